@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/trade/Doska_LeaveWordForm.h"
+#include "features/trade/GoldMissionForms.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
@@ -233,8 +234,14 @@ public:
 	{
 		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->PasswordField->Text : std::string();
 	}
-	std::string MissionTaskText() override { return {}; }
-	std::string MissionStepText() override { return {}; }
+	std::string MissionTaskText() override
+	{
+		return MissionForm != nullptr ? MissionForm->TagEditor->Text : std::string {};
+	}
+	std::string MissionStepText() override
+	{
+		return MissionForm != nullptr ? MissionForm->ValueEditor->Text : std::string {};
+	}
 };
 
 SharedTalkSendState gSharedTalkSendState;

@@ -300,7 +300,7 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_TRUE(host.Saw("background 9 at -32,-40"));
 	EXPECT_TRUE(host.Saw("draw 2 at 400,571 motion 3/0 pose 0"));
-	EXPECT_TRUE(InOrder({ "MinigameLateStep", "InterfaceHideStep" }));
+	EXPECT_TRUE(InOrder({ "CompoundWindowStep", "InterfaceHideStep" }));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
 	AvgManage = nullptr;
 }

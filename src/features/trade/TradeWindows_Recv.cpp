@@ -1,6 +1,7 @@
 // The received messages of the trade and money windows.
 #include "features/trade/TradeWindows_Recv.h"
 
+#include "features/trade/Doska_ChartForms.h"
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/InnForms.h"
@@ -70,6 +71,19 @@ void RegisterTradeWindowRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(31, 10, [](net::BodyReader &) {
 		OnTradeWindow(INNAnsForm, [](TINNAnsForm &w) { w.RevRestStart(); });
+	});
+	registry.Register(36, 1, [](net::BodyReader &) {
+		OnTradeWindow(Doska_AnnounceForm, [](TDoska_AnnounceForm &w) { w.Show(); });
+	});
+	registry.Register(36, 2, [](net::BodyReader &b) {
+		OnTradeWindow(Doska_AnnounceForm, [&b](TDoska_AnnounceForm &w) { w.RevAnnounceText(b); });
+	});
+	registry.Register(36, 8, [](net::BodyReader &b) {
+		// Nothing else opens the ranking: the list shows once it has come.
+		OnTradeWindow(Doska_ChartOrderForm, [&b](TDoska_ChartOrderForm &w) {
+			w.RevAllChartOrder(b);
+			w.Show();
+		});
 	});
 	registry.Register(36, 3, [](net::BodyReader &) {
 		OnTradeWindow(Doska_LeaveWordForm, [](TDoska_LeaveWordForm &w) { w.Show(); });

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "features/trade/Doska_ChartForms.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Memo.h"
 
 namespace orvel::test {
 namespace {
@@ -180,6 +182,44 @@ TEST_F(BoardTest, TheBanNoticeEndsTheRequest)
 	board->RevRequestDone(banned.Reader());
 	EXPECT_EQ(board->Busy, 0);
 	EXPECT_EQ(w.board.notices.back(), (ShownText { "Banned", 2000 }));
+}
+
+// ---- The ranking and the announcement.
+
+std::string Ranked(const std::string &name, int level)
+{
+	return Le32(0) + Bytes({ static_cast<int>(name.size()) }) + name + Bytes({ level, 2, 1 }) + Le32(123456789)
+	    + Le32(987654321);
+}
+
+TEST_F(BoardTest, TheRankingListAndACutRecord)
+{
+	TDoska_ChartOrderForm chart;
+	TradeBody body(36, Bytes({ 8 }) + Ranked("Ann", 45) + Ranked("Bob", 30) + Ranked("Cy", 9).substr(0, 10));
+	chart.RevAllChartOrder(body.Reader());
+	EXPECT_EQ(chart.RankList->GetItem(0), "Ann");
+	EXPECT_EQ(chart.RankList->Names, (std::vector<std::string> { "Lv.", "Lv." }));
+	EXPECT_EQ(chart.RankList->SecondTexts, (std::vector<std::string> { "45", "30" }));
+	EXPECT_EQ(chart.RankList->Looks[1], (TRoleLook { 2, 1, 123456789, 987654321 }));
+	EXPECT_NE(w.board.debug.back().find("In <procedure TDoska_ChartOrderForm.RevAllChartOrder>"), std::string::npos);
+	TradeBody empty(36, Bytes({ 8 }));
+	chart.RevAllChartOrder(empty.Reader());
+	EXPECT_EQ(chart.RankList->GetCount(), 0);
+	EXPECT_EQ(TDoska_ChartOrderForm::RankStyle(1), 5);
+	EXPECT_EQ(TDoska_ChartOrderForm::RankStyle(4), 4);
+}
+
+TEST_F(BoardTest, AnAnnouncementShownBeforeItsTextIsEmptyAndANewTextReplacesIt)
+{
+	TDoska_AnnounceForm announce;
+	announce.Show();
+	EXPECT_EQ(announce.TextMemo->Lines, (std::vector<std::string> { "" }));
+	TradeBody text(36, Bytes({ 2 }) + "Market day");
+	announce.RevAnnounceText(text.Reader());
+	EXPECT_EQ(announce.TextMemo->Lines, (std::vector<std::string> { "Market day" }));
+	announce.CloseClick();
+	EXPECT_FALSE(announce.Visible);
+	EXPECT_EQ(w.board.held, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // each click checks and sends, and the marks each closing releases.
 #include "TradeWindowKit.h"
 
+#include "features/trade/GoldMissionForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
@@ -69,6 +70,37 @@ TEST_F(BankGoldTest, Refusals)
 	bank->WithdrawEditor->SetText("5");
 	bank->WithdrawClick();
 	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "29/1" })) << "but still pays out";
+}
+
+// ---- The developer's gold and mission tag windows.
+
+TEST(DeveloperGold, OnlyAmountsFromOneToTheCapAreSent)
+{
+	TradeWindowWorld w;
+	TGoldForm gold;
+	for (const char *text : { "0", "", "10000000", "12x" }) {
+		gold.AmountEditor->SetText(text);
+		gold.IncreaseClick();
+	}
+	EXPECT_TRUE(w.money.sent.empty());
+	gold.AmountEditor->SetText("250");
+	gold.IncreaseClick();
+	gold.ReduceClick();
+	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "26/1", "26/2" }));
+	EXPECT_EQ(gold.Amount, 250);
+}
+
+TEST(DeveloperMissionTag, BothBoxesMustHoldWholeNumbers)
+{
+	TradeWindowWorld w;
+	TMissionForm tags;
+	tags.TagEditor->SetText("70000");
+	tags.AddClick();
+	EXPECT_TRUE(w.money.sent.empty()) << "no value";
+	tags.ValueEditor->SetText("300");
+	tags.AddClick();
+	tags.DeleteClick();
+	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "24/1", "24/2" }));
 }
 
 // ---- The consignment window.

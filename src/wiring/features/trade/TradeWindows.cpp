@@ -5,8 +5,10 @@
 
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Doska_ChartForms.h"
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/GoldMissionForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/InnForms.h"
 #include "features/trade/LuckyStar.h"
@@ -47,9 +49,13 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TZello_TradeItemForm", Zello_TradeItemForm);
 	RegisterWindowClassFor("TZello_TradeUtensilForm", Zello_TradeUtensilForm);
 	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
+	RegisterWindowClassFor("TGoldForm", GoldForm);
+	RegisterWindowClassFor("TMissionForm", MissionForm);
 	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
 	RegisterWindowClassFor("THobra_SaleNetMenu", Hobra_SaleNetMenu);
 	RegisterWindowClassFor("TDoska_LeaveWordForm", Doska_LeaveWordForm);
+	RegisterWindowClassFor("TDoska_ChartOrderForm", Doska_ChartOrderForm);
+	RegisterWindowClassFor("TDoska_AnnounceForm", Doska_AnnounceForm);
 	RegisterWindowClassFor("TINNAskForm", INNAskForm);
 	RegisterWindowClassFor("TINNAnsForm", INNAnsForm);
 	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
@@ -85,9 +91,13 @@ void ForgetTradeWindows()
 	Zello_TradeItemForm = nullptr;
 	Zello_TradeUtensilForm = nullptr;
 	MoneyAccountForm = nullptr;
+	GoldForm = nullptr;
+	MissionForm = nullptr;
 	Hobra_SaleMenu = nullptr;
 	Hobra_SaleNetMenu = nullptr;
 	Doska_LeaveWordForm = nullptr;
+	Doska_ChartOrderForm = nullptr;
+	Doska_AnnounceForm = nullptr;
 	INNAskForm = nullptr;
 	INNAnsForm = nullptr;
 	Zello_NpcStoreForm = nullptr;

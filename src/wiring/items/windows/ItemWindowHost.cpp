@@ -14,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
 #include "features/housing/HousingStart.h"
+#include "features/trade/GoldMissionForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -356,7 +357,7 @@ public:
 	std::string ExpressRequest() override { return StoreExpressRequest(); }
 	std::int32_t LoverReceiverId() override { return 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
-	std::int32_t GoldFormAmount() override { return 0; }
+	std::int32_t GoldFormAmount() override { return GoldForm != nullptr ? GoldForm->Amount : 0; }
 	// The consignment window's two amount boxes: into the box (26/3) and out of it (26/4).
 	std::string SaleAmountText1() override
 	{
