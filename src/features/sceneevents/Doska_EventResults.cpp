@@ -619,6 +619,12 @@ void TEventManage::AnswerClose()
 	Answer = 0;
 }
 
+void TEventManage::AnswerWith(std::uint8_t Code)
+{
+	Answer = Code;
+	SendAnswer();
+}
+
 void TEventManage::AnswerChoice(std::int32_t Row)
 {
 	Answer = static_cast<std::uint8_t>(std::stoi("3" + std::to_string(Row)));

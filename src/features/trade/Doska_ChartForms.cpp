@@ -50,6 +50,9 @@ TDoska_ChartOrderForm::TDoska_ChartOrderForm()
 	RankList->RowHeight = 60;
 	RankList->SetLineHeight(60);
 	RankList->SetCellOptions(0, 0, 50);
+	RankList->TextIndent = 105;
+	RankList->SecondOffset = 23;
+	RankList->SecondColor = 0x008000;
 	RankScrollBar = RailBar(this, 18 + 300, 42, 337);
 	RankList->SetScrollBar(RankScrollBar);
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 366, 5, 17, 17);
@@ -95,7 +98,9 @@ void TDoska_ChartOrderForm::Show()
 void TDoska_ChartOrderForm::SetFontColor(TColor Color)
 {
 	TJarvo_Form::SetFontColor(Color);
+	RankList->NameColor = FontColor;
 	RankList->Outline = FontColor != 0;
+	RankList->SecondColor = FontColor != 0 ? 0x00FF00 : 0x008000;
 	RankList->FontColor = FontColor != 0 ? 0xC0C0C0 : 0x808080;
 }
 

@@ -71,7 +71,40 @@ std::string BoardTimeText(double when, std::string_view am, std::string_view pm)
 	    + two(hour12) + ":" + two(minute);
 }
 
-// ---- The figure list.
+// ---- The two-column and figure lists.
+
+TDoska_BiImgList::TDoska_BiImgList(TJarvo_GrBasic *AParent)
+    : TDoska_ImgListBox(AParent)
+{
+	ClassText = "TDoska_BiImgList";
+}
+
+std::int32_t TDoska_BiImgList::TextAreaX() const { return GetScreenPos().X + 2 + TextIndent; }
+
+void TDoska_BiImgList::Draw()
+{
+	TDoska_ImgListBox::Draw();
+	if (!Visible || IsBlockedByModal()) return;
+	const std::int32_t rowHeight = RowHeight;
+	const std::int32_t offset = SecondAlign == 2 ? rowHeight / 2 - LineHeight / 2
+	    : SecondAlign == 3                     ? rowHeight - LineHeight
+	                                           : 0;
+	const TColor colour = SecondColor != 0 ? SecondColor : FontColor;
+	const TPoint at = GetScreenPos();
+	const std::int32_t rows = rowHeight > 0 ? Height / rowHeight : 0;
+	for (std::int32_t i = 0; i < rows; ++i) {
+		const auto row = static_cast<std::size_t>(TopIndex + i);
+		if (row >= SecondTexts.size() || SecondTexts[row].empty()) continue;
+		UiTextBox(TextAreaX() + SecondOffset, at.Y + offset + rowHeight * i, Outline ? 2 : 0, colour, 0,
+		    Width - TextIndent - SecondOffset + SecondWidthAdjust, LineHeight, SecondTexts[row]);
+	}
+}
+
+TDoska_RoleImgList::TDoska_RoleImgList(TJarvo_GrBasic *AParent)
+    : TDoska_BiImgList(AParent)
+{
+	ClassText = "TDoska_RoleImgList";
+}
 
 void TDoska_RoleImgList::AddRole(
     std::string_view text, std::string_view name, std::string_view second, const TRoleLook &look)
@@ -105,6 +138,22 @@ void TDoska_RoleImgList::Clear()
 	SelectedLine = -1;
 }
 
+void TDoska_RoleImgList::Draw()
+{
+	if (Visible && !IsBlockedByModal()) {
+		const TColor colour = NameColor != 0 ? NameColor : FontColor;
+		const TPoint at = GetScreenPos();
+		const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
+		for (std::int32_t i = 0; i < rows; ++i) {
+			const auto row = static_cast<std::size_t>(TopIndex + i);
+			if (row >= Names.size() || Names[row].empty()) continue;
+			UiTextBox(TextAreaX() + NameOffset, at.Y + RowHeight * i, Outline ? 2 : 0, colour, 0,
+			    Width - TextIndent - NameOffset + NameWidthAdjust, LineHeight, Names[row]);
+		}
+	}
+	TDoska_BiImgList::Draw();
+}
+
 // ---- The board.
 
 TDoska_LeaveWordForm::TDoska_LeaveWordForm()
@@ -122,6 +171,10 @@ TDoska_LeaveWordForm::TDoska_LeaveWordForm()
 	MessageList->SetLineHeight(60);
 	MessageList->WheelScroll = false;
 	MessageList->SetCellOptions(0, 0, 50);
+	MessageList->TextIndent = 52;
+	MessageList->NameColor = kBoardOrange;
+	MessageList->SecondOffset = 125;
+	MessageList->SecondColor = 0x00FF00;
 	MessageList->OnSelect = [this](std::int32_t i) { SelectOwnRow(i); };
 	MessageList->OnDblClick = [this](std::int32_t i) { WhisperToSender(i); };
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 366, 5, 17, 17);
@@ -360,21 +413,12 @@ void TDoska_LeaveWordForm::SetFontColor(TColor Color)
 	TJarvo_Form::SetFontColor(Color);
 	MessageList->SetFontColor(FontColor);
 	MessageList->Outline = FontColor != 0;
+	MessageList->SecondColor = FontColor != 0 ? 0x00FF00 : 0x008000;
 }
 
 void TDoska_LeaveWordForm::Draw()
 {
 	TJarvo_Form::Draw();
-	const TColor second = FontColor != 0 ? 0x00FF00 : 0x008000;
-	// Each shown row's name and time beside its text.
-	const std::int32_t top = MessageList->TopIndex;
-	for (std::int32_t r = 0; r < 5; ++r) {
-		const auto i = static_cast<std::size_t>(top + r);
-		if (i >= MessageList->Names.size()) break;
-		const std::int32_t x = Left + MessageList->Left + 52, y = Top + MessageList->Top + r * 60;
-		UiTextLine(x, y, 2, kBoardOrange, 0, MessageList->Names[i]);
-		UiTextLine(x + 125, y, 2, second, 0, MessageList->SecondTexts[i]);
-	}
 	const std::string current = std::to_string(CurrentPage);
 	UiTextBox(Left + 190, Top + 408, FontColor != 0 ? 2 : 0, FontColor, 0, 100, 16, "/");
 	DrawNumber(Left + 176 - 12 * (static_cast<std::int32_t>(current.size()) - 1), Top + 408, CurrentPage, 6, 11, false,

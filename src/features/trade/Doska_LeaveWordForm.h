@@ -55,19 +55,41 @@ struct TRoleLook {
 	bool operator==(const TRoleLook &) const = default;
 };
 
-// The figure list: a picture list whose rows also hold a name, a second-column text and
-// a look record; deleting a row keeps the four in step and the selection on its row.
-class TDoska_RoleImgList : public TDoska_ImgListBox {
+// A picture list whose rows carry a second text, drawn as a second column.
+class TDoska_BiImgList : public TDoska_ImgListBox {
 public:
-	using TDoska_ImgListBox::TDoska_ImgListBox;
+	explicit TDoska_BiImgList(TJarvo_GrBasic *AParent = nullptr);
+
+	std::vector<std::string> SecondTexts;
+	std::uint16_t SecondOffset = 0;
+	std::int16_t SecondWidthAdjust = 0;
+	TColor SecondColor = 0; // 0: the list's text colour
+	std::uint8_t SecondAlign = 1; // 1 top, 2 centre, 3 bottom
+
+	void Draw() override;
+
+protected:
+	// Where a row's text area starts on the screen (after the picture column).
+	std::int32_t TextAreaX() const;
+};
+
+// The figure list: rows also hold a name column and the look record of a character;
+// deleting a row keeps the lists in step and the selection on its row.
+class TDoska_RoleImgList : public TDoska_BiImgList {
+public:
+	explicit TDoska_RoleImgList(TJarvo_GrBasic *AParent = nullptr);
 
 	std::vector<std::string> Names;
-	std::vector<std::string> SecondTexts;
+	std::uint16_t NameOffset = 0;
+	std::int16_t NameWidthAdjust = 0;
+	TColor NameColor = 0; // 0: the list's text colour
 	std::vector<TRoleLook> Looks;
+	std::int32_t FigureBoxWidth = 52, FigureBoxHeight = 60;
 
 	void AddRole(std::string_view text, std::string_view name, std::string_view second, const TRoleLook &look);
 	void Delete(std::int32_t Index) override;
 	void Clear() override;
+	void Draw() override;
 };
 
 class TDoska_LeaveWordForm : public TJarvo_Form {

@@ -16,6 +16,7 @@
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
+#include "features/trade/ServiceWindows.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -57,6 +58,12 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TDoska_ChartOrderForm", Doska_ChartOrderForm);
 	RegisterWindowClassFor("TDoska_AnnounceForm", Doska_AnnounceForm);
 	RegisterWindowClassFor("TINNAskForm", INNAskForm);
+	RegisterWindowClassFor("TInterForm", InterForm);
+	RegisterWindowClassFor("TThingSaleForm", ThingSaleForm);
+	RegisterWindowClassFor("TThingSaleQForm", ThingSaleQForm);
+	RegisterWindowClassFor("TThingBuyQForm", ThingBuyQForm);
+	RegisterWindowClassFor("TDoska_SendLoverForm", Doska_SendLoverForm);
+	RegisterWindowClassFor("TDoska_AttrRegressForm", Doska_AttrRegressForm);
 	RegisterWindowClassFor("TINNAnsForm", INNAnsForm);
 	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
 	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
@@ -99,6 +106,12 @@ void ForgetTradeWindows()
 	Doska_ChartOrderForm = nullptr;
 	Doska_AnnounceForm = nullptr;
 	INNAskForm = nullptr;
+	InterForm = nullptr;
+	ThingSaleForm = nullptr;
+	ThingSaleQForm = nullptr;
+	ThingBuyQForm = nullptr;
+	Doska_SendLoverForm = nullptr;
+	Doska_AttrRegressForm = nullptr;
 	INNAnsForm = nullptr;
 	Zello_NpcStoreForm = nullptr;
 	Zello_SaleToNpcForm = nullptr;

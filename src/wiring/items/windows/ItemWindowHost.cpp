@@ -16,6 +16,7 @@
 #include "features/housing/HousingStart.h"
 #include "features/trade/GoldMissionForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/ServiceWindows.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
 #include "battle/TFightField.h"
@@ -355,7 +356,7 @@ public:
 		return Zello_TradeUtensilForm != nullptr ? Zello_TradeUtensilForm->Action : 0;
 	}
 	std::string ExpressRequest() override { return StoreExpressRequest(); }
-	std::int32_t LoverReceiverId() override { return 0; }
+	std::int32_t LoverReceiverId() override { return Doska_SendLoverForm != nullptr ? Doska_SendLoverForm->TargetId : 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
 	std::int32_t GoldFormAmount() override { return GoldForm != nullptr ? GoldForm->Amount : 0; }
 	// The consignment window's two amount boxes: into the box (26/3) and out of it (26/4).
