@@ -1,7 +1,9 @@
 // The message board's view of the running client.
 #include "wiring/features/trade/TradeWiring.h"
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -54,8 +56,16 @@ public:
 	{
 		if (StoreWindowHost *s = StoreHost()) s->LogLine(text);
 	}
-	std::string_view AmMarker() const override { return "AM"; }
-	std::string_view PmMarker() const override { return "PM"; }
+	std::string_view AmMarker() const override { return Marker("ORVEL_AM_MARKER", "AM"); }
+	std::string_view PmMarker() const override { return Marker("ORVEL_PM_MARKER", "PM"); }
+
+private:
+	// The clock's marker from the environment, else the default.
+	static std::string_view Marker(const char *name, std::string_view fallback)
+	{
+		const char *setting = std::getenv(name);
+		return setting != nullptr && *setting != '\0' ? std::string_view(setting) : fallback;
+	}
 };
 
 ShellBoardHost gBoardHost;
