@@ -15,4 +15,36 @@ GarageStore &Garage()
 	return store;
 }
 
+bool DepositFoundAt(TZello_ItemGrid &grid, std::array<TThing, 51> &things, const TFItem *items,
+    const ItemFinderEntry &entry)
+{
+	int cell = entry.Cell;
+	if (cell == 0) cell = grid.FindFreeCell(entry.ItemId);
+	if (cell < 1 || cell > 25 || entry.ItemId == 0 || entry.Count == 0) return false;
+	// Only a deposit that fits whole goes in: a part in the grid and none in the finder
+	// would leave the two out of step.
+	if (grid.CountAddable(cell, entry.ItemId, entry.Count, 0) != entry.Count) return false;
+	if (grid.AddItem(entry.ItemId, entry.Count, cell) != entry.Count) return false;
+	TItemInstance f;
+	f.Damage = entry.Damage;
+	f.AttrA = entry.AttrA;
+	f.ForgeLevel = entry.ForgeLevel;
+	f.AttrB = entry.AttrB;
+	f.AttrC = entry.AttrC;
+	f.SocketItemId = entry.SocketItemId;
+	f.ExpireTime = entry.ExpireTime;
+	f.PlusLevel = entry.PlusLevel;
+	f.AttrD = entry.AttrD;
+	f.ModelItemId = entry.ModelItemId;
+	f.ContentItemId = entry.ContentItemId;
+	things[static_cast<std::size_t>(cell)].AddItem(items, nullptr, 0, entry.ItemId, entry.Count, f);
+	return true;
+}
+
+bool DepositFound(TZello_ItemGrid &grid, std::array<TThing, 51> &things, const TFItem *items, ItemFinderEntry entry)
+{
+	entry.Cell = 0;
+	return DepositFoundAt(grid, things, items, entry);
+}
+
 } // namespace orvel

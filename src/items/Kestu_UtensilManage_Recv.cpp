@@ -418,8 +418,7 @@ void TUtensilManage::RevStorageMessage(std::uint8_t sub, net::BodyReader &body)
 		e.ModelItemId = body.U16(rest + 12);
 		e.ContentItemId = body.U16(rest + 14);
 		const bool notice = body.U8(rest + 16) == 1;
-		house_.ItemFinderAdd(e);
-		if (sub == 11 && notice)
+		if (house_.ItemFinderAdd(e) && notice)
 			host_.Notice(
 			    "[" + ItemName(e.ItemId) + "] " + std::to_string(e.Count) + " pcs " + "gone to Item Finder", 1500);
 		finderFull();

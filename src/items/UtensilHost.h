@@ -114,7 +114,8 @@ public:
 	// The item finder window: its grid emptied, an item added, amounts taken by item or
 	// cell, the cells in use, shown; its grid for the recycling test.
 	virtual void ItemFinderClear() = 0;
-	virtual void ItemFinderAdd(const ItemFinderEntry &entry) = 0;
+	// False when the entry did not go in whole (nothing changed).
+	virtual bool ItemFinderAdd(const ItemFinderEntry &entry) = 0;
 	virtual void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) = 0;
 	virtual void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) = 0;
 	virtual int ItemFinderFilled() const = 0;

@@ -12,6 +12,7 @@
 #include "data/DataTables.h"
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/trade/InnSteps.h"
 #include "features/travel/TravelSteps.h"
 #include "features/events/QuestSteps.h"
 #include "features/events/SceneTitle.h"
@@ -165,8 +166,8 @@ void TForm1::InGamePass()
 	}
 
 	marker_ = "e9";
-	if (PassIs(WorldValue::InnSleeping)) {
-		PassRun(WorldStep::UpdateSleepMark);
+	if (InnResting()) {
+		DrawInnSleepScene();
 		PassRun(WorldStep::CharacterSleepStep);
 	}
 	if (!inBattle && TransKind == 16) RestoreStillFrame();
@@ -228,9 +229,7 @@ void TForm1::InGamePass()
 		PassGuarded(EventScanStep);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); sideBar != nullptr && sideBar->Sliding) sideBar->Slide();
 	QuestLogFrameStep();
-	PassRun(WorldStep::InnAnswerStep);
-	if (PassIs(WorldValue::InnSleeping) && PassGet(WorldValue::InnAnswerState) != 3)
-		PassRun(WorldStep::ClearInnAnswerState);
+	InnFrameStep();
 	if (storyPlays) {
 		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
 		PassGuarded(StorySceneSteps);

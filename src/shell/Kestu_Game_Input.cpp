@@ -10,6 +10,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
+#include "features/trade/Zello_TradeItemForm.h"
 #include "features/mall/MallSteps.h"
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -513,8 +514,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (SportManage != nullptr) SportManage->MouseUp(static_cast<std::uint8_t>(Button), static_cast<std::uint8_t>(Shift), X, Y);
 	World().Run(WorldStep::SocialEmoteDrop);
-	if (World().Is(WorldValue::TradeDropPending)) {
-		World().Run(WorldStep::FinishTradeDrop);
+	if (Zello_TradeItemForm != nullptr && Zello_TradeItemForm->DropPending()) {
+		Zello_TradeItemForm->FinishDrop();
 		return;
 	}
 	if (inGame && Button == kLeft) ChatBarMouseUp(X, Y);

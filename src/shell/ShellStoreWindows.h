@@ -37,15 +37,11 @@ std::int32_t StoreTradeTargetId();
 std::int32_t StorePartnerTradeTargetId();
 std::int32_t StoreUtensilTradeTargetId();
 std::string StoreExpressRequest();
-std::uint8_t StoreTradeAction();
 std::uint8_t StorePartnerTradeAction();
-std::uint8_t StoreUtensilTradeAction();
 
 // A click on another player while a trade is armed.
 void StoreTradeClick(int offer);
 // Leaving the game or returning to the character choice stops a running delivery.
 void CancelExpressDelivery();
-// The trade stand-in's other party, for the road tests' dumps.
-void DescribeTradeStandIn(std::string &out);
 
 } // namespace orvel

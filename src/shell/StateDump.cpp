@@ -11,6 +11,7 @@
 #include "features/skills/SkillsStart.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
+#include "features/trade/TradeWindows_Recv.h"
 #include "features/travel/TravelSteps.h"
 #include "features/events/QuestSteps.h"
 #include "features/events/StorySteps.h"
@@ -131,7 +132,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeChatWindow(out);
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);
-	DescribeTradeStandIn(out);
+	DescribeTradeWindows(out);
 	DescribeBattleField(out);
 	DescribeBattleManager(out);
 	DescribeBattleBar(out);

@@ -62,7 +62,6 @@
 	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
 	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
-	X(UpdateSleepMark)             /* UpdateSleepMark of the inn's rest */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
@@ -70,14 +69,11 @@
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
-	X(InnAnswerStep)               /* TINNAnsForm's step */ \
-	X(ClearInnAnswerState)         /* TINNAnsForm's state := 0 */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
-	X(FinishTradeDrop)             /* the trade window's pending drop */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
@@ -110,13 +106,10 @@
 	X(StarSkyMode)                 /* Fivra_StarSystem's mode */ \
 	X(StarSkyActive)               /* Fivra_StarSystem's active byte */ \
 	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
-	X(InnSleeping)                 /* TINNAnsForm's sleep flag */ \
-	X(InnAnswerState)              /* TINNAnsForm's state byte */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(QuizActive)                  /* TConundrumGame's active flag */ \
-	X(TradeDropPending)            /* the trade window holds a pending drop */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "features/trade/Doska_LeaveWordForm.h"
+#include "features/trade/GoldMissionForms.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Ruvo_RobotStyle.h"
@@ -232,8 +234,14 @@ public:
 	{
 		return login::Zello_IdAndPwForm ? login::Zello_IdAndPwForm->PasswordField->Text : std::string();
 	}
-	std::string MissionTaskText() override { return {}; }
-	std::string MissionStepText() override { return {}; }
+	std::string MissionTaskText() override
+	{
+		return MissionForm != nullptr ? MissionForm->TagEditor->Text : std::string {};
+	}
+	std::string MissionStepText() override
+	{
+		return MissionForm != nullptr ? MissionForm->ValueEditor->Text : std::string {};
+	}
 };
 
 SharedTalkSendState gSharedTalkSendState;
@@ -259,8 +267,14 @@ public:
 		const TCirva_channelForm *channels = IngameWindows().ChannelForm;
 		return channels != nullptr ? channels->ChannelMask : 0;
 	}
-	std::string BoardEditorText() override { return {}; }
-	std::int32_t BoardSelectedIndex() override { return -1; }
+	std::string BoardEditorText() override
+	{
+		return Doska_LeaveWordForm != nullptr ? Doska_LeaveWordForm->MessageEdit->Text : std::string {};
+	}
+	std::int32_t BoardSelectedIndex() override
+	{
+		return Doska_LeaveWordForm != nullptr ? Doska_LeaveWordForm->MessageList->SelectedLine : -1;
+	}
 	// The game connection's remote address as the socket sees it.
 	std::string PeerAddress() override
 	{

@@ -212,7 +212,12 @@ public:
 	std::vector<std::string> MusicTracks() const override { return tracks; }
 	void HideMakingWindows(bool) override { ++makingHidden; }
 	void ItemFinderClear() override { finder.clear(); }
-	void ItemFinderAdd(const ItemFinderEntry &e) override { finder.push_back(e); }
+	bool ItemFinderAdd(const ItemFinderEntry &e) override
+	{
+		finder.push_back(e);
+		return finderTakes;
+	}
+	bool finderTakes = true;
 	void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) override { removed.emplace_back(itemId, amount); }
 	void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) override { removed.emplace_back(cell, amount); }
 	int ItemFinderFilled() const override { return static_cast<int>(finder.size()); }

@@ -1,5 +1,6 @@
 // The sample's scene events and story movie: the event pack "Data\Eve.Emg" with the glade's
-// scene (10005: a talking NPC, a door with its light and a question) and the empty stand-in
+// scene (10005: a talking NPC, a door with its light and a question), the snowfield's
+// (10002: a grocer whose store opens on a click) and the empty stand-in
 // scene 12003 every other map falls back to, and the story movie "sty\9001.sty".
 #include <string>
 #include <utility>
@@ -48,6 +49,22 @@ std::string GladeScene()
 	    .Build();
 }
 
+// The snowfield's grocer: a click on him opens his goods store with the two herbs.
+std::string SnowfieldScene()
+{
+	base::ByteWriter npc;
+	npc.U16(1).Bytes(test::VenderHead("Grocer", 580, 240, { 1 }));
+	npc.U32(kGladeNpc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
+	npc.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
+	npc.U16(0).U16(255).U32(0);
+	const std::string store = test::InteractRecord(1, 3, { { 2001, 2, 3 }, { 2002, 2, 3 } });
+	return test::EveFileWriter()
+	    .Section(0, 1, npc.Take())
+	    .Section(4, 1, test::EveRecord(1, "shop", {}, 1))
+	    .Section(7, 1, store)
+	    .Build();
+}
+
 std::string EventPack(const std::vector<std::pair<std::uint16_t, std::string>> &scenes)
 {
 	base::ByteWriter out;
@@ -79,7 +96,7 @@ std::string GladeMovie()
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 {
 	const std::string empty = test::EveFileWriter().Build();
-	if (!folder.Write("Data\\Eve.Emg", EventPack({ { 12003, empty }, { 10005, GladeScene() } }))) return false;
+	if (!folder.Write("Data\\Eve.Emg", EventPack({ { 12003, empty }, { 10002, SnowfieldScene() }, { 10005, GladeScene() } }))) return false;
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
 	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;
 	return folder.Write("sty\\9001.sty", GladeMovie());

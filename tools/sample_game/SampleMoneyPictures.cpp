@@ -91,6 +91,25 @@ std::vector<MoneyPicture> MoneyPictures()
 		{ "Notice", 658, 385, MoneyWindow },
 		MoneyButtonPic("Btn_AddNew_1", 67, 25),
 		MoneyButtonPic("Btn_UPdata_1", 67, 25),
+		// The trade windows, the bank gold window, the consignment window, the NPC stores
+		// and the message board.
+		{ "Form_TradeItem_1", 394, 442, MoneyWindow },
+		{ "Form_TradeUtensil_1", 386, 469, MoneyWindow },
+		MoneyButtonPic("Btn_Trade_2", 67, 25),
+		{ "btn_ok_gray", 67, 25, MoneyGrey },
+		{ "btn_trade_gray", 67, 25, MoneyGrey },
+		{ "Form_BankMoney_1", 377, 173, MoneyWindow },
+		{ "Form_Sale", 441, 474, MoneyWindow },
+		MoneyButtonPic("arrow_up1", 9, 10),
+		MoneyButtonPic("arrow_dw1", 9, 10),
+		MoneyButtonPic("icon_SendSale", 70, 25),
+		MoneyButtonPic("icon_SaleLink", 70, 25),
+		MoneyButtonPic("icon_SaleManage", 70, 25),
+		{ "Form_ThingStore_1", 409, 525, MoneyWindow },
+		{ "Form_EquipStore_1", 409, 525, MoneyWindow },
+		{ "Form_SaleThing_1", 241, 505, MoneyWindow },
+		MoneyButtonPic("btn_clear", 70, 25),
+		MoneyButtonPic("btn_SeekName", 70, 25),
 	};
 	for (int n = 1; n <= 12; ++n) {
 		pics.push_back(MoneyButtonPic("icon_Star" + std::to_string(n), 68, 39));

@@ -62,6 +62,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallHouseGoodsAnswers(server);
 	InstallMinigameAnswers(server);
 	InstallMallAnswers(server);
+	InstallStoreAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -138,6 +139,7 @@ constexpr std::array Scenarios {
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
+	Scenario { "trade", InstallTradeScenario },
 };
 
 } // namespace

@@ -149,4 +149,8 @@ void InstallMinigameAnswers(scripted::ScriptedServer &server);
 void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// A trade with another player, the bank gold window, the consignment window and the board.
+void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
+void InstallStoreAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

@@ -32,6 +32,7 @@ class NullEventHost final : public EventHost {
 public:
 	bool WindowShown(std::string_view) const override { return false; }
 	void HideWindow(std::string_view) override { }
+	void OpenNpcStore(std::uint8_t, std::span<const std::uint16_t>) override { }
 	void Notice(std::string_view, int) override { }
 	void MessageBox(std::string_view) override { }
 	void DebugLine(std::string_view) override { }

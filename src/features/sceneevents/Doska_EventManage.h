@@ -113,6 +113,8 @@ public:
 	void AnswerCancel();
 	void AnswerClose();
 	void AnswerChoice(std::int32_t Row);
+	// A service window's answer code (20..29 its answer buttons) sent with 20/9.
+	void AnswerWith(std::uint8_t Code);
 
 	// ---- Treasure hops and notices.
 	void StartTreasure(std::uint8_t Flag, std::uint16_t Slot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
@@ -364,6 +365,14 @@ void TEventManage::RunQuestion()
 		default: break;
 		}
 	}
+	// A store record opens the NPC's store with its items instead of a dialogue.
+	if (surface->Style == 1 || surface->Style == 3) {
+		std::vector<std::uint16_t> ids;
+		for (std::size_t k = 1; k <= surface->ItemCount; ++k)
+			if (surface->Items[k].Id != 0) ids.push_back(surface->Items[k].Id);
+		EventHosts().OpenNpcStore(surface->Style, ids);
+		return;
+	}
 	if (surface->Style != 0 || box == nullptr) return;
 	if (r.P1 == 0) {
 		if (Player != nullptr) {
@@ -608,6 +617,12 @@ void TEventManage::AnswerClose()
 	Answer = 40;
 	SendAnswer();
 	Answer = 0;
+}
+
+void TEventManage::AnswerWith(std::uint8_t Code)
+{
+	Answer = Code;
+	SendAnswer();
 }
 
 void TEventManage::AnswerChoice(std::int32_t Row)

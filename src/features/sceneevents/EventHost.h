@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
 	virtual void RestoreBarWindow() = 0;
 	// The chat box's system line (speaker 0, channel 10).
 	virtual void ChatSystemLine(std::string_view big5) = 0;
+
+	// An NPC store record: style 1 an equipment store, 3 a goods store, with its items.
+	virtual void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> itemIds) = 0;
 
 	// ---- The protocol: a message of the send builder (kind, sub-code).
 	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;

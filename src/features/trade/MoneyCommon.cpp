@@ -5,6 +5,9 @@
 #include <charconv>
 
 #include "features/trade/MoneyHost.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/ItemWindowHost.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -90,6 +93,21 @@ TJarvo_Editor *MoneyEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t 
 	e->PixelHitTest = false;
 	e->SetText(text);
 	return e;
+}
+
+std::int32_t ItemIconOf(std::uint16_t id)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Items == nullptr || c.Things == nullptr || id == 0) return -1;
+	return ItemIconPicIndex(c.Items, &c.Things->Host(), id, 0);
+}
+
+void SetFieldText(TJarvo_Editor &field, std::string_view text)
+{
+	const bool readOnly = field.ReadOnly;
+	field.ReadOnly = false;
+	field.SetText(text);
+	field.ReadOnly = readOnly;
 }
 
 void FocusField(TJarvo_Component &window, TJarvo_GrBasic *field)

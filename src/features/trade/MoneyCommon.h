@@ -48,6 +48,10 @@ TJarvo_panel *MoneyPicture(TJarvo_GrBasic *parent, std::string_view picture, std
 // An editor without a picture: digits only when digits, at most maxLength characters.
 TJarvo_Editor *MoneyEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
     bool digits, std::int32_t maxLength, std::string_view text);
+// An item's bag icon picture by id, as the bag's own things get theirs; -1 unknown.
+std::int32_t ItemIconOf(std::uint16_t id);
+// A read-only field's text, its view moved to the text's end as typing would.
+void SetFieldText(TJarvo_Editor &field, std::string_view text);
 // Keyboard focus to a field of the window.
 void FocusField(TJarvo_Component &window, TJarvo_GrBasic *field);
 // A code field of the security lock: "IDField" (letters upper-cased as typed), letters

@@ -101,6 +101,8 @@ public:
 	// Known players (the world player list and the map's characters).
 	virtual bool PlayerNameById(std::int32_t id, std::string &name) const = 0;
 	virtual bool PlayerIdByName(std::string_view name, std::int32_t &id) const = 0;
+	// A player among the map's characters: its name and whether any of its stalls is open.
+	virtual bool MapPlayer(std::int32_t id, std::string &name, bool &stallOpen) const = 0;
 	// The local player's partners: by id, and the first hired one.
 	virtual bool PartnerName(std::int32_t id, std::string &name) const = 0;
 	virtual bool FirstPartner(std::int32_t &id, std::string &name) const = 0;

@@ -206,24 +206,9 @@ public:
 		for (TThing &t : Garage().Things)
 			t.Clear();
 	}
-	void ItemFinderAdd(const ItemFinderEntry &entry) override
+	bool ItemFinderAdd(const ItemFinderEntry &entry) override
 	{
-		int cell = entry.Cell;
-		finder_.AddItem(entry.ItemId, entry.Count, cell);
-		if (cell < 1 || cell > 50) return;
-		TItemInstance f;
-		f.Damage = entry.Damage;
-		f.AttrA = entry.AttrA;
-		f.ForgeLevel = entry.ForgeLevel;
-		f.AttrB = entry.AttrB;
-		f.AttrC = entry.AttrC;
-		f.SocketItemId = entry.SocketItemId;
-		f.ExpireTime = entry.ExpireTime;
-		f.PlusLevel = entry.PlusLevel;
-		f.AttrD = entry.AttrD;
-		f.ModelItemId = entry.ModelItemId;
-		f.ContentItemId = entry.ContentItemId;
-		Garage().Things[static_cast<std::size_t>(cell)].AddItem(items, nullptr, 0, entry.ItemId, entry.Count, f);
+		return DepositFoundAt(finder_, Garage().Things, items, entry);
 	}
 	void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) override
 	{

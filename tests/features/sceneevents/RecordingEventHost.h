@@ -2,6 +2,7 @@
 // the answer byte at the time) and the debug lines, in order.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ public:
 	std::uint8_t movie = 0;
 	bool WindowShown(std::string_view) const override { return false; }
 	void HideWindow(std::string_view) override { }
+	void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> ids) override
+	{
+		stores.push_back(std::to_string(style) + ":" + std::to_string(ids.size()));
+	}
+	std::vector<std::string> stores;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
 	void MessageBox(std::string_view) override { }
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }

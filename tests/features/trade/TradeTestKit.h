@@ -172,6 +172,9 @@ private:
 	net::BodyReader reader_;
 };
 
+// Both test kits build bodies from byte lists; a test may use the two together.
+#ifndef ORVEL_TEST_BYTES_DEFINED
+#define ORVEL_TEST_BYTES_DEFINED
 inline std::string Bytes(std::initializer_list<int> values)
 {
 	std::string s;
@@ -179,6 +182,7 @@ inline std::string Bytes(std::initializer_list<int> values)
 		s.push_back(static_cast<char>(v & 0xFF));
 	return s;
 }
+#endif
 
 inline std::string Le32(std::int32_t v)
 {

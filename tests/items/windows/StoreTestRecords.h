@@ -26,6 +26,13 @@ enum StoreItem : std::uint16_t {
 	Exchange1 = 34254,
 	PuppetBox = 34453,
 	Tool34006 = 34006,
+	// The NPC stores' payment: item 30000 counts 1, item 30328 counts 50; item 34205 of
+	// sub-kind 135 halves a purchase. A tonic costs 101 and sells for 7.
+	Coin30000 = 30000,
+	Bar30328 = 30328,
+	Card34205 = 34205,
+	Tonic = 4110,
+	Vest = 4111, // equipment: ATK +5, Bulletproof +3%, level 12
 };
 
 inline std::vector<rItemRec> StoreRecords()
@@ -54,6 +61,11 @@ inline std::vector<rItemRec> StoreRecords()
 		rec(Exchange1, "Gold Chip", 9),
 		rec(PuppetBox, "Puppet Box", 9),
 		rec(Tool34006, "GPS", 9),
+		rec(Coin30000, "Silver", 9),
+		rec(Bar30328, "Silver Bar", 9),
+		rec(Card34205, "Buyer Card", 9),
+		rec(Tonic, "Tonic", 9),
+		rec(Vest, "Vest", 3),
 	};
 	for (rItemRec &r : records) {
 		if (r.Id == Ore7) r.MaterialWord = 7, r.Grade = 2;
@@ -62,6 +74,9 @@ inline std::vector<rItemRec> StoreRecords()
 		if (r.Id == Wood8) r.MaterialWord = 8, r.Grade = 1;
 		if (r.Id == Letter) r.Flags = 2;
 		if (r.Id == Chest) r.Flags = 32;
+		if (r.Id == Card34205) r.SubKind = 135;
+		if (r.Id == Tonic) r.Price = 101, r.SalePrice = 7, r.Description = "Heals a little";
+		if (r.Id == Vest) r.EffectKind = { 210, 100 }, r.EffectValue = { 105, 103 }, r.ReqLevel = 12;
 	}
 	return records;
 }

@@ -76,6 +76,11 @@ public:
 			if (pname == name) return id = pid, true;
 		return false;
 	}
+	bool MapPlayer(std::int32_t id, std::string &name, bool &stallOpen) const override
+	{
+		stallOpen = id != 0 && id == stallOwner;
+		return Find(players, id, name);
+	}
 	bool PartnerName(std::int32_t id, std::string &name) const override { return Find(partners, id, name); }
 	bool FirstPartner(std::int32_t &id, std::string &name) const override
 	{
@@ -123,6 +128,7 @@ public:
 	std::uint16_t noInteractionMap = 0xFFFF, houseMap = 0xFFFF;
 	std::uint8_t sceneFlags = 0;
 	int minigame = 0, tradeOption = 0, cursor = 0, lockedAction = -1;
+	std::int32_t stallOwner = 0;
 	bool maid = false, furnitureFree = true, fishing = false;
 	std::map<std::int32_t, std::string> players, partners, members;
 	std::vector<std::string> party, friends, guild, windows, chat, sounds, log;
@@ -186,12 +192,16 @@ std::vector<Field> WhileSending(StoreWorld &w, const Field &field, Action action
 	return seen;
 }
 
+// Both test kits build bodies from byte lists; a test may use the two together.
+#ifndef ORVEL_TEST_BYTES_DEFINED
+#define ORVEL_TEST_BYTES_DEFINED
 inline std::string Bytes(std::initializer_list<int> values)
 {
 	std::string s;
 	for (int v : values)
-		s.push_back(static_cast<char>(v));
+		s.push_back(static_cast<char>(v & 0xFF));
 	return s;
 }
+#endif
 
 } // namespace orvel::test

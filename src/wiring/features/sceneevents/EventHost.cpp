@@ -12,6 +12,7 @@
 #include "features/events/StorySteps.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/trade/Zello_NpcStoreForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "items/Kestu_UtensilManage.h"
@@ -52,6 +53,10 @@ class ShellEventHost final : public EventHost {
 public:
 	bool WindowShown(std::string_view className) const override { return Windows().Visible(GlobalOf(className)); }
 	void HideWindow(std::string_view className) override { Windows().Hide(GlobalOf(className)); }
+	void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> itemIds) override
+	{
+		if (Zello_NpcStoreForm != nullptr) Zello_NpcStoreForm->OpenFromEvent(style, itemIds);
+	}
 	void Notice(std::string_view big5, int ms) override { ShowNoticeText(big5, ms); }
 	void MessageBox(std::string_view big5) override
 	{

@@ -3,9 +3,13 @@
 #include "wiring/features/trade/Install.h"
 
 #include "features/skills/ShopSysMsgForm.h"
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/InnForms.h"
+#include "features/trade/InnSteps.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Money_Recv.h"
+#include "features/trade/TradeWindows_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/trade/TradeWiring.h"
@@ -17,13 +21,22 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetMoneyHost(&ShellMoneyHostInstance());
 		SetShopSysMsgHost(&ShellShopSysMsgHostInstance());
+		SetBoardHost(&ShellBoardHostInstance());
+		SetInnHost(&ShellInnHostInstance());
+		SetSleepSceneHost(&ShellSleepSceneInstance());
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetMoneyHost(nullptr);
 		SetShopSysMsgHost(nullptr);
+		SetBoardHost(nullptr);
+		SetInnHost(nullptr);
+		SetSleepSceneHost(nullptr);
 		ForgetTradeWindows();
 	});
-	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMoneyRoutes(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterMoneyRoutes(receiver.Registry());
+		RegisterTradeWindowRoutes(receiver.Registry());
+	});
 	wiring.windowClasses.push_back(RegisterTradeClasses);
 }
 

@@ -5,11 +5,21 @@
 
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Doska_ChartForms.h"
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/GoldMissionForms.h"
+#include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/InnForms.h"
 #include "features/trade/LuckyStar.h"
+#include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
+#include "features/trade/ServiceWindows.h"
+#include "features/trade/Zello_NpcStoreForm.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
 #include "shell/WindowCreation.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/WindowRegistry.h"
@@ -37,6 +47,26 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TOrvelLuckyStarBetInfo", OrvelLuckyStarBetInfo);
 	RegisterWindowClassFor("TOrgNoticeForm", OrgNoticeForm);
 	RegisterWindowClassFor("TNoticeBoardForm", NoticeBoardForm);
+	RegisterWindowClassFor("TZello_TradeItemForm", Zello_TradeItemForm);
+	RegisterWindowClassFor("TZello_TradeUtensilForm", Zello_TradeUtensilForm);
+	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
+	RegisterWindowClassFor("TGoldForm", GoldForm);
+	RegisterWindowClassFor("TMissionForm", MissionForm);
+	RegisterWindowClassFor("THobra_SaleMenu", Hobra_SaleMenu);
+	RegisterWindowClassFor("THobra_SaleNetMenu", Hobra_SaleNetMenu);
+	RegisterWindowClassFor("TDoska_LeaveWordForm", Doska_LeaveWordForm);
+	RegisterWindowClassFor("TDoska_ChartOrderForm", Doska_ChartOrderForm);
+	RegisterWindowClassFor("TDoska_AnnounceForm", Doska_AnnounceForm);
+	RegisterWindowClassFor("TINNAskForm", INNAskForm);
+	RegisterWindowClassFor("TInterForm", InterForm);
+	RegisterWindowClassFor("TThingSaleForm", ThingSaleForm);
+	RegisterWindowClassFor("TThingSaleQForm", ThingSaleQForm);
+	RegisterWindowClassFor("TThingBuyQForm", ThingBuyQForm);
+	RegisterWindowClassFor("TDoska_SendLoverForm", Doska_SendLoverForm);
+	RegisterWindowClassFor("TDoska_AttrRegressForm", Doska_AttrRegressForm);
+	RegisterWindowClassFor("TINNAnsForm", INNAnsForm);
+	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
+	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -65,6 +95,26 @@ void ForgetTradeWindows()
 	OrvelLuckyStarBetInfo = nullptr;
 	OrgNoticeForm = nullptr;
 	NoticeBoardForm = nullptr;
+	Zello_TradeItemForm = nullptr;
+	Zello_TradeUtensilForm = nullptr;
+	MoneyAccountForm = nullptr;
+	GoldForm = nullptr;
+	MissionForm = nullptr;
+	Hobra_SaleMenu = nullptr;
+	Hobra_SaleNetMenu = nullptr;
+	Doska_LeaveWordForm = nullptr;
+	Doska_ChartOrderForm = nullptr;
+	Doska_AnnounceForm = nullptr;
+	INNAskForm = nullptr;
+	InterForm = nullptr;
+	ThingSaleForm = nullptr;
+	ThingSaleQForm = nullptr;
+	ThingBuyQForm = nullptr;
+	Doska_SendLoverForm = nullptr;
+	Doska_AttrRegressForm = nullptr;
+	INNAnsForm = nullptr;
+	Zello_NpcStoreForm = nullptr;
+	Zello_SaleToNpcForm = nullptr;
 }
 
 } // namespace orvel

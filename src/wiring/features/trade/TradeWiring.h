@@ -9,9 +9,15 @@ namespace orvel {
 
 class MoneyHost;
 class ShopSysMsgHost;
+class BoardHost;
+class InnHost;
+class TSleepSceneHost;
 
 MoneyHost &ShellMoneyHostInstance();
 ShopSysMsgHost &ShellShopSysMsgHostInstance();
+BoardHost &ShellBoardHostInstance();
+InnHost &ShellInnHostInstance();
+TSleepSceneHost &ShellSleepSceneInstance();
 void RegisterTradeClasses();
 void ForgetTradeWindows();
 

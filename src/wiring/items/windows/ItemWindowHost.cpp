@@ -16,6 +16,11 @@
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
 #include "features/housing/HousingStart.h"
+#include "features/trade/GoldMissionForms.h"
+#include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/ServiceWindows.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
@@ -335,26 +340,46 @@ namespace {
 std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 
 // Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
-// request and the trade stand-in's actions; the trade windows are not built yet.
+// request, the item and furniture trade windows' offers and actions, and the partner
+// trade stand-in's action.
 class ItemWindowTradeSendState final : public net::TradeSendState {
 public:
 	std::int32_t TradeTargetId() override { return StoreTradeTargetId(); }
-	std::string TradeGoldText() override { return {}; }
-	std::vector<std::uint8_t> TradeOfferSlots() override { return {}; }
-	std::uint8_t TradeState() override { return StoreTradeAction(); }
+	std::string TradeGoldText() override
+	{
+		return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->OwnGoldEditor->Text : std::string {};
+	}
+	std::vector<std::uint8_t> TradeOfferSlots() override
+	{
+		return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->OfferString : std::vector<std::uint8_t> {};
+	}
+	std::uint8_t TradeState() override { return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->Action : 0; }
 	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
 	std::string PartnerTradeGoldText() override { return {}; }
 	std::uint8_t PartnerTradePartner() override { return 0; }
 	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
 	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
-	std::string UtensilTradeBody() override { return {}; }
-	std::uint8_t UtensilTradeState() override { return StoreUtensilTradeAction(); }
+	std::string UtensilTradeBody() override
+	{
+		return Zello_TradeUtensilForm != nullptr ? Zello_TradeUtensilForm->OfferString : std::string {};
+	}
+	std::uint8_t UtensilTradeState() override
+	{
+		return Zello_TradeUtensilForm != nullptr ? Zello_TradeUtensilForm->Action : 0;
+	}
 	std::string ExpressRequest() override { return StoreExpressRequest(); }
-	std::int32_t LoverReceiverId() override { return 0; }
+	std::int32_t LoverReceiverId() override { return Doska_SendLoverForm != nullptr ? Doska_SendLoverForm->TargetId : 0; }
 	std::uint8_t TradeUseSlot() override { return EquipUseSlot(); }
-	std::int32_t GoldFormAmount() override { return 0; }
-	std::string SaleAmountText1() override { return {}; }
-	std::string SaleAmountText2() override { return {}; }
+	std::int32_t GoldFormAmount() override { return GoldForm != nullptr ? GoldForm->Amount : 0; }
+	// The consignment window's two amount boxes: into the box (26/3) and out of it (26/4).
+	std::string SaleAmountText1() override
+	{
+		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->GoldAmountEditor->Text : std::string {};
+	}
+	std::string SaleAmountText2() override
+	{
+		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->BoxAmountEditor->Text : std::string {};
+	}
 };
 
 ItemWindowSmallSendState gItemWindowSmallSendState;

@@ -17,7 +17,13 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/party/TeamManage.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/MoneyCommon.h"
+#include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/Zello_NpcStoreForm.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
 #include "hud/HudWindows.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
@@ -63,64 +69,63 @@ namespace orvel {
 
 namespace {
 
-// The trade windows (subsystem 20) are not built: this stand-in keeps the other party's
-// side as the managers fill it and tells the server when a trade is closed.
-class StandInTradeWindows final : public TradeWindowPort {
+// The trade windows the managers open, close and fill: the item trade window itself; the
+// partner trade window is not built yet, so its half keeps the other party's id and tells
+// the server when that trade is closed.
+class ShellTradeWindows final : public TradeWindowPort {
 public:
-	void OpenTrade(std::int32_t partnerId) override { partner_ = partnerId; }
+	void OpenTrade(std::int32_t partnerId) override
+	{
+		if (Zello_TradeItemForm != nullptr) Zello_TradeItemForm->OpenTrade(partnerId);
+	}
 	void CloseTrade() override
 	{
-		partner_ = 0;
-		cells_.fill(0);
-		for (TThing &t : items_)
-			t.Clear();
-		gold_ = "0";
-		arrived_ = false;
-		Send(3, action_);
+		if (Zello_TradeItemForm != nullptr) Zello_TradeItemForm->CloseTrade();
 	}
-	bool TradeShown() const override { return partner_ != 0; }
-	void SetPartnerGold(std::string_view text) override { gold_ = std::string(text); }
-	void SetPartnerOfferArrived() override { arrived_ = true; }
-	std::int32_t &PartnerCell(int cell) override { return cells_[static_cast<std::size_t>(std::clamp(cell, 0, 20))]; }
-	TThing &PartnerItem(int anchor) override { return items_[static_cast<std::size_t>(std::clamp(anchor, 0, 20))]; }
+	bool TradeShown() const override { return Zello_TradeItemForm != nullptr && Zello_TradeItemForm->Visible; }
+	void SetPartnerGold(std::string_view text) override
+	{
+		if (Zello_TradeItemForm != nullptr) SetFieldText(*Zello_TradeItemForm->PartnerGoldEditor, text);
+	}
+	void SetPartnerOfferArrived() override
+	{
+		if (Zello_TradeItemForm != nullptr) Zello_TradeItemForm->PartnerOfferArrived = 1;
+	}
+	std::int32_t &PartnerCell(int cell) override
+	{
+		if (Zello_TradeItemForm == nullptr) return spareCell_ = 0;
+		return Zello_TradeItemForm->PartnerCells[static_cast<std::size_t>(std::clamp(cell, 0, 20))];
+	}
+	TThing &PartnerItem(int anchor) override
+	{
+		if (Zello_TradeItemForm == nullptr) return spareItem_;
+		return Zello_TradeItemForm->PartnerOffer[static_cast<std::size_t>(std::clamp(anchor, 0, 20))];
+	}
+	// awaits: THobra_TradeFNpcMenu
 	void OpenPartnerTrade(std::int32_t partnerId) override { petPartner_ = partnerId; }
+	// awaits: THobra_TradeFNpcMenu
 	void ClosePartnerTrade() override
 	{
 		petPartner_ = 0;
-		Send(12, petAction_);
+		petAction_ = 2;
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(25, 12, 0);
 	}
-	bool PartnerTradeShown() const override { return petPartner_ != 0; }
-	void HidePartnerTrade() override { petPartner_ = 0; }
-	void CloseUtensilTrade() override { Send(42, utensilAction_); }
-
-	std::uint8_t action_ = 0, petAction_ = 0, utensilAction_ = 0;
-
-	void Describe(std::string &out) const
+	bool PartnerTradeShown() const override { return petPartner_ != 0; } // awaits: THobra_TradeFNpcMenu
+	void HidePartnerTrade() override { petPartner_ = 0; } // awaits: THobra_TradeFNpcMenu
+	void CloseUtensilTrade() override
 	{
-		if (partner_ == 0) return;
-		out += "trade-partner " + std::to_string(partner_) + " gold " + gold_ + (arrived_ ? " arrived" : "") + "\n";
-		for (int c = 1; c <= 20; ++c)
-			if (items_[static_cast<std::size_t>(c)].ItemId != 0)
-				out += "trade-offer " + std::to_string(c) + " "
-				    + std::to_string(items_[static_cast<std::size_t>(c)].ItemId) + "\n";
+		if (Zello_TradeUtensilForm != nullptr) Zello_TradeUtensilForm->CancelClick();
 	}
+
+	std::uint8_t petAction_ = 0;
 
 private:
-	// A close always carries the cancel action (2).
-	void Send(std::uint8_t sub, std::uint8_t &action)
-	{
-		action = 2;
-		if (net::FConnect != nullptr) net::FConnect->SendMessage(25, sub, 0);
-	}
-
-	std::int32_t partner_ = 0, petPartner_ = 0;
-	std::array<std::int32_t, 21> cells_ {};
-	std::array<TThing, 21> items_;
-	std::string gold_ = "0";
-	bool arrived_ = false;
+	std::int32_t petPartner_ = 0;
+	std::int32_t spareCell_ = 0;
+	TThing spareItem_;
 };
 
-StandInTradeWindows gTradeWindows;
+ShellTradeWindows gTradeWindows;
 
 bool OtherPlayerTarget(TPlayers *&out)
 {
@@ -212,6 +217,15 @@ public:
 		const TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 		if (record == nullptr) return false;
 		name = record->Name;
+		return true;
+	}
+	bool MapPlayer(std::int32_t id, std::string &name, bool &stallOpen) const override
+	{
+		const std::int32_t slot = HumManage != nullptr ? HumManage->IndexOfId(static_cast<std::uint32_t>(id)) : 0;
+		const TPlayers *other = slot != 0 ? Players.At(slot) : nullptr;
+		if (other == nullptr) return false;
+		name = other->Name;
+		stallOpen = other->ItemStallOpen != 0 || other->PetStallOpen != 0 || other->UtensilStallOpen != 0;
 		return true;
 	}
 	bool PlayerIdByName(std::string_view name, std::int32_t &id) const override
@@ -326,8 +340,14 @@ public:
 	{
 		return Hobra_WareMenu != nullptr ? Hobra_WareMenu->SlotList : std::vector<std::uint8_t> {};
 	}
-	std::vector<std::uint8_t> SaleCellList(int) override { return {}; }
-	std::string SaleNetRequest() override { return {}; }
+	std::vector<std::uint8_t> SaleCellList(int) override
+	{
+		return Hobra_SaleMenu != nullptr ? Hobra_SaleMenu->Selection : std::vector<std::uint8_t> {};
+	}
+	std::string SaleNetRequest() override
+	{
+		return Hobra_SaleNetMenu != nullptr ? Hobra_SaleNetMenu->Request : std::string {};
+	}
 	// The gold exchange's points and the money boxes' commands.
 	std::string ExchangeAmountText() override
 	{
@@ -345,12 +365,19 @@ public:
 	}
 };
 
-// Kinds 27, 29, 30 and 31: the item bank's request list; the other stores are not built.
+// Kinds 27, 29, 30 and 31: the NPC store's purchase, the sale to an NPC, the bank gold
+// window's amount and the item bank's request list.
 class StoreStoreSendState final : public net::StoreSendState {
 public:
-	std::string NpcStoreBody() override { return {}; }
-	std::string SaleToNpcBody() override { return {}; }
-	std::int32_t MoneyAccountAmount() override { return 0; }
+	std::string NpcStoreBody() override
+	{
+		return Zello_NpcStoreForm != nullptr ? Zello_NpcStoreForm->PurchaseString : std::string {};
+	}
+	std::string SaleToNpcBody() override
+	{
+		return Zello_SaleToNpcForm != nullptr ? Zello_SaleToNpcForm->SaleString : std::string {};
+	}
+	std::int32_t MoneyAccountAmount() override { return MoneyAccountForm != nullptr ? MoneyAccountForm->RequestAmount : 0; }
 	// The teller's pay-in or take-out amount and the transfer's fields.
 	std::int32_t AtmDepositAmount() override { return ATMDepositForm != nullptr ? ATMDepositForm->TellerAmount : 0; }
 	std::string AtmTransferBody() override
@@ -533,9 +560,7 @@ std::int32_t StoreTradeTargetId() { return TradeManage != nullptr ? TradeManage-
 std::int32_t StorePartnerTradeTargetId() { return TradeFNpcManage != nullptr ? TradeFNpcManage->TargetId : 0; }
 std::int32_t StoreUtensilTradeTargetId() { return TradeUtensilManage != nullptr ? TradeUtensilManage->TargetId : 0; }
 std::string StoreExpressRequest() { return Cirva_ExpressForm != nullptr ? Cirva_ExpressForm->Request : std::string {}; }
-std::uint8_t StoreTradeAction() { return gTradeWindows.action_; }
 std::uint8_t StorePartnerTradeAction() { return gTradeWindows.petAction_; }
-std::uint8_t StoreUtensilTradeAction() { return gTradeWindows.utensilAction_; }
 
 void StoreTradeClick(int offer)
 {
@@ -559,6 +584,5 @@ void CancelExpressDelivery()
 	if (Cirva_ExpressForm != nullptr) Cirva_ExpressForm->SendCancel();
 }
 
-void DescribeTradeStandIn(std::string &out) { gTradeWindows.Describe(out); }
 
 } // namespace orvel

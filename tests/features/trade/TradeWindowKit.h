@@ -1,0 +1,85 @@
+// What the trade and money window tests share: the item windows' world (item table,
+// bag, slot locks, the recorded notices and sends) with the store host and the money
+// host installed, the local player, the board's host, bodies built from bytes, and the
+// check that a closed window left no bag slot locked.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TradeTestKit.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/trade/Doska_LeaveWordForm.h"
+#include "items/windows/StoreTestSupport.h"
+
+namespace orvel::test {
+
+class FakeBoardHost : public BoardHost {
+public:
+	void Notice(std::string_view text, int ms) override { notices.push_back({ std::string(text), ms }); }
+	void Send(std::uint8_t kind, std::uint8_t sub) override
+	{
+		sent.push_back(std::to_string(kind) + "/" + std::to_string(sub));
+	}
+	std::int32_t OwnId() const override { return ownId; }
+	std::string OwnName() const override { return ownName; }
+	bool WorldName(std::int32_t id, std::string &name) const override
+	{
+		for (const auto &[n, i] : world)
+			if (i == id) return name = n, true;
+		return false;
+	}
+	bool WorldId(std::string_view name, std::int32_t &id) const override
+	{
+		const auto it = world.find(std::string(name));
+		if (it == world.end()) return false;
+		id = it->second;
+		return true;
+	}
+	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
+	void SetWhisperTarget(std::int32_t id) override { whispers.push_back(id); }
+	void HoldEvents() override { ++held; }
+	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
+	std::string_view AmMarker() const override { return "AM"; }
+	std::string_view PmMarker() const override { return "PM"; }
+
+	std::int32_t ownId = 7;
+	std::string ownName = "Hero";
+	std::map<std::string, std::int32_t> world;
+	std::vector<ShownText> notices;
+	std::vector<std::string> sent, debug;
+	std::vector<std::int32_t> whispers;
+	int held = 0;
+};
+
+struct TradeWindowWorld : StoreWorld {
+	FakeMoneyHost money;
+	FakeBoardHost board;
+	TPlayer player;
+	TradeWindowWorld()
+	{
+		SetMoneyHost(&money);
+		SetBoardHost(&board);
+		Player = &player;
+	}
+	~TradeWindowWorld()
+	{
+		SetMoneyHost(nullptr);
+		SetBoardHost(nullptr);
+		Player = nullptr;
+	}
+	std::uint8_t Lock(int slot) { return lists.SlotState(slot).LockCode; }
+	// The bag slots some window still holds, as "slot:code".
+	std::vector<std::string> HeldSlots()
+	{
+		std::vector<std::string> held;
+		for (int slot = 1; slot <= 50; ++slot)
+			if (Lock(slot) != 0) held.push_back(std::to_string(slot) + ":" + std::to_string(Lock(slot)));
+		return held;
+	}
+	std::vector<SentMessage> TakeSent() { return std::exchange(host.sent, {}); }
+};
+
+} // namespace orvel::test
