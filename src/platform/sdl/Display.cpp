@@ -171,8 +171,20 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 	SDL_Surface *target = SDL_GetWindowSurface(window_);
 	const FrameView picture = shown_.View();
 	if (target == nullptr || picture.pixels == nullptr) {
-		if (target == nullptr) LogSdlFailure("SDL_GetWindowSurface");
 		stale_ = true;
+		if (target == nullptr) {
+			// A window system without window surfaces: SDL's renderer from now on.
+			LogSdlFailure("SDL_GetWindowSurface");
+			renderer_ = SDL_CreateRenderer(window_, -1, 0);
+			if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+			if (renderer_ == nullptr) return;
+			path_ = PresentPath::Accelerated;
+			if (picture.pixels != nullptr) {
+				const std::vector<std::uint16_t> again(picture.pixels, picture.pixels + picture.width * picture.height);
+				shown_.Clear();
+				Show(again.data(), picture.width, picture.height, picture.width * 2, letterbox_);
+			}
+		}
 		return;
 	}
 	const Size size { picture.width, picture.height };
