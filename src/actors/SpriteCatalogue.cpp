@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "rules/MotionRules.h"
 
@@ -247,9 +248,15 @@ Trole_show *SpriteSetAt(std::size_t index)
 
 Trole_show *FindSpriteSet(std::string_view name)
 {
-	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
-		if (SpriteSetTable[i].Name == name) return CatalogueSets[i].get();
-	return nullptr;
+	// Figures look their sets up by name for every layer of every frame.
+	static const std::unordered_map<std::string_view, std::size_t> byName = [] {
+		std::unordered_map<std::string_view, std::size_t> names;
+		for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+			names.try_emplace(SpriteSetTable[i].Name, i); // the first of a name, as the table reads
+		return names;
+	}();
+	const auto found = byName.find(name);
+	return found != byName.end() ? CatalogueSets[found->second].get() : nullptr;
 }
 
 Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)

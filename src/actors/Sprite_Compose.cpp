@@ -461,8 +461,10 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	// 12. and 13. The palette, recoloured for the character.
 	const std::span<const std::uint8_t> paletteBytes = CurrentPaletteBytes();
 	if (paletteBytes.size() != Palette.size()) return false;
-	std::copy(paletteBytes.begin(), paletteBytes.end(), Palette.begin());
-	RecolourPalette(*this, h, actionId, warmRange);
+	const RecolouredPalettes::Entry &recoloured
+	    = RecentPalettes.Get(paletteBytes, PaletteRecipeFor(*this, h, actionId, warmRange));
+	Palette = recoloured.Recoloured;
+	std::array<std::uint16_t, 256> colours = recoloured.Colours;
 	// 14. The rows; a frame whose rows do not lie inside its data is not drawn.
 	const std::span<const std::uint8_t> pixels = CurrentPixelBytes();
 	const std::int32_t W = CurrentFrame.CanvasWidth;
@@ -500,20 +502,25 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 		Palette[255 * 4] = 10;
 		Palette[255 * 4 + 1] = 255;
 		Palette[255 * 4 + 2] = 255;
+		colours = BuildColourTable16(Palette);
 	}
 	// 18. Placement.
 	std::int32_t drawX = x - s.X(W / 2 - L);
 	std::int32_t drawY = h.FlipRows != 0 ? y - s.Y(H - 32) + s.Y(H - T - hgt) : y - s.Y(H - T - 32);
 	drawX += dx;
 	drawY += dy;
-	// 19. The rows, mirrored as asked.
-	std::vector<std::uint8_t> rows(pixels.begin(), pixels.end());
-	if (h.FlipRows != 0) ComposeMirrorRows(rows, static_cast<std::size_t>(stride), ScratchStream);
-	if (h.FlipColumns != 0) ComposeMirrorColumns(rows, static_cast<std::size_t>(stride), static_cast<std::size_t>(w));
+	// 19. The rows, mirrored as asked; unmirrored ones are drawn where they lie.
+	const std::uint8_t *rows = pixels.data();
+	if (h.FlipRows != 0 || h.FlipColumns != 0) {
+		MirroredRows.assign(pixels.begin(), pixels.end());
+		if (h.FlipRows != 0) ComposeMirrorRows(MirroredRows, static_cast<std::size_t>(stride), ScratchStream);
+		if (h.FlipColumns != 0)
+			ComposeMirrorColumns(MirroredRows, static_cast<std::size_t>(stride), static_cast<std::size_t>(w));
+		rows = MirroredRows.data();
+	}
 	// 20. and 21. The passes.
-	const std::array<std::uint16_t, 256> colours = BuildColourTable16(Palette);
 	SpriteBlit blit;
-	blit.Pixels = rows.data();
+	blit.Pixels = rows;
 	blit.SrcPitch = static_cast<std::int32_t>(stride);
 	blit.SrcHeight = hgt;
 	blit.Colours = colours.data();

@@ -2,6 +2,7 @@
 #include "actors/Sprite_Palette.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "actors/Kestu_Human.h"
 #include "actors/NpcFigure.h"
@@ -108,23 +109,23 @@ bool SetsWithFewColourRanges(std::string_view name)
 	return name == "004f" || name == "005f" || name == "004CG" || name == "005CG" || name == "004Sh" || name == "005Sh";
 }
 
-void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange)
+PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange)
 {
-	SpritePalette &palette = set.Palette;
+	PaletteRecipe recipe;
 	const bool player = character.Kind == KindLocalPlayer || character.Kind == KindOtherPlayer;
 	if (character.OutlineOnly != 0) {
-		for (std::size_t i = 16; i <= 239; ++i)
-			PaletteSetEntry(palette, i, 0, 255, 0);
+		recipe.How = PaletteRecipe::Way::Outline;
 	} else if (player && character.BodyType == 0) {
-		// a player without a body type keeps the file's colours
+		recipe.How = PaletteRecipe::Way::FileColours; // a player without a body type keeps the file's colours
 	} else if (SetsWithFewColourRanges(set.Name())) {
 		FillLookIfEmpty(character);
-		PaletteApplyTriple(palette, 32, character.PartColour2, 3);
-		PaletteApplyTriple(palette, 48, character.PartColour2, 6);
-		PaletteApplyTriple(palette, 208, character.PartColour2, 39);
+		recipe.How = PaletteRecipe::Way::FewRanges;
+		recipe.Digits = character.PartColour2;
 	} else {
 		FillLookIfEmpty(character);
-		std::array<std::uint8_t, 45> digits = CopyLookForAction(actionId, character.PartColour2);
+		recipe.How = PaletteRecipe::Way::AllRanges;
+		std::array<std::uint8_t, 45> &digits = recipe.Digits;
+		digits = CopyLookForAction(actionId, character.PartColour2);
 		// A dyed item or an NPC's worn item brings its own colour pattern.
 		std::uint8_t bodyType = character.BodyType;
 		if (!player && FNpc != nullptr) {
@@ -150,14 +151,100 @@ void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, 
 				}
 			}
 		}
+		recipe.Warm = warmRange;
+	}
+	recipe.Keep254 = KeepsIndex254(actionId);
+	recipe.Tint = character.TintPreset;
+	return recipe;
+}
+
+void ApplyPaletteRecipe(SpritePalette &palette, const PaletteRecipe &recipe)
+{
+	switch (recipe.How) {
+	case PaletteRecipe::Way::Outline:
+		for (std::size_t i = 16; i <= 239; ++i)
+			PaletteSetEntry(palette, i, 0, 255, 0);
+		break;
+	case PaletteRecipe::Way::FileColours:
+		break;
+	case PaletteRecipe::Way::FewRanges:
+		PaletteApplyTriple(palette, 32, recipe.Digits, 3);
+		PaletteApplyTriple(palette, 48, recipe.Digits, 6);
+		PaletteApplyTriple(palette, 208, recipe.Digits, 39);
+		break;
+	case PaletteRecipe::Way::AllRanges:
 		for (std::size_t t = 0; t < 12; ++t)
-			PaletteApplyTriple(palette, static_cast<std::int32_t>(16 + 16 * t), digits, 3 * t);
-		PaletteApplyTriple(palette, 208, digits, 39);
-		if (warmRange) AdjustPaletteRange(palette, 224, 239, 100, -50, -100);
+			PaletteApplyTriple(palette, static_cast<std::int32_t>(16 + 16 * t), recipe.Digits, 3 * t);
+		PaletteApplyTriple(palette, 208, recipe.Digits, 39);
+		if (recipe.Warm) AdjustPaletteRange(palette, 224, 239, 100, -50, -100);
+		break;
 	}
 	PaletteSetEntry(palette, 255, 0, 255, 0);
-	if (KeepsIndex254(actionId)) PaletteSetEntry(palette, 254, 0, 255, 0);
-	ApplyTintPreset(palette, character.TintPreset);
+	if (recipe.Keep254) PaletteSetEntry(palette, 254, 0, 255, 0);
+	ApplyTintPreset(palette, recipe.Tint);
+}
+
+void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange)
+{
+	ApplyPaletteRecipe(set.Palette, PaletteRecipeFor(set, character, actionId, warmRange));
+}
+
+namespace {
+
+std::uint64_t HashBytes(std::uint64_t h, const std::uint8_t *bytes, std::size_t size)
+{
+	// FNV-1a, eight bytes a step.
+	std::size_t at = 0;
+	for (; at + 8 <= size; at += 8) {
+		std::uint64_t word = 0;
+		std::memcpy(&word, bytes + at, 8);
+		h = (h ^ word) * 1099511628211ull;
+	}
+	for (; at < size; ++at)
+		h = (h ^ bytes[at]) * 1099511628211ull;
+	return h;
+}
+
+std::uint64_t RecipeKey(std::span<const std::uint8_t> source, const PaletteRecipe &recipe)
+{
+	std::uint64_t h = HashBytes(14695981039346656037ull, source.data(), source.size());
+	const std::uint8_t head[4] = { static_cast<std::uint8_t>(recipe.How), recipe.Warm, recipe.Keep254, recipe.Tint };
+	h = HashBytes(h, head, sizeof head);
+	return HashBytes(h, recipe.Digits.data(), recipe.Digits.size());
+}
+
+} // namespace
+
+const RecolouredPalettes::Entry &RecolouredPalettes::Get(
+    std::span<const std::uint8_t> source, const PaletteRecipe &recipe)
+{
+	const std::uint64_t key = RecipeKey(source, recipe);
+	const auto same = [&](const Entry &entry) {
+		return entry.Recipe == recipe && source.size() == entry.Source.size()
+		    && std::equal(source.begin(), source.end(), entry.Source.begin());
+	};
+	const auto found = byKey_.find(key);
+	if (found != byKey_.end() && same(entries_[found->second])) return entries_[found->second];
+	std::size_t at = 0;
+	if (found != byKey_.end()) {
+		at = found->second; // two keys alike: the newer takes the place
+	} else if (entries_.size() < kKept) {
+		at = entries_.size();
+		entries_.emplace_back();
+	} else {
+		at = next_;
+		next_ = (next_ + 1) % kKept;
+		byKey_.erase(RecipeKey(entries_[at].Source, entries_[at].Recipe));
+	}
+	byKey_[key] = at;
+	Entry &made = entries_[at];
+	made.Recipe = recipe;
+	made.Source.fill(0);
+	std::copy_n(source.begin(), std::min(source.size(), made.Source.size()), made.Source.begin());
+	made.Recoloured = made.Source;
+	ApplyPaletteRecipe(made.Recoloured, recipe);
+	made.Colours = BuildColourTable16(made.Recoloured);
+	return made;
 }
 
 void SeparateLookDigits(std::array<std::uint8_t, 45> &digits, std::int32_t code, std::uint8_t part, std::uint8_t layout)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace orvel {
 
@@ -25,5 +27,46 @@ bool KeepsIndex254(std::int32_t actionId);
 bool SetsWithFewColourRanges(std::string_view setName);
 void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange);
 std::array<std::uint16_t, 256> BuildColourTable16(const SpritePalette &palette);
+
+// Everything a figure's recolouring of a set's palette depends on, once its look, its
+// worn item and its NPC record are read: two figures (or two frames) with equal recipes
+// turn the same file palette into the same colours.
+struct PaletteRecipe {
+	enum class Way : std::uint8_t { Outline, FileColours, FewRanges, AllRanges };
+	Way How = Way::FileColours;
+	bool Warm = false;
+	bool Keep254 = false;
+	std::uint8_t Tint = 0;
+	std::array<std::uint8_t, 45> Digits {};
+	friend bool operator==(const PaletteRecipe &, const PaletteRecipe &) = default;
+};
+// Reads the recipe (filling an empty look as the recolouring does).
+PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange);
+void ApplyPaletteRecipe(SpritePalette &palette, const PaletteRecipe &recipe);
+
+// The recoloured palettes and colour tables a set made lately, by file palette and
+// recipe, so a figure whose colours did not change is not recoloured each frame.
+class RecolouredPalettes {
+public:
+	struct Entry {
+		PaletteRecipe Recipe;
+		SpritePalette Source {};
+		SpritePalette Recoloured {};
+		std::array<std::uint16_t, 256> Colours {};
+	};
+	// The entry for a file palette and recipe, made when missing. Valid until the next Get.
+	const Entry &Get(std::span<const std::uint8_t> source, const PaletteRecipe &recipe);
+	void Clear()
+	{
+		entries_.clear();
+		byKey_.clear();
+	}
+
+private:
+	static constexpr std::size_t kKept = 256; // a crowd's colour looks of one set
+	std::vector<Entry> entries_;
+	std::unordered_map<std::uint64_t, std::size_t> byKey_; // hashed source and recipe -> entry
+	std::size_t next_ = 0; // the entry replaced next once all are in use
+};
 
 } // namespace orvel

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/Sprite_Palette.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -145,8 +146,12 @@ public:
 	std::uint8_t Highlight = 0;
 	std::int32_t DrawnLeft = 0;
 	std::int32_t DrawnTop = 0;
-	// Scratch rows of the frame drawer.
+	// Scratch rows of the frame drawer: a mirrored frame's rows, kept to spare an
+	// allocation per frame.
 	std::vector<std::uint8_t> ScratchStream;
+	std::vector<std::uint8_t> MirroredRows;
+	// The colours the set drew figures in lately.
+	RecolouredPalettes RecentPalettes;
 
 private:
 	// The frame block of the current action: the slot's copy or the whole archive's part.

@@ -1,6 +1,7 @@
 // Kept pictures (platform layer).
 #include "platform/DisplayFrame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/DisplayBmp.h"
@@ -32,6 +33,52 @@ bool FrameStore::Matches(const std::uint16_t *pixels, int width, int height, int
 			return false;
 	}
 	return true;
+}
+
+std::vector<Rect> FrameStore::ChangedRects(const std::uint16_t *pixels, int width, int height, int pitchBytes) const
+{
+	if (pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2) return {};
+	if (pixels_.empty() || size_ != Size { width, height }) return { Rect { 0, 0, width, height } };
+	// Bands keep the rectangle count low (each is one transfer to the window system) while a
+	// small change stays small.
+	constexpr int kBandRows = 16;
+	const auto rowBytes = static_cast<std::size_t>(width) * 2;
+	std::vector<Rect> rects;
+	bool lastBandChanged = false;
+	for (int top = 0; top < height; top += kBandRows) {
+		const int bottom = std::min(top + kBandRows, height);
+		int left = width;
+		int right = 0;
+		for (int y = top; y < bottom; ++y) {
+			const std::uint16_t *kept = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+			const auto *row = reinterpret_cast<const std::uint16_t *>(
+			    reinterpret_cast<const unsigned char *>(pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitchBytes));
+			if (std::memcmp(kept, row, rowBytes) == 0) continue;
+			int first = 0;
+			while (first < left && kept[first] == row[first])
+				++first;
+			int last = width - 1;
+			while (last >= right && kept[last] == row[last])
+				--last;
+			left = std::min(left, first);
+			right = std::max(right, last + 1);
+		}
+		if (left >= right) {
+			lastBandChanged = false;
+			continue;
+		}
+		if (lastBandChanged) {
+			Rect &joined = rects.back();
+			const int joinedRight = std::max(joined.x + joined.width, right);
+			joined.x = std::min(joined.x, left);
+			joined.width = joinedRight - joined.x;
+			joined.height = bottom - joined.y;
+		} else {
+			rects.push_back({ left, top, right - left, bottom - top });
+		}
+		lastBandChanged = true;
+	}
+	return rects;
 }
 
 void FrameStore::Clear()

@@ -16,6 +16,10 @@ public:
 	void Store(const std::uint16_t *pixels, int width, int height, int pitchBytes);
 	// True when the picture equals the one kept.
 	bool Matches(const std::uint16_t *pixels, int width, int height, int pitchBytes) const;
+	// The parts of the picture that differ from the one kept, as rectangles over bands of
+	// rows (neighbouring changed bands joined), top to bottom; the whole picture when none
+	// of its size is kept, none when it equals the kept one.
+	std::vector<Rect> ChangedRects(const std::uint16_t *pixels, int width, int height, int pitchBytes) const;
 	void Clear();
 	bool HasFrame() const { return !pixels_.empty(); }
 	// A tightly packed view (pitch = width x 2) of the last picture.

@@ -2,6 +2,8 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,25 +82,48 @@ std::string FoldName(std::string_view name)
 }
 
 // Case-folded indexes of the folders a look-up has listed, so a name spelt in another case
-// (or missing) costs a hash look-up instead of a listing. An index holds while its folder's
-// change time is the one seen when it was listed; one listed within a couple of seconds of
-// that change may have missed a later change in the same clock tick, so a miss in it lists
-// the folder again. The client's own writes drop the index of the folder they write in.
+// (or missing) costs a hash look-up instead of a listing. A folder is watched (inotify)
+// from just before it is listed, so the index of a folder that had not changed for a couple
+// of seconds holds until the watch reports a change; the reports are read at most once a
+// tick of the coarse clock (a few milliseconds, read without a system call), so a picture
+// asked for every frame and missing costs no system call, while a file another program
+// adds is found a tick later. Other indexes hold while their folder's change time is the
+// one seen when it was listed; one listed within a couple of seconds of that change may
+// have missed a later change in the same clock tick, so a miss in it lists the folder
+// again. The client's own writes drop the index of the folder they write in at once.
 class FolderIndexes {
 public:
 	struct Answer {
 		bool Known = false; // false: the folder has no index that can tell
 		std::optional<std::string> Name; // the entry as it is spelt in the folder
 	};
+	FolderIndexes() { notify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC); }
+	~FolderIndexes()
+	{
+		if (notify_ >= 0) ::close(notify_);
+	}
+	FolderIndexes(const FolderIndexes &) = delete;
+	FolderIndexes &operator=(const FolderIndexes &) = delete;
+
 	// The entry of folder whose name folds to the same as part. With list false only an
 	// index that is current and settled answers; with list true the folder is listed when
 	// its index cannot tell.
 	Answer Find(const fs::path &folder, std::string_view part, bool list)
 	{
-		struct stat info { };
-		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return { true, std::nullopt };
 		const std::string key = folder.string(), folded = FoldName(part);
 		std::lock_guard lock(mutex_);
+		ReadReports();
+		if (auto watched = indexes_.find(key);
+		    watched != indexes_.end() && watched->second.Watch >= 0 && watched->second.Settled) {
+			const Index &index = watched->second;
+			if (auto hit = index.Names.find(folded); hit != index.Names.end()) {
+				if (hit->second.Several && !list) return {};
+				return { true, hit->second.First };
+			}
+			return { true, std::nullopt };
+		}
+		struct stat info { };
+		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return { true, std::nullopt };
 		auto it = indexes_.find(key);
 		if (it != indexes_.end() && SameTime(it->second.Changed, info.st_mtim)) {
 			if (auto hit = it->second.Names.find(folded); hit != it->second.Names.end()) {
@@ -107,11 +133,15 @@ public:
 			}
 			if (it->second.Settled) return { true, std::nullopt };
 		}
-		if (!list) return {};
+		// A folder seen for the first time is listed at once where it can be watched: from
+		// then on its names cost no system call.
+		if (!list && (it != indexes_.end() || notify_ < 0)) return {};
 		Index &index = indexes_[key];
-		index = List(folder, info.st_mtim);
+		index = List(folder, info.st_mtim, Watch(folder, key));
 		auto hit = index.Names.find(folded);
-		return { true, hit == index.Names.end() ? std::nullopt : std::optional<std::string>(hit->second.First) };
+		if (hit == index.Names.end()) return { true, std::nullopt };
+		if (hit->second.Several && !list) return {};
+		return { true, hit->second.First };
 	}
 	void Forget(const fs::path &folder)
 	{
@@ -123,6 +153,7 @@ private:
 	struct Index {
 		timespec Changed {};
 		bool Settled = false;
+		int Watch = -1; // the folder's watch, or -1 when the change time has to tell
 		struct Entry {
 			std::string First; // as spelt in the folder, the first listed
 			bool Several = false;
@@ -135,10 +166,11 @@ private:
 		return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 	}
 
-	static Index List(const fs::path &folder, const timespec &changed)
+	static Index List(const fs::path &folder, const timespec &changed, int watch)
 	{
 		Index index;
 		index.Changed = changed;
+		index.Watch = watch;
 		timespec now {};
 		::clock_gettime(CLOCK_REALTIME, &now);
 		index.Settled = now.tv_sec - changed.tv_sec > 2;
@@ -151,8 +183,62 @@ private:
 		return index;
 	}
 
+	// Starts watching a folder's entries; -1 when no watch can be had.
+	int Watch(const fs::path &folder, const std::string &key)
+	{
+		if (notify_ < 0) return -1;
+		const int watch = ::inotify_add_watch(notify_, folder.c_str(),
+		    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+		if (watch < 0) return -1;
+		std::vector<std::string> &keys = watched_[watch];
+		if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+		return watch;
+	}
+
+	// Drops the indexes of the folders whose watches reported a change.
+	void ReadReports()
+	{
+		if (notify_ < 0) return;
+		timespec now {};
+		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+		if (SameTime(now, lastRead_)) return;
+		lastRead_ = now;
+		alignas(inotify_event) char buffer[4096];
+		for (;;) {
+			const ssize_t got = ::read(notify_, buffer, sizeof buffer);
+			if (got <= 0) return;
+			for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
+				inotify_event event {};
+				std::memcpy(&event, buffer + at, sizeof event);
+				at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+				if ((event.mask & IN_Q_OVERFLOW) != 0) {
+					DropWatched();
+					continue;
+				}
+				const auto keys = watched_.find(event.wd);
+				if (keys == watched_.end()) continue;
+				for (const std::string &key : keys->second)
+					indexes_.erase(key);
+				// A folder gone or moved away takes its watch along.
+				if ((event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0) {
+					if ((event.mask & IN_IGNORED) == 0) ::inotify_rm_watch(notify_, event.wd);
+					watched_.erase(keys);
+				}
+			}
+		}
+	}
+
+	void DropWatched()
+	{
+		for (auto it = indexes_.begin(); it != indexes_.end();)
+			it = it->second.Watch >= 0 ? indexes_.erase(it) : std::next(it);
+	}
+
 	std::mutex mutex_;
 	std::unordered_map<std::string, Index> indexes_;
+	int notify_ = -1;
+	timespec lastRead_ {};
+	std::unordered_map<int, std::vector<std::string>> watched_; // watch -> folders (by key)
 };
 
 FolderIndexes &Indexes()

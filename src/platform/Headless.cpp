@@ -102,7 +102,7 @@ HeadlessPlatform::~HeadlessPlatform()
 	SetAppActive(true);
 }
 
-void HeadlessPlatform::Backend::WaitEvents(std::uint32_t timeoutMs)
+void HeadlessPlatform::Backend::WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle>)
 {
 	if (owner_.script_.empty())
 		waiter_.Wait(timeoutMs);

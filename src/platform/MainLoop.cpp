@@ -147,10 +147,10 @@ std::uint32_t MainLoop::MsToNextTick() const
 
 // --- Pollers ----------------------------------------------------------------------------
 
-MainLoop::PollerId MainLoop::AddPoller(std::function<void()> poll, std::function<bool()> busy)
+MainLoop::PollerId MainLoop::AddPoller(std::function<void()> poll, std::function<bool()> busy, HandlesOf handles)
 {
 	const PollerId id = nextPollerId_++;
-	pollers_.push_back({ id, std::move(poll), std::move(busy) });
+	pollers_.push_back({ id, std::move(poll), std::move(busy), std::move(handles) });
 	return id;
 }
 
@@ -283,8 +283,17 @@ void MainLoop::RunPending()
 std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 {
 	std::uint32_t wait = std::min(maxWaitMs, MsToNextTick());
-	const bool polling = std::any_of(
-	    pollers_.begin(), pollers_.end(), [](const Poller &p) { return p.poll && (!p.busy || p.busy()); });
+	waitHandles_.clear();
+	const bool onHandles = backend_.WaitsOnHandles();
+	bool polling = false;
+	for (const Poller &p : pollers_) {
+		if (!p.poll || (p.busy && !p.busy())) continue;
+		// A poller whose handles tell all it waits for needs no interval.
+		const std::size_t before = waitHandles_.size();
+		if (onHandles && p.handles && p.handles(waitHandles_)) continue;
+		waitHandles_.resize(before);
+		polling = true;
+	}
 	if (polling) wait = std::min(wait, kPollIntervalMs);
 	std::lock_guard lock(mutex_);
 	if (!queue_.empty()) return 0;
@@ -302,7 +311,7 @@ std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 void MainLoop::RunOnce(std::uint32_t maxWaitMs)
 {
 	const std::uint32_t wait = WaitBudget(maxWaitMs);
-	if (wait > 0 && !quit_.load()) backend_.WaitEvents(wait);
+	if (wait > 0 && !quit_.load()) backend_.WaitEvents(wait, waitHandles_);
 	RunPending();
 }
 
@@ -314,7 +323,7 @@ int MainLoop::Run()
 		RunPending();
 		if (quit_.load()) break;
 		const std::uint32_t wait = WaitBudget(kMaxWaitMs);
-		if (wait > 0) backend_.WaitEvents(wait);
+		if (wait > 0) backend_.WaitEvents(wait, waitHandles_);
 	}
 	quit_.store(false); // the loop can be run again
 	return exitCode_.load();

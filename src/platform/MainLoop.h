@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -27,15 +28,23 @@ inline constexpr std::uint32_t kTickPeriodMs = 30;
 // Pollers run at least this often while any is registered.
 inline constexpr std::uint32_t kPollIntervalMs = 10;
 
+// A descriptor a wait can end on: readable, or writable when `write`.
+struct WaitHandle {
+	int fd = -1;
+	bool write = false;
+};
+
 // What the loop needs of a window system.
 class LoopBackend {
 public:
 	virtual ~LoopBackend() = default;
 	// Handles every window-system event already queued (main thread).
 	virtual void PumpEvents() = 0;
-	// Blocks until an event arrives, Wake() is called or timeoutMs passes, and handles
-	// what arrived (main thread).
-	virtual void WaitEvents(std::uint32_t timeoutMs) = 0;
+	// Blocks until an event arrives, Wake() is called, one of the handles is ready or
+	// timeoutMs passes, and handles what arrived (main thread). A back end that cannot
+	// wait on handles (WaitsOnHandles false) gets none.
+	virtual void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) = 0;
+	virtual bool WaitsOnHandles() const = 0;
 	// Ends a wait early; called from any thread.
 	virtual void Wake() = 0;
 };
@@ -93,8 +102,12 @@ public:
 	// --- Pollers: run on the main thread at every wake-up and at least every
 	// kPollIntervalMs while registered (main thread only). A poller with `busy` asks for
 	// that interval only while busy() holds (an idle socket, a still form); the loop then
-	// sleeps until its next event, message or delayed callback.
-	PollerId AddPoller(std::function<void()> poll, std::function<bool()> busy = {});
+	// sleeps until its next event, message or delayed callback. While busy, a poller with
+	// `handles` that adds the descriptors it waits for (returning true: they are all it
+	// waits for) is polled when one of them is ready instead of on the interval, where
+	// the back end can wait on them.
+	using HandlesOf = std::function<bool(std::vector<WaitHandle> &handles)>;
+	PollerId AddPoller(std::function<void()> poll, std::function<bool()> busy = {}, HandlesOf handles = {});
 	void RemovePoller(PollerId id);
 
 	// --- One-shot callbacks on the main thread once `delayMs` have passed on the Clock.
@@ -133,6 +146,7 @@ private:
 		PollerId id;
 		std::function<void()> poll;
 		std::function<bool()> busy; // empty: always
+		HandlesOf handles;
 	};
 
 	void Dispatch(const Message &message);
@@ -156,6 +170,7 @@ private:
 
 	std::unordered_map<std::uint32_t, MessageHandler> handlers_;
 	std::vector<Poller> pollers_;
+	std::vector<WaitHandle> waitHandles_; // what the coming wait ends on besides events
 	PollerId nextPollerId_ = 1;
 	bool pollersChanged_ = false;
 	std::function<void()> closeHandler_;

@@ -148,6 +148,20 @@ bool GameSocket::Connected() const { return state_ == State::Connected; }
 
 bool GameSocket::Active() const { return state_ != State::Idle; }
 
+bool GameSocket::WaitHandleOf(WaitHandle &handle) const
+{
+	if (fd_ < 0 || pendingError_ != 0) return false;
+	if (state_ == State::Connected) {
+		handle = { fd_, false };
+		return true;
+	}
+	if (state_ == State::Connecting) {
+		handle = { fd_, true };
+		return true;
+	}
+	return false;
+}
+
 int GameSocket::Send(std::string_view bytes)
 {
 	if (state_ != State::Connected || fd_ < 0)

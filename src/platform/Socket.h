@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MainLoop.h"
+
 namespace orvel::platform {
 
 // Error codes given to GameSocket::OnError: errno values (ECONNREFUSED, ECONNRESET,
@@ -54,6 +56,10 @@ public:
 
 	// Advances the look-up and the connection and delivers pending events.
 	void Poll();
+	// The descriptor whose readiness is all an active socket waits for before its next
+	// Poll() has something to do (its input, or the end of connecting); false while it
+	// must be polled on time (a look-up under way, a failure to report).
+	bool WaitHandleOf(WaitHandle &handle) const;
 
 private:
 	enum class State { Idle, LookingUp, Connecting, Connected, Failed };

@@ -1,6 +1,8 @@
 // The main window's creation steps e1 to e16 and its teardown.
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
+#include <vector>
 
 #include "base/Log.h"
 #include "features/sceneevents/Yorva_DupMis.h"
@@ -20,7 +22,9 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
+#include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "platform/Socket.h"
 #include "platform/System.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
@@ -367,7 +371,17 @@ void TForm1::WireConnection()
 		    }
 	    },
 	    // Idle sockets have nothing to deliver; window events wake the loop by themselves.
-	    [this] { return connection_->Socket().Active() || status_->Socket().Active(); });
+	    [this] { return connection_->Socket().Active() || status_->Socket().Active(); },
+	    // Active ones are polled when their input arrives, where the loop can wait on it.
+	    [this](std::vector<platform::WaitHandle> &handles) {
+		    for (const platform::GameSocket *socket : { &connection_->Socket(), &status_->Socket() }) {
+			    platform::WaitHandle handle;
+			    if (!socket->Active()) continue;
+			    if (!socket->WaitHandleOf(handle)) return false;
+			    handles.push_back(handle);
+		    }
+		    return true;
+	    });
 }
 
 void TForm1::StepE9()

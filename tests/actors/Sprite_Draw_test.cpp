@@ -98,6 +98,41 @@ TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
 		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
 }
 
+// The set keeps the colours it made for a look; a figure whose look changes between
+// frames, or another figure of another look, must still be drawn in its own colours.
+TEST_F(SpriteDrawTest, ColoursFollowEachLookFromFrameToFrame)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(1, 1, { 20 }) };
+	set.Actions[0].Palette.Set(20, 100, 100, 100); // in the first colour range
+	Trole_show &show = Prepare("007", set, 1000);
+	struct Look {
+		const char *what;
+		std::uint8_t red, green, blue; // the range's three digits
+		std::uint8_t tint;
+		std::uint16_t drawn;
+	};
+	const Look looks[] = {
+		{ "the plain look", 4, 4, 4, 0, Rgb565(100, 100, 100) },
+		{ "redder", 6, 4, 4, 0, Rgb565(150, 100, 100) },
+		{ "bluer", 6, 4, 2, 0, Rgb565(150, 100, 50) },
+		{ "the plain look again", 4, 4, 4, 0, Rgb565(100, 100, 100) },
+		{ "tinted light", 4, 4, 4, 7, Rgb565(175, 175, 175) },
+		{ "redder again", 6, 4, 4, 0, Rgb565(150, 100, 100) },
+	};
+	for (const Look &look : looks) {
+		world.UseSurface();
+		figure.PartColour2.fill(4);
+		figure.PartColour2[0] = look.red;
+		figure.PartColour2[1] = look.green;
+		figure.PartColour2[2] = look.blue;
+		figure.TintPreset = look.tint;
+		ASSERT_TRUE(show.ReadFrame(1000, 0, 12));
+		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+		EXPECT_EQ(world.Pixel(10, 28), look.drawn) << look.what;
+	}
+}
+
 TEST_F(SpriteDrawTest, KeyedEntriesAndBlack)
 {
 	FixtureSpriteSet set;

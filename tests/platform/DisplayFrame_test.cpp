@@ -1,5 +1,6 @@
 // The kept copy of a window's last picture: a picture equal to it is recognised whatever
-// its row padding, so the SDL windows skip uploading a still screen again.
+// its row padding, so the SDL windows skip uploading a still screen again, and only the
+// changed parts of a new one are found for the window to update.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,43 @@ TEST(FrameStoreTest, APictureMatchesTheKeptOneOnlyWhenEveryShownPixelIsEqual)
 	EXPECT_EQ(store.PixelAt(3, 2), 12);
 	store.Clear();
 	EXPECT_FALSE(store.Matches(kept.data(), 4, 3, 8));
+}
+
+// The changed parts of a 40 x 40 picture (bands of 16 rows) against a kept one.
+TEST(FrameStoreTest, ChangedRectsCoverEveryChangedPixelBandByBand)
+{
+	constexpr int kSide = 40;
+	const std::vector<std::uint16_t> kept(kSide * kSide, 7);
+	struct Change {
+		int x;
+		int y;
+	};
+	struct Case {
+		const char *what;
+		std::vector<Change> changes;
+		std::vector<Rect> rects;
+	};
+	const Case cases[] = {
+		{ "nothing changed", {}, {} },
+		{ "one pixel", { { 5, 3 } }, { { 5, 0, 1, 16 } } },
+		{ "the last pixel", { { 39, 39 } }, { { 39, 32, 1, 8 } } },
+		{ "two pixels of one band", { { 30, 1 }, { 2, 14 } }, { { 2, 0, 29, 16 } } },
+		{ "neighbouring bands joined", { { 10, 15 }, { 20, 16 } }, { { 10, 0, 11, 32 } } },
+		{ "bands apart stay apart", { { 0, 0 }, { 39, 39 } }, { { 0, 0, 1, 16 }, { 39, 32, 1, 8 } } },
+	};
+	FrameStore store;
+	EXPECT_EQ(store.ChangedRects(kept.data(), kSide, kSide, kSide * 2), (std::vector<Rect> { { 0, 0, kSide, kSide } }))
+	    << "nothing kept: the whole picture";
+	store.Store(kept.data(), kSide, kSide, kSide * 2);
+	for (const Case &c : cases) {
+		std::vector<std::uint16_t> shown = kept;
+		for (const Change &at : c.changes)
+			shown[static_cast<std::size_t>(at.y * kSide + at.x)] = 9;
+		EXPECT_EQ(store.ChangedRects(shown.data(), kSide, kSide, kSide * 2), c.rects) << c.what;
+	}
+	EXPECT_EQ(store.ChangedRects(kept.data(), 20, kSide, kSide * 2), (std::vector<Rect> { { 0, 0, 20, kSide } }))
+	    << "another size: the whole picture";
+	EXPECT_TRUE(store.ChangedRects(kept.data(), kSide, kSide, 2).empty()) << "a pitch shorter than a row";
 }
 
 } // namespace

@@ -116,6 +116,20 @@ void AgeFolder(const std::filesystem::path &folder)
 	ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), past, 0), 0);
 }
 
+// An index of a folder that had not changed for a while learns of other programs' changes
+// once the coarse clock has moved on.
+void LetOutsideChangesShow()
+{
+	timespec start {};
+	timespec now {};
+	::clock_gettime(CLOCK_MONOTONIC_COARSE, &start);
+	do {
+		const timespec pause { 0, 500000 };
+		::nanosleep(&pause, nullptr);
+		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+	} while (now.tv_sec == start.tv_sec && now.tv_nsec == start.tv_nsec);
+}
+
 // Names in another case are looked up in an index of the folder; it must follow changes
 // made by other programs and by the client itself.
 TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
@@ -127,12 +141,15 @@ TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
 		EXPECT_FALSE(GameFileExists("pic\\sky_1.bmp"));
 		// Another program adds a file, then renames it.
 		dir.Write("pic/SKY_1.BMP", "sky");
+		LetOutsideChangesShow();
 		EXPECT_EQ(TryReadGameFile("PIC\\sky_1.bmp"), "sky");
 		if (aged) AgeFolder(dir.Path() / "pic");
 		std::filesystem::rename(dir.Path() / "pic/SKY_1.BMP", dir.Path() / "pic/Sky_2.bmp");
+		LetOutsideChangesShow();
 		EXPECT_FALSE(GameFileExists("pic\\sky_1.bmp"));
 		EXPECT_TRUE(GameFileExists("pic\\SKY_2.BMP"));
 		std::filesystem::remove(dir.Path() / "pic/Sky_2.bmp");
+		LetOutsideChangesShow();
 	}
 	// The client's own write counts even where the folder's change time does not move.
 	AgeFolder(dir.Path() / "pic");
@@ -147,6 +164,7 @@ TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
 	// Of two names that differ in case only, the one spelt as asked.
 	dir.Write("pic/a.bmp", "lower");
 	dir.Write("pic/A.bmp", "upper");
+	LetOutsideChangesShow();
 	AgeFolder(dir.Path() / "pic");
 	EXPECT_FALSE(GameFileExists("pic\\none.bmp"));
 	EXPECT_EQ(TryReadGameFile("pic\\A.bmp"), "upper");

@@ -18,12 +18,13 @@ namespace {
 class CountingBackend final : public LoopBackend {
 public:
 	void PumpEvents() override { ++pumps; }
-	void WaitEvents(std::uint32_t timeoutMs) override
+	void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle>) override
 	{
 		++waits;
 		waiter.Wait(timeoutMs);
 	}
 	void Wake() override { waiter.Wake(); }
+	bool WaitsOnHandles() const override { return false; }
 
 	std::atomic<int> pumps { 0 };
 	std::atomic<int> waits { 0 };
@@ -232,6 +233,65 @@ TEST(MainLoop, AnIdlePollerLetsTheLoopSleepUntilItIsBusy)
 	loop.Run();
 	EXPECT_LE(idlePolls, 4) << "idle, the poller ran only when something else woke the loop";
 	EXPECT_GE(polls - idlePolls, 5) << "busy, it runs at least every 10 ms (loose for a loaded machine)";
+}
+
+// A back end that records each wait instead of waiting.
+class RecordingBackend final : public LoopBackend {
+public:
+	void PumpEvents() override { }
+	void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) override
+	{
+		lastTimeout = timeoutMs;
+		lastHandles.assign(handles.begin(), handles.end());
+	}
+	void Wake() override { }
+	bool WaitsOnHandles() const override { return onHandles; }
+
+	bool onHandles = true;
+	std::uint32_t lastTimeout = 0;
+	std::vector<WaitHandle> lastHandles;
+};
+
+TEST(MainLoop, ABusyPollerWithHandlesWaitsOnThemInsteadOfTheInterval)
+{
+	struct Case {
+		const char *what;
+		bool backendWaitsOnHandles;
+		bool pollerTellsAll; // the poller's handles are all it waits for
+		bool interval; // the wait is cut to the poll interval
+		std::size_t handles;
+	};
+	const Case cases[] = {
+		{ "the handles tell all", true, true, false, 2 },
+		{ "a poller that must be polled on time", true, false, true, 0 },
+		{ "a back end that cannot wait on handles", false, true, true, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		RecordingBackend backend;
+		backend.onHandles = c.backendWaitsOnHandles;
+		MainLoop loop(backend);
+		int polls = 0;
+		loop.AddPoller([&] { ++polls; }, [] { return true; },
+		    [&](std::vector<WaitHandle> &handles) {
+			    handles.push_back({ 5, false });
+			    handles.push_back({ 6, true });
+			    return c.pollerTellsAll;
+		    });
+		loop.AddPoller([] { }, [] { return false; }); // idle: neither cuts the wait nor adds handles
+		loop.RunOnce(500);
+		EXPECT_EQ(polls, 1);
+		if (c.interval)
+			EXPECT_LE(backend.lastTimeout, kPollIntervalMs);
+		else
+			EXPECT_EQ(backend.lastTimeout, 500u);
+		ASSERT_EQ(backend.lastHandles.size(), c.handles);
+		if (c.handles == 2) {
+			EXPECT_EQ(backend.lastHandles[0].fd, 5);
+			EXPECT_FALSE(backend.lastHandles[0].write);
+			EXPECT_TRUE(backend.lastHandles[1].write);
+		}
+	}
 }
 
 TEST(MainLoop, DelayedCallbacksFireByTheClockInDueOrder)

@@ -160,6 +160,29 @@ TEST(GameSocketTest, ConnectEventComesFromPollWithBothAddresses)
 	EXPECT_EQ(events.log, std::vector<std::string> { "connect" });
 }
 
+// The main loop waits on the handle a socket names instead of polling it on a timer: the
+// end of connecting while connecting, then its input.
+TEST_F(ConnectedSocketTest, TheHandleToWaitOnBecomesReadyWhenThereIsSomethingToPoll)
+{
+	WaitHandle handle;
+	EXPECT_FALSE(socket.WaitHandleOf(handle)) << "idle";
+	socket.Open("127.0.0.1", listener.Port());
+	ASSERT_TRUE(socket.WaitHandleOf(handle));
+	EXPECT_TRUE(handle.write) << "connecting ends when the socket turns writable";
+	ASSERT_TRUE(PollUntil(socket, [&] { return listener.Accept(0); }));
+	ASSERT_TRUE(PollUntil(socket, [&] { return socket.Connected(); }));
+	ASSERT_TRUE(socket.WaitHandleOf(handle));
+	EXPECT_FALSE(handle.write);
+	pollfd entry { handle.fd, POLLIN, 0 };
+	EXPECT_EQ(::poll(&entry, 1, 0), 0) << "nothing to read yet";
+	listener.SendToClient("ping");
+	EXPECT_EQ(::poll(&entry, 1, 2000), 1);
+	socket.Poll();
+	EXPECT_EQ(events.received, "ping");
+	socket.Close();
+	EXPECT_FALSE(socket.WaitHandleOf(handle));
+}
+
 TEST_F(ConnectedSocketTest, BytesArrivingInPiecesReachOnReadInOrder)
 {
 	ASSERT_NO_FATAL_FAILURE(ConnectAndAccept("localhost"));

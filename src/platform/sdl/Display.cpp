@@ -2,6 +2,8 @@
 #include "platform/sdl/Display.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "base/Log.h"
 #include "platform/AppState.h"
@@ -20,11 +22,36 @@ Size OutputSizeOf(SDL_Renderer *renderer)
 	return { w, h };
 }
 
+bool WholeScale(Rect dst, Size picture)
+{
+	return dst.width % picture.width == 0 && dst.height % picture.height == 0;
+}
+
+// Where a picture rectangle lands in a window area `dst` showing the whole picture.
+SDL_Rect ScaledRect(const Rect &r, Rect dst, Size picture)
+{
+	const int left = dst.x + r.x * dst.width / picture.width;
+	const int top = dst.y + r.y * dst.height / picture.height;
+	const int right = dst.x + (r.x + r.width) * dst.width / picture.width;
+	const int bottom = dst.y + (r.y + r.height) * dst.height / picture.height;
+	return { left, top, right - left, bottom - top };
+}
+
 } // namespace
+
+PresentPath ChosenPresentPath()
+{
+	static const PresentPath path = [] {
+		const char *setting = std::getenv("ORVEL_RENDERER");
+		return setting != nullptr && std::strcmp(setting, "accelerated") == 0 ? PresentPath::Accelerated
+		                                                                       : PresentPath::Surface;
+	}();
+	return path;
+}
 
 // --- SdlWindowHost ----------------------------------------------------------------------
 
-bool SdlWindowHost::Create(const std::string &title, Rect bounds, std::uint32_t flags)
+bool SdlWindowHost::Create(const std::string &title, Rect bounds, std::uint32_t flags, PresentPath path)
 {
 	Destroy();
 	window_ = SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.width, bounds.height, flags);
@@ -32,12 +59,18 @@ bool SdlWindowHost::Create(const std::string &title, Rect bounds, std::uint32_t 
 		LogSdlFailure("SDL_CreateWindow");
 		return false;
 	}
-	renderer_ = SDL_CreateRenderer(window_, -1, 0);
-	if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-	if (renderer_ == nullptr) {
-		LogSdlFailure("SDL_CreateRenderer");
-		Destroy();
-		return false;
+	path_ = path;
+	// Left to itself SDL backs a window surface with an accelerated renderer's texture,
+	// which without graphics hardware is the software rasteriser again.
+	if (path_ == PresentPath::Surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+	if (path_ == PresentPath::Accelerated) {
+		renderer_ = SDL_CreateRenderer(window_, -1, 0);
+		if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+		if (renderer_ == nullptr) {
+			LogSdlFailure("SDL_CreateRenderer");
+			Destroy();
+			return false;
+		}
 	}
 	id_ = SDL_GetWindowID(window_);
 	NoteSdlWindow(window_);
@@ -66,17 +99,38 @@ void SdlWindowHost::DropTexture()
 {
 	if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 	texture_ = nullptr;
+	if (stage_ != nullptr) SDL_FreeSurface(stage_);
+	stage_ = nullptr;
 	textureSize_ = {};
 	shown_.Clear();
+	updated_.clear();
 	stale_ = true;
 }
 
 void SdlWindowHost::Show(
     const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox, bool knownSame)
 {
-	if (renderer_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2
+	if (window_ == nullptr || pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2
 	    || pitchBytes % 2 != 0)
 		return;
+	if (path_ == PresentPath::Surface) {
+		updated_.clear();
+		if (stale_ || letterbox != letterbox_) {
+			shown_.Store(pixels, width, height, pitchBytes);
+			letterbox_ = letterbox;
+			DrawSurface({});
+			return;
+		}
+		const FrameView onScreen = shown_.View();
+		if (knownSame && onScreen.width == width && onScreen.height == height) return;
+		const std::vector<Rect> changed = shown_.ChangedRects(pixels, width, height, pitchBytes);
+		if (changed.empty()) return;
+		const bool sameSize = onScreen.width == width && onScreen.height == height;
+		shown_.Store(pixels, width, height, pitchBytes);
+		if (!sameSize) stale_ = true; // the picture moved in the window: all of it again
+		DrawSurface(stale_ ? std::vector<Rect> {} : changed);
+		return;
+	}
 	if (!stale_ && letterbox == letterbox_) {
 		const FrameView onScreen = shown_.View();
 		if (knownSame ? onScreen.width == width && onScreen.height == height
@@ -104,7 +158,107 @@ void SdlWindowHost::Show(
 void SdlWindowHost::Redraw()
 {
 	stale_ = true;
+	if (path_ == PresentPath::Surface) {
+		if (window_ != nullptr && shown_.HasFrame()) DrawSurface({});
+		return;
+	}
 	if (renderer_ != nullptr && texture_ != nullptr) Draw();
+}
+
+void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
+{
+	updated_.clear();
+	SDL_Surface *target = SDL_GetWindowSurface(window_);
+	const FrameView picture = shown_.View();
+	if (target == nullptr || picture.pixels == nullptr) {
+		stale_ = true;
+		if (target == nullptr) {
+			// A window system without window surfaces: SDL's renderer from now on.
+			LogSdlFailure("SDL_GetWindowSurface");
+			renderer_ = SDL_CreateRenderer(window_, -1, 0);
+			if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+			if (renderer_ == nullptr) return;
+			path_ = PresentPath::Accelerated;
+			if (picture.pixels != nullptr) {
+				const std::vector<std::uint16_t> again(picture.pixels, picture.pixels + picture.width * picture.height);
+				shown_.Clear();
+				Show(again.data(), picture.width, picture.height, picture.width * 2, letterbox_);
+			}
+		}
+		return;
+	}
+	const Size size { picture.width, picture.height };
+	const Size output { target->w, target->h };
+	const Rect dst = letterbox_ ? ComputeLetterbox(output, size) : Rect { 0, 0, size.width, size.height };
+	if (dst.width <= 0 || dst.height <= 0) {
+		stale_ = true;
+		return;
+	}
+	// SDL reads the picture only; it wants a writable pointer all the same.
+	SDL_Surface *source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint16_t *>(picture.pixels), size.width,
+	    size.height, 16, picture.pitchBytes, SDL_PIXELFORMAT_RGB565);
+	if (source == nullptr) {
+		LogSdlFailure("SDL_CreateRGBSurfaceWithFormatFrom");
+		stale_ = true;
+		return;
+	}
+	const bool whole = changed.empty();
+	const SDL_Rect outputRect { 0, 0, output.width, output.height };
+	if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+	const bool oneToOne = dst.width == size.width && dst.height == size.height;
+	const std::vector<Rect> all { Rect { 0, 0, size.width, size.height } };
+	const std::vector<Rect> &parts = whole ? all : changed;
+	if (oneToOne || WholeScale(dst, size)) {
+		// Whole-number scales stay sharp: each changed part converted (and scaled) on its own.
+		for (const Rect &r : parts) {
+			SDL_Rect from { r.x, r.y, r.width, r.height };
+			SDL_Rect to = ScaledRect(r, dst, size);
+			const int failed = oneToOne ? SDL_BlitSurface(source, &from, target, &to)
+			                            : SDL_BlitScaled(source, &from, target, &to);
+			if (failed != 0) LogSdlFailure("SDL_BlitSurface");
+			to = ScaledRect(r, dst, size);
+			SDL_Rect shown {};
+			if (SDL_IntersectRect(&to, &outputRect, &shown) == SDL_TRUE) updated_.push_back(shown);
+		}
+	} else {
+		// Other scales are smoothed, which needs the picture in the window's format; the
+		// scaling then runs over the whole of it.
+		bool fresh = false;
+		if (stage_ == nullptr || stage_->w != size.width || stage_->h != size.height
+		    || stage_->format->format != target->format->format) {
+			if (stage_ != nullptr) SDL_FreeSurface(stage_);
+			stage_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, target->format->format);
+			if (stage_ == nullptr) LogSdlFailure("SDL_CreateRGBSurfaceWithFormat");
+			fresh = true;
+		}
+		if (stage_ != nullptr && target->format->BytesPerPixel == 4) {
+			for (const Rect &r : fresh ? all : parts) {
+				SDL_Rect from { r.x, r.y, r.width, r.height };
+				SDL_Rect to = from;
+				SDL_BlitSurface(source, &from, stage_, &to);
+			}
+		}
+		SDL_Rect to { dst.x, dst.y, dst.width, dst.height };
+		const bool smooth = stage_ != nullptr && target->format->BytesPerPixel == 4
+		    && SDL_SoftStretchLinear(stage_, nullptr, target, &to) == 0;
+		if (!smooth) {
+			to = { dst.x, dst.y, dst.width, dst.height };
+			SDL_BlitScaled(source, nullptr, target, &to);
+		}
+		to = { dst.x, dst.y, dst.width, dst.height };
+		SDL_Rect shown {};
+		if (SDL_IntersectRect(&to, &outputRect, &shown) == SDL_TRUE) updated_.push_back(shown);
+	}
+	SDL_FreeSurface(source);
+	const int failed = whole ? SDL_UpdateWindowSurface(window_)
+	                         : SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
+	if (whole) updated_ = { outputRect };
+	if (failed != 0) {
+		LogSdlFailure("SDL_UpdateWindowSurface");
+		stale_ = true;
+		return;
+	}
+	stale_ = false;
 }
 
 void SdlWindowHost::Draw()

@@ -6,13 +6,26 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Display.h"
 #include "platform/DisplayFrame.h"
 
 namespace orvel::platform::sdl {
 
-// One SDL window with its renderer and a streaming 16-bit texture of the last picture.
+// How the windows bring their pictures to the screen.
+enum class PresentPath : std::uint8_t {
+	// The window system's surface: only the changed rectangles are converted and sent.
+	// Cheapest where the renderer would be a software rasteriser anyway.
+	Surface,
+	// SDL's accelerated renderer with a streaming texture of the whole picture (the setting
+	// ORVEL_RENDERER=accelerated), for a machine whose graphics hardware does the scaling.
+	Accelerated,
+};
+// The path the setting chooses, read once.
+PresentPath ChosenPresentPath();
+
+// One SDL window showing the last picture it was given, through the chosen path.
 class SdlWindowHost {
 public:
 	SdlWindowHost() = default;
@@ -20,7 +33,8 @@ public:
 	SdlWindowHost(const SdlWindowHost &) = delete;
 	SdlWindowHost &operator=(const SdlWindowHost &) = delete;
 
-	bool Create(const std::string &title, Rect bounds, std::uint32_t flags);
+	bool Create(
+	    const std::string &title, Rect bounds, std::uint32_t flags, PresentPath path = ChosenPresentPath());
 	void Destroy();
 	bool Exists() const { return window_ != nullptr; }
 	SDL_Window *Window() const { return window_; }
@@ -40,9 +54,14 @@ public:
 	// The renderer lost its textures; the next picture makes a new one.
 	void DropTexture();
 
+	// The window's pixels the last picture shown updated (surface path; for tests).
+	const std::vector<SDL_Rect> &LastUpdate() const { return updated_; }
+
 private:
 	void Draw();
+	void DrawSurface(const std::vector<Rect> &changed);
 
+	PresentPath path_ = PresentPath::Surface;
 	SDL_Window *window_ = nullptr;
 	SDL_Renderer *renderer_ = nullptr;
 	SDL_Texture *texture_ = nullptr;
@@ -51,6 +70,8 @@ private:
 	bool letterbox_ = true;
 	bool stale_ = true; // the window needs drawing whatever the picture
 	FrameStore shown_; // the picture on screen
+	SDL_Surface *stage_ = nullptr; // the picture in the window's format, for smooth scaling
+	std::vector<SDL_Rect> updated_;
 };
 
 class SdlDisplay final : public Display {
@@ -79,6 +100,7 @@ public:
 	bool HandleWindowEvent(const SDL_WindowEvent &event);
 	void DropTexture() { host_.DropTexture(); }
 	void Close() { host_.Destroy(); }
+	const SdlWindowHost &Host() const { return host_; }
 
 private:
 	void ShowPicture(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool knownSame);

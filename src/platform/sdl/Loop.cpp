@@ -110,6 +110,7 @@ struct SdlLoopBackend::DisplayWait {
 	bool polled = false; // the last wait looked at the connection, nothing ran since
 	bool pumpDue = false; // the connection has input SDL has not taken
 	std::uint32_t lastPump = 0;
+	std::vector<pollfd> fds; // kept to spare an allocation per wait
 };
 
 bool SdlLoopBackend::WaitOnDisplayOf(void *sdlWindow)
@@ -202,7 +203,16 @@ void SdlLoopBackend::PumpEvents()
 		Handle(&event);
 }
 
-void SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs)
+bool SdlLoopBackend::WaitsOnHandles() const
+{
+#if defined(ORVEL_LOOP_WAITS_ON_X11)
+	return waitOnSdl_ && display_ != nullptr;
+#else
+	return false;
+#endif
+}
+
+void SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles)
 {
 	if (!waitOnSdl_) {
 		waiter_.Wait(timeoutMs);
@@ -221,10 +231,14 @@ void SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs)
 			return;
 		}
 		if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
-		pollfd fds[] = { { d.connection, POLLIN, 0 }, { d.wake, POLLIN, 0 } };
-		if (poll(fds, 2, timeout) <= 0) return;
-		if (fds[0].revents != 0) d.pumpDue = true;
-		if (fds[1].revents != 0) DrainWakes(d.wake);
+		// The sockets' handles after the two of the loop; what they have is taken by the
+		// pollers that run after the wait.
+		d.fds.assign({ { d.connection, POLLIN, 0 }, { d.wake, POLLIN, 0 } });
+		for (const WaitHandle &h : handles)
+			if (h.fd >= 0) d.fds.push_back({ h.fd, static_cast<short>(h.write ? POLLOUT : POLLIN), 0 });
+		if (poll(d.fds.data(), d.fds.size(), timeout) <= 0) return;
+		if (d.fds[0].revents != 0) d.pumpDue = true;
+		if (d.fds[1].revents != 0) DrainWakes(d.wake);
 		return;
 	}
 #endif

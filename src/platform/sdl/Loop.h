@@ -38,7 +38,9 @@ public:
 	SdlLoopBackend &operator=(const SdlLoopBackend &) = delete;
 
 	void PumpEvents() override;
-	void WaitEvents(std::uint32_t timeoutMs) override;
+	void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) override;
+	// Only while it waits on the X display connection itself.
+	bool WaitsOnHandles() const override;
 	void Wake() override;
 
 	// Hooks first, then the handler; the loop's own wake-up events are dropped.

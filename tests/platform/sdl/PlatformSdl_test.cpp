@@ -3,6 +3,7 @@
 // X display (SDL_VIDEODRIVER=x11) also the loop's own wait on the display connection.
 #include "platform/Platform.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,61 @@ TEST(SdlPlatform, WindowsOpenResizeAndShowFrames)
 	chat.Hide();
 	EXPECT_FALSE(chat.IsVisible());
 	platform->GetLoop().RunPending();
+}
+
+// The colour the window's surface holds at a point, as 8-bit red, green and blue.
+std::array<std::uint8_t, 3> WindowColourAt(SDL_Window *window, int x, int y)
+{
+	SDL_Surface *surface = SDL_GetWindowSurface(window);
+	if (surface == nullptr || x >= surface->w || y >= surface->h) return {};
+	std::uint32_t pixel = 0;
+	std::memcpy(&pixel, static_cast<const std::uint8_t *>(surface->pixels) + y * surface->pitch
+	        + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+	std::array<std::uint8_t, 3> rgb {};
+	SDL_GetRGB(pixel, surface->format, &rgb[0], &rgb[1], &rgb[2]);
+	return rgb;
+}
+
+TEST(SdlPlatform, TheWindowSurfaceGetsOnlyTheChangedPartsOfAPicture)
+{
+	if (sdl::ChosenPresentPath() != sdl::PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
+	const auto platform = MakeSdlPlatform();
+	ASSERT_NE(platform, nullptr);
+	auto &display = static_cast<sdl::SdlDisplay &>(platform->GetDisplay());
+	ASSERT_TRUE(display.Open({}));
+	platform->GetLoop().RunPending();
+	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
+	ASSERT_NE(window, nullptr);
+	int width = 0;
+	int height = 0;
+	SDL_GetWindowSize(window, &width, &height);
+	if (width != 800 || height != 600) GTEST_SKIP() << "the window is not one to one: " << width << " x " << height;
+
+	std::vector<std::uint16_t> frame(800 * 600, 0x001F); // blue
+	display.Present(frame.data(), 800, 600, 1600);
+	EXPECT_EQ(display.Host().LastUpdate().size(), 1u) << "the first picture: all of it";
+	EXPECT_EQ(WindowColourAt(window, 400, 300), (std::array<std::uint8_t, 3> { 0, 0, 255 }));
+
+	display.Present(frame.data(), 800, 600, 1600);
+	EXPECT_TRUE(display.Host().LastUpdate().empty()) << "an unchanged picture costs nothing";
+	display.PresentUnchanged(frame.data(), 800, 600, 1600);
+	EXPECT_TRUE(display.Host().LastUpdate().empty());
+
+	frame[static_cast<std::size_t>(100 * 800 + 700)] = 0xF800; // one red pixel
+	display.Present(frame.data(), 800, 600, 1600);
+	ASSERT_EQ(display.Host().LastUpdate().size(), 1u);
+	const SDL_Rect part = display.Host().LastUpdate().front();
+	EXPECT_EQ(part.x, 700);
+	EXPECT_EQ(part.w, 1);
+	EXPECT_LE(part.y, 100);
+	EXPECT_GT(part.y + part.h, 100);
+	EXPECT_EQ(WindowColourAt(window, 700, 100), (std::array<std::uint8_t, 3> { 255, 0, 0 }));
+	EXPECT_EQ(WindowColourAt(window, 699, 100), (std::array<std::uint8_t, 3> { 0, 0, 255 }));
+
+	display.DropTexture(); // as after a lost device: the next picture is drawn whole
+	display.Present(frame.data(), 800, 600, 1600);
+	EXPECT_EQ(display.Host().LastUpdate().size(), 1u);
+	EXPECT_EQ(display.Host().LastUpdate().front().w, 800);
 }
 
 TEST(SdlPlatform, TickRunsFramesWhileTheLoopMostlySleeps)

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Developer tool (needs the Debian packages `xvfb` and `xdotool`; neither run.sh nor
+# test.sh needs them): plays the sample sign-in on the run build's client under a
+# virtual X server, against the sample server, and prints the share of one core the
+# client took over SECONDS at each still screen: the agreement, the account window
+# (connected), the character window and the snowing world after the entry's route.
+# ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through.
+# Usage: measure-cpu.sh [SECONDS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/run"
+seconds="${1:-10}"
+client_bin="${ORVEL_CLIENT:-$build/src/orvel}"
+work="$(mktemp -d)"
+display=":$((100 + RANDOM % 800))"
+port=$((20000 + RANDOM % 20000))
+xvfb="" server="" client=""
+cleanup() {
+  for pid in $client $server $xvfb; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+"$build/tools/sample_game/make_sample_game" "$work/game" >/dev/null
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ORVEL_GAME_PORT="$port"
+"$build/tools/sample_server/sample_server" --game "$work/game" --scenario sample --port "$port" >/dev/null 2>&1 &
+server=$!
+ORVEL_GAME_DIR="$work/game" "$client_bin" >/dev/null 2>&1 &
+client=$!
+ticks() { awk '{ print $14 + $15 }' "/proc/$client/stat"; }
+measure() {
+  local a b
+  a=$(ticks)
+  sleep "$seconds"
+  b=$(ticks)
+  awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v what="$1" \
+    -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$client/status")" \
+    'BEGIN { printf "%-20s %5.2f %% of a core, %d MB resident\n", what, 100 * (b - a) / hz / s, rss / 1024 }'
+}
+# Clicks at a point of the main window (the forms before it sit at fixed places on the
+# 1280 x 1024 screen).
+window=""
+click() {
+  if [[ -n "$window" ]]; then xdotool mousemove --window "$window" "$1" "$2"; else xdotool mousemove "$1" "$2"; fi
+  sleep 0.2
+  xdotool click "${3:-1}"
+  sleep 0.3
+}
+sleep 4
+measure agreement
+click 545 979 # OK
+sleep 2
+click 639 656 # PLAY
+sleep 3
+window=$(xdotool search --name "Orvel Online" | tail -1)
+click 200 150 # the group "Local"
+xdotool mousemove --window "$window" 480 158
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1 # the sample server
+sleep 3
+measure "account window"
+click 380 236
+xdotool type --delay 50 OR1001
+click 380 274
+xdotool type --delay 50 sample
+click 400 365 # Log in
+sleep 4
+measure "character window"
+click 245 495 # Log in with "Sample"
+sleep 25 # the fade in and the stored route onto the snowfield
+measure "snowing world"
