@@ -21,6 +21,8 @@
 #include "net/Kestu_Connect.h"
 #include "features/guild/GuildSteps.h"
 #include "features/mall/MallSteps.h"
+#include "features/social/FriendTable.h"
+#include "features/social/SocialSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -76,6 +78,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 		status->SetGuildPostFlag(false);
 	}
 	GuildSaveEmblemsForReturn();
+	SocialResetMailWindows();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
@@ -88,7 +91,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	Windows().Show("Jarvo_SelectServer");
 	if (form != nullptr) form->TransCallback = nullptr;
 	ReturnRun(WorldStep::ResetStrategicMap);
-	ReturnRun(WorldStep::ClearFriends);
+	ClearFriends();
 	ctrl.LoggedIn = 0;
 }
 
@@ -134,6 +137,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	TravelReturnToLogin();
+	SocialClearRankFlags();
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
 	ClearStoreFlagsAfterReturn();
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;

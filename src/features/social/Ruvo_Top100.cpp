@@ -1,0 +1,381 @@
+// The ranking window: tabs, pages, requests, the look-up button and the board drawing;
+// and the look-up window.
+#include "features/social/Ruvo_Top100.h"
+
+#include <cstdio>
+
+#include "base/ByteWriter.h"
+#include "features/social/SocialHost.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+TRuvo_Top100Form *Ruvo_Top100Form = nullptr;
+TRuvo_Top100Form_IV *Ruvo_Top100Form_IV = nullptr;
+
+namespace {
+
+RankingHost *gRankingHost = nullptr;
+
+constexpr std::uint8_t kRankingKind = 84;
+
+TJarvo_FixedButton *RankButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
+    std::int32_t W, std::int32_t H)
+{
+	auto *b = Make<TJarvo_FixedButton>(Parent);
+	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
+	b->FocusCandidate = false;
+	b->ReleaseSound = true;
+	return b;
+}
+
+constexpr const char *kTabPictures[8] = { "Btn_TopLV_1", "Btn_TopGold_1", "Btn_TopPalmy_1", "Btn_TopPK_1",
+	"Btn_TopIV_1", "Btn_TopAR_1", "Btn_TopFNPCIV_1", "Btn_TopDEvent_1" };
+
+std::string RankLabel(std::int32_t n)
+{
+	char text[32];
+	std::snprintf(text, sizeof text, "Rank%3d ", static_cast<int>(n));
+	return text;
+}
+
+} // namespace
+
+void SetRankingHost(RankingHost *host) { gRankingHost = host; }
+RankingHost *Ranking() { return gRankingHost; }
+
+TRuvo_Top100Form::TRuvo_Top100Form()
+{
+	ClassText = "TRuvo_Top100Form";
+	Setup("Form_Top100_1", (ScreenWidth - 423) / 2, (ScreenHeight - 538) / 2, 423, 538);
+	for (std::size_t i = 0; i < TabButtons.size(); ++i) {
+		auto *b = RankButton(this, kTabPictures[i], 16 + 48 * static_cast<std::int32_t>(i), 79, 49, 22);
+		b->Sticky = true;
+		TabButtons[i] = b;
+	}
+	TabButtons[0]->Pressed = true;
+	TabButtons[0]->OnMouseUp = [this] { LevelTabClick(); };
+	TabButtons[1]->OnMouseUp = [this] { GoldTabClick(); };
+	TabButtons[2]->OnMouseUp = [this] { CityTabClick(); };
+	TabButtons[3]->OnMouseUp = [this] { PvpTabClick(); };
+	TabButtons[4]->OnMouseUp = [this] { EquipTabClick(); };
+	TabButtons[5]->OnMouseUp = [this] { GuildTabClick(); };
+	TabButtons[6]->OnMouseUp = [this] { PartnerTabClick(); };
+	TabButtons[7]->OnMouseUp = [this] { EventTabClick(); };
+	constexpr std::int32_t kSubLeft[4] = { 0, 110, 198, 22 };
+	for (std::size_t i = 1; i <= 3; ++i) {
+		auto *b = RankButton(this, "Btn_TopDPK_" + std::to_string(i), kSubLeft[i], 106, 88, 22);
+		b->Tag = static_cast<std::int32_t>(i);
+		b->Sticky = true;
+		b->Visible = false;
+		b->OnMouseUpTag = [this](std::int32_t tag) { EventSubTabClick(tag); };
+		EventSubTabs[i] = b;
+	}
+	RankButton(this, "Btn_Close_1", 169, 509, 88, 25)->OnMouseUp = [this] { CloseClick(); };
+	RankButton(this, "Btn_Close_s_1", 400, 23, 17, 17)->OnMouseUp = [this] { CloseClick(); };
+	PrevButton = RankButton(this, "Btn_ArrowL_11", 157, 449, 17, 17);
+	PrevButton->Visible = false;
+	PrevButton->OnMouseUp = [this] { PrevPageClick(); };
+	NextButton = RankButton(this, "Btn_ArrowR_11", 246, 449, 17, 17);
+	NextButton->Visible = false;
+	NextButton->OnMouseUp = [this] { NextPageClick(); };
+	for (std::size_t i = 1; i <= 12; ++i) {
+		auto *b = RankButton(this, "Btn_LookUp", 360, 139 + 26 * static_cast<std::int32_t>(i - 1), 20, 21);
+		b->Tag = static_cast<std::int32_t>(i);
+		b->SetHint("Check eq");
+		b->Visible = false;
+		b->OnMouseUpTag = [this](std::int32_t tag) { LookUpClick(tag); };
+		LookUpButtons[i] = b;
+	}
+	Visible = false;
+}
+
+TRuvo_Top100Form::~TRuvo_Top100Form()
+{
+	if (Ruvo_Top100Form == this) Ruvo_Top100Form = nullptr;
+}
+
+void TRuvo_Top100Form::SendRequest()
+{
+	if (SocialHost *h = Social()) h->Send(kRankingKind, 1);
+}
+
+void TRuvo_Top100Form::HideLookUp()
+{
+	if (Ruvo_Top100Form_IV != nullptr) Ruvo_Top100Form_IV->TJarvo_FixedForm::Hide();
+}
+
+void TRuvo_Top100Form::Show()
+{
+	for (std::size_t i = 1; i <= 3; ++i)
+		EventSubTabs[i]->Visible = false;
+	TJarvo_FixedForm::Show();
+	const SocialHost *h = Social();
+	const std::uint32_t server = h != nullptr ? h->CurrentServer() : 0;
+	if (!ServerLoaded || LoadedServer != server) {
+		ClearBoards();
+		LoadedServer = server;
+		ServerLoaded = true;
+	}
+	if (LevelCount != 0 && GoldCount != 0 && PvpCount != 0 && EquipCount != 0 && PartnerCount != 0 && CityCount != 0
+	    && GuildCount != 0 && EventCounts[1] != 0 && EventCounts[2] != 0) {
+		LevelTabClick();
+	} else {
+		Board = 0;
+		SendRequest();
+	}
+	LookUpRow = 0;
+	OwnPvpRank = 0;
+}
+
+void TRuvo_Top100Form::Hide()
+{
+	TJarvo_FixedForm::Hide();
+	if (Ruvo_Top100Form_IV != nullptr) Ruvo_Top100Form_IV->CloseClick();
+	for (std::size_t i = 0; i < 6; ++i)
+		TabButtons[i]->Pressed = i == 0;
+	PrevButton->Visible = NextButton->Visible = false;
+}
+
+void TRuvo_Top100Form::CloseClick()
+{
+	HideLookUp();
+	Hide();
+}
+
+void TRuvo_Top100Form::PlainTab(int TabIndex, std::string_view Picture, std::uint8_t ABoard)
+{
+	Setup(Picture, Left, Top, Width, Height);
+	for (std::size_t i = 0; i < TabButtons.size(); ++i)
+		TabButtons[i]->Pressed = static_cast<int>(i) == TabIndex;
+	for (std::size_t i = 1; i <= 3; ++i)
+		EventSubTabs[i]->Visible = false;
+	PrevButton->Visible = NextButton->Visible = false;
+	for (std::size_t i = 1; i <= 12; ++i)
+		LookUpButtons[i]->Visible = false;
+	HideLookUp();
+	Board = ABoard;
+	Page = 1;
+}
+
+void TRuvo_Top100Form::RequestFirstEmpty(int Rows, std::int32_t OwnRank, bool TestOwn)
+{
+	for (int r = 1; r <= Rows; ++r)
+		if (RowName(Board, r).empty()) {
+			SendRequest();
+			return;
+		}
+	if (TestOwn && OwnRank == 0) SendRequest();
+}
+
+void TRuvo_Top100Form::LevelTabClick()
+{
+	PlainTab(0, "Form_Top100_1", 1);
+	RequestFirstEmpty(13, OwnLevelRank, true);
+}
+
+void TRuvo_Top100Form::GoldTabClick()
+{
+	PlainTab(1, "Form_Top100_1", 2);
+	RequestFirstEmpty(13, OwnGoldRank, true);
+}
+
+void TRuvo_Top100Form::CityTabClick()
+{
+	PlainTab(2, "Form_Top100_1", 7);
+	RequestFirstEmpty(13, 0, false);
+}
+
+void TRuvo_Top100Form::PvpTabClick()
+{
+	PlainTab(3, "Form_Top100_4", 4);
+	if (PvpCount >= 1) SendRequest();
+}
+
+void TRuvo_Top100Form::EquipTabClick()
+{
+	PlainTab(4, "Form_Top100_2", 5);
+	RequestFirstEmpty(12, OwnEquipRank, true);
+}
+
+void TRuvo_Top100Form::GuildTabClick()
+{
+	PlainTab(5, "Form_Top100_4", 8);
+	RequestFirstEmpty(10, OwnGuildRank, true);
+}
+
+void TRuvo_Top100Form::PartnerTabClick()
+{
+	PlainTab(6, "Form_Top100_2", 9);
+	RequestFirstEmpty(12, OwnPartnerRank, true);
+}
+
+void TRuvo_Top100Form::EventTabClick()
+{
+	Setup("Form_Top100_3", Left, Top, Width, Height);
+	for (std::size_t i = 1; i <= 12; ++i)
+		LookUpButtons[i]->Visible = false;
+	for (std::size_t i = 0; i < TabButtons.size(); ++i)
+		TabButtons[i]->Pressed = i == 7;
+	for (std::size_t i = 1; i <= 3; ++i)
+		EventSubTabs[i]->Visible = true;
+	PrevButton->Visible = NextButton->Visible = false;
+	EventSubTabClick(EventSubTab);
+}
+
+void TRuvo_Top100Form::EventSubTabClick(std::int32_t ButtonTag)
+{
+	PrevButton->Visible = NextButton->Visible = false;
+	Page = 1;
+	const std::size_t tab = ButtonTag == 1 || ButtonTag == 2 ? static_cast<std::size_t>(ButtonTag) : 3;
+	for (std::size_t i = 1; i <= 3; ++i)
+		EventSubTabs[i]->Pressed = i == tab;
+	Board = static_cast<std::uint8_t>(9 + tab);
+	EventSubTab = static_cast<std::uint8_t>(tab);
+	if (EventCounts[tab] >= 1) SendRequest();
+}
+
+void TRuvo_Top100Form::PrevPageClick()
+{
+	if (Page < 2) return;
+	--Page;
+	HideLookUp();
+	for (std::size_t i = 1; i <= 12; ++i)
+		LookUpButtons[i]->Visible = false;
+}
+
+void TRuvo_Top100Form::NextPageClick()
+{
+	const int per = RowsPerPage(Board);
+	const std::int32_t count = EntryCount(Board);
+	const bool live = Board == 4 || Board >= 10;
+	if (per != 0 && Page * per >= count) return;
+	HideLookUp();
+	for (std::size_t i = 1; i <= 12; ++i)
+		LookUpButtons[i]->Visible = false;
+	if (per == 0) return;
+	const std::int32_t first = (Page - 1) * per + 1;
+	if (first > count || RowName(Board, first).empty()) return;
+	if (live && Page * per > count) return;
+	if (Page == 255) return;
+	++Page;
+	if (live) return;
+	for (int i = 1; i <= per; ++i) {
+		const std::int32_t row = (Page - 1) * per + i;
+		if (row > count) break;
+		if (RowName(Board, row).empty()) {
+			SendRequest();
+			return;
+		}
+	}
+}
+
+void TRuvo_Top100Form::LookUpClick(std::int32_t ButtonTag)
+{
+	TRuvo_Top100Form_IV *look = Ruvo_Top100Form_IV;
+	const std::int32_t row = (Page - 1) * 12 + ButtonTag;
+	if (row < 1 || row > static_cast<std::int32_t>(kShortRows) || look == nullptr) return;
+	if (row == LookUpRow) {
+		look->TJarvo_FixedForm::Hide();
+		LookUpRow = 0;
+		return;
+	}
+	std::uint8_t sub = 0;
+	const auto r = static_cast<std::size_t>(row);
+	if (Board == 5) {
+		look->Name = EquipRows[r].Name;
+		look->SubName.clear();
+		if (!look->Name.empty()) sub = 2;
+	} else if (Board == 9) {
+		look->Name = PartnerRows[r].Name;
+		look->SubName = PartnerRows[r].PartnerName;
+		look->Grade = PartnerRows[r].Grade;
+		if (!look->Name.empty()) sub = 3;
+	}
+	if (sub == 0) return;
+	LookUpRow = static_cast<std::uint8_t>(row);
+	if (RankingHost *h = Ranking())
+		h->QueueBody(base::ByteWriter().U8(kRankingKind).U8(sub).U8(static_cast<std::uint8_t>(row)).Take());
+}
+
+void TRuvo_Top100Form::Draw()
+{
+	TJarvo_FixedForm::Draw();
+	if (Board == 0 || Board == 6) return;
+	const int per = RowsPerPage(Board);
+	const std::int32_t count = EntryCount(Board);
+	const TPoint p = GetScreenPos();
+	if (Board == 1 && HeaderShown) UiTextBox(p.X + 98, p.Y + 54, 2, 0xFFFFFF, 0, 100, 16, HeaderText);
+	const bool lookUps = Board == 5 || Board == 9;
+	for (int i = 1; i <= per; ++i) {
+		const std::int32_t row = (Page - 1) * per + i;
+		const bool shown = row <= count && !RowName(Board, row).empty();
+		if (lookUps && i <= 12) LookUpButtons[static_cast<std::size_t>(i)]->Visible = shown;
+		if (!shown) continue;
+		const std::int32_t y = p.Y + 110 + 26 * (i - 1);
+		UiTextBox(p.X + 27, y, 2, 0xFFFFFF, 0, 75, 20, RankLabel(row));
+		UiTextBox(p.X + 110, y, 2, 0xFFFFFF, 0, 200, 20, RowName(Board, row));
+	}
+	const int pages = per == 0 || count <= 0 ? 1 : (count + per - 1) / per;
+	PrevButton->Visible = Page > 1;
+	NextButton->Visible = Page < pages;
+	UiTextBox(p.X + 190, p.Y + 449, 2, 0xFFFFFF, 0, 100, 16, std::to_string(Page) + "/" + std::to_string(pages));
+}
+
+TRuvo_Top100Form_IV::TRuvo_Top100Form_IV()
+{
+	ClassText = "TRuvo_Top100Form_IV";
+	Setup("Form_Top100IV", (ScreenWidth - 219) / 2 - 60, (ScreenHeight - 244) / 2 + 12, 219, 244);
+	RankButton(this, "Btn_Close_1", 68, 215, 88, 25)->OnMouseUp = [this] { CloseClick(); };
+	RankButton(this, "Btn_Close_s_1", 197, 22, 17, 17)->OnMouseUp = [this] { CloseClick(); };
+	Visible = false;
+}
+
+TRuvo_Top100Form_IV::~TRuvo_Top100Form_IV()
+{
+	if (Ruvo_Top100Form_IV == this) Ruvo_Top100Form_IV = nullptr;
+}
+
+void TRuvo_Top100Form_IV::CloseClick()
+{
+	TJarvo_FixedForm::Hide();
+	if (Ruvo_Top100Form != nullptr) Ruvo_Top100Form->LookUpRow = 0;
+}
+
+void TRuvo_Top100Form_IV::Draw()
+{
+	TJarvo_FixedForm::Draw();
+	const TPoint p = GetScreenPos();
+	const auto centred = [&](const std::string &text, std::int32_t y) {
+		UiTextBox(p.X + (219 - 8 * static_cast<std::int32_t>(text.size())) / 2, y, 2, 0xFFFFFF, 0, 200, 16, text);
+	};
+	centred(Name, p.Y + 52);
+	centred(SubName, p.Y + 192);
+	// The six pieces by their icons' places: 1 and 6 on top, 3 and 4 in the middle, 5 and 2 below.
+	constexpr std::int32_t kIconLeft[7] = { 0, 17, 174, 17, 174, 17, 174 };
+	constexpr std::int32_t kIconTop[7] = { 0, 46, 162, 104, 104, 162, 46 };
+	for (std::size_t i = 1; i <= 6; ++i) {
+		if (Pieces[i].ItemId == 0) continue;
+		const std::int32_t pic = UiPicIndex(std::to_string(Pieces[i].ItemId));
+		UiDrawPic(pic, p.X + kIconLeft[i], p.Y + kIconTop[i]);
+	}
+}
+
+std::string DescribeRanking()
+{
+	std::string out;
+	const TRuvo_Top100Form *w = Ruvo_Top100Form;
+	if (w == nullptr || !w->Visible) return out;
+	out += "ranking board " + std::to_string(w->Board) + " page " + std::to_string(w->Page) + " entries "
+	    + std::to_string(w->EntryCount(w->Board)) + "\n";
+	const TRuvo_Top100Form_IV *look = Ruvo_Top100Form_IV;
+	if (look != nullptr && look->Visible) {
+		out += "ranking-lookup row " + std::to_string(w->LookUpRow) + " kind " + std::to_string(look->Kind) + " items";
+		for (std::size_t i = 1; i <= 6; ++i)
+			out += " " + std::to_string(look->Pieces[i].ItemId);
+		out += "\n";
+	}
+	return out;
+}
+
+} // namespace orvel

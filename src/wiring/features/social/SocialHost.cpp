@@ -1,0 +1,167 @@
+// The friend list, the mail windows and the ranking windows in the running client: what
+// they ask of the notice and question boxes, the connection, the world-player records,
+// the local player, the chat bars, the guild manager and the per-character folders.
+#include "features/social/SocialHost.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "features/guild/GuildHost.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/Ruvo_Top100.h"
+#include "hud/ChatBarWorld.h"
+#include "hud/ChatWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/PlayerMenus.h"
+#include "hud/Wenki_InputBar.h"
+#include "minigames/TSportManage.h"
+#include "net/InterServer.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "shell/Kestu_Game.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/social/SocialWiring.h"
+
+namespace orvel {
+
+namespace {
+
+ChatInputLogic *BarInUse()
+{
+	if (ChatWorld().ChatWindowShown() && ChatWindows().SecondBar != nullptr) return ChatWindows().SecondBar;
+	return ChatWindows().InputBar;
+}
+
+class ShellSocialHost final : public SocialHost {
+public:
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Send(std::uint8_t kind, std::uint8_t sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
+	}
+	bool ConnectionReady() const override { return Form1 != nullptr && Form1->IsReady() && net::FConnect != nullptr; }
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	std::uint32_t TickMs() const override { return platform::TickCount(); }
+	void Ask(std::string_view text, std::int32_t speakerId, std::int32_t ms, std::function<void()> ok,
+	    std::function<void()> cancel, std::function<void()> timedOut) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		TPlayers *speaker = nullptr;
+		if (HumManage != nullptr && speakerId > 0)
+			speaker = Players.At(HumManage->IndexOfId(static_cast<std::uint32_t>(speakerId)));
+		if (speaker != nullptr) {
+			TCharacterTalkFigure figure;
+			figure.Take(*speaker);
+			box->SetSpeaker(&figure, true, true);
+		} else {
+			box->SetSpeaker(nullptr, false, false);
+		}
+		if (ms > 0)
+			box->ShowMessageEx(text, ms, std::move(ok), std::move(cancel), std::move(timedOut), false);
+		else
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	SocialPlayerView WorldPlayer(std::int32_t id) const override
+	{
+		SocialPlayerView v;
+		const TWorldPlayer *w = WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr;
+		if (w == nullptr) return v;
+		v.Listed = true;
+		v.Name = w->Name;
+		v.Level = w->Level;
+		v.StateByte = w->StateByte;
+		v.FigureByte = w->ProfileByte;
+		v.BodyType = w->BodyType;
+		v.LookStyle = w->FigureNo;
+		v.SecondCareer = w->SecondCareer;
+		v.TextA = w->LabelText;
+		v.TextB = w->LabelTextB;
+		return v;
+	}
+	std::string TaggedName(std::int32_t id) const override
+	{
+		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+	}
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
+	std::uint8_t PlayerState() const override { return GuildChosenOnlineState(); }
+	void SetPlayerState(std::uint8_t state) override
+	{
+		if (GuildHost *h = WiredGuildManager().Host()) h->SetPlayerAvailability(state);
+	}
+	std::int32_t SpouseId() const override { return 0; } // awaits: TMarriageManage
+	bool Fishing() const override { return Player != nullptr && Player->Fishing != 0; }
+	bool InGuild() const override { return Hobra_OrganManage != nullptr && Hobra_OrganManage->HasGuild(); }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	FriendMenuTarget MenuTarget() const override
+	{
+		for (TPlayerRBForm *menu : { IngameWindows().PlayerMenu, IngameWindows().PlayerMenu2 })
+			if (menu != nullptr && menu->Visible) return { menu->TargetId, false, false };
+		FriendMenuTarget t;
+		t.FromMap = true;
+		if (HumManage != nullptr)
+			if (const TPlayers *p = Players.At(HumManage->Chosen.Index)) t.Id = static_cast<std::int32_t>(p->Id);
+		return t;
+	}
+	void StopNoticeBlink() override
+	{
+		if (ChatInputLogic *bar = BarInUse()) bar->StopNoticeBlink();
+	}
+	void SetWhisperTarget(std::int32_t id) override
+	{
+		if (ChatInputLogic *bar = BarInUse()) bar->SetWhisperTarget(id);
+	}
+	// The bars keep no keyboard state of their own: the mail memo takes the focus instead.
+	void SetChatInputState(std::uint8_t) override { }
+	SavedMailBox &MailBox() override { return SocialMailBox(); }
+	std::filesystem::path ProgramFolder() const override { return platform::GameFolder(); }
+	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
+	bool ServerGroupMode() const override { return net::TInterServer::IsCrossServer(CurrentServerNumber); }
+	std::int32_t AccountNumber() const override
+	{
+		return Player != nullptr ? static_cast<std::int32_t>(Player->AccountNo) : 0;
+	}
+	std::uint32_t CurrentServer() const override { return CurrentServerNumber; }
+};
+
+class ShellRankingHost final : public RankingHost {
+public:
+	void QueueBody(std::string body) override
+	{
+		if (Form1 != nullptr) Form1->Hobra_AddSedQueue(std::move(body));
+	}
+	void NoteGuildEmblem(std::int32_t guildId, bool checkFlag, std::uint8_t emblemFlag) override
+	{
+		THobra_OrganManage *m = Hobra_OrganManage;
+		if (m == nullptr || guildId == 0) return;
+		const std::int32_t index = m->IndexOfGuild(guildId);
+		bool fetch = index == -1;
+		if (!fetch && checkFlag) fetch = m->HasGuildEmblem(index) != (emblemFlag != 0);
+		const auto id = static_cast<std::uint32_t>(guildId);
+		if (fetch && std::find(m->PendingEmblems.begin(), m->PendingEmblems.end(), id) == m->PendingEmblems.end())
+			m->PendingEmblems.push_back(id);
+	}
+	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+};
+
+ShellSocialHost gShellSocialHost;
+ShellRankingHost gShellRankingHost;
+
+} // namespace
+
+SocialHost &ShellSocialHostInstance() { return gShellSocialHost; }
+RankingHost &ShellRankingHostInstance() { return gShellRankingHost; }
+
+} // namespace orvel
