@@ -133,6 +133,7 @@ constexpr std::array Scenarios {
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "party", InstallPartyScenario },
+	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "events", InstallEventsScenario },
 };

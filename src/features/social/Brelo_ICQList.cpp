@@ -425,11 +425,15 @@ std::string DescribeFriends()
 	std::string out;
 	for (int k = 1; k <= std::min(FriendCount, kMaxFriends); ++k) {
 		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
-		out += "friend " + std::to_string(k) + " id " + std::to_string(f.PlayerId) + " " + f.Name + "\n";
+		const SocialHost *h = Social();
+		const bool online = h != nullptr && h->WorldPlayer(f.PlayerId).Listed;
+		out += "friend " + std::to_string(k) + " id " + std::to_string(f.PlayerId) + " " + f.Name
+		    + (online ? " online" : " offline") + "\n";
 	}
 	const TBrelo_ICQList *w = Brelo_ICQList;
 	if (w == nullptr || !w->Visible) return out;
-	out += "friend-list tab " + std::to_string(w->Tab) + " page " + std::to_string(w->FriendPage + 1) + "/"
+	out += "friend-list tab " + std::to_string(w->Tab) + " page "
+	    + std::to_string((w->Tab == 1 ? w->GuildPage : w->FriendPage) + 1) + "/"
 	    + std::to_string(w->LastPage() + 1) + " online";
 	for (const bool on : w->RowOnline)
 		out += on ? " 1" : " 0";

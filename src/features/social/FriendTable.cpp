@@ -61,6 +61,14 @@ std::string FriendListedName(std::int32_t id)
 	return k != 0 ? FriendTable[static_cast<std::size_t>(k)].Name : std::string {};
 }
 
+std::vector<std::string> FriendNameList()
+{
+	std::vector<std::string> names;
+	for (int k = 1; k <= FriendLimit(); ++k)
+		names.push_back(FriendTable[static_cast<std::size_t>(k)].Name);
+	return names;
+}
+
 void SeedGmCentre()
 {
 	rFriendRec &gm = FriendTable[0];

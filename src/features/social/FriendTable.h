@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvel {
 
@@ -55,6 +56,8 @@ int FindFriendByName(std::string_view name);
 bool IsFriendOrGM(std::int32_t id);
 // The name of a listed friend (the GM centre's for its ids), empty when not listed.
 std::string FriendListedName(std::int32_t id);
+// The names of the friends 1..FriendCount in table order.
+std::vector<std::string> FriendNameList();
 // Writes the GM centre's id, name, element and body type into entry 0.
 void SeedGmCentre();
 // Every entry zero and no friends (the reset of the game state).

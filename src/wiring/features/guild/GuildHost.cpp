@@ -242,7 +242,14 @@ public:
 	{
 		if (EventManage != nullptr) EventManage->HoldEvents();
 	}
-	void ToggleFriendListGuildTab() override { } // awaits: TBrelo_ICQList
+	void ToggleFriendListGuildTab() override
+	{
+		if (TBrelo_ICQList *w = Brelo_ICQList) {
+			w->SetPageLayout(1);
+			w->SelectTab(1);
+			w->ToggleVisible();
+		}
+	}
 	void ToggleDonation(std::optional<std::int32_t>) override { } // awaits: TJarvo_DonateForm
 	void ToggleWeaponBank() override { } // awaits: TJarvo_ArmyWeaponBank
 	WeaponNpc WeaponNpcRecord(std::uint32_t Npc) const override

@@ -1,5 +1,6 @@
 // The store, bag, delivery and trade windows in the running client.
 #include "items/windows/StoreWindowHost.h"
+#include "features/social/FriendTable.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 
@@ -250,7 +251,7 @@ public:
 	}
 	// The team's members on the map, the leader first; the friend list is not built.
 	std::vector<std::string> PartyNames() const override { return TeamMemberNames(); }
-	std::vector<std::string> FriendNames() const override { return {}; } // awaits: TBrelo_ICQList
+	std::vector<std::string> FriendNames() const override { return FriendNameList(); }
 	std::vector<std::string> GuildNames() const override { return GuildMemberNames(); }
 	bool GuildMemberName(std::int32_t id, std::string &name) const override { return GuildMemberNameOf(id, name); }
 	void ChatLine(std::string_view text, std::int32_t speaker, int channel) override
