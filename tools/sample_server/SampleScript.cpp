@@ -62,6 +62,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallHouseGoodsAnswers(server);
 	InstallMinigameAnswers(server);
 	InstallMallAnswers(server);
+	InstallFriendAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }

@@ -121,6 +121,10 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).
 void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The friend request's, the ranking requests' and the look-up's answers; the chat lines
+// "friend", "mail" and "rank" bring a request, a mail and the ranking window.
+void InstallFriendAnswers(scripted::ScriptedServer &server);
+std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body);
 // The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
 void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the

@@ -5,8 +5,10 @@
 // which makes Ally a friend. "mail" brings a mail from Cara (14/1). "rank" opens the
 // ranking window (84/1); its requests (84/1) are answered with the summary and the first
 // level page (84/2), and a look-up (84/2) with one player's worn pieces (84/2, board 6).
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,10 +133,27 @@ std::string RankLookUp()
 
 } // namespace
 
-void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body)
 {
-	InstallKeepAlive(server);
-	InstallSignIn(server, false, FriendsAfterEntry);
+	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+	if (line == "friend") {
+		std::string ask = FriendsBytes({ kFriendsKind, 2 });
+		detail::PutU32(ask, 2);
+		return std::vector<std::string> { ask };
+	}
+	if (line == "mail") {
+		std::string mail = FriendsBytes({ kFriendsKind, 1 });
+		detail::PutU32(mail, 5);
+		mail.append(8, '\0');
+		mail += "Hello there";
+		return std::vector<std::string> { mail };
+	}
+	if (line == "rank") return std::vector<std::string> { FriendsBytes({ kRankKind, 1 }) };
+	return std::nullopt;
+}
+
+void InstallFriendAnswers(scripted::ScriptedServer &server)
+{
 	std::string accepted = FriendsBytes({ kFriendsKind, 3 });
 	detail::PutU32(accepted, 2);
 	accepted.push_back(1);
@@ -148,22 +167,15 @@ void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServer
 		return {};
 	});
 	server.Answer(scripted::KindSub(kRankKind, 2), { RankLookUp() });
-	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
-		const std::string_view line = body.substr(2);
-		if (line == "friend") {
-			std::string ask = FriendsBytes({ kFriendsKind, 2 });
-			detail::PutU32(ask, 2);
-			return { ask };
-		}
-		if (line == "mail") {
-			std::string mail = FriendsBytes({ kFriendsKind, 1 });
-			detail::PutU32(mail, 5);
-			mail.append(8, '\0');
-			mail += "Hello there";
-			return { mail };
-		}
-		if (line == "rank") return { FriendsBytes({ kRankKind, 1 }) };
-		return {};
+}
+
+void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, FriendsAfterEntry);
+	InstallFriendAnswers(server);
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) {
+		return FriendsChatAnswer(body).value_or(std::vector<std::string> {});
 	});
 }
 
