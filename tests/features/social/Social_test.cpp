@@ -423,3 +423,160 @@ TEST_F(SocialTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
 } // namespace
 
 } // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+class SocialWindowTest : public SocialTest { };
+
+TEST_F(SocialWindowTest, PagesHoldTheGmCentreAndFiveRowsEach)
+{
+	struct Case {
+		int friends;
+		int lastPage; // 0-based
+	};
+	for (const Case c : { Case { 0, 0 }, Case { 4, 0 }, Case { 5, 1 }, Case { 9, 1 }, Case { 10, 2 } }) {
+		ClearFriends();
+		for (int i = 1; i <= c.friends; ++i)
+			AppendFriend(1000 + i);
+		list->FriendPage = 9;
+		list->RefreshList();
+		EXPECT_EQ(list->FriendPage, c.lastPage) << c.friends << " friends";
+		list->NextPage();
+		EXPECT_EQ(list->FriendPage, c.lastPage) << "no page past the last";
+	}
+	ClearFriends();
+	FriendTable[1].PlayerId = 101; // the server may list the GM centre's second id
+	FriendCount = 1;
+	list->FriendPage = 0;
+	list->RefreshList();
+	EXPECT_TRUE(list->RowMailButtons[1]->Visible);
+	EXPECT_FALSE(list->RowDeleteButtons[1]->Visible) << "101 gets no delete button";
+	EXPECT_TRUE(list->RowDeleteButtons[0]->Visible) << "the GM centre row has one";
+}
+
+TEST_F(SocialWindowTest, TheStateMenuOpensThenSendsTheChosenStateOnce)
+{
+	list->StateButtonClick(0);
+	EXPECT_FALSE(list->StateButtons[0]->Visible);
+	EXPECT_TRUE(list->StateButtons[3]->Visible);
+	list->StateButtonClick(3);
+	EXPECT_EQ(list->OwnState, 2);
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "5/7" }));
+	EXPECT_TRUE(list->StateButtons[0]->Visible);
+	EXPECT_FALSE(list->StateButtons[3]->Visible);
+	EXPECT_EQ(list->StateButtons[0]->Hint, "Busy");
+}
+
+TEST_F(SocialWindowTest, UpdatesRewriteListedFriendsAndAddsFillTheTableUpToFifty)
+{
+	const auto entry = [](std::uint8_t sub, std::int32_t id, std::string_view name) {
+		base::ByteWriter w;
+		w.U8(14).U8(sub);
+		FriendEntry(w, id, name);
+		std::string b = w.Take();
+		if (sub == 11) b.resize(b.size() - 2); // no second text
+		return b;
+	};
+	Receive(entry(8, 5, "Nobody"));
+	EXPECT_EQ(FriendCount, 0) << "an update for an unlisted id is ignored";
+	Receive(entry(11, 5, "Five"));
+	Receive(entry(11, 5, "Again"));
+	EXPECT_EQ(FriendCount, 1);
+	EXPECT_EQ(FriendTable[1].Name, "Again");
+	EXPECT_EQ(FriendTable[1].SecondCareer, 7) << "the job byte goes to the second career as sent";
+	EXPECT_EQ(FriendTable[1].ShortTextB, "");
+	Receive(entry(8, 5, "Eight"));
+	EXPECT_EQ(FriendTable[1].ShortTextB, "b");
+	FriendCount = kMaxFriends;
+	Receive(entry(11, 77, "Full"));
+	EXPECT_EQ(FriendCount, kMaxFriends);
+	EXPECT_EQ(FindFriend(77), 0);
+	Receive(entry(11, 100, "GM"));
+	EXPECT_EQ(FriendTable[0].ShortTextA, "a");
+}
+
+TEST_F(SocialWindowTest, NamesAreCutToFourteenBytes)
+{
+	Receive([] {
+		base::ByteWriter w;
+		w.U8(14).U8(5);
+		FriendEntry(w, 5, "ABCDEFGHIJKLMNOPQ");
+		return w.Take();
+	}());
+	EXPECT_EQ(FriendTable[1].Name, "ABCDEFGHIJKLMN");
+	EXPECT_EQ(FriendListedName(5), "ABCDEFGHIJKLMN");
+	EXPECT_EQ(FriendListedName(101), FriendTable[0].Name);
+}
+
+TEST_F(SocialWindowTest, TheReadingWindowDropsTheInvitationMarkAndRepliesByCategory)
+{
+	rMessageLogRec m;
+	m.Text = "^inviation^come along";
+	friendMail->ShowRecord(m);
+	EXPECT_EQ(friendMail->IsInvitation, 1);
+	EXPECT_EQ(friendMail->Memo->FullText.substr(0, 10), "come along");
+	m.Text = "plain";
+	guildMail->ShowRecord(m);
+	EXPECT_EQ(guildMail->IsInvitation, 0);
+	guildMail->SenderId = 8;
+	guildMail->SenderName = "Bo";
+	guildMail->ReplyClick();
+	EXPECT_EQ(send->Mode, TJarvo_SendMailForm::kModeMember);
+	EXPECT_EQ(send->TargetId, 8);
+	friendMail->SenderName = "Unknown";
+	friendMail->ReplyClick();
+	EXPECT_EQ(host.notices.back(), "No reply");
+}
+
+TEST_F(SocialWindowTest, ShortTabsAskForTheirFirstPageAgainAndLiveTabsOnlyWithEntries)
+{
+	top->LevelCount = 5;
+	for (int r = 1; r <= 5; ++r)
+		top->LevelRows[static_cast<std::size_t>(r)].Name = "L";
+	top->OwnLevelRank = 3;
+	top->LevelTabClick();
+	top->LevelTabClick();
+	top->PvpTabClick();
+	top->EventTabClick(); // the first opening is sub-tab 3, whose count is 0
+	EXPECT_EQ(top->Board, 12);
+	top->EventCounts[1] = 4;
+	top->EventSubTabClick(1);
+	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x01\x01", 4),
+	                          std::string("\x54\x01\x01\x01", 4), std::string("\x54\x01\x0a\x01", 4) }));
+}
+
+TEST_F(SocialWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)
+{
+	top->LevelCount = 20;
+	top->LevelTabClick();
+	host.sent.clear();
+	top->NextPageClick();
+	EXPECT_EQ(top->Page, 1) << "page 1 has not arrived";
+	for (int r = 1; r <= 13; ++r)
+		top->LevelRows[static_cast<std::size_t>(r)].Name = "L";
+	top->NextPageClick();
+	EXPECT_EQ(top->Page, 2);
+	top->NextPageClick();
+	EXPECT_EQ(top->Page, 2) << "the last page";
+	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x01\x02", 4) }));
+	top->PrevPageClick();
+	EXPECT_EQ(top->Page, 1);
+	EXPECT_EQ(host.sent.size(), 1u) << "earlier pages are cached";
+}
+
+TEST_F(SocialWindowTest, ShowingOnAnotherServerEmptiesTheCacheAndAsksTheSummary)
+{
+	top->LoadedServer = 268; // 12 + 256 would share a byte with 12
+	top->ServerLoaded = true;
+	top->LevelCount = 3;
+	top->Show();
+	EXPECT_EQ(top->LevelCount, 0);
+	EXPECT_EQ(top->LoadedServer, 12u);
+	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x00\x01", 4) }));
+}
+
+} // namespace
+
+} // namespace orvel::test
