@@ -333,7 +333,7 @@ void TBrelo_ICQList::DrawRows()
 {
 	const TPoint p = GetScreenPos();
 	const std::int32_t X = p.X, Y = p.Y, yoff = RowYOffset;
-	const SocialHost *h = Social();
+	SocialHost *h = Social();
 	const std::int32_t own = h != nullptr ? h->PlayerId() : 0;
 	const std::int32_t spouse = h != nullptr ? h->SpouseId() : 0;
 	if (Layout == 1) UiDrawPicPart(PicIndex, X + 72, Y + 65, 16, 65, 2, 290);
@@ -354,6 +354,7 @@ void TBrelo_ICQList::DrawRows()
 		std::int32_t id = 0;
 		std::string name;
 		std::uint8_t level = 0, element = 0, body = 0;
+		SocialFigure figure;
 		if (guild) {
 			if (k > GuildRowCount()) continue;
 			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
@@ -362,6 +363,9 @@ void TBrelo_ICQList::DrawRows()
 			name = GuildPage == 0 ? (r == 1 ? "Leader:" : "Vice:") + m.Name : m.Name;
 			level = m.Level;
 			body = 1;
+			figure.Id = m.Id;
+			figure.LookCode1 = m.LookCode1;
+			figure.LookCode2 = m.LookCode2;
 		} else {
 			if (k > FriendCount || k > kMaxFriends) continue;
 			const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
@@ -370,6 +374,7 @@ void TBrelo_ICQList::DrawRows()
 			level = f.Level;
 			element = f.Element;
 			body = f.BodyType;
+			figure = { f.PlayerId, f.BodyType, f.LookStyle, f.LookCode1, f.LookCode2 };
 		}
 		const SocialPlayerView w = h != nullptr ? h->WorldPlayer(id) : SocialPlayerView {};
 		UiTextBox(X + 81, Y + 44 + rowY, TextStyle, FontColor, FontColor2, 200, 16, name);
@@ -379,6 +384,7 @@ void TBrelo_ICQList::DrawRows()
 				level = w.Level;
 				if (!guild) FriendTable[static_cast<std::size_t>(k)].Level = level;
 			}
+			if (h != nullptr) h->DrawFigure(figure, X + 46, Y + 66 + rowY);
 			UiDrawPic(pics_[kIconLv], X + 81, Y + 77 + rowY);
 			if (level > 0 && body != 0)
 				UiTextLine(X + 100, Y + 77 + rowY, TextStyle, FontColor, FontColor2, std::to_string(level));

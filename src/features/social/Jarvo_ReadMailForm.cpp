@@ -212,7 +212,7 @@ void TJarvo_ReadMailForm::Hide()
 void TJarvo_ReadMailForm::DrawSender()
 {
 	UiTextBox(Left + 27, Top + 46, TextStyle, 0xFFFFFF, FontColor2, 200, 16, DateText);
-	const SocialHost *h = Social();
+	SocialHost *h = Social();
 	if (Category == 1 && SenderId == GmCentreAltId) {
 		const TPoint p = GetScreenPos();
 		UiDrawPic(badge_, p.X + 193, p.Y + 248);
@@ -224,10 +224,14 @@ void TJarvo_ReadMailForm::DrawSender()
 		return;
 	}
 	const SocialPlayerView w = h != nullptr ? h->WorldPlayer(SenderId) : SocialPlayerView {};
+	SocialFigure figure;
 	if (w.Listed) {
 		SenderName = w.Name;
+		figure.Id = SenderId;
 	} else if (const int k = Category == 0 ? FindFriend(SenderId) : 0; k != 0) {
-		SenderName = FriendTable[static_cast<std::size_t>(k)].Name;
+		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
+		SenderName = f.Name;
+		figure = { f.PlayerId, f.BodyType, f.LookStyle, f.LookCode1, f.LookCode2 };
 	} else if (const int m
 	           = Category == 1 && Hobra_OrganManage != nullptr ? Hobra_OrganManage->FindMember(SenderId) : 0;
 	           m != 0) {
@@ -236,6 +240,10 @@ void TJarvo_ReadMailForm::DrawSender()
 		SenderName = "Unknown";
 	}
 	UiTextBox(Left + 80, Top + 63, TextStyle, 0xFFFFFF, FontColor2, 200, 16, SenderName);
+	if (figure.Id != 0 && h != nullptr) {
+		const TPoint p = GetScreenPos();
+		h->DrawFigure(figure, p.X + 199, p.Y + 241);
+	}
 }
 
 void TJarvo_ReadMailForm::Draw()

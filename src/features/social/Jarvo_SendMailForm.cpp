@@ -197,18 +197,23 @@ void TJarvo_SendMailForm::SendClick()
 void TJarvo_SendMailForm::Draw()
 {
 	TJarvo_Form::Draw();
-	const SocialHost *h = Social();
+	SocialHost *h = Social();
 	std::string name;
+	SocialFigure figure;
 	switch (Mode) {
 	case kModeFriend:
 	case kModeMember: {
 		const SocialPlayerView w = h != nullptr ? h->WorldPlayer(TargetId) : SocialPlayerView {};
 		if (Mode == kModeFriend && IsGmId(TargetId))
 			name = FriendTable[0].Name;
-		else if (w.Listed)
+		else if (w.Listed) {
 			name = w.Name;
-		else if (const int k = Mode == kModeFriend ? FindFriend(TargetId) : 0; k != 0)
-			name = FriendTable[static_cast<std::size_t>(k)].Name;
+			figure.Id = TargetId;
+		} else if (const int k = Mode == kModeFriend ? FindFriend(TargetId) : 0; k != 0) {
+			const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
+			name = f.Name;
+			figure = { f.PlayerId, f.BodyType, f.LookStyle, f.LookCode1, f.LookCode2 };
+		}
 		else if (const int m = Mode == kModeMember && Hobra_OrganManage != nullptr
 		             ? Hobra_OrganManage->FindMember(TargetId)
 		             : 0;
@@ -223,6 +228,10 @@ void TJarvo_SendMailForm::Draw()
 	default: return;
 	}
 	UiTextBox(Left + 51, Top + 63, 2, 0xFFFFFF, FontColor2, 200, 16, name);
+	if (figure.Id != 0 && h != nullptr) {
+		const TPoint p = GetScreenPos();
+		h->DrawFigure(figure, p.X + 198, p.Y + 274);
+	}
 }
 
 } // namespace orvel

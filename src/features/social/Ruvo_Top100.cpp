@@ -19,6 +19,10 @@ RankingHost *gRankingHost = nullptr;
 
 constexpr std::uint8_t kRankingKind = 84;
 
+// The six pieces' icons: 1 and 6 on top, 3 and 4 in the middle, 5 and 2 below.
+constexpr std::int32_t kLookUpIconLeft[7] = { 0, 17, 174, 17, 174, 17, 174 };
+constexpr std::int32_t kLookUpIconTop[7] = { 0, 46, 162, 104, 104, 162, 46 };
+
 TJarvo_FixedButton *RankButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
     std::int32_t W, std::int32_t H)
 {
@@ -351,14 +355,30 @@ void TRuvo_Top100Form_IV::Draw()
 	};
 	centred(Name, p.Y + 52);
 	centred(SubName, p.Y + 192);
-	// The six pieces by their icons' places: 1 and 6 on top, 3 and 4 in the middle, 5 and 2 below.
-	constexpr std::int32_t kIconLeft[7] = { 0, 17, 174, 17, 174, 17, 174 };
-	constexpr std::int32_t kIconTop[7] = { 0, 46, 162, 104, 104, 162, 46 };
+	const RankingHost *h = Ranking();
 	for (std::size_t i = 1; i <= 6; ++i) {
-		if (Pieces[i].ItemId == 0) continue;
-		const std::int32_t pic = UiPicIndex(std::to_string(Pieces[i].ItemId));
-		UiDrawPic(pic, p.X + kIconLeft[i], p.Y + kIconTop[i]);
+		if (Pieces[i].ItemId == 0 || h == nullptr) continue;
+		UiDrawPic(h->ItemIconPicture(Pieces[i].ItemId, BodyType), p.X + kLookUpIconLeft[i], p.Y + kLookUpIconTop[i]);
 	}
+}
+
+int TRuvo_Top100Form_IV::PieceAt(std::int32_t X, std::int32_t Y) const
+{
+	const TPoint p = GetScreenPos();
+	for (int i = 1; i <= 6; ++i) {
+		const std::int32_t l = p.X + kLookUpIconLeft[static_cast<std::size_t>(i)];
+		const std::int32_t t = p.Y + kLookUpIconTop[static_cast<std::size_t>(i)];
+		if (X >= l && X < l + 32 && Y >= t && Y < t + 32) return i;
+	}
+	return 0;
+}
+
+void TRuvo_Top100Form_IV::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_FixedForm::RightMouseUp(Shift, X, Y);
+	const int piece = PieceAt(X, Y);
+	if (piece == 0 || Pieces[static_cast<std::size_t>(piece)].ItemId == 0) return;
+	if (RankingHost *h = Ranking()) h->AskMallAbout(Pieces[static_cast<std::size_t>(piece)].ItemId);
 }
 
 std::string DescribeRanking()

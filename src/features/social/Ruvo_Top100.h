@@ -96,6 +96,11 @@ public:
 	virtual void QueueBody(std::string body) = 0;
 	// A guild the guild manager does not know, or whose emblem flag differs, is fetched.
 	virtual void NoteGuildEmblem(std::int32_t guildId, bool checkFlag, std::uint8_t emblemFlag) = 0;
+	// A right click on a looked-up piece asks the item mall about it (75/10 for an item with
+	// a linked item, 75/11 for a class-26 item, nothing otherwise).
+	virtual void AskMallAbout(std::uint16_t itemId) = 0;
+	// The picture of an item's icon for a body type, -1 when none.
+	virtual std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const = 0;
 	// The name of the server in slot 0..99 of the server slot table; empty when none.
 	virtual std::string ServerNameOfSlot(std::uint8_t slot) const = 0;
 };
@@ -200,7 +205,10 @@ public:
 	std::uint16_t FormNpcId = 0;
 
 	void Draw() override;
+	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void CloseClick();
+	// The piece 1..6 whose icon holds the screen point, 0 for none.
+	int PieceAt(std::int32_t X, std::int32_t Y) const;
 	// Reads an answer for board 5 or 9 from byte 4 and shows the window.
 	void ReadAnswer(net::BodyReader &b, std::uint8_t ForBoard);
 };

@@ -31,6 +31,16 @@ struct SocialPlayerView {
 	std::string TextA, TextB;
 };
 
+// A figure to draw: from the player's world-player record when there is one, else from the
+// packed look codes (kinds 1 and 5), the body type and the second look byte.
+struct SocialFigure {
+	std::int32_t Id = 0;
+	std::uint8_t BodyType = 0;
+	std::uint8_t LookStyle = 0;
+	std::int32_t LookCode1 = 0;
+	std::int32_t LookCode2 = 0;
+};
+
 // The player the add-friend command aims at.
 struct FriendMenuTarget {
 	std::int32_t Id = 0;
@@ -54,6 +64,8 @@ public:
 	    std::function<void()> cancel, std::function<void()> timedOut)
 	    = 0;
 	virtual SocialPlayerView WorldPlayer(std::int32_t id) const = 0;
+	// Draws a standing figure with its feet at X, Y; body types other than 3 and 4 draw none.
+	virtual void DrawFigure(const SocialFigure &figure, std::int32_t x, std::int32_t y) = 0;
 	// The name of a listed player, with the server tag when cross-server chat is on.
 	virtual std::string TaggedName(std::int32_t id) const = 0;
 
@@ -63,6 +75,8 @@ public:
 	virtual std::uint8_t PlayerState() const = 0;
 	virtual void SetPlayerState(std::uint8_t state) = 0;
 	virtual std::int32_t SpouseId() const = 0;
+	// The wedding anniversary grade the couple reached, 0 none.
+	virtual std::uint8_t WeddingGrade() const = 0;
 	virtual bool Fishing() const = 0;
 	virtual bool InGuild() const = 0;
 	virtual bool MinigameRunning() const = 0;

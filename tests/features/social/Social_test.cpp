@@ -16,6 +16,7 @@
 #include "features/social/SavedMailBox.h"
 #include "features/social/SocialHost.h"
 #include "features/social/Social_Recv.h"
+#include "features/social/Vantu_partnerInfoForm.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Send_Board.h"
 #include "net/Kestu_Connect_Send_Social.h"
@@ -59,6 +60,8 @@ public:
 	std::function<void()> ok, cancel, timedOut;
 	std::map<std::int32_t, SocialPlayerView> world;
 	bool ready = true;
+	std::int32_t spouse = 0;
+	std::vector<std::int32_t> figures;
 	std::filesystem::path folder;
 	RecordingMailBox box;
 
@@ -85,7 +88,9 @@ public:
 	std::string PlayerName() const override { return "Me"; }
 	std::uint8_t PlayerState() const override { return 0; }
 	void SetPlayerState(std::uint8_t) override { }
-	std::int32_t SpouseId() const override { return 0; }
+	std::int32_t SpouseId() const override { return spouse; }
+	std::uint8_t WeddingGrade() const override { return 0; }
+	void DrawFigure(const SocialFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
 	bool Fishing() const override { return false; }
 	bool InGuild() const override { return false; }
 	bool MinigameRunning() const override { return false; }
@@ -107,6 +112,9 @@ public:
 	std::map<std::uint8_t, std::string> servers;
 	void QueueBody(std::string b) override { queued.push_back(std::move(b)); }
 	void NoteGuildEmblem(std::int32_t, bool, std::uint8_t) override { }
+	std::vector<std::uint16_t> asked;
+	void AskMallAbout(std::uint16_t id) override { asked.push_back(id); }
+	std::int32_t ItemIconPicture(std::uint16_t, std::uint8_t) const override { return -1; }
 	std::string ServerNameOfSlot(std::uint8_t s) const override
 	{
 		const auto it = servers.find(s);
@@ -418,6 +426,19 @@ TEST_F(SocialTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
 	EXPECT_TRUE(lookUp->Visible);
 	EXPECT_EQ(lookUp->Kind, 2);
 	EXPECT_EQ(lookUp->Pieces[6].ItemId, 1006);
+	// A right click on piece 6's icon (top right) asks the mall; beside the icons nothing.
+	const TPoint at = lookUp->GetScreenPos();
+	lookUp->RightMouseUp({}, at.X + 180, at.Y + 50);
+	lookUp->RightMouseUp({}, at.X + 100, at.Y + 50);
+	EXPECT_EQ(ranking.asked, (std::vector<std::uint16_t> { 1006 }));
+}
+
+TEST_F(SocialTest, WeddingGradesAreNamedUpToTwelve)
+{
+	const std::pair<int, std::string_view> cases[]
+	    = { { 0, "" }, { 1, "Paperage" }, { 11, "GoldWed" }, { 12, "Dia. Wed" }, { 13, "Dia. Wed" }, { 255, "Dia. Wed" } };
+	for (const auto &[grade, name] : cases)
+		EXPECT_EQ(WeddingGradeName(static_cast<std::uint8_t>(grade)), name) << grade;
 }
 
 } // namespace

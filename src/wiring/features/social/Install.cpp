@@ -10,6 +10,7 @@
 #include "features/social/Ruvo_Top100.h"
 #include "features/social/SocialHost.h"
 #include "features/social/Social_Recv.h"
+#include "features/social/Vantu_partnerInfoForm.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "ui/WindowRegistry.h"
@@ -48,6 +49,7 @@ void RegisterSocialClasses()
 		}
 		return w;
 	});
+	RegisterSocialClass("TVantu_partnerInfoForm", Vantu_partnerInfoForm);
 	RegisterSocialClass("TRuvo_Top100Form", Ruvo_Top100Form);
 	// The look-up window goes by this name in the creation list.
 	RegisterSocialClass("TRuvo_Top100Form_Niska", Ruvo_Top100Form_IV);
@@ -60,6 +62,7 @@ void ForgetSocialWindows()
 	Jarvo_SendMailForm = nullptr;
 	Jarvo_ReadMailForm = nullptr;
 	Jarvo_ReadArmyMailForm = nullptr;
+	Vantu_partnerInfoForm = nullptr;
 	Ruvo_Top100Form = nullptr;
 	Ruvo_Top100Form_IV = nullptr;
 }
@@ -74,6 +77,7 @@ void Install(StartupWiring &wiring)
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		ForgetSocialWindows();
+		ReleaseSocialFigure();
 		SetSocialHost(nullptr);
 		SetRankingHost(nullptr);
 	});

@@ -5,15 +5,22 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/LookDigits.h"
+#include "actors/LookItemRules.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/mall/Morla_ShoppingForm.h"
 #include "features/social/Ruvo_Top100.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindows.h"
@@ -30,6 +37,7 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/social/SocialWiring.h"
 
@@ -94,6 +102,29 @@ public:
 	{
 		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
 	}
+	// A listed player's figure comes from his record; another from the look codes, put into
+	// a record of its own so both take the one way of dressing a figure.
+	void DrawFigure(const SocialFigure &f, std::int32_t x, std::int32_t y) override
+	{
+		TWorldPlayer *listed = WHumManage != nullptr && f.Id != 0 ? WHumManage->FindById(f.Id) : nullptr;
+		TWorldPlayer built;
+		if (listed == nullptr) {
+			built.Id = f.Id;
+			built.BodyType = f.BodyType;
+			built.ProfileByte = f.LookStyle;
+			SeparatePatt(built.Look, f.LookCode1, 1, -1);
+			SeparatePatt(built.Look, f.LookCode2, 5, -1);
+		}
+		TWorldPlayer &record = listed != nullptr ? *listed : built;
+		if (record.BodyType != 3 && record.BodyType != 4) return;
+		// One spare character dressed anew for every figure, as the friend rows share it.
+		if (!figure_) figure_ = std::make_unique<THuman>(-1);
+		figure_->LoadWorldPlayerLook(record);
+		figure_->ScreenX = x;
+		figure_->ScreenY = y;
+		figure_->Motion = 11;
+		figure_->DrawFigure(0, 1, 0, 255);
+	}
 	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
 	std::uint8_t PlayerState() const override { return GuildChosenOnlineState(); }
@@ -102,6 +133,7 @@ public:
 		if (GuildHost *h = WiredGuildManager().Host()) h->SetPlayerAvailability(state);
 	}
 	std::int32_t SpouseId() const override { return 0; } // awaits: TMarriageManage
+	std::uint8_t WeddingGrade() const override { return 0; } // awaits: TMarriageManage
 	bool Fishing() const override { return Player != nullptr && Player->Fishing != 0; }
 	bool InGuild() const override { return Hobra_OrganManage != nullptr && Hobra_OrganManage->HasGuild(); }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
@@ -134,6 +166,11 @@ public:
 		return Player != nullptr ? static_cast<std::int32_t>(Player->AccountNo) : 0;
 	}
 	std::uint32_t CurrentServer() const override { return CurrentServerNumber; }
+
+	void ReleaseFigure() { figure_.reset(); }
+
+private:
+	std::unique_ptr<THuman> figure_;
 };
 
 class ShellRankingHost final : public RankingHost {
@@ -153,6 +190,22 @@ public:
 		if (fetch && std::find(m->PendingEmblems.begin(), m->PendingEmblems.end(), id) == m->PendingEmblems.end())
 			m->PendingEmblems.push_back(id);
 	}
+	void AskMallAbout(std::uint16_t itemId) override
+	{
+		if (FItem == nullptr || Morla_ShoppingForm == nullptr || net::FConnect == nullptr) return;
+		std::uint8_t sub = 0;
+		if (FItem->GetLinkedItemId(itemId) != 0)
+			sub = 10;
+		else if (FItem->IsClass26Item(itemId))
+			sub = 11;
+		if (sub == 0) return;
+		Morla_ShoppingForm->PendingItemId = itemId;
+		net::FConnect->SendMessage(75, sub, 0);
+	}
+	std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const override
+	{
+		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));
+	}
 	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
 };
 
@@ -162,6 +215,7 @@ ShellRankingHost gShellRankingHost;
 } // namespace
 
 SocialHost &ShellSocialHostInstance() { return gShellSocialHost; }
+void ReleaseSocialFigure() { gShellSocialHost.ReleaseFigure(); }
 RankingHost &ShellRankingHostInstance() { return gShellRankingHost; }
 
 } // namespace orvel

@@ -9,6 +9,8 @@ class RankingHost;
 class SavedMailBox;
 
 SocialHost &ShellSocialHostInstance();
+// The spare character the figures are drawn with goes with the windows.
+void ReleaseSocialFigure();
 RankingHost &ShellRankingHostInstance();
 SavedMailBox &SocialMailBox();
 void RegisterSocialClasses();
