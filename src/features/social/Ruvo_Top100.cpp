@@ -2,8 +2,6 @@
 // and the look-up window.
 #include "features/social/Ruvo_Top100.h"
 
-#include <cstdio>
-
 #include "base/ByteWriter.h"
 #include "features/social/SocialHost.h"
 #include "ui/UiServices.h"
@@ -35,13 +33,6 @@ TJarvo_FixedButton *RankButton(TJarvo_GrBasic *Parent, std::string_view Pic, std
 
 constexpr const char *kTabPictures[8] = { "Btn_TopLV_1", "Btn_TopGold_1", "Btn_TopPalmy_1", "Btn_TopPK_1",
 	"Btn_TopIV_1", "Btn_TopAR_1", "Btn_TopFNPCIV_1", "Btn_TopDEvent_1" };
-
-std::string RankLabel(std::int32_t n)
-{
-	char text[32];
-	std::snprintf(text, sizeof text, "Rank%3d ", static_cast<int>(n));
-	return text;
-}
 
 } // namespace
 
@@ -83,6 +74,21 @@ TRuvo_Top100Form::TRuvo_Top100Form()
 	NextButton = RankButton(this, "Btn_ArrowR_11", 246, 449, 17, 17);
 	NextButton->Visible = false;
 	NextButton->OnMouseUp = [this] { NextPageClick(); };
+	for (std::size_t i = 1; i <= 13; ++i) {
+		auto *c = Make<TJarvo_panel>(this);
+		c->Setup("", 365, 109 + 26 * static_cast<std::int32_t>(i - 1), 22, 22);
+		c->HoverHighlight = false;
+		c->Visible = false;
+		CareerIcons[i] = c;
+	}
+	wordLvPic_ = UiPicIndex("Main_Word_Lv");
+	whiteDigitsPic_ = UiPicIndex("Num_White3_1");
+	goldPic_ = UiPicIndex("GdMoney2");
+	mailPic_ = UiPicIndex("icon_mail_1");
+	partnerNamePic_ = UiPicIndex("Icon_FName");
+	belongPic1_ = UiPicIndex("Icon_BelongOrg1");
+	belongPic2_ = UiPicIndex("Icon_BelongOrg2");
+	mainDigitsPic_ = UiPicIndex("Num_MainInfo");
 	for (std::size_t i = 1; i <= 12; ++i) {
 		auto *b = RankButton(this, "Btn_LookUp", 360, 139 + 26 * static_cast<std::int32_t>(i - 1), 20, 21);
 		b->Tag = static_cast<std::int32_t>(i);
@@ -160,6 +166,15 @@ void TRuvo_Top100Form::PlainTab(int TabIndex, std::string_view Picture, std::uin
 	HideLookUp();
 	Board = ABoard;
 	Page = 1;
+	HideRowWidgets();
+}
+
+void TRuvo_Top100Form::HideRowWidgets()
+{
+	RankLabels.fill({});
+	EventRankLabels.fill({});
+	for (std::size_t i = 1; i <= 13; ++i)
+		CareerIcons[i]->Visible = false;
 }
 
 void TRuvo_Top100Form::RequestFirstEmpty(int Rows, std::int32_t OwnRank, bool TestOwn)
@@ -224,12 +239,14 @@ void TRuvo_Top100Form::EventTabClick()
 	for (std::size_t i = 1; i <= 3; ++i)
 		EventSubTabs[i]->Visible = true;
 	PrevButton->Visible = NextButton->Visible = false;
+	HideRowWidgets();
 	EventSubTabClick(EventSubTab);
 }
 
 void TRuvo_Top100Form::EventSubTabClick(std::int32_t ButtonTag)
 {
 	PrevButton->Visible = NextButton->Visible = false;
+	HideRowWidgets();
 	Page = 1;
 	const std::size_t tab = ButtonTag == 1 || ButtonTag == 2 ? static_cast<std::size_t>(ButtonTag) : 3;
 	for (std::size_t i = 1; i <= 3; ++i)
@@ -244,6 +261,7 @@ void TRuvo_Top100Form::PrevPageClick()
 	if (Page < 2) return;
 	--Page;
 	HideLookUp();
+	HideRowWidgets();
 	for (std::size_t i = 1; i <= 12; ++i)
 		LookUpButtons[i]->Visible = false;
 }
@@ -255,6 +273,7 @@ void TRuvo_Top100Form::NextPageClick()
 	const bool live = Board == 4 || Board >= 10;
 	if (per != 0 && Page * per >= count) return;
 	HideLookUp();
+	HideRowWidgets();
 	for (std::size_t i = 1; i <= 12; ++i)
 		LookUpButtons[i]->Visible = false;
 	if (per == 0) return;
@@ -300,30 +319,6 @@ void TRuvo_Top100Form::LookUpClick(std::int32_t ButtonTag)
 	LookUpRow = static_cast<std::uint8_t>(row);
 	if (RankingHost *h = Ranking())
 		h->QueueBody(base::ByteWriter().U8(kRankingKind).U8(sub).U8(static_cast<std::uint8_t>(row)).Take());
-}
-
-void TRuvo_Top100Form::Draw()
-{
-	TJarvo_FixedForm::Draw();
-	if (Board == 0 || Board == 6) return;
-	const int per = RowsPerPage(Board);
-	const std::int32_t count = EntryCount(Board);
-	const TPoint p = GetScreenPos();
-	if (Board == 1 && HeaderShown) UiTextBox(p.X + 98, p.Y + 54, 2, 0xFFFFFF, 0, 100, 16, HeaderText);
-	const bool lookUps = Board == 5 || Board == 9;
-	for (int i = 1; i <= per; ++i) {
-		const std::int32_t row = (Page - 1) * per + i;
-		const bool shown = row <= count && !RowName(Board, row).empty();
-		if (lookUps && i <= 12) LookUpButtons[static_cast<std::size_t>(i)]->Visible = shown;
-		if (!shown) continue;
-		const std::int32_t y = p.Y + 110 + 26 * (i - 1);
-		UiTextBox(p.X + 27, y, 2, 0xFFFFFF, 0, 75, 20, RankLabel(row));
-		UiTextBox(p.X + 110, y, 2, 0xFFFFFF, 0, 200, 20, RowName(Board, row));
-	}
-	const int pages = per == 0 || count <= 0 ? 1 : (count + per - 1) / per;
-	PrevButton->Visible = Page > 1;
-	NextButton->Visible = Page < pages;
-	UiTextBox(p.X + 190, p.Y + 449, 2, 0xFFFFFF, 0, 100, 16, std::to_string(Page) + "/" + std::to_string(pages));
 }
 
 TRuvo_Top100Form_IV::TRuvo_Top100Form_IV()

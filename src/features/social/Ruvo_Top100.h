@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -101,11 +102,18 @@ public:
 	virtual void AskMallAbout(std::uint16_t itemId) = 0;
 	// The picture of an item's icon for a body type, -1 when none.
 	virtual std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const = 0;
+	// The guild id of the social window's guild battle entry 1..3, 0 when none.
+	virtual std::int32_t GuildBattleEntry(int entry) const = 0;
 	// The name of the server in slot 0..99 of the server slot table; empty when none.
 	virtual std::string ServerNameOfSlot(std::uint8_t slot) const = 0;
 };
 void SetRankingHost(RankingHost *host);
 RankingHost *Ranking();
+
+// The column texts: "Rank" and the rank right-aligned in three, and the win count.
+std::string RankText(std::int32_t n);
+std::string RankRightAligned(std::int64_t n, std::size_t width);
+std::string WinsText(std::int32_t wins);
 
 // The event rows' server column: the part before "(", the first 8 characters of a long
 // name, or the name right-aligned in 8.
@@ -150,6 +158,10 @@ public:
 	std::array<TJarvo_FixedButton *, 13> LookUpButtons {}; // [1..12]
 	TJarvo_FixedButton *PrevButton = nullptr;
 	TJarvo_FixedButton *NextButton = nullptr;
+	std::array<TJarvo_panel *, 14> CareerIcons {}; // [1..13]
+	// The texts the "Rank" column shows, empty while a row's label is hidden.
+	std::array<std::string, 14> RankLabels {}; // [1..13]
+	std::array<std::string, 13> EventRankLabels {}; // [1..12]
 
 	void Draw() override;
 	void Show() override;
@@ -185,6 +197,21 @@ private:
 	void ReadPaged(net::BodyReader &b, std::uint8_t ABoard, std::uint8_t APage);
 	void ReadLive(net::BodyReader &b, std::uint8_t ABoard);
 	void HideLookUp();
+	void HideRowWidgets();
+	// ---- The board drawing.
+	void DrawPageIndicator(std::int32_t X, std::int32_t Y) const;
+	void DrawOwnRank(std::int32_t X, std::int32_t Y) const;
+	void DrawCareer(int Slot, std::int32_t Left, std::int32_t Top, std::uint8_t Career);
+	void DrawGuildEmblem(std::int32_t GuildId, const std::string &GuildName, std::int32_t X, std::int32_t Y) const;
+	void DrawLevelRows(std::int32_t X, std::int32_t Y);
+	void DrawGoldRows(std::int32_t X, std::int32_t Y);
+	void DrawCityRows(std::int32_t X, std::int32_t Y);
+	void DrawPvpRows(std::int32_t X, std::int32_t Y);
+	void DrawEquipRows(std::int32_t X, std::int32_t Y);
+	void DrawGuildRows(std::int32_t X, std::int32_t Y);
+	void DrawEventRows(std::int32_t X, std::int32_t Y);
+	std::int32_t wordLvPic_ = -1, whiteDigitsPic_ = -1, goldPic_ = -1, mailPic_ = -1, partnerNamePic_ = -1,
+	             belongPic1_ = -1, belongPic2_ = -1, mainDigitsPic_ = -1;
 };
 
 // The look-up window: the worn pieces and name lines of the ranked player or partner.

@@ -115,6 +115,7 @@ public:
 	std::vector<std::uint16_t> asked;
 	void AskMallAbout(std::uint16_t id) override { asked.push_back(id); }
 	std::int32_t ItemIconPicture(std::uint16_t, std::uint8_t) const override { return -1; }
+	std::int32_t GuildBattleEntry(int) const override { return 0; }
 	std::string ServerNameOfSlot(std::uint8_t s) const override
 	{
 		const auto it = servers.find(s);
@@ -596,6 +597,62 @@ TEST_F(SocialWindowTest, ShowingOnAnotherServerEmptiesTheCacheAndAsksTheSummary)
 	EXPECT_EQ(top->LevelCount, 0);
 	EXPECT_EQ(top->LoadedServer, 12u);
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x00\x01", 4) }));
+}
+
+} // namespace
+
+} // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+TEST(RankTextTest, ColumnsAlignAsTheBoardsDrawThem)
+{
+	EXPECT_EQ(RankText(7), "Rank  7 ");
+	EXPECT_EQ(RankRightAligned(4000000000u, 9), "4000000000") << "unsigned, and no digit cut";
+	EXPECT_EQ(RankRightAligned(123, 9), "      123");
+	EXPECT_EQ(WinsText(5), "  5 win");
+	EXPECT_EQ(WinsText(1234567890), "234567890 win");
+}
+
+class RankDrawTest : public SocialTest { };
+
+TEST_F(RankDrawTest, TheLevelPageEndsAtALevelOfZeroAndAlwaysShowsItsArrows)
+{
+	top->Board = 1;
+	top->LevelCount = 5;
+	for (int r = 1; r <= 5; ++r) {
+		top->LevelRows[static_cast<std::size_t>(r)].Name = "L";
+		top->LevelRows[static_cast<std::size_t>(r)].Level = r == 3 ? 0 : 9;
+	}
+	top->Draw();
+	EXPECT_EQ(top->RankLabels[2], "Rank  2 ");
+	EXPECT_EQ(top->RankLabels[3], "");
+	EXPECT_EQ(top->RankLabels[4], "") << "the row after a level 0 is not drawn";
+	EXPECT_TRUE(top->NextButton->Visible);
+}
+
+TEST_F(RankDrawTest, TheGoldPageShowsArrowsOnlyPastThirteenEntries)
+{
+	for (const auto &[count, shown] : { std::pair { 13, false }, std::pair { 14, true } }) {
+		top->GoldTabClick();
+		top->GoldCount = count;
+		top->Draw();
+		EXPECT_EQ(top->NextButton->Visible, shown) << count;
+	}
+}
+
+TEST_F(RankDrawTest, CareersOutsideSevenToTenHideTheirIcon)
+{
+	top->Board = 1;
+	top->LevelCount = 2;
+	top->LevelRows[1] = { 8, 9, "A", 0, "" };
+	top->LevelRows[2] = { 3, 9, "B", 0, "" };
+	top->Draw();
+	EXPECT_TRUE(top->CareerIcons[1]->Visible);
+	EXPECT_EQ(top->CareerIcons[1]->Hint, "Warrior");
+	EXPECT_FALSE(top->CareerIcons[2]->Visible);
 }
 
 } // namespace

@@ -206,6 +206,7 @@ public:
 	{
 		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));
 	}
+	std::int32_t GuildBattleEntry(int) const override { return 0; } // awaits: TJarvo_EmotiomForm
 	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
 };
 
