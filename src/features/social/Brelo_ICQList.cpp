@@ -21,14 +21,6 @@ constexpr const char *kFriendPicNames[kPicCount]
     = { "icon_mail", "anim_Gotmail", "online", "offline", "OnBusy", "Away", "Icon_LV", "Icon_Heart" };
 constexpr const char *kStateHints[4] = { "Online", "Online", "Close", "Busy" };
 
-TJarvo_FixedButton *FriendButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
-    std::int32_t W, std::int32_t H)
-{
-	auto *b = Make<TJarvo_FixedButton>(Parent);
-	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
-	return b;
-}
-
 std::int32_t StatePic(const std::int32_t *pics, std::uint8_t state)
 {
 	if (state == 1) return pics[kAway];
@@ -63,9 +55,9 @@ TBrelo_ICQList::TBrelo_ICQList()
 	FriendTable[0].FigureByte = 84;
 	FriendCount = 0;
 	const std::int32_t W = Width, H = Height;
-	auto *small = FriendButton(this, "Btn_Close_s_1", W - 23, 5, 17, 17);
+	auto *small = GuildButton(this, "Btn_Close_s_1", W - 23, 5, 17, 17);
 	small->OnMouseUp = [this] { Hide(); };
-	CloseButton = FriendButton(this, "Btn_Close_1", W - 120, H - 44, 70, 25);
+	CloseButton = GuildButton(this, "Btn_Close_1", W - 120, H - 44, 70, 25);
 	CloseButton->SetHint("[ESC]");
 	CloseButton->OnMouseUp = [this] { Hide(); };
 	for (auto *b : { small, CloseButton }) {
@@ -74,7 +66,7 @@ TBrelo_ICQList::TBrelo_ICQList()
 	}
 	for (int i = 0; i < 4; ++i) {
 		const std::int32_t y = i <= 1 ? H - 44 : H - 44 - 25 * (i - 1);
-		auto *b = FriendButton(this, "Btn_State" + std::to_string(i), W - 250, y, 70, 25);
+		auto *b = GuildButton(this, "Btn_State" + std::to_string(i), W - 250, y, 70, 25);
 		b->Tag = i;
 		b->SetHint(kStateHints[i]);
 		b->FocusCandidate = false;
@@ -83,29 +75,29 @@ TBrelo_ICQList::TBrelo_ICQList()
 		b->Visible = i == 0;
 		StateButtons[static_cast<std::size_t>(i)] = b;
 	}
-	PrevButton = FriendButton(this, "Arrow_L2", 74, 372, 19, 27);
+	PrevButton = GuildButton(this, "Arrow_L2", 74, 372, 19, 27);
 	PrevButton->OnMouseUp = [this] { PrevPage(); };
-	NextButton = FriendButton(this, "Arrow_R2", 189, 372, 19, 27);
+	NextButton = GuildButton(this, "Arrow_R2", 189, 372, 19, 27);
 	NextButton->OnMouseUp = [this] { NextPage(); };
 	for (int r = 0; r < kFriendRows; ++r) {
-		auto *mail = FriendButton(this, "btn_Mail", 200, 44 + 58 * r, 70, 25);
+		auto *mail = GuildButton(this, "btn_Mail", 200, 44 + 58 * r, 70, 25);
 		mail->Visible = false;
 		RowMailButtons[static_cast<std::size_t>(r)] = mail;
-		auto *del = FriendButton(this, "btn_DeleteFriend", 200, 69 + 58 * r, 70, 25);
+		auto *del = GuildButton(this, "btn_DeleteFriend", 200, 69 + 58 * r, 70, 25);
 		del->Visible = false;
 		del->OnMouseUp = [this, r] { DeleteFriendClick(r); };
 		RowDeleteButtons[static_cast<std::size_t>(r)] = del;
 	}
-	FriendTabButton = FriendButton(this, "Btn_FriendMail", 12, 31, 55, 30);
+	FriendTabButton = GuildButton(this, "Btn_FriendMail", 12, 31, 55, 30);
 	FriendTabButton->Visible = false;
 	FriendTabButton->Sticky = true;
 	FriendTabButton->Pressed = true;
 	FriendTabButton->OnMouseDown = [this] { SelectTab(0); };
-	GuildTabButton = FriendButton(this, "Btn_ArmyMail", 67, 31, 55, 30);
+	GuildTabButton = GuildButton(this, "Btn_ArmyMail", 67, 31, 55, 30);
 	GuildTabButton->Visible = false;
 	GuildTabButton->Sticky = true;
 	GuildTabButton->OnMouseDown = [this] { SelectTab(1); };
-	ArmyMailAllButton = FriendButton(this, "Btn_ArmyMail1", 200, 28, 70, 25);
+	ArmyMailAllButton = GuildButton(this, "Btn_ArmyMail1", 200, 28, 70, 25);
 	ArmyMailAllButton->Visible = false;
 	ArmyMailAllButton->OnMouseUp = [this] { ArmyMailAllClick(); };
 	Visible = false;
@@ -119,7 +111,7 @@ TBrelo_ICQList::~TBrelo_ICQList()
 void TBrelo_ICQList::SetFontColor(TColor Color)
 {
 	TJarvo_FixedForm::SetFontColor(Color);
-	TextStyle = Color == 0xFFFFFF ? 2 : 0;
+	TextStyle = GuildTextStyle(Color);
 }
 
 void TBrelo_ICQList::Show()

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_SendMailForm.h"
@@ -22,14 +23,6 @@ TJarvo_ReadMailForm *Jarvo_ReadMailForm = nullptr;
 TJarvo_ReadMailForm *Jarvo_ReadArmyMailForm = nullptr;
 
 namespace {
-
-TJarvo_FixedButton *ReadButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
-    std::int32_t W, std::int32_t H)
-{
-	auto *b = Make<TJarvo_FixedButton>(Parent);
-	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
-	return b;
-}
 
 std::string MailDateText(double Date)
 {
@@ -53,20 +46,20 @@ TJarvo_ReadMailForm::TJarvo_ReadMailForm()
 	ClassText = "TJarvo_ReadMailForm";
 	Setup("form_MailReceive_1", 10, 50, 250, 376, true, 0, 0, 253, 376);
 	PixelHitTest = false;
-	ReadButton(this, "Btn_Close_s_1", 228, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
+	GuildButton(this, "Btn_Close_s_1", 228, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
 	Memo = Make<TJarvo_Memo>(this);
 	Memo->SetBounds(29, 84, 188, 198);
 	Memo->MaxChars = kMailTextLimit;
 	Memo->FontColor = 0xFFFFFF;
 	Memo->ReadOnly = true;
-	ReadButton(this, "btn_reply_1", 97, 285, 67, 25)->OnMouseUp = [this] { ReplyClick(); };
-	auto *close = ReadButton(this, "Btn_Close_1", 84, 347, 88, 25);
+	GuildButton(this, "btn_reply_1", 97, 285, 67, 25)->OnMouseUp = [this] { ReplyClick(); };
+	auto *close = GuildButton(this, "Btn_Close_1", 84, 347, 88, 25);
 	close->SetHint("[ESC]");
 	close->OnMouseUp = [this] { Hide(); };
-	ReadButton(this, "btn_deleteMail_1", 167, 285, 67, 25)->OnMouseUp = [this] { DeleteClick(); };
-	NextButton = ReadButton(this, "btn_NextMail_1", 27, 310, 67, 25);
+	GuildButton(this, "btn_deleteMail_1", 167, 285, 67, 25)->OnMouseUp = [this] { DeleteClick(); };
+	NextButton = GuildButton(this, "btn_NextMail_1", 27, 310, 67, 25);
 	NextButton->OnMouseUp = [this] { NextClick(); };
-	PrevButton = ReadButton(this, "btn_PrevMail_1", 27, 285, 67, 25);
+	PrevButton = GuildButton(this, "btn_PrevMail_1", 27, 285, 67, 25);
 	PrevButton->OnMouseUp = [this] { PrevClick(); };
 	nextGray_ = UiPicIndex("icon_NextMail_1");
 	prevGray_ = UiPicIndex("icon_PrevMail_1");
@@ -84,7 +77,7 @@ void TJarvo_ReadMailForm::SetFontColor(TColor Color)
 {
 	TJarvo_FixedForm::SetFontColor(Color);
 	if (IsInvitation != 1) Memo->SetFontColor(Color);
-	TextStyle = Color == 0xFFFFFF ? 2 : 0;
+	TextStyle = GuildTextStyle(Color);
 }
 
 void TJarvo_ReadMailForm::AddMessage(std::int32_t Sender, std::string_view Text, double Date)

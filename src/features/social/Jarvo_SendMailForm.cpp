@@ -1,6 +1,7 @@
 // The mail writing window: construction, showing, the recipient line and the send.
 #include "features/social/Jarvo_SendMailForm.h"
 
+#include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/social/SavedMailBox.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr std::uint8_t kMailFriendKind = 14, kMailGuildKind = 39, kMailBoardKind = 82;
 constexpr std::uint8_t kFriendMailSub = 1, kGuildMailSub = 4, kNoticeMailSub = 6, kNamedMailSub = 56;
 
-TJarvo_FixedButton *MailButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
-    std::int32_t W, std::int32_t H)
-{
-	auto *b = Make<TJarvo_FixedButton>(Parent);
-	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
-	return b;
-}
-
 std::string IdsPrefix(const std::vector<std::int32_t> &ids)
 {
 	base::ByteWriter w;
@@ -44,16 +37,16 @@ TJarvo_SendMailForm::TJarvo_SendMailForm()
 {
 	ClassText = "TJarvo_SendMailForm";
 	Setup("Form_MailSend_1", 10, 50, 249, 376);
-	auto *small = MailButton(this, "Btn_Close_s_1", 229, 22, 17, 17);
+	auto *small = GuildButton(this, "Btn_Close_s_1", 229, 22, 17, 17);
 	small->OnMouseUp = [this] { Hide(); };
 	Memo = Make<TJarvo_Memo>(this);
 	Memo->SetBounds(29, 84, 188, 198);
 	Memo->MaxChars = kMailTextLimit;
 	Memo->FontColor = 0x00FFFF;
-	MailButton(this, "Btn_sendMail_2", 167, 312, 67, 25)->OnMouseUp = [this] { SendClick(); };
-	MailButton(this, "btn_PastMail_1", 27, 312, 67, 25)->OnMouseUp = [this] { PastMailClick(); };
-	MailButton(this, "btn_Clear_1", 97, 312, 67, 25)->OnMouseUp = [this] { ClearClick(); };
-	auto *close = MailButton(this, "Btn_Close_1", 84, 347, 88, 25);
+	GuildButton(this, "Btn_sendMail_2", 167, 312, 67, 25)->OnMouseUp = [this] { SendClick(); };
+	GuildButton(this, "btn_PastMail_1", 27, 312, 67, 25)->OnMouseUp = [this] { PastMailClick(); };
+	GuildButton(this, "btn_Clear_1", 97, 312, 67, 25)->OnMouseUp = [this] { ClearClick(); };
+	auto *close = GuildButton(this, "Btn_Close_1", 84, 347, 88, 25);
 	close->SetHint("[ESC]");
 	close->OnMouseUp = [this] { CloseClick(); };
 	Visible = false;

@@ -3,6 +3,7 @@
 #include "features/social/Ruvo_Top100.h"
 
 #include "base/ByteWriter.h"
+#include "features/guild/GuildWindowParts.h"
 #include "features/social/SocialHost.h"
 #include "ui/UiServices.h"
 
@@ -24,8 +25,7 @@ constexpr std::int32_t kLookUpIconTop[7] = { 0, 46, 162, 104, 104, 162, 46 };
 TJarvo_FixedButton *RankButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
     std::int32_t W, std::int32_t H)
 {
-	auto *b = Make<TJarvo_FixedButton>(Parent);
-	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
+	auto *b = GuildButton(Parent, Pic, X, Y, W, H);
 	b->FocusCandidate = false;
 	b->ReleaseSound = true;
 	return b;

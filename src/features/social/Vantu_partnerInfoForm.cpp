@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "features/guild/GuildWindowParts.h"
 #include "features/social/FriendTable.h"
 #include "features/social/SocialHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -23,13 +24,10 @@ TVantu_partnerInfoForm::TVantu_partnerInfoForm()
 {
 	ClassText = "TVantu_partnerInfoForm";
 	Setup("form_module", 400, 300, 200, 180, true, 0, 0, 200, 180);
-	auto *close = Make<TJarvo_FixedButton>(this);
-	close->Setup("Btn_Close_1", 70, 130, 70, 25, true, 0, 0, 70, 25);
+	auto *close = GuildButton(this, "Btn_Close_1", 70, 130, 70, 25);
 	close->ReleaseSound = true;
 	close->OnMouseUp = [this] { Hide(); };
-	auto *small = Make<TJarvo_FixedButton>(this);
-	small->Setup("Btn_Close_s_1", 178, 5, 17, 17, true, 0, 0, 17, 17);
-	small->OnMouseUp = [this] { CloseClick(); };
+	GuildButton(this, "Btn_Close_s_1", 178, 5, 17, 17)->OnMouseUp = [this] { CloseClick(); };
 	elementPics_[0] = -1;
 	for (std::size_t i = 1; i <= 4; ++i)
 		elementPics_[i] = UiPicIndex("btn_Element" + std::to_string(i));
@@ -51,7 +49,7 @@ TVantu_partnerInfoForm::~TVantu_partnerInfoForm()
 void TVantu_partnerInfoForm::SetFontColor(TColor Color)
 {
 	TJarvo_FixedForm::SetFontColor(Color);
-	TextStyle = Color == 0xFFFFFF ? 2 : 0;
+	TextStyle = GuildTextStyle(Color);
 }
 
 void TVantu_partnerInfoForm::Draw()
