@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "features/guild/GuildHost.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/guild/guild_emblem.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialHost.h"
 #include "ui/UiServices.h"
@@ -339,6 +341,7 @@ void TBrelo_ICQList::DrawRows()
 		    "Ppl online:" + std::to_string(GuildOnlineCount));
 		UiTextBox(
 		    Left + 20, Top + 104, TextStyle, FontColor, FontColor2, 200, 16, "Established:" + GuildDateText(g.FoundedDate));
+		DrawGuildEmblem();
 	}
 	for (int r = 0; r < kFriendRows; ++r) {
 		const int k = RowEntry(r);
@@ -390,6 +393,17 @@ void TBrelo_ICQList::DrawRows()
 		if (spouse != 0 && id == spouse) UiDrawPic(pics_[kIconHeart], X + 128, Y + 62 + rowY);
 	}
 	DrawPageNumbers(X, Y + 345 + RowYOffset, guild ? GuildPage : FriendPage, LastPage());
+}
+
+void TBrelo_ICQList::DrawGuildEmblem() const
+{
+	THobra_OrganManage *m = Hobra_OrganManage;
+	const GuildHost *h = GuildWindowHost();
+	if (m == nullptr || h == nullptr) return;
+	// Drawn straight onto the screen each frame, so nothing is lost with the surfaces.
+	const std::int32_t index = h->PlayerEmblemIndex();
+	if (index == -1 || !m->HasGuildEmblem(index)) return;
+	if (const rGuildRec *rec = m->GetGuild(index)) DrawEmblem(rec->Emblem, Left + 247, Top + 68);
 }
 
 void TBrelo_ICQList::Draw()

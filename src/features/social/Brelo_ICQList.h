@@ -84,8 +84,11 @@ public:
 	void RemoveFriend(std::int32_t Id);
 	// The guild tab's mail to every member, for the guild's officers.
 	void ArmyMailAllClick();
-	// Surface loss: nothing of the list is kept off screen but the guild emblem, drawn anew.
+	// Surface loss: nothing of the list is kept off screen (the guild emblem is drawn
+	// straight onto the screen each frame).
 	void RestoreSurfaces() { }
+	// The player's guild emblem on the first guild page.
+	void DrawGuildEmblem() const;
 
 	// The guild member slot or friend entry the row shows on the current tab.
 	int RowEntry(int Row) const;

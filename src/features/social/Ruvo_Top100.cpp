@@ -147,6 +147,29 @@ void TRuvo_Top100Form::Hide()
 	PrevButton->Visible = NextButton->Visible = false;
 }
 
+void TRuvo_Top100Form::UpdateMailRects()
+{
+	const TPoint p = GetScreenPos();
+	for (std::size_t i = 1; i <= 10; ++i) {
+		const std::int32_t top = p.Y + 131 + 32 * static_cast<std::int32_t>(i - 1);
+		MailRects[i] = { p.X + 370, top, p.X + 390, top + 15 };
+	}
+}
+
+void TRuvo_Top100Form::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	UpdateMailRects();
+	if (Board == 8)
+		for (std::int32_t r = (Page - 1) * 10 + 1; r <= Page * 10 && r <= static_cast<std::int32_t>(kShortRows); ++r) {
+			const TRect &rect = MailRects[static_cast<std::size_t>((r - 1) % 10 + 1)];
+			if (X < rect.Left || X >= rect.Right || Y < rect.Top || Y >= rect.Bottom) continue;
+			// An empty row's rectangle opens the mail window too, with no recipient.
+			if (RankingHost *h = Ranking()) h->MailRankedGuild(GuildRows[static_cast<std::size_t>(r)].MailName);
+			return;
+		}
+	TJarvo_FixedForm::MouseDown(Shift, X, Y);
+}
+
 void TRuvo_Top100Form::CloseClick()
 {
 	HideLookUp();

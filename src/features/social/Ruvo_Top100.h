@@ -102,6 +102,8 @@ public:
 	virtual void AskMallAbout(std::uint16_t itemId) = 0;
 	// The picture of an item's icon for a body type, -1 when none.
 	virtual std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const = 0;
+	// The furniture mail window opened to write to a ranked guild (its mail then goes as 14/7).
+	virtual void MailRankedGuild(std::string_view mailName) = 0;
 	// The guild id of the social window's guild battle entry 1..3, 0 when none.
 	virtual std::int32_t GuildBattleEntry(int entry) const = 0;
 	// The name of the server in slot 0..99 of the server slot table; empty when none.
@@ -159,6 +161,9 @@ public:
 	TJarvo_FixedButton *PrevButton = nullptr;
 	TJarvo_FixedButton *NextButton = nullptr;
 	std::array<TJarvo_panel *, 14> CareerIcons {}; // [1..13]
+	// The guild board's mail icons on the screen, slot 1..10.
+	std::array<TRect, 11> MailRects {};
+	void UpdateMailRects();
 	// The texts the "Rank" column shows, empty while a row's label is hidden.
 	std::array<std::string, 14> RankLabels {}; // [1..13]
 	std::array<std::string, 13> EventRankLabels {}; // [1..12]
@@ -166,6 +171,7 @@ public:
 	void Draw() override;
 	void Show() override;
 	void Hide() override;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void CloseClick();
 	void LevelTabClick();
 	void GoldTabClick();

@@ -66,6 +66,9 @@ public:
 	virtual SocialPlayerView WorldPlayer(std::int32_t id) const = 0;
 	// Draws a standing figure with its feet at X, Y; body types other than 3 and 4 draw none.
 	virtual void DrawFigure(const SocialFigure &figure, std::int32_t x, std::int32_t y) = 0;
+	// A player's second short text changed (14/7): his world-player record and, when he is
+	// on the map, his figure take it.
+	virtual void SetSecondShortText(std::int32_t id, std::string_view text) = 0;
 	// The name of a listed player, with the server tag when cross-server chat is on.
 	virtual std::string TaggedName(std::int32_t id) const = 0;
 

@@ -71,6 +71,7 @@ void SecondShortText(net::BodyReader &b)
 {
 	const std::int32_t id = b.I32(2);
 	const std::string text = CutBig5(b.Str8(6), kFriendTextBytes);
+	if (SocialHost *h = Social()) h->SetSecondShortText(id, b.Str8(6));
 	for (int k = 1; k <= FriendCount && k <= kMaxFriends; ++k)
 		if (FriendTable[static_cast<std::size_t>(k)].PlayerId == id) FriendTable[static_cast<std::size_t>(k)].ShortTextB = text;
 }

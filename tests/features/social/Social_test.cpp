@@ -84,6 +84,7 @@ public:
 		return it != world.end() ? it->second : SocialPlayerView {};
 	}
 	std::string TaggedName(std::int32_t id) const override { return WorldPlayer(id).Name; }
+	void SetSecondShortText(std::int32_t id, std::string_view text) override { world[id].TextB = std::string(text); }
 	std::int32_t PlayerId() const override { return 1; }
 	std::string PlayerName() const override { return "Me"; }
 	std::uint8_t PlayerState() const override { return 0; }
@@ -116,6 +117,8 @@ public:
 	void AskMallAbout(std::uint16_t id) override { asked.push_back(id); }
 	std::int32_t ItemIconPicture(std::uint16_t, std::uint8_t) const override { return -1; }
 	std::int32_t GuildBattleEntry(int) const override { return 0; }
+	std::vector<std::string> mailed;
+	void MailRankedGuild(std::string_view name) override { mailed.emplace_back(name); }
 	std::string ServerNameOfSlot(std::uint8_t s) const override
 	{
 		const auto it = servers.find(s);
@@ -653,6 +656,35 @@ TEST_F(RankDrawTest, CareersOutsideSevenToTenHideTheirIcon)
 	EXPECT_TRUE(top->CareerIcons[1]->Visible);
 	EXPECT_EQ(top->CareerIcons[1]->Hint, "Warrior");
 	EXPECT_FALSE(top->CareerIcons[2]->Visible);
+}
+
+} // namespace
+
+} // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+TEST_F(SocialTest, TheGuildBoardsMailIconsOpenTheMailToTheirRowsGuild)
+{
+	top->Board = 8;
+	top->Page = 1;
+	top->GuildRows[2].MailName = "Boss";
+	const TPoint at = top->GetScreenPos();
+	top->MouseDown({}, at.X + 375, at.Y + 131 + 32 + 5);
+	top->MouseDown({}, at.X + 375, at.Y + 131 + 5);
+	top->Board = 1;
+	top->MouseDown({}, at.X + 375, at.Y + 131 + 5);
+	EXPECT_EQ(ranking.mailed, (std::vector<std::string> { "Boss", "" })) << "an empty row opens it with no recipient";
+}
+
+TEST_F(SocialTest, ASecondShortTextReachesFriendsAndTheWorldRecord)
+{
+	AppendFriend(5);
+	Receive(base::ByteWriter().U8(14).U8(7).I32(5).U8(3).Bytes("new").Take());
+	EXPECT_EQ(FriendTable[1].ShortTextB, "new");
+	EXPECT_EQ(host.world[5].TextB, "new");
 }
 
 } // namespace

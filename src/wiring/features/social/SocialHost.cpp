@@ -98,6 +98,14 @@ public:
 		v.TextB = w->LabelTextB;
 		return v;
 	}
+	void SetSecondShortText(std::int32_t id, std::string_view text) override
+	{
+		TWorldPlayer *w = WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr;
+		if (w == nullptr) return;
+		w->LabelTextB = std::string(text);
+		if (HumManage == nullptr) return;
+		if (TPlayers *p = Players.At(HumManage->IndexOfId(static_cast<std::uint32_t>(id)))) p->LoadWorldPlayerLook(*w);
+	}
 	std::string TaggedName(std::int32_t id) const override
 	{
 		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
@@ -206,6 +214,7 @@ public:
 	{
 		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));
 	}
+	void MailRankedGuild(std::string_view) override { } // awaits: TFurMailBoxForm
 	std::int32_t GuildBattleEntry(int) const override { return 0; } // awaits: TJarvo_EmotiomForm
 	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
 };
