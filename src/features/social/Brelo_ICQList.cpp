@@ -7,6 +7,7 @@
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/guild_emblem.h"
+#include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialHost.h"
 #include "ui/UiServices.h"
@@ -126,6 +127,13 @@ void TBrelo_ICQList::Show()
 	StateMenuOpen = 0;
 	RefreshList();
 	BlinkStart = 0;
+}
+
+void TBrelo_ICQList::ToggleVisible()
+{
+	TJarvo_FixedForm::ToggleVisible();
+	if (Visible)
+		if (SocialHost *h = Social()) h->StopNoticeBlink();
 }
 
 void TBrelo_ICQList::PlaceRowButtons(std::int32_t MailY, std::int32_t DeleteY)
@@ -413,6 +421,12 @@ void TBrelo_ICQList::Draw()
 	UiDrawPic(pics_[kIconMail], p.X + 15, p.Y + 7);
 	DrawRows();
 	DrawMailBlink();
+	// The reading windows keep no messages of their own, so the blink stops while the list
+	// is shown.
+	const std::int32_t held = (Jarvo_ReadMailForm != nullptr ? Jarvo_ReadMailForm->MessageCount : 0)
+	    + (Jarvo_ReadArmyMailForm != nullptr ? Jarvo_ReadArmyMailForm->MessageCount : 0);
+	if (held == 0)
+		if (SocialHost *h = Social()) h->StopNoticeBlink();
 }
 
 TBrelo_ICQFuncJoin::TBrelo_ICQFuncJoin()

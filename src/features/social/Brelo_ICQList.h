@@ -59,6 +59,8 @@ public:
 	void RefreshFriendPage();
 	void RefreshGuildPage();
 	void SetPageLayout(std::uint8_t ALayout);
+	// Shows a hidden window and hides a shown one; once shown the chat bar stops blinking.
+	void ToggleVisible();
 	void SelectTab(std::uint8_t ATab);
 	void NextPage();
 	void PrevPage();

@@ -371,6 +371,7 @@ void TRuvo_Top100Form_IV::Draw()
 	const auto centred = [&](const std::string &text, std::int32_t y) {
 		UiTextBox(p.X + (219 - 8 * static_cast<std::int32_t>(text.size())) / 2, y, 2, 0xFFFFFF, 0, 200, 16, text);
 	};
+	if (RankingHost *h = Ranking()) h->DrawLookUpFigure(*this, Left + 109, Top + 169);
 	centred(Name, p.Y + 52);
 	centred(SubName, p.Y + 192);
 	const RankingHost *h = Ranking();

@@ -89,6 +89,8 @@ struct RankLookUpPiece {
 	std::uint16_t AttrWord = 0;
 };
 
+class TRuvo_Top100Form_IV;
+
 // What the ranking windows need of the rest of the game beyond the social host.
 class RankingHost {
 public:
@@ -102,6 +104,9 @@ public:
 	virtual void AskMallAbout(std::uint16_t itemId) = 0;
 	// The picture of an item's icon for a body type, -1 when none.
 	virtual std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const = 0;
+	// The looked-up player dressed in his pieces, standing with his feet at X, Y; a
+	// partner's figure is its NPC's.
+	virtual void DrawLookUpFigure(const TRuvo_Top100Form_IV &window, std::int32_t x, std::int32_t y) = 0;
 	// The furniture mail window opened to write to a ranked guild (its mail then goes as 14/7).
 	virtual void MailRankedGuild(std::string_view mailName) = 0;
 	// The guild id of the social window's guild battle entry 1..3, 0 when none.

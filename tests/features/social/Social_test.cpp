@@ -117,6 +117,7 @@ public:
 	void AskMallAbout(std::uint16_t id) override { asked.push_back(id); }
 	std::int32_t ItemIconPicture(std::uint16_t, std::uint8_t) const override { return -1; }
 	std::int32_t GuildBattleEntry(int) const override { return 0; }
+	void DrawLookUpFigure(const TRuvo_Top100Form_IV &, std::int32_t, std::int32_t) override { }
 	std::vector<std::string> mailed;
 	void MailRankedGuild(std::string_view name) override { mailed.emplace_back(name); }
 	std::string ServerNameOfSlot(std::uint8_t s) const override

@@ -214,9 +214,44 @@ public:
 	{
 		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));
 	}
+	// The pieces dress the figure as worn looks; each piece's look item brings its colour
+	// codes for the figure's body type onto the part the item is worn on.
+	void DrawLookUpFigure(const TRuvo_Top100Form_IV &w, std::int32_t x, std::int32_t y) override
+	{
+		if (w.Kind != 2 || w.BodyType < 1 || w.BodyType > 4) return; // awaits: TFNpc (the partner's figure)
+		TWorldPlayer record;
+		record.BodyType = w.BodyType;
+		record.Name = w.Name;
+		for (std::uint32_t mode = 1; mode <= 5; ++mode)
+			SeparatePatt(record.Look, w.LookCodes[mode], mode, -1);
+		for (std::size_t i = 1; i <= 6; ++i) {
+			const RankLookUpPiece &piece = w.Pieces[i];
+			TEquip &slot = record.LookSlots[i];
+			slot.ItemId = piece.ItemId;
+			slot.AttrA = piece.AttrC;
+			slot.ModelItemId = piece.LookCode;
+			if (piece.ItemId == 0 || FItem == nullptr) continue;
+			const std::uint16_t look = LookIdWithItem(FItem, w.BodyType, piece.LookCode, piece.ItemId);
+			std::uint8_t part = FItem->GetItemKind(look);
+			if (WeaponStyleFor(FItem, Player != nullptr ? Player->BodyType : 0, look) == 2) part = 2;
+			const auto codes = ItemLookCodes(FItem, look, w.BodyType);
+			for (std::uint32_t mode = 1; mode <= 4; ++mode)
+				SeparatePatt(record.Look, codes[mode - 1], mode, static_cast<std::int8_t>(part));
+		}
+		if (!figure_) figure_ = std::make_unique<THuman>(-1);
+		figure_->LoadWorldPlayerLook(record);
+		figure_->ScreenX = x;
+		figure_->ScreenY = y;
+		figure_->Motion = 13;
+		figure_->DrawFigure(0, 1, 0, 255);
+	}
+	void ReleaseFigure() { figure_.reset(); }
 	void MailRankedGuild(std::string_view) override { } // awaits: TFurMailBoxForm
 	std::int32_t GuildBattleEntry(int) const override { return 0; } // awaits: TJarvo_EmotiomForm
 	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+
+private:
+	std::unique_ptr<THuman> figure_;
 };
 
 ShellSocialHost gShellSocialHost;
@@ -225,7 +260,11 @@ ShellRankingHost gShellRankingHost;
 } // namespace
 
 SocialHost &ShellSocialHostInstance() { return gShellSocialHost; }
-void ReleaseSocialFigure() { gShellSocialHost.ReleaseFigure(); }
+void ReleaseSocialFigure()
+{
+	gShellSocialHost.ReleaseFigure();
+	gShellRankingHost.ReleaseFigure();
+}
 RankingHost &ShellRankingHostInstance() { return gShellRankingHost; }
 
 } // namespace orvel
