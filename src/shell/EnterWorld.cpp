@@ -14,7 +14,7 @@
 #include "data/DataTables.h"
 #include "features/party/ForageForm.h"
 #include "features/party/Zello_InnForm.h"
-#include "features/social/SocialSteps.h"
+#include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -212,7 +212,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetHomeWindows);
 		ResetInnRequest();
 		UpdateInterserverLink();
-		EntryGuarded(SocialReloadMailBoxes);
+		EntryGuarded(ReloadMailReaders);
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
@@ -237,7 +237,7 @@ bool TFCtrl::EnterWorld()
 		PlayerFrameEffects() = {}; // the centred notice and the countdown's clock
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;
-		EntryGuarded(SocialResetRankingWindow);
+		EntryGuarded(ResetRankingCache);
 		EntryGuardedRun(WorldStep::SendSocialStatusRequest);
 		EntryGuardedRun(WorldStep::ResetSocialPage);
 		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
@@ -282,7 +282,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
-	EntryGuarded(SocialClearRankingPages);
+	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();

@@ -22,7 +22,7 @@
 #include "features/guild/GuildSteps.h"
 #include "features/mall/MallSteps.h"
 #include "features/social/FriendTable.h"
-#include "features/social/SocialSteps.h"
+#include "features/social/FriendMailSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -78,7 +78,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 		status->SetGuildPostFlag(false);
 	}
 	GuildSaveEmblemsForReturn();
-	SocialResetMailWindows();
+	ResetMailWindows();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
@@ -137,7 +137,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	TravelReturnToLogin();
-	SocialClearRankFlags();
+	ClearOwnRanks();
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
 	ClearStoreFlagsAfterReturn();
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;

@@ -7,9 +7,9 @@
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/guild_emblem.h"
+#include "features/social/FriendHost.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
-#include "features/social/SocialHost.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -120,7 +120,7 @@ void TBrelo_ICQList::SetFontColor(TColor Color)
 void TBrelo_ICQList::Show()
 {
 	TJarvo_FixedForm::Show();
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	SetPageLayout(h != nullptr && h->InGuild() ? 1 : 0);
 	for (std::size_t i = 0; i < StateButtons.size(); ++i)
 		StateButtons[i]->Visible = i == 0;
@@ -133,7 +133,7 @@ void TBrelo_ICQList::ToggleVisible()
 {
 	TJarvo_FixedForm::ToggleVisible();
 	if (Visible)
-		if (SocialHost *h = Social()) h->StopNoticeBlink();
+		if (FriendHost *h = Friends()) h->StopNoticeBlink();
 }
 
 void TBrelo_ICQList::PlaceRowButtons(std::int32_t MailY, std::int32_t DeleteY)
@@ -178,7 +178,7 @@ void TBrelo_ICQList::SelectTab(std::uint8_t ATab)
 		ArmyMailAllButton->Visible = false;
 		PlaceRowButtons(70, 95);
 	} else {
-		const SocialHost *h = Social();
+		const FriendHost *h = Friends();
 		if (h != nullptr && IsGuildOfficer(h->PlayerId())) ArmyMailAllButton->Visible = true;
 		PlaceRowButtons(95, RowDeleteButtons[0]->Top);
 	}
@@ -201,7 +201,7 @@ void TBrelo_ICQList::RefreshFriendPage()
 {
 	SeedGmCentre();
 	if (FriendPage > LastPage()) FriendPage = static_cast<std::uint8_t>(LastPage());
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	for (int r = 0; r < kFriendRows; ++r) {
 		const int k = RowEntry(r);
 		const std::size_t i = static_cast<std::size_t>(r);
@@ -215,7 +215,7 @@ void TBrelo_ICQList::RefreshFriendPage()
 void TBrelo_ICQList::RefreshGuildPage()
 {
 	if (GuildPage > LastPage()) GuildPage = static_cast<std::uint8_t>(LastPage());
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	const std::int32_t own = h != nullptr ? h->PlayerId() : 0;
 	for (int r = 0; r < kFriendRows; ++r) {
 		const int k = RowEntry(r);
@@ -250,7 +250,7 @@ void TBrelo_ICQList::WhisperRow(int Row)
 		id = k <= kGuildRows ? GuildMembers[static_cast<std::size_t>(k)].Id : 0;
 	else
 		id = k <= kMaxFriends ? FriendTable[static_cast<std::size_t>(k)].PlayerId : 0;
-	if (SocialHost *h = Social()) h->SetWhisperTarget(id);
+	if (FriendHost *h = Friends()) h->SetWhisperTarget(id);
 }
 
 void TBrelo_ICQList::StateButtonClick(std::int32_t ButtonTag)
@@ -263,11 +263,11 @@ void TBrelo_ICQList::StateButtonClick(std::int32_t ButtonTag)
 		StateButtons[0]->Visible = false;
 	} else if (ButtonTag >= 1 && ButtonTag <= 3) {
 		OwnState = static_cast<std::uint8_t>(ButtonTag - 1);
-		if (SocialHost *h = Social()) h->SetPlayerState(OwnState);
+		if (FriendHost *h = Friends()) h->SetPlayerState(OwnState);
 	}
 	if (ButtonTag >= 0 && ButtonTag <= 3) StateButtons[0]->SetHint(kStateHints[ButtonTag]);
 	if (ButtonTag >= 1 && ButtonTag <= 3) {
-		if (SocialHost *h = Social()) h->Send(5, 7);
+		if (FriendHost *h = Friends()) h->Send(5, 7);
 		StateButtons[0]->Visible = true;
 	}
 }
@@ -278,7 +278,7 @@ void TBrelo_ICQList::ArmyMailAllClick()
 	for (int k = 1; k <= GuildRowCount(); ++k)
 		if (GuildMembers[static_cast<std::size_t>(k)].Id != 0) ++members;
 	if (members == 1) {
-		if (SocialHost *h = Social()) h->Notice("Not allowed to send to all", 0);
+		if (FriendHost *h = Friends()) h->Notice("Not allowed to send to all", 0);
 		return;
 	}
 	if (Jarvo_SendMailForm == nullptr) return;
@@ -302,7 +302,7 @@ void TBrelo_ICQList::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_FixedForm::Paint(Input);
 	if (!Visible) return;
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	const double now = h != nullptr ? h->TickMs() : 0;
 	if (now >= BlinkStart + BlinkInterval) {
 		BlinkFrame = BlinkFrame == 0 ? 1 : 0;
@@ -335,7 +335,7 @@ void TBrelo_ICQList::DrawRows()
 {
 	const TPoint p = GetScreenPos();
 	const std::int32_t X = p.X, Y = p.Y, yoff = RowYOffset;
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	const std::int32_t own = h != nullptr ? h->PlayerId() : 0;
 	const std::int32_t spouse = h != nullptr ? h->SpouseId() : 0;
 	if (Layout == 1) UiDrawPicPart(PicIndex, X + 72, Y + 65, 16, 65, 2, 290);
@@ -357,7 +357,7 @@ void TBrelo_ICQList::DrawRows()
 		std::int32_t id = 0;
 		std::string name;
 		std::uint8_t level = 0, element = 0, body = 0;
-		SocialFigure figure;
+		FriendFigure figure;
 		if (guild) {
 			if (k > GuildRowCount()) continue;
 			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
@@ -379,7 +379,7 @@ void TBrelo_ICQList::DrawRows()
 			body = f.BodyType;
 			figure = { f.PlayerId, f.BodyType, f.LookStyle, f.LookCode1, f.LookCode2 };
 		}
-		const SocialPlayerView w = h != nullptr ? h->WorldPlayer(id) : SocialPlayerView {};
+		const FriendPlayerView w = h != nullptr ? h->WorldPlayer(id) : FriendPlayerView {};
 		UiTextBox(X + 81, Y + 44 + rowY, TextStyle, FontColor, FontColor2, 200, 16, name);
 		if (!IsGmCentreId(id)) {
 			if (element <= 4) UiDrawPicPart(elementPics_[element], X + 165, Y + 64 + rowY, 0, 56, 28, 28);
@@ -426,7 +426,7 @@ void TBrelo_ICQList::Draw()
 	const std::int32_t held = (Jarvo_ReadMailForm != nullptr ? Jarvo_ReadMailForm->MessageCount : 0)
 	    + (Jarvo_ReadArmyMailForm != nullptr ? Jarvo_ReadArmyMailForm->MessageCount : 0);
 	if (held == 0)
-		if (SocialHost *h = Social()) h->StopNoticeBlink();
+		if (FriendHost *h = Friends()) h->StopNoticeBlink();
 }
 
 TBrelo_ICQFuncJoin::TBrelo_ICQFuncJoin()
@@ -443,7 +443,7 @@ TBrelo_ICQFuncJoin::~TBrelo_ICQFuncJoin()
 
 void TBrelo_ICQFuncJoin::MarkArrival()
 {
-	if (const SocialHost *h = Social()) ArrivalTick = h->TickMs();
+	if (const FriendHost *h = Friends()) ArrivalTick = h->TickMs();
 }
 
 std::string DescribeFriends()
@@ -451,7 +451,7 @@ std::string DescribeFriends()
 	std::string out;
 	for (int k = 1; k <= std::min(FriendCount, kMaxFriends); ++k) {
 		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
-		const SocialHost *h = Social();
+		const FriendHost *h = Friends();
 		const bool online = h != nullptr && h->WorldPlayer(f.PlayerId).Listed;
 		out += "friend " + std::to_string(k) + " id " + std::to_string(f.PlayerId) + " " + f.Name
 		    + (online ? " online" : " offline") + "\n";

@@ -3,7 +3,7 @@
 #include "features/social/Brelo_ICQList.h"
 
 #include "actors/Kestu_WorldPlayer.h"
-#include "features/social/SocialHost.h"
+#include "features/social/FriendHost.h"
 
 namespace orvel {
 
@@ -14,14 +14,14 @@ constexpr std::uint8_t kRequestSub = 2, kAnswerSub = 3, kRemoveSub = 4;
 
 void FriendNotice(std::string_view text, std::int32_t ms)
 {
-	if (SocialHost *h = Social()) h->Notice(text, ms);
+	if (FriendHost *h = Friends()) h->Notice(text, ms);
 }
 
 } // namespace
 
 void TBrelo_ICQList::AddFriendFromMenu()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	if (h->Fishing()) {
 		h->Notice("Fishing now", 1500);
@@ -47,7 +47,7 @@ void TBrelo_ICQList::AddFriendFromMenu()
 
 void TBrelo_ICQList::DeleteFriendClick(int Row)
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	const int k = RowEntry(Row);
 	if (h == nullptr || k < 0 || k > kMaxFriends) return;
 	const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
@@ -57,12 +57,12 @@ void TBrelo_ICQList::DeleteFriendClick(int Row)
 
 void TBrelo_ICQList::ConfirmRemoveFriend()
 {
-	if (SocialHost *h = Social()) h->Send(kFriendKind, kRemoveSub);
+	if (FriendHost *h = Friends()) h->Send(kFriendKind, kRemoveSub);
 }
 
 void TBrelo_ICQList::ShowFriendRequest(std::int32_t Id)
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	if (h->MinigameRunning()) {
 		RequesterId = Id;
@@ -76,7 +76,7 @@ void TBrelo_ICQList::ShowFriendRequest(std::int32_t Id)
 
 void TBrelo_ICQList::AcceptFriendRequest()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	if (FriendCount >= kMaxFriends) {
 		h->Notice("Too many friends in list", 2000);
@@ -91,7 +91,7 @@ void TBrelo_ICQList::AcceptFriendRequest()
 
 void TBrelo_ICQList::RefuseFriendRequest()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	h->PlaySound("sound\\wav0151.wav");
 	RequestAnswer = 2;
@@ -102,7 +102,7 @@ void TBrelo_ICQList::RefuseFriendRequest()
 
 void TBrelo_ICQList::FriendRequestTimedOut()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	RequestAnswer = 3;
 	if (h->ConnectionReady()) h->Send(kFriendKind, kAnswerSub);
@@ -114,8 +114,8 @@ void TBrelo_ICQList::AddFriend(std::int32_t Id)
 	// A 51st friend has no entry to go to; the server's list message brings the truth.
 	rFriendRec *r = AppendFriend(Id);
 	if (r == nullptr) return;
-	if (const SocialHost *h = Social()) {
-		const SocialPlayerView w = h->WorldPlayer(Id);
+	if (const FriendHost *h = Friends()) {
+		const FriendPlayerView w = h->WorldPlayer(Id);
 		r->FigureByte = w.FigureByte;
 		r->BodyType = w.BodyType;
 		r->LookStyle = w.LookStyle;

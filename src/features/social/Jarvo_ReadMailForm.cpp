@@ -7,10 +7,10 @@
 
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SavedMailBox.h"
-#include "features/social/SocialHost.h"
 #include "hud/OptionsFile.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -35,7 +35,7 @@ std::string MailDateText(double Date)
 
 SavedMailBox *Box()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	return h != nullptr ? &h->MailBox() : nullptr;
 }
 
@@ -139,7 +139,7 @@ void TJarvo_ReadMailForm::NextClick()
 		Hide();
 		box->OpenMessage(CurrentIndex + 1);
 	}
-	if (box->UnreadCount() == 0) Social()->StopNoticeBlink();
+	if (box->UnreadCount() == 0) Friends()->StopNoticeBlink();
 	UpdateStepButtons();
 }
 
@@ -151,7 +151,7 @@ void TJarvo_ReadMailForm::PrevClick()
 		Hide();
 		box->OpenMessage(CurrentIndex - 1);
 	}
-	if (box->UnreadCount() == 0) Social()->StopNoticeBlink();
+	if (box->UnreadCount() == 0) Friends()->StopNoticeBlink();
 	UpdateStepButtons();
 }
 
@@ -169,7 +169,7 @@ void TJarvo_ReadMailForm::DeleteClick()
 
 void TJarvo_ReadMailForm::ReplyClick()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	if (SenderName == "Unknown") {
 		h->Notice("No reply", 1000);
@@ -205,7 +205,7 @@ void TJarvo_ReadMailForm::Hide()
 void TJarvo_ReadMailForm::DrawSender()
 {
 	UiTextBox(Left + 27, Top + 46, TextStyle, 0xFFFFFF, FontColor2, 200, 16, DateText);
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (Category == 1 && SenderId == GmCentreAltId) {
 		const TPoint p = GetScreenPos();
 		UiDrawPic(badge_, p.X + 193, p.Y + 248);
@@ -216,8 +216,8 @@ void TJarvo_ReadMailForm::DrawSender()
 		UiTextBox(Left + 76, Top + 63, TextStyle, 0xFFFFFF, FontColor2, 200, 16, FriendTable[0].Name);
 		return;
 	}
-	const SocialPlayerView w = h != nullptr ? h->WorldPlayer(SenderId) : SocialPlayerView {};
-	SocialFigure figure;
+	const FriendPlayerView w = h != nullptr ? h->WorldPlayer(SenderId) : FriendPlayerView {};
+	FriendFigure figure;
 	if (w.Listed) {
 		SenderName = w.Name;
 		figure.Id = SenderId;
@@ -281,7 +281,7 @@ void TJarvo_ReadMailForm::DeleteMessageLogs(std::int32_t AccountNo, std::uint8_t
 	else
 		return;
 	Reset();
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	if (h == nullptr) return;
 	RemoveMessageLogFolder(MessageLogFolder(
 	    h->ProgramFolder(), h->ServerNumber(), h->ServerGroupMode(), Category == 0 ? "MsgFriendLog" : "MsgArmyLog", n));

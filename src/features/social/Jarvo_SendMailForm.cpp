@@ -1,17 +1,17 @@
 // The mail writing window: construction, showing, the recipient line and the send.
 #include "features/social/Jarvo_SendMailForm.h"
 
+#include "base/ByteWriter.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
 #include "features/social/SavedMailBox.h"
-#include "features/social/SocialHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/UiServices.h"
-#include "base/ByteWriter.h"
 
 namespace orvel {
 
@@ -80,7 +80,7 @@ void TJarvo_SendMailForm::FocusMemo()
 void TJarvo_SendMailForm::Show()
 {
 	SetPosition(104, 120);
-	if (SocialHost *h = Social()) h->SetChatInputState(1);
+	if (FriendHost *h = Friends()) h->SetChatInputState(1);
 	if (!Visible) {
 		TJarvo_Form::Show();
 		FocusMemo();
@@ -90,7 +90,7 @@ void TJarvo_SendMailForm::Show()
 void TJarvo_SendMailForm::Hide()
 {
 	TJarvo_Form::Hide();
-	if (SocialHost *h = Social()) {
+	if (FriendHost *h = Friends()) {
 		h->MailBox().SetReaderLeft(Left);
 		h->MailBox().SetReaderTop(Top);
 		h->SetChatInputState(2);
@@ -107,7 +107,7 @@ void TJarvo_SendMailForm::CloseClick()
 
 void TJarvo_SendMailForm::PastMailClick()
 {
-	if (SocialHost *h = Social()) h->MailBox().ShowBox();
+	if (FriendHost *h = Friends()) h->MailBox().ShowBox();
 	Hide();
 }
 
@@ -130,7 +130,7 @@ bool TJarvo_SendMailForm::BuildGuildRecipients(bool TickedOnly)
 {
 	// The member table keeps no tick marks, so only the mail to every member finds anyone.
 	if (TickedOnly) return false;
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	const std::int32_t own = h != nullptr ? h->PlayerId() : 0;
 	std::vector<std::int32_t> ids;
 	for (int k = 1; k <= GuildMemberCount && k <= kGuildRows && ids.size() < 255; ++k) {
@@ -144,7 +144,7 @@ bool TJarvo_SendMailForm::BuildGuildRecipients(bool TickedOnly)
 
 void TJarvo_SendMailForm::SendClick()
 {
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	const std::string text = MemoText();
 	if (h == nullptr || text.empty()) return;
 	// Every refusal comes before the window hides, so a refused text stays to be sent again.
@@ -190,13 +190,13 @@ void TJarvo_SendMailForm::SendClick()
 void TJarvo_SendMailForm::Draw()
 {
 	TJarvo_Form::Draw();
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	std::string name;
-	SocialFigure figure;
+	FriendFigure figure;
 	switch (Mode) {
 	case kModeFriend:
 	case kModeMember: {
-		const SocialPlayerView w = h != nullptr ? h->WorldPlayer(TargetId) : SocialPlayerView {};
+		const FriendPlayerView w = h != nullptr ? h->WorldPlayer(TargetId) : FriendPlayerView {};
 		if (Mode == kModeFriend && IsGmId(TargetId))
 			name = FriendTable[0].Name;
 		else if (w.Listed) {

@@ -4,7 +4,7 @@
 
 #include "base/ByteWriter.h"
 #include "features/guild/GuildWindowParts.h"
-#include "features/social/SocialHost.h"
+#include "features/social/FriendHost.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -107,7 +107,7 @@ TRuvo_Top100Form::~TRuvo_Top100Form()
 
 void TRuvo_Top100Form::SendRequest()
 {
-	if (SocialHost *h = Social()) h->Send(kRankingKind, 1);
+	if (FriendHost *h = Friends()) h->Send(kRankingKind, 1);
 }
 
 void TRuvo_Top100Form::HideLookUp()
@@ -120,7 +120,7 @@ void TRuvo_Top100Form::Show()
 	for (std::size_t i = 1; i <= 3; ++i)
 		EventSubTabs[i]->Visible = false;
 	TJarvo_FixedForm::Show();
-	const SocialHost *h = Social();
+	const FriendHost *h = Friends();
 	const std::uint32_t server = h != nullptr ? h->CurrentServer() : 0;
 	if (!ServerLoaded || LoadedServer != server) {
 		ClearBoards();

@@ -2,7 +2,7 @@
 #include "features/social/Ruvo_Top100.h"
 
 #include "actors/Kestu_WorldPlayer.h"
-#include "features/social/SocialHost.h"
+#include "features/social/FriendHost.h"
 #include "net/BodyReader.h"
 
 namespace orvel {
@@ -234,7 +234,7 @@ void TRuvo_Top100Form::ReadLive(net::BodyReader &b, std::uint8_t ABoard)
 			NoteEmblem(v.GuildId);
 		}
 		PvpRows = std::move(rows);
-		const SocialHost *h = Social();
+		const FriendHost *h = Friends();
 		const std::string own = h != nullptr ? h->PlayerName() : std::string {};
 		for (std::size_t i = 1; i <= n; ++i)
 			if (!own.empty() && PvpRows[i].Name == own) OwnPvpRank = PvpRows[i].Rank;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "features/guild/GuildWindowParts.h"
+#include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
-#include "features/social/SocialHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
@@ -55,17 +55,17 @@ void TVantu_partnerInfoForm::SetFontColor(TColor Color)
 void TVantu_partnerInfoForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	if (h == nullptr) return;
 	const TPoint p = GetScreenPos();
 	const std::int32_t spouse = h->SpouseId();
-	const SocialPlayerView w = spouse != 0 ? h->WorldPlayer(spouse) : SocialPlayerView {};
+	const FriendPlayerView w = spouse != 0 ? h->WorldPlayer(spouse) : FriendPlayerView {};
 	const int k = spouse != 0 ? FindFriend(spouse) : 0;
 	// The partner's world-player record gives name, level and look; a friend entry stands in
 	// for a partner not in it, and its element serves both; without either nothing is drawn.
 	if (!w.Listed && k == 0) return;
 	const rFriendRec *f = k != 0 ? &FriendTable[static_cast<std::size_t>(k)] : nullptr;
-	SocialFigure figure;
+	FriendFigure figure;
 	figure.Id = spouse;
 	std::string name;
 	std::uint8_t level = 0;

@@ -263,7 +263,7 @@ public:
 	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
 	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
 	std::uint16_t MasteryPoints() const override { return 0; } // awaits: THobra_SkillForm
-	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TBrelo_ICQList
+	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TJarvo_BlockMsgList
 	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
 	bool MainBarExtended() const override { return false; } // unnamed: no owner keeps it
 	std::uint8_t SystemSettingByte(int which) const override

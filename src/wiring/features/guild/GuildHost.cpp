@@ -30,7 +30,7 @@
 #include "features/guild/Jarvo_ArmyWeaponInfo.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
 #include "features/social/Brelo_ICQList.h"
-#include "features/social/SocialSteps.h"
+#include "features/social/FriendMailSteps.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
@@ -203,10 +203,10 @@ public:
 	void Event(GuildEvent e) override
 	{
 		switch (e) {
-		case GuildEvent::GuildInfoArrived: SocialGuildInfoArrived(); break;
+		case GuildEvent::GuildInfoArrived: FriendListGuildInfoArrived(); break;
 		case GuildEvent::MemberLeft:
-		case GuildEvent::MemberJoined: SocialRefreshFriendList(); break;
-		case GuildEvent::GuildLost: SocialGuildLost(); break;
+		case GuildEvent::MemberJoined: RefreshFriendList(); break;
+		case GuildEvent::GuildLost: FriendListGuildLost(); break;
 		default: break; // awaits: TJarvo_EmotiomForm
 		}
 	}

@@ -6,7 +6,7 @@
 
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/SavedMailBox.h"
-#include "wiring/features/social/SocialWiring.h"
+#include "wiring/features/social/FriendMailWiring.h"
 
 namespace orvel {
 
@@ -53,6 +53,6 @@ SessionMailBox gSessionMailBox;
 
 } // namespace
 
-SavedMailBox &SocialMailBox() { return gSessionMailBox; }
+SavedMailBox &StandInMailBox() { return gSessionMailBox; }
 
 } // namespace orvel

@@ -6,21 +6,21 @@
 namespace orvel {
 
 // World entry: the reading windows load their mail again at the next list message.
-void SocialReloadMailBoxes();
+void ReloadMailReaders();
 // World entry: the ranking cache starts empty.
-void SocialResetRankingWindow();
+void ResetRankingCache();
 // The ranking window's board and page back to the start.
-void SocialClearRankingPages();
+void ClearRankingPages();
 // Log-out or server change: the mail windows emptied and hidden, the chat ban cleared.
-void SocialResetMailWindows();
+void ResetMailWindows();
 // Log-out or server change: the player's own ranks are asked again.
-void SocialClearRankFlags();
+void ClearOwnRanks();
 // The mail writing window's memo takes the keyboard.
-void SocialFocusMailText();
+void FocusMailText();
 // The guild manager's changes: its information arrived, a member came or went, the
 // player's guild is gone.
-void SocialGuildInfoArrived();
-void SocialRefreshFriendList();
-void SocialGuildLost();
+void FriendListGuildInfoArrived();
+void RefreshFriendList();
+void FriendListGuildLost();
 
 } // namespace orvel

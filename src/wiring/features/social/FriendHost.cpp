@@ -1,7 +1,7 @@
 // The friend list, the mail windows and the ranking windows in the running client: what
 // they ask of the notice and question boxes, the connection, the world-player records,
 // the local player, the chat bars, the guild manager and the per-character folders.
-#include "features/social/SocialHost.h"
+#include "features/social/FriendHost.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,12 +12,12 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "actors/LookDigits.h"
 #include "actors/LookItemRules.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
-#include "actors/Kestu_Player.h"
-#include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/mall/Morla_ShoppingForm.h"
@@ -39,7 +39,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/features/guild/GuildAnswers.h"
-#include "wiring/features/social/SocialWiring.h"
+#include "wiring/features/social/FriendMailWiring.h"
 
 namespace orvel {
 
@@ -51,7 +51,7 @@ ChatInputLogic *BarInUse()
 	return ChatWindows().InputBar;
 }
 
-class ShellSocialHost final : public SocialHost {
+class ShellFriendHost final : public FriendHost {
 public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Send(std::uint8_t kind, std::uint8_t sub) override
@@ -81,9 +81,9 @@ public:
 		else
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
-	SocialPlayerView WorldPlayer(std::int32_t id) const override
+	FriendPlayerView WorldPlayer(std::int32_t id) const override
 	{
-		SocialPlayerView v;
+		FriendPlayerView v;
 		const TWorldPlayer *w = WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr;
 		if (w == nullptr) return v;
 		v.Listed = true;
@@ -112,7 +112,7 @@ public:
 	}
 	// A listed player's figure comes from his record; another from the look codes, put into
 	// a record of its own so both take the one way of dressing a figure.
-	void DrawFigure(const SocialFigure &f, std::int32_t x, std::int32_t y) override
+	void DrawFigure(const FriendFigure &f, std::int32_t x, std::int32_t y) override
 	{
 		TWorldPlayer *listed = WHumManage != nullptr && f.Id != 0 ? WHumManage->FindById(f.Id) : nullptr;
 		TWorldPlayer built;
@@ -165,7 +165,7 @@ public:
 	}
 	// The bars keep no keyboard state of their own: the mail memo takes the focus instead.
 	void SetChatInputState(std::uint8_t) override { }
-	SavedMailBox &MailBox() override { return SocialMailBox(); }
+	SavedMailBox &MailBox() override { return StandInMailBox(); }
 	std::filesystem::path ProgramFolder() const override { return platform::GameFolder(); }
 	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
 	bool ServerGroupMode() const override { return net::TInterServer::IsCrossServer(CurrentServerNumber); }
@@ -254,15 +254,15 @@ private:
 	std::unique_ptr<THuman> figure_;
 };
 
-ShellSocialHost gShellSocialHost;
+ShellFriendHost gShellFriendHost;
 ShellRankingHost gShellRankingHost;
 
 } // namespace
 
-SocialHost &ShellSocialHostInstance() { return gShellSocialHost; }
-void ReleaseSocialFigure()
+FriendHost &ShellFriendHostInstance() { return gShellFriendHost; }
+void ReleaseFriendFigures()
 {
-	gShellSocialHost.ReleaseFigure();
+	gShellFriendHost.ReleaseFigure();
 	gShellRankingHost.ReleaseFigure();
 }
 RankingHost &ShellRankingHostInstance() { return gShellRankingHost; }

@@ -8,6 +8,6 @@ namespace net {
 class ReceiveRegistry;
 }
 
-void RegisterSocialReceive(net::ReceiveRegistry &registry);
+void RegisterFriendMailReceive(net::ReceiveRegistry &registry);
 
 } // namespace orvel

@@ -4,16 +4,19 @@
 
 namespace orvel {
 
-class SocialHost;
+struct StartupWiring;
+class FriendHost;
 class RankingHost;
 class SavedMailBox;
 
-SocialHost &ShellSocialHostInstance();
+FriendHost &ShellFriendHostInstance();
 // The spare character the figures are drawn with goes with the windows.
-void ReleaseSocialFigure();
+void ReleaseFriendFigures();
 RankingHost &ShellRankingHostInstance();
-SavedMailBox &SocialMailBox();
-void RegisterSocialClasses();
-void ForgetSocialWindows();
+SavedMailBox &StandInMailBox();
+void RegisterFriendMailClasses();
+void ForgetFriendMailWindows();
+// The hosts, routes and window classes of the friend list, the mail and ranking windows.
+void InstallFriendMail(StartupWiring &wiring);
 
 } // namespace orvel

@@ -1,15 +1,15 @@
 // The received messages of the friend list and the mail windows, and the steps they add
 // to the guild, world-player and character messages.
-#include "features/social/Social_Recv.h"
+#include "features/social/Brelo_ICQList_Recv.h"
 
 #include <string_view>
 
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/social/Brelo_ICQList.h"
+#include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Ruvo_Top100.h"
-#include "features/social/SocialHost.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -19,9 +19,9 @@ namespace {
 
 constexpr std::uint8_t kFriends = 14, kGuild = 39, kCharacter = 35, kRanking = 84;
 
-void SocialNotice(std::string_view text, std::int32_t ms)
+void FriendRecvNotice(std::string_view text, std::int32_t ms)
 {
-	if (SocialHost *h = Social()) h->Notice(text, ms);
+	if (FriendHost *h = Friends()) h->Notice(text, ms);
 }
 
 void RefreshFriends()
@@ -36,7 +36,7 @@ void FileMail(TJarvo_ReadMailForm *window, net::BodyReader &b)
 	const double date = b.F64(6);
 	const std::string_view text = b.TextToEnd(14);
 	if (window != nullptr) window->AddMessage(sender, text, date);
-	if (SocialHost *h = Social()) h->PlaySound("sound\\wav0155.wav");
+	if (FriendHost *h = Friends()) h->PlaySound("sound\\wav0155.wav");
 }
 
 void FriendAnswer(net::BodyReader &b)
@@ -46,16 +46,16 @@ void FriendAnswer(net::BodyReader &b)
 	TBrelo_ICQList *w = Brelo_ICQList;
 	if (w == nullptr) return;
 	w->RequesterId = id;
-	SocialHost *h = Social();
+	FriendHost *h = Friends();
 	const std::string name = h != nullptr ? h->TaggedName(id) : std::string {};
 	switch (result) {
 	case 1:
 		w->AddFriend(id);
-		SocialNotice("Player " + name + " friend accepted", 2000);
+		FriendRecvNotice("Player " + name + " friend accepted", 2000);
 		break;
-	case 2: SocialNotice("Player " + name + " refused to add", 2000); break;
-	case 3: SocialNotice("Player " + name + "no reply", 2000); break;
-	default: SocialNotice("Player " + name + "Player busy", 2000); break;
+	case 2: FriendRecvNotice("Player " + name + " refused to add", 2000); break;
+	case 3: FriendRecvNotice("Player " + name + "no reply", 2000); break;
+	default: FriendRecvNotice("Player " + name + "Player busy", 2000); break;
 	}
 }
 
@@ -71,14 +71,14 @@ void SecondShortText(net::BodyReader &b)
 {
 	const std::int32_t id = b.I32(2);
 	const std::string text = CutBig5(b.Str8(6), kFriendTextBytes);
-	if (SocialHost *h = Social()) h->SetSecondShortText(id, b.Str8(6));
+	if (FriendHost *h = Friends()) h->SetSecondShortText(id, b.Str8(6));
 	for (int k = 1; k <= FriendCount && k <= kMaxFriends; ++k)
 		if (FriendTable[static_cast<std::size_t>(k)].PlayerId == id) FriendTable[static_cast<std::size_t>(k)].ShortTextB = text;
 }
 
 } // namespace
 
-void RegisterSocialReceive(net::ReceiveRegistry &r)
+void RegisterFriendMailReceive(net::ReceiveRegistry &r)
 {
 	using B = net::BodyReader;
 	r.Register(kFriends, 1, [](B &b) {
@@ -93,21 +93,21 @@ void RegisterSocialReceive(net::ReceiveRegistry &r)
 		if (Brelo_ICQList != nullptr) Brelo_ICQList->RemoveFriend(b.I32(2));
 	});
 	r.Register(kFriends, 5, FriendList);
-	r.Register(kFriends, 6, [](B &) { SocialNotice("Target mail full", 2000); });
+	r.Register(kFriends, 6, [](B &) { FriendRecvNotice("Target mail full", 2000); });
 	r.Register(kFriends, 7, SecondShortText);
 	r.Register(kFriends, 8, [](B &b) {
 		b.Seek(2);
 		UpdateFriend(ReadFriendEntry(b, true));
 	});
-	r.Register(kFriends, 10, [](B &) { SocialNotice("Mailbox is full", 2000); });
+	r.Register(kFriends, 10, [](B &) { FriendRecvNotice("Mailbox is full", 2000); });
 	r.Register(kFriends, 11, [](B &b) {
 		b.Seek(2);
 		// A friend the full table cannot take is dropped; the list stays as it was.
 		AddOrUpdateFriend(ReadFriendEntry(b, false));
 		RefreshFriends();
 	});
-	r.Register(kFriends, 12, [](B &) { SocialNotice("Target max friends", 1500); });
-	r.Register(kFriends, 15, [](B &) { SocialNotice("Player is busy. Can't make friends.", 1500); });
+	r.Register(kFriends, 12, [](B &) { FriendRecvNotice("Target max friends", 1500); });
+	r.Register(kFriends, 15, [](B &) { FriendRecvNotice("Player is busy. Can't make friends.", 1500); });
 
 	// The guild information and member changes reach the list through the guild manager's
 	// events; the guild mail arrives here.
@@ -118,7 +118,7 @@ void RegisterSocialReceive(net::ReceiveRegistry &r)
 	r.AddHook(kCharacter, 2, net::HookStage::After, [](B &b) {
 		if (b.U8(2) != 1) return;
 		const std::uint8_t slot = b.U8(3);
-		const SocialHost *h = Social();
+		const FriendHost *h = Friends();
 		const std::int32_t account = h != nullptr ? h->AccountNumber() : 0;
 		for (TJarvo_ReadMailForm *w : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
 			if (w != nullptr) w->DeleteMessageLogs(account, slot);

@@ -15,7 +15,7 @@ namespace orvel {
 class SavedMailBox;
 
 // What a world-player record tells the friend windows; Listed false when there is none.
-struct SocialPlayerView {
+struct FriendPlayerView {
 	bool Listed = false;
 	std::string Name;
 	std::uint8_t Level = 0;
@@ -33,7 +33,7 @@ struct SocialPlayerView {
 
 // A figure to draw: from the player's world-player record when there is one, else from the
 // packed look codes (kinds 1 and 5), the body type and the second look byte.
-struct SocialFigure {
+struct FriendFigure {
 	std::int32_t Id = 0;
 	std::uint8_t BodyType = 0;
 	std::uint8_t LookStyle = 0;
@@ -48,9 +48,9 @@ struct FriendMenuTarget {
 	bool Busy = false;
 };
 
-class SocialHost {
+class FriendHost {
 public:
-	virtual ~SocialHost() = default;
+	virtual ~FriendHost() = default;
 
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;
@@ -63,9 +63,9 @@ public:
 	virtual void Ask(std::string_view text, std::int32_t speakerId, std::int32_t ms, std::function<void()> ok,
 	    std::function<void()> cancel, std::function<void()> timedOut)
 	    = 0;
-	virtual SocialPlayerView WorldPlayer(std::int32_t id) const = 0;
+	virtual FriendPlayerView WorldPlayer(std::int32_t id) const = 0;
 	// Draws a standing figure with its feet at X, Y; body types other than 3 and 4 draw none.
-	virtual void DrawFigure(const SocialFigure &figure, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawFigure(const FriendFigure &figure, std::int32_t x, std::int32_t y) = 0;
 	// A player's second short text changed (14/7): his world-player record and, when he is
 	// on the map, his figure take it.
 	virtual void SetSecondShortText(std::int32_t id, std::string_view text) = 0;
@@ -102,7 +102,7 @@ public:
 	virtual std::uint32_t CurrentServer() const = 0;
 };
 
-void SetSocialHost(SocialHost *host);
-SocialHost *Social();
+void SetFriendHost(FriendHost *host);
+FriendHost *Friends();
 
 } // namespace orvel

@@ -9,13 +9,13 @@
 
 #include "base/ByteWriter.h"
 #include "features/social/Brelo_ICQList.h"
+#include "features/social/Brelo_ICQList_Recv.h"
+#include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
 #include "features/social/SavedMailBox.h"
-#include "features/social/SocialHost.h"
-#include "features/social/Social_Recv.h"
 #include "features/social/Vantu_partnerInfoForm.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Send_Board.h"
@@ -54,11 +54,11 @@ std::string SentBody(std::uint8_t kind, std::uint8_t sub)
 	return std::to_string(kind) + "/" + std::to_string(sub);
 }
 
-class FakeSocialHost final : public SocialHost {
+class FakeFriendHost final : public FriendHost {
 public:
 	std::vector<std::string> notices, sent, asked;
 	std::function<void()> ok, cancel, timedOut;
-	std::map<std::int32_t, SocialPlayerView> world;
+	std::map<std::int32_t, FriendPlayerView> world;
 	bool ready = true;
 	std::int32_t spouse = 0;
 	std::vector<std::int32_t> figures;
@@ -78,10 +78,10 @@ public:
 		cancel = std::move(c);
 		timedOut = std::move(t);
 	}
-	SocialPlayerView WorldPlayer(std::int32_t id) const override
+	FriendPlayerView WorldPlayer(std::int32_t id) const override
 	{
 		const auto it = world.find(id);
-		return it != world.end() ? it->second : SocialPlayerView {};
+		return it != world.end() ? it->second : FriendPlayerView {};
 	}
 	std::string TaggedName(std::int32_t id) const override { return WorldPlayer(id).Name; }
 	void SetSecondShortText(std::int32_t id, std::string_view text) override { world[id].TextB = std::string(text); }
@@ -91,7 +91,7 @@ public:
 	void SetPlayerState(std::uint8_t) override { }
 	std::int32_t SpouseId() const override { return spouse; }
 	std::uint8_t WeddingGrade() const override { return 0; }
-	void DrawFigure(const SocialFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
+	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
 	bool Fishing() const override { return false; }
 	bool InGuild() const override { return false; }
 	bool MinigameRunning() const override { return false; }
@@ -138,9 +138,9 @@ void FriendEntry(base::ByteWriter &w, std::int32_t id, std::string_view name)
 	Text8(w, "b");
 }
 
-class SocialTest : public ::testing::Test {
+class FriendMailTest : public ::testing::Test {
 protected:
-	FakeSocialHost host;
+	FakeFriendHost host;
 	FakeRankingHost ranking;
 	net::ReceiveDispatcher dispatcher;
 	std::unique_ptr<TBrelo_ICQList> list;
@@ -151,7 +151,7 @@ protected:
 
 	void SetUp() override
 	{
-		SetSocialHost(&host);
+		SetFriendHost(&host);
 		SetRankingHost(&ranking);
 		ClearFriends();
 		list = std::make_unique<TBrelo_ICQList>();
@@ -167,11 +167,11 @@ protected:
 		Ruvo_Top100Form = top.get();
 		lookUp = std::make_unique<TRuvo_Top100Form_IV>();
 		Ruvo_Top100Form_IV = lookUp.get();
-		RegisterSocialReceive(dispatcher.Registry());
+		RegisterFriendMailReceive(dispatcher.Registry());
 	}
 	void TearDown() override
 	{
-		SetSocialHost(nullptr);
+		SetFriendHost(nullptr);
 		SetRankingHost(nullptr);
 		ClearFriends();
 	}
@@ -185,7 +185,7 @@ protected:
 	}
 };
 
-TEST_F(SocialTest, TheFriendListPutsGmEntriesFirstAndDropsAFiftyFirstFriend)
+TEST_F(FriendMailTest, TheFriendListPutsGmEntriesFirstAndDropsAFiftyFirstFriend)
 {
 	struct Case {
 		const char *what;
@@ -215,7 +215,7 @@ TEST_F(SocialTest, TheFriendListPutsGmEntriesFirstAndDropsAFiftyFirstFriend)
 	EXPECT_EQ(FriendTable[1].SecondCareer, 1) << "job 7 is a second career";
 }
 
-TEST_F(SocialTest, TheAnswerToOwnRequestNamesThePlayerByResult)
+TEST_F(FriendMailTest, TheAnswerToOwnRequestNamesThePlayerByResult)
 {
 	host.world[2].Listed = true;
 	host.world[2].Name = "Ally";
@@ -229,7 +229,7 @@ TEST_F(SocialTest, TheAnswerToOwnRequestNamesThePlayerByResult)
 	EXPECT_EQ(FriendTable[1].Name, "Ally");
 }
 
-TEST_F(SocialTest, ARequestAcceptedRefusedOrTimedOutSendsItsAnswer)
+TEST_F(FriendMailTest, ARequestAcceptedRefusedOrTimedOutSendsItsAnswer)
 {
 	Receive(base::ByteWriter().U8(14).U8(2).I32(2).Take());
 	ASSERT_EQ(host.asked.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(SocialTest, ARequestAcceptedRefusedOrTimedOutSendsItsAnswer)
 	EXPECT_EQ(host.sent.back(), std::string("\x0e\x03\x02\0\0\0\x02", 7));
 }
 
-TEST_F(SocialTest, RemovingTheMiddleFriendMovesTheLastDown)
+TEST_F(FriendMailTest, RemovingTheMiddleFriendMovesTheLastDown)
 {
 	for (const std::int32_t id : { 5, 6, 7 })
 		AppendFriend(id)->Name = "F" + std::to_string(id);
@@ -253,7 +253,7 @@ TEST_F(SocialTest, RemovingTheMiddleFriendMovesTheLastDown)
 	EXPECT_EQ(host.notices.back(), "Player F6 left friends");
 }
 
-TEST_F(SocialTest, AddingFriendsFromTheMenuRefusesFriendsAndSendsOnce)
+TEST_F(FriendMailTest, AddingFriendsFromTheMenuRefusesFriendsAndSendsOnce)
 {
 	list->AddFriendFromMenu();
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x0e\x02\x09\0\0\0", 6) }));
@@ -264,7 +264,7 @@ TEST_F(SocialTest, AddingFriendsFromTheMenuRefusesFriendsAndSendsOnce)
 	EXPECT_EQ(host.sent.size(), 1u);
 }
 
-TEST_F(SocialTest, MailToOneFriendOrToTheTickedOnesGoesAsFourteenOne)
+TEST_F(FriendMailTest, MailToOneFriendOrToTheTickedOnesGoesAsFourteenOne)
 {
 	AppendFriend(5)->Selected = 1;
 	AppendFriend(6);
@@ -287,7 +287,7 @@ TEST_F(SocialTest, MailToOneFriendOrToTheTickedOnesGoesAsFourteenOne)
 	EXPECT_EQ(FriendTable[1].Selected, 0);
 }
 
-TEST_F(SocialTest, ARefusedMailKeepsItsText)
+TEST_F(FriendMailTest, ARefusedMailKeepsItsText)
 {
 	send->Mode = TJarvo_SendMailForm::kModeTickedFriends;
 	send->Memo->FullText = "hello";
@@ -306,7 +306,7 @@ TEST_F(SocialTest, ARefusedMailKeepsItsText)
 	EXPECT_TRUE(send->Visible);
 }
 
-TEST_F(SocialTest, ArrivedMailIsFiledWithTheGmCentreAsOneHundred)
+TEST_F(FriendMailTest, ArrivedMailIsFiledWithTheGmCentreAsOneHundred)
 {
 	Receive(base::ByteWriter().U8(14).U8(1).I32(101).F64(0).Bytes("text").Take());
 	Receive(base::ByteWriter().U8(39).U8(5).I32(8).F64(0).Bytes("guild").Take());
@@ -317,7 +317,7 @@ TEST_F(SocialTest, ArrivedMailIsFiledWithTheGmCentreAsOneHundred)
 	EXPECT_EQ(host.box.added[1].Text, "guild");
 }
 
-TEST_F(SocialTest, ADeletedCharactersLogFoldersGoWithTheirDatFilesOnly)
+TEST_F(FriendMailTest, ADeletedCharactersLogFoldersGoWithTheirDatFilesOnly)
 {
 	TempDir dir;
 	host.folder = dir.Path();
@@ -345,14 +345,14 @@ std::string Board(std::uint8_t board, std::uint8_t page, const std::function<voi
 	return w.Take();
 }
 
-TEST_F(SocialTest, AnAllZeroSummaryOpensTheLevelTabWhichAsksPageOne)
+TEST_F(FriendMailTest, AnAllZeroSummaryOpensTheLevelTabWhichAsksPageOne)
 {
 	Receive(Board(0, 1, [](base::ByteWriter &w) { w.Zeros(23); }));
 	EXPECT_EQ(top->Board, 1);
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x01\x01", 4) }));
 }
 
-TEST_F(SocialTest, PagedRowsStopAtTheRowsKeptOrAScoreOverSixteenBits)
+TEST_F(FriendMailTest, PagedRowsStopAtTheRowsKeptOrAScoreOverSixteenBits)
 {
 	top->LevelCount = 400;
 	Receive(Board(1, 24, [](base::ByteWriter &w) {
@@ -378,7 +378,7 @@ TEST_F(SocialTest, PagedRowsStopAtTheRowsKeptOrAScoreOverSixteenBits)
 	EXPECT_EQ(top->EquipRows[99].Name, "") << "the score of 70,000 ends the reading";
 }
 
-TEST_F(SocialTest, LiveListsCountTheirRowsAndFindTheOwnRankAndServers)
+TEST_F(FriendMailTest, LiveListsCountTheirRowsAndFindTheOwnRankAndServers)
 {
 	const auto pvp = [](std::vector<std::pair<std::string, int>> rows) {
 		return Board(4, 1, [rows](base::ByteWriter &w) {
@@ -412,7 +412,7 @@ TEST_F(SocialTest, LiveListsCountTheirRowsAndFindTheOwnRankAndServers)
 	}
 }
 
-TEST_F(SocialTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
+TEST_F(FriendMailTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
 {
 	top->Board = 5;
 	top->EquipRows[3].Name = "Ally";
@@ -438,7 +438,7 @@ TEST_F(SocialTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
 	EXPECT_EQ(ranking.asked, (std::vector<std::uint16_t> { 1006 }));
 }
 
-TEST_F(SocialTest, WeddingGradesAreNamedUpToTwelve)
+TEST_F(FriendMailTest, WeddingGradesAreNamedUpToTwelve)
 {
 	const std::pair<int, std::string_view> cases[]
 	    = { { 0, "" }, { 1, "Paperage" }, { 11, "GoldWed" }, { 12, "Dia. Wed" }, { 13, "Dia. Wed" }, { 255, "Dia. Wed" } };
@@ -454,9 +454,9 @@ namespace orvel::test {
 
 namespace {
 
-class SocialWindowTest : public SocialTest { };
+class FriendWindowTest : public FriendMailTest { };
 
-TEST_F(SocialWindowTest, PagesHoldTheGmCentreAndFiveRowsEach)
+TEST_F(FriendWindowTest, PagesHoldTheGmCentreAndFiveRowsEach)
 {
 	struct Case {
 		int friends;
@@ -482,7 +482,7 @@ TEST_F(SocialWindowTest, PagesHoldTheGmCentreAndFiveRowsEach)
 	EXPECT_TRUE(list->RowDeleteButtons[0]->Visible) << "the GM centre row has one";
 }
 
-TEST_F(SocialWindowTest, TheStateMenuOpensThenSendsTheChosenStateOnce)
+TEST_F(FriendWindowTest, TheStateMenuOpensThenSendsTheChosenStateOnce)
 {
 	list->StateButtonClick(0);
 	EXPECT_FALSE(list->StateButtons[0]->Visible);
@@ -495,7 +495,7 @@ TEST_F(SocialWindowTest, TheStateMenuOpensThenSendsTheChosenStateOnce)
 	EXPECT_EQ(list->StateButtons[0]->Hint, "Busy");
 }
 
-TEST_F(SocialWindowTest, UpdatesRewriteListedFriendsAndAddsFillTheTableUpToFifty)
+TEST_F(FriendWindowTest, UpdatesRewriteListedFriendsAndAddsFillTheTableUpToFifty)
 {
 	const auto entry = [](std::uint8_t sub, std::int32_t id, std::string_view name) {
 		base::ByteWriter w;
@@ -523,7 +523,7 @@ TEST_F(SocialWindowTest, UpdatesRewriteListedFriendsAndAddsFillTheTableUpToFifty
 	EXPECT_EQ(FriendTable[0].ShortTextA, "a");
 }
 
-TEST_F(SocialWindowTest, NamesAreCutToFourteenBytes)
+TEST_F(FriendWindowTest, NamesAreCutToFourteenBytes)
 {
 	Receive([] {
 		base::ByteWriter w;
@@ -536,7 +536,7 @@ TEST_F(SocialWindowTest, NamesAreCutToFourteenBytes)
 	EXPECT_EQ(FriendListedName(101), FriendTable[0].Name);
 }
 
-TEST_F(SocialWindowTest, TheReadingWindowDropsTheInvitationMarkAndRepliesByCategory)
+TEST_F(FriendWindowTest, TheReadingWindowDropsTheInvitationMarkAndRepliesByCategory)
 {
 	rMessageLogRec m;
 	m.Text = "^inviation^come along";
@@ -556,7 +556,7 @@ TEST_F(SocialWindowTest, TheReadingWindowDropsTheInvitationMarkAndRepliesByCateg
 	EXPECT_EQ(host.notices.back(), "No reply");
 }
 
-TEST_F(SocialWindowTest, ShortTabsAskForTheirFirstPageAgainAndLiveTabsOnlyWithEntries)
+TEST_F(FriendWindowTest, ShortTabsAskForTheirFirstPageAgainAndLiveTabsOnlyWithEntries)
 {
 	top->LevelCount = 5;
 	for (int r = 1; r <= 5; ++r)
@@ -573,7 +573,7 @@ TEST_F(SocialWindowTest, ShortTabsAskForTheirFirstPageAgainAndLiveTabsOnlyWithEn
 	                          std::string("\x54\x01\x01\x01", 4), std::string("\x54\x01\x0a\x01", 4) }));
 }
 
-TEST_F(SocialWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)
+TEST_F(FriendWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)
 {
 	top->LevelCount = 20;
 	top->LevelTabClick();
@@ -592,7 +592,7 @@ TEST_F(SocialWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)
 	EXPECT_EQ(host.sent.size(), 1u) << "earlier pages are cached";
 }
 
-TEST_F(SocialWindowTest, ShowingOnAnotherServerEmptiesTheCacheAndAsksTheSummary)
+TEST_F(FriendWindowTest, ShowingOnAnotherServerEmptiesTheCacheAndAsksTheSummary)
 {
 	top->LoadedServer = 268; // 12 + 256 would share a byte with 12
 	top->ServerLoaded = true;
@@ -620,7 +620,7 @@ TEST(RankTextTest, ColumnsAlignAsTheBoardsDrawThem)
 	EXPECT_EQ(WinsText(1234567890), "234567890 win");
 }
 
-class RankDrawTest : public SocialTest { };
+class RankDrawTest : public FriendMailTest { };
 
 TEST_F(RankDrawTest, TheLevelPageEndsAtALevelOfZeroAndAlwaysShowsItsArrows)
 {
@@ -667,7 +667,7 @@ namespace orvel::test {
 
 namespace {
 
-TEST_F(SocialTest, TheGuildBoardsMailIconsOpenTheMailToTheirRowsGuild)
+TEST_F(FriendMailTest, TheGuildBoardsMailIconsOpenTheMailToTheirRowsGuild)
 {
 	top->Board = 8;
 	top->Page = 1;
@@ -680,7 +680,7 @@ TEST_F(SocialTest, TheGuildBoardsMailIconsOpenTheMailToTheirRowsGuild)
 	EXPECT_EQ(ranking.mailed, (std::vector<std::string> { "Boss", "" })) << "an empty row opens it with no recipient";
 }
 
-TEST_F(SocialTest, ASecondShortTextReachesFriendsAndTheWorldRecord)
+TEST_F(FriendMailTest, ASecondShortTextReachesFriendsAndTheWorldRecord)
 {
 	AppendFriend(5);
 	Receive(base::ByteWriter().U8(14).U8(7).I32(5).U8(3).Bytes("new").Take());

@@ -1,5 +1,5 @@
 // The shell's steps of the friend list, the mail windows and the ranking windows.
-#include "features/social/SocialSteps.h"
+#include "features/social/FriendMailSteps.h"
 
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Jarvo_ReadMailForm.h"
@@ -8,42 +8,42 @@
 
 namespace orvel {
 
-void SocialReloadMailBoxes()
+void ReloadMailReaders()
 {
 	for (TJarvo_ReadMailForm *w : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
 		if (w != nullptr) w->Imported = false;
 }
 
-void SocialResetRankingWindow()
+void ResetRankingCache()
 {
 	if (Ruvo_Top100Form != nullptr) Ruvo_Top100Form->ClearBoards();
 }
 
-void SocialClearRankingPages()
+void ClearRankingPages()
 {
 	if (Ruvo_Top100Form == nullptr) return;
 	Ruvo_Top100Form->Board = 0;
 	Ruvo_Top100Form->Page = 1;
 }
 
-void SocialResetMailWindows()
+void ResetMailWindows()
 {
 	for (TJarvo_ReadMailForm *w : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
 		if (w != nullptr) w->Reset();
 	if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = 0;
 }
 
-void SocialClearRankFlags()
+void ClearOwnRanks()
 {
 	if (TRuvo_Top100Form *w = Ruvo_Top100Form) w->OwnLevelRank = w->OwnGoldRank = w->OwnEquipRank = w->OwnGuildRank = 0;
 }
 
-void SocialFocusMailText()
+void FocusMailText()
 {
 	if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->FocusMemo();
 }
 
-void SocialGuildInfoArrived()
+void FriendListGuildInfoArrived()
 {
 	if (Jarvo_ReadArmyMailForm != nullptr) Jarvo_ReadArmyMailForm->LoadMailBox();
 	TBrelo_ICQList *w = Brelo_ICQList;
@@ -52,12 +52,12 @@ void SocialGuildInfoArrived()
 	w->RefreshList();
 }
 
-void SocialRefreshFriendList()
+void RefreshFriendList()
 {
 	if (Brelo_ICQList != nullptr) Brelo_ICQList->RefreshList();
 }
 
-void SocialGuildLost()
+void FriendListGuildLost()
 {
 	TBrelo_ICQList *w = Brelo_ICQList;
 	if (w == nullptr) return;
