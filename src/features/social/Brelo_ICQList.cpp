@@ -10,6 +10,8 @@
 #include "features/social/FriendHost.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "ui/Jarvo_UI_HintBox.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -307,6 +309,16 @@ void TBrelo_ICQList::Paint(TJarvo_HInputDevice &Input)
 	if (now >= BlinkStart + BlinkInterval) {
 		BlinkFrame = BlinkFrame == 0 ? 1 : 0;
 		BlinkStart = now;
+	}
+	if (Input.FStopObject != this) return;
+	// The hint's rectangles stand at the plain layout's rows; the pointer is moved up instead.
+	const std::int32_t y = Input.Y - RowYOffset;
+	for (int r = 0; r < kFriendRows; ++r) {
+		const std::int32_t top = Top + 76 + 58 * r;
+		LevelHintRects[static_cast<std::size_t>(r)] = { Left + 78, top, Left + 178, top + 16 };
+		const TRect &rect = LevelHintRects[static_cast<std::size_t>(r)];
+		if (Input.X >= rect.Left && Input.X < rect.Right && y >= rect.Top && y < rect.Bottom)
+			DrawTextHintBox(rect.Left, rect.Bottom, "Level", 0xFFFFFF, 0xF98B3D, 0xFF0000);
 	}
 }
 

@@ -28,6 +28,7 @@ public:
 	std::int32_t RowYOffset = 0;
 	std::uint8_t Tab = 0; // 0 friends, 1 guild
 	std::array<bool, kFriendRows> RowOnline {};
+	std::array<TRect, kFriendRows> LevelHintRects {};
 	std::uint8_t OwnState = 0; // what 5/7 sends: 0 online, 1 away, 2 busy
 	std::uint8_t StateMenuOpen = 0;
 	std::int32_t RequesterId = 0;
