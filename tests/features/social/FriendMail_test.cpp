@@ -19,6 +19,7 @@
 #include "features/social/Vantu_partnerInfoForm.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Send_Board.h"
+#include "net/Kestu_Connect_Send_Guild.h"
 #include "net/Kestu_Connect_Send_Social.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Memo.h"
@@ -51,6 +52,9 @@ std::string SentBody(std::uint8_t kind, std::uint8_t sub)
 		return net::EncodeFriendId(static_cast<net::SocialSub>(sub), sub == 2 ? f->RequesterId : f->RemoveId);
 	if (kind == 14 && sub == 3) return net::EncodeFriendAnswer(f->RequesterId, f->RequestAnswer);
 	if (kind == 84 && sub == 1) return net::EncodeRankingPage({ Ruvo_Top100Form->Board, Ruvo_Top100Form->Page });
+	// The own id is 1; the notice writer's name is the notice reading window's, "Poster" here.
+	if (kind == 39 && sub == 56) return net::EncodeNamedGuildMail(1, m->RecipientName, m->SentText);
+	if (kind == 82 && sub == 6) return net::EncodeNoticeMail(net::NoticeSub::MailPoster, 1, "Poster", m->SentText);
 	return std::to_string(kind) + "/" + std::to_string(sub);
 }
 
@@ -70,10 +74,12 @@ public:
 	bool ConnectionReady() const override { return ready; }
 	void PlaySound(std::string_view) override { }
 	std::uint32_t TickMs() const override { return 0; }
-	void Ask(std::string_view text, std::int32_t, std::int32_t, std::function<void()> o, std::function<void()> c,
+	std::int32_t askedMs = -1;
+	void Ask(std::string_view text, std::int32_t, std::int32_t ms, std::function<void()> o, std::function<void()> c,
 	    std::function<void()> t) override
 	{
 		asked.emplace_back(text);
+		askedMs = ms;
 		ok = std::move(o);
 		cancel = std::move(c);
 		timedOut = std::move(t);
@@ -233,6 +239,7 @@ TEST_F(FriendMailTest, ARequestAcceptedRefusedOrTimedOutSendsItsAnswer)
 {
 	Receive(base::ByteWriter().U8(14).U8(2).I32(2).Take());
 	ASSERT_EQ(host.asked.size(), 1u);
+	EXPECT_EQ(host.askedMs, 10000) << "the question closes itself after 10 s";
 	host.ok();
 	host.timedOut();
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x0e\x03\x02\0\0\0\x01", 7), std::string("\x0e\x03\0\0\0\0\x03", 7) }));
@@ -285,6 +292,26 @@ TEST_F(FriendMailTest, MailToOneFriendOrToTheTickedOnesGoesAsFourteenOne)
 		EXPECT_EQ(host.sent.back(), c.body);
 	}
 	EXPECT_EQ(FriendTable[1].Selected, 0);
+}
+
+TEST_F(FriendMailTest, MailByNameAndToANoticeWriterCarryTheirOwnHeads)
+{
+	struct Case {
+		std::uint8_t mode;
+		std::string body;
+	};
+	const Case cases[] = {
+		{ TJarvo_SendMailForm::kModeByName, std::string("\x27\x38\x01\0\0\0\x03" "Bobhey", 13) },
+		{ TJarvo_SendMailForm::kModeNoticeWriter, std::string("\x52\x06\x01\0\0\0\x06" "Posterhey", 16) },
+	};
+	for (const Case &c : cases) {
+		send->Mode = c.mode;
+		send->TargetId = 9;
+		send->RecipientName = "Bob";
+		send->Memo->FullText = "hey";
+		send->SendClick();
+		EXPECT_EQ(host.sent.back(), c.body);
+	}
 }
 
 TEST_F(FriendMailTest, ARefusedMailKeepsItsText)
@@ -410,6 +437,17 @@ TEST_F(FriendMailTest, LiveListsCountTheirRowsAndFindTheOwnRankAndServers)
 		EXPECT_EQ(top->EventRows[1][1].ServerName, column);
 		++slot;
 	}
+}
+
+TEST_F(FriendMailTest, APartnerRowOnPageTwoAsksEightyFourThreeWithItsRow)
+{
+	top->Board = 9;
+	top->Page = 2;
+	top->PartnerRows[15].Name = "Owner";
+	top->PartnerRows[15].PartnerName = "Pony";
+	top->LookUpClick(3);
+	EXPECT_EQ(ranking.queued, (std::vector<std::string> { std::string("\x54\x03\x0f", 3) }));
+	EXPECT_EQ(lookUp->SubName, "Pony");
 }
 
 TEST_F(FriendMailTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
