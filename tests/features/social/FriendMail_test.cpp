@@ -108,7 +108,8 @@ public:
 	SavedMailBox &MailBox() override { return box; }
 	std::filesystem::path ProgramFolder() const override { return folder; }
 	std::uint16_t ServerNumber() const override { return 12; }
-	bool ServerGroupMode() const override { return false; }
+	bool groupMode = false;
+	bool ServerGroupMode() const override { return groupMode; }
 	std::int32_t AccountNumber() const override { return 7; }
 	std::uint32_t CurrentServer() const override { return 12; }
 };
@@ -348,20 +349,24 @@ TEST_F(FriendMailTest, ADeletedCharactersLogFoldersGoWithTheirDatFilesOnly)
 {
 	TempDir dir;
 	host.folder = dir.Path();
-	const auto friendDir = MessageLogFolder(dir.Path(), 12, false, "MsgFriendLog", 4500007);
-	const auto armyDir = MessageLogFolder(dir.Path(), 12, false, "MsgArmyLog", 4500007);
-	EXPECT_EQ(friendDir, dir.Path() / "user" / "Server12" / "MsgFriendLog4500007");
+	host.groupMode = true; // server 12 files under server 10
+	const auto friendDir = MessageLogFolder(dir.Path(), 12, true, "MsgFriendLog", 4500007);
+	const auto armyDir = MessageLogFolder(dir.Path(), 12, true, "MsgArmyLog", 4500007);
+	EXPECT_EQ(friendDir, dir.Path() / "user" / "Server10" / "MsgFriendLog4500007");
+	EXPECT_EQ(MessageLogFolder(dir.Path(), 12, false, "MsgArmyLog", 7), dir.Path() / "user" / "Server12" / "MsgArmyLog7");
 	for (const auto &d : { friendDir, armyDir }) {
 		std::filesystem::create_directories(d);
 		std::ofstream(d / "1.dat") << "x";
 	}
-	std::ofstream(dir.Path() / "user" / "Server12" / "keep.dat") << "x";
+	std::ofstream(dir.Path() / "user" / "Server10" / "keep.dat") << "x";
+	std::ofstream(armyDir / "note.txt") << "x"; // not a log: it stays, and so does its folder
 	Receive(std::string("\x23\x02\x01\x03", 4)); // slot 3: nothing
 	EXPECT_TRUE(std::filesystem::exists(friendDir));
 	Receive(std::string("\x23\x02\x01\x02", 4));
 	EXPECT_FALSE(std::filesystem::exists(friendDir));
-	EXPECT_FALSE(std::filesystem::exists(armyDir));
-	EXPECT_TRUE(std::filesystem::exists(dir.Path() / "user" / "Server12" / "keep.dat"));
+	EXPECT_FALSE(std::filesystem::exists(armyDir / "1.dat"));
+	EXPECT_TRUE(std::filesystem::exists(armyDir / "note.txt"));
+	EXPECT_TRUE(std::filesystem::exists(dir.Path() / "user" / "Server10" / "keep.dat"));
 }
 
 std::string Board(std::uint8_t board, std::uint8_t page, const std::function<void(base::ByteWriter &)> &rows)
