@@ -64,7 +64,7 @@ public:
 	virtual std::uint8_t MasterySkillLevel() const = 0;
 
 	// ---- Other players and the chat lists.
-	// ChatBlocked and ListedName are unanswered until the social lists exist.
+	// ChatBlocked is unanswered until the chat block list exists.
 	virtual std::string TaggedName(std::int32_t id) const = 0;
 	virtual bool ChatBlocked(std::int32_t id) const = 0;
 	// A name from the friend or guild member lists, for the server group whose flag the login sets.
@@ -205,8 +205,8 @@ public:
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const = 0; // 0 none, 1 leader, 2 member
-	// PlayerBlocked, FriendCount and TradingCounter are unanswered until the player's flags
-	// and counters and the social lists exist.
+	// PlayerBlocked and TradingCounter are unanswered until the player's flags and counters
+	// exist.
 	virtual bool PlayerBlocked() const = 0;
 	virtual bool OnInterserver() const = 0;
 	virtual std::int32_t FriendCount() const = 0;

@@ -14,6 +14,7 @@
 #include "data/DataTables.h"
 #include "features/party/ForageForm.h"
 #include "features/party/Zello_InnForm.h"
+#include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -212,6 +213,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetHomeWindows);
 		ResetInnRequest();
 		UpdateInterserverLink();
+		EntryGuarded(ReloadMailReaders);
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
@@ -236,7 +238,7 @@ bool TFCtrl::EnterWorld()
 		PlayerFrameEffects() = {}; // the centred notice and the countdown's clock
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;
-		EntryRun(WorldStep::ResetRankingWindow);
+		EntryGuarded(ResetRankingCache);
 		EntryGuardedRun(WorldStep::SendSocialStatusRequest);
 		EntryGuardedRun(WorldStep::ResetSocialPage);
 		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
@@ -272,7 +274,6 @@ void TFCtrl::ResetWorldWindows()
 	};
 	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
-		WorldStep::ClearRankingPages,
 		WorldStep::ClearMaidFlag,
 		WorldStep::ResetWeddingCard,
 	};
@@ -282,6 +283,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
+	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();

@@ -21,6 +21,7 @@
 #include "shell/CharacterStart.h"
 #include "features/guild/GuildSteps.h"
 #include "features/party/TeamWindow.h"
+#include "features/social/FriendMailSteps.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -286,7 +287,7 @@ void TForm1::WMChar(std::uint8_t Ch)
 	if (!FocusIsTextBox(main) && inGame) {
 		// The character gives the first open text box the focus.
 		if (Windows().Visible("Jarvo_SendMailForm"))
-			World().Run(WorldStep::FocusMailTextBox);
+			FocusMailText();
 		else if (Windows().Visible("Jarvo_InputBar") && HudChatDisplayMode() != 2)
 			ChatFocusMainEditor();
 		else if (platform_.GetChatWindow().IsVisible() && ChatInputDevice() != nullptr) {

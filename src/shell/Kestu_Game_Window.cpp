@@ -12,6 +12,7 @@
 #include "platform/System.h"
 #include "shell/GameConnection.h"
 #include "features/guild/GuildSteps.h"
+#include "features/social/Brelo_ICQList.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellIngameWorld.h"
 #include "sound/Pulvi_sound.h"
@@ -78,7 +79,7 @@ void TForm1::DXDraw1RestoreSurface()
 	if (PicCache)
 		PicCache->FreeAllSurfaces();
 	GuildRebuildSurfaces();
-	hooks_.RebuildOwnSurfaces();
+	if (Brelo_ICQList != nullptr) Brelo_ICQList->RestoreSurfaces();
 }
 
 void TForm1::SetSystemVolume(std::uint8_t Mode)

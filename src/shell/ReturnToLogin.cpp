@@ -22,6 +22,8 @@
 #include "net/Kestu_Connect.h"
 #include "features/guild/GuildSteps.h"
 #include "features/mall/MallSteps.h"
+#include "features/social/FriendTable.h"
+#include "features/social/FriendMailSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -78,6 +80,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 		status->SetGuildPostFlag(false);
 	}
 	GuildSaveEmblemsForReturn();
+	ResetMailWindows();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
@@ -90,7 +93,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	Windows().Show("Jarvo_SelectServer");
 	if (form != nullptr) form->TransCallback = nullptr;
 	ReturnRun(WorldStep::ResetStrategicMap);
-	ReturnRun(WorldStep::ClearFriends);
+	ClearFriends();
 	ctrl.LoggedIn = 0;
 }
 
@@ -136,6 +139,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 		HumManage->SetPointedTarget(-1);
 	}
 	TravelReturnToLogin();
+	ClearOwnRanks();
 	ReturnRun(WorldStep::ClearFlagsAfterReturn);
 	ClearStoreFlagsAfterReturn();
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->MusicStarted = 0;

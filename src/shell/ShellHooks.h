@@ -62,7 +62,6 @@ public:
 
 	// ---- Main window life.
 	virtual void ResetGameSession();                  // back to the server choice
-	virtual void RebuildOwnSurfaces() { }             // the friend list's windows (later)
 	// Notices of the notice window (subsystem 3).
 	virtual void ShowNotice(std::string_view text, int ms);
 };

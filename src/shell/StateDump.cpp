@@ -8,6 +8,8 @@
 #include "features/party/ForageForm.h"
 #include "features/party/PetWindows.h"
 #include "features/party/TeamWindow.h"
+#include "features/social/Brelo_ICQList.h"
+#include "features/social/Ruvo_Top100.h"
 #include "features/skills/SkillsStart.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
@@ -145,6 +147,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeGmTools();
 	out += DescribePetTraining();
 	out += DescribeTeam();
+	out += DescribeFriends();
+	out += DescribeRanking();
 	DescribeSkillWindows(out);
 	DescribeTravel(out);
 	DescribeMoney(out);

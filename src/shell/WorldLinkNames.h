@@ -26,12 +26,11 @@
 	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
-	X(ReloadMailBoxes)             /* the mail readers' flags and the saved mail box from its log */ \
+	X(ReloadMailBoxes)             /* the saved mail box from its log */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
-	X(ResetRankingWindow)          /* TRuvo_Top100Form */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
@@ -40,17 +39,15 @@
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
-	X(ClearRankingPages)           /* the top-100 window's two page values */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	X(ResetWeddingCard)            /* the wedding card window */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetSocialAndMailWindows)   /* mail, furniture mail, saved mail, town messages */ \
+	X(ResetSocialAndMailWindows)   /* furniture mail, saved mail, town messages */ \
 	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
-	X(ClearFriends)                /* the friend count and table */ \
-	X(ClearFlagsAfterReturn)       /* story, top-100, special-action flags */ \
+	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
@@ -76,7 +73,6 @@
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
 	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
-	X(FocusMailTextBox)            /* the mail-writing window's text box takes the focus */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
 
 #define ORVEL_WORLD_VALUES(X) \

@@ -23,6 +23,8 @@
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/Ruvo_Top100.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -419,8 +421,15 @@ public:
 	std::uint8_t ReadNoticeBoard() override { return 0; } // awaits: TReadNoticeForm
 	std::string PosterName(bool) override { return {}; } // awaits: TReadNoticeForm
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	std::string NoticeMailText() override { return {}; } // awaits: TBrelo_ICQList
-	net::RankingPage Ranking() override { return {}; } // awaits: TRuvo_Top100Form
+	std::string NoticeMailText() override
+	{
+		return Jarvo_SendMailForm != nullptr ? Jarvo_SendMailForm->SentText : std::string {};
+	}
+	net::RankingPage Ranking() override
+	{
+		if (Ruvo_Top100Form == nullptr) return {};
+		return { Ruvo_Top100Form->Board, Ruvo_Top100Form->Page };
+	}
 	// The selected slot, the bag slot picked in the sell window and its price text.
 	net::AuctionOfferFields AuctionOffer() override
 	{

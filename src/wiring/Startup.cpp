@@ -18,6 +18,7 @@
 #include "wiring/features/mall/Install.h"
 #include "wiring/features/party/Install.h"
 #include "wiring/features/skills/Install.h"
+#include "wiring/features/social/Install.h"
 #include "wiring/features/trade/Install.h"
 #include "wiring/features/travel/Install.h"
 #include "wiring/features/village/Install.h"
@@ -60,6 +61,7 @@ StartupWiring MakeStartup()
 	minigames::Install(wiring);
 	events::Install(wiring);
 	sceneevents::Install(wiring);
+	social::Install(wiring);
 	tools::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });

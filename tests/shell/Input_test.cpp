@@ -12,6 +12,7 @@
 #include "battle/TFightManage.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
@@ -35,6 +36,7 @@
 #include "support/NeutralMovingHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "world/Kestu_Map.h"
 #include "world/Zello_CampManage.h"
 
@@ -435,10 +437,13 @@ TEST_F(InputTest, TypingFocusesTheFirstOpenTextBox)
 	EXPECT_EQ(bar.Editor->Text, "a");
 	world.calls.clear();
 	MainInputDevice()->SetFocus(nullptr);
+	TJarvo_SendMailForm mail;
+	mail.SetHandler(MainUIHandler());
+	Jarvo_SendMailForm = &mail;
 	AddWindow("Jarvo_SendMailForm", true);
 	form->WMChar('b');
-	EXPECT_TRUE(world.Saw("FocusMailTextBox"));
-	EXPECT_NE(MainInputDevice()->FFocusedObject, bar.Editor);
+	EXPECT_EQ(MainInputDevice()->FFocusedObject, mail.Memo);
+	Jarvo_SendMailForm = nullptr;
 	// The character that follows a hot key is dropped.
 	world.calls.clear();
 	form->SkipNextChar = 1;

@@ -7,6 +7,7 @@
 
 #include "WorldTestSupport.h"
 #include "actors/SpriteCatalogue.h"
+#include "features/social/Jarvo_ReadMailForm.h"
 #include "login/Jarvo_SelectServer.h"
 #include "platform/MainLoop.h"
 #include "shell/Lorvi_Agree.h"
@@ -257,20 +258,15 @@ TEST_F(LoaderTest, ShortMemoryLeavesOutTheMinimaps)
 
 TEST_F(LoaderTest, RegisteredClassesAndSetUpsReplaceStandInsWithoutTouchingTheList)
 {
-	struct MailReader final : public TJarvo_Form {
-		int mailKind = -1;
-	};
-	RegisterWindowClass("TJarvo_ReadMailForm", [] { return std::make_unique<MailReader>(); });
-	SetWindowSetUp("TJarvo_ReadMailForm",
-	    [](TJarvo_GrBasic &w, int instance) { static_cast<MailReader &>(w).mailKind = instance - 1; });
+	// The two mail readers of the list: one class, told apart by their set-up.
 	Start("FullMemory");
-	UnregisterWindowClass("TJarvo_ReadMailForm");
-	auto *first = dynamic_cast<MailReader *>(Windows().Find("Jarvo_ReadMailForm1"));
-	auto *second = dynamic_cast<MailReader *>(Windows().Find("Jarvo_ReadMailForm2"));
+	auto *first = dynamic_cast<TJarvo_ReadMailForm *>(Windows().Find("Jarvo_ReadMailForm1"));
+	auto *second = dynamic_cast<TJarvo_ReadMailForm *>(Windows().Find("Jarvo_ReadMailForm2"));
 	ASSERT_NE(first, nullptr);
 	ASSERT_NE(second, nullptr);
-	EXPECT_EQ(first->mailKind, 0);
-	EXPECT_EQ(second->mailKind, 1);
+	EXPECT_EQ(first->Category, 0);
+	EXPECT_EQ(second->Category, 1);
+	EXPECT_EQ(Jarvo_ReadArmyMailForm, second);
 	EXPECT_FALSE(Windows().Entry("Jarvo_ReadMailForm1")->StandIn);
 }
 

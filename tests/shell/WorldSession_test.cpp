@@ -8,6 +8,7 @@
 
 #include "WorldTestSupport.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "features/social/FriendTable.h"
 #include "battle/FakeFieldHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
@@ -182,9 +183,10 @@ TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
 	form->Hobra_AddRevQueue(std::string("\x05\x01", 2));
 	ASSERT_NE(SceneMap(), nullptr);
 	SceneMap()->MapNo = 777;
+	FriendCount = 3;
 	ResetGameSession();
 	EXPECT_EQ(SceneMap()->MapNo, 777); // the map is not renewed
-	EXPECT_TRUE(world.Saw("ClearFriends"));
+	EXPECT_EQ(FriendCount, 0); // the return ran to its last step
 	EXPECT_NE(FightField, nullptr); // out of a battle the field is not freed
 	FreeBattleField();
 	EXPECT_EQ(Player, playerBefore);

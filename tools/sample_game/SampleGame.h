@@ -98,6 +98,7 @@ bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &o
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
 bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &options); // the mall windows
+bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // friend list, mail, rankings
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -145,6 +146,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "mall pictures", WriteMallPictures },
+	{ "friend, mail and ranking pictures", WriteSocialPictures },
 	{ "skill and career pictures", WriteSkillPictures },
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },

@@ -63,6 +63,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallMinigameAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
+	InstallFriendAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -135,6 +136,7 @@ constexpr std::array Scenarios {
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "party", InstallPartyScenario },
+	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },

@@ -120,6 +120,12 @@ void InstallPartnerAnswers(scripted::ScriptedServer &server);
 void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party": a team with a second player, the leadership, and the inn.
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).
+void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The friend request's, the ranking requests' and the look-up's answers; the chat lines
+// "friend", "mail" and "rank" bring a request, a mail and the ranking window.
+void InstallFriendAnswers(scripted::ScriptedServer &server);
+std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body);
 // The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
 void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the

@@ -2,7 +2,8 @@
 // once the route's door has led onto the snowfield, the second player "Echo" stands by
 // the route's last stretch (it says back every chat line) and the two herbs lie ready to
 // be picked up. The guild's chat words still bring their answers, "city" the player's
-// city, "game N" minigame N and "mall" the item mall's catalogue. A click on Echo asks for
+// city, "game N" minigame N, "mall" the item mall's catalogue, and "friend", "mail" and
+// "rank" a friend request, a mail and the ranking window. A click on Echo asks for
 // a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
 // in it ends the battle with its summary.
 #include <algorithm>
@@ -55,6 +56,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		if (!*inBattle) {
 			if (auto game = MinigameChatAnswer(body)) return *game;
 			if (auto mall = MallChatAnswer(body)) return *mall;
+			if (auto friends = FriendsChatAnswer(body)) return *friends;
 			return GuildChatAnswer(body);
 		}
 		*inBattle = false;

@@ -1,5 +1,6 @@
 // Moving and acting on the map in the running client.
 #include "actors/MovingHost.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/travel/Elko_Vehicles.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
@@ -189,6 +190,7 @@ public:
 		    || offer == PlayerClickOffer::UtensilTrade)
 			StoreTradeClick(static_cast<int>(offer));
 		if (Hobra_TeamManage != nullptr && offer == PlayerClickOffer::AskToJoinTeam) Hobra_TeamManage->ApplyToJoin();
+		if (Brelo_ICQList != nullptr && offer == PlayerClickOffer::AddFriend) Brelo_ICQList->AddFriendFromMenu();
 		if (Hobra_TeamManage != nullptr && offer == PlayerClickOffer::InviteToTeam) Hobra_TeamManage->InviteToTeam();
 		if (FightManage == nullptr) return;
 		if (offer == PlayerClickOffer::Duel) {

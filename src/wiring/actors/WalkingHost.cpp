@@ -17,6 +17,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "features/events/StorySteps.h"
 #include "features/events/Wenki_MissionReviewForm.h"
 #include "features/skills/CareerForm.h"
@@ -177,7 +178,10 @@ public:
 	// reset and its purchase window, the partner trade window, the career window, the mall's
 	// discount switches, the event calendar, and the teleport and navigation windows.
 	// ---- Windows of later subsystems, as when they are shut.
-	void SetMailChatBanned() override { } // awaits: TMailSaveBoxForm
+	void SetMailChatBanned() override
+	{
+		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = 1;
+	}
 	void ResetPetStallForm() override { } // awaits: TPetStallForm
 	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
 	void ClosePetStallBuyer() override { } // awaits: TPetStallForm

@@ -10,6 +10,8 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/social/Brelo_ICQList.h"
+#include "features/social/FriendTable.h"
 #include "features/guild/Hobra_Organ.h"
 #include "hud/ChatWindow.h"
 #include "login/LoginState.h"
@@ -137,16 +139,20 @@ public:
 		return Hobra_OrganManage != nullptr ? Hobra_OrganManage->OwnAlliance.AllianceId : 0;
 	}
 	std::string TaggedName(std::int32_t id) const override { return WorldPlayerName(id); }
-	bool SocialListsLoaded() const override { return false; } // awaits: TBrelo_ICQList
-	std::optional<ChatPlayerHit> FriendByName(std::string_view) const override
+	bool SocialListsLoaded() const override { return Brelo_ICQList != nullptr; }
+	// A friend by name; offline when the world-player list does not hold him.
+	std::optional<ChatPlayerHit> FriendByName(std::string_view name) const override
 	{
-		return std::nullopt; // awaits: TBrelo_ICQList
+		const int k = FindFriendByName(name);
+		if (k == 0) return std::nullopt;
+		const std::int32_t id = FriendTable[static_cast<std::size_t>(k)].PlayerId;
+		return ChatPlayerHit { id, WHumManage == nullptr || WHumManage->IndexOfId(id) == 0 };
 	}
 	std::optional<ChatPlayerHit> GuildMemberByName(std::string_view) const override
 	{
 		return std::nullopt; // awaits: THobra_OrganManage
 	}
-	std::string ListedName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
 	std::string ProgramFolder() const override { return platform::GameFolder().string() + "/"; }
 
 private:

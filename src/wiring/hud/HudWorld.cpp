@@ -1,6 +1,7 @@
 // The shell's answers to the main interface.
 #include "minigames/TSportManage.h"
 #include "wiring/hud/HudWorld.h"
+#include "features/social/FriendTable.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 
 #include <cstdlib>
@@ -264,8 +265,8 @@ public:
 	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
 	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
 	std::uint16_t MasteryPoints() const override { return 0; } // awaits: THobra_SkillForm
-	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TBrelo_ICQList
-	std::string ListedName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TJarvo_BlockMsgList
+	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
 	bool MainBarExtended() const override { return false; } // unnamed: no owner keeps it
 	std::uint8_t SystemSettingByte(int which) const override
 	{
@@ -280,7 +281,7 @@ public:
 	void EndFighterActions() override { } // awaits: TFightTestForm
 	void SetThrowItemFlag() override { } // unnamed: no owner keeps it
 	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
-	std::int32_t FriendCount() const override { return 0; } // awaits: TBrelo_ICQList
+	std::int32_t FriendCount() const override { return orvel::FriendCount; }
 	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
 	bool MallListReceived() const override { return MallCatalogueLoaded(); }
 	bool ToggleMall() override { return MallToggleWindow(); }

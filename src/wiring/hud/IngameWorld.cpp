@@ -463,7 +463,7 @@ public:
 	}
 	std::string GameFolder() const override { return platform::GameFolder().string(); }
 	void RunAction(std::string_view routine) override { RunMenuAction(routine); }
-	bool BlacklistHolds(std::int32_t, std::string_view) const override { return false; } // awaits: TBrelo_ICQList
+	bool BlacklistHolds(std::int32_t, std::string_view) const override { return false; } // awaits: TMorla_BlackNameListForm
 	void AskBlacklistAdd(std::int32_t, std::string_view) override { } // awaits: TMorla_BlackNameListForm
 
 private:

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "battle/TFightManage.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/events/Gormi_TaskView.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
@@ -79,7 +80,10 @@ constexpr std::array kRoutines {
 	        if (Jarvo_EquipForm2 != nullptr && menu != nullptr && menu->ItemSlot >= 1 && menu->ItemSlot <= 50)
 		        Jarvo_EquipForm2->UseCellItem(menu->ItemSlot);
 	    } },
-	MenuRoutine { "TBrelo_ICQList.AddFriendFromMenu", [] {} }, // awaits: TBrelo_ICQList
+	MenuRoutine { "TBrelo_ICQList.AddFriendFromMenu",
+	    [] {
+	        if (Brelo_ICQList != nullptr) Brelo_ICQList->AddFriendFromMenu();
+	    } },
 	MenuRoutine { "THobra_TeamManage.ApplyToJoin",
 	    [] {
 	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ApplyToJoin();

@@ -29,6 +29,8 @@
 #include "features/guild/Jarvo_ArmyRecruit.h"
 #include "features/guild/Jarvo_ArmyWeaponInfo.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
+#include "features/social/Brelo_ICQList.h"
+#include "features/social/FriendMailSteps.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
@@ -108,8 +110,12 @@ public:
 		if (Player != nullptr) Player->GuildIndex = Index;
 	}
 	std::uint8_t PlayerAvailability() const override { return availability_; }
-	// The friend list keeps its own copy once it is built; the local player's byte is this one.
-	void SetPlayerAvailability(std::uint8_t State) override { availability_ = State; }
+	// The local player's byte is this one; 5/7 sends the friend list's copy.
+	void SetPlayerAvailability(std::uint8_t State) override
+	{
+		availability_ = State;
+		if (Brelo_ICQList != nullptr) Brelo_ICQList->OwnState = State;
+	}
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	bool IsNoInteractionMap(std::uint16_t Map) const override { return orvel::IsNoInteractionMap(Map); }
 	int MapKindOf(std::int32_t Number) const override { return IdKindOf(Number); }
@@ -193,7 +199,17 @@ public:
 	{
 		if (TZello_FuncBtnForm *bar = HudWindows().FuncBtnForm) bar->ArrangeButtons(WithEighth ? 1 : 0);
 	}
-	void Event(GuildEvent) override { } // awaits: TBrelo_ICQList
+	// The friend list's share of the guild's changes; the social window's are its own.
+	void Event(GuildEvent e) override
+	{
+		switch (e) {
+		case GuildEvent::GuildInfoArrived: FriendListGuildInfoArrived(); break;
+		case GuildEvent::MemberLeft:
+		case GuildEvent::MemberJoined: RefreshFriendList(); break;
+		case GuildEvent::GuildLost: FriendListGuildLost(); break;
+		default: break; // awaits: TJarvo_EmotiomForm
+		}
+	}
 	int CountGuildVillages(std::uint32_t) const override { return 0; } // awaits: TWorldVillageManage
 	int EmblemServerNumber() const override
 	{
@@ -226,7 +242,14 @@ public:
 	{
 		if (EventManage != nullptr) EventManage->HoldEvents();
 	}
-	void ToggleFriendListGuildTab() override { } // awaits: TBrelo_ICQList
+	void ToggleFriendListGuildTab() override
+	{
+		if (TBrelo_ICQList *w = Brelo_ICQList) {
+			w->SetPageLayout(1);
+			w->SelectTab(1);
+			w->ToggleVisible();
+		}
+	}
 	void ToggleDonation(std::optional<std::int32_t>) override { } // awaits: TJarvo_DonateForm
 	void ToggleWeaponBank() override { } // awaits: TJarvo_ArmyWeaponBank
 	WeaponNpc WeaponNpcRecord(std::uint32_t Npc) const override

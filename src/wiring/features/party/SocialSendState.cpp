@@ -1,6 +1,6 @@
 // Kinds 13 and 14: the team's values come from the team manager, its request boxes and the
-// team window; the friend list, mail, blacklist and furniture mailbox are not built yet
-// and answer as their empty windows.
+// team window, the friend and mail values from the friend list and the mail window; the
+// blacklist and furniture mailbox are not built yet and answer as their empty windows.
 #include "net/Kestu_Connect_Send_Social.h"
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "actors/Kestu_Player.h"
 #include "features/party/TeamManage.h"
 #include "features/party/TeamWindow.h"
+#include "features/social/Brelo_ICQList.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "wiring/features/party/TeamWiring.h"
 
 namespace orvel {
@@ -32,11 +34,18 @@ public:
 	std::int32_t TeamMemberId() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->KickTargetId : 0; }
 	// 13/14 carries the leadership change, 13/15 the answer byte before the offer's ids.
 	std::string TeamRequestText() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->LeaderCode : std::string {}; }
-	std::string MailAddressPart() override { return {}; } // awaits: TJarvo_SendMailForm
-	std::string MailText() override { return {}; } // awaits: TJarvo_SendMailForm
-	std::int32_t FriendTargetId() override { return 0; } // awaits: TBrelo_ICQList
-	std::uint8_t FriendAnswer() override { return 0; } // awaits: TBrelo_ICQList
-	std::int32_t SelectedFriendId() override { return 0; } // awaits: TBrelo_ICQList
+	std::string MailAddressPart() override
+	{
+		return Jarvo_SendMailForm != nullptr ? Jarvo_SendMailForm->Prefix : std::string {};
+	}
+	std::string MailText() override
+	{
+		return Jarvo_SendMailForm != nullptr ? Jarvo_SendMailForm->SentText : std::string {};
+	}
+	// 14/2 and 14/3 carry the request's player, 14/4 the friend being removed.
+	std::int32_t FriendTargetId() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->RequesterId : 0; }
+	std::uint8_t FriendAnswer() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->RequestAnswer : 0; }
+	std::int32_t SelectedFriendId() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->RemoveId : 0; }
 	std::int32_t BlacklistEntryId() override { return 0; } // awaits: TMorla_BlackNameListForm
 	std::string BlacklistEntryName() override { return {}; } // awaits: TMorla_BlackNameListForm
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }

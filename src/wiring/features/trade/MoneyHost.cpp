@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "features/social/FriendTable.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/trade/MoneyHost.h"
@@ -176,7 +177,7 @@ public:
 		return p->Id;
 	}
 	std::string TaggedPlayerName(std::int32_t id) const override { return WorldPlayerName(id).value_or(""); }
-	std::vector<std::string> FriendNames() const override { return {}; } // awaits: TBrelo_ICQList
+	std::vector<std::string> FriendNames() const override { return FriendNameList(); }
 	std::vector<std::string> GuildMemberNames() const override
 	{
 		std::vector<std::string> names;

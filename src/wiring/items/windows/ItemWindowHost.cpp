@@ -15,6 +15,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/Log.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/housing/HousingStart.h"
 #include "features/trade/GoldMissionForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
@@ -301,8 +302,8 @@ std::string OneAttributeText;
 // point; the other windows are not built yet.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
-	// The friend list's copy of the state; the guild's member list is its only setter so far.
-	std::uint8_t FriendOnlineState() override { return GuildChosenOnlineState(); }
+	// The own state the friend list's state menu chose.
+	std::uint8_t FriendOnlineState() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->OwnState : 0; }
 	std::string BookCaseText() override { return {}; }
 	std::string BookDeskText() override { return {}; }
 	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }

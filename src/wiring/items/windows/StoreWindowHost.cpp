@@ -1,5 +1,7 @@
 // The store, bag, delivery and trade windows in the running client.
 #include "items/windows/StoreWindowHost.h"
+#include "features/social/FriendTable.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 
 #include <algorithm>
@@ -263,7 +265,7 @@ public:
 	}
 	// The team's members on the map, the leader first; the friend list is not built.
 	std::vector<std::string> PartyNames() const override { return TeamMemberNames(); }
-	std::vector<std::string> FriendNames() const override { return {}; } // awaits: TBrelo_ICQList
+	std::vector<std::string> FriendNames() const override { return FriendNameList(); }
 	std::vector<std::string> GuildNames() const override { return GuildMemberNames(); }
 	bool GuildMemberName(std::int32_t id, std::string &name) const override { return GuildMemberNameOf(id, name); }
 	void ChatLine(std::string_view text, std::int32_t speaker, int channel) override
@@ -399,7 +401,11 @@ public:
 	std::string GuildNameText() override { return GuildSendNameText(); }
 	std::int32_t TargetId() override { return GuildSendTargetId(); }
 	std::uint8_t Answer() override { return GuildSendAnswer(); }
-	net::GuildMailFields GuildMail() override { return {}; }
+	net::GuildMailFields GuildMail() override
+	{
+		if (Jarvo_SendMailForm == nullptr) return {};
+		return { Jarvo_SendMailForm->Prefix, Jarvo_SendMailForm->SentText };
+	}
 	std::string DeclarationText() override { return GuildSendDeclaration(); }
 	std::string DonationBody() override { return {}; }
 	std::optional<net::GuildRights> TakeGuildRights() override { return GuildSendTakeRights(); }
@@ -409,7 +415,11 @@ public:
 	std::string MercenaryBody() override { return {}; }
 	std::string WeaponBankBody() override { return {}; }
 	std::int32_t PlayerId() override { return GuildSendPlayerId(); }
-	net::GuildNamedMail NamedMail() override { return {}; }
+	net::GuildNamedMail NamedMail() override
+	{
+		if (Jarvo_SendMailForm == nullptr) return {};
+		return { Jarvo_SendMailForm->RecipientName, Jarvo_SendMailForm->SentText };
+	}
 	net::GuildPlaceTrip PlaceTrip() override { return {}; }
 	std::string GuildEntries() override { return {}; }
 	std::string StorageBody() override

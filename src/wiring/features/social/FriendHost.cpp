@@ -1,0 +1,270 @@
+// The friend list, the mail windows and the ranking windows in the running client: what
+// they ask of the notice and question boxes, the connection, the world-player records,
+// the local player, the chat bars, the guild manager and the per-character folders.
+#include "features/social/FriendHost.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "actors/LookDigits.h"
+#include "actors/LookItemRules.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/guild/GuildHost.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/mall/Morla_ShoppingForm.h"
+#include "features/social/Ruvo_Top100.h"
+#include "hud/ChatBarWorld.h"
+#include "hud/ChatWindows.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/PlayerMenus.h"
+#include "hud/Wenki_InputBar.h"
+#include "minigames/TSportManage.h"
+#include "net/InterServer.h"
+#include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "shell/Kestu_Game.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/social/FriendMailWiring.h"
+
+namespace orvel {
+
+namespace {
+
+ChatInputLogic *BarInUse()
+{
+	if (ChatWorld().ChatWindowShown() && ChatWindows().SecondBar != nullptr) return ChatWindows().SecondBar;
+	return ChatWindows().InputBar;
+}
+
+class ShellFriendHost final : public FriendHost {
+public:
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Send(std::uint8_t kind, std::uint8_t sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
+	}
+	bool ConnectionReady() const override { return Form1 != nullptr && Form1->IsReady() && net::FConnect != nullptr; }
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	std::uint32_t TickMs() const override { return platform::TickCount(); }
+	void Ask(std::string_view text, std::int32_t speakerId, std::int32_t ms, std::function<void()> ok,
+	    std::function<void()> cancel, std::function<void()> timedOut) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		TPlayers *speaker = nullptr;
+		if (HumManage != nullptr && speakerId > 0)
+			speaker = Players.At(HumManage->IndexOfId(static_cast<std::uint32_t>(speakerId)));
+		if (speaker != nullptr) {
+			TCharacterTalkFigure figure;
+			figure.Take(*speaker);
+			box->SetSpeaker(&figure, true, true);
+		} else {
+			box->SetSpeaker(nullptr, false, false);
+		}
+		if (ms > 0)
+			box->ShowMessageEx(text, ms, std::move(ok), std::move(cancel), std::move(timedOut), false);
+		else
+			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
+	FriendPlayerView WorldPlayer(std::int32_t id) const override
+	{
+		FriendPlayerView v;
+		const TWorldPlayer *w = WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr;
+		if (w == nullptr) return v;
+		v.Listed = true;
+		v.Name = w->Name;
+		v.Level = w->Level;
+		v.StateByte = w->StateByte;
+		v.FigureByte = w->ProfileByte;
+		v.BodyType = w->BodyType;
+		v.LookStyle = w->FigureNo;
+		v.SecondCareer = w->SecondCareer;
+		v.TextA = w->LabelText;
+		v.TextB = w->LabelTextB;
+		return v;
+	}
+	void SetSecondShortText(std::int32_t id, std::string_view text) override
+	{
+		TWorldPlayer *w = WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr;
+		if (w == nullptr) return;
+		w->LabelTextB = std::string(text);
+		if (HumManage == nullptr) return;
+		if (TPlayers *p = Players.At(HumManage->IndexOfId(static_cast<std::uint32_t>(id)))) p->LoadWorldPlayerLook(*w);
+	}
+	std::string TaggedName(std::int32_t id) const override
+	{
+		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+	}
+	// A listed player's figure comes from his record; another from the look codes, put into
+	// a record of its own so both take the one way of dressing a figure.
+	void DrawFigure(const FriendFigure &f, std::int32_t x, std::int32_t y) override
+	{
+		TWorldPlayer *listed = WHumManage != nullptr && f.Id != 0 ? WHumManage->FindById(f.Id) : nullptr;
+		TWorldPlayer built;
+		if (listed == nullptr) {
+			built.Id = f.Id;
+			built.BodyType = f.BodyType;
+			built.ProfileByte = f.LookStyle;
+			SeparatePatt(built.Look, f.LookCode1, 1, -1);
+			SeparatePatt(built.Look, f.LookCode2, 5, -1);
+		}
+		TWorldPlayer &record = listed != nullptr ? *listed : built;
+		if (record.BodyType != 3 && record.BodyType != 4) return;
+		// One spare character dressed anew for every figure, as the friend rows share it.
+		if (!figure_) figure_ = std::make_unique<THuman>(-1);
+		figure_->LoadWorldPlayerLook(record);
+		figure_->ScreenX = x;
+		figure_->ScreenY = y;
+		figure_->Motion = 11;
+		figure_->DrawFigure(0, 1, 0, 255);
+	}
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
+	std::uint8_t PlayerState() const override { return GuildChosenOnlineState(); }
+	void SetPlayerState(std::uint8_t state) override
+	{
+		if (GuildHost *h = WiredGuildManager().Host()) h->SetPlayerAvailability(state);
+	}
+	std::int32_t SpouseId() const override { return 0; } // awaits: TMarriageManage
+	std::uint8_t WeddingGrade() const override { return 0; } // awaits: TMarriageManage
+	bool Fishing() const override { return Player != nullptr && Player->Fishing != 0; }
+	bool InGuild() const override { return Hobra_OrganManage != nullptr && Hobra_OrganManage->HasGuild(); }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	FriendMenuTarget MenuTarget() const override
+	{
+		for (TPlayerRBForm *menu : { IngameWindows().PlayerMenu, IngameWindows().PlayerMenu2 })
+			if (menu != nullptr && menu->Visible) return { menu->TargetId, false, false };
+		FriendMenuTarget t;
+		t.FromMap = true;
+		if (HumManage != nullptr)
+			if (const TPlayers *p = Players.At(HumManage->Chosen.Index)) t.Id = static_cast<std::int32_t>(p->Id);
+		return t;
+	}
+	void StopNoticeBlink() override
+	{
+		if (ChatInputLogic *bar = BarInUse()) bar->StopNoticeBlink();
+	}
+	void SetWhisperTarget(std::int32_t id) override
+	{
+		if (ChatInputLogic *bar = BarInUse()) bar->SetWhisperTarget(id);
+	}
+	// The bars keep no keyboard state of their own: the mail memo takes the focus instead.
+	void SetChatInputState(std::uint8_t) override { }
+	SavedMailBox &MailBox() override { return StandInMailBox(); }
+	std::filesystem::path ProgramFolder() const override { return platform::GameFolder(); }
+	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
+	bool ServerGroupMode() const override { return net::TInterServer::IsCrossServer(CurrentServerNumber); }
+	std::int32_t AccountNumber() const override
+	{
+		return Player != nullptr ? static_cast<std::int32_t>(Player->AccountNo) : 0;
+	}
+	std::uint32_t CurrentServer() const override { return CurrentServerNumber; }
+
+	void ReleaseFigure() { figure_.reset(); }
+
+private:
+	std::unique_ptr<THuman> figure_;
+};
+
+class ShellRankingHost final : public RankingHost {
+public:
+	void QueueBody(std::string body) override
+	{
+		if (Form1 != nullptr) Form1->Hobra_AddSedQueue(std::move(body));
+	}
+	void NoteGuildEmblem(std::int32_t guildId, bool checkFlag, std::uint8_t emblemFlag) override
+	{
+		THobra_OrganManage *m = Hobra_OrganManage;
+		if (m == nullptr || guildId == 0) return;
+		const std::int32_t index = m->IndexOfGuild(guildId);
+		bool fetch = index == -1;
+		if (!fetch && checkFlag) fetch = m->HasGuildEmblem(index) != (emblemFlag != 0);
+		const auto id = static_cast<std::uint32_t>(guildId);
+		if (fetch && std::find(m->PendingEmblems.begin(), m->PendingEmblems.end(), id) == m->PendingEmblems.end())
+			m->PendingEmblems.push_back(id);
+	}
+	void AskMallAbout(std::uint16_t itemId) override
+	{
+		if (FItem == nullptr || Morla_ShoppingForm == nullptr || net::FConnect == nullptr) return;
+		std::uint8_t sub = 0;
+		if (FItem->GetLinkedItemId(itemId) != 0)
+			sub = 10;
+		else if (FItem->IsClass26Item(itemId))
+			sub = 11;
+		if (sub == 0) return;
+		Morla_ShoppingForm->PendingItemId = itemId;
+		net::FConnect->SendMessage(75, sub, 0);
+	}
+	std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const override
+	{
+		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));
+	}
+	// The pieces dress the figure as worn looks; each piece's look item brings its colour
+	// codes for the figure's body type onto the part the item is worn on.
+	void DrawLookUpFigure(const TRuvo_Top100Form_IV &w, std::int32_t x, std::int32_t y) override
+	{
+		if (w.Kind != 2 || w.BodyType < 1 || w.BodyType > 4) return; // awaits: TFNpc (the partner's figure)
+		TWorldPlayer record;
+		record.BodyType = w.BodyType;
+		record.Name = w.Name;
+		for (std::uint32_t mode = 1; mode <= 5; ++mode)
+			SeparatePatt(record.Look, w.LookCodes[mode], mode, -1);
+		for (std::size_t i = 1; i <= 6; ++i) {
+			const RankLookUpPiece &piece = w.Pieces[i];
+			TEquip &slot = record.LookSlots[i];
+			slot.ItemId = piece.ItemId;
+			slot.AttrA = piece.AttrC;
+			slot.ModelItemId = piece.LookCode;
+			if (piece.ItemId == 0 || FItem == nullptr) continue;
+			const std::uint16_t look = LookIdWithItem(FItem, w.BodyType, piece.LookCode, piece.ItemId);
+			std::uint8_t part = FItem->GetItemKind(look);
+			if (WeaponStyleFor(FItem, Player != nullptr ? Player->BodyType : 0, look) == 2) part = 2;
+			const auto codes = ItemLookCodes(FItem, look, w.BodyType);
+			for (std::uint32_t mode = 1; mode <= 4; ++mode)
+				SeparatePatt(record.Look, codes[mode - 1], mode, static_cast<std::int8_t>(part));
+		}
+		if (!figure_) figure_ = std::make_unique<THuman>(-1);
+		figure_->LoadWorldPlayerLook(record);
+		figure_->ScreenX = x;
+		figure_->ScreenY = y;
+		figure_->Motion = 13;
+		figure_->DrawFigure(0, 1, 0, 255);
+	}
+	void ReleaseFigure() { figure_.reset(); }
+	void MailRankedGuild(std::string_view) override { } // awaits: TFurMailBoxForm
+	std::int32_t GuildBattleEntry(int) const override { return 0; } // awaits: TJarvo_EmotiomForm
+	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+
+private:
+	std::unique_ptr<THuman> figure_;
+};
+
+ShellFriendHost gShellFriendHost;
+ShellRankingHost gShellRankingHost;
+
+} // namespace
+
+FriendHost &ShellFriendHostInstance() { return gShellFriendHost; }
+void ReleaseFriendFigures()
+{
+	gShellFriendHost.ReleaseFigure();
+	gShellRankingHost.ReleaseFigure();
+}
+RankingHost &ShellRankingHostInstance() { return gShellRankingHost; }
+
+} // namespace orvel
