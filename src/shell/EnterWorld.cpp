@@ -15,6 +15,7 @@
 #include "features/party/ForageForm.h"
 #include "features/party/Zello_InnForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/social/SocialSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "features/events/StorySteps.h"
@@ -161,7 +162,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Zello_MainBtnForm");
 		HudArrangeFuncButtons(true);
 		Windows().Show("Zello_FuncBtnForm");
-		EntryRun(WorldStep::LoadChatBlockList);
+		SocialLoadChatBlockList();
 		login::ResetNewCharacterWizard();
 		if (form != nullptr) form->SetTransition(2);
 
@@ -183,6 +184,7 @@ bool TFCtrl::EnterWorld()
 		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
+		SocialResetPresence();
 		ResetPillarPlacing();
 		LoadMusicTable();
 		EntryRun(WorldStep::LoadDialogueSkins);
@@ -190,7 +192,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetStallAndBattleBars);
 		ResetBattleBarForWorld();
 		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
-		EntryRun(WorldStep::ShowSocialGuildPage);
+		SocialEntryHotKeys();
 		LocalPlayer().SecondMapNo = map;
 		EntrySend(23, 52);
 		EntryRun(WorldStep::ClearPlayerFlagsBeforeNotice);
@@ -212,6 +214,7 @@ bool TFCtrl::EnterWorld()
 		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuardedRun(WorldStep::ReloadMailBoxes);
+		EntryGuarded(SocialReloadMailBox);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
 		EntryGuardedRun(WorldStep::ReloadTownMessages);

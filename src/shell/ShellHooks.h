@@ -49,11 +49,10 @@ public:
 	virtual void AboutSound();
 	virtual void CursorUpdate();
 
-	// ---- The frame in the game. Game-master window, emote window and instance mission
-	// window: later subsystems.
+	// ---- The frame in the game. Game-master window and instance mission window: later
+	// subsystems.
 	virtual void GmFrameStep() { }
 	virtual std::uint32_t LastInputTick() const;
-	virtual void UseIdleEmote() { }
 	virtual void MissionWindowStep() { }
 	virtual void InGamePass(TForm1 &form);
 

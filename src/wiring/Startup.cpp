@@ -27,6 +27,7 @@
 #include "wiring/login/Install.h"
 #include "wiring/minigames/Install.h"
 #include "wiring/rules/Install.h"
+#include "wiring/features/social/Install.h"
 #include "wiring/ui/Install.h"
 #include "wiring/world/Install.h"
 
@@ -59,6 +60,7 @@ StartupWiring MakeStartup()
 	minigames::Install(wiring);
 	events::Install(wiring);
 	sceneevents::Install(wiring);
+	social::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

@@ -1,6 +1,6 @@
 // Kinds 13 and 14: the team's values come from the team manager, its request boxes and the
-// team window; the friend list, mail, blacklist and furniture mailbox are not built yet
-// and answer as their empty windows.
+// team window, the blacklist's from its pending request; the friend list, mail and
+// furniture mailbox are not built yet and answer as their empty windows.
 #include "net/Kestu_Connect_Send_Social.h"
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/party/TeamManage.h"
 #include "features/party/TeamWindow.h"
+#include "features/social/BlackNameListForm.h"
 #include "wiring/features/party/TeamWiring.h"
 
 namespace orvel {
@@ -37,8 +38,14 @@ public:
 	std::int32_t FriendTargetId() override { return 0; } // awaits: TBrelo_ICQList
 	std::uint8_t FriendAnswer() override { return 0; } // awaits: TBrelo_ICQList
 	std::int32_t SelectedFriendId() override { return 0; } // awaits: TBrelo_ICQList
-	std::int32_t BlacklistEntryId() override { return 0; } // awaits: TMorla_BlackNameListForm
-	std::string BlacklistEntryName() override { return {}; } // awaits: TMorla_BlackNameListForm
+	std::int32_t BlacklistEntryId() override
+	{
+		return Morla_BlackNameListForm != nullptr ? Morla_BlackNameListForm->PendingId : 0;
+	}
+	std::string BlacklistEntryName() override
+	{
+		return Morla_BlackNameListForm != nullptr ? Morla_BlackNameListForm->PendingName : std::string {};
+	}
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string MailboxRecipient() override { return {}; } // awaits: TFurnitureMailboxForm
 	std::string MailboxLetter() override { return {}; } // awaits: TFurnitureMailboxForm

@@ -1,0 +1,12 @@
+// The glue of the social windows: their one step of the start-up list (wiring/Startup.cpp).
+#pragma once
+
+namespace orvel {
+struct StartupWiring;
+}
+
+namespace orvel::wiring::social {
+
+void Install(StartupWiring &wiring);
+
+} // namespace orvel::wiring::social

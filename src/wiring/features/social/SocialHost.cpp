@@ -1,0 +1,134 @@
+// The social windows' answers from the rest of the game.
+#include "features/social/SocialHost.h"
+
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "hud/ChatInputLogic.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/TalkMsgForm.h"
+#include "hud/Wenki_InputBar.h"
+#include "net/Kestu_Connect.h"
+#include "shell/InputGates.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldPlayers.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/social/SocialWiring.h"
+
+namespace orvel {
+
+namespace {
+
+class ShellSocialHost final : public SocialHost {
+public:
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), {});
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+	void ChatSystemLine(std::string_view text) override
+	{
+		if (TTalkMsgForm *box = HudWindows().TalkMsgForm) box->AddMessage(0, text, 0);
+	}
+
+	std::optional<SocialWorldPlayer> FindWorldPlayer(std::string_view name) const override
+	{
+		const TWorldPlayer *p = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		if (p == nullptr) return std::nullopt;
+		return SocialWorldPlayer { p->Id, p->Name };
+	}
+	std::string WorldPlayerName(std::int32_t id) const override
+	{
+		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+	}
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string PlayerName() const override { return OwnCharacterName(); }
+	std::int32_t ServerNumber() const override { return CurrentServerNumber; }
+	bool ServerGroupFlag() const override { return CurrentServerFlag != 0; }
+	bool InGuild() const override { return Player != nullptr && Player->GuildId != 0; }
+	bool PlayerMarried() const override { return false; } // awaits: TMarryCard
+	void OpenMarriagePage(std::int32_t, std::int32_t) override { } // awaits: TMarryCard
+
+	void SetMailNoticeBlink(bool on) override
+	{
+		for (ChatInputLogic *bar : { static_cast<ChatInputLogic *>(MainInputBar()),
+		         static_cast<ChatInputLogic *>(SecondInputBar()) }) {
+			if (bar == nullptr) continue;
+			if (on)
+				bar->StartNoticeBlink();
+			else
+				bar->StopNoticeBlink();
+		}
+	}
+	bool MailNoticeBlinking() const override
+	{
+		const ChatInputLogic *bar = ChatBarInUse();
+		return bar != nullptr && bar->Blinking;
+	}
+	void OpenMailReader(const SocialOpenedMail &) override { } // awaits: TJarvo_ReadMailForm
+	void HideMailReaders() override { } // awaits: TJarvo_ReadMailForm
+	void ToggleLetterWindow() override
+	{
+		if (Windows().Visible("FurMailBoxForm"))
+			Windows().Hide("FurMailBoxForm");
+		else
+			Windows().Show("FurMailBoxForm");
+	}
+	void SetMailWindowsLeft(std::int32_t) override { } // awaits: TJarvo_ReadMailForm
+	void SetMailWindowsTop(std::int32_t) override { } // awaits: TJarvo_ReadMailForm
+
+	void ShowEmote(std::uint8_t code) override
+	{
+		if (Player != nullptr) Player->ShowEmote(code);
+	}
+	bool PlayerFreeToAct() const override { return FCtrl == nullptr || !FCtrl->IsActionLocked(); }
+	bool InBattle() const override { return InPlayerBattle(); }
+	std::uint16_t UtensilInUse() const override { return Player != nullptr ? Player->UsedUtensilNo : 0; }
+	bool WeddingInProgress() const override { return false; } // awaits: TMarryApplyForm
+	void StartAction(std::uint8_t motion) override
+	{
+		if (Player != nullptr) Player->StartAction(motion, 255);
+	}
+	bool ChatBanned() const override { return false; } // awaits: TJarvo_SendMailForm
+	void SetChatLine(std::string_view text) override
+	{
+		if (ChatInputLogic *bar = ChatBarInUse()) {
+			bar->EditorBox().SetText(text);
+			bar->EditorBox().UpdateCaret();
+		}
+	}
+};
+
+// The friend table and guild member names: the friend list is not built yet.
+class ShellSocialFriends final : public SocialFriendSource {
+public:
+	std::string FriendName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	std::string GuildMemberName(std::int32_t) const override { return {}; } // awaits: TBrelo_ICQList
+	std::int32_t FriendIndex(std::int32_t) const override { return 0; } // awaits: TBrelo_ICQList
+};
+
+ShellSocialHost gShellSocialHost;
+ShellSocialFriends gShellSocialFriends;
+
+} // namespace
+
+SocialHost &ShellSocialHostInstance() { return gShellSocialHost; }
+SocialFriendSource &ShellSocialFriendsInstance() { return gShellSocialFriends; }
+
+} // namespace orvel
