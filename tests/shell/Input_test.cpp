@@ -369,8 +369,8 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	// The social window's slots and phrases: each slot holds an emote, each phrase its number.
 	TJarvo_EmotiomForm emoteWindow;
 	Jarvo_EmotiomForm = &emoteWindow;
-	test::NeutralSocialHost social;
-	SetSocialHost(&social);
+	test::NeutralSocialHost socialHost;
+	SetSocialHost(&socialHost);
 	for (std::int32_t i = 1; i <= TJarvo_EmotiomForm::kSlots; ++i) {
 		emoteWindow.SlotKind[static_cast<std::size_t>(i)] = 1;
 		emoteWindow.SlotImages[static_cast<std::size_t>(i)]->SlotNumber = i;
@@ -394,9 +394,9 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	Tap('9', platform::ssCtrl);
 	Tap('1', platform::ssAlt);
 	Tap('6', platform::ssAlt);
-	EXPECT_EQ(social.emotes, std::vector<std::uint8_t> { 101 }); // Ctrl+9 is no slot key
+	EXPECT_EQ(socialHost.emotes, std::vector<std::uint8_t> { 101 }); // Ctrl+9 is no slot key
 	EXPECT_FALSE(emoteWindow.SlotPicked); // a key press is no press on the slot
-	EXPECT_EQ(social.chatLine, "1"); // Alt+6 is no phrase key
+	EXPECT_EQ(socialHost.chatLine, "1"); // Alt+6 is no phrase key
 	SetSocialHost(nullptr);
 	Jarvo_EmotiomForm = nullptr;
 	Tap('M', platform::ssCtrl);

@@ -107,6 +107,7 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options)
 bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options); // lock, auction, teller, lottery
 bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
+bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -149,6 +150,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },
 	{ "scene events and story movies", WriteEvents },
+	{ "social window pictures", WriteSocialPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

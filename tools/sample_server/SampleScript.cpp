@@ -62,6 +62,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallHouseGoodsAnswers(server);
 	InstallMinigameAnswers(server);
 	InstallMallAnswers(server);
+	InstallBlacklistAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -135,6 +136,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "events", InstallEventsScenario },
+	Scenario { "social", InstallSocialScenario },
 };
 
 } // namespace

@@ -141,4 +141,9 @@ void InstallMinigameAnswers(scripted::ScriptedServer &server);
 void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "social": the visitor and a second player, the presence list, the blacklist's answers and
+// the visitor's lines after them (ScenarioSocial.cpp); the default run's blacklist answers.
+void InstallSocialScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+std::vector<std::string> SampleBlacklistAnswer(std::string_view body);
+void InstallBlacklistAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

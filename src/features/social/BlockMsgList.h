@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/social/BlockListFile.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -22,21 +23,6 @@ extern std::vector<std::int32_t> BlockIds;
 
 bool IsChatBlocked(std::int32_t Id);
 void ClearBlockIds();
-
-// The file: "user\Server" N "\BlkLst" M ".dat" (N unchanged by the server group).
-std::string BlockListFileName(std::int32_t server, std::int32_t playerId);
-// One byte of a line, scrambled or unscrambled (the same operation).
-char ScrambleBlockByte(char c);
-
-// The pairs of a file's bytes; reading ends at the first line whose id is not decimal.
-struct BlockListLoad {
-	std::vector<std::string> names;
-	std::vector<std::int32_t> ids;
-	std::string unread; // the lines from the one that did not parse, as they stood
-};
-BlockListLoad DecodeBlockList(std::string_view bytes);
-std::string EncodeBlockList(const std::vector<std::string> &names, const std::vector<std::int32_t> &ids,
-    std::string_view unread);
 
 class TJarvo_BlockMsgList : public TJarvo_Form {
 public:

@@ -37,10 +37,4 @@ bool IsReservedSocialId(std::int32_t id)
 	return kind == IdKindDeveloper || kind == 3 || kind == 4 || IsGameMasterId(id);
 }
 
-std::string SocialServerFolder(std::int32_t server, bool grouped)
-{
-	if (grouped) server -= server % 10;
-	return "user\\Server" + std::to_string(server);
-}
-
 } // namespace orvel

@@ -10,12 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "hud/OptionsFile.h"
+#include "features/social/SocialFiles.h"
 
 namespace orvel {
-
-// The mask of the character id in every per-character file name: the options file's.
-inline constexpr std::int32_t kSocialFileMask = static_cast<std::int32_t>(kOptionsFileKey);
 
 // A player of the world player table, found by name.
 struct SocialWorldPlayer {
@@ -106,7 +103,5 @@ std::vector<SocialWorldPlayer> ReadSocialIdNames(std::string_view data);
 
 // Reserved ids: staff characters and the developer range (ids 1..80, 100..500).
 bool IsReservedSocialId(std::int32_t id);
-// The per-server folder "user\Server" N, with N cut to a multiple of ten when grouped.
-std::string SocialServerFolder(std::int32_t server, bool grouped);
 
 } // namespace orvel
