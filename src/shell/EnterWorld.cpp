@@ -162,7 +162,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Zello_MainBtnForm");
 		HudArrangeFuncButtons(true);
 		Windows().Show("Zello_FuncBtnForm");
-		SocialLoadChatBlockList();
+		EntryGuarded(SocialLoadChatBlockList);
 		login::ResetNewCharacterWizard();
 		if (form != nullptr) form->SetTransition(2);
 

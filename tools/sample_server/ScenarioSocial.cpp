@@ -64,7 +64,7 @@ void InstallSocialScenario(scripted::ScriptedServer &server, const SampleServerC
 	presence.push_back(0);
 	server.Answer(scripted::KindSub(SampleLoginKind, 2),
 	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, SocialPlayer(kSocialVisitorId, "Visitor", 330)),
-	        PlayerRecordBody(kOtherRecordKind, SocialPlayer(kSocialRivalId, "Rival", 420)), presence,
+	        PlayerRecordBody(kOtherRecordKind, SocialPlayer(kSocialRivalId, "Rival", 500)), presence,
 	        SocialChatLine(2, kSocialRivalId, "rival before"), SocialChatLine(1, kSocialVisitorId, "visitor before") });
 	// The add answered, then the visitor speaks on the world and the local channel.
 	server.Respond(scripted::KindSub(kSocialKind, kBlacklistSub), [](std::string_view body) {

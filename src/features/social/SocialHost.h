@@ -47,6 +47,7 @@ public:
 
 	// ---- Notices, questions and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	// A question with OK and Cancel; Cancel does nothing.
 	virtual void Ask(std::string_view text, std::function<void()> ok) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void PlaySound(std::string_view file) = 0;
