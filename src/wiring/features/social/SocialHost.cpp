@@ -6,12 +6,15 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "features/events/Yorva_AVG.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "hud/ChatInputLogic.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "net/Kestu_Connect.h"
+#include "rules/MapNumberRules.h"
 #include "shell/InputGates.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -97,7 +100,14 @@ public:
 	{
 		if (Player != nullptr) Player->ShowEmote(code);
 	}
-	bool PlayerFreeToAct() const override { return FCtrl == nullptr || !FCtrl->IsActionLocked(); }
+	// The action lock, a running event script or story scene, a flight on a sky map.
+	bool PlayerFreeToAct() const override
+	{
+		if (FCtrl != nullptr && FCtrl->IsActionLocked()) return false;
+		if (EventManage != nullptr && EventManage->EventRunning != 0) return false;
+		if (AvgManage != nullptr && AvgManage->Active()) return false;
+		return Player == nullptr || !IsSkyMap(Player->MapNo, true, false);
+	}
 	bool InBattle() const override { return InPlayerBattle(); }
 	std::uint16_t UtensilInUse() const override { return Player != nullptr ? Player->UsedUtensilNo : 0; }
 	bool WeddingInProgress() const override { return false; } // awaits: TMarryApplyForm
