@@ -73,6 +73,12 @@ public:
 	void StartAction(std::uint8_t motion) override { motions.push_back(motion); }
 	bool ChatBanned() const override { return banned; }
 	void SetChatLine(std::string_view text) override { chatLine = std::string(text); }
+	void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) override
+	{
+		for (const auto &[key, value] : values)
+			options[key] = value;
+	}
+	std::map<std::string, std::string> options;
 };
 
 } // namespace orvel::test

@@ -57,6 +57,7 @@ bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options)
 		{ "icon_BlockMsg", 40, 20, tab },
 		{ "btn_unBlock", 44, 60, button },
 		{ "btn_Block", 44, 75, button },
+		{ "icon_mail_1", 20, 15, tab },
 	};
 	// The emotes and actions, each its own shade so a slot shows which it holds.
 	for (int n = 1; n <= 24; ++n) {

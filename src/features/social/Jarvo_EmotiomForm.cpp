@@ -43,6 +43,12 @@ TJarvo_EmotiomForm::TJarvo_EmotiomForm()
 	PixelHitTest = false;
 	SocialButton(this, "Btn_Close_1", 127, 510, 88, 25)->OnMouseUp = [this] { Hide(); };
 	SocialButton(this, "Btn_Close_s_1", 312, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
+	// The mail-box icon shows or hides the home-mailbox letter window.
+	auto *mailIcon = Make<TJarvo_panel>(this);
+	mailIcon->Setup("icon_mail_1", 296, 55, 20, 15);
+	mailIcon->OnMouseUp = [] {
+		if (SocialHost *host = GetSocialHost()) host->ToggleLetterWindow();
+	};
 	GuildTabB = SocialButton(this, "btn_Army_tab", 210, 13, 86, 31);
 	EmoteTabB = SocialButton(this, "btn_Action_tab_2", 161, 13, 86, 31);
 	FriendTab = SocialButton(this, "btn_friend_tab", 110, 13, 86, 31);

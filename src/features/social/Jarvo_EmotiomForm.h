@@ -69,6 +69,8 @@ public:
 	std::array<std::uint8_t, kFriendSlots> FriendPresence {};
 	std::array<std::uint8_t, kFriendSlots> GuildPresence {};
 	std::int32_t FriendMarkCount = 0;
+	std::array<std::uint8_t, 11> RideMarks {}; // partner slots 1..10
+	std::string GuildDeclaration; // the guild page's declaration memo
 	TJarvo_FixedButton *FriendTab = nullptr;
 	TJarvo_FixedButton *EmoteTabA = nullptr, *EmoteTabB = nullptr;
 	TJarvo_FixedButton *GuildTabA = nullptr, *GuildTabB = nullptr;

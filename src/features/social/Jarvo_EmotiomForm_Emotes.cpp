@@ -1,12 +1,13 @@
 // The social window's emote page: emotes, actions, the nine hot-key slots, the quick
 // phrases and the hot-key file.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
-#include "hud/OptionsFile.h"
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -362,11 +363,10 @@ void TJarvo_EmotiomForm::SaveShortcutTags()
 {
 	SocialHost *host = GetSocialHost();
 	if (host == nullptr || host->PlayerId() == 0) return;
-	const std::string name = OptionsFileName(host->PlayerId());
-	TOptionsFile file = TOptionsFile::Read(name).value_or(TOptionsFile {});
+	std::vector<std::pair<std::string, std::string>> values;
 	for (std::size_t i = 0; i < ShortcutTags.size(); ++i)
-		file.Set("emotion" + std::to_string(i), std::to_string(ShortcutTags[i]));
-	file.Write(name);
+		values.emplace_back("emotion" + std::to_string(i), std::to_string(ShortcutTags[i]));
+	host->SetOptionValues(values);
 }
 
 } // namespace orvel

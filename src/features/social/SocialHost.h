@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "features/social/SocialFiles.h"
@@ -92,6 +93,8 @@ public:
 	virtual bool ChatBanned() const = 0;
 	// The chat input line of the bar in use.
 	virtual void SetChatLine(std::string_view text) = 0;
+	// key=value pairs written into the player's options file, the other keys kept.
+	virtual void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) = 0;
 };
 
 void SetSocialHost(SocialHost *host);

@@ -73,6 +73,11 @@ void SocialUseQuickPhrase(std::int32_t phrase)
 
 bool SocialHotKey(std::uint16_t key, std::uint32_t shift) { return TJarvo_EmotiomForm::IsEmoteKey(key, shift); }
 
+void SocialClearRideMarks()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RideMarks.fill(0);
+}
+
 void SocialUseIdleEmote()
 {
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseIdleSlot();

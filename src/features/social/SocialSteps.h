@@ -25,6 +25,8 @@ void SocialUseEmoteSlotKey(std::int32_t slot);
 void SocialUseQuickPhrase(std::int32_t phrase);
 // The social window's own keys (none today).
 bool SocialHotKey(std::uint16_t key, std::uint32_t shift);
+// A dismount or a robot mount: the ride marks of the partner slots.
+void SocialClearRideMarks();
 // Thirty idle seconds: hot-key slot 9.
 void SocialUseIdleEmote();
 // 35/2's success: the deleted character's saved mail.

@@ -173,7 +173,7 @@ public:
 	// reset and its purchase window, the partner trade window, the career window, the mall's
 	// discount switches, the event calendar, and the teleport and navigation windows.
 	// ---- Windows of later subsystems, as when they are shut.
-	void SetMailChatBanned() override { } // awaits: TMailSaveBoxForm
+	void SetMailChatBanned() override { } // awaits: TJarvo_SendMailForm
 	void ResetPetStallForm() override { } // awaits: TPetStallForm
 	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
 	void ClosePetStallBuyer() override { } // awaits: TPetStallForm

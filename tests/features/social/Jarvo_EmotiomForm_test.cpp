@@ -181,6 +181,18 @@ TEST_F(EmoteTest, TheIdleSlotFiresOnlyOnceItsPictureWasDrawn)
 	SetPicCache(nullptr);
 }
 
+TEST_F(EmoteTest, HidingWritesTheHotKeysAndTheShortcutTags)
+{
+	form.SlotKind[3] = 1;
+	form.SlotImages[3]->SlotNumber = 8;
+	form.Visible = true;
+	form.Hide();
+	EXPECT_EQ(DecodeHotKeyFile(dir.Read("user/7hotkey")).SlotNumber[3], 8);
+	EXPECT_EQ(host.options.at("emotion0"), "0");
+	EXPECT_EQ(host.options.at("emotion9"), "-1");
+	EXPECT_EQ(host.options.size(), 10u);
+}
+
 TEST_F(EmoteTest, PagesSetTheirTabsAndPicture)
 {
 	form.OpenEmotePage();

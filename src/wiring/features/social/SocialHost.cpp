@@ -11,6 +11,7 @@
 #include "hud/ChatInputLogic.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/OptionsFile.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "net/Kestu_Connect.h"
@@ -116,6 +117,14 @@ public:
 		if (Player != nullptr) Player->StartAction(motion, 255);
 	}
 	bool ChatBanned() const override { return false; } // awaits: TJarvo_SendMailForm
+	void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) override
+	{
+		const std::string name = OptionsFileName(PlayerId());
+		TOptionsFile file = TOptionsFile::Read(name).value_or(TOptionsFile {});
+		for (const auto &[key, value] : values)
+			file.Set(key, value);
+		file.Write(name);
+	}
 	void SetChatLine(std::string_view text) override
 	{
 		if (ChatInputLogic *bar = ChatBarInUse()) {
