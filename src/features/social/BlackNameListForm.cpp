@@ -103,6 +103,11 @@ void TMorla_BlackNameListForm::ShowOrHide()
 		Show();
 }
 
+void TMorla_BlackNameListForm::PickName(std::string_view Name)
+{
+	if (Visible && !Name.empty()) NameEdit->SetText(Name.substr(0, kNameBytes));
+}
+
 void TMorla_BlackNameListForm::AddClick()
 {
 	if (HasPending()) return;

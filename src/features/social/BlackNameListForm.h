@@ -40,6 +40,8 @@ public:
 	bool IsBlacklisted(std::int32_t Id, std::string_view Name, bool ByName) const;
 	void AskAdd(std::int32_t Id, std::string_view Name);
 	void ShowOrHide();
+	// A player clicked on the map or in the chat while the window is shown.
+	void PickName(std::string_view Name);
 	void AddClick();
 	void RemoveClick();
 	// 14/13: the result byte, then the list or the pairs it names.

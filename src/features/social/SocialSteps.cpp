@@ -5,6 +5,7 @@
 #include "features/social/BlockMsgList.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
+#include "features/social/SocialHost.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -76,6 +77,17 @@ bool SocialHotKey(std::uint16_t key, std::uint32_t shift) { return TJarvo_Emotio
 void SocialClearRideMarks()
 {
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RideMarks.fill(0);
+}
+
+void SocialPickBlacklistName(std::string_view name)
+{
+	if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->PickName(name);
+}
+
+void SocialPickBlacklistId(std::int32_t id)
+{
+	if (Morla_BlackNameListForm == nullptr || !Morla_BlackNameListForm->Visible) return;
+	if (SocialHost *host = GetSocialHost()) Morla_BlackNameListForm->PickName(host->WorldPlayerName(id));
 }
 
 void SocialUseIdleEmote()

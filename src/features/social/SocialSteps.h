@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -27,6 +28,9 @@ void SocialUseQuickPhrase(std::int32_t phrase);
 bool SocialHotKey(std::uint16_t key, std::uint32_t shift);
 // A dismount or a robot mount: the ride marks of the partner slots.
 void SocialClearRideMarks();
+// A player clicked on the map or by name in the chat: the shown blacklist takes the name.
+void SocialPickBlacklistName(std::string_view name);
+void SocialPickBlacklistId(std::int32_t id);
 // Thirty idle seconds: hot-key slot 9.
 void SocialUseIdleEmote();
 // 35/2's success: the deleted character's saved mail.

@@ -16,6 +16,7 @@
 #include "actors/MovingHost.h"
 #include "features/housing/HousingFrame.h"
 #include "features/party/PartnerMenus.h"
+#include "features/social/SocialSteps.h"
 #include "features/party/TeamManage.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/TBrManage.h"
@@ -174,8 +175,9 @@ public:
 	}
 	// The three trade offers go to the trade managers, armed by the pointer's action; the
 	// duel, join and watch offers to the battle manager, each checking the pending action.
-	void OfferPlayerClick(PlayerClickOffer offer, THuman &) override
+	void OfferPlayerClick(PlayerClickOffer offer, THuman &player) override
 	{
+		if (offer == PlayerClickOffer::BlacklistName) return SocialPickBlacklistName(player.Name);
 		if (offer == PlayerClickOffer::GuildInvite || offer == PlayerClickOffer::AllianceInvite)
 			GuildPlayerClick(offer == PlayerClickOffer::AllianceInvite);
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade

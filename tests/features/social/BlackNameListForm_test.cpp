@@ -135,6 +135,15 @@ TEST_F(BlacklistTest, AReservedIdEndsTheListAndMoreThanTwentyLeaveNothing)
 	EXPECT_EQ(Shown(form), std::vector<std::string> { "Ann" });
 }
 
+TEST_F(BlacklistTest, AClickedPlayerNameGoesIntoTheEditorOnlyWhileShown)
+{
+	form.PickName("Visitor");
+	EXPECT_TRUE(form.NameEdit->Text.empty());
+	form.Visible = true;
+	form.PickName("Visitor");
+	EXPECT_EQ(form.NameEdit->Text, "Visitor");
+}
+
 TEST_F(BlacklistTest, TheChatQuestionNeedsIdAndNameOfOneEntry)
 {
 	Reply(3, BlackListBytes({ { 1001, "Ann" }, { 1002, "Bob" } }));
