@@ -111,7 +111,7 @@ public:
 	}
 	bool InBattle() const override { return InPlayerBattle(); }
 	std::uint16_t UtensilInUse() const override { return Player != nullptr ? Player->UsedUtensilNo : 0; }
-	bool WeddingInProgress() const override { return false; } // awaits: TMarryApplyForm
+	bool WeddingInProgress() const override { return false; } // awaits: TMarryApplication
 	void StartAction(std::uint8_t motion) override
 	{
 		if (Player != nullptr) Player->StartAction(motion, 255);
