@@ -184,6 +184,7 @@ void THuman::Interact(bool Report)
 	}
 	case KindOtherPlayer: {
 		if (!battle && host.SkillPending()) host.UseSkillOn(2, Id, 0);
+		host.OfferPlayerClick(PlayerClickOffer::BlacklistName, *this);
 		for (const PlayerClickOffer offer :
 		    { PlayerClickOffer::Trade, PlayerClickOffer::PartnerTrade, PlayerClickOffer::UtensilTrade,
 		        PlayerClickOffer::AddFriend, PlayerClickOffer::GmAction1, PlayerClickOffer::GmAction2,

@@ -45,6 +45,7 @@ enum class PlayerClickOffer : std::uint8_t {
 	Duel,
 	JoinBattle,
 	WatchBattle,
+	BlacklistName, // the blacklist window, while shown, takes the player's name
 };
 
 class MovingHost {

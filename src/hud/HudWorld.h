@@ -64,9 +64,10 @@ public:
 	virtual std::uint8_t MasterySkillLevel() const = 0;
 
 	// ---- Other players and the chat lists.
-	// ChatBlocked is unanswered until the chat block list exists.
 	virtual std::string TaggedName(std::int32_t id) const = 0;
 	virtual bool ChatBlocked(std::int32_t id) const = 0;
+	// The blacklist holds the sender: with byName its id and its world name, else the id.
+	virtual bool ChatBlacklisted(std::int32_t id, bool byName) const = 0;
 	// A name from the friend or guild member lists, for the server group whose flag the login sets.
 	virtual std::string ListedName(std::int32_t id) const = 0;
 	// TFCtrl.IsTextClean: the chat filter.

@@ -399,7 +399,7 @@ void RevRideEnd(net::BodyReader &body)
 	if (!Holds(body, 4)) return;
 	TBasePlayer *rider = PlayerOnMapById(body.U32(2));
 	if (rider == nullptr) return;
-	// The social window's ride marks belong to a window not built yet.
+	if (Links().clearRideMarks) Links().clearRideMarks();
 	ClearRiddenFlags(*rider);
 	if (rider->RidePet) {
 		for (std::size_t i = 1; i <= kLookSlots; ++i)
@@ -424,6 +424,7 @@ void RevRideRobot(net::BodyReader &body)
 	ride.OnRidePet = kRidingRobot;
 	rider->RideMode = 0;
 	rider->ShadowOn = 0;
+	if (Links().clearRideMarks) Links().clearRideMarks();
 	ClearRiddenFlags(*rider);
 }
 

@@ -191,6 +191,8 @@ struct RulesLinks {
 	std::function<bool()> claimPetScene;
 	// The pet status window turns to the ridden partner: its slot and partner number.
 	std::function<void(std::uint8_t slot, std::uint8_t partnerNo)> showRiddenPetStatus;
+	// The social window's ten per-partner ride marks cleared (a dismount, a robot mount).
+	std::function<void()> clearRideMarks;
 };
 
 RulesLinks &Links();

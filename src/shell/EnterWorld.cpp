@@ -16,6 +16,7 @@
 #include "features/party/Zello_InnForm.h"
 #include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/social/SocialSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "features/events/QuestSteps.h"
@@ -162,7 +163,7 @@ bool TFCtrl::EnterWorld()
 		Windows().Show("Zello_MainBtnForm");
 		HudArrangeFuncButtons(true);
 		Windows().Show("Zello_FuncBtnForm");
-		EntryRun(WorldStep::LoadChatBlockList);
+		EntryGuarded(SocialLoadChatBlockList);
 		login::ResetNewCharacterWizard();
 		if (form != nullptr) form->SetTransition(2);
 
@@ -184,6 +185,7 @@ bool TFCtrl::EnterWorld()
 		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
 		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
+		SocialResetPresence();
 		ResetPillarPlacing();
 		LoadMusicTable();
 		EntryRun(WorldStep::LoadDialogueSkins);
@@ -191,7 +193,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetStallAndBattleBars);
 		ResetBattleBarForWorld();
 		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
-		EntryRun(WorldStep::ShowSocialGuildPage);
+		SocialEntryHotKeys();
 		LocalPlayer().SecondMapNo = map;
 		EntrySend(23, 52);
 		EntryRun(WorldStep::ClearPlayerFlagsBeforeNotice);
@@ -214,7 +216,7 @@ bool TFCtrl::EnterWorld()
 		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuarded(ReloadMailReaders);
-		EntryGuardedRun(WorldStep::ReloadMailBoxes);
+		EntryGuarded(SocialReloadMailBox);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
 		EntryRun(WorldStep::ResetTownRecord);
 		EntryGuardedRun(WorldStep::ReloadTownMessages);

@@ -4,6 +4,7 @@
 
 #include "features/sceneevents/EventSteps.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "features/social/SocialSteps.h"
 #include "features/travel/TravelSteps.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
@@ -309,7 +310,7 @@ void TForm1::InGameFrame()
 	if (platform::TicksSince(now, hooks_.LastInputTick()) > kIdleEmoteMs) {
 		if (LocalPlayer().Idle == 0) {
 			LocalPlayer().Idle = 1;
-			hooks_.UseIdleEmote();
+			SocialUseIdleEmote();
 		}
 	} else {
 		LocalPlayer().Idle = 0;

@@ -14,6 +14,7 @@
 #include "features/mall/MallSteps.h"
 #include "features/party/NpcExpCardForm.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/social/SocialSteps.h"
 #include "features/events/StorySteps.h"
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
@@ -185,6 +186,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 				if (id != self) OpenPlayerMenu(false, id, 4, X, Y);
 			} else {
 				ChatSetWhisperTarget(id);
+				SocialPickBlacklistId(id);
 				MouseClosePlayerMenu();
 			}
 		}

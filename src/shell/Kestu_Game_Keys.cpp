@@ -22,6 +22,7 @@
 #include "features/guild/GuildSteps.h"
 #include "features/party/TeamWindow.h"
 #include "features/social/FriendMailSteps.h"
+#include "features/social/SocialSteps.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -140,10 +141,9 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	// decides whom it answers.
 	if (Key == platform::VK_F10 && Shift == platform::ssCtrl && inGame && Form5 != nullptr) Form5->ToggleShown();
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
-		World().Call(WorldCall::UseQuickPhrase, ArgValue(Key - '0'));
+		SocialUseQuickPhrase(Key - '0');
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {
-		World().Call(WorldCall::UseEmoteSlot, ArgValue(Key - '0'));
-		World().Run(WorldStep::ClearEmoteDrag);
+		SocialUseEmoteSlotKey(Key - '0');
 	}
 	if (Key == platform::VK_DELETE && ready && MainInputDevice() != nullptr && ChatInputDevice() != nullptr
 	    && !FocusIsTextBox(MainInputDevice())) {
@@ -199,7 +199,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 	    && dynamic_cast<const TJarvo_Editor *>(
 	           MainInputDevice() != nullptr ? MainInputDevice()->FFocusedObject : nullptr)
 	        == nullptr
-	    && World().Call(WorldCall::SocialHotKey, ArgKey(Key, Shift)))
+	    && SocialHotKey(Key, Shift))
 		return true;
 	if ((Shift & platform::ssAlt) == 0 && Key >= platform::VK_F1 && Key <= platform::VK_F8
 	    && Windows().Visible("Jarvo_HotKeyForm"))

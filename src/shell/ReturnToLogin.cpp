@@ -9,6 +9,7 @@
 #include "battle/TFightField_Recv.h"
 #include "features/events/QuestSteps.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/social/SocialSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
@@ -67,7 +68,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	ReturnRun(WorldStep::ClearStarSky);
 	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
-	ReturnRun(WorldStep::ClearSocialFlags);
+	SocialClearFlags();
 	RenewTrafficManage();
 	// The disconnect event runs at once, with InGame still as it was.
 	if (form != nullptr && form->HasConnection()) form->Connection().Socket().Close();
@@ -82,11 +83,12 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	GuildSaveEmblemsForReturn();
 	ResetMailWindows();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ReturnGuarded(SocialSaveMailBox);
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
 	HudClearChatBoxes();
 	MoneyReturnToLogin();
-	ReturnRun(WorldStep::SaveChatBlockList);
+	ReturnGuarded(SocialSaveChatBlockList);
 	MallClearLists();
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	login::PrepareServerReturn();

@@ -49,9 +49,8 @@ public:
 	virtual void AboutSound();
 	virtual void CursorUpdate();
 
-	// ---- The frame in the game. Emote window: a later subsystem.
+	// ---- The frame in the game.
 	virtual std::uint32_t LastInputTick() const;
-	virtual void UseIdleEmote() { }
 	virtual void InGamePass(TForm1 &form);
 
 	// ---- The story movie pass.

@@ -28,6 +28,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
 #include "features/guild/GuildSteps.h"
+#include "features/social/SocialSteps.h"
 #include "features/mall/Morla_Shop.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -141,6 +142,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeAutoPlay(out);
 	DescribeBattleOrg(out);
 	DescribeGuild(out);
+	DescribeSocial(out);
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();
 	out += DescribeMall();

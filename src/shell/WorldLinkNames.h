@@ -9,24 +9,21 @@
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
 	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
-	X(LoadChatBlockList)           /* the chat block list of this server */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* the compounding window (the skill window resets itself) */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
-	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, social pages, player action */ \
+	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
 	X(ResetStallAndBattleBars)     /* the utensil stall window */ \
 	X(ResetSocialMemberPage)       /* the social window's member page */ \
-	X(ShowSocialGuildPage)         /* its hot-key actions loaded, TJarvo_EmotiomForm.ShowGuildPage */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
-	X(ReloadMailBoxes)             /* the saved mail box from its log */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
 	X(ReloadTownMessages)          /* the town record's unread messages */ \
@@ -43,9 +40,7 @@
 	X(ResetWeddingCard)            /* the wedding card window */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
-	X(ClearSocialFlags)            /* ten flags of the social window */ \
-	X(ResetSocialAndMailWindows)   /* furniture mail, saved mail, town messages */ \
-	X(SaveChatBlockList)           /* the chat block list saved and cleared */ \
+	X(ResetSocialAndMailWindows)   /* furniture mail, town messages */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \
@@ -71,7 +66,6 @@
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
-	X(ClearEmoteDrag)              /* the social window's drag flag */ \
 	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
 	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
 
@@ -124,12 +118,9 @@
 	X(QuizMouseUp)                 /* X, Y: TConundrumGame.MouseUp */ \
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
-	X(UseQuickPhrase)              /* Value: TJarvo_EmotiomForm.UseQuickPhrase(1..5) */ \
-	X(UseEmoteSlot)                /* Value: TJarvo_EmotiomForm.UseEmoteSlot(1..8) */ \
 	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \
 	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
 	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
-	X(SocialHotKey)                /* Key, Shift: TJarvo_EmotiomForm.HotKey; true when taken */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \

@@ -19,6 +19,7 @@
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Ruvo_AuctionManage.h"
@@ -259,7 +260,7 @@ std::uint8_t SystemSwitchByte(std::size_t index)
 class SharedActionsSendState final : public net::ActionsSendState {
 public:
 	std::string SkillStudyBody() override { return {}; }
-	std::uint8_t EmoteNo() override { return 0; }
+	std::uint8_t EmoteNo() override { return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->ExpressionCode : 0; }
 	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
 	std::uint8_t SystemSwitch1() override { return SystemSwitchByte(1); }
 	std::uint8_t SystemSwitch2() override { return SystemSwitchByte(2); }

@@ -28,6 +28,7 @@
 #include "wiring/login/Install.h"
 #include "wiring/minigames/Install.h"
 #include "wiring/rules/Install.h"
+#include "wiring/features/social/Install.h"
 #include "wiring/tools/Install.h"
 #include "wiring/ui/Install.h"
 #include "wiring/world/Install.h"

@@ -28,6 +28,8 @@ public:
 	bool shortMemory = false;
 	std::map<std::int32_t, std::string> names;
 	std::set<std::int32_t> blocked;
+	std::set<std::int32_t> blacklisted;
+	mutable std::vector<std::pair<std::int32_t, bool>> blacklistAsked; // (id, by name)
 	std::set<std::string> dirty; // texts the filter rejects
 	std::vector<std::string> log;
 	std::vector<std::string> notices;
@@ -81,6 +83,11 @@ public:
 		return it == names.end() ? std::string {} : it->second;
 	}
 	bool ChatBlocked(std::int32_t id) const override { return blocked.count(id) != 0; }
+	bool ChatBlacklisted(std::int32_t id, bool byName) const override
+	{
+		blacklistAsked.push_back({ id, byName });
+		return blacklisted.count(id) != 0;
+	}
 	bool TextClean(std::string_view text) const override { return dirty.count(std::string(text)) == 0; }
 	void AddChatLog(std::string_view text) override { log.emplace_back(text); }
 	void AddWhisperName(std::string_view name) override { whispers.emplace_back(name); }

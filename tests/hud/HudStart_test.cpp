@@ -64,6 +64,30 @@ TEST_F(RoutesFixture, ChatSubCodesToChannels)
 	}
 }
 
+TEST_F(RoutesFixture, TheBlacklistIsAskedByNameOrByIdAndDropsListedSenders)
+{
+	struct Case {
+		std::uint8_t sub;
+		bool asked, byName;
+	} cases[] = { { 1, true, true }, { 2, true, true }, { 3, true, true }, { 4, false, false }, { 5, true, true },
+		{ 6, true, false }, { 7, true, true }, { 17, false, false } };
+	for (const Case &c : cases) {
+		hud.blacklistAsked.clear();
+		dispatcher.ReceiveMessage(2, ChatRest(c.sub, 9, "x"));
+		ASSERT_EQ(hud.blacklistAsked.size(), c.asked ? 1u : 0u) << int(c.sub);
+		if (c.asked) {
+			EXPECT_EQ(hud.blacklistAsked[0], (std::pair<std::int32_t, bool> { 9, c.byName })) << int(c.sub);
+		}
+	}
+	const std::int32_t before = main->Pane->GetCount();
+	hud.blacklisted.insert(9);
+	dispatcher.ReceiveMessage(2, ChatRest(2, 9, "dropped"));
+	dispatcher.ReceiveMessage(2, ChatRest(6, 9, "dropped"));
+	EXPECT_EQ(main->Pane->GetCount(), before);
+	dispatcher.ReceiveMessage(2, ChatRest(4, 9, "gm passes"));
+	EXPECT_EQ(main->Pane->GetCount(), before + 1);
+}
+
 TEST_F(RoutesFixture, SwitchedOffChannelsDropTheirLines)
 {
 	channels.SwitchClick(0); // local

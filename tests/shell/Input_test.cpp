@@ -31,7 +31,10 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialHost.h"
 #include "support/FakeAvgHost.h"
+#include "support/NeutralSocialHost.h"
 #include "support/SportProbe.h"
 #include "support/NeutralMovingHost.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -359,14 +362,23 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	bar.Visible = true;
 	Windows().Add({ "Jarvo_HotKeyForm", "TJarvo_HotKeyForm", 11, &bar, nullptr, false });
 	bar.SetSlot(3, HotKeyKind::Skill, 0, -1, 12001);
-	std::vector<std::int32_t> slots, emotes, phrases;
+	std::vector<std::int32_t> slots;
 	auto used = [&bar, &slots](std::int32_t slot) {
 		if (bar.PendingTargetByte == 0) slots.push_back(slot);
 		bar.PendingTargetByte = 9;
 	};
 	bar.PendingTargetByte = 9;
-	World().Set(WorldCall::UseEmoteSlot, [&emotes](const WorldArgs &a) { return emotes.push_back(a.Value), true; });
-	World().Set(WorldCall::UseQuickPhrase, [&phrases](const WorldArgs &a) { return phrases.push_back(a.Value), true; });
+	// The social window's slots and phrases: each slot holds an emote, each phrase its number.
+	TJarvo_EmotiomForm emoteWindow;
+	Jarvo_EmotiomForm = &emoteWindow;
+	test::NeutralSocialHost socialHost;
+	SetSocialHost(&socialHost);
+	for (std::int32_t i = 1; i <= TJarvo_EmotiomForm::kSlots; ++i) {
+		emoteWindow.SlotKind[static_cast<std::size_t>(i)] = 1;
+		emoteWindow.SlotImages[static_cast<std::size_t>(i)]->SlotNumber = i;
+	}
+	for (std::int32_t i = 1; i <= TJarvo_EmotiomForm::kPhrases; ++i)
+		emoteWindow.QuickPhrase[static_cast<std::size_t>(i)]->SetText(std::to_string(i));
 	Tap(platform::VK_F1);
 	used(1);
 	EXPECT_TRUE(slots.empty()); // an empty slot
@@ -384,8 +396,11 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	Tap('9', platform::ssCtrl);
 	Tap('1', platform::ssAlt);
 	Tap('6', platform::ssAlt);
-	EXPECT_EQ(emotes, std::vector<std::int32_t> { 1 });
-	EXPECT_EQ(phrases, std::vector<std::int32_t> { 1 });
+	EXPECT_EQ(socialHost.emotes, std::vector<std::uint8_t> { 101 }); // Ctrl+9 is no slot key
+	EXPECT_FALSE(emoteWindow.SlotPicked); // a key press is no press on the slot
+	EXPECT_EQ(socialHost.chatLine, "1"); // Alt+6 is no phrase key
+	SetSocialHost(nullptr);
+	Jarvo_EmotiomForm = nullptr;
 	Tap('M', platform::ssCtrl);
 	EXPECT_EQ(form->SkipNextChar, 1);
 	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:No mission event record:1200"),

@@ -136,7 +136,7 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("SaveChatBlockList", "ResetStrategicMap"));
+	EXPECT_TRUE(Before("ResetSocialAndMailWindows", "ResetStrategicMap"));
 	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	EXPECT_EQ(SceneMap()->MapNo, 0); // a new, empty map
 	for (int i = 0; i < 10; ++i)
@@ -168,7 +168,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);
 	EXPECT_FALSE(world.Saw("LoadChatBlockList")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
-	EXPECT_TRUE(world.Saw("SaveChatBlockList")); // the return to the server choice ran
+	EXPECT_TRUE(world.Saw("ResetSocialAndMailWindows")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays
 	const std::vector<std::string> memo = form->Memo1();
 	EXPECT_NE(std::find(memo.begin(), memo.end(), "entering the world failed: map file unreadable"), memo.end());

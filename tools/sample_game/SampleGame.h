@@ -98,7 +98,7 @@ bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &o
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
 bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &options); // the mall windows
-bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // friend list, mail, rankings
+bool WriteFriendPictures(SampleFolder &folder, const SampleGameOptions &options); // friend list, mail, rankings
 // A picture whose black pixels are the pictures' key colour (pure green), which keyed draws skip.
 std::string KeyedBmp(int width, int height, const std::vector<test::Rgb> &pixels);
 // The basic attack's motion record (1001), written with the other skill motions.
@@ -108,6 +108,7 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &options)
 bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options); // lock, auction, teller, lottery
 bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
+bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -146,11 +147,12 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "guild pictures", WriteGuildPictures },
 	{ "partner window pictures", WritePartyPictures },
 	{ "mall pictures", WriteMallPictures },
-	{ "friend, mail and ranking pictures", WriteSocialPictures },
+	{ "friend, mail and ranking pictures", WriteFriendPictures },
 	{ "skill and career pictures", WriteSkillPictures },
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },
 	{ "scene events and story movies", WriteEvents },
+	{ "social window pictures", WriteSocialPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

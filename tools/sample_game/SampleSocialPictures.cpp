@@ -1,55 +1,74 @@
-// The sample folder's pictures of the friend list, the mail windows and the ranking
-// windows: their frames, buttons and tabs, the state, element and mail icons, each a
-// plain colour block.
+// The sample folder's social windows: the social window with its tabs, the 24 emotes and
+// 24 actions, the saved mail box, the blacklist and the chat block list. The variant
+// "social" also leaves the sample character a letter in the old letter log and a block
+// list naming the second player, for the social road test.
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
+#include "base/ByteWriter.h"
+#include "features/social/BlockListFile.h"
+#include "support/FixtureBmp.h"
 
 namespace orvel::sample {
 
-bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &)
+namespace {
+
+// The sample server's number and the sample character's id.
+constexpr std::int32_t kSampleSocialServer = 1001, kSampleSocialCharacter = 1;
+constexpr std::int32_t kSampleSocialRival = 5002;
+
+bool WriteSocialVariantFiles(SampleFolder &folder)
 {
-	constexpr test::Rgb panel { 45, 55, 75 }, button { 140, 105, 60 }, tab { 90, 110, 140 }, icon { 220, 190, 70 },
-	    rank { 60, 45, 70 }, grey { 110, 110, 110 };
+	const std::string server = "user\\Server" + std::to_string(kSampleSocialServer);
+	// One unread letter: sender id, name, text and the date 2023/03/15 18:00.
+	base::ByteWriter letter;
+	letter.I32(5001).FixedShortString("Visitor", 18).FixedShortString("A letter kept in the box", 153).F64(45000.75);
+	if (!folder.Write(server + "\\MsgMailBoxLog" + std::to_string(kSampleSocialCharacter) + "\\UnReadMsg.dat",
+	        letter.Data()))
+		return false;
+	return folder.Write(BlockListFileName(kSampleSocialServer, kSampleSocialCharacter),
+	    EncodeBlockList({ "Rival" }, { kSampleSocialRival }, {}));
+}
+
+} // namespace
+
+bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options)
+{
+	constexpr test::Rgb frame { 40, 50, 70 }, tab { 120, 90, 50 }, button { 150, 110, 60 };
 	std::vector<SolidSkinPicture> pictures {
-		{ "form_Mail", 290, 414, panel },
-		{ "Btn_FriendMail", 55, 90, tab },
-		{ "Btn_ArmyMail1", 70, 75, button },
-		{ "btn_Mail", 70, 75, button },
-		{ "btn_DeleteFriend", 70, 75, button },
-		{ "icon_mail", 20, 16, icon },
-		{ "anim_Gotmail", 70, 50, icon },
-		{ "Icon_Heart", 14, 14, { 220, 60, 90 } },
-		{ "IcqMsg", 120, 40, panel },
-		{ "Form_MailSend_1", 249, 376, panel },
+		{ "Form_Emotion_1", 334, 538, frame },
+		{ "Form_Friend_2", 334, 538, { 50, 60, 80 } },
+		{ "Form_PrivateSet_1", 334, 538, { 60, 50, 70 } },
+		{ "Form_CMGame_1", 334, 538, { 40, 70, 60 } },
+		{ "btn_friend_tab", 86, 93, tab },
+		{ "btn_Action_tab_2", 86, 93, tab },
+		{ "btn_Army_tab", 86, 93, tab },
+		{ "Btn_EmuationalIcon_1", 66, 66, button },
+		{ "Btn_PrivateSet", 66, 66, button },
+		{ "Btn_CMGame", 66, 66, button },
+		{ "Btn_FriendIcon_1", 66, 66, button },
+		{ "Btn_Marry", 66, 66, button },
+		{ "Form_MailBox_1", 604, 365, frame },
 		{ "Btn_sendMail_2", 67, 75, button },
-		{ "btn_PastMail_1", 67, 75, button },
-		{ "btn_Clear_1", 67, 75, button },
-		{ "form_MailReceive_1", 253, 376, panel },
-		{ "btn_reply_1", 67, 75, button },
-		{ "btn_NextMail_1", 67, 75, button },
-		{ "btn_PrevMail_1", 67, 75, button },
-		{ "btn_NextMail_Gray_1", 67, 25, grey },
-		{ "btn_PrevMail_Gray_1", 67, 25, grey },
-		{ "icon_NextMail_1", 67, 25, grey },
-		{ "icon_PrevMail_1", 67, 25, grey },
-		{ "icon_bado02", 24, 24, icon },
-		{ "Btn_LookUp", 20, 63, button },
-		{ "Form_Top100IV", 219, 244, rank },
+		{ "Btn_deleteMail_1", 67, 75, button },
+		{ "form_BlackNameList", 262, 391, frame },
+		{ "icon_block", 20, 20, tab },
+		{ "icon_BlockMsg", 40, 20, tab },
+		{ "btn_unBlock", 44, 60, button },
+		{ "btn_Block", 44, 75, button },
+		{ "icon_mail_1", 20, 15, tab },
 	};
-	for (int i = 0; i < 4; ++i)
-		pictures.push_back({ "Btn_State" + std::to_string(i), 70, 75, button });
-	for (int i = 1; i <= 4; ++i)
-		pictures.push_back({ "btn_Element" + std::to_string(i), 28, 84, { 80, static_cast<std::uint8_t>(60 * i), 90 } });
-	for (int i = 1; i <= 4; ++i)
-		pictures.push_back({ "Form_Top100_" + std::to_string(i), 423, 538, rank });
-	for (const char *t : { "Btn_TopLV_1", "Btn_TopGold_1", "Btn_TopPalmy_1", "Btn_TopPK_1", "Btn_TopIV_1", "Btn_TopAR_1",
-	         "Btn_TopFNPCIV_1", "Btn_TopDEvent_1" })
-		pictures.push_back({ t, 49, 66, tab });
-	for (int i = 1; i <= 3; ++i)
-		pictures.push_back({ "Btn_TopDPK_" + std::to_string(i), 88, 66, tab });
-	return WriteSolidSkinPictures(folder, pictures);
+	// The emotes and actions, each its own shade so a slot shows which it holds.
+	for (int n = 1; n <= 24; ++n) {
+		const auto shade = static_cast<std::uint8_t>(40 + 8 * n);
+		pictures.push_back({ "E" + std::to_string(100 + n), 32, 32, { shade, 200, 60 } });
+		pictures.push_back({ "btn_Action_" + std::to_string(n), 32, 32, { 60, shade, 200 } });
+	}
+	for (int i = 1; i <= 5; ++i)
+		pictures.push_back({ "Btn_Alt" + std::to_string(i) + "_1", 43, 48, button });
+	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+	return options.variant != "social" || WriteSocialVariantFiles(folder);
 }
 
 } // namespace orvel::sample

@@ -64,6 +64,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
+	InstallBlacklistAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -142,6 +143,7 @@ constexpr std::array Scenarios {
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
+	Scenario { "social", InstallSocialScenario },
 };
 
 } // namespace

@@ -159,4 +159,9 @@ void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerC
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
 void InstallStoreAnswers(scripted::ScriptedServer &server);
+// "social": the visitor and a second player, the presence list, the blacklist's answers and
+// the visitor's lines after them (ScenarioSocial.cpp); the default run's blacklist answers.
+void InstallSocialScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+std::vector<std::string> SampleBlacklistAnswer(std::string_view body);
+void InstallBlacklistAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

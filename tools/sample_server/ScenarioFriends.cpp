@@ -7,6 +7,7 @@
 // level page (84/2), and a look-up (84/2) with one player's worn pieces (84/2, board 6).
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -144,7 +145,12 @@ std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body)
 	if (line == "mail") {
 		std::string mail = FriendsBytes({ kFriendsKind, 1 });
 		detail::PutU32(mail, 5);
-		mail.append(8, '\0');
+		// Sent 2023/03/15 18:00 (a day count, as the client's dates are kept).
+		const double sent = 45000.75;
+		std::uint64_t bits = 0;
+		std::memcpy(&bits, &sent, sizeof bits);
+		for (int i = 0; i < 8; ++i)
+			mail.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
 		mail += "Hello there";
 		return std::vector<std::string> { mail };
 	}

@@ -3,16 +3,22 @@
 // window and keeps the position all mail windows share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace orvel {
 
-// One filed message. Kind 1 friend mail, 2 guild mail.
+// One message: a record of the friend and guild message logs (165 bytes) and of the letter
+// log (183) as read from its file, or a mail filed in the box (kind 1 friend mail, 2 guild
+// mail; the files keep neither kind nor read mark).
 struct rMessageLogRec {
+	static constexpr std::size_t kBytes = 165;
+	static constexpr std::size_t kLetterBytes = 183;
+
 	std::int32_t SenderId = 0;
-	std::string SenderName;
+	std::string SenderName; // letters only in the files
 	std::string Text;
 	double Date = 0;
 	std::uint8_t Kind = 0;

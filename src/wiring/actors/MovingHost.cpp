@@ -18,6 +18,7 @@
 #include "actors/MovingHost.h"
 #include "features/housing/HousingFrame.h"
 #include "features/party/PartnerMenus.h"
+#include "features/social/SocialSteps.h"
 #include "features/party/TeamManage.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/TBrManage.h"
@@ -184,6 +185,7 @@ public:
 		if (offer == PlayerClickOffer::GmAction1) GmAskQuestionAction(playerId);
 		if (offer == PlayerClickOffer::GmAction2) GmMuteAction(playerId);
 		if (offer == PlayerClickOffer::GmAction3) GmUnmuteAction(playerId);
+		if (offer == PlayerClickOffer::BlacklistName) return SocialPickBlacklistName(player.Name);
 		if (offer == PlayerClickOffer::GuildInvite || offer == PlayerClickOffer::AllianceInvite)
 			GuildPlayerClick(offer == PlayerClickOffer::AllianceInvite);
 		if (offer == PlayerClickOffer::Trade || offer == PlayerClickOffer::PartnerTrade

@@ -21,6 +21,8 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/party/TeamManage.h"
 #include "features/skills/Zello_SkillRecordForm.h"
+#include "features/social/BlackNameListForm.h"
+#include "features/social/BlockMsgList.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
@@ -265,7 +267,13 @@ public:
 	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
 	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
 	std::uint16_t MasteryPoints() const override { return 0; } // awaits: THobra_SkillForm
-	bool ChatBlocked(std::int32_t) const override { return false; } // awaits: TJarvo_BlockMsgList
+	bool ChatBlocked(std::int32_t id) const override { return IsChatBlocked(id); }
+	bool ChatBlacklisted(std::int32_t id, bool byName) const override
+	{
+		const TMorla_BlackNameListForm *list = Morla_BlackNameListForm;
+		const std::string name = byName && WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+		return list != nullptr && list->IsBlacklisted(id, name, byName);
+	}
 	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
 	bool MainBarExtended() const override { return false; } // unnamed: no owner keeps it
 	std::uint8_t SystemSettingByte(int which) const override

@@ -17,6 +17,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/social/BlackNameListForm.h"
 #include "features/trade/SecurityLock.h"
 #include "rules/TimedBoosts.h"
 #include "data/TFSceneData.h"
@@ -463,8 +464,14 @@ public:
 	}
 	std::string GameFolder() const override { return platform::GameFolder().string(); }
 	void RunAction(std::string_view routine) override { RunMenuAction(routine); }
-	bool BlacklistHolds(std::int32_t, std::string_view) const override { return false; } // awaits: TMorla_BlackNameListForm
-	void AskBlacklistAdd(std::int32_t, std::string_view) override { } // awaits: TMorla_BlackNameListForm
+	bool BlacklistHolds(std::int32_t id, std::string_view name) const override
+	{
+		return Morla_BlackNameListForm != nullptr && Morla_BlackNameListForm->IsBlacklisted(id, name, true);
+	}
+	void AskBlacklistAdd(std::int32_t id, std::string_view name) override
+	{
+		if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->AskAdd(id, name);
+	}
 
 private:
 	std::unique_ptr<THuman> portrait_;

@@ -11,6 +11,7 @@
 #include "features/events/StorySteps.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "features/social/SocialSteps.h"
 #include "features/trade/SecurityLock.h"
 #include "hud/HudShell.h"
 #include "items/Kestu_Thing.h"
@@ -220,6 +221,7 @@ void InstallRulesLinks(TForm1 *form)
 	// links.story stays empty until the story movie player lands: the cut-scenes it would
 	// play (23/151, the pet scene on a bed) then start nothing and change no state.
 	// links.showRiddenPetStatus stays empty until the pet status window is built.
+	links.clearRideMarks = SocialClearRideMarks;
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };

@@ -9,11 +9,11 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
-#include "actors/WalkingHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "hud/HudWindows.h"
 #include "hud/TalkMsgForm.h"
 #include "net/Kestu_Connect.h"
@@ -59,11 +59,10 @@ public:
 	{
 		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm) chat->AddMessage(speaker, text, channel);
 	}
-	// The mail window keeps the ban; the walking host can only set it, so lifting it waits
-	// for the window's own flag.
+	// The mail window keeps the ban.
 	void SetChatBanned(bool banned) override
 	{
-		if (banned) WalkingHosts().SetMailChatBanned(); // awaits: TJarvo_SendMailForm
+		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = banned ? 1 : 0;
 	}
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void ShowNoticeBoard() override { Windows().Show("NoticeBoardForm"); }

@@ -31,6 +31,7 @@
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/FriendMailSteps.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
@@ -261,7 +262,10 @@ public:
 		out.Level = r.Level;
 		return out;
 	}
-	void SetSocialDeclaration(std::string_view) override { } // awaits: TJarvo_EmotiomForm
+	void SetSocialDeclaration(std::string_view Text) override
+	{
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->GuildDeclaration = std::string(Text);
+	}
 	Duty DutyRecord(std::uint8_t Kind, std::uint8_t Index) const override
 	{
 		if (Player == nullptr) return {};

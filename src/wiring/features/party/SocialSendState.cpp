@@ -1,6 +1,7 @@
 // Kinds 13 and 14: the team's values come from the team manager, its request boxes and the
-// team window, the friend and mail values from the friend list and the mail window; the
-// blacklist and furniture mailbox are not built yet and answer as their empty windows.
+// team window, the friend and mail values from the friend list and the mail window, the
+// blacklist's from its pending request; the furniture mailbox is not built yet and answers
+// as its empty window.
 #include "net/Kestu_Connect_Send_Social.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "features/party/TeamWindow.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/BlackNameListForm.h"
 #include "wiring/features/party/TeamWiring.h"
 
 namespace orvel {
@@ -46,8 +48,14 @@ public:
 	std::int32_t FriendTargetId() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->RequesterId : 0; }
 	std::uint8_t FriendAnswer() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->RequestAnswer : 0; }
 	std::int32_t SelectedFriendId() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->RemoveId : 0; }
-	std::int32_t BlacklistEntryId() override { return 0; } // awaits: TMorla_BlackNameListForm
-	std::string BlacklistEntryName() override { return {}; } // awaits: TMorla_BlackNameListForm
+	std::int32_t BlacklistEntryId() override
+	{
+		return Morla_BlackNameListForm != nullptr ? Morla_BlackNameListForm->PendingId : 0;
+	}
+	std::string BlacklistEntryName() override
+	{
+		return Morla_BlackNameListForm != nullptr ? Morla_BlackNameListForm->PendingName : std::string {};
+	}
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string MailboxRecipient() override { return {}; } // awaits: TFurnitureMailboxForm
 	std::string MailboxLetter() override { return {}; } // awaits: TFurnitureMailboxForm

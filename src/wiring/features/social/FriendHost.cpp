@@ -165,7 +165,7 @@ public:
 	}
 	// The bars keep no keyboard state of their own: the mail memo takes the focus instead.
 	void SetChatInputState(std::uint8_t) override { }
-	SavedMailBox &MailBox() override { return StandInMailBox(); }
+	SavedMailBox &MailBox() override { return SavedMailBoxWindow(); }
 	std::filesystem::path ProgramFolder() const override { return platform::GameFolder(); }
 	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
 	bool ServerGroupMode() const override { return net::TInterServer::IsCrossServer(CurrentServerNumber); }

@@ -13,7 +13,7 @@ FriendHost &ShellFriendHostInstance();
 // The spare character the figures are drawn with goes with the windows.
 void ReleaseFriendFigures();
 RankingHost &ShellRankingHostInstance();
-SavedMailBox &StandInMailBox();
+SavedMailBox &SavedMailBoxWindow();
 void RegisterFriendMailClasses();
 void ForgetFriendMailWindows();
 // The hosts, routes and window classes of the friend list, the mail and ranking windows.

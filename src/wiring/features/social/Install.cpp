@@ -1,11 +1,29 @@
-// Installs the glue of the friends, mail, rankings and social windows at the main window's
-// start-up steps.
+// Installs the glue of the social windows, the friend list, the mail windows and the ranking
+// windows at the main window's start-up steps.
 #include "wiring/features/social/Install.h"
 
+#include "features/social/SocialHost.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "shell/StartupWiring.h"
 #include "wiring/features/social/FriendMailWiring.h"
+#include "wiring/features/social/SocialWiring.h"
 
 namespace orvel::wiring::social {
 
-void Install(StartupWiring &wiring) { InstallFriendMail(wiring); }
+void Install(StartupWiring &wiring)
+{
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		SetSocialHost(&ShellSocialHostInstance());
+		SetSocialFriendSource(&ShellSocialFriendsInstance());
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		SetSocialHost(nullptr);
+		SetSocialFriendSource(nullptr);
+		ForgetSocialWindows();
+	});
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSocialReceive(receiver.Registry()); });
+	wiring.windowClasses.push_back(RegisterSocialClasses);
+	InstallFriendMail(wiring);
+}
 
 } // namespace orvel::wiring::social

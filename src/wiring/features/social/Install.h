@@ -1,5 +1,5 @@
-// The glue of the friend list, the mail windows and the ranking windows: their one step
-// of the start-up list (wiring/Startup.cpp).
+// The glue of the social windows, the friend list, the mail windows and the ranking
+// windows: their one step of the start-up list (wiring/Startup.cpp).
 #pragma once
 
 namespace orvel {

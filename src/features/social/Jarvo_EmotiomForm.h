@@ -1,0 +1,142 @@
+// The social window `TJarvo_EmotiomForm` (friends, mail and social): one fixed-picture
+// window whose tab row picks the emote page (with its private-settings and minigame side
+// pages), the friend list, the marriage page and the guild page. Built here are the frame
+// with its tabs and page openers and the emote page: 24 emotes, 24 actions, nine hot-key
+// slots and five quick phrases kept per character in the hot-key file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/Jarvo_UI_Form.h"
+
+namespace orvel {
+
+class TJarvo_Editor;
+class TJarvo_FixedButton;
+
+// An emote, action or hot-key slot picture; its picture index is looked up by name when
+// it is next drawn (-1 until then).
+class TEmotionImage : public TJarvo_Component {
+public:
+	explicit TEmotionImage(TJarvo_GrBasic *AParent = nullptr);
+
+	std::int32_t SlotNumber = 0;
+	std::string ImageName;
+	std::int32_t ImageIndex = -1;
+
+	void Draw() override;
+	void SetImage(std::string_view name, std::int32_t left, std::int32_t top);
+};
+
+// The hot-key file's content: nine slots, five phrases and the heart switch.
+struct HotKeyFileData {
+	std::array<std::int32_t, 10> SlotNumber {}; // index 0 unused
+	std::array<std::int32_t, 10> SlotKind {};
+	std::array<std::string, 6> Phrases {}; // index 0 unused
+	bool HasHeart = false;
+	bool Heart = false;
+	std::int32_t SlotsRead = 0; // slots read whole
+	std::int32_t PhrasesRead = 0;
+};
+
+inline constexpr std::size_t kHotKeyFileBytes = 223;
+inline constexpr std::size_t kQuickPhraseChars = 29;
+
+std::string HotKeyFileName(std::int32_t playerId);
+HotKeyFileData DecodeHotKeyFile(std::string_view bytes);
+std::string EncodeHotKeyFile(const HotKeyFileData &data);
+// The character motion of action n (1..24).
+std::uint8_t ActionMotion(std::int32_t n);
+
+class TJarvo_EmotiomForm : public TJarvo_FixedForm {
+public:
+	static constexpr std::int32_t kEmotes = 24;
+	static constexpr std::int32_t kSlots = 9;
+	static constexpr std::int32_t kPhrases = 5;
+	static constexpr std::int32_t kFriendSlots = 51;
+
+	TJarvo_EmotiomForm();
+	~TJarvo_EmotiomForm() override;
+
+	// ---- The frame.
+	std::int32_t SocialPage = 2;
+	std::uint8_t GuildPageOpen = 0;
+	std::uint8_t GuildTab = 0;
+	std::uint8_t ProfileChanged = 0;
+	std::array<std::uint8_t, kFriendSlots> FriendPresence {};
+	std::array<std::uint8_t, kFriendSlots> GuildPresence {};
+	std::int32_t FriendMarkCount = 0;
+	std::array<std::uint8_t, 11> RideMarks {}; // partner slots 1..10
+	std::string GuildDeclaration; // the guild page's declaration memo
+	TJarvo_FixedButton *FriendTab = nullptr;
+	TJarvo_FixedButton *EmoteTabA = nullptr, *EmoteTabB = nullptr;
+	TJarvo_FixedButton *GuildTabA = nullptr, *GuildTabB = nullptr;
+	TJarvo_FixedButton *EmoteSubButton = nullptr, *PrivateSetSubButton = nullptr, *GameSubButton = nullptr;
+	TJarvo_FixedButton *FriendListSubButton = nullptr, *MarrySubButton = nullptr;
+
+	// ---- The emote page.
+	std::array<std::int32_t, kSlots + 1> SlotKind {};
+	std::array<TEmotionImage *, kSlots + 1> SlotImages {};
+	std::array<TEmotionImage *, kEmotes + 1> EmoteImages {};
+	std::array<TEmotionImage *, kEmotes + 1> ActionImages {};
+	std::array<TJarvo_FixedButton *, kPhrases + 1> PhraseButtons {};
+	std::array<TJarvo_Editor *, kPhrases + 1> QuickPhrase {};
+	std::array<std::string, kPhrases + 1> LastPhrase {};
+	std::array<std::int32_t, 10> ShortcutTags {};
+	std::uint8_t ExpressionCode = 0;
+	std::int32_t PickedEmote = 0, PickedAction = 0, PickedSlot = 0;
+	bool EmotePicked = false, ActionPicked = false, SlotPicked = false;
+	std::uint8_t HeartSwitch = 0;
+
+	void Show() override;
+	void Hide() override;
+	void Draw() override;
+	void ToggleVisible();
+
+	void OpenEmotePage();
+	void OpenFriendTab();
+	void OpenGuildPage();
+	void OpenPrivateSetPage();
+	void OpenGamePage();
+	void ShowFriendList();
+	void HideFriendWidgets();
+	void HideEmoteWidgets();
+	void ResetPresence();
+	// 14/9: entries of a 32-bit id and a presence byte.
+	void ReceiveFriendPresence(std::string_view Data);
+
+	void EmoteClick(std::int32_t n);
+	void ActionClick(std::int32_t n);
+	void UseEmoteSlot(std::int32_t i);
+	void UseQuickPhrase(std::int32_t i);
+	void LoadHotKeys();
+	void ClearHotKeys();
+	void SaveHotKeys();
+	void SaveShortcutTags();
+	// A release over slot i: the picked emote, action or slot goes there.
+	void DropOnSlot(std::int32_t i);
+	void ClearPicked() { EmotePicked = ActionPicked = SlotPicked = false; }
+	static bool IsEmoteKey(std::uint16_t, std::uint32_t) { return false; }
+	// The idle step: slot 9 fires once its picture was drawn since the last load.
+	void UseIdleSlot();
+
+private:
+	void BuildEmotePage();
+	void SetPagePicture(std::string_view name);
+	// The window's Show reads the file again when it exists.
+	void ReloadHotKeysIfPresent();
+	void SetTabRow(int page);
+	void LayoutTabs();
+	void ShowEmoteWidgets(bool shown);
+	void PlaceSlot(std::int32_t i);
+	void ApplyHotKeys(const HotKeyFileData &data);
+	void RunEmote(std::int32_t n);
+	bool InGuild() const;
+};
+
+extern TJarvo_EmotiomForm *Jarvo_EmotiomForm;
+
+} // namespace orvel

@@ -1,0 +1,111 @@
+// What the social windows ask of the rest of the game (friends, mail and social): the
+// notice and dialogue boxes, the send builder, the world players, the local player, the
+// chat bars and the mail readers. The wiring answers it; tests fake it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "features/social/SocialFiles.h"
+
+namespace orvel {
+
+// A player of the world player table, found by name.
+struct SocialWorldPlayer {
+	std::int32_t id = 0;
+	std::string name;
+};
+
+// What is handed to a mail reader when the box opens a message.
+struct SocialOpenedMail {
+	std::int32_t index = 0; // display index, from 1
+	std::uint8_t kind = 0;
+	std::int32_t senderId = 0;
+	std::string senderName;
+	std::string text;
+	double date = 0;
+};
+
+// The friend table and the guild member list as the social windows read them.
+class SocialFriendSource {
+public:
+	virtual ~SocialFriendSource() = default;
+	// The friend's name, empty when the id is not a friend.
+	virtual std::string FriendName(std::int32_t id) const = 0;
+	virtual std::string GuildMemberName(std::int32_t id) const = 0;
+	// The friend table index 1..50 of a friend, 0 when the id is not a friend.
+	virtual std::int32_t FriendIndex(std::int32_t id) const = 0;
+};
+
+class SocialHost {
+public:
+	virtual ~SocialHost() = default;
+
+	// ---- Notices, questions and the server.
+	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	// A question with OK and Cancel; Cancel does nothing.
+	virtual void Ask(std::string_view text, std::function<void()> ok) = 0;
+	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
+	virtual void PlaySound(std::string_view file) = 0;
+	virtual std::int32_t PointerX() const = 0;
+	virtual std::int32_t PointerY() const = 0;
+	// A system line of the chat box (speaker 0, channel 0).
+	virtual void ChatSystemLine(std::string_view text) = 0;
+
+	// ---- The world players and the local player.
+	virtual std::optional<SocialWorldPlayer> FindWorldPlayer(std::string_view name) const = 0;
+	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
+	virtual std::int32_t PlayerId() const = 0;
+	virtual std::string PlayerName() const = 0;
+	// The game server's number and its group flag (set by 1/9).
+	virtual std::int32_t ServerNumber() const = 0;
+	virtual bool ServerGroupFlag() const = 0;
+
+	virtual bool InGuild() const = 0;
+	virtual bool PlayerMarried() const = 0;
+	// The marriage page: the couple card moved to the window's place, 45/4, the card toggled.
+	virtual void OpenMarriagePage(std::int32_t left, std::int32_t top) = 0;
+
+	// ---- The chat bars and the mail readers.
+	virtual void SetMailNoticeBlink(bool on) = 0;
+	virtual bool MailNoticeBlinking() const = 0;
+	virtual void OpenMailReader(const SocialOpenedMail &mail) = 0;
+	virtual void HideMailReaders() = 0;
+	virtual void ToggleLetterWindow() = 0;
+	// Both mail windows moved to a shared edge.
+	virtual void SetMailWindowsLeft(std::int32_t x) = 0;
+	virtual void SetMailWindowsTop(std::int32_t y) = 0;
+
+	// ---- Emotes, actions and the chat line.
+	// The expression over the player, or over its fighter in a battle.
+	virtual void ShowEmote(std::uint8_t code) = 0;
+	// None of the blocking states, events, story scenes, locks or a flight on a sky map.
+	virtual bool PlayerFreeToAct() const = 0;
+	virtual bool InBattle() const = 0;
+	virtual std::uint16_t UtensilInUse() const = 0;
+	virtual bool WeddingInProgress() const = 0;
+	virtual void StartAction(std::uint8_t motion) = 0;
+	virtual bool ChatBanned() const = 0;
+	// The chat input line of the bar in use.
+	virtual void SetChatLine(std::string_view text) = 0;
+	// key=value pairs written into the player's options file, the other keys kept.
+	virtual void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) = 0;
+};
+
+void SetSocialHost(SocialHost *host);
+SocialHost *GetSocialHost();
+void SetSocialFriendSource(SocialFriendSource *source);
+SocialFriendSource *GetSocialFriendSource();
+
+// The (32-bit id, length byte, name) entries of a server list; one cut short ends it.
+std::vector<SocialWorldPlayer> ReadSocialIdNames(std::string_view data);
+
+// Reserved ids: staff characters and the developer range (ids 1..80, 100..500).
+bool IsReservedSocialId(std::int32_t id);
+
+} // namespace orvel

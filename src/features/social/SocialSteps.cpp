@@ -1,0 +1,136 @@
+// The social windows' steps of the world entry, the return to the login and the keys.
+#include "features/social/SocialSteps.h"
+
+#include "features/social/BlackNameListForm.h"
+#include "features/social/BlockMsgList.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/MailSaveBox.h"
+#include "features/social/SocialHost.h"
+#include "ui/Jarvo_UI_SelectText.h"
+
+namespace orvel {
+
+void SocialLoadChatBlockList()
+{
+	if (Jarvo_BlockMsgList != nullptr) Jarvo_BlockMsgList->LoadBlockList();
+}
+
+void SocialResetPresence()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ResetPresence();
+}
+
+void SocialEntryHotKeys()
+{
+	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->ClearHotKeys();
+	Jarvo_EmotiomForm->LoadHotKeys();
+	Jarvo_EmotiomForm->OpenFriendTab();
+}
+
+void SocialReloadMailBox()
+{
+	if (MailBox == nullptr) return;
+	MailBox->Reset();
+	MailBox->LoadSavedMail();
+	MailBox->ImportMessageLogs(3);
+}
+
+void SocialClearFlags()
+{
+	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->ProfileChanged = 0;
+	Jarvo_EmotiomForm->GuildPageOpen = 0;
+	Jarvo_EmotiomForm->ClearPicked();
+}
+
+void SocialSaveMailBox()
+{
+	if (MailBox == nullptr) return;
+	MailBox->SaveMail();
+	MailBox->Reset();
+}
+
+void SocialSaveChatBlockList()
+{
+	if (Jarvo_BlockMsgList != nullptr) {
+		Jarvo_BlockMsgList->SaveBlockList();
+		Jarvo_BlockMsgList->Clear();
+	}
+	ClearBlockIds();
+}
+
+void SocialUseEmoteSlotKey(std::int32_t slot)
+{
+	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->UseEmoteSlot(slot);
+	Jarvo_EmotiomForm->SlotPicked = false;
+}
+
+void SocialUseQuickPhrase(std::int32_t phrase)
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseQuickPhrase(phrase);
+}
+
+bool SocialHotKey(std::uint16_t key, std::uint32_t shift) { return TJarvo_EmotiomForm::IsEmoteKey(key, shift); }
+
+void SocialClearRideMarks()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RideMarks.fill(0);
+}
+
+void SocialPickBlacklistName(std::string_view name)
+{
+	if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->PickName(name);
+}
+
+void SocialPickBlacklistId(std::int32_t id)
+{
+	if (Morla_BlackNameListForm == nullptr || !Morla_BlackNameListForm->Visible) return;
+	if (SocialHost *host = GetSocialHost()) Morla_BlackNameListForm->PickName(host->WorldPlayerName(id));
+}
+
+void SocialUseIdleEmote()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseIdleSlot();
+}
+
+void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
+{
+	if (MailBox != nullptr) MailBox->DeleteSavedMail(baseId, charSlot);
+}
+
+void DescribeSocial(std::string &out)
+{
+	if (Jarvo_BlockMsgList != nullptr) {
+		out += "block-list";
+		for (std::size_t i = 0; i < BlockIds.size(); ++i)
+			out += " " + Jarvo_BlockMsgList->BlockNames->GetItem(static_cast<std::int32_t>(i)) + "="
+			    + std::to_string(BlockIds[i]);
+		out += "\n";
+	}
+	if (Morla_BlackNameListForm != nullptr) {
+		out += "blacklist";
+		for (std::int32_t i = 1; i <= Morla_BlackNameListForm->BlackCount; ++i) {
+			const rBlackEntryRec &e = Morla_BlackNameListForm->BlackEntries[static_cast<std::size_t>(i)];
+			out += " " + e.Name + "=" + std::to_string(e.Id);
+		}
+		out += "\n";
+	}
+	if (MailBox != nullptr) {
+		out += "mail-box " + std::to_string(MailBox->LastIndex()) + " unread " + std::to_string(MailBox->UnreadCount)
+		    + "\n";
+		for (std::int32_t i = 1; i <= MailBox->LastIndex(); ++i)
+			if (const rSavedMailRec *m = MailBox->MessageAt(i))
+				out += "mail " + std::to_string(i) + " " + std::to_string(m->SenderId) + " \"" + m->Text + "\"\n";
+	}
+	if (Jarvo_EmotiomForm != nullptr) {
+		out += "hot-keys";
+		for (std::size_t i = 1; i <= TJarvo_EmotiomForm::kSlots; ++i)
+			out += " " + std::to_string(Jarvo_EmotiomForm->SlotKind[i]) + ":"
+			    + std::to_string(Jarvo_EmotiomForm->SlotImages[i]->SlotNumber);
+		out += "\n";
+	}
+}
+
+} // namespace orvel

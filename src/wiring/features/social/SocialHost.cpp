@@ -1,0 +1,194 @@
+// The social windows' answers from the rest of the game.
+#include "features/social/SocialHost.h"
+
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "features/events/Yorva_AVG.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/social/FriendTable.h"
+#include "features/social/Jarvo_ReadMailForm.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/SavedMailBox.h"
+#include "hud/ChatInputLogic.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/OptionsFile.h"
+#include "hud/TalkMsgForm.h"
+#include "hud/Wenki_InputBar.h"
+#include "net/Kestu_Connect.h"
+#include "rules/MapNumberRules.h"
+#include "shell/InputGates.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldPlayers.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/social/SocialWiring.h"
+
+namespace orvel {
+
+namespace {
+
+// The friend and guild readers and the writing window share the saved mail box's place.
+template <typename Place> void PlaceMailWindows(Place place)
+{
+	if (Jarvo_ReadMailForm != nullptr) place(*Jarvo_ReadMailForm);
+	if (Jarvo_ReadArmyMailForm != nullptr) place(*Jarvo_ReadArmyMailForm);
+	if (Jarvo_SendMailForm != nullptr) place(*Jarvo_SendMailForm);
+}
+
+class ShellSocialHost final : public SocialHost {
+public:
+	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void Ask(std::string_view text, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), [] {});
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
+	}
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
+	void ChatSystemLine(std::string_view text) override
+	{
+		if (TTalkMsgForm *box = HudWindows().TalkMsgForm) box->AddMessage(0, text, 0);
+	}
+
+	std::optional<SocialWorldPlayer> FindWorldPlayer(std::string_view name) const override
+	{
+		const TWorldPlayer *p = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		if (p == nullptr) return std::nullopt;
+		return SocialWorldPlayer { p->Id, p->Name };
+	}
+	std::string WorldPlayerName(std::int32_t id) const override
+	{
+		return WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
+	}
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string PlayerName() const override { return OwnCharacterName(); }
+	std::int32_t ServerNumber() const override { return CurrentServerNumber; }
+	bool ServerGroupFlag() const override { return CurrentServerFlag != 0; }
+	bool InGuild() const override { return Player != nullptr && Player->GuildId != 0; }
+	bool PlayerMarried() const override { return false; } // awaits: TMarryCard
+	void OpenMarriagePage(std::int32_t, std::int32_t) override { } // awaits: TMarryCard
+
+	void SetMailNoticeBlink(bool on) override
+	{
+		for (ChatInputLogic *bar : { static_cast<ChatInputLogic *>(MainInputBar()),
+		         static_cast<ChatInputLogic *>(SecondInputBar()) }) {
+			if (bar == nullptr) continue;
+			if (on)
+				bar->StartNoticeBlink();
+			else
+				bar->StopNoticeBlink();
+		}
+	}
+	bool MailNoticeBlinking() const override
+	{
+		const ChatInputLogic *bar = ChatBarInUse();
+		return bar != nullptr && bar->Blinking;
+	}
+	// Guild mail shows in the guild reader, the rest in the friend reader.
+	void OpenMailReader(const SocialOpenedMail &mail) override
+	{
+		TJarvo_ReadMailForm *reader = mail.kind == 2 ? Jarvo_ReadArmyMailForm : Jarvo_ReadMailForm;
+		if (reader == nullptr) return;
+		reader->CurrentIndex = mail.index;
+		reader->SenderId = mail.senderId;
+		reader->ShowRecord({ mail.senderId, mail.senderName, mail.text, mail.date, mail.kind, 1 });
+		reader->Show();
+	}
+	void HideMailReaders() override
+	{
+		for (TJarvo_ReadMailForm *reader : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
+			if (reader != nullptr) reader->Hide();
+	}
+	void ToggleLetterWindow() override
+	{
+		if (Windows().Visible("FurMailBoxForm"))
+			Windows().Hide("FurMailBoxForm");
+		else
+			Windows().Show("FurMailBoxForm");
+	}
+	// The mail windows share one place.
+	void SetMailWindowsLeft(std::int32_t left) override
+	{
+		PlaceMailWindows([left](auto &w) { w.Left = left; });
+	}
+	void SetMailWindowsTop(std::int32_t top) override
+	{
+		PlaceMailWindows([top](auto &w) { w.Top = top; });
+	}
+
+	void ShowEmote(std::uint8_t code) override
+	{
+		if (Player != nullptr) Player->ShowEmote(code);
+	}
+	// The action lock, a running event script or story scene, a flight on a sky map.
+	bool PlayerFreeToAct() const override
+	{
+		if (FCtrl != nullptr && FCtrl->IsActionLocked()) return false;
+		if (EventManage != nullptr && EventManage->EventRunning != 0) return false;
+		if (AvgManage != nullptr && AvgManage->Active()) return false;
+		return Player == nullptr || !IsSkyMap(Player->MapNo, true, false);
+	}
+	bool InBattle() const override { return InPlayerBattle(); }
+	std::uint16_t UtensilInUse() const override { return Player != nullptr ? Player->UsedUtensilNo : 0; }
+	bool WeddingInProgress() const override { return false; } // awaits: TMarryApplication
+	void StartAction(std::uint8_t motion) override
+	{
+		if (Player != nullptr) Player->StartAction(motion, 255);
+	}
+	bool ChatBanned() const override { return Jarvo_SendMailForm != nullptr && Jarvo_SendMailForm->ChatBanned != 0; }
+	void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) override
+	{
+		const std::string name = OptionsFileName(PlayerId());
+		TOptionsFile file = TOptionsFile::Read(name).value_or(TOptionsFile {});
+		for (const auto &[key, value] : values)
+			file.Set(key, value);
+		file.Write(name);
+	}
+	void SetChatLine(std::string_view text) override
+	{
+		if (ChatInputLogic *bar = ChatBarInUse()) {
+			bar->EditorBox().SetText(text);
+			bar->EditorBox().UpdateCaret();
+		}
+	}
+};
+
+// The friend table and the guild's member rows.
+class ShellSocialFriends final : public SocialFriendSource {
+public:
+	std::string FriendName(std::int32_t id) const override
+	{
+		const int k = id != 0 ? FindFriend(id) : 0;
+		return k != 0 ? FriendTable[static_cast<std::size_t>(k)].Name : std::string {};
+	}
+	std::string GuildMemberName(std::int32_t id) const override
+	{
+		const int k = Hobra_OrganManage != nullptr ? Hobra_OrganManage->FindMember(id) : 0;
+		return k != 0 ? GuildMembers[static_cast<std::size_t>(k)].Name : std::string {};
+	}
+	std::int32_t FriendIndex(std::int32_t id) const override { return id != 0 ? FindFriend(id) : 0; }
+};
+
+ShellSocialHost gShellSocialHost;
+ShellSocialFriends gShellSocialFriends;
+
+} // namespace
+
+SocialHost &ShellSocialHostInstance() { return gShellSocialHost; }
+SocialFriendSource &ShellSocialFriendsInstance() { return gShellSocialFriends; }
+
+} // namespace orvel

@@ -1,0 +1,75 @@
+// The social windows' classes and received routes.
+#include "wiring/features/social/SocialWiring.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/social/BlackNameListForm.h"
+#include "features/social/BlockMsgList.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/MailSaveBox.h"
+#include "hud/Lorvi_ChannelForm.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "shell/WindowCreation.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint8_t kSocialRecvKind = 14;
+constexpr std::uint8_t kFriendPresenceSub = 9, kBlacklistReplySub = 13, kRejectedSub = 14, kNotFoundSub = 17;
+constexpr std::uint8_t kStartPasswordRecvKind = 35, kDeleteCharacterSub = 2;
+constexpr std::int32_t kSecondBlockIds = 4500000;
+
+} // namespace
+
+void RegisterSocialClasses()
+{
+	RegisterWindowClassFor("TJarvo_EmotiomForm", Jarvo_EmotiomForm);
+	RegisterWindowClassFor("TMailSaveBoxForm", MailBox);
+	RegisterWindowClassFor("TMorla_BlackNameListForm", Morla_BlackNameListForm);
+	RegisterWindowClassFor("TJarvo_BlockMsgList", Jarvo_BlockMsgList);
+	// The channel window's block-list button shows and hides the block list.
+	SetWindowSetUp("TLorvi_ChannelForm", [](TJarvo_GrBasic &window, int) {
+		if (auto *channels = dynamic_cast<TLorvi_ChannelForm *>(&window))
+			channels->OnToggleBlockList = [] {
+				if (Jarvo_BlockMsgList != nullptr) Jarvo_BlockMsgList->ToggleVisible();
+			};
+	});
+}
+
+void ForgetSocialWindows()
+{
+	Jarvo_EmotiomForm = nullptr;
+	MailBox = nullptr;
+	Morla_BlackNameListForm = nullptr;
+	Jarvo_BlockMsgList = nullptr;
+	ClearBlockIds();
+}
+
+void RegisterSocialReceive(net::ReceiveRegistry &registry)
+{
+	registry.Register(kSocialRecvKind, kFriendPresenceSub, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceiveFriendPresence(body.Payload().substr(1));
+	});
+	registry.Register(kSocialRecvKind, kBlacklistReplySub, [](net::BodyReader &body) {
+		if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->HandleReply(body.Payload().substr(1));
+	});
+	registry.Register(kSocialRecvKind, kRejectedSub, [](net::BodyReader &body) {
+		if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->ShowRejected(body.U8(2));
+	});
+	registry.Register(kSocialRecvKind, kNotFoundSub, [](net::BodyReader &) {
+		if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->NotFound();
+	});
+	// A deleted character's saved mail goes with it; the account's first id is the
+	// character id less the second block's offset.
+	registry.AddHook(kStartPasswordRecvKind, kDeleteCharacterSub, net::HookStage::After, [](net::BodyReader &body) {
+		if (MailBox == nullptr || Player == nullptr || Player->Id == 0) return;
+		auto base = static_cast<std::int32_t>(Player->Id);
+		if (base > kSecondBlockIds) base -= kSecondBlockIds;
+		MailBox->DeleteSavedMail(base, body.U8(2));
+	});
+}
+
+} // namespace orvel

@@ -1,0 +1,233 @@
+// The social window: its pages, the emote page's slots and phrases, and the hot-key file.
+#include <string>
+#include <vector>
+
+#include "base/ByteWriter.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialTestKit.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+namespace {
+
+using test::NeutralSocialHost;
+
+// A hot-key file: (number, kind) for slots 1..9, five phrases and the heart byte.
+std::string HotKeyBytes(const std::vector<std::pair<std::int32_t, std::int32_t>> &slots,
+    const std::vector<std::string> &phrases, int heart = -1)
+{
+	base::ByteWriter w;
+	for (std::size_t i = 0; i < 9; ++i) {
+		const auto [number, kind] = i < slots.size() ? slots[i] : std::pair<std::int32_t, std::int32_t> { 0, 0 };
+		w.I32(number).I32(kind);
+	}
+	for (std::size_t i = 0; i < 5; ++i)
+		w.FixedShortString(i < phrases.size() ? phrases[i] : std::string {}, 30);
+	if (heart >= 0) w.U8(static_cast<std::uint8_t>(heart));
+	return w.Take();
+}
+
+class EmoteTest : public test::SocialTest {
+protected:
+	EmoteTest()
+	{
+		form.QuickPhrase[1]->SetText("unchanged");
+	}
+
+	void WriteHotKeys(std::string_view bytes) { dir.Write("user/7hotkey", bytes); }
+	std::pair<std::int32_t, std::int32_t> Slot(std::size_t i) const
+	{
+		return { form.SlotImages[i]->SlotNumber, form.SlotKind[i] };
+	}
+
+	TJarvo_EmotiomForm form;
+};
+
+TEST_F(EmoteTest, AMissingFileGivesActionThirteenInSlotsOneAndNine)
+{
+	form.ClearHotKeys();
+	form.LoadHotKeys();
+	for (const std::size_t i : { 1u, 9u }) {
+		EXPECT_EQ(Slot(i), (std::pair<std::int32_t, std::int32_t> { 13, 2 })) << i;
+		EXPECT_EQ(form.SlotImages[i]->ImageName, "btn_Action_13");
+	}
+	EXPECT_EQ(form.SlotImages[1]->Left, 33);
+	EXPECT_EQ(form.SlotImages[9]->Top, 279);
+	EXPECT_EQ(form.SlotKind[2], 0);
+}
+
+TEST_F(EmoteTest, TheFileRoundTripsAndItsSizesDecideTheHeart)
+{
+	WriteHotKeys(HotKeyBytes({ { 5, 1 }, { 7, 2 } }, { "hello", "", "three" }, 1));
+	form.LoadHotKeys();
+	EXPECT_EQ(Slot(1), (std::pair<std::int32_t, std::int32_t> { 5, 1 }));
+	EXPECT_EQ(form.SlotImages[1]->ImageName, "E105");
+	EXPECT_EQ(form.SlotImages[1]->Left, 32);
+	EXPECT_EQ(form.SlotImages[2]->ImageName, "btn_Action_7");
+	EXPECT_EQ(form.QuickPhrase[3]->Text, "three");
+	EXPECT_EQ(form.HeartSwitch, 1);
+	form.SaveHotKeys();
+	const std::string saved = dir.Read("user/7hotkey");
+	EXPECT_EQ(saved.size(), kHotKeyFileBytes);
+	EXPECT_EQ(saved, HotKeyBytes({ { 5, 1 }, { 7, 2 } }, { "hello", "", "three" }, 1));
+	// 222 bytes: no heart byte, the switch stays as it was.
+	WriteHotKeys(HotKeyBytes({}, {}));
+	form.LoadHotKeys();
+	EXPECT_EQ(form.HeartSwitch, 1);
+	WriteHotKeys(HotKeyBytes({}, {}, 0));
+	form.LoadHotKeys();
+	EXPECT_EQ(form.HeartSwitch, 0);
+}
+
+TEST_F(EmoteTest, AShortFileKeepsWhatWasReadAndBadNumbersLeaveTheSlotEmpty)
+{
+	// Slot 1 whole, slot 2 only its number.
+	WriteHotKeys(HotKeyBytes({ { 3, 1 }, { 4, 1 } }, {}).substr(0, 12));
+	form.LoadHotKeys();
+	EXPECT_EQ(Slot(1), (std::pair<std::int32_t, std::int32_t> { 3, 1 }));
+	EXPECT_EQ(form.QuickPhrase[1]->Text, "unchanged");
+	// An emote numbered past the table names no picture; a kind 0 slot keeps its picture.
+	WriteHotKeys(HotKeyBytes({ { 25, 1 }, { 0, 2 }, { 9, 0 } }, {}));
+	form.SlotImages[3]->ImageName = "kept";
+	form.LoadHotKeys();
+	EXPECT_EQ(form.SlotKind[1], 0);
+	EXPECT_TRUE(form.SlotImages[1]->ImageName.empty());
+	EXPECT_EQ(form.SlotKind[2], 0);
+	EXPECT_EQ(form.SlotImages[3]->ImageName, "kept");
+}
+
+TEST_F(EmoteTest, PhraseLengthsAboveTwentyNineAreCut)
+{
+	std::string bytes = HotKeyBytes({}, { "x" }, 0);
+	bytes[72] = static_cast<char>(200);
+	WriteHotKeys(bytes);
+	form.LoadHotKeys();
+	EXPECT_EQ(form.QuickPhrase[1]->Text.size(), kQuickPhraseChars);
+}
+
+TEST_F(EmoteTest, SlotsFireTheirEmoteOrActionAndEmptySlotsNothing)
+{
+	form.SlotKind[1] = 1;
+	form.SlotImages[1]->SlotNumber = 4;
+	form.SlotKind[2] = 2;
+	form.SlotImages[2]->SlotNumber = 14;
+	form.UseEmoteSlot(1);
+	EXPECT_EQ(form.ExpressionCode, 104);
+	EXPECT_EQ(host.emotes, std::vector<std::uint8_t> { 104 });
+	EXPECT_EQ(host.sent, (std::vector<NeutralSocialHost::Sent> { { 32, 1, 0 } }));
+	form.UseEmoteSlot(2);
+	EXPECT_EQ(host.motions, std::vector<std::uint8_t> { 54 });
+	form.UseEmoteSlot(3);
+	host.freeToAct = false;
+	form.UseEmoteSlot(2);
+	EXPECT_EQ(host.motions.size(), 1u);
+	EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(EmoteTest, ReleasingAPickedEmoteOverASlotFillsAndSavesIt)
+{
+	form.EmoteImages[6]->OnMouseDown();
+	form.SlotImages[4]->OnMouseUp();
+	EXPECT_EQ(Slot(4), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
+	EXPECT_TRUE(host.sent.empty()); // the drop fires nothing
+	EXPECT_EQ(dir.Read("user/7hotkey").substr(24, 8), std::string("\x06\0\0\0\x01\0\0\0", 8));
+	// A slot dragged onto another moves its content there.
+	form.SlotImages[4]->OnMouseDown();
+	form.SlotImages[5]->OnMouseUp();
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
+	// A click on a slot fires it.
+	form.SlotImages[5]->OnMouseDown();
+	form.SlotImages[5]->OnMouseUp();
+	EXPECT_EQ(host.emotes, std::vector<std::uint8_t> { 106 });
+}
+
+TEST_F(EmoteTest, QuickPhrasesGoToTheChatLineUnlessBanned)
+{
+	form.QuickPhrase[2]->SetText("see you");
+	form.UseQuickPhrase(2);
+	EXPECT_EQ(host.chatLine, "see you");
+	EXPECT_EQ(form.LastPhrase[2], "see you");
+	host.chatLine.clear();
+	form.UseQuickPhrase(3); // empty
+	EXPECT_TRUE(host.chatLine.empty());
+	host.banned = true;
+	form.UseQuickPhrase(2);
+	EXPECT_EQ(host.chatLines, std::vector<std::string> { "Unable to type" });
+	EXPECT_TRUE(host.chatLine.empty());
+}
+
+TEST_F(EmoteTest, TheIdleSlotFiresOnlyOnceItsPictureWasDrawn)
+{
+	std::vector<std::uint16_t> back(64 * 64, 0);
+	TJarvo_CachePicDB cache;
+	cache.SetBackBuffer(back.data());
+	cache.LoadBmpFromStream(test::BmpFile16(2, 2, std::vector<std::uint16_t>(4, 0xFFFF)), "E102", "", 0, true);
+	SetPicCache(&cache);
+	form.SlotKind[9] = 1;
+	form.SlotImages[9]->SetImage("E102", 32, 278);
+	form.SlotImages[9]->SlotNumber = 2;
+	form.UseIdleSlot();
+	EXPECT_TRUE(host.emotes.empty());
+	form.OpenEmotePage();
+	form.SlotImages[9]->Draw();
+	form.UseIdleSlot();
+	EXPECT_EQ(host.emotes, std::vector<std::uint8_t> { 102 });
+	EXPECT_FALSE(form.SlotPicked);
+	SetPicCache(nullptr);
+}
+
+TEST_F(EmoteTest, HidingWritesTheHotKeysAndTheShortcutTags)
+{
+	form.SlotKind[3] = 1;
+	form.SlotImages[3]->SlotNumber = 8;
+	form.Visible = true;
+	form.Hide();
+	EXPECT_EQ(DecodeHotKeyFile(dir.Read("user/7hotkey")).SlotNumber[3], 8);
+	EXPECT_EQ(host.options.at("emotion0"), "0");
+	EXPECT_EQ(host.options.at("emotion9"), "-1");
+	EXPECT_EQ(host.options.size(), 10u);
+}
+
+TEST_F(EmoteTest, PagesSetTheirTabsAndPicture)
+{
+	form.OpenEmotePage();
+	EXPECT_EQ(form.SocialPage, 1);
+	EXPECT_TRUE(form.Visible);
+	EXPECT_TRUE(form.EmoteTabB->Visible && form.EmoteTabB->Pressed);
+	EXPECT_FALSE(form.EmoteTabA->Visible);
+	EXPECT_FALSE(form.GuildTabB->Visible); // no guild
+	EXPECT_EQ(form.EmoteTabB->Left, 161);
+	EXPECT_TRUE(form.EmoteImages[1]->Visible);
+	form.OpenFriendTab();
+	EXPECT_EQ(form.SocialPage, 2);
+	EXPECT_EQ(form.PicName, "Form_Friend_2");
+	EXPECT_FALSE(form.EmoteImages[1]->Visible);
+	EXPECT_TRUE(form.FriendTab->Pressed);
+}
+
+TEST_F(EmoteTest, PresenceOfFriendsOnlyAndWholeEntries)
+{
+	class Friends final : public SocialFriendSource {
+	public:
+		std::string FriendName(std::int32_t) const override { return {}; }
+		std::string GuildMemberName(std::int32_t) const override { return {}; }
+		std::int32_t FriendIndex(std::int32_t id) const override { return id == 500 ? 4 : 0; }
+	} friends;
+	SetSocialFriendSource(&friends);
+	form.ReceiveFriendPresence({}); // the sub-code alone
+	EXPECT_EQ(form.FriendPresence[4], 3);
+	base::ByteWriter w;
+	w.I32(77).U8(0).I32(500).U8(1).I32(500);
+	form.ReceiveFriendPresence(w.Data());
+	EXPECT_EQ(form.FriendPresence[4], 1);
+	EXPECT_EQ(std::count(form.FriendPresence.begin(), form.FriendPresence.end(), 3), 50);
+	SetSocialFriendSource(nullptr);
+}
+
+} // namespace
+} // namespace orvel

@@ -1,0 +1,84 @@
+// Neutral answers of SocialHost for test fakes: an empty game that records what the
+// social windows send, show and put into the chat. A fake derives from it and overrides
+// what its test asks.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "features/social/SocialHost.h"
+
+namespace orvel::test {
+
+class NeutralSocialHost : public SocialHost {
+public:
+	struct Sent {
+		std::uint8_t kind, sub;
+		std::int32_t param;
+		bool operator==(const Sent &) const = default;
+	};
+	std::vector<std::string> notices, chatLines, questions;
+	std::vector<Sent> sent;
+	std::vector<std::uint8_t> emotes, motions;
+	std::vector<SocialOpenedMail> opened;
+	std::map<std::string, std::int32_t> worldPlayers; // name to id
+	std::function<void()> pendingOk;
+	std::string chatLine;
+	std::int32_t playerId = 0, server = 0, pointerX = 0, pointerY = 0;
+	bool grouped = false, blinking = false, freeToAct = true, banned = false;
+
+	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void Ask(std::string_view text, std::function<void()> ok) override
+	{
+		questions.emplace_back(text);
+		pendingOk = std::move(ok);
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.push_back({ kind, sub, param }); }
+	void PlaySound(std::string_view) override { }
+	std::int32_t PointerX() const override { return pointerX; }
+	std::int32_t PointerY() const override { return pointerY; }
+	void ChatSystemLine(std::string_view text) override { chatLines.emplace_back(text); }
+	std::optional<SocialWorldPlayer> FindWorldPlayer(std::string_view name) const override
+	{
+		const auto it = worldPlayers.find(std::string(name));
+		if (it == worldPlayers.end()) return std::nullopt;
+		return SocialWorldPlayer { it->second, it->first };
+	}
+	std::string WorldPlayerName(std::int32_t id) const override
+	{
+		for (const auto &[name, playerIdOf] : worldPlayers)
+			if (playerIdOf == id) return name;
+		return {};
+	}
+	std::int32_t PlayerId() const override { return playerId; }
+	std::string PlayerName() const override { return WorldPlayerName(playerId); }
+	std::int32_t ServerNumber() const override { return server; }
+	bool ServerGroupFlag() const override { return grouped; }
+	bool InGuild() const override { return false; }
+	bool PlayerMarried() const override { return false; }
+	void OpenMarriagePage(std::int32_t, std::int32_t) override { }
+	void SetMailNoticeBlink(bool on) override { blinking = on; }
+	bool MailNoticeBlinking() const override { return blinking; }
+	void OpenMailReader(const SocialOpenedMail &mail) override { opened.push_back(mail); }
+	void HideMailReaders() override { }
+	void ToggleLetterWindow() override { }
+	void SetMailWindowsLeft(std::int32_t) override { }
+	void SetMailWindowsTop(std::int32_t) override { }
+	void ShowEmote(std::uint8_t code) override { emotes.push_back(code); }
+	bool PlayerFreeToAct() const override { return freeToAct; }
+	bool InBattle() const override { return false; }
+	std::uint16_t UtensilInUse() const override { return 0; }
+	bool WeddingInProgress() const override { return false; }
+	void StartAction(std::uint8_t motion) override { motions.push_back(motion); }
+	bool ChatBanned() const override { return banned; }
+	void SetChatLine(std::string_view text) override { chatLine = std::string(text); }
+	void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) override
+	{
+		for (const auto &[key, value] : values)
+			options[key] = value;
+	}
+	std::map<std::string, std::string> options;
+};
+
+} // namespace orvel::test
