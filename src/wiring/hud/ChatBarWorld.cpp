@@ -148,9 +148,16 @@ public:
 		const std::int32_t id = FriendTable[static_cast<std::size_t>(k)].PlayerId;
 		return ChatPlayerHit { id, WHumManage == nullptr || WHumManage->IndexOfId(id) == 0 };
 	}
-	std::optional<ChatPlayerHit> GuildMemberByName(std::string_view) const override
+	// A member of the player's guild by name; offline as a friend is.
+	std::optional<ChatPlayerHit> GuildMemberByName(std::string_view name) const override
 	{
-		return std::nullopt; // awaits: THobra_OrganManage
+		if (name.empty()) return std::nullopt;
+		for (std::int32_t k = 1; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k) {
+			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
+			if (m.Id == 0 || m.Removed != 0 || m.Name != name) continue;
+			return ChatPlayerHit { m.Id, WHumManage == nullptr || WHumManage->IndexOfId(m.Id) == 0 };
+		}
+		return std::nullopt;
 	}
 	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
 	std::string ProgramFolder() const override { return platform::GameFolder().string() + "/"; }

@@ -17,6 +17,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/Zello_Furniture.h"
 #include "features/mall/MallHost.h"
+#include "features/social/FriendTable.h"
 #include "hud/HudWindows.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
 #include "hud/StatusValues.h"
@@ -164,8 +165,7 @@ public:
 		const TWorldPlayer *record = WHumManage->FindByName(name, {});
 		return record != nullptr ? static_cast<std::int32_t>(record->Id) : 0;
 	}
-	// The friends list is not kept by the client yet.
-	std::vector<std::string> FriendNames() const override { return {}; } // awaits: TJarvo_FriendForm
+	std::vector<std::string> FriendNames() const override { return FriendNameList(); }
 	std::vector<MallGuildMember> GuildMembers() const override
 	{
 		std::vector<MallGuildMember> members;
