@@ -446,10 +446,12 @@ void RegisterInstanceRoutes(net::ReceiveRegistry &registry)
 		{ 13, &TDupMisForm::RevStartCount },
 		{ 20, &TDupMisForm::RevMarkedMaps },
 	};
-	for (const auto &[sub, handler] : kRoutes)
-		registry.Register(85, sub, [handler](net::BodyReader &b) {
+	for (const auto &route : kRoutes) {
+		const Handler handler = route.second;
+		registry.Register(85, route.first, [handler](net::BodyReader &b) {
 			if (DupMisForm != nullptr) (DupMisForm->*handler)(b.Payload());
 		});
+	}
 	registry.Register(85, 3, [](net::BodyReader &b) {
 		if (DupDetailForm != nullptr) DupDetailForm->RevJoinResult(b.Payload());
 	});

@@ -326,7 +326,7 @@ void TDupMisForm::KickClick(std::int32_t i)
 		name = h->Player().name;
 	else
 		h->WorldPlayerName(id, name);
-	h->Ask("Want " + name + " to leave team?", [this] {
+	h->Ask("Want " + name + " to leave team?", [] {
 		if (TravelRooms() != nullptr) TravelRooms()->Send(85, 13, 0);
 	}, [] {});
 }
