@@ -17,6 +17,7 @@
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
+#include "features/skills/SkillTreeForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Ruvo_AuctionManage.h"
@@ -162,7 +163,7 @@ public:
 	net::PartnerClassFields PartnerClass() override { return PetClassPlan(); }
 	std::string NpcExpCardRequest() override { return PartyNpcExpCardRequest(); }
 	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
-	std::string SkillTreeRequest() override { return {}; }
+	std::string SkillTreeRequest() override { return SkillTreeForm != nullptr ? SkillTreeForm->Body : std::string {}; }
 	std::string SkillStudyRequest() override { return {}; }
 	std::string NpcSkillStudyRequest() override { return {}; }
 	std::uint8_t SkillBook() override { return 0; }
