@@ -49,7 +49,7 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(Formula->Record().Version, 3);
 	EXPECT_EQ(FCompound2->FindRecipe(2002, 0), 1);
 	EXPECT_EQ(FCompound2->FindRecipe(SampleStew, 0), 2); // the house oven's stew
-	EXPECT_EQ(SkillMenuEntryCount, 1);
+	EXPECT_EQ(SkillMenuEntryCount, 4); // the fire skill tree's first sheet
 	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
 	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
 	EXPECT_EQ(FightSceInfo->RecordCount(), 2);

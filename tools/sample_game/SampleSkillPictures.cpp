@@ -1,8 +1,9 @@
 // The sample folder's pictures of the skills and careers windows: the skill window's and
 // the memory page's frames with its tabs 4 and 6, close and tree buttons and the icons
 // of the sample's passive and energy skills, the job change window's frame, buttons and
-// model cells (plain and chosen), and the rename window's frame and cancel button. Buttons
-// hold three frames one under the other.
+// model cells (plain and chosen), the rename window's frame and cancel button, and the fire
+// skill tree's two sheet frames, its blink strip and the tree cells of the four sample
+// skills. Buttons hold three frames one under the other.
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_ChangeRoleName", 394, 434, panel },
 		{ "Btn_Cancel_1", 88, 75, button },
 	};
+	constexpr test::Rgb fire { 120, 40, 30 }, blink { 250, 250, 250 }, learned { 40, 160, 220 };
+	pictures.push_back({ "Form_SKillFireS1", 557, 502, fire });
+	pictures.push_back({ "Form_SKillFireS2", 557, 502, fire });
+	pictures.push_back({ "Btn_SKill1", 30, 60, blink });
+	for (const int skill : { 10100, 10101, 10102, 10104 })
+		pictures.push_back({ "BtnSk" + std::to_string(skill), 28, 84, learned });
+	for (const int icon : { 1, 2, 3, 5 })
+		pictures.push_back({ "con_sk" + std::to_string(icon) + "_g", 28, 84, grey });
 	for (const int skill : { 4, 5 }) {
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s", 30, 30, icon });
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s_g", 30, 30, grey });

@@ -124,12 +124,14 @@ TSkillTreeForm::TSkillTreeForm()
 			cells[i] = b;
 		}
 	};
-	make(BlinkCells, "Btn_SKill1", 30);
+	// Children paint from the last made to the first, so the icons are made first: the
+	// cells draw blink, glow, button, icon, and an icon lies over its button for clicks.
+	make(IconCells, "", 28);
+	make(LearnedCells, "", 28);
 	make(GlowCells, "", 0);
 	for (TSkillTreeButton *b : GlowCells)
 		b->StartGlow("S10679", 10, 0, 100);
-	make(LearnedCells, "", 28);
-	make(IconCells, "", 28);
+	make(BlinkCells, "Btn_SKill1", 30);
 	for (auto *cells : { &LearnedCells, &IconCells })
 		for (TSkillTreeButton *b : *cells)
 			b->OnMouseUpTag = [this](std::int32_t e) { LearnClick(e); };
