@@ -18,6 +18,7 @@
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
 #include "features/skills/SkillTreeForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Ruvo_AuctionManage.h"
@@ -333,7 +334,12 @@ public:
 		return { OrvelLuckyStarBet->ChosenSign, OrvelLuckyStarBet->ChosenGrade, 0 };
 	}
 	net::AssortedBytes MagicSpar() override { return {}; }
-	net::AssortedBytes SkillTreeView() override { return {}; }
+	// The forget card's bag slot and the skill's record index.
+	net::AssortedBytes SkillTreeView() override
+	{
+		if (SkillTreeViewForm == nullptr) return {};
+		return { SkillTreeViewForm->CardSlot, 0, SkillTreeViewForm->ForgetSkillIndex };
+	}
 	net::AssortedBytes SkillNpcView() override { return {}; }
 	std::uint8_t PlayerMenuByte() override
 	{

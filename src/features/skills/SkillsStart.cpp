@@ -11,6 +11,7 @@
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/skills/SkillTreeForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
 #include "features/skills/Wenki_SkillMissionInfo.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -51,6 +52,7 @@ void RegisterSkillsWindowClasses()
 	SkillsRegisterOne<TShopSysMsgForm>("TShopSysMsgForm");
 	SkillsRegisterOne<TSkillTreeForm>("TSkillTreeForm");
 	SkillsRegisterOne<TWenki_SkillMissionInfo>("TWenki_SkillMissionInfo");
+	SkillsRegisterOne<TSkillTreeViewForm>("TSkillTreeViewForm");
 }
 
 void UpdateUnreadBlink()
@@ -67,6 +69,7 @@ void UpdateUnreadBlink()
 void DescribeSkillWindows(std::string &out)
 {
 	if (SkillTreeForm != nullptr && SkillTreeForm->Visible) SkillTreeForm->Describe(out);
+	if (SkillTreeViewForm != nullptr && SkillTreeViewForm->Visible) SkillTreeViewForm->Describe(out);
 	if (Wenki_SkillMissionInfo != nullptr && Wenki_SkillMissionInfo->Visible)
 		for (const std::string &line : Wenki_SkillMissionInfo->InfoLines())
 			out += "skill-grade-panel \"" + platform::Big5ToUtf8(line) + "\"\n";

@@ -13,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/skills/ChangeRoleName.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/PiggyForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -238,11 +239,14 @@ public:
 		return Player != nullptr ? Player->PartnerSlotById(npc) : 0;
 	}
 	std::uint8_t SkillFormKind() const override { return 0; }
-	bool ForgetMode() const override { return false; }
-	std::uint16_t PartnerStudySkillId(int) const override { return 0; }
-	int PartnerGrades(int, int) const override { return 0; }
-	std::int32_t SkillExpOfEntry(int) const override { return 0; }
-	std::int32_t PartnerSkillExpOfEntry(int) const override { return 0; }
+	bool ForgetMode() const override { return SkillTreeViewForm != nullptr && SkillTreeViewForm->ForgetMode == 1; }
+	std::uint16_t PartnerStudySkillId(int) const override { return 0; } // awaits: TSkillNpcStudyForm
+	int PartnerGrades(int, int) const override { return 0; } // awaits: TSkillNpcViewForm
+	std::int32_t SkillExpOfEntry(int entry) const override
+	{
+		return SkillTreeViewForm != nullptr ? SkillTreeViewForm->SkillExpOfEntry(entry) : 0;
+	}
+	std::int32_t PartnerSkillExpOfEntry(int) const override { return 0; } // awaits: TSkillNpcViewForm
 
 private:
 	static TFollowNpc *Follower(int slot)

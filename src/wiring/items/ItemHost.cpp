@@ -9,6 +9,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -214,6 +215,12 @@ public:
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;
 			Player->UseJobMirror();
+			return true;
+		case ItemToolWindow::SkillTreeView:
+			if (SkillTreeViewForm == nullptr) return false;
+			SkillTreeViewForm->ItemRaised = 0;
+			SkillTreeViewForm->ForgetMode = 1;
+			SkillTreeViewForm->Show();
 			return true;
 		case ItemToolWindow::MagicBottle:
 			if (MagicBottleForm == nullptr) return false;

@@ -24,8 +24,6 @@ class SkillTreeTest : public test::SkillsTest {
 protected:
 	SkillTreeTest()
 	{
-		saved = SkillMenuEntries;
-		savedCount = SkillMenuEntryCount;
 		// Fireball (key 101) alone; Frost (102) needs Fireball; Mend (103) needs Fireball and
 		// Guard; Storm (105) is on sheet 2; Rally (17011) is a water skill.
 		SetEntries({
@@ -40,11 +38,6 @@ protected:
 		for (const std::uint16_t key : { 101, 102, 103, 104, 105, 106 })
 			player->LearnedSkills[key][0] = 0;
 		handler.AddWindow(form = new TSkillTreeForm());
-	}
-	~SkillTreeTest() override
-	{
-		SkillMenuEntries = saved;
-		SkillMenuEntryCount = savedCount;
 	}
 	static void SetEntries(const std::vector<TreeEntrySpec> &specs)
 	{
@@ -63,15 +56,9 @@ protected:
 		SkillMenuEntryCount = static_cast<std::uint16_t>(specs.size());
 	}
 	void Grade(std::uint16_t key, std::uint8_t g) { player->LearnedSkills[key][0] = g; }
-	std::string Dump() const
-	{
-		std::string out;
-		form->Describe(out);
-		return out;
-	}
+	std::string Dump() const { return test::Described(*form); }
 
-	std::array<TSkillMenuEntry, SkillMenuEntryMax + 1> saved {};
-	std::uint16_t savedCount = 0;
+	test::ScopedSkillMenuEntries entries;
 	TSkillTreeForm *form = nullptr;
 };
 
