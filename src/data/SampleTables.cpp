@@ -66,6 +66,10 @@ std::vector<rItemRec> SampleItems()
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
+	// A forget card of the first kind, with the blue herb's icon.
+	items.push_back(SampleItem(34408, "Forget Card", 3, 9, 2002));
+	// What a forgetting must find bag room for.
+	items.push_back(SampleItem(10001, "Skill Book", 3, 9, 2002));
 	// A food (class 23) for the ice box and the stall case, with the blue herb's icon.
 	items.push_back(SampleItem(SampleRiceBall, "Rice Ball", 23, 0, 2002));
 	// The worn items have a picture of their own for the two drawn bodies (the word 22

@@ -54,9 +54,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
 	EXPECT_EQ(FightSceInfo->RecordCount(), 2);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	// The header, nine items, the quest book, the partner windows' three, the training windows'
-	// two, the house's twelve and the robot style's forty.
-	EXPECT_EQ(ItemFileSize, 68 * 451);
+	// The header, nine items, the quest book, the forget card and its skill book, the partner
+	// windows' three, the training windows' two, the house's twelve and the robot style's forty.
+	EXPECT_EQ(ItemFileSize, 70 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 
 	FreeDataTables();

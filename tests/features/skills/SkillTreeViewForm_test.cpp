@@ -6,27 +6,12 @@
 #include "data/TFSkillMenu.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "net/Kestu_Connect_Send_Assorted.h"
+#include "support/FixtureSkillLines.h"
 
 namespace orvel {
 namespace {
 
-std::string LineRecord(std::int32_t kind, std::uint8_t count, std::int32_t x, std::int32_t y, std::uint8_t sheet,
-    std::uint8_t page, std::uint8_t arrow)
-{
-	std::string b;
-	const auto put32 = [&b](std::int32_t v) {
-		for (int i = 0; i < 4; ++i)
-			b += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
-	};
-	put32(kind);
-	b += static_cast<char>(count);
-	put32(x);
-	put32(y);
-	b += static_cast<char>(sheet);
-	b += static_cast<char>(page);
-	b += static_cast<char>(arrow);
-	return b;
-}
+using test::SkMenuLineRecord;
 
 TEST(SkMenuLineFile, RecordsKeepTheirPlacesAndTheCountIsBounded)
 {
@@ -38,11 +23,11 @@ TEST(SkMenuLineFile, RecordsKeepTheirPlacesAndTheCountIsBounded)
 	};
 	std::string many;
 	for (int n = 0; n < 1005; ++n)
-		many += LineRecord(4, 1, n, 0, 1, 1, 0);
+		many += SkMenuLineRecord(4, 1, n, 0, 1, 1, 0);
 	const Case cases[] = {
-		{ "kind 0 in the middle", LineRecord(1, 1, 0, 0, 1, 1, 0) + LineRecord(0, 9, 9, 9, 1, 1, 0)
-		      + LineRecord(3, 2, 5, 6, 1, 1, 1), 3, 0, 3 },
-		{ "a tail shorter than a record", LineRecord(1, 1, 0, 0, 1, 1, 0) + LineRecord(2, 1, 0, 0, 1, 1, 0) + "1234567",
+		{ "kind 0 in the middle", SkMenuLineRecord(1, 1, 0, 0, 1, 1, 0) + SkMenuLineRecord(0, 9, 9, 9, 1, 1, 0)
+		      + SkMenuLineRecord(3, 2, 5, 6, 1, 1, 1), 3, 0, 3 },
+		{ "a tail shorter than a record", SkMenuLineRecord(1, 1, 0, 0, 1, 1, 0) + SkMenuLineRecord(2, 1, 0, 0, 1, 1, 0) + "1234567",
 		    2, 2, 0 },
 		{ "over a thousand records", many, 1000, 4, 4 },
 		{ "empty", "", 0, 0, 0 },
@@ -53,7 +38,7 @@ TEST(SkMenuLineFile, RecordsKeepTheirPlacesAndTheCountIsBounded)
 		EXPECT_EQ(t.Lines[3].Kind, c.kindOfLine3) << c.what;
 		EXPECT_EQ(t.Lines[2].Kind, c.kindOfLine2) << c.what;
 	}
-	const SkMenuLineTable t = ParseSkMenuLines(LineRecord(3, 2, -5, 600, 4, 6, 2));
+	const SkMenuLineTable t = ParseSkMenuLines(SkMenuLineRecord(3, 2, -5, 600, 4, 6, 2));
 	EXPECT_EQ(t.Lines[1], (rSkMenuLineRec { 3, 2, -5, 600, 4, 6, 2 }));
 }
 
