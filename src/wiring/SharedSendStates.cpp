@@ -17,6 +17,7 @@
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
+#include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/EightTwelveForm.h"
@@ -165,7 +166,7 @@ public:
 	std::string NpcExpCardRequest() override { return PartyNpcExpCardRequest(); }
 	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
 	std::string SkillTreeRequest() override { return SkillTreeForm != nullptr ? SkillTreeForm->Body : std::string {}; }
-	std::string SkillStudyRequest() override { return {}; }
+	std::string SkillStudyRequest() override { return SkillStudyForm != nullptr ? SkillStudyForm->SendText : std::string {}; }
 	std::string NpcSkillStudyRequest() override { return {}; }
 	std::uint8_t SkillBook() override { return 0; }
 	std::string BookRequest() override { return {}; }

@@ -4,7 +4,7 @@
 // model cells (plain and chosen), the rename window's frame and cancel button, and the fire
 // skill tree's two sheet frames, its blink strip and the tree cells of the four sample
 // skills; the skill tree view's frames of both modes, page buttons, gray icons, the
-// forget-mode line pieces and a label, and its line file "data\SkMenuLine.dat" (the normal
+// forget-mode line pieces and a label, the study window's frame, and its line file "data\SkMenuLine.dat" (the normal
 // line pieces are the quest list's). Buttons hold three frames one under the other.
 #include <string>
 #include <vector>
@@ -49,6 +49,7 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &)
 	for (const char *piece : { "Icon_Arrow_9d", "Icon_Arrow_10d", "Icon_Arrow_4d", "Icon_Arrow_3d" })
 		pictures.push_back({ piece, 10, 10, forgetLine });
 	pictures.push_back({ "Icon_SkMenuSkill", 40, 16, label });
+	pictures.push_back({ "SkillPointEve", 256, 179, panel });
 	for (const int skill : { 4, 5 }) {
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s", 30, 30, icon });
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s_g", 30, 30, grey });

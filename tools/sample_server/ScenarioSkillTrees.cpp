@@ -4,7 +4,8 @@
 // blinking; Heal holds 300 skill experience and a forget card lies in bag slot 1. Any chat
 // line opens the tree (23/244); a learn request (23/139) raises the entry's skill by one
 // grade (8/1, code 110); a forget request (94/8) takes the skill to grade 0 with no
-// experience left.
+// experience left. After the sign-in the study window offers Fire Ball and Power Slash
+// (23/251).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kTreeItemKind = 23, kTreeOpen = 244, kTreeLearn = 139, kTreeChatKind = 2;
+constexpr std::uint8_t kTreeItemKind = 23, kTreeOpen = 244, kTreeLearn = 139, kTreeStudyList = 251, kTreeChatKind = 2;
 constexpr std::uint8_t kTreeAttrKind = 8, kTreeSkillGrade = 110, kTreeSkillExp = 111;
 constexpr std::uint8_t kTreeAssortedKind = 94, kTreeForget = 8;
 constexpr std::uint16_t kTreeForgetCard = 34408, kTreeHeal = 10101;
@@ -57,7 +58,8 @@ void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleSer
 		for (std::size_t i = 0; i < kTreeKeys.size(); ++i)
 			if ((*grades)[i] != 0) learned.push_back({ kTreeKeys[i], (*grades)[i] });
 		return std::vector<std::string> { SampleBagBody({ { 1, kTreeForgetCard, 1 } }), SampleServerTimeBody(),
-			SampleAttributesBody(0, learned), TreeSkillBody(kTreeSkillExp, kTreeHeal, 300) };
+			SampleAttributesBody(0, learned), TreeSkillBody(kTreeSkillExp, kTreeHeal, 300),
+			SampleBody(kTreeItemKind, kTreeStudyList, std::string("\x02\x76\x27\x78\x27", 5)) };
 	});
 	server.Answer(scripted::Kind(kTreeChatKind), { SampleBody(kTreeItemKind, kTreeOpen) });
 	// 1, then the entry as a 16-bit number.

@@ -11,6 +11,7 @@
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/skills/SkillTreeForm.h"
+#include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
 #include "features/skills/Wenki_SkillMissionInfo.h"
@@ -53,6 +54,7 @@ void RegisterSkillsWindowClasses()
 	SkillsRegisterOne<TSkillTreeForm>("TSkillTreeForm");
 	SkillsRegisterOne<TWenki_SkillMissionInfo>("TWenki_SkillMissionInfo");
 	SkillsRegisterOne<TSkillTreeViewForm>("TSkillTreeViewForm");
+	SkillsRegisterOne<TSkillStudyForm>("TSkillStudyForm");
 }
 
 void UpdateUnreadBlink()
@@ -70,6 +72,7 @@ void DescribeSkillWindows(std::string &out)
 {
 	if (SkillTreeForm != nullptr && SkillTreeForm->Visible) SkillTreeForm->Describe(out);
 	if (SkillTreeViewForm != nullptr && SkillTreeViewForm->Visible) SkillTreeViewForm->Describe(out);
+	if (SkillStudyForm != nullptr && SkillStudyForm->Visible) SkillStudyForm->Describe(out);
 	if (Wenki_SkillMissionInfo != nullptr && Wenki_SkillMissionInfo->Visible)
 		for (const std::string &line : Wenki_SkillMissionInfo->InfoLines())
 			out += "skill-grade-panel \"" + platform::Big5ToUtf8(line) + "\"\n";
@@ -116,6 +119,9 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(79, 3, [](net::BodyReader &body) {
 		if (CareerForm != nullptr) CareerForm->SwitchResult(body.Payload());
+	});
+	registry.Register(23, 251, [](net::BodyReader &body) {
+		if (SkillStudyForm != nullptr) SkillStudyForm->RevStudyList(body.Payload());
 	});
 	registry.Register(23, 244, [](net::BodyReader &) {
 		if (SkillTreeForm != nullptr) SkillTreeForm->OpenTree();

@@ -57,6 +57,9 @@ public:
 	void ShowSkillTreeView() override { ++treeViews; }
 	bool UnreadMessagesLeft() const override { return unread; }
 	std::uint8_t FreeBagCellFor(std::uint16_t) override { return bagFull ? 0 : 1; }
+	std::uint8_t FreeBagSlots() const override { return bagFull ? 0 : 1; }
+	void HoldEvents() override { ++holds; }
+	int holds = 0;
 	bool BagSlotUsable(int slot) override { return slot != lockedSlot; }
 	std::uint16_t BagItemId(int slot) const override { return slot >= 1 && slot <= 50 ? bag[slot].first : 0; }
 	std::uint16_t BagItemValue(int slot) const override { return slot >= 1 && slot <= 50 ? bag[slot].second : 0; }

@@ -8,6 +8,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
 #include "items/Kestu_Thing.h"
@@ -72,6 +73,11 @@ public:
 		SkillTreeViewForm->Show();
 	}
 	std::uint8_t FreeBagCellFor(std::uint16_t itemId) override { return Items().Things().FindFreeGridCell(itemId); }
+	std::uint8_t FreeBagSlots() const override { return Items().Things().CountFreeSlots(); }
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
 	bool BagSlotUsable(int slot) override
 	{
 		TThingManage &things = Items().Things();
