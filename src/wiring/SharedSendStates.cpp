@@ -167,7 +167,10 @@ public:
 	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
 	std::string SkillTreeRequest() override { return SkillTreeForm != nullptr ? SkillTreeForm->Body : std::string {}; }
 	std::string SkillStudyRequest() override { return SkillStudyForm != nullptr ? SkillStudyForm->SendText : std::string {}; }
-	std::string NpcSkillStudyRequest() override { return {}; }
+	std::string NpcSkillStudyRequest() override
+	{
+		return SkillNpcStudyForm != nullptr ? SkillNpcStudyForm->SendText : std::string {};
+	}
 	std::uint8_t SkillBook() override { return 0; }
 	std::string BookRequest() override { return {}; }
 	std::string BeerRequest() override { return {}; }

@@ -8,6 +8,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFSkill.h"
+#include "data/TFNpc.h"
 #include "data/TFSkillMenu.h"
 #include "features/events/GormiWidgets.h"
 #include "features/skills/SkillTreeForm.h"
@@ -18,6 +19,7 @@
 namespace orvel {
 
 TSkillStudyForm *SkillStudyForm = nullptr;
+TSkillNpcStudyForm *SkillNpcStudyForm = nullptr;
 
 namespace {
 
@@ -49,6 +51,31 @@ void StudyNotice(std::string_view text, std::int32_t ms)
 	if (SkillsHost *host = SkillsHostOf()) host->Notice(text, ms);
 }
 
+// The refusals both windows give first: a full bag, a battle.
+bool StudyRefusedHere(SkillsHost &host)
+{
+	if (host.FreeBagSlots() == 0) {
+		StudyNotice("Make sure to have 1 slot", 1200);
+		return true;
+	}
+	if (Player == nullptr || Player->FightState != 0) {
+		StudyNotice("Can't use here", 1200);
+		return true;
+	}
+	return false;
+}
+
+// The request body after kind and sub-code: who studies, the cell and the skill.
+std::string StudyRequest(char who, std::size_t cell, std::uint16_t skill)
+{
+	std::string b(1, who);
+	for (const auto v : { static_cast<std::uint16_t>(cell), skill }) {
+		b += static_cast<char>(v & 0xFF);
+		b += static_cast<char>(v >> 8);
+	}
+	return b;
+}
+
 } // namespace
 
 std::pair<std::int32_t, std::int32_t> StudyCellPlaces(std::int32_t width, std::int32_t cellWidth, std::int32_t count)
@@ -77,8 +104,14 @@ void TSkillStudy::Draw()
 }
 
 TSkillStudyForm::TSkillStudyForm()
+    : TSkillStudyForm("TSkillStudyForm")
 {
-	ClassText = "TSkillStudyForm";
+	SkillStudyForm = this;
+}
+
+TSkillStudyForm::TSkillStudyForm(const char *className)
+{
+	ClassText = className;
 	Setup("SkillPointEve", (ScreenWidth - kStudyWidth) / 2, (ScreenHeight - kStudyHeight) / 2, kStudyWidth,
 	    kStudyHeight);
 	Visible = false;
@@ -99,7 +132,6 @@ TSkillStudyForm::TSkillStudyForm()
 		}
 	for (TSkillStudy *c : StudyIconCells)
 		c->HoverHighlight = false;
-	SkillStudyForm = this;
 }
 
 TSkillStudyForm::~TSkillStudyForm()
@@ -141,19 +173,10 @@ void TSkillStudyForm::ClearCells()
 
 void TSkillStudyForm::ShowCellSkill(std::size_t i, std::uint16_t skill)
 {
-	const rSkillRec &rec = FSkill->GetSkillRecord(skill);
-	TSkillStudy *up = StudyCells[i], *low = StudyIconCells[i];
-	up->Tag = SkillMenuIndexOf(skill);
-	StudySetPicture(*up, "BtnSk" + std::to_string(skill));
-	up->SetHint(rec.Name);
-	up->Grade = StudyGradeOf(skill);
-	low->Tag = up->Tag;
-	StudySetPicture(*low, "Icon_sk" + std::to_string(rec.IconNo) + "s_g");
-	low->SetHint(rec.Name);
-	low->Visible = true;
+	SetCellPictures(i, skill, SkillMenuIndexOf(skill), StudyGradeOf(skill));
 }
 
-void TSkillStudyForm::RevStudyList(std::string_view payload)
+std::int32_t TSkillStudyForm::PlaceList(std::string_view payload)
 {
 	ClearCells();
 	// Past the sub-code: the count, then the ids.
@@ -172,10 +195,32 @@ void TSkillStudyForm::RevStudyList(std::string_view payload)
 		StudyCells[n]->SetPosition(x, kStudyTop);
 		StudyIconCells[n]->SetPosition(x, kStudyTop);
 		if (s != 0) StudyCells[n]->Visible = true;
-		if (FSkill != nullptr) ShowCellSkill(n, s);
 		StudyIds[n] = s;
 		OfferedIds[n] = s;
 	}
+	return count;
+}
+
+void TSkillStudyForm::SetCellPictures(std::size_t i, std::uint16_t skill, std::int32_t tag, std::uint8_t grade)
+{
+	const rSkillRec &rec = FSkill->GetSkillRecord(skill);
+	TSkillStudy *up = StudyCells[i], *low = StudyIconCells[i];
+	up->Tag = tag;
+	StudySetPicture(*up, "BtnSk" + std::to_string(skill));
+	up->SetHint(rec.Name);
+	up->Grade = grade;
+	low->Tag = tag;
+	StudySetPicture(*low, "Icon_sk" + std::to_string(rec.IconNo) + "s_g");
+	low->SetHint(rec.Name);
+	low->Visible = true;
+}
+
+void TSkillStudyForm::RevStudyList(std::string_view payload)
+{
+	const std::int32_t count = PlaceList(payload);
+	if (FSkill != nullptr)
+		for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i)
+			ShowCellSkill(i, OfferedIds[i]);
 	if (count >= 1) TJarvo_FixedForm::Show();
 }
 
@@ -232,14 +277,7 @@ void TSkillStudyForm::StudyClick(std::int32_t Entry)
 	SkillsHost *host = SkillsHostOf();
 	if (Entry < 1 || Entry > SkillMenuEntryCount || Entry > SkillMenuEntryMax || host == nullptr || FSkill == nullptr)
 		return;
-	if (host->FreeBagSlots() == 0) {
-		StudyNotice("Make sure to have 1 slot", 1200);
-		return;
-	}
-	if (Player == nullptr || Player->FightState != 0) {
-		StudyNotice("Can't use here", 1200);
-		return;
-	}
+	if (StudyRefusedHere(*host)) return;
 	const std::uint16_t skill = SkillMenuEntries[static_cast<std::size_t>(Entry)].Words[1];
 	if (skill == 12515 || skill == 13515) {
 		StudyNotice("Zabri is closed", 1200);
@@ -271,11 +309,7 @@ void TSkillStudyForm::StudyClick(std::int32_t Entry)
 	for (std::size_t i = 1; i <= kCells; ++i)
 		if (StudyIds[i] == skill) cell = i;
 	if (cell == 0) return;
-	SendText.assign(1, '\1');
-	for (const std::uint16_t v : { static_cast<std::uint16_t>(cell), skill }) {
-		SendText += static_cast<char>(v & 0xFF);
-		SendText += static_cast<char>(v >> 8);
-	}
+	SendText = StudyRequest('\1', cell, skill);
 	host->Send(23, 146);
 }
 
@@ -286,11 +320,137 @@ void TSkillStudyForm::CloseClick()
 	TJarvo_FixedForm::Hide();
 }
 
+namespace {
+
+// The partner's grade of a skill its kind has; 0 otherwise.
+std::uint8_t PartnerGradeOf(const TFollowNpc &partner, std::uint16_t skill)
+{
+	if (FNpc == nullptr) return 0;
+	const std::uint8_t slot = FNpc->SkillSlotOf(static_cast<std::uint16_t>(partner.Id), skill);
+	return slot >= 1 && slot <= 6 ? partner.SkillLearned[slot] : 0;
+}
+
+bool PartnerKindHas(const TFollowNpc &partner, std::uint16_t skill)
+{
+	return FNpc != nullptr && FNpc->SkillSlotOf(static_cast<std::uint16_t>(partner.Id), skill) != 0;
+}
+
+const TFollowNpc *StudyPartner(std::size_t slot)
+{
+	return Player != nullptr && slot >= 1 && slot <= 10 ? Player->PartnerSlot[slot].get() : nullptr;
+}
+
+} // namespace
+
+TSkillNpcStudyForm::TSkillNpcStudyForm()
+    : TSkillStudyForm("TSkillNpcStudyForm")
+{
+	StripPic = gormi::ArchivePicture("SkillPointEveNpc");
+	SkillNpcStudyForm = this;
+}
+
+TSkillNpcStudyForm::~TSkillNpcStudyForm()
+{
+	if (SkillNpcStudyForm == this) SkillNpcStudyForm = nullptr;
+}
+
+std::size_t TSkillNpcStudyForm::PartnerWithSkill(std::uint16_t skill)
+{
+	for (std::size_t slot = 1; slot <= 10; ++slot)
+		if (const TFollowNpc *p = StudyPartner(slot); p != nullptr && PartnerKindHas(*p, skill)) return slot;
+	return 0;
+}
+
+void TSkillNpcStudyForm::RevStudyList(std::string_view payload)
+{
+	const std::int32_t count = PlaceList(payload);
+	const TFollowNpc *active = Player != nullptr ? StudyPartner(Player->ActivePartner) : nullptr;
+	if (FSkill != nullptr)
+		for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
+			const std::uint16_t s = OfferedIds[i];
+			const bool has = active != nullptr && PartnerKindHas(*active, s);
+			SetCellPictures(i, s, static_cast<std::int32_t>(i), has ? PartnerGradeOf(*active, s) : StudyCells[i]->Grade);
+		}
+	TJarvo_FixedForm::Show();
+}
+
+std::uint16_t TSkillNpcStudyForm::NextPartnerSkill(std::uint16_t offered)
+{
+	const TFollowNpc *p = StudyPartner(PartnerWithSkill(offered));
+	if (p == nullptr || FSkill == nullptr) return 0;
+	std::uint16_t c = offered;
+	// As many steps as the table has records: a cycle in the data cannot hang the frame.
+	for (std::uint32_t steps = 0; steps <= FSkill->RecordCount(); ++steps) {
+		if (!StudyKnown(c) || !PartnerKindHas(*p, c)) return 0;
+		const std::uint16_t need = FSkill->GetSkillRecord(c).Prereq1;
+		if (need == 0) return c;
+		if (!PartnerKindHas(*p, need)) return 0;
+		if (PartnerGradeOf(*p, need) >= StudyMaxOf(need)) return c;
+		const std::uint8_t basic = FSkill->GetSkillRecord(need).Basic;
+		if (!StudyKnown(need) || (basic != 0 && basic != 2)) return c;
+		c = need;
+	}
+	return c;
+}
+
+void TSkillNpcStudyForm::UpdateCells()
+{
+	if (FSkill == nullptr) return;
+	for (std::size_t i = 1; i <= kCells; ++i) {
+		if (OfferedIds[i] == 0) continue;
+		const std::uint16_t c = NextPartnerSkill(OfferedIds[i]);
+		if (c == 0) continue;
+		const TFollowNpc *p = StudyPartner(PartnerWithSkill(OfferedIds[i]));
+		SetCellPictures(i, c, static_cast<std::int32_t>(i), p != nullptr ? PartnerGradeOf(*p, c) : 0);
+		StudyIds[i] = c;
+	}
+	for (std::size_t i = 1; i <= kCells; ++i) {
+		TSkillStudy *up = StudyCells[i];
+		if (up->PicName.empty()) continue;
+		up->Visible = false;
+		const std::uint16_t c = StudyIds[i];
+		const TFollowNpc *p = StudyPartner(PartnerWithSkill(c));
+		if (!StudyKnown(c) || p == nullptr) continue;
+		const std::uint8_t basic = FSkill->GetSkillRecord(c).Basic;
+		if (basic != 0 && basic != 2) continue;
+		up->Grade = PartnerGradeOf(*p, c);
+		up->Visible = true;
+	}
+}
+
+void TSkillNpcStudyForm::Draw()
+{
+	TSkillStudyForm::Draw();
+	if (StripPic == -1) return;
+	const TPoint at = GetScreenPos();
+	UiDrawPicPart(StripPic, at.X + 24, at.Y + 55, 0, 0, 181, 19);
+}
+
+void TSkillNpcStudyForm::StudyClick(std::int32_t Cell)
+{
+	SkillsHost *host = SkillsHostOf();
+	if (Cell < 1 || Cell > static_cast<std::int32_t>(kCells) || host == nullptr) return;
+	if (StudyRefusedHere(*host)) return;
+	const std::uint16_t skill = StudyIds[static_cast<std::size_t>(Cell)];
+	const TFollowNpc *p = StudyPartner(PartnerWithSkill(skill));
+	if (p == nullptr) {
+		StudyNotice("Partner absent", 2000);
+		return;
+	}
+	if (!StudyKnown(skill)) return;
+	if (PartnerGradeOf(*p, skill) >= StudyMaxOf(skill)) {
+		StudyNotice("Reached max grade", 1200);
+		return;
+	}
+	SendText = StudyRequest('\2', static_cast<std::size_t>(Cell), skill);
+	host->Send(23, 149);
+}
+
 void TSkillStudyForm::Describe(std::string &out) const
 {
 	for (std::size_t i = 1; i <= kCells; ++i) {
 		if (OfferedIds[i] == 0) continue;
-		out += "skill-study-cell " + std::to_string(i) + " offered " + std::to_string(OfferedIds[i]) + " shows "
+		out += std::string(this == SkillNpcStudyForm ? "partner-study-cell " : "skill-study-cell ") + std::to_string(i) + " offered " + std::to_string(OfferedIds[i]) + " shows "
 		    + std::to_string(StudyIds[i]) + " at " + std::to_string(StudyIconCells[i]->Left) + ","
 		    + std::to_string(StudyIconCells[i]->Top) + (StudyCells[i]->Visible ? " studyable" : "") + "\n";
 	}

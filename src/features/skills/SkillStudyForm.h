@@ -1,7 +1,8 @@
-// The skill study window `TSkillStudyForm` (skills and careers; global `SkillStudyForm`):
-// up to five skills the server offers (23/251), each shown as the skill the player has to
-// study next along its chain of first requirements; a click checks the study rules and
-// asks the server to teach it (23/146).
+// The skill study windows (skills and careers): `TSkillStudyForm` (global `SkillStudyForm`)
+// for the player and `TSkillNpcStudyForm` (global `SkillNpcStudyForm`) for the partners.
+// The server offers up to five skills (23/251, 23/252), each shown as the skill to study
+// next along its chain of first requirements; a click checks the study rules and asks the
+// server to teach it (23/146, 23/149).
 #pragma once
 
 #include <array>
@@ -39,9 +40,9 @@ public:
 	std::string SendText;
 
 	// 23/251 from its sub-code on: the count byte and the skill ids.
-	void RevStudyList(std::string_view payload);
-	void UpdateCells();
-	void StudyClick(std::int32_t Entry);
+	virtual void RevStudyList(std::string_view payload);
+	virtual void UpdateCells();
+	virtual void StudyClick(std::int32_t Entry);
 	void CloseClick();
 	void ClearCells();
 	void Draw() override;
@@ -53,10 +54,35 @@ public:
 	// The state dump's lines: a line per cell with its offered and shown skill.
 	void Describe(std::string &out) const;
 
+protected:
+	explicit TSkillStudyForm(const char *className);
+	// Clears the cells and places the listed ones; the number placed.
+	std::int32_t PlaceList(std::string_view payload);
+	void SetCellPictures(std::size_t i, std::uint16_t skill, std::int32_t tag, std::uint8_t grade);
+
 private:
 	void ShowCellSkill(std::size_t i, std::uint16_t skill);
 };
 
+class TSkillNpcStudyForm : public TSkillStudyForm {
+public:
+	TSkillNpcStudyForm();
+	~TSkillNpcStudyForm() override;
+
+	std::int32_t StripPic = -1;
+
+	// 23/252 from its sub-code on.
+	void RevStudyList(std::string_view payload) override;
+	void UpdateCells() override;
+	void StudyClick(std::int32_t Cell) override;
+	void Draw() override;
+	// The first partner slot 1..10 whose kind has the skill; 0 when none.
+	static std::size_t PartnerWithSkill(std::uint16_t skill);
+	// The skill to study next for a partner; 0 when the cell keeps what it shows.
+	static std::uint16_t NextPartnerSkill(std::uint16_t offered);
+};
+
 extern TSkillStudyForm *SkillStudyForm;
+extern TSkillNpcStudyForm *SkillNpcStudyForm;
 
 } // namespace orvel

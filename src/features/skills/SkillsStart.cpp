@@ -55,6 +55,7 @@ void RegisterSkillsWindowClasses()
 	SkillsRegisterOne<TWenki_SkillMissionInfo>("TWenki_SkillMissionInfo");
 	SkillsRegisterOne<TSkillTreeViewForm>("TSkillTreeViewForm");
 	SkillsRegisterOne<TSkillStudyForm>("TSkillStudyForm");
+	SkillsRegisterOne<TSkillNpcStudyForm>("TSkillNpcStudyForm");
 }
 
 void UpdateUnreadBlink()
@@ -72,7 +73,8 @@ void DescribeSkillWindows(std::string &out)
 {
 	if (SkillTreeForm != nullptr && SkillTreeForm->Visible) SkillTreeForm->Describe(out);
 	if (SkillTreeViewForm != nullptr && SkillTreeViewForm->Visible) SkillTreeViewForm->Describe(out);
-	if (SkillStudyForm != nullptr && SkillStudyForm->Visible) SkillStudyForm->Describe(out);
+	for (const TSkillStudyForm *study : { SkillStudyForm, static_cast<TSkillStudyForm *>(SkillNpcStudyForm) })
+		if (study != nullptr && study->Visible) study->Describe(out);
 	if (Wenki_SkillMissionInfo != nullptr && Wenki_SkillMissionInfo->Visible)
 		for (const std::string &line : Wenki_SkillMissionInfo->InfoLines())
 			out += "skill-grade-panel \"" + platform::Big5ToUtf8(line) + "\"\n";
@@ -122,6 +124,9 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 251, [](net::BodyReader &body) {
 		if (SkillStudyForm != nullptr) SkillStudyForm->RevStudyList(body.Payload());
+	});
+	registry.Register(23, 252, [](net::BodyReader &body) {
+		if (SkillNpcStudyForm != nullptr) SkillNpcStudyForm->RevStudyList(body.Payload());
 	});
 	registry.Register(23, 244, [](net::BodyReader &) {
 		if (SkillTreeForm != nullptr) SkillTreeForm->OpenTree();

@@ -13,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/skills/ChangeRoleName.h"
+#include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/PiggyForm.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -240,7 +241,12 @@ public:
 	}
 	std::uint8_t SkillFormKind() const override { return 0; }
 	bool ForgetMode() const override { return SkillTreeViewForm != nullptr && SkillTreeViewForm->ForgetMode == 1; }
-	std::uint16_t PartnerStudySkillId(int) const override { return 0; } // awaits: TSkillNpcStudyForm
+	// The cell's Tag 1..5 indexes the shown ids.
+	std::uint16_t PartnerStudySkillId(int index) const override
+	{
+		if (SkillNpcStudyForm == nullptr || index < 0 || index > 5) return 0;
+		return SkillNpcStudyForm->StudyIds[static_cast<std::size_t>(index)];
+	}
 	int PartnerGrades(int, int) const override { return 0; } // awaits: TSkillNpcViewForm
 	std::int32_t SkillExpOfEntry(int entry) const override
 	{

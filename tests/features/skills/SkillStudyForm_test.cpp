@@ -190,3 +190,93 @@ TEST_F(SkillStudyTest, CloseHoldsTheEventOutsideBattle)
 
 } // namespace
 } // namespace orvel
+
+namespace orvel {
+namespace {
+
+// Partner 1 (kind 12009: Claw, Lick, Guard) and partner 2 (kind 12011: Claw).
+class PartnerStudyTest : public test::SkillsTest {
+protected:
+	PartnerStudyTest()
+	{
+		const std::vector<rSkillRec> skills {
+			test::SkillsTestSkill(21001, "Claw", 1, 0),
+			test::SkillsTestSkill(21002, "Lick", 1, 0, 0, [](rSkillRec &r) { r.Prereq1 = 21001; }),
+			test::SkillsTestSkill(12104, "Guard", 1, 0, 0, [](rSkillRec &r) { r.Basic = 1; }),
+			test::SkillsTestSkill(21009, "Howl", 1, 0),
+		};
+		test::WriteTable(folder.Dir(), TFSkill::Spec, skills);
+		EXPECT_TRUE(table.ReadFile());
+		FSkill = &table;
+		player->ActivePartner = 1;
+		handler.AddWindow(form = new TSkillNpcStudyForm());
+	}
+	static std::string List(std::initializer_list<std::uint16_t> ids)
+	{
+		std::string b { '\xFC', static_cast<char>(ids.size()) };
+		for (const std::uint16_t id : ids) {
+			b += static_cast<char>(id & 0xFF);
+			b += static_cast<char>(id >> 8);
+		}
+		return b;
+	}
+	TFSkill table;
+	TSkillNpcStudyForm *form = nullptr;
+};
+
+TEST_F(PartnerStudyTest, TwoFiftyTwoShowsThePartnersSkillToStudyNext)
+{
+	net::ReceiveRegistry registry;
+	RegisterSkillsRoutes(registry);
+	const std::string body = List({ 21002, 12104, 21009 });
+	net::BodyReader reader(23, body);
+	registry.SubSlot(23, 252)->handler(reader);
+	EXPECT_TRUE(form->Visible);
+	EXPECT_EQ(form->StudyCells[1]->Grade, 1); // the active partner's Lick
+	form->UpdateCells();
+	EXPECT_EQ(test::Described(*form),
+	    "partner-study-cell 1 offered 21002 shows 21001 at 34,87 studyable\n" // Claw at 3 of 10 first
+	    "partner-study-cell 2 offered 12104 shows 12104 at 124,87\n" // a basic skill has no button
+	    "partner-study-cell 3 offered 21009 shows 21009 at 214,87\n"); // no partner's kind has it
+	player->PartnerAt(1).SkillLearned[1] = 10;
+	form->UpdateCells();
+	EXPECT_EQ(form->StudyIds[1], 21002);
+	form->RevStudyList(std::string { '\xFC', 0 });
+	EXPECT_TRUE(form->Visible); // shown even for an empty list
+}
+
+TEST_F(PartnerStudyTest, StudyAsksForThePartnersCellUnlessAbsentOrMaxed)
+{
+	form->RevStudyList(List({ 21002, 21009, 21001 }));
+	form->StudyIds[3] = 21001;
+	player->PartnerAt(2).SkillLearned[1] = 10; // partner 2's Claw; partner 1 comes first
+	struct Case {
+		const char *what;
+		std::int32_t cell;
+		bool full;
+		const char *notice;
+		bool sent;
+	};
+	const Case cases[] = {
+		{ "no cell", 0, false, "", false },
+		{ "a full bag", 1, true, "Make sure to have 1 slot", false },
+		{ "no partner has it", 2, false, "Partner absent", false },
+		{ "the first partner's grade", 3, false, "", true },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.sends.clear();
+		host.bagFull = c.full;
+		form->StudyClick(c.cell);
+		EXPECT_EQ(host.LastNotice(), c.notice) << c.what;
+		EXPECT_EQ(!host.sends.empty(), c.sent) << c.what;
+	}
+	EXPECT_EQ(form->SendText, std::string("\x02\x03\x00\x09\x52", 5)); // cell 3, 21001: 7 bytes in all
+	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 23, 149 } }));
+	player->PartnerAt(1).SkillLearned[1] = 10;
+	form->StudyClick(3);
+	EXPECT_EQ(host.LastNotice(), "Reached max grade");
+}
+
+} // namespace
+} // namespace orvel
