@@ -17,6 +17,7 @@
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
+#include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillTreeViewForm.h"
@@ -344,7 +345,12 @@ public:
 		if (SkillTreeViewForm == nullptr) return {};
 		return { SkillTreeViewForm->CardSlot, 0, SkillTreeViewForm->ForgetSkillIndex };
 	}
-	net::AssortedBytes SkillNpcView() override { return {}; }
+	// The partner's slot, the forget card's bag slot and the skill's record index.
+	net::AssortedBytes SkillNpcView() override
+	{
+		if (SkillNpcViewForm == nullptr) return {};
+		return { SkillNpcViewForm->PartnerSlot, SkillNpcViewForm->CardSlot, SkillNpcViewForm->ForgetSkillIndex };
+	}
 	std::uint8_t PlayerMenuByte() override
 	{
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;

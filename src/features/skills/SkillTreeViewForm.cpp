@@ -12,6 +12,7 @@
 #include "data/TFSkillMenu.h"
 #include "features/events/GormiWidgets.h"
 #include "data/TFItem.h"
+#include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillsHost.h"
 #include "features/skills/Wenki_SkillMissionInfo.h"
@@ -170,21 +171,36 @@ void TSkillTreeView::Draw()
 	}
 }
 
+TSkillTreeViewForm *TSkillTreeView::View() const { return dynamic_cast<TSkillTreeViewForm *>(Parent); }
+
 void TSkillTreeView::DblClick()
 {
+	// The forget mode is the player's window's, for the partner view too.
 	if (SkillTreeViewForm == nullptr || SkillTreeViewForm->ForgetMode != 0 || FSkill == nullptr) return;
 	const TSkillMenuEntry *entry = ViewEntry(Tag);
-	if (entry != nullptr) ShowSkillInfo(FSkill->IndexOfId(entry->Words[1]));
+	if (entry == nullptr) return;
+	const std::int32_t index = FSkill->IndexOfId(entry->Words[1]);
+	if (View() == SkillTreeViewForm)
+		ShowSkillInfo(index);
+	else
+		ShowPartnerSkillInfo(index);
 }
 
 void TSkillTreeView::MouseDown(ShiftState, std::int32_t, std::int32_t)
 {
-	if (SkillTreeViewForm == nullptr || FSkill == nullptr) return;
+	TSkillTreeViewForm *view = View();
+	if (view == nullptr || FSkill == nullptr) return;
 	const TSkillMenuEntry *entry = ViewEntry(Tag);
-	if (entry != nullptr) SkillTreeViewForm->TryForget(FSkill->IndexOfId(entry->Words[1]), CellSlot);
+	if (entry != nullptr) view->TryForget(FSkill->IndexOfId(entry->Words[1]), CellSlot);
 }
 
 TSkillTreeViewForm::TSkillTreeViewForm()
+    : TSkillTreeViewForm(true)
+{
+	SkillTreeViewForm = this;
+}
+
+TSkillTreeViewForm::TSkillTreeViewForm(bool readLines)
 {
 	ClassText = "TSkillTreeViewForm";
 	Setup("Form_SKillFireS11", (ScreenWidth - 557) / 2, (ScreenHeight - 502) / 2, 557, 502);
@@ -230,8 +246,7 @@ TSkillTreeViewForm::TSkillTreeViewForm()
 		b->OnMouseUp = handler(n);
 		PageButtons[n] = b;
 	}
-	ReadMenuLines();
-	SkillTreeViewForm = this;
+	if (readLines) ReadMenuLines();
 }
 
 TSkillTreeViewForm::~TSkillTreeViewForm()
@@ -383,12 +398,15 @@ void TSkillTreeViewForm::SelectPage(std::uint8_t n)
 	PageMarks[n]->Visible = true;
 }
 
-// The partner view is not built: page 6 only closes this window.
 void TSkillTreeViewForm::SelectPartnerPage()
 {
 	ClearPageMarks();
 	ClearForgetMarks();
 	CloseClick();
+	if (SkillNpcViewForm == nullptr) return;
+	SkillNpcViewForm->SetPosition(Left, Top);
+	SkillNpcViewForm->ShowView();
+	SkillNpcViewForm->SelectPartnerPage();
 }
 
 void TSkillTreeViewForm::RefreshPage()
@@ -473,6 +491,19 @@ std::uint32_t ForgetExpOfKey(std::uint16_t key)
 
 } // namespace
 
+std::uint8_t FindForgetCard()
+{
+	SkillsHost *host = SkillsHostOf();
+	if (host == nullptr) return 0;
+	std::array<std::uint8_t, 4> cards {}; // the first slot of each card kind 1..3
+	for (int slot = 1; slot <= 50 && (cards[1] == 0 || cards[2] == 0 || cards[3] == 0); ++slot) {
+		if (!host->BagSlotUsable(slot)) continue;
+		const std::uint8_t kind = TFItem::GetItem34408Variant(host->BagItemId(slot));
+		if (kind >= 1 && kind <= 3 && cards[kind] == 0) cards[kind] = static_cast<std::uint8_t>(slot);
+	}
+	return cards[2] != 0 ? cards[2] : cards[3] != 0 ? cards[3] : cards[1];
+}
+
 std::int64_t ForgetTakenExp(std::uint8_t bonusGrade, std::uint16_t cardValue, std::uint32_t exp)
 {
 	const auto a = static_cast<std::int64_t>(std::lround(bonusGrade * 1000.0)) + 10000;
@@ -501,13 +532,8 @@ void TSkillTreeViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
 		ForgetNotice("No inventory space");
 		return;
 	}
-	std::array<std::uint8_t, 4> cards {}; // the first slot of each card kind 1..3
-	for (int slot = 1; slot <= 50 && (cards[1] == 0 || cards[2] == 0 || cards[3] == 0); ++slot) {
-		if (!host->BagSlotUsable(slot)) continue;
-		const std::uint8_t kind = TFItem::GetItem34408Variant(host->BagItemId(slot));
-		if (kind >= 1 && kind <= 3 && cards[kind] == 0) cards[kind] = static_cast<std::uint8_t>(slot);
-	}
-	if (cards[1] == 0 && cards[2] == 0 && cards[3] == 0) {
+	const std::uint8_t card = FindForgetCard();
+	if (card == 0) {
 		ForgetNotice("Can't forget skill, no card");
 		return;
 	}
@@ -518,15 +544,7 @@ void TSkillTreeViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
 			return;
 		}
 	}
-	ForgetSkillIndex = SkillIndex;
-	ForgetCell = Cell;
-	CardSlot = cards[2] != 0 ? cards[2] : cards[3] != 0 ? cards[3] : cards[1];
-	if (IconCells[static_cast<std::size_t>(Cell)]->Marked != 0) {
-		ConfirmForget();
-		return;
-	}
-	const std::string question = ("Want to forget-" + rec.Name).substr(0, kForgetQuestionMax);
-	host->Ask(question, [this] { ConfirmForget(); }, [] {}, false);
+	AskForget(rec.Name, SkillIndex, Cell, card);
 }
 
 void TSkillTreeViewForm::ConfirmForget()
@@ -537,21 +555,17 @@ void TSkillTreeViewForm::ConfirmForget()
 	const std::uint32_t exp = ForgetExpOfKey(rec.Key);
 	const std::int64_t taken = ForgetTakenExp(ViewGradeOf(kForgetSkillBonus), host->BagItemValue(CardSlot), exp);
 	const int left = FSkill->GradeForSe(rec.Id, static_cast<std::uint32_t>(exp - taken));
-	const int grade = ViewGradeOf(rec.Id);
-	if (left == grade) {
-		SendForget();
-		return;
-	}
-	host->Ask("Skill Level" + std::to_string(grade) + "->" + std::to_string(left) + "Forget", [this] { SendForget(); },
-	    [] {}, false);
+	AskGradeLeft(ViewGradeOf(rec.Id), left);
 }
 
-void TSkillTreeViewForm::SendForget()
+void TSkillTreeViewForm::SendForget() { MarkAndSend(94, 8); }
+
+void TSkillTreeViewForm::MarkAndSend(std::uint8_t kind, std::uint8_t sub)
 {
 	if (ForgetCell < 0 || ForgetCell > static_cast<std::int32_t>(kCells)) return;
 	LearnedCells[static_cast<std::size_t>(ForgetCell)]->Marked = 1;
 	IconCells[static_cast<std::size_t>(ForgetCell)]->Marked = 1;
-	if (SkillsHost *host = SkillsHostOf()) host->Send(94, 8);
+	if (SkillsHost *host = SkillsHostOf()) host->Send(kind, sub);
 }
 
 void TSkillTreeViewForm::ClearForgetMarks()
@@ -567,15 +581,45 @@ void TSkillTreeViewForm::Describe(std::string &out) const
 	out += "skill-tree-view mode " + std::to_string(ForgetMode) + " page " + std::to_string(Page) + " sheet "
 	    + std::to_string(Sheet) + "/" + std::to_string(SheetsOfPage(Page)) + " picture " + PicName + " lines "
 	    + std::to_string(MenuLines.LineCount) + "\n";
+	DescribeCells(out, "skill-tree-view-cell ");
+}
+
+void TSkillTreeViewForm::DescribeCells(std::string &out, std::string_view prefix) const
+{
 	for (std::size_t k = 1; k <= kCells; ++k) {
 		const TSkillMenuEntry *entry = ViewEntry(IconCells[k]->Tag);
 		if (entry == nullptr) continue;
-		out += "skill-tree-view-cell " + std::to_string(entry->Words[1]) + " at " + std::to_string(IconCells[k]->Left)
-		    + "," + std::to_string(IconCells[k]->Top);
+		out += std::string(prefix) + std::to_string(entry->Words[1]) + " at " + std::to_string(IconCells[k]->Left) + ","
+		    + std::to_string(IconCells[k]->Top);
 		if (LearnedCells[k]->Visible) out += " learned " + std::to_string(LearnedCells[k]->Grade);
 		if (IconCells[k]->Marked != 0) out += " marked";
 		out += "\n";
 	}
+}
+
+void TSkillTreeViewForm::AskForget(std::string_view name, std::int32_t SkillIndex, std::int32_t Cell, std::uint8_t card)
+{
+	ForgetSkillIndex = SkillIndex;
+	ForgetCell = Cell;
+	CardSlot = card;
+	if (IconCells[static_cast<std::size_t>(Cell)]->Marked != 0) {
+		ConfirmForget();
+		return;
+	}
+	if (SkillsHost *host = SkillsHostOf())
+		host->Ask(("Want to forget-" + std::string(name)).substr(0, kForgetQuestionMax), [this] { ConfirmForget(); },
+		    [] {}, false);
+}
+
+void TSkillTreeViewForm::AskGradeLeft(int grade, int left)
+{
+	SkillsHost *host = SkillsHostOf();
+	if (left == grade || host == nullptr) {
+		if (left == grade) SendForget();
+		return;
+	}
+	host->Ask("Skill Level" + std::to_string(grade) + "->" + std::to_string(left) + "Forget", [this] { SendForget(); },
+	    [] {}, false);
 }
 
 } // namespace orvel

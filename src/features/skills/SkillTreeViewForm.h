@@ -61,6 +61,8 @@ std::int64_t ForgetTakenExp(std::uint8_t bonusGrade, std::uint16_t cardValue, st
 // The range value (word 13) of the first skill-menu entry of a skill; 0 when none.
 std::uint16_t SkillRangeOf(std::uint16_t Id);
 
+class TSkillTreeViewForm;
+
 class TSkillTreeView : public TJarvo_panel {
 public:
 	explicit TSkillTreeView(TJarvo_GrBasic *AParent);
@@ -72,6 +74,8 @@ public:
 	std::int32_t NameOffsetX = 0;
 	std::string NamePicName;
 
+	// The window the cell lies on (the player's view or the partner view).
+	TSkillTreeViewForm *View() const;
 	void SetNamePicture(std::uint16_t SkillId);
 	void ClearNamePicture();
 	void Draw() override;
@@ -100,16 +104,16 @@ public:
 	void Show() override;
 	void Draw() override;
 	void ReadMenuLines();
-	void LayoutCells();
-	void RefreshGrades();
-	void SelectPage(std::uint8_t n);
-	void SelectPartnerPage();
+	virtual void LayoutCells();
+	virtual void RefreshGrades();
+	virtual void SelectPage(std::uint8_t n);
+	virtual void SelectPartnerPage();
 	void ClearPageMarks();
-	void RefreshPage();
-	void SheetUpClick();
-	void SheetDownClick();
+	virtual void RefreshPage();
+	virtual void SheetUpClick();
+	virtual void SheetDownClick();
 	void PickBackground();
-	void CloseClick();
+	virtual void CloseClick();
 	// The number of sheets of a page: 4 on page 1, 3 on page 5, 1 on pages 2..4, 0 else.
 	static std::uint8_t SheetsOfPage(std::uint8_t page);
 	// The player's skill experience of an entry's skill; 0 for an unknown or unkeyed skill.
@@ -118,17 +122,32 @@ public:
 	std::vector<SkMenuLinePiece> ShownLinePieces();
 
 	// Forgetting a skill with a forget card.
-	void TryForget(std::int32_t SkillIndex, std::int32_t Cell);
-	void ConfirmForget();
-	void SendForget();
+	virtual void TryForget(std::int32_t SkillIndex, std::int32_t Cell);
+	virtual void ConfirmForget();
+	virtual void SendForget();
 	void ClearForgetMarks();
 
 	// The state dump's lines: mode, page, sheet, picture and a line per laid-out cell.
 	void Describe(std::string &out) const;
 
+protected:
+	explicit TSkillTreeViewForm(bool readLines);
+	// Marks both cells of the clicked slot and sends the request of kind and sub-code.
+	void MarkAndSend(std::uint8_t kind, std::uint8_t sub);
+	// Keeps the attempt that passed the checks and asks the first question, skipped for a
+	// marked cell.
+	void AskForget(std::string_view name, std::int32_t SkillIndex, std::int32_t Cell, std::uint8_t card);
+	// The second question when forgetting changes the grade; else the request at once.
+	void AskGradeLeft(int grade, int left);
+	void DescribeCells(std::string &out, std::string_view prefix) const;
+
 private:
 	bool EntryShownHere(std::int32_t e) const;
 };
+
+// The first slot of each card kind in the bag, the kind 2 card first, then 3, then 1; 0
+// when no usable card is there.
+std::uint8_t FindForgetCard();
 
 extern TSkillTreeViewForm *SkillTreeViewForm;
 

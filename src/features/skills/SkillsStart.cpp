@@ -11,6 +11,7 @@
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/skills/SkillTreeForm.h"
+#include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
@@ -54,6 +55,7 @@ void RegisterSkillsWindowClasses()
 	SkillsRegisterOne<TSkillTreeForm>("TSkillTreeForm");
 	SkillsRegisterOne<TWenki_SkillMissionInfo>("TWenki_SkillMissionInfo");
 	SkillsRegisterOne<TSkillTreeViewForm>("TSkillTreeViewForm");
+	SkillsRegisterOne<TSkillNpcViewForm>("TSkillNpcViewForm");
 	SkillsRegisterOne<TSkillStudyForm>("TSkillStudyForm");
 	SkillsRegisterOne<TSkillNpcStudyForm>("TSkillNpcStudyForm");
 }
@@ -73,6 +75,7 @@ void DescribeSkillWindows(std::string &out)
 {
 	if (SkillTreeForm != nullptr && SkillTreeForm->Visible) SkillTreeForm->Describe(out);
 	if (SkillTreeViewForm != nullptr && SkillTreeViewForm->Visible) SkillTreeViewForm->Describe(out);
+	if (SkillNpcViewForm != nullptr && SkillNpcViewForm->Visible) SkillNpcViewForm->Describe(out);
 	for (const TSkillStudyForm *study : { SkillStudyForm, static_cast<TSkillStudyForm *>(SkillNpcStudyForm) })
 		if (study != nullptr && study->Visible) study->Describe(out);
 	if (Wenki_SkillMissionInfo != nullptr && Wenki_SkillMissionInfo->Visible)
@@ -127,6 +130,9 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 252, [](net::BodyReader &body) {
 		if (SkillNpcStudyForm != nullptr) SkillNpcStudyForm->RevStudyList(body.Payload());
+	});
+	registry.Register(15, 34, [](net::BodyReader &body) {
+		if (SkillNpcViewForm != nullptr) SkillNpcViewForm->RevPartnerGrades(body.Payload());
 	});
 	registry.Register(23, 244, [](net::BodyReader &) {
 		if (SkillTreeForm != nullptr) SkillTreeForm->OpenTree();
