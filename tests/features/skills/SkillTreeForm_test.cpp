@@ -225,6 +225,7 @@ protected:
 			skill(13005, 205, 2, 100, 1, 0),
 			skill(13006, 206, 7, 100, 1, 0),
 			skill(13007, 207, 0, 100, 1, 100123),
+			skill(13008, 208, 0, 100, 1, 13002), // quest mark 13001
 		};
 		test::WriteTable(folder.Dir(), TFSkill::Spec, skills);
 		EXPECT_TRUE(table.ReadFile());
@@ -281,6 +282,18 @@ TEST_F(SkillGradeTest, ThePanelShowsGradeNeedAndTheTeachingNpc)
 
 	player->LearnedSkills[207][0] = 5;
 	EXPECT_EQ(panel->InfoLines()[2], "Reached max grade");
+}
+
+TEST_F(SkillGradeTest, AQuestSourceOpensThePanelOnItsMarkWithoutATeacher)
+{
+	ShowSkillInfo(table.IndexOfId(13007));
+	ShowSkillInfo(table.IndexOfId(13008));
+	EXPECT_TRUE(panel->Visible);
+	EXPECT_EQ(panel->TeacherNpc, 0);
+	EXPECT_EQ(panel->QuestId, 13001);
+	const std::vector<std::string> lines = panel->InfoLines();
+	ASSERT_EQ(lines.size(), 6u);
+	EXPECT_EQ(lines[4], "Obtained from:");
 }
 
 TEST_F(SkillGradeTest, ASkillWithoutSourceDoesNotOpenThePanelButSwitchesAnOpenOne)
