@@ -68,6 +68,10 @@ std::vector<rItemRec> SampleItems()
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
+	// A forget card of the first kind, with the blue herb's icon.
+	items.push_back(SampleItem(34408, "Forget Card", 3, 9, 2002));
+	// What a forgetting must find bag room for.
+	items.push_back(SampleItem(10001, "Skill Book", 3, 9, 2002));
 	// A food (class 23) for the ice box and the stall case, with the blue herb's icon.
 	items.push_back(SampleItem(SampleRiceBall, "Rice Ball", 23, 0, 2002));
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
@@ -365,11 +369,18 @@ std::vector<SampleTableFile> SampleTableFiles()
 	recipe.Materials[0] = { 2001, 2 };
 	recipe.MaterialCount = 1;
 	recipe.Minutes = 1;
-	std::vector<rSkillMenuRec> menu(1);
-	menu[0].SkillId = 10100;
-	menu[0].Row = 1;
-	menu[0].Column = 1;
-	menu[0].Sheet = 1;
+	// The fire skill tree's first sheet: attack, Heal and Power Slash in the first row,
+	// Fire Ball under the attack, which it needs.
+	std::vector<rSkillMenuRec> menu(4);
+	const std::uint16_t menuSkills[] = { 10100, 10101, 10102, 10104 };
+	const std::uint8_t menuRows[] = { 1, 1, 2, 1 }, menuColumns[] = { 1, 2, 1, 3 };
+	for (std::size_t i = 0; i < menu.size(); ++i) {
+		menu[i].SkillId = menuSkills[i];
+		menu[i].Row = menuRows[i];
+		menu[i].Column = menuColumns[i];
+		menu[i].Sheet = 1;
+	}
+	menu[2].Requirement1 = 10100;
 	rFightEnterInfo entry;
 	entry.Key = 59001;
 	entry.SceneNo = 2;

@@ -20,6 +20,10 @@
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/skills/SkillNpcViewForm.h"
+#include "features/skills/SkillStudyForm.h"
+#include "features/skills/SkillTreeForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Ruvo_AuctionManage.h"
@@ -167,9 +171,12 @@ public:
 	net::PartnerClassFields PartnerClass() override { return PetClassPlan(); }
 	std::string NpcExpCardRequest() override { return PartyNpcExpCardRequest(); }
 	std::string ShareCardRequest() override { return PartyShareCardRequest(); }
-	std::string SkillTreeRequest() override { return {}; }
-	std::string SkillStudyRequest() override { return {}; }
-	std::string NpcSkillStudyRequest() override { return {}; }
+	std::string SkillTreeRequest() override { return SkillTreeForm != nullptr ? SkillTreeForm->Body : std::string {}; }
+	std::string SkillStudyRequest() override { return SkillStudyForm != nullptr ? SkillStudyForm->SendText : std::string {}; }
+	std::string NpcSkillStudyRequest() override
+	{
+		return SkillNpcStudyForm != nullptr ? SkillNpcStudyForm->SendText : std::string {};
+	}
 	std::uint8_t SkillBook() override { return 0; }
 	std::string BookRequest() override { return {}; }
 	std::string BeerRequest() override { return {}; }
@@ -349,8 +356,18 @@ public:
 		return { OrvelLuckyStarBet->ChosenSign, OrvelLuckyStarBet->ChosenGrade, 0 };
 	}
 	net::AssortedBytes MagicSpar() override { return {}; }
-	net::AssortedBytes SkillTreeView() override { return {}; }
-	net::AssortedBytes SkillNpcView() override { return {}; }
+	// The forget card's bag slot and the skill's record index.
+	net::AssortedBytes SkillTreeView() override
+	{
+		if (SkillTreeViewForm == nullptr) return {};
+		return { SkillTreeViewForm->CardSlot, 0, SkillTreeViewForm->ForgetSkillIndex };
+	}
+	// The partner's slot, the forget card's bag slot and the skill's record index.
+	net::AssortedBytes SkillNpcView() override
+	{
+		if (SkillNpcViewForm == nullptr) return {};
+		return { SkillNpcViewForm->PartnerSlot, SkillNpcViewForm->CardSlot, SkillNpcViewForm->ForgetSkillIndex };
+	}
 	std::uint8_t PlayerMenuByte() override
 	{
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;

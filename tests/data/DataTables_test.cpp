@@ -49,14 +49,15 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(Formula->Record().Version, 3);
 	EXPECT_EQ(FCompound2->FindRecipe(2002, 0), 1);
 	EXPECT_EQ(FCompound2->FindRecipe(SampleStew, 0), 2); // the house oven's stew
-	EXPECT_EQ(SkillMenuEntryCount, 1);
+	EXPECT_EQ(SkillMenuEntryCount, 4); // the fire skill tree's first sheet
 	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
 	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
 	EXPECT_EQ(FightSceInfo->RecordCount(), 2);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	// The header, nine items, the quest book, the GPS item, the partner windows' three, the
-	// training windows' two, the house's twelve and the robot style's forty.
-	EXPECT_EQ(ItemFileSize, 69 * 451);
+	// The header, nine items, the quest book, the GPS item, the forget card and its skill book,
+	// the partner windows' three, the training windows' two, the house's twelve and the robot
+	// style's forty.
+	EXPECT_EQ(ItemFileSize, 71 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 
 	FreeDataTables();

@@ -22,6 +22,7 @@
 #include "support/FixtureFont.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixturePixelRuns.h"
+#include "support/FixtureSkillLines.h"
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureSettings.h"
 #include "support/FixtureSound.h"
@@ -269,6 +270,15 @@ void SkillMemorySeeds()
 	Seed("fuzz_skillmemory", "short", EncodeSkillMemory(table).substr(0, 20));
 }
 
+void SkillLineSeeds()
+{
+	using test::SkMenuLineRecord;
+	Seed("fuzz_skilllines", "runs",
+	    SkMenuLineRecord(2, 3, 100, 40, 1, 1, 1) + SkMenuLineRecord(0, 0, 0, 0) + SkMenuLineRecord(3, 2, 100, 40, 1, 1, 2)
+	        + SkMenuLineRecord(4, 1, 100, 40, 1, 1, 5));
+	Seed("fuzz_skilllines", "tail", SkMenuLineRecord(1, 1, 0, 0) + "tail");
+}
+
 void StoryFileSeeds()
 {
 	// Byte 0: 0 a scene event file, 1 a cut-scene file, 2 the cut-scene pack.
@@ -358,6 +368,7 @@ int main(int argc, char **argv)
 	orvel::fuzz::SpriteSeeds();
 	orvel::fuzz::SkillMotionSeeds();
 	orvel::fuzz::SkillMemorySeeds();
+	orvel::fuzz::SkillLineSeeds();
 	orvel::fuzz::StoryFileSeeds();
 	orvel::fuzz::SceneEventSeeds();
 	orvel::fuzz::WorldSeeds();

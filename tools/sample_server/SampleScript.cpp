@@ -127,6 +127,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
+	Scenario { "skill-trees", InstallSkillTreesScenario },
 	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "calendar", InstallCalendarScenario },

@@ -131,6 +131,9 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
 // skill memory, the job change and the rename answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "skill-trees": the sample's fire skill tree opened by a chat line (23/244), its learn
+// requests (23/139) answered by the raised grade.
+void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The money services (ScenarioMoney.cpp): the house with its teller; a set security code, the
 // auction's slots, a sale and a winning bid, a teller deposit and a two-part announcement.
 void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -31,6 +31,16 @@ public:
 	virtual void HideWindowOfClass(std::string_view className) = 0;
 	// The skill tree view in its normal mode (not the forgetting one), shown.
 	virtual void ShowSkillTreeView() = 0;
+	// The bag for forgetting: the free cell an item would take (0 none), whether a slot
+	// 1..50 is unlocked and usable now (a weekly limit may say so), its item and the item's
+	// stored value.
+	virtual std::uint8_t FreeBagCellFor(std::uint16_t itemId) = 0;
+	virtual std::uint8_t FreeBagSlots() const = 0;
+	virtual bool BagSlotUsable(int slot) = 0;
+	virtual std::uint16_t BagItemId(int slot) const = 0;
+	virtual std::uint16_t BagItemValue(int slot) const = 0;
+	// A window an event opened has closed (the event manager's hold).
+	virtual void HoldEvents() = 0;
 	// A friend or a guild member has an unread message, or letters wait in the furniture
 	// mailbox.
 	virtual bool UnreadMessagesLeft() const = 0;

@@ -10,7 +10,12 @@
 #include "features/skills/CareerForm.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
+#include "features/skills/SkillTreeForm.h"
+#include "features/skills/SkillNpcViewForm.h"
+#include "features/skills/SkillStudyForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
+#include "features/skills/Wenki_SkillMissionInfo.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "hud/ChatShell.h"
@@ -47,6 +52,12 @@ void RegisterSkillsWindowClasses()
 	SkillsRegisterOne<TCareerForm>("TCareerForm");
 	SkillsRegisterOne<TChangeRoleName>("TChangeRoleName");
 	SkillsRegisterOne<TShopSysMsgForm>("TShopSysMsgForm");
+	SkillsRegisterOne<TSkillTreeForm>("TSkillTreeForm");
+	SkillsRegisterOne<TWenki_SkillMissionInfo>("TWenki_SkillMissionInfo");
+	SkillsRegisterOne<TSkillTreeViewForm>("TSkillTreeViewForm");
+	SkillsRegisterOne<TSkillNpcViewForm>("TSkillNpcViewForm");
+	SkillsRegisterOne<TSkillStudyForm>("TSkillStudyForm");
+	SkillsRegisterOne<TSkillNpcStudyForm>("TSkillNpcStudyForm");
 }
 
 void UpdateUnreadBlink()
@@ -62,6 +73,14 @@ void UpdateUnreadBlink()
 
 void DescribeSkillWindows(std::string &out)
 {
+	if (SkillTreeForm != nullptr && SkillTreeForm->Visible) SkillTreeForm->Describe(out);
+	if (SkillTreeViewForm != nullptr && SkillTreeViewForm->Visible) SkillTreeViewForm->Describe(out);
+	if (SkillNpcViewForm != nullptr && SkillNpcViewForm->Visible) SkillNpcViewForm->Describe(out);
+	for (const TSkillStudyForm *study : { SkillStudyForm, static_cast<TSkillStudyForm *>(SkillNpcStudyForm) })
+		if (study != nullptr && study->Visible) study->Describe(out);
+	if (Wenki_SkillMissionInfo != nullptr && Wenki_SkillMissionInfo->Visible)
+		for (const std::string &line : Wenki_SkillMissionInfo->InfoLines())
+			out += "skill-grade-panel \"" + platform::Big5ToUtf8(line) + "\"\n";
 	const TZello_SkillForm *w = Zello_SkillForm;
 	if (w == nullptr) return;
 	if (w->PendingSkill != 0) out += "skill-pending " + std::to_string(w->PendingSkill) + "\n";
@@ -105,6 +124,18 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(79, 3, [](net::BodyReader &body) {
 		if (CareerForm != nullptr) CareerForm->SwitchResult(body.Payload());
+	});
+	registry.Register(23, 251, [](net::BodyReader &body) {
+		if (SkillStudyForm != nullptr) SkillStudyForm->RevStudyList(body.Payload());
+	});
+	registry.Register(23, 252, [](net::BodyReader &body) {
+		if (SkillNpcStudyForm != nullptr) SkillNpcStudyForm->RevStudyList(body.Payload());
+	});
+	registry.Register(15, 34, [](net::BodyReader &body) {
+		if (SkillNpcViewForm != nullptr) SkillNpcViewForm->RevPartnerGrades(body.Payload());
+	});
+	registry.Register(23, 244, [](net::BodyReader &) {
+		if (SkillTreeForm != nullptr) SkillTreeForm->OpenTree();
 	});
 	for (const std::uint8_t kind : { 14, 39 })
 		registry.AddHook(kind, net::HookStage::After, [](net::BodyReader &) { UpdateUnreadBlink(); });

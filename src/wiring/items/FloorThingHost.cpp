@@ -14,6 +14,9 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/skills/ChangeRoleName.h"
+#include "features/skills/SkillNpcViewForm.h"
+#include "features/skills/SkillStudyForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/PiggyForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -244,11 +247,26 @@ public:
 		return Player != nullptr ? Player->PartnerSlotById(npc) : 0;
 	}
 	std::uint8_t SkillFormKind() const override { return 0; }
-	bool ForgetMode() const override { return false; }
-	std::uint16_t PartnerStudySkillId(int) const override { return 0; }
-	int PartnerGrades(int, int) const override { return 0; }
-	std::int32_t SkillExpOfEntry(int) const override { return 0; }
-	std::int32_t PartnerSkillExpOfEntry(int) const override { return 0; }
+	bool ForgetMode() const override { return SkillTreeViewForm != nullptr && SkillTreeViewForm->ForgetMode == 1; }
+	// The cell's Tag 1..5 indexes the shown ids.
+	std::uint16_t PartnerStudySkillId(int index) const override
+	{
+		if (SkillNpcStudyForm == nullptr || index < 0 || index > 5) return 0;
+		return SkillNpcStudyForm->StudyIds[static_cast<std::size_t>(index)];
+	}
+	int PartnerGrades(int row, int slot) const override
+	{
+		if (SkillNpcViewForm == nullptr || row < 0 || row > 50 || slot < 0 || slot > 6) return 0;
+		return SkillNpcViewForm->PartnerGrades[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot)];
+	}
+	std::int32_t SkillExpOfEntry(int entry) const override
+	{
+		return SkillTreeViewForm != nullptr ? SkillTreeViewForm->SkillExpOfEntry(entry) : 0;
+	}
+	std::int32_t PartnerSkillExpOfEntry(int entry) const override
+	{
+		return SkillNpcViewForm != nullptr ? SkillNpcViewForm->PartnerSkillExpOfEntry(entry) : 0;
+	}
 
 private:
 	static TFollowNpc *Follower(int slot)

@@ -10,6 +10,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -224,6 +225,12 @@ public:
 		case ItemToolWindow::GpsRecord:
 			if (GPSForm == nullptr) return false;
 			GPSForm->UpgradeItem(static_cast<std::uint8_t>(slot));
+			return true;
+		case ItemToolWindow::SkillTreeView:
+			if (SkillTreeViewForm == nullptr) return false;
+			SkillTreeViewForm->ItemRaised = 0;
+			SkillTreeViewForm->ForgetMode = 1;
+			SkillTreeViewForm->Show();
 			return true;
 		case ItemToolWindow::MagicBottle:
 			if (MagicBottleForm == nullptr) return false;

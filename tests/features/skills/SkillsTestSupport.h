@@ -3,6 +3,7 @@
 // host that records what the windows show, ask and send.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "battle/FakeCommandWorld.h"
 #include "data/DataTables.h"
 #include "data/DataTestSupport.h"
+#include "data/TFSkillMenu.h"
 #include "features/skills/SkillsHost.h"
 #include "net/Kestu_Connect.h"
 #include "ui/UiTestKit.h"
@@ -54,6 +56,16 @@ public:
 	void HideWindowOfClass(std::string_view name) override { hidden.emplace_back(name); }
 	void ShowSkillTreeView() override { ++treeViews; }
 	bool UnreadMessagesLeft() const override { return unread; }
+	std::uint8_t FreeBagCellFor(std::uint16_t) override { return bagFull ? 0 : 1; }
+	std::uint8_t FreeBagSlots() const override { return bagFull ? 0 : 1; }
+	void HoldEvents() override { ++holds; }
+	int holds = 0;
+	bool BagSlotUsable(int slot) override { return slot != lockedSlot; }
+	std::uint16_t BagItemId(int slot) const override { return slot >= 1 && slot <= 50 ? bag[slot].first : 0; }
+	std::uint16_t BagItemValue(int slot) const override { return slot >= 1 && slot <= 50 ? bag[slot].second : 0; }
+	std::array<std::pair<std::uint16_t, std::uint16_t>, 51> bag {}; // item and stored value by slot
+	bool bagFull = false;
+	int lockedSlot = 0;
 	std::string LastNotice() const { return notices.empty() ? std::string() : notices.back(); }
 };
 
@@ -72,6 +84,37 @@ inline rSkillRec SkillsTestSkill(std::uint16_t id, const char *name, std::uint8_
 	r.MaxGrade = 10;
 	if (more) more(r);
 	return r;
+}
+
+// Keeps the skill-menu entries of the process and gives them back; a test fills its own.
+class ScopedSkillMenuEntries {
+public:
+	ScopedSkillMenuEntries()
+	    : saved_(SkillMenuEntries)
+	    , count_(SkillMenuEntryCount)
+	{
+		SkillMenuEntries = {};
+		SkillMenuEntryCount = 0;
+	}
+	~ScopedSkillMenuEntries()
+	{
+		SkillMenuEntries = saved_;
+		SkillMenuEntryCount = count_;
+	}
+	ScopedSkillMenuEntries(const ScopedSkillMenuEntries &) = delete;
+	ScopedSkillMenuEntries &operator=(const ScopedSkillMenuEntries &) = delete;
+
+private:
+	std::array<TSkillMenuEntry, SkillMenuEntryMax + 1> saved_;
+	std::uint16_t count_;
+};
+
+// The state dump lines a window's Describe gives.
+template <typename W> std::string Described(const W &window)
+{
+	std::string out;
+	window.Describe(out);
+	return out;
 }
 
 // Skills: the basic commands, a passive (category 13, class 9), an energy skill, a

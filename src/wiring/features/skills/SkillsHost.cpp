@@ -8,9 +8,15 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -60,7 +66,31 @@ public:
 	{
 		if (TJarvo_GrBasic *w = Windows().FindClass(className); w != nullptr && w->Visible) w->Hide();
 	}
-	void ShowSkillTreeView() override { } // awaits: TSkillTreeViewForm
+	void ShowSkillTreeView() override
+	{
+		if (SkillTreeViewForm == nullptr) return;
+		SkillTreeViewForm->ForgetMode = 0;
+		SkillTreeViewForm->Show();
+	}
+	std::uint8_t FreeBagCellFor(std::uint16_t itemId) override { return Items().Things().FindFreeGridCell(itemId); }
+	std::uint8_t FreeBagSlots() const override { return Items().Things().CountFreeSlots(); }
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
+	bool BagSlotUsable(int slot) override
+	{
+		TThingManage &things = Items().Things();
+		return things.CheckSlotLock(slot, false, 0) == 0 && things.CanUseSlot(slot);
+	}
+	std::uint16_t BagItemId(int slot) const override
+	{
+		return slot >= 1 && slot <= 50 ? Items().Lists().Bag(slot).ItemId : std::uint16_t { 0 };
+	}
+	std::uint16_t BagItemValue(int slot) const override
+	{
+		return slot >= 1 && slot <= 50 ? Items().Lists().Bag(slot).AttrC : std::uint16_t { 0 };
+	}
 	// The friend list, the guild member list and the furniture mailbox keep no unread marks.
 	bool UnreadMessagesLeft() const override { return false; } // awaits: TReadFurMailBoxForm
 };
