@@ -170,11 +170,7 @@ public:
 // The friend table and the guild's member rows.
 class ShellSocialFriends final : public SocialFriendSource {
 public:
-	std::string FriendName(std::int32_t id) const override
-	{
-		const int k = id != 0 ? FindFriend(id) : 0;
-		return k != 0 ? FriendTable[static_cast<std::size_t>(k)].Name : std::string {};
-	}
+	std::string FriendName(std::int32_t id) const override { return FriendListedName(id); }
 	std::string GuildMemberName(std::int32_t id) const override
 	{
 		const int k = Hobra_OrganManage != nullptr ? Hobra_OrganManage->FindMember(id) : 0;
