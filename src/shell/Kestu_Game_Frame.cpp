@@ -336,7 +336,7 @@ void TForm1::InGameFrame()
 void TForm1::MoviePass()
 {
 	StopStoryScene();
-	hooks_.ClearFieldTransitionIf16();
+	ClearRemainFieldTrans();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	MovieFrame();
 	FrameGuarded([&] {

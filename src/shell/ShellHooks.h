@@ -54,7 +54,6 @@ public:
 	virtual void InGamePass(TForm1 &form);
 
 	// ---- The story movie pass.
-	virtual void ClearFieldTransitionIf16() { }
 	virtual void HideHudWindows();
 	// Takes the story window's requested screenshot and clears the request.
 	virtual void StoryScreenshotStep();

@@ -205,10 +205,11 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	Movie->Running = 1;
 	Movie->StepCount = -1;
 	std::vector<std::string> movie = head;
-	for (const char *step : { "ClearFieldTransitionIf16", "WindowsUpdate", "WindowsUpdate", "WindowsPaint",
-	         "HideHudWindows" })
+	for (const char *step : { "WindowsUpdate", "WindowsUpdate", "WindowsPaint", "HideHudWindows" })
 		movie.push_back(step);
+	form->TransKind = 16; // a field transition left running ends with the movie pass
 	EXPECT_EQ(OneFrame(), movie);
+	EXPECT_EQ(form->TransKind, 0);
 	EXPECT_EQ(form->StillCopied, 1);
 	EXPECT_EQ(Movie, nullptr);
 

@@ -50,7 +50,6 @@ public:
 	void AboutSound() override { Note("AboutSound"); }
 	void CursorUpdate() override { Note("CursorUpdate"); }
 	void InGamePass(TForm1 &) override { Note("InGamePass"); }
-	void ClearFieldTransitionIf16() override { Note("ClearFieldTransitionIf16"); }
 	void HideHudWindows() override { Note("HideHudWindows"); }
 	void StopPositionalSounds() override { Note("StopPositionalSounds"); }
 	void SetTransition(int kind) override { Note("SetTransition:" + std::to_string(kind)); }
