@@ -158,6 +158,16 @@ void TPlayerItems::RemoveItemById(std::uint16_t itemId, int n)
 	RefreshCells();
 }
 
+std::int32_t TPlayerItems::CountBagItem(std::uint16_t itemId) const
+{
+	std::int32_t total = 0;
+	for (int slot = 1; slot <= kBagSlots; ++slot) {
+		const TThing &thing = bag_[static_cast<std::size_t>(slot)];
+		if (thing.Count != 0 && thing.ItemId == itemId) total += thing.Count;
+	}
+	return total;
+}
+
 bool TPlayerItems::MoveBagItem(int from, int count, int to)
 {
 	if (!ThingsBagSlot(from) || !ThingsBagSlot(to) || from == to || count <= 0) return false;

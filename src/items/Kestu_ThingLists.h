@@ -64,6 +64,8 @@ public:
 	void DecBagItem(int slot, int n);
 	// Takes pieces of an item out of the bag slots, first slots first.
 	void RemoveItemById(std::uint16_t itemId, int n);
+	// The pieces of an item over bag slots 1..50 (the bag windows are not counted).
+	std::int32_t CountBagItem(std::uint16_t itemId) const;
 	bool MoveBagItem(int from, int count, int to);
 	bool SwapBagItems(int a, int b);
 	// Places pieces in a list: a stack under 50 first, else the first free slot.

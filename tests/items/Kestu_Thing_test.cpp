@@ -213,6 +213,17 @@ TEST_F(SlotLockTest, FreeSlotsNeedNeitherItemNorCount)
 	EXPECT_EQ(w.things.FindFreeGridCell(BigShield), 3);
 }
 
+TEST_F(SlotLockTest, BagCountsAddEveryStackOfTheBagButNotTheBagWindows)
+{
+	w.Hold(1, BlueHerb, 50);
+	w.Hold(50, BlueHerb, 7);
+	w.Hold(2, Sword, 1);
+	w.bags.Set(1, 2) = { BlueHerb, 20, true };
+	EXPECT_EQ(w.lists.CountBagItem(BlueHerb), 57);
+	EXPECT_EQ(w.lists.CountBagItem(Sword), 1);
+	EXPECT_EQ(w.lists.CountBagItem(RedHerb), 0);
+}
+
 TEST_F(SlotLockTest, ListSearchesFindStacksUnderFiftyAndFreeSlots)
 {
 	w.lists.List(TThingList::Sale, 1)->AddItem(w.items.Table(), &w.host, 0, BlueHerb, 50, {});

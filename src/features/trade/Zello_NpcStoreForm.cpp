@@ -62,13 +62,7 @@ std::int64_t StorePayment()
 {
 	const TPlayerItems *lists = ItemWindows().Lists;
 	if (lists == nullptr) return 0;
-	std::int64_t payment = 0;
-	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {
-		const TThing &t = lists->Bag(slot);
-		if (t.ItemId == TZello_NpcStoreForm::kCoin) payment += t.Count;
-		if (t.ItemId == TZello_NpcStoreForm::kBar) payment += 50 * static_cast<std::int64_t>(t.Count);
-	}
-	return payment;
+	return lists->CountBagItem(TZello_NpcStoreForm::kCoin) + 50 * static_cast<std::int64_t>(lists->CountBagItem(TZello_NpcStoreForm::kBar));
 }
 
 std::string StoreAttributeLine(const TFItem &items, std::uint16_t id, bool equipmentStore)

@@ -1,11 +1,13 @@
-// The shell's one adapter of the minigame send family: the manager's result; the windows
-// of the other minigames and table games answer what an empty window sends until they land.
+// The shell's one adapter of the minigame send family and of the machine-game family (kinds
+// 71, 106): the manager's result; the windows of the other minigames, table games and paid
+// machines answer what an empty window sends until they land.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Send_Machine.h"
 #include "net/Kestu_Connect_Send_Minigame.h"
 #include "wiring/minigames/MinigameWiring.h"
 
@@ -36,8 +38,28 @@ public:
 
 ShellMinigameSendState gMinigameSendState;
 
+class ShellMachineGameSendState final : public net::MachineGameSendState {
+public:
+	bool EggSecondPayment() override { return false; } // awaits: TTrunEggForm
+	net::CraneFields Crane() override { return {}; } // awaits: TSportCatchDoll
+	std::int32_t DollValue(std::int32_t) override { return 0; } // awaits: TDollManage
+	std::uint8_t GameByte(net::MachineGameSub) override { return 0; } // awaits: TSlotMachineForm
+	bool EggFormFlag() override { return false; } // awaits: TTrunEggForm
+	net::MachineBytePair GameBytes(net::MachineGameSub) override { return {}; } // awaits: TBoxingMachine
+	std::string ResetText() override { return {}; } // awaits: TReSetForm
+	std::int32_t LobbySeat(net::LobbyGameSub) override { return 0; } // awaits: TTouchForm
+	std::int32_t LobbySeatValue(net::LobbyGameSub, std::int32_t) override { return 0; } // awaits: TTouchForm
+	std::string TouchGameText() override { return {}; } // awaits: TTouchMain
+	net::WaterValues WaterGameValues() override { return {}; } // awaits: TWaterMain
+};
+
+ShellMachineGameSendState gMachineGameSendState;
+
 } // namespace
 
-void InstallMinigameSendState(net::TFConnect &connect) { connect.Sources().minigame = &gMinigameSendState; }
+void InstallMinigameSendState(net::TFConnect &connect) {
+	connect.Sources().minigame = &gMinigameSendState;
+	connect.Sources().machineGame = &gMachineGameSendState;
+}
 
 } // namespace orvel::wiring::minigames

@@ -155,13 +155,8 @@ public:
 	int FreeBagSlots() const override { return Items().Things().CountFreeSlots(); }
 	std::int32_t CarriedSilver() const override
 	{
-		std::int32_t silver = 0;
-		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {
-			const TThing &t = Items().Lists().Bag(slot);
-			if (t.ItemId == kSilverCoinItem) silver += t.Count;
-			if (t.ItemId == kSilverPieceItem) silver += 50 * t.Count;
-		}
-		return silver;
+		const TPlayerItems &bag = Items().Lists();
+		return bag.CountBagItem(kSilverCoinItem) + 50 * bag.CountBagItem(kSilverPieceItem);
 	}
 
 	std::optional<std::string> WorldPlayerName(std::int32_t id) const override
