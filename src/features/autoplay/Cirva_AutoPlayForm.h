@@ -109,4 +109,10 @@ extern TCirva_AutoPlayForm *Cirva_AutoPlayForm;
 // The local player's auto-play fields (nullptr before the player object exists).
 AutoPlayState *LocalAutoPlay();
 
+// A battle's result counted for a stop option while auto-play runs: 1 the experience
+// stop (option 5), 2 the exploit stop (option 6); another number counts nothing.
+void CountAutoPlayStop(AutoPlayState &s, int which);
+// The take-off steps of a run, armed again when a fighter leaves the field.
+void ClearAutoPlaySteps(AutoPlayState &s);
+
 } // namespace orvel

@@ -163,6 +163,19 @@ void AutoPlayClearRun(AutoPlayState &s)
 
 } // namespace
 
+void CountAutoPlayStop(AutoPlayState &s, int which)
+{
+	if (s.AutoPlayOn == 0) return;
+	if (which == 1 && s.AutoOptions[5] != 0) ++s.AutoExpCount;
+	if (which == 2 && s.AutoOptions[6] != 0) ++s.AutoExploitCount;
+}
+
+void ClearAutoPlaySteps(AutoPlayState &s)
+{
+	s.AutoTakeOffDone = 0;
+	s.AutoTakeOffPartnerDone = 0;
+}
+
 void TCirva_AutoPlayForm::StopAutoPlay()
 {
 	AutoPlayState *s = LocalAutoPlay();

@@ -13,6 +13,7 @@
 #include "battle/FightEventsHost.h"
 #include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "hud/StatusValues.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/Kestu_Game.h"
@@ -43,9 +44,14 @@ public:
 		box->ShowText(Text, static_cast<std::int32_t>(Ms), false, false);
 	}
 	bool StoryHeld() const override { return EventBusyNow(); }
-	// Automatic play's stop counters come with its stop options.
-	void CountAutoPlayStop(int) override { }
-	void ClearAutoPlaySteps() override { }
+	void CountAutoPlayStop(int Which) override
+	{
+		if (AutoPlayState *s = LocalAutoPlay()) orvel::CountAutoPlayStop(*s, Which);
+	}
+	void ClearAutoPlaySteps() override
+	{
+		if (AutoPlayState *s = LocalAutoPlay()) orvel::ClearAutoPlaySteps(*s);
+	}
 	// The cross-server option comes with the system window's options.
 	std::string ServerTag(std::uint32_t) const override { return {}; }
 	// No player field holds the escape-request flag yet.

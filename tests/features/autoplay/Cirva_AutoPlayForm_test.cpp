@@ -181,6 +181,38 @@ TEST_F(AutoPlayTest, TheBattleCommandBarsEntriesFollowStartAndStop)
 	EXPECT_EQ(host.flagClears, 1);
 }
 
+TEST_F(AutoPlayTest, BattleResultsCountOnlyForARunWithTheirStopOption)
+{
+	// which: 1 the experience stop (option 5), 2 the exploit stop (option 6).
+	struct Case {
+		std::uint8_t on, option5, option6;
+		int which;
+		std::int32_t exp, exploit;
+	} cases[] = {
+		{ 1, 1, 1, 1, 1, 0 },
+		{ 1, 1, 1, 2, 0, 1 },
+		{ 1, 0, 1, 1, 0, 0 },
+		{ 1, 1, 0, 2, 0, 0 },
+		{ 0, 1, 1, 1, 0, 0 },
+		{ 1, 1, 1, 3, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		AutoPlayState s;
+		s.AutoPlayOn = c.on;
+		s.AutoOptions[5] = c.option5;
+		s.AutoOptions[6] = c.option6;
+		CountAutoPlayStop(s, c.which);
+		EXPECT_EQ(s.AutoExpCount, c.exp) << int(c.on) << int(c.option5) << int(c.option6) << c.which;
+		EXPECT_EQ(s.AutoExploitCount, c.exploit) << int(c.on) << int(c.option5) << int(c.option6) << c.which;
+	}
+	AutoPlayState s;
+	s.AutoTakeOffDone = s.AutoTakeOffPartnerDone = s.AutoDiscardPhase = 1;
+	ClearAutoPlaySteps(s);
+	EXPECT_EQ(s.AutoTakeOffDone, 0);
+	EXPECT_EQ(s.AutoTakeOffPartnerDone, 0);
+	EXPECT_EQ(s.AutoDiscardPhase, 1);
+}
+
 TEST_F(AutoPlayTest, TimedLogoutAndReconnectionExcludeEachOther)
 {
 	// Showing with both on keeps both: the box only shows the flag.
