@@ -282,6 +282,7 @@ void TFightField::FighterWait(std::int32_t Slot)
 {
 	if (Slot >= 0 && Slot < FieldSlots) Fighter(Slot).Waiting = 1;
 	host_.SendFighterWait();
+	SelectNextCommandFighter(false);
 }
 
 } // namespace orvel

@@ -231,6 +231,19 @@ TEST_F(CommandTest, TheTurnGoesToTheFirstFighterThatCanActWithTheCountdownRunnin
 	EXPECT_EQ(field->InputLocked, 0);
 }
 
+TEST_F(CommandTest, TheWaitOrderHandsCommandToTheNextOwnFighter)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	Partner(2, CellStepRB(kHome, 2));
+	field->StartTurn();
+	ASSERT_EQ(field->ActingSlot, 1);
+	field->FighterWait(1);
+	EXPECT_EQ(me.Waiting, 1);
+	EXPECT_EQ(host.waits, 1);
+	EXPECT_EQ(field->ActingSlot, 2);
+}
+
 TEST_F(CommandTest, AWatcherGetsTheWatchCursorAndNoCommand)
 {
 	for (const std::uint8_t mode : { 0, 1 }) {

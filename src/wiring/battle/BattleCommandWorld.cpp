@@ -210,8 +210,12 @@ public:
 	{
 		return FightField != nullptr && FightField->CheckSkillConsumable(SkillId, true) != 0;
 	}
-	// The form change comes with the fighters' forms, which the field does not offer.
-	void ChangeForm(std::int32_t) override { }
+	// The form change is the field's wait order: the fighter waits, 50/5 goes out with
+	// the acting fighter's cell and the next fighter takes commands.
+	void ChangeForm(std::int32_t Slot) override
+	{
+		if (FightField != nullptr) FightField->FighterWait(Slot);
+	}
 	void DrawFighterStatusIcons(std::int32_t Slot, std::int32_t Left) override
 	{
 		if (FightField == nullptr || Slot < 1 || Slot >= FieldSlots) return;
