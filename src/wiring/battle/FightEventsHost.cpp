@@ -9,11 +9,14 @@
 #include <string>
 
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
+#include "actors/SceneLabels.h"
 #include "battle/FightEventsHost.h"
 #include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/StatusValues.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/Kestu_Game.h"
@@ -52,8 +55,18 @@ public:
 	{
 		if (AutoPlayState *s = LocalAutoPlay()) orvel::ClearAutoPlaySteps(*s);
 	}
-	// The cross-server option comes with the system window's options.
-	std::string ServerTag(std::uint32_t) const override { return {}; }
+	// The tag of the local player or a player on the map (never of world players).
+	std::string ServerTag(std::uint32_t PlayerId) const override
+	{
+		const TJarvo_SystemForm *system = SystemWindow();
+		if (system == nullptr || system->ShowServerTags == 0) return {};
+		const THuman *h = nullptr;
+		if (Player != nullptr && Player->Id == PlayerId)
+			h = Player;
+		else if (HumManage != nullptr)
+			if (const std::int32_t slot = HumManage->IndexOfId(PlayerId); slot > 0) h = Players.At(slot);
+		return h != nullptr ? ServerTagged({}, h->ServerNumber, true) : std::string {};
+	}
 	// No player field holds the escape-request flag yet.
 	bool EscapeRequested() const override { return false; }
 	// Castle wars come with the guilds.

@@ -23,7 +23,9 @@
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_UtensilManage.h"
+#include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -133,6 +135,37 @@ TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
 		c.click(PlayerFighter(battle.Field()));
 		EXPECT_TRUE(Received(server, c.body));
 	}
+}
+
+TEST_F(BattleCommandSessionTest, TheFormChangeButtonGivesTheFieldsWaitOrder)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	const std::int32_t slot = PlayerFighter(battle.Field());
+	Zello_BattleMainForm->CommandButtonClick(13);
+	EXPECT_EQ(battle.host.waits, 1);
+	EXPECT_EQ(battle.Field().Fighter(slot).Waiting, 1);
+}
+
+// A retreat notice's tag: the player's own server while the system window shows tags.
+TEST_F(BattleCommandSessionTest, TheRetreatNoticesServerTagFollowsTheSystemWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(FightManage, nullptr);
+	ASSERT_NE(SystemWindow(), nullptr);
+	const std::string kept = login::ServerNames.at(4);
+	login::ServerNames.at(4) = "Valley";
+	Player->ServerNumber = 3;
+	SystemWindow()->ShowServerTags = 0;
+	EXPECT_EQ(FightManage->Events().ServerTag(Player->Id), "");
+	SystemWindow()->ShowServerTags = 1;
+	EXPECT_EQ(FightManage->Events().ServerTag(Player->Id), "[Va]");
+	EXPECT_EQ(FightManage->Events().ServerTag(Player->Id + 999), "");
+	SystemWindow()->ShowServerTags = 0;
+	login::ServerNames.at(4) = kept;
 }
 
 TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
