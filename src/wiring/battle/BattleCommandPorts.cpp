@@ -8,6 +8,7 @@
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TBattleOrganForm.h"
 #include "hud/ChatBarWorld.h"
@@ -117,8 +118,13 @@ public:
 	// The battle clock keeps no warnings flag: each warning shows once, at its own second.
 	void ClearClockWarnings() override { }
 
-	// No setting of the player or the battle window names these two options.
-	bool AutoBattleOption() const override { return false; }
+	// Automatic battle: auto-play runs with its fight-automatically option.
+	bool AutoBattleOption() const override
+	{
+		const AutoPlayState *s = LocalAutoPlay();
+		return s != nullptr && s->AutoPlayOn != 0 && s->AutoOptions[1] != 0;
+	}
+	// No window or setting offers the fast battle moves option; walks keep the normal pace.
 	bool FastBattleMoves() const override { return false; }
 	// The auto-play tool runs under remote control: the two flags automatic play reads.
 	bool RemoteAutoPlay() const override

@@ -16,6 +16,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
+#include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/travel/TravelSteps.h"
 #include "gfx/DigitFonts.h"
@@ -162,9 +163,15 @@ public:
 	{
 		return Player != nullptr && FSceneData != nullptr && (FSceneData->GetSceneFlags(Player->MapNo) & 1) != 0;
 	}
-	// No options window names a PK setting, and no player field a PK bar.
-	bool PkSwitchedOff() const override { return false; }
+	// The system window's PK switch off (2), except while the battle-royale event runs here.
+	bool PkSwitchedOff() const override
+	{
+		const TJarvo_SystemForm *system = SystemWindow();
+		if (system == nullptr || system->Settings.Switches[1] != 2) return false;
+		return BrManage == nullptr || !BrManage->IsActiveHereForFight();
+	}
 	bool InterServer() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }
+	// No message or window sets a PK bar flag on the player.
 	bool PkBarOn() const override { return false; }
 	// The id kinds 105..107.
 	bool IsCupid(std::uint32_t Id) const override { return IsGameMasterId(static_cast<std::int32_t>(Id)); }

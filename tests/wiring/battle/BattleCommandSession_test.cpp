@@ -22,6 +22,7 @@
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
+#include "features/skills/TBrManage.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_UtensilManage.h"
@@ -168,6 +169,36 @@ TEST_F(BattleCommandSessionTest, TheRetreatNoticesServerTagFollowsTheSystemWindo
 	login::ServerNames.at(4) = kept;
 }
 
+// The PK refusal reads the system window's PK switch; the battle-royale event on its own
+// map lifts it.
+TEST_F(BattleCommandSessionTest, ThePkSwitchOffRefusesOutsideTheBattleRoyale)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(FightManage, nullptr);
+	ASSERT_NE(SystemWindow(), nullptr);
+	std::uint8_t &pk = SystemWindow()->Settings.Switches[1];
+	const std::uint8_t kept = pk;
+	TBrManage royale;
+	TBrManage *const shown = BrManage;
+	BrManage = &royale;
+	const std::uint16_t map = Player->MapNo;
+	struct Case {
+		std::uint8_t pk, event;
+		std::uint16_t map;
+		bool refused;
+	} cases[] = { { 1, 0, 1, false }, { 2, 0, 1, true }, { 2, 1, 1, true }, { 2, 1, BrMapNumber, false } };
+	for (const Case &c : cases) {
+		pk = c.pk;
+		royale.Active = c.event;
+		Player->MapNo = c.map;
+		EXPECT_EQ(FightManage->Host().PkSwitchedOff(), c.refused) << int(c.pk) << " " << int(c.event) << " " << c.map;
+	}
+	Player->MapNo = map;
+	BrManage = shown;
+	pk = kept;
+}
+
 TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
 {
 	scripted::ScriptedServer server;
@@ -213,8 +244,11 @@ TEST_F(BattleCommandSessionTest, TheCommandPortsReadRemotePlayAndTheRetreatMarks
 		Player->AutoPlay.AutoPlayOn = c.on;
 		Player->RemoteControl = c.remote;
 		EXPECT_EQ(CommandPorts().RemoteAutoPlay(), c.answer) << int(c.on) << " " << int(c.remote);
+		// The automatic battle of the first turn: a run with its fight-automatically option.
+		Player->AutoPlay.AutoOptions[1] = c.remote;
+		EXPECT_EQ(CommandPorts().AutoBattleOption(), c.answer) << int(c.on) << " " << int(c.remote);
 	}
-	Player->AutoPlay.AutoPlayOn = Player->RemoteControl = 0;
+	Player->AutoPlay.AutoPlayOn = Player->RemoteControl = Player->AutoPlay.AutoOptions[1] = 0;
 	TWenki_SoldierRetreatBtnAry *const shown = Wenki_SoldierRetreatBtnAry;
 	TWenki_SoldierRetreatBtnAry retreat;
 	Wenki_SoldierRetreatBtnAry = &retreat;
