@@ -27,6 +27,8 @@
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
 #include "features/autoplay/AutoPlayStart.h"
+#include "features/autoplay/MagicBottleForm.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/skills/ChangeRoleName.h"
 #include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
@@ -214,6 +216,15 @@ public:
 			return true;
 		}
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
+		// The replenish strip of a bottle or of the memory drive.
+		if (target == ItemHandOff::MagicBottleRefill) {
+			if (MagicBottleForm != nullptr) MagicBottleForm->AutoReplenish();
+			return true;
+		}
+		if (target == ItemHandOff::MemoryDriveRefill) {
+			if (MemHddForm != nullptr) MemHddForm->StoreAllCards();
+			return true;
+		}
 		if (target == ItemHandOff::RenameCard) {
 			if (ChangeRoleName != nullptr) ChangeRoleName->ItemSlot = slot;
 			return true;

@@ -1,14 +1,17 @@
 // A trade and an express delivery against the scripted server: the other player's trade
 // request, offer and end reach the trade managers, which close the trade with the cancel
 // action; a delivery of two items goes out with the courier, the receiver and the items,
-// and the server's courier states end it, the receiver kept in the character's file.
+// and the server's courier states end it, the receiver kept in the character's file; the
+// replenish strip fills the magic bottle or the memory drive.
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_Trade.h"
+#include "items/windows/Tuskel_BtnForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -24,7 +27,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kHerb = 2001, kSword = 1001;
+constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -44,8 +47,13 @@ protected:
 
 	void Enter(scripted::ScriptedServer &server)
 	{
+		rItemRec bottle = SessionItem(kBottle, "Supply bottle", 9);
+		bottle.SubKind = 154;
+		bottle.EffectKind[0] = 25;
+		bottle.EffectValue[0] = 600;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
-		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3) });
+		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
+		        SessionItem(kCard, "Memory card", 9), bottle });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -114,6 +122,36 @@ TEST_F(StoreSessionTest, AnExpressDeliveryRunsToItsEndAndKeepsTheReceiver)
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&] { return express->FindFreeSendEntry() == 1 && lists.SlotState(3).LockCode == 0; }));
 	EXPECT_EQ(dir.Read("User/SN1SendName.txt"), "Bob\r\n");
+}
+
+// The replenish strip of a bag cell: a magic bottle's fills the bottle from the supply
+// bottles in the bag (94/3), the memory drive's stores every memory card (94/10).
+TEST_F(StoreSessionTest, TheReplenishStripFillsTheBottleOrTheDrive)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::uint16_t item;
+		const char *body;
+	} cases[] = {
+		{ "the magic bottle", 1, kBottle, "5E 03 01 04 00 00 00 00" },
+		{ "the memory drive", 2, kCard, "5E 0A 01 04" },
+	};
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Tuskel_BtnForm, nullptr);
+	ASSERT_NE(MagicBottleForm, nullptr);
+	TPlayerItems &lists = Items().Lists();
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		lists.Bag(4).Clear();
+		lists.Bag(4).AddItem(FItem, nullptr, 0, c.item, 1, {});
+		lists.RefreshCells();
+		MagicBottleForm->BottleKind = 1;
+		Tuskel_BtnForm->Mode = c.mode;
+		Tuskel_BtnForm->ReplenishClick();
+		EXPECT_TRUE(Received(server, c.body));
+	}
 }
 
 } // namespace
