@@ -26,6 +26,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
 #include "rules/LevelUpAndChecks.h"
+#include "rules/PetBonds.h"
 #include "rules/TCalculator.h"
 
 namespace orvel {
@@ -211,6 +212,23 @@ TEST_F(FightEventsTest, AttributeRecordsApplyWholeRecordsAndOnlyALivingHpClearsT
 	EXPECT_EQ(M().NoOwnFighter, 1); // the monster standing up is no own fighter
 	EXPECT_EQ(Send(51, 1, test::Bytes({ 3, 20, 25 }) + Le32(5)), net::DispatchResult::Handled);
 	EXPECT_EQ(M().NoOwnFighter, 0);
+}
+
+TEST_F(FightEventsTest, AnOwnPartnerOrPetStandingUpIsAnOwnFighterAgain)
+{
+	struct Case {
+		std::uint8_t kind;
+		std::uint32_t owner;
+		std::uint8_t noOwnFighter;
+	} cases[] = { { 4, kOwnFighterId, 0 }, { 24, kOwnFighterId, 0 }, { 4, 901, 1 }, { 32, kOwnFighterId, 1 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.kind) + " of " + std::to_string(c.owner));
+		TFightHum &p = Put(3, 700, c.kind, 7, 20);
+		p.OwnerId = c.owner;
+		M().NoOwnFighter = 1;
+		EXPECT_EQ(Send(51, 1, test::Bytes({ 7, 20, 25 }) + Le32(12)), net::DispatchResult::Handled);
+		EXPECT_EQ(M().NoOwnFighter, c.noOwnFighter);
+	}
 }
 
 TEST_F(FightEventsTest, AFighterLeavesByTheFieldsLeaveMode)
@@ -514,6 +532,32 @@ TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
 	EXPECT_EQ(host.notices[0].first.rfind("Hero  EXP lost ", 0), 0u);
 	EXPECT_EQ(host.notices[0].first.find('\r'), std::string::npos);
 	Calculator = nullptr;
+}
+
+// A pet partner's trust and hate changes are lines of their own; a partner that is no pet
+// writes none.
+TEST_F(FightEventsTest, TheSummaryWritesAPetsTrustAndHate)
+{
+	TPlayer &me = *Player;
+	me.PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	me.PartnerSlot[2]->Id = 12004; // the second pet kind
+	me.PartnerSlot[2]->Name = "Miu";
+	me.PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
+	me.PartnerSlot[3]->Id = 12003;
+	me.PartnerSlot[3]->Name = "Bob";
+	TPetBondTable &bonds = PetBondTable();
+	bonds.Set(2, 2, 10);
+	bonds.Set(2, 6, 30);
+	M().SnapshotBeforeBattle();
+	bonds.Set(2, 2, 15);
+	bonds.Set(2, 6, 27);
+	host.notices.clear();
+	M().ShowBattleResult();
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first, "Miu Trust \xBC\x57\xA5\x5B 5\rMiu Hate \xB4\xEE\xA4\xD6 3");
+	bonds.Clear();
+	me.PartnerSlot[2].reset();
+	me.PartnerSlot[3].reset();
 }
 
 TEST_F(FightEventsTest, TheBattleTakesEmotesOnlyWhileThePlayerFights)

@@ -456,6 +456,20 @@ TEST_F(PerformanceTest, AShakeEndsAtZeroAndADarkenOfOneFrameReturnsToFull)
 	EXPECT_EQ(field_->DarkenOn, 0);
 }
 
+TEST_F(PerformanceTest, ADarkenHeldInItsWindowStopsAtItsFloor)
+{
+	Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->Fighter(1).FirstActor = 1;
+	TZello_Skill p(*field_->Actions, 1, 10009, 2);
+	ASSERT_TRUE(p.Active());
+	// The clock stands still: every frame is inside the darken's window.
+	for (int frame = 0; frame < 40; ++frame)
+		p.StepScreenEffects(1);
+	EXPECT_EQ(field_->Brightness, 140);
+	EXPECT_EQ(field_->DarkenOn, 1);
+}
+
 TEST_F(PerformanceTest, TheCloseUpShrinksTheViewToSixHundredByFourHundredFifty)
 {
 	battleSwitch = 0;
