@@ -2,6 +2,7 @@
 // movement rules, its attack choice, reach verdicts, walking toward the target and sending
 // the order through the same operations as the player's clicks.
 #include <algorithm>
+#include <cstddef>
 
 #include "battle/FightAutoHost.h"
 #include "battle/TFightField.h"
@@ -77,7 +78,9 @@ void TFightField::RunAutoPlay()
 		for (const std::uint8_t position : kTakeOffOrder)
 			if (f.Moved == 0 && AutoTakeOffWorn(position, slot)) return;
 	const std::int32_t choice = FightAuto->AutoSetting(slot, 5);
-	if (remote && record[73] != 0 && (choice == 1 || choice == 2))
+	// The record's movement choice switch is its move mode byte.
+	constexpr std::size_t kMovementChoiceOn = offsetof(AutoPlaySet, MoveMode);
+	if (remote && record[kMovementChoiceOn] != 0 && (choice == 1 || choice == 2))
 		f.AutoMovement = static_cast<std::uint8_t>(f.Kind == 1 ? choice : choice + 1);
 	if (f.AutoTarget == 0 && f.AutoTargetStructure == 0) ChooseAutoTarget(slot, 0);
 	if (AutoPartnerHoldsPlace(slot) || AutoPlayerHoldsPlace(slot)) return;
