@@ -68,7 +68,9 @@ public:
 };
 
 // The one set of ports, installed by the shell at start-up (tests install a fake).
+// The installed ports; with none (and no fallback, which only tests set) a call throws.
 BattleCommandPorts &CommandPorts();
 void SetCommandPorts(BattleCommandPorts *Ports);
+void SetCommandPortsFallback(BattleCommandPorts *Ports);
 
 } // namespace orvel

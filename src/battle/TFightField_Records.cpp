@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
+#include "base/Installed.h"
 #include "battle/BattleCommandPorts.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -21,45 +22,13 @@ namespace {
 
 std::uint32_t RecordsPlayerId() { return Player != nullptr ? Player->Id : 0; }
 
-// Until the shell installs its ports, command input changes no window and sends nothing.
-class NoCommandPorts final : public BattleCommandPorts {
-public:
-	void ShowFighterCommands(std::int32_t) override { }
-	void ShowCommandButtons(bool) override { }
-	void TargetPartnerFrame() override { }
-	bool CurrentFrameIs(std::int32_t) const override { return false; }
-	void ClearBarCommandLock() override { }
-	void HideBarCommands() override { }
-	void NoteRecordedSkill(std::int32_t, std::uint16_t) override { }
-	void NoteRecordedKind(bool, std::uint8_t) override { }
-	void PartnerOrderStep() override { }
-	void HideBattleSkillWindow() override { }
-	void HideSkillWindowsUnlessAuto() override { }
-	void HideSoldierRetreatButtons() override { }
-	bool SoldierOrderedBack(std::int32_t) const override { return false; }
-	void HideStatusWindow() override { }
-	void HideNpcSkillWindow() override { }
-	void HideFighterMenus() override { }
-	void ShowSoldierRetreatButtons(std::int32_t) override { }
-	void WhisperTo(std::uint32_t) override { }
-	void ShowPartnerInWindows(std::uint8_t) override { }
-	void LeaveChatBattleMode() override { }
-	void ShowJudgeWindow() override { }
-	void ShowMainInterfaceUnlessBattleWindow() override { }
-	void ClearClockWarnings() override { }
-	bool AutoBattleOption() const override { return false; }
-	bool FastBattleMoves() const override { return false; }
-	bool RemoteAutoPlay() const override { return false; }
-	void SendFightCommand(std::uint8_t) override { }
-};
-
-NoCommandPorts gNoCommandPorts;
-BattleCommandPorts *gCommandPorts = nullptr;
+base::Installed<BattleCommandPorts> gCommandPorts { "BattleCommandPorts" };
 
 } // namespace
 
-BattleCommandPorts &CommandPorts() { return gCommandPorts != nullptr ? *gCommandPorts : gNoCommandPorts; }
-void SetCommandPorts(BattleCommandPorts *Ports) { gCommandPorts = Ports; }
+BattleCommandPorts &CommandPorts() { return gCommandPorts.Get(); }
+void SetCommandPorts(BattleCommandPorts *Ports) { gCommandPorts.Set(Ports); }
+void SetCommandPortsFallback(BattleCommandPorts *Ports) { gCommandPorts.SetFallback(Ports); }
 
 std::uint8_t TFightField::FighterClass(std::uint8_t Slot) const
 {

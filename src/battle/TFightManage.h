@@ -182,7 +182,9 @@ public:
 	void RevFighterLooks(net::BodyReader &Body);
 	// ---- The server's messages during a battle, the result summary (own block).
 	void SetEventsHost(FightEventsHost *Host) { events_ = Host; }
+	// The installed host; with none, the fallback only tests set, else a call throws.
 	FightEventsHost &Events() const;
+	static void SetEventsFallback(FightEventsHost *Host);
 	void RevFighterLeave(net::BodyReader &Body); // 11/1
 	void RevFighterFlee(net::BodyReader &Body); // 11/17/1
 	void RevItemResult(net::BodyReader &Body); // 50/2

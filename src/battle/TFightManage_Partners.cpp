@@ -1,6 +1,7 @@
 // Partner and pet equipment, looks and names in battle (battle engine): the 11/14 family on
 // the partner found by its NPC id and owner, or on the fighter of a cell, and the manager's
 // host of the client around these messages.
+#include <stdexcept>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
@@ -24,22 +25,7 @@ namespace orvel {
 
 namespace {
 
-// Stands in while no client is around the manager (tests that need none): nothing shows.
-class QuietEventsHost final : public FightEventsHost {
-public:
-	void SecondNotice(std::string_view, std::uint32_t) override {}
-	void AllySpeech(std::int32_t, std::string_view, std::uint32_t) override {}
-	bool StoryHeld() const override { return false; }
-	void CountAutoPlayStop(int) override {}
-	void ClearAutoPlaySteps() override {}
-	std::string ServerTag(std::uint32_t) const override { return {}; }
-	bool EscapeRequested() const override { return false; }
-	bool CastleWarOnCastleMap() const override { return false; }
-	void ShowFighterCommands(std::int32_t) override {}
-	bool InfoTipAllowed() const override { return true; }
-	void DrawLevelNumber(std::int32_t, std::int32_t, std::int32_t) override {}
-	void DebugLine(std::string_view) override {}
-};
+FightEventsHost *gEventsFallback = nullptr;
 
 bool InBattle() { return Player != nullptr && Player->FightState != 0; }
 
@@ -127,9 +113,12 @@ TWorldPlayer *PetOwnerRecord(std::uint32_t OwnerId)
 
 FightEventsHost &TFightManage::Events() const
 {
-	static QuietEventsHost quiet;
-	return events_ != nullptr ? *events_ : quiet;
+	if (events_ != nullptr) return *events_;
+	if (gEventsFallback != nullptr) return *gEventsFallback;
+	throw std::logic_error("nothing installed: FightEventsHost");
 }
+
+void TFightManage::SetEventsFallback(FightEventsHost *Host) { gEventsFallback = Host; }
 
 void TFightManage::RevPartnerEquipList(net::BodyReader &Body)
 {

@@ -12,6 +12,7 @@
 #include "FakeAutoHost.h"
 #include "FakeFightManageHost.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/TempDir.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -28,7 +29,7 @@ constexpr GridCell kHome { 20, 40 };
 constexpr const char *kTick = "sound\\wav0145.wav";
 
 // Records the sends and the judge window; the rest of the windows answer nothing.
-class FakePorts final : public BattleCommandPorts {
+class FakePorts final : public test::NeutralCommandPorts {
 public:
 	struct Send {
 		std::uint8_t sub;
@@ -36,32 +37,8 @@ public:
 		std::uint16_t skill;
 		std::uint8_t x, y;
 	};
-	void ShowFighterCommands(std::int32_t) override { }
-	void ShowCommandButtons(bool) override { }
-	void TargetPartnerFrame() override { }
-	bool CurrentFrameIs(std::int32_t) const override { return false; }
-	void ClearBarCommandLock() override { }
-	void HideBarCommands() override { }
-	void NoteRecordedSkill(std::int32_t, std::uint16_t) override { }
-	void NoteRecordedKind(bool, std::uint8_t) override { }
-	void PartnerOrderStep() override { }
-	void HideBattleSkillWindow() override { }
-	void HideSkillWindowsUnlessAuto() override { }
-	void HideSoldierRetreatButtons() override { }
-	bool SoldierOrderedBack(std::int32_t) const override { return false; }
-	void HideStatusWindow() override { }
-	void HideNpcSkillWindow() override { }
-	void HideFighterMenus() override { }
 	void ShowSoldierRetreatButtons(std::int32_t Slot) override { retreatButtons.push_back(Slot); }
-	void WhisperTo(std::uint32_t) override { }
-	void ShowPartnerInWindows(std::uint8_t) override { }
-	void LeaveChatBattleMode() override { }
 	void ShowJudgeWindow() override { ++judgeShown; }
-	void ShowMainInterfaceUnlessBattleWindow() override { }
-	void ClearClockWarnings() override { }
-	bool AutoBattleOption() const override { return false; }
-	bool FastBattleMoves() const override { return false; }
-	bool RemoteAutoPlay() const override { return false; }
 	void SendFightCommand(std::uint8_t Sub) override
 	{
 		const std::int32_t s = FightField->ActingSlot;

@@ -9,6 +9,7 @@
 
 #include "FakeFightManageHost.h"
 #include "support/ByteString.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
 #include "actors/Kestu_HumManage.h"
@@ -52,7 +53,7 @@ rSkillRec Skill(std::uint16_t id, std::uint8_t code, std::uint8_t strength)
 }
 
 // Records what the messages show around the battle.
-class RecordingEventsHost final : public FightEventsHost {
+class RecordingEventsHost final : public test::NeutralFightEventsHost {
 public:
 	void SecondNotice(std::string_view Text, std::uint32_t Ms) override { notices.push_back({ std::string(Text), Ms }); }
 	void AllySpeech(std::int32_t Speaker, std::string_view Text, std::uint32_t) override
@@ -60,15 +61,7 @@ public:
 		speech.push_back(std::to_string(Speaker) + ":" + std::string(Text));
 	}
 	bool StoryHeld() const override { return story; }
-	void CountAutoPlayStop(int) override { }
-	void ClearAutoPlaySteps() override { }
 	std::string ServerTag(std::uint32_t) const override { return tag; }
-	bool EscapeRequested() const override { return false; }
-	bool CastleWarOnCastleMap() const override { return false; }
-	void ShowFighterCommands(std::int32_t) override { }
-	bool InfoTipAllowed() const override { return true; }
-	void DrawLevelNumber(std::int32_t, std::int32_t, std::int32_t) override { }
-	void DebugLine(std::string_view) override { }
 
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<std::string> speech;

@@ -1,5 +1,6 @@
 // The neutral hosts answer whatever a test of this folder leaves uninstalled.
 #include "support/NeutralActorWorld.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/NeutralCampHost.h"
 #include "support/NeutralLightHost.h"
 #include "support/NeutralMapHost.h"
