@@ -106,6 +106,9 @@ public:
 
 	// ---- Item replies (kind 23); offsets count from the kind byte.
 	void RevObtainItem(net::BodyReader &body, bool FromEvent);
+	// The battle's kept spoils, each shown once, first entry first up to the first empty
+	// one; nothing while none are being kept.
+	void ShowObtainedItems();
 	void RevPutItemInSlot(net::BodyReader &body);
 	void RevRemoveItemById(net::BodyReader &body);
 	void RevTakeFromSlot(net::BodyReader &body);

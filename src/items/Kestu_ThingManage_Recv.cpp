@@ -91,6 +91,17 @@ void TThingManage::RevObtainItem(net::BodyReader &body, bool FromEvent)
 	host_.PlaySound("sound\\wav0152.wav");
 }
 
+void TThingManage::ShowObtainedItems()
+{
+	if (!lists_.BattleSpoils) return;
+	lists_.BattleSpoils = false;
+	for (TItemCount &entry : lists_.SpoilsEntries) {
+		if (entry.ItemId == 0) break;
+		host_.MidNotice("Obtain " + std::to_string(entry.Count) + " pcs " + Name(entry.ItemId), 1300);
+		entry = {};
+	}
+}
+
 void TThingManage::RevPutItemInSlot(net::BodyReader &body)
 {
 	const std::uint8_t slot = body.U8(2);

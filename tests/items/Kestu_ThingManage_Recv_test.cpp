@@ -140,6 +140,21 @@ TEST_F(ReplyTest, BattleSpoilsAreKeptQuietlyUntilFiveAreTaken)
 	EXPECT_EQ(w.lists.Bag(1).Count, 6);
 }
 
+TEST_F(ReplyTest, KeptSpoilsShowUpToTheFirstEmptyEntryOnce)
+{
+	w.lists.BattleSpoils = true;
+	w.lists.SpoilsEntries[0] = { BlueHerb, 2 };
+	w.lists.SpoilsEntries[2] = { RedHerb, 1 };
+	w.things.ShowObtainedItems();
+	ASSERT_EQ(w.host.midNotices.size(), 1u);
+	EXPECT_EQ(w.host.midNotices[0], (ShownText { "Obtain 2 pcs Blue Herb", 1300 }));
+	EXPECT_EQ(w.lists.SpoilsEntries[0].ItemId, 0);
+	EXPECT_EQ(w.lists.SpoilsEntries[2].ItemId, RedHerb);
+	EXPECT_FALSE(w.lists.BattleSpoils);
+	w.things.ShowObtainedItems();
+	EXPECT_EQ(w.host.midNotices.size(), 1u);
+}
+
 TEST_F(ReplyTest, TheQuietFlagSilencesOneArrival)
 {
 	w.lists.QuietFlag = true;

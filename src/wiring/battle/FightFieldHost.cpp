@@ -52,6 +52,7 @@
 #include "rules/ResultNotices.h"
 #include "shell/GameConnection.h"
 #include "shell/InputGates.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellHelpers.h"
@@ -250,8 +251,7 @@ public:
 	{
 		timers_.push_back({ platform::TickCount() + Ms, std::move(Step) });
 	}
-	// Stand-in until the player's gain pairs (player state and game rules) land.
-	void ShowObtainedItems() override { }
+	void ShowObtainedItems() override { Items().Things().ShowObtainedItems(); }
 	// The player's light object is reset and the scene's music plays again.
 	void ReplaySceneMusic() override
 	{
