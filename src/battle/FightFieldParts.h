@@ -237,7 +237,10 @@ public:
 	virtual void ClearTurnFlags() = 0;
 	// A main-loop timer event: Step runs once, Ms milliseconds from now.
 	virtual void After(std::uint32_t Ms, std::function<void()> Step) = 0;
-	// The end of a battle outside the field: the items gained, the scene's music again.
+	// The end of a battle outside the field: the retreat buttons hidden and reset, the
+	// judge window open for the next battle, the fighter menus hidden; the items gained,
+	// the scene's music again.
+	virtual void ResetBattleWindows() = 0;
 	virtual void ShowObtainedItems() = 0;
 	virtual void ReplaySceneMusic() = 0;
 	// The story dialogue box: the speaker (the player, or the NPC of NpcId) and the talk record.

@@ -84,11 +84,13 @@ TFightField::~TFightField()
 		if (f != nullptr) f->DropItemFlights();
 	ResetBattleClock();
 	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearTeamFrames();
+	host_.ResetBattleWindows();
 	host_.ShowObtainedItems();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
 	EntryRecord = 0;
 	BattleMap = 0;
 	host_.SetTransitionCallback(nullptr);
+	host_.SetBaseCursor(0);
 	ResultValues = {};
 	ResultRunning = 0;
 	if (host_.PlayerPendingTransfer() == 0 && ResultId != 0) {

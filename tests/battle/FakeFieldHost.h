@@ -94,6 +94,7 @@ public:
 	void SendFighterWait() override { waits++; }
 	void ClearTurnFlags() override { turnFlagClears++; }
 	void After(std::uint32_t Ms, std::function<void()> Step) override { timers.push_back({ Ms, std::move(Step) }); }
+	void ResetBattleWindows() override { battleWindowResets++; }
 	void ShowObtainedItems() override { obtainedShown++; }
 	void ReplaySceneMusic() override { music.emplace_back("scene"); }
 	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
@@ -226,7 +227,7 @@ public:
 	std::vector<std::int32_t> banners;
 	std::vector<std::string> sounds, music;
 	int transitions = 0, ambientStops = 0, dims = 0, waits = 0, turnFlagClears = 0, obtainedShown = 0,
-	    dialogueCloses = 0;
+	    dialogueCloses = 0, battleWindowResets = 0;
 	bool gridOn = false, hanging = false, dragging = false;
 	int missionStatusDraws = 0;
 	std::set<std::int32_t> unknownMotions;

@@ -66,10 +66,13 @@ protected:
 TEST_F(FieldTest, DestroyingQueuesTheResultIdOnlyWhenOneIsHeld)
 {
 	field->ResultId = 1234;
+	host.cursor = 6;
 	field.reset();
 	ASSERT_EQ(host.queued.size(), 1u);
 	EXPECT_EQ(host.queued[0], Body({ 19, 1, 0xD2, 0x04, 0, 0 }));
 	EXPECT_EQ(host.obtainedShown, 1);
+	EXPECT_EQ(host.battleWindowResets, 1);
+	EXPECT_EQ(host.cursor, 0);
 
 	host.queued.clear();
 	field = std::make_unique<TFightField>(host, 0, false, false, 0);

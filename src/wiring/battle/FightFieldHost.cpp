@@ -20,12 +20,14 @@
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "data/TFightEnterInfo.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "gfx/Blit16.h"
@@ -250,6 +252,16 @@ public:
 	void After(std::uint32_t Ms, std::function<void()> Step) override
 	{
 		timers_.push_back({ platform::TickCount() + Ms, std::move(Step) });
+	}
+	void ResetBattleWindows() override
+	{
+		if (TWenki_SoldierRetreatBtnAry *retreat = Wenki_SoldierRetreatBtnAry) {
+			if (Windows().Visible("Wenki_SoldierRetreatBtnAry")) Windows().Hide("Wenki_SoldierRetreatBtnAry");
+			retreat->Reset();
+		}
+		if (Wenki_BattleJudgeCdnForm != nullptr) Wenki_BattleJudgeCdnForm->Closed = 0;
+		for (const char *menu : { "Hobra_FightPlayerMenu", "Hobra_FightEnemyMenu" })
+			if (Windows().Visible(menu)) Windows().Hide(menu);
 	}
 	void ShowObtainedItems() override { Items().Things().ShowObtainedItems(); }
 	// The player's light object is reset and the scene's music plays again.
