@@ -21,6 +21,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
+#include "battle/Wenki_BattleResultForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
@@ -208,7 +209,13 @@ public:
 	{
 		Shown ? Windows().Show("Wenki_BattleResultForm") : Windows().Hide("Wenki_BattleResultForm");
 	}
-	void SetResultValue(int Which, std::int32_t Value) override { resultValues_[Which == 2 ? 1 : 0] = Value; }
+	void SetResultValue(int Which, std::int32_t Value) override
+	{
+		TWenki_BattleResultForm *result = Wenki_BattleResultForm;
+		if (result == nullptr) return;
+		const auto v = static_cast<std::uint16_t>(Value);
+		Which == 2 ? result->SetSecondValue(v) : result->SetFirstValue(v);
+	}
 	const FieldGround *Ground() const override
 	{
 		if (FightField == nullptr) return nullptr;
@@ -534,7 +541,6 @@ private:
 	// The town-tactics window's command fields until the window lands.
 	TownTacticFields tactic_;
 	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers_;
-	std::int32_t resultValues_[2] {};
 	std::vector<std::uint16_t> waveScratch_;
 };
 

@@ -16,6 +16,7 @@
 #include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/Wenki_BattleResultForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/DataTables.h"
@@ -197,6 +198,20 @@ TEST_F(BattleCommandSessionTest, ThePkSwitchOffRefusesOutsideTheBattleRoyale)
 	Player->MapNo = map;
 	BrManage = shown;
 	pk = kept;
+}
+
+// The war result's two counters go to the result window's lines.
+TEST_F(BattleCommandSessionTest, TheWarResultsValuesReachTheResultWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Wenki_BattleResultForm, nullptr);
+	ShellFightFieldHost().SetResultValue(1, 7);
+	ShellFightFieldHost().SetResultValue(2, 12);
+	EXPECT_EQ(Wenki_BattleResultForm->FirstValue, 7);
+	EXPECT_EQ(Wenki_BattleResultForm->SecondValue, 12);
+	EXPECT_EQ(Wenki_BattleResultForm->FirstShown, 1);
+	EXPECT_EQ(Wenki_BattleResultForm->SecondShown, 1);
 }
 
 TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
