@@ -1,7 +1,9 @@
 // The list of the games' rows.
 #include "minigames/SportGames.h"
 
+#include "minigames/Fivra_ThrowGame.h"
 #include "minigames/Sarni_ShootBird.h"
+#include "minigames/SnowThrowGame.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
@@ -34,6 +36,8 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
+	RegisterThrowGame(games);
+	RegisterSnowThrowGame(games);
 }
 
 } // namespace orvel

@@ -102,6 +102,8 @@ public:
 	bool DrawFigure(int slot, const SportFigure &f) override
 	{
 		calls.push_back("Figure " + std::to_string(slot) + " " + Point(f.X, f.Y) + " " + std::to_string(f.Motion));
+		drawnFigures[slot] = f;
+		if (f.HeldFrame != 255) figureFrames[slot] = f.HeldFrame;
 		return pointerOverFigure;
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t, std::uint8_t, std::uint16_t, std::int32_t x,
@@ -124,6 +126,23 @@ public:
 	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
 	void ForgetFigure(int slot) override { calls.push_back("ForgetFigure " + std::to_string(slot)); }
+	SportFigureFrame FigureFrame(int slot) override
+	{
+		const auto it = figureFrames.find(slot);
+		return { it != figureFrames.end() ? it->second : std::uint8_t(0), figureFrameCount };
+	}
+	void SetFigureFrame(int slot, std::uint8_t frame) override { figureFrames[slot] = frame; }
+	void StartPicLight(
+	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y) override
+	{
+		calls.push_back("PicLight " + std::to_string(slot) + " " + Name(pic) + " " + std::to_string(interval) + " "
+		    + std::to_string(rows) + " " + Point(x, y));
+	}
+	bool DrawPicLight(int) override { return lightsFinished; }
+	void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha) override
+	{
+		calls.push_back("Alpha " + Name(index) + " " + Point(x, y) + " " + std::to_string(alpha));
+	}
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }
 	void StopMusic() override { calls.push_back("StopMusic"); }
 	void PlaySound(std::string_view file) override { calls.push_back("Sound " + std::string(file)); }
@@ -162,7 +181,14 @@ public:
 	bool ShortMemory() const override { return false; }
 	bool MapMinimapFlag() const override { return true; }
 	bool PlayerSceneClassOne() const override { return false; }
-	bool PlayerExists() const override { return true; }
+	bool PlayerExists() const override { return playerExists; }
+	std::uint32_t PlayerId() const override { return playerId; }
+	SportTeam PlayerTeam() const override { return team; }
+	SportSceneLayers SceneLayers(std::uint16_t sceneId) const override
+	{
+		const auto it = scenes.find(sceneId);
+		return it != scenes.end() ? it->second : SportSceneLayers {};
+	}
 	std::uint8_t PlayerBodyType() const override { return 3; }
 	bool PlayerBgm0040Music() const override { return false; }
 	std::string SceneMusicName() const override { return sceneMusic; }
@@ -179,6 +205,14 @@ public:
 	bool pointerOverFigure = false;
 	bool lightsFinished = false;
 	std::int32_t pointerX = 0, pointerY = 0;
+	bool playerExists = true;
+	std::uint32_t playerId = 7001;
+	SportTeam team;
+	std::map<std::uint16_t, SportSceneLayers> scenes;
+	// The frames the figures report (a held frame is reported as drawn), and their last look.
+	std::map<int, std::uint8_t> figureFrames;
+	std::uint8_t figureFrameCount = 8;
+	std::map<int, SportFigure> drawnFigures;
 
 private:
 	int next_ = 0;
