@@ -1,10 +1,11 @@
 // The list of the games' rows.
 #include "minigames/SportGames.h"
 
+#include "minigames/Cirva_Hunter.h"
 #include "minigames/Fivra_ThrowGame.h"
 #include "minigames/Sarni_ShootBird.h"
-#include "minigames/SnowThrowGame.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SnowThrowGame.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
@@ -12,6 +13,7 @@
 #include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
+#include "minigames/SportRobot.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
@@ -38,6 +40,8 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterRacingCarGame(games);
 	RegisterThrowGame(games);
 	RegisterSnowThrowGame(games);
+	RegisterHunterGame(games);
+	RegisterRobotGame(games);
 }
 
 } // namespace orvel

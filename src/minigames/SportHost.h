@@ -114,6 +114,8 @@ public:
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
 	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
 	virtual void RewindLight(int slot) = 0;
+	// The effect's current frame (nothing before its first drawing).
+	virtual void SetLightFrame(int slot, std::uint8_t frame) = 0;
 	// The figure's current frame size (made as DrawFigure makes it when not there yet) and
 	// its name.
 	virtual SportSize FigureFrameSize(int slot, const SportFigure &figure) = 0;

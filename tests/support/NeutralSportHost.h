@@ -112,6 +112,10 @@ public:
 		calls.push_back("Light " + std::to_string(slot) + " " + std::string(code) + " " + Point(x, y));
 	}
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
+	void SetLightFrame(int slot, std::uint8_t frame) override
+	{
+		calls.push_back("LightFrame " + std::to_string(slot) + " " + std::to_string(frame));
+	}
 	SportSize FigureFrameSize(int, const SportFigure &) override { return figureSize; }
 	std::string FigureName(int slot) override { return "figure " + std::to_string(slot); }
 	std::string NpcName(std::uint32_t id) override { return "npc " + std::to_string(id); }

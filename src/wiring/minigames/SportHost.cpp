@@ -176,6 +176,10 @@ public:
 	{
 		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = 0;
 	}
+	void SetLightFrame(int slot, std::uint8_t frame) override
+	{
+		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = frame;
+	}
 	bool LightFinished(int slot) override
 	{
 		const auto it = lights_.find(slot);
