@@ -69,6 +69,17 @@ MoveResult StepToTarget(TRole &r, double now)
 	return MoveResult::Stepped;
 }
 
+void StepHitFlash(SportHost &host, std::int32_t pic, std::int32_t &frame, bool &shown, std::int32_t x, std::int32_t y)
+{
+	if (!shown) return;
+	if (++frame >= 5) {
+		shown = false;
+		frame = 0;
+		return;
+	}
+	host.DrawPicPartAdd(pic, x, y, { 0, 100 * (frame - 1), 100, 100 * frame }, 25);
+}
+
 } // namespace gallery
 
 TShootingGallery::TShootingGallery(std::uint8_t game, std::size_t kinds, std::int32_t endDelay)
@@ -362,15 +373,8 @@ void TSport_Hunter::StartShot() { ShotShown = true; }
 
 void TSport_Hunter::DrawShot(std::int32_t ox, std::int32_t oy)
 {
-	if (!ShotShown) return;
-	if (++ShotFrame >= 5) {
-		ShotShown = false;
-		ShotFrame = 0;
-		return;
-	}
-	const std::int32_t n = ShotFrame;
-	host_.DrawPicPartAdd(ShotPic, ShotX - host_.PicWidth(ShotPic) / 2 + ox, ShotY - host_.PicHeight(ShotPic) / 10 + oy,
-	    { 0, 100 * (n - 1), 100, 100 * n }, 25);
+	gallery::StepHitFlash(host_, ShotPic, ShotFrame, ShotShown, ShotX - host_.PicWidth(ShotPic) / 2 + ox,
+	    ShotY - host_.PicHeight(ShotPic) / 10 + oy);
 }
 
 void RegisterGalleryRow(SportRegistry &games, std::uint8_t game, SportRow row)

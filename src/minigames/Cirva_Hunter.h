@@ -47,6 +47,10 @@ std::uint8_t FacingToward(std::int32_t x, std::int32_t y, std::int32_t tx, std::
 enum class MoveResult { AtTarget, Jumped, Stepped };
 MoveResult StepToTarget(TRole &role, double now);
 
+// The four-frame hit flash of "S10151" (100 by 100 frames, added at level 25): one frame a
+// call at (x, y) until the fifth call ends it.
+void StepHitFlash(SportHost &host, std::int32_t pic, std::int32_t &frame, bool &shown, std::int32_t x, std::int32_t y);
+
 } // namespace gallery
 
 class TShootingGallery : public TBaseSport {

@@ -474,7 +474,7 @@ void TSnowThrowGame::DrawFrame()
 			snowgame::TBall &b = Balls[static_cast<std::size_t>(e - 6)];
 			if (b.State == 1) {
 				host_.DrawPic(BallPic, b.X, b.Y - b.Height);
-				host_.DrawPicAlpha(BallPic, b.X, b.Y, 100);
+				host_.DrawPicAlpha(BallPic, b.X, b.Y, 100, {});
 			} else if ((b.State == 2 || b.State == 3) && host_.DrawPicLight(e - 6)) {
 				b.State = 0;
 			}

@@ -2,6 +2,7 @@
 #include "minigames/SportGames.h"
 
 #include "minigames/Cirva_Hunter.h"
+#include "minigames/Cirva_scotd.h"
 #include "minigames/Fivra_ThrowGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -42,6 +43,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterSnowThrowGame(games);
 	RegisterHunterGame(games);
 	RegisterRobotGame(games);
+	RegisterBrawlGame(games);
 }
 
 } // namespace orvel

@@ -47,6 +47,8 @@ struct SportFigure {
 	// With ClearLooks the worn look slots 0..6 are set to Looks on first use (0 empty).
 	bool ClearLooks = false;
 	std::array<std::uint16_t, 7> Looks {};
+	// The item of the hand look slot (3) set on first use, 0 leaves it.
+	std::uint16_t HandItem = 0;
 };
 
 // A figure's animation as its last drawing left it.
@@ -140,8 +142,11 @@ public:
 	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y)
 	    = 0;
 	virtual bool DrawPicLight(int slot) = 0;
-	// The whole picture blended into the back buffer, alpha 0..256.
-	virtual void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha) = 0;
+	// The picture blended into the back buffer, alpha 0..256: the part src, or all of it for
+	// an empty src.
+	virtual void DrawPicAlpha(
+	    std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &src)
+	    = 0;
 
 	// ---- Sound; files are named under the program folder ("sound\...").
 	virtual void PlayMusic(std::string_view file) = 0;
@@ -167,6 +172,8 @@ public:
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void SetCursorKind(std::uint8_t kind) = 0;
+	// Empties the chat input bar's editor.
+	virtual void ClearChatInput() = 0;
 	// The pointer's screen position as the main window's mouse handlers keep it (fMouse).
 	virtual std::int32_t PointerX() const = 0;
 	virtual std::int32_t PointerY() const = 0;

@@ -165,7 +165,7 @@ void TSport_Robot::DrawRole(std::size_t slot, std::int32_t ox, std::int32_t oy)
 	if (!r.Arrived || !r.Charging) return;
 	r.Zoom = kRobotAttackZoom;
 	r.Motion = kRobotStand;
-	if (OverlayPic != -1) host_.DrawPicAlpha(OverlayPic, ox, oy, 50);
+	if (OverlayPic != -1) host_.DrawPicAlpha(OverlayPic, ox, oy, 50, {});
 	host_.DrawPic(CrackPic, 200 + ox, 160 + oy);
 	AttackTick(r, kRobotRest);
 }

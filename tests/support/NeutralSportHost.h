@@ -143,7 +143,7 @@ public:
 		    + std::to_string(rows) + " " + Point(x, y));
 	}
 	bool DrawPicLight(int) override { return lightsFinished; }
-	void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha) override
+	void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &) override
 	{
 		calls.push_back("Alpha " + Name(index) + " " + Point(x, y) + " " + std::to_string(alpha));
 	}
@@ -180,6 +180,7 @@ public:
 		calls.push_back("Notice " + std::string(text) + " " + std::to_string(ms));
 	}
 	void SetCursorKind(std::uint8_t kind) override { calls.push_back("Cursor " + std::to_string(kind)); }
+	void ClearChatInput() override { calls.push_back("ClearChatInput"); }
 	std::int32_t PointerX() const override { return pointerX; }
 	std::int32_t PointerY() const override { return pointerY; }
 	bool ShortMemory() const override { return false; }

@@ -15,6 +15,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/Jarvo_InputBar.h"
 #include "actors/ActionEventFlags.h"
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/TSportManage.h"
@@ -220,10 +221,15 @@ public:
 		if (it == picLights_.end() || it->second->Active == 0) return true;
 		return !it->second->Draw(true);
 	}
-	void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha) override
+	void DrawPicAlpha(
+	    std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &src) override
 	{
-		if (form_.PicCache && index >= 0)
-			form_.PicCache->DrawPicAlpha(index, x, y, static_cast<std::uint8_t>(alpha > 255 ? 255 : alpha));
+		if (!form_.PicCache || index < 0) return;
+		const auto level = static_cast<std::uint8_t>(alpha > 255 ? 255 : alpha);
+		if (src.Right == 0 && src.Bottom == 0)
+			form_.PicCache->DrawPicAlpha(index, x, y, level);
+		else
+			form_.PicCache->DrawPicRectAlpha(index, x, y, level, SportToRect(src));
 	}
 
 	void PlayMusic(std::string_view file) override { orvel::PlayMusic(AppPath + std::string(file), false); }
@@ -266,6 +272,10 @@ public:
 	void SetCursorKind(std::uint8_t kind) override
 	{
 		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
+	}
+	void ClearChatInput() override
+	{
+		if (TJarvo_InputBar *bar = MainInputBar(); bar != nullptr && bar->Editor != nullptr) bar->Editor->SetText("");
 	}
 
 	std::int32_t PointerX() const override { return form_.MouseInfo ? form_.MouseInfo->X : 0; }
@@ -351,6 +361,7 @@ private:
 						human->LookSlot[i]->Clear();
 						human->LookSlot[i]->ItemId = figure.Looks[i];
 					}
+			if (figure.HandItem != 0 && human->LookSlot[3]) human->LookSlot[3]->ItemId = figure.HandItem;
 		}
 		return human.get();
 	}
