@@ -3,6 +3,7 @@
 
 #include "minigames/Cirva_Hunter.h"
 #include "minigames/Cirva_scotd.h"
+#include "minigames/Fivra_HitMouseGame.h"
 #include "minigames/Fivra_ThrowGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -20,6 +21,7 @@
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
+#include "minigames/Wenki_Telescope.h"
 
 namespace orvel {
 
@@ -44,6 +46,8 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterHunterGame(games);
 	RegisterRobotGame(games);
 	RegisterBrawlGame(games);
+	RegisterHitMouseGame(games);
+	RegisterTelescopeGame(games);
 }
 
 } // namespace orvel
