@@ -456,7 +456,8 @@ void RegisterBrawlGame(SportRegistry &games)
 	};
 	row.leave = [](TBaseSport &g) { static_cast<TSport_scotd &>(g).Quit(); };
 	row.exit = row.leave;
-	row.startLayout = SportFixedLayout({ .StartLeft = 144,
+	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_Explan_Form",
+	    .StartLeft = 144,
 	    .LeaveLeft = 209,
 	    .ButtonTop = 488,
 	    .ButtonWidth = 56,

@@ -14,6 +14,7 @@
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
+#include "minigames/SportPuzzle.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/SportRobot.h"
 #include "minigames/TSport_Clutchsheep.h"
@@ -48,6 +49,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterBrawlGame(games);
 	RegisterHitMouseGame(games);
 	RegisterTelescopeGame(games);
+	RegisterPuzzleGame(games);
 }
 
 } // namespace orvel
