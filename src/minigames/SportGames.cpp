@@ -13,6 +13,7 @@
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
+#include "minigames/SportObstacleRace.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportPuzzle.h"
 #include "minigames/SportRacingCar.h"
@@ -50,6 +51,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterHitMouseGame(games);
 	RegisterTelescopeGame(games);
 	RegisterPuzzleGame(games);
+	RegisterObstacleRaceGame(games);
 }
 
 } // namespace orvel
