@@ -8,6 +8,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SnowThrowGame.h"
+#include "minigames/SportBeer.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
@@ -52,6 +53,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterTelescopeGame(games);
 	RegisterPuzzleGame(games);
 	RegisterObstacleRaceGame(games);
+	RegisterBeerGame(games);
 }
 
 } // namespace orvel
