@@ -189,9 +189,7 @@ void TShootingGallery::UpdateRoles()
 void TShootingGallery::GameMouseDown(std::uint8_t Button, std::uint8_t, std::int32_t X, std::int32_t Y)
 {
 	if (!Started || Ending || Button == kRightButton) return;
-	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->PlaySound("sound\\SEB0057.wav");
-	});
+	SportSoundAfterPause(host_, "sound\\SEB0057.wav");
 	SightX = ShotX = X;
 	SightY = ShotY = Y;
 	StartShot();
@@ -235,13 +233,7 @@ void TShootingGallery::AttackTick(gallery::TRole &r, std::uint8_t restZoom)
 	if (FrameCount % 10 != 0) return;
 	if (r.Attack == 5) {
 		--Lives;
-		static constexpr std::array<std::string_view, 4> kHurt { "Sound\\SEB0173.wav", "Sound\\SEB0221.wav",
-			"Sound\\SEB0156.wav", "Sound\\SEB0199.wav" };
-		const std::uint8_t body = host_.PlayerBodyType();
-		if (body >= 1 && body <= 4)
-			host_.After(kSportPauseMs, [file = std::string(kHurt[body - 1u])] {
-				if (SportHost *h = SportHostOf()) h->PlaySound(file);
-			});
+		SportBodySound(host_, kSportHurtSounds);
 	}
 	if (--r.Attack > 0) return;
 	r.Zoom = restZoom;

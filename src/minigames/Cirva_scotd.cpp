@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view kBrawlStart = "Fivra_GameStartForm";
 constexpr std::string_view kBrawlExplain = "Fivra_GameExplain";
 constexpr std::uint16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeySpace = 32, kKeyQ = 81;
-constexpr std::array<std::string_view, 4> kHurtSounds { "Sound\\SEB0173.wav", "Sound\\SEB0221.wav",
-	"Sound\\SEB0156.wav", "Sound\\SEB0199.wav" };
 constexpr std::array<std::string_view, 4> kStrikeSounds { "sound\\SEB0027.wav", "sound\\SEB0018.wav",
 	"sound\\SEB0033.wav", "sound\\SEB0039.wav" };
 
@@ -97,15 +95,6 @@ SportFigure TSport_scotd::LookOf(const brawl::TScotd_role &r, bool fighter) cons
 }
 
 SportSize TSport_scotd::FighterSize() { return host_.FigureFrameSize(kFighterSlot, LookOf(*Fighter, true)); }
-
-void TSport_scotd::BodySound(const std::array<std::string_view, 4> &files)
-{
-	const std::uint8_t body = host_.PlayerBodyType();
-	if (body < 1 || body > 4) return;
-	host_.After(kSportPauseMs, [file = std::string(files[body - 1u])] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
-	});
-}
 
 void TSport_scotd::SetMotion(brawl::TScotd_role &r, std::uint8_t action)
 {
@@ -217,9 +206,7 @@ void TSport_scotd::StrikeEnemies()
 		const bool felled = left ? (f.Y - fh <= e.Y && e.Y <= f.Y + fh / 2 && f.X - fw - 15 < e.X && e.X < f.X + fw / 2)
 		                         : right && (f.Y - fh <= e.Y && e.Y <= f.Y && f.X < e.X && e.X < f.X + fw + 15);
 		if (!felled) continue;
-		host_.After(kSportPauseMs, [] {
-			if (SportHost *h = SportHostOf()) h->PlaySound("Sound\\SEB0156.wav");
-		});
+		SportSoundAfterPause(host_, "Sound\\SEB0156.wav");
 		e.Dead = true;
 		e.Walking = e.Jumping = false;
 		// Lies facing its own way.
@@ -280,7 +267,7 @@ void TSport_scotd::CheckContact()
 		--Lives;
 		SetMotion(f, 30);
 		f.Invulnerable = f.Hurt = true;
-		BodySound(kHurtSounds);
+		SportBodySound(host_, kSportHurtSounds);
 	}
 }
 
@@ -324,7 +311,7 @@ void TSport_scotd::StartStrike(bool soundByBody)
 	else if (brawl::FacesRight(f.Motion) || f.Motion == 37)
 		f.Motion = 35;
 	if (soundByBody) {
-		BodySound(kStrikeSounds);
+		SportBodySound(host_, kStrikeSounds);
 		return;
 	}
 	// The key strike's sound by the hand item; the costume the game puts there has none.
@@ -337,10 +324,7 @@ void TSport_scotd::StartStrike(bool soundByBody)
 		file = kStrikeSounds[2];
 	else if (Costume == 18051)
 		file = kStrikeSounds[3];
-	if (!file.empty())
-		host_.After(kSportPauseMs, [file = std::string(file)] {
-			if (SportHost *h = SportHostOf()) h->PlaySound(file);
-		});
+	if (!file.empty()) SportSoundAfterPause(host_, file);
 }
 
 void TSport_scotd::KeyDown(std::uint16_t Key)

@@ -81,8 +81,6 @@ private:
 	void Walk(bool right);
 	void SetMotion(brawl::TScotd_role &role, std::uint8_t action);
 	void DrawShadow(const brawl::TScotd_role &role);
-	// One of four sounds by the player's body type, after the 50 ms pause.
-	void BodySound(const std::array<std::string_view, 4> &files);
 
 	SportHost &host_;
 };

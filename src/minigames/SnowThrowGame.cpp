@@ -31,10 +31,7 @@ std::int32_t OwnMaxX(std::int32_t y) { return std::min(2 * y + 190, 800); }
 TSnowThrowGame::TSnowThrowGame()
     : host_(*SportHostOf())
 {
-	for (int i = 1; i <= 5; ++i) {
-		CountdownPics[static_cast<std::size_t>(i)] = SportFindArchivePic(host_, "Start" + std::to_string(i));
-		CountdownPics[static_cast<std::size_t>(i + 5)] = SportFindArchivePic(host_, "Ready" + std::to_string(i));
-	}
+	SportLoadCountPictures(host_, CountdownPics);
 	HeartPic = SportFindArchivePic(host_, "Icon_Heart");
 	HitEffectPic = SplashEffectPic = SportFindArchivePic(host_, "S1015801");
 	PowerBarPic = SportFindArchivePic(host_, "Str_Bar");
@@ -42,13 +39,6 @@ TSnowThrowGame::TSnowThrowGame()
 	for (int i = 1; i <= 3; ++i)
 		OwnFigures[static_cast<std::size_t>(i)].AITime = EnemyFigures[static_cast<std::size_t>(i)].AITime = now;
 	host_.PrepareExplainWindow(kGame);
-}
-
-void TSnowThrowGame::SoundAfterPause(std::string_view file)
-{
-	host_.After(kSportPauseMs, [file = std::string(file)] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
-	});
 }
 
 void TSnowThrowGame::Reset(std::uint16_t AStageKind, std::uint8_t, std::uint8_t CostumeByte)
@@ -207,7 +197,7 @@ void TSnowThrowGame::ThrowBall(std::uint8_t Thrower, std::uint8_t Side, std::uin
 	b.ThrowTime = host_.Now();
 	NextBall = static_cast<std::uint8_t>(NextBall + 1 >= 50 ? 0 : NextBall + 1);
 	++BallsInAir;
-	SoundAfterPause("Sound\\Wav1608.Wav");
+	SportSoundAfterPause(host_, "Sound\\Wav1608.Wav");
 }
 
 void TSnowThrowGame::FlyBalls()
@@ -233,7 +223,7 @@ void TSnowThrowGame::LandBalls()
 	for (std::size_t s = 1; s <= 50; ++s) {
 		snowgame::TBall &b = Balls[s];
 		if (b.State != 1 || !(b.Side == 1 ? b.X <= b.TargetX : b.X >= b.TargetX)) continue;
-		SoundAfterPause("Sound\\SEB0051.Wav");
+		SportSoundAfterPause(host_, "Sound\\SEB0051.Wav");
 		host_.StartPicLight(static_cast<int>(s), SplashEffectPic, 10, 9, b.X, b.Y);
 		b.X = b.Y = b.StartX = b.StartY = b.TargetX = b.TargetY = 0;
 		b.State = 3;
@@ -267,7 +257,7 @@ void TSnowThrowGame::Hit(std::size_t slot, throwgame::TFighter &f, bool enemy, i
 	b.State = 2;
 	host_.StartPicLight(static_cast<int>(slot), HitEffectPic, 5, 6, b.X, b.Y - 50);
 	if (BallsInAir > 0) --BallsInAir;
-	SoundAfterPause("Sound\\SEB0036.Wav");
+	SportSoundAfterPause(host_, "Sound\\SEB0036.Wav");
 }
 
 void TSnowThrowGame::HitStep()
@@ -424,7 +414,7 @@ void TSnowThrowGame::EndCheck()
 		State = 0;
 		decided_ = true;
 		host_.StopMusic();
-		SoundAfterPause(Won ? "sound\\wav0150.wav" : "sound\\wav1607.wav");
+		SportSoundAfterPause(host_, Won ? "sound\\wav0150.wav" : "sound\\wav1607.wav");
 	} else if (decided_ && throwgame::TimePassed(host_, EndTime, 3000)) {
 		// Repeated every 3 s until the server ends the game.
 		Quit(Won ? 1 : 0);

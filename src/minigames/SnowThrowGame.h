@@ -75,7 +75,6 @@ private:
 	bool SetupOwnTeam(std::uint8_t CostumeByte);
 	void SetupEnemyTeam();
 	void DressUp(SportFigure &look) const;
-	void SoundAfterPause(std::string_view file);
 	void ChargeStep();
 	void ReleaseStep();
 	void HitStep();

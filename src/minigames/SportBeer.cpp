@@ -36,10 +36,7 @@ std::int32_t WavePeriod(std::int32_t timeLeft) { return timeLeft >= 21 ? 9000 : 
 TSportBeer::TSportBeer()
     : host_(*SportHostOf())
 {
-	for (int i = 1; i <= 5; ++i) {
-		CountdownPics[static_cast<std::size_t>(i)] = SportFindArchivePic(host_, "Start" + std::to_string(i));
-		CountdownPics[static_cast<std::size_t>(i + 5)] = SportFindArchivePic(host_, "Ready" + std::to_string(i));
-	}
+	SportLoadCountPictures(host_, CountdownPics);
 	ScoreLabelPic = SportFindArchivePic(host_, "MiniGame_Score_1");
 	LifeIconPic = SportFindArchivePic(host_, "4547");
 	TimeLabelPic = SportFindArchivePic(host_, "MiniGame_Time_1");
@@ -60,13 +57,6 @@ TSportBeer::TSportBeer()
 		TouchRects[i + 5] = { 576, kBands[i][0], 745, kBands[i][1] };
 	}
 	host_.PrepareExplainWindow(kGame);
-}
-
-void TSportBeer::SoundAfterPause(std::string_view file)
-{
-	host_.After(kSportPauseMs, [file = std::string(file)] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
-	});
 }
 
 void TSportBeer::StartCountdown()
@@ -119,7 +109,7 @@ void TSportBeer::Pour()
 	PourState = 6;
 	PourTime = host_.Now();
 	SpawnMug(1, nullptr);
-	SoundAfterPause("sound\\Seb0023.wav");
+	SportSoundAfterPause(host_, "sound\\Seb0023.wav");
 }
 
 void TSportBeer::KeyDown(std::uint16_t Key)
@@ -170,12 +160,12 @@ void TSportBeer::CollisionStep()
 				customer.State = 2;
 				ServedTime[c] = host_.Now();
 				m.State = 2;
-				SoundAfterPause("Sound\\SEB0036.Wav");
+				SportSoundAfterPause(host_, "Sound\\SEB0036.Wav");
 				break;
 			}
 		} else if (beer::Touches(m, kBarkeeperX, BarkeeperY, 2)) {
 			m.State = 2;
-			SoundAfterPause("Sound\\SEB0036.Wav");
+			SportSoundAfterPause(host_, "Sound\\SEB0036.Wav");
 		}
 	}
 }
@@ -191,7 +181,7 @@ void TSportBeer::CustomerStep()
 		beer::TBarItem &customer = Customers[c];
 		if (customer.State == 1 && customer.X >= 550) {
 			if (Lives > 0) --Lives;
-			SoundAfterPause("sound\\seb0036.wav");
+			SportSoundAfterPause(host_, "sound\\seb0036.wav");
 			customer.State = 0;
 		} else if (customer.State == 2 && customer.X < 61) {
 			Score += 8;
@@ -236,7 +226,7 @@ void TSportBeer::MugStep()
 			if (MugsInPlay > 0) --MugsInPlay;
 			m.State = 0;
 			if (Lives > 0) --Lives;
-			SoundAfterPause("sound\\wav9931.wav");
+			SportSoundAfterPause(host_, "sound\\wav9931.wav");
 		} else if (m.Kind == 1) {
 			m.X -= 6;
 			if (m.X <= 39) m.Falling = true;
@@ -255,7 +245,7 @@ void TSportBeer::EndCheck()
 	decided_ = true;
 	host_.StopMusic();
 	Won = Lives > 0 && Score >= 60;
-	SoundAfterPause(Won ? "sound\\wav0150.wav" : "sound\\wav1607.wav");
+	SportSoundAfterPause(host_, Won ? "sound\\wav0150.wav" : "sound\\wav1607.wav");
 }
 
 void TSportBeer::UpdateFrame()

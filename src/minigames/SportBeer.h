@@ -72,7 +72,6 @@ public:
 
 private:
 	void Pour();
-	void SoundAfterPause(std::string_view file);
 	void CollisionStep();
 	void CustomerStep();
 	void MugStep();

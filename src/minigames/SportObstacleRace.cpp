@@ -129,13 +129,6 @@ bool TSport_ObstacleRace::TimePassed(double &timer, double ms)
 	return true;
 }
 
-void TSport_ObstacleRace::SoundAfterPause(std::string_view file)
-{
-	host_.After(kSportPauseMs, [file = std::string(file)] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
-	});
-}
-
 void TSport_ObstacleRace::StepSkierFrame()
 {
 	if (Skier.Pose == 0) return;
@@ -210,7 +203,7 @@ void TSport_ObstacleRace::Collide()
 		hit = true;
 	}
 	if (!offRoad && !hit) return;
-	SoundAfterPause("Sound\\SEB0036.wav");
+	SportSoundAfterPause(host_, "Sound\\SEB0036.wav");
 	Skier.Pose = 5;
 	if (Lives > 0) --Lives;
 	Speed = 0;
@@ -285,9 +278,9 @@ void TSport_ObstacleRace::UpdateFrame()
 		}
 		--Countdown;
 		if (Countdown > 0)
-			SoundAfterPause("sound\\wav0145.wav");
+			SportSoundAfterPause(host_, "sound\\wav0145.wav");
 		else if (Countdown == 0)
-			SoundAfterPause("sound\\wav1610.wav");
+			SportSoundAfterPause(host_, "sound\\wav1610.wav");
 		CountTime = Now;
 	}
 	if ((State == 2 || State == 3) && TimePassed(PaceTime, 10)) CrashAndSpeedStep();
@@ -309,7 +302,7 @@ void TSport_ObstacleRace::UpdateFrame()
 				State = 4;
 				Speed = 0;
 				host_.StopMusic();
-				SoundAfterPause("sound\\wav0150.wav");
+				SportSoundAfterPause(host_, "sound\\wav0150.wav");
 			} else {
 				Marker = 550 - Distance / 30;
 			}
@@ -318,7 +311,7 @@ void TSport_ObstacleRace::UpdateFrame()
 		if (Lives == 0 || TimeLeft == 0) {
 			State = 3;
 			host_.StopMusic();
-			SoundAfterPause("sound\\wav1607.wav");
+			SportSoundAfterPause(host_, "sound\\wav1607.wav");
 		}
 		EndTime = Now;
 	}

@@ -72,7 +72,6 @@ public:
 
 private:
 	bool TimePassed(double &timer, double ms);
-	void SoundAfterPause(std::string_view file);
 	void CrashAndSpeedStep();
 	void Steer();
 	void Collide();

@@ -54,13 +54,6 @@ SportRect TSportPuzzle::PiecePart(int piece) const
 	return { col * PieceWidth, row * PieceHeight, (col + 1) * PieceWidth, (row + 1) * PieceHeight };
 }
 
-void TSportPuzzle::SoundAfterPause(std::string_view file)
-{
-	host_.After(kSportPauseMs, [file = std::string(file)] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
-	});
-}
-
 void TSportPuzzle::Start()
 {
 	State = 3;
@@ -78,7 +71,7 @@ void TSportPuzzle::End(bool won)
 	State = 0;
 	decided_ = true;
 	host_.StopMusic();
-	SoundAfterPause(won ? "sound\\wav0150.wav" : "sound\\wav1607.wav");
+	SportSoundAfterPause(host_, won ? "sound\\wav0150.wav" : "sound\\wav1607.wav");
 	Won = won;
 }
 
@@ -125,7 +118,7 @@ void TSportPuzzle::MouseDown(std::uint8_t, std::uint8_t, std::int32_t X, std::in
 		if (!SportRect { at.Left, at.Top, at.Left + PieceWidth, at.Top + PieceHeight }.Contains(X, Y)) continue;
 		place.Taken = 1;
 		Held = t;
-		SoundAfterPause("sound\\wav0154.wav");
+		SportSoundAfterPause(host_, "sound\\wav0154.wav");
 		return;
 	}
 }
@@ -143,11 +136,11 @@ void TSportPuzzle::MouseUp(std::uint8_t, std::uint8_t, std::int32_t X, std::int3
 			if (!area.Contains(X, Y) || held.PieceId != col + 1 + 5 * row) continue;
 			placed = true;
 			held.Taken = 2;
-			SoundAfterPause("sound\\wav0152.wav");
+			SportSoundAfterPause(host_, "sound\\wav0152.wav");
 		}
 	if (held.Taken == 1) {
 		held.Taken = 0;
-		SoundAfterPause("sound\\wav1609.wav");
+		SportSoundAfterPause(host_, "sound\\wav1609.wav");
 	}
 	Held = -1;
 }

@@ -67,7 +67,6 @@ public:
 	SportRect PiecePart(int piece) const;
 
 private:
-	void SoundAfterPause(std::string_view file);
 	void End(bool won);
 	SportHost &host_;
 	bool decided_ = false;
