@@ -119,6 +119,9 @@ void TShootingGallery::Start()
 void TShootingGallery::Quit()
 {
 	Ending = false;
+	// The result goes out once: a give-up after the end sends nothing more.
+	if (ResultSent) return;
+	ResultSent = true;
 	SportResultAfterPause(host_, 0, { std::string(kGalleryStart) });
 }
 

@@ -160,9 +160,10 @@ TEST_F(GalleryTest, ChargeCostsOneLifeAndTheResultGoesOutOnce)
 	Frame();
 	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "100 frames after the end";
 	EXPECT_EQ(manage.Result, 0);
+	manage.ExitButton(4);
 	for (int f = 0; f < 300; ++f)
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "nor does the exit button send another";
 	EXPECT_TRUE(host.Saw("Word You Lose 400,200"));
 }
 
