@@ -313,6 +313,15 @@ std::vector<rSceneRec> SampleScenes()
 	meadow.MaxPlayers = 4;
 	meadow.LevelLimit = 1;
 	meadow.TimeLimit = 30;
+	// The ball-throwing game's court (stage 1): its three background pictures and where the
+	// first two stand.
+	rSceneRec court;
+	court.Id = 59001;
+	court.Name = "Ball Court";
+	court.Music = "BGM0018";
+	court.BackPics = { 59101, 59102, 59103 };
+	court.LayerY = { 382, 232 };
+	scenes.push_back(court);
 	return scenes;
 }
 

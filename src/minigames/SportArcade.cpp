@@ -103,6 +103,19 @@ void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std
 
 void SportMusicAfterPause(SportHost &host) { host.After(kSportPauseMs, PlaySportMusicNow); }
 
+void SportSoundAfterPause(SportHost &host, std::string_view file)
+{
+	host.After(kSportPauseMs, [file = std::string(file)] {
+		if (SportHost *h = SportHostOf()) h->PlaySound(file);
+	});
+}
+
+void SportBodySound(SportHost &host, const std::array<std::string_view, 4> &files)
+{
+	const std::uint8_t body = host.PlayerBodyType();
+	if (body >= 1 && body <= 4) SportSoundAfterPause(host, files[body - 1u]);
+}
+
 void SportStopMusicAfterPause(SportHost &host)
 {
 	host.After(kSportPauseMs, [] {

@@ -39,6 +39,13 @@ void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std
 // 50 ms later the game music starts, or the music stops.
 void SportMusicAfterPause(SportHost &host);
 void SportStopMusicAfterPause(SportHost &host);
+// 50 ms later the sound effect plays.
+void SportSoundAfterPause(SportHost &host, std::string_view file);
+// A hurt figure's cry by body type 1..4.
+inline constexpr std::array<std::string_view, 4> kSportHurtSounds { "Sound\\SEB0173.wav", "Sound\\SEB0221.wav",
+	"Sound\\SEB0156.wav", "Sound\\SEB0199.wav" };
+// The sound of the four for the player's body type 1..4, after the pause; none for others.
+void SportBodySound(SportHost &host, const std::array<std::string_view, 4> &files);
 // A game shown with the explain window ends: the cursor back to 0, the explain window hidden.
 void SportCloseExplainGame();
 

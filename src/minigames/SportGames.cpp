@@ -1,20 +1,30 @@
 // The list of the games' rows.
 #include "minigames/SportGames.h"
 
+#include "minigames/Cirva_Hunter.h"
+#include "minigames/Cirva_scotd.h"
+#include "minigames/Fivra_HitMouseGame.h"
+#include "minigames/Fivra_ThrowGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SnowThrowGame.h"
+#include "minigames/SportBeer.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
+#include "minigames/SportObstacleRace.h"
 #include "minigames/SportPumpkin.h"
+#include "minigames/SportPuzzle.h"
 #include "minigames/SportRacingCar.h"
+#include "minigames/SportRobot.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
+#include "minigames/Wenki_Telescope.h"
 
 namespace orvel {
 
@@ -34,6 +44,16 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
+	RegisterThrowGame(games);
+	RegisterSnowThrowGame(games);
+	RegisterHunterGame(games);
+	RegisterRobotGame(games);
+	RegisterBrawlGame(games);
+	RegisterHitMouseGame(games);
+	RegisterTelescopeGame(games);
+	RegisterPuzzleGame(games);
+	RegisterObstacleRaceGame(games);
+	RegisterBeerGame(games);
 }
 
 } // namespace orvel

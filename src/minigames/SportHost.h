@@ -5,10 +5,12 @@
 // restores. The composition root installs the one implementation; tests install a fake.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvel {
 
@@ -33,6 +35,38 @@ struct SportFigure {
 	std::int32_t MapX = 300, MapY = 300;
 	// The vehicle item the figure rides (drawn under and over it), 0 none.
 	std::uint32_t VehicleItem = 0;
+	// 255 animates the motion; another value holds that frame.
+	std::uint8_t HeldFrame = 255;
+	// The minigame costume form of the character drawing: 0 normal, 1 and 2.
+	std::uint8_t Costume = 0;
+	// Made on first use as a copy of the player with this id (the local player or another
+	// on the map; left plain when there is none), 0 none.
+	std::uint32_t CopyOfId = 0;
+	// A copy of a transformed player shows the player's own body.
+	bool UndoTransform = false;
+	// With ClearLooks the worn look slots 0..6 are set to Looks on first use (0 empty).
+	bool ClearLooks = false;
+	std::array<std::uint16_t, 7> Looks {};
+	// The item of the hand look slot (3) set on first use, 0 leaves it.
+	std::uint16_t HandItem = 0;
+};
+
+// A figure's animation as its last drawing left it.
+struct SportFigureFrame {
+	std::uint8_t Current = 0, Count = 0;
+};
+
+// The local player's team: the other members' ids (at most three) while in a team.
+struct SportTeam {
+	bool InTeam = false;
+	std::vector<std::uint32_t> Members {};
+};
+
+// A scene record's background pictures (words 82, 84, 86) and the placements of the first
+// two (88, 90); all 0 for a scene the table does not hold.
+struct SportSceneLayers {
+	std::array<std::uint16_t, 3> Pics {};
+	std::array<std::uint16_t, 2> LayerY {};
 };
 
 class SportHost {
@@ -82,6 +116,8 @@ public:
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
 	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
 	virtual void RewindLight(int slot) = 0;
+	// The effect's current frame (nothing before its first drawing).
+	virtual void SetLightFrame(int slot, std::uint8_t frame) = 0;
 	// The figure's current frame size (made as DrawFigure makes it when not there yet) and
 	// its name.
 	virtual SportSize FigureFrameSize(int slot, const SportFigure &figure) = 0;
@@ -97,6 +133,20 @@ public:
 	virtual void ForgetActors() = 0;
 	// One figure and its vehicle, made anew on their next use.
 	virtual void ForgetFigure(int slot) = 0;
+	// The figure's current frame and frame count; zeros before its first drawing.
+	virtual SportFigureFrame FigureFrame(int slot) = 0;
+	virtual void SetFigureFrame(int slot, std::uint8_t frame) = 0;
+	// A strip effect of a cached picture cut into rows, played once at interval ms a frame
+	// at (x, y); its drawing steps it and answers true once it has played (or never started).
+	virtual void StartPicLight(
+	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y)
+	    = 0;
+	virtual bool DrawPicLight(int slot) = 0;
+	// The picture blended into the back buffer, alpha 0..256: the part src, or all of it for
+	// an empty src.
+	virtual void DrawPicAlpha(
+	    std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &src)
+	    = 0;
 
 	// ---- Sound; files are named under the program folder ("sound\...").
 	virtual void PlayMusic(std::string_view file) = 0;
@@ -122,6 +172,8 @@ public:
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void SetCursorKind(std::uint8_t kind) = 0;
+	// Empties the chat input bar's editor.
+	virtual void ClearChatInput() = 0;
 	// The pointer's screen position as the main window's mouse handlers keep it (fMouse).
 	virtual std::int32_t PointerX() const = 0;
 	virtual std::int32_t PointerY() const = 0;
@@ -131,6 +183,9 @@ public:
 	virtual bool MapMinimapFlag() const = 0; // a map is loaded and its minimap flag is 1
 	virtual bool PlayerSceneClassOne() const = 0; // the scene class of the player's map is 1
 	virtual bool PlayerExists() const = 0;
+	virtual std::uint32_t PlayerId() const = 0;
+	virtual SportTeam PlayerTeam() const = 0;
+	virtual SportSceneLayers SceneLayers(std::uint16_t sceneId) const = 0;
 	virtual std::uint8_t PlayerBodyType() const = 0; // the local player's body type 1..4
 	// The player's special music flag with a map of the "BGM0040" music; else the scene
 	// record's music name of the player's map.

@@ -41,6 +41,7 @@ TSportManage::~TSportManage() { EndSport(); }
 
 TBaseSport *TSportManage::Game(std::uint8_t game) const
 {
+	if (const SportRow *row = games_.Find(game); row != nullptr && row->objectOf != 0) game = row->objectOf;
 	const auto it = objects_.find(game);
 	return it != objects_.end() ? it->second.get() : nullptr;
 }

@@ -124,6 +124,8 @@ struct SportRow {
 	std::function<void(TBaseSport &, std::span<const std::uint8_t>)> receive;
 	// The game's state in the state dump.
 	std::function<std::string(const TBaseSport &)> describe;
+	// A start-window number of another game: its buttons act on that game's object.
+	std::uint8_t objectOf = 0;
 };
 
 // Game numbers 1..45; a number with nothing registered acts as one without a row.

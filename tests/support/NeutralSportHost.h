@@ -102,6 +102,8 @@ public:
 	bool DrawFigure(int slot, const SportFigure &f) override
 	{
 		calls.push_back("Figure " + std::to_string(slot) + " " + Point(f.X, f.Y) + " " + std::to_string(f.Motion));
+		drawnFigures[slot] = f;
+		if (f.HeldFrame != 255) figureFrames[slot] = f.HeldFrame;
 		return pointerOverFigure;
 	}
 	void DrawLight(int slot, std::string_view code, std::uint8_t, std::uint8_t, std::uint16_t, std::int32_t x,
@@ -110,6 +112,10 @@ public:
 		calls.push_back("Light " + std::to_string(slot) + " " + std::string(code) + " " + Point(x, y));
 	}
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
+	void SetLightFrame(int slot, std::uint8_t frame) override
+	{
+		calls.push_back("LightFrame " + std::to_string(slot) + " " + std::to_string(frame));
+	}
 	SportSize FigureFrameSize(int, const SportFigure &) override { return figureSize; }
 	std::string FigureName(int slot) override { return "figure " + std::to_string(slot); }
 	std::string NpcName(std::uint32_t id) override { return "npc " + std::to_string(id); }
@@ -124,6 +130,23 @@ public:
 	bool LightFinished(int) override { return lightsFinished; }
 	void ForgetActors() override { calls.push_back("ForgetActors"); }
 	void ForgetFigure(int slot) override { calls.push_back("ForgetFigure " + std::to_string(slot)); }
+	SportFigureFrame FigureFrame(int slot) override
+	{
+		const auto it = figureFrames.find(slot);
+		return { it != figureFrames.end() ? it->second : std::uint8_t(0), figureFrameCount };
+	}
+	void SetFigureFrame(int slot, std::uint8_t frame) override { figureFrames[slot] = frame; }
+	void StartPicLight(
+	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y) override
+	{
+		calls.push_back("PicLight " + std::to_string(slot) + " " + Name(pic) + " " + std::to_string(interval) + " "
+		    + std::to_string(rows) + " " + Point(x, y));
+	}
+	bool DrawPicLight(int) override { return lightsFinished; }
+	void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &) override
+	{
+		calls.push_back("Alpha " + Name(index) + " " + Point(x, y) + " " + std::to_string(alpha));
+	}
 	void PlayMusic(std::string_view file) override { calls.push_back("Music " + std::string(file)); }
 	void StopMusic() override { calls.push_back("StopMusic"); }
 	void PlaySound(std::string_view file) override { calls.push_back("Sound " + std::string(file)); }
@@ -157,12 +180,20 @@ public:
 		calls.push_back("Notice " + std::string(text) + " " + std::to_string(ms));
 	}
 	void SetCursorKind(std::uint8_t kind) override { calls.push_back("Cursor " + std::to_string(kind)); }
+	void ClearChatInput() override { calls.push_back("ClearChatInput"); }
 	std::int32_t PointerX() const override { return pointerX; }
 	std::int32_t PointerY() const override { return pointerY; }
 	bool ShortMemory() const override { return false; }
 	bool MapMinimapFlag() const override { return true; }
 	bool PlayerSceneClassOne() const override { return false; }
-	bool PlayerExists() const override { return true; }
+	bool PlayerExists() const override { return playerExists; }
+	std::uint32_t PlayerId() const override { return playerId; }
+	SportTeam PlayerTeam() const override { return team; }
+	SportSceneLayers SceneLayers(std::uint16_t sceneId) const override
+	{
+		const auto it = scenes.find(sceneId);
+		return it != scenes.end() ? it->second : SportSceneLayers {};
+	}
 	std::uint8_t PlayerBodyType() const override { return 3; }
 	bool PlayerBgm0040Music() const override { return false; }
 	std::string SceneMusicName() const override { return sceneMusic; }
@@ -179,6 +210,14 @@ public:
 	bool pointerOverFigure = false;
 	bool lightsFinished = false;
 	std::int32_t pointerX = 0, pointerY = 0;
+	bool playerExists = true;
+	std::uint32_t playerId = 7001;
+	SportTeam team;
+	std::map<std::uint16_t, SportSceneLayers> scenes;
+	// The frames the figures report (a held frame is reported as drawn), and their last look.
+	std::map<int, std::uint8_t> figureFrames;
+	std::uint8_t figureFrameCount = 8;
+	std::map<int, SportFigure> drawnFigures;
 
 private:
 	int next_ = 0;

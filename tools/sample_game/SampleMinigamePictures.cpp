@@ -1,6 +1,7 @@
 // The sample folder's pictures of the minigames: the start window's explanation pictures
 // (some left out, as a real folder may lack them) and its buttons, the arcade games' exit
-// button, the claw and the doll machine's buttons, the arcade games' sprites, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
+// buttons, the whack game's hole and rabbits, the galleries' crosshair and hearts, the ball
+// court's pictures, the skier and the ski road, the claw and the doll machine's buttons, the arcade games' sprites, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
 // three frames one under the other.
 #include <string>
 #include <vector>
@@ -39,6 +40,20 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_close_s_3", 18, 54, button },
 		{ "MiniGame_Exit_Btn", 40, 60, button },
 		{ "Hunting_Exit_Btn", 57, 78, button },
+		{ "ThrowGame_Exit_Btn", 40, 60, button },
+		{ "HitMouse_Exit_Btn", 40, 60, button },
+		{ "SnowGame_Exit_Btn", 40, 60, button },
+		{ "Hole", 100, 60, ground },
+		{ "Rabit_1", 50, 250, water },
+		{ "Rabit_2", 50, 250, bomb },
+		{ "RabitBomb", 50, 250, bomb },
+		{ "sight", 28, 28, label },
+		{ "icon_heart", 30, 25, bomb },
+		{ "Icon_Heart", 30, 25, bomb },
+		{ "Str_Bar", 12, 30, label },
+		{ "59101", 1232, 218, ground },
+		{ "59102", 1232, 100, water },
+		{ "ObstacleRaceRoad", 600, 100, label },
 		{ "CatchButton", 56, 132, button },
 		{ "CatcherBasic", 154, 126, pipe },
 		{ "CatcherMoving", 154, 1175, pipe },
@@ -65,6 +80,8 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
 	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.
 	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 }, lit { 250, 250, 200 };
+	for (int f = 1; f <= 8; ++f)
+		pictures.push_back({ "Skiing" + std::to_string(f), 60, 80, car });
 	for (int f = 1; f <= 4; ++f) {
 		pictures.push_back({ "CarPlayer_" + std::to_string(f), 40, 80, car });
 		pictures.push_back({ "CarEnemy1_" + std::to_string(f), 40, 80, enemy });

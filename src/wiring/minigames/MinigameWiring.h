@@ -5,6 +5,7 @@
 namespace orvel {
 
 class TForm1;
+class THuman;
 
 namespace net {
 class TFConnect;
@@ -17,6 +18,9 @@ void InstallSportHost(TForm1 *form);
 void InstallMinigameSendState(net::TFConnect &connect);
 void InstallRuleManagers(bool on);
 void RegisterSportWindowClasses();
+// Ends the transformation a game's copy of a player took over (TChangeBody.RestoreBody
+// with no message).
+void RestoreSportBody(THuman &copy);
 
 } // namespace wiring::minigames
 

@@ -15,6 +15,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/Jarvo_InputBar.h"
 #include "actors/ActionEventFlags.h"
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/TSportManage.h"
@@ -33,6 +34,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/UiServices.h"
 #include "wiring/minigames/MinigameWiring.h"
+#include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
 
@@ -128,9 +130,12 @@ public:
 		human->WalkTargetY = figure.MapY;
 		human->Motion = figure.Motion;
 		human->DrawScaleX = human->DrawScaleY = figure.Scale;
+		human->MinigameFigureMode = figure.Costume;
+		if (figure.HeldFrame != 255) human->FrameNo = figure.HeldFrame;
 		Fivra_TTrafficTool *vehicle = VehicleFor(slot, figure, *human);
 		if (vehicle != nullptr) vehicle->DrawBody();
 		human->DrawFigure(1, 1, 0, 255);
+		if (figure.HeldFrame != 255) human->FrameNo = figure.HeldFrame;
 		if (vehicle != nullptr && vehicle->HasFrontLayer()) vehicle->DrawFront();
 		return human->PointerOver != 0;
 	}
@@ -172,6 +177,10 @@ public:
 	{
 		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = 0;
 	}
+	void SetLightFrame(int slot, std::uint8_t frame) override
+	{
+		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = frame;
+	}
 	bool LightFinished(int slot) override
 	{
 		const auto it = lights_.find(slot);
@@ -187,6 +196,40 @@ public:
 		vehicles_.clear();
 		figures_.clear();
 		lights_.clear();
+		picLights_.clear();
+	}
+	SportFigureFrame FigureFrame(int slot) override
+	{
+		const auto it = figures_.find(slot);
+		if (it == figures_.end()) return {};
+		return { it->second->FrameNo, it->second->FrameCount };
+	}
+	void SetFigureFrame(int slot, std::uint8_t frame) override
+	{
+		if (auto it = figures_.find(slot); it != figures_.end()) it->second->FrameNo = frame;
+	}
+	void StartPicLight(int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x,
+	    std::int32_t y) override
+	{
+		std::unique_ptr<TLight> &light = picLights_[slot];
+		light = std::make_unique<TLight>();
+		light->StartByPicIndex(pic, interval, 1, rows, rows, 2, x, y, 255, false, 0, 0, 0, 0.36);
+	}
+	bool DrawPicLight(int slot) override
+	{
+		const auto it = picLights_.find(slot);
+		if (it == picLights_.end() || it->second->Active == 0) return true;
+		return !it->second->Draw(true);
+	}
+	void DrawPicAlpha(
+	    std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &src) override
+	{
+		if (!form_.PicCache || index < 0) return;
+		const auto level = static_cast<std::uint8_t>(alpha > 255 ? 255 : alpha);
+		if (src.Right == 0 && src.Bottom == 0)
+			form_.PicCache->DrawPicAlpha(index, x, y, level);
+		else
+			form_.PicCache->DrawPicRectAlpha(index, x, y, level, SportToRect(src));
 	}
 
 	void PlayMusic(std::string_view file) override { orvel::PlayMusic(AppPath + std::string(file), false); }
@@ -230,6 +273,10 @@ public:
 	{
 		if (form_.MouseInfo) form_.MouseInfo->SetCursorKind(kind);
 	}
+	void ClearChatInput() override
+	{
+		if (TJarvo_InputBar *bar = MainInputBar(); bar != nullptr && bar->Editor != nullptr) bar->Editor->SetText("");
+	}
 
 	std::int32_t PointerX() const override { return form_.MouseInfo ? form_.MouseInfo->X : 0; }
 	std::int32_t PointerY() const override { return form_.MouseInfo ? form_.MouseInfo->Y : 0; }
@@ -241,6 +288,26 @@ public:
 		return Player != nullptr && FSceneData != nullptr && FSceneData->GetSceneClass(Player->MapNo) == 1;
 	}
 	bool PlayerExists() const override { return Player != nullptr; }
+	std::uint32_t PlayerId() const override { return Player != nullptr ? Player->Id : 0; }
+	SportTeam PlayerTeam() const override
+	{
+		SportTeam team;
+		if (Player == nullptr || Player->TeamState == 0) return team;
+		team.InTeam = true;
+		const std::size_t count = Player->TeamMemberCount < 3 ? Player->TeamMemberCount : 3;
+		for (std::size_t i = 0; i < count; ++i)
+			team.Members.push_back(Player->TeamMember[i].Id);
+		return team;
+	}
+	SportSceneLayers SceneLayers(std::uint16_t sceneId) const override
+	{
+		SportSceneLayers layers;
+		if (FSceneData == nullptr || FSceneData->IndexOfId(sceneId) == 0) return layers;
+		const rSceneRec &record = FSceneData->GetSceneRecord(sceneId);
+		layers.Pics = record.BackPics;
+		layers.LayerY = record.LayerY;
+		return layers;
+	}
 	std::uint8_t PlayerBodyType() const override { return Player != nullptr ? Player->BodyType : 0; }
 	bool PlayerBgm0040Music() const override
 	{
@@ -275,8 +342,11 @@ private:
 		std::unique_ptr<THuman> &human = figures_[slot];
 		if (!human) {
 			human = std::make_unique<THuman>(figure.CopyOfPlayer ? 0 : -1);
-			if (figure.CopyOfPlayer && Player != nullptr) {
-				human->CopyFrom(*Player);
+			if (const THuman *source = CopySource(figure)) {
+				human->CopyFrom(*source);
+				if (figure.UndoTransform && human->TransformNpcId != 0) RestoreSportBody(*human);
+			} else if (figure.CopyOfId != 0) {
+				// A team member not on the map keeps the plain figure.
 			} else if (figure.Npc != 0) {
 				human->SetNpc(figure.Npc);
 			} else {
@@ -285,8 +355,26 @@ private:
 				human->Kind = 0;
 				human->BodyType = 0;
 			}
+			if (figure.ClearLooks)
+				for (std::size_t i = 0; i < human->LookSlot.size() && i < figure.Looks.size(); ++i)
+					if (human->LookSlot[i]) {
+						human->LookSlot[i]->Clear();
+						human->LookSlot[i]->ItemId = figure.Looks[i];
+					}
+			if (figure.HandItem != 0 && human->LookSlot[3]) human->LookSlot[3]->ItemId = figure.HandItem;
 		}
 		return human.get();
+	}
+
+	// The player a figure copies: the local one, or another on the map found by id.
+	static const THuman *CopySource(const SportFigure &figure)
+	{
+		if (figure.CopyOfPlayer) return Player;
+		if (figure.CopyOfId == 0) return nullptr;
+		if (Player != nullptr && Player->Id == figure.CopyOfId) return Player;
+		if (HumManage == nullptr) return nullptr;
+		const std::int32_t slot = HumManage->IndexOfId(figure.CopyOfId);
+		return slot != 0 ? Players.At(slot) : nullptr;
 	}
 
 	// The vehicle a figure rides, made on its first use; it draws from its rider.
@@ -307,11 +395,17 @@ private:
 	std::map<int, std::unique_ptr<THuman>> figures_;
 	std::map<int, std::unique_ptr<Fivra_TTrafficTool>> vehicles_;
 	std::map<int, std::unique_ptr<TMLight>> lights_;
+	std::map<int, std::unique_ptr<TLight>> picLights_;
 };
 
 std::unique_ptr<ShellSportHost> gSportHost;
 
 } // namespace
+
+void RestoreSportBody(THuman &)
+{
+	// awaits: TChangeBody (RestoreBody(copy, 0)); until then the copy keeps its transformed look.
+}
 
 void InstallSportHost(TForm1 *form)
 {

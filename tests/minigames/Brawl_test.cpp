@@ -1,0 +1,168 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "minigames/Cirva_scotd.h"
+#include "minigames/TSportManage.h"
+#include "support/NeutralSportHost.h"
+
+namespace orvel {
+namespace {
+
+class BrawlTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		SetSportHost(&host);
+		SportManage = &manage;
+		RegisterBrawlGame(manage.Games());
+		const std::uint8_t body[] = { 57, 1, 2, 0x70, 0x46, 2, 0 };
+		manage.StartSport(body);
+		game = manage.GameAs<TSport_scotd>(2);
+		ASSERT_NE(game, nullptr);
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		SportManage = nullptr;
+		SetSportHost(nullptr);
+	}
+	void Frame()
+	{
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	// An enemy standing right of the fighter, within its strike.
+	brawl::TScotd_role &EnemyBeside()
+	{
+		auto e = std::make_unique<brawl::TScotd_role>();
+		e->X = game->Fighter->X + 20;
+		e->Y = game->Fighter->Y;
+		brawl::TScotd_role &ref = *e;
+		game->Enemies[static_cast<std::size_t>(++game->EnemyCount)] = std::move(e);
+		return ref;
+	}
+	test::NeutralSportHost host;
+	TSportManage manage;
+	TSport_scotd *game = nullptr;
+};
+
+TEST_F(BrawlTest, StartMessageGivesTheEnemyAndTheLives)
+{
+	EXPECT_EQ(game->EnemyNpc, 0x4670u);
+	EXPECT_EQ(game->Lives, 3) << "5 minus the byte";
+	EXPECT_EQ(game->Fighter->X, 150);
+}
+
+TEST_F(BrawlTest, KeysBeforeTheStartOnlySetFlags)
+{
+	manage.KeyDown(39, 0);
+	for (int f = 0; f < 10; ++f)
+		Frame();
+	EXPECT_EQ(game->Fighter->X, 150);
+	EXPECT_TRUE(game->Fighter->Walking);
+	EXPECT_EQ(game->EnemyCount, 0);
+}
+
+TEST_F(BrawlTest, ManagerKeyDownWalksAndJumps)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	manage.KeyDown(39, 0);
+	for (int f = 0; f < 5; ++f)
+		Frame();
+	EXPECT_EQ(game->Fighter->X, 150 + 5 * 12) << "a walk step: five frames of 12 pixels";
+	manage.KeyDown(38, 0);
+	for (int f = 0; f < 25; ++f)
+		Frame();
+	EXPECT_EQ(game->Fighter->Y, 500 - 125);
+	for (int f = 0; f < 25; ++f)
+		Frame();
+	EXPECT_EQ(game->Fighter->Y, 500);
+	EXPECT_FALSE(game->Fighter->Jumping);
+}
+
+TEST_F(BrawlTest, TheTenthKillGivesOneLife)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	host.figureSize = { 40, 60 };
+	for (int kill = 1; kill <= 12; ++kill) {
+		game->Fighter->Motion = 6;
+		brawl::TScotd_role &e = EnemyBeside();
+		game->Fighter->Attacking = false;
+		manage.KeyDown(32, 0);
+		Frame();
+		EXPECT_TRUE(e.Dead) << kill;
+		EXPECT_EQ(game->Lives, kill < 10 ? 3 : 4) << kill;
+	}
+	EXPECT_EQ(game->Kills, 12);
+	EXPECT_TRUE(host.Saw("ClearChatInput"));
+	EXPECT_FALSE(host.Saw("Sound sound\\SEB0")) << "the key strike is silent";
+}
+
+TEST_F(BrawlTest, OneResultWhateverFollows)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	for (int press = 0; press < 3; ++press)
+		manage.KeyDown(81, 0);
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_EQ(manage.Result, 0);
+	game->Kills = 20;
+	for (int f = 0; f < 200; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "no contrary win after the give-up";
+}
+
+TEST_F(BrawlTest, AWinIsSentOnceAndTheGameDoesNotPlayOn)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	game->Kills = 20;
+	for (int f = 0; f < 99; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 0);
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "100 frames after the end";
+	EXPECT_EQ(manage.Result, 1);
+	EXPECT_EQ(game->Kills, 20) << "the kills are not reset";
+	manage.KeyDown(81, 0);
+	for (int f = 0; f < 300; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_TRUE(host.Saw("Word You Win 400,200"));
+}
+
+TEST_F(BrawlTest, AnEnemyDropsInAndLandsOnTheGround)
+{
+	host.randoms = { 100, 150 }; // x 190, y 350
+	ASSERT_TRUE(manage.StartButton(2));
+	for (int f = 0; f < 50; ++f)
+		Frame();
+	ASSERT_EQ(game->EnemyCount, 1);
+	brawl::TScotd_role &e = *game->Enemies[1];
+	EXPECT_EQ(std::abs(e.X - 190), 3) << "came at 190 and took its first walk step";
+	EXPECT_EQ(e.Y, 355) << "its first fall step ran in the frame it came";
+	for (int f = 0; f < 18; ++f)
+		Frame();
+	EXPECT_EQ(e.Y, 355 + 18 * 5);
+	Frame();
+	EXPECT_EQ(e.Y, 450 + 6) << "the twentieth step of 5, then the first of 6";
+	Frame();
+	EXPECT_EQ(e.Y, 462);
+	for (int f = 0; f < 40; ++f)
+		Frame();
+	EXPECT_EQ(e.Y, 500);
+}
+
+TEST_F(BrawlTest, ExitSendsOnceAndFreesTheFighters)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	EXPECT_TRUE(manage.LeaveButton(2));
+	manage.KeyDown(81, 0);
+	host.Advance(60);
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_EQ(game->Fighter, nullptr);
+	Frame();
+}
+
+} // namespace
+} // namespace orvel
