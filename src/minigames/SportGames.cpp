@@ -5,12 +5,15 @@
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
@@ -34,6 +37,9 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
+	RegisterCatchDollGame(games);
+	RegisterTrunEggGames(games);
+	RegisterTurnGame(games);
 }
 
 } // namespace orvel

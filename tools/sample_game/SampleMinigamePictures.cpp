@@ -29,7 +29,7 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 40, 70, 90 }, button { 170, 120, 60 }, board { 30, 60, 110 }, ground { 90, 80, 60 },
 	    pipe { 150, 150, 150 }, water { 60, 140, 230 }, sky { 120, 170, 220 }, bomb { 200, 60, 40 },
-	    label { 220, 220, 220 };
+	    label { 220, 220, 220 }, lit { 250, 250, 200 };
 	std::vector<SolidSkinPicture> pictures {
 		{ "btn_Start_1", 67, 75, button },
 		{ "btn_Leave_1", 67, 75, button },
@@ -50,6 +50,31 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "bomb1", 10, 20, bomb },
 		{ "MiniGame_Score_1", 90, 20, label },
 		{ "MiniGame_Time_1", 70, 20, label },
+		// The prize machines: the egg machine's handle (8 rows of 125), egg (14 rows of 116)
+		// and prize frame, the token toggle, and the wheel's window, buttons, frames and light.
+		{ "TrunEggButton", 125, 1000, button },
+		{ "TrunEgg2Button", 125, 1000, button },
+		{ "TrunEggA", 193, 1624, label },
+		{ "TrunEggItemDB", 45, 45, pipe },
+		{ "CoinBtn", 30, 90, button },
+		{ "CoinBG", 30, 30, label },
+		{ "CoinAsk", 40, 20, label },
+		{ "CoinUse", 40, 20, bomb },
+		{ "Form_TurnGame", 640, 480, board },
+		{ "Btn_TGFresh", 123, 99, button },
+		{ "Btn_TGDouble", 123, 99, button },
+		{ "Btn_TGStart", 123, 99, button },
+		{ "Btn_TGReFill_1", 123, 99, button },
+		{ "Icon_TGFresh_G", 123, 33, pipe },
+		{ "Icon_TGDouble_G", 123, 33, pipe },
+		{ "Icon_TGStart_G", 123, 33, pipe },
+		{ "Icon_TGPrize_A", 48, 48, bomb },
+		{ "Icon_TGPrize_B", 48, 48, label },
+		{ "Icon_TGPrize_C", 48, 48, water },
+		{ "Icon_TGGetPrize", 56, 56, lit },
+		{ "Icon_UnKnow", 40, 40, ground },
+		{ "Icon_X2", 30, 20, bomb },
+		{ "Poke_Exit_Btn", 40, 60, button },
 	};
 	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
 	// missing on purpose.
@@ -64,7 +89,7 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ name, 409, 525, panel });
 	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
 	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.
-	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 }, lit { 250, 250, 200 };
+	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 };
 	for (int f = 1; f <= 4; ++f) {
 		pictures.push_back({ "CarPlayer_" + std::to_string(f), 40, 80, car });
 		pictures.push_back({ "CarEnemy1_" + std::to_string(f), 40, 80, enemy });

@@ -18,6 +18,10 @@
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
 #include "minigames/Sport_Recv.h"
+#include "minigames/Machine_Recv.h"
+#include "minigames/SportCatchDoll.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -55,10 +59,12 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &form, ManagerSet &) {
 		InstallSportHost(&form);
 		InstallRuleManagers(true);
+		InstallMachineHost(true);
 		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		InstallRuleManagers(false);
+		InstallMachineHost(false);
 		InstallSportHost(nullptr);
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
@@ -73,8 +79,12 @@ void Install(StartupWiring &wiring)
 		BoxingForm2 = nullptr;
 		PumpkinForm = nullptr;
 		Sport_RacingCar_Form = nullptr;
+		CatchDollForm = nullptr;
+		TrunEggForm = nullptr;
+		TurnGameForm = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMachineReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
 	wiring.windowClasses.push_back(RegisterSportWindowClasses);
 }

@@ -16,6 +16,7 @@ namespace wiring::minigames {
 void InstallSportHost(TForm1 *form);
 void InstallMinigameSendState(net::TFConnect &connect);
 void InstallRuleManagers(bool on);
+void InstallMachineHost(bool on);
 void RegisterSportWindowClasses();
 
 } // namespace wiring::minigames

@@ -4,6 +4,9 @@
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
@@ -31,6 +34,9 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
 	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
+	RegisterWindowClassFor("TCatchDollForm", CatchDollForm);
+	RegisterWindowClassFor("TTrunEggForm", TrunEggForm);
+	RegisterWindowClassFor("TTurnGameForm", TurnGameForm);
 }
 
 } // namespace orvel::wiring::minigames

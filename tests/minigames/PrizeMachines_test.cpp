@@ -1,0 +1,564 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "minigames/MachineHost.h"
+#include "minigames/SportCatchDoll.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
+#include "minigames/TSportManage.h"
+#include "support/NeutralSportHost.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel {
+namespace {
+
+// A bag of 50 slots (some locked or pending), an item table with the prize and token items
+// and one missing id, and boxes that record their questions and keep the last OK.
+class FakeMachineHost : public MachineHost {
+public:
+	struct Slot {
+		std::uint16_t item = 0;
+		std::uint8_t count = 0;
+		bool usable = true; // false: locked or taken by a pending operation
+	};
+	std::array<Slot, kBagSlots + 1> bag {};
+	std::map<std::uint16_t, std::string> names { { kTokenItem, "Game Token" }, { kTokenItem2, "Gold Token" },
+		{ kStarItem, "Lucky Star" }, { 34167, "Prize Capsule" }, { 25180, "Wheel Crown" }, { 34241, "Lucky Bag" } };
+	std::int32_t points = 0;
+	bool extraStore = false;
+	std::vector<std::string> said;
+	std::function<void()> ok;
+	std::function<void(int)> chosen;
+
+	std::int32_t PointBalance() const override { return points; }
+	std::int32_t CountBagItem(std::uint16_t item) const override
+	{
+		std::int32_t n = 0;
+		for (int s = 1; s <= kBagSlots; ++s)
+			if (bag[static_cast<std::size_t>(s)].item == item) n += bag[static_cast<std::size_t>(s)].count;
+		return n;
+	}
+	int FreeBagSlots() const override
+	{
+		int n = 0;
+		for (int s = 1; s <= kBagSlots; ++s)
+			n += bag[static_cast<std::size_t>(s)].item == 0 ? 1 : 0;
+		return n;
+	}
+	MachineSlot UsableSlot(int slot) const override
+	{
+		const Slot &s = bag[static_cast<std::size_t>(slot)];
+		return s.usable ? MachineSlot { s.item, s.count } : MachineSlot {};
+	}
+	int FreeExtraEntries() const override { return 200; }
+	bool ExtraStoreFlag() const override { return extraStore; }
+	void ClearExtraStoreFlag() override { extraStore = false; }
+	void ReportAnnounceItemUsed() override { said.push_back("report"); }
+	bool ItemKnown(std::uint16_t item) const override { return names.count(item) != 0; }
+	std::string ItemName(std::uint16_t item) const override
+	{
+		const auto it = names.find(item);
+		return it != names.end() ? it->second : std::string();
+	}
+	std::string ItemHint(std::uint16_t item) const override { return "hint " + std::to_string(item); }
+	std::uint8_t ItemGrade(std::uint16_t) const override { return 1; }
+	std::int32_t ItemPic(std::uint16_t) override { return -1; }
+	void ShowItemInfo(std::uint16_t item) override { said.push_back("info " + std::to_string(item)); }
+	void Ask(std::string_view box, std::string_view text, std::function<void()> onOk) override
+	{
+		said.push_back(std::string(box) + ": " + std::string(text));
+		ok = std::move(onOk);
+	}
+	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> onOk,
+	    std::function<void()>) override
+	{
+		Ask(box, text, std::move(onOk));
+	}
+	void Choose(std::string_view box, std::string_view title, std::string_view, std::function<void(int)> onChoose,
+	    std::function<void()>) override
+	{
+		said.push_back(std::string(box) + ": " + std::string(title));
+		chosen = std::move(onChoose);
+	}
+	void NoticeNow(std::string_view text, std::int32_t) override { said.push_back("now " + std::string(text)); }
+	void DrawText(std::int32_t, std::int32_t, std::string_view, std::int32_t, std::int32_t, std::uint32_t,
+	    std::uint32_t, std::uint8_t) override
+	{
+	}
+	void DrawHoverBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string_view) override { }
+	bool RefillVisible() const override { return false; }
+	void PrepareRefill() override { said.push_back("refill"); }
+
+	void Put(int slot, std::uint16_t item, std::uint8_t count, bool usable = true) { bag[static_cast<std::size_t>(slot)] = { item, count, usable }; }
+	void FillBag()
+	{
+		for (int s = 1; s <= kBagSlots; ++s)
+			if (bag[static_cast<std::size_t>(s)].item == 0) Put(s, 2001, 1);
+	}
+};
+
+class MachineTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		SetSportHost(&host);
+		SetMachineHost(&machine);
+		SportManage = &manage;
+		RegisterCatchDollGame(manage.Games());
+		RegisterTrunEggGames(manage.Games());
+		RegisterTurnGame(manage.Games());
+		host.windows["CatchDollForm"] = false;
+		host.windows["TurnGameForm"] = false;
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		TrunEggForm = nullptr;
+		TurnGameForm = nullptr;
+		SportManage = nullptr;
+		SetMachineHost(nullptr);
+		SetSportHost(nullptr);
+	}
+	void Start(std::uint8_t game)
+	{
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		host.HideWindow("Fivra_GameStartForm");
+	}
+	int Sends(std::string_view what) const { return host.Count(std::string("Send ") + std::string(what)); }
+	bool Said(std::string_view prefix) const
+	{
+		for (const std::string &s : machine.said)
+			if (s.rfind(prefix, 0) == 0) return true;
+		return false;
+	}
+	test::NeutralSportHost host;
+	FakeMachineHost machine;
+	TSportManage manage;
+};
+
+TEST(MachineCut, NeverSplitsADoubleByteCharacter)
+{
+	struct Case {
+		std::string text;
+		std::size_t n;
+		std::string cut;
+	};
+	const Case cases[] = {
+		{ "Prize Capsule Large", 14, "Prize Capsule " },
+		{ "short", 14, "short" },
+		{ "abcdefghijklm\xA1\x49z", 14, "abcdefghijklm" }, // the pair would end past 14
+		{ "abcdefghijkl\xA1\x49z", 14, "abcdefghijkl\xA1\x49" },
+		{ "\xA4\xA4", 1, "" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(MachineCut(c.text, c.n), c.cut) << c.text;
+}
+
+class CraneTest : public MachineTest {
+protected:
+	void SetUp() override
+	{
+		MachineTest::SetUp();
+		Start(TSportCatchDoll::kGame);
+		crane = manage.GameAs<TSportCatchDoll>(TSportCatchDoll::kGame);
+		ASSERT_NE(crane, nullptr);
+		ASSERT_TRUE(manage.StartButton(TSportCatchDoll::kGame));
+	}
+	// Every doll away from the claw, then one of the given kind and facing at x.
+	TNpcDoll &Place(int slot, std::int32_t kind, std::uint8_t motion, std::int32_t x, std::int32_t y = 350,
+	    std::int32_t width = 60)
+	{
+		for (TNpcDoll &d : crane->DollManage.Dolls)
+			d = { 1, 700, 300, 11, 40, 60, false };
+		TNpcDoll &d = crane->DollManage.Dolls[static_cast<std::size_t>(slot)];
+		d = { kind, x, y, motion, width, 60, false };
+		return d;
+	}
+	TSportCatchDoll *crane = nullptr;
+};
+
+TEST_F(CraneTest, DollExtentsByKindAndFacing)
+{
+	struct Case {
+		std::int32_t kind;
+		std::uint8_t motion;
+		std::int32_t left, right;
+	};
+	// A 60-pixel doll at x 300: kind 1 reaches a quarter less than its width, kinds 2..4 a
+	// third less, on the side it faces; kinds 5..7 and the hanging poses are centred.
+	const Case cases[] = {
+		{ 1, 11, 255, 330 }, { 1, 13, 270, 345 }, { 3, 11, 260, 330 }, { 4, 13, 270, 340 }, { 5, 11, 270, 330 },
+		{ 7, 13, 270, 330 }, { 2, 30, 270, 330 },
+	};
+	for (const Case &c : cases) {
+		Place(4, c.kind, c.motion, 300);
+		EXPECT_EQ(crane->DollManage.DollLeft(4), c.left) << c.kind << " " << int(c.motion);
+		EXPECT_EQ(crane->DollManage.DollRight(4), c.right) << c.kind << " " << int(c.motion);
+	}
+	EXPECT_EQ(crane->DollManage.DollLeft(-1), 0);
+	EXPECT_EQ(crane->DollManage.DollRight(TDollManage::kDolls), 0);
+}
+
+TEST_F(CraneTest, CatchTest)
+{
+	struct Case {
+		const char *what;
+		std::int32_t backX, frontX, frontY, frontWidth;
+		std::int32_t grab, index;
+		std::uint8_t sentKind;
+	};
+	// Claw at 200: inside span 220..334, centre strip 260..275. Slot 2 lies behind slot 6.
+	const Case cases[] = {
+		{ "centre over inside", 267, 305, 350, 30, 2, 2, 5 },
+		{ "inside only", 600, 305, 350, 30, 1, 6, 0 },
+		{ "a chute doll is never taken", 600, 267, 420, 60, 0, -1, 0 },
+		{ "nothing in reach", 600, 600, 350, 60, 0, -1, 0 },
+	};
+	for (const Case &c : cases) {
+		crane->Catcher.Reset();
+		crane->Catcher.ClearCatch();
+		crane->Sent = false;
+		Place(6, 5, 11, c.frontX, c.frontY, c.frontWidth);
+		crane->DollManage.Dolls[2] = { 5, c.backX, 340, 11, 60, 60, false };
+		crane->Catcher.X = 200;
+		crane->Catcher.State = 3;
+		const int before = Sends("71/7");
+		crane->CheckCatch();
+		EXPECT_EQ(crane->Catcher.GrabKind, c.grab) << c.what;
+		EXPECT_EQ(crane->Catcher.DollIndex, c.index) << c.what;
+		EXPECT_EQ(crane->CaughtKind(), c.sentKind) << c.what;
+		// One drop, one request.
+		crane->CheckCatch();
+		EXPECT_EQ(Sends("71/7") - before, 1) << c.what;
+	}
+}
+
+TEST_F(CraneTest, PaymentRefusalsInOrder)
+{
+	struct Case {
+		const char *what;
+		std::int32_t points, tokens;
+		bool fullBag;
+		int row; // -1 points without the choice
+		const char *notice;
+	};
+	const Case cases[] = {
+		{ "no balance yet", -1, 0, false, -1, "Notice Insufficient points! 1300" },
+		{ "too few points", 19, 0, false, -1, "Notice Insufficient points! 1300" },
+		{ "too few tokens", 500, 19, false, 1, "Notice Not enough token 1300" },
+		{ "a full bag", 500, 30, true, 1, "Notice Inventory is full\nClear some space 1300" },
+	};
+	for (const Case &c : cases) {
+		machine.bag = {};
+		if (c.tokens > 0) machine.Put(1, kTokenItem, static_cast<std::uint8_t>(c.tokens));
+		if (c.fullBag) machine.FillBag();
+		crane->Points = c.points;
+		crane->Playing = false;
+		host.calls.clear();
+		crane->ButtonPress(3);
+		if (c.row >= 0) {
+			ASSERT_TRUE(machine.chosen) << c.what;
+			machine.chosen(c.row);
+		}
+		if (machine.ok) std::exchange(machine.ok, nullptr)();
+		EXPECT_TRUE(host.Saw(c.notice)) << c.what;
+		EXPECT_FALSE(crane->Playing) << c.what;
+		machine.chosen = nullptr;
+	}
+	// Enough points and a free slot: the play is paid and the claw answers the buttons.
+	machine.bag = {};
+	crane->Points = 500;
+	crane->ButtonPress(3);
+	machine.ok();
+	EXPECT_TRUE(crane->Playing);
+	EXPECT_EQ(crane->PayKind, 1);
+	crane->ButtonPress(2);
+	EXPECT_EQ(crane->Catcher.State, 2);
+}
+
+TEST_F(CraneTest, RewardIsNamedAtTheEndOfThePlay)
+{
+	crane->Catcher.GrabKind = 2;
+	crane->ReceiveReward(kStarItem);
+	EXPECT_EQ(crane->RewardText, "Redeem : [ Lucky Star ]");
+	crane->Catcher.GrabKind = 1;
+	crane->ReceiveReward(9999);
+	EXPECT_EQ(crane->RewardText, "Reward : [  ]");
+	crane->ReceivePlayAnswer(2);
+	EXPECT_TRUE(Said("now Insufficient points!"));
+}
+
+class EggTest : public MachineTest {
+protected:
+	void SetUp() override
+	{
+		MachineTest::SetUp();
+		form = std::make_unique<TTrunEggForm>();
+		TrunEggForm = form.get();
+		Start(6);
+		egg = manage.GameAs<TTrunEggGame>(6);
+		ASSERT_NE(egg, nullptr);
+		ASSERT_TRUE(manage.StartButton(6));
+	}
+	void Frames(int n)
+	{
+		for (int i = 0; i < n; ++i) {
+			manage.UpdateGame();
+			manage.DrawGame();
+			host.Advance(30);
+		}
+	}
+	std::unique_ptr<TTrunEggForm> form;
+	TTrunEggGame *egg = nullptr;
+};
+
+TEST_F(EggTest, OneRequestUntilItsAnswerOrFiveSeconds)
+{
+	EXPECT_EQ(Sends("34/1"), 1);
+	form->PlayClick();
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/6"), 1);
+	EXPECT_TRUE(host.Saw("Notice Game in progress"));
+	host.Advance(5000);
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/6"), 2);
+	// A refusal ends the wait at once.
+	egg->ReceiveResult(2, 0);
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/6"), 3);
+}
+
+TEST_F(EggTest, PrizeNamedOnceWhenTheEggLands)
+{
+	form->PlayClick();
+	egg->ReceiveResult(1, 3);
+	EXPECT_EQ(egg->Turning, 1);
+	Frames(200);
+	EXPECT_EQ(egg->Turning, 0);
+	EXPECT_EQ(egg->Dropping, 0);
+	EXPECT_EQ(host.Count("Notice  got  [Prize Capsule]1 pcs \xA1\x49"), 1);
+	// Leaving afterwards names nothing again.
+	egg->Exit(0);
+	EXPECT_EQ(host.Count("Notice  got  [Prize Capsule]1 pcs \xA1\x49"), 1);
+}
+
+TEST_F(EggTest, PrizeTexts)
+{
+	struct Case {
+		std::uint8_t slot;
+		bool extra;
+		const char *text;
+	};
+	const Case cases[] = {
+		{ 3, false, " got  [Prize Capsule]1 pcs \xA1\x49" },
+		{ 3, true, "Added to Extra  [Prize Capsule]1 pcs \xA1\x49" },
+		{ 1, false, " got  []1 pcs \xA1\x49" }, // an item missing from the table
+	};
+	for (const Case &c : cases) {
+		machine.extraStore = c.extra;
+		egg->PrizeItem = TTrunEggGame::PrizeOf(6, c.slot);
+		egg->PrizeCount = 1;
+		EXPECT_EQ(egg->PrizeText(), c.text);
+	}
+}
+
+TEST_F(EggTest, LeavingDuringTheAnimationNamesThePrizeOnce)
+{
+	form->PlayClick();
+	egg->ReceiveResult(1, 3);
+	Frames(3);
+	egg->Exit(0);
+	Frames(200);
+	EXPECT_EQ(host.Count("Notice  got  [Prize Capsule]"), 1);
+	EXPECT_TRUE(host.Saw("Send 57/1"));
+}
+
+TEST_F(EggTest, ASlotPastTheRackEndsThePlayUnnamed)
+{
+	form->PlayClick();
+	egg->ReceiveResult(1, 13);
+	EXPECT_EQ(egg->Turning, 0);
+	EXPECT_EQ(egg->Announced, 1);
+	Frames(100);
+	EXPECT_FALSE(host.Saw("Notice  got"));
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/6"), 2);
+}
+
+TEST_F(EggTest, TokenThresholdsCountOnlyUsableSlots)
+{
+	struct Case {
+		std::uint8_t game;
+		std::int32_t need;
+	};
+	const Case cases[] = { { 6, 20 }, { 37, 20 }, { 8, 5 }, { 10, 3 }, { 19, 0 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(TTrunEggForm::TokenThreshold(c.game), c.need);
+	// 34476 counts with 34475; a locked slot does not.
+	machine.Put(1, kTokenItem, 12);
+	machine.Put(2, kTokenItem2, 7);
+	machine.Put(3, kTokenItem, 30, false);
+	EXPECT_FALSE(form->HasEnoughTokens());
+	form->CoinClick();
+	EXPECT_EQ(form->TokenMode, 0);
+	machine.Put(4, kTokenItem2, 1);
+	EXPECT_TRUE(form->HasEnoughTokens());
+	form->CoinClick();
+	EXPECT_EQ(form->TokenMode, 1);
+	form->PlayClick();
+	EXPECT_EQ(egg->PayMode, 2);
+	// A star in a locked slot shows no star.
+	machine.Put(5, kStarItem, 1, false);
+	EXPECT_FALSE(form->HasStarItem());
+	form->Hide();
+	EXPECT_EQ(form->TokenMode, 0);
+}
+
+class WheelTest : public MachineTest {
+protected:
+	void SetUp() override
+	{
+		MachineTest::SetUp();
+		form = std::make_unique<TTurnGameForm>();
+		TurnGameForm = form.get();
+		Start(30);
+		ASSERT_TRUE(manage.StartButton(30));
+	}
+	void Board(std::array<std::uint8_t, 20> codes)
+	{
+		std::vector<std::uint8_t> body { 1 };
+		body.insert(body.end(), codes.begin(), codes.end());
+		form->ReceiveWheel(body);
+	}
+	static std::array<std::uint8_t, 20> Plain()
+	{
+		std::array<std::uint8_t, 20> codes {};
+		for (std::size_t i = 0; i < 20; ++i)
+			codes[i] = static_cast<std::uint8_t>(136 + i);
+		codes[0] = 1;
+		codes[1] = 46;
+		codes[2] = 91;
+		return codes;
+	}
+	std::unique_ptr<TTurnGameForm> form;
+};
+
+TEST_F(WheelTest, RunsLandOnTheStopCell)
+{
+	struct Case {
+		std::uint8_t from, stop, steps;
+	};
+	const Case cases[] = { { 5, 5, 60 }, { 19, 2, 63 }, { 2, 19, 57 }, { 1, 20, 59 }, { 20, 1, 61 } };
+	for (const Case &c : cases) {
+		EXPECT_EQ(TTurnGameForm::RunSteps(c.from, c.stop), c.steps) << int(c.from) << ">" << int(c.stop);
+		EXPECT_EQ((c.from - 1 + c.steps) % 20 + 1, c.stop);
+	}
+	EXPECT_EQ(Sends("57/14 3"), 1);
+	Board(Plain());
+	ASSERT_EQ(form->BoardState, 1);
+	machine.points = 50;
+	form->StartClick();
+	form->StartClick(); // the first play's answer has not come
+	EXPECT_EQ(Sends("71/30"), 1);
+	form->LightPos = 19;
+	form->ReceiveSpin(3, 1);
+	EXPECT_EQ(form->StepsLeft, 44 + 20 - 0);
+	for (int frame = 0; frame < 2000 && form->BoardState == 2; ++frame) {
+		form->Paint();
+		host.Advance(30);
+	}
+	EXPECT_EQ(form->BoardState, 1);
+	EXPECT_EQ(form->LightPos, 3);
+	// Cell 3 is the C prize of panel slot 4: its sound and the celebration.
+	EXPECT_TRUE(host.Saw("Notice You won 1 pcs [Lucky Bag]"));
+	EXPECT_TRUE(host.Saw("Sound sound\\wav0150.wav"));
+	EXPECT_EQ(form->Celebrating, 1);
+	EXPECT_EQ(form->HighlightRow, 4);
+}
+
+TEST_F(WheelTest, PricesAndHalfPrices)
+{
+	struct Case {
+		std::int32_t points;
+		std::uint8_t half;
+		bool doubled, sends;
+	};
+	const Case cases[] = {
+		{ 9, 0, false, false }, { 10, 0, false, true }, { 12, 0, true, false }, { 20, 0, true, true },
+		{ 5, kHalfPriceMiniGames, false, true }, { 10, kHalfPriceWheel, true, true }, { 9, kHalfPriceWheel, true, false },
+	};
+	Board(Plain());
+	for (const Case &c : cases) {
+		machine.points = c.points;
+		host.halfPrice = c.half;
+		form->Doubled = 0;
+		form->Awaiting = false;
+		form->DoubleButton->Visible = true;
+		const int before = Sends(c.doubled ? "57/14 2" : "71/30");
+		if (c.doubled)
+			form->DoubleClick();
+		else
+			form->StartClick();
+		EXPECT_EQ(Sends(c.doubled ? "57/14 2" : "71/30") - before, c.sends ? 1 : 0)
+		    << c.points << " " << int(c.half) << " " << c.doubled;
+	}
+}
+
+TEST_F(WheelTest, TokensForPlaysAndDoubles)
+{
+	Board(Plain());
+	machine.Put(1, kTokenItem, 15);
+	form->CoinClick();
+	ASSERT_EQ(form->TokenMode, 1);
+	form->DoubleClick();
+	EXPECT_TRUE(Said("now Not enough token"));
+	EXPECT_EQ(Sends("57/14 2"), 0);
+	form->StartClick();
+	EXPECT_EQ(Sends("71/30"), 1);
+	EXPECT_EQ(form->PayMode, 2);
+}
+
+TEST_F(WheelTest, BadBoardsAndStopCells)
+{
+	// A code of no group leaves the board not ready.
+	auto codes = Plain();
+	codes[10] = 60;
+	Board(codes);
+	EXPECT_EQ(form->BoardState, 0);
+	// Three B and four C prizes: the extra ones keep their cells, without slot or frame.
+	codes = Plain();
+	codes[3] = 47;
+	codes[4] = 48;
+	codes[5] = 92;
+	codes[6] = 93;
+	codes[7] = 94;
+	Board(codes);
+	ASSERT_EQ(form->BoardState, 1);
+	EXPECT_EQ(form->PrizeSlots[2].Index, 2);
+	EXPECT_EQ(form->PrizeSlots[3].Index, 4);
+	EXPECT_EQ(form->PrizeSlots[6].Index, 7);
+	EXPECT_EQ(form->Cells[5].ItemId, 25061); // the third B prize, a plain cell
+	EXPECT_EQ(form->Cells[8].ItemId, 34226);
+	int frames = 0;
+	for (const TFrameEffect &f : form->FrameEffects)
+		frames += f.Active ? 1 : 0;
+	EXPECT_EQ(frames, 6);
+	// A stop cell off the track ends the play unnamed and the wheel is idle again.
+	for (const std::uint8_t stop : { std::uint8_t { 0 }, std::uint8_t { 21 } }) {
+		form->ReceiveSpin(stop, 1);
+		EXPECT_EQ(form->BoardState, 1);
+		EXPECT_TRUE(form->StartButton->Visible);
+	}
+	EXPECT_FALSE(host.Saw("Notice You won"));
+}
+
+} // namespace
+} // namespace orvel
