@@ -6,6 +6,7 @@
 
 #include "minigames/MachineHost.h"
 #include "minigames/SportCatchDoll.h"
+#include "minigames/SportSlotmach.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
@@ -44,6 +45,16 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 			else if (op == 2)
 				egg->ReceiveResult(2, 0);
 		});
+	// The slot machines: operation 1 the prize, the three reels' symbols and (8, 10) the count.
+	for (const std::uint8_t game : { std::uint8_t { 8 }, std::uint8_t { 10 }, std::uint8_t { 19 } })
+		registry.Register(kMachineKind, game, [game](net::BodyReader &body) {
+			TSlotmachGame *slot = Machine<TSlotmachGame>(game);
+			if (slot == nullptr || body.Length() < 3) return;
+			const std::uint8_t op = body.U8(2);
+			if (op == 2) return slot->ReceiveResult(2, 0, 0, 0, 0, 0);
+			if (op != 1 || body.Length() < 7) return;
+			slot->ReceiveResult(1, body.U8(3), body.U8(4), body.U8(5), body.U8(6), game == 19 ? 0 : ByteAt(body, 7));
+		});
 	registry.Register(kMachineKind, TSportCatchDoll::kGame, [](net::BodyReader &body) {
 		TSportCatchDoll *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame);
 		if (crane == nullptr || body.Length() < 3) return;
@@ -71,6 +82,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		if (auto *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame); crane != nullptr && SportManage->GameNo == 7)
 			crane->Points = points;
 		if (auto *egg = Machine<TTrunEggGame>(SportManage->GameNo)) egg->Points = points;
+		if (auto *slot = Machine<TSlotmachGame>(SportManage->GameNo)) slot->Points = points;
 	});
 }
 

@@ -11,6 +11,7 @@
 #include "minigames/SportLuckey.h"
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
+#include "minigames/SportSlotmach.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
@@ -39,6 +40,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterRacingCarGame(games);
 	RegisterCatchDollGame(games);
 	RegisterTrunEggGames(games);
+	RegisterSlotmachGames(games);
 	RegisterTurnGame(games);
 }
 

@@ -231,17 +231,18 @@ TTrunEggGame::TTrunEggGame(std::uint8_t game)
 
 TTrunEggGame::~TTrunEggGame() = default;
 
-void TTrunEggGame::Start()
+void TPrizeMachine::Start()
 {
 	Started = 1;
-	host_.Send(34, 1, 0);
+	if (SportHost *host = SportHostOf()) host->Send(34, 1, 0);
 }
 
-void TTrunEggGame::Update()
+void TPrizeMachine::Update()
 {
-	if (Started == 0 || leaving_) return;
-	if (!host_.WindowVisible(kEggExplain)) host_.ShowWindow(kEggExplain);
-	if (!host_.WindowVisible(kEggWindow)) host_.ShowWindow(kEggWindow);
+	SportHost *host = SportHostOf();
+	if (Started == 0 || leaving_ || host == nullptr) return;
+	if (!host->WindowVisible(kEggExplain)) host->ShowWindow(kEggExplain);
+	if (!host->WindowVisible(kEggWindow)) host->ShowWindow(kEggWindow);
 }
 
 void TTrunEggGame::Draw()
@@ -411,12 +412,12 @@ void RegisterTrunEggGames(SportRegistry &games)
 		row.create = [game](const SportStart &) { return std::make_unique<TTrunEggGame>(game); };
 		row.stopsMusic = true;
 		row.hiddenAtEnd = { std::string(kEggWindow) };
-		row.startButton = SportCall(&TTrunEggGame::Start);
+		row.startButton = SportCall(&TPrizeMachine::Start);
 		row.leave = [](TBaseSport &g) { static_cast<TTrunEggGame &>(g).Exit(0); };
 		row.startLayout = SportFixedLayout({ .Picture = game == 6 ? "TrunEgg_Exp_Form" : "TrunEgg2_Exp_Form" });
 		row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 500 };
 		row.exit = row.leave;
-		row.update = SportCall(&TTrunEggGame::Update);
+		row.update = SportCall(&TPrizeMachine::Update);
 		row.draw = SportCall(&TTrunEggGame::Draw);
 		row.drawOver = SportCall(&TTrunEggGame::DrawOver);
 		row.describe = [](const TBaseSport &g) {

@@ -20,6 +20,12 @@ class TJarvo_FixedButton;
 // A machine whose clicks come through TTrunEggForm.
 class TPrizeMachine : public TBaseSport {
 public:
+	// The player has pressed Start in the start window.
+	std::uint8_t Started = 0;
+	// The start window's Start: the machine starts and asks for the point balance.
+	void Start();
+	// Every frame once started: the explain window and TTrunEggForm come back when hidden.
+	void Update();
 	virtual void Play() = 0;
 	// The handle turns (egg) or the reels spin (slots): the play button is left alone.
 	virtual bool HandleBusy() const = 0;
@@ -27,6 +33,10 @@ public:
 	virtual bool CoinBusy() const = 0;
 	// The machine's 71 request: its pay mode.
 	virtual std::uint8_t RequestPayMode() const = 0;
+
+protected:
+	// The leave has run: nothing is shown or sent again.
+	bool leaving_ = false;
 };
 
 // A prize icon laid over the machine's prize list.
@@ -72,7 +82,7 @@ public:
 	std::int32_t HandleFrame = 3, EggFrame = 0;
 	std::uint16_t PrizeItem = 0;
 	std::int32_t PrizeCount = 0;
-	std::uint8_t PrizePending = 0, Started = 0, Turning = 0, Dropping = 0, Announced = 0;
+	std::uint8_t PrizePending = 0, Turning = 0, Dropping = 0, Announced = 0;
 	double HandleTime = 0, EggTime = 0;
 	std::uint8_t DropSoundPlayed = 0;
 	std::uint8_t PayMode = 1;
@@ -87,8 +97,6 @@ public:
 	std::int32_t HalfPricePic = -1, CoinBgPic = -1, CoinAskPic = -1, CoinUsePic = -1;
 	std::int32_t Points = -1; // stored by 35/4, not read
 
-	void Start();
-	void Update();
 	void Draw();
 	void DrawOver();
 	void Play() override;
@@ -107,7 +115,6 @@ private:
 	void Animate();
 	void NamePrize();
 	SportHost &host_;
-	bool leaving_ = false;
 };
 
 void RegisterTrunEggGames(SportRegistry &games);

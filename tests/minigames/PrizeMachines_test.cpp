@@ -10,6 +10,7 @@
 
 #include "minigames/MachineHost.h"
 #include "minigames/SportCatchDoll.h"
+#include "minigames/SportSlotmach.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
@@ -30,7 +31,8 @@ public:
 	};
 	std::array<Slot, kBagSlots + 1> bag {};
 	std::map<std::uint16_t, std::string> names { { kTokenItem, "Game Token" }, { kTokenItem2, "Gold Token" },
-		{ kStarItem, "Lucky Star" }, { 34167, "Prize Capsule" }, { 25180, "Wheel Crown" }, { 34241, "Lucky Bag" } };
+		{ kStarItem, "Lucky Star" }, { 34167, "Prize Capsule" }, { 25180, "Wheel Crown" }, { 34241, "Lucky Bag" },
+		{ 61008, "Silver Medal" } };
 	std::int32_t points = 0;
 	bool extraStore = false;
 	std::vector<std::string> said;
@@ -114,6 +116,7 @@ protected:
 		RegisterCatchDollGame(manage.Games());
 		RegisterTrunEggGames(manage.Games());
 		RegisterTurnGame(manage.Games());
+		RegisterSlotmachGames(manage.Games());
 		host.windows["CatchDollForm"] = false;
 		host.windows["TurnGameForm"] = false;
 	}
@@ -558,6 +561,122 @@ TEST_F(WheelTest, BadBoardsAndStopCells)
 		EXPECT_TRUE(form->StartButton->Visible);
 	}
 	EXPECT_FALSE(host.Saw("Notice You won"));
+}
+
+class SlotTest : public MachineTest {
+protected:
+	void Open(std::uint8_t game)
+	{
+		form = std::make_unique<TTrunEggForm>();
+		TrunEggForm = form.get();
+		Start(game);
+		slot = manage.GameAs<TSlotmachGame>(game);
+		ASSERT_NE(slot, nullptr);
+		ASSERT_TRUE(manage.StartButton(game));
+	}
+	void Frame()
+	{
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	std::unique_ptr<TTrunEggForm> form;
+	TSlotmachGame *slot = nullptr;
+};
+
+TEST_F(SlotTest, ReelsStopInOrderNoEarlierThanTheirTimes)
+{
+	Open(8);
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/8"), 1);
+	const double clicked = host.now;
+	// Each reel's target is the symbol it shows at once, so only the time holds it.
+	slot->ReceiveResult(1, 2, 2, 2, 2, 1);
+	std::array<double, 3> stopped { 0, 0, 0 };
+	for (int f = 0; f < 400 && slot->Spinning != 0; ++f) {
+		Frame();
+		for (std::size_t i = 0; i < 3; ++i)
+			if (stopped[i] == 0 && slot->ReelStopped[i] != 0) stopped[i] = host.now - 30 - clicked;
+	}
+	for (std::size_t i = 0; i < 3; ++i) {
+		EXPECT_GE(stopped[i], TSlotmachGame::kStopTimes[i]) << i;
+		EXPECT_LT(stopped[i], TSlotmachGame::kStopTimes[i] + 16 * 60) << i;
+		EXPECT_EQ(slot->ReelSymbol[i], 2);
+	}
+	EXPECT_TRUE(host.Saw("Notice Obtain  [Silver Medal]\xA1\x49"));
+	EXPECT_EQ(slot->Flashing, 1);
+}
+
+TEST_F(SlotTest, ValuesTheMachineDoesNotHaveEndThePlayUnnamed)
+{
+	Open(8);
+	struct Case {
+		std::uint8_t prize, reel1, reel2, reel3;
+	};
+	const Case cases[] = { { 11, 1, 1, 1 }, { 2, 0, 1, 1 }, { 2, 1, 17, 1 }, { 2, 1, 1, 200 } };
+	for (const Case &c : cases) {
+		form->PlayClick();
+		slot->ReceiveResult(1, c.prize, c.reel1, c.reel2, c.reel3, 1);
+		EXPECT_EQ(slot->Spinning, 0);
+		for (int f = 0; f < 10; ++f)
+			Frame();
+	}
+	EXPECT_EQ(Sends("71/8"), 4);
+	EXPECT_FALSE(host.Saw("Notice Obtain"));
+}
+
+TEST_F(SlotTest, PrizeTexts)
+{
+	struct Case {
+		std::uint8_t game;
+		int entry;
+		std::uint8_t count;
+		bool extra;
+		const char *text;
+	};
+	const Case cases[] = {
+		{ 8, 2, 1, false, "Obtain  [Silver Medal]\xA1\x49" },
+		{ 8, 2, 3, true, "Added to Extra 3pcs  [Silver Medal]\xA1\x49" },
+		{ 8, 0, 2, true, "Extra store2pcs Obtain  [Consolation Gift]\xA1\x49" },
+		{ 10, 0, 0, true, "Added to Extra  [Consolation Gift]\xA1\x49" },
+		{ 19, 2, 5, false, " got  []\xA1\x49" },
+	};
+	machine.names[32402] = "Consolation Gift";
+	for (const Case &c : cases) {
+		manage.EndSport();
+		Open(c.game);
+		slot->PrizeItem = slot->PrizeOf(c.entry);
+		slot->PrizeCount = c.count;
+		machine.extraStore = c.extra;
+		EXPECT_EQ(slot->PrizeText(c.entry != 0), c.text) << int(c.game) << " " << c.entry;
+	}
+}
+
+TEST_F(SlotTest, MachineThreeAsksBeforeEachPlay)
+{
+	Open(19);
+	// No balance yet: the question shows -1 and OK refuses.
+	form->PlayClick();
+	ASSERT_TRUE(Said("Jarvo_TalkMsgFormPlus18: Points:-1\rPoints required: 110pts\rWant to play?"));
+	machine.ok();
+	EXPECT_TRUE(host.Saw("Notice Insufficient points! 800"));
+	EXPECT_EQ(Sends("71/19"), 0);
+	// With tokens the choice comes first; 9 of item 34475 are too few.
+	machine.Put(1, kTokenItem, 9);
+	slot->Points = 50;
+	form->PlayClick();
+	ASSERT_TRUE(machine.chosen);
+	machine.chosen(1);
+	machine.ok();
+	EXPECT_TRUE(host.Saw("Notice Not enough token 800"));
+	// Points: OK arms the play, the second click sends it.
+	form->PlayClick();
+	machine.chosen(0);
+	machine.ok();
+	EXPECT_EQ(Sends("71/19"), 0);
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/19"), 1);
+	EXPECT_EQ(slot->PayMode, 1);
 }
 
 } // namespace

@@ -75,6 +75,14 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Icon_UnKnow", 40, 40, ground },
 		{ "Icon_X2", 30, 20, bomb },
 		{ "Poke_Exit_Btn", 40, 60, button },
+		// The slot machines: the reel strip of 16 symbols of 122, the start button, the star
+		// toggle, the text strip, the prize highlight (two rows of 40) and the price.
+		{ "SlotmachRing", 127, 1952, label },
+		{ "SlotmachBtnBG", 60, 180, button },
+		{ "SlotmatchStarBtn", 30, 90, button },
+		{ "SlotmachText", 300, 40, label },
+		{ "SlotmachItemT", 202, 80, lit },
+		{ "GamePoint5", 34, 30, label },
 	};
 	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
 	// missing on purpose.

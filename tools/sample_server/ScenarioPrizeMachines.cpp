@@ -1,5 +1,6 @@
 // The paid prize machines of the sample server: the points query (34/1) answered with a
 // balance of 500 (35/4); the egg machine's play with prize slot 3 and its delivery mark;
+// the slot machines' prize 2 on the reels 3, 5 and 7;
 // the crane's drop accepted with its reward; the wheel's board on every open or new-board
 // request (57/14 operation 1) and its play accepted (57/14 operation 4) with stop cell 3.
 #include <cstdint>
@@ -49,6 +50,10 @@ void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoi
 	for (const std::uint8_t egg : { std::uint8_t { 6 }, std::uint8_t { 37 } })
 		server.Answer(scripted::KindSub(kMachineKind, egg),
 		    { Body(kMachineKind, egg, Bytes({ 1, kEggSlot })), Body(kMachineKind, egg, Bytes({ 3 })) });
+	// Slot machines 8 and 10: prize 2 on the reels 3, 5, 7, one item; machine 19 without a count.
+	for (const std::uint8_t slot : { std::uint8_t { 8 }, std::uint8_t { 10 } })
+		server.Answer(scripted::KindSub(kMachineKind, slot), { Body(kMachineKind, slot, Bytes({ 1, 2, 3, 5, 7, 1 })) });
+	server.Answer(scripted::KindSub(kMachineKind, 19), { Body(kMachineKind, 19, Bytes({ 1, 2, 3, 5, 7 })) });
 	server.Answer(scripted::KindSub(kMachineKind, 7),
 	    { Body(kMachineKind, 7, Bytes({ 1 })), Body(kMachineKind, 7, Bytes({ 3 }) + Int32(kCraneReward)) });
 	server.Respond(scripted::KindSub(kSportKind, 14), [](std::string_view body) -> std::vector<std::string> {

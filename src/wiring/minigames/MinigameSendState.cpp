@@ -70,6 +70,12 @@ public:
 		switch (sub) {
 		case net::MachineGameSub::Wheel:
 			return TurnGameForm != nullptr ? TurnGameForm->PayMode : 0;
+		case net::MachineGameSub::SlotFirst:
+		case net::MachineGameSub::SlotSecond:
+		case net::MachineGameSub::SlotThird: {
+			const TPrizeMachine *m = Running<TPrizeMachine>();
+			return m != nullptr ? m->RequestPayMode() : 0;
+		}
 		default:
 			return {};
 		}
