@@ -98,6 +98,7 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(25180, "Wheel Crown", 3, 0, 2002));
 	items.push_back(SampleItem(34241, "Lucky Bag", 3, 0, 2001));
 	items.push_back(SampleItem(61008, "Silver Medal", 3, 0, 2002));
+	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
 	for (rItemRec &r : SampleRobotItems())
 		items.push_back(std::move(r));
 	return items;

@@ -10,6 +10,8 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_MarioGame.h"
+#include "minigames/SportHost.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -55,6 +57,20 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 			if (op != 1 || body.Length() < 7) return;
 			slot->ReceiveResult(1, body.U8(3), body.U8(4), body.U8(5), body.U8(6), game == 19 ? 0 : ByteAt(body, 7));
 		});
+	// The reel games: status 1 and 2 the play's answer, 3 and 4 the result, 5 no room for the prize.
+	for (const std::uint8_t game : { std::uint8_t { 11 }, std::uint8_t { 12 }, std::uint8_t { 14 } })
+		registry.Register(kMachineKind, game, [game](net::BodyReader &body) {
+			TSportMario *reels = Machine<TSportMario>(game);
+			if (reels == nullptr || body.Length() < 3) return;
+			const std::uint8_t status = body.U8(2);
+			const std::string_view rest = body.Payload().substr(2);
+			const std::span<const std::uint8_t> result(reinterpret_cast<const std::uint8_t *>(rest.data()), rest.size());
+			if (status == 1 || status == 2) reels->HandleStatus(status);
+			if (status == 3) reels->TakeFullResult(result);
+			if (status == 4) reels->TakeResult(result);
+			if (status == 5)
+				if (SportHost *host = SportHostOf()) host->Notice("Clear at least 1 inv cell to get reward!", 1300);
+		});
 	registry.Register(kMachineKind, TSportCatchDoll::kGame, [](net::BodyReader &body) {
 		TSportCatchDoll *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame);
 		if (crane == nullptr || body.Length() < 3) return;
@@ -83,6 +99,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 			crane->Points = points;
 		if (auto *egg = Machine<TTrunEggGame>(SportManage->GameNo)) egg->Points = points;
 		if (auto *slot = Machine<TSlotmachGame>(SportManage->GameNo)) slot->Points = points;
+		if (auto *reels = Machine<TSportMario>(SportManage->GameNo)) reels->Points = points;
 	});
 }
 

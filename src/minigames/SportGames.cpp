@@ -19,6 +19,7 @@
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
+#include "minigames/Yorva_MarioGame.h"
 
 namespace orvel {
 
@@ -41,6 +42,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterCatchDollGame(games);
 	RegisterTrunEggGames(games);
 	RegisterSlotmachGames(games);
+	RegisterMarioGames(games);
 	RegisterTurnGame(games);
 }
 

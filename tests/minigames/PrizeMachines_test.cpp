@@ -14,6 +14,7 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "support/NeutralSportHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -32,7 +33,7 @@ public:
 	std::array<Slot, kBagSlots + 1> bag {};
 	std::map<std::uint16_t, std::string> names { { kTokenItem, "Game Token" }, { kTokenItem2, "Gold Token" },
 		{ kStarItem, "Lucky Star" }, { 34167, "Prize Capsule" }, { 25180, "Wheel Crown" }, { 34241, "Lucky Bag" },
-		{ 61008, "Silver Medal" } };
+		{ 61008, "Silver Medal" }, { 25094, "Bronze Medal" } };
 	std::int32_t points = 0;
 	bool extraStore = false;
 	std::vector<std::string> said;
@@ -117,6 +118,7 @@ protected:
 		RegisterTrunEggGames(manage.Games());
 		RegisterTurnGame(manage.Games());
 		RegisterSlotmachGames(manage.Games());
+		RegisterMarioGames(manage.Games());
 		host.windows["CatchDollForm"] = false;
 		host.windows["TurnGameForm"] = false;
 	}
@@ -677,6 +679,163 @@ TEST_F(SlotTest, MachineThreeAsksBeforeEachPlay)
 	form->PlayClick();
 	EXPECT_EQ(Sends("71/19"), 1);
 	EXPECT_EQ(slot->PayMode, 1);
+}
+
+class ReelTest : public MachineTest {
+protected:
+	void Open(std::uint8_t game)
+	{
+		host.AddPic("Mario_Up", 420, 1120);
+		host.AddPic("Mario_Mid", 420, 1120);
+		host.AddPic("Mario_Buttom", 420, 1120);
+		host.AddPic("Mario_Bingo", 210, 420);
+		host.windows["MarioForm"] = false;
+		host.windows["MarioSecForm"] = false;
+		Start(game);
+		reels = manage.GameAs<TSportMario>(game);
+		ASSERT_NE(reels, nullptr);
+		ASSERT_TRUE(manage.StartButton(game));
+		reels->Points = 500;
+	}
+	void Pay()
+	{
+		reels->StartClick();
+		ASSERT_TRUE(machine.ok);
+		std::exchange(machine.ok, nullptr)();
+		ASSERT_TRUE(reels->Paid);
+	}
+	void Frame()
+	{
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	TSportMario *reels = nullptr;
+};
+
+TEST_F(ReelTest, OnePaymentOneRequest)
+{
+	Open(11);
+	Pay();
+	reels->StartClick();
+	reels->StartClick();
+	reels->StartClick();
+	EXPECT_EQ(Sends("71/11"), 1);
+	// A refusal opens the payment again.
+	reels->HandleStatus(2);
+	EXPECT_FALSE(reels->Paid);
+	EXPECT_TRUE(Said("now Insufficient points!"));
+}
+
+TEST_F(ReelTest, ATargetTooCloseTurnsSixteenMoreFrames)
+{
+	struct Case {
+		std::uint8_t position; // of the upper reel, whose run-in leaves it on frame 8
+		int changes;
+	};
+	// Counted with the wrap from 15 to 0, which the stop rule itself does not count.
+	const Case cases[] = { { 4, 6 }, { 7, 8 }, { 3, 18 }, { 2, 16 } };
+	for (const Case &c : cases) {
+		manage.EndSport();
+		Open(11);
+		Pay();
+		reels->StartClick();
+		const std::uint8_t result[] = { 0, c.position, 1, 1 };
+		reels->TakeFullResult(result);
+		int changes = 0;
+		for (int f = 0; f < 600 && reels->Stage == 0; ++f) {
+			const std::int32_t before = reels->ReelUp.Frame;
+			const bool counting = reels->RunIn == 1;
+			Frame();
+			if (counting && reels->Stage == 0 && reels->ReelUp.Frame != before) ++changes;
+		}
+		EXPECT_EQ(changes, c.changes) << int(c.position);
+		for (int f = 0; f < 2000 && !reels->PlayDone; ++f)
+			Frame();
+		EXPECT_EQ(reels->ReelUp.Frame, MarioReelStop(1, c.position));
+		EXPECT_EQ(reels->ReelMid.Frame, MarioReelStop(2, 1));
+		EXPECT_EQ(reels->ReelLow.Frame, MarioReelStop(3, 1));
+		machine.ok = nullptr;
+	}
+}
+
+TEST_F(ReelTest, WinOverlaysAndTheResultText)
+{
+	struct Case {
+		std::uint8_t status, prize, kind;
+		bool overlay;
+		const char *text;
+	};
+	const Case cases[] = {
+		{ 3, 2, 0, true, "Redeem : [ Bronze Medal ]" },
+		{ 3, 0, 0, false, "Redeem : [  ]" },
+		{ 4, 2, 1, true, "Redeem : [ Bronze Medal ]" },
+		{ 4, 2, 2, false, "Redeem : [ Bronze Medal ]" },
+	};
+	Open(11);
+	for (const Case &c : cases) {
+		Pay();
+		reels->StartClick();
+		const std::uint8_t result[] = { c.prize, 1, 1, 1, c.kind };
+		if (c.status == 3)
+			reels->TakeFullResult(result);
+		else
+			reels->TakeResult(result);
+		host.calls.clear();
+		for (int f = 0; f < 2000 && !reels->PlayDone; ++f)
+			Frame();
+		EXPECT_EQ(host.Saw("DrawRect Mario_Bingo"), c.overlay) << int(c.status) << " " << int(c.prize);
+		EXPECT_EQ(reels->ResultText, c.text);
+		EXPECT_TRUE(Said(std::string("now ") + c.text));
+		// The play-again offer follows the text.
+		EXPECT_TRUE(Said("Jarvo_TalkMsgFormPlus18: Points:500\rPlay again?Require25pts"));
+		machine.ok = nullptr;
+	}
+}
+
+TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
+{
+	Open(11);
+	Pay();
+	reels->StartClick();
+	// A prize index past the table opens the payment again, unnamed.
+	const std::uint8_t bad[] = { 11, 1, 1, 1 };
+	reels->TakeFullResult(bad);
+	EXPECT_FALSE(reels->Spinning);
+	EXPECT_FALSE(reels->Paid);
+	// A stop position past 8 ends the reading: the lower reel keeps target 0.
+	Pay();
+	reels->StartClick();
+	const std::uint8_t far[] = { 2, 3, 9, 1 };
+	reels->TakeFullResult(far);
+	EXPECT_EQ(reels->Targets[1], MarioReelStop(1, 3));
+	EXPECT_EQ(reels->Targets[2], 0);
+	EXPECT_EQ(reels->Targets[3], 0);
+	// Leaving now shows the prize text before the result goes out.
+	reels->Quit();
+	EXPECT_TRUE(Said("now Redeem : [ Bronze Medal ]"));
+	host.Advance(100);
+	EXPECT_TRUE(host.Saw("Send 57/1"));
+}
+
+TEST_F(ReelTest, TokenPaymentsOfTheSecondMachine)
+{
+	Open(12);
+	// Only the second token kind: the choice offers it by name, "Token" pays with 34475.
+	machine.Put(1, kTokenItem2, 100);
+	reels->StartClick();
+	ASSERT_TRUE(machine.chosen);
+	machine.chosen(1);
+	machine.ok();
+	EXPECT_TRUE(host.Saw("Notice Not enough token 1300"));
+	EXPECT_FALSE(reels->Paid);
+	reels->StartClick();
+	machine.chosen(2);
+	machine.ok();
+	EXPECT_TRUE(reels->Paid);
+	EXPECT_EQ(reels->PayMode, 3);
+	reels->StartClick();
+	EXPECT_EQ(Sends("71/12"), 1);
 }
 
 } // namespace

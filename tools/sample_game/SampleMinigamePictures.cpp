@@ -83,6 +83,12 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "SlotmachText", 300, 40, label },
 		{ "SlotmachItemT", 202, 80, lit },
 		{ "GamePoint5", 34, 30, label },
+		// The reel games: three reels of 16 frames of 70, the win overlay's two looks, Start.
+		{ "Mario_Up", 420, 1120, pipe },
+		{ "Mario_Mid", 420, 1120, pipe },
+		{ "Mario_Buttom", 420, 1120, pipe },
+		{ "Mario_Bingo", 210, 420, lit },
+		{ "Mario_Start", 84, 84, button },
 	};
 	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
 	// missing on purpose.

@@ -1,6 +1,6 @@
 // The paid prize machines of the sample server: the points query (34/1) answered with a
 // balance of 500 (35/4); the egg machine's play with prize slot 3 and its delivery mark;
-// the slot machines' prize 2 on the reels 3, 5 and 7;
+// the slot machines' prize 2 on the reels 3, 5 and 7; the reel games' prize 2;
 // the crane's drop accepted with its reward; the wheel's board on every open or new-board
 // request (57/14 operation 1) and its play accepted (57/14 operation 4) with stop cell 3.
 #include <cstdint>
@@ -54,6 +54,10 @@ void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoi
 	for (const std::uint8_t slot : { std::uint8_t { 8 }, std::uint8_t { 10 } })
 		server.Answer(scripted::KindSub(kMachineKind, slot), { Body(kMachineKind, slot, Bytes({ 1, 2, 3, 5, 7, 1 })) });
 	server.Answer(scripted::KindSub(kMachineKind, 19), { Body(kMachineKind, 19, Bytes({ 1, 2, 3, 5, 7 })) });
+	// The reel games: the play accepted, then a full result with prize 2 at stop positions 1, 2, 3.
+	for (const std::uint8_t reels : { std::uint8_t { 11 }, std::uint8_t { 12 }, std::uint8_t { 14 } })
+		server.Answer(scripted::KindSub(kMachineKind, reels),
+		    { Body(kMachineKind, reels, Bytes({ 1 })), Body(kMachineKind, reels, Bytes({ 3, 2, 1, 2, 3 })) });
 	server.Answer(scripted::KindSub(kMachineKind, 7),
 	    { Body(kMachineKind, 7, Bytes({ 1 })), Body(kMachineKind, 7, Bytes({ 3 }) + Int32(kCraneReward)) });
 	server.Respond(scripted::KindSub(kSportKind, 14), [](std::string_view body) -> std::vector<std::string> {

@@ -23,6 +23,7 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/Managers.h"
@@ -82,6 +83,9 @@ void Install(StartupWiring &wiring)
 		CatchDollForm = nullptr;
 		TrunEggForm = nullptr;
 		TurnGameForm = nullptr;
+		MarioForm = nullptr;
+		MarioSecForm = nullptr;
+		MarioThirdForm = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMachineReceive(receiver.Registry()); });

@@ -9,6 +9,7 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
 #include "net/Kestu_Connect_Send_Minigame.h"
@@ -70,6 +71,11 @@ public:
 		switch (sub) {
 		case net::MachineGameSub::Wheel:
 			return TurnGameForm != nullptr ? TurnGameForm->PayMode : 0;
+		case net::MachineGameSub::PicturesSecond:
+		case net::MachineGameSub::PicturesThird: {
+			const TSportMario *reels = Running<TSportMario>();
+			return reels != nullptr ? reels->PayMode : 0;
+		}
 		case net::MachineGameSub::SlotFirst:
 		case net::MachineGameSub::SlotSecond:
 		case net::MachineGameSub::SlotThird: {

@@ -14,6 +14,7 @@
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/minigames/MinigameWiring.h"
 
@@ -37,6 +38,9 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TCatchDollForm", CatchDollForm);
 	RegisterWindowClassFor("TTrunEggForm", TrunEggForm);
 	RegisterWindowClassFor("TTurnGameForm", TurnGameForm);
+	RegisterWindowClassFor("TMarioForm", MarioForm);
+	RegisterWindowClassFor("TMarioSecForm", MarioSecForm);
+	RegisterWindowClassFor("TMarioThirdForm", MarioThirdForm);
 }
 
 } // namespace orvel::wiring::minigames
