@@ -5,6 +5,7 @@
 #include <span>
 
 #include "minigames/MachineHost.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportSlotmach.h"
 #include "minigames/SportTrunEgg.h"
@@ -78,6 +79,13 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		if (op == 1 || op == 2) crane->ReceivePlayAnswer(op);
 		if (op == 3 && body.Length() >= 7) crane->ReceiveReward(static_cast<std::uint16_t>(body.I32(3)));
 	});
+	registry.Register(kMachineKind, TSportBoxing::kGame, [](net::BodyReader &body) {
+		TSportBoxing *boxing = Machine<TSportBoxing>(TSportBoxing::kGame);
+		if (boxing == nullptr || body.Length() < 3) return;
+		const std::uint8_t op = body.U8(2);
+		if (op == 1 || op == 2) boxing->ReceivePlayAnswer(op);
+		if ((op == 3 || op == 4) && body.Length() >= 7) boxing->ReceiveReward(op, static_cast<std::uint16_t>(body.I32(3)));
+	});
 	registry.Register(kMachineKind, 30, [](net::BodyReader &body) {
 		TTurnGameForm *wheel = TurnGameForm;
 		if (wheel == nullptr || body.Length() < 3) return;
@@ -100,6 +108,8 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		if (auto *egg = Machine<TTrunEggGame>(SportManage->GameNo)) egg->Points = points;
 		if (auto *slot = Machine<TSlotmachGame>(SportManage->GameNo)) slot->Points = points;
 		if (auto *reels = Machine<TSportMario>(SportManage->GameNo)) reels->Points = points;
+		if (auto *boxing = Machine<TSportBoxing>(TSportBoxing::kGame); boxing != nullptr && SportManage->GameNo == 9)
+			boxing->Points = points;
 	});
 }
 

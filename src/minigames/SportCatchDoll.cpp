@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "minigames/MachineHost.h"
+#include "minigames/MachinePayment.h"
 #include "minigames/SportArcade.h"
 #include "minigames/TSportManage.h"
 #include "minigames/Yorva_CraneCatch.h"
@@ -22,14 +23,12 @@ constexpr std::string_view kCraneWindow = "CatchDollForm";
 constexpr std::string_view kCraneStart = "Fivra_GameStartForm";
 constexpr std::string_view kCraneExplain = "Fivra_GameExplain";
 constexpr std::string_view kCraneAskBox = "Jarvo_TalkMsgFormPlus18";
-constexpr std::string_view kCraneConfirmBox = "Jarvo_TalkMsgFormPlus24";
 constexpr std::int32_t kCraneClawBottom = TCatcher::kTop + 126; // the resting claw's lower edge
 constexpr std::int32_t kCraneChuteY = 400; // a doll this low lies in the chute
 constexpr std::int32_t kCraneWonY = 450;
 constexpr std::uint32_t kCraneDollNpcs[8] = { 0, 17162, 11006, 11000, 11003, 17042, 17046, 17165 };
 // "Nothing caught!" as the machine says it.
 constexpr std::string_view kCraneNothingCaught = "\xAB\x7A\xA1\x49\xA4\xB0\xBB\xF2\xA4\x5D\xA8\x53\xA7\xA8\xA8\xEC\xA1\x49";
-constexpr std::string_view kCraneFullBag = "Inventory is full\nClear some space";
 
 SportFigure DollFigure(const TNpcDoll &doll)
 {
@@ -40,13 +39,6 @@ SportFigure DollFigure(const TNpcDoll &doll)
 TSportCatchDoll *RunningCrane()
 {
 	return SportManage != nullptr ? SportManage->GameAs<TSportCatchDoll>(TSportCatchDoll::kGame) : nullptr;
-}
-
-std::string TokenKindCount(std::uint8_t payKind)
-{
-	const MachineHost *m = MachineHostOf();
-	const std::uint16_t item = payKind == 3 ? kTokenItem2 : kTokenItem;
-	return std::to_string(m != nullptr ? m->CountBagItem(item) : 0);
 }
 
 } // namespace
@@ -279,78 +271,22 @@ void TSportCatchDoll::EndPlay(bool withDoll)
 	AskPlayAgain();
 }
 
-void TSportCatchDoll::AskPoints(std::string_view box)
+MachinePayment TSportCatchDoll::Payment() const
 {
-	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
-	m->Ask(box, "Points:" + std::to_string(Points) + "\rUse cost 1 Point" + std::to_string(kPrice) + " Points! Continue?",
-	    [] {
-		    if (TSportCatchDoll *g = RunningCrane()) g->PayWithPoints();
-	    });
+	return { kPrice, "Use cost 1 Point", "Use cost 1 Token", false, [](std::uint8_t kind) {
+			if (TSportCatchDoll *g = RunningCrane()) g->Pay(kind);
+		}, Points };
 }
 
 void TSportCatchDoll::AskPlayAgain()
 {
-	MachineHost *m = MachineHostOf();
 	if (std::ranges::all_of(DollManage.Dolls, [](const TNpcDoll &d) { return d.Y >= kCraneWonY; })) DollManage.Restock();
-	if (m == nullptr) return;
-	const std::string price = std::to_string(kPrice);
-	if (PayKind == 2 || PayKind == 3) {
-		const std::uint8_t kind = PayKind;
-		m->Ask(kCraneAskBox, "Tokens:" + TokenKindCount(kind) + "pcs \rPlay again?Tokens req." + price + "pcs ", [kind] {
-			if (TSportCatchDoll *g = RunningCrane()) g->PayWithToken(kind);
-		});
-		return;
-	}
-	m->Ask(kCraneAskBox, "Points:" + std::to_string(Points) + "\rPlay again?Require" + price + "pts", [] {
-		if (TSportCatchDoll *g = RunningCrane()) g->PayWithPoints();
-	});
+	MachineAskPlayAgain(Payment(), PayKind);
 }
 
-void TSportCatchDoll::AskPayment()
+void TSportCatchDoll::Pay(std::uint8_t kind)
 {
-	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
-	if (MachineTokens(*m) > 0) {
-		m->Choose(kCraneAskBox, "How do you want to play?", "Points\r\nToken", [](int row) {
-			if (TSportCatchDoll *g = RunningCrane()) g->ConfirmPayment(row);
-		}, nullptr);
-		return;
-	}
-	AskPoints(kCraneAskBox);
-}
-
-void TSportCatchDoll::ConfirmPayment(int row)
-{
-	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
-	if (!MachineFreeBagSlot(*m)) return host_.Notice(kCraneFullBag, 1300);
-	if (row == 0) return AskPoints(kCraneConfirmBox);
-	if (row != 1 && row != 2) return;
-	const std::uint8_t kind = static_cast<std::uint8_t>(row + 1);
-	m->Ask(kCraneConfirmBox,
-	    "Tokens:" + TokenKindCount(kind) + "pcs \rUse cost 1 Token" + std::to_string(kPrice) + "Points\nContinue?", [kind] {
-		    if (TSportCatchDoll *g = RunningCrane()) g->PayWithToken(kind);
-	    });
-}
-
-void TSportCatchDoll::PayWithPoints()
-{
-	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
-	if (Points < kPrice) return host_.Notice("Insufficient points!", 1300);
-	if (!MachineFreeBagSlot(*m)) return host_.Notice(kCraneFullBag, 1300);
-	PayKind = 1;
-	Playing = true;
-	host_.PlayMusic(kSportMusic);
-}
-
-void TSportCatchDoll::PayWithToken(std::uint8_t kind)
-{
-	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
-	if (m->CountBagItem(kind == 3 ? kTokenItem2 : kTokenItem) < kPrice) return host_.Notice("Not enough token", 1300);
-	if (!MachineFreeBagSlot(*m)) return host_.Notice(kCraneFullBag, 1300);
+	if (!MachineCanPay(Payment(), kind)) return;
 	PayKind = kind;
 	Playing = true;
 	host_.PlayMusic(kSportMusic);
@@ -372,7 +308,7 @@ void TSportCatchDoll::ReceiveReward(std::uint16_t itemId)
 
 void TSportCatchDoll::ButtonPress(std::int32_t tag)
 {
-	if (!Playing) return AskPayment();
+	if (!Playing) return MachineAskPayment(Payment());
 	Catcher.SetDirection(tag);
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "minigames/MachinePayment.h"
 #include "minigames/Yorva_Catcher.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -85,17 +86,15 @@ public:
 	// The doll kind 71/7 carries: the caught one's when held by its middle, else 0.
 	std::uint8_t CaughtKind() const;
 
-	void AskPayment();
-	void ConfirmPayment(int row);
-	void PayWithPoints();
-	void PayWithToken(std::uint8_t kind);
+	// 1 points, 2 and 3 the token kinds, after their checks.
+	void Pay(std::uint8_t kind);
+	MachinePayment Payment() const;
 
 private:
 	void HangDoll();
 	void LiftDoll();
 	void EndPlay(bool withDoll);
 	void AskPlayAgain();
-	void AskPoints(std::string_view box);
 	SportHost &host_;
 	bool leaving_ = false;
 };

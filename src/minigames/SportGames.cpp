@@ -4,6 +4,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportCatchDoll2.h"
@@ -43,6 +44,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterTrunEggGames(games);
 	RegisterSlotmachGames(games);
 	RegisterMarioGames(games);
+	RegisterBoxingGame(games);
 	RegisterTurnGame(games);
 }
 

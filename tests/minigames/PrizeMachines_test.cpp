@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "minigames/MachineHost.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportSlotmach.h"
 #include "minigames/SportTrunEgg.h"
@@ -119,6 +120,7 @@ protected:
 		RegisterTurnGame(manage.Games());
 		RegisterSlotmachGames(manage.Games());
 		RegisterMarioGames(manage.Games());
+		RegisterBoxingGame(manage.Games());
 		host.windows["CatchDollForm"] = false;
 		host.windows["TurnGameForm"] = false;
 	}
@@ -836,6 +838,159 @@ TEST_F(ReelTest, TokenPaymentsOfTheSecondMachine)
 	EXPECT_EQ(reels->PayMode, 3);
 	reels->StartClick();
 	EXPECT_EQ(Sends("71/12"), 1);
+}
+
+class BoxingTest : public MachineTest {
+protected:
+	void SetUp() override
+	{
+		MachineTest::SetUp();
+		host.AddPic("BoxingGameBoxer", 339, 402);
+		host.AddPic("BoxerKo", 157, 108);
+		host.AddPic("BoxerLose", 237, 85);
+		host.windows["BoxingForm"] = false;
+		Start(TSportBoxing::kGame);
+		boxing = manage.GameAs<TSportBoxing>(TSportBoxing::kGame);
+		ASSERT_NE(boxing, nullptr);
+		ASSERT_TRUE(manage.StartButton(TSportBoxing::kGame));
+		boxing->Points = 500;
+	}
+	void Frame()
+	{
+		manage.UpdateGame();
+		manage.DrawGame();
+		host.Advance(30);
+	}
+	void Pay()
+	{
+		manage.MouseDown(0, 0, 10, 10);
+		ASSERT_TRUE(machine.ok);
+		std::exchange(machine.ok, nullptr)();
+		ASSERT_TRUE(boxing->Playing);
+	}
+	// Waits for the meter's step count, then punches with the random draw given.
+	void PunchAt(std::int32_t steps, int random)
+	{
+		for (int f = 0; f < 200 && !(boxing->Steps == steps && (steps == 10 || boxing->Rising)); ++f)
+			Frame();
+		ASSERT_EQ(boxing->Steps, steps);
+		boxing->HoverPunch = true;
+		manage.MouseDown(0, 0, 300, 400);
+		host.randoms.push_front(random);
+		for (int f = 0; f < 100 && boxing->Hit; ++f)
+			Frame();
+		// The next frame counts the punch and the meter moves on.
+		Frame();
+	}
+	TSportBoxing *boxing = nullptr;
+};
+
+TEST_F(BoxingTest, MeterSweep)
+{
+	Pay();
+	std::vector<std::int32_t> strengths;
+	for (int f = 0; f < 22; ++f) {
+		boxing->StepMeter();
+		strengths.push_back(boxing->Strength);
+	}
+	const std::vector<std::int32_t> expected { 30, 60, 90, 120, 150, 180, 210, 240, 270, 284, 254, 224, 194, 164, 134,
+		104, 74, 44, 14, 0, 30, 60 };
+	EXPECT_EQ(strengths, expected);
+}
+
+TEST_F(BoxingTest, ThreePunchesAtTheTopKnockOut)
+{
+	Pay();
+	PunchAt(10, 0);
+	PunchAt(10, 9);
+	PunchAt(10, 5);
+	for (int f = 0; f < 5; ++f)
+		Frame();
+	EXPECT_EQ(boxing->Grade.Scores, (std::array<std::int32_t, 3> { 300, 309, 305 }));
+	EXPECT_EQ(boxing->Grade.Left, 0);
+	EXPECT_EQ(boxing->PlayResult, 1);
+	EXPECT_EQ(Sends("71/9"), 1);
+	EXPECT_TRUE(host.Saw("DrawRect BoxerKo 316,"));
+	boxing->ReceiveReward(3, kStarItem);
+	EXPECT_EQ(boxing->RewardText, "Redeem : Lucky Star");
+	// The close button while the result shows does nothing.
+	boxing->ExitClick();
+	EXPECT_FALSE(machine.ok);
+	for (int f = 0; f < 120 && boxing->Playing; ++f)
+		Frame();
+	EXPECT_TRUE(Said("now Redeem : Lucky Star"));
+	EXPECT_TRUE(Said("Jarvo_TalkMsgFormPlus18: Points:500\rPlay again?Require30pts"));
+}
+
+TEST_F(BoxingTest, WeakPunchesLoseAndRemainingNeverGoesNegative)
+{
+	struct Case {
+		std::int32_t steps[3];
+		std::int32_t remaining;
+		std::uint8_t result;
+	};
+	const Case cases[] = {
+		{ { 1, 2, 3 }, 800 - 30 - 60 - 90, 0 },
+		{ { 10, 10, 10 }, 0, 1 },
+	};
+	for (const Case &c : cases) {
+		Pay();
+		for (const std::int32_t steps : c.steps)
+			PunchAt(steps, 0);
+		for (int f = 0; f < 5; ++f)
+			Frame();
+		EXPECT_EQ(boxing->Grade.Left, c.remaining);
+		EXPECT_EQ(boxing->PlayResult, c.result);
+		EXPECT_TRUE(host.Saw(c.result == 1 ? "DrawRect BoxerKo 316," : "DrawRect BoxerLose 281,"));
+		for (int f = 0; f < 120 && boxing->Playing; ++f)
+			Frame();
+		machine.ok = nullptr;
+	}
+	// A total above 800 still shows 0 on the board.
+	boxing->Grade.Left = -27;
+	boxing->Grade.Draw();
+	EXPECT_EQ(boxing->Grade.Left, 0);
+}
+
+TEST_F(BoxingTest, GivingUpAfterOnePunch)
+{
+	Pay();
+	PunchAt(5, 0);
+	boxing->ExitClick();
+	ASSERT_TRUE(machine.ok);
+	machine.ok();
+	EXPECT_EQ(boxing->PlayResult, 2);
+	EXPECT_EQ(Sends("71/9"), 1);
+	// The play goes on until the consolation prize ends the game.
+	Frame();
+	EXPECT_TRUE(boxing->Playing);
+	boxing->ReceiveReward(4, kStarItem);
+	EXPECT_TRUE(Said("now \xB9\x43\xC0\xB8\xA7\x50\xA9\x77\xB5\xB2\xAA\x47\xAB\xE1\xA1\x47\r\xB1\x6F\xA6\x77\xBC\xA2\xBC\xFA\xA1\x47[ Lucky Star ]"));
+	host.Advance(100);
+	EXPECT_TRUE(host.Saw("Send 57/1"));
+}
+
+TEST_F(BoxingTest, PaymentRefusals)
+{
+	struct Case {
+		std::int32_t points;
+		bool fullBag;
+		const char *notice;
+	};
+	const Case cases[] = {
+		{ -1, false, "Notice Insufficient points! 1300" },
+		{ 29, false, "Notice Insufficient points! 1300" },
+		{ 500, true, "Notice Inventory is full\nClear some space 1300" },
+	};
+	for (const Case &c : cases) {
+		machine.bag = {};
+		if (c.fullBag) machine.FillBag();
+		boxing->Points = c.points;
+		manage.MouseDown(0, 0, 10, 10);
+		if (machine.ok) std::exchange(machine.ok, nullptr)();
+		EXPECT_TRUE(host.Saw(c.notice)) << c.points;
+		EXPECT_FALSE(boxing->Playing);
+	}
 }
 
 } // namespace

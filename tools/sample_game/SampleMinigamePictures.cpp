@@ -89,6 +89,16 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Mario_Buttom", 420, 1120, pipe },
 		{ "Mario_Bingo", 210, 420, lit },
 		{ "Mario_Start", 84, 84, button },
+		// The punching machine's meter frame, monster (4 rows of 305), score board and digits.
+		{ "StrengthBarFrame", 575, 65, pipe },
+		{ "BoxingGameMonst", 417, 1220, ground },
+		{ "BoxerLose", 237, 85, label },
+		{ "BoxerKo", 157, 108, lit },
+		{ "BoxingNumber", 21, 372, label },
+		{ "1st", 73, 31, label },
+		{ "2nd", 73, 31, label },
+		{ "3rd", 73, 31, label },
+		{ "left", 88, 30, label },
 	};
 	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
 	// missing on purpose.

@@ -58,6 +58,11 @@ void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoi
 	for (const std::uint8_t reels : { std::uint8_t { 11 }, std::uint8_t { 12 }, std::uint8_t { 14 } })
 		server.Answer(scripted::KindSub(kMachineKind, reels),
 		    { Body(kMachineKind, reels, Bytes({ 1 })), Body(kMachineKind, reels, Bytes({ 3, 2, 1, 2, 3 })) });
+	// The punching machine: the prize after the outcome, the consolation prize after giving up.
+	server.Respond(scripted::KindSub(kMachineKind, 9), [](std::string_view body) -> std::vector<std::string> {
+		const std::uint8_t op = body.size() >= 4 && body[3] == 2 ? 4 : 3;
+		return { Body(kMachineKind, 9, Bytes({ op }) + Int32(kCraneReward)) };
+	});
 	server.Answer(scripted::KindSub(kMachineKind, 7),
 	    { Body(kMachineKind, 7, Bytes({ 1 })), Body(kMachineKind, 7, Bytes({ 3 }) + Int32(kCraneReward)) });
 	server.Respond(scripted::KindSub(kSportKind, 14), [](std::string_view body) -> std::vector<std::string> {

@@ -8,6 +8,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
@@ -84,6 +85,7 @@ void Install(StartupWiring &wiring)
 		TrunEggForm = nullptr;
 		TurnGameForm = nullptr;
 		MarioForm = nullptr;
+		BoxingForm = nullptr;
 		MarioSecForm = nullptr;
 		MarioThirdForm = nullptr;
 	});

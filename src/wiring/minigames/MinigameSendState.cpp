@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
@@ -90,6 +91,11 @@ public:
 	net::MachineBytePair GameBytes(net::MachineGameSub sub) override
 	{
 		switch (sub) {
+		case net::MachineGameSub::Boxing: {
+			const TSportBoxing *boxing = Running<TSportBoxing>();
+			if (boxing == nullptr) return {};
+			return { boxing->PayKind, boxing->PlayResult };
+		}
 		default:
 			return {};
 		}

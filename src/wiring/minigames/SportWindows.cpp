@@ -3,6 +3,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportTrunEgg.h"
@@ -39,6 +40,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TTrunEggForm", TrunEggForm);
 	RegisterWindowClassFor("TTurnGameForm", TurnGameForm);
 	RegisterWindowClassFor("TMarioForm", MarioForm);
+	RegisterWindowClassFor("TBoxingForm", BoxingForm);
 	RegisterWindowClassFor("TMarioSecForm", MarioSecForm);
 	RegisterWindowClassFor("TMarioThirdForm", MarioThirdForm);
 }
