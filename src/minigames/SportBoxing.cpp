@@ -319,7 +319,6 @@ void RegisterBoxingGame(SportRegistry &games)
 		if (SportHost *host = SportHostOf()) host->ShowWindow(kBoxWindow);
 	};
 	row.leave = SportCall(&TSportBoxing::Quit);
-	row.buttonsNeedWindow = std::string(kBoxWindow);
 	row.startLayout = SportFixedLayout({ .Picture = "Boxing_Exp_Form" });
 	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
 	row.exit = row.leave;

@@ -213,6 +213,7 @@ void TTurnGameForm::Prepare()
 	BoardState = 0;
 	ShowPlayButtons(false);
 	ExitButton->Visible = false;
+	Leaving = false;
 	SetVisible(true);
 }
 
@@ -396,7 +397,8 @@ std::string TTurnGameForm::WonText() const
 void TTurnGameForm::ExitClick()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
+	if (host == nullptr || Leaving) return;
+	Leaving = true;
 	if (BoardState == 2) {
 		host->Notice(WonText(), 1300);
 		host->PlaySound(PrizeSound);
@@ -573,6 +575,9 @@ void TTurnGameForm::Paint()
 		const TTurnGameCell &c = Cells[i];
 		host->DrawPic(c.Pic, BoardState != 0 ? c.X + 4 : c.X, BoardState != 0 ? c.Y + 4 : c.Y);
 	}
+	// The prize panel's icons, beside the names of DrawTexts.
+	for (std::size_t k = 1; k <= 6; ++k)
+		host->DrawPic(PrizeSlots[k].Pic, OriginX + 590, OriginY + 91 + 46 * static_cast<std::int32_t>(k - 1));
 	TokenButton->SetHint(TokenMode != 0 ? kWheelCancel : kWheelUse);
 	const bool startShown = host->WindowVisible(kWheelStart);
 	if (BoardState != 2 && !startShown) {

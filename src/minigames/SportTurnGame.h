@@ -78,6 +78,8 @@ public:
 	// A play is out and its answer has not come.
 	bool Awaiting = false;
 	double RequestTime = 0;
+	// The leave has run; a second one would send the result again.
+	bool Leaving = false;
 
 	void Prepare();
 	void Show() override;

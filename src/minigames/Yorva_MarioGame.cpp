@@ -553,7 +553,6 @@ void RegisterMarioGames(SportRegistry &games)
 			if (SportHost *host = SportHostOf()) host->ShowWindow(MarioWindow(game));
 		};
 		row.leave = SportCall(&TSportMario::Quit);
-		row.buttonsNeedWindow = std::string(MarioWindow(game));
 		row.startLayout = SportFixedLayout({ .Picture = "Mario_Exp_Form" });
 		row.exit = row.leave;
 		row.update = SportCall(&TSportMario::KeepWindowShown);
