@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "minigames/MachineHost.h"
+#include "minigames/Machine_Recv.h"
 #include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportSlotmach.h"
@@ -16,6 +17,7 @@
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
 #include "minigames/Yorva_MarioGame.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "support/NeutralSportHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -991,6 +993,59 @@ TEST_F(BoxingTest, PaymentRefusals)
 		EXPECT_TRUE(host.Saw(c.notice)) << c.points;
 		EXPECT_FALSE(boxing->Playing);
 	}
+}
+
+// The machines' messages through the dispatcher: each reaches its running game; one for a
+// game that does not run, or cut short, changes nothing.
+TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
+{
+	net::ReceiveDispatcher dispatcher;
+	RegisterMachineReceive(dispatcher.Registry());
+	auto eggForm = std::make_unique<TTrunEggForm>();
+	TrunEggForm = eggForm.get();
+	auto wheelForm = std::make_unique<TTurnGameForm>();
+	TurnGameForm = wheelForm.get();
+	const auto receive = [&dispatcher](std::string body) {
+		dispatcher.ReceiveMessage(static_cast<std::uint8_t>(body[0]), std::string_view(body).substr(1));
+	};
+	struct Case {
+		const char *what;
+		std::uint8_t game;
+		std::string body;
+		bool takes;
+		std::function<bool()> changed;
+	};
+	const auto egg = [this] { return manage.GameAs<TTrunEggGame>(6); };
+	const auto slot = [this] { return manage.GameAs<TSlotmachGame>(8); };
+	const auto crane = [this] { return manage.GameAs<TSportCatchDoll>(7); };
+	const auto mario = [this] { return manage.GameAs<TSportMario>(11); };
+	std::string board = std::string("\x39\x0E\x01", 3);
+	for (int i = 0; i < 20; ++i)
+		board.push_back(static_cast<char>(136 + i));
+	const Case cases[] = {
+		{ "egg prize", 6, std::string("\x47\x06\x01\x03", 4), true, [&] { return egg()->Turning == 1; } },
+		{ "egg prize while a slot machine runs", 8, std::string("\x47\x06\x01\x03", 4), false, [&] { return slot()->Spinning == 1; } },
+		{ "egg prize without its slot", 6, std::string("\x47\x06\x01", 3), false, [&] { return egg()->Turning == 1; } },
+		{ "slot result", 8, std::string("\x47\x08\x01\x02\x03\x05\x07\x01", 8), true, [&] { return slot()->Spinning == 1; } },
+		{ "slot result cut short", 8, std::string("\x47\x08\x01\x02\x03\x05", 6), false, [&] { return slot()->Spinning == 1; } },
+		{ "crane reward", 7, std::string("\x47\x07\x03\x7E\x86\x00\x00", 7), true,
+		    [&] { return crane()->RewardText != "Received reward:"; } },
+		{ "crane reward cut short", 7, std::string("\x47\x07\x03\x7E\x86", 5), false,
+		    [&] { return crane()->RewardText != "Received reward:"; } },
+		{ "reel result", 11, std::string("\x47\x0B\x03\x02\x01\x01\x01", 7), true, [&] { return mario()->Spinning; } },
+		{ "reel status alone", 11, std::string("\x47\x0B", 2), false, [&] { return mario()->Spinning; } },
+		{ "wheel board", 30, board, true, [&] { return wheelForm->BoardState == 1; } },
+		{ "wheel board cut short", 30, board.substr(0, 22), false, [&] { return wheelForm->BoardState == 1; } },
+	};
+	for (const Case &c : cases) {
+		manage.EndSport();
+		Start(c.game);
+		manage.StartButton(c.game);
+		if (c.game == 30) wheelForm->BoardState = 0;
+		receive(c.body);
+		EXPECT_EQ(c.changed(), c.takes) << c.what;
+	}
+	EXPECT_EQ(dispatcher.FailedCount(), 0u);
 }
 
 } // namespace
