@@ -46,15 +46,18 @@ public:
 	// with the local player as speaker and hide-UI mode off; a choice list there; a notice
 	// shown at once in the second notice box.
 	virtual void Ask(std::string_view box, std::string_view text, std::function<void()> ok) = 0;
-	virtual void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> ok,
-	    std::function<void()> cancel) = 0;
+	virtual void AskOrCancel(
+	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel)
+	    = 0;
 	virtual void Choose(std::string_view box, std::string_view title, std::string_view lines,
-	    std::function<void(int)> chosen, std::function<void()> closed) = 0;
+	    std::function<void(int)> chosen, std::function<void()> closed)
+	    = 0;
 	virtual void NoticeNow(std::string_view text, std::int32_t ms) = 0;
 
 	// ---- Drawing (colours with red in the low byte).
 	virtual void DrawText(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t lineHeight,
-	    std::int32_t boxWidth, std::uint32_t colour, std::uint32_t colour2, std::uint8_t style) = 0;
+	    std::int32_t boxWidth, std::uint32_t colour, std::uint32_t colour2, std::uint8_t style)
+	    = 0;
 	// A translucent box with a one-pixel frame, then a text hint.
 	virtual void DrawHoverBox(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::string_view text)
 	    = 0;

@@ -30,7 +30,7 @@ void AskPoints(const MachinePayment &p, std::string_view box)
 	if (MachineHost *m = MachineHostOf())
 		m->Ask(box,
 		    "Points:" + std::to_string(p.Points) + "\r" + std::string(p.PointsCost) + std::to_string(p.Price)
-			+ " Points! Continue?",
+		        + " Points! Continue?",
 		    PayBy(p, 1));
 }
 
@@ -41,7 +41,8 @@ void MachineAskPayment(const MachinePayment &p)
 	MachineHost *m = MachineHostOf();
 	if (m == nullptr) return;
 	if (MachineTokens(*m) > 0) {
-		m->Choose(kPayAskBox, "How do you want to play?", "Points\r\nToken", [p](int row) { MachineConfirmPayment(p, row); },
+		m->Choose(
+		    kPayAskBox, "How do you want to play?", "Points\r\nToken", [p](int row) { MachineConfirmPayment(p, row); },
 		    nullptr);
 		return;
 	}
@@ -59,7 +60,7 @@ void MachineConfirmPayment(const MachinePayment &p, int row)
 	const auto kind = static_cast<std::uint8_t>(row + 1);
 	m->Ask(kPayConfirmBox,
 	    "Tokens:" + std::to_string(m->CountBagItem(TokenOf(kind))) + "pcs \r" + std::string(p.TokenCost)
-		+ std::to_string(p.Price) + "Points\nContinue?",
+	        + std::to_string(p.Price) + "Points\nContinue?",
 	    PayBy(p, kind));
 }
 
@@ -70,7 +71,8 @@ void MachineAskPlayAgain(const MachinePayment &p, std::uint8_t payKind)
 	const std::string price = std::to_string(p.Price);
 	if (payKind == 2 || payKind == 3) {
 		m->Ask(kPayAskBox,
-		    "Tokens:" + std::to_string(m->CountBagItem(TokenOf(payKind))) + "pcs \rPlay again?Tokens req." + price + "pcs ",
+		    "Tokens:" + std::to_string(m->CountBagItem(TokenOf(payKind))) + "pcs \rPlay again?Tokens req." + price
+		        + "pcs ",
 		    PayBy(p, payKind));
 		return;
 	}

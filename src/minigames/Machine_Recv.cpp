@@ -7,12 +7,12 @@
 #include "minigames/MachineHost.h"
 #include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
+#include "minigames/SportHost.h"
 #include "minigames/SportSlotmach.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
 #include "minigames/Yorva_MarioGame.h"
-#include "minigames/SportHost.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -65,7 +65,8 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 			if (reels == nullptr || body.Length() < 3) return;
 			const std::uint8_t status = body.U8(2);
 			const std::string_view rest = body.Payload().substr(2);
-			const std::span<const std::uint8_t> result(reinterpret_cast<const std::uint8_t *>(rest.data()), rest.size());
+			const std::span<const std::uint8_t> result(
+			    reinterpret_cast<const std::uint8_t *>(rest.data()), rest.size());
 			if (status == 1 || status == 2) reels->HandleStatus(status);
 			if (status == 3) reels->TakeFullResult(result);
 			if (status == 4) reels->TakeResult(result);
@@ -84,7 +85,8 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		if (boxing == nullptr || body.Length() < 3) return;
 		const std::uint8_t op = body.U8(2);
 		if (op == 1 || op == 2) boxing->ReceivePlayAnswer(op);
-		if ((op == 3 || op == 4) && body.Length() >= 7) boxing->ReceiveReward(op, static_cast<std::uint16_t>(body.I32(3)));
+		if ((op == 3 || op == 4) && body.Length() >= 7)
+			boxing->ReceiveReward(op, static_cast<std::uint16_t>(body.I32(3)));
 	});
 	registry.Register(kMachineKind, 30, [](net::BodyReader &body) {
 		TTurnGameForm *wheel = TurnGameForm;
@@ -103,7 +105,8 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		const MachineHost *m = MachineHostOf();
 		if (m == nullptr || SportManage == nullptr) return;
 		const std::int32_t points = m->PointBalance();
-		if (auto *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame); crane != nullptr && SportManage->GameNo == 7)
+		if (auto *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame);
+		    crane != nullptr && SportManage->GameNo == 7)
 			crane->Points = points;
 		if (auto *egg = Machine<TTrunEggGame>(SportManage->GameNo)) egg->Points = points;
 		if (auto *slot = Machine<TSlotmachGame>(SportManage->GameNo)) slot->Points = points;

@@ -231,9 +231,11 @@ void TSportBoxing::Draw()
 
 MachinePayment TSportBoxing::Payment() const
 {
-	return { kPrice, "Tokens per game is ", "Tokens per game is ", true, [](std::uint8_t kind) {
-			if (TSportBoxing *g = RunningBoxing()) g->Pay(kind);
-		}, Points };
+	return { kPrice, "Tokens per game is ", "Tokens per game is ", true,
+		[](std::uint8_t kind) {
+		    if (TSportBoxing *g = RunningBoxing()) g->Pay(kind);
+		},
+		Points };
 }
 
 void TSportBoxing::Pay(std::uint8_t kind)
@@ -270,14 +272,15 @@ void TSportBoxing::ExitClick()
 	if (!Playing) return Quit();
 	if (m == nullptr || Punches == 3) return;
 	if (Punches == 0) {
-		m->Ask("Jarvo_TalkMsgFormPlus18", std::string("Want to leave?\n") + (tokens ? "\"No tokens loss\"" : "\"No points loss\""),
-		    [] {
+		m->Ask("Jarvo_TalkMsgFormPlus18",
+		    std::string("Want to leave?\n") + (tokens ? "\"No tokens loss\"" : "\"No points loss\""), [] {
 			    if (TSportBoxing *g = RunningBoxing()) g->Quit();
 		    });
 		return;
 	}
 	m->Ask("Jarvo_TalkMsgFormPlus18",
-	    std::string("Want to leave? Result may vary and ") + (tokens ? "\"Tokens get deducted\"" : "\"Points get deducted\""),
+	    std::string("Want to leave? Result may vary and ")
+	        + (tokens ? "\"Tokens get deducted\"" : "\"Points get deducted\""),
 	    [] {
 		    if (TSportBoxing *g = RunningBoxing()) g->ConfirmForfeit();
 	    });

@@ -28,7 +28,8 @@ constexpr std::int32_t kCraneChuteY = 400; // a doll this low lies in the chute
 constexpr std::int32_t kCraneWonY = 450;
 constexpr std::uint32_t kCraneDollNpcs[8] = { 0, 17162, 11006, 11000, 11003, 17042, 17046, 17165 };
 // "Nothing caught!" as the machine says it.
-constexpr std::string_view kCraneNothingCaught = "\xAB\x7A\xA1\x49\xA4\xB0\xBB\xF2\xA4\x5D\xA8\x53\xA7\xA8\xA8\xEC\xA1\x49";
+constexpr std::string_view kCraneNothingCaught
+    = "\xAB\x7A\xA1\x49\xA4\xB0\xBB\xF2\xA4\x5D\xA8\x53\xA7\xA8\xA8\xEC\xA1\x49";
 
 SportFigure DollFigure(const TNpcDoll &doll)
 {
@@ -83,7 +84,8 @@ void TDollManage::DrawAll()
 	SportHost *host = SportHostOf();
 	if (host == nullptr) return;
 	for (int i = 0; i < kDolls; ++i)
-		Dolls[static_cast<std::size_t>(i)].Pointed = host->DrawFigure(i, DollFigure(Dolls[static_cast<std::size_t>(i)]));
+		Dolls[static_cast<std::size_t>(i)].Pointed
+		    = host->DrawFigure(i, DollFigure(Dolls[static_cast<std::size_t>(i)]));
 }
 
 void TDollManage::MoveDollX(int index, std::int32_t dx)
@@ -196,7 +198,8 @@ std::uint8_t TSportCatchDoll::CaughtKind() const
 void TSportCatchDoll::CheckCatch()
 {
 	if (Catcher.State != 3 || Catcher.Holding) return;
-	CraneCatchTest(Catcher, std::span<const TNpcDoll>(DollManage.Dolls), kCraneChuteY,
+	CraneCatchTest(
+	    Catcher, std::span<const TNpcDoll>(DollManage.Dolls), kCraneChuteY,
 	    [this](int i) { return DollManage.DollLeft(i); }, [this](int i) { return DollManage.DollRight(i); });
 	if (!Sent) {
 		host_.Send(71, kGame, 0);
@@ -261,7 +264,7 @@ void TSportCatchDoll::EndPlay(bool withDoll)
 		if (doll->Motion == 31) doll->Motion = 13;
 	}
 	const std::string text = withDoll && c.GrabKind == 2 ? "Take it to exchange.." + RewardText
-							      : std::string(kCraneNothingCaught) + "\r" + RewardText;
+	                                                     : std::string(kCraneNothingCaught) + "\r" + RewardText;
 	if (MachineHost *m = MachineHostOf()) m->NoticeNow(text, 2500);
 	host_.PlaySound("sound\\wav0152.wav");
 	Sent = false;
@@ -273,14 +276,17 @@ void TSportCatchDoll::EndPlay(bool withDoll)
 
 MachinePayment TSportCatchDoll::Payment() const
 {
-	return { kPrice, "Use cost 1 Point", "Use cost 1 Token", false, [](std::uint8_t kind) {
-			if (TSportCatchDoll *g = RunningCrane()) g->Pay(kind);
-		}, Points };
+	return { kPrice, "Use cost 1 Point", "Use cost 1 Token", false,
+		[](std::uint8_t kind) {
+		    if (TSportCatchDoll *g = RunningCrane()) g->Pay(kind);
+		},
+		Points };
 }
 
 void TSportCatchDoll::AskPlayAgain()
 {
-	if (std::ranges::all_of(DollManage.Dolls, [](const TNpcDoll &d) { return d.Y >= kCraneWonY; })) DollManage.Restock();
+	if (std::ranges::all_of(DollManage.Dolls, [](const TNpcDoll &d) { return d.Y >= kCraneWonY; }))
+		DollManage.Restock();
 	MachineAskPlayAgain(Payment(), PayKind);
 }
 
@@ -324,13 +330,14 @@ void TSportCatchDoll::ExitClick()
 	}
 	if (m == nullptr) return;
 	if (Catcher.State <= 2) {
-		m->Ask(kCraneAskBox, std::string("Want to leave?\n") + (tokens ? "\"No tokens loss\"" : "\"No points loss\""), [] {
-			if (TSportCatchDoll *g = RunningCrane()) g->Quit();
-		});
+		m->Ask(
+		    kCraneAskBox, std::string("Want to leave?\n") + (tokens ? "\"No tokens loss\"" : "\"No points loss\""), [] {
+			    if (TSportCatchDoll *g = RunningCrane()) g->Quit();
+		    });
 	} else if (Catcher.State == 4) {
 		m->Ask(kCraneAskBox,
 		    std::string("Want to leave? Result may vary and ")
-			+ (tokens ? "\"Tokens get deducted\"" : "\"Points get deducted\""),
+		        + (tokens ? "\"Tokens get deducted\"" : "\"Points get deducted\""),
 		    [] {
 			    TSportCatchDoll *g = RunningCrane();
 			    if (g == nullptr) return;

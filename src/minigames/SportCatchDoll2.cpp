@@ -199,7 +199,8 @@ void TSportCatchDoll2::Update()
 
 void TSportCatchDoll2::GrabTest()
 {
-	CraneCatchTest(Claw, std::span<const catchdoll2::TNpcDoll>(DollTable.Dolls), kDroppedY,
+	CraneCatchTest(
+	    Claw, std::span<const catchdoll2::TNpcDoll>(DollTable.Dolls), kDroppedY,
 	    [this](int i) { return DollTable.LeftEdge(i); }, [this](int i) { return DollTable.RightEdge(i); });
 }
 

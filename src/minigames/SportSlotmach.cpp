@@ -38,10 +38,7 @@ void ShowExplainExit(bool visible)
 		Fivra_GameExplain->ExitButton->Visible = visible;
 }
 
-TSlotmach3Game *RunningSlot3()
-{
-	return SportManage != nullptr ? SportManage->GameAs<TSlotmach3Game>(19) : nullptr;
-}
+TSlotmach3Game *RunningSlot3() { return SportManage != nullptr ? SportManage->GameAs<TSlotmach3Game>(19) : nullptr; }
 
 std::uint8_t TokenMode() { return TrunEggForm != nullptr ? TrunEggForm->TokenMode : 0; }
 std::uint8_t StarMode() { return TrunEggForm != nullptr ? TrunEggForm->StarMode : 0; }
@@ -220,8 +217,7 @@ std::string TSlotmachGame::PrizeText(bool won) const
 	const bool extra = m != nullptr && m->ExtraStoreFlag();
 	const std::string name = m != nullptr ? m->ItemName(PrizeItem) : std::string();
 	const std::string end = "]" + std::string(kFullStop);
-	if (GameNumber == 19)
-		return std::string(extra ? "Added to Extra  [" : " got  [") + MachineCut(name, 14) + end;
+	if (GameNumber == 19) return std::string(extra ? "Added to Extra  [" : " got  [") + MachineCut(name, 14) + end;
 	const std::string c = PrizeCount > 1 ? std::to_string(PrizeCount) + "pcs " : std::string();
 	if (!extra) return "Obtain " + c + " [" + name + end;
 	if (won || GameNumber == 10) return "Added to Extra " + c + " [" + name + end;
@@ -285,8 +281,8 @@ void TSlotmachGame::RunReels()
 	}
 	if (PrizeIndex >= 1 && PrizeIndex <= 10) {
 		const SlotPlace at = PrizePlace(PrizeIndex);
-		host_.DrawPicRect(HighlightPic, at.X - 165, at.Y - 3, { 0, 40 * (HighlightFrame - 1), 202, 40 * HighlightFrame },
-		    true);
+		host_.DrawPicRect(
+		    HighlightPic, at.X - 165, at.Y - 3, { 0, 40 * (HighlightFrame - 1), 202, 40 * HighlightFrame }, true);
 	}
 }
 
@@ -304,7 +300,8 @@ void TSlotmachGame::Exit(std::uint8_t result)
 	host_.After(kSportPauseMs, [] {
 		if (SportHost *h = SportHostOf()) h->StopEffects();
 	});
-	SportResultAfterPause(host_, result, { std::string(kSlotStart), std::string(kSlotWindow), std::string(kSlotExplain) });
+	SportResultAfterPause(
+	    host_, result, { std::string(kSlotStart), std::string(kSlotWindow), std::string(kSlotExplain) });
 }
 
 void TSlotmach3Game::Play()
@@ -325,11 +322,14 @@ void TSlotmach3Game::AskPoints(std::string_view box)
 	MachineHost *m = MachineHostOf();
 	if (m == nullptr) return;
 	ShowExplainExit(false);
-	m->AskOrCancel(box, "Points:" + std::to_string(Points) + "\rPoints required: 110pts\rWant to play?", [] {
-		if (TSlotmach3Game *g = RunningSlot3()) g->PaymentOk();
-	}, [] {
-		if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
-	});
+	m->AskOrCancel(
+	    box, "Points:" + std::to_string(Points) + "\rPoints required: 110pts\rWant to play?",
+	    [] {
+		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentOk();
+	    },
+	    [] {
+		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
+	    });
 }
 
 void TSlotmach3Game::AskTokens()
@@ -337,10 +337,13 @@ void TSlotmach3Game::AskTokens()
 	MachineHost *m = MachineHostOf();
 	if (m == nullptr) return;
 	ShowExplainExit(false);
-	m->AskOrCancel("Jarvo_TalkMsgFormPlus24",
-	    "Tokens:" + std::to_string(m->CountBagItem(kTokenItem)) + "pcs \rTokens required: 110Points\nContinue?", [] {
+	m->AskOrCancel(
+	    "Jarvo_TalkMsgFormPlus24",
+	    "Tokens:" + std::to_string(m->CountBagItem(kTokenItem)) + "pcs \rTokens required: 110Points\nContinue?",
+	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentOk();
-	    }, [] {
+	    },
+	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
 	    });
 }
@@ -354,11 +357,14 @@ void TSlotmach3Game::AskPayment()
 		return AskPoints("Jarvo_TalkMsgFormPlus18");
 	}
 	if (AskHowToPay != 0) {
-		m->Choose("Jarvo_TalkMsgFormPlus18", "How do you want to play?", "Points\r\nToken", [](int row) {
-			if (TSlotmach3Game *g = RunningSlot3()) g->ConfirmPayment(row);
-		}, [] {
-			if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
-		});
+		m->Choose(
+		    "Jarvo_TalkMsgFormPlus18", "How do you want to play?", "Points\r\nToken",
+		    [](int row) {
+			    if (TSlotmach3Game *g = RunningSlot3()) g->ConfirmPayment(row);
+		    },
+		    [] {
+			    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
+		    });
 		return;
 	}
 	if (PayMode == 2) return AskTokens();

@@ -27,14 +27,14 @@ struct WheelPrizeRow {
 	std::uint16_t item;
 	std::uint8_t count;
 };
-constexpr WheelPrizeRow kWheelGroupA[11] = { { 25180, 1 }, { 25130, 1 }, { 25124, 1 }, { 25120, 1 }, { 25121, 1 }, { 22137, 1 },
-	{ 15041, 1 }, { 11061, 1 }, { 25056, 1 }, { 25057, 1 }, { 24129, 1 } };
+constexpr WheelPrizeRow kWheelGroupA[11] = { { 25180, 1 }, { 25130, 1 }, { 25124, 1 }, { 25120, 1 }, { 25121, 1 },
+	{ 22137, 1 }, { 15041, 1 }, { 11061, 1 }, { 25056, 1 }, { 25057, 1 }, { 24129, 1 } };
 constexpr WheelPrizeRow kWheelGroupB[5] = { { 25059, 1 }, { 25060, 1 }, { 25061, 1 }, { 34123, 1 }, { 25227, 1 } };
-constexpr WheelPrizeRow kWheelGroupC[10] = { { 34241, 1 }, { 34332, 1 }, { 34353, 1 }, { 34226, 3 }, { 34214, 1 }, { 34114, 1 },
-	{ 34137, 1 }, { 34122, 1 }, { 35004, 1 }, { 35006, 1 } };
-constexpr WheelPrizeRow kWheelGroupD[20] = { { 34354, 1 }, { 34285, 1 }, { 34203, 1 }, { 34113, 1 }, { 33029, 2 }, { 34329, 1 },
-	{ 34327, 1 }, { 34331, 1 }, { 34351, 1 }, { 34350, 1 }, { 34220, 4 }, { 30276, 2 }, { 35002, 1 }, { 35007, 1 },
-	{ 35012, 1 }, { 35013, 1 }, { 34220, 2 }, { 34112, 1 }, { 34111, 2 }, { 34270, 2 } };
+constexpr WheelPrizeRow kWheelGroupC[10] = { { 34241, 1 }, { 34332, 1 }, { 34353, 1 }, { 34226, 3 }, { 34214, 1 },
+	{ 34114, 1 }, { 34137, 1 }, { 34122, 1 }, { 35004, 1 }, { 35006, 1 } };
+constexpr WheelPrizeRow kWheelGroupD[20] = { { 34354, 1 }, { 34285, 1 }, { 34203, 1 }, { 34113, 1 }, { 33029, 2 },
+	{ 34329, 1 }, { 34327, 1 }, { 34331, 1 }, { 34351, 1 }, { 34350, 1 }, { 34220, 4 }, { 30276, 2 }, { 35002, 1 },
+	{ 35007, 1 }, { 35012, 1 }, { 35013, 1 }, { 34220, 2 }, { 34112, 1 }, { 34111, 2 }, { 34270, 2 } };
 
 bool WheelElapsed(const SportHost &host, double since, std::int32_t ms) { return host.Now() - since >= ms; }
 
@@ -43,8 +43,8 @@ class TTurnGameLink : public TBaseSport { };
 
 TTurnGameForm *Wheel() { return TurnGameForm; }
 
-TJarvo_FixedButton *WheelButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
-    void (TTurnGameForm::*click)())
+TJarvo_FixedButton *WheelButton(
+    TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y, void (TTurnGameForm::*click)())
 {
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(picture, x, y, 123, 33, true, 0, 0, 123, 33);
@@ -293,7 +293,8 @@ void TTurnGameForm::LoadBoard(std::span<const std::uint8_t> codes)
 		s.Count = prize.Count;
 		SportHost *host = SportHostOf();
 		const std::int32_t pic = FramePics[static_cast<std::size_t>(prize.Group - 1)];
-		const std::int32_t w = host != nullptr ? host->PicWidth(pic) : 0, h = host != nullptr ? host->PicHeight(pic) : 0;
+		const std::int32_t w = host != nullptr ? host->PicWidth(pic) : 0,
+		                   h = host != nullptr ? host->PicHeight(pic) : 0;
 		FrameEffects[slot].Start(pic, c.X - 4, c.Y - 4, c.X - 4 + w, c.Y - 4 + h);
 	}
 	BoardState = 1;
@@ -458,7 +459,8 @@ void TTurnGameForm::ReceiveWheel(std::span<const std::uint8_t> body)
 void TTurnGameForm::ReceiveRefusal()
 {
 	Awaiting = false;
-	if (MachineHost *m = MachineHostOf()) m->NoticeNow(PayMode == 1 ? "Insufficient points!" : "Not enough token", 1300);
+	if (MachineHost *m = MachineHostOf())
+		m->NoticeNow(PayMode == 1 ? "Insufficient points!" : "Not enough token", 1300);
 	ShowPlayButtons(true);
 	WheelOpen = PayMode = FreshPending = Doubled = 0;
 	BoardState = 1;
@@ -595,8 +597,8 @@ void TTurnGameForm::Paint()
 	if (TokenMode != 0) host->DrawPic(CoinBgPic, 741, 34);
 	if ((host->HalfPriceFlags() & (kHalfPriceMiniGames | kHalfPriceWheel)) != 0) host->DrawPic(HalfPricePic, 630, 461);
 	if (BoardState == 0) return;
-	const std::pair<TJarvo_FixedButton *, std::int32_t> greys[] = { { FreshButton, FreshGreyPic },
-		{ DoubleButton, DoubleGreyPic }, { StartButton, StartGreyPic } };
+	const std::pair<TJarvo_FixedButton *, std::int32_t> greys[]
+	    = { { FreshButton, FreshGreyPic }, { DoubleButton, DoubleGreyPic }, { StartButton, StartGreyPic } };
 	for (const auto &[button, pic] : greys)
 		if (!button->Visible) host->DrawPic(pic, button->Left, button->Top);
 	if (HighlightRow >= 1 && HighlightRow <= 6 && BoardState == 1 && BlinkPhase == 0) {
@@ -621,8 +623,8 @@ void TTurnGameForm::DrawTexts()
 	MachineHost *m = MachineHostOf();
 	if (m == nullptr || !Visible || (BoardState != 1 && BoardState != 2)) return;
 	for (std::size_t k = 1; k <= 6; ++k)
-		m->DrawText(OriginX + 440, OriginY + 100 + 46 * static_cast<std::int32_t>(k - 1), PrizeSlots[k].Name, 15, 160, 0,
-		    0, 0);
+		m->DrawText(
+		    OriginX + 440, OriginY + 100 + 46 * static_cast<std::int32_t>(k - 1), PrizeSlots[k].Name, 15, 160, 0, 0, 0);
 	m->DrawText(OriginX + 510, OriginY + 385, std::to_string(m->PointBalance()), 15, 160, 0, 0, 0);
 	for (std::size_t i = 1; i <= 20; ++i)
 		m->DrawText(Cells[i].X, Cells[i].Y + 27, std::to_string(Cells[i].Count), 15, 16, 0, 0, 0);

@@ -24,8 +24,8 @@ constexpr std::string_view kMarioFullBag = "Inventory is full\nClear some space"
 constexpr std::string_view kMarioAskBox = "Jarvo_TalkMsgFormPlus18";
 constexpr std::string_view kMarioConfirmBox = "Jarvo_TalkMsgFormPlus24";
 constexpr std::int32_t kMarioReelX = 175, kMarioReelY[3] = { 88, 158, 228 };
-constexpr std::int32_t kMarioStops[3][9] = { { 0, 4, 8, 10, 14, 2, 12, 0, 6 }, { 0, 0, 14, 12, 8, 10, 6, 4, 2 },
-	{ 0, 10, 8, 6, 4, 0, 2, 14, 12 } };
+constexpr std::int32_t kMarioStops[3][9]
+    = { { 0, 4, 8, 10, 14, 2, 12, 0, 6 }, { 0, 0, 14, 12, 8, 10, 6, 4, 2 }, { 0, 10, 8, 6, 4, 0, 2, 14, 12 } };
 
 struct MarioSlot {
 	std::int32_t X, Y;
@@ -195,8 +195,8 @@ void TSportMario::DrawPrizeNames()
 	for (int i = 1; i <= 10; ++i) {
 		const std::string &name = PrizeNames[static_cast<std::size_t>(i)];
 		const MarioSlot at = MarioPlace(i);
-		m->DrawText(at.X - 120, at.Y + 8, name, 15, 8 * static_cast<std::int32_t>(name.size()), kSportWhite,
-		    kSportWhite, 2);
+		m->DrawText(
+		    at.X - 120, at.Y + 8, name, 15, 8 * static_cast<std::int32_t>(name.size()), kSportWhite, kSportWhite, 2);
 	}
 }
 
@@ -344,8 +344,8 @@ void TSportMario::Quit()
 	}
 	if (leaving_) return;
 	leaving_ = true;
-	SportResultAfterPause(host_, 0,
-	    { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) });
+	SportResultAfterPause(
+	    host_, 0, { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) });
 }
 
 void TSportMario::PointsQuestion(std::string_view box, std::string_view again)
@@ -353,8 +353,9 @@ void TSportMario::PointsQuestion(std::string_view box, std::string_view again)
 	MachineHost *m = MachineHostOf();
 	if (m == nullptr) return;
 	const std::string points = "Points:" + std::to_string(Points) + "\r";
-	const std::string text = again.empty() ? points + "Points per game:" + std::to_string(Price()) + " Points! Continue?"
-					       : points + "Play again?Require" + std::to_string(Price()) + "pts";
+	const std::string text = again.empty()
+	    ? points + "Points per game:" + std::to_string(Price()) + " Points! Continue?"
+	    : points + "Play again?Require" + std::to_string(Price()) + "pts";
 	m->Ask(box, text, OnMario([](TSportMario &g) { g.PayWithPoints(); }));
 }
 
@@ -407,9 +408,12 @@ void TSportMario::AskPayMethod()
 	// The third way, the second token kind, is offered by its name when the bag holds it.
 	std::string lines = "Points\r\nToken";
 	if (m->CountBagItem(kTokenItem2) > 0) lines += "\r\n" + m->ItemName(kTokenItem2);
-	m->Choose(kMarioAskBox, "How do you want to play?", lines, [](int index) {
-		if (TSportMario *g = RunningMario()) g->PayMethodChosen(index);
-	}, nullptr);
+	m->Choose(
+	    kMarioAskBox, "How do you want to play?", lines,
+	    [](int index) {
+		    if (TSportMario *g = RunningMario()) g->PayMethodChosen(index);
+	    },
+	    nullptr);
 }
 
 void TSportMario::PayMethodChosen(int index)
@@ -423,7 +427,7 @@ void TSportMario::PayMethodChosen(int index)
 	const std::uint8_t mode = index == 1 ? 2 : 3;
 	m->Ask(kMarioConfirmBox,
 	    "Tokens:" + std::to_string(m->CountBagItem(item)) + "pcs \rTokens per game:" + std::to_string(TokenPrice())
-		+ "Points\nContinue?",
+	        + "Points\nContinue?",
 	    OnMario([item, mode](TSportMario &g) { g.PayWithToken(item, mode); }));
 }
 
@@ -436,8 +440,8 @@ void TSportMario::OfferPlayAgain()
 	const std::uint16_t item = PayMode == 2 ? kTokenItem : kTokenItem2;
 	const std::uint8_t mode = PayMode;
 	m->Ask(kMarioAskBox,
-	    "Tokens:" + std::to_string(m->CountBagItem(item)) + "pcs \rPlay again?Tokens req." + std::to_string(TokenPrice())
-		+ "pcs ",
+	    "Tokens:" + std::to_string(m->CountBagItem(item)) + "pcs \rPlay again?Tokens req."
+	        + std::to_string(TokenPrice()) + "pcs ",
 	    OnMario([item, mode](TSportMario &g) { g.PayWithToken(item, mode); }));
 }
 
@@ -514,16 +518,16 @@ TMarioForm::TMarioForm(std::uint8_t game)
 		auto *b = new TJarvo_FixedButton(this);
 		PrizeButtons[static_cast<std::size_t>(i)] = b;
 		const std::uint16_t item = game == 12 ? MarioSecPrizeItems[static_cast<std::size_t>(i)]
-			: game == 14                 ? MarioThirdPrizeItems[static_cast<std::size_t>(i)]
-						     : MarioPrizeItems[static_cast<std::size_t>(i)];
+		    : game == 14                      ? MarioThirdPrizeItems[static_cast<std::size_t>(i)]
+		                                      : MarioPrizeItems[static_cast<std::size_t>(i)];
 		if (m == nullptr || host == nullptr || !m->ItemKnown(item)) continue;
 		const MarioSlot at = MarioPlace(i);
 		const std::int32_t pic = m->ItemPic(item);
 		b->Setup(std::to_string(item), at.X, at.Y + 24, host->PicWidth(pic), host->PicHeight(pic));
 		b->PicIndex = pic;
 		b->SetHint(game == 12 ? m->ItemName(item) + ": put in equip to increase stats"
-			+ std::to_string(2 * m->ItemGrade(item)) + "Stat Point"
-				      : m->ItemHint(item));
+		            + std::to_string(2 * m->ItemGrade(item)) + "Stat Point"
+		                      : m->ItemHint(item));
 	}
 }
 

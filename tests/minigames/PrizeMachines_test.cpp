@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
 #include <map>
@@ -7,6 +5,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "minigames/MachineHost.h"
 #include "minigames/Machine_Recv.h"
@@ -82,8 +82,8 @@ public:
 		said.push_back(std::string(box) + ": " + std::string(text));
 		ok = std::move(onOk);
 	}
-	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> onOk,
-	    std::function<void()>) override
+	void AskOrCancel(
+	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
 	{
 		Ask(box, text, std::move(onOk));
 	}
@@ -102,7 +102,10 @@ public:
 	bool RefillVisible() const override { return false; }
 	void PrepareRefill() override { said.push_back("refill"); }
 
-	void Put(int slot, std::uint16_t item, std::uint8_t count, bool usable = true) { bag[static_cast<std::size_t>(slot)] = { item, count, usable }; }
+	void Put(int slot, std::uint16_t item, std::uint8_t count, bool usable = true)
+	{
+		bag[static_cast<std::size_t>(slot)] = { item, count, usable };
+	}
 	void FillBag()
 	{
 		for (int s = 1; s <= kBagSlots; ++s)
@@ -182,8 +185,8 @@ protected:
 		ASSERT_TRUE(manage.StartButton(TSportCatchDoll::kGame));
 	}
 	// Every doll away from the claw, then one of the given kind and facing at x.
-	TNpcDoll &Place(int slot, std::int32_t kind, std::uint8_t motion, std::int32_t x, std::int32_t y = 350,
-	    std::int32_t width = 60)
+	TNpcDoll &Place(
+	    int slot, std::int32_t kind, std::uint8_t motion, std::int32_t x, std::int32_t y = 350, std::int32_t width = 60)
 	{
 		for (TNpcDoll &d : crane->DollManage.Dolls)
 			d = { 1, 700, 300, 11, 40, 60, false };
@@ -204,8 +207,13 @@ TEST_F(CraneTest, DollExtentsByKindAndFacing)
 	// A 60-pixel doll at x 300: kind 1 reaches a quarter less than its width, kinds 2..4 a
 	// third less, on the side it faces; kinds 5..7 and the hanging poses are centred.
 	const Case cases[] = {
-		{ 1, 11, 255, 330 }, { 1, 13, 270, 345 }, { 3, 11, 260, 330 }, { 4, 13, 270, 340 }, { 5, 11, 270, 330 },
-		{ 7, 13, 270, 330 }, { 2, 30, 270, 330 },
+		{ 1, 11, 255, 330 },
+		{ 1, 13, 270, 345 },
+		{ 3, 11, 260, 330 },
+		{ 4, 13, 270, 340 },
+		{ 5, 11, 270, 330 },
+		{ 7, 13, 270, 330 },
+		{ 2, 30, 270, 330 },
 	};
 	for (const Case &c : cases) {
 		Place(4, c.kind, c.motion, 300);
@@ -501,8 +509,13 @@ TEST_F(WheelTest, PricesAndHalfPrices)
 		bool doubled, sends;
 	};
 	const Case cases[] = {
-		{ 9, 0, false, false }, { 10, 0, false, true }, { 12, 0, true, false }, { 20, 0, true, true },
-		{ 5, kHalfPriceMiniGames, false, true }, { 10, kHalfPriceWheel, true, true }, { 9, kHalfPriceWheel, true, false },
+		{ 9, 0, false, false },
+		{ 10, 0, false, true },
+		{ 12, 0, true, false },
+		{ 20, 0, true, true },
+		{ 5, kHalfPriceMiniGames, false, true },
+		{ 10, kHalfPriceWheel, true, true },
+		{ 9, kHalfPriceWheel, true, false },
 	};
 	Board(Plain());
 	for (const Case &c : cases) {
@@ -967,7 +980,9 @@ TEST_F(BoxingTest, GivingUpAfterOnePunch)
 	Frame();
 	EXPECT_TRUE(boxing->Playing);
 	boxing->ReceiveReward(4, kStarItem);
-	EXPECT_TRUE(Said("now \xB9\x43\xC0\xB8\xA7\x50\xA9\x77\xB5\xB2\xAA\x47\xAB\xE1\xA1\x47\r\xB1\x6F\xA6\x77\xBC\xA2\xBC\xFA\xA1\x47[ Lucky Star ]"));
+	EXPECT_TRUE(Said("now "
+	                 "\xB9\x43\xC0\xB8\xA7\x50\xA9\x77\xB5\xB2\xAA\x47\xAB\xE1\xA1\x47\r\xB1\x6F\xA6\x77\xBC\xA2\xBC"
+	                 "\xFA\xA1\x47[ Lucky Star ]"));
 	host.Advance(100);
 	EXPECT_TRUE(host.Saw("Send 57/1"));
 }
@@ -1024,10 +1039,13 @@ TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
 		board.push_back(static_cast<char>(136 + i));
 	const Case cases[] = {
 		{ "egg prize", 6, std::string("\x47\x06\x01\x03", 4), true, [&] { return egg()->Turning == 1; } },
-		{ "egg prize while a slot machine runs", 8, std::string("\x47\x06\x01\x03", 4), false, [&] { return slot()->Spinning == 1; } },
+		{ "egg prize while a slot machine runs", 8, std::string("\x47\x06\x01\x03", 4), false,
+		    [&] { return slot()->Spinning == 1; } },
 		{ "egg prize without its slot", 6, std::string("\x47\x06\x01", 3), false, [&] { return egg()->Turning == 1; } },
-		{ "slot result", 8, std::string("\x47\x08\x01\x02\x03\x05\x07\x01", 8), true, [&] { return slot()->Spinning == 1; } },
-		{ "slot result cut short", 8, std::string("\x47\x08\x01\x02\x03\x05", 6), false, [&] { return slot()->Spinning == 1; } },
+		{ "slot result", 8, std::string("\x47\x08\x01\x02\x03\x05\x07\x01", 8), true,
+		    [&] { return slot()->Spinning == 1; } },
+		{ "slot result cut short", 8, std::string("\x47\x08\x01\x02\x03\x05", 6), false,
+		    [&] { return slot()->Spinning == 1; } },
 		{ "crane reward", 7, std::string("\x47\x07\x03\x7E\x86\x00\x00", 7), true,
 		    [&] { return crane()->RewardText != "Received reward:"; } },
 		{ "crane reward cut short", 7, std::string("\x47\x07\x03\x7E\x86", 5), false,

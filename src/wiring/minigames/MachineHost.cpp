@@ -85,8 +85,8 @@ public:
 	{
 		AskOrCancel(box, text, std::move(ok), nullptr);
 	}
-	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> ok,
-	    std::function<void()> cancel) override
+	void AskOrCancel(
+	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
 		// A question without a Cancel of its own still offers one that does nothing.
 		if (!cancel) cancel = [] {};
@@ -95,7 +95,8 @@ public:
 	void Choose(std::string_view box, std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
 	{
-		if (TJarvo_TalkMsgFormPlus *b = Box(box)) b->ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
+		if (TJarvo_TalkMsgFormPlus *b = Box(box))
+			b->ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
 	}
 	void NoticeNow(std::string_view text, std::int32_t ms) override
 	{
