@@ -33,6 +33,16 @@ namespace {
 
 class ShellMachineHost final : public MachineHost {
 public:
+	ShellMachineHost() = default;
+	ShellMachineHost(const ShellMachineHost &) = delete;
+	ShellMachineHost &operator=(const ShellMachineHost &) = delete;
+	~ShellMachineHost() override
+	{
+		// The pop-up must not keep describing an icon that goes with the host.
+		if (PopInfoForm == nullptr) return;
+		for (const auto &[item, icon] : icons_)
+			if (PopInfoForm->CurrentIcon == icon.get()) PopInfoForm->Hide();
+	}
 	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
 	std::int32_t CountBagItem(std::uint16_t item) const override { return Items().Lists().CountBagItem(item); }
 	int FreeBagSlots() const override { return Items().Things().CountFreeSlots(); }
