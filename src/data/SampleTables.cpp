@@ -90,6 +90,15 @@ std::vector<rItemRec> SampleItems()
 	}
 	for (rItemRec &r : SampleHouseItems())
 		items.push_back(std::move(r));
+	// The prize machines' tokens, star and a few of their prizes (the others are missing).
+	items.push_back(SampleItem(34475, "Game Token", 3, 0, 2001));
+	items.push_back(SampleItem(34476, "Gold Token", 3, 0, 2002));
+	items.push_back(SampleItem(34422, "Lucky Star", 3, 0, 2002));
+	items.push_back(SampleItem(34167, "Prize Capsule", 3, 0, 2001));
+	items.push_back(SampleItem(25180, "Wheel Crown", 3, 0, 2002));
+	items.push_back(SampleItem(34241, "Lucky Bag", 3, 0, 2001));
+	items.push_back(SampleItem(61008, "Silver Medal", 3, 0, 2002));
+	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
 	for (rItemRec &r : SampleRobotItems())
 		items.push_back(std::move(r));
 	return items;

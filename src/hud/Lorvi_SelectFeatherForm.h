@@ -22,6 +22,8 @@ public:
 	TJarvo_Editor *NumberEditor = nullptr;
 	TJarvo_Editor *PasswordEditor = nullptr;
 	std::uint8_t RewardChoice = 0; // 0 none, 1 to 4 a feather, 1 or 2 a reward
+	// The state byte the prize wheel clears when it opens; nothing else reads it.
+	std::uint8_t WheelState = 0;
 
 	// The return to login leaves no card number, password or choice behind.
 	void Reset();

@@ -2,11 +2,13 @@
 #include "minigames/SportCatchDoll2.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "minigames/SportArcade.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_CraneCatch.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
@@ -65,24 +67,10 @@ TDollManage::TDollManage()
 
 void TDollManage::Scatter()
 {
-	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
-	for (TNpcDoll &doll : Dolls) {
-		doll.X = 336 + host->Random(243 - doll.Width / 2);
-		doll.Y = 285 + host->Random(90) / 4 + doll.Height;
-	}
-	SortByDepth();
+	if (SportHost *host = SportHostOf()) ScatterDolls(std::span<TNpcDoll>(Dolls), *host);
 }
 
-void TDollManage::SortByDepth()
-{
-	for (TNpcDoll &a : Dolls)
-		for (TNpcDoll &b : Dolls)
-			if (a.Y < b.Y) {
-				std::swap(a.X, b.X);
-				std::swap(a.Y, b.Y);
-			}
-}
+void TDollManage::SortByDepth() { SortDollsByDepth(std::span<TNpcDoll>(Dolls)); }
 
 void TDollManage::DrawAll()
 {
@@ -211,37 +199,12 @@ void TSportCatchDoll2::Update()
 
 void TSportCatchDoll2::GrabTest()
 {
-	if (Claw.State != 3 || Claw.Holding) return;
-	for (int slot = catchdoll2::TDollManage::kDolls - 1; slot >= 0 && Claw.GrabKind != 2; --slot) {
-		const std::int32_t L = DollTable.LeftEdge(slot);
-		const std::int32_t R = DollTable.RightEdge(slot);
-		const std::int32_t Y = DollTable.Dolls[static_cast<std::size_t>(slot)].Y;
-		if (L > Claw.GrabLeft() && R < Claw.GrabRight() && Y < kDroppedY && Claw.GrabKind != 1) {
-			Claw.Holding = Claw.Closed = true;
-			Claw.GrabKind = 1;
-			Claw.DollIndex = slot;
-			Claw.SetDollRestY(Y);
-		}
-		if (L <= Claw.CentreLeft() && R >= Claw.CentreRight() && Y < kDroppedY) {
-			Claw.Closed = Claw.Holding = true;
-			Claw.GrabKind = 2;
-			Claw.DollIndex = slot;
-		}
-	}
+	CraneCatchTest(
+	    Claw, std::span<const catchdoll2::TNpcDoll>(DollTable.Dolls), kDroppedY,
+	    [this](int i) { return DollTable.LeftEdge(i); }, [this](int i) { return DollTable.RightEdge(i); });
 }
 
-void TSportCatchDoll2::FollowCable(catchdoll2::TNpcDoll &doll)
-{
-	const std::int32_t bottom = Claw.Y + kClawBottom;
-	const std::int32_t steps = Claw.PicMoving.Frame + 1;
-	Claw.LiftAdjust = 21;
-	if (steps <= 0) return;
-	const std::int32_t top = doll.Y - doll.Height / 2 - steps * 21;
-	if (top < bottom) {
-		Claw.LiftAdjust = (bottom - top) / steps;
-		doll.Y -= 21 - Claw.LiftAdjust;
-	}
-}
+void TSportCatchDoll2::FollowCable(catchdoll2::TNpcDoll &doll) { CraneFollowCable(Claw, doll, Claw.Y + kClawBottom); }
 
 void TSportCatchDoll2::HangUnderClaw(catchdoll2::TNpcDoll &doll)
 {

@@ -10,7 +10,9 @@
 #include "minigames/SnowThrowGame.h"
 #include "minigames/SportBeer.h"
 #include "minigames/SportBoating.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
@@ -19,12 +21,16 @@
 #include "minigames/SportPuzzle.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/SportRobot.h"
+#include "minigames/SportSlotmach.h"
 #include "minigames/TSport_Clutchsheep.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
 #include "minigames/Wenki_Telescope.h"
+#include "minigames/Yorva_MarioGame.h"
 
 namespace orvel {
 
@@ -54,6 +60,12 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterPuzzleGame(games);
 	RegisterObstacleRaceGame(games);
 	RegisterBeerGame(games);
+	RegisterCatchDollGame(games);
+	RegisterTrunEggGames(games);
+	RegisterSlotmachGames(games);
+	RegisterMarioGames(games);
+	RegisterBoxingGame(games);
+	RegisterTurnGame(games);
 }
 
 } // namespace orvel

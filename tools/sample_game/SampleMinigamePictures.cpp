@@ -30,7 +30,7 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 40, 70, 90 }, button { 170, 120, 60 }, board { 30, 60, 110 }, ground { 90, 80, 60 },
 	    pipe { 150, 150, 150 }, water { 60, 140, 230 }, sky { 120, 170, 220 }, bomb { 200, 60, 40 },
-	    label { 220, 220, 220 };
+	    label { 220, 220, 220 }, lit { 250, 250, 200 };
 	std::vector<SolidSkinPicture> pictures {
 		{ "btn_Start_1", 67, 75, button },
 		{ "btn_Leave_1", 67, 75, button },
@@ -65,6 +65,55 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "bomb1", 10, 20, bomb },
 		{ "MiniGame_Score_1", 90, 20, label },
 		{ "MiniGame_Time_1", 70, 20, label },
+		// The prize machines: the egg machine's handle (8 rows of 125), egg (14 rows of 116)
+		// and prize frame, the token toggle, and the wheel's window, buttons, frames and light.
+		{ "TrunEggButton", 125, 1000, button },
+		{ "TrunEgg2Button", 125, 1000, button },
+		{ "TrunEggA", 193, 1624, label },
+		{ "TrunEggItemDB", 45, 45, pipe },
+		{ "CoinBtn", 30, 90, button },
+		{ "CoinBG", 30, 30, label },
+		{ "CoinAsk", 40, 20, label },
+		{ "CoinUse", 40, 20, bomb },
+		{ "Form_TurnGame", 640, 480, board },
+		{ "Btn_TGFresh", 123, 99, button },
+		{ "Btn_TGDouble", 123, 99, button },
+		{ "Btn_TGStart", 123, 99, button },
+		{ "Btn_TGReFill_1", 123, 99, button },
+		{ "Icon_TGFresh_G", 123, 33, pipe },
+		{ "Icon_TGDouble_G", 123, 33, pipe },
+		{ "Icon_TGStart_G", 123, 33, pipe },
+		{ "Icon_TGPrize_A", 48, 48, bomb },
+		{ "Icon_TGPrize_B", 48, 48, label },
+		{ "Icon_TGPrize_C", 48, 48, water },
+		{ "Icon_TGGetPrize", 56, 56, lit },
+		{ "Icon_UnKnow", 40, 40, ground },
+		{ "Icon_X2", 30, 20, bomb },
+		{ "Poke_Exit_Btn", 40, 60, button },
+		// The slot machines: the reel strip of 16 symbols of 122, the start button, the star
+		// toggle, the text strip, the prize highlight (two rows of 40) and the price.
+		{ "SlotmachRing", 127, 1952, label },
+		{ "SlotmachBtnBG", 60, 180, button },
+		{ "SlotmatchStarBtn", 30, 90, button },
+		{ "SlotmachText", 300, 40, label },
+		{ "SlotmachItemT", 202, 80, lit },
+		{ "GamePoint5", 34, 30, label },
+		// The reel games: three reels of 16 frames of 70, the win overlay's two looks, Start.
+		{ "Mario_Up", 420, 1120, pipe },
+		{ "Mario_Mid", 420, 1120, pipe },
+		{ "Mario_Buttom", 420, 1120, pipe },
+		{ "Mario_Bingo", 210, 420, lit },
+		{ "Mario_Start", 84, 84, button },
+		// The punching machine's meter frame, monster (4 rows of 305), score board and digits.
+		{ "StrengthBarFrame", 575, 65, pipe },
+		{ "BoxingGameMonst", 417, 1220, ground },
+		{ "BoxerLose", 237, 85, label },
+		{ "BoxerKo", 157, 108, lit },
+		{ "BoxingNumber", 21, 372, label },
+		{ "1st", 73, 31, label },
+		{ "2nd", 73, 31, label },
+		{ "3rd", 73, 31, label },
+		{ "left", 88, 30, label },
 	};
 	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
 	// missing on purpose.

@@ -61,6 +61,8 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallSkillMemoryAnswers(server);
 	InstallHouseGoodsAnswers(server);
 	InstallMinigameAnswers(server);
+	// The mall's account answers the points query.
+	InstallPrizeMachineAnswers(server, false);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
@@ -140,6 +142,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "minigame", InstallMinigameScenario },
+	Scenario { "prize-machines", InstallPrizeMachinesScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "game-master", InstallGameMasterScenario },

@@ -156,6 +156,11 @@ std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body);
 std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body);
 void InstallMinigameAnswers(scripted::ScriptedServer &server);
 void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The paid prize machines (ScenarioPrizeMachines.cpp): the egg machine's prize slot 3, the
+// crane's reward, the wheel's board and stop cell 3; with answerPoints every 34/1 is
+// answered with a balance of 500 (35/4). "prize-machines": the minigame scenario and those.
+void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoints);
+void InstallPrizeMachinesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.

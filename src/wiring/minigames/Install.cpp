@@ -8,6 +8,7 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportBoxing2.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
@@ -18,7 +19,12 @@
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
 #include "minigames/Sport_Recv.h"
+#include "minigames/Machine_Recv.h"
+#include "minigames/SportCatchDoll.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/Managers.h"
@@ -55,10 +61,12 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &form, ManagerSet &) {
 		InstallSportHost(&form);
 		InstallRuleManagers(true);
+		InstallMachineHost(true);
 		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		InstallRuleManagers(false);
+		InstallMachineHost(false);
 		InstallSportHost(nullptr);
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
@@ -73,8 +81,16 @@ void Install(StartupWiring &wiring)
 		BoxingForm2 = nullptr;
 		PumpkinForm = nullptr;
 		Sport_RacingCar_Form = nullptr;
+		CatchDollForm = nullptr;
+		TrunEggForm = nullptr;
+		TurnGameForm = nullptr;
+		MarioForm = nullptr;
+		BoxingForm = nullptr;
+		MarioSecForm = nullptr;
+		MarioThirdForm = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMachineReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
 	wiring.windowClasses.push_back(RegisterSportWindowClasses);
 }

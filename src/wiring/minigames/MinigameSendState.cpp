@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "minigames/SportBoxing.h"
+#include "minigames/SportCatchDoll.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
 #include "net/Kestu_Connect_Send_Minigame.h"
@@ -30,7 +35,7 @@ public:
 	std::int32_t BirdIndex() override { return 0; }
 	std::int32_t BirdValue(std::int32_t) override { return 0; }
 	double BirdTickStamp() override { return 0; }
-	std::uint8_t TurnState() override { return 0; } // awaits: TTurnGameForm
+	std::uint8_t TurnState() override { return TurnGameForm != nullptr ? TurnGameForm->PayMode : 0; }
 	std::int32_t BettingStake() override { return 0; } // awaits: TShiBaDoMain
 	std::string TakeChessMove() override { return {}; } // awaits: TZello_ZMChessWait
 	std::array<std::uint8_t, 5> LottoNumbers() override { return {}; } // awaits: TLottoMain
@@ -38,14 +43,63 @@ public:
 
 ShellMinigameSendState gMinigameSendState;
 
+template <class T> const T *Running()
+{
+	return SportManage != nullptr ? SportManage->GameAs<T>(SportManage->GameNo) : nullptr;
+}
+
 class ShellMachineGameSendState final : public net::MachineGameSendState {
 public:
-	bool EggSecondPayment() override { return false; } // awaits: TTrunEggForm
-	net::CraneFields Crane() override { return {}; } // awaits: TSportCatchDoll
-	std::int32_t DollValue(std::int32_t) override { return 0; } // awaits: TDollManage
-	std::uint8_t GameByte(net::MachineGameSub) override { return 0; } // awaits: TSlotMachineForm
-	bool EggFormFlag() override { return false; } // awaits: TTrunEggForm
-	net::MachineBytePair GameBytes(net::MachineGameSub) override { return {}; } // awaits: TBoxingMachine
+	bool EggSecondPayment() override
+	{
+		const TPrizeMachine *m = Running<TPrizeMachine>();
+		return m != nullptr && m->RequestPayMode() == 2;
+	}
+	net::CraneFields Crane() override
+	{
+		const TSportCatchDoll *crane = Running<TSportCatchDoll>();
+		if (crane == nullptr) return {};
+		return { crane->PayKind, static_cast<std::uint8_t>(crane->Catcher.GrabKind), crane->Catcher.DollIndex };
+	}
+	std::int32_t DollValue(std::int32_t dollIndex) override
+	{
+		const TSportCatchDoll *crane = Running<TSportCatchDoll>();
+		if (crane == nullptr || dollIndex < 0 || dollIndex >= TDollManage::kDolls) return 0;
+		return crane->DollManage.Dolls[static_cast<std::size_t>(dollIndex)].Kind;
+	}
+	std::uint8_t GameByte(net::MachineGameSub sub) override
+	{
+		switch (sub) {
+		case net::MachineGameSub::Wheel:
+			return TurnGameForm != nullptr ? TurnGameForm->PayMode : 0;
+		case net::MachineGameSub::PicturesSecond:
+		case net::MachineGameSub::PicturesThird: {
+			const TSportMario *reels = Running<TSportMario>();
+			return reels != nullptr ? reels->PayMode : 0;
+		}
+		case net::MachineGameSub::SlotFirst:
+		case net::MachineGameSub::SlotSecond:
+		case net::MachineGameSub::SlotThird: {
+			const TPrizeMachine *m = Running<TPrizeMachine>();
+			return m != nullptr ? m->RequestPayMode() : 0;
+		}
+		default:
+			return {};
+		}
+	}
+	bool EggFormFlag() override { return TrunEggForm != nullptr && TrunEggForm->StarMode != 0; }
+	net::MachineBytePair GameBytes(net::MachineGameSub sub) override
+	{
+		switch (sub) {
+		case net::MachineGameSub::Boxing: {
+			const TSportBoxing *boxing = Running<TSportBoxing>();
+			if (boxing == nullptr) return {};
+			return { boxing->PayKind, boxing->PlayResult };
+		}
+		default:
+			return {};
+		}
+	}
 	std::string ResetText() override { return {}; } // awaits: TReSetForm
 	std::int32_t LobbySeat(net::LobbyGameSub) override { return 0; } // awaits: TTouchForm
 	std::int32_t LobbySeatValue(net::LobbyGameSub, std::int32_t) override { return 0; } // awaits: TTouchForm

@@ -17,6 +17,7 @@ namespace wiring::minigames {
 void InstallSportHost(TForm1 *form);
 void InstallMinigameSendState(net::TFConnect &connect);
 void InstallRuleManagers(bool on);
+void InstallMachineHost(bool on);
 void RegisterSportWindowClasses();
 // Ends the transformation a game's copy of a player took over (TChangeBody.RestoreBody
 // with no message).

@@ -3,7 +3,11 @@
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
+#include "minigames/SportBoxing.h"
 #include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll.h"
+#include "minigames/SportTrunEgg.h"
+#include "minigames/SportTurnGame.h"
 #include "minigames/SportCatchDoll2.h"
 #include "minigames/SportDDR.h"
 #include "minigames/SportLuckey.h"
@@ -11,6 +15,7 @@
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
+#include "minigames/Yorva_MarioGame.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/minigames/MinigameWiring.h"
 
@@ -31,6 +36,13 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
 	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
+	RegisterWindowClassFor("TCatchDollForm", CatchDollForm);
+	RegisterWindowClassFor("TTrunEggForm", TrunEggForm);
+	RegisterWindowClassFor("TTurnGameForm", TurnGameForm);
+	RegisterWindowClassFor("TMarioForm", MarioForm);
+	RegisterWindowClassFor("TBoxingForm", BoxingForm);
+	RegisterWindowClassFor("TMarioSecForm", MarioSecForm);
+	RegisterWindowClassFor("TMarioThirdForm", MarioThirdForm);
 }
 
 } // namespace orvel::wiring::minigames

@@ -1,0 +1,50 @@
+// The paid machines' host and its shared counts.
+#include "minigames/MachineHost.h"
+
+namespace orvel {
+
+namespace {
+
+MachineHost *gMachineHost = nullptr;
+
+} // namespace
+
+void SetMachineHost(MachineHost *host) { gMachineHost = host; }
+MachineHost *MachineHostOf() { return gMachineHost; }
+
+std::int32_t MachineTokens(const MachineHost &host)
+{
+	return host.CountBagItem(kTokenItem) + host.CountBagItem(kTokenItem2);
+}
+
+bool MachineFreeBagSlot(const MachineHost &host) { return host.FreeBagSlots() > 0; }
+
+std::int32_t MachineUsableTokens(const MachineHost &host)
+{
+	std::int32_t sum = 0;
+	for (int slot = 1; slot <= MachineHost::kBagSlots; ++slot) {
+		const MachineSlot s = host.UsableSlot(slot);
+		if (s.Item == kTokenItem || s.Item == kTokenItem2) sum += s.Count;
+	}
+	return sum;
+}
+
+bool MachineHasUsableItem(const MachineHost &host, std::uint16_t item)
+{
+	for (int slot = 1; slot <= MachineHost::kBagSlots; ++slot)
+		if (host.UsableSlot(slot).Item == item) return true;
+	return false;
+}
+
+std::string MachineCut(std::string_view text, std::size_t n)
+{
+	std::size_t at = 0;
+	while (at < text.size() && at < n) {
+		const std::size_t width = static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
+		if (at + width > n) break;
+		at += width;
+	}
+	return std::string(text.substr(0, at));
+}
+
+} // namespace orvel
