@@ -1,6 +1,7 @@
 // The list of the games' rows.
 #include "minigames/SportGames.h"
 
+#include "minigames/Gobang.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -34,6 +35,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterBoxing2Game(games);
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
+	RegisterGobangGame(games);
 }
 
 } // namespace orvel

@@ -61,6 +61,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallSkillMemoryAnswers(server);
 	InstallHouseGoodsAnswers(server);
 	InstallMinigameAnswers(server);
+	InstallServerGameAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
@@ -140,6 +141,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "minigame", InstallMinigameScenario },
+	Scenario { "server-games", InstallServerGamesScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "game-master", InstallGameMasterScenario },

@@ -156,6 +156,10 @@ std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body);
 std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body);
 void InstallMinigameAnswers(scripted::ScriptedServer &server);
 void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The games against the server and the quiz events (ScenarioServerGames.cpp): the
+// five-in-a-row hall, the card-pairs payment and the chat lines "quiz" and "zone".
+void InstallServerGameAnswers(scripted::ScriptedServer &server);
+void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.

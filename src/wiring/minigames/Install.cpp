@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Gobang.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -17,6 +18,7 @@
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
+#include "minigames/ServerGames_Recv.h"
 #include "minigames/Sport_Recv.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
@@ -54,12 +56,15 @@ void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &form, ManagerSet &) {
 		InstallSportHost(&form);
+		InstallServerGameHost(&form);
 		InstallRuleManagers(true);
 		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		InstallRuleManagers(false);
 		InstallSportHost(nullptr);
+		InstallServerGameHost(nullptr);
+		GobangForm = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;
@@ -75,6 +80,7 @@ void Install(StartupWiring &wiring)
 		Sport_RacingCar_Form = nullptr;
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterServerGameReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
 	wiring.windowClasses.push_back(RegisterSportWindowClasses);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "minigames/Gobang.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
@@ -20,9 +21,17 @@ public:
 	std::uint8_t SportResult() override { return SportManage != nullptr ? SportManage->Result : 0; }
 	net::RiddlePick RiddleAnswer() override { return {}; } // awaits: TConundrumGame
 	std::uint8_t PokeCard() override { return 0; } // awaits: TPokeForm
-	std::int32_t GobangSeat() override { return 0; } // awaits: TGobangForm
-	std::int32_t GobangStake(std::int32_t) override { return 0; } // awaits: TGobangForm
-	std::uint8_t GobangLastCell() override { return 0; } // awaits: TGobang
+	std::int32_t GobangSeat() override { return GobangForm != nullptr ? GobangForm->CurrentTable : 0; }
+	std::int32_t GobangStake(std::int32_t seat) override
+	{
+		const TGobang *game = RunningGobang();
+		return game != nullptr && seat >= 0 && seat <= gobang::kTables ? game->Tables[static_cast<std::size_t>(seat)].StakeCode : 0;
+	}
+	std::uint8_t GobangLastCell() override
+	{
+		const TGobang *game = RunningGobang();
+		return game != nullptr ? game->SelectedCell : 0;
+	}
 	// No game sends the dodging figure or the birds' shots and hits.
 	net::GameFigure DodgeFigure() override { return {}; }
 	std::uint8_t BirdShotNo() override { return 0; }

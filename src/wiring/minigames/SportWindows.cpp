@@ -1,5 +1,6 @@
 // The minigames' window classes: the games' windows and the start and explain windows.
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Gobang.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -31,6 +32,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TBoxingForm2", BoxingForm2);
 	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
+	RegisterWindowClassFor("TGobangForm", GobangForm);
 }
 
 } // namespace orvel::wiring::minigames

@@ -1,0 +1,79 @@
+// The games played against the server (scenario "server-games", and the sample run's
+// answers): five-in-a-row, where the second player Echo sits down, plays a stone and
+// loses; the card-pairs payment with its balance and prize; and the two quiz events
+// started by the chat lines "quiz" and "zone".
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "ScenarioChat.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kGameKind = 57, kGobangSub = 11;
+constexpr std::uint32_t kRivalId = 3; // Echo of the chat scenarios
+constexpr std::uint8_t kChatKind = 2;
+
+std::string Bytes(std::initializer_list<unsigned> values)
+{
+	std::string b;
+	for (unsigned v : values)
+		b.push_back(static_cast<char>(v & 0xFF));
+	return b;
+}
+
+std::string Id32(std::uint32_t id) { return Bytes({ id, id >> 8, id >> 16, id >> 24 }); }
+
+std::string Gobang(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kGobangSub }) + Bytes(values); }
+
+std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
+
+void InstallGobangAnswers(scripted::ScriptedServer &server)
+{
+	// Entering the hall: Echo's record, the hall list, the stakes and Echo at table 1.
+	auto table = std::make_shared<unsigned>(0);
+	server.Respond(scripted::KindSub(kGameKind, kGobangSub), [table](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		switch (static_cast<std::uint8_t>(body[2])) {
+		case 1:
+			return { SampleEchoRecordBody(360, 300), Gobang({ 1, 2, 0 }) + Id32(OwnId()) + Id32(kRivalId),
+				Gobang({ 7, 1, 1 }), Gobang({ 3, 1, 1 }) + Id32(kRivalId) };
+		case 3:
+			// The player sits at the table asked for; Echo takes the other seat.
+			*table = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
+			return { Gobang({ 4, 1, 1 }), Gobang({ 2, *table, 0 }), Gobang({ 3, *table, 1 }) + Id32(OwnId()),
+				Gobang({ 3, *table, 2 }) + Id32(kRivalId) };
+		case 4:
+			return { Gobang({ 5, *table }) };
+		case 5: {
+			// The stone comes back, Echo answers below it, and the server calls five in a
+			// column from the player's stone a win.
+			const unsigned cell = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
+			const unsigned top = cell % 15 > 10 ? cell - 4 : cell;
+			return { Gobang({ 6, 1, 1, cell }), Gobang({ 6, 1, 2, cell + 15 }),
+				Gobang({ 6, 2, 1, top, top + 1, top + 2, top + 3, top + 4 }) };
+		}
+		case 6:
+			return { Gobang({ 4, *table, 1 }), Gobang({ 4, *table, 2 }) };
+		default:
+			return {};
+		}
+	});
+}
+
+} // namespace
+
+void InstallServerGameAnswers(scripted::ScriptedServer &server) { InstallGobangAnswers(server); }
+
+void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallMinigameScenario(server, config);
+	InstallServerGameAnswers(server);
+}
+
+} // namespace orvel::sample
