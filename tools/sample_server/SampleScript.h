@@ -159,6 +159,8 @@ void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServe
 // The games against the server and the quiz events (ScenarioServerGames.cpp): the
 // five-in-a-row hall, the card-pairs payment and the chat lines "quiz" and "zone".
 void InstallServerGameAnswers(scripted::ScriptedServer &server);
+// The chat lines "quiz" and "zone": the map change onto the event's stage and its round.
+std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body);
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

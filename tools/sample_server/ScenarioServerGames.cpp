@@ -2,7 +2,9 @@
 // answers): five-in-a-row, where the second player Echo sits down, plays a stone and
 // loses; the card-pairs payment with its balance and prize; and the two quiz events
 // started by the chat lines "quiz" and "zone".
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,14 +68,63 @@ void InstallGobangAnswers(scripted::ScriptedServer &server)
 	});
 }
 
+constexpr std::uint8_t kQuizSub = 8;
+constexpr std::uint16_t kQuizMap = 10079, kQuizQuestion = 0x0102;
+constexpr unsigned kQuizRight = 3;
+
+std::string Str8(std::string_view text) { return std::string(1, static_cast<char>(text.size())) + std::string(text); }
+
+std::string Quiz(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kQuizSub }) + Bytes(values); }
+
+std::string QuizQuestion()
+{
+	std::string b = Quiz({ 1, kQuizQuestion & 0xFF, kQuizQuestion >> 8 }) + Str8("Which sea is the harbour on?");
+	for (std::string_view answer : { "North", "South", "East", "West" })
+		b += Str8(answer);
+	return b;
+}
+
+void InstallQuizAnswers(scripted::ScriptedServer &server)
+{
+	// The answer: the result (right or wrong), the ranking phase, the board, the winners,
+	// then the player goes back to the harbour. Leaving: the first request goes unanswered,
+	// the repeat closes the window.
+	auto leaves = std::make_shared<int>(0);
+	server.Respond(scripted::KindSub(kGameKind, kQuizSub), [leaves](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		if (body[2] == 2) return ++*leaves % 2 == 0 ? std::vector<std::string> { Quiz({ 4 }) } : std::vector<std::string> {};
+		if (body[2] != 3) return {};
+		const unsigned chosen = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
+		return { Quiz({ 5, kQuizRight, 6, chosen == kQuizRight ? 1u : 2u }), Quiz({ 9 }),
+			Quiz({ 2, 2 }) + Id32(OwnId()) + Id32(kRivalId), Quiz({ 10, 1 }) + Str8("Sample"),
+			SampleMapChangeBody(SampleWorldMap, 400, 300) };
+	});
+}
+
 } // namespace
 
-void InstallServerGameAnswers(scripted::ScriptedServer &server) { InstallGobangAnswers(server); }
+std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body)
+{
+	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+	if (line == "quiz") return std::vector<std::string> { SampleMapChangeBody(kQuizMap, 400, 300), Quiz({ 3 }), QuizQuestion() };
+	return std::nullopt;
+}
+
+void InstallServerGameAnswers(scripted::ScriptedServer &server)
+{
+	InstallGobangAnswers(server);
+	InstallQuizAnswers(server);
+}
 
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallMinigameScenario(server, config);
 	InstallServerGameAnswers(server);
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) {
+		if (auto answer = ServerGamesChatAnswer(body)) return *answer;
+		if (auto answer = MinigameChatAnswer(body)) return *answer;
+		return SampleChatEcho(body);
+	});
 }
 
 } // namespace orvel::sample

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -65,6 +66,7 @@ void Install(StartupWiring &wiring)
 		InstallSportHost(nullptr);
 		InstallServerGameHost(nullptr);
 		GobangForm = nullptr;
+		ConundrumGame = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;

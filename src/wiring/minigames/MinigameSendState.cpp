@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
@@ -19,7 +20,10 @@ namespace {
 class ShellMinigameSendState final : public net::MinigameSendState {
 public:
 	std::uint8_t SportResult() override { return SportManage != nullptr ? SportManage->Result : 0; }
-	net::RiddlePick RiddleAnswer() override { return {}; } // awaits: TConundrumGame
+	net::RiddlePick RiddleAnswer() override
+	{
+		return ConundrumGame != nullptr ? net::RiddlePick { ConundrumGame->Chosen, ConundrumGame->QuestionNo } : net::RiddlePick {};
+	}
 	std::uint8_t PokeCard() override { return 0; } // awaits: TPokeForm
 	std::int32_t GobangSeat() override { return GobangForm != nullptr ? GobangForm->CurrentTable : 0; }
 	std::int32_t GobangStake(std::int32_t seat) override

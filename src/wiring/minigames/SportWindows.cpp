@@ -1,5 +1,6 @@
 // The minigames' window classes: the games' windows and the start and explain windows.
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -33,6 +34,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TPumpkinForm", PumpkinForm);
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
 	RegisterWindowClassFor("TGobangForm", GobangForm);
+	RegisterWindowClassFor("TConundrumGame", ConundrumGame);
 }
 
 } // namespace orvel::wiring::minigames
