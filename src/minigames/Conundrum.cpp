@@ -175,14 +175,15 @@ void TConundrumGame::ReceiveMessage(net::BodyReader &body)
 		case 4:
 			return Close();
 		case 5: {
-			const std::uint8_t right = body.U8(3), lives = body.U8(4), result = body.U8(5);
 			ResultSound = ResultShown = true;
 			QuestionStart = 0;
 			// A right answer outside 1..4 marks no row.
+			const std::uint8_t right = body.U8(3);
 			Correct = right >= 1 && right <= 4 ? right : 0;
+			const std::uint8_t lives = body.U8(4);
 			LifeGained = lives > Lives;
 			Lives = lives;
-			Result = result;
+			Result = body.U8(5);
 			if (!RankPhase && PrevQuestion.empty()) MoveToPrevious();
 			return;
 		}
