@@ -200,7 +200,7 @@ void TConundrumGame::ReceiveMessage(net::BodyReader &body)
 			if (host == nullptr) return;
 			if (which == 1)
 				host->Notice(
-				    "Quiz Time:\nWednesday 6:30 to 6:40 PM\nFriday 12:30 to 12:40 PM\nSaturday 2:00 to 2:10 PM", 3000);
+				    "Quiz Time:\rWednesday 6:30 to 6:40 PM\rFriday 12:30 to 12:40 PM\rSaturday 2:00 to 2:10 PM", 3000);
 			if (which == 2) host->Notice("Go to branch 1 for Quiz", 3000);
 			return;
 		}

@@ -777,7 +777,7 @@ void TGobangForm::ReturnClick()
 	if (CurrentTable > kTables) return;
 	const std::string &label = StakeLabels[CurrentTable]->Text;
 	if (label.empty()) return BackToLobby();
-	Ask(StakeOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\nBack to lobby?",
+	Ask(StakeOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\rBack to lobby?",
 	    [this] { BackToLobby(); }, [] { });
 }
 

@@ -3,6 +3,8 @@
 
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_PokeGame.h"
+#include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -10,7 +12,8 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kServerGamesKind = 57;
+constexpr std::uint8_t kServerGamesKind = 57, kMachineKind = 71, kCardPairsSub = 16, kBalanceKind = 35,
+			 kBalanceSub = 4;
 
 } // namespace
 
@@ -18,6 +21,24 @@ void RegisterServerGameReceive(net::ReceiveRegistry &registry)
 {
 	registry.Register(kServerGamesKind, 8, [](net::BodyReader &body) {
 		if (ConundrumGame != nullptr) ConundrumGame->ReceiveMessage(body);
+	});
+	// The card-pairs messages do nothing while the game's object does not exist.
+	registry.Register(kServerGamesKind, 9, [](net::BodyReader &body) {
+		if (TPoke *game = RunningPoke()) game->HandleGameMessage(body);
+	});
+	for (std::uint8_t answer : { 1, 2 })
+		registry.RegisterByteCase(kMachineKind, kCardPairsSub, 2, answer, [](net::BodyReader &body) {
+			if (TPoke *game = RunningPoke()) game->HandlePayAnswer(body);
+		});
+	for (std::uint8_t prize : { 3, 4 })
+		registry.RegisterByteCase(kMachineKind, kCardPairsSub, 2, prize, [](net::BodyReader &body) {
+			if (TPoke *game = RunningPoke()) game->HandlePrize(body);
+		});
+	// The point balance goes into the running paid game too.
+	registry.AddHook(kBalanceKind, kBalanceSub, net::HookStage::After, [](net::BodyReader &body) {
+		const std::int32_t sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(body.I32(2)) + static_cast<std::uint32_t>(body.I32(6)));
+		if (SportGameNo() == 16)
+			if (TPoke *game = RunningPoke()) game->Points = sum;
 	});
 	registry.Register(kServerGamesKind, 11, [](net::BodyReader &body) {
 		if (TGobang *game = RunningGobang()) game->ReceiveMessage(body);

@@ -2,6 +2,7 @@
 #include "minigames/SportGames.h"
 
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -36,6 +37,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterPumpkinGame(games);
 	RegisterRacingCarGame(games);
 	RegisterGobangGame(games);
+	RegisterPokeGame(games);
 }
 
 } // namespace orvel

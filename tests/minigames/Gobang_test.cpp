@@ -243,7 +243,7 @@ TEST_F(GobangTest, ReturnAsksByTheStakeLabel)
 	struct Case {
 		std::string label;
 		const char *question; // empty: back at once
-	} const cases[] = { { "", "" }, { "0", "Sure back to lobby?" }, { "100", "Leaving will lose bet!\nBack to lobby?" } };
+	} const cases[] = { { "", "" }, { "0", "Sure back to lobby?" }, { "100", "Leaving will lose bet!\rBack to lobby?" } };
 	for (const Case &c : cases) {
 		host.calls.clear();
 		dialogue.OnOk = nullptr;

@@ -3,6 +3,7 @@
 // loses; the card-pairs payment with its balance and prize; and the two quiz events
 // started by the chat lines "quiz" and "zone".
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,44 @@ void InstallQuizAnswers(scripted::ScriptedServer &server)
 	});
 }
 
+constexpr std::uint8_t kCardSub = 9, kMachineKind = 71, kPaySub = 16, kPointsKind = 34, kBalanceKind = 35;
+constexpr std::uint32_t kCardPrize = 1003; // the sample hat
+constexpr std::int32_t kSamplePoints = 120;
+
+std::string Balance(std::int32_t points)
+{
+	return Bytes({ kBalanceKind, 4 }) + Id32(static_cast<std::uint32_t>(points)) + Id32(0);
+}
+
+std::string Cards(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kCardSub }) + Bytes(values); }
+
+// The card pairs: the balance on every points query, the payment taken and the hand
+// started, each card's face (the two cards of a try match), the open board; and a player
+// leaving after the first try gets the consolation prize before the end.
+void InstallCardPairAnswers(scripted::ScriptedServer &server, std::shared_ptr<unsigned> lastGame)
+{
+	server.Answer(scripted::KindSub(kPointsKind, 1), { Balance(kSamplePoints) });
+	server.Answer(scripted::KindSub(kMachineKind, kPaySub),
+	    { Bytes({ kMachineKind, kPaySub, 1 }), Cards({ 5 }), Balance(kSamplePoints - 10) });
+	auto stage = std::make_shared<unsigned>(0);
+	server.Respond(scripted::KindSub(kGameKind, kCardSub), [stage](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		if (body[2] == 3) {
+			const unsigned card = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
+			*stage = *stage % 4 + 1;
+			return { Cards({ 3, card, 7, *stage }) };
+		}
+		if (body[2] == 4) return { Cards({ 4, 7, 7, 3, 3, 9, 9, 12, 12 }) };
+		return {};
+	});
+	server.Respond(scripted::KindSub(kGameKind, 1), [stage, lastGame](std::string_view) -> std::vector<std::string> {
+		const std::string end = Bytes({ kGameKind, 2 });
+		if (*lastGame != 16 || *stage < 2) return { end };
+		*stage = 0;
+		return { Bytes({ kMachineKind, kPaySub, 4 }) + Id32(kCardPrize), end };
+	});
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body)
@@ -120,7 +159,11 @@ void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleSe
 {
 	InstallMinigameScenario(server, config);
 	InstallServerGameAnswers(server);
-	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) {
+	auto lastGame = std::make_shared<unsigned>(0);
+	InstallCardPairAnswers(server, lastGame);
+	server.Respond(scripted::Kind(kChatKind), [lastGame](std::string_view body) {
+		const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+		if (line.substr(0, 5) == "game ") *lastGame = static_cast<unsigned>(std::atoi(std::string(line.substr(5)).c_str()));
 		if (auto answer = ServerGamesChatAnswer(body)) return *answer;
 		if (auto answer = MinigameChatAnswer(body)) return *answer;
 		return SampleChatEcho(body);

@@ -7,6 +7,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -67,6 +68,7 @@ void Install(StartupWiring &wiring)
 		InstallServerGameHost(nullptr);
 		GobangForm = nullptr;
 		ConundrumGame = nullptr;
+		PokeForm = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;

@@ -7,6 +7,7 @@
 
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_PokeGame.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
@@ -24,7 +25,11 @@ public:
 	{
 		return ConundrumGame != nullptr ? net::RiddlePick { ConundrumGame->Chosen, ConundrumGame->QuestionNo } : net::RiddlePick {};
 	}
-	std::uint8_t PokeCard() override { return 0; } // awaits: TPokeForm
+	std::uint8_t PokeCard() override
+	{
+		const TPoke *game = RunningPoke();
+		return game != nullptr ? game->ChosenCard : 0;
+	}
 	std::int32_t GobangSeat() override { return GobangForm != nullptr ? GobangForm->CurrentTable : 0; }
 	std::int32_t GobangStake(std::int32_t seat) override
 	{
@@ -56,7 +61,17 @@ public:
 	bool EggSecondPayment() override { return false; } // awaits: TTrunEggForm
 	net::CraneFields Crane() override { return {}; } // awaits: TSportCatchDoll
 	std::int32_t DollValue(std::int32_t) override { return 0; } // awaits: TDollManage
-	std::uint8_t GameByte(net::MachineGameSub) override { return 0; } // awaits: TSlotMachineForm
+	std::uint8_t GameByte(net::MachineGameSub sub) override
+	{
+		switch (sub) {
+		case net::MachineGameSub::CardGame: {
+			const TPoke *game = RunningPoke();
+			return game != nullptr ? game->PayMode : 0;
+		}
+		default:
+			return {}; // awaits: TSlotMachineForm
+		}
+	}
 	bool EggFormFlag() override { return false; } // awaits: TTrunEggForm
 	net::MachineBytePair GameBytes(net::MachineGameSub) override { return {}; } // awaits: TBoxingMachine
 	std::string ResetText() override { return {}; } // awaits: TReSetForm

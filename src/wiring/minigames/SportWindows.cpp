@@ -2,6 +2,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -35,6 +36,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TSport_RacingCar_Form", Sport_RacingCar_Form);
 	RegisterWindowClassFor("TGobangForm", GobangForm);
 	RegisterWindowClassFor("TConundrumGame", ConundrumGame);
+	RegisterWindowClassFor("TPokeForm", PokeForm);
 }
 
 } // namespace orvel::wiring::minigames
