@@ -23,6 +23,10 @@ public:
 	// TPlayer.CountBagItem, and the free cells of the equipment window's bag grid.
 	virtual std::int32_t CountBagItem(std::uint16_t item) const = 0;
 	virtual int FreeBagCells() const = 0;
+	// The count of the item over the bag slots neither locked nor unusable.
+	virtual std::int32_t CountUsableBagItem(std::uint16_t item) = 0;
+	// The point balance the server's 35/4 last gave.
+	virtual std::int32_t PlayerPoints() const = 0;
 	// The trade lock refuses (its own message shown).
 	virtual bool TradeLocked() = 0;
 
@@ -31,6 +35,8 @@ public:
 	virtual std::string WorldPlayerName(std::uint32_t id) const = 0;
 	// Empty for an item not in the table.
 	virtual std::string ItemName(std::uint16_t item) const = 0;
+	// The picture-cache index of the item's icon.
+	virtual std::int32_t ItemPicture(std::uint16_t item) = 0;
 
 	// ---- Chat.
 	// Both chat input bars whisper to the player.

@@ -3,6 +3,7 @@
 
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
@@ -12,7 +13,7 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kServerGamesKind = 57, kMachineKind = 71, kCardPairsSub = 16, kBalanceKind = 35,
+constexpr std::uint8_t kServerGamesKind = 57, kMachineKind = 71, kCardPairsSub = 16, kDigSub = 20, kBalanceKind = 35,
 			 kBalanceSub = 4;
 
 } // namespace
@@ -34,11 +35,21 @@ void RegisterServerGameReceive(net::ReceiveRegistry &registry)
 		registry.RegisterByteCase(kMachineKind, kCardPairsSub, 2, prize, [](net::BodyReader &body) {
 			if (TPoke *game = RunningPoke()) game->HandlePrize(body);
 		});
+	for (std::uint8_t answer : { 1, 2 })
+		registry.RegisterByteCase(kMachineKind, kDigSub, 2, answer, [](net::BodyReader &body) {
+			if (TDigHole *game = RunningDigHole()) game->HandleDigAnswer(body);
+		});
+	for (std::uint8_t prize : { 3, 4 })
+		registry.RegisterByteCase(kMachineKind, kDigSub, 2, prize, [](net::BodyReader &body) {
+			if (TDigHole *game = RunningDigHole()) game->HandlePrize(body);
+		});
 	// The point balance goes into the running paid game too.
 	registry.AddHook(kBalanceKind, kBalanceSub, net::HookStage::After, [](net::BodyReader &body) {
 		const std::int32_t sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(body.I32(2)) + static_cast<std::uint32_t>(body.I32(6)));
 		if (SportGameNo() == 16)
 			if (TPoke *game = RunningPoke()) game->Points = sum;
+		if (SportGameNo() == 20)
+			if (TDigHole *game = RunningDigHole()) game->Points = sum;
 	});
 	registry.Register(kServerGamesKind, 11, [](net::BodyReader &body) {
 		if (TGobang *game = RunningGobang()) game->ReceiveMessage(body);

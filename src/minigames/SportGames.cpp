@@ -2,6 +2,7 @@
 #include "minigames/SportGames.h"
 
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -38,6 +39,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterRacingCarGame(games);
 	RegisterGobangGame(games);
 	RegisterPokeGame(games);
+	RegisterDigHoleGame(games);
 }
 
 } // namespace orvel

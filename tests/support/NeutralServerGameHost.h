@@ -19,6 +19,7 @@ public:
 	bool inBattle = false, tradeLocked = false;
 	std::map<std::uint16_t, std::int32_t> bag;
 	int freeCells = 10;
+	std::int32_t lockedTokens = 0, points = 0;
 	std::map<std::uint32_t, std::string> world;
 	std::map<std::uint16_t, std::string> items;
 	std::vector<std::string> calls;
@@ -35,6 +36,9 @@ public:
 		return it != bag.end() ? it->second : 0;
 	}
 	int FreeBagCells() const override { return freeCells; }
+	std::int32_t CountUsableBagItem(std::uint16_t item) override { return CountBagItem(item) - lockedTokens; }
+	std::int32_t PlayerPoints() const override { return points; }
+	std::int32_t ItemPicture(std::uint16_t) override { return -1; }
 	bool TradeLocked() override { return tradeLocked; }
 	bool WorldPlayerKnown(std::uint32_t who) const override { return world.count(who) != 0; }
 	std::string WorldPlayerName(std::uint32_t who) const override

@@ -140,6 +140,18 @@ void InstallCardPairAnswers(scripted::ScriptedServer &server, std::shared_ptr<un
 	});
 }
 
+constexpr std::uint8_t kDigSub = 20;
+
+// The digging: the first dig finds nothing, the next one the sample hat, and so on.
+void InstallDigAnswers(scripted::ScriptedServer &server)
+{
+	auto digs = std::make_shared<unsigned>(0);
+	server.Respond(scripted::KindSub(kMachineKind, kDigSub), [digs](std::string_view) -> std::vector<std::string> {
+		if (++*digs % 2 == 1) return { Bytes({ kMachineKind, kDigSub, 1 }) };
+		return { Bytes({ kMachineKind, kDigSub, 3 }) + Id32(kCardPrize) + Bytes({ 1 }) };
+	});
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body)
@@ -161,6 +173,7 @@ void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleSe
 	InstallServerGameAnswers(server);
 	auto lastGame = std::make_shared<unsigned>(0);
 	InstallCardPairAnswers(server, lastGame);
+	InstallDigAnswers(server);
 	server.Respond(scripted::Kind(kChatKind), [lastGame](std::string_view body) {
 		const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 		if (line.substr(0, 5) == "game ") *lastGame = static_cast<unsigned>(std::atoi(std::string(line.substr(5)).c_str()));

@@ -7,6 +7,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -69,6 +70,7 @@ void Install(StartupWiring &wiring)
 		GobangForm = nullptr;
 		ConundrumGame = nullptr;
 		PokeForm = nullptr;
+		DigHoleForm = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;

@@ -7,6 +7,7 @@
 
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
@@ -73,7 +74,17 @@ public:
 		}
 	}
 	bool EggFormFlag() override { return false; } // awaits: TTrunEggForm
-	net::MachineBytePair GameBytes(net::MachineGameSub) override { return {}; } // awaits: TBoxingMachine
+	net::MachineBytePair GameBytes(net::MachineGameSub sub) override
+	{
+		switch (sub) {
+		case net::MachineGameSub::Dig: {
+			const TDigHole *game = RunningDigHole();
+			return { game != nullptr ? game->DigMode : std::uint8_t { 0 }, 0 };
+		}
+		default:
+			return {}; // awaits: TBoxingMachine
+		}
+	}
 	std::string ResetText() override { return {}; } // awaits: TReSetForm
 	std::int32_t LobbySeat(net::LobbyGameSub) override { return 0; } // awaits: TTouchForm
 	std::int32_t LobbySeatValue(net::LobbyGameSub, std::int32_t) override { return 0; } // awaits: TTouchForm

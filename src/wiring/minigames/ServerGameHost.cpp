@@ -15,6 +15,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "minigames/ServerGameHost.h"
 #include "rules/EquipChecks.h"
+#include "rules/MallAndCouple.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -43,6 +44,19 @@ public:
 	bool PlayerInBattle() const override { return InPlayerBattle(); }
 	std::int32_t CountBagItem(std::uint16_t item) const override { return Items().Lists().CountBagItem(item); }
 	int FreeBagCells() const override { return Items().Things().CountFreeSlots(); }
+	std::int32_t CountUsableBagItem(std::uint16_t item) override
+	{
+		TPlayerItems &bag = Items().Lists();
+		TThingManage &things = Items().Things();
+		std::int32_t total = 0;
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {
+			const TThing &thing = bag.Bag(slot);
+			if (thing.Count == 0 || thing.ItemId != item) continue;
+			if (things.CheckSlotLock(slot, false, 0) == 0 && things.CanUseSlot(slot)) total += thing.Count;
+		}
+		return total;
+	}
+	std::int32_t PlayerPoints() const override { return PlayerMall().MallPoints; }
 	bool TradeLocked() override { return IsItemActionLocked(2, true, 2); }
 
 	bool WorldPlayerKnown(std::uint32_t id) const override
@@ -56,6 +70,11 @@ public:
 	std::string ItemName(std::uint16_t item) const override
 	{
 		return FItem != nullptr && item != 0 && FItem->IndexOfId(item) != 0 ? FItem->GetItemRecord(item).Name : std::string {};
+	}
+
+	std::int32_t ItemPicture(std::uint16_t item) override
+	{
+		return FItem != nullptr ? FItem->GetItemPicIndex(item) : -1;
 	}
 
 	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }

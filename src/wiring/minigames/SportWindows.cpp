@@ -2,6 +2,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -37,6 +38,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TGobangForm", GobangForm);
 	RegisterWindowClassFor("TConundrumGame", ConundrumGame);
 	RegisterWindowClassFor("TPokeForm", PokeForm);
+	RegisterWindowClassFor("TDigHoleForm", DigHoleForm);
 }
 
 } // namespace orvel::wiring::minigames
