@@ -27,6 +27,9 @@ public:
 	virtual std::int32_t CountUsableBagItem(std::uint16_t item) = 0;
 	// The point balance the server's 35/4 last gave.
 	virtual std::int32_t PlayerPoints() const = 0;
+	// The local player takes the pose (action and motion), stops where it stands and starts
+	// the pose's animation from its first frame.
+	virtual void PosePlayer(std::uint8_t action, std::uint8_t motion) = 0;
 	// The trade lock refuses (its own message shown).
 	virtual bool TradeLocked() = 0;
 

@@ -6,6 +6,7 @@
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/WaterMelon.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -22,6 +23,9 @@ void RegisterServerGameReceive(net::ReceiveRegistry &registry)
 {
 	registry.Register(kServerGamesKind, 8, [](net::BodyReader &body) {
 		if (ConundrumGame != nullptr) ConundrumGame->ReceiveMessage(body);
+	});
+	registry.Register(kServerGamesKind, 10, [](net::BodyReader &body) {
+		if (WaterMelonGame != nullptr) WaterMelonGame->ReceiveMessage(body);
 	});
 	// The card-pairs messages do nothing while the game's object does not exist.
 	registry.Register(kServerGamesKind, 9, [](net::BodyReader &body) {

@@ -40,6 +40,10 @@ public:
 	std::int32_t PlayerPoints() const override { return points; }
 	std::int32_t ItemPicture(std::uint16_t) override { return -1; }
 	bool TradeLocked() override { return tradeLocked; }
+	void PosePlayer(std::uint8_t action, std::uint8_t motion) override
+	{
+		calls.push_back("Pose " + std::to_string(action) + " " + std::to_string(motion));
+	}
 	bool WorldPlayerKnown(std::uint32_t who) const override { return world.count(who) != 0; }
 	std::string WorldPlayerName(std::uint32_t who) const override
 	{

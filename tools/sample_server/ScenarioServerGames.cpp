@@ -140,7 +140,28 @@ void InstallCardPairAnswers(scripted::ScriptedServer &server, std::shared_ptr<un
 	});
 }
 
-constexpr std::uint8_t kDigSub = 20;
+constexpr std::uint8_t kDigSub = 20, kZoneSub = 10;
+constexpr std::uint16_t kZoneMap = 10095;
+
+std::string Zone(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kZoneSub }) + Bytes(values); }
+
+std::string ZoneQuestion()
+{
+	std::string b = Zone({ 3 }) + Str8("Where does the ferry leave from?");
+	for (std::string_view answer : { "The pier", "The gate", "The hill", "The inn" })
+		b += Str8(answer);
+	return b;
+}
+
+// Quiz Zone: leaving, as for Quiz Time, is answered on the repeat.
+void InstallZoneAnswers(scripted::ScriptedServer &server)
+{
+	auto leaves = std::make_shared<int>(0);
+	server.Respond(scripted::KindSub(kGameKind, kZoneSub), [leaves](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3 || body[2] != 2) return {};
+		return ++*leaves % 2 == 0 ? std::vector<std::string> { Zone({ 2 }) } : std::vector<std::string> {};
+	});
+}
 
 // The digging: the first dig finds nothing, the next one the sample hat, and so on.
 void InstallDigAnswers(scripted::ScriptedServer &server)
@@ -158,6 +179,14 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 {
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 	if (line == "quiz") return std::vector<std::string> { SampleMapChangeBody(kQuizMap, 400, 300), Quiz({ 3 }), QuizQuestion() };
+	// "zone" opens Quiz Zone on its stage with a question and the board; "zone result" gives
+	// the right answer, the winners and the way back to the harbour.
+	if (line == "zone")
+		return std::vector<std::string> { SampleMapChangeBody(kZoneMap, 400, 300), Zone({ 1 }), ZoneQuestion(),
+			Zone({ 7, 2 }) + Id32(OwnId()) + Id32(kRivalId) };
+	if (line == "zone result")
+		return std::vector<std::string> { Zone({ 4, 1, 3 }), Zone({ 5, 1 }) + Str8("Sample"),
+			SampleMapChangeBody(SampleWorldMap, 400, 300) };
 	return std::nullopt;
 }
 
@@ -165,6 +194,7 @@ void InstallServerGameAnswers(scripted::ScriptedServer &server)
 {
 	InstallGobangAnswers(server);
 	InstallQuizAnswers(server);
+	InstallZoneAnswers(server);
 }
 
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

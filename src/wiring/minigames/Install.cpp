@@ -9,6 +9,7 @@
 #include "minigames/Gobang.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
+#include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -71,6 +72,7 @@ void Install(StartupWiring &wiring)
 		ConundrumGame = nullptr;
 		PokeForm = nullptr;
 		DigHoleForm = nullptr;
+		WaterMelonGame = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;

@@ -58,6 +58,15 @@ public:
 	}
 	std::int32_t PlayerPoints() const override { return PlayerMall().MallPoints; }
 	bool TradeLocked() override { return IsItemActionLocked(2, true, 2); }
+	void PosePlayer(std::uint8_t action, std::uint8_t motion) override
+	{
+		if (Player == nullptr) return;
+		Player->ActionCode = action;
+		Player->Motion = motion;
+		Player->WalkTargetX = Player->MapX;
+		Player->WalkTargetY = Player->MapY;
+		Player->FrameNo = 0;
+	}
 
 	bool WorldPlayerKnown(std::uint32_t id) const override
 	{

@@ -4,6 +4,7 @@
 #include "minigames/Gobang.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
+#include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -39,6 +40,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TConundrumGame", ConundrumGame);
 	RegisterWindowClassFor("TPokeForm", PokeForm);
 	RegisterWindowClassFor("TDigHoleForm", DigHoleForm);
+	RegisterWindowClassFor("TWaterMelonGame", WaterMelonGame);
 }
 
 } // namespace orvel::wiring::minigames
