@@ -5,6 +5,7 @@
 #include "minigames/Gobang.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
+#include "minigames/SportCatAndDog.h"
 #include "minigames/TSportManage.h"
 #include "minigames/WaterMelon.h"
 #include "net/BodyReader.h"
@@ -15,7 +16,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kServerGamesKind = 57, kMachineKind = 71, kCardPairsSub = 16, kDigSub = 20, kBalanceKind = 35,
-			 kBalanceSub = 4;
+			 kBalanceSub = 4, kDuelKind = 104;
 
 } // namespace
 
@@ -26,6 +27,13 @@ void RegisterServerGameReceive(net::ReceiveRegistry &registry)
 	});
 	registry.Register(kServerGamesKind, 10, [](net::BodyReader &body) {
 		if (WaterMelonGame != nullptr) WaterMelonGame->ReceiveMessage(body);
+	});
+	registry.Register(kDuelKind, 11, [](net::BodyReader &body) {
+		if (Sport_CatAndDogForm != nullptr) Sport_CatAndDogForm->ReceiveLobby(body);
+	});
+	// The duel's messages do nothing while its game object does not exist.
+	registry.Register(kDuelKind, 12, [](net::BodyReader &body) {
+		if (TSport_CatAndDog *game = RunningCatAndDog()) game->ReceiveDuel(body);
 	});
 	// The card-pairs messages do nothing while the game's object does not exist.
 	registry.Register(kServerGamesKind, 9, [](net::BodyReader &body) {

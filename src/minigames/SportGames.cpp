@@ -5,6 +5,7 @@
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
+#include "minigames/SportCatAndDog.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing2.h"
@@ -40,6 +41,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterGobangGame(games);
 	RegisterPokeGame(games);
 	RegisterDigHoleGame(games);
+	RegisterCatAndDogGame(games);
 }
 
 } // namespace orvel

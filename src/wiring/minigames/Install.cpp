@@ -9,6 +9,7 @@
 #include "minigames/Gobang.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
+#include "minigames/SportCatAndDog.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -73,6 +74,7 @@ void Install(StartupWiring &wiring)
 		PokeForm = nullptr;
 		DigHoleForm = nullptr;
 		WaterMelonGame = nullptr;
+		Sport_CatAndDogForm = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;

@@ -4,6 +4,7 @@
 #include "minigames/Gobang.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
+#include "minigames/SportCatAndDog.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
@@ -41,6 +42,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TPokeForm", PokeForm);
 	RegisterWindowClassFor("TDigHoleForm", DigHoleForm);
 	RegisterWindowClassFor("TWaterMelonGame", WaterMelonGame);
+	RegisterWindowClassFor("TSport_CatAndDogForm", Sport_CatAndDogForm);
 }
 
 } // namespace orvel::wiring::minigames
