@@ -46,6 +46,13 @@ bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
 	};
 	for (int i = 0; i < 5; ++i)
 		pictures.push_back({ "btn_Gobang_A" + std::to_string(i), 67, 25, button });
+	// The duel's table buttons, animals, balls and bars.
+	pictures.insert(pictures.end(), { { "CDGameSite", 120, 150, button }, { "CDGameBall1", 35, 35, mark },
+		{ "CDGameBall2", 35, 35, mark }, { "CDGameBlood", 279, 11, { 200, 40, 40 } }, { "CDGamePOW", 72, 7, mark } });
+	for (int pose = 1; pose <= 8; ++pose) {
+		pictures.push_back({ "CDGameCat" + std::to_string(pose), 150, 180, { 220, 140, 60 } });
+		pictures.push_back({ "CDGameDog" + std::to_string(pose), 150, 180, { 140, 100, 60 } });
+	}
 	for (int face = 1; face <= 13; ++face)
 		pictures.push_back({ "PokeCard_" + std::to_string(face), 160, 230, { 200, 200, static_cast<std::uint8_t>(15 * face) } });
 	return WriteSolidSkinPictures(folder, pictures);

@@ -173,6 +173,45 @@ void InstallDigAnswers(scripted::ScriptedServer &server)
 	});
 }
 
+constexpr std::uint8_t kDuelRequestKind = 94, kDuelRequestSub = 15, kDuelKind = 104, kLobbySub = 11, kDuelSub = 12;
+
+std::string Lobby(std::initializer_list<unsigned> values) { return Bytes({ kDuelKind, kLobbySub }) + Bytes(values); }
+std::string Duel(std::initializer_list<unsigned> values) { return Bytes({ kDuelKind, kDuelSub }) + Bytes(values); }
+
+// One table of the lobby's table list: the table and its two seats.
+std::string TableList(unsigned table, std::uint32_t seat1, std::uint32_t seat2)
+{
+	return Lobby({ 1, 2 }) + Id32(1) + Bytes({ table }) + Id32(seat1) + Id32(seat2);
+}
+
+// The duel: Echo waits at table 1; the player sits down beside him, accepts, throws once
+// and wins; the exit closes the game.
+void InstallDuelAnswers(scripted::ScriptedServer &server)
+{
+	auto table = std::make_shared<unsigned>(1);
+	server.Respond(scripted::KindSub(kDuelRequestKind, kDuelRequestSub), [table](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		switch (static_cast<std::uint8_t>(body[2])) {
+		case 1:
+			return { SampleEchoRecordBody(360, 300), TableList(1, kRivalId, 0) };
+		case 2:
+			*table = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 1;
+			return { TableList(*table, kRivalId, OwnId()), Lobby({ 2 }) + Id32(kRivalId) };
+		case 6:
+			return { Duel({ 1, *table, 2 }) + Id32(10) };
+		case 4:
+			// Whatever the power asked for, the server throws with 50: the ball lands on the cat.
+			return { Duel({ 3, 50, 60, 100 }) };
+		case 5:
+			return { Duel({ 5, 2 }) };
+		case 255:
+			return { Duel({ 255 }) };
+		default:
+			return {};
+		}
+	});
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body)
@@ -184,6 +223,8 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 	if (line == "zone")
 		return std::vector<std::string> { SampleMapChangeBody(kZoneMap, 400, 300), Zone({ 1 }), ZoneQuestion(),
 			Zone({ 7, 2 }) + Id32(OwnId()) + Id32(kRivalId) };
+	// "leave": Echo leaves the duel's table.
+	if (line == "leave") return std::vector<std::string> { Duel({ 254 }) + Id32(kRivalId) };
 	if (line == "zone result")
 		return std::vector<std::string> { Zone({ 4, 1, 3 }), Zone({ 5, 1 }) + Str8("Sample"),
 			SampleMapChangeBody(SampleWorldMap, 400, 300) };
@@ -195,6 +236,7 @@ void InstallServerGameAnswers(scripted::ScriptedServer &server)
 	InstallGobangAnswers(server);
 	InstallQuizAnswers(server);
 	InstallZoneAnswers(server);
+	InstallDuelAnswers(server);
 }
 
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
