@@ -41,14 +41,6 @@ bool DialogueShown()
 	return box != nullptr && box->Visible;
 }
 
-void DigSecondNotice(std::string_view text, std::int32_t ms)
-{
-	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice)
-		box->ShowText(text, ms, false, false);
-	else if (SportHost *host = SportHostOf())
-		host->Notice(text, ms);
-}
-
 bool TokenMode() { return DigHoleForm != nullptr && DigHoleForm->TokenMode != 0; }
 
 } // namespace
@@ -154,7 +146,7 @@ void TDigHole::HandleDigAnswer(net::BodyReader &body)
 		return;
 	}
 	FingerUp = FingerDown = 0;
-	DigSecondNotice("Insufficient points!", kDigNoticeMs);
+	ShowSecondNotice("Insufficient points!", kDigNoticeMs);
 }
 
 void TDigHole::HandlePrize(net::BodyReader &body)
@@ -191,7 +183,7 @@ void TDigHole::RiseStep()
 	} else {
 		RiseOffset = Rising = RiseSoundDone = ChosenCol = ChosenRow = 0;
 		if (PrizeCount != 0) {
-			DigSecondNotice("Obtain " + PrizeCountText + " pcs " + PrizeName, 1500);
+			ShowSecondNotice("Obtain " + PrizeCountText + " pcs " + PrizeName, 1500);
 			host_.After(50, [] {
 				if (SportHost *h = SportHostOf()) h->PlaySound("sound\\wav0152.wav");
 			});

@@ -35,14 +35,6 @@ constexpr std::string_view kPokePrizePrefix
     = "\xB9\x43\xC0\xB8\xA7\x50\xA9\x77\xB5\xB2\xAA\x47\xAB\xE1\xA1\x47\x0D\xB1\x6F\xA6\x77\xBC\xA2\xBC\xFA\xA1\x47\x5B\x20";
 constexpr std::size_t kPokePrizeTextBytes = 43;
 
-void PokeSecondNotice(std::string_view text, std::int32_t ms)
-{
-	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice)
-		box->ShowText(text, ms, false, false);
-	else if (SportHost *host = SportHostOf())
-		host->Notice(text, ms);
-}
-
 TJarvo_TalkMsgFormPlus *PokeDialogue()
 {
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
@@ -232,7 +224,7 @@ void TPoke::HandlePayAnswer(net::BodyReader &body)
 	if (body.Length() < 3) return;
 	if (body.U8(2) == 2) {
 		Running = 0;
-		PokeSecondNotice("Insufficient points!", kPokeNoticeMs);
+		ShowSecondNotice("Insufficient points!", kPokeNoticeMs);
 	}
 }
 
@@ -251,7 +243,7 @@ void TPoke::HandlePrize(net::BodyReader &body)
 	const ServerGameHost *h = ServerGameHostOf();
 	const std::string name = h != nullptr ? h->ItemName(static_cast<std::uint16_t>(item)) : std::string {};
 	if (kind != 4 || LeaveWithPrize != 1) return;
-	PokeSecondNotice(PrizeText(name), 3500);
+	ShowSecondNotice(PrizeText(name), 3500);
 	host_.PlaySound("sound\\wav0152.wav");
 	leaving_ = false;
 	Leave();

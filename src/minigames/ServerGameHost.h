@@ -63,6 +63,10 @@ void SetServerGameHost(ServerGameHost *host);
 // The installed host; nullptr until the composition root (or a test) installs one.
 ServerGameHost *ServerGameHostOf();
 
+// The second (mid-screen) notice box shows the text for ms milliseconds; the notice box
+// while there is none.
+void ShowSecondNotice(std::string_view text, std::int32_t ms);
+
 // The text cut to at most n bytes, a two-byte Big5 character kept whole.
 std::string CutBig5Text(std::string_view text, std::size_t n);
 
