@@ -113,12 +113,10 @@ std::string Balance(std::int32_t points)
 
 std::string Cards(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kCardSub }) + Bytes(values); }
 
-// The card pairs: the balance on every points query, the payment taken and the hand
-// started, each card's face (the two cards of a try match), the open board; and a player
-// leaving after the first try gets the consolation prize before the end.
-void InstallCardPairAnswers(scripted::ScriptedServer &server, std::shared_ptr<unsigned> lastGame)
+// The card pairs' hand: the payment taken and the hand started, each card's face (the two
+// cards of a try match), the open board. The stage counts the cards turned.
+std::shared_ptr<unsigned> InstallCardPlayAnswers(scripted::ScriptedServer &server)
 {
-	server.Answer(scripted::KindSub(kPointsKind, 1), { Balance(kSamplePoints) });
 	server.Answer(scripted::KindSub(kMachineKind, kPaySub),
 	    { Bytes({ kMachineKind, kPaySub, 1 }), Cards({ 5 }), Balance(kSamplePoints - 10) });
 	auto stage = std::make_shared<unsigned>(0);
@@ -132,6 +130,15 @@ void InstallCardPairAnswers(scripted::ScriptedServer &server, std::shared_ptr<un
 		if (body[2] == 4) return { Cards({ 4, 7, 7, 3, 3, 9, 9, 12, 12 }) };
 		return {};
 	});
+	return stage;
+}
+
+// The balance on every points query, and a player leaving the card pairs after the first
+// try gets the consolation prize before the end.
+void InstallCardPrizeAnswers(
+    scripted::ScriptedServer &server, std::shared_ptr<unsigned> stage, std::shared_ptr<unsigned> lastGame)
+{
+	server.Answer(scripted::KindSub(kPointsKind, 1), { Balance(kSamplePoints) });
 	server.Respond(scripted::KindSub(kGameKind, 1), [stage, lastGame](std::string_view) -> std::vector<std::string> {
 		const std::string end = Bytes({ kGameKind, 2 });
 		if (*lastGame != 16 || *stage < 2) return { end };
@@ -231,12 +238,20 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 	return std::nullopt;
 }
 
+namespace {
+
+std::shared_ptr<unsigned> gCardStage;
+
+} // namespace
+
 void InstallServerGameAnswers(scripted::ScriptedServer &server)
 {
 	InstallGobangAnswers(server);
 	InstallQuizAnswers(server);
 	InstallZoneAnswers(server);
 	InstallDuelAnswers(server);
+	InstallDigAnswers(server);
+	gCardStage = InstallCardPlayAnswers(server);
 }
 
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -244,8 +259,7 @@ void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleSe
 	InstallMinigameScenario(server, config);
 	InstallServerGameAnswers(server);
 	auto lastGame = std::make_shared<unsigned>(0);
-	InstallCardPairAnswers(server, lastGame);
-	InstallDigAnswers(server);
+	InstallCardPrizeAnswers(server, gCardStage, lastGame);
 	server.Respond(scripted::Kind(kChatKind), [lastGame](std::string_view body) {
 		const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 		if (line.substr(0, 5) == "game ") *lastGame = static_cast<unsigned>(std::atoi(std::string(line.substr(5)).c_str()));
