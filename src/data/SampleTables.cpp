@@ -303,11 +303,13 @@ std::vector<rSkillRec> SampleSkills()
 
 std::vector<rSceneRec> SampleScenes()
 {
-	std::vector<rSceneRec> scenes(8);
-	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004, 10005 };
-	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass", "Glade" };
-	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1, 1 };
-	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0, 0 }; // the snowfield's snow
+	// 10079 and 10095: the two quiz events' stages.
+	std::vector<rSceneRec> scenes(10);
+	const std::uint16_t ids[] = { 1, 2, 11197, 10001, 10002, 10003, 10004, 10005, 10079, 10095 };
+	const char *names[] = { "Sample Town", "Sample Field", "Sample Hall", "Port", "Snowfield", "Meadow", "Pass", "Glade",
+		"Quiz Stage", "Quiz Zone" };
+	const std::uint8_t classes[] = { 1, 4, 2, 1, 1, 1, 1, 1, 1, 1 };
+	const std::uint8_t effects[] = { 0, 0, 0, 0, 2, 0, 0, 0, 0, 0 }; // the snowfield's snow
 	for (std::size_t i = 0; i < scenes.size(); ++i) {
 		scenes[i].Id = ids[i];
 		scenes[i].Name = names[i];

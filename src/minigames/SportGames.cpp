@@ -5,7 +5,11 @@
 #include "minigames/Cirva_scotd.h"
 #include "minigames/Fivra_HitMouseGame.h"
 #include "minigames/Fivra_ThrowGame.h"
+#include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
+#include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
+#include "minigames/SportCatAndDog.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SnowThrowGame.h"
 #include "minigames/SportBeer.h"
@@ -66,6 +70,10 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterMarioGames(games);
 	RegisterBoxingGame(games);
 	RegisterTurnGame(games);
+	RegisterGobangGame(games);
+	RegisterPokeGame(games);
+	RegisterDigHoleGame(games);
+	RegisterCatAndDogGame(games);
 }
 
 } // namespace orvel

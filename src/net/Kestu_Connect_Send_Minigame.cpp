@@ -135,20 +135,20 @@ void TFConnect::SendMinigame(std::uint8_t sub, std::int32_t param)
 		Queue(EncodeMinigameHeader(s));
 		return;
 	case S::Riddle:
-		if (sendAlone({ 2 })) return;
+		if (sendAlone({ 1, 2 })) return;
 		if (param == 3)
 			if (auto *st = state()) Queue(EncodeRiddleAnswer(st->RiddleAnswer()));
 		return;
 	case S::CardGuess:
-		if (sendAlone({ 2, 4 })) return;
+		if (sendAlone({ 1, 2, 4 })) return;
 		if (param == 3)
 			if (auto *st = state()) Queue(EncodeCardGuess(st->PokeCard()));
 		return;
 	case S::Melon:
-		sendAlone({ 2 });
+		sendAlone({ 1, 2 });
 		return;
 	case S::Gobang:
-		if (sendAlone({ 0, 2, 4, 6 })) return;
+		if (sendAlone({ 0, 1, 2, 4, 6 })) return;
 		if (param == 3) {
 			if (auto *st = state()) {
 				const std::int32_t seat = st->GobangSeat();

@@ -25,6 +25,7 @@
 #include "hud/SystemSwitches.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -193,7 +194,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	}
 	if (HudChatNameClicked()) return;
 	if (inGame && Button == kLeft) ChatBarMouseDown(X, Y);
-	if (inGame && World().Is(WorldValue::QuizActive)) {
+	if (inGame && QuizWindowShown()) {
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
 	}
@@ -476,7 +477,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (inGame) {
 		MallMouseUp();
-		if (World().Is(WorldValue::QuizActive)) World().Call(WorldCall::QuizMouseUp, ArgPoint(X, Y));
+		QuizMouseUp(X, Y);
 		MallIndexMouseUp();
 	}
 	if (EventClickSwallowed())
@@ -619,7 +620,7 @@ bool TForm1::MouseWheelGate()
 {
 	LastInputTick = platform::TickCount();
 	if (!IsReady() || DelayedAction != 0 || MainInputDevice() == nullptr) return false;
-	return !(InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || World().Is(WorldValue::QuizActive)));
+	return !(InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || QuizWindowShown()));
 }
 
 } // namespace orvel

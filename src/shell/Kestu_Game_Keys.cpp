@@ -13,6 +13,7 @@
 #include "hud/Kestu_DebugMenu.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
@@ -187,7 +188,7 @@ void TForm1::DXDraw1KeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 {
 	if (!IsReady() || DelayedAction != 0) return;
 	if (FCtrl != nullptr && FCtrl->IsActionLocked()) return;
-	if (InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || World().Is(WorldValue::QuizActive))) return;
+	if (InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || QuizWindowShown())) return;
 	if (Key == platform::VK_DELETE) ClearChatPanes();
 	RouteKeyDown(Key, Shift);
 }
@@ -258,7 +259,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 			if (SportManage != nullptr) SportManage->KeyUp(Key, static_cast<std::uint8_t>(Shift));
 			return;
 		}
-		if (World().Is(WorldValue::QuizActive)) return;
+		if (QuizWindowShown()) return;
 	}
 	if (TJarvo_HInputDevice *main = MainInputDevice()) main->KeyUp(Key, Shift);
 	if (inGame && Windows().Visible("PianoForm")) {

@@ -19,7 +19,10 @@
 #include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
 #include "items/windows/StoreWindowsStart.h"
+#include "minigames/Conundrum.h"
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Gobang.h"
+#include "minigames/WaterMelon.h"
 #include "minigames/TSportManage.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
@@ -157,6 +160,9 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (SportManage != nullptr) out += SportManage->Describe() + "\n";
 	if (Fivra_GameStartForm != nullptr && Fivra_GameStartForm->Visible) out += Fivra_GameStartForm->Describe() + "\n";
 	if (Fivra_GameExplain != nullptr && Fivra_GameExplain->Visible) out += Fivra_GameExplain->Describe() + "\n";
+	if (GobangForm != nullptr && GobangForm->Visible) out += GobangForm->Describe() + "\n";
+	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";
+	if (WaterMelonGame != nullptr && WaterMelonGame->Visible) out += WaterMelonGame->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);
 	DescribeEvents(out);
 	DescribeStoryScene(out);

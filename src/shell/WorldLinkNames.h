@@ -99,7 +99,6 @@
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(MaidPlacing)                 /* the maid is being placed */ \
-	X(QuizActive)                  /* TConundrumGame's active flag */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \
@@ -115,7 +114,6 @@
 	X(CastleEditMouseDown)         /* Button, Shift, X, Y: TCastleEdit.MouseDown */ \
 	X(CastleEditMouseUp)           /* Button, Shift, X, Y */ \
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
-	X(QuizMouseUp)                 /* X, Y: TConundrumGame.MouseUp */ \
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \

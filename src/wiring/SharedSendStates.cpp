@@ -44,6 +44,7 @@
 #include "login/ClaimForm.h"
 #include "login/LoginState.h"
 #include "login/RolePasswordForm.h"
+#include "minigames/SportCatAndDog.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Actions.h"
 #include "net/Kestu_Connect_Send_Assorted.h"
@@ -382,6 +383,10 @@ public:
 		case net::AssortedSub::PetTicket: return PartyTicketText();
 		case net::AssortedSub::RidePetExp: return PartyRidePetExpText();
 		case net::AssortedSub::TradeLock: return ExchangeLockForm != nullptr ? ExchangeLockForm->SettingsText : "";
+		case net::AssortedSub::TableGame: {
+			const TSport_CatAndDog *duel = RunningCatAndDog();
+			return duel != nullptr ? duel->Outgoing : std::string {};
+		}
 		default: return {};
 		}
 	}

@@ -94,6 +94,7 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &optio
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &options); // command bar, skill window
 bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &options); // start window, arcade games
+bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &options); // games against the server, quizzes
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
@@ -151,6 +152,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "skill and career pictures", WriteSkillPictures },
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },
+	{ "server game and quiz pictures", WriteServerGamePictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
 };

@@ -128,7 +128,7 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ name, 409, 525, panel });
 	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
 	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.
-	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 }, lit { 250, 250, 200 };
+	constexpr test::Rgb car { 200, 40, 40 }, enemy { 40, 160, 60 }, arrow { 230, 200, 40 };
 	for (int f = 1; f <= 8; ++f)
 		pictures.push_back({ "Skiing" + std::to_string(f), 60, 80, car });
 	for (int f = 1; f <= 4; ++f) {

@@ -86,6 +86,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) },
 		{ "10005.Map", test::MapEntryBytes(harbour) }, { "63501.Map", SampleHouseMapBytes() },
+		// The quiz events' stages.
+		{ "10079.Map", test::MapEntryBytes(snowfield) }, { "10095.Map", test::MapEntryBytes(snowfield) },
 		{ "61001.Map", SampleCityMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;

@@ -63,6 +63,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallMinigameAnswers(server);
 	// The mall's account answers the points query.
 	InstallPrizeMachineAnswers(server, false);
+	InstallServerGameAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
@@ -143,6 +144,7 @@ constexpr std::array Scenarios {
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
+	Scenario { "server-games", InstallServerGamesScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "game-master", InstallGameMasterScenario },

@@ -161,6 +161,12 @@ void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServe
 // answered with a balance of 500 (35/4). "prize-machines": the minigame scenario and those.
 void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoints);
 void InstallPrizeMachinesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The games against the server and the quiz events (ScenarioServerGames.cpp): the
+// five-in-a-row hall, the card-pairs payment and the chat lines "quiz" and "zone".
+void InstallServerGameAnswers(scripted::ScriptedServer &server);
+// The chat lines "quiz" and "zone": the map change onto the event's stage and its round.
+std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body);
+void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.

@@ -55,6 +55,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id) };
 		if (!*inBattle) {
 			if (auto game = MinigameChatAnswer(body)) return *game;
+			if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;
 			if (auto mall = MallChatAnswer(body)) return *mall;
 			if (auto friends = FriendsChatAnswer(body)) return *friends;
 			return GuildChatAnswer(body);

@@ -51,6 +51,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "tools/Brelo_Question.h"
+#include "minigames/Conundrum.h"
 
 namespace orvel {
 
@@ -82,7 +83,7 @@ public:
 	{
 		return Windows().Visible("Ruvo_PetChoseForm") || Windows().Visible("Ruvo_PetClsMenu");
 	}
-	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }
+	bool QuizShown() const override { return QuizWindowShown(); }
 	std::uint8_t StarSkyMode() const override
 	{
 		return static_cast<std::uint8_t>(World().Get(WorldValue::StarSkyMode));

@@ -30,6 +30,7 @@
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
+#include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -86,7 +87,7 @@ public:
 	// dialogue boxes cover the overlays too.
 	bool SceneBlocked() const override
 	{
-		return SportGameNo() != 0 || World().Is(WorldValue::QuizActive)
+		return SportGameNo() != 0 || QuizWindowShown()
 		    || World().Is(WorldValue::StarSkyActive);
 	}
 	bool OverlayBlocked() const override

@@ -5,6 +5,12 @@
 #include <memory>
 
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Conundrum.h"
+#include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
+#include "minigames/Ruvo_PokeGame.h"
+#include "minigames/SportCatAndDog.h"
+#include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -18,6 +24,7 @@
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
+#include "minigames/ServerGames_Recv.h"
 #include "minigames/Sport_Recv.h"
 #include "minigames/Machine_Recv.h"
 #include "minigames/SportCatchDoll.h"
@@ -60,6 +67,7 @@ void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &form, ManagerSet &) {
 		InstallSportHost(&form);
+		InstallServerGameHost(&form);
 		InstallRuleManagers(true);
 		InstallMachineHost(true);
 		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
@@ -68,6 +76,13 @@ void Install(StartupWiring &wiring)
 		InstallRuleManagers(false);
 		InstallMachineHost(false);
 		InstallSportHost(nullptr);
+		InstallServerGameHost(nullptr);
+		GobangForm = nullptr;
+		ConundrumGame = nullptr;
+		PokeForm = nullptr;
+		DigHoleForm = nullptr;
+		WaterMelonGame = nullptr;
+		Sport_CatAndDogForm = nullptr;
 		WaterManForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;
@@ -91,6 +106,7 @@ void Install(StartupWiring &wiring)
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMachineReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterServerGameReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
 	wiring.windowClasses.push_back(RegisterSportWindowClasses);
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "minigames/Conundrum.h"
+#include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
+#include "minigames/Ruvo_PokeGame.h"
 #include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportTrunEgg.h"
@@ -23,11 +27,26 @@ namespace {
 class ShellMinigameSendState final : public net::MinigameSendState {
 public:
 	std::uint8_t SportResult() override { return SportManage != nullptr ? SportManage->Result : 0; }
-	net::RiddlePick RiddleAnswer() override { return {}; } // awaits: TConundrumGame
-	std::uint8_t PokeCard() override { return 0; } // awaits: TPokeForm
-	std::int32_t GobangSeat() override { return 0; } // awaits: TGobangForm
-	std::int32_t GobangStake(std::int32_t) override { return 0; } // awaits: TGobangForm
-	std::uint8_t GobangLastCell() override { return 0; } // awaits: TGobang
+	net::RiddlePick RiddleAnswer() override
+	{
+		return ConundrumGame != nullptr ? net::RiddlePick { ConundrumGame->Chosen, ConundrumGame->QuestionNo } : net::RiddlePick {};
+	}
+	std::uint8_t PokeCard() override
+	{
+		const TPoke *game = RunningPoke();
+		return game != nullptr ? game->ChosenCard : 0;
+	}
+	std::int32_t GobangSeat() override { return GobangForm != nullptr ? GobangForm->CurrentTable : 0; }
+	std::int32_t GobangStake(std::int32_t seat) override
+	{
+		const TGobang *game = RunningGobang();
+		return game != nullptr && seat >= 0 && seat <= gobang::kTables ? game->Tables[static_cast<std::size_t>(seat)].StakeCode : 0;
+	}
+	std::uint8_t GobangLastCell() override
+	{
+		const TGobang *game = RunningGobang();
+		return game != nullptr ? game->SelectedCell : 0;
+	}
 	// No game sends the dodging figure or the birds' shots and hits.
 	net::GameFigure DodgeFigure() override { return {}; }
 	std::uint8_t BirdShotNo() override { return 0; }
@@ -77,6 +96,10 @@ public:
 			const TSportMario *reels = Running<TSportMario>();
 			return reels != nullptr ? reels->PayMode : 0;
 		}
+		case net::MachineGameSub::CardGame: {
+			const TPoke *game = RunningPoke();
+			return game != nullptr ? game->PayMode : 0;
+		}
 		case net::MachineGameSub::SlotFirst:
 		case net::MachineGameSub::SlotSecond:
 		case net::MachineGameSub::SlotThird: {
@@ -91,6 +114,10 @@ public:
 	net::MachineBytePair GameBytes(net::MachineGameSub sub) override
 	{
 		switch (sub) {
+		case net::MachineGameSub::Dig: {
+			const TDigHole *game = RunningDigHole();
+			return { game != nullptr ? game->DigMode : std::uint8_t { 0 }, 0 };
+		}
 		case net::MachineGameSub::Boxing: {
 			const TSportBoxing *boxing = Running<TSportBoxing>();
 			if (boxing == nullptr) return {};

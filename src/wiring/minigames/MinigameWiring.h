@@ -15,6 +15,8 @@ namespace wiring::minigames {
 
 // The host over the main window (nullptr: forgotten).
 void InstallSportHost(TForm1 *form);
+// The server games' host over the main window (nullptr: forgotten).
+void InstallServerGameHost(TForm1 *form);
 void InstallMinigameSendState(net::TFConnect &connect);
 void InstallRuleManagers(bool on);
 void InstallMachineHost(bool on);

@@ -1,5 +1,11 @@
 // The minigames' window classes: the games' windows and the start and explain windows.
 #include "minigames/Fivra_MiniGame.h"
+#include "minigames/Conundrum.h"
+#include "minigames/Gobang.h"
+#include "minigames/Ruvo_DigHoleGame.h"
+#include "minigames/Ruvo_PokeGame.h"
+#include "minigames/SportCatAndDog.h"
+#include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
@@ -43,6 +49,12 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TBoxingForm", BoxingForm);
 	RegisterWindowClassFor("TMarioSecForm", MarioSecForm);
 	RegisterWindowClassFor("TMarioThirdForm", MarioThirdForm);
+	RegisterWindowClassFor("TGobangForm", GobangForm);
+	RegisterWindowClassFor("TConundrumGame", ConundrumGame);
+	RegisterWindowClassFor("TPokeForm", PokeForm);
+	RegisterWindowClassFor("TDigHoleForm", DigHoleForm);
+	RegisterWindowClassFor("TWaterMelonGame", WaterMelonGame);
+	RegisterWindowClassFor("TSport_CatAndDogForm", Sport_CatAndDogForm);
 }
 
 } // namespace orvel::wiring::minigames

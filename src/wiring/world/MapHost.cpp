@@ -14,6 +14,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
@@ -176,7 +177,7 @@ public:
 	{
 		return SportGameNo();
 	}
-	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }
+	bool QuizShown() const override { return QuizWindowShown(); }
 	std::uint32_t DeveloperTint() const override
 	{
 		TDevPanel *panel = DevPanel();

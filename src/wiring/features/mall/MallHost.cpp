@@ -30,6 +30,7 @@
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/ObtItemForm.h"
+#include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -156,7 +157,7 @@ public:
 		return SportGameNo();
 	}
 	bool StarSkyActive() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
-	bool QuizShown() const override { return World().Is(WorldValue::QuizActive); }
+	bool QuizShown() const override { return QuizWindowShown(); }
 	bool OnInterserver() const override { return orvel::OnInterserver(); }
 
 	std::int32_t OnlinePlayerId(std::string_view name) const override

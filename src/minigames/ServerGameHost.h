@@ -1,0 +1,73 @@
+// What the games played against the server and the quiz windows need beyond the minigame
+// host (minigames): the local player and the world-wide player registry, the bag, the item
+// names, the trade lock, the chat windows and the figures of players drawn by id. The
+// composition root installs the one implementation; tests install a fake.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+class ServerGameHost {
+public:
+	virtual ~ServerGameHost() = default;
+
+	// ---- The local player.
+	virtual std::uint32_t PlayerId() const = 0;
+	virtual std::string PlayerName() const = 0;
+	virtual std::int32_t PlayerGold() const = 0;
+	virtual std::uint16_t PlayerMapNo() const = 0;
+	virtual bool PlayerInBattle() const = 0;
+	// TPlayer.CountBagItem, and the free cells of the equipment window's bag grid.
+	virtual std::int32_t CountBagItem(std::uint16_t item) const = 0;
+	virtual int FreeBagCells() const = 0;
+	// The count of the item over the bag slots neither locked nor unusable.
+	virtual std::int32_t CountUsableBagItem(std::uint16_t item) = 0;
+	// The point balance the server's 35/4 last gave.
+	virtual std::int32_t PlayerPoints() const = 0;
+	// The local player takes the pose (action and motion), stops where it stands and starts
+	// the pose's animation from its first frame.
+	virtual void PosePlayer(std::uint8_t action, std::uint8_t motion) = 0;
+	// The trade lock refuses (its own message shown).
+	virtual bool TradeLocked() = 0;
+
+	// ---- Other players and the item table.
+	virtual bool WorldPlayerKnown(std::uint32_t id) const = 0;
+	virtual std::string WorldPlayerName(std::uint32_t id) const = 0;
+	// Empty for an item not in the table.
+	virtual std::string ItemName(std::uint16_t item) const = 0;
+	// The picture-cache index of the item's icon.
+	virtual std::int32_t ItemPicture(std::uint16_t item) = 0;
+
+	// ---- Chat.
+	// Both chat input bars whisper to the player.
+	virtual void SetWhisperTarget(std::uint32_t id) = 0;
+	virtual void AddChatLine(std::uint32_t speaker, std::string_view text) = 0;
+	// The chat box and the chat input bar, when shown, are made the active windows.
+	virtual void KeepChatActive() = 0;
+	virtual void SetSystemVolume(std::uint8_t mode) = 0;
+
+	// ---- Figures of players, kept per slot until ForgetPlayerFigures: id 0 draws nothing,
+	// the local player's id a copy of the local player, another id the look of its record
+	// in the world-player registry (hand look cleared). True when the pointer is over the
+	// figure as drawn.
+	virtual bool DrawPlayerFigure(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t motion) = 0;
+	// The same figure as a window portrait with the given expression frame.
+	virtual void DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) = 0;
+	virtual void ForgetPlayerFigures() = 0;
+};
+
+void SetServerGameHost(ServerGameHost *host);
+// The installed host; nullptr until the composition root (or a test) installs one.
+ServerGameHost *ServerGameHostOf();
+
+// The second (mid-screen) notice box shows the text for ms milliseconds; the notice box
+// while there is none.
+void ShowSecondNotice(std::string_view text, std::int32_t ms);
+
+// The text cut to at most n bytes, a two-byte Big5 character kept whole.
+std::string CutBig5Text(std::string_view text, std::size_t n);
+
+} // namespace orvel

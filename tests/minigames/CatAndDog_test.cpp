@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "minigames/SportCatAndDog.h"
+#include "minigames/TSportManage.h"
+#include "net/BodyReader.h"
+#include "support/NeutralServerGameHost.h"
+#include "support/NeutralSportHost.h"
+#include "support/NeutralTalkUiHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+std::string Id(std::uint32_t id) { return { char(id), char(id >> 8), char(id >> 16), char(id >> 24) }; }
+
+class CatAndDogTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		SetSportHost(&host);
+		SetServerGameHost(&games);
+		games.world = { { 7, "Rival" } };
+		TalkBoxes().MainDialogue = &dialogue;
+		SportManage = &manage;
+		lobby = std::make_unique<TSport_CatAndDogForm>();
+		Sport_CatAndDogForm = lobby.get();
+		RegisterCatAndDogGame(manage.Games());
+		const std::uint8_t start[] = { 57, 1, 42 };
+		manage.StartSport(start);
+		game = RunningCatAndDog();
+		ASSERT_NE(game, nullptr);
+		outgoing.clear();
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		Sport_CatAndDogForm = nullptr;
+		SportManage = nullptr;
+		TalkBoxes().MainDialogue = nullptr;
+		SetServerGameHost(nullptr);
+		SetSportHost(nullptr);
+	}
+	void Lobby(const std::string &fromOp)
+	{
+		const std::string rest = "\x0B" + fromOp;
+		net::BodyReader body(104, rest);
+		lobby->ReceiveLobby(body);
+	}
+	void Duel(const std::string &fromOp)
+	{
+		const std::string rest = "\x0C" + fromOp;
+		net::BodyReader body(104, rest);
+		game->ReceiveDuel(body);
+	}
+	// The payloads sent, read off the game after each request.
+	void Frame()
+	{
+		const int before = host.Count("Send 94/15");
+		manage.UpdateGame();
+		manage.DrawGame();
+		if (host.Count("Send 94/15") != before) outgoing.push_back(game->Outgoing);
+		host.Advance(30);
+	}
+	// Me on the cat's seat of table 3 against the rival, my turn open.
+	void MyTurn()
+	{
+		Lobby(std::string("\x01\x02", 2) + Id(1) + std::string("\x03", 1) + Id(games.id) + Id(7));
+		Duel(std::string("\x01\x03\x01", 3) + Id(0));
+		for (int f = 0; f < 200 && game->Phase != 1; ++f)
+			Frame();
+		ASSERT_EQ(game->Phase, 1);
+		ASSERT_TRUE(game->MayAct[1]);
+	}
+	test::NeutralSportHost host;
+	test::NeutralServerGameHost games;
+	TJarvo_TalkMsgFormPlus dialogue;
+	TSportManage manage;
+	std::unique_ptr<TSport_CatAndDogForm> lobby;
+	TSport_CatAndDog *game = nullptr;
+	std::vector<std::string> outgoing;
+};
+
+TEST_F(CatAndDogTest, ThrowPathsAndTheirCorners)
+{
+	const catdog::ThrowPath cat = catdog::ComputeThrowPath(1, 100, 50);
+	EXPECT_EQ(cat.End.X, 1206);
+	EXPECT_EQ(cat.Control.Y, -375);
+	EXPECT_EQ(cat.Steps[20].X, 1206);
+	EXPECT_EQ(cat.Steps[20].Y, 605);
+	const catdog::ThrowPath dog = catdog::ComputeThrowPath(2, 50, -10);
+	EXPECT_EQ(dog.End.X, 560 - 550);
+	EXPECT_EQ(dog.Control.Y, -150);
+	const catdog::Box box { 100, 100, 200, 200 };
+	struct Case {
+		catdog::Point ball;
+		bool hit;
+	} const cases[] = { { { 65, 65 }, true }, { { 64, 64 }, false }, { { 200, 200 }, true }, { { 201, 150 }, false },
+		{ { 65, 150 }, true } };
+	for (const Case &c : cases)
+		EXPECT_EQ(catdog::BallHits(c.ball, box), c.hit) << c.ball.X << "," << c.ball.Y;
+}
+
+TEST_F(CatAndDogTest, LobbyListsStopAtBadOrCutEntries)
+{
+	Lobby(std::string("\x01\x02", 2) + Id(2) + std::string("\x01", 1) + Id(5) + Id(0) + std::string("\x11", 1) + Id(6)
+	    + Id(7));
+	EXPECT_EQ(lobby->Tables[1].Seat1Id, 5u);
+	// Table 17 ends the list; a cut entry too.
+	Lobby(std::string("\x01\x02", 2) + Id(2) + std::string("\x02", 1) + Id(8) + Id(9) + std::string("\x04", 1) + Id(6));
+	EXPECT_EQ(lobby->Tables[2].Seat2Id, 9u);
+	EXPECT_EQ(lobby->Tables[4].Seat1Id, 0u);
+	// A player-list slot of 1501 ends that list.
+	Lobby(std::string("\x01\x01", 2) + Id(2) + std::string("\x05\x00", 2) + Id(11) + std::string("\xDD\x05", 2) + Id(12));
+	EXPECT_EQ(lobby->SlotIds[5], 11u);
+	EXPECT_EQ(lobby->SlotIds[1500], 0u);
+	// An empty list changes nothing.
+	Lobby(std::string("\x01\x02", 2) + Id(0));
+	EXPECT_EQ(lobby->Tables[1].Seat1Id, 5u);
+}
+
+TEST_F(CatAndDogTest, DuelMessagesWithBadFieldsEndTheOperation)
+{
+	struct Case {
+		const char *what;
+		std::string body;
+		bool inGame;
+		std::uint8_t turn;
+	} const cases[] = {
+		{ "table 17", std::string("\x01\x11\x01", 3) + Id(5), false, 0 },
+		{ "side 0", std::string("\x01\x02\x00", 3) + Id(5), false, 0 },
+		{ "side 3", std::string("\x01\x02\x03", 3) + Id(5), false, 0 },
+		{ "cut before the side", std::string("\x01\x02", 2), false, 0 },
+		{ "cut inside the wind", std::string("\x01\x02\x02\x05", 4), true, 2 },
+	};
+	for (const Case &c : cases) {
+		game->Reset();
+		Duel(c.body);
+		EXPECT_EQ(game->InGame, c.inGame) << c.what;
+		EXPECT_EQ(game->TurnSide, c.turn) << c.what;
+	}
+	// A throw before any duel names no thrower; a next turn for side 3 changes nothing.
+	game->Reset();
+	Duel(std::string("\x03\x32\x10\x20", 4));
+	EXPECT_EQ(game->Fighters[1].Hp, 100);
+	Duel(std::string("\x04\x03", 2) + Id(9));
+	EXPECT_EQ(game->Wind, 0);
+	// An item of side 3 changes nothing; the count stops at 0.
+	Duel(std::string("\x06\x03\x01", 3));
+	EXPECT_EQ(game->Fighters[1].ItemCount[1], 1);
+	Duel(std::string("\x06\x01\x01", 3));
+	Duel(std::string("\x06\x01\x01", 3));
+	EXPECT_EQ(game->Fighters[1].ItemCount[1], 0);
+	Duel(std::string("\x06\x01\x04", 3));
+	EXPECT_EQ(game->Fighters[1].ActiveItem, 1);
+}
+
+TEST_F(CatAndDogTest, ReleaseAtOnceThrowsWithPowerOne)
+{
+	MyTurn();
+	manage.MouseDown(0, 0, 400, 400);
+	manage.MouseUp(0, 0, 400, 400);
+	ASSERT_FALSE(host.calls.empty());
+	EXPECT_EQ(game->Outgoing, std::string("\x04\x01", 2));
+}
+
+TEST_F(CatAndDogTest, FullPowerThrowsOnceAndAgainAfterASecond)
+{
+	MyTurn();
+	manage.MouseDown(0, 0, 400, 400);
+	// Two in a hundred every 60 ms: full after about 3 s, then 1.5 s more.
+	for (int f = 0; f < 150; ++f)
+		Frame();
+	int throws = 0;
+	for (const std::string &p : outgoing)
+		throws += p == std::string("\x04\x64", 2) ? 1 : 0;
+	EXPECT_EQ(throws, 2);
+	// The server's throw ends the repeats.
+	Duel(std::string("\x03\x64\x64\x50", 4));
+	const std::size_t sent = outgoing.size();
+	for (int f = 0; f < 50; ++f)
+		Frame();
+	for (std::size_t i = sent; i < outgoing.size(); ++i)
+		EXPECT_NE(outgoing[i], std::string("\x04\x64", 2));
+}
+
+TEST_F(CatAndDogTest, ATurnRunningOutSendsTheTimeOutOrTheThrow)
+{
+	struct Case {
+		std::int32_t power;
+		std::string request;
+	} const cases[] = { { 0, std::string("\x05\x00", 2) }, { 30, std::string("\x04\x1E", 2) } };
+	for (const Case &c : cases) {
+		TearDown();
+		SetUp();
+		MyTurn();
+		game->Fighters[1].Power = c.power;
+		for (int f = 0; f < 400 && !game->TimeoutSent; ++f)
+			Frame();
+		ASSERT_FALSE(outgoing.empty()) << c.power;
+		EXPECT_EQ(outgoing.back(), c.request) << c.power;
+	}
+}
+
+TEST_F(CatAndDogTest, ADuelFromTheLobbyToTheResultAndAPlayerLeaving)
+{
+	lobby->Show();
+	EXPECT_EQ(game->Outgoing, std::string("\x01", 1));
+	lobby->AskEnterTable(3);
+	ASSERT_TRUE(dialogue.OnOk != nullptr);
+	dialogue.OnOk();
+	EXPECT_EQ(game->Outgoing, std::string("\x02\x03", 2));
+	MyTurn();
+	manage.MouseDown(0, 0, 400, 400);
+	EXPECT_EQ(game->Outgoing, std::string("\x03", 1));
+	for (int f = 0; f < 10; ++f)
+		Frame();
+	manage.MouseUp(0, 0, 400, 400);
+	EXPECT_EQ(game->Outgoing[0], '\x04');
+	// The server's throw with power 50 lands on the dog, which loses 40; the end of the throw
+	// goes out after 3.2 s.
+	Duel(std::string("\x03\x32\x64\x3C", 4));
+	for (int f = 0; f < 130 && !game->ThrowDoneSent; ++f)
+		Frame();
+	EXPECT_EQ(game->Fighters[2].ShownHp, 60);
+	EXPECT_EQ(outgoing.back(), std::string("\x05", 1));
+	Duel(std::string("\x05\x01", 2));
+	Frame();
+	EXPECT_TRUE(game->Finished);
+	EXPECT_EQ(game->Fighters[1].Pose, 8);
+	for (int f = 0; f < 110; ++f)
+		Frame();
+	EXPECT_FALSE(game->InGame);
+	// Back in the lobby the rival stands up and leaves.
+	Duel(std::string("\xFE", 1) + Id(7));
+	EXPECT_TRUE(host.Saw("Notice Player left! 1500"));
+}
+
+} // namespace
+} // namespace orvel

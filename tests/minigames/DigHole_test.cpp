@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "minigames/Ruvo_DigHoleGame.h"
+#include "minigames/Ruvo_PokeGame.h"
+#include "minigames/TSportManage.h"
+#include "net/BodyReader.h"
+#include "support/NeutralServerGameHost.h"
+#include "support/NeutralSportHost.h"
+#include "support/NeutralTalkUiHost.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel {
+namespace {
+
+class DigHoleTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		SetSportHost(&host);
+		SetServerGameHost(&games);
+		games.points = 50;
+		SportManage = &manage;
+		form = std::make_unique<TDigHoleForm>();
+		DigHoleForm = form.get();
+		RegisterDigHoleGame(manage.Games());
+		const std::uint8_t start[] = { 57, 1, 20 };
+		manage.StartSport(start);
+		host.HideWindow("Fivra_GameStartForm");
+		game = RunningDigHole();
+		ASSERT_NE(game, nullptr);
+		manage.UpdateGame();
+	}
+	void TearDown() override
+	{
+		manage.EndSport();
+		DigHoleForm = nullptr;
+		SportManage = nullptr;
+		SetServerGameHost(nullptr);
+		SetSportHost(nullptr);
+	}
+	void Answer(const std::string &fromAnswer)
+	{
+		const std::string rest = "\x14" + fromAnswer;
+		net::BodyReader body(71, rest);
+		if (!fromAnswer.empty() && (fromAnswer[0] == 3 || fromAnswer[0] == 4))
+			game->HandlePrize(body);
+		else
+			game->HandleDigAnswer(body);
+	}
+	// A press prepares the dig, a second one digs the spot at (x, y).
+	void Dig(std::int32_t x, std::int32_t y)
+	{
+		if (game->Digging == 0) manage.MouseDown(0, 0, 400, 560);
+		manage.MouseDown(0, 0, x, y);
+	}
+	test::NeutralSportHost host;
+	test::NeutralServerGameHost games;
+	TSportManage manage;
+	std::unique_ptr<TDigHoleForm> form;
+	TDigHole *game = nullptr;
+};
+
+TEST_F(DigHoleTest, SpotsAndTheirExclusiveEdges)
+{
+	struct Case {
+		std::int32_t x, y, d;
+		int spot;
+	} const cases[] = {
+		{ 116, 27, 0, 1 }, { 115, 50, 0, 0 }, { 191, 50, 0, 0 }, { 190, 101, 0, 1 }, { 650, 490, 0, 42 },
+		{ 116 + 40, 27, 40, 1 }, { 116, 27, 40, 0 },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(dighole::SpotAt(c.x, c.y, c.d), c.spot) << c.x << "," << c.y << " d " << c.d;
+}
+
+TEST_F(DigHoleTest, PressesWaitForTheAnswerOfTheLastDig)
+{
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 1);
+	// Another spot before the answer neither sends nor moves the chosen spot.
+	manage.MouseDown(0, 0, 233, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 1);
+	EXPECT_EQ(game->ChosenCol, 1);
+	Answer("\x01");
+	EXPECT_EQ(game->Dug[1], 1);
+	EXPECT_EQ(game->Dug[2], 0);
+	// A dug spot does nothing.
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 1);
+	Dig(233, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 2);
+}
+
+TEST_F(DigHoleTest, AnswersCutShortOrWithoutASpotAreDropped)
+{
+	struct Case {
+		const char *what;
+		std::string body;
+		bool chosen;
+		std::uint8_t dug2, rising;
+	} const cases[] = {
+		{ "no chosen spot", "\x01", false, 0, 0 },
+		{ "a prize cut before its count", std::string("\x03\xEB\x03\x00\x00", 5), true, 0, 0 },
+		{ "a prize without a chosen spot", std::string("\x03\xEB\x03\x00\x00\x01", 6), false, 0, 0 },
+		{ "a prize", std::string("\x04\xEB\x03\x00\x00\x02", 6), true, 1, 1 },
+		{ "a prize with an id past 16 bits", std::string("\x04\x00\x00\x01\x00\x02", 6), true, 1, 1 },
+	};
+	games.items = { { 1003, "Straw Hat" } };
+	for (const Case &c : cases) {
+		game->Dug = {};
+		game->Rising = 0;
+		game->ChosenCol = c.chosen ? 2 : 0;
+		game->ChosenRow = c.chosen ? 1 : 0;
+		Answer(c.body);
+		EXPECT_EQ(game->Dug[2], c.dug2) << c.what;
+		EXPECT_EQ(game->Rising, c.rising) << c.what;
+	}
+	EXPECT_EQ(game->PrizeName, "");
+}
+
+TEST_F(DigHoleTest, APrizeRisesInNineFramesAndFreesEveryRequest)
+{
+	games.items = { { 1003, "Straw Hat" } };
+	Dig(150, 60);
+	Answer(std::string("\x03\xEB\x03\x00\x00\x02", 6));
+	EXPECT_EQ(game->Requested[1], 0);
+	int frames = 0;
+	while (game->Rising == 1 && frames < 20) {
+		manage.UpdateGame();
+		++frames;
+	}
+	EXPECT_EQ(frames, 9);
+	EXPECT_TRUE(host.Saw("Notice Obtain 2 pcs Straw Hat 1500"));
+	// The next dig is prepared at once.
+	EXPECT_EQ(game->Digging, 1);
+}
+
+TEST_F(DigHoleTest, TooFewPointsPreparesNoDig)
+{
+	struct Case {
+		std::uint8_t flags;
+		std::int32_t points;
+		std::uint8_t digging;
+	} const cases[] = { { 0, 1, 0 }, { 0, 2, 1 }, { kHalfPriceMiniGames, 1, 1 }, { kHalfPriceMiniGames, 0, 0 } };
+	for (const Case &c : cases) {
+		host.halfPrice = c.flags;
+		game->Digging = 0;
+		game->Points = c.points;
+		game->PrepareDig();
+		EXPECT_EQ(game->Digging, c.digging) << int(c.flags) << " " << c.points;
+	}
+}
+
+TEST_F(DigHoleTest, TokenModeNeedsTwoUsableTokens)
+{
+	games.bag = { { poke::kTokenItemA, 1 }, { poke::kTokenItemB, 1 } };
+	games.lockedTokens = 1;
+	form->CoinMouseUp();
+	EXPECT_EQ(form->TokenMode, 0);
+	games.lockedTokens = 0;
+	form->CoinMouseUp();
+	EXPECT_EQ(form->TokenMode, 1);
+	Dig(150, 60);
+	EXPECT_EQ(game->DigMode, 2);
+}
+
+TEST_F(DigHoleTest, TheNewFieldSlidesOutAndIn)
+{
+	game->Dug[5] = 1;
+	form->NewFieldMouseDown();
+	int frames = 0;
+	while (game->FieldChangeRequested == 1 && frames < 100) {
+		// While the field slides in, presses are ignored.
+		if (game->Refilling == 1) {
+			game->Digging = 1;
+			manage.MouseDown(0, 0, 150, 60);
+			EXPECT_FALSE(host.Saw("Send 71/20"));
+		}
+		manage.UpdateGame();
+		++frames;
+	}
+	EXPECT_EQ(frames, 41);
+	EXPECT_EQ(game->FieldOffset, 0);
+	EXPECT_EQ(game->Dug[5], 0);
+}
+
+} // namespace
+} // namespace orvel

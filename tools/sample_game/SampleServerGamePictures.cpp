@@ -1,0 +1,61 @@
+// The sample folder's pictures of the games against the server and the quiz windows: the
+// five-in-a-row stones, badges, table buttons and stake window, the card-pairs cards and
+// the quiz marks. Buttons hold three frames one under the other.
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+
+namespace orvel::sample {
+
+bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	constexpr test::Rgb black { 20, 20, 20 }, white { 235, 235, 235 }, button { 170, 120, 60 }, panel { 40, 70, 90 },
+	    mark { 230, 200, 40 }, card { 60, 90, 170 };
+	std::vector<SolidSkinPicture> pictures {
+		{ "Gobang_B", 22, 22, black },
+		{ "Gobang_W", 22, 22, white },
+		{ "Gobang_B2", 30, 30, black },
+		{ "Gobang_W2", 30, 30, white },
+		{ "Gobang_S", 40, 20, mark },
+		{ "Gobang_N", 24, 24, mark },
+		{ "Gobang_C", 200, 40, panel },
+		{ "icon_Gobang_y", 22, 22, mark },
+		{ "Cursor4", 16, 32, mark },
+		{ "Icon_TimerBar", 172, 40, panel },
+		{ "Icon_SecondBar_1", 14, 10, mark },
+		{ "btn_Gobang_T", 120, 150, button },
+		{ "btn_Gobang_Exit", 80, 90, button },
+		{ "Btn_ExitGuest_1", 80, 90, button },
+		{ "Form_Ante", 269, 177, panel },
+		{ "btn_Ok_2", 67, 25, button },
+		{ "Btn_Cancel_s", 67, 25, button },
+		{ "Btn_Close_s_1", 17, 17, button },
+		{ "PokeCardBack", 160, 230, card },
+		{ "Poke_Exit_Btn", 93, 147, button },
+		{ "Poke_Text_Tc", 300, 60, panel },
+		{ "Icon_DigHole_NowPoint", 147, 26, panel },
+		{ "Icon_Currect_1", 60, 60, mark },
+		{ "Icon_Miss_1", 60, 60, black },
+		{ "Icon_O_1", 80, 80, mark },
+		{ "Icon_X_1", 80, 80, black },
+		{ "Icon_Miss", 80, 80, black },
+		{ "Icon_GotIt_1", 200, 60, mark },
+		{ "Icon_Lost_1", 200, 60, black },
+		{ "Form_Conundrum_select", 310, 44, mark },
+	};
+	for (int i = 0; i < 5; ++i)
+		pictures.push_back({ "btn_Gobang_A" + std::to_string(i), 67, 25, button });
+	// The duel's table buttons, animals, balls and bars.
+	pictures.insert(pictures.end(), { { "CDGameSite", 120, 150, button }, { "CDGameBall1", 35, 35, mark },
+		{ "CDGameBall2", 35, 35, mark }, { "CDGameBlood", 279, 11, { 200, 40, 40 } }, { "CDGamePOW", 72, 7, mark } });
+	for (int pose = 1; pose <= 8; ++pose) {
+		pictures.push_back({ "CDGameCat" + std::to_string(pose), 150, 180, { 220, 140, 60 } });
+		pictures.push_back({ "CDGameDog" + std::to_string(pose), 150, 180, { 140, 100, 60 } });
+	}
+	for (int face = 1; face <= 13; ++face)
+		pictures.push_back({ "PokeCard_" + std::to_string(face), 160, 230, { 200, 200, static_cast<std::uint8_t>(15 * face) } });
+	return WriteSolidSkinPictures(folder, pictures);
+}
+
+} // namespace orvel::sample
