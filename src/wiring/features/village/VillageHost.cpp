@@ -14,7 +14,9 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
+#include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
+#include "features/village/Yorva_WorldVillage.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -130,9 +132,23 @@ public:
 		map->Height = cache->GetJpgPicHeight(index);
 		if (MainMapFrame != nullptr) MainMapFrame->HideMap();
 	}
-	std::int32_t ActiveArmyUnits(int) const override { return 0; } // awaits: TVillageStrategicMap
-	bool VillageFlagged(std::int32_t) const override { return false; } // awaits: TWorldVillageManage
-	std::string OwnerName(std::int32_t) const override { return {}; } // awaits: TWorldVillageManage
+	std::int32_t ActiveArmyUnits(int Slot) const override
+	{
+		if (VillageStrategicMap == nullptr || Slot < 1 || Slot > 3) return 0;
+		const ArmySlot &a = VillageStrategicMap->Armies[static_cast<std::size_t>(Slot)];
+		return a.Active != 0 ? a.Forces : 0;
+	}
+	// A full world offers robbing built cities.
+	bool VillageFlagged(std::int32_t Village) const override
+	{
+		const TWorldVillageManage *v = WorldVillageManage;
+		return v != nullptr && v->VillageCount >= kMaxVillages && TWorldVillageManage::IsValidVillage(Village)
+		    && v->Built[static_cast<std::size_t>(Village)] != 0;
+	}
+	std::string OwnerName(std::int32_t PlayerId) const override
+	{
+		return WorldVillageManage != nullptr ? WorldVillageManage->GetOwnerName(PlayerId) : std::string();
+	}
 	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
 	void Notice2(std::string_view Text, std::int32_t DurationMs) override
 	{
