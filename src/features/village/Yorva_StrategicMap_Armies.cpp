@@ -32,7 +32,9 @@ std::uint32_t Now()
 bool StepTowards(double &X, double &Y, std::int32_t Tx, std::int32_t Ty)
 {
 	const double dx = Tx - X, dy = Ty - Y;
-	if (std::abs(dx) <= kMarchStep && std::abs(dy) <= kMarchStep) {
+	// Within a step, allowing for the sum of the steps taken so far.
+	constexpr double within = kMarchStep + 1e-9;
+	if (std::abs(dx) <= within && std::abs(dy) <= within) {
 		X = Tx;
 		Y = Ty;
 		return true;
