@@ -76,6 +76,13 @@ public:
 	virtual void PointBuildingWindowsAt(std::uint16_t Slot) = 0;
 	// The blueprint window shown or hidden.
 	virtual void ToggleBlueprint() = 0;
+	// The city card in use: whether one is, its kind (1..3) and name, the marker handed to
+	// it (a village, or with Base an NPC base) and cancelling its use.
+	virtual bool CardInUse() const = 0;
+	virtual std::uint8_t CardKind() const = 0;
+	virtual std::string CardName() const = 0;
+	virtual void UseCardOn(bool Base, int Index) = 0;
+	virtual void CancelCardUse() = 0;
 
 	// ---- Time: the system tick count in milliseconds.
 	virtual std::uint32_t TickMs() const = 0;

@@ -498,6 +498,10 @@ void TVillageStrategicMap::Hide()
 	PlacingCity = AddVillageMode = CardPlacing = 0;
 	PendingCellX = PendingCellY = 0;
 	TJarvo_Form::Hide();
+	if (gHost != nullptr && gHost->CardInUse()) {
+		gHost->Notice("Cancel deal", 2000);
+		gHost->CancelCardUse();
+	}
 }
 
 void TVillageStrategicMap::Paint(TJarvo_HInputDevice &Input)
@@ -911,6 +915,23 @@ void TVillageStrategicMap::Click()
 	const auto say = [](std::string_view t) {
 		if (gHost != nullptr) gHost->Notice(t, 2000);
 	};
+	// A city card in use goes to the marker clicked, never to the map.
+	if (gHost != nullptr && gHost->CardInUse()) {
+		for (int b = 1; b <= kNpcBases; ++b)
+			if (NpcBaseMarkers[static_cast<std::size_t>(b)].Hover) {
+				if (gHost->CardKind() == 1 || gHost->CardKind() == 3)
+					// "cannot be used on the Hades army"
+					gHost->Notice(gHost->CardName() + "\xB5\x4C\xAA\x6B\xB9\xEF\xB6\xC2\xAB\xD2\xB4\xB5\xAD\x78\xB6\xA4\xA8\xCF\xA5\xCE", 1000);
+				else
+					gHost->UseCardOn(true, b);
+				return;
+			}
+		if (w != nullptr)
+			for (int v = 1; v <= kMaxVillages; ++v)
+				if (w->Villages[static_cast<std::size_t>(v)].OwnerId != 0 && VillageMarkers[static_cast<std::size_t>(v)].Hover)
+					return gHost->UseCardOn(false, v);
+		return say("Select target");
+	}
 	// A marker under the pointer takes the click.
 	if (!inView) {
 		// nothing on the map

@@ -364,5 +364,29 @@ TEST_F(PlanningTest, AttackersOnTheOwnCityAreThreats)
 	EXPECT_EQ(map->AttackSecondsLeft(3, false), 0);
 }
 
+TEST_F(PlanningTest, ACityCardInUseTakesTheClickedMarkerAndHidingCancelsIt)
+{
+	host.cardInUse = true;
+	host.cardKind = 1;
+	map->Visible = true;
+	map->VillageMarkers[2].Visible = map->VillageMarkers[2].Hover = true;
+	map->Click();
+	EXPECT_EQ(host.cardOn, std::vector<int> { 2 });
+	map->VillageMarkers[2].Hover = false;
+	map->NpcBaseMarkers[4].Hover = true;
+	map->Click();
+	EXPECT_EQ(host.cardOn.size(), 1u); // kind 1 is refused on a base and stays in use
+	EXPECT_TRUE(host.cardInUse);
+	host.cardKind = 2;
+	map->Click();
+	EXPECT_EQ(host.cardOn.back(), -4);
+	map->NpcBaseMarkers[4].Hover = false;
+	map->Click();
+	EXPECT_EQ(host.notices.back(), "Select target");
+	map->Hide();
+	EXPECT_EQ(host.notices.back(), "Cancel deal");
+	EXPECT_FALSE(host.cardInUse);
+}
+
 } // namespace
 } // namespace orvel::test

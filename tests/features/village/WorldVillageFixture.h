@@ -76,11 +76,19 @@ public:
 	void CityFounded() override { ++founded; }
 	void PointBuildingWindowsAt(std::uint16_t) override { }
 	void ToggleBlueprint() override { }
+	bool CardInUse() const override { return cardInUse; }
+	std::uint8_t CardKind() const override { return cardKind; }
+	std::string CardName() const override { return "Card"; }
+	void UseCardOn(bool Base, int Index) override { cardOn.push_back(Base ? -Index : Index); }
+	void CancelCardUse() override { cardInUse = false; }
 	std::uint32_t TickMs() const override { return tick; }
 
 	const std::string *outBody = nullptr;
 	std::int32_t playerId = 7;
 	std::uint16_t map = 61001;
+	bool cardInUse = false;
+	std::uint8_t cardKind = 0;
+	std::vector<int> cardOn;
 	bool inBattle = false, minigame = false, manifesto = true, personally = true;
 	std::uint32_t guildId = 0, allyGuild = 0;
 	std::uint16_t group = 1001;

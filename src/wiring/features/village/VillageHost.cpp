@@ -73,7 +73,8 @@ public:
 	{
 		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
 	}
-	bool WorldVillageMode() const override { return true; } // awaits: TWorldVillageManage
+	// The character manager's world-village mode byte.
+	bool WorldVillageMode() const override { return true; } // awaits: THumManage
 	bool TeleportBlocked() const override { return IsTeleportBlocked(); }
 	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
 	std::int32_t TotalLevel() const override

@@ -104,6 +104,11 @@ public:
 	void CityFounded() override { } // awaits: TStructChgInfo
 	void PointBuildingWindowsAt(std::uint16_t) override { } // awaits: TSelectedStructForm
 	void ToggleBlueprint() override { } // awaits: TBluePrintForm
+	bool CardInUse() const override { return false; } // awaits: TDrobi_VillageCardManage
+	std::uint8_t CardKind() const override { return 0; } // awaits: TDrobi_VillageCardManage
+	std::string CardName() const override { return {}; } // awaits: TDrobi_VillageCardManage
+	void UseCardOn(bool, int) override { } // awaits: TDrobi_VillageCardManage
+	void CancelCardUse() override { } // awaits: TDrobi_VillageCardManage
 	std::uint32_t TickMs() const override { return platform::TickCount(); }
 };
 
