@@ -67,7 +67,9 @@ public:
 	// The mail window addressed to a player name.
 	virtual void WriteMailTo(std::string_view Name) = 0;
 	// The whisper target of the chat input bar.
-	virtual void WhisperTo(std::string_view Name) = 0;
+	virtual void WhisperTo(std::int32_t PlayerId) = 0;
+	// The recipient of the mail writing window.
+	virtual void SetMailRecipient(std::int32_t PlayerId) = 0;
 	// The village search window shown or hidden.
 	virtual void ToggleSearch() = 0;
 	// The own city was founded: the building windows move from the action window to its task.

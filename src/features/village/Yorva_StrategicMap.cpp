@@ -171,7 +171,7 @@ TVillageStrategicMap::TVillageStrategicMap()
 	}
 	for (int k = 1; k <= 2; ++k) {
 		AllyBoxes[static_cast<std::size_t>(k)] = MapButton(this, "btn_Uncheck_1", 516 + (k - 1) * 117, 489, 16, 16, false);
-		AllyBoxes[static_cast<std::size_t>(k)]->OnMouseUp = [this, k] { FlipCheck(2 + k); };
+		AllyBoxes[static_cast<std::size_t>(k)]->OnMouseUp = [this, k] { ToggleAllianceCheck(k); };
 	}
 	auto *search = MapButton(this, "Btn_SearchVillage_1", 652, 380, 67, 25, true);
 	search->OnMouseUp = [] {
@@ -480,14 +480,25 @@ void TVillageStrategicMap::Show()
 	if (gHost != nullptr) gHost->Send(kVillageKind, 1, 0);
 	if (RecenterOnShow != 0) CentreOnOwnVillage();
 	RecenterOnShow = 1;
-	// The alliance boxes; the alliance information awaits its window, so none is offered yet.
+	UpdateAllianceChecks();
+	UpdateViewRect();
+}
+
+// A box is offered while the alliance has a guild at its place; one no longer offered is
+// unticked and hidden.
+void TVillageStrategicMap::UpdateAllianceChecks()
+{
 	for (int k = 1; k <= 2; ++k) {
 		const bool available = gHost != nullptr && gHost->AllianceGuildId(k) != 0;
 		AllyAvailable[static_cast<std::size_t>(k)] = available ? 1 : 0;
-		if (!available && AllyChecks[static_cast<std::size_t>(k)] != 0) FlipCheck(2 + k);
+		if (!available && AllyChecks[static_cast<std::size_t>(k)] != 0) ToggleAllianceCheck(k);
 		AllyBoxes[static_cast<std::size_t>(k)]->Visible = available;
 	}
-	UpdateViewRect();
+}
+
+void TVillageStrategicMap::ToggleAllianceCheck(int Index)
+{
+	if (Index == 1 || Index == 2) FlipCheck(2 + Index);
 }
 
 void TVillageStrategicMap::Hide()
@@ -904,6 +915,15 @@ void TVillageStrategicMap::MoveCityClick()
 	if (gHost != nullptr) gHost->Notice("Choose location for City on Map", 2000);
 }
 
+void TVillageStrategicMap::DblClick()
+{
+	TWorldVillageManage *w = Villages();
+	if (w == nullptr || gHost == nullptr) return;
+	for (int v = 1; v <= kMaxVillages; ++v)
+		if (w->Villages[static_cast<std::size_t>(v)].OwnerId != 0 && VillageMarkers[static_cast<std::size_t>(v)].Hover)
+			return gHost->WhisperTo(w->Villages[static_cast<std::size_t>(v)].OwnerId);
+}
+
 void TVillageStrategicMap::Click()
 {
 	TWorldVillageManage *w = Villages();
@@ -947,7 +967,9 @@ void TVillageStrategicMap::Click()
 					DeleteVillageMode = 0;
 					return;
 				}
-				return ShowTargetMenu(1, v);
+				ShowTargetMenu(1, v);
+				if (gHost != nullptr) gHost->SetMailRecipient(w->Villages[static_cast<std::size_t>(v)].OwnerId);
+				return;
 			}
 		// A reservation flag of the clicked cell.
 		if (w != nullptr && TWorldVillageManage::IsOnMap(cellX, cellY)

@@ -134,6 +134,8 @@ public:
 	void Show() override;
 	void Hide() override;
 	void Click() override;
+	// A double click on a village whispers to its owner.
+	void DblClick() override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
@@ -154,6 +156,8 @@ public:
 	void ClearMarks();
 	void ToggleManagement() { ManagementMode = ManagementMode != 0 ? 0 : 1; }
 	void SetSearchHighlight(int Village);
+	void UpdateAllianceChecks();
+	void ToggleAllianceCheck(int Index);
 
 	// ---- Markers.
 	void PlaceAllMarkers();

@@ -71,7 +71,8 @@ public:
 	bool GoPersonally() const override { return personally; }
 	std::int32_t TotalTroops() const override { return totalTroops; }
 	void WriteMailTo(std::string_view Name) override { mailTo = std::string(Name); }
-	void WhisperTo(std::string_view) override { }
+	void WhisperTo(std::int32_t Id) override { whisper = Id; }
+	void SetMailRecipient(std::int32_t Id) override { mailRecipient = Id; }
 	void ToggleSearch() override { }
 	void CityFounded() override { ++founded; }
 	void PointBuildingWindowsAt(std::uint16_t) override { }
@@ -109,6 +110,7 @@ public:
 	std::uint16_t ransomNpc = 0;
 	std::string ransom, mailTo;
 	int ransomHidden = 0, founded = 0;
+	std::int32_t whisper = 0, mailRecipient = 0;
 };
 
 class WorldVillageTest : public ::testing::Test {

@@ -14,6 +14,8 @@
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_VillageInfo.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "items/Kestu_ThingLists.h"
 #include "minigames/TSportManage.h"
@@ -99,7 +101,11 @@ public:
 	bool GoPersonally() const override { return false; } // awaits: TSendSoldierMenu
 	std::int32_t TotalTroops() const override { return 0; } // awaits: TSendSoldierMenu
 	void WriteMailTo(std::string_view) override { } // awaits: TFurMailBoxForm
-	void WhisperTo(std::string_view) override { } // awaits: TJarvo_InputBar
+	void WhisperTo(std::int32_t PlayerId) override { ChatSetWhisperTarget(PlayerId); }
+	void SetMailRecipient(std::int32_t PlayerId) override
+	{
+		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->TargetId = PlayerId;
+	}
 	void ToggleSearch() override { } // awaits: TSearchVillageForm
 	void CityFounded() override { } // awaits: TStructChgInfo
 	void PointBuildingWindowsAt(std::uint16_t) override { } // awaits: TSelectedStructForm
