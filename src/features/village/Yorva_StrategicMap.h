@@ -210,6 +210,9 @@ public:
 	void ShowBaseAttacker(int Base, int Village);
 	void ShowAttackerAt(int From, int Target, bool ToBase, int Force, int Slot, std::int32_t X, std::int32_t Y);
 	void ShowBaseAttackerAt(int Base, int Village, int Slot, std::int32_t X, std::int32_t Y);
+	// The incoming armies and the bases' armies on the way to the own city, to the chat.
+	void ListIncomingToChat();
+	void ListBaseAttacksToChat();
 	void ResetVillageAttackers(int Village);
 	void ResetBaseAttackers(int Base);
 	// The attacker of a village 1..2000 or base 1..10 and slot 1..3.

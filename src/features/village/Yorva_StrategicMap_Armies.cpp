@@ -132,6 +132,29 @@ void TVillageStrategicMap::TickAttackers()
 		}
 }
 
+void TVillageStrategicMap::ListIncomingToChat()
+{
+	TWorldVillageManage *w = Villages();
+	if (w == nullptr || Host() == nullptr) return;
+	for (const TVillageAttacker &a : villageAttackers_)
+		if (a.Idle == 0 && a.Threat == 1 && TWorldVillageManage::IsValidVillage(a.Origin))
+			Host()->ChatLine("Will be attacked by:" + w->OwnerNames[static_cast<std::size_t>(a.Origin)] + " cities remain:"
+			    + SecondsText(a.Remaining()));
+}
+
+void TVillageStrategicMap::ListBaseAttacksToChat()
+{
+	TWorldVillageManage *w = Villages();
+	if (w == nullptr || Host() == nullptr) return;
+	for (const TVillageAttacker &a : baseAttackers_) {
+		if (a.Idle != 0 || a.Threat != 1) continue;
+		const int base = std::clamp(a.Origin, 0, kNpcBases);
+		const std::string name = Host()->NpcName(BaseNpcId(w->NpcBases[static_cast<std::size_t>(base)].NpcSlot()));
+		Host()->ChatLine(CutCityText(CutCityText("Will be attacked: " + name, 28) + " base. Remains:", 43)
+		    + SecondsText(a.Remaining()));
+	}
+}
+
 void TVillageStrategicMap::ResetVillageAttackers(int Village)
 {
 	if (!TWorldVillageManage::IsValidVillage(Village)) return;

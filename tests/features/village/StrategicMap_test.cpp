@@ -359,6 +359,9 @@ TEST_F(PlanningTest, AttackersOnTheOwnCityAreThreats)
 	EXPECT_EQ(map->Attacker(2, 2).Threat, 0);
 	EXPECT_EQ(map->Attacker(2, 2).TotalSteps, 144);
 	EXPECT_GT(map->AttackSecondsLeft(3, false), 0);
+	map->ListIncomingToChat();
+	ASSERT_EQ(host.chat.size(), 1u); // only the threat to the own city
+	EXPECT_EQ(host.chat[0].rfind("Will be attacked by:Wolf cities remain:", 0), 0u);
 	map->ResetVillageAttackers(2);
 	EXPECT_EQ(map->Attacker(2, 1).Idle, 1);
 	EXPECT_EQ(map->AttackSecondsLeft(3, false), 0);

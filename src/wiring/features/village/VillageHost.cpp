@@ -164,7 +164,7 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
 	}
-	void Event(CityEvent E, std::int32_t) override
+	void Event(CityEvent E, std::int32_t Value) override
 	{
 		switch (E) {
 		case CityEvent::ArrangeWithCity:
@@ -174,6 +174,19 @@ public:
 			break;
 		case CityEvent::HideEquipWindow:
 			if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+			break;
+		case CityEvent::ListIncomingAttacks:
+			if (VillageStrategicMap != nullptr) {
+				VillageStrategicMap->ListIncomingToChat();
+				VillageStrategicMap->ListBaseAttacksToChat();
+			}
+			break;
+		case CityEvent::HideStrategicMap:
+			if (VillageStrategicMap != nullptr && VillageStrategicMap->Visible) VillageStrategicMap->Hide();
+			break;
+		case CityEvent::SetBuiltByOwner:
+			if (WorldVillageManage != nullptr && gCity != nullptr)
+				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
 			// The road, farmer, student and air managers, the strategic map, the town log
