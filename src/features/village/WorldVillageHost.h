@@ -29,6 +29,9 @@ public:
 	virtual std::uint16_t PlayerMap() const = 0;
 	virtual bool PlayerInBattle() const = 0;
 	virtual std::uint32_t PlayerGuildId() const = 0;
+	// The guild manager: the player has a guild (its name is not empty); a player is a member.
+	virtual bool InGuild() const = 0;
+	virtual bool GuildMember(std::int32_t PlayerId) const = 0;
 	virtual std::uint16_t ServerGroupNo() const = 0;
 	virtual bool MinigameRunning() const = 0;
 

@@ -563,8 +563,7 @@ bool TVillageStrategicMap::AllyCheck() const
 {
 	TWorldVillageManage *w = Villages();
 	if (w == nullptr || Host() == nullptr || !TWorldVillageManage::IsValidVillage(SelectedVillage)) return true;
-	const std::uint32_t myGuild = Host()->PlayerGuildId();
-	if (myGuild == 0 || w->GuildIds[SelectedVillage] == myGuild) return true;
+	if (!Host()->InGuild() || Host()->GuildMember(w->Villages[SelectedVillage].OwnerId)) return true;
 	for (int v = 1; v <= kMaxVillages; ++v)
 		if (w->Villages[static_cast<std::size_t>(v)].OwnerId == Host()->PlayerId() && !w->IsAlliedVillage(v, SelectedVillage)) {
 			Say("Have to be ally", 2000);
@@ -613,7 +612,7 @@ void TVillageStrategicMap::OrderOnVillage(int Order, bool FromTroopMenu)
 		if (slot == 0) return Say("Offensive schedule is full", 2000);
 		kind = FromTroopMenu && !personally ? 28 : 9;
 	} else if (Order == 2) {
-		if (Host() != nullptr && Host()->PlayerGuildId() == 0) {
+		if (Host() != nullptr && !Host()->InGuild()) {
 			DefendFromTroopMenu = FromTroopMenu ? 1 : 0;
 			Host()->HideTroopMenu();
 			Host()->Ask("Want to defend city?", [this] { ConfirmDefend(); }, [] {

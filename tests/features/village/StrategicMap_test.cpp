@@ -273,10 +273,30 @@ TEST_F(PlanningTest, ThreeConfirmedArmiesFillTheSchedule)
 	map->OrderOnVillage(1, true);
 	EXPECT_EQ(host.notices.back(), "Offensive schedule is full");
 	host.guildId = 5;
-	villages.GuildIds[2] = 5;
+	host.members = { 30 };
 	map->OrderOnVillage(2, true);
 	EXPECT_EQ(host.notices.back(), "First cancel attack");
 	EXPECT_EQ(host.sent.size(), 2u);
+}
+
+TEST_F(PlanningTest, DefendingAForeignGuildsCityNeedsTheAlliance)
+{
+	host.guildId = 5;
+	villages.GuildIds[1] = 5;
+	villages.GuildIds[2] = 9;
+	host.totalTroops = 1;
+	host.personally = false;
+	map->OrderOnVillage(2, true);
+	EXPECT_EQ(host.notices.back(), "Have to be ally");
+	EXPECT_TRUE(host.sent.empty());
+	host.allyGuild = 9;
+	map->OrderOnVillage(2, true);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0][6], 32);
+	// Without a guild the player is asked first.
+	host.guildId = 0;
+	map->OrderOnVillage(2, true);
+	EXPECT_EQ(host.asked.back(), "Want to defend city?");
 }
 
 TEST_F(PlanningTest, AnAttackOnAProtectedCityIsRefused)

@@ -2,6 +2,7 @@
 // fixture's city host and to a strategic map window, and a body writer for kind 90.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
 	std::uint16_t PlayerMap() const override { return map; }
 	bool PlayerInBattle() const override { return inBattle; }
 	std::uint32_t PlayerGuildId() const override { return guildId; }
+	bool InGuild() const override { return guildId != 0; }
+	bool GuildMember(std::int32_t Id) const override { return std::find(members.begin(), members.end(), Id) != members.end(); }
 	std::uint16_t ServerGroupNo() const override { return group; }
 	bool MinigameRunning() const override { return minigame; }
 	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
@@ -90,6 +93,7 @@ public:
 	bool cardInUse = false;
 	std::uint8_t cardKind = 0;
 	std::vector<int> cardOn;
+	std::vector<std::int32_t> members;
 	bool inBattle = false, minigame = false, manifesto = true, personally = true;
 	std::uint32_t guildId = 0, allyGuild = 0;
 	std::uint16_t group = 1001;

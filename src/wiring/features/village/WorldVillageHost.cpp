@@ -14,6 +14,7 @@
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_VillageInfo.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -46,6 +47,11 @@ public:
 	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }
 	bool PlayerInBattle() const override { return InPlayerBattle(); }
 	std::uint32_t PlayerGuildId() const override { return Player != nullptr ? Player->GuildId : 0; }
+	bool InGuild() const override { return Hobra_OrganManage != nullptr && !Hobra_OrganManage->GuildName.empty(); }
+	bool GuildMember(std::int32_t PlayerId) const override
+	{
+		return Hobra_OrganManage != nullptr && Hobra_OrganManage->FindMember(PlayerId) != 0;
+	}
 	std::uint16_t ServerGroupNo() const override { return CurrentServerNumber; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	void Notice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
