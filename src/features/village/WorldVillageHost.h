@@ -32,6 +32,8 @@ public:
 	// The guild manager: the player has a guild (its name is not empty); a player is a member.
 	virtual bool InGuild() const = 0;
 	virtual bool GuildMember(std::int32_t PlayerId) const = 0;
+	// The guild's emblem at a screen place when it is loaded and shown; false otherwise.
+	virtual bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) = 0;
 	virtual std::uint16_t ServerGroupNo() const = 0;
 	virtual bool MinigameRunning() const = 0;
 

@@ -689,7 +689,8 @@ void TVillageStrategicMap::DrawCaptions()
 	TWorldVillageManage *w = Villages();
 	if (w == nullptr) return;
 	const TPoint o = GetScreenPos();
-	const std::int32_t me = gHost != nullptr ? gHost->PlayerId() : 0;
+	if (gHost == nullptr) return;
+	const std::int32_t me = gHost->PlayerId();
 	const auto miniIcon = [&](double x, double y) {
 		const std::int32_t a = static_cast<std::int32_t>(std::nearbyint((x + kCellCenterX) / 16.0));
 		const std::int32_t b = static_cast<std::int32_t>(std::nearbyint((y + kCellCenterY) / 16.0));
@@ -704,17 +705,22 @@ void TVillageStrategicMap::DrawCaptions()
 			if (Attacker(v, s).Idle == 0) miniIcon(Attacker(v, s).PosX, Attacker(v, s).PosY);
 		const TMapVillage &m = VillageMarkers[i];
 		if (w->Villages[i].OwnerId == 0 || w->OwnerNames[i].empty() || !m.Visible || m.ClipMode != 0) continue;
+		// The owner's guild emblem in the marker's corner moves the name right.
+		const std::uint32_t guild = w->Villages[i].OwnerId == me ? gHost->PlayerGuildId() : w->GuildIds[i];
+		const bool emblem = guild != 0 && gHost->DrawGuildEmblem(guild, m.Left + 1, m.Top + 1);
 		if (m.Hover) {
 			UiTextBox(o.X + 517, o.Y + 303, 0, kWhite, 0, 200, 12, w->OwnerNames[i]);
 			UiTextBox(o.X + 517, o.Y + 354, 0, kWhite, 0, 200, 12, std::to_string(w->Villages[i].InfoNumber));
 			UiTextBox(o.X + 540, o.Y + 385, 0, kWhite, 0, 200, 12, std::to_string(w->Villages[i].X));
 			UiTextBox(o.X + 607, o.Y + 385, 0, kWhite, 0, 200, 12, std::to_string(w->Villages[i].Y));
 			UiTextBox(o.X + 642, o.Y + 303, 0, kWhite, 0, 200, 12, w->GuildNames[i]);
-			UiTextLine(m.Left + 1, m.Top + 1, 2, kBlue, kWhite, w->OwnerNames[i]);
+			UiTextLine(m.Left + (emblem ? 25 : 1), m.Top + 1, 2, kBlue, kWhite, w->OwnerNames[i]);
 			UiTextLine(m.Left + 1, m.Top + 27, 2, kBlue, kWhite,
 			    "Prosper:" + std::to_string(w->Prosperity[i]) + " " + "Militar:" + std::to_string(w->Military[i]));
 			if (const std::int32_t left = AttackSecondsLeft(v, false); left != 0)
 				UiTextLine(m.Left + 1, m.Top + 40, 2, kBlue, kWhite, "Time to attack: " + SecondsText(left));
+		} else if (emblem) {
+			UiTextLine(m.Left + 26, m.Top + 1, 1, kBlue, kWhite, w->OwnerNames[i]);
 		} else {
 			UiTextLine(m.Left + 1, m.Top + 1, 1, w->Villages[i].OwnerId == me ? kBlue : kRed, kWhite, w->OwnerNames[i]);
 		}

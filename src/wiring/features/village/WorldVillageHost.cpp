@@ -32,6 +32,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
+#include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -51,6 +52,10 @@ public:
 	bool GuildMember(std::int32_t PlayerId) const override
 	{
 		return Hobra_OrganManage != nullptr && Hobra_OrganManage->FindMember(PlayerId) != 0;
+	}
+	bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) override
+	{
+		return DrawGuildEmblemOf(static_cast<std::int32_t>(GuildId), X, Y);
 	}
 	std::uint16_t ServerGroupNo() const override { return CurrentServerNumber; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
