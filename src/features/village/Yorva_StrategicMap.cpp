@@ -242,6 +242,7 @@ TVillageStrategicMap::TVillageStrategicMap()
 			BaseAttacker(b, s).Owner = b;
 			BaseAttacker(b, s).FromBase = 1;
 		}
+	VillageEffect.Start("S10111", 15, 1, 100);
 	MapBits.assign(static_cast<std::size_t>(kMapPicWidth) * kMapPicHeight, 0);
 	MiniMapBits.assign(static_cast<std::size_t>(kMiniWidth) * kMiniHeight, 0);
 	UpdateViewRect();
@@ -641,6 +642,10 @@ void TVillageStrategicMap::DrawVillagesPass()
 		const std::int32_t x = built ? m.Left : m.Left - 5, y = built ? m.Top : m.Top - 4;
 		UiDrawPicPart(index, x, y, cut.SrcLeft, cut.SrcTop, cut.SrcRight - cut.SrcLeft, cut.SrcBottom - cut.SrcTop);
 		if (m.Marked != 0) DrawNamedPic("Icon_VillAttacker", m.Left + 40, m.Top + 32);
+		if (m.ClipMode == 0 && built && w->Protected[i] != 0) {
+			if (VillageEffect.CurrentFrame == VillageEffect.FrameCount) VillageEffect.Rewind();
+			VillageEffect.Draw(m.Left + 40, m.Top + 78);
+		}
 	}
 }
 

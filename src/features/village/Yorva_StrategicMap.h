@@ -14,6 +14,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -262,6 +263,8 @@ public:
 	TJarvo_Button *NewVillageBtn = nullptr;
 	std::array<TJarvo_FixedButton *, 3> CheckBoxes {};
 	std::array<TJarvo_FixedButton *, 3> AllyBoxes {};
+	// Drawn over fully shown villages that are built and protected, looping.
+	TMLight VillageEffect;
 	// The pointer as the last paint saw it.
 	std::int32_t PointerX = 0, PointerY = 0;
 

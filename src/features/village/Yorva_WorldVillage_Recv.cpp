@@ -249,6 +249,12 @@ void TWorldVillageManage::OnBattlePlaces(std::uint8_t Remaining)
 }
 
 // ---- Armies and entry offers.
+// The message fields go to the map's operations by name: 90/4 and 90/15 (Origin, Target,
+// Kind, Slot, Count) to StartArmy (Origin, Target, Force = Count, Kind, Slot); 90/102, 90/103
+// and 90/16 (Village, Target, Kind, Slot) to ShowAttacker (From = Village, Target, ToBase, Kind,
+// Slot); 90/108 to ShowBaseAttacker (Base, Village = Target), always slot 1; the entries of
+// 90/104 and 90/107 (Village, Target, X, Y, Slot, Kind) to ShowAttackerAt (From, Target, ToBase,
+// Force = Kind, Slot, X, Y) and of 90/110 to ShowBaseAttackerAt (Base, Village, Slot, X, Y).
 
 void TWorldVillageManage::OnArmyOut(net::BodyReader &B, bool ToBase)
 {
