@@ -37,10 +37,9 @@ std::uint8_t TimeEffectBonusExpMark();
 std::uint8_t TimeEffectPersonalExpMark();
 
 // The small status windows (BattleOrgShell_Small.cpp): their classes, the world entry's
-// reset of the icons and the drive, and the texts of 90/15, 90/16 and 94/10.
+// reset of the icons and the drive, and the text of 94/10.
 void RegisterSmallWindowClasses();
 void ResetStatusIconsForWorld();
-std::string BattleOrgVillageRequest();
 std::string MemoryCardListText();
 
 } // namespace orvel

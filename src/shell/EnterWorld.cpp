@@ -34,6 +34,7 @@
 #include "platform/Clock.h"
 #include "rules/PlayerFrameEffects.h"
 #include "features/guild/GuildSteps.h"
+#include "features/village/VillageSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -103,7 +104,7 @@ bool TFCtrl::EnterWorld()
 		}
 		StopChannel1();
 		DisplayMode = DisplayMap;
-		EntryRun(WorldStep::ResetStrategicMapMarkers);
+		ClearStrategicMapMarks();
 		MarkEquipWindowForEntry();
 
 		// Loading the map and its events.

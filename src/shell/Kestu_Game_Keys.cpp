@@ -24,6 +24,7 @@
 #include "features/party/TeamWindow.h"
 #include "features/social/FriendMailSteps.h"
 #include "features/social/SocialSteps.h"
+#include "features/village/VillageSteps.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -169,7 +170,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	RouteKeyDown(Key, Shift);
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic && FightField != nullptr) FightField->ScrollKeyDown(Key);
-	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyDown, ArgKey(Key));
+	if (inGame && strategic) StrategicMapKeyDown(Key);
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (inGame && !InPlayerBattle() && ((!strategic && IsCityMap(map)) || IsCastleEditMap(map))) MapScrollKeyDown(Key);
 }
@@ -271,7 +272,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	}
 	const bool strategic = inGame && Windows().Visible("VillageStrategicMap");
 	if (inGame && InPlayerBattle() && !strategic && FightField != nullptr) FightField->ScrollKeyUp(Key);
-	if (inGame && strategic) World().Call(WorldCall::StrategicMapKeyUp, ArgKey(Key));
+	if (inGame && strategic) StrategicMapKeyUp(Key);
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (inGame && !InPlayerBattle() && (IsCityMap(map) || IsCastleEditMap(map))) MapScrollKeyUp(Key);
 }

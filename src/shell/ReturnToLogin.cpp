@@ -25,6 +25,7 @@
 #include "features/mall/MallSteps.h"
 #include "features/social/FriendTable.h"
 #include "features/social/FriendMailSteps.h"
+#include "features/village/VillageSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -94,7 +95,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	login::PrepareServerReturn();
 	Windows().Show("Jarvo_SelectServer");
 	if (form != nullptr) form->TransCallback = nullptr;
-	ReturnRun(WorldStep::ResetStrategicMap);
+	ReturnGuarded(ResetStrategicMapForReturn);
 	ClearFriends();
 	ctrl.LoggedIn = 0;
 }

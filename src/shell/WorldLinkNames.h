@@ -8,7 +8,6 @@
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
-	X(ResetStrategicMapMarkers)    /* VillageStrategicMap's town markers */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ResetSkillAndCompoundWindows)/* the compounding window (the skill window resets itself) */ \
@@ -41,7 +40,6 @@
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ResetSocialAndMailWindows)   /* furniture mail, town messages */ \
-	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -117,8 +115,6 @@
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \
-	X(StrategicMapKeyDown)         /* Key: TVillageStrategicMap.KeyDown */ \
-	X(StrategicMapKeyUp)           /* Key: TVillageStrategicMap.KeyUp */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \

@@ -30,6 +30,7 @@
 #include "features/trade/SecurityLock.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
+#include "features/village/Yorva_WorldVillage.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -403,7 +404,10 @@ public:
 	std::uint8_t CastleEditWindowByte() override { return 0; }
 	std::string CastleText() override { return {}; }
 	std::string SummonText() override { return {}; }
-	std::string VillageRequest() override { return BattleOrgVillageRequest(); }
+	std::string VillageRequest() override
+	{
+		return WorldVillageManage != nullptr ? WorldVillageManage->OutBody : std::string();
+	}
 	std::string TacticText() override
 	{
 		const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();

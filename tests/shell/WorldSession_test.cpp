@@ -116,7 +116,6 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	// The drag item left the login state idle and is the router's dragged element.
 	EXPECT_EQ(MainInputDevice()->DragObject, &Items().Drag());
 	EXPECT_FALSE(Items().Drag().Visible);
-	EXPECT_TRUE(Before("ResetStrategicMapMarkers", "BuildArchitectureManager"));
 	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_TRUE(Windows().Visible("Zello_FuncBtnForm"));
 	EXPECT_FALSE(Windows().Visible("WaymarkForm")); // set up by showing, then made invisible
@@ -136,7 +135,6 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 	EXPECT_FALSE(Windows().Visible("Jarvo_MainStatus"));
 	EXPECT_EQ(passwords, std::vector<std::string> { "580946" });
-	EXPECT_TRUE(Before("ResetSocialAndMailWindows", "ResetStrategicMap"));
 	EXPECT_EQ(LocalPlayer().Id, 1u); // the renewed player keeps the id
 	EXPECT_EQ(SceneMap()->MapNo, 0); // a new, empty map
 	for (int i = 0; i < 10; ++i)
@@ -160,7 +158,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 {
 	Create(&loader);
 	Watch();
-	World().Set(WorldStep::ResetStrategicMapMarkers, [] { throw std::runtime_error("map file unreadable"); });
+	World().Set(WorldStep::BuildArchitectureManager, [] { throw std::runtime_error("map file unreadable"); });
 	FCtrl->LoggedIn = 1;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);

@@ -110,6 +110,7 @@ bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
+bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &options); // strategic map, village panel
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -155,6 +156,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "server game and quiz pictures", WriteServerGamePictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
+	{ "world village pictures and map", WriteVillagePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -51,6 +51,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 {
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
+	InstallVillageListAnswer(server);
 	InstallIngameAnswers(server);
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
@@ -110,6 +111,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
+	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },

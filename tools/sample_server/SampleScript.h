@@ -89,6 +89,14 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
 std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
+// The own character's entry onto the city map, followed by what `after` gives for its id.
+void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner));
+// "villages": the world village list, an NPC base and a mark, the army out for a visit
+// (ScenarioVillages.cpp); the sample run answers the strategic map's list request too.
+void InstallVillagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallVillageListAnswer(scripted::ScriptedServer &server);
+std::string SampleVillageListBody();
+std::vector<std::string> SampleVillageBodies();
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

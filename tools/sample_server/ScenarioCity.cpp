@@ -79,19 +79,24 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 		SampleBody(92, 36), added, SampleBody(92, 53) };
 }
 
-void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner))
 {
-	InstallSampleScript(server, config);
-	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [after](std::string_view) {
 		SamplePlayerRecord self = SampleOwnCharacter();
 		self.map = kCityMap;
 		self.x = 800;
 		self.y = 700;
 		std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4) };
-		for (std::string &b : SampleCityBodies(self.id))
+		for (std::string &b : after(self.id))
 			bodies.push_back(std::move(b));
 		return bodies;
 	});
+}
+
+void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	InstallCityEntry(server, SampleCityBodies);
 }
 
 } // namespace orvel::sample

@@ -66,6 +66,7 @@
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Facings.h"
 #include "features/village/Yorva_Village.h"
+#include "features/village/Yorva_WorldVillage.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "tools/Hobra_GmForm.h"
 
@@ -294,7 +295,10 @@ public:
 	bool MallListReceived() const override { return MallCatalogueLoaded(); }
 	bool ToggleMall() override { return MallToggleWindow(); }
 	// The player's flag to enter a besieged city is set by the world villages' entry offers.
-	bool CityEntryPending() const override { return false; } // awaits: TWorldVillageManage
+	bool CityEntryPending() const override
+	{
+		return WorldVillageManage != nullptr && WorldVillageManage->Marks.MayEnter != 0;
+	}
 	void AskEnterOrDefendCity() override
 	{
 		if (TStructManage *city = WiredCity()) city->AskJoinCityBattle();

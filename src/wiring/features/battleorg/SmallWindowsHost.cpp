@@ -11,6 +11,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "features/village/Yorva_WorldVillage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -38,7 +39,6 @@ namespace {
 
 // The village manager is not built yet: the request text its retreat sends carry is kept
 // here until it lands.
-std::string gVillageRequest;
 constexpr std::uint8_t kTownTargetCursor = 7;
 
 // What the small windows ask of the game: the minimap frame, the bag, the bottle stores, the
@@ -136,7 +136,10 @@ public:
 		out.cellY = h->CellY;
 		return out;
 	}
-	void SetVillageRequest(std::string text) override { gVillageRequest = std::move(text); }
+	void SetVillageRequest(std::string text) override
+	{
+		if (WorldVillageManage != nullptr) WorldVillageManage->SetRequestText(std::move(text));
+	}
 	// The town tactic window's private target, then the battle manager's town-target pick
 	// with cursor 7: the next click on the field chooses it.
 	void SetTownTarget(std::uint8_t slot) override
@@ -185,7 +188,6 @@ void ResetStatusIconsForWorld()
 	gSmallHost.drive_ = 0;
 }
 
-std::string BattleOrgVillageRequest() { return gVillageRequest; }
 std::string MemoryCardListText() { return MemHddForm != nullptr ? MemHddForm->CardList : std::string {}; }
 
 } // namespace orvel

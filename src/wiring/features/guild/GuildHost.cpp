@@ -19,6 +19,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/village/Yorva_WorldVillage.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/Jarvo_AllyListForm.h"
 #include "features/guild/Jarvo_ArmyCommand.h"
@@ -211,7 +212,10 @@ public:
 		default: break; // awaits: TJarvo_EmotiomForm
 		}
 	}
-	int CountGuildVillages(std::uint32_t) const override { return 0; } // awaits: TWorldVillageManage
+	int CountGuildVillages(std::uint32_t GuildId) const override
+	{
+		return WorldVillageManage != nullptr ? WorldVillageManage->CountGuildVillages(GuildId) : 0;
+	}
 	int EmblemServerNumber() const override
 	{
 		return net::TInterServer::IsCrossServer(CurrentServerNumber) ? CurrentServerNumber / 10 : CurrentServerNumber;

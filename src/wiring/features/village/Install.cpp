@@ -21,14 +21,16 @@ void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		InstallCityManagerFactory();
-		// The world village manager's, the roads' and the air units' resets join this step
-		// when they land.
-		World().Set(WorldStep::ResetVillageManagers, ResetCityForEntry);
+		InstallWorldVillageFactory(true);
+		// The roads' and the air units' resets join this step when they land.
+		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		World().Set(WorldStep::ResetVillageManagers, nullptr);
 		SetManagerFactory("TStructManage", nullptr);
+		InstallWorldVillageFactory(false);
 	});
+	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		net::ReceiveRegistry &r = receiver.Registry();
 		r.RegisterKind(kCityKind, [](net::BodyReader &body) {
@@ -37,6 +39,7 @@ void Install(StartupWiring &wiring)
 		r.RegisterKind(kBuildingTestKind, [](net::BodyReader &body) {
 			if (TStructManage *city = WiredCity()) city->ReceiveKind89(body);
 		});
+		RegisterWorldVillageRoutes(r);
 	});
 }
 

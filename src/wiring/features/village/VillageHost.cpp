@@ -14,7 +14,9 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
+#include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
+#include "features/village/Yorva_WorldVillage.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
@@ -71,7 +73,8 @@ public:
 	{
 		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
 	}
-	bool WorldVillageMode() const override { return true; } // awaits: TWorldVillageManage
+	// The character manager's world-village mode byte.
+	bool WorldVillageMode() const override { return true; } // awaits: THumManage
 	bool TeleportBlocked() const override { return IsTeleportBlocked(); }
 	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
 	std::int32_t TotalLevel() const override
@@ -130,9 +133,23 @@ public:
 		map->Height = cache->GetJpgPicHeight(index);
 		if (MainMapFrame != nullptr) MainMapFrame->HideMap();
 	}
-	std::int32_t ActiveArmyUnits(int) const override { return 0; } // awaits: TVillageStrategicMap
-	bool VillageFlagged(std::int32_t) const override { return false; } // awaits: TWorldVillageManage
-	std::string OwnerName(std::int32_t) const override { return {}; } // awaits: TWorldVillageManage
+	std::int32_t ActiveArmyUnits(int Slot) const override
+	{
+		if (VillageStrategicMap == nullptr || Slot < 1 || Slot > 3) return 0;
+		const ArmySlot &a = VillageStrategicMap->Armies[static_cast<std::size_t>(Slot)];
+		return a.Active != 0 ? a.Forces : 0;
+	}
+	// A full world offers robbing built cities.
+	bool VillageFlagged(std::int32_t Village) const override
+	{
+		const TWorldVillageManage *v = WorldVillageManage;
+		return v != nullptr && v->VillageCount >= kMaxVillages && TWorldVillageManage::IsValidVillage(Village)
+		    && v->Built[static_cast<std::size_t>(Village)] != 0;
+	}
+	std::string OwnerName(std::int32_t PlayerId) const override
+	{
+		return WorldVillageManage != nullptr ? WorldVillageManage->GetOwnerName(PlayerId) : std::string();
+	}
 	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
 	void Notice2(std::string_view Text, std::int32_t DurationMs) override
 	{
@@ -147,7 +164,7 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
 	}
-	void Event(CityEvent E, std::int32_t) override
+	void Event(CityEvent E, std::int32_t Value) override
 	{
 		switch (E) {
 		case CityEvent::ArrangeWithCity:
@@ -157,6 +174,19 @@ public:
 			break;
 		case CityEvent::HideEquipWindow:
 			if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+			break;
+		case CityEvent::ListIncomingAttacks:
+			if (VillageStrategicMap != nullptr) {
+				VillageStrategicMap->ListIncomingToChat();
+				VillageStrategicMap->ListBaseAttacksToChat();
+			}
+			break;
+		case CityEvent::HideStrategicMap:
+			if (VillageStrategicMap != nullptr && VillageStrategicMap->Visible) VillageStrategicMap->Hide();
+			break;
+		case CityEvent::SetBuiltByOwner:
+			if (WorldVillageManage != nullptr && gCity != nullptr)
+				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
 			// The road, farmer, student and air managers, the strategic map, the town log

@@ -25,4 +25,18 @@ std::string CityRequestBody();
 // The city's share of the world entry's village reset.
 void ResetCityForEntry();
 
+class TWorldVillageManage;
+namespace net {
+class ReceiveRegistry;
+}
+// The world village manager made by the manager factory, linked to the city and the map.
+TWorldVillageManage *WiredWorldVillages();
+void InstallWorldVillageFactory(bool On);
+void RegisterWorldVillageClasses();
+void RegisterWorldVillageRoutes(net::ReceiveRegistry &Registry);
+// The world entry's village reset: the village table, then the city.
+void ResetVillagesForEntry();
+// The city command item (34349) opens the strategic map with its bag slot as the move item.
+bool OpenStrategicMapWithItem(int Slot);
+
 } // namespace orvel

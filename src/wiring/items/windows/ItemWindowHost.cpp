@@ -67,6 +67,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/trade/TradeWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
@@ -205,6 +206,7 @@ public:
 			return VehicleHandOff(target, slot, value);
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
+		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);
 		if (target == ItemHandOff::CarCaseCell) {
 			if (UseCarCaseForm != nullptr) UseCarCaseForm->PutItem(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(value));
 			return true;

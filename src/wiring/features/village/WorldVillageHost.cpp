@@ -1,0 +1,209 @@
+// The world villages' host in the running client (composition root): the local player, the
+// notice and dialogue boxes, the send builder and the battle manager's request, the tables;
+// the world village manager's factory, its kind-90 routes and the map and panel windows.
+#include <memory>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightManage.h"
+#include "data/DataTables.h"
+#include "data/TFBuilding.h"
+#include "data/TFNpc.h"
+#include "features/village/VillageSteps.h"
+#include "features/village/WorldVillageHost.h"
+#include "features/village/Yorva_StrategicMap.h"
+#include "features/village/Yorva_VillageInfo.h"
+#include "features/village/Yorva_WorldVillage.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "hud/ChatShell.h"
+#include "hud/HudShell.h"
+#include "items/Kestu_ThingLists.h"
+#include "minigames/TSportManage.h"
+#include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
+#include "net/ReceiveRegistry.h"
+#include "platform/Clock.h"
+#include "shell/InputGates.h"
+#include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/WindowRegistry.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/village/VillageWiring.h"
+
+namespace orvel {
+
+namespace {
+
+TWorldVillageManage *gVillages = nullptr;
+
+class WiredWorldVillageHost final : public WorldVillageHost {
+public:
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string(); }
+	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }
+	bool PlayerInBattle() const override { return InPlayerBattle(); }
+	std::uint32_t PlayerGuildId() const override { return Player != nullptr ? Player->GuildId : 0; }
+	bool InGuild() const override { return Hobra_OrganManage != nullptr && !Hobra_OrganManage->GuildName.empty(); }
+	bool GuildMember(std::int32_t PlayerId) const override
+	{
+		return Hobra_OrganManage != nullptr && Hobra_OrganManage->FindMember(PlayerId) != 0;
+	}
+	bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) override
+	{
+		return DrawGuildEmblemOf(static_cast<std::int32_t>(GuildId), X, Y);
+	}
+	std::uint16_t ServerGroupNo() const override { return CurrentServerNumber; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	void Notice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
+	void Notice2(std::string_view Text, std::int32_t Ms) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(Text, Ms, false, false);
+	}
+	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
+	// The strategy dialogue box is the main dialogue box.
+	void Ask(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+	}
+	void ShowRansom(std::uint16_t, std::string_view Text, std::function<void()> OnPay,
+	    std::function<void()> OnRefuse) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessage(Text, false, std::move(OnPay), std::move(OnRefuse));
+	}
+	void HideRansom() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
+	}
+	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
+	void Send(std::uint8_t Kind, std::uint8_t Sub, std::int32_t Param) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, Param);
+	}
+	void RequestBattle(std::uint8_t Kind, std::int32_t TargetId, std::uint16_t Count) override
+	{
+		if (FightManage == nullptr || net::FConnect == nullptr) return;
+		FightManage->ApplyKind = Kind;
+		FightManage->ApplyTargetId = TargetId;
+		FightManage->ApplyTargetNo = Count;
+		net::FConnect->SendMessage(11, 2, 0);
+	}
+	std::string NpcName(std::uint16_t Id) const override { return FNpc != nullptr ? FNpc->GetNpcName(Id) : std::string(); }
+	std::string BuildingName(std::uint16_t Id) const override
+	{
+		return FBuilding != nullptr ? FBuilding->GetBuildingRecord(Id).Name : std::string();
+	}
+	std::uint32_t AllianceGuildId(int) const override { return 0; } // awaits: TAllianceInfoForm
+	std::uint16_t BagItem(int Slot) const override
+	{
+		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().Bag(Slot).ItemId : 0;
+	}
+	std::vector<TroopRow> ChosenTroops() const override { return {}; } // awaits: TSendSoldierMenu
+	bool HasManifesto() const override { return false; } // awaits: TSendSoldierMenu
+	void ShowTroopMenu(std::uint8_t, bool) override { } // awaits: TSendSoldierMenu
+	void HideTroopMenu() override { } // awaits: TSendSoldierMenu
+	bool TroopMenuShown() const override { return false; } // awaits: TSendSoldierMenu
+	bool GoPersonally() const override { return false; } // awaits: TSendSoldierMenu
+	std::int32_t TotalTroops() const override { return 0; } // awaits: TSendSoldierMenu
+	void WriteMailTo(std::string_view) override { } // awaits: TFurMailBoxForm
+	void WhisperTo(std::int32_t PlayerId) override { ChatSetWhisperTarget(PlayerId); }
+	void SetMailRecipient(std::int32_t PlayerId) override
+	{
+		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->TargetId = PlayerId;
+	}
+	void ToggleSearch() override { } // awaits: TSearchVillageForm
+	void CityFounded() override { } // awaits: TStructChgInfo
+	void PointBuildingWindowsAt(std::uint16_t) override { } // awaits: TSelectedStructForm
+	void ToggleBlueprint() override { } // awaits: TBluePrintForm
+	bool CardInUse() const override { return false; } // awaits: TDrobi_VillageCardManage
+	std::uint8_t CardKind() const override { return 0; } // awaits: TDrobi_VillageCardManage
+	std::string CardName() const override { return {}; } // awaits: TDrobi_VillageCardManage
+	void UseCardOn(bool, int) override { } // awaits: TDrobi_VillageCardManage
+	void CancelCardUse() override { } // awaits: TDrobi_VillageCardManage
+	std::uint32_t TickMs() const override { return platform::TickCount(); }
+};
+
+WiredWorldVillageHost gHost;
+
+class WorldVillageManagerObject final : public ManagerObject {
+public:
+	WorldVillageManagerObject()
+	{
+		villages.SetHost(&gHost);
+		gVillages = &villages;
+		WorldVillageManage = &villages;
+		TVillageStrategicMap::SetHost(&gHost);
+	}
+	~WorldVillageManagerObject() override
+	{
+		if (gVillages == &villages) gVillages = nullptr;
+		if (WorldVillageManage == &villages) WorldVillageManage = nullptr;
+	}
+	TWorldVillageManage villages;
+};
+
+} // namespace
+
+TWorldVillageManage *WiredWorldVillages()
+{
+	if (gVillages != nullptr) {
+		gVillages->SetCity(WiredCity());
+		gVillages->SetMap(VillageStrategicMap);
+	}
+	return gVillages;
+}
+
+void InstallWorldVillageFactory(bool On)
+{
+	TVillageStrategicMap::SetHost(On ? &gHost : nullptr);
+	SetManagerFactory("TWorldVillageManage", On ? ManagerFactory([] { return std::make_unique<WorldVillageManagerObject>(); }) : ManagerFactory {});
+}
+
+void RegisterWorldVillageClasses()
+{
+	RegisterWindowClass("TVillageStrategicMap", [] {
+		auto w = std::make_unique<TVillageStrategicMap>();
+		w->LoadMapPicture("Data\\S62332V.dat");
+		w->LoadBlockGrid("Data\\VillMapBlock.dat");
+		VillageStrategicMap = w.get();
+		if (TWorldVillageManage *v = WiredWorldVillages()) v->SetMap(w.get());
+		gHost.Send(kVillageKind, 1, 0);
+		return w;
+	});
+	RegisterWindowClass("TVillageInfoForm", [] {
+		auto w = std::make_unique<TVillageInfoForm>();
+		if (Formula != nullptr) w->HourDivisor = Formula->Record().HourDivisor;
+		VillageInfoForm = w.get();
+		return w;
+	});
+}
+
+void RegisterWorldVillageRoutes(net::ReceiveRegistry &Registry)
+{
+	for (const std::uint8_t sub : TWorldVillageManage::Subs())
+		Registry.Register(kVillageKind, sub, [](net::BodyReader &body) {
+			if (TWorldVillageManage *v = WiredWorldVillages()) v->ReceiveMessage(body);
+		});
+}
+
+void ResetVillagesForEntry()
+{
+	if (WiredWorldVillages() != nullptr) ResetWorldVillagesForEntry();
+	ResetCityForEntry();
+}
+
+bool OpenStrategicMapWithItem(int Slot)
+{
+	if (VillageStrategicMap == nullptr) return false;
+	VillageStrategicMap->MoveItemSlot = static_cast<std::uint8_t>(Slot);
+	if (!VillageStrategicMap->Visible) VillageStrategicMap->Show();
+	return true;
+}
+
+} // namespace orvel

@@ -1,0 +1,415 @@
+// The strategic map window: the marker clipping at the view's edges, scrolling and its
+// limits, centring, the map picture and obstacle files, attack planning and the marches.
+#include <string>
+#include <vector>
+
+#include "WorldVillageFixture.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace orvel::test {
+namespace {
+
+// ---- Marker clipping.
+
+TEST(MarkerPlaceTest, TheNineModesAtTheViewsEdges)
+{
+	// The view's corner at map (800, 640), on the screen at (27, 53): 448 by 464.
+	constexpr int vx = 800, vy = 640, sx = 27, sy = 53;
+	struct Case {
+		const char *where;
+		int px, py;
+		bool visible;
+		int mode, clipX, clipY, left, top;
+	};
+	const std::vector<Case> cases {
+		{ "inside", vx + 100, vy + 100, true, 0, 0, 0, sx + 100, sy + 100 },
+		{ "5 left still inside", vx - 5, vy + 100, true, 0, 0, 0, sx - 5, sy + 100 },
+		{ "30 left", vx - 30, vy + 100, true, 1, 30, 0, sx, sy + 100 },
+		{ "78 left", vx - 78, vy + 100, true, 1, 78, 0, sx, sy + 100 },
+		{ "79 left", vx - 79, vy + 100, false, 0, 0, 0, 0, 0 },
+		{ "20 visible right", vx + 448 - 20, vy + 100, true, 2, 20, 0, sx + 428, sy + 100 },
+		{ "30 above", vx + 100, vy - 30, true, 3, 0, 30, sx + 100, sy },
+		{ "cut below", vx + 100, vy + 464 - 40, true, 4, 0, 40, sx + 100, sy + 424 },
+		{ "left and top", vx - 30, vy - 20, true, 5, 30, 20, sx, sy },
+		{ "right and top", vx + 448 - 20, vy - 30, true, 6, 20, 30, sx + 428, sy },
+		{ "left and bottom", vx - 30, vy + 464 - 40, true, 7, 30, 40, sx, sy + 424 },
+		{ "right and bottom", vx + 448 - 20, vy + 464 - 40, true, 8, 20, 40, sx + 428, sy + 424 },
+		{ "below the view", vx + 100, vy + 464, false, 0, 0, 0, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		const MarkerPlace p = PlaceMarkerInView(c.px, c.py, vx, vy, sx, sy);
+		EXPECT_EQ(p.Visible, c.visible) << c.where;
+		if (!c.visible) continue;
+		EXPECT_EQ(p.Mode, c.mode) << c.where;
+		EXPECT_EQ(p.ClipX, c.clipX) << c.where;
+		EXPECT_EQ(p.ClipY, c.clipY) << c.where;
+		EXPECT_EQ(p.Left, c.left) << c.where;
+		EXPECT_EQ(p.Top, c.top) << c.where;
+	}
+}
+
+TEST(MarkerPlaceTest, EachModeDrawsItsPartOfThePicture)
+{
+	struct Case {
+		int mode;
+		MarkerCut cut;
+	};
+	const std::vector<Case> cases { { 0, { 79, 63, 0, 0, 79, 63 } }, { 1, { 49, 63, 30, 0, 79, 63 } },
+		{ 2, { 20, 63, 0, 0, 20, 63 } }, { 3, { 79, 53, 0, 10, 79, 63 } }, { 4, { 79, 10, 0, 0, 79, 10 } },
+		{ 5, { 49, 53, 30, 10, 79, 63 } }, { 6, { 20, 53, 0, 10, 20, 63 } }, { 7, { 49, 10, 30, 0, 79, 10 } },
+		{ 8, { 20, 10, 0, 0, 20, 10 } } };
+	for (const Case &c : cases) {
+		const std::uint8_t clipX = c.mode == 2 || c.mode == 6 || c.mode == 8 ? 20 : 30;
+		const MarkerCut m = CutMarker(static_cast<std::uint8_t>(c.mode), clipX, 10, 79, 63);
+		EXPECT_EQ(m.Width, c.cut.Width) << c.mode;
+		EXPECT_EQ(m.Height, c.cut.Height) << c.mode;
+		EXPECT_EQ(m.SrcLeft, c.cut.SrcLeft) << c.mode;
+		EXPECT_EQ(m.SrcTop, c.cut.SrcTop) << c.mode;
+		EXPECT_EQ(m.SrcRight, c.cut.SrcRight) << c.mode;
+		EXPECT_EQ(m.SrcBottom, c.cut.SrcBottom) << c.mode;
+	}
+}
+
+// ---- Scrolling, limits and centring.
+
+TEST(ScrollDirTest, KeysCombineAndReleaseIntoDirections)
+{
+	EXPECT_EQ(ScrollDirAfterKeyDown(ScrollDirAfterKeyDown(0, 37), 38), 8);
+	EXPECT_EQ(ScrollDirAfterKeyUp(8, 37), 1);
+	EXPECT_EQ(ScrollDirAfterKeyUp(8, 38), 4);
+	EXPECT_EQ(ScrollDirAfterKeyDown(5, 37), 5);
+	EXPECT_EQ(ScrollDirAfterKeyDown(3, 39), 6);
+	EXPECT_EQ(ScrollDirAfterKeyUp(6, 40), 2);
+	EXPECT_EQ(ScrollDirAfterKeyUp(2, 39), 0);
+	EXPECT_EQ(ScrollDirAfterKeyDown(0, 65), 0);
+}
+
+TEST_F(WorldVillageTest, ScrollingStopsAtTheViewLimits)
+{
+	map->ViewCenterX = 235;
+	map->ScrollKeyDown(39);
+	std::vector<int> xs;
+	for (int i = 0; i < 3; ++i) {
+		map->ScrollStep();
+		xs.push_back(map->ViewCenterX);
+	}
+	EXPECT_EQ(xs, (std::vector<int> { 237, 236, 236 }));
+	map->ScrollKeyUp(39);
+	map->ScrollKeyDown(40);
+	for (int i = 0; i < 100; ++i)
+		map->ScrollStep();
+	EXPECT_EQ(map->ViewCenterY, 185);
+	map->ScrollKeyUp(40);
+	map->ScrollKeyDown(37);
+	for (int i = 0; i < 200; ++i)
+		map->ScrollStep();
+	EXPECT_EQ(map->ViewCenterX, 14);
+}
+
+TEST_F(WorldVillageTest, CentringOnTheOwnVillage)
+{
+	map->CentreOnOwnVillage();
+	EXPECT_EQ(map->ViewCenterX, 106);
+	EXPECT_EQ(map->ViewCenterY, 57);
+	Village(9, host.playerId, 50, 50);
+	map->CentreOnOwnVillage();
+	EXPECT_EQ(map->ViewCenterX, 236);
+	EXPECT_EQ(map->ViewCenterY, 185);
+	Village(9, host.playerId, 1, 1);
+	map->CentreOnOwnVillage();
+	EXPECT_EQ(map->ViewCenterX, 14);
+	EXPECT_EQ(map->ViewCenterY, 14);
+}
+
+// ---- The picture and obstacle files.
+
+class MapFilesTest : public WorldVillageTest {
+protected:
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+};
+
+// Every pixel of a tile holds the tile's index (column * 50 + row); minimap tiles add 10000.
+std::string MapPictureFile(std::size_t MapTiles)
+{
+	std::string f;
+	const auto put = [&f](int v, int n) {
+		for (int i = 0; i < n; ++i) {
+			f.push_back(static_cast<char>(v & 0xFF));
+			f.push_back(static_cast<char>(v >> 8));
+		}
+	};
+	for (int c = 0; c < 63; ++c)
+		for (int r = 0; r < 50; ++r)
+			put(10000 + c * 50 + r, 16);
+	for (std::size_t t = 0; t < MapTiles; ++t)
+		put(static_cast<int>(t), 64 * 64);
+	return f;
+}
+
+TEST_F(MapFilesTest, MapPictureTilesGoToTheirPlacesAndAShortFileLeavesTheRestBlack)
+{
+	// Two tile columns and the first tile of the third, then half a tile.
+	std::string file = MapPictureFile(101);
+	file.append(4096, '\x01');
+	dir.Write("Data/S62332V.dat", file);
+	map->LoadMapPicture("Data\\S62332V.dat");
+	const auto mapPixel = [this](int x, int y) { return map->MapBits[static_cast<std::size_t>(y) * kMapPicWidth + x]; };
+	const auto miniPixel = [this](int x, int y) { return map->MiniMapBits[static_cast<std::size_t>(y) * kMiniWidth + x]; };
+	EXPECT_EQ(miniPixel(0, 0), 10000);
+	EXPECT_EQ(miniPixel(4 * 2 + 3, 4 * 7 + 1), 10000 + 2 * 50 + 7);
+	EXPECT_EQ(miniPixel(251, 199), 10000 + 62 * 50 + 49);
+	EXPECT_EQ(mapPixel(0, 64 * 49 + 63), 49);
+	EXPECT_EQ(mapPixel(64 + 5, 64 * 3 + 9), 53);
+	EXPECT_EQ(mapPixel(128 + 63, 63), 100);
+	EXPECT_EQ(mapPixel(128, 64), 0); // the half tile is not taken
+	EXPECT_EQ(mapPixel(4031, 3199), 0);
+}
+
+TEST_F(MapFilesTest, AMissingMapPictureLeavesABlackMap)
+{
+	map->LoadMapPicture("Data\\S62332V.dat");
+	EXPECT_EQ(map->MapBits.size(), 4032u * 3200u);
+	EXPECT_EQ(map->MapBits[1000], 0);
+}
+
+TEST_F(MapFilesTest, BlockGridsOfAnyLengthFillColumnByColumn)
+{
+	struct Case {
+		std::size_t bytes;
+		bool column20, column21;
+	};
+	for (const Case &c : std::vector<Case> { { 2500, true, true }, { 1000, true, false }, { 0, false, false } }) {
+		TVillageStrategicMap fresh;
+		dir.Write("Data/VillMapBlock.dat", std::string(c.bytes, '\x01'));
+		fresh.LoadBlockGrid("Data\\VillMapBlock.dat");
+		EXPECT_EQ(fresh.IsBlocked(20, 50), c.column20) << c.bytes;
+		EXPECT_EQ(fresh.IsBlocked(21, 1), c.column21) << c.bytes;
+	}
+	// Byte 50 is cell (2, 1); cells off the grid are obstacles.
+	std::string one(2500, '\0');
+	one[50] = 5;
+	dir.Write("Data/VillMapBlock.dat", one);
+	map->LoadBlockGrid("Data\\VillMapBlock.dat");
+	EXPECT_TRUE(map->IsBlocked(2, 1));
+	EXPECT_FALSE(map->IsBlocked(1, 2));
+	EXPECT_TRUE(map->IsBlocked(0, 5));
+	EXPECT_TRUE(map->IsBlocked(51, 5));
+	// Saved back byte for byte, the value 5 included; a failed save keeps the old file.
+	map->Block(3, 3) ^= 1;
+	ASSERT_TRUE(map->SaveBlockGrid("Data\\VillMapBlock.dat"));
+	one[2 * 50 + 2] = 1;
+	EXPECT_EQ(dir.Read("Data/VillMapBlock.dat"), one);
+	EXPECT_FALSE(platform::GameFileExists("Data\\VillMapBlock.dat.tmp"));
+	std::filesystem::create_directories(dir.Path() / "Data" / "Locked.dat");
+	EXPECT_FALSE(map->SaveBlockGrid("Data\\Locked.dat"));
+	EXPECT_EQ(dir.Read("Data/VillMapBlock.dat"), one);
+}
+
+// ---- Attack planning.
+
+class PlanningTest : public WorldVillageTest {
+protected:
+	PlanningTest()
+	{
+		OwnCity(1000);
+		Village(1, host.playerId, 10, 10, "Me");
+		Village(2, 30, 12, 10, "Wolf");
+		map->SelectedVillage = 2;
+	}
+	// Confirms an army in slot k as the server does.
+	void Confirm(int Slot) { map->StartArmy(1, 2, 1, 28, Slot, false); }
+};
+
+TEST_F(PlanningTest, TheBranchIsCheckedBeforeTheCity)
+{
+	host.group = 1002;
+	host.map = 10001;
+	map->OrderOnVillage(3, false);
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Go to branch 1 for Guild War" });
+	host.group = 1101;
+	map->OrderOnVillage(3, false);
+	EXPECT_EQ(host.notices.back(), "Dont use in City");
+	host.map = 61001;
+	map->OrderOnVillage(3, false);
+	EXPECT_EQ(host.sent.back(), std::string("\x5A\x20\x1E\x00\x00\x00", 6));
+	EXPECT_EQ(map->RecenterOnShow, 0);
+}
+
+TEST_F(PlanningTest, TheFoodRuleCountsThePlayerInPerson)
+{
+	struct Case {
+		std::int32_t troops;
+		bool personally, sent;
+	};
+	for (const Case &c : std::vector<Case> { { 4, true, true }, { 5, true, false }, { 5, false, true } }) {
+		host.sent.clear();
+		host.notices.clear();
+		host.totalTroops = c.troops;
+		host.personally = c.personally;
+		map->OrderOnVillage(1, true);
+		EXPECT_EQ(!host.sent.empty(), c.sent) << c.troops << " " << c.personally;
+		if (c.sent) {
+			EXPECT_EQ(static_cast<int>(host.sent[0][6]), c.personally ? 9 : 28);
+		} else {
+			EXPECT_EQ(host.notices.back(), "Low food, decrease soldiers");
+		}
+	}
+}
+
+TEST_F(PlanningTest, ThreeConfirmedArmiesFillTheSchedule)
+{
+	host.totalTroops = 1;
+	host.personally = false;
+	// An order sent but not confirmed takes no slot.
+	map->OrderOnVillage(1, true);
+	map->OrderOnVillage(1, true);
+	ASSERT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(host.sent[0][7], 1);
+	EXPECT_EQ(host.sent[1][7], 1);
+	for (int k = 1; k <= 3; ++k)
+		Confirm(k);
+	map->OrderOnVillage(1, true);
+	EXPECT_EQ(host.notices.back(), "Offensive schedule is full");
+	host.guildId = 5;
+	host.members = { 30 };
+	map->OrderOnVillage(2, true);
+	EXPECT_EQ(host.notices.back(), "First cancel attack");
+	EXPECT_EQ(host.sent.size(), 2u);
+}
+
+TEST_F(PlanningTest, DefendingAForeignGuildsCityNeedsTheAlliance)
+{
+	host.guildId = 5;
+	villages.GuildIds[1] = 5;
+	villages.GuildIds[2] = 9;
+	host.totalTroops = 1;
+	host.personally = false;
+	map->OrderOnVillage(2, true);
+	EXPECT_EQ(host.notices.back(), "Have to be ally");
+	EXPECT_TRUE(host.sent.empty());
+	host.allyGuild = 9;
+	map->OrderOnVillage(2, true);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0][6], 32);
+	// Without a guild the player is asked first.
+	host.guildId = 0;
+	map->OrderOnVillage(2, true);
+	EXPECT_EQ(host.asked.back(), "Want to defend city?");
+}
+
+TEST_F(PlanningTest, AnAttackOnAProtectedCityIsRefused)
+{
+	villages.Protected[2] = 1;
+	map->VillageOrderClick(1);
+	EXPECT_EQ(host.notices.back(), "Target City is protected");
+	EXPECT_TRUE(host.troopMenu.empty());
+	villages.Protected[2] = 0;
+	map->VillageOrderClick(1);
+	EXPECT_EQ(host.troopMenu, std::vector<std::uint8_t> { 1 });
+}
+
+TEST_F(PlanningTest, TheTargetMenuOfAMarkedVillageOffersAGuestVisit)
+{
+	map->PointerX = 300;
+	map->PointerY = 300;
+	map->ShowTargetMenu(1, 2);
+	EXPECT_FALSE(map->GuestBtn->Visible);
+	map->MarkVillage(2, 1);
+	map->ShowTargetMenu(1, 2);
+	ASSERT_TRUE(map->GuestBtn->Visible);
+	// Upward: the last row (Cancel) 25 pixels above the pointer, Guest three rows above it.
+	const TPoint o = map->GetScreenPos();
+	EXPECT_EQ(map->CancelBtn->Top + o.Y, 275);
+	EXPECT_EQ(map->GuestBtn->Top + o.Y, 200);
+	EXPECT_EQ(map->AttackBtn->Top + o.Y, 150);
+	map->VillageOrderClick(3);
+	EXPECT_EQ(host.sent.back(), std::string("\x5A\x20\x1E\x00\x00\x00", 6));
+	EXPECT_FALSE(map->GuestBtn->Visible);
+}
+
+// ---- Marches.
+
+TEST_F(PlanningTest, AnArmyMarches120PixelsIn144Seconds)
+{
+	// Wolf's village lies 160 pixels right of the own one: the route runs from the own
+	// centre + 20 to Wolf's centre - 20, 120 pixels.
+	host.tick = 0;
+	map->StartArmy(1, 2, 3, 9, 1, false);
+	const ArmySlot &a = map->Armies[1];
+	EXPECT_EQ(a.FigX, 720 + 40 + 20);
+	EXPECT_EQ(a.WalkX, 880 + 40 - 20);
+	EXPECT_EQ(a.FigY, a.WalkY);
+	EXPECT_EQ(a.Seconds, 144);
+	for (int s = 1; s <= 143; ++s) {
+		host.tick = static_cast<std::uint32_t>(s) * 1001;
+		map->UpdateArmies();
+	}
+	EXPECT_EQ(a.Stopped, 0);
+	EXPECT_EQ(a.FigX, 780 + 119);
+	host.tick = 144 * 1001;
+	map->UpdateArmies();
+	EXPECT_EQ(a.Stopped, 1);
+	EXPECT_EQ(a.FigX, 900);
+	EXPECT_EQ(a.Elapsed, 144);
+	// Stopped without an entry mark: cleared after its 401 frames at the target.
+	for (int f = 0; f < 402 && a.Active != 0; ++f)
+		map->UpdateArmies();
+	EXPECT_EQ(a.Active, 0);
+	EXPECT_EQ(host.sounds.size(), 0u); // the window was hidden
+}
+
+TEST_F(PlanningTest, OneStepATickHoweverLateTheTickComes)
+{
+	host.tick = 0;
+	map->StartArmy(1, 2, 3, 9, 1, false);
+	host.tick = 60000;
+	map->UpdateArmies();
+	EXPECT_EQ(map->Armies[1].Elapsed, 1);
+	EXPECT_EQ(map->Armies[1].FigX, 781);
+}
+
+TEST_F(PlanningTest, AttackersOnTheOwnCityAreThreats)
+{
+	Village(3, 31, 14, 10, "Fox");
+	map->ShowAttacker(2, 1, false, 9, 1);
+	EXPECT_EQ(map->Attacker(2, 1).Threat, 1);
+	map->ShowAttacker(2, 3, false, 9, 2);
+	EXPECT_EQ(map->Attacker(2, 2).Threat, 0);
+	EXPECT_EQ(map->Attacker(2, 2).TotalSteps, 144);
+	EXPECT_GT(map->AttackSecondsLeft(3, false), 0);
+	map->ListIncomingToChat();
+	ASSERT_EQ(host.chat.size(), 1u); // only the threat to the own city
+	EXPECT_EQ(host.chat[0].rfind("Will be attacked by:Wolf cities remain:", 0), 0u);
+	map->ResetVillageAttackers(2);
+	EXPECT_EQ(map->Attacker(2, 1).Idle, 1);
+	EXPECT_EQ(map->AttackSecondsLeft(3, false), 0);
+}
+
+TEST_F(PlanningTest, ACityCardInUseTakesTheClickedMarkerAndHidingCancelsIt)
+{
+	host.cardInUse = true;
+	host.cardKind = 1;
+	map->Visible = true;
+	map->VillageMarkers[2].Visible = map->VillageMarkers[2].Hover = true;
+	map->Click();
+	EXPECT_EQ(host.cardOn, std::vector<int> { 2 });
+	map->VillageMarkers[2].Hover = false;
+	map->NpcBaseMarkers[4].Hover = true;
+	map->Click();
+	EXPECT_EQ(host.cardOn.size(), 1u); // kind 1 is refused on a base and stays in use
+	EXPECT_TRUE(host.cardInUse);
+	host.cardKind = 2;
+	map->Click();
+	EXPECT_EQ(host.cardOn.back(), -4);
+	map->NpcBaseMarkers[4].Hover = false;
+	map->Click();
+	EXPECT_EQ(host.notices.back(), "Select target");
+	map->Hide();
+	EXPECT_EQ(host.notices.back(), "Cancel deal");
+	EXPECT_FALSE(host.cardInUse);
+}
+
+} // namespace
+} // namespace orvel::test

@@ -1,0 +1,184 @@
+// A world village session against the scripted server: the own character on its city map;
+// kind-90 bodies go through the receive dispatcher to the wired manager (lists ending at their
+// last whole entry, bad fields stopping a handler, the servers' verdict codes), and its
+// requests leave through the village send family byte for byte.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/ByteWriter.h"
+#include "features/village/Yorva_StrategicMap.h"
+#include "features/village/Yorva_WorldVillage.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/GameConnection.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "ui/Jarvo_UI_MsgPanel.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/village/VillageWiring.h"
+
+namespace orvel {
+namespace {
+
+base::ByteWriter V90(std::uint8_t Sub) { return std::move(base::ByteWriter().U8(90).U8(Sub)); }
+
+std::string Entry(std::uint16_t Village, std::int32_t Owner, std::uint16_t X, std::uint16_t Y, const std::string &Name)
+{
+	return base::ByteWriter().U16(Village).I32(Owner).U16(X).U16(Y).U16(3).U16(40).ShortString(Name).ShortString("").U32(0).U16(9).U8(1).Take();
+}
+
+std::string Base(std::uint8_t N)
+{
+	std::string b(521, '\0');
+	b[0] = static_cast<char>(N);
+	b[2] = 1;
+	b[3] = 5;
+	return b;
+}
+
+class VillageSessionTest : public test::WorldWindowTest {
+protected:
+	~VillageSessionTest() override { net::MaySend = 0; }
+
+	void SignIn(scripted::ScriptedServer &server)
+	{
+		Create(&loader);
+		sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+		self.map = 61001;
+		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self) });
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+		    [] { return FCtrl != nullptr && FCtrl->InGame == 1 && WiredWorldVillages() != nullptr; }));
+	}
+	// Sends the bodies, then a mark the test waits for: the number shown of village 2000.
+	void Deliver(scripted::ScriptedServer &server, const std::vector<std::string> &Bodies)
+	{
+		++sentinel;
+		for (const std::string &b : Bodies)
+			server.SendBody(b);
+		server.SendBody(V90(21).U16(2000).U16(0).U16(0).U16(sentinel).Take());
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+		    [this] { return WiredWorldVillages()->Villages[2000].InfoNumber == sentinel; }));
+	}
+	std::string NoticeText() const
+	{
+		std::string all;
+		if (TalkBoxes().Notice != nullptr)
+			for (const std::string &line : TalkBoxes().Notice->Lines)
+				all += line;
+		return all;
+	}
+
+	TStartupLoader loader;
+	std::uint16_t sentinel = 0;
+};
+
+TEST_F(VillageSessionTest, ListsAndBasesArriveThroughTheDispatcher)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	TWorldVillageManage &v = *WiredWorldVillages();
+	struct Case {
+		const char *what;
+		std::vector<std::string> bodies;
+		std::function<void()> check;
+	};
+	const std::vector<Case> cases {
+		{ "a whole list of two",
+		    { V90(1).U16(2).Take() + Entry(1, 1, 10, 10, "Sample") + Entry(2, 2, 12, 10, "Wolf") },
+		    [&] {
+			    EXPECT_EQ(v.VillageCount, 2);
+			    EXPECT_EQ(v.CityGrid[12][10], 1);
+			    EXPECT_EQ(VillageStrategicMap->VillageMarkers[2].PixelX, 880);
+		    } },
+		{ "a list of none empties the map", { V90(1).U16(0).Take() },
+		    [&] {
+			    EXPECT_EQ(v.VillageCount, 0);
+			    EXPECT_EQ(v.GetOwnerId(1), 0);
+			    EXPECT_EQ(v.CityGrid[10][10], 0);
+		    } },
+		{ "a short body ends at its last whole entry",
+		    { V90(1).U16(3).Take() + Entry(4, 4, 3, 3, "Ann") + Entry(5, 5, 4, 4, "Ben").substr(0, 20) },
+		    [&] {
+			    EXPECT_EQ(v.VillageCount, 1);
+			    EXPECT_EQ(v.GetOwnerId(5), 0);
+		    } },
+		{ "an update counts a repeated village twice",
+		    { V90(113).U16(2).Take() + Entry(4, 4, 3, 3, "Ann") + Entry(4, 4, 3, 3, "Ann") },
+		    [&] { EXPECT_EQ(v.VillageCount, 3); } },
+		{ "eleven bases are none", { V90(10).U8(11).Take() + Base(1) }, [&] { EXPECT_EQ(v.NpcBaseCount, 0); } },
+		{ "a bad third base stops the list",
+		    { V90(10).U8(3).Take() + Base(1) + Base(2) + Base(14) },
+		    [&] {
+			    EXPECT_EQ(v.NpcBases[2].X(), 5);
+			    EXPECT_EQ(v.NpcBaseCount, 0);
+		    } },
+		{ "bases standing again skip 0 and 11",
+		    { V90(11).U8(3).U8(1).Take(), V90(11).U8(1).U8(1).Take(), V90(111).U8(0).U8(3).U8(11).U8(3).Take() },
+		    [&] {
+			    EXPECT_EQ(v.NpcBases[3].Broken(), 0);
+			    EXPECT_EQ(v.NpcBases[1].Broken(), 1);
+		    } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Deliver(server, c.bodies);
+		c.check();
+	}
+}
+
+TEST_F(VillageSessionTest, VerdictCodesShowTheirNotices)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	struct Case {
+		std::uint8_t sub, code;
+		const char *text;
+	};
+	for (const Case &c : std::vector<Case> { { 5, 13, "Troops dispatched" }, { 5, 21, "Target City is protected" },
+	         { 45, 2, "Area reserved" }, { 45, 4, "City has been robbed" }, { 112, 2, "Send troops off" } }) {
+		Deliver(server, { V90(c.sub).U8(c.code).Take() });
+		EXPECT_NE(NoticeText().find(c.text), std::string::npos) << int(c.sub) << "/" << int(c.code) << ": " << NoticeText();
+	}
+}
+
+TEST_F(VillageSessionTest, RequestsLeaveThroughTheVillageFamily)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	Deliver(server, { V90(1).U16(2).Take() + Entry(1, 1, 10, 10, "Sample") + Entry(2, 2, 12, 10, "Wolf") });
+	TWorldVillageManage &v = *WiredWorldVillages();
+	struct Case {
+		const char *what;
+		std::function<void()> request;
+		std::string body;
+	};
+	const std::vector<Case> cases {
+		{ "visit", [&] { v.RequestVisitCity(2); }, test::Hex("5a 20 02 00 00 00") },
+		{ "call back", [&] { v.SendCancelArmy(2); }, test::Hex("5a 09 02") },
+		{ "retreat cell", [&] {
+			 v.SetRequestText(std::string { 7, 9 });
+			 net::FConnect->SendMessage(90, 16, 0);
+		 },
+		    test::Hex("5a 10 07 09") },
+		{ "the map's list request", [&] { VillageStrategicMap->Show(); }, test::Hex("5a 01") },
+	};
+	for (const Case &c : cases) {
+		c.request();
+		EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    return server.WaitForBody([&](std::string_view b) { return b == c.body; }, scripted::Millis(1)).has_value();
+		    }))
+		    << c.what;
+	}
+}
+
+} // namespace
+} // namespace orvel
