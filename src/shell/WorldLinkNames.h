@@ -83,7 +83,6 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
-	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	/* ---- The map and the battle field. */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \

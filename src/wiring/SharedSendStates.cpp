@@ -69,6 +69,7 @@
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "wiring/features/guild/CastleAnswers.h"
 
 namespace orvel {
 
@@ -397,7 +398,7 @@ public:
 	net::CastleEditorBytes CastleEditor() override { return {}; }
 	std::uint8_t CastleEditWindowByte() override { return 0; }
 	std::string CastleText() override { return {}; }
-	std::string SummonText() override { return {}; }
+	std::string SummonText() override { return SummonMercenaryRequest(); }
 	std::string VillageRequest() override { return BattleOrgVillageRequest(); }
 	std::string TacticText() override
 	{

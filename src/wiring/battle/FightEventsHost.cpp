@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "battle/FightEventsHost.h"
 #include "battle/TFightManage.h"
@@ -19,6 +20,9 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/CastleAnswers.h"
+#include "features/guild/Castle_Manage.h"
+#include "actors/Kestu_Player.h"
 
 namespace orvel {
 
@@ -50,8 +54,10 @@ public:
 	std::string ServerTag(std::uint32_t) const override { return {}; }
 	// No player field holds the escape-request flag yet.
 	bool EscapeRequested() const override { return false; }
-	// Castle wars come with the guilds.
-	bool CastleWarOnCastleMap() const override { return false; }
+	bool CastleWarOnCastleMap() const override
+	{
+		return CastleWarOn() && Player != nullptr && TCastleManage::IsCastleMap(Player->MapNo);
+	}
 	void ShowFighterCommands(std::int32_t Slot) override
 	{
 		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);
