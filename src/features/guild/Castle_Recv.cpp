@@ -8,6 +8,7 @@
 #include "features/guild/SummonMercenaryForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "features/guild/OrgHireMercenaryForm.h"
 
 namespace orvel {
 
@@ -48,6 +49,13 @@ void RegisterCastleRoutes(net::ReceiveRegistry &Registry, TCastleManage &Manage)
 
 	Registry.Register(kGuildKind, 74, [](B &body) {
 		if (Ruvo_JoinWarForm != nullptr) Ruvo_JoinWarForm->ReceiveSiege(body);
+	});
+	// The server opens the hiring window and asks for the siege weapon window.
+	Registry.Register(104, 10, [](B &) {
+		if (OrgHireMercenaryForm != nullptr) OrgHireMercenaryForm->Show();
+	});
+	Registry.Register(104, 9, [](B &) {
+		if (OrgMakeWpnForm != nullptr) OrgMakeWpnForm->Show();
 	});
 	Registry.Register(2, 9, [](B &body) {
 		if (BulletinForm != nullptr) BulletinForm->ReceiveBulletin(body);

@@ -29,6 +29,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
+#include "features/guild/OrgHireMercenaryForm.h"
 
 namespace orvel {
 
@@ -200,6 +201,8 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TSummonMercenaryForm", SummonMercenaryForm);
 	RegisterWindowClassFor("TRuvo_JoinWarForm", Ruvo_JoinWarForm);
 	RegisterWindowClassFor("TBulletinForm", BulletinForm);
+	RegisterWindowClassFor("TOrgHireMercenaryForm", OrgHireMercenaryForm);
+	RegisterWindowClassFor("TOrgMakeWpnForm", OrgMakeWpnForm);
 }
 
 void RegisterCastleShellRoutes(net::ReceiveDispatcher &Receiver)

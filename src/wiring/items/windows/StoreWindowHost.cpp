@@ -66,6 +66,7 @@
 #include "world/IdKinds.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "features/guild/OrgHireMercenaryForm.h"
 
 namespace orvel {
 
@@ -412,7 +413,7 @@ public:
 	bool AllyFuncOff() override { return GuildSendAllyFuncOff(); }
 	std::array<std::uint8_t, net::kGuildEmblemBytes> EmblemPicture() override { return GuildSendEmblem(); }
 	std::string TakeEmblemRequest() override { return GuildSendTakeEmblemRequest(); }
-	std::string MercenaryBody() override { return {}; }
+	std::string MercenaryBody() override { return OrgHireMercenaryForm != nullptr ? OrgHireMercenaryForm->Request : std::string {}; }
 	std::string WeaponBankBody() override { return {}; }
 	std::int32_t PlayerId() override { return GuildSendPlayerId(); }
 	net::GuildNamedMail NamedMail() override
