@@ -55,6 +55,7 @@
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
+#include "features/guild/TownRecordForm.h"
 
 namespace orvel {
 
@@ -218,8 +219,8 @@ bool TFCtrl::EnterWorld()
 		EntryGuarded(ReloadMailReaders);
 		EntryGuarded(SocialReloadMailBox);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
-		EntryRun(WorldStep::ResetTownRecord);
-		EntryGuardedRun(WorldStep::ReloadTownMessages);
+		TownRecordReset();
+		EntryGuarded(TownRecordLoadUnread);
 		AutoPlayEnterWorldProfile();
 		EntryGuarded([] {
 			if (ForageForm != nullptr) ForageForm->Reset();
@@ -285,6 +286,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
+	EntryGuarded(TownRecordReset);
 	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();

@@ -25,8 +25,6 @@
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
-	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
-	X(ReloadTownMessages)          /* the town record's unread messages */ \
 	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
@@ -35,12 +33,12 @@
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
-	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
+	X(ResetBattleOrganAndTownWindows)/* village search */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	X(ResetWeddingCard)            /* the wedding card window */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
-	X(ResetSocialAndMailWindows)   /* furniture mail, town messages */ \
+	X(ResetSocialAndMailWindows)   /* furniture mail */ \
 	X(ResetStrategicMap)           /* the strategic map */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \

@@ -70,6 +70,7 @@
 #include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/guild/CastleAnswers.h"
+#include "features/guild/CityShopForms.h"
 
 namespace orvel {
 
@@ -412,8 +413,8 @@ public:
 	std::string StructRequest() override { return CityRequestBody(); }
 	std::string StructChangeText() override { return {}; }
 	net::MillFields Mill() override { return {}; }
-	std::string ShopText() override { return {}; }
-	std::string SaleText() override { return {}; }
+	std::string ShopText() override { return ShopInfoForm != nullptr ? ShopInfoForm->Body : std::string {}; }
+	std::string SaleText() override { return ShopSaleForm != nullptr ? ShopSaleForm->Body : std::string {}; }
 };
 
 SharedVillageSendState gSharedVillageSendState;

@@ -55,8 +55,6 @@ enum class GuildEvent : std::uint8_t {
 	EmblemListChanged, // 43/3: the social window's guild emblems
 	AllyButtonsChanged, // the strategic map's alliance buttons
 	MercenariesChanged, // 39/71: the mercenary window refreshes when shown
-	HideDonationAndBank, // the donation and weapon bank windows hide
-	HideWeaponBank,
 	AllianceInfoCleared, // 43/4: the alliance information window empties
 };
 
@@ -137,9 +135,6 @@ public:
 	virtual void HoldEvents() = 0;
 	// The friend list window: layout 1, its guild tab, toggled.
 	virtual void ToggleFriendListGuildTab() = 0;
-	// The donation window gets the contribution (when found) and is toggled.
-	virtual void ToggleDonation(std::optional<std::int32_t> Contribution) = 0;
-	virtual void ToggleWeaponBank() = 0;
 	// Weapon information: the NPC record fields the window shows.
 	struct WeaponNpc {
 		std::string Name;

@@ -137,8 +137,6 @@ public:
 	bool HasNoSubText(std::string_view, std::string_view) const override { return true; }
 	void HoldEvents() override { }
 	void ToggleFriendListGuildTab() override { }
-	void ToggleDonation(std::optional<std::int32_t>) override { }
-	void ToggleWeaponBank() override { }
 	WeaponNpc WeaponNpcRecord(std::uint32_t) const override { return {}; }
 	void SetSocialDeclaration(std::string_view) override { }
 	Duty DutyRecord(std::uint8_t, std::uint8_t) const override { return {}; }

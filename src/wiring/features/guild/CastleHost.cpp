@@ -30,6 +30,23 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
 #include "features/guild/OrgHireMercenaryForm.h"
+#include "features/guild/DonateHost.h"
+#include "features/guild/Jarvo_DonateForm.h"
+#include "data/TFItem.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
+#include "shell/ItemShell.h"
+#include "shell/WindowDirectory.h"
+#include "features/guild/TownRecordForm.h"
+#include "features/village/CityHost.h"
+#include "features/village/Yorva_Village.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "wiring/features/village/VillageWiring.h"
+#include "features/guild/CityShopForms.h"
 
 namespace orvel {
 
@@ -167,6 +184,102 @@ private:
 };
 
 WiredCastleHost gWiredCastleHost;
+
+// The bag and the player's states for the army donation and weapon bank windows.
+class WiredDonateHost final : public DonateHost {
+public:
+	DonateBagItem BagItem(int Slot) const override
+	{
+		DonateBagItem out;
+		if (Slot < 1 || Slot > 50 || FItem == nullptr) return out;
+		const TThing &t = Items().Lists().Bag(Slot);
+		if (t.ItemId == 0) return out;
+		const rItemRec &r = FItem->GetItemRecord(t.ItemId);
+		out.ItemId = t.ItemId;
+		out.Count = t.Count;
+		out.Pic = t.PicIndex;
+		out.Name = r.Name;
+		out.AttrA = t.AttrA;
+		out.Material = r.Material;
+		out.Class = r.Class;
+		out.Reserved = t.StallMark != 0 || t.ItemStallMark != 0;
+		return out;
+	}
+	std::int32_t PlayerGold() const override { return Player != nullptr ? Player->Gold : 0; }
+	DonateStates States() const override
+	{
+		DonateStates s;
+		s.EventTalk = EventManage != nullptr && EventManage->TalkNpc != 0;
+		s.InBattle = Player != nullptr && Player->FightState != 0;
+		s.ItemStallOpen = Player != nullptr && Player->ItemStallOpen != 0;
+		s.OnBlockedMap = Player != nullptr && Player->MapNo == 10701;
+		s.TradeShown = Windows().Visible("Hobra_TradeMenu");
+		s.PartnerTradeShown = Windows().Visible("Hobra_TradeFNpcMenu");
+		return s;
+	}
+};
+
+WiredDonateHost gWiredDonateHost;
+
+class WiredTownRecordHost final : public TownRecordHost {
+public:
+	std::int32_t ServerNumber() const override { return CurrentServerNumber; }
+	bool ServerGrouped() const override { return CurrentServerFlag != 0; }
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }
+	bool CityUnderAttack() const override
+	{
+		const TStructManage *city = WiredCity();
+		return city != nullptr && city->UnderAttack != 0;
+	}
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+	void SetCityButtonBlink(bool On) override
+	{
+		TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+		TJarvo_FixedButton *button = bar != nullptr ? bar->Buttons[8] : nullptr;
+		if (button == nullptr) return;
+		if (!On) return button->StopBlink();
+		if (button->SetBlink("Icon_MainBtnFlash", 0, 0, button->Width, button->Height, 300, 0, 1)) button->StartBlink();
+	}
+	void AskEnterCity() override
+	{
+		if (TStructManage *city = WiredCity()) city->AskEnterCity(true);
+	}
+};
+
+WiredTownRecordHost gWiredTownRecordHost;
+
+// The player's city stock for the ore and food trade windows.
+class WiredCityShopHost final : public CityShopHost {
+public:
+	std::int64_t CityGold() const override { return Whole([](const TStructManage &c) { return c.Gold; }); }
+	std::int64_t CityOre() const override { return Whole([](const TStructManage &c) { return c.Ore; }); }
+	std::int64_t CityFood() const override { return Whole([](const TStructManage &c) { return c.Grain; }); }
+	std::int64_t Capacity() const override
+	{
+		const TStructManage *c = WiredCity();
+		return c != nullptr ? c->StoreCap() : 0;
+	}
+	std::string ResourceText(std::int32_t Id) const override
+	{
+		const TStructManage *c = WiredCity();
+		return c != nullptr && c->Host() != nullptr ? c->Host()->ResourceText(Id) : std::string {};
+	}
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
+	}
+
+private:
+	template <class F> static std::int64_t Whole(F field)
+	{
+		const TStructManage *c = WiredCity();
+		return c != nullptr ? static_cast<std::int64_t>(field(*c)) : 0;
+	}
+};
+
+WiredCityShopHost gWiredCityShopHost;
 TCastleManage gWiredCastle;
 
 class CastleManageObject final : public ManagerObject {
@@ -190,6 +303,9 @@ TCastleManage &WiredCastleManager() { return gWiredCastle; }
 void InstallCastleShell(TForm1 *Form)
 {
 	gWiredCastleHost.SetForm(Form);
+	SetDonateWindowHost(Form != nullptr ? &gWiredDonateHost : nullptr);
+	SetTownRecordHost(Form != nullptr ? &gWiredTownRecordHost : nullptr);
+	SetCityShopHost(Form != nullptr ? &gWiredCityShopHost : nullptr);
 	if (Form != nullptr)
 		SetManagerFactory("TCastleManage", [] { return std::make_unique<CastleManageObject>(); });
 	else
@@ -203,11 +319,22 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TBulletinForm", BulletinForm);
 	RegisterWindowClassFor("TOrgHireMercenaryForm", OrgHireMercenaryForm);
 	RegisterWindowClassFor("TOrgMakeWpnForm", OrgMakeWpnForm);
+	RegisterWindowClassFor("TJarvo_DonateForm", Jarvo_DonateForm);
+	RegisterWindowClassFor("TJarvo_ArmyWeaponBank", Jarvo_ArmyWeaponBank);
+	RegisterWindowClassFor("TTownRecordForm", TownRecordForm);
+	RegisterWindowClassFor("TShopInfoForm", ShopInfoForm);
+	RegisterWindowClassFor("TShopSaleForm", ShopSaleForm);
 }
 
 void RegisterCastleShellRoutes(net::ReceiveDispatcher &Receiver)
 {
 	RegisterCastleRoutes(Receiver.Registry(), gWiredCastle);
+	// A deleted character's town message files go with it.
+	Receiver.Registry().AddHook(35, 2, net::HookStage::After, [](net::BodyReader &body) {
+		const std::uint8_t slot = body.U8(3);
+		if (TownRecordForm != nullptr && Player != nullptr)
+			TownRecordForm->DeleteTownLogs(static_cast<std::int32_t>(Player->AccountNo), slot);
+	});
 }
 
 bool CastlePlayerInCityWar() { return CastleManage != nullptr && CastleManage->IsPlayerInCityWar(); }

@@ -280,8 +280,6 @@ public:
 			w->ToggleVisible();
 		}
 	}
-	void ToggleDonation(std::optional<std::int32_t>) override { } // awaits: TJarvo_DonateForm
-	void ToggleWeaponBank() override { } // awaits: TJarvo_ArmyWeaponBank
 	WeaponNpc WeaponNpcRecord(std::uint32_t Npc) const override
 	{
 		WeaponNpc out;
