@@ -56,6 +56,7 @@
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
 #include "features/guild/TownRecordForm.h"
+#include "features/guild/TownTacticForm.h"
 
 namespace orvel {
 
@@ -227,6 +228,9 @@ bool TFCtrl::EnterWorld()
 		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
+		EntryGuarded([] {
+			if (TownTacticForm != nullptr) TownTacticForm->Reset();
+		});
 		EntryGuarded(EventFreeMovieForEntry);
 		if (FightManage != nullptr) FightManage->Reset();
 		CancelDelayedAction();

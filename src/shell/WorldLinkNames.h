@@ -25,7 +25,7 @@
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
-	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
+	X(ResetTownAndGuildWindows)    /* parking and guild notice windows */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \

@@ -9,6 +9,7 @@ namespace orvel {
 
 class TForm1;
 class TCastleManage;
+struct TownTacticFields;
 namespace net {
 class ReceiveDispatcher;
 }
@@ -24,6 +25,10 @@ bool CastleWarOn();
 bool CastleIsEnemyPlayer(std::uint32_t PlayerId);
 std::string CastleDefenderName(std::uint16_t MapNo, int N);
 std::string CastleOwnerGuild();
+// The tactics window's host (false uninstalls) and its target-pick fields (null while the
+// window does not exist).
+void InstallTownTacticShell(bool On);
+TownTacticFields *WiredTownTactic();
 // The summoning window's 70/13 body.
 std::string SummonMercenaryRequest();
 

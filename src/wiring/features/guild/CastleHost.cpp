@@ -39,6 +39,7 @@
 #include "shell/ItemShell.h"
 #include "shell/WindowDirectory.h"
 #include "features/guild/TownRecordForm.h"
+#include "features/guild/TownTacticForm.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Village.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -306,6 +307,7 @@ void InstallCastleShell(TForm1 *Form)
 	SetDonateWindowHost(Form != nullptr ? &gWiredDonateHost : nullptr);
 	SetTownRecordHost(Form != nullptr ? &gWiredTownRecordHost : nullptr);
 	SetCityShopHost(Form != nullptr ? &gWiredCityShopHost : nullptr);
+	InstallTownTacticShell(Form != nullptr);
 	if (Form != nullptr)
 		SetManagerFactory("TCastleManage", [] { return std::make_unique<CastleManageObject>(); });
 	else
@@ -324,6 +326,7 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TTownRecordForm", TownRecordForm);
 	RegisterWindowClassFor("TShopInfoForm", ShopInfoForm);
 	RegisterWindowClassFor("TShopSaleForm", ShopSaleForm);
+	RegisterWindowClassFor("TTownTacticForm", TownTacticForm);
 }
 
 void RegisterCastleShellRoutes(net::ReceiveDispatcher &Receiver)
