@@ -152,14 +152,17 @@ void TTownRecordForm::ShowFromMainMenu()
 {
 	const std::uint16_t map = gTownHost != nullptr ? gTownHost->PlayerMap() : 0;
 	SetEnterVisible(!(map >= 61001 && map <= 61501));
-	Show();
+	Open();
 }
 
 void TTownRecordForm::ShowWithoutEnter()
 {
 	SetEnterVisible(false);
-	Show();
+	Open();
 }
+
+// The window registry's show is the main menu's: its city button opens the log by name.
+void TTownRecordForm::Show() { ShowFromMainMenu(); }
 
 void TTownRecordForm::ShowRecord(const rTownMsgRec &Rec)
 {
@@ -323,7 +326,7 @@ void TTownRecordForm::ReadAllClick()
 	}
 }
 
-void TTownRecordForm::Show()
+void TTownRecordForm::Open()
 {
 	LogIndex = 0;
 	KeepShown = 1;

@@ -77,6 +77,8 @@ public:
 	void ShowFromMainMenu();
 	void ShowWithoutEnter();
 	void Show() override;
+	// The window's own opening: from hidden it loads the history; shown, it moves on.
+	void Open();
 	void Hide() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void Reset();
