@@ -40,6 +40,7 @@
 #include "shell/WindowDirectory.h"
 #include "features/guild/TownRecordForm.h"
 #include "features/guild/TownTacticForm.h"
+#include "features/guild/TownmarkForm.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Village.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -69,7 +70,7 @@ CastlePlayer FactsOf(const TPlayers &p)
 	c.Id = p.Id;
 	c.Name = p.Name;
 	c.Level = p.Level;
-	c.BattleState = p.WorkState;
+	c.BattleState = p.FightState;
 	c.BattleNo = p.BattleNo;
 	c.GuildIndex = p.GuildIndex;
 	c.WarFlag = p.WarFlag;
@@ -92,7 +93,7 @@ public:
 	CastleLocalStates PlayerStates() const override
 	{
 		if (Player == nullptr) return {};
-		return { Player->WorkState, Player->InBath != 0, Player->Fishing != 0, Player->Collecting != 0,
+		return { Player->FightState, Player->InBath != 0, Player->Fishing != 0, Player->Collecting != 0,
 			Player->Mining != 0 };
 	}
 	void SetSpectatorFlag() override
@@ -327,6 +328,8 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TShopInfoForm", ShopInfoForm);
 	RegisterWindowClassFor("TShopSaleForm", ShopSaleForm);
 	RegisterWindowClassFor("TTownTacticForm", TownTacticForm);
+	// The map shows no town marks yet: the bar's presses reach nothing.
+	RegisterWindowClassFor("TTownmarkForm", TownmarkForm); // awaits: TMap.SetTownMark
 }
 
 void RegisterCastleShellRoutes(net::ReceiveDispatcher &Receiver)
