@@ -227,6 +227,9 @@ public:
 	std::string BubbleText;
 	std::uint32_t TeamLeaderId = 0;
 	std::uint32_t TeamPendingId = 0; // handed over by 13/7, cleared by 13/8
+	std::uint8_t WarFlag = 0; // the server marks a guild-war fighter
+	std::uint8_t GuestMark = 0; // the siege battle list asked to watch this player's battle
+	std::uint16_t BattleNo = 0;
 	std::array<RoutePoint, TrailPointCount> Trail {}; // newest first
 	std::array<std::unique_ptr<TLight>, 4> ShowLight;
 	std::array<std::uint8_t, 4> LightStage {};
@@ -436,6 +439,11 @@ public:
 
 	// The state other subsystems read.
 	std::uint16_t MapNo = 0;
+	std::uint8_t SpectatorFlag = 0; // a watch application went out; the battle code clears it
+	// The guild war's battle return countdown, counted down by the player's frame step.
+	std::int32_t WarReturnSeconds = 0;
+	double WarReturnTick = 0;
+	std::uint8_t WarReturnRunning = 0;
 	std::uint16_t SecondMapNo = 0;
 	std::uint8_t StopCode = 0;
 	std::uint8_t GuideBookOpen = 0;

@@ -431,7 +431,10 @@ void TFightManage::RevPlayerBattleStates(net::BodyReader &Body)
 {
 	for (std::size_t at = 2; at + 10 <= Body.Length(); at += 10) {
 		if (Body.U8(at) != 2) continue;
-		if (TPlayers *p = OtherPlayerOfId(Body.U32(at + 1)); p != nullptr) p->FightState = Body.U8(at + 7);
+		if (TPlayers *p = OtherPlayerOfId(Body.U32(at + 1)); p != nullptr) {
+			p->FightState = Body.U8(at + 7);
+			p->BattleNo = Body.U16(at + 8);
+		}
 	}
 }
 

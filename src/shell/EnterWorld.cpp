@@ -56,6 +56,8 @@
 #include "sound/TMediaPlayer.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
+#include "features/guild/TownRecordForm.h"
+#include "features/guild/TownTacticForm.h"
 
 namespace orvel {
 
@@ -219,14 +221,17 @@ bool TFCtrl::EnterWorld()
 		EntryGuarded(ReloadMailReaders);
 		EntryGuarded(SocialReloadMailBox);
 		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
-		EntryRun(WorldStep::ResetTownRecord);
-		EntryGuardedRun(WorldStep::ReloadTownMessages);
+		TownRecordReset();
+		EntryGuarded(TownRecordLoadUnread);
 		AutoPlayEnterWorldProfile();
 		EntryGuarded([] {
 			if (ForageForm != nullptr) ForageForm->Reset();
 		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
 		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
+		EntryGuarded([] {
+			if (TownTacticForm != nullptr) TownTacticForm->Reset();
+		});
 		EntryGuarded(EventFreeMovieForEntry);
 		if (FightManage != nullptr) FightManage->Reset();
 		CancelDelayedAction();
@@ -286,6 +291,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
+	EntryGuarded(TownRecordReset);
 	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();

@@ -10,6 +10,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/mall/MallSteps.h"
 #include "features/party/NpcExpCardForm.h"
@@ -182,7 +183,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 			const std::int32_t id = HudChatNameUnderPointer(pane, X, Y);
 			if (id == 0) continue;
 			HudSetChatNameClicked(pane);
-			if (pane == 0 && World().Is(WorldValue::PlayerInCityWar)) continue;
+			if (pane == 0 && (CastleManage != nullptr && CastleManage->IsPlayerInCityWar())) continue;
 			if (Button == kRight) {
 				if (id != self) OpenPlayerMenu(false, id, 4, X, Y);
 			} else {

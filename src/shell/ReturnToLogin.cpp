@@ -44,6 +44,7 @@
 #include "sound/Pulvi_sound.h"
 #include "tools/Hobra_GmForm.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "features/guild/TownRecordForm.h"
 
 namespace orvel {
 
@@ -84,6 +85,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	GuildSaveEmblemsForReturn();
 	ResetMailWindows();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ReturnGuarded(TownRecordSaveAndReset);
 	ReturnGuarded(SocialSaveMailBox);
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();

@@ -30,6 +30,7 @@
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/guild/GuildSteps.h"
 #include "features/social/SocialSteps.h"
 #include "features/mall/Morla_Shop.h"
@@ -145,6 +146,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeAutoPlay(out);
 	DescribeBattleOrg(out);
 	DescribeGuild(out);
+	if (CastleManage != nullptr) out += CastleManage->Describe();
 	DescribeSocial(out);
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();

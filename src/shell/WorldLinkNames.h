@@ -24,9 +24,7 @@
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
 	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
-	X(ResetTownRecord)             /* TTownRecordForm.Reset */ \
-	X(ReloadTownMessages)          /* the town record's unread messages */ \
-	X(ResetTownAndGuildWindows)    /* town tactic, parking and guild notice windows */ \
+	X(ResetTownAndGuildWindows)    /* parking and guild notice windows */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
@@ -34,12 +32,12 @@
 	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
-	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
+	X(ResetBattleOrganAndTownWindows)/* village search */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	X(ResetWeddingCard)            /* the wedding card window */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
-	X(ResetSocialAndMailWindows)   /* furniture mail, town messages */ \
+	X(ResetSocialAndMailWindows)   /* furniture mail */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
@@ -81,7 +79,6 @@
 	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
-	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \
 	/* ---- The map and the battle field. */ \
 	X(CityAllowsWalking)           /* the city allows walking */ \
 	X(CastleAllowsWalking)         /* the castle editor allows walking */ \

@@ -71,6 +71,8 @@
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "wiring/features/guild/CastleAnswers.h"
+#include "features/guild/CityShopForms.h"
 
 namespace orvel {
 
@@ -403,7 +405,7 @@ public:
 	net::CastleEditorBytes CastleEditor() override { return {}; }
 	std::uint8_t CastleEditWindowByte() override { return 0; }
 	std::string CastleText() override { return {}; }
-	std::string SummonText() override { return {}; }
+	std::string SummonText() override { return SummonMercenaryRequest(); }
 	std::string VillageRequest() override
 	{
 		return WorldVillageManage != nullptr ? WorldVillageManage->OutBody : std::string();
@@ -420,8 +422,8 @@ public:
 	std::string StructRequest() override { return CityRequestBody(); }
 	std::string StructChangeText() override { return {}; }
 	net::MillFields Mill() override { return {}; }
-	std::string ShopText() override { return {}; }
-	std::string SaleText() override { return {}; }
+	std::string ShopText() override { return ShopInfoForm != nullptr ? ShopInfoForm->Body : std::string {}; }
+	std::string SaleText() override { return ShopSaleForm != nullptr ? ShopSaleForm->Body : std::string {}; }
 };
 
 SharedVillageSendState gSharedVillageSendState;

@@ -1,5 +1,6 @@
 // The sample folder's guild pictures: the guild window, member list, creation,
-// declaration, command and alliance windows with their buttons and icons, the emblem
+// declaration, command and alliance windows with their buttons and icons, the siege battle
+// list, mercenary summoning and bulletin windows, the emblem
 // editor's palette of the sixteen emblem colours, and two emblem files under "user".
 #include <array>
 #include <string>
@@ -110,6 +111,17 @@ bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_AllyInfo", 16, 16, icon },
 		{ "Icon_LV", 20, 12, icon },
 		{ "icon_LV", 20, 12, icon },
+		// The siege battle list, the mercenary summoning window and the bulletin.
+		{ "Form_WarJoin_1", 423, 538, panel },
+		{ "Btn_RiGuest_2", 63, 51, green },
+		{ "Btn_RiJoin_2", 63, 51, button },
+		{ "Icon_Smoke_1", 20, 20, gray },
+		{ "Icon_Smoke_2", 20, 20, red },
+		{ "Form_CallMerc", 312, 187, panel },
+		{ "Btn_CallMerc_2", 56, 63, button },
+		{ "panel45", 35, 15, rail },
+		{ "Form_Bulletin", 520, 511, panel },
+		{ "btn_WarList_1", 48, 63, green },
 	};
 	for (const auto &pic : pictures) {
 		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";

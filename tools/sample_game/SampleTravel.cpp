@@ -1,7 +1,8 @@
 // The sample folder's travel maps and the pictures of the travel windows.
 // The meadow (10003): 2,560 x 700, two background pieces side by side, so its small map
-// builds two pieces over several frames; the pass (10004): one screen, one piece. Both
-// carry an empty layout block, the mark of a map whose minimap frame shows.
+// builds two pieces over several frames; the pass (10004) and the castle city (10065): one
+// screen, one piece. All carry an empty layout block, the mark of a map whose minimap frame
+// shows.
 // The pictures: the minimap frame's border pieces,
 // shortcut panels and buttons (three frame rows each), the fighter and map signs, the stage
 // window's two backgrounds and its buttons, the mission page's buttons and row icons and
@@ -42,6 +43,8 @@ void AddTravelMaps(std::vector<test::PackMember> &maps, test::FixtureArchive &pi
 {
 	maps.push_back({ "10003.Map", test::MapEntryBytes(TravelMap(2560, 700, { { 10007, 0, 0 }, { 10017, 1280, 0 } })) });
 	maps.push_back({ "10004.Map", test::MapEntryBytes(TravelMap(800, 600, { { 10008, 0, 0 } })) });
+	// The castle city of the guild war, on the pass's picture.
+	maps.push_back({ "10065.Map", test::MapEntryBytes(TravelMap(800, 600, { { 10008, 0, 0 } })) });
 	// Whole tiles of 64 x 64: each picture is cut a little larger than it shows.
 	pictures.Add("10007.jpg", test::JpegFile(1344, 768, WorldGradient(1344, 768, { 60, 140, 60 }, { 120, 200, 90 })))
 	    .Add("10017.jpg", test::JpegFile(1344, 768, WorldGradient(1344, 768, { 150, 120, 60 }, { 210, 180, 100 })))

@@ -12,6 +12,7 @@
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
+#include "ScenarioGuildWar.h"
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
@@ -137,6 +138,7 @@ constexpr std::array Scenarios {
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
+	Scenario { "guild-war", InstallGuildWarScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },
 	Scenario { "pet-training", InstallPetTrainingScenario },

@@ -5,7 +5,8 @@
 // city, "game N" minigame N, "mall" the item mall's catalogue, and "friend", "mail" and
 // "rank" a friend request, a mail and the ranking window. A click on Echo asks for
 // a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
-// in it ends the battle with its summary.
+// in it ends the battle with its summary. The snowfield also hears the weekly guild war's
+// announcement.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "ScenarioBattleEvents.h"
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
+#include "ScenarioGuildWar.h"
 
 namespace orvel::sample {
 
@@ -42,6 +44,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 110, kTourSnowfield) };
 	for (const SampleGroundItem &item : TourGroundItems)
 		snowfield.push_back(SampleGroundItemBody(item));
+	snowfield.push_back(GuildWarAnnouncement());
 	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
 
 	auto inBattle = std::make_shared<bool>(false);

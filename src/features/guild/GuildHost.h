@@ -55,8 +55,6 @@ enum class GuildEvent : std::uint8_t {
 	EmblemListChanged, // 43/3: the social window's guild emblems
 	AllyButtonsChanged, // the strategic map's alliance buttons
 	MercenariesChanged, // 39/71: the mercenary window refreshes when shown
-	HideDonationAndBank, // the donation and weapon bank windows hide
-	HideWeaponBank,
 	AllianceInfoCleared, // 43/4: the alliance information window empties
 };
 
@@ -114,6 +112,18 @@ public:
 	virtual std::string NpcName(std::uint16_t Npc) const = 0;
 	virtual std::string ItemName(std::uint16_t Item) const = 0;
 	virtual void SetSiegeResources(std::uint32_t A, std::uint32_t B, std::uint32_t C) = 0;
+	// The guild's three resources as the last 39/72 left them (the player's guild resources).
+	virtual std::array<std::int32_t, 3> SiegeResources() const = 0;
+	// The NPC record fields the mercenary windows show.
+	struct MercNpc {
+		std::string Name;
+		std::uint8_t Grade = 0;
+		std::int32_t MaxHp = 0, MaxSp = 0;
+		std::array<std::uint16_t, 5> Stats {}; // STR, CON, INT, WIS, AGI
+	};
+	virtual MercNpc MercNpcRecord(std::uint16_t Npc) const = 0;
+	// The status bar's digit pictures (style 0 plain, 1 red).
+	virtual void DrawNumber(int Style, std::int32_t X, std::int32_t Y, std::int32_t Value) = 0;
 	// The alliance information window's row of one 43/4 record and its 39/64 update.
 	virtual void AllianceInfoRow(std::uint32_t GuildId, std::uint8_t B2, std::uint8_t B3, std::int32_t Value32,
 	    std::uint8_t Value8, std::uint16_t Value16, std::uint8_t SortKey) = 0;
@@ -125,9 +135,6 @@ public:
 	virtual void HoldEvents() = 0;
 	// The friend list window: layout 1, its guild tab, toggled.
 	virtual void ToggleFriendListGuildTab() = 0;
-	// The donation window gets the contribution (when found) and is toggled.
-	virtual void ToggleDonation(std::optional<std::int32_t> Contribution) = 0;
-	virtual void ToggleWeaponBank() = 0;
 	// Weapon information: the NPC record fields the window shows.
 	struct WeaponNpc {
 		std::string Name;

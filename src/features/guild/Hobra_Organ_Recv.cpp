@@ -14,6 +14,7 @@
 #include "features/guild/Jarvo_ArmyWeaponInfo.h"
 #include "net/BodyReader.h"
 #include "platform/TextCodec.h"
+#include "features/guild/Jarvo_DonateForm.h"
 
 namespace orvel {
 
@@ -349,7 +350,7 @@ void THobra_OrganManage::ReceivePostChange(net::BodyReader &Body)
 			if (oldLeader.Id == me) {
 				HideIfShown(Windows.List);
 				HideAllyAndCommand();
-				if (host_ != nullptr) host_->Event(GuildEvent::HideWeaponBank);
+				HideIfShown(Jarvo_ArmyWeaponBank);
 				OnPostLost();
 			}
 		}

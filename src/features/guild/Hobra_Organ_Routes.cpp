@@ -13,6 +13,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "platform/Clock.h"
+#include "features/guild/Jarvo_DonateForm.h"
 
 namespace orvel {
 
@@ -46,7 +47,8 @@ void AfterMemberLeft(THobra_OrganManage &m, std::int32_t id)
 	HideIfShown(m.Windows.Army);
 	HideIfShown(m.Windows.Command);
 	HideIfShown(m.Windows.AllyList);
-	h->Event(GuildEvent::HideDonationAndBank);
+	HideIfShown(Jarvo_DonateForm);
+	HideIfShown(Jarvo_ArmyWeaponBank);
 }
 
 void WarRefusal(THobra_OrganManage &m, std::uint8_t code, bool alliance)

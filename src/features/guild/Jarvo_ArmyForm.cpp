@@ -12,6 +12,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "features/guild/Jarvo_DonateForm.h"
 
 namespace orvel {
 
@@ -288,9 +289,10 @@ void TJarvo_ArmyForm::DonateClick()
 		h->Notice("Disabled for now", 1200);
 		return;
 	}
+	if (Jarvo_DonateForm == nullptr) return;
 	const int row = m->FindMember(h->PlayerId());
-	h->ToggleDonation(row != 0 ? std::optional<std::int32_t>(GuildMembers[static_cast<std::size_t>(row)].Contribution)
-	                           : std::nullopt);
+	if (row != 0) Jarvo_DonateForm->CurrentContribution = GuildMembers[static_cast<std::size_t>(row)].Contribution;
+	Jarvo_DonateForm->ToggleVisible();
 }
 
 void TJarvo_ArmyForm::WeaponClick(std::int32_t Tag)
@@ -302,7 +304,10 @@ void TJarvo_ArmyForm::WeaponClick(std::int32_t Tag)
 
 void TJarvo_ArmyForm::WeaponBankClick()
 {
-	if (GuildHost *h = GuildWindowHost()) h->ToggleWeaponBank();
+	GuildHost *h = GuildWindowHost();
+	if (h == nullptr || Jarvo_ArmyWeaponBank == nullptr) return;
+	if (h->MinigameRunning()) return h->Notice("Disabled for now", 1200);
+	Jarvo_ArmyWeaponBank->ToggleVisible();
 }
 
 void TJarvo_ArmyForm::Draw()

@@ -47,6 +47,7 @@
 #include "wiring/items/StallPlateHost.h"
 #include "wiring/ui/UiGameHooks.h"
 #include "world/Kestu_Map.h"
+#include "wiring/features/guild/CastleAnswers.h"
 
 namespace orvel {
 
@@ -243,7 +244,7 @@ public:
 	void LocalLevelChanged() override { } // awaits: THobra_SkillForm
 	void AttributeResetRefresh() override { } // awaits: THobra_SkillForm
 	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
-	bool IsEnemyPlayer(std::uint32_t) const override { return false; } // awaits: TCastleManage
+	bool IsEnemyPlayer(std::uint32_t Id) const override { return CastleIsEnemyPlayer(Id); }
 	// The character the main dialogue box shows as its speaker while it is shown.
 	const THuman *SpeakerShown() const override
 	{

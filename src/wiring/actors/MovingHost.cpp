@@ -49,6 +49,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "tools/Brelo_Question.h"
 #include "minigames/Conundrum.h"
@@ -100,7 +101,7 @@ public:
 	}
 	// The menus store the picked interaction as the main window's mouse mode.
 	std::uint8_t PendingPlayerAction() const override { return MouseMode; }
-	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool InCityWar() const override { return CastlePlayerInCityWar(); }
 	// The hot-key bar applies only while it holds a pending item or skill.
 	bool HotKeyPending() const override
 	{

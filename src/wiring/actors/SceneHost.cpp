@@ -55,6 +55,8 @@
 #include "world/Zello_CampManage.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "wiring/features/guild/CastleAnswers.h"
+#include "features/guild/Castle_Manage.h"
 
 namespace orvel {
 
@@ -207,6 +209,7 @@ public:
 	{
 		if (name == "SceneLight" && HumManage != nullptr && HumManage->SceneLight) HumManage->SceneLight->Draw(true);
 		if (name == "CenterNotice") PlayerFrameEffects().DrawCenterNotice(platform::TickCount());
+		if (name == "ClearWarNpcSlots" && CastleManage != nullptr) CastleManage->ClearWarNpcSlots();
 	}
 
 	std::int32_t PicIndex(std::string_view name) override
@@ -271,17 +274,20 @@ public:
 	{
 		return EventManage != nullptr && slot >= 1 && slot <= 100 ? EventManage->NpcDepthAdjust[static_cast<std::size_t>(slot)] : 0;
 	}
-	bool CastleWar() const override { return false; } // awaits: TCastleManage
-	std::int32_t WarNpcSlot(int) const override { return 0; } // awaits: TCastleManage
+	bool CastleWar() const override { return CastleWarOn(); }
+	std::int32_t WarNpcSlot(int N) const override
+	{
+		return CastleManage != nullptr && N >= 1 && N <= 4 ? CastleManage->WarNpcSlots[static_cast<std::size_t>(N)] : 0;
+	}
 	SceneCity *City() override { return WiredSceneCity(); }
-	bool IsCastleDefenceNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
-	bool IsCityGuardNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
-	bool IsCastleGateNpc(std::uint32_t) const override { return false; } // awaits: TCastleManage
-	std::string DefenderGuildName(int) const override { return {}; } // awaits: TCastleManage
+	bool IsCastleDefenceNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCastleDefenceNpc(static_cast<std::uint16_t>(Id)); }
+	bool IsCityGuardNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCityGuardNpc(static_cast<std::uint16_t>(Id)); }
+	bool IsCastleGateNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCastleGateNpc(static_cast<std::uint16_t>(Id)); }
+	std::string DefenderGuildName(int N) const override { return Player != nullptr ? CastleDefenderName(Player->MapNo, N) : std::string {}; }
 	bool PartnerJobRunning() const override { return false; } // awaits: TPartnerJobManage
 	// The utensil manager keeps no frame pass yet; the city's is its own.
 	void ManagerPasses() override { CityManagerPasses(); }
-	bool HidesPlayerLines(const THuman &) const override { return false; } // awaits: TCastleManage
+	bool HidesPlayerLines(const THuman &c) const override { return CastleIsEnemyPlayer(c.Id); }
 	void DrawPicRectAlpha(
 	    std::int32_t pic, std::int32_t x, std::int32_t y, std::uint8_t alpha, const TRect &src) override
 	{

@@ -23,6 +23,9 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/CastleAnswers.h"
+#include "features/guild/Castle_Manage.h"
+#include "actors/Kestu_Player.h"
 
 namespace orvel {
 
@@ -69,8 +72,10 @@ public:
 	}
 	// No player field holds the escape-request flag yet.
 	bool EscapeRequested() const override { return false; }
-	// Castle wars come with the guilds.
-	bool CastleWarOnCastleMap() const override { return false; }
+	bool CastleWarOnCastleMap() const override
+	{
+		return CastleWarOn() && Player != nullptr && TCastleManage::IsCastleMap(Player->MapNo);
+	}
 	void ShowFighterCommands(std::int32_t Slot) override
 	{
 		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowFighterCommands(Slot);

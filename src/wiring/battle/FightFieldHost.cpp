@@ -73,6 +73,7 @@
 #include "world/Kestu_Light_Effects.h"
 #include "world/Kestu_Map.h"
 #include "world/TGroundObj.h"
+#include "wiring/features/guild/CastleAnswers.h"
 
 namespace orvel {
 
@@ -364,8 +365,10 @@ public:
 	void EndTownTargetChoice() override
 	{
 		if (FightManage != nullptr) FightManage->EndSoldierTargetPick();
-		tactic_.TacticMode = 0;
-		tactic_.TacticSlot = 0;
+		if (TownTacticFields *tactic = WiredTownTactic()) {
+			tactic->TacticMode = 0;
+			tactic->TacticSlot = 0;
+		}
 	}
 	std::int32_t SelectedFighter() const override
 	{
@@ -382,7 +385,7 @@ public:
 	{
 		if (const TFightHum *f = BarFighter(Slot)) Zello_BattleMainForm->ApplyAutoMode(f->Kind, f->PartnerNo);
 	}
-	TownTacticFields *TownTactic() override { return &tactic_; }
+	TownTacticFields *TownTactic() override { return WiredTownTactic(); }
 	void SendTownTactic() override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(90, 21, 0);
@@ -539,7 +542,6 @@ private:
 	FieldGround ground_ { 2, 5300, 2600 };
 	mutable FieldGround shown_;
 	// The town-tactics window's command fields until the window lands.
-	TownTacticFields tactic_;
 	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers_;
 	std::vector<std::uint16_t> waveScratch_;
 };

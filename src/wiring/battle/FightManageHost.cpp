@@ -45,6 +45,9 @@
 #include "wiring/battle/FightEventsHost.h"
 #include "wiring/features/travel/TravelHost.h"
 #include "world/IdKinds.h"
+#include "wiring/features/guild/CastleAnswers.h"
+#include "features/guild/Castle_Manage.h"
+#include "features/guild/Ruvo_JoinWarForm.h"
 
 namespace orvel {
 
@@ -256,10 +259,10 @@ public:
 	{
 		if (SportManage != nullptr && SportManage->GameNo != 0) SportManage->EndSport();
 	}
-	// The castle manager and the join-war window come with the guild wars: no war runs until then.
-	bool CastleWarOn() const override { return false; }
-	bool OnCastleMap() const override { return false; }
-	bool JoinWarFlag() const override { return false; }
+	bool CastleWarOn() const override { return orvel::CastleWarOn(); }
+	bool OnCastleMap() const override { return Player != nullptr && TCastleManage::IsCastleMap(Player->MapNo); }
+	// The siege battle list's siege flag.
+	bool JoinWarFlag() const override { return Ruvo_JoinWarForm != nullptr && Ruvo_JoinWarForm->SiegeOn != 0; }
 	void SendLeave() override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 1, 0);

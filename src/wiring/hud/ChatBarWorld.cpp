@@ -28,6 +28,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "wiring/features/guild/CastleAnswers.h"
 
 namespace orvel {
 
@@ -58,7 +59,7 @@ public:
 	// The team the kind-13 messages keep on the player (leader or member).
 	bool InTeam() const override { return LocalPlayer().TeamState != 0; }
 	std::uint32_t GuildId() const override { return LocalPlayer().GuildId; }
-	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool InCityWar() const override { return CastlePlayerInCityWar(); }
 
 	std::int32_t WorldPlayerByName(std::string_view name) const override
 	{

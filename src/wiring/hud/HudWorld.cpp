@@ -69,6 +69,8 @@
 #include "features/village/Yorva_WorldVillage.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "tools/Hobra_GmForm.h"
+#include "wiring/features/guild/CastleAnswers.h"
+#include "actors/Kestu_Player.h"
 
 namespace orvel {
 
@@ -99,7 +101,7 @@ public:
 	}
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	std::uint8_t BattleFieldKind() const override { return FightField != nullptr ? FightField->FieldKind() : 0; }
-	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool InCityWar() const override { return CastlePlayerInCityWar(); }
 	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	// The star-sky scene is busy in any of its modes.
 	bool StarSkyBusy() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
@@ -286,7 +288,7 @@ public:
 	}
 	bool PlayerItemUseBlocked() const override { return false; } // unnamed: no owner keeps it
 	bool SprintBagUsed() const override { return false; } // unnamed: no owner keeps it
-	bool IsEnemyPlayer() const override { return false; } // awaits: TCastleManage
+	bool IsEnemyPlayer() const override { return Player != nullptr && CastleIsEnemyPlayer(Player->Id); }
 	void EndFighterActions() override { } // awaits: TFightTestForm
 	void SetThrowItemFlag() override { } // unnamed: no owner keeps it
 	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
@@ -394,7 +396,7 @@ public:
 	// ---- The story players and the castle, as with none of them.
 	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
 	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
-	std::string CastleOwnerGuild() const override { return {}; } // awaits: TCastleManage
+	std::string CastleOwnerGuild() const override { return orvel::CastleOwnerGuild(); }
 	// The movie keeps no full-width-talk flag of its own: its talk always uses the story box.
 	bool FullWidthTalk() const override { return false; }
 	void ClearFullWidthTalk() override { }

@@ -60,6 +60,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/hud/PlayerMenuActions.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Kestu_Map.h"
@@ -219,7 +220,7 @@ public:
 		things.UseTarget = c;
 		things.UseMode = d;
 	}
-	bool InCityWar() const override { return World().Is(WorldValue::PlayerInCityWar); }
+	bool InCityWar() const override { return CastlePlayerInCityWar(); }
 	bool GuildInviteSwitchOn() const override { return orvel::GuildInviteSwitchOn(); }
 	std::pair<std::int32_t, std::int32_t> MapSize() const override
 	{

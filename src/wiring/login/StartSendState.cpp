@@ -7,6 +7,7 @@
 #include "net/Kestu_Connect_Send_Start.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "wiring/features/guild/CastleAnswers.h"
 
 namespace orvel {
 
@@ -27,7 +28,7 @@ public:
 		on.worldOn = ChatChannelApplied(5) ? 1 : 0;
 		return on;
 	}
-	bool IsPlayerInCityWar() override { return false; }
+	bool IsPlayerInCityWar() override { return CastlePlayerInCityWar(); }
 	void SayOwnLine(std::string_view text) override
 	{
 		if (Player != nullptr) Player->Say(text, 0);

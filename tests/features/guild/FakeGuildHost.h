@@ -115,6 +115,19 @@ public:
 	std::string NpcName(std::uint16_t) const override { return "Npc"; }
 	std::string ItemName(std::uint16_t) const override { return "Item"; }
 	void SetSiegeResources(std::uint32_t, std::uint32_t, std::uint32_t) override { }
+	std::array<std::int32_t, 3> resources {};
+	std::array<std::int32_t, 3> SiegeResources() const override { return resources; }
+	MercNpc MercNpcRecord(std::uint16_t Npc) const override
+	{
+		MercNpc n;
+		n.Name = Npc == 17927 ? "Ironclad10" : "Archer";
+		n.Grade = 3;
+		n.MaxHp = 500;
+		n.MaxSp = 40;
+		n.Stats = { 1, 2, 3, 4, 5 };
+		return n;
+	}
+	void DrawNumber(int, std::int32_t, std::int32_t, std::int32_t) override { }
 	void AllianceInfoRow(std::uint32_t, std::uint8_t, std::uint8_t, std::int32_t, std::uint8_t, std::uint16_t,
 	    std::uint8_t) override
 	{
@@ -124,8 +137,6 @@ public:
 	bool HasNoSubText(std::string_view, std::string_view) const override { return true; }
 	void HoldEvents() override { }
 	void ToggleFriendListGuildTab() override { }
-	void ToggleDonation(std::optional<std::int32_t>) override { }
-	void ToggleWeaponBank() override { }
 	WeaponNpc WeaponNpcRecord(std::uint32_t) const override { return {}; }
 	void SetSocialDeclaration(std::string_view) override { }
 	Duty DutyRecord(std::uint8_t, std::uint8_t) const override { return {}; }

@@ -52,6 +52,7 @@
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
+#include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
@@ -149,7 +150,7 @@ public:
 		b.warBattle = f->IsWarBattle();
 		b.cityWarBattle = f->IsCityWarBattle();
 		b.kindByte = f->BattleKind;
-		b.playerInCityWar = World().Is(WorldValue::PlayerInCityWar);
+		b.playerInCityWar = CastlePlayerInCityWar();
 		// The war-command flag and the city war come with the guild wars and the castle
 		// manager; until then no battle has them.
 		return b;

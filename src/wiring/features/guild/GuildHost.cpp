@@ -45,6 +45,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/MapNumberRules.h"
+#include "rules/NumberDrawing.h"
 #include "rules/TCalculator.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -55,6 +56,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
 #include "world/IdKinds.h"
+#include "features/guild/OrgHireMercenaryForm.h"
 
 namespace orvel {
 
@@ -209,6 +211,9 @@ public:
 		case GuildEvent::MemberLeft:
 		case GuildEvent::MemberJoined: RefreshFriendList(); break;
 		case GuildEvent::GuildLost: FriendListGuildLost(); break;
+		case GuildEvent::MercenariesChanged:
+			if (OrgHireMercenaryForm != nullptr && OrgHireMercenaryForm->Visible) OrgHireMercenaryForm->NormalizeAmounts();
+			break;
 		default: break; // awaits: TJarvo_EmotiomForm
 		}
 	}
@@ -227,6 +232,30 @@ public:
 		return FItem != nullptr ? FItem->GetItemName(Item) : std::string {};
 	}
 	void SetSiegeResources(std::uint32_t A, std::uint32_t B, std::uint32_t C) override { siege_ = { A, B, C }; }
+	std::array<std::int32_t, 3> SiegeResources() const override
+	{
+		return { static_cast<std::int32_t>(siege_[0]), static_cast<std::int32_t>(siege_[1]),
+			static_cast<std::int32_t>(siege_[2]) };
+	}
+	MercNpc MercNpcRecord(std::uint16_t Npc) const override
+	{
+		MercNpc out;
+		if (FNpc == nullptr) return out;
+		const rNpcRec &r = FNpc->GetNpcRecord(Npc);
+		out.Name = r.Name;
+		out.Grade = r.Level;
+		out.MaxHp = r.MaxHp;
+		out.MaxSp = r.MaxSp;
+		out.Stats = r.BaseStats;
+		return out;
+	}
+	void DrawNumber(int Style, std::int32_t X, std::int32_t Y, std::int32_t Value) override
+	{
+		if (Style == 0)
+			DrawMainInfoNumber(X, Y, Value, false);
+		else
+			DrawMainInfoNumberStyled(Style, X, Y, false, Value);
+	}
 	void AllianceInfoRow(std::uint32_t, std::uint8_t, std::uint8_t, std::int32_t, std::uint8_t, std::uint16_t,
 	    std::uint8_t) override
 	{
@@ -255,8 +284,6 @@ public:
 			w->ToggleVisible();
 		}
 	}
-	void ToggleDonation(std::optional<std::int32_t>) override { } // awaits: TJarvo_DonateForm
-	void ToggleWeaponBank() override { } // awaits: TJarvo_ArmyWeaponBank
 	WeaponNpc WeaponNpcRecord(std::uint32_t Npc) const override
 	{
 		WeaponNpc out;

@@ -39,6 +39,8 @@
 #include "wiring/features/village/VillageWiring.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Map.h"
+#include "features/guild/TownRecordForm.h"
+#include "features/guild/CityShopForms.h"
 
 namespace orvel {
 
@@ -156,7 +158,12 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(Text, DurationMs, false, false);
 	}
 	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
-	void TownLog(std::string_view, double) override { } // awaits: TTownRecordForm
+	void TownLog(std::string_view Text, double Time) override
+	{
+		if (TownRecordForm == nullptr) return;
+		TownRecordForm->AddTownMessage(Text, Time);
+		TownRecordForm->MarkNew();
+	}
 	void AddTownTax(std::int32_t) override { } // awaits: TTownRecordForm
 	void AddTownPopulation(std::int32_t) override { } // awaits: TTownRecordForm
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
@@ -197,7 +204,9 @@ public:
 	void Forward(CityRoute Route, net::BodyReader &Body) override
 	{
 		if (Route == CityRoute::CityAttack) PlayerSmall().RevCityAttack(Body);
-		// The road and card managers and the shop, sale and selected-building windows.
+		if (Route == CityRoute::Shop && ShopInfoForm != nullptr) ShopInfoForm->ShowResult(Body);
+		if (Route == CityRoute::Sale && ShopSaleForm != nullptr) ShopSaleForm->ShowResult(Body);
+		// The road and card managers and the selected-building window.
 	} // awaits: TRoadManage
 	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
 	void AskBuy(std::string_view) override { } // awaits: TStructChgForm

@@ -66,6 +66,8 @@
 #include "world/IdKinds.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "features/guild/Jarvo_DonateForm.h"
+#include "features/guild/OrgHireMercenaryForm.h"
 
 namespace orvel {
 
@@ -407,13 +409,13 @@ public:
 		return { Jarvo_SendMailForm->Prefix, Jarvo_SendMailForm->SentText };
 	}
 	std::string DeclarationText() override { return GuildSendDeclaration(); }
-	std::string DonationBody() override { return {}; }
+	std::string DonationBody() override { return Jarvo_DonateForm != nullptr ? Jarvo_DonateForm->Body : std::string {}; }
 	std::optional<net::GuildRights> TakeGuildRights() override { return GuildSendTakeRights(); }
 	bool AllyFuncOff() override { return GuildSendAllyFuncOff(); }
 	std::array<std::uint8_t, net::kGuildEmblemBytes> EmblemPicture() override { return GuildSendEmblem(); }
 	std::string TakeEmblemRequest() override { return GuildSendTakeEmblemRequest(); }
-	std::string MercenaryBody() override { return {}; }
-	std::string WeaponBankBody() override { return {}; }
+	std::string MercenaryBody() override { return OrgHireMercenaryForm != nullptr ? OrgHireMercenaryForm->Request : std::string {}; }
+	std::string WeaponBankBody() override { return Jarvo_ArmyWeaponBank != nullptr ? Jarvo_ArmyWeaponBank->Body : std::string {}; }
 	std::int32_t PlayerId() override { return GuildSendPlayerId(); }
 	net::GuildNamedMail NamedMail() override
 	{

@@ -1,0 +1,65 @@
+// The town battle tactics window's host: the battle's soldiers, the target pick, the
+// retreat question and the fraction of its pages (wiring of the guilds subsystem).
+#include "wiring/features/guild/CastleAnswers.h"
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
+#include "features/guild/TownTacticForm.h"
+#include "net/Kestu_Connect.h"
+#include "rules/NumberDrawing.h"
+#include "shell/StartupLoader.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::int32_t kTownTargetCursor = 7;
+
+class WiredTownTacticHost final : public TownTacticHost {
+public:
+	std::uint8_t PlayerBattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	bool SoldiersOfBuildingFight(std::uint16_t BuildingId) const override
+	{
+		if (FightField == nullptr || Player == nullptr) return false;
+		for (std::int32_t slot = 1; slot <= 100; ++slot) {
+			const TFightHum *f = FightField->Fighters[static_cast<std::size_t>(slot)].get();
+			if (f != nullptr && f->Active != 0 && f->OwnerId == Player->Id && IsBuildingGuardFighter(*f, BuildingId))
+				return true;
+		}
+		return false;
+	}
+	void StartTargetPick() override
+	{
+		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(kTownTargetCursor);
+		if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
+	}
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
+	}
+	void Ask(const std::string &Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, OnOk, OnCancel);
+	}
+	// The city's building pictures are drawn by the city scene's own painter, not reachable yet.
+	void DrawBuilding(std::uint16_t, std::int32_t, std::int32_t) override { } // awaits: TStructManage.GetStructurePicture
+	void DrawFraction(std::int32_t X, std::int32_t Y, std::int32_t Value, std::int32_t Total) override
+	{
+		DrawMainInfoFraction(X, Y, Value, Total);
+	}
+};
+
+WiredTownTacticHost gWiredTownTacticHost;
+
+} // namespace
+
+void InstallTownTacticShell(bool On) { SetTownTacticHost(On ? &gWiredTownTacticHost : nullptr); }
+
+TownTacticFields *WiredTownTactic() { return TownTacticForm != nullptr ? &TownTacticForm->Target : nullptr; }
+
+} // namespace orvel
