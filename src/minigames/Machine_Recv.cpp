@@ -20,7 +20,7 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kMachineKind = 71, kSportKind = 57, kPointsKind = 35;
+constexpr std::uint8_t kMachineRecvKind = 71, kMachineSportKind = 57, kMachinePointsKind = 35;
 
 template <class T> T *Machine(std::uint8_t game)
 {
@@ -37,7 +37,7 @@ std::uint8_t ByteAt(const net::BodyReader &body, std::size_t offset)
 void RegisterMachineReceive(net::ReceiveRegistry &registry)
 {
 	for (const std::uint8_t game : { std::uint8_t { 6 }, std::uint8_t { 37 } })
-		registry.Register(kMachineKind, game, [game](net::BodyReader &body) {
+		registry.Register(kMachineRecvKind, game, [game](net::BodyReader &body) {
 			TTrunEggGame *egg = Machine<TTrunEggGame>(game);
 			if (egg == nullptr || body.Length() < 3) return;
 			const std::uint8_t op = body.U8(2);
@@ -50,7 +50,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		});
 	// The slot machines: operation 1 the prize, the three reels' symbols and (8, 10) the count.
 	for (const std::uint8_t game : { std::uint8_t { 8 }, std::uint8_t { 10 }, std::uint8_t { 19 } })
-		registry.Register(kMachineKind, game, [game](net::BodyReader &body) {
+		registry.Register(kMachineRecvKind, game, [game](net::BodyReader &body) {
 			TSlotmachGame *slot = Machine<TSlotmachGame>(game);
 			if (slot == nullptr || body.Length() < 3) return;
 			const std::uint8_t op = body.U8(2);
@@ -60,7 +60,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		});
 	// The reel games: status 1 and 2 the play's answer, 3 and 4 the result, 5 no room for the prize.
 	for (const std::uint8_t game : { std::uint8_t { 11 }, std::uint8_t { 12 }, std::uint8_t { 14 } })
-		registry.Register(kMachineKind, game, [game](net::BodyReader &body) {
+		registry.Register(kMachineRecvKind, game, [game](net::BodyReader &body) {
 			TSportMario *reels = Machine<TSportMario>(game);
 			if (reels == nullptr || body.Length() < 3) return;
 			const std::uint8_t status = body.U8(2);
@@ -73,14 +73,14 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 			if (status == 5)
 				if (SportHost *host = SportHostOf()) host->Notice("Clear at least 1 inv cell to get reward!", 1300);
 		});
-	registry.Register(kMachineKind, TSportCatchDoll::kGame, [](net::BodyReader &body) {
+	registry.Register(kMachineRecvKind, TSportCatchDoll::kGame, [](net::BodyReader &body) {
 		TSportCatchDoll *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame);
 		if (crane == nullptr || body.Length() < 3) return;
 		const std::uint8_t op = body.U8(2);
 		if (op == 1 || op == 2) crane->ReceivePlayAnswer(op);
 		if (op == 3 && body.Length() >= 7) crane->ReceiveReward(static_cast<std::uint16_t>(body.I32(3)));
 	});
-	registry.Register(kMachineKind, TSportBoxing::kGame, [](net::BodyReader &body) {
+	registry.Register(kMachineRecvKind, TSportBoxing::kGame, [](net::BodyReader &body) {
 		TSportBoxing *boxing = Machine<TSportBoxing>(TSportBoxing::kGame);
 		if (boxing == nullptr || body.Length() < 3) return;
 		const std::uint8_t op = body.U8(2);
@@ -88,20 +88,20 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		if ((op == 3 || op == 4) && body.Length() >= 7)
 			boxing->ReceiveReward(op, static_cast<std::uint16_t>(body.I32(3)));
 	});
-	registry.Register(kMachineKind, 30, [](net::BodyReader &body) {
+	registry.Register(kMachineRecvKind, 30, [](net::BodyReader &body) {
 		TTurnGameForm *wheel = TurnGameForm;
 		if (wheel == nullptr || body.Length() < 3) return;
 		const std::uint8_t op = body.U8(2);
 		if (op == 2) wheel->ReceiveRefusal();
 		if (op == 3) wheel->ReceiveSpin(ByteAt(body, 3), ByteAt(body, 4));
 	});
-	registry.Register(kSportKind, 14, [](net::BodyReader &body) {
+	registry.Register(kMachineSportKind, 14, [](net::BodyReader &body) {
 		if (TurnGameForm == nullptr || body.Length() < 3) return;
 		const std::string_view rest = body.Payload().substr(1);
 		TurnGameForm->ReceiveWheel({ reinterpret_cast<const std::uint8_t *>(rest.data()), rest.size() });
 	});
 	// After the balance's handler has kept it as the player's.
-	registry.AddHook(kPointsKind, 4, net::HookStage::After, [](net::BodyReader &) {
+	registry.AddHook(kMachinePointsKind, 4, net::HookStage::After, [](net::BodyReader &) {
 		const MachineHost *m = MachineHostOf();
 		if (m == nullptr || SportManage == nullptr) return;
 		const std::int32_t points = m->PointBalance();

@@ -15,8 +15,8 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kServerGamesKind = 57, kMachineKind = 71, kCardPairsSub = 16, kDigSub = 20, kBalanceKind = 35,
-			 kBalanceSub = 4, kDuelKind = 104;
+constexpr std::uint8_t kServerGamesKind = 57, kServerMachineKind = 71, kServerCardPairsSub = 16, kServerDigSub = 20,
+                       kBalanceKind = 35, kBalanceSub = 4, kDuelKind = 104;
 
 } // namespace
 
@@ -40,24 +40,25 @@ void RegisterServerGameReceive(net::ReceiveRegistry &registry)
 		if (TPoke *game = RunningPoke()) game->HandleGameMessage(body);
 	});
 	for (std::uint8_t answer : { 1, 2 })
-		registry.RegisterByteCase(kMachineKind, kCardPairsSub, 2, answer, [](net::BodyReader &body) {
+		registry.RegisterByteCase(kServerMachineKind, kServerCardPairsSub, 2, answer, [](net::BodyReader &body) {
 			if (TPoke *game = RunningPoke()) game->HandlePayAnswer(body);
 		});
 	for (std::uint8_t prize : { 3, 4 })
-		registry.RegisterByteCase(kMachineKind, kCardPairsSub, 2, prize, [](net::BodyReader &body) {
+		registry.RegisterByteCase(kServerMachineKind, kServerCardPairsSub, 2, prize, [](net::BodyReader &body) {
 			if (TPoke *game = RunningPoke()) game->HandlePrize(body);
 		});
 	for (std::uint8_t answer : { 1, 2 })
-		registry.RegisterByteCase(kMachineKind, kDigSub, 2, answer, [](net::BodyReader &body) {
+		registry.RegisterByteCase(kServerMachineKind, kServerDigSub, 2, answer, [](net::BodyReader &body) {
 			if (TDigHole *game = RunningDigHole()) game->HandleDigAnswer(body);
 		});
 	for (std::uint8_t prize : { 3, 4 })
-		registry.RegisterByteCase(kMachineKind, kDigSub, 2, prize, [](net::BodyReader &body) {
+		registry.RegisterByteCase(kServerMachineKind, kServerDigSub, 2, prize, [](net::BodyReader &body) {
 			if (TDigHole *game = RunningDigHole()) game->HandlePrize(body);
 		});
 	// The point balance goes into the running paid game too.
 	registry.AddHook(kBalanceKind, kBalanceSub, net::HookStage::After, [](net::BodyReader &body) {
-		const std::int32_t sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(body.I32(2)) + static_cast<std::uint32_t>(body.I32(6)));
+		const std::int32_t sum = static_cast<std::int32_t>(
+		    static_cast<std::uint32_t>(body.I32(2)) + static_cast<std::uint32_t>(body.I32(6)));
 		if (SportGameNo() == 16)
 			if (TPoke *game = RunningPoke()) game->Points = sum;
 		if (SportGameNo() == 20)
