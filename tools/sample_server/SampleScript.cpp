@@ -145,6 +145,7 @@ constexpr std::array Scenarios {
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "social", InstallSocialScenario },
+	Scenario { "forge", InstallForgeScenario },
 };
 
 } // namespace

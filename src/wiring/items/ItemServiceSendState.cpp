@@ -5,6 +5,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Services.h"
 #include "wiring/SharedSendStates.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
 
@@ -26,9 +27,9 @@ public:
 		fields.colourC = dye.C;
 		return fields;
 	}
-	net::ItemToolFields TakeRepairFields() override { return {}; }
+	net::ItemToolFields TakeRepairFields() override { return CraftingRepairFields(); }
 	net::PlierFields TakePlierWindowFields() override { return {}; }
-	std::string EnhanceRequest() override { return {}; }
+	std::string EnhanceRequest() override { return CraftingEnhanceRequest(); }
 	net::ItemToolFields TakeEnhanceRecoverFields() override { return {}; }
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }

@@ -1,0 +1,48 @@
+// The item services' registrations.
+#include "features/crafting/CraftingStart.h"
+
+#include "data/TFItem.h"
+#include "features/crafting/CraftingWindows.h"
+#include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/RepairForm.h"
+#include "items/Kestu_Thing.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+void RegisterCraftingWindowClasses()
+{
+	RegisterWindowClass("TYorva_RepairForm", [] { return std::make_unique<TYorva_RepairForm>(); });
+	RegisterWindowClass("TEnhanceEquipForm", [] { return std::make_unique<TEnhanceEquipForm>(); });
+}
+
+void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
+{
+	registry.Register(25, 51, [](net::BodyReader &) {
+		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeSuccess();
+	});
+	registry.Register(25, 53, [](net::BodyReader &) {
+		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	// The item model's 23/140: a repair tool of the bag running out of uses closes the
+	// repair window before the item goes; a wear report may finish a sent repair.
+	registry.AddHook(23, 140, net::HookStage::Before, [](net::BodyReader &body) {
+		if (RepairForm == nullptr || body.U8(2) != 2 || body.U8(3) != 1) return;
+		const TFItem *items = CraftItems();
+		const std::uint16_t id = BagThing(body.U8(4)).ItemId;
+		if (items != nullptr && id != 0 && items->GetItemSubKind(id) == 130) RepairForm->CloseWindow();
+	});
+	registry.AddHook(23, 140, net::HookStage::After, [](net::BodyReader &body) {
+		if (RepairForm != nullptr && body.U8(2) == 1) RepairForm->CheckRepaired();
+	});
+}
+
+void DescribeCraftingWindows(std::string &out)
+{
+	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
+	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible) out += EnhanceEquipForm->Describe() + "\n";
+}
+
+} // namespace orvel

@@ -1,0 +1,17 @@
+// The item services' registrations (item services): the window classes, the received
+// routes and the state dump's lines.
+#pragma once
+
+#include <string>
+
+namespace orvel {
+
+namespace net {
+class ReceiveRegistry;
+}
+
+void RegisterCraftingWindowClasses();
+void RegisterCraftingRoutes(net::ReceiveRegistry &registry);
+void DescribeCraftingWindows(std::string &out);
+
+} // namespace orvel

@@ -1,0 +1,57 @@
+// The client's own forging and repair rules (item services): what may be forged, the
+// forging bonus of a level, and the repair tools' kinds and texts. The server decides;
+// these only spare a request the server would refuse.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+struct rItemRec;
+class TFItem;
+
+// The highest forging level.
+inline constexpr std::uint8_t kMaxForgeLevel = 10;
+
+// Items that may be forged although their record word 413 is set.
+bool IsForgeListedItem(std::uint16_t itemId);
+
+// A refusal: the notice text and its time; an empty text refuses silently.
+struct CraftRefusal {
+	std::string Text;
+	int Ms = 0;
+	bool operator==(const CraftRefusal &) const = default;
+};
+
+// The forging rules of one item at a forging level, in their order; Refused stays false
+// when it may be forged.
+struct ForgeCheck {
+	bool Refused = false;
+	CraftRefusal Why;
+};
+ForgeCheck CheckForgeItem(const TFItem &items, std::uint16_t itemId, std::uint8_t forgeLevel);
+
+// "<name> forged to max", cut to 26 bytes without splitting a character.
+std::string ForgedToMaxText(std::string_view name);
+
+// The forging bonus of an item at a level: the level's table value, halved when both
+// effects take it, 0 when none does or the item is no equipment.
+int ForgeBonus(const rItemRec &rec, std::uint8_t level);
+
+// Repair tools: 0 any, 1 general kit, 2 gun kit, 3 fine kit.
+std::uint8_t RepairKindOf(std::uint16_t toolId);
+// The notice after a repair of an item of that wear.
+std::string RepairDoneText(std::uint8_t kind, std::string_view name, std::uint8_t wear);
+// The kind's own rules for an item: Stop with its own text (a firearm under kinds 1 and 3,
+// anything but a firearm under kind 2), or Refused for the general "Can't place" (an item
+// with a uses count under kinds 1 and 3).
+struct RepairKindCheck {
+	bool Stop = false; // refused with its own text
+	bool Refused = false; // refused with "Can't place"
+	CraftRefusal Why;
+};
+RepairKindCheck CheckRepairKind(std::uint8_t kind, const rItemRec &rec);
+
+} // namespace orvel

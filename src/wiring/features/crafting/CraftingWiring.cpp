@@ -1,0 +1,81 @@
+// The item services' answers to the item model, the item windows and the send builder.
+#include "wiring/features/crafting/CraftingWiring.h"
+
+#include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/RepairForm.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_Services.h"
+#include "ui/Jarvo_UI_Base.h"
+
+namespace orvel {
+
+namespace {
+
+bool Inside(const TJarvo_GrBasic &element, const TJarvo_GrBasic *window)
+{
+	for (const TJarvo_GrBasic *e = &element; e != nullptr; e = e->Parent)
+		if (e == window) return true;
+	return false;
+}
+
+// The forging window's bag marks outlive it only until the equipment window's next frame.
+void ClearForgeMarks()
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	for (int slot = 1; lists != nullptr && slot <= TPlayerItems::kBagSlots; ++slot)
+		if (lists->SlotState(slot).BusyMarks[3] == 5) lists->SlotState(slot).BusyMarks[3] = 0;
+}
+
+} // namespace
+
+bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int, bool &handled)
+{
+	if (window != ItemToolWindow::Repair) return false;
+	handled = RepairForm != nullptr;
+	if (handled) RepairForm->OpenWithTool(slot);
+	return true;
+}
+
+bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
+{
+	if (target != ItemHandOff::Enhance) return false;
+	TEnhanceEquipForm *forge = EnhanceEquipForm;
+	// slot -1: the equipment window asks whether the forging marks may stay.
+	if (slot == -1) {
+		taken = forge != nullptr && forge->Visible;
+		if (!taken) ClearForgeMarks();
+		return true;
+	}
+	taken = forge != nullptr && value >= 1 && value <= 8;
+	if (!taken) return true;
+	forge->SetMaterialMode(static_cast<std::uint8_t>(value));
+	forge->BroughtToFront = false;
+	forge->Show();
+	MaterialChosenByUse = true;
+	return true;
+}
+
+bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId)
+{
+	if (RepairForm != nullptr && RepairForm->Visible && Inside(target, RepairForm)) {
+		RepairForm->DropBagItem(bagSlot, itemId);
+		return true;
+	}
+	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible && Inside(target, EnhanceEquipForm)) {
+		EnhanceEquipForm->DropBagItem(bagSlot, itemId);
+		return true;
+	}
+	return false;
+}
+
+net::ItemToolFields CraftingRepairFields()
+{
+	if (RepairForm == nullptr) return {};
+	const TYorva_RepairForm::Request request = RepairForm->PendingRequest();
+	return { request.ItemId, request.ItemSlot, request.ToolSlot };
+}
+
+std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
+
+} // namespace orvel

@@ -1,0 +1,22 @@
+// The sample folder's pictures of the item-service windows: the repair window (both
+// kinds) and the forging window with its material frame.
+#include <cstdint>
+
+#include "SampleGame.h"
+#include "support/FixtureBmp.h"
+
+namespace orvel::sample {
+
+bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
+{
+	constexpr test::Rgb repair { 70, 50, 40 }, forge { 40, 50, 70 }, frame { 200, 180, 120 };
+	const SolidSkinPicture pictures[] = {
+		{ "Form_Repair", 176, 171, repair },
+		{ "Form_Repair_Gun", 176, 171, repair },
+		{ "Form_EncEquip", 364, 530, forge },
+		{ "Icon_ImageFrame", 36, 36, frame },
+	};
+	return WriteSolidSkinPictures(folder, pictures);
+}
+
+} // namespace orvel::sample
