@@ -4,6 +4,7 @@
 #include "data/TFItem.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "items/Kestu_Thing.h"
 #include "net/BodyReader.h"
@@ -16,6 +17,7 @@ void RegisterCraftingWindowClasses()
 {
 	RegisterWindowClass("TYorva_RepairForm", [] { return std::make_unique<TYorva_RepairForm>(); });
 	RegisterWindowClass("TEnhanceEquipForm", [] { return std::make_unique<TEnhanceEquipForm>(); });
+	RegisterWindowClass("TEquipEnhanceRecoverForm", [] { return std::make_unique<TEquipEnhanceRecoverForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -43,6 +45,8 @@ void DescribeCraftingWindows(std::string &out)
 {
 	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
 	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible) out += EnhanceEquipForm->Describe() + "\n";
+	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
+		out += EquipEnhanceRecoverForm->Describe() + "\n";
 }
 
 } // namespace orvel

@@ -54,6 +54,38 @@ void ReleaseSlotLock(int slot, std::uint8_t code)
 	if (SlotLock(slot) == code) SetSlotLock(slot, 0);
 }
 
+bool HeldCells::TakeTool(int slot)
+{
+	if (!IsBagSlot(slot)) return false;
+	if (IsBagSlot(ToolSlot)) {
+		ReleaseSlotLock(ToolSlot, Code);
+		ReleaseItem();
+	}
+	ToolSlot = static_cast<std::uint8_t>(slot);
+	SetSlotLock(slot, Code);
+	return true;
+}
+
+void HeldCells::TakeItem(int slot)
+{
+	ReleaseItem();
+	ItemSlot = static_cast<std::uint8_t>(slot);
+	SetSlotLock(slot, Code);
+}
+
+void HeldCells::ReleaseItem()
+{
+	ReleaseSlotLock(ItemSlot, Code);
+	ItemSlot = 0;
+}
+
+void HeldCells::ReleaseAll()
+{
+	ReleaseItem();
+	ReleaseSlotLock(ToolSlot, Code);
+	ToolSlot = 0;
+}
+
 int FindBagSlot(std::uint16_t itemId)
 {
 	if (itemId == 0) return 0;
@@ -70,6 +102,23 @@ bool BagItemPlaceable(int slot, std::uint16_t itemId)
 	if (things->CheckSlotLock(slot, false, 0) != 0 || !things->CanUseSlot(slot)) return false;
 	const rItemRec &rec = items->GetItemRecord(itemId);
 	return rec.Class >= 1 && rec.Class <= 16 && rec.Kind >= 1 && rec.Kind <= 6;
+}
+
+bool NeedsFreeBagSlot()
+{
+	const TThingManage *things = CraftThings();
+	if (things != nullptr && things->CountFreeSlots() > 0) return true;
+	CraftNotice("Free at least 1 inventory slot", 2000);
+	return false;
+}
+
+void PlaceBesideEquipWindow(TJarvo_GrBasic &window)
+{
+	const CraftingHost *h = CraftingHostOf();
+	if (h == nullptr) return;
+	const WindowPlace equip = h->EquipWindow();
+	const std::int32_t left = equip.Left - window.Width >= 0 ? equip.Left - window.Width : equip.Left + equip.Width;
+	window.SetPosition(left, equip.Top);
 }
 
 ItemWindowHost *CraftWindowHost() { return ItemWindows().Host; }

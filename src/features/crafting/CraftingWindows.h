@@ -20,6 +20,7 @@ class TThingManage;
 // The lock codes of the bag cells the windows hold.
 namespace lock {
 inline constexpr std::uint8_t Repair = 11;
+inline constexpr std::uint8_t EnhanceRecover = 23;
 } // namespace lock
 
 bool IsBagSlot(int slot);
@@ -29,11 +30,30 @@ std::uint8_t SlotLock(int slot);
 void SetSlotLock(int slot, std::uint8_t code);
 // A window releases only its own code.
 void ReleaseSlotLock(int slot, std::uint8_t code);
+// A tool of the bag and the item placed with it, both held under one lock code. A new tool
+// or a replacing item frees the old cells of this code only.
+struct HeldCells {
+	std::uint8_t Code = 0;
+	std::uint8_t ToolSlot = 0;
+	std::uint8_t ItemSlot = 0;
+	// The tool's cell taken (the old tool and item given back); false for a slot outside 1..50.
+	bool TakeTool(int slot);
+	void TakeItem(int slot);
+	void ReleaseItem();
+	void ReleaseAll();
+};
+
 // The first bag slot 1..50 holding the item id; 0 when none.
 int FindBagSlot(std::uint16_t itemId);
 // The drop checks the item-service windows share: the item in the table, the slot 1..50,
 // the cell free of locks and pending marks, class 1..16 and kind 1..6.
 bool BagItemPlaceable(int slot, std::uint16_t itemId);
+// Items the forging, recovery, repair and washer windows refuse.
+constexpr bool IsBarredServiceItem(std::uint16_t id) { return id >= 26500 && id <= 26513; }
+// A free bag slot for what the server gives back; the notice when there is none.
+bool NeedsFreeBagSlot();
+// A window put beside the equipment window: left of it when there is room, else right.
+void PlaceBesideEquipWindow(TJarvo_GrBasic &window);
 
 // The item windows' host, table and inventory manager; nullptr before start-up.
 ItemWindowHost *CraftWindowHost();

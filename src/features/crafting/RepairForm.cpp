@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::int32_t kRepairWidth = 176, kRepairHeight = 171;
 
-bool RefusedId(std::uint16_t id) { return id >= 26500 && id <= 26513; }
-
 } // namespace
 
 TYorva_RepairForm::TYorva_RepairForm()
@@ -48,33 +46,16 @@ TYorva_RepairForm::~TYorva_RepairForm()
 
 void TYorva_RepairForm::OpenWithTool(int Slot)
 {
-	if (!IsBagSlot(Slot)) return;
-	// A new tool replaces the held one; each cell is freed only of this window's own code.
-	if (IsBagSlot(ToolSlot)) {
-		ReleaseSlotLock(ToolSlot, lock::Repair);
-		if (IsBagSlot(ItemSlot)) ReleaseSlotLock(ItemSlot, lock::Repair);
-		ItemSlot = 0;
-	}
-	ToolSlot = static_cast<std::uint8_t>(Slot);
+	if (!Held.TakeTool(Slot)) return;
 	ToolId = BagThing(Slot).ItemId;
 	RepairKind = RepairKindOf(ToolId);
-	SetSlotLock(Slot, lock::Repair);
-	PlaceBesideEquipWindow();
+	PlaceBesideEquipWindow(*this);
 	Show();
-}
-
-void TYorva_RepairForm::PlaceBesideEquipWindow()
-{
-	const CraftingHost *h = CraftingHostOf();
-	if (h == nullptr) return;
-	const WindowPlace equip = h->EquipWindow();
-	const std::int32_t left = equip.Left - Width >= 0 ? equip.Left - Width : equip.Left + equip.Width;
-	SetPosition(left, equip.Top);
 }
 
 void TYorva_RepairForm::Show()
 {
-	ItemSlot = 0;
+	Held.ReleaseItem();
 	ItemId = 0;
 	ClearItemIcon(*SelectUitem);
 	PictureName = RepairKind == 2 ? "Form_Repair_Gun" : "Form_Repair";
@@ -91,27 +72,21 @@ void TYorva_RepairForm::DropBagItem(int Slot, std::uint16_t DroppedId)
 	if (kind.Stop) return CraftNotice(kind.Why.Text, kind.Why.Ms);
 	if (refused || kind.Refused) return CraftNotice("Can't place", 1000);
 	const TThing &thing = BagThing(Slot);
-	if (RefusedId(thing.ItemId)) return CraftNotice("Can't place", 1000);
+	if (IsBarredServiceItem(thing.ItemId)) return CraftNotice("Can't place", 1000);
 	if (thing.Damage == 0) return CraftNotice("Do not need repair", 2000);
-	// A replaced item loses only this window's lock.
-	if (IsBagSlot(ItemSlot)) {
-		ReleaseSlotLock(ItemSlot, lock::Repair);
-		ClearItemIcon(*SelectUitem);
-	}
-	ItemSlot = static_cast<std::uint8_t>(Slot);
+	Held.TakeItem(Slot);
 	ShowBagItem(*SelectUitem, Slot);
-	SetSlotLock(Slot, lock::Repair);
 	ItemId = DroppedId;
 }
 
 void TYorva_RepairForm::OkClick()
 {
-	if (ItemSlot == 0) return;
-	const TThing &thing = BagThing(ItemSlot);
+	if (Held.ItemSlot == 0) return;
+	const TThing &thing = BagThing(Held.ItemSlot);
 	if (thing.Damage == 0 || (thing.ItemId >= 26501 && thing.ItemId <= 26513)) return;
 	CraftSend(23, 84);
 	// The notice and the sound wait for the server's wear report: a refused repair is no fix.
-	Sent.push_back({ ItemSlot, thing.ItemId, thing.Damage, RepairKind });
+	Sent.push_back({ Held.ItemSlot, thing.ItemId, thing.Damage, RepairKind });
 	ReleaseItem();
 }
 
@@ -133,8 +108,7 @@ void TYorva_RepairForm::ReleaseItem()
 {
 	ItemId = 0;
 	ClearItemIcon(*SelectUitem);
-	ReleaseSlotLock(ItemSlot, lock::Repair);
-	ItemSlot = 0;
+	Held.ReleaseItem();
 }
 
 void TYorva_RepairForm::RemoveItem() { ReleaseItem(); }
@@ -145,15 +119,14 @@ void TYorva_RepairForm::CloseWindow() { Hide(); }
 void TYorva_RepairForm::Hide()
 {
 	ReleaseItem();
-	ReleaseSlotLock(ToolSlot, lock::Repair);
-	ToolSlot = 0;
+	Held.ReleaseAll();
 	ToolId = 0;
 	TJarvo_Form::Hide();
 }
 
 std::string TYorva_RepairForm::Describe() const
 {
-	return "repair tool " + std::to_string(ToolSlot) + " item " + std::to_string(ItemSlot) + " kind "
+	return "repair tool " + std::to_string(Held.ToolSlot) + " item " + std::to_string(Held.ItemSlot) + " kind "
 	    + std::to_string(RepairKind) + " sent " + std::to_string(Sent.size());
 }
 

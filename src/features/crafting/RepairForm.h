@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/crafting/CraftingWindows.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -24,8 +25,7 @@ public:
 	THobra_EquipImage *SelectUitem = nullptr;
 	std::uint16_t ToolId = 0;
 	std::uint16_t ItemId = 0;
-	std::uint8_t ItemSlot = 0;
-	std::uint8_t ToolSlot = 0;
+	HeldCells Held { lock::Repair }; // the tool's and the placed item's cells
 	std::uint8_t RepairKind = 0;
 
 	// A request out: the item, where it lay and its wear then (the fine kit's text).
@@ -56,12 +56,11 @@ public:
 		std::uint8_t ItemSlot = 0;
 		std::uint8_t ToolSlot = 0;
 	};
-	Request PendingRequest() const { return { ItemId, ItemSlot, ToolSlot }; }
+	Request PendingRequest() const { return { ItemId, Held.ItemSlot, Held.ToolSlot }; }
 	std::string Describe() const;
 
 private:
 	void ReleaseItem();
-	void PlaceBesideEquipWindow();
 };
 
 extern TYorva_RepairForm *RepairForm;

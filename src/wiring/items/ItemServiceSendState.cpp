@@ -30,7 +30,7 @@ public:
 	net::ItemToolFields TakeRepairFields() override { return CraftingRepairFields(); }
 	net::PlierFields TakePlierWindowFields() override { return {}; }
 	std::string EnhanceRequest() override { return CraftingEnhanceRequest(); }
-	net::ItemToolFields TakeEnhanceRecoverFields() override { return {}; }
+	net::ItemToolFields TakeEnhanceRecoverFields() override { return CraftingEnhanceRecoverFields(); }
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
 	net::SewingFields SewingKitFields() override { return {}; }

@@ -90,7 +90,7 @@ TEST(RepairWindow, DropChecksByKit)
 		window.DropBagItem(2, c.item);
 		EXPECT_EQ(fresh.LastNotice(), c.notice) << c.what;
 		const bool placed = std::string(c.notice).empty();
-		EXPECT_EQ(window.ItemSlot, placed ? 2 : 0) << c.what;
+		EXPECT_EQ(window.Held.ItemSlot, placed ? 2 : 0) << c.what;
 		EXPECT_EQ(fresh.Lock(2), placed ? 11 : 0) << c.what;
 	}
 }
@@ -106,7 +106,7 @@ TEST_F(RepairTest, LockedOrMissingItemsAreNotPlaced)
 	w.host.notices.clear();
 	form.DropBagItem(3, Robe);
 	EXPECT_TRUE(w.host.notices.empty());
-	EXPECT_EQ(form.ItemSlot, 0);
+	EXPECT_EQ(form.Held.ItemSlot, 0);
 }
 
 TEST_F(RepairTest, OkSendsAndTheFixWaitsForTheWearReport)
@@ -198,7 +198,7 @@ TEST(RepairWindow, EveryWayOfClosingFreesBothCells)
 		close(window);
 		EXPECT_FALSE(window.Visible);
 		EXPECT_TRUE(fresh.HeldSlots().empty());
-		EXPECT_EQ(window.ToolSlot, 0);
+		EXPECT_EQ(window.Held.ToolSlot, 0);
 	}
 }
 

@@ -2,6 +2,7 @@
 #include "wiring/features/crafting/CraftingWiring.h"
 
 #include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
@@ -39,6 +40,11 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int, bool &handled)
 
 bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
+	if (target == ItemHandOff::EnhanceRecover) {
+		taken = EquipEnhanceRecoverForm != nullptr;
+		if (taken) EquipEnhanceRecoverForm->OpenWithTool(slot);
+		return true;
+	}
 	if (target != ItemHandOff::Enhance) return false;
 	TEnhanceEquipForm *forge = EnhanceEquipForm;
 	// slot -1: the equipment window asks whether the forging marks may stay.
@@ -66,6 +72,11 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 		EnhanceEquipForm->DropBagItem(bagSlot, itemId);
 		return true;
 	}
+	if (TEquipEnhanceRecoverForm *recover = EquipEnhanceRecoverForm;
+	    recover != nullptr && recover->Visible && Inside(target, recover)) {
+		recover->DropBagItem(bagSlot, itemId);
+		return true;
+	}
 	return false;
 }
 
@@ -73,6 +84,13 @@ net::ItemToolFields CraftingRepairFields()
 {
 	if (RepairForm == nullptr) return {};
 	const TYorva_RepairForm::Request request = RepairForm->PendingRequest();
+	return { request.ItemId, request.ItemSlot, request.ToolSlot };
+}
+
+net::ItemToolFields CraftingEnhanceRecoverFields()
+{
+	if (EquipEnhanceRecoverForm == nullptr) return {};
+	const TEquipEnhanceRecoverForm::Request request = EquipEnhanceRecoverForm->PendingRequest();
 	return { request.ItemId, request.ItemSlot, request.ToolSlot };
 }
 
