@@ -5,6 +5,7 @@
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
 #include "items/Kestu_Thing.h"
 #include "net/BodyReader.h"
@@ -18,6 +19,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TYorva_RepairForm", [] { return std::make_unique<TYorva_RepairForm>(); });
 	RegisterWindowClass("TEnhanceEquipForm", [] { return std::make_unique<TEnhanceEquipForm>(); });
 	RegisterWindowClass("TEquipEnhanceRecoverForm", [] { return std::make_unique<TEquipEnhanceRecoverForm>(); });
+	RegisterWindowClass("TUlvo_plierForm", [] { return std::make_unique<TUlvo_plierForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -28,13 +30,18 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
 	});
-	// The item model's 23/140: a repair tool of the bag running out of uses closes the
-	// repair window before the item goes; a wear report may finish a sent repair.
+	registry.Register(23, 143, [](net::BodyReader &body) {
+		if (Ulvo_plierForm != nullptr) Ulvo_plierForm->RevGemRemoved(body);
+	});
+	// The item model's 23/140: a repair kit or plier of the bag running out of uses closes
+	// its window before the item goes; a wear report may finish a sent repair.
 	registry.AddHook(23, 140, net::HookStage::Before, [](net::BodyReader &body) {
-		if (RepairForm == nullptr || body.U8(2) != 2 || body.U8(3) != 1) return;
+		if (body.U8(2) != 2 || body.U8(3) != 1) return;
 		const TFItem *items = CraftItems();
 		const std::uint16_t id = BagThing(body.U8(4)).ItemId;
-		if (items != nullptr && id != 0 && items->GetItemSubKind(id) == 130) RepairForm->CloseWindow();
+		if (items == nullptr || id == 0) return;
+		if (RepairForm != nullptr && items->GetItemSubKind(id) == 130) RepairForm->CloseWindow();
+		if (Ulvo_plierForm != nullptr && (id == 34152 || id == 34155)) Ulvo_plierForm->CancelTool();
 	});
 	registry.AddHook(23, 140, net::HookStage::After, [](net::BodyReader &body) {
 		if (RepairForm != nullptr && body.U8(2) == 1) RepairForm->CheckRepaired();
@@ -45,6 +52,7 @@ void DescribeCraftingWindows(std::string &out)
 {
 	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
 	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible) out += EnhanceEquipForm->Describe() + "\n";
+	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
 }

@@ -21,6 +21,7 @@ class TThingManage;
 namespace lock {
 inline constexpr std::uint8_t Repair = 11;
 inline constexpr std::uint8_t EnhanceRecover = 23;
+inline constexpr std::uint8_t GemRemoval = 13;
 } // namespace lock
 
 bool IsBagSlot(int slot);

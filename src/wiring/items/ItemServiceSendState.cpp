@@ -28,7 +28,7 @@ public:
 		return fields;
 	}
 	net::ItemToolFields TakeRepairFields() override { return CraftingRepairFields(); }
-	net::PlierFields TakePlierWindowFields() override { return {}; }
+	net::PlierFields TakePlierWindowFields() override { return CraftingPlierFields(); }
 	std::string EnhanceRequest() override { return CraftingEnhanceRequest(); }
 	net::ItemToolFields TakeEnhanceRecoverFields() override { return CraftingEnhanceRecoverFields(); }
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }

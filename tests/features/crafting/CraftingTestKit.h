@@ -41,6 +41,10 @@ enum CraftItem : std::uint16_t {
 	Stone1 = 34226, // forging materials of modes 1..3
 	Stone2 = 34250,
 	Stone3 = 34267,
+	Gem = 1301, // grade 20
+	FineGem = 1302, // grade 26
+	Pliers = 34152, // gem removal modes 1 and 2
+	FinePliers = 34155,
 };
 
 inline rItemRec CraftRecord(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind,
@@ -79,6 +83,10 @@ public:
 			CraftRecord(Stone1, "Stone One", 3, 9),
 			CraftRecord(Stone2, "Stone Two", 3, 9),
 			CraftRecord(Stone3, "Stone Three", 3, 9),
+			CraftRecord(Gem, "Gem", 10, 9),
+			CraftRecord(FineGem, "Fine Gem", 10, 9),
+			CraftRecord(Pliers, "Pliers", 3, 9),
+			CraftRecord(FinePliers, "Fine Pliers", 3, 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == BoundBlade) r.Flags = 2;
@@ -86,6 +94,8 @@ public:
 			if (r.Id == ListedRing || r.Id == UnlistedRing) r.NpcWord = 7;
 			if (r.Id == LoadedMusket || r.Id == Wand) r.UseCount = 5;
 			if (r.Id == Robe) r.EffectKind[1] = 215, r.EffectValue[1] = 105;
+			if (r.Id == Gem) r.Grade = 20;
+			if (r.Id == FineGem) r.Grade = 26;
 			if (r.Id == GeneralKit || r.Id == GunKit || r.Id == FineKit || r.Id == PlainKit) r.SubKind = 130;
 		}
 		Write(records);
@@ -170,6 +180,10 @@ struct CraftWorld {
 		TItemInstance fields;
 		fields.Damage = wear;
 		fields.ForgeLevel = level;
+		HoldWith(slot, id, fields, count);
+	}
+	void HoldWith(int slot, std::uint16_t id, const TItemInstance &fields, int count = 1)
+	{
 		lists.Bag(slot).AddItem(items.Table(), &host, 0, id, count, fields);
 		lists.RefreshCells();
 	}

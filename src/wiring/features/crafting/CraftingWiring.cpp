@@ -3,6 +3,7 @@
 
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
@@ -30,16 +31,29 @@ void ClearForgeMarks()
 
 } // namespace
 
-bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int, bool &handled)
+bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &handled)
 {
-	if (window != ItemToolWindow::Repair) return false;
-	handled = RepairForm != nullptr;
-	if (handled) RepairForm->OpenWithTool(slot);
-	return true;
+	switch (window) {
+	case ItemToolWindow::Repair:
+		handled = RepairForm != nullptr;
+		if (handled) RepairForm->OpenWithTool(slot);
+		return true;
+	case ItemToolWindow::GemPliers:
+		handled = Ulvo_plierForm != nullptr;
+		if (handled) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(mode));
+		return true;
+	default:
+		return false;
+	}
 }
 
 bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
+	if (target == ItemHandOff::Plier) {
+		taken = Ulvo_plierForm != nullptr;
+		if (taken) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(value));
+		return true;
+	}
 	if (target == ItemHandOff::EnhanceRecover) {
 		taken = EquipEnhanceRecoverForm != nullptr;
 		if (taken) EquipEnhanceRecoverForm->OpenWithTool(slot);
@@ -72,6 +86,10 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 		EnhanceEquipForm->DropBagItem(bagSlot, itemId);
 		return true;
 	}
+	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible && Inside(target, Ulvo_plierForm)) {
+		Ulvo_plierForm->PlaceItem(bagSlot, itemId);
+		return true;
+	}
 	if (TEquipEnhanceRecoverForm *recover = EquipEnhanceRecoverForm;
 	    recover != nullptr && recover->Visible && Inside(target, recover)) {
 		recover->DropBagItem(bagSlot, itemId);
@@ -92,6 +110,13 @@ net::ItemToolFields CraftingEnhanceRecoverFields()
 	if (EquipEnhanceRecoverForm == nullptr) return {};
 	const TEquipEnhanceRecoverForm::Request request = EquipEnhanceRecoverForm->PendingRequest();
 	return { request.ItemId, request.ItemSlot, request.ToolSlot };
+}
+
+net::PlierFields CraftingPlierFields()
+{
+	if (Ulvo_plierForm == nullptr) return {};
+	const TUlvo_plierForm::Request request = Ulvo_plierForm->PendingRequest();
+	return { request.ItemSlot, request.ToolSlot, request.Mode };
 }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
