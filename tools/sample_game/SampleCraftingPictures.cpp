@@ -16,6 +16,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_EncEquip", 364, 530, forge },
 		{ "Form_EmhanRecover", 210, 240, repair },
 		{ "Form_diamand", 176, 171, repair },
+		{ "Form_Packing", 202, 183, forge },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

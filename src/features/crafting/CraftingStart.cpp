@@ -5,6 +5,7 @@
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
 #include "items/Kestu_Thing.h"
@@ -20,6 +21,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TEnhanceEquipForm", [] { return std::make_unique<TEnhanceEquipForm>(); });
 	RegisterWindowClass("TEquipEnhanceRecoverForm", [] { return std::make_unique<TEquipEnhanceRecoverForm>(); });
 	RegisterWindowClass("TUlvo_plierForm", [] { return std::make_unique<TUlvo_plierForm>(); });
+	RegisterWindowClass("TPackingForm", [] { return std::make_unique<TPackingForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -29,6 +31,9 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(94, 1, [](net::BodyReader &body) {
+		if (PackingForm != nullptr) PackingForm->RevPack(body.U8(2));
 	});
 	registry.Register(23, 143, [](net::BodyReader &body) {
 		if (Ulvo_plierForm != nullptr) Ulvo_plierForm->RevGemRemoved(body);
@@ -53,6 +58,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
 	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible) out += EnhanceEquipForm->Describe() + "\n";
 	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
+	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
 }

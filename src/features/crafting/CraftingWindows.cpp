@@ -130,9 +130,9 @@ void CraftNotice(std::string_view text, int ms)
 	if (ItemWindowHost *h = CraftWindowHost()) h->Notice(text, ms);
 }
 
-void CraftSend(std::uint8_t kind, std::uint8_t sub)
+void CraftSend(std::uint8_t kind, std::uint8_t sub, std::int32_t param)
 {
-	if (ItemWindowHost *h = CraftWindowHost()) h->Send(kind, sub, 0);
+	if (ItemWindowHost *h = CraftWindowHost()) h->Send(kind, sub, param);
 }
 
 void CraftSound(std::string_view file, std::uint32_t delayMs) { PlayUiSound(file, delayMs); }

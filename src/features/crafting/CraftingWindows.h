@@ -22,6 +22,7 @@ namespace lock {
 inline constexpr std::uint8_t Repair = 11;
 inline constexpr std::uint8_t EnhanceRecover = 23;
 inline constexpr std::uint8_t GemRemoval = 13;
+inline constexpr std::uint8_t Packing = 22;
 } // namespace lock
 
 bool IsBagSlot(int slot);
@@ -61,7 +62,7 @@ ItemWindowHost *CraftWindowHost();
 const TFItem *CraftItems();
 TThingManage *CraftThings();
 void CraftNotice(std::string_view text, int ms);
-void CraftSend(std::uint8_t kind, std::uint8_t sub);
+void CraftSend(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0);
 // A sound of the program folder, after delayMs on the main loop's clock.
 void CraftSound(std::string_view file, std::uint32_t delayMs = 0);
 

@@ -144,6 +144,7 @@ enum class ItemHandOff : std::uint8_t {
 	IceBoxCell,
 	StallCaseCell,
 	CarCaseCell, // an inventory item dropped on a car case cell
+	PackingPlace, // an inventory item dropped on the packing window's item place (holder kind 40)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -43,6 +43,7 @@ ItemHandOff PutTarget(int kind)
 	case 22: return ItemHandOff::IceBoxCell;
 	case 16: return ItemHandOff::CarCaseCell;
 	case 26: return ItemHandOff::StallCaseCell;
+	case 40: return ItemHandOff::PackingPlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }

@@ -34,7 +34,7 @@ public:
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
 	net::SewingFields SewingKitFields() override { return {}; }
-	std::string PackingRequest() override { return {}; }
+	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return {}; }
 	std::string WasherRequest() override { return {}; }
 	std::string BalanceRequest() override { return {}; }

@@ -45,6 +45,9 @@ enum CraftItem : std::uint16_t {
 	FineGem = 1302, // grade 26
 	Pliers = 34152, // gem removal modes 1 and 2
 	FinePliers = 34155,
+	Scroll = 1303, // class 20
+	PackingBox = 34200,
+	PackedBox = 34194,
 };
 
 inline rItemRec CraftRecord(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind,
@@ -87,6 +90,9 @@ public:
 			CraftRecord(FineGem, "Fine Gem", 10, 9),
 			CraftRecord(Pliers, "Pliers", 3, 9),
 			CraftRecord(FinePliers, "Fine Pliers", 3, 9),
+			CraftRecord(Scroll, "Scroll", 20, 3),
+			CraftRecord(PackingBox, "Gift Box", 3, 9),
+			CraftRecord(PackedBox, "Packed Box", 3, 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == BoundBlade) r.Flags = 2;

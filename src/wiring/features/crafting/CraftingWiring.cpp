@@ -3,6 +3,7 @@
 
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
 #include "items/Kestu_ThingLists.h"
@@ -29,6 +30,13 @@ void ClearForgeMarks()
 		if (lists->SlotState(slot).BusyMarks[3] == 5) lists->SlotState(slot).BusyMarks[3] = 0;
 }
 
+template <class Form> void BringToFrontOnce(Form *form)
+{
+	if (form == nullptr || !form->Visible || form->BroughtToFront) return;
+	form->SetActive(true);
+	form->BroughtToFront = true;
+}
+
 } // namespace
 
 bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &handled)
@@ -49,6 +57,20 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 
 bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
+	// A press on an item icon raises each of these windows once after it opened; not
+	// taken, so the press goes on.
+	if (target == ItemHandOff::TargetItem && slot == -1) {
+		BringToFrontOnce(EnhanceEquipForm);
+		BringToFrontOnce(Ulvo_plierForm);
+		return false;
+	}
+	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
+		taken = PackingForm != nullptr;
+		if (!taken) return true;
+		if (target == ItemHandOff::Packing) PackingForm->OpenWithItem(slot);
+		else PackingForm->PlaceItem(slot);
+		return true;
+	}
 	if (target == ItemHandOff::Plier) {
 		taken = Ulvo_plierForm != nullptr;
 		if (taken) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(value));
@@ -118,6 +140,8 @@ net::PlierFields CraftingPlierFields()
 	const TUlvo_plierForm::Request request = Ulvo_plierForm->PendingRequest();
 	return { request.ItemSlot, request.ToolSlot, request.Mode };
 }
+
+std::string CraftingPackingRequest() { return PackingForm != nullptr ? PackingForm->Request : std::string {}; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

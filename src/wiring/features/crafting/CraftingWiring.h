@@ -24,5 +24,6 @@ net::ItemToolFields CraftingRepairFields();
 net::ItemToolFields CraftingEnhanceRecoverFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
+std::string CraftingPackingRequest();
 
 } // namespace orvel
