@@ -65,6 +65,7 @@
 #include "data/TFMark.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
@@ -153,7 +154,7 @@ public:
 	// 23/148: the running order's entry whose instant completion was confirmed.
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }
-	std::uint8_t FixVehicleSlot() override { return 0; }
+	std::uint8_t FixVehicleSlot() override { return CraftingVehicleRepairSlot(); }
 	net::CampChangeFields ChangeCamp() override { return {}; }
 	net::FishBoxFields FishBox() override { return {}; }
 	std::string AutoPlaySettings() override

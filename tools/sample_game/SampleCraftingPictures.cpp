@@ -17,6 +17,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_EmhanRecover", 210, 240, repair },
 		{ "Form_diamand", 176, 171, repair },
 		{ "Form_Packing", 202, 183, forge },
+		{ "Form_FixTraffic", 253, 313, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

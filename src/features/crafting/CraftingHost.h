@@ -32,6 +32,8 @@ public:
 	virtual CraftPartner Partner(int slot) const = 0;
 	// The worn place 0..6 of the player (holder 0) or a partner slot 1..10; nullptr for none.
 	virtual const TEquip *Worn(int holder, int position) const = 0;
+	// The player's point balance (the vehicle repair's price).
+	virtual std::int32_t PointBalance() const = 0;
 	// The status and equipment window's place.
 	virtual WindowPlace EquipWindow() const = 0;
 };

@@ -5,6 +5,7 @@
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/FixTrafficForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
@@ -22,6 +23,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TEquipEnhanceRecoverForm", [] { return std::make_unique<TEquipEnhanceRecoverForm>(); });
 	RegisterWindowClass("TUlvo_plierForm", [] { return std::make_unique<TUlvo_plierForm>(); });
 	RegisterWindowClass("TPackingForm", [] { return std::make_unique<TPackingForm>(); });
+	RegisterWindowClass("TMorla_FixTrafficForm", [] { return std::make_unique<TMorla_FixTrafficForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -31,6 +33,9 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(23, 81, [](net::BodyReader &body) {
+		if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->RevRepairResult(body);
 	});
 	registry.Register(94, 1, [](net::BodyReader &body) {
 		if (PackingForm != nullptr) PackingForm->RevPack(body.U8(2));
@@ -53,11 +58,18 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 }
 
+void ResetCraftingWindowsForEntry()
+{
+	if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->ResetForEntry();
+}
+
 void DescribeCraftingWindows(std::string &out)
 {
 	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
 	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible) out += EnhanceEquipForm->Describe() + "\n";
 	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
+	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
+		out += Morla_FixTrafficForm->Describe() + "\n";
 	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";

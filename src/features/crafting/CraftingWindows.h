@@ -23,6 +23,7 @@ inline constexpr std::uint8_t Repair = 11;
 inline constexpr std::uint8_t EnhanceRecover = 23;
 inline constexpr std::uint8_t GemRemoval = 13;
 inline constexpr std::uint8_t Packing = 22;
+inline constexpr std::uint8_t VehicleRepair = 7;
 } // namespace lock
 
 bool IsBagSlot(int slot);

@@ -145,6 +145,7 @@ enum class ItemHandOff : std::uint8_t {
 	StallCaseCell,
 	CarCaseCell, // an inventory item dropped on a car case cell
 	PackingPlace, // an inventory item dropped on the packing window's item place (holder kind 40)
+	VehicleRepairPlace, // an inventory item dropped on the vehicle repair window's place (holder kind 21)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

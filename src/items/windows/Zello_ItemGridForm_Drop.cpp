@@ -44,6 +44,7 @@ ItemHandOff PutTarget(int kind)
 	case 16: return ItemHandOff::CarCaseCell;
 	case 26: return ItemHandOff::StallCaseCell;
 	case 40: return ItemHandOff::PackingPlace;
+	case 21: return ItemHandOff::VehicleRepairPlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }

@@ -46,6 +46,10 @@ enum CraftItem : std::uint16_t {
 	Pliers = 34152, // gem removal modes 1 and 2
 	FinePliers = 34155,
 	Scroll = 1303, // class 20
+	Cart = 48001, // vehicle kind 6: 4 points
+	Sled = 48003, // vehicle kind 5: not repaired here
+	Tank = 48013, // vehicle kind 13: 25 points
+	Crate = 1304, // class 39 but no vehicle
 	PackingBox = 34200,
 	PackedBox = 34194,
 };
@@ -91,6 +95,10 @@ public:
 			CraftRecord(Pliers, "Pliers", 3, 9),
 			CraftRecord(FinePliers, "Fine Pliers", 3, 9),
 			CraftRecord(Scroll, "Scroll", 20, 3),
+			CraftRecord(Cart, "Cart", 39, 9),
+			CraftRecord(Sled, "Sled", 39, 9),
+			CraftRecord(Tank, "A Very Long Tank", 39, 9),
+			CraftRecord(Crate, "Crate", 39, 9),
 			CraftRecord(PackingBox, "Gift Box", 3, 9),
 			CraftRecord(PackedBox, "Packed Box", 3, 9),
 		};
@@ -127,11 +135,13 @@ public:
 		return it == worn.end() ? nullptr : &it->second;
 	}
 	WindowPlace EquipWindow() const override { return equipWindow; }
+	std::int32_t PointBalance() const override { return points; }
 
 	bool interServer = false;
 	std::vector<CraftPartner> partners;
 	std::map<int, TEquip> worn; // holder * 10 + position
 	WindowPlace equipWindow { 300, 40, 380 };
+	std::int32_t points = 0;
 };
 
 // The item windows' host that also lets a test look at a window while its request goes out

@@ -3,6 +3,7 @@
 
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/FixTrafficForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
@@ -69,6 +70,11 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		if (!taken) return true;
 		if (target == ItemHandOff::Packing) PackingForm->OpenWithItem(slot);
 		else PackingForm->PlaceItem(slot);
+		return true;
+	}
+	if (target == ItemHandOff::VehicleRepairPlace) {
+		taken = Morla_FixTrafficForm != nullptr;
+		if (taken) Morla_FixTrafficForm->PlaceVehicle(slot);
 		return true;
 	}
 	if (target == ItemHandOff::Plier) {
@@ -142,6 +148,8 @@ net::PlierFields CraftingPlierFields()
 }
 
 std::string CraftingPackingRequest() { return PackingForm != nullptr ? PackingForm->Request : std::string {}; }
+
+std::uint8_t CraftingVehicleRepairSlot() { return Morla_FixTrafficForm != nullptr ? Morla_FixTrafficForm->VehicleSlot : 0; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

@@ -25,5 +25,6 @@ net::ItemToolFields CraftingEnhanceRecoverFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
 std::string CraftingPackingRequest();
+std::uint8_t CraftingVehicleRepairSlot();
 
 } // namespace orvel

@@ -12,6 +12,7 @@
 #include "hud/SystemSwitches.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "rules/MallAndCouple.h"
 #include "shell/StartupWiring.h"
 #include "wiring/items/EquipHost.h"
 
@@ -35,6 +36,7 @@ public:
 		return { facts.Exists, facts.Mercenary, facts.InCage, who != nullptr ? who->Name : std::string {} };
 	}
 	const TEquip *Worn(int holder, int position) const override { return HolderWorn(holder, position); }
+	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
 	WindowPlace EquipWindow() const override
 	{
 		if (Jarvo_EquipForm2 == nullptr) return {};
