@@ -271,7 +271,6 @@ void TFCtrl::ResetWorldWindows()
 {
 	static constexpr WorldStep kBefore[] = {
 		WorldStep::ClearPianoFlag,
-		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
 	};
 	static constexpr WorldStep kAfter[] = {

@@ -32,7 +32,6 @@
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
-	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \

@@ -18,6 +18,8 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_diamand", 176, 171, repair },
 		{ "Form_Packing", 202, 183, forge },
 		{ "Form_FixTraffic", 253, 313, repair },
+		{ "Form_JanSiyon", 237, 288, forge },
+		{ "Form_WeaponMold_1", 237, 288, forge },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

@@ -9,6 +9,7 @@
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
+#include "features/crafting/SewingKitForm.h"
 #include "items/Kestu_Thing.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -24,6 +25,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TUlvo_plierForm", [] { return std::make_unique<TUlvo_plierForm>(); });
 	RegisterWindowClass("TPackingForm", [] { return std::make_unique<TPackingForm>(); });
 	RegisterWindowClass("TMorla_FixTrafficForm", [] { return std::make_unique<TMorla_FixTrafficForm>(); });
+	RegisterWindowClass("TMorla_SewingKitForm", [] { return std::make_unique<TMorla_SewingKitForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -33,6 +35,9 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(23, 105, [](net::BodyReader &body) {
+		if (Morla_SewingKitForm != nullptr) Morla_SewingKitForm->RevShapeResult(body);
 	});
 	registry.Register(23, 81, [](net::BodyReader &body) {
 		if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->RevRepairResult(body);
@@ -60,6 +65,7 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 
 void ResetCraftingWindowsForEntry()
 {
+	if (Morla_SewingKitForm != nullptr) Morla_SewingKitForm->ClearAll();
 	if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->ResetForEntry();
 }
 
@@ -70,6 +76,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
 	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
 		out += Morla_FixTrafficForm->Describe() + "\n";
+	if (Morla_SewingKitForm != nullptr && Morla_SewingKitForm->Visible) out += Morla_SewingKitForm->Describe() + "\n";
 	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";

@@ -13,7 +13,7 @@ class ReceiveRegistry;
 void RegisterCraftingWindowClasses();
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry);
 void DescribeCraftingWindows(std::string &out);
-// Entering the world: the vehicle repair window waits for nothing any more.
+// Entering the world: the sewing kit and vehicle repair windows wait for nothing any more.
 void ResetCraftingWindowsForEntry();
 
 } // namespace orvel

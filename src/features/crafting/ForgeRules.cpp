@@ -104,4 +104,35 @@ RepairKindCheck CheckRepairKind(std::uint8_t kind, const rItemRec &rec)
 	}
 }
 
+bool IsSameWeaponGroup(std::uint8_t a, std::uint8_t b)
+{
+	if (a < 1 || a > 10 || b < 1 || b > 10) return false;
+	const auto group = [](std::uint8_t c) { return c == 4 ? 1 : (c == 5 || c == 10) ? 2 : 0; };
+	return group(a) == group(b);
+}
+
+bool IsFreeLook(std::uint16_t id)
+{
+	constexpr std::pair<std::uint16_t, std::uint16_t> kFree[] = { { 10088, 10089 }, { 10110, 10111 }, { 10132, 10132 },
+		{ 10134, 10134 }, { 11138, 11139 }, { 11153, 11154 }, { 11159, 11159 }, { 12076, 12076 }, { 12082, 12083 },
+		{ 12085, 12088 }, { 14152, 14153 }, { 14157, 14157 }, { 14161, 14161 }, { 14163, 14166 }, { 14168, 14170 },
+		{ 15066, 15067 }, { 18058, 18058 } };
+	return std::any_of(std::begin(kFree), std::end(kFree), [id](const auto &r) { return id >= r.first && id <= r.second; });
+}
+
+bool ModelGroupsMatch(std::uint8_t target, std::uint8_t design)
+{
+	switch (target) {
+	case 0: return true;
+	case 1:
+	case 2:
+	case 6:
+	case 7: return design == 0 || design == target;
+	case 3:
+	case 4:
+	case 5: return false;
+	default: return target == 10 || target == 12 || target == 14 || target == 15 || target == 16 || target == 17;
+	}
+}
+
 } // namespace orvel

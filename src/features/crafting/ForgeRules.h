@@ -54,4 +54,12 @@ struct RepairKindCheck {
 };
 RepairKindCheck CheckRepairKind(std::uint8_t kind, const rItemRec &rec);
 
+// Weapon classes that share looks: both 1..10 and in {1, 2, 3, 6, 7, 8, 9}, both 4, or
+// both in {5, 10}.
+bool IsSameWeaponGroup(std::uint8_t a, std::uint8_t b);
+// Looks a sewing kit may give any weapon class.
+bool IsFreeLook(std::uint16_t id);
+// A target's model group against a design's: whether the design's look fits.
+bool ModelGroupsMatch(std::uint8_t target, std::uint8_t design);
+
 } // namespace orvel

@@ -146,6 +146,7 @@ enum class ItemHandOff : std::uint8_t {
 	CarCaseCell, // an inventory item dropped on a car case cell
 	PackingPlace, // an inventory item dropped on the packing window's item place (holder kind 40)
 	VehicleRepairPlace, // an inventory item dropped on the vehicle repair window's place (holder kind 21)
+	SewingKitPlace, // an inventory item dropped on a sewing kit icon (holder kind 28; value: the icon)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

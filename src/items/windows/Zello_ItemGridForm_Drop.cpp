@@ -45,6 +45,7 @@ ItemHandOff PutTarget(int kind)
 	case 26: return ItemHandOff::StallCaseCell;
 	case 40: return ItemHandOff::PackingPlace;
 	case 21: return ItemHandOff::VehicleRepairPlace;
+	case 28: return ItemHandOff::SewingKitPlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }

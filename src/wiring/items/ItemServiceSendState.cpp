@@ -33,7 +33,7 @@ public:
 	net::ItemToolFields TakeEnhanceRecoverFields() override { return CraftingEnhanceRecoverFields(); }
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
-	net::SewingFields SewingKitFields() override { return {}; }
+	net::SewingFields SewingKitFields() override { return CraftingSewingKitFields(); }
 	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return {}; }
 	std::string WasherRequest() override { return {}; }

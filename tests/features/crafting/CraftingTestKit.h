@@ -50,6 +50,15 @@ enum CraftItem : std::uint16_t {
 	Sled = 48003, // vehicle kind 5: not repaired here
 	Tank = 48013, // vehicle kind 13: 25 points
 	Crate = 1304, // class 39 but no vehicle
+	SwordLook = 1401, // kind 3, class 1, grade 2, model group 1: a design
+	Rapier = 1402, // kind 3, class 2, grade 2, model group 1: a target of the same weapon group
+	Axe = 1403, // kind 3, class 4, grade 2
+	Hat = 1404, // kind 1, grade 2
+	PlainHat = 1405, // kind 1, grade 1
+	Lookless = 1406, // kind 3, grade 2, looks 1000 and 1000
+	Armour = 1407, // kind 1, grade 2, model group 3
+	SewingKit1 = 34167,
+	MouldKit = 34170,
 	PackingBox = 34200,
 	PackedBox = 34194,
 };
@@ -99,6 +108,15 @@ public:
 			CraftRecord(Sled, "Sled", 39, 9),
 			CraftRecord(Tank, "A Very Long Tank", 39, 9),
 			CraftRecord(Crate, "Crate", 39, 9),
+			CraftRecord(SwordLook, "Sword Look", 1, 3),
+			CraftRecord(Rapier, "Rapier", 2, 3),
+			CraftRecord(Axe, "Axe", 4, 3),
+			CraftRecord(Hat, "Hat", 1, 1),
+			CraftRecord(PlainHat, "Plain Hat", 1, 1),
+			CraftRecord(Lookless, "Lookless", 1, 3),
+			CraftRecord(Armour, "Armour", 1, 1),
+			CraftRecord(SewingKit1, "Sewing Kit", 3, 9),
+			CraftRecord(MouldKit, "Mould Kit", 3, 9),
 			CraftRecord(PackingBox, "Gift Box", 3, 9),
 			CraftRecord(PackedBox, "Packed Box", 3, 9),
 		};
@@ -109,6 +127,10 @@ public:
 			if (r.Id == LoadedMusket || r.Id == Wand) r.UseCount = 5;
 			if (r.Id == Robe) r.EffectKind[1] = 215, r.EffectValue[1] = 105;
 			if (r.Id == Gem) r.Grade = 20;
+			if (r.Id >= SwordLook && r.Id <= Armour && r.Id != PlainHat) r.Grade = 2;
+			if (r.Id == SwordLook || r.Id == Rapier) r.BodyReq = 1;
+			if (r.Id == Armour) r.BodyReq = 3;
+			if (r.Id == Lookless) r.BodyPic[2] = r.BodyPic[3] = 1000;
 			if (r.Id == FineGem) r.Grade = 26;
 			if (r.Id == GeneralKit || r.Id == GunKit || r.Id == FineKit || r.Id == PlainKit) r.SubKind = 130;
 		}

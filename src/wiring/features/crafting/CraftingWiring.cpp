@@ -7,6 +7,7 @@
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
+#include "features/crafting/SewingKitForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Services.h"
@@ -70,6 +71,13 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		if (!taken) return true;
 		if (target == ItemHandOff::Packing) PackingForm->OpenWithItem(slot);
 		else PackingForm->PlaceItem(slot);
+		return true;
+	}
+	if (target == ItemHandOff::SewingKit || target == ItemHandOff::SewingKitPlace) {
+		taken = Morla_SewingKitForm != nullptr;
+		if (!taken) return true;
+		if (target == ItemHandOff::SewingKit) Morla_SewingKitForm->OpenWithTool(slot);
+		else Morla_SewingKitForm->PlaceItem(slot, value);
 		return true;
 	}
 	if (target == ItemHandOff::VehicleRepairPlace) {
@@ -150,6 +158,12 @@ net::PlierFields CraftingPlierFields()
 std::string CraftingPackingRequest() { return PackingForm != nullptr ? PackingForm->Request : std::string {}; }
 
 std::uint8_t CraftingVehicleRepairSlot() { return Morla_FixTrafficForm != nullptr ? Morla_FixTrafficForm->VehicleSlot : 0; }
+
+net::SewingFields CraftingSewingKitFields()
+{
+	const TMorla_SewingKitForm *kit = Morla_SewingKitForm;
+	return kit != nullptr ? net::SewingFields { kit->ToolSlot, kit->TargetSlot, kit->DesignSlot } : net::SewingFields {};
+}
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

@@ -25,6 +25,7 @@ net::ItemToolFields CraftingEnhanceRecoverFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
 std::string CraftingPackingRequest();
+net::SewingFields CraftingSewingKitFields();
 std::uint8_t CraftingVehicleRepairSlot();
 
 } // namespace orvel
