@@ -20,6 +20,9 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_FixTraffic", 253, 313, repair },
 		{ "Form_JanSiyon", 237, 288, forge },
 		{ "Form_WeaponMold_1", 237, 288, forge },
+		{ "Form_Copy", 215, 207, repair },
+		{ "Form_Restore", 215, 260, repair },
+		{ "Form_EquipReSet", 220, 234, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

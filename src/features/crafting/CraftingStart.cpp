@@ -10,6 +10,7 @@
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
+#include "features/crafting/ToolServiceForms.h"
 #include "items/Kestu_Thing.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -26,6 +27,9 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TPackingForm", [] { return std::make_unique<TPackingForm>(); });
 	RegisterWindowClass("TMorla_FixTrafficForm", [] { return std::make_unique<TMorla_FixTrafficForm>(); });
 	RegisterWindowClass("TMorla_SewingKitForm", [] { return std::make_unique<TMorla_SewingKitForm>(); });
+	RegisterWindowClass("TCopyForm", [] { return std::make_unique<TCopyForm>(); });
+	RegisterWindowClass("TRestoreForm", [] { return std::make_unique<TRestoreForm>(); });
+	RegisterWindowClass("TReSetForm", [] { return std::make_unique<TReSetForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -35,6 +39,12 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(106, 1, [](net::BodyReader &body) {
+		if (RestoreForm != nullptr) RestoreForm->RevRestored(body);
+	});
+	registry.Register(106, 2, [](net::BodyReader &body) {
+		if (ReSetForm != nullptr) ReSetForm->RevResetDone(body);
 	});
 	registry.Register(23, 105, [](net::BodyReader &body) {
 		if (Morla_SewingKitForm != nullptr) Morla_SewingKitForm->RevShapeResult(body);
@@ -77,6 +87,9 @@ void DescribeCraftingWindows(std::string &out)
 	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
 		out += Morla_FixTrafficForm->Describe() + "\n";
 	if (Morla_SewingKitForm != nullptr && Morla_SewingKitForm->Visible) out += Morla_SewingKitForm->Describe() + "\n";
+	for (const TToolServiceForm *form : { static_cast<TToolServiceForm *>(CopyForm),
+	         static_cast<TToolServiceForm *>(RestoreForm), static_cast<TToolServiceForm *>(ReSetForm) })
+		if (form != nullptr && form->Visible) out += form->Describe() + "\n";
 	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";

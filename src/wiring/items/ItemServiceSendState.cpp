@@ -38,8 +38,8 @@ public:
 	std::string OvenRequest() override { return {}; }
 	std::string WasherRequest() override { return {}; }
 	std::string BalanceRequest() override { return {}; }
-	std::string CopyRequest() override { return {}; }
-	std::string RestoreRequest() override { return {}; }
+	std::string CopyRequest() override { return CraftingCopyRequest(); }
+	std::string RestoreRequest() override { return CraftingRestoreRequest(); }
 	std::string BodyOffRequest() override { return BodyOffRequestText(); }
 	net::ForageFields ForageWindowFields() override { return PartyForageFields(); }
 	net::ItemToolFields ReferMaterialFields() override { return {}; }

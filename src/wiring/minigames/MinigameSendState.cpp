@@ -9,6 +9,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
 #include "net/Kestu_Connect_Send_Minigame.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/minigames/MinigameWiring.h"
 
 namespace orvel::wiring::minigames {
@@ -46,7 +47,7 @@ public:
 	std::uint8_t GameByte(net::MachineGameSub) override { return 0; } // awaits: TSlotMachineForm
 	bool EggFormFlag() override { return false; } // awaits: TTrunEggForm
 	net::MachineBytePair GameBytes(net::MachineGameSub) override { return {}; } // awaits: TBoxingMachine
-	std::string ResetText() override { return {}; } // awaits: TReSetForm
+	std::string ResetText() override { return CraftingResetRequest(); }
 	std::int32_t LobbySeat(net::LobbyGameSub) override { return 0; } // awaits: TTouchForm
 	std::int32_t LobbySeatValue(net::LobbyGameSub, std::int32_t) override { return 0; } // awaits: TTouchForm
 	std::string TouchGameText() override { return {}; } // awaits: TTouchMain

@@ -8,6 +8,7 @@
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
+#include "features/crafting/ToolServiceForms.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Services.h"
@@ -73,6 +74,14 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		else PackingForm->PlaceItem(slot);
 		return true;
 	}
+	if (target == ItemHandOff::Copy || target == ItemHandOff::Restore || target == ItemHandOff::Reset) {
+		TToolServiceForm *form = target == ItemHandOff::Copy ? static_cast<TToolServiceForm *>(CopyForm)
+		    : target == ItemHandOff::Restore                 ? static_cast<TToolServiceForm *>(RestoreForm)
+		                                                     : static_cast<TToolServiceForm *>(ReSetForm);
+		taken = form != nullptr;
+		if (taken) form->OpenWithTool(slot);
+		return true;
+	}
 	if (target == ItemHandOff::SewingKit || target == ItemHandOff::SewingKitPlace) {
 		taken = Morla_SewingKitForm != nullptr;
 		if (!taken) return true;
@@ -126,6 +135,12 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 		Ulvo_plierForm->PlaceItem(bagSlot, itemId);
 		return true;
 	}
+	for (TToolServiceForm *form : { static_cast<TToolServiceForm *>(CopyForm), static_cast<TToolServiceForm *>(RestoreForm),
+	         static_cast<TToolServiceForm *>(ReSetForm) })
+		if (form != nullptr && form->Visible && Inside(target, form)) {
+			form->PlaceItem(bagSlot, itemId);
+			return true;
+		}
 	if (TEquipEnhanceRecoverForm *recover = EquipEnhanceRecoverForm;
 	    recover != nullptr && recover->Visible && Inside(target, recover)) {
 		recover->DropBagItem(bagSlot, itemId);
@@ -164,6 +179,10 @@ net::SewingFields CraftingSewingKitFields()
 	const TMorla_SewingKitForm *kit = Morla_SewingKitForm;
 	return kit != nullptr ? net::SewingFields { kit->ToolSlot, kit->TargetSlot, kit->DesignSlot } : net::SewingFields {};
 }
+
+std::string CraftingCopyRequest() { return CopyForm != nullptr ? CopyForm->Request : std::string {}; }
+std::string CraftingRestoreRequest() { return RestoreForm != nullptr ? RestoreForm->Request : std::string {}; }
+std::string CraftingResetRequest() { return ReSetForm != nullptr ? ReSetForm->Request : std::string {}; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

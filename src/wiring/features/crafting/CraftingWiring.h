@@ -26,6 +26,9 @@ net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
 std::string CraftingPackingRequest();
 net::SewingFields CraftingSewingKitFields();
+std::string CraftingCopyRequest();
+std::string CraftingRestoreRequest();
+std::string CraftingResetRequest();
 std::uint8_t CraftingVehicleRepairSlot();
 
 } // namespace orvel
