@@ -383,6 +383,7 @@ public:
 		case net::AssortedSub::PetTicket: return PartyTicketText();
 		case net::AssortedSub::RidePetExp: return PartyRidePetExpText();
 		case net::AssortedSub::TradeLock: return ExchangeLockForm != nullptr ? ExchangeLockForm->SettingsText : "";
+		case net::AssortedSub::WasherRestore: return CraftingWasherRequest();
 		default: return {};
 		}
 	}

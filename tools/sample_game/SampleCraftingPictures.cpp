@@ -23,6 +23,8 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_Copy", 215, 207, repair },
 		{ "Form_Restore", 215, 260, repair },
 		{ "Form_EquipReSet", 220, 234, repair },
+		{ "washerForm", 171, 170, forge },
+		{ "washerForm2", 171, 170, forge },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

@@ -34,6 +34,8 @@ public:
 	virtual const TEquip *Worn(int holder, int position) const = 0;
 	// The player's point balance (the vehicle repair's price).
 	virtual std::int32_t PointBalance() const = 0;
+	// A placed house utensil of that number is a washing machine.
+	virtual bool UtensilIsWasher(int utensilNo) const = 0;
 	// The status and equipment window's place.
 	virtual WindowPlace EquipWindow() const = 0;
 };

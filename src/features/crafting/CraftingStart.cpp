@@ -11,6 +11,7 @@
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
+#include "features/crafting/WasherForm.h"
 #include "items/Kestu_Thing.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -30,6 +31,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TCopyForm", [] { return std::make_unique<TCopyForm>(); });
 	RegisterWindowClass("TRestoreForm", [] { return std::make_unique<TRestoreForm>(); });
 	RegisterWindowClass("TReSetForm", [] { return std::make_unique<TReSetForm>(); });
+	RegisterWindowClass("TwasherForm", [] { return std::make_unique<TwasherForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -39,6 +41,14 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(104, 4, [](net::BodyReader &) {
+		if (washerForm == nullptr) return;
+		washerForm->Mode = 2;
+		washerForm->Show();
+	});
+	registry.Register(88, 35, [](net::BodyReader &body) {
+		if (washerForm != nullptr) washerForm->RevWasherResult(body);
 	});
 	registry.Register(106, 1, [](net::BodyReader &body) {
 		if (RestoreForm != nullptr) RestoreForm->RevRestored(body);
@@ -86,6 +96,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
 	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
 		out += Morla_FixTrafficForm->Describe() + "\n";
+	if (washerForm != nullptr && washerForm->Visible) out += washerForm->Describe() + "\n";
 	if (Morla_SewingKitForm != nullptr && Morla_SewingKitForm->Visible) out += Morla_SewingKitForm->Describe() + "\n";
 	for (const TToolServiceForm *form : { static_cast<TToolServiceForm *>(CopyForm),
 	         static_cast<TToolServiceForm *>(RestoreForm), static_cast<TToolServiceForm *>(ReSetForm) })

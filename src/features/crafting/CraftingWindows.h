@@ -25,6 +25,7 @@ inline constexpr std::uint8_t GemRemoval = 13;
 inline constexpr std::uint8_t Packing = 22;
 inline constexpr std::uint8_t VehicleRepair = 7;
 inline constexpr std::uint8_t SewingKit = 15;
+inline constexpr std::uint8_t Washer = 18;
 } // namespace lock
 
 bool IsBagSlot(int slot);

@@ -36,7 +36,7 @@ public:
 	net::SewingFields SewingKitFields() override { return CraftingSewingKitFields(); }
 	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return {}; }
-	std::string WasherRequest() override { return {}; }
+	std::string WasherRequest() override { return CraftingWasherRequest(); }
 	std::string BalanceRequest() override { return {}; }
 	std::string CopyRequest() override { return CraftingCopyRequest(); }
 	std::string RestoreRequest() override { return CraftingRestoreRequest(); }

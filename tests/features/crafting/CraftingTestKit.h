@@ -158,12 +158,14 @@ public:
 	}
 	WindowPlace EquipWindow() const override { return equipWindow; }
 	std::int32_t PointBalance() const override { return points; }
+	bool UtensilIsWasher(int utensilNo) const override { return utensilNo == washerNo; }
 
 	bool interServer = false;
 	std::vector<CraftPartner> partners;
 	std::map<int, TEquip> worn; // holder * 10 + position
 	WindowPlace equipWindow { 300, 40, 380 };
 	std::int32_t points = 0;
+	int washerNo = 0;
 };
 
 // The item windows' host that also lets a test look at a window while its request goes out

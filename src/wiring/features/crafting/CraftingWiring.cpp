@@ -9,6 +9,7 @@
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
+#include "features/crafting/WasherForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Services.h"
@@ -141,6 +142,10 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 			form->PlaceItem(bagSlot, itemId);
 			return true;
 		}
+	if (washerForm != nullptr && washerForm->Visible && Inside(target, washerForm)) {
+		washerForm->PlaceItem(bagSlot, itemId);
+		return true;
+	}
 	if (TEquipEnhanceRecoverForm *recover = EquipEnhanceRecoverForm;
 	    recover != nullptr && recover->Visible && Inside(target, recover)) {
 		recover->DropBagItem(bagSlot, itemId);
@@ -183,6 +188,15 @@ net::SewingFields CraftingSewingKitFields()
 std::string CraftingCopyRequest() { return CopyForm != nullptr ? CopyForm->Request : std::string {}; }
 std::string CraftingRestoreRequest() { return RestoreForm != nullptr ? RestoreForm->Request : std::string {}; }
 std::string CraftingResetRequest() { return ReSetForm != nullptr ? ReSetForm->Request : std::string {}; }
+
+std::string CraftingWasherRequest() { return washerForm != nullptr ? washerForm->Request : std::string {}; }
+
+bool CraftingOpenWasher(int utensilNo)
+{
+	if (washerForm == nullptr) return false;
+	washerForm->OpenAtMachine(utensilNo);
+	return true;
+}
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

@@ -29,6 +29,10 @@ net::SewingFields CraftingSewingKitFields();
 std::string CraftingCopyRequest();
 std::string CraftingRestoreRequest();
 std::string CraftingResetRequest();
+// The washer's request, sent as 23/165 (the machine) or 94/11 (opened by the server).
+std::string CraftingWasherRequest();
+// The house's washing machine used: false without the washer window.
+bool CraftingOpenWasher(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
 
 } // namespace orvel

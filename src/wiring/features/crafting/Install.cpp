@@ -12,7 +12,10 @@
 #include "hud/SystemSwitches.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "items/Gd_Utensil.h"
+#include "items/Kestu_UtensilManage.h"
 #include "rules/MallAndCouple.h"
+#include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
 #include "wiring/items/EquipHost.h"
 
@@ -37,6 +40,12 @@ public:
 	}
 	const TEquip *Worn(int holder, int position) const override { return HolderWorn(holder, position); }
 	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
+	bool UtensilIsWasher(int utensilNo) const override
+	{
+		if (utensilNo <= 0 || utensilNo > 0xFFFF) return false;
+		const std::uint16_t index = Utensils().IndexOfId(static_cast<std::uint16_t>(utensilNo));
+		return index != 0 && Utensils().Utensil(index).ItemId == 39179;
+	}
 	WindowPlace EquipWindow() const override
 	{
 		if (Jarvo_EquipForm2 == nullptr) return {};
