@@ -116,9 +116,9 @@ TEST_F(WasherTest, TheRepairedTextNamesTheItem)
 {
 	Receive(88, { 35, 3, 0xB1, 0x04, 0 });
 	EXPECT_EQ(w.LastNotice(), "Blade\xA4\x77\xAD\xD7\xB4\x5F");
-	// Cut to 27 bytes: after a 16-byte name the sixth pair would split, so it goes.
+	// The longest name the table keeps (14 bytes) fills the 27 bytes exactly.
 	Receive(88, { 35, 1, 0x8D, 0xBB, 0 });
-	EXPECT_EQ(w.LastNotice(), "A Very Long Tank\xB7\x6C\xC3\x61\xAB\xD7\xA4\x77\xA6\x5E");
+	EXPECT_EQ(w.LastNotice(), "A Very Long Ta\xB7\x6C\xC3\x61\xAB\xD7\xA4\x77\xA6\x5E\xB4\x5F" "3");
 	// An item the table lacks: no name before the text.
 	Receive(88, { 35, 3, 0x01, 0x00, 0 });
 	EXPECT_EQ(w.LastNotice(), "\xA4\x77\xAD\xD7\xB4\x5F");
