@@ -356,7 +356,7 @@ public:
 		if (OrvelLuckyStarBet == nullptr) return {};
 		return { OrvelLuckyStarBet->ChosenSign, OrvelLuckyStarBet->ChosenGrade, 0 };
 	}
-	net::AssortedBytes MagicSpar() override { return {}; }
+	net::AssortedBytes MagicSpar() override { return CraftingMagicSparFields(); }
 	// The forget card's bag slot and the skill's record index.
 	net::AssortedBytes SkillTreeView() override
 	{
@@ -384,6 +384,7 @@ public:
 		case net::AssortedSub::RidePetExp: return PartyRidePetExpText();
 		case net::AssortedSub::TradeLock: return ExchangeLockForm != nullptr ? ExchangeLockForm->SettingsText : "";
 		case net::AssortedSub::WasherRestore: return CraftingWasherRequest();
+		case net::AssortedSub::ForgingTransfer: return CraftingTransferRequest();
 		default: return {};
 		}
 	}

@@ -25,6 +25,8 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_EquipReSet", 220, 234, repair },
 		{ "washerForm", 171, 170, forge },
 		{ "washerForm2", 171, 170, forge },
+		{ "Form_MagicSpar", 237, 288, repair },
+		{ "Form_ElementChange", 237, 288, forge },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

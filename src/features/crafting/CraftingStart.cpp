@@ -3,9 +3,11 @@
 
 #include "data/TFItem.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
@@ -32,6 +34,8 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TRestoreForm", [] { return std::make_unique<TRestoreForm>(); });
 	RegisterWindowClass("TReSetForm", [] { return std::make_unique<TReSetForm>(); });
 	RegisterWindowClass("TwasherForm", [] { return std::make_unique<TwasherForm>(); });
+	RegisterWindowClass("TMagicSparForm", [] { return std::make_unique<TMagicSparForm>(); });
+	RegisterWindowClass("TElementChangeForm", [] { return std::make_unique<TElementChangeForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -41,6 +45,9 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(104, 18, [](net::BodyReader &body) {
+		if (ElementChangeForm != nullptr) ElementChangeForm->HandleTransferReply(body);
 	});
 	registry.Register(104, 4, [](net::BodyReader &) {
 		if (washerForm == nullptr) return;
@@ -96,6 +103,8 @@ void DescribeCraftingWindows(std::string &out)
 	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
 	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
 		out += Morla_FixTrafficForm->Describe() + "\n";
+	if (ElementChangeForm != nullptr && ElementChangeForm->Visible) out += ElementChangeForm->Describe() + "\n";
+	if (MagicSparForm != nullptr && MagicSparForm->Visible) out += MagicSparForm->Describe() + "\n";
 	if (washerForm != nullptr && washerForm->Visible) out += washerForm->Describe() + "\n";
 	if (Morla_SewingKitForm != nullptr && Morla_SewingKitForm->Visible) out += Morla_SewingKitForm->Describe() + "\n";
 	for (const TToolServiceForm *form : { static_cast<TToolServiceForm *>(CopyForm),

@@ -26,6 +26,8 @@ inline constexpr std::uint8_t Packing = 22;
 inline constexpr std::uint8_t VehicleRepair = 7;
 inline constexpr std::uint8_t SewingKit = 15;
 inline constexpr std::uint8_t Washer = 18;
+inline constexpr std::uint8_t MagicSpar = 26;
+inline constexpr std::uint8_t ForgingTransfer = 38;
 } // namespace lock
 
 bool IsBagSlot(int slot);

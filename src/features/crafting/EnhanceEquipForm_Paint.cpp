@@ -46,14 +46,6 @@ template <class F> void WalkPage(std::int32_t page, F visit)
 	}
 }
 
-// Sign and magnitude of a nibble: bit 3 the sign, bits 0..2 the value.
-int EffectStep(std::uint8_t steps, int which)
-{
-	const int nibble = which == 1 ? steps >> 4 : steps & 0x0F;
-	const int magnitude = nibble & 7;
-	return (nibble & 8) != 0 ? -magnitude : magnitude;
-}
-
 } // namespace
 
 void TEnhanceEquipForm::Paint(TJarvo_HInputDevice &Input)
@@ -226,7 +218,7 @@ void TEnhanceEquipForm::DrawEffectRows()
 	for (int k = 0; k < 2; ++k) {
 		const auto row = std::find(kRowKinds.begin(), kRowKinds.end(), rec.EffectKind[static_cast<std::size_t>(k)]);
 		if (row == kRowKinds.end()) continue;
-		const int value = rec.EffectValue[static_cast<std::size_t>(k)] - 100 + EffectStep(Target->AttrD, k + 1);
+		const int value = rec.EffectValue[static_cast<std::size_t>(k)] - 100 + GetEffectStep(Target->AttrD, k + 1);
 		texts[static_cast<std::size_t>(row - kRowKinds.begin())] = value == 0 ? "" : "+" + std::to_string(value);
 	}
 	const TPoint at = GetScreenPos();

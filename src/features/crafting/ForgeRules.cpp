@@ -58,13 +58,17 @@ ForgeCheck CheckForgeItem(const TFItem &items, std::uint16_t itemId, std::uint8_
 {
 	const auto refuse = [](std::string text, int ms) { return ForgeCheck { true, { std::move(text), ms } }; };
 	if (items.IndexOfId(itemId) == 0) return refuse({}, 0);
-	const rItemRec &rec = items.GetItemRecord(itemId);
 	if (items.IsFirearm(itemId)) return refuse("Cant upgrade guns", 1000);
-	const bool notForgeable = rec.Kind < 1 || rec.Kind > 6 || (rec.NpcWord != 0 && !IsForgeListedItem(itemId))
-	    || IsJobSuitItem(itemId) || (rec.Flags & 0x200) != 0 || PositiveEffects(rec, kForgeCheckKinds) == 0;
-	if (notForgeable) return refuse("Can't forge this", 1000);
-	if (forgeLevel >= kMaxForgeLevel) return refuse(ForgedToMaxText(rec.Name), 2000);
+	if (!ForgeableRecord(items, itemId)) return refuse("Can't forge this", 1000);
+	if (forgeLevel >= kMaxForgeLevel) return refuse(ForgedToMaxText(items.GetItemName(itemId)), 2000);
 	return {};
+}
+
+bool ForgeableRecord(const TFItem &items, std::uint16_t itemId)
+{
+	const rItemRec &rec = items.GetItemRecord(itemId);
+	return rec.Kind >= 1 && rec.Kind <= 6 && (rec.NpcWord == 0 || IsForgeListedItem(itemId)) && !IsJobSuitItem(itemId)
+	    && (rec.Flags & 0x200) == 0 && PositiveEffects(rec, kForgeCheckKinds) != 0;
 }
 
 int ForgeBonus(const rItemRec &rec, std::uint8_t level)

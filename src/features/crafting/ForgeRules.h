@@ -32,6 +32,9 @@ struct ForgeCheck {
 	CraftRefusal Why;
 };
 ForgeCheck CheckForgeItem(const TFItem &items, std::uint16_t itemId, std::uint8_t forgeLevel);
+// The record rules of forging (kind, word 413, job suits, flag 0x200, a positive forging
+// effect), shared by the forging transfer; the item must be in the table.
+bool ForgeableRecord(const TFItem &items, std::uint16_t itemId);
 
 // "<name> forged to max", cut to 26 bytes without splitting a character.
 std::string ForgedToMaxText(std::string_view name);
@@ -53,6 +56,16 @@ struct RepairKindCheck {
 	CraftRefusal Why;
 };
 RepairKindCheck CheckRepairKind(std::uint8_t kind, const rItemRec &rec);
+
+// The items 22152..22168, 22176 and 22177.
+constexpr bool IsItem22152Group(std::uint16_t id) { return (id >= 22152 && id <= 22168) || id == 22176 || id == 22177; }
+// One signed step of an effect-steps byte: the high nibble for effect 1, the low for 2; bit 3
+// of the nibble is the sign, bits 0..2 the size. 0 for a steps byte of 0.
+constexpr int GetEffectStep(std::uint8_t steps, int which)
+{
+	const int nibble = which == 1 ? steps >> 4 : steps & 0x0F;
+	return (nibble & 8) != 0 ? -(nibble & 7) : nibble & 7;
+}
 
 // Weapon classes that share looks: both 1..10 and in {1, 2, 3, 6, 7, 8, 9}, both 4, or
 // both in {5, 10}.

@@ -6,6 +6,7 @@
 #include "data/ItemRecord.h"
 #include "data/TFItem.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/ForgeRules.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -32,14 +33,6 @@ constexpr ToolServiceLayout kReset { "TReSetForm", "Form_EquipReSet", 220, 234, 
 constexpr std::uint8_t kCopyBarredClasses[] { 21, 25, 26, 28, 29, 30, 53, 55 };
 
 void Refuse(const char *text) { CraftNotice(text, 1200); }
-
-int EffectStep(std::uint8_t steps, int which)
-{
-	const int nibble = which == 1 ? steps >> 4 : steps & 0x0F;
-	return (nibble & 8) != 0 ? -(nibble & 7) : nibble & 7;
-}
-
-bool IsItem22152Group(std::uint16_t id) { return (id >= 22152 && id <= 22168) || id == 22176 || id == 22177; }
 
 // The icon shows the bag item as one piece.
 void ShowOne(THobra_EquipImage &icon, int slot, bool hint)
@@ -259,8 +252,8 @@ bool TReSetForm::TargetAccepted(const TThing &thing)
 	    || (rec.Class == 16 && rec.Kind == 6);
 	const bool first = rec.EffectValue[0] != 100, second = rec.EffectValue[1] != 100;
 	if (!classOk || (!first && !second) || IsItem22152Group(thing.ItemId)) return refuse();
-	const bool atMax = first && second ? EffectStep(thing.AttrD, 1) == 3 && EffectStep(thing.AttrD, 2) == 3
-	                                   : EffectStep(thing.AttrD, 1) == 3;
+	const bool atMax = first && second ? GetEffectStep(thing.AttrD, 1) == 3 && GetEffectStep(thing.AttrD, 2) == 3
+	                                   : GetEffectStep(thing.AttrD, 1) == 3;
 	if (atMax) return Refuse("Can't reset, eq at max value"), false;
 	return true;
 }

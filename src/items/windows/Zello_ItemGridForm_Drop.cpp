@@ -46,6 +46,8 @@ ItemHandOff PutTarget(int kind)
 	case 40: return ItemHandOff::PackingPlace;
 	case 21: return ItemHandOff::VehicleRepairPlace;
 	case 28: return ItemHandOff::SewingKitPlace;
+	case 46: return ItemHandOff::MagicSparPlace;
+	case 53: return ItemHandOff::ElementChangePlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }

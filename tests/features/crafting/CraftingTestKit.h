@@ -59,6 +59,8 @@ enum CraftItem : std::uint16_t {
 	Armour = 1407, // kind 1, grade 2, model group 3
 	SewingKit1 = 34167,
 	MouldKit = 34170,
+	Spar = 1501, // class 52
+	WeaponSpar = 1502, // class 54
 	PackingBox = 34200,
 	PackedBox = 34194,
 };
@@ -117,6 +119,8 @@ public:
 			CraftRecord(Armour, "Armour", 1, 1),
 			CraftRecord(SewingKit1, "Sewing Kit", 3, 9),
 			CraftRecord(MouldKit, "Mould Kit", 3, 9),
+			CraftRecord(Spar, "Spar", 52, 9),
+			CraftRecord(WeaponSpar, "Weapon Spar", 54, 9),
 			CraftRecord(PackingBox, "Gift Box", 3, 9),
 			CraftRecord(PackedBox, "Packed Box", 3, 9),
 		};
@@ -127,6 +131,8 @@ public:
 			if (r.Id == LoadedMusket || r.Id == Wand) r.UseCount = 5;
 			if (r.Id == Robe) r.EffectKind[1] = 215, r.EffectValue[1] = 105;
 			if (r.Id == Gem) r.Grade = 20;
+			// A skill word keeps an item out of the compounding classes, so spars go in.
+			if (r.Id == Blade || r.Id == Musket || r.Id == Hat) r.SkillWord = 1;
 			if (r.Id >= SwordLook && r.Id <= Armour && r.Id != PlainHat) r.Grade = 2;
 			if (r.Id == SwordLook || r.Id == Rapier) r.BodyReq = 1;
 			if (r.Id == Armour) r.BodyReq = 3;

@@ -1,9 +1,11 @@
 // The item services' answers to the item model, the item windows and the send builder.
 #include "wiring/features/crafting/CraftingWiring.h"
 
+#include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/RepairForm.h"
@@ -50,6 +52,14 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 		handled = RepairForm != nullptr;
 		if (handled) RepairForm->OpenWithTool(slot);
 		return true;
+	case ItemToolWindow::MagicSpar:
+		handled = MagicSparForm != nullptr;
+		if (handled) MagicSparForm->OpenWithSpar(slot, static_cast<std::uint8_t>(mode));
+		return true;
+	case ItemToolWindow::ElementChange:
+		handled = ElementChangeForm != nullptr;
+		if (handled) ElementChangeForm->OpenWithTool(slot);
+		return true;
 	case ItemToolWindow::GemPliers:
 		handled = Ulvo_plierForm != nullptr;
 		if (handled) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(mode));
@@ -66,6 +76,8 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	if (target == ItemHandOff::TargetItem && slot == -1) {
 		BringToFrontOnce(EnhanceEquipForm);
 		BringToFrontOnce(Ulvo_plierForm);
+		BringToFrontOnce(MagicSparForm);
+		BringToFrontOnce(ElementChangeForm);
 		return false;
 	}
 	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
@@ -73,6 +85,19 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		if (!taken) return true;
 		if (target == ItemHandOff::Packing) PackingForm->OpenWithItem(slot);
 		else PackingForm->PlaceItem(slot);
+		return true;
+	}
+	if (target == ItemHandOff::ElementChangePlace) {
+		taken = ElementChangeForm != nullptr && ItemWindows().Lists != nullptr && slot >= 1 && slot <= 50;
+		if (taken) ElementChangeForm->DropEquipment(value, slot, ItemWindows().Lists->Bag(slot).ItemId);
+		return true;
+	}
+	if (target == ItemHandOff::MagicSpar || target == ItemHandOff::MagicSparPlace) {
+		taken = MagicSparForm != nullptr;
+		if (!taken) return true;
+		if (target == ItemHandOff::MagicSpar) MagicSparForm->OpenWithSpar(slot, static_cast<std::uint8_t>(value));
+		else if (ItemWindows().Lists != nullptr && slot >= 1 && slot <= 50)
+			MagicSparForm->DropEquipment(slot, ItemWindows().Lists->Bag(slot).ItemId);
 		return true;
 	}
 	if (target == ItemHandOff::Copy || target == ItemHandOff::Restore || target == ItemHandOff::Reset) {
@@ -197,6 +222,14 @@ bool CraftingOpenWasher(int utensilNo)
 	washerForm->OpenAtMachine(utensilNo);
 	return true;
 }
+
+net::AssortedBytes CraftingMagicSparFields()
+{
+	return MagicSparForm != nullptr ? net::AssortedBytes { MagicSparForm->SparSlot, MagicSparForm->EquipSlot, 0 }
+	                                : net::AssortedBytes {};
+}
+
+std::string CraftingTransferRequest() { return ElementChangeForm != nullptr ? ElementChangeForm->RequestText : std::string {}; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

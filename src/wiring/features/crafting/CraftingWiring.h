@@ -6,6 +6,7 @@
 
 #include "items/ItemUseState.h"
 #include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_Assorted.h"
 #include "net/Kestu_Connect_Send_Services.h"
 
 namespace orvel {
@@ -31,6 +32,8 @@ std::string CraftingRestoreRequest();
 std::string CraftingResetRequest();
 // The washer's request, sent as 23/165 (the machine) or 94/11 (opened by the server).
 std::string CraftingWasherRequest();
+net::AssortedBytes CraftingMagicSparFields();
+std::string CraftingTransferRequest();
 // The house's washing machine used: false without the washer window.
 bool CraftingOpenWasher(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
