@@ -385,6 +385,7 @@ public:
 		case net::AssortedSub::TradeLock: return ExchangeLockForm != nullptr ? ExchangeLockForm->SettingsText : "";
 		case net::AssortedSub::WasherRestore: return CraftingWasherRequest();
 		case net::AssortedSub::ForgingTransfer: return CraftingTransferRequest();
+		case net::AssortedSub::EquipRestore: return CraftingEquipRestoreRequest();
 		default: return {};
 		}
 	}

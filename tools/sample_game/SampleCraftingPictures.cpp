@@ -27,6 +27,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "washerForm2", 171, 170, forge },
 		{ "Form_MagicSpar", 237, 288, repair },
 		{ "Form_ElementChange", 237, 288, forge },
+		{ "Form_EquipRestore", 211, 369, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

@@ -6,6 +6,7 @@
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/EquipRestoreForm.h"
 #include "features/crafting/FixTrafficForm.h"
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
@@ -36,6 +37,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TwasherForm", [] { return std::make_unique<TwasherForm>(); });
 	RegisterWindowClass("TMagicSparForm", [] { return std::make_unique<TMagicSparForm>(); });
 	RegisterWindowClass("TElementChangeForm", [] { return std::make_unique<TElementChangeForm>(); });
+	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -103,6 +105,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
 	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
 		out += Morla_FixTrafficForm->Describe() + "\n";
+	if (EquipRestoreForm != nullptr && EquipRestoreForm->Visible) out += EquipRestoreForm->Describe() + "\n";
 	if (ElementChangeForm != nullptr && ElementChangeForm->Visible) out += ElementChangeForm->Describe() + "\n";
 	if (MagicSparForm != nullptr && MagicSparForm->Visible) out += MagicSparForm->Describe() + "\n";
 	if (washerForm != nullptr && washerForm->Visible) out += washerForm->Describe() + "\n";

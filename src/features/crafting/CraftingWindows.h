@@ -28,6 +28,7 @@ inline constexpr std::uint8_t SewingKit = 15;
 inline constexpr std::uint8_t Washer = 18;
 inline constexpr std::uint8_t MagicSpar = 26;
 inline constexpr std::uint8_t ForgingTransfer = 38;
+inline constexpr std::uint8_t EquipRestore = 34;
 } // namespace lock
 
 bool IsBagSlot(int slot);

@@ -48,6 +48,7 @@ ItemHandOff PutTarget(int kind)
 	case 28: return ItemHandOff::SewingKitPlace;
 	case 46: return ItemHandOff::MagicSparPlace;
 	case 53: return ItemHandOff::ElementChangePlace;
+	case 49: return ItemHandOff::EquipRestorePlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }

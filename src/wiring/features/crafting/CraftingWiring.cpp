@@ -4,6 +4,7 @@
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/EquipRestoreForm.h"
 #include "features/crafting/FixTrafficForm.h"
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
@@ -56,6 +57,10 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 		handled = MagicSparForm != nullptr;
 		if (handled) MagicSparForm->OpenWithSpar(slot, static_cast<std::uint8_t>(mode));
 		return true;
+	case ItemToolWindow::EquipRestore:
+		handled = EquipRestoreForm != nullptr;
+		if (handled) EquipRestoreForm->OpenWithTool(slot);
+		return true;
 	case ItemToolWindow::ElementChange:
 		handled = ElementChangeForm != nullptr;
 		if (handled) ElementChangeForm->OpenWithTool(slot);
@@ -78,6 +83,7 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		BringToFrontOnce(Ulvo_plierForm);
 		BringToFrontOnce(MagicSparForm);
 		BringToFrontOnce(ElementChangeForm);
+		BringToFrontOnce(EquipRestoreForm);
 		return false;
 	}
 	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
@@ -85,6 +91,11 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		if (!taken) return true;
 		if (target == ItemHandOff::Packing) PackingForm->OpenWithItem(slot);
 		else PackingForm->PlaceItem(slot);
+		return true;
+	}
+	if (target == ItemHandOff::EquipRestorePlace) {
+		taken = EquipRestoreForm != nullptr && ItemWindows().Lists != nullptr && slot >= 1 && slot <= 50;
+		if (taken) EquipRestoreForm->DropEquipment(slot, ItemWindows().Lists->Bag(slot).ItemId);
 		return true;
 	}
 	if (target == ItemHandOff::ElementChangePlace) {
@@ -230,6 +241,8 @@ net::AssortedBytes CraftingMagicSparFields()
 }
 
 std::string CraftingTransferRequest() { return ElementChangeForm != nullptr ? ElementChangeForm->RequestText : std::string {}; }
+
+std::string CraftingEquipRestoreRequest() { return EquipRestoreForm != nullptr ? EquipRestoreForm->RequestText : std::string {}; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

@@ -34,6 +34,7 @@ std::string CraftingResetRequest();
 std::string CraftingWasherRequest();
 net::AssortedBytes CraftingMagicSparFields();
 std::string CraftingTransferRequest();
+std::string CraftingEquipRestoreRequest();
 // The house's washing machine used: false without the washer window.
 bool CraftingOpenWasher(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
