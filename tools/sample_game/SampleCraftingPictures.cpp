@@ -1,5 +1,6 @@
-// The sample folder's pictures of the item-service windows: the repair window (both
-// kinds) and the forging window with its material frame.
+// The sample folder's pictures of the item-service windows: the repair, forging, recovery,
+// gem removal, packing, vehicle repair, sewing kit, copy, restore, reset, washer, magic
+// spar, forging transfer and equipment restore windows, and the material frame.
 #include <cstdint>
 
 #include "SampleGame.h"
