@@ -38,6 +38,17 @@ rItemRec SampleItem(std::uint16_t id, const char *name, std::uint8_t cls, std::u
 	return r;
 }
 
+std::vector<rItemRec> SampleForgeItems()
+{
+	std::vector<rItemRec> items { SampleItem(SampleRepairKit, "Repair Kit", 3, 9, 2002),
+		SampleItem(SampleIronBlade, "Iron Blade", 1, 3, 1001), SampleItem(SampleForgeStone, "Forge Stone", 3, 9, 2001) };
+	items[0].SubKind = 130;
+	items[1].EffectKind[0] = 210;
+	items[1].EffectValue[0] = 115;
+	items[1].Flags = 2;
+	return items;
+}
+
 std::vector<rItemRec> SampleItems()
 {
 	std::vector<rItemRec> items { SampleItem(1001, "Wood Sword", 1, 3, 1001),
@@ -100,6 +111,8 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(61008, "Silver Medal", 3, 0, 2002));
 	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
 	for (rItemRec &r : SampleRobotItems())
+		items.push_back(std::move(r));
+	for (rItemRec &r : SampleForgeItems())
 		items.push_back(std::move(r));
 	return items;
 }

@@ -32,6 +32,11 @@ inline constexpr std::uint16_t SampleTeller = 39114;
 inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHound = 12102, SampleEgg = 12201,
                                SampleEggPot = 34025, SamplePotentialStone = 34214;
 std::vector<rItemRec> SampleHouseItems();
+// The forging and repair windows' items: a repair tool (sub-kind 130), a worn weapon that
+// forges (an attack effect; not tradeable, so forging asks nothing) and the first forging
+// material.
+inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, SampleForgeStone = 34226;
+std::vector<rItemRec> SampleForgeItems();
 rCompound2Rec SampleStewRecipe();
 
 // The player's city: the building types the sample city shows and the guard of its

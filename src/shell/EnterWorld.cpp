@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/ActionEventFlags.h"
+#include "features/crafting/CraftingStart.h"
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/mall/MallSteps.h"
@@ -275,9 +276,7 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 void TFCtrl::ResetWorldWindows()
 {
 	static constexpr WorldStep kBefore[] = {
-		WorldStep::ResetVehicleRepairWindow,
 		WorldStep::ClearPianoFlag,
-		WorldStep::ResetStallCaseSewingExpress,
 		WorldStep::RefreshSocialGuildPage,
 	};
 	static constexpr WorldStep kAfter[] = {
@@ -285,6 +284,7 @@ void TFCtrl::ResetWorldWindows()
 		WorldStep::ClearMaidFlag,
 		WorldStep::ResetWeddingCard,
 	};
+	EntryGuarded(ResetCraftingWindowsForEntry);
 	for (const WorldStep step : kBefore)
 		EntryGuardedRun(step);
 	EntryGuarded(TravelResetInstanceWindow);

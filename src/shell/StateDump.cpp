@@ -10,6 +10,7 @@
 #include "features/party/TeamWindow.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Ruvo_Top100.h"
+#include "features/crafting/CraftingStart.h"
 #include "features/skills/SkillsStart.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
@@ -157,6 +158,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeFriends();
 	out += DescribeRanking();
 	DescribeSkillWindows(out);
+	DescribeCraftingWindows(out);
 	DescribeTravel(out);
 	DescribeMoney(out);
 	if (SportManage != nullptr) out += SportManage->Describe() + "\n";

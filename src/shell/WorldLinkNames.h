@@ -28,9 +28,7 @@
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
-	X(ResetVehicleRepairWindow)    /* the vehicle repair window */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \
-	X(ResetStallCaseSewingExpress) /* sewing kit and express windows (the stall case is the housing windows') */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \

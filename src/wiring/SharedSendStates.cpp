@@ -67,6 +67,7 @@
 #include "data/TFMark.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
@@ -157,7 +158,7 @@ public:
 	// 23/148: the running order's entry whose instant completion was confirmed.
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return {}; }
-	std::uint8_t FixVehicleSlot() override { return 0; }
+	std::uint8_t FixVehicleSlot() override { return CraftingVehicleRepairSlot(); }
 	net::CampChangeFields ChangeCamp() override { return {}; }
 	net::FishBoxFields FishBox() override { return {}; }
 	std::string AutoPlaySettings() override
@@ -359,7 +360,7 @@ public:
 		if (OrvelLuckyStarBet == nullptr) return {};
 		return { OrvelLuckyStarBet->ChosenSign, OrvelLuckyStarBet->ChosenGrade, 0 };
 	}
-	net::AssortedBytes MagicSpar() override { return {}; }
+	net::AssortedBytes MagicSpar() override { return CraftingMagicSparFields(); }
 	// The forget card's bag slot and the skill's record index.
 	net::AssortedBytes SkillTreeView() override
 	{
@@ -390,6 +391,9 @@ public:
 			const TSport_CatAndDog *duel = RunningCatAndDog();
 			return duel != nullptr ? duel->Outgoing : std::string {};
 		}
+		case net::AssortedSub::WasherRestore: return CraftingWasherRequest();
+		case net::AssortedSub::ForgingTransfer: return CraftingTransferRequest();
+		case net::AssortedSub::EquipRestore: return CraftingEquipRestoreRequest();
 		default: return {};
 		}
 	}

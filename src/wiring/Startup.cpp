@@ -13,6 +13,7 @@
 #include "wiring/features/housing/Install.h"
 #include "wiring/features/sceneevents/Install.h"
 #include "wiring/features/battleorg/Install.h"
+#include "wiring/features/crafting/Install.h"
 #include "wiring/features/events/Install.h"
 #include "wiring/features/guild/Install.h"
 #include "wiring/features/mall/Install.h"
@@ -64,6 +65,7 @@ StartupWiring MakeStartup()
 	sceneevents::Install(wiring);
 	social::Install(wiring);
 	tools::Install(wiring);
+	crafting::Install(wiring);
 	// The message families several subsystems answer.
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallSharedSendStates(connect); });
 	return wiring;

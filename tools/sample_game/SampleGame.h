@@ -111,6 +111,7 @@ bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
 bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &options); // strategic map, village panel
+bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -157,6 +158,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
 	{ "world village pictures and map", WriteVillagePictures },
+	{ "item-service window pictures", WriteCraftingPictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -154,6 +154,7 @@ constexpr std::array Scenarios {
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "social", InstallSocialScenario },
+	Scenario { "forge", InstallForgeScenario },
 };
 
 } // namespace

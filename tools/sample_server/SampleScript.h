@@ -126,6 +126,10 @@ void InstallPartnerAnswers(scripted::ScriptedServer &server);
 // pot and a potential stone in the bag; "train" opens the training chooser, and the plan,
 // the fusion and the potential try are answered.
 void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "forge" (ScenarioForge.cpp): a repair kit, a worn blade and forge stones in the bag; the
+// repair brings the blade's wear to 0, the first forging level 1 and success, a second
+// one failure.
+void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party": a team with a second player, the leadership, and the inn.
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).

@@ -175,24 +175,4 @@ TTownAutoSearch::TTownAutoSearch()
 	}
 }
 
-TYorva_RepairForm::TYorva_RepairForm()
-{
-	ClassText = "TYorva_RepairForm";
-	Setup("", 200, 30, 176, 171);
-	Visible = false;
-	Dockable = false;
-	PixelHitTest = false;
-	// The repair request and the cancel belong to the item services' repair work, which is
-	// not built yet: until then the cancel only hides the window.
-	OkButton = SmallButton(this, "Btn_OK_2", 21, 142, 67, 25);
-	CancelButton = SmallButton(this, "Btn_Cancel_s", 90, 142, 67, 25);
-	CancelButton->OnMouseUp = [this] { Hide(); };
-	CloseButton = SmallButton(this, "Btn_Close_s_1", 154, 22, 17, 17);
-	CloseButton->OnMouseUp = [this] { Hide(); };
-	SelectUitem = Make<THobra_EquipImage>(this);
-	SelectUitem->Setup("", 75, 72, 32, 32);
-	SelectUitem->FontColor = 0;
-	SelectUitem->OnRightMouseUp = [this] { FirstSlot = 0; };
-}
-
 } // namespace orvel

@@ -1,8 +1,8 @@
 // The small status windows beside the battle and auto-play windows (battle organisation's
 // neighbours): the auto-teach and seasonal blessing icons by the minimap, the memory card
 // drive, the module window with its team bottles, the phone-lock list and the error log,
-// the soldier retreat buttons of war battles, the town search window and the repair
-// window's construction. What they need of the game comes through SmallWindowsHost.
+// the soldier retreat buttons of war battles and the town search window. What they need
+// of the game comes through SmallWindowsHost.
 #pragma once
 
 #include <array>
@@ -15,7 +15,6 @@
 namespace orvel {
 
 class TJarvo_FixedButton;
-class THobra_EquipImage;
 
 struct BagSlotFacts {
 	std::uint16_t item = 0;
@@ -171,15 +170,6 @@ public:
 class TTownAutoSearch : public TJarvo_FixedForm {
 public:
 	TTownAutoSearch();
-};
-
-class TYorva_RepairForm : public TJarvo_Form {
-public:
-	TYorva_RepairForm();
-	std::uint16_t FirstSlot = 0, SecondSlot = 0;
-	std::uint8_t ModeA = 0, ModeB = 0, ModeC = 0;
-	TJarvo_FixedButton *OkButton = nullptr, *CancelButton = nullptr, *CloseButton = nullptr;
-	THobra_EquipImage *SelectUitem = nullptr;
 };
 
 extern TAutoTeachInfo *AutoTeachInfo;

@@ -144,6 +144,12 @@ enum class ItemHandOff : std::uint8_t {
 	IceBoxCell,
 	StallCaseCell,
 	CarCaseCell, // an inventory item dropped on a car case cell
+	PackingPlace, // an inventory item dropped on the packing window's item place (holder kind 40)
+	VehicleRepairPlace, // an inventory item dropped on the vehicle repair window's place (holder kind 21)
+	SewingKitPlace, // an inventory item dropped on a sewing kit icon (holder kind 28; value: the icon)
+	MagicSparPlace, // an inventory item dropped on the magic spar window's equipment place (holder kind 46)
+	ElementChangePlace, // an inventory item dropped on a forging transfer icon (holder kind 53; value: the icon)
+	EquipRestorePlace, // an inventory item dropped on the equipment restore window's place (holder kind 49)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -43,6 +43,12 @@ ItemHandOff PutTarget(int kind)
 	case 22: return ItemHandOff::IceBoxCell;
 	case 16: return ItemHandOff::CarCaseCell;
 	case 26: return ItemHandOff::StallCaseCell;
+	case 40: return ItemHandOff::PackingPlace;
+	case 21: return ItemHandOff::VehicleRepairPlace;
+	case 28: return ItemHandOff::SewingKitPlace;
+	case 46: return ItemHandOff::MagicSparPlace;
+	case 53: return ItemHandOff::ElementChangePlace;
+	case 49: return ItemHandOff::EquipRestorePlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }

@@ -44,6 +44,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "world/IdKinds.h"
 
@@ -102,6 +103,7 @@ public:
 	void ShowHouseWindow(std::string_view className, std::uint16_t utensilId) override
 	{
 		if (OpenHousingWindow(className, utensilId)) return;
+		if (className == "TwasherForm" && CraftingOpenWasher(utensilId)) return;
 		// The car case shows once the server's 62/51 answers.
 		if (className == "TUseCarCaseForm") {
 			if (UseCarCaseForm != nullptr) UseCarCaseForm->UtensilNo = utensilId;

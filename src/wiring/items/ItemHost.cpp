@@ -57,6 +57,7 @@
 #include "ui/UiServices.h"
 #include "wiring/items/EquipHost.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
@@ -212,6 +213,7 @@ public:
 	bool OpenToolWindow(ItemToolWindow window, int slot, int mode) override
 	{
 		if (bool handled = false; PartyOpenToolWindow(window, slot, mode, handled)) return handled;
+		if (bool handled = false; CraftingOpenToolWindow(window, slot, mode, handled)) return handled;
 		switch (window) {
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;

@@ -5,6 +5,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Services.h"
 #include "wiring/SharedSendStates.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
 
@@ -26,19 +27,19 @@ public:
 		fields.colourC = dye.C;
 		return fields;
 	}
-	net::ItemToolFields TakeRepairFields() override { return {}; }
-	net::PlierFields TakePlierWindowFields() override { return {}; }
-	std::string EnhanceRequest() override { return {}; }
-	net::ItemToolFields TakeEnhanceRecoverFields() override { return {}; }
+	net::ItemToolFields TakeRepairFields() override { return CraftingRepairFields(); }
+	net::PlierFields TakePlierWindowFields() override { return CraftingPlierFields(); }
+	std::string EnhanceRequest() override { return CraftingEnhanceRequest(); }
+	net::ItemToolFields TakeEnhanceRecoverFields() override { return CraftingEnhanceRecoverFields(); }
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
-	net::SewingFields SewingKitFields() override { return {}; }
-	std::string PackingRequest() override { return {}; }
+	net::SewingFields SewingKitFields() override { return CraftingSewingKitFields(); }
+	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return {}; }
-	std::string WasherRequest() override { return {}; }
+	std::string WasherRequest() override { return CraftingWasherRequest(); }
 	std::string BalanceRequest() override { return {}; }
-	std::string CopyRequest() override { return {}; }
-	std::string RestoreRequest() override { return {}; }
+	std::string CopyRequest() override { return CraftingCopyRequest(); }
+	std::string RestoreRequest() override { return CraftingRestoreRequest(); }
 	std::string BodyOffRequest() override { return BodyOffRequestText(); }
 	net::ForageFields ForageWindowFields() override { return PartyForageFields(); }
 	net::ItemToolFields ReferMaterialFields() override { return {}; }

@@ -18,6 +18,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
 #include "net/Kestu_Connect_Send_Minigame.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/minigames/MinigameWiring.h"
 
 namespace orvel::wiring::minigames {
@@ -127,7 +128,7 @@ public:
 			return {};
 		}
 	}
-	std::string ResetText() override { return {}; } // awaits: TReSetForm
+	std::string ResetText() override { return CraftingResetRequest(); }
 	std::int32_t LobbySeat(net::LobbyGameSub) override { return 0; } // awaits: TTouchForm
 	std::int32_t LobbySeatValue(net::LobbyGameSub, std::int32_t) override { return 0; } // awaits: TTouchForm
 	std::string TouchGameText() override { return {}; } // awaits: TTouchMain

@@ -295,17 +295,11 @@ TEST_F(SmallWindowsTest, RetreatMarksAndRefusals)
 	EXPECT_EQ(retreat.Marks[1], 0);
 }
 
-TEST(SmallWindowsBuild, TownSearchAndRepairWindowsStartHidden)
+TEST(SmallWindowsBuild, TownSearchWindowStartsHidden)
 {
 	TTownAutoSearch search;
 	EXPECT_FALSE(search.Visible);
 	EXPECT_EQ(search.Width, 287);
-	TYorva_RepairForm repair;
-	EXPECT_FALSE(repair.Visible);
-	repair.Show();
-	repair.CloseButton->OnMouseUp();
-	EXPECT_FALSE(repair.Visible);
-	EXPECT_EQ(repair.FirstSlot, 0);
 }
 
 } // namespace

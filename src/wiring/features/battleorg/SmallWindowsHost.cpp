@@ -178,7 +178,6 @@ void RegisterSmallWindowClasses()
 	RegisterWindowClassFor("TTuskel_TestForm", Tuskel_TestForm);
 	RegisterWindowClassFor("TWenki_SoldierRetreatBtnAry", Wenki_SoldierRetreatBtnAry);
 	RegisterWindowClass("TTownAutoSearch", [] { return std::make_unique<TTownAutoSearch>(); });
-	RegisterWindowClass("TYorva_RepairForm", [] { return std::make_unique<TYorva_RepairForm>(); });
 }
 
 void ResetStatusIconsForWorld()

@@ -72,6 +72,7 @@
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
@@ -176,7 +177,8 @@ public:
 	}
 	bool DropOnElement(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId) override
 	{
-		return PartyDropItem(target, bagSlot, itemId) || AutoPlayDropItem(target, bagSlot, itemId)
+		return PartyDropItem(target, bagSlot, itemId) || CraftingDropItem(target, bagSlot, itemId)
+		    || AutoPlayDropItem(target, bagSlot, itemId)
 		    || HousingDropFromBag(target, bagSlot);
 	}
 	void ShowFurnitureSale(const FurnitureSaleFill &fill) override
@@ -201,6 +203,7 @@ public:
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
+		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);

@@ -1,0 +1,46 @@
+// What the item-service windows need beyond the item windows' host (item services): the
+// interserver flag, the partners and their worn items, and the place of the equipment
+// window. The shell answers from the owning subsystems; tests use a fake.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvel {
+
+class TEquip;
+
+// A partner of the player as the forging window sees it.
+struct CraftPartner {
+	bool Known = false; // its NPC id is in the NPC table
+	bool Mercenary = false;
+	bool InCage = false;
+	std::string Name;
+};
+
+struct WindowPlace {
+	std::int32_t Left = 0, Top = 0, Width = 0;
+};
+
+class CraftingHost {
+public:
+	virtual ~CraftingHost() = default;
+	virtual bool InterServer() const = 0;
+	// The partner count and the active partner slot 1..10 of a partner number (0 none).
+	virtual int PartnerCount() const = 0;
+	virtual int PartnerSlotByNo(int partnerNo) const = 0;
+	virtual CraftPartner Partner(int slot) const = 0;
+	// The worn place 0..6 of the player (holder 0) or a partner slot 1..10; nullptr for none.
+	virtual const TEquip *Worn(int holder, int position) const = 0;
+	// The player's point balance (the vehicle repair's price).
+	virtual std::int32_t PointBalance() const = 0;
+	// A placed house utensil of that number is a washing machine.
+	virtual bool UtensilIsWasher(int utensilNo) const = 0;
+	// The status and equipment window's place.
+	virtual WindowPlace EquipWindow() const = 0;
+};
+
+void SetCraftingHost(CraftingHost *host);
+CraftingHost *CraftingHostOf();
+
+} // namespace orvel

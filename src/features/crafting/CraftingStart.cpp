@@ -1,0 +1,121 @@
+// The item services' registrations.
+#include "features/crafting/CraftingStart.h"
+
+#include "data/TFItem.h"
+#include "features/crafting/CraftingWindows.h"
+#include "features/crafting/ElementChangeForm.h"
+#include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/EnhanceRecoverForm.h"
+#include "features/crafting/EquipRestoreForm.h"
+#include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/MagicSparForm.h"
+#include "features/crafting/PackingForm.h"
+#include "features/crafting/PlierForm.h"
+#include "features/crafting/RepairForm.h"
+#include "features/crafting/SewingKitForm.h"
+#include "features/crafting/ToolServiceForms.h"
+#include "features/crafting/WasherForm.h"
+#include "items/Kestu_Thing.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "ui/WindowRegistry.h"
+
+namespace orvel {
+
+void RegisterCraftingWindowClasses()
+{
+	RegisterWindowClass("TYorva_RepairForm", [] { return std::make_unique<TYorva_RepairForm>(); });
+	RegisterWindowClass("TEnhanceEquipForm", [] { return std::make_unique<TEnhanceEquipForm>(); });
+	RegisterWindowClass("TEquipEnhanceRecoverForm", [] { return std::make_unique<TEquipEnhanceRecoverForm>(); });
+	RegisterWindowClass("TUlvo_plierForm", [] { return std::make_unique<TUlvo_plierForm>(); });
+	RegisterWindowClass("TPackingForm", [] { return std::make_unique<TPackingForm>(); });
+	RegisterWindowClass("TMorla_FixTrafficForm", [] { return std::make_unique<TMorla_FixTrafficForm>(); });
+	RegisterWindowClass("TMorla_SewingKitForm", [] { return std::make_unique<TMorla_SewingKitForm>(); });
+	RegisterWindowClass("TCopyForm", [] { return std::make_unique<TCopyForm>(); });
+	RegisterWindowClass("TRestoreForm", [] { return std::make_unique<TRestoreForm>(); });
+	RegisterWindowClass("TReSetForm", [] { return std::make_unique<TReSetForm>(); });
+	RegisterWindowClass("TwasherForm", [] { return std::make_unique<TwasherForm>(); });
+	RegisterWindowClass("TMagicSparForm", [] { return std::make_unique<TMagicSparForm>(); });
+	RegisterWindowClass("TElementChangeForm", [] { return std::make_unique<TElementChangeForm>(); });
+	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
+}
+
+void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
+{
+	registry.Register(25, 51, [](net::BodyReader &) {
+		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeSuccess();
+	});
+	registry.Register(25, 53, [](net::BodyReader &) {
+		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(104, 18, [](net::BodyReader &body) {
+		if (ElementChangeForm != nullptr) ElementChangeForm->HandleTransferReply(body);
+	});
+	registry.Register(104, 4, [](net::BodyReader &) {
+		if (washerForm == nullptr) return;
+		washerForm->Mode = 2;
+		washerForm->Show();
+	});
+	registry.Register(88, 35, [](net::BodyReader &body) {
+		if (washerForm != nullptr) washerForm->RevWasherResult(body);
+	});
+	registry.Register(106, 1, [](net::BodyReader &body) {
+		if (RestoreForm != nullptr) RestoreForm->RevRestored(body);
+	});
+	registry.Register(106, 2, [](net::BodyReader &body) {
+		if (ReSetForm != nullptr) ReSetForm->RevResetDone(body);
+	});
+	registry.Register(23, 105, [](net::BodyReader &body) {
+		if (Morla_SewingKitForm != nullptr) Morla_SewingKitForm->RevShapeResult(body);
+	});
+	registry.Register(23, 81, [](net::BodyReader &body) {
+		if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->RevRepairResult(body);
+	});
+	registry.Register(94, 1, [](net::BodyReader &body) {
+		if (PackingForm != nullptr) PackingForm->RevPack(body.U8(2));
+	});
+	registry.Register(23, 143, [](net::BodyReader &body) {
+		if (Ulvo_plierForm != nullptr) Ulvo_plierForm->RevGemRemoved(body);
+	});
+	// The item model's 23/140: a repair kit or plier of the bag running out of uses closes
+	// its window before the item goes; a wear report may finish a sent repair.
+	registry.AddHook(23, 140, net::HookStage::Before, [](net::BodyReader &body) {
+		if (body.U8(2) != 2 || body.U8(3) != 1) return;
+		const TFItem *items = CraftItems();
+		const std::uint16_t id = BagThing(body.U8(4)).ItemId;
+		if (items == nullptr || id == 0) return;
+		if (RepairForm != nullptr && items->GetItemSubKind(id) == 130) RepairForm->CloseWindow();
+		if (Ulvo_plierForm != nullptr && (id == 34152 || id == 34155)) Ulvo_plierForm->CancelTool();
+	});
+	registry.AddHook(23, 140, net::HookStage::After, [](net::BodyReader &body) {
+		if (RepairForm != nullptr && body.U8(2) == 1) RepairForm->CheckRepaired();
+	});
+}
+
+void ResetCraftingWindowsForEntry()
+{
+	if (Morla_SewingKitForm != nullptr) Morla_SewingKitForm->ClearAll();
+	if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->ResetForEntry();
+}
+
+void DescribeCraftingWindows(std::string &out)
+{
+	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
+	if (EnhanceEquipForm != nullptr && EnhanceEquipForm->Visible) out += EnhanceEquipForm->Describe() + "\n";
+	if (Ulvo_plierForm != nullptr && Ulvo_plierForm->Visible) out += Ulvo_plierForm->Describe() + "\n";
+	if (Morla_FixTrafficForm != nullptr && (Morla_FixTrafficForm->Visible || Morla_FixTrafficForm->Busy))
+		out += Morla_FixTrafficForm->Describe() + "\n";
+	if (EquipRestoreForm != nullptr && EquipRestoreForm->Visible) out += EquipRestoreForm->Describe() + "\n";
+	if (ElementChangeForm != nullptr && ElementChangeForm->Visible) out += ElementChangeForm->Describe() + "\n";
+	if (MagicSparForm != nullptr && MagicSparForm->Visible) out += MagicSparForm->Describe() + "\n";
+	if (washerForm != nullptr && washerForm->Visible) out += washerForm->Describe() + "\n";
+	if (Morla_SewingKitForm != nullptr && Morla_SewingKitForm->Visible) out += Morla_SewingKitForm->Describe() + "\n";
+	for (const TToolServiceForm *form : { static_cast<TToolServiceForm *>(CopyForm),
+	         static_cast<TToolServiceForm *>(RestoreForm), static_cast<TToolServiceForm *>(ReSetForm) })
+		if (form != nullptr && form->Visible) out += form->Describe() + "\n";
+	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
+	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
+		out += EquipEnhanceRecoverForm->Describe() + "\n";
+}
+
+} // namespace orvel

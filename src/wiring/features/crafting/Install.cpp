@@ -1,0 +1,68 @@
+// Installs the glue of item services and crafting at the main window's start-up steps: the
+// host, the received routes and the window classes.
+#include "wiring/features/crafting/Install.h"
+
+#include <string>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "features/crafting/CraftingHost.h"
+#include "features/crafting/CraftingStart.h"
+#include "hud/SystemSwitches.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "items/Gd_Utensil.h"
+#include "items/Kestu_UtensilManage.h"
+#include "rules/MallAndCouple.h"
+#include "shell/UtensilShell.h"
+#include "shell/StartupWiring.h"
+#include "wiring/items/EquipHost.h"
+
+namespace orvel::wiring::crafting {
+
+namespace {
+
+class ShellCraftingHost final : public CraftingHost {
+public:
+	bool InterServer() const override { return OnInterserver(); }
+	int PartnerCount() const override { return Player != nullptr ? Player->PartnerCount : 0; }
+	int PartnerSlotByNo(int partnerNo) const override
+	{
+		if (Player == nullptr || partnerNo < 1 || partnerNo > 10) return 0;
+		return Player->PartnerSlotByNo(static_cast<std::uint8_t>(partnerNo));
+	}
+	CraftPartner Partner(int slot) const override
+	{
+		const EquipPartner facts = EquipPartnerOfSlot(slot);
+		const THuman *who = slot >= 1 && slot <= 10 ? EquipHolder(slot) : nullptr;
+		return { facts.Exists, facts.Mercenary, facts.InCage, who != nullptr ? who->Name : std::string {} };
+	}
+	const TEquip *Worn(int holder, int position) const override { return HolderWorn(holder, position); }
+	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
+	bool UtensilIsWasher(int utensilNo) const override
+	{
+		if (utensilNo <= 0 || utensilNo > 0xFFFF) return false;
+		const std::uint16_t index = Utensils().IndexOfId(static_cast<std::uint16_t>(utensilNo));
+		return index != 0 && Utensils().Utensil(index).ItemId == 39179;
+	}
+	WindowPlace EquipWindow() const override
+	{
+		if (Jarvo_EquipForm2 == nullptr) return {};
+		return { Jarvo_EquipForm2->Left, Jarvo_EquipForm2->Top, Jarvo_EquipForm2->Width };
+	}
+};
+
+ShellCraftingHost gHost;
+
+} // namespace
+
+void Install(StartupWiring &wiring)
+{
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) { SetCraftingHost(&gHost); });
+	wiring.detach.push_back([](TForm1 &) { SetCraftingHost(nullptr); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
+	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);
+}
+
+} // namespace orvel::wiring::crafting

@@ -1,0 +1,58 @@
+// "forge": after the world entry the bag holds a repair kit (slot 1), an iron blade worn to
+// 120 (slot 2) and three forge stones (slot 3). A repair (23/84) is answered with the
+// blade's wear at 0 (23/140 with 1); the first forging (23/153) with the new level (25/52)
+// and the success (25/51), a second one with the failure (25/53).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "data/SampleTables.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kBladeWear = 120;
+
+std::string ForgeBytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+std::vector<std::string> ForgeAfterEntry()
+{
+	std::string bag = SampleBagBody({ { 1, SampleRepairKit, 1 }, { 2, SampleIronBlade, 1 }, { 3, SampleForgeStone, 3 } });
+	// The blade's record is the second: its wear is the first byte after the count.
+	bag[2 + 33 + 4] = static_cast<char>(kBladeWear);
+	return { bag, SampleServerTimeBody() };
+}
+
+} // namespace
+
+void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, ForgeAfterEntry);
+	// 23/84: item id, item slot, tool slot; the item's wear becomes 0.
+	server.Respond(scripted::KindSub(SampleItemKind, 84), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 6) return {};
+		return { ForgeBytes({ SampleItemKind, 140, 1, 1, static_cast<std::uint8_t>(body[4]), 0, 0, 0, 0, 0 }) };
+	});
+	// 23/153: material slot, item slot.
+	auto tries = std::make_shared<int>(0);
+	server.Respond(scripted::KindSub(SampleItemKind, 153), [tries](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 4) return {};
+		if (++*tries > 1) return { ForgeBytes({ 25, 53 }) };
+		return { ForgeBytes({ 25, 52, static_cast<std::uint8_t>(body[3]), 1 }), ForgeBytes({ 25, 51 }) };
+	});
+}
+
+} // namespace orvel::sample
