@@ -277,7 +277,6 @@ void TFCtrl::ResetWorldWindows()
 	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
 		WorldStep::ClearMaidFlag,
-		WorldStep::ResetWeddingCard,
 	};
 	for (const WorldStep step : kBefore)
 		EntryGuardedRun(step);
@@ -285,6 +284,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
+	EntryGuarded(SocialResetWeddingCard);
 	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();

@@ -37,7 +37,6 @@
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search, town record */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
-	X(ResetWeddingCard)            /* the wedding card window */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ResetSocialAndMailWindows)   /* furniture mail, town messages */ \
@@ -66,8 +65,7 @@
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
-	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
-	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
+	X(ClearPianoHeldNote)          /* the piano window's held-note flag */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
@@ -80,7 +78,6 @@
 	X(PlayerMoveLock2)             /* its second movement lock */ \
 	X(PlayerCraftJob)              /* its crafting job */ \
 	X(PlayerCraftPose)             /* its crafting pose */ \
-	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	X(PlayerInCityWar)             /* TCastleManage.IsPlayerInCityWar */ \

@@ -5,7 +5,11 @@
 #include "features/social/BlockMsgList.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
+#include "features/social/MarryForms.h"
+#include "features/social/NoticeBoardForm.h"
+#include "features/social/PotoBookForm.h"
 #include "features/social/SocialHost.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -93,6 +97,22 @@ void SocialPickBlacklistId(std::int32_t id)
 void SocialUseIdleEmote()
 {
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseIdleSlot();
+}
+
+void SocialResetWeddingCard()
+{
+	if (MarryCard != nullptr) MarryCard->Reset();
+}
+
+void SocialFocusNoticeBoardEdit()
+{
+	NoticeBoardHost *h = GetNoticeBoardHost();
+	if (h != nullptr && SendNoticeForm != nullptr && SendNoticeForm->Visible) h->Focus(*SendNoticeForm->BodyMemo);
+}
+
+void SocialPhotoBookAfterStory()
+{
+	if (PotoBookForm != nullptr) PotoBookForm->StoryEnded();
 }
 
 void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
