@@ -109,6 +109,7 @@ bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
+bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -153,6 +154,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "minigame pictures", WriteMinigamePictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
+	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -65,6 +65,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
 	InstallBlacklistAnswers(server);
+	InstallBoardAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -145,6 +146,7 @@ constexpr std::array Scenarios {
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "social", InstallSocialScenario },
+	Scenario { "marriage", InstallMarriageScenario },
 };
 
 } // namespace

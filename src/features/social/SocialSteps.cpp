@@ -1,6 +1,8 @@
 // The social windows' steps of the world entry, the return to the login and the keys.
 #include "features/social/SocialSteps.h"
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -122,6 +124,7 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
+	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";
 		for (std::size_t i = 0; i < BlockIds.size(); ++i)
