@@ -227,7 +227,10 @@ void TJarvo_WeddingFriendList::AddByName()
 void TJarvo_WeddingFriendList::SendInvitations()
 {
 	MarriageHost *h = GuestHost();
-	const std::string text = InvitationText->FullText;
+	// The memo's text without the line break its last paragraph ends on.
+	std::string text = InvitationText->FullText;
+	while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+		text.pop_back();
 	if (h == nullptr || text.empty()) return;
 	const std::string mail = "^inviation^" + text;
 	for (std::size_t i = 0; i < Ids[0].size() && i < Ticks[0].size(); ++i)
