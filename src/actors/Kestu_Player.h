@@ -569,9 +569,9 @@ public:
 	std::int32_t CraftingFaceX = 0; // the point the working partner faces
 	std::int32_t CraftingFaceY = 0;
 	// ---- End of crafting members. ----
-	// ---- Marriage members: only the server's kind-45 messages set them. ----
+	// ---- Marriage members: only the server's kind-45 messages set them (the wedding-hall
+	// flag is CeremonyFlag). ----
 	std::int32_t MarryToken = 0; // the spouse's id, 0 when not married
-	std::uint8_t WeddingHall = 0; // the wedding hall's scene effect may start
 	std::uint8_t WeddingInProgress = 0;
 	std::uint8_t PhotoBook = 0; // a visit of the photo book runs
 	// ---- End of marriage members. ----

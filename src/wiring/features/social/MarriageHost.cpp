@@ -101,7 +101,7 @@ public:
 	}
 	void SetWeddingHall(bool on) override
 	{
-		if (Player != nullptr) Player->WeddingHall = on ? 1 : 0;
+		if (Player != nullptr) Player->CeremonyFlag = on ? 1 : 0;
 	}
 	void SetWeddingInProgress(bool on) override
 	{

@@ -19,6 +19,7 @@
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -114,11 +115,14 @@ protected:
 	{
 		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
 	}
-	// Sends a body and runs the frames that hand it to its route.
+	// Sends a body and runs frames until the client has handed it to its route.
 	void Push(const std::string &body)
 	{
+		const net::ReceiveDispatcher &receiver = net::FConnect->Receiver();
+		const std::uint64_t before = receiver.HandledCount();
 		server.SendBody(body);
-		headless.RunFrames(6);
+		ASSERT_TRUE(Until([&] { return receiver.HandledCount() > before; })) << test::ToHex(body);
+		headless.RunFrames(2);
 	}
 	bool Received(const std::string &bytes)
 	{
