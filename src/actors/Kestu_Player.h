@@ -577,6 +577,12 @@ public:
 	std::int32_t CraftingFaceX = 0; // the point the working partner faces
 	std::int32_t CraftingFaceY = 0;
 	// ---- End of crafting members. ----
+	// ---- Marriage members: only the server's kind-45 messages set them (the wedding-hall
+	// flag is CeremonyFlag). ----
+	std::int32_t MarryToken = 0; // the spouse's id, 0 when not married
+	std::uint8_t WeddingInProgress = 0;
+	std::uint8_t PhotoBook = 0; // a visit of the photo book runs
+	// ---- End of marriage members. ----
 	// ---- Moving members of the local player. ----
 	// A click on the map: the pointer on the drawing surface becomes the walk target, the
 	// route is planned and the server told (6/1). The point may be a virtual pointer.

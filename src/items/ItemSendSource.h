@@ -41,7 +41,9 @@ public:
 	// The remote control's bag slot (auto-play's).
 	std::uint8_t RemoteSlot() override { return RemoteSlotOf ? RemoteSlotOf() : 0; }
 	std::function<std::uint8_t()> RemoteSlotOf;
-	std::int32_t TakeDivorceSlot() override { return 0; }
+	// The divorce window's item slot, taken once (the marriage windows').
+	std::int32_t TakeDivorceSlot() override { return DivorceSlotOf ? DivorceSlotOf() : 0; }
+	std::function<std::int32_t()> DivorceSlotOf;
 	net::WorkItem FishingWork() override { return FishingWorkOf ? FishingWorkOf() : net::WorkItem {}; }
 	// The local player's work item (its slot and grade), and the map view and pointer the
 	// use at the pointer sends.

@@ -282,7 +282,6 @@ void TFCtrl::ResetWorldWindows()
 	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
 		WorldStep::ClearMaidFlag,
-		WorldStep::ResetWeddingCard,
 	};
 	EntryGuarded(ResetCraftingWindowsForEntry);
 	for (const WorldStep step : kBefore)
@@ -292,6 +291,7 @@ void TFCtrl::ResetWorldWindows()
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
 	EntryGuarded(TownRecordReset);
+	EntryGuarded(SocialResetWeddingCard);
 	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
 	ResetStallCaseWindow();

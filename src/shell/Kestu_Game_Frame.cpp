@@ -366,6 +366,7 @@ void TForm1::MoviePass()
 	for (int step = 0; step < 10 && ZoomStep > 0; ++step)
 		GrowZoomRect();
 	MovieEnded();
+	SocialPhotoBookAfterStory();
 }
 
 void TForm1::CheckKeepAlive()

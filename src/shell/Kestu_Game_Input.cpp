@@ -259,7 +259,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		if (ShareCard_BtnForm != nullptr) ShareCard_BtnForm->Hide();
 		HidePlayerMenu();
 	}
-	if (World().Is(WorldValue::PlayerPhotoBook)) return;
+	if ((LocalPlayer().PhotoBook != 0)) return;
 	if (StorySceneMouseDown(Button, X, Y)) return;
 	if (MapPress(Button, Shift, X, Y)) return;
 	MapWalkPress(Button, Shift, X, Y);
@@ -440,7 +440,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	    && !World().Is(WorldValue::PlayerCareerChange) && walkable;
 	if (walking) {
 		if (World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2)
-		    || World().Is(WorldValue::PlayerPhotoBook) || (LocalPlayer().GuideBookOpen != 0) || map == kWalkBlockedMap
+		    || (LocalPlayer().PhotoBook != 0) || (LocalPlayer().GuideBookOpen != 0) || map == kWalkBlockedMap
 		    || (Player != nullptr && Player->HelpMode != 0))
 			return;
 		MouseClosePlayerMenu();
@@ -583,7 +583,7 @@ void TForm1::DXDraw1DblClick()
 {
 	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
-	if ((router == nullptr || router->FStopObject == nullptr) && !World().Is(WorldValue::PlayerPhotoBook)) {
+	if ((router == nullptr || router->FStopObject == nullptr) && !(LocalPlayer().PhotoBook != 0)) {
 		if (InPlayerBattle()) {
 			if (FightManage != nullptr) FightManage->DoubleClickField();
 		} else if (HumManage != nullptr) {

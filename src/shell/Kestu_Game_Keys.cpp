@@ -296,7 +296,7 @@ void TForm1::WMChar(std::uint8_t Ch)
 			Windows().Hide("PlayerRBForm1");
 			ChatFocusSecondEditor(*ChatInputDevice());
 		}
-		if (Windows().Visible("NoticeBoardForm")) World().Run(WorldStep::FocusNoticeBoardEdit);
+		if (Windows().Visible("NoticeBoardForm")) SocialFocusNoticeBoardEdit();
 	}
 	if (inGame && Windows().Visible("PianoForm")) main->FFocusedObject = Windows().Find("PianoForm");
 	TJarvo_HInputDevice *chat = IsReady() ? ChatInputDevice() : nullptr;

@@ -32,7 +32,6 @@
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
-	X(ResetWeddingCard)            /* the wedding card window */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ResetSocialAndMailWindows)   /* furniture mail */ \
@@ -60,8 +59,7 @@
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
 	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
-	X(ClearPianoHeldNote)          /* the piano window's held-note flag */ \
-	X(FocusNoticeBoardEdit)        /* the notice board's edit box takes the focus */
+	X(ClearPianoHeldNote)          /* the piano window's held-note flag */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
@@ -74,7 +72,6 @@
 	X(PlayerMoveLock2)             /* its second movement lock */ \
 	X(PlayerCraftJob)              /* its crafting job */ \
 	X(PlayerCraftPose)             /* its crafting pose */ \
-	X(PlayerPhotoBook)             /* its photo-book state */ \
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	/* ---- The map and the battle field. */ \

@@ -14,6 +14,7 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/guild/OrgNoticeForm.h"
+#include "features/social/GiftForm.h"
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
@@ -378,8 +379,8 @@ public:
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 		return menu != nullptr ? menu->ItemSlot : 0;
 	}
-	// The memory card drive's card list, the adoption ticket's choice and the riding-pet
-	// transfer; the other windows are not built yet.
+	// The memory card drive's card list, the adoption ticket's choice, the riding-pet
+	// transfer, the lock's settings and the gift's receiver; the other windows are not built yet.
 	std::string WindowText(net::AssortedSub sub) override
 	{
 		switch (sub) {
@@ -394,6 +395,7 @@ public:
 		case net::AssortedSub::WasherRestore: return CraftingWasherRequest();
 		case net::AssortedSub::ForgingTransfer: return CraftingTransferRequest();
 		case net::AssortedSub::EquipRestore: return CraftingEquipRestoreRequest();
+		case net::AssortedSub::Gift: return GiftForm != nullptr ? GiftForm->RequestBody : std::string {};
 		default: return {};
 		}
 	}
@@ -432,27 +434,37 @@ public:
 
 SharedVillageSendState gSharedVillageSendState;
 
-// Kinds 82, 84 and 95: the guild board's kind and the auction's offer and bid; the public
-// board, the posting and reading windows, the mail window and the rankings are not built
-// yet and answer what their empty windows send.
+// Kinds 82, 84 and 95: the boards, their writing and reading windows, the mail window, the
+// rankings and the auction's offer and bid.
 class SharedBoardSendState final : public net::BoardSendState {
 public:
-	net::NoticePostFields NoticePost(bool) override { return {}; } // awaits: TSendNoticeForm
-	// The board's page and kind; the chosen notice comes with the board's reading, which
-	// is not built yet.
+	net::NoticePostFields NoticePost(bool guild) override
+	{
+		if (guild) return {}; // awaits: TOrgSendNoticeForm
+		if (SendNoticeForm == nullptr) return {};
+		return { SendNoticeForm->PostText, SendNoticeForm->BoardKind };
+	}
+	// The board's requested page and kind, and the notice last chosen with its page and date.
 	net::NoticeBoardView NoticeBoard(bool guild) override
 	{
 		const TNoticeBoardForm *board = guild ? static_cast<const TNoticeBoardForm *>(OrgNoticeForm) : NoticeBoardForm;
 		net::NoticeBoardView view;
 		view.board = guild ? TNoticeBoardForm::kGuildBoard : TNoticeBoardForm::kPublicBoard;
 		if (board != nullptr) {
-			view.page = board->Page;
+			view.page = board->RequestedPage;
 			view.board = board->BoardKind;
+			view.noticeId = board->SelectedKey;
+			view.category = board->CurrentPage;
+			view.time = board->SelectedDate;
 		}
 		return view;
 	}
-	std::uint8_t ReadNoticeBoard() override { return 0; } // awaits: TReadNoticeForm
-	std::string PosterName(bool) override { return {}; } // awaits: TReadNoticeForm
+	std::uint8_t ReadNoticeBoard() override { return ReadNoticeForm != nullptr ? ReadNoticeForm->BoardKind : 0; }
+	std::string PosterName(bool guild) override
+	{
+		if (guild) return {}; // awaits: TOrgReadNoticeForm
+		return ReadNoticeForm != nullptr ? ReadNoticeForm->ReplyName : std::string {};
+	}
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string NoticeMailText() override
 	{

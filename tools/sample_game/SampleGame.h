@@ -112,6 +112,7 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Dat
 bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
 bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &options); // strategic map, village panel
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
+bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -159,6 +160,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "social window pictures", WriteSocialPictures },
 	{ "world village pictures and map", WriteVillagePictures },
 	{ "item-service window pictures", WriteCraftingPictures },
+	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -70,6 +70,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
 	InstallBlacklistAnswers(server);
+	InstallBoardAnswers(server);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -155,6 +156,7 @@ constexpr std::array Scenarios {
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
+	Scenario { "marriage", InstallMarriageScenario },
 };
 
 } // namespace

@@ -190,4 +190,8 @@ void InstallStoreAnswers(scripted::ScriptedServer &server);
 void InstallSocialScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleBlacklistAnswer(std::string_view body);
 void InstallBlacklistAnswers(scripted::ScriptedServer &server);
+// "marriage": the visitor's proposal, the wedding, the couple card, the divorce and the
+// notice board (ScenarioMarriage.cpp); the default run's board answers.
+void InstallMarriageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBoardAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

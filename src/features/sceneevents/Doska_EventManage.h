@@ -141,6 +141,9 @@ public:
 	std::uint8_t DoorTriggerKind = 0;
 	std::uint8_t NextResultDue = 0;
 	std::uint8_t WaitingServer = 0;
+	// The window wait: a window a script opened answers when it closes (answered 1, its result).
+	std::uint8_t WindowAnswered = 0;
+	std::uint8_t WindowResult = 0;
 	// The player's city's stage 1..3, stored here by the city manager; the city grid reads it.
 	std::uint8_t CityStage = 1;
 	std::uint8_t QuestionOpen = 0;

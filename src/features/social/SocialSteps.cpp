@@ -1,11 +1,17 @@
 // The social windows' steps of the world entry, the return to the login and the keys.
 #include "features/social/SocialSteps.h"
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
+#include "features/social/MarryForms.h"
+#include "features/social/NoticeBoardForm.h"
+#include "features/social/PotoBookForm.h"
 #include "features/social/SocialHost.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -95,6 +101,22 @@ void SocialUseIdleEmote()
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseIdleSlot();
 }
 
+void SocialResetWeddingCard()
+{
+	if (MarryCard != nullptr) MarryCard->Reset();
+}
+
+void SocialFocusNoticeBoardEdit()
+{
+	NoticeBoardHost *h = GetNoticeBoardHost();
+	if (h != nullptr && SendNoticeForm != nullptr && SendNoticeForm->Visible) h->Focus(*SendNoticeForm->BodyMemo);
+}
+
+void SocialPhotoBookAfterStory()
+{
+	if (PotoBookForm != nullptr) PotoBookForm->StoryEnded();
+}
+
 void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 {
 	if (MailBox != nullptr) MailBox->DeleteSavedMail(baseId, charSlot);
@@ -102,6 +124,7 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
+	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";
 		for (std::size_t i = 0; i < BlockIds.size(); ++i)

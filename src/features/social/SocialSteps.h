@@ -35,6 +35,12 @@ void SocialPickBlacklistId(std::int32_t id);
 void SocialUseIdleEmote();
 // 35/2's success: the deleted character's saved mail.
 void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot);
+// Entering the world: the couple card emptied.
+void SocialResetWeddingCard();
+// Enter while the notice board is shown: its writing window's body takes the keys.
+void SocialFocusNoticeBoardEdit();
+// A story movie ended: a photo-book visit plays its follow-up story or opens the book again.
+void SocialPhotoBookAfterStory();
 // The block list, the blacklist and the mail box for the state dump.
 void DescribeSocial(std::string &out);
 

@@ -85,7 +85,7 @@ public:
 	void Show() override;
 	void Hide() override { TJarvo_FixedForm::Hide(); }
 	void CheckClick(std::int32_t Tag);
-	void ReceiverChosen(std::int32_t Index);
+	virtual void ReceiverChosen(std::int32_t Index);
 	void RefreshList();
 };
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "actors/CharacterTalkFigure.h"
@@ -18,6 +19,9 @@
 #include "actors/MovingHost.h"
 #include "features/housing/HousingFrame.h"
 #include "features/party/PartnerMenus.h"
+#include "features/social/Jarvo_Marrage.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/MarryForms.h"
 #include "features/social/SocialSteps.h"
 #include "features/party/TeamManage.h"
 #include "features/party/TeamWindow.h"
@@ -305,15 +309,38 @@ public:
 
 MovingPartnerSendState gMovingPartnerSendState;
 
-// Kind 45: the walk's 45/8 carries the local player's id; the proposal, wedding and divorce
-// windows and the marriage token are not built yet.
+// Kind 45: the picker's proposal, the spouse id, the wedding and divorce windows' figures,
+// the cash gift's body, the event input and the mail writing window.
 class MovingMarriageSendState final : public net::MarriageSendState {
 public:
-	std::optional<std::int32_t> TakeProposalTarget() override { return std::nullopt; }
-	std::int32_t MarryToken() override { return 0; }
+	std::optional<std::int32_t> TakeProposalTarget() override
+	{
+		return MarrySubForm != nullptr ? std::exchange(MarrySubForm->PendingProposal, std::nullopt) : std::nullopt;
+	}
+	std::int32_t MarryToken() override { return Player != nullptr ? Player->MarryToken : 0; }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	net::CouplePair WeddingPair() override { return {}; }
-	net::CouplePair DivorcePair() override { return {}; }
+	net::CouplePair WeddingPair() override
+	{
+		if (MarryApplication == nullptr) return {};
+		return { static_cast<std::int32_t>(MarryApplication->OwnFigure->Id),
+			static_cast<std::int32_t>(MarryApplication->PartnerFigure->Id) };
+	}
+	net::CouplePair DivorcePair() override
+	{
+		if (MarryDivorce == nullptr) return {};
+		return { static_cast<std::int32_t>(MarryDivorce->OwnFigure->Id), static_cast<std::int32_t>(MarryDivorce->SpouseFigure->Id) };
+	}
+	net::CashGiftFields CashGift() override
+	{
+		if (Jarvo_CashGiftForm == nullptr) return {};
+		return { Jarvo_CashGiftForm->GiftRecipient, Jarvo_CashGiftForm->GiftAmount };
+	}
+	std::string EventInputText() override { return {}; } // awaits: TEventManage (its input field)
+	net::SpouseMailFields SpouseMail() override
+	{
+		if (Jarvo_SendMailForm == nullptr) return {};
+		return { Jarvo_SendMailForm->RecipientName, Jarvo_SendMailForm->SentText };
+	}
 };
 
 MovingMarriageSendState gMovingMarriageSendState;

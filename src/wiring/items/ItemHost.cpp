@@ -59,6 +59,8 @@
 #include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "wiring/features/social/SocialWiring.h"
+#include "features/social/PotoBookForm.h"
 
 namespace orvel {
 
@@ -233,6 +235,10 @@ public:
 			SkillTreeViewForm->ItemRaised = 0;
 			SkillTreeViewForm->ForgetMode = 1;
 			SkillTreeViewForm->Show();
+			return true;
+		case ItemToolWindow::PhotoBook:
+			if (PotoBookForm == nullptr) return false;
+			PotoBookForm->OpenFromItem();
 			return true;
 		case ItemToolWindow::MagicBottle:
 			if (MagicBottleForm == nullptr) return false;
@@ -445,6 +451,7 @@ void ItemShell::Bind(const TFItem *items)
 	};
 	parts_->send.DropGoldTextOf = StoreDropGoldText;
 	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;
+	parts_->send.DivorceSlotOf = TakeMarriageDivorceSlot;
 	parts_->send.BagRequestOf = StoreBagRequest;
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }

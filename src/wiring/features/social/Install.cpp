@@ -15,14 +15,21 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetSocialHost(&ShellSocialHostInstance());
 		SetSocialFriendSource(&ShellSocialFriendsInstance());
+		SetMarriageHosts(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetSocialHost(nullptr);
 		SetSocialFriendSource(nullptr);
+		SetMarriageHosts(false);
 		ForgetSocialWindows();
+		ForgetMarriageWindows();
 	});
-	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSocialReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterSocialReceive(receiver.Registry());
+		RegisterMarriageReceiveRoutes(receiver.Registry());
+	});
 	wiring.windowClasses.push_back(RegisterSocialClasses);
+	wiring.windowClasses.push_back(RegisterMarriageClasses);
 	InstallFriendMail(wiring);
 }
 

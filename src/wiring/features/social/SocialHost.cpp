@@ -10,6 +10,8 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/social/FriendTable.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/MarryForms.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SavedMailBox.h"
@@ -79,8 +81,20 @@ public:
 	std::int32_t ServerNumber() const override { return CurrentServerNumber; }
 	bool ServerGroupFlag() const override { return CurrentServerFlag != 0; }
 	bool InGuild() const override { return Player != nullptr && Player->GuildId != 0; }
-	bool PlayerMarried() const override { return false; } // awaits: TMarryCard
-	void OpenMarriagePage(std::int32_t, std::int32_t) override { } // awaits: TMarryCard
+	bool PlayerMarried() const override { return Player != nullptr && Player->MarryToken != 0; }
+	// The card takes the social window's place; the social window hides on its marriage page.
+	void OpenMarriagePage(std::int32_t left, std::int32_t top) override
+	{
+		if (MarryCard == nullptr) return;
+		MarryCard->Left = left;
+		MarryCard->Top = top;
+		Send(45, 4, 0);
+		if (Jarvo_EmotiomForm != nullptr) {
+			Jarvo_EmotiomForm->Hide();
+			Jarvo_EmotiomForm->SocialPage = 4;
+		}
+		MarryCard->Toggle();
+	}
 
 	void SetMailNoticeBlink(bool on) override
 	{
@@ -144,7 +158,7 @@ public:
 	}
 	bool InBattle() const override { return InPlayerBattle(); }
 	std::uint16_t UtensilInUse() const override { return Player != nullptr ? Player->UsedUtensilNo : 0; }
-	bool WeddingInProgress() const override { return false; } // awaits: TMarryApplication
+	bool WeddingInProgress() const override { return Player != nullptr && Player->WeddingInProgress != 0; }
 	void StartAction(std::uint8_t motion) override
 	{
 		if (Player != nullptr) Player->StartAction(motion, 255);

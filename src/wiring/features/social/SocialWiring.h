@@ -1,11 +1,17 @@
-// The social windows' glue: the host, the friend table's stand-in, the window classes and
+// The social windows' glue: the hosts, the friend table's stand-in, the window classes and
 // the received routes.
 #pragma once
+
+#include <cstdint>
 
 namespace orvel {
 
 class SocialHost;
 class SocialFriendSource;
+class MarriageHost;
+class NoticeBoardHost;
+class GiftHost;
+class PhotoBookHost;
 
 namespace net {
 class ReceiveRegistry;
@@ -16,5 +22,19 @@ SocialFriendSource &ShellSocialFriendsInstance();
 void RegisterSocialClasses();
 void ForgetSocialWindows();
 void RegisterSocialReceive(net::ReceiveRegistry &registry);
+
+// Marriage, the notice board, the gift window and the photo book.
+MarriageHost &ShellMarriageHostInstance();
+NoticeBoardHost &ShellNoticeBoardHostInstance();
+GiftHost &ShellGiftHostInstance();
+PhotoBookHost &ShellPhotoBookHostInstance();
+// The mark is known and the local player's flag of it is set.
+bool PlayerOwnsMark(std::uint16_t mark);
+// The divorce item's bag slot that 23/176 carries, taken once.
+std::int32_t TakeMarriageDivorceSlot();
+void RegisterMarriageClasses();
+void ForgetMarriageWindows();
+void RegisterMarriageReceiveRoutes(net::ReceiveRegistry &registry);
+void SetMarriageHosts(bool on);
 
 } // namespace orvel

@@ -96,7 +96,7 @@ public:
 		if (Player != nullptr) Player->Gold = gold;
 	}
 	std::int32_t TotalLevel() const override { return Player != nullptr ? Player->GetAttr(40) : 0; }
-	bool WeddingInProgress() const override { return false; } // awaits: TMarriageManage
+	bool WeddingInProgress() const override { return Player != nullptr && Player->WeddingInProgress != 0; }
 	bool OnlineTimeEnough() const override { return Player != nullptr && Player->OnlineTimeReached != 0; }
 	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
 	bool OnInterserver() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }

@@ -46,7 +46,6 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TOrvelLuckyStarBet", OrvelLuckyStarBet);
 	RegisterWindowClassFor("TOrvelLuckyStarBetInfo", OrvelLuckyStarBetInfo);
 	RegisterWindowClassFor("TOrgNoticeForm", OrgNoticeForm);
-	RegisterWindowClassFor("TNoticeBoardForm", NoticeBoardForm);
 	RegisterWindowClassFor("TZello_TradeItemForm", Zello_TradeItemForm);
 	RegisterWindowClassFor("TZello_TradeUtensilForm", Zello_TradeUtensilForm);
 	RegisterWindowClassFor("TMoneyAccountForm", MoneyAccountForm);
@@ -94,7 +93,6 @@ void ForgetTradeWindows()
 	OrvelLuckyStarBet = nullptr;
 	OrvelLuckyStarBetInfo = nullptr;
 	OrgNoticeForm = nullptr;
-	NoticeBoardForm = nullptr;
 	Zello_TradeItemForm = nullptr;
 	Zello_TradeUtensilForm = nullptr;
 	MoneyAccountForm = nullptr;

@@ -74,6 +74,8 @@
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "features/social/MarryForms.h"
+#include "features/social/PotoBookForm.h"
 
 namespace orvel {
 
@@ -127,6 +129,7 @@ public:
 		p.InVehicle = player->VehicleState == 2;
 		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
 		p.RemoteControl = player->RemoteControl != 0;
+		p.Married = player->MarryToken != 0;
 		p.PartnerCount = player->PartnerCount;
 		const std::uint16_t map = player->MapNo;
 		p.SkyMap = IsSkyMap(map, false, false);
@@ -212,6 +215,16 @@ public:
 		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);
 		if (target == ItemHandOff::CarCaseCell) {
 			if (UseCarCaseForm != nullptr) UseCarCaseForm->PutItem(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(value));
+			return true;
+		}
+		if (target == ItemHandOff::Divorce) {
+			if (MarryDivorce == nullptr || slot < 1 || slot > 50) return false;
+			MarryDivorce->UseItem(static_cast<std::uint8_t>(slot));
+			return true;
+		}
+		if (target == ItemHandOff::PhotoBook) {
+			if (PotoBookForm == nullptr) return false;
+			PotoBookForm->OpenFromItem();
 			return true;
 		}
 		if (target == ItemHandOff::Gps) {

@@ -101,7 +101,7 @@ TEST_F(TradeSends, GuildBoardKindInItsRequests)
 {
 	TOrgNoticeForm board;
 	EXPECT_EQ(board.BoardKind, 2);
-	EXPECT_EQ(board.Page, 1);
+	EXPECT_EQ(board.RequestedPage, 1);
 	EXPECT_EQ(board.MemberSlots, (std::array<std::uint8_t, 7> {}));
 	connect.SendMessage(82, 7, 0);
 	ASSERT_EQ(sink.bodies.size(), 1u);

@@ -1,0 +1,424 @@
+// Marriage, the gift window and the notice board against the scripted server: the
+// server's kind-45, 82 and 104/23 messages through the running client's routes to its
+// windows, and the bodies the windows' requests put on the wire.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "data/TFMark.h"
+#include "features/social/GiftForm.h"
+#include "features/social/Jarvo_Marrage.h"
+#include "features/social/MarryForms.h"
+#include "features/social/NoticeBoardForm.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
+#include "items/Kestu_ThingLists.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
+#include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kRing = 2003;
+constexpr std::int32_t kOwnId = 1, kVisitorId = 2, kGuestId = 3;
+
+std::string I32(std::int32_t v)
+{
+	std::string b;
+	sample::detail::PutU32(b, static_cast<std::uint32_t>(v));
+	return b;
+}
+
+std::string U16(std::uint16_t v)
+{
+	std::string b;
+	sample::detail::PutU16(b, v);
+	return b;
+}
+
+std::string Bytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+std::string Long(std::string_view text) { return I32(static_cast<std::int32_t>(text.size())) + std::string(text); }
+
+std::string Date(double d)
+{
+	std::string b(8, '\0');
+	std::memcpy(b.data(), &d, 8);
+	return b;
+}
+
+std::string PlayerBody(std::int32_t id, std::string name, std::uint8_t body, std::uint16_t x)
+{
+	sample::SamplePlayerRecord p;
+	p.id = id;
+	p.name = std::move(name);
+	p.bodyType = body;
+	p.level = 40;
+	p.x = x;
+	return sample::PlayerRecordBody(4, p);
+}
+
+class MarriageSessionTest : public test::WorldWindowTest {
+protected:
+	~MarriageSessionTest() override { net::MaySend = 0; }
+
+	void SetUp() override
+	{
+		rItemRec ring;
+		ring.Id = kRing;
+		ring.Name = "Ring";
+		ring.Class = 3;
+		ring.LookWord = 1000;
+		ring.BagCellsAcross = 1;
+		ring.BagCellsDown = 1;
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { ring });
+		rMarkRec valentine, sent;
+		valentine.Id = 16101;
+		valentine.FlagNo = 5;
+		sent.Id = 16099;
+		sent.FlagNo = 6;
+		test::WriteTable<rMarkRec>(dir, TFMark::Spec, std::vector<rMarkRec> { valentine, sent });
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		sample::SamplePlayerRecord own = sample::SampleOwnCharacter();
+		own.level = 20;
+		ConnectAndSignIn(server,
+		    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, own),
+		        PlayerBody(kVisitorId, "Visitor", 4, 330), PlayerBody(kGuestId, "Guest", 3, 460) });
+		ASSERT_TRUE(Until([] { return HumManage != nullptr && HumManage->IndexOfId(kGuestId) != 0; }));
+	}
+
+	template <class F> bool Until(F done)
+	{
+		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
+	}
+	// Sends a body and runs frames until the client has handed it to its route.
+	void Push(const std::string &body)
+	{
+		const net::ReceiveDispatcher &receiver = net::FConnect->Receiver();
+		const std::uint64_t before = receiver.HandledCount();
+		server.SendBody(body);
+		ASSERT_TRUE(Until([&] { return receiver.HandledCount() > before; })) << test::ToHex(body);
+		headless.RunFrames(2);
+	}
+	bool Received(const std::string &bytes)
+	{
+		return Until([&] {
+			return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1)).has_value();
+		});
+	}
+	static bool Noticed(std::string_view text)
+	{
+		const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+		if (box == nullptr) return false;
+		for (std::uint8_t i = 1; i <= box->QueueCount; ++i)
+			if (box->Queue[i].Text == text) return true;
+		return false;
+	}
+	static void ClearNotices()
+	{
+		if (auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice)) box->QueueCount = 0;
+	}
+	static int ChatLines(std::string_view text)
+	{
+		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+		int n = 0;
+		if (chat != nullptr)
+			for (const TChatEntry &e : chat->Pane->Store)
+				n += e.Text == text ? 1 : 0;
+		return n;
+	}
+	static std::string StoryText()
+	{
+		std::string all;
+		if (const TJarvo_TalkMsgFormPlus *story = TalkBoxes().Story)
+			for (const std::string &l : story->Lines)
+				all += l;
+		return all;
+	}
+
+	scripted::ScriptedServer server;
+	TStartupLoader loader;
+};
+
+// ---- Results of the marriage procedure (45/20).
+
+TEST_F(MarriageSessionTest, ResultCodesReadTheirIdsByTheBodysLength)
+{
+	struct Case {
+		const char *what;
+		std::string body;
+		std::string notice; // empty: none
+		std::string chat; // empty: none
+	};
+	const std::string head = Bytes({ 45, 20 });
+	const std::vector<Case> cases {
+		{ "another's id", head + Bytes({ 1 }) + I32(kVisitorId), "OthersMarriage requires being LV30", "" },
+		{ "the own id", head + Bytes({ 1 }) + I32(kOwnId), "Marriage requires being LV30", "" },
+		{ "two ids name the first", head + Bytes({ 5 }) + I32(kVisitorId) + I32(kOwnId), "VisitorCancel operation", "" },
+		{ "no ids", head + Bytes({ 6, 9 }), "Not enough gold", "" },
+		{ "the fee", head + Bytes({ 7 }) + I32(777), "Marriage fee is 1000 gold", "Marriage fee is 1000 gold" },
+		{ "applied", head + Bytes({ 8, 3 }) + "Bob", "Applied!", "Applied!BobCancel previous application" },
+		{ "over before any start", head + Bytes({ 11 }), "", "" },
+		{ "start read from character 11", head + Bytes({ 19 }) + I32(kOwnId) + I32(kVisitorId) + "Hall", "",
+		    "SamplevsVisitorinHall of Wedding started! Invite your friends" },
+		{ "over after the start", head + Bytes({ 11 }), "Wedding is over", "Wedding is over" },
+		{ "start with names", head + Bytes({ 29 }) + I32(kGuestId) + I32(9) + Bytes({ 3 }) + "Ann" + Bytes({ 2 }) + "Al" + "Park",
+		    "", "AnnvsAlinPark of Wedding started! Invite your friends" },
+		{ "a bag slot outside 1..50", head + Bytes({ 23, 0, 0, 0, 0, 51 }) + U16(kRing) + std::string(48, '\1'), "", "" },
+	};
+	for (const Case &c : cases) {
+		ClearNotices();
+		Push(c.body);
+		if (!c.notice.empty()) {
+			EXPECT_TRUE(Noticed(c.notice)) << c.what;
+		}
+		if (!c.chat.empty()) {
+			EXPECT_EQ(ChatLines(c.chat), 1) << c.what;
+		}
+	}
+	EXPECT_EQ(Player->Gold, 777);
+	EXPECT_EQ(Items().Lists().CountBagItem(kRing), 0) << "slot 51 ends the handler";
+	Push(head + Bytes({ 23, 0, 0, 0, 0, 4 }) + U16(kRing) + Bytes({ 1 }) + std::string(47, '\0'));
+	EXPECT_EQ(Items().Lists().CountBagItem(kRing), 1);
+}
+
+TEST_F(MarriageSessionTest, AWeddingStartAnnouncedTwiceWritesOneLine)
+{
+	const std::string start = Bytes({ 45, 20, 29 }) + I32(kOwnId) + I32(kVisitorId) + Bytes({ 1 }) + "A" + Bytes({ 1 })
+	    + "B" + "Hall";
+	Push(start);
+	Push(start);
+	EXPECT_EQ(ChatLines("AvsBinHall of Wedding started! Invite your friends"), 1);
+}
+
+// ---- The ceremony (45/21).
+
+TEST_F(MarriageSessionTest, CeremonyStepsSpeakAndTurnTheOtherPlayers)
+{
+	struct Case {
+		std::uint8_t step;
+		bool couple;
+		std::string story; // a part of the story box's line; empty: not checked
+		std::string chat;
+		std::uint8_t visitorMotion;
+	};
+	const std::vector<Case> cases {
+		{ 5, true, "Sample, are you here by own will?", "", 9 },
+		// Two characters: the names of the last couple.
+		{ 7, false, "Visitor, are you here by own will?", "", 9 },
+		{ 13, true, "", "", 11 },
+		{ 23, true, "", std::string("Grats!Sample") + "\xBB\x50" + "Visitor married!", 13 },
+	};
+	for (const Case &c : cases) {
+		THuman *visitor = Players.At(HumManage->IndexOfId(kVisitorId));
+		ASSERT_NE(visitor, nullptr);
+		visitor->Motion = 0;
+		std::string body = Bytes({ 45, 21, c.step });
+		if (c.couple) body += I32(kOwnId) + I32(kVisitorId);
+		Push(body);
+		if (!c.story.empty()) {
+			EXPECT_NE(StoryText().find(c.story), std::string::npos) << int(c.step) << StoryText();
+		}
+		if (!c.chat.empty()) {
+			EXPECT_EQ(ChatLines(c.chat), 1) << int(c.step);
+		}
+		EXPECT_EQ(visitor->Motion, c.couple ? c.visitorMotion : 0) << int(c.step);
+	}
+	EXPECT_NE(Player->Motion, 15) << "the local groom keeps its own pose";
+}
+
+// ---- The couple card.
+
+TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
+{
+	std::string card = Bytes({ 45, 3 }) + I32(kVisitorId) + Bytes({ 4, 1, 0, 1, 2 });
+	for (int i = 0; i < 6; ++i)
+		card += U16(0);
+	card += I32(444444444) + I32(444444444) + U16(0) + U16(0);
+	for (const std::uint16_t v : { 1, 2, 3, 4, 5 })
+		card += U16(v);
+	card += Bytes({ 35 }) + I32(0) + Bytes({ 0, 8 }) + U16(10001) + Long("Visitor") + Long("") + Long("Sweet") + I32(0);
+	Push(card);
+	ASSERT_NE(MarryCard, nullptr);
+	EXPECT_EQ(Player->MarryToken, kVisitorId);
+	EXPECT_EQ(MarryCard->Spouse->Name, "Visitor");
+	EXPECT_EQ(MarryCard->LabelA, "Sweet");
+	EXPECT_EQ(MarryCard->Values[4], 5);
+
+	for (const std::uint8_t state : { 3, 0, 1, 0 })
+		Push(Bytes({ 45, 6, state, 1 }));
+	EXPECT_EQ(ChatLines("Spouse Visitor online"), 1) << "only offline to online";
+	EXPECT_TRUE(MarryCard->TeleportButton->Visible);
+
+	struct Place {
+		std::uint16_t map;
+		std::uint8_t room;
+		std::string owner;
+		std::string whereabouts;
+	};
+	for (const Place &p : std::vector<Place> { { 63600, 7, "", "Love Room" }, { 63600, 1, "Bo", "Bo of room" },
+	         { 64000, 3, "Bo", "Bo of 's Home " } }) {
+		Push(Bytes({ 45, 10 }) + I32(0) + I32(2) + U16(p.map) + Bytes({ p.room, static_cast<int>(p.owner.size()) })
+		    + p.owner);
+		EXPECT_EQ(MarryCard->Whereabouts, p.whereabouts) << p.map;
+		EXPECT_EQ(MarryCard->BranchText, " branch 2");
+	}
+	Push(Bytes({ 45, 10 }) + I32(0) + I32(2) + U16(10001));
+	EXPECT_NE(MarryCard->Whereabouts, "room") << "elsewhere the scene's name";
+}
+
+TEST_F(MarriageSessionTest, DivorceResultsClearTheSpouseOnlyWithCodeNine)
+{
+	Push(Bytes({ 45, 9 }) + I32(kVisitorId));
+	ASSERT_EQ(Player->MarryToken, kVisitorId);
+	Push(Bytes({ 45, 24, 2 }));
+	EXPECT_TRUE(Noticed("Divorced"));
+	EXPECT_EQ(ChatLines("Divorced"), 1);
+	EXPECT_EQ(Player->MarryToken, kVisitorId);
+	Push(Bytes({ 45, 24, 9 }));
+	EXPECT_EQ(Player->MarryToken, 0);
+}
+
+// ---- Sent bodies.
+
+TEST_F(MarriageSessionTest, TheWindowsRequestsGoOutByteForByte)
+{
+	// The visitor's proposal opens the confirmation window; accepting sends 45/11.
+	Push(Bytes({ 45, 1 }) + I32(kVisitorId));
+	ASSERT_TRUE(MarryApplication != nullptr && MarryApplication->Visible);
+	MarryApplication->Accept();
+	EXPECT_TRUE(Received(test::Hex("2D 0B 01 00 00 00 02 00 00 00 01")));
+	MarryApplication->Decline();
+	EXPECT_TRUE(Received(test::Hex("2D 0B 01 00 00 00 02 00 00 00 00")));
+
+	// The picker's choice, confirmed, proposes (45/1).
+	ASSERT_NE(MarrySubForm, nullptr);
+	MarrySubForm->ChooseLine("Guest");
+	TalkBoxes().MainDialogue->OnOk();
+	EXPECT_TRUE(Received(test::Hex("2D 01 03 00 00 00")));
+
+	// The cash gift: an amount past the 32-bit field is not sent, the bride's is (45/2).
+	ASSERT_NE(Jarvo_CashGiftForm, nullptr);
+	Jarvo_CashGiftForm->Open(kVisitorId, kGuestId);
+	ASSERT_TRUE(Jarvo_CashGiftForm->Visible);
+	Jarvo_CashGiftForm->Amounts[0]->SetText("2147483648");
+	Jarvo_CashGiftForm->Amounts[1]->SetText("500");
+	Jarvo_CashGiftForm->Give();
+	EXPECT_TRUE(Received(test::Hex("2D 02 03 00 00 00 F4 01 00 00")));
+
+	// The spouse's divorce opens the divorce window; agreeing sends 45/12.
+	Push(Bytes({ 45, 23 }) + I32(kVisitorId) + Bytes({ 0 }));
+	ASSERT_TRUE(MarryDivorce != nullptr && MarryDivorce->Visible);
+	MarryDivorce->OkClick();
+	EXPECT_TRUE(Received(test::Hex("2D 0C 01 00 00 00 02 00 00 00 01")));
+
+	// The gift to a player of the other sex (94/27), with the Valentine mark set.
+	Player->SetMarkFlag(5, 1);
+	Push(Bytes({ 104, 23, 1 }));
+	ASSERT_TRUE(GiftForm != nullptr && GiftForm->Visible);
+	GiftForm->ReceiverEdit->SetText("Visitor");
+	GiftForm->SendGift();
+	EXPECT_TRUE(Received(test::Hex("5E 1B 02 00 00 00 01")));
+}
+
+TEST_F(MarriageSessionTest, TheBoardsRequestsGoOutByteForByte)
+{
+	Push(Bytes({ 82, 9 }));
+	ASSERT_TRUE(NoticeBoardForm != nullptr && NoticeBoardForm->Visible);
+	EXPECT_TRUE(Received(test::Hex("52 02 01 01")));
+	Push(Bytes({ 82, 1 }) + Long("Visitor") + Long("Fish") + Date(45000.75) + I32(kVisitorId) + I32(71));
+	Push(Bytes({ 82, 4 }) + I32(12) + Bytes({ 1 }));
+	NoticeBoardForm->ReadRow(1);
+	EXPECT_TRUE(Received(test::Hex("52 03 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 01")))
+	    << "the key and date come with a click on the row";
+	NoticeBoardForm->SelectedKey = 71;
+	NoticeBoardForm->SelectedDate = 45000.75;
+	NoticeBoardForm->ReadRow(1);
+	EXPECT_TRUE(Received(test::Hex("52 03 47 00 00 00 01 00 00 00 00 00 00 00 18 F9 E5 40 01")));
+	// The notice, written by the visitor: reply offered, delete not; the delete asks anyway.
+	Push(Bytes({ 82, 2 }) + Long("Visitor") + Long("Fish") + Date(45000.75) + I32(4) + I32(kVisitorId) + "Cod!");
+	ASSERT_TRUE(ReadNoticeForm != nullptr && ReadNoticeForm->Visible);
+	EXPECT_FALSE(ReadNoticeForm->DeleteButton->Visible);
+	EXPECT_TRUE(ReadNoticeForm->ReplyButton->Visible);
+	ReadNoticeForm->DeleteNotice();
+	EXPECT_TRUE(Received(test::Hex("52 04 47 00 00 00 01 00 00 00 00 00 00 00 18 F9 E5 40 01")));
+	NoticeBoardForm->NextPageClick();
+	EXPECT_TRUE(Received(test::Hex("52 02 02 01")));
+	NoticeBoardForm->AddNewClick();
+	EXPECT_TRUE(Received(test::Hex("52 05 01")));
+	Push(Bytes({ 82, 8, 1 }));
+	ASSERT_TRUE(SendNoticeForm != nullptr && SendNoticeForm->Visible);
+	SendNoticeForm->TitleEdit->SetText(" Fish ");
+	SendNoticeForm->BodyMemo->AddLine("\tCod ");
+	SendNoticeForm->Post();
+	EXPECT_TRUE(Received(test::Hex("52 01 04 00 00 00 46 69 73 68 03 00 00 00 43 6F 64 01")));
+}
+
+TEST_F(MarriageSessionTest, BoardAnswersFillRowsAndPages)
+{
+	Push(Bytes({ 82, 9 }));
+	// A list ending on a name length of 0 after two rows; the rest stays empty.
+	Push(Bytes({ 82, 1 }) + Long("Ann") + Long("One") + Date(1) + I32(5) + I32(10) + Long("Bo") + Long("Two") + Date(2)
+	    + I32(6) + I32(11) + I32(0) + Long("Cy") + Long("Three") + Date(3) + I32(7) + I32(12));
+	EXPECT_EQ(NoticeBoardForm->Rows[2].Title, "Two");
+	EXPECT_EQ(NoticeBoardForm->RowKeys[2], 11);
+	EXPECT_TRUE(NoticeBoardForm->Rows[3].AuthorName.empty());
+	// A count of 0 still gives one page.
+	Push(Bytes({ 82, 4 }) + I32(0) + Bytes({ 1 }));
+	EXPECT_EQ(NoticeBoardForm->PageCount, 1);
+	Push(Bytes({ 82, 4 }) + I32(21) + Bytes({ 2 }));
+	EXPECT_EQ(NoticeBoardForm->PageCount, 3);
+	NoticeBoardForm->NextPageClick();
+	ASSERT_EQ(NoticeBoardForm->RequestedPage, 3);
+	// A refused page takes the change back.
+	Push(Bytes({ 82, 3 }) + I32(21) + Bytes({ 3 }));
+	EXPECT_EQ(NoticeBoardForm->RequestedPage, 2);
+	EXPECT_EQ(NoticeBoardForm->CurrentPage, 2);
+}
+
+// ---- The gift's answers (104/23).
+
+TEST_F(MarriageSessionTest, GiftAnswersByAction)
+{
+	Push(Bytes({ 104, 23, 1 }));
+	ASSERT_NE(GiftForm, nullptr);
+	EXPECT_EQ(GiftForm->GiftKind, 1);
+	EXPECT_TRUE(GiftForm->Visible);
+	Push(Bytes({ 104, 23, 2 }) + I32(kVisitorId));
+	EXPECT_TRUE(Noticed("Cupid sent Valentine wishes to [Visitor]"));
+	Push(Bytes({ 104, 23, 3 }) + I32(99));
+	EXPECT_EQ(ChatLines("(System):Cupid filled [] sent Happy Valentines Day blessing to you!"), 1);
+	for (const auto &[code, text] : std::vector<std::pair<int, std::string>> {
+	         { 3, "Check same server and online" }, { 7, "Can't send to same gender" }, { 9, "Send failed" } }) {
+		ClearNotices();
+		Push(Bytes({ 104, 23, 4, code }));
+		EXPECT_TRUE(Noticed(text)) << code;
+	}
+}
+
+} // namespace
+} // namespace orvel
