@@ -153,7 +153,8 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 		for (int entry = 0; entry < 1000; ++entry) {
 			const std::int32_t id = body.I32(at);
 			const std::uint8_t length = body.U8(at + 4);
-			const std::string text = Cut(std::string(body.Text(at + 5, length)), 14);
+			// The host keeps at most 14 bytes of it, a Big5 character whole.
+			const std::string text(body.Text(at + 5, length));
 			// An id that names nobody is skipped; the entries after it still count.
 			house_.SetDoorplate(id, text);
 			at += 5u + length;

@@ -26,7 +26,9 @@ public:
 	std::uint16_t FurnitureNoAt(std::int32_t index) override;
 	net::FurnitureStoreMove StoreTake() override;
 	std::uint16_t GarageStoreNo() override;
-	std::string DoorPlateText() override { return {}; }
+	// The door plate window's editor.
+	std::string DoorPlateText() override { return DoorPlateTextOf ? DoorPlateTextOf() : std::string {}; }
+	std::function<std::string()> DoorPlateTextOf;
 	std::uint8_t PianoKey() override { return 0; }
 	std::int32_t MusicTrack() override;
 	std::vector<std::string> MusicTrackList() override;
@@ -43,7 +45,9 @@ public:
 	// The status window's use slot (the item windows').
 	std::uint8_t EquipFormUseSlot() override { return EquipFormUseSlotOf ? EquipFormUseSlotOf() : 0; }
 	std::function<std::uint8_t()> EquipFormUseSlotOf;
-	std::string CupboardBody() override { return {}; }
+	// The cupboard window's request.
+	std::string CupboardBody() override { return CupboardBodyOf ? CupboardBodyOf() : std::string {}; }
+	std::function<std::string()> CupboardBodyOf;
 	std::uint16_t BedFurnitureNo() override { return 0; }
 	std::vector<std::uint8_t> BedEntries() override { return {}; }
 	// The car case window's pending request and open car.

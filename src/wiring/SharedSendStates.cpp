@@ -17,6 +17,7 @@
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
+#include "features/housing/HousingStart.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -152,7 +153,7 @@ public:
 	std::string UtensilBuyRequest() override { return Utensils().RequestText; }
 	// 23/148: the running order's entry whose instant completion was confirmed.
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
-	std::string ParkRequest() override { return {}; }
+	std::string ParkRequest() override { return orvel::ParkRequest(); }
 	std::uint8_t FixVehicleSlot() override { return 0; }
 	net::CampChangeFields ChangeCamp() override { return {}; }
 	net::FishBoxFields FishBox() override { return {}; }

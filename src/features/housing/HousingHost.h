@@ -48,6 +48,10 @@ public:
 	virtual void ShowDepotButton(bool shown) = 0;
 	// A file of the game folder; false when there is none.
 	virtual bool ReadGameFile(std::string_view file, std::string &bytes) const = 0;
+	// The local player's door plate text, and the chat filter's verdict on a text.
+	virtual std::string DoorplateText() const = 0;
+	virtual bool IsTextClean(std::string_view text) const = 0;
+	virtual void PlaySound(std::string_view file) = 0;
 };
 
 // What every housing window works on, set once at start-up (tests set their fakes).

@@ -7,14 +7,18 @@
 #include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
+#include "features/housing/Cirva_StorageForms.h"
 #include "features/housing/Cirva_VendingmachineForm.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/TParkForm.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "features/housing/Zello_RetainFurForm.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_PillarManage.h"
+#include "data/TFItem.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilSendSource.h"
 #include "items/windows/ItemWindowHost.h"
@@ -54,6 +58,11 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TMorla_StallCaseForm, Morla_StallCaseForm>("TMorla_StallCaseForm");
 	HousingRegisterOne<TZello_RetainFurForm, Zello_RetainFurForm>("TZello_RetainFurForm");
 	HousingRegisterOne<TZello_HomeAdornForm, Zello_HomeAdornForm>("TZello_HomeAdornForm");
+	HousingRegisterOne<TCirva_UseCupboardForm, Cirva_UseCupboardForm>("TCirva_UseCupboardForm");
+	HousingRegisterOne<TCirva_UseBookCaseForm, Cirva_UseBookCaseForm>("TCirva_UseBookCaseForm");
+	HousingRegisterOne<TCirva_UseBookDeskForm, Cirva_UseBookDeskForm>("TCirva_UseBookDeskForm");
+	HousingRegisterOne<Cirva_doorplateInPutForm, DoorplateInPutForm>("Cirva_doorplateInPutForm");
+	HousingRegisterOne<TParkForm, ParkForm>("TParkForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -85,6 +94,22 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 		Cirva_VendingmachineForm->Show();
 		return true;
 	}
+	if (name == "Cirva_UseCupboardForm" && Cirva_UseCupboardForm != nullptr) {
+		const TGdUtensil *piece = PieceById(c, utensilId);
+		if (piece == nullptr || c.Items == nullptr) return true;
+		Cirva_UseCupboardForm->Capacity = c.Items->GetSubKindMGrade(static_cast<std::uint16_t>(piece->ItemId));
+		Cirva_UseCupboardForm->CupboardId = utensilId;
+		Cirva_UseCupboardForm->Show();
+		return true;
+	}
+	TJarvo_FixedForm *plain = nullptr;
+	if (name == "Cirva_UseBookCaseForm") plain = Cirva_UseBookCaseForm;
+	if (name == "Cirva_UseBookDeskForm") plain = Cirva_UseBookDeskForm;
+	if (name == "Cirva_doorplateInPutForm") plain = DoorplateInPutForm;
+	if (plain != nullptr) {
+		plain->Show();
+		return true;
+	}
 	if (name == "Zello_HomeAdornForm" && Zello_HomeAdornForm != nullptr) {
 		// The holder stays hidden: the walls go into edit mode for this adornment piece.
 		Zello_HomeAdornForm->AdornUtensilId = utensilId;
@@ -99,6 +124,7 @@ void HousingWindowPart(std::uint8_t sub, std::string_view payload)
 	if (sub == 32) EggMachinePriceChanged(payload);
 	if (sub == 57 && Morla_IceBoxForm != nullptr) Morla_IceBoxForm->RevIceBox(payload);
 	if (sub == 58 && Morla_StallCaseForm != nullptr) Morla_StallCaseForm->RevStallCase(payload);
+	if ((sub == 41 || sub == 42) && Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->RevCupboard(payload);
 }
 
 void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill)
@@ -166,10 +192,42 @@ bool HousingHandTo(ItemHandOff target, int bagSlot, int cell)
 	case ItemHandOff::StallCaseCell:
 		if (Morla_StallCaseForm != nullptr) Morla_StallCaseForm->AddFromInventory(bagSlot);
 		return true;
+	case ItemHandOff::CupboardSlot:
+		if (Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->PutItem(bagSlot, cell);
+		return true;
+	case ItemHandOff::BookCaseSlot:
+		if (Cirva_UseBookCaseForm != nullptr) Cirva_UseBookCaseForm->PutBook(bagSlot, cell);
+		return true;
+	case ItemHandOff::BookDeskSlot:
+		if (Cirva_UseBookDeskForm != nullptr) Cirva_UseBookDeskForm->PutBook(bagSlot, cell);
+		return true;
+	case ItemHandOff::ParkingPlace:
+		if (ParkForm != nullptr) ParkForm->ParkVehicle(bagSlot, cell);
+		return true;
 	default:
 		return false;
 	}
 }
+
+bool HousingStorageHasRoom(int holderKind)
+{
+	HousingContext &c = HousingWindows();
+	if (c.Host == nullptr) return true;
+	if (holderKind == 13 && Cirva_UseCupboardForm != nullptr && Cirva_UseCupboardForm->FirstFreeSlot() == 0) {
+		c.Host->Notice("It's full, can't add", 2000);
+		return false;
+	}
+	if (holderKind == 19 && ParkForm != nullptr && ParkForm->FindFreePlace() == 0) {
+		c.Host->Notice("It's full, can't add", 2000);
+		c.Host->PlaySound("sound\\wav0152.wav");
+		return false;
+	}
+	return true;
+}
+
+std::string BookCaseRequest() { return Cirva_UseBookCaseForm != nullptr ? Cirva_UseBookCaseForm->Param : std::string(); }
+std::string BookDeskRequest() { return Cirva_UseBookDeskForm != nullptr ? Cirva_UseBookDeskForm->Param : std::string(); }
+std::string ParkRequest() { return ParkForm != nullptr ? ParkForm->RequestText : std::string(); }
 
 void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int bagSlot, int count, int mode)
 {
@@ -201,6 +259,9 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 	};
 	send.TakeStallCaseBodyOf
 	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
+	send.CupboardBodyOf = [] { return Cirva_UseCupboardForm != nullptr ? Cirva_UseCupboardForm->Param : std::string(); };
+	send.DoorPlateTextOf
+	    = [] { return DoorplateInPutForm != nullptr ? DoorplateInPutForm->TextEditor->Text : std::string(); };
 }
 
 } // namespace orvel

@@ -144,6 +144,11 @@ enum class ItemHandOff : std::uint8_t {
 	IceBoxCell,
 	StallCaseCell,
 	CarCaseCell, // an inventory item dropped on a car case cell
+	CupboardSlot, // a bag item dropped on a cupboard, bookcase or book desk icon (value: the icon)
+	BookCaseSlot,
+	BookDeskSlot,
+	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
+	StorageHasRoom, // asked first for a cupboard (value 13) or the parking (19): false, after its notice, when full
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

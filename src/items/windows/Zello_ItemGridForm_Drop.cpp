@@ -43,6 +43,10 @@ ItemHandOff PutTarget(int kind)
 	case 22: return ItemHandOff::IceBoxCell;
 	case 16: return ItemHandOff::CarCaseCell;
 	case 26: return ItemHandOff::StallCaseCell;
+	case 13: return ItemHandOff::CupboardSlot;
+	case 14: return ItemHandOff::BookCaseSlot;
+	case 25: return ItemHandOff::BookDeskSlot;
+	case 19: return ItemHandOff::ParkingPlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }
@@ -195,6 +199,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 	case 53:
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
+		if ((tk == 13 || tk == 19) && !h.HandTo(ItemHandOff::StorageHasRoom, source.Tag, tk)) return true;
 		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/TChangeBody.h"
 #include "features/travel/Elko_Menu.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -231,6 +232,10 @@ public:
 			SkillTreeViewForm->ItemRaised = 0;
 			SkillTreeViewForm->ForgetMode = 1;
 			SkillTreeViewForm->Show();
+			return true;
+		case ItemToolWindow::Transform:
+			if (ChangeBody == nullptr) return false;
+			ChangeBody->UseItem(slot);
 			return true;
 		case ItemToolWindow::MagicBottle:
 			if (MagicBottleForm == nullptr) return false;

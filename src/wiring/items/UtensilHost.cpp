@@ -27,6 +27,7 @@
 #include "platform/Files.h"
 #include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
+#include "rules/SmallFunctions.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
@@ -89,13 +90,14 @@ public:
 	// record's third text, which the housing windows read.
 	bool SetDoorplate(std::int32_t id, std::string_view text) override
 	{
+		const std::string plate = CutBig5Bytes(text, 14);
 		if (id == PlayerId()) {
-			LocalPlayer().DoorplateText = std::string(text);
+			LocalPlayer().DoorplateText = plate;
 			return true;
 		}
 		TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 		if (record == nullptr) return false;
-		record->LabelTextC = std::string(text);
+		record->LabelTextC = plate;
 		return true;
 	}
 

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "features/housing/Cirva_StorageForms.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "hud/HudWindows.h"
@@ -15,8 +16,10 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -62,6 +65,9 @@ public:
 		bytes = std::move(*read);
 		return true;
 	}
+	std::string DoorplateText() const override { return LocalPlayer().DoorplateText; }
+	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
+	void PlaySound(std::string_view file) override { Items().Host().PlaySound(file); }
 };
 
 ClientHousingHost gClientHousingHost;
@@ -84,12 +90,17 @@ void AttachHousing()
 	Utensils().RotateSelected = [] {
 		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Rotate();
 	};
+	PlayerSmall().BookItemSet = [](bool desk, int slot, std::uint16_t itemId) {
+		TCirva_BookShelfForm *w = desk ? static_cast<TCirva_BookShelfForm *>(Cirva_UseBookDeskForm) : Cirva_UseBookCaseForm;
+		if (w != nullptr) w->SetIcon(slot, itemId);
+	};
 }
 
 void DetachHousing()
 {
 	Utensils().GatherSelected = nullptr;
 	Utensils().RotateSelected = nullptr;
+	PlayerSmall().BookItemSet = nullptr;
 	HousingWindows() = {};
 }
 

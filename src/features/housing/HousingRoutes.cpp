@@ -1,0 +1,33 @@
+// The received messages the housing windows handle themselves (kind 23): the parking's
+// places, results and opening.
+#include "features/housing/HousingHost.h"
+#include "features/housing/HousingStart.h"
+#include "features/housing/TParkForm.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+
+namespace orvel {
+
+void RegisterHousingRoutes(net::ReceiveRegistry &registry)
+{
+	registry.Register(23, 153, [](net::BodyReader &b) {
+		if (ParkForm != nullptr) ParkForm->SetPlaces(b.Payload());
+	});
+	registry.Register(23, 154, [](net::BodyReader &b) {
+		if (ParkForm != nullptr) ParkForm->SetPlace(b.Payload());
+	});
+	registry.Register(23, 155, [](net::BodyReader &b) {
+		if (ParkForm != nullptr) ParkForm->ShowResult(b.Payload());
+	});
+	registry.Register(23, 156, [](net::BodyReader &) {
+		if (ParkForm != nullptr) ParkForm->ClearPlaces();
+	});
+	registry.Register(23, 157, [](net::BodyReader &b) {
+		const std::uint8_t op = b.U8(2);
+		if (op == 1 && ParkForm != nullptr) ParkForm->Show();
+		HousingContext &c = HousingWindows();
+		if (op == 2 && c.Host != nullptr) c.Host->Notice("Parking is full", 1000);
+	});
+}
+
+} // namespace orvel
