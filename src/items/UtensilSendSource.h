@@ -76,7 +76,8 @@ public:
 	{
 	}
 	std::string CraftRequestText() override { return {}; }
-	net::CraftTool CraftToolPlace() override { return {}; }
+	// The home computer's tool place; the making window's own choice awaits: TZello_MakeThingForm
+	net::CraftTool CraftToolPlace() override;
 	net::CraftPartner CraftingPartner() override;
 	std::int32_t CurrentUtensilIndex() override;
 	std::uint16_t UtensilRecordId(std::int32_t index) override;

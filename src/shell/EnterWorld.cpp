@@ -213,6 +213,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		GuildResetForWorld();
 		EntryRun(WorldStep::ResetHomeWindows);
+		ResetHomeComputer();
 		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuarded(ReloadMailReaders);

@@ -7,6 +7,7 @@
 
 #include "base/ByteReader.h"
 #include "features/housing/HousingHost.h"
+#include "features/housing/Cirva_ComputerForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/Zello_DrawFurniture.h"
@@ -90,6 +91,11 @@ std::int32_t HouseOwnerId()
 void ResetStallCaseWindow()
 {
 	if (Morla_StallCaseForm != nullptr) Morla_StallCaseForm->Init();
+}
+
+void ResetHomeComputer()
+{
+	if (ComputerForm != nullptr) ComputerForm->ResetSlots();
 }
 
 void ClearParkingPlaces()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/housing/Cirva_BuyitemFOrm.h"
+#include "features/housing/Cirva_ComputerForm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
 #include "features/housing/Cirva_StorageForms.h"
@@ -63,6 +64,8 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TCirva_UseBookDeskForm, Cirva_UseBookDeskForm>("TCirva_UseBookDeskForm");
 	HousingRegisterOne<Cirva_doorplateInPutForm, DoorplateInPutForm>("Cirva_doorplateInPutForm");
 	HousingRegisterOne<TParkForm, ParkForm>("TParkForm");
+	HousingRegisterOne<Cirva_ComputerForm, ComputerForm>("Cirva_ComputerForm");
+	HousingRegisterOne<TFNPC_MakeForm, FNPC_MakeForm>("TFNPC_MakeForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -106,6 +109,7 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	if (name == "Cirva_UseBookCaseForm") plain = Cirva_UseBookCaseForm;
 	if (name == "Cirva_UseBookDeskForm") plain = Cirva_UseBookDeskForm;
 	if (name == "Cirva_doorplateInPutForm") plain = DoorplateInPutForm;
+	if (name == "Cirva_ComputerForm") plain = ComputerForm;
 	if (plain != nullptr) {
 		plain->Show();
 		return true;

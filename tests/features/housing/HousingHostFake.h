@@ -42,7 +42,8 @@ public:
 	std::uint8_t HouseFloor() const override { return 0; }
 	void SetHouseFloor(std::uint8_t) override { }
 	bool CraftingBusy() const override { return false; }
-	double Now() const override { return 0; }
+	double now = 0; // days
+	double Now() const override { return now; }
 	void HideSceneWindows() override { }
 	std::int32_t PointerX() const override { return 0; }
 	std::int32_t PointerY() const override { return 0; }
@@ -53,6 +54,12 @@ public:
 	std::string DoorplateText() const override { return doorplate; }
 	bool IsTextClean(std::string_view text) const override { return text.find("damn") == std::string_view::npos; }
 	void PlaySound(std::string_view file) override { sounds.emplace_back(file); }
+	HouseCraftFacts facts;
+	int bankSlot = 0;
+	std::vector<CraftPartnerRow> partners;
+	HouseCraftFacts CraftFacts() const override { return facts; }
+	int BankSlotOf(std::uint16_t) const override { return bankSlot; }
+	std::vector<CraftPartnerRow> Partners() const override { return partners; }
 };
 
 inline std::string Hex(const std::string &s)
