@@ -14,6 +14,7 @@
 #include "ScenarioGuild.h"
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
+#include "ScenarioHouseStorage.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
 #include "ScenarioStatus.h"
@@ -111,6 +112,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
+	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
