@@ -88,7 +88,9 @@ public:
 	// 65/5 carries the player's house floor.
 	std::uint8_t HouseLayout() override;
 	std::string PillarChanges() override;
-	net::HouseShapeFields HouseShape() override { return {}; }
+	// The house shape window's request.
+	net::HouseShapeFields HouseShape() override { return HouseShapeOf ? HouseShapeOf() : net::HouseShapeFields {}; }
+	std::function<net::HouseShapeFields()> HouseShapeOf;
 	net::PackMoveFields PackMove() override { return PackMoveOf ? PackMoveOf() : net::PackMoveFields {}; }
 	// The pack window's pending transfer (the item windows').
 	std::function<net::PackMoveFields()> PackMoveOf;

@@ -155,7 +155,7 @@ public:
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
 	std::string ParkRequest() override { return orvel::ParkRequest(); }
 	std::uint8_t FixVehicleSlot() override { return 0; }
-	net::CampChangeFields ChangeCamp() override { return {}; }
+	net::CampChangeFields ChangeCamp() override { return ChangeCampRequest(); }
 	net::FishBoxFields FishBox() override { return {}; }
 	std::string AutoPlaySettings() override
 	{

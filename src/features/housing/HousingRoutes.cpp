@@ -1,7 +1,8 @@
 // The received messages the housing windows handle themselves (kind 23): the parking's
-// places, results and opening.
+// places, results and opening, and the house shape's grant and result.
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
+#include "features/housing/TChangeCampForm.h"
 #include "features/housing/TParkForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -21,6 +22,13 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 156, [](net::BodyReader &) {
 		if (ParkForm != nullptr) ParkForm->ClearPlaces();
+	});
+	registry.Register(23, 158, [](net::BodyReader &b) {
+		if (ChangeCampForm != nullptr) ChangeCampForm->ShowResult(b.U8(2));
+	});
+	registry.Register(23, 159, [](net::BodyReader &b) {
+		const std::uint8_t slot = b.U8(2), kind = b.U8(3);
+		if (ChangeCampForm != nullptr) ChangeCampForm->Open(slot, kind);
 	});
 	registry.Register(23, 157, [](net::BodyReader &b) {
 		const std::uint8_t op = b.U8(2);

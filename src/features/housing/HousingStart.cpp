@@ -13,6 +13,7 @@
 #include "features/housing/HousingHost.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/TChangeCampForm.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "features/housing/Zello_RetainFurForm.h"
@@ -23,6 +24,8 @@
 #include "items/UtensilHost.h"
 #include "items/UtensilSendSource.h"
 #include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_Home.h"
+#include "net/Kestu_Connect_Send_House.h"
 #include "ui/WindowRegistry.h"
 
 namespace orvel {
@@ -66,6 +69,7 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TParkForm, ParkForm>("TParkForm");
 	HousingRegisterOne<Cirva_ComputerForm, ComputerForm>("Cirva_ComputerForm");
 	HousingRegisterOne<TFNPC_MakeForm, FNPC_MakeForm>("TFNPC_MakeForm");
+	HousingRegisterOne<TChangeCampForm, ChangeCampForm>("TChangeCampForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -232,6 +236,19 @@ bool HousingStorageHasRoom(int holderKind)
 std::string BookCaseRequest() { return Cirva_UseBookCaseForm != nullptr ? Cirva_UseBookCaseForm->Param : std::string(); }
 std::string BookDeskRequest() { return Cirva_UseBookDeskForm != nullptr ? Cirva_UseBookDeskForm->Param : std::string(); }
 std::string ParkRequest() { return ParkForm != nullptr ? ParkForm->RequestText : std::string(); }
+
+net::CampChangeFields ChangeCampRequest()
+{
+	const TChangeCampForm *w = ChangeCampForm;
+	return w != nullptr ? net::CampChangeFields { w->InvSlot, w->Kind } : net::CampChangeFields {};
+}
+
+net::HouseShapeFields HouseShapeRequest()
+{
+	const TChangeCampForm *w = ChangeCampForm;
+	return w != nullptr ? net::HouseShapeFields { static_cast<std::uint8_t>(w->Index), w->InvSlot, w->Kind }
+	                    : net::HouseShapeFields {};
+}
 
 void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int bagSlot, int count, int mode)
 {

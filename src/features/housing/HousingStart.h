@@ -10,6 +10,8 @@ namespace orvel {
 
 namespace net {
 class ReceiveRegistry;
+struct CampChangeFields;
+struct HouseShapeFields;
 }
 struct GoodsWindowFill;
 class UtensilFurnitureSend;
@@ -41,6 +43,9 @@ bool HousingStorageHasRoom(int holderKind);
 std::string BookCaseRequest();
 std::string BookDeskRequest();
 std::string ParkRequest();
+// The house shape window's requests: 23/94 (slot and list) and 65/12 (shape, slot, list).
+net::CampChangeFields ChangeCampRequest();
+net::HouseShapeFields HouseShapeRequest();
 // The sale price prompt for a bag stack dropped on exhibit furniture (mode 0) or a stall
 // case (mode 2).
 // The kind-62 send answers of the housing windows' requests.

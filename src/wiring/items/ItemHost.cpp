@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/housing/TChangeBody.h"
+#include "features/housing/TChangeCampForm.h"
 #include "features/travel/Elko_Menu.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -232,6 +233,14 @@ public:
 			SkillTreeViewForm->ItemRaised = 0;
 			SkillTreeViewForm->ForgetMode = 1;
 			SkillTreeViewForm->Show();
+			return true;
+		case ItemToolWindow::HouseShape:
+			if (ChangeCampForm == nullptr) return false;
+			ChangeCampForm->RequestShapes(slot, mode);
+			return true;
+		case ItemToolWindow::HouseShapeAsk:
+			if (ChangeCampForm == nullptr) return false;
+			ChangeCampForm->AskConfirm(slot, 2, mode);
 			return true;
 		case ItemToolWindow::Transform:
 			if (ChangeBody == nullptr) return false;

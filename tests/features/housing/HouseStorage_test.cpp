@@ -11,6 +11,7 @@
 #include "data/DataTables.h"
 #include "features/housing/Cirva_StorageForms.h"
 #include "features/housing/TChangeBody.h"
+#include "features/housing/TChangeCampForm.h"
 #include "features/housing/TParkForm.h"
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_ThingManage.h"
@@ -323,6 +324,56 @@ TEST_F(HouseStorageTest, ParkingResultsCutTheirNotices)
 	EXPECT_EQ(result(5, 0), "Not available in trasport");
 	host.notices.clear();
 	EXPECT_EQ(result(7, 0), "");
+}
+
+TEST_F(HouseStorageTest, ShapeArrowsWrapRoundTheirLists)
+{
+	TChangeCampForm shape;
+	struct Case {
+		int kind, from, delta;
+		std::int32_t index, look;
+	};
+	for (const Case &c : { Case { 1, 1, -1, 11, 9036 }, Case { 1, 11, 1, 1, 9001 }, Case { 2, 18, 1, 1, 9001 },
+	         Case { 2, 1, -1, 18, 9109 }, Case { 2, 2, 1, 3, 9041 } }) {
+		shape.Open(4, c.kind);
+		shape.Index = c.from;
+		if (c.delta < 0) shape.PrevShape();
+		else shape.NextShape();
+		EXPECT_EQ(shape.Index, c.index) << c.kind << " " << c.from;
+		EXPECT_EQ(shape.Look, c.look) << c.kind << " " << c.from;
+	}
+	EXPECT_EQ(LookOf(12, 1), 0);
+	EXPECT_EQ(LookOf(1, 3), 0);
+}
+
+TEST_F(HouseStorageTest, ShapeItemsLockTheirCellUntilConfirmedOrReplaced)
+{
+	TChangeCampForm shape;
+	ChangeCampForm = &shape;
+	shape.Open(4, 2);
+	EXPECT_EQ(lists.SlotState(4).LockCode, 14);
+	shape.NextShape();
+	shape.Confirm();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].kind, 65);
+	EXPECT_EQ(host.sent[0].sub, 12);
+	EXPECT_EQ(lists.SlotState(4).LockCode, 0);
+	EXPECT_FALSE(shape.Visible);
+	shape.Open(5, 1);
+	shape.RequestShapes(6, 2); // a second item releases the first one's cell
+	EXPECT_EQ(lists.SlotState(5).LockCode, 0);
+	EXPECT_EQ(host.sent.back().sub, 94);
+	shape.Open(7, 2);
+	shape.Index = 19; // outside the list: nothing goes out and the window stays
+	shape.Confirm();
+	EXPECT_EQ(host.sent.size(), 2u);
+	EXPECT_TRUE(shape.Visible);
+	shape.ShowResult(4);
+	EXPECT_FALSE(shape.Visible);
+	shape.Open(7, 2);
+	shape.ShowResult(3);
+	EXPECT_EQ(host.notices.back(), "New shape is the same");
+	ChangeCampForm = nullptr;
 }
 
 class FakeChangeBodyHost final : public ChangeBodyHost {
