@@ -180,7 +180,7 @@ public:
 	}
 	std::uint8_t SkillBook() override { return 0; }
 	std::string BookRequest() override { return {}; }
-	std::string BeerRequest() override { return {}; }
+	std::string BeerRequest() override { return BeerFormRequest(); }
 	std::string StructChangeInfoRequest() override { return {}; }
 	std::string StructChangeRequest() override { return {}; }
 	net::WindowBytes MagicMap() override { return {}; }

@@ -14,6 +14,7 @@
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
 #include "features/housing/TChangeCampForm.h"
+#include "features/housing/TOvenForm.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "features/housing/Zello_RetainFurForm.h"
@@ -70,6 +71,8 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<Cirva_ComputerForm, ComputerForm>("Cirva_ComputerForm");
 	HousingRegisterOne<TFNPC_MakeForm, FNPC_MakeForm>("TFNPC_MakeForm");
 	HousingRegisterOne<TChangeCampForm, ChangeCampForm>("TChangeCampForm");
+	HousingRegisterOne<TOvenForm, OvenForm>("TOvenForm");
+	HousingRegisterOne<TBeerForm, BeerForm>("TBeerForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -99,6 +102,12 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	if (name == "Cirva_VendingmachineForm" && Cirva_VendingmachineForm != nullptr) {
 		Cirva_VendingmachineForm->UtensilId = utensilId;
 		Cirva_VendingmachineForm->Show();
+		return true;
+	}
+	TBrewForm *brew = name == "OvenForm" ? static_cast<TBrewForm *>(OvenForm) : name == "BeerForm" ? BeerForm : nullptr;
+	if (brew != nullptr) {
+		brew->PieceSlot = static_cast<std::uint8_t>(utensilId);
+		brew->Show();
 		return true;
 	}
 	if (name == "Cirva_UseCupboardForm" && Cirva_UseCupboardForm != nullptr) {
@@ -180,6 +189,11 @@ bool RefreshFurnitureDepot()
 
 bool HousingDropFromBag(const TJarvo_GrBasic &target, int bagSlot)
 {
+	for (TBrewForm *brew : { static_cast<TBrewForm *>(OvenForm), static_cast<TBrewForm *>(BeerForm) })
+		if (brew != nullptr && brew->Visible && (&target == brew || target.Parent == brew)) {
+			brew->AddIngredient(bagSlot);
+			return true;
+		}
 	TCirva_VendingmachineForm *vending = Cirva_VendingmachineForm;
 	if (vending == nullptr || !vending->Visible) return false;
 	if (&target != vending && target.Parent != vending) return false;
@@ -209,6 +223,9 @@ bool HousingHandTo(ItemHandOff target, int bagSlot, int cell)
 	case ItemHandOff::BookDeskSlot:
 		if (Cirva_UseBookDeskForm != nullptr) Cirva_UseBookDeskForm->PutBook(bagSlot, cell);
 		return true;
+	case ItemHandOff::BrewIngredient:
+		if (TBrewForm *brew = cell == 42 ? static_cast<TBrewForm *>(OvenForm) : BeerForm) brew->AddIngredient(bagSlot);
+		return true;
 	case ItemHandOff::ParkingPlace:
 		if (ParkForm != nullptr) ParkForm->ParkVehicle(bagSlot, cell);
 		return true;
@@ -236,6 +253,8 @@ bool HousingStorageHasRoom(int holderKind)
 std::string BookCaseRequest() { return Cirva_UseBookCaseForm != nullptr ? Cirva_UseBookCaseForm->Param : std::string(); }
 std::string BookDeskRequest() { return Cirva_UseBookDeskForm != nullptr ? Cirva_UseBookDeskForm->Param : std::string(); }
 std::string ParkRequest() { return ParkForm != nullptr ? ParkForm->RequestText : std::string(); }
+std::string OvenFormRequest() { return OvenForm != nullptr ? OvenForm->Request : std::string(); }
+std::string BeerFormRequest() { return BeerForm != nullptr ? BeerForm->Request : std::string(); }
 
 net::CampChangeFields ChangeCampRequest()
 {

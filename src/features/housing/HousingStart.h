@@ -43,6 +43,9 @@ bool HousingStorageHasRoom(int holderKind);
 std::string BookCaseRequest();
 std::string BookDeskRequest();
 std::string ParkRequest();
+// The oven's (23/164) and the beer barrel's (23/130) requests.
+std::string OvenFormRequest();
+std::string BeerFormRequest();
 // The house shape window's requests: 23/94 (slot and list) and 65/12 (shape, slot, list).
 net::CampChangeFields ChangeCampRequest();
 net::HouseShapeFields HouseShapeRequest();

@@ -203,6 +203,11 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();
+	case 33:
+	case 42:
+		if (sk != 1) return refuse();
+		h.HandTo(ItemHandOff::BrewIngredient, source.Tag, tk);
+		return done();
 	case 35:
 	case 36:
 	case 37: {
