@@ -55,8 +55,11 @@ public:
 	std::uint16_t CarCaseFurnitureNo() override { return CarCaseFurnitureNoOf ? CarCaseFurnitureNoOf() : 0; }
 	std::function<std::string()> CarCaseBodyOf;
 	std::function<std::uint16_t()> CarCaseFurnitureNoOf;
-	std::string ApronBody() override { return {}; }
-	std::uint16_t ApronFurnitureNo() override { return 0; }
+	// The display case window's request and case.
+	std::string ApronBody() override { return ApronBodyOf ? ApronBodyOf() : std::string {}; }
+	std::uint16_t ApronFurnitureNo() override { return ApronFurnitureNoOf ? ApronFurnitureNoOf() : 0; }
+	std::function<std::string()> ApronBodyOf;
+	std::function<std::uint16_t()> ApronFurnitureNoOf;
 	net::FurnitureIceBox IceBox() override { return IceBoxOf ? IceBoxOf() : net::FurnitureIceBox {}; }
 	std::string TakeStallCaseBody() override { return TakeStallCaseBodyOf ? TakeStallCaseBodyOf() : std::string {}; }
 	// The housing windows' request fields.

@@ -1,9 +1,11 @@
 // The received messages the housing windows handle themselves (kind 23): the parking's
-// places, results and opening, and the house shape's grant and result.
+// places, results and opening, the house shape's grant and result, and the display
+// case's selected place.
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TUseApronForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 
@@ -29,6 +31,9 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 159, [](net::BodyReader &b) {
 		const std::uint8_t slot = b.U8(2), kind = b.U8(3);
 		if (ChangeCampForm != nullptr) ChangeCampForm->Open(slot, kind);
+	});
+	registry.Register(23, 144, [](net::BodyReader &b) {
+		if (UseApronForm != nullptr) UseApronForm->CaseSelected = b.I32(2);
 	});
 	registry.Register(23, 157, [](net::BodyReader &b) {
 		const std::uint8_t op = b.U8(2);

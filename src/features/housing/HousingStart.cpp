@@ -16,6 +16,7 @@
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TUseApronForm.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "features/housing/Zello_RetainFurForm.h"
 #include "items/Gd_Utensil.h"
@@ -73,6 +74,7 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TChangeCampForm, ChangeCampForm>("TChangeCampForm");
 	HousingRegisterOne<TOvenForm, OvenForm>("TOvenForm");
 	HousingRegisterOne<TBeerForm, BeerForm>("TBeerForm");
+	HousingRegisterOne<TUseApronForm, UseApronForm>("TUseApronForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -102,6 +104,11 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	if (name == "Cirva_VendingmachineForm" && Cirva_VendingmachineForm != nullptr) {
 		Cirva_VendingmachineForm->UtensilId = utensilId;
 		Cirva_VendingmachineForm->Show();
+		return true;
+	}
+	// The display case shows once the server's 62/54 answers.
+	if (name == "UseApronForm" && UseApronForm != nullptr) {
+		UseApronForm->CaseUtensil = utensilId;
 		return true;
 	}
 	TBrewForm *brew = name == "OvenForm" ? static_cast<TBrewForm *>(OvenForm) : name == "BeerForm" ? BeerForm : nullptr;
@@ -136,12 +143,33 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	return false;
 }
 
+namespace {
+
+// The display case's part: a place filled on a case (62/47), the cover and the opening
+// once the house has a garage (62/54).
+void ApronPart(std::uint8_t sub, std::string_view payload)
+{
+	const auto byte = [payload](std::size_t at) { return at < payload.size() ? static_cast<std::uint8_t>(payload[at]) : 0; };
+	if (sub == 47 && payload.size() >= 5) {
+		const auto number = static_cast<std::uint16_t>(byte(1) | byte(2) << 8);
+		const TGdUtensil *piece = PieceById(HousingWindows(), number);
+		if (piece != nullptr && piece->ItemId == kDisplayCaseItem) UseApronForm->SetPlace(byte(3), payload.substr(5));
+	}
+	if (sub == 54 && payload.size() >= 2) {
+		UseApronForm->CaseCovered = byte(1);
+		UseApronForm->Show();
+	}
+}
+
+} // namespace
+
 void HousingWindowPart(std::uint8_t sub, std::string_view payload)
 {
 	if (sub == 32) EggMachinePriceChanged(payload);
 	if (sub == 57 && Morla_IceBoxForm != nullptr) Morla_IceBoxForm->RevIceBox(payload);
 	if (sub == 58 && Morla_StallCaseForm != nullptr) Morla_StallCaseForm->RevStallCase(payload);
 	if ((sub == 41 || sub == 42) && Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->RevCupboard(payload);
+	if (UseApronForm != nullptr) ApronPart(sub, payload);
 }
 
 void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill)
@@ -299,6 +327,8 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 	};
 	send.TakeStallCaseBodyOf
 	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
+	send.ApronBodyOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseRequest : std::string(); };
+	send.ApronFurnitureNoOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseUtensil : std::uint16_t { 0 }; };
 	send.CupboardBodyOf = [] { return Cirva_UseCupboardForm != nullptr ? Cirva_UseCupboardForm->Param : std::string(); };
 	send.DoorPlateTextOf
 	    = [] { return DoorplateInPutForm != nullptr ? DoorplateInPutForm->TextEditor->Text : std::string(); };
