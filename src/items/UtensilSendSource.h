@@ -48,8 +48,11 @@ public:
 	// The cupboard window's request.
 	std::string CupboardBody() override { return CupboardBodyOf ? CupboardBodyOf() : std::string {}; }
 	std::function<std::string()> CupboardBodyOf;
-	std::uint16_t BedFurnitureNo() override { return 0; }
-	std::vector<std::uint8_t> BedEntries() override { return {}; }
+	// The bed window's bed and the slot of its one request.
+	std::uint16_t BedFurnitureNo() override { return BedFurnitureNoOf ? BedFurnitureNoOf() : 0; }
+	std::vector<std::uint8_t> BedEntries() override { return BedEntriesOf ? BedEntriesOf() : std::vector<std::uint8_t> {}; }
+	std::function<std::uint16_t()> BedFurnitureNoOf;
+	std::function<std::vector<std::uint8_t>()> BedEntriesOf;
 	// The car case window's pending request and open car.
 	std::string CarCaseBody() override { return CarCaseBodyOf ? CarCaseBodyOf() : std::string {}; }
 	std::uint16_t CarCaseFurnitureNo() override { return CarCaseFurnitureNoOf ? CarCaseFurnitureNoOf() : 0; }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/Cirva_ComputerForm.h"
@@ -13,6 +14,7 @@
 #include "features/housing/HousingHost.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/TCirva_UseBedForm.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
 #include "features/housing/TParkForm.h"
@@ -75,6 +77,7 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TOvenForm, OvenForm>("TOvenForm");
 	HousingRegisterOne<TBeerForm, BeerForm>("TBeerForm");
 	HousingRegisterOne<TUseApronForm, UseApronForm>("TUseApronForm");
+	HousingRegisterOne<TCirva_UseBedForm, Cirva_UseBedForm>("TCirva_UseBedForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -104,6 +107,12 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	if (name == "Cirva_VendingmachineForm" && Cirva_VendingmachineForm != nullptr) {
 		Cirva_VendingmachineForm->UtensilId = utensilId;
 		Cirva_VendingmachineForm->Show();
+		return true;
+	}
+	if (name == "Cirva_UseBedForm" && Cirva_UseBedForm != nullptr) {
+		Cirva_UseBedForm->BedId = utensilId;
+		Cirva_UseBedForm->PanelMode = 0;
+		Cirva_UseBedForm->Show();
 		return true;
 	}
 	// The display case shows once the server's 62/54 answers.
@@ -170,6 +179,7 @@ void HousingWindowPart(std::uint8_t sub, std::string_view payload)
 	if (sub == 58 && Morla_StallCaseForm != nullptr) Morla_StallCaseForm->RevStallCase(payload);
 	if ((sub == 41 || sub == 42) && Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->RevCupboard(payload);
 	if (UseApronForm != nullptr) ApronPart(sub, payload);
+	if ((sub == 43 || sub == 44) && Cirva_UseBedForm != nullptr && Cirva_UseBedForm->Visible) Cirva_UseBedForm->ShowLists();
 }
 
 void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill)
@@ -329,6 +339,13 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
 	send.ApronBodyOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseRequest : std::string(); };
 	send.ApronFurnitureNoOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseUtensil : std::uint16_t { 0 }; };
+	send.BedFurnitureNoOf = [] { return Cirva_UseBedForm != nullptr ? Cirva_UseBedForm->BedId : std::uint16_t { 0 }; };
+	send.BedEntriesOf = [] {
+		std::vector<std::uint8_t> entries;
+		if (Cirva_UseBedForm != nullptr && Cirva_UseBedForm->Param.size() >= 3)
+			entries.push_back(static_cast<std::uint8_t>(Cirva_UseBedForm->Param[2]));
+		return entries;
+	};
 	send.CupboardBodyOf = [] { return Cirva_UseCupboardForm != nullptr ? Cirva_UseCupboardForm->Param : std::string(); };
 	send.DoorPlateTextOf
 	    = [] { return DoorplateInPutForm != nullptr ? DoorplateInPutForm->TextEditor->Text : std::string(); };
