@@ -32,7 +32,9 @@ public:
 	std::uint8_t PianoKey() override { return 0; }
 	std::int32_t MusicTrack() override;
 	std::vector<std::string> MusicTrackList() override;
-	std::int32_t TransmitChoice() override { return 0; }
+	// The teleport window's destination.
+	std::int32_t TransmitChoice() override { return TransmitChoiceOf ? TransmitChoiceOf() : 0; }
+	std::function<std::int32_t()> TransmitChoiceOf;
 	std::uint8_t FurnitureRecordState(std::uint16_t furnitureNo) override;
 	std::string StallInFurBody() override { return StallInFurBodyOf ? StallInFurBodyOf() : std::string {}; }
 	std::string ReqBody() override;

@@ -10,6 +10,7 @@
 #include "features/housing/Cirva_ComputerForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TTransmitFurForm.h"
 #include "features/housing/Zello_DrawFurniture.h"
 #include "features/housing/Zello_Furniture.h"
 #include "items/Kestu_UtensilManage.h"
@@ -96,6 +97,16 @@ void ResetStallCaseWindow()
 void ResetHomeComputer()
 {
 	if (ComputerForm != nullptr) ComputerForm->ResetSlots();
+}
+
+void HousingFrameStep()
+{
+	if (TransmitFurForm != nullptr) TransmitFurForm->StepEffect();
+}
+
+void OpenTeleport(bool offSeat)
+{
+	if (TransmitFurForm != nullptr) TransmitFurForm->Opening(offSeat);
 }
 
 void ClearParkingPlaces()

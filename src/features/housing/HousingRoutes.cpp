@@ -5,6 +5,9 @@
 #include "features/housing/HousingStart.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TTransmitFurForm.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "features/housing/TUseApronForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -31,6 +34,11 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 159, [](net::BodyReader &b) {
 		const std::uint8_t slot = b.U8(2), kind = b.U8(3);
 		if (ChangeCampForm != nullptr) ChangeCampForm->Open(slot, kind);
+	});
+	// A character entering a map: the local player's ends a teleport's departure.
+	registry.AddHook(12, net::HookStage::After, [](net::BodyReader &b) {
+		if (TransmitFurForm != nullptr && Player != nullptr && b.I32(1) == static_cast<std::int32_t>(Player->Id))
+			TransmitFurForm->Arrived();
 	});
 	registry.Register(23, 144, [](net::BodyReader &b) {
 		if (UseApronForm != nullptr) UseApronForm->CaseSelected = b.I32(2);

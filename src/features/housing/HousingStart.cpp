@@ -18,6 +18,7 @@
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TTransmitFurForm.h"
 #include "features/housing/TUseApronForm.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "features/housing/Zello_RetainFurForm.h"
@@ -78,6 +79,7 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TBeerForm, BeerForm>("TBeerForm");
 	HousingRegisterOne<TUseApronForm, UseApronForm>("TUseApronForm");
 	HousingRegisterOne<TCirva_UseBedForm, Cirva_UseBedForm>("TCirva_UseBedForm");
+	HousingRegisterOne<TTransmitFurForm, TransmitFurForm>("TTransmitFurForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -179,6 +181,8 @@ void HousingWindowPart(std::uint8_t sub, std::string_view payload)
 	if (sub == 58 && Morla_StallCaseForm != nullptr) Morla_StallCaseForm->RevStallCase(payload);
 	if ((sub == 41 || sub == 42) && Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->RevCupboard(payload);
 	if (UseApronForm != nullptr) ApronPart(sub, payload);
+	if (sub == 64 && payload.size() >= 2 && TransmitFurForm != nullptr)
+		TransmitFurForm->TeleportAllowed = static_cast<std::uint8_t>(payload[1]);
 	if ((sub == 43 || sub == 44) && Cirva_UseBedForm != nullptr && Cirva_UseBedForm->Visible) Cirva_UseBedForm->ShowLists();
 }
 
@@ -337,6 +341,7 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 	};
 	send.TakeStallCaseBodyOf
 	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
+	send.TransmitChoiceOf = [] { return TransmitFurForm != nullptr ? TransmitFurForm->TeleportTarget : 0; };
 	send.ApronBodyOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseRequest : std::string(); };
 	send.ApronFurnitureNoOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseUtensil : std::uint16_t { 0 }; };
 	send.BedFurnitureNoOf = [] { return Cirva_UseBedForm != nullptr ? Cirva_UseBedForm->BedId : std::uint16_t { 0 }; };
