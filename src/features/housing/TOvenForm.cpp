@@ -115,6 +115,9 @@ void TBrewForm::AddIngredient(int slot)
 		THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(i)];
 		if (cell.ItemId != 0) continue;
 		ShowItemInCell(cell, id, thing.Count);
+		// The barrel's emptied cell may still name the slot of its last request: that
+		// slot is let go before the cell takes another.
+		ReleaseSlot(CellSlot[static_cast<std::size_t>(i)], true);
 		CellSlot[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(slot);
 		c.Bag->SlotState(slot).LockCode = kind_.LockCode;
 		return;

@@ -149,7 +149,7 @@ enum class ItemHandOff : std::uint8_t {
 	BookDeskSlot,
 	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
-	StorageHasRoom, // asked first for a cupboard (value 13) or the parking (19): false, after its notice, when full
+	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

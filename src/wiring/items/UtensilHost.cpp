@@ -90,14 +90,13 @@ public:
 	// record's third text, which the housing windows read.
 	bool SetDoorplate(std::int32_t id, std::string_view text) override
 	{
-		const std::string plate = CutBig5Bytes(text, 14);
 		if (id == PlayerId()) {
-			LocalPlayer().DoorplateText = plate;
+			LocalPlayer().DoorplateText = std::string(text);
 			return true;
 		}
 		TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 		if (record == nullptr) return false;
-		record->LabelTextC = plate;
+		record->LabelTextC = std::string(text);
 		return true;
 	}
 

@@ -128,8 +128,12 @@ TEST_F(OvenBeerTest, OkSendsTheCellsAndTheOvenReleasesItsSlotsAtOnce)
 	EXPECT_EQ(Hex(host.sent[1].body), "02" "c609" "02" "07");
 	EXPECT_EQ(lists.SlotState(6).LockCode, 0);
 	EXPECT_EQ(lists.SlotState(7).LockCode, 18); // the barrel's stays until it hides
-	beer.Hide();
+	Hold(8, Malt, 1);
+	beer.AddIngredient(8); // the cell that named slot 7 lets it go first
 	EXPECT_EQ(lists.SlotState(7).LockCode, 0);
+	EXPECT_EQ(lists.SlotState(8).LockCode, 18);
+	beer.Hide();
+	EXPECT_EQ(lists.SlotState(8).LockCode, 0);
 	oven.OKClick(); // no cell filled: the piece and the piece in use only
 	EXPECT_EQ(Hex(host.sent.back().body), "010100");
 }

@@ -201,7 +201,7 @@ public:
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
-		if (target == ItemHandOff::StorageHasRoom) return HousingStorageHasRoom(value);
+		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::CarCaseCell) {
