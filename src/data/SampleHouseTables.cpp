@@ -1,7 +1,8 @@
 // The sample house's table records (data tables subsystem): its floor covering, wallpaper
 // and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
-// oven makes, a bookcase, the home computer and a door plate, and the herb tea the computer orders.
+// oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
+// the herb tea the computer orders.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
 #include "data/TFCompound2.h"
@@ -39,7 +40,8 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleIceBox, "Ice Box", 8118, 1, 1), HouseItem(SampleStallCase, "Stall Case", 8120, 1, 1),
 		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1), HouseItem(SampleTeller, "Teller", 8124, 1, 1),
 		HouseItem(SampleBookcase, "Bookcase", 8126, 1, 1), HouseItem(SampleComputer, "Computer", 8128, 1, 1),
-		HouseItem(SampleDoorPlate, "Door Plate", 8130, 1, 1) };
+		HouseItem(SampleDoorPlate, "Door Plate", 8130, 1, 1), HouseItem(SampleBed, "Bed", 8132, 1, 1),
+		HouseItem(SampleTeleporter, "Teleporter", 8134, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };
@@ -52,6 +54,8 @@ std::vector<rItemRec> SampleHouseItems()
 	items[6].Grade = 1;
 	items[8].SubKind = 110; // a stall case
 	items[8].Grade = 3;
+	items[14].SubKind = 108; // a bed of two places
+	items[14].Grade = 2;
 	rItemRec stew;
 	stew.Id = SampleStew;
 	stew.Name = "Fish Stew";

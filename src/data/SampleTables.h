@@ -31,10 +31,10 @@ inline constexpr std::uint16_t SampleTeller = 39114;
 // to fuse, the egg they make; the fusion pot and a potential stone.
 inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHound = 12102, SampleEgg = 12201,
                                SampleEggPot = 34025, SamplePotentialStone = 34214;
-// The storage pieces: a bookcase, the home computer and a door plate; the herb tea the
-// computer has the oven brew.
+// The storage pieces: a bookcase, the home computer, a door plate, a bed of two places
+// and a teleport piece; the herb tea the computer has the oven brew.
 inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, SampleDoorPlate = 39056,
-                               SampleHerbTea = 2006;
+                               SampleBed = 39408, SampleTeleporter = 39477, SampleHerbTea = 2006;
 std::vector<rItemRec> SampleHouseItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();

@@ -44,7 +44,8 @@ std::uint16_t StorageU16(std::string_view body, std::size_t at)
 std::vector<std::string> HouseStorageAfterEntry()
 {
 	std::vector<std::string> bodies = HouseAfterEntry(false, 1,
-	    { { SampleBookcase, 34, 41 }, { SampleComputer, 30, 42 }, { SampleDoorPlate, 32, 42 } });
+	    { { SampleBookcase, 34, 41 }, { SampleComputer, 30, 42 }, { SampleDoorPlate, 32, 42 }, { SampleBed, 40, 42 },
+	        { SampleTeleporter, 42, 42 } });
 	// The own character stands by the top wall, within reach of the storage pieces.
 	SamplePlayerRecord self = SampleOwnCharacter();
 	self.map = 63501;
