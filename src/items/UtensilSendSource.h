@@ -84,8 +84,8 @@ public:
 	{
 	}
 	std::string CraftRequestText() override { return {}; }
-	// The home computer's tool place; the making window's own choice awaits: TZello_MakeThingForm
-	net::CraftTool CraftToolPlace() override;
+	// The home computer's tool place; the making window's own choice is not built yet.
+	net::CraftTool CraftToolPlace() override; // awaits: TZello_MakeThingForm
 	net::CraftPartner CraftingPartner() override;
 	std::int32_t CurrentUtensilIndex() override;
 	std::uint16_t UtensilRecordId(std::int32_t index) override;
