@@ -27,7 +27,6 @@
 #include "platform/Files.h"
 #include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
-#include "rules/SmallFunctions.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
