@@ -7,6 +7,8 @@
 
 namespace orvel {
 
+class TPlayer;
+
 // One crafting entry of the furniture manager (slots 1..5).
 struct CraftingEntry {
 	std::uint8_t Active = 0;
@@ -27,5 +29,7 @@ struct CraftingTime {
 // cent off.
 CraftingTime CraftingTimeOf(const CraftingEntry &entry, std::int32_t slot, std::uint8_t timedMask,
     std::uint8_t speedLevel, std::int64_t sinceStartMs);
+// The player's level in the crafting speed skill, 0 without it.
+std::uint8_t CraftSpeedLevel(const TPlayer &player);
 
 } // namespace orvel

@@ -28,13 +28,6 @@ std::int32_t PanelPicture(std::string_view name)
 	return index;
 }
 
-std::uint8_t CraftSpeedLevel(const TPlayer &player)
-{
-	if (FSkill == nullptr || FSkill->IndexOfId(kCraftSpeedSkill) == 0) return 0;
-	const std::uint16_t key = FSkill->GetSkillKey(kCraftSpeedSkill);
-	return key != 0 && key < player.LearnedSkills.size() ? player.LearnedSkills[key][0] : 0;
-}
-
 // The panel's frame and bar at a figure's screen point; the times kept on the player. A
 // panel the home computer holds (the player's ComputerCraftValue) keeps its times only.
 void DrawCraftingPanelAt(std::int32_t x, std::int32_t y, bool drawn)
@@ -54,6 +47,13 @@ void DrawCraftingPanelAt(std::int32_t x, std::int32_t y, bool drawn)
 }
 
 } // namespace
+
+std::uint8_t CraftSpeedLevel(const TPlayer &player)
+{
+	if (FSkill == nullptr || FSkill->IndexOfId(kCraftSpeedSkill) == 0) return 0;
+	const std::uint16_t key = FSkill->GetSkillKey(kCraftSpeedSkill);
+	return key != 0 && key < player.LearnedSkills.size() ? player.LearnedSkills[key][0] : 0;
+}
 
 void TFollowNpc::DrawCraftingTime() { DrawCraftingPanelAt(ScreenX, ScreenY, true); }
 

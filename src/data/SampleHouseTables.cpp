@@ -1,7 +1,8 @@
 // The sample house's table records (data tables subsystem): its floor covering, wallpaper
 // and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
-// oven makes.
+// oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
+// the herb tea the computer orders.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
 #include "data/TFCompound2.h"
@@ -37,7 +38,10 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleCupboard, "Cupboard", 8110, 1, 1), HouseItem(SampleVending, "Vending", 8112, 1, 1),
 		HouseItem(SampleOven, "Oven", 8114, 1, 1), HouseItem(SampleVendingMachine, "Vending Machine", 8116, 1, 1),
 		HouseItem(SampleIceBox, "Ice Box", 8118, 1, 1), HouseItem(SampleStallCase, "Stall Case", 8120, 1, 1),
-		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1), HouseItem(SampleTeller, "Teller", 8124, 1, 1) };
+		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1), HouseItem(SampleTeller, "Teller", 8124, 1, 1),
+		HouseItem(SampleBookcase, "Bookcase", 8126, 1, 1), HouseItem(SampleComputer, "Computer", 8128, 1, 1),
+		HouseItem(SampleDoorPlate, "Door Plate", 8130, 1, 1), HouseItem(SampleBed, "Bed", 8132, 1, 1),
+		HouseItem(SampleTeleporter, "Teleporter", 8134, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };
@@ -50,6 +54,8 @@ std::vector<rItemRec> SampleHouseItems()
 	items[6].Grade = 1;
 	items[8].SubKind = 110; // a stall case
 	items[8].Grade = 3;
+	items[14].SubKind = 108; // a bed of two places
+	items[14].Grade = 2;
 	rItemRec stew;
 	stew.Id = SampleStew;
 	stew.Name = "Fish Stew";
@@ -60,6 +66,10 @@ std::vector<rItemRec> SampleHouseItems()
 	stew.BagCellsAcross = 1;
 	stew.BagCellsDown = 1;
 	items.push_back(stew);
+	rItemRec tea = stew;
+	tea.Id = SampleHerbTea;
+	tea.Name = "Herb Tea";
+	items.push_back(tea);
 	return items;
 }
 
@@ -72,6 +82,17 @@ rCompound2Rec SampleStewRecipe()
 	recipe.MaterialCount = 1;
 	recipe.Minutes = 2;
 	recipe.UpgradeId = SampleOven;
+	return recipe;
+}
+
+// The computer's order: herb tea brewed on the oven in two minutes.
+rCompound2Rec SampleHerbTeaRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = SampleHerbTea;
+	recipe.SecondId = SampleOven;
+	recipe.Yield = 1;
+	recipe.Minutes = 2;
 	return recipe;
 }
 

@@ -31,6 +31,10 @@ inline constexpr std::uint16_t SampleTeller = 39114;
 // to fuse, the egg they make; the fusion pot and a potential stone.
 inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHound = 12102, SampleEgg = 12201,
                                SampleEggPot = 34025, SamplePotentialStone = 34214;
+// The storage pieces: a bookcase, the home computer, a door plate, a bed of two places
+// and a teleport piece; the herb tea the computer has the oven brew.
+inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, SampleDoorPlate = 39056,
+                               SampleBed = 39408, SampleTeleporter = 39477, SampleHerbTea = 2006;
 std::vector<rItemRec> SampleHouseItems();
 // The forging and repair windows' items: a repair tool (sub-kind 130), a worn weapon that
 // forges (an attack effect; not tradeable, so forging asks nothing) and the first forging
@@ -38,6 +42,7 @@ std::vector<rItemRec> SampleHouseItems();
 inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, SampleForgeStone = 34226;
 std::vector<rItemRec> SampleForgeItems();
 rCompound2Rec SampleStewRecipe();
+rCompound2Rec SampleHerbTeaRecipe();
 
 // The player's city: the building types the sample city shows and the guard of its
 // defence buildings (SampleTables.cpp).

@@ -57,6 +57,7 @@ struct rCraftEntry {
 	std::uint32_t ElapsedMs = 0;
 	std::uint8_t CountMode = 0;
 	std::uint8_t ComputerFlag = 0;
+	std::uint8_t Blocked = 0; // no machine for it stands in the house (the home computer's)
 };
 
 class TUtensilManage;

@@ -251,6 +251,13 @@ public:
 	std::uint16_t TvIndex = 0;
 	std::uint8_t PendingConfirm = 0;
 	std::array<rCraftEntry, 6> CraftEntries {};
+	// Where the tool of the next crafting request lies (1 bag, 2 bank, 3 bookcase, 4 book
+	// desk) and its slot: the home computer's sequence sets them.
+	std::uint8_t CraftToolSource = 0, CraftToolSlot = 0;
+	// The home computer's part of the replies while its sequence runs: an entry ended
+	// (64/4 to 64/8), the running one suspended (64/3), a partner assigned (64/10).
+	std::function<void(std::uint8_t entry)> ComputerEntryEnded;
+	std::function<void()> ComputerSuspended, ComputerPartnerAssigned;
 	std::uint8_t BathRidePet = 0; // the riding pet's slot when the bath was entered riding it
 	std::array<std::uint8_t, 3> AdjustState {};
 	rPlacedFurnitureRec RecycleRecord;

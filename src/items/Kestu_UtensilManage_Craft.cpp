@@ -83,10 +83,9 @@ void TUtensilManage::EndOrder(std::uint8_t entry)
 {
 	house_.HideMakingWindows(false);
 	player_.CurrentCraftEntry = player_.CraftRemainSeconds = player_.CraftTimeShown = 0;
-	if (player_.ComputerQueueOn != 0)
-		player_.ComputerSlotTimers[entry] = 0;
-	else
-		ReleasePartner();
+	if (player_.ComputerQueueOn == 0) return ReleasePartner();
+	player_.ComputerSlotTimers[entry] = 0;
+	if (ComputerEntryEnded) ComputerEntryEnded(entry);
 }
 
 void TUtensilManage::RevCrafting(net::BodyReader &body)
@@ -102,8 +101,8 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		ReleasePartner(true);
 		player_.CraftWorkerKind = kind;
 		player_.CraftWorkerId = id;
-		// With the computer's queue its window (not built yet) sends the partner when idle.
-		if (player_.ComputerQueueOn == 0) house_.SendPartnerToWork(id);
+		if (player_.ComputerQueueOn != 0 && ComputerPartnerAssigned) ComputerPartnerAssigned();
+		house_.SendPartnerToWork(id);
 		return;
 	}
 	if (sub == 11) {
@@ -190,6 +189,7 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		ReleasePartner();
 		if (MachineIndex >= 1 && MachineIndex <= kSlots) Utensil(MachineIndex).Animating = 0;
 		if (const std::uint16_t other = FindCraftingUtensil(recipe.UpgradeId)) Utensil(other).Animating = 0;
+		if (player_.ComputerQueueOn != 0 && ComputerSuspended) ComputerSuspended();
 		return;
 	}
 	case 4: {
@@ -218,10 +218,12 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		CraftNotice(CutTo("Abandon" + name, 22));
 		c = {};
 		if (current) player_.CurrentCraftEntry = player_.CraftRemainSeconds = player_.CraftTimeShown = 0;
-		if (player_.ComputerQueueOn != 0)
+		if (player_.ComputerQueueOn != 0) {
 			player_.ComputerSlotTimers[e] = 0;
-		else if (current)
+			if (ComputerEntryEnded) ComputerEntryEnded(e);
+		} else if (current) {
 			ReleasePartner();
+		}
 		return;
 	}
 	default: {

@@ -13,6 +13,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
 
@@ -153,7 +154,9 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 		for (int entry = 0; entry < 1000; ++entry) {
 			const std::int32_t id = body.I32(at);
 			const std::uint8_t length = body.U8(at + 4);
-			const std::string text = Cut(std::string(body.Text(at + 5, length)), 14);
+			// At most 14 bytes, a two-byte character kept whole.
+			const std::string_view whole = body.Text(at + 5, length);
+			const std::string text(whole.substr(0, static_cast<std::size_t>(uitext::WrapCutLength(whole, 14))));
 			// An id that names nobody is skipped; the entries after it still count.
 			house_.SetDoorplate(id, text);
 			at += 5u + length;

@@ -519,6 +519,8 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 		host_.Send(23, 99, fur);
 		p.ShowHouseWindow("TPianoForm", fur);
 	}
+	// The owner's bed keeps partners.
+	if (own && items_ != nullptr && items_->GetSubKindLGrade(id) != 0) p.ShowHouseWindow("TCirva_UseBedForm", fur);
 	if (own) {
 		static constexpr WindowPiece kOwnWindows[] = { { 39008, "Cirva_ComputerForm" }, { 39115, "TMusicCenter" },
 			{ 39054, "TCirva_UseBookCaseForm" }, { 39020, "TCirva_UseBookDeskForm" },

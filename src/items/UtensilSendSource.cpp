@@ -74,6 +74,8 @@ std::uint8_t UtensilFurnitureSend::FurnitureRecordState(std::uint16_t furnitureN
 	return u_.Furniture().Record(furnitureNo).MachineStage();
 }
 
+net::CraftTool UtensilHouseSend::CraftToolPlace() { return { u_.CraftToolSource, u_.CraftToolSlot }; }
+
 net::CraftPartner UtensilHouseSend::CraftingPartner()
 {
 	return { u_.Player().CraftWorkerKind, u_.Player().CraftWorkerId };

@@ -26,11 +26,15 @@ public:
 	std::uint16_t FurnitureNoAt(std::int32_t index) override;
 	net::FurnitureStoreMove StoreTake() override;
 	std::uint16_t GarageStoreNo() override;
-	std::string DoorPlateText() override { return {}; }
+	// The door plate window's editor.
+	std::string DoorPlateText() override { return DoorPlateTextOf ? DoorPlateTextOf() : std::string {}; }
+	std::function<std::string()> DoorPlateTextOf;
 	std::uint8_t PianoKey() override { return 0; }
 	std::int32_t MusicTrack() override;
 	std::vector<std::string> MusicTrackList() override;
-	std::int32_t TransmitChoice() override { return 0; }
+	// The teleport window's destination.
+	std::int32_t TransmitChoice() override { return TransmitChoiceOf ? TransmitChoiceOf() : 0; }
+	std::function<std::int32_t()> TransmitChoiceOf;
 	std::uint8_t FurnitureRecordState(std::uint16_t furnitureNo) override;
 	std::string StallInFurBody() override { return StallInFurBodyOf ? StallInFurBodyOf() : std::string {}; }
 	std::string ReqBody() override;
@@ -43,16 +47,24 @@ public:
 	// The status window's use slot (the item windows').
 	std::uint8_t EquipFormUseSlot() override { return EquipFormUseSlotOf ? EquipFormUseSlotOf() : 0; }
 	std::function<std::uint8_t()> EquipFormUseSlotOf;
-	std::string CupboardBody() override { return {}; }
-	std::uint16_t BedFurnitureNo() override { return 0; }
-	std::vector<std::uint8_t> BedEntries() override { return {}; }
+	// The cupboard window's request.
+	std::string CupboardBody() override { return CupboardBodyOf ? CupboardBodyOf() : std::string {}; }
+	std::function<std::string()> CupboardBodyOf;
+	// The bed window's bed and the slot of its one request.
+	std::uint16_t BedFurnitureNo() override { return BedFurnitureNoOf ? BedFurnitureNoOf() : 0; }
+	std::vector<std::uint8_t> BedEntries() override { return BedEntriesOf ? BedEntriesOf() : std::vector<std::uint8_t> {}; }
+	std::function<std::uint16_t()> BedFurnitureNoOf;
+	std::function<std::vector<std::uint8_t>()> BedEntriesOf;
 	// The car case window's pending request and open car.
 	std::string CarCaseBody() override { return CarCaseBodyOf ? CarCaseBodyOf() : std::string {}; }
 	std::uint16_t CarCaseFurnitureNo() override { return CarCaseFurnitureNoOf ? CarCaseFurnitureNoOf() : 0; }
 	std::function<std::string()> CarCaseBodyOf;
 	std::function<std::uint16_t()> CarCaseFurnitureNoOf;
-	std::string ApronBody() override { return {}; }
-	std::uint16_t ApronFurnitureNo() override { return 0; }
+	// The display case window's request and case.
+	std::string ApronBody() override { return ApronBodyOf ? ApronBodyOf() : std::string {}; }
+	std::uint16_t ApronFurnitureNo() override { return ApronFurnitureNoOf ? ApronFurnitureNoOf() : 0; }
+	std::function<std::string()> ApronBodyOf;
+	std::function<std::uint16_t()> ApronFurnitureNoOf;
 	net::FurnitureIceBox IceBox() override { return IceBoxOf ? IceBoxOf() : net::FurnitureIceBox {}; }
 	std::string TakeStallCaseBody() override { return TakeStallCaseBodyOf ? TakeStallCaseBodyOf() : std::string {}; }
 	// The housing windows' request fields.
@@ -72,7 +84,8 @@ public:
 	{
 	}
 	std::string CraftRequestText() override { return {}; }
-	net::CraftTool CraftToolPlace() override { return {}; }
+	// The home computer's tool place; the making window's own choice is not built yet.
+	net::CraftTool CraftToolPlace() override; // awaits: TZello_MakeThingForm
 	net::CraftPartner CraftingPartner() override;
 	std::int32_t CurrentUtensilIndex() override;
 	std::uint16_t UtensilRecordId(std::int32_t index) override;
@@ -83,7 +96,9 @@ public:
 	// 65/5 carries the player's house floor.
 	std::uint8_t HouseLayout() override;
 	std::string PillarChanges() override;
-	net::HouseShapeFields HouseShape() override { return {}; }
+	// The house shape window's request.
+	net::HouseShapeFields HouseShape() override { return HouseShapeOf ? HouseShapeOf() : net::HouseShapeFields {}; }
+	std::function<net::HouseShapeFields()> HouseShapeOf;
 	net::PackMoveFields PackMove() override { return PackMoveOf ? PackMoveOf() : net::PackMoveFields {}; }
 	// The pack window's pending transfer (the item windows').
 	std::function<net::PackMoveFields()> PackMoveOf;

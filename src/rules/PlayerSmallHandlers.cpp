@@ -48,18 +48,20 @@ void TPlayerSmall::RevSaveAttrs(net::BodyReader &body)
 		SavedAttrs[i] = from->GetAttr(kSavedAttrCodes[i]);
 }
 
-void TPlayerSmall::RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places)
+void TPlayerSmall::RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places, bool desk)
 {
 	if (!SmallHas(body, 2, 3)) return;
 	const std::uint8_t n = body.U8(2);
 	const std::uint16_t id = body.U16(3);
 	if (n < 1 || n > BookPlaces) return;
-	if (id == 0 || (FItem != nullptr && FItem->IsSubKindG(id))) places[n] = id;
+	if (id != 0 && (FItem == nullptr || !FItem->IsSubKindG(id))) return;
+	places[n] = id;
+	if (BookItemSet) BookItemSet(desk, n, id);
 }
 
-void TPlayerSmall::RevBookCaseItem(net::BodyReader &body) { RevBookItem(body, BookCaseItems); }
+void TPlayerSmall::RevBookCaseItem(net::BodyReader &body) { RevBookItem(body, BookCaseItems, false); }
 
-void TPlayerSmall::RevBookDeskItem(net::BodyReader &body) { RevBookItem(body, BookDeskItems); }
+void TPlayerSmall::RevBookDeskItem(net::BodyReader &body) { RevBookItem(body, BookDeskItems, true); }
 
 void TPlayerSmall::RevPotential(net::BodyReader &body)
 {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvel {
@@ -52,6 +53,8 @@ public:
 	std::array<std::int32_t, 7> SavedAttrs {};
 	std::array<std::uint16_t, BookPlaces + 1> BookCaseItems {};
 	std::array<std::uint16_t, BookPlaces + 1> BookDeskItems {};
+	// The bookcase's (desk false) or book desk's window icon of an accepted update.
+	std::function<void(bool desk, int slot, std::uint16_t itemId)> BookItemSet;
 	std::array<std::uint16_t, UseQueueSize + 1> UseQueueItems {};
 	std::array<std::uint16_t, UseQueueSize + 1> UseQueueCounts {};
 	std::uint8_t PropInUse = 0;
@@ -63,7 +66,7 @@ public:
 	std::uint8_t PotentialTarget = 0; // 2 the character, 4 its active partner
 
 private:
-	void RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places);
+	void RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places, bool desk);
 };
 
 // The local player's one set of these fields.

@@ -217,6 +217,7 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		GuildResetForWorld();
 		EntryRun(WorldStep::ResetHomeWindows);
+		ResetHomeComputer();
 		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuarded(ReloadMailReaders);
@@ -233,6 +234,7 @@ bool TFCtrl::EnterWorld()
 		EntryGuarded([] {
 			if (TownTacticForm != nullptr) TownTacticForm->Reset();
 		});
+		ClearParkingPlaces();
 		EntryGuarded(EventFreeMovieForEntry);
 		if (FightManage != nullptr) FightManage->Reset();
 		CancelDelayedAction();

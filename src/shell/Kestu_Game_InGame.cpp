@@ -197,6 +197,7 @@ void TForm1::InGamePass()
 	if (SportGameNo() != 18) PassRun(WorldStep::CompoundWindowStep);
 	GuildFrameStep();
 	FireworksStep();
+	HousingFrameStep();
 	if (storyPlays || StoryChoiceState() == 0) PassUpdateWindows();
 
 	marker_ = "e10";

@@ -22,9 +22,9 @@
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
-	X(ResetHomeWindows)            /* home computer, furniture mailbox and its reader */ \
+	X(ResetHomeWindows)            /* furniture mailbox and its reader */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
-	X(ResetTownAndGuildWindows)    /* parking and guild notice windows */ \
+	X(ResetTownAndGuildWindows)    /* guild notice windows */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \

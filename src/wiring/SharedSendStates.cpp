@@ -18,6 +18,7 @@
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
+#include "features/housing/HousingStart.h"
 #include "features/party/TeamWindow.h"
 #include "features/skills/CareerForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -158,9 +159,9 @@ public:
 	std::string UtensilBuyRequest() override { return Utensils().RequestText; }
 	// 23/148: the running order's entry whose instant completion was confirmed.
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }
-	std::string ParkRequest() override { return {}; }
+	std::string ParkRequest() override { return orvel::ParkRequest(); }
 	std::uint8_t FixVehicleSlot() override { return CraftingVehicleRepairSlot(); }
-	net::CampChangeFields ChangeCamp() override { return {}; }
+	net::CampChangeFields ChangeCamp() override { return ChangeCampRequest(); }
 	net::FishBoxFields FishBox() override { return {}; }
 	std::string AutoPlaySettings() override
 	{
@@ -185,7 +186,7 @@ public:
 	}
 	std::uint8_t SkillBook() override { return 0; }
 	std::string BookRequest() override { return {}; }
-	std::string BeerRequest() override { return {}; }
+	std::string BeerRequest() override { return BeerFormRequest(); }
 	std::string StructChangeInfoRequest() override { return {}; }
 	std::string StructChangeRequest() override { return {}; }
 	net::WindowBytes MagicMap() override { return {}; }

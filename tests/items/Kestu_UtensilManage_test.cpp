@@ -349,6 +349,13 @@ TEST_F(UtensilTest, DoorplatesSkipAnUnknownIdAndAreCut)
 		list.U8(c);
 	w.Receive(list);
 	EXPECT_EQ(w.house.doorplates, (std::map<std::int32_t, std::string> { { 77, "Ann" }, { 5, "Sixteen letter" } }));
+	// A two-byte character across the fourteenth byte is left out whole.
+	Body wide(62, 46);
+	wide.I32(77).U8(15);
+	for (const char c : std::string("Thirteen char\xA4\x40"))
+		wide.U8(c);
+	w.Receive(wide);
+	EXPECT_EQ(w.house.doorplates[77], "Thirteen char");
 }
 
 TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)

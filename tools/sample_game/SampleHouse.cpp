@@ -1,6 +1,6 @@
 // The sample folder's house: the house map 63501 (one floor, 1,600 x 1,200, background
 // picture 10005), and the pictures of its floor covering, wallpaper strips, border,
-// furniture and furniture windows in the default skin folder. The house items and the stew recipe are in the
+// furniture (with the storage pieces, the bed and the teleport piece) and furniture windows in the default skin folder. The house items and the stew recipe are in the
 // sample tables.
 #include <string>
 #include <utility>
@@ -63,6 +63,17 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_close_1", 87, 24, { 170, 60, 90 } }, { "Btn_setup_1", 39, 20, { 60, 150, 60 } },
 		{ "form_module_1", 223, 223, { 40, 50, 60 } }, { "btn_Module_1", 56, 20, { 120, 100, 60 } },
 		{ "btn_Rotate_1", 56, 20, { 120, 100, 60 } }, { "btn_Gather_1", 56, 20, { 120, 100, 60 } },
+		// The storage pieces (bookcase, computer, door plate) and their windows.
+		{ "8126", 60, 100, { 140, 90, 50 } }, { "8127", 60, 100, { 140, 90, 50 } },
+		{ "8128", 60, 80, { 90, 110, 130 } }, { "8129", 60, 80, { 90, 110, 130 } },
+		{ "8130", 40, 60, { 210, 190, 150 } }, { "8131", 40, 60, { 210, 190, 150 } },
+		{ "8132", 60, 50, { 180, 90, 120 } }, { "8133", 60, 50, { 180, 90, 120 } },
+		{ "8134", 60, 70, { 90, 200, 200 } }, { "8135", 60, 70, { 90, 200, 200 } },
+		{ "Form_Cupboard_1_1", 214, 132, { 90, 60, 40 } }, { "Form_Cupboard_2", 209, 155, { 80, 60, 40 } },
+		{ "Icon_BookCase_1", 60, 20, { 200, 180, 120 } }, { "Form1_doorplate_1", 209, 94, { 60, 50, 40 } },
+		{ "Form_Computer_1", 287, 338, { 40, 60, 70 } }, { "Btn_STOP_1", 67, 25, { 170, 70, 60 } },
+		{ "Form_FNPCMake_1", 220, 260, { 50, 60, 50 } }, { "Form_CarCase", 380, 451, { 60, 60, 70 } },
+		{ "Form_Parkinglot", 109, 38, { 200, 200, 90 } },
 	};
 	return WriteSolidSkinPictures(folder, pictures);
 }

@@ -15,6 +15,7 @@
 #include "ScenarioGuildWar.h"
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
+#include "ScenarioHouseStorage.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
 #include "ScenarioStatus.h"
@@ -118,6 +119,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
+	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },

@@ -50,7 +50,7 @@ std::string HousePiece(std::uint16_t item, std::int32_t x, std::int32_t y)
 
 } // namespace
 
-std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level)
+std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level, const std::vector<SampleHousePiece> &more)
 {
 	SamplePlayerRecord self = SampleOwnCharacter();
 	self.level = level;
@@ -66,6 +66,10 @@ std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level)
 	for (const auto &p : pieces) {
 		Put16(house, ++number);
 		house += HousePiece(p[0], p[1], p[2]);
+	}
+	for (const SampleHousePiece &p : more) {
+		Put16(house, ++number);
+		house += HousePiece(p.item, p.x, p.y);
 	}
 	std::string floor = SampleBody(62, 14), wall = SampleBody(62, 15);
 	Put16(floor, SampleOakFloor);

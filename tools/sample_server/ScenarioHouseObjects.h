@@ -12,7 +12,12 @@ namespace orvel::sample {
 
 std::vector<std::string> HouseObjectBodies();
 // What the house's world entry answers (the own character of the given level).
-std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level = 1);
+// The pieces beyond the house's eight: item, cell x and y.
+struct SampleHousePiece {
+	std::uint16_t item, x, y;
+};
+std::vector<std::string> HouseAfterEntry(
+    bool crafting, std::uint8_t level = 1, const std::vector<SampleHousePiece> &more = {});
 // The house with or without its running stew (a player at work drags no piece).
 void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting);
 void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

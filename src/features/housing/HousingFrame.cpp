@@ -7,7 +7,10 @@
 
 #include "base/ByteReader.h"
 #include "features/housing/HousingHost.h"
+#include "features/housing/Cirva_ComputerForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/TParkForm.h"
+#include "features/housing/TTransmitFurForm.h"
 #include "features/housing/Zello_DrawFurniture.h"
 #include "features/housing/Zello_Furniture.h"
 #include "items/Kestu_UtensilManage.h"
@@ -89,6 +92,26 @@ std::int32_t HouseOwnerId()
 void ResetStallCaseWindow()
 {
 	if (Morla_StallCaseForm != nullptr) Morla_StallCaseForm->Init();
+}
+
+void ResetHomeComputer()
+{
+	if (ComputerForm != nullptr) ComputerForm->ResetSlots();
+}
+
+void HousingFrameStep()
+{
+	if (TransmitFurForm != nullptr) TransmitFurForm->StepEffect();
+}
+
+void OpenTeleport(bool offSeat)
+{
+	if (TransmitFurForm != nullptr) TransmitFurForm->Opening(offSeat);
+}
+
+void ClearParkingPlaces()
+{
+	if (ParkForm != nullptr) ParkForm->ClearPlaces();
 }
 
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

@@ -21,6 +21,13 @@ void MoveFurniturePlacement(std::int32_t mapX, std::int32_t mapY);
 std::int32_t HouseOwnerId();
 // The stall case window forgets its entry when the character enters the world.
 void ResetStallCaseWindow();
+// Entering the world: the home computer's orders and sequence end, the parking is empty.
+void ResetHomeComputer();
+void ClearParkingPlaces();
+// Every in-game frame: the teleport piece's departure and arrival.
+void HousingFrameStep();
+// The player sat down on a teleport piece, away from its seat or on it.
+void OpenTeleport(bool offSeat);
 // The map points of the walk from one house map point to another on the player's floor;
 // empty when there is no path.
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvel {
 
@@ -23,6 +24,20 @@ class TJarvo_DragItem;
 class TGdUtensil;
 class TJarvo_FixedButton;
 class TJarvo_GrBasic;
+
+// The player's crafting facts the home computer reads.
+struct HouseCraftFacts {
+	std::uint8_t FastMask = 0; // bit k - 1: entry k crafts at a tenth of its time
+	std::uint8_t SpeedLevel = 0; // the crafting speed skill's level
+	bool InBath = false;
+};
+
+// One of the player's partners (slot 1..10) for the crafting partner choice.
+struct CraftPartnerRow {
+	std::int32_t Slot = 0;
+	std::int32_t NpcId = 0;
+	std::string Name;
+};
 
 class HousingHost {
 public:
@@ -48,6 +63,14 @@ public:
 	virtual void ShowDepotButton(bool shown) = 0;
 	// A file of the game folder; false when there is none.
 	virtual bool ReadGameFile(std::string_view file, std::string &bytes) const = 0;
+	// The local player's door plate text, and the chat filter's verdict on a text.
+	virtual std::string DoorplateText() const = 0;
+	virtual bool IsTextClean(std::string_view text) const = 0;
+	virtual void PlaySound(std::string_view file) = 0;
+	virtual HouseCraftFacts CraftFacts() const = 0;
+	// The first bank slot holding the item, 0 when none does.
+	virtual int BankSlotOf(std::uint16_t itemId) const = 0;
+	virtual std::vector<CraftPartnerRow> Partners() const = 0;
 };
 
 // What every housing window works on, set once at start-up (tests set their fakes).

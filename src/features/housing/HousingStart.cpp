@@ -3,21 +3,34 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "features/housing/Cirva_BuyitemFOrm.h"
+#include "features/housing/Cirva_ComputerForm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
+#include "features/housing/Cirva_StorageForms.h"
 #include "features/housing/Cirva_VendingmachineForm.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
+#include "features/housing/TCirva_UseBedForm.h"
+#include "features/housing/TChangeCampForm.h"
+#include "features/housing/TOvenForm.h"
+#include "features/housing/TParkForm.h"
+#include "features/housing/TTransmitFurForm.h"
+#include "features/housing/TUseApronForm.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "features/housing/Zello_RetainFurForm.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_PillarManage.h"
+#include "data/TFItem.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilSendSource.h"
 #include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_Home.h"
+#include "net/Kestu_Connect_Send_House.h"
 #include "ui/WindowRegistry.h"
 
 namespace orvel {
@@ -54,6 +67,19 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TMorla_StallCaseForm, Morla_StallCaseForm>("TMorla_StallCaseForm");
 	HousingRegisterOne<TZello_RetainFurForm, Zello_RetainFurForm>("TZello_RetainFurForm");
 	HousingRegisterOne<TZello_HomeAdornForm, Zello_HomeAdornForm>("TZello_HomeAdornForm");
+	HousingRegisterOne<TCirva_UseCupboardForm, Cirva_UseCupboardForm>("TCirva_UseCupboardForm");
+	HousingRegisterOne<TCirva_UseBookCaseForm, Cirva_UseBookCaseForm>("TCirva_UseBookCaseForm");
+	HousingRegisterOne<TCirva_UseBookDeskForm, Cirva_UseBookDeskForm>("TCirva_UseBookDeskForm");
+	HousingRegisterOne<Cirva_doorplateInPutForm, DoorplateInPutForm>("Cirva_doorplateInPutForm");
+	HousingRegisterOne<TParkForm, ParkForm>("TParkForm");
+	HousingRegisterOne<Cirva_ComputerForm, ComputerForm>("Cirva_ComputerForm");
+	HousingRegisterOne<TFNPC_MakeForm, FNPC_MakeForm>("TFNPC_MakeForm");
+	HousingRegisterOne<TChangeCampForm, ChangeCampForm>("TChangeCampForm");
+	HousingRegisterOne<TOvenForm, OvenForm>("TOvenForm");
+	HousingRegisterOne<TBeerForm, BeerForm>("TBeerForm");
+	HousingRegisterOne<TUseApronForm, UseApronForm>("TUseApronForm");
+	HousingRegisterOne<TCirva_UseBedForm, Cirva_UseBedForm>("TCirva_UseBedForm");
+	HousingRegisterOne<TTransmitFurForm, TransmitFurForm>("TTransmitFurForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -85,6 +111,40 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 		Cirva_VendingmachineForm->Show();
 		return true;
 	}
+	if (name == "Cirva_UseBedForm" && Cirva_UseBedForm != nullptr) {
+		Cirva_UseBedForm->BedId = utensilId;
+		Cirva_UseBedForm->PanelMode = 0;
+		Cirva_UseBedForm->Show();
+		return true;
+	}
+	// The display case shows once the server's 62/54 answers.
+	if (name == "UseApronForm" && UseApronForm != nullptr) {
+		UseApronForm->CaseUtensil = utensilId;
+		return true;
+	}
+	TBrewForm *brew = name == "OvenForm" ? static_cast<TBrewForm *>(OvenForm) : name == "BeerForm" ? BeerForm : nullptr;
+	if (brew != nullptr) {
+		brew->PieceSlot = static_cast<std::uint8_t>(utensilId);
+		brew->Show();
+		return true;
+	}
+	if (name == "Cirva_UseCupboardForm" && Cirva_UseCupboardForm != nullptr) {
+		const TGdUtensil *piece = PieceById(c, utensilId);
+		if (piece == nullptr || c.Items == nullptr) return true;
+		Cirva_UseCupboardForm->Capacity = c.Items->GetSubKindMGrade(static_cast<std::uint16_t>(piece->ItemId));
+		Cirva_UseCupboardForm->CupboardId = utensilId;
+		Cirva_UseCupboardForm->Show();
+		return true;
+	}
+	TJarvo_FixedForm *plain = nullptr;
+	if (name == "Cirva_UseBookCaseForm") plain = Cirva_UseBookCaseForm;
+	if (name == "Cirva_UseBookDeskForm") plain = Cirva_UseBookDeskForm;
+	if (name == "Cirva_doorplateInPutForm") plain = DoorplateInPutForm;
+	if (name == "Cirva_ComputerForm") plain = ComputerForm;
+	if (plain != nullptr) {
+		plain->Show();
+		return true;
+	}
 	if (name == "Zello_HomeAdornForm" && Zello_HomeAdornForm != nullptr) {
 		// The holder stays hidden: the walls go into edit mode for this adornment piece.
 		Zello_HomeAdornForm->AdornUtensilId = utensilId;
@@ -94,11 +154,36 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	return false;
 }
 
+namespace {
+
+// The display case's part: a place filled on a case (62/47), the cover and the opening
+// once the house has a garage (62/54).
+void ApronPart(std::uint8_t sub, std::string_view payload)
+{
+	const auto byte = [payload](std::size_t at) { return at < payload.size() ? static_cast<std::uint8_t>(payload[at]) : 0; };
+	if (sub == 47 && payload.size() >= 5) {
+		const auto number = static_cast<std::uint16_t>(byte(1) | byte(2) << 8);
+		const TGdUtensil *piece = PieceById(HousingWindows(), number);
+		if (piece != nullptr && piece->ItemId == kDisplayCaseItem) UseApronForm->SetPlace(byte(3), payload.substr(5));
+	}
+	if (sub == 54 && payload.size() >= 2) {
+		UseApronForm->CaseCovered = byte(1);
+		UseApronForm->Show();
+	}
+}
+
+} // namespace
+
 void HousingWindowPart(std::uint8_t sub, std::string_view payload)
 {
 	if (sub == 32) EggMachinePriceChanged(payload);
 	if (sub == 57 && Morla_IceBoxForm != nullptr) Morla_IceBoxForm->RevIceBox(payload);
 	if (sub == 58 && Morla_StallCaseForm != nullptr) Morla_StallCaseForm->RevStallCase(payload);
+	if ((sub == 41 || sub == 42) && Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->RevCupboard(payload);
+	if (UseApronForm != nullptr) ApronPart(sub, payload);
+	if (sub == 64 && payload.size() >= 2 && TransmitFurForm != nullptr)
+		TransmitFurForm->TeleportAllowed = static_cast<std::uint8_t>(payload[1]);
+	if ((sub == 43 || sub == 44) && Cirva_UseBedForm != nullptr && Cirva_UseBedForm->Visible) Cirva_UseBedForm->ShowLists();
 }
 
 void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill)
@@ -146,6 +231,11 @@ bool RefreshFurnitureDepot()
 
 bool HousingDropFromBag(const TJarvo_GrBasic &target, int bagSlot)
 {
+	for (TBrewForm *brew : { static_cast<TBrewForm *>(OvenForm), static_cast<TBrewForm *>(BeerForm) })
+		if (brew != nullptr && brew->Visible && (&target == brew || target.Parent == brew)) {
+			brew->AddIngredient(bagSlot);
+			return true;
+		}
 	TCirva_VendingmachineForm *vending = Cirva_VendingmachineForm;
 	if (vending == nullptr || !vending->Visible) return false;
 	if (&target != vending && target.Parent != vending) return false;
@@ -166,9 +256,59 @@ bool HousingHandTo(ItemHandOff target, int bagSlot, int cell)
 	case ItemHandOff::StallCaseCell:
 		if (Morla_StallCaseForm != nullptr) Morla_StallCaseForm->AddFromInventory(bagSlot);
 		return true;
+	case ItemHandOff::CupboardSlot:
+		if (Cirva_UseCupboardForm != nullptr) Cirva_UseCupboardForm->PutItem(bagSlot, cell);
+		return true;
+	case ItemHandOff::BookCaseSlot:
+		if (Cirva_UseBookCaseForm != nullptr) Cirva_UseBookCaseForm->PutBook(bagSlot, cell);
+		return true;
+	case ItemHandOff::BookDeskSlot:
+		if (Cirva_UseBookDeskForm != nullptr) Cirva_UseBookDeskForm->PutBook(bagSlot, cell);
+		return true;
+	case ItemHandOff::BrewIngredient:
+		if (TBrewForm *brew = cell == 42 ? static_cast<TBrewForm *>(OvenForm) : BeerForm) brew->AddIngredient(bagSlot);
+		return true;
+	case ItemHandOff::ParkingPlace:
+		if (ParkForm != nullptr) ParkForm->ParkVehicle(bagSlot, cell);
+		return true;
 	default:
 		return false;
 	}
+}
+
+bool HousingStorageHasRoom(int holderKind)
+{
+	HousingContext &c = HousingWindows();
+	if (c.Host == nullptr) return true;
+	if (holderKind == 13 && Cirva_UseCupboardForm != nullptr && Cirva_UseCupboardForm->FirstFreeSlot() == 0) {
+		c.Host->Notice("It's full, can't add", 2000);
+		return false;
+	}
+	if (holderKind == 19 && ParkForm != nullptr && ParkForm->FindFreePlace() == 0) {
+		c.Host->Notice("It's full, can't add", 2000);
+		c.Host->PlaySound("sound\\wav0152.wav");
+		return false;
+	}
+	return true;
+}
+
+std::string BookCaseRequest() { return Cirva_UseBookCaseForm != nullptr ? Cirva_UseBookCaseForm->Param : std::string(); }
+std::string BookDeskRequest() { return Cirva_UseBookDeskForm != nullptr ? Cirva_UseBookDeskForm->Param : std::string(); }
+std::string ParkRequest() { return ParkForm != nullptr ? ParkForm->RequestText : std::string(); }
+std::string OvenFormRequest() { return OvenForm != nullptr ? OvenForm->Request : std::string(); }
+std::string BeerFormRequest() { return BeerForm != nullptr ? BeerForm->Request : std::string(); }
+
+net::CampChangeFields ChangeCampRequest()
+{
+	const TChangeCampForm *w = ChangeCampForm;
+	return w != nullptr ? net::CampChangeFields { w->InvSlot, w->Kind } : net::CampChangeFields {};
+}
+
+net::HouseShapeFields HouseShapeRequest()
+{
+	const TChangeCampForm *w = ChangeCampForm;
+	return w != nullptr ? net::HouseShapeFields { static_cast<std::uint8_t>(w->Index), w->InvSlot, w->Kind }
+	                    : net::HouseShapeFields {};
 }
 
 void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int bagSlot, int count, int mode)
@@ -201,6 +341,19 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 	};
 	send.TakeStallCaseBodyOf
 	    = [] { return Morla_StallCaseForm != nullptr ? Morla_StallCaseForm->RequestText : std::string(); };
+	send.TransmitChoiceOf = [] { return TransmitFurForm != nullptr ? TransmitFurForm->TeleportTarget : 0; };
+	send.ApronBodyOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseRequest : std::string(); };
+	send.ApronFurnitureNoOf = [] { return UseApronForm != nullptr ? UseApronForm->CaseUtensil : std::uint16_t { 0 }; };
+	send.BedFurnitureNoOf = [] { return Cirva_UseBedForm != nullptr ? Cirva_UseBedForm->BedId : std::uint16_t { 0 }; };
+	send.BedEntriesOf = [] {
+		std::vector<std::uint8_t> entries;
+		if (Cirva_UseBedForm != nullptr && Cirva_UseBedForm->Param.size() >= 3)
+			entries.push_back(static_cast<std::uint8_t>(Cirva_UseBedForm->Param[2]));
+		return entries;
+	};
+	send.CupboardBodyOf = [] { return Cirva_UseCupboardForm != nullptr ? Cirva_UseCupboardForm->Param : std::string(); };
+	send.DoorPlateTextOf
+	    = [] { return DoorplateInPutForm != nullptr ? DoorplateInPutForm->TextEditor->Text : std::string(); };
 }
 
 } // namespace orvel

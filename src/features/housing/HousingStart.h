@@ -3,16 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orvel {
 
+namespace net {
+class ReceiveRegistry;
+struct CampChangeFields;
+struct HouseShapeFields;
+}
 struct GoodsWindowFill;
 class UtensilFurnitureSend;
 class TJarvo_GrBasic;
 enum class ItemHandOff : std::uint8_t;
 
 void RegisterHousingWindowClasses();
+// The kind-23 messages of the housing windows.
+void RegisterHousingRoutes(net::ReceiveRegistry &registry);
 // A furniture piece's window opened for that piece; false when the class is not housing's.
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId);
 // The housing windows' part of a house message (62/32, 62/57, 62/58), from the sub-code on.
@@ -27,6 +35,20 @@ bool RefreshFurnitureDepot();
 bool HousingDropFromBag(const TJarvo_GrBasic &target, int bagSlot);
 // A bag stack dropped on a cell of the egg machine, ice box or stall case window.
 bool HousingHandTo(ItemHandOff target, int bagSlot, int cell);
+// Before a drop on a cupboard (holder kind 13) or the parking (19): false, after the full
+// notice, when it has no free place.
+bool HousingStorageHasRoom(int holderKind);
+// The storage windows' request texts: the bookcase's and book desk's (5/9 to 5/12), the
+// parking's (23/92, 23/93).
+std::string BookCaseRequest();
+std::string BookDeskRequest();
+std::string ParkRequest();
+// The oven's (23/164) and the beer barrel's (23/130) requests.
+std::string OvenFormRequest();
+std::string BeerFormRequest();
+// The house shape window's requests: 23/94 (slot and list) and 65/12 (shape, slot, list).
+net::CampChangeFields ChangeCampRequest();
+net::HouseShapeFields HouseShapeRequest();
 // The sale price prompt for a bag stack dropped on exhibit furniture (mode 0) or a stall
 // case (mode 2).
 // The kind-62 send answers of the housing windows' requests.

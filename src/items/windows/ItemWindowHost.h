@@ -150,6 +150,12 @@ enum class ItemHandOff : std::uint8_t {
 	MagicSparPlace, // an inventory item dropped on the magic spar window's equipment place (holder kind 46)
 	ElementChangePlace, // an inventory item dropped on a forging transfer icon (holder kind 53; value: the icon)
 	EquipRestorePlace, // an inventory item dropped on the equipment restore window's place (holder kind 49)
+	CupboardSlot, // a bag item dropped on a cupboard, bookcase or book desk icon (value: the icon)
+	BookCaseSlot,
+	BookDeskSlot,
+	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
+	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
+	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -49,6 +49,10 @@ ItemHandOff PutTarget(int kind)
 	case 46: return ItemHandOff::MagicSparPlace;
 	case 53: return ItemHandOff::ElementChangePlace;
 	case 49: return ItemHandOff::EquipRestorePlace;
+	case 13: return ItemHandOff::CupboardSlot;
+	case 14: return ItemHandOff::BookCaseSlot;
+	case 25: return ItemHandOff::BookDeskSlot;
+	case 19: return ItemHandOff::ParkingPlace;
 	default: return ItemHandOff::TargetItem;
 	}
 }
@@ -201,8 +205,15 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 	case 53:
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
+		// The full test names no bag slot: it hands nothing over.
+		if ((tk == 13 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
 		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
+		return done();
+	case 33:
+	case 42:
+		if (sk != 1) return refuse();
+		h.HandTo(ItemHandOff::BrewIngredient, source.Tag, tk);
 		return done();
 	case 35:
 	case 36:

@@ -3,6 +3,7 @@
 // the grid geometry and the wall styles; the pillar manager the passages, the wall pieces
 // the grid draws cell by cell and their see-through marks; the drag item the dragged
 // piece's slices; the pillar being placed; the room pictures are the scene map's background.
+#include "features/housing/HousingFrame.h"
 #include "wiring/actors/SceneHouse.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ public:
 	std::uint32_t OwnerId() const override { return static_cast<std::uint32_t>(Utensils().OwnerId); }
 	// The transmitter and piano windows are the furniture windows' (their move flag and
 	// piano state stay theirs).
-	void ShowTransmitter(bool) override { Windows().Show("TransmitFurForm"); }
+	void ShowTransmitter(bool offSeat) override { OpenTeleport(offSeat); }
 	void ClosePiano() override { World().Run(WorldStep::ClosePiano); }
 	// 62/66 names the piece by the utensil manager's request number.
 	void SetPendingUtensil(std::int32_t id) override

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/TChangeBody.h"
+#include "features/housing/TChangeCampForm.h"
 #include "features/travel/Elko_Menu.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -239,6 +241,18 @@ public:
 		case ItemToolWindow::PhotoBook:
 			if (PotoBookForm == nullptr) return false;
 			PotoBookForm->OpenFromItem();
+			return true;
+		case ItemToolWindow::HouseShape:
+			if (ChangeCampForm == nullptr) return false;
+			ChangeCampForm->RequestShapes(slot, mode);
+			return true;
+		case ItemToolWindow::HouseShapeAsk:
+			if (ChangeCampForm == nullptr) return false;
+			ChangeCampForm->AskConfirm(slot, 2, mode);
+			return true;
+		case ItemToolWindow::Transform:
+			if (ChangeBody == nullptr) return false;
+			ChangeBody->UseItem(slot);
 			return true;
 		case ItemToolWindow::MagicBottle:
 			if (MagicBottleForm == nullptr) return false;

@@ -2,6 +2,7 @@
 // and other item-service windows. The hair and skin colour window answers the dye fields
 // while it sends its 23/38; the other windows are not built yet and answer as empty ones.
 #include "actors/hairdye_Form1.h"
+#include "features/housing/HousingStart.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Services.h"
 #include "wiring/SharedSendStates.h"
@@ -35,7 +36,7 @@ public:
 	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
 	net::SewingFields SewingKitFields() override { return CraftingSewingKitFields(); }
 	std::string PackingRequest() override { return CraftingPackingRequest(); }
-	std::string OvenRequest() override { return {}; }
+	std::string OvenRequest() override { return OvenFormRequest(); }
 	std::string WasherRequest() override { return CraftingWasherRequest(); }
 	std::string BalanceRequest() override { return {}; }
 	std::string CopyRequest() override { return CraftingCopyRequest(); }

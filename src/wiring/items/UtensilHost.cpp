@@ -368,6 +368,7 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 		parts.furniture.EquipFormUseSlotOf
 		    = [] { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : std::uint8_t { 0 }; };
 		AnswerFurnitureWindows(parts.furniture);
+		parts.house.HouseShapeOf = HouseShapeRequest;
 		parts.furniture.CarCaseBodyOf = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->Request : std::string {}; };
 		parts.furniture.CarCaseFurnitureNoOf
 		    = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->UtensilNo : std::uint16_t { 0 }; };

@@ -11,6 +11,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
+#include "features/housing/TChangeBody.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/DigitFonts.h"
@@ -402,9 +403,9 @@ std::unique_ptr<ShellSportHost> gSportHost;
 
 } // namespace
 
-void RestoreSportBody(THuman &)
+void RestoreSportBody(THuman &copy)
 {
-	// awaits: TChangeBody (RestoreBody(copy, 0)); until then the copy keeps its transformed look.
+	if (ChangeBody != nullptr) ChangeBody->RestoreBody(copy, false);
 }
 
 void InstallSportHost(TForm1 *form)

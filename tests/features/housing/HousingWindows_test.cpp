@@ -10,6 +10,7 @@
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
 #include "features/housing/HousingHost.h"
+#include "HousingHostFake.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
 #include "features/housing/Zello_RetainFurForm.h"
@@ -31,85 +32,29 @@ enum GoodsItem : std::uint16_t {
 	Herb = 2002,
 };
 
-class GoodsTable {
-public:
-	GoodsTable()
-	{
-		std::vector<rItemRec> items { test::FurnitureRecord(VendingMachine, "Vending", 5001),
-			test::FurnitureRecord(StallCase, "Stall Case", 5011), test::FurnitureRecord(EggMachine, "Eggs", 5021),
-			test::TestRecord(Food, "Rice Ball", 0), test::TestRecord(Herb, "Herb", 0),
-			test::TestRecord(10001, "Stone", 0) }; // the room test of a take-out
-		items[0].SubKind = 111, items[0].Grade = 1;
-		items[1].SubKind = 110, items[1].Grade = 3;
-		items[3].Class = 23;
-		test::WriteTable<rItemRec>(dir_, TFItem::Spec, items);
-		test::ScopedGameFolder scope(dir_.Path());
-		items_.ReadFile();
-	}
-	const TFItem *Items() const { return &items_; }
-
-private:
-	test::TempDir dir_;
-	TFItem items_;
-};
-
-struct Sent {
-	std::uint8_t kind, sub;
-	std::int32_t param;
-	std::string body; // the request text the send builder reads at that moment
-};
-
-class RecordingHousingHost final : public HousingHost {
-public:
-	std::function<std::string(std::uint8_t sub)> bodyOf;
-	std::vector<Sent> sent;
-	std::vector<std::string> notices;
-	std::function<void()> lastOk;
-	std::int32_t gold = 100000;
-
-	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
-	void Ask(std::string_view, std::function<void()> ok, std::function<void()>) override { lastOk = std::move(ok); }
-	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
-	{
-		sent.push_back({ kind, sub, param, bodyOf ? bodyOf(sub) : std::string() });
-	}
-	std::int32_t PlayerId() const override { return 77; }
-	std::int32_t Gold() const override { return gold; }
-	std::uint16_t MapNo() const override { return 63501; }
-	std::uint8_t HouseFloor() const override { return 0; }
-	void SetHouseFloor(std::uint8_t) override { }
-	bool CraftingBusy() const override { return false; }
-	double Now() const override { return 0; }
-	void HideSceneWindows() override { }
-	std::int32_t PointerX() const override { return 0; }
-	std::int32_t PointerY() const override { return 0; }
-	void ShowDepotButton(bool) override { }
-	bool ReadGameFile(std::string_view, std::string &) const override { return false; }
-};
-
-std::string Hex(const std::string &s)
+std::vector<rItemRec> GoodsItems()
 {
-	static const char *digits = "0123456789abcdef";
-	std::string out;
-	for (const unsigned char c : s)
-		out += { digits[c >> 4], digits[c & 15] };
-	return out;
+	std::vector<rItemRec> items { test::FurnitureRecord(VendingMachine, "Vending", 5001),
+		test::FurnitureRecord(StallCase, "Stall Case", 5011), test::FurnitureRecord(EggMachine, "Eggs", 5021),
+		test::TestRecord(Food, "Rice Ball", 0), test::TestRecord(Herb, "Herb", 0),
+		test::TestRecord(10001, "Stone", 0) }; // the room test of a take-out
+	items[0].SubKind = 111, items[0].Grade = 1;
+	items[1].SubKind = 110, items[1].Grade = 3;
+	items[3].Class = 23;
+	return items;
 }
+
+using test::Hex;
+using test::RecordingHousingHost;
 
 // The own house with a vending machine (1), a stall case (2) and an egg machine (3), the
 // bag, the item model and the windows over a recording host.
-class HousingWindowsTest : public ::testing::Test {
+class HousingWindowsTest : public ::testing::Test, protected test::OwnHouseWorld {
 protected:
-	GoodsTable table;
-	test::FakeHost itemHost;
-	test::FakeHouse house;
-	test::FakePlayer player;
-	test::FakeRules rules;
-	test::FakeBags bags;
-	TPlayerItems lists;
-	TThingManage things { table.Items(), lists, itemHost, player, bags, rules };
-	TUtensilManage u { table.Items(), itemHost, house };
-	RecordingHousingHost host;
+	HousingWindowsTest()
+	    : OwnHouseWorld(GoodsItems(), { VendingMachine, StallCase, EggMachine })
+	{
+	}
 	TCirva_BuyitemFOrm buy;
 	TCirva_StallItemInFurForm prompt;
 	TMorla_StallCaseForm stall;
@@ -118,10 +63,6 @@ protected:
 
 	void SetUp() override
 	{
-		lists.Bind(table.Items(), &itemHost, &player);
-		u.SetBag(&lists);
-		HousingContext &c = HousingWindows();
-		c = { &host, &u, table.Items(), &lists, &things, nullptr, nullptr };
 		Cirva_BuyitemFOrm = &buy;
 		Cirva_StallItemInFurForm = &prompt;
 		Morla_StallCaseForm = &stall;
@@ -134,21 +75,6 @@ protected:
 			if (sub == 52) return base::ByteWriter().U8(ice.UtensilId).U8(ice.Entry).U8(ice.InvSlot).Take();
 			return u.RequestText;
 		};
-		Body body(62, 4);
-		body.I32(77);
-		std::uint16_t number = 0;
-		for (const std::uint16_t item : { VendingMachine, StallCase, EggMachine }) {
-			++number;
-			Bytes(body.U16(number), test::Piece(item, 30 + 2 * number, 40));
-		}
-		u.OwnerId = 77;
-		u.RevUtensilMessage(body.Reader());
-	}
-	void TearDown() override { HousingWindows() = {}; }
-	void Hold(int slot, std::uint16_t id, int count)
-	{
-		lists.Bag(slot).AddItem(table.Items(), &itemHost, 0, id, count, {});
-		lists.RefreshCells();
 	}
 };
 

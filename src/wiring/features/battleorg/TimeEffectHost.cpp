@@ -1,5 +1,6 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
+#include "features/housing/TChangeBody.h"
 #include "features/travel/Yorva_Menu.h"
 #include "features/battleorg/TimeEffectHost.h"
 #include "features/sceneevents/EventSteps.h"
@@ -250,8 +251,10 @@ public:
 	{
 		Ask(kAskLeaveStronghold, [this] { Send(39, 58, 0); });
 	}
-	// Stand-in until the body changer (housing and furniture) lands.
-	void RequestBodyChange() override { }
+	void RequestBodyChange() override
+	{
+		if (ChangeBody != nullptr) ChangeBody->AskRemainingTime();
+	}
 	void LeaveFight() override { Send(50, 4, 0); }
 	void AskTeleportToIsland() override
 	{

@@ -5,6 +5,10 @@
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "actors/CraftingTime.h"
+#include "features/housing/Cirva_ComputerForm.h"
+#include "features/housing/Cirva_StorageForms.h"
+#include "items/Kestu_BankThing.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_FurAdjust.h"
 #include "hud/HudWindows.h"
@@ -15,8 +19,10 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -62,6 +68,24 @@ public:
 		bytes = std::move(*read);
 		return true;
 	}
+	std::string DoorplateText() const override { return LocalPlayer().DoorplateText; }
+	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
+	void PlaySound(std::string_view file) override { Items().Host().PlaySound(file); }
+	HouseCraftFacts CraftFacts() const override
+	{
+		const TPlayer &p = LocalPlayer();
+		return { p.TimedEffectMask, CraftSpeedLevel(p), p.InBath != 0 };
+	}
+	int BankSlotOf(std::uint16_t itemId) const override { return Items().Bank().FindItemSlot(itemId, false); }
+	std::vector<CraftPartnerRow> Partners() const override
+	{
+		std::vector<CraftPartnerRow> rows;
+		const TPlayer &p = LocalPlayer();
+		for (std::size_t slot = 1; slot <= 10 && slot < p.PartnerSlot.size(); ++slot)
+			if (const auto &partner = p.PartnerSlot[slot])
+				rows.push_back({ static_cast<std::int32_t>(slot), static_cast<std::int32_t>(partner->Id), partner->Name });
+		return rows;
+	}
 };
 
 ClientHousingHost gClientHousingHost;
@@ -84,12 +108,28 @@ void AttachHousing()
 	Utensils().RotateSelected = [] {
 		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Rotate();
 	};
+	Utensils().ComputerEntryEnded = [](std::uint8_t entry) {
+		if (ComputerForm != nullptr) ComputerForm->EntryEnded(entry);
+	};
+	Utensils().ComputerSuspended = [] {
+		if (ComputerForm != nullptr) ComputerForm->ResetSlots();
+	};
+	Utensils().ComputerPartnerAssigned = [] {
+		if (ComputerForm != nullptr) ComputerForm->PartnerCalled = 1;
+	};
+	PlayerSmall().BookItemSet = [](bool desk, int slot, std::uint16_t itemId) {
+		TCirva_BookShelfForm *w = desk ? static_cast<TCirva_BookShelfForm *>(Cirva_UseBookDeskForm) : Cirva_UseBookCaseForm;
+		if (w != nullptr) w->SetIcon(slot, itemId);
+	};
 }
 
 void DetachHousing()
 {
 	Utensils().GatherSelected = nullptr;
 	Utensils().RotateSelected = nullptr;
+	PlayerSmall().BookItemSet = nullptr;
+	Utensils().ComputerEntryEnded = nullptr;
+	Utensils().ComputerSuspended = Utensils().ComputerPartnerAssigned = nullptr;
 	HousingWindows() = {};
 }
 

@@ -1,9 +1,16 @@
 // The housing windows' host and context set at start-up and cleared at the teardown.
 #pragma once
 
+namespace orvel::net {
+class ReceiveRegistry;
+}
+
 namespace orvel::wiring::housing {
 
 void AttachHousing();
 void DetachHousing();
+// The transformation controller's manager factory and its 23/107.
+void InstallChangeBody();
+void RegisterChangeBodyRoutes(net::ReceiveRegistry &registry);
 
 } // namespace orvel::wiring::housing

@@ -2,6 +2,7 @@
 #include "wiring/features/housing/Install.h"
 
 #include "features/housing/HousingStart.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/housing/HousingHost.h"
 
@@ -9,9 +10,16 @@ namespace orvel::wiring::housing {
 
 void Install(StartupWiring &wiring)
 {
-	wiring.attach.push_back([](TForm1 &, ManagerSet &) { AttachHousing(); });
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		AttachHousing();
+		InstallChangeBody();
+	});
 	wiring.detach.push_back([](TForm1 &) { DetachHousing(); });
 	wiring.windowClasses.push_back(RegisterHousingWindowClasses);
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterHousingRoutes(receiver.Registry());
+		RegisterChangeBodyRoutes(receiver.Registry());
+	});
 }
 
 } // namespace orvel::wiring::housing

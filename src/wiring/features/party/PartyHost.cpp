@@ -1,6 +1,7 @@
 // The partner and pet windows in the running client: what they ask of the notice and
 // dialogue boxes, the connection, the battle, the equipment window's bag cells and the
 // figures they draw.
+#include "features/housing/TCirva_UseBedForm.h"
 #include "wiring/features/party/PartyWiring.h"
 
 #include <functional>
@@ -158,7 +159,7 @@ public:
 	bool MaidServing() const override { return false; } // awaits: housing (the maid)
 	void SendMaidClose() override { } // awaits: housing (the maid)
 	void HoldEvents() override { } // awaits: housing (the maid's event hold)
-	std::uint16_t BedUtensilNo() const override { return 0; } // awaits: housing (the bed window)
+	std::uint16_t BedUtensilNo() const override { return Cirva_UseBedForm != nullptr ? Cirva_UseBedForm->BedId : 0; }
 	const TUtensilManage *Utensils() const override { return &orvel::Utensils(); }
 
 	void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) override

@@ -210,6 +210,7 @@ public:
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
+		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);
@@ -333,8 +334,8 @@ class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
 	// The own state the friend list's state menu chose.
 	std::uint8_t FriendOnlineState() override { return Brelo_ICQList != nullptr ? Brelo_ICQList->OwnState : 0; }
-	std::string BookCaseText() override { return {}; }
-	std::string BookDeskText() override { return {}; }
+	std::string BookCaseText() override { return BookCaseRequest(); }
+	std::string BookDeskText() override { return BookDeskRequest(); }
 	std::uint8_t TimeEffectFirstSwitch() override { return TimeEffectBonusExpMark(); }
 	std::uint8_t TimeEffectSecondSwitch() override { return TimeEffectPersonalExpMark(); }
 	std::uint8_t SystemMenuChoice() override

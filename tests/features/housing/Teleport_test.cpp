@@ -1,0 +1,104 @@
+// The teleport piece: the daily limit's notice, the departure of 750 ms before the request,
+// a player standing up in between, and the arrival that starts 1,500 ms after the move.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HousingHostFake.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/housing/TTransmitFurForm.h"
+#include "support/NeutralLightHost.h"
+#include "world/FrameClock.h"
+
+namespace orvel {
+namespace {
+
+class TeleportTest : public ::testing::Test, protected test::OwnHouseWorld {
+protected:
+	TeleportTest()
+	    : OwnHouseWorld({ test::FurnitureRecord(kTeleportPiece, "Teleporter", 5001) }, { kTeleportPiece })
+	{
+	}
+	TPlayer player;
+	TTransmitFurForm window;
+
+	void SetUp() override
+	{
+		Player = &player;
+		FrameClock = 10000;
+		host.bodyOf = [this](std::uint8_t) { return std::to_string(window.TeleportTarget); };
+		u.RecycleSlot = 1;
+		player.UtensilInUse = 1;
+		window.TeleportAllowed = 1;
+	}
+	void TearDown() override { Player = nullptr; }
+	// Frames of 51 ms, each stepping the effect.
+	void Frames(int n)
+	{
+		for (int i = 0; i < n; ++i) {
+			FrameClock += 51;
+			window.StepEffect();
+		}
+	}
+};
+
+TEST_F(TeleportTest, TheLimitShowsItsNoticeOncePerSitting)
+{
+	window.TeleportAllowed = 0;
+	window.Opening(true);
+	window.Opening(false); // still seated: no second notice
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Max teleport per day reached!" });
+	EXPECT_FALSE(window.Visible);
+	window.Opening(true);
+	EXPECT_EQ(host.notices.size(), 2u);
+	window.TeleportAllowed = 1;
+	window.Opening(false);
+	EXPECT_TRUE(window.Visible);
+	EXPECT_EQ(window.List->GetCount(), 15);
+}
+
+TEST_F(TeleportTest, TheRequestGoesOutWhenTheDepartureEnds)
+{
+	window.ChooseDestination(14);
+	EXPECT_EQ(window.TeleportPhase, 1);
+	EXPECT_FALSE(window.Visible);
+	Frames(14);
+	EXPECT_TRUE(host.sent.empty());
+	Frames(3);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 65);
+	EXPECT_EQ(host.sent[0].body, "15");
+	EXPECT_EQ(window.TeleportTarget, 0);
+	Frames(5); // still seated: nothing more goes out
+	EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(TeleportTest, StandingUpDuringTheDepartureSendsNothing)
+{
+	window.ChooseDestination(2);
+	Frames(5);
+	player.UtensilInUse = 0;
+	Frames(20);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(window.TeleportPhase, 0);
+	window.ChooseDestination(15); // beyond the list
+	EXPECT_EQ(window.TeleportPhase, 0);
+}
+
+TEST_F(TeleportTest, TheArrivalWaitsAndThenPlaysBackToItsHoldFrame)
+{
+	window.ChooseDestination(0);
+	Frames(17);
+	window.Arrived();
+	EXPECT_EQ(window.TeleportPhase, 2);
+	Frames(25); // 1,275 ms: the arrival has not started
+	EXPECT_EQ(window.Effect.CurrentFrame, 15);
+	Frames(30);
+	EXPECT_EQ(window.TeleportPhase, 0);
+	EXPECT_EQ(player.UtensilInUse, 0);
+}
+
+} // namespace
+} // namespace orvel
