@@ -31,6 +31,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellFightManage.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/NeutralMovingHost.h"
 #include "wiring/Startup.h"
 
