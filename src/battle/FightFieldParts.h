@@ -261,6 +261,9 @@ public:
 	virtual double FrameTime() const = 0;
 	// A notice in the notice window for Ms milliseconds.
 	virtual void ShowNotice(std::string_view Text, std::int32_t Ms) = 0;
+	// The castle war's NPCs on a cell of the local player's map: bit 1 a city guard, bit 2
+	// a castle defence NPC; 0 for none.
+	virtual std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const = 0;
 	// The battle manager's target-lock and town-target flags, and its chosen fighter (0 none).
 	virtual bool TargetLockOn() const = 0;
 	virtual void EndTargetLock() = 0;

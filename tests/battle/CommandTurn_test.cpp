@@ -341,6 +341,42 @@ TEST_F(CommandTest, AChosenSkillIsRefusedWithItsReasonAndNothingIsSent)
 	}
 }
 
+// The castle war's statue and defence NPCs take no skill from the attacking side (2).
+TEST_F(CommandTest, TheAttackingSideCannotUseSkillsOnTheCastlesStatuesAndDefences)
+{
+	struct Case {
+		std::uint8_t side, siege;
+		std::vector<std::string> notices;
+		bool sent;
+	} cases[] = {
+		{ 2, 1, { "Can't use skills on statue" }, false },
+		{ 2, 2, { "Can't use skills on defense" }, false },
+		{ 2, 3, { "Can't use skills on statue", "Can't use skills on defense" }, false },
+		{ 2, 0, {}, true },
+		{ 1, 3, {}, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.siege));
+		SetUp();
+		LoadSkills();
+		field->OwnSide = c.side;
+		TFightHum &me = Me();
+		me.Side = c.side;
+		const GridCell next = CellStepRT(kHome, 1);
+		TFightHum &target = Place(3, next.X, next.Y, c.side == 1 ? 2 : 1);
+		host.siegeX = static_cast<std::uint8_t>(next.X);
+		host.siegeY = static_cast<std::uint8_t>(next.Y);
+		host.siegeNpcs = c.siege;
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, 1);
+		me.ChosenSkill = 10001;
+		target.DoCommand();
+		EXPECT_EQ(Notices(), c.notices);
+		EXPECT_EQ(!ports.sends.empty(), c.sent);
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
 {
 	constexpr std::uint16_t kTonic = 5001;

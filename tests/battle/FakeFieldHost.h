@@ -119,6 +119,10 @@ public:
 	}
 	double FrameTime() const override { return frameTime; }
 	void ShowNotice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
+	std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const override
+	{
+		return X == siegeX && Y == siegeY ? siegeNpcs : 0;
+	}
 	bool TargetLockOn() const override { return targetLock; }
 	void EndTargetLock() override { targetLock = false; }
 	bool TownTargetOn() const override { return townTarget; }
@@ -259,6 +263,7 @@ public:
 	std::function<void()> transitionDone;
 	std::vector<bool> battleInterfaces;
 	std::uint8_t cursor = 0;
+	std::uint8_t siegeX = 255, siegeY = 255, siegeNpcs = 0;
 	rFightSceInfo chip;
 	std::map<std::int32_t, std::uint8_t> groundLayers;
 	std::vector<DrawnPic> groundDrawn;

@@ -29,6 +29,7 @@
 #include "data/TFSkill.h"
 #include "data/TFightEnterInfo.h"
 #include "features/battleorg/SmallStatusWindows.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "gfx/Blit16.h"
@@ -356,6 +357,12 @@ public:
 	}
 	double FrameTime() const override { return platform::Now(); }
 	void ShowNotice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
+	std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const override
+	{
+		if (CastleManage == nullptr || !CastleManage->IsSiegeNpcAtCell(X, Y)) return 0;
+		return static_cast<std::uint8_t>((CastleManage->IsCityGuardAtCell(X, Y) ? 1 : 0)
+		    | (CastleManage->IsDefenceNpcAtCell(X, Y) ? 2 : 0));
+	}
 	// The manager's lock pick is the target lock of automatic play.
 	bool TargetLockOn() const override { return FightManage != nullptr && FightManage->LockPickMode != 0; }
 	void EndTargetLock() override
