@@ -36,6 +36,25 @@ bool WalkArrived(const TFighter &f)
 	return f.WalkDX >= f.WalkDY ? std::abs(f.X - f.WalkTargetX) < 1 : std::abs(f.Y - f.WalkTargetY) < 1;
 }
 
+void StartWalk(SportHost &host, TFighter &f)
+{
+	f.WalkDX = std::abs(f.X - f.WalkTargetX);
+	f.WalkDY = std::abs(f.Y - f.WalkTargetY);
+	f.State = 2;
+	f.WalkTimeX = f.WalkTimeY = host.Now();
+}
+
+bool StepWalk(SportHost &host, TFighter &f, bool own, const WalkPoses &poses)
+{
+	MoveToward(host.Now(), f.X, f.Y, 0.3, f.WalkTimeX, f.WalkTimeY, f.WalkDX, f.WalkDY, f.WalkTargetX, f.WalkTargetY);
+	f.Motion = f.X > f.WalkTargetX ? poses.left : poses.right;
+	f.HeldFrame = 255;
+	if (!WalkArrived(f)) return false;
+	f.State = 0;
+	f.Motion = own ? poses.ownStand : poses.enemyStand;
+	return true;
+}
+
 bool TimePassed(const SportHost &host, double &timer, double ms)
 {
 	if (!SportElapsed(host, timer, ms)) return false;
@@ -421,18 +440,9 @@ void Fivra_TThrowGame::AIWalk(int i, std::uint8_t Side)
 	if (f.State == 0) {
 		f.WalkTargetX = area.Left + host_.Random(area.Right - area.Left);
 		f.WalkTargetY = area.Top + host_.Random(area.Bottom - area.Top);
-		f.WalkDX = std::abs(f.X - f.WalkTargetX);
-		f.WalkDY = std::abs(f.Y - f.WalkTargetY);
-		f.State = 2;
-		f.WalkTimeX = f.WalkTimeY = host_.Now();
-	} else if (f.State == 2) {
-		throwgame::MoveToward(
-		    host_.Now(), f.X, f.Y, 0.3, f.WalkTimeX, f.WalkTimeY, f.WalkDX, f.WalkDY, f.WalkTargetX, f.WalkTargetY);
-		f.Motion = f.X > f.WalkTargetX ? kThrowWalkLeft : kThrowWalkRight;
-		f.HeldFrame = 255;
-		if (!throwgame::WalkArrived(f)) return;
-		f.State = 0;
-		f.Motion = Side == 1 ? kThrowOwnStand : kThrowEnemyStand;
+		throwgame::StartWalk(host_, f);
+	} else if (f.State == 2
+	    && throwgame::StepWalk(host_, f, Side == 1, { kThrowWalkLeft, kThrowWalkRight, kThrowOwnStand, kThrowEnemyStand })) {
 		f.AIInterval = 1000 + host_.Random(1000);
 		f.AITime = host_.Now();
 	}

@@ -39,6 +39,14 @@ void MoveToward(double now, std::int32_t &x, std::int32_t &y, double speed, doub
     std::int32_t dx, std::int32_t dy, std::int32_t targetX, std::int32_t targetY);
 // A walk has arrived when the remaining distance on its longer axis (x when even) is below 1.
 bool WalkArrived(const TFighter &figure);
+// The motions of a walk: to the left, to the right, and the stand of each side.
+struct WalkPoses {
+	std::uint8_t left, right, ownStand, enemyStand;
+};
+// Starts the walk to the figure's chosen target (its state goes from 0 to 2).
+void StartWalk(SportHost &host, TFighter &figure);
+// One step of a started walk; on arrival the figure stands again (state 0) and the answer is true.
+bool StepWalk(SportHost &host, TFighter &figure, bool own, const WalkPoses &poses);
 // The nearest integer, halves to even.
 std::int32_t RoundEven(double value);
 // At least ms since the timer, which then restarts.

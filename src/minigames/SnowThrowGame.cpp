@@ -352,18 +352,9 @@ void TSnowThrowGame::AIWalk(int i, std::uint8_t Side)
 	throwgame::TFighter &f = Fighter(Side, i);
 	if (f.State == 0) {
 		AIWalkTarget(Side, f);
-		f.WalkDX = std::abs(f.X - f.WalkTargetX);
-		f.WalkDY = std::abs(f.Y - f.WalkTargetY);
-		f.State = 2;
-		f.WalkTimeX = f.WalkTimeY = host_.Now();
-	} else if (f.State == 2) {
-		throwgame::MoveToward(
-		    host_.Now(), f.X, f.Y, 0.3, f.WalkTimeX, f.WalkTimeY, f.WalkDX, f.WalkDY, f.WalkTargetX, f.WalkTargetY);
-		f.Motion = f.X > f.WalkTargetX ? kSnowWalkLeft : kSnowWalkRight;
-		f.HeldFrame = 255;
-		if (!throwgame::WalkArrived(f)) return;
-		f.State = 0;
-		f.Motion = Side == 1 ? kSnowOwnStand : kSnowEnemyStand;
+		throwgame::StartWalk(host_, f);
+	} else if (f.State == 2
+	    && throwgame::StepWalk(host_, f, Side == 1, { kSnowWalkLeft, kSnowWalkRight, kSnowOwnStand, kSnowEnemyStand })) {
 		f.AIInterval = host_.Random(800);
 		f.AITime = host_.Now();
 	}
