@@ -87,6 +87,25 @@ bool AutoPlayDropItem(const TJarvo_GrBasic &Target, std::int32_t BagSlot, std::u
 	return false;
 }
 
+bool AutoPlayDropSkill(const TJarvo_GrBasic &Target, std::uint16_t SkillId)
+{
+	const auto *key = dynamic_cast<const TMorla_MethodKey *>(&Target);
+	if (key == nullptr) return false;
+	if (key->InBasicWindow != 1) {
+		if (Morla_AutoPlayFormPlus != nullptr)
+			Morla_AutoPlayFormPlus->SetKeySkill(static_cast<std::uint8_t>(key->Tag), SkillId);
+		return true;
+	}
+	if (AutoSlgPlayForm == nullptr) return true;
+	switch (key->ListNo) {
+	case 1: AutoSlgPlayForm->SetAttackSkill(key->Tag, SkillId); break;
+	case 2: AutoSlgPlayForm->SetActionSkill(key->Tag, SkillId); break;
+	case 3: AutoSlgPlayForm->SetBattleUseSkill(key->Tag, SkillId); break;
+	default: break; // a key of no list takes no skill
+	}
+	return true;
+}
+
 bool AutoPlayCellActivated(std::int32_t Slot, std::uint16_t ItemId)
 {
 	const AutoPlayState *s = LocalAutoPlay();
