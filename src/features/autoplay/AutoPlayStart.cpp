@@ -67,7 +67,11 @@ void RegisterAutoPlayRoutes(net::ReceiveRegistry &registry)
 bool AutoPlayDropItem(const TJarvo_GrBasic &Target, std::int32_t BagSlot, std::uint16_t ItemId)
 {
 	if (const auto *key = dynamic_cast<const TMorla_MethodKey *>(&Target)) {
-		if (key->InBasicWindow != 1) return false;
+		if (key->InBasicWindow != 1) {
+			if (Morla_AutoPlayFormPlus != nullptr)
+				Morla_AutoPlayFormPlus->SetUseItem(static_cast<std::uint8_t>(key->Tag), ItemId);
+			return true;
+		}
 		if (key->ListNo == 3 && AutoSlgPlayForm != nullptr)
 			AutoSlgPlayForm->SetBattleUseItem(key->Tag, ItemId);
 		else

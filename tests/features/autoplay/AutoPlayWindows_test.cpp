@@ -88,6 +88,9 @@ TEST_F(AutoPlayTest, BagDropsReachTheirElement)
 	EXPECT_TRUE(AutoPlayDropItem(*tool->ExpSlots[1], 4, 30007));
 	EXPECT_EQ(tool->ExpItemIds[1], 30007);
 	EXPECT_FALSE(AutoPlayDropItem(*tool->BtnOK, 4, 30001));
+	// A key of the plus window takes the item by its own Tag.
+	EXPECT_TRUE(AutoPlayDropItem(*plus->Keys[6], 4, 30004));
+	EXPECT_EQ(test::Field(plus->Working[1].HealMethod[0]), 30004u);
 }
 
 // A dropped skill goes by the key's window and list, never by what the skill could be: an
