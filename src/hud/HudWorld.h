@@ -14,6 +14,8 @@
 
 namespace orvel {
 
+class TJarvo_GrBasic;
+
 // What the hot-key bar needs to know of an item id.
 struct HotKeyItemInfo {
 	std::string Name {};
@@ -112,6 +114,9 @@ public:
 	// A hot key dropped onto the skill memory window's memory list (class "TMemSkillList"):
 	// the memory takes the key's skill.
 	virtual void DropKeyOnSkillMemory(std::uint16_t id) = 0;
+	// A skill key dropped onto an auto-play settings key: the key's window takes the skill;
+	// false when the target is no such key.
+	virtual bool DropKeyOnAutoPlayKey(const TJarvo_GrBasic &target, std::uint16_t id) = 0;
 	virtual std::uint16_t SpecialSkillId() const = 0;
 
 	// ---- Sound (the options window's switches and bars act through these).

@@ -475,8 +475,11 @@ void TJarvo_HotKeyForm::DropSlot(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
 		return;
 	}
 	if (Target == nullptr) return AskRemoveSlot(source->Tag);
-	if (Target->ClassText == "TMemSkillList" && source->Kind == HotKeyKind::Skill)
-		Hud().DropKeyOnSkillMemory(static_cast<std::uint16_t>(Drag.ItemId));
+	// A skill goes to an auto-play key or the skill memory; the slot keeps its link either way.
+	const auto dragged = static_cast<std::uint16_t>(Drag.ItemId);
+	if (source->Kind == HotKeyKind::Skill && !Hud().DropKeyOnAutoPlayKey(*Target, dragged)
+	    && Target->ClassText == "TMemSkillList")
+		Hud().DropKeyOnSkillMemory(dragged);
 	source->PicIndex = Drag.PicIndex;
 	source->SetHint(Drag.Hint);
 	source->ItemId = Drag.ItemId;

@@ -40,6 +40,8 @@ public:
 	std::map<std::uint16_t, HotKeySkillInfo> skills;
 	std::set<std::uint16_t> known;
 	std::vector<std::uint16_t> droppedOnMemory;
+	std::set<const TJarvo_GrBasic *> autoPlayKeyTargets; // what the world takes for a settings key
+	std::vector<std::pair<const TJarvo_GrBasic *, std::uint16_t>> droppedOnAutoPlayKey;
 	std::uint8_t battle = 0;
 	std::uint8_t minigame = 0;
 	bool cityWar = false;
@@ -113,6 +115,7 @@ public:
 	}
 	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
 	void DropKeyOnSkillMemory(std::uint16_t id) override { droppedOnMemory.push_back(id); }
+	bool DropKeyOnAutoPlayKey(const TJarvo_GrBasic &target, std::uint16_t id) override { return droppedOnAutoPlayKey.emplace_back(&target, id), autoPlayKeyTargets.count(&target) != 0; }
 	std::uint8_t BattleState() const override { return battle; }
 	std::uint8_t RunningMinigame() const override { return minigame; }
 	bool InCityWar() const override { return cityWar; }

@@ -485,6 +485,26 @@ TEST_F(DragFixture, ASkillKeyDroppedOnTheSkillMemoryIsRemembered)
 	EXPECT_TRUE(hud.sent.empty());
 }
 
+// A skill key dropped on an auto-play settings key goes to the key's window and stays on the
+// bar, without a send; an item key is never offered there.
+TEST_F(DragFixture, ASkillKeyDroppedOnAnAutoPlayKeyGoesToItsWindow)
+{
+	TJarvo_GrBasic settingsKey;
+	hud.autoPlayKeyTargets.insert(&settingsKey);
+	bar.SlotIcons[2]->PicIndex = 6;
+	Press(2);
+	Drop(&settingsKey);
+	Press(1);
+	Drop(&settingsKey);
+	using Drop = std::pair<const TJarvo_GrBasic *, std::uint16_t>;
+	EXPECT_EQ(hud.droppedOnAutoPlayKey, std::vector<Drop> { Drop(&settingsKey, 12001) });
+	EXPECT_EQ(Slot(2).ItemId, 12001);
+	EXPECT_EQ(Slot(2).PicIndex, 6);
+	EXPECT_EQ(Slot(1).ItemId, 30001);
+	EXPECT_TRUE(hud.droppedOnMemory.empty());
+	EXPECT_TRUE(hud.sent.empty());
+}
+
 TEST_F(BarFixture, SlotMarksFollowTheBagAndTheBattle)
 {
 	hud.bagSlots[30001] = 3;

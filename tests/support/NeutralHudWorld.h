@@ -47,6 +47,7 @@ public:
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override { return (void)id, std::nullopt; }
 	bool SkillKnown(std::uint16_t id) const override { return (void)id, false; }
 	void DropKeyOnSkillMemory(std::uint16_t id) override { (void)id; }
+	bool DropKeyOnAutoPlayKey(const TJarvo_GrBasic &target, std::uint16_t id) override { return (void)target, (void)id, false; }
 	std::uint16_t SpecialSkillId() const override { return 0; }
 	bool SoundAvailable() const override { return false; }
 	void SetMusicVolume(std::int32_t hundredthsDb, bool on) override { (void)hundredthsDb, (void)on; }

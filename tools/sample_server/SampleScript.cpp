@@ -134,6 +134,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-skill", InstallBattleSkillScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
+	Scenario { "auto-play-skill", InstallAutoPlaySkillScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },

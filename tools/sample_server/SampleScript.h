@@ -113,6 +113,8 @@ void InstallSampleTour(scripted::ScriptedServer &server);
 void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The same bag and 5/4 with the connection kept: the settings answered, auto-play left running.
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The same bag and 5/4, Power Slash learnt and on hot key 1; nothing answered after the sign-in.
+void InstallAutoPlaySkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
 // a battle on "fight" and a summon refused as the team is full.

@@ -4,7 +4,6 @@
 // notice (reason 2) and "update" with the notice that asks for an update (reason 17).
 #include "ScenarioHud.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,17 +30,6 @@ std::string HudChatBody(std::uint8_t sub, std::int32_t sender, std::string_view 
 	return body + std::string(text);
 }
 
-// Kind 40, sub-code 1: records of kind, id (16-bit), page and slot: the bag's red herb on
-// slot 1 and the basic attack on slot 2 of page 1.
-std::string HudHotKeyBody()
-{
-	std::string body { static_cast<char>(kHudHotKeyKind), 1 };
-	for (const auto [kind, id, slot] : { std::array<int, 3> { 1, SampleRedHerb, 1 }, { 2, 10001, 2 } })
-		body += { static_cast<char>(kind), static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), 1,
-			static_cast<char>(slot) };
-	return body;
-}
-
 std::string HudNoticeBody(std::uint8_t reason, std::string_view text)
 {
 	return std::string { static_cast<char>(kHudNoticeKind), static_cast<char>(reason) } + std::string(text);
@@ -49,12 +37,23 @@ std::string HudNoticeBody(std::uint8_t reason, std::string_view text)
 
 } // namespace
 
+std::string SampleHotKeysBody(std::initializer_list<SampleHotKey> keys)
+{
+	std::string body { static_cast<char>(kHudHotKeyKind), 1 };
+	for (const SampleHotKey &k : keys)
+		body += { static_cast<char>(k.kind), static_cast<char>(k.id & 0xFF), static_cast<char>(k.id >> 8),
+			static_cast<char>(k.page), static_cast<char>(k.slot) };
+	return body;
+}
+
 void InstallHudScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
+	// The hot keys: the bag's red herb on slot 1 and the basic attack on slot 2 of page 1.
 	server.Answer(scripted::KindSub(SampleLoginKind, kHudEnterSub),
 	    { SampleOwnRecordBody(), HudChatBody(2, 7001, "Hello here"), HudChatBody(1, 7002, "Hello world"),
-	        HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"), SampleBagBody(), HudHotKeyBody() });
+	        HudChatBody(5, 7003, "Team up"), HudChatBody(6, 7004, "Guild news"), SampleBagBody(),
+	        SampleHotKeysBody({ { 1, SampleRedHerb, 1, 1 }, { 2, 10001, 1, 2 } }) });
 }
 
 void InstallDisconnectScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

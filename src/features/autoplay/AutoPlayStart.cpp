@@ -67,7 +67,11 @@ void RegisterAutoPlayRoutes(net::ReceiveRegistry &registry)
 bool AutoPlayDropItem(const TJarvo_GrBasic &Target, std::int32_t BagSlot, std::uint16_t ItemId)
 {
 	if (const auto *key = dynamic_cast<const TMorla_MethodKey *>(&Target)) {
-		if (key->InBasicWindow != 1) return false;
+		if (key->InBasicWindow != 1) {
+			if (Morla_AutoPlayFormPlus != nullptr)
+				Morla_AutoPlayFormPlus->SetUseItem(static_cast<std::uint8_t>(key->Tag), ItemId);
+			return true;
+		}
 		if (key->ListNo == 3 && AutoSlgPlayForm != nullptr)
 			AutoSlgPlayForm->SetBattleUseItem(key->Tag, ItemId);
 		else
@@ -85,6 +89,25 @@ bool AutoPlayDropItem(const TJarvo_GrBasic &Target, std::int32_t BagSlot, std::u
 			if (MagicBottleForm->Slots[i] == &Target)
 				return MagicBottleForm->PlaceBottle(static_cast<std::uint8_t>(BagSlot), ItemId), true;
 	return false;
+}
+
+bool AutoPlayDropSkill(const TJarvo_GrBasic &Target, std::uint16_t SkillId)
+{
+	const auto *key = dynamic_cast<const TMorla_MethodKey *>(&Target);
+	if (key == nullptr) return false;
+	if (key->InBasicWindow != 1) {
+		if (Morla_AutoPlayFormPlus != nullptr)
+			Morla_AutoPlayFormPlus->SetKeySkill(static_cast<std::uint8_t>(key->Tag), SkillId);
+		return true;
+	}
+	if (AutoSlgPlayForm == nullptr) return true;
+	switch (key->ListNo) {
+	case 1: AutoSlgPlayForm->SetAttackSkill(key->Tag, SkillId); break;
+	case 2: AutoSlgPlayForm->SetActionSkill(key->Tag, SkillId); break;
+	case 3: AutoSlgPlayForm->SetBattleUseSkill(key->Tag, SkillId); break;
+	default: break; // a key of no list takes no skill
+	}
+	return true;
 }
 
 bool AutoPlayCellActivated(std::int32_t Slot, std::uint16_t ItemId)

@@ -11,9 +11,7 @@
 #include "battle/BattleCommandWorld.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/DataTables.h"
-#include "features/autoplay/AutoPlayKeys.h"
-#include "features/autoplay/AutoSlgPlayForm.h"
-#include "features/autoplay/Morla_AutoPlayFormPlus.h"
+#include "features/autoplay/AutoPlayStart.h"
 #include "features/skills/SkillsHost.h"
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -527,18 +525,7 @@ void DropSkillOnKey(std::uint16_t SkillId, TJarvo_GrBasic *Target)
 		if (TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm) bar->AssignSkill(key->Tag, skill, true);
 		return;
 	}
-	if (auto *method = dynamic_cast<TMorla_MethodKey *>(Target)) {
-		if (method->InBasicWindow != 1) {
-			if (Morla_AutoPlayFormPlus != nullptr) Morla_AutoPlayFormPlus->SetKeySkill(static_cast<std::uint8_t>(method->Tag), skill);
-		} else if (AutoSlgPlayForm != nullptr) {
-			switch (method->ListNo) {
-			case 1: AutoSlgPlayForm->SetAttackSkill(method->Tag, skill); break;
-			case 2: AutoSlgPlayForm->SetActionSkill(method->Tag, skill); break;
-			case 3: AutoSlgPlayForm->SetBattleUseSkill(method->Tag, skill); break;
-			default: break;
-			}
-		}
-	}
+	AutoPlayDropSkill(*Target, skill);
 }
 
 } // namespace orvel

@@ -18,6 +18,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/events/Yorva_AVG.h"
+#include "features/autoplay/AutoPlayStart.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/party/TeamManage.h"
 #include "features/skills/Zello_SkillRecordForm.h"
@@ -129,6 +130,10 @@ public:
 	void DropKeyOnSkillMemory(std::uint16_t id) override
 	{
 		if (Zello_SkillRecordForm != nullptr) Zello_SkillRecordForm->DropKeyOnMemory(id);
+	}
+	bool DropKeyOnAutoPlayKey(const TJarvo_GrBasic &target, std::uint16_t id) override
+	{
+		return AutoPlayDropSkill(target, id);
 	}
 	// The disconnect window's automatic return to the login: reconnection on, and the
 	// remote control's slot carried over to the tool window.

@@ -88,6 +88,42 @@ TEST_F(AutoPlayTest, BagDropsReachTheirElement)
 	EXPECT_TRUE(AutoPlayDropItem(*tool->ExpSlots[1], 4, 30007));
 	EXPECT_EQ(tool->ExpItemIds[1], 30007);
 	EXPECT_FALSE(AutoPlayDropItem(*tool->BtnOK, 4, 30001));
+	// A key of the plus window takes the item by its own Tag.
+	EXPECT_TRUE(AutoPlayDropItem(*plus->Keys[6], 4, 30004));
+	EXPECT_EQ(test::Field(plus->Working[1].HealMethod[0]), 30004u);
+}
+
+// A dropped skill goes by the key's window and list, never by what the skill could be: an
+// attack skill on an action key is an action; a key of no list takes nothing.
+TEST_F(AutoPlayTest, SkillDropsFollowTheKeysList)
+{
+	TMorla_MethodKey noList;
+	noList.InBasicWindow = 1;
+	noList.Tag = 1;
+	struct Case {
+		const char *name;
+		const TJarvo_GrBasic *key;
+		std::uint16_t id;
+		std::uint32_t attack1, action1, recover3, plusProc1;
+	};
+	const Case cases[] = {
+		{ "attack key 1", settings->AttackKeys[1], 20001, 20001, 0, 0, 0 },
+		{ "an attack skill on action key 1", settings->ActionKeys[1], 20001, 0, 20001, 0, 0 },
+		{ "recovery key 3", settings->RecoverKeys[3], 20003, 0, 0, 20003, 0 },
+		{ "the plus window's key 4", plus->Keys[4], 20004, 0, 0, 0, 20004 },
+		{ "a basic key of no list", &noList, 20001, 0, 0, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		settings->ResetData();
+		plus->Working[1].ProcSetSkill[1] = 0;
+		EXPECT_TRUE(AutoPlayDropSkill(*c.key, c.id));
+		EXPECT_EQ(test::Field(settings->PlayerSet.AttackSkill[1]), c.attack1);
+		EXPECT_EQ(test::Field(settings->PlayerSet.ActionSkill[1]), c.action1);
+		EXPECT_EQ(test::Field(settings->PlayerSet.RecoverId[2]), c.recover3);
+		EXPECT_EQ(test::Field(plus->Working[1].ProcSetSkill[1]), c.plusProc1);
+	}
+	EXPECT_FALSE(AutoPlayDropSkill(*settings->BtnCancel, 20001));
 }
 
 TEST_F(AutoPlayTest, ActivatingTheRemoteCellStopsAutoPlayAndRefillsPickTheBottleKind)

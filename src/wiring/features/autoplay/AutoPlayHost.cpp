@@ -1,6 +1,9 @@
 // The shell's side of auto-play.
 #include "features/autoplay/AutoPlayHost.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "actors/Kestu_HumManage.h"
@@ -244,6 +247,19 @@ void DescribeAutoPlay(std::string &out)
 		for (std::size_t i = 1; i <= 7; ++i)
 			out += " " + std::to_string(page.Options[i]);
 		out += "\n";
+		// The filled keys by list and row, with what the page's record holds for them.
+		const auto keys = [&](std::uint8_t list, const auto &row, auto stored) {
+			for (std::size_t r = 1; r < row.size(); ++r) {
+				const TMorla_MethodKey *key = row[r];
+				if (key == nullptr || key->ItemId == 0) continue;
+				out += "auto-play-key list " + std::to_string(list) + " row " + std::to_string(r) + " kind "
+				    + std::to_string(key->ContentKind) + " id " + std::to_string(key->ItemId) + " \"" + key->Hint
+				    + "\" stored " + std::to_string(stored(r)) + "\n";
+			}
+		};
+		keys(1, settings->AttackKeys, [&](std::size_t r) -> std::uint32_t { return page.AttackSkill[r]; });
+		keys(2, settings->ActionKeys, [&](std::size_t r) -> std::uint32_t { return page.ActionSkill[r]; });
+		keys(3, settings->RecoverKeys, [&](std::size_t r) -> std::uint32_t { return page.RecoverId[r - 1]; });
 	}
 	if (Player != nullptr) {
 		const AutoPlaySet &own = Player->OwnAutoPlaySet;
