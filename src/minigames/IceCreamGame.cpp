@@ -724,7 +724,8 @@ void TIceCreamGame::ReleaseInWindow()
 std::string TIceCreamGame::Describe() const
 {
 	return "state " + std::to_string(State) + " time " + std::to_string(TimeLeft) + " hearts " + std::to_string(Hearts)
-	    + " money " + std::to_string(Money) + " customers " + std::to_string(Customers.Active);
+	    + " money " + std::to_string(Money) + " customers " + std::to_string(Customers.Active) + " icecream "
+	    + std::to_string(Model.Value);
 }
 
 // ---- The window.
@@ -744,6 +745,7 @@ TIceCreamGameForm::TIceCreamGameForm()
 	Setup("IceCream_frame", 0, 0, 800, 600, true, 0, 0, 223, 223);
 	Visible = false;
 	Movable = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	// The whole screen is the shop: no press falls through to the map.
 	PixelHitTest = false;
 	ExitButton = new TJarvo_FixedButton(this);
