@@ -628,11 +628,6 @@ TIceCreamGame::TIceCreamGame()
 {
 }
 
-TIceCreamGame::~TIceCreamGame()
-{
-	if (SportHost *host = SportHostOf()) host->HideWindow(kIceCreamWindow);
-}
-
 void TIceCreamGame::Update()
 {
 	if (!host_.WindowVisible(kIceCreamWindow)) return;

@@ -193,7 +193,6 @@ class TIceCreamGame : public TBaseSport {
 
 public:
 	TIceCreamGame();
-	~TIceCreamGame() override;
 
 	SportHost &Host() { return host_; }
 
