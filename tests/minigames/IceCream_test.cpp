@@ -23,7 +23,9 @@ protected:
 		for (int d = 0; d < 10; ++d)
 			host.AddPic("number_" + std::to_string(d), 16, 20);
 		for (const char *name : { "number_plus", "number_minus", "Heart", "Icecream_minus", "BigCross", "NpcQuery",
-		         "Start1", "Ready5", "MCandy_1", "MCandy_2", "MCandy_6" })
+		         "Start1", "Ready5", "MCandy_1", "MCandy_2", "MCandy_6", "Model_Cone", "Model_Red", "Model_Yellow",
+		         "Model_Jam", "Model_Candy", "pattern_cone", "pattern_red", "pattern_yellow", "pattern_jam",
+		         "pattern_candy" })
 			host.AddPic(name, 20, 20);
 		SetSportHost(&host);
 		SportManage = &manage;
@@ -197,6 +199,39 @@ TEST_F(IceCreamTest, MoneyFigureDigits)
 		EXPECT_EQ(DrawsFrom(mark), want) << c.value;
 		EXPECT_EQ(figure.Y, 98);
 	}
+}
+
+TEST_F(IceCreamTest, IceCreamAndWishDrawnLayerOnLayer)
+{
+	const Layers two { 1, 1, 1, 0, 2, 0, 1, 0, 0, 0 };
+	game->Model.Layers = two;
+	std::size_t mark = host.calls.size();
+	game->Model.Draw(host);
+	EXPECT_EQ(DrawsFrom(mark), (std::vector<std::string> { "Draw Model_Cone 370,500", "Draw Model_Red 367,475",
+	                               "Draw Model_Jam 372,475", "Draw Model_Yellow 367,450", "Draw Model_Candy 395,432" }));
+	// Dragged, it hangs from the pointer.
+	game->Model.Dragging = -1;
+	PointAt(100, 200);
+	mark = host.calls.size();
+	game->Model.Draw(host);
+	EXPECT_EQ(DrawsFrom(mark).front(), "Draw Model_Cone 70,200");
+
+	TQuery bubble(host);
+	bubble.Pattern.Layers = two;
+	mark = host.calls.size();
+	bubble.Draw(host, 100, 50); // hidden
+	bubble.Visible = -1;
+	bubble.Draw(host, 100, 50);
+	EXPECT_EQ(DrawsFrom(mark),
+	    (std::vector<std::string> { "Draw NpcQuery 190,50", "Draw pattern_cone 223,94", "Draw pattern_red 221,80",
+	        "Draw pattern_jam 224,79", "Draw pattern_yellow 221,65", "Draw pattern_candy 238,53" }));
+	// No cone: neither is drawn.
+	game->Model.Layers = {};
+	bubble.Pattern.Layers = {};
+	mark = host.calls.size();
+	game->Model.Draw(host);
+	bubble.Draw(host, 100, 50);
+	EXPECT_EQ(DrawsFrom(mark), (std::vector<std::string> { "Draw NpcQuery 190,50" }));
 }
 
 TEST_F(IceCreamTest, WishStages)
