@@ -6,6 +6,7 @@
 #include "minigames/Fivra_HitMouseGame.h"
 #include "minigames/Fivra_ThrowGame.h"
 #include "minigames/Gobang.h"
+#include "minigames/IceCreamGame.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/Sarni_ShootBird.h"
@@ -46,6 +47,7 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterClutchsheepGame(games);
 	RegisterKBoomGame(games);
 	RegisterWaterManGame(games);
+	RegisterIceCreamGame(games);
 	RegisterShootBirdGame(games);
 	RegisterCatchDoll2Game(games);
 	RegisterBoatingGame(games);

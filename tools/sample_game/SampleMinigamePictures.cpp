@@ -4,6 +4,7 @@
 // court's pictures, the skier and the ski road, the claw and the doll machine's buttons, the arcade games' sprites, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
 // three frames one under the other.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SampleGame.h"
@@ -149,6 +150,42 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ "WaterMan" + n, 44, 44, pipe });
 		pictures.push_back({ "WaterFlowMan" + n, 44, 44, water });
 	}
+	// The ice-cream shop: the counter, its exit button, the bins by stock state (the scoops'
+	// and the cone's sixth state is "MEmpty"), the ice cream and the wishes' layers, the
+	// customers of three kinds, the countdown, the hearts and the money figure.
+	constexpr test::Rgb counter { 230, 205, 170 }, cone { 190, 140, 70 }, red { 220, 60, 80 },
+	    yellow { 240, 220, 90 }, brown { 120, 70, 40 }, jam { 160, 20, 60 }, candy { 90, 200, 220 };
+	pictures.insert(pictures.end(), { { "IceCream_frame", 800, 600, counter }, { "IceCreamGame_exit", 103, 56, button },
+		{ "MEmpty", 152, 73, ground }, { "NpcQuery", 90, 80, label }, { "TrashCan_Idle", 98, 199, pipe },
+		{ "TrashCan_Using", 98, 199, lit }, { "Heart", 40, 40, bomb }, { "Icecream_minus", 10, 20, label },
+		{ "BigCross", 52, 48, bomb }, { "number_plus", 16, 20, lit }, { "number_minus", 16, 20, lit } });
+	const std::pair<const char *, test::Rgb> bins[] = { { "MCone", cone }, { "MRed", red }, { "MYellow", yellow },
+		{ "MBrown", brown }, { "MJam", jam }, { "MCandy", candy } };
+	for (const auto &[stem, colour] : bins) {
+		const bool jamBin = std::string(stem) == "MJam";
+		const int last = jamBin || std::string(stem) == "MCandy" ? 6 : 5;
+		for (int s = 1; s <= last; ++s)
+			pictures.push_back({ std::string(stem) + "_" + std::to_string(s), jamBin ? 71 : 152, jamBin ? 167 : 73, colour });
+	}
+	const std::pair<const char *, test::Rgb> layers[] = { { "cone", cone }, { "red", red }, { "yellow", yellow },
+		{ "brown", brown }, { "jam", jam }, { "candy", candy } };
+	for (const auto &[layer, colour] : layers) {
+		std::string model = std::string("Model_") + layer;
+		model[6] = static_cast<char>(model[6] - 'a' + 'A');
+		pictures.push_back({ model, 40, 30, colour });
+		pictures.push_back({ std::string("pattern_") + layer, 20, 15, colour });
+	}
+	const int customerSize[3][2] = { { 95, 146 }, { 142, 145 }, { 134, 147 } };
+	for (int kind = 1; kind <= 3; ++kind)
+		for (const char *look : { "Angry", "Happy", "Left", "Right", "Stand" })
+			pictures.push_back({ "NPC" + std::to_string(kind) + "_" + look, customerSize[kind - 1][0],
+			    customerSize[kind - 1][1], kind == 1 ? enemy : (kind == 2 ? car : water) });
+	for (int f = 1; f <= 5; ++f) {
+		pictures.push_back({ "Start" + std::to_string(f), 200, 80, lit });
+		pictures.push_back({ "Ready" + std::to_string(f), 200, 80, label });
+	}
+	for (int d = 0; d <= 9; ++d)
+		pictures.push_back({ "number_" + std::to_string(d), 16, 20, lit });
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
 	const auto frame = [&folder](const char *name, int w, int h, int border, test::Rgb colour) {
 		return folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp",

@@ -12,6 +12,7 @@
 #include "minigames/SportCatAndDog.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/Sarni_ShootBird.h"
+#include "minigames/IceCreamGame.h"
 #include "minigames/Sarni_WaterMan.h"
 #include "minigames/SportBoating.h"
 #include "minigames/SportBoxing.h"
@@ -84,6 +85,7 @@ void Install(StartupWiring &wiring)
 		WaterMelonGame = nullptr;
 		Sport_CatAndDogForm = nullptr;
 		WaterManForm = nullptr;
+		IceCreamGameForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;
 		ClutchsheepForm = nullptr;

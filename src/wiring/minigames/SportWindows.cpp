@@ -2,6 +2,7 @@
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Conundrum.h"
 #include "minigames/Gobang.h"
+#include "minigames/IceCreamGame.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/SportCatAndDog.h"
@@ -30,6 +31,7 @@ namespace orvel::wiring::minigames {
 void RegisterSportWindowClasses()
 {
 	RegisterWindowClassFor("TWaterManForm", WaterManForm);
+	RegisterWindowClassFor("TIceCreamGameForm", IceCreamGameForm);
 	RegisterWindowClassFor("TShootBirdForm", ShootBirdForm);
 	RegisterWindowClassFor("TMemoryGameForm", MemoryGameForm);
 	RegisterWindowClassFor("TClutchsheepForm", ClutchsheepForm);
