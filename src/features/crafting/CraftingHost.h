@@ -3,6 +3,7 @@
 // window. The shell answers from the owning subsystems; tests use a fake.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,11 @@ struct CraftPartner {
 	bool Mercenary = false;
 	bool InCage = false;
 	std::string Name;
+	std::uint8_t Potential = 0; // 0..10
+	std::uint8_t Level = 0;
+	std::uint8_t Element = 0;
+	// The five attribute values in the order the windows show them.
+	std::array<std::int32_t, 5> Stats {};
 };
 
 struct WindowPlace {

@@ -11,6 +11,7 @@
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
+#include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
@@ -38,6 +39,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TMagicSparForm", [] { return std::make_unique<TMagicSparForm>(); });
 	RegisterWindowClass("TElementChangeForm", [] { return std::make_unique<TElementChangeForm>(); });
 	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
+	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -116,6 +118,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
+	if (PotentialRecoverForm != nullptr && PotentialRecoverForm->Visible) out += PotentialRecoverForm->Describe() + "\n";
 }
 
 } // namespace orvel

@@ -26,12 +26,6 @@ constexpr std::int32_t kForgeWidth = 364, kForgeHeight = 530;
 // The bag cell mark of the item in the forging slot.
 constexpr std::uint8_t kForgeMark = 5;
 
-bool InBattle()
-{
-	const ItemWindowHost *h = CraftWindowHost();
-	return h != nullptr && h->Player().InBattle;
-}
-
 TBagSlotState *SlotStateOf(int slot)
 {
 	TPlayerItems *lists = ItemWindows().Lists;
@@ -206,7 +200,7 @@ void TEnhanceEquipForm::ChooseTargetClick(int Tag)
 
 void TEnhanceEquipForm::DropBagItem(int Slot, std::uint16_t ItemId)
 {
-	if (InBattle()) return CraftNotice("Not available in battle", 1000);
+	if (CraftPlayerInBattle()) return CraftNotice("Not available in battle", 1000);
 	if (FindBagSlot(ItemId) == 0) return;
 	const bool refused = !BagItemPlaceable(Slot, ItemId);
 	TargetInBag = true;
@@ -275,7 +269,7 @@ void TEnhanceEquipForm::ForgeClick()
 
 void TEnhanceEquipForm::SendForgeRequest()
 {
-	if (InBattle()) return CraftNotice("Can't use here", 1000);
+	if (CraftPlayerInBattle()) return CraftNotice("Can't use here", 1000);
 	const TFItem *items = CraftItems();
 	const TThing &material = BagThing(MaterialSlot);
 	if (items == nullptr || material.ItemId == 0 || items->IndexOfId(material.ItemId) == 0
@@ -298,7 +292,7 @@ void TEnhanceEquipForm::SendForgeRequest()
 
 void TEnhanceEquipForm::UsePointClick()
 {
-	if (InBattle()) return CraftNotice("Can't use here", 1000);
+	if (CraftPlayerInBattle()) return CraftNotice("Can't use here", 1000);
 	const std::uint8_t owner = TargetInBag ? 0 : Target->Owner;
 	if (owner != 0 && !PartnerMayForge(owner, "Cant upgrade pet in cage")) return;
 	// awaits: TWenki_UsePointEncForm (opened on the item when CanForge holds)

@@ -42,6 +42,7 @@
 #include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/TalkMsgForm.h"
+#include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Battle.h"
 #include "net/Kestu_Connect_Send_Village.h"

@@ -63,6 +63,8 @@ enum CraftItem : std::uint16_t {
 	WeaponSpar = 1502, // class 54
 	PackingBox = 34200,
 	PackedBox = 34194,
+	PotentialResetTool = 34389,
+	PotentialMaterial = 34213,
 };
 
 inline rItemRec CraftRecord(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind,
@@ -123,6 +125,8 @@ public:
 			CraftRecord(WeaponSpar, "Weapon Spar", 54, 9),
 			CraftRecord(PackingBox, "Gift Box", 3, 9),
 			CraftRecord(PackedBox, "Packed Box", 3, 9),
+			CraftRecord(PotentialResetTool, "Reset Tool", 3, 9),
+			CraftRecord(PotentialMaterial, "Potential Stone", 3, 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == BoundBlade) r.Flags = 2;

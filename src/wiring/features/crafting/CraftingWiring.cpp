@@ -9,6 +9,7 @@
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
+#include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
@@ -84,6 +85,7 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		BringToFrontOnce(MagicSparForm);
 		BringToFrontOnce(ElementChangeForm);
 		BringToFrontOnce(EquipRestoreForm);
+		BringToFrontOnce(PotentialRecoverForm);
 		return false;
 	}
 	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
@@ -134,6 +136,11 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	if (target == ItemHandOff::Plier) {
 		taken = Ulvo_plierForm != nullptr;
 		if (taken) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(value));
+		return true;
+	}
+	if (target == ItemHandOff::PotentialRecover) {
+		taken = PotentialRecoverForm != nullptr;
+		if (taken) PotentialRecoverForm->OpenWithTool(slot, value);
 		return true;
 	}
 	if (target == ItemHandOff::EnhanceRecover) {
@@ -202,6 +209,13 @@ net::ItemToolFields CraftingEnhanceRecoverFields()
 	if (EquipEnhanceRecoverForm == nullptr) return {};
 	const TEquipEnhanceRecoverForm::Request request = EquipEnhanceRecoverForm->PendingRequest();
 	return { request.ItemId, request.ItemSlot, request.ToolSlot };
+}
+
+net::PotentialRestoreFields CraftingPotentialRestoreFields()
+{
+	if (PotentialRecoverForm == nullptr) return {};
+	const TPotentialRecoverForm::Request request = PotentialRecoverForm->PendingRequest();
+	return { request.ToolId, request.PartnerSlot, request.ToolSlot };
 }
 
 net::PlierFields CraftingPlierFields()

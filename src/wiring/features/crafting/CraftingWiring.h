@@ -23,6 +23,7 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 // The send builder's fields of the item-service windows.
 net::ItemToolFields CraftingRepairFields();
 net::ItemToolFields CraftingEnhanceRecoverFields();
+net::PotentialRestoreFields CraftingPotentialRestoreFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
 std::string CraftingPackingRequest();

@@ -2,6 +2,7 @@
 // host, the received routes and the window classes.
 #include "wiring/features/crafting/Install.h"
 
+#include <array>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
@@ -9,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
+#include "features/party/PetTrainForm.h"
 #include "hud/SystemSwitches.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -36,7 +38,14 @@ public:
 	{
 		const EquipPartner facts = EquipPartnerOfSlot(slot);
 		const THuman *who = slot >= 1 && slot <= 10 ? EquipHolder(slot) : nullptr;
-		return { facts.Exists, facts.Mercenary, facts.InCage, who != nullptr ? who->Name : std::string {} };
+		CraftPartner partner { facts.Exists, facts.Mercenary, facts.InCage, who != nullptr ? who->Name : std::string {} };
+		if (who != nullptr) {
+			partner.Potential = who->Potential;
+			partner.Level = who->Level;
+			partner.Element = who->Element;
+			partner.Stats = PetAttributes(*who);
+		}
+		return partner;
 	}
 	const TEquip *Worn(int holder, int position) const override { return HolderWorn(holder, position); }
 	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
