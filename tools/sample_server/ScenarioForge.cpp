@@ -2,6 +2,8 @@
 // 120 (slot 2) and three forge stones (slot 3). A repair (23/84) is answered with the
 // blade's wear at 0 (23/140 with 1); the first forging (23/153) with the new level (25/52)
 // and the success (25/51), a second one with the failure (25/53).
+// "potential-reset": the bag holds a reset tool (slot 1) and the Pony joins at potential 4;
+// the reset (23/163) is only recorded: the partner messages that follow it are not its own.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +37,33 @@ std::vector<std::string> ForgeAfterEntry()
 	return { bag, SampleServerTimeBody() };
 }
 
+// 15/1 of the Pony with its five attribute words, level 35 and potential 4.
+std::string PotentialPonyJoins()
+{
+	std::string join = PartnerJoins(10005);
+	join.resize(71, '\0');
+	const std::uint16_t words[] = { 21, 22, 23, 24, 25 };
+	for (std::size_t i = 0; i < 5; ++i) {
+		join[11 + 2 * i] = static_cast<char>(words[i] & 0xFF);
+		join[12 + 2 * i] = static_cast<char>(words[i] >> 8);
+	}
+	join[21] = 35;
+	join[66] = 4;
+	return join;
+}
+
+std::vector<std::string> PotentialResetAfterEntry()
+{
+	return { SampleBagBody({ { 1, SamplePotentialReset, 1 } }), SampleServerTimeBody(), PotentialPonyJoins() };
+}
+
 } // namespace
+
+void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, PotentialResetAfterEntry);
+}
 
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
