@@ -9,6 +9,7 @@
 #include "items/windows/ItemWindowHost.h"
 #include "rules/SmallFunctions.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -63,6 +64,8 @@ TPotentialRecoverForm::TPotentialRecoverForm()
 	NextButton->Hint = "Next";
 	NextButton->HasHint = true;
 	NextButton->OnMouseUp = [this] { NextClick(); };
+	ElementIcon = new TZello_ElementIconPanel(this);
+	ElementIcon->Setup(std::uint8_t { 0 }, 22, 49, 25, 25, std::string_view {}, std::int8_t { 0 }, false);
 	MaterialIcon = HeldItemIcon(this, 30, 180, 32);
 	MaterialIcon->ClassText = "THobra_EquipImage";
 	PotentialRecoverForm = this;
@@ -117,6 +120,7 @@ void TPotentialRecoverForm::LoadPartner(int Index)
 	ShownName = partner.Name;
 	ShownLevel = partner.Level;
 	ShownPotential = partner.Potential > 10 ? 10 : partner.Potential;
+	ShownElement = partner.Element;
 }
 
 void TPotentialRecoverForm::ShowMaterial(std::uint8_t Count)
@@ -141,6 +145,7 @@ void TPotentialRecoverForm::Draw()
 	const std::size_t nameBytes = ShownName.size();
 	const std::int32_t nameX = nameBytes == 4 ? 132 : nameBytes == 6 ? 126 : nameBytes == 8 ? 121 : 110;
 	UiTextBox(at.X + nameX, at.Y + 54, 0, 0xFFFFFF, 0, 180, 18, ShownName);
+	ElementIcon->Setup(ShownElement, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
 	for (std::size_t k = 0; k < Stats.size(); ++k) {
 		const std::int32_t y = at.Y + 102 + 14 * static_cast<std::int32_t>(k);
 		UiTextBox(at.X + 50, y, 0, 0xFFFFFF, 0, 100, 16, std::to_string(Stats[k]));

@@ -14,6 +14,7 @@ namespace orvel {
 
 class TJarvo_FixedButton;
 class THobra_EquipImage;
+class TZello_ElementIconPanel;
 
 // What each attribute loses by potential level 0..10.
 inline constexpr std::array<std::int32_t, 11> kPotentialLoss { 0, 1, 2, 3, 4, 5, 6, 7, 10, 15, 23 };
@@ -27,6 +28,7 @@ public:
 	TJarvo_FixedButton *ConfirmButton = nullptr, *CloseButton = nullptr, *SmallCloseButton = nullptr;
 	TJarvo_FixedButton *PrevButton = nullptr, *NextButton = nullptr;
 	THobra_EquipImage *MaterialIcon = nullptr;
+	TZello_ElementIconPanel *ElementIcon = nullptr;
 	std::int32_t ToolSlot = 0;
 	std::int32_t ToolId = 0;
 	bool BroughtToFront = false;
@@ -35,7 +37,7 @@ public:
 	std::int32_t PendingPartner = 0;
 	// The shown partner's name and potential level as the last frame read them.
 	std::string ShownName;
-	std::uint8_t ShownLevel = 0, ShownPotential = 0;
+	std::uint8_t ShownLevel = 0, ShownPotential = 0, ShownElement = 0;
 
 	void Draw() override;
 	void Hide() override;

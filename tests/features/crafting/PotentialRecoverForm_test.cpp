@@ -5,6 +5,7 @@
 #include "CraftingTestKit.h"
 #include "features/crafting/PotentialRecoverForm.h"
 #include "items/windows/Hobra_EquipImage.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel {
 namespace {
@@ -16,6 +17,7 @@ CraftPartner Pet(const char *name, std::uint8_t potential, bool caged = false)
 	CraftPartner p { true, false, caged, name };
 	p.Potential = potential;
 	p.Stats = { 11, 12, 13, 14, 15 };
+	p.Element = potential == 0 ? 2 : 5;
 	return p;
 }
 
@@ -78,6 +80,7 @@ TEST_F(PotentialRecoverTest, TheShownPartnerLosesByItsLevel)
 		EXPECT_EQ(form.MaterialIcon->ItemId, PotentialMaterial) << c.index;
 		EXPECT_EQ(form.MaterialIcon->Count, c.material) << c.index;
 		EXPECT_EQ(form.Stats, (std::array<std::int32_t, 5> { 11, 12, 13, 14, 15 }));
+		EXPECT_EQ(form.ElementIcon->Hint, ElementName(c.material == 0 ? 2 : 5)) << c.index;
 	}
 	EXPECT_EQ(kPotentialLoss[10], 23);
 	EXPECT_EQ(kPotentialLoss[8], 10);
