@@ -20,6 +20,7 @@ struct CraftPartner {
 	std::uint8_t Potential = 0; // 0..10
 	std::uint8_t Level = 0;
 	std::uint8_t Element = 0;
+	bool PotentialTradeFree = false; // the NPC record's byte 105 set: raising asks nothing
 	// The five attribute values in the order the windows show them.
 	std::array<std::int32_t, 5> Stats {};
 };
@@ -40,6 +41,8 @@ public:
 	virtual const TEquip *Worn(int holder, int position) const = 0;
 	// The player's point balance (the vehicle repair's price).
 	virtual std::int32_t PointBalance() const = 0;
+	virtual std::uint8_t PlayerPotential() const = 0;
+	virtual std::string PlayerName() const = 0;
 	// A placed house utensil of that number is a washing machine.
 	virtual bool UtensilIsWasher(int utensilNo) const = 0;
 	// The status and equipment window's place.

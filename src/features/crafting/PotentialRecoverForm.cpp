@@ -102,15 +102,9 @@ void TPotentialRecoverForm::Hide()
 	TJarvo_Form::Hide();
 }
 
-void TPotentialRecoverForm::PrevClick()
-{
-	PartnerIndex = PartnerIndex - 1 < 0 ? PartnerTotal() - 1 : PartnerIndex - 1;
-}
+void TPotentialRecoverForm::PrevClick() { PartnerIndex = PartnerIndex - 1 < 0 ? PartnerTotal() - 1 : PartnerIndex - 1; }
 
-void TPotentialRecoverForm::NextClick()
-{
-	PartnerIndex = PartnerIndex + 1 > PartnerTotal() - 1 ? 0 : PartnerIndex + 1;
-}
+void TPotentialRecoverForm::NextClick() { PartnerIndex = PartnerIndex + 1 > PartnerTotal() - 1 ? 0 : PartnerIndex + 1; }
 
 void TPotentialRecoverForm::LoadPartner(int Index)
 {
@@ -170,7 +164,8 @@ void TPotentialRecoverForm::ConfirmClick()
 	if (h == nullptr) return;
 	PendingPartner = slot;
 	const std::string question = CutBig5Bytes("Want to " + CutBig5Bytes(partner.Name, 25) + " reset potential?", 41);
-	h->Ask(question, [this] { SendReset(); }, [this] { DialogCancelled(); });
+	h->Ask(
+	    question, [this] { SendReset(); }, [this] { DialogCancelled(); });
 }
 
 void TPotentialRecoverForm::SendReset()

@@ -45,7 +45,7 @@ public:
 	void OpenWithTool(int Slot, int PartnerIndex);
 	void ConfirmClick();
 	void SendReset();
-	void DialogCancelled() {}
+	void DialogCancelled() { }
 	void PrevClick();
 	void NextClick();
 	void LoadPartner(int Index);

@@ -168,6 +168,8 @@ public:
 	}
 	WindowPlace EquipWindow() const override { return equipWindow; }
 	std::int32_t PointBalance() const override { return points; }
+	std::uint8_t PlayerPotential() const override { return playerPotential; }
+	std::string PlayerName() const override { return "Hero"; }
 	bool UtensilIsWasher(int utensilNo) const override { return utensilNo == washerNo; }
 
 	bool interServer = false;
@@ -175,6 +177,7 @@ public:
 	std::map<int, TEquip> worn; // holder * 10 + position
 	WindowPlace equipWindow { 300, 40, 380 };
 	std::int32_t points = 0;
+	std::uint8_t playerPotential = 0;
 	int washerNo = 0;
 };
 

@@ -112,7 +112,8 @@ TEST_F(PotentialRecoverTest, ConfirmChecks)
 		f.OpenWithTool(1, c.index);
 		f.ConfirmClick();
 		EXPECT_EQ(fresh.LastNotice(), c.notice) << c.what;
-		const std::vector<std::string> asked = *c.question ? std::vector<std::string> { c.question } : std::vector<std::string> {};
+		const std::vector<std::string> asked
+		    = *c.question ? std::vector<std::string> { c.question } : std::vector<std::string> {};
 		EXPECT_EQ(fresh.host.questions, asked) << c.what;
 		EXPECT_EQ(f.PendingPartner, *c.question ? c.index + 1 : 0) << c.what;
 		EXPECT_TRUE(fresh.host.sent.empty()) << c.what;
@@ -160,8 +161,8 @@ TEST_F(PotentialRecoverTest, TheRequestChecksAgain)
 		{ "caged", [](CraftWorld &c) { c.craft.partners[0].InCage = true; }, "Can't use. Pet is in cage." },
 		{ "the bag filled",
 		    [](CraftWorld &c) {
-			    for (int slot = 2; slot <= 50; ++slot)
-				    c.Hold(slot, Blade);
+		        for (int slot = 2; slot <= 50; ++slot)
+			        c.Hold(slot, Blade);
 		    },
 		    "Free at least 1 inventory slot" },
 	};

@@ -9,6 +9,7 @@
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
+#include "features/crafting/PointForgeForm.h"
 #include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
@@ -257,6 +258,25 @@ net::AssortedBytes CraftingMagicSparFields()
 std::string CraftingTransferRequest() { return ElementChangeForm != nullptr ? ElementChangeForm->RequestText : std::string {}; }
 
 std::string CraftingEquipRestoreRequest() { return EquipRestoreForm != nullptr ? EquipRestoreForm->RequestText : std::string {}; }
+
+std::string CraftingPointForgeText()
+{
+	return Wenki_UsePointEncForm != nullptr ? Wenki_UsePointEncForm->RequestText : std::string {};
+}
+
+void CraftingOpenPointForPotential(std::uint8_t partnerSlot)
+{
+	if (Wenki_UsePointEncForm != nullptr) Wenki_UsePointEncForm->OpenForPotential(partnerSlot);
+}
+
+bool CraftingPointForgeShown() { return Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible; }
+
+void CraftingHidePointForge()
+{
+	if (Wenki_UsePointEncForm != nullptr) Wenki_UsePointEncForm->Hide();
+}
+
+bool CraftingPointForgeRuns() { return Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Running; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

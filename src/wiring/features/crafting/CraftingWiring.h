@@ -26,6 +26,13 @@ net::ItemToolFields CraftingEnhanceRecoverFields();
 net::PotentialRestoreFields CraftingPotentialRestoreFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
+// The point forging window: its next request's bytes, its opening on a character's
+// potential (0 the player) and whether a run is in progress.
+std::string CraftingPointForgeText();
+void CraftingOpenPointForPotential(std::uint8_t partnerSlot);
+bool CraftingPointForgeRuns();
+bool CraftingPointForgeShown();
+void CraftingHidePointForge();
 std::string CraftingPackingRequest();
 net::SewingFields CraftingSewingKitFields();
 std::string CraftingCopyRequest();

@@ -8,6 +8,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
 #include "features/party/PetTrainForm.h"
@@ -44,11 +45,15 @@ public:
 			partner.Level = who->Level;
 			partner.Element = who->Element;
 			partner.Stats = PetAttributes(*who);
+			partner.PotentialTradeFree = facts.Exists && FNpc != nullptr
+			    && FNpc->GetNpcByte105(static_cast<std::uint16_t>(facts.NpcId)) != 0;
 		}
 		return partner;
 	}
 	const TEquip *Worn(int holder, int position) const override { return HolderWorn(holder, position); }
 	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
+	std::uint8_t PlayerPotential() const override { return Player != nullptr ? Player->Potential : 0; }
+	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
 	bool UtensilIsWasher(int utensilNo) const override
 	{
 		if (utensilNo <= 0 || utensilNo > 0xFFFF) return false;
