@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -43,6 +44,8 @@ public:
 	virtual std::int32_t PointBalance() const = 0;
 	virtual std::uint8_t PlayerPotential() const = 0;
 	virtual std::string PlayerName() const = 0;
+	// A line of the chat box spoken by the player.
+	virtual void ChatLine(std::string_view text) = 0;
 	// A placed house utensil of that number is a washing machine.
 	virtual bool UtensilIsWasher(int utensilNo) const = 0;
 	// The status and equipment window's place.

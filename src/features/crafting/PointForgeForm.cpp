@@ -406,6 +406,7 @@ void TWenki_UsePointEncForm::HandleForgeReply(net::BodyReader &Body)
 	static constexpr const char *kReplyTexts[] = { "Equip upgraded!", "Equip upgraded!", "Potential success",
 		"Potential failure", "Forge eq failed", "Forge eq failed" };
 	CraftNotice(kReplyTexts[code - 2], 2000);
+	if (CraftingHost *host = CraftingHostOf()) host->ChatLine(kReplyTexts[code - 2]);
 	AwaitingReply = false;
 	if (SingleTry) {
 		SingleTry = Running = false;

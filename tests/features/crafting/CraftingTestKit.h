@@ -170,6 +170,7 @@ public:
 	std::int32_t PointBalance() const override { return points; }
 	std::uint8_t PlayerPotential() const override { return playerPotential; }
 	std::string PlayerName() const override { return "Hero"; }
+	void ChatLine(std::string_view text) override { chat.emplace_back(text); }
 	bool UtensilIsWasher(int utensilNo) const override { return utensilNo == washerNo; }
 
 	bool interServer = false;
@@ -178,6 +179,7 @@ public:
 	WindowPlace equipWindow { 300, 40, 380 };
 	std::int32_t points = 0;
 	std::uint8_t playerPotential = 0;
+	std::vector<std::string> chat;
 	int washerNo = 0;
 };
 

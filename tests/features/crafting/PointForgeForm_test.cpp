@@ -147,6 +147,9 @@ TEST_F(PointForgeTest, ReplyCodesSetTheGoalShown)
 		f.HandleForgeReply(reader);
 		EXPECT_EQ(fresh.LastNotice(), c.notice) << c.notice;
 		EXPECT_EQ(f.GoalEditor->Text, c.goal) << c.notice;
+		const bool chatted = std::string(c.notice) != "Not enough points";
+		EXPECT_EQ(fresh.craft.chat, chatted ? std::vector<std::string> { c.notice } : std::vector<std::string> {})
+		    << c.notice;
 		EXPECT_FALSE(f.Running) << c.notice;
 	}
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
@@ -12,7 +13,9 @@
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
 #include "features/party/PetTrainForm.h"
+#include "hud/HudWindows.h"
 #include "hud/SystemSwitches.h"
+#include "hud/TalkMsgForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "items/Gd_Utensil.h"
@@ -54,6 +57,11 @@ public:
 	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
 	std::uint8_t PlayerPotential() const override { return Player != nullptr ? Player->Potential : 0; }
 	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
+	void ChatLine(std::string_view text) override
+	{
+		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
+			box->AddMessage(Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0, text, 0);
+	}
 	bool UtensilIsWasher(int utensilNo) const override
 	{
 		if (utensilNo <= 0 || utensilNo > 0xFFFF) return false;
