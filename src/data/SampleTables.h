@@ -40,6 +40,8 @@ std::vector<rItemRec> SampleHouseItems();
 // forges (an attack effect; not tradeable, so forging asks nothing) and the first forging
 // material.
 inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, SampleForgeStone = 34226;
+// The potential recovery's reset tool.
+inline constexpr std::uint16_t SamplePotentialReset = 34389;
 std::vector<rItemRec> SampleForgeItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();

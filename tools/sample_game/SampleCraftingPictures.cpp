@@ -1,6 +1,6 @@
 // The sample folder's pictures of the item-service windows: the repair, forging, recovery,
 // gem removal, packing, vehicle repair, sewing kit, copy, restore, reset, washer, magic
-// spar, forging transfer and equipment restore windows, and the material frame.
+// spar, forging transfer, equipment restore, potential recovery and point forging windows, and the material frame.
 #include <cstdint>
 
 #include "SampleGame.h"
@@ -29,6 +29,8 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_MagicSpar", 237, 288, repair },
 		{ "Form_ElementChange", 237, 288, forge },
 		{ "Form_EquipRestore", 211, 369, repair },
+		{ "Form_PotentialRecover_1", 232, 293, forge },
+		{ "Form_Strengthen", 306, 222, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

@@ -159,6 +159,7 @@ constexpr std::array Scenarios {
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
+	Scenario { "potential-reset", InstallPotentialResetScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 };
 

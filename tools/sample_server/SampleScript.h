@@ -132,6 +132,7 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 // repair brings the blade's wear to 0, the first forging level 1 and success, a second
 // one failure.
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party": a team with a second player, the leadership, and the inn.
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).

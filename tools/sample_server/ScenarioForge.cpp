@@ -1,7 +1,10 @@
 // "forge": after the world entry the bag holds a repair kit (slot 1), an iron blade worn to
 // 120 (slot 2) and three forge stones (slot 3). A repair (23/84) is answered with the
 // blade's wear at 0 (23/140 with 1); the first forging (23/153) with the new level (25/52)
-// and the success (25/51), a second one with the failure (25/53).
+// and the success (25/51), a second one with the failure (25/53). A point forging try
+// (88/22) succeeds (88/34 with 2).
+// "potential-reset": the bag holds a reset tool (slot 1) and the Pony joins at potential 4;
+// the reset (23/163) is only recorded: the partner messages that follow it are not its own.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +38,33 @@ std::vector<std::string> ForgeAfterEntry()
 	return { bag, SampleServerTimeBody() };
 }
 
+// 15/1 of the Pony with its five attribute words, level 35 and potential 4.
+std::string PotentialPonyJoins()
+{
+	std::string join = PartnerJoins(10005);
+	join.resize(71, '\0');
+	const std::uint16_t words[] = { 21, 22, 23, 24, 25 };
+	for (std::size_t i = 0; i < 5; ++i) {
+		join[11 + 2 * i] = static_cast<char>(words[i] & 0xFF);
+		join[12 + 2 * i] = static_cast<char>(words[i] >> 8);
+	}
+	join[21] = 35;
+	join[66] = 4;
+	return join;
+}
+
+std::vector<std::string> PotentialResetAfterEntry()
+{
+	return { SampleBagBody({ { 1, SamplePotentialReset, 1 } }), SampleServerTimeBody(), PotentialPonyJoins() };
+}
+
 } // namespace
+
+void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, PotentialResetAfterEntry);
+}
 
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
@@ -53,6 +82,8 @@ void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerCo
 		if (++*tries > 1) return { ForgeBytes({ 25, 53 }) };
 		return { ForgeBytes({ 25, 52, static_cast<std::uint8_t>(body[3]), 1 }), ForgeBytes({ 25, 51 }) };
 	});
+	// 88/22: a point forging try on a bag item succeeds.
+	server.Answer(scripted::KindSub(88, 22), { ForgeBytes({ 88, 34, 2 }) });
 }
 
 } // namespace orvel::sample

@@ -3,8 +3,10 @@
 // window. The shell answers from the owning subsystems; tests use a fake.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -16,6 +18,12 @@ struct CraftPartner {
 	bool Mercenary = false;
 	bool InCage = false;
 	std::string Name;
+	std::uint8_t Potential = 0; // 0..10
+	std::uint8_t Level = 0;
+	std::uint8_t Element = 0;
+	bool PotentialTradeFree = false; // the NPC record's byte 105 set: raising asks nothing
+	// The five attribute values in the order the windows show them.
+	std::array<std::int32_t, 5> Stats {};
 };
 
 struct WindowPlace {
@@ -34,6 +42,10 @@ public:
 	virtual const TEquip *Worn(int holder, int position) const = 0;
 	// The player's point balance (the vehicle repair's price).
 	virtual std::int32_t PointBalance() const = 0;
+	virtual std::uint8_t PlayerPotential() const = 0;
+	virtual std::string PlayerName() const = 0;
+	// A line of the chat box spoken by the player.
+	virtual void ChatLine(std::string_view text) = 0;
 	// A placed house utensil of that number is a washing machine.
 	virtual bool UtensilIsWasher(int utensilNo) const = 0;
 	// The status and equipment window's place.

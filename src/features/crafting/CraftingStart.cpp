@@ -11,6 +11,8 @@
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
+#include "features/crafting/PointForgeForm.h"
+#include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
@@ -38,6 +40,8 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TMagicSparForm", [] { return std::make_unique<TMagicSparForm>(); });
 	RegisterWindowClass("TElementChangeForm", [] { return std::make_unique<TElementChangeForm>(); });
 	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
+	RegisterWindowClass("TWenki_UsePointEncForm", [] { return std::make_unique<TWenki_UsePointEncForm>(); });
+	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -47,6 +51,9 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(25, 53, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeFailure();
+	});
+	registry.Register(88, 34, [](net::BodyReader &body) {
+		if (Wenki_UsePointEncForm != nullptr) Wenki_UsePointEncForm->HandleForgeReply(body);
 	});
 	registry.Register(104, 18, [](net::BodyReader &body) {
 		if (ElementChangeForm != nullptr) ElementChangeForm->HandleTransferReply(body);
@@ -116,6 +123,8 @@ void DescribeCraftingWindows(std::string &out)
 	if (PackingForm != nullptr && (PackingForm->Visible || PackingForm->Done != 0)) out += PackingForm->Describe() + "\n";
 	if (EquipEnhanceRecoverForm != nullptr && EquipEnhanceRecoverForm->Visible)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
+	if (Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible) out += Wenki_UsePointEncForm->Describe() + "\n";
+	if (PotentialRecoverForm != nullptr && PotentialRecoverForm->Visible) out += PotentialRecoverForm->Describe() + "\n";
 }
 
 } // namespace orvel

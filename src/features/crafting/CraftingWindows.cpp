@@ -104,6 +104,12 @@ bool BagItemPlaceable(int slot, std::uint16_t itemId)
 	return rec.Class >= 1 && rec.Class <= 16 && rec.Kind >= 1 && rec.Kind <= 6;
 }
 
+bool CraftPlayerInBattle()
+{
+	const ItemWindowHost *h = CraftWindowHost();
+	return h != nullptr && h->Player().InBattle;
+}
+
 bool NeedsFreeBagSlot()
 {
 	const TThingManage *things = CraftThings();

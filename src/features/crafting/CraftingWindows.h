@@ -21,6 +21,7 @@ class TThingManage;
 namespace lock {
 inline constexpr std::uint8_t Repair = 11;
 inline constexpr std::uint8_t EnhanceRecover = 23;
+inline constexpr std::uint8_t PotentialRecover = 24;
 inline constexpr std::uint8_t GemRemoval = 13;
 inline constexpr std::uint8_t Packing = 22;
 inline constexpr std::uint8_t VehicleRepair = 7;
@@ -68,6 +69,7 @@ ItemWindowHost *CraftWindowHost();
 const TFItem *CraftItems();
 TThingManage *CraftThings();
 void CraftNotice(std::string_view text, int ms);
+bool CraftPlayerInBattle();
 void CraftSend(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0);
 // A sound of the program folder, after delayMs on the main loop's clock.
 void CraftSound(std::string_view file, std::uint32_t delayMs = 0);

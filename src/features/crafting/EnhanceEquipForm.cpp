@@ -7,6 +7,7 @@
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ForgeRules.h"
+#include "features/crafting/PointForgeForm.h"
 #include "features/party/Zello_MiniPetInfo.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr std::int32_t kForgeWidth = 364, kForgeHeight = 530;
 // The bag cell mark of the item in the forging slot.
 constexpr std::uint8_t kForgeMark = 5;
-
-bool InBattle()
-{
-	const ItemWindowHost *h = CraftWindowHost();
-	return h != nullptr && h->Player().InBattle;
-}
 
 TBagSlotState *SlotStateOf(int slot)
 {
@@ -189,10 +184,27 @@ const TEquip *TEnhanceEquipForm::WornOf(std::uint8_t owner, std::uint8_t positio
 	return h != nullptr && owner <= 10 && position <= 6 ? h->Worn(owner, position) : nullptr;
 }
 
+bool TEnhanceEquipForm::SetAsidePointForging(bool &reopen)
+{
+	reopen = false;
+	TWenki_UsePointEncForm *point = Wenki_UsePointEncForm;
+	if (point == nullptr || !point->Visible) return true;
+	if (point->Running) return CraftNotice("Stop upgrade", 2000), false;
+	point->Hide();
+	reopen = true;
+	return true;
+}
+
 void TEnhanceEquipForm::ChooseTargetClick(int Tag)
 {
-	// awaits: TWenki_UsePointEncForm (while it runs the choice is refused; a shown one
-	// is hidden and reopened on the new item)
+	bool reopen = false;
+	if (!SetAsidePointForging(reopen)) return;
+	ChooseTarget(Tag);
+	if (reopen) UsePointClick();
+}
+
+void TEnhanceEquipForm::ChooseTarget(int Tag)
+{
 	if (TargetInBag) {
 		SetForgeMark(TargetBagSlot, 0);
 		TargetInBag = false;
@@ -206,7 +218,15 @@ void TEnhanceEquipForm::ChooseTargetClick(int Tag)
 
 void TEnhanceEquipForm::DropBagItem(int Slot, std::uint16_t ItemId)
 {
-	if (InBattle()) return CraftNotice("Not available in battle", 1000);
+	if (CraftPlayerInBattle()) return CraftNotice("Not available in battle", 1000);
+	bool reopen = false;
+	if (!SetAsidePointForging(reopen)) return;
+	PlaceBagItem(Slot, ItemId);
+	if (reopen) UsePointClick();
+}
+
+void TEnhanceEquipForm::PlaceBagItem(int Slot, std::uint16_t ItemId)
+{
 	if (FindBagSlot(ItemId) == 0) return;
 	const bool refused = !BagItemPlaceable(Slot, ItemId);
 	TargetInBag = true;
@@ -275,7 +295,7 @@ void TEnhanceEquipForm::ForgeClick()
 
 void TEnhanceEquipForm::SendForgeRequest()
 {
-	if (InBattle()) return CraftNotice("Can't use here", 1000);
+	if (CraftPlayerInBattle()) return CraftNotice("Can't use here", 1000);
 	const TFItem *items = CraftItems();
 	const TThing &material = BagThing(MaterialSlot);
 	if (items == nullptr || material.ItemId == 0 || items->IndexOfId(material.ItemId) == 0
@@ -285,7 +305,7 @@ void TEnhanceEquipForm::SendForgeRequest()
 	const std::uint8_t place = Target->Position;
 	if (owner != 0 && !PartnerMayForge(owner, "Cant upgrade pet in cage")) return;
 	if (!Target->CanForge()) return;
-	// awaits: TWenki_UsePointEncForm (a running point forging refuses: "Stop forging first")
+	if (Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Busy()) return CraftNotice("Stop forging first", 2000);
 	if (TargetInBag) {
 		RequestText = { static_cast<char>(MaterialSlot), static_cast<char>(place) };
 		CraftSend(23, 153);
@@ -298,11 +318,11 @@ void TEnhanceEquipForm::SendForgeRequest()
 
 void TEnhanceEquipForm::UsePointClick()
 {
-	if (InBattle()) return CraftNotice("Can't use here", 1000);
+	if (CraftPlayerInBattle()) return CraftNotice("Can't use here", 1000);
 	const std::uint8_t owner = TargetInBag ? 0 : Target->Owner;
 	if (owner != 0 && !PartnerMayForge(owner, "Cant upgrade pet in cage")) return;
-	// awaits: TWenki_UsePointEncForm (opened on the item when CanForge holds)
-	Target->CanForge();
+	if (!Target->CanForge() || Wenki_UsePointEncForm == nullptr) return;
+	Wenki_UsePointEncForm->OpenForItem(owner, Target->Position, TargetInBag);
 }
 
 void TEnhanceEquipForm::PrevPageClick()

@@ -98,6 +98,11 @@ public:
 	void ChooseMaterial();
 
 private:
+	// A shown point forging window: refused with its notice while it runs, else hidden
+	// (reopen set) until the new target is in place.
+	bool SetAsidePointForging(bool &reopen);
+	void ChooseTarget(int Tag);
+	void PlaceBagItem(int Slot, std::uint16_t ItemId);
 	void ResetForging();
 	void SendForgeRequest();
 	// A worn partner item's checks; false stops with the given cage text.

@@ -33,7 +33,7 @@ public:
 	std::string EnhanceRequest() override { return CraftingEnhanceRequest(); }
 	net::ItemToolFields TakeEnhanceRecoverFields() override { return CraftingEnhanceRecoverFields(); }
 	net::PotentialFields PotentialWindowFields() override { return PotentialRequest(); }
-	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return {}; }
+	net::PotentialRestoreFields PotentialRestoreWindowFields() override { return CraftingPotentialRestoreFields(); }
 	net::SewingFields SewingKitFields() override { return CraftingSewingKitFields(); }
 	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return OvenFormRequest(); }

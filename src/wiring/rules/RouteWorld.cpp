@@ -43,6 +43,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "world/Kestu_Map.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 
 namespace orvel {
 
@@ -238,7 +239,7 @@ public:
 		return { Wenki_MissonSubInfo->TravelPoint, Wenki_MissonSubInfo->TravelSlot };
 	}
 	std::uint8_t ForumByte() override { return Wenki_ForumForm != nullptr ? Wenki_ForumForm->ClickedTopic : 0; }
-	std::string PointForgeText() override { return {}; }
+	std::string PointForgeText() override { return CraftingPointForgeText(); }
 	std::int32_t TravelTargetPlayer() override { return PlayerRoute().FollowId; }
 	std::string RecruitText() override { return Wenki_LFGMsgForm != nullptr ? Wenki_LFGMsgForm->Posting : std::string {}; }
 	std::string LookForGroupEntry() override

@@ -63,6 +63,8 @@ enum CraftItem : std::uint16_t {
 	WeaponSpar = 1502, // class 54
 	PackingBox = 34200,
 	PackedBox = 34194,
+	PotentialResetTool = 34389,
+	PotentialMaterial = 34213,
 };
 
 inline rItemRec CraftRecord(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind,
@@ -123,6 +125,8 @@ public:
 			CraftRecord(WeaponSpar, "Weapon Spar", 54, 9),
 			CraftRecord(PackingBox, "Gift Box", 3, 9),
 			CraftRecord(PackedBox, "Packed Box", 3, 9),
+			CraftRecord(PotentialResetTool, "Reset Tool", 3, 9),
+			CraftRecord(PotentialMaterial, "Potential Stone", 3, 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == BoundBlade) r.Flags = 2;
@@ -164,6 +168,9 @@ public:
 	}
 	WindowPlace EquipWindow() const override { return equipWindow; }
 	std::int32_t PointBalance() const override { return points; }
+	std::uint8_t PlayerPotential() const override { return playerPotential; }
+	std::string PlayerName() const override { return "Hero"; }
+	void ChatLine(std::string_view text) override { chat.emplace_back(text); }
 	bool UtensilIsWasher(int utensilNo) const override { return utensilNo == washerNo; }
 
 	bool interServer = false;
@@ -171,6 +178,8 @@ public:
 	std::map<int, TEquip> worn; // holder * 10 + position
 	WindowPlace equipWindow { 300, 40, 380 };
 	std::int32_t points = 0;
+	std::uint8_t playerPotential = 0;
+	std::vector<std::string> chat;
 	int washerNo = 0;
 };
 

@@ -6,7 +6,9 @@
 #include "CraftingTestKit.h"
 #include "features/crafting/CraftingStart.h"
 #include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/PointForgeForm.h"
 #include "features/party/Zello_MiniPetInfo.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -251,6 +253,44 @@ TEST_F(ForgeTest, TheRowsShowThePartnersOfThePage)
 	EXPECT_EQ(form.Grid[5][3]->ItemId, Blade);
 	EXPECT_EQ(form.Grid[5][3]->Count, 4);
 	EXPECT_EQ(form.Grid[5][3]->Top, 85);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+using namespace test;
+
+// The point forging window opened on the forging window's item: a running one holds the
+// target and the forging; an idle one follows a new target.
+TEST_F(ForgeTest, ThePointForgingWindowFollowsTheTarget)
+{
+	TWenki_UsePointEncForm point;
+	Place(2, BoundBlade, 3);
+	form.UsePointClick();
+	ASSERT_TRUE(point.Visible);
+	EXPECT_EQ(point.Mode, 1);
+	EXPECT_EQ(point.Place, 2);
+	EXPECT_TRUE(point.InBag);
+	// A new bag item, while idle: the window reopens on it.
+	Place(4, BoundBlade, 6);
+	EXPECT_TRUE(point.Visible);
+	EXPECT_EQ(point.Place, 4);
+	EXPECT_EQ(point.GoalEditor->Text, "7");
+	// Running: the drop and the forge are refused.
+	point.Running = true;
+	w.Hold(5, Stone2);
+	Place(2, BoundBlade, 3);
+	EXPECT_EQ(w.LastNotice(), "Stop upgrade");
+	EXPECT_EQ(point.Place, 4);
+	Frame();
+	const std::size_t sent = w.host.sent.size();
+	form.ForgeClick();
+	EXPECT_EQ(w.LastNotice(), "Stop forging first");
+	EXPECT_EQ(w.host.sent.size(), sent);
+	point.Running = false;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
+#include "features/crafting/PointForgeForm.h"
+#include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
@@ -84,6 +86,7 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		BringToFrontOnce(MagicSparForm);
 		BringToFrontOnce(ElementChangeForm);
 		BringToFrontOnce(EquipRestoreForm);
+		BringToFrontOnce(PotentialRecoverForm);
 		return false;
 	}
 	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
@@ -134,6 +137,11 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	if (target == ItemHandOff::Plier) {
 		taken = Ulvo_plierForm != nullptr;
 		if (taken) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(value));
+		return true;
+	}
+	if (target == ItemHandOff::PotentialRecover) {
+		taken = PotentialRecoverForm != nullptr;
+		if (taken) PotentialRecoverForm->OpenWithTool(slot, value);
 		return true;
 	}
 	if (target == ItemHandOff::EnhanceRecover) {
@@ -204,6 +212,13 @@ net::ItemToolFields CraftingEnhanceRecoverFields()
 	return { request.ItemId, request.ItemSlot, request.ToolSlot };
 }
 
+net::PotentialRestoreFields CraftingPotentialRestoreFields()
+{
+	if (PotentialRecoverForm == nullptr) return {};
+	const TPotentialRecoverForm::Request request = PotentialRecoverForm->PendingRequest();
+	return { request.ToolId, request.PartnerSlot, request.ToolSlot };
+}
+
 net::PlierFields CraftingPlierFields()
 {
 	if (Ulvo_plierForm == nullptr) return {};
@@ -243,6 +258,25 @@ net::AssortedBytes CraftingMagicSparFields()
 std::string CraftingTransferRequest() { return ElementChangeForm != nullptr ? ElementChangeForm->RequestText : std::string {}; }
 
 std::string CraftingEquipRestoreRequest() { return EquipRestoreForm != nullptr ? EquipRestoreForm->RequestText : std::string {}; }
+
+std::string CraftingPointForgeText()
+{
+	return Wenki_UsePointEncForm != nullptr ? Wenki_UsePointEncForm->RequestText : std::string {};
+}
+
+void CraftingOpenPointForPotential(std::uint8_t partnerSlot)
+{
+	if (Wenki_UsePointEncForm != nullptr) Wenki_UsePointEncForm->OpenForPotential(partnerSlot);
+}
+
+bool CraftingPointForgeShown() { return Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible; }
+
+void CraftingHidePointForge()
+{
+	if (Wenki_UsePointEncForm != nullptr) Wenki_UsePointEncForm->Hide();
+}
+
+bool CraftingPointForgeRuns() { return Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Running; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

@@ -23,8 +23,16 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 // The send builder's fields of the item-service windows.
 net::ItemToolFields CraftingRepairFields();
 net::ItemToolFields CraftingEnhanceRecoverFields();
+net::PotentialRestoreFields CraftingPotentialRestoreFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
+// The point forging window: its next request's bytes, its opening on a character's
+// potential (0 the player) and whether a run is in progress.
+std::string CraftingPointForgeText();
+void CraftingOpenPointForPotential(std::uint8_t partnerSlot);
+bool CraftingPointForgeRuns();
+bool CraftingPointForgeShown();
+void CraftingHidePointForge();
 std::string CraftingPackingRequest();
 net::SewingFields CraftingSewingKitFields();
 std::string CraftingCopyRequest();

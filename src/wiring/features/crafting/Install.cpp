@@ -2,14 +2,20 @@
 // host, the received routes and the window classes.
 #include "wiring/features/crafting/Install.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
+#include "features/party/PetTrainForm.h"
+#include "hud/HudWindows.h"
 #include "hud/SystemSwitches.h"
+#include "hud/TalkMsgForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "items/Gd_Utensil.h"
@@ -36,10 +42,26 @@ public:
 	{
 		const EquipPartner facts = EquipPartnerOfSlot(slot);
 		const THuman *who = slot >= 1 && slot <= 10 ? EquipHolder(slot) : nullptr;
-		return { facts.Exists, facts.Mercenary, facts.InCage, who != nullptr ? who->Name : std::string {} };
+		CraftPartner partner { facts.Exists, facts.Mercenary, facts.InCage, who != nullptr ? who->Name : std::string {} };
+		if (who != nullptr) {
+			partner.Potential = who->Potential;
+			partner.Level = who->Level;
+			partner.Element = who->Element;
+			partner.Stats = PetAttributes(*who);
+			partner.PotentialTradeFree = facts.Exists && FNpc != nullptr
+			    && FNpc->GetNpcByte105(static_cast<std::uint16_t>(facts.NpcId)) != 0;
+		}
+		return partner;
 	}
 	const TEquip *Worn(int holder, int position) const override { return HolderWorn(holder, position); }
 	std::int32_t PointBalance() const override { return PlayerMall().MallPoints; }
+	std::uint8_t PlayerPotential() const override { return Player != nullptr ? Player->Potential : 0; }
+	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
+	void ChatLine(std::string_view text) override
+	{
+		if (TTalkMsgForm *box = HudWindows().TalkMsgForm)
+			box->AddMessage(Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0, text, 0);
+	}
 	bool UtensilIsWasher(int utensilNo) const override
 	{
 		if (utensilNo <= 0 || utensilNo > 0xFFFF) return false;

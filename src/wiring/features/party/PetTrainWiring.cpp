@@ -31,6 +31,7 @@
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
 
 namespace orvel {
@@ -54,10 +55,10 @@ public:
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
 	bool PetStallOffers(int) const override { return false; } // awaits: TCirva_PetStallForm
 	std::uint32_t TradedPartnerNpc() const override { return 0; } // awaits: THobra_TradeFNpcMenu
-	bool PointSpendingShown() const override { return Windows().Visible("Wenki_UsePointEncForm"); }
-	bool PointSpendingRuns() const override { return false; } // awaits: TWenki_UsePointEncForm
-	void HidePointSpending() override { Windows().Hide("Wenki_UsePointEncForm"); }
-	void OpenPointSpending(std::uint8_t, std::uint8_t) override { } // awaits: TWenki_UsePointEncForm
+	bool PointSpendingShown() const override { return CraftingPointForgeShown(); }
+	bool PointSpendingRuns() const override { return CraftingPointForgeRuns(); }
+	void HidePointSpending() override { CraftingHidePointForge(); }
+	void OpenPointSpending(std::uint8_t slot, std::uint8_t) override { CraftingOpenPointForPotential(slot); }
 
 	void PlaySoundAfter(std::string_view file, std::uint32_t delayMs) override { PlayUiSound(file, delayMs); }
 	void DrawBar(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
