@@ -16,6 +16,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "items/EquipHost.h"
 #include "items/Hobra_Equip.h"
@@ -200,10 +201,10 @@ public:
 	bool HotSpringBagUsed() const override { return false; }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
-	bool IsCastleEditMap() const override { return false; }
+	bool IsCastleEditMap() const override { return orvel::IsCastleEditMap(LocalPlayer().MapNo); }
 	bool IsTrainingAreaMap() const override { return false; }
 	bool HasMiningSpot() const override { return false; }
-	bool InterServerLink() const override { return false; }
+	bool InterServerLink() const override { return OnInterserver(); }
 	bool HasBuildingKind149() const override { return false; }
 	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
 	bool PartnerExpItemFits(int) const override { return false; }

@@ -9,9 +9,11 @@
 #include "data/TFItem.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/Tuskel_BtnForm.h"
+#include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -23,11 +25,12 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290;
+constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -53,7 +56,7 @@ protected:
 		bottle.EffectValue[0] = 600;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
 		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
-		        SessionItem(kCard, "Memory card", 9), bottle });
+		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -152,6 +155,25 @@ TEST_F(StoreSessionTest, TheReplenishStripFillsTheBottleOrTheDrive)
 		Tuskel_BtnForm->ReplenishClick();
 		EXPECT_TRUE(Received(server, c.body));
 	}
+}
+
+// The item rules ask the running client about the interserver: the GPS record refuses there.
+TEST_F(StoreSessionTest, AnItemThatDoesNotWorkOnTheInterserverRefusesThere)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TPlayerItems &lists = Items().Lists();
+	lists.Bag(6).AddItem(FItem, nullptr, 0, kGpsRecord, 1, {});
+	lists.RefreshCells();
+	const std::uint8_t kept = login::SystemForm().InterserverFlag;
+	login::SystemForm().InterserverFlag = 1;
+	Items().Things().UseItem(6, 1, 0, 0, false);
+	login::SystemForm().InterserverFlag = kept;
+	std::string notices;
+	if (TalkBoxes().Notice != nullptr)
+		for (const std::string &line : TalkBoxes().Notice->Lines)
+			notices += line;
+	EXPECT_NE(notices.find("Doesn't work on Interserver"), std::string::npos) << notices;
 }
 
 } // namespace
