@@ -52,6 +52,13 @@ struct HeldCells {
 	void ReleaseAll();
 };
 
+// The request of a window that works an item with a tool of the bag, read by the send builder.
+struct ToolRequest {
+	std::uint16_t ItemId = 0;
+	std::uint8_t ItemSlot = 0;
+	std::uint8_t ToolSlot = 0;
+};
+
 // The first bag slot 1..50 holding the item id; 0 when none.
 int FindBagSlot(std::uint16_t itemId);
 // The drop checks the item-service windows share: the item in the table, the slot 1..50,

@@ -34,12 +34,7 @@ public:
 	void OkClick();
 	void CancelClick() { Hide(); }
 	void RemoveItem();
-	struct Request {
-		std::uint16_t ItemId = 0;
-		std::uint8_t ItemSlot = 0;
-		std::uint8_t ToolSlot = 0;
-	};
-	Request PendingRequest() const { return { ItemId, Held.ItemSlot, Held.ToolSlot }; }
+	ToolRequest PendingRequest() const { return { ItemId, Held.ItemSlot, Held.ToolSlot }; }
 	std::string Describe() const;
 
 private:

@@ -50,13 +50,7 @@ public:
 	void CloseWindow();
 	// After the item model's wear report: a sent item now at wear 0 is fixed.
 	void CheckRepaired();
-	// The request's fields, read by the send builder.
-	struct Request {
-		std::uint16_t ItemId = 0;
-		std::uint8_t ItemSlot = 0;
-		std::uint8_t ToolSlot = 0;
-	};
-	Request PendingRequest() const { return { ItemId, Held.ItemSlot, Held.ToolSlot }; }
+	ToolRequest PendingRequest() const { return { ItemId, Held.ItemSlot, Held.ToolSlot }; }
 	std::string Describe() const;
 
 private:

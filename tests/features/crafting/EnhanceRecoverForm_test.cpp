@@ -57,7 +57,7 @@ TEST(EnhanceRecoverWindow, OkSendsThePlacedItemAndCloses)
 	w.Hold(2, Blade, 1, 0, 4);
 	form.OpenWithTool(1);
 	form.DropBagItem(2, Blade);
-	std::vector<TEquipEnhanceRecoverForm::Request> seen;
+	std::vector<ToolRequest> seen;
 	w.windows.onSend = [&] { seen.push_back(form.PendingRequest()); };
 	form.OkClick();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 159, 0 } }));

@@ -114,7 +114,7 @@ TEST_F(RepairTest, OkSendsAndTheFixWaitsForTheWearReport)
 	Open(PlainKit);
 	w.Hold(2, Blade, 1, 90);
 	form.DropBagItem(2, Blade);
-	std::vector<TYorva_RepairForm::Request> seen;
+	std::vector<ToolRequest> seen;
 	w.windows.onSend = [&] { seen.push_back(form.PendingRequest()); };
 	form.OkClick();
 	ASSERT_EQ(w.host.sent.size(), 1u);

@@ -24,6 +24,8 @@ namespace orvel {
 
 namespace {
 
+net::ItemToolFields ToolFields(const ToolRequest &request) { return { request.ItemId, request.ItemSlot, request.ToolSlot }; }
+
 bool Inside(const TJarvo_GrBasic &element, const TJarvo_GrBasic *window)
 {
 	for (const TJarvo_GrBasic *e = &element; e != nullptr; e = e->Parent)
@@ -200,16 +202,13 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 
 net::ItemToolFields CraftingRepairFields()
 {
-	if (RepairForm == nullptr) return {};
-	const TYorva_RepairForm::Request request = RepairForm->PendingRequest();
-	return { request.ItemId, request.ItemSlot, request.ToolSlot };
+	return RepairForm != nullptr ? ToolFields(RepairForm->PendingRequest()) : net::ItemToolFields {};
 }
 
 net::ItemToolFields CraftingEnhanceRecoverFields()
 {
-	if (EquipEnhanceRecoverForm == nullptr) return {};
-	const TEquipEnhanceRecoverForm::Request request = EquipEnhanceRecoverForm->PendingRequest();
-	return { request.ItemId, request.ItemSlot, request.ToolSlot };
+	return EquipEnhanceRecoverForm != nullptr ? ToolFields(EquipEnhanceRecoverForm->PendingRequest())
+	                                          : net::ItemToolFields {};
 }
 
 net::PotentialRestoreFields CraftingPotentialRestoreFields()
