@@ -32,6 +32,19 @@ TSportGameForm::TSportGameForm(
 	ExitButton->OnMouseDown = [this] { ExitClick(); };
 }
 
+TSportExitOnlyForm::TSportExitOnlyForm(std::string_view className, std::int32_t width)
+{
+	ClassText = std::string(className);
+	Setup("", 230, 30, width, 640, true, 0, 0, 223, 223);
+	SetBorder(75, 90, 80, 53);
+	Visible = false;
+	ExitButton = new TJarvo_FixedButton(this);
+	ExitButton->Setup("Hunting_Exit_Btn", 700, 600, 57, 26, true, 0, 0, 57, 26);
+	ExitButton->SetHint("Close");
+	ExitButton->Tag = 6;
+	ExitButton->OnMouseDown = [this] { ExitClick(); };
+}
+
 void TSportGameForm::ExitClick()
 {
 	if (SportHost *host = SportHostOf()) SportLeave(*host, global_);

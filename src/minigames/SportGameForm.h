@@ -4,6 +4,7 @@
 // game updates and draws only while it is shown.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,17 @@ public:
 
 private:
 	std::string global_;
+};
+
+// A game window without a picture, 640 high, whose only part is the exit button
+// "Hunting_Exit_Btn" at (700, 600); the board's presses go through it to the game.
+class TSportExitOnlyForm : public TJarvo_Form {
+public:
+	TSportExitOnlyForm(std::string_view className, std::int32_t width);
+	bool PtIn(std::int32_t, std::int32_t) override { return false; }
+	virtual void ExitClick() = 0;
+
+	TJarvo_FixedButton *ExitButton = nullptr;
 };
 
 } // namespace orvel

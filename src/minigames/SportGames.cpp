@@ -30,6 +30,7 @@
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
+#include "minigames/Ktree.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Tsport_SheepDream.h"
 #include "minigames/Tuskel_DodgeMissile.h"
@@ -43,6 +44,7 @@ void RegisterSportGames(SportRegistry &games)
 {
 	RegisterSheepDreamGame(games);
 	RegisterMemoryGame(games);
+	RegisterKtreeGame(games);
 	RegisterDodgeMissileGame(games);
 	RegisterClutchsheepGame(games);
 	RegisterKBoomGame(games);

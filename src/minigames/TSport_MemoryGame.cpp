@@ -7,7 +7,6 @@
 
 #include "minigames/SportArcade.h"
 #include "minigames/TSportManage.h"
-#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
 
@@ -252,16 +251,8 @@ void TSport_MemoryGame::Quit()
 }
 
 TMemoryGameForm::TMemoryGameForm()
+    : TSportExitOnlyForm("TMemoryGameForm", 800)
 {
-	ClassText = "TMemoryGameForm";
-	Setup("", 230, 30, 800, 640, true, 0, 0, 223, 223);
-	SetBorder(75, 90, 80, 53);
-	Visible = false;
-	ExitButton = new TJarvo_FixedButton(this);
-	ExitButton->Setup("Hunting_Exit_Btn", 700, 600, 57, 26, true, 0, 0, 57, 26);
-	ExitButton->SetHint("Close");
-	ExitButton->Tag = 6;
-	ExitButton->OnMouseDown = [this] { ExitClick(); };
 }
 
 void TMemoryGameForm::ExitClick()

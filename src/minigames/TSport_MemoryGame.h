@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "minigames/Yorva_TPic.h"
-#include "ui/Jarvo_UI_Form.h"
+#include "minigames/SportGameForm.h"
 
 namespace orvel {
 
@@ -58,15 +58,10 @@ private:
 	SportHost &host_;
 };
 
-class TJarvo_FixedButton;
-
-class TMemoryGameForm : public TJarvo_Form {
+class TMemoryGameForm : public TSportExitOnlyForm {
 public:
 	TMemoryGameForm();
-	// The window has no picture: only its exit button takes presses, the board's go to the game.
-	bool PtIn(std::int32_t, std::int32_t) override { return false; }
-	void ExitClick();
-	TJarvo_FixedButton *ExitButton = nullptr;
+	void ExitClick() override;
 };
 
 extern TSport_MemoryGame *MemoryGame;

@@ -1,7 +1,8 @@
 // The sample folder's pictures of the minigames: the start window's explanation pictures
 // (some left out, as a real folder may lack them) and its buttons, the arcade games' exit
 // buttons, the whack game's hole and rabbits, the galleries' crosshair and hearts, the ball
-// court's pictures, the skier and the ski road, the claw and the doll machine's buttons, the arcade games' sprites, and the water-pipe and shoot-bird games' boards, pieces and bomb. Buttons hold
+// court's pictures, the skier and the ski road, the claw and the doll machine's buttons, the arcade games' sprites,
+// the water-pipe and shoot-bird games' boards, pieces and bomb, and the tree-chopping game's trees. Buttons hold
 // three frames one under the other.
 #include <string>
 #include <utility>
@@ -191,6 +192,18 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		return folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp",
 		    test::BmpFile24(w, h, MinigameFrame(w, h, border, colour)));
 	};
+	// The tree-chopping game's trees come from the "pic\\" folder; its sky picture is left out.
+	constexpr test::Rgb bark { 110, 70, 30 }, leaves { 40, 150, 50 }, stump { 150, 110, 60 };
+	const auto tree = [&folder](const char *name, int w, int h, test::Rgb colour) {
+		return folder.Write(std::string("pic\\") + name + ".bmp",
+		    test::BmpFile24(w, h, std::vector<test::Rgb>(static_cast<std::size_t>(w) * h, colour)));
+	};
+	if (!tree("Treebotton", 60, 30, stump) || !tree("TreeRoot", 40, 20, bark) || !tree("smallTree", 60, 40, leaves)
+	    || !tree("bigTree", 90, 60, leaves) || !tree("Ktree", 60, 20, bark) || !tree("Ktree2", 90, 20, bark))
+		return false;
+	if (!WriteSolidSkinPictures(folder,
+	        std::vector<SolidSkinPicture> { { "49016", 800, 60, sky }, { "49083", 800, 180, ground } }))
+		return false;
 	// The arcade window's own frame "WaterManBackGround" is left out: decoded black is drawn,
 	// and the game lies under the window.
 	return frame("WaterManChose", 52, 52, 3, label);

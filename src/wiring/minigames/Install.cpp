@@ -23,6 +23,7 @@
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
+#include "minigames/Ktree.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/SportGames.h"
 #include "minigames/ServerGames_Recv.h"
@@ -88,6 +89,7 @@ void Install(StartupWiring &wiring)
 		IceCreamGameForm = nullptr;
 		ShootBirdForm = nullptr;
 		MemoryGameForm = nullptr;
+		KtreeForm = nullptr;
 		ClutchsheepForm = nullptr;
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;

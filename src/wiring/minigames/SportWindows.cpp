@@ -21,6 +21,7 @@
 #include "minigames/SportPumpkin.h"
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSport_Clutchsheep.h"
+#include "minigames/Ktree.h"
 #include "minigames/TSport_MemoryGame.h"
 #include "minigames/Yorva_MarioGame.h"
 #include "ui/WindowRegistry.h"
@@ -34,6 +35,7 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TIceCreamGameForm", IceCreamGameForm);
 	RegisterWindowClassFor("TShootBirdForm", ShootBirdForm);
 	RegisterWindowClassFor("TMemoryGameForm", MemoryGameForm);
+	RegisterWindowClassFor("TKtreeForm", KtreeForm);
 	RegisterWindowClassFor("TClutchsheepForm", ClutchsheepForm);
 	RegisterWindowClassFor("Fivra_GameStartForm", Fivra_GameStartForm);
 	RegisterWindowClassFor("Fivra_GameExplain", Fivra_GameExplain);
