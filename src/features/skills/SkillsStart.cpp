@@ -10,6 +10,7 @@
 #include "features/skills/CareerForm.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
+#include "features/skills/Jarvo_SkillTreeForm.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
@@ -58,6 +59,9 @@ void RegisterSkillsWindowClasses()
 	SkillsRegisterOne<TSkillNpcViewForm>("TSkillNpcViewForm");
 	SkillsRegisterOne<TSkillStudyForm>("TSkillStudyForm");
 	SkillsRegisterOne<TSkillNpcStudyForm>("TSkillNpcStudyForm");
+	SkillsRegisterOne<TJarvo_SkillTreeForm>("TJarvo_SkillTreeForm");
+	SkillsRegisterOne<TJarvo_NPCSkillTreeForm>("TJarvo_NPCSkillTreeForm");
+	SkillsRegisterOne<TJarvo_NPCSkillForm>("TJarvo_NPCSkillForm");
 }
 
 void UpdateUnreadBlink()
@@ -139,6 +143,11 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
 	});
 	for (const std::uint8_t kind : { 14, 39 })
 		registry.AddHook(kind, net::HookStage::After, [](net::BodyReader &) { UpdateUnreadBlink(); });
+	// The item and equipment answers that change a partner's points or gear.
+	for (const std::uint8_t sub : { 21, 22, 23, 206, 209, 211 })
+		registry.AddHook(23, sub, net::HookStage::After, [](net::BodyReader &) {
+			if (Jarvo_NPCSkillTreeForm != nullptr && Jarvo_NPCSkillTreeForm->Visible) Jarvo_NPCSkillTreeForm->RefreshPartner();
+		});
 }
 
 } // namespace orvel
