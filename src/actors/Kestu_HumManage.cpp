@@ -17,6 +17,8 @@ THuman *PerspectiveScratch = nullptr;
 PlayerTable Players;
 MapNpcTable MapNpc;
 
+std::uint8_t LocalFightState() { return Player != nullptr ? Player->FightState : 0; }
+
 namespace {
 
 void CheckTableSlot(std::int32_t slot, std::int32_t last, const char *what)

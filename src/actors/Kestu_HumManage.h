@@ -237,4 +237,7 @@ extern THuman *PerspectiveScratch;
 extern PlayerTable Players;
 extern MapNpcTable MapNpc;
 
+// The local player's battle state byte (0 none, 4 watched, 12 passive); 0 without a player.
+std::uint8_t LocalFightState();
+
 } // namespace orvel

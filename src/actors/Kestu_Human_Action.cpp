@@ -32,8 +32,6 @@ bool IsStaffId(std::int32_t id)
 	return kind == IdKindGm105 || kind == IdKindGm106 || kind == IdKindGm107;
 }
 
-std::uint8_t LocalFightState() { return Player != nullptr ? Player->FightState : 0; }
-
 std::uint8_t ShapeMotionSet(std::uint16_t npcId)
 {
 	if (npcId == 0 || FNpc == nullptr) return 0;

@@ -1,5 +1,6 @@
 // The scene's ambient sounds as the local player moves, and the developers' debug
 // overlays of the scene (obstacles, sound areas, event and object areas, NPC click areas).
+#include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/EventSteps.h"
 #include "gfx/Blit16.h"
 #include "hud/SystemSwitches.h"
@@ -43,7 +44,7 @@ std::string AmbientSoundFile(std::int32_t Number) { return AmbienceFileName(Numb
 
 void TForm1::AboutSound()
 {
-	if (FCtrl == nullptr || FCtrl->InGame == 0 || World().Get(WorldValue::PlayerBattleState) != 0
+	if (FCtrl == nullptr || FCtrl->InGame == 0 || LocalFightState() != 0
 	    || FCtrl->IsActionLocked() || !SystemSoundSwitchOn())
 		return;
 	// More than the period in whole milliseconds.

@@ -173,7 +173,7 @@ void TForm1::AutoItemStep()
 	if (FCtrl == nullptr || FCtrl->InGame == 0 || FCtrl->ConnectionLost == 1) return;
 	if (AutoPlay() == nullptr) return;
 	AutoPlayState &s = *AutoPlay();
-	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
+	const std::int32_t battle = LocalFightState();
 	if (s.AutoUsePending != 0 && battle != 0 && battle != 4) s.AutoUsePending = 0;
 
 	if (battle == 0 && s.AutoPlayOn != 0 && s.AutoOptions[3] != 0 && s.AutoUsePending == 0) {

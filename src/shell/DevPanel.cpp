@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/events/SceneTitle.h"
@@ -182,7 +183,7 @@ void TDevPanel::BuildSwitchButtons()
 		ShowLightPic("T" + std::to_string(scene.TitlePic1), 50);
 	});
 	Button("Button55", "勝敗", [] {
-		if (World().Get(WorldValue::PlayerBattleState) != 4
+		if (LocalFightState() != 4
 		    && IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 103) && Windows().Visible("FightForm1"))
 			Windows().Hide("FightForm1");
 	});

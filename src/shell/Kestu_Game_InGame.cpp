@@ -106,7 +106,7 @@ void TForm1::InGamePass()
 {
 	const bool minimised = platform::IsAppMinimised();
 	const std::int32_t map = LocalPlayer().MapNo;
-	const bool inBattle = PassGet(WorldValue::PlayerBattleState) != 0;
+	const bool inBattle = LocalFightState() != 0;
 	const bool storyPlays = StoryScenePlaying();
 	bool movieBackground = StoryBackdrop().Shown != 0;
 

@@ -355,7 +355,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	if (Windows().Visible("Cirva_SHowHumInfoForm")) return true;
 	if (!inGame && CheckBrowser(X, Y)) BrowserBtnState = 2;
 	if ((FCtrl != nullptr && FCtrl->ConnectionLost != 0) || TransKind != 0) return true;
-	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
+	const std::int32_t battle = LocalFightState();
 	if (inBattle && FightManage != nullptr && FightManage->SoldierPickMode != 0 && FightField != nullptr) {
 		if (Button == kLeft) {
 			if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(7);
@@ -524,7 +524,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 	}
 	if (inGame && Button == kLeft) ChatBarMouseUp(X, Y);
 	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
-	if (inBattle && World().Get(WorldValue::PlayerBattleState) != 4 && Button == kRight && FightField != nullptr
+	if (inBattle && LocalFightState() != 4 && Button == kRight && FightField != nullptr
 	    && fMouse != nullptr) {
 		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
 		const bool still = std::abs(X - fMouse->RightPointX) < 30 && std::abs(Y - fMouse->RightPointY) < 30;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/events/QuestSteps.h"
@@ -87,7 +88,7 @@ bool KeysBagHoldsMissionItem()
 } // namespace
 
 bool InPlayerGame() { return FCtrl != nullptr && FCtrl->InGame != 0; }
-bool InPlayerBattle() { return World().Get(WorldValue::PlayerBattleState) != 0; }
+bool InPlayerBattle() { return LocalFightState() != 0; }
 
 bool FocusIsTextBox(const TJarvo_HInputDevice *Router)
 {
@@ -206,7 +207,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 	if ((Shift & platform::ssAlt) == 0 && Key >= platform::VK_F1 && Key <= platform::VK_F8
 	    && Windows().Visible("Jarvo_HotKeyForm"))
 		HudUseHotKeySlot(Key - platform::VK_F1 + 1); // the key is not taken by this
-	const std::int32_t battle = World().Get(WorldValue::PlayerBattleState);
+	const std::int32_t battle = LocalFightState();
 	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
 	    && ChatBattleKey(Key, Shift))
 		return true;

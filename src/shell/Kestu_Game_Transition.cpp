@@ -5,6 +5,7 @@
 #include <numbers>
 #include <random>
 
+#include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
@@ -360,7 +361,7 @@ void TForm1::MouseArrowPlay()
 
 void TForm1::BattleArrowPlay()
 {
-	if (World().Get(WorldValue::PlayerBattleState) == 4) BattleArrowActive = 0;
+	if (LocalFightState() == 4) BattleArrowActive = 0;
 	if (FightField != nullptr) {
 		// The planned move's path from the commanding fighter to the arrow's cell.
 		if (BattleArrowActive != 0) FightField->PreviewMovePath(FightField->ActingSlot, ClickArrow.X, ClickArrow.Y);

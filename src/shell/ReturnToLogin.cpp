@@ -107,7 +107,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 {
 	// A game master's timed broadcasts stop with the session.
 	if (form != nullptr && form->LocalPlayerIsStaff() && GmForm != nullptr) GmForm->Button59Click();
-	if (World().Get(WorldValue::PlayerBattleState) != 0) FreeBattleField();
+	if (LocalFightState() != 0) FreeBattleField();
 	// Bodies not yet handed over and frames not yet written are dropped.
 	ctrl.RecvBuffer.Reset();
 	if (form != nullptr && form->HasConnection()) {

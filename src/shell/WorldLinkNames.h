@@ -63,7 +63,6 @@
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
-	X(PlayerBattleState)           /* battle state byte: 0 none, 4 watched, 12 passive */ \
 	X(PlayerBusy)                  /* its busy flag */ \
 	X(PlayerActionState)           /* its action state (2 blocks mouse walking and the event step) */ \
 	X(PlayerWalkBlocked)           /* one of its four walk-blocking flags */ \

@@ -291,7 +291,7 @@ TEST_F(AutoItemTest, NothingOutsideTheWorldOrWithTheConnectionLost)
 	form->AutoItemStep();
 	EXPECT_TRUE(Sent(kAutoUse).empty());
 	FCtrl->InGame = 1;
-	world.Set(WorldValue::PlayerBattleState, 1); // and no bottles in a battle
+	Player->FightState = 1; // and no bottles in a battle
 	form->AutoItemStep();
 	EXPECT_TRUE(Sent(kAutoUse).empty());
 }

@@ -170,7 +170,7 @@ TEST_F(InGamePassTest, ACoveredScreenKeepsItsFrozenPictureOrDrawsNothingUnderATr
 	form->TransKind = 0;
 	test::TestBattleField field;
 	field.Field().ScrollDir = 2; // the scene step scrolls the field
-	world.Set(WorldValue::PlayerBattleState, 1);
+	Player->FightState = 1;
 	TJarvo_MapFrame frame;
 	BattleMapFrame = &frame;
 	Pass();
@@ -335,7 +335,7 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	Pass(true);
 	const std::vector<std::string> outOfBattle = world.calls;
 	const bool steppedOutOfBattle = charactersStepped;
-	world.Set(WorldValue::PlayerBattleState, 1);
+	Player->FightState = 1;
 	test::TestBattleField field;
 	Pass();
 	platform::SetAppMinimised(false);

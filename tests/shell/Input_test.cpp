@@ -171,7 +171,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    MouseButton::Right, "CityCancelPlacement" },
 		{ "battle target",
 		    [this, &field] {
-		        world.Set(WorldValue::PlayerBattleState, 1);
+		        Player->FightState = 1;
 		        field = std::make_unique<test::TestBattleField>();
 		        if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
 		    },
@@ -190,6 +190,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		World().SetObserver([this](std::string_view name) { world.calls.emplace_back(name); });
 		world.calls.clear();
 		LocalPlayer().Id = 77;
+		LocalPlayer().FightState = 0;
 		FCtrl->HoldFlag = 0;
 		c.set();
 		Press(c.button);
@@ -333,7 +334,7 @@ TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 
 TEST_F(InputTest, ARightClickInBattleCancelsWhenShortOrStill)
 {
-	world.Set(WorldValue::PlayerBattleState, 1);
+	Player->FightState = 1;
 	test::TestBattleField field;
 	struct Case {
 		std::uint32_t heldMs;

@@ -197,7 +197,7 @@ TEST_F(WorldSessionTest, ReturnInABattleFreesTheFieldBeforeThePlayerAndUsesTheSe
 	CreateBare();
 	Watch();
 	FCtrl->InGame = 1;
-	world.Set(WorldValue::PlayerBattleState, 1);
+	Player->FightState = 1;
 	StartBattle();
 	test::MarkSceneReady(1);
 	HumManage->SetChosenTarget(3);

@@ -129,13 +129,13 @@ public:
 	bool UseLightsShown() const override
 	{
 		const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
-		return mode != 1 && mode != 3 && mode != 4 && World().Get(WorldValue::PlayerBattleState) == 0;
+		return mode != 1 && mode != 3 && mode != 4 && LocalFightState() == 0;
 	}
 	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	// The in-battle flag the main loop's pass reads too.
-	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool InBattle() const override { return LocalFightState() != 0; }
 	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
 	bool EventBusy() const override { return EventBusyNow(); }
 	bool ShortMemoryMode() const override { return form != nullptr && form->MemoryMode == 2; }

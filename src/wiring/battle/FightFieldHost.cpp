@@ -617,9 +617,6 @@ void InstallShellBattleField(net::TFConnect &Connect, platform::MainLoop &Loop)
 	InstallShellBattleCommand();
 	// Pending timers ask for the short poll interval; without any the loop sleeps to its tick.
 	Loop.AddPoller([] { gFieldHost.RunTimers(); }, [] { return gFieldHost.HasTimers(); });
-	// The local player's battle state is the player's own byte.
-	World().Set(WorldValue::PlayerBattleState,
-	    [](std::int32_t) { return Player != nullptr ? static_cast<std::int32_t>(Player->FightState) : 0; });
 }
 
 void DrawBattleFieldLateLayers()

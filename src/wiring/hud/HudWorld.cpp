@@ -98,7 +98,7 @@ public:
 	void AddChatLog(std::string_view text) override { PlayerChatLog().AddLine(text); }
 	std::uint8_t BattleState() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+		return LocalFightState();
 	}
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	std::uint8_t BattleFieldKind() const override { return FightField != nullptr ? FightField->FieldKind() : 0; }

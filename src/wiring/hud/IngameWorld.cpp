@@ -3,6 +3,7 @@
 // the sound module and the game connection. Subsystems not built yet answer as an empty
 // game does.
 #include "hud/IngameWorld.h"
+#include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 
 #include <memory>
@@ -126,7 +127,7 @@ public:
 		p.Collecting = me.Collecting != 0;
 		p.ChatLog = PlayerChatLog().ChatLogOn != 0;
 		p.Mining = me.Mining != 0;
-		p.BattleState = static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+		p.BattleState = LocalFightState();
 		return p;
 	}
 	// The portrait figure copies the player's looks each frame and stands still.

@@ -354,7 +354,7 @@ void DrawPillarWallRow()
 
 void PillarLateStep()
 {
-	if (!InOrdinaryHouse() || World().Get(WorldValue::PlayerBattleState) != 0) return;
+	if (!InOrdinaryHouse() || LocalFightState() != 0) return;
 	if (TJarvo_HInputDevice *router = MainInputDevice()) {
 		if (THomePillar *hit = Pillars().TrackPointer(router->X, router->Y)) router->FStopObject = hit;
 	}

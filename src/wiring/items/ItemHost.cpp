@@ -123,7 +123,7 @@ public:
 	void CountWonItem() override { }
 
 	// ItemPlayerState
-	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool InBattle() const override { return LocalFightState() != 0; }
 	bool IsUsedThisWeek(std::uint16_t itemId) const override
 	{
 		const auto &used = PlayerResults().WeeklyUsedItems;
@@ -337,7 +337,7 @@ public:
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
 	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
 	void SaveAttributes(int holder) override { SaveHolderAttributes(holder); }
-	int BattleState() const override { return World().Get(WorldValue::PlayerBattleState); }
+	int BattleState() const override { return LocalFightState(); }
 	// In a battle, the page of the character whose turn it is.
 	int ActingPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0; }
 	EquipPartner EquipPartnerAt(int slot) const override { return EquipPartnerOfSlot(slot); }

@@ -56,7 +56,7 @@ public:
 	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
 	bool InHouseMap() const override { return IsHouseMap(LocalPlayer().MapNo); }
 	std::uint8_t HouseArea() const override { return LocalPlayer().HouseArea; }
-	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool InBattle() const override { return LocalFightState() != 0; }
 	// The piece a player uses is the one its furniture use took (UseUtensil).
 	std::uint16_t OwnPieceInUse() const override { return LocalPlayer().UtensilInUse; }
 	bool OtherPieceInUse(std::int32_t playerId, std::uint16_t &piece) const override

@@ -79,7 +79,7 @@ public:
 	bool EventRunning() const override { return EventBusyNow(); }
 	bool PlayerInEventArea() const override { return EventManage != nullptr && EventManage->IsOnEventDoor(); }
 	int EventNpcCount() const override { return EventNpcCountNow(); }
-	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool InBattle() const override { return LocalFightState() != 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool StarSkyActive() const override { return World().Is(WorldValue::StarSkyActive); }
 	bool PlayerLocked() const override

@@ -111,7 +111,7 @@ public:
 	std::uint8_t HouseArea() const override { return Player() != nullptr ? Player()->HouseArea : 0; }
 	std::uint8_t BattleState() const override
 	{
-		return Player() != nullptr ? static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState)) : 0;
+		return LocalFightState();
 	}
 	std::uint8_t TeamRole() const override { return H() != nullptr ? H()->TeamState : 0; }
 	bool QuestFlag(int) const override { return false; }

@@ -22,7 +22,7 @@ class ShellThrowWorld final : public ThrowWorld {
 public:
 	bool ThrowsBlocked() const override
 	{
-		return World().Get(WorldValue::PlayerBattleState) != 0 || SportGameNo() != 0;
+		return LocalFightState() != 0 || SportGameNo() != 0;
 	}
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
@@ -49,7 +49,7 @@ public:
 	}
 	bool InBattle(const THuman &character) const override
 	{
-		if (&character == Player) return World().Get(WorldValue::PlayerBattleState) != 0;
+		if (&character == Player) return LocalFightState() != 0;
 		return character.FightState != 0;
 	}
 	std::uint8_t IdKind(std::uint32_t id) const override { return IdKindOf(static_cast<std::int32_t>(id)); }

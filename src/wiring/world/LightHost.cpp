@@ -2,6 +2,7 @@
 // the village grid and the sound player, answered from the shell's table.
 #include "wiring/world/LightHost.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
@@ -18,7 +19,7 @@ class ShellLightHost final : public LightHost {
 public:
 	bool BattleRunning() const override
 	{
-		return World().Get(WorldValue::PlayerBattleState) != 0 && FightField != nullptr;
+		return LocalFightState() != 0 && FightField != nullptr;
 	}
 	ScreenPoint BattleShake() const override
 	{

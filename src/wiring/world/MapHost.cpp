@@ -7,6 +7,7 @@
 #include <vector>
 #include <utility>
 
+#include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "data/DataTables.h"
@@ -145,7 +146,7 @@ public:
 	}
 	std::uint8_t PlayerFightState() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::PlayerBattleState));
+		return LocalFightState();
 	}
 	void ReportRobotForm() override
 	{

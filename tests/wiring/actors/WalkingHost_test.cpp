@@ -44,9 +44,9 @@ TEST_F(WalkingShellTest, FigureQuestionsFollowTheirOwners)
 	ASSERT_NE(FCtrl, nullptr);
 	const ActorWorld &w = ActorsWorld();
 	EXPECT_FALSE(w.InBattle());
-	World().SetConstant(WorldValue::PlayerBattleState, 4);
+	Player->FightState = 4;
 	EXPECT_TRUE(w.InBattle());
-	World().SetConstant(WorldValue::PlayerBattleState, 0);
+	Player->FightState = 0;
 	EXPECT_FALSE(w.EventBusy());
 	TEventManage events(false);
 	EventManage = &events;

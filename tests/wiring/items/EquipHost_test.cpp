@@ -146,7 +146,7 @@ TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
 	ASSERT_NE(slot, 0);
 	field.ActingSlot = slot;
 	TFightHum &fighter = field.Fighter(slot);
-	world.Set(WorldValue::PlayerBattleState, 1);
+	Player->FightState = 1;
 
 	// The reply clears the fighter's place and copies the player's tint.
 	fighter.LookSlotAt(1).ItemId = kHelm;
@@ -168,7 +168,7 @@ TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
 	fighter.Moved = 1;
 	Items().Equip().TakeOff(2, 9, 0);
 	EXPECT_EQ(Sent(12), 1u);
-	world.Set(WorldValue::PlayerBattleState, 0);
+	Player->FightState = 0;
 }
 
 // The pop-ups' set lines read the character the status window shows: the player, or the

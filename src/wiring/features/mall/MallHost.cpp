@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "actors/ActionEventFlags.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -97,7 +98,7 @@ public:
 	std::int32_t GoldCoins() const override { return Player != nullptr ? Player->Gold : 0; }
 	// The player record keeps no bonus-point balance yet.
 	std::int32_t BonusPoints() const override { return 0; } // awaits: TPlayer bonus points
-	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
+	bool InBattle() const override { return LocalFightState() != 0; }
 	std::uint8_t TeamState() const override { return Player != nullptr ? Player->TeamState : 0; }
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
 	bool SpecialAction(int flag) const override
