@@ -6,6 +6,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/party/FNpcManage.h"
+#include "features/party/INNFNpcForm.h"
 #include "features/party/INNManage.h"
 #include "features/party/TeamHost.h"
 #include "features/party/TeamManage.h"
@@ -151,6 +152,13 @@ void RegisterTeamReceive(net::ReceiveRegistry &r)
 	r.Register(kInn, 6, [](net::BodyReader &b) { WithInn([&](TINNManage &m) { m.RevInitINNFNpc(b.Payload()); }); });
 	r.Register(kInn, 7, [](net::BodyReader &) {
 		if (Zello_InnForm != nullptr) Zello_InnForm->Show();
+	});
+	r.Register(kInn, 8, [](net::BodyReader &) {
+		if (INNFNpcForm != nullptr) INNFNpcForm->PartnerMoveDone();
+		else WithInn([](TINNManage &m) { m.MovingPartner = 0; });
+	});
+	r.Register(kInn, 9, [](net::BodyReader &) {
+		if (INNFNpcForm != nullptr) INNFNpcForm->StoredMoveDone();
 	});
 	r.Register(kInn, 11, [](net::BodyReader &b) {
 		const std::uint8_t record = b.U8(2), slot = b.U8(3);

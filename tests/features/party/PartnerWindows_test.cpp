@@ -1,12 +1,78 @@
 // The inn, gift and upgrade windows: what each offers and the one request it makes.
+#include "features/party/INNFNpcForm.h"
+#include "features/party/Team_Recv.h"
 #include "features/party/INNManage.h"
 #include "features/party/PetGiftForm.h"
 #include "features/party/PartyTestKit.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
 #include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel::test {
 namespace {
+
+// ---- The side-by-side inn window.
+
+class InnSideTest : public InnPartyTest {
+protected:
+	ScopedWindow<TINNFNpcForm> form { INNFNpcForm };
+};
+
+TEST_F(InnSideTest, ChoosingAPartnerOrARecord)
+{
+	AddPartner(1, 1, 12004);
+	AddPartner(2, 2, 12002).HireKind = 0; // a quest companion
+	AddPartner(3, 3, 12003, 40, 0, 0); // dead
+	inn.SetRecord(2, Bytes({ 0x01, 0x2F, 0 }));
+	struct Case {
+		const char *name;
+		bool partner;
+		int row;
+		std::uint8_t chosen;
+		const char *notice;
+	};
+	const Case cases[] = {
+		{ "a storable partner", true, 1, 1, "" },
+		{ "the same row again", true, 1, 0, "" },
+		{ "a quest companion", true, 2, 0, "Kitty \xB5\x4C\xAA\x6B\xA6\x73\xA9\xF1\xA6\x62\xAB\xC8\xB4\xCC\xB8\xCC" },
+		{ "a dead partner", true, 3, 0, "Can't move dead partner" },
+		{ "an empty partner place", true, 4, 0, "" },
+		{ "a stored record", false, 2, 2, "" },
+		{ "an empty record", false, 1, 2, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.notices.clear();
+		if (c.partner)
+			form->PartnerRowPress(c.row);
+		else
+			form->StoredRowPress(c.row);
+		EXPECT_EQ(c.partner ? form->SelectedPartner : form->SelectedStored, c.chosen);
+		EXPECT_EQ(host.LastNotice(), c.notice);
+	}
+	form->Hide();
+	EXPECT_EQ(form->SelectedStored, 0);
+}
+
+TEST_F(InnSideTest, TheInnsAnswersClearThePendingMoves)
+{
+	net::ReceiveDispatcher receiver;
+	RegisterTeamReceive(receiver.Registry());
+	form->PartnerMovePending = form->StoredMovePending = 1;
+	inn.MovingPartner = 3;
+	const auto receive = [&receiver](std::uint8_t sub) {
+		EXPECT_EQ(receiver.ReceiveMessage(31, std::string(1, static_cast<char>(sub))), net::DispatchResult::Handled);
+	};
+	receive(8);
+	EXPECT_EQ(form->PartnerMovePending, 0);
+	EXPECT_EQ(inn.MovingPartner, 0);
+	EXPECT_EQ(form->StoredMovePending, 1);
+	receive(9);
+	EXPECT_EQ(form->StoredMovePending, 0);
+	inn.MovingPartner = 2;
+	form->Show();
+	EXPECT_EQ(inn.MovingPartner, 0);
+}
 
 // ---- The inn.
 

@@ -14,6 +14,7 @@
 #include "features/party/PetTicket.h"
 #include "features/party/RidePetEXPChang.h"
 #include "features/party/Wenki_SummonFNpcForm.h"
+#include "features/party/INNFNpcForm.h"
 #include "features/party/Zello_InnForm.h"
 #include "features/party/Zello_MiniPetInfo.h"
 #include "items/ItemUseState.h"
@@ -35,6 +36,7 @@ void RegisterPartyClasses()
 	RegisterPartyClass("TWenki_SummonFNpcForm", Wenki_SummonFNpcForm);
 	RegisterPartyClass("TWenki_NPCCageForm", Wenki_NPCCageForm);
 	RegisterPartyClass("TZello_InnForm", Zello_InnForm);
+	RegisterPartyClass("TINNFNpcForm", INNFNpcForm);
 	RegisterPartyClass("TPetGiftForm", PetGiftForm);
 	RegisterPartyClass("TJarvo_NPCUpgradeForm", Jarvo_NPCUpgradeForm);
 	RegisterPartyClass("TRidePetEXPChang", RidePetEXPChang);
