@@ -95,6 +95,9 @@ public:
 	void RevUpgradeFailed(net::BodyReader &body);
 	// 23/140 with 1, places 2 and 3: wear of a worn item.
 	void SetWornDamage(int holder, int position, std::uint8_t damage);
+	// 23/140 with 2, places 2 and 3: a worn item wore out; with a new id the holder wears
+	// that one, worn down.
+	void WornRanOut(int holder, int position, std::uint16_t newId);
 
 private:
 	// Holder -1: the one the equipment window shows.

@@ -369,6 +369,26 @@ void TEquipManage::SetWornDamage(int holder, int position, std::uint8_t damage)
 	worn->Damage = damage;
 }
 
+void TEquipManage::WornRanOut(int holder, int position, std::uint16_t newId)
+{
+	if (!Ready() || position < 0 || position > 6 || holder < 0 || holder > 10) return;
+	TEquip *worn = equip_->Worn(holder, position);
+	if (worn == nullptr || worn->ItemId == 0 || items_->IsStackable(worn->ItemId)) return;
+	const std::uint16_t id = worn->ItemId;
+	const std::uint8_t kind = items_->GetItemKind(id);
+	// Only items with an hours allowance say so in the chat.
+	if (kind >= 1 && kind <= 7 && items_->GetMaxForgeLevel(id) != 0)
+		host_->ChatLine((holder == 0 ? std::string() : HolderName(holder)) + "Equipped [" + items_->GetItemName(id)
+		        + "] durability run out",
+		    0);
+	worn->Clear();
+	if (newId == 0) return;
+	TEquip again;
+	again.ItemId = newId;
+	again.Damage = 250;
+	equip_->SetLookItem(holder, again, false);
+}
+
 namespace {
 
 // The telling rows of the robot-part offset tables: (table, motion, frame, x, y). The

@@ -226,6 +226,10 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		lists_.RefreshCells();
 		return;
 	}
+	if ((where == 2 || where == 3) && equip_ != nullptr) {
+		equip_->WornRanOut(where == 2 ? 0 : body.U8(5), index, newId);
+		return;
+	}
 	if (where == 7 && index >= 1 && index <= TPlayerItems::kBagSlots) {
 		TBankThing &cell = lists_.BankCell(index);
 		if (cell.Count == 0 || items_ == nullptr || items_->IsStackable(cell.ItemId)) return;

@@ -309,6 +309,45 @@ TEST_F(EquipTest, ABreakInABattleMarksTheHoldersFighter)
 	EXPECT_EQ(w.host.notices.front(), (ShownText { "Swordbroken", 2000 }));
 }
 
+TEST_F(EquipTest, AWornItemThatRanOutIsClearedOrReplaced)
+{
+	w.things.SetEquip(&equip);
+	struct Case {
+		const char *name;
+		std::uint8_t where, position, partner;
+		std::uint16_t worn, newId;
+		std::uint16_t after;
+		const char *chat;
+	};
+	const Case cases[] = {
+		{ "the player's sword", 2, 3, 0, Sword, 0, 0, nullptr },
+		{ "a partner's timed hat turns into a sword", 3, 3, 2, TimedHat, Sword, Sword, "Pal2Equipped [Hat] durability run out" },
+		{ "the player's timed hat", 2, 3, 0, TimedHat, 0, 0, "Equipped [Hat] durability run out" },
+		{ "an empty place", 2, 3, 0, 0, Sword, 0, nullptr },
+		{ "a place past the equipment", 2, 7, 0, Sword, 0, Sword, nullptr },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		w.host.chat.clear();
+		TEquip &place = host.worn[c.partner][3];
+		place = TEquip(3);
+		place.ItemId = c.worn;
+		Body b(23, 140);
+		b.U8(2).U8(c.where).U8(c.position).U8(c.partner).U16(c.newId);
+		w.things.RevItemTimes(b.Reader());
+		EXPECT_EQ(place.ItemId, c.after);
+		if (c.after != 0 && c.newId != 0) {
+			EXPECT_EQ(place.Damage, 250);
+		}
+		if (c.chat == nullptr) {
+			EXPECT_TRUE(w.host.chat.empty());
+		} else {
+			ASSERT_FALSE(w.host.chat.empty());
+			EXPECT_EQ(w.host.chat.back().text, c.chat);
+		}
+	}
+}
+
 TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
 {
 	host.worn[0][3].ItemId = LongSpear;

@@ -29,6 +29,7 @@ enum TestItem : std::uint16_t {
 	LongSpear = 2003, // equipment, 1 x 2
 	WidePlank = 2004, // equipment, 2 x 1
 	OddCrate = 2005, // width 2, height 0
+	TimedHat = 2006, // equipment (kind 1) with a 72-hour allowance
 	Chair = 3001, // furniture (class 29), may be destroyed
 	Stool = 3002, // furniture without the destroy flag
 	Relic = 3003, // may not be discarded
@@ -89,6 +90,7 @@ public:
 			TestRecord(LongSpear, "Long Spear", 3, 1, 2),
 			TestRecord(WidePlank, "Wide Plank", 3, 2, 1),
 			TestRecord(OddCrate, "Odd Crate", 3, 2, 0),
+			TestRecord(TimedHat, "Hat", 1),
 			TestRecord(Chair, "Chair", 0),
 			TestRecord(Stool, "Stool", 0),
 			TestRecord(Relic, "Relic", 3),
@@ -109,6 +111,7 @@ public:
 			if (r.Id == Relic) r.Flags = 0x80;
 			if (r.Id == Scroll135) r.SubKind = 135;
 			if (r.Id == RobotBody) r.RobotPart = 1;
+			if (r.Id == TimedHat) r.TimeLimit = 72;
 		}
 		Write(records);
 	}
