@@ -275,7 +275,10 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34006 || id == 34195) return h.HandTo(ItemHandOff::Gps, Slot, id), true;
 	if (const std::int32_t v = TFItem::GetItem34518Value(id); v != 0) {
 		if (p.InBattle) return notice("Can't use here", 1000);
+		// The body carries the slot in use; a stale one would name the last item used.
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(Slot);
 		SendScroll();
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseSlot = 0;
 		return false;
 	}
 	if (id == 34422) return h.Notice(Cut(items.GetItemName(id) + "Use it in Mall slots game", 40), 2000), false;

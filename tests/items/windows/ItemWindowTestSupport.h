@@ -42,6 +42,7 @@ enum WindowItem : std::uint16_t {
 	Battle34166 = 34166,
 	Magnet34021 = 34021,
 	MemoryDrive34440 = 34440,
+	Scroll34519 = 34519, // a scroll (group 4, bit 1)
 	Probe10001 = 10001, // the one-cell item the free-cell searches ask about
 };
 
@@ -79,6 +80,7 @@ public:
 			WindowRecord(Battle34166, "Battle Card", 9),
 			WindowRecord(Magnet34021, "Magnet", 9),
 			WindowRecord(MemoryDrive34440, "Memory Drive", 9),
+			WindowRecord(Scroll34519, "Scroll", 9),
 			WindowRecord(Probe10001, "Probe", 9),
 		};
 		for (rItemRec &r : records) {
@@ -121,7 +123,10 @@ public:
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		model_.sent.push_back({ kind, sub, param });
+		// The use slot the body builder reads when the message goes.
+		useSlotsAtSend.push_back(Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0);
 	}
+	std::vector<int> useSlotsAtSend;
 	ItemWindowPlayer Player() const override { return player; }
 	void SetFreePoints(int points) override { player.FreePoints = points; }
 	bool Character(int partnerNo, ShownCharacter &out) const override

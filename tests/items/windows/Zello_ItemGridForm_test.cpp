@@ -373,6 +373,21 @@ TEST(UseRulesTest, OnlyTheStatusWindowsCellsUseItems)
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 11, 0 } }));
 }
 
+TEST(UseRulesTest, AScrollSendsTheSlotItIsUsedFrom)
+{
+	WindowWorld w;
+	w.Hold(4, Scroll34519, 1);
+	w.Hold(7, Scroll34519, 1);
+	w.form->UseCellItem(7);
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 158, 3 }, { 23, 158, 3 } }));
+	EXPECT_EQ(w.windows.useSlotsAtSend, (std::vector<int> { 7, 4 }));
+	EXPECT_EQ(w.form->UseSlot, 0);
+	w.windows.player.InBattle = true;
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Can't use here", 1000 } }));
+}
+
 TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 {
 	WindowWorld w;
