@@ -3,10 +3,12 @@
 // started in this window.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
 #include "items/Hobra_Equip.h"
+#include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -339,6 +341,18 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 		if (source->HolderKind == 31) c.Equip->DiscardRobotItem(source->HolderIndex, 0);
 		if (source->HolderKind == 32) c.Equip->DiscardRobotItem(source->HolderIndex, SpecialNumber(*source));
 		return end();
+	}
+	if (Target != nullptr && source != nullptr && source->HolderKind == 2) {
+		// A worn item dropped on a repair or placing window (or its item slot) stays worn.
+		const auto onWindow = [Target](std::string_view cls) {
+			const TJarvo_GrBasic *root = Target->GetRoot();
+			return root != nullptr && root->ClassText == cls
+			    && (Target == root || dynamic_cast<const TJarvo_ItemImage *>(Target) != nullptr);
+		};
+		if (onWindow("TYorva_RepairForm") || onWindow("TEquipEnhanceRecoverForm"))
+			return c.Host->Notice("Remove before repair!", 1500), end();
+		if (onWindow("TReferToMaterial")) return c.Host->Notice("Can't place", 2000), end();
+		if (onWindow("TUlvo_plierForm")) return c.Host->Notice("Can't place", 1500), end();
 	}
 	if (Target != nullptr) {
 		if (source != nullptr && source->HolderKind == 1 && Target->ClassText == "HotKey")

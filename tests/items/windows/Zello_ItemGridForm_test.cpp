@@ -235,6 +235,34 @@ TEST(EquipDropTest, CtrlAsksForTheAmountAndTheGroundTakesOnePiece)
 }
 
 // A worn icon leaving the window: the discard button discards it, the scene drops it.
+TEST(EquipDropTest, AWornItemOnARepairOrPlacingWindowStaysWorn)
+{
+	struct Case {
+		const char *window;
+		bool onSlot;
+		ShownText notice;
+	};
+	const Case cases[] = {
+		{ "TYorva_RepairForm", true, { "Remove before repair!", 1500 } },
+		{ "TEquipEnhanceRecoverForm", false, { "Remove before repair!", 1500 } },
+		{ "TReferToMaterial", true, { "Can't place", 2000 } },
+		{ "TUlvo_plierForm", false, { "Can't place", 1500 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.window);
+		WindowWorld w;
+		TJarvo_Form window;
+		window.ClassText = c.window;
+		THobra_EquipImage slot(&window);
+		THobra_EquipImage &icon = *w.form->LookIcons[3];
+		icon.ItemId = WoodSword;
+		w.form->BeginEquipDrag();
+		w.Drag(icon, c.onSlot ? static_cast<TJarvo_GrBasic *>(&slot) : &window);
+		EXPECT_EQ(w.host.notices, (std::vector<ShownText> { c.notice }));
+		EXPECT_TRUE(w.equipHost.rids.empty());
+	}
+}
+
 TEST(EquipDropTest, WornItemsGoToThePlayersDropAndDiscardRules)
 {
 	struct Case {
