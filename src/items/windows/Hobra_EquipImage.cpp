@@ -224,7 +224,8 @@ void THobra_EquipImage::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Host != nullptr && c.Host->Player().MapNo == kItemCellBlockedMap)
 		return c.Host->Notice("Temporarily unavailable here", 1200);
-	gPressCtrl = (Shift & platform::ssCtrl) != 0;
+	// Only Ctrl with the button alone asks for an amount; Ctrl with Shift or Alt does not.
+	gPressCtrl = Shift == (platform::ssCtrl | platform::ssLeft) || Shift == (platform::ssCtrl | platform::ssRight);
 	THobra_ItemImage::MouseDown(Shift, X, Y);
 	if (c.Host != nullptr) c.Host->HandTo(ItemHandOff::TargetItem, -1, 0);
 }

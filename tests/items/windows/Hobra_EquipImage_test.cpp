@@ -73,6 +73,29 @@ TEST(IconMarkerTest, OnTheBlockedMapPressAndDoubleClickOnlyShowTheNotice)
 	        { "Temporarily unavailable here", 1200 }, { "Temporarily unavailable here", 1200 } }));
 }
 
+TEST(IconMarkerTest, OnlyCtrlWithTheButtonAloneAsksForAnAmount)
+{
+	using namespace platform;
+	struct Case {
+		ShiftState shift;
+		bool ctrl;
+	};
+	const Case cases[] = {
+		{ ssCtrl | ssLeft, true },
+		{ ssCtrl | ssRight, true },
+		{ ssLeft, false },
+		{ ssCtrl | ssShift | ssLeft, false },
+		{ ssCtrl | ssLeft | ssRight, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.shift);
+		WindowWorld w;
+		w.Hold(3, WoodSword, 1);
+		w.Cell(3).MouseDown(c.shift, 0, 0);
+		EXPECT_EQ(ItemPressHadCtrl(), c.ctrl);
+	}
+}
+
 TEST(IconMarkerTest, ADisplayOnlyCellNeverDrags)
 {
 	WindowWorld w;
