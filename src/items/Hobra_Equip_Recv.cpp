@@ -112,9 +112,11 @@ void TEquipManage::RevTakeOff(net::BodyReader &body, bool store)
 	const TEquip item = *worn;
 	if (!store) PutInBag(item, bagSlot, false, true);
 	equip_->RefreshLook(0, item, false, store ? EquipHost::LeftFor::Store : EquipHost::LeftFor::Bag);
+	const std::uint8_t flightLook = equip_->PlayerFlightLook();
 	if (!quiet) equip_->ReportChange(0, item.ItemId, store);
 	worn->Clear();
 	const int state = equip_->BattleState();
+	if (state == 0 && equip_->PlayerFlightLook() != flightLook) equip_->RestartSkyMapMusic();
 	if (state != 0 && state != 4) equip_->MirrorToFighter(0, false, position);
 	equip_->ShowStatusCharacter();
 	equip_->ClearAutoTakeOffFlags();

@@ -49,6 +49,10 @@ public:
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { ++bodyIcons; }
 	void ClearAutoTakeOffFlags() override { ++flagClears; }
+	// Wings in the back place make the player fly.
+	std::uint8_t PlayerFlightLook() const override { return worn[0][6].ItemId != 0 ? 1 : 0; }
+	void RestartSkyMapMusic() override { ++skyMusicRestarts; }
+	int skyMusicRestarts = 0;
 	void SaveAttributes(int) override { }
 	int BattleState() const override { return battleState; }
 	int ShownPartnerNo() const override { return shown; }
@@ -198,6 +202,33 @@ TEST_F(EquipTest, TheRobotBodyIsNotTakenOffAsAPart)
 	host.robot[0][12].ItemId = Sword;
 	equip.TakeOffRobotPart(12, 3);
 	EXPECT_TRUE(w.host.sent.empty());
+}
+
+TEST_F(EquipTest, TakingOffWhatMadeThePlayerFlyRestartsTheSkyMapMusicOutsideBattles)
+{
+	struct Case {
+		const char *name;
+		int position;
+		int battle;
+		int restarts;
+	};
+	const Case cases[] = {
+		{ "the wings outside a battle", 6, 0, 1 },
+		{ "the wings in a battle", 6, 1, 0 },
+		{ "a sword", 3, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.skyMusicRestarts = 0;
+		host.battleState = c.battle;
+		host.worn[0][3].ItemId = Sword;
+		host.worn[0][6].ItemId = Sword;
+		Body off(23, 16);
+		off.U8(static_cast<std::uint8_t>(c.position)).U8(9).U8(1);
+		equip.RevTakeOff(off.Reader(), false);
+		EXPECT_EQ(host.skyMusicRestarts, c.restarts);
+		w.lists.Bag(9).Clear();
+	}
 }
 
 TEST_F(EquipTest, ATakeOffIntoTheBagQuietlyAndIntoTheStoreWithItsReport)

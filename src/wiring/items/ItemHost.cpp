@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "features/housing/TChangeBody.h"
+#include "actors/ActorWorld.h"
+#include "actors/HumanRuleView.h"
+#include "actors/Kestu_Player.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/travel/Elko_Menu.h"
 #include "actors/Kestu_HumManage.h"
@@ -34,6 +37,7 @@
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/CharacterRules.h"
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
@@ -66,6 +70,11 @@
 #include "features/social/PotoBookForm.h"
 
 namespace orvel {
+
+namespace {
+// The sky map, whose music follows whether the player flies.
+constexpr std::uint16_t kSkyMusicMap = 60016;
+} // namespace
 
 // What the item model asks of the client. The player, map and battle facts come from the
 // world table the characters and the map fill; facts whose owners have not landed answer
@@ -336,6 +345,16 @@ public:
 	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
 	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
+	std::uint8_t PlayerFlightLook() const override
+	{
+		if (Player == nullptr) return 0;
+		const HumanRuleView view(*Player);
+		return static_cast<std::uint8_t>((IsRobotOrFlying(view) ? 1 : 0) | (WearsItem25041(view) ? 2 : 0));
+	}
+	void RestartSkyMapMusic() override
+	{
+		if (Player != nullptr && Player->MapNo == kSkyMusicMap) ActorsWorld().PlaySceneMusic();
+	}
 	void SaveAttributes(int holder) override { SaveHolderAttributes(holder); }
 	int BattleState() const override { return LocalFightState(); }
 	// In a battle, the page of the character whose turn it is.

@@ -197,6 +197,8 @@ public:
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { }
 	void ClearAutoTakeOffFlags() override { }
+	std::uint8_t PlayerFlightLook() const override { return 0; }
+	void RestartSkyMapMusic() override { }
 	void SaveAttributes(int) override { }
 	int BattleState() const override { return 0; }
 	int ShownPartnerNo() const override { return 0; }
