@@ -202,12 +202,23 @@ public:
 		TrafficManage->PendingItemId = static_cast<std::uint16_t>(value);
 		return true;
 	}
+	// The battle field picks a bag item for the fighter whose turn it is; slot -1 takes the
+	// first bag slot that holds it.
+	static bool ChooseBattleItem(int slot, std::uint16_t itemId)
+	{
+		if (FightField == nullptr) return false;
+		if (slot < 1) slot = Items().Things().FindItemSlot(itemId, false, 0);
+		if (slot < 1 || slot > 50) return false;
+		FightField->ChooseItem(itemId, slot);
+		return true;
+	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		if (target == ItemHandOff::BattleChooseItem) return ChooseBattleItem(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
 		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);

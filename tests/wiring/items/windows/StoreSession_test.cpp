@@ -12,6 +12,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_Trade.h"
+#include "items/windows/ItemWindowHost.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -20,6 +21,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
@@ -155,6 +157,24 @@ TEST_F(StoreSessionTest, TheReplenishStripFillsTheBottleOrTheDrive)
 		Tuskel_BtnForm->ReplenishClick();
 		EXPECT_TRUE(Received(server, c.body));
 	}
+}
+
+// A bag item used in a battle reaches the battle field, which judges it for the fighter
+// whose turn it is (a sword is no battle item); without a field the hand-over is refused.
+TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TPlayerItems &lists = Items().Lists();
+	lists.Bag(4).AddItem(FItem, nullptr, 0, kSword, 1, {});
+	lists.RefreshCells();
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, 4, kSword));
+	test::TestBattleField field;
+	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, 4, kSword));
+	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
+	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
+	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kHerb)); // not in the bag
 }
 
 // The item rules ask the running client about the interserver: the GPS record refuses there.
