@@ -278,7 +278,6 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 void TFCtrl::ResetWorldWindows()
 {
 	static constexpr WorldStep kBefore[] = {
-		WorldStep::ClearPianoFlag,
 		WorldStep::RefreshSocialGuildPage,
 	};
 	static constexpr WorldStep kAfter[] = {
@@ -286,6 +285,7 @@ void TFCtrl::ResetWorldWindows()
 		WorldStep::ClearMaidFlag,
 	};
 	EntryGuarded(ResetCraftingWindowsForEntry);
+	EntryGuarded(PianoKeyReleased);
 	for (const WorldStep step : kBefore)
 		EntryGuardedRun(step);
 	EntryGuarded(TravelResetInstanceWindow);

@@ -28,7 +28,6 @@
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
-	X(ClearPianoFlag)              /* the piano window's flag */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search */ \
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
@@ -40,7 +39,6 @@
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
-	X(ClosePiano)                  /* the piano state cleared, TPianoForm.ClosePiano */ \
 	/* ---- The in-game pass. */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
@@ -58,8 +56,7 @@
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
 	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
-	X(SocialEmoteDrop)             /* the social window's emote drag ends */ \
-	X(ClearPianoHeldNote)          /* the piano window's held-note flag */
+	X(SocialEmoteDrop)             /* the social window's emote drag ends */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
@@ -106,7 +103,6 @@
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
 	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
-	X(PianoPlayKey)                /* Key: TPianoForm.PlayKey */ \
 	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \

@@ -28,6 +28,11 @@ void ClearParkingPlaces();
 void HousingFrameStep();
 // The player sat down on a teleport piece, away from its seat or on it.
 void OpenTeleport(bool offSeat);
+// The piano window: a key code while it shows, its held note released (a key-up, entering
+// the world), and its close once the player stopped playing.
+void PianoKeyDown(std::uint16_t key);
+void PianoKeyReleased();
+void ClosePianoWindow();
 // The map points of the walk from one house map point to another on the player's floor;
 // empty when there is no path.
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

@@ -71,6 +71,11 @@ public:
 	// The first bank slot holding the item, 0 when none does.
 	virtual int BankSlotOf(std::uint16_t itemId) const = 0;
 	virtual std::vector<CraftPartnerRow> Partners() const = 0;
+	// The current map's own music started again.
+	virtual void PlaySceneMusic() = 0;
+	virtual std::string PlayerName() const = 0;
+	// The text filter's banned words, without its harmless-word exceptions.
+	virtual std::vector<std::string> BannedWords() const = 0;
 };
 
 // What every housing window works on, set once at start-up (tests set their fakes).
