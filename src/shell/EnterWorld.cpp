@@ -216,13 +216,13 @@ bool TFCtrl::EnterWorld()
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		GuildResetForWorld();
-		EntryRun(WorldStep::ResetHomeWindows);
+		EntryGuarded(ResetFurnitureMail);
 		ResetHomeComputer();
 		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuarded(ReloadMailReaders);
 		EntryGuarded(SocialReloadMailBox);
-		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
+		EntryGuarded(LoadFurnitureMailLog);
 		TownRecordReset();
 		EntryGuarded(TownRecordLoadUnread);
 		AutoPlayEnterWorldProfile();

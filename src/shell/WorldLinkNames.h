@@ -22,8 +22,6 @@
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
-	X(ResetHomeWindows)            /* furniture mailbox and its reader */ \
-	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownAndGuildWindows)    /* guild notice windows */ \
 	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
@@ -33,7 +31,6 @@
 	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
-	X(ResetSocialAndMailWindows)   /* furniture mail */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \
 	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \

@@ -87,7 +87,8 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Piano_mi", 42, 190, { 120, 180, 240 } }, { "Piano_fa", 42, 190, { 120, 180, 240 } },
 		{ "Piano_sol", 42, 190, { 120, 180, 240 } }, { "Piano_la", 42, 190, { 120, 180, 240 } },
 		{ "Piano_ci", 42, 190, { 120, 180, 240 } }, { "Form_BlackBoard_1", 409, 348, { 30, 70, 50 } },
-		{ "Btn_Delete_1", 75, 25, { 160, 60, 60 } },
+		{ "Btn_Delete_1", 75, 25, { 160, 60, 60 } }, { "8142", 40, 60, { 220, 40, 40 } },
+		{ "8143", 40, 60, { 220, 40, 40 } }, { "Form_MailBox", 257, 350, { 60, 50, 30 } },
 	};
 	// The music centre's two tunes of the sound folder, long enough to be listed.
 	const std::string tune = test::PcmWaveFile(1, 22050, std::vector<std::int16_t>(18000, 0));

@@ -17,18 +17,29 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint16_t kLifePlayerX = 560, kLifePlayerY = 540;
+constexpr std::uint32_t kLifeLetterFrom = 2;
 // 2026/12/19 in days since 1899-12-30.
 constexpr double kLifeBoardDate = 46375.5;
 
 std::vector<std::string> HouseLifeAfterEntry()
 {
-	std::vector<std::string> bodies = HouseAfterEntry(
-	    false, 1, { { SampleMusicCentre, 34, 41 }, { SamplePiano, 37, 43 }, { SampleBlackboard, 36, 40 } });
+	std::vector<std::string> bodies = HouseAfterEntry(false, 1,
+	    { { SampleMusicCentre, 34, 41 }, { SamplePiano, 37, 43 }, { SampleBlackboard, 36, 40 }, { SampleMailbox, 32, 43 } });
 	SamplePlayerRecord self = SampleOwnCharacter();
 	self.map = 63501;
 	self.x = kLifePlayerX;
 	self.y = kLifePlayerY;
 	bodies.front() = PlayerRecordBody(SampleOwnRecordKind, self);
+	// A letter from Bea through the mailbox (14/16, selector 2).
+	std::string letter(1, '\2');
+	detail::PutU32(letter, kLifeLetterFrom);
+	letter.push_back(3);
+	letter += "Bea";
+	char date[8];
+	std::memcpy(date, &kLifeBoardDate, sizeof date);
+	letter.append(date, sizeof date);
+	letter += "Come and visit";
+	bodies.push_back(SampleBody(14, 16, letter));
 	return bodies;
 }
 

@@ -1,5 +1,6 @@
-// "house-life": the sample house with a music centre, a piano and a blackboard beside its
-// cupboard. A music choice (62/61) comes back to the house as 62/59; the blackboard's
+// "house-life": the sample house with a music centre, a piano, a blackboard and a mailbox
+// beside its cupboard, and a letter from Bea in the mailbox (14/16) on entering. A music
+// choice (62/61) comes back to the house as 62/59; the blackboard's
 // board request (72/1) is answered with two rows, and a posted row (72/2) with the board
 // holding it.
 #pragma once

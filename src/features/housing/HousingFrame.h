@@ -33,6 +33,10 @@ void OpenTeleport(bool offSeat);
 void PianoKeyDown(std::uint16_t key);
 void PianoKeyReleased();
 void ClosePianoWindow();
+// The house mailbox's reader and writer emptied (entering the world, the return to
+// login), and the furniture-mail log loaded into the saved mail box.
+void ResetFurnitureMail();
+void LoadFurnitureMailLog();
 // The map points of the walk from one house map point to another on the player's floor;
 // empty when there is no path.
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

@@ -23,6 +23,7 @@ class TPillarManage;
 class TJarvo_DragItem;
 class TGdUtensil;
 class TJarvo_FixedButton;
+class FurMailHost;
 class TJarvo_GrBasic;
 
 // The player's crafting facts the home computer reads.
@@ -87,6 +88,7 @@ struct HousingContext {
 	TThingManage *Things = nullptr;
 	TPillarManage *Pillars = nullptr;
 	TJarvo_DragItem *Drag = nullptr;
+	FurMailHost *Mail = nullptr;
 	bool Ready() const { return Host != nullptr && Utensils != nullptr && Items != nullptr; }
 };
 

@@ -18,6 +18,7 @@
 #include "features/housing/TCirva_UseBedForm.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
+#include "features/housing/TFurMailForms.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/TPianoForm.h"
@@ -86,12 +87,18 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TMusicCenter, MusicCenter>("TMusicCenter");
 	HousingRegisterOne<TPianoForm, PianoForm>("TPianoForm");
 	HousingRegisterOne<Cirva_BlackBoardForm, BlackBoardForm>("Cirva_BlackBoardForm");
+	HousingRegisterOne<TReadFurMailBoxForm, ReadFurMailBoxForm>("TReadFurMailBoxForm");
+	HousingRegisterOne<TFurMailBoxForm, FurMailBoxForm>("TFurMailBoxForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 {
 	HousingContext &c = HousingWindows();
 	const std::string name = WithoutT(className);
+	if (name == "FurMailBoxForm" && FurMailBoxForm != nullptr) {
+		FurMailBoxForm->OpenMailbox(0);
+		return true;
+	}
 	if (name == "Morla_IceBoxForm" && Morla_IceBoxForm != nullptr) {
 		Morla_IceBoxForm->UtensilId = utensilId;
 		Morla_IceBoxForm->Show();

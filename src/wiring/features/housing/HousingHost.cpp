@@ -113,6 +113,7 @@ void AttachHousing()
 	c.Things = &Items().Things();
 	c.Pillars = Utensils().Pillars();
 	c.Drag = &Items().Drag();
+	c.Mail = &ClientFurMail();
 	Utensils().GatherSelected = [] {
 		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Gather();
 	};

@@ -19,6 +19,7 @@ void Install(StartupWiring &wiring)
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterHousingRoutes(receiver.Registry());
 		RegisterChangeBodyRoutes(receiver.Registry());
+		RegisterFurMailRoutes(receiver.Registry());
 	});
 }
 
