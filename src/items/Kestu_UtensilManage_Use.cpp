@@ -451,6 +451,8 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 		std::uint16_t item;
 		const char *window;
 	};
+	// A maid piece opens her talk, unless the player follows a team leader.
+	if (TFItem::GetUtensilSlotNo(id) != 0 && p.TeamState() != 2) p.ShowHouseWindow("TMorla_MaidManager", fur);
 	static constexpr WindowPiece kStopWindows[] = { { 39023, "TMorla_IceBoxForm" }, { 39219, "TMorla_IceBoxForm" },
 		{ 39030, "TZello_GarageForm" }, { 39065, "TZello_HomeAdornForm" } };
 	for (const WindowPiece &w : kStopWindows)

@@ -109,8 +109,11 @@ public:
 	// The blackboard window's row and text (72/2) or row (72/3).
 	std::string BlackboardText() override { return BlackboardTextOf ? BlackboardTextOf() : std::string {}; }
 	std::function<std::string()> BlackboardTextOf;
-	std::int32_t MaidPiece() override { return 0; }
-	std::string MaidText() override { return {}; }
+	// The maid manager's piece and request (76/1 to 76/3).
+	std::int32_t MaidPiece() override { return MaidPieceOf ? MaidPieceOf() : 0; }
+	std::string MaidText() override { return MaidTextOf ? MaidTextOf() : std::string {}; }
+	std::function<std::int32_t()> MaidPieceOf;
+	std::function<std::string()> MaidTextOf;
 
 private:
 	TUtensilManage &u_;

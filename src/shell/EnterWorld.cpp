@@ -282,7 +282,6 @@ void TFCtrl::ResetWorldWindows()
 	};
 	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
-		WorldStep::ClearMaidFlag,
 	};
 	EntryGuarded(ResetCraftingWindowsForEntry);
 	EntryGuarded(PianoKeyReleased);
@@ -292,6 +291,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
+	EntryGuarded(EndMaidTalk);
 	EntryGuarded(TownRecordReset);
 	EntryGuarded(SocialResetWeddingCard);
 	EntryGuarded(ClearRankingPages);

@@ -28,7 +28,6 @@
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search */ \
-	X(ClearMaidFlag)               /* a flag of the maid manager */ \
 	/* ---- The return to login. */ \
 	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
@@ -82,7 +81,6 @@
 	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
-	X(MaidPlacing)                 /* the maid is being placed */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \

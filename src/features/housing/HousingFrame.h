@@ -37,6 +37,10 @@ void ClosePianoWindow();
 // login), and the furniture-mail log loaded into the saved mail box.
 void ResetFurnitureMail();
 void LoadFurnitureMailLog();
+// The maid's talk: running (the map takes no walking meanwhile), and ended on entering
+// the world.
+bool MaidTalking();
+void EndMaidTalk();
 // The map points of the walk from one house map point to another on the player's floor;
 // empty when there is no path.
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

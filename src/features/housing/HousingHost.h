@@ -24,6 +24,7 @@ class TJarvo_DragItem;
 class TGdUtensil;
 class TJarvo_FixedButton;
 class FurMailHost;
+class MaidHost;
 class TJarvo_GrBasic;
 
 // The player's crafting facts the home computer reads.
@@ -89,6 +90,7 @@ struct HousingContext {
 	TPillarManage *Pillars = nullptr;
 	TJarvo_DragItem *Drag = nullptr;
 	FurMailHost *Mail = nullptr;
+	MaidHost *Maid = nullptr;
 	bool Ready() const { return Host != nullptr && Utensils != nullptr && Items != nullptr; }
 };
 

@@ -19,6 +19,7 @@
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
 #include "features/housing/TFurMailForms.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/TPianoForm.h"
@@ -95,6 +96,10 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 {
 	HousingContext &c = HousingWindows();
 	const std::string name = WithoutT(className);
+	if (name == "Morla_MaidManager" && MaidManager != nullptr) {
+		MaidManager->Open(utensilId);
+		return true;
+	}
 	if (name == "FurMailBoxForm" && FurMailBoxForm != nullptr) {
 		FurMailBoxForm->OpenMailbox(0);
 		return true;
@@ -339,6 +344,8 @@ void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int 
 void AnswerHouseWindows(UtensilHouseSend &send)
 {
 	send.BlackboardTextOf = [] { return BlackBoardForm != nullptr ? BlackBoardForm->BoardRequest : std::string(); };
+	send.MaidPieceOf = [] { return MaidManager != nullptr ? MaidManager->PieceSlot : 0; };
+	send.MaidTextOf = [] { return MaidManager != nullptr ? MaidManager->Pending : std::string(); };
 }
 
 void AnswerFurnitureWindows(UtensilFurnitureSend &send)

@@ -114,6 +114,7 @@ void AttachHousing()
 	c.Pillars = Utensils().Pillars();
 	c.Drag = &Items().Drag();
 	c.Mail = &ClientFurMail();
+	c.Maid = &ClientMaid();
 	Utensils().GatherSelected = [] {
 		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Gather();
 	};

@@ -3,6 +3,7 @@
 
 namespace orvel {
 class FurMailHost;
+class MaidHost;
 }
 namespace orvel::net {
 class ReceiveRegistry;
@@ -18,5 +19,9 @@ void RegisterChangeBodyRoutes(net::ReceiveRegistry &registry);
 // The house mailbox's host, and its 14/16 and 35/2.
 FurMailHost &ClientFurMail();
 void RegisterFurMailRoutes(net::ReceiveRegistry &registry);
+// The maid manager's factory, its dialogue box host, and its 76 and 24/6.
+MaidHost &ClientMaid();
+void InstallMaidManager();
+void RegisterMaidRoutes(net::ReceiveRegistry &registry);
 
 } // namespace orvel::wiring::housing

@@ -13,6 +13,7 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		AttachHousing();
 		InstallChangeBody();
+		InstallMaidManager();
 	});
 	wiring.detach.push_back([](TForm1 &) { DetachHousing(); });
 	wiring.windowClasses.push_back(RegisterHousingWindowClasses);
@@ -20,6 +21,7 @@ void Install(StartupWiring &wiring)
 		RegisterHousingRoutes(receiver.Registry());
 		RegisterChangeBodyRoutes(receiver.Registry());
 		RegisterFurMailRoutes(receiver.Registry());
+		RegisterMaidRoutes(receiver.Registry());
 	});
 }
 
