@@ -5,6 +5,7 @@
 #include "features/housing/HousingStart.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/Cirva_BlackBoardForm.h"
+#include "features/housing/RankLists.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/TPianoForm.h"
 #include "features/housing/TTransmitFurForm.h"
@@ -49,6 +50,8 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 161, [](net::BodyReader &b) {
 		if (PianoForm != nullptr) PianoForm->PlayNote(b.U8(2));
 	});
+	// A competition's ranking list: kept whether or not a view shows it.
+	registry.Register(36, 9, [](net::BodyReader &b) { RankLists().RevRankList(b.Payload()); });
 	registry.RegisterKind(72, [](net::BodyReader &b) {
 		if (BlackBoardForm != nullptr) BlackBoardForm->Receive(b.Payload());
 	});
