@@ -121,6 +121,10 @@ void TGdUtensil::Click()
 			host.Notice("Can't use piano mounted", 1500);
 			return;
 		}
+		if (!m.Furniture().HasFreeSeats(id, FurnitureNo, 3, 2)) {
+			host.Notice("Not enough seats", 1500);
+			return;
+		}
 		if (p.TeamState() == 0 && !p.Walking() && !SeatTakenByOthers(p, FurnitureNo) && p.UseUtensil(FurnitureNo, 1)) {
 			p.SetPianoPlaying(true);
 			p.StopMusic();
@@ -513,6 +517,10 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 		// The pet status window that takes the riding pet's bath order is not built yet.
 		BathRidePet = p.RidingPetSlot();
 		host_.Send(23, 55, fur);
+	}
+	if (id == 39110 && !furniture_->HasFreeSeats(id, fur, 3, 2)) {
+		host_.Notice("Not enough seats", 1500);
+		return;
 	}
 	if (id == 39110 && p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur)
 	    && p.UseUtensil(fur, 1)) {
