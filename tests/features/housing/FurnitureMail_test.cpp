@@ -13,6 +13,7 @@
 #include "features/housing/FurMailHost.h"
 #include "features/housing/TFurMailForms.h"
 #include "features/social/SocialFiles.h"
+#include "net/Kestu_Connect_Send_Social.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -274,6 +275,9 @@ TEST_F(FurnitureMailTest, TheWritersChecksComeBeforeTheLetterLeaves)
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].sub, 6);
 	EXPECT_EQ(host.sent[0].body, "gmcenter|hi");
+	// The body the send builder makes of it: the player's id, the name with its length, the letter.
+	EXPECT_EQ(test::Hex(net::EncodeFurnitureLetter(net::SocialSub(6), 77, writer.SentTarget, writer.SentLetter)),
+	    "0e064d00000008676d63656e7465726869");
 	EXPECT_FALSE(writer.Visible);
 	EXPECT_EQ(host.sounds, std::vector<std::string> { "sound\\wav0155.wav" });
 }

@@ -13,6 +13,7 @@
 #include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/housing/TPianoForm.h"
+#include "net/Kestu_Connect_Send_House.h"
 
 namespace orvel {
 namespace {
@@ -301,6 +302,8 @@ TEST_F(BlackboardTest, TheOwnerDeletesAVisitorsRowWithoutRewritingIt)
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].sub, 3);
 	EXPECT_EQ(host.sent[0].body, "\x01");
+	// 72/3 as the send builder makes it: the owner's id, then the row.
+	EXPECT_EQ(test::Hex(net::EncodeBlackboard(net::BlackboardSub::Delete, u.OwnerId, host.sent[0].body)), "48034d00000001");
 	board.Receive(std::string("\x02\x01", 2));
 	EXPECT_EQ(host.notices.back(), "Already present");
 }
