@@ -2,7 +2,8 @@
 // and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
-// the herb tea the computer orders.
+// the herb tea the computer orders; the music centre, the piano, the blackboard and the
+// mailbox.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
 #include "data/TFCompound2.h"
@@ -41,7 +42,9 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleEggMachine, "Egg Machine", 8122, 1, 1), HouseItem(SampleTeller, "Teller", 8124, 1, 1),
 		HouseItem(SampleBookcase, "Bookcase", 8126, 1, 1), HouseItem(SampleComputer, "Computer", 8128, 1, 1),
 		HouseItem(SampleDoorPlate, "Door Plate", 8130, 1, 1), HouseItem(SampleBed, "Bed", 8132, 1, 1),
-		HouseItem(SampleTeleporter, "Teleporter", 8134, 1, 1) };
+		HouseItem(SampleTeleporter, "Teleporter", 8134, 1, 1), HouseItem(SampleMusicCentre, "Music Centre", 8136, 1, 1),
+		HouseItem(SamplePiano, "Piano", 8138, 1, 1), HouseItem(SampleBlackboard, "Blackboard", 8140, 1, 1),
+		HouseItem(SampleMailbox, "Mailbox", 8142, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };
@@ -56,6 +59,7 @@ std::vector<rItemRec> SampleHouseItems()
 	items[8].Grade = 3;
 	items[14].SubKind = 108; // a bed of two places
 	items[14].Grade = 2;
+	items[18].Grade = 1; // a blackboard that opens
 	rItemRec stew;
 	stew.Id = SampleStew;
 	stew.Name = "Fish Stew";

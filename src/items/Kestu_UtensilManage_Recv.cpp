@@ -669,15 +669,21 @@ void TUtensilManage::RevMusicCentre(net::BodyReader &body)
 	if (body.Length() < 3) return;
 	const std::uint8_t op = body.U8(2);
 	const std::vector<std::string> tracks = house_.MusicTracks();
+	const auto count = static_cast<std::int32_t>(tracks.size());
+	// The index always names an entry of the list (0 none), so the next 62/61 reads its text.
+	const auto inList = [count](std::int64_t track) { return track >= 0 && track <= count; };
 	if (op == 1) {
 		if (!house_.InHouseMap() || !IsOrdinaryArea(house_.HouseArea())) return;
 		const std::int32_t track = body.I32(3);
-		player_.MusicTrack = track;
+		const std::int32_t first = inList(1) ? 1 : 0;
+		player_.MusicTrack = inList(track) ? track : first;
 		std::string name = body.Length() > 7 ? std::string(body.TextToEnd(7)) : "BGM0011";
 		const double now = host_.Now() * 86400000.0;
 		if (now - LastMusicSwitch < 1000.0) return;
 		LastMusicSwitch = now;
 		if (track == 0) {
+			player_.MusicTrack = 0;
+			house_.MusicAnswered(0);
 			host_.After(50, [this] { house_.StopMusic(); });
 			return;
 		}
@@ -691,25 +697,27 @@ void TUtensilManage::RevMusicCentre(net::BodyReader &body)
 		std::string file;
 		if (found != tracks.end()) {
 			player_.MusicTrack = static_cast<std::int32_t>(found - tracks.begin()) + 1;
-			if (house_.GameFileExists("Sound\\" + *found + ".wav")) file = "sound\\" + *found + ".wav";
+			if (house_.GameFileExists("sound\\" + *found + ".wav")) file = "sound\\" + *found + ".wav";
 		} else {
 			player_.MusicTrack = 1;
 			file = "sound\\BGM0011.wav";
 		}
+		house_.MusicAnswered(player_.MusicTrack);
 		host_.After(50, [this, file] {
 			house_.StopMusic();
 			if (!file.empty()) house_.PlayMusic(file);
 		});
 	} else if (op == 2) {
 		const std::string text = house_.ReadGameFile("User\\" + std::to_string(house_.PlayerId()) + "MC.Txt");
-		int track = 0;
+		std::int64_t track = 0;
 		std::size_t i = 0;
 		while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
 			++i;
+		const std::size_t digits = i;
 		while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && track < 100000)
 			track = track * 10 + (text[i++] - '0');
-		// A number that names no track of the list plays the first.
-		player_.MusicTrack = track >= 1 && track <= static_cast<int>(tracks.size()) ? track : 1;
+		// A missing file, no number or one that names no entry of the list plays the first.
+		player_.MusicTrack = i > digits && inList(track) ? static_cast<std::int32_t>(track) : inList(1) ? 1 : 0;
 		host_.Send(62, 61, 0);
 	}
 }

@@ -121,6 +121,10 @@ void TGdUtensil::Click()
 			host.Notice("Can't use piano mounted", 1500);
 			return;
 		}
+		if (!m.Furniture().HasFreeSeats(id, FurnitureNo, 3, 2)) {
+			host.Notice("Not enough seats", 1500);
+			return;
+		}
 		if (p.TeamState() == 0 && !p.Walking() && !SeatTakenByOthers(p, FurnitureNo) && p.UseUtensil(FurnitureNo, 1)) {
 			p.SetPianoPlaying(true);
 			p.StopMusic();
@@ -451,6 +455,8 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 		std::uint16_t item;
 		const char *window;
 	};
+	// A maid piece opens her talk, unless the player follows a team leader.
+	if (TFItem::GetUtensilSlotNo(id) != 0 && p.TeamState() != 2) p.ShowHouseWindow("TMorla_MaidManager", fur);
 	static constexpr WindowPiece kStopWindows[] = { { 39023, "TMorla_IceBoxForm" }, { 39219, "TMorla_IceBoxForm" },
 		{ 39030, "TZello_GarageForm" }, { 39065, "TZello_HomeAdornForm" } };
 	for (const WindowPiece &w : kStopWindows)
@@ -511,6 +517,10 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 		// The pet status window that takes the riding pet's bath order is not built yet.
 		BathRidePet = p.RidingPetSlot();
 		host_.Send(23, 55, fur);
+	}
+	if (id == 39110 && !furniture_->HasFreeSeats(id, fur, 3, 2)) {
+		host_.Notice("Not enough seats", 1500);
+		return;
 	}
 	if (id == 39110 && p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur)
 	    && p.UseUtensil(fur, 1)) {

@@ -107,6 +107,9 @@ public:
 	virtual std::string ReadGameFile(std::string_view file) const = 0;
 	// The music centre's track list (positions 1..n).
 	virtual std::vector<std::string> MusicTracks() const = 0;
+	// The house's music became that track of the list (0 none): the music centre's choice
+	// shows it and takes requests again.
+	virtual void MusicAnswered(std::int32_t track) = 0;
 
 	// The making windows (and the machine making window with Also) are hidden.
 	virtual void HideMakingWindows(bool also) = 0;

@@ -29,7 +29,9 @@ public:
 	// The door plate window's editor.
 	std::string DoorPlateText() override { return DoorPlateTextOf ? DoorPlateTextOf() : std::string {}; }
 	std::function<std::string()> DoorPlateTextOf;
-	std::uint8_t PianoKey() override { return 0; }
+	// The piano window's note.
+	std::uint8_t PianoKey() override { return PianoKeyOf ? PianoKeyOf() : 0; }
+	std::function<std::uint8_t()> PianoKeyOf;
 	std::int32_t MusicTrack() override;
 	std::vector<std::string> MusicTrackList() override;
 	// The teleport window's destination.
@@ -104,9 +106,14 @@ public:
 	std::function<net::PackMoveFields()> PackMoveOf;
 	// 72/1 names the board by the owner of the house it stands in.
 	std::int32_t BlackboardUtensilId() override;
-	std::string BlackboardText() override { return {}; }
-	std::int32_t MaidPiece() override { return 0; }
-	std::string MaidText() override { return {}; }
+	// The blackboard window's row and text (72/2) or row (72/3).
+	std::string BlackboardText() override { return BlackboardTextOf ? BlackboardTextOf() : std::string {}; }
+	std::function<std::string()> BlackboardTextOf;
+	// The maid manager's piece and request (76/1 to 76/3).
+	std::int32_t MaidPiece() override { return MaidPieceOf ? MaidPieceOf() : 0; }
+	std::string MaidText() override { return MaidTextOf ? MaidTextOf() : std::string {}; }
+	std::function<std::int32_t()> MaidPieceOf;
+	std::function<std::string()> MaidTextOf;
 
 private:
 	TUtensilManage &u_;

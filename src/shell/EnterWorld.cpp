@@ -216,13 +216,13 @@ bool TFCtrl::EnterWorld()
 		}
 		EntryRun(WorldStep::ResetAfterSceneStored);
 		GuildResetForWorld();
-		EntryRun(WorldStep::ResetHomeWindows);
+		EntryGuarded(ResetFurnitureMail);
 		ResetHomeComputer();
 		ResetInnRequest();
 		UpdateInterserverLink();
 		EntryGuarded(ReloadMailReaders);
 		EntryGuarded(SocialReloadMailBox);
-		EntryGuardedRun(WorldStep::ReloadFurnitureMail);
+		EntryGuarded(LoadFurnitureMailLog);
 		TownRecordReset();
 		EntryGuarded(TownRecordLoadUnread);
 		AutoPlayEnterWorldProfile();
@@ -278,20 +278,20 @@ void TFCtrl::EnterWorldFailed(std::string_view Reason)
 void TFCtrl::ResetWorldWindows()
 {
 	static constexpr WorldStep kBefore[] = {
-		WorldStep::ClearPianoFlag,
 		WorldStep::RefreshSocialGuildPage,
 	};
 	static constexpr WorldStep kAfter[] = {
 		WorldStep::ResetBattleOrganAndTownWindows,
-		WorldStep::ClearMaidFlag,
 	};
 	EntryGuarded(ResetCraftingWindowsForEntry);
+	EntryGuarded(PianoKeyReleased);
 	for (const WorldStep step : kBefore)
 		EntryGuardedRun(step);
 	EntryGuarded(TravelResetInstanceWindow);
 	EntryGuarded(ResetStoryScenePlayer);
 	for (const WorldStep step : kAfter)
 		EntryGuardedRun(step);
+	EntryGuarded(EndMaidTalk);
 	EntryGuarded(TownRecordReset);
 	EntryGuarded(SocialResetWeddingCard);
 	EntryGuarded(ClearRankingPages);

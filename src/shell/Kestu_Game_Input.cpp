@@ -169,7 +169,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	}
 	if (inGame) {
 		if (Windows().Visible("Morla_ShoppingForm") || Windows().Visible("Morla_ShoppingCarForm")
-		    || World().Is(WorldValue::MaidPlacing) || IsBlockingWindowShown()) {
+		    || MaidTalking() || IsBlockingWindowShown()) {
 			if (fMouse != nullptr) fMouse->Shift = Shift;
 			MouseRouterDown(Button, Shift, X, Y);
 			return;

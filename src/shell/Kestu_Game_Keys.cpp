@@ -22,6 +22,7 @@
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
 #include "features/guild/GuildSteps.h"
+#include "features/housing/HousingFrame.h"
 #include "features/party/TeamWindow.h"
 #include "features/social/FriendMailSteps.h"
 #include "features/social/SocialSteps.h"
@@ -163,7 +164,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 		return;
 	if (inGame && Windows().Visible("PianoForm") && Key <= 255) {
 		try {
-			World().Call(WorldCall::PianoPlayKey, ArgKey(Key));
+			PianoKeyDown(Key);
 		} catch (...) {
 			// a failing note is ignored
 		}
@@ -266,7 +267,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	if (TJarvo_HInputDevice *main = MainInputDevice()) main->KeyUp(Key, Shift);
 	if (inGame && Windows().Visible("PianoForm")) {
 		try {
-			World().Run(WorldStep::ClearPianoHeldNote);
+			PianoKeyReleased();
 		} catch (...) {
 			// ignored
 		}

@@ -1,6 +1,7 @@
 // Keyboard walking: the arrow keys held, polled once a frame from the keyboard state,
 // turn into a walk target 80 pixels away on each axis, at most once every 400 ms.
 #include "actors/Figures_Recv.h"
+#include "features/housing/HousingFrame.h"
 #include "data/DataTables.h"
 #include "minigames/TSportManage.h"
 #include "platform/Clock.h"
@@ -35,7 +36,7 @@ bool KeyWalkAllowed()
 	    && MapAcceptsWalking() && !PlayerStallOpen() && LocalPlayer().AutoWalking == 0
 	    && SportGameNo() == 0 && !is(WorldValue::StarSkyActive)
 	    && !Windows().Visible("Morla_ShoppingForm") && !Windows().Visible("Morla_ShoppingCarForm")
-	    && !is(WorldValue::MaidPlacing) && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
+	    && !MaidTalking() && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
 	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")
 	    && !Windows().Visible("ConundrumGame") && !FocusIsTextBox(MainInputDevice()) && !IsCityMap(map)
 	    && !IsCastleEditMap(map);

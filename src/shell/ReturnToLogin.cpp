@@ -8,6 +8,7 @@
 #include "battle/Fivra_BattleGround.h"
 #include "battle/TFightField_Recv.h"
 #include "features/events/QuestSteps.h"
+#include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/social/SocialSteps.h"
 #include "features/trade/MoneySteps.h"
@@ -84,7 +85,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	}
 	GuildSaveEmblemsForReturn();
 	ResetMailWindows();
-	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ReturnGuarded(ResetFurnitureMail);
 	ReturnGuarded(TownRecordSaveAndReset);
 	ReturnGuarded(SocialSaveMailBox);
 	GuildResetWindowsForReturn();

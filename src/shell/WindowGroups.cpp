@@ -1,5 +1,6 @@
 // The window groups and the question box rule.
 #include "shell/WindowGroups.h"
+#include "features/housing/HousingFrame.h"
 
 #include <string_view>
 
@@ -231,7 +232,10 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 				World().Run(WorldStep::CloseReferToMaterial);
 			break;
 		case GroupOp::ClosePiano:
-			if ((LocalPlayer().PlayingPiano != 0)) World().Run(WorldStep::ClosePiano);
+			if (LocalPlayer().PlayingPiano != 0) {
+				LocalPlayer().PlayingPiano = 0;
+				ClosePianoWindow();
+			}
 			break;
 		}
 	}

@@ -24,6 +24,7 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/trade/EightTwelveForm.h"
@@ -192,8 +193,9 @@ public:
 	net::WindowBytes MagicMap() override { return {}; }
 	net::MagnetFields Magnet() override { return {}; }
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
-	std::int32_t MaidChoice() override { return 0; }
-	std::string MaidRequest() override { return {}; }
+	// The implant (23/154): the maid's piece and the bag slot of the implant item.
+	std::int32_t MaidChoice() override { return MaidManager != nullptr ? MaidManager->PieceSlot : 0; }
+	std::string MaidRequest() override { return MaidManager != nullptr ? MaidManager->Pending : std::string {}; }
 	std::string EnterMessageRequest() override { return {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }

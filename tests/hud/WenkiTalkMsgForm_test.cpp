@@ -212,6 +212,22 @@ TEST_F(PanesFixture, RightClickOpensTheCopyPopupAndItsClickCopiesTheWholeMessage
 	EXPECT_FALSE(separatePopup.Visible);
 }
 
+TEST_F(PanesFixture, TheCopyPopupStaysWhereItWasAskedAndCopiesTheRowItWasOpenedFor)
+{
+	TTalkForm popup;
+	pane.AddMessage(77, "first line", 2, -1, false);
+	pane.AddMessage(77, "second line", 2, -1, false);
+	// Near the top of the screen the pop-up reaches above it; it is not moved back.
+	popup.Open(*pane.Lines, 0, 0, { 30, -20 });
+	EXPECT_EQ(popup.Top, -20);
+	EXPECT_EQ(popup.Left, 30);
+	pane.AddMessage(77, "third line", 2, -1, false); // a new row does not change the one to copy
+	popup.Copy();
+	EXPECT_EQ(platform::GetClipboardText(), pane.Lines->GetMessageText(0));
+	EXPECT_NE(platform::GetClipboardText().find("first line"), std::string::npos);
+	EXPECT_FALSE(popup.Visible);
+}
+
 TEST_F(PanesFixture, PressingNamesInTheWindow)
 {
 	pane.AddMessage(77, "hey", 2, -1, false);

@@ -367,10 +367,13 @@ TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
 			body.U8(c);
 		w.Receive(body);
 	};
-	w.house.files["Sound\\Harbour.wav"] = "";
+	w.house.files["sound\\Harbour.wav"] = "";
 	play(5, "harbour");
 	EXPECT_EQ(u.Player().MusicTrack, 2); // its place in the list
 	play(1, "Rain"); // 0 ms later: only the number is kept
+	EXPECT_EQ(u.Player().MusicTrack, 1);
+	play(9, "Rain"); // past the two-track list: the first
+	EXPECT_EQ(u.Player().MusicTrack, 1);
 	w.host.Advance(50);
 	EXPECT_EQ(w.house.music, (std::vector<std::string> { "stop", "sound\\Harbour.wav" }));
 	w.host.Advance(1000);
@@ -378,8 +381,12 @@ TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
 	w.host.Advance(50);
 	EXPECT_EQ(w.house.music.back(), "sound\\BGM0011.wav");
 	EXPECT_EQ(u.Player().MusicTrack, 1);
-	// The saved track: the file's first number when it names a track, else 1.
-	for (const auto &[text, track] : { std::pair<std::string, int> { "2\r\n", 2 }, { "9\n", 1 }, { "", 1 } }) {
+	w.host.Advance(1000);
+	play(0, "");
+	// The music centre hears of each switch acted on.
+	EXPECT_EQ(w.house.musicAnswers, (std::vector<std::int32_t> { 2, 1, 0 }));
+	// The saved track: the file's first number when it names a track or none, else 1.
+	for (const auto &[text, track] : { std::pair<std::string, int> { "2\r\n", 2 }, { "0\r\n", 0 }, { "9\n", 1 }, { "x", 1 }, { "", 1 } }) {
 		w.house.files["User\\77MC.Txt"] = text;
 		Body restore(62, 59);
 		restore.U8(2);

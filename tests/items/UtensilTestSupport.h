@@ -210,6 +210,8 @@ public:
 		return it == files.end() ? std::string {} : it->second;
 	}
 	std::vector<std::string> MusicTracks() const override { return tracks; }
+	std::vector<std::int32_t> musicAnswers;
+	void MusicAnswered(std::int32_t track) override { musicAnswers.push_back(track); }
 	void HideMakingWindows(bool) override { ++makingHidden; }
 	void ItemFinderClear() override { finder.clear(); }
 	bool ItemFinderAdd(const ItemFinderEntry &e) override

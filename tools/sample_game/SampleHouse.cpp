@@ -2,6 +2,7 @@
 // picture 10005), and the pictures of its floor covering, wallpaper strips, border,
 // furniture (with the storage pieces, the bed and the teleport piece) and furniture windows in the default skin folder. The house items and the stew recipe are in the
 // sample tables.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "SampleGame.h"
 #include "SampleScene.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureSound.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureWorld.h"
 
@@ -74,7 +76,23 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_Computer_1", 287, 338, { 40, 60, 70 } }, { "Btn_STOP_1", 67, 25, { 170, 70, 60 } },
 		{ "Form_FNPCMake_1", 220, 260, { 50, 60, 50 } }, { "Form_CarCase", 380, 451, { 60, 60, 70 } },
 		{ "Form_Parkinglot", 109, 38, { 200, 200, 90 } },
+		// The home life pieces (music centre, piano, blackboard) and their windows.
+		{ "8136", 50, 60, { 200, 80, 160 } }, { "8137", 50, 60, { 200, 80, 160 } },
+		{ "8138", 60, 70, { 30, 30, 30 } }, { "8139", 60, 70, { 30, 30, 30 } },
+		{ "8140", 60, 70, { 40, 100, 60 } }, { "8141", 60, 70, { 40, 100, 60 } },
+		{ "form_MusicCenter", 242, 379, { 50, 40, 80 } }, { "btn_m_Play", 21, 21, { 60, 200, 60 } },
+		{ "btn_m_Stop", 21, 21, { 200, 60, 60 } }, { "btn_m_Prev", 21, 21, { 60, 60, 200 } },
+		{ "btn_m_Next", 21, 21, { 60, 60, 200 } }, { "Piano", 317, 200, { 240, 240, 235 } },
+		{ "Piano_do", 42, 190, { 120, 180, 240 } }, { "Piano_re", 42, 190, { 120, 180, 240 } },
+		{ "Piano_mi", 42, 190, { 120, 180, 240 } }, { "Piano_fa", 42, 190, { 120, 180, 240 } },
+		{ "Piano_sol", 42, 190, { 120, 180, 240 } }, { "Piano_la", 42, 190, { 120, 180, 240 } },
+		{ "Piano_ci", 42, 190, { 120, 180, 240 } }, { "Form_BlackBoard_1", 409, 348, { 30, 70, 50 } },
+		{ "Btn_Delete_1", 75, 25, { 160, 60, 60 } }, { "8142", 40, 60, { 220, 40, 40 } },
+		{ "8143", 40, 60, { 220, 40, 40 } }, { "Form_MailBox", 257, 350, { 60, 50, 30 } },
 	};
+	// The music centre's two tunes of the sound folder, long enough to be listed.
+	const std::string tune = test::PcmWaveFile(1, 22050, std::vector<std::int16_t>(18000, 0));
+	if (!folder.Write("sound\\Harbour.wav", tune) || !folder.Write("sound\\Lullaby.wav", tune)) return false;
 	return WriteSolidSkinPictures(folder, pictures);
 }
 

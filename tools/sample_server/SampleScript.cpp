@@ -16,6 +16,7 @@
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHouseStorage.h"
+#include "ScenarioHouseLife.h"
 #include "ScenarioHud.h"
 #include "ScenarioIngame.h"
 #include "ScenarioStatus.h"
@@ -120,6 +121,7 @@ constexpr std::array Scenarios {
 	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },
+	Scenario { "house-life", InstallHouseLifeScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },

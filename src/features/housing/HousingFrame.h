@@ -28,6 +28,19 @@ void ClearParkingPlaces();
 void HousingFrameStep();
 // The player sat down on a teleport piece, away from its seat or on it.
 void OpenTeleport(bool offSeat);
+// The piano window: a key code while it shows, its held note released (a key-up, entering
+// the world), and its close once the player stopped playing.
+void PianoKeyDown(std::uint16_t key);
+void PianoKeyReleased();
+void ClosePianoWindow();
+// The house mailbox's reader and writer emptied (entering the world, the return to
+// login), and the furniture-mail log loaded into the saved mail box.
+void ResetFurnitureMail();
+void LoadFurnitureMailLog();
+// The maid's talk: running (the map takes no walking meanwhile), and ended on entering
+// the world.
+bool MaidTalking();
+void EndMaidTalk();
 // The map points of the walk from one house map point to another on the player's floor;
 // empty when there is no path.
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

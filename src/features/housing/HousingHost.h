@@ -23,6 +23,8 @@ class TPillarManage;
 class TJarvo_DragItem;
 class TGdUtensil;
 class TJarvo_FixedButton;
+class FurMailHost;
+class MaidHost;
 class TJarvo_GrBasic;
 
 // The player's crafting facts the home computer reads.
@@ -71,6 +73,11 @@ public:
 	// The first bank slot holding the item, 0 when none does.
 	virtual int BankSlotOf(std::uint16_t itemId) const = 0;
 	virtual std::vector<CraftPartnerRow> Partners() const = 0;
+	// The current map's own music started again.
+	virtual void PlaySceneMusic() = 0;
+	virtual std::string PlayerName() const = 0;
+	// The text filter's banned words, without its harmless-word exceptions.
+	virtual std::vector<std::string> BannedWords() const = 0;
 };
 
 // What every housing window works on, set once at start-up (tests set their fakes).
@@ -82,6 +89,8 @@ struct HousingContext {
 	TThingManage *Things = nullptr;
 	TPillarManage *Pillars = nullptr;
 	TJarvo_DragItem *Drag = nullptr;
+	FurMailHost *Mail = nullptr;
+	MaidHost *Maid = nullptr;
 	bool Ready() const { return Host != nullptr && Utensils != nullptr && Items != nullptr; }
 };
 

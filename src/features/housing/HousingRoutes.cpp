@@ -4,7 +4,10 @@
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TChangeCampForm.h"
+#include "features/housing/Cirva_BlackBoardForm.h"
+#include "features/housing/RankLists.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TPianoForm.h"
 #include "features/housing/TTransmitFurForm.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -42,6 +45,15 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 144, [](net::BodyReader &b) {
 		if (UseApronForm != nullptr) UseApronForm->CaseSelected = b.I32(2);
+	});
+	// Another player's note at the piano.
+	registry.Register(23, 161, [](net::BodyReader &b) {
+		if (PianoForm != nullptr) PianoForm->PlayNote(b.U8(2));
+	});
+	// A competition's ranking list: kept whether or not a view shows it.
+	registry.Register(36, 9, [](net::BodyReader &b) { RankLists().RevRankList(b.Payload()); });
+	registry.RegisterKind(72, [](net::BodyReader &b) {
+		if (BlackBoardForm != nullptr) BlackBoardForm->Receive(b.Payload());
 	});
 	registry.Register(23, 157, [](net::BodyReader &b) {
 		const std::uint8_t op = b.U8(2);

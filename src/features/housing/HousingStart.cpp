@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/Cirva_ComputerForm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
@@ -17,7 +18,11 @@
 #include "features/housing/TCirva_UseBedForm.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
+#include "features/housing/TFurMailForms.h"
+#include "features/housing/TMorla_MaidManager.h"
+#include "features/housing/TMusicCenter.h"
 #include "features/housing/TParkForm.h"
+#include "features/housing/TPianoForm.h"
 #include "features/housing/TTransmitFurForm.h"
 #include "features/housing/TUseApronForm.h"
 #include "features/housing/Zello_FurAdjust.h"
@@ -80,12 +85,25 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TUseApronForm, UseApronForm>("TUseApronForm");
 	HousingRegisterOne<TCirva_UseBedForm, Cirva_UseBedForm>("TCirva_UseBedForm");
 	HousingRegisterOne<TTransmitFurForm, TransmitFurForm>("TTransmitFurForm");
+	HousingRegisterOne<TMusicCenter, MusicCenter>("TMusicCenter");
+	HousingRegisterOne<TPianoForm, PianoForm>("TPianoForm");
+	HousingRegisterOne<Cirva_BlackBoardForm, BlackBoardForm>("Cirva_BlackBoardForm");
+	HousingRegisterOne<TReadFurMailBoxForm, ReadFurMailBoxForm>("TReadFurMailBoxForm");
+	HousingRegisterOne<TFurMailBoxForm, FurMailBoxForm>("TFurMailBoxForm");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 {
 	HousingContext &c = HousingWindows();
 	const std::string name = WithoutT(className);
+	if (name == "Morla_MaidManager" && MaidManager != nullptr) {
+		MaidManager->Open(utensilId);
+		return true;
+	}
+	if (name == "FurMailBoxForm" && FurMailBoxForm != nullptr) {
+		FurMailBoxForm->OpenMailbox(0);
+		return true;
+	}
 	if (name == "Morla_IceBoxForm" && Morla_IceBoxForm != nullptr) {
 		Morla_IceBoxForm->UtensilId = utensilId;
 		Morla_IceBoxForm->Show();
@@ -323,6 +341,13 @@ void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int 
 	prompt->Mode = static_cast<std::uint8_t>(mode);
 }
 
+void AnswerHouseWindows(UtensilHouseSend &send)
+{
+	send.BlackboardTextOf = [] { return BlackBoardForm != nullptr ? BlackBoardForm->BoardRequest : std::string(); };
+	send.MaidPieceOf = [] { return MaidManager != nullptr ? MaidManager->PieceSlot : 0; };
+	send.MaidTextOf = [] { return MaidManager != nullptr ? MaidManager->Pending : std::string(); };
+}
+
 void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 {
 	send.StallInFurBodyOf
@@ -352,6 +377,7 @@ void AnswerFurnitureWindows(UtensilFurnitureSend &send)
 		return entries;
 	};
 	send.CupboardBodyOf = [] { return Cirva_UseCupboardForm != nullptr ? Cirva_UseCupboardForm->Param : std::string(); };
+	send.PianoKeyOf = [] { return PianoForm != nullptr ? PianoForm->PianoNote : std::uint8_t { 0 }; };
 	send.DoorPlateTextOf
 	    = [] { return DoorplateInPutForm != nullptr ? DoorplateInPutForm->TextEditor->Text : std::string(); };
 }

@@ -15,6 +15,7 @@ struct HouseShapeFields;
 }
 struct GoodsWindowFill;
 class UtensilFurnitureSend;
+class UtensilHouseSend;
 class TJarvo_GrBasic;
 enum class ItemHandOff : std::uint8_t;
 
@@ -53,6 +54,8 @@ net::HouseShapeFields HouseShapeRequest();
 // case (mode 2).
 // The kind-62 send answers of the housing windows' requests.
 void AnswerFurnitureWindows(UtensilFurnitureSend &send);
+// The kind-72 (and other house family) send answers of the housing windows.
+void AnswerHouseWindows(UtensilHouseSend &send);
 void ShowFurnitureSalePrompt(std::uint16_t utensilId, std::uint16_t itemId, int bagSlot, int count, int mode);
 
 } // namespace orvel

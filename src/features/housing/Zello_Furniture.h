@@ -119,6 +119,10 @@ public:
 	// Placement tests and queries.
 	std::int8_t CheckPlacement(const rPlacedFurnitureRec &rec, int index, bool checkWall) const;
 	bool IsCellBlocked(const rCell3Rec &cell, int code, int ignoreIndex, int floor) const;
+	// The seat strip beside a piece (a piano) is free: for an unturned piece the column left
+	// of it (side 3) or right of it, for a turned one the row above it (side 2) or below it.
+	// An item the table does not know passes.
+	bool HasFreeSeats(std::uint16_t itemId, int piece, int sideUnturned, int sideTurned) const;
 	bool IsFootprintBlocked(const rCell3Rec &cell, const rPlacedFurnitureRec &rec, int ignoreIndex) const;
 	std::uint8_t CheckMove(int index, const rPlacedFurnitureRec &newRec) const;
 	bool HasStackedItems(int index) const;

@@ -1,6 +1,7 @@
 // The furniture placement manager's placement, move, stacking, access, pointer and
 // visibility questions.
 #include <algorithm>
+#include <utility>
 
 #include "data/TFItem.h"
 #include "features/housing/Zello_Furniture.h"
@@ -24,6 +25,29 @@ bool InRect(const HouseRect &r, std::int32_t x, std::int32_t y)
 HouseRect TZello_FurnitureMng::OpenRect(int floor) const
 {
 	return host_ != nullptr && floor >= 0 && floor <= 7 ? GetHouseAreaRect(host_->OpenHouseArea(floor)) : HouseRect {};
+}
+
+bool TZello_FurnitureMng::HasFreeSeats(std::uint16_t itemId, int piece, int sideUnturned, int sideTurned) const
+{
+	if (items_ == nullptr || items_->IndexOfId(itemId) == 0 || piece < 1 || piece > kPieces) return true;
+	const rPlacedFurnitureRec &r = Record(piece);
+	const rItemRec &item = items_->GetItemRecord(itemId);
+	const bool turned = r.Facing() != 0;
+	std::int32_t width = item.HouseSize[1], depth = item.HouseSize[0];
+	if (turned) std::swap(width, depth);
+	const auto blocked = [&](std::int32_t x, std::int32_t y) {
+		return IsCellBlocked(MakeCell3(x, y, r.Layer()), 1, piece, r.Layout());
+	};
+	if (!turned) {
+		const std::int32_t x = sideUnturned == 3 ? r.X() - 1 : r.X() + width;
+		for (std::int32_t y = r.Y(); y < r.Y() + depth; ++y)
+			if (blocked(x, y)) return false;
+	} else {
+		const std::int32_t y = sideTurned == 2 ? r.Y() - 1 : r.Y() + depth;
+		for (std::int32_t x = r.X(); x < r.X() + width; ++x)
+			if (blocked(x, y)) return false;
+	}
+	return true;
 }
 
 bool TZello_FurnitureMng::IsCellBlocked(const rCell3Rec &cell, int code, int ignoreIndex, int floor) const

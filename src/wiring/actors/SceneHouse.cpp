@@ -91,7 +91,7 @@ public:
 	// The transmitter and piano windows are the furniture windows' (their move flag and
 	// piano state stay theirs).
 	void ShowTransmitter(bool offSeat) override { OpenTeleport(offSeat); }
-	void ClosePiano() override { World().Run(WorldStep::ClosePiano); }
+	void ClosePiano() override { ClosePianoWindow(); }
 	// 62/66 names the piece by the utensil manager's request number.
 	void SetPendingUtensil(std::int32_t id) override
 	{

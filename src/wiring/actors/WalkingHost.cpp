@@ -1,6 +1,7 @@
 // The walking and camp hosts of the running client (wiring): each answer reads the
 // object that owns it, and a window that is not built yet answers as an empty window.
 #include "features/events/Wenki_ActivityForm.h"
+#include "features/housing/HousingFrame.h"
 #include "actors/WalkingHost.h"
 #include "features/travel/Elko_Vehicles.h"
 
@@ -110,7 +111,7 @@ public:
 		TBagSlotState &state = Items().Lists().SlotState(slot);
 		if (state.LockCode == 9) state.LockCode = 0;
 	}
-	void ClosePiano() override { World().Run(WorldStep::ClosePiano); }
+	void ClosePiano() override { ClosePianoWindow(); }
 	// Auto-play's option 2: walk about while waiting.
 	bool AutoWalkOption() const override { return Player != nullptr && Player->AutoPlay.AutoOptions[2] != 0; }
 	void SetupPackLayout(std::uint8_t level) override { orvel::SetupPackLayout(level); }

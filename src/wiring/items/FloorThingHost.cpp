@@ -1,5 +1,6 @@
 // The house objects and the information pop-ups in the running client.
 #include "features/housing/HousingStart.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/travel/Elko_Vehicles.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/HouseObjectsShell.h"
@@ -96,7 +97,7 @@ public:
 	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
 	// Stand-in until the maid manager (housing and furniture) lands.
-	bool MaidBusy() const override { return false; }
+	bool MaidBusy() const override { return MaidManager != nullptr && MaidManager->Busy(); }
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }
 	bool UseUtensil(std::uint16_t fur, std::uint8_t seat) override { return LocalPlayer().UseUtensil(fur, seat); }

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "data/DataTables.h"
 #include "features/housing/HousingStart.h"
+#include "features/housing/TMusicCenter.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -189,8 +190,14 @@ public:
 	{
 		return platform::TryReadGameFile(file).value_or(std::string {});
 	}
-	// Stand-in until the music centre window (housing and furniture) lands.
-	std::vector<std::string> MusicTracks() const override { return {}; }
+	std::vector<std::string> MusicTracks() const override
+	{
+		return MusicCenter != nullptr ? MusicCenter->Tracks() : std::vector<std::string> {};
+	}
+	void MusicAnswered(std::int32_t track) override
+	{
+		if (MusicCenter != nullptr) MusicCenter->Answered(track);
+	}
 
 	void HideMakingWindows(bool also) override
 	{
@@ -368,6 +375,7 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 		parts.furniture.EquipFormUseSlotOf
 		    = [] { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : std::uint8_t { 0 }; };
 		AnswerFurnitureWindows(parts.furniture);
+		AnswerHouseWindows(parts.house);
 		parts.house.HouseShapeOf = HouseShapeRequest;
 		parts.furniture.CarCaseBodyOf = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->Request : std::string {}; };
 		parts.furniture.CarCaseFurnitureNoOf

@@ -60,6 +60,11 @@ public:
 	HouseCraftFacts CraftFacts() const override { return facts; }
 	int BankSlotOf(std::uint16_t) const override { return bankSlot; }
 	std::vector<CraftPartnerRow> Partners() const override { return partners; }
+	int sceneMusic = 0;
+	void PlaySceneMusic() override { ++sceneMusic; }
+	std::string name = "Ann";
+	std::string PlayerName() const override { return name; }
+	std::vector<std::string> BannedWords() const override { return { "", "damn" }; }
 };
 
 inline std::string Hex(const std::string &s)

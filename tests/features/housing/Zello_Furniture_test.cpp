@@ -139,6 +139,32 @@ TEST(FurniturePlacement, CheckPlacementAnswers)
 	EXPECT_EQ(w.m.Count(), 0);
 }
 
+TEST(FurniturePlacement, TheSeatStripBesideAPiece)
+{
+	// A bed two wide and three deep stands for the piano: unturned its seats are the column
+	// left of it, turned (three wide, two deep) the row above it.
+	struct Case {
+		const char *name;
+		std::uint8_t turned;
+		std::int32_t stoolX, stoolY;
+		bool free;
+	} cases[] = {
+		{ "a stool beside the last row", 0, 34, 42, false },
+		{ "a stool past the last row", 0, 34, 43, true },
+		{ "a stool on the other side", 0, 37, 40, true },
+		{ "turned: a stool above the last column", 1, 37, 39, false },
+		{ "turned: a stool left of the strip", 1, 34, 39, true },
+	};
+	for (const Case &c : cases) {
+		FurnitureWorld w;
+		ASSERT_EQ(w.m.AddFurniture(1, Placed(Bed, 35, 40, 1, c.turned), false), 0) << c.name;
+		ASSERT_EQ(w.m.AddFurniture(2, Placed(Crate, c.stoolX, c.stoolY), false), 0) << c.name;
+		EXPECT_EQ(w.m.HasFreeSeats(Bed, 1, 3, 2), c.free) << c.name;
+	}
+	FurnitureWorld w;
+	EXPECT_TRUE(w.m.HasFreeSeats(999, 1, 3, 2)); // an item the table does not know
+}
+
 TEST(FurniturePlacement, AWallPieceNeedsPillarsBehindItBelowTheBackWall)
 {
 	// Floor 5 with the player in the front room (area 4, top row 39): at its top row the

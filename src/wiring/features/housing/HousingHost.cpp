@@ -11,6 +11,7 @@
 #include "items/Kestu_BankThing.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_FurAdjust.h"
+#include "features/sceneevents/EventSteps.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/ItemHost.h"
@@ -86,6 +87,16 @@ public:
 				rows.push_back({ static_cast<std::int32_t>(slot), static_cast<std::int32_t>(partner->Id), partner->Name });
 		return rows;
 	}
+	void PlaySceneMusic() override { EventPlaySceneMusic(); }
+	std::string PlayerName() const override { return LocalPlayer().Name; }
+	std::vector<std::string> BannedWords() const override
+	{
+		std::vector<std::string> words;
+		if (FCtrl != nullptr)
+			for (const FilterWord &w : FCtrl->Words().banned)
+				words.push_back(w.word);
+		return words;
+	}
 };
 
 ClientHousingHost gClientHousingHost;
@@ -102,6 +113,8 @@ void AttachHousing()
 	c.Things = &Items().Things();
 	c.Pillars = Utensils().Pillars();
 	c.Drag = &Items().Drag();
+	c.Mail = &ClientFurMail();
+	c.Maid = &ClientMaid();
 	Utensils().GatherSelected = [] {
 		if (Zello_FurAdjust != nullptr) Zello_FurAdjust->Gather();
 	};

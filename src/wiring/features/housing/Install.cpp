@@ -13,12 +13,15 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		AttachHousing();
 		InstallChangeBody();
+		InstallMaidManager();
 	});
 	wiring.detach.push_back([](TForm1 &) { DetachHousing(); });
 	wiring.windowClasses.push_back(RegisterHousingWindowClasses);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterHousingRoutes(receiver.Registry());
 		RegisterChangeBodyRoutes(receiver.Registry());
+		RegisterFurMailRoutes(receiver.Registry());
+		RegisterMaidRoutes(receiver.Registry());
 	});
 }
 

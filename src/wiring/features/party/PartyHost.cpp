@@ -2,6 +2,7 @@
 // dialogue boxes, the connection, the battle, the equipment window's bag cells and the
 // figures they draw.
 #include "features/housing/TCirva_UseBedForm.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "wiring/features/party/PartyWiring.h"
 
 #include <functional>
@@ -156,8 +157,12 @@ public:
 		return e != nullptr && e->Courier.Walking != 0 ? static_cast<std::uint32_t>(e->Courier.Id) : 0;
 	}
 
-	bool MaidServing() const override { return false; } // awaits: housing (the maid)
-	void SendMaidClose() override { } // awaits: housing (the maid)
+	// The keepers the maid opened close through her (76/250).
+	bool MaidServing() const override { return MaidManager != nullptr && MaidManager->PieceSlot != 0 && MaidManager->Busy(); }
+	void SendMaidClose() override
+	{
+		if (net::FConnect != nullptr) net::FConnect->SendMessage(76, 250, 0);
+	}
 	void HoldEvents() override { } // awaits: housing (the maid's event hold)
 	std::uint16_t BedUtensilNo() const override { return Cirva_UseBedForm != nullptr ? Cirva_UseBedForm->BedId : 0; }
 	const TUtensilManage *Utensils() const override { return &orvel::Utensils(); }

@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/party/TeamManage.h"
 #include "features/party/TeamWindow.h"
+#include "features/housing/TFurMailForms.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/BlackNameListForm.h"
@@ -57,8 +58,9 @@ public:
 		return Morla_BlackNameListForm != nullptr ? Morla_BlackNameListForm->PendingName : std::string {};
 	}
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	std::string MailboxRecipient() override { return {}; } // awaits: TFurnitureMailboxForm
-	std::string MailboxLetter() override { return {}; } // awaits: TFurnitureMailboxForm
+	// The house mailbox's letter under way.
+	std::string MailboxRecipient() override { return FurMailBoxForm != nullptr ? FurMailBoxForm->SentTarget : std::string {}; }
+	std::string MailboxLetter() override { return FurMailBoxForm != nullptr ? FurMailBoxForm->SentLetter : std::string {}; }
 };
 
 ShellSocialSend gShellSocialSend;

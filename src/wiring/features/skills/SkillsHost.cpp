@@ -91,8 +91,9 @@ public:
 	{
 		return slot >= 1 && slot <= 50 ? Items().Lists().Bag(slot).AttrC : std::uint16_t { 0 };
 	}
-	// The friend list, the guild member list and the furniture mailbox keep no unread marks.
-	bool UnreadMessagesLeft() const override { return false; } // awaits: TReadFurMailBoxForm
+	// The friend list, the guild member list and the furniture mail reader keep no unread
+	// marks of their own: the saved mail box keeps them.
+	bool UnreadMessagesLeft() const override { return false; }
 };
 
 ShellSkillsHost gShellSkillsHost;

@@ -39,6 +39,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "features/housing/TFurMailForms.h"
 #include "wiring/features/social/FriendMailWiring.h"
 
 namespace orvel {
@@ -246,7 +247,7 @@ public:
 		figure_->DrawFigure(0, 1, 0, 255);
 	}
 	void ReleaseFigure() { figure_.reset(); }
-	void MailRankedGuild(std::string_view) override { } // awaits: TFurMailBoxForm
+	void MailRankedGuild(std::string_view name) override { WriteFurnitureMailTo(name); }
 	std::int32_t GuildBattleEntry(int) const override { return 0; } // awaits: TJarvo_EmotiomForm
 	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
 

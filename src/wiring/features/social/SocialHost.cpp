@@ -34,6 +34,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/social/SocialWiring.h"
+#include "features/housing/TFurMailForms.h"
 
 namespace orvel {
 
@@ -112,9 +113,16 @@ public:
 		const ChatInputLogic *bar = ChatBarInUse();
 		return bar != nullptr && bar->Blinking;
 	}
-	// Guild mail shows in the guild reader, the rest in the friend reader.
+	// Furniture letters show in the house mailbox's reader, guild mail in the guild reader,
+	// the rest in the friend reader.
 	void OpenMailReader(const SocialOpenedMail &mail) override
 	{
+		if (mail.kind == 0 && ReadFurMailBoxForm != nullptr) {
+			ReadFurMailBoxForm->ShowMail({ mail.senderId, mail.senderName, mail.text, mail.date });
+			ReadFurMailBoxForm->CurrentIndex = mail.index;
+			ReadFurMailBoxForm->Show();
+			return;
+		}
 		TJarvo_ReadMailForm *reader = mail.kind == 2 ? Jarvo_ReadArmyMailForm : Jarvo_ReadMailForm;
 		if (reader == nullptr) return;
 		reader->CurrentIndex = mail.index;

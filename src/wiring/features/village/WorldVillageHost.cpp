@@ -33,6 +33,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "features/housing/TFurMailForms.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -111,7 +112,7 @@ public:
 	bool TroopMenuShown() const override { return false; } // awaits: TSendSoldierMenu
 	bool GoPersonally() const override { return false; } // awaits: TSendSoldierMenu
 	std::int32_t TotalTroops() const override { return 0; } // awaits: TSendSoldierMenu
-	void WriteMailTo(std::string_view) override { } // awaits: TFurMailBoxForm
+	void WriteMailTo(std::string_view name) override { WriteFurnitureMailTo(name); }
 	void WhisperTo(std::int32_t PlayerId) override { ChatSetWhisperTarget(PlayerId); }
 	void SetMailRecipient(std::int32_t PlayerId) override
 	{

@@ -1,0 +1,94 @@
+// The maid manager in the running client: made by the main window's creation steps, its
+// dialogue in the second maid box, its keepers' windows, kind 76 and the end of her talk on
+// the player's 24/6.
+#include "wiring/features/housing/HousingHost.h"
+
+#include <memory>
+#include <string>
+
+#include "features/housing/HousingHost.h"
+#include "features/housing/TMorla_MaidManager.h"
+#include "net/BodyReader.h"
+#include "net/ReceiveRegistry.h"
+#include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel::wiring::housing {
+
+namespace {
+
+TJarvo_TalkMsgFormPlus *MaidBox() { return TalkBoxes().Talk2; }
+
+class ClientMaidHost final : public MaidHost {
+public:
+	void SayText(std::string_view text, std::function<void()> click) override
+	{
+		TJarvo_TalkMsgFormPlus *box = MaidBox();
+		if (box == nullptr) return;
+		box->ClearButtons();
+		box->ShowTextWithClick(text, 0, std::move(click), false, false);
+	}
+	void OfferChoices(const std::vector<std::string> &choices, std::int32_t width, std::int32_t height,
+	    std::function<void(std::int32_t)> choose) override
+	{
+		TJarvo_TalkMsgFormPlus *box = MaidBox();
+		if (box == nullptr) return;
+		box->ClearButtons();
+		std::string lines;
+		for (const std::string &c : choices)
+			lines += (lines.empty() ? "" : "\n") + c;
+		if (box->ChoiceList != nullptr) box->ChoiceList->SetBounds(200, 20, width, height);
+		box->SetHideUI(true);
+		box->ShowChoices("", lines, [choose = std::move(choose)](std::int32_t i) { choose(i); }, [] {}, false);
+	}
+	void HideBox() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = MaidBox()) box->Hide();
+	}
+	// The box shows no maid figure of its own yet: only the place of her text.
+	void PlaceSpeaker(std::uint16_t, std::int32_t, std::int32_t) override { }
+	void ShowPropsKeeper() override { Windows().Show("Cirva_BankItemForm"); }
+	void ShowPartnerInn() override { Windows().Show("Zello_InnForm"); }
+};
+
+ClientMaidHost gClientMaidHost;
+
+class MaidManagerObject final : public ManagerObject {
+public:
+	MaidManagerObject() { MaidManager = &Value; }
+	~MaidManagerObject() override
+	{
+		if (MaidManager == &Value) MaidManager = nullptr;
+	}
+	TMorla_MaidManager Value;
+};
+
+} // namespace
+
+MaidHost &ClientMaid() { return gClientMaidHost; }
+
+void InstallMaidManager()
+{
+	SetManagerFactory("TMorla_MaidManager", [] { return std::make_unique<MaidManagerObject>(); });
+}
+
+void RegisterMaidRoutes(net::ReceiveRegistry &registry)
+{
+	registry.RegisterKind(76, [](net::BodyReader &b) {
+		if (MaidManager == nullptr) return;
+		try {
+			MaidManager->HandleMessage(b.Payload());
+		} catch (...) {
+			MaidManager->ClearState();
+			throw;
+		}
+	});
+	// The player's marks (24/6) end any talk with the maid.
+	registry.AddHook(24, 6, net::HookStage::After, [](net::BodyReader &) {
+		if (MaidManager != nullptr) MaidManager->ClearState();
+	});
+}
+
+} // namespace orvel::wiring::housing

@@ -1,0 +1,15 @@
+// "house-life": the sample house with a music centre, a piano, a blackboard and a mailbox
+// beside its cupboard, and a letter from Bea in the mailbox (14/16) on entering. A music
+// choice (62/61) comes back to the house as 62/59; the blackboard's
+// board request (72/1) is answered with two rows, and a posted row (72/2) with the board
+// holding it.
+#pragma once
+
+#include "SampleScript.h"
+#include "scripted_server/ScriptedServer.h"
+
+namespace orvel::sample {
+
+void InstallHouseLifeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
