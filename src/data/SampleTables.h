@@ -43,6 +43,11 @@ inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, 
 // The potential recovery's reset tool.
 inline constexpr std::uint16_t SamplePotentialReset = 34389;
 std::vector<rItemRec> SampleForgeItems();
+// The compounding window's items: an alchemy book (sub-kind 141), two materials whose
+// sort words put the second before the first, and the potion a compound makes.
+inline constexpr std::uint16_t SampleAlchemyBook = 1601, SampleMoonDust = 1602, SampleSunPetal = 1603,
+                               SampleElixir = 1604;
+std::vector<rItemRec> SampleCompoundItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();
 

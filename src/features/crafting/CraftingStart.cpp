@@ -2,6 +2,7 @@
 #include "features/crafting/CraftingStart.h"
 
 #include "data/TFItem.h"
+#include "features/crafting/CompoundForm.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
@@ -42,10 +43,17 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
 	RegisterWindowClass("TWenki_UsePointEncForm", [] { return std::make_unique<TWenki_UsePointEncForm>(); });
 	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
+	RegisterWindowClass("TZello_CompoundForm", [] { return std::make_unique<TZello_CompoundForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 {
+	registry.Register(23, 13, [](net::BodyReader &body) {
+		if (Zello_CompoundForm != nullptr) Zello_CompoundForm->HandleCompoundResult(body);
+	});
+	registry.Register(23, 77, [](net::BodyReader &body) {
+		if (Zello_CompoundForm != nullptr) Zello_CompoundForm->HandleGemInserted(body);
+	});
 	registry.Register(25, 51, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeSuccess();
 	});
@@ -105,6 +113,11 @@ void ResetCraftingWindowsForEntry()
 	if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->ResetForEntry();
 }
 
+void ResetCompoundWindowForEntry()
+{
+	if (Zello_CompoundForm != nullptr) Zello_CompoundForm->ResetResults();
+}
+
 void DescribeCraftingWindows(std::string &out)
 {
 	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
@@ -125,6 +138,8 @@ void DescribeCraftingWindows(std::string &out)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
 	if (Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible) out += Wenki_UsePointEncForm->Describe() + "\n";
 	if (PotentialRecoverForm != nullptr && PotentialRecoverForm->Visible) out += PotentialRecoverForm->Describe() + "\n";
+	if (Zello_CompoundForm != nullptr && (Zello_CompoundForm->Visible || Zello_CompoundForm->HiddenCount != 0))
+		out += Zello_CompoundForm->Describe() + "\n";
 }
 
 } // namespace orvel

@@ -202,8 +202,9 @@ struct PlayedSound {
 	bool operator==(const PlayedSound &) const = default;
 };
 
-struct CraftWorld {
-	CraftItems items;
+// The item model and windows over an item table of fixture records.
+template <class Items> struct CraftWorldOf {
+	Items items;
 	FakeHost host;
 	FakePlayer player;
 	FakeRules rules;
@@ -217,14 +218,14 @@ struct CraftWorld {
 	FakeCraftingHost craft;
 	std::vector<PlayedSound> sounds;
 
-	CraftWorld()
+	CraftWorldOf()
 	{
 		lists.Bind(items.Table(), &host, &player);
 		SetItemWindowContext({ &windows, items.Table(), &things, &equip, &lists, &drag });
 		SetCraftingHost(&craft);
 		SetUiSoundPlayer([this](std::string_view file, std::uint32_t delay) { sounds.push_back({ std::string(file), delay }); });
 	}
-	~CraftWorld()
+	~CraftWorldOf()
 	{
 		SetUiSoundPlayer({});
 		SetCraftingHost(nullptr);
@@ -260,5 +261,7 @@ struct CraftWorld {
 	}
 	std::string LastNotice() const { return host.notices.empty() ? std::string {} : host.notices.back().text; }
 };
+
+using CraftWorld = CraftWorldOf<CraftItems>;
 
 } // namespace orvel::test

@@ -1,6 +1,7 @@
 // The item services' answers to the item model, the item windows and the send builder.
 #include "wiring/features/crafting/CraftingWiring.h"
 
+#include "features/crafting/CompoundForm.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
@@ -90,6 +91,11 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		BringToFrontOnce(EquipRestoreForm);
 		BringToFrontOnce(PotentialRecoverForm);
 		return false;
+	}
+	if (target == ItemHandOff::Compound) {
+		taken = Zello_CompoundForm != nullptr;
+		if (taken) Zello_CompoundForm->ToggleVisible();
+		return true;
 	}
 	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
 		taken = PackingForm != nullptr;
@@ -234,6 +240,8 @@ net::SewingFields CraftingSewingKitFields()
 	const TMorla_SewingKitForm *kit = Morla_SewingKitForm;
 	return kit != nullptr ? net::SewingFields { kit->ToolSlot, kit->TargetSlot, kit->DesignSlot } : net::SewingFields {};
 }
+
+std::string CraftingCompoundRequest() { return Zello_CompoundForm != nullptr ? Zello_CompoundForm->Request : std::string {}; }
 
 std::string CraftingCopyRequest() { return CopyForm != nullptr ? CopyForm->Request : std::string {}; }
 std::string CraftingRestoreRequest() { return RestoreForm != nullptr ? RestoreForm->Request : std::string {}; }

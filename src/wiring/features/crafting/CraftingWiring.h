@@ -46,5 +46,7 @@ std::string CraftingEquipRestoreRequest();
 // The house's washing machine used: false without the washer window.
 bool CraftingOpenWasher(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
+// The compounding window's prepared 23/14 body.
+std::string CraftingCompoundRequest();
 
 } // namespace orvel

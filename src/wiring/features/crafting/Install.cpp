@@ -3,24 +3,32 @@
 #include "wiring/features/crafting/Install.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "features/crafting/CompoundForm.h"
+#include "features/crafting/CompoundHost.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
 #include "features/party/PetTrainForm.h"
 #include "hud/HudWindows.h"
+#include "hud/OptionsFile.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
+#include "rules/EquipChecks.h"
 #include "rules/MallAndCouple.h"
+#include "shell/WindowCreation.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
 #include "wiring/items/EquipHost.h"
@@ -77,14 +85,58 @@ public:
 
 ShellCraftingHost gHost;
 
+class ShellCompoundHost final : public CompoundHost {
+public:
+	bool SkillLearned(std::uint16_t skillId) const override
+	{
+		return Player != nullptr && Player->SkillNoIfLearned(skillId) != 0;
+	}
+	std::optional<std::string> SkillName(std::uint16_t skillId) const override
+	{
+		if (FSkill == nullptr || FSkill->IndexOfId(skillId) == 0) return std::nullopt;
+		return FSkill->GetSkillName(skillId);
+	}
+	bool CompoundingLocked() override { return IsItemActionLocked(6, true, 0); }
+	std::optional<std::vector<std::string>> ReadOptionsFile() override
+	{
+		if (Player == nullptr) return std::nullopt;
+		const std::optional<TOptionsFile> file = TOptionsFile::Read(OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+		if (!file) return std::nullopt;
+		return file->Lines();
+	}
+	void WriteOptionsFile(const std::vector<std::string> &lines) override
+	{
+		if (Player != nullptr) TOptionsFile(lines).Write(OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+	}
+};
+
+ShellCompoundHost gCompoundHost;
+
+// The compounding window's quantity window joins the handler with it.
+void RegisterCompoundWindow()
+{
+	SetWindowSetUp("TZello_CompoundForm", [](TJarvo_GrBasic &window, int) {
+		auto &form = static_cast<TZello_CompoundForm &>(window);
+		if (form.Handler == nullptr) return;
+		if (TRuvo_Compound_2Menu *menu = form.TakeCountMenu()) form.Handler->AddWindow(menu);
+	});
+}
+
 } // namespace
 
 void Install(StartupWiring &wiring)
 {
-	wiring.attach.push_back([](TForm1 &, ManagerSet &) { SetCraftingHost(&gHost); });
-	wiring.detach.push_back([](TForm1 &) { SetCraftingHost(nullptr); });
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		SetCraftingHost(&gHost);
+		SetCompoundHost(&gCompoundHost);
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		SetCraftingHost(nullptr);
+		SetCompoundHost(nullptr);
+	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
 	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);
+	wiring.windowClasses.push_back(RegisterCompoundWindow);
 }
 
 } // namespace orvel::wiring::crafting
