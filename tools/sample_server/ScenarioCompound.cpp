@@ -1,8 +1,12 @@
 // "compound": after the world entry the bag holds an alchemy book (slot 1), a moon dust
 // (slot 2) and a sun petal (slot 3). A compound request (23/14) takes both materials: the
 // bag comes back with the book and an elixir in the main material's cell (23/5), and the
-// result (23/13) sends the elixir flying into that cell.
+// result (23/13) sends the elixir flying into that cell. A tactics bag of three places
+// (slot 4, bag number 1 by 99/10) and a battle charm (slot 5) lie in the bag too: the bag's
+// use (99/5) is answered with its empty contents (99/0) and its opening (99/5), a put-in
+// (99/3) with the put-in done (99/3).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +20,21 @@ namespace orvel::sample {
 
 namespace {
 
+constexpr std::uint8_t kTacticsKind = 99;
+
+std::string Kind99(std::initializer_list<int> rest)
+{
+	std::string body(1, static_cast<char>(kTacticsKind));
+	for (const int b : rest)
+		body.push_back(static_cast<char>(b));
+	return body;
+}
+
 std::vector<std::string> CompoundAfterEntry()
 {
-	return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { 2, SampleMoonDust, 1 }, { 3, SampleSunPetal, 1 } }),
-		SampleServerTimeBody() };
+	return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { 2, SampleMoonDust, 1 }, { 3, SampleSunPetal, 1 },
+	             { 4, SampleTacticsBag, 1 }, { 5, SampleBattleCharm, 1 } }),
+		SampleServerTimeBody(), Kind99({ 10, 4, 1 }) };
 }
 
 // 23/13 of one entry: the item flies into the cell.
@@ -43,8 +58,19 @@ void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServe
 	server.Respond(scripted::KindSub(SampleItemKind, 14), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 9) return {};
 		const auto main = static_cast<std::uint8_t>(body[7]);
-		return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { main, SampleElixir, 1 } }),
-			CompoundResult(SampleElixir, main) };
+		return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { main, SampleElixir, 1 }, { 4, SampleTacticsBag, 1 },
+		             { 5, SampleBattleCharm, 1 } }),
+			Kind99({ 10, 4, 1 }), CompoundResult(SampleElixir, main) };
+	});
+	// 99/5: the bag slot; the bag is empty and opens as bag 1.
+	server.Respond(scripted::KindSub(kTacticsKind, 5), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		return { Kind99({ 0 }), Kind99({ 5, static_cast<std::uint8_t>(body[2]), 1 }) };
+	});
+	// 99/3: bag slot, position, bag place, partner.
+	server.Respond(scripted::KindSub(kTacticsKind, 3), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 6) return {};
+		return { Kind99({ 3, static_cast<std::uint8_t>(body[2]), static_cast<std::uint8_t>(body[3]), 1 }) };
 	});
 }
 

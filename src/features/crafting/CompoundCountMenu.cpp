@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/TEquip.h"
 #include "data/TFItem.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/CraftingWindows.h"
@@ -60,9 +61,9 @@ void TRuvo_Compound_2Menu::OpenForSlot(int Slot)
 	if (!IsBagSlot(Slot)) return;
 	const TThing &thing = BagThing(Slot);
 	const TFItem *items = CraftItems();
-	ItemIcon->ItemId = thing.ItemId;
-	ItemIcon->PicIndex = items != nullptr ? items->GetItemPicIndex(thing.ItemId) : -1;
-	ItemIcon->Hint = items != nullptr ? items->GetItemName(thing.ItemId) : std::string {};
+	TEquip shown;
+	shown.ItemId = thing.ItemId;
+	ItemIcon->AssignEquip(shown, items);
 	ItemIcon->HasHint = true;
 	MaterialSlot = Slot;
 	CountSlider->Max = thing.Count;

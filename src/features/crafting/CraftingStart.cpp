@@ -1,6 +1,8 @@
 // The item services' registrations.
 #include "features/crafting/CraftingStart.h"
 
+#include <array>
+
 #include "data/TFItem.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/CraftingWindows.h"
@@ -16,6 +18,7 @@
 #include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/crafting/ToolServiceForms.h"
 #include "features/crafting/WasherForm.h"
 #include "items/Kestu_Thing.h"
@@ -48,6 +51,9 @@ void RegisterCraftingWindowClasses()
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 {
+	registry.RegisterKind(99, [](net::BodyReader &body) {
+		if (Ruvo_TacticsBagManage != nullptr) Ruvo_TacticsBagManage->HandleMessage(body);
+	});
 	registry.Register(23, 13, [](net::BodyReader &body) {
 		if (Zello_CompoundForm != nullptr) Zello_CompoundForm->HandleCompoundResult(body);
 	});
@@ -138,6 +144,9 @@ void DescribeCraftingWindows(std::string &out)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
 	if (Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible) out += Wenki_UsePointEncForm->Describe() + "\n";
 	if (PotentialRecoverForm != nullptr && PotentialRecoverForm->Visible) out += PotentialRecoverForm->Describe() + "\n";
+	for (const TRuvo_TacticsBagForm *bag : Ruvo_TacticsBagManage != nullptr ? Ruvo_TacticsBagManage->Windows
+	                                                                       : std::array<TRuvo_TacticsBagForm *, 7> {})
+		if (bag != nullptr && bag->Visible) out += bag->Describe() + "\n";
 	if (Zello_CompoundForm != nullptr && (Zello_CompoundForm->Visible || Zello_CompoundForm->HiddenCount != 0))
 		out += Zello_CompoundForm->Describe() + "\n";
 }

@@ -46,6 +46,11 @@ std::string CraftingEquipRestoreRequest();
 // The house's washing machine used: false without the washer window.
 bool CraftingOpenWasher(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
+// The tactics-bag manager's parameter of every kind-99 request, and a bag's content.
+std::string CraftingTacticsBagText();
+std::uint16_t CraftingTacticsBagContent(int bag, int entry);
+// The bag number of the tactics bag carried in a bag slot; 0 for another item.
+std::uint8_t CraftingCarriedBagNumber(int slot);
 // The compounding window's prepared 23/14 body.
 std::string CraftingCompoundRequest();
 

@@ -8,14 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/Kestu_EquipReport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/TEquip.h"
 #include "data/DataTables.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/CompoundHost.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/party/PetTrainForm.h"
 #include "hud/HudWindows.h"
 #include "hud/OptionsFile.h"
@@ -27,7 +30,9 @@
 #include "items/Kestu_UtensilManage.h"
 #include "rules/EquipChecks.h"
 #include "rules/MallAndCouple.h"
+#include "shell/Managers.h"
 #include "shell/WindowCreation.h"
+#include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
@@ -112,6 +117,59 @@ public:
 
 ShellCompoundHost gCompoundHost;
 
+// The bag windows act for the character the equipment window shows.
+class ShellTacticsBagHost final : public TacticsBagHost {
+public:
+	int ShownPartnerSlot() const override
+	{
+		const int no = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
+		if (no == 0 || Player == nullptr) return 0;
+		return Player->PartnerSlotByNo(static_cast<std::uint8_t>(no));
+	}
+	const TEquip *ShownWorn(int position) const override
+	{
+		if (position < 7 || position > 11) return nullptr;
+		const THuman *who = EquipHolder(ShownPartnerSlot());
+		return who != nullptr ? &who->EquipSlotAt(static_cast<std::size_t>(position)) : nullptr;
+	}
+	void SaveShownValues() override
+	{
+		if (const THuman *who = EquipHolder(ShownPartnerSlot())) SaveEquipAttrs(*who);
+	}
+	void ReportShownChange(std::uint16_t itemId, std::uint8_t mode) override
+	{
+		if (const THuman *who = EquipHolder(ShownPartnerSlot())) who->ReportEquipChange(itemId, mode, false);
+	}
+	void TakeOffAtIcon(int icon) override
+	{
+		if (Jarvo_EquipForm2 != nullptr && icon >= 7 && icon <= 19) Jarvo_EquipForm2->TakeOffByIcon(icon);
+	}
+	void WearFromSlot(int slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseCellItem(slot);
+	}
+};
+
+ShellTacticsBagHost gTacticsBagHost;
+
+// The tactics-bag manager of the creation list; its seven windows join the main handler
+// and the window directory ("Ruvo_TacticsBag0" to "6").
+class TacticsBagObject final : public ManagerObject {
+public:
+	TacticsBagObject()
+	{
+		TJarvo_UIHandler *handler = MainUIHandler();
+		if (handler == nullptr) return;
+		for (std::unique_ptr<TRuvo_TacticsBagForm> &window : manager_.TakeWindows()) {
+			Windows().Add({ "Ruvo_TacticsBag" + std::to_string(window->Index()), "TRuvo_TacticsBagForm", 21, window.get() });
+			handler->AddWindow(window.release());
+		}
+	}
+
+private:
+	TRuvo_TacticsBagManage manager_;
+};
+
 // The compounding window's quantity window joins the handler with it.
 void RegisterCompoundWindow()
 {
@@ -129,10 +187,13 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetCraftingHost(&gHost);
 		SetCompoundHost(&gCompoundHost);
+		SetTacticsBagHost(&gTacticsBagHost);
+		SetManagerFactory("TRuvo_TacticsBagManage", [] { return std::make_unique<TacticsBagObject>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetCraftingHost(nullptr);
 		SetCompoundHost(nullptr);
+		SetTacticsBagHost(nullptr);
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
 	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);
