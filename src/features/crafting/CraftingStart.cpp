@@ -11,6 +11,7 @@
 #include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/EquipRestoreForm.h"
 #include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/LiveSkillForm.h"
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
@@ -47,6 +48,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TWenki_UsePointEncForm", [] { return std::make_unique<TWenki_UsePointEncForm>(); });
 	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
 	RegisterWindowClass("TZello_CompoundForm", [] { return std::make_unique<TZello_CompoundForm>(); });
+	RegisterWindowClass("TZello_LiveSkillForm", [] { return std::make_unique<TZello_LiveSkillForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)

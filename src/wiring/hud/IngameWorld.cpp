@@ -455,6 +455,11 @@ public:
 		return { lock.ItemUnlocked, lock.ItemLockOn != 0, ExchangeLockForm != nullptr, SecurityLockAvailable() };
 	}
 	std::uint8_t BagItemTacticsBag(std::int32_t slot) const override { return CraftingCarriedBagNumber(slot); }
+	CompoundPrefs CompoundPreferences() const override
+	{
+		const CompoundOptions options = CraftingCompoundOptions();
+		return { options.MiddleUse, options.Level };
+	}
 	bool ItemTradeLocked() override { return IsItemActionLocked(2, true, 0); }
 	void HideBattleWindows() override
 	{

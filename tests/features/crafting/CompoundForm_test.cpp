@@ -71,26 +71,6 @@ public:
 	}
 };
 
-class FakeCompoundHost : public CompoundHost {
-public:
-	bool SkillLearned(std::uint16_t id) const override
-	{
-		return std::find(skills.begin(), skills.end(), id) != skills.end();
-	}
-	std::optional<std::string> SkillName(std::uint16_t id) const override
-	{
-		if (id == 15998 && middleName) return *middleName;
-		return std::nullopt;
-	}
-	bool CompoundingLocked() override { return locked; }
-	std::optional<std::vector<std::string>> ReadOptionsFile() override { return file; }
-	void WriteOptionsFile(const std::vector<std::string> &lines) override { file = lines; }
-	std::optional<std::vector<std::string>> file;
-	std::vector<std::uint16_t> skills;
-	std::optional<std::string> middleName;
-	bool locked = false;
-};
-
 struct CompoundWorld : CraftWorldOf<CompoundItems> {
 	FakeCompoundHost compound;
 	platform::FakeClock clock { 1000 };

@@ -289,6 +289,12 @@ std::uint8_t CraftingCarriedBagNumber(int slot)
 	return TFItem::IsTacticsBag(thing.ItemId) ? thing.AttrH : 0;
 }
 
+CompoundOptions CraftingCompoundOptions()
+{
+	if (Zello_CompoundForm == nullptr) return {};
+	return { Zello_CompoundForm->MiddleUse, Zello_CompoundForm->Level };
+}
+
 std::string CraftingCompoundRequest() { return Zello_CompoundForm != nullptr ? Zello_CompoundForm->Request : std::string {}; }
 
 std::string CraftingCopyRequest() { return CopyForm != nullptr ? CopyForm->Request : std::string {}; }

@@ -101,6 +101,15 @@ public:
 		if (FSkill == nullptr || FSkill->IndexOfId(skillId) == 0) return std::nullopt;
 		return FSkill->GetSkillName(skillId);
 	}
+	std::optional<SkillEntry> PlayerSkill(std::uint16_t skillId) const override
+	{
+		if (FSkill == nullptr || FSkill->IndexOfId(skillId) == 0) return std::nullopt;
+		const std::uint16_t key = FSkill->GetSkillKey(skillId);
+		if (Player == nullptr || key == 0 || key >= Player->LearnedSkills.size()) return SkillEntry {};
+		const auto &entry = Player->LearnedSkills[key];
+		return SkillEntry { entry[0],
+			static_cast<std::uint32_t>(entry[1] | entry[2] << 8 | entry[3] << 16 | static_cast<std::uint32_t>(entry[4]) << 24) };
+	}
 	bool CompoundingLocked() override { return IsItemActionLocked(6, true, 0); }
 	std::optional<std::vector<std::string>> ReadOptionsFile() override
 	{
