@@ -1,6 +1,8 @@
 // The tactics bags: the table of their contents, the kind-99 messages and the bag windows.
 #include "features/crafting/TacticsBag.h"
 
+#include <utility>
+
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
 #include "items/Jarvo_item.h"
@@ -45,6 +47,24 @@ const TEquip *ShownWorn(int position)
 	return h != nullptr ? h->ShownWorn(position) : nullptr;
 }
 
+// The windows reach their manager through its global: the window handler may outlive it.
+std::uint16_t BagContent(int bag, int entry)
+{
+	return Ruvo_TacticsBagManage != nullptr ? Ruvo_TacticsBagManage->Content(bag, entry) : 0;
+}
+
+void SendBagRequest(std::uint8_t sub, std::string parameter)
+{
+	if (Ruvo_TacticsBagManage != nullptr) Ruvo_TacticsBagManage->Send(sub, std::move(parameter));
+}
+
+TRuvo_TacticsBagForm *BagWindow(int index)
+{
+	return Ruvo_TacticsBagManage != nullptr && index >= 0 && index <= 6
+	    ? Ruvo_TacticsBagManage->Windows[static_cast<std::size_t>(index)]
+	    : nullptr;
+}
+
 // The bag n (1..6) whose positions hold the position; 0 for none.
 int BagOfPosition(int position) { return position >= 1 && position <= 30 ? (position - 1) / 5 + 1 : 0; }
 
@@ -53,8 +73,7 @@ int BagOfPosition(int position) { return position >= 1 && position <= 30 ? (posi
 void SetTacticsBagHost(TacticsBagHost *host) { gTacticsBagHost = host; }
 TacticsBagHost *TacticsBagHostOf() { return gTacticsBagHost; }
 
-TRuvo_TacticsBagForm::TRuvo_TacticsBagForm(TRuvo_TacticsBagManage &owner, int index)
-    : owner_(owner)
+TRuvo_TacticsBagForm::TRuvo_TacticsBagForm(int index)
 {
 	ClassText = "TRuvo_TacticsBagForm";
 	Tag = index;
@@ -128,7 +147,7 @@ void TRuvo_TacticsBagForm::PutIn(int Slot, int Position, int Count)
 		const int size = TFItem::GetTacticsBagSize(bagItem);
 		bool same = false;
 		for (int k = 1; bag >= 1 && bag <= 6 && k <= size; ++k)
-			same = same || TFItem::GetItem25175Variant(owner_.Content(bag, k)) != 0;
+			same = same || TFItem::GetItem25175Variant(BagContent(bag, k)) != 0;
 		for (int position = 7; Worn() && position <= 11; ++position) {
 			const TEquip *e = ShownWorn(position);
 			same = same || (e != nullptr && TFItem::GetItem25175Variant(e->ItemId) != 0);
@@ -140,7 +159,7 @@ void TRuvo_TacticsBagForm::PutIn(int Slot, int Position, int Count)
 	if (Worn())
 		if (TacticsBagHost *h = TacticsBagHostOf()) h->SaveShownValues();
 	const int partner = Worn() ? ShownPartner() : 0;
-	owner_.Send(3, { static_cast<char>(Slot), static_cast<char>(Position), static_cast<char>(Place), static_cast<char>(partner) });
+	SendBagRequest(3, { static_cast<char>(Slot), static_cast<char>(Position), static_cast<char>(Place), static_cast<char>(partner) });
 }
 
 void TRuvo_TacticsBagForm::TakeOut(int Position)
@@ -151,12 +170,12 @@ void TRuvo_TacticsBagForm::TakeOut(int Position)
 	if (Worn()) {
 		int held = 0;
 		for (int k = 1; k <= 5; ++k)
-			held += owner_.Content(Index(), k) != 0 ? 1 : 0;
+			held += BagContent(Index(), k) != 0 ? 1 : 0;
 		if (held < 2 && things->CountFreeSlots() < 2) return CraftNotice("No inventory space", 1000);
 		if (TacticsBagHost *h = TacticsBagHostOf()) h->SaveShownValues();
 	}
 	const int partner = Worn() ? ShownPartner() : 0;
-	owner_.Send(4, { static_cast<char>(Position), static_cast<char>(partner) });
+	SendBagRequest(4, { static_cast<char>(Position), static_cast<char>(partner) });
 }
 
 void TRuvo_TacticsBagForm::FitButtonClick()
@@ -172,10 +191,10 @@ void TRuvo_TacticsBagForm::FitButtonClick()
 	if (!IsBagSlot(slot)) return;
 	TThingManage *things = CraftThings();
 	const std::uint8_t bag = BagThing(slot).AttrH;
-	if (bag <= 6 && owner_.Windows[bag] != nullptr) owner_.Windows[bag]->Hide();
+	if (TRuvo_TacticsBagForm *window = BagWindow(bag)) window->Hide();
 	bool holds = false;
 	for (int k = 1; bag >= 1 && bag <= 6 && k <= 5; ++k)
-		holds = holds || owner_.Content(bag, k) != 0;
+		holds = holds || BagContent(bag, k) != 0;
 	if (!holds && things != nullptr) things->Lists().Bag(slot).AttrH = 0;
 	if (h != nullptr) h->WearFromSlot(slot);
 }
@@ -199,7 +218,7 @@ void TRuvo_TacticsBagForm::Refresh()
 		icon.Count = 0;
 		icon.PicIndex = -1;
 		icon.HasHint = false;
-		const std::uint16_t id = Index() >= 1 ? owner_.Content(Index(), k) : 0;
+		const std::uint16_t id = Index() >= 1 ? BagContent(Index(), k) : 0;
 		if (id == 0 || items == nullptr) continue;
 		TEquip held;
 		held.ItemId = id;
@@ -233,7 +252,7 @@ void TRuvo_TacticsBagForm::Hide()
 {
 	const bool wasShown = Visible;
 	TJarvo_FixedForm::Hide();
-	if (Index() >= 1 && wasShown) owner_.Send(6, { static_cast<char>(Index()) });
+	if (Index() >= 1 && wasShown) SendBagRequest(6, { static_cast<char>(Index()) });
 	EquipIcon = 0;
 }
 
@@ -248,7 +267,7 @@ std::string TRuvo_TacticsBagForm::Describe() const
 TRuvo_TacticsBagManage::TRuvo_TacticsBagManage()
 {
 	for (int i = 0; i <= 6; ++i) {
-		owned_.push_back(std::make_unique<TRuvo_TacticsBagForm>(*this, i));
+		owned_.push_back(std::make_unique<TRuvo_TacticsBagForm>(i));
 		Windows[static_cast<std::size_t>(i)] = owned_.back().get();
 	}
 	if (Ruvo_TacticsBagManage == nullptr) Ruvo_TacticsBagManage = this;

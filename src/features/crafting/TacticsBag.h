@@ -48,7 +48,7 @@ class TRuvo_TacticsBagManage;
 
 class TRuvo_TacticsBagForm : public TJarvo_FixedForm {
 public:
-	TRuvo_TacticsBagForm(TRuvo_TacticsBagManage &owner, int index);
+	explicit TRuvo_TacticsBagForm(int index);
 
 	TJarvo_FixedButton *CloseSmallButton = nullptr, *CloseButton = nullptr, *FitButton = nullptr;
 	std::array<THobra_EquipImage *, 6> Icons {}; // 1..5
@@ -70,7 +70,6 @@ public:
 	std::string Describe() const;
 
 private:
-	TRuvo_TacticsBagManage &owner_;
 	bool Worn() const { return Place > 50; }
 	// The bag's item id; 0 when the bag is gone.
 	std::uint16_t BagItem() const;
