@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CraftingTestKit.h"
+#include "actors/TEquip.h"
 #include "features/crafting/TacticsBag.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Mall.h"
@@ -150,6 +151,83 @@ TEST(TacticsBagWindow, FiveItemBagShowsAllPlaces)
 	EXPECT_EQ(bag.PicName, "Form_TBag_1");
 	EXPECT_EQ(bag.Icons[1]->Left, 25);
 	EXPECT_TRUE(bag.Icons[5]->Visible);
+}
+
+// The character the equipment window shows wears bag 2 at position 8, as partner slot 3.
+class FakeBagHost : public TacticsBagHost {
+public:
+	FakeBagHost()
+	{
+		bag.ItemId = BigBag;
+		bag.AttrH = 2;
+		SetTacticsBagHost(this);
+	}
+	~FakeBagHost() override { SetTacticsBagHost(nullptr); }
+	int ShownPartnerSlot() const override { return 3; }
+	const TEquip *ShownWorn(int position) const override
+	{
+		if (position == 8) return &bag;
+		if (position == 9 && extra.ItemId != 0) return &extra;
+		return nullptr;
+	}
+	void SaveShownValues() override { log.push_back("saved"); }
+	void ReportShownChange(std::uint16_t itemId, std::uint8_t mode) override
+	{
+		log.push_back("report " + std::to_string(itemId) + " " + std::to_string(mode));
+	}
+	void TakeOffAtIcon(int icon) override { log.push_back("take off " + std::to_string(icon)); }
+	void WearFromSlot(int slot) override { log.push_back("wear " + std::to_string(slot)); }
+	TEquip bag, extra;
+	std::vector<std::string> log;
+};
+
+TEST(TacticsBagWorn, PutInTakeOutAndTheirReports)
+{
+	BagWorld w;
+	FakeBagHost worn;
+	TRuvo_TacticsBagForm &bag = *w.bags.Windows[2];
+	bag.OpenForSlot(58); // 50 plus position 8
+	w.Hold(7, Charm);
+	bag.PutIn(7, 6, 1);
+	w.Receive(Bytes({ 99, 3, 7, 6, 2 }));
+	bag.TakeOut(6);
+	w.Receive(Bytes({ 99, 4, 6 }));
+	EXPECT_EQ(w.Bodies(), (std::vector<std::string> { Bytes({ 99, 3, 7, 6, 58, 3 }), Bytes({ 99, 4, 6, 3 }) }));
+	EXPECT_EQ(worn.log, (std::vector<std::string> { "saved", "report 1701 1", "saved", "report 1701 2" }));
+	// The fit button takes the worn bag off through the equipment window's icon.
+	bag.EquipIcon = 15;
+	bag.FitButtonClick();
+	EXPECT_EQ(worn.log.back(), "take off 15");
+	EXPECT_FALSE(bag.Visible);
+}
+
+TEST(TacticsBagWorn, RefusalsOfAWornBag)
+{
+	{
+		// Taking the last item out needs two free cells.
+		BagWorld w;
+		FakeBagHost worn;
+		TRuvo_TacticsBagForm &bag = *w.bags.Windows[2];
+		bag.OpenForSlot(58);
+		w.Receive(Bytes({ 99, 0, 6, Charm & 0xFF, Charm >> 8 }));
+		for (int slot = 1; slot <= 49; ++slot)
+			w.Hold(slot, Hat);
+		bag.TakeOut(6);
+		EXPECT_EQ(w.LastNotice(), "No inventory space");
+		EXPECT_TRUE(w.Bodies().empty());
+	}
+	{
+		// A changeover item while another is worn beside the bag.
+		BagWorld w;
+		FakeBagHost worn;
+		worn.extra.ItemId = Changeover;
+		TRuvo_TacticsBagForm &bag = *w.bags.Windows[2];
+		bag.OpenForSlot(58);
+		w.Hold(7, Changeover2);
+		bag.PutIn(7, 6, 1);
+		EXPECT_EQ(w.LastNotice(), "Can't place, same item");
+		EXPECT_TRUE(w.Bodies().empty());
+	}
 }
 
 TEST(TacticsBagMessages, OpenPutInTakeOutAndClose)
