@@ -50,6 +50,22 @@ std::vector<rItemRec> SampleForgeItems()
 	return items;
 }
 
+std::vector<rItemRec> SampleCompoundItems()
+{
+	std::vector<rItemRec> items { SampleItem(SampleAlchemyBook, "Alchemy Book", 3, 9, 2002),
+		SampleItem(SampleMoonDust, "Moon Dust", 3, 9, 2001), SampleItem(SampleSunPetal, "Sun Petal", 3, 9, 2002),
+		SampleItem(SampleElixir, "Elixir", 3, 0, 2001), SampleItem(SampleTacticsBag, "Tactics Bag", 3, 9, 2002),
+		SampleItem(SampleBattleCharm, "Battle Charm", 3, 17, 1003) };
+	items[0].SubKind = 141;
+	items[0].Grade = 1;
+	// A skill word makes an item a compounding material; the sort word orders the subs.
+	for (std::size_t i = 0; i < 3; ++i)
+		items[i].SkillWord = 1;
+	items[1].MaterialWord = 30;
+	items[2].MaterialWord = 10;
+	return items;
+}
+
 std::vector<rItemRec> SampleItems()
 {
 	std::vector<rItemRec> items { SampleItem(1001, "Wood Sword", 1, 3, 1001),
@@ -114,6 +130,8 @@ std::vector<rItemRec> SampleItems()
 	for (rItemRec &r : SampleRobotItems())
 		items.push_back(std::move(r));
 	for (rItemRec &r : SampleForgeItems())
+		items.push_back(std::move(r));
+	for (rItemRec &r : SampleCompoundItems())
 		items.push_back(std::move(r));
 	return items;
 }

@@ -46,6 +46,12 @@ inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, 
 // The potential recovery's reset tool.
 inline constexpr std::uint16_t SamplePotentialReset = 34389;
 std::vector<rItemRec> SampleForgeItems();
+// The compounding window's items: an alchemy book (sub-kind 141), two materials whose
+// sort words put the second before the first, and the potion a compound makes; a tactics
+// bag of three places and a charm (kind 17) that goes into it.
+inline constexpr std::uint16_t SampleAlchemyBook = 1601, SampleMoonDust = 1602, SampleSunPetal = 1603,
+                               SampleElixir = 1604, SampleTacticsBag = 25155, SampleBattleCharm = 1605;
+std::vector<rItemRec> SampleCompoundItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();
 

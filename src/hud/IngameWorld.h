@@ -114,6 +114,13 @@ public:
 	// Item number and count of a bag slot 1..50; nothing for an empty slot.
 	virtual std::optional<std::pair<std::uint16_t, std::uint8_t>> BagItem(std::int32_t slot) const = 0;
 	virtual std::uint8_t BagItemTacticsBag(std::int32_t slot) const = 0;
+	// The compounding window's two options (middle alchemy ticked, the chosen skill level),
+	// which the system window's save writes with its own settings.
+	struct CompoundPrefs {
+		bool MiddleUse = false;
+		std::uint8_t Level = 0;
+	};
+	virtual CompoundPrefs CompoundPreferences() const = 0;
 	virtual bool ItemKnown(std::uint16_t id) const = 0;
 	virtual std::array<std::uint16_t, 2> ItemEffectKinds(std::uint16_t id) const = 0;
 	virtual std::uint8_t SkillTargetClass(std::uint16_t id) const = 0;

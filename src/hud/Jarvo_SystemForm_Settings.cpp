@@ -185,6 +185,9 @@ void TJarvo_SystemForm::SaveSettings()
 	Settings.ChatLog = player.ChatLog;
 	Settings.AutoReconnect = login::SystemForm().AutoReconnect;
 	if (const TCirva_HuminfoForm *info = IngameWindows().HuminfoForm) Settings.HumInfo.On = info->InfoSwitches;
+	const IngameWorld::CompoundPrefs compound = game.CompoundPreferences();
+	Settings.MiddleCompoundUse = compound.MiddleUse;
+	Settings.HighCompoundUse = compound.Level;
 	// A missing file gets the whole section at once, so a new character's first settings stay.
 	const TOptionsFile written(
 	    WriteSystemSettings(file ? file->Lines() : std::vector<std::string> {}, player.Id, Settings));

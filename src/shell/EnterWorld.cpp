@@ -181,7 +181,7 @@ bool TFCtrl::EnterWorld()
 		// Feature windows and state left from an earlier character.
 		ResetBattleSkillWindow();
 		if (Zello_SkillForm != nullptr) Zello_SkillForm->ResetOwner();
-		EntryRun(WorldStep::ResetSkillAndCompoundWindows);
+		ResetCompoundWindowForEntry();
 		ClearEquipWindowGrid();
 		EntryRun(WorldStep::ClearItemGridsForEntry);
 		ClearGarageGrid();

@@ -194,7 +194,6 @@ void TForm1::InGamePass()
 		};
 	}
 	if (TransKind != 0) Transition();
-	if (SportGameNo() != 18) PassRun(WorldStep::CompoundWindowStep);
 	GuildFrameStep();
 	FireworksStep();
 	HousingFrameStep();

@@ -10,7 +10,6 @@
 	/* ---- Entering the world. */ \
 	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
 	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
-	X(ResetSkillAndCompoundWindows)/* the compounding window (the skill window resets itself) */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
@@ -43,7 +42,6 @@
 	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
-	X(CompoundWindowStep)          /* TZello_CompoundForm's step */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \

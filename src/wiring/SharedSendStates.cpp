@@ -336,7 +336,7 @@ public:
 		return EightTwelveForm != nullptr ? EightTwelveForm->PurchaseText : std::string {};
 	}
 	std::string DepotWithdrawText() override { return StoreDepotWithdrawText(); }
-	std::string TacticsBagText() override { return {}; }
+	std::string TacticsBagText() override { return CraftingTacticsBagText(); }
 	std::int32_t ToShareAmount() override { return PartyToShareAmount(); }
 	net::ExpExchange PartnerExpExchange() override { return PartyExpExchange(); }
 	net::ExpExchange RedExpExchange() override { return PartyRedExpExchange(); }

@@ -38,11 +38,13 @@ public:
 	std::map<std::uint16_t, std::uint8_t> skillClasses;
 	std::uint8_t pendingAction = 0, cursor = 7, chosenPartner = 0;
 	std::map<std::int32_t, std::pair<std::uint16_t, std::uint8_t>> bag; // slot: item, count
+	CompoundPrefs compound;
 	std::pair<std::int32_t, std::int32_t> mapSize {};
 	std::vector<TPoint> mapFigures;
 	bool figurePointed = false;
 
 	IngamePlayer Player() const override { return player; }
+	CompoundPrefs CompoundPreferences() const override { return compound; }
 	std::optional<IngamePartner> Partner(std::uint8_t slot) const override
 	{
 		const auto it = partners.find(slot);

@@ -134,6 +134,17 @@ TEST_F(SystemFormTest, HidingAWindowWithoutAFileWritesTheWholeSection)
 	EXPECT_EQ(form.Settings.Levels[2], 3);
 }
 
+TEST_F(SystemFormTest, SavingWritesTheCompoundingWindowsOptions)
+{
+	game.compound = { true, 3 };
+	form.Show();
+	form.Hide();
+	const std::optional<TOptionsFile> file = TOptionsFile::Read(OptionsFileName(1000));
+	ASSERT_TRUE(file.has_value());
+	EXPECT_EQ(file->Value("MiddleCompoundUse"), "1");
+	EXPECT_EQ(file->Value("HighCompoundUse"), "3");
+}
+
 TEST_F(SystemFormTest, ColourNumbersOfTwelveOrMoreHaveNoColour)
 {
 	platform::MakeGameFolder("user");

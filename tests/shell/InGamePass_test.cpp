@@ -132,7 +132,7 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	PlayerFrameEffects() = {};
 	EXPECT_TRUE(InOrder({ "MinigameFrame",
 	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "MinigameDraw",
-	    "CompoundWindowStep", "NpcIdleTalkStep", "LateCharacterPass",
+	    "NpcIdleTalkStep", "LateCharacterPass",
 	    "WorldPlayerLatePass", "MinigameLateStep" }));
 }
 
@@ -300,7 +300,7 @@ TEST_F(InGamePassTest, AStorySceneReplacesTheMapSceneAndPresentsItself)
 	EXPECT_FALSE(world.Saw("DrawCharacterScene"));
 	EXPECT_TRUE(host.Saw("background 9 at -32,-40"));
 	EXPECT_TRUE(host.Saw("draw 2 at 400,571 motion 3/0 pose 0"));
-	EXPECT_TRUE(InOrder({ "CompoundWindowStep", "InterfaceHideStep" }));
+	EXPECT_TRUE(world.Saw("InterfaceHideStep"));
 	EXPECT_FALSE(status.Visible); // the main interface is hidden for it
 	AvgManage = nullptr;
 }

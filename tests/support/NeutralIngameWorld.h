@@ -36,6 +36,7 @@ public:
 		return (void)slot, std::nullopt;
 	}
 	std::uint8_t BagItemTacticsBag(std::int32_t slot) const override { return (void)slot, 0; }
+	CompoundPrefs CompoundPreferences() const override { return {}; }
 	bool ItemKnown(std::uint16_t id) const override { return (void)id, false; }
 	std::array<std::uint16_t, 2> ItemEffectKinds(std::uint16_t id) const override
 	{

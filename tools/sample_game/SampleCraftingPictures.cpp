@@ -1,6 +1,7 @@
 // The sample folder's pictures of the item-service windows: the repair, forging, recovery,
 // gem removal, packing, vehicle repair, sewing kit, copy, restore, reset, washer, magic
-// spar, forging transfer, equipment restore, potential recovery and point forging windows, and the material frame.
+// spar, forging transfer, equipment restore, potential recovery and point forging windows, the
+// material frame, the compounding window with its quantity window, and the tactics bags.
 #include <cstdint>
 
 #include "SampleGame.h"
@@ -10,7 +11,8 @@ namespace orvel::sample {
 
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	constexpr test::Rgb repair { 70, 50, 40 }, forge { 40, 50, 70 }, frame { 200, 180, 120 };
+	constexpr test::Rgb repair { 70, 50, 40 }, forge { 40, 50, 70 }, frame { 200, 180, 120 }, compound { 60, 40, 70 },
+	    bag { 50, 70, 40 };
 	const SolidSkinPicture pictures[] = {
 		{ "Form_Repair", 176, 171, repair },
 		{ "Form_Repair_Gun", 176, 171, repair },
@@ -32,6 +34,11 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_PotentialRecover_1", 232, 293, forge },
 		{ "Form_Strengthen", 306, 222, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },
+		{ "Form_Compound_1", 279, 418, compound },
+		{ "Form_Compound_1_1", 279, 418, compound },
+		{ "Form_Compound_2", 209, 115, compound },
+		{ "Form_TBag_1", 213, 132, bag },
+		{ "Form_TBag_2", 213, 132, bag },
 	};
 	return WriteSolidSkinPictures(folder, pictures);
 }

@@ -162,6 +162,7 @@ constexpr std::array Scenarios {
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
+	Scenario { "compound", InstallCompoundScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 };
 

@@ -133,6 +133,9 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 // one failure.
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "compound" (ScenarioCompound.cpp): an alchemy book and two materials in the bag; a
+// compound request gives an elixir in the main material's cell.
+void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party": a team with a second player, the leadership, and the inn.
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).

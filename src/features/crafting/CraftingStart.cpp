@@ -1,13 +1,17 @@
 // The item services' registrations.
 #include "features/crafting/CraftingStart.h"
 
+#include <array>
+
 #include "data/TFItem.h"
+#include "features/crafting/CompoundForm.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/EquipRestoreForm.h"
 #include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/LiveSkillForm.h"
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
@@ -15,6 +19,7 @@
 #include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/crafting/ToolServiceForms.h"
 #include "features/crafting/WasherForm.h"
 #include "items/Kestu_Thing.h"
@@ -42,10 +47,21 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
 	RegisterWindowClass("TWenki_UsePointEncForm", [] { return std::make_unique<TWenki_UsePointEncForm>(); });
 	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
+	RegisterWindowClass("TZello_CompoundForm", [] { return std::make_unique<TZello_CompoundForm>(); });
+	RegisterWindowClass("TZello_LiveSkillForm", [] { return std::make_unique<TZello_LiveSkillForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 {
+	registry.RegisterKind(99, [](net::BodyReader &body) {
+		if (Ruvo_TacticsBagManage != nullptr) Ruvo_TacticsBagManage->HandleMessage(body);
+	});
+	registry.Register(23, 13, [](net::BodyReader &body) {
+		if (Zello_CompoundForm != nullptr) Zello_CompoundForm->HandleCompoundResult(body);
+	});
+	registry.Register(23, 77, [](net::BodyReader &body) {
+		if (Zello_CompoundForm != nullptr) Zello_CompoundForm->HandleGemInserted(body);
+	});
 	registry.Register(25, 51, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeSuccess();
 	});
@@ -105,6 +121,11 @@ void ResetCraftingWindowsForEntry()
 	if (Morla_FixTrafficForm != nullptr) Morla_FixTrafficForm->ResetForEntry();
 }
 
+void ResetCompoundWindowForEntry()
+{
+	if (Zello_CompoundForm != nullptr) Zello_CompoundForm->ResetResults();
+}
+
 void DescribeCraftingWindows(std::string &out)
 {
 	if (RepairForm != nullptr && RepairForm->Visible) out += RepairForm->Describe() + "\n";
@@ -125,6 +146,11 @@ void DescribeCraftingWindows(std::string &out)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
 	if (Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible) out += Wenki_UsePointEncForm->Describe() + "\n";
 	if (PotentialRecoverForm != nullptr && PotentialRecoverForm->Visible) out += PotentialRecoverForm->Describe() + "\n";
+	for (const TRuvo_TacticsBagForm *bag : Ruvo_TacticsBagManage != nullptr ? Ruvo_TacticsBagManage->Windows
+	                                                                       : std::array<TRuvo_TacticsBagForm *, 7> {})
+		if (bag != nullptr && bag->Visible) out += bag->Describe() + "\n";
+	if (Zello_CompoundForm != nullptr && (Zello_CompoundForm->Visible || Zello_CompoundForm->HiddenCount != 0))
+		out += Zello_CompoundForm->Describe() + "\n";
 }
 
 } // namespace orvel

@@ -15,5 +15,7 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry);
 void DescribeCraftingWindows(std::string &out);
 // Entering the world: the sewing kit and vehicle repair windows wait for nothing any more.
 void ResetCraftingWindowsForEntry();
+// Entering the world: the compounding window's result channels start over.
+void ResetCompoundWindowForEntry();
 
 } // namespace orvel

@@ -121,6 +121,8 @@ enum class ItemHandOff : std::uint8_t {
 	PartnerSummon,
 	PetCage,
 	TacticsBag,
+	TacticsBagPlace, // an inventory item dropped on a tactics-bag position icon (holder kind 48; value: its Tag)
+	WornTacticsBag, // a press on a worn tactics bag's equipment icon (slot: the icon's Tag 7..19)
 	VictoryMedal,
 	HotKeyItem,
 	HotKeyPlace,

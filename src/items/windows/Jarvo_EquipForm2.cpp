@@ -84,6 +84,7 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 			icon->OnDblClickTag = [this](std::int32_t t) { TakeOffByIcon(t); };
 		}
 		icon->OnRightMouseUpTag = [this](std::int32_t t) { TakeOffByIcon(t, true); };
+		icon->OnMouseUpTag = [this](std::int32_t t) { OpenTacticsBag(t); };
 		EquipIcons[static_cast<std::size_t>(i)] = icon;
 	}
 	PrevButton = EquipButton(this, "Btn_ArrowL_SH", 64, 230, 43, 21, true, "Previous");

@@ -89,6 +89,8 @@ public:
 	void UseCellItem(int Slot) override;
 	void ActivateCell(int Slot) override;
 	void TakeOffByIcon(int t, bool anyBag = false);
+	// A worn tactics bag's icon (Tag 7..19) opens its bag window.
+	void OpenTacticsBag(int t);
 	void DeployOversizedItem(int Slot);
 	int NextLargeUsableSlot(int from);
 	int PrevLargeUsableSlot(int from);

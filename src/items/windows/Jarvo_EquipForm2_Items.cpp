@@ -32,6 +32,14 @@ bool GateException(const TFItem &items, std::uint16_t id, bool withBoxKeys)
 
 } // namespace
 
+void TJarvo_EquipForm2::OpenTacticsBag(int t)
+{
+	if (t < 7 || t > 19) return;
+	const THobra_EquipImage &icon = *EquipIcons[static_cast<std::size_t>(t - 7)];
+	if (!TFItem::IsTacticsBag(icon.ItemId)) return;
+	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::WornTacticsBag, t, 0);
+}
+
 void TJarvo_EquipForm2::RefreshCells()
 {
 	const ItemWindowContext &c = ItemWindows();

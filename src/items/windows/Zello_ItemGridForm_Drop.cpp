@@ -49,6 +49,7 @@ ItemHandOff PutTarget(int kind)
 	case 46: return ItemHandOff::MagicSparPlace;
 	case 53: return ItemHandOff::ElementChangePlace;
 	case 49: return ItemHandOff::EquipRestorePlace;
+	case 48: return ItemHandOff::TacticsBagPlace;
 	case 13: return ItemHandOff::CupboardSlot;
 	case 14: return ItemHandOff::BookCaseSlot;
 	case 25: return ItemHandOff::BookDeskSlot;

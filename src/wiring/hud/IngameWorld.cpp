@@ -61,6 +61,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/hud/PlayerMenuActions.h"
 #include "wiring/login/RoleSpriteDrawer.h"
@@ -454,7 +455,12 @@ public:
 		const TPlayerBoosts &lock = PlayerBoosts();
 		return { lock.ItemUnlocked, lock.ItemLockOn != 0, ExchangeLockForm != nullptr, SecurityLockAvailable() };
 	}
-	std::uint8_t BagItemTacticsBag(std::int32_t) const override { return 0; } // awaits: TRuvo_TacticsBagManage
+	std::uint8_t BagItemTacticsBag(std::int32_t slot) const override { return CraftingCarriedBagNumber(slot); }
+	CompoundPrefs CompoundPreferences() const override
+	{
+		const CompoundOptions options = CraftingCompoundOptions();
+		return { options.MiddleUse, options.Level };
+	}
 	bool ItemTradeLocked() override { return IsItemActionLocked(2, true, 0); }
 	void HideBattleWindows() override
 	{

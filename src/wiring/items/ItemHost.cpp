@@ -382,9 +382,7 @@ public:
 	{
 		return holder == 0 ? CanEquipItem(itemId, showMessage) : CanPartnerEquipItem(holder, itemId, showMessage);
 	}
-	// Stand-in until the tactics bag manager keeps the bags' contents (99/0, item services and
-	// crafting): every row is empty.
-	std::uint16_t TacticsBagContent(int, int) const override { return 0; }
+	std::uint16_t TacticsBagContent(int row, int entry) const override { return CraftingTacticsBagContent(row, entry); }
 	void DropWornItem(int position, int partnerNo) override { RidOf(&TPlayer::AskDropLookItem, position, partnerNo); }
 	void DiscardWornItem(int position, int partnerNo) override
 	{

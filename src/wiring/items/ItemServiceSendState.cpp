@@ -16,7 +16,7 @@ namespace {
 
 class SharedItemServiceSendState final : public net::ItemServiceSendState {
 public:
-	std::string CompoundBody() override { return {}; }
+	std::string CompoundBody() override { return CraftingCompoundRequest(); }
 	net::MakeRequest MakeFields() override { return {}; }
 	net::DyeFields DyeWindowFields() override
 	{

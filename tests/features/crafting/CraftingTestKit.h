@@ -3,14 +3,17 @@
 // fakes, a crafting host with partners, the sounds played, and bodies from bytes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/TEquip.h"
+#include "features/crafting/CompoundHost.h"
 #include "features/crafting/CraftingHost.h"
 #include "items/ItemTestSupport.h"
 #include "items/windows/ItemWindowTestSupport.h"
@@ -183,6 +186,35 @@ public:
 	int washerNo = 0;
 };
 
+// The skills, the action lock and the options file of the compounding and life skills
+// windows; the life skills answer grade 0 unless entries says otherwise.
+class FakeCompoundHost : public CompoundHost {
+public:
+	bool SkillLearned(std::uint16_t id) const override
+	{
+		return std::find(skills.begin(), skills.end(), id) != skills.end();
+	}
+	std::optional<std::string> SkillName(std::uint16_t id) const override
+	{
+		if (id == 15998 && middleName) return *middleName;
+		return std::nullopt;
+	}
+	std::optional<SkillEntry> PlayerSkill(std::uint16_t id) const override
+	{
+		const auto it = entries.find(id);
+		if (it != entries.end()) return it->second;
+		return id >= 15983 && id <= 15999 ? std::optional<SkillEntry>(SkillEntry {}) : std::nullopt;
+	}
+	bool CompoundingLocked() override { return locked; }
+	std::map<std::uint16_t, SkillEntry> entries;
+	std::optional<std::vector<std::string>> ReadOptionsFile() override { return file; }
+	void WriteOptionsFile(const std::vector<std::string> &lines) override { file = lines; }
+	std::optional<std::vector<std::string>> file;
+	std::vector<std::uint16_t> skills;
+	std::optional<std::string> middleName;
+	bool locked = false;
+};
+
 // The item windows' host that also lets a test look at a window while its request goes out
 // (the send builder reads the window's fields then).
 class CraftWindowHost : public FakeWindowHost {
@@ -202,8 +234,9 @@ struct PlayedSound {
 	bool operator==(const PlayedSound &) const = default;
 };
 
-struct CraftWorld {
-	CraftItems items;
+// The item model and windows over an item table of fixture records.
+template <class Items> struct CraftWorldOf {
+	Items items;
 	FakeHost host;
 	FakePlayer player;
 	FakeRules rules;
@@ -217,14 +250,14 @@ struct CraftWorld {
 	FakeCraftingHost craft;
 	std::vector<PlayedSound> sounds;
 
-	CraftWorld()
+	CraftWorldOf()
 	{
 		lists.Bind(items.Table(), &host, &player);
 		SetItemWindowContext({ &windows, items.Table(), &things, &equip, &lists, &drag });
 		SetCraftingHost(&craft);
 		SetUiSoundPlayer([this](std::string_view file, std::uint32_t delay) { sounds.push_back({ std::string(file), delay }); });
 	}
-	~CraftWorld()
+	~CraftWorldOf()
 	{
 		SetUiSoundPlayer({});
 		SetCraftingHost(nullptr);
@@ -260,5 +293,7 @@ struct CraftWorld {
 	}
 	std::string LastNotice() const { return host.notices.empty() ? std::string {} : host.notices.back().text; }
 };
+
+using CraftWorld = CraftWorldOf<CraftItems>;
 
 } // namespace orvel::test

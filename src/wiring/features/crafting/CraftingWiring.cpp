@@ -1,6 +1,7 @@
 // The item services' answers to the item model, the item windows and the send builder.
 #include "wiring/features/crafting/CraftingWiring.h"
 
+#include "features/crafting/CompoundForm.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
@@ -13,8 +14,12 @@
 #include "features/crafting/PotentialRecoverForm.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/crafting/ToolServiceForms.h"
 #include "features/crafting/WasherForm.h"
+#include "actors/TEquip.h"
+#include "data/TFItem.h"
+#include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Services.h"
@@ -39,6 +44,28 @@ void ClearForgeMarks()
 	TPlayerItems *lists = ItemWindows().Lists;
 	for (int slot = 1; lists != nullptr && slot <= TPlayerItems::kBagSlots; ++slot)
 		if (lists->SlotState(slot).BusyMarks[3] == 5) lists->SlotState(slot).BusyMarks[3] = 0;
+}
+
+// The bag used from the inventory names its slot in the 99/5 that follows; an item dropped
+// on a position icon goes into that bag's window; a worn bag's icon opens its window.
+void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot, int value)
+{
+	if (target == ItemHandOff::TacticsBag) {
+		bags.SendParameter = std::string(1, static_cast<char>(slot));
+		return;
+	}
+	if (target == ItemHandOff::TacticsBagPlace) {
+		if (value < 0 || value > 30) return;
+		const int window = value == 0 ? 0 : (value - 1) / 5 + 1;
+		bags.Windows[static_cast<std::size_t>(window)]->PutIn(slot, value, 1);
+		return;
+	}
+	const TacticsBagHost *host = TacticsBagHostOf();
+	const TEquip *worn = host != nullptr ? host->ShownWorn(slot - 7) : nullptr;
+	if (worn == nullptr || !TFItem::IsTacticsBag(worn->ItemId) || worn->AttrH > 6) return;
+	TRuvo_TacticsBagForm &form = *bags.Windows[worn->AttrH];
+	form.OpenForSlot(slot + 43);
+	form.EquipIcon = static_cast<std::uint8_t>(slot);
 }
 
 template <class Form> void BringToFrontOnce(Form *form)
@@ -90,6 +117,17 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		BringToFrontOnce(EquipRestoreForm);
 		BringToFrontOnce(PotentialRecoverForm);
 		return false;
+	}
+	if (target == ItemHandOff::TacticsBag || target == ItemHandOff::TacticsBagPlace
+	    || target == ItemHandOff::WornTacticsBag) {
+		taken = Ruvo_TacticsBagManage != nullptr;
+		if (taken) TacticsBagHandTo(*Ruvo_TacticsBagManage, target, slot, value);
+		return true;
+	}
+	if (target == ItemHandOff::Compound) {
+		taken = Zello_CompoundForm != nullptr;
+		if (taken) Zello_CompoundForm->ToggleVisible();
+		return true;
 	}
 	if (target == ItemHandOff::Packing || target == ItemHandOff::PackingPlace) {
 		taken = PackingForm != nullptr;
@@ -234,6 +272,30 @@ net::SewingFields CraftingSewingKitFields()
 	const TMorla_SewingKitForm *kit = Morla_SewingKitForm;
 	return kit != nullptr ? net::SewingFields { kit->ToolSlot, kit->TargetSlot, kit->DesignSlot } : net::SewingFields {};
 }
+
+std::string CraftingTacticsBagText()
+{
+	return Ruvo_TacticsBagManage != nullptr ? Ruvo_TacticsBagManage->SendParameter : std::string {};
+}
+
+std::uint16_t CraftingTacticsBagContent(int bag, int entry)
+{
+	return Ruvo_TacticsBagManage != nullptr ? Ruvo_TacticsBagManage->Content(bag, entry) : 0;
+}
+
+std::uint8_t CraftingCarriedBagNumber(int slot)
+{
+	const TThing &thing = BagThing(slot);
+	return TFItem::IsTacticsBag(thing.ItemId) ? thing.AttrH : 0;
+}
+
+CompoundOptions CraftingCompoundOptions()
+{
+	if (Zello_CompoundForm == nullptr) return {};
+	return { Zello_CompoundForm->MiddleUse, Zello_CompoundForm->Level };
+}
+
+std::string CraftingCompoundRequest() { return Zello_CompoundForm != nullptr ? Zello_CompoundForm->Request : std::string {}; }
 
 std::string CraftingCopyRequest() { return CopyForm != nullptr ? CopyForm->Request : std::string {}; }
 std::string CraftingRestoreRequest() { return RestoreForm != nullptr ? RestoreForm->Request : std::string {}; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "features/crafting/CompoundForm.h"
 #include "items/ItemUseState.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Assorted.h"
@@ -46,5 +47,14 @@ std::string CraftingEquipRestoreRequest();
 // The house's washing machine used: false without the washer window.
 bool CraftingOpenWasher(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
+// The tactics-bag manager's parameter of every kind-99 request, and a bag's content.
+std::string CraftingTacticsBagText();
+std::uint16_t CraftingTacticsBagContent(int bag, int entry);
+// The bag number of the tactics bag carried in a bag slot; 0 for another item.
+std::uint8_t CraftingCarriedBagNumber(int slot);
+// The compounding window's two options as the system window saves them.
+CompoundOptions CraftingCompoundOptions();
+// The compounding window's prepared 23/14 body.
+std::string CraftingCompoundRequest();
 
 } // namespace orvel

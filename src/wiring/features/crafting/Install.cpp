@@ -3,24 +3,37 @@
 #include "wiring/features/crafting/Install.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "actors/Kestu_EquipReport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/TEquip.h"
 #include "data/DataTables.h"
+#include "features/crafting/CompoundForm.h"
+#include "features/crafting/CompoundHost.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/party/PetTrainForm.h"
 #include "hud/HudWindows.h"
+#include "hud/OptionsFile.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
+#include "rules/EquipChecks.h"
 #include "rules/MallAndCouple.h"
+#include "shell/Managers.h"
+#include "shell/WindowCreation.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
 #include "wiring/items/EquipHost.h"
@@ -77,14 +90,123 @@ public:
 
 ShellCraftingHost gHost;
 
+class ShellCompoundHost final : public CompoundHost {
+public:
+	bool SkillLearned(std::uint16_t skillId) const override
+	{
+		return Player != nullptr && Player->SkillNoIfLearned(skillId) != 0;
+	}
+	std::optional<std::string> SkillName(std::uint16_t skillId) const override
+	{
+		if (FSkill == nullptr || FSkill->IndexOfId(skillId) == 0) return std::nullopt;
+		return FSkill->GetSkillName(skillId);
+	}
+	std::optional<SkillEntry> PlayerSkill(std::uint16_t skillId) const override
+	{
+		if (FSkill == nullptr || FSkill->IndexOfId(skillId) == 0) return std::nullopt;
+		const std::uint16_t key = FSkill->GetSkillKey(skillId);
+		if (Player == nullptr || key == 0 || key >= Player->LearnedSkills.size()) return SkillEntry {};
+		const auto &entry = Player->LearnedSkills[key];
+		return SkillEntry { entry[0],
+			static_cast<std::uint32_t>(entry[1] | entry[2] << 8 | entry[3] << 16 | static_cast<std::uint32_t>(entry[4]) << 24) };
+	}
+	bool CompoundingLocked() override { return IsItemActionLocked(6, true, 0); }
+	std::optional<std::vector<std::string>> ReadOptionsFile() override
+	{
+		if (Player == nullptr) return std::nullopt;
+		const std::optional<TOptionsFile> file = TOptionsFile::Read(OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+		if (!file) return std::nullopt;
+		return file->Lines();
+	}
+	void WriteOptionsFile(const std::vector<std::string> &lines) override
+	{
+		if (Player != nullptr) TOptionsFile(lines).Write(OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+	}
+};
+
+ShellCompoundHost gCompoundHost;
+
+// The bag windows act for the character the equipment window shows.
+class ShellTacticsBagHost final : public TacticsBagHost {
+public:
+	int ShownPartnerSlot() const override
+	{
+		const int no = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
+		if (no == 0 || Player == nullptr) return 0;
+		return Player->PartnerSlotByNo(static_cast<std::uint8_t>(no));
+	}
+	const TEquip *ShownWorn(int position) const override
+	{
+		if (position < 7 || position > 11) return nullptr;
+		const THuman *who = EquipHolder(ShownPartnerSlot());
+		return who != nullptr ? &who->EquipSlotAt(static_cast<std::size_t>(position)) : nullptr;
+	}
+	void SaveShownValues() override
+	{
+		if (const THuman *who = EquipHolder(ShownPartnerSlot())) SaveEquipAttrs(*who);
+	}
+	void ReportShownChange(std::uint16_t itemId, std::uint8_t mode) override
+	{
+		if (const THuman *who = EquipHolder(ShownPartnerSlot())) who->ReportEquipChange(itemId, mode, false);
+	}
+	void TakeOffAtIcon(int icon) override
+	{
+		if (Jarvo_EquipForm2 != nullptr && icon >= 7 && icon <= 19) Jarvo_EquipForm2->TakeOffByIcon(icon);
+	}
+	void WearFromSlot(int slot) override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseCellItem(slot);
+	}
+};
+
+ShellTacticsBagHost gTacticsBagHost;
+
+// The tactics-bag manager of the creation list; its seven windows join the main handler
+// and the window directory ("Ruvo_TacticsBag0" to "6").
+class TacticsBagObject final : public ManagerObject {
+public:
+	TacticsBagObject()
+	{
+		TJarvo_UIHandler *handler = MainUIHandler();
+		if (handler == nullptr) return;
+		for (std::unique_ptr<TRuvo_TacticsBagForm> &window : manager_.TakeWindows()) {
+			Windows().Add({ "Ruvo_TacticsBag" + std::to_string(window->Index()), "TRuvo_TacticsBagForm", 21, window.get() });
+			handler->AddWindow(window.release());
+		}
+	}
+
+private:
+	TRuvo_TacticsBagManage manager_;
+};
+
+// The compounding window's quantity window joins the handler with it.
+void RegisterCompoundWindow()
+{
+	SetWindowSetUp("TZello_CompoundForm", [](TJarvo_GrBasic &window, int) {
+		auto &form = static_cast<TZello_CompoundForm &>(window);
+		if (form.Handler == nullptr) return;
+		if (TRuvo_Compound_2Menu *menu = form.TakeCountMenu()) form.Handler->AddWindow(menu);
+	});
+}
+
 } // namespace
 
 void Install(StartupWiring &wiring)
 {
-	wiring.attach.push_back([](TForm1 &, ManagerSet &) { SetCraftingHost(&gHost); });
-	wiring.detach.push_back([](TForm1 &) { SetCraftingHost(nullptr); });
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		SetCraftingHost(&gHost);
+		SetCompoundHost(&gCompoundHost);
+		SetTacticsBagHost(&gTacticsBagHost);
+		SetManagerFactory("TRuvo_TacticsBagManage", [] { return std::make_unique<TacticsBagObject>(); });
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		SetCraftingHost(nullptr);
+		SetCompoundHost(nullptr);
+		SetTacticsBagHost(nullptr);
+	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
 	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);
+	wiring.windowClasses.push_back(RegisterCompoundWindow);
 }
 
 } // namespace orvel::wiring::crafting

@@ -1,0 +1,77 @@
+// "compound": after the world entry the bag holds an alchemy book (slot 1), a moon dust
+// (slot 2) and a sun petal (slot 3). A compound request (23/14) takes both materials: the
+// bag comes back with the book and an elixir in the main material's cell (23/5), and the
+// result (23/13) sends the elixir flying into that cell. A tactics bag of three places
+// (slot 4, bag number 1 by 99/10) and a battle charm (slot 5) lie in the bag too: the bag's
+// use (99/5) is answered with its empty contents (99/0) and its opening (99/5), a put-in
+// (99/3) with the put-in done (99/3).
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "data/SampleTables.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kTacticsKind = 99;
+
+std::string Kind99(std::initializer_list<int> rest)
+{
+	std::string body(1, static_cast<char>(kTacticsKind));
+	for (const int b : rest)
+		body.push_back(static_cast<char>(b));
+	return body;
+}
+
+std::vector<std::string> CompoundAfterEntry()
+{
+	return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { 2, SampleMoonDust, 1 }, { 3, SampleSunPetal, 1 },
+	             { 4, SampleTacticsBag, 1 }, { 5, SampleBattleCharm, 1 } }),
+		SampleServerTimeBody(), Kind99({ 10, 4, 1 }) };
+}
+
+// 23/13 of one entry: the item flies into the cell.
+std::string CompoundResult(std::uint16_t item, std::uint8_t cell)
+{
+	std::string body { static_cast<char>(SampleItemKind), 13 };
+	body.push_back(static_cast<char>(item & 0xFF));
+	body.push_back(static_cast<char>(item >> 8));
+	body.push_back(0);
+	body.push_back(static_cast<char>(cell));
+	return body;
+}
+
+} // namespace
+
+void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, CompoundAfterEntry);
+	// 23/14: skill flag, count, additive flag and slot, book slot, then the main material's slot.
+	server.Respond(scripted::KindSub(SampleItemKind, 14), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 9) return {};
+		const auto main = static_cast<std::uint8_t>(body[7]);
+		return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { main, SampleElixir, 1 }, { 4, SampleTacticsBag, 1 },
+		             { 5, SampleBattleCharm, 1 } }),
+			Kind99({ 10, 4, 1 }), CompoundResult(SampleElixir, main) };
+	});
+	// 99/5: the bag slot; the bag is empty and opens as bag 1.
+	server.Respond(scripted::KindSub(kTacticsKind, 5), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		return { Kind99({ 0 }), Kind99({ 5, static_cast<std::uint8_t>(body[2]), 1 }) };
+	});
+	// 99/3: bag slot, position, bag place, partner.
+	server.Respond(scripted::KindSub(kTacticsKind, 3), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 6) return {};
+		return { Kind99({ 3, static_cast<std::uint8_t>(body[2]), static_cast<std::uint8_t>(body[3]), 1 }) };
+	});
+}
+
+} // namespace orvel::sample
