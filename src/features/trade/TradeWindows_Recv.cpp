@@ -6,6 +6,7 @@
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/InnForms.h"
 #include "features/trade/MoneyAccountForm.h"
+#include "features/trade/Stall_Recv.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"

@@ -17,6 +17,8 @@
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
 #include "features/trade/ServiceWindows.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
+#include "features/trade/Zello_ItemStallForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -66,6 +68,8 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TINNAnsForm", INNAnsForm);
 	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
 	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
+	RegisterWindowClassFor("TZello_ItemStallForm", Zello_ItemStallForm);
+	RegisterWindowClassFor("TZello_BuyItemStallForm", Zello_BuyItemStallForm);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -113,6 +117,8 @@ void ForgetTradeWindows()
 	INNAnsForm = nullptr;
 	Zello_NpcStoreForm = nullptr;
 	Zello_SaleToNpcForm = nullptr;
+	Zello_ItemStallForm = nullptr;
+	Zello_BuyItemStallForm = nullptr;
 }
 
 } // namespace orvel

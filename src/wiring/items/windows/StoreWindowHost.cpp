@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -23,6 +24,8 @@
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
+#include "features/trade/Zello_ItemStallForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -60,6 +63,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/login/RoleSpriteDrawer.h"
@@ -327,17 +331,32 @@ ShellStoreHost gStoreHost;
 
 std::string Text(const std::vector<std::uint8_t> &bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// Kind 23's stall and storage fields: the warehouse's list, the puppet box's and the
-// exchange strip's requests; the stall windows are not built.
+// Kind 23's stall and storage fields: the stall windows' openings and purchases, the
+// warehouse's list, the puppet box's and the exchange strip's requests.
 class StoreStallSendState final : public net::StallSendState {
 public:
-	net::StallOpening<net::StallItemEntry> ItemStallOpening() override { return {}; }
-	std::vector<net::StallItemEntry> ItemStallSecondList() override { return {}; }
-	std::string ItemStallName() override { return {}; }
+	net::StallOpening<net::StallItemEntry> ItemStallOpening() override
+	{
+		const TZello_ItemStallForm *w = Zello_ItemStallForm;
+		if (w == nullptr) return {};
+		return { w->NameEditor->Text, w->Sign, w->VendingRecords };
+	}
+	std::vector<net::StallItemEntry> ItemStallSecondList() override
+	{
+		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->SupplyRecords : std::vector<net::StallItemEntry> {};
+	}
+	std::string ItemStallName() override
+	{
+		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->NameEditor->Text : std::string {};
+	}
 	net::StallOpening<net::StallPetEntry> PetStallOpening() override { return {}; }
 	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override { return {}; }
 	std::int32_t VenderOwnerId() override { return VenderManage != nullptr ? VenderManage->StallOwnerId : 0; }
-	std::string TakeItemStallPurchase() override { return {}; }
+	std::string TakeItemStallPurchase() override
+	{
+		if (Zello_BuyItemStallForm == nullptr) return {};
+		return std::exchange(Zello_BuyItemStallForm->BuyBody, std::string {});
+	}
 	std::string PetStallPurchase() override { return {}; }
 	std::string UtensilStallPurchase() override { return {}; }
 	std::vector<std::uint8_t> TakeWareSlotList() override
