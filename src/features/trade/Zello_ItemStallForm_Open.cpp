@@ -242,8 +242,10 @@ void TZello_ItemStallForm::OpenStallClick()
 		VendingWholeFaces[r]->Visible = VendingPieceFaces[r]->Visible = false;
 		SupplyWholeFaces[r]->Visible = SupplyPieceFaces[r]->Visible = false;
 		VendingPrices[r]->ReadOnly = SupplyPrices[r]->ReadOnly = true;
-		if (VendingImages[r]->ItemId != 0) Release(VendingImages[r]->Slot, kVendingLock);
-		if (SupplyImages[r]->ItemId != 0) Release(SupplyImages[r]->Slot, kSupplyLock);
+		// Goods restocked from the supply rows still carry the supply lock.
+		for (const TZello_SelectImage *image : { VendingImages[r], SupplyImages[r] })
+			if (image->ItemId != 0 && image->Slot >= 1 && image->Slot <= 50 && ItemWindows().Lists != nullptr)
+				ItemWindows().Lists->SlotState(image->Slot).LockCode = 0;
 	}
 	if (Player != nullptr) {
 		Player->StallTitle = NameEditor->Text;
