@@ -53,7 +53,7 @@ void RegisterStallRoutes(net::ReceiveRegistry &registry)
 
 void DescribeStallWindows(std::string &out)
 {
-	if (const TZello_ItemStallForm *s = Zello_ItemStallForm; s != nullptr && s->Visible) {
+	if (const TZello_ItemStallForm *s = Zello_ItemStallForm; s != nullptr && (s->Visible || s->StallOpen())) {
 		out += "item-stall title " + s->NameEditor->Text + " sign " + std::to_string(s->Sign) + " tab "
 		    + std::to_string(s->Tab) + " takings " + std::to_string(s->Takings) + "\n";
 		DescribeRows(out, "stall-row", s->VendingImages, s->VendingPrices, s->VendingModes, s->VendingBulk);

@@ -145,6 +145,7 @@ void DescribeTradeWindows(std::string &out)
 	if (const TINNAnsForm *inn = INNAnsForm; inn != nullptr && (inn->Resting != 0 || inn->RestSeconds != 0))
 		out += "inn-rest " + std::to_string(inn->Resting) + " state " + std::to_string(inn->RestState) + " seconds "
 		    + std::to_string(inn->RestSeconds) + "\n";
+	DescribeStallWindows(out);
 	// Every bag slot some window holds, with its lock code.
 	if (const TPlayerItems *lists = ItemWindows().Lists) {
 		std::string locks;
