@@ -1,6 +1,8 @@
 // The received messages of the stall windows.
 #include "features/trade/Stall_Recv.h"
 
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
 #include "net/BodyReader.h"
@@ -48,6 +50,12 @@ void RegisterStallRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 85, [](net::BodyReader &b) {
 		OnStallWindow(Zello_ItemStallForm, [&b](TZello_ItemStallForm &w) { w.RevRestocked(b); });
+	});
+	registry.Register(23, 133, [](net::BodyReader &b) {
+		OnStallWindow(Cirva_BuyUtensilForm, [&b](TCirva_BuyUtensilForm &w) { w.RevStallGoods(b); });
+	});
+	registry.Register(23, 134, [](net::BodyReader &b) {
+		OnStallWindow(Cirva_UtensilStallForm, [&b](TCirva_UtensilStallForm &w) { w.RevSold(b); });
 	});
 }
 

@@ -5,6 +5,8 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
@@ -87,6 +89,17 @@ public:
 		if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	}
 	void ClearDragItem() override { ClearDragItemForEntry(); }
+	void ResetUtensilStall() override
+	{
+		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
+	}
+	bool CloseUtensilBuyerOf(std::uint32_t sellerId) override
+	{
+		TCirva_BuyUtensilForm *w = Cirva_BuyUtensilForm;
+		if (w == nullptr || !w->Visible || static_cast<std::uint32_t>(w->SellerId) != sellerId) return false;
+		w->CloseClick();
+		return true;
+	}
 };
 
 class CalculatorObject final : public ManagerObject {

@@ -5,6 +5,8 @@
 
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Doska_ChartForms.h"
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
@@ -70,6 +72,8 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
 	RegisterWindowClassFor("TZello_ItemStallForm", Zello_ItemStallForm);
 	RegisterWindowClassFor("TZello_BuyItemStallForm", Zello_BuyItemStallForm);
+	RegisterWindowClassFor("TCirva_UtensilStallForm", Cirva_UtensilStallForm);
+	RegisterWindowClassFor("TCirva_BuyUtensilForm", Cirva_BuyUtensilForm);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -119,6 +123,8 @@ void ForgetTradeWindows()
 	Zello_SaleToNpcForm = nullptr;
 	Zello_ItemStallForm = nullptr;
 	Zello_BuyItemStallForm = nullptr;
+	Cirva_UtensilStallForm = nullptr;
+	Cirva_BuyUtensilForm = nullptr;
 }
 
 } // namespace orvel

@@ -24,6 +24,8 @@
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
@@ -219,7 +221,10 @@ public:
 		return w != nullptr && w->Visible;
 	}
 	void ClearPetOrder() override { } // the pet status window is not built
-	void OfferUtensil(int) override { } // the utensil stall window is not built
+	void OfferUtensil(int slot) override
+	{
+		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->OfferUtensil(slot);
+	}
 	bool PlayerNameById(std::int32_t id, std::string &name) const override
 	{
 		const TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
@@ -350,7 +355,12 @@ public:
 		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->NameEditor->Text : std::string {};
 	}
 	net::StallOpening<net::StallPetEntry> PetStallOpening() override { return {}; }
-	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override { return {}; }
+	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override
+	{
+		const TCirva_UtensilStallForm *w = Cirva_UtensilStallForm;
+		if (w == nullptr) return {};
+		return { w->NameEditor->Text, static_cast<std::uint8_t>(w->StallCount), w->StallRecords };
+	}
 	std::int32_t VenderOwnerId() override { return VenderManage != nullptr ? VenderManage->StallOwnerId : 0; }
 	std::string TakeItemStallPurchase() override
 	{
@@ -358,7 +368,11 @@ public:
 		return std::exchange(Zello_BuyItemStallForm->BuyBody, std::string {});
 	}
 	std::string PetStallPurchase() override { return {}; }
-	std::string UtensilStallPurchase() override { return {}; }
+	std::string UtensilStallPurchase() override
+	{
+		return Cirva_BuyUtensilForm != nullptr ? std::exchange(Cirva_BuyUtensilForm->BuyBody, std::string {})
+		                                       : std::string {};
+	}
 	std::vector<std::uint8_t> TakeWareSlotList() override
 	{
 		return Hobra_WareMenu != nullptr ? Hobra_WareMenu->SlotList : std::vector<std::uint8_t> {};
