@@ -3,6 +3,7 @@
 
 #include "features/trade/Cirva_BuyUtensilForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
 #include "net/BodyReader.h"
@@ -50,6 +51,9 @@ void RegisterStallRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 85, [](net::BodyReader &b) {
 		OnStallWindow(Zello_ItemStallForm, [&b](TZello_ItemStallForm &w) { w.RevRestocked(b); });
+	});
+	registry.Register(25, 12, [](net::BodyReader &b) {
+		OnStallWindow(Hobra_TradeFNpcMenu, [&b](THobra_TradeFNpcMenu &w) { w.RevPartnerOffer(b); });
 	});
 	registry.Register(23, 133, [](net::BodyReader &b) {
 		OnStallWindow(Cirva_BuyUtensilForm, [&b](TCirva_BuyUtensilForm &w) { w.RevStallGoods(b); });

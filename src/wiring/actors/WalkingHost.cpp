@@ -10,6 +10,7 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
+#include "shell/ShellStoreWindows.h"
 #include "actors/Kestu_Player_Overlays.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/SpriteCatalogue.h"
@@ -192,7 +193,7 @@ public:
 	void ResetPetStallForm() override { } // awaits: TPetStallForm
 	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
 	void ClosePetStallBuyer() override { } // awaits: TPetStallForm
-	std::uint8_t PartnerTradeSlot() const override { return 0; } // awaits: TPartnerTradeForm
+	std::uint8_t PartnerTradeSlot() const override { return StorePartnerTradeShownSlot(); }
 	void SetTrainingDiscount(bool on) override { MallSetTrainingDiscount(on); }
 	void SetBagsDiscount(bool on) override { MallSetBagDiscount(on); }
 	bool EventCalendarShowsLocation() const override

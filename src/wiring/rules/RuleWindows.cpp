@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "shell/ShellStoreWindows.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/Cirva_BuyUtensilForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
@@ -82,7 +83,7 @@ public:
 		if (TJarvo_GrBasic *w = Windows().FindClass(cls)) w->Hide();
 	}
 	bool Busy(std::string_view) const override { return false; }
-	int PartnerTradeSlot() const override { return 0; }
+	int PartnerTradeSlot() const override { return StorePartnerTradeShownSlot(); }
 	bool TradeLockEnabled() const override { return SecurityLockAvailable(); }
 	void HideAll() override
 	{

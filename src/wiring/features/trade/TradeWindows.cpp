@@ -11,6 +11,7 @@
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/GoldMissionForms.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/InnForms.h"
 #include "features/trade/LuckyStar.h"
@@ -74,6 +75,7 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TZello_BuyItemStallForm", Zello_BuyItemStallForm);
 	RegisterWindowClassFor("TCirva_UtensilStallForm", Cirva_UtensilStallForm);
 	RegisterWindowClassFor("TCirva_BuyUtensilForm", Cirva_BuyUtensilForm);
+	RegisterWindowClassFor("THobra_TradeFNpcMenu", Hobra_TradeFNpcMenu);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -125,6 +127,7 @@ void ForgetTradeWindows()
 	Zello_BuyItemStallForm = nullptr;
 	Cirva_UtensilStallForm = nullptr;
 	Cirva_BuyUtensilForm = nullptr;
+	Hobra_TradeFNpcMenu = nullptr;
 }
 
 } // namespace orvel

@@ -401,8 +401,8 @@ public:
 	}
 	std::uint8_t TradeState() override { return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->Action : 0; }
 	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
-	std::string PartnerTradeGoldText() override { return {}; }
-	std::uint8_t PartnerTradePartner() override { return 0; }
+	std::string PartnerTradeGoldText() override { return StorePartnerTradeGold(); }
+	std::uint8_t PartnerTradePartner() override { return StorePartnerTradeSlot(); }
 	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
 	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
 	std::string UtensilTradeBody() override

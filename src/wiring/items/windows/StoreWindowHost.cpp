@@ -24,6 +24,7 @@
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Cirva_BuyUtensilForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
@@ -79,9 +80,8 @@ namespace orvel {
 
 namespace {
 
-// The trade windows the managers open, close and fill: the item trade window itself; the
-// partner trade window is not built yet, so its half keeps the other party's id and tells
-// the server when that trade is closed.
+// The trade windows the managers open, close and fill: the item, partner and utensil
+// trade windows.
 class ShellTradeWindows final : public TradeWindowPort {
 public:
 	void OpenTrade(std::int32_t partnerId) override
@@ -111,26 +111,26 @@ public:
 		if (Zello_TradeItemForm == nullptr) return spareItem_;
 		return Zello_TradeItemForm->PartnerOffer[static_cast<std::size_t>(std::clamp(anchor, 0, 20))];
 	}
-	// awaits: THobra_TradeFNpcMenu
-	void OpenPartnerTrade(std::int32_t partnerId) override { petPartner_ = partnerId; }
-	// awaits: THobra_TradeFNpcMenu
+	void OpenPartnerTrade(std::int32_t partnerId) override
+	{
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->OpenFor(partnerId);
+	}
 	void ClosePartnerTrade() override
 	{
-		petPartner_ = 0;
-		petAction_ = 2;
-		if (net::FConnect != nullptr) net::FConnect->SendMessage(25, 12, 0);
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->CancelTrade();
 	}
-	bool PartnerTradeShown() const override { return petPartner_ != 0; } // awaits: THobra_TradeFNpcMenu
-	void HidePartnerTrade() override { petPartner_ = 0; } // awaits: THobra_TradeFNpcMenu
+	bool PartnerTradeShown() const override { return Hobra_TradeFNpcMenu != nullptr && Hobra_TradeFNpcMenu->Visible; }
+	// The server's result closes the window without a cancellation.
+	void HidePartnerTrade() override
+	{
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->HideQuietly();
+	}
 	void CloseUtensilTrade() override
 	{
 		if (Zello_TradeUtensilForm != nullptr) Zello_TradeUtensilForm->CancelClick();
 	}
 
-	std::uint8_t petAction_ = 0;
-
 private:
-	std::int32_t petPartner_ = 0;
 	std::int32_t spareCell_ = 0;
 	TThing spareItem_;
 };
@@ -605,7 +605,16 @@ std::int32_t StoreTradeTargetId() { return TradeManage != nullptr ? TradeManage-
 std::int32_t StorePartnerTradeTargetId() { return TradeFNpcManage != nullptr ? TradeFNpcManage->TargetId : 0; }
 std::int32_t StoreUtensilTradeTargetId() { return TradeUtensilManage != nullptr ? TradeUtensilManage->TargetId : 0; }
 std::string StoreExpressRequest() { return Cirva_ExpressForm != nullptr ? Cirva_ExpressForm->Request : std::string {}; }
-std::uint8_t StorePartnerTradeAction() { return gTradeWindows.petAction_; }
+std::uint8_t StorePartnerTradeAction() { return Hobra_TradeFNpcMenu != nullptr ? Hobra_TradeFNpcMenu->TradeAnswer : 0; }
+std::string StorePartnerTradeGold()
+{
+	return Hobra_TradeFNpcMenu != nullptr ? Hobra_TradeFNpcMenu->OwnGoldEditor->Text : std::string {};
+}
+std::uint8_t StorePartnerTradeSlot() { return Hobra_TradeFNpcMenu != nullptr ? Hobra_TradeFNpcMenu->SelectedSlot : 0; }
+std::uint8_t StorePartnerTradeShownSlot()
+{
+	return Hobra_TradeFNpcMenu != nullptr && Hobra_TradeFNpcMenu->Visible ? Hobra_TradeFNpcMenu->SelectedSlot : 0;
+}
 
 void StoreTradeClick(int offer)
 {
