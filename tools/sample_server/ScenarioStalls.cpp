@@ -18,7 +18,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint32_t kStallOwnerId = 3;
+constexpr std::uint32_t kStallOwnerId = 3, kPartnerTraderId = 2;
 constexpr std::uint8_t kStallItems = 23;
 
 // 23/31: the stalls of the players around, here the neighbour's.
@@ -82,6 +82,20 @@ std::string OwnSaleBody()
 	return b;
 }
 
+// 25/12: the trader's offer, 250 gold and no partner, with an empty information block.
+std::string TraderPartnerOfferBody()
+{
+	std::string b = SampleBody(25, 12);
+	detail::PutU32(b, 250);
+	b.append(11, '\0'); // no partner: NPC id, level, HP and SP all 0
+	b.push_back(0); // no skipped field
+	b.append(8, '\0');
+	b.push_back(0); // no first-set items
+	b.push_back(0); // no second-set items
+	b.append(132, '\0');
+	return b;
+}
+
 } // namespace
 
 void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -92,7 +106,13 @@ void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerC
 	neighbour.name = "Neighbour";
 	neighbour.x = 240;
 	neighbour.y = 300;
-	std::vector<std::string> entry { SampleOwnRecordBody(), PlayerRecordBody(4, neighbour) };
+	SamplePlayerRecord trader;
+	trader.id = kPartnerTraderId;
+	trader.name = "Trader";
+	trader.x = 560;
+	trader.y = 300;
+	std::vector<std::string> entry { SampleOwnRecordBody(), PlayerRecordBody(4, neighbour),
+		PlayerRecordBody(4, trader) };
 	for (std::string &body : SampleItemsAfterEntry())
 		entry.push_back(std::move(body));
 	entry.push_back(SampleAttributesBody()); // level 10, which the business menu asks for
@@ -104,6 +124,16 @@ void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerC
 	server.Respond(scripted::KindSub(kStallItems, 30), OwnStallConfirmed, 1);
 	server.Answer(scripted::KindSub(kStallItems, 32), { NeighbourGoodsBody() }, 1);
 	server.Answer(scripted::KindSub(kStallItems, 33), { OwnSaleBody() }, 1);
+	// The own stall stopped (23/31): closed on the map (23/32), then the trader asks for a
+	// partner trade (25/10); his offer answers the own (25/11), the result "complete" the
+	// confirmation (25/12 with 1).
+	std::string closed = SampleBody(kStallItems, 32);
+	detail::PutU32(closed, 1);
+	std::string ask = SampleBody(25, 10);
+	detail::PutU32(ask, kPartnerTraderId);
+	server.Answer(scripted::KindSub(kStallItems, 31), { closed, ask }, 1);
+	server.Answer(scripted::KindSub(25, 11), { TraderPartnerOfferBody() }, 1);
+	server.Answer(scripted::Prefix(std::string { 25, 12, 1 }), { SampleBody(25, 11, std::string(1, '\4')) }, 1);
 }
 
 } // namespace orvel::sample

@@ -160,8 +160,8 @@ THobra_TradeFNpcMenu::THobra_TradeFNpcMenu()
 	PrevButton->OnMouseUp = [this] { PrevPartnerClick(); };
 	NextButton = MoneyButton(this, "Btn_ArrowR_1", 431, 216, 17, 27);
 	NextButton->OnMouseUp = [this] { NextPartnerClick(); };
-	MoneyPicture(this, "btn_ok_gray", 118, 411, 67, 25);
-	MoneyPicture(this, "btn_trade_gray", 199, 411, 67, 25);
+	OkGreyFace = UiPicIndex("btn_ok_gray");
+	TradeGreyFace = UiPicIndex("btn_trade_gray");
 	OkButton = MoneyButton(this, "Btn_OK_2", 118, 411, 67, 25);
 	OkButton->OnMouseUp = [this] { OfferClick(); };
 	TradeButton = MoneyButton(this, "Btn_Trade_2", 199, 411, 67, 25);
@@ -192,7 +192,7 @@ void THobra_TradeFNpcMenu::OpenFor(std::int32_t playerId)
 	OtherId = playerId;
 	if (AnyStall(*Player)) return PartnerNotice("Can't do. Stall open", 2000);
 	if (AnyStall(*other)) return PartnerNotice("Target is setting stall", 2000);
-	OtherNameEditor->SetText(other->Name);
+	SetFieldText(*OtherNameEditor, other->Name);
 	for (std::size_t i = 1; i <= 12; ++i)
 		OtherExtraCells[i]->Visible = false;
 	Show();
@@ -336,7 +336,7 @@ void THobra_TradeFNpcMenu::ShowOwnPartner()
 
 void THobra_TradeFNpcMenu::RevPartnerOffer(net::BodyReader &body)
 {
-	OtherGoldEditor->SetText(std::to_string(body.I32(2)));
+	SetFieldText(*OtherGoldEditor, std::to_string(body.I32(2)));
 	OfferedPartner o;
 	o.NpcId = body.U16(6);
 	o.Level = body.U8(8);
@@ -396,6 +396,9 @@ void THobra_TradeFNpcMenu::Draw()
 	if (Player != nullptr && Player->FightState != 0) return CancelTrade();
 	if (OfferReceived == 1 && !OkButton->Visible) TradeButton->Visible = true;
 	const TPoint at = GetScreenPos();
+	// The grey faces stand where a button is hidden.
+	if (!OkButton->Visible) UiDrawPic(OkGreyFace, at.X + OkButton->Left, at.Y + OkButton->Top);
+	if (!TradeButton->Visible) UiDrawPic(TradeGreyFace, at.X + TradeButton->Left, at.Y + TradeButton->Top);
 	const TFNpc *npcs = FNpc;
 	if (SelectedSlot != 0 && Player != nullptr && SelectedSlot < TBasePlayer::PartnerSlotCount
 	    && Player->PartnerSlot[SelectedSlot]) {

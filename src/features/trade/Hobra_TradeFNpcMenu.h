@@ -65,6 +65,7 @@ public:
 	OfferedPartner Other;
 	PartnerInfoBlock InfoBlock {};
 	std::unique_ptr<THobra_PopFNpcInfoForm> PopUp;
+	std::int32_t OkGreyFace = -1, TradeGreyFace = -1;
 
 	void OpenFor(std::int32_t playerId);
 	void Show() override;

@@ -71,6 +71,11 @@ void DescribeStallWindows(std::string &out)
 		DescribeRows(out, "stall-row", s->VendingImages, s->VendingPrices, s->VendingModes, s->VendingBulk);
 		DescribeRows(out, "supply-row", s->SupplyImages, s->SupplyPrices, s->SupplyModes, s->SupplyBulk);
 	}
+	if (const THobra_TradeFNpcMenu *t = Hobra_TradeFNpcMenu; t != nullptr && t->Visible)
+		out += "partner-trade other " + std::to_string(t->OtherId) + " gold " + t->OtherGoldEditor->Text + " own-gold "
+		    + t->OwnGoldEditor->Text + " slot " + std::to_string(t->SelectedSlot) + " sent "
+		    + std::to_string(t->OfferSent) + " received " + std::to_string(t->OfferReceived) + " answer "
+		    + std::to_string(t->TradeAnswer) + "\n";
 	if (const TZello_BuyItemStallForm *b = Zello_BuyItemStallForm; b != nullptr && b->Visible) {
 		out += "stall-goods owner " + std::to_string(b->OwnerId) + " card " + std::to_string(b->CardPrice) + "\n";
 		for (std::size_t k = 0; k < b->RecordCount && k < b->GoodsList->Records.size(); ++k) {
