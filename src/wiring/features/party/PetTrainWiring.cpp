@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_HumManage.h"
 #include "shell/ShellStoreWindows.h"
 #include "actors/LookDigits.h"
 #include "battle/Wenki_BattleHeadForm.h"
