@@ -64,8 +64,8 @@ public:
 };
 
 // Windows by class through the window directory: a subsystem's own class or the plain
-// window standing in for it. The busy flags, the partner trade slot and the trade lock
-// belong to windows not built yet; their stand-ins answer as idle windows do.
+// window standing in for it. The busy flags belong to windows not built yet; their
+// stand-ins answer as idle windows do.
 class ShellRuleWindows final : public RuleWindows {
 public:
 	bool Exists(std::string_view cls) const override { return Windows().FindClass(cls) != nullptr; }
