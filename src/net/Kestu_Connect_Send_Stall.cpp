@@ -19,7 +19,7 @@ base::ByteWriter StallNamed(ItemSub sub, std::string_view name, std::uint8_t kin
 void StallItemEntries(base::ByteWriter &w, std::span<const StallItemEntry> entries)
 {
 	for (const auto &e : entries)
-		w.U8(e.cell).I32(e.price).U8(e.count).U8(e.flag);
+		w.U8(e.cell).I32(e.price).U8(e.mode).U8(e.bulk);
 }
 
 } // namespace

@@ -14,12 +14,13 @@
 
 namespace orvel::net {
 
-// One listed entry of the item stall window's grid.
+// One row of the item stall window: its bag slot, price, price mode (1 per piece, 2 the
+// whole stack) and bulk flag.
 struct StallItemEntry {
 	std::uint8_t cell = 0;
 	std::int32_t price = 0;
-	std::uint8_t count = 0;
-	std::uint8_t flag = 0;
+	std::uint8_t mode = 0;
+	std::uint8_t bulk = 0;
 };
 
 struct StallPetEntry {

@@ -82,14 +82,15 @@ void TPlayerSmall::RevStallBClosed(net::BodyReader &body)
 	if (body.Length() < 6) return;
 	const std::uint32_t id = body.U32(2);
 	if (Player != nullptr && id == Player->Id) return CloseOwnStallB();
-	// The buying window that would close with "Stall closed" for this seller is not built
-	// yet; its stand-in shows no seller.
 	if (TPlayers *other = OtherPlayerOfId(id)) other->CloseStallB();
+	if (RuleWindows *windows = Links().windows; windows != nullptr && id != 0 && windows->CloseUtensilBuyerOf(id))
+		WalkingHosts().ShowNotice("Stall closed", 2000);
 }
 
 void TPlayerSmall::CloseOwnStallB()
 {
 	HideWindow(kUtensilStallForm);
+	if (RuleWindows *windows = Links().windows) windows->ResetUtensilStall();
 	WalkingHosts().ClearBagSaleMarks();
 	if (Player != nullptr) Player->CloseStallB();
 }

@@ -84,6 +84,10 @@ public:
 	// Closes every window of the window handler (subsystem 3).
 	virtual void HideAll() = 0;
 	virtual void ClearDragItem() = 0;
+	// The utensil stall window emptied when the own stall closes; the utensil purchase
+	// window closed when it shows the stall of this seller (true then).
+	virtual void ResetUtensilStall() = 0;
+	virtual bool CloseUtensilBuyerOf(std::uint32_t sellerId) = 0;
 };
 
 // The event manager's objects whose state bytes 22/12 sets: map NPC slots 1..100, event

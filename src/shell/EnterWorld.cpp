@@ -18,6 +18,7 @@
 #include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/social/SocialSteps.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
 #include "features/events/QuestSteps.h"
@@ -194,7 +195,7 @@ bool TFCtrl::EnterWorld()
 		LoadMusicTable();
 		EntryRun(WorldStep::LoadDialogueSkins);
 		EntrySend(23, 66);
-		EntryRun(WorldStep::ResetStallAndBattleBars);
+		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
 		ResetBattleBarForWorld();
 		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
 		SocialEntryHotKeys();

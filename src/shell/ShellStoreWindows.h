@@ -38,6 +38,11 @@ std::int32_t StorePartnerTradeTargetId();
 std::int32_t StoreUtensilTradeTargetId();
 std::string StoreExpressRequest();
 std::uint8_t StorePartnerTradeAction();
+// The partner trade window's gold text and offered partner slot, and that slot while the
+// window is shown (0 otherwise).
+std::string StorePartnerTradeGold();
+std::uint8_t StorePartnerTradeSlot();
+std::uint8_t StorePartnerTradeShownSlot();
 
 // A click on another player while a trade is armed.
 void StoreTradeClick(int offer);

@@ -14,7 +14,6 @@
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
-	X(ResetStallAndBattleBars)     /* the utensil stall window */ \
 	X(ResetSocialMemberPage)       /* the social window's member page */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \

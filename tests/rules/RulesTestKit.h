@@ -223,6 +223,13 @@ public:
 	bool Busy(std::string_view cls) const override { return busy.count(std::string(cls)) != 0; }
 	int PartnerTradeSlot() const override { return partnerTradeSlot; }
 	bool TradeLockEnabled() const override { return tradeLock; }
+	void ResetUtensilStall() override { calls.emplace_back("ResetUtensilStall"); }
+	bool CloseUtensilBuyerOf(std::uint32_t sellerId) override
+	{
+		calls.push_back("CloseUtensilBuyerOf " + std::to_string(sellerId));
+		return sellerId == utensilSeller;
+	}
+	std::uint32_t utensilSeller = 0;
 	void HideAll() override
 	{
 		shown.clear();

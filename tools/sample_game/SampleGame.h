@@ -85,6 +85,7 @@ bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // ro
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009
 bool WritePopupPictures(SampleFolder &folder, const SampleGameOptions &options); // pop-up frame, garage windows
 bool WriteStorePictures(SampleFolder &folder, const SampleGameOptions &options); // store, bag and delivery windows
+bool WriteStallPictures(SampleFolder &folder, const SampleGameOptions &options); // stall windows
 bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &options); // skill motions, banners, head
 bool WriteBattleFieldPictures(SampleFolder &folder, const SampleGameOptions &options); // banners, cell marker
 bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &options); // cell markers, number fonts
@@ -140,6 +141,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "stall and house pictures", WriteStallHousePictures },
 	{ "pop-up and garage pictures", WritePopupPictures },
 	{ "store window pictures", WriteStorePictures },
+	{ "stall window pictures", WriteStallPictures },
 	{ "battle presentation", WriteBattlePresentation },
 	{ "battle entry ground", WriteBattleEntryPictures },
 	{ "battle organisation pictures", WriteBattleOrgPictures },

@@ -159,6 +159,7 @@ constexpr std::array Scenarios {
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
+	Scenario { "stalls", InstallStallsScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

@@ -189,6 +189,7 @@ void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
 void InstallStoreAnswers(scripted::ScriptedServer &server);
 // "social": the visitor and a second player, the presence list, the blacklist's answers and

@@ -6,6 +6,7 @@
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/InnForms.h"
 #include "features/trade/MoneyAccountForm.h"
+#include "features/trade/Stall_Recv.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -144,6 +145,7 @@ void DescribeTradeWindows(std::string &out)
 	if (const TINNAnsForm *inn = INNAnsForm; inn != nullptr && (inn->Resting != 0 || inn->RestSeconds != 0))
 		out += "inn-rest " + std::to_string(inn->Resting) + " state " + std::to_string(inn->RestState) + " seconds "
 		    + std::to_string(inn->RestSeconds) + "\n";
+	DescribeStallWindows(out);
 	// Every bag slot some window holds, with its lock code.
 	if (const TPlayerItems *lists = ItemWindows().Lists) {
 		std::string locks;

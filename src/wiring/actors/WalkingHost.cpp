@@ -11,6 +11,7 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
+#include "shell/ShellStoreWindows.h"
 #include "actors/Kestu_Player_Overlays.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/SpriteCatalogue.h"
@@ -19,6 +20,8 @@
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
+#include "features/trade/Zello_ItemStallForm.h"
 #include "features/events/StorySteps.h"
 #include "features/events/Wenki_MissionReviewForm.h"
 #include "features/skills/CareerForm.h"
@@ -139,15 +142,20 @@ public:
 	{
 		return FixedActionMgr != nullptr ? FixedActionMgr->GetActionText(textNo, action) : std::string();
 	}
-	void HideItemStallForm() override { Windows().Hide("Zello_ItemStallForm"); }
+	void HideItemStallForm() override
+	{
+		if (Zello_ItemStallForm != nullptr) Zello_ItemStallForm->Hide();
+	}
 	void HidePetStallForm() override { Windows().Hide("Cirva_PetStallForm"); }
-	// The purchase window shows the stall whose plate asked for it.
 	std::uint32_t ItemStallBuyerShows() const override
 	{
-		if (VenderManage == nullptr || !Windows().Visible("Zello_BuyItemStallForm")) return 0;
-		return static_cast<std::uint32_t>(VenderManage->StallOwnerId);
+		const TZello_BuyItemStallForm *w = Zello_BuyItemStallForm;
+		return w != nullptr && w->Visible ? static_cast<std::uint32_t>(w->OwnerId) : 0;
 	}
-	void HideItemStallBuyer() override { Windows().Hide("Zello_BuyItemStallForm"); }
+	void HideItemStallBuyer() override
+	{
+		if (Zello_BuyItemStallForm != nullptr) Zello_BuyItemStallForm->Hide();
+	}
 	void MarkBagSlotForSale(std::uint8_t slot, std::int32_t price) override
 	{
 		if (slot >= 1 && slot <= 50) Items().Lists().Bag(slot).SetStallPrice(price);
@@ -186,7 +194,7 @@ public:
 	void ResetPetStallForm() override { } // awaits: TPetStallForm
 	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
 	void ClosePetStallBuyer() override { } // awaits: TPetStallForm
-	std::uint8_t PartnerTradeSlot() const override { return 0; } // awaits: TPartnerTradeForm
+	std::uint8_t PartnerTradeSlot() const override { return StorePartnerTradeShownSlot(); }
 	void SetTrainingDiscount(bool on) override { MallSetTrainingDiscount(on); }
 	void SetBagsDiscount(bool on) override { MallSetBagDiscount(on); }
 	bool EventCalendarShowsLocation() const override

@@ -7,6 +7,8 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
+#include "features/trade/Zello_ItemStallForm.h"
 #include "items/Kestu_VenderItem.h"
 #include "items/windows/Hobra_Trade.h"
 #include "net/Kestu_Connect.h"
@@ -38,9 +40,9 @@ public:
 	}
 	void ShowStallWindow(int kind) override
 	{
-		static constexpr const char *windows[] { "Zello_ItemStallForm", "Cirva_PetStallForm",
-			"Cirva_UtensilStallForm" };
-		if (kind >= 0 && kind < 3) Windows().Show(windows[kind]);
+		if (kind == 0 && Zello_ItemStallForm != nullptr) Zello_ItemStallForm->Show();
+		if (kind == 1) Windows().Show("Cirva_PetStallForm"); // awaits: TCirva_PetStallForm
+		if (kind == 2 && Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->Show();
 	}
 	bool TradeLocked() override { return IsItemActionLocked(2, true, 0); }
 	void SetStallOwnerId(std::uint32_t id) override

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "shell/ShellStoreWindows.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
@@ -61,8 +64,8 @@ public:
 };
 
 // Windows by class through the window directory: a subsystem's own class or the plain
-// window standing in for it. The busy flags, the partner trade slot and the trade lock
-// belong to windows not built yet; their stand-ins answer as idle windows do.
+// window standing in for it. The busy flags belong to windows not built yet; their
+// stand-ins answer as idle windows do.
 class ShellRuleWindows final : public RuleWindows {
 public:
 	bool Exists(std::string_view cls) const override { return Windows().FindClass(cls) != nullptr; }
@@ -80,13 +83,24 @@ public:
 		if (TJarvo_GrBasic *w = Windows().FindClass(cls)) w->Hide();
 	}
 	bool Busy(std::string_view) const override { return false; }
-	int PartnerTradeSlot() const override { return 0; }
+	int PartnerTradeSlot() const override { return StorePartnerTradeShownSlot(); }
 	bool TradeLockEnabled() const override { return SecurityLockAvailable(); }
 	void HideAll() override
 	{
 		if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();
 	}
 	void ClearDragItem() override { ClearDragItemForEntry(); }
+	void ResetUtensilStall() override
+	{
+		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
+	}
+	bool CloseUtensilBuyerOf(std::uint32_t sellerId) override
+	{
+		TCirva_BuyUtensilForm *w = Cirva_BuyUtensilForm;
+		if (w == nullptr || !w->Visible || static_cast<std::uint32_t>(w->SellerId) != sellerId) return false;
+		w->CloseClick();
+		return true;
+	}
 };
 
 class CalculatorObject final : public ManagerObject {

@@ -2,6 +2,7 @@
 // window, and the discard and drop requests' pending fields kept in the equipment manager.
 #include "actors/ActorWorld.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
 #include "actors/Kestu_Player.h"
 #include "actors/WalkingHost.h"
 #include "hud/Cirva_SettingForms.h"
@@ -90,17 +91,17 @@ TEST_F(WalkingShellTest, DiscardRequestsKeepTheirSlotsInTheEquipmentManager)
 	EXPECT_EQ(Items().Equip().PartnerSlot, 2);
 }
 
-// The item stall purchase window shows the stall whose plate asked for it, 0 while hidden.
+// The item stall purchase window shows the stall whose goods it lists, 0 while hidden.
 TEST_F(WalkingShellTest, TheStallPurchaseWindowShowsTheAskedStall)
 {
-	ASSERT_NE(VenderManage, nullptr);
-	if (Windows().Find("Zello_BuyItemStallForm") == nullptr) AddWindow("Zello_BuyItemStallForm", false);
-	VenderManage->StallOwnerId = 42;
+	TZello_BuyItemStallForm window;
+	ASSERT_EQ(Zello_BuyItemStallForm, &window);
 	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
-	Windows().Show("Zello_BuyItemStallForm");
+	Zello_BuyItemStallForm->Show();
+	Zello_BuyItemStallForm->OwnerId = 42;
 	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 42u);
 	WalkingHosts().HideItemStallBuyer();
-	EXPECT_FALSE(Windows().Visible("Zello_BuyItemStallForm"));
+	EXPECT_FALSE(Zello_BuyItemStallForm->Visible);
 	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_HumManage.h"
+#include "shell/ShellStoreWindows.h"
 #include "actors/LookDigits.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
@@ -54,7 +56,12 @@ public:
 	bool PartnerDead(int) const override { return false; } // awaits: TCityManage (the city battle marks partners dead)
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
 	bool PetStallOffers(int) const override { return false; } // awaits: TCirva_PetStallForm
-	std::uint32_t TradedPartnerNpc() const override { return 0; } // awaits: THobra_TradeFNpcMenu
+	std::uint32_t TradedPartnerNpc() const override
+	{
+		const std::uint8_t slot = StorePartnerTradeShownSlot();
+		if (Player == nullptr || slot == 0 || slot >= TBasePlayer::PartnerSlotCount || !Player->PartnerSlot[slot]) return 0;
+		return Player->PartnerSlot[slot]->Id;
+	}
 	bool PointSpendingShown() const override { return CraftingPointForgeShown(); }
 	bool PointSpendingRuns() const override { return CraftingPointForgeRuns(); }
 	void HidePointSpending() override { CraftingHidePointForge(); }

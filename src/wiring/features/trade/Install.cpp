@@ -9,6 +9,8 @@
 #include "features/trade/InnSteps.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Money_Recv.h"
+#include "features/trade/StallHost.h"
+#include "features/trade/Stall_Recv.h"
 #include "features/trade/TradeWindows_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
@@ -24,6 +26,7 @@ void Install(StartupWiring &wiring)
 		SetBoardHost(&ShellBoardHostInstance());
 		SetInnHost(&ShellInnHostInstance());
 		SetSleepSceneHost(&ShellSleepSceneInstance());
+		SetStallHost(&ShellStallHostInstance());
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetMoneyHost(nullptr);
@@ -31,11 +34,13 @@ void Install(StartupWiring &wiring)
 		SetBoardHost(nullptr);
 		SetInnHost(nullptr);
 		SetSleepSceneHost(nullptr);
+		SetStallHost(nullptr);
 		ForgetTradeWindows();
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterMoneyRoutes(receiver.Registry());
 		RegisterTradeWindowRoutes(receiver.Registry());
+		RegisterStallRoutes(receiver.Registry());
 	});
 	wiring.windowClasses.push_back(RegisterTradeClasses);
 }

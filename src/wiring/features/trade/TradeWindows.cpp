@@ -5,10 +5,13 @@
 
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Doska_ChartForms.h"
 #include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/GoldMissionForms.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/InnForms.h"
 #include "features/trade/LuckyStar.h"
@@ -17,6 +20,8 @@
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/trade/SecurityLock.h"
 #include "features/trade/ServiceWindows.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
+#include "features/trade/Zello_ItemStallForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -66,6 +71,11 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TINNAnsForm", INNAnsForm);
 	RegisterWindowClassFor("TZello_NpcStoreForm", Zello_NpcStoreForm);
 	RegisterWindowClassFor("TZello_SaleToNpcForm", Zello_SaleToNpcForm);
+	RegisterWindowClassFor("TZello_ItemStallForm", Zello_ItemStallForm);
+	RegisterWindowClassFor("TZello_BuyItemStallForm", Zello_BuyItemStallForm);
+	RegisterWindowClassFor("TCirva_UtensilStallForm", Cirva_UtensilStallForm);
+	RegisterWindowClassFor("TCirva_BuyUtensilForm", Cirva_BuyUtensilForm);
+	RegisterWindowClassFor("THobra_TradeFNpcMenu", Hobra_TradeFNpcMenu);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
 		auto &auction = static_cast<TRuvo_AuctionManage &>(window);
@@ -113,6 +123,11 @@ void ForgetTradeWindows()
 	INNAnsForm = nullptr;
 	Zello_NpcStoreForm = nullptr;
 	Zello_SaleToNpcForm = nullptr;
+	Zello_ItemStallForm = nullptr;
+	Zello_BuyItemStallForm = nullptr;
+	Cirva_UtensilStallForm = nullptr;
+	Cirva_BuyUtensilForm = nullptr;
+	Hobra_TradeFNpcMenu = nullptr;
 }
 
 } // namespace orvel

@@ -12,12 +12,14 @@ class ShopSysMsgHost;
 class BoardHost;
 class InnHost;
 class TSleepSceneHost;
+class StallHost;
 
 MoneyHost &ShellMoneyHostInstance();
 ShopSysMsgHost &ShellShopSysMsgHostInstance();
 BoardHost &ShellBoardHostInstance();
 InnHost &ShellInnHostInstance();
 TSleepSceneHost &ShellSleepSceneInstance();
+StallHost &ShellStallHostInstance();
 void RegisterTradeClasses();
 void ForgetTradeWindows();
 

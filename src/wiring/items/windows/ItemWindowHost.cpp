@@ -18,6 +18,7 @@
 #include "features/social/Brelo_ICQList.h"
 #include "features/housing/HousingStart.h"
 #include "features/trade/GoldMissionForms.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/ServiceWindows.h"
 #include "features/trade/Zello_TradeItemForm.h"
@@ -80,6 +81,13 @@
 namespace orvel {
 
 namespace {
+
+int StallRecordCount(int record)
+{
+	const TZello_BuyItemStallForm *buy = Zello_BuyItemStallForm;
+	if (buy == nullptr || record < 0 || static_cast<std::size_t>(record) >= buy->RecordCount) return 0;
+	return buy->Records[static_cast<std::size_t>(record)].Count;
+}
 
 // The local player's attribute codes of the five stats and of the free points.
 constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
@@ -283,6 +291,8 @@ public:
 			return slot >= 1 && slot <= 50 ? Garage().Things[static_cast<std::size_t>(slot)].Count : 0;
 		// The points store's purchase takes at most a byte's worth.
 		if (mode == kPointsQuantityMode) return 255;
+		// The stall purchase window's goods record still offered.
+		if (mode == 7) return StallRecordCount(slot);
 		return StoreStackOf(mode, slot, holder);
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
@@ -293,6 +303,11 @@ public:
 		}
 		if (mode == kPointsQuantityMode) {
 			if (PointsQuantityChosen()) PointsQuantityChosen()(amount);
+			return;
+		}
+		if (mode == 7) {
+			TZello_BuyItemStallForm *buy = Zello_BuyItemStallForm;
+			if (buy != nullptr && buy->Visible) buy->TakeFromStall(buy->PendingRecord, amount);
 			return;
 		}
 		StoreQuantityChosen(mode, slot, holder, amount);
@@ -397,8 +412,8 @@ public:
 	}
 	std::uint8_t TradeState() override { return Zello_TradeItemForm != nullptr ? Zello_TradeItemForm->Action : 0; }
 	std::int32_t PartnerTradeTargetId() override { return StorePartnerTradeTargetId(); }
-	std::string PartnerTradeGoldText() override { return {}; }
-	std::uint8_t PartnerTradePartner() override { return 0; }
+	std::string PartnerTradeGoldText() override { return StorePartnerTradeGold(); }
+	std::uint8_t PartnerTradePartner() override { return StorePartnerTradeSlot(); }
 	std::uint8_t PartnerTradeState() override { return StorePartnerTradeAction(); }
 	std::int32_t UtensilTradeTargetId() override { return StoreUtensilTradeTargetId(); }
 	std::string UtensilTradeBody() override

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -23,6 +24,11 @@
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
+#include "features/trade/Zello_BuyItemStallForm.h"
+#include "features/trade/Zello_ItemStallForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -60,6 +66,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/login/RoleSpriteDrawer.h"
@@ -73,9 +80,8 @@ namespace orvel {
 
 namespace {
 
-// The trade windows the managers open, close and fill: the item trade window itself; the
-// partner trade window is not built yet, so its half keeps the other party's id and tells
-// the server when that trade is closed.
+// The trade windows the managers open, close and fill: the item, partner and utensil
+// trade windows.
 class ShellTradeWindows final : public TradeWindowPort {
 public:
 	void OpenTrade(std::int32_t partnerId) override
@@ -105,26 +111,26 @@ public:
 		if (Zello_TradeItemForm == nullptr) return spareItem_;
 		return Zello_TradeItemForm->PartnerOffer[static_cast<std::size_t>(std::clamp(anchor, 0, 20))];
 	}
-	// awaits: THobra_TradeFNpcMenu
-	void OpenPartnerTrade(std::int32_t partnerId) override { petPartner_ = partnerId; }
-	// awaits: THobra_TradeFNpcMenu
+	void OpenPartnerTrade(std::int32_t partnerId) override
+	{
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->OpenFor(partnerId);
+	}
 	void ClosePartnerTrade() override
 	{
-		petPartner_ = 0;
-		petAction_ = 2;
-		if (net::FConnect != nullptr) net::FConnect->SendMessage(25, 12, 0);
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->CancelTrade();
 	}
-	bool PartnerTradeShown() const override { return petPartner_ != 0; } // awaits: THobra_TradeFNpcMenu
-	void HidePartnerTrade() override { petPartner_ = 0; } // awaits: THobra_TradeFNpcMenu
+	bool PartnerTradeShown() const override { return Hobra_TradeFNpcMenu != nullptr && Hobra_TradeFNpcMenu->Visible; }
+	// The server's result closes the window without a cancellation.
+	void HidePartnerTrade() override
+	{
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->HideQuietly();
+	}
 	void CloseUtensilTrade() override
 	{
 		if (Zello_TradeUtensilForm != nullptr) Zello_TradeUtensilForm->CancelClick();
 	}
 
-	std::uint8_t petAction_ = 0;
-
 private:
-	std::int32_t petPartner_ = 0;
 	std::int32_t spareCell_ = 0;
 	TThing spareItem_;
 };
@@ -215,7 +221,10 @@ public:
 		return w != nullptr && w->Visible;
 	}
 	void ClearPetOrder() override { } // the pet status window is not built
-	void OfferUtensil(int) override { } // the utensil stall window is not built
+	void OfferUtensil(int slot) override
+	{
+		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->OfferUtensil(slot);
+	}
 	bool PlayerNameById(std::int32_t id, std::string &name) const override
 	{
 		const TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
@@ -327,19 +336,43 @@ ShellStoreHost gStoreHost;
 
 std::string Text(const std::vector<std::uint8_t> &bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// Kind 23's stall and storage fields: the warehouse's list, the puppet box's and the
-// exchange strip's requests; the stall windows are not built.
+// Kind 23's stall and storage fields: the stall windows' openings and purchases, the
+// warehouse's list, the puppet box's and the exchange strip's requests.
 class StoreStallSendState final : public net::StallSendState {
 public:
-	net::StallOpening<net::StallItemEntry> ItemStallOpening() override { return {}; }
-	std::vector<net::StallItemEntry> ItemStallSecondList() override { return {}; }
-	std::string ItemStallName() override { return {}; }
+	net::StallOpening<net::StallItemEntry> ItemStallOpening() override
+	{
+		const TZello_ItemStallForm *w = Zello_ItemStallForm;
+		if (w == nullptr) return {};
+		return { w->NameEditor->Text, w->Sign, w->VendingRecords };
+	}
+	std::vector<net::StallItemEntry> ItemStallSecondList() override
+	{
+		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->SupplyRecords : std::vector<net::StallItemEntry> {};
+	}
+	std::string ItemStallName() override
+	{
+		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->NameEditor->Text : std::string {};
+	}
 	net::StallOpening<net::StallPetEntry> PetStallOpening() override { return {}; }
-	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override { return {}; }
+	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override
+	{
+		const TCirva_UtensilStallForm *w = Cirva_UtensilStallForm;
+		if (w == nullptr) return {};
+		return { w->NameEditor->Text, static_cast<std::uint8_t>(w->StallCount), w->StallRecords };
+	}
 	std::int32_t VenderOwnerId() override { return VenderManage != nullptr ? VenderManage->StallOwnerId : 0; }
-	std::string TakeItemStallPurchase() override { return {}; }
+	std::string TakeItemStallPurchase() override
+	{
+		if (Zello_BuyItemStallForm == nullptr) return {};
+		return std::exchange(Zello_BuyItemStallForm->BuyBody, std::string {});
+	}
 	std::string PetStallPurchase() override { return {}; }
-	std::string UtensilStallPurchase() override { return {}; }
+	std::string UtensilStallPurchase() override
+	{
+		return Cirva_BuyUtensilForm != nullptr ? std::exchange(Cirva_BuyUtensilForm->BuyBody, std::string {})
+		                                       : std::string {};
+	}
 	std::vector<std::uint8_t> TakeWareSlotList() override
 	{
 		return Hobra_WareMenu != nullptr ? Hobra_WareMenu->SlotList : std::vector<std::uint8_t> {};
@@ -572,7 +605,16 @@ std::int32_t StoreTradeTargetId() { return TradeManage != nullptr ? TradeManage-
 std::int32_t StorePartnerTradeTargetId() { return TradeFNpcManage != nullptr ? TradeFNpcManage->TargetId : 0; }
 std::int32_t StoreUtensilTradeTargetId() { return TradeUtensilManage != nullptr ? TradeUtensilManage->TargetId : 0; }
 std::string StoreExpressRequest() { return Cirva_ExpressForm != nullptr ? Cirva_ExpressForm->Request : std::string {}; }
-std::uint8_t StorePartnerTradeAction() { return gTradeWindows.petAction_; }
+std::uint8_t StorePartnerTradeAction() { return Hobra_TradeFNpcMenu != nullptr ? Hobra_TradeFNpcMenu->TradeAnswer : 0; }
+std::string StorePartnerTradeGold()
+{
+	return Hobra_TradeFNpcMenu != nullptr ? Hobra_TradeFNpcMenu->OwnGoldEditor->Text : std::string {};
+}
+std::uint8_t StorePartnerTradeSlot() { return Hobra_TradeFNpcMenu != nullptr ? Hobra_TradeFNpcMenu->SelectedSlot : 0; }
+std::uint8_t StorePartnerTradeShownSlot()
+{
+	return Hobra_TradeFNpcMenu != nullptr && Hobra_TradeFNpcMenu->Visible ? Hobra_TradeFNpcMenu->SelectedSlot : 0;
+}
 
 void StoreTradeClick(int offer)
 {

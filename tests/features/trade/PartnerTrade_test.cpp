@@ -1,0 +1,244 @@
+// The partner trade window and the partner information pop-up: the offer and its checks in
+// order, the other side's offer (25/12) with records that have no cell, the ways of closing,
+// and the pop-up's lines and box.
+#include "TradeWindowKit.h"
+
+#include "actors/Kestu_Player.h"
+#include "data/DataTestSupport.h"
+#include "data/TFNpc.h"
+#include "data/TFSkill.h"
+#include "features/trade/Hobra_PopFNpcInfoForm.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel::test {
+namespace {
+
+class NpcTables {
+public:
+	NpcTables()
+	{
+		std::vector<rNpcRec> npcs(3);
+		npcs[0].Id = 1;
+		npcs[0].Name = "Nobody";
+		npcs[1].Id = 500;
+		npcs[1].Name = "Wolfy";
+		npcs[1].Element = 3;
+		npcs[1].Skills = { 700, 0, 701, 702, 0, 0 };
+		npcs[2].Id = 501;
+		npcs[2].Name = "Bear";
+		WriteTable(dir, TFNpc::Spec, npcs);
+		std::vector<rSkillRec> skills(3);
+		skills[0].Id = 700;
+		skills[0].Name = "Bite";
+		skills[1].Id = 701;
+		skills[1].Name = "Howl";
+		skills[2].Id = 702;
+		skills[2].Name = "Fourth";
+		WriteTable(dir, TFSkill::Spec, skills);
+		ScopedGameFolder scope(dir.Path());
+		npcTable.ReadFile();
+		skillTable.ReadFile();
+	}
+	TempDir dir;
+	TFNpc npcTable;
+	TFSkill skillTable;
+};
+
+PartnerInfoBlock Block(std::uint16_t npc, std::uint16_t look)
+{
+	PartnerInfoBlock b {};
+	b[0] = static_cast<std::uint8_t>(npc), b[1] = static_cast<std::uint8_t>(npc >> 8);
+	b[13] = 120; // HP
+	b[17] = 9; // STR
+	b[27] = 12; // level
+	b[35] = 80;
+	b[125] = static_cast<std::uint8_t>(look), b[126] = static_cast<std::uint8_t>(look >> 8);
+	return b;
+}
+
+TEST(PartnerInfoPopUp, LinesOfAKnownAndAnUnknownPartner)
+{
+	NpcTables t;
+	const auto known = PartnerInfoLines(Block(500, 501), 300, 90, &t.npcTable, &t.skillTable);
+	EXPECT_EQ(known, (std::vector<std::string> { "[Wolfy]", "LV: 12", "HP: 120", "SP: 0", "Max HP:300", "Max SP:90",
+	                     "Friend80", "STR:9", "CON:0", "INT:0", "WIS:0", "AGI:0", "Element:Fire", "Appear:Bear",
+	                     "Skill:Bite Howl " }))
+	    << "a skill word of 0 is skipped, the fourth is not read";
+	const auto unknown = PartnerInfoLines(Block(999, 501), 0, 0, &t.npcTable, &t.skillTable);
+	ASSERT_EQ(unknown.size(), 13u);
+	EXPECT_EQ(unknown.back(), "Element:None");
+	const auto plain = PartnerInfoLines(Block(501, 0), 0, 0, &t.npcTable, &t.skillTable);
+	EXPECT_EQ(plain.back(), "Skill:") << "no look and no skills";
+}
+
+TEST(PartnerInfoPopUp, TheBoxStaysOnTheScreen)
+{
+	struct Case {
+		std::size_t lines;
+		std::int32_t x, y;
+		PopUpBox box;
+	};
+	const Case cases[] {
+		{ 15, 100, 100, { 100, 100, 150, 330 } },
+		{ 15, 700, 400, { 650, 270, 150, 330 } },
+		{ 13, 650, 310, { 650, 310, 150, 290 } },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(PartnerInfoBox(c.lines, c.x, c.y), c.box) << c.x << "," << c.y;
+}
+
+class PartnerTradeTest : public ::testing::Test {
+protected:
+	TradeWindowWorld w;
+	std::unique_ptr<THobra_TradeFNpcMenu> trade = std::make_unique<THobra_TradeFNpcMenu>();
+	PartnerTradeTest()
+	{
+		w.player.Gold = 500;
+		trade->Show();
+	}
+	TFollowNpc &Partner(std::uint8_t slot, std::uint8_t no)
+	{
+		w.player.PartnerSlot[slot] = std::make_unique<TFollowNpc>(-2, 0);
+		TFollowNpc &p = *w.player.PartnerSlot[slot];
+		p.PartnerNo = no;
+		p.PartnerInUse = 1;
+		p.Id = 500;
+		w.player.PartnerCount = std::max<std::uint8_t>(w.player.PartnerCount, no);
+		return p;
+	}
+};
+
+TEST_F(PartnerTradeTest, GoldAloneIsOfferedAndTheArrowsStopAfterwards)
+{
+	trade->OwnGoldEditor->SetText("");
+	trade->OfferClick();
+	EXPECT_EQ(trade->OwnGoldEditor->Text, "0");
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 11, 0 } }));
+	EXPECT_EQ(trade->SelectedSlot, 0);
+	Partner(4, 1);
+	trade->NextPartnerClick();
+	EXPECT_EQ(trade->SelectedSlot, 0) << "the offer is out";
+}
+
+TEST_F(PartnerTradeTest, TheArrowsWalkThePartnerNumbers)
+{
+	Partner(4, 1);
+	Partner(6, 2);
+	trade->NextPartnerClick();
+	EXPECT_EQ(trade->SelectedSlot, 4);
+	trade->NextPartnerClick();
+	EXPECT_EQ(trade->SelectedSlot, 6);
+	trade->NextPartnerClick();
+	EXPECT_EQ(trade->SelectedSlot, 0) << "past the last: no partner";
+	trade->PrevPartnerClick();
+	EXPECT_EQ(trade->SelectedSlot, 6) << "from none: the highest";
+}
+
+TEST_F(PartnerTradeTest, TheOfferChecksInOrder)
+{
+	struct Case {
+		const char *name;
+		std::function<void(TFollowNpc &, TPlayer &)> set;
+		ShownText notice;
+	};
+	const Case cases[] {
+		{ "own stall", [](TFollowNpc &, TPlayer &pl) { pl.PetStallOpen = 1; }, { "Can't do. Stall open", 2000 } },
+		{ "quest companion", [](TFollowNpc &p, TPlayer &) { p.HireKind = 0; }, { "Cant trade quest NPC", 1200 } },
+		{ "crafting", [](TFollowNpc &, TPlayer &pl) { pl.CraftingPartnerId = 500; },
+		    { "Can't trade crafting partner", 1200 } },
+		{ "potential out of a cage", [](TFollowNpc &p, TPlayer &) { p.Potential = 2; },
+		    { "Can't trade w/Potential", 1200 } },
+		{ "altered out of a cage", [](TFollowNpc &p, TPlayer &) { p.AlteredLookId = 501; },
+		    { "Use Pet Cage for altered pet", 1200 } },
+		{ "a forged sword worn",
+		    [](TFollowNpc &p, TPlayer &) {
+			    p.LookSlotAt(3).ItemId = WoodSword;
+			    p.LookSlotAt(3).ForgeLevel = 1;
+		    },
+		    { "Inventory[ Wood Sword ]Item is non-tradeable", 2000 } },
+		{ "more gold than carried", [](TFollowNpc &, TPlayer &pl) { pl.Gold = 10; }, { "Not enough gold", 1200 } },
+	};
+	for (const Case &c : cases) {
+		w.player.Gold = 500;
+		w.player.PetStallOpen = 0;
+		w.player.CraftingPartnerId = 0;
+		TFollowNpc &p = Partner(4, 1);
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		trade->OwnGoldEditor->SetText("100");
+		c.set(p, w.player);
+		w.Notices().clear();
+		trade->OfferClick();
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { c.notice })) << c.name;
+		EXPECT_TRUE(w.TakeSent().empty()) << c.name;
+	}
+}
+
+std::string OfferItem(std::uint16_t id) { return Le16(id) + std::string(17, '\0'); }
+
+TEST_F(PartnerTradeTest, TheOtherOfferSkipsRecordsWithoutACellAndNeedsAWholeBlock)
+{
+	std::string body = Bytes({ 12 }) + Le32(250) + Le16(500) + Bytes({ 12 }) + Le16(300) + Le16(280) + Le16(90)
+	    + Le16(80) + Bytes({ 2, 'x', 'y' }) + Bytes({ 70, 1, 0, 0, 1, 0 }) + Le16(0);
+	body += Bytes({ 2 }) + OfferItem(Lamp) + OfferItem(WoodSword); // kind 0 skipped, kind 3 kept
+	body += Bytes({ 3 }) + OfferItem(RedHerb50) + Bytes({ 0 }) + OfferItem(RedHerb50) + Bytes({ 13 })
+	    + OfferItem(Crate2x2) + Bytes({ 8 });
+	const std::string shortBody = body + std::string(100, '\0');
+	TradeBody cut(25, shortBody);
+	trade->RevPartnerOffer(cut.Reader());
+	EXPECT_EQ(trade->OtherGoldEditor->Text, "250");
+	EXPECT_EQ(trade->OtherCells[3]->ItemId, WoodSword);
+	EXPECT_TRUE(trade->OtherCells[3]->Visible);
+	EXPECT_EQ(trade->OtherExtraCells[8]->ItemId, Crate2x2);
+	EXPECT_EQ(trade->Other.Friendliness, 70);
+	EXPECT_TRUE(trade->Other.InCage);
+	EXPECT_EQ(trade->OfferReceived, 0) << "a short information block shows nothing";
+	std::string block(132, '\0');
+	block[0] = static_cast<char>(500 & 0xFF), block[1] = static_cast<char>(500 >> 8);
+	TradeBody whole(25, body + block);
+	trade->RevPartnerOffer(whole.Reader());
+	EXPECT_EQ(trade->OfferReceived, 1);
+	EXPECT_EQ(trade->InfoBlock[35], 70) << "the friendliness of the message";
+	EXPECT_EQ(trade->PopUp->InfoLines.at(6), "Friend70");
+}
+
+TEST_F(PartnerTradeTest, TradeShowsOnlyAfterBothOffersAndConfirms)
+{
+	trade->OfferReceived = 1;
+	trade->Draw();
+	EXPECT_FALSE(trade->TradeButton->Visible) << "the own offer is not out";
+	trade->OfferClick();
+	trade->Draw();
+	EXPECT_TRUE(trade->TradeButton->Visible);
+	w.TakeSent();
+	trade->ConfirmClick();
+	EXPECT_EQ(trade->TradeAnswer, 1);
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
+}
+
+TEST_F(PartnerTradeTest, EscapeCancelsButTheResultClosesQuietly)
+{
+	trade->Hide(); // what Escape does
+	EXPECT_EQ(trade->TradeAnswer, 2);
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
+	EXPECT_FALSE(trade->Visible);
+	trade->Show();
+	trade->HideQuietly();
+	EXPECT_TRUE(w.TakeSent().empty());
+	EXPECT_FALSE(trade->Visible);
+}
+
+TEST_F(PartnerTradeTest, ABattleCancelsOnTheNextFrame)
+{
+	w.player.FightState = 1;
+	trade->Draw();
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
+	EXPECT_FALSE(trade->Visible);
+}
+
+} // namespace
+} // namespace orvel::test
