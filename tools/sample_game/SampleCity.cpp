@@ -1,4 +1,4 @@
-// The sample folder's city: the city map 61001 (1,600 x 1,200 on the house's background
+// The sample folder's city: the city map 61001 (2,400 x 1,200 on the house's background
 // picture), the scene elements of the sample building types (one cell each, their look
 // numbered by the building's picture and variant 0) and the pictures the city draws: the
 // buildings, the robot base of the defence buildings waiting for repair, the guard and
@@ -21,6 +21,9 @@ constexpr std::uint16_t kCityPictures[] = { 2100, 2101, 2102, 2109, 2117, 2120, 
 std::string SampleCityMapBytes()
 {
 	test::MapEntrySpec map = SampleInnerMapSpec("Sample city");
+	// Wide enough for the building grid's rows, which begin some 300 pixels in.
+	map.width = 2400;
+	map.cols = 120;
 	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
 	return test::MapEntryBytes(map);
 }

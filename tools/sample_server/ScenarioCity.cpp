@@ -84,8 +84,8 @@ void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string>
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [after](std::string_view) {
 		SamplePlayerRecord self = SampleOwnCharacter();
 		self.map = kCityMap;
-		self.x = 800;
-		self.y = 700;
+		self.x = 1300;
+		self.y = 777;
 		std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4) };
 		for (std::string &b : after(self.id))
 			bodies.push_back(std::move(b));

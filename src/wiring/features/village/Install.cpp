@@ -2,6 +2,7 @@
 // manager's factory, its received kinds 92 and 89, and its share of the world entry.
 #include "wiring/features/village/Install.h"
 
+#include "features/village/Yorva_Architecture.h"
 #include "features/village/Yorva_Village.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -24,9 +25,26 @@ void Install(StartupWiring &wiring)
 		InstallWorldVillageFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
+		World().Set(WorldStep::BuildArchitectureManager, BuildArchitectureManager);
+		// The scene lights' cells: (x | y << 16).
+		World().Set(WorldValue::BuildingCellInGrid, [](std::int32_t cell) -> std::int32_t {
+			const TDiamondGrid &g = WiredArchitecture()->Grid();
+			const std::int32_t x = cell & 0xFFFF, y = cell >> 16 & 0xFFFF;
+			return x >= 1 && x <= g.XCount && y >= 1 && y <= g.YCount ? 1 : 0;
+		});
+		World().Set(WorldValue::BuildingCellPixelX, [](std::int32_t cell) {
+			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).X;
+		});
+		World().Set(WorldValue::BuildingCellPixelY, [](std::int32_t cell) {
+			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).Y;
+		});
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		World().Set(WorldStep::ResetVillageManagers, nullptr);
+		World().Set(WorldStep::BuildArchitectureManager, nullptr);
+		World().Set(WorldValue::BuildingCellInGrid, nullptr);
+		World().Set(WorldValue::BuildingCellPixelX, nullptr);
+		World().Set(WorldValue::BuildingCellPixelY, nullptr);
 		SetManagerFactory("TStructManage", nullptr);
 		InstallWorldVillageFactory(false);
 	});

@@ -1,7 +1,9 @@
 // The player's city's host in the running client (composition root): the local player,
 // the notice windows, the chat box, the send queue and the tables; the city manager's
-// factory and the stand-in city grid it works on.
+// factory and the local player's building placement manager it works on.
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
@@ -14,6 +16,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
+#include "features/village/Yorva_Architecture.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -35,7 +38,6 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
-#include "wiring/features/village/StandInCityGrid.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Map.h"
@@ -242,14 +244,27 @@ private:
 };
 
 WiredCityHost gCityHost;
-StandInCityGrid gCityGrid;
+// The local player's building placement manager; every world entry makes a fresh one.
+std::unique_ptr<TArchitectureMng> gArchitecture;
+
+TArchitectureMng &Architecture()
+{
+	if (!gArchitecture) {
+		gArchitecture = std::make_unique<TArchitectureMng>();
+		gArchitecture->SetUpForEntry(FItem);
+	}
+	// The tables load after the managers are made.
+	gArchitecture->SetLooks(FBuilding, SceneElements());
+	gArchitecture->SetItemTable(FItem);
+	return *gArchitecture;
+}
 
 class CityManagerObject final : public ManagerObject {
 public:
 	CityManagerObject()
 	{
 		city.SetHost(&gCityHost);
-		city.SetGrid(&gCityGrid);
+		city.SetGrid(&Architecture());
 		gCity = &city;
 	}
 	~CityManagerObject() override
@@ -267,6 +282,7 @@ TStructManage *WiredCity()
 		gCity->SetTables(FBuilding, FNpc);
 		gCity->SetMutableBuildings(FBuilding);
 		gCity->SetElements(SceneElements());
+		gCity->SetGrid(&Architecture());
 	}
 	return gCity;
 }
@@ -286,8 +302,30 @@ void ResetCityForEntry()
 {
 	if (TStructManage *city = WiredCity()) {
 		city->ResetCity();
-		gCityGrid.Clear();
+		Architecture().Clear();
 	}
+}
+
+TArchitectureMng *WiredArchitecture() { return &Architecture(); }
+
+std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY)
+{
+	TArchitectureMng &m = Architecture();
+	const TDiamondGrid &g = m.Grid();
+	constexpr int kMost = 70;
+	std::array<GridPoint, kMost + 1> path {};
+	int count = 0;
+	m.FindPath({ FromX - g.OX, FromY - g.OY }, { ToX - g.OX, ToY - g.OY }, 1, kMost, count, path, m.CityFloor());
+	if (count <= 0 || count > kMost) return {};
+	m.CellsToPixels(path, count);
+	return { path.begin() + 1, path.begin() + 1 + count };
+}
+
+void BuildArchitectureManager()
+{
+	gArchitecture = std::make_unique<TArchitectureMng>();
+	gArchitecture->SetUpForEntry(FItem);
+	if (gCity != nullptr) gCity->SetGrid(&Architecture());
 }
 
 void InstallCityManagerFactory()

@@ -6,11 +6,15 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "features/housing/DiamondGrid.h"
 
 namespace orvel {
 
 class TStructManage;
 class SceneCity;
+class TArchitectureMng;
 
 // The city manager made by the manager factory; nullptr before the main window's step e10.
 TStructManage *WiredCity();
@@ -24,6 +28,12 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std:
 std::string CityRequestBody();
 // The city's share of the world entry's village reset.
 void ResetCityForEntry();
+// The local player's building placement manager, and the world entry's fresh one.
+TArchitectureMng *WiredArchitecture();
+void BuildArchitectureManager();
+// The player's walk through the city between two map points: the map points of the path's
+// cells, empty when there is none.
+std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
 
 class TWorldVillageManage;
 namespace net {
