@@ -3,6 +3,7 @@
 #include "wiring/features/village/Install.h"
 
 #include "features/village/Yorva_Architecture.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -22,6 +23,7 @@ void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		InstallCityManagerFactory();
+		InstallRoadManagerFactory(true);
 		InstallWorldVillageFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
@@ -38,6 +40,18 @@ void Install(StartupWiring &wiring)
 		World().Set(WorldValue::BuildingCellPixelY, [](std::int32_t cell) {
 			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).Y;
 		});
+		// The city's edit modes on a map click: 2 deletes the road under the pointer, 4 repairs it.
+		World().Set(WorldValue::CityPlacementMode, [](std::int32_t) -> std::int32_t {
+			const TStructManage *city = WiredCity();
+			return city != nullptr ? city->PlaceMode : 0;
+		});
+		World().Set(WorldCall::CityClickMode, [](const WorldArgs &click) {
+			TRoadManage *roads = WiredRoads();
+			if (roads == nullptr) return false;
+			if (click.Value == 2) roads->DeleteRoadClick();
+			if (click.Value == 4) roads->RepairRoadClick();
+			return click.Value == 2 || click.Value == 4;
+		});
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		World().Set(WorldStep::ResetVillageManagers, nullptr);
@@ -45,7 +59,10 @@ void Install(StartupWiring &wiring)
 		World().Set(WorldValue::BuildingCellInGrid, nullptr);
 		World().Set(WorldValue::BuildingCellPixelX, nullptr);
 		World().Set(WorldValue::BuildingCellPixelY, nullptr);
+		World().Set(WorldValue::CityPlacementMode, nullptr);
+		World().Set(WorldCall::CityClickMode, nullptr);
 		SetManagerFactory("TStructManage", nullptr);
+		InstallRoadManagerFactory(false);
 		InstallWorldVillageFactory(false);
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);

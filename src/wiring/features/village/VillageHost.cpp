@@ -17,6 +17,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Architecture.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -63,7 +64,8 @@ public:
 		if (TMap *map = SceneMap()) map->CenterView(X, Y);
 		Player->PlaceWithPartners(X, Y);
 	}
-	bool FireBrigadeOut() const override { return fireBrigade_; } // awaits: TRoadManage
+	// The city's fire flag: set while the fire brigade is out on the roads.
+	bool FireBrigadeOut() const override { return fireBrigade_; }
 	void SetFireBrigadeOut(bool Out) override { fireBrigade_ = Out; }
 	void SetProtection(bool Active, bool Second) override
 	{
@@ -175,7 +177,20 @@ public:
 	}
 	void Event(CityEvent E, std::int32_t Value) override
 	{
+		TRoadManage *roads = WiredRoads();
 		switch (E) {
+		case CityEvent::RefreshRoads:
+			if (roads != nullptr) roads->RespawnWalkers();
+			break;
+		case CityEvent::RebuildRoadNetwork:
+			if (roads != nullptr) roads->RequestRefresh(0);
+			break;
+		case CityEvent::RemoveRoadPiece:
+			if (roads != nullptr) roads->RemoveRoad(Value);
+			break;
+		case CityEvent::ResetRoadsAndAir:
+			if (roads != nullptr) roads->Reset();
+			break;
 		case CityEvent::ArrangeWithCity:
 		case CityEvent::ArrangeWithoutCity:
 			if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm)
@@ -198,9 +213,8 @@ public:
 				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
-			// The road, farmer, student and air managers, the strategic map, the town log
-			// and the building windows are not built yet.
-			break; // awaits: TRoadManage
+			// The farmer, student and air managers and the building windows are not built yet.
+			break; // awaits: TFarmerManage
 		}
 	}
 	void Forward(CityRoute Route, net::BodyReader &Body) override
@@ -208,8 +222,9 @@ public:
 		if (Route == CityRoute::CityAttack) PlayerSmall().RevCityAttack(Body);
 		if (Route == CityRoute::Shop && ShopInfoForm != nullptr) ShopInfoForm->ShowResult(Body);
 		if (Route == CityRoute::Sale && ShopSaleForm != nullptr) ShopSaleForm->ShowResult(Body);
-		// The road and card managers and the selected-building window.
-	} // awaits: TRoadManage
+		if (Route == CityRoute::Roads) ReceiveRoadMessage(Body);
+		// The card manager and the selected-building window.
+	} // awaits: TDrobi_VillageCardManage
 	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
 	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
 	void DrawTextBox(

@@ -36,9 +36,22 @@ void BuildArchitectureManager();
 std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
 
 class TWorldVillageManage;
+class TRoadManage;
 namespace net {
+class BodyReader;
 class ReceiveRegistry;
 }
+// The road manager made by its factory, linked to the city, its grid and the tables.
+TRoadManage *WiredRoads();
+void InstallRoadManagerFactory(bool On);
+// 92/12 to 92/15.
+void ReceiveRoadMessage(net::BodyReader &Body);
+// The scene's per-frame road work: the refresh timer, then the townspeople.
+void StepRoads();
+// The road pieces and townsperson N drawn with the map view's origin; the edit mode's prompt.
+void DrawRoads(std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawRoadWalker(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawRoadModePrompt(std::uint8_t EditMode);
 // The world village manager made by the manager factory, linked to the city and the map.
 TWorldVillageManage *WiredWorldVillages();
 void InstallWorldVillageFactory(bool On);
