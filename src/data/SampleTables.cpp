@@ -249,6 +249,14 @@ std::vector<rNpcRec> SampleNpcs()
 	marker.Id = 17064;
 	marker.Name = "Marker";
 	npcs.push_back(marker);
+	// The townspeople on the city's roads, drawn as the sample figure.
+	for (const auto &[id, name] : { std::pair { 14037, "Porter" }, std::pair { 14038, "Farmer" },
+	         std::pair { 14039, "Trader" }, std::pair { 13522, "Fireman" } }) {
+		rNpcRec walker = figure;
+		walker.Id = static_cast<std::uint16_t>(id);
+		walker.Name = name;
+		npcs.push_back(walker);
+	}
 	// The city's tower and barracks guard.
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;

@@ -15,6 +15,10 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint16_t kCityPictures[] = { 2100, 2101, 2102, 2109, 2117, 2120, 2122, 2127, 2128, 2136, 2137, 2141 };
+// The road pieces' pictures, chosen by each road's neighbours: flat grey diamonds of a
+// shade per kind (ends, straights, corners, approaches, the junction).
+constexpr std::uint16_t kRoadPictures[] = { 20240, 20241, 20250, 20251, 20260, 20261, 20270, 20271, 20280, 20281, 20290,
+	20291, 20292, 20293, 20300 };
 
 } // namespace
 
@@ -39,6 +43,15 @@ void AddCityElements(std::vector<test::PackMember> &elements)
 		look.sizeY = 1;
 		elements.push_back({ std::to_string(pic * 10) + ".swm", test::SwmEntryBytes(look) });
 	}
+	for (const std::uint16_t number : kRoadPictures) {
+		test::SwmSpec look;
+		look.pictureNumber = number;
+		look.footprint = { { 0, 0 } };
+		look.columns = { 0 };
+		look.sizeX = 1;
+		look.sizeY = 1;
+		elements.push_back({ std::to_string(number) + ".swm", test::SwmEntryBytes(look) });
+	}
 }
 
 bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
@@ -58,6 +71,8 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ 70, 90, 160 }, { 60, 150, 170 } };
 	for (std::size_t i = 0; i < std::size(kCityPictures); ++i)
 		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
+	for (const std::uint16_t number : kRoadPictures)
+		pictures.push_back({ "FM" + std::to_string(number), 100, 50, { 90, 90, 96 } });
 	return WriteSolidSkinPictures(folder, pictures);
 }
 

@@ -125,6 +125,7 @@ private:
 	void RecomputePictures();
 	GridPoint RoadPoint(int Slot) const;
 	void Schedule();
+	void ScheduleAndStep();
 	void PlaceSpecialWalkers(bool WithBrigade);
 	void StepWalker(TRoadHum &Walker);
 	bool FireCheck(TRoadHum &Walker);

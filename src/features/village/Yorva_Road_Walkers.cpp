@@ -61,11 +61,16 @@ void TRoadManage::UpdateWalkers()
 		}
 		PlaceSpecialWalkers(false);
 	}
+	ScheduleAndStep();
+}
+
+// Walker 20 is an ordinary one only, stepped once a frame; the specials are 21 to 25.
+void TRoadManage::ScheduleAndStep()
+{
 	Schedule();
 	const int count = WalkerCount();
 	for (int i = 1; i <= count; ++i)
 		StepWalker(walkers_[static_cast<std::size_t>(i)]);
-	// Walker 20 is an ordinary one only: the specials are 21 to 25.
 	for (int i = kFirstSpecial; i <= kWalkers; ++i)
 		if (walkers_[static_cast<std::size_t>(i)].Npc != 0) StepWalker(walkers_[static_cast<std::size_t>(i)]);
 }
@@ -103,12 +108,7 @@ void TRoadManage::PlaceSpecialWalkers(bool WithBrigade)
 void TRoadManage::RespawnWalkers()
 {
 	PlaceSpecialWalkers(true);
-	Schedule();
-	const int count = WalkerCount();
-	for (int i = 1; i <= count; ++i)
-		StepWalker(walkers_[static_cast<std::size_t>(i)]);
-	for (int i = kFirstSpecial; i <= kWalkers; ++i)
-		if (walkers_[static_cast<std::size_t>(i)].Npc != 0) StepWalker(walkers_[static_cast<std::size_t>(i)]);
+	ScheduleAndStep();
 }
 
 void TRoadManage::Schedule()
