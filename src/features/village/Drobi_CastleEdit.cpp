@@ -337,6 +337,14 @@ void TCastleEdit::Hold(int Kind)
 	if (Kind != 0) LoadHeldElement(Kind);
 }
 
+std::optional<ScreenPoint> TCastleEdit::TakePanStep()
+{
+	if (dragging_ == 0 || drag_.X == 0 || drag_.Y == 0) return std::nullopt;
+	const ScreenPoint d { prevDrag_.X - drag_.X, prevDrag_.Y - drag_.Y };
+	prevDrag_ = drag_;
+	return d;
+}
+
 void TCastleEdit::SetSelection(bool On)
 {
 	if (!On) {

@@ -108,6 +108,9 @@ public:
 	void RevCastleEditMessage(net::BodyReader &Body);
 	// The editor window takes a building up (kind 1..) or drops it (0).
 	void Hold(int Kind);
+	// The map view's pan of this frame while dragging: the previous drag point minus the
+	// current one, after which the previous point follows; none without a drag.
+	std::optional<ScreenPoint> TakePanStep();
 
 	// The send builder's answers: 70/8's two bytes and 70/11's request bytes.
 	std::uint8_t RequestedMode() const { return requestedMode_; }

@@ -19,11 +19,16 @@ void InstallCityManagerFactory();
 
 namespace orvel::wiring::village {
 
+namespace {
+constexpr std::uint8_t kCastleEditKind = 70, kCastleEditorSub = 8;
+}
+
 void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		InstallCityManagerFactory();
 		InstallRoadManagerFactory(true);
+		InstallCastleEditor(true);
 		InstallWorldVillageFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
@@ -63,9 +68,11 @@ void Install(StartupWiring &wiring)
 		World().Set(WorldCall::CityClickMode, nullptr);
 		SetManagerFactory("TStructManage", nullptr);
 		InstallRoadManagerFactory(false);
+		InstallCastleEditor(false);
 		InstallWorldVillageFactory(false);
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
+	wiring.windowClasses.push_back(RegisterCastleEditorWindows);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		net::ReceiveRegistry &r = receiver.Registry();
 		r.RegisterKind(kCityKind, [](net::BodyReader &body) {
@@ -75,6 +82,7 @@ void Install(StartupWiring &wiring)
 			if (TStructManage *city = WiredCity()) city->ReceiveKind89(body);
 		});
 		RegisterWorldVillageRoutes(r);
+		r.Register(kCastleEditKind, kCastleEditorSub, [](net::BodyReader &body) { ReceiveCastleEditMessage(body); });
 	});
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/housing/DiamondGrid.h"
+#include "world/CellGrid.h"
 
 namespace orvel {
 
@@ -52,6 +53,18 @@ void StepRoads();
 void DrawRoads(std::int32_t ViewLeft, std::int32_t ViewTop);
 void DrawRoadWalker(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
 void DrawRoadModePrompt(std::uint8_t EditMode);
+
+class TCastleEdit;
+// The castle layout editor made by its factory, linked to the tables; its creation-step
+// factory and map hooks, its two windows, 70/8, the ground pass's cell marks, the map
+// view's drag pan of this frame and the editor window's chosen castle map (70/10).
+TCastleEdit *WiredCastleEdit();
+void InstallCastleEditor(bool On);
+void RegisterCastleEditorWindows();
+void ReceiveCastleEditMessage(net::BodyReader &Body);
+void DrawCastleCellMarks();
+std::optional<ScreenPoint> CastleEditPanStep();
+std::uint8_t CastleEditWindowTarget();
 // The world village manager made by the manager factory, linked to the city and the map.
 TWorldVillageManage *WiredWorldVillages();
 void InstallWorldVillageFactory(bool On);
