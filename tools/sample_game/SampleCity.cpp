@@ -2,7 +2,8 @@
 // picture), the scene elements of the sample building types (one cell each, their look
 // numbered by the building's picture and variant 0) and the pictures the city draws: the
 // buildings, the robot base of the defence buildings waiting for repair, the guard and
-// durability bar, the task bar and the fire's seven frames.
+// durability bar, the task bar and the fire's seven frames; the road pictures; the
+// castle-editing map 10504 with the castle editor's barricade, cell marks and windows.
 #include <string>
 #include <vector>
 
@@ -32,8 +33,23 @@ std::string SampleCityMapBytes()
 	return test::MapEntryBytes(map);
 }
 
+std::string SampleCastleMapBytes()
+{
+	test::MapEntrySpec map = SampleInnerMapSpec("Sample castle");
+	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
+	return test::MapEntryBytes(map);
+}
+
 void AddCityElements(std::vector<test::PackMember> &elements)
 {
+	// The castle editor's barricade.
+	test::SwmSpec barricade;
+	barricade.pictureNumber = 21441;
+	barricade.footprint = { { 0, 0 } };
+	barricade.columns = { 0 };
+	barricade.sizeX = 1;
+	barricade.sizeY = 1;
+	elements.push_back({ "21441.swm", test::SwmEntryBytes(barricade) });
 	for (const std::uint16_t pic : kCityPictures) {
 		test::SwmSpec look;
 		look.pictureNumber = pic * 10;
@@ -73,6 +89,18 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
 	for (const std::uint16_t number : kRoadPictures)
 		pictures.push_back({ "FM" + std::to_string(number), 100, 50, { 90, 90, 96 } });
+	// The castle editor: the barricade, the base cell mark ("Pilot", the usable cells' mark,
+	// is the battle field's) and the two windows with their parts.
+	pictures.push_back({ "FM21441", 60, 70, { 160, 60, 200 } });
+	pictures.push_back({ "Move", 60, 30, { 60, 160, 230 } });
+	pictures.push_back({ "Form_CastleEdit_1", 140, 228, { 70, 60, 50 } });
+	pictures.push_back({ "Form_CastleEdit_2", 134, 79, { 60, 50, 40 } });
+	pictures.push_back({ "Btn_OBB_1", 36, 36, { 230, 200, 60 } });
+	pictures.push_back({ "FM21180", 100, 100, { 120, 100, 80 } });
+	for (const char *arrow : { "Btn_ArrowL_1", "Btn_ArrowR_1", "Btn_ArrowL_11", "Btn_ArrowR_11", "Btn_ArrowL_b", "Btn_ArrowR_b" })
+		pictures.push_back({ arrow, 17, 27, { 200, 200, 200 } });
+	for (int i = 1; i <= 3; ++i)
+		pictures.push_back({ "Icon_OrgSrc_" + std::to_string(i), 18, 16, { 220, 180, 100 } });
 	return WriteSolidSkinPictures(folder, pictures);
 }
 

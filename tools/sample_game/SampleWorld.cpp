@@ -88,7 +88,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 		{ "10005.Map", test::MapEntryBytes(harbour) }, { "63501.Map", SampleHouseMapBytes() },
 		// The quiz events' stages.
 		{ "10079.Map", test::MapEntryBytes(snowfield) }, { "10095.Map", test::MapEntryBytes(snowfield) },
-		{ "61001.Map", SampleCityMapBytes() },
+		{ "61001.Map", SampleCityMapBytes() }, { "10504.Map", SampleCastleMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;

@@ -149,6 +149,9 @@ void InstallCastleEditor(bool On)
 	}
 	SetManagerFactory("TCastleEdit", [] { return std::make_unique<GlobalObject<TCastleEdit>>(gCastleEdit); });
 	World().Set(WorldStep::CastleEditorDraw, [] {
+		// While the editor holds the floor, the map takes no walking click: the press goes to
+		// the editor instead.
+		if (!gWalkOnEditMap && HumManage != nullptr) HumManage->SceneReady = 0;
 		if (TCastleEdit *e = LinkedCastleEdit()) e->DrawLayout();
 	});
 	World().Set(WorldValue::CastleAllowsWalking, [](std::int32_t) -> std::int32_t { return gWalkOnEditMap ? 1 : 0; });
