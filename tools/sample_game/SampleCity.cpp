@@ -97,8 +97,9 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	pictures.push_back({ "Form_CastleEdit_2", 134, 79, { 60, 50, 40 } });
 	pictures.push_back({ "Btn_OBB_1", 36, 36, { 230, 200, 60 } });
 	pictures.push_back({ "FM21180", 100, 100, { 120, 100, 80 } });
-	for (const char *arrow : { "Btn_ArrowL_1", "Btn_ArrowR_1", "Btn_ArrowL_11", "Btn_ArrowR_11", "Btn_ArrowL_b", "Btn_ArrowR_b" })
-		pictures.push_back({ arrow, 17, 27, { 200, 200, 200 } });
+	// The kind and map arrows are the sample's shared arrow buttons; only the greyed ones are the editor's.
+	for (const char *arrow : { "Btn_ArrowL_b", "Btn_ArrowR_b" })
+		pictures.push_back({ arrow, 17, 27, { 150, 150, 150 } });
 	for (int i = 1; i <= 3; ++i)
 		pictures.push_back({ "Icon_OrgSrc_" + std::to_string(i), 18, 16, { 220, 180, 100 } });
 	return WriteSolidSkinPictures(folder, pictures);

@@ -43,6 +43,23 @@ constexpr GridPoint CellMinusY(std::int32_t x, std::int32_t y, std::int32_t n) {
 constexpr GridPoint CellPlusXY(std::int32_t x, std::int32_t y, std::int32_t n) { return { x + n, y + n }; }
 constexpr GridPoint CellToGridXY(std::int32_t x, std::int32_t y) { return { x - 20, y - 24 }; }
 constexpr GridPoint GridToCellXY(std::int32_t gx, std::int32_t gy) { return { gx + 20, gy + 24 }; }
+// The one-cell step in a townsperson's direction 1..4 (1 -x, 2 +y, 3 -y, 4 +x; 1/4 and 2/3
+// opposite); the cell itself for any other direction.
+constexpr GridPoint TownStep(GridPoint c, int dir)
+{
+	switch (dir) {
+	case 1:
+		return CellMinusX(c.X, c.Y, 1);
+	case 2:
+		return CellPlusY(c.X, c.Y, 1);
+	case 3:
+		return CellMinusY(c.X, c.Y, 1);
+	case 4:
+		return CellPlusX(c.X, c.Y, 1);
+	default:
+		return c;
+	}
+}
 GridPoint GridPlusXClamped(std::int32_t gx, std::int32_t gy, std::int32_t n);
 GridPoint GridMinusXClamped(std::int32_t gx, std::int32_t gy, std::int32_t n);
 GridPoint GridPlusYClamped(std::int32_t gx, std::int32_t gy, std::int32_t n);

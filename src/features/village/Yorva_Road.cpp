@@ -204,22 +204,7 @@ int TRoadManage::RoadInGrid(GridPoint Cell) const
 	return v >= 101 && v <= 200 ? v - 100 : 0;
 }
 
-GridPoint TRoadManage::Neighbour(int Slot, int Direction) const
-{
-	const GridPoint c = RoadCell(Slot);
-	switch (Direction) {
-	case 1:
-		return CellMinusX(c.X, c.Y, 1);
-	case 2:
-		return CellPlusY(c.X, c.Y, 1);
-	case 3:
-		return CellMinusY(c.X, c.Y, 1);
-	case 4:
-		return CellPlusX(c.X, c.Y, 1);
-	default:
-		return c;
-	}
-}
+GridPoint TRoadManage::Neighbour(int Slot, int Direction) const { return TownStep(RoadCell(Slot), Direction); }
 
 void TRoadManage::SetPicture(int Slot, std::uint32_t Id)
 {

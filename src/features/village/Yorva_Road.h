@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "features/housing/DiamondGrid.h"
+#include "features/village/Yorva_Townsfolk.h"
 
 namespace orvel {
 
@@ -23,32 +24,19 @@ class TStructManage;
 class TSwmData;
 
 // What the roads ask of the running client beyond the city and its grid.
-class RoadHost {
+class RoadHost : public CityClock {
 public:
-	virtual ~RoadHost() = default;
 	// The building-grid cell under the pointer.
 	virtual GridPoint PointerCell() const = 0;
 	virtual bool CityUnderAttack() const = 0;
 	virtual bool FireFlag() const = 0;
 	virtual void SetFireFlag(bool On) = 0;
-	// 0..N-1 from the client's one seeded source.
-	virtual int Random(int N) = 0;
-	// The frame clock (ms) and the system tick count (ms).
-	virtual double FrameClock() const = 0;
-	virtual std::uint32_t TickCount() const = 0;
 	// The NPC's figure is one of the 9500 series.
 	virtual bool NpcIn9500s(std::uint32_t Npc) const = 0;
 };
 
 // A townsperson on the roads.
-struct TRoadHum {
-	std::uint32_t Npc = 0; // the look; 0 for none
-	double Speed = 0; // px per ms
-	std::uint8_t DrawForm = 6;
-	double X = -2000, Y = -2000;
-	std::int32_t TargetX = -2000, TargetY = -2000;
-	std::uint8_t Motion = 8; // 0..7 walking by direction, 8 standing
-	bool Arrived = true;
+struct TRoadHum : TownFigure {
 	std::int32_t Number = 0;
 	bool Started = false;
 	std::int32_t PreviousRoad = 0, CurrentRoad = 0;
@@ -56,7 +44,6 @@ struct TRoadHum {
 	std::int32_t StayCount = 0;
 	double StartTime = 0; // frame clock
 	double ExtinguishTimer = 0; // tick count, 0 idle
-	double LastStep = -1; // frame clock of the last walk step
 };
 
 class TRoadManage {

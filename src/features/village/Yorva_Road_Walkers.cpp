@@ -143,22 +143,10 @@ void TRoadManage::StepWalker(TRoadHum &W)
 	}
 	if (W.CurrentRoad != 0 && RoadCell(W.CurrentRoad) == GridPoint {}) W.CurrentRoad = 0;
 	if (W.CurrentRoad == 0) return;
-	const double dt = W.LastStep >= 0 ? std::max(0.0, now - W.LastStep) : 0;
-	W.LastStep = now;
-	const double dx = W.TargetX - W.X, dy = W.TargetY - W.Y;
-	const double dist = std::hypot(dx, dy), step = W.Speed * dt;
-	if (dist <= step || dist < 0.5) {
-		W.X = W.TargetX;
-		W.Y = W.TargetY;
-		W.Arrived = true;
+	if (W.WalkStep(now)) {
 		W.Motion = 8;
 		ChooseNextRoad(W);
-		return;
 	}
-	W.X += dx / dist * step;
-	W.Y += dy / dist * step;
-	W.Arrived = false;
-	W.Motion = 0;
 }
 
 void TRoadManage::PickStartRoad(TRoadHum &W)
@@ -177,8 +165,7 @@ void TRoadManage::PlaceWalker(TRoadHum &W, int Road)
 	if (!InSlots(Road) || RoadCell(Road) == GridPoint {}) return;
 	W.CurrentRoad = Road;
 	const GridPoint p = RoadPoint(Road);
-	W.X = W.TargetX = p.X;
-	W.Y = W.TargetY = p.Y;
+	W.PlaceAt(p.X, p.Y);
 }
 
 void TRoadManage::MoveTo(TRoadHum &W, int Road, int Direction)

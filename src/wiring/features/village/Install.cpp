@@ -29,6 +29,7 @@ void Install(StartupWiring &wiring)
 		InstallCityManagerFactory();
 		InstallRoadManagerFactory(true);
 		InstallCastleEditor(true);
+		InstallInhabitantFactories(true);
 		InstallWorldVillageFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
@@ -69,6 +70,7 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TStructManage", nullptr);
 		InstallRoadManagerFactory(false);
 		InstallCastleEditor(false);
+		InstallInhabitantFactories(false);
 		InstallWorldVillageFactory(false);
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);

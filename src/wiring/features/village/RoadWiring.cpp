@@ -123,23 +123,28 @@ void DrawRoads(std::int32_t ViewLeft, std::int32_t ViewTop)
 	}
 }
 
+void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop)
+{
+	if (F.Npc == 0) return;
+	if (!Figure) Figure = std::make_unique<THuman>(-2);
+	if (Figure->Id != F.Npc) Figure->SetNpc(F.Npc);
+	Figure->MapX = static_cast<std::int32_t>(F.X);
+	Figure->MapY = static_cast<std::int32_t>(F.Y);
+	Figure->ScreenX = Figure->MapX - ViewLeft;
+	Figure->ScreenY = Figure->MapY - ViewTop;
+	std::uint8_t motion = F.Motion;
+	if (motion == 0) motion = Figure->DirectionBetween(Figure->MapX, Figure->MapY, F.TargetX, F.TargetY);
+	if (Figure->Motion != motion) Figure->SetMotion(motion);
+	Figure->DrawFigure(1, 1, 0, 255);
+}
+
 void DrawRoadWalker(int N, std::int32_t ViewLeft, std::int32_t ViewTop)
 {
 	TRoadManage *roads = LinkedRoads();
 	if (roads == nullptr || !roads->WalkersShown || N < 1 || N > TRoadManage::kWalkers || !roads->WalkerShown(N)) return;
 	const TRoadHum &w = roads->Walker(N);
-	if (w.Npc == 0 || w.CurrentRoad == 0 || !w.Started) return;
-	auto &figure = gWalkerFigures[static_cast<std::size_t>(N)];
-	if (!figure) figure = std::make_unique<THuman>(-2);
-	if (figure->Id != w.Npc) figure->SetNpc(w.Npc);
-	figure->MapX = static_cast<std::int32_t>(w.X);
-	figure->MapY = static_cast<std::int32_t>(w.Y);
-	figure->ScreenX = figure->MapX - ViewLeft;
-	figure->ScreenY = figure->MapY - ViewTop;
-	const std::uint8_t motion
-	    = w.Motion == 8 ? 8 : figure->DirectionBetween(figure->MapX, figure->MapY, w.TargetX, w.TargetY);
-	if (figure->Motion != motion) figure->SetMotion(motion);
-	figure->DrawFigure(1, 1, 0, 255);
+	if (w.CurrentRoad == 0 || !w.Started) return;
+	DrawTownFigure(gWalkerFigures[static_cast<std::size_t>(N)], w, ViewLeft, ViewTop);
 }
 
 void DrawRoadModePrompt(std::uint8_t EditMode)

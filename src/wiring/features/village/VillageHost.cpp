@@ -17,6 +17,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_Architecture.h"
+#include "features/village/Yorva_Inhabitants.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
@@ -190,6 +191,31 @@ public:
 			break;
 		case CityEvent::ResetRoadsAndAir:
 			if (roads != nullptr) roads->Reset();
+			if (TAirManage *air = WiredAirUnits()) air->Reset();
+			break;
+		case CityEvent::RefreshFarmers:
+			if (TFarmerManage *farmers = WiredFarmers()) farmers->Rebuild();
+			break;
+		case CityEvent::AddFarmer:
+			if (TFarmerManage *farmers = WiredFarmers()) farmers->AddFarm(Value);
+			break;
+		case CityEvent::RemoveFarmer:
+			if (TFarmerManage *farmers = WiredFarmers()) farmers->RemoveFarm(Value);
+			break;
+		case CityEvent::AddAirWorker:
+			if (TAirManage *air = WiredAirUnits()) air->AddDock(Value);
+			break;
+		case CityEvent::RemoveAirWorker:
+			if (TAirManage *air = WiredAirUnits()) air->RemoveDock(Value);
+			break;
+		case CityEvent::AddStudent:
+			if (TStudentManage *students = WiredStudents()) students->SpawnStudents(Value);
+			break;
+		case CityEvent::RemoveStudent:
+			if (TStudentManage *students = WiredStudents()) students->RemoveStudentsOf(Value);
+			break;
+		case CityEvent::ResetStudents:
+			if (TStudentManage *students = WiredStudents()) students->ClearAll();
 			break;
 		case CityEvent::ArrangeWithCity:
 		case CityEvent::ArrangeWithoutCity:
@@ -213,8 +239,8 @@ public:
 				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
-			// The farmer, student and air managers and the building windows are not built yet.
-			break; // awaits: TFarmerManage
+			// The building windows are not built yet.
+			break; // awaits: TStructChgForm
 		}
 	}
 	void Forward(CityRoute Route, net::BodyReader &Body) override

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,23 @@ void StepRoads();
 void DrawRoads(std::int32_t ViewLeft, std::int32_t ViewTop);
 void DrawRoadWalker(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
 void DrawRoadModePrompt(std::uint8_t EditMode);
+class THuman;
+struct TownFigure;
+// A townsperson drawn with the figure kept for it (made on first use).
+void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop);
+
+class TFarmerManage;
+class TAirManage;
+class TStudentManage;
+// The inhabitants' managers made by their factories, linked to the city and its grid.
+TFarmerManage *WiredFarmers();
+TAirManage *WiredAirUnits();
+TStudentManage *WiredStudents();
+void InstallInhabitantFactories(bool On);
+// Inhabitant N of a kind drawn in the city scene; the students of the school at a position.
+void DrawFarmer(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawAirUnit(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawStudentsOf(int Position, std::int32_t ViewLeft, std::int32_t ViewTop);
 
 class TCastleEdit;
 // The castle layout editor made by its factory, linked to the tables; its creation-step
