@@ -1,6 +1,6 @@
 // The city's inhabitants in the running client (composition root): the farmer, flyer and
 // student managers made at the village creation step, linked to the city and its grid, with
-// the figures they are drawn with.
+// the figures they are drawn with; the townspeople's one clock and seeded source of draws.
 #include <array>
 #include <memory>
 #include <random>
@@ -45,6 +45,8 @@ template <class T> T *Linked(T *manager)
 }
 
 } // namespace
+
+CityClock &CityTownClock() { return gInhabitantClock; }
 
 TFarmerManage *WiredFarmers() { return Linked(gFarmers); }
 TAirManage *WiredAirUnits() { return Linked(gAirUnits); }

@@ -1,9 +1,8 @@
 // The city's roads in the running client (composition root): the one road manager made at
-// the village creation step, its host (the pointer's cell, the fire flag, the clocks and the
-// seeded draws), the road messages, and the townspeople's figures in the city scene.
+// the village creation step, its host (the pointer's cell, the fire flag and the townspeople's
+// clock and draws), the road messages, and the townspeople's figures in the city scene.
 #include <array>
 #include <memory>
-#include <random>
 
 #include "actors/Kestu_Human.h"
 #include "data/DataTables.h"
@@ -16,13 +15,12 @@
 #include "features/village/Yorva_Village.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "net/BodyReader.h"
-#include "platform/Clock.h"
 #include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "wiring/features/village/VillageWiring.h"
-#include "world/FrameClock.h"
 
 namespace orvel {
 
@@ -61,16 +59,13 @@ public:
 		const TStructManage *city = WiredCity();
 		if (city != nullptr && city->Host() != nullptr) city->Host()->SetFireBrigadeOut(On);
 	}
-	int Random(int N) override { return N > 0 ? std::uniform_int_distribution<int>(0, N - 1)(engine_) : 0; }
-	double FrameClock() const override { return orvel::FrameClock; }
-	std::uint32_t TickCount() const override { return platform::TickCount(); }
+	int Random(int N) override { return CityTownClock().Random(N); }
+	double FrameClock() const override { return CityTownClock().FrameClock(); }
+	std::uint32_t TickCount() const override { return CityTownClock().TickCount(); }
 	bool NpcIn9500s(std::uint32_t Npc) const override
 	{
 		return FNpc != nullptr && Npc <= 0xFFFF && FNpc->IsNpcWord14In9500s(static_cast<std::uint16_t>(Npc));
 	}
-
-private:
-	std::mt19937 engine_ { 93 };
 };
 
 WiredRoadHost gRoadHost;

@@ -59,6 +59,9 @@ struct TownFigure;
 // A townsperson drawn with the figure kept for it (made on first use).
 void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop);
 
+class CityClock;
+// The townspeople's frame clock, tick count and one seeded source of draws.
+CityClock &CityTownClock();
 class TFarmerManage;
 class TAirManage;
 class TStudentManage;
