@@ -89,7 +89,8 @@ void THumManage::BuildCityDrawList()
 		const std::int32_t people = city->InhabitantCount();
 		for (std::int32_t i = 1; i <= people; ++i)
 			addThing({ i, 0, KindCityInhabitant, city->InhabitantMapY(i) + 25 });
-		for (std::int32_t i = 20; i <= std::min(people, 25); ++i)
+		// The special townspeople (21 to 25) walk while they have a look, whatever the count.
+		for (std::int32_t i = std::max(people + 1, 21); i <= 25; ++i)
 			if (city->InhabitantId(i) != 0) addThing({ i, 0, KindCityInhabitant, city->InhabitantMapY(i) + 25 });
 		city->StepFarmers();
 		for (std::int32_t i = 1; i <= 16; ++i)

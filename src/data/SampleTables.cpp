@@ -159,8 +159,19 @@ std::string SampleChipBytes()
 	onMap.GroundMode = 1;
 	onMap.Pic1 = 59300;
 	onMap.Pic2 = 0;
-	std::string out { 2, 0 }; // two chips
-	for (const rFightSceInfo &c : { chip, onMap }) {
+	rFightSceInfo castle;
+	castle.SceneNo = SampleCastleChip;
+	castle.GroundMode = 1;
+	for (int c = 1; c <= SampleCastleColumns; ++c)
+		for (int r = 1; r <= SampleCastleRows; ++r) {
+			const SampleCell cell = SampleCastleSlotCell(c, r);
+			castle.Cells.push_back({ static_cast<std::uint8_t>(cell.X), static_cast<std::uint8_t>(cell.Y), 1, 1, 0, 0, 0 });
+		}
+	castle.Cells.push_back({ static_cast<std::uint8_t>(SampleCastleRaised.X), static_cast<std::uint8_t>(SampleCastleRaised.Y),
+	    1, 1, 0, 0, 2 });
+	castle.CellCount = static_cast<std::uint16_t>(castle.Cells.size());
+	std::string out { 3, 0 }; // three chips
+	for (const rFightSceInfo &c : { chip, onMap, castle }) {
 		out += data::EncodeRecord(c);
 		for (const TChipCell &cell : c.Cells)
 			out += data::EncodeRecord(cell);
@@ -267,6 +278,14 @@ std::vector<rNpcRec> SampleNpcs()
 	marker.Id = 17064;
 	marker.Name = "Marker";
 	npcs.push_back(marker);
+	// The townspeople on the city's roads, drawn as the sample figure.
+	for (const auto &[id, name] : { std::pair { 14037, "Porter" }, std::pair { 14038, "Farmer" },
+	         std::pair { 14039, "Trader" }, std::pair { 13522, "Fireman" } }) {
+		rNpcRec walker = figure;
+		walker.Id = static_cast<std::uint16_t>(id);
+		walker.Name = name;
+		npcs.push_back(walker);
+	}
 	// The city's tower and barracks guard.
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;
@@ -442,6 +461,9 @@ std::vector<SampleTableFile> SampleTableFiles()
 	rFightEnterInfo onMap = entry;
 	onMap.Key = 59300;
 	onMap.SceneNo = 3;
+	rFightEnterInfo castle;
+	castle.Key = SampleCastleEntryKey;
+	castle.SceneNo = SampleCastleChip;
 	std::vector<rFixedActionRec> actions { { 1, "The sample event begins.", "The sample event ends." } };
 
 	return {
@@ -456,7 +478,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
-		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap }),
+		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap, castle }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },
 		SampleTable(TFixedActionMgr::Spec, actions),
 	};

@@ -60,6 +60,28 @@ rCompound2Rec SampleHerbTeaRecipe();
 inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarracks = 137, SampleTower = 141,
                                SampleCityGuard = 10040;
 
+// The castle-editing map 10504: castle map 1's battle entry (key 99997) on a chip of its own
+// (scene 904) that holds the cells of its base area (13 columns by 4 rows from cell (7, 37))
+// and one raised cell of height 2. A base slot's cell: Row - 1 steps to the lower right, then
+// Column - 1 steps to the upper right on the staggered grid.
+inline constexpr std::uint16_t SampleCastleEditMap = 10504, SampleCastleChip = 904;
+inline constexpr std::int32_t SampleCastleEntryKey = 99997;
+inline constexpr int SampleCastleColumns = 13, SampleCastleRows = 4;
+struct SampleCell {
+	int X = 0, Y = 0;
+	constexpr bool operator==(const SampleCell &) const = default;
+};
+inline constexpr SampleCell SampleCastleRaised { 13, 40 };
+constexpr SampleCell SampleCastleSlotCell(int Column, int Row)
+{
+	const auto step = [](SampleCell c, int n, int dy) {
+		if (n < 1) return c;
+		const int right = c.Y % 2 != 0 ? 1 + (n - 1) / 2 : n / 2;
+		return SampleCell { c.X + right, c.Y + dy * n };
+	};
+	return step(step({ 7, 37 }, Row - 1, 1), Column - 1, -1);
+}
+
 // Every sample table file.
 std::vector<SampleTableFile> SampleTableFiles();
 

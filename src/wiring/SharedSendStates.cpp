@@ -77,6 +77,7 @@
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "features/guild/CityShopForms.h"
+#include "features/village/Drobi_CastleEdit.h"
 
 namespace orvel {
 
@@ -406,14 +407,24 @@ public:
 
 SharedAssortedSendState gSharedAssortedSendState;
 
-// Kinds 70, 90, 92 and 93: the retreat buttons' request text and the town-tactics command
-// text of the battle's target choice; the village, castle and city windows are not built
-// yet and send what empty windows send.
+// Kinds 70, 90, 92 and 93: the castle editor, the retreat buttons' request text and the
+// town-tactics command text of the battle's target choice; the other village and city
+// windows are not built yet and send what empty windows send.
 class SharedVillageSendState final : public net::VillageSendState {
 public:
-	net::CastleEditorBytes CastleEditor() override { return {}; }
-	std::uint8_t CastleEditWindowByte() override { return 0; }
-	std::string CastleText() override { return {}; }
+	// The castle editor's start request (requested mode, castle map), its window's chosen
+	// castle map and its layout request.
+	net::CastleEditorBytes CastleEditor() override
+	{
+		const TCastleEdit *e = WiredCastleEdit();
+		return e != nullptr ? net::CastleEditorBytes { e->RequestedMode(), e->Map() } : net::CastleEditorBytes {};
+	}
+	std::uint8_t CastleEditWindowByte() override { return CastleEditWindowTarget(); }
+	std::string CastleText() override
+	{
+		const TCastleEdit *e = WiredCastleEdit();
+		return e != nullptr ? e->Request() : std::string();
+	}
 	std::string SummonText() override { return SummonMercenaryRequest(); }
 	std::string VillageRequest() override
 	{

@@ -1,7 +1,9 @@
 // The city scene: the city draw list's contents, limits and order, a failing entry that
 // skips only itself, and the players' guild emblems after the city's overlays.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,7 +31,11 @@ public:
 		return parts;
 	}
 	std::int32_t InhabitantCount() const override { return inhabitants; }
-	std::uint32_t InhabitantId(std::int32_t) const override { return 1; }
+	// The ordinary townspeople have looks, and the first `specials` of 21 to 25.
+	std::uint32_t InhabitantId(std::int32_t i) const override
+	{
+		return i <= inhabitants || (i > 20 && i <= 20 + specials) ? 1 : 0;
+	}
 	std::int32_t InhabitantMapY(std::int32_t i) const override { return i; }
 	std::int32_t AirUnitCount() const override { return 1; }
 	std::int32_t AirUnitKey(std::int32_t) const override { return 99999; }
@@ -41,7 +47,7 @@ public:
 	void FinishScene() override { host.Note("finish"); }
 
 	RecordingSceneHost &host;
-	int buildings = 0, partsEach = 1, inhabitants = 0, flatBuilding = 0, failing = 0;
+	int buildings = 0, partsEach = 1, inhabitants = 0, flatBuilding = 0, failing = 0, specials = 0;
 };
 
 } // namespace
@@ -80,13 +86,21 @@ TEST_F(CitySceneTest, CharactersOffLeavesTheCityAndSortsFlatBuildingsFirst)
 	manage->ShowCityCharacters = 0;
 	city.buildings = 2;
 	city.flatBuilding = 2;
-	city.inhabitants = 21; // number 20 and 21 come twice
+	city.inhabitants = 20;
 	manage->BuildCityDrawList();
 	const std::vector<int> kinds = Kinds();
 	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), KindLocalPlayer), 0);
 	EXPECT_EQ(manage->CityDrawList.front().Index, 2);
 	EXPECT_EQ(manage->CityDrawList.back().Kind, KindCityAirUnit);
-	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), KindCityInhabitant), 23);
+	// The ordinary townspeople, then the special ones (21 to 25) that have a look, each once
+	// and whatever the ordinary count.
+	city.specials = 2;
+	for (const auto &[ordinary, listed] : { std::pair { 20, 22 }, std::pair { 3, 5 }, std::pair { 0, 2 } }) {
+		city.inhabitants = ordinary;
+		manage->BuildCityDrawList();
+		const std::vector<int> k = Kinds();
+		EXPECT_EQ(std::count(k.begin(), k.end(), KindCityInhabitant), listed) << ordinary;
+	}
 }
 
 TEST_F(CitySceneTest, EmptyPositionsSortWithKeyZeroAndAFailingEntryIsSkipped)

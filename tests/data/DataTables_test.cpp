@@ -52,7 +52,8 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(SkillMenuEntryCount, 4); // the fire skill tree's first sheet
 	EXPECT_EQ(FightEnterInfo->FindEntry(59001), 1);
 	EXPECT_EQ(FightEnterInfo->FindEntry(59300), 2); // the battle on a scene map
-	EXPECT_EQ(FightSceInfo->RecordCount(), 2);
+	EXPECT_EQ(FightEnterInfo->FindEntry(SampleCastleEntryKey), 3); // castle map 1 of the castle editor
+	EXPECT_EQ(FightSceInfo->RecordCount(), 3);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
 	// The header, nine items, the quest book, the GPS item, the forget card and its skill book,
 	// the partner windows' three, the training windows' two, the house's twenty-two, the prize

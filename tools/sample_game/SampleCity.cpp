@@ -1,8 +1,9 @@
-// The sample folder's city: the city map 61001 (1,600 x 1,200 on the house's background
+// The sample folder's city: the city map 61001 (2,400 x 1,200 on the house's background
 // picture), the scene elements of the sample building types (one cell each, their look
 // numbered by the building's picture and variant 0) and the pictures the city draws: the
 // buildings, the robot base of the defence buildings waiting for repair, the guard and
-// durability bar, the task bar and the fire's seven frames.
+// durability bar, the task bar and the fire's seven frames; the road pictures; the
+// castle-editing map 10504 with the castle editor's barricade, cell marks and windows.
 #include <string>
 #include <vector>
 
@@ -15,18 +16,40 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint16_t kCityPictures[] = { 2100, 2101, 2102, 2109, 2117, 2120, 2122, 2127, 2128, 2136, 2137, 2141 };
+// The road pieces' pictures, chosen by each road's neighbours: flat grey diamonds of a
+// shade per kind (ends, straights, corners, approaches, the junction).
+constexpr std::uint16_t kRoadPictures[] = { 20240, 20241, 20250, 20251, 20260, 20261, 20270, 20271, 20280, 20281, 20290,
+	20291, 20292, 20293, 20300 };
 
 } // namespace
 
 std::string SampleCityMapBytes()
 {
 	test::MapEntrySpec map = SampleInnerMapSpec("Sample city");
+	// Wide enough for the building grid's rows, which begin some 300 pixels in.
+	map.width = 2400;
+	map.cols = 120;
+	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
+	return test::MapEntryBytes(map);
+}
+
+std::string SampleCastleMapBytes()
+{
+	test::MapEntrySpec map = SampleInnerMapSpec("Sample castle");
 	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
 	return test::MapEntryBytes(map);
 }
 
 void AddCityElements(std::vector<test::PackMember> &elements)
 {
+	// The castle editor's barricade.
+	test::SwmSpec barricade;
+	barricade.pictureNumber = 21441;
+	barricade.footprint = { { 0, 0 } };
+	barricade.columns = { 0 };
+	barricade.sizeX = 1;
+	barricade.sizeY = 1;
+	elements.push_back({ "21441.swm", test::SwmEntryBytes(barricade) });
 	for (const std::uint16_t pic : kCityPictures) {
 		test::SwmSpec look;
 		look.pictureNumber = pic * 10;
@@ -35,6 +58,15 @@ void AddCityElements(std::vector<test::PackMember> &elements)
 		look.sizeX = 1;
 		look.sizeY = 1;
 		elements.push_back({ std::to_string(pic * 10) + ".swm", test::SwmEntryBytes(look) });
+	}
+	for (const std::uint16_t number : kRoadPictures) {
+		test::SwmSpec look;
+		look.pictureNumber = number;
+		look.footprint = { { 0, 0 } };
+		look.columns = { 0 };
+		look.sizeX = 1;
+		look.sizeY = 1;
+		elements.push_back({ std::to_string(number) + ".swm", test::SwmEntryBytes(look) });
 	}
 }
 
@@ -55,6 +87,21 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ 70, 90, 160 }, { 60, 150, 170 } };
 	for (std::size_t i = 0; i < std::size(kCityPictures); ++i)
 		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
+	for (const std::uint16_t number : kRoadPictures)
+		pictures.push_back({ "FM" + std::to_string(number), 100, 50, { 90, 90, 96 } });
+	// The castle editor: the barricade, the base cell mark ("Pilot", the usable cells' mark,
+	// is the battle field's) and the two windows with their parts.
+	pictures.push_back({ "FM21441", 60, 70, { 160, 60, 200 } });
+	pictures.push_back({ "Move", 60, 30, { 60, 160, 230 } });
+	pictures.push_back({ "Form_CastleEdit_1", 140, 228, { 70, 60, 50 } });
+	pictures.push_back({ "Form_CastleEdit_2", 134, 79, { 60, 50, 40 } });
+	pictures.push_back({ "Btn_OBB_1", 36, 36, { 230, 200, 60 } });
+	pictures.push_back({ "FM21180", 100, 100, { 120, 100, 80 } });
+	// The kind and map arrows are the sample's shared arrow buttons; only the greyed ones are the editor's.
+	for (const char *arrow : { "Btn_ArrowL_b", "Btn_ArrowR_b" })
+		pictures.push_back({ arrow, 17, 27, { 150, 150, 150 } });
+	for (int i = 1; i <= 3; ++i)
+		pictures.push_back({ "Icon_OrgSrc_" + std::to_string(i), 18, 16, { 220, 180, 100 } });
 	return WriteSolidSkinPictures(folder, pictures);
 }
 

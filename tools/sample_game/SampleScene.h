@@ -17,5 +17,7 @@ void AddSceneGroundObjects(std::vector<test::PackMember> &objects);
 test::MapEntrySpec SampleInnerMapSpec(std::string label);
 // The scene elements of the sample city's buildings (SampleCity.cpp).
 void AddCityElements(std::vector<test::PackMember> &elements);
+// The castle-editing map 10504 (the house's background, 1,600 x 1,200).
+std::string SampleCastleMapBytes();
 
 } // namespace orvel::sample

@@ -88,7 +88,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 		{ "10005.Map", test::MapEntryBytes(harbour) }, { "63501.Map", SampleHouseMapBytes() },
 		// The quiz events' stages.
 		{ "10079.Map", test::MapEntryBytes(snowfield) }, { "10095.Map", test::MapEntryBytes(snowfield) },
-		{ "61001.Map", SampleCityMapBytes() },
+		{ "61001.Map", SampleCityMapBytes() }, { "10504.Map", SampleCastleMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
@@ -134,8 +134,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	    = test::JpegFile(1344, 768, WorldGradient(1344, 768, { 40, 110, 160 }, { 200, 180, 120 }));
 	const std::string snowJpg = test::JpegFile(832, 640, WorldGradient(832, 640, { 150, 160, 190 }, { 230, 230, 240 }));
 	archive.Add("10001.jpg", harbourJpg).Add("10002.jpg", snowJpg).Add("10005.jpg", SampleHouseBackground());
-	// The city's ground of stage 1, which 92/8 names.
-	archive.Add("59250.jpg", test::JpegFile(1664, 1280, WorldGradient(1664, 1280, { 70, 120, 60 }, { 140, 170, 90 })));
+	// The city's ground of stage 1, which 92/8 names, as wide as the building grid's rows reach.
+	archive.Add("59250.jpg", test::JpegFile(2496, 1280, WorldGradient(2496, 1280, { 70, 120, 60 }, { 140, 170, 90 })));
 	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
 	if (!folder.Write(
 	        "pic\\LogPic1.jpg", test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }))))

@@ -115,6 +115,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
+	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },

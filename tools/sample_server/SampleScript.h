@@ -87,6 +87,7 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 // running order; suspends and aborts answered (ScenarioHouse.cpp).
 // "city": the player's own city after the entry (ScenarioCity.cpp).
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
 std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
 // The own character's entry onto the city map, followed by what `after` gives for its id.

@@ -3,9 +3,10 @@
 // in state 7 and barracks in state 9), the task list (92/3), then the battle freeze (92/35)
 // with a quarry that must not arrive (92/2) and a broken-building notice (92/17), and the
 // return (92/36) after which a mine arrives in its position, and the main bar's city button
-// (92/53). The client answers 92/1 with the
+// (92/53), with the city's people (92/10) and its road list (92/13) after the city. The client answers 92/1 with the
 // defence buildings to repair (92/33).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,27 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 	tasks.append(8, '\0');
 	const std::string frozen = SampleBody(92, 2, std::string(1, '\x09') + Placed(102, 20, 38, 1, 1, 100));
 	const std::string added = SampleBody(92, 2, std::string(1, '\x09') + Placed(SampleMine, 34, 33, 1, 1, 100));
+	// 35 people (three townspeople) and a road of five pieces with a branch.
+	std::string resources = SampleBody(92, 10);
+	for (const float v : { 500.0f, 300.0f, 200.0f, 35.0f }) {
+		std::uint32_t bits = 0;
+		std::memcpy(&bits, &v, sizeof bits);
+		Put16(resources, bits & 0xFFFF);
+		Put16(resources, bits >> 16);
+	}
+	resources.push_back(0);
+	std::string roads = SampleBody(92, 13);
+	constexpr std::uint8_t kRoads[][3] = { { 1, 31, 38 }, { 2, 32, 38 }, { 3, 33, 38 }, { 4, 34, 38 }, { 5, 35, 38 },
+		{ 6, 33, 39 }, { 7, 33, 40 } };
+	roads.push_back(static_cast<char>(std::size(kRoads)));
+	for (const auto &r : kRoads) {
+		roads += { static_cast<char>(r[0]), static_cast<char>(r[1]), static_cast<char>(r[2]) };
+		Put16(roads, 80);
+	}
 	std::string broken = SampleBody(92, 17);
 	Put16(broken, SampleMine);
 	broken.push_back(2);
-	return { SampleBody(92, 8, std::string(1, '\x01')), city, tasks, SampleBody(92, 35), frozen, broken,
+	return { SampleBody(92, 8, std::string(1, '\x01')), city, resources, roads, tasks, SampleBody(92, 35), frozen, broken,
 		SampleBody(92, 36), added, SampleBody(92, 53) };
 }
 
@@ -84,8 +102,8 @@ void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string>
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [after](std::string_view) {
 		SamplePlayerRecord self = SampleOwnCharacter();
 		self.map = kCityMap;
-		self.x = 800;
-		self.y = 700;
+		self.x = 1300;
+		self.y = 777;
 		std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4) };
 		for (std::string &b : after(self.id))
 			bodies.push_back(std::move(b));

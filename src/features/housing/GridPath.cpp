@@ -56,7 +56,7 @@ bool TGridPathFinder::LineIsClear(GridPoint from, GridPoint to, GridPoint &lastF
 		bool free = true;
 		if (directions_ == 4 && p.X != n.X && p.Y != n.Y)
 			free = grid_->IsCellFree({ p.X, n.Y }, true) && grid_->IsCellFree({ n.X, p.Y }, true);
-		free = free && grid_->IsCellFree(n, true) && !grid_->StepBlocked(p, n);
+		free = free && grid_->IsCellFree(n, true) && !grid_->StepBlocked(from, n);
 		if (!free) {
 			lastFree = p;
 			return false;

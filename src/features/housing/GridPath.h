@@ -24,7 +24,7 @@ public:
 	virtual bool InFloorRect(GridPoint cell) const = 0;
 	// The cell's picture lies in the visible view.
 	virtual bool InView(GridPoint cell) const = 0;
-	// A step between two neighbouring cells of a straight line that the grid forbids.
+	// A cell of a straight line that lies too far from the line's start for the grid.
 	virtual bool StepBlocked(GridPoint from, GridPoint to) const = 0;
 	virtual GridPoint NodeOffset() const = 0;
 };

@@ -12,6 +12,7 @@
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
 #include "features/village/CityGrid.h"
+#include "features/village/Yorva_Architecture.h"
 #include "net/BodyReader.h"
 #include "world/Hobra_Swm.h"
 
@@ -110,11 +111,7 @@ void TStructManage::ResetCity()
 
 std::uint16_t TStructManage::LookOf(std::uint16_t Id, int Level, int Variant) const
 {
-	if (buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return 0;
-	const auto &pics = buildings_->GetBuildingRecord(Id).LevelPics;
-	const std::uint16_t pic = Level <= 1 ? pics[0] : (Level == 2 ? pics[1] : pics[2]);
-	const std::int32_t look = pic * 10 + (Variant == 1 ? 1 : 0);
-	return look > 65535 ? 0 : static_cast<std::uint16_t>(look);
+	return buildings_ != nullptr ? BuildingLookNumber(*buildings_, Id, Level, Variant) : 0;
 }
 
 void TStructManage::GetFittedPicture(std::uint16_t Id, int Level, int Variant, std::int32_t MaxWidth,

@@ -235,6 +235,9 @@ public:
 	bool HasPassage(const rPlacedBuildingRec &Record);
 	bool CanPlaceStruct(const rPlacedBuildingRec &Record);
 	bool CanReachByRoad(const rPlacedBuildingRec &A, const rPlacedBuildingRec &B);
+	// The building at position B can be reached from the one at A over roads and the two
+	// buildings' own cells; the reach grid is kept as it was.
+	bool BuildingsConnected(int PositionA, int PositionB);
 	std::uint8_t CountRoadLinked(int Position);
 
 	// ---- City events (the handlers of the notices and the city log).

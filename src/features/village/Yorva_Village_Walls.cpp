@@ -235,6 +235,17 @@ bool TStructManage::CanReachByRoad(const rPlacedBuildingRec &A, const rPlacedBui
 	return Reachable({ A.X, A.Y }, { B.X, B.Y });
 }
 
+bool TStructManage::BuildingsConnected(int PositionA, int PositionB)
+{
+	const rPlacedBuildingRec *a = RecordAt(PositionA), *b = RecordAt(PositionB);
+	if (a == nullptr || b == nullptr) return false;
+	const auto saved = ReachGrid;
+	FillReachGrid(true);
+	const bool connected = CanReachByRoad(*a, *b);
+	ReachGrid = saved;
+	return connected;
+}
+
 std::uint8_t TStructManage::CountRoadLinked(int Position)
 {
 	FillReachGrid(true);

@@ -55,6 +55,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "tools/Brelo_Question.h"
 #include "minigames/Conundrum.h"
 
@@ -70,11 +71,17 @@ HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 class ShellMovingHost final : public MovingHost {
 public:
 	bool EventBusy() const override { return EventBusyNow(); }
-	// The house walk follows the furniture manager's path; the city's planner is not built.
+	// The house walk follows the furniture manager's path, the city walk the building
+	// manager's.
 	bool PlanHouseOrCityRoute(THuman &h, bool house) override
 	{
-		if (!house) return false; // awaits: the city building manager
-		const std::vector<GridPixel> path = HousePath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY, MapView().X, MapView().Y);
+		std::vector<GridPoint> path;
+		if (house) {
+			for (const GridPixel &p : HousePath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY, MapView().X, MapView().Y))
+				path.push_back({ p.X, p.Y });
+		} else {
+			path = CityWalkPath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY);
+		}
 		h.RouteLength = static_cast<std::int32_t>(path.size());
 		h.RouteIndex = 0;
 		for (std::size_t i = 0; i < path.size(); ++i)

@@ -44,6 +44,7 @@
 #include "shell/WorldScene.h"
 #include "world/Kestu_Map.h"
 #include "wiring/features/crafting/CraftingWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -145,7 +146,14 @@ public:
 			cells.push_back({ p.X, p.Y });
 		return cells;
 	}
-	std::vector<PlannerCell> CityPath(std::int32_t, std::int32_t) override { return {}; }
+	std::vector<PlannerCell> CityPath(std::int32_t x, std::int32_t y) override
+	{
+		if (orvel::Player == nullptr) return {};
+		std::vector<PlannerCell> cells;
+		for (const GridPoint &p : CityWalkPath(orvel::Player->MapX, orvel::Player->MapY, x, y))
+			cells.push_back({ p.X, p.Y });
+		return cells;
+	}
 	void Ask(std::string_view, std::function<void()>) override { }
 	bool TeleportBlocked() override { return IsTeleportBlocked(); }
 	std::string ItemName(std::uint16_t itemId) const override

@@ -462,12 +462,16 @@ void MapKeyScroll()
 
 void MapCastleDragScroll()
 {
-	// The castle editor's drag lands with the castle editor; until then nothing drags.
+	TMap *map = SceneMap();
+	if (map == nullptr) return;
+	if (const std::optional<ScreenPoint> d = CastleEditPanStep()) map->CastleDragScroll({ d->X, d->Y });
 }
 
+// The castle editor's cell marks end the ground pass on castle-editing maps.
 void DrawMapGround()
 {
 	if (TMap *map = SceneMap()) map->DrawGround();
+	DrawCastleCellMarks();
 }
 
 void WeatherPass1()

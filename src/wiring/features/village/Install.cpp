@@ -2,6 +2,8 @@
 // manager's factory, its received kinds 92 and 89, and its share of the world entry.
 #include "wiring/features/village/Install.h"
 
+#include "features/village/Yorva_Architecture.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -17,20 +19,62 @@ void InstallCityManagerFactory();
 
 namespace orvel::wiring::village {
 
+namespace {
+constexpr std::uint8_t kCastleEditKind = 70, kCastleEditorSub = 8;
+}
+
 void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		InstallCityManagerFactory();
+		InstallRoadManagerFactory(true);
+		InstallCastleEditor(true);
+		InstallInhabitantFactories(true);
 		InstallWorldVillageFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
+		World().Set(WorldStep::BuildArchitectureManager, BuildArchitectureManager);
+		// The scene lights' cells: (x | y << 16).
+		World().Set(WorldValue::BuildingCellInGrid, [](std::int32_t cell) -> std::int32_t {
+			const TDiamondGrid &g = WiredArchitecture()->Grid();
+			const std::int32_t x = cell & 0xFFFF, y = cell >> 16 & 0xFFFF;
+			return x >= 1 && x <= g.XCount && y >= 1 && y <= g.YCount ? 1 : 0;
+		});
+		World().Set(WorldValue::BuildingCellPixelX, [](std::int32_t cell) {
+			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).X;
+		});
+		World().Set(WorldValue::BuildingCellPixelY, [](std::int32_t cell) {
+			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).Y;
+		});
+		// The city's edit modes on a map click: 2 deletes the road under the pointer, 4 repairs it.
+		World().Set(WorldValue::CityPlacementMode, [](std::int32_t) -> std::int32_t {
+			const TStructManage *city = WiredCity();
+			return city != nullptr ? city->PlaceMode : 0;
+		});
+		World().Set(WorldCall::CityClickMode, [](const WorldArgs &click) {
+			TRoadManage *roads = WiredRoads();
+			if (roads == nullptr) return false;
+			if (click.Value == 2) roads->DeleteRoadClick();
+			if (click.Value == 4) roads->RepairRoadClick();
+			return click.Value == 2 || click.Value == 4;
+		});
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		World().Set(WorldStep::ResetVillageManagers, nullptr);
+		World().Set(WorldStep::BuildArchitectureManager, nullptr);
+		World().Set(WorldValue::BuildingCellInGrid, nullptr);
+		World().Set(WorldValue::BuildingCellPixelX, nullptr);
+		World().Set(WorldValue::BuildingCellPixelY, nullptr);
+		World().Set(WorldValue::CityPlacementMode, nullptr);
+		World().Set(WorldCall::CityClickMode, nullptr);
 		SetManagerFactory("TStructManage", nullptr);
+		InstallRoadManagerFactory(false);
+		InstallCastleEditor(false);
+		InstallInhabitantFactories(false);
 		InstallWorldVillageFactory(false);
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
+	wiring.windowClasses.push_back(RegisterCastleEditorWindows);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		net::ReceiveRegistry &r = receiver.Registry();
 		r.RegisterKind(kCityKind, [](net::BodyReader &body) {
@@ -40,6 +84,7 @@ void Install(StartupWiring &wiring)
 			if (TStructManage *city = WiredCity()) city->ReceiveKind89(body);
 		});
 		RegisterWorldVillageRoutes(r);
+		r.Register(kCastleEditKind, kCastleEditorSub, [](net::BodyReader &body) { ReceiveCastleEditMessage(body); });
 	});
 }
 

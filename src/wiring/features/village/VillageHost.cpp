@@ -1,7 +1,9 @@
 // The player's city's host in the running client (composition root): the local player,
 // the notice windows, the chat box, the send queue and the tables; the city manager's
-// factory and the stand-in city grid it works on.
+// factory and the local player's building placement manager it works on.
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
@@ -14,6 +16,9 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
+#include "features/village/Yorva_Architecture.h"
+#include "features/village/Yorva_Inhabitants.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -35,7 +40,6 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
-#include "wiring/features/village/StandInCityGrid.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "world/FrameClock.h"
 #include "world/Kestu_Map.h"
@@ -61,7 +65,8 @@ public:
 		if (TMap *map = SceneMap()) map->CenterView(X, Y);
 		Player->PlaceWithPartners(X, Y);
 	}
-	bool FireBrigadeOut() const override { return fireBrigade_; } // awaits: TRoadManage
+	// The city's fire flag: set while the fire brigade is out on the roads.
+	bool FireBrigadeOut() const override { return fireBrigade_; }
 	void SetFireBrigadeOut(bool Out) override { fireBrigade_ = Out; }
 	void SetProtection(bool Active, bool Second) override
 	{
@@ -173,7 +178,45 @@ public:
 	}
 	void Event(CityEvent E, std::int32_t Value) override
 	{
+		TRoadManage *roads = WiredRoads();
 		switch (E) {
+		case CityEvent::RefreshRoads:
+			if (roads != nullptr) roads->RespawnWalkers();
+			break;
+		case CityEvent::RebuildRoadNetwork:
+			if (roads != nullptr) roads->RequestRefresh(0);
+			break;
+		case CityEvent::RemoveRoadPiece:
+			if (roads != nullptr) roads->RemoveRoad(Value);
+			break;
+		case CityEvent::ResetRoadsAndAir:
+			if (roads != nullptr) roads->Reset();
+			if (TAirManage *air = WiredAirUnits()) air->Reset();
+			break;
+		case CityEvent::RefreshFarmers:
+			if (TFarmerManage *farmers = WiredFarmers()) farmers->Rebuild();
+			break;
+		case CityEvent::AddFarmer:
+			if (TFarmerManage *farmers = WiredFarmers()) farmers->AddFarm(Value);
+			break;
+		case CityEvent::RemoveFarmer:
+			if (TFarmerManage *farmers = WiredFarmers()) farmers->RemoveFarm(Value);
+			break;
+		case CityEvent::AddAirWorker:
+			if (TAirManage *air = WiredAirUnits()) air->AddDock(Value);
+			break;
+		case CityEvent::RemoveAirWorker:
+			if (TAirManage *air = WiredAirUnits()) air->RemoveDock(Value);
+			break;
+		case CityEvent::AddStudent:
+			if (TStudentManage *students = WiredStudents()) students->SpawnStudents(Value);
+			break;
+		case CityEvent::RemoveStudent:
+			if (TStudentManage *students = WiredStudents()) students->RemoveStudentsOf(Value);
+			break;
+		case CityEvent::ResetStudents:
+			if (TStudentManage *students = WiredStudents()) students->ClearAll();
+			break;
 		case CityEvent::ArrangeWithCity:
 		case CityEvent::ArrangeWithoutCity:
 			if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm)
@@ -196,9 +239,8 @@ public:
 				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
-			// The road, farmer, student and air managers, the strategic map, the town log
-			// and the building windows are not built yet.
-			break; // awaits: TRoadManage
+			// The building windows are not built yet.
+			break; // awaits: TStructChgForm
 		}
 	}
 	void Forward(CityRoute Route, net::BodyReader &Body) override
@@ -206,8 +248,9 @@ public:
 		if (Route == CityRoute::CityAttack) PlayerSmall().RevCityAttack(Body);
 		if (Route == CityRoute::Shop && ShopInfoForm != nullptr) ShopInfoForm->ShowResult(Body);
 		if (Route == CityRoute::Sale && ShopSaleForm != nullptr) ShopSaleForm->ShowResult(Body);
-		// The road and card managers and the selected-building window.
-	} // awaits: TRoadManage
+		if (Route == CityRoute::Roads) ReceiveRoadMessage(Body);
+		// The card manager and the selected-building window.
+	} // awaits: TDrobi_VillageCardManage
 	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
 	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
 	void DrawTextBox(
@@ -242,14 +285,27 @@ private:
 };
 
 WiredCityHost gCityHost;
-StandInCityGrid gCityGrid;
+// The local player's building placement manager; every world entry makes a fresh one.
+std::unique_ptr<TArchitectureMng> gArchitecture;
+
+TArchitectureMng &Architecture()
+{
+	if (!gArchitecture) {
+		gArchitecture = std::make_unique<TArchitectureMng>();
+		gArchitecture->SetUpForEntry(FItem);
+	}
+	// The tables load after the managers are made.
+	gArchitecture->SetLooks(FBuilding, SceneElements());
+	gArchitecture->SetItemTable(FItem);
+	return *gArchitecture;
+}
 
 class CityManagerObject final : public ManagerObject {
 public:
 	CityManagerObject()
 	{
 		city.SetHost(&gCityHost);
-		city.SetGrid(&gCityGrid);
+		city.SetGrid(&Architecture());
 		gCity = &city;
 	}
 	~CityManagerObject() override
@@ -267,6 +323,7 @@ TStructManage *WiredCity()
 		gCity->SetTables(FBuilding, FNpc);
 		gCity->SetMutableBuildings(FBuilding);
 		gCity->SetElements(SceneElements());
+		gCity->SetGrid(&Architecture());
 	}
 	return gCity;
 }
@@ -286,8 +343,30 @@ void ResetCityForEntry()
 {
 	if (TStructManage *city = WiredCity()) {
 		city->ResetCity();
-		gCityGrid.Clear();
+		Architecture().Clear();
 	}
+}
+
+TArchitectureMng *WiredArchitecture() { return &Architecture(); }
+
+std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY)
+{
+	TArchitectureMng &m = Architecture();
+	const TDiamondGrid &g = m.Grid();
+	constexpr int kMost = 70;
+	std::array<GridPoint, kMost + 1> path {};
+	int count = 0;
+	m.FindPath({ FromX - g.OX, FromY - g.OY }, { ToX - g.OX, ToY - g.OY }, 1, kMost, count, path, m.CityFloor());
+	if (count <= 0 || count > kMost) return {};
+	m.CellsToPixels(path, count);
+	return { path.begin() + 1, path.begin() + 1 + count };
+}
+
+void BuildArchitectureManager()
+{
+	gArchitecture = std::make_unique<TArchitectureMng>();
+	gArchitecture->SetUpForEntry(FItem);
+	if (gCity != nullptr) gCity->SetGrid(&Architecture());
 }
 
 void InstallCityManagerFactory()

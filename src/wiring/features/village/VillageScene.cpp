@@ -1,13 +1,16 @@
 // The city scene's view of the player's city (composition root): the buildings' parts in
 // the depth list, their drawing with guard bars and fires, their labels, the task bars and
-// the typhoon over them, and the city's frame pass. The inhabitants, farmers, air units,
-// the public building and the building being placed belong to managers not built yet.
+// the typhoon over them, the roads with their townspeople, the farmers, flyers and students,
+// and the city's frame pass. The public building and the building being placed belong to
+// managers not built yet.
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
+#include "features/village/Yorva_Inhabitants.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
 #include "rules/MapNumberRules.h"
 #include "shell/WindowDirectory.h"
@@ -59,22 +62,59 @@ public:
 		return city != nullptr ? city->PlaceMode : 0;
 	}
 	std::vector<CityPart> PlacingParts() const override { return {}; } // awaits: TArchitectureMng
-	void StepAirUnits() override { } // awaits: TAirManage
-	std::int32_t AirUnitCount() const override { return 0; } // awaits: TAirManage
-	std::int32_t AirUnitKey(std::int32_t) const override { return 0; } // awaits: TAirManage
-	void StepInhabitants() override { } // awaits: TStudentManage
-	std::int32_t InhabitantCount() const override { return 0; } // awaits: TStudentManage
-	std::uint32_t InhabitantId(std::int32_t) const override { return 0; } // awaits: TStudentManage
-	std::int32_t InhabitantMapY(std::int32_t) const override { return 0; } // awaits: TStudentManage
-	void StepFarmers() override { } // awaits: TFarmerManage
-	bool FarmerActive(std::int32_t) const override { return false; } // awaits: TFarmerManage
-	std::int32_t FarmerMapY(std::int32_t) const override { return 0; } // awaits: TFarmerManage
+	void StepAirUnits() override
+	{
+		if (TAirManage *air = WiredAirUnits()) air->UpdateAll();
+	}
+	std::int32_t AirUnitCount() const override
+	{
+		const TAirManage *air = WiredAirUnits();
+		return air != nullptr ? air->ActiveCount() : 0;
+	}
+	std::int32_t AirUnitKey(std::int32_t n) const override
+	{
+		const TAirManage *air = WiredAirUnits();
+		return air != nullptr ? air->DepthKey(n) : 0;
+	}
+	// The inhabitants of the depth list are the townspeople on the roads.
+	void StepInhabitants() override { StepRoads(); }
+	std::int32_t InhabitantCount() const override
+	{
+		const TRoadManage *roads = WiredRoads();
+		return roads != nullptr && roads->WalkersShown ? roads->WalkerCount() : 0;
+	}
+	std::uint32_t InhabitantId(std::int32_t n) const override
+	{
+		const TRoadManage *roads = WiredRoads();
+		return roads != nullptr && roads->WalkersShown && roads->WalkerShown(n) ? roads->Walker(n).Npc : 0;
+	}
+	std::int32_t InhabitantMapY(std::int32_t n) const override
+	{
+		const TRoadManage *roads = WiredRoads();
+		return roads != nullptr ? static_cast<std::int32_t>(roads->Walker(n).Y) : 0;
+	}
+	void StepFarmers() override
+	{
+		if (TFarmerManage *farmers = WiredFarmers()) farmers->UpdateAll();
+	}
+	bool FarmerActive(std::int32_t n) const override
+	{
+		const TFarmerManage *farmers = WiredFarmers();
+		return farmers != nullptr && farmers->Farmer(n).FarmSlot != 0;
+	}
+	std::int32_t FarmerMapY(std::int32_t n) const override
+	{
+		const TFarmerManage *farmers = WiredFarmers();
+		return farmers != nullptr ? static_cast<std::int32_t>(farmers->Farmer(n).Y) : 0;
+	}
 	std::vector<CityPart> PublicParts() const override { return {}; } // awaits: TPubStruct
 	// Before the depth list: each building's hit test against the pointer.
 	void DrawGroundLayers() override
 	{
 		TStructManage *city = WiredCity();
 		if (city == nullptr) return;
+		// The road pieces lie flat on the ground under everything of the depth list.
+		if (const CityHost *h = city->Host()) DrawRoads(h->ViewLeft(), h->ViewTop());
 		const TPoint p = PointerPos();
 		city->HoverSlot = 0;
 		for (int slot = 1; slot <= 100; ++slot) {
@@ -88,10 +128,16 @@ public:
 	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
 	{
 		TStructManage *city = WiredCity();
+		const CityHost *h = city != nullptr ? city->Host() : nullptr;
+		const std::int32_t vx = h != nullptr ? h->ViewLeft() : 0, vy = h != nullptr ? h->ViewTop() : 0;
+		if (kind == KindCityInhabitant) return DrawRoadWalker(index, vx, vy);
+		if (kind == KindCityFarmer) return DrawFarmer(index, vx, vy);
+		if (kind == KindCityAirUnit) return DrawAirUnit(index, vx, vy);
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s == nullptr || PartsOf(*s).front().Part != part) return;
 		const ScreenPoint at = DrawPoint(*city, *s);
 		s->DrawBuilding(*city, at.X, at.Y);
+		if (s->BuildingId == 124) DrawStudentsOf(index, vx, vy);
 		s->DrawGuardBar(*city, s->DrawX, s->DrawY + s->Height);
 		s->DrawFires();
 	}
@@ -107,6 +153,7 @@ public:
 			if (s != nullptr && s->BuildingId == t.Id) city->DrawTaskProgress(task, s->DrawX + s->Width / 2, s->DrawY);
 		}
 		city->DrawTyphoon();
+		DrawRoadModePrompt(city->PlaceMode);
 	}
 	bool PointerOn(std::uint8_t kind, std::int32_t index) const override
 	{

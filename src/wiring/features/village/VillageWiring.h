@@ -3,14 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "features/housing/DiamondGrid.h"
+#include "world/CellGrid.h"
 
 namespace orvel {
 
 class TStructManage;
 class SceneCity;
+class TArchitectureMng;
 
 // The city manager made by the manager factory; nullptr before the main window's step e10.
 TStructManage *WiredCity();
@@ -24,11 +30,62 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std:
 std::string CityRequestBody();
 // The city's share of the world entry's village reset.
 void ResetCityForEntry();
+// The local player's building placement manager, and the world entry's fresh one.
+TArchitectureMng *WiredArchitecture();
+void BuildArchitectureManager();
+// The player's walk through the city between two map points: the map points of the path's
+// cells, empty when there is none.
+std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
 
 class TWorldVillageManage;
+class TRoadManage;
 namespace net {
+class BodyReader;
 class ReceiveRegistry;
 }
+// The road manager made by its factory, linked to the city, its grid and the tables.
+TRoadManage *WiredRoads();
+void InstallRoadManagerFactory(bool On);
+// 92/12 to 92/15.
+void ReceiveRoadMessage(net::BodyReader &Body);
+// The scene's per-frame road work: the refresh timer, then the townspeople.
+void StepRoads();
+// The road pieces and townsperson N drawn with the map view's origin; the edit mode's prompt.
+void DrawRoads(std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawRoadWalker(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawRoadModePrompt(std::uint8_t EditMode);
+class THuman;
+struct TownFigure;
+// A townsperson drawn with the figure kept for it (made on first use).
+void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop);
+
+class CityClock;
+// The townspeople's frame clock, tick count and one seeded source of draws.
+CityClock &CityTownClock();
+class TFarmerManage;
+class TAirManage;
+class TStudentManage;
+// The inhabitants' managers made by their factories, linked to the city and its grid.
+TFarmerManage *WiredFarmers();
+TAirManage *WiredAirUnits();
+TStudentManage *WiredStudents();
+void InstallInhabitantFactories(bool On);
+// Inhabitant N of a kind drawn in the city scene; the students of the school at a position.
+void DrawFarmer(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawAirUnit(int N, std::int32_t ViewLeft, std::int32_t ViewTop);
+void DrawStudentsOf(int Position, std::int32_t ViewLeft, std::int32_t ViewTop);
+
+class TCastleEdit;
+// The castle layout editor made by its factory, linked to the tables; its creation-step
+// factory and map hooks, its two windows, 70/8, the ground pass's cell marks, the map
+// view's drag pan of this frame and the editor window's chosen castle map (70/10).
+TCastleEdit *WiredCastleEdit();
+void InstallCastleEditor(bool On);
+void RegisterCastleEditorWindows();
+void ReceiveCastleEditMessage(net::BodyReader &Body);
+void DrawCastleCellMarks();
+std::optional<ScreenPoint> CastleEditPanStep();
+std::uint8_t CastleEditWindowTarget();
 // The world village manager made by the manager factory, linked to the city and the map.
 TWorldVillageManage *WiredWorldVillages();
 void InstallWorldVillageFactory(bool On);
