@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "actors/Kestu_Human.h"
 #include "features/village/Yorva_Inhabitants.h"
@@ -59,9 +60,13 @@ void InstallInhabitantFactories(bool On)
 			SetManagerFactory(name, nullptr);
 		return;
 	}
-	SetManagerFactory("TAirManage", [] { return std::make_unique<GlobalObject<TAirManage>>(gAirUnits); });
-	SetManagerFactory("TFarmerManage", [] { return std::make_unique<GlobalObject<TFarmerManage>>(gFarmers); });
-	SetManagerFactory("TStudentManage", [] { return std::make_unique<GlobalObject<TStudentManage>>(gStudents); });
+	// A factory set beforehand (a test's) is kept.
+	const auto set = [](const char *name, ManagerFactory make) {
+		if (!HasManagerFactory(name)) SetManagerFactory(name, std::move(make));
+	};
+	set("TAirManage", [] { return std::make_unique<GlobalObject<TAirManage>>(gAirUnits); });
+	set("TFarmerManage", [] { return std::make_unique<GlobalObject<TFarmerManage>>(gFarmers); });
+	set("TStudentManage", [] { return std::make_unique<GlobalObject<TStudentManage>>(gStudents); });
 }
 
 void DrawFarmer(int N, std::int32_t ViewLeft, std::int32_t ViewTop)
