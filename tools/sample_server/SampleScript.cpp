@@ -54,6 +54,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
 	InstallVillageListAnswer(server);
+	InstallCityBuildAnswers(server, true);
 	InstallIngameAnswers(server);
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
@@ -114,6 +115,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
+	Scenario { "city-build", InstallCityBuildScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },

@@ -104,6 +104,11 @@ void TStructManage::ResetCity()
 	TaxBonus = 0;
 	HasFort = 0;
 	MovingPos = 0;
+	ItemMode = ItemSlot = 0;
+	AbortPos = DemolishPos = 0;
+	FireReachable = 0;
+	PlaceRec = {};
+	PreviewLook = 0;
 	PubFortByte = 0;
 	Event(CityEvent::ClearCityWindows);
 }

@@ -247,6 +247,64 @@ public:
 	// The building in the slot of a position 1..100; nullptr when none stands there.
 	TGdStruct *StructOfPos(int Position) const;
 
+	// ---- Placement, moving and demolition. The press handlers take the pointer's screen
+	// position; the cell under it is the grid cell of pointer + view origin.
+	struct PlaceRecord {
+		std::uint16_t Id = 0;
+		std::uint8_t Level = 0;
+		std::uint8_t Variant = 0;
+	};
+	std::uint8_t ItemMode = 0; // 5 move item, 6 finish item, 7 moving for points
+	std::uint8_t ItemSlot = 0;
+	std::uint8_t AbortPos = 0, DemolishPos = 0;
+	std::uint8_t FireReachable = 0;
+	PlaceRecord PlaceRec;
+	std::uint16_t PreviewLook = 0; // the look drawn at the pointer while placing
+	static constexpr int MaxDefence = 20;
+
+	GridCell CellUnderPointer(std::int32_t X, std::int32_t Y) const;
+	void CancelPlacement();
+	void PlaceNewStruct(std::int32_t X, std::int32_t Y);
+	void PlaceMovedDefence(std::int32_t X, std::int32_t Y);
+	void PlaceMovedByItem(std::int32_t X, std::int32_t Y);
+	void FinishByItem(std::int32_t X, std::int32_t Y);
+	void PlaceMovedForPoints(std::int32_t X, std::int32_t Y);
+	void DemolishRoadPiece(std::int32_t X, std::int32_t Y);
+	// A left press with no placement: the building under the pointer is selected and the
+	// press handed on as its release (`DropItem`); false when no building is there.
+	bool PressBuilding(std::int32_t X, std::int32_t Y);
+	void DropItem(int Slot);
+	bool StartItemAction(int Position);
+	bool AskAbortTask(std::int32_t X, std::int32_t Y);
+	// A right press with no placement: the task question for a busy building, the action
+	// question (demolish, move) for an idle one; false when it took nothing.
+	bool RightPress(std::int32_t X, std::int32_t Y);
+	void AskBuildingAction(int Position);
+	void AbortTask();
+	void StartMove();
+	void SendMoveForPoints();
+	void AskDemolish();
+	void SendDemolish();
+	void DemolishSelected();
+	int FindWallNeighbour(int Position) const;
+	void DemolishWallChain(int Position, int Side);
+	bool HasDamagedNear(int Position) const;
+	bool FootprintInRange(int Position, GridCell Corner, int Range) const;
+	// The position whose building covers the cell under the pointer; 0 for none.
+	int PositionUnderPointer(std::int32_t X, std::int32_t Y) const;
+	// The footprint of a look (across, deep) anchored at a cell is free for a building.
+	bool FootprintFree(std::uint16_t Look, GridCell Cell, int Stage, int Ignore) const;
+
+private:
+	// The moves' shared steps: the checks up to the moved record, the new cell's fit and the
+	// request with its body.
+	const rPlacedBuildingRec *MoveTarget(std::int32_t X, std::int32_t Y, int Mode, GridCell &Cell);
+	bool MoveFits(const rPlacedBuildingRec &Moved, GridCell Cell);
+	void SendMove(std::uint8_t Sub, bool WithItem, GridCell Cell);
+	bool ActionAllowed() const;
+
+public:
+
 private:
 	void Say(std::string_view Text, std::int32_t Ms) const;
 	void Event(CityEvent E, std::int32_t Value = 0) const;

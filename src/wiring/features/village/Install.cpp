@@ -24,13 +24,16 @@ void Install(StartupWiring &wiring)
 		InstallWorldVillageFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
+		InstallCityPressLinks(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		World().Set(WorldStep::ResetVillageManagers, nullptr);
+		InstallCityPressLinks(false);
 		SetManagerFactory("TStructManage", nullptr);
 		InstallWorldVillageFactory(false);
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
+	wiring.windowClasses.push_back(RegisterCityWindowClasses);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		net::ReceiveRegistry &r = receiver.Registry();
 		r.RegisterKind(kCityKind, [](net::BodyReader &body) {

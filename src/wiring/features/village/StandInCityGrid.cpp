@@ -2,6 +2,8 @@
 #include "wiring/features/village/StandInCityGrid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "world/Hobra_Swm.h"
 
@@ -74,5 +76,26 @@ GridCell StandInCityGrid::Step(GridCell Cell, int Direction) const
 
 // Diamond cells of 100 by 50 pixels; cell (30, 35) lies at (800, 600) of the city map.
 ScreenPoint StandInCityGrid::CellPixel(int X, int Y) const { return { 1050 + (X - Y) * 50, (X + Y) * 25 - 1025 }; }
+
+// The diamond whose centre, 50 and 25 pixels into its cell's box, lies nearest.
+GridCell StandInCityGrid::CellAt(std::int32_t MapX, std::int32_t MapY) const
+{
+	const double across = (MapX - 1100) / 50.0, down = (MapY + 1000) / 25.0;
+	return { static_cast<int>(std::floor((across + down) / 2 + 0.5)), static_cast<int>(std::floor((down - across) / 2 + 0.5)) };
+}
+
+int StandInCityGrid::RoadAt(int X, int Y) const
+{
+	const int occupant = Occupancy(X, Y);
+	return occupant > 100 && occupant <= 200 ? occupant - 100 : 0;
+}
+
+bool StandInCityGrid::HasFreeRoadPiece() const
+{
+	std::set<int> pieces;
+	for (const auto &[cell, occupant] : cells_)
+		if (occupant > 100 && occupant <= 200) pieces.insert(occupant);
+	return pieces.size() < 100;
+}
 
 } // namespace orvel

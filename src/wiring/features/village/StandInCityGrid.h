@@ -25,6 +25,9 @@ public:
 	bool StageAccepts(int, int, int) const override { return true; }
 	ScreenPoint CellPixel(int X, int Y) const override;
 	void SetGridEdge(int) override { }
+	GridCell CellAt(std::int32_t MapX, std::int32_t MapY) const override;
+	int RoadAt(int X, int Y) const override;
+	bool HasFreeRoadPiece() const override;
 
 private:
 	std::array<std::optional<rPlacedBuildingRec>, 101> records_;

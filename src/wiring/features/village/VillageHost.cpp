@@ -1,6 +1,7 @@
 // The player's city's host in the running client (composition root): the local player,
 // the notice windows, the chat box, the send queue and the tables; the city manager's
 // factory and the stand-in city grid it works on.
+#include <initializer_list>
 #include <memory>
 
 #include "actors/CharacterTalkFigure.h"
@@ -14,6 +15,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/village/CityHost.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -38,6 +40,7 @@
 #include "wiring/features/village/StandInCityGrid.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "world/FrameClock.h"
+#include "world/IdKinds.h"
 #include "world/Kestu_Map.h"
 #include "features/guild/TownRecordForm.h"
 #include "features/guild/CityShopForms.h"
@@ -47,6 +50,8 @@ namespace orvel {
 namespace {
 
 TStructManage *gCity = nullptr;
+
+bool CityWindowEvent(CityEvent E, std::int32_t Value);
 
 class WiredCityHost final : public CityHost {
 public:
@@ -71,6 +76,36 @@ public:
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
 	// The robot-base pictures show unless the player's robot mode hides them.
 	std::uint8_t PlayerMode() const override { return 0; } // awaits: TRuvo_RobotStyle
+	bool PlayerLocked() const override { return Player != nullptr && Player->ActionLock != 0; }
+	bool PlayerFighting() const override { return Player != nullptr && Player->FightState != 0; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
+	std::int32_t PlayerMapKind() const override
+	{
+		return Player != nullptr ? IdKindOf(static_cast<std::int32_t>(Player->Id)) : 0;
+	}
+	void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+	}
+	void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (!OnMove) {
+			box->ShowMessage(Text, false, std::move(OnOk), nullptr);
+			return;
+		}
+		box->ShowMessage3(Text, false, std::move(OnOk), nullptr, std::move(OnMove));
+		if (box->CloseButton != nullptr) box->CloseButton->Setup("Btn_MoveBuild", box->CloseButton->Left,
+		    box->CloseButton->Top, box->CloseButton->Width, box->CloseButton->Height, true, 0, 0,
+		    box->CloseButton->Width, box->CloseButton->Height);
+	}
+	void SendChangeText(std::string Body) override
+	{
+		if (StructChgInfo == nullptr) return;
+		StructChgInfo->OutText = std::move(Body);
+		SendCityMessage(kCityKind, 7);
+	}
 	bool PlayerArrived() const override
 	{
 		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
@@ -167,10 +202,7 @@ public:
 	void AddTownTax(std::int32_t) override { } // awaits: TTownRecordForm
 	void AddTownPopulation(std::int32_t) override { } // awaits: TTownRecordForm
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
-	void Send(std::uint8_t Kind, std::uint8_t Sub) override
-	{
-		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
-	}
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override { SendCityMessage(Kind, Sub); }
 	void Event(CityEvent E, std::int32_t Value) override
 	{
 		switch (E) {
@@ -196,8 +228,8 @@ public:
 				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
-			// The road, farmer, student and air managers, the strategic map, the town log
-			// and the building windows are not built yet.
+			if (CityWindowEvent(E, Value)) break;
+			// The road, farmer, student and air managers are not built yet.
 			break; // awaits: TRoadManage
 		}
 	}
@@ -206,10 +238,19 @@ public:
 		if (Route == CityRoute::CityAttack) PlayerSmall().RevCityAttack(Body);
 		if (Route == CityRoute::Shop && ShopInfoForm != nullptr) ShopInfoForm->ShowResult(Body);
 		if (Route == CityRoute::Sale && ShopSaleForm != nullptr) ShopSaleForm->ShowResult(Body);
-		// The road and card managers and the selected-building window.
+		if (Route == CityRoute::AutoRepairState && SelectedStructForm != nullptr) SelectedStructForm->SetAutoRepairState(Body);
+		if (Route == CityRoute::ProtectState && SelectedStructForm != nullptr) SelectedStructForm->SetProtectState(Body);
+		// The road and card managers.
 	} // awaits: TRoadManage
-	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
-	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
+	bool ActionWindowShown() const override { return StructChgForm != nullptr && StructChgForm->Visible; }
+	void AskBuy(std::string_view Text) override
+	{
+		AskCityQuestion(Text, [] {
+			if (StructChgForm != nullptr) StructChgForm->ConfirmBuy();
+		}, [] {
+			if (StructChgForm != nullptr) StructChgForm->DeclineBuy();
+		});
+	}
 	void DrawTextBox(
 	    std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) override
 	{
@@ -217,7 +258,10 @@ public:
 	}
 	std::int32_t ViewLeft() const override { return SceneMap() != nullptr ? SceneMap()->ViewLeft : 0; }
 	std::int32_t ViewTop() const override { return SceneMap() != nullptr ? SceneMap()->ViewTop : 0; }
-	std::int32_t TaskWindowSlot() const override { return 0; } // awaits: TStructChgInfo
+	std::int32_t TaskWindowSlot() const override
+	{
+		return StructChgInfo != nullptr && StructChgInfo->Visible ? StructChgInfo->Building : 0;
+	}
 	std::string ItemName(std::uint16_t Id) const override
 	{
 		return FItem != nullptr ? FItem->GetItemName(Id) : std::string();
@@ -240,6 +284,92 @@ private:
 	bool fireBrigade_ = false;
 	bool protection_ = false, protectionSecond_ = false;
 };
+
+// The building windows follow the city's changes.
+bool CityWindowEvent(CityEvent E, std::int32_t Value)
+{
+	TStructManage *city = gCity;
+	switch (E) {
+	case CityEvent::HideChangeWindow:
+		if (StructChgForm != nullptr && StructChgForm->Visible) StructChgForm->Hide();
+		return true;
+	case CityEvent::HideProductionAndBar:
+		if (StructProduceForm != nullptr) StructProduceForm->Hide();
+		if (StructBottomForm != nullptr) StructBottomForm->Hide();
+		return true;
+	case CityEvent::SelectSlot:
+		if (SelectedStructForm != nullptr) SelectedStructForm->SelectedSlot = Value;
+		return true;
+	case CityEvent::ShowTaskInfo:
+		if (StructChgInfo != nullptr) {
+			StructChgInfo->Building = Value;
+			StructChgInfo->Show();
+		}
+		return true;
+	case CityEvent::ShowTaskWindow:
+		// A started task shows in the task window of its building.
+		if (StructChgInfo != nullptr && city != nullptr && city->SlotOfPos(Value) != 0) {
+			StructChgInfo->Building = city->SlotOfPos(Value);
+			StructChgInfo->Show();
+		}
+		return true;
+	case CityEvent::HideTaskWindow:
+		if (StructChgInfo != nullptr && (Value == 0 || StructChgInfo->Building == Value)) StructChgInfo->Hide();
+		return true;
+	case CityEvent::LoadProduction:
+		if (StructProduceForm == nullptr || city == nullptr) return true;
+		if (const rPlacedBuildingRec *r = Value != 0 ? city->RecordAt(Value) : nullptr)
+			StructProduceForm->LoadProducts({ r->Id }, Value);
+		else
+			StructProduceForm->Hide();
+		return true;
+	case CityEvent::ReopenProduction:
+		if (SelectedStructForm != nullptr) SelectedStructForm->ReopenProduction();
+		return true;
+	case CityEvent::TrainAt:
+		if (SelectedStructForm != nullptr) {
+			SelectedStructForm->SelectedSlot = Value;
+			SelectedStructForm->ReopenProduction();
+		}
+		if (StructChgForm != nullptr) {
+			StructChgForm->ClearTarget();
+			StructChgForm->Building = Value;
+			StructChgForm->Show();
+		}
+		return true;
+	case CityEvent::RefreshSpecials:
+	case CityEvent::RestartSpecials:
+		if (SelectedStructForm != nullptr) SelectedStructForm->RefreshSpecials();
+		return true;
+	case CityEvent::RefreshBuyButton:
+		if (StructChgForm != nullptr && StructChgForm->Visible) StructChgForm->RefreshBuyButton();
+		return true;
+	case CityEvent::ShowBuyButton:
+		if (StructChgForm != nullptr) StructChgForm->BuyButton->Visible = true;
+		return true;
+	case CityEvent::LayoutSelectedButtons:
+		if (SelectedStructForm != nullptr) {
+			SelectedStructForm->ShowToggles();
+			SelectedStructForm->DecideButtons();
+		}
+		return true;
+	case CityEvent::ClearCityWindows:
+		if (SelectedStructForm != nullptr) SelectedStructForm->ClearSelection();
+		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { StructProduceForm, StructBottomForm,
+		         StructChgForm, StructChgInfo })
+			if (w != nullptr) w->Hide();
+		return true;
+	case CityEvent::SetRebuildFlag:
+	case CityEvent::ShowHotKeyBar:
+		return true; // awaits: TStructChg_HotKey
+	case CityEvent::HideSoldierInfo:
+	case CityEvent::ShowSoldierInfo:
+	case CityEvent::PointSoldierWindow:
+		return true; // awaits: TMakeSoldierForm
+	default:
+		return false;
+	}
+}
 
 WiredCityHost gCityHost;
 StandInCityGrid gCityGrid;
@@ -279,6 +409,20 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std:
 	if (r == nullptr || FBuilding == nullptr) return std::nullopt;
 	return std::pair<std::int32_t, std::int32_t> { r->Durability, FBuilding->GetBuildingCost(r->Id, r->Level) };
 }
+
+void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub)
+{
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
+}
+
+void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel)
+{
+	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+}
+
+std::string CityCompletionText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }
+std::string CityBuyText() { return StructChgForm != nullptr ? StructChgForm->BuyBody : std::string(); }
+std::string CityChangeText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }
 
 std::string CityRequestBody() { return gCity != nullptr ? gCity->RequestBody : std::string(); }
 

@@ -8,7 +8,9 @@
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
+#include "features/village/CityGrid.h"
 #include "features/village/Yorva_Village.h"
+#include "world/Hobra_SetSceElement.h"
 #include "rules/MapNumberRules.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -58,7 +60,15 @@ public:
 		TStructManage *city = WiredCity();
 		return city != nullptr ? city->PlaceMode : 0;
 	}
-	std::vector<CityPart> PlacingParts() const override { return {}; } // awaits: TArchitectureMng
+	// The building being placed or moved stands at the cell under the pointer.
+	std::vector<CityPart> PlacingParts() const override
+	{
+		TStructManage *city = WiredCity();
+		if (city == nullptr || city->Grid() == nullptr || city->LookElement(city->PreviewLook) == nullptr) return {};
+		const TPoint p = PointerPos();
+		const GridCell cell = city->CellUnderPointer(p.X, p.Y);
+		return { { 0, city->Grid()->CellPixel(cell.X, cell.Y).Y + 50 } };
+	}
 	void StepAirUnits() override { } // awaits: TAirManage
 	std::int32_t AirUnitCount() const override { return 0; } // awaits: TAirManage
 	std::int32_t AirUnitKey(std::int32_t) const override { return 0; } // awaits: TAirManage
@@ -88,6 +98,10 @@ public:
 	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
 	{
 		TStructManage *city = WiredCity();
+		if (kind == KindCityPlacing) {
+			if (city != nullptr) DrawPreview(*city);
+			return;
+		}
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s == nullptr || PartsOf(*s).front().Part != part) return;
 		const ScreenPoint at = DrawPoint(*city, *s);
@@ -122,6 +136,26 @@ public:
 	}
 	// The selection, the placement overlays and the final layers come with the placement.
 	void DrawOverlays() override { } // awaits: TArchitectureMng
+
+private:
+	// The preview is the look itself, half see-through, its picture standing on the cell.
+	void DrawPreview(TStructManage &city)
+	{
+		const TSceElement *look = city.LookElement(city.PreviewLook);
+		const CityHost *h = city.Host();
+		if (look == nullptr || h == nullptr || city.Grid() == nullptr) return;
+		if (previewLook_ != city.PreviewLook) {
+			preview_.Assign(*look);
+			previewLook_ = city.PreviewLook;
+		}
+		if (preview_.PicIndex == -1) preview_.ReloadPicture();
+		const TPoint p = PointerPos();
+		const GridCell cell = city.CellUnderPointer(p.X, p.Y);
+		const ScreenPoint at = city.Grid()->CellPixel(cell.X, cell.Y);
+		preview_.DrawWholeAlpha(at.X - h->ViewLeft() - preview_.Width / 2 + 50, at.Y - h->ViewTop() - preview_.Height + 50, 160);
+	}
+	TSetSceElement preview_;
+	std::uint16_t previewLook_ = 0;
 };
 
 VillageSceneCity gSceneCity;

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace orvel {
@@ -24,6 +26,19 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std:
 std::string CityRequestBody();
 // The city's share of the world entry's village reset.
 void ResetCityForEntry();
+
+// The building windows' classes and host; the main window's city press links; a building
+// item armed for the next press on a building (mode 5 move, 6 finish).
+void RegisterCityWindowClasses();
+void InstallCityPressLinks(bool On);
+bool ArmCityItem(int Slot, int Mode);
+// The city's sends and questions, shared by the city and its windows.
+void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub);
+void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel);
+// The texts the building windows stage for 23/147, 23/151 and 92/7.
+std::string CityCompletionText();
+std::string CityBuyText();
+std::string CityChangeText();
 
 class TWorldVillageManage;
 namespace net {

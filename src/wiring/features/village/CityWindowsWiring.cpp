@@ -1,0 +1,159 @@
+// The building windows of the player's city in the running client (composition root): their
+// host, their classes, the city's press links of the main window and the building items.
+#include <memory>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/village/Yorva_CityWindows.h"
+#include "features/village/Yorva_StrategicMap.h"
+#include "features/village/Yorva_Village.h"
+#include "minigames/TSportManage.h"
+#include "rules/PlayerSmallHandlers.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
+#include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/WindowRegistry.h"
+#include "wiring/features/village/VillageWiring.h"
+
+namespace orvel {
+
+namespace {
+
+TRect BoundsWhenShown(std::string_view Global)
+{
+	const TJarvo_GrBasic *w = Windows().Find(Global);
+	if (w == nullptr || !w->Visible) return {};
+	return w->GetScreenBounds();
+}
+
+class WiredCityWindowHost final : public CityWindowHost {
+public:
+	TStructManage *City() const override { return WiredCity(); }
+	bool OnCityMap() const override { return Player != nullptr && IsCityMapNo(Player->MapNo); }
+	bool PlayerInBattle() const override { return Player != nullptr && Player->FightState != 0; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override { SendCityMessage(Kind, Sub); }
+	void Ask(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+	}
+	void HideQuestion() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
+	}
+	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
+	void BringStrategicMapToFront() override { } // awaits: TVillageStrategicMap
+	void StartCityPlacement(std::uint16_t Id, int Position) override
+	{
+		if (VillageStrategicMap != nullptr) VillageStrategicMap->StartCityPlacement(Id, static_cast<std::uint8_t>(Position));
+	}
+	TRect SoldierInfoBounds() const override { return BoundsWhenShown("SoldierInfoForm"); }
+	TRect SoldierMakingBounds() const override { return BoundsWhenShown("MakeSoldierForm"); }
+	void OpenShopInfo() override { Windows().Show("ShopInfoForm"); }
+	void OpenMill(int) override { } // awaits: TMillForm
+	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { } // awaits: TStructChg_HotKey
+	void OpenAttackFrom(std::uint16_t) override { } // awaits: TSendSoldierMenu
+};
+
+WiredCityWindowHost gCityWindowHost;
+
+TStructManage *PressCity()
+{
+	TStructManage *city = WiredCity();
+	return city != nullptr && Player != nullptr && IsCityMapNo(Player->MapNo) ? city : nullptr;
+}
+
+} // namespace
+
+void RegisterCityWindowClasses()
+{
+	SetCityWindowHost(&gCityWindowHost);
+	RegisterWindowClassFor("TStructChgForm", StructChgForm);
+	RegisterWindowClassFor("TStructChgInfo", StructChgInfo);
+	RegisterWindowClassFor("TSelectedStructForm", SelectedStructForm);
+	RegisterWindowClassFor("TStructProduceForm", StructProduceForm);
+	RegisterWindowClassFor("TStructBottomForm", StructBottomForm);
+	RegisterWindowClassFor("TMakeStructForm", MakeStructForm);
+}
+
+void InstallCityPressLinks(bool On)
+{
+	WorldLinks &w = World();
+	if (!On) {
+		for (const WorldValue v : { WorldValue::CityPlacementMode, WorldValue::CityPlacementSubMode,
+		         WorldValue::CityAllowsWalking })
+			w.Set(v, nullptr);
+		for (const WorldCall c : { WorldCall::CityLeftPress, WorldCall::CityRightPress, WorldCall::CityConfirmPlacement,
+		         WorldCall::CityClickMode, WorldCall::CityCancelPlacement })
+			w.Set(c, nullptr);
+		return;
+	}
+	w.Set(WorldValue::CityPlacementMode, [](std::int32_t) {
+		const TStructManage *city = PressCity();
+		return city != nullptr ? static_cast<std::int32_t>(city->PlaceMode) : 0;
+	});
+	w.Set(WorldValue::CityPlacementSubMode, [](std::int32_t) {
+		const TStructManage *city = PressCity();
+		return city != nullptr ? static_cast<std::int32_t>(city->ItemMode) : 0;
+	});
+	// A press that no building took walks, unless a placement waits for its cell.
+	w.Set(WorldValue::CityAllowsWalking, [](std::int32_t) {
+		const TStructManage *city = PressCity();
+		return city == nullptr || (city->PlaceMode == 0 && city->ItemMode != 5 && city->ItemMode != 6) ? 1 : 0;
+	});
+	w.Set(WorldCall::CityLeftPress, [](const WorldArgs &a) {
+		TStructManage *city = PressCity();
+		return city != nullptr && city->PressBuilding(a.X, a.Y);
+	});
+	w.Set(WorldCall::CityRightPress, [](const WorldArgs &a) {
+		TStructManage *city = PressCity();
+		return city != nullptr && city->RightPress(a.X, a.Y);
+	});
+	w.Set(WorldCall::CityConfirmPlacement, [](const WorldArgs &a) {
+		if (TStructManage *city = PressCity()) city->PlaceNewStruct(a.X, a.Y);
+		return true;
+	});
+	w.Set(WorldCall::CityClickMode, [](const WorldArgs &a) {
+		TStructManage *city = PressCity();
+		if (city == nullptr) return true;
+		switch (a.Value) {
+		case 2:
+			city->DemolishRoadPiece(a.X, a.Y);
+			break;
+		case 3:
+			city->PlaceMovedDefence(a.X, a.Y);
+			break;
+		case 5:
+			city->PlaceMovedByItem(a.X, a.Y);
+			break;
+		case 6:
+			city->FinishByItem(a.X, a.Y);
+			break;
+		case 7:
+			city->PlaceMovedForPoints(a.X, a.Y);
+			break;
+		default:
+			break; // mode 4 has no press of its own
+		}
+		return true;
+	});
+	w.Set(WorldCall::CityCancelPlacement, [](const WorldArgs &) {
+		if (TStructManage *city = PressCity()) city->CancelPlacement();
+		return true;
+	});
+}
+
+bool ArmCityItem(int Slot, int Mode)
+{
+	TStructManage *city = WiredCity();
+	if (city == nullptr || Slot < 1 || Slot > 50 || (Mode != 5 && Mode != 6)) return false;
+	city->ItemMode = static_cast<std::uint8_t>(Mode);
+	city->ItemSlot = static_cast<std::uint8_t>(Slot);
+	return true;
+}
+
+} // namespace orvel
