@@ -281,6 +281,7 @@ protected:
 		b[10].PrereqLevel2 = 1;
 		b[11].Producer = kSmithy; // the smithy needs itself at level 3
 		b[11].PrereqLevel1 = 3;
+		AdjustBuildings(b);
 		WriteTable(dir, TFBuilding::Spec, b);
 		ASSERT_TRUE(buildings.ReadFile());
 		rNpcRec guard;
@@ -318,6 +319,9 @@ protected:
 		city.SetMutableBuildings(&buildings);
 		city.SetElements(&elements);
 	}
+
+	// Fixtures of more buildings add their records here.
+	virtual void AdjustBuildings(std::vector<rBuildingRec> &) { }
 
 	void Receive(const Body &b)
 	{
