@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gfx/GfxTypes.h"
@@ -54,6 +55,8 @@ public:
 	virtual void ShowHotKeyBarFor(std::int32_t X, std::int32_t Y, int Slot) = 0;
 	// The strategic map opened for an attack from a troop building.
 	virtual void OpenAttackFrom(std::uint16_t Id) = 0;
+	// A usable manifesto (item 34215 or 34291) lies in the bag.
+	virtual bool HasManifesto() const = 0;
 };
 CityWindowHost *CityWindows();
 void SetCityWindowHost(CityWindowHost *Host);
@@ -282,11 +285,66 @@ public:
 	void Paint(TJarvo_HInputDevice &Input) override;
 };
 
+class TJarvo_Editor;
+
+class TSendSoldierMenu : public TJarvo_FixedForm {
+public:
+	TSendSoldierMenu();
+	~TSendSoldierMenu() override;
+
+	static constexpr int Rows = 5;
+	std::uint8_t NpcBaseTarget = 0;
+	std::int32_t TotalTroops = 0;
+	TJarvo_FixedButton *NextPageButton = nullptr, *PrevPageButton = nullptr;
+	TJarvo_panel *PersonToggle = nullptr;
+	std::uint8_t GoPersonally = 0;
+	std::int32_t TickedPic = -1, UntickedPic = -1;
+	std::uint16_t SourceBuilding = 0;
+	std::array<TJarvo_panel *, Rows + 1> RowChecks {};
+	std::array<TJarvo_Editor *, Rows + 1> RowCounts {};
+	std::array<TJarvo_FixedButton *, Rows + 1> RowMinus {}, RowPlus {};
+	std::array<std::uint8_t, Rows + 1> RowSelected {};
+	std::uint16_t FoodNeeded = 0;
+	std::uint8_t RowsWithBuildings = 0;
+	std::uint8_t OrderKind = 1;
+	static constexpr std::array<std::uint16_t, Rows + 1> TroopIds { 0, 137, 141, 142, 143, 145 };
+	std::array<std::uint8_t, Rows + 1> BuildingCounts {}, Committed {};
+	std::uint8_t RowsPerPage = 4;
+	std::uint8_t PageNo = 1, PageCount = 1, FirstRow = 1;
+
+	void Draw() override;
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Show() override;
+
+	void SetSourceBuilding(std::uint16_t Id) { SourceBuilding = Id; }
+	bool HasManifesto() const;
+	void IncreaseRow(int Row);
+	void DecreaseRow(int Row);
+	void ToggleRow(int Row);
+	void TogglePersonally();
+	std::uint16_t FoodCost() const;
+	void NextPage();
+	void PrevPage();
+	void Sally();
+	// The committed rows as the order's request lists them.
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> ChosenTroops() const;
+	// The count typed in a row; 1 for an empty field.
+	int RowCount(int Row) const;
+	void SetRowCount(int Row, int Count);
+
+private:
+	int IdleCount(int Row) const;
+	void PlaceRows();
+	void PlaceRow(int Row, int Place);
+	void HideRows();
+};
+
 extern TStructChgForm *StructChgForm;
 extern TStructChgInfo *StructChgInfo;
 extern TSelectedStructForm *SelectedStructForm;
 extern TStructProduceForm *StructProduceForm;
 extern TStructBottomForm *StructBottomForm;
 extern TMakeStructForm *MakeStructForm;
+extern TSendSoldierMenu *SendSoldierMenu;
 
 } // namespace orvel

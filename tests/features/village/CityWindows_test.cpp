@@ -7,6 +7,7 @@
 
 #include "features/village/CityFixture.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel::test {
 namespace {
@@ -41,6 +42,8 @@ public:
 	void OpenMill(int) override { }
 	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { }
 	void OpenAttackFrom(std::uint16_t) override { }
+	bool HasManifesto() const override { return manifesto; }
+	bool manifesto = false;
 
 	static std::string Hex(const std::string &b)
 	{
@@ -445,6 +448,98 @@ TEST_F(CityWindowsTest, ThePanelOffersTheActionsTheBuildingAllows)
 	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 2, 60) } });
 	selected.DoAction(6);
 	EXPECT_EQ(windows.notices.back(), "Crafting now");
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+class TroopMenuTest : public CityWindowsTest {
+protected:
+	void AdjustBuildings(std::vector<rBuildingRec> &b) override
+	{
+		CityWindowsTest::AdjustBuildings(b);
+		b.push_back(Building(145, 2700, 1, kGuard));
+		for (rBuildingRec &r : b)
+			if (r.Id == kBarracks || r.Id == kTower) r.MaxCount = 10;
+	}
+	void LoadTroops(const std::vector<std::pair<std::uint16_t, int>> &kinds)
+	{
+		std::vector<std::pair<int, std::string>> entries;
+		int p = 0;
+		for (const auto &[id, state] : kinds) {
+			++p;
+			entries.push_back({ p, PlacedBytes(id, 22 + p, 30, 1, state, 100) });
+		}
+		Load(7, entries);
+	}
+	TSendSoldierMenu menu;
+};
+
+TEST_F(TroopMenuTest, OnlyTheKindsPresentGetRowsOnOnePage)
+{
+	LoadTroops({ { kTower, 1 }, { 145, 1 }, { 145, 9 } });
+	menu.Show();
+	EXPECT_EQ(menu.RowsWithBuildings, 2);
+	EXPECT_EQ(menu.PageCount, 1);
+	EXPECT_FALSE(menu.NextPageButton->Visible);
+	EXPECT_FALSE(menu.RowChecks[1]->Visible) << "no barracks";
+	EXPECT_TRUE(menu.RowChecks[2]->Visible);
+	EXPECT_TRUE(menu.RowChecks[5]->Visible);
+	EXPECT_EQ(menu.RowCounts[5]->Text, "1") << "one of the two is idle";
+	EXPECT_EQ(menu.RowSelected[5], 1);
+}
+
+TEST_F(TroopMenuTest, CountsStayBetweenOneAndTheIdleBuildings)
+{
+	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 }, { kBarracks, 1 }, { kTower, 7 } });
+	menu.Show();
+	struct Case {
+		int row;
+		const char *typed, *drawn;
+	};
+	for (const Case &c : std::vector<Case> { { 1, "0", "1" }, { 1, "7", "3" }, { 1, "2", "2" }, { 2, "5", "0" } }) {
+		menu.RowCounts[static_cast<std::size_t>(c.row)]->Text = c.typed;
+		menu.Draw();
+		EXPECT_EQ(menu.RowCounts[static_cast<std::size_t>(c.row)]->Text, c.drawn) << c.row << " " << c.typed;
+	}
+	menu.SetRowCount(1, 3);
+	menu.IncreaseRow(1);
+	EXPECT_EQ(menu.RowCount(1), 3);
+	menu.SetRowCount(1, 1);
+	menu.DecreaseRow(1);
+	EXPECT_EQ(menu.RowCount(1), 1);
+}
+
+TEST_F(TroopMenuTest, FoodCountsTheSelectedTroopsAndThePlayer)
+{
+	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 } });
+	menu.Show();
+	EXPECT_EQ(menu.FoodCost(), 400);
+	menu.ToggleRow(1);
+	EXPECT_EQ(menu.FoodCost(), 0);
+	menu.TogglePersonally();
+	EXPECT_EQ(menu.FoodCost(), 200) << "going in person costs food without troops";
+	menu.ToggleRow(2);
+	EXPECT_EQ(windows.notices.back(), "\xB5\x4C\xA6\x68\xBE\x6C" "B141" "\xA5\x69\xA8\xD1\xA5\x58\xC0\xBB");
+}
+
+TEST_F(TroopMenuTest, EverySallyCountsItsOwnTroops)
+{
+	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 } });
+	Receive(Body(92, 10).F32(0).F32(0).F32(1000).F32(0));
+	menu.Show();
+	menu.FoodNeeded = menu.FoodCost();
+	menu.Sally();
+	EXPECT_EQ(menu.TotalTroops, 2);
+	menu.Sally(); // the order was refused: the player presses again
+	EXPECT_EQ(menu.TotalTroops, 2);
+	EXPECT_EQ(menu.ChosenTroops(), (std::vector<std::pair<std::uint16_t, std::uint8_t>> { { kBarracks, 2 } }));
+	Receive(Body(92, 10).F32(0).F32(0).F32(300).F32(0));
+	menu.Sally();
+	EXPECT_EQ(windows.notices.back(), "Low food, decrease soldiers");
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
 #include "minigames/TSportManage.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "shell/ItemShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
@@ -56,7 +59,24 @@ public:
 	void OpenShopInfo() override { Windows().Show("ShopInfoForm"); }
 	void OpenMill(int) override { } // awaits: TMillForm
 	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { } // awaits: TStructChg_HotKey
-	void OpenAttackFrom(std::uint16_t) override { } // awaits: TSendSoldierMenu
+	// The troop menu takes the building; the strategic map opens for its attack.
+	void OpenAttackFrom(std::uint16_t Id) override
+	{
+		if (SendSoldierMenu != nullptr) SendSoldierMenu->SetSourceBuilding(Id);
+		if (VillageStrategicMap == nullptr) return;
+		VillageStrategicMap->OpenedForAttack = 1;
+		VillageStrategicMap->Show();
+	}
+	bool HasManifesto() const override
+	{
+		TThingManage &things = Items().Things();
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {
+			const std::uint16_t id = Items().Lists().Bag(slot).ItemId;
+			if ((id == 34215 || id == 34291) && things.CanUseSlot(slot) && things.CheckSlotLock(slot, false, 0) == 0)
+				return true;
+		}
+		return false;
+	}
 };
 
 WiredCityWindowHost gCityWindowHost;
@@ -78,6 +98,7 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TStructProduceForm", StructProduceForm);
 	RegisterWindowClassFor("TStructBottomForm", StructBottomForm);
 	RegisterWindowClassFor("TMakeStructForm", MakeStructForm);
+	RegisterWindowClassFor("TSendSoldierMenu", SendSoldierMenu);
 }
 
 void InstallCityPressLinks(bool On)
