@@ -285,6 +285,27 @@ public:
 	void Paint(TJarvo_HInputDevice &Input) override;
 };
 
+class TMakeSoldierForm : public TJarvo_FixedForm {
+public:
+	TMakeSoldierForm();
+	~TMakeSoldierForm() override;
+
+	std::int32_t Building = 0;
+	std::int32_t FramePic = -1;
+	TJarvo_panel *Icon = nullptr;
+
+	void Draw() override;
+	void Paint(TJarvo_HInputDevice &Input) override;
+	void Show() override;
+	void Dock();
+	// What the progress rows show: percent (99 at the most), minutes left, troops waiting.
+	struct Progress {
+		std::int32_t Percent = 0, RemainMinutes = 0, Waiting = 0;
+		bool operator==(const Progress &) const = default;
+	};
+	Progress TrainingProgress() const;
+};
+
 class TJarvo_Editor;
 
 class TSendSoldierMenu : public TJarvo_FixedForm {
@@ -346,5 +367,6 @@ extern TStructProduceForm *StructProduceForm;
 extern TStructBottomForm *StructBottomForm;
 extern TMakeStructForm *MakeStructForm;
 extern TSendSoldierMenu *SendSoldierMenu;
+extern TMakeSoldierForm *MakeSoldierForm;
 
 } // namespace orvel

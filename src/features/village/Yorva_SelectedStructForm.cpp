@@ -515,6 +515,8 @@ void TSelectedStructForm::Draw()
 	TStructManage *city = SelectedCity();
 	const std::uint16_t id = SelectedBuildingId();
 	if (id == 0 || city == nullptr || CityWindows() == nullptr) return;
+	if (TFBuilding::IsBuilding133(id) && city->Training[0] != 0 && MakeSoldierForm != nullptr && !MakeSoldierForm->Visible)
+		MakeSoldierForm->Show();
 	const TGdStruct *s = city->StructAt(SelectedSlot);
 	const rPlacedBuildingRec *r = city->RecordAt(s->Position);
 	if (const CityGrid *g = city->Grid(); g != nullptr) {

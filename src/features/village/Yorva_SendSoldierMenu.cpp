@@ -8,6 +8,7 @@
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/UiServices.h"
@@ -353,6 +354,101 @@ void TSendSoldierMenu::Paint(TJarvo_HInputDevice &Input)
 	}
 	if (Visible) FoodNeeded = FoodCost();
 	TJarvo_FixedForm::Paint(Input);
+}
+
+} // namespace orvel
+
+// ---- The soldier making window.
+
+namespace orvel {
+
+TMakeSoldierForm *MakeSoldierForm = nullptr;
+
+TMakeSoldierForm::TMakeSoldierForm()
+{
+	ClassText = "TMakeSoldierForm";
+	Movable = false;
+	EscapeCloses = false;
+	Setup("Form_StructBottom", ScreenWidth - 140, 392, 140, 163, true, 0, 0, 140, 163);
+	PixelHitTest = false;
+	Visible = false;
+	Icon = Make<TJarvo_panel>(this);
+	Icon->Setup("btn_1", 9, 14, 41, 35);
+}
+
+TMakeSoldierForm::~TMakeSoldierForm()
+{
+	if (MakeSoldierForm == this) MakeSoldierForm = nullptr;
+}
+
+void TMakeSoldierForm::Dock()
+{
+	const TRect soldier = CityWindows() != nullptr ? CityWindows()->SoldierInfoBounds() : TRect {};
+	if (StructProduceForm != nullptr && StructProduceForm->Visible) {
+		Left = StructProduceForm->Left;
+		Top = StructProduceForm->Top + StructProduceForm->Height - 3;
+	} else if (soldier.Width() > 0) {
+		if (StructProduceForm != nullptr) Left = StructProduceForm->Left;
+		Top = soldier.Bottom - 3;
+	} else if (SelectedStructForm != nullptr) {
+		Left = SelectedStructForm->Left;
+		Top = SelectedStructForm->Height - 3;
+	}
+}
+
+TMakeSoldierForm::Progress TMakeSoldierForm::TrainingProgress() const
+{
+	const TStructManage *city = TroopCity();
+	if (city == nullptr) return {};
+	const std::int32_t elapsed = std::max(0, city->TrainingTimer(1));
+	std::int32_t total = city->TrainingTimer(2);
+	if (total == 0) total = 1;
+	Progress p;
+	p.Percent = std::min(99, static_cast<std::int32_t>(static_cast<std::int64_t>(elapsed) * 100 / total));
+	// Past the end, before the next training message, nothing remains.
+	p.RemainMinutes = std::max(0, total / 60 - elapsed / 60);
+	p.Waiting = std::max(0, city->Training[0] - 1);
+	return p;
+}
+
+void TMakeSoldierForm::Draw()
+{
+	TJarvo_GrBasic::Draw();
+	Dock();
+	TStructManage *city = TroopCity();
+	if (city == nullptr || city->Training[0] == 0) return;
+	if (FramePic == -1) FramePic = UiPicIndex("Icon_StructFrame");
+	if (FramePic != -1) UiDrawPic(FramePic, Left + 12, Top + 14);
+	const auto label = [this](std::string_view Text, std::int32_t X, std::int32_t Y) {
+		UiTextLine(Left + X, Top + Y, 0, 0xFFFFFF, 0, Text);
+	};
+	label("Make soldier", 52, 32);
+	const Progress p = TrainingProgress();
+	constexpr std::int32_t x = 13, y = 62, pitch = 18;
+	label("Prog:" + std::to_string(p.Percent) + "%", x, y);
+	city->DrawTrainingProgress(Left + x + 50, Top + y + pitch - 15);
+	label("Remains: " + MinutesText(p.RemainMinutes), x, y + 2 * pitch);
+	label("Making soldiers:" + std::to_string(p.Waiting), x, y + 3 * pitch);
+}
+
+void TMakeSoldierForm::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Visible) return;
+	const CityWindowHost *h = CityWindows();
+	const TStructManage *city = TroopCity();
+	if (h == nullptr || !h->OnCityMap() || h->PlayerInBattle() || h->MinigameRunning() || city == nullptr
+	    || city->Training[0] == 0) {
+		Hide();
+		return;
+	}
+	TJarvo_FixedForm::Paint(Input);
+}
+
+void TMakeSoldierForm::Show()
+{
+	TJarvo_FixedForm::Show();
+	Dock();
+	if (CityWindows() != nullptr) CityWindows()->BringStrategicMapToFront();
 }
 
 } // namespace orvel

@@ -8,6 +8,7 @@
 #include "features/village/CityFixture.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
 namespace {
@@ -540,6 +541,41 @@ TEST_F(TroopMenuTest, EverySallyCountsItsOwnTroops)
 	Receive(Body(92, 10).F32(0).F32(0).F32(300).F32(0));
 	menu.Sally();
 	EXPECT_EQ(windows.notices.back(), "Low food, decrease soldiers");
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+TEST_F(CityWindowsTest, TheSoldierWindowShowsTheTrainingAndHidesWithoutIt)
+{
+	TMakeSoldierForm soldiers;
+	TJarvo_HInputDevice input;
+	soldiers.Visible = true;
+	soldiers.Paint(input);
+	EXPECT_FALSE(soldiers.Visible) << "no troops queued";
+	// Ten minutes a troop (the barracks' time).
+	struct Case {
+		double minutesAgo;
+		int queued;
+		TMakeSoldierForm::Progress shown;
+	};
+	for (const Case &c : std::vector<Case> { { 5, 1, { 50, 5, 0 } }, { 10, 5, { 99, 0, 4 } }, { 25, 2, { 99, 0, 1 } },
+	         { -3, 1, { 0, 10, 0 } } }) {
+		city.Training[0] = static_cast<std::uint8_t>(c.queued);
+		city.TrainingStart = cityHost.now;
+		city.TrainingMinutes = static_cast<std::int32_t>(c.minutesAgo);
+		EXPECT_EQ(soldiers.TrainingProgress(), c.shown) << c.minutesAgo;
+	}
+	// Under the production window, overlapping its bottom; else under the selected panel.
+	produce.Visible = true;
+	soldiers.Dock();
+	EXPECT_EQ(soldiers.Top, produce.Top + produce.Height - 3);
+	produce.Visible = false;
+	soldiers.Dock();
+	EXPECT_EQ(soldiers.Top, selected.Height - 3);
 }
 
 } // namespace

@@ -99,6 +99,7 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TStructBottomForm", StructBottomForm);
 	RegisterWindowClassFor("TMakeStructForm", MakeStructForm);
 	RegisterWindowClassFor("TSendSoldierMenu", SendSoldierMenu);
+	RegisterWindowClassFor("TMakeSoldierForm", MakeSoldierForm);
 }
 
 void InstallCityPressLinks(bool On)

@@ -33,6 +33,7 @@
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/RuleActors.h"
 #include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -362,10 +363,20 @@ bool CityWindowEvent(CityEvent E, std::int32_t Value)
 	case CityEvent::SetRebuildFlag:
 	case CityEvent::ShowHotKeyBar:
 		return true; // awaits: TStructChg_HotKey
-	case CityEvent::HideSoldierInfo:
-	case CityEvent::ShowSoldierInfo:
 	case CityEvent::PointSoldierWindow:
-		return true; // awaits: TMakeSoldierForm
+		if (MakeSoldierForm == nullptr) return true;
+		if (Value != 0)
+			MakeSoldierForm->Building = Value;
+		else if (MakeSoldierForm->Visible)
+			MakeSoldierForm->Hide();
+		return true;
+	case CityEvent::HideSoldierInfo:
+		Windows().Hide("SoldierInfoForm");
+		return true;
+	case CityEvent::ShowSoldierInfo:
+		if (!(StructProduceForm != nullptr && StructProduceForm->Visible) && !(MakeSoldierForm != nullptr && MakeSoldierForm->Visible))
+			Windows().Show("SoldierInfoForm");
+		return true;
 	default:
 		return false;
 	}
