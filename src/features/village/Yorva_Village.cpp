@@ -109,6 +109,8 @@ void TStructManage::ResetCity()
 	FireReachable = 0;
 	PlaceRec = {};
 	PreviewLook = 0;
+	for (int n = 1; n <= MaxMarks; ++n)
+		ClearMark(n);
 	PubFortByte = 0;
 	Event(CityEvent::ClearCityWindows);
 }
@@ -194,8 +196,8 @@ std::uint16_t TStructManage::AddStruct(const rPlacedBuildingRec &Record, int Pos
 
 bool TStructManage::RemoveStruct(int Position, std::uint16_t Id, bool WithRuin)
 {
-	(void)WithRuin; // the ruin marks are the city scene hooks' (part two)
 	if (Position < 1 || Position > MaxPos || grid_ == nullptr) return false;
+	if (const rPlacedBuildingRec *r = grid_->Record(Position); r != nullptr && WithRuin) AddRuinMark(*r);
 	grid_->Forget(Position);
 	const std::uint16_t slot = SlotOfPos(Position);
 	if (slot == 0) return false;

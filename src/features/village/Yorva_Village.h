@@ -10,10 +10,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_GdStruct.h"
 #include "gfx/GfxTypes.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -52,6 +55,17 @@ struct rPlacedBuildingRec {
 	// Reads the record at a body offset; RangeError when the body is shorter.
 	static rPlacedBuildingRec Read(const net::BodyReader &Body, std::size_t Offset);
 	bool operator==(const rPlacedBuildingRec &) const = default;
+};
+
+// The fading ruin of a removed building, drawn for 15 seconds from its first frame.
+struct rRuinMarkRec {
+	std::uint8_t Active = 0;
+	std::uint8_t X = 0, Y = 0;
+	std::uint8_t FootA = 0, FootB = 0;
+	std::int32_t Picture = -1;
+	std::int32_t MapX = 0, MapY = 0;
+	std::int32_t Width = 0, Height = 0;
+	std::uint32_t StartTick = 0; // 0 until first drawn
 };
 
 struct rStructTaskRec {
@@ -294,6 +308,34 @@ public:
 	int PositionUnderPointer(std::int32_t X, std::int32_t Y) const;
 	// The footprint of a look (across, deep) anchored at a cell is free for a building.
 	bool FootprintFree(std::uint16_t Look, GridCell Cell, int Stage, int Ignore) const;
+
+	// ---- The city scene's hooks (pointer positions are screen positions).
+	static constexpr int MaxMarks = 50;
+	std::array<rRuinMarkRec, MaxMarks + 1> Marks {};
+	std::array<TExplodeLight, MaxMarks + 1> MarkLights {};
+	std::uint16_t RuinLook = 0;
+	std::int32_t TargetPic = -1;
+	std::int32_t GuideX = 0, GuideY = 0;
+	// The alpha of a ruin a number of milliseconds after it was first drawn.
+	static std::uint8_t RuinAlpha(std::uint32_t Elapsed);
+	void AddRuinMark(const rPlacedBuildingRec &Record);
+	void ClearMark(int N);
+	void DrawMarks();
+	void DrawMarkLights();
+	// The front-most building under the pointer, scanning the cells front to back.
+	void UpdateHover(std::int32_t X, std::int32_t Y);
+	void ClearSeeThrough();
+	void MarkSeeThrough(GridCell Cell, int Depth);
+	void UpdateSeeThrough(std::int32_t X, std::int32_t Y);
+	ScreenPoint PreviewScreenPos(std::int32_t X, std::int32_t Y) const;
+	void DrawTargetCell(std::int32_t X, std::int32_t Y);
+	// The beginner guide's step 0..3; the production window's visibility comes from the caller.
+	int GuideStep(bool ProductionShown) const;
+	// The hint lines of the placing modes at the pointer, and the guide's text.
+	std::vector<std::pair<std::string, ScreenPoint>> PlacementHints(std::int32_t X, std::int32_t Y, int Step) const;
+	bool IsFarTarget(std::int32_t X, std::int32_t Y) const;
+	static bool IsOffScreen(std::int32_t SX, std::int32_t SY, std::int32_t Width, std::int32_t Height);
+	bool CellsFarApart(GridCell A, GridCell B) const;
 
 private:
 	// The moves' shared steps: the checks up to the moved record, the new cell's fit and the

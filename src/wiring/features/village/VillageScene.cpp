@@ -9,6 +9,7 @@
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
 #include "features/village/CityGrid.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Village.h"
 #include "world/Hobra_SetSceElement.h"
 #include "rules/MapNumberRules.h"
@@ -80,19 +81,18 @@ public:
 	bool FarmerActive(std::int32_t) const override { return false; } // awaits: TFarmerManage
 	std::int32_t FarmerMapY(std::int32_t) const override { return 0; } // awaits: TFarmerManage
 	std::vector<CityPart> PublicParts() const override { return {}; } // awaits: TPubStruct
-	// Before the depth list: each building's hit test against the pointer.
+	// Before the depth list: the building under the pointer, the ruins, and the buildings
+	// made see-through in front of the placing spot and of the player.
 	void DrawGroundLayers() override
 	{
 		TStructManage *city = WiredCity();
 		if (city == nullptr) return;
 		const TPoint p = PointerPos();
-		city->HoverSlot = 0;
-		for (int slot = 1; slot <= 100; ++slot) {
-			TGdStruct *s = city->StructAt(slot);
-			if (s == nullptr || s->BuildingId == 0) continue;
-			s->Paint(*city, p.X, p.Y);
-			if (s->MouseIn != 0) city->HoverSlot = slot;
-		}
+		city->UpdateHover(p.X, p.Y);
+		city->DrawMarks();
+		city->ClearSeeThrough();
+		city->UpdateSeeThrough(p.X, p.Y);
+		if (Player != nullptr && city->Grid() != nullptr) city->MarkSeeThrough(city->Grid()->CellAt(Player->MapX, Player->MapY), 10);
 	}
 	// A building is drawn whole at its first part, with its guard bar and fires.
 	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
@@ -120,6 +120,9 @@ public:
 			const TGdStruct *s = t.Id != 0 ? city->StructOfPos(t.Position) : nullptr;
 			if (s != nullptr && s->BuildingId == t.Id) city->DrawTaskProgress(task, s->DrawX + s->Width / 2, s->DrawY);
 		}
+		const TPoint p = PointerPos();
+		city->DrawTargetCell(p.X, p.Y);
+		city->DrawMarkLights();
 		city->DrawTyphoon();
 	}
 	bool PointerOn(std::uint8_t kind, std::int32_t index) const override
@@ -134,8 +137,17 @@ public:
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s != nullptr) s->DrawLevelText(*city, s->DrawX, s->DrawY - 16);
 	}
-	// The selection, the placement overlays and the final layers come with the placement.
-	void DrawOverlays() override { } // awaits: TArchitectureMng
+	// Over the interface: the guide's text and the placing modes' hints at the pointer.
+	void DrawOverlays() override
+	{
+		TStructManage *city = WiredCity();
+		CityHost *h = city != nullptr ? city->Host() : nullptr;
+		if (h == nullptr) return;
+		const TPoint p = PointerPos();
+		const int step = city->GuideStep(StructProduceForm != nullptr && StructProduceForm->Visible);
+		for (const auto &[text, at] : city->PlacementHints(p.X, p.Y, step))
+			h->DrawTextBox(at.X, at.Y, 176, 0xFFFFFF, text);
+	}
 
 private:
 	// The preview is the look itself, half see-through, its picture standing on the cell.
