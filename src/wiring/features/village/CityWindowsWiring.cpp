@@ -8,6 +8,7 @@
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/Kestu_ThingManage.h"
 #include "minigames/TSportManage.h"
 #include "rules/PlayerSmallHandlers.h"
@@ -15,6 +16,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/WindowRegistry.h"
@@ -167,6 +169,33 @@ void InstallCityPressLinks(bool On)
 		if (TStructManage *city = PressCity()) city->CancelPlacement();
 		return true;
 	});
+}
+
+// The building information pop-up beside the placement bar, the selected building panel
+// and the production list while the pointer rests on a building there.
+void CityBuildingInfoHover(TJarvo_GrBasic *Under)
+{
+	if (PopInfoForm == nullptr) return;
+	const TJarvo_GrBasic *window = Under != nullptr ? Under->GetRoot() : nullptr;
+	const TJarvo_HInputDevice *input = MainInputDevice();
+	BuildingAt at;
+	if (window != nullptr && input != nullptr) {
+		const std::int32_t x = input->X, y = input->Y;
+		if (window == StructBottomForm) {
+			at.InPicture = StructBottomForm->InPictureRect(x, y);
+			at.Id = StructBottomForm->Entry.Id;
+		} else if (window == SelectedStructForm) {
+			at.InPicture = SelectedStructForm->InInfoRect(x, y);
+			at.Id = SelectedStructForm->SelectedBuildingId();
+		} else if (window == StructProduceForm) {
+			at.Id = StructProduceForm->EntryIdAt(x, y);
+			at.InPicture = at.Id != 0;
+		}
+		at.X = window->Left;
+		at.Y = window->Top;
+		at.W = 144;
+	}
+	if (at.Id != 0 || PopInfoForm->CurrentBuildingId != 0) PopInfoForm->ShowBuildingInfo(at);
 }
 
 bool ArmCityItem(int Slot, int Mode)

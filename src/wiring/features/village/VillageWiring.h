@@ -32,6 +32,9 @@ void ResetCityForEntry();
 void RegisterCityWindowClasses();
 void InstallCityPressLinks(bool On);
 bool ArmCityItem(int Slot, int Mode);
+class TJarvo_GrBasic;
+// The building information pop-up of the building windows, after each frame's hover pass.
+void CityBuildingInfoHover(TJarvo_GrBasic *Under);
 // The city's sends and questions, shared by the city and its windows.
 void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub);
 void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel);
