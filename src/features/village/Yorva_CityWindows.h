@@ -51,8 +51,9 @@ public:
 	virtual TRect SoldierMakingBounds() const = 0;
 	virtual void OpenShopInfo() = 0;
 	virtual void OpenMill(int Position) = 0;
-	// The building hot-key bar laid out beside the selected building at a map pixel point.
-	virtual void ShowHotKeyBarFor(std::int32_t X, std::int32_t Y, int Slot) = 0;
+	// The building hot-key bar laid out beside the selected building (its position) at a map
+	// pixel point.
+	virtual void ShowHotKeyBarFor(std::int32_t X, std::int32_t Y, int Position) = 0;
 	// The strategic map opened for an attack from a troop building.
 	virtual void OpenAttackFrom(std::uint16_t Id) = 0;
 	// A usable manifesto (item 34215 or 34291) lies in the bag.

@@ -521,7 +521,7 @@ void TSelectedStructForm::Draw()
 	const rPlacedBuildingRec *r = city->RecordAt(s->Position);
 	if (const CityGrid *g = city->Grid(); g != nullptr) {
 		const ScreenPoint at = g->CellPixel(r->X, r->Y);
-		CityWindows()->ShowHotKeyBarFor(at.X, at.Y, SelectedSlot);
+		CityWindows()->ShowHotKeyBarFor(at.X, at.Y, s->Position);
 	}
 }
 

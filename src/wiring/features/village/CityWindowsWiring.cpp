@@ -4,6 +4,9 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/TFBuilding.h"
+#include "features/guild/CityShopForms.h"
+#include "features/guild/StructChgHotKey.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
@@ -51,7 +54,10 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
 	}
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
-	void BringStrategicMapToFront() override { } // awaits: TVillageStrategicMap
+	void BringStrategicMapToFront() override
+	{
+		if (VillageStrategicMap != nullptr && VillageStrategicMap->Visible) VillageStrategicMap->SetActive(true);
+	}
 	void StartCityPlacement(std::uint16_t Id, int Position) override
 	{
 		if (VillageStrategicMap != nullptr) VillageStrategicMap->StartCityPlacement(Id, static_cast<std::uint8_t>(Position));
@@ -60,7 +66,13 @@ public:
 	TRect SoldierMakingBounds() const override { return BoundsWhenShown("MakeSoldierForm"); }
 	void OpenShopInfo() override { Windows().Show("ShopInfoForm"); }
 	void OpenMill(int) override { } // awaits: TMillForm
-	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { } // awaits: TStructChg_HotKey
+	void ShowHotKeyBarFor(std::int32_t X, std::int32_t Y, int Position) override
+	{
+		TStructManage *city = WiredCity();
+		const TGdStruct *s = city != nullptr ? city->StructOfPos(Position) : nullptr;
+		if (StructChg_HotKey == nullptr || s == nullptr) return;
+		StructChg_HotKey->ShowFor(X, Y, static_cast<std::uint8_t>(Position), s->Width, s->Height);
+	}
 	// The troop menu takes the building; the strategic map opens for its attack.
 	void OpenAttackFrom(std::uint16_t Id) override
 	{
@@ -83,6 +95,100 @@ public:
 
 WiredCityWindowHost gCityWindowHost;
 
+// The structure action bar's view of the city, its windows and the player.
+class WiredStructActionHost final : public StructActionHost {
+public:
+	ActionBarRecord Record(int Slot) const override
+	{
+		const TStructManage *city = WiredCity();
+		const rPlacedBuildingRec *r = city != nullptr ? city->RecordAt(Slot) : nullptr;
+		if (r == nullptr) return {};
+		return { r->Id, r->X, r->Y, r->Level, r->Variant, r->State, r->Durability, r->Fire };
+	}
+	bool HasLook(int Slot) const override
+	{
+		const TStructManage *city = WiredCity();
+		const rPlacedBuildingRec *r = city != nullptr ? city->RecordAt(Slot) : nullptr;
+		return r != nullptr && city->LookElement(city->LookOf(r->Id, 0, r->Variant)) != nullptr;
+	}
+	bool InTable(std::uint16_t Id) const override { return Table() != nullptr && Table()->IndexOfId(Id) != 0; }
+	int MaxLevel(std::uint16_t Id) const override { return InTable(Id) ? Table()->GetBuildingRecord(Id).MaxLevel : 0; }
+	std::int32_t FullDurability(std::uint16_t Id, int Level) const override
+	{
+		return Table() != nullptr ? Table()->GetBuildingCost(Id, Level) : 0;
+	}
+	std::int32_t Stat(std::uint16_t Id, int Kind, int Level) const override
+	{
+		return Table() != nullptr ? Table()->GetBuildingStat(Id, Kind, Level) : 0;
+	}
+	double Gold() const override { return WiredCity() != nullptr ? WiredCity()->Gold : 0; }
+	double Ore() const override { return WiredCity() != nullptr ? WiredCity()->Ore : 0; }
+	double Food() const override { return WiredCity() != nullptr ? WiredCity()->Grain : 0; }
+	int TaskSlot(int Entry) const override
+	{
+		const TStructManage *city = WiredCity();
+		if (city == nullptr || Entry < 1 || Entry > TStructManage::MaxTasks) return 0;
+		const rStructTaskRec &t = city->Tasks[static_cast<std::size_t>(Entry)];
+		return t.Id != 0 ? t.Position : 0;
+	}
+	bool TroopTaskQueued() const override { return WiredCity() != nullptr && WiredCity()->HasTroopTask(); }
+	bool CancelFireFlag() const override { return WiredCity() != nullptr && WiredCity()->FireReachable != 0; }
+	void SetCancelFireFlag(bool On) override
+	{
+		if (TStructManage *city = WiredCity()) city->FireReachable = On ? 1 : 0;
+	}
+	bool InArea(int Slot, int CornerX, int CornerY, int Range) const override
+	{
+		return WiredCity() != nullptr && WiredCity()->FootprintInRange(Slot, { CornerX, CornerY }, Range);
+	}
+	bool ChangeWindowShown() const override { return StructChgForm != nullptr && StructChgForm->Visible; }
+	bool StrategicMapShown() const override { return VillageStrategicMap != nullptr && VillageStrategicMap->Visible; }
+	bool SearchButtonShown() const override
+	{
+		return SelectedStructForm != nullptr && SelectedStructForm->SearchButton->Visible;
+	}
+	bool PlayerWalking() const override { return Player != nullptr && Player->Standing == 0; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
+	bool CityInBattle() override { return WiredCity() != nullptr && WiredCity()->IsCityInBattle(); }
+	std::int32_t ViewLeft() const override { return WiredCity() != nullptr ? WiredCity()->Host()->ViewLeft() : 0; }
+	std::int32_t ViewTop() const override { return WiredCity() != nullptr ? WiredCity()->Host()->ViewTop() : 0; }
+	void OpenChange(int Mode) override
+	{
+		if (SelectedStructForm == nullptr) return;
+		for (TStructChgForm *w : { StructChgForm, static_cast<TStructChgForm *>(StructChgInfo) })
+			if (w != nullptr) {
+				w->Building = SelectedStructForm->SelectedSlot;
+				w->Action = static_cast<std::uint8_t>(Mode);
+			}
+		if (StructChgForm != nullptr) StructChgForm->Show();
+	}
+	int SelectedSlot() const override
+	{
+		const TStructManage *city = WiredCity();
+		const TGdStruct *s = city != nullptr && SelectedStructForm != nullptr ? city->StructAt(SelectedStructForm->SelectedSlot) : nullptr;
+		return s != nullptr ? s->Position : 0;
+	}
+	void OpenTrade() override
+	{
+		if (ShopInfoForm != nullptr) ShopInfoForm->Open();
+	}
+	void OpenSally() override { } // awaits: TSimulateForm
+	void OpenMill(int) override { } // awaits: TMillForm
+	void SetCeaseFire() override { } // awaits: TRoadManage
+	void SendCity(std::uint8_t Sub, std::string Body) override
+	{
+		if (TStructManage *city = WiredCity()) city->RequestBody = std::move(Body);
+		SendCityMessage(kCityKind, Sub);
+	}
+	void Ask(std::string_view Text, std::function<void()> OnOk) override { AskCityQuestion(Text, std::move(OnOk), nullptr); }
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+
+private:
+	static const TFBuilding *Table() { return WiredCity() != nullptr ? WiredCity()->Buildings() : nullptr; }
+};
+
+WiredStructActionHost gStructActionHost;
+
 TStructManage *PressCity()
 {
 	TStructManage *city = WiredCity();
@@ -94,6 +200,8 @@ TStructManage *PressCity()
 void RegisterCityWindowClasses()
 {
 	SetCityWindowHost(&gCityWindowHost);
+	SetStructActionHost(&gStructActionHost);
+	RegisterWindowClassFor("TStructChg_HotKey", StructChg_HotKey);
 	RegisterWindowClassFor("TStructChgForm", StructChgForm);
 	RegisterWindowClassFor("TStructChgInfo", StructChgInfo);
 	RegisterWindowClassFor("TSelectedStructForm", SelectedStructForm);

@@ -45,6 +45,7 @@
 #include "world/Kestu_Map.h"
 #include "features/guild/TownRecordForm.h"
 #include "features/guild/CityShopForms.h"
+#include "features/guild/StructChgHotKey.h"
 
 namespace orvel {
 
@@ -361,8 +362,11 @@ bool CityWindowEvent(CityEvent E, std::int32_t Value)
 			if (w != nullptr) w->Hide();
 		return true;
 	case CityEvent::SetRebuildFlag:
+		if (StructChg_HotKey != nullptr) StructChg_HotKey->OverhaulAvailable = static_cast<std::uint8_t>(Value);
+		return true;
 	case CityEvent::ShowHotKeyBar:
-		return true; // awaits: TStructChg_HotKey
+		if (StructChg_HotKey != nullptr) StructChg_HotKey->Show();
+		return true;
 	case CityEvent::PointSoldierWindow:
 		if (MakeSoldierForm == nullptr) return true;
 		if (Value != 0)
