@@ -10,7 +10,7 @@ namespace orvel::sample {
 bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 64, 52, 36 }, bar { 40, 56, 72 }, button { 150, 110, 60 }, action { 90, 150, 90 },
-	    icon { 200, 160, 40 }, ok { 70, 160, 80 }, cancel { 170, 70, 60 };
+	    icon { 200, 160, 40 }, ok { 70, 160, 80 };
 	struct {
 		const char *name;
 		int width, height;
@@ -20,21 +20,16 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_StructProduce", 140, 205, panel },
 		{ "Form_StructBottom", 161, 166, bar },
 		{ "Form_StructBottom_1", 140, 163, bar },
-		{ "Form_MakeThing_1", 287, 436, panel },
 		{ "Btn_StructUp", 35, 34, action },
 		{ "Btn_StructRepair", 35, 34, action },
 		{ "Btn_StructShop", 35, 34, action },
 		{ "Btn_Search", 35, 34, action },
 		{ "Btn_StructMill", 35, 34, action },
-		{ "Btn_ArrowL_1", 17, 27, button },
-		{ "Btn_ArrowR_1", 17, 27, button },
 		{ "btn_AutoRepair", 36, 21, button },
 		{ "btn_AutoRepair1", 36, 21, icon },
 		{ "Btn_Shelter", 36, 21, button },
 		{ "Btn_Ok_3", 56, 25, ok },
-		{ "Btn_Cancel_3", 56, 25, cancel },
 		{ "Btn_Redo_1", 33, 26, button },
-		{ "Btn_Ok_s", 67, 25, ok },
 		{ "Icon_Acquire", 74, 21, icon },
 		{ "Icon_Complete", 90, 21, icon },
 		{ "Icon_Time", 18, 16, icon },
@@ -42,10 +37,7 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Icon_StructFrame", 35, 34, button },
 		{ "Icon_Making", 35, 34, action },
 		{ "Icon_DelRoad", 60, 60, button },
-		{ "Main_Word_Hp", 18, 16, icon },
 		{ "Btn_MoveBuild", 67, 25, button },
-		{ "Btn_Close_1", 25, 25, cancel },
-		{ "Btn_Close_S_1", 16, 16, cancel },
 	};
 	for (const auto &pic : pictures)
 		if (!folder.Write(std::string("menu\\skins\\default\\") + pic.name + ".bmp",
