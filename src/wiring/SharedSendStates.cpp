@@ -189,8 +189,8 @@ public:
 	std::uint8_t SkillBook() override { return 0; }
 	std::string BookRequest() override { return {}; }
 	std::string BeerRequest() override { return BeerFormRequest(); }
-	std::string StructChangeInfoRequest() override { return {}; }
-	std::string StructChangeRequest() override { return {}; }
+	std::string StructChangeInfoRequest() override { return CityCompletionText(); }
+	std::string StructChangeRequest() override { return CityBuyText(); }
 	net::WindowBytes MagicMap() override { return {}; }
 	net::MagnetFields Magnet() override { return {}; }
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
@@ -440,7 +440,7 @@ public:
 	std::uint8_t ThingSlot() override { return 0; }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string StructRequest() override { return CityRequestBody(); }
-	std::string StructChangeText() override { return {}; }
+	std::string StructChangeText() override { return CityChangeText(); }
 	net::MillFields Mill() override { return {}; }
 	std::string ShopText() override { return ShopInfoForm != nullptr ? ShopInfoForm->Body : std::string {}; }
 	std::string SaleText() override { return ShopSaleForm != nullptr ? ShopSaleForm->Body : std::string {}; }

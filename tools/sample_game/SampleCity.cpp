@@ -1,6 +1,6 @@
 // The sample folder's city: the city map 61001 (2,400 x 1,200 on the house's background
 // picture), the scene elements of the sample building types (one cell each, their look
-// numbered by the building's picture and variant 0) and the pictures the city draws: the
+// numbered by the building's picture and variant 0 or 1) and the pictures the city draws: the
 // buildings, the robot base of the defence buildings waiting for repair, the guard and
 // durability bar, the task bar and the fire's seven frames; the road pictures; the
 // castle-editing map 10504 with the castle editor's barricade, cell marks and windows.
@@ -58,6 +58,8 @@ void AddCityElements(std::vector<test::PackMember> &elements)
 		look.sizeX = 1;
 		look.sizeY = 1;
 		elements.push_back({ std::to_string(pic * 10) + ".swm", test::SwmEntryBytes(look) });
+		// Variant 1, turned round, shows the same picture.
+		elements.push_back({ std::to_string(pic * 10 + 1) + ".swm", test::SwmEntryBytes(look) });
 	}
 	for (const std::uint16_t number : kRoadPictures) {
 		test::SwmSpec look;

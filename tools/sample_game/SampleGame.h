@@ -112,6 +112,7 @@ bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
 bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &options); // strategic map, village panel
+bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &options); // the city's building windows
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 
@@ -161,6 +162,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
 	{ "world village pictures and map", WriteVillagePictures },
+	{ "city building window pictures", WriteCityWindowPictures },
 	{ "item-service window pictures", WriteCraftingPictures },
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 };

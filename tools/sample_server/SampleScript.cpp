@@ -55,6 +55,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallCharactersScenario(server, config);
 	InstallPetBondSample(server);
 	InstallVillageListAnswer(server);
+	InstallCityBuildAnswers(server, true);
 	InstallIngameAnswers(server);
 	InstallChatEcho(server);
 	InstallRouteAnswers(server);
@@ -116,6 +117,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
+	Scenario { "city-build", InstallCityBuildScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },

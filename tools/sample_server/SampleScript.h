@@ -90,6 +90,13 @@ void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerCon
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
 std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
+// A placed-building record of the city messages (41 bytes).
+std::string SamplePlacedRecord(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t level, std::uint8_t state,
+    std::uint16_t durability, std::uint8_t fire = 0, std::uint8_t variant = 0);
+// "city-build": a city with buildings to place, upgrade, repair and demolish; the building
+// requests are answered (ScenarioCityBuild.cpp). The sample run answers the placing too.
+void InstallCityBuildScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCityBuildAnswers(scripted::ScriptedServer &server, bool PlaceOnly);
 // The own character's entry onto the city map, followed by what `after` gives for its id.
 void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner));
 // "villages": the world village list, an NPC base and a mark, the army out for a visit

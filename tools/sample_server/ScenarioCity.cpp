@@ -28,18 +28,29 @@ void Put16(std::string &b, std::uint32_t v)
 	b.push_back(static_cast<char>(v >> 8 & 0xFF));
 }
 
+} // namespace
+
 // A placed-building record (41 bytes).
-std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t level, std::uint8_t state,
-    std::uint16_t durability, std::uint8_t fire = 0)
+std::string SamplePlacedRecord(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t level, std::uint8_t state,
+    std::uint16_t durability, std::uint8_t fire, std::uint8_t variant)
 {
 	std::string r;
 	Put16(r, id);
-	r += { static_cast<char>(x), static_cast<char>(y), static_cast<char>(level), 0, static_cast<char>(state) };
+	r += { static_cast<char>(x), static_cast<char>(y), static_cast<char>(level), static_cast<char>(variant),
+		static_cast<char>(state) };
 	Put16(r, durability);
 	r.resize(20, '\0');
 	r.push_back(static_cast<char>(fire));
 	r.resize(41, '\0');
 	return r;
+}
+
+namespace {
+
+std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t level, std::uint8_t state,
+    std::uint16_t durability, std::uint8_t fire = 0)
+{
+	return SamplePlacedRecord(id, x, y, level, state, durability, fire);
 }
 
 std::string Entry(std::uint8_t position, const std::string &record)

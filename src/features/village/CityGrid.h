@@ -31,6 +31,12 @@ public:
 	// The map pixel position of a city cell.
 	virtual ScreenPoint CellPixel(int X, int Y) const = 0;
 	virtual void SetGridEdge(int Stage) = 0;
+	// The cell that holds a map pixel point.
+	virtual GridCell CellAt(std::int32_t MapX, std::int32_t MapY) const = 0;
+	// The road manager's share: the road piece 1..100 lying on a cell (0: none) and whether
+	// one of its 100 pieces is still free.
+	virtual int RoadAt(int X, int Y) const = 0;
+	virtual bool HasFreeRoadPiece() const = 0;
 };
 
 } // namespace orvel

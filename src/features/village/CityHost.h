@@ -46,6 +46,18 @@ enum class CityEvent : std::uint8_t {
 	ShowTaskWindow, // value: the position of the started task
 	HideEquipWindow,
 	ClearCityWindows, // the information panel, selection, production, placement bar, task windows
+	HideChangeWindow, // the building change window, when shown
+	HideProductionAndBar, // the production window and the placement bar
+	SelectSlot, // value: the slot the selected building window shows
+	ShowTaskInfo, // value: the slot the task progress window shows
+	LoadProduction, // value: the position whose building's products are listed (0: hide the list)
+	TrainAt, // value: the slot of building 133 that takes the troops
+	SetRebuildFlag, // value: the building hot-key bar's rebuild flag
+	ShowHotKeyBar,
+	HideSoldierInfo,
+	PointSoldierWindow, // value: the slot (0: hide the soldier making window)
+	ShowSoldierInfo,
+	LayoutSelectedButtons, // the selected building window's toggles for building 130, then its buttons
 	TownLogNewMessage,
 	ShakeScreen,
 };
@@ -80,6 +92,11 @@ public:
 	virtual std::uint8_t PlayerMode() const = 0;
 	// The walk path used up while the walking flag is still set (the gates close then).
 	virtual bool PlayerArrived() const = 0;
+	// The local player's lock byte, battle state, city-attacked byte and map kind.
+	virtual bool PlayerLocked() const = 0;
+	virtual bool PlayerFighting() const = 0;
+	virtual bool CityAttacked() const = 0;
+	virtual std::int32_t PlayerMapKind() const = 0;
 	// ---- What entering the city asks: the character manager's world-village mode, the map
 	// rules, the team, the total level, a castle-siege battle, the dialogue box.
 	virtual bool WorldVillageMode() const = 0;
@@ -90,6 +107,12 @@ public:
 	virtual void StopWalking() = 0;
 	// The dialogue box with the player as speaker, OK running the answer.
 	virtual void Ask(std::string_view Text, std::function<void()> OnOk) = 0;
+	// A question with OK and Cancel answers (either may be empty).
+	virtual void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) = 0;
+	// The building action question: OK demolishes, the third button (none when empty) moves.
+	virtual void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) = 0;
+	// The task progress window's text becomes Body and 92/7 goes out with it.
+	virtual void SendChangeText(std::string Body) = 0;
 	// The guard NPC grown to a level (`THuman.GrowStatsToLevel`): the level it reaches.
 	virtual std::int32_t GrownGuardLevel(std::uint16_t NpcId, std::int32_t Level) = 0;
 

@@ -3,6 +3,7 @@
 #include "features/village/Yorva_Architecture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/TFBuilding.h"
 #include "world/Hobra_Swm.h"
@@ -357,6 +358,19 @@ ScreenPoint TArchitectureMng::CellPixel(int X, int Y) const
 {
 	const GridPoint p = CellToPixel({ X, Y });
 	return { p.X, p.Y };
+}
+
+bool TArchitectureMng::HasFreeRoadPiece() const
+{
+	std::array<bool, 101> used {};
+	int count = 0;
+	for (int y = 1; y <= grid_.YCount; ++y)
+		for (int x = 1; x <= grid_.XCount; ++x)
+			if (const int piece = RoadAt(x, y); piece != 0 && !used[static_cast<std::size_t>(piece)]) {
+				used[static_cast<std::size_t>(piece)] = true;
+				++count;
+			}
+	return count < 100;
 }
 
 } // namespace orvel

@@ -158,6 +158,18 @@ public:
 	bool StageAccepts(int Column, int Row, int Stage) const override { return IsGridCellInFloor(Column, Row, Stage); }
 	ScreenPoint CellPixel(int X, int Y) const override;
 	void SetGridEdge(int Stage) override { SetFloorRect(GetBuildingAreaRect(Stage), cityFloor_); }
+	GridCell CellAt(std::int32_t MapX, std::int32_t MapY) const override
+	{
+		const GridPoint p = PixelToCell(MapX, MapY);
+		return { p.X, p.Y };
+	}
+	// Road pieces stand in the grid as 100 + their slot.
+	int RoadAt(int X, int Y) const override
+	{
+		const int occupant = Occupancy(X, Y);
+		return occupant > 100 && occupant <= 200 ? occupant - 100 : 0;
+	}
+	bool HasFreeRoadPiece() const override;
 
 	// The world entry's set-up: cells of 100 by 50 pixels around a 2950 by 1800 area, the
 	// floors 1 to 3 on the building areas 1 to 3, the origin moved by (49, -148), edit mode 1.

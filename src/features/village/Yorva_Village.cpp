@@ -105,6 +105,13 @@ void TStructManage::ResetCity()
 	TaxBonus = 0;
 	HasFort = 0;
 	MovingPos = 0;
+	ItemMode = ItemSlot = 0;
+	AbortPos = DemolishPos = 0;
+	FireReachable = 0;
+	PlaceRec = {};
+	PreviewLook = 0;
+	for (int n = 1; n <= MaxMarks; ++n)
+		ClearMark(n);
 	PubFortByte = 0;
 	Event(CityEvent::ClearCityWindows);
 }
@@ -186,8 +193,8 @@ std::uint16_t TStructManage::AddStruct(const rPlacedBuildingRec &Record, int Pos
 
 bool TStructManage::RemoveStruct(int Position, std::uint16_t Id, bool WithRuin)
 {
-	(void)WithRuin; // the ruin marks are the city scene hooks' (part two)
 	if (Position < 1 || Position > MaxPos || grid_ == nullptr) return false;
+	if (const rPlacedBuildingRec *r = grid_->Record(Position); r != nullptr && WithRuin) AddRuinMark(*r);
 	grid_->Forget(Position);
 	const std::uint16_t slot = SlotOfPos(Position);
 	if (slot == 0) return false;

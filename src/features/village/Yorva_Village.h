@@ -10,10 +10,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_GdStruct.h"
 #include "gfx/GfxTypes.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -52,6 +55,17 @@ struct rPlacedBuildingRec {
 	// Reads the record at a body offset; RangeError when the body is shorter.
 	static rPlacedBuildingRec Read(const net::BodyReader &Body, std::size_t Offset);
 	bool operator==(const rPlacedBuildingRec &) const = default;
+};
+
+// The fading ruin of a removed building, drawn for 15 seconds from its first frame.
+struct rRuinMarkRec {
+	std::uint8_t Active = 0;
+	std::uint8_t X = 0, Y = 0;
+	std::uint8_t FootA = 0, FootB = 0;
+	std::int32_t Picture = -1;
+	std::int32_t MapX = 0, MapY = 0;
+	std::int32_t Width = 0, Height = 0;
+	std::uint32_t StartTick = 0; // 0 until first drawn
 };
 
 struct rStructTaskRec {
@@ -249,6 +263,91 @@ public:
 	void DrawTyphoon();
 	// The building in the slot of a position 1..100; nullptr when none stands there.
 	TGdStruct *StructOfPos(int Position) const;
+
+	// ---- Placement, moving and demolition. The press handlers take the pointer's screen
+	// position; the cell under it is the grid cell of pointer + view origin.
+	struct PlaceRecord {
+		std::uint16_t Id = 0;
+		std::uint8_t Level = 0;
+		std::uint8_t Variant = 0;
+	};
+	std::uint8_t ItemMode = 0; // 5 move item, 6 finish item, 7 moving for points
+	std::uint8_t ItemSlot = 0;
+	std::uint8_t AbortPos = 0, DemolishPos = 0;
+	std::uint8_t FireReachable = 0;
+	PlaceRecord PlaceRec;
+	std::uint16_t PreviewLook = 0; // the look drawn at the pointer while placing
+	static constexpr int MaxDefence = 20;
+
+	GridCell CellUnderPointer(std::int32_t X, std::int32_t Y) const;
+	void CancelPlacement();
+	void PlaceNewStruct(std::int32_t X, std::int32_t Y);
+	void PlaceMovedDefence(std::int32_t X, std::int32_t Y);
+	void PlaceMovedByItem(std::int32_t X, std::int32_t Y);
+	void FinishByItem(std::int32_t X, std::int32_t Y);
+	void PlaceMovedForPoints(std::int32_t X, std::int32_t Y);
+	// A left press with no placement: the building under the pointer is selected and the
+	// press handed on as its release (`DropItem`); false when no building is there.
+	bool PressBuilding(std::int32_t X, std::int32_t Y);
+	void DropItem(int Slot);
+	bool StartItemAction(int Position);
+	bool AskAbortTask(std::int32_t X, std::int32_t Y);
+	// A right press with no placement: the task question for a busy building, the action
+	// question (demolish, move) for an idle one; false when it took nothing.
+	bool RightPress(std::int32_t X, std::int32_t Y);
+	void AskBuildingAction(int Position);
+	void AbortTask();
+	void StartMove();
+	void SendMoveForPoints();
+	void AskDemolish();
+	void SendDemolish();
+	void DemolishSelected();
+	int FindWallNeighbour(int Position) const;
+	void DemolishWallChain(int Position, int Side);
+	bool HasDamagedNear(int Position) const;
+	bool FootprintInRange(int Position, GridCell Corner, int Range) const;
+	// The position whose building covers the cell under the pointer; 0 for none.
+	int PositionUnderPointer(std::int32_t X, std::int32_t Y) const;
+	// The footprint of a look (across, deep) anchored at a cell is free for a building.
+	bool FootprintFree(std::uint16_t Look, GridCell Cell, int Stage, int Ignore) const;
+
+	// ---- The city scene's hooks (pointer positions are screen positions).
+	static constexpr int MaxMarks = 50;
+	std::array<rRuinMarkRec, MaxMarks + 1> Marks {};
+	std::array<TExplodeLight, MaxMarks + 1> MarkLights {};
+	std::uint16_t RuinLook = 0;
+	std::int32_t TargetPic = -1;
+	std::int32_t GuideX = 0, GuideY = 0;
+	// The alpha of a ruin a number of milliseconds after it was first drawn.
+	static std::uint8_t RuinAlpha(std::uint32_t Elapsed);
+	void AddRuinMark(const rPlacedBuildingRec &Record);
+	void ClearMark(int N);
+	void DrawMarks();
+	void DrawMarkLights();
+	// The front-most building under the pointer, scanning the cells front to back.
+	void UpdateHover(std::int32_t X, std::int32_t Y);
+	void ClearSeeThrough();
+	void MarkSeeThrough(GridCell Cell, int Depth);
+	void UpdateSeeThrough(std::int32_t X, std::int32_t Y);
+	ScreenPoint PreviewScreenPos(std::int32_t X, std::int32_t Y) const;
+	void DrawTargetCell(std::int32_t X, std::int32_t Y);
+	// The beginner guide's step 0..3; the production window's visibility comes from the caller.
+	int GuideStep(bool ProductionShown) const;
+	// The hint lines of the placing modes at the pointer, and the guide's text.
+	std::vector<std::pair<std::string, ScreenPoint>> PlacementHints(std::int32_t X, std::int32_t Y, int Step) const;
+	bool IsFarTarget(std::int32_t X, std::int32_t Y) const;
+	static bool IsOffScreen(std::int32_t SX, std::int32_t SY, std::int32_t Width, std::int32_t Height);
+	bool CellsFarApart(GridCell A, GridCell B) const;
+
+private:
+	// The moves' shared steps: the checks up to the moved record, the new cell's fit and the
+	// request with its body.
+	const rPlacedBuildingRec *MoveTarget(std::int32_t X, std::int32_t Y, int Mode, GridCell &Cell);
+	bool MoveFits(const rPlacedBuildingRec &Moved, GridCell Cell);
+	void SendMove(std::uint8_t Sub, bool WithItem, GridCell Cell);
+	bool ActionAllowed() const;
+
+public:
 
 private:
 	void Say(std::string_view Text, std::int32_t Ms) const;

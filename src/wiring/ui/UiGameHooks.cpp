@@ -16,6 +16,7 @@
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/UiServices.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -69,7 +70,11 @@ public:
 	{
 		if (PopInfoForm != nullptr) PopInfoForm->ShowRecipeInfo(list, FCompound2);
 	}
-	void HoverFrameDone(TJarvo_GrBasic *under) override { PopupHoverDone(under); }
+	void HoverFrameDone(TJarvo_GrBasic *under) override
+	{
+		PopupHoverDone(under);
+		CityBuildingInfoHover(under);
+	}
 };
 
 ShellUiHooks gShellUiHooks;

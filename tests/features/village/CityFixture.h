@@ -45,6 +45,27 @@ public:
 	void SetProtectionSecond(bool) override { }
 	std::uint8_t PlayerMode() const override { return 0; }
 	bool PlayerArrived() const override { return arrived; }
+	bool PlayerLocked() const override { return locked; }
+	bool PlayerFighting() const override { return fighting; }
+	bool CityAttacked() const override { return attacked; }
+	std::int32_t PlayerMapKind() const override { return mapKind; }
+	void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		asked.emplace_back(Text);
+		answer = std::move(OnOk);
+		decline = std::move(OnCancel);
+	}
+	void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) override
+	{
+		asked.emplace_back(Text);
+		answer = std::move(OnOk);
+		third = std::move(OnMove);
+	}
+	void SendChangeText(std::string Body) override
+	{
+		changeTexts.push_back(Body);
+		Send(92, 7);
+	}
 	bool WorldVillageMode() const override { return villageMode; }
 	bool TeleportBlocked() const override { return teleportBlocked; }
 	bool InTeam() const override { return inTeam; }
@@ -70,7 +91,11 @@ public:
 	void AddTownTax(std::int32_t) override { }
 	void AddTownPopulation(std::int32_t) override { }
 	void PlaySound(std::string_view File) override { sounds.emplace_back(File); }
-	void Send(std::uint8_t Kind, std::uint8_t Sub) override { sent.push_back({ Kind, Sub }); }
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override
+	{
+		sent.push_back({ Kind, Sub });
+		if (onSend) onSend(Kind, Sub);
+	}
 	void Event(CityEvent, std::int32_t) override { }
 	void Forward(CityRoute Route, net::BodyReader &) override { forwarded.push_back(Route); }
 	bool ActionWindowShown() const override { return false; }
@@ -86,6 +111,11 @@ public:
 	double Now() const override { return now; }
 	std::uint32_t FrameTick() const override { return tick; }
 
+	bool locked = false, fighting = false, attacked = false;
+	std::int32_t mapKind = 0;
+	std::function<void()> decline, third;
+	std::vector<std::string> changeTexts;
+	std::function<void(int, int)> onSend;
 	bool arrived = false, villageMode = true, teleportBlocked = false, inTeam = false, siege = false;
 	std::int32_t totalLevel = 20;
 	int stops = 0;
@@ -160,6 +190,14 @@ public:
 	bool StageAccepts(int Column, int Row, int) const override { return !outside.contains({ Column, Row }); }
 	ScreenPoint CellPixel(int X, int Y) const override { return { X * 10, Y * 10 }; }
 	void SetGridEdge(int) override { }
+	GridCell CellAt(std::int32_t MapX, std::int32_t MapY) const override { return { MapX / 10, MapY / 10 }; }
+	int RoadAt(int X, int Y) const override
+	{
+		const int occupant = Occupancy(X, Y);
+		return occupant > 100 ? occupant - 100 : 0;
+	}
+	bool HasFreeRoadPiece() const override { return roadPieces < 100; }
+	int roadPieces = 0;
 
 	std::map<int, rPlacedBuildingRec> records;
 	std::map<std::pair<int, int>, int> cells;
@@ -243,6 +281,7 @@ protected:
 		b[10].PrereqLevel2 = 1;
 		b[11].Producer = kSmithy; // the smithy needs itself at level 3
 		b[11].PrereqLevel1 = 3;
+		AdjustBuildings(b);
 		WriteTable(dir, TFBuilding::Spec, b);
 		ASSERT_TRUE(buildings.ReadFile());
 		rNpcRec guard;
@@ -280,6 +319,9 @@ protected:
 		city.SetMutableBuildings(&buildings);
 		city.SetElements(&elements);
 	}
+
+	// Fixtures of more buildings add their records here.
+	virtual void AdjustBuildings(std::vector<rBuildingRec> &) { }
 
 	void Receive(const Body &b)
 	{

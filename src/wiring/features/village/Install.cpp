@@ -46,18 +46,7 @@ void Install(StartupWiring &wiring)
 		World().Set(WorldValue::BuildingCellPixelY, [](std::int32_t cell) {
 			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).Y;
 		});
-		// The city's edit modes on a map click: 2 deletes the road under the pointer, 4 repairs it.
-		World().Set(WorldValue::CityPlacementMode, [](std::int32_t) -> std::int32_t {
-			const TStructManage *city = WiredCity();
-			return city != nullptr ? city->PlaceMode : 0;
-		});
-		World().Set(WorldCall::CityClickMode, [](const WorldArgs &click) {
-			TRoadManage *roads = WiredRoads();
-			if (roads == nullptr) return false;
-			if (click.Value == 2) roads->DeleteRoadClick();
-			if (click.Value == 4) roads->RepairRoadClick();
-			return click.Value == 2 || click.Value == 4;
-		});
+		InstallCityPressLinks(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		World().Set(WorldStep::ResetVillageManagers, nullptr);
@@ -65,8 +54,7 @@ void Install(StartupWiring &wiring)
 		World().Set(WorldValue::BuildingCellInGrid, nullptr);
 		World().Set(WorldValue::BuildingCellPixelX, nullptr);
 		World().Set(WorldValue::BuildingCellPixelY, nullptr);
-		World().Set(WorldValue::CityPlacementMode, nullptr);
-		World().Set(WorldCall::CityClickMode, nullptr);
+		InstallCityPressLinks(false);
 		SetManagerFactory("TStructManage", nullptr);
 		InstallRoadManagerFactory(false);
 		InstallCastleEditor(false);
@@ -75,6 +63,7 @@ void Install(StartupWiring &wiring)
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
 	wiring.windowClasses.push_back(RegisterCastleEditorWindows);
+	wiring.windowClasses.push_back(RegisterCityWindowClasses);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		net::ReceiveRegistry &r = receiver.Registry();
 		r.RegisterKind(kCityKind, [](net::BodyReader &body) {

@@ -2,6 +2,7 @@
 // the notice windows, the chat box, the send queue and the tables; the city manager's
 // factory and the local player's building placement manager it works on.
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "features/village/Yorva_Architecture.h"
 #include "features/village/Yorva_Inhabitants.h"
 #include "features/village/Yorva_Road.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -36,21 +38,26 @@
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/RuleActors.h"
 #include "shell/Managers.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "world/FrameClock.h"
+#include "world/IdKinds.h"
 #include "world/Kestu_Map.h"
 #include "features/guild/TownRecordForm.h"
 #include "features/guild/CityShopForms.h"
+#include "features/guild/StructChgHotKey.h"
 
 namespace orvel {
 
 namespace {
 
 TStructManage *gCity = nullptr;
+
+bool CityWindowEvent(CityEvent E, std::int32_t Value);
 
 class WiredCityHost final : public CityHost {
 public:
@@ -76,6 +83,36 @@ public:
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
 	// The robot-base pictures show unless the player's robot mode hides them.
 	std::uint8_t PlayerMode() const override { return 0; } // awaits: TRuvo_RobotStyle
+	bool PlayerLocked() const override { return Player != nullptr && Player->ActionLock != 0; }
+	bool PlayerFighting() const override { return Player != nullptr && Player->FightState != 0; }
+	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
+	std::int32_t PlayerMapKind() const override
+	{
+		return Player != nullptr ? IdKindOf(static_cast<std::int32_t>(Player->Id)) : 0;
+	}
+	void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+	}
+	void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (!OnMove) {
+			box->ShowMessage(Text, false, std::move(OnOk), nullptr);
+			return;
+		}
+		box->ShowMessage3(Text, false, std::move(OnOk), nullptr, std::move(OnMove));
+		if (box->CloseButton != nullptr) box->CloseButton->Setup("Btn_MoveBuild", box->CloseButton->Left,
+		    box->CloseButton->Top, box->CloseButton->Width, box->CloseButton->Height, true, 0, 0,
+		    box->CloseButton->Width, box->CloseButton->Height);
+	}
+	void SendChangeText(std::string Body) override
+	{
+		if (StructChgInfo == nullptr) return;
+		StructChgInfo->OutText = std::move(Body);
+		SendCityMessage(kCityKind, 7);
+	}
 	bool PlayerArrived() const override
 	{
 		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
@@ -172,10 +209,7 @@ public:
 	void AddTownTax(std::int32_t) override { } // awaits: TTownRecordForm
 	void AddTownPopulation(std::int32_t) override { } // awaits: TTownRecordForm
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
-	void Send(std::uint8_t Kind, std::uint8_t Sub) override
-	{
-		if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
-	}
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override { SendCityMessage(Kind, Sub); }
 	void Event(CityEvent E, std::int32_t Value) override
 	{
 		TRoadManage *roads = WiredRoads();
@@ -239,8 +273,8 @@ public:
 				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));
 			break;
 		default:
-			// The building windows are not built yet.
-			break; // awaits: TStructChgForm
+			CityWindowEvent(E, Value);
+			break;
 		}
 	}
 	void Forward(CityRoute Route, net::BodyReader &Body) override
@@ -249,10 +283,19 @@ public:
 		if (Route == CityRoute::Shop && ShopInfoForm != nullptr) ShopInfoForm->ShowResult(Body);
 		if (Route == CityRoute::Sale && ShopSaleForm != nullptr) ShopSaleForm->ShowResult(Body);
 		if (Route == CityRoute::Roads) ReceiveRoadMessage(Body);
-		// The card manager and the selected-building window.
+		if (Route == CityRoute::AutoRepairState && SelectedStructForm != nullptr) SelectedStructForm->SetAutoRepairState(Body);
+		if (Route == CityRoute::ProtectState && SelectedStructForm != nullptr) SelectedStructForm->SetProtectState(Body);
+		// The card manager.
 	} // awaits: TDrobi_VillageCardManage
-	bool ActionWindowShown() const override { return false; } // awaits: TStructChgForm
-	void AskBuy(std::string_view) override { } // awaits: TStructChgForm
+	bool ActionWindowShown() const override { return StructChgForm != nullptr && StructChgForm->Visible; }
+	void AskBuy(std::string_view Text) override
+	{
+		AskCityQuestion(Text, [] {
+			if (StructChgForm != nullptr) StructChgForm->ConfirmBuy();
+		}, [] {
+			if (StructChgForm != nullptr) StructChgForm->DeclineBuy();
+		});
+	}
 	void DrawTextBox(
 	    std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text) override
 	{
@@ -260,7 +303,10 @@ public:
 	}
 	std::int32_t ViewLeft() const override { return SceneMap() != nullptr ? SceneMap()->ViewLeft : 0; }
 	std::int32_t ViewTop() const override { return SceneMap() != nullptr ? SceneMap()->ViewTop : 0; }
-	std::int32_t TaskWindowSlot() const override { return 0; } // awaits: TStructChgInfo
+	std::int32_t TaskWindowSlot() const override
+	{
+		return StructChgInfo != nullptr && StructChgInfo->Visible ? StructChgInfo->Building : 0;
+	}
 	std::string ItemName(std::uint16_t Id) const override
 	{
 		return FItem != nullptr ? FItem->GetItemName(Id) : std::string();
@@ -283,6 +329,105 @@ private:
 	bool fireBrigade_ = false;
 	bool protection_ = false, protectionSecond_ = false;
 };
+
+// The building windows follow the city's changes.
+bool CityWindowEvent(CityEvent E, std::int32_t Value)
+{
+	TStructManage *city = gCity;
+	switch (E) {
+	case CityEvent::HideChangeWindow:
+		if (StructChgForm != nullptr && StructChgForm->Visible) StructChgForm->Hide();
+		return true;
+	case CityEvent::HideProductionAndBar:
+		if (StructProduceForm != nullptr) StructProduceForm->Hide();
+		if (StructBottomForm != nullptr) StructBottomForm->Hide();
+		return true;
+	case CityEvent::SelectSlot:
+		if (SelectedStructForm != nullptr) SelectedStructForm->SelectedSlot = Value;
+		return true;
+	case CityEvent::ShowTaskInfo:
+		if (StructChgInfo != nullptr) {
+			StructChgInfo->Building = Value;
+			StructChgInfo->Show();
+		}
+		return true;
+	case CityEvent::ShowTaskWindow:
+		// A started task shows in the task window of its building.
+		if (StructChgInfo != nullptr && city != nullptr && city->SlotOfPos(Value) != 0) {
+			StructChgInfo->Building = city->SlotOfPos(Value);
+			StructChgInfo->Show();
+		}
+		return true;
+	case CityEvent::HideTaskWindow:
+		if (StructChgInfo != nullptr && (Value == 0 || StructChgInfo->Building == Value)) StructChgInfo->Hide();
+		return true;
+	case CityEvent::LoadProduction:
+		if (StructProduceForm == nullptr || city == nullptr) return true;
+		if (const rPlacedBuildingRec *r = Value != 0 ? city->RecordAt(Value) : nullptr)
+			StructProduceForm->LoadProducts({ r->Id }, Value);
+		else
+			StructProduceForm->Hide();
+		return true;
+	case CityEvent::ReopenProduction:
+		if (SelectedStructForm != nullptr) SelectedStructForm->ReopenProduction();
+		return true;
+	case CityEvent::TrainAt:
+		if (SelectedStructForm != nullptr) {
+			SelectedStructForm->SelectedSlot = Value;
+			SelectedStructForm->ReopenProduction();
+		}
+		if (StructChgForm != nullptr) {
+			StructChgForm->ClearTarget();
+			StructChgForm->Building = Value;
+			StructChgForm->Show();
+		}
+		return true;
+	case CityEvent::RefreshSpecials:
+	case CityEvent::RestartSpecials:
+		if (SelectedStructForm != nullptr) SelectedStructForm->RefreshSpecials();
+		return true;
+	case CityEvent::RefreshBuyButton:
+		if (StructChgForm != nullptr && StructChgForm->Visible) StructChgForm->RefreshBuyButton();
+		return true;
+	case CityEvent::ShowBuyButton:
+		if (StructChgForm != nullptr) StructChgForm->BuyButton->Visible = true;
+		return true;
+	case CityEvent::LayoutSelectedButtons:
+		if (SelectedStructForm != nullptr) {
+			SelectedStructForm->ShowToggles();
+			SelectedStructForm->DecideButtons();
+		}
+		return true;
+	case CityEvent::ClearCityWindows:
+		if (SelectedStructForm != nullptr) SelectedStructForm->ClearSelection();
+		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { StructProduceForm, StructBottomForm,
+		         StructChgForm, StructChgInfo })
+			if (w != nullptr) w->Hide();
+		return true;
+	case CityEvent::SetRebuildFlag:
+		if (StructChg_HotKey != nullptr) StructChg_HotKey->OverhaulAvailable = static_cast<std::uint8_t>(Value);
+		return true;
+	case CityEvent::ShowHotKeyBar:
+		if (StructChg_HotKey != nullptr) StructChg_HotKey->Show();
+		return true;
+	case CityEvent::PointSoldierWindow:
+		if (MakeSoldierForm == nullptr) return true;
+		if (Value != 0)
+			MakeSoldierForm->Building = Value;
+		else if (MakeSoldierForm->Visible)
+			MakeSoldierForm->Hide();
+		return true;
+	case CityEvent::HideSoldierInfo:
+		Windows().Hide("SoldierInfoForm");
+		return true;
+	case CityEvent::ShowSoldierInfo:
+		if (!(StructProduceForm != nullptr && StructProduceForm->Visible) && !(MakeSoldierForm != nullptr && MakeSoldierForm->Visible))
+			Windows().Show("SoldierInfoForm");
+		return true;
+	default:
+		return false;
+	}
+}
 
 WiredCityHost gCityHost;
 // The local player's building placement manager; every world entry makes a fresh one.
@@ -336,6 +481,20 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std:
 	if (r == nullptr || FBuilding == nullptr) return std::nullopt;
 	return std::pair<std::int32_t, std::int32_t> { r->Durability, FBuilding->GetBuildingCost(r->Id, r->Level) };
 }
+
+void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub)
+{
+	if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
+}
+
+void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel)
+{
+	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+}
+
+std::string CityCompletionText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }
+std::string CityBuyText() { return StructChgForm != nullptr ? StructChgForm->BuyBody : std::string(); }
+std::string CityChangeText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }
 
 std::string CityRequestBody() { return gCity != nullptr ? gCity->RequestBody : std::string(); }
 

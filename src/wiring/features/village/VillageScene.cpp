@@ -9,9 +9,12 @@
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
+#include "features/village/CityGrid.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Inhabitants.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
+#include "world/Hobra_SetSceElement.h"
 #include "rules/MapNumberRules.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -61,7 +64,15 @@ public:
 		TStructManage *city = WiredCity();
 		return city != nullptr ? city->PlaceMode : 0;
 	}
-	std::vector<CityPart> PlacingParts() const override { return {}; } // awaits: TArchitectureMng
+	// The building being placed or moved stands at the cell under the pointer.
+	std::vector<CityPart> PlacingParts() const override
+	{
+		TStructManage *city = WiredCity();
+		if (city == nullptr || city->Grid() == nullptr || city->LookElement(city->PreviewLook) == nullptr) return {};
+		const TPoint p = PointerPos();
+		const GridCell cell = city->CellUnderPointer(p.X, p.Y);
+		return { { 0, city->Grid()->CellPixel(cell.X, cell.Y).Y + 50 } };
+	}
 	void StepAirUnits() override
 	{
 		if (TAirManage *air = WiredAirUnits()) air->UpdateAll();
@@ -108,7 +119,8 @@ public:
 		return farmers != nullptr ? static_cast<std::int32_t>(farmers->Farmer(n).Y) : 0;
 	}
 	std::vector<CityPart> PublicParts() const override { return {}; } // awaits: TPubStruct
-	// Before the depth list: each building's hit test against the pointer.
+	// Before the depth list: the building under the pointer, the ruins, and the buildings
+	// made see-through in front of the placing spot and of the player.
 	void DrawGroundLayers() override
 	{
 		TStructManage *city = WiredCity();
@@ -116,18 +128,20 @@ public:
 		// The road pieces lie flat on the ground under everything of the depth list.
 		if (const CityHost *h = city->Host()) DrawRoads(h->ViewLeft(), h->ViewTop());
 		const TPoint p = PointerPos();
-		city->HoverSlot = 0;
-		for (int slot = 1; slot <= 100; ++slot) {
-			TGdStruct *s = city->StructAt(slot);
-			if (s == nullptr || s->BuildingId == 0) continue;
-			s->Paint(*city, p.X, p.Y);
-			if (s->MouseIn != 0) city->HoverSlot = slot;
-		}
+		city->UpdateHover(p.X, p.Y);
+		city->DrawMarks();
+		city->ClearSeeThrough();
+		city->UpdateSeeThrough(p.X, p.Y);
+		if (Player != nullptr && city->Grid() != nullptr) city->MarkSeeThrough(city->Grid()->CellAt(Player->MapX, Player->MapY), 10);
 	}
 	// A building is drawn whole at its first part, with its guard bar and fires.
 	void DrawThing(std::uint8_t kind, std::int32_t index, std::uint8_t part) override
 	{
 		TStructManage *city = WiredCity();
+		if (kind == KindCityPlacing) {
+			if (city != nullptr) DrawPreview(*city);
+			return;
+		}
 		const CityHost *h = city != nullptr ? city->Host() : nullptr;
 		const std::int32_t vx = h != nullptr ? h->ViewLeft() : 0, vy = h != nullptr ? h->ViewTop() : 0;
 		if (kind == KindCityInhabitant) return DrawRoadWalker(index, vx, vy);
@@ -152,6 +166,9 @@ public:
 			const TGdStruct *s = t.Id != 0 ? city->StructOfPos(t.Position) : nullptr;
 			if (s != nullptr && s->BuildingId == t.Id) city->DrawTaskProgress(task, s->DrawX + s->Width / 2, s->DrawY);
 		}
+		const TPoint p = PointerPos();
+		city->DrawTargetCell(p.X, p.Y);
+		city->DrawMarkLights();
 		city->DrawTyphoon();
 		DrawRoadModePrompt(city->PlaceMode);
 	}
@@ -167,8 +184,37 @@ public:
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s != nullptr) s->DrawLevelText(*city, s->DrawX, s->DrawY - 16);
 	}
-	// The selection, the placement overlays and the final layers come with the placement.
-	void DrawOverlays() override { } // awaits: TArchitectureMng
+	// Over the interface: the guide's text and the placing modes' hints at the pointer.
+	void DrawOverlays() override
+	{
+		TStructManage *city = WiredCity();
+		CityHost *h = city != nullptr ? city->Host() : nullptr;
+		if (h == nullptr) return;
+		const TPoint p = PointerPos();
+		const int step = city->GuideStep(StructProduceForm != nullptr && StructProduceForm->Visible);
+		for (const auto &[text, at] : city->PlacementHints(p.X, p.Y, step))
+			h->DrawTextBox(at.X, at.Y, 176, 0xFFFFFF, text);
+	}
+
+private:
+	// The preview is the look itself, half see-through, its picture standing on the cell.
+	void DrawPreview(TStructManage &city)
+	{
+		const TSceElement *look = city.LookElement(city.PreviewLook);
+		const CityHost *h = city.Host();
+		if (look == nullptr || h == nullptr || city.Grid() == nullptr) return;
+		if (previewLook_ != city.PreviewLook) {
+			preview_.Assign(*look);
+			previewLook_ = city.PreviewLook;
+		}
+		if (preview_.PicIndex == -1) preview_.ReloadPicture();
+		const TPoint p = PointerPos();
+		const GridCell cell = city.CellUnderPointer(p.X, p.Y);
+		const ScreenPoint at = city.Grid()->CellPixel(cell.X, cell.Y);
+		preview_.DrawWholeAlpha(at.X - h->ViewLeft() - preview_.Width / 2 + 50, at.Y - h->ViewTop() - preview_.Height + 50, 160);
+	}
+	TSetSceElement preview_;
+	std::uint16_t previewLook_ = 0;
 };
 
 VillageSceneCity gSceneCity;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,22 @@ void BuildArchitectureManager();
 // The player's walk through the city between two map points: the map points of the path's
 // cells, empty when there is none.
 std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
+
+// The building windows' classes and host; the main window's city press links; a building
+// item armed for the next press on a building (mode 5 move, 6 finish).
+void RegisterCityWindowClasses();
+void InstallCityPressLinks(bool On);
+bool ArmCityItem(int Slot, int Mode);
+class TJarvo_GrBasic;
+// The building information pop-up of the building windows, after each frame's hover pass.
+void CityBuildingInfoHover(TJarvo_GrBasic *Under);
+// The city's sends and questions, shared by the city and its windows.
+void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub);
+void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel);
+// The texts the building windows stage for 23/147, 23/151 and 92/7.
+std::string CityCompletionText();
+std::string CityBuyText();
+std::string CityChangeText();
 
 class TWorldVillageManage;
 class TRoadManage;

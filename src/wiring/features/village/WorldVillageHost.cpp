@@ -11,6 +11,7 @@
 #include "data/TFNpc.h"
 #include "features/village/VillageSteps.h"
 #include "features/village/WorldVillageHost.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_VillageInfo.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -105,13 +106,29 @@ public:
 	{
 		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().Bag(Slot).ItemId : 0;
 	}
-	std::vector<TroopRow> ChosenTroops() const override { return {}; } // awaits: TSendSoldierMenu
-	bool HasManifesto() const override { return false; } // awaits: TSendSoldierMenu
-	void ShowTroopMenu(std::uint8_t, bool) override { } // awaits: TSendSoldierMenu
-	void HideTroopMenu() override { } // awaits: TSendSoldierMenu
-	bool TroopMenuShown() const override { return false; } // awaits: TSendSoldierMenu
-	bool GoPersonally() const override { return false; } // awaits: TSendSoldierMenu
-	std::int32_t TotalTroops() const override { return 0; } // awaits: TSendSoldierMenu
+	std::vector<TroopRow> ChosenTroops() const override
+	{
+		std::vector<TroopRow> rows;
+		if (SendSoldierMenu != nullptr)
+			for (const auto &[id, count] : SendSoldierMenu->ChosenTroops())
+				rows.push_back({ id, count });
+		return rows;
+	}
+	bool HasManifesto() const override { return SendSoldierMenu != nullptr && SendSoldierMenu->HasManifesto(); }
+	void ShowTroopMenu(std::uint8_t OrderKind, bool NpcBaseTarget) override
+	{
+		if (SendSoldierMenu == nullptr) return;
+		SendSoldierMenu->OrderKind = OrderKind;
+		SendSoldierMenu->NpcBaseTarget = NpcBaseTarget ? 1 : 0;
+		SendSoldierMenu->Show();
+	}
+	void HideTroopMenu() override
+	{
+		if (SendSoldierMenu != nullptr) SendSoldierMenu->Hide();
+	}
+	bool TroopMenuShown() const override { return SendSoldierMenu != nullptr && SendSoldierMenu->Visible; }
+	bool GoPersonally() const override { return SendSoldierMenu != nullptr && SendSoldierMenu->GoPersonally != 0; }
+	std::int32_t TotalTroops() const override { return SendSoldierMenu != nullptr ? SendSoldierMenu->TotalTroops : 0; }
 	void WriteMailTo(std::string_view name) override { WriteFurnitureMailTo(name); }
 	void WhisperTo(std::int32_t PlayerId) override { ChatSetWhisperTarget(PlayerId); }
 	void SetMailRecipient(std::int32_t PlayerId) override
@@ -119,8 +136,25 @@ public:
 		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->TargetId = PlayerId;
 	}
 	void ToggleSearch() override { } // awaits: TSearchVillageForm
-	void CityFounded() override { } // awaits: TStructChgInfo
-	void PointBuildingWindowsAt(std::uint16_t) override { } // awaits: TSelectedStructForm
+	void CityFounded() override
+	{
+		if (StructChgInfo != nullptr && StructChgForm != nullptr) StructChgInfo->Building = StructChgForm->Building;
+		if (StructProduceForm != nullptr) StructProduceForm->Hide();
+		if (StructChgForm != nullptr) StructChgForm->Hide();
+		if (StructChgInfo != nullptr) StructChgInfo->Show();
+	}
+	void PointBuildingWindowsAt(std::uint16_t Slot) override
+	{
+		if (SelectedStructForm != nullptr) {
+			SelectedStructForm->SelectedSlot = Slot;
+			SelectedStructForm->DecideButtons();
+		}
+		for (TStructChgForm *w : { static_cast<TStructChgForm *>(StructChgInfo), StructChgForm })
+			if (w != nullptr) {
+				w->Building = Slot;
+				w->Action = 6;
+			}
+	}
 	void ToggleBlueprint() override { } // awaits: TBluePrintForm
 	bool CardInUse() const override { return false; } // awaits: TDrobi_VillageCardManage
 	std::uint8_t CardKind() const override { return 0; } // awaits: TDrobi_VillageCardManage

@@ -233,6 +233,7 @@ public:
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);
+		if (target == ItemHandOff::CityAction) return ArmCityItem(slot, value);
 		if (target == ItemHandOff::CarCaseCell) {
 			if (UseCarCaseForm != nullptr) UseCarCaseForm->PutItem(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(value));
 			return true;

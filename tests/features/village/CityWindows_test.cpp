@@ -1,0 +1,582 @@
+// The city's building windows: the change window's costs and checks, the task window's
+// cancel and completion, the production list, the placement bar and the selected building
+// panel's buttons and options.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "features/village/CityFixture.h"
+#include "features/village/Yorva_CityWindows.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel::test {
+namespace {
+
+class FakeCityWindowHost final : public CityWindowHost {
+public:
+	explicit FakeCityWindowHost(TStructManage &City) : city_(City) { }
+	TStructManage *City() const override { return &city_; }
+	bool OnCityMap() const override { return true; }
+	bool PlayerInBattle() const override { return false; }
+	bool MinigameRunning() const override { return false; }
+	bool CityAttacked() const override { return attacked; }
+	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override
+	{
+		std::string body = Kind == 23 || Sub == 7 ? text() : city_.RequestBody;
+		sent.push_back(std::to_string(Kind) + "/" + std::to_string(Sub) + " " + Hex(body));
+	}
+	void Ask(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	{
+		asked.emplace_back(Text);
+		ok = std::move(OnOk);
+		cancel = std::move(OnCancel);
+	}
+	void HideQuestion() override { }
+	void PlaySound(std::string_view) override { }
+	void BringStrategicMapToFront() override { }
+	void StartCityPlacement(std::uint16_t Id, int Position) override { placedCity.push_back({ Id, Position }); }
+	TRect SoldierInfoBounds() const override { return {}; }
+	TRect SoldierMakingBounds() const override { return {}; }
+	void OpenShopInfo() override { }
+	void OpenMill(int) override { }
+	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { }
+	void OpenAttackFrom(std::uint16_t) override { }
+	bool HasManifesto() const override { return manifesto; }
+	bool manifesto = false;
+
+	static std::string Hex(const std::string &b)
+	{
+		static const char *digits = "0123456789abcdef";
+		std::string out;
+		for (const unsigned char c : b) {
+			out.push_back(digits[c >> 4]);
+			out.push_back(digits[c & 15]);
+		}
+		return out;
+	}
+
+	bool attacked = false;
+	std::function<std::string()> text = [] { return std::string(); };
+	std::vector<std::string> notices, asked, sent;
+	std::function<void()> ok, cancel;
+	std::vector<std::pair<std::uint16_t, int>> placedCity;
+
+private:
+	TStructManage &city_;
+};
+
+constexpr std::uint16_t kForge = 127, kRepairYard = 130, kProducer = 160, kTurned = 250;
+
+class CityWindowsTest : public CityTest {
+protected:
+	void AdjustBuildings(std::vector<rBuildingRec> &b) override
+	{
+		for (rBuildingRec &r : b) {
+			r.MaxLevel = 5;
+			if (r.Id == kWall) r.MaxCount = 10;
+		}
+		b.push_back(Building(kForge, 2250));
+		b.push_back(Building(kRepairYard, 2260));
+		b.back().MaxLevel = 5;
+		for (std::uint16_t id : { std::uint16_t { 105 }, std::uint16_t { 106 } })
+			b.push_back(Building(id, static_cast<std::uint16_t>(2200 + id)));
+		b.push_back(Building(kProducer, 2300));
+		b.push_back(Building(kTurned, 2018)); // the fixture's looks 20180 and 20181
+	}
+	void SetUp() override
+	{
+		CityTest::SetUp();
+		SetCityWindowHost(&windows);
+		StructChgInfo = &info;
+		StructProduceForm = &produce;
+		StructBottomForm = &bar;
+		SelectedStructForm = &selected;
+	}
+	void TearDown() override
+	{
+		SetCityWindowHost(nullptr);
+		StructChgInfo = nullptr;
+		StructProduceForm = nullptr;
+		StructBottomForm = nullptr;
+		SelectedStructForm = nullptr;
+		CityTest::TearDown();
+	}
+	void Rich() { Receive(Body(92, 10).F32(100000).F32(100000).F32(100000).F32(100000)); }
+	// The change window acting on the building at a position.
+	void Target(TStructChgForm &w, int position, int action)
+	{
+		w.Building = city.SlotOfPos(position);
+		w.Action = static_cast<std::uint8_t>(action);
+	}
+
+	FakeCityWindowHost windows { city };
+	TStructChgForm change;
+	TStructChgInfo info;
+	TStructProduceForm produce;
+	TStructBottomForm bar;
+	TSelectedStructForm selected;
+};
+
+TEST(CityWindowNumbersTest, CostsRoundHalvesToEvenAndCompletionCostsHalfTheMinutesRoundedUp)
+{
+	for (const auto &[v, r] : std::vector<std::pair<double, int>> { { 3.5, 4 }, { 2.5, 2 }, { 10.5, 10 }, { 0.4, 0 },
+	         { -0.5, 0 }, { 7.5, 8 } })
+		EXPECT_EQ(RoundCost(v), r) << v;
+	for (const auto &[m, p] : std::vector<std::pair<int, int>> { { 5, 3 }, { 4, 2 }, { 0, 0 }, { 1, 1 } })
+		EXPECT_EQ(CompletionPrice(m), p) << m;
+}
+
+TEST_F(CityWindowsTest, AnUpgradeOfWallsCostsForEveryWallAndAForgeTakesAThirdOffTheStock)
+{
+	std::vector<std::pair<int, std::string>> entries;
+	for (int p = 1; p <= 7; ++p)
+		entries.push_back({ p, PlacedBytes(kWall, 30 + p, 30, 1, 1, 100) });
+	entries.push_back({ 8, PlacedBytes(kForge, 30, 40, 1, 2, 100) });
+	Load(7, entries);
+	Target(change, 1, 6);
+	EXPECT_EQ(change.UpgradeCosts(), (ChangeCosts { 70, 700, 350, 560, 0, 7 })) << "a forge being built gives nothing";
+	Place(8, kForge, 30, 40);
+	EXPECT_EQ(change.UpgradeCosts(), (ChangeCosts { 70, 490, 245, 392, 0, 7 })) << "the time is not discounted";
+	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 1, 100) } });
+	EXPECT_EQ(change.UpgradeCosts().Count, 1);
+}
+
+TEST_F(CityWindowsTest, ARepairAtHalfDurabilityCostsFifteenPercentAndAFullOneClosesTheWindow)
+{
+	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 1, 50) }, { 2, PlacedBytes(kMarket, 32, 30, 1, 1, 100) } });
+	Target(change, 1, 5);
+	EXPECT_EQ(change.RepairCosts(), (ChangeCosts { 2, 15, 8, 12, 0, 1 }));
+	Target(change, 2, 5);
+	change.Visible = true;
+	change.Draw();
+	EXPECT_FALSE(change.Visible);
+}
+
+TEST_F(CityWindowsTest, TheChangeWindowChecksAndSendsItsAction)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t id;
+		int level, state, durability, action;
+		std::function<void()> setUp;
+		std::string sent; // empty: nothing
+		std::string notice;
+	};
+	const std::vector<Case> cases {
+		{ "upgrade", kMine, 1, 1, 100, 6, [] {}, "92/5 650001", "" },
+		{ "upgrade while busy", kMine, 1, 6, 100, 6, [] {}, "", "Working..." },
+		{ "upgrade at the top", kMine, 5, 1, 100, 6, [] {}, "", "Building at max LV" },
+		{ "upgrade on attack", kMine, 1, 1, 100, 6, [this] { windows.attacked = true; }, "", "Can't upgrade on attack" },
+		{ "upgrade with the queue full",
+		    kMine, 1, 1, 100, 6,
+		    [this] {
+			    for (int k = 1; k <= TStructManage::MaxTasks; ++k)
+				    city.Tasks[static_cast<std::size_t>(k)].Id = kMarket;
+		    },
+		    "", "Task schedule is full" },
+		{ "repair", kMine, 1, 1, 60, 5, [] {}, "92/6 650001", "" },
+		{ "repair at full", kMine, 1, 1, 100, 5, [] {}, "", "Can't repair, HP is full" },
+		{ "repair while busy", kMine, 1, 2, 60, 5, [] {}, "", "Crafting now" },
+		{ "search below the top", kMine, 4, 1, 100, 10, [] {}, "", "" },
+		{ "search at the top", kMine, 5, 1, 100, 10, [] {}, "92/16 650001", "" },
+		{ "the fort before the city, low prosperity", kFort, 1, 1, 100, 6, [this] { city.CityStats[5] = 29; }, "",
+		    "Prosperity is below 30!" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		city.ResetCity();
+		Load(7, { { 1, PlacedBytes(c.id, 30, 30, c.level, c.state, c.durability) } });
+		Rich();
+		windows.sent.clear();
+		windows.notices.clear();
+		windows.attacked = false;
+		c.setUp();
+		Target(change, 1, c.action);
+		change.OkClick();
+		// A repair also opens the task window, which asks for the resources (92/11).
+		EXPECT_EQ(windows.sent.empty() ? std::string() : windows.sent.front(), c.sent);
+		EXPECT_EQ(windows.notices.empty() ? std::string() : windows.notices.back(), c.notice);
+	}
+}
+
+TEST_F(CityWindowsTest, TheFortIsFirstPlacedOnTheStrategicMap)
+{
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) } });
+	Rich();
+	city.CityStats[5] = 30;
+	Target(change, 1, 6);
+	change.OkClick();
+	EXPECT_TRUE(windows.sent.empty());
+	EXPECT_EQ(windows.placedCity, (std::vector<std::pair<std::uint16_t, int>> { { kFort, 1 } }));
+	city.Established = 1;
+	change.OkClick();
+	EXPECT_EQ(windows.sent, std::vector<std::string> { "92/5 640001" });
+}
+
+TEST_F(CityWindowsTest, TheBuyRequestCarriesOneTheActionAndThePosition)
+{
+	Load(7, { { 3, PlacedBytes(kMine, 30, 30, 1, 1, 60) } });
+	windows.text = [this] { return change.BuyBody; };
+	Target(change, 3, 5);
+	change.ConfirmBuy();
+	EXPECT_EQ(windows.sent, std::vector<std::string> { "23/151 010503" });
+	change.DeclineBuy();
+	EXPECT_TRUE(change.BuyBody.empty());
+}
+
+TEST_F(CityWindowsTest, TheTaskWindowCancelsAndFinishesForPoints)
+{
+	Load(7, { { 2, PlacedBytes(kMarket, 30, 30, 1, 2, 60) } });
+	windows.text = [this] { return info.OutText; };
+	info.Building = city.SlotOfPos(2);
+	info.AskCancelTask();
+	ASSERT_EQ(windows.asked.size(), 1u);
+	EXPECT_EQ(windows.asked[0], "CancelB109 of buildingis");
+	windows.ok();
+	EXPECT_EQ(windows.sent, std::vector<std::string> { "92/7 6d0002" });
+	city.Tasks[4] = { kMarket, 2, {} };
+	struct Case {
+		int total, elapsed;
+		const char *question;
+	};
+	for (const Case &c : std::vector<Case> { { 10, 5, "Instant completion require 3Points. Sure?" },
+	         { 10, 6, "Instant completion require 2Points. Sure?" },
+	         { 10, 10, "Instant completion require 0Points. Sure?" } }) {
+		info.TaskTotal = c.total;
+		info.TaskElapsed = c.elapsed;
+		info.AskInstantCompletion();
+		EXPECT_EQ(windows.asked.back(), c.question);
+	}
+	windows.cancel();
+	EXPECT_EQ(info.RunningTask, 0);
+	EXPECT_EQ(windows.sent.size(), 1u) << "declined: nothing goes out";
+	info.AskInstantCompletion();
+	windows.ok();
+	EXPECT_EQ(windows.sent.back(), "23/147 0104");
+	EXPECT_EQ(info.RunningTask, 0);
+}
+
+class CityProduceTest : public CityWindowsTest {
+protected:
+	void AdjustBuildings(std::vector<rBuildingRec> &b) override
+	{
+		CityWindowsTest::AdjustBuildings(b);
+		for (rBuildingRec &r : b)
+			if (r.Id == kRoad) r.Producer = kProducer;
+		for (std::uint16_t k = 0; k < 20; ++k) {
+			b.push_back(Building(static_cast<std::uint16_t>(200 + k), static_cast<std::uint16_t>(2400 + k)));
+			b.back().Producer = kProducer;
+		}
+		b.push_back(Building(230, 2500)); // never listed
+		b.back().Producer = kProducer;
+		b.back().NotListed = 1;
+		b.push_back(Building(231, 2510)); // locked: it needs a market
+		b.back().Producer = kMarket;
+		b.back().Prereq2 = kMine;
+		b.back().PrereqLevel2 = 1;
+		const std::uint8_t keys[] = { 2, 1, 2, 1 };
+		for (std::uint16_t k = 0; k < 4; ++k) {
+			b.push_back(Building(static_cast<std::uint16_t>(240 + k), static_cast<std::uint16_t>(2600 + k)));
+			b.back().Producer = kSmithy;
+			b.back().SortByte = keys[k];
+		}
+	}
+	std::vector<std::uint16_t> ListedIds() const
+	{
+		std::vector<std::uint16_t> ids;
+		for (int n = 1; n <= produce.EntryCount; ++n)
+			ids.push_back(produce.Entries[static_cast<std::size_t>(n)].Id);
+		return ids;
+	}
+};
+
+TEST_F(CityProduceTest, TwentyOneProductsListNineteenWithTheRoadsDemolishEntry)
+{
+	Load(7, { { 1, PlacedBytes(kProducer, 30, 30, 1, 1, 100) } });
+	produce.LoadProducts({ kProducer }, 1);
+	// The road comes first in the table, its demolish entry after it, then 18 more products.
+	ASSERT_EQ(produce.EntryCount, 20);
+	EXPECT_EQ(produce.Entries[1].Id, kRoad);
+	EXPECT_EQ(produce.Entries[2].Kind, 1);
+	EXPECT_EQ(produce.Entries[20].Id, 217);
+	EXPECT_EQ(produce.PageCount, 5);
+	EXPECT_TRUE(produce.Visible);
+	EXPECT_EQ(selected.LockedCount, 0) << "a product never listed is never locked either";
+}
+
+TEST_F(CityProduceTest, EqualSortKeysKeepTheirTableOrder)
+{
+	Load(7, { { 1, PlacedBytes(kSmithy, 30, 30, 3, 1, 100) } });
+	produce.LoadProducts({ kSmithy }, 1);
+	// The smithy lists itself first (key 0).
+	EXPECT_EQ(ListedIds(), (std::vector<std::uint16_t> { kSmithy, 241, 243, 240, 242 }));
+}
+
+TEST_F(CityProduceTest, ATroopBuildingListsAttackAndMoveAndUnmetProductsAreLocked)
+{
+	Load(7, { { 1, PlacedBytes(kBarracks, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kMarket, 34, 30, 1, 1, 100) } });
+	produce.LoadProducts({ kBarracks }, 1);
+	ASSERT_EQ(produce.EntryCount, 2);
+	EXPECT_EQ(produce.Entries[1].Kind, 3);
+	EXPECT_EQ(produce.Entries[2].Kind, 4);
+	EXPECT_EQ(produce.Entries[1].SortKey, 0);
+	produce.LoadProducts({ kMarket }, 2);
+	EXPECT_FALSE(produce.Visible) << "the only product waits for a mine";
+	EXPECT_EQ(selected.LockedCount, 1);
+	EXPECT_EQ(selected.LockedProducts[1], 231);
+	EXPECT_TRUE(selected.IsUnlockedBy(kMine, 1));
+	EXPECT_FALSE(selected.IsUnlockedBy(kFort, 9));
+}
+
+TEST_F(CityWindowsTest, TheBarShowsTheFirstMineFreeAndAYardsDiscount)
+{
+	bar.Entry.Id = kMine;
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) } });
+	TStructBottomForm::Costs free;
+	free.Durability = 100;
+	free.Free = true;
+	EXPECT_EQ(bar.EntryCosts(), free);
+	Place(2, kMine, 34, 30);
+	EXPECT_EQ(bar.EntryCosts(), (TStructBottomForm::Costs { 1, 10, 100, 50, 80, 5, 100, false }));
+	Place(3, kWorkshop, 36, 30, 1, 2);
+	EXPECT_EQ(bar.EntryCosts().Metal, 100) << "a yard being built gives nothing";
+	Place(3, kWorkshop, 36, 30);
+	EXPECT_EQ(bar.EntryCosts(), (TStructBottomForm::Costs { 1, 10, 70, 35, 56, 4, 100, false }));
+}
+
+TEST_F(CityWindowsTest, TheBarStartsThePlacingAndRotatingPlacesAgain)
+{
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) } });
+	bar.Entry.Id = kTurned; // its looks stand in both variants
+	bar.Variant = 0;
+	bar.Visible = true;
+	bar.StartPlacing();
+	EXPECT_EQ(city.PlaceMode, 1);
+	EXPECT_EQ(city.PlaceRec.Id, kTurned);
+	EXPECT_EQ(city.PreviewLook, 20180);
+	EXPECT_FALSE(bar.Visible);
+	bar.Rotate();
+	EXPECT_EQ(city.PlaceRec.Variant, 1);
+	EXPECT_EQ(city.PreviewLook, 20181);
+	// Without a look for the variant nothing starts and the bar stays.
+	city.PlaceMode = 0;
+	bar.Entry.Id = kMarket;
+	bar.Variant = 1;
+	bar.Visible = true;
+	bar.StartPlacing();
+	EXPECT_EQ(city.PlaceMode, 0);
+	EXPECT_TRUE(bar.Visible);
+}
+
+TEST_F(CityWindowsTest, BuildingOneThirtysTogglesFollowItsLevel)
+{
+	struct Case {
+		int level;
+		bool repairOn;
+		bool autoRepair, autoRepairOn, protect;
+	};
+	for (const Case &c : std::vector<Case> { { 1, true, false, false, false }, { 2, false, true, false, false },
+	         { 2, true, true, true, false }, { 3, false, true, false, true } }) {
+		Load(7, { { 1, PlacedBytes(kRepairYard, 30, 30, c.level, 1, 100) } });
+		selected.SelectedSlot = city.SlotOfPos(1);
+		selected.AutoRepairOn = c.repairOn ? 1 : 0;
+		selected.ShowToggles();
+		EXPECT_EQ(static_cast<bool>(selected.AutoRepairButton->Visible), c.autoRepair) << c.level;
+		EXPECT_EQ(static_cast<bool>(selected.AutoRepairOnButton->Visible), c.autoRepairOn) << c.level;
+		EXPECT_EQ(static_cast<bool>(selected.ProtectButton->Visible), c.protect) << c.level;
+	}
+}
+
+TEST_F(CityWindowsTest, TheOptionsFollowTheFlagsByteAtWireOffsetSeven)
+{
+	struct Case {
+		int code, flags;
+		bool on;
+	};
+	for (const Case &c : std::vector<Case> { { 4, 2, true }, { 4, 4, false }, { 5, 4, true }, { 5, 2, false } }) {
+		const std::string s = Body(92, 33).U8(c.code).U8(0).U8(0).U8(0).U8(0).U8(c.flags).Str();
+		const net::BodyReader body(92, std::string_view(s).substr(1), 2);
+		if (c.code == 4)
+			selected.SetAutoRepairState(body);
+		else
+			selected.SetProtectState(body);
+		EXPECT_EQ(c.code == 4 ? selected.AutoRepairOn : selected.ProtectOn, c.on ? 1 : 0) << c.code << " " << c.flags;
+	}
+	EXPECT_EQ(selected.ProtectButton->Hint, "Security off");
+	// Protecting costs ore.
+	city.Ore = 499;
+	selected.ToggleProtect();
+	EXPECT_EQ(windows.notices.back(), "Low resource to protect");
+	city.Ore = 500;
+	selected.ToggleProtect();
+	EXPECT_EQ(windows.sent, std::vector<std::string> { "92/32 04" });
+}
+
+TEST_F(CityWindowsTest, ThePanelOffersTheActionsTheBuildingAllows)
+{
+	struct Case {
+		const char *name;
+		int level, state, durability, fire;
+		bool searchable;
+		bool upgrade, repair, search;
+	};
+	for (const Case &c : std::vector<Case> { { "idle", 1, 1, 100, 0, false, true, false, false },
+	         { "burning at full", 1, 1, 100, 50, false, true, true, false },
+	         { "burnt out at full", 1, 1, 100, 98, false, true, false, false },
+	         { "damaged", 1, 1, 60, 0, false, true, true, false },
+	         { "at the top, searchable", 5, 1, 100, 0, true, false, false, true },
+	         { "upgrading", 1, 6, 100, 0, false, false, false, false } }) {
+		SCOPED_TRACE(c.name);
+		Load(7, { { 1, PlacedBytes(kMine, 30, 30, c.level, c.state, c.durability, c.fire) } });
+		buildings.SetAvailable(buildings.IndexOfId(kMine), c.searchable);
+		selected.SelectedSlot = city.SlotOfPos(1);
+		selected.DecideButtons();
+		EXPECT_EQ(static_cast<bool>(selected.UpgradeButton->Visible), c.upgrade);
+		EXPECT_EQ(static_cast<bool>(selected.RepairButton->Visible), c.repair);
+		EXPECT_EQ(static_cast<bool>(selected.SearchButton->Visible), c.search);
+	}
+	// One button stands in the middle of the lower row, two beside it.
+	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 1, 100) } });
+	selected.DecideButtons();
+	EXPECT_EQ(selected.UpgradeButton->Left, 53);
+	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 1, 60) } });
+	selected.DecideButtons();
+	EXPECT_EQ(selected.UpgradeButton->Left, 33);
+	EXPECT_EQ(selected.RepairButton->Left, 77);
+	// A building under construction answers every action with the same notice.
+	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 2, 60) } });
+	selected.DoAction(6);
+	EXPECT_EQ(windows.notices.back(), "Crafting now");
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+class TroopMenuTest : public CityWindowsTest {
+protected:
+	void AdjustBuildings(std::vector<rBuildingRec> &b) override
+	{
+		CityWindowsTest::AdjustBuildings(b);
+		b.push_back(Building(145, 2700, 1, kGuard));
+		for (rBuildingRec &r : b)
+			if (r.Id == kBarracks || r.Id == kTower) r.MaxCount = 10;
+	}
+	void LoadTroops(const std::vector<std::pair<std::uint16_t, int>> &kinds)
+	{
+		std::vector<std::pair<int, std::string>> entries;
+		int p = 0;
+		for (const auto &[id, state] : kinds) {
+			++p;
+			entries.push_back({ p, PlacedBytes(id, 22 + p, 30, 1, state, 100) });
+		}
+		Load(7, entries);
+	}
+	TSendSoldierMenu menu;
+};
+
+TEST_F(TroopMenuTest, OnlyTheKindsPresentGetRowsOnOnePage)
+{
+	LoadTroops({ { kTower, 1 }, { 145, 1 }, { 145, 9 } });
+	menu.Show();
+	EXPECT_EQ(menu.RowsWithBuildings, 2);
+	EXPECT_EQ(menu.PageCount, 1);
+	EXPECT_FALSE(menu.NextPageButton->Visible);
+	EXPECT_FALSE(menu.RowChecks[1]->Visible) << "no barracks";
+	EXPECT_TRUE(menu.RowChecks[2]->Visible);
+	EXPECT_TRUE(menu.RowChecks[5]->Visible);
+	EXPECT_EQ(menu.RowCounts[5]->Text, "1") << "one of the two is idle";
+	EXPECT_EQ(menu.RowSelected[5], 1);
+}
+
+TEST_F(TroopMenuTest, CountsStayBetweenOneAndTheIdleBuildings)
+{
+	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 }, { kBarracks, 1 }, { kTower, 7 } });
+	menu.Show();
+	struct Case {
+		int row;
+		const char *typed, *drawn;
+	};
+	for (const Case &c : std::vector<Case> { { 1, "0", "1" }, { 1, "7", "3" }, { 1, "2", "2" }, { 2, "5", "0" } }) {
+		menu.RowCounts[static_cast<std::size_t>(c.row)]->Text = c.typed;
+		menu.Draw();
+		EXPECT_EQ(menu.RowCounts[static_cast<std::size_t>(c.row)]->Text, c.drawn) << c.row << " " << c.typed;
+	}
+	menu.SetRowCount(1, 3);
+	menu.IncreaseRow(1);
+	EXPECT_EQ(menu.RowCount(1), 3);
+	menu.SetRowCount(1, 1);
+	menu.DecreaseRow(1);
+	EXPECT_EQ(menu.RowCount(1), 1);
+}
+
+TEST_F(TroopMenuTest, FoodCountsTheSelectedTroopsAndThePlayer)
+{
+	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 } });
+	menu.Show();
+	EXPECT_EQ(menu.FoodCost(), 400);
+	menu.ToggleRow(1);
+	EXPECT_EQ(menu.FoodCost(), 0);
+	menu.TogglePersonally();
+	EXPECT_EQ(menu.FoodCost(), 200) << "going in person costs food without troops";
+	menu.ToggleRow(2);
+	EXPECT_EQ(windows.notices.back(), "\xB5\x4C\xA6\x68\xBE\x6C" "B141" "\xA5\x69\xA8\xD1\xA5\x58\xC0\xBB");
+}
+
+TEST_F(TroopMenuTest, EverySallyCountsItsOwnTroops)
+{
+	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 } });
+	Receive(Body(92, 10).F32(0).F32(0).F32(1000).F32(0));
+	menu.Show();
+	menu.FoodNeeded = menu.FoodCost();
+	menu.Sally();
+	EXPECT_EQ(menu.TotalTroops, 2);
+	menu.Sally(); // the order was refused: the player presses again
+	EXPECT_EQ(menu.TotalTroops, 2);
+	EXPECT_EQ(menu.ChosenTroops(), (std::vector<std::pair<std::uint16_t, std::uint8_t>> { { kBarracks, 2 } }));
+	Receive(Body(92, 10).F32(0).F32(0).F32(300).F32(0));
+	menu.Sally();
+	EXPECT_EQ(windows.notices.back(), "Low food, decrease soldiers");
+}
+
+} // namespace
+} // namespace orvel::test
+
+namespace orvel::test {
+namespace {
+
+TEST_F(CityWindowsTest, TheSoldierWindowShowsTheTrainingAndHidesWithoutIt)
+{
+	TMakeSoldierForm soldiers;
+	TJarvo_HInputDevice input;
+	soldiers.Visible = true;
+	soldiers.Paint(input);
+	EXPECT_FALSE(soldiers.Visible) << "no troops queued";
+	// Ten minutes a troop (the barracks' time).
+	struct Case {
+		double minutesAgo;
+		int queued;
+		TMakeSoldierForm::Progress shown;
+	};
+	for (const Case &c : std::vector<Case> { { 5, 1, { 50, 5, 0 } }, { 10, 5, { 99, 0, 4 } }, { 25, 2, { 99, 0, 1 } },
+	         { -3, 1, { 0, 10, 0 } } }) {
+		city.Training[0] = static_cast<std::uint8_t>(c.queued);
+		city.TrainingStart = cityHost.now;
+		city.TrainingMinutes = static_cast<std::int32_t>(c.minutesAgo);
+		EXPECT_EQ(soldiers.TrainingProgress(), c.shown) << c.minutesAgo;
+	}
+	// Under the production window, overlapping its bottom; else under the selected panel.
+	produce.Visible = true;
+	soldiers.Dock();
+	EXPECT_EQ(soldiers.Top, produce.Top + produce.Height - 3);
+	produce.Visible = false;
+	soldiers.Dock();
+	EXPECT_EQ(soldiers.Top, selected.Height - 3);
+}
+
+} // namespace
+} // namespace orvel::test
