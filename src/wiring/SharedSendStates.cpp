@@ -33,6 +33,7 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "features/travel/TMagicMap.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -189,7 +190,11 @@ public:
 	std::string BeerRequest() override { return BeerFormRequest(); }
 	std::string StructChangeInfoRequest() override { return {}; }
 	std::string StructChangeRequest() override { return {}; }
-	net::WindowBytes MagicMap() override { return {}; }
+	net::WindowBytes MagicMap() override
+	{
+		if (orvel::MagicMap == nullptr) return {};
+		return { orvel::MagicMap->Selected, orvel::MagicMap->ItemSlot, orvel::MagicMap->ItemKind };
+	}
 	net::MagnetFields Magnet() override { return {}; }
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
 	std::int32_t MaidChoice() override { return 0; }

@@ -53,6 +53,12 @@ void AddTravelMaps(std::vector<test::PackMember> &maps, test::FixtureArchive &pi
 
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 {
+	// The door links: the harbour's walled door (660, 300) leads onto the snowfield, whose
+	// west edge leads back.
+	if (!folder.Write("Data\\RelateSceneDoor.dat",
+	        "10001,1,(1,660,300|10002,0,0)\r\n"
+	        "10002,1,(2,40,300|10001,0,0)\r\n"))
+		return false;
 	constexpr test::Rgb stone { 120, 100, 70 }, panel { 46, 58, 80 }, button { 150, 120, 70 }, blue { 40, 90, 220 },
 	    red { 220, 40, 40 }, gold { 230, 200, 40 }, green { 60, 170, 80 }, grey { 110, 110, 120 },
 	    teal { 40, 120, 120 }, violet { 90, 60, 40 }, plum { 70, 50, 110 };
@@ -102,6 +108,10 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_nopass_2", 16, 16, grey },
 		{ "icon_canpass_2", 16, 16, gold },
 		{ "btn_leave_2", 88, 75, button },
+		// The magic map: the world, its destination buttons and close button.
+		{ "GlobaMap", 526, 526, blue },
+		{ "GlobaBtn", 18, 51, red },
+		{ "Btn_Close_s_3", 18, 54, grey },
 		// The recorded-point window and the destination list.
 		{ "GPS_Form", 340, 300, teal },
 		{ "GPS_Form2", 333, 294, teal },

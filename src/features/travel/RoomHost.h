@@ -13,6 +13,10 @@
 
 namespace orvel {
 
+namespace net {
+class BodyReader;
+} // namespace net
+
 class TJarvo_GrBasic;
 
 // The scene record of a map as the instance windows read it.
@@ -47,6 +51,9 @@ struct RoomPlayer {
 	bool fishing = false, collecting = false, mining = false;
 	std::uint8_t rebirths = 0;
 	std::int32_t totalLevel = 0;
+	bool crafting = false; // crafting and not finished
+	bool minigame = false;
+	bool houseMapOrFloor = false; // a house map, or a special house floor under the player
 };
 
 // The vehicle the player drives, as the transport window reads it.
@@ -141,6 +148,9 @@ public:
 	virtual bool SlotLocked(int slot) = 0; // shows the lock's own message
 	virtual bool SlotUsable(int slot) const = 0;
 	virtual bool BagHasRoomFor(std::uint16_t itemId) const = 0;
+	virtual std::uint8_t CellLock(int slot) const = 0; // the bag cell's lock code, 1..50
+	virtual void SetCellLock(int slot, std::uint8_t code) = 0;
+	virtual void RevDurability(net::BodyReader &body) = 0; // the inventory's durability update
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.

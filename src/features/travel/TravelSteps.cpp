@@ -6,6 +6,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/TMagicMap.h"
 #include "features/travel/Yorva_Menu.h"
 
 namespace orvel {
@@ -136,6 +137,7 @@ void DescribeTravel(std::string &out)
 		out += "loading-window frame " + std::to_string(Faspo_LoadingForm->Frame) + "\n";
 	DescribePartyFinder(out);
 	DescribeInstanceWindows(out);
+	DescribeTravelItemWindows(out);
 }
 
 void TravelClearInstanceChoice()
@@ -182,6 +184,14 @@ void DescribeInstanceWindows(std::string &out)
 		out += "instance detail " + std::to_string(d->Detail.RoomMap) + " members " + std::to_string(d->Members.size()) + "\n";
 	if (CreateDupMisForm != nullptr && CreateDupMisForm->Visible)
 		out += "instance create rows " + std::to_string(CreateDupMisForm->InstanceList.size()) + "\n";
+}
+
+// The travel items' windows (the bag's lock codes are the status window's lines).
+void DescribeTravelItemWindows(std::string &out)
+{
+	if (const TMagicMap *m = MagicMap; m != nullptr && m->Visible)
+		out += "magic-map slot " + std::to_string(m->ItemSlot) + " kind " + std::to_string(m->ItemKind) + " selected "
+		    + std::to_string(m->Selected) + "\n";
 }
 
 } // namespace orvel

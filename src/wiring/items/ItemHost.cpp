@@ -7,6 +7,7 @@
 #include "features/housing/TChangeBody.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/TMagicMap.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "battle/TFightField.h"
@@ -228,6 +229,10 @@ public:
 			if (GPSForm == nullptr) return false;
 			GPSForm->OpenMode = 1;
 			GPSForm->OpenWithItem(static_cast<std::uint16_t>(mode));
+			return true;
+		case ItemToolWindow::MagicMap:
+			if (MagicMap == nullptr) return false;
+			MagicMap->OpenForItem(static_cast<std::uint8_t>(slot >= 0 && slot <= 50 ? slot : 0), static_cast<std::uint8_t>(mode));
 			return true;
 		case ItemToolWindow::GpsRecord:
 			if (GPSForm == nullptr) return false;

@@ -69,7 +69,12 @@ public:
 	{
 		asked.push_back({ std::string(text), std::move(ok), std::move(cancel) });
 	}
-	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.push_back({ kind, sub, param }); }
+	std::function<void()> onSend; // runs before a send is recorded: what the send states read then
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (onSend) onSend();
+		sent.push_back({ kind, sub, param });
+	}
 	std::int32_t ScreenWidth() const override { return 800; }
 	std::int32_t ScreenHeight() const override { return 600; }
 	RoomScene Scene(std::uint16_t mapNo) const override
@@ -139,6 +144,11 @@ public:
 	}
 	bool SlotUsable(int slot) const override { return busySlots.count(slot) == 0; }
 	bool BagHasRoomFor(std::uint16_t) const override { return bagRoom; }
+	std::map<int, std::uint8_t> cellLocks;
+	int durabilityUpdates = 0;
+	std::uint8_t CellLock(int slot) const override { return cellLocks.count(slot) ? cellLocks.at(slot) : 0; }
+	void SetCellLock(int slot, std::uint8_t code) override { cellLocks[slot] = code; }
+	void RevDurability(net::BodyReader &) override { ++durabilityUpdates; }
 };
 
 class RoomHostScope {

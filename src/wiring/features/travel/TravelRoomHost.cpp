@@ -25,6 +25,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
@@ -122,6 +123,9 @@ public:
 		r.mining = p.Mining != 0;
 		r.rebirths = static_cast<std::uint8_t>(p.GetAttr(attr::Rebirth));
 		r.totalLevel = orvel::TotalLevel(p.Level, r.rebirths);
+		r.crafting = p.CraftSlot != 0 && p.CraftRemainingSeconds > 0;
+		r.minigame = SportGameNo() != 0;
+		r.houseMapOrFloor = IsHouseMap(p.MapNo) || SpecialFloorMapOfHouseArea(p.HouseArea) != 0;
 		return r;
 	}
 	bool HasMarkFlag(std::uint16_t flagNo) const override
@@ -256,6 +260,15 @@ public:
 	bool SlotLocked(int slot) override { return Items().Things().CheckSlotLock(slot, true, 0) != 0; }
 	bool SlotUsable(int slot) const override { return Items().Things().CanUseSlot(slot); }
 	bool BagHasRoomFor(std::uint16_t itemId) const override { return Items().Things().FindFreeGridCell(itemId) != 0; }
+	std::uint8_t CellLock(int slot) const override
+	{
+		return slot >= 1 && slot <= 50 ? Items().Lists().SlotState(slot).LockCode : 0;
+	}
+	void SetCellLock(int slot, std::uint8_t code) override
+	{
+		if (slot >= 1 && slot <= 50) Items().Lists().SlotState(slot).LockCode = code;
+	}
+	void RevDurability(net::BodyReader &body) override { Items().Things().RevDurability(body); }
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/TMagicMap.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Yorva_Menu.h"
 #include "shell/WindowCreation.h"
@@ -53,6 +54,7 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TElko_Compute", Elko_Compute);
 	RegisterWindowClassFor("TElko_TestForm1", Elko_TestForm1);
 	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
+	RegisterWindowClassFor("TMagicMap", MagicMap);
 }
 
 } // namespace orvel
