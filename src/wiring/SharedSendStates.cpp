@@ -33,6 +33,7 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
@@ -199,7 +200,7 @@ public:
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }
-	std::string EnterMessageRequest() override { return {}; }
+	std::string EnterMessageRequest() override { return orvel::EnterMsgForm != nullptr ? orvel::EnterMsgForm->RequestBody : std::string {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
 	std::string GiftExchangeRequest() override { return {}; }

@@ -112,6 +112,11 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "GlobaMap", 526, 526, blue },
 		{ "GlobaBtn", 18, 51, red },
 		{ "Btn_Close_s_3", 18, 54, grey },
+		// The feather's target list and its message entry.
+		{ "Form_Magnet_1", 228, 399, plum },
+		{ "Flower", 76, 34, red },
+		{ "GohereList", 163, 210, violet },
+		{ "Form_DupEnterMsg_1", 262, 282, teal },
 		// The recorded-point window and the destination list.
 		{ "GPS_Form", 340, 300, teal },
 		{ "GPS_Form2", 333, 294, teal },

@@ -77,6 +77,15 @@ struct RoomDoor {
 	std::int32_t left = 0, top = 0, width = 0, height = 0;
 };
 
+struct RoomGuildMember {
+	std::int32_t id = 0;
+	std::string name;
+};
+
+struct RoomWindowRect {
+	std::int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
 // One step of the player's stored route.
 struct RoomRouteStep {
 	std::uint32_t id = 0;
@@ -151,6 +160,16 @@ public:
 	virtual std::uint8_t CellLock(int slot) const = 0; // the bag cell's lock code, 1..50
 	virtual void SetCellLock(int slot, std::uint8_t code) = 0;
 	virtual void RevDurability(net::BodyReader &body) = 0; // the inventory's durability update
+
+	// ---- The people a feather can reach.
+	virtual std::vector<std::int32_t> TeamMemberIds() const = 0; // the team table's entries 1..3
+	virtual std::vector<std::string> FriendNames() const = 0; // entries 1..count
+	virtual std::vector<RoomGuildMember> GuildMemberList() const = 0; // entries 1..count
+	virtual std::int32_t WorldPlayerId(std::string_view name) const = 0; // 0: not online
+	virtual std::string MapCharacterName(std::int32_t id) const = 0; // "" when not on the map
+	// The ten-second flower light on the local player or a map character; false for none.
+	virtual bool StartFlower(std::int32_t id) = 0;
+	virtual RoomWindowRect WindowRect(std::string_view name) const = 0;
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.

@@ -149,6 +149,36 @@ public:
 	std::uint8_t CellLock(int slot) const override { return cellLocks.count(slot) ? cellLocks.at(slot) : 0; }
 	void SetCellLock(int slot, std::uint8_t code) override { cellLocks[slot] = code; }
 	void RevDurability(net::BodyReader &) override { ++durabilityUpdates; }
+	std::vector<std::int32_t> teamIds;
+	std::vector<std::string> friendNames;
+	std::vector<RoomGuildMember> guildMembers;
+	std::map<std::int32_t, std::string> mapCharacters;
+	std::vector<std::int32_t> flowers;
+	std::map<std::string, RoomWindowRect> rects;
+	std::vector<std::int32_t> TeamMemberIds() const override { return teamIds; }
+	std::vector<std::string> FriendNames() const override { return friendNames; }
+	std::vector<RoomGuildMember> GuildMemberList() const override { return guildMembers; }
+	std::int32_t WorldPlayerId(std::string_view name) const override
+	{
+		for (const auto &[id, n] : worldPlayers)
+			if (n == name) return id;
+		return 0;
+	}
+	std::string MapCharacterName(std::int32_t id) const override
+	{
+		return mapCharacters.count(id) ? mapCharacters.at(id) : std::string {};
+	}
+	bool StartFlower(std::int32_t id) override
+	{
+		if (id != player.id && mapCharacters.count(id) == 0) return false;
+		flowers.push_back(id);
+		return true;
+	}
+	RoomWindowRect WindowRect(std::string_view name) const override
+	{
+		const auto it = rects.find(std::string(name));
+		return it != rects.end() ? it->second : RoomWindowRect {};
+	}
 };
 
 class RoomHostScope {

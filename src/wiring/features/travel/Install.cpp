@@ -6,6 +6,7 @@
 #include "data/DataTables.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TPlaceManage.h"
 #include "features/travel/TRelateTblMng.h"
@@ -72,6 +73,7 @@ void Install(StartupWiring &wiring)
 		RegisterInstanceRoutes(receiver.Registry());
 		RegisterGpsRoutes(receiver.Registry());
 		RegisterMagicMapRoutes(receiver.Registry());
+		RegisterFeatherRoutes(receiver.Registry());
 		receiver.AddMapChangeStep(TravelMapChanged);
 	});
 	wiring.windowClasses.push_back(RegisterTravelWindowClasses);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -16,6 +17,8 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/TravelHost.h"
 #include "features/skills/CareerForm.h"
@@ -269,6 +272,63 @@ public:
 		if (slot >= 1 && slot <= 50) Items().Lists().SlotState(slot).LockCode = code;
 	}
 	void RevDurability(net::BodyReader &body) override { Items().Things().RevDurability(body); }
+
+	std::vector<std::int32_t> TeamMemberIds() const override
+	{
+		std::vector<std::int32_t> ids;
+		if (orvel::Player == nullptr) return ids;
+		for (std::size_t m = 1; m <= 3; ++m) ids.push_back(static_cast<std::int32_t>(orvel::Player->TeamMemberAt(m).Id));
+		return ids;
+	}
+	std::vector<std::string> FriendNames() const override
+	{
+		std::vector<std::string> names;
+		for (std::int32_t k = 1; k <= FriendCount && k <= kMaxFriends; ++k) names.push_back(FriendTable[static_cast<std::size_t>(k)].Name);
+		return names;
+	}
+	std::vector<RoomGuildMember> GuildMemberList() const override
+	{
+		std::vector<RoomGuildMember> members;
+		for (std::int32_t k = 1; k <= GuildMemberCount && k <= kGuildRows; ++k) {
+			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
+			members.push_back({ m.Id, m.Name });
+		}
+		return members;
+	}
+	std::int32_t WorldPlayerId(std::string_view name) const override
+	{
+		const TWorldPlayer *w = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		return w != nullptr ? static_cast<std::int32_t>(w->Id) : 0;
+	}
+	std::string MapCharacterName(std::int32_t id) const override
+	{
+		const TPlayers *p = MapCharacter(id);
+		return p != nullptr ? p->Name : std::string {};
+	}
+	bool StartFlower(std::int32_t id) override
+	{
+		if (orvel::Player != nullptr && id == static_cast<std::int32_t>(orvel::Player->Id)) {
+			orvel::Player->StartLight10105();
+			return true;
+		}
+		TPlayers *p = MapCharacter(id);
+		if (p == nullptr) return false;
+		p->StartLight10105();
+		return true;
+	}
+	RoomWindowRect WindowRect(std::string_view name) const override
+	{
+		const TJarvo_GrBasic *w = Windows().Find(name);
+		return w != nullptr ? RoomWindowRect { w->Left, w->Top, w->Width, w->Height } : RoomWindowRect {};
+	}
+
+private:
+	static TPlayers *MapCharacter(std::int32_t id)
+	{
+		if (id == 0 || HumManage == nullptr) return nullptr;
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(id));
+		return slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+	}
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Yorva_Menu.h"
@@ -55,6 +56,8 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TElko_TestForm1", Elko_TestForm1);
 	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
 	RegisterWindowClassFor("TMagicMap", MagicMap);
+	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
+	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
 }
 
 } // namespace orvel
