@@ -59,6 +59,11 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 	        "10001,1,(1,660,300|10002,0,0)\r\n"
 	        "10002,1,(2,40,300|10001,0,0)\r\n"))
 		return false;
+	// The spa pages: a heading, then each page's scene and name.
+	if (!folder.Write("txt\\SPAName.txt",
+	        "SPA\r\n11034 North spa\r\n10193 Glade spa\r\n11185 Hill spa\r\n11568 Bay spa\r\n13008 Snow spa\r\n"
+	        "12965 Sand spa\r\n11911 Far spa\r\n"))
+		return false;
 	constexpr test::Rgb stone { 120, 100, 70 }, panel { 46, 58, 80 }, button { 150, 120, 70 }, blue { 40, 90, 220 },
 	    red { 220, 40, 40 }, gold { 230, 200, 40 }, green { 60, 170, 80 }, grey { 110, 110, 120 },
 	    teal { 40, 120, 120 }, violet { 90, 60, 40 }, plum { 70, 50, 110 };
@@ -112,6 +117,9 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "GlobaMap", 526, 526, blue },
 		{ "GlobaBtn", 18, 51, red },
 		{ "Btn_Close_s_3", 18, 54, grey },
+		// The spa window and the first spa's picture.
+		{ "Form_SPA_1", 333, 376, panel },
+		{ "Spa_11034", 200, 200, green },
 		// The feather's target list and its message entry.
 		{ "Form_Magnet_1", 228, 399, plum },
 		{ "Flower", 76, 34, red },

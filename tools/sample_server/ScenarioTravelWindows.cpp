@@ -1,7 +1,8 @@
 // "travel-windows": the bag holds a magic map (34163) in cell 1 and a feather (34308) in
 // cell 3; Cara (id 5) stands on the harbour and is the one friend (14/5). The magic map's
 // item use (23/89) is answered with the release of the cell (23/169), the feather's
-// (23/156) with the delivery to the sender (23/255 mode 1). The chat line "goto" brings the travel
+// (23/156) with the delivery to the sender (23/255 mode 1). The chat line "spa" brings the
+// spa states (62/63); the spa window's request (20/8) is answered with 20/8. The chat line "goto" brings the travel
 // to a point of the snowfield (88/21): the client finds the way through the harbour's
 // door; the walk into it (88/101) is answered with the change onto the snowfield.
 #include <algorithm>
@@ -97,11 +98,13 @@ void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const Sample
 	InstallItemAnswers(server);
 	server.Answer(scripted::KindSub(kWindowsItemKind, 89), { WindowsBody(kWindowsItemKind, 169, { 1 }) });
 	server.Answer(scripted::KindSub(kWindowsItemKind, 156), { WindowsFeatherDelivered() });
+	server.Answer(scripted::KindSub(20, 8), { WindowsBody(20, 8, {}) });
 	server.Answer(scripted::KindSub(kWindowsRouteKind, 101), { SampleMapChangeBody(10002, 400, 300) }, 1);
 	const std::string travel = WindowsTravelBody();
 	server.Respond(scripted::Kind(kWindowsChatKind), [travel](std::string_view body) -> std::vector<std::string> {
 		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
 		if (text.find("goto") != std::string_view::npos) return { travel };
+		if (text.find("spa") != std::string_view::npos) return { WindowsBody(62, 63, { 10, 5, 0, 0, 0, 0, 0, 0 }) };
 		return {};
 	});
 }

@@ -54,6 +54,7 @@ struct RoomPlayer {
 	bool crafting = false; // crafting and not finished
 	bool minigame = false;
 	bool houseMapOrFloor = false; // a house map, or a special house floor under the player
+	bool bathing = false;
 };
 
 // The vehicle the player drives, as the transport window reads it.
@@ -170,6 +171,10 @@ public:
 	// The ten-second flower light on the local player or a map character; false for none.
 	virtual bool StartFlower(std::int32_t id) = 0;
 	virtual RoomWindowRect WindowRect(std::string_view name) const = 0;
+
+	// ---- The spa window.
+	virtual void QueueBody(std::string body) = 0; // a whole body onto the send queue
+	virtual bool MaidBusy() const = 0; // the house maid manager at work
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.

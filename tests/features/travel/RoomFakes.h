@@ -174,6 +174,10 @@ public:
 		flowers.push_back(id);
 		return true;
 	}
+	std::vector<std::string> queued;
+	bool maidBusy = false;
+	void QueueBody(std::string body) override { queued.push_back(std::move(body)); }
+	bool MaidBusy() const override { return maidBusy; }
 	RoomWindowRect WindowRect(std::string_view name) const override
 	{
 		const auto it = rects.find(std::string(name));

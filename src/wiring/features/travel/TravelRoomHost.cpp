@@ -39,6 +39,7 @@
 #include "shell/ItemShell.h"
 #include "shell/UtensilShell.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -129,6 +130,7 @@ public:
 		r.crafting = p.CraftSlot != 0 && p.CraftRemainingSeconds > 0;
 		r.minigame = SportGameNo() != 0;
 		r.houseMapOrFloor = IsHouseMap(p.MapNo) || SpecialFloorMapOfHouseArea(p.HouseArea) != 0;
+		r.bathing = p.Bathing != 0;
 		return r;
 	}
 	bool HasMarkFlag(std::uint16_t flagNo) const override
@@ -321,6 +323,12 @@ public:
 		const TJarvo_GrBasic *w = Windows().Find(name);
 		return w != nullptr ? RoomWindowRect { w->Left, w->Top, w->Width, w->Height } : RoomWindowRect {};
 	}
+
+	void QueueBody(std::string body) override
+	{
+		if (Form1 != nullptr) Form1->Hobra_AddSedQueue(std::move(body));
+	}
+	bool MaidBusy() const override { return false; } // awaits: TMorla_MaidManager
 
 private:
 	static TPlayers *MapCharacter(std::int32_t id)

@@ -12,6 +12,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
+#include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Yorva_Menu.h"
 #include "shell/WindowCreation.h"
@@ -58,6 +59,7 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TMagicMap", MagicMap);
 	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
 	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
+	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
 }
 
 } // namespace orvel
