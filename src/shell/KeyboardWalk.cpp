@@ -2,6 +2,7 @@
 // turn into a walk target 80 pixels away on each axis, at most once every 400 ms.
 #include "actors/Figures_Recv.h"
 #include "data/DataTables.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -33,7 +34,7 @@ bool KeyWalkAllowed()
 	    && !InPlayerBattle() && !(CampManage != nullptr && CampManage->Placing != 0)
 	    && !is(WorldValue::PlayerCareerChange) && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0
 	    && MapAcceptsWalking() && !PlayerStallOpen() && LocalPlayer().AutoWalking == 0
-	    && SportGameNo() == 0 && !is(WorldValue::StarSkyActive)
+	    && SportGameNo() == 0 && StarSkyPhase() == 0
 	    && !Windows().Visible("Morla_ShoppingForm") && !Windows().Visible("Morla_ShoppingCarForm")
 	    && !is(WorldValue::MaidPlacing) && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
 	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")

@@ -59,6 +59,9 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 	        "10001,1,(1,660,300|10002,0,0)\r\n"
 	        "10002,1,(2,40,300|10001,0,0)\r\n"))
 		return false;
+	// The star sky's picture, loaded from "pic\" as the archives lack it.
+	if (!folder.Write("pic\\Star_Sky.jpg", test::JpegFile(832, 600, WorldGradient(832, 600, { 10, 10, 60 }, { 40, 20, 90 }))))
+		return false;
 	// The spa pages: a heading, then each page's scene and name.
 	if (!folder.Write("txt\\SPAName.txt",
 	        "SPA\r\n11034 North spa\r\n10193 Glade spa\r\n11185 Hill spa\r\n11568 Bay spa\r\n13008 Snow spa\r\n"
@@ -117,6 +120,14 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "GlobaMap", 526, 526, blue },
 		{ "GlobaBtn", 18, 51, red },
 		{ "Btn_Close_s_3", 18, 54, grey },
+		// The notebook's window and books, and three stars (two rows each).
+		{ "Form_NoteBook", 200, 230, plum },
+		{ "Btn_MissionBook", 110, 105, button },
+		{ "Btn_MonsterBook", 110, 105, button },
+		{ "Btn_StarBook", 110, 105, gold },
+		{ "Star_3", 40, 40, gold },
+		{ "Star_5", 40, 40, gold },
+		{ "Star_2", 40, 40, red },
 		// The spa window and the first spa's picture.
 		{ "Form_SPA_1", 333, 376, panel },
 		{ "Spa_11034", 200, 200, green },

@@ -1,5 +1,7 @@
 // "travel-windows": the bag holds a magic map (34163) in cell 1 and a feather (34308) in
-// cell 3; Cara (id 5) stands on the harbour and is the one friend (14/5). The magic map's
+// cell 3 and the notebook (2302) in cell 4; the star list (15/19) owns
+// stars 3 and 5 and makes 2 the current one. Cara (id 5) stands on the harbour and is the
+// one friend (14/5). The magic map's
 // item use (23/89) is answered with the release of the cell (23/169), the feather's
 // (23/156) with the delivery to the sender (23/255 mode 1). The chat line "spa" brings the
 // spa states (62/63); the spa window's request (20/8) is answered with 20/8. The chat line "goto" brings the travel
@@ -21,7 +23,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kWindowsItemKind = 23, kWindowsRouteKind = 88, kWindowsChatKind = 2;
-constexpr std::uint16_t kWindowsMagicMap = 34163, kWindowsFeather = 34308;
+constexpr std::uint16_t kWindowsMagicMap = 34163, kWindowsFeather = 34308, kWindowsNoteBook = 2302;
 constexpr std::int32_t kWindowsFriendId = 5;
 
 std::string WindowsBody(std::uint8_t kind, std::uint8_t sub, std::initializer_list<int> rest)
@@ -85,8 +87,9 @@ std::string WindowsFeatherDelivered()
 std::vector<std::string> WindowsAfterEntry()
 {
 	// Kind 5 announces the scene ready: a travel walks only then.
-	return { SampleBagBody({ { 1, kWindowsMagicMap, 1 }, { 2, SampleRedHerb, 5 }, { 3, kWindowsFeather, 1 } }), SampleBody(5, 4),
-		WindowsCara(), WindowsFriendList() };
+	// The stars: 3 and 5 owned, 2 the current one (90 = 88 + 2).
+	return { SampleBagBody({ { 1, kWindowsMagicMap, 1 }, { 2, SampleRedHerb, 5 }, { 3, kWindowsFeather, 1 }, { 4, kWindowsNoteBook, 1 } }),
+		SampleBody(5, 4), WindowsCara(), WindowsFriendList(), WindowsBody(15, 19, { 3, 3, 5, 90 }) };
 }
 
 } // namespace

@@ -175,12 +175,24 @@ public:
 	// ---- The spa window.
 	virtual void QueueBody(std::string body) = 0; // a whole body onto the send queue
 	virtual bool MaidBusy() const = 0; // the house maid manager at work
+
+	// ---- The pet status window: the party window's order bytes and partner action.
+	virtual bool SocialWindowExists() const = 0;
+	// At home in the own house, using one of the two partner-training utensils.
+	virtual bool TrainingUtensilInUse() const = 0;
+	virtual void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) = 0; // slot 0..10
+	virtual void RunPartnerAction(std::uint8_t slot) = 0;
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.
 class TJarvo_FixedButton;
 TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
     std::int32_t h, std::function<void()> onUp);
+
+// The same, as wide as its picture and a third of its height (the picture's three rows);
+// the given size stands in while the picture is not there.
+TJarvo_FixedButton *TravelPictureButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h, std::function<void()> onUp);
 
 inline constexpr std::uint32_t kRoomTextColour = 0xFFFFFF;
 

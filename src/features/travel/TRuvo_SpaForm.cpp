@@ -6,6 +6,7 @@
 
 #include "base/ByteWriter.h"
 #include "features/travel/RoomHost.h"
+#include "features/travel/Yorva_Menu.h"
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -20,25 +21,6 @@ constexpr std::int32_t kSpaWidth = 333, kSpaHeight = 376, kSpaNoticeMs = 1000;
 constexpr std::uint8_t kSpaAskKind = 20, kSpaAskSub = 8, kSpaRouteKind = 88, kSpaWalkSub = 15, kSpaTeleportSub = 19;
 
 std::string SpaPictureName(std::uint16_t scene) { return "Spa_" + std::to_string(scene); }
-
-// The page and page count from the digit strip: eleven bands of its height, the digits
-// 0 to 9 first and the separator last.
-void DrawSpaPageDigits(std::int32_t x, std::int32_t y, std::int32_t page, std::int32_t count)
-{
-	const std::int32_t pic = UiPicIndex("Num_MainInfo");
-	if (pic < 0) return;
-	const std::int32_t w = UiPicWidth(pic), band = UiPicHeight(pic) / 11;
-	const auto digits = [&](std::int32_t v) {
-		for (const char c : std::to_string(v)) {
-			UiDrawPicPart(pic, x, y, 0, (c - '0') * band, w, band);
-			x += w;
-		}
-	};
-	digits(page);
-	UiDrawPicPart(pic, x, y, 0, 10 * band, w, band);
-	x += w;
-	digits(count);
-}
 
 } // namespace
 
@@ -97,7 +79,7 @@ void TRuvo_SpaForm::Draw()
 	if (Page > PageCount) Page = 1;
 	if (Page < 1) Page = PageCount;
 	const TPoint at = GetScreenPos();
-	DrawSpaPageDigits(at.X + 160, at.Y + 324, Page, PageCount);
+	DrawPageCounter(Page, PageCount, at.X + 160, at.Y + 324);
 	const int index = TableIndexOfPage(Page);
 	if (index < 1 || index > 8) return;
 	const std::uint16_t scene = SpaScenes[static_cast<std::size_t>(index)];

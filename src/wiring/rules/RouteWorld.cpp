@@ -12,6 +12,7 @@
 #include "features/events/Wenki_ForumForm.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "features/events/Wenki_MissionList.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
@@ -82,7 +83,7 @@ public:
 	int EventNpcCount() const override { return EventNpcCountNow(); }
 	bool InBattle() const override { return World().Get(WorldValue::PlayerBattleState) != 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
-	bool StarSkyActive() const override { return World().Is(WorldValue::StarSkyActive); }
+	bool StarSkyActive() const override { return StarSkyPhase() != 0; }
 	bool PlayerLocked() const override
 	{
 		return World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2);

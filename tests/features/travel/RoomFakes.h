@@ -178,6 +178,13 @@ public:
 	bool maidBusy = false;
 	void QueueBody(std::string body) override { queued.push_back(std::move(body)); }
 	bool MaidBusy() const override { return maidBusy; }
+	bool socialWindow = true, training = false;
+	std::map<int, std::uint8_t> partnerOrders;
+	std::vector<int> partnerActions;
+	bool SocialWindowExists() const override { return socialWindow; }
+	bool TrainingUtensilInUse() const override { return training; }
+	void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) override { partnerOrders[slot] = order; }
+	void RunPartnerAction(std::uint8_t slot) override { partnerActions.push_back(slot); }
 	RoomWindowRect WindowRect(std::string_view name) const override
 	{
 		const auto it = rects.find(std::string(name));

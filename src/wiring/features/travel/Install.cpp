@@ -6,6 +6,7 @@
 #include "data/DataTables.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TRuvo_SpaForm.h"
@@ -20,6 +21,7 @@
 #include "net/ReceiveRegistry.h"
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
+#include "wiring/features/travel/StarSkyWiring.h"
 #include "wiring/features/travel/TravelHost.h"
 #include "wiring/features/travel/TravelRoomWiring.h"
 #include "wiring/features/travel/TravelWindows.h"
@@ -60,6 +62,7 @@ void Install(StartupWiring &wiring)
 		SetTravelRoomHost(&TravelRoomWiringHost());
 		SetManagerFactory("TRelateTblMng", [] { return std::make_unique<RouteTableObject>(); });
 		SetManagerFactory("TPlaceManage", [] { return std::make_unique<GlobalObject<TPlaceManage>>(PlaceManage); });
+		InstallStarSky(true);
 		SetPlaceRegistrar([](std::uint16_t mapNo, std::uint16_t sceneIndex) {
 			if (PlaceManage != nullptr) PlaceManage->AddPlace(mapNo, sceneIndex);
 		});
@@ -68,6 +71,7 @@ void Install(StartupWiring &wiring)
 		SetTravelHost(nullptr);
 		SetTravelRoomHost(nullptr);
 		SetPlaceRegistrar({});
+		InstallStarSky(false);
 		for (const char *name : kTravelManagers) SetManagerFactory(name, {});
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
@@ -77,6 +81,7 @@ void Install(StartupWiring &wiring)
 		RegisterGpsRoutes(receiver.Registry());
 		RegisterMagicMapRoutes(receiver.Registry());
 		RegisterFeatherRoutes(receiver.Registry());
+		RegisterStarSkyRoutes(receiver.Registry());
 		// The server's 20/8 lets the spa window's waiting walk or teleport go out.
 		receiver.Registry().AddHook(20, 8, net::HookStage::After, [](net::BodyReader &) {
 			if (Ruvo_SpaForm != nullptr && Ruvo_SpaForm->PendingAction != 0) Ruvo_SpaForm->SendPending();
@@ -84,6 +89,7 @@ void Install(StartupWiring &wiring)
 		receiver.AddMapChangeStep(TravelMapChanged);
 	});
 	wiring.windowClasses.push_back(RegisterTravelWindowClasses);
+	wiring.windowClasses.push_back(RegisterStarSkyWindowClasses);
 }
 
 } // namespace orvel::wiring::travel

@@ -17,6 +17,8 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "features/party/TeamWindow.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/travel/Faspo_StageForm.h"
@@ -329,6 +331,21 @@ public:
 		if (Form1 != nullptr) Form1->Hobra_AddSedQueue(std::move(body));
 	}
 	bool MaidBusy() const override { return false; } // awaits: TMorla_MaidManager
+	bool SocialWindowExists() const override { return Jarvo_EmotiomForm != nullptr; }
+	bool TrainingUtensilInUse() const override
+	{
+		if (orvel::Player == nullptr || Utensils().OwnerId != static_cast<std::int32_t>(orvel::Player->Id)) return false;
+		const std::uint16_t item = UtensilItem(orvel::Player->UtensilInUse);
+		return item == 39105 || item == 39100;
+	}
+	void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) override
+	{
+		if (Wenki_TeamForm != nullptr && slot < Wenki_TeamForm->RowState.size()) Wenki_TeamForm->RowState[slot] = order;
+	}
+	void RunPartnerAction(std::uint8_t slot) override
+	{
+		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->PartnerAction(slot);
+	}
 
 private:
 	static TPlayers *MapCharacter(std::int32_t id)

@@ -9,6 +9,7 @@
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
+#include "features/travel/Fivra_PetStatusForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
@@ -60,6 +61,8 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
 	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
 	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
+	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);
+	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
 }
 
 } // namespace orvel

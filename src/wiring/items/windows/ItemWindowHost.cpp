@@ -1,6 +1,7 @@
 // The item windows in the running client.
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Elko_Vehicles.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "items/windows/ItemWindowHost.h"
 
@@ -227,6 +228,11 @@ public:
 		if (target == ItemHandOff::PhotoBook) {
 			if (PotoBookForm == nullptr) return false;
 			PotoBookForm->OpenFromItem();
+			return true;
+		}
+		if (target == ItemHandOff::NoteBook) {
+			if (NoteBook == nullptr) return false;
+			NoteBook->Show();
 			return true;
 		}
 		if (target == ItemHandOff::GodFeather) {
