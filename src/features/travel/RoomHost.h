@@ -182,6 +182,12 @@ public:
 	virtual bool TrainingUtensilInUse() const = 0;
 	virtual void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) = 0; // slot 0..10
 	virtual void RunPartnerAction(std::uint8_t slot) = 0;
+
+	// ---- The sightseeing window.
+	virtual std::int32_t PetAffection(std::uint16_t petNo, int field) const = 0; // 0 for no pet
+	// The event manager's window wait answered (result 0): its script goes on.
+	virtual void ReleaseEventWait() = 0;
+	virtual void DrawStatusBar(std::int32_t max, std::int32_t value, std::int32_t x, std::int32_t y) = 0;
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.

@@ -25,6 +25,7 @@
 #include "data/TFItem.h"
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/TRelateTblMng.h"
+#include "features/travel/TSightSeeForm.h"
 #include "features/travel/Travel_Recv.h"
 #include "features/travel/Yorva_Menu.h"
 #include "items/Kestu_Thing.h"
@@ -234,7 +235,7 @@ public:
 		if (DupMisForm == nullptr) return {};
 		return { DupMisForm->Room.RoomMap, DupMisForm->KickTargetId };
 	}
-	std::uint8_t SightseeingPlace() override { return 0; }
+	std::uint8_t SightseeingPlace() override { return SightSeeForm != nullptr ? SightSeeForm->Choice : 0; }
 	std::int32_t MapFrameTarget() override { return TravelMapFrameTarget(); }
 	void StopWalking() override { PlayerRoute().StopWalking(); }
 	std::optional<net::StageHistoryEntry> PopStageHistory() override { return TravelPopStageHistory(); }

@@ -185,6 +185,16 @@ public:
 	bool TrainingUtensilInUse() const override { return training; }
 	void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) override { partnerOrders[slot] = order; }
 	void RunPartnerAction(std::uint8_t slot) override { partnerActions.push_back(slot); }
+	std::map<std::pair<int, int>, std::int32_t> affection;
+	int eventReleases = 0;
+	std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> bars; // value, x, y
+	std::int32_t PetAffection(std::uint16_t petNo, int field) const override
+	{
+		const auto it = affection.find({ petNo, field });
+		return it != affection.end() ? it->second : 0;
+	}
+	void ReleaseEventWait() override { ++eventReleases; }
+	void DrawStatusBar(std::int32_t, std::int32_t value, std::int32_t x, std::int32_t y) override { bars.emplace_back(value, x, y); }
 	RoomWindowRect WindowRect(std::string_view name) const override
 	{
 		const auto it = rects.find(std::string(name));

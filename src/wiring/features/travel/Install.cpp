@@ -10,6 +10,7 @@
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TRuvo_SpaForm.h"
+#include "features/travel/TSightSeeForm.h"
 #include "features/travel/TPlaceManage.h"
 #include "features/travel/TRelateTblMng.h"
 #include "features/travel/TravelSteps.h"
@@ -82,6 +83,7 @@ void Install(StartupWiring &wiring)
 		RegisterMagicMapRoutes(receiver.Registry());
 		RegisterFeatherRoutes(receiver.Registry());
 		RegisterStarSkyRoutes(receiver.Registry());
+		RegisterSightseeingRoutes(receiver.Registry());
 		// The server's 20/8 lets the spa window's waiting walk or teleport go out.
 		receiver.Registry().AddHook(20, 8, net::HookStage::After, [](net::BodyReader &) {
 			if (Ruvo_SpaForm != nullptr && Ruvo_SpaForm->PendingAction != 0) Ruvo_SpaForm->SendPending();

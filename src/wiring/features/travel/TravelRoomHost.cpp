@@ -25,6 +25,7 @@
 #include "features/travel/TravelHost.h"
 #include "features/skills/CareerForm.h"
 #include "hud/HudShell.h"
+#include "hud/StatusValues.h"
 #include "hud/HudWorld.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -35,6 +36,7 @@
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PetBonds.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
@@ -48,6 +50,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/features/travel/TravelRoomWiring.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 
@@ -345,6 +348,17 @@ public:
 	void RunPartnerAction(std::uint8_t slot) override
 	{
 		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->PartnerAction(slot);
+	}
+	std::int32_t PetAffection(std::uint16_t petNo, int field) const override { return PetStat(&ShellRulePlayer(), petNo, field); }
+	void ReleaseEventWait() override
+	{
+		if (EventManage == nullptr) return;
+		EventManage->WindowAnswered = 1;
+		EventManage->WindowResult = 0;
+	}
+	void DrawStatusBar(std::int32_t max, std::int32_t value, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawBar(max, value, { x, y });
 	}
 
 private:

@@ -14,6 +14,7 @@
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TRuvo_SpaForm.h"
+#include "features/travel/TSightSeeForm.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Yorva_Menu.h"
 #include "shell/WindowCreation.h"
@@ -62,6 +63,7 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
 	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
 	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);
+	RegisterWindowClassFor("TSightSeeForm", SightSeeForm);
 	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
 }
 
