@@ -188,6 +188,9 @@ public:
 	// The event manager's window wait answered (result 0): its script goes on.
 	virtual void ReleaseEventWait() = 0;
 	virtual void DrawStatusBar(std::int32_t max, std::int32_t value, std::int32_t x, std::int32_t y) = 0;
+
+	// ---- The scene EXP window.
+	virtual std::uint16_t ServerNumber() const = 0; // the game server in use (1/9)
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.

@@ -146,7 +146,7 @@ void TRuvo_SpaForm::TeleportConfirmed()
 	RouteIndex = 0;
 	const std::vector<RoomRouteStep> steps = TravelRooms()->RouteSteps();
 	for (std::size_t k = 0; k < steps.size(); ++k) {
-		if (!steps[k].maps.empty() && steps[k].maps.back() == SpaTarget) {
+		if (static_cast<std::int32_t>(steps[k].id) == SpaTarget) {
 			RouteIndex = static_cast<std::int32_t>(k + 1);
 			break;
 		}

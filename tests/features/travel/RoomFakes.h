@@ -194,6 +194,8 @@ public:
 		return it != affection.end() ? it->second : 0;
 	}
 	void ReleaseEventWait() override { ++eventReleases; }
+	std::uint16_t serverNumber = 203;
+	std::uint16_t ServerNumber() const override { return serverNumber; }
 	void DrawStatusBar(std::int32_t, std::int32_t value, std::int32_t x, std::int32_t y) override { bars.emplace_back(value, x, y); }
 	RoomWindowRect WindowRect(std::string_view name) const override
 	{

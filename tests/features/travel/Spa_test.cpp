@@ -78,7 +78,7 @@ TEST_F(SpaTest, TheServerOpensItWithTheStates)
 
 TEST_F(SpaTest, TeleportWaitsForTheServerThenSendsTheRoute)
 {
-	host.route = { { 1, { 10001, 10002 } }, { 2, { 10002, 11185 } } };
+	host.route = { { 10002, { 10001, 10002 } }, { 11185, { 10002, 11185 } } };
 	spa.Show();
 	spa.NextPage();
 	spa.NextPage(); // page 3: 11185

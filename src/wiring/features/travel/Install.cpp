@@ -9,6 +9,7 @@
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
+#include "features/travel/TRuvo_SceneExpForm.h"
 #include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/TSightSeeForm.h"
 #include "features/travel/TPlaceManage.h"
@@ -84,6 +85,7 @@ void Install(StartupWiring &wiring)
 		RegisterFeatherRoutes(receiver.Registry());
 		RegisterStarSkyRoutes(receiver.Registry());
 		RegisterSightseeingRoutes(receiver.Registry());
+		RegisterSceneExpRoutes(receiver.Registry());
 		// The server's 20/8 lets the spa window's waiting walk or teleport go out.
 		receiver.Registry().AddHook(20, 8, net::HookStage::After, [](net::BodyReader &) {
 			if (Ruvo_SpaForm != nullptr && Ruvo_SpaForm->PendingAction != 0) Ruvo_SpaForm->SendPending();

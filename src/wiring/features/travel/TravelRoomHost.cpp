@@ -356,6 +356,7 @@ public:
 		EventManage->WindowAnswered = 1;
 		EventManage->WindowResult = 0;
 	}
+	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
 	void DrawStatusBar(std::int32_t max, std::int32_t value, std::int32_t x, std::int32_t y) override
 	{
 		hud::MainStatusValues().DrawBar(max, value, { x, y });

@@ -13,6 +13,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
+#include "features/travel/TRuvo_SceneExpForm.h"
 #include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/TSightSeeForm.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
@@ -64,6 +65,7 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
 	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);
 	RegisterWindowClassFor("TSightSeeForm", SightSeeForm);
+	RegisterWindowClassFor("TRuvo_SceneExpForm", Ruvo_SceneExpForm);
 	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
 }
 
