@@ -50,8 +50,10 @@ void TSightSeeForm::Show()
 	Choice = 0;
 }
 
+// Only a shown window closes: a hide of the hidden window sends no choice.
 void TSightSeeForm::Hide()
 {
+	if (!Visible) return;
 	if (TravelRoomHost *h = TravelRooms()) {
 		h->Send(kSightseeKind, kSightseeSub, 0);
 		if (h->WindowVisible("Hobra_ThrowThingNumMenu")) h->HideWindow("Hobra_ThrowThingNumMenu");

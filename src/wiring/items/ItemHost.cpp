@@ -7,6 +7,7 @@
 #include "features/housing/TChangeBody.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TMagicMap.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -428,6 +429,7 @@ ItemShell::ItemShell()
 	parts_->things.SetEquip(&parts_->equip);
 	parts_->things.SetUseState(&parts_->host);
 	parts_->ground.SetScene(&parts_->host);
+	parts_->ground.StarSkyOpen = [] { return StarSkyPhase() != 0; };
 }
 
 ItemShell::~ItemShell() = default;

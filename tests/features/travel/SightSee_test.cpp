@@ -48,6 +48,8 @@ TEST_F(SightSeeTest, EveryCloseSendsTheChoiceAndLetsTheEventGoOn)
 	std::vector<int> choices;
 	host.onSend = [&] { choices.push_back(form.Choice); };
 	host.visible.insert("Hobra_ThrowThingNumMenu");
+	form.Hide(); // not shown: no choice goes out
+	EXPECT_TRUE(host.sent.empty());
 	Open(1, 12001);
 	form.Places[5]->OnMouseUpTag(5);
 	EXPECT_FALSE(form.Visible);
