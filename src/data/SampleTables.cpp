@@ -93,6 +93,11 @@ std::vector<rItemRec> SampleItems()
 	items.back().SubKind = 100;
 	// The one-point GPS item, with the blue herb's icon.
 	items.push_back(SampleItem(34006, "GPS", 3, 9, 2002));
+	// The magic map, the feather and the notebook of the travel windows, with the herbs' icons.
+	items.push_back(SampleItem(34163, "Magic Map", 3, 9, 2002));
+	items.push_back(SampleItem(34308, "Feather", 3, 9, 2001));
+	items.push_back(SampleItem(2302, "Notebook", 3, 9, 2002));
+	items.back().SubKind = 100; // the notebook's sub-kind
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;

@@ -164,6 +164,8 @@ public:
 	void RevRouteTravelOn(net::BodyReader &body);
 	void RevRouteTravelOff(net::BodyReader &body);
 	void RevWorldPlayerMap(net::BodyReader &body);
+	// 88/103: the followed player's map, as 88/40 gives it; an unknown id changes nothing.
+	void HandleFollowPosition(net::BodyReader &body);
 
 	const RouteStepRec &StepAt(int index) const { return RouteSteps.at(static_cast<std::size_t>(index)); }
 

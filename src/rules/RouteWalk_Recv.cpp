@@ -140,4 +140,6 @@ void TPlayerRoute::RevWorldPlayerMap(net::BodyReader &body)
 	if (TWorldPlayer *record = WHumManage->At(w)) record->MapNumber = body.U16(6);
 }
 
+void TPlayerRoute::HandleFollowPosition(net::BodyReader &body) { RevWorldPlayerMap(body); }
+
 } // namespace orvel

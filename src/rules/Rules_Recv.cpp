@@ -150,6 +150,7 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 	route(RouteSub::TravelOn, &TPlayerRoute::RevRouteTravelOn);
 	route(RouteSub::TravelOff, &TPlayerRoute::RevRouteTravelOff);
 	route(RouteSub::WorldPlayerMap, &TPlayerRoute::RevWorldPlayerMap);
+	route(RouteSub::FollowPosition, &TPlayerRoute::HandleFollowPosition);
 	using MallHandler = void (TPlayerMall::*)(net::BodyReader &);
 	const auto mall = [&registry](std::uint8_t kind, std::uint8_t sub, MallHandler handler) {
 		registry.Register(kind, sub, [handler](net::BodyReader &body) { (PlayerMall().*handler)(body); });

@@ -34,6 +34,7 @@ enum class RouteSub : std::uint8_t {
 	TravelOn = 38,
 	TravelOff = 39,
 	WorldPlayerMap = 40,
+	FollowPosition = 103,
 	PointTeleport = 23,
 	NoMallPoints = 24,
 };

@@ -9,6 +9,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/events/SceneTitle.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "net/Kestu_Connect.h"
 #include "platform/System.h"
@@ -167,8 +168,14 @@ void TDevPanel::BuildSwitchButtons()
 		const bool ordered = form_.PicCache && form_.PicCache->NameListInOrder();
 		form_.Hooks().ShowNotice(ordered ? "No error" : "error", 1500);
 	});
-	Button("Button46", "星", [] { World().Call(WorldCall::StarSkyTest, ArgValue(1)); });
-	Button("Button47", "星2", [] { World().Call(WorldCall::StarSkyTest, ArgValue(2)); });
+	// Both open the star sky as the star book does.
+	const auto openSky = [] {
+		if (StarSystem == nullptr || StarSystem->Phase != 0) return;
+		StarSystem->Start();
+		StarSystem->Phase = 4;
+	};
+	Button("Button46", "星", openSky);
+	Button("Button47", "星2", openSky);
 	Button("Button51", "B$G", [this] {
 		for (std::string_view word : { "\xA4\xA4\xA4\xE5", "\xB4\xFA\xB8\xD5", "\xB9\x43\xC0\xB8" }) {
 			const std::string gb = Big5ToGb(word);

@@ -13,6 +13,7 @@
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/InnSteps.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TravelSteps.h"
 #include "features/events/QuestSteps.h"
 #include "features/events/SceneTitle.h"
@@ -281,7 +282,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	// Minimap windows.
 	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
-	    || SportGameNo() != 0 || PassGet(WorldValue::StarSkyMode) != 0;
+	    || SportGameNo() != 0 || StarSkyPhase() != 0;
 	if (MemoryMode != 2) {
 		const bool minimapFlag = TravelMapOptionalBlock();
 		if (!hide) {
@@ -338,11 +339,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	if (const TJarvo_GrBasic *guide = Windows().FindClass("TfirstBookForm"); guide != nullptr && guide->Visible)
 		PassRun(WorldStep::GuideBookStep);
 	MouseArrowPlay();
-	const std::int32_t starMode = PassGet(WorldValue::StarSkyMode);
-	if (starMode >= 1 && starMode <= 3)
-		PassRun(WorldStep::StarSkyModeStep);
-	else if (starMode == 4)
-		PassRun(WorldStep::StarSkyClickStep);
+	if (StarSystem != nullptr && StarSystem->Phase == 4) PassGuarded([] { StarSystem->DrawSky(); });
 	if (!minimised) {
 		DrawPositionLine();
 		DrawMapNameLine();

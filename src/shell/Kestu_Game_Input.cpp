@@ -19,6 +19,7 @@
 #include "features/events/StorySteps.h"
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -163,7 +164,7 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 	}
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
-	if (inGame && World().Is(WorldValue::StarSkyActive)) {
+	if (inGame && StarSkyPhase() != 0) {
 		MouseRouterDown(Button, Shift, X, Y);
 		return;
 	}
@@ -511,9 +512,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		Zello_SkillForm->ClearPending();
 		return;
 	}
-	if (World().Is(WorldValue::StarSkyActive)) {
-		if (World().Get(WorldValue::StarSkyState) == 4)
-			World().Call(WorldCall::StarSkyRelease, ArgPointer(Button, Shift, X, Y));
+	if (StarSkyPhase() != 0) {
+		if (StarSystem != nullptr) StarSystem->MouseRelease(Button == kRight);
 		return;
 	}
 	if (SportManage != nullptr) SportManage->MouseUp(static_cast<std::uint8_t>(Button), static_cast<std::uint8_t>(Shift), X, Y);
@@ -574,14 +574,14 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 
 void TForm1::DXDraw1Click()
 {
-	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
+	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && StarSkyPhase() != 0)) return;
 	if (TJarvo_HInputDevice *router = MainInputDevice()) router->Click();
 	if (SportManage != nullptr) SportManage->Click();
 }
 
 void TForm1::DXDraw1DblClick()
 {
-	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && World().Is(WorldValue::StarSkyActive))) return;
+	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && StarSkyPhase() != 0)) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
 	if ((router == nullptr || router->FStopObject == nullptr) && !(LocalPlayer().PhotoBook != 0)) {
 		if (InPlayerBattle()) {
@@ -621,7 +621,7 @@ bool TForm1::MouseWheelGate()
 {
 	LastInputTick = platform::TickCount();
 	if (!IsReady() || DelayedAction != 0 || MainInputDevice() == nullptr) return false;
-	return !(InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || QuizWindowShown()));
+	return !(InPlayerGame() && (StarSkyPhase() != 0 || QuizWindowShown()));
 }
 
 } // namespace orvel

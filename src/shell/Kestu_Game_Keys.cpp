@@ -8,6 +8,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/events/QuestSteps.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
 #include "hud/HudWindows.h"
@@ -112,7 +113,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool inGame = InPlayerGame();
 	const std::int32_t game = SportGameNo();
 	if (inGame) {
-		if (World().Is(WorldValue::StarSkyActive)) return;
+		if (StarSkyPhase() != 0) return;
 		if (game != 0 && !KeysMinigameKeepsKeys(game)) {
 			if (SportManage != nullptr) SportManage->KeyDown(Key, static_cast<std::uint8_t>(Shift));
 			return;
@@ -191,7 +192,7 @@ void TForm1::DXDraw1KeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 {
 	if (!IsReady() || DelayedAction != 0) return;
 	if (FCtrl != nullptr && FCtrl->IsActionLocked()) return;
-	if (InPlayerGame() && (World().Is(WorldValue::StarSkyActive) || QuizWindowShown())) return;
+	if (InPlayerGame() && (StarSkyPhase() != 0 || QuizWindowShown())) return;
 	if (Key == platform::VK_DELETE) ClearChatPanes();
 	RouteKeyDown(Key, Shift);
 }
@@ -257,7 +258,7 @@ void TForm1::FormKeyUp(std::uint16_t &Key, platform::ShiftState Shift)
 	if (DelayedAction != 0) return;
 	const bool inGame = InPlayerGame();
 	if (inGame) {
-		if (World().Is(WorldValue::StarSkyActive)) return;
+		if (StarSkyPhase() != 0) return;
 		if (SportGameNo() != 0) {
 			if (SportManage != nullptr) SportManage->KeyUp(Key, static_cast<std::uint8_t>(Shift));
 			return;

@@ -3,6 +3,7 @@
 #include "actors/Figures_Recv.h"
 #include "features/housing/HousingFrame.h"
 #include "data/DataTables.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "minigames/TSportManage.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -34,7 +35,7 @@ bool KeyWalkAllowed()
 	    && !InPlayerBattle() && !(CampManage != nullptr && CampManage->Placing != 0)
 	    && !is(WorldValue::PlayerCareerChange) && !Windows().Visible("Hobra_BuyVenderMenu") && MouseMode == 0
 	    && MapAcceptsWalking() && !PlayerStallOpen() && LocalPlayer().AutoWalking == 0
-	    && SportGameNo() == 0 && !is(WorldValue::StarSkyActive)
+	    && SportGameNo() == 0 && StarSkyPhase() == 0
 	    && !Windows().Visible("Morla_ShoppingForm") && !Windows().Visible("Morla_ShoppingCarForm")
 	    && !MaidTalking() && !Windows().Visible("VillageStrategicMap") && !RobotStyleHoldsInput()
 	    && !Windows().Visible("Ruvo_PetChoseForm") && !Windows().Visible("Ruvo_PetClsMenu")

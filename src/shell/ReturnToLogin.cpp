@@ -12,6 +12,7 @@
 #include "features/sceneevents/EventSteps.h"
 #include "features/social/SocialSteps.h"
 #include "features/trade/MoneySteps.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
 #include "hud/HudShell.h"
@@ -68,7 +69,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	// The original paused 50 ms after each stop; nothing waits in a frame here.
 	UpdateAmbientSounds(-1, -1);
 	StopMusic();
-	ReturnRun(WorldStep::ClearStarSky);
+	if (StarSystem != nullptr) StarSystem->ResetStars();
 	HudSaveChatLayouts();
 	ctrl.ConnectionLost = 1;
 	SocialClearFlags();

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "features/travel/Fivra_StarSystem.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "shell/AutoPlayShell.h"
@@ -221,7 +222,7 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 			if (TJarvo_GrBasic *window = Windows().FindClass(item.ClassName)) window->Hide();
 			break;
 		case GroupOp::CloseNoteBook:
-			World().Run(WorldStep::CloseNoteBook);
+			if (NoteBook != nullptr) NoteBook->CloseClick();
 			break;
 		case GroupOp::HideMainButtonPopup:
 			World().Run(WorldStep::HideMainButtonPopup);

@@ -27,18 +27,14 @@
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
 	X(ResetBattleOrganAndTownWindows)/* village search */ \
 	/* ---- The return to login. */ \
-	X(ClearStarSky)                /* the star-sky scene's state */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \
-	X(CloseNoteBook)               /* Fivra_NoteBook's own close */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
 	X(CloseReferToMaterial)        /* TReferToMaterial's own close */ \
 	/* ---- The in-game pass. */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(GuideBookStep)               /* TfirstBookForm's step */ \
-	X(StarSkyModeStep)             /* Fivra_StarSystem's step of modes 1 to 3 */ \
-	X(StarSkyClickStep)            /* Fivra_StarSystem's step of mode 4 */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
@@ -72,9 +68,6 @@
 	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- Windows, scenes and managers. */ \
-	X(StarSkyMode)                 /* Fivra_StarSystem's mode */ \
-	X(StarSkyActive)               /* Fivra_StarSystem's active byte */ \
-	X(StarSkyState)                /* Fivra_StarSystem's state (4 takes clicks) */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
 	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */
@@ -92,9 +85,7 @@
 	X(CastleEditMouseDown)         /* Button, Shift, X, Y: TCastleEdit.MouseDown */ \
 	X(CastleEditMouseUp)           /* Button, Shift, X, Y */ \
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
-	X(StarSkyRelease)              /* Button: the star-sky scene's release in its state 4 */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
-	X(StarSkyTest)                 /* Value: 1 or 2, the star-sky scene opened (Start, or Start2) or closed */ \
 	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 

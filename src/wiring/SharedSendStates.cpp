@@ -34,6 +34,8 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "features/travel/TGodFeatherForm.h"
+#include "features/travel/TMagicMap.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudWindows.h"
@@ -191,13 +193,17 @@ public:
 	std::string BeerRequest() override { return BeerFormRequest(); }
 	std::string StructChangeInfoRequest() override { return CityCompletionText(); }
 	std::string StructChangeRequest() override { return CityBuyText(); }
-	net::WindowBytes MagicMap() override { return {}; }
+	net::WindowBytes MagicMap() override
+	{
+		if (orvel::MagicMap == nullptr) return {};
+		return { orvel::MagicMap->Selected, orvel::MagicMap->ItemSlot, orvel::MagicMap->ItemKind };
+	}
 	net::MagnetFields Magnet() override { return {}; }
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
 	// The implant (23/154): the maid's piece and the bag slot of the implant item.
 	std::int32_t MaidChoice() override { return MaidManager != nullptr ? MaidManager->PieceSlot : 0; }
 	std::string MaidRequest() override { return MaidManager != nullptr ? MaidManager->Pending : std::string {}; }
-	std::string EnterMessageRequest() override { return {}; }
+	std::string EnterMessageRequest() override { return orvel::EnterMsgForm != nullptr ? orvel::EnterMsgForm->RequestBody : std::string {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
 	std::string GiftExchangeRequest() override { return {}; }

@@ -57,10 +57,11 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
 	// The header, nine items, the quest book, the GPS item, the forget card and its skill book,
 	// the partner windows' three, the training windows' two, the house's twenty-two, the prize
-	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four and
-	// the compounding window's six.
-	EXPECT_EQ(ItemFileSize, 99 * 451);
+	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
+	// the compounding window's six and the travel windows' magic map, feather and notebook.
+	EXPECT_EQ(ItemFileSize, 102 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
+	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 
 	FreeDataTables();
 	for (const void *global :

@@ -297,6 +297,10 @@ TEST_F(RouteWalkTest, FollowingTargetsTheOtherMapThenStopsWhenTheFollowedIsNotSh
 	world.flaggedMap = 10002;
 	Frame();
 	EXPECT_EQ(route.FollowMode, 0);
+	// 88/103 moves the followed player's map; an id the table lacks changes nothing.
+	Feed(&TPlayerRoute::HandleFollowPosition, Bytes(103).I32(99).U16(10003).Text());
+	Feed(&TPlayerRoute::HandleFollowPosition, Bytes(103).I32(98).U16(10004).Text());
+	EXPECT_EQ(registry.At(registry.IndexOfId(99))->MapNumber, 10003);
 	HumManage = nullptr;
 	WHumManage = nullptr;
 }
@@ -445,6 +449,7 @@ TEST_F(RouteWalkTest, ShortBodiesChangeNothing)
 		{ &TPlayerRoute::RevRouteTravelOn, Bytes(38).U16(7).Text() },
 		{ &TPlayerRoute::RevRouteTravelOff, Bytes(39).U16(7).Text() },
 		{ &TPlayerRoute::RevWorldPlayerMap, Bytes(40).I32(7).U8(1).Text() },
+		{ &TPlayerRoute::HandleFollowPosition, Bytes(103).I32(7).U8(1).Text() },
 	};
 	for (const auto &[handler, body] : cases) {
 		EXPECT_NO_THROW(Feed(handler, body)) << static_cast<int>(body[0]);

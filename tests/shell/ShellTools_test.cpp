@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "features/travel/Fivra_StarSystem.h"
 #include "tools/Brelo_Question.h"
 #include "WorldTestSupport.h"
 #include "platform/Files.h"
@@ -130,6 +131,9 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 
 	// A battle while walking a route keeps the mall open, closes the rest of its group.
 	mall.Visible = true;
+	Fivra_NoteBook notebook;
+	NoteBook = &notebook;
+	notebook.Visible = true;
 	PlayerRoute().RouteActive = 1;
 	groups->HideFightWindows();
 	PlayerRoute().RouteActive = 0;
@@ -137,7 +141,8 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 	EXPECT_FALSE(exchange.Visible);
 	EXPECT_FALSE(question.Visible);
 	EXPECT_EQ(groups->QuestionBoxHidden, 1);
-	EXPECT_TRUE(world.Saw("CloseNoteBook"));
+	EXPECT_FALSE(notebook.Visible);
+	NoteBook = nullptr;
 
 	groups->RestoreQuestionBox();
 	EXPECT_TRUE(question.Visible);

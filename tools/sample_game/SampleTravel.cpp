@@ -53,6 +53,20 @@ void AddTravelMaps(std::vector<test::PackMember> &maps, test::FixtureArchive &pi
 
 bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 {
+	// The door links: the harbour's walled door (660, 300) leads onto the snowfield, whose
+	// west edge leads back.
+	if (!folder.Write("Data\\RelateSceneDoor.dat",
+	        "10001,1,(1,660,300|10002,0,0)\r\n"
+	        "10002,1,(2,40,300|10001,0,0)\r\n"))
+		return false;
+	// The star sky's picture, loaded from "pic\" as the archives lack it.
+	if (!folder.Write("pic\\Star_Sky.jpg", test::JpegFile(832, 600, WorldGradient(832, 600, { 10, 10, 60 }, { 40, 20, 90 }))))
+		return false;
+	// The spa pages: a heading, then each page's scene and name.
+	if (!folder.Write("txt\\SPAName.txt",
+	        "SPA\r\n11034 North spa\r\n10193 Glade spa\r\n11185 Hill spa\r\n11568 Bay spa\r\n13008 Snow spa\r\n"
+	        "12965 Sand spa\r\n11911 Far spa\r\n"))
+		return false;
 	constexpr test::Rgb stone { 120, 100, 70 }, panel { 46, 58, 80 }, button { 150, 120, 70 }, blue { 40, 90, 220 },
 	    red { 220, 40, 40 }, gold { 230, 200, 40 }, green { 60, 170, 80 }, grey { 110, 110, 120 },
 	    teal { 40, 120, 120 }, violet { 90, 60, 40 }, plum { 70, 50, 110 };
@@ -102,6 +116,26 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_nopass_2", 16, 16, grey },
 		{ "icon_canpass_2", 16, 16, gold },
 		{ "btn_leave_2", 88, 75, button },
+		// The magic map: the world, its destination buttons and close button.
+		{ "GlobaMap", 526, 526, blue },
+		{ "GlobaBtn", 18, 51, red },
+		{ "Btn_Close_s_3", 18, 54, grey },
+		// The notebook's window and books, and three stars (two rows each).
+		{ "Form_NoteBook", 200, 230, plum },
+		{ "Btn_MissionBook", 110, 105, button },
+		{ "Btn_MonsterBook", 110, 105, button },
+		{ "Btn_StarBook", 110, 105, gold },
+		{ "Star_3", 40, 40, gold },
+		{ "Star_5", 40, 40, gold },
+		{ "Star_2", 40, 40, red },
+		// The spa window and the first spa's picture.
+		{ "Form_SPA_1", 333, 376, panel },
+		{ "Spa_11034", 200, 200, green },
+		// The feather's target list and its message entry.
+		{ "Form_Magnet_1", 228, 399, plum },
+		{ "Flower", 76, 34, red },
+		{ "GohereList", 163, 210, violet },
+		{ "Form_DupEnterMsg_1", 262, 282, teal },
 		// The recorded-point window and the destination list.
 		{ "GPS_Form", 340, 300, teal },
 		{ "GPS_Form2", 333, 294, teal },

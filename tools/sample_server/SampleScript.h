@@ -168,6 +168,9 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "travel-windows": the magic map's item use and release, and a travel through the harbour's
+// door (ScenarioTravelWindows.cpp).
+void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "game-master": the game master "Tester" (id 101) signs in; a letter from player 2 (199/3),
 // a player look-up listing two players (16/14), a question (16/1) and a trace of player 2
 // in monitor slot 1 (200/103, 200/104) follow the entry; 199/1 naming a player is answered

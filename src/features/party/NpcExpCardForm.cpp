@@ -74,7 +74,8 @@ TNpcExpCardForm::TNpcExpCardForm(TJarvo_GrBasic *AParent)
     : TJarvo_FixedForm(AParent)
 {
 	ClassText = "TNpcExpCardForm";
-	Setup("", 0, 0, 0, 0);
+	// No picture: the bounds only give the press pass a window to raise.
+	Setup("", 550, 70, 240, 292);
 	Visible = false;
 	PixelHitTest = false;
 }

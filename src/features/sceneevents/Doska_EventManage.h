@@ -132,6 +132,8 @@ public:
 	std::uint16_t EventFileNo = 0;
 
 	std::uint8_t EventRunning = 0;
+	// Set while a star gained from a map NPC waits to be seen in the star sky.
+	std::uint8_t StarEventFlag = 0;
 	const void *TriggerObject = nullptr; // the role or door whose event runs
 	std::uint8_t ChaseActive = 0;
 	std::int32_t ChaseNpc = 0;

@@ -1,6 +1,8 @@
 // The instance mission manager.
 #include "features/sceneevents/Yorva_DupMis.h"
 
+#include <utility>
+
 #include "data/TableServices.h"
 
 namespace orvel {
@@ -9,16 +11,30 @@ TDupMisManage *DupMisManage = nullptr;
 
 namespace {
 
+std::function<void(std::uint16_t, std::uint16_t)> &PlaceRegistrar()
+{
+	static std::function<void(std::uint16_t, std::uint16_t)> registrar;
+	return registrar;
+}
+
 class InstanceLoadHooks final : public SceneLoadHooks {
 public:
 	void AddGroup(std::uint16_t mapId, int recordIndex) override
 	{
 		if (DupMisManage != nullptr) DupMisManage->AddGroup(mapId, recordIndex);
 	}
-	void AddPlace(std::uint16_t, std::uint16_t) override { } // awaits: TPlaceManage
+	void AddPlace(std::uint16_t mapNo, std::uint16_t sceneIndex) override
+	{
+		if (PlaceRegistrar()) PlaceRegistrar()(mapNo, sceneIndex);
+	}
 };
 
 } // namespace
+
+void SetPlaceRegistrar(std::function<void(std::uint16_t, std::uint16_t)> registrar)
+{
+	PlaceRegistrar() = std::move(registrar);
+}
 
 SceneLoadHooks &InstanceSceneHooks()
 {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace orvel {
 
@@ -34,7 +35,9 @@ public:
 extern TDupMisManage *DupMisManage;
 
 class SceneLoadHooks;
-// What the scene table feeds while it loads: the instance groups to DupMisManage.
+// What the scene table feeds while it loads: the instance groups to DupMisManage and the
+// place maps to the registrar the running client installs (the place-map manager).
 SceneLoadHooks &InstanceSceneHooks();
+void SetPlaceRegistrar(std::function<void(std::uint16_t mapNo, std::uint16_t sceneIndex)> registrar);
 
 } // namespace orvel

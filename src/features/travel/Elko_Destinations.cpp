@@ -6,6 +6,7 @@
 
 #include "base/ByteWriter.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/TRuvo_SceneExpForm.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -51,7 +52,7 @@ TGPS2Form::TGPS2Form(TJarvo_GrBasic *AParent)
 		GoToButtons[static_cast<std::size_t>(r)]->Visible = false;
 	}
 	TravelButton(this, "btn_SceneExp_1", 269, 231, 56, 20, [] {
-		if (TravelRooms() != nullptr) TravelRooms()->ShowWindow("SceneExpForm");
+		if (Ruvo_SceneExpForm != nullptr) Ruvo_SceneExpForm->Show();
 	})->SetHint("Locations list");
 	Visible = false;
 }
@@ -228,22 +229,26 @@ void TGPS2Form::GoToClick()
 	if (h->IsCityMap(map) || h->IsCastleEditMap(map)) return h->Notice("GPS not available here", 1000);
 	if (h->IsTeleportBlocked()) return;
 	if (h->Player().teamRole == 2) return h->Notice("Cant do in team", 1000);
-	const std::vector<RoomRouteStep> steps = h->RouteSteps();
+	WalkStoredRouteTo(*h, id);
+}
+
+bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination)
+{
+	const std::uint16_t map = h.Player().mapNo;
+	const std::vector<RoomRouteStep> steps = h.RouteSteps();
 	for (std::size_t s = 0; s < steps.size(); ++s) {
-		if (steps[s].id != id) continue;
+		if (steps[s].id != destination) continue;
 		std::uint16_t mapPos = 0;
 		const std::vector<std::uint16_t> &maps = steps[s].maps;
-		if (!maps.empty() && maps[0] == map)
-			mapPos = 1;
-		else
-			for (std::size_t k = 0; k < maps.size() && k < 10; ++k)
-				if (maps[k] == map) {
-					mapPos = static_cast<std::uint16_t>(k + 1);
-					break;
-				}
-		h->WalkStoredRoute(static_cast<std::uint16_t>(s + 1), mapPos);
-		return;
+		for (std::size_t k = 0; k < maps.size() && k < 10; ++k)
+			if (maps[k] == map) {
+				mapPos = static_cast<std::uint16_t>(k + 1);
+				break;
+			}
+		h.WalkStoredRoute(static_cast<std::uint16_t>(s + 1), mapPos);
+		return true;
 	}
+	return false;
 }
 
 void TGPS2Form::HomeClick()

@@ -118,6 +118,10 @@ private:
 	std::string display_ = "0";
 };
 
+// Walks the first stored route whose destination is the scene, from the waypoint on the
+// player's map (0 when none); false when no route leads there.
+bool WalkStoredRouteTo(TravelRoomHost &host, std::uint16_t destination);
+
 extern TGPSForm *GPSForm;
 extern TGPS2Form *GPS2Form;
 extern TGlobaForm *GlobaForm;

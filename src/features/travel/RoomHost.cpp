@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -23,6 +24,16 @@ TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::in
 	b->ReleaseSound = true;
 	b->OnMouseUp = std::move(onUp);
 	return b;
+}
+
+TJarvo_FixedButton *TravelPictureButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h, std::function<void()> onUp)
+{
+	if (const std::int32_t index = UiPicIndex(pic); index >= 0) {
+		w = UiPicWidth(index);
+		h = UiPicHeight(index) / 3;
+	}
+	return TravelButton(owner, pic, x, y, w, h, std::move(onUp));
 }
 
 } // namespace orvel

@@ -13,6 +13,10 @@
 
 namespace orvel {
 
+namespace net {
+class BodyReader;
+} // namespace net
+
 class TJarvo_GrBasic;
 
 // The scene record of a map as the instance windows read it.
@@ -47,6 +51,10 @@ struct RoomPlayer {
 	bool fishing = false, collecting = false, mining = false;
 	std::uint8_t rebirths = 0;
 	std::int32_t totalLevel = 0;
+	bool crafting = false; // crafting and not finished
+	bool minigame = false;
+	bool houseMapOrFloor = false; // a house map, or a special house floor under the player
+	bool bathing = false;
 };
 
 // The vehicle the player drives, as the transport window reads it.
@@ -67,6 +75,15 @@ struct RoomMapNpc {
 struct RoomDoor {
 	std::int32_t slot = 0;
 	bool flagged = false;
+	std::int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+struct RoomGuildMember {
+	std::int32_t id = 0;
+	std::string name;
+};
+
+struct RoomWindowRect {
 	std::int32_t left = 0, top = 0, width = 0, height = 0;
 };
 
@@ -141,12 +158,50 @@ public:
 	virtual bool SlotLocked(int slot) = 0; // shows the lock's own message
 	virtual bool SlotUsable(int slot) const = 0;
 	virtual bool BagHasRoomFor(std::uint16_t itemId) const = 0;
+	virtual std::uint8_t CellLock(int slot) const = 0; // the bag cell's lock code, 1..50
+	virtual void SetCellLock(int slot, std::uint8_t code) = 0;
+	virtual void RevDurability(net::BodyReader &body) = 0; // the inventory's durability update
+
+	// ---- The people a feather can reach.
+	virtual std::vector<std::int32_t> TeamMemberIds() const = 0; // the team table's entries 1..3
+	virtual std::vector<std::string> FriendNames() const = 0; // entries 1..count
+	virtual std::vector<RoomGuildMember> GuildMemberList() const = 0; // entries 1..count
+	virtual std::int32_t WorldPlayerId(std::string_view name) const = 0; // 0: not online
+	virtual std::string MapCharacterName(std::int32_t id) const = 0; // "" when not on the map
+	// The ten-second flower light on the local player or a map character; false for none.
+	virtual bool StartFlower(std::int32_t id) = 0;
+	virtual RoomWindowRect WindowRect(std::string_view name) const = 0;
+
+	// ---- The spa window.
+	virtual void QueueBody(std::string body) = 0; // a whole body onto the send queue
+	virtual bool MaidBusy() const = 0; // the house maid manager at work
+
+	// ---- The pet status window: the party window's order bytes and partner action.
+	virtual bool SocialWindowExists() const = 0;
+	// At home in the own house, using one of the two partner-training utensils.
+	virtual bool TrainingUtensilInUse() const = 0;
+	virtual void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) = 0; // slot 0..10
+	virtual void RunPartnerAction(std::uint8_t slot) = 0;
+
+	// ---- The sightseeing window.
+	virtual std::int32_t PetAffection(std::uint16_t petNo, int field) const = 0; // 0 for no pet
+	// The event manager's window wait answered (result 0): its script goes on.
+	virtual void ReleaseEventWait() = 0;
+	virtual void DrawStatusBar(std::int32_t max, std::int32_t value, std::int32_t x, std::int32_t y) = 0;
+
+	// ---- The scene EXP window.
+	virtual std::uint16_t ServerNumber() const = 0; // the game server in use (1/9)
 };
 
 // A button of these windows: its picture and place, the release sound, no focus.
 class TJarvo_FixedButton;
 TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
     std::int32_t h, std::function<void()> onUp);
+
+// The same, as wide as its picture and a third of its height (the picture's three rows);
+// the given size stands in while the picture is not there.
+TJarvo_FixedButton *TravelPictureButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h, std::function<void()> onUp);
 
 inline constexpr std::uint32_t kRoomTextColour = 0xFFFFFF;
 

@@ -6,6 +6,8 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/Fivra_StarSystem.h"
+#include "features/travel/TMagicMap.h"
 #include "features/travel/Yorva_Menu.h"
 
 namespace orvel {
@@ -136,6 +138,7 @@ void DescribeTravel(std::string &out)
 		out += "loading-window frame " + std::to_string(Faspo_LoadingForm->Frame) + "\n";
 	DescribePartyFinder(out);
 	DescribeInstanceWindows(out);
+	DescribeTravelItemWindows(out);
 }
 
 void TravelClearInstanceChoice()
@@ -182,6 +185,22 @@ void DescribeInstanceWindows(std::string &out)
 		out += "instance detail " + std::to_string(d->Detail.RoomMap) + " members " + std::to_string(d->Members.size()) + "\n";
 	if (CreateDupMisForm != nullptr && CreateDupMisForm->Visible)
 		out += "instance create rows " + std::to_string(CreateDupMisForm->InstanceList.size()) + "\n";
+}
+
+// The travel items' windows (the bag's lock codes are the status window's lines) and the
+// star sky.
+void DescribeTravelItemWindows(std::string &out)
+{
+	if (const Fivra_StarSystem *sky = StarSystem) {
+		out += "star-sky phase " + std::to_string(sky->Phase) + " fade " + std::to_string(sky->FadeState) + " current "
+		    + std::to_string(sky->CurrentStar) + " owned";
+		for (int n = 1; n <= Fivra_StarSystem::MaxStars; ++n)
+			if (sky->Owned[static_cast<std::size_t>(n)] != 0) out += " " + std::to_string(n);
+		out += "\n";
+	}
+	if (const TMagicMap *m = MagicMap; m != nullptr && m->Visible)
+		out += "magic-map slot " + std::to_string(m->ItemSlot) + " kind " + std::to_string(m->ItemKind) + " selected "
+		    + std::to_string(m->Selected) + "\n";
 }
 
 } // namespace orvel

@@ -50,5 +50,6 @@ void TravelDrawInstanceStatus();
 void DescribeTravel(std::string &out);
 // The recorded points, the instance room, its rooms and objectives, the detail and creation windows.
 void DescribeInstanceWindows(std::string &out);
+void DescribeTravelItemWindows(std::string &out);
 
 } // namespace orvel

@@ -15,6 +15,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
+#include "features/travel/Fivra_PetStatusForm.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "actors/MovingHost.h"
 #include "features/housing/HousingFrame.h"
@@ -98,7 +100,7 @@ public:
 	bool QuizShown() const override { return QuizWindowShown(); }
 	std::uint8_t StarSkyMode() const override
 	{
-		return static_cast<std::uint8_t>(World().Get(WorldValue::StarSkyMode));
+		return StarSkyPhase();
 	}
 	// The low, middle and high content flags are expansion flags 4 to 6 of the sprite file.
 	bool ContentFlag(int level) const override
@@ -276,7 +278,14 @@ public:
 		TJarvo_CachePicDB *cache = GetPicCache();
 		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
 	}
-	void OrderRidePetOff() override { } // awaits: Fivra_PetStatusForm
+	// The pet status window is pointed at the ridden partner and given order 0.
+	void OrderRidePetOff() override
+	{
+		if (PetStatusForm == nullptr || Player == nullptr) return;
+		PetStatusForm->Slot = Player->RideMode;
+		PetStatusForm->PetIndex = Player->RideMode <= 10 ? Player->PartnerAt(Player->RideMode).PartnerNo : 0;
+		PetStatusForm->SetPetOrder(0);
+	}
 };
 
 ShellMovingHost gShellMovingHost;
@@ -309,7 +318,10 @@ public:
 	std::uint8_t VehicleRequestSlot() override { return TrafficManage != nullptr ? TrafficManage->PendingBagSlot : 0; }
 	std::uint16_t VehicleRequestItem() override { return TrafficManage != nullptr ? TrafficManage->PendingItemId : 0; }
 	std::int32_t VehicleRequestId() override { return TrafficManage != nullptr ? TrafficManage->BrokenOwnerId : 0; }
-	net::StarSkyChoice StarSky() override { return {}; } // awaits: Fivra_StarSystem
+	net::StarSkyChoice StarSky() override
+	{
+		return StarSystem != nullptr ? net::StarSkyChoice { StarSystem->RequestedStar, StarSystem->RequestArg } : net::StarSkyChoice {};
+	}
 	// The partner order laid by the local player while it goes out.
 	std::string InnRequestText() override { return PlayerSmall().PartnerOrderText; }
 };

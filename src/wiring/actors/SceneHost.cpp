@@ -21,6 +21,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -90,17 +91,17 @@ public:
 	bool SceneBlocked() const override
 	{
 		return SportGameNo() != 0 || QuizWindowShown()
-		    || World().Is(WorldValue::StarSkyActive);
+		    || StarSkyPhase() != 0;
 	}
 	bool OverlayBlocked() const override
 	{
 		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24")
 		    || Windows().Visible("Wenki_TalkMsgFormPlus") || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
 	}
-	bool StarSkyModeZero() const override { return World().Get(WorldValue::StarSkyMode) == 0; }
+	bool StarSkyModeZero() const override { return StarSkyPhase() == 0; }
 	bool StarSkyHidesLabels() const override
 	{
-		const std::int32_t mode = World().Get(WorldValue::StarSkyMode);
+		const std::int32_t mode = StarSkyPhase();
 		return mode >= 2 && mode <= 4;
 	}
 	bool HumInfo(int n) const override { return ActorsWorld().HumInfoOption(n); }

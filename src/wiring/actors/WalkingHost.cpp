@@ -25,6 +25,7 @@
 #include "features/events/StorySteps.h"
 #include "features/events/Wenki_MissionReviewForm.h"
 #include "features/skills/CareerForm.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -390,7 +391,7 @@ void DrawWhiteText(std::int32_t x, std::int32_t y, std::string_view text)
 bool PositionLineHidden()
 {
 	if (Player == nullptr || Player->SceneHidden != 0 || SportGameNo() != 0) return true;
-	const std::int32_t starMode = World().Get(WorldValue::StarSkyMode);
+	const std::int32_t starMode = StarSkyPhase();
 	if (starMode >= 2 && starMode <= 4) return true;
 	if (const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) return true;
 	return Windows().Visible("Cirva_SHowHumInfoForm");

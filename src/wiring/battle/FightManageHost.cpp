@@ -18,6 +18,7 @@
 #include "data/TFSceneData.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TravelSteps.h"
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -251,9 +252,7 @@ public:
 	// The star sky and the minigames belong to later owners; their world seams close them.
 	void CloseStarSky() override
 	{
-		if (!World().Is(WorldValue::StarSkyActive)) return;
-		World().Run(WorldStep::ClearStarSky);
-		ShowMainInterface(1, false);
+		if (StarSystem != nullptr) StarSystem->EndForBattle();
 	}
 	void EndMinigame() override
 	{

@@ -1,5 +1,6 @@
 // The shell's answers to the main interface.
 #include "minigames/TSportManage.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "wiring/hud/HudWorld.h"
 #include "features/social/FriendTable.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
@@ -105,7 +106,7 @@ public:
 	bool InCityWar() const override { return CastlePlayerInCityWar(); }
 	bool CanStartMining() const override { return CheckIdleForRequest(); }
 	// The star-sky scene is busy in any of its modes.
-	bool StarSkyBusy() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
+	bool StarSkyBusy() const override { return StarSkyPhase() != 0; }
 	bool AutoReconnectArmed() const override { return login::AutoReconnectOn(); }
 	// The chat channel window drops received chat of a switched-off channel.
 	bool ChatWindowPasses(std::uint8_t sub) const override { return ChatSubCodeApplied(sub); }

@@ -8,6 +8,7 @@
 #include "battle/TFightManage.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/events/Gormi_TaskView.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
 #include "items/windows/Hobra_Trade.h"
@@ -105,7 +106,10 @@ constexpr std::array kRoutines {
 	    [] {
 	        if (Gormi_TaskView != nullptr) Gormi_TaskView->Refresh();
 	    } },
-	MenuRoutine { "StarSkyPictureClosed", [] {} }, // awaits: Fivra_StarSystem
+	MenuRoutine { "StarSkyPictureClosed",
+	    [] {
+	        if (StarSystem != nullptr) StarSystem->CharacterPageHidden();
+	    } },
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "actors/Kestu_Player.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/Fivra_StarSystem.h"
+#include "features/travel/TMagicMap.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "battle/TFightField.h"
@@ -238,6 +240,10 @@ public:
 			GPSForm->OpenMode = 1;
 			GPSForm->OpenWithItem(static_cast<std::uint16_t>(mode));
 			return true;
+		case ItemToolWindow::MagicMap:
+			if (MagicMap == nullptr) return false;
+			MagicMap->OpenForItem(static_cast<std::uint8_t>(slot >= 0 && slot <= 50 ? slot : 0), static_cast<std::uint8_t>(mode));
+			return true;
 		case ItemToolWindow::GpsRecord:
 			if (GPSForm == nullptr) return false;
 			GPSForm->UpgradeItem(static_cast<std::uint8_t>(slot));
@@ -440,6 +446,7 @@ ItemShell::ItemShell()
 	parts_->things.SetEquip(&parts_->equip);
 	parts_->things.SetUseState(&parts_->host);
 	parts_->ground.SetScene(&parts_->host);
+	parts_->ground.StarSkyOpen = [] { return StarSkyPhase() != 0; };
 }
 
 ItemShell::~ItemShell() = default;

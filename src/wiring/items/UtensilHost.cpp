@@ -1,6 +1,7 @@
 // The house utensils in the running client.
 #include "items/UtensilHost.h"
 #include "features/travel/Elko_Vehicles.h"
+#include "features/travel/TRuvo_SpaForm.h"
 
 #include <memory>
 #include <string>
@@ -246,6 +247,7 @@ public:
 	void HouseWindowPart(std::uint8_t sub, std::string_view payload) override
 	{
 		HousingWindowPart(sub, payload);
+		if (sub == 63 && Ruvo_SpaForm != nullptr) Ruvo_SpaForm->RevSpaStates(payload);
 		TUseCarCaseForm *carCase = UseCarCaseForm;
 		if (carCase == nullptr) return;
 		const auto byte = [payload](std::size_t at) { return at < payload.size() ? static_cast<std::uint8_t>(payload[at]) : 0; };

@@ -1,9 +1,9 @@
 // The local player's route walking and chat log in the running client (wiring): what
 // the walking reads of the map, the characters and the managers, the travel family's send
 // answers, and the chat log's frame and session steps.
-// The scene-route finder, the event manager, the battle field, the house and city path
-// finders and the mouse walk are not built yet: their stand-ins answer as when none runs
-// (no scene route beyond the own map, no event, no battle, no path).
+// The scene routes come from the door-link table; the city path finder is not built yet
+// and answers as when none runs (no path).
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +12,7 @@
 #include "features/events/Wenki_ForumForm.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "features/events/Wenki_MissionList.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
@@ -23,6 +24,8 @@
 #include "features/housing/HousingFrame.h"
 #include "data/TFItem.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/TRelateTblMng.h"
+#include "features/travel/TSightSeeForm.h"
 #include "features/travel/Travel_Recv.h"
 #include "features/travel/Yorva_Menu.h"
 #include "items/Kestu_Thing.h"
@@ -82,7 +85,7 @@ public:
 	int EventNpcCount() const override { return EventNpcCountNow(); }
 	bool InBattle() const override { return LocalFightState() != 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
-	bool StarSkyActive() const override { return World().Is(WorldValue::StarSkyActive); }
+	bool StarSkyActive() const override { return StarSkyPhase() != 0; }
 	bool PlayerLocked() const override
 	{
 		return World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2);
@@ -127,7 +130,13 @@ public:
 	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
 	{
 		route = {};
-		return from == to;
+		if (RelateTblMng == nullptr || !RelateTblMng->FindSceneRoute(from, to)) return false;
+		route.LegCount = std::min(RelateTblMng->RouteLen, SceneRouteList::MaxLegs);
+		for (int k = 1; k <= route.LegCount; ++k) {
+			const TSceneLink &link = RelateTblMng->Route[static_cast<std::size_t>(k)];
+			route.Legs[static_cast<std::size_t>(k)] = { link.FromScene, link.DoorX, link.DoorY, link.ToScene };
+		}
+		return true;
 	}
 	void EndPendingStates() override { }
 	void EndWorkStates() override
@@ -234,7 +243,7 @@ public:
 		if (DupMisForm == nullptr) return {};
 		return { DupMisForm->Room.RoomMap, DupMisForm->KickTargetId };
 	}
-	std::uint8_t SightseeingPlace() override { return 0; }
+	std::uint8_t SightseeingPlace() override { return SightSeeForm != nullptr ? SightSeeForm->Choice : 0; }
 	std::int32_t MapFrameTarget() override { return TravelMapFrameTarget(); }
 	void StopWalking() override { PlayerRoute().StopWalking(); }
 	std::optional<net::StageHistoryEntry> PopStageHistory() override { return TravelPopStageHistory(); }

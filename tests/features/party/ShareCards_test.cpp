@@ -202,6 +202,20 @@ protected:
 	TFollowNpc &Partner(std::uint8_t level, std::uint32_t exp) { return AddPartner(4, 2, 12004, level, exp); }
 };
 
+TEST_F(CardUseTest, TheWindowIsMadeHiddenWithEmptyState)
+{
+	EXPECT_FALSE(card->Visible);
+	EXPECT_EQ(card->Left, 550);
+	EXPECT_EQ(card->Top, 70);
+	EXPECT_EQ(card->Width, 240);
+	EXPECT_EQ(card->Height, 292);
+	EXPECT_TRUE(card->PicName.empty());
+	EXPECT_FALSE(card->PixelHitTest);
+	EXPECT_TRUE(card->Request.empty());
+	EXPECT_EQ(card->PartnerIdx, 0);
+	EXPECT_EQ(card->RaisedOnce, 0);
+}
+
 TEST_F(CardUseTest, ACardGoesToTheShownPartner)
 {
 	Partner(40, Total(40));

@@ -69,7 +69,12 @@ public:
 	{
 		asked.push_back({ std::string(text), std::move(ok), std::move(cancel) });
 	}
-	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.push_back({ kind, sub, param }); }
+	std::function<void()> onSend; // runs before a send is recorded: what the send states read then
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		if (onSend) onSend();
+		sent.push_back({ kind, sub, param });
+	}
 	std::int32_t ScreenWidth() const override { return 800; }
 	std::int32_t ScreenHeight() const override { return 600; }
 	RoomScene Scene(std::uint16_t mapNo) const override
@@ -139,6 +144,64 @@ public:
 	}
 	bool SlotUsable(int slot) const override { return busySlots.count(slot) == 0; }
 	bool BagHasRoomFor(std::uint16_t) const override { return bagRoom; }
+	std::map<int, std::uint8_t> cellLocks;
+	int durabilityUpdates = 0;
+	std::uint8_t CellLock(int slot) const override { return cellLocks.count(slot) ? cellLocks.at(slot) : 0; }
+	void SetCellLock(int slot, std::uint8_t code) override { cellLocks[slot] = code; }
+	void RevDurability(net::BodyReader &) override { ++durabilityUpdates; }
+	std::vector<std::int32_t> teamIds;
+	std::vector<std::string> friendNames;
+	std::vector<RoomGuildMember> guildMembers;
+	std::map<std::int32_t, std::string> mapCharacters;
+	std::vector<std::int32_t> flowers;
+	std::map<std::string, RoomWindowRect> rects;
+	std::vector<std::int32_t> TeamMemberIds() const override { return teamIds; }
+	std::vector<std::string> FriendNames() const override { return friendNames; }
+	std::vector<RoomGuildMember> GuildMemberList() const override { return guildMembers; }
+	std::int32_t WorldPlayerId(std::string_view name) const override
+	{
+		for (const auto &[id, n] : worldPlayers)
+			if (n == name) return id;
+		return 0;
+	}
+	std::string MapCharacterName(std::int32_t id) const override
+	{
+		return mapCharacters.count(id) ? mapCharacters.at(id) : std::string {};
+	}
+	bool StartFlower(std::int32_t id) override
+	{
+		if (id != player.id && mapCharacters.count(id) == 0) return false;
+		flowers.push_back(id);
+		return true;
+	}
+	std::vector<std::string> queued;
+	bool maidBusy = false;
+	void QueueBody(std::string body) override { queued.push_back(std::move(body)); }
+	bool MaidBusy() const override { return maidBusy; }
+	bool socialWindow = true, training = false;
+	std::map<int, std::uint8_t> partnerOrders;
+	std::vector<int> partnerActions;
+	bool SocialWindowExists() const override { return socialWindow; }
+	bool TrainingUtensilInUse() const override { return training; }
+	void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) override { partnerOrders[slot] = order; }
+	void RunPartnerAction(std::uint8_t slot) override { partnerActions.push_back(slot); }
+	std::map<std::pair<int, int>, std::int32_t> affection;
+	int eventReleases = 0;
+	std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> bars; // value, x, y
+	std::int32_t PetAffection(std::uint16_t petNo, int field) const override
+	{
+		const auto it = affection.find({ petNo, field });
+		return it != affection.end() ? it->second : 0;
+	}
+	void ReleaseEventWait() override { ++eventReleases; }
+	std::uint16_t serverNumber = 203;
+	std::uint16_t ServerNumber() const override { return serverNumber; }
+	void DrawStatusBar(std::int32_t, std::int32_t value, std::int32_t x, std::int32_t y) override { bars.emplace_back(value, x, y); }
+	RoomWindowRect WindowRect(std::string_view name) const override
+	{
+		const auto it = rects.find(std::string(name));
+		return it != rects.end() ? it->second : RoomWindowRect {};
+	}
 };
 
 class RoomHostScope {

@@ -1,6 +1,7 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
 #include "features/housing/TChangeBody.h"
+#include "features/travel/TPlaceManage.h"
 #include "features/travel/Yorva_Menu.h"
 #include "features/battleorg/TimeEffectHost.h"
 #include "features/sceneevents/EventSteps.h"
@@ -114,7 +115,7 @@ public:
 		f.castleEditMap = IsCastleEditMap(p.MapNo);
 		f.recruitMap = p.MapNo == 11804;
 		f.leaveFight = FightManage != nullptr ? FightManage->LeaveFightByte : 0;
-		f.placeMap = false;
+		f.placeMap = PlaceManage != nullptr && PlaceManage->IsPlaceMap(p.MapNo);
 		f.sceneFlags = FSceneData != nullptr ? FSceneData->GetSceneFlags(p.MapNo) : 0;
 		f.instanceMap = IsInstanceMapNo(p.MapNo);
 		f.minigame = SportGameNo() != 0;

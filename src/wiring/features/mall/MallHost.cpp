@@ -19,6 +19,7 @@
 #include "features/housing/Zello_Furniture.h"
 #include "features/mall/MallHost.h"
 #include "features/social/FriendTable.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "hud/HudWindows.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
 #include "hud/StatusValues.h"
@@ -157,7 +158,7 @@ public:
 	{
 		return SportGameNo();
 	}
-	bool StarSkyActive() const override { return World().Get(WorldValue::StarSkyMode) != 0; }
+	bool StarSkyActive() const override { return StarSkyPhase() != 0; }
 	bool QuizShown() const override { return QuizWindowShown(); }
 	bool OnInterserver() const override { return orvel::OnInterserver(); }
 

@@ -19,6 +19,7 @@
 #include "features/battleorg/TBattleOrganForm.h"
 #include "features/party/ForageForm.h"
 #include "features/party/PotentialForm.h"
+#include "features/travel/Fivra_PetStatusForm.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindows.h"
 #include "hud/HudWindows.h"
@@ -172,10 +173,19 @@ public:
 	{
 		if (PotentialForm != nullptr) PotentialForm->Visible = false;
 	}
-	bool PetStatusShown() const override { return false; } // awaits: Fivra_PetStatusForm
-	void HidePetStatus() override { } // awaits: Fivra_PetStatusForm
-	bool PetStatusExists() const override { return false; } // awaits: Fivra_PetStatusForm
-	void ShowPetStatus(std::uint8_t, std::uint8_t) override { } // awaits: Fivra_PetStatusForm
+	bool PetStatusShown() const override { return PetStatusForm != nullptr && PetStatusForm->Visible; }
+	void HidePetStatus() override
+	{
+		if (PetStatusForm != nullptr) PetStatusForm->Hide();
+	}
+	bool PetStatusExists() const override { return PetStatusForm != nullptr; }
+	void ShowPetStatus(std::uint8_t slot, std::uint8_t row) override
+	{
+		if (PetStatusForm == nullptr) return;
+		PetStatusForm->PetIndex = slot;
+		PetStatusForm->Slot = row;
+		PetStatusForm->Show();
+	}
 	void AskPauseCrafting() override { } // awaits: TUtensilManage
 	void LoadAutoPlayProfile() override
 	{

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -16,31 +17,40 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "features/party/TeamWindow.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/TravelHost.h"
 #include "features/skills/CareerForm.h"
 #include "hud/HudShell.h"
+#include "hud/StatusValues.h"
 #include "hud/HudWorld.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
+#include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PetBonds.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/UtensilShell.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/features/travel/TravelRoomWiring.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 
@@ -122,6 +132,10 @@ public:
 		r.mining = p.Mining != 0;
 		r.rebirths = static_cast<std::uint8_t>(p.GetAttr(attr::Rebirth));
 		r.totalLevel = orvel::TotalLevel(p.Level, r.rebirths);
+		r.crafting = p.CraftSlot != 0 && p.CraftRemainingSeconds > 0;
+		r.minigame = SportGameNo() != 0;
+		r.houseMapOrFloor = IsHouseMap(p.MapNo) || SpecialFloorMapOfHouseArea(p.HouseArea) != 0;
+		r.bathing = p.Bathing != 0;
 		return r;
 	}
 	bool HasMarkFlag(std::uint16_t flagNo) const override
@@ -256,6 +270,105 @@ public:
 	bool SlotLocked(int slot) override { return Items().Things().CheckSlotLock(slot, true, 0) != 0; }
 	bool SlotUsable(int slot) const override { return Items().Things().CanUseSlot(slot); }
 	bool BagHasRoomFor(std::uint16_t itemId) const override { return Items().Things().FindFreeGridCell(itemId) != 0; }
+	std::uint8_t CellLock(int slot) const override
+	{
+		return slot >= 1 && slot <= 50 ? Items().Lists().SlotState(slot).LockCode : 0;
+	}
+	void SetCellLock(int slot, std::uint8_t code) override
+	{
+		if (slot >= 1 && slot <= 50) Items().Lists().SlotState(slot).LockCode = code;
+	}
+	void RevDurability(net::BodyReader &body) override { Items().Things().RevDurability(body); }
+
+	std::vector<std::int32_t> TeamMemberIds() const override
+	{
+		std::vector<std::int32_t> ids;
+		if (orvel::Player == nullptr) return ids;
+		for (std::size_t m = 1; m <= 3; ++m) ids.push_back(static_cast<std::int32_t>(orvel::Player->TeamMemberAt(m).Id));
+		return ids;
+	}
+	std::vector<std::string> FriendNames() const override
+	{
+		std::vector<std::string> names;
+		for (std::int32_t k = 1; k <= FriendCount && k <= kMaxFriends; ++k) names.push_back(FriendTable[static_cast<std::size_t>(k)].Name);
+		return names;
+	}
+	std::vector<RoomGuildMember> GuildMemberList() const override
+	{
+		std::vector<RoomGuildMember> members;
+		for (std::int32_t k = 1; k <= GuildMemberCount && k <= kGuildRows; ++k) {
+			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
+			members.push_back({ m.Id, m.Name });
+		}
+		return members;
+	}
+	std::int32_t WorldPlayerId(std::string_view name) const override
+	{
+		const TWorldPlayer *w = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		return w != nullptr ? static_cast<std::int32_t>(w->Id) : 0;
+	}
+	std::string MapCharacterName(std::int32_t id) const override
+	{
+		const TPlayers *p = MapCharacter(id);
+		return p != nullptr ? p->Name : std::string {};
+	}
+	bool StartFlower(std::int32_t id) override
+	{
+		if (orvel::Player != nullptr && id == static_cast<std::int32_t>(orvel::Player->Id)) {
+			orvel::Player->StartLight10105();
+			return true;
+		}
+		TPlayers *p = MapCharacter(id);
+		if (p == nullptr) return false;
+		p->StartLight10105();
+		return true;
+	}
+	RoomWindowRect WindowRect(std::string_view name) const override
+	{
+		const TJarvo_GrBasic *w = Windows().Find(name);
+		return w != nullptr ? RoomWindowRect { w->Left, w->Top, w->Width, w->Height } : RoomWindowRect {};
+	}
+
+	void QueueBody(std::string body) override
+	{
+		if (Form1 != nullptr) Form1->Hobra_AddSedQueue(std::move(body));
+	}
+	bool MaidBusy() const override { return false; } // awaits: TMorla_MaidManager
+	bool SocialWindowExists() const override { return Jarvo_EmotiomForm != nullptr; }
+	bool TrainingUtensilInUse() const override
+	{
+		if (orvel::Player == nullptr || Utensils().OwnerId != static_cast<std::int32_t>(orvel::Player->Id)) return false;
+		const std::uint16_t item = UtensilItem(orvel::Player->UtensilInUse);
+		return item == 39105 || item == 39100;
+	}
+	void SetPartnerOrder(std::uint8_t slot, std::uint8_t order) override
+	{
+		if (Wenki_TeamForm != nullptr && slot < Wenki_TeamForm->RowState.size()) Wenki_TeamForm->RowState[slot] = order;
+	}
+	void RunPartnerAction(std::uint8_t slot) override
+	{
+		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->PartnerAction(slot);
+	}
+	std::int32_t PetAffection(std::uint16_t petNo, int field) const override { return PetStat(&ShellRulePlayer(), petNo, field); }
+	void ReleaseEventWait() override
+	{
+		if (EventManage == nullptr) return;
+		EventManage->WindowAnswered = 1;
+		EventManage->WindowResult = 0;
+	}
+	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
+	void DrawStatusBar(std::int32_t max, std::int32_t value, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawBar(max, value, { x, y });
+	}
+
+private:
+	static TPlayers *MapCharacter(std::int32_t id)
+	{
+		if (id == 0 || HumManage == nullptr) return nullptr;
+		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(id));
+		return slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+	}
 };
 
 } // namespace

@@ -9,7 +9,13 @@
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Fivra_MiniMapForm.h"
+#include "features/travel/Fivra_PetStatusForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/TGodFeatherForm.h"
+#include "features/travel/TMagicMap.h"
+#include "features/travel/TRuvo_SceneExpForm.h"
+#include "features/travel/TRuvo_SpaForm.h"
+#include "features/travel/TSightSeeForm.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Yorva_Menu.h"
 #include "shell/WindowCreation.h"
@@ -53,6 +59,14 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TElko_Compute", Elko_Compute);
 	RegisterWindowClassFor("TElko_TestForm1", Elko_TestForm1);
 	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
+	RegisterWindowClassFor("TMagicMap", MagicMap);
+	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
+	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
+	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
+	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);
+	RegisterWindowClassFor("TSightSeeForm", SightSeeForm);
+	RegisterWindowClassFor("TRuvo_SceneExpForm", Ruvo_SceneExpForm);
+	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
 }
 
 } // namespace orvel

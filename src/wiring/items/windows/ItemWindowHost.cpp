@@ -1,6 +1,8 @@
 // The item windows in the running client.
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Elko_Vehicles.h"
+#include "features/travel/Fivra_StarSystem.h"
+#include "features/travel/TGodFeatherForm.h"
 #include "items/windows/ItemWindowHost.h"
 
 #include <algorithm>
@@ -246,6 +248,16 @@ public:
 		if (target == ItemHandOff::PhotoBook) {
 			if (PotoBookForm == nullptr) return false;
 			PotoBookForm->OpenFromItem();
+			return true;
+		}
+		if (target == ItemHandOff::NoteBook) {
+			if (NoteBook == nullptr) return false;
+			NoteBook->Show();
+			return true;
+		}
+		if (target == ItemHandOff::GodFeather) {
+			if (GodFeatherForm == nullptr) return false;
+			GodFeatherForm->OpenForItem(slot);
 			return true;
 		}
 		if (target == ItemHandOff::Gps) {
