@@ -72,6 +72,7 @@
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "wiring/features/crafting/EquipSetWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/guild/CastleAnswers.h"
@@ -197,7 +198,7 @@ public:
 	std::string EnterMessageRequest() override { return {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
-	std::string GiftExchangeRequest() override { return {}; }
+	std::string GiftExchangeRequest() override { return GiftExchangeRequestBytes(); }
 };
 
 SharedHomeItemSendState gSharedHomeItemSendState;

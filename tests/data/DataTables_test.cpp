@@ -56,8 +56,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
 	// The header, nine items, the quest book, the GPS item, the forget card and its skill book,
 	// the partner windows' three, the training windows' two, the house's eighteen, the prize
-	// machines' eight, the robot style's forty and the forging, repair and potential recovery windows' four.
-	EXPECT_EQ(ItemFileSize, 89 * 451);
+	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four
+	// and the gift card, the transfusion tool and its two bottles.
+	EXPECT_EQ(ItemFileSize, 93 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 
 	FreeDataTables();

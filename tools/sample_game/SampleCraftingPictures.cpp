@@ -1,6 +1,7 @@
 // The sample folder's pictures of the item-service windows: the repair, forging, recovery,
 // gem removal, packing, vehicle repair, sewing kit, copy, restore, reset, washer, magic
-// spar, forging transfer, equipment restore, potential recovery and point forging windows, and the material frame.
+// spar, forging transfer, equipment restore, potential recovery, point forging and equipment set
+// windows, and the material frame.
 #include <cstdint>
 
 #include "SampleGame.h"
@@ -32,6 +33,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_PotentialRecover_1", 232, 293, forge },
 		{ "Form_Strengthen", 306, 222, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },
+		{ "Form_EQChg_1", 216, 407, forge },
 	};
 	return WriteSolidSkinPictures(folder, pictures);
 }

@@ -133,6 +133,9 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 // one failure.
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts
+// them on.
+void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party": a team with a second player, the leadership, and the inn.
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).

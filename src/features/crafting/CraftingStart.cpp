@@ -2,17 +2,21 @@
 #include "features/crafting/CraftingStart.h"
 
 #include "data/TFItem.h"
+#include "features/crafting/BalanceForm.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ElementChangeForm.h"
+#include "features/crafting/EQChgForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/EquipRestoreForm.h"
 #include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/GiftExchangeCardForm.h"
 #include "features/crafting/MagicSparForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/PointForgeForm.h"
 #include "features/crafting/PotentialRecoverForm.h"
+#include "features/crafting/ReferToMaterial.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/ToolServiceForms.h"
@@ -42,6 +46,10 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TEquipRestoreForm", [] { return std::make_unique<TEquipRestoreForm>(); });
 	RegisterWindowClass("TWenki_UsePointEncForm", [] { return std::make_unique<TWenki_UsePointEncForm>(); });
 	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
+	RegisterWindowClass("TRuvo_EQChgForm", [] { return std::make_unique<TRuvo_EQChgForm>(); });
+	RegisterWindowClass("TGiftExchangeCardForm", [] { return std::make_unique<TGiftExchangeCardForm>(); });
+	RegisterWindowClass("TBalanceForm", [] { return std::make_unique<TBalanceForm>(); });
+	RegisterWindowClass("TReferToMaterial", [] { return std::make_unique<TReferToMaterial>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -80,6 +88,16 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(94, 1, [](net::BodyReader &body) {
 		if (PackingForm != nullptr) PackingForm->RevPack(body.U8(2));
+	});
+	registry.Register(23, 108, [](net::BodyReader &body) {
+		if (GiftExchangeCardForm != nullptr) GiftExchangeCardForm->RevGiftCard(body);
+	});
+	// A received 23/166 is the alchemist's answer (the sent one is the set window's).
+	registry.Register(23, 166, [](net::BodyReader &body) {
+		if (ReferToMaterial != nullptr) ReferToMaterial->HandleQueryReply(body);
+	});
+	registry.Register(23, 174, [](net::BodyReader &body) {
+		if (BalanceForm != nullptr) BalanceForm->RevBalance(body);
 	});
 	registry.Register(23, 143, [](net::BodyReader &body) {
 		if (Ulvo_plierForm != nullptr) Ulvo_plierForm->RevGemRemoved(body);
@@ -125,6 +143,11 @@ void DescribeCraftingWindows(std::string &out)
 		out += EquipEnhanceRecoverForm->Describe() + "\n";
 	if (Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Visible) out += Wenki_UsePointEncForm->Describe() + "\n";
 	if (PotentialRecoverForm != nullptr && PotentialRecoverForm->Visible) out += PotentialRecoverForm->Describe() + "\n";
+	if (Ruvo_EQChgForm != nullptr && Ruvo_EQChgForm->Visible) out += Ruvo_EQChgForm->Describe() + "\n";
+	if (BalanceForm != nullptr && BalanceForm->Visible) out += BalanceForm->Describe() + "\n";
+	if (ReferToMaterial != nullptr && ReferToMaterial->Visible) out += ReferToMaterial->Describe() + "\n";
+	if (GiftExchangeCardForm != nullptr && GiftExchangeCardForm->Visible)
+		out += GiftExchangeCardForm->Describe() + "\n";
 }
 
 } // namespace orvel

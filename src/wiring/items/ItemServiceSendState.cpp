@@ -38,12 +38,12 @@ public:
 	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return OvenFormRequest(); }
 	std::string WasherRequest() override { return CraftingWasherRequest(); }
-	std::string BalanceRequest() override { return {}; }
+	std::string BalanceRequest() override { return CraftingBalanceRequest(); }
 	std::string CopyRequest() override { return CraftingCopyRequest(); }
 	std::string RestoreRequest() override { return CraftingRestoreRequest(); }
 	std::string BodyOffRequest() override { return BodyOffRequestText(); }
 	net::ForageFields ForageWindowFields() override { return PartyForageFields(); }
-	net::ItemToolFields ReferMaterialFields() override { return {}; }
+	net::ItemToolFields ReferMaterialFields() override { return CraftingReferMaterialFields(); }
 };
 
 SharedItemServiceSendState gSharedItemServiceSendState;

@@ -10,6 +10,7 @@
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "features/crafting/BalanceForm.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingStart.h"
 #include "features/party/PetTrainForm.h"
@@ -23,6 +24,7 @@
 #include "rules/MallAndCouple.h"
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
+#include "wiring/features/crafting/EquipSetWiring.h"
 #include "wiring/items/EquipHost.h"
 
 namespace orvel::wiring::crafting {
@@ -77,12 +79,35 @@ public:
 
 ShellCraftingHost gHost;
 
+// The red store is the player's HP bottle store, the blue one its SP store.
+class ShellBalanceHost final : public BalanceHost {
+public:
+	std::int32_t RedStore() const override { return Player != nullptr ? Player->HpBottle : 0; }
+	std::int32_t BlueStore() const override { return Player != nullptr ? Player->SpBottle : 0; }
+	void SetStores(std::int32_t red, std::int32_t blue) override
+	{
+		if (Player == nullptr) return;
+		Player->HpBottle = red;
+		Player->SpBottle = blue;
+	}
+};
+
+ShellBalanceHost gBalanceHost;
+
 } // namespace
 
 void Install(StartupWiring &wiring)
 {
-	wiring.attach.push_back([](TForm1 &, ManagerSet &) { SetCraftingHost(&gHost); });
-	wiring.detach.push_back([](TForm1 &) { SetCraftingHost(nullptr); });
+	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		SetCraftingHost(&gHost);
+		SetBalanceHost(&gBalanceHost);
+		InstallEquipSetHost(true);
+	});
+	wiring.detach.push_back([](TForm1 &) {
+		SetCraftingHost(nullptr);
+		SetBalanceHost(nullptr);
+		InstallEquipSetHost(false);
+	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
 	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);
 }

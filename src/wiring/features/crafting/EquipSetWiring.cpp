@@ -1,0 +1,190 @@
+// The equipment set window's answers from the running client (wiring): the player's bag,
+// pack and worn items, the partners, the cell marks, the send queue and the preview copy.
+#include "wiring/features/crafting/EquipSetWiring.h"
+
+#include <memory>
+
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/crafting/CraftingWindows.h"
+#include "features/crafting/EQChgForm.h"
+#include "features/crafting/EquipSetHost.h"
+#include "features/crafting/GiftExchangeCardForm.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/Kestu_ThingManage.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Sarni_Menu.h"
+#include "items/windows/Zello_MiniThingGridForm.h"
+#include "net/SendSink.h"
+#include "platform/Clock.h"
+#include "rules/EquipChecks.h"
+#include "rules/RuleActors.h"
+#include "rules/TCalculator.h"
+#include "shell/ShellServices.h"
+#include "wiring/features/mall/MallWiring.h"
+#include "wiring/items/EquipHost.h"
+#include "wiring/rules/RulePlayer.h"
+
+namespace orvel {
+
+namespace {
+
+// The five base attribute words, in the character's field order.
+constexpr std::uint8_t kSetBaseCodes[5] { 27, 28, 29, 30, 33 };
+
+class ShellEquipSetHost final : public EquipSetHost {
+public:
+	TThing *BagItem(int slot) override
+	{
+		TPlayerItems *lists = ItemWindows().Lists;
+		return lists != nullptr && slot >= 1 && slot <= TPlayerItems::kBagSlots ? &lists->Bag(slot) : nullptr;
+	}
+	TThing *PackItem(int slot) override
+	{
+		TZello_MiniThingGridForm *pack = Zello_MiniThingGridForm;
+		if (pack == nullptr || slot < 1 || slot > TZello_MiniThingGridForm::kCells) return nullptr;
+		return &pack->Things[static_cast<std::size_t>(slot)];
+	}
+	TEquip *WornItem(int holder, int position) override
+	{
+		THuman *who = holder >= 0 && holder <= 10 ? EquipHolder(holder) : nullptr;
+		if (who == nullptr || position < 1 || position > 11) return nullptr;
+		return position <= 6 ? &who->LookSlotAt(static_cast<std::size_t>(position))
+		                     : &who->EquipSlotAt(static_cast<std::size_t>(position));
+	}
+	int ActivePartner() const override
+	{
+		if (Player == nullptr || Player->ActivePartner < 1 || Player->ActivePartner > 10) return 0;
+		return EquipHolder(Player->ActivePartner) != nullptr ? Player->ActivePartner : 0;
+	}
+	std::uint8_t BattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	const TFItem *Items() const override { return FItem; }
+	bool CanWear(int holder, std::uint16_t itemId, bool messages) override
+	{
+		return holder == 0 ? CanEquipItem(itemId, messages) : CanPartnerEquipItem(holder, itemId, messages);
+	}
+	// awaits: TRuvo_TacticsBagManage (the tactics bags' contents): every bag empty.
+	std::uint16_t TacticsBagEntry(int) const override { return 0; }
+	bool ClassRefuses(std::uint16_t itemId) const override { return FItem != nullptr && FItem->CanUseElementItem(itemId); }
+	bool BagSlotHeld(int slot) override
+	{
+		TThingManage *things = CraftThings();
+		const TPlayerItems *lists = ItemWindows().Lists;
+		if (lists == nullptr || slot < 1 || slot > TPlayerItems::kBagSlots) return false;
+		return (things != nullptr && things->CheckSlotLock(slot, false, 0) != 0) || lists->SlotState(slot).BusyMarks[3] != 0;
+	}
+	bool PackSlotHeld(int slot) override
+	{
+		TZello_MiniThingGridForm *pack = Zello_MiniThingGridForm;
+		if (pack == nullptr || slot < 1 || slot > TZello_MiniThingGridForm::kCells) return false;
+		const THobra_EquipImage *cell = pack->Cells[static_cast<std::size_t>(slot)];
+		return cell != nullptr && (cell->LockCode != 0 || cell->ServiceMark != 0);
+	}
+	int FreeBagSlots() override
+	{
+		TThingManage *things = CraftThings();
+		return things != nullptr ? things->CountFreeSlots() : 0;
+	}
+	std::uint32_t Now() const override { return platform::TickCount(); }
+	void Queue(std::string body) override
+	{
+		if (net::SendSink *queue = GameSendQueue()) queue->Hobra_AddSedQueue(std::move(body));
+	}
+	void Notice(std::string_view text, int ms) override { CraftNotice(text, ms); }
+	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (ItemWindowHost *h = CraftWindowHost()) h->Ask(text, std::move(onOk), std::move(onCancel));
+	}
+	EquipSetStats DressPreview(int holder, const EquipSetDress &dress, std::int32_t x, std::int32_t y) override
+	{
+		EquipSetStats stats;
+		THuman *who = EquipHolder(holder);
+		if (who == nullptr) return stats;
+		if (preview_ == nullptr) preview_ = std::make_unique<THuman>(-1);
+		THuman &p = *preview_;
+		p.CopyFrom(*who);
+		p.CopyAttrsFrom(*who);
+		for (std::size_t i = 1; i <= 6; ++i) p.LookSlotAt(i).Clear();
+		for (std::size_t i = 7; i <= 11; ++i) p.EquipSlotAt(i).Clear();
+		for (std::size_t i = 1; i <= 11; ++i) {
+			const TEquip &item = dress[i];
+			if (item.ItemId == 0) continue;
+			if (i <= 6)
+				p.SetLookItem(item, false);
+			else
+				p.SetEquipItemInSlot(item, false, i);
+		}
+		if (Calculator != nullptr) {
+			const std::unique_ptr<RuleHuman> view = RuleViewOfCharacter(p);
+			if (holder == 0)
+				Calculator->EquipSetTotals(*view, true, true);
+			else
+				Calculator->PartnerEquipSetTotals(*view, true, true);
+		}
+		p.SetMotion(13);
+		p.ScreenX = x;
+		p.ScreenY = y;
+		p.DrawFigure(0, 1, 0, 255);
+		for (std::size_t i = 0; i < 5; ++i) {
+			stats.Base[i] = who->AttrValues[kSetBaseCodes[i]];
+			stats.Derived[i] = p.GetAttr(static_cast<std::uint8_t>(41 + i));
+		}
+		stats.MaxHp = p.GetAttr(205) + who->AttrValues[48];
+		stats.CurHp = who->GetAttr(25);
+		stats.MaxSp = static_cast<std::uint16_t>(p.GetAttr(206)) + who->AttrValues[49];
+		stats.CurSp = who->GetAttr(26);
+		return stats;
+	}
+	void AskMallAbout(std::uint16_t itemId) override { MallAskAbout(itemId); }
+
+private:
+	std::unique_ptr<THuman> preview_;
+};
+
+ShellEquipSetHost gEquipSetHost;
+
+} // namespace
+
+void InstallEquipSetHost(bool on) { SetEquipSetHost(on ? &gEquipSetHost : nullptr); }
+
+std::string GiftExchangeRequestBytes()
+{
+	return GiftExchangeCardForm != nullptr ? GiftExchangeCardForm->Request : std::string {};
+}
+
+bool EquipSetHandTo(ItemHandOff target, int slot, int value, bool &taken)
+{
+	TRuvo_EQChgForm *form = Ruvo_EQChgForm;
+	if (target == ItemHandOff::ChangeSet) {
+		taken = form != nullptr;
+		if (form == nullptr) return true;
+		// The equipment window's set button (slot 0) toggles the window; a bag cell drops.
+		if (slot == 0) {
+			for (int bag = 1; bag <= 3; ++bag)
+				if (TSarni_Form *bagForm = BagForm(bag)) bagForm->SetVisible(false);
+			if (form->Visible)
+				form->Hide();
+			else
+				form->Show();
+		} else
+			form->PlaceBagItem(slot, value);
+		return true;
+	}
+	if (target == ItemHandOff::GiftExchange) {
+		taken = GiftExchangeCardForm != nullptr;
+		if (taken) GiftExchangeCardForm->OpenCard(slot, false);
+		return true;
+	}
+	if (target == ItemHandOff::ChangeSetPack) {
+		taken = form != nullptr;
+		if (form != nullptr) form->PlacePackItem(slot, value);
+		return true;
+	}
+	return false;
+}
+
+} // namespace orvel
