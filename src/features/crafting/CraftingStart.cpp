@@ -3,6 +3,7 @@
 
 #include "data/TFItem.h"
 #include "features/crafting/BalanceForm.h"
+#include "features/crafting/BlueprintForm.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EQChgForm.h"
@@ -50,6 +51,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TGiftExchangeCardForm", [] { return std::make_unique<TGiftExchangeCardForm>(); });
 	RegisterWindowClass("TBalanceForm", [] { return std::make_unique<TBalanceForm>(); });
 	RegisterWindowClass("TReferToMaterial", [] { return std::make_unique<TReferToMaterial>(); });
+	RegisterWindowClass("TCirva_blueprintForm", [] { return std::make_unique<TCirva_blueprintForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -146,6 +148,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (Ruvo_EQChgForm != nullptr && Ruvo_EQChgForm->Visible) out += Ruvo_EQChgForm->Describe() + "\n";
 	if (BalanceForm != nullptr && BalanceForm->Visible) out += BalanceForm->Describe() + "\n";
 	if (ReferToMaterial != nullptr && ReferToMaterial->Visible) out += ReferToMaterial->Describe() + "\n";
+	if (Cirva_blueprintForm != nullptr && Cirva_blueprintForm->Visible) out += Cirva_blueprintForm->Describe() + "\n";
 	if (GiftExchangeCardForm != nullptr && GiftExchangeCardForm->Visible)
 		out += GiftExchangeCardForm->Describe() + "\n";
 }

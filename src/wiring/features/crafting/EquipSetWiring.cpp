@@ -1,5 +1,6 @@
 // The equipment set window's answers from the running client (wiring): the player's bag,
-// pack and worn items, the partners, the cell marks, the send queue and the preview copy.
+// pack and worn items, the partners, the cell marks, the send queue and the preview copy;
+// and the hand-offs of the item windows to the set, gift card and blueprint windows.
 #include "wiring/features/crafting/EquipSetWiring.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/crafting/BlueprintForm.h"
 #include "features/crafting/EQChgForm.h"
 #include "features/crafting/EquipSetHost.h"
 #include "features/crafting/GiftExchangeCardForm.h"
@@ -17,6 +19,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Sarni_Menu.h"
 #include "items/windows/Zello_MiniThingGridForm.h"
 #include "net/SendSink.h"
@@ -177,6 +180,14 @@ bool EquipSetHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	if (target == ItemHandOff::GiftExchange) {
 		taken = GiftExchangeCardForm != nullptr;
 		if (taken) GiftExchangeCardForm->OpenCard(slot, false);
+		return true;
+	}
+	if (target == ItemHandOff::Blueprint) {
+		taken = Cirva_blueprintForm != nullptr;
+		if (!taken) return true;
+		Cirva_blueprintForm->BlueprintId = value;
+		Cirva_blueprintForm->ToggleVisible();
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
 		return true;
 	}
 	if (target == ItemHandOff::ChangeSetPack) {
