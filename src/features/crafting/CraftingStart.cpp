@@ -4,6 +4,7 @@
 #include "data/TFItem.h"
 #include "features/crafting/BalanceForm.h"
 #include "features/crafting/BlueprintForm.h"
+#include "features/crafting/ChangeColorForm.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EQChgForm.h"
@@ -52,6 +53,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TBalanceForm", [] { return std::make_unique<TBalanceForm>(); });
 	RegisterWindowClass("TReferToMaterial", [] { return std::make_unique<TReferToMaterial>(); });
 	RegisterWindowClass("TCirva_blueprintForm", [] { return std::make_unique<TCirva_blueprintForm>(); });
+	RegisterWindowClass("TCirva_ChangeColorForm", [] { return std::make_unique<TCirva_ChangeColorForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -97,6 +99,10 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	// A received 23/166 is the alchemist's answer (the sent one is the set window's).
 	registry.Register(23, 166, [](net::BodyReader &body) {
 		if (ReferToMaterial != nullptr) ReferToMaterial->HandleQueryReply(body);
+	});
+	// The player's look message: the dye previews take the player's body type.
+	registry.AddHook(5, 5, net::HookStage::After, [](net::BodyReader &) {
+		if (Cirva_ChangeColorForm != nullptr) Cirva_ChangeColorForm->FollowBodyType();
 	});
 	registry.Register(23, 174, [](net::BodyReader &body) {
 		if (BalanceForm != nullptr) BalanceForm->RevBalance(body);
@@ -149,6 +155,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (BalanceForm != nullptr && BalanceForm->Visible) out += BalanceForm->Describe() + "\n";
 	if (ReferToMaterial != nullptr && ReferToMaterial->Visible) out += ReferToMaterial->Describe() + "\n";
 	if (Cirva_blueprintForm != nullptr && Cirva_blueprintForm->Visible) out += Cirva_blueprintForm->Describe() + "\n";
+	if (Cirva_ChangeColorForm != nullptr && Cirva_ChangeColorForm->Visible) out += Cirva_ChangeColorForm->Describe() + "\n";
 	if (GiftExchangeCardForm != nullptr && GiftExchangeCardForm->Visible)
 		out += GiftExchangeCardForm->Describe() + "\n";
 }

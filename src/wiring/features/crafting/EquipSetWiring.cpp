@@ -12,6 +12,7 @@
 #include "data/TFItem.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/BlueprintForm.h"
+#include "features/crafting/ChangeColorForm.h"
 #include "features/crafting/EQChgForm.h"
 #include "features/crafting/EquipSetHost.h"
 #include "features/crafting/GiftExchangeCardForm.h"
@@ -150,9 +151,29 @@ private:
 
 ShellEquipSetHost gEquipSetHost;
 
+class ShellDyeHost final : public DyeHost {
+public:
+	const THuman *Character(int holder) const override { return holder >= 0 && holder <= 10 ? EquipHolder(holder) : nullptr; }
+	bool IsPet(int slot) const override { return EquipHolder(slot) != nullptr && EquipPartnerOfSlot(slot).IsPet; }
+	std::uint8_t PlayerBodyType() const override { return Player != nullptr ? Player->BodyType : 0; }
+};
+
+ShellDyeHost gDyeHost;
+
 } // namespace
 
-void InstallEquipSetHost(bool on) { SetEquipSetHost(on ? &gEquipSetHost : nullptr); }
+void InstallEquipSetHost(bool on)
+{
+	SetEquipSetHost(on ? &gEquipSetHost : nullptr);
+	SetDyeHost(on ? &gDyeHost : nullptr);
+}
+
+net::DyeFields DyeWindowRequest()
+{
+	const TCirva_ChangeColorForm *form = Cirva_ChangeColorForm;
+	if (form == nullptr || form->Sending == 0) return {};
+	return { static_cast<std::uint8_t>(form->Slot), form->Value[1], form->Value[2], form->Value[3], form->PetIndex };
+}
 
 std::string GiftExchangeRequestBytes()
 {
@@ -188,6 +209,15 @@ bool EquipSetHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		Cirva_blueprintForm->BlueprintId = value;
 		Cirva_blueprintForm->ToggleVisible();
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+		return true;
+	}
+	if (target == ItemHandOff::Dye) {
+		taken = Cirva_ChangeColorForm != nullptr;
+		if (!taken) return true;
+		Cirva_ChangeColorForm->Slot = slot;
+		Cirva_ChangeColorForm->Mode = value % 10;
+		Cirva_ChangeColorForm->PetMode = value >= 10;
+		Cirva_ChangeColorForm->ToggleVisible();
 		return true;
 	}
 	if (target == ItemHandOff::ChangeSetPack) {

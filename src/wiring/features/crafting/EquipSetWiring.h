@@ -5,6 +5,7 @@
 #include <string>
 
 #include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_Services.h"
 
 namespace orvel {
 
@@ -12,6 +13,8 @@ void InstallEquipSetHost(bool on);
 // True when the hand-off is the set window's (then `taken` is the answer to give).
 // Also the gift card used from the bag.
 bool EquipSetHandTo(ItemHandOff target, int slot, int value, bool &taken);
+// The dye window's fields while it sends (empty otherwise).
+net::DyeFields DyeWindowRequest();
 // The gift card window's request bytes for 23/190.
 std::string GiftExchangeRequestBytes();
 
