@@ -191,7 +191,7 @@ public:
 	std::string StructChangeInfoRequest() override { return {}; }
 	std::string StructChangeRequest() override { return {}; }
 	net::WindowBytes MagicMap() override { return {}; }
-	net::MagnetFields Magnet() override { return {}; }
+	net::MagnetFields Magnet() override { return MagnetRequest(); }
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
 	std::int32_t MaidChoice() override { return 0; }
 	std::string MaidRequest() override { return {}; }

@@ -14,6 +14,7 @@
 #include "features/crafting/FixTrafficForm.h"
 #include "features/crafting/GiftExchangeCardForm.h"
 #include "features/crafting/MagicSparForm.h"
+#include "features/crafting/MagnetForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/PointForgeForm.h"
@@ -54,6 +55,7 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TReferToMaterial", [] { return std::make_unique<TReferToMaterial>(); });
 	RegisterWindowClass("TCirva_blueprintForm", [] { return std::make_unique<TCirva_blueprintForm>(); });
 	RegisterWindowClass("TCirva_ChangeColorForm", [] { return std::make_unique<TCirva_ChangeColorForm>(); });
+	RegisterWindowClass("TMorla_MagnetForm", [] { return std::make_unique<TMorla_MagnetForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -103,6 +105,9 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	// The player's look message: the dye previews take the player's body type.
 	registry.AddHook(5, 5, net::HookStage::After, [](net::BodyReader &) {
 		if (Cirva_ChangeColorForm != nullptr) Cirva_ChangeColorForm->FollowBodyType();
+	});
+	registry.Register(23, 80, [](net::BodyReader &body) {
+		if (Morla_MagnetForm != nullptr) Morla_MagnetForm->RevMagnet(body);
 	});
 	registry.Register(23, 174, [](net::BodyReader &body) {
 		if (BalanceForm != nullptr) BalanceForm->RevBalance(body);
@@ -156,6 +161,7 @@ void DescribeCraftingWindows(std::string &out)
 	if (ReferToMaterial != nullptr && ReferToMaterial->Visible) out += ReferToMaterial->Describe() + "\n";
 	if (Cirva_blueprintForm != nullptr && Cirva_blueprintForm->Visible) out += Cirva_blueprintForm->Describe() + "\n";
 	if (Cirva_ChangeColorForm != nullptr && Cirva_ChangeColorForm->Visible) out += Cirva_ChangeColorForm->Describe() + "\n";
+	if (Morla_MagnetForm != nullptr && Morla_MagnetForm->Visible) out += Morla_MagnetForm->Describe() + "\n";
 	if (GiftExchangeCardForm != nullptr && GiftExchangeCardForm->Visible)
 		out += GiftExchangeCardForm->Describe() + "\n";
 }

@@ -48,9 +48,9 @@ int CellsNeeded(const TFItem &items, std::uint16_t itemId, int total)
 
 std::string ExchangeQuestion(const std::string &name, int count)
 {
-	std::string text = "兌換 [#R" + name + "/#R]";
+	std::string text = "\xA7\x49\xB4\xAB [#R" + name + "/#R]";
 	text += count <= 1 ? std::string(" ") : " " + std::to_string(count) + "pcs ";
-	return text + "\r" + "確定嗎? ";
+	return text + "\r" + "\xBD\x54\xA9\x77\xB6\xDC? ";
 }
 
 } // namespace giftcard
@@ -217,12 +217,12 @@ void TGiftExchangeCardForm::ConfirmExchange()
 	int have = 0;
 	for (int s = 1; s <= 50 && have < needed; ++s)
 		if (BagThing(s).ItemId == Card.CardItemId && Card.CardItemId != 0 && things->CanUseSlot(s)) have += BagThing(s).Count;
-	if (have < needed) return CraftNotice("兌換卡數量不足", 2000);
+	if (have < needed) return CraftNotice("\xA7\x49\xB4\xAB\xA5\x64\xBC\xC6\xB6\x71\xA4\xA3\xA8\xAC", 2000);
 	int cells = giftcard::CellsNeeded(*items, option.ItemId, option.Count * needed);
 	if (cells == 0) return;
 	for (int s = 1; s <= 50 && cells > 0; ++s)
 		if (BagThing(s).ItemId == 0) --cells;
-	if (cells > 0) return CraftNotice("身上欄位空間不足\r尚需物品欄位" + std::to_string(cells) + "格", 2000);
+	if (cells > 0) return CraftNotice("\xA8\xAD\xA4\x57\xC4\xE6\xA6\xEC\xAA\xC5\xB6\xA1\xA4\xA3\xA8\xAC\r\xA9\x7C\xBB\xDD\xAA\xAB\xAB\x7E\xC4\xE6\xA6\xEC" + std::to_string(cells) + "\xAE\xE6", 2000);
 	Request = { static_cast<char>(2), static_cast<char>(CardSlot & 0xFF), static_cast<char>(needed),
 		static_cast<char>(Selected), static_cast<char>(option.ItemId & 0xFF), static_cast<char>(option.ItemId >> 8) };
 	CraftSend(23, 190, 2);
@@ -256,7 +256,7 @@ void TGiftExchangeCardForm::Draw()
 		const std::int32_t y = Top + 92 + 34 * (i - 1);
 		GiftText(Left + 92, y, line);
 		if (items != nullptr && items->IndexOfId(id) != 0 && (items->GetItemFlags(id) & 2) != 0) {
-			const std::string_view bound = "不可轉讓";
+			const std::string_view bound = "\xA4\xA3\xA5\x69\xC2\xE0\xC5\xFD";
 			GiftText(Left + 410 - FixedTextWidth(bound, 8), y, bound);
 		}
 	}

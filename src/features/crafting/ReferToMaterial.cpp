@@ -33,7 +33,7 @@ constexpr alchemy::MaterialEntry kMaterials[] { {}, { "Meat", "1637" }, { "Sewag
 	{ "Fruit", "1648" }, { "Flower", "1283" }, { "Wolfmeat", "1445" }, { "Tin", "1585" }, { "Gale", "1345" },
 	{ "Crudeoil", "1471" }, { "Ref. oil", "1472" }, { "Alum", "1346" }, { "Grass Fiber", "1185" },
 	{ "Bean", "1511" }, { "Fur", "1551" }, { "Bone", "2091" }, { "W.Silver", "1571" }, { "Dry Clay", "1340" },
-	{ "Stone", "1188" }, { "巢", "1465" }, { "Gut", "1902" }, { "Shit", "1340" }, { "Magic Subst.", "1938" },
+	{ "Stone", "1188" }, { "\xB1\x5F", "1465" }, { "Gut", "1902" }, { "Shit", "1340" }, { "Magic Subst.", "1938" },
 	{ "Venom", "1609" }, { "Alcohol", "1060" }, { "Secret", "1608" }, { "Grey Clay", "1339" },
 	{ "Chem Mat", "1428" }, { "Mercury", "1473" }, { "Nylon", "1429" }, { "Diamond", "2036" }, { "Fur", "1537" },
 	{ "Feather", "1457" }, { "Shell", "1452" }, { "Jade", "1941" }, { "Gem", "1331" }, { "Crystal", "1588" } };

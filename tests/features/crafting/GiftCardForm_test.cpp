@@ -143,8 +143,8 @@ TEST(GiftCardRules, CellsAndQuestion)
 	EXPECT_EQ(giftcard::CellsNeeded(*items.Table(), Stone1, 120), 3);
 	EXPECT_EQ(giftcard::CellsNeeded(*items.Table(), Stone1, 50), 1);
 	EXPECT_EQ(giftcard::CellsNeeded(*items.Table(), Blade, 2), 2);
-	EXPECT_EQ(giftcard::ExchangeQuestion("Herb", 1), "兌換 [#RHerb/#R] \r確定嗎? ");
-	EXPECT_EQ(giftcard::ExchangeQuestion("Herb", 5), "兌換 [#RHerb/#R] 5pcs \r確定嗎? ");
+	EXPECT_EQ(giftcard::ExchangeQuestion("Herb", 1), "\xA7\x49\xB4\xAB [#RHerb/#R] \r\xBD\x54\xA9\x77\xB6\xDC? ");
+	EXPECT_EQ(giftcard::ExchangeQuestion("Herb", 5), "\xA7\x49\xB4\xAB [#RHerb/#R] 5pcs \r\xBD\x54\xA9\x77\xB6\xDC? ");
 }
 
 class GiftWindowTest : public ::testing::Test {
@@ -229,11 +229,11 @@ TEST_F(GiftWindowTest, ExchangeChecksCardsAndCells)
 	form->ExchangeClick();
 	EXPECT_FALSE(form->Visible);
 	ASSERT_EQ(w.host.questions.size(), 1u);
-	EXPECT_EQ(w.host.questions[0], "兌換 [#RStone One/#R] 120pcs \r確定嗎? ");
+	EXPECT_EQ(w.host.questions[0], "\xA7\x49\xB4\xAB [#RStone One/#R] 120pcs \r\xBD\x54\xA9\x77\xB6\xDC? ");
 	for (int s = 1; s <= 50; ++s)
 		if (s != 4 && s != 30) w.Hold(s, Blade);
 	w.host.ok();
-	EXPECT_EQ(w.host.notices.back().text, "身上欄位空間不足\r尚需物品欄位2格");
+	EXPECT_EQ(w.host.notices.back().text, "\xA8\xAD\xA4\x57\xC4\xE6\xA6\xEC\xAA\xC5\xB6\xA1\xA4\xA3\xA8\xAC\r\xA9\x7C\xBB\xDD\xAA\xAB\xAB\x7E\xC4\xE6\xA6\xEC" "2\xAE\xE6");
 	w.lists.Bag(31).Clear();
 	w.lists.Bag(32).Clear();
 	w.lists.RefreshCells();
@@ -245,7 +245,7 @@ TEST_F(GiftWindowTest, ExchangeChecksCardsAndCells)
 	w.lists.SlotState(4).BusyMarks[3] = 5;
 	const std::size_t sent = w.host.sent.size();
 	w.host.ok();
-	EXPECT_EQ(w.host.notices.back().text, "兌換卡數量不足");
+	EXPECT_EQ(w.host.notices.back().text, "\xA7\x49\xB4\xAB\xA5\x64\xBC\xC6\xB6\x71\xA4\xA3\xA8\xAC");
 	EXPECT_EQ(w.host.sent.size(), sent);
 }
 

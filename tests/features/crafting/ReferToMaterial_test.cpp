@@ -92,7 +92,7 @@ TEST_F(AlchemistTest, TheMaterialTable)
 {
 	EXPECT_EQ(alchemy::Material(46).Name, "Fur");
 	EXPECT_EQ(alchemy::Material(63).Picture, "1537");
-	EXPECT_EQ(alchemy::Material(51).Name, "巢");
+	EXPECT_EQ(alchemy::Material(51).Name, "\xB1\x5F");
 	EXPECT_TRUE(alchemy::Material(69).Name.empty());
 	EXPECT_TRUE(alchemy::Material(0).Name.empty());
 }

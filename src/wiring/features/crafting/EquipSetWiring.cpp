@@ -8,14 +8,20 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFSceneData.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/BlueprintForm.h"
 #include "features/crafting/ChangeColorForm.h"
 #include "features/crafting/EQChgForm.h"
 #include "features/crafting/EquipSetHost.h"
 #include "features/crafting/GiftExchangeCardForm.h"
+#include "features/crafting/MagnetForm.h"
+#include "features/guild/Castle_Manage.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
@@ -26,9 +32,12 @@
 #include "net/SendSink.h"
 #include "platform/Clock.h"
 #include "rules/EquipChecks.h"
+#include "rules/ItemSetRules.h"
+#include "rules/MapNumberRules.h"
 #include "rules/RuleActors.h"
 #include "rules/TCalculator.h"
 #include "shell/ShellServices.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
 #include "wiring/rules/RulePlayer.h"
@@ -160,12 +169,95 @@ public:
 
 ShellDyeHost gDyeHost;
 
+class ShellMagnetHost final : public MagnetHost {
+public:
+	std::vector<std::string> FriendNames() const override
+	{
+		std::vector<std::string> names;
+		for (int i = 1; i <= FriendCount && i <= kMaxFriends; ++i) names.push_back(FriendTable[static_cast<std::size_t>(i)].Name);
+		return names;
+	}
+	std::vector<MagnetMember> GuildMembers() const override
+	{
+		std::vector<MagnetMember> members;
+		for (int i = 1; i <= GuildMemberCount && i <= kGuildRows; ++i) {
+			const rGuildMemberRec &m = orvel::GuildMembers[static_cast<std::size_t>(i)];
+			members.push_back({ m.Id, m.Name });
+		}
+		return members;
+	}
+	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
+	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
+	int PlayerLevel() const override { return Player != nullptr ? Player->GetAttr(40) : 0; }
+	bool PlayerWearsMagnet() const override { return Player != nullptr && Player->LookSlotAt(6).ItemId == kMagnetItem; }
+	bool InTransport() const override { return Player != nullptr && Player->VehicleItem != 0; }
+	bool StallOpen() const override
+	{
+		return Player != nullptr && (Player->ItemStallOpen != 0 || Player->PetStallOpen != 0 || Player->UtensilStallOpen != 0);
+	}
+	bool MapRefuses(bool pulling) const override
+	{
+		if (Player == nullptr) return true;
+		const std::uint16_t map = Player->MapNo;
+		const std::uint8_t rules = FSceneData != nullptr ? FSceneData->GetSceneFlags(map) : 0;
+		if (IsMapGroup10004(map) || IsNoInteractionMap(map) || IsHouseMap(map) || (rules & 4) != 0) return true;
+		if (!pulling) return false;
+		return IsMapGroup10073(map) || IsMapGroup10041(map) || IsBrMap(map) || TCastleManage::IsCastleMap(map)
+		    || (FSceneData != nullptr && FSceneData->GetSceneClass(map) == 14);
+	}
+	MagnetPlayer FindByName(std::string_view name) const override
+	{
+		return Of(WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr);
+	}
+	MagnetPlayer FindById(std::int32_t id) const override
+	{
+		return Of(WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr);
+	}
+	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel,
+	    std::function<void()> onHide) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), std::move(onHide), false);
+	}
+	void DropQuestion() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Visible = false;
+	}
+	void MarkInUse(int slot, bool on) override
+	{
+		if (TPlayerItems *lists = ItemWindows().Lists; lists != nullptr && slot >= 1 && slot <= 50)
+			lists->SlotState(slot).BusyMarks[2] = on ? 1 : 0;
+	}
+	bool MarkedInUse(int slot) const override
+	{
+		const TPlayerItems *lists = ItemWindows().Lists;
+		return lists != nullptr && slot >= 1 && slot <= 50 && lists->SlotState(slot).BusyMarks[2] != 0;
+	}
+
+private:
+	static MagnetPlayer Of(const TWorldPlayer *p)
+	{
+		if (p == nullptr) return {};
+		return { true, p->Id, p->Name, p->LookSlots[6].ItemId == kMagnetItem, TotalLevel(p->Level, p->SecondCareer) };
+	}
+};
+
+ShellMagnetHost gMagnetHost;
+
 } // namespace
 
 void InstallEquipSetHost(bool on)
 {
 	SetEquipSetHost(on ? &gEquipSetHost : nullptr);
 	SetDyeHost(on ? &gDyeHost : nullptr);
+	SetMagnetHost(on ? &gMagnetHost : nullptr);
+}
+
+net::MagnetFields MagnetRequest()
+{
+	const TMorla_MagnetForm *form = Morla_MagnetForm;
+	if (form == nullptr) return {};
+	return { form->MagnetSlot, form->TargetId, form->RefuseCode };
 }
 
 net::DyeFields DyeWindowRequest()
@@ -220,6 +312,15 @@ bool EquipSetHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		Cirva_ChangeColorForm->ToggleVisible();
 		return true;
 	}
+	if (target == ItemHandOff::Magnet) {
+		taken = Morla_MagnetForm != nullptr;
+		if (taken) Morla_MagnetForm->OpenWithMagnet(slot);
+		return true;
+	}
+	// Activating the magnet's cell during a pull cancels it; the other owners still see it.
+	if (target == ItemHandOff::AutoPlayCell && value == kMagnetItem && Morla_MagnetForm != nullptr
+	    && Morla_MagnetForm->ActiveSlot != 0)
+		Morla_MagnetForm->DeclinePull();
 	if (target == ItemHandOff::ChangeSetPack) {
 		taken = form != nullptr;
 		if (form != nullptr) form->PlacePackItem(slot, value);

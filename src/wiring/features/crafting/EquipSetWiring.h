@@ -5,6 +5,7 @@
 #include <string>
 
 #include "items/windows/ItemWindowHost.h"
+#include "net/Kestu_Connect_Send_Home.h"
 #include "net/Kestu_Connect_Send_Services.h"
 
 namespace orvel {
@@ -15,6 +16,8 @@ void InstallEquipSetHost(bool on);
 bool EquipSetHandTo(ItemHandOff target, int slot, int value, bool &taken);
 // The dye window's fields while it sends (empty otherwise).
 net::DyeFields DyeWindowRequest();
+// The magnet window's fields for 23/90.
+net::MagnetFields MagnetRequest();
 // The gift card window's request bytes for 23/190.
 std::string GiftExchangeRequestBytes();
 
