@@ -38,6 +38,8 @@ void StoreInstance(TEquip &slot, const TEquip &item, bool withExtras)
 	slot.PlusLevel = item.PlusLevel;
 	slot.AttrD = item.AttrD;
 	slot.ModelItemId = item.ModelItemId;
+	slot.PlayerSet = item.PlayerSet;
+	slot.PartnerSet = item.PartnerSet;
 	if (withExtras) {
 		slot.AttrE = item.AttrE;
 		slot.AttrF = item.AttrF;

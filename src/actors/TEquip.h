@@ -45,6 +45,9 @@ public:
 	std::uint8_t AttrF = 0;
 	std::uint8_t AttrG = 0;
 	std::uint8_t AttrH = 0;
+	// Set membership as on TThing.
+	std::uint8_t PlayerSet = 0;
+	std::uint8_t PartnerSet = 0;
 	std::uint8_t Position = 0;
 	std::int32_t PicIndex = -1; // -1 = none
 };

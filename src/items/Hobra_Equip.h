@@ -16,11 +16,15 @@ class BodyReader;
 }
 
 class TFItem;
+class TThing;
 class TPlayerItems;
 class ItemHost;
 class ItemPlayerState;
 class EquipHost;
 struct EquipPartner;
+
+// A bag item as it is worn at a place: its instance fields and set membership.
+TEquip WornCopyOf(const TThing &thing, int place);
 
 // The equip requests of the equipment window, after their client-side refusals, and the
 // server's equipment replies; the request fields are what the send builder reads.

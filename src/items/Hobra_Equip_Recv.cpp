@@ -48,6 +48,28 @@ std::string TEquipManage::HolderName(int holder) const
 	return holder == 0 ? player_->Name() : player_->PartnerName(holder);
 }
 
+TEquip WornCopyOf(const TThing &thing, int place)
+{
+	TEquip item(static_cast<std::uint8_t>(place));
+	item.ItemId = thing.ItemId;
+	item.Damage = thing.Damage;
+	item.AttrA = thing.AttrA;
+	item.ForgeLevel = thing.ForgeLevel;
+	item.SocketItemId = thing.SocketItemId;
+	item.ExpireTime = thing.ExpireTime;
+	item.PlusLevel = thing.PlusLevel;
+	item.AttrD = thing.AttrD;
+	item.ModelItemId = thing.ModelItemId;
+	item.AttrE = thing.AttrE;
+	item.AttrF = thing.AttrF;
+	item.AttrG = thing.AttrG;
+	item.AttrH = thing.AttrH;
+	// The item keeps its set membership when it is put on.
+	item.PlayerSet = thing.PlayerSet;
+	item.PartnerSet = thing.PartnerSet;
+	return item;
+}
+
 void TEquipManage::PutInBag(const TEquip &item, int bagSlot, bool withAttrH, bool grid)
 {
 	TItemInstance f;
@@ -63,7 +85,10 @@ void TEquipManage::PutInBag(const TEquip &item, int bagSlot, bool withAttrH, boo
 	f.AttrF = item.AttrF;
 	f.AttrG = item.AttrG;
 	f.AttrH = withAttrH ? item.AttrH : 0;
-	lists_->Bag(bagSlot).AddItem(items_, host_, player_->BodyType(), item.ItemId, 1, f);
+	TThing &thing = lists_->Bag(bagSlot);
+	thing.AddItem(items_, host_, player_->BodyType(), item.ItemId, 1, f);
+	thing.PlayerSet = item.PlayerSet;
+	thing.PartnerSet = item.PartnerSet;
 	// The grid follows the bag, also for a partner's take-off.
 	(void)grid;
 	lists_->RefreshCells();
@@ -233,20 +258,7 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 	const int place = intoSlot ? robotSlot : robot ? (kind == 18 ? 12 : kind - 10) : kind;
 	TEquip *worn = robot || intoSlot ? equip_->Robot(holder, place) : equip_->Worn(holder, place);
 	if (worn == nullptr) return;
-	TEquip item(static_cast<std::uint8_t>(place));
-	item.ItemId = thing.ItemId;
-	item.Damage = thing.Damage;
-	item.AttrA = thing.AttrA;
-	item.ForgeLevel = thing.ForgeLevel;
-	item.SocketItemId = thing.SocketItemId;
-	item.ExpireTime = thing.ExpireTime;
-	item.PlusLevel = thing.PlusLevel;
-	item.AttrD = thing.AttrD;
-	item.ModelItemId = thing.ModelItemId;
-	item.AttrE = thing.AttrE;
-	item.AttrF = thing.AttrF;
-	item.AttrG = thing.AttrG;
-	item.AttrH = thing.AttrH;
+	const TEquip item = WornCopyOf(thing, place);
 	const TEquip old = *worn;
 	lists_->DecBagItem(bagSlot, 1);
 	if (old.ItemId != 0) {

@@ -73,6 +73,9 @@ public:
 	std::uint8_t AttrF = 0;
 	std::uint8_t AttrG = 0;
 	std::uint8_t AttrH = 0;
+	// Set membership: 100 x set 1 + 10 x set 2 + set 3, the player's sets and the partners'.
+	std::uint8_t PlayerSet = 0;
+	std::uint8_t PartnerSet = 0;
 
 	// Empties the item; the slot, the second picture and AttrE, AttrF, AttrH stay.
 	void Clear();

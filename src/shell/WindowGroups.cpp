@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "features/crafting/ReferToMaterial.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -228,9 +229,7 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 			World().Run(WorldStep::HideMainButtonPopup);
 			break;
 		case GroupOp::CloseReferToMaterial:
-			if (const TJarvo_GrBasic *window = Windows().FindClass("TReferToMaterial");
-			    window != nullptr && window->Visible)
-				World().Run(WorldStep::CloseReferToMaterial);
+			if (ReferToMaterial != nullptr && ReferToMaterial->Visible) ReferToMaterial->CancelClick();
 			break;
 		case GroupOp::ClosePiano:
 			if (LocalPlayer().PlayingPiano != 0) {

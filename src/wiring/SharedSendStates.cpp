@@ -75,6 +75,7 @@
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
+#include "wiring/features/crafting/EquipSetWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/guild/CastleAnswers.h"
@@ -198,7 +199,7 @@ public:
 		if (orvel::MagicMap == nullptr) return {};
 		return { orvel::MagicMap->Selected, orvel::MagicMap->ItemSlot, orvel::MagicMap->ItemKind };
 	}
-	net::MagnetFields Magnet() override { return {}; }
+	net::MagnetFields Magnet() override { return MagnetRequest(); }
 	std::int32_t BattleItemSlot() override { return Player != nullptr ? Player->BattleItemSlot : 0; }
 	// The implant (23/154): the maid's piece and the bag slot of the implant item.
 	std::int32_t MaidChoice() override { return MaidManager != nullptr ? MaidManager->PieceSlot : 0; }
@@ -206,7 +207,7 @@ public:
 	std::string EnterMessageRequest() override { return orvel::EnterMsgForm != nullptr ? orvel::EnterMsgForm->RequestBody : std::string {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
 	std::string GpsRequest() override { return {}; }
-	std::string GiftExchangeRequest() override { return {}; }
+	std::string GiftExchangeRequest() override { return GiftExchangeRequestBytes(); }
 };
 
 SharedHomeItemSendState gSharedHomeItemSendState;

@@ -58,8 +58,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// The header, nine items, the quest book, the GPS item, the forget card and its skill book,
 	// the partner windows' three, the training windows' two, the house's twenty-two, the prize
 	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
-	// the compounding window's six and the travel windows' magic map, feather and notebook.
-	EXPECT_EQ(ItemFileSize, 102 * 451);
+	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
+	// card, the transfusion tool and its two bottles.
+	EXPECT_EQ(ItemFileSize, 106 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -270,6 +270,23 @@ void SkillMemorySeeds()
 	Seed("fuzz_skillmemory", "short", EncodeSkillMemory(table).substr(0, 20));
 }
 
+void GiftCardSeeds()
+{
+	// A file of one card with two options, then a catalogue that drops it and names 601,
+	// and that card's data.
+	const auto bytes = [](std::initializer_list<int> values) {
+		std::string s;
+		for (const int v : values) s += static_cast<char>(v);
+		return s;
+	};
+	const std::string file = bytes({ 1, 0, 0x58, 2, 1, 2, 0xD1, 7, 5, 0xD2, 7, 3 });
+	const std::string catalogue = bytes({ 1, 1, 0, 0x59, 2, 1 });
+	const std::string data = bytes({ 2, 1, 0, 0x59, 2, 1, 1, 0xD1, 7, 9 });
+	const auto led = [](const std::string &body) { return std::string(1, static_cast<char>(body.size())) + body; };
+	Seed("fuzz_giftcards", "update", SeedU16(static_cast<std::uint16_t>(file.size())) + file + led(catalogue) + led(data));
+	Seed("fuzz_giftcards", "cut", SeedU16(7) + file.substr(0, 7) + led(data.substr(0, 8)));
+}
+
 void SkillLineSeeds()
 {
 	using test::SkMenuLineRecord;
@@ -369,6 +386,7 @@ int main(int argc, char **argv)
 	orvel::fuzz::SkillMotionSeeds();
 	orvel::fuzz::SkillMemorySeeds();
 	orvel::fuzz::SkillLineSeeds();
+	orvel::fuzz::GiftCardSeeds();
 	orvel::fuzz::StoryFileSeeds();
 	orvel::fuzz::SceneEventSeeds();
 	orvel::fuzz::WorldSeeds();

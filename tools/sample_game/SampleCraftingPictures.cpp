@@ -1,7 +1,7 @@
 // The sample folder's pictures of the item-service windows: the repair, forging, recovery,
 // gem removal, packing, vehicle repair, sewing kit, copy, restore, reset, washer, magic
-// spar, forging transfer, equipment restore, potential recovery and point forging windows, the
-// material frame, the compounding window with its quantity window, and the tactics bags.
+// spar, forging transfer, equipment restore, potential recovery, point forging and equipment set
+// windows, the material frame, the compounding window with its quantity window, and the tactics bags.
 #include <cstdint>
 
 #include "SampleGame.h"
@@ -39,6 +39,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_Compound_2", 209, 115, compound },
 		{ "Form_TBag_1", 213, 132, bag },
 		{ "Form_TBag_2", 213, 132, bag },
+		{ "Form_EQChg_1", 216, 407, forge },
 	};
 	return WriteSolidSkinPictures(folder, pictures);
 }

@@ -168,6 +168,7 @@ constexpr std::array Scenarios {
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
 	Scenario { "compound", InstallCompoundScenario },
+	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 };
 

@@ -144,6 +144,9 @@ void InstallPotentialResetScenario(scripted::ScriptedServer &server, const Sampl
 // "compound" (ScenarioCompound.cpp): an alchemy book and two materials in the bag; a
 // compound request gives an elixir in the main material's cell.
 void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts
+// them on.
+void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party": a team with a second player, the leadership, and the inn.
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).

@@ -4,19 +4,26 @@
 #include <array>
 
 #include "data/TFItem.h"
+#include "features/crafting/BalanceForm.h"
+#include "features/crafting/BlueprintForm.h"
+#include "features/crafting/ChangeColorForm.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/CraftingWindows.h"
 #include "features/crafting/ElementChangeForm.h"
+#include "features/crafting/EQChgForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/EnhanceRecoverForm.h"
 #include "features/crafting/EquipRestoreForm.h"
 #include "features/crafting/FixTrafficForm.h"
+#include "features/crafting/GiftExchangeCardForm.h"
 #include "features/crafting/LiveSkillForm.h"
 #include "features/crafting/MagicSparForm.h"
+#include "features/crafting/MagnetForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/PointForgeForm.h"
 #include "features/crafting/PotentialRecoverForm.h"
+#include "features/crafting/ReferToMaterial.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/TacticsBag.h"
@@ -49,6 +56,13 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
 	RegisterWindowClass("TZello_CompoundForm", [] { return std::make_unique<TZello_CompoundForm>(); });
 	RegisterWindowClass("TZello_LiveSkillForm", [] { return std::make_unique<TZello_LiveSkillForm>(); });
+	RegisterWindowClass("TRuvo_EQChgForm", [] { return std::make_unique<TRuvo_EQChgForm>(); });
+	RegisterWindowClass("TGiftExchangeCardForm", [] { return std::make_unique<TGiftExchangeCardForm>(); });
+	RegisterWindowClass("TBalanceForm", [] { return std::make_unique<TBalanceForm>(); });
+	RegisterWindowClass("TReferToMaterial", [] { return std::make_unique<TReferToMaterial>(); });
+	RegisterWindowClass("TCirva_blueprintForm", [] { return std::make_unique<TCirva_blueprintForm>(); });
+	RegisterWindowClass("TCirva_ChangeColorForm", [] { return std::make_unique<TCirva_ChangeColorForm>(); });
+	RegisterWindowClass("TMorla_MagnetForm", [] { return std::make_unique<TMorla_MagnetForm>(); });
 }
 
 void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
@@ -96,6 +110,23 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(94, 1, [](net::BodyReader &body) {
 		if (PackingForm != nullptr) PackingForm->RevPack(body.U8(2));
+	});
+	registry.Register(23, 108, [](net::BodyReader &body) {
+		if (GiftExchangeCardForm != nullptr) GiftExchangeCardForm->RevGiftCard(body);
+	});
+	// A received 23/166 is the alchemist's answer (the sent one is the set window's).
+	registry.Register(23, 166, [](net::BodyReader &body) {
+		if (ReferToMaterial != nullptr) ReferToMaterial->HandleQueryReply(body);
+	});
+	// The player's look message: the dye previews take the player's body type.
+	registry.AddHook(5, 5, net::HookStage::After, [](net::BodyReader &) {
+		if (Cirva_ChangeColorForm != nullptr) Cirva_ChangeColorForm->FollowBodyType();
+	});
+	registry.Register(23, 80, [](net::BodyReader &body) {
+		if (Morla_MagnetForm != nullptr) Morla_MagnetForm->RevMagnet(body);
+	});
+	registry.Register(23, 174, [](net::BodyReader &body) {
+		if (BalanceForm != nullptr) BalanceForm->RevBalance(body);
 	});
 	registry.Register(23, 143, [](net::BodyReader &body) {
 		if (Ulvo_plierForm != nullptr) Ulvo_plierForm->RevGemRemoved(body);
@@ -151,6 +182,14 @@ void DescribeCraftingWindows(std::string &out)
 		if (bag != nullptr && bag->Visible) out += bag->Describe() + "\n";
 	if (Zello_CompoundForm != nullptr && (Zello_CompoundForm->Visible || Zello_CompoundForm->HiddenCount != 0))
 		out += Zello_CompoundForm->Describe() + "\n";
+	if (Ruvo_EQChgForm != nullptr && Ruvo_EQChgForm->Visible) out += Ruvo_EQChgForm->Describe() + "\n";
+	if (BalanceForm != nullptr && BalanceForm->Visible) out += BalanceForm->Describe() + "\n";
+	if (ReferToMaterial != nullptr && ReferToMaterial->Visible) out += ReferToMaterial->Describe() + "\n";
+	if (Cirva_blueprintForm != nullptr && Cirva_blueprintForm->Visible) out += Cirva_blueprintForm->Describe() + "\n";
+	if (Cirva_ChangeColorForm != nullptr && Cirva_ChangeColorForm->Visible) out += Cirva_ChangeColorForm->Describe() + "\n";
+	if (Morla_MagnetForm != nullptr && Morla_MagnetForm->Visible) out += Morla_MagnetForm->Describe() + "\n";
+	if (GiftExchangeCardForm != nullptr && GiftExchangeCardForm->Visible)
+		out += GiftExchangeCardForm->Describe() + "\n";
 }
 
 } // namespace orvel

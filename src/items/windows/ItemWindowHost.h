@@ -134,6 +134,7 @@ enum class ItemHandOff : std::uint8_t {
 	MemoryDriveRefill,
 	BagWindow,
 	ChangeSet,
+	ChangeSetPack, // a pack cell dropped on the set window (pack slot, icon Tag)
 	ExtraStore,
 	PackWindow,
 	Compound,

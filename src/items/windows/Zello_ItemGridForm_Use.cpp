@@ -308,6 +308,9 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 		return false;
 	}
 	if (items.IsTransport(id)) return h.HandTo(ItemHandOff::GiftExchange, Slot, 0), false;
+	// A dye: the part 1..3, and 10 more for a pet's.
+	if (TColorChange change; items.PrepareColorChange(id, change))
+		return h.HandTo(ItemHandOff::Dye, Slot, change.Mode + (change.PetMode ? 10 : 0)), false;
 	if (id == 36002 || id == 36003) return UseHouseItem(Slot, id);
 	if (p.InBattle) {
 		h.HandTo(ItemHandOff::BattleChooseItem, Slot, id);

@@ -315,7 +315,7 @@ void TZello_MiniThingGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *T
 	const int from = source->Tag;
 	if (from < 1 || from > kCells) return;
 	const TThing &packed = Things[static_cast<std::size_t>(from)];
-	if (target->HolderKind == 47) return void(c.Host->HandTo(ItemHandOff::ChangeSet, from, target->Tag));
+	if (target->HolderKind == 47) return void(c.Host->HandTo(ItemHandOff::ChangeSetPack, from, target->Tag));
 	if (target->HolderKind == 1) {
 		const TThing &inv = c.Lists->Bag(target->SlotNo);
 		if (inv.ItemId != 0 && inv.ItemId != packed.ItemId) return;

@@ -7,6 +7,7 @@
 #include "net/Kestu_Connect_Send_Services.h"
 #include "wiring/SharedSendStates.h"
 #include "wiring/features/crafting/CraftingWiring.h"
+#include "wiring/features/crafting/EquipSetWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
 
@@ -18,8 +19,10 @@ class SharedItemServiceSendState final : public net::ItemServiceSendState {
 public:
 	std::string CompoundBody() override { return CraftingCompoundRequest(); }
 	net::MakeRequest MakeFields() override { return {}; }
+	// The dye window while it sends, the hair dye window otherwise.
 	net::DyeFields DyeWindowFields() override
 	{
+		if (const net::DyeFields own = DyeWindowRequest(); own.slot != 0) return own;
 		const DyeRequest dye = HairDyeRequest();
 		net::DyeFields fields;
 		fields.slot = dye.Slot;
@@ -38,12 +41,12 @@ public:
 	std::string PackingRequest() override { return CraftingPackingRequest(); }
 	std::string OvenRequest() override { return OvenFormRequest(); }
 	std::string WasherRequest() override { return CraftingWasherRequest(); }
-	std::string BalanceRequest() override { return {}; }
+	std::string BalanceRequest() override { return CraftingBalanceRequest(); }
 	std::string CopyRequest() override { return CraftingCopyRequest(); }
 	std::string RestoreRequest() override { return CraftingRestoreRequest(); }
 	std::string BodyOffRequest() override { return BodyOffRequestText(); }
 	net::ForageFields ForageWindowFields() override { return PartyForageFields(); }
-	net::ItemToolFields ReferMaterialFields() override { return {}; }
+	net::ItemToolFields ReferMaterialFields() override { return CraftingReferMaterialFields(); }
 };
 
 SharedItemServiceSendState gSharedItemServiceSendState;

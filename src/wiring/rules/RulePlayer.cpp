@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -203,6 +204,13 @@ ShellRuleLocalPlayer gShellRuleLocalPlayer;
 } // namespace
 
 RulePlayer &ShellRulePlayer() { return gShellRuleLocalPlayer; }
+
+std::unique_ptr<RuleHuman> RuleViewOfCharacter(THuman &human)
+{
+	auto view = std::make_unique<ShellRuleHuman>();
+	view->human = &human;
+	return view;
+}
 
 const THuman *CharacterOfRuleView(const RuleHuman &view)
 {

@@ -2,6 +2,8 @@
 // (wiring).
 #pragma once
 
+#include <memory>
+
 namespace orvel {
 
 class RuleHuman;
@@ -12,5 +14,7 @@ class THuman;
 RulePlayer &ShellRulePlayer();
 // The character object behind one of these views; nullptr for any other view.
 const THuman *CharacterOfRuleView(const RuleHuman &view);
+// A view that reads and writes one character object alone (a preview copy).
+std::unique_ptr<RuleHuman> RuleViewOfCharacter(THuman &human);
 
 } // namespace orvel

@@ -68,6 +68,11 @@ enum CraftItem : std::uint16_t {
 	PackedBox = 34194,
 	PotentialResetTool = 34389,
 	PotentialMaterial = 34213,
+	GiftCard = 1310, // class 40: an exchange card
+	RedBottle = 34284, // the empty bottles a transfusion needs
+	BlueBottle = 34286,
+	WideChest = 1311, // 2 x 2 cells
+	Pole = 1312, // 1 x 2 cells
 };
 
 inline rItemRec CraftRecord(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind,
@@ -130,6 +135,11 @@ public:
 			CraftRecord(PackedBox, "Packed Box", 3, 9),
 			CraftRecord(PotentialResetTool, "Reset Tool", 3, 9),
 			CraftRecord(PotentialMaterial, "Potential Stone", 3, 9),
+			CraftRecord(GiftCard, "Gift Card", 40, 9),
+			CraftRecord(RedBottle, "Red Bottle", 3, 9),
+			CraftRecord(BlueBottle, "Blue Bottle", 3, 9),
+			CraftRecord(WideChest, "Chest", 3, 9),
+			CraftRecord(Pole, "Pole", 3, 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == BoundBlade) r.Flags = 2;
@@ -145,6 +155,8 @@ public:
 			if (r.Id == Armour) r.BodyReq = 3;
 			if (r.Id == Lookless) r.BodyPic[2] = r.BodyPic[3] = 1000;
 			if (r.Id == FineGem) r.Grade = 26;
+			if (r.Id == WideChest) r.BagCellsAcross = r.BagCellsDown = 2;
+			if (r.Id == Pole) r.BagCellsDown = 2;
 			if (r.Id == GeneralKit || r.Id == GunKit || r.Id == FineKit || r.Id == PlainKit) r.SubKind = 130;
 		}
 		Write(records);

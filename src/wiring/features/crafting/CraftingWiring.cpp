@@ -1,6 +1,7 @@
 // The item services' answers to the item model, the item windows and the send builder.
 #include "wiring/features/crafting/CraftingWiring.h"
 
+#include "features/crafting/BalanceForm.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/ElementChangeForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
@@ -12,6 +13,7 @@
 #include "features/crafting/PlierForm.h"
 #include "features/crafting/PointForgeForm.h"
 #include "features/crafting/PotentialRecoverForm.h"
+#include "features/crafting/ReferToMaterial.h"
 #include "features/crafting/RepairForm.h"
 #include "features/crafting/SewingKitForm.h"
 #include "features/crafting/TacticsBag.h"
@@ -24,6 +26,7 @@
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Services.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "wiring/features/crafting/EquipSetWiring.h"
 
 namespace orvel {
 
@@ -96,6 +99,10 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 		handled = ElementChangeForm != nullptr;
 		if (handled) ElementChangeForm->OpenWithTool(slot);
 		return true;
+	case ItemToolWindow::Balance:
+		handled = BalanceForm != nullptr;
+		if (handled) BalanceForm->OpenWithTool();
+		return true;
 	case ItemToolWindow::GemPliers:
 		handled = Ulvo_plierForm != nullptr;
 		if (handled) Ulvo_plierForm->OpenWithTool(slot, static_cast<std::uint8_t>(mode));
@@ -107,6 +114,7 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 
 bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
+	if (EquipSetHandTo(target, slot, value, taken)) return true;
 	// A press on an item icon raises each of these windows once after it opened; not
 	// taken, so the press goes on.
 	if (target == ItemHandOff::TargetItem && slot == -1) {
@@ -226,6 +234,10 @@ bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t i
 			form->PlaceItem(bagSlot, itemId);
 			return true;
 		}
+	if (ReferToMaterial != nullptr && ReferToMaterial->Visible && Inside(target, ReferToMaterial)) {
+		ReferToMaterial->DropQueryItem(bagSlot, itemId);
+		return true;
+	}
 	if (washerForm != nullptr && washerForm->Visible && Inside(target, washerForm)) {
 		washerForm->PlaceItem(bagSlot, itemId);
 		return true;
@@ -338,6 +350,14 @@ void CraftingHidePointForge()
 }
 
 bool CraftingPointForgeRuns() { return Wenki_UsePointEncForm != nullptr && Wenki_UsePointEncForm->Running; }
+
+net::ItemToolFields CraftingReferMaterialFields()
+{
+	return ReferToMaterial != nullptr ? net::ItemToolFields { ReferToMaterial->QueryItemId, ReferToMaterial->QuerySlot, 0 }
+	                                  : net::ItemToolFields {};
+}
+
+std::string CraftingBalanceRequest() { return BalanceForm != nullptr ? BalanceForm->Request : std::string {}; }
 
 std::string CraftingEnhanceRequest() { return EnhanceEquipForm != nullptr ? EnhanceEquipForm->RequestText : std::string {}; }
 

@@ -27,6 +27,8 @@ net::ItemToolFields CraftingEnhanceRecoverFields();
 net::PotentialRestoreFields CraftingPotentialRestoreFields();
 net::PlierFields CraftingPlierFields();
 std::string CraftingEnhanceRequest();
+std::string CraftingBalanceRequest();
+net::ItemToolFields CraftingReferMaterialFields();
 // The point forging window: its next request's bytes, its opening on a character's
 // potential (0 the player) and whether a run is in progress.
 std::string CraftingPointForgeText();

@@ -14,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
 #include "data/DataTables.h"
+#include "features/crafting/BalanceForm.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/CompoundHost.h"
 #include "features/crafting/CraftingHost.h"
@@ -36,6 +37,7 @@
 #include "ui/Jarvo_UI_Handler.h"
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
+#include "wiring/features/crafting/EquipSetWiring.h"
 #include "wiring/items/EquipHost.h"
 
 namespace orvel::wiring::crafting {
@@ -189,6 +191,21 @@ void RegisterCompoundWindow()
 	});
 }
 
+// The red store is the player's HP bottle store, the blue one its SP store.
+class ShellBalanceHost final : public BalanceHost {
+public:
+	std::int32_t RedStore() const override { return Player != nullptr ? Player->HpBottle : 0; }
+	std::int32_t BlueStore() const override { return Player != nullptr ? Player->SpBottle : 0; }
+	void SetStores(std::int32_t red, std::int32_t blue) override
+	{
+		if (Player == nullptr) return;
+		Player->HpBottle = red;
+		Player->SpBottle = blue;
+	}
+};
+
+ShellBalanceHost gBalanceHost;
+
 } // namespace
 
 void Install(StartupWiring &wiring)
@@ -198,11 +215,15 @@ void Install(StartupWiring &wiring)
 		SetCompoundHost(&gCompoundHost);
 		SetTacticsBagHost(&gTacticsBagHost);
 		SetManagerFactory("TRuvo_TacticsBagManage", [] { return std::make_unique<TacticsBagObject>(); });
+		SetBalanceHost(&gBalanceHost);
+		InstallEquipSetHost(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetCraftingHost(nullptr);
 		SetCompoundHost(nullptr);
 		SetTacticsBagHost(nullptr);
+		SetBalanceHost(nullptr);
+		InstallEquipSetHost(false);
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
 	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);

@@ -14,6 +14,7 @@
 #include "features/mall/Wenki_ShoppingCountForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/mall/Wenki_ShoppingIndexItemForm.h"
+#include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "shell/Managers.h"
 #include "ui/WindowRegistry.h"
@@ -99,5 +100,18 @@ bool MallHandItem(int slot, int item)
 }
 
 bool MallCanTryOn(std::uint16_t item) { return CanEquipItem(item, false); }
+
+void MallAskAbout(std::uint16_t itemId)
+{
+	if (FItem == nullptr || Morla_ShoppingForm == nullptr || net::FConnect == nullptr) return;
+	std::uint8_t sub = 0;
+	if (FItem->GetLinkedItemId(itemId) != 0)
+		sub = 10;
+	else if (FItem->IsClass26Item(itemId))
+		sub = 11;
+	if (sub == 0) return;
+	Morla_ShoppingForm->PendingItemId = itemId;
+	net::FConnect->SendMessage(75, sub, 0);
+}
 
 } // namespace orvel

@@ -27,5 +27,8 @@ void MallSetBagDiscount(bool on);
 bool MallHandItem(int slot, int item);
 // The pop-up's "Click to try": the player may equip the item.
 bool MallCanTryOn(std::uint16_t item);
+// A right click on an item icon asks the mall about it: 75/10 for an item with a linked
+// item, 75/11 for a class-26 item, nothing otherwise.
+void MallAskAbout(std::uint16_t itemId);
 
 } // namespace orvel

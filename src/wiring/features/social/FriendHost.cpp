@@ -40,6 +40,7 @@
 #include "ui/UiServices.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "features/housing/TFurMailForms.h"
+#include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/social/FriendMailWiring.h"
 
 namespace orvel {
@@ -199,18 +200,7 @@ public:
 		if (fetch && std::find(m->PendingEmblems.begin(), m->PendingEmblems.end(), id) == m->PendingEmblems.end())
 			m->PendingEmblems.push_back(id);
 	}
-	void AskMallAbout(std::uint16_t itemId) override
-	{
-		if (FItem == nullptr || Morla_ShoppingForm == nullptr || net::FConnect == nullptr) return;
-		std::uint8_t sub = 0;
-		if (FItem->GetLinkedItemId(itemId) != 0)
-			sub = 10;
-		else if (FItem->IsClass26Item(itemId))
-			sub = 11;
-		if (sub == 0) return;
-		Morla_ShoppingForm->PendingItemId = itemId;
-		net::FConnect->SendMessage(75, sub, 0);
-	}
+	void AskMallAbout(std::uint16_t itemId) override { MallAskAbout(itemId); }
 	std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const override
 	{
 		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));

@@ -1,0 +1,216 @@
+// The gift card table and its file.
+#include "features/crafting/GiftCardTable.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "net/BodyReader.h"
+#include "net/NetErrors.h"
+#include "platform/Files.h"
+
+namespace orvel {
+
+namespace {
+
+// Reads whole little-endian fields from the file's bytes; a field the bytes end inside
+// reads 0.
+class GiftFileReader {
+public:
+	explicit GiftFileReader(std::string_view bytes)
+	    : bytes_(bytes)
+	{
+	}
+	std::uint8_t U8() { return static_cast<std::uint8_t>(Take(1)); }
+	std::uint16_t U16() { return static_cast<std::uint16_t>(Take(2)); }
+
+private:
+	unsigned Take(std::size_t n)
+	{
+		if (bytes_.size() - pos_ < n) {
+			pos_ = bytes_.size();
+			return 0;
+		}
+		unsigned v = 0;
+		for (std::size_t i = 0; i < n; ++i) v |= static_cast<unsigned>(static_cast<std::uint8_t>(bytes_[pos_ + i])) << (8 * i);
+		pos_ += n;
+		return v;
+	}
+	std::string_view bytes_;
+	std::size_t pos_ = 0;
+};
+
+void PutU16(std::string &out, std::uint16_t v)
+{
+	out += static_cast<char>(v & 0xFF);
+	out += static_cast<char>(v >> 8);
+}
+
+constexpr std::string_view kGiftCardTempFile = "Data\\Gec.Dat.new";
+
+} // namespace
+
+GiftOption GiftItemData::Option(int k) const
+{
+	if (Options == nullptr || k < 1 || k > OptionCount || static_cast<std::size_t>(k) > Options->size()) return {};
+	return (*Options)[static_cast<std::size_t>(k - 1)];
+}
+
+int GiftCardTable::Find(std::uint16_t cardItemId) const
+{
+	if (cardItemId == 0) return 0;
+	for (std::size_t k = 0; k < Cards.size(); ++k)
+		if (Cards[k].CardItemId == cardItemId) return static_cast<int>(k + 1);
+	return 0;
+}
+
+int GiftCardTable::FirstFree() const
+{
+	for (std::size_t k = 0; k < Cards.size(); ++k)
+		if (Cards[k].CardItemId == 0) return static_cast<int>(k + 1);
+	return 0;
+}
+
+void GiftCardTable::Load(std::string_view bytes)
+{
+	GiftFileReader in(bytes);
+	const std::uint16_t n = in.U16();
+	Cards.assign(n, GiftItemData {});
+	CardFetched.assign(n, 0);
+	for (GiftItemData &entry : Cards) {
+		entry.Options = std::make_shared<std::vector<GiftOption>>();
+		entry.CardItemId = in.U16();
+		entry.Version = in.U8();
+		entry.OptionCount = in.U8();
+		entry.Options->resize(entry.OptionCount);
+		for (GiftOption &option : *entry.Options) {
+			option.ItemId = in.U16();
+			option.Count = in.U8();
+		}
+	}
+}
+
+std::string GiftCardTable::Save() const
+{
+	std::string out;
+	std::uint16_t n = 0;
+	for (const GiftItemData &entry : Cards)
+		if (entry.CardItemId != 0) ++n;
+	PutU16(out, n);
+	for (const GiftItemData &entry : Cards) {
+		if (entry.CardItemId == 0) continue;
+		PutU16(out, entry.CardItemId);
+		out += static_cast<char>(entry.Version);
+		out += static_cast<char>(entry.OptionCount);
+		for (int k = 1; k <= entry.OptionCount; ++k) {
+			const GiftOption option = entry.Option(k);
+			PutU16(out, option.ItemId);
+			out += static_cast<char>(option.Count);
+		}
+	}
+	return out;
+}
+
+void GiftCardTable::LoadFile()
+{
+	Cards.clear();
+	CardFetched.clear();
+	if (const std::optional<std::string> bytes = platform::TryReadGameFile(kGiftCardFile)) Load(*bytes);
+}
+
+bool GiftCardTable::SaveFile() const
+{
+	// A new file renamed over the old one: a failed write never loses the table.
+	return platform::WriteGameFile(kGiftCardTempFile, Save()) && platform::RenameGameFile(kGiftCardTempFile, kGiftCardFile);
+}
+
+void GiftCardTable::Free(GiftItemData &entry)
+{
+	entry.CardItemId = 0;
+	entry.Version = 0;
+	for (int k = 1; k <= entry.OptionCount && static_cast<std::size_t>(k) <= entry.Options->size(); ++k)
+		(*entry.Options)[static_cast<std::size_t>(k - 1)] = {};
+}
+
+void GiftCardTable::Fill(
+    GiftItemData &entry, std::uint16_t id, std::uint8_t version, const std::vector<GiftOption> &options)
+{
+	entry.CardItemId = id;
+	entry.Version = version;
+	if (entry.Options->size() < options.size()) entry.Options->resize(options.size());
+	entry.OptionCount = static_cast<std::uint8_t>(options.size());
+	std::copy(options.begin(), options.end(), entry.Options->begin());
+}
+
+std::vector<std::uint16_t> GiftCardTable::Catalogue(net::BodyReader &body)
+{
+	if (body.Remaining() < 2) throw net::RangeError("gift card catalogue without its count");
+	const std::uint16_t m = body.ReadU16();
+	if (body.Remaining() < 3u * m) throw net::RangeError("gift card catalogue cut short");
+	std::vector<std::uint8_t> state(Cards.size(), 0);
+	std::vector<std::uint16_t> missing;
+	for (int j = 0; j < m; ++j) {
+		const std::uint16_t id = body.ReadU16();
+		const std::uint8_t version = body.ReadU8();
+		bool held = false;
+		for (std::size_t k = 0; k < Cards.size() && id != 0; ++k) {
+			if (Cards[k].CardItemId != id) continue;
+			state[k] = 1;
+			if (Cards[k].Version == version) {
+				state[k] = 2;
+				held = true;
+				break;
+			}
+		}
+		if (!held && id != 0) missing.push_back(id);
+	}
+	for (std::size_t k = 0; k < Cards.size(); ++k)
+		if (state[k] == 0) Free(Cards[k]);
+	return missing;
+}
+
+void GiftCardTable::CardData(net::BodyReader &body)
+{
+	const std::uint16_t m = body.Remaining() >= 2 ? body.ReadU16() : 0;
+	for (int r = 0; r < m; ++r) {
+		const bool headWhole = body.Remaining() >= 4;
+		const std::uint16_t id = headWhole ? body.ReadU16() : 0;
+		if (!headWhole) {
+			// Cut: this and every further record reads as item 0 and is dropped.
+			break;
+		}
+		const std::uint8_t version = body.ReadU8();
+		const std::uint8_t count = body.ReadU8();
+		const bool whole = body.Remaining() >= 3u * count;
+		std::vector<GiftOption> options;
+		for (int k = 0; k < count && body.Remaining() >= 3; ++k) {
+			GiftOption option;
+			option.ItemId = body.ReadU16();
+			option.Count = body.ReadU8();
+			options.push_back(option);
+		}
+		if (id == 0) {
+			if (!whole) break;
+			continue;
+		}
+		const int match = Find(id);
+		if (match != 0) {
+			GiftItemData &entry = Cards[static_cast<std::size_t>(match - 1)];
+			Fill(entry, id, version, options);
+			CardFetched[static_cast<std::size_t>(match - 1)] = 1;
+			if (!whole) throw net::RangeError("gift card record cut short");
+			continue;
+		}
+		// A cut record that was to fill or append is dropped again.
+		if (!whole) break;
+		const int freeEntry = FirstFree();
+		if (freeEntry == 0) {
+			Cards.emplace_back();
+			CardFetched.push_back(0);
+		}
+		const std::size_t at = freeEntry != 0 ? static_cast<std::size_t>(freeEntry - 1) : Cards.size() - 1;
+		Fill(Cards[at], id, version, options);
+		CardFetched[at] = 1;
+	}
+}
+
+} // namespace orvel
