@@ -1,6 +1,7 @@
 // The equipment set window's answers from the running client (wiring): the player's bag,
 // pack and worn items, the partners, the cell marks, the send queue and the preview copy;
 // and the hand-offs of the item windows to the set, gift card and blueprint windows.
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
 
 #include <memory>
@@ -80,8 +81,11 @@ public:
 	{
 		return holder == 0 ? CanEquipItem(itemId, messages) : CanPartnerEquipItem(holder, itemId, messages);
 	}
-	// awaits: TRuvo_TacticsBagManage (the tactics bags' contents): every bag empty.
-	std::uint16_t TacticsBagEntry(int) const override { return 0; }
+	// Entry e is entry (e - 1) mod 5 + 1 of bag (e - 1) div 5 + 1.
+	std::uint16_t TacticsBagEntry(int entry) const override
+	{
+		return entry >= 1 && entry <= 30 ? CraftingTacticsBagContent((entry - 1) / 5 + 1, (entry - 1) % 5 + 1) : 0;
+	}
 	bool ClassRefuses(std::uint16_t itemId) const override { return FItem != nullptr && FItem->CanUseElementItem(itemId); }
 	bool BagSlotHeld(int slot) override
 	{
