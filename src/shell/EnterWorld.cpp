@@ -196,7 +196,7 @@ bool TFCtrl::EnterWorld()
 		EntrySend(23, 66);
 		EntryRun(WorldStep::ResetStallAndBattleBars);
 		ResetBattleBarForWorld();
-		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
+		EntryGuarded(SocialResetMemberPage);
 		SocialEntryHotKeys();
 		LocalPlayer().SecondMapNo = map;
 		EntrySend(23, 52);
@@ -250,7 +250,7 @@ bool TFCtrl::EnterWorld()
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;
 		EntryGuarded(ResetRankingCache);
-		EntryGuardedRun(WorldStep::SendSocialStatusRequest);
+		EntryGuarded(SocialRequestBattleRefresh);
 		EntryGuardedRun(WorldStep::ResetSocialPage);
 		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
 	} catch (const std::exception &e) {

@@ -16,7 +16,6 @@
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
 	X(ResetStallAndBattleBars)     /* the utensil stall window */ \
-	X(ResetSocialMemberPage)       /* the social window's member page */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
@@ -25,7 +24,6 @@
 	X(ResetHomeWindows)            /* furniture mailbox and its reader */ \
 	X(ReloadFurnitureMail)         /* the furniture mailbox log */ \
 	X(ResetTownAndGuildWindows)    /* guild notice windows */ \
-	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(ClearPianoFlag)              /* the piano window's flag */ \

@@ -34,6 +34,20 @@ void SocialEntryHotKeys()
 	Jarvo_EmotiomForm->OpenFriendTab();
 }
 
+void SocialResetMemberPage()
+{
+	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->MemberPage = 1;
+	Jarvo_EmotiomForm->CheckedCount = 0;
+	Jarvo_EmotiomForm->CheckAllOn = 0;
+	Jarvo_EmotiomForm->UncheckRows();
+}
+
+void SocialRequestBattleRefresh()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RequestBattleRefresh();
+}
+
 void SocialReloadMailBox()
 {
 	if (MailBox == nullptr) return;
@@ -124,6 +138,7 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->DescribeGuildTab(out);
 	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";

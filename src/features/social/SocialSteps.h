@@ -15,6 +15,10 @@ namespace orvel {
 void SocialLoadChatBlockList();
 void SocialResetPresence();
 void SocialEntryHotKeys();
+// Entering the world: the guild member page back at its first page with nothing checked,
+// and the battle page's refresh request.
+void SocialResetMemberPage();
+void SocialRequestBattleRefresh();
 void SocialReloadMailBox();
 // Returning to the login: the social window's flags, the mail box saved and emptied, the
 // block list saved and emptied.

@@ -13,6 +13,8 @@
 #include "features/guild/Jarvo_ArmyCreateForm.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
+#include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 
 namespace orvel {
 
@@ -100,6 +102,8 @@ std::string GuildSendDeclaration()
 // The command window's own change: the member with its one pair, taken once.
 std::optional<net::GuildRights> GuildSendTakeRights()
 {
+	if (Cirva_setauthorityForm != nullptr)
+		if (auto rights = Cirva_setauthorityForm->TakePendingRights()) return rights;
 	auto &pending = WiredGuildManager().PendingPermission;
 	if (!pending) return std::nullopt;
 	net::GuildRights rights { pending->MemberId, { { pending->A, pending->B } } };
@@ -121,5 +125,10 @@ std::int32_t GuildSendPlayerId() { return Player != nullptr ? static_cast<std::i
 std::int32_t GuildSendAllyTarget() { return static_cast<std::int32_t>(WiredGuildManager().AllyTarget); }
 std::int32_t GuildSendTakeAllyTarget() { return static_cast<std::int32_t>(std::exchange(WiredGuildManager().AllyTarget, 0)); }
 net::AllyValues GuildSendAllyValues() { return { WiredGuildManager().AllyAskerId, WiredGuildManager().AllyAskerExtra }; }
+
+std::string GuildSendGuildEntries()
+{
+	return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->BattleRefreshText : std::string {};
+}
 
 } // namespace orvel

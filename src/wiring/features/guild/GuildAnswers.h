@@ -59,5 +59,7 @@ std::int32_t GuildSendPlayerId();
 std::int32_t GuildSendAllyTarget();
 std::int32_t GuildSendTakeAllyTarget();
 net::AllyValues GuildSendAllyValues();
+// The social window's battle page refresh: the count and its (guild, echo) pairs.
+std::string GuildSendGuildEntries();
 
 } // namespace orvel

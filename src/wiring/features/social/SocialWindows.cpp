@@ -5,6 +5,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
+#include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "hud/Lorvi_ChannelForm.h"
@@ -21,6 +22,8 @@ constexpr std::uint8_t kSocialRecvKind = 14;
 constexpr std::uint8_t kFriendPresenceSub = 9, kBlacklistReplySub = 13, kRejectedSub = 14, kNotFoundSub = 17;
 constexpr std::uint8_t kStartPasswordRecvKind = 35, kDeleteCharacterSub = 2;
 constexpr std::int32_t kSecondBlockIds = 4500000;
+constexpr std::uint8_t kGuildTabRecvKind = 39, kMemberStatesSub = 61, kBattleEntriesSub = 68;
+constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7;
 
 } // namespace
 
@@ -30,6 +33,8 @@ void RegisterSocialClasses()
 	RegisterWindowClassFor("TMailSaveBoxForm", MailBox);
 	RegisterWindowClassFor("TMorla_BlackNameListForm", Morla_BlackNameListForm);
 	RegisterWindowClassFor("TJarvo_BlockMsgList", Jarvo_BlockMsgList);
+	RegisterWindowClassFor("TCirva_setauthorityForm", Cirva_setauthorityForm);
+	RegisterWindowClassFor("TCirva_MYauthorityForm", Cirva_MYauthorityForm);
 	// The channel window's block-list button shows and hides the block list.
 	SetWindowSetUp("TLorvi_ChannelForm", [](TJarvo_GrBasic &window, int) {
 		if (auto *channels = dynamic_cast<TLorvi_ChannelForm *>(&window))
@@ -45,6 +50,8 @@ void ForgetSocialWindows()
 	MailBox = nullptr;
 	Morla_BlackNameListForm = nullptr;
 	Jarvo_BlockMsgList = nullptr;
+	Cirva_setauthorityForm = nullptr;
+	Cirva_MYauthorityForm = nullptr;
 	ClearBlockIds();
 }
 
@@ -61,6 +68,16 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	});
 	registry.Register(kSocialRecvKind, kNotFoundSub, [](net::BodyReader &) {
 		if (Morla_BlackNameListForm != nullptr) Morla_BlackNameListForm->NotFound();
+	});
+	// The guild tab: members' online states, the battle page's entries and their end.
+	registry.Register(kGuildTabRecvKind, kMemberStatesSub, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceiveMemberStates(body.Payload());
+	});
+	registry.Register(kGuildTabRecvKind, kBattleEntriesSub, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceiveBattleEntries(body.Payload());
+	});
+	registry.Register(kCastleWarRecvKind, kBattleEntriesGoneSub, [](net::BodyReader &) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
 	});
 	// A deleted character's saved mail goes with it; the account's first id is the
 	// character id less the second block's offset.

@@ -397,7 +397,7 @@ public:
 };
 
 // Kinds 39 and 43: the guild manager and its windows, and the guild storehouse's request
-// list. The mail, donation, mercenary, weapon bank and social windows are not built.
+// list.
 class StoreGuildSendState final : public net::GuildSendState {
 public:
 	std::string GuildNameText() override { return GuildSendNameText(); }
@@ -423,7 +423,7 @@ public:
 		return { Jarvo_SendMailForm->RecipientName, Jarvo_SendMailForm->SentText };
 	}
 	net::GuildPlaceTrip PlaceTrip() override { return {}; }
-	std::string GuildEntries() override { return {}; }
+	std::string GuildEntries() override { return GuildSendGuildEntries(); }
 	std::string StorageBody() override
 	{
 		return Niska_OrgStoreHouseForm != nullptr ? Text(Niska_OrgStoreHouseForm->RequestList) : std::string {};
