@@ -251,6 +251,7 @@ void TJarvo_EmotiomForm::Show()
 	TJarvo_FixedForm::Show();
 	ReloadHotKeysIfPresent();
 	RequestBattleRefresh();
+	LoadGuildIconFiles();
 }
 
 void TJarvo_EmotiomForm::Hide()
@@ -272,6 +273,7 @@ void TJarvo_EmotiomForm::Draw()
 	}
 	if (GuildPageOpen == 0) return;
 	if (GuildPageNo == 2) DrawMemberPage();
+	if (GuildPageNo == 3) DrawEmblemPage();
 	if (GuildPageNo == 6) DrawBattlePage();
 }
 

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "features/social/EmblemPainter.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -203,11 +205,27 @@ public:
 	bool GuildBattleListsOwnGuild() const;
 	// The member index of the one selected member, or minus the number selected.
 	std::int32_t PermissionTarget = 0;
+	// ---- The emblem painter (guild page 3).
+	TEmblemPainter Painter;
+	// Set while the painter's own upload goes out, so 39/18 carries its picture.
+	bool EmblemUploadPending = false;
+	std::array<TJarvo_FixedButton *, 5> EmblemToolButtons {}; // by tool number
+	std::vector<TJarvo_GrBasic *> EmblemWidgets;
+	void SetEmblemTool(std::uint8_t tool);
+	void EmblemUpload();
+	void EmblemSave();
+	void EmblemLoadList();
+	void LoadGuildIconFiles();
+	void DrawEmblemPage();
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	// The guild page's text for the state dump.
 	void DescribeGuildTab(std::string &out) const;
 
 private:
 	void BuildGuildTab();
+	void BuildEmblemPage();
 	std::int32_t ScreenX() const { return GetScreenPos().X; }
 	std::int32_t ScreenY() const { return GetScreenPos().Y; }
 	TJarvo_GrBasic *GuildTabWidget(std::string_view picture) const;

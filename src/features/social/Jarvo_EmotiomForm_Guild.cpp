@@ -176,6 +176,7 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 	MemberPrev->OnMouseUp = [this] { MemberPageArrow(-1); };
 	MemberNext = TabButton(this, "Btn_ArrowR_1", 200, 418, 17, 27);
 	MemberNext->OnMouseUp = [this] { MemberPageArrow(1); };
+	BuildEmblemPage();
 	HideGuildPageWidgets();
 	ClearBattleEntries();
 }
@@ -221,6 +222,8 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 	}
 	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext })
 		w->Visible = false;
+	for (TJarvo_GrBasic *w : EmblemWidgets)
+		w->Visible = false;
 }
 
 void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
@@ -239,6 +242,9 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 		ListMembers();
 		MemberPageArrow(0);
 	}
+	if (page == 3)
+		for (TJarvo_GrBasic *w : EmblemWidgets)
+			w->Visible = true;
 	if (page == 1 || page == 6) RequestBattleRefresh();
 	if (page == 6) BattleRefreshFlag = true;
 }
@@ -679,6 +685,11 @@ void TJarvo_EmotiomForm::DescribeGuildTab(std::string &out) const
 {
 	out += "guild-tab open " + std::to_string(GuildPageOpen) + " page " + std::to_string(GuildPageNo) + " members " + std::to_string(ListedCount) + " pages "
 	    + std::to_string(MemberPageCount) + " checked " + std::to_string(CheckedCount) + "\n";
+	out += "guild-emblem colour " + std::to_string(Painter.EmblemColour) + " tool " + std::to_string(Painter.EmblemTool)
+	    + " history " + std::to_string(Painter.EmblemHistory.size()) + " strip";
+	for (const std::string &name : Painter.EmblemNames)
+		out += " " + name;
+	out += "\n";
 	for (std::size_t k = 1; k <= 3; ++k) {
 		const rGuildBattleEntry &e = GuildBattleEntries[k];
 		if (e.GuildId == 0) continue;

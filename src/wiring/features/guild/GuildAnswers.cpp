@@ -116,6 +116,11 @@ bool GuildSendAllyFuncOff() { return WiredGuildManager().AllianceOff != 0; }
 std::array<std::uint8_t, net::kGuildEmblemBytes> GuildSendEmblem()
 {
 	std::array<std::uint8_t, net::kGuildEmblemBytes> out {};
+	if (Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->EmblemUploadPending) {
+		const TEmblem &painted = Jarvo_EmotiomForm->Painter.EmblemPacked;
+		std::copy(painted.begin(), painted.end(), out.begin());
+		return out;
+	}
 	if (Jarvo_ArmyForm != nullptr) std::copy(Jarvo_ArmyForm->PackedEmblem.begin(), Jarvo_ArmyForm->PackedEmblem.end(), out.begin());
 	return out;
 }
