@@ -230,7 +230,7 @@ bool TFCtrl::EnterWorld()
 			if (ForageForm != nullptr) ForageForm->Reset();
 		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
-		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
+		EntryGuarded(SocialResetGuildBoard);
 		EntryGuarded([] {
 			if (TownTacticForm != nullptr) TownTacticForm->Reset();
 		});

@@ -85,6 +85,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	GuildSaveEmblemsForReturn();
 	ResetMailWindows();
 	ReturnRun(WorldStep::ResetSocialAndMailWindows);
+	ReturnGuarded(SocialHideGuildWindows);
 	ReturnGuarded(TownRecordSaveAndReset);
 	ReturnGuarded(SocialSaveMailBox);
 	GuildResetWindowsForReturn();

@@ -1,10 +1,18 @@
 // The "guild" scenario: after the entry the own character leads the guild "Hawks" of
 // eleven members (one vice, nine ordinary members) holding every right itself, and the
-// guild battle page lists the Hawks and the Wolves (39/68).
+// guild battle page lists the Hawks and the Wolves (39/68). The guild board holds Ann's
+// notice: its page request (82/8) is answered with the rows (82/11) and the page head
+// (82/14), a notice's reading (82/9) with its content (82/12), the request to write (82/11)
+// with the permission (82/8); a posted notice (82/7) joins the board on top.
 #include "ScenarioGuildTab.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SampleItems.h"
@@ -82,6 +90,101 @@ std::string BattleEntriesBody()
 	return b;
 }
 
+constexpr std::uint8_t kTabBoardKind = 82;
+
+struct GuildNotice {
+	std::int32_t key;
+	std::string author;
+	std::int32_t authorId;
+	std::string title, text;
+	double date;
+};
+
+struct GuildBoard {
+	std::mutex lock;
+	std::vector<GuildNotice> notices { { 41, "Ann", 12, "Raid tonight", "Meet at the gate at nine.", 45000.75 } };
+	std::int32_t nextKey = 42;
+};
+
+void PutLongText(std::string &b, std::string_view text)
+{
+	detail::PutU32(b, static_cast<std::uint32_t>(text.size()));
+	b += text;
+}
+
+void PutF64Date(std::string &b, double v)
+{
+	char bytes[8];
+	std::memcpy(bytes, &v, sizeof bytes);
+	b.append(bytes, sizeof bytes);
+}
+
+// A 32-bit length and its text at Pos of a body; empty when cut short.
+std::string TakeLongText(std::string_view body, std::size_t &pos)
+{
+	if (pos + 4 > body.size()) return {};
+	std::uint32_t n = 0;
+	for (int i = 0; i < 4; ++i)
+		n |= static_cast<std::uint32_t>(static_cast<unsigned char>(body[pos + i])) << (8 * i);
+	pos += 4;
+	const std::string text(body.substr(pos, std::min<std::size_t>(n, body.size() - pos)));
+	pos += text.size();
+	return text;
+}
+
+void InstallGuildBoard(scripted::ScriptedServer &server)
+{
+	auto board = std::make_shared<GuildBoard>();
+	server.Respond(scripted::KindSub(kTabBoardKind, 8), [board](std::string_view) -> std::vector<std::string> {
+		const std::lock_guard<std::mutex> hold(board->lock);
+		std::string rows = TabHead(kTabBoardKind, 11);
+		for (const GuildNotice &n : board->notices) {
+			PutLongText(rows, n.author);
+			PutLongText(rows, n.title);
+			PutF64Date(rows, n.date);
+			detail::PutU32(rows, static_cast<std::uint32_t>(n.authorId));
+			detail::PutU32(rows, static_cast<std::uint32_t>(n.key));
+		}
+		std::string head = TabHead(kTabBoardKind, 14);
+		detail::PutU32(head, static_cast<std::uint32_t>(board->notices.size()));
+		head.push_back(1);
+		return { rows, head };
+	});
+	// 82/9: the notice number, the page, the date and the board kind.
+	server.Respond(scripted::KindSub(kTabBoardKind, 9), [board](std::string_view body) -> std::vector<std::string> {
+		const std::lock_guard<std::mutex> hold(board->lock);
+		if (body.size() < 6) return {};
+		std::int32_t key = 0;
+		for (int i = 0; i < 4; ++i)
+			key |= static_cast<std::int32_t>(static_cast<unsigned char>(body[2 + i])) << (8 * i);
+		for (const GuildNotice &n : board->notices)
+			if (n.key == key) {
+				std::string b = TabHead(kTabBoardKind, 12);
+				PutLongText(b, n.author);
+				PutLongText(b, n.title);
+				PutF64Date(b, n.date);
+				detail::PutU32(b, static_cast<std::uint32_t>(n.text.size()));
+				detail::PutU32(b, static_cast<std::uint32_t>(n.authorId));
+				b += n.text;
+				return { b };
+			}
+		return {};
+	});
+	std::string permission = TabHead(kTabBoardKind, 8);
+	permission.push_back(2);
+	server.Answer(scripted::KindSub(kTabBoardKind, 11), { permission });
+	// 82/7: the title and the text, each after its 32-bit length, then the board kind.
+	server.Respond(scripted::KindSub(kTabBoardKind, 7), [board](std::string_view body) -> std::vector<std::string> {
+		const std::lock_guard<std::mutex> hold(board->lock);
+		std::size_t pos = 2;
+		std::string title = TakeLongText(body, pos);
+		std::string text = TakeLongText(body, pos);
+		board->notices.insert(board->notices.begin(),
+		    GuildNotice { board->nextKey++, "Sample", SampleOwnCharacter().id, std::move(title), std::move(text), 45002.5 });
+		return {};
+	});
+}
+
 } // namespace
 
 void InstallGuildTabScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
@@ -95,6 +198,7 @@ void InstallGuildTabScenario(scripted::ScriptedServer &server, const SampleServe
 	});
 	InstallItemAnswers(server);
 	InstallChatEcho(server);
+	InstallGuildBoard(server);
 }
 
 } // namespace orvel::sample

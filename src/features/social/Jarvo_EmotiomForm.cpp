@@ -274,6 +274,7 @@ void TJarvo_EmotiomForm::Draw()
 	if (GuildPageOpen == 0) return;
 	if (GuildPageNo == 2) DrawMemberPage();
 	if (GuildPageNo == 3) DrawEmblemPage();
+	if (GuildPageNo == 4) DrawNoticePage();
 	if (GuildPageNo == 6) DrawBattlePage();
 }
 

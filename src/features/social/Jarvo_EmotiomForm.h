@@ -217,6 +217,12 @@ public:
 	void EmblemLoadList();
 	void LoadGuildIconFiles();
 	void DrawEmblemPage();
+	// ---- The guild notice page (page 4): the guild board's rows and its four buttons.
+	std::vector<TJarvo_GrBasic *> NoticePageWidgets;
+	void DrawNoticePage();
+	void HighlightNoticeRow();
+	// The board row 1..6 under a screen point, 0 none.
+	std::int32_t NoticeRowAt(std::int32_t X, std::int32_t Y) const;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
@@ -226,6 +232,7 @@ public:
 private:
 	void BuildGuildTab();
 	void BuildEmblemPage();
+	void BuildNoticePage();
 	std::int32_t ScreenX() const { return GetScreenPos().X; }
 	std::int32_t ScreenY() const { return GetScreenPos().Y; }
 	TJarvo_GrBasic *GuildTabWidget(std::string_view picture) const;

@@ -6,6 +6,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "platform/Files.h"
@@ -161,6 +162,14 @@ void TJarvo_EmotiomForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t 
 {
 	TJarvo_FixedForm::MouseUp(Shift, X, Y);
 	if (GuildPageOpen != 0 && GuildPageNo == 3) Painter.Release();
+	// A click on a guild notice row opens it; the board keeps the notice asked for.
+	if (GuildPageOpen == 0 || GuildPageNo != 4 || OrgNoticeForm == nullptr) return;
+	const std::int32_t k = NoticeRowAt(X, Y);
+	if (k == 0) return;
+	if (ReadNoticeForm != nullptr) ReadNoticeForm->Hide();
+	OrgNoticeForm->SelectedKey = OrgNoticeForm->RowKeys[static_cast<std::size_t>(k)];
+	OrgNoticeForm->SelectedDate = OrgNoticeForm->Rows[static_cast<std::size_t>(k)].Date;
+	OrgNoticeForm->ReadRow(k);
 }
 
 void TJarvo_EmotiomForm::DrawEmblemPage()

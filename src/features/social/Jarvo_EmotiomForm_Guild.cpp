@@ -10,6 +10,7 @@
 #include "base/ByteReader.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr std::uint8_t kGuildMsgKind = 39;
 constexpr std::uint8_t kBattleRefreshSub = 61;
 constexpr std::uint8_t kStateOffline = 3;
+constexpr std::uint8_t kNoticeBoardKind = 82, kGuildNoticeListSub = 8;
 constexpr TColor kGuildPageWhite = 0xFFFFFF;
 constexpr const char *kUnchecked = "btn_UnCheck_1";
 constexpr const char *kChecked = "btn_Check_1";
@@ -177,6 +179,7 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 	MemberNext = TabButton(this, "Btn_ArrowR_1", 200, 418, 17, 27);
 	MemberNext->OnMouseUp = [this] { MemberPageArrow(1); };
 	BuildEmblemPage();
+	BuildNoticePage();
 	HideGuildPageWidgets();
 	ClearBattleEntries();
 }
@@ -224,6 +227,8 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 		w->Visible = false;
 	for (TJarvo_GrBasic *w : EmblemWidgets)
 		w->Visible = false;
+	for (TJarvo_GrBasic *w : NoticePageWidgets)
+		w->Visible = false;
 }
 
 void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
@@ -245,6 +250,12 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 	if (page == 3)
 		for (TJarvo_GrBasic *w : EmblemWidgets)
 			w->Visible = true;
+	if (page == 4 && TabGuild() != nullptr && OrgNoticeForm != nullptr) {
+		for (TJarvo_GrBasic *w : NoticePageWidgets)
+			w->Visible = true;
+		OrgNoticeForm->RequestedPage = 1;
+		if (NoticeBoardHost *board = GetNoticeBoardHost()) board->Send(kNoticeBoardKind, kGuildNoticeListSub, 0);
+	}
 	if (page == 1 || page == 6) RequestBattleRefresh();
 	if (page == 6) BattleRefreshFlag = true;
 }

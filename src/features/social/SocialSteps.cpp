@@ -1,9 +1,13 @@
 // The social windows' steps of the world entry, the return to the login and the keys.
 #include "features/social/SocialSteps.h"
 
+#include <initializer_list>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
+#include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
@@ -46,6 +50,18 @@ void SocialResetMemberPage()
 void SocialRequestBattleRefresh()
 {
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RequestBattleRefresh();
+}
+
+void SocialResetGuildBoard()
+{
+	if (OrgNoticeForm != nullptr) OrgNoticeForm->ResetPages();
+}
+
+void SocialHideGuildWindows()
+{
+	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> {
+	         Cirva_setauthorityForm, Cirva_MYauthorityForm, OrgSendNoticeForm, OrgReadNoticeForm })
+		if (w != nullptr && w->Visible) w->Hide();
 }
 
 void SocialReloadMailBox()

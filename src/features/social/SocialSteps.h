@@ -19,6 +19,10 @@ void SocialEntryHotKeys();
 // and the battle page's refresh request.
 void SocialResetMemberPage();
 void SocialRequestBattleRefresh();
+// Entering the world: the guild notice board back at its first page.
+void SocialResetGuildBoard();
+// Returning to the login: the guild permission and notice windows hidden.
+void SocialHideGuildWindows();
 void SocialReloadMailBox();
 // Returning to the login: the social window's flags, the mail box saved and emptied, the
 // block list saved and emptied.

@@ -3,6 +3,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Cirva_AuthorityForms.h"
@@ -35,6 +36,8 @@ void RegisterSocialClasses()
 	RegisterWindowClassFor("TJarvo_BlockMsgList", Jarvo_BlockMsgList);
 	RegisterWindowClassFor("TCirva_setauthorityForm", Cirva_setauthorityForm);
 	RegisterWindowClassFor("TCirva_MYauthorityForm", Cirva_MYauthorityForm);
+	RegisterWindowClassFor("TOrgSendNoticeForm", OrgSendNoticeForm);
+	RegisterWindowClassFor("TOrgReadNoticeForm", OrgReadNoticeForm);
 	// The channel window's block-list button shows and hides the block list.
 	SetWindowSetUp("TLorvi_ChannelForm", [](TJarvo_GrBasic &window, int) {
 		if (auto *channels = dynamic_cast<TLorvi_ChannelForm *>(&window))
@@ -52,6 +55,8 @@ void ForgetSocialWindows()
 	Jarvo_BlockMsgList = nullptr;
 	Cirva_setauthorityForm = nullptr;
 	Cirva_MYauthorityForm = nullptr;
+	OrgSendNoticeForm = nullptr;
+	OrgReadNoticeForm = nullptr;
 	ClearBlockIds();
 }
 
@@ -79,6 +84,7 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	registry.Register(kCastleWarRecvKind, kBattleEntriesGoneSub, [](net::BodyReader &) {
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
 	});
+	RegisterOrgNoticeReceive(registry);
 	// A deleted character's saved mail goes with it; the account's first id is the
 	// character id less the second block's offset.
 	registry.AddHook(kStartPasswordRecvKind, kDeleteCharacterSub, net::HookStage::After, [](net::BodyReader &body) {
