@@ -50,6 +50,7 @@ TOrgNoticeForm::TOrgNoticeForm()
 {
 	ClassText = "TOrgNoticeForm";
 	BoardKind = kGuildBoard;
+	ReadSub = kOrgReadSub;
 	ClearMemberSlots();
 	if (OrgNoticeForm == nullptr) OrgNoticeForm = this;
 }
@@ -95,19 +96,7 @@ void TOrgNoticeForm::NextPage()
 
 void TOrgNoticeForm::AskToWrite() { OrgBoardSend(kOrgAskSub); }
 
-void TOrgNoticeForm::ReadRow(std::int32_t Row)
-{
-	if (Row < 1 || Row > static_cast<std::int32_t>(kRows)) return;
-	const rNoticeRowRec &row = Rows[static_cast<std::size_t>(Row)];
-	if (row.AuthorName.empty()) return;
-	SelectedRow = Row;
-	if (OrgReadNoticeForm != nullptr) {
-		OrgReadNoticeForm->AuthorId = row.AuthorId;
-		OrgReadNoticeForm->AuthorName = row.AuthorName;
-		OrgReadNoticeForm->Hide();
-	}
-	OrgBoardSend(kOrgReadSub);
-}
+TReadNoticeForm *TOrgNoticeForm::Reader() const { return OrgReadNoticeForm; }
 
 void TOrgNoticeForm::MapAuthors()
 {

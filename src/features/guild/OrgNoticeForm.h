@@ -40,7 +40,6 @@ public:
 	void PrevPage();
 	void NextPage();
 	void AskToWrite();
-	void ReadRow(std::int32_t Row) override;
 	void ResetPages();
 	void MapAuthors();
 	void FillPage(net::BodyReader &Body) override; // 82/12
@@ -48,6 +47,9 @@ public:
 	void ReadPageHead(net::BodyReader &Body); // 82/14
 	void EmptyPage(net::BodyReader &Body); // 82/13
 	void ShowErased(net::BodyReader &Body); // 82/15
+
+protected:
+	TReadNoticeForm *Reader() const override;
 };
 
 class TOrgSendNoticeForm : public TSendNoticeForm {

@@ -23,7 +23,7 @@ namespace {
 NoticeBoardHost *gBoardHost = nullptr;
 
 constexpr std::uint8_t kBoardKind = 82;
-constexpr std::uint8_t kListSub = 2, kReadSub = 3, kAskWriteSub = 5;
+constexpr std::uint8_t kListSub = 2, kAskWriteSub = 5;
 constexpr std::uint8_t kNoticeReplyMode = 4;
 constexpr std::int32_t kBoardMs = 1300;
 constexpr std::size_t kTitleBytes = 30, kBodyBytes = 152, kNameBytes = 14;
@@ -308,18 +308,20 @@ void TNoticeBoardForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	ReadRow(r);
 }
 
+TReadNoticeForm *TNoticeBoardForm::Reader() const { return ReadNoticeForm; }
+
 void TNoticeBoardForm::ReadRow(std::int32_t Row)
 {
 	if (Row < 1 || Row > static_cast<std::int32_t>(kRows)) return;
 	const rNoticeRowRec &row = Rows[static_cast<std::size_t>(Row)];
 	if (row.AuthorName.empty()) return;
 	SelectedRow = Row;
-	if (ReadNoticeForm != nullptr) {
-		ReadNoticeForm->AuthorId = row.AuthorId;
-		ReadNoticeForm->AuthorName = row.AuthorName;
-		ReadNoticeForm->Hide();
+	if (TReadNoticeForm *read = Reader()) {
+		read->AuthorId = row.AuthorId;
+		read->AuthorName = row.AuthorName;
+		read->Hide();
 	}
-	BoardSend(kReadSub);
+	BoardSend(ReadSub);
 }
 
 void TNoticeBoardForm::FillRows(net::BodyReader &Body)

@@ -146,6 +146,9 @@ public:
 	std::int32_t RowAt(std::int32_t X, std::int32_t Y) const;
 
 protected:
+	// The reading window of this board and the sub-code that asks for a notice.
+	virtual TReadNoticeForm *Reader() const;
+	std::uint8_t ReadSub = 3;
 	// A notice content message into a reading window of a board kind, which is then shown.
 	static void FillReader(net::BodyReader &Body, TReadNoticeForm &Read, std::uint8_t Kind);
 };
