@@ -3,7 +3,8 @@
 // guild battle page lists the Hawks and the Wolves (39/68). The guild board holds Ann's
 // notice: its page request (82/8) is answered with the rows (82/11) and the page head
 // (82/14), a notice's reading (82/9) with its content (82/12), the request to write (82/11)
-// with the permission (82/8); a posted notice (82/7) joins the board on top.
+// with the permission (82/8); a posted notice (82/7) joins the board on top. The Hawks
+// are allied with the Wolves, whose stronghold 12010 may be entered (43/4).
 #include "ScenarioGuildTab.h"
 
 #include <algorithm>
@@ -91,6 +92,40 @@ std::string BattleEntriesBody()
 }
 
 constexpr std::uint8_t kTabBoardKind = 82;
+constexpr std::uint8_t kTabAllianceKind = 43;
+constexpr std::uint16_t kWolvesStronghold = 12010;
+
+struct AllyRow {
+	std::uint32_t guildId;
+	std::int32_t leaderId;
+	const char *leader, *guild;
+	std::uint8_t countLimit, count, level;
+	std::int32_t value;
+	std::uint8_t enterState;
+	std::uint16_t stronghold;
+};
+
+// 43/4: the Hawks themselves and the allied Wolves, whose stronghold may be entered.
+std::string AllianceListBody()
+{
+	static constexpr AllyRow kRows[] { { kTabOwnGuild, 1, "Sample", "Hawks", 30, 11, 3, 1200, 0, 0 },
+		{ 5002, 3, "Wolf", "Wolves", 30, 12, 2, 700, 2, kWolvesStronghold } };
+	std::string b = TabHead(kTabAllianceKind, 4);
+	for (const AllyRow &r : kRows) {
+		detail::PutU32(b, 77);
+		detail::PutU32(b, r.guildId);
+		detail::PutU32(b, static_cast<std::uint32_t>(r.leaderId));
+		detail::PutStr8(b, r.leader);
+		detail::PutStr8(b, r.guild);
+		b.push_back(static_cast<char>(r.countLimit));
+		b.push_back(static_cast<char>(r.count));
+		b.push_back(static_cast<char>(r.level));
+		detail::PutU32(b, static_cast<std::uint32_t>(r.value));
+		b.push_back(static_cast<char>(r.enterState));
+		detail::PutU16(b, r.stronghold);
+	}
+	return b;
+}
 
 struct GuildNotice {
 	std::int32_t key;
@@ -192,7 +227,7 @@ void InstallGuildTabScenario(scripted::ScriptedServer &server, const SampleServe
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] {
 		std::vector<std::string> bodies = SampleItemsAfterEntry();
-		for (std::string b : { OwnGuildTagBody(), OwnGuildInfoBody(), BattleEntriesBody() })
+		for (std::string b : { OwnGuildTagBody(), OwnGuildInfoBody(), BattleEntriesBody(), AllianceListBody() })
 			bodies.push_back(std::move(b));
 		return bodies;
 	});

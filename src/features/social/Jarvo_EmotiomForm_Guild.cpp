@@ -8,6 +8,7 @@
 
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/ByteReader.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
@@ -255,6 +256,12 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 			w->Visible = true;
 		OrgNoticeForm->RequestedPage = 1;
 		if (NoticeBoardHost *board = GetNoticeBoardHost()) board->Send(kNoticeBoardKind, kGuildNoticeListSub, 0);
+	}
+	if (page == 5 && AllianceInfoForm != nullptr) {
+		Hide();
+		AllianceInfoForm->Left = Left;
+		AllianceInfoForm->Top = Top;
+		AllianceInfoForm->Show();
 	}
 	if (page == 1 || page == 6) RequestBattleRefresh();
 	if (page == 6) BattleRefreshFlag = true;

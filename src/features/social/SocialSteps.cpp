@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/Cirva_AuthorityForms.h"
@@ -60,7 +61,7 @@ void SocialResetGuildBoard()
 void SocialHideGuildWindows()
 {
 	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> {
-	         Cirva_setauthorityForm, Cirva_MYauthorityForm, OrgSendNoticeForm, OrgReadNoticeForm })
+	         Cirva_setauthorityForm, Cirva_MYauthorityForm, OrgSendNoticeForm, OrgReadNoticeForm, AllianceInfoForm })
 		if (w != nullptr && w->Visible) w->Hide();
 }
 

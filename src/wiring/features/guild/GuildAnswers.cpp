@@ -9,6 +9,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyCreateForm.h"
 #include "features/guild/Jarvo_ArmyForm.h"
@@ -134,6 +135,17 @@ net::AllyValues GuildSendAllyValues() { return { WiredGuildManager().AllyAskerId
 std::string GuildSendGuildEntries()
 {
 	return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->BattleRefreshText : std::string {};
+}
+
+net::GuildPlaceTrip GuildSendPlaceTrip()
+{
+	net::GuildPlaceTrip trip;
+	if (AllianceInfoForm != nullptr) trip.placeNo = AllianceInfoForm->TargetStronghold;
+	if (Jarvo_EmotiomForm != nullptr) {
+		trip.a = Jarvo_EmotiomForm->StrongholdFlag1;
+		trip.b = Jarvo_EmotiomForm->StrongholdFlag2;
+	}
+	return trip;
 }
 
 } // namespace orvel

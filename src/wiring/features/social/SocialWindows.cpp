@@ -3,6 +3,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
@@ -10,6 +11,9 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "hud/Lorvi_ChannelForm.h"
+#include "shell/FrameEffects.h"
+#include "shell/Kestu_Game.h"
+#include "ui/Gormi_Cursor.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "shell/WindowCreation.h"
@@ -25,6 +29,10 @@ constexpr std::uint8_t kStartPasswordRecvKind = 35, kDeleteCharacterSub = 2;
 constexpr std::int32_t kSecondBlockIds = 4500000;
 constexpr std::uint8_t kGuildTabRecvKind = 39, kMemberStatesSub = 61, kBattleEntriesSub = 68;
 constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7;
+constexpr std::uint8_t kStrongholdEnteredSub = 65, kStrongholdLeftSub = 66;
+constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9;
+constexpr std::int32_t kAllyPickCursor = 2;
+constexpr std::uint8_t kAllyPickAction = 21;
 
 } // namespace
 
@@ -37,6 +45,15 @@ void RegisterSocialClasses()
 	RegisterWindowClassFor("TCirva_setauthorityForm", Cirva_setauthorityForm);
 	RegisterWindowClassFor("TCirva_MYauthorityForm", Cirva_MYauthorityForm);
 	RegisterWindowClassFor("TOrgSendNoticeForm", OrgSendNoticeForm);
+	RegisterWindowClassFor("TAllianceInfoForm", AllianceInfoForm);
+	// The alliance button: the next click on a character invites its guild.
+	SetWindowSetUp("TAllianceInfoForm", [](TJarvo_GrBasic &window, int) {
+		if (auto *alliance = dynamic_cast<TAllianceInfoForm *>(&window))
+			alliance->StartAllyPick = [] {
+				if (Form1 != nullptr && Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(kAllyPickCursor);
+				MouseMode = kAllyPickAction;
+			};
+	});
 	RegisterWindowClassFor("TOrgReadNoticeForm", OrgReadNoticeForm);
 	// The channel window's block-list button shows and hides the block list.
 	SetWindowSetUp("TLorvi_ChannelForm", [](TJarvo_GrBasic &window, int) {
@@ -56,6 +73,7 @@ void ForgetSocialWindows()
 	Cirva_setauthorityForm = nullptr;
 	Cirva_MYauthorityForm = nullptr;
 	OrgSendNoticeForm = nullptr;
+	AllianceInfoForm = nullptr;
 	OrgReadNoticeForm = nullptr;
 	ClearBlockIds();
 }
@@ -85,6 +103,17 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
 	});
 	RegisterOrgNoticeReceive(registry);
+	// The alliance window's stronghold table and the player's stay in a stronghold.
+	const auto alliance = [&registry](std::uint8_t kind, std::uint8_t sub,
+	                          void (TAllianceInfoForm::*handler)(net::BodyReader &)) {
+		registry.Register(kind, sub, [handler](net::BodyReader &body) {
+			if (AllianceInfoForm != nullptr) (AllianceInfoForm->*handler)(body);
+		});
+	};
+	alliance(kAllianceRecvKind, kStrongholdUpdateSub, &TAllianceInfoForm::UpdateStronghold);
+	alliance(kAllianceRecvKind, kStrongholdLevelSub, &TAllianceInfoForm::SetStrongholdLevel);
+	alliance(kGuildTabRecvKind, kStrongholdEnteredSub, &TAllianceInfoForm::StrongholdStateMsg);
+	alliance(kGuildTabRecvKind, kStrongholdLeftSub, &TAllianceInfoForm::StrongholdStateMsg);
 	// A deleted character's saved mail goes with it; the account's first id is the
 	// character id less the second block's offset.
 	registry.AddHook(kStartPasswordRecvKind, kDeleteCharacterSub, net::HookStage::After, [](net::BodyReader &body) {

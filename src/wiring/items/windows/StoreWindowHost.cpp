@@ -422,7 +422,7 @@ public:
 		if (Jarvo_SendMailForm == nullptr) return {};
 		return { Jarvo_SendMailForm->RecipientName, Jarvo_SendMailForm->SentText };
 	}
-	net::GuildPlaceTrip PlaceTrip() override { return {}; }
+	net::GuildPlaceTrip PlaceTrip() override { return GuildSendPlaceTrip(); }
 	std::string GuildEntries() override { return GuildSendGuildEntries(); }
 	std::string StorageBody() override
 	{
