@@ -272,6 +272,7 @@ void TJarvo_EmotiomForm::Draw()
 		if (SocialPage == 4) ShowFriendList();
 	}
 	if (GuildPageOpen == 0) return;
+	if (GuildPageNo == 1) DrawGuildInfo();
 	if (GuildPageNo == 2) DrawMemberPage();
 	if (GuildPageNo == 3) DrawEmblemPage();
 	if (GuildPageNo == 4) DrawNoticePage();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,6 +218,18 @@ public:
 	void EmblemLoadList();
 	void LoadGuildIconFiles();
 	void DrawEmblemPage();
+	// ---- The information page (page 1) and the guild actions.
+	// The next click on a player is a guild invitation (the main window's cursor 18); set
+	// by the wiring.
+	std::function<void()> StartInvitePick;
+	void DrawGuildInfo();
+	void SetGuildNotice(std::string_view Text);
+	void StartInvite();
+	void ShowMyAuthority();
+	void AskLeaveGuild();
+	void AskDisbandGuild();
+	void ToggleNoticeEditor();
+	void GoToStronghold();
 	// ---- The guild notice page (page 4): the guild board's rows and its four buttons.
 	std::vector<TJarvo_GrBasic *> NoticePageWidgets;
 	void DrawNoticePage();

@@ -139,9 +139,12 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 	bind("Btn_setauthority_1", [this] { EditPermissionsClick(); });
 	bind("Btn_Abdicate", [this] { GiveLeaderClick(); });
 	bind("Btn_fireMember_1", [this] { KickClick(); });
-	bind("Btn_myauthority_1", [] {
-		if (Cirva_MYauthorityForm != nullptr) Cirva_MYauthorityForm->ToggleVisible();
-	});
+	bind("Btn_myauthority_1", [this] { ShowMyAuthority(); });
+	bind("Btn_InviteJoin_1", [this] { StartInvite(); });
+	bind("Btn_GoStronghold", [this] { GoToStronghold(); });
+	bind("btn_exitgroup_1", [this] { AskLeaveGuild(); });
+	bind("Btn_dismiss_1", [this] { AskDisbandGuild(); });
+	bind("Btn_edit_Rule_1", [this] { ToggleNoticeEditor(); });
 	for (std::int32_t p = 1; p <= 6; ++p) {
 		auto *b = TabButton(this, kGuildPagePictures[p], 16 + 50 * (p - 1), 52, 50, 22);
 		b->OnMouseUp = [this, p] { ShowGuildPage(static_cast<std::uint8_t>(p)); };
@@ -240,6 +243,10 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 	ShowGuildPageButtons();
 	MarkGuildPageButton(page);
 	SetPagePicture(kGuildPageForms[page]);
+	if (page == 1)
+		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1", "Btn_dismiss_1",
+		         "Btn_edit_Rule_1" })
+			ShowTabWidget(b, true);
 	if (page == 2) {
 		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1", "Btn_groupMail_1",
 		         "Btn_setauthority_1", "Btn_Abdicate", "Btn_fireMember_1" })

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/Cirva_AuthorityForms.h"
@@ -374,6 +375,55 @@ TEST_F(GuildTabTest, ShowingTheRightsWindowFollowsWhatThePlayerMayGrant)
 	EXPECT_FALSE(rights.Checks[7]->Visible);
 	EXPECT_EQ(rights.PermissionState[7], 1);
 	EXPECT_EQ(rights.PermissionState[1], 1); // the leader passes right 1 on unseen
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+class GuildActionsTest : public GuildTabTest {
+protected:
+	GuildActionsTest() { Guild({ { kMe, "Me", 1 } }); }
+	TAllianceInfoForm alliance;
+};
+
+TEST_F(GuildActionsTest, TheStrongholdTripCarriesTheKindAsBothBytes)
+{
+	struct Case {
+		std::uint16_t stronghold;
+		std::uint8_t kind;
+		bool inside;
+		bool sent;
+		std::uint8_t flags;
+	};
+	for (const Case c : { Case { 12010, 1, false, true, 1 }, Case { 12010, 3, false, true, 0 },
+	         Case { 0, 1, false, false, 1 }, Case { 12010, 1, true, false, 0 } }) {
+		host.sent.clear();
+		host.notices.clear();
+		form.StrongholdFlag1 = form.StrongholdFlag2 = 0;
+		manager.GuildLevelExtra = c.stronghold;
+		manager.GuildWarFlag = c.kind;
+		alliance.InStronghold = c.inside ? 1 : 0;
+		form.GoToStronghold();
+		EXPECT_EQ(!host.sent.empty(), c.sent) << c.stronghold << " kind " << int(c.kind);
+		EXPECT_EQ(form.StrongholdFlag1, c.flags);
+		EXPECT_EQ(form.StrongholdFlag2, c.flags);
+		EXPECT_EQ(host.notices.size(), c.inside ? 1u : 0u);
+	}
+	EXPECT_EQ(alliance.TargetStronghold, 0); // the last trip stopped before naming it
+}
+
+TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
+{
+	form.AskLeaveGuild();
+	form.AskDisbandGuild();
+	EXPECT_EQ(host.questions, (std::vector<std::string> { "Want to leave this guild?", "Disband the guild?" }));
+	EXPECT_TRUE(host.sent.empty());
+	host.pendingOk();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 8);
 }
 
 } // namespace

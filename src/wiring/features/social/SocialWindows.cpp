@@ -32,7 +32,7 @@ constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7;
 constexpr std::uint8_t kStrongholdEnteredSub = 65, kStrongholdLeftSub = 66;
 constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9;
 constexpr std::int32_t kAllyPickCursor = 2;
-constexpr std::uint8_t kAllyPickAction = 21;
+constexpr std::uint8_t kAllyPickAction = 21, kGuildInviteCursor = 18;
 
 } // namespace
 
@@ -46,6 +46,15 @@ void RegisterSocialClasses()
 	RegisterWindowClassFor("TCirva_MYauthorityForm", Cirva_MYauthorityForm);
 	RegisterWindowClassFor("TOrgSendNoticeForm", OrgSendNoticeForm);
 	RegisterWindowClassFor("TAllianceInfoForm", AllianceInfoForm);
+	// The invite button: the next click on a player is a guild invitation.
+	SetWindowSetUp("TJarvo_EmotiomForm", [](TJarvo_GrBasic &window, int) {
+		if (auto *social = dynamic_cast<TJarvo_EmotiomForm *>(&window))
+			social->StartInvitePick = [] {
+				if (Form1 == nullptr) return;
+				Form1->SetupMouse(kGuildInviteCursor);
+				if (Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(kAllyPickCursor);
+			};
+	});
 	// The alliance button: the next click on a character invites its guild.
 	SetWindowSetUp("TAllianceInfoForm", [](TJarvo_GrBasic &window, int) {
 		if (auto *alliance = dynamic_cast<TAllianceInfoForm *>(&window))
