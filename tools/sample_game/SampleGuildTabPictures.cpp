@@ -48,7 +48,17 @@ bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_NoDefense1", 120, 40, grey },
 		{ "icon_NoDefense2", 150, 40, grey },
 		{ "SummMerc", 80, 16, icon },
+		{ "Form_Alliance", 334, 538, { 50, 55, 65 } },
+		{ "Form_Contribution", 223, 214, page },
+		{ "btn_Contribution", 54, 57, button },
+		{ "Num_White3_1", 8, 100, { 230, 230, 230 } },
+		{ "ICON_BelongOrg1", 30, 20, icon },
+		{ "ICON_BelongOrg2", 30, 20, icon },
 	};
+	for (const char *b : { "Icon_Alliance1", "Icon_DisAlliance1", "Icon_GoinPlace" })
+		pictures.push_back({ b, 88, 75, button });
+	for (const char *b : { "Icon_Alliance1_g", "Icon_DisAlliance1_g", "Icon_GoinPlace1_g" })
+		pictures.push_back({ b, 88, 25, grey });
 	for (const char *b : { "Btn_ArmyGrounpinfo_1", "Btn_ArmyGrounpHum_1", "Btn_Emblem_1", "Btn_OrgNotice",
 	         "Icon_alliance", "Icon_OrgBattle" })
 		pictures.push_back({ b, 50, 66, button });

@@ -167,7 +167,7 @@ public:
 		TJarvo_panel *StateIcon = nullptr;
 		TJarvo_Editor *Name = nullptr, *ShortText = nullptr, *Rank = nullptr;
 		TJarvo_panel *JobIcon = nullptr, *MailIcon = nullptr, *GreyMail = nullptr;
-		TJarvo_FixedButton *Check = nullptr;
+		TJarvo_FixedButton *Check = nullptr, *Contribution = nullptr;
 	};
 	std::array<MemberRow, kMemberRows + 1> MemberRows {};
 	TJarvo_FixedButton *CheckAllBox = nullptr;
@@ -199,6 +199,8 @@ public:
 	void SetMemberState(std::int32_t PlayerId, std::uint8_t State);
 	void SetMemberLevel(std::int32_t PlayerId, std::int32_t Level);
 	void SetMemberJob(std::int32_t PlayerId, std::int32_t Job);
+	// Row r's contribution button: that member in the contribution window.
+	void ContributionClick(std::int32_t r);
 	void ClearBattleEntries();
 	void ReceiveBattleEntries(std::string_view Payload);
 	void RequestBattleRefresh();

@@ -9,6 +9,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/ByteReader.h"
 #include "features/guild/AllianceInfoForm.h"
+#include "features/guild/ContributiveInfoForm.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
@@ -167,6 +168,10 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 		row.JobIcon = Make<TJarvo_panel>(this);
 		row.JobIcon->Setup("", 177, y, 22, 22);
 		row.JobIcon->HoverHighlight = false;
+		row.Contribution = TabButton(this, "btn_Contribution", 200, 134 + 65 * (r - 1), 54, 19);
+		row.Contribution->SetHint("Contribution");
+		row.Contribution->Tag = r;
+		row.Contribution->OnMouseUpTag = [this](std::int32_t tag) { ContributionClick(tag); };
 		row.MailIcon = Make<TJarvo_panel>(this);
 		row.MailIcon->Setup("icon_mail_1", 270, y + 24, 20, 15);
 		row.MailIcon->HoverHighlight = false;
@@ -224,7 +229,7 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
 		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.StateIcon, row.Name, row.ShortText,
-		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check })
+		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution })
 			w->Visible = false;
 	}
 	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext })
@@ -319,8 +324,8 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		SetPanelPicture(row.StateIcon, "");
 		SetPanelPicture(row.JobIcon, "");
 		row.JobIcon->SetHint("");
-		for (TJarvo_GrBasic *w :
-		    std::initializer_list<TJarvo_GrBasic *> { row.Name, row.ShortText, row.Rank, row.JobIcon, row.MailIcon, row.Check })
+		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.Name, row.ShortText, row.Rank,
+		         row.Contribution, row.JobIcon, row.MailIcon, row.Check })
 			w->Visible = false;
 		row.GreyMail->Visible = true;
 	}
@@ -351,7 +356,7 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, kMemberStateIcons[state]);
 		row.StateIcon->Visible = true;
 		row.Name->SetText(rec.Name);
-		row.Name->Visible = true;
+		row.Name->Visible = row.Contribution->Visible = true;
 		if (rec.Job >= 7 && rec.Job <= 10) {
 			const JobIcon &icon = kSecondCareerIcons[rec.Job - 7];
 			SetPanelPicture(row.JobIcon, icon.picture);
@@ -588,6 +593,15 @@ void TJarvo_EmotiomForm::SetMemberJob(std::int32_t PlayerId, std::int32_t Job)
 			rec.Job = static_cast<std::uint8_t>(std::clamp(Job, 0, 255));
 			return;
 		}
+}
+
+void TJarvo_EmotiomForm::ContributionClick(std::int32_t r)
+{
+	const std::int32_t m = RowMember(r);
+	if (m == 0 || ContributiveInfoForm == nullptr) return;
+	ContributiveInfoForm->MemberIndex = m;
+	ContributiveInfoForm->MemberName = MemberRows[static_cast<std::size_t>(r)].Name->Text;
+	ContributiveInfoForm->Show();
 }
 
 // ---- The battle page.

@@ -1,16 +1,19 @@
 // The alliance window: its buttons by the player's post and the number of allies, the
-// stronghold table's messages, the player's stay in a stronghold and the trip request.
+// stronghold table's messages, the player's stay in a stronghold and the trip request;
+// the contribution window.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/ByteWriter.h"
 #include "features/guild/AllianceInfoForm.h"
+#include "features/guild/ContributiveInfoForm.h"
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/SocialTestKit.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
@@ -141,6 +144,39 @@ TEST_F(AllianceTest, TheTripGoesToTheShownStrongholdOnlyFromOutside)
 	window.EnterStrongholdClick(1);
 	EXPECT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.notices.size(), 1u);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(AllianceTest, TheContributionWindowReadsTheMemberEveryFrame)
+{
+	GuildMembers[4].Id = 44;
+	GuildMembers[4].Name = "Ann";
+	GuildMembers[4].LevelExtra = 3; // rank "PFC"
+	GuildMembers[4].Contribution = 10;
+	GuildMembers[4].Value2 = -2;
+	GuildMembers[4].Value3 = 30;
+	guildHost.prosperity["Ann"] = 512;
+	TContributiveInfoForm window;
+	window.MemberIndex = 4;
+	window.MemberName = "from the row";
+	window.RefreshValues();
+	EXPECT_EQ(window.MemberName, "Ann");
+	EXPECT_EQ(window.ShownRank, 3);
+	std::vector<std::string> shown;
+	for (std::size_t i = 1; i <= 4; ++i)
+		shown.push_back(window.ValueEditors[i]->Text);
+	EXPECT_EQ(shown, (std::vector<std::string> { "30", "-2", "512", "10" }));
+	GuildMembers[4].Contribution = 11;
+	window.RefreshValues();
+	EXPECT_EQ(window.ValueEditors[4]->Text, "11");
+	GuildMembers.fill(rGuildMemberRec {});
+	EXPECT_EQ(ArmyRankNames[0], "");
+	EXPECT_EQ(ArmyRankNames[11], "Colonel");
 }
 
 } // namespace

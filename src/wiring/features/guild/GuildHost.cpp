@@ -270,6 +270,11 @@ public:
 	{
 		if (AllianceInfoForm != nullptr) AllianceInfoForm->UpdateStatus(Key, Points, Level, Extra);
 	}
+	std::uint16_t VillageProsperityOfName(std::string_view Name) const override
+	{
+		if (WorldVillageManage == nullptr) return 0;
+		return WorldVillageManage->Prosperity[static_cast<std::size_t>(WorldVillageManage->FindVillageByOwnerName(Name))];
+	}
 	bool IsNameAllowed(std::string_view Text) const override { return FCtrl == nullptr || FCtrl->IsNameAllowed(Text); }
 	// True when Text or Sub is empty, or Sub does not occur in Text at a character start.
 	bool HasNoSubText(std::string_view Text, std::string_view Sub) const override

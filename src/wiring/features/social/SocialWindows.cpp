@@ -4,6 +4,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/guild/AllianceInfoForm.h"
+#include "features/guild/ContributiveInfoForm.h"
 #include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
@@ -46,6 +47,7 @@ void RegisterSocialClasses()
 	RegisterWindowClassFor("TCirva_MYauthorityForm", Cirva_MYauthorityForm);
 	RegisterWindowClassFor("TOrgSendNoticeForm", OrgSendNoticeForm);
 	RegisterWindowClassFor("TAllianceInfoForm", AllianceInfoForm);
+	RegisterWindowClassFor("TContributiveInfoForm", ContributiveInfoForm);
 	// The invite button: the next click on a player is a guild invitation.
 	SetWindowSetUp("TJarvo_EmotiomForm", [](TJarvo_GrBasic &window, int) {
 		if (auto *social = dynamic_cast<TJarvo_EmotiomForm *>(&window))
@@ -83,6 +85,7 @@ void ForgetSocialWindows()
 	Cirva_MYauthorityForm = nullptr;
 	OrgSendNoticeForm = nullptr;
 	AllianceInfoForm = nullptr;
+	ContributiveInfoForm = nullptr;
 	OrgReadNoticeForm = nullptr;
 	ClearBlockIds();
 }
