@@ -31,9 +31,10 @@ constexpr std::int32_t kSecondBlockIds = 4500000;
 constexpr std::uint8_t kGuildTabRecvKind = 39, kMemberStatesSub = 61, kBattleEntriesSub = 68;
 constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7;
 constexpr std::uint8_t kStrongholdEnteredSub = 65, kStrongholdLeftSub = 66;
-constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9;
+constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9, kEmblemStripSub = 10;
 constexpr std::int32_t kAllyPickCursor = 2;
 constexpr std::uint8_t kAllyPickAction = 21, kGuildInviteCursor = 18;
+constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode = 35;
 
 } // namespace
 
@@ -115,6 +116,11 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
 	});
 	RegisterOrgNoticeReceive(registry);
+	// A player's level (attribute 35 of 8/3) goes into the guild member list too.
+	registry.AddHook(kWorldAttrRecvKind, kWorldAttrSub, net::HookStage::After, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm == nullptr || body.Length() < 12 || body.U8(6) != kLevelAttrCode) return;
+		Jarvo_EmotiomForm->SetMemberLevel(body.I32(2), body.I32(8));
+	});
 	// The alliance window's stronghold table and the player's stay in a stronghold.
 	const auto alliance = [&registry](std::uint8_t kind, std::uint8_t sub,
 	                          void (TAllianceInfoForm::*handler)(net::BodyReader &)) {
@@ -122,6 +128,10 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 			if (AllianceInfoForm != nullptr) (AllianceInfoForm->*handler)(body);
 		});
 	};
+	// 43/10: the painter's strip is built again (the body carries nothing it reads).
+	registry.Register(kAllianceRecvKind, kEmblemStripSub, [](net::BodyReader &) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->LoadGuildIconFiles();
+	});
 	alliance(kAllianceRecvKind, kStrongholdUpdateSub, &TAllianceInfoForm::UpdateStronghold);
 	alliance(kAllianceRecvKind, kStrongholdLevelSub, &TAllianceInfoForm::SetStrongholdLevel);
 	alliance(kGuildTabRecvKind, kStrongholdEnteredSub, &TAllianceInfoForm::StrongholdStateMsg);
