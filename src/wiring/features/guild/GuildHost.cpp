@@ -34,6 +34,7 @@
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/FriendMailSteps.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialSteps.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
@@ -215,10 +216,14 @@ public:
 		case GuildEvent::AllianceInfoCleared:
 			if (AllianceInfoForm != nullptr) AllianceInfoForm->ResetStrongholds();
 			break;
+		case GuildEvent::GuildCreated: SocialResetGuildBoard(); break;
+		case GuildEvent::EmblemListChanged:
+			if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->LoadGuildIconFiles();
+			break;
 		case GuildEvent::MercenariesChanged:
 			if (OrgHireMercenaryForm != nullptr && OrgHireMercenaryForm->Visible) OrgHireMercenaryForm->NormalizeAmounts();
 			break;
-		default: break; // awaits: TJarvo_EmotiomForm
+		default: break; // awaits: TJarvo_EmotiomForm (its guild element)
 		}
 	}
 	int CountGuildVillages(std::uint32_t GuildId) const override
