@@ -33,7 +33,7 @@ TZello_MainBtnForm::TZello_MainBtnForm(TJarvo_GrBasic *AParent)
 			continue;
 		}
 		b->Tag = i;
-		b->OnMouseUpTag = [this](std::int32_t tag) { ButtonClick(tag); };
+		b->OnMouseUpTag = [this](std::int32_t tag) { MenuChoice(tag); };
 		b->Setup("Btn_1" + std::to_string(i), x0 + (i - 1) * Spacing, y0, 42, 43);
 		b->SetHint(kMainHints[i]);
 	}
@@ -83,7 +83,7 @@ void TZello_MainBtnForm::BlinkStatusButton(std::uint8_t Stop)
 	}
 }
 
-void TZello_MainBtnForm::ButtonClick(std::int32_t Tag)
+void TZello_MainBtnForm::MenuChoice(std::int32_t Tag)
 {
 	HudWorld &hud = Hud();
 	if (Tag >= 2 && Tag <= 5 && IsGameMasterId(hud.PlayerId())) return hud.ShowNotice("Unable to use", 1200);

@@ -27,7 +27,7 @@ public:
 
 	void ArrangeButtons(std::uint8_t M);
 	void BlinkStatusButton(std::uint8_t Stop);
-	void ButtonClick(std::int32_t Tag);
+	void MenuChoice(std::int32_t Tag);
 	void ToggleSocial();
 	void ToggleStage();
 	void OpenMall();

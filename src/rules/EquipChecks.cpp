@@ -179,7 +179,9 @@ bool CanPartnerEquipItem(int partnerSlot, std::uint16_t itemId, bool showMessage
 	return true;
 }
 
-bool IsTeleportBlocked()
+namespace {
+
+bool TeleportBarHolds(bool strongholdTrip)
 {
 	const RulePlayer *p = Links().player;
 	if (!p) return false;
@@ -197,11 +199,11 @@ bool IsTeleportBlocked()
 		case 0:
 			return { p->BattleState() != 0, "Can't use here", 1500 };
 		case 1:
-			return { IsNoTeleportMap(map), "Can't teleport", 1500 };
+			return { !strongholdTrip && IsNoTeleportMap(map), "Can't teleport", 1500 };
 		case 2:
-			return { IsCastleEditMap(map), "Can't teleport", 1000 };
+			return { !strongholdTrip && IsCastleEditMap(map), "Can't teleport", 1000 };
 		case 3:
-			return { p->QuestFlag(1) || p->QuestFlag(2), "Can't teleport in quest", 1500 };
+			return { p->QuestFlag(1) || (!strongholdTrip && p->QuestFlag(2)), "Can't teleport in quest", 1500 };
 		case 4:
 			return { p->StallOpen(3), "Can't teleport", 1500 };
 		case 5:
@@ -235,6 +237,11 @@ bool IsTeleportBlocked()
 	}
 	return false;
 }
+
+} // namespace
+
+bool IsTeleportBlocked() { return TeleportBarHolds(false); }
+bool IsStrongholdTripBlocked() { return TeleportBarHolds(true); }
 
 bool IsItemActionLocked(int action, bool showMessage, std::uint8_t subKind)
 {

@@ -18,6 +18,9 @@ bool CanEquipItem(std::uint16_t itemId, bool showMessage);
 bool CanPartnerEquipItem(int partnerSlot, std::uint16_t itemId, bool showMessage);
 // The first bar that holds shows its notice; always shown.
 bool IsTeleportBlocked();
+// The same bars for a trip to a guild stronghold, without the map tests and the second
+// quest test.
+bool IsStrongholdTripBlocked();
 bool IsItemActionLocked(int action, bool showMessage, std::uint8_t subKind);
 inline bool IsMallBuyLocked(bool showMessage) { return IsItemActionLocked(1, showMessage, 1); }
 

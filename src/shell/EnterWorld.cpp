@@ -197,7 +197,7 @@ bool TFCtrl::EnterWorld()
 		EntrySend(23, 66);
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
 		ResetBattleBarForWorld();
-		EntryGuardedRun(WorldStep::ResetSocialMemberPage);
+		EntryGuarded(SocialResetMemberPage);
 		SocialEntryHotKeys();
 		LocalPlayer().SecondMapNo = map;
 		EntrySend(23, 52);
@@ -231,7 +231,7 @@ bool TFCtrl::EnterWorld()
 			if (ForageForm != nullptr) ForageForm->Reset();
 		});
 		EntryGuarded(AutoPlayEnterWorldRemoteProfile);
-		EntryGuardedRun(WorldStep::ResetTownAndGuildWindows);
+		EntryGuarded(SocialResetGuildBoard);
 		EntryGuarded([] {
 			if (TownTacticForm != nullptr) TownTacticForm->Reset();
 		});
@@ -251,7 +251,7 @@ bool TFCtrl::EnterWorld()
 		WalkTick = platform::TickCount();
 		if (form != nullptr) form->LastInputTick = WalkTick;
 		EntryGuarded(ResetRankingCache);
-		EntryGuardedRun(WorldStep::SendSocialStatusRequest);
+		EntryGuarded(SocialRequestBattleRefresh);
 		EntryGuardedRun(WorldStep::ResetSocialPage);
 		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
 	} catch (const std::exception &e) {

@@ -87,6 +87,7 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	GuildSaveEmblemsForReturn();
 	ResetMailWindows();
 	ReturnGuarded(ResetFurnitureMail);
+	ReturnGuarded(SocialHideGuildWindows);
 	ReturnGuarded(TownRecordSaveAndReset);
 	ReturnGuarded(SocialSaveMailBox);
 	GuildResetWindowsForReturn();

@@ -14,14 +14,11 @@
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
 	X(LoadDialogueSkins)           /* TJarvo_TalkMsgFormPlus.LoadMsgSkin of the two dialogue boxes */ \
-	X(ResetSocialMemberPage)       /* the social window's member page */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
 	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
 	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
-	X(ResetTownAndGuildWindows)    /* guild notice windows */ \
-	X(SendSocialStatusRequest)     /* the social window's status request */ \
 	X(ResetSocialPage)             /* another social window page */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \

@@ -461,9 +461,9 @@ class SharedBoardSendState final : public net::BoardSendState {
 public:
 	net::NoticePostFields NoticePost(bool guild) override
 	{
-		if (guild) return {}; // awaits: TOrgSendNoticeForm
-		if (SendNoticeForm == nullptr) return {};
-		return { SendNoticeForm->PostText, SendNoticeForm->BoardKind };
+		const TSendNoticeForm *form = guild ? OrgSendNoticeForm : SendNoticeForm;
+		if (form == nullptr) return {};
+		return { form->PostText, form->BoardKind };
 	}
 	// The board's requested page and kind, and the notice last chosen with its page and date.
 	net::NoticeBoardView NoticeBoard(bool guild) override
@@ -483,8 +483,8 @@ public:
 	std::uint8_t ReadNoticeBoard() override { return ReadNoticeForm != nullptr ? ReadNoticeForm->BoardKind : 0; }
 	std::string PosterName(bool guild) override
 	{
-		if (guild) return {}; // awaits: TOrgReadNoticeForm
-		return ReadNoticeForm != nullptr ? ReadNoticeForm->ReplyName : std::string {};
+		const TReadNoticeForm *form = guild ? OrgReadNoticeForm : ReadNoticeForm;
+		return form != nullptr ? form->ReplyName : std::string {};
 	}
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string NoticeMailText() override

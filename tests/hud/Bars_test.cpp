@@ -41,11 +41,11 @@ TEST(MainBtnForm, MallOpensAndSendsOnlyWhenItOpens)
 		bool MallListReceived() const override { return listed; }
 	} hud;
 	TZello_MainBtnForm bar;
-	bar.ButtonClick(6);
-	bar.ButtonClick(6);
+	bar.MenuChoice(6);
+	bar.MenuChoice(6);
 	EXPECT_EQ(hud.sent, (std::vector<std::tuple<int, int, int>> { { 34, 1, 0 } }));
 	hud.listed = false;
-	bar.ButtonClick(6);
+	bar.MenuChoice(6);
 	EXPECT_EQ(hud.notices, std::vector<std::string> { "List not taken" });
 	EXPECT_EQ(std::get<0>(hud.sent.back()), 75);
 }
@@ -57,13 +57,13 @@ TEST(MainBtnForm, StageButtonOpensTheMissionPageOrHidesTheStageWindows)
 		bool IntroQuestDone() const override { return introDone; }
 	} hud;
 	TZello_MainBtnForm bar;
-	bar.ButtonClick(5);
+	bar.MenuChoice(5);
 	EXPECT_TRUE(hud.events.empty()); // "Finish intro quest!" first
 	hud.introDone = true;
-	bar.ButtonClick(5);
+	bar.MenuChoice(5);
 	EXPECT_EQ(hud.events, std::vector<std::string> { "OpenStageMissionPage" });
 	// With the stage window shown, the button hides it (and the instance windows).
-	bar.ButtonClick(5);
+	bar.MenuChoice(5);
 	EXPECT_EQ(hud.events.size(), 1u);
 	EXPECT_FALSE(hud.windows["Faspo_StageForm"]);
 }
@@ -73,10 +73,40 @@ TEST(MainBtnForm, Refusals)
 	test::FakeHud hud;
 	TZello_MainBtnForm bar;
 	hud.playerId = 150; // a game-master id
-	bar.ButtonClick(3);
-	bar.ButtonClick(7); // settings still opens
+	bar.MenuChoice(3);
+	bar.MenuChoice(7); // settings still opens
 	EXPECT_EQ(hud.notices, std::vector<std::string> { "Unable to use" });
 	EXPECT_TRUE(hud.WindowVisible("Jarvo_SystemForm"));
+}
+
+TEST(MainBtnForm, MenuChoiceRefusals)
+{
+	struct Case {
+		std::int32_t player;
+		bool cityWar;
+		std::int32_t choice;
+		std::string notice; // empty: the choice goes through
+	};
+	const std::vector<Case> cases {
+		{ 1000, true, 7, "" }, // settings open while watching a city war
+		{ 1000, true, 1, "Can't use in spectator mode" },
+		{ 150, false, 1, "" }, // status is never refused as a game-master id
+		{ 250, false, 3, "Unable to use" }, // kind 106
+		{ 400, true, 4, "Unable to use" }, // the id test comes first
+		{ 400, false, 2, "Unable to use" }, // kind 107
+		{ 1000, false, 3, "" },
+		{ 1000, true, 8, "Can't use in spectator mode" },
+		{ 1000, false, 9, "" }, // no such button
+	};
+	for (const Case &c : cases) {
+		test::FakeHud hud;
+		hud.playerId = c.player;
+		hud.cityWar = c.cityWar;
+		TZello_MainBtnForm bar;
+		bar.MenuChoice(c.choice);
+		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.front(), c.notice)
+		    << "choice " << c.choice << " player " << c.player;
+	}
 }
 
 TEST(MainBtnForm, PickupButtonByHouseArea)

@@ -111,6 +111,7 @@ bool WriteMoneyPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteQuestPictures(SampleFolder &folder, const SampleGameOptions &options); // quest log, help, fee, title
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options); // Data\Eve.Emg, sty\9001.sty
 bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options); // social, mail, blacklist windows
+bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &options); // the social window's guild tab
 bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &options); // strategic map, village panel
 bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &options); // the city's building windows
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
@@ -161,6 +162,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "server game and quiz pictures", WriteServerGamePictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
+	{ "guild tab pictures", WriteGuildTabPictures },
 	{ "world village pictures and map", WriteVillagePictures },
 	{ "city building window pictures", WriteCityWindowPictures },
 	{ "item-service window pictures", WriteCraftingPictures },

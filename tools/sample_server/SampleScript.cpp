@@ -12,6 +12,7 @@
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
+#include "ScenarioGuildTab.h"
 #include "ScenarioGuildWar.h"
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
@@ -147,6 +148,7 @@ constexpr std::array Scenarios {
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
+	Scenario { "guild", InstallGuildTabScenario },
 	Scenario { "guild-war", InstallGuildWarScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,12 +86,6 @@ std::string EmblemsBody()
 	return b;
 }
 
-struct GuildMember {
-	std::int32_t id;
-	const char *name;
-	std::uint8_t level;
-};
-
 void PutF64(std::string &b, double v)
 {
 	char bytes[8];
@@ -101,36 +96,9 @@ void PutF64(std::string &b, double v)
 // 39/2: ten rows with one vice, so rows 3 to 5 stay empty and seven members are named.
 std::string GuildInfoBody()
 {
-	static constexpr GuildMember kMembers[] { { 1, "Sample", 1 }, { 11, "Vicar", 20 }, { 12, "Ann", 15 },
+	static constexpr SampleGuildMember kMembers[] { { 1, "Sample", 1 }, { 11, "Vicar", 20 }, { 12, "Ann", 15 },
 		{ 13, "Bob", 12 }, { 14, "Cid", 9 }, { 15, "Dee", 30 }, { 16, "Eve", 7 } };
-	std::string b = Head(kGuildKind, 2);
-	detail::PutStr8(b, "Hawks");
-	b.push_back(1); // vices
-	b.push_back(10); // rows
-	for (const GuildMember &m : kMembers) {
-		detail::PutU32(b, static_cast<std::uint32_t>(m.id));
-		detail::PutStr8(b, m.name);
-		b.push_back(static_cast<char>(m.level));
-		b.push_back(0);
-		b.push_back(1); // job
-		b.append(3, '\0');
-		detail::PutU32(b, 444444444);
-		detail::PutU32(b, 444444444);
-		detail::PutStr8(b, "");
-		for (int v = 0; v < 3; ++v)
-			detail::PutU32(b, 0);
-		b.append(7, '\0'); // rights
-		b.append(3, '\0');
-	}
-	detail::PutStr8(b, "Welcome to the Hawks");
-	PutF64(b, 0); // no dissolve date
-	PutF64(b, 45000.0); // founded
-	b.push_back(0); // alliance on
-	detail::PutU32(b, 1200);
-	b.push_back(1);
-	detail::PutU16(b, 0);
-	b.push_back(0);
-	return b;
+	return SampleGuildInfoBody("Hawks", 1, 10, kMembers);
 }
 
 std::string InviteBody()
@@ -150,6 +118,39 @@ std::string AllyQuestionBody()
 }
 
 } // namespace
+
+std::string SampleGuildInfoBody(
+    std::string_view guildName, std::uint8_t vices, std::uint8_t rows, std::span<const SampleGuildMember> members)
+{
+	std::string b = Head(kGuildKind, 2);
+	detail::PutStr8(b, std::string(guildName));
+	b.push_back(static_cast<char>(vices));
+	b.push_back(static_cast<char>(rows));
+	for (const SampleGuildMember &m : members) {
+		detail::PutU32(b, static_cast<std::uint32_t>(m.id));
+		detail::PutStr8(b, m.name);
+		b.push_back(static_cast<char>(m.level));
+		b.push_back(0);
+		b.push_back(1); // job
+		b.append(3, '\0');
+		detail::PutU32(b, 444444444);
+		detail::PutU32(b, 444444444);
+		detail::PutStr8(b, "");
+		for (int v = 0; v < 3; ++v)
+			detail::PutU32(b, 0);
+		b.append(7, static_cast<char>(m.rights)); // rights
+		b.append(3, '\0');
+	}
+	detail::PutStr8(b, "Welcome to the " + std::string(guildName));
+	PutF64(b, 0); // no dissolve date
+	PutF64(b, 45000.0); // founded
+	b.push_back(0); // alliance on
+	detail::PutU32(b, 1200);
+	b.push_back(1);
+	detail::PutU16(b, 0);
+	b.push_back(0);
+	return b;
+}
 
 std::vector<std::string> GuildEntryBodies()
 {

@@ -1,6 +1,8 @@
 // The guild scenario of the sample server (ScenarioGuild.cpp).
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,18 @@
 #include "SampleScript.h"
 
 namespace orvel::sample {
+
+// A row of the guild information message: the member and whether he holds all rights.
+struct SampleGuildMember {
+	std::int32_t id;
+	const char *name;
+	std::uint8_t level;
+	std::uint8_t rights = 0;
+};
+
+// 39/2: the guild's name, its vice count, its row count and the filled rows in order.
+std::string SampleGuildInfoBody(
+    std::string_view guildName, std::uint8_t vices, std::uint8_t rows, std::span<const SampleGuildMember> members);
 
 // After the entry: the other guild's leader beside the own character, both guilds' tags,
 // the emblem index and emblems, and the own guild's information.

@@ -128,6 +128,8 @@ public:
 	virtual void AllianceInfoRow(std::uint32_t GuildId, std::uint8_t B2, std::uint8_t B3, std::int32_t Value32,
 	    std::uint8_t Value8, std::uint16_t Value16, std::uint8_t SortKey) = 0;
 	virtual void AllianceInfoStatus(std::uint32_t Key, std::int32_t Points, std::uint8_t Level, std::uint16_t Extra) = 0;
+	// The prosperity of the village that bears a name (the highest such village), 0 when none.
+	virtual std::uint16_t VillageProsperityOfName(std::string_view Name) const = 0;
 	// The name filters of the creation window.
 	virtual bool IsNameAllowed(std::string_view Text) const = 0;
 	virtual bool HasNoSubText(std::string_view Text, std::string_view Sub) const = 0;

@@ -56,6 +56,7 @@ struct rGuildMemberRec {
 	std::int32_t Value3 = 0;
 	std::array<std::uint8_t, 41> CommandFlags {}; // [1..40]
 	std::string SecondName;
+	std::uint8_t Selected = 0; // checked on the social window's member page
 	std::uint8_t State = 0;
 	std::uint8_t Job = 0;
 };

@@ -77,6 +77,7 @@ TJarvo_EmotiomForm::TJarvo_EmotiomForm()
 	for (TJarvo_FixedButton *b : { GuildTabB, EmoteTabB, FriendTab, GuildTabA, EmoteTabA, EmoteSubButton,
 	         PrivateSetSubButton, GameSubButton, FriendListSubButton })
 		b->ReleaseSound = true;
+	BuildGuildTab();
 	// A new character's first slot holds action 13.
 	SlotKind[1] = 2;
 	SlotImages[1]->SlotNumber = 13;
@@ -149,6 +150,9 @@ void TJarvo_EmotiomForm::HideEmoteWidgets() { ShowEmoteWidgets(false); }
 
 void TJarvo_EmotiomForm::OpenEmotePage()
 {
+	HideGuildPageWidgets();
+	for (TJarvo_FixedButton *b : GuildPageButtons)
+		if (b != nullptr) b->Visible = false;
 	HideFriendWidgets();
 	ShowEmoteWidgets(true);
 	SetTabRow(1);
@@ -196,6 +200,9 @@ void TJarvo_EmotiomForm::OpenFriendTab()
 void TJarvo_EmotiomForm::ShowFriendList()
 {
 	// The friend rows are the friend list's; the frame shows its page and sub-buttons.
+	HideGuildPageWidgets();
+	for (TJarvo_FixedButton *b : GuildPageButtons)
+		if (b != nullptr) b->Visible = false;
 	ShowEmoteWidgets(false);
 	for (TJarvo_FixedButton *b : { EmoteSubButton, PrivateSetSubButton, GameSubButton })
 		b->Visible = false;
@@ -215,6 +222,7 @@ void TJarvo_EmotiomForm::OpenGuildPage()
 	ShowEmoteWidgets(false);
 	GuildPageOpen = 1;
 	SocialPage = 5;
+	if (guild) ShowGuildPage(GuildPageNo);
 }
 
 void TJarvo_EmotiomForm::ToggleVisible()
@@ -236,9 +244,14 @@ void TJarvo_EmotiomForm::Show()
 	if (!InGuild()) {
 		GuildTabA->Visible = false;
 		GuildTabB->Visible = false;
+	} else {
+		// A guild joined since the row was last laid out shows its tab now.
+		SetTabRow(SocialPage == 1 ? 1 : (SocialPage == 5 ? 5 : 2));
 	}
 	TJarvo_FixedForm::Show();
 	ReloadHotKeysIfPresent();
+	RequestBattleRefresh();
+	LoadGuildIconFiles();
 }
 
 void TJarvo_EmotiomForm::Hide()
@@ -258,6 +271,12 @@ void TJarvo_EmotiomForm::Draw()
 		MarrySubButton->Visible = false;
 		if (SocialPage == 4) ShowFriendList();
 	}
+	if (GuildPageOpen == 0) return;
+	if (GuildPageNo == 1) DrawGuildInfo();
+	if (GuildPageNo == 2) DrawMemberPage();
+	if (GuildPageNo == 3) DrawEmblemPage();
+	if (GuildPageNo == 4) DrawNoticePage();
+	if (GuildPageNo == 6) DrawBattlePage();
 }
 
 void TJarvo_EmotiomForm::ResetPresence()

@@ -7,15 +7,35 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "features/social/EmblemPainter.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
 
 class TJarvo_Editor;
 class TJarvo_FixedButton;
+class TJarvo_panel;
+
+// One entry of the guild battle page, as 39/68 carries it (49 bytes).
+struct rGuildBattleEntry {
+	std::uint32_t EntryId = 0;
+	std::uint32_t GuildId = 0; // 0: an empty entry
+	std::uint8_t KindByte = 0;
+	std::string GuildName; // all 14 characters as sent
+	std::uint8_t SpareByte = 0;
+	std::uint8_t Line1 = 0;
+	std::int32_t Line3 = 0;
+	std::uint8_t Line2 = 0;
+	std::int32_t EchoValue = 0;
+	std::string LeaderName;
+	std::uint8_t Level = 0;
+};
+inline constexpr std::size_t kGuildBattleEntryBytes = 49;
 
 // An emote, action or hot-key slot picture; its picture index is looked up by name when
 // it is next drawn (-1 until then).
@@ -123,7 +143,115 @@ public:
 	// The idle step: slot 9 fires once its picture was drawn since the last load.
 	void UseIdleSlot();
 
+	// ---- The guild tab: six pages (1 information, 2 members, 3 emblem painter, 4 notice
+	// board, 5 alliance, 6 battles), page 2's rows and page 6's entries.
+	static constexpr std::int32_t kMemberRows = 5;
+	static constexpr std::int32_t kListedSlots = 103;
+	std::uint8_t GuildPageNo = 1;
+	std::int32_t MemberPage = 1;
+	std::int32_t MemberPageCount = 1;
+	std::int32_t ListedCount = 0;
+	std::array<std::int32_t, kListedSlots + 1> ListedIndex {};
+	std::array<std::uint8_t, kMemberRows + 1> RowChecked {};
+	std::array<std::int32_t, kMemberRows + 1> RowState {};
+	std::int32_t CheckedCount = 0;
+	std::uint8_t CheckAllOn = 0;
+	std::int32_t KickIndex = 0;
+	std::int32_t LeaderTargetId = 0;
+	std::int32_t BlinkCounter = 0, BlinkPhase = 0;
+	std::array<rGuildBattleEntry, 4> GuildBattleEntries {};
+	std::string BattleRefreshText;
+	bool BattleRefreshFlag = false;
+	std::uint8_t StrongholdFlag1 = 0, StrongholdFlag2 = 0;
+	struct MemberRow {
+		TJarvo_panel *StateIcon = nullptr;
+		TJarvo_Editor *Name = nullptr, *ShortText = nullptr, *Rank = nullptr;
+		TJarvo_panel *JobIcon = nullptr, *MailIcon = nullptr, *GreyMail = nullptr;
+		TJarvo_FixedButton *Check = nullptr, *Contribution = nullptr;
+	};
+	std::array<MemberRow, kMemberRows + 1> MemberRows {};
+	TJarvo_FixedButton *CheckAllBox = nullptr;
+	TJarvo_FixedButton *MemberPrev = nullptr, *MemberNext = nullptr;
+	std::array<TJarvo_FixedButton *, 7> GuildPageButtons {}; // pages 1..6
+	// The tab's buttons and their grey twins by picture name.
+	std::array<TJarvo_GrBasic *, 20> GuildTabWidgets {};
+
+	void ShowGuildPage(std::uint8_t page);
+	void ShowGuildPageButtons();
+	void MarkGuildPageButton(std::int32_t page);
+	void HideGuildPageWidgets();
+	// The listed members and the page count (every frame, also read by the actions).
+	void ListMembers();
+	std::int32_t RowMember(std::int32_t row) const;
+	void DrawMemberPage();
+	void MemberPageArrow(std::int32_t step);
+	void ToggleMemberCheck(std::int32_t Row);
+	void ToggleCheckAll();
+	void EditPermissionsClick();
+	void GiveLeaderClick();
+	void KickClick();
+	void ConfirmGiveLeader();
+	void ConfirmKickOne();
+	void ConfirmKickChecked();
+	void KickMemberAt(std::int32_t Index);
+	void UncheckRows();
+	void ReceiveMemberStates(std::string_view Payload);
+	void SetMemberState(std::int32_t PlayerId, std::uint8_t State);
+	void SetMemberLevel(std::int32_t PlayerId, std::int32_t Level);
+	void SetMemberJob(std::int32_t PlayerId, std::int32_t Job);
+	// Row r's contribution button: that member in the contribution window.
+	void ContributionClick(std::int32_t r);
+	void ClearBattleEntries();
+	void ReceiveBattleEntries(std::string_view Payload);
+	void RequestBattleRefresh();
+	void DrawBattlePage();
+	bool GuildBattleListsOwnGuild() const;
+	// The member index of the one selected member, or minus the number selected.
+	std::int32_t PermissionTarget = 0;
+	// ---- The emblem painter (guild page 3).
+	TEmblemPainter Painter;
+	// Set while the painter's own upload goes out, so 39/18 carries its picture.
+	bool EmblemUploadPending = false;
+	std::array<TJarvo_FixedButton *, 5> EmblemToolButtons {}; // by tool number
+	std::vector<TJarvo_GrBasic *> EmblemWidgets;
+	void SetEmblemTool(std::uint8_t tool);
+	void EmblemUpload();
+	void EmblemSave();
+	void EmblemLoadList();
+	void LoadGuildIconFiles();
+	void DrawEmblemPage();
+	// ---- The information page (page 1) and the guild actions.
+	// The next click on a player is a guild invitation (the main window's cursor 18); set
+	// by the wiring.
+	std::function<void()> StartInvitePick;
+	void DrawGuildInfo();
+	void SetGuildNotice(std::string_view Text);
+	void StartInvite();
+	void ShowMyAuthority();
+	void AskLeaveGuild();
+	void AskDisbandGuild();
+	void ToggleNoticeEditor();
+	void GoToStronghold();
+	// ---- The guild notice page (page 4): the guild board's rows and its four buttons.
+	std::vector<TJarvo_GrBasic *> NoticePageWidgets;
+	void DrawNoticePage();
+	void HighlightNoticeRow();
+	// The board row 1..6 under a screen point, 0 none.
+	std::int32_t NoticeRowAt(std::int32_t X, std::int32_t Y) const;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The guild page's text for the state dump.
+	void DescribeGuildTab(std::string &out) const;
+
 private:
+	void BuildGuildTab();
+	void BuildEmblemPage();
+	void BuildNoticePage();
+	std::int32_t ScreenX() const { return GetScreenPos().X; }
+	std::int32_t ScreenY() const { return GetScreenPos().Y; }
+	TJarvo_GrBasic *GuildTabWidget(std::string_view picture) const;
+	void ShowTabWidget(std::string_view picture, bool shown);
 	void BuildEmotePage();
 	void SetPagePicture(std::string_view name);
 	// The window's Show reads the file again when it exists.

@@ -23,7 +23,7 @@ namespace {
 NoticeBoardHost *gBoardHost = nullptr;
 
 constexpr std::uint8_t kBoardKind = 82;
-constexpr std::uint8_t kPostSub = 1, kListSub = 2, kReadSub = 3, kDeleteSub = 4, kAskWriteSub = 5;
+constexpr std::uint8_t kListSub = 2, kAskWriteSub = 5;
 constexpr std::uint8_t kNoticeReplyMode = 4;
 constexpr std::int32_t kBoardMs = 1300;
 constexpr std::size_t kTitleBytes = 30, kBodyBytes = 152, kNameBytes = 14;
@@ -159,7 +159,7 @@ void TSendNoticeForm::Post()
 	if (BoardTrim(body).empty()) return BoardNotice("Enter the text!");
 	// The server gets the trimmed texts behind their own lengths.
 	PostText = net::BuildNoticePostText(title, body);
-	BoardSend(kPostSub);
+	BoardSend(PostSub);
 	TitleEdit->SetText("");
 	BodyMemo->Clear(false);
 	Hide();
@@ -205,7 +205,7 @@ void TReadNoticeForm::Show()
 
 void TReadNoticeForm::DeleteNotice()
 {
-	BoardSend(kDeleteSub);
+	BoardSend(DeleteSub);
 	Hide();
 }
 
@@ -308,18 +308,20 @@ void TNoticeBoardForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	ReadRow(r);
 }
 
+TReadNoticeForm *TNoticeBoardForm::Reader() const { return ReadNoticeForm; }
+
 void TNoticeBoardForm::ReadRow(std::int32_t Row)
 {
 	if (Row < 1 || Row > static_cast<std::int32_t>(kRows)) return;
 	const rNoticeRowRec &row = Rows[static_cast<std::size_t>(Row)];
 	if (row.AuthorName.empty()) return;
 	SelectedRow = Row;
-	if (ReadNoticeForm != nullptr) {
-		ReadNoticeForm->AuthorId = row.AuthorId;
-		ReadNoticeForm->AuthorName = row.AuthorName;
-		ReadNoticeForm->Hide();
+	if (TReadNoticeForm *read = Reader()) {
+		read->AuthorId = row.AuthorId;
+		read->AuthorName = row.AuthorName;
+		read->Hide();
 	}
-	BoardSend(kReadSub);
+	BoardSend(ReadSub);
 }
 
 void TNoticeBoardForm::FillRows(net::BodyReader &Body)
@@ -341,8 +343,11 @@ void TNoticeBoardForm::FillRows(net::BodyReader &Body)
 
 void TNoticeBoardForm::FillPage(net::BodyReader &Body)
 {
-	if (ReadNoticeForm == nullptr) return;
-	TReadNoticeForm &read = *ReadNoticeForm;
+	if (ReadNoticeForm != nullptr) FillReader(Body, *ReadNoticeForm, kPublicBoard);
+}
+
+void TNoticeBoardForm::FillReader(net::BodyReader &Body, TReadNoticeForm &read, std::uint8_t Kind)
+{
 	read.BodyMemo->Clear(false);
 	Body.Seek(2);
 	ReadLongText(Body, kNameBytes);
@@ -353,7 +358,7 @@ void TNoticeBoardForm::FillPage(net::BodyReader &Body)
 	const std::string text = length > 0 ? std::string(Body.ReadText(static_cast<std::size_t>(length))) : std::string {};
 	read.TitleEdit->SetText(title);
 	read.BodyMemo->AddLine(text);
-	read.BoardKind = kPublicBoard;
+	read.BoardKind = Kind;
 	read.Show();
 }
 

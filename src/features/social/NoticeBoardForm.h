@@ -73,6 +73,7 @@ public:
 
 	std::string PostText; // read by the send builder of 82/1
 	std::uint8_t BoardKind = 1;
+	std::uint8_t PostSub = 1; // the guild board posts with 82/7
 
 	void Show() override;
 	virtual void Post();
@@ -90,6 +91,7 @@ public:
 	std::int32_t AuthorId = 0;
 	std::string AuthorName;
 	std::string ReplyName;
+	std::uint8_t DeleteSub = 4; // the guild board deletes with 82/10
 
 	void Show() override;
 	virtual void DeleteNotice();
@@ -142,6 +144,13 @@ public:
 	void AddNewClick();
 	// The row under a point of the board, 0 none.
 	std::int32_t RowAt(std::int32_t X, std::int32_t Y) const;
+
+protected:
+	// The reading window of this board and the sub-code that asks for a notice.
+	virtual TReadNoticeForm *Reader() const;
+	std::uint8_t ReadSub = 3;
+	// A notice content message into a reading window of a board kind, which is then shown.
+	static void FillReader(net::BodyReader &Body, TReadNoticeForm &Read, std::uint8_t Kind);
 };
 
 extern TNoticeForm *NoticeForm;

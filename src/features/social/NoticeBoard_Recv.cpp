@@ -1,7 +1,8 @@
 // The notice board's answers (kind 82, sub-codes 1 to 10; 5 to 8 and 10 serve the guild
-// board too).
+// board too, whose own answers 11 to 16 are the guild board's).
 #include "features/social/NoticeBoard_Recv.h"
 
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/NoticeBoardForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -43,7 +44,7 @@ void RegisterNoticeBoardReceive(net::ReceiveRegistry &registry)
 			if (SendNoticeForm != nullptr) SendNoticeForm->Show();
 			return;
 		}
-		// awaits: TOrgSendNoticeForm (the guild board's writing window)
+		if (OrgSendNoticeForm != nullptr) OrgSendNoticeForm->Show();
 	});
 	registry.Register(kNoticeRecvKind, 9, [](net::BodyReader &) {
 		if (NoticeBoardForm == nullptr) return;

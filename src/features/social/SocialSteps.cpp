@@ -1,9 +1,14 @@
 // The social windows' steps of the world entry, the return to the login and the keys.
 #include "features/social/SocialSteps.h"
 
+#include <initializer_list>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/AllianceInfoForm.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
+#include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
@@ -32,6 +37,32 @@ void SocialEntryHotKeys()
 	Jarvo_EmotiomForm->ClearHotKeys();
 	Jarvo_EmotiomForm->LoadHotKeys();
 	Jarvo_EmotiomForm->OpenFriendTab();
+}
+
+void SocialResetMemberPage()
+{
+	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->MemberPage = 1;
+	Jarvo_EmotiomForm->CheckedCount = 0;
+	Jarvo_EmotiomForm->CheckAllOn = 0;
+	Jarvo_EmotiomForm->UncheckRows();
+}
+
+void SocialRequestBattleRefresh()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RequestBattleRefresh();
+}
+
+void SocialResetGuildBoard()
+{
+	if (OrgNoticeForm != nullptr) OrgNoticeForm->ResetPages();
+}
+
+void SocialHideGuildWindows()
+{
+	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> {
+	         Cirva_setauthorityForm, Cirva_MYauthorityForm, OrgSendNoticeForm, OrgReadNoticeForm, AllianceInfoForm })
+		if (w != nullptr && w->Visible) w->Hide();
 }
 
 void SocialReloadMailBox()
@@ -124,6 +155,7 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->DescribeGuildTab(out);
 	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";

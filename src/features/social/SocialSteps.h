@@ -15,6 +15,14 @@ namespace orvel {
 void SocialLoadChatBlockList();
 void SocialResetPresence();
 void SocialEntryHotKeys();
+// Entering the world: the guild member page back at its first page with nothing checked,
+// and the battle page's refresh request.
+void SocialResetMemberPage();
+void SocialRequestBattleRefresh();
+// Entering the world: the guild notice board back at its first page.
+void SocialResetGuildBoard();
+// Returning to the login: the guild permission and notice windows hidden.
+void SocialHideGuildWindows();
 void SocialReloadMailBox();
 // Returning to the login: the social window's flags, the mail box saved and emptied, the
 // block list saved and emptied.

@@ -133,6 +133,12 @@ public:
 	{
 	}
 	void AllianceInfoStatus(std::uint32_t, std::int32_t, std::uint8_t, std::uint16_t) override { }
+	std::map<std::string, std::uint16_t> prosperity;
+	std::uint16_t VillageProsperityOfName(std::string_view Name) const override
+	{
+		const auto it = prosperity.find(std::string(Name));
+		return it != prosperity.end() ? it->second : 0;
+	}
 	bool IsNameAllowed(std::string_view) const override { return true; }
 	bool HasNoSubText(std::string_view, std::string_view) const override { return true; }
 	void HoldEvents() override { }

@@ -1,7 +1,6 @@
 // The equipment set window's answers from the running client (wiring): the player's bag,
 // pack and worn items, the partners, the cell marks, the send queue and the preview copy;
 // and the hand-offs of the item windows to the set, gift card and blueprint windows.
-#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
 
 #include <memory>
@@ -39,6 +38,7 @@
 #include "rules/TCalculator.h"
 #include "shell/ShellServices.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
 #include "wiring/rules/RulePlayer.h"

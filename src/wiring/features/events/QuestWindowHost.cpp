@@ -12,6 +12,7 @@
 #include "data/DataTables.h"
 #include "features/events/QuestWindowHost.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "login/LoginRoad.h"
@@ -49,7 +50,10 @@ public:
 	bool IsCityOrCastleEditMap(std::uint16_t map) const override { return IsCityMap(map) || IsCastleEditMap(map); }
 	void StopWalking() override { PlayerRoute().StopWalking(); }
 	bool InGuild() const override { return Player != nullptr && Player->GuildId != 0; }
-	void GuildBaseTrip() override { } // awaits: TJarvo_EmotiomForm
+	void GuildBaseTrip() override
+	{
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->GoToStronghold();
+	}
 	void ShowLuckyStar() override { Windows().Show("OrvelLuckyStarInfo"); }
 	bool ActivityButtonBlinking() const override
 	{

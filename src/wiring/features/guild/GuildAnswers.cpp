@@ -9,10 +9,13 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyCreateForm.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
+#include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 
 namespace orvel {
 
@@ -100,6 +103,8 @@ std::string GuildSendDeclaration()
 // The command window's own change: the member with its one pair, taken once.
 std::optional<net::GuildRights> GuildSendTakeRights()
 {
+	if (Cirva_setauthorityForm != nullptr)
+		if (auto rights = Cirva_setauthorityForm->TakePendingRights()) return rights;
 	auto &pending = WiredGuildManager().PendingPermission;
 	if (!pending) return std::nullopt;
 	net::GuildRights rights { pending->MemberId, { { pending->A, pending->B } } };
@@ -112,6 +117,11 @@ bool GuildSendAllyFuncOff() { return WiredGuildManager().AllianceOff != 0; }
 std::array<std::uint8_t, net::kGuildEmblemBytes> GuildSendEmblem()
 {
 	std::array<std::uint8_t, net::kGuildEmblemBytes> out {};
+	if (Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->EmblemUploadPending) {
+		const TEmblem &painted = Jarvo_EmotiomForm->Painter.EmblemPacked;
+		std::copy(painted.begin(), painted.end(), out.begin());
+		return out;
+	}
 	if (Jarvo_ArmyForm != nullptr) std::copy(Jarvo_ArmyForm->PackedEmblem.begin(), Jarvo_ArmyForm->PackedEmblem.end(), out.begin());
 	return out;
 }
@@ -121,5 +131,21 @@ std::int32_t GuildSendPlayerId() { return Player != nullptr ? static_cast<std::i
 std::int32_t GuildSendAllyTarget() { return static_cast<std::int32_t>(WiredGuildManager().AllyTarget); }
 std::int32_t GuildSendTakeAllyTarget() { return static_cast<std::int32_t>(std::exchange(WiredGuildManager().AllyTarget, 0)); }
 net::AllyValues GuildSendAllyValues() { return { WiredGuildManager().AllyAskerId, WiredGuildManager().AllyAskerExtra }; }
+
+std::string GuildSendGuildEntries()
+{
+	return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->BattleRefreshText : std::string {};
+}
+
+net::GuildPlaceTrip GuildSendPlaceTrip()
+{
+	net::GuildPlaceTrip trip;
+	if (AllianceInfoForm != nullptr) trip.placeNo = AllianceInfoForm->TargetStronghold;
+	if (Jarvo_EmotiomForm != nullptr) {
+		trip.a = Jarvo_EmotiomForm->StrongholdFlag1;
+		trip.b = Jarvo_EmotiomForm->StrongholdFlag2;
+	}
+	return trip;
+}
 
 } // namespace orvel

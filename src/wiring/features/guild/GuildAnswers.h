@@ -59,5 +59,9 @@ std::int32_t GuildSendPlayerId();
 std::int32_t GuildSendAllyTarget();
 std::int32_t GuildSendTakeAllyTarget();
 net::AllyValues GuildSendAllyValues();
+// The social window's battle page refresh: the count and its (guild, echo) pairs.
+std::string GuildSendGuildEntries();
+// 39/57: the alliance window's target stronghold and the social window's two bytes.
+net::GuildPlaceTrip GuildSendPlaceTrip();
 
 } // namespace orvel

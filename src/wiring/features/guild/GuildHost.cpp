@@ -20,6 +20,7 @@
 #include "data/TFNpc.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/Jarvo_AllyListForm.h"
 #include "features/guild/Jarvo_ArmyCommand.h"
@@ -33,6 +34,7 @@
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/FriendMailSteps.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialSteps.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
@@ -211,10 +213,17 @@ public:
 		case GuildEvent::MemberLeft:
 		case GuildEvent::MemberJoined: RefreshFriendList(); break;
 		case GuildEvent::GuildLost: FriendListGuildLost(); break;
+		case GuildEvent::AllianceInfoCleared:
+			if (AllianceInfoForm != nullptr) AllianceInfoForm->ResetStrongholds();
+			break;
+		case GuildEvent::GuildCreated: SocialResetGuildBoard(); break;
+		case GuildEvent::EmblemListChanged:
+			if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->LoadGuildIconFiles();
+			break;
 		case GuildEvent::MercenariesChanged:
 			if (OrgHireMercenaryForm != nullptr && OrgHireMercenaryForm->Visible) OrgHireMercenaryForm->NormalizeAmounts();
 			break;
-		default: break; // awaits: TJarvo_EmotiomForm
+		default: break; // awaits: TJarvo_EmotiomForm (its guild element)
 		}
 	}
 	int CountGuildVillages(std::uint32_t GuildId) const override
@@ -256,11 +265,21 @@ public:
 		else
 			DrawMainInfoNumberStyled(Style, X, Y, false, Value);
 	}
-	void AllianceInfoRow(std::uint32_t, std::uint8_t, std::uint8_t, std::int32_t, std::uint8_t, std::uint16_t,
-	    std::uint8_t) override
+	// A 43/4 row: its count, level, value, enter state and stronghold; the sort key is not kept.
+	void AllianceInfoRow(std::uint32_t GuildId, std::uint8_t B2, std::uint8_t B3, std::int32_t Value32,
+	    std::uint8_t Value8, std::uint16_t Value16, std::uint8_t) override
 	{
-	} // awaits: TAllianceInfoForm
-	void AllianceInfoStatus(std::uint32_t, std::int32_t, std::uint8_t, std::uint16_t) override { } // awaits: TAllianceInfoForm
+		if (AllianceInfoForm != nullptr) AllianceInfoForm->AddStronghold(GuildId, B2, B3, Value32, Value8, Value16);
+	}
+	void AllianceInfoStatus(std::uint32_t Key, std::int32_t Points, std::uint8_t Level, std::uint16_t Extra) override
+	{
+		if (AllianceInfoForm != nullptr) AllianceInfoForm->UpdateStatus(Key, Points, Level, Extra);
+	}
+	std::uint16_t VillageProsperityOfName(std::string_view Name) const override
+	{
+		if (WorldVillageManage == nullptr) return 0;
+		return WorldVillageManage->Prosperity[static_cast<std::size_t>(WorldVillageManage->FindVillageByOwnerName(Name))];
+	}
 	bool IsNameAllowed(std::string_view Text) const override { return FCtrl == nullptr || FCtrl->IsNameAllowed(Text); }
 	// True when Text or Sub is empty, or Sub does not occur in Text at a character start.
 	bool HasNoSubText(std::string_view Text, std::string_view Sub) const override

@@ -21,6 +21,7 @@
 #include "features/guild/GuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Ruvo_Top100.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindows.h"
@@ -238,7 +239,11 @@ public:
 	}
 	void ReleaseFigure() { figure_.reset(); }
 	void MailRankedGuild(std::string_view name) override { WriteFurnitureMailTo(name); }
-	std::int32_t GuildBattleEntry(int) const override { return 0; } // awaits: TJarvo_EmotiomForm
+	std::int32_t GuildBattleEntry(int entry) const override
+	{
+		if (Jarvo_EmotiomForm == nullptr || entry < 1 || entry > 3) return 0;
+		return static_cast<std::int32_t>(Jarvo_EmotiomForm->GuildBattleEntries[static_cast<std::size_t>(entry)].GuildId);
+	}
 	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
 
 private:

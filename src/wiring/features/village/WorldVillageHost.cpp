@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
+#include "features/guild/AllianceInfoForm.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
@@ -101,7 +102,11 @@ public:
 	{
 		return FBuilding != nullptr ? FBuilding->GetBuildingRecord(Id).Name : std::string();
 	}
-	std::uint32_t AllianceGuildId(int) const override { return 0; } // awaits: TAllianceInfoForm
+	std::uint32_t AllianceGuildId(int Entry) const override
+	{
+		if (AllianceInfoForm == nullptr || Entry < 1 || Entry > static_cast<int>(TAllianceInfoForm::kSlots)) return 0;
+		return AllianceInfoForm->Strongholds[static_cast<std::size_t>(Entry)].GuildId;
+	}
 	std::uint16_t BagItem(int Slot) const override
 	{
 		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().Bag(Slot).ItemId : 0;

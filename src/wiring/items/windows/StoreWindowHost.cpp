@@ -430,7 +430,7 @@ public:
 };
 
 // Kinds 39 and 43: the guild manager and its windows, and the guild storehouse's request
-// list. The mail, donation, mercenary, weapon bank and social windows are not built.
+// list.
 class StoreGuildSendState final : public net::GuildSendState {
 public:
 	std::string GuildNameText() override { return GuildSendNameText(); }
@@ -455,8 +455,8 @@ public:
 		if (Jarvo_SendMailForm == nullptr) return {};
 		return { Jarvo_SendMailForm->RecipientName, Jarvo_SendMailForm->SentText };
 	}
-	net::GuildPlaceTrip PlaceTrip() override { return {}; }
-	std::string GuildEntries() override { return {}; }
+	net::GuildPlaceTrip PlaceTrip() override { return GuildSendPlaceTrip(); }
+	std::string GuildEntries() override { return GuildSendGuildEntries(); }
 	std::string StorageBody() override
 	{
 		return Niska_OrgStoreHouseForm != nullptr ? Text(Niska_OrgStoreHouseForm->RequestList) : std::string {};

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/ByteWriter.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/BlackNameListForm.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Send_Social.h"
@@ -67,6 +69,33 @@ TEST_F(SocialRoutesTest, TheSendFamiliesReadThePendingPlayerAndTheExpression)
 	EXPECT_EQ(social.BlacklistEntryName(), "Visitor");
 	EXPECT_EQ(net::EncodeBlacklist(net::BlacklistAction::AddWithId, social.BlacklistEntryId(), social.BlacklistEntryName()),
 	    std::string("\x0e\x05\x01\x89\x13\x00\x00\x07Visitor", 15));
+}
+
+TEST_F(SocialRoutesTest, TheGuildTabsMessagesReachTheSocialWindow)
+{
+	TJarvo_EmotiomForm form;
+	Jarvo_EmotiomForm = &form;
+	GuildMembers[2].Id = 11;
+	GuildMemberCount = 2;
+	host.grouped = true;
+	base::ByteWriter states;
+	states.U8(61).I32(11).U8(2);
+	dispatcher.ReceiveMessage(39, states.Data());
+	EXPECT_EQ(GuildMembers[2].State, 2);
+	base::ByteWriter level;
+	level.U8(3).I32(11).U8(35).U8(1).I32(40).I32(0);
+	dispatcher.ReceiveMessage(8, level.Data());
+	EXPECT_EQ(GuildMembers[2].Level, 40);
+	base::ByteWriter entries;
+	entries.U8(68).U8(1).U32(1).U32(5001).U8(0).Bytes("Hawks         ").U8(0).U8(1).I32(2).U8(3).I32(77);
+	entries.Bytes("Leader        ").U8(30);
+	dispatcher.ReceiveMessage(39, entries.Data());
+	EXPECT_EQ(form.GuildBattleEntries[1].EchoValue, 77);
+	dispatcher.ReceiveMessage(70, std::string(1, '\x07'));
+	EXPECT_EQ(form.GuildBattleEntries[1].GuildId, 0u);
+	Jarvo_EmotiomForm = nullptr;
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMemberCount = 0;
 }
 
 } // namespace

@@ -1,0 +1,740 @@
+// The social window's guild tab: the page buttons and page switching, the member page with
+// its selection and actions, and the guild battle page with its entries.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "actors/Kestu_WorldPlayer.h"
+#include "base/ByteReader.h"
+#include "features/guild/AllianceInfoForm.h"
+#include "features/guild/ContributiveInfoForm.h"
+#include "features/guild/GuildWindowParts.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/guild/OrgNoticeForm.h"
+#include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialHost.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr std::uint8_t kGuildMsgKind = 39;
+constexpr std::uint8_t kBattleRefreshSub = 61;
+constexpr std::uint8_t kStateOffline = 3;
+constexpr std::uint8_t kNoticeBoardKind = 82, kGuildNoticeListSub = 8;
+constexpr TColor kGuildPageWhite = 0xFFFFFF;
+constexpr const char *kUnchecked = "btn_UnCheck_1";
+constexpr const char *kChecked = "btn_Check_1";
+
+// The tab's buttons and grey twins, in GuildTabWidgets order.
+struct GuildTabButtonDef {
+	const char *picture;
+	std::int32_t x, y, w, h;
+};
+constexpr GuildTabButtonDef kGuildTabButtons[] {
+	{ "Btn_InviteJoin_1", 18, 473, 74, 25 }, { "Btn_InviteJoin_gary_1", 18, 473, 74, 25 },
+	{ "Btn_myauthority_1", 94, 473, 74, 25 }, { "Btn_GoStronghold", 170, 473, 74, 25 },
+	{ "Btn_GoStronghold_g", 170, 473, 74, 25 }, { "btn_exitgroup_1", 246, 473, 74, 25 },
+	{ "btn_exitgroup_gary_1", 246, 473, 74, 25 }, { "Btn_dismiss_1", 77, 440, 74, 25 },
+	{ "Btn_edit_Rule_1", 175, 440, 74, 25 }, { "Btn_groupMail_1", 17, 447, 74, 25 },
+	{ "Btn_setauthority_1", 94, 447, 74, 25 }, { "Btn_setauthority_gary_1", 94, 447, 74, 25 },
+	{ "Btn_Abdicate", 170, 447, 74, 25 }, { "Btn_Abdicate_Gary", 170, 447, 74, 25 },
+	{ "Btn_fireMember_1", 246, 447, 74, 25 }, { "Btn_fireMember_gary_1", 246, 447, 74, 25 },
+};
+constexpr std::size_t kGuildTabButtonCount = std::size(kGuildTabButtons);
+static_assert(kGuildTabButtonCount <= 20);
+
+constexpr const char *kGuildPagePictures[] { "", "Btn_ArmyGrounpinfo_1", "Btn_ArmyGrounpHum_1", "Btn_Emblem_1",
+	"Btn_OrgNotice", "Icon_alliance", "Icon_OrgBattle" };
+constexpr const char *kGuildPageForms[] { "", "Form_ArmyGrounpInfo_1", "Form_ArmyGrounpInfo_1", "Form_Emblem_1",
+	"Form_OrgNotice", "Form_ArmyGrounpInfo_1", "Form_OrgBattle" };
+constexpr const char *kMemberStateIcons[] { "Icon_online_1", "Icon_Busy_1", "Icon_inline_1", "icon_offline_1" };
+
+struct JobIcon {
+	const char *picture;
+	const char *hint;
+};
+constexpr JobIcon kSecondCareerIcons[] { { "Icon_Berserker_2", "Berserk" }, { "Icon_Defender_2", "Warrior" },
+	{ "Icon_Enchanter_2", "Wizard" }, { "Icon_Speeder_2", "Envoy" } };
+
+THobra_OrganManage *TabGuild()
+{
+	THobra_OrganManage *m = Hobra_OrganManage;
+	return m != nullptr && m->HasGuild() ? m : nullptr;
+}
+
+std::int32_t TabPlayerId()
+{
+	SocialHost *host = GetSocialHost();
+	return host != nullptr ? host->PlayerId() : 0;
+}
+
+void TabNotice(std::string_view text, std::int32_t ms)
+{
+	if (SocialHost *host = GetSocialHost()) host->Notice(text, ms);
+}
+
+rGuildMemberRec &MemberAt(std::int32_t index) { return GuildMembers[static_cast<std::size_t>(index)]; }
+
+std::int32_t LastMemberIndex() { return std::clamp(GuildMemberCount, 0, kGuildRows); }
+
+// The player's own member record, null when he is not in the table.
+const rGuildMemberRec *OwnRecord()
+{
+	const std::int32_t me = TabPlayerId();
+	if (me == 0) return nullptr;
+	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i)
+		if (MemberAt(i).Id == me) return &MemberAt(i);
+	return nullptr;
+}
+
+void SetCheckPicture(TJarvo_FixedButton *box, bool on)
+{
+	if (box != nullptr) box->Setup(on ? kChecked : kUnchecked, box->Left, box->Top, 16, 16, true, 0, 0, 16, 16);
+}
+
+void SetPanelPicture(TJarvo_panel *panel, std::string_view picture)
+{
+	panel->PicName = std::string(picture);
+	panel->PicIndex = picture.empty() ? -1 : UiPicIndex(picture);
+}
+
+TJarvo_FixedButton *TabButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h)
+{
+	TJarvo_FixedButton *b = GuildButton(parent, picture, x, y, w, h);
+	b->Visible = false;
+	return b;
+}
+
+// A name with its trailing blanks and control characters cut, compared without case.
+bool SameGuildName(std::string_view entry, std::string_view own)
+{
+	while (!entry.empty() && static_cast<unsigned char>(entry.back()) <= 32)
+		entry.remove_suffix(1);
+	if (entry.size() != own.size() || own.empty()) return false;
+	for (std::size_t i = 0; i < entry.size(); ++i)
+		if (std::tolower(static_cast<unsigned char>(entry[i])) != std::tolower(static_cast<unsigned char>(own[i])))
+			return false;
+	return true;
+}
+
+} // namespace
+
+void TJarvo_EmotiomForm::BuildGuildTab()
+{
+	for (std::size_t i = 0; i < kGuildTabButtonCount; ++i) {
+		const GuildTabButtonDef &d = kGuildTabButtons[i];
+		GuildTabWidgets[i] = TabButton(this, d.picture, d.x, d.y, d.w, d.h);
+	}
+	auto bind = [this](std::string_view picture, std::function<void()> handler) {
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(GuildTabWidget(picture))) b->OnMouseUp = std::move(handler);
+	};
+	bind("Btn_setauthority_1", [this] { EditPermissionsClick(); });
+	bind("Btn_Abdicate", [this] { GiveLeaderClick(); });
+	bind("Btn_fireMember_1", [this] { KickClick(); });
+	bind("Btn_myauthority_1", [this] { ShowMyAuthority(); });
+	bind("Btn_InviteJoin_1", [this] { StartInvite(); });
+	bind("Btn_GoStronghold", [this] { GoToStronghold(); });
+	bind("btn_exitgroup_1", [this] { AskLeaveGuild(); });
+	bind("Btn_dismiss_1", [this] { AskDisbandGuild(); });
+	bind("Btn_edit_Rule_1", [this] { ToggleNoticeEditor(); });
+	for (std::int32_t p = 1; p <= 6; ++p) {
+		auto *b = TabButton(this, kGuildPagePictures[p], 16 + 50 * (p - 1), 52, 50, 22);
+		b->OnMouseUp = [this, p] { ShowGuildPage(static_cast<std::uint8_t>(p)); };
+		GuildPageButtons[static_cast<std::size_t>(p)] = b;
+	}
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		const std::int32_t y = 97 + 65 * (r - 1);
+		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
+		row.StateIcon = Make<TJarvo_panel>(this);
+		row.StateIcon->Setup("", 20, y + 3, 16, 16);
+		row.StateIcon->HoverHighlight = false;
+		row.Name = Make<TJarvo_Editor>(this);
+		row.Name->Setup("", 80, y, 96, 16);
+		row.ShortText = Make<TJarvo_Editor>(this);
+		row.ShortText->Setup("", 80, y + 20, 110, 16);
+		row.Rank = Make<TJarvo_Editor>(this);
+		row.Rank->Setup("", 232, y, 60, 16);
+		for (TJarvo_Editor *e : { row.Name, row.ShortText, row.Rank })
+			e->ReadOnly = true;
+		row.JobIcon = Make<TJarvo_panel>(this);
+		row.JobIcon->Setup("", 177, y, 22, 22);
+		row.JobIcon->HoverHighlight = false;
+		row.Contribution = TabButton(this, "btn_Contribution", 200, 134 + 65 * (r - 1), 54, 19);
+		row.Contribution->SetHint("Contribution");
+		row.Contribution->Tag = r;
+		row.Contribution->OnMouseUpTag = [this](std::int32_t tag) { ContributionClick(tag); };
+		row.MailIcon = Make<TJarvo_panel>(this);
+		row.MailIcon->Setup("icon_mail_1", 270, y + 24, 20, 15);
+		row.MailIcon->HoverHighlight = false;
+		row.GreyMail = Make<TJarvo_panel>(this);
+		row.GreyMail->Setup("icon_mailGary_1", 270, y + 24, 20, 15);
+		row.GreyMail->HoverHighlight = false;
+		row.Check = TabButton(this, kUnchecked, 300, y + 24, 16, 16);
+		row.Check->OnMouseUp = [this, r] { ToggleMemberCheck(r); };
+	}
+	CheckAllBox = TabButton(this, kUnchecked, 300, 80, 16, 16);
+	CheckAllBox->OnMouseUp = [this] { ToggleCheckAll(); };
+	MemberPrev = TabButton(this, "Btn_ArrowL_1", 120, 418, 17, 27);
+	MemberPrev->OnMouseUp = [this] { MemberPageArrow(-1); };
+	MemberNext = TabButton(this, "Btn_ArrowR_1", 200, 418, 17, 27);
+	MemberNext->OnMouseUp = [this] { MemberPageArrow(1); };
+	BuildEmblemPage();
+	BuildNoticePage();
+	HideGuildPageWidgets();
+	ClearBattleEntries();
+}
+
+TJarvo_GrBasic *TJarvo_EmotiomForm::GuildTabWidget(std::string_view picture) const
+{
+	for (std::size_t i = 0; i < kGuildTabButtonCount; ++i)
+		if (picture == kGuildTabButtons[i].picture) return GuildTabWidgets[i];
+	return nullptr;
+}
+
+void TJarvo_EmotiomForm::ShowTabWidget(std::string_view picture, bool shown)
+{
+	if (TJarvo_GrBasic *w = GuildTabWidget(picture)) w->Visible = shown;
+}
+
+// ---- Page switching and the shared routines.
+
+void TJarvo_EmotiomForm::ShowGuildPageButtons()
+{
+	if (TabGuild() == nullptr) return;
+	for (std::int32_t p = 1; p <= 6; ++p)
+		GuildPageButtons[static_cast<std::size_t>(p)]->Visible = true;
+}
+
+void TJarvo_EmotiomForm::MarkGuildPageButton(std::int32_t page)
+{
+	for (std::int32_t p = 1; p <= 6; ++p) {
+		TJarvo_FixedButton *b = GuildPageButtons[static_cast<std::size_t>(p)];
+		b->Pressed = b->Sticky = p == page;
+	}
+}
+
+void TJarvo_EmotiomForm::HideGuildPageWidgets()
+{
+	for (TJarvo_GrBasic *w : GuildTabWidgets)
+		if (w != nullptr) w->Visible = false;
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
+		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.StateIcon, row.Name, row.ShortText,
+		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution })
+			w->Visible = false;
+	}
+	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext })
+		w->Visible = false;
+	for (TJarvo_GrBasic *w : EmblemWidgets)
+		w->Visible = false;
+	for (TJarvo_GrBasic *w : NoticePageWidgets)
+		w->Visible = false;
+}
+
+void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
+{
+	if (page < 1 || page > 6) return;
+	GuildPageNo = page;
+	HideGuildPageWidgets();
+	ShowGuildPageButtons();
+	MarkGuildPageButton(page);
+	SetPagePicture(kGuildPageForms[page]);
+	if (page == 1)
+		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1", "Btn_dismiss_1",
+		         "Btn_edit_Rule_1" })
+			ShowTabWidget(b, true);
+	if (page == 2) {
+		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1", "Btn_groupMail_1",
+		         "Btn_setauthority_1", "Btn_Abdicate", "Btn_fireMember_1" })
+			ShowTabWidget(b, true);
+		MemberPrev->Visible = MemberNext->Visible = true;
+		ListMembers();
+		MemberPageArrow(0);
+	}
+	if (page == 3)
+		for (TJarvo_GrBasic *w : EmblemWidgets)
+			w->Visible = true;
+	if (page == 4 && TabGuild() != nullptr && OrgNoticeForm != nullptr) {
+		for (TJarvo_GrBasic *w : NoticePageWidgets)
+			w->Visible = true;
+		OrgNoticeForm->RequestedPage = 1;
+		if (NoticeBoardHost *board = GetNoticeBoardHost()) board->Send(kNoticeBoardKind, kGuildNoticeListSub, 0);
+	}
+	if (page == 5 && AllianceInfoForm != nullptr) {
+		Hide();
+		AllianceInfoForm->Left = Left;
+		AllianceInfoForm->Top = Top;
+		AllianceInfoForm->Show();
+	}
+	if (page == 1 || page == 6) RequestBattleRefresh();
+	if (page == 6) BattleRefreshFlag = true;
+}
+
+// ---- The member page.
+
+void TJarvo_EmotiomForm::ListMembers()
+{
+	ListedCount = 0;
+	ListedIndex.fill(0);
+	for (std::int32_t i = 1; i <= LastMemberIndex() && ListedCount < kListedSlots; ++i)
+		if (MemberAt(i).Id != 0) ListedIndex[static_cast<std::size_t>(++ListedCount)] = i;
+	MemberPageCount = (ListedCount - 1) / 5 + 1;
+	if (ListedCount == 0) MemberPageCount = 1;
+	MemberPage = std::clamp(MemberPage, 1, MemberPageCount);
+}
+
+std::int32_t TJarvo_EmotiomForm::RowMember(std::int32_t row) const
+{
+	const std::int32_t k = (MemberPage - 1) * kMemberRows + row;
+	if (row < 1 || row > kMemberRows || k < 1 || k > ListedCount) return 0;
+	return ListedIndex[static_cast<std::size_t>(k)];
+}
+
+void TJarvo_EmotiomForm::MemberPageArrow(std::int32_t step)
+{
+	ListMembers();
+	MemberPage = std::clamp(MemberPage + step, 1, MemberPageCount);
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		const std::int32_t m = RowMember(r);
+		const bool on = m != 0 && MemberAt(m).Selected != 0;
+		RowChecked[static_cast<std::size_t>(r)] = on ? 1 : 0;
+		SetCheckPicture(MemberRows[static_cast<std::size_t>(r)].Check, on);
+	}
+}
+
+void TJarvo_EmotiomForm::DrawMemberPage()
+{
+	THobra_OrganManage *guild = TabGuild();
+	if (guild == nullptr) return;
+	if (++BlinkCounter >= 5) {
+		BlinkCounter = 0;
+		if (++BlinkPhase > 1) BlinkPhase = 0;
+	}
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
+		SetPanelPicture(row.StateIcon, "");
+		SetPanelPicture(row.JobIcon, "");
+		row.JobIcon->SetHint("");
+		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.Name, row.ShortText, row.Rank,
+		         row.Contribution, row.JobIcon, row.MailIcon, row.Check })
+			w->Visible = false;
+		row.GreyMail->Visible = true;
+	}
+	ListMembers();
+	const std::int32_t me = TabPlayerId();
+	SocialHost *host = GetSocialHost();
+	const bool serverStates = host != nullptr && host->ServerGroupFlag();
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		const std::int32_t m = RowMember(r);
+		if (m == 0) break;
+		const rGuildMemberRec &rec = MemberAt(m);
+		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
+		const bool own = rec.Id == me;
+		row.Check->Visible = !own;
+		row.ShortText->SetText(rec.SecondName);
+		row.Rank->SetText(m == 1 ? "Leader" : (m <= 5 ? "Vice" : ""));
+		row.ShortText->Visible = row.Rank->Visible = true;
+		row.MailIcon->Visible = !own;
+		std::int32_t state = kStateOffline;
+		if (own) {
+			state = 0;
+		} else if (serverStates) {
+			state = rec.State;
+		} else if (WHumManage != nullptr) {
+			if (const TWorldPlayer *w = WHumManage->FindById(rec.Id)) state = w->StateByte;
+		}
+		RowState[static_cast<std::size_t>(r)] = state;
+		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, kMemberStateIcons[state]);
+		row.StateIcon->Visible = true;
+		row.Name->SetText(rec.Name);
+		row.Name->Visible = row.Contribution->Visible = true;
+		if (rec.Job >= 7 && rec.Job <= 10) {
+			const JobIcon &icon = kSecondCareerIcons[rec.Job - 7];
+			SetPanelPicture(row.JobIcon, icon.picture);
+			row.JobIcon->SetHint(icon.hint);
+			row.JobIcon->Visible = true;
+		}
+		SetPanelPicture(row.MailIcon, rec.Removed != 0 && BlinkPhase == 1 ? "icon_mailGary_1" : "icon_mail_1");
+	}
+	// The tab buttons: the page shows its set, these rules take away what the player may not use.
+	const rGuildMemberRec *mine = OwnRecord();
+	if (mine != nullptr && mine->Permissions[2] == 0) ShowTabWidget("Btn_InviteJoin_1", false);
+	if (mine != nullptr && mine->Permissions[1] == 0) ShowTabWidget("Btn_setauthority_1", false);
+	if (guild->IsGuildLeader()) {
+		ShowTabWidget("btn_exitgroup_1", false);
+		ShowTabWidget("btn_exitgroup_gary_1", true);
+	} else {
+		for (const char *b : { "Btn_fireMember_1", "Btn_Abdicate", "Btn_setauthority_1", "Btn_InviteJoin_1" })
+			ShowTabWidget(b, false);
+		for (const char *b :
+		    { "Btn_fireMember_gary_1", "Btn_Abdicate_Gary", "Btn_setauthority_gary_1", "Btn_InviteJoin_gary_1" })
+			ShowTabWidget(b, true);
+	}
+	const std::int32_t ownIndex = guild->FindMember(me);
+	if (ownIndex >= 1 && ownIndex <= 5) ShowTabWidget("Btn_fireMember_1", true);
+	if (mine != nullptr && mine->Permissions[2] != 0) {
+		ShowTabWidget("Btn_InviteJoin_1", true);
+		ShowTabWidget("Btn_InviteJoin_gary_1", false);
+	}
+	CheckAllBox->Visible = true;
+	// The online count and the page numbers.
+	std::int32_t online = 0;
+	for (std::int32_t k = 1; k <= ListedCount; ++k) {
+		const rGuildMemberRec &rec = MemberAt(ListedIndex[static_cast<std::size_t>(k)]);
+		if (rec.Id == me || (serverStates ? rec.State != kStateOffline
+		                                  : WHumManage != nullptr && WHumManage->FindById(rec.Id) != nullptr))
+			++online;
+	}
+	UiTextLine(ScreenX() + 134, ScreenY() + 80, 0, kGuildPageWhite, 0, std::to_string(online) + "/" + std::to_string(ListedCount));
+	UiTextLine(ScreenX() + 150, ScreenY() + 425, 0, kGuildPageWhite, 0,
+	    std::to_string(MemberPage) + "/" + std::to_string(MemberPageCount));
+}
+
+void TJarvo_EmotiomForm::ToggleMemberCheck(std::int32_t Row)
+{
+	if (Cirva_setauthorityForm != nullptr && Cirva_setauthorityForm->Visible) {
+		TabNotice("Open permission", 1200);
+		return;
+	}
+	const std::int32_t m = RowMember(Row);
+	if (m == 0 || MemberAt(m).Id == TabPlayerId()) return;
+	auto &checked = RowChecked[static_cast<std::size_t>(Row)];
+	checked = checked != 0 ? 0 : 1;
+	SetCheckPicture(MemberRows[static_cast<std::size_t>(Row)].Check, checked != 0);
+	MemberAt(m).Selected = checked;
+	if (checked == 0) {
+		SetCheckPicture(CheckAllBox, false);
+		CheckAllOn = 0;
+	}
+	CheckedCount = 0;
+	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i)
+		if (MemberAt(i).Selected != 0) ++CheckedCount;
+}
+
+void TJarvo_EmotiomForm::ToggleCheckAll()
+{
+	CheckAllOn = CheckAllOn != 0 ? 0 : 1;
+	CheckedCount = 0;
+	SetCheckPicture(CheckAllBox, CheckAllOn != 0);
+	const std::int32_t me = TabPlayerId();
+	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i) {
+		rGuildMemberRec &rec = MemberAt(i);
+		if (rec.Id == 0 || rec.Id == me) continue;
+		rec.Selected = CheckAllOn;
+		if (CheckAllOn != 0) ++CheckedCount;
+	}
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		const std::int32_t m = RowMember(r);
+		const bool on = m != 0 && MemberAt(m).Selected != 0;
+		if (on == (CheckAllOn != 0)) {
+			RowChecked[static_cast<std::size_t>(r)] = on ? 1 : 0;
+			SetCheckPicture(MemberRows[static_cast<std::size_t>(r)].Check, on);
+		}
+	}
+}
+
+void TJarvo_EmotiomForm::UncheckRows()
+{
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		RowChecked[static_cast<std::size_t>(r)] = 0;
+		SetCheckPicture(MemberRows[static_cast<std::size_t>(r)].Check, false);
+	}
+}
+
+void TJarvo_EmotiomForm::EditPermissionsClick()
+{
+	if (CheckedCount < 1) {
+		TabNotice("Pick guildmate first", 2000);
+		return;
+	}
+	if (MemberAt(1).Selected != 0) {
+		TabNotice("Cant edit Leader", 2000);
+		return;
+	}
+	const bool leader = MemberAt(1).Id == TabPlayerId();
+	std::int32_t single = 0;
+	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i) {
+		const rGuildMemberRec &rec = MemberAt(i);
+		if (rec.Selected == 0) continue;
+		if (!leader && rec.Permissions[1] != 0) {
+			TabNotice("No authority to modify" + rec.Name + "rights", 2000);
+			return;
+		}
+		single = i;
+	}
+	if (CheckedCount == 1) {
+		PermissionTarget = single;
+		if (Hobra_OrganManage != nullptr) Hobra_OrganManage->TargetId = MemberAt(single).Id;
+	} else {
+		PermissionTarget = -CheckedCount;
+	}
+	if (Cirva_setauthorityForm != nullptr) Cirva_setauthorityForm->ToggleVisible();
+}
+
+void TJarvo_EmotiomForm::GiveLeaderClick()
+{
+	if (CheckedCount == 0) {
+		TabNotice("Select guildmate first", 2000);
+		return;
+	}
+	if (CheckedCount > 1) {
+		TabNotice("Select only single", 2000);
+		return;
+	}
+	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i) {
+		rGuildMemberRec &rec = MemberAt(i);
+		if (rec.Selected == 0) continue;
+		if (rec.State == 2 || rec.State == 3) {
+			TabNotice("Member is offline", 2000);
+			return;
+		}
+		LeaderTargetId = rec.Id;
+		if (SocialHost *host = GetSocialHost()) host->Ask("Sure to give leader?", [this] { ConfirmGiveLeader(); });
+		rec.Selected = 0;
+		break;
+	}
+	UncheckRows();
+	CheckedCount = 0;
+}
+
+void TJarvo_EmotiomForm::ConfirmGiveLeader()
+{
+	if (Hobra_OrganManage != nullptr && LeaderTargetId != 0) Hobra_OrganManage->SendGiveLeader(LeaderTargetId);
+}
+
+void TJarvo_EmotiomForm::KickClick()
+{
+	if (CheckedCount == 0) {
+		TabNotice("Pick guildmate first", 2000);
+		return;
+	}
+	SocialHost *host = GetSocialHost();
+	if (CheckedCount == 1) {
+		for (std::int32_t i = 1; i <= LastMemberIndex(); ++i) {
+			rGuildMemberRec &rec = MemberAt(i);
+			if (rec.Selected == 0) continue;
+			KickIndex = i;
+			if (host != nullptr) host->Ask("Kick this member?", [this] { ConfirmKickOne(); });
+			rec.Selected = 0;
+			break;
+		}
+		UncheckRows();
+		CheckedCount = 0;
+		return;
+	}
+	if (host != nullptr) host->Ask("Sure to remove guild members?", [this] { ConfirmKickChecked(); });
+}
+
+void TJarvo_EmotiomForm::ConfirmKickOne() { KickMemberAt(KickIndex); }
+
+void TJarvo_EmotiomForm::ConfirmKickChecked()
+{
+	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i) {
+		rGuildMemberRec &rec = MemberAt(i);
+		if (rec.Selected == 0) continue;
+		rec.Selected = 0;
+		KickMemberAt(i);
+		CheckedCount = std::max(0, CheckedCount - 1);
+	}
+	UncheckRows();
+}
+
+void TJarvo_EmotiomForm::KickMemberAt(std::int32_t Index)
+{
+	if (Hobra_OrganManage == nullptr || Index < 1 || Index > kGuildRows) return;
+	Hobra_OrganManage->SendKick(MemberAt(Index).Id);
+}
+
+void TJarvo_EmotiomForm::ReceiveMemberStates(std::string_view Payload)
+{
+	if (Payload.size() < 6) return;
+	base::ByteReader r(Payload.substr(1));
+	while (r.Remaining() >= 5) {
+		const std::int32_t id = r.ReadI32();
+		SetMemberState(id, r.ReadU8());
+	}
+}
+
+void TJarvo_EmotiomForm::SetMemberState(std::int32_t PlayerId, std::uint8_t State)
+{
+	for (rGuildMemberRec &rec : GuildMembers)
+		if (rec.Id == PlayerId) {
+			rec.State = State;
+			return;
+		}
+}
+
+void TJarvo_EmotiomForm::SetMemberLevel(std::int32_t PlayerId, std::int32_t Level)
+{
+	SocialHost *host = GetSocialHost();
+	if (host == nullptr || !host->ServerGroupFlag() || PlayerId == 0) return;
+	for (rGuildMemberRec &rec : GuildMembers)
+		if (rec.Id == PlayerId) {
+			rec.Level = static_cast<std::uint8_t>(std::clamp(Level, 0, 255));
+			return;
+		}
+}
+
+void TJarvo_EmotiomForm::SetMemberJob(std::int32_t PlayerId, std::int32_t Job)
+{
+	SocialHost *host = GetSocialHost();
+	if (host == nullptr || !host->ServerGroupFlag() || PlayerId == 0) return;
+	for (rGuildMemberRec &rec : GuildMembers)
+		if (rec.Id == PlayerId) {
+			rec.Job = static_cast<std::uint8_t>(std::clamp(Job, 0, 255));
+			return;
+		}
+}
+
+void TJarvo_EmotiomForm::ContributionClick(std::int32_t r)
+{
+	const std::int32_t m = RowMember(r);
+	if (m == 0 || ContributiveInfoForm == nullptr) return;
+	ContributiveInfoForm->MemberIndex = m;
+	ContributiveInfoForm->MemberName = MemberRows[static_cast<std::size_t>(r)].Name->Text;
+	ContributiveInfoForm->Show();
+}
+
+// ---- The battle page.
+
+void TJarvo_EmotiomForm::ClearBattleEntries()
+{
+	GuildBattleEntries.fill(rGuildBattleEntry {});
+	BattleRefreshText.clear();
+}
+
+void TJarvo_EmotiomForm::ReceiveBattleEntries(std::string_view Payload)
+{
+	ClearBattleEntries();
+	if (Payload.size() < 2) return;
+	base::ByteReader r(Payload.substr(1));
+	const std::size_t count = std::min<std::size_t>(r.ReadU8(), 3);
+	for (std::size_t k = 1; k <= count && r.Remaining() >= kGuildBattleEntryBytes; ++k) {
+		rGuildBattleEntry &e = GuildBattleEntries[k];
+		e.EntryId = r.ReadU32();
+		e.GuildId = r.ReadU32();
+		e.KindByte = r.ReadU8();
+		e.GuildName = r.ReadBytes(14);
+		e.SpareByte = r.ReadU8();
+		e.Line1 = r.ReadU8();
+		e.Line3 = r.ReadI32();
+		e.Line2 = r.ReadU8();
+		e.EchoValue = r.ReadI32();
+		e.LeaderName = r.ReadBytes(14);
+		e.Level = r.ReadU8();
+	}
+}
+
+void TJarvo_EmotiomForm::RequestBattleRefresh()
+{
+	std::string pairs;
+	std::uint8_t n = 0;
+	auto put32 = [&pairs](std::uint32_t v) {
+		for (int b = 0; b < 4; ++b)
+			pairs.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
+	};
+	for (std::size_t k = 1; k <= 3; ++k) {
+		const rGuildBattleEntry &e = GuildBattleEntries[k];
+		if (e.GuildId == 0) continue;
+		++n;
+		put32(e.GuildId);
+		put32(static_cast<std::uint32_t>(e.EchoValue));
+	}
+	BattleRefreshText = std::string(1, static_cast<char>(n)) + pairs;
+	if (SocialHost *host = GetSocialHost()) host->Send(kGuildMsgKind, kBattleRefreshSub, 0);
+	BattleRefreshText.clear();
+}
+
+bool TJarvo_EmotiomForm::GuildBattleListsOwnGuild() const
+{
+	const THobra_OrganManage *guild = Hobra_OrganManage;
+	if (guild == nullptr) return false;
+	for (std::size_t k = 1; k <= 3; ++k) {
+		const rGuildBattleEntry &e = GuildBattleEntries[k];
+		if (e.GuildId != 0 && SameGuildName(e.GuildName, guild->GuildName)) return true;
+	}
+	return false;
+}
+
+void TJarvo_EmotiomForm::DrawBattlePage()
+{
+	THobra_OrganManage *guild = TabGuild();
+	if (guild == nullptr) return;
+	auto text = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::string_view s) {
+		UiTextBox(ScreenX() + x, ScreenY() + y, 0, kGuildPageWhite, 0, w, 16, s);
+	};
+	auto cut = [](const std::string &s) {
+		std::string_view v = s;
+		while (!v.empty() && static_cast<unsigned char>(v.back()) <= 32)
+			v.remove_suffix(1);
+		return std::string(v);
+	};
+	auto emblem = [guild, this](std::uint32_t guildId, std::int32_t x, std::int32_t y) {
+		const std::int32_t index = guild->IndexOfGuild(static_cast<std::int32_t>(guildId));
+		if (index < 0 || !guild->HasGuildEmblem(index)) return;
+		if (const rGuildRec *rec = guild->GetGuild(index)) DrawEmblem(rec->Emblem, ScreenX() + x, ScreenY() + y);
+	};
+	const UiSurface &screen = MainSurface();
+	auto washBottom = [&] {
+		UiBlendRectHalf(screen, ScreenX() + 25, ScreenY() + 267, 316 - 25, 465 - 267, kGuildPageWhite);
+		UiDrawPic(UiPicIndex("icon_NoDefense2"), ScreenX() + 95, ScreenY() + 362);
+	};
+	const rGuildBattleEntry &first = GuildBattleEntries[1];
+	if (first.GuildId == 0) {
+		UiBlendRectHalf(screen, ScreenX() + 25, ScreenY() + 103, 316 - 25, 242 - 103, kGuildPageWhite);
+		UiDrawPic(UiPicIndex("icon_NoDefense1"), ScreenX() + 110, ScreenY() + 149);
+		washBottom();
+		return;
+	}
+	BattleRefreshFlag = false;
+	emblem(first.GuildId, 25, 131);
+	text(60, 137, 150, cut(first.GuildName));
+	text(90, 174, 150, cut(first.LeaderName));
+	text(30, 195, 150, "Lv " + std::to_string(first.Level));
+	text(275, 130, 150, std::to_string(first.Line1));
+	text(275, 153, 176, std::to_string(first.Line2));
+	text(275, 174, 150, std::to_string(first.Line3));
+	if (GuildBattleEntries[2].GuildId == 0) {
+		washBottom();
+		return;
+	}
+	for (std::int32_t k = 2; k <= 3; ++k) {
+		const rGuildBattleEntry &e = GuildBattleEntries[static_cast<std::size_t>(k)];
+		if (e.GuildId == 0) break;
+		const std::int32_t d = 97 * (k - 1);
+		emblem(e.GuildId, 34, 298 + 97 * (k - 2));
+		text(60, 206 + d, 150, cut(e.GuildName));
+		text(90, 242 + d, 150, cut(e.LeaderName));
+		text(275, 195 + d, 150, std::to_string(e.Line1));
+		text(275, 218 + d, 150, std::to_string(e.Line2));
+		text(275, 241 + d, 150, std::to_string(e.Line3));
+	}
+}
+
+void TJarvo_EmotiomForm::DescribeGuildTab(std::string &out) const
+{
+	out += "guild-tab open " + std::to_string(GuildPageOpen) + " page " + std::to_string(GuildPageNo) + " members " + std::to_string(ListedCount) + " pages "
+	    + std::to_string(MemberPageCount) + " checked " + std::to_string(CheckedCount) + "\n";
+	out += "guild-emblem colour " + std::to_string(Painter.EmblemColour) + " tool " + std::to_string(Painter.EmblemTool)
+	    + " history " + std::to_string(Painter.EmblemHistory.size()) + " strip";
+	for (const std::string &name : Painter.EmblemNames)
+		out += " " + name;
+	out += "\n";
+	for (std::size_t k = 1; k <= 3; ++k) {
+		const rGuildBattleEntry &e = GuildBattleEntries[k];
+		if (e.GuildId == 0) continue;
+		out += "guild-battle " + std::to_string(k) + " guild " + std::to_string(e.GuildId) + " echo "
+		    + std::to_string(e.EchoValue) + " level " + std::to_string(e.Level) + "\n";
+	}
+}
+
+} // namespace orvel

@@ -1,0 +1,430 @@
+// The social window's guild tab: the member page's list, selection and actions, the
+// members' online states, the battle page's entries and refresh, and the permission window.
+#include <string>
+#include <vector>
+
+#include "base/ByteWriter.h"
+#include "features/guild/AllianceInfoForm.h"
+#include "features/guild/FakeGuildHost.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialTestKit.h"
+#include "net/Kestu_Connect_Send_Guild.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::int32_t kMe = 7;
+
+// Records what a social send carries at the moment it goes: the battle refresh text and
+// the rights change taken from the permission window.
+class GuildTabHost : public test::NeutralSocialHost {
+public:
+	std::vector<std::string> bodies;
+	bool serverStates = false;
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
+	{
+		NeutralSocialHost::Send(kind, sub, param);
+		std::string body;
+		if (kind == 39 && sub == 61 && Jarvo_EmotiomForm != nullptr)
+			body = net::EncodeGuildText(net::GuildSub::GuildPage, Jarvo_EmotiomForm->BattleRefreshText);
+		if (kind == 39 && sub == 16 && Cirva_setauthorityForm != nullptr)
+			if (auto rights = Cirva_setauthorityForm->TakePendingRights()) body = net::EncodeGuildRights(*rights);
+		if (kind == 39 && sub == 11 && Hobra_OrganManage != nullptr)
+			body = net::EncodeGuildTarget(net::GuildSub(sub), Hobra_OrganManage->TargetId);
+		if (kind == 39 && sub == 14 && Hobra_OrganManage != nullptr)
+			body = net::EncodeGuildAnswer(net::GuildSub(sub), Hobra_OrganManage->TargetId, Hobra_OrganManage->Answer);
+		bodies.push_back(body);
+	}
+	bool ServerGroupFlag() const override { return serverStates; }
+};
+
+struct Row {
+	std::int32_t id;
+	std::string name;
+	std::uint8_t rights = 0; // all seven
+	std::uint8_t state = 0;
+};
+
+class GuildTabTest : public ::testing::Test {
+protected:
+	GuildTabTest()
+	    : guildHost(manager)
+	{
+		host.playerId = kMe;
+		guildHost.playerId = kMe;
+		SetSocialHost(&host);
+		Hobra_OrganManage = &manager;
+		Jarvo_EmotiomForm = &form;
+	}
+	~GuildTabTest() override
+	{
+		SetSocialHost(nullptr);
+		Hobra_OrganManage = nullptr;
+		GuildMembers.fill(rGuildMemberRec {});
+		GuildMemberCount = 0;
+	}
+
+	// Rows from 1; the first row's id leads the guild.
+	void Guild(const std::vector<Row> &rows)
+	{
+		GuildMembers.fill(rGuildMemberRec {});
+		for (std::size_t i = 0; i < rows.size(); ++i) {
+			rGuildMemberRec &r = GuildMembers[i + 1];
+			r.Id = rows[i].id;
+			r.Name = rows[i].name;
+			r.State = rows[i].state;
+			r.Permissions.fill(rows[i].rights);
+			r.Permissions[0] = 0;
+		}
+		GuildMemberCount = static_cast<std::int32_t>(rows.size());
+		manager.GuildLeaderId = rows.empty() ? 0 : rows[0].id;
+		manager.GuildName = "Hawks";
+	}
+	void Select(std::initializer_list<std::size_t> indexes)
+	{
+		for (std::size_t i : indexes)
+			GuildMembers[i].Selected = 1;
+		form.CheckedCount = static_cast<std::int32_t>(indexes.size());
+	}
+	std::vector<std::int32_t> GuildSends(std::uint8_t sub) const
+	{
+		std::vector<std::int32_t> targets;
+		for (const test::GuildSent &s : guildHost.sent)
+			if (s.kind == 39 && s.sub == sub) targets.push_back(s.target);
+		return targets;
+	}
+
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	GuildTabHost host;
+	THobra_OrganManage manager;
+	test::FakeGuildHost guildHost;
+	TJarvo_EmotiomForm form;
+	TCirva_setauthorityForm rights;
+};
+
+std::vector<Row> Eleven()
+{
+	std::vector<Row> rows { { kMe, "Me", 1 }, { 11, "Vicar" }, { 0, "" }, { 0, "" }, { 0, "" } };
+	for (std::int32_t id = 12; id <= 20; ++id)
+		rows.push_back({ id, "M" + std::to_string(id) });
+	return rows;
+}
+
+TEST_F(GuildTabTest, ElevenMembersWithRemovedRowsMakeThreePages)
+{
+	Guild(Eleven());
+	struct Case {
+		std::int32_t asked, shown, firstMember, lastRowMember;
+	};
+	for (const Case c : { Case { 1, 1, 1, 8 }, Case { 3, 3, 14, 0 }, Case { 9, 3, 14, 0 } }) {
+		form.MemberPage = c.asked;
+		form.ListMembers();
+		EXPECT_EQ(form.ListedCount, 11);
+		EXPECT_EQ(form.MemberPageCount, 3);
+		EXPECT_EQ(form.MemberPage, c.shown) << c.asked;
+		EXPECT_EQ(form.RowMember(1), c.firstMember) << c.asked;
+		EXPECT_EQ(form.RowMember(5), c.lastRowMember) << c.asked;
+	}
+	Guild({});
+	form.ListMembers();
+	EXPECT_EQ(form.MemberPageCount, 1);
+}
+
+TEST_F(GuildTabTest, ChecksSkipTheOwnRowAndWaitWhileThePermissionWindowIsOpen)
+{
+	Guild(Eleven());
+	form.MemberPage = 1;
+	form.ListMembers();
+	form.ToggleMemberCheck(1); // the player
+	EXPECT_EQ(form.CheckedCount, 0);
+	form.ToggleMemberCheck(2);
+	EXPECT_EQ(form.CheckedCount, 1);
+	EXPECT_EQ(GuildMembers[2].Selected, 1);
+	rights.Visible = true;
+	form.ToggleMemberCheck(2);
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Open permission" });
+	EXPECT_EQ(GuildMembers[2].Selected, 1);
+	rights.Visible = false;
+	form.ToggleCheckAll();
+	EXPECT_EQ(form.CheckedCount, 10); // everybody but the player
+	form.ToggleCheckAll();
+	EXPECT_EQ(form.CheckedCount, 0);
+	EXPECT_EQ(GuildMembers[6].Selected, 0);
+}
+
+TEST_F(GuildTabTest, ThePermissionButtonRefuses)
+{
+	struct Case {
+		const char *what;
+		std::int32_t player;
+		std::vector<std::size_t> selected;
+		std::string notice;
+	};
+	const std::vector<Case> cases {
+		{ "nobody selected", kMe, {}, "Pick guildmate first" },
+		{ "the leader selected", 11, { 1 }, "Cant edit Leader" },
+		{ "a vice picks a holder of the permission right", 11, { 3 }, "No authority to modifyM3rights" },
+	};
+	for (const Case &c : cases) {
+		Guild({ { kMe, "Me", 1 }, { 11, "Vicar", 1 }, { 13, "M3", 1 } });
+		host.playerId = c.player;
+		host.notices.clear();
+		for (std::size_t i : c.selected)
+			GuildMembers[i].Selected = 1;
+		form.CheckedCount = static_cast<std::int32_t>(c.selected.size());
+		form.EditPermissionsClick();
+		EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
+		EXPECT_FALSE(rights.Visible) << c.what;
+	}
+}
+
+TEST_F(GuildTabTest, TheLeadershipGoesOnlyToAnOnlineMember)
+{
+	for (const std::uint8_t state : { 2, 3 }) {
+		Guild({ { kMe, "Me", 1 }, { 11, "Vicar", 0, state } });
+		host.notices.clear();
+		Select({ 2 });
+		form.GiveLeaderClick();
+		EXPECT_EQ(host.notices, std::vector<std::string> { "Member is offline" }) << int(state);
+		EXPECT_EQ(GuildMembers[2].Selected, 1);
+	}
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar", 0, 1 } });
+	Select({ 2 });
+	form.GiveLeaderClick();
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Sure to give leader?" });
+	EXPECT_EQ(form.CheckedCount, 0);
+	host.pendingOk();
+	EXPECT_EQ(GuildSends(12), std::vector<std::int32_t> { 11 });
+}
+
+TEST_F(GuildTabTest, KickingThreeMembersSendsOneMessageEach)
+{
+	Guild(Eleven());
+	Select({ 2, 7, 9 });
+	form.KickClick();
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Sure to remove guild members?" });
+	EXPECT_TRUE(GuildSends(7).empty());
+	host.pendingOk();
+	EXPECT_EQ(GuildSends(7), (std::vector<std::int32_t> { 11, 13, 15 }));
+	EXPECT_EQ(form.CheckedCount, 0);
+	EXPECT_EQ(manager.TargetId, 0);
+}
+
+TEST_F(GuildTabTest, MemberStatesComeInFiveByteEntries)
+{
+	Guild({ { kMe, "Me" }, { 11, "A" }, { 12, "B" }, { 13, "C" } });
+	base::ByteWriter w;
+	w.U8(61).I32(11).U8(2).I32(13).U8(1).U8(0xEE); // a stray byte after two entries
+	form.ReceiveMemberStates(w.Take());
+	EXPECT_EQ(GuildMembers[2].State, 2);
+	EXPECT_EQ(GuildMembers[3].State, 0);
+	EXPECT_EQ(GuildMembers[4].State, 1);
+	form.ReceiveMemberStates(std::string("\x3d\x0b\x00\x00\x00", 5));
+	EXPECT_EQ(GuildMembers[2].State, 2);
+	// Levels and jobs are stored only while the server supplies them.
+	form.SetMemberLevel(12, 40);
+	EXPECT_EQ(GuildMembers[3].Level, 0);
+	host.serverStates = true;
+	form.SetMemberLevel(12, 40);
+	form.SetMemberJob(12, 8);
+	EXPECT_EQ(GuildMembers[3].Level, 40);
+	EXPECT_EQ(GuildMembers[3].Job, 8);
+}
+
+std::string BattleEntry(std::uint32_t guild, std::string_view name, std::int32_t echo)
+{
+	base::ByteWriter w;
+	std::string padded(name);
+	padded.resize(14, ' ');
+	w.U32(1).U32(guild).U8(0).Bytes(padded).U8(0).U8(3).I32(1500).U8(2).I32(echo).Bytes("Leader        ").U8(30);
+	return w.Take();
+}
+
+TEST_F(GuildTabTest, BattleEntriesAreReadWholeAndCutShortBodiesKeepWhatCame)
+{
+	const std::string a = BattleEntry(5001, "Hawks", 77), b = BattleEntry(5002, "Wolves", 88),
+	                  c = BattleEntry(5003, "Owls", 99);
+	struct Case {
+		std::string body;
+		std::vector<std::uint32_t> guilds;
+	};
+	const std::vector<Case> cases {
+		{ std::string("\x44\x00", 2), { 0, 0, 0 } },
+		{ "\x44\x01" + a, { 5001, 0, 0 } },
+		{ "\x44\x03" + a + b + c, { 5001, 5002, 5003 } },
+		{ "\x44\x03" + a + b + c.substr(0, 20), { 5001, 5002, 0 } },
+		{ "\x44\x05" + a + b + c + a, { 5001, 5002, 5003 } },
+	};
+	for (const Case &k : cases) {
+		form.ReceiveBattleEntries(k.body);
+		for (std::size_t i = 0; i < 3; ++i)
+			EXPECT_EQ(form.GuildBattleEntries[i + 1].GuildId, k.guilds[i]) << k.body.size() << " entry " << i + 1;
+	}
+	EXPECT_EQ(form.GuildBattleEntries[1].GuildName, "Hawks         ");
+	EXPECT_EQ(form.GuildBattleEntries[2].EchoValue, 88);
+	EXPECT_EQ(form.GuildBattleEntries[1].Level, 30);
+}
+
+TEST_F(GuildTabTest, TheRefreshCarriesTheFilledEntriesPairs)
+{
+	form.RequestBattleRefresh();
+	form.ReceiveBattleEntries("\x44\x03" + BattleEntry(5001, "Hawks", 77) + BattleEntry(0, "", 0)
+	    + BattleEntry(5003, "Owls", 99));
+	form.RequestBattleRefresh();
+	ASSERT_EQ(host.bodies.size(), 2u);
+	EXPECT_EQ(host.bodies[0], std::string("\x27\x3d\x00", 3));
+	base::ByteWriter w;
+	w.U8(39).U8(61).U8(2).U32(5001).I32(77).U32(5003).I32(99);
+	EXPECT_EQ(host.bodies[1], w.Take());
+	EXPECT_TRUE(form.BattleRefreshText.empty());
+	form.ClearBattleEntries(); // 70/7
+	EXPECT_EQ(form.GuildBattleEntries[1].GuildId, 0u);
+}
+
+TEST_F(GuildTabTest, TheOwnGuildIsFoundOnTheBattlePageByName)
+{
+	struct Case {
+		const char *entry;
+		bool listed;
+	};
+	for (const Case c : { Case { "hAWKS", true }, Case { "Hawks\t  ", true }, Case { " Hawks", false },
+	         Case { "Hawk", false } }) {
+		Guild({ { kMe, "Me" } });
+		form.ReceiveBattleEntries("\x44\x01" + BattleEntry(5001, c.entry, 1));
+		EXPECT_EQ(form.GuildBattleListsOwnGuild(), c.listed) << c.entry;
+	}
+}
+
+std::string RightsBody(std::int32_t member, std::array<std::uint8_t, 8> state)
+{
+	base::ByteWriter w;
+	w.U8(39).U8(16).I32(member).U8(7);
+	for (std::uint8_t i = 1; i <= 7; ++i)
+		w.U8(i).U8(state[i]);
+	return w.Take();
+}
+
+std::string ViceBody(std::uint8_t sub, std::int32_t member, int code = -1)
+{
+	base::ByteWriter w;
+	w.U8(39).U8(sub).I32(member);
+	if (code >= 0) w.U8(static_cast<std::uint8_t>(code));
+	return w.Take();
+}
+
+TEST_F(GuildTabTest, ConfirmingRightsSendsOnePerMemberAndTheViceChangeForOne)
+{
+	std::vector<Row> rows(9, Row { 0, "" });
+	rows[0] = { kMe, "Me", 1 };
+	rows[2] = { 13, "Vice3" };
+	rows[8] = { 19, "Ninth" };
+	rows[5] = { 16, "Sixth" };
+	struct Case {
+		const char *what;
+		std::vector<std::size_t> selected;
+		std::uint8_t vice;
+		std::vector<std::string> bodies;
+	};
+	const std::array<std::uint8_t, 8> none {};
+	const std::vector<Case> cases {
+		{ "two members", { 6, 9 }, 1, { RightsBody(16, none), RightsBody(19, none) } },
+		{ "a vice unticked", { 3 }, 0, { RightsBody(13, none), ViceBody(11, 13) } },
+		{ "an ordinary member made vice", { 9 }, 1, { RightsBody(19, none), ViceBody(14, 19, 1) } },
+	};
+	for (const Case &c : cases) {
+		Guild(rows);
+		host.bodies.clear();
+		for (std::size_t i : c.selected)
+			GuildMembers[i].Selected = 1;
+		form.CheckedCount = static_cast<std::int32_t>(c.selected.size());
+		rights.ViceCheckState = c.vice;
+		rights.ConfirmPermissions();
+		EXPECT_EQ(host.bodies, c.bodies) << c.what;
+		EXPECT_EQ(form.CheckedCount, 0) << c.what;
+		EXPECT_FALSE(rights.Visible) << c.what;
+	}
+}
+
+TEST_F(GuildTabTest, ShowingTheRightsWindowFollowsWhatThePlayerMayGrant)
+{
+	// A non-leader holding rights 2 and 5 opens it for a member holding them all.
+	Guild({ { 1, "Lead", 1 }, { kMe, "Me" }, { 13, "Target", 1 } });
+	GuildMembers[2].Permissions[2] = GuildMembers[2].Permissions[5] = 1;
+	GuildMembers[3].Selected = 1;
+	form.PermissionTarget = 3;
+	rights.Show();
+	for (std::size_t i = 2; i <= 7; ++i)
+		EXPECT_EQ(bool(rights.Checks[i]->Visible), i == 2 || i == 5) << i;
+	EXPECT_EQ(rights.PermissionState, (std::array<std::uint8_t, 8> { 0, 0, 1, 0, 0, 1, 0, 0 }));
+	// Several members: every check starts clear, 6 and 7 too.
+	rights.Hide();
+	form.PermissionTarget = -2;
+	rights.Show();
+	EXPECT_EQ(rights.PermissionState, (std::array<std::uint8_t, 8> {}));
+	// The own guild on the battle page: right 7 is hidden but kept from the target.
+	Guild({ { kMe, "Me", 1 }, { 13, "Target", 1 } });
+	GuildMembers[2].Selected = 1;
+	form.ReceiveBattleEntries("\x44\x01" + BattleEntry(5001, "Hawks", 1));
+	form.PermissionTarget = 2;
+	rights.Hide();
+	rights.Show();
+	EXPECT_FALSE(rights.Checks[7]->Visible);
+	EXPECT_EQ(rights.PermissionState[7], 1);
+	EXPECT_EQ(rights.PermissionState[1], 1); // the leader passes right 1 on unseen
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+class GuildActionsTest : public GuildTabTest {
+protected:
+	GuildActionsTest() { Guild({ { kMe, "Me", 1 } }); }
+	TAllianceInfoForm alliance;
+};
+
+TEST_F(GuildActionsTest, TheStrongholdTripCarriesTheKindAsBothBytes)
+{
+	struct Case {
+		std::uint16_t stronghold;
+		std::uint8_t kind;
+		bool inside;
+		bool sent;
+		std::uint8_t flags;
+	};
+	for (const Case c : { Case { 12010, 1, false, true, 1 }, Case { 12010, 3, false, true, 0 },
+	         Case { 0, 1, false, false, 1 }, Case { 12010, 1, true, false, 0 } }) {
+		host.sent.clear();
+		host.notices.clear();
+		form.StrongholdFlag1 = form.StrongholdFlag2 = 0;
+		manager.GuildLevelExtra = c.stronghold;
+		manager.GuildWarFlag = c.kind;
+		alliance.InStronghold = c.inside ? 1 : 0;
+		form.GoToStronghold();
+		EXPECT_EQ(!host.sent.empty(), c.sent) << c.stronghold << " kind " << int(c.kind);
+		EXPECT_EQ(form.StrongholdFlag1, c.flags);
+		EXPECT_EQ(form.StrongholdFlag2, c.flags);
+		EXPECT_EQ(host.notices.size(), c.inside ? 1u : 0u);
+	}
+	EXPECT_EQ(alliance.TargetStronghold, 0); // the last trip stopped before naming it
+}
+
+TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
+{
+	form.AskLeaveGuild();
+	form.AskDisbandGuild();
+	EXPECT_EQ(host.questions, (std::vector<std::string> { "Want to leave this guild?", "Disband the guild?" }));
+	EXPECT_TRUE(host.sent.empty());
+	host.pendingOk();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 8);
+}
+
+} // namespace
+} // namespace orvel

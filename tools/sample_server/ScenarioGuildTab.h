@@ -1,0 +1,12 @@
+// The guild tab scenario of the sample server (ScenarioGuildTab.cpp).
+#pragma once
+
+#include "SampleScript.h"
+
+namespace orvel::sample {
+
+// "guild": the sign-in with the sample items, a guild of eleven led by the own character
+// and two guild battle entries after the entry.
+void InstallGuildTabScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+} // namespace orvel::sample
