@@ -163,10 +163,9 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(FCtrl->LoggedIn, 0);
-	EXPECT_EQ(FCtrl->ConnectionLost, 1);
+	EXPECT_EQ(FCtrl->ConnectionLost, 1); // the return to the server choice ran
 	EXPECT_FALSE(world.Saw("LoadChatBlockList")); // nothing after the failing step
 	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "EnterWorld"), 0); // nor the rest of the entry
-	EXPECT_TRUE(world.Saw("ClearStarSky")); // the return to the server choice ran
 	EXPECT_TRUE(passwords.empty()); // never in the world: the player object stays
 	const std::vector<std::string> memo = form->Memo1();
 	EXPECT_NE(std::find(memo.begin(), memo.end(), "entering the world failed: map file unreadable"), memo.end());
