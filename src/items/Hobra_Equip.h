@@ -25,6 +25,8 @@ struct EquipPartner;
 
 // A bag item as it is worn at a place: its instance fields and set membership.
 TEquip WornCopyOf(const TThing &thing, int place);
+// A worn-item record of the replies, its fields from ItemId to ModelItemId, at offset at.
+TEquip ReadWornRecord(const net::BodyReader &body, std::size_t at);
 
 // The equip requests of the equipment window, after their client-side refusals, and the
 // server's equipment replies; the request fields are what the send builder reads.

@@ -13,10 +13,8 @@
 
 namespace orvel {
 
-namespace {
-
-// The worn-item record's fields from ItemId to ModelItemId (23/11, 23/204).
-TEquip WornRecord(net::BodyReader &body, std::size_t at)
+// The worn-item record's fields from ItemId to ModelItemId (23/11, 23/204, 25/12).
+TEquip ReadWornRecord(const net::BodyReader &body, std::size_t at)
 {
 	TEquip e;
 	e.ItemId = body.U16(at);
@@ -30,6 +28,8 @@ TEquip WornRecord(net::BodyReader &body, std::size_t at)
 	e.ModelItemId = body.U16(at + 17);
 	return e;
 }
+
+namespace {
 
 // Big5: "equipment of", "ammunition left", "durability left".
 constexpr char kEquipOf[] = "\xAA\xBA\xB8\xCB\xB3\xC6";
@@ -99,7 +99,7 @@ void TEquipManage::RevWornList(net::BodyReader &body)
 	const std::size_t records = body.Length() < 2 ? 0 : (body.Length() - 2) / 22;
 	for (std::size_t r = 0; r < records && equip_ != nullptr; ++r) {
 		const std::size_t at = 2 + r * 22;
-		TEquip e = WornRecord(body, at);
+		TEquip e = ReadWornRecord(body, at);
 		e.AttrE = body.U8(at + 19);
 		e.AttrF = body.U8(at + 20);
 		e.AttrG = body.U8(at + 21);
@@ -112,7 +112,7 @@ void TEquipManage::RevRobotList(net::BodyReader &body)
 	const std::size_t records = body.Length() < 2 ? 0 : (body.Length() - 2) / 24;
 	for (std::size_t r = 0; r < records && equip_ != nullptr; ++r) {
 		const std::size_t at = 2 + r * 24;
-		TEquip e = WornRecord(body, at);
+		TEquip e = ReadWornRecord(body, at);
 		const std::uint8_t slot = body.U8(at + 19);
 		if (items_ != nullptr && items_->GetItemKind(e.ItemId) == 17) {
 			e.AttrE = body.U8(at + 20);

@@ -12,6 +12,7 @@
 #include "data/TFNpc.h"
 #include "features/party/ForageForm.h"
 #include "features/trade/MoneyCommon.h"
+#include "items/Hobra_Equip.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/StoreWindowHost.h"
@@ -71,21 +72,6 @@ void FillCell(THobra_EquipImage &cell, const TEquip &e)
 	cell.PlusLevel = e.PlusLevel;
 	cell.AttrD = e.AttrD;
 	cell.ModelItemId = e.ModelItemId;
-}
-
-TEquip ReadOfferItem(const net::BodyReader &body, std::size_t at)
-{
-	TEquip e;
-	e.ItemId = body.U16(at);
-	e.Damage = body.U8(at + 2);
-	e.AttrA = body.U8(at + 3);
-	e.ForgeLevel = body.U8(at + 4);
-	e.SocketItemId = body.U16(at + 5);
-	e.ExpireTime = body.F64(at + 7);
-	e.PlusLevel = body.U8(at + 15);
-	e.AttrD = body.U8(at + 16);
-	e.ModelItemId = body.U16(at + 17);
-	return e;
 }
 
 bool AnyStall(const TBasePlayer &p) { return p.ItemStallOpen != 0 || p.PetStallOpen != 0 || p.UtensilStallOpen != 0; }
@@ -359,7 +345,7 @@ void THobra_TradeFNpcMenu::RevPartnerOffer(net::BodyReader &body)
 	const TFItem *items = ItemWindows().Items;
 	for (std::size_t r = 0; r < m; ++r, pos += kOfferItemRecord) {
 		if (pos + kOfferItemRecord > body.Length()) return; // a short list ends the offer here
-		const TEquip e = ReadOfferItem(body, pos);
+		const TEquip e = ReadWornRecord(body, pos);
 		const std::uint8_t kind = items != nullptr ? items->GetItemKind(e.ItemId) : 0;
 		// Kinds 1..6 have a cell; others are skipped.
 		if (kind < 1 || kind > 6) continue;
@@ -369,7 +355,7 @@ void THobra_TradeFNpcMenu::RevPartnerOffer(net::BodyReader &body)
 	const std::size_t k = body.U8(pos++);
 	for (std::size_t r = 0; r < k; ++r, pos += kOfferItemRecord + 1) {
 		if (pos + kOfferItemRecord + 1 > body.Length()) return;
-		const TEquip e = ReadOfferItem(body, pos);
+		const TEquip e = ReadWornRecord(body, pos);
 		const std::uint8_t place = body.U8(pos + kOfferItemRecord);
 		if (place < 1 || place > 12) continue;
 		FillCell(*OtherExtraCells[place], e);

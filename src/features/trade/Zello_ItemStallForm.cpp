@@ -418,45 +418,36 @@ bool TZello_ItemStallForm::BulkAllowed(int row, bool supply)
 void TZello_ItemStallForm::BulkClick(int row)
 {
 	if (StallOpen() || row < 1 || row > 5) return;
-	const auto i = static_cast<std::size_t>(row);
-	if (VendingBulk[i] == 1) {
-		VendingBulkButtons[i]->PicIndex = UiPicIndex("btn_buysame_1");
-		VendingBulk[i] = 0;
-		return;
-	}
-	if (!BulkAllowed(row, false)) return;
-	PendingBulkRow = static_cast<std::uint8_t>(row);
-	if (ItemWindowHost *h = ItemWindows().Host)
-		h->Ask(
-		    "Sell same items in bulk?",
-		    [this] {
-			    const auto p = static_cast<std::size_t>(PendingBulkRow);
-			    if (p < 1 || p > 5) return;
-			    VendingBulkButtons[p]->PicIndex = UiPicIndex("btn_buysame_2");
-			    VendingBulk[p] = 1;
-		    },
-		    [] { });
+	ToggleBulk(row, false);
 }
 
 void TZello_ItemStallForm::SupplyBulkClick(int row)
 {
 	if (StallOpen() || row < 1 || row > 5 || !SupplyFurniture()) return;
+	ToggleBulk(row, true);
+}
+
+// A row's bulk mark: off at once, on after the question.
+void TZello_ItemStallForm::ToggleBulk(int row, bool supply)
+{
+	std::array<std::uint8_t, 6> &marks = supply ? SupplyBulk : VendingBulk;
+	std::array<TJarvo_FixedButton *, 6> &buttons = supply ? SupplyBulkButtons : VendingBulkButtons;
 	const auto i = static_cast<std::size_t>(row);
-	if (SupplyBulk[i] == 1) {
-		SupplyBulkButtons[i]->PicIndex = UiPicIndex("btn_buysame_1");
-		SupplyBulk[i] = 0;
+	if (marks[i] == 1) {
+		buttons[i]->PicIndex = UiPicIndex("btn_buysame_1");
+		marks[i] = 0;
 		return;
 	}
-	if (!BulkAllowed(row, true)) return;
+	if (!BulkAllowed(row, supply)) return;
 	PendingBulkRow = static_cast<std::uint8_t>(row);
 	if (ItemWindowHost *h = ItemWindows().Host)
 		h->Ask(
 		    "Sell same items in bulk?",
-		    [this] {
+		    [this, &marks, &buttons] {
 			    const auto p = static_cast<std::size_t>(PendingBulkRow);
 			    if (p < 1 || p > 5) return;
-			    SupplyBulkButtons[p]->PicIndex = UiPicIndex("btn_buysame_2");
-			    SupplyBulk[p] = 1;
+			    buttons[p]->PicIndex = UiPicIndex("btn_buysame_2");
+			    marks[p] = 1;
 		    },
 		    [] { });
 }

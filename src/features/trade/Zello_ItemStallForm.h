@@ -92,6 +92,7 @@ public:
 	void SetWholeStackMode(int row);
 	void BulkClick(int row);
 	void SupplyBulkClick(int row);
+	void ToggleBulk(int row, bool supply);
 	void TakeOffVendingRow(int row);
 	void TakeOffSupplyRow(int row);
 	void CellClick(int cell);
