@@ -275,7 +275,7 @@ double MountSpeedBonusOf(std::int32_t RideNo, std::uint8_t Kind, std::uint32_t N
 
 double THuman::MountSpeedBonus() const
 {
-	const std::uint8_t fight = Player != nullptr ? Player->FightState : 0;
+	const std::uint8_t fight = LocalFightState();
 	if (OnRidePet == 1 && fight == 0) return MountSpeedBonusOf(RideNo, RideKind, RideNpc);
 	return 0;
 }

@@ -19,7 +19,6 @@ namespace {
 
 std::unique_ptr<TFightField> gOwnedField;
 
-std::uint8_t LocalBattleState() { return Player != nullptr ? Player->FightState : 0; }
 
 using FieldHandler = void (TFightField::*)(net::BodyReader &);
 
@@ -27,7 +26,7 @@ using FieldHandler = void (TFightField::*)(net::BodyReader &);
 net::ReceiveHandler OnField(FieldHandler handler, bool needsBattle)
 {
 	return [handler, needsBattle](net::BodyReader &body) {
-		if (FightField == nullptr || (needsBattle && LocalBattleState() == 0)) return;
+		if (FightField == nullptr || (needsBattle && LocalFightState() == 0)) return;
 		(FightField->*handler)(body);
 	};
 }

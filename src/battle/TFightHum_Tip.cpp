@@ -180,7 +180,7 @@ void TFightHum::ShowInHeadWindow()
 	if (ground == nullptr || !ground->Running || !FightManage->Events().InfoTipAllowed()) return;
 	const std::int32_t left = ScreenX() - 50;
 	const std::int32_t top = PosY + LiftY() - ((Slot == field.ActingSlot || NoSelectMark != 0) ? 292 : 292 - 35);
-	const std::uint8_t watch = Player != nullptr ? Player->FightState : 0;
+	const std::uint8_t watch = LocalFightState();
 	const std::uint8_t colour = HeadColourCode(field, *this, watch);
 	LookDigits looks = NeutralLookDigits();
 	std::int32_t pic = 0;

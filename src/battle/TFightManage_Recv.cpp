@@ -20,7 +20,6 @@ namespace orvel {
 namespace {
 
 std::uint32_t OwnId() { return Player != nullptr ? Player->Id : 0; }
-std::uint8_t OwnBattleState() { return Player != nullptr ? Player->FightState : 0; }
 
 // The handlers that index the cell table directly fail on a cell outside the grid.
 void RequireGridCell(std::int32_t X, std::int32_t Y)
@@ -273,7 +272,7 @@ void TFightManage::RevCommandBack(net::BodyReader &Body)
 
 bool RevBattleEmote(net::BodyReader &Body)
 {
-	const std::uint8_t state = OwnBattleState();
+	const std::uint8_t state = LocalFightState();
 	if (state == 0 || state == 4) return false;
 	if (FightField != nullptr) FightField->RevBattleEmote(Body);
 	return true;
@@ -339,7 +338,7 @@ void TFightManage::RevAllyCall(net::BodyReader &Body)
 void TFightManage::RevJoinInvite(net::BodyReader &Body)
 {
 	const std::int32_t id = Body.I32(2);
-	if (OwnBattleState() == 4) {
+	if (LocalFightState() == 4) {
 		StateChoice = 3;
 		host_.SendEntry(1);
 	}

@@ -133,7 +133,7 @@ void TCirva_AutoPlayForm::Start()
 	} catch (...) {
 		// a failed battle profile leaves auto-play started
 	}
-	const std::uint8_t fight = Player != nullptr ? Player->FightState : 0;
+	const std::uint8_t fight = LocalFightState();
 	if (fight != 0 && fight != 4 && s.AutoOptions[1] != 0) host.FillBattleSideBar();
 	Hide();
 	s.AutoTakeOffDone = 0;

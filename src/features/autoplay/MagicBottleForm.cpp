@@ -189,7 +189,7 @@ void TMagicBottleForm::AutoReplenish()
 void TMagicBottleForm::UseBottle()
 {
 	AutoPlayHost &host = AutoHost();
-	const std::uint8_t fight = Player != nullptr ? Player->FightState : 0;
+	const std::uint8_t fight = LocalFightState();
 	if (fight != 0) return host.Notice("Can't use here", 1500);
 	const std::uint8_t partnerNo = host.ShownPartnerNo();
 	TargetPartnerSlot = partnerNo == 0 || Player == nullptr ? 0 : Player->PartnerSlotByNo(partnerNo);

@@ -267,7 +267,7 @@ public:
 	}
 
 	std::uint32_t PlayerId() const override { return Player != nullptr ? Player->Id : 0; }
-	std::uint8_t BattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::uint8_t BattleState() const override { return LocalFightState(); }
 	bool AutoPlayOn() const override
 	{
 		const AutoPlayState *s = LocalAutoPlay();

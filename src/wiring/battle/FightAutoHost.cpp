@@ -73,7 +73,7 @@ public:
 
 	// ---- The local player.
 	std::uint32_t PlayerId() const override { return Player != nullptr ? Player->Id : 0; }
-	std::uint8_t BattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::uint8_t BattleState() const override { return LocalFightState(); }
 	std::int32_t MapNo() const override { return Player != nullptr ? Player->MapNo : 0; }
 	std::int32_t PlayerSp() const override { return Player != nullptr ? Player->Sp : 0; }
 	std::uint8_t LearnedLevel(std::uint16_t SkillNo) const override

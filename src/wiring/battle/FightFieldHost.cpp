@@ -111,7 +111,7 @@ TMap *BattleSceneMap()
 class ShellFieldHost final : public FightFieldHost {
 public:
 	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	std::uint8_t PlayerBattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::uint8_t PlayerBattleState() const override { return LocalFightState(); }
 	std::int32_t PlayerMapNo() const override { return Player != nullptr ? Player->MapNo : 0; }
 	// The player's pending transfer comes with the travel code; none is pending until then.
 	std::int32_t PlayerPendingTransfer() const override { return 0; }

@@ -75,7 +75,7 @@ public:
 		if (Player == nullptr || Player->ActivePartner < 1 || Player->ActivePartner > 10) return 0;
 		return EquipHolder(Player->ActivePartner) != nullptr ? Player->ActivePartner : 0;
 	}
-	std::uint8_t BattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::uint8_t BattleState() const override { return LocalFightState(); }
 	const TFItem *Items() const override { return FItem; }
 	bool CanWear(int holder, std::uint16_t itemId, bool messages) override
 	{

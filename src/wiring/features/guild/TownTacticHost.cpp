@@ -22,7 +22,7 @@ constexpr std::int32_t kTownTargetCursor = 7;
 
 class WiredTownTacticHost final : public TownTacticHost {
 public:
-	std::uint8_t PlayerBattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::uint8_t PlayerBattleState() const override { return LocalFightState(); }
 	bool SoldiersOfBuildingFight(std::uint16_t BuildingId) const override
 	{
 		if (FightField == nullptr || Player == nullptr) return false;

@@ -115,7 +115,7 @@ public:
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	void ResetWalkState() override { ResetPlayerWalkState(); }
-	std::uint8_t BattleState() const override { return Player != nullptr ? Player->FightState : 0; }
+	std::uint8_t BattleState() const override { return LocalFightState(); }
 	bool PartnerCannotFight(std::uint8_t slot, bool showMessage) override
 	{
 		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, showMessage);

@@ -10,6 +10,7 @@
 
 #include "actors/Kestu_Player.h"
 #include "features/events/Gormi_TaskView.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Blit16.h"
@@ -135,7 +136,7 @@ public:
 	bool InBattle() const override { return InPlayerBattle(); }
 	bool ShowAllStars() const override { return false; } // no switch sets the show-all byte
 	bool ShortMemory() const override { return Form1 != nullptr && Form1->MemoryMode == 2; }
-	bool MaidBusy() const override { return false; } // awaits: TMorla_MaidManager
+	bool MaidBusy() const override { return MaidManager != nullptr && MaidManager->Busy(); }
 	void ToggleQuestLog() override
 	{
 		if (Gormi_TaskView == nullptr) return;

@@ -14,6 +14,7 @@
 #include "data/TFMark.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Yorva_DupMis.h"
@@ -333,7 +334,7 @@ public:
 	{
 		if (Form1 != nullptr) Form1->Hobra_AddSedQueue(std::move(body));
 	}
-	bool MaidBusy() const override { return false; } // awaits: TMorla_MaidManager
+	bool MaidBusy() const override { return MaidManager != nullptr && MaidManager->Busy(); }
 	bool SocialWindowExists() const override { return Jarvo_EmotiomForm != nullptr; }
 	bool TrainingUtensilInUse() const override
 	{

@@ -127,7 +127,7 @@ public:
 	}
 	bool InCastleSiegeBattle() const override
 	{
-		const std::uint8_t state = Player != nullptr ? Player->FightState : 0;
+		const std::uint8_t state = LocalFightState();
 		return state != 0 && state != 4 && FightField != nullptr && FightField->IsCastleSiegeBattle();
 	}
 	void StopWalking() override
