@@ -292,11 +292,13 @@ public:
 		return map == 10065 || map == 10066 || map == 10068;
 	}
 	bool HumInfo9() const override { return ActorsWorld().HumInfoOption(9); }
-	void DrawSprite(std::int32_t picture, std::uint8_t motion, CampScreenPoint p) override
+	void DrawSprite(std::int32_t code, std::int32_t picture, std::uint8_t motion, CampScreenPoint p) override
 	{
 		if (figure_ == nullptr) figure_ = std::make_unique<THuman>(0);
 		Trole_show *set = SpriteSetForPicture(picture);
 		if (set == nullptr) return;
+		// The pointer over the sprite points at this camp, not at whatever the figure last was.
+		figure_->MapObjectCode = code;
 		figure_->ScreenX = p.X;
 		figure_->ScreenY = p.Y;
 		figure_->ShadowOn = 0;
