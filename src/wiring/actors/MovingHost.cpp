@@ -41,6 +41,7 @@
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "wiring/features/travel/TravelWindows.h"
 #include "world/Zello_CampManage.h"
 #include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
@@ -285,13 +286,7 @@ public:
 		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
 	}
 	// The pet status window is pointed at the ridden partner and given order 0.
-	void OrderRidePetOff() override
-	{
-		if (PetStatusForm == nullptr || Player == nullptr) return;
-		PetStatusForm->Slot = Player->RideMode;
-		PetStatusForm->PetIndex = Player->RideMode <= 10 ? Player->PartnerAt(Player->RideMode).PartnerNo : 0;
-		PetStatusForm->SetPetOrder(0);
-	}
+	void OrderRidePetOff() override { OrderRiddenPetOff(); }
 };
 
 ShellMovingHost gShellMovingHost;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/Kestu_Player.h"
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Elko_Tools.h"
 #include "features/travel/Elko_Vehicles.h"
@@ -67,6 +68,14 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TSightSeeForm", SightSeeForm);
 	RegisterWindowClassFor("TRuvo_SceneExpForm", Ruvo_SceneExpForm);
 	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
+}
+
+void OrderRiddenPetOff()
+{
+	if (PetStatusForm == nullptr || Player == nullptr) return;
+	PetStatusForm->Slot = Player->RideMode;
+	PetStatusForm->PetIndex = Player->RideMode <= 10 ? Player->PartnerAt(Player->RideMode).PartnerNo : 0;
+	PetStatusForm->SetPetOrder(0);
 }
 
 } // namespace orvel

@@ -1,5 +1,7 @@
 // The store, bag, delivery and trade windows in the running client.
 #include "items/windows/StoreWindowHost.h"
+#include "features/guild/Castle_Manage.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -61,6 +63,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "wiring/features/travel/TravelWindows.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Gormi_Cursor.h"
@@ -160,6 +163,8 @@ public:
 		p.PetStall = player->PetStallOpen != 0;
 		p.UtensilStall = player->UtensilStallOpen != 0;
 		p.Team = player->TeamState;
+		// The riding pet is the one a stall's opening orders off.
+		p.PetOrderState = player->OnRidePet;
 		p.Delivering = delivering_;
 		p.InterServer = OnInterserver();
 		return p;
@@ -201,8 +206,14 @@ public:
 		}
 	}
 	bool ItemActionLocked(int action) override { return IsItemActionLocked(action, true, 0); }
-	bool CastleRefusesTrade() override { return false; } // the castle manager is not built
-	bool CastleRefusesStall() override { return false; }
+	bool CastleRefusesTrade() override
+	{
+		return CastleManage != nullptr && orvel::Player != nullptr && CastleManage->RefuseTradeOnCastleMap(orvel::Player->MapNo);
+	}
+	bool CastleRefusesStall() override
+	{
+		return CastleManage != nullptr && orvel::Player != nullptr && CastleManage->RefuseStallOnCastleMap(orvel::Player->MapNo);
+	}
 	void ToggleWindow(std::string_view className) override
 	{
 		if (TJarvo_GrBasic *w = Windows().FindClass(className)) w->Visible ? w->Hide() : w->Show();
@@ -220,7 +231,7 @@ public:
 		const TJarvo_GrBasic *w = Windows().FindClass(className);
 		return w != nullptr && w->Visible;
 	}
-	void ClearPetOrder() override { } // the pet status window is not built
+	void ClearPetOrder() override { OrderRiddenPetOff(); }
 	void OfferUtensil(int slot) override
 	{
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->OfferUtensil(slot);
@@ -274,7 +285,7 @@ public:
 	{
 		courier_.Draw(npcId, motion, x, y);
 	}
-	// The team's members on the map, the leader first; the friend list is not built.
+	// The team's members on the map, the leader first.
 	std::vector<std::string> PartyNames() const override { return TeamMemberNames(); }
 	std::vector<std::string> FriendNames() const override { return FriendNameList(); }
 	std::vector<std::string> GuildNames() const override { return GuildMemberNames(); }
@@ -303,7 +314,7 @@ public:
 	{
 		if (EventManage != nullptr) EventManage->HoldEvents();
 	}
-	bool MaidService() const override { return false; } // the maid is not built
+	bool MaidService() const override { return MaidManager != nullptr && MaidManager->Serving(); }
 	bool FurnitureSlotFree() const override { return true; }
 	bool UsedThisWeek(std::uint16_t) const override { return false; }
 	bool Fishing() const override { return orvel::Player != nullptr && orvel::Player->Fishing != 0; }
