@@ -70,12 +70,17 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
 }
 
-void OrderRiddenPetOff()
+void OrderPartnerPet(std::uint8_t slot, std::int32_t order)
 {
 	if (PetStatusForm == nullptr || Player == nullptr) return;
-	PetStatusForm->Slot = Player->RideMode;
-	PetStatusForm->PetIndex = Player->RideMode <= 10 ? Player->PartnerAt(Player->RideMode).PartnerNo : 0;
-	PetStatusForm->SetPetOrder(0);
+	PetStatusForm->Slot = slot;
+	PetStatusForm->PetIndex = slot <= 10 ? Player->PartnerAt(slot).PartnerNo : 0;
+	PetStatusForm->SetPetOrder(order);
+}
+
+void OrderRiddenPetOff()
+{
+	if (Player != nullptr) OrderPartnerPet(Player->RideMode, 0);
 }
 
 } // namespace orvel
