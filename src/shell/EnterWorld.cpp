@@ -56,6 +56,7 @@
 #include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
 #include "features/guild/TownRecordForm.h"
@@ -193,7 +194,8 @@ bool TFCtrl::EnterWorld()
 		SocialResetPresence();
 		ResetPillarPlacing();
 		LoadMusicTable();
-		EntryRun(WorldStep::LoadDialogueSkins);
+		for (TJarvo_TalkMsgFormPlus *box : { TalkBoxes().MainDialogue, TalkBoxes().Talk })
+			if (box != nullptr) box->LoadMsgSkin();
 		EntrySend(23, 66);
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
 		ResetBattleBarForWorld();
