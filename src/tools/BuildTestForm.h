@@ -71,7 +71,7 @@ private:
 	TJarvo_Editor *Field(std::int32_t left, std::int32_t top, std::string_view text);
 	void NextRouteLine();
 
-	ToolsDialog routeDialog_ { "BuildTestFormRoute" };
+	ToolsDialog routeDialog_ { "BuildTestFormDialog" };
 	std::vector<std::string> routeLeft_;
 };
 
