@@ -118,6 +118,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
+	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },

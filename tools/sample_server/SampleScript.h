@@ -88,6 +88,8 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 // "city": the player's own city after the entry (ScenarioCity.cpp).
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "debug-panels": the character on map 40, where the developer rules hold (ScenarioDebugPanels.cpp).
+void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
 std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
 // A placed-building record of the city messages (41 bytes).

@@ -78,6 +78,7 @@
 #include "wiring/features/party/PartyRequests.h"
 #include "features/guild/Jarvo_DonateForm.h"
 #include "features/guild/OrgHireMercenaryForm.h"
+#include "tools/Drobi_DebugTestForm.h"
 
 namespace orvel {
 
@@ -472,7 +473,7 @@ public:
 	{
 		return Niska_OrgStoreHouseForm != nullptr ? Text(Niska_OrgStoreHouseForm->RequestList) : std::string {};
 	}
-	std::uint8_t ResourceChoice() override { return 0; }
+	std::uint8_t ResourceChoice() override { return DebugTestForm != nullptr ? DebugTestForm->ResourceKind : 0; }
 	std::int32_t AllyTarget() override { return GuildSendAllyTarget(); }
 	std::int32_t TakeAllyTarget() override { return GuildSendTakeAllyTarget(); }
 	net::AllyValues AllyQuestionValues() override { return GuildSendAllyValues(); }
