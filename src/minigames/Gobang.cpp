@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "minigames/HallWidgets.h"
 #include "minigames/ServerGameHost.h"
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
@@ -64,40 +65,6 @@ void Notice(std::string_view text)
 	if (SportHost *host = SportHostOf()) host->Notice(text, kNoticeMs);
 }
 
-std::int32_t NumberIn(std::string_view text)
-{
-	while (!text.empty() && text.front() == ' ')
-		text.remove_prefix(1);
-	std::int32_t value = 0;
-	std::from_chars(text.data(), text.data() + text.size(), value);
-	return value;
-}
-
-TJarvo_Editor *Label(TJarvo_GrBasic &parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-    TColor colour, std::string_view text, bool shown)
-{
-	auto *label = new TJarvo_Editor(&parent);
-	label->Setup("", x, y, w, h);
-	label->ReadOnly = true;
-	label->SetFontColor(colour);
-	label->SetText(text);
-	label->SetVisible(shown);
-	return label;
-}
-
-TJarvo_FixedButton *ThreeStateButton(TJarvo_GrBasic &parent, std::string_view pic, std::int32_t x, std::int32_t y)
-{
-	auto *button = new TJarvo_FixedButton(&parent);
-	std::int32_t index = UiPicIndex(pic);
-	if (index < 0) {
-		if (SportHost *host = SportHostOf()) index = SportFindArchivePic(*host, pic);
-	}
-	const std::int32_t w = index >= 0 ? UiPicWidth(index) : 0;
-	const std::int32_t h = index >= 0 ? UiPicHeight(index) / 3 : 0;
-	button->Setup(pic, x, y, w, h, true, 0, 0, w, h);
-	return button;
-}
-
 } // namespace
 
 int StakeCodeOf(std::int32_t amount)
@@ -129,7 +96,7 @@ TAnteForm::TAnteForm(TJarvo_GrBasic *AParent)
 	CloseButton = new TJarvo_FixedButton(this);
 	CloseButton->Setup("Btn_Close_s_1", 247, 23, 17, 17, true, 0, 0, 17, 17);
 	CloseButton->OnMouseUp = [this] { CloseClick(); };
-	StakeField = Label(*this, 185, 116, 60, 20, 0xFFFFFF, "     0", true);
+	StakeField = HallLabel(*this, 185, 116, 60, 20, 0xFFFFFF, "     0", true);
 	OkButton = new TJarvo_Button(this);
 	OkButton->Setup("btn_Ok_2", 62, 148, 67, 25);
 	OkButton->SetHint("\xBD\x54\xBB\x7B");
@@ -175,7 +142,7 @@ void TAnteForm::StakeClick(std::int32_t amount)
 
 void TAnteForm::OkClick()
 {
-	const std::int32_t stake = NumberIn(StakeField->Text);
+	const std::int32_t stake = HallNumberIn(StakeField->Text);
 	ServerGameHost *h = ServerGameHostOf();
 	if (stake > 0 && h != nullptr && h->TradeLocked()) return;
 	if (stake > 500) return StakeField->SetText("500");
@@ -665,38 +632,38 @@ TGobangForm::TGobangForm()
 	AnteForm = new TAnteForm(this);
 	for (int t = 0; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1 + 16) % 4, j = t == 0 ? 0 : (t - 1) / 4;
-		StakeLabels[t] = Label(*this, 173 * k, 137 * j + 29, 180, 24, 0x00FFFF, "0", false);
+		StakeLabels[t] = HallLabel(*this, 173 * k, 137 * j + 29, 180, 24, 0x00FFFF, "0", false);
 	}
-	ReturnButton = ThreeStateButton(*this, "Btn_ExitGuest_1", 643, 474);
+	ReturnButton = HallThreeStateButton(*this, "Btn_ExitGuest_1", 643, 474);
 	ReturnButton->SetHint("Return?");
 	ReturnButton->Tag = 6;
 	ReturnButton->SetVisible(false);
 	ReturnButton->OnMouseDown = [this] { ReturnClick(); };
-	ExitButton = ThreeStateButton(*this, "btn_Gobang_Exit", 633, 454);
+	ExitButton = HallThreeStateButton(*this, "btn_Gobang_Exit", 633, 454);
 	ExitButton->SetHint("Close");
 	ExitButton->Tag = 6;
 	ExitButton->OnMouseDown = [this] { ExitHall(); };
 	for (int t = 1; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1) % 4, j = (t - 1) / 4;
-		TableButtons[t] = ThreeStateButton(*this, "btn_Gobang_T", 174 * k + 4, 137 * j - 11);
+		TableButtons[t] = HallThreeStateButton(*this, "btn_Gobang_T", 174 * k + 4, 137 * j - 11);
 		TableButtons[t]->Tag = t;
 		TableButtons[t]->OnMouseDownTag = [this](std::int32_t tag) { TableClick(tag); };
 	}
 	for (int t = 0; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1 + 16) % 4, j = t == 0 ? 0 : (t - 1) / 4;
-		EmptyLabels[t] = Label(*this, 173 * k - 23, 137 * j + 60, 180, 24, 0xFFFF00, "No other player", t != 0);
-		Seat1Labels[t] = Label(*this, 173 * k - 29, 137 * j + 53, 180, 24, 0xFFFF00, "", false);
-		Seat2Labels[t] = Label(*this, 173 * k - 29, 137 * j + 70, 180, 24, 0xFFFF00, "", false);
+		EmptyLabels[t] = HallLabel(*this, 173 * k - 23, 137 * j + 60, 180, 24, 0xFFFF00, "No other player", t != 0);
+		Seat1Labels[t] = HallLabel(*this, 173 * k - 29, 137 * j + 53, 180, 24, 0xFFFF00, "", false);
+		Seat2Labels[t] = HallLabel(*this, 173 * k - 29, 137 * j + 70, 180, 24, 0xFFFF00, "", false);
 	}
-	ThinkingLabel = Label(*this, 509, 458, 120, 12, 0x00FFFF, "Thinking", false);
+	ThinkingLabel = HallLabel(*this, 509, 458, 120, 12, 0x00FFFF, "Thinking", false);
 	for (int t = 0; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1 + 16) % 4, j = t == 0 ? 0 : (t - 1) / 4;
 		char number[4];
 		std::snprintf(number, sizeof number, "%02d", t);
-		TableNumberLabels[t] = Label(*this, 173 * k + 86, 137 * j + 29, 180, 24, 0xFFFFFF, number, t != 0);
+		TableNumberLabels[t] = HallLabel(*this, 173 * k + 86, 137 * j + 29, 180, 24, 0xFFFFFF, number, t != 0);
 	}
-	MyNameLabel = Label(*this, 514, 309, 180, 24, 0xFFFF00, "", false);
-	OpponentNameLabel = Label(*this, 513, 133, 180, 24, 0xFFFF00, "", false);
+	MyNameLabel = HallLabel(*this, 514, 309, 180, 24, 0xFFFF00, "", false);
+	OpponentNameLabel = HallLabel(*this, 513, 133, 180, 24, 0xFFFF00, "", false);
 }
 
 void TGobangForm::Draw()
@@ -770,7 +737,7 @@ void TGobangForm::ShowTableButtons(bool shown)
 	}
 }
 
-std::int32_t TGobangForm::StakeOf(int t) const { return NumberIn(StakeLabels[static_cast<std::size_t>(t)]->Text); }
+std::int32_t TGobangForm::StakeOf(int t) const { return HallNumberIn(StakeLabels[static_cast<std::size_t>(t)]->Text); }
 
 void TGobangForm::ReturnClick()
 {
