@@ -57,8 +57,11 @@ void HallNotice(std::string_view text)
 
 void HallAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 {
-	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) {
+		// The hall stays shown under the question.
+		box->SetHideUI(false);
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
 }
 
 double HallNow()

@@ -42,25 +42,25 @@ void SendGobang(std::int32_t code)
 	if (SportHost *host = SportHostOf()) host->Send(kMinigameKind, kGobangSub, code);
 }
 
-std::int32_t Gold()
+std::int32_t GobangGold()
 {
 	const ServerGameHost *h = ServerGameHostOf();
 	return h != nullptr ? h->PlayerGold() : 0;
 }
 
-std::uint32_t MyId()
+std::uint32_t GobangMyId()
 {
 	const ServerGameHost *h = ServerGameHostOf();
 	return h != nullptr ? h->PlayerId() : 0;
 }
 
-void Ask(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
+void GobangAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 {
 	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 }
 
-void Notice(std::string_view text)
+void GobangNotice(std::string_view text)
 {
 	if (SportHost *host = SportHostOf()) host->Notice(text, kNoticeMs);
 }
@@ -123,7 +123,7 @@ void TAnteForm::Draw()
 	TJarvo_Form::Draw();
 	if (!Visible) return;
 	const TPoint at = GetScreenPos();
-	UiTextBox(at.X + 62, at.Y + 54, 0, 0xFFFFFF, 0, 100, 20, std::to_string(Gold()));
+	UiTextBox(at.X + 62, at.Y + 54, 0, 0xFFFFFF, 0, 100, 20, std::to_string(GobangGold()));
 }
 
 void TAnteForm::StakeClick(std::int32_t amount)
@@ -132,7 +132,7 @@ void TAnteForm::StakeClick(std::int32_t amount)
 		StakeField->SetText("     0");
 		return;
 	}
-	const std::int32_t gold = Gold();
+	const std::int32_t gold = GobangGold();
 	if (gold < amount) return ShowMoneyWarning(1);
 	if (static_cast<std::int64_t>(gold) + amount > kGoldCeiling) return ShowMoneyWarning(2);
 	char text[8];
@@ -152,9 +152,9 @@ void TAnteForm::OkClick()
 	if (form == nullptr || game == nullptr) return;
 	form->CurrentTable = form->SelectedTable;
 	TGobangTable &table = game->Tables[form->CurrentTable];
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	if ((table.Player1Id != 0 && table.Player1Id != me) || (table.Player2Id != 0 && table.Player2Id != me)) {
-		Notice("Players started");
+		GobangNotice("Players started");
 		form->StakeWindowOpen = false;
 		form->CurrentTable = 0;
 		return;
@@ -171,8 +171,8 @@ void TAnteForm::CloseClick()
 
 void TAnteForm::ShowMoneyWarning(int kind)
 {
-	if (kind == 1) Notice("Not enough money!");
-	if (kind == 2) Notice("Money won't be able to pay off");
+	if (kind == 1) GobangNotice("Not enough money!");
+	if (kind == 2) GobangNotice("Money won't be able to pay off");
 }
 
 } // namespace gobang
@@ -320,7 +320,7 @@ void TGobang::SitDown(net::BodyReader &body)
 	TGobangTable &table = *seat;
 	const std::uint32_t id = body.U32(5);
 	ServerGameHost *h = ServerGameHostOf();
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	// A player not in the hall list takes a blank record's look.
 	bool inHall = false;
 	for (int i = 1; i <= kHallSlots && !inHall; ++i)
@@ -339,7 +339,7 @@ void TGobang::SitDown(net::BodyReader &body)
 		if (GobangForm != nullptr) GobangForm->CurrentTable = t;
 	}
 	if ((side == 1 ? Seat2Ids[t] : Seat1Ids[t]) == me && me != 0)
-		Ask("Start the game?", [] {
+		GobangAsk("Start the game?", [] {
 			if (TGobang *g = RunningGobang()) g->StartConfirmed();
 		}, [] {
 			if (GobangForm != nullptr) GobangForm->BackToLobby();
@@ -353,7 +353,7 @@ void TGobang::StandUp(net::BodyReader &body)
 	if (seat == nullptr) return;
 	TGobangTable &table = *seat;
 	std::uint32_t &figure = side == 1 ? Seat1Ids[t] : Seat2Ids[t];
-	if (figure == MyId() && figure != 0 && GobangForm != nullptr) GobangForm->CurrentTable = 0;
+	if (figure == GobangMyId() && figure != 0 && GobangForm != nullptr) GobangForm->CurrentTable = 0;
 	figure = 0;
 	(side == 1 ? table.Player1Id : table.Player2Id) = 0;
 }
@@ -367,7 +367,7 @@ void TGobang::TableStarts(net::BodyReader &body)
 	if (GobangForm == nullptr || t != GobangForm->CurrentTable) return;
 	GobangForm->SetupPortraits();
 	Playing = true;
-	Notice("Chess has begun");
+	GobangNotice("Chess has begun");
 	GobangForm->ShowTableButtons(false);
 	TurnStart = host_.Now();
 }
@@ -413,12 +413,12 @@ void TGobang::StartConfirmed()
 	if (GobangForm == nullptr) return;
 	const TGobangTable &table = Current();
 	const std::int32_t amount = table.StakeCode >= 0 && table.StakeCode < 5 ? kStakes[static_cast<std::size_t>(table.StakeCode)] : 0;
-	const std::int32_t gold = Gold();
+	const std::int32_t gold = GobangGold();
 	if (amount > gold) return TAnteForm::ShowMoneyWarning(1);
 	if (static_cast<std::int64_t>(amount) + gold > kGoldCeiling) return TAnteForm::ShowMoneyWarning(2);
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	if ((table.Player1Id == me && table.Player2Id == 0) || (table.Player2Id == me && table.Player1Id == 0))
-		return Notice("Player left");
+		return GobangNotice("Player left");
 	host_.Send(kMinigameKind, kGobangSub, 4);
 }
 
@@ -529,7 +529,7 @@ void TGobang::DrawGame()
 			host_.DrawPic(blackMine ? WhiteBadgePic : BlackBadgePic, 552, 117);
 		}
 	} else if (!LeftToLobby && !GameOver) {
-		Notice(" has escaped!");
+		GobangNotice(" has escaped!");
 		form->ThinkingLabel->SetVisible(false);
 		LeftToLobby = true;
 		form->BackToLobby();
@@ -692,7 +692,7 @@ void TGobangForm::SetupPortraits()
 {
 	TGobang *game = RunningGobang();
 	if (game == nullptr || CurrentTable == 0 || CurrentTable > kTables) return;
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	OpponentId = game->Seat1Ids[CurrentTable] == me ? game->Seat2Ids[CurrentTable] : game->Seat1Ids[CurrentTable];
 	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
 }
@@ -744,7 +744,7 @@ void TGobangForm::ReturnClick()
 	if (CurrentTable > kTables) return;
 	const std::string &label = StakeLabels[CurrentTable]->Text;
 	if (label.empty()) return BackToLobby();
-	Ask(StakeOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\rBack to lobby?",
+	GobangAsk(StakeOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\rBack to lobby?",
 	    [this] { BackToLobby(); }, [] { });
 }
 
@@ -782,13 +782,13 @@ void TGobangForm::TableClick(std::int32_t t)
 		return;
 	}
 	if (stake == 0) return JoinConfirmed();
-	Ask("Betting here" + StakeLabels[static_cast<std::size_t>(t)]->Text + "gold. Want to join?", [this] { JoinConfirmed(); },
+	GobangAsk("Betting here" + StakeLabels[static_cast<std::size_t>(t)]->Text + "gold. Want to join?", [this] { JoinConfirmed(); },
 	    [] { });
 }
 
 void TGobangForm::JoinConfirmed()
 {
-	Notice("Waiting response");
+	GobangNotice("Waiting response");
 	CurrentTable = SelectedTable;
 	SendGobang(3);
 }

@@ -59,12 +59,11 @@ std::int32_t JewelKind(std::int32_t v)
 
 } // namespace touch
 
-using namespace touch;
 
-TTouchMain *RunningTouchMain() { return SportManage != nullptr ? SportManage->GameAs<TTouchMain>(kGame) : nullptr; }
+TTouchMain *RunningTouchMain() { return SportManage != nullptr ? SportManage->GameAs<TTouchMain>(touch::kGame) : nullptr; }
 
 TTouchMain::TTouchMain()
-    : hall::THallGame(kLook)
+    : hall::THallGame(touch::kLook)
     , host_(*SportHostOf())
 {
 	BackJpg = SportFindJpgPic(host_, "WaterBJ");
@@ -74,7 +73,7 @@ TTouchMain::TTouchMain()
 	// As for the pipe race: the height against the screen width, the width against its height.
 	const std::int32_t L = (800 - BoardPicHeight) / 2, T = (600 - BoardPicWidth) / 2;
 	BoardRect = { L, T, L + BoardPicHeight, T + BoardPicWidth };
-	for (int k = 1; k <= kKinds; ++k)
+	for (int k = 1; k <= touch::kKinds; ++k)
 		JewelPics[static_cast<std::size_t>(k)]
 		    = { host_.FindPic("Jewel" + std::to_string(k) + "_1"), host_.FindPic("Jewel" + std::to_string(k) + "_2") };
 	VanishPic = host_.FindPic("Cancel");
@@ -82,8 +81,8 @@ TTouchMain::TTouchMain()
 	ComboPic1 = SportFindArchivePic(host_, "Critical_6");
 	ComboPic2 = SportFindArchivePic(host_, "Critical_7");
 	hall::StopMusicThenPlay(hall::kHallMusic);
-	for (int r = 1; r <= kSize; ++r)
-		for (int c = 1; c <= kSize; ++c)
+	for (int r = 1; r <= touch::kSize; ++r)
+		for (int c = 1; c <= touch::kSize; ++c)
 			CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
 			    = { L - 69 + 51 * c, T + 22 + 51 * r, L - 18 + 51 * c, T + 73 + 51 * r };
 	host_.ShowWindow("Jarvo_InputBar");
@@ -96,8 +95,8 @@ bool TTouchMain::Elapsed(double Ticks, double Ms) const { return host_.Now() - T
 
 bool TTouchMain::CellAt(std::int32_t &Row, std::int32_t &Column, std::int32_t X, std::int32_t Y) const
 {
-	for (int r = 1; r <= kSize; ++r)
-		for (int c = 1; c <= kSize; ++c)
+	for (int r = 1; r <= touch::kSize; ++r)
+		for (int c = 1; c <= touch::kSize; ++c)
 			if (CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Contains(X, Y)) {
 				Row = r;
 				Column = c;
@@ -109,7 +108,7 @@ bool TTouchMain::CellAt(std::int32_t &Row, std::int32_t &Column, std::int32_t X,
 void TTouchMain::DropChoice()
 {
 	Clicks = 0;
-	if (Row1 >= 1 && Col1 >= 1) Cells[static_cast<std::size_t>(Row1)][static_cast<std::size_t>(Col1)].Selected = kEmpty;
+	if (Row1 >= 1 && Col1 >= 1) Cells[static_cast<std::size_t>(Row1)][static_cast<std::size_t>(Col1)].Selected = touch::kEmpty;
 	Row1 = Col1 = Row2 = Col2 = 0;
 }
 
@@ -125,7 +124,7 @@ void TTouchMain::MouseDown(std::uint8_t, std::uint8_t, std::int32_t X, std::int3
 	if (Clicks == 0) {
 		Row1 = r;
 		Col1 = c;
-		TJewelCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+		touch::TJewelCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 		cell.Selected = cell.Kind;
 		Clicks = 1;
 		BlinkTicks = host_.Now();
@@ -173,8 +172,8 @@ void TTouchMain::DrawSeconds(std::int32_t Value)
 
 void TTouchMain::DrawJewel(std::int32_t kind, std::int32_t x, std::int32_t y, bool blink)
 {
-	if (kind < 1 || kind > kKinds) return;
-	const TJewelPics &pics = JewelPics[static_cast<std::size_t>(kind)];
+	if (kind < 1 || kind > touch::kKinds) return;
+	const touch::TJewelPics &pics = JewelPics[static_cast<std::size_t>(kind)];
 	host_.DrawPic(blink ? pics.Blink : pics.Normal, x, y);
 }
 
@@ -194,8 +193,8 @@ void TTouchMain::DrawSlide()
 		return CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 	};
 	const bool swapping = Row1 >= 1 && Col1 >= 1 && Row2 >= 1 && Col2 >= 1;
-	for (int r = 1; r <= kSize; ++r)
-		for (int c = 1; c <= kSize; ++c)
+	for (int r = 1; r <= touch::kSize; ++r)
+		for (int c = 1; c <= touch::kSize; ++c)
 			if (!swapping || !((r == Row1 && c == Col1) || (r == Row2 && c == Col2))) DrawInPlace(r, c);
 	if (swapping) {
 		const std::int32_t shift = 10 * SlideStep;
@@ -209,18 +208,18 @@ void TTouchMain::DrawSlide()
 		DrawJewel(kindAt(Row1, Col1), from2.Left + (vertical ? 0 : toFirst), from2.Top + (vertical ? toFirst : 0));
 		DrawJewel(kindAt(Row2, Col2), from1.Left - (vertical ? 0 : toFirst), from1.Top - (vertical ? toFirst : 0));
 	}
-	if (Elapsed(StepTicks, kSlideStepMs)) {
+	if (Elapsed(StepTicks, touch::kSlideStepMs)) {
 		++SlideStep;
 		StepTicks = host_.Now();
 	}
-	if (!Elapsed(PhaseTicks, kSlideMs) || Phase + 1u >= PhaseSteps.size()) return;
+	if (!Elapsed(PhaseTicks, touch::kSlideMs) || Phase + 1u >= PhaseSteps.size()) return;
 	PhaseSteps[Phase] = 0;
 	++Phase;
 	PhaseTicks = StepTicks = host_.Now();
 	SoundPending = true;
 	if (swapping) {
-		Cells[static_cast<std::size_t>(Row1)][static_cast<std::size_t>(Col1)].Selected = kEmpty;
-		Cells[static_cast<std::size_t>(Row2)][static_cast<std::size_t>(Col2)].Selected = kEmpty;
+		Cells[static_cast<std::size_t>(Row1)][static_cast<std::size_t>(Col1)].Selected = touch::kEmpty;
+		Cells[static_cast<std::size_t>(Row2)][static_cast<std::size_t>(Col2)].Selected = touch::kEmpty;
 	}
 	Row1 = Col1 = Row2 = Col2 = 0;
 }
@@ -228,26 +227,26 @@ void TTouchMain::DrawSlide()
 void TTouchMain::FallStep()
 {
 	bool moved = false;
-	for (int c = 1; c <= kSize; ++c)
-		for (int r = kSize; r >= 2; --r) {
+	for (int c = 1; c <= touch::kSize; ++c)
+		for (int r = touch::kSize; r >= 2; --r) {
 			auto &below = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Kind;
 			auto &above = Cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)].Kind;
 			// Two empty cells trading places is no move: the fall ends once nothing drops.
-			if (below == kEmpty && above != kEmpty) {
+			if (below == touch::kEmpty && above != touch::kEmpty) {
 				std::swap(below, above);
 				moved = true;
 			}
 		}
 	for (auto &row : Cells)
-		for (TJewelCell &cell : row)
-			cell.Vanish = kEmpty;
-	for (std::size_t c = 1; c <= kSize; ++c)
-		if (Cells[1][c].Kind == kEmpty && Incoming[kSize][c] != 0) {
-			Cells[1][c].Kind = Incoming[kSize][c];
-			Incoming[kSize][c] = 0;
+		for (touch::TJewelCell &cell : row)
+			cell.Vanish = touch::kEmpty;
+	for (std::size_t c = 1; c <= touch::kSize; ++c)
+		if (Cells[1][c].Kind == touch::kEmpty && Incoming[touch::kSize][c] != 0) {
+			Cells[1][c].Kind = Incoming[touch::kSize][c];
+			Incoming[touch::kSize][c] = 0;
 		}
-	for (std::size_t c = 1; c <= kSize; ++c)
-		for (std::size_t r = kSize; r >= 2; --r)
+	for (std::size_t c = 1; c <= touch::kSize; ++c)
+		for (std::size_t r = touch::kSize; r >= 2; --r)
 			if (Incoming[r][c] == 0) {
 				Incoming[r][c] = Incoming[r - 1][c];
 				Incoming[r - 1][c] = 0;
@@ -266,16 +265,16 @@ void TTouchMain::FallStep()
 void TTouchMain::DrawBoard()
 {
 	if (Phase == 0) {
-		if (Elapsed(BlinkTicks, kBlinkMs)) {
+		if (Elapsed(BlinkTicks, touch::kBlinkMs)) {
 			BlinkOn = !BlinkOn;
 			BlinkTicks = host_.Now();
 		}
-		for (int r = 1; r <= kSize; ++r)
-			for (int c = 1; c <= kSize; ++c) {
-				const TJewelCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+		for (int r = 1; r <= touch::kSize; ++r)
+			for (int c = 1; c <= touch::kSize; ++c) {
+				const touch::TJewelCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 				const SportRect &rect = CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-				if (cell.Kind == kEmpty) continue;
-				if (cell.Selected != kEmpty && BlinkOn)
+				if (cell.Kind == touch::kEmpty) continue;
+				if (cell.Selected != touch::kEmpty && BlinkOn)
 					DrawJewel(cell.Selected, rect.Left, rect.Top, true);
 				else
 					DrawJewel(cell.Kind, rect.Left, rect.Top);
@@ -292,18 +291,18 @@ void TTouchMain::DrawBoard()
 			hall::PlayAfter(50, Combo >= 5 ? "sound\\SEB0030.wav" : Combo >= 3 ? "sound\\SEB0286.wav" : "sound\\SEB0040.wav");
 			SoundPending = false;
 		}
-		for (int r = 1; r <= kSize; ++r)
-			for (int c = 1; c <= kSize; ++c) {
-				TJewelCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+		for (int r = 1; r <= touch::kSize; ++r)
+			for (int c = 1; c <= touch::kSize; ++c) {
+				touch::TJewelCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 				const SportRect &rect = CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-				if (cell.Vanish != kEmpty) {
-					cell.Kind = kEmpty;
+				if (cell.Vanish != touch::kEmpty) {
+					cell.Kind = touch::kEmpty;
 					host_.DrawPic(VanishPic, rect.Left, rect.Top);
 				} else {
 					DrawInPlace(r, c);
 				}
 			}
-		if (Elapsed(PhaseTicks, kVanishMs) && Phase + 1u < PhaseSteps.size()) {
+		if (Elapsed(PhaseTicks, touch::kVanishMs) && Phase + 1u < PhaseSteps.size()) {
 			PhaseSteps[Phase] = 0;
 			++Phase;
 			PhaseSteps[Phase] = 3;
@@ -312,21 +311,21 @@ void TTouchMain::DrawBoard()
 		}
 		return;
 	case 3:
-		for (int r = 1; r <= kSize; ++r)
-			for (int c = 1; c <= kSize; ++c)
+		for (int r = 1; r <= touch::kSize; ++r)
+			for (int c = 1; c <= touch::kSize; ++c)
 				DrawInPlace(r, c);
 		if (Combo >= 1) {
 			host_.DrawPic(ComboFrame ? ComboPic1 : ComboPic2, 270, 270);
 			ComboFrame = !ComboFrame;
 			host_.DrawNumber(350, 300, Combo, "Num_YellowRed10_4", 8);
 		}
-		if (Elapsed(StepTicks, kFallStepMs)) FallStep();
+		if (Elapsed(StepTicks, touch::kFallStepMs)) FallStep();
 		return;
 	default:
 		// No further step was announced: the chain of steps ends here.
 		Phase = 0;
-		for (int r = 1; r <= kSize; ++r)
-			for (int c = 1; c <= kSize; ++c)
+		for (int r = 1; r <= touch::kSize; ++r)
+			for (int c = 1; c <= touch::kSize; ++c)
 				DrawInPlace(r, c);
 		return;
 	}
@@ -361,7 +360,7 @@ void TTouchMain::DrawGame()
 		State = 5;
 	}
 	hall::DrawResult(ResultShown);
-	if ((State >= 5 || EndPending) && Phase == 0 && Elapsed(EndTicks, kTouchEndPauseMs)) ResetMatch();
+	if ((State >= 5 || EndPending) && Phase == 0 && Elapsed(EndTicks, touch::kTouchEndPauseMs)) ResetMatch();
 }
 
 void TTouchMain::ResetMatch()
@@ -395,12 +394,12 @@ void TTouchMain::RevMessage(net::BodyReader &body)
 
 void TTouchMain::RevBoard(net::BodyReader &body)
 {
-	hall::NeedBody(body, 3 + 4 * kSize * kSize);
-	Grid<std::int32_t> kinds {};
-	for (std::size_t i = 0; i < kSize * kSize; ++i)
-		kinds[i / kSize + 1][i % kSize + 1] = JewelKind(body.I32(3 + 4 * i));
-	for (std::size_t r = 1; r <= kSize; ++r)
-		for (std::size_t c = 1; c <= kSize; ++c)
+	hall::NeedBody(body, 3 + 4 * touch::kSize * touch::kSize);
+	touch::Grid<std::int32_t> kinds {};
+	for (std::size_t i = 0; i < touch::kSize * touch::kSize; ++i)
+		kinds[i / touch::kSize + 1][i % touch::kSize + 1] = touch::JewelKind(body.I32(3 + 4 * i));
+	for (std::size_t r = 1; r <= touch::kSize; ++r)
+		for (std::size_t c = 1; c <= touch::kSize; ++c)
 			Cells[r][c].Kind = kinds[r][c];
 }
 
@@ -409,14 +408,14 @@ void TTouchMain::RevPlay(net::BodyReader &body)
 	switch (body.U8(2)) {
 	case 6: {
 		hall::NeedBody(body, 9);
-		const std::int32_t r1 = JewelIndex(body.U8(3), "jewel row"), c1 = JewelIndex(body.U8(4), "jewel column");
-		const std::int32_t k1 = JewelKind(body.U8(5));
-		const std::int32_t r2 = JewelIndex(body.U8(6), "jewel row"), c2 = JewelIndex(body.U8(7), "jewel column");
-		const std::int32_t k2 = JewelKind(body.U8(8));
+		const std::int32_t r1 = touch::JewelIndex(body.U8(3), "jewel row"), c1 = touch::JewelIndex(body.U8(4), "jewel column");
+		const std::int32_t k1 = touch::JewelKind(body.U8(5));
+		const std::int32_t r2 = touch::JewelIndex(body.U8(6), "jewel row"), c2 = touch::JewelIndex(body.U8(7), "jewel column");
+		const std::int32_t k2 = touch::JewelKind(body.U8(8));
 		Cells[static_cast<std::size_t>(r1)][static_cast<std::size_t>(c1)].Kind = k1;
-		Cells[static_cast<std::size_t>(r1)][static_cast<std::size_t>(c1)].Selected = kEmpty;
+		Cells[static_cast<std::size_t>(r1)][static_cast<std::size_t>(c1)].Selected = touch::kEmpty;
 		Cells[static_cast<std::size_t>(r2)][static_cast<std::size_t>(c2)].Kind = k2;
-		Cells[static_cast<std::size_t>(r2)][static_cast<std::size_t>(c2)].Selected = kEmpty;
+		Cells[static_cast<std::size_t>(r2)][static_cast<std::size_t>(c2)].Selected = touch::kEmpty;
 		PhaseSteps[1] = 1;
 		Phase = 1;
 		PhaseTicks = StepTicks = host_.Now();
@@ -424,14 +423,14 @@ void TTouchMain::RevPlay(net::BodyReader &body)
 		return;
 	}
 	case 7: {
-		hall::NeedBody(body, 4 + kSize * kSize);
+		hall::NeedBody(body, 4 + touch::kSize * touch::kSize);
 		PhaseSteps[2] = 2;
 		Combo = body.U8(3);
-		for (std::size_t i = 0; i < kSize * kSize; ++i)
+		for (std::size_t i = 0; i < touch::kSize * touch::kSize; ++i)
 			if (body.U8(4 + i) == 0) {
-				TJewelCell &cell = Cells[i / kSize + 1][i % kSize + 1];
+				touch::TJewelCell &cell = Cells[i / touch::kSize + 1][i % touch::kSize + 1];
 				cell.Vanish = cell.Kind;
-				cell.Selected = kEmpty;
+				cell.Selected = touch::kEmpty;
 			}
 		return;
 	}
@@ -439,11 +438,11 @@ void TTouchMain::RevPlay(net::BodyReader &body)
 		RevBoard(body);
 		return;
 	case 9: {
-		hall::NeedBody(body, 3 + kSize * kSize);
-		Grid<std::int32_t> coming {};
-		for (std::size_t i = 0; i < kSize * kSize; ++i) {
+		hall::NeedBody(body, 3 + touch::kSize * touch::kSize);
+		touch::Grid<std::int32_t> coming {};
+		for (std::size_t i = 0; i < touch::kSize * touch::kSize; ++i) {
 			const std::uint8_t kind = body.U8(3 + i);
-			coming[i / kSize + 1][i % kSize + 1] = kind == 0 ? 0 : JewelKind(kind);
+			coming[i / touch::kSize + 1][i % touch::kSize + 1] = kind == 0 ? 0 : touch::JewelKind(kind);
 		}
 		Incoming = coming;
 		return;
@@ -486,16 +485,16 @@ std::string TTouchMain::Describe() const
 	if (ResultShown != 0) line += " result " + std::to_string(ResultShown);
 	if (!InGame) return line;
 	line += " board";
-	for (std::size_t r = 1; r <= kSize; ++r) {
+	for (std::size_t r = 1; r <= touch::kSize; ++r) {
 		line += " ";
-		for (std::size_t c = 1; c <= kSize; ++c)
-			line += Cells[r][c].Kind == kEmpty ? "." : std::to_string(Cells[r][c].Kind);
+		for (std::size_t c = 1; c <= touch::kSize; ++c)
+			line += Cells[r][c].Kind == touch::kEmpty ? "." : std::to_string(Cells[r][c].Kind);
 	}
 	return line;
 }
 
 TTouchForm::TTouchForm()
-    : hall::THallForm(kLook, "TTouchForm")
+    : hall::THallForm(touch::kLook, "TTouchForm")
 {
 }
 
@@ -505,17 +504,18 @@ void RegisterTouchMainGame(SportRegistry &games)
 {
 	SportRow row;
 	row.create = [](const SportStart &) { return std::make_unique<TTouchMain>(); };
-	row.hiddenAtEnd = { std::string(kLook.HallWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
+	row.hiddenAtEnd = { std::string(touch::kLook.HallWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &game) {
 		static_cast<TTouchMain &>(game).SendOp(1);
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kLook.HallWindow);
+		if (SportHost *host = SportHostOf()) host->ShowWindow(touch::kLook.HallWindow);
 	};
 	row.leave = [](TBaseSport &) {
 		if (TouchForm != nullptr) TouchForm->CloseClick();
 	};
 	row.exit = row.leave;
-	row.buttonsNeedWindow = std::string(kLook.HallWindow);
-	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_Touch_Form" });
+	row.buttonsNeedWindow = std::string(touch::kLook.HallWindow);
+	row.startLayout = SportFixedLayout(
+	    { .Picture = "Form_TouchGame", .Width = 388, .Height = 512, .CrossTop = 24, .CrossWidth = 18, .CrossHeight = 18 });
 	// The game acts on the release of the button.
 	row.mouseUp = [](TBaseSport &g, std::uint8_t b, std::uint8_t s, std::int32_t x, std::int32_t y) {
 		g.MouseDown(b, s, x, y);
@@ -524,7 +524,7 @@ void RegisterTouchMainGame(SportRegistry &games)
 	row.update = SportCall(&TTouchMain::Update);
 	row.draw = [](TBaseSport &g) { static_cast<TTouchMain &>(g).Draw(); };
 	row.describe = [](const TBaseSport &g) { return static_cast<const TTouchMain &>(g).Describe(); };
-	games.Register(kGame, std::move(row));
+	games.Register(touch::kGame, std::move(row));
 }
 
 } // namespace orvel

@@ -69,12 +69,11 @@ std::int32_t PieceKind(std::int32_t v, std::int32_t low)
 
 } // namespace water
 
-using namespace water;
 
-TWaterMain *RunningWaterMain() { return SportManage != nullptr ? SportManage->GameAs<TWaterMain>(kGame) : nullptr; }
+TWaterMain *RunningWaterMain() { return SportManage != nullptr ? SportManage->GameAs<TWaterMain>(water::kGame) : nullptr; }
 
 TWaterMain::TWaterMain()
-    : hall::THallGame(kLook)
+    : hall::THallGame(water::kLook)
     , host_(*SportHostOf())
 {
 	BackJpg = SportFindJpgPic(host_, "WaterBJ");
@@ -89,13 +88,13 @@ TWaterMain::TWaterMain()
 	CursorPic = host_.FindPic("WaterManChose");
 	InletPic = SportFindArchivePic(host_, "WaterIn");
 	OutletPic = SportFindArchivePic(host_, "WaterOut");
-	for (int k = 1; k <= kKinds; ++k) {
-		PieceTable[static_cast<std::size_t>(k)] = { k, host_.FindPic("WaterMan" + TwoDigits(k - 1)) };
-		FlowTable[static_cast<std::size_t>(k)] = { k, host_.FindPic("WaterFlowMan" + TwoDigits(k - 1)) };
+	for (int k = 1; k <= water::kKinds; ++k) {
+		PieceTable[static_cast<std::size_t>(k)] = { k, host_.FindPic("WaterMan" + water::TwoDigits(k - 1)) };
+		FlowTable[static_cast<std::size_t>(k)] = { k, host_.FindPic("WaterFlowMan" + water::TwoDigits(k - 1)) };
 	}
 	hall::StopMusicThenPlay(hall::kHallMusic);
-	for (int r = 0; r < kSize; ++r)
-		for (int c = 0; c < kSize; ++c) {
+	for (int r = 0; r < water::kSize; ++r)
+		for (int c = 0; c < water::kSize; ++c) {
 			Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = { 0, GroundPic, 0 };
 			CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
 			    = { L - 19 + 45 * c, T + 72 + 45 * r, L + 25 + 45 * c, T + 116 + 45 * r };
@@ -114,8 +113,8 @@ bool TWaterMain::Elapsed(double Ticks, double Ms) const { return host_.Now() - T
 
 bool TWaterMain::CellAt(std::int32_t &Row, std::int32_t &Column, std::int32_t X, std::int32_t Y) const
 {
-	for (int r = 0; r < kSize; ++r)
-		for (int c = 0; c < kSize; ++c)
+	for (int r = 0; r < water::kSize; ++r)
+		for (int c = 0; c < water::kSize; ++c)
 			if (CellRects[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Contains(X, Y)) {
 				Row = r;
 				Column = c;
@@ -152,20 +151,20 @@ void TWaterMain::Update()
 			SecondsLeft = hall::SecondsLeftAt(NowTicks, StartTicks);
 		}
 		// Time is up: asked once, and again each second the server leaves it unanswered.
-		if (SecondsLeft <= 0 && State != 3 && (TimeUpSentTicks < 0 || Elapsed(TimeUpSentTicks, kTimeUpRepeatMs))) {
+		if (SecondsLeft <= 0 && State != 3 && (TimeUpSentTicks < 0 || Elapsed(TimeUpSentTicks, water::kTimeUpRepeatMs))) {
 			TimeUpSentTicks = host_.Now();
 			SendOp(7);
 		}
 	}
 	for (auto &row : Cells)
-		for (TWaterCell &cell : row) {
-			if (cell.Kind < 1 || cell.Kind > kKinds)
+		for (water::TWaterCell &cell : row) {
+			if (cell.Kind < 1 || cell.Kind > water::kKinds)
 				cell.Pic = GroundPic;
 			else
 				cell.Pic = (cell.Flag == 0 ? PieceTable : FlowTable)[static_cast<std::size_t>(cell.Kind)].Pic;
 		}
-	for (TQueuePlace &place : Queue)
-		if (place.Kind >= 1 && place.Kind <= kKinds) place.Pic = PieceTable[static_cast<std::size_t>(place.Kind)].Pic;
+	for (water::TQueuePlace &place : Queue)
+		if (place.Kind >= 1 && place.Kind <= water::kKinds) place.Pic = PieceTable[static_cast<std::size_t>(place.Kind)].Pic;
 }
 
 void TWaterMain::StepCountdown() { hall::StepCountdown({ CountdownStarted, StartTicks, Countdown, State }); }
@@ -193,8 +192,8 @@ void TWaterMain::DrawGame()
 	};
 	host_.DrawPic(InletPic, cellRect(0, InletColumn).Left + 6, cellRect(0, InletColumn).Top - 45);
 	host_.DrawPic(OutletPic, cellRect(7, OutletColumn).Left + 7, cellRect(7, OutletColumn).Top + 48);
-	for (int r = 0; r < kSize; ++r) {
-		for (int c = 0; c < kSize; ++c) {
+	for (int r = 0; r < water::kSize; ++r) {
+		for (int c = 0; c < water::kSize; ++c) {
 			const SportRect &rect = cellRect(r, c);
 			host_.DrawPic(GroundPic, rect.Left, rect.Top);
 			host_.DrawPic(Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Pic, rect.Left, rect.Top);
@@ -206,7 +205,7 @@ void TWaterMain::DrawGame()
 			host_.DrawPic(Queue[static_cast<std::size_t>(r)].Pic, side.Left - 80, side.Top);
 		}
 	}
-	DrawSeconds(State == 0 ? kPlaySeconds : SecondsLeft);
+	DrawSeconds(State == 0 ? water::kPlaySeconds : SecondsLeft);
 	if (State == 0) {
 		hall::DrawCountdown(Countdown);
 		StepCountdown();
@@ -218,20 +217,20 @@ void TWaterMain::DrawGame()
 		State = 5;
 	}
 	hall::DrawResult(ResultShown);
-	if ((State >= 5 || EndPending) && Elapsed(EndTicks, kWaterEndPauseMs)) ResetMatch();
+	if ((State >= 5 || EndPending) && Elapsed(EndTicks, water::kWaterEndPauseMs)) ResetMatch();
 }
 
 void TWaterMain::ResetMatch()
 {
 	InGame = false;
-	SecondsLeft = kPlaySeconds;
+	SecondsLeft = water::kPlaySeconds;
 	CountdownStarted = MatchOver = Waiting = EndPending = false;
 	StartTicks = NowTicks = 0;
 	State = 0;
 	Score1 = Score2 = 0;
 	Countdown = 4;
 	for (auto &row : Cells)
-		for (TWaterCell &cell : row) {
+		for (water::TWaterCell &cell : row) {
 			cell.Kind = 0;
 			cell.Flag = 0;
 		}
@@ -257,11 +256,11 @@ void TWaterMain::RevPlay(net::BodyReader &body)
 		return;
 	case 8: {
 		hall::NeedBody(body, 31);
-		std::array<std::int32_t, kQueue> kinds {};
-		for (std::size_t k = 0; k < kQueue; ++k)
-			kinds[k] = PieceKind(body.I32(3 + 4 * k), 0);
-		const std::int32_t inlet = BoardIndex(body, 23), outlet = BoardIndex(body, 27);
-		for (std::size_t k = 0; k < kQueue; ++k)
+		std::array<std::int32_t, water::kQueue> kinds {};
+		for (std::size_t k = 0; k < water::kQueue; ++k)
+			kinds[k] = water::PieceKind(body.I32(3 + 4 * k), 0);
+		const std::int32_t inlet = water::BoardIndex(body, 23), outlet = water::BoardIndex(body, 27);
+		for (std::size_t k = 0; k < water::kQueue; ++k)
 			Queue[k].Kind = kinds[k];
 		InletColumn = inlet;
 		OutletColumn = outlet;
@@ -273,20 +272,20 @@ void TWaterMain::RevPlay(net::BodyReader &body)
 			return;
 		}
 		hall::NeedBody(body, 36);
-		const std::int32_t r = BoardIndex(body, 4), c = BoardIndex(body, 8);
-		const std::int32_t kind = PieceKind(body.I32(12), 0);
-		std::array<std::int32_t, kQueue> kinds {};
-		for (std::size_t k = 0; k < kQueue; ++k)
-			kinds[k] = PieceKind(body.I32(16 + 4 * k), 0);
+		const std::int32_t r = water::BoardIndex(body, 4), c = water::BoardIndex(body, 8);
+		const std::int32_t kind = water::PieceKind(body.I32(12), 0);
+		std::array<std::int32_t, water::kQueue> kinds {};
+		for (std::size_t k = 0; k < water::kQueue; ++k)
+			kinds[k] = water::PieceKind(body.I32(16 + 4 * k), 0);
 		hall::PlayAfter(50, "sound\\wav9902.wav");
 		Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Kind = kind;
-		for (std::size_t k = 0; k < kQueue; ++k)
+		for (std::size_t k = 0; k < water::kQueue; ++k)
 			Queue[k].Kind = kinds[k];
 		return;
 	}
 	case 10: {
 		hall::NeedBody(body, 14);
-		const std::int32_t r = BoardIndex(body, 3), c = BoardIndex(body, 7);
+		const std::int32_t r = water::BoardIndex(body, 3), c = water::BoardIndex(body, 7);
 		// The flag is read from offset 10, over the column's last byte; only zero or not counts.
 		Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Flag = body.I32(10);
 		return;
@@ -294,12 +293,12 @@ void TWaterMain::RevPlay(net::BodyReader &body)
 	case 11: {
 		const std::uint8_t how = body.U8(3);
 		const std::int32_t r = body.U8(4), c = body.U8(5);
-		net::CheckRange(r, 0, kSize - 1, "pipe board row");
-		net::CheckRange(c, 0, kSize - 1, "pipe board column");
-		TWaterCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+		net::CheckRange(r, 0, water::kSize - 1, "pipe board row");
+		net::CheckRange(c, 0, water::kSize - 1, "pipe board column");
+		water::TWaterCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 		if (how == 3) cell.Pic = GroundPic;
 		if (how == 1 || how == 2) {
-			const auto kind = static_cast<std::size_t>(PieceKind(cell.Kind, 1));
+			const auto kind = static_cast<std::size_t>(water::PieceKind(cell.Kind, 1));
 			cell.Pic = (how == 1 ? PieceTable : FlowTable)[kind].Pic;
 		}
 		return;
@@ -345,19 +344,19 @@ std::string TWaterMain::Describe() const
 	if (ResultShown != 0) line += " result " + std::to_string(ResultShown);
 	if (!InGame) return line;
 	line += " queue";
-	for (const TQueuePlace &place : Queue)
+	for (const water::TQueuePlace &place : Queue)
 		line += " " + std::to_string(place.Kind);
 	line += " in " + std::to_string(InletColumn) + " out " + std::to_string(OutletColumn);
-	for (int r = 0; r < kSize; ++r)
-		for (int c = 0; c < kSize; ++c)
-			if (const TWaterCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; cell.Kind != 0)
+	for (int r = 0; r < water::kSize; ++r)
+		for (int c = 0; c < water::kSize; ++c)
+			if (const water::TWaterCell &cell = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; cell.Kind != 0)
 				line += " (" + std::to_string(r) + "," + std::to_string(c) + ")=" + std::to_string(cell.Kind)
 				    + (cell.Flag != 0 ? "~" : "");
 	return line;
 }
 
 TWaterForm::TWaterForm()
-    : hall::THallForm(kLook, "TWaterForm")
+    : hall::THallForm(water::kLook, "TWaterForm")
 {
 }
 
@@ -367,23 +366,24 @@ void RegisterWaterMainGame(SportRegistry &games)
 {
 	SportRow row;
 	row.create = [](const SportStart &) { return std::make_unique<TWaterMain>(); };
-	row.hiddenAtEnd = { std::string(kLook.HallWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
+	row.hiddenAtEnd = { std::string(water::kLook.HallWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &game) {
 		static_cast<TWaterMain &>(game).SendOp(1);
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kLook.HallWindow);
+		if (SportHost *host = SportHostOf()) host->ShowWindow(water::kLook.HallWindow);
 	};
 	row.leave = [](TBaseSport &) {
 		if (WaterForm != nullptr) WaterForm->CloseClick();
 	};
 	row.exit = row.leave;
-	row.buttonsNeedWindow = std::string(kLook.HallWindow);
-	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_Water_Form" });
+	row.buttonsNeedWindow = std::string(water::kLook.HallWindow);
+	row.startLayout = SportFixedLayout(
+	    { .Picture = "MiniGame_WaterBoy_Form", .Width = 388, .Height = 512, .CrossTop = 24, .CrossWidth = 18, .CrossHeight = 18 });
 	row.mouseDown = SportMouseDown();
 	row.mouseMove = SportMouseMove();
 	row.update = SportCall(&TWaterMain::Update);
 	row.draw = [](TBaseSport &g) { static_cast<TWaterMain &>(g).Draw(); };
 	row.describe = [](const TBaseSport &g) { return static_cast<const TWaterMain &>(g).Describe(); };
-	games.Register(kGame, std::move(row));
+	games.Register(water::kGame, std::move(row));
 }
 
 } // namespace orvel
