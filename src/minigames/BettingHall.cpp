@@ -29,8 +29,6 @@ constexpr std::string_view kHallStartWindow = "Fivra_GameStartForm";
 // Big5 "player:" before a seat's name.
 constexpr std::string_view kHallSeatPrefix = "\xAA\xB1\xAE\x61\x3A";
 constexpr std::size_t kSeatLabelBytes = 22, kFigureNameBytes = 17;
-// Big5 "confirm" and "close", the ante window's hints.
-constexpr std::string_view kHintConfirm = "\xBD\x54\xBB\x7B", kHintClose = "\xC3\xF6\xB3\xAC";
 
 std::int32_t HallGold()
 {
@@ -408,38 +406,15 @@ TAnteForm::TAnteForm(THallForm &hall, std::string_view classText)
     , hall_(hall)
 {
 	ClassText = std::string(classText);
-	Visible = false;
-	Movable = false;
-	EscapeCloses = false;
-	// A child of the hall window, at (230, 260) on the screen.
-	Setup("Form_Ante", 150, 200, 269, 177);
-	SetBorder(75, 90, 53, 80);
-	CloseButton = new TJarvo_FixedButton(this);
-	CloseButton->Setup("Btn_Close_s_1", Width - 22, 23, 17, 17, true, 0, 0, 17, 17);
-	CloseButton->OnMouseUp = [this] { CloseClick(); };
-	AmountEdit = new TJarvo_Editor(this);
-	AmountEdit->Setup("", 186, 117, 60, 20);
-	AmountEdit->SetFontColor(0xFFFFFF);
-	AmountEdit->SetText("     0");
-	OkButton = new TJarvo_Button(this);
-	OkButton->Setup("btn_Ok_2", 62, 148, 67, 25);
-	OkButton->SetHint(kHintConfirm);
-	OkButton->OnMouseUp = [this] { OkClick(); };
-	CancelButton = new TJarvo_Button(this);
-	CancelButton->Setup("btn_Cancel_S", 143, 148, 67, 25);
-	CancelButton->SetHint(kHintClose);
-	CancelButton->OnMouseUp = [this] { CloseClick(); };
-	constexpr std::array<std::pair<std::int32_t, std::int32_t>, 5> places = { { { 24, 78 }, { 101, 78 }, { 178, 78 },
-		{ 24, 113 }, { 101, 113 } } };
-	for (std::size_t i = 0; i < AnteButtons.size(); ++i) {
-		auto *b = new TJarvo_Button(this);
-		b->Setup("btn_Gobang_A" + std::to_string(i), places[i].first, places[i].second, 67, 25);
-		const std::int32_t amount = kAntes[i];
-		b->OnMouseUp = [this, amount] { AnteClick(amount); };
-		AnteButtons[i] = b;
-	}
-	MoneyIcon = new TJarvo_panel(this);
-	MoneyIcon->Setup("GdMoney2", 31, 43, 32, 32);
+	const HallAnteParts parts = BuildHallAnte(*this, { .AmountX = 186, .AmountY = 117, .AmountTyped = true, .Stakes = kAntes },
+	    { .ok = [this] { OkClick(); }, .close = [this] { CloseClick(); },
+	        .stake = [this](std::int32_t amount) { AnteClick(amount); } });
+	CloseButton = parts.Close;
+	AmountEdit = parts.Amount;
+	OkButton = parts.Ok;
+	CancelButton = parts.Cancel;
+	AnteButtons = parts.Stakes;
+	MoneyIcon = parts.Gold;
 }
 
 void TAnteForm::Draw()

@@ -87,35 +87,15 @@ TAnteForm::TAnteForm(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "TAnteForm";
-	Visible = false;
-	Movable = false;
-	EscapeCloses = false;
-	// A child of the hall window at (230, 260) on the screen.
-	Setup("Form_Ante", 150, 200, 269, 177);
-	SetBorder(75, 90, 53, 80);
-	CloseButton = new TJarvo_FixedButton(this);
-	CloseButton->Setup("Btn_Close_s_1", 247, 23, 17, 17, true, 0, 0, 17, 17);
-	CloseButton->OnMouseUp = [this] { CloseClick(); };
-	StakeField = HallLabel(*this, 185, 116, 60, 20, 0xFFFFFF, "     0", true);
-	OkButton = new TJarvo_Button(this);
-	OkButton->Setup("btn_Ok_2", 62, 148, 67, 25);
-	OkButton->SetHint("\xBD\x54\xBB\x7B");
-	OkButton->OnMouseUp = [this] { OkClick(); };
-	CancelButton = new TJarvo_Button(this);
-	CancelButton->Setup("Btn_Cancel_s", 143, 148, 67, 25);
-	CancelButton->SetHint("\xC3\xF6\xB3\xAC");
-	CancelButton->OnMouseUp = [this] { CloseClick(); };
-	const std::array<std::pair<std::int32_t, std::int32_t>, 5> places = { { { 24, 78 }, { 101, 78 }, { 178, 78 },
-		{ 24, 113 }, { 101, 113 } } };
-	for (std::size_t i = 0; i < StakeButtons.size(); ++i) {
-		auto *b = new TJarvo_Button(this);
-		b->Setup("btn_Gobang_A" + std::to_string(i), places[i].first, places[i].second, 67, 25);
-		const std::int32_t amount = kStakes[i];
-		b->OnMouseUp = [this, amount] { StakeClick(amount); };
-		StakeButtons[i] = b;
-	}
-	GoldIcon = new TJarvo_panel(this);
-	GoldIcon->Setup("GdMoney2", 31, 43, 32, 32);
+	const HallAnteParts parts = BuildHallAnte(*this, { .AmountX = 185, .AmountY = 116, .Stakes = kStakes },
+	    { .ok = [this] { OkClick(); }, .close = [this] { CloseClick(); },
+	        .stake = [this](std::int32_t amount) { StakeClick(amount); } });
+	CloseButton = parts.Close;
+	StakeField = parts.Amount;
+	OkButton = parts.Ok;
+	CancelButton = parts.Cancel;
+	StakeButtons = parts.Stakes;
+	GoldIcon = parts.Gold;
 }
 
 void TAnteForm::Draw()

@@ -3,7 +3,9 @@
 // holds.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -11,8 +13,10 @@
 
 namespace orvel {
 
+class TJarvo_Button;
 class TJarvo_Editor;
 class TJarvo_FixedButton;
+class TJarvo_Form;
 
 // A read-only one-line text at (x, y) in its parent.
 TJarvo_Editor *HallLabel(TJarvo_GrBasic &parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
@@ -24,5 +28,26 @@ TJarvo_FixedButton *HallThreeStateButton(TJarvo_GrBasic &parent, std::string_vie
 std::int32_t HallNumberIn(std::string_view text);
 // The whole number the text holds, blanks around it allowed; nothing for any other text.
 std::optional<std::int32_t> HallWholeNumber(std::string_view text);
+
+// The stake window the table halls share ("Form_Ante", a child of the hall window at (230,
+// 260) on the screen): its close button, the amount field, OK and Cancel with their Big5
+// hints, the five stake buttons and the gold icon. Every button acts on its release.
+struct HallAnteParts {
+	TJarvo_FixedButton *Close = nullptr;
+	TJarvo_Editor *Amount = nullptr;
+	TJarvo_Button *Ok = nullptr, *Cancel = nullptr;
+	std::array<TJarvo_Button *, 5> Stakes {};
+	TJarvo_panel *Gold = nullptr;
+};
+struct HallAnteLook {
+	std::int32_t AmountX = 0, AmountY = 0;
+	bool AmountTyped = false; // the player may type the amount
+	std::array<std::int32_t, 5> Stakes {};
+};
+struct HallAnteActions {
+	std::function<void()> ok, close;
+	std::function<void(std::int32_t)> stake; // with the stake's amount
+};
+HallAnteParts BuildHallAnte(TJarvo_Form &window, const HallAnteLook &look, HallAnteActions actions);
 
 } // namespace orvel
