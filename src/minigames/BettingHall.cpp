@@ -625,6 +625,16 @@ void THallForm::CloseClick()
 	AnteOpen = false;
 }
 
+void THallForm::ForgetSeat()
+{
+	CurrentTable = PendingTable = 0;
+	AnteOpen = Refused = false;
+	Opponent = 0;
+	ReturnButton->SetVisible(false);
+	CloseButton->SetVisible(true);
+	ShowTableButtons(true);
+}
+
 void THallForm::SetupPlayers()
 {
 	THallGame *game = Game();

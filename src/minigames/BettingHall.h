@@ -205,6 +205,10 @@ public:
 	void CloseClick();
 	void SetupPlayers();
 	void KeepSeat() { }
+	// A new visit of the hall: no table, no ante window, every table's button shown. The
+	// window outlives the game object, and a seat of an earlier visit must not catch a
+	// table's start now.
+	void ForgetSeat();
 	// The in-game labels shown or hidden together.
 	void ShowPlayLabels(bool shown);
 	// The hall widgets of every table hidden (the play field covers them).

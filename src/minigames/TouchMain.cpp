@@ -87,6 +87,7 @@ TTouchMain::TTouchMain()
 			    = { L - 69 + 51 * c, T + 22 + 51 * r, L - 18 + 51 * c, T + 73 + 51 * r };
 	host_.ShowWindow("Jarvo_InputBar");
 	host_.ShowWindow("TalkMsgForm");
+	if (TouchForm != nullptr) TouchForm->ForgetSeat();
 }
 
 hall::THallForm *TTouchMain::Form() const { return TouchForm; }

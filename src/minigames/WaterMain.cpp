@@ -105,6 +105,7 @@ TWaterMain::TWaterMain()
 	SideRects[4] = { L + 463, T + 393, L + 504, T + 434 };
 	host_.ShowWindow("Jarvo_InputBar");
 	host_.ShowWindow("TalkMsgForm");
+	if (WaterForm != nullptr) WaterForm->ForgetSeat();
 }
 
 hall::THallForm *TWaterMain::Form() const { return WaterForm; }

@@ -411,14 +411,27 @@ TEST_F(HallFixture, ReturnAsksByTheAnte)
 	}
 }
 
-TEST_F(HallFixture, CloseLeavesTheHall)
+TEST_F(HallFixture, CloseLeavesTheHallAndTheNextVisitStartsUnseated)
 {
-	Start(44);
+	Start(41);
+	Members();
+	Seat(3, 1, games.id);
+	Form().AnteOpen = true;
 	Form().CloseClick();
 	host.Advance(50);
 	EXPECT_TRUE(host.Saw("Send 57/1"));
-	EXPECT_TRUE(host.Saw("Hide TouchForm"));
+	EXPECT_TRUE(host.Saw("Hide WaterForm"));
 	EXPECT_TRUE(host.Saw(Sent(2)));
+	manage.EndSport();
+	// Left without the close button (a battle ends the game): the next visit forgets the
+	// seat, and another table 3's start is not the player's.
+	Form().CurrentTable = 3;
+	Form().AnteOpen = true;
+	Start(41);
+	EXPECT_EQ(Form().CurrentTable, 0);
+	EXPECT_FALSE(Form().AnteOpen);
+	Receive({ 5, 3 });
+	EXPECT_FALSE(Game()->InGame);
 }
 
 // ---- The pipe race.
