@@ -23,6 +23,8 @@
 #include "minigames/Conundrum.h"
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Gobang.h"
+#include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/TSportManage.h"
 #include "platform/System.h"
@@ -165,6 +167,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (Fivra_GameStartForm != nullptr && Fivra_GameStartForm->Visible) out += Fivra_GameStartForm->Describe() + "\n";
 	if (Fivra_GameExplain != nullptr && Fivra_GameExplain->Visible) out += Fivra_GameExplain->Describe() + "\n";
 	if (GobangForm != nullptr && GobangForm->Visible) out += GobangForm->Describe() + "\n";
+	if (WaterForm != nullptr && WaterForm->Visible) out += WaterForm->Describe() + "\n";
+	if (TouchForm != nullptr && TouchForm->Visible) out += TouchForm->Describe() + "\n";
 	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";
 	if (WaterMelonGame != nullptr && WaterMelonGame->Visible) out += WaterMelonGame->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);

@@ -201,6 +201,11 @@ void InstallServerGameAnswers(scripted::ScriptedServer &server);
 // The chat lines "quiz" and "zone": the map change onto the event's stage and its round.
 std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body);
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The betting hall of the pipe race and the jewel swap (ScenarioBettingHall.cpp): Echo at a
+// table, then beside the player, and one match of each game won. "table-games": the
+// minigame scenario and those.
+void InstallBettingHallAnswers(scripted::ScriptedServer &server);
+void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
