@@ -71,6 +71,8 @@
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/social/SocialWiring.h"
+#include "wiring/features/village/VillageWiring.h"
+#include "features/village/Yorva_Architecture.h"
 #include "features/social/PotoBookForm.h"
 
 namespace orvel {
@@ -218,7 +220,12 @@ public:
 	bool IsTrainingAreaMap() const override { return false; }
 	bool HasMiningSpot() const override { return false; }
 	bool InterServerLink() const override { return OnInterserver(); }
-	bool HasBuildingKind149() const override { return false; }
+	// The blue card farm (building 149) stands among the player's buildings.
+	bool HasBuildingKind149() const override
+	{
+		const TArchitectureMng *buildings = WiredArchitecture();
+		return buildings != nullptr && buildings->FindBuildingById(149, 255, 0) != 0;
+	}
 	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
 	// The experience item in the bag slot, given to the partner the equipment window shows.
 	bool PartnerExpItemFits(int slot) const override
