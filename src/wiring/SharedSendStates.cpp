@@ -62,6 +62,8 @@
 #include "net/Kestu_Connect_Send_Village.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/GameConnection.h"
+#include "items/Kestu_ThingManage.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellStoreWindows.h"
@@ -444,7 +446,7 @@ public:
 	}
 	std::string RetreatText() override { return {}; }
 	net::VillageCard CardInUse() override { return {}; }
-	std::uint8_t ThingSlot() override { return 0; }
+	std::uint8_t ThingSlot() override { return Items().Things().SelectedSlot; }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string StructRequest() override { return CityRequestBody(); }
 	std::string StructChangeText() override { return CityChangeText(); }
