@@ -18,6 +18,7 @@
 #include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/social/SocialSteps.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -196,6 +197,8 @@ bool TFCtrl::EnterWorld()
 		EntryRun(WorldStep::LoadDialogueSkins);
 		EntrySend(23, 66);
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
+		if (Cirva_PetStallForm != nullptr) Cirva_PetStallForm->ResetStall();
+		if (Cirva_BuyPetSallForm != nullptr) Cirva_BuyPetSallForm->ResetForm();
 		ResetBattleBarForWorld();
 		EntryGuarded(SocialResetMemberPage);
 		SocialEntryHotKeys();

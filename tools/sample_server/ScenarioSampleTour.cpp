@@ -6,7 +6,7 @@
 // "rank" a friend request, a mail and the ranking window. A click on Echo asks for
 // a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
 // in it ends the battle with its summary. The snowfield also hears the weekly guild war's
-// announcement.
+// announcement and a vendor's pet stall.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -45,6 +45,16 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	for (const SampleGroundItem &item : TourGroundItems)
 		snowfield.push_back(SampleGroundItemBody(item));
 	snowfield.push_back(GuildWarAnnouncement());
+	// A vendor keeps a pet stall there, out of the tour's way; a double click on its plate
+	// shows his partners.
+	SamplePlayerRecord vendor;
+	vendor.id = static_cast<std::int32_t>(kTourPetSeller);
+	vendor.name = "Vendor";
+	vendor.map = kTourSnowfield;
+	vendor.x = 160;
+	vendor.y = 330;
+	snowfield.push_back(PlayerRecordBody(4, vendor));
+	snowfield.push_back(SamplePetStallOf(kTourPetSeller, "Vendor's pets"));
 	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
 
 	auto inBattle = std::make_shared<bool>(false);
