@@ -1,10 +1,12 @@
 // The pet stall's seller window and the partner figure of both pet stall windows.
 #include "features/trade/Cirva_PetStallForm.h"
 
+#include <optional>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "actors/TEquip.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
