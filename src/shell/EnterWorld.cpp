@@ -18,6 +18,7 @@
 #include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/social/SocialSteps.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -198,6 +199,8 @@ bool TFCtrl::EnterWorld()
 			if (box != nullptr) box->LoadMsgSkin();
 		EntrySend(23, 66);
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
+		if (Cirva_PetStallForm != nullptr) Cirva_PetStallForm->ResetStall();
+		if (Cirva_BuyPetSallForm != nullptr) Cirva_BuyPetSallForm->ResetForm();
 		ResetBattleBarForWorld();
 		EntryGuarded(SocialResetMemberPage);
 		SocialEntryHotKeys();

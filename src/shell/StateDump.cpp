@@ -11,6 +11,7 @@
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Ruvo_Top100.h"
 #include "features/crafting/CraftingStart.h"
+#include "features/housing/TFishBoxForm.h"
 #include "features/skills/SkillsStart.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
@@ -159,6 +160,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeTeam();
 	out += DescribeFriends();
 	out += DescribeRanking();
+	out += DescribeFishBowl();
 	DescribeSkillWindows(out);
 	DescribeCraftingWindows(out);
 	DescribeTravel(out);

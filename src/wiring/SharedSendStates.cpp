@@ -14,6 +14,7 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/guild/OrgNoticeForm.h"
+#include "features/housing/TFishBoxForm.h"
 #include "features/social/GiftForm.h"
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
@@ -169,7 +170,11 @@ public:
 	std::string ParkRequest() override { return orvel::ParkRequest(); }
 	std::uint8_t FixVehicleSlot() override { return CraftingVehicleRepairSlot(); }
 	net::CampChangeFields ChangeCamp() override { return ChangeCampRequest(); }
-	net::FishBoxFields FishBox() override { return {}; }
+	net::FishBoxFields FishBox() override
+	{
+		return FishBoxForm != nullptr ? net::FishBoxFields { FishBoxForm->FishMode, FishBoxForm->FishParam }
+		                              : net::FishBoxFields {};
+	}
 	std::string AutoPlaySettings() override
 	{
 		return Cirva_AutoPlayForm != nullptr ? Cirva_AutoPlayForm->Body : std::string {};

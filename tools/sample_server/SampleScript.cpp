@@ -76,6 +76,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallFriendAnswers(server);
 	InstallBlacklistAnswers(server);
 	InstallBoardAnswers(server);
+	InstallPetStallAnswers(server, kTourPetSeller);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -169,6 +170,7 @@ constexpr std::array Scenarios {
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "stalls", InstallStallsScenario },
+	Scenario { "pet-stall", InstallPetStallScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

@@ -211,6 +211,16 @@ void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerC
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "pet-stall" (ScenarioPetStall.cpp): two partners follow; the own pet stall's opening is
+// confirmed, and the neighbour's pet stall answers its double click with two partners.
+void InstallPetStallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The sample tour's pet stall keeper on the snowfield.
+inline constexpr std::uint32_t kTourPetSeller = 6;
+// 23/111: the player's pet stall under the title, as the players around see it.
+std::string SamplePetStallOf(std::uint32_t playerId, std::string_view title);
+// The own pet stall's opening (23/60) confirmed (23/110); a pet stall's double click
+// (23/62) answered with the seller's two partners (23/113).
+void InstallPetStallAnswers(scripted::ScriptedServer &server, std::uint32_t sellerId);
 // The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
 void InstallStoreAnswers(scripted::ScriptedServer &server);
 // "social": the visitor and a second player, the presence list, the blacklist's answers and

@@ -6,8 +6,8 @@
 // "rank" a friend request, a mail and the ranking window. A click on Echo asks for
 // a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
 // in it ends the battle with its summary. The snowfield also hears the weekly guild war's
-// announcement, and a neighbour's house stands below the route: a click on it asks to enter
-// (65/1) and brings the player into the sample house.
+// announcement and a vendor's pet stall, and a neighbour's house stands below the route: a
+// click on it asks to enter (65/1) and brings the player into the sample house.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -65,6 +65,16 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		snowfield.push_back(SampleGroundItemBody(item));
 	snowfield.push_back(GuildWarAnnouncement());
 	snowfield.push_back(TourHouseBody());
+	// A vendor keeps a pet stall there, out of the tour's way; a double click on its plate
+	// shows his partners.
+	SamplePlayerRecord vendor;
+	vendor.id = static_cast<std::int32_t>(kTourPetSeller);
+	vendor.name = "Vendor";
+	vendor.map = kTourSnowfield;
+	vendor.x = 160;
+	vendor.y = 330;
+	snowfield.push_back(PlayerRecordBody(4, vendor));
+	snowfield.push_back(SamplePetStallOf(kTourPetSeller, "Vendor's pets"));
 	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
 
 	server.Respond(scripted::KindSub(kTourCampKind, kTourCampEnter),

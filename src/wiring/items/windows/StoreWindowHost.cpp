@@ -28,6 +28,7 @@
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
@@ -366,7 +367,12 @@ public:
 	{
 		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->NameEditor->Text : std::string {};
 	}
-	net::StallOpening<net::StallPetEntry> PetStallOpening() override { return {}; }
+	net::StallOpening<net::StallPetEntry> PetStallOpening() override
+	{
+		const TCirva_PetStallForm *w = Cirva_PetStallForm;
+		if (w == nullptr) return {};
+		return { w->NameEditor->Text, static_cast<std::uint8_t>(w->StallCount), w->StallRecords };
+	}
 	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override
 	{
 		const TCirva_UtensilStallForm *w = Cirva_UtensilStallForm;
@@ -379,7 +385,11 @@ public:
 		if (Zello_BuyItemStallForm == nullptr) return {};
 		return std::exchange(Zello_BuyItemStallForm->BuyBody, std::string {});
 	}
-	std::string PetStallPurchase() override { return {}; }
+	std::string PetStallPurchase() override
+	{
+		return Cirva_BuyPetSallForm != nullptr ? std::exchange(Cirva_BuyPetSallForm->BuyBody, std::string {})
+		                                       : std::string {};
+	}
 	std::string UtensilStallPurchase() override
 	{
 		return Cirva_BuyUtensilForm != nullptr ? std::exchange(Cirva_BuyUtensilForm->BuyBody, std::string {})
