@@ -119,6 +119,7 @@ constexpr std::array Scenarios {
 	Scenario { "city", InstallCityScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "city-build", InstallCityBuildScenario },
+	Scenario { "city-windows", InstallCityWindowsScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },

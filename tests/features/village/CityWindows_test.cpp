@@ -1,11 +1,13 @@
 // The city's building windows: the change window's costs and checks, the task window's
 // cancel and completion, the production list, the placement bar and the selected building
-// panel's buttons and options.
+// panel's buttons and options; the mill's restock and the sally's soldier count.
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "features/village/CityFixture.h"
+#include "features/village/MillForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -18,7 +20,7 @@ public:
 	explicit FakeCityWindowHost(TStructManage &City) : city_(City) { }
 	TStructManage *City() const override { return &city_; }
 	bool OnCityMap() const override { return true; }
-	bool PlayerInBattle() const override { return false; }
+	bool PlayerInBattle() const override { return battle; }
 	bool MinigameRunning() const override { return false; }
 	bool CityAttacked() const override { return attacked; }
 	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
@@ -57,7 +59,7 @@ public:
 		return out;
 	}
 
-	bool attacked = false;
+	bool attacked = false, battle = false;
 	std::function<std::string()> text = [] { return std::string(); };
 	std::vector<std::string> notices, asked, sent;
 	std::function<void()> ok, cancel;
@@ -576,6 +578,130 @@ TEST_F(CityWindowsTest, TheSoldierWindowShowsTheTrainingAndHidesWithoutIt)
 	produce.Visible = false;
 	soldiers.Dock();
 	EXPECT_EQ(soldiers.Top, selected.Height - 3);
+}
+
+// A mill at position 3 holding Farms farms (the record's floating value at offset 22).
+class MillWindowTest : public CityWindowsTest {
+protected:
+	void Mill(float farms)
+	{
+		std::string r = PlacedBytes(kMine, 30, 30, 1, 1, 100);
+		std::memcpy(r.data() + 22, &farms, 4);
+		Load(7, { { 3, r } });
+		Rich();
+		mill.Slot = 3;
+		mill.Open();
+		windows.notices.clear();
+		windows.sent.clear();
+	}
+	void Count(const char *text) { mill.CountEdit->SetText(text); }
+	std::string Text() const { return mill.CountEdit->Text; }
+
+	TMillForm mill;
+	const std::string atMax = "Farm restock at max50pcs ";
+};
+
+TEST_F(MillWindowTest, TheOrderMayFillTheMillToFiftyWhileTheUpArrowStopsBelow)
+{
+	struct Case {
+		float farms;
+		const char *count;
+		std::function<void(TMillForm &)> press;
+		std::string count_after;
+		bool sent;
+		std::string notice; // empty: none
+	};
+	const std::vector<Case> cases {
+		{ 48.0f, "2", [](TMillForm &m) { m.OkClick(); }, "2", true, "" },
+		{ 48.0f, "1", [](TMillForm &m) { m.UpClick(); }, "1", false, "Farm restock at max50pcs " },
+		{ 40.0f, "1", [](TMillForm &m) { m.UpClick(); }, "2", false, "" },
+		{ 47.5f, "0", [](TMillForm &m) { m.MaxClick(); }, "3", false, "" },
+		{ 47.5f, "3", [](TMillForm &m) { m.OkClick(); }, "3", false, "Farm restock at max50pcs " },
+		{ 10.0f, "1", [](TMillForm &m) { m.DownClick(); }, "1", false, "" },
+		{ 10.0f, "3", [](TMillForm &m) { m.DownClick(); }, "2", false, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string(c.count) + " at " + std::to_string(c.farms));
+		Mill(c.farms);
+		Count(c.count);
+		c.press(mill);
+		EXPECT_EQ(Text(), c.count_after);
+		EXPECT_EQ(windows.sent, c.sent ? std::vector<std::string> { "92/43 " } : std::vector<std::string> {});
+		EXPECT_EQ(windows.notices.empty() ? std::string() : windows.notices.back(), c.notice);
+		EXPECT_EQ(mill.Visible, !c.sent) << "a sent order closes the window";
+	}
+}
+
+TEST_F(MillWindowTest, TheCostsAreBuilding140sForEachFarmAndTheFarmsTheirWholePart)
+{
+	Mill(12.75f);
+	Count("4");
+	mill.UpdateCosts();
+	EXPECT_EQ(mill.GoldCost, 400);
+	EXPECT_EQ(mill.OreCost, 200);
+	EXPECT_EQ(mill.Farms, 12);
+	Count("");
+	mill.UpdateCosts();
+	EXPECT_EQ(Text(), "0") << "an empty count reads 0";
+}
+
+TEST_F(MillWindowTest, AnUnpayableCountStopsBothArrowsAndABattleStopsTheOrderSilently)
+{
+	Mill(10.0f);
+	Receive(Body(92, 10).F32(0).F32(0).F32(0).F32(0));
+	Count("2");
+	mill.UpClick();
+	mill.DownClick();
+	EXPECT_EQ(Text(), "2");
+	EXPECT_FALSE(cityHost.notices.empty()) << "the city's own resource refusal";
+	mill.OkClick();
+	EXPECT_TRUE(windows.sent.empty());
+	Rich();
+	windows.battle = true;
+	cityHost.notices.clear();
+	mill.OkClick();
+	EXPECT_TRUE(windows.sent.empty());
+	EXPECT_TRUE(windows.notices.empty() && cityHost.notices.empty());
+	windows.battle = false;
+}
+
+TEST_F(CityWindowsTest, TheSallyCountStaysOneToSixAndEveryPressSendsIt)
+{
+	TSimulateForm sally;
+	sally.Show();
+	EXPECT_EQ(sally.CountEdit->Text, "1");
+	struct Case {
+		const char *typed;
+		std::function<void(TSimulateForm &)> act;
+		std::string after;
+		std::string notice;
+	};
+	const std::vector<Case> cases {
+		{ "9", [](TSimulateForm &s) { s.CorrectCount(); }, "6", "" },
+		{ "0", [](TSimulateForm &s) { s.CorrectCount(); }, "1", "Min soldiers 1 " },
+		{ "", [](TSimulateForm &s) { s.CorrectCount(); }, "1", "" },
+		{ "6", [](TSimulateForm &s) { s.UpClick(); }, "6", "Max soldiers is 6" },
+		{ "5", [](TSimulateForm &s) { s.UpClick(); }, "6", "" },
+		{ "1", [](TSimulateForm &s) { s.DownClick(); }, "1", "" },
+		{ "", [](TSimulateForm &s) { s.DownClick(); }, "1", "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+		windows.notices.clear();
+		sally.CountEdit->SetText(c.typed);
+		c.act(sally);
+		EXPECT_EQ(sally.CountEdit->Text, c.after);
+		EXPECT_EQ(windows.notices.empty() ? std::string() : windows.notices.back(), c.notice);
+	}
+	Load(7, { { 1, PlacedBytes(kFort, 25, 26, 1, 1, 100) } });
+	sally.CountEdit->SetText("3");
+	sally.SallyClick();
+	sally.SallyClick();
+	EXPECT_EQ(windows.sent, (std::vector<std::string> { "92/38 03", "92/38 03" }));
+	EXPECT_TRUE(sally.Visible) << "the window stays for another sally";
+	sally.CountEdit->SetText("7");
+	sally.SallyClick();
+	EXPECT_EQ(windows.sent.size(), 2u) << "a count outside 1 to 6 sends nothing";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/TFBuilding.h"
 #include "features/guild/CityShopForms.h"
 #include "features/guild/StructChgHotKey.h"
+#include "features/village/MillForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
@@ -29,6 +30,14 @@
 namespace orvel {
 
 namespace {
+
+// The mill window on the mill at a city position.
+void OpenMillAt(int Position)
+{
+	if (MillForm == nullptr || Position < 1 || Position > TStructManage::MaxPos) return;
+	MillForm->Slot = static_cast<std::uint8_t>(Position);
+	MillForm->Open();
+}
 
 TRect BoundsWhenShown(std::string_view Global)
 {
@@ -66,7 +75,7 @@ public:
 	TRect SoldierInfoBounds() const override { return BoundsWhenShown("SoldierInfoForm"); }
 	TRect SoldierMakingBounds() const override { return BoundsWhenShown("MakeSoldierForm"); }
 	void OpenShopInfo() override { Windows().Show("ShopInfoForm"); }
-	void OpenMill(int) override { } // awaits: TMillForm
+	void OpenMill(int Position) override { OpenMillAt(Position); }
 	void ShowHotKeyBarFor(std::int32_t X, std::int32_t Y, int Position) override
 	{
 		TStructManage *city = WiredCity();
@@ -173,8 +182,11 @@ public:
 	{
 		if (ShopInfoForm != nullptr) ShopInfoForm->Open();
 	}
-	void OpenSally() override { } // awaits: TSimulateForm
-	void OpenMill(int) override { } // awaits: TMillForm
+	void OpenSally() override
+	{
+		if (SimulateForm != nullptr) SimulateForm->Show();
+	}
+	void OpenMill(int Slot) override { OpenMillAt(Slot); }
 	void SetCeaseFire() override { } // awaits: TRoadManage
 	void SendCity(std::uint8_t Sub, std::string Body) override
 	{
@@ -211,6 +223,8 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TMakeStructForm", MakeStructForm);
 	RegisterWindowClassFor("TSendSoldierMenu", SendSoldierMenu);
 	RegisterWindowClassFor("TMakeSoldierForm", MakeSoldierForm);
+	RegisterWindowClassFor("TMillForm", MillForm);
+	RegisterWindowClassFor("TSimulateForm", SimulateForm);
 }
 
 void InstallCityPressLinks(bool On)
