@@ -111,6 +111,7 @@ public:
 	CityHost *Host() const { return host_; }
 	CityGrid *Grid() const { return grid_; }
 	const TFBuilding *Buildings() const { return buildings_; }
+	const TFNpc *Npcs() const { return npcs_; }
 
 	// ---- The model.
 	std::int32_t OwnerId = 0;

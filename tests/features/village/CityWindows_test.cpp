@@ -1,13 +1,16 @@
 // The city's building windows: the change window's costs and checks, the task window's
 // cancel and completion, the production list, the placement bar and the selected building
-// panel's buttons and options; the mill's restock and the sally's soldier count.
+// panel's buttons and options; the mill's restock, the sally's soldier count and the soldier
+// window's troop figures.
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/TFormula.h"
 #include "features/village/CityFixture.h"
 #include "features/village/MillForm.h"
+#include "features/village/SoldierInfoForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -46,6 +49,8 @@ public:
 	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { }
 	void OpenAttackFrom(std::uint16_t) override { }
 	bool HasManifesto() const override { return manifesto; }
+	const TFormula *Formulas() const override { return formulas; }
+	const TFormula *formulas = nullptr;
 	bool manifesto = false;
 
 	static std::string Hex(const std::string &b)
@@ -702,6 +707,62 @@ TEST_F(CityWindowsTest, TheSallyCountStaysOneToSixAndEveryPressSendsIt)
 	sally.CountEdit->SetText("7");
 	sally.SallyClick();
 	EXPECT_EQ(windows.sent.size(), 2u) << "a count outside 1 to 6 sends nothing";
+}
+
+TEST(SoldierDigitsTest, EachDigitTakesEightPixelsAndTheSignFollowsAtNine)
+{
+	using Cells = std::vector<SoldierDigitCell>;
+	EXPECT_EQ(SoldierDigitCells("125", 100, 50, false), (Cells { { 10, 100, 51 }, { 20, 108, 51 }, { 50, 116, 51 } }));
+	EXPECT_EQ(SoldierDigitCells("0", 100, 50, false), (Cells { { 0, 100, 51 } })) << "no soldiers draw one 0";
+	EXPECT_EQ(SoldierDigitCells("0", 70, 140, true), (Cells { { 0, 70, 141 }, { 100, 79, 141 } }));
+}
+
+// The troop type, building 137, whose soldier is the fixture's guard (level 10).
+class SoldierWindowTest : public CityWindowsTest {
+protected:
+	void SetUp() override
+	{
+		CityWindowsTest::SetUp();
+		rFormulaRec f;
+		f.AttrCoef[0] = { { 1.5, 0.25, 0 } };
+		WriteTable(dir, TFormula::Spec, std::vector<rFormulaRec> {}, f);
+		ASSERT_TRUE(formula.ReadFile());
+		windows.formulas = &formula;
+	}
+	TFormula formula;
+};
+
+TEST_F(SoldierWindowTest, TheTroopsFiguresComeFromTheSoldiersRecordAndTheFormula)
+{
+	TSoldierInfoForm form;
+	ASSERT_TRUE(form.SetSoldierType(TSoldierInfoForm::TroopType));
+	EXPECT_EQ(form.SoldierNpcId, kGuard);
+	// Bases 0 and a level of 10: 0 x 1.5 + 10 x 0.25 = 2.5, a half rounded up.
+	EXPECT_EQ(form.Attack(), 3);
+	EXPECT_EQ(form.Defence(), 3);
+	EXPECT_FALSE(form.SetSoldierType(kMine)) << "a building without a soldier";
+	EXPECT_FALSE(form.Visible);
+	EXPECT_FALSE(form.SetSoldierType(999)) << "a building the table lacks";
+	form.Show();
+	EXPECT_TRUE(form.Visible) << "showing reads the troop type again";
+}
+
+TEST_F(SoldierWindowTest, TheWindowStandsUnderTheProductionListOrElseTheSelectedBuilding)
+{
+	TSoldierInfoForm form;
+	produce.Left = 600;
+	produce.Top = 200;
+	produce.Height = 150;
+	produce.Visible = true;
+	form.Dock();
+	EXPECT_EQ(form.Left, 600);
+	EXPECT_EQ(form.Top, 347);
+	produce.Visible = false;
+	selected.Left = 660;
+	selected.Height = 193;
+	form.Dock();
+	EXPECT_EQ(form.Left, 660);
+	EXPECT_EQ(form.Top, 190);
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "features/guild/CityShopForms.h"
 #include "features/guild/StructChgHotKey.h"
 #include "features/village/MillForm.h"
+#include "features/village/SoldierInfoForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
@@ -91,6 +93,7 @@ public:
 		VillageStrategicMap->OpenedForAttack = 1;
 		VillageStrategicMap->Show();
 	}
+	const TFormula *Formulas() const override { return Formula; }
 	bool HasManifesto() const override
 	{
 		TThingManage &things = Items().Things();
@@ -224,6 +227,7 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TSendSoldierMenu", SendSoldierMenu);
 	RegisterWindowClassFor("TMakeSoldierForm", MakeSoldierForm);
 	RegisterWindowClassFor("TMillForm", MillForm);
+	RegisterWindowClassFor("TSoldierInfoForm", SoldierInfoForm);
 	RegisterWindowClassFor("TSimulateForm", SimulateForm);
 }
 
