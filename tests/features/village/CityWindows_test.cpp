@@ -1,7 +1,8 @@
 // The city's building windows: the change window's costs and checks, the task window's
 // cancel and completion, the production list, the placement bar and the selected building
-// panel's buttons and options; the mill's restock, the sally's soldier count and the soldier
-// window's troop figures.
+// panel's buttons and options; the mill's restock, the sally's soldier count, the soldier
+// window's troop figures and the city card window.
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "features/village/CityFixture.h"
 #include "features/village/MillForm.h"
 #include "features/village/SoldierInfoForm.h"
+#include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -763,6 +765,105 @@ TEST_F(SoldierWindowTest, TheWindowStandsUnderTheProductionListOrElseTheSelected
 	form.Dock();
 	EXPECT_EQ(form.Left, 660);
 	EXPECT_EQ(form.Top, 190);
+}
+
+class FakeVillageCardHost final : public VillageCardHost {
+public:
+	bool StrategicMapExists() const override { return map; }
+	bool OnCityMap() const override { return cityMap; }
+	bool PlayerInBattle() const override { return battle; }
+	bool OwnCity() const override { return own; }
+	bool FortLevel2() const override { return fort2; }
+	std::uint16_t BagItem(int Slot) const override { return items[static_cast<std::size_t>(Slot)]; }
+	std::uint8_t CellState(int Slot) const override { return states[static_cast<std::size_t>(Slot)]; }
+	void SetCellState(int Slot, std::uint8_t State) override { states[static_cast<std::size_t>(Slot)] = State; }
+	void UseCard(int Slot) override { used.push_back(Slot); }
+	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
+	std::int32_t Picture(std::string_view Name) override
+	{
+		looked.emplace_back(Name);
+		return 7;
+	}
+	bool map = true, cityMap = true, battle = false, own = true, fort2 = true;
+	std::array<std::uint16_t, 51> items {};
+	std::array<std::uint8_t, 51> states {};
+	std::vector<int> used;
+	std::vector<std::string> notices, looked;
+};
+
+class VillageCardTest : public CityWindowsTest {
+protected:
+	void SetUp() override
+	{
+		CityWindowsTest::SetUp();
+		SetVillageCardHost(&cards);
+		cards.items[3] = 34465;
+		cards.items[4] = 34467;
+		cards.items[5] = 1001;
+	}
+	void TearDown() override
+	{
+		SetVillageCardHost(nullptr);
+		CityWindowsTest::TearDown();
+	}
+	FakeVillageCardHost cards;
+	TVillageCardForm form;
+};
+
+TEST_F(VillageCardTest, ACardOpensOnlyInTheOwnCityWithAFortOfLevelTwo)
+{
+	struct Case {
+		const char *name;
+		std::function<void()> set;
+		std::string notice;
+	};
+	const std::vector<Case> cases {
+		{ "off the city map", [this] { cards.cityMap = false; }, "Use only in City System" },
+		{ "in a battle, off the map too", [this] { cards.cityMap = false, cards.battle = true; }, "Use only in City System" },
+		{ "in a battle", [this] { cards.battle = true; }, "Can't use here" },
+		{ "another's city", [this] { cards.own = false; }, "Use in your own City" },
+		{ "a fort below level 2", [this] { cards.fort2 = false; }, "Upgrade Fort to LV2" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		cards = FakeVillageCardHost {};
+		c.set();
+		form.OpenCard(3);
+		EXPECT_EQ(cards.notices, std::vector<std::string> { c.notice });
+		EXPECT_FALSE(form.Visible);
+		EXPECT_EQ(cards.states[3], 0);
+	}
+	cards = FakeVillageCardHost {};
+	cards.map = false;
+	form.OpenCard(3);
+	EXPECT_TRUE(cards.notices.empty() && !form.Visible) << "without the strategic map nothing happens";
+}
+
+TEST_F(VillageCardTest, OneCardIsInUseAtATimeAndClosingReturnsItsCell)
+{
+	form.OpenCard(3);
+	EXPECT_TRUE(form.Visible);
+	EXPECT_EQ(cards.states[3], TVillageCardForm::CardInUse);
+	form.UpdatePicture();
+	EXPECT_EQ(cards.looked, std::vector<std::string> { "CityCard_1" });
+	form.OpenCard(4);
+	EXPECT_EQ(cards.states[3], 0) << "the first card's cell back to normal";
+	EXPECT_EQ(cards.states[4], TVillageCardForm::CardInUse);
+	form.CloseCard();
+	EXPECT_EQ(cards.states[4], 0);
+	EXPECT_FALSE(form.Visible);
+	EXPECT_EQ(form.CardSlot, 0);
+	// Using hands the card on and leaves its marking to the card manager.
+	form.OpenCard(4);
+	form.UseCardClick();
+	EXPECT_EQ(cards.used, std::vector<int> { 4 });
+	EXPECT_EQ(cards.states[4], TVillageCardForm::CardInUse);
+	EXPECT_FALSE(form.Visible);
+	// An item that is no city card shows no picture.
+	cards.looked.clear();
+	form.OpenCard(5);
+	form.UpdatePicture();
+	EXPECT_TRUE(cards.looked.empty());
 }
 
 } // namespace

@@ -374,6 +374,16 @@ TEST(UseRulesTest, FirstMatchDecides)
 	}
 }
 
+TEST(UseRulesTest, ACityCardGoesToTheCityCardWindowWithItsSlot)
+{
+	WindowWorld w;
+	w.Hold(4, CityCard34466, 1);
+	w.form->RefreshCells();
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::VillageCard, 4, 0 } }));
+	EXPECT_TRUE(w.host.notices.empty());
+}
+
 TEST(UseRulesTest, TheMedalsMapExceptionIsTheHostsSetting)
 {
 	WindowWorld w;

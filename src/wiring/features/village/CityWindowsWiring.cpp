@@ -10,11 +10,13 @@
 #include "features/guild/StructChgHotKey.h"
 #include "features/village/MillForm.h"
 #include "features/village/SoldierInfoForm.h"
+#include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "items/Kestu_ThingLists.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/Kestu_ThingManage.h"
 #include "minigames/TSportManage.h"
@@ -26,6 +28,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/features/village/VillageWiring.h"
 
@@ -205,6 +208,45 @@ private:
 
 WiredStructActionHost gStructActionHost;
 
+// The city card window's view of the player, the bag and the city.
+class WiredVillageCardHost final : public VillageCardHost {
+public:
+	bool StrategicMapExists() const override { return VillageStrategicMap != nullptr; }
+	bool OnCityMap() const override { return Player != nullptr && IsCityMapNo(Player->MapNo); }
+	bool PlayerInBattle() const override { return Player != nullptr && Player->FightState != 0; }
+	bool OwnCity() const override
+	{
+		const TStructManage *city = WiredCity();
+		return city != nullptr && Player != nullptr && city->OwnerId == static_cast<std::int32_t>(Player->Id);
+	}
+	bool FortLevel2() const override { return WiredCity() != nullptr && WiredCity()->CheckFortLevel2(false); }
+	std::uint16_t BagItem(int Slot) const override
+	{
+		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().Bag(Slot).ItemId : 0;
+	}
+	std::uint8_t CellState(int Slot) const override
+	{
+		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().SlotState(Slot).LockCode : 0;
+	}
+	void SetCellState(int Slot, std::uint8_t State) override
+	{
+		if (Slot >= 1 && Slot <= TPlayerItems::kBagSlots) Items().Lists().SlotState(Slot).LockCode = State;
+	}
+	void UseCard(int) override { } // awaits: TDrobi_VillageCardManage
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+	std::int32_t Picture(std::string_view Name) override
+	{
+		std::int32_t index = UiPicIndex(Name);
+		if (index == -1) {
+			if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(Name, 0, 0, true);
+			index = UiPicIndex(Name);
+		}
+		return index;
+	}
+};
+
+WiredVillageCardHost gVillageCardHost;
+
 TStructManage *PressCity()
 {
 	TStructManage *city = WiredCity();
@@ -217,6 +259,7 @@ void RegisterCityWindowClasses()
 {
 	SetCityWindowHost(&gCityWindowHost);
 	SetStructActionHost(&gStructActionHost);
+	SetVillageCardHost(&gVillageCardHost);
 	RegisterWindowClassFor("TStructChg_HotKey", StructChg_HotKey);
 	RegisterWindowClassFor("TStructChgForm", StructChgForm);
 	RegisterWindowClassFor("TStructChgInfo", StructChgInfo);
@@ -228,6 +271,7 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TMakeSoldierForm", MakeSoldierForm);
 	RegisterWindowClassFor("TMillForm", MillForm);
 	RegisterWindowClassFor("TSoldierInfoForm", SoldierInfoForm);
+	RegisterWindowClassFor("TVillageCardForm", VillageCardForm);
 	RegisterWindowClassFor("TSimulateForm", SimulateForm);
 }
 
@@ -325,6 +369,13 @@ void CityBuildingInfoHover(TJarvo_GrBasic *Under)
 		at.W = 144;
 	}
 	if (at.Id != 0 || PopInfoForm->CurrentBuildingId != 0) PopInfoForm->ShowBuildingInfo(at);
+}
+
+bool OpenVillageCard(int Slot)
+{
+	if (VillageCardForm == nullptr) return false;
+	VillageCardForm->OpenCard(Slot);
+	return true;
 }
 
 bool ArmCityItem(int Slot, int Mode)
