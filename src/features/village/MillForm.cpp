@@ -8,8 +8,8 @@
 #include "data/TFBuilding.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Village.h"
-#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
 namespace orvel {

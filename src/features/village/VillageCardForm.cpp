@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rules/ItemSetRules.h"
-#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
