@@ -205,7 +205,9 @@ std::vector<rBuildingRec> SampleCityBuildings()
 		{ 117, "Gate", 2117, 4, 0, 120, 1 }, { 120, "Wall", 2120, 60, 0, SampleFort, 1 },
 		{ 122, "Road", 2122, 100, 0, 0, 0 }, { 127, "Workshop", 2127, 1, 0, SampleFort, 2 },
 		{ 128, "Yard", 2128, 1, 0, SampleFort, 1 }, { 136, "Fire Station", 2136, 1, 0, SampleFort, 1 },
-		{ SampleBarracks, "Barracks", 2137, 2, 1, SampleFort, 1 }, { SampleTower, "Tower", 2141, 6, 1, SampleFort, 2 } };
+		{ SampleBarracks, "Barracks", 2137, 2, 1, SampleFort, 1 }, { SampleTower, "Tower", 2141, 6, 1, SampleFort, 2 },
+		{ SampleRadar, "Radar", 2132, 1, 0, 0, 0 }, { SampleFarmField, "Farm", 2140, 50, 0, 0, 0 },
+		{ SampleMill, "Mill", 2147, 1, 0, 0, 0 } };
 	std::vector<rBuildingRec> out;
 	for (const Kind &s : kinds) {
 		rBuildingRec r;

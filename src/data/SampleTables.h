@@ -64,6 +64,8 @@ rCompound2Rec SampleHerbTeaRecipe();
 // defence buildings (SampleTables.cpp).
 inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarracks = 137, SampleTower = 141,
                                SampleCityGuard = 10040;
+// The radar that sends soldiers out, the farm field whose cost a mill's restock pays, the mill.
+inline constexpr std::uint16_t SampleRadar = 132, SampleFarmField = 140, SampleMill = 147;
 
 // The castle-editing map 10504: castle map 1's battle entry (key 99997) on a chip of its own
 // (scene 904) that holds the cells of its base area (13 columns by 4 rows from cell (7, 37))

@@ -205,6 +205,9 @@ public:
 	// Hands one event of the platform's main window to its handler below.
 	void HandleInputEvent(const platform::InputEvent &Event);
 	void DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
+	// A press on a city map by the city's placement mode, item mode and button; true when the
+	// city took it.
+	bool CityPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
 	void DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
 	void DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
 	void DXDraw1Click();
@@ -356,7 +359,6 @@ private:
 	void ResetPressCursor();
 	bool CampPress();
 	bool MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
-	bool CityPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
 	void MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y);
 	bool MouseWheelGate();
 	void RouteKeyDown(std::uint16_t &Key, platform::ShiftState Shift);

@@ -34,6 +34,7 @@
 #include "features/trade/SecurityLock.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
+#include "features/village/MillForm.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
@@ -455,7 +456,11 @@ public:
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string StructRequest() override { return CityRequestBody(); }
 	std::string StructChangeText() override { return CityChangeText(); }
-	net::MillFields Mill() override { return {}; }
+	net::MillFields Mill() override
+	{
+		if (MillForm == nullptr) return {};
+		return { MillForm->CountEdit->Text, MillForm->Slot };
+	}
 	std::string ShopText() override { return ShopInfoForm != nullptr ? ShopInfoForm->Body : std::string {}; }
 	std::string SaleText() override { return ShopSaleForm != nullptr ? ShopSaleForm->Body : std::string {}; }
 };

@@ -38,6 +38,13 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Icon_Making", 35, 34, action },
 		{ "Icon_DelRoad", 60, 60, button },
 		{ "Btn_MoveBuild", 67, 25, button },
+		// The structure action bar's icons, the mill and sally windows.
+		{ "Icon_Radar", 67, 25, icon },
+		{ "Icon_Mill", 67, 25, icon },
+		{ "Form_StructMill", 161, 166, bar },
+		{ "Max", 34, 19, button },
+		{ "SimulateForm", 209, 94, bar },
+		{ "Btn_Sally", 67, 25, ok },
 	};
 	for (const auto &pic : pictures)
 		if (!folder.Write(std::string("menu\\skins\\default\\") + pic.name + ".bmp",

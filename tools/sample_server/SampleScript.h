@@ -99,6 +99,9 @@ std::string SamplePlacedRecord(std::uint16_t id, std::uint8_t x, std::uint8_t y,
 // requests are answered (ScenarioCityBuild.cpp). The sample run answers the placing too.
 void InstallCityBuildScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCityBuildAnswers(scripted::ScriptedServer &server, bool PlaceOnly);
+// "city-windows": a city with a mill and a radar whose restock and sally requests are
+// received (ScenarioCityWindows.cpp).
+void InstallCityWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The own character's entry onto the city map, followed by what `after` gives for its id.
 void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner));
 // "villages": the world village list, an NPC base and a mark, the army out for a visit

@@ -21,6 +21,7 @@ namespace orvel {
 
 class TStructManage;
 class TFBuilding;
+class TFormula;
 struct rPlacedBuildingRec;
 namespace net {
 class BodyReader;
@@ -58,6 +59,8 @@ public:
 	virtual void OpenAttackFrom(std::uint16_t Id) = 0;
 	// A usable manifesto (item 34215 or 34291) lies in the bag.
 	virtual bool HasManifesto() const = 0;
+	// The formula table (the soldier's attack and defence coefficients).
+	virtual const TFormula *Formulas() const = 0;
 };
 CityWindowHost *CityWindows();
 void SetCityWindowHost(CityWindowHost *Host);

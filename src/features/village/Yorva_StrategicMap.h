@@ -206,6 +206,8 @@ public:
 	// ---- Marches.
 	void BeginMarch(int Slot, bool FromReportedPosition);
 	void UpdateArmies();
+	// The other villages' and the bases' attackers: their steps, arrival and end.
+	void TickAttackers();
 	void PlaceArmyFigures();
 	void ShowAttacker(int From, int Target, bool ToBase, int Kind, int Slot);
 	void ShowBaseAttacker(int Base, int Village);
@@ -294,7 +296,7 @@ private:
 	void DrawArmies();
 	void DrawCellGrid() const;
 	void DrawBlocks() const;
-	void TickAttackers();
+	void AttackerArrivalSound(const TVillageAttacker &A) const;
 	std::int32_t SecondsTo(const TMapVillage &From, const TMapVillage &To) const;
 
 	std::vector<TVillageAttacker> villageAttackers_;

@@ -108,6 +108,13 @@ void TVillageAttacker::Tick(std::uint32_t Time)
 	if (StepTowards(PosX, PosY, EndX, EndY)) Arrived = true;
 }
 
+// An arrived attacker strikes twice, heard only while the map is open.
+void TVillageStrategicMap::AttackerArrivalSound(const TVillageAttacker &A) const
+{
+	if (Visible && (A.ArrivalFrames == 0 || A.ArrivalFrames == 10) && Host() != nullptr)
+		Host()->PlaySound("sound\\SEB0036.WAV");
+}
+
 void TVillageStrategicMap::TickAttackers()
 {
 	const std::uint32_t now = Now();
@@ -121,6 +128,7 @@ void TVillageStrategicMap::TickAttackers()
 			                                        && NpcBaseMarkers[static_cast<std::size_t>(a.Target)].Marked != 0)
 			                                  : (TWorldVillageManage::IsValidVillage(a.Target)
 			                                        && VillageMarkers[static_cast<std::size_t>(a.Target)].Marked != 0);
+			if (!marked) AttackerArrivalSound(a);
 			if (marked || ++a.ArrivalFrames > 400) a.Stop();
 		}
 	for (int b = 1; b <= kNpcBases; ++b)
@@ -128,7 +136,9 @@ void TVillageStrategicMap::TickAttackers()
 			TVillageAttacker &a = BaseAttacker(b, s);
 			if (a.Idle != 0) continue;
 			a.Tick(now);
-			if (a.Arrived && ++a.ArrivalFrames > 400) a.Stop();
+			if (!a.Arrived) continue;
+			AttackerArrivalSound(a);
+			if (++a.ArrivalFrames > 400) a.Stop();
 		}
 }
 

@@ -111,6 +111,7 @@ public:
 	CityHost *Host() const { return host_; }
 	CityGrid *Grid() const { return grid_; }
 	const TFBuilding *Buildings() const { return buildings_; }
+	const TFNpc *Npcs() const { return npcs_; }
 
 	// ---- The model.
 	std::int32_t OwnerId = 0;
@@ -308,6 +309,9 @@ public:
 	bool FootprintInRange(int Position, GridCell Corner, int Range) const;
 	// The position whose building covers the cell under the pointer; 0 for none.
 	int PositionUnderPointer(std::int32_t X, std::int32_t Y) const;
+	// The position of the building a press reaches: the one whose picture this frame's hover
+	// scan found under the pointer, else the one covering the cell there; 0 for none.
+	int PressedPosition(std::int32_t X, std::int32_t Y) const;
 	// The footprint of a look (across, deep) anchored at a cell is free for a building.
 	bool FootprintFree(std::uint16_t Look, GridCell Cell, int Stage, int Ignore) const;
 

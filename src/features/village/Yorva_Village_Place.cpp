@@ -62,6 +62,16 @@ int TStructManage::PositionUnderPointer(std::int32_t X, std::int32_t Y) const
 	return occupant >= 1 && occupant <= MaxPos ? occupant : 0;
 }
 
+// A picture stands above its footprint and reaches beside it, so a press on the picture
+// mostly lies over another cell: the building the hover scan found comes first.
+int TStructManage::PressedPosition(std::int32_t X, std::int32_t Y) const
+{
+	if (const TGdStruct *s = StructAt(HoverSlot);
+	    s != nullptr && s->BuildingId != 0 && RecordAt(s->Position) != nullptr)
+		return s->Position;
+	return PositionUnderPointer(X, Y);
+}
+
 bool TStructManage::FootprintFree(std::uint16_t Look, GridCell Cell, int Stage, int Ignore) const
 {
 	const TSceElement *look = LookElement(Look);
@@ -381,8 +391,7 @@ bool TStructManage::StartItemAction(int Position)
 
 bool TStructManage::PressBuilding(std::int32_t X, std::int32_t Y)
 {
-	int slot = HoverSlot;
-	if (StructAt(slot) == nullptr || StructAt(slot)->BuildingId == 0) slot = SlotOfPos(PositionUnderPointer(X, Y));
+	const int slot = SlotOfPos(PressedPosition(X, Y));
 	const TGdStruct *s = StructAt(slot);
 	if (s == nullptr || s->BuildingId == 0 || RecordAt(s->Position) == nullptr) return false;
 	if (!IsOwnCity()) return false;
@@ -465,7 +474,7 @@ bool TStructManage::FootprintInRange(int Position, GridCell Corner, int Range) c
 bool TStructManage::AskAbortTask(std::int32_t X, std::int32_t Y)
 {
 	if (host_ == nullptr) return false;
-	const int position = PositionUnderPointer(X, Y);
+	const int position = PressedPosition(X, Y);
 	const rPlacedBuildingRec *r = position != 0 ? RecordAt(position) : nullptr;
 	if (r == nullptr || !IsOwnCity() || host_->PlayerLocked()) return false;
 	const std::int32_t kind = host_->PlayerMapKind();
@@ -621,7 +630,7 @@ bool TStructManage::RightPress(std::int32_t X, std::int32_t Y)
 	if (host_ == nullptr || !IsOwnCity() || host_->PlayerLocked() || PlaceMode != 0) return false;
 	const std::int32_t kind = host_->PlayerMapKind();
 	if (kind >= 105 && kind <= 107) return false;
-	const int position = PositionUnderPointer(X, Y);
+	const int position = PressedPosition(X, Y);
 	const rPlacedBuildingRec *r = position != 0 ? RecordAt(position) : nullptr;
 	if (r == nullptr) return false;
 	if (FindTask(r->Id, position) != 0) return AskAbortTask(X, Y);

@@ -10,6 +10,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "items/windows/Zello_ItemGridForm.h"
+#include "rules/ItemSetRules.h"
 
 namespace orvel {
 
@@ -122,6 +123,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 		if (h.HandTo(ItemHandOff::CityCommand, Slot, 0)) Hide();
 		return false;
 	}
+	if (CityCardKind(id) != 0) return h.HandTo(ItemHandOff::VillageCard, Slot, 0), false;
 	if (id == 34232) return h.HandTo(ItemHandOff::Purse, Slot, 0), false;
 	if (TFItem::IsItem34278Group(id)) return h.HandTo(ItemHandOff::PetGift, Slot, 0), false;
 	if (id == 34017) return h.HandTo(ItemHandOff::Forage, Slot, 0), false;

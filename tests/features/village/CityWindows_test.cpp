@@ -1,11 +1,18 @@
 // The city's building windows: the change window's costs and checks, the task window's
 // cancel and completion, the production list, the placement bar and the selected building
-// panel's buttons and options.
+// panel's buttons and options; the mill's restock, the sally's soldier count, the soldier
+// window's troop figures and the city card window.
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/TFormula.h"
 #include "features/village/CityFixture.h"
+#include "features/village/MillForm.h"
+#include "features/village/SoldierInfoForm.h"
+#include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -18,7 +25,7 @@ public:
 	explicit FakeCityWindowHost(TStructManage &City) : city_(City) { }
 	TStructManage *City() const override { return &city_; }
 	bool OnCityMap() const override { return true; }
-	bool PlayerInBattle() const override { return false; }
+	bool PlayerInBattle() const override { return battle; }
 	bool MinigameRunning() const override { return false; }
 	bool CityAttacked() const override { return attacked; }
 	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
@@ -44,6 +51,8 @@ public:
 	void ShowHotKeyBarFor(std::int32_t, std::int32_t, int) override { }
 	void OpenAttackFrom(std::uint16_t) override { }
 	bool HasManifesto() const override { return manifesto; }
+	const TFormula *Formulas() const override { return formulas; }
+	const TFormula *formulas = nullptr;
 	bool manifesto = false;
 
 	static std::string Hex(const std::string &b)
@@ -57,7 +66,7 @@ public:
 		return out;
 	}
 
-	bool attacked = false;
+	bool attacked = false, battle = false;
 	std::function<std::string()> text = [] { return std::string(); };
 	std::vector<std::string> notices, asked, sent;
 	std::function<void()> ok, cancel;
@@ -576,6 +585,285 @@ TEST_F(CityWindowsTest, TheSoldierWindowShowsTheTrainingAndHidesWithoutIt)
 	produce.Visible = false;
 	soldiers.Dock();
 	EXPECT_EQ(soldiers.Top, selected.Height - 3);
+}
+
+// A mill at position 3 holding Farms farms (the record's floating value at offset 22).
+class MillWindowTest : public CityWindowsTest {
+protected:
+	void Mill(float farms)
+	{
+		std::string r = PlacedBytes(kMine, 30, 30, 1, 1, 100);
+		std::memcpy(r.data() + 22, &farms, 4);
+		Load(7, { { 3, r } });
+		Rich();
+		mill.Slot = 3;
+		mill.Open();
+		windows.notices.clear();
+		windows.sent.clear();
+	}
+	void Count(const char *text) { mill.CountEdit->SetText(text); }
+	std::string Text() const { return mill.CountEdit->Text; }
+
+	TMillForm mill;
+	const std::string atMax = "Farm restock at max50pcs ";
+};
+
+TEST_F(MillWindowTest, TheOrderMayFillTheMillToFiftyWhileTheUpArrowStopsBelow)
+{
+	struct Case {
+		float farms;
+		const char *count;
+		std::function<void(TMillForm &)> press;
+		std::string count_after;
+		bool sent;
+		std::string notice; // empty: none
+	};
+	const std::vector<Case> cases {
+		{ 48.0f, "2", [](TMillForm &m) { m.OkClick(); }, "2", true, "" },
+		{ 48.0f, "1", [](TMillForm &m) { m.UpClick(); }, "1", false, "Farm restock at max50pcs " },
+		{ 40.0f, "1", [](TMillForm &m) { m.UpClick(); }, "2", false, "" },
+		{ 47.5f, "0", [](TMillForm &m) { m.MaxClick(); }, "3", false, "" },
+		{ 47.5f, "3", [](TMillForm &m) { m.OkClick(); }, "3", false, "Farm restock at max50pcs " },
+		{ 10.0f, "1", [](TMillForm &m) { m.DownClick(); }, "1", false, "" },
+		{ 10.0f, "3", [](TMillForm &m) { m.DownClick(); }, "2", false, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string(c.count) + " at " + std::to_string(c.farms));
+		Mill(c.farms);
+		Count(c.count);
+		c.press(mill);
+		EXPECT_EQ(Text(), c.count_after);
+		EXPECT_EQ(windows.sent, c.sent ? std::vector<std::string> { "92/43 " } : std::vector<std::string> {});
+		EXPECT_EQ(windows.notices.empty() ? std::string() : windows.notices.back(), c.notice);
+		EXPECT_EQ(mill.Visible, !c.sent) << "a sent order closes the window";
+	}
+}
+
+TEST_F(MillWindowTest, TheCostsAreBuilding140sForEachFarmAndTheFarmsTheirWholePart)
+{
+	Mill(12.75f);
+	Count("4");
+	mill.UpdateCosts();
+	EXPECT_EQ(mill.GoldCost, 400);
+	EXPECT_EQ(mill.OreCost, 200);
+	EXPECT_EQ(mill.Farms, 12);
+	Count("");
+	mill.UpdateCosts();
+	EXPECT_EQ(Text(), "0") << "an empty count reads 0";
+}
+
+TEST_F(MillWindowTest, AnUnpayableCountStopsBothArrowsAndABattleStopsTheOrderSilently)
+{
+	Mill(10.0f);
+	Receive(Body(92, 10).F32(0).F32(0).F32(0).F32(0));
+	Count("2");
+	mill.UpClick();
+	mill.DownClick();
+	EXPECT_EQ(Text(), "2");
+	EXPECT_FALSE(cityHost.notices.empty()) << "the city's own resource refusal";
+	mill.OkClick();
+	EXPECT_TRUE(windows.sent.empty());
+	Rich();
+	windows.battle = true;
+	cityHost.notices.clear();
+	mill.OkClick();
+	EXPECT_TRUE(windows.sent.empty());
+	EXPECT_TRUE(windows.notices.empty() && cityHost.notices.empty());
+	windows.battle = false;
+}
+
+TEST_F(CityWindowsTest, TheSallyCountStaysOneToSixAndEveryPressSendsIt)
+{
+	TSimulateForm sally;
+	sally.Show();
+	EXPECT_EQ(sally.CountEdit->Text, "1");
+	struct Case {
+		const char *typed;
+		std::function<void(TSimulateForm &)> act;
+		std::string after;
+		std::string notice;
+	};
+	const std::vector<Case> cases {
+		{ "9", [](TSimulateForm &s) { s.CorrectCount(); }, "6", "" },
+		{ "0", [](TSimulateForm &s) { s.CorrectCount(); }, "1", "Min soldiers 1 " },
+		{ "", [](TSimulateForm &s) { s.CorrectCount(); }, "1", "" },
+		{ "6", [](TSimulateForm &s) { s.UpClick(); }, "6", "Max soldiers is 6" },
+		{ "5", [](TSimulateForm &s) { s.UpClick(); }, "6", "" },
+		{ "1", [](TSimulateForm &s) { s.DownClick(); }, "1", "" },
+		{ "", [](TSimulateForm &s) { s.DownClick(); }, "1", "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+		windows.notices.clear();
+		sally.CountEdit->SetText(c.typed);
+		c.act(sally);
+		EXPECT_EQ(sally.CountEdit->Text, c.after);
+		EXPECT_EQ(windows.notices.empty() ? std::string() : windows.notices.back(), c.notice);
+	}
+	Load(7, { { 1, PlacedBytes(kFort, 25, 26, 1, 1, 100) } });
+	sally.CountEdit->SetText("3");
+	sally.SallyClick();
+	sally.SallyClick();
+	EXPECT_EQ(windows.sent, (std::vector<std::string> { "92/38 03", "92/38 03" }));
+	EXPECT_TRUE(sally.Visible) << "the window stays for another sally";
+	sally.CountEdit->SetText("7");
+	sally.SallyClick();
+	EXPECT_EQ(windows.sent.size(), 2u) << "a count outside 1 to 6 sends nothing";
+}
+
+TEST(SoldierDigitsTest, EachDigitTakesEightPixelsAndTheSignFollowsAtNine)
+{
+	using Cells = std::vector<SoldierDigitCell>;
+	EXPECT_EQ(SoldierDigitCells("125", 100, 50, false), (Cells { { 10, 100, 51 }, { 20, 108, 51 }, { 50, 116, 51 } }));
+	EXPECT_EQ(SoldierDigitCells("0", 100, 50, false), (Cells { { 0, 100, 51 } })) << "no soldiers draw one 0";
+	EXPECT_EQ(SoldierDigitCells("0", 70, 140, true), (Cells { { 0, 70, 141 }, { 100, 79, 141 } }));
+}
+
+// The troop type, building 137, whose soldier is the fixture's guard (level 10).
+class SoldierWindowTest : public CityWindowsTest {
+protected:
+	void SetUp() override
+	{
+		CityWindowsTest::SetUp();
+		rFormulaRec f;
+		f.AttrCoef[0] = { { 1.5, 0.25, 0 } };
+		WriteTable(dir, TFormula::Spec, std::vector<rFormulaRec> {}, f);
+		ASSERT_TRUE(formula.ReadFile());
+		windows.formulas = &formula;
+	}
+	TFormula formula;
+};
+
+TEST_F(SoldierWindowTest, TheTroopsFiguresComeFromTheSoldiersRecordAndTheFormula)
+{
+	TSoldierInfoForm form;
+	ASSERT_TRUE(form.SetSoldierType(TSoldierInfoForm::TroopType));
+	EXPECT_EQ(form.SoldierNpcId, kGuard);
+	// Bases 0 and a level of 10: 0 x 1.5 + 10 x 0.25 = 2.5, a half rounded up.
+	EXPECT_EQ(form.Attack(), 3);
+	EXPECT_EQ(form.Defence(), 3);
+	EXPECT_FALSE(form.SetSoldierType(kMine)) << "a building without a soldier";
+	EXPECT_FALSE(form.Visible);
+	EXPECT_FALSE(form.SetSoldierType(999)) << "a building the table lacks";
+	form.Show();
+	EXPECT_TRUE(form.Visible) << "showing reads the troop type again";
+}
+
+TEST_F(SoldierWindowTest, TheWindowStandsUnderTheProductionListOrElseTheSelectedBuilding)
+{
+	TSoldierInfoForm form;
+	produce.Left = 600;
+	produce.Top = 200;
+	produce.Height = 150;
+	produce.Visible = true;
+	form.Dock();
+	EXPECT_EQ(form.Left, 600);
+	EXPECT_EQ(form.Top, 347);
+	produce.Visible = false;
+	selected.Left = 660;
+	selected.Height = 193;
+	form.Dock();
+	EXPECT_EQ(form.Left, 660);
+	EXPECT_EQ(form.Top, 190);
+}
+
+class FakeVillageCardHost final : public VillageCardHost {
+public:
+	bool StrategicMapExists() const override { return map; }
+	bool OnCityMap() const override { return cityMap; }
+	bool PlayerInBattle() const override { return battle; }
+	bool OwnCity() const override { return own; }
+	bool FortLevel2() const override { return fort2; }
+	std::uint16_t BagItem(int Slot) const override { return items[static_cast<std::size_t>(Slot)]; }
+	std::uint8_t CellState(int Slot) const override { return states[static_cast<std::size_t>(Slot)]; }
+	void SetCellState(int Slot, std::uint8_t State) override { states[static_cast<std::size_t>(Slot)] = State; }
+	void UseCard(int Slot) override { used.push_back(Slot); }
+	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
+	std::int32_t Picture(std::string_view Name) override
+	{
+		looked.emplace_back(Name);
+		return 7;
+	}
+	bool map = true, cityMap = true, battle = false, own = true, fort2 = true;
+	std::array<std::uint16_t, 51> items {};
+	std::array<std::uint8_t, 51> states {};
+	std::vector<int> used;
+	std::vector<std::string> notices, looked;
+};
+
+class VillageCardTest : public CityWindowsTest {
+protected:
+	void SetUp() override
+	{
+		CityWindowsTest::SetUp();
+		SetVillageCardHost(&cards);
+		cards.items[3] = 34465;
+		cards.items[4] = 34467;
+		cards.items[5] = 1001;
+	}
+	void TearDown() override
+	{
+		SetVillageCardHost(nullptr);
+		CityWindowsTest::TearDown();
+	}
+	FakeVillageCardHost cards;
+	TVillageCardForm form;
+};
+
+TEST_F(VillageCardTest, ACardOpensOnlyInTheOwnCityWithAFortOfLevelTwo)
+{
+	struct Case {
+		const char *name;
+		std::function<void()> set;
+		std::string notice;
+	};
+	const std::vector<Case> cases {
+		{ "off the city map", [this] { cards.cityMap = false; }, "Use only in City System" },
+		{ "in a battle, off the map too", [this] { cards.cityMap = false, cards.battle = true; }, "Use only in City System" },
+		{ "in a battle", [this] { cards.battle = true; }, "Can't use here" },
+		{ "another's city", [this] { cards.own = false; }, "Use in your own City" },
+		{ "a fort below level 2", [this] { cards.fort2 = false; }, "Upgrade Fort to LV2" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		cards = FakeVillageCardHost {};
+		c.set();
+		form.OpenCard(3);
+		EXPECT_EQ(cards.notices, std::vector<std::string> { c.notice });
+		EXPECT_FALSE(form.Visible);
+		EXPECT_EQ(cards.states[3], 0);
+	}
+	cards = FakeVillageCardHost {};
+	cards.map = false;
+	form.OpenCard(3);
+	EXPECT_TRUE(cards.notices.empty() && !form.Visible) << "without the strategic map nothing happens";
+}
+
+TEST_F(VillageCardTest, OneCardIsInUseAtATimeAndClosingReturnsItsCell)
+{
+	form.OpenCard(3);
+	EXPECT_TRUE(form.Visible);
+	EXPECT_EQ(cards.states[3], TVillageCardForm::CardInUse);
+	form.UpdatePicture();
+	EXPECT_EQ(cards.looked, std::vector<std::string> { "CityCard_1" });
+	form.OpenCard(4);
+	EXPECT_EQ(cards.states[3], 0) << "the first card's cell back to normal";
+	EXPECT_EQ(cards.states[4], TVillageCardForm::CardInUse);
+	form.CloseCard();
+	EXPECT_EQ(cards.states[4], 0);
+	EXPECT_FALSE(form.Visible);
+	EXPECT_EQ(form.CardSlot, 0);
+	// Using hands the card on and leaves its marking to the card manager.
+	form.OpenCard(4);
+	form.UseCardClick();
+	EXPECT_EQ(cards.used, std::vector<int> { 4 });
+	EXPECT_EQ(cards.states[4], TVillageCardForm::CardInUse);
+	EXPECT_FALSE(form.Visible);
+	// An item that is no city card shows no picture.
+	cards.looked.clear();
+	form.OpenCard(5);
+	form.UpdatePicture();
+	EXPECT_TRUE(cards.looked.empty());
 }
 
 } // namespace

@@ -387,6 +387,29 @@ TEST_F(PlanningTest, AttackersOnTheOwnCityAreThreats)
 	EXPECT_EQ(map->AttackSecondsLeft(3, false), 0);
 }
 
+TEST_F(PlanningTest, AnArrivedAttackerStrikesTwiceWhileTheMapIsOpenAndEndsAfter400Frames)
+{
+	for (const bool shown : { false, true }) {
+		SCOPED_TRACE(shown ? "map open" : "map hidden");
+		host.sounds.clear();
+		map->Visible = shown;
+		host.tick = 0;
+		map->ShowAttacker(2, 3, false, 9, 2);
+		TVillageAttacker &a = map->Attacker(2, 2);
+		ASSERT_EQ(a.Idle, 0);
+		for (int s = 1; s <= a.TotalSteps + 1 && !a.Arrived; ++s) {
+			host.tick = static_cast<std::uint32_t>(s) * 1001;
+			map->TickAttackers();
+		}
+		ASSERT_TRUE(a.Arrived);
+		for (int f = 0; f < 402 && a.Idle == 0; ++f)
+			map->TickAttackers();
+		EXPECT_EQ(a.Idle, 1) << "stopped once its 400 frames at the target passed";
+		const std::vector<std::string> strikes { "sound\\SEB0036.WAV", "sound\\SEB0036.WAV" };
+		EXPECT_EQ(host.sounds, shown ? strikes : std::vector<std::string> {});
+	}
+}
+
 TEST_F(PlanningTest, ACityCardInUseTakesTheClickedMarkerAndHidingCancelsIt)
 {
 	host.cardInUse = true;

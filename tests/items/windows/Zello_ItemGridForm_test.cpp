@@ -379,13 +379,13 @@ TEST(UseRulesTest, FirstMatchDecides)
 TEST(UseRulesTest, ACityItemSendsItsSelectedSlot)
 {
 	WindowWorld w;
-	w.Hold(6, CityCard, 1);
+	w.Hold(6, CityItem180, 1);
 	w.form->UseCellItem(6);
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 90, 50, 0 } }));
 	EXPECT_EQ(w.things.SelectedSlot, 0);
 
 	WindowWorld battle;
-	battle.Hold(6, CityCard, 1);
+	battle.Hold(6, CityItem180, 1);
 	battle.windows.player.FightState = 1;
 	battle.form->UseCellItem(6);
 	EXPECT_TRUE(battle.host.sent.empty());
@@ -393,6 +393,16 @@ TEST(UseRulesTest, ACityItemSendsItsSelectedSlot)
 	battle.things.SelectedSlot = 9; // a slot without the item sends nothing
 	battle.form->SendCityItem();
 	EXPECT_TRUE(battle.host.sent.empty());
+}
+
+TEST(UseRulesTest, ACityCardGoesToTheCityCardWindowWithItsSlot)
+{
+	WindowWorld w;
+	w.Hold(4, CityCard34466, 1);
+	w.form->RefreshCells();
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::VillageCard, 4, 0 } }));
+	EXPECT_TRUE(w.host.notices.empty());
 }
 
 TEST(UseRulesTest, TheMedalsMapExceptionIsTheHostsSetting)

@@ -4,14 +4,19 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "features/guild/CityShopForms.h"
 #include "features/guild/StructChgHotKey.h"
+#include "features/village/MillForm.h"
+#include "features/village/SoldierInfoForm.h"
+#include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "items/Kestu_ThingLists.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/Kestu_ThingManage.h"
 #include "minigames/TSportManage.h"
@@ -23,12 +28,21 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
 namespace {
+
+// The mill window on the mill at a city position.
+void OpenMillAt(int Position)
+{
+	if (MillForm == nullptr || Position < 1 || Position > TStructManage::MaxPos) return;
+	MillForm->Slot = static_cast<std::uint8_t>(Position);
+	MillForm->Open();
+}
 
 TRect BoundsWhenShown(std::string_view Global)
 {
@@ -66,7 +80,7 @@ public:
 	TRect SoldierInfoBounds() const override { return BoundsWhenShown("SoldierInfoForm"); }
 	TRect SoldierMakingBounds() const override { return BoundsWhenShown("MakeSoldierForm"); }
 	void OpenShopInfo() override { Windows().Show("ShopInfoForm"); }
-	void OpenMill(int) override { } // awaits: TMillForm
+	void OpenMill(int Position) override { OpenMillAt(Position); }
 	void ShowHotKeyBarFor(std::int32_t X, std::int32_t Y, int Position) override
 	{
 		TStructManage *city = WiredCity();
@@ -82,6 +96,7 @@ public:
 		VillageStrategicMap->OpenedForAttack = 1;
 		VillageStrategicMap->Show();
 	}
+	const TFormula *Formulas() const override { return Formula; }
 	bool HasManifesto() const override
 	{
 		TThingManage &things = Items().Things();
@@ -173,8 +188,11 @@ public:
 	{
 		if (ShopInfoForm != nullptr) ShopInfoForm->Open();
 	}
-	void OpenSally() override { } // awaits: TSimulateForm
-	void OpenMill(int) override { } // awaits: TMillForm
+	void OpenSally() override
+	{
+		if (SimulateForm != nullptr) SimulateForm->Show();
+	}
+	void OpenMill(int Slot) override { OpenMillAt(Slot); }
 	void SetCeaseFire() override { } // awaits: TRoadManage
 	void SendCity(std::uint8_t Sub, std::string Body) override
 	{
@@ -190,6 +208,45 @@ private:
 
 WiredStructActionHost gStructActionHost;
 
+// The city card window's view of the player, the bag and the city.
+class WiredVillageCardHost final : public VillageCardHost {
+public:
+	bool StrategicMapExists() const override { return VillageStrategicMap != nullptr; }
+	bool OnCityMap() const override { return Player != nullptr && IsCityMapNo(Player->MapNo); }
+	bool PlayerInBattle() const override { return Player != nullptr && Player->FightState != 0; }
+	bool OwnCity() const override
+	{
+		const TStructManage *city = WiredCity();
+		return city != nullptr && Player != nullptr && city->OwnerId == static_cast<std::int32_t>(Player->Id);
+	}
+	bool FortLevel2() const override { return WiredCity() != nullptr && WiredCity()->CheckFortLevel2(false); }
+	std::uint16_t BagItem(int Slot) const override
+	{
+		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().Bag(Slot).ItemId : 0;
+	}
+	std::uint8_t CellState(int Slot) const override
+	{
+		return Slot >= 1 && Slot <= TPlayerItems::kBagSlots ? Items().Lists().SlotState(Slot).LockCode : 0;
+	}
+	void SetCellState(int Slot, std::uint8_t State) override
+	{
+		if (Slot >= 1 && Slot <= TPlayerItems::kBagSlots) Items().Lists().SlotState(Slot).LockCode = State;
+	}
+	void UseCard(int) override { } // awaits: TDrobi_VillageCardManage
+	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
+	std::int32_t Picture(std::string_view Name) override
+	{
+		std::int32_t index = UiPicIndex(Name);
+		if (index == -1) {
+			if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(Name, 0, 0, true);
+			index = UiPicIndex(Name);
+		}
+		return index;
+	}
+};
+
+WiredVillageCardHost gVillageCardHost;
+
 TStructManage *PressCity()
 {
 	TStructManage *city = WiredCity();
@@ -202,6 +259,7 @@ void RegisterCityWindowClasses()
 {
 	SetCityWindowHost(&gCityWindowHost);
 	SetStructActionHost(&gStructActionHost);
+	SetVillageCardHost(&gVillageCardHost);
 	RegisterWindowClassFor("TStructChg_HotKey", StructChg_HotKey);
 	RegisterWindowClassFor("TStructChgForm", StructChgForm);
 	RegisterWindowClassFor("TStructChgInfo", StructChgInfo);
@@ -211,6 +269,10 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TMakeStructForm", MakeStructForm);
 	RegisterWindowClassFor("TSendSoldierMenu", SendSoldierMenu);
 	RegisterWindowClassFor("TMakeSoldierForm", MakeSoldierForm);
+	RegisterWindowClassFor("TMillForm", MillForm);
+	RegisterWindowClassFor("TSoldierInfoForm", SoldierInfoForm);
+	RegisterWindowClassFor("TVillageCardForm", VillageCardForm);
+	RegisterWindowClassFor("TSimulateForm", SimulateForm);
 }
 
 void InstallCityPressLinks(bool On)
@@ -307,6 +369,13 @@ void CityBuildingInfoHover(TJarvo_GrBasic *Under)
 		at.W = 144;
 	}
 	if (at.Id != 0 || PopInfoForm->CurrentBuildingId != 0) PopInfoForm->ShowBuildingInfo(at);
+}
+
+bool OpenVillageCard(int Slot)
+{
+	if (VillageCardForm == nullptr) return false;
+	VillageCardForm->OpenCard(Slot);
+	return true;
 }
 
 bool ArmCityItem(int Slot, int Mode)

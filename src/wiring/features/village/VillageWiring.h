@@ -44,6 +44,8 @@ std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std:
 void RegisterCityWindowClasses();
 void InstallCityPressLinks(bool On);
 bool ArmCityItem(int Slot, int Mode);
+// A city card item used from the bag: the city card window for its slot.
+bool OpenVillageCard(int Slot);
 class TJarvo_GrBasic;
 // The building information pop-up of the building windows, after each frame's hover pass.
 void CityBuildingInfoHover(TJarvo_GrBasic *Under);

@@ -236,6 +236,7 @@ public:
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);
 		if (target == ItemHandOff::CityAction) return ArmCityItem(slot, value);
+		if (target == ItemHandOff::VillageCard) return OpenVillageCard(slot);
 		if (target == ItemHandOff::CarCaseCell) {
 			if (UseCarCaseForm != nullptr) UseCarCaseForm->PutItem(static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(value));
 			return true;

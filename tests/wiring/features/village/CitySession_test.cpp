@@ -1,14 +1,17 @@
 // A city session against the scripted server: the client stands on the city map, the server
 // loads the own city with defence buildings waiting for repair and the client asks for their
 // repair (92/33); inside the battle freeze a building does not arrive, after the return it
-// does; the scene sees the city's buildings; another player's city asks for nothing.
+// does; the scene sees the city's buildings; another player's city asks for nothing; the
+// main window's presses reach the city by its modes and button.
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
 #include "base/ByteWriter.h"
 #include "data/TFBuilding.h"
+#include "features/village/CityGrid.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Headless.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -16,15 +19,17 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kFort = 100, kMine = 101, kTower = 141, kBarracks = 137;
+constexpr std::uint16_t kFort = 100, kMine = 101, kQuarry = 102, kTower = 141, kBarracks = 137;
 
 std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t state)
 {
@@ -52,35 +57,48 @@ protected:
 	void SetUpCity()
 	{
 		std::vector<rBuildingRec> buildings;
-		for (const std::uint16_t id : { kFort, kMine, kTower, kBarracks }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks }) {
 			rBuildingRec r;
 			r.Id = id;
 			r.Name = "B" + std::to_string(id);
 			r.LevelPics = { static_cast<std::uint16_t>(2000 + id), 0, 0 };
 			r.CostBase = 100;
+			r.MaxCount = 5;
 			r.BlockFlag = id == kTower || id == kBarracks ? 1 : 0;
 			buildings.push_back(r);
 		}
 		test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, buildings);
 		std::vector<test::PackMember> looks;
-		for (const std::uint16_t id : { kFort, kMine, kTower, kBarracks }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks }) {
 			test::SwmSpec s;
 			s.pictureNumber = (2000 + id) * 10;
 			s.footprint = { { 0, 0 } };
 			s.columns = { 0 };
 			s.sizeX = s.sizeY = 1;
 			looks.push_back({ std::to_string(s.pictureNumber) + ".swm", test::SwmEntryBytes(s) });
+			// Pictures taller than their one cell, as a city's are.
+			dir.Write("menu/skins/default/FM" + std::to_string(s.pictureNumber) + ".bmp",
+			    test::BmpFile24(80, 90, test::SolidPixels(80, 90, { 150, 150, 90 })));
 		}
 		dir.Write("Data/Swm.dat", test::PackFile(looks));
+		// Wide enough for the city's building rows, as the sample city's map.
+		test::MapEntrySpec map;
+		map.width = 2400;
+		map.height = 1200;
+		map.cols = 120;
+		map.rows = 60;
 		dir.Write("Data/Ground.MMG",
-		    test::PackFile(std::vector<test::PackMember> { { "61001.Map", test::MapEntryBytes({}) } }));
+		    test::PackFile(std::vector<test::PackMember> { { "61001.Map", test::MapEntryBytes(map) } }));
 		Create(&loader);
 	}
 
-	void Connect(scripted::ScriptedServer &server, const std::vector<std::string> &after)
+	void Connect(scripted::ScriptedServer &server, const std::vector<std::string> &after, std::uint16_t x = 400,
+	    std::uint16_t y = 300)
 	{
 		sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
 		self.map = 61001;
+		self.x = x;
+		self.y = y;
 		std::vector<std::string> bodies { sample::SampleServerInfoBody(1001, "Sample server"),
 			sample::PlayerRecordBody(3, self) };
 		bodies.insert(bodies.end(), after.begin(), after.end());
@@ -131,6 +149,108 @@ TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)
 	EXPECT_FALSE(
 	    server.WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == '\x5C'; }, scripted::Millis(50))
 	        .has_value());
+}
+
+// A press on a building's picture, which stands above its one-cell footprint, reaches that
+// building, not the cell under the pointer; a placement takes the press wherever it lies.
+TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
+{
+	enum class At { Picture, FreeCell };
+	struct Case {
+		const char *name;
+		std::uint8_t placeMode, itemMode;
+		platform::MouseButton button;
+		At at;
+		int position; // the building pressed
+		int answers; // OK presses of the questions that open
+		std::string request; // the city request sent; empty: none
+	};
+	const std::vector<Case> cases {
+		{ "right on an idle building asks, then demolishes it", 0, 0, platform::MouseButton::Right, At::Picture, 5, 2,
+		    "5C 04 65 00 05" },
+		{ "right on a busy building asks to cancel its task", 0, 0, platform::MouseButton::Right, At::Picture, 1, 1,
+		    "5C 07 64 00 01" },
+		{ "left on a building selects it", 0, 0, platform::MouseButton::Left, At::Picture, 5, 0, "" },
+		{ "left while placing sends the building and cell", 1, 0, platform::MouseButton::Left, At::FreeCell, 0, 0,
+		    "5C 03 66 00 22 24 00" },
+		{ "right while placing cancels it", 1, 0, platform::MouseButton::Right, At::FreeCell, 0, 0, "" },
+		{ "right with the move item armed cancels it", 0, 5, platform::MouseButton::Right, At::FreeCell, 0, 0, "" },
+	};
+	SetUpCity();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	base::ByteWriter resources;
+	resources.U8(92).U8(10).F32(5000).F32(5000).F32(5000).F32(500);
+	base::ByteWriter city;
+	city.U8(92).U8(1).I32(1).U8(2);
+	// The fort upgrading (state 6) and an idle mine.
+	std::string body = city.Take() + '\x01' + Placed(kFort, 30, 33, 6) + '\x05' + Placed(kMine, 27, 38, 1);
+	// The player stands among the buildings, so they are on the screen; the fort's upgrade
+	// is task 1.
+	Connect(server,
+	    { test::Hex("5C 08 01"), body, resources.Take(), test::Hex("5C 04 01 64 00 01 00 00 00 00 00 00 00 00") }, 1200,
+	    700);
+	TStructManage *c = WiredCity();
+	ASSERT_NE(c, nullptr);
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [c] { return c->StructCount == 2 && c->HoldUpdates == 0 && c->FindTask(kFort, 1) != 0; }));
+	for (const Case &k : cases) {
+		SCOPED_TRACE(k.name);
+		const int position = k.position != 0 ? k.position : 5;
+		const rPlacedBuildingRec *r = c->RecordAt(position);
+		ASSERT_NE(r, nullptr);
+		const ScreenPoint cell = c->Grid()->CellPixel(r->X, r->Y);
+		const std::int32_t vx = c->Host()->ViewLeft(), vy = c->Host()->ViewTop();
+		// 30 pixels above the top corner of the building's cell, on its picture; the free cell
+		// (34, 36) centre for a placement.
+		const ScreenPoint free = c->Grid()->CellPixel(34, 36);
+		const platform::Point p = k.at == At::Picture ? platform::Point { cell.X - vx + 40, cell.Y - vy - 30 }
+		                                              : platform::Point { free.X - vx, free.Y - vy + 25 };
+		c->PlaceMode = k.placeMode;
+		c->ItemMode = k.itemMode;
+		c->ItemSlot = k.itemMode != 0 ? 1 : 0;
+		c->PlaceRec = { kQuarry, 1, 0 };
+		headless.MoveMouse(p);
+		headless.RunFrames(2);
+		// The scene is not drawn here: the hover scan's find is set as it would leave it.
+		c->HoverSlot = k.at == At::Picture && k.placeMode == 0 ? c->SlotOfPos(position) : 0;
+		if (k.at == At::Picture) {
+			EXPECT_NE(c->PositionUnderPointer(p.x, p.y), position) << "the picture lies over another cell";
+		}
+		const std::size_t before = server.Bodies().size();
+		// The main window's press on the city map, past the windows over it.
+		EXPECT_TRUE(form->CityPress(static_cast<std::uint8_t>(k.button), 0, p.x, p.y));
+		headless.RunFrames(2);
+		for (int n = 0; n < k.answers; ++n) {
+			TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+			ASSERT_NE(box, nullptr);
+			box->ClickOk();
+			headless.RunFrames(2);
+		}
+		if (!k.request.empty()) {
+			const std::string want = test::Hex(k.request);
+			EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+			    [&] {
+				    return server.WaitForBody([&](std::string_view b) { return b == want; }, scripted::Millis(1))
+				        .has_value();
+			    }));
+		}
+		headless.RunFrames(2);
+		const std::vector<std::string> bodies = server.Bodies();
+		int requests = 0; // placings, demolitions and cancels
+		for (std::size_t i = before; i < bodies.size(); ++i)
+			if (bodies[i].size() >= 2 && bodies[i][0] == '\x5C'
+			    && (bodies[i][1] == 3 || bodies[i][1] == 4 || bodies[i][1] == 7))
+				++requests;
+		EXPECT_EQ(requests, k.request.empty() ? 0 : 1);
+		// A placing sent or cancelled and an armed item cancelled leave no mode behind.
+		EXPECT_EQ(c->PlaceMode, 0);
+		EXPECT_EQ(c->ItemMode, 0);
+		if (k.button == platform::MouseButton::Left && k.placeMode == 0) {
+			EXPECT_EQ(c->ClickedSlot, c->SlotOfPos(position));
+		}
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
+	}
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+// The city card window of the player's city.
+#include "features/village/VillageCardForm.h"
+
+#include <string>
+
+#include "rules/ItemSetRules.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
+
+namespace orvel {
+
+TVillageCardForm *VillageCardForm = nullptr;
+
+namespace {
+
+VillageCardHost *gCardHost = nullptr;
+
+TJarvo_FixedButton *CardButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
+    std::int32_t W, std::int32_t H)
+{
+	auto *b = Make<TJarvo_FixedButton>(Parent);
+	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
+	return b;
+}
+
+} // namespace
+
+VillageCardHost *VillageCardWindowHost() { return gCardHost; }
+void SetVillageCardHost(VillageCardHost *Host) { gCardHost = Host; }
+
+TVillageCardForm::TVillageCardForm()
+{
+	ClassText = "TVillageCardForm";
+	Setup("Form_CityCard", (ScreenWidth - 211) / 2, (ScreenHeight - 328) / 2, 211, 328, true, 0, 0, 211, 328);
+	PixelHitTest = false;
+	Visible = false;
+	CardButton(this, "Btn_close_s_1", 189, 23, 17, 17)->OnMouseUp = [this] { CloseCard(); };
+	CardButton(this, "Btn_Close_2", 111, 299, 67, 25)->OnMouseUp = [this] { CloseCard(); };
+	CardButton(this, "Btn_Use", 39, 299, 67, 25)->OnMouseUp = [this] { UseCardClick(); };
+}
+
+TVillageCardForm::~TVillageCardForm()
+{
+	if (VillageCardForm == this) VillageCardForm = nullptr;
+}
+
+void TVillageCardForm::ReleaseCell()
+{
+	if (gCardHost != nullptr && CardSlot != 0 && gCardHost->CellState(CardSlot) == CardInUse)
+		gCardHost->SetCellState(CardSlot, 0);
+}
+
+void TVillageCardForm::OpenCard(int Slot)
+{
+	VillageCardHost *h = gCardHost;
+	if (h == nullptr || !h->StrategicMapExists() || Slot < 1 || Slot > 50) return;
+	const char *refusal = !h->OnCityMap() ? "Use only in City System"
+	    : h->PlayerInBattle()             ? "Can't use here"
+	    : !h->OwnCity()                   ? "Use in your own City"
+	    : !h->FortLevel2()                ? "Upgrade Fort to LV2"
+	                                      : nullptr;
+	if (refusal != nullptr) {
+		h->Notice(refusal, 2000);
+		return;
+	}
+	ReleaseCell();
+	CardSlot = static_cast<std::uint8_t>(Slot);
+	h->SetCellState(Slot, CardInUse);
+	Show();
+}
+
+// The card manager marks the card from here on.
+void TVillageCardForm::UseCardClick()
+{
+	if (gCardHost != nullptr && CardSlot != 0) gCardHost->UseCard(CardSlot);
+	Hide();
+}
+
+void TVillageCardForm::CloseCard()
+{
+	ReleaseCell();
+	Hide();
+}
+
+void TVillageCardForm::UpdatePicture()
+{
+	if (gCardHost == nullptr || CardSlot == 0) return;
+	const int kind = CityCardKind(gCardHost->BagItem(CardSlot));
+	if (kind != 0) CardPic = gCardHost->Picture("CityCard_" + std::to_string(kind));
+}
+
+void TVillageCardForm::Draw()
+{
+	TJarvo_FixedForm::Draw();
+	if (!Visible) return;
+	UpdatePicture();
+	if (CardPic < 0) return;
+	const TPoint at = GetScreenPos();
+	UiDrawPic(CardPic, at.X + 28, at.Y + 53);
+}
+
+void TVillageCardForm::Show()
+{
+	TJarvo_FixedForm::Show();
+	Raised = 0;
+}
+
+void TVillageCardForm::Hide()
+{
+	TJarvo_FixedForm::Hide();
+	CardSlot = 0;
+}
+
+} // namespace orvel
