@@ -38,6 +38,7 @@
 #include "tools/Morla_Monitor.h"
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "tools/FightTestOpeners.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -145,6 +146,8 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	// Nothing in the game opens the monitor window: Ctrl+F10 shows and hides it. The server
 	// decides whom it answers.
 	if (Key == platform::VK_F10 && Shift == platform::ssCtrl && inGame && Form5 != nullptr) Form5->ToggleShown();
+	// Nor the battle test windows: Alt+F9 to Alt+F12.
+	if (inGame) FightTestOpenerKey(Key, Shift);
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		SocialUseQuickPhrase(Key - '0');
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {

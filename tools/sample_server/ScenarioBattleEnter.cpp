@@ -179,14 +179,22 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 	server.Answer(scripted::KindSub(50, 3), { Bytes({ 53, 12, 3, 16, 4, 16 }) }, 1);
 }
 
+std::vector<std::string> BattleCommandBodies()
+{
+	std::vector<std::string> bodies { PlayerRecordBody(kOtherRecordKind, Rival()) };
+	for (std::string &b : OwnPartnerBodies())
+		bodies.push_back(std::move(b));
+	bodies.push_back(CommandEntryBody());
+	bodies.push_back(TurnStartBody());
+	return bodies;
+}
+
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	std::vector<std::string> entry { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) };
-	for (std::string &b : OwnPartnerBodies())
+	std::vector<std::string> entry { SampleOwnRecordBody() };
+	for (std::string &b : BattleCommandBodies())
 		entry.push_back(std::move(b));
-	entry.push_back(CommandEntryBody());
-	entry.push_back(TurnStartBody());
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);

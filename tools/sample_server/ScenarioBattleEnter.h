@@ -27,5 +27,8 @@ void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleSe
 // The battle of "battle-skill": its entry (11/250: the own character on 3,14 against a
 // Slime on 3,13) and the first turn (52/1).
 std::vector<std::string> SlimeBattleBodies();
+// What "battle-command" sends after the own record: the Rival, the partner, the battle with
+// the Rival as team mate and its first turn.
+std::vector<std::string> BattleCommandBodies();
 
 } // namespace orvel::sample

@@ -84,6 +84,7 @@ void Install(StartupWiring &wiring)
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterToolsReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { connect.Sources().gmTools = &GmToolsSendStateInstance(); });
 	wiring.windowClasses.push_back([] { RegisterWindowClassFor("TBrelo_Question", QuestionWindow); });
+	InstallFightTest(wiring);
 }
 
 } // namespace orvel::wiring::tools
