@@ -16,7 +16,7 @@ FightTestHost *gFightTestHost = nullptr;
 // The developer ids' rule of the test entries of the debug menu.
 constexpr std::uint8_t kFightTestOpenerRule = 105;
 
-void ToggleShown(TJarvo_Form *window)
+void ToggleTestWindow(TJarvo_Form *window)
 {
 	if (window == nullptr) return;
 	if (window->Visible)
@@ -36,10 +36,10 @@ bool FightTestOpenerKey(std::uint16_t key, std::uint8_t shift)
 	const FightTestHost *host = FightTest();
 	if (host == nullptr || !host->DebugRuleHolds(kFightTestOpenerRule)) return false;
 	switch (key) {
-	case platform::VK_F9: ToggleShown(FightForm1); break;
-	case platform::VK_F10: ToggleShown(SkillListMenu); break;
-	case platform::VK_F11: ToggleShown(FightPlayerMenu); break;
-	default: ToggleShown(FightEnemyMenu); break;
+	case platform::VK_F9: ToggleTestWindow(FightForm1); break;
+	case platform::VK_F10: ToggleTestWindow(SkillListMenu); break;
+	case platform::VK_F11: ToggleTestWindow(FightPlayerMenu); break;
+	default: ToggleTestWindow(FightEnemyMenu); break;
 	}
 	return true;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvel {
 
@@ -51,6 +52,8 @@ public:
 	virtual std::uint16_t BagItem(std::int32_t slot) const = 0;
 	// The pair of a bag slot's item and of its cell icon in the equipment window.
 	virtual void SetItemPair(std::int32_t slot, std::uint8_t pair) = 0;
+	// Both pairs of a bag slot, the item's and its icon's (for the state dump).
+	virtual std::pair<std::uint8_t, std::uint8_t> ItemPair(std::int32_t slot) const = 0;
 	// Empty for a number the item table lacks.
 	virtual std::string ItemName(std::uint16_t id) const = 0;
 	// The first slot holding the item anywhere (1..50 the inventory, above the bags), 0 for none.

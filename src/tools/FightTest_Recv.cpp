@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -20,6 +21,7 @@ constexpr std::uint8_t kFightTestItemKind = 23, kFightTestPairSub = 82;
 constexpr std::uint8_t kFightTestLeaveKind = 11, kFightTestLeaveSub = 0;
 constexpr std::uint8_t kFightTestComboKind = 50, kFightTestComboSub = 7;
 constexpr std::size_t kLeaveIdAt = 2, kLeaveModeAt = 6, kLeaveBodyLength = 8;
+constexpr std::int32_t kFightTestLastBagSlot = 50;
 
 } // namespace
 
@@ -53,9 +55,16 @@ std::string DescribeFightTest()
 		out += "fight-test result " + std::to_string(FightForm1->ResultStatus) + " pending-slot "
 		    + std::to_string(FightForm1->PendingItemSlot) + " test-fighter " + std::to_string(TestFighterIndex)
 		    + (FightForm1->SitFlag ? " sit" : "") + "\n";
-	if (const FightTestHost *host = FightTest())
-		if (const std::optional<std::uint8_t> action = host->FighterAction(TestFighterIndex))
-			out += "fight-test fighter " + std::to_string(TestFighterIndex) + " action " + std::to_string(*action) + "\n";
+	const FightTestHost *host = FightTest();
+	if (host == nullptr) return out;
+	if (const std::optional<std::uint8_t> action = host->FighterAction(TestFighterIndex))
+		out += "fight-test fighter " + std::to_string(TestFighterIndex) + " action " + std::to_string(*action) + "\n";
+	// The bag slots with an item pair: the item's and its icon's.
+	std::string pairs;
+	for (std::int32_t slot = 0; slot <= kFightTestLastBagSlot; ++slot)
+		if (const auto [item, icon] = host->ItemPair(slot); item != 0 || icon != 0)
+			pairs += " " + std::to_string(slot) + ":" + std::to_string(item) + "/" + std::to_string(icon);
+	if (!pairs.empty()) out += "fight-test pairs" + pairs + "\n";
 	return out;
 }
 

@@ -25,7 +25,7 @@ constexpr std::int32_t kListLastSlot = 100;
 constexpr std::int32_t kListNoticeMs = 1000;
 constexpr std::int32_t kMenuButtonSize = 30;
 
-TJarvo_Button *ListButton(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t left, std::int32_t top,
+TJarvo_Button *FightListButton(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t left, std::int32_t top,
     std::int32_t width, std::int32_t height, TNotifyEvent click)
 {
 	auto *b = new TJarvo_Button(parent);
@@ -36,7 +36,7 @@ TJarvo_Button *ListButton(TJarvo_GrBasic *parent, std::string_view caption, std:
 	return b;
 }
 
-TJarvo_FixedButton *ListCloseButton(TJarvo_Form &window)
+TJarvo_FixedButton *FightListCloseButton(TJarvo_Form &window)
 {
 	auto *b = new TJarvo_FixedButton(&window);
 	b->Setup("Btn_Close_s_1", window.Width - 26, 6, 17, 17, true, 0, 0, 17, 17);
@@ -59,25 +59,25 @@ void ShowTestFighterNotice()
 		host->Notice("\xB1\xB1\xA8\xEE" "FightHum:" + std::to_string(TestFighterIndex), kListNoticeMs);
 }
 
-struct ActionControl {
+struct ActionListControl {
 	std::string_view caption;
 	std::int32_t left;
 	std::uint8_t value;
 };
-constexpr std::array<ActionControl, 4> kMoveControls { { { "None", 10, 0 }, { "move", 40, 1 }, { "Jump", 70, 2 },
+constexpr std::array<ActionListControl, 4> kMoveControls { { { "None", 10, 0 }, { "move", 40, 1 }, { "Jump", 70, 2 },
 	{ "Wink", 100, 3 } } };
-constexpr std::array<ActionControl, 3> kSlotControls { { { "0", 10, 0 }, { "1", 40, 1 }, { "2", 70, 2 } } };
+constexpr std::array<ActionListControl, 3> kSlotControls { { { "0", 10, 0 }, { "1", 40, 1 }, { "2", 70, 2 } } };
 // The state buttons: the first five on the third row, the rest on the fourth.
-constexpr std::array<ActionControl, 8> kStateControls { { { "None", 10, 0 }, { "turn", 40, 1 }, { "Shk", 70, 2 },
+constexpr std::array<ActionListControl, 8> kStateControls { { { "None", 10, 0 }, { "turn", 40, 1 }, { "Shk", 70, 2 },
 	{ "Off", 100, 3 }, { "Soul", 130, 4 }, { "min", 10, 5 }, { "Hide", 40, 6 }, { "fly", 70, 7 } } };
 
-struct MenuButton {
+struct FightMenuButton {
 	std::string_view caption;
 	std::int32_t left, top;
 };
-constexpr std::array<MenuButton, 4> kPlayerMenuButtons { { { "Wear", 5, 5 }, { "anti", 35, 5 }, { "Run", 5, 35 },
+constexpr std::array<FightMenuButton, 4> kPlayerMenuButtons { { { "Wear", 5, 5 }, { "anti", 35, 5 }, { "Run", 5, 35 },
 	{ "Off", 35, 35 } } };
-constexpr std::array<MenuButton, 6> kEnemyMenuButtons { { { "atk", 5, 5 }, { "Spc1", 35, 5 }, { "Spc2", 5, 35 },
+constexpr std::array<FightMenuButton, 6> kEnemyMenuButtons { { { "atk", 5, 5 }, { "Spc1", 35, 5 }, { "Spc2", 5, 35 },
 	{ "Spc3", 35, 35 }, { "Spc4", 5, 65 }, { "Off", 35, 65 } } };
 
 } // namespace
@@ -100,9 +100,9 @@ THobra_PoseListMenu::THobra_PoseListMenu()
 	SetupListWindow(*this, 360, 450, 220, 138);
 	for (std::size_t i = 0; i < kPoseEntries.size(); ++i) {
 		const PoseEntry &e = kPoseEntries[i];
-		PoseButtons[i] = ListButton(this, e.caption, e.left, e.top, e.width, 30, [this, a = e.action] { PoseClick(a); });
+		PoseButtons[i] = FightListButton(this, e.caption, e.left, e.top, e.width, 30, [this, a = e.action] { PoseClick(a); });
 	}
-	CloseButton = ListCloseButton(*this);
+	CloseButton = FightListCloseButton(*this);
 	if (PoseListMenu == nullptr) PoseListMenu = this;
 }
 
@@ -126,12 +126,12 @@ THobra_ActionListMenu::THobra_ActionListMenu()
 	Visible = false;
 	SetupListWindow(*this, 580, 450, 220, 172);
 	for (std::size_t i = 0; i < kMoveControls.size(); ++i) {
-		const ActionControl &c = kMoveControls[i];
-		MoveButtons[i] = ListButton(this, c.caption, c.left, 30, 30, 30, [this, v = c.value] { MoveStyleClick(v); });
+		const ActionListControl &c = kMoveControls[i];
+		MoveButtons[i] = FightListButton(this, c.caption, c.left, 30, 30, 30, [this, v = c.value] { MoveStyleClick(v); });
 	}
 	for (std::size_t i = 0; i < kSlotControls.size(); ++i) {
-		const ActionControl &c = kSlotControls[i];
-		SlotButtons[i] = ListButton(this, c.caption, c.left, 65, 30, 30, [this, v = c.value] { SlotClick(v); });
+		const ActionListControl &c = kSlotControls[i];
+		SlotButtons[i] = FightListButton(this, c.caption, c.left, 65, 30, 30, [this, v = c.value] { SlotClick(v); });
 	}
 	FighterEdit = new TJarvo_Editor(this);
 	FighterEdit->Setup("editorBG", 100, 65, 30, 30, true, 0, 0, 50, 20);
@@ -139,10 +139,10 @@ THobra_ActionListMenu::THobra_ActionListMenu()
 	FighterEdit->SetText("0");
 	FighterEdit->OnEnter = [this] { FighterEditEnter(); };
 	for (std::size_t i = 0; i < kStateControls.size(); ++i) {
-		const ActionControl &c = kStateControls[i];
-		StateButtons[i] = ListButton(this, c.caption, c.left, i < 5 ? 100 : 135, 30, 30, [this, v = c.value] { StateClick(v); });
+		const ActionListControl &c = kStateControls[i];
+		StateButtons[i] = FightListButton(this, c.caption, c.left, i < 5 ? 100 : 135, 30, 30, [this, v = c.value] { StateClick(v); });
 	}
-	CloseButton = ListCloseButton(*this);
+	CloseButton = FightListCloseButton(*this);
 	if (ActionListMenu == nullptr) ActionListMenu = this;
 }
 
@@ -188,8 +188,8 @@ THobra_FightPlayerMenu::THobra_FightPlayerMenu()
 	Visible = false;
 	Setup("Panel3", 580, 450, 75, 75, true, 0, 0, 200, 200);
 	for (std::size_t i = 0; i < kPlayerMenuButtons.size(); ++i) {
-		const MenuButton &m = kPlayerMenuButtons[i];
-		Buttons[i] = ListButton(this, m.caption, m.left, m.top, kMenuButtonSize, kMenuButtonSize, [this] { ButtonClick(); });
+		const FightMenuButton &m = kPlayerMenuButtons[i];
+		Buttons[i] = FightListButton(this, m.caption, m.left, m.top, kMenuButtonSize, kMenuButtonSize, [this] { ButtonClick(); });
 	}
 	if (FightPlayerMenu == nullptr) FightPlayerMenu = this;
 }
@@ -214,8 +214,8 @@ THobra_FightEnemyMenu::THobra_FightEnemyMenu()
 	Visible = false;
 	Setup("Panel3", 100, 100, 75, 130, true, 0, 0, 200, 200);
 	for (std::size_t i = 0; i < kEnemyMenuButtons.size(); ++i) {
-		const MenuButton &m = kEnemyMenuButtons[i];
-		Buttons[i] = ListButton(this, m.caption, m.left, m.top, kMenuButtonSize, kMenuButtonSize, [this] { ButtonClick(); });
+		const FightMenuButton &m = kEnemyMenuButtons[i];
+		Buttons[i] = FightListButton(this, m.caption, m.left, m.top, kMenuButtonSize, kMenuButtonSize, [this] { ButtonClick(); });
 	}
 	if (FightEnemyMenu == nullptr) FightEnemyMenu = this;
 }

@@ -84,6 +84,11 @@ public:
 		return it == bag.end() ? std::uint16_t { 0 } : it->second;
 	}
 	void SetItemPair(std::int32_t slot, std::uint8_t pair) override { pairs[slot] = pair; }
+	std::pair<std::uint8_t, std::uint8_t> ItemPair(std::int32_t slot) const override
+	{
+		const auto it = pairs.find(slot);
+		return it == pairs.end() ? std::pair<std::uint8_t, std::uint8_t> {} : std::pair { it->second, it->second };
+	}
 	std::string ItemName(std::uint16_t id) const override
 	{
 		const auto it = names.find(id);

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -143,6 +144,13 @@ public:
 		Items().Lists().Bag(slot).AttrA = pair;
 		if (Jarvo_EquipForm2 != nullptr)
 			if (THobra_EquipImage *icon = Jarvo_EquipForm2->Cells[static_cast<std::size_t>(slot)]) icon->AttrA = pair;
+	}
+	std::pair<std::uint8_t, std::uint8_t> ItemPair(std::int32_t slot) const override
+	{
+		if (slot < 0 || slot > kHostLastBagSlot) return {};
+		const THobra_EquipImage *icon
+		    = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->Cells[static_cast<std::size_t>(slot)] : nullptr;
+		return { Items().Lists().Bag(slot).AttrA, icon != nullptr ? icon->AttrA : std::uint8_t { 0 } };
 	}
 	std::string ItemName(std::uint16_t id) const override
 	{
