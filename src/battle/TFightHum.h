@@ -350,6 +350,8 @@ public:
 	std::uint8_t AnimPhase = 0, AnimPhase2 = 0;
 	double AnimStamp = 0;
 	std::array<RoutePoint, 6> TrailPoints {};
+	// The move style the battle test lists record; nothing reads it yet.
+	std::uint8_t MoveStyle = 0;
 	std::int32_t ReturnCellX = 0, ReturnCellY = 0;
 
 	// Owned objects.

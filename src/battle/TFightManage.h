@@ -107,8 +107,10 @@ public:
 	virtual bool OnCastleMap() const = 0;
 	// The join-war window's flag.
 	virtual bool JoinWarFlag() const = 0;
-	// 11/1, with the fight test panel's mode byte the manager keeps.
+	// 11/1, with the battle outcome byte of the fight test panel.
 	virtual void SendLeave() = 0;
+	// The fight test panel's battle outcome byte (3: the local player leaves the battle).
+	virtual void SetResultStatus(std::uint8_t Status) = 0;
 };
 
 class TFightManage {
@@ -240,8 +242,7 @@ public:
 	// The snapshot rows: entry 0 the local player, 1..10 its partners.
 	using SnapRow = std::array<std::int32_t, 11>;
 	SnapRow SnapId {}, SnapExp {}, SnapLives {}, SnapExploit {}, SnapTrust {}, SnapHate {};
-	// The fight test panel's mode byte (sent in 11/1) and its combination byte.
-	std::uint8_t StateChoice = 0;
+	// The combination byte.
 	std::uint8_t ComboByte = 0;
 	// The local player's vertical drawing offset in battle (53/8).
 	std::uint16_t PlayerLift = 0;

@@ -82,7 +82,7 @@ bool TFightManage::TryJoinWarA()
 		if (FightField->Fighter(s).WarKeeperNo() == 0) continue;
 		const auto entry = host_.MarkerEntry(FightField->WarMarkerId);
 		if (!entry) return false;
-		StateChoice = 3;
+		host_.SetResultStatus(3);
 		host_.SendLeave();
 		ApplyKind = 41;
 		ApplyTargetId = entry->first;
@@ -97,7 +97,7 @@ bool TFightManage::TryJoinWarB()
 {
 	if (!WatchingCastleWar(host_)) return false;
 	if (FightField->BattleMap != 99991 || !host_.JoinWarFlag()) return false;
-	StateChoice = 3;
+	host_.SetResultStatus(3);
 	host_.SendLeave();
 	ApplyKind = 43;
 	ApplyTargetId = 1;

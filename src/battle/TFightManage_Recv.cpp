@@ -339,7 +339,7 @@ void TFightManage::RevJoinInvite(net::BodyReader &Body)
 {
 	const std::int32_t id = Body.I32(2);
 	if (LocalFightState() == 4) {
-		StateChoice = 3;
+		host_.SetResultStatus(3);
 		host_.SendEntry(1);
 	}
 	ApplyTargetId = id;

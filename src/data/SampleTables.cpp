@@ -134,6 +134,8 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(34241, "Lucky Bag", 3, 0, 2001));
 	items.push_back(SampleItem(61008, "Silver Medal", 3, 0, 2002));
 	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
+	// The fight test's victory medal.
+	items.push_back(SampleItem(34165, "Victory Medal", 3, 0, 2002));
 	for (rItemRec &r : SampleRobotItems())
 		items.push_back(std::move(r));
 	for (rItemRec &r : SampleForgeItems())

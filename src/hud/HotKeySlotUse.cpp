@@ -218,15 +218,10 @@ void THotKeyImage::UseVictoryMedal(std::int32_t slot)
 		    = leader ? f.Side == 1 && f.Hp == 0 : f.Side == 2 && f.Id == hud.TeamLeaderId() && f.Hp == 0;
 		if (leaderDown) return hud.ShowNotice("Team leader is dead", 3000);
 	}
-	bar_.MedalItemSlot = slot;
-	TJarvo_HotKeyForm *bar = &bar_;
+	hud.SetPendingItemSlot(slot);
 	hud.Ask(
-	    "Want to use #RVictory Medal/#R to win?",
-	    [bar] {
-		    Hud().EndFighterActions();
-		    Hud().Send(23, 106, bar->MedalItemSlot);
-	    },
-	    [bar] { bar->MedalItemSlot = 0; });
+	    "Want to use #RVictory Medal/#R to win?", [] { Hud().ConfirmVictoryMedal(); },
+	    [] { Hud().ClearPendingItem(); });
 }
 
 void THotKeyImage::UseSecondMedal(std::int32_t slot)

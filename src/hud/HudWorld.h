@@ -202,9 +202,11 @@ public:
 	virtual void EndActingFighterTurn() = 0;
 	// The battle item command of the second medal: the fighter's cell becomes the command cell.
 	virtual void CommandFromActingFighterCell() = 0;
-	// Unanswered until the battle test panel exists.
-	// The victory medal's OK: the fighters end their actions.
-	virtual void EndFighterActions() = 0;
+	// The victory medal's question: the medal's bag slot waits in the fight test panel;
+	// its OK ends the battle as won (23/106), its Cancel clears the slot.
+	virtual void SetPendingItemSlot(std::int32_t slot) = 0;
+	virtual void ConfirmVictoryMedal() = 0;
+	virtual void ClearPendingItem() = 0;
 	// Unanswered: the flag is unnamed.
 	// The player flag the throw item sets on its OK.
 	virtual void SetThrowItemFlag() = 0;

@@ -117,7 +117,6 @@ public:
 	// The bag slots the escape and throw questions wait on (0 when none is open).
 	std::int32_t EscapeItemSlot = 0;
 	std::int32_t ThrowItemSlot = 0;
-	std::int32_t MedalItemSlot = 0;
 	// A click on a partner (or a window showing one) or on the player applies the pending
 	// key when it is needed; both end the target choice.
 	void ApplyPendingToTarget();

@@ -53,7 +53,9 @@ public:
 	std::uint8_t CollectCode() override { return CollectCodeOf ? CollectCodeOf() : 0; }
 	std::function<std::uint8_t()> CollectCodeOf;
 	std::string GameCode() override;
-	net::DebugItemRequest DebugGetItem() override { return {}; }
+	// The item request window's fields (the developer tools').
+	net::DebugItemRequest DebugGetItem() override { return DebugGetItemOf ? DebugGetItemOf() : net::DebugItemRequest {}; }
+	std::function<net::DebugItemRequest()> DebugGetItemOf;
 
 	// The gold prompt's amount and the bag windows' request data (the item windows').
 	std::function<std::string()> DropGoldTextOf;

@@ -93,20 +93,6 @@ constexpr std::array<GameMenuEntry, 14> kItemsGameMenu { {
 	{ 21295, "Skiing", 43 },
 } };
 
-// Two attributes of 10 ask for a random pair.
-std::string ItemsDebugCreateBody(const DebugItemRequest &request, SendRandom &random)
-{
-	const std::uint16_t itemNo = CheckedU16(ReadEditorInt(request.itemText), "item number");
-	const std::uint16_t count = CheckedU16(ReadEditorInt(request.countText), "item count");
-	int high = ReadEditorInt(request.highText);
-	int low = ReadEditorInt(request.lowText);
-	if (high == 10 && low == 10) {
-		high = random.Below(14) - 7;
-		low = random.Below(14) - 7;
-	}
-	return EncodeDebugCreateItem(itemNo, count, request.mode, DebugItemAttribute(high, low));
-}
-
 base::ByteWriter ItemsUseBody(ItemSub sub, const ItemUse &use)
 {
 	auto w = StartBody(MsgKind::Item, sub);
@@ -225,6 +211,20 @@ std::string EncodeDebugCreateItem(std::uint16_t itemNo, std::uint16_t count, std
 std::string BuildBagRequest(std::uint8_t bagCell, std::uint8_t otherCell, std::uint8_t count)
 {
 	return base::ByteWriter().U8(bagCell).U8(otherCell).U8(count).Take();
+}
+
+// Two attributes of 10 ask for a random pair.
+std::string ItemsDebugCreateBody(const DebugItemRequest &request, SendRandom &random)
+{
+	const std::uint16_t itemNo = CheckedU16(ReadEditorInt(request.itemText), "item number");
+	const std::uint16_t count = CheckedU16(ReadEditorInt(request.countText), "item count");
+	int high = ReadEditorInt(request.highText);
+	int low = ReadEditorInt(request.lowText);
+	if (high == 10 && low == 10) {
+		high = random.Below(14) - 7;
+		low = random.Below(14) - 7;
+	}
+	return EncodeDebugCreateItem(itemNo, count, request.mode, DebugItemAttribute(high, low));
 }
 
 std::uint8_t DebugAttributeNibble(int value)

@@ -15,6 +15,8 @@
 
 namespace orvel::net {
 
+class SendRandom;
+
 // Every sub-code of kind 23 that sends; the others (and any above 190) send
 // nothing.
 enum class ItemSub : std::uint8_t {
@@ -271,6 +273,8 @@ std::string EncodeStartFishing(const WorkItem &work);
 std::string EncodeCollect(std::uint8_t code);
 std::string EncodeGameChoice(std::uint8_t gameCode);
 std::string EncodeDebugCreateItem(std::uint16_t itemNo, std::uint16_t count, std::uint8_t mode, std::uint8_t attribute);
+// The whole 23/4 from the window's fields; a text that is not a number from 0 to 65535 raises.
+std::string ItemsDebugCreateBody(const DebugItemRequest &request, SendRandom &random);
 
 // A bag window's three-byte request text: the bag cell, the other cell and a count.
 std::string BuildBagRequest(std::uint8_t bagCell, std::uint8_t otherCell, std::uint8_t count);

@@ -52,6 +52,7 @@ inline constexpr std::uint16_t VK_F1 = 0x70;
 inline constexpr std::uint16_t VK_F8 = 0x77;
 inline constexpr std::uint16_t VK_F9 = 0x78;
 inline constexpr std::uint16_t VK_F10 = 0x79;
+inline constexpr std::uint16_t VK_F11 = 0x7A;
 inline constexpr std::uint16_t VK_F12 = 0x7B;
 inline constexpr std::uint16_t VK_F24 = 0x87;
 inline constexpr std::uint16_t VK_NUMLOCK = 0x90;

@@ -40,6 +40,7 @@
 #include "shell/WorldScene.h"
 #include "world/IdKinds.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "tools/FightTestOpeners.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -166,6 +167,8 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	// decides whom it answers.
 	if (Key == platform::VK_F10 && Shift == platform::ssCtrl && inGame && Form5 != nullptr) Form5->ToggleShown();
 	if (Shift == (platform::ssCtrl | platform::ssShift) && inGame) KeysToggleTestPanel(Key);
+	// Nothing opens the battle test windows either: Alt+F9 to Alt+F12.
+	if (inGame) FightTestOpenerKey(Key, Shift);
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		SocialUseQuickPhrase(Key - '0');
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {

@@ -53,6 +53,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
+#include "tools/FightTest_Recv.h"
 #include "tools/Hobra_GmManage.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -156,6 +157,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeForage();
 	out += DescribeMall();
 	out += DescribeGmTools();
+	out += DescribeFightTest();
 	out += DescribePetTraining();
 	out += DescribeTeam();
 	out += DescribeFriends();

@@ -68,6 +68,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
+#include "tools/Hobra_FightForm1.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -180,7 +181,8 @@ public:
 	{
 		return Cirva_AutoPlayForm != nullptr ? Cirva_AutoPlayForm->Body : std::string {};
 	}
-	net::WindowBytes FightTestBytes() override { return {}; }
+	// The fight test panel's outcome byte and pending item slot (23/106).
+	net::WindowBytes FightTestBytes() override { return { BattleResultStatus(), PendingBattleItemSlot(), 0 }; }
 	// The robot style window's ticket slot and chosen style; the player's robot form.
 	net::WindowBytes RobotStyle() override
 	{

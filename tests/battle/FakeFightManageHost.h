@@ -75,6 +75,8 @@ public:
 	bool OnCastleMap() const override { return castleMap; }
 	bool JoinWarFlag() const override { return joinWarFlag; }
 	void SendLeave() override { sent.push_back(1); }
+	void SetResultStatus(std::uint8_t Status) override { resultStatus = Status; }
+	std::uint8_t resultStatus = 0;
 
 	bool Called(std::string_view Name) const
 	{

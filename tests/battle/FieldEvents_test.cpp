@@ -531,7 +531,7 @@ TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
 	player->FightState = 4;
 	EXPECT_TRUE(M().TryJoinWarA());
 	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
-	EXPECT_EQ(M().StateChoice, 3);
+	EXPECT_EQ(host.resultStatus, 3);
 	EXPECT_EQ(M().ApplyKind, 41);
 	EXPECT_EQ(M().ApplyTargetId, 0x3039);
 	EXPECT_EQ(M().ApplyTargetNo, 6);
@@ -539,10 +539,10 @@ TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
 	EXPECT_FALSE(M().TryJoinWarB());
 	F().BattleMap = 99991;
 	host.joinWarFlag = true;
-	M().StateChoice = 0;
+	host.resultStatus = 0;
 	EXPECT_TRUE(M().TryJoinWarB());
 	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
-	EXPECT_EQ(M().StateChoice, 3);
+	EXPECT_EQ(host.resultStatus, 3);
 	EXPECT_EQ(M().ApplyKind, 43);
 	host.castleWar = false;
 	EXPECT_FALSE(M().TryJoinWarA());

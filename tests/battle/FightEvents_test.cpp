@@ -380,11 +380,11 @@ TEST_F(FightEventsTest, TheInvitationSendsTheLeaveModeOnlyWhileWatching)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(static_cast<int>(c.state));
 		host.sent.clear();
-		M().StateChoice = 0;
+		host.resultStatus = 0;
 		Player->FightState = c.state;
 		Send(11, 22, Le32(77));
 		EXPECT_EQ(host.sent, c.sent);
-		EXPECT_EQ(M().StateChoice, c.state == 4 ? 3 : 0);
+		EXPECT_EQ(host.resultStatus, c.state == 4 ? 3 : 0);
 		EXPECT_EQ(M().ApplyKind, 5);
 		EXPECT_EQ(M().ApplyTargetId, 77);
 		EXPECT_EQ(M().ApplyTargetNo, 0);

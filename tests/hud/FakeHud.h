@@ -95,6 +95,12 @@ public:
 	void AddWhisperName(std::string_view name) override { whispers.emplace_back(name); }
 	void ShowNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.emplace_back(kind, sub, param); }
+	// The fight test panel's pending slot and its medal OK.
+	std::int32_t pendingSlot = 0;
+	int medalConfirmed = 0;
+	void SetPendingItemSlot(std::int32_t slot) override { pendingSlot = slot; }
+	void ConfirmVictoryMedal() override { ++medalConfirmed; }
+	void ClearPendingItem() override { pendingSlot = 0; }
 	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override
 	{
 		const auto it = bag.find(id);

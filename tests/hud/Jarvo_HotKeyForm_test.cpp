@@ -338,8 +338,15 @@ TEST_F(BarFixture, VictoryMedalWithTheLeaderDown)
 		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.back(), c.notice) << c.what;
 		EXPECT_EQ(hud.questions.size(), c.notice.empty() ? 1u : 0u) << c.what;
 	}
-	hud.ok(); // the OK of the last question sends the medal's slot
-	EXPECT_EQ(hud.sent.back(), (std::tuple<int, int, int> { 23, 106, 4 }));
+	// The last question left the medal's slot waiting in the fight test panel; its OK ends
+	// the battle there, a Cancel clears the slot.
+	EXPECT_EQ(hud.pendingSlot, 4);
+	hud.ok();
+	EXPECT_EQ(hud.medalConfirmed, 1);
+	bar.SlotIcons[1]->UseSlot();
+	hud.cancel();
+	EXPECT_EQ(hud.pendingSlot, 0);
+	EXPECT_EQ(hud.medalConfirmed, 1);
 }
 
 TEST_F(BarFixture, EscapeQuestionSendsOnlyForAKeptSlot)

@@ -99,7 +99,9 @@ public:
 	bool BattleSkillConsumableOk(std::uint16_t id) const override { return (void)id, true; }
 	void EndActingFighterTurn() override { }
 	void CommandFromActingFighterCell() override { }
-	void EndFighterActions() override { }
+	void SetPendingItemSlot(std::int32_t slot) override { (void)slot; }
+	void ConfirmVictoryMedal() override { }
+	void ClearPendingItem() override { }
 	void SetThrowItemFlag() override { }
 	std::uint8_t TeamRole() const override { return 0; }
 	bool PlayerBlocked() const override { return false; }

@@ -91,7 +91,9 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 		{ "61001.Map", SampleCityMapBytes() }, { "10504.Map", SampleCastleMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) },
 		// Map 40, whose number the developer rules hold for: the harbour again.
-		{ "40.Map", test::MapEntryBytes(harbour) } };
+		{ "40.Map", test::MapEntryBytes(harbour) },
+		// The fight test's developer map: the harbour under a number whose developer rules hold.
+		{ "51.Map", test::MapEntryBytes(harbour) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
 	tree.width = 60;

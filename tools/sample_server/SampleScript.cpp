@@ -9,6 +9,7 @@
 #include "ScenarioBattleEnter.h"
 #include "ScenarioBattleEvents.h"
 #include "ScenarioBattleField.h"
+#include "ScenarioFightTest.h"
 #include "ScenarioBattleOrg.h"
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
@@ -169,6 +170,7 @@ constexpr std::array Scenarios {
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
+	Scenario { "fight-test", InstallFightTestScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "stalls", InstallStallsScenario },
 	Scenario { "pet-stall", InstallPetStallScenario },

@@ -68,11 +68,11 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 }
 
 // 11/250: kind number 1, army 0, the battle map 59001 (its own entry), battle kind 3.
-std::string EntryHead()
+std::string EntryHead(std::uint8_t battleKind = 3)
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	detail::PutU32(b, 59001);
-	b += Bytes({ 0, 0, 0, 3, 0, 0, 0 });
+	b += Bytes({ 0, 0, 0, battleKind, 0, 0, 0 });
 	return b;
 }
 
@@ -89,9 +89,9 @@ std::string EntryBody(std::uint8_t ownMode, std::uint32_t opponent = kRivalId)
 
 // The turn battle: the own partner below the player (cell 3,16), the Slime one diagonal step
 // above it (cell 3,13), where the player's plain attack reaches.
-std::string TurnEntryBody()
+std::string TurnEntryBody(std::uint8_t battleKind = 3)
 {
-	std::string b = EntryHead();
+	std::string b = EntryHead(battleKind);
 	b += Entrant(1, 2, OwnId(), 3, 14, 1);
 	b += Entrant(0, kPartnerKind, kPartnerNpc, 3, 16, 1, OwnId());
 	b += Entrant(0, 6, kSlimeNpc, 3, 13, 2);
@@ -100,9 +100,9 @@ std::string TurnEntryBody()
 
 // The command battle: the turn battle with the Rival as the player's team mate beside the
 // player (cell 2,15), whose head the command bar shows.
-std::string CommandEntryBody()
+std::string CommandEntryBody(std::uint8_t battleKind = 3)
 {
-	return TurnEntryBody() + Entrant(0, 2, kRivalId, 2, 15, 1);
+	return TurnEntryBody(battleKind) + Entrant(0, 2, kRivalId, 2, 15, 1);
 }
 
 // The partner joins the own character (15/1: owner, partner NPC, one byte) and comes out as
@@ -179,14 +179,27 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 	server.Answer(scripted::KindSub(50, 3), { Bytes({ 53, 12, 3, 16, 4, 16 }) }, 1);
 }
 
+std::vector<std::string> BattleCommandCompany()
+{
+	std::vector<std::string> bodies { PlayerRecordBody(kOtherRecordKind, Rival()) };
+	for (std::string &b : OwnPartnerBodies())
+		bodies.push_back(std::move(b));
+	return bodies;
+}
+
+std::vector<std::string> BattleCommandStart(std::uint8_t battleKind)
+{
+	return { CommandEntryBody(battleKind), TurnStartBody() };
+}
+
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	std::vector<std::string> entry { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()) };
-	for (std::string &b : OwnPartnerBodies())
+	std::vector<std::string> entry { SampleOwnRecordBody() };
+	for (std::string &b : BattleCommandCompany())
 		entry.push_back(std::move(b));
-	entry.push_back(CommandEntryBody());
-	entry.push_back(TurnStartBody());
+	for (std::string &b : BattleCommandStart(3))
+		entry.push_back(std::move(b));
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);

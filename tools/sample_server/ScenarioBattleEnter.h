@@ -27,5 +27,10 @@ void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleSe
 // The battle of "battle-skill": its entry (11/250: the own character on 3,14 against a
 // Slime on 3,13) and the first turn (52/1).
 std::vector<std::string> SlimeBattleBodies();
+// What "battle-command" sends after the own record: the Rival and the partner, then the
+// battle (of that battle kind; "battle-command"'s is 3) with the Rival as team mate and its
+// first turn.
+std::vector<std::string> BattleCommandCompany();
+std::vector<std::string> BattleCommandStart(std::uint8_t battleKind);
 
 } // namespace orvel::sample

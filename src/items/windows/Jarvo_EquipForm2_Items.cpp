@@ -228,7 +228,7 @@ void TJarvo_EquipForm2::UseVictoryMedal(int s)
 	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
 	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
 	if (!h->MedalMapException(p.Id) && p.RestrictedMap) return h->Notice("Map not availabl", 2000);
-	if (!h->HandTo(ItemHandOff::VictoryMedal, -1, 0)) return;
+	if (!h->HandTo(ItemHandOff::VictoryMedal, s, 0)) return;
 	h->Ask(
 	    "Want to use #RVictory Medal/#R to win?", [h, s] { h->HandTo(ItemHandOff::VictoryMedal, s, 1); },
 	    [h] { h->HandTo(ItemHandOff::VictoryMedal, 0, 0); });

@@ -60,6 +60,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
+#include "tools/Hobra_FightForm1.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellServices.h"
 #include "shell/StartupLoader.h"
@@ -559,8 +560,8 @@ ShellFieldHost gFieldHost;
 // The battle send family: the acting fighter and the command's target cell.
 class ShellBattleSendState final : public net::BattleSendState {
 public:
-	// The fight test panel's mode byte, kept in the battle manager as it is set before 11/1.
-	std::uint8_t BattleStateChoice() override { return FightManage != nullptr ? FightManage->StateChoice : 0; }
+	// The fight test panel's outcome byte, as it is set before 11/0 and 11/1.
+	std::uint8_t BattleStateChoice() override { return BattleResultStatus(); }
 	net::BattleApplication Application() override
 	{
 		if (FightManage == nullptr) return {};
@@ -640,7 +641,7 @@ void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y)
 
 void SetBattleStateChoice(std::uint8_t Choice)
 {
-	if (FightManage != nullptr) FightManage->StateChoice = Choice;
+	SetBattleResultStatus(Choice);
 }
 
 void DescribeBattleField(std::string &Out)

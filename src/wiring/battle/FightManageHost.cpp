@@ -36,6 +36,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellBattleField.h"
+#include "tools/Hobra_FightForm1.h"
 #include "shell/ShellFightManage.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -266,6 +267,7 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(11, 1, 0);
 	}
+	void SetResultStatus(std::uint8_t Status) override { SetBattleResultStatus(Status); }
 
 private:
 	MapPoint saved_;

@@ -70,6 +70,7 @@
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "tools/Hobra_FightForm1.h"
 #include "tools/Hobra_GmForm.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "actors/Kestu_Player.h"
@@ -295,7 +296,18 @@ public:
 	bool PlayerItemUseBlocked() const override { return false; } // unnamed: no owner keeps it
 	bool SprintBagUsed() const override { return false; } // unnamed: no owner keeps it
 	bool IsEnemyPlayer() const override { return Player != nullptr && CastleIsEnemyPlayer(Player->Id); }
-	void EndFighterActions() override { } // awaits: TFightTestForm
+	void SetPendingItemSlot(std::int32_t slot) override
+	{
+		if (slot >= 0 && slot <= 255) SetPendingBattleItemSlot(static_cast<std::uint8_t>(slot));
+	}
+	void ConfirmVictoryMedal() override
+	{
+		if (FightForm1 != nullptr) FightForm1->ConfirmVictoryMedal();
+	}
+	void ClearPendingItem() override
+	{
+		if (FightForm1 != nullptr) FightForm1->ClearPendingItem();
+	}
 	void SetThrowItemFlag() override { } // unnamed: no owner keeps it
 	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
 	std::int32_t FriendCount() const override { return orvel::FriendCount; }

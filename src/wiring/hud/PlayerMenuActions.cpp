@@ -15,6 +15,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/party/TeamManage.h"
+#include "tools/Hobra_TestSoundSkillLists.h"
 #include "wiring/features/guild/GuildAnswers.h"
 
 namespace orvel {
@@ -101,7 +102,10 @@ constexpr std::array kRoutines {
 	MenuRoutine { "TeamHealFromBottles", [] {} }, // awaits: TTuskel_TestForm (HealTeamHP, HealTeamSP)
 	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
 	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },
-	MenuRoutine { "THobra_SkillListMenu.Play46", [] {} }, // awaits: THobra_SkillListMenu
+	MenuRoutine { "THobra_SkillListMenu.Play46",
+	    [] {
+		    if (SkillListMenu != nullptr) SkillListMenu->PlayEntry(46);
+	    } },
 	MenuRoutine { "TGormi_TaskView.Refresh",
 	    [] {
 	        if (Gormi_TaskView != nullptr) Gormi_TaskView->Refresh();

@@ -60,6 +60,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "tools/Hobra_DebugGetItem.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -517,6 +518,7 @@ void ItemShell::Bind(const TFItem *items)
 	parts_->send.RemoteSlotOf = AutoPlayRemoteSlotByte;
 	parts_->send.DivorceSlotOf = TakeMarriageDivorceSlot;
 	parts_->send.BagRequestOf = StoreBagRequest;
+	parts_->send.DebugGetItemOf = [] { return DebugGetItem != nullptr ? DebugGetItem->Request() : net::DebugItemRequest {}; };
 	if (net::FConnect != nullptr) net::FConnect->Sources().item = &parts_->send;
 }
 

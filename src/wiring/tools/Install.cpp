@@ -99,6 +99,7 @@ void Install(StartupWiring &wiring)
 		RegisterWindowClassFor("TDrobi_DebugTestForm", DebugTestForm);
 		RegisterWindowClassFor("TZello_MiniGameDebugForm", MiniGameDebugForm);
 	});
+	InstallFightTest(wiring);
 }
 
 } // namespace orvel::wiring::tools

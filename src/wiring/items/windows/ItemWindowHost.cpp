@@ -28,6 +28,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFSceneData.h"
 #include "features/autoplay/AutoPlayStart.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -64,6 +65,7 @@
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/ShellStoreWindows.h"
+#include "tools/Hobra_FightForm1.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -222,8 +224,36 @@ public:
 		FightField->ChooseItem(itemId, slot);
 		return true;
 	}
+	// The fight test panel keeps the slot of a battle item waiting for the player's answer and
+	// answers both questions. The medal: value 0 stores the slot (-1 only asks whether the
+	// panel is there), 1 is the OK.
+	bool BattleItemHandOff(ItemHandOff target, int slot, int value)
+	{
+		if (FightForm1 == nullptr) return false;
+		if (target == ItemHandOff::VictoryMedal) {
+			if (value == 1) {
+				FightForm1->ConfirmVictoryMedal();
+			} else if (slot == 0) {
+				FightForm1->ClearPendingItem();
+			} else if (slot > 0 && slot <= 255) {
+				FightForm1->PendingItemSlot = static_cast<std::uint8_t>(slot);
+			}
+			return true;
+		}
+		if (slot < 1 || slot > 255) return false;
+		FightForm1->PendingItemSlot = static_cast<std::uint8_t>(slot);
+		const std::string name
+		    = FItem != nullptr && FItem->IndexOfId(static_cast<std::uint16_t>(value)) != 0
+		    ? FItem->GetItemName(static_cast<std::uint16_t>(value))
+		    : std::string {};
+		TFightForm1 *panel = FightForm1;
+		Ask("Want to use" + name + " ?", [panel] { panel->UsePendingItem(); }, [panel] { panel->ClearPendingItem(); });
+		return true;
+	}
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
+		if (target == ItemHandOff::VictoryMedal || target == ItemHandOff::BattleItemAsk)
+			return BattleItemHandOff(target, slot, value);
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
