@@ -35,6 +35,7 @@
 #include "features/social/Ruvo_Top100.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "features/travel/TGodFeatherForm.h"
+#include "features/travel/TNewGpsForm.h"
 #include "features/travel/TMagicMap.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
@@ -206,7 +207,7 @@ public:
 	std::string MaidRequest() override { return MaidManager != nullptr ? MaidManager->Pending : std::string {}; }
 	std::string EnterMessageRequest() override { return orvel::EnterMsgForm != nullptr ? orvel::EnterMsgForm->RequestBody : std::string {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
-	std::string GpsRequest() override { return {}; }
+	std::string GpsRequest() override { return NewGpsForm != nullptr ? NewGpsForm->PendingTargetCode : std::string {}; }
 	std::string GiftExchangeRequest() override { return GiftExchangeRequestBytes(); }
 };
 

@@ -140,6 +140,8 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "GPS_Form", 340, 300, teal },
 		{ "GPS_Form2", 333, 294, teal },
 		{ "GPS_Form2_2", 333, 294, teal },
+		// The GPS window's go-to page.
+		{ "Form_NewGps", 340, 300, panel },
 		{ "Btn_GPS_Tab", 86, 93, button },
 		{ "Btn_Teleport_Tab", 86, 93, button },
 		{ "Btn_Goto_Tab", 86, 93, button },

@@ -27,6 +27,7 @@
 #include "wiring/features/travel/TravelHost.h"
 #include "wiring/features/travel/TravelRoomWiring.h"
 #include "wiring/features/travel/TravelWindows.h"
+#include "wiring/features/travel/WaymarkWiring.h"
 
 namespace orvel::wiring::travel {
 
@@ -65,6 +66,7 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TRelateTblMng", [] { return std::make_unique<RouteTableObject>(); });
 		SetManagerFactory("TPlaceManage", [] { return std::make_unique<GlobalObject<TPlaceManage>>(PlaceManage); });
 		InstallStarSky(true);
+		InstallWaymark(true);
 		SetPlaceRegistrar([](std::uint16_t mapNo, std::uint16_t sceneIndex) {
 			if (PlaceManage != nullptr) PlaceManage->AddPlace(mapNo, sceneIndex);
 		});
@@ -74,6 +76,7 @@ void Install(StartupWiring &wiring)
 		SetTravelRoomHost(nullptr);
 		SetPlaceRegistrar({});
 		InstallStarSky(false);
+		InstallWaymark(false);
 		for (const char *name : kTravelManagers) SetManagerFactory(name, {});
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {

@@ -13,6 +13,8 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
+#include "features/travel/TNewGpsForm.h"
+#include "features/travel/TWaymarkForm.h"
 #include "features/travel/TRuvo_SceneExpForm.h"
 #include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/TSightSeeForm.h"
@@ -61,6 +63,8 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
 	RegisterWindowClassFor("TMagicMap", MagicMap);
 	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
+	RegisterWindowClassFor("TNewGpsForm", NewGpsForm);
+	RegisterWindowClassFor("TWaymarkForm", WaymarkForm);
 	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
 	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
 	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);
