@@ -30,7 +30,6 @@
 	/* ---- The in-game pass. */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
-	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \

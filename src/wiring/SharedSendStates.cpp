@@ -74,6 +74,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "wiring/features/crafting/CraftingWiring.h"
+#include "wiring/features/travel/GuideBookWiring.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
@@ -190,8 +191,8 @@ public:
 	{
 		return SkillNpcStudyForm != nullptr ? SkillNpcStudyForm->SendText : std::string {};
 	}
-	std::uint8_t SkillBook() override { return 0; }
-	std::string BookRequest() override { return {}; }
+	std::uint8_t SkillBook() override { return GuideBookTarget(); }
+	std::string BookRequest() override { return GuideBookItemCode(); }
 	std::string BeerRequest() override { return BeerFormRequest(); }
 	std::string StructChangeInfoRequest() override { return CityCompletionText(); }
 	std::string StructChangeRequest() override { return CityBuyText(); }

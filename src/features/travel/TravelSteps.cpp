@@ -9,6 +9,7 @@
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TNewGpsForm.h"
+#include "features/travel/TfirstBookForm.h"
 #include "features/travel/Yorva_Menu.h"
 
 namespace orvel {
@@ -203,6 +204,7 @@ void DescribeTravelItemWindows(std::string &out)
 		out += "magic-map slot " + std::to_string(m->ItemSlot) + " kind " + std::to_string(m->ItemKind) + " selected "
 		    + std::to_string(m->Selected) + "\n";
 	if (const TNewGpsForm *g = NewGpsForm; g != nullptr && g->Visible) out += g->Describe() + "\n";
+	if (const TfirstBookForm *b = firstBookForm; b != nullptr && b->Visible) out += b->Describe() + "\n";
 }
 
 } // namespace orvel

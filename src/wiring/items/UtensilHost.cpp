@@ -207,6 +207,7 @@ public:
 		Windows().Hide("Zello_MakeThingInfoForm");
 		if (also) Windows().Hide("FNPC_MakeForm");
 	}
+	void RefreshMakingMaterials() override { CraftingRefreshMaterials(); }
 
 	// The garage window's things follow the grid: each item at the cell it takes.
 	void ItemFinderClear() override

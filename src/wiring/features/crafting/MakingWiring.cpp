@@ -139,6 +139,12 @@ void OpenMakingTree(std::uint16_t piece)
 	Zello_MakeThingForm->OpenFor(u.Furniture().Record(piece).ItemId());
 }
 
+void CraftingRefreshMaterials()
+{
+	if (Zello_MakeThingInfoForm != nullptr && Zello_MakeThingInfoForm->Visible)
+		Zello_MakeThingInfoForm->CheckMaterials(false, true);
+}
+
 std::string CraftingMakeRequest()
 {
 	return Zello_MakeThingInfoForm != nullptr ? Zello_MakeThingInfoForm->Request : std::string {};

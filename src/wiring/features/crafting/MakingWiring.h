@@ -12,6 +12,8 @@ namespace orvel {
 void InstallMakingHost(bool on);
 // The formula tree of the piece 1..130 the player uses, which becomes the utensil worked at.
 void OpenMakingTree(std::uint16_t piece);
+// The formula window, while shown, counts its materials again.
+void CraftingRefreshMaterials();
 // The formula window's 64/1 body and its points purchase (23/152).
 std::string CraftingMakeRequest();
 net::MakeRequest CraftingMakeFields();

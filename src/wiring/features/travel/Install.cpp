@@ -28,6 +28,7 @@
 #include "wiring/features/travel/TravelRoomWiring.h"
 #include "wiring/features/travel/TravelWindows.h"
 #include "wiring/features/travel/WaymarkWiring.h"
+#include "wiring/features/travel/GuideBookWiring.h"
 
 namespace orvel::wiring::travel {
 
@@ -67,6 +68,7 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TPlaceManage", [] { return std::make_unique<GlobalObject<TPlaceManage>>(PlaceManage); });
 		InstallStarSky(true);
 		InstallWaymark(true);
+		InstallGuideBook(true);
 		SetPlaceRegistrar([](std::uint16_t mapNo, std::uint16_t sceneIndex) {
 			if (PlaceManage != nullptr) PlaceManage->AddPlace(mapNo, sceneIndex);
 		});
@@ -77,10 +79,12 @@ void Install(StartupWiring &wiring)
 		SetPlaceRegistrar({});
 		InstallStarSky(false);
 		InstallWaymark(false);
+		InstallGuideBook(false);
 		for (const char *name : kTravelManagers) SetManagerFactory(name, {});
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterTravelRoutes(receiver.Registry());
+		RegisterGuideBookRoutes(receiver.Registry());
 		RegisterLookForGroupRoutes(receiver.Registry());
 		RegisterInstanceRoutes(receiver.Registry());
 		RegisterGpsRoutes(receiver.Registry());

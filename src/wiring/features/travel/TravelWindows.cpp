@@ -15,6 +15,7 @@
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TNewGpsForm.h"
 #include "features/travel/TWaymarkForm.h"
+#include "features/travel/TfirstBookForm.h"
 #include "features/travel/TRuvo_SceneExpForm.h"
 #include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/TSightSeeForm.h"
@@ -65,6 +66,8 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
 	RegisterWindowClassFor("TNewGpsForm", NewGpsForm);
 	RegisterWindowClassFor("TWaymarkForm", WaymarkForm);
+	RegisterWindowClassFor("TfirstBookForm", firstBookForm);
+	RegisterWindowClassFor("TSceBookForm", SceBookForm);
 	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
 	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
 	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);
