@@ -2,8 +2,8 @@
 // and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
-// the herb tea the computer orders; the music centre, the piano, the blackboard, the
-// mailbox and the fish bowl.
+// the herb tea the computer orders, the rice ball the oven makes at once; the music centre,
+// the piano, the blackboard, the mailbox and the fish bowl.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
 #include "data/TFCompound2.h"
@@ -97,6 +97,17 @@ rCompound2Rec SampleHerbTeaRecipe()
 	recipe.SecondId = SampleOven;
 	recipe.Yield = 1;
 	recipe.Minutes = 2;
+	return recipe;
+}
+
+rCompound2Rec SampleRiceBallRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = SampleRiceBall;
+	recipe.SecondId = SampleOven;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { 2001, 2 };
+	recipe.MaterialCount = 1;
 	return recipe;
 }
 

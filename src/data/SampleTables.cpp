@@ -95,6 +95,8 @@ std::vector<rItemRec> SampleItems()
 	items.back().SubKind = 100;
 	// The one-point GPS item, with the blue herb's icon.
 	items.push_back(SampleItem(34006, "GPS", 3, 9, 2002));
+	// The guide book, with the red herb's icon.
+	items.push_back(SampleItem(34227, "Guide Book", 3, 9, 2001));
 	// The magic map, the feather and the notebook of the travel windows, with the herbs' icons.
 	items.push_back(SampleItem(34163, "Magic Map", 3, 9, 2002));
 	items.push_back(SampleItem(34308, "Feather", 3, 9, 2001));
@@ -487,7 +489,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFBuilding::Spec, buildings),
 		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
-		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe() }),
+		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe(), SampleRiceBallRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap, castle }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },

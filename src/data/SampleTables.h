@@ -59,6 +59,8 @@ inline constexpr std::uint16_t SampleAlchemyBook = 1601, SampleMoonDust = 1602, 
 std::vector<rItemRec> SampleCompoundItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();
+// The oven's rice ball, made at once from two red herbs.
+rCompound2Rec SampleRiceBallRecipe();
 
 // The player's city: the building types the sample city shows and the guard of its
 // defence buildings (SampleTables.cpp).

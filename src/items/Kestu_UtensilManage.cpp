@@ -553,4 +553,6 @@ void TUtensilManage::ClearRecycleRequest()
 
 void TUtensilManage::RetainedListRefresh() { house_.RefreshFurnitureDepot(); }
 
+void TUtensilManage::MaterialsRefresh() { house_.RefreshMakingMaterials(); }
+
 } // namespace orvel

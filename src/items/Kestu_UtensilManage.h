@@ -284,7 +284,7 @@ private:
 	bool IsFirstOrientation(const TGdUtensil &u, bool &known);
 	bool SetGoodsPicture(TFurGoodsPicture &goods, std::uint16_t itemId);
 	void RetainedListRefresh();
-	void MaterialsRefresh() { }
+	void MaterialsRefresh();
 	// The working partner's binding ends; on 64/9 it also stands up.
 	void ReleasePartner(bool standUp = false);
 	void EndOrder(std::uint8_t entry);

@@ -113,6 +113,8 @@ public:
 
 	// The making windows (and the machine making window with Also) are hidden.
 	virtual void HideMakingWindows(bool also) = 0;
+	// The house changed: the formula window, while shown, counts its materials again.
+	virtual void RefreshMakingMaterials() = 0;
 
 	// The item finder window: its grid emptied, an item added, amounts taken by item or
 	// cell, the cells in use, shown; its grid for the recycling test.

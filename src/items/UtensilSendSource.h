@@ -85,9 +85,11 @@ public:
 	    : u_(utensils)
 	{
 	}
-	std::string CraftRequestText() override { return {}; }
-	// The home computer's tool place; the making window's own choice is not built yet.
-	net::CraftTool CraftToolPlace() override; // awaits: TZello_MakeThingForm
+	// The formula window's making request.
+	std::string CraftRequestText() override { return CraftRequestTextOf ? CraftRequestTextOf() : std::string {}; }
+	std::function<std::string()> CraftRequestTextOf;
+	// The tool place of the request going out: the formula tree's choice or the home computer's.
+	net::CraftTool CraftToolPlace() override;
 	net::CraftPartner CraftingPartner() override;
 	std::int32_t CurrentUtensilIndex() override;
 	std::uint16_t UtensilRecordId(std::int32_t index) override;

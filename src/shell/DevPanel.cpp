@@ -8,6 +8,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "features/crafting/MakeThingForm.h"
 #include "features/events/SceneTitle.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -245,7 +246,7 @@ void TDevPanel::BuildValueControls()
 	tab_.Add<platform::FormEdit>("edMakeThing").SetText("38034");
 	Button("btnMakeThing", "製", [this] {
 		if (const auto item = DevNumber(tab_.Find<platform::FormEdit>("edMakeThing")->Text()))
-			World().Call(WorldCall::CompoundMake, ArgValue(*item));
+			if (Zello_MakeThingForm != nullptr) Zello_MakeThingForm->OpenFor(static_cast<std::uint16_t>(*item));
 	});
 	// Two values of the local player, at most 10 each.
 	for (const char *name : { "Edit3", "Edit4" }) {

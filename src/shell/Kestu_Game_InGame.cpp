@@ -15,6 +15,7 @@
 #include "features/trade/InnSteps.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TravelSteps.h"
+#include "features/travel/TfirstBookForm.h"
 #include "features/events/QuestSteps.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/StorySteps.h"
@@ -336,8 +337,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	// The event manager's six scene lights follow the map view, 40 pixels lower.
 	if (!minimised) PassGuarded(EventSceneDraw);
 	if (SportManage != nullptr) SportManage->DrawGame();
-	if (const TJarvo_GrBasic *guide = Windows().FindClass("TfirstBookForm"); guide != nullptr && guide->Visible)
-		PassRun(WorldStep::GuideBookStep);
+	if (firstBookForm != nullptr && firstBookForm->Visible) PassGuarded([] { firstBookForm->DrawPages(); });
 	MouseArrowPlay();
 	if (StarSystem != nullptr && StarSystem->Phase == 4) PassGuarded([] { StarSystem->DrawSky(); });
 	if (!minimised) {

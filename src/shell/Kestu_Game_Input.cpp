@@ -20,6 +20,7 @@
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/travel/Fivra_StarSystem.h"
+#include "features/travel/TWaymarkForm.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -334,7 +335,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		MouseCancelSkillTargetOutsideBattle();
 		return true;
 	}
-	if (house && SportGameNo() == 0) World().Call(WorldCall::WaymarkMapClick, ArgPoint(X, Y));
+	if (house && SportGameNo() == 0 && WaymarkForm != nullptr) WaymarkForm->MapPress(X, Y);
 	const std::int32_t follow = static_cast<std::int32_t>(LocalPlayer().TeamState);
 	const bool followingMode
 	    = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
@@ -565,7 +566,7 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
 	if (house && furnitureDrag) MoveFurniturePlacement(X + MapView().X, Y + MapView().Y);
 	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
-	if (house) World().Call(WorldCall::WaymarkMouseMove, ArgPointer(0, Shift, X, Y));
+	if (house && WaymarkForm != nullptr) WaymarkForm->MouseMove(Shift, X, Y);
 	if (inBattle && FightField != nullptr) BattleBarMouseMove(X, Y);
 	if (inGame && IsCastleEditMap(map) && !inBattle)
 		World().Call(WorldCall::CastleEditMouseMove, ArgPointer(0, Shift, X, Y));

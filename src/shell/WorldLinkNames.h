@@ -29,7 +29,6 @@
 	/* ---- The in-game pass. */ \
 	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
-	X(GuideBookStep)               /* TfirstBookForm's step */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
@@ -75,13 +74,10 @@
 	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
 	X(CityClickMode)               /* Value: the click of mode 2 to 7 (2, 4 roads; 3, 5, 6, 7 structures) */ \
 	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
-	X(WaymarkMapClick)             /* X, Y: TWaymarkForm.MapClick */ \
-	X(WaymarkMouseMove)            /* Shift, X, Y: the waymark window's mouse move */ \
 	X(CastleEditMouseDown)         /* Button, Shift, X, Y: TCastleEdit.MouseDown */ \
 	X(CastleEditMouseUp)           /* Button, Shift, X, Y */ \
 	X(CastleEditMouseMove)         /* Shift, X, Y */ \
 	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
-	X(CompoundMake)                /* Value: the compounding window's make routine for an item number */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 
 // clang-format on

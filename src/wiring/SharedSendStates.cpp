@@ -37,6 +37,7 @@
 #include "features/village/MillForm.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "features/travel/TGodFeatherForm.h"
+#include "features/travel/TNewGpsForm.h"
 #include "features/travel/TMagicMap.h"
 #include "hud/Calculators.h"
 #include "hud/Cirva_SettingForms.h"
@@ -78,6 +79,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "wiring/features/crafting/CraftingWiring.h"
+#include "wiring/features/travel/GuideBookWiring.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
@@ -199,8 +201,8 @@ public:
 	{
 		return SkillNpcStudyForm != nullptr ? SkillNpcStudyForm->SendText : std::string {};
 	}
-	std::uint8_t SkillBook() override { return 0; }
-	std::string BookRequest() override { return {}; }
+	std::uint8_t SkillBook() override { return GuideBookTarget(); }
+	std::string BookRequest() override { return GuideBookItemCode(); }
 	std::string BeerRequest() override { return BeerFormRequest(); }
 	std::string StructChangeInfoRequest() override { return CityCompletionText(); }
 	std::string StructChangeRequest() override { return CityBuyText(); }
@@ -216,7 +218,7 @@ public:
 	std::string MaidRequest() override { return MaidManager != nullptr ? MaidManager->Pending : std::string {}; }
 	std::string EnterMessageRequest() override { return orvel::EnterMsgForm != nullptr ? orvel::EnterMsgForm->RequestBody : std::string {}; }
 	std::uint8_t EquipFormUseSlot() override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->UseSlot : 0; }
-	std::string GpsRequest() override { return {}; }
+	std::string GpsRequest() override { return NewGpsForm != nullptr ? NewGpsForm->PendingTargetCode : std::string {}; }
 	std::string GiftExchangeRequest() override { return GiftExchangeRequestBytes(); }
 };
 

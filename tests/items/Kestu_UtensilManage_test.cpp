@@ -165,6 +165,8 @@ TEST_F(UtensilTest, APieceInUseIsRefusedLocallyButTheServerDecides)
 	EXPECT_EQ(w.house.inUse, 0);
 	EXPECT_EQ(u.PlacedCount, 0);
 	EXPECT_EQ(u.IndexOfId(1), 0);
+	// A piece gone from the house may have been a counted material.
+	EXPECT_EQ(w.house.materialRefreshes, 1);
 }
 
 TEST_F(UtensilTest, StoringAndTakingOutRelinksTheCupboard)

@@ -213,6 +213,7 @@ public:
 	std::vector<std::int32_t> musicAnswers;
 	void MusicAnswered(std::int32_t track) override { musicAnswers.push_back(track); }
 	void HideMakingWindows(bool) override { ++makingHidden; }
+	void RefreshMakingMaterials() override { ++materialRefreshes; }
 	void ItemFinderClear() override { finder.clear(); }
 	bool ItemFinderAdd(const ItemFinderEntry &e) override
 	{
@@ -273,6 +274,7 @@ public:
 	std::map<std::string, std::string> files;
 	std::vector<std::string> tracks { "Rain", "Harbour" };
 	int makingHidden = 0;
+	int materialRefreshes = 0;
 	std::vector<ItemFinderEntry> finder;
 	std::vector<std::pair<int, int>> removed;
 	std::vector<std::uint8_t> windowParts;

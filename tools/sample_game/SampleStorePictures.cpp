@@ -49,6 +49,8 @@ std::vector<StorePicture> StorePictures()
 		Button("Btn_nameList_1", 67, 25),
 		{ "Panel_RestrainBank_1", 167, 167, { 120, 40, 40 } },
 		{ "Form_MakeThing_1", 288, 449, StoreWindow },
+		// The formula window of making.
+		{ "Form_MakeThingInfo_1", 314, 440, StoreWindow },
 		Button("Btn_ToGet", 88, 25),
 		Button("Btn_ToGet2", 88, 25),
 		Button("Btn_Cancel_6", 88, 25),

@@ -140,6 +140,21 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "GPS_Form", 340, 300, teal },
 		{ "GPS_Form2", 333, 294, teal },
 		{ "GPS_Form2_2", 333, 294, teal },
+		// The GPS window's go-to page.
+		{ "Form_NewGps", 340, 300, panel },
+		// The guide book: its background under a small frame, the first double page's maps
+		// and name labels, its buttons.
+		{ "FirstBookForm", 850, 641, panel },
+		{ "frist001", 8, 8, panel },
+		{ "Map_01", 200, 136, green },
+		{ "Map_n01", 123, 25, gold },
+		{ "Map_02", 200, 136, blue },
+		{ "Map_n02", 123, 25, gold },
+		{ "Btn_BookJump", 78, 78, gold },
+		{ "Btn_BookLeave", 78, 78, button },
+		{ "Btn_BookDown", 67, 78, button },
+		{ "Btn_BookClose1", 48, 78, button },
+		{ "Btn_BookClose", 22, 66, red },
 		{ "Btn_GPS_Tab", 86, 93, button },
 		{ "Btn_Teleport_Tab", 86, 93, button },
 		{ "Btn_Goto_Tab", 86, 93, button },

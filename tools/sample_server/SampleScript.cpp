@@ -178,6 +178,8 @@ constexpr std::array Scenarios {
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
 	Scenario { "compound", InstallCompoundScenario },
+	Scenario { "making", InstallMakingScenario },
+	Scenario { "gps", InstallGpsScenario },
 	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 };

@@ -149,6 +149,9 @@ void InstallPotentialResetScenario(scripted::ScriptedServer &server, const Sampl
 // "compound" (ScenarioCompound.cpp): an alchemy book and two materials in the bag; a
 // compound request gives an elixir in the main material's cell.
 void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "making" (ScenarioMaking.cpp): the sample house with red herbs in the bag; the oven's
+// making request gives a rice ball.
+void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts
 // them on.
 void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -179,6 +182,12 @@ void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerC
 // "travel-windows": the magic map's item use and release, and a travel through the harbour's
 // door (ScenarioTravelWindows.cpp).
 void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// Cara (id 5) standing on the harbour, and the friend list holding her alone (14/5).
+std::string SampleCaraBody();
+std::string SampleCaraFriendList();
+// "gps" (ScenarioGps.cpp): the GPS item in the bag, the intro quest done and the friend Cara
+// online for the go-to page.
+void InstallGpsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "game-master": the game master "Tester" (id 101) signs in; a letter from player 2 (199/3),
 // a player look-up listing two players (16/14), a question (16/1) and a trace of player 2
 // in monitor slot 1 (200/103, 200/104) follow the entry; 199/1 naming a player is answered

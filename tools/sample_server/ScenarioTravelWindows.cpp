@@ -49,31 +49,6 @@ void WindowsPut32(std::string &b, std::int32_t v)
 	for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
 }
 
-// 14/5: the friend list with Cara alone.
-std::string WindowsFriendList()
-{
-	std::string b = WindowsBody(14, 5, {});
-	WindowsPut32(b, kWindowsFriendId);
-	b.push_back(4);
-	b += "Cara";
-	for (const int v : { 12, 0, 1, 2, 3, 0 }) b.push_back(static_cast<char>(v)); // level, looks
-	WindowsPut32(b, 0);
-	WindowsPut32(b, 0);
-	b += std::string(2, '\0');
-	return b;
-}
-
-std::string WindowsCara()
-{
-	SamplePlayerRecord p;
-	p.id = kWindowsFriendId;
-	p.name = "Cara";
-	p.x = 470;
-	p.y = 300;
-	constexpr std::uint8_t kOtherRecordKind = 4;
-	return PlayerRecordBody(kOtherRecordKind, p);
-}
-
 // 23/255 mode 1: the player's message to Cara was delivered.
 std::string WindowsFeatherDelivered()
 {
@@ -89,10 +64,35 @@ std::vector<std::string> WindowsAfterEntry()
 	// Kind 5 announces the scene ready: a travel walks only then.
 	// The stars: 3 and 5 owned, 2 the current one (90 = 88 + 2).
 	return { SampleBagBody({ { 1, kWindowsMagicMap, 1 }, { 2, SampleRedHerb, 5 }, { 3, kWindowsFeather, 1 }, { 4, kWindowsNoteBook, 1 } }),
-		SampleBody(5, 4), WindowsCara(), WindowsFriendList(), WindowsBody(15, 19, { 3, 3, 5, 90 }) };
+		SampleBody(5, 4), SampleCaraBody(), SampleCaraFriendList(), WindowsBody(15, 19, { 3, 3, 5, 90 }) };
 }
 
 } // namespace
+
+// 14/5: the friend list with Cara alone.
+std::string SampleCaraFriendList()
+{
+	std::string b = WindowsBody(14, 5, {});
+	WindowsPut32(b, kWindowsFriendId);
+	b.push_back(4);
+	b += "Cara";
+	for (const int v : { 12, 0, 1, 2, 3, 0 }) b.push_back(static_cast<char>(v)); // level, looks
+	WindowsPut32(b, 0);
+	WindowsPut32(b, 0);
+	b += std::string(2, '\0');
+	return b;
+}
+
+std::string SampleCaraBody()
+{
+	SamplePlayerRecord p;
+	p.id = kWindowsFriendId;
+	p.name = "Cara";
+	p.x = 470;
+	p.y = 300;
+	constexpr std::uint8_t kOtherRecordKind = 4;
+	return PlayerRecordBody(kOtherRecordKind, p);
+}
 
 void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

@@ -18,6 +18,7 @@
 #include "features/crafting/GiftExchangeCardForm.h"
 #include "features/crafting/LiveSkillForm.h"
 #include "features/crafting/MagicSparForm.h"
+#include "features/crafting/MakeThingForm.h"
 #include "features/crafting/MagnetForm.h"
 #include "features/crafting/PackingForm.h"
 #include "features/crafting/PlierForm.h"
@@ -55,6 +56,8 @@ void RegisterCraftingWindowClasses()
 	RegisterWindowClass("TWenki_UsePointEncForm", [] { return std::make_unique<TWenki_UsePointEncForm>(); });
 	RegisterWindowClass("TPotentialRecoverForm", [] { return std::make_unique<TPotentialRecoverForm>(); });
 	RegisterWindowClass("TZello_CompoundForm", [] { return std::make_unique<TZello_CompoundForm>(); });
+	RegisterWindowClass("TZello_MakeThingForm", [] { return std::make_unique<TZello_MakeThingForm>(); });
+	RegisterWindowClass("TZello_MakeThingInfoForm", [] { return std::make_unique<TZello_MakeThingInfoForm>(); });
 	RegisterWindowClass("TZello_LiveSkillForm", [] { return std::make_unique<TZello_LiveSkillForm>(); });
 	RegisterWindowClass("TRuvo_EQChgForm", [] { return std::make_unique<TRuvo_EQChgForm>(); });
 	RegisterWindowClass("TGiftExchangeCardForm", [] { return std::make_unique<TGiftExchangeCardForm>(); });
@@ -75,6 +78,10 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(23, 77, [](net::BodyReader &body) {
 		if (Zello_CompoundForm != nullptr) Zello_CompoundForm->HandleGemInserted(body);
+	});
+	// 88/30 with 4 after its sub-code: what the points bought for a making.
+	registry.RegisterByteCase(88, 30, 2, 4, [](net::BodyReader &body) {
+		if (Zello_MakeThingInfoForm != nullptr) Zello_MakeThingInfoForm->RevBoughtResources(body);
 	});
 	registry.Register(25, 51, [](net::BodyReader &) {
 		if (EnhanceEquipForm != nullptr) EnhanceEquipForm->HandleForgeSuccess();
@@ -190,6 +197,9 @@ void DescribeCraftingWindows(std::string &out)
 	if (Morla_MagnetForm != nullptr && Morla_MagnetForm->Visible) out += Morla_MagnetForm->Describe() + "\n";
 	if (GiftExchangeCardForm != nullptr && GiftExchangeCardForm->Visible)
 		out += GiftExchangeCardForm->Describe() + "\n";
+	if (Zello_MakeThingForm != nullptr && Zello_MakeThingForm->Visible) out += Zello_MakeThingForm->Describe() + "\n";
+	if (Zello_MakeThingInfoForm != nullptr && Zello_MakeThingInfoForm->Visible)
+		out += Zello_MakeThingInfoForm->Describe() + "\n";
 }
 
 } // namespace orvel

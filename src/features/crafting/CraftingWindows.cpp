@@ -131,6 +131,17 @@ ItemWindowHost *CraftWindowHost() { return ItemWindows().Host; }
 const TFItem *CraftItems() { return ItemWindows().Items; }
 TThingManage *CraftThings() { return ItemWindows().Things; }
 
+std::string CutBytes(std::string_view text, std::size_t n)
+{
+	std::size_t at = 0;
+	while (at < text.size()) {
+		const std::size_t width = static_cast<std::uint8_t>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
+		if (at + width > n) break;
+		at += width;
+	}
+	return std::string(text.substr(0, at));
+}
+
 void CraftNotice(std::string_view text, int ms)
 {
 	if (ItemWindowHost *h = CraftWindowHost()) h->Notice(text, ms);

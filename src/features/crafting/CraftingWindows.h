@@ -76,6 +76,8 @@ ItemWindowHost *CraftWindowHost();
 const TFItem *CraftItems();
 TThingManage *CraftThings();
 void CraftNotice(std::string_view text, int ms);
+// The longest start of text of at most n bytes that ends between two characters.
+std::string CutBytes(std::string_view text, std::size_t n);
 bool CraftPlayerInBattle();
 void CraftSend(std::uint8_t kind, std::uint8_t sub, std::int32_t param = 0);
 // A sound of the program folder, after delayMs on the main loop's clock.

@@ -37,17 +37,6 @@ constexpr MagnetResult kMagnetResults[] { { 1, "Target's trade locked" }, { 2, "
 	{ 19, "No response" }, { 20, "Delivered" }, { 21, "Can't invite other player" }, { 254, "Player offline" },
 	{ 255, "Trade cancelled" } };
 
-// The longest start of text of at most n bytes that ends between two characters.
-std::string CutBytes(std::string_view text, std::size_t n)
-{
-	std::size_t at = 0;
-	while (at < text.size()) {
-		const std::size_t width = static_cast<std::uint8_t>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
-		if (at + width > n) break;
-		at += width;
-	}
-	return std::string(text.substr(0, at));
-}
 
 } // namespace
 

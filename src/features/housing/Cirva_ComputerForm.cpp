@@ -44,16 +44,19 @@ int PlacedPieceOf(const TUtensilManage &u, std::uint16_t item, std::uint8_t stor
 	return 0;
 }
 
-// Where the tool lies: 1 the bag, 2 the bank, 3 the bookcase, 4 the book desk, with its
-// slot; {0, 0} when it is nowhere.
-struct ToolPlace {
-	std::uint8_t Source = 0, Slot = 0;
-};
+std::string PaddedTo16(std::string name)
+{
+	if (name.size() < 16) name.resize(16, ' ');
+	return name;
+}
+
+} // namespace
 
 ToolPlace FindTool(const HousingContext &c, std::uint16_t tool)
 {
 	if (c.Things != nullptr)
 		if (const std::uint8_t s = c.Things->FindItemSlot(tool, false, 1); s != 0) return { 1, s };
+	if (c.Host == nullptr) return {};
 	if (const int s = c.Host->BankSlotOf(tool); s > 0 && s < 256) return { 2, static_cast<std::uint8_t>(s) };
 	const TPlayerSmall &small = PlayerSmall();
 	for (std::uint8_t i = 1; i <= 10; ++i)
@@ -62,14 +65,6 @@ ToolPlace FindTool(const HousingContext &c, std::uint16_t tool)
 		if (small.BookDeskItems[i] == tool) return { 4, i };
 	return {};
 }
-
-std::string PaddedTo16(std::string name)
-{
-	if (name.size() < 16) name.resize(16, ' ');
-	return name;
-}
-
-} // namespace
 
 Cirva_ComputerForm::Cirva_ComputerForm()
 {

@@ -51,6 +51,14 @@ private:
 
 extern Cirva_ComputerForm *ComputerForm;
 
+// Where a crafting tool lies: 1 the bag, 2 the bank, 3 the bookcase, 4 the book desk, with
+// its slot; {0, 0} when it is nowhere.
+struct HousingContext;
+struct ToolPlace {
+	std::uint8_t Source = 0, Slot = 0;
+};
+ToolPlace FindTool(const HousingContext &c, std::uint16_t tool);
+
 // The partner crafting window: the player's partners, one chosen and confirmed.
 class TFNPC_MakeForm : public TJarvo_FixedForm {
 public:

@@ -45,6 +45,7 @@ public:
 	std::int32_t ViewX() const override { return 0; }
 	std::int32_t ViewY() const override { return 0; }
 	void RefreshDoorLights() override { }
+	void PlaceWaymark(std::int32_t, std::int32_t) override { }
 	void SetCursorInfoKind(int) override { }
 	void SetScreenCursor(int) override { }
 	void ShowTitlePicture(std::string_view, int) override { }
@@ -169,6 +170,8 @@ void TEventManage::LoadEventFile(std::string_view Name)
 	}
 	try {
 		if (!ConvertSceneEvents(*entry, Scene)) EventHosts().MessageBox("Open EveMrg Error!!");
+		for (std::int32_t slot = 1; slot <= 300; ++slot)
+			if (const TDoor *door = Scene.Door(slot)) EventHosts().PlaceWaymark(door->Left, door->Top);
 	} catch (const std::exception &e) {
 		EventHosts().MessageBox(std::string(e.what()) + "In <procedure TEventManage.LoadEventFile>");
 	}

@@ -41,6 +41,8 @@ public:
 	virtual std::int32_t ViewY() const = 0;
 	// The door lights of the scene's doors, taken again from the loaded catalogue.
 	virtual void RefreshDoorLights() = 0;
+	// A door of the scene just loaded, at its top-left in map pixels: the house exit's sign.
+	virtual void PlaceWaymark(std::int32_t x, std::int32_t y) = 0;
 	virtual void SetCursorInfoKind(int kind) = 0;
 	virtual void SetScreenCursor(int kind) = 0;
 	// The scene title: the animated title picture, the title light effect and its reset.

@@ -29,6 +29,7 @@ struct RoomScene {
 	std::uint16_t levelLimit = 0;
 	std::uint16_t timeLimit = 0; // minutes
 	std::uint8_t sceneClass = 0; // 14 under the sea
+	std::uint8_t rules = 0; // the scene's rule bits
 };
 
 struct RoomMark {
@@ -55,6 +56,7 @@ struct RoomPlayer {
 	bool minigame = false;
 	bool houseMapOrFloor = false; // a house map, or a special house floor under the player
 	bool bathing = false;
+	std::uint16_t vehicleItem = 0; // the vehicle item in use, 0 none
 };
 
 // The vehicle the player drives, as the transport window reads it.
@@ -167,6 +169,10 @@ public:
 	virtual std::vector<std::string> FriendNames() const = 0; // entries 1..count
 	virtual std::vector<RoomGuildMember> GuildMemberList() const = 0; // entries 1..count
 	virtual std::int32_t WorldPlayerId(std::string_view name) const = 0; // 0: not online
+	virtual std::uint16_t WorldPlayerMap(std::int32_t id) const = 0; // the online player's map, 0 unknown
+	// The local player follows that player across scenes (the follow target and flag).
+	virtual void FollowPlayer(std::int32_t id) = 0;
+	virtual bool IsCastleCityMap(std::uint16_t map) const = 0;
 	virtual std::string MapCharacterName(std::int32_t id) const = 0; // "" when not on the map
 	// The ten-second flower light on the local player or a map character; false for none.
 	virtual bool StartFlower(std::int32_t id) = 0;

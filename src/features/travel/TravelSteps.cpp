@@ -8,6 +8,8 @@
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TMagicMap.h"
+#include "features/travel/TNewGpsForm.h"
+#include "features/travel/TfirstBookForm.h"
 #include "features/travel/Yorva_Menu.h"
 
 namespace orvel {
@@ -201,6 +203,8 @@ void DescribeTravelItemWindows(std::string &out)
 	if (const TMagicMap *m = MagicMap; m != nullptr && m->Visible)
 		out += "magic-map slot " + std::to_string(m->ItemSlot) + " kind " + std::to_string(m->ItemKind) + " selected "
 		    + std::to_string(m->Selected) + "\n";
+	if (const TNewGpsForm *g = NewGpsForm; g != nullptr && g->Visible) out += g->Describe() + "\n";
+	if (const TfirstBookForm *b = firstBookForm; b != nullptr && b->Visible) out += b->Describe() + "\n";
 }
 
 } // namespace orvel

@@ -46,6 +46,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 #include "wiring/features/crafting/CraftingWiring.h"
+#include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/travel/TravelWindows.h"
 #include "world/IdKinds.h"
@@ -107,6 +108,7 @@ public:
 	{
 		if (OpenHousingWindow(className, utensilId)) return;
 		if (className == "TwasherForm" && CraftingOpenWasher(utensilId)) return;
+		if (className == "TZello_MakeThingForm") return OpenMakingTree(utensilId);
 		// The car case shows once the server's 62/51 answers.
 		if (className == "TUseCarCaseForm") {
 			if (UseCarCaseForm != nullptr) UseCarCaseForm->UtensilNo = utensilId;

@@ -71,6 +71,7 @@
 #include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "wiring/features/travel/GuideBookWiring.h"
 #include "wiring/features/social/SocialWiring.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "features/village/Yorva_Architecture.h"
@@ -280,6 +281,8 @@ public:
 			SkillTreeViewForm->ForgetMode = 1;
 			SkillTreeViewForm->Show();
 			return true;
+		case ItemToolWindow::GuideBook:
+			return OpenGuideBookForItem(slot);
 		case ItemToolWindow::PhotoBook:
 			if (PotoBookForm == nullptr) return false;
 			PotoBookForm->OpenFromItem();

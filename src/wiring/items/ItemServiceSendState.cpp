@@ -8,6 +8,7 @@
 #include "wiring/SharedSendStates.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
+#include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/party/PetTrainWiring.h"
 
@@ -18,7 +19,7 @@ namespace {
 class SharedItemServiceSendState final : public net::ItemServiceSendState {
 public:
 	std::string CompoundBody() override { return CraftingCompoundRequest(); }
-	net::MakeRequest MakeFields() override { return {}; }
+	net::MakeRequest MakeFields() override { return CraftingMakeFields(); }
 	// The dye window while it sends, the hair dye window otherwise.
 	net::DyeFields DyeWindowFields() override
 	{

@@ -39,6 +39,7 @@
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/rules/RulePlayer.h"
 #include "world/Kestu_Map.h"
 
@@ -206,6 +207,7 @@ public:
 		Windows().Hide("Zello_MakeThingInfoForm");
 		if (also) Windows().Hide("FNPC_MakeForm");
 	}
+	void RefreshMakingMaterials() override { CraftingRefreshMaterials(); }
 
 	// The garage window's things follow the grid: each item at the cell it takes.
 	void ItemFinderClear() override
@@ -379,6 +381,7 @@ void BindUtensils(const TFItem *items, const TFCompound2 *recipes)
 		AnswerFurnitureWindows(parts.furniture);
 		AnswerHouseWindows(parts.house);
 		parts.house.HouseShapeOf = HouseShapeRequest;
+		parts.house.CraftRequestTextOf = CraftingMakeRequest;
 		parts.furniture.CarCaseBodyOf = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->Request : std::string {}; };
 		parts.furniture.CarCaseFurnitureNoOf
 		    = [] { return UseCarCaseForm != nullptr ? UseCarCaseForm->UtensilNo : std::uint16_t { 0 }; };

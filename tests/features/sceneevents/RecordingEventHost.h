@@ -39,6 +39,7 @@ public:
 	std::int32_t ViewX() const override { return 0; }
 	std::int32_t ViewY() const override { return 0; }
 	void RefreshDoorLights() override { }
+	void PlaceWaymark(std::int32_t, std::int32_t) override { }
 	void SetCursorInfoKind(int) override { }
 	void SetScreenCursor(int) override { }
 	void ShowTitlePicture(std::string_view picture, int) override { titles.emplace_back(picture); }

@@ -164,6 +164,15 @@ public:
 			if (n == name) return id;
 		return 0;
 	}
+	std::uint16_t WorldPlayerMap(std::int32_t id) const override
+	{
+		return worldMaps.count(id) ? worldMaps.at(id) : std::uint16_t { 0 };
+	}
+	void FollowPlayer(std::int32_t id) override { followed = id; }
+	bool IsCastleCityMap(std::uint16_t map) const override { return castleMaps.count(map) != 0; }
+	std::map<std::int32_t, std::uint16_t> worldMaps;
+	std::int32_t followed = 0;
+	std::set<std::uint16_t> castleMaps;
 	std::string MapCharacterName(std::int32_t id) const override
 	{
 		return mapCharacters.count(id) ? mapCharacters.at(id) : std::string {};

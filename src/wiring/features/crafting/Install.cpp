@@ -38,6 +38,7 @@
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
+#include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/items/EquipHost.h"
 
 namespace orvel::wiring::crafting {
@@ -217,6 +218,7 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TRuvo_TacticsBagManage", [] { return std::make_unique<TacticsBagObject>(); });
 		SetBalanceHost(&gBalanceHost);
 		InstallEquipSetHost(true);
+		InstallMakingHost(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetCraftingHost(nullptr);
@@ -224,6 +226,7 @@ void Install(StartupWiring &wiring)
 		SetTacticsBagHost(nullptr);
 		SetBalanceHost(nullptr);
 		InstallEquipSetHost(false);
+		InstallMakingHost(false);
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterCraftingRoutes(receiver.Registry()); });
 	wiring.windowClasses.push_back(RegisterCraftingWindowClasses);

@@ -32,6 +32,7 @@
 #include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
+#include "wiring/features/travel/WaymarkWiring.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -87,6 +88,7 @@ public:
 	std::int32_t ViewX() const override { return MapView().X; }
 	std::int32_t ViewY() const override { return MapView().Y; }
 	void RefreshDoorLights() override { LoadSceneDoorLights(); }
+	void PlaceWaymark(std::int32_t x, std::int32_t y) override { orvel::PlaceWaymark(x, y); }
 	void SetCursorInfoKind(int kind) override
 	{
 		if (TJarvo_UIHandler *handler = MainUIHandler(); handler != nullptr && handler->MouseInfo != nullptr)

@@ -27,6 +27,8 @@
 #include "wiring/features/travel/TravelHost.h"
 #include "wiring/features/travel/TravelRoomWiring.h"
 #include "wiring/features/travel/TravelWindows.h"
+#include "wiring/features/travel/WaymarkWiring.h"
+#include "wiring/features/travel/GuideBookWiring.h"
 
 namespace orvel::wiring::travel {
 
@@ -65,6 +67,8 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TRelateTblMng", [] { return std::make_unique<RouteTableObject>(); });
 		SetManagerFactory("TPlaceManage", [] { return std::make_unique<GlobalObject<TPlaceManage>>(PlaceManage); });
 		InstallStarSky(true);
+		InstallWaymark(true);
+		InstallGuideBook(true);
 		SetPlaceRegistrar([](std::uint16_t mapNo, std::uint16_t sceneIndex) {
 			if (PlaceManage != nullptr) PlaceManage->AddPlace(mapNo, sceneIndex);
 		});
@@ -74,10 +78,13 @@ void Install(StartupWiring &wiring)
 		SetTravelRoomHost(nullptr);
 		SetPlaceRegistrar({});
 		InstallStarSky(false);
+		InstallWaymark(false);
+		InstallGuideBook(false);
 		for (const char *name : kTravelManagers) SetManagerFactory(name, {});
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		RegisterTravelRoutes(receiver.Registry());
+		RegisterGuideBookRoutes(receiver.Registry());
 		RegisterLookForGroupRoutes(receiver.Registry());
 		RegisterInstanceRoutes(receiver.Registry());
 		RegisterGpsRoutes(receiver.Registry());

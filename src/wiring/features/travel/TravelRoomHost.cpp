@@ -20,6 +20,7 @@
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/party/TeamWindow.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/travel/Faspo_StageForm.h"
@@ -94,6 +95,7 @@ public:
 		s.levelLimit = r.LevelLimit;
 		s.timeLimit = r.TimeLimit;
 		s.sceneClass = r.Class;
+		s.rules = r.Rules;
 		return s;
 	}
 	RoomMark Mark(std::uint16_t markId) const override
@@ -137,6 +139,7 @@ public:
 		r.minigame = SportGameNo() != 0;
 		r.houseMapOrFloor = IsHouseMap(p.MapNo) || SpecialFloorMapOfHouseArea(p.HouseArea) != 0;
 		r.bathing = p.Bathing != 0;
+		r.vehicleItem = p.VehicleItem;
 		return r;
 	}
 	bool HasMarkFlag(std::uint16_t flagNo) const override
@@ -308,6 +311,17 @@ public:
 		const TWorldPlayer *w = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
 		return w != nullptr ? static_cast<std::int32_t>(w->Id) : 0;
 	}
+	std::uint16_t WorldPlayerMap(std::int32_t id) const override
+	{
+		const TWorldPlayer *w = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+		return w != nullptr ? w->MapNumber : std::uint16_t { 0 };
+	}
+	void FollowPlayer(std::int32_t id) override
+	{
+		PlayerRoute().FollowId = id;
+		PlayerRoute().FollowMode = 1;
+	}
+	bool IsCastleCityMap(std::uint16_t map) const override { return TCastleManage::IsCastleMap(map); }
 	std::string MapCharacterName(std::int32_t id) const override
 	{
 		const TPlayers *p = MapCharacter(id);

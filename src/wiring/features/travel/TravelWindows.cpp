@@ -14,6 +14,9 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
+#include "features/travel/TNewGpsForm.h"
+#include "features/travel/TWaymarkForm.h"
+#include "features/travel/TfirstBookForm.h"
 #include "features/travel/TRuvo_SceneExpForm.h"
 #include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/TSightSeeForm.h"
@@ -62,6 +65,10 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TSendtoNpcForm", SendtoNpcForm);
 	RegisterWindowClassFor("TMagicMap", MagicMap);
 	RegisterWindowClassFor("TGodFeatherForm", GodFeatherForm);
+	RegisterWindowClassFor("TNewGpsForm", NewGpsForm);
+	RegisterWindowClassFor("TWaymarkForm", WaymarkForm);
+	RegisterWindowClassFor("TfirstBookForm", firstBookForm);
+	RegisterWindowClassFor("TSceBookForm", SceBookForm);
 	RegisterWindowClassFor("TEnterMsgForm", EnterMsgForm);
 	RegisterWindowClassFor("TRuvo_SpaForm", Ruvo_SpaForm);
 	RegisterWindowClassFor("Fivra_PetStatusForm", PetStatusForm);

@@ -1,0 +1,30 @@
+// "making": the sample house without a running order, and three red herbs in the bag (slot
+// 1). The oven makes a rice ball from two of them at once: the making request (64/1) is
+// answered with the bag holding the rice ball and the one herb left (23/5).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleItems.h"
+#include "SampleLogin.h"
+#include "SampleScript.h"
+#include "ScenarioHouseObjects.h"
+#include "data/SampleTables.h"
+
+namespace orvel::sample {
+
+void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = HouseAfterEntry(false);
+		bodies.push_back(SampleBagBody({ { 1, SampleRedHerb, 3 } }));
+		return bodies;
+	});
+	InstallHouseObjectAnswers(server);
+	server.Respond(scripted::KindSub(64, 1), [](std::string_view) -> std::vector<std::string> {
+		return { SampleBagBody({ { 1, SampleRedHerb, 1 }, { 2, SampleRiceBall, 1 } }) };
+	});
+}
+
+} // namespace orvel::sample
