@@ -141,8 +141,7 @@ public:
 	virtual void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y) = 0;
 	// The piano picture at (x, y), added again while the pointer lies on the piano.
 	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) = 0;
-	// The partner windows follow a change of the local player's partners. Stand-in until
-	// the partner windows are built.
+	// The partner windows follow a change of the local player's partners.
 	virtual void RefreshPartnerWindows() = 0;
 	// The strategy city keeps the partners on the player (stand-in: false until the city
 	// lands); the map is a city map.

@@ -120,8 +120,6 @@ void THumManage::ClickPointed()
 		target = MapNpc.At(code - 1500);
 	else if (code >= 1601 && code <= 1610 && Player != nullptr)
 		target = Player->PartnerSlot[static_cast<std::size_t>(code - 1600)].get();
-	// Camps (codes 4960 to 5259 with pointed kind 20, slot code - 4959) are clicked by the
-	// camp manager once it exists.
 	if (target != nullptr) target->Clicked();
 }
 

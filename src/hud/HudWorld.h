@@ -186,7 +186,7 @@ public:
 	virtual std::vector<HotKeyFighter> BattleFighters() const = 0;
 	virtual bool PlayerLeadsTeam() const = 0;
 	virtual std::int32_t TeamLeaderId() const = 0;
-	// Unanswered until the castle manager exists.
+	// The castle war's rule: the local player fights on the other side.
 	virtual bool IsEnemyPlayer() const = 0;
 	// The map classifier of the medal maps; a scene flag that bars the second medal.
 	virtual std::uint8_t MapRestrictionKind() const = 0;
@@ -267,12 +267,10 @@ public:
 
 	// ---- What the game menus ask.
 	virtual void PlaySoundEffect(std::string_view file) = 0;
-	// Unanswered until the PK candidates' owner exists.
 	// TForm1.MarkNearbyTargets: the players and NPCs near the local player become PK candidates.
 	virtual void MarkNearbyTargets() = 0;
 	// The ids of the player's team members (entries 1 to 3 of its member table).
 	virtual std::vector<std::int32_t> TeamMemberIds() const = 0;
-	// Unanswered until the team manager exists.
 	// THobra_TeamManage.ClearTeam for a member id (0: the local player).
 	virtual void ClearTeam(std::int32_t id) = 0;
 	// THuman.StartAction of the local player with the facing kept.

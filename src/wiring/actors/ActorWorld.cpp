@@ -253,7 +253,7 @@ public:
 		const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
 		return figure != nullptr ? &figure->Character() : nullptr;
 	}
-	// The partner list menu follows the partners; the partner window is not built yet.
+	// The partner list menu follows the partners.
 	void RefreshPartnerWindows() override
 	{
 		if (Hobra_FNpcManageMenu != nullptr) Hobra_FNpcManageMenu->Refresh();
