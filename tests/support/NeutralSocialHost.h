@@ -79,6 +79,11 @@ public:
 			options[key] = value;
 	}
 	std::map<std::string, std::string> options;
+	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
+	std::optional<std::int32_t> heartMatch;
+	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return heartMatch; }
+	bool MinigameRunning() const override { return false; }
+	SocialPlayerCard PlayerCard() const override { return {}; }
 };
 
 } // namespace orvel::test

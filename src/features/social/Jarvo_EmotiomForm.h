@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
+
+namespace net {
+class BodyReader;
+}
 
 class TJarvo_Editor;
 class TJarvo_FixedButton;
@@ -77,6 +82,7 @@ public:
 	static constexpr std::int32_t kSlots = 9;
 	static constexpr std::int32_t kPhrases = 5;
 	static constexpr std::int32_t kFriendSlots = 51;
+	static constexpr std::int32_t kMemberRowsOfFriends = 5;
 
 	TJarvo_EmotiomForm();
 	~TJarvo_EmotiomForm() override;
@@ -142,6 +148,86 @@ public:
 	static bool IsEmoteKey(std::uint16_t, std::uint32_t) { return false; }
 	// The idle step: slot 9 fires once its picture was drawn since the last load.
 	void UseIdleSlot();
+
+	// ---- The friend page: the friend table five to a page, the player's own presence and
+	// the profile line above the rows.
+	std::int32_t FriendPage = 1;
+	std::int32_t FriendPageCount = 1;
+	std::array<std::uint8_t, kMemberRowsOfFriends + 1> FriendRowMarked {};
+	std::array<std::int32_t, kMemberRowsOfFriends + 1> RowPresence {};
+	std::int32_t MailBlinkCount = 0, MailBlinkPhase = 0;
+	struct FriendRow {
+		TJarvo_panel *Element = nullptr, *Presence = nullptr, *Mail = nullptr, *GreyMail = nullptr, *Career = nullptr;
+		TJarvo_Editor *Name = nullptr, *Info1 = nullptr, *Info2 = nullptr;
+		TJarvo_FixedButton *Mark = nullptr;
+	};
+	std::array<FriendRow, kMemberRowsOfFriends + 1> FriendRows {};
+	TJarvo_FixedButton *FriendPrev = nullptr, *FriendNext = nullptr;
+	TJarvo_FixedButton *SendMailButton = nullptr, *RemoveButton = nullptr;
+	TJarvo_FixedButton *PresenceCheck1 = nullptr, *PresenceCheck2 = nullptr;
+	std::uint8_t PresenceOnline = 1, PresenceBusy = 0;
+	// The friend table index a row shows on the current page, -1 for none.
+	std::int32_t FriendRowIndex(std::int32_t r) const;
+	void RefreshFriendRows();
+	void FriendPagePrev();
+	void FriendPageNext();
+	void RowMarkClick(std::int32_t r);
+	void FriendPageArrowDone();
+	void CountFriendMarks();
+	void ClearRowMarks();
+	void SendMailClick();
+	void DeleteFriendsClick();
+	void RemoveMarkedConfirmed();
+	void RowMailClick(std::int32_t r);
+	// A double click on row r's figure (0..4) whispers to that friend.
+	void WhisperFriendRow(std::int32_t r);
+	void PresenceOnlineClick();
+	void PresenceBusyClick();
+	void SetOwnPresence(std::int32_t i);
+	static std::int32_t FriendIndexOfId(std::int32_t id);
+	void DblClick() override;
+	void DescribeFriendPage(std::string &out) const;
+
+	// ---- The profile: the friend page's top line and the private-settings page.
+	struct OwnProfileRec {
+		std::string Text;
+		std::uint8_t Choice = 0, YearByte = 0, Month = 0, Day = 0, Heart = 0;
+	};
+	OwnProfileRec OwnProfile; // the player record's profile fields
+	TJarvo_Editor *ProfileText = nullptr, *YearField = nullptr, *MonthField = nullptr, *DayField = nullptr;
+	TJarvo_FixedButton *ProfileOk = nullptr, *ProfileCancel = nullptr;
+	std::array<std::string, 4> ConfirmedTexts {}; // text, year, month, day
+	std::uint8_t ProfileChoice = 0, ConfirmedChoice = 0;
+	std::array<std::uint8_t, 5> ChoiceMarked {};
+	std::array<TJarvo_FixedButton *, 5> ChoiceButtons {};
+	TJarvo_FixedButton *HeartButton = nullptr;
+	TJarvo_panel *SunSignPanel = nullptr;
+	std::uint8_t SunSign = 0;
+	std::uint8_t HeartNumber = 0;
+	std::uint8_t DateComplete = 0;
+	std::uint8_t HeartPhase = 0;
+	double LastBeat = 0;
+	std::array<std::int32_t, 10> RankValues {}; // rows 1..9; 2147483647 none
+	std::array<TJarvo_panel *, 10> RankRows {};
+	void LoadProfile();
+	void ComputeSunSign();
+	// Clamps the date fields to the calendar and to today (the platform clock).
+	void ClampBirthDate();
+	void DateFieldChanged();
+	void ChoiceClick(std::int32_t i);
+	void HeartSwitchClick();
+	void ProfileOkClick();
+	void ProfileCancelClick();
+	void ConfirmProfileFields();
+	// One heart step: the heart number and, for the nearest match, the beat; true when the
+	// heart picture is to be drawn.
+	bool HeartBeatStep();
+	// The heart number of a profile: 0..9, 255 for a year below 1900.
+	static std::uint8_t HeartNumberOf(std::int32_t year, std::int32_t month, std::int32_t day, std::uint8_t sign,
+	    std::uint8_t choice, std::int32_t playerId, std::size_t nameLength);
+	void DrawPrivateSettings();
+	// The sun sign 1..12 of a month and day.
+	static std::uint8_t SunSignOf(std::int32_t month, std::int32_t day);
 
 	// ---- The guild tab: six pages (1 information, 2 members, 3 emblem painter, 4 notice
 	// board, 5 alliance, 6 battles), page 2's rows and page 6's entries.
@@ -253,6 +339,9 @@ private:
 	TJarvo_GrBasic *GuildTabWidget(std::string_view picture) const;
 	void ShowTabWidget(std::string_view picture, bool shown);
 	void BuildEmotePage();
+	void BuildFriendPage();
+	void BuildProfileWidgets();
+	void ShowFriendPageWidgets(bool shown);
 	void SetPagePicture(std::string_view name);
 	// The window's Show reads the file again when it exists.
 	void ReloadHotKeysIfPresent();
@@ -266,5 +355,9 @@ private:
 };
 
 extern TJarvo_EmotiomForm *Jarvo_EmotiomForm;
+
+// The profile fields of a kind-3 own character record: the text after the name, then the
+// choice and the birth date bytes; none for a record cut short before them.
+std::optional<TJarvo_EmotiomForm::OwnProfileRec> ReadOwnProfile(net::BodyReader &body);
 
 } // namespace orvel

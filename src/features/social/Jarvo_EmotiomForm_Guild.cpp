@@ -16,6 +16,7 @@
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
+#include "features/social/SocialWidgets.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -30,8 +31,7 @@ constexpr std::uint8_t kBattleRefreshSub = 61;
 constexpr std::uint8_t kStateOffline = 3;
 constexpr std::uint8_t kNoticeBoardKind = 82, kGuildNoticeListSub = 8;
 constexpr TColor kGuildPageWhite = 0xFFFFFF;
-constexpr const char *kUnchecked = "btn_UnCheck_1";
-constexpr const char *kChecked = "btn_Check_1";
+using social_widgets::kUnchecked;
 
 // The tab's buttons and grey twins, in GuildTabWidgets order.
 struct GuildTabButtonDef {
@@ -55,14 +55,8 @@ constexpr const char *kGuildPagePictures[] { "", "Btn_ArmyGrounpinfo_1", "Btn_Ar
 	"Btn_OrgNotice", "Icon_alliance", "Icon_OrgBattle" };
 constexpr const char *kGuildPageForms[] { "", "Form_ArmyGrounpInfo_1", "Form_ArmyGrounpInfo_1", "Form_Emblem_1",
 	"Form_OrgNotice", "Form_ArmyGrounpInfo_1", "Form_OrgBattle" };
-constexpr const char *kMemberStateIcons[] { "Icon_online_1", "Icon_Busy_1", "Icon_inline_1", "icon_offline_1" };
-
-struct JobIcon {
-	const char *picture;
-	const char *hint;
-};
-constexpr JobIcon kSecondCareerIcons[] { { "Icon_Berserker_2", "Berserk" }, { "Icon_Defender_2", "Warrior" },
-	{ "Icon_Enchanter_2", "Wizard" }, { "Icon_Speeder_2", "Envoy" } };
+using social_widgets::SetCheckPicture;
+using social_widgets::SetPanelPicture;
 
 THobra_OrganManage *TabGuild()
 {
@@ -93,17 +87,6 @@ const rGuildMemberRec *OwnRecord()
 	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i)
 		if (MemberAt(i).Id == me) return &MemberAt(i);
 	return nullptr;
-}
-
-void SetCheckPicture(TJarvo_FixedButton *box, bool on)
-{
-	if (box != nullptr) box->Setup(on ? kChecked : kUnchecked, box->Left, box->Top, 16, 16, true, 0, 0, 16, 16);
-}
-
-void SetPanelPicture(TJarvo_panel *panel, std::string_view picture)
-{
-	panel->PicName = std::string(picture);
-	panel->PicIndex = picture.empty() ? -1 : UiPicIndex(picture);
 }
 
 TJarvo_FixedButton *TabButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
@@ -353,14 +336,13 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 			if (const TWorldPlayer *w = WHumManage->FindById(rec.Id)) state = w->StateByte;
 		}
 		RowState[static_cast<std::size_t>(r)] = state;
-		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, kMemberStateIcons[state]);
+		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, social_widgets::kPresenceIcons[state]);
 		row.StateIcon->Visible = true;
 		row.Name->SetText(rec.Name);
 		row.Name->Visible = row.Contribution->Visible = true;
-		if (rec.Job >= 7 && rec.Job <= 10) {
-			const JobIcon &icon = kSecondCareerIcons[rec.Job - 7];
-			SetPanelPicture(row.JobIcon, icon.picture);
-			row.JobIcon->SetHint(icon.hint);
+		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(rec.Job)) {
+			SetPanelPicture(row.JobIcon, icon->picture);
+			row.JobIcon->SetHint(icon->hint);
 			row.JobIcon->Visible = true;
 		}
 		SetPanelPicture(row.MailIcon, rec.Removed != 0 && BlinkPhase == 1 ? "icon_mailGary_1" : "icon_mail_1");

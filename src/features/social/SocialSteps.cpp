@@ -34,6 +34,7 @@ void SocialResetPresence()
 void SocialEntryHotKeys()
 {
 	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->PresenceOnlineClick();
 	Jarvo_EmotiomForm->ClearHotKeys();
 	Jarvo_EmotiomForm->LoadHotKeys();
 	Jarvo_EmotiomForm->OpenFriendTab();
@@ -127,6 +128,11 @@ void SocialPickBlacklistId(std::int32_t id)
 	if (SocialHost *host = GetSocialHost()) Morla_BlackNameListForm->PickName(host->WorldPlayerName(id));
 }
 
+void SocialHeartStep()
+{
+	if (Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->HeartSwitch != 0) Jarvo_EmotiomForm->HeartBeatStep();
+}
+
 void SocialUseIdleEmote()
 {
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseIdleSlot();
@@ -155,7 +161,10 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
-	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->DescribeGuildTab(out);
+	if (Jarvo_EmotiomForm != nullptr) {
+		Jarvo_EmotiomForm->DescribeGuildTab(out);
+		Jarvo_EmotiomForm->DescribeFriendPage(out);
+	}
 	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";

@@ -16,6 +16,7 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SavedMailBox.h"
 #include "hud/ChatInputLogic.h"
+#include "minigames/TSportManage.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/OptionsFile.h"
@@ -179,6 +180,26 @@ public:
 		for (const auto &[key, value] : values)
 			file.Set(key, value);
 		file.Write(name);
+	}
+	bool IsNameAllowed(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsNameAllowed(text); }
+	// No message this client reads carries other players' heart numbers or sex, so no match
+	// can be found on the map.
+	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return std::nullopt; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	SocialPlayerCard PlayerCard() const override
+	{
+		SocialPlayerCard card;
+		if (Player == nullptr) return card;
+		card.level = Player->Level;
+		card.element = Player->Element;
+		card.job = Player->Job;
+		if (Player->GuildId != 0 && Hobra_OrganManage != nullptr) {
+			card.guildName = Hobra_OrganManage->GuildName;
+			// Guild places 1 and 2..5 of the member table: the leader and the vices.
+			const int k = Hobra_OrganManage->FindMember(static_cast<std::int32_t>(Player->Id));
+			card.guildPosition = k == 1 ? "Leader" : (k >= 2 && k <= 5 ? "Vice" : "");
+		}
+		return card;
 	}
 	void SetChatLine(std::string_view text) override
 	{

@@ -34,6 +34,7 @@ constexpr std::uint8_t kStrongholdEnteredSub = 65, kStrongholdLeftSub = 66;
 constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9, kEmblemStripSub = 10;
 constexpr std::int32_t kAllyPickCursor = 2;
 constexpr std::uint8_t kAllyPickAction = 21, kGuildInviteCursor = 18;
+constexpr std::uint8_t kOwnRecordKind = 3;
 constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode = 35;
 
 } // namespace
@@ -136,6 +137,14 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	alliance(kAllianceRecvKind, kStrongholdLevelSub, &TAllianceInfoForm::SetStrongholdLevel);
 	alliance(kGuildTabRecvKind, kStrongholdEnteredSub, &TAllianceInfoForm::StrongholdStateMsg);
 	alliance(kGuildTabRecvKind, kStrongholdLeftSub, &TAllianceInfoForm::StrongholdStateMsg);
+	// The own character record: the profile fields after the name fill the profile.
+	registry.AddHook(kOwnRecordKind, net::HookStage::After, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm == nullptr) return;
+		if (const auto profile = ReadOwnProfile(body)) {
+			Jarvo_EmotiomForm->OwnProfile = *profile;
+			Jarvo_EmotiomForm->LoadProfile();
+		}
+	});
 	// A deleted character's saved mail goes with it; the account's first id is the
 	// character id less the second block's offset.
 	registry.AddHook(kStartPasswordRecvKind, kDeleteCharacterSub, net::HookStage::After, [](net::BodyReader &body) {
