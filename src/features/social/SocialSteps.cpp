@@ -10,6 +10,7 @@
 #include "features/social/BlackNameListForm.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/BlockMsgList.h"
+#include "features/social/EmotionForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/MarryForms.h"
@@ -165,6 +166,7 @@ void DescribeSocial(std::string &out)
 		Jarvo_EmotiomForm->DescribeGuildTab(out);
 		Jarvo_EmotiomForm->DescribeFriendPage(out);
 	}
+	if (EmotionForm != nullptr && EmotionForm->Visible) out += EmotionForm->Describe() + "\n";
 	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";

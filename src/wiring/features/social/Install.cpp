@@ -2,6 +2,7 @@
 // windows at the main window's start-up steps.
 #include "wiring/features/social/Install.h"
 
+#include "features/social/EmotionForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "login/LoginRoad.h"
@@ -17,6 +18,7 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetSocialHost(&ShellSocialHostInstance());
 		SetSocialFriendSource(&ShellSocialFriendsInstance());
+		SetPetEmotionSource(&ShellPetEmotionSourceInstance());
 		SetMarriageHosts(true);
 		// 10/1 and 10/2 carry the profile the social window confirmed.
 		login::SetProfileSendSource({ [] {
@@ -36,6 +38,7 @@ void Install(StartupWiring &wiring)
 	wiring.detach.push_back([](TForm1 &) {
 		SetSocialHost(nullptr);
 		SetSocialFriendSource(nullptr);
+		SetPetEmotionSource(nullptr);
 		SetMarriageHosts(false);
 		login::SetProfileSendSource({});
 		ForgetSocialWindows();

@@ -9,6 +9,7 @@
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/EmotionForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "hud/Lorvi_ChannelForm.h"
@@ -42,6 +43,7 @@ constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode
 void RegisterSocialClasses()
 {
 	RegisterWindowClassFor("TJarvo_EmotiomForm", Jarvo_EmotiomForm);
+	RegisterWindowClassFor("TEmotionForm", EmotionForm);
 	RegisterWindowClassFor("TMailSaveBoxForm", MailBox);
 	RegisterWindowClassFor("TMorla_BlackNameListForm", Morla_BlackNameListForm);
 	RegisterWindowClassFor("TJarvo_BlockMsgList", Jarvo_BlockMsgList);
@@ -80,6 +82,7 @@ void RegisterSocialClasses()
 void ForgetSocialWindows()
 {
 	Jarvo_EmotiomForm = nullptr;
+	EmotionForm = nullptr;
 	MailBox = nullptr;
 	Morla_BlackNameListForm = nullptr;
 	Jarvo_BlockMsgList = nullptr;
