@@ -385,6 +385,28 @@ void TJarvo_EmotiomForm::SetOwnPresence(std::int32_t i)
 	if (h != nullptr) h->Send(kOwnPresenceKind, kOwnPresenceSub);
 }
 
+namespace {
+
+// A name for the dump, its two-byte characters written as hex escapes.
+std::string FriendDumpName(std::string_view name)
+{
+	static constexpr char kHex[] = "0123456789ABCDEF";
+	std::string out;
+	for (const char ch : name) {
+		const auto b = static_cast<unsigned char>(ch);
+		if (b < 0x80) {
+			out += ch;
+		} else {
+			out += "\\x";
+			out += kHex[b >> 4];
+			out += kHex[b & 15];
+		}
+	}
+	return out;
+}
+
+} // namespace
+
 void TJarvo_EmotiomForm::DescribeFriendPage(std::string &out) const
 {
 	if (!Visible || SocialPage != 2 || GuildPageOpen != 0) return;
@@ -394,7 +416,7 @@ void TJarvo_EmotiomForm::DescribeFriendPage(std::string &out) const
 		const std::int32_t k = FriendRowIndex(r);
 		if (k < 0) break;
 		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
-		out += "social-friend " + std::to_string(r) + " id " + std::to_string(f.PlayerId) + " \"" + f.Name
+		out += "social-friend " + std::to_string(r) + " id " + std::to_string(f.PlayerId) + " \"" + FriendDumpName(f.Name)
 		    + "\" presence " + std::to_string(RowPresence[static_cast<std::size_t>(r)])
 		    + (f.Selected != 0 ? " marked" : "") + "\n";
 	}

@@ -116,6 +116,9 @@ void TJarvo_EmotiomForm::BuildProfileWidgets()
 	DayField = DateEditor(this, 203, 77, 24, 2);
 	for (TJarvo_Editor *e : { YearField, MonthField, DayField })
 		e->OnChange = [this] { DateFieldChanged(); };
+	// Pictureless fields take a press anywhere in their box.
+	for (TJarvo_Editor *e : { ProfileText, YearField, MonthField, DayField })
+		e->PixelHitTest = false;
 	ProfileOk = social_widgets::ReleaseButton(this, "Btn_OK_2", 68, 503, 67, 25);
 	ProfileOk->OnMouseUp = [this] { ProfileOkClick(); };
 	ProfileCancel = social_widgets::ReleaseButton(this, "Btn_Cancel_s", 208, 503, 67, 25);

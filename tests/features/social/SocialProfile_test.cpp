@@ -194,3 +194,24 @@ TEST_F(ProfileTest, TheOwnRecordGivesTheProfileAfterTheName)
 
 } // namespace
 } // namespace orvel
+#include "ui/Jarvo_UI_Input.h"
+
+namespace orvel {
+namespace {
+
+TEST_F(ProfileTest, APressOnAPictureLessFieldReachesIt)
+{
+	form.Show();
+	form.ShowFriendList();
+	for (TJarvo_Editor *field : { form.ProfileText, form.YearField, form.MonthField, form.DayField }) {
+		const TPoint at = field->GetScreenPos();
+		TJarvo_HInputDevice in;
+		in.X = at.X + 5;
+		in.Y = at.Y + 5;
+		form.Paint(in);
+		EXPECT_EQ(in.FStopObject, field) << field->Left << "," << field->Top;
+	}
+}
+
+} // namespace
+} // namespace orvel
