@@ -84,6 +84,16 @@ public:
 	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return heartMatch; }
 	bool MinigameRunning() const override { return false; }
 	SocialPlayerCard PlayerCard() const override { return {}; }
+	std::uint16_t map = 0;
+	bool teleportBlocked = false;
+	std::optional<SocialGuildWarTimes> guildWar;
+	int wentToGuildWar = 0, mercToggles = 0, fortAsks = 0;
+	std::uint16_t PlayerMap() const override { return map; }
+	bool TeleportBlocked() override { return teleportBlocked; }
+	std::optional<SocialGuildWarTimes> GuildWarActivity() const override { return guildWar; }
+	void GoToGuildWarActivity() override { ++wentToGuildWar; }
+	void ToggleMercenaryWindow() override { ++mercToggles; }
+	void AskBuildFort() override { ++fortAsks; }
 };
 
 } // namespace orvel::test

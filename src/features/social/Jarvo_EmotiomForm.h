@@ -292,6 +292,22 @@ public:
 	void RequestBattleRefresh();
 	void DrawBattlePage();
 	bool GuildBattleListsOwnGuild() const;
+	// ---- The battle page's buttons, the guild-war schedule and the group mail.
+	std::uint8_t BattleRefreshPending = 0; // set by 70/17
+	std::uint8_t FortBuildRight = 0;
+	TJarvo_FixedButton *EnterBattleButton = nullptr, *FortBuildButton = nullptr, *MercButton = nullptr;
+	TJarvo_panel *BattleMailIcon = nullptr;
+	TJarvo_GrBasic *EnterBattleGrey = nullptr, *FortBuildGrey = nullptr, *MercGrey = nullptr;
+	void UpdateGuildBattleButtons();
+	void GuildGroupMailClick();
+	void ShowGuildWarSchedule();
+	void GuildBuildBarredClick();
+	void GuildMercBarredClick();
+	void EnterGuildBattleClick();
+	void EnterGuildBattleConfirmed();
+	// The schedule of a weekday 1..7, a start (hours x 100 + minutes) and a length in minutes:
+	// "620:00-21:00"; weekday 0 gives nothing.
+	static std::string GuildWarScheduleText(std::uint8_t weekday, std::uint16_t start, std::uint16_t length);
 	// The member index of the one selected member, or minus the number selected.
 	std::int32_t PermissionTarget = 0;
 	// ---- The emblem painter (guild page 3).
@@ -334,6 +350,8 @@ private:
 	void BuildGuildTab();
 	void BuildEmblemPage();
 	void BuildNoticePage();
+	void BuildBattleButtons();
+	void ShowBattleButtons(bool shown);
 	std::int32_t ScreenX() const { return GetScreenPos().X; }
 	std::int32_t ScreenY() const { return GetScreenPos().Y; }
 	TJarvo_GrBasic *GuildTabWidget(std::string_view picture) const;

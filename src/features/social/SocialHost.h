@@ -42,6 +42,13 @@ public:
 	virtual std::int32_t FriendIndex(std::int32_t id) const = 0;
 };
 
+// The guild war of the event calendar: its weekday 1..7, start (hours x 100 + minutes) and
+// length in minutes.
+struct SocialGuildWarTimes {
+	std::uint8_t weekday = 0;
+	std::uint16_t start = 0, length = 0;
+};
+
 // The player as the private-settings page shows him.
 struct SocialPlayerCard {
 	std::int32_t level = 0;
@@ -113,6 +120,18 @@ public:
 	virtual std::optional<std::int32_t> NearestHeartMatch(std::uint8_t heart) const = 0;
 	virtual bool MinigameRunning() const = 0;
 	virtual SocialPlayerCard PlayerCard() const = 0;
+
+	// ---- The guild battle page.
+	virtual std::uint16_t PlayerMap() const = 0;
+	// The teleport gate: true, after it showed its reason, while the player may not leave.
+	virtual bool TeleportBlocked() = 0;
+	// The first guild-war activity of the event calendar, none without one.
+	virtual std::optional<SocialGuildWarTimes> GuildWarActivity() const = 0;
+	// The event calendar's trip to the first ongoing guild-war activity.
+	virtual void GoToGuildWarActivity() = 0;
+	virtual void ToggleMercenaryWindow() = 0;
+	// The fort builder's question for fort site 2.
+	virtual void AskBuildFort() = 0;
 };
 
 void SetSocialHost(SocialHost *host);

@@ -30,7 +30,7 @@ constexpr std::uint8_t kFriendPresenceSub = 9, kBlacklistReplySub = 13, kRejecte
 constexpr std::uint8_t kStartPasswordRecvKind = 35, kDeleteCharacterSub = 2;
 constexpr std::int32_t kSecondBlockIds = 4500000;
 constexpr std::uint8_t kGuildTabRecvKind = 39, kMemberStatesSub = 61, kBattleEntriesSub = 68;
-constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7;
+constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7, kBattleRefreshSub = 17;
 constexpr std::uint8_t kStrongholdEnteredSub = 65, kStrongholdLeftSub = 66;
 constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9, kEmblemStripSub = 10;
 constexpr std::int32_t kAllyPickCursor = 2;
@@ -115,6 +115,10 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	});
 	registry.Register(kGuildTabRecvKind, kBattleEntriesSub, [](net::BodyReader &body) {
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceiveBattleEntries(body.Payload());
+	});
+	// 70/17: the open battle page shows itself again.
+	registry.Register(kCastleWarRecvKind, kBattleRefreshSub, [](net::BodyReader &) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->BattleRefreshPending = 1;
 	});
 	registry.Register(kCastleWarRecvKind, kBattleEntriesGoneSub, [](net::BodyReader &) {
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
