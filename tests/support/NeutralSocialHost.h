@@ -67,7 +67,7 @@ public:
 	void SetMailWindowsTop(std::int32_t) override { }
 	void ShowEmote(std::uint8_t code) override { emotes.push_back(code); }
 	bool PlayerFreeToAct() const override { return freeToAct; }
-	bool InBattle() const override { return false; }
+	bool InBattle() const override { return inBattle; }
 	std::uint16_t UtensilInUse() const override { return 0; }
 	bool WeddingInProgress() const override { return false; }
 	void StartAction(std::uint8_t motion) override { motions.push_back(motion); }
@@ -83,7 +83,11 @@ public:
 	std::optional<std::int32_t> heartMatch;
 	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return heartMatch; }
 	bool MinigameRunning() const override { return false; }
-	SocialPlayerCard PlayerCard() const override { return {}; }
+	SocialPlayerCard card;
+	SocialPlayerCard PlayerCard() const override { return card; }
+	bool inTeam = false, inBattle = false, onlineTime = true;
+	bool InTeam() const override { return inTeam; }
+	bool OnlineTimeMet() const override { return onlineTime; }
 	std::uint16_t map = 0;
 	bool teleportBlocked = false;
 	std::optional<SocialGuildWarTimes> guildWar;

@@ -69,6 +69,7 @@ TJarvo_EmotiomForm::TJarvo_EmotiomForm()
 	FriendTab->OnMouseUp = [this] { OpenFriendTab(); };
 	BuildEmotePage();
 	BuildFriendPage();
+	CreateGameTab();
 	EmoteSubButton = SocialButton(this, "Btn_EmuationalIcon_1", 16, 52, 66, 22);
 	EmoteSubButton->OnMouseUp = [this] { OpenEmotePage(); };
 	PrivateSetSubButton = SocialButton(this, "Btn_PrivateSet", 82, 52, 66, 22);
@@ -166,6 +167,7 @@ void TJarvo_EmotiomForm::OpenEmotePage()
 	for (TJarvo_FixedButton *b : GuildPageButtons)
 		if (b != nullptr) b->Visible = false;
 	HideFriendWidgets();
+	ShowGameButtons(false);
 	ShowEmoteWidgets(true);
 	SetTabRow(1);
 	MarrySubButton->Visible = false;
@@ -208,6 +210,7 @@ void TJarvo_EmotiomForm::OpenGamePage()
 	SocialShowButton(EmoteSubButton, true);
 	SocialShowButton(GameSubButton, true, true);
 	SetPagePicture("Form_CMGame_1");
+	ShowGameButtons(true);
 }
 
 void TJarvo_EmotiomForm::OpenFriendTab()
@@ -234,6 +237,7 @@ void TJarvo_EmotiomForm::ShowFriendList()
 	SocialPage = 2;
 	GuildPageOpen = 0;
 	FriendPage = 1;
+	ShowGameButtons(false);
 	ShowFriendPageWidgets(true);
 	RefreshFriendRows();
 	ConfirmProfileFields();
@@ -251,6 +255,7 @@ void TJarvo_EmotiomForm::OpenGuildPage()
 	MarrySubButton->Visible = false;
 	HideFriendWidgets();
 	ShowEmoteWidgets(false);
+	ShowGameButtons(false);
 	GuildPageOpen = 1;
 	SocialPage = 5;
 	if (guild) ShowGuildPage(GuildPageNo);

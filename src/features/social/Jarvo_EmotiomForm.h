@@ -226,6 +226,13 @@ public:
 	static std::uint8_t HeartNumberOf(std::int32_t year, std::int32_t month, std::int32_t day, std::uint8_t sign,
 	    std::uint8_t choice, std::int32_t playerId, std::size_t nameLength);
 	void DrawPrivateSettings();
+	// ---- The game page and the player's ranking places.
+	std::array<TJarvo_FixedButton *, 5> GameButtons {};
+	void CreateGameTab();
+	void ShowGameButtons(bool shown);
+	void GameButtonClick(std::int32_t tag);
+	// 84/3: nine places, one per ranking, the sub-code first.
+	void ReceivePrivateRanks(std::string_view Payload);
 	// The sun sign 1..12 of a month and day.
 	static std::uint8_t SunSignOf(std::int32_t month, std::int32_t day);
 

@@ -120,6 +120,9 @@ public:
 	virtual std::optional<std::int32_t> NearestHeartMatch(std::uint8_t heart) const = 0;
 	virtual bool MinigameRunning() const = 0;
 	virtual SocialPlayerCard PlayerCard() const = 0;
+	virtual bool InTeam() const = 0;
+	// The server marked the player as online long enough (25/44).
+	virtual bool OnlineTimeMet() const = 0;
 
 	// ---- The guild battle page.
 	virtual std::uint16_t PlayerMap() const = 0;

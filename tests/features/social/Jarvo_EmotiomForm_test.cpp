@@ -231,3 +231,72 @@ TEST_F(EmoteTest, PresenceOfFriendsOnlyAndWholeEntries)
 
 } // namespace
 } // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(EmoteTest, GameButtonsRefuseInOrderAndSendTheirRequests)
+{
+	using Sent = NeutralSocialHost::Sent;
+	struct Case {
+		const char *what;
+		bool team, battle;
+		std::int32_t level;
+		bool online;
+		std::int32_t tag;
+		const char *notice; // empty: the request goes
+		Sent sent;
+	};
+	const Case cases[] {
+		{ "the team comes first", true, true, 20, true, 1, "Can't do in team", {} },
+		{ "then the battle", false, true, 20, true, 3, "Not available in battle", {} },
+		{ "button 3 asks no level or time", false, false, 1, false, 3, "", { 94, 18, 0 } },
+		{ "the level before the time", false, false, 9, false, 1, "Can't use until LV10", {} },
+		{ "then the time", false, false, 10, false, 2, "Not enough time online", {} },
+		{ "button 1", false, false, 10, true, 1, "", { 57, 11, 0 } },
+		{ "button 2", false, false, 10, true, 2, "", { 106, 11, 0 } },
+		{ "button 4", false, false, 10, true, 4, "", { 106, 10, 0 } },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.sent.clear();
+		host.inTeam = c.team;
+		host.inBattle = c.battle;
+		host.card.level = c.level;
+		host.onlineTime = c.online;
+		form.GameButtonClick(c.tag);
+		if (*c.notice != 0) {
+			EXPECT_EQ(host.notices, (std::vector<std::string> { c.notice })) << c.what;
+			EXPECT_TRUE(host.sent.empty()) << c.what;
+		} else {
+			EXPECT_TRUE(host.notices.empty()) << c.what;
+			EXPECT_EQ(host.sent, (std::vector<Sent> { c.sent })) << c.what;
+		}
+	}
+}
+
+TEST_F(EmoteTest, PrivateRanksFillRowsInCategoryOrder)
+{
+	base::ByteWriter w;
+	w.U8(3);
+	for (const std::int32_t v : { 0, 5, 0x7FFFFFFF, 1001, 1000, 0, 0, 3, 0 })
+		w.I32(v);
+	form.ReceivePrivateRanks(w.Data());
+	std::vector<std::pair<std::string, std::int32_t>> rows;
+	for (std::size_t i = 1; i <= 9; ++i)
+		if (form.RankRows[i]->PicIndex != -1 || !form.RankRows[i]->PicName.empty())
+			rows.emplace_back(form.RankRows[i]->PicName, form.RankValues[i]);
+	EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int32_t>> {
+	                    { "Btn_PrivateSet_2", 5 }, { "Btn_PrivateSet_5", 1000 }, { "Btn_PrivateSet_8", 3 } }));
+	// Cut inside the third place: the second place fills row 1 again, rows 2 and 3 lose
+	// their pictures on the way and the reading ends there.
+	form.RankRows[4]->PicName = "kept";
+	form.ReceivePrivateRanks(w.Data().substr(0, 11));
+	EXPECT_EQ(form.RankRows[1]->PicName, "Btn_PrivateSet_2");
+	EXPECT_EQ(form.RankRows[2]->PicName, "");
+	EXPECT_EQ(form.RankRows[3]->PicName, "");
+	EXPECT_EQ(form.RankRows[4]->PicName, "kept");
+}
+
+} // namespace
+} // namespace orvel

@@ -208,6 +208,8 @@ public:
 		}
 		return card;
 	}
+	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
+	bool OnlineTimeMet() const override { return Player != nullptr && Player->OnlineTimeReached != 0; }
 	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }
 	bool TeleportBlocked() override { return orvel::IsTeleportBlocked(); }
 	std::optional<SocialGuildWarTimes> GuildWarActivity() const override

@@ -36,6 +36,7 @@ constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrong
 constexpr std::int32_t kAllyPickCursor = 2;
 constexpr std::uint8_t kAllyPickAction = 21, kGuildInviteCursor = 18;
 constexpr std::uint8_t kOwnRecordKind = 3;
+constexpr std::uint8_t kRankingRecvKind = 84, kPrivateRanksSub = 3;
 constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode = 35;
 
 } // namespace
@@ -115,6 +116,10 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	});
 	registry.Register(kGuildTabRecvKind, kBattleEntriesSub, [](net::BodyReader &body) {
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceiveBattleEntries(body.Payload());
+	});
+	// 84/3: the player's places in the rankings.
+	registry.Register(kRankingRecvKind, kPrivateRanksSub, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceivePrivateRanks(body.Payload());
 	});
 	// 70/17: the open battle page shows itself again.
 	registry.Register(kCastleWarRecvKind, kBattleRefreshSub, [](net::BodyReader &) {
