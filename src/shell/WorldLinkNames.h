@@ -39,8 +39,7 @@
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
-	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
-	X(SocialEmoteDrop)             /* the social window's emote drag ends */
+	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \

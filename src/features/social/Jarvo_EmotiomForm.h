@@ -51,8 +51,20 @@ public:
 	std::int32_t SlotNumber = 0;
 	std::string ImageName;
 	std::int32_t ImageIndex = -1;
+	// The strip of 32-pixel frames plays while the pointer rests on the icon.
+	std::uint8_t Frame = 1;
+	std::uint32_t LastStepTime = 0;
+	bool Hovered = false;
+	static constexpr std::uint32_t kStepInterval = 200;
+
+	// The frame shown after a paint pass: idle strips of three or more frames show frame 2,
+	// shorter ones frame 0.
+	static std::uint8_t IdleFrame(std::uint8_t frame, std::int32_t frames, bool hovered);
+	// Under the pointer, one step once more than the interval passed since the last.
+	static std::uint8_t PlayFrame(std::uint8_t frame, std::int32_t frames, std::uint32_t now, std::uint32_t &last);
 
 	void Draw() override;
+	void Paint(TJarvo_HInputDevice &Input) override;
 	void SetImage(std::string_view name, std::int32_t left, std::int32_t top);
 };
 
@@ -142,8 +154,13 @@ public:
 	void ClearHotKeys();
 	void SaveHotKeys();
 	void SaveShortcutTags();
-	// A release over slot i: the picked emote, action or slot goes there.
+	// A release over slot i: a press on the same slot uses it.
 	void DropOnSlot(std::int32_t i);
+	// Any release of the left button at a screen point: a dragged emote or action fills the
+	// slot there, a dragged slot moves there or, off the bar, is removed.
+	void ReleaseDrag(std::int32_t x, std::int32_t y);
+	// The slot 1..9 whose drop area holds a screen point, 0 none.
+	std::int32_t SlotAt(std::int32_t x, std::int32_t y) const;
 	void ClearPicked() { EmotePicked = ActionPicked = SlotPicked = false; }
 	static bool IsEmoteKey(std::uint16_t, std::uint32_t) { return false; }
 	// The idle step: slot 9 fires once its picture was drawn since the last load.

@@ -129,6 +129,11 @@ void SocialPickBlacklistId(std::int32_t id)
 	if (SocialHost *host = GetSocialHost()) Morla_BlackNameListForm->PickName(host->WorldPlayerName(id));
 }
 
+void SocialEmoteDrop(std::int32_t x, std::int32_t y)
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReleaseDrag(x, y);
+}
+
 void SocialHeartStep()
 {
 	if (Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->HeartSwitch != 0) Jarvo_EmotiomForm->HeartBeatStep();

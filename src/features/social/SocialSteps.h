@@ -39,6 +39,8 @@ void SocialClearRideMarks();
 // A player clicked on the map or by name in the chat: the shown blacklist takes the name.
 void SocialPickBlacklistName(std::string_view name);
 void SocialPickBlacklistId(std::int32_t id);
+// A left release anywhere on the main window: the emote drag of the social window ends.
+void SocialEmoteDrop(std::int32_t x, std::int32_t y);
 // Every in-game frame: the heart matching while its switch is on.
 void SocialHeartStep();
 // Thirty idle seconds: hot-key slot 9.

@@ -131,19 +131,40 @@ TEST_F(EmoteTest, SlotsFireTheirEmoteOrActionAndEmptySlotsNothing)
 
 TEST_F(EmoteTest, ReleasingAPickedEmoteOverASlotFillsAndSavesIt)
 {
+	form.Show();
+	host.sent.clear();
+	// The release at a screen point inside slot i's drop area.
+	const auto release = [this](std::int32_t i, std::int32_t dx = 5, std::int32_t dy = 5) {
+		const TPoint at = form.SlotImages[static_cast<std::size_t>(i)]->GetScreenPos();
+		form.SlotImages[static_cast<std::size_t>(i)]->OnMouseUp();
+		form.ReleaseDrag(at.X + dx, at.Y + dy);
+	};
 	form.EmoteImages[6]->OnMouseDown();
-	form.SlotImages[4]->OnMouseUp();
+	release(4);
 	EXPECT_EQ(Slot(4), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
 	EXPECT_TRUE(host.sent.empty()); // the drop fires nothing
 	EXPECT_EQ(dir.Read("user/7hotkey").substr(24, 8), std::string("\x06\0\0\0\x01\0\0\0", 8));
-	// A slot dragged onto another moves its content there.
+	// A slot dragged onto another moves its content there and empties its own.
 	form.SlotImages[4]->OnMouseDown();
-	form.SlotImages[5]->OnMouseUp();
-	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
-	// A click on a slot fires it.
+	release(9);
+	EXPECT_EQ(Slot(9), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
+	EXPECT_EQ(form.SlotImages[9]->Left, 32);
+	EXPECT_EQ(form.SlotImages[9]->Top, 278);
+	EXPECT_EQ(Slot(4), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	// A release on a drop area's edge hits no slot: the dragged slot is removed.
+	form.SlotImages[9]->OnMouseDown();
+	release(5, 0, 5);
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	EXPECT_EQ(Slot(9), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	// A click on a slot fires it and changes nothing.
+	form.ActionImages[13]->OnMouseDown();
+	release(5);
+	dir.Write("user/7hotkey", "");
 	form.SlotImages[5]->OnMouseDown();
-	form.SlotImages[5]->OnMouseUp();
-	EXPECT_EQ(host.emotes, std::vector<std::uint8_t> { 106 });
+	release(5);
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 13, 2 }));
+	EXPECT_EQ(host.motions, std::vector<std::uint8_t> { ActionMotion(13) });
+	EXPECT_EQ(dir.Read("user/7hotkey"), "") << "a release onto its own slot saves nothing";
 }
 
 TEST_F(EmoteTest, QuickPhrasesGoToTheChatLineUnlessBanned)
@@ -296,6 +317,27 @@ TEST_F(EmoteTest, PrivateRanksFillRowsInCategoryOrder)
 	EXPECT_EQ(form.RankRows[2]->PicName, "");
 	EXPECT_EQ(form.RankRows[3]->PicName, "");
 	EXPECT_EQ(form.RankRows[4]->PicName, "kept");
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST(EmotionImageFrames, IdleStripsRestOnFrameTwoAndPlayEveryTwoHundredMilliseconds)
+{
+	EXPECT_EQ(TEmotionImage::IdleFrame(1, 3, false), 2);
+	EXPECT_EQ(TEmotionImage::IdleFrame(1, 2, false), 0) << "a 32 x 64 strip always shows frame 0";
+	EXPECT_EQ(TEmotionImage::IdleFrame(1, 3, true), 1) << "under the pointer the frame stays where it is";
+	std::uint32_t last = 0;
+	std::vector<int> frames;
+	std::uint8_t f = 2;
+	for (const std::uint32_t now : { 200u, 201u, 300u, 402u, 603u, 804u }) {
+		f = TEmotionImage::PlayFrame(f, 3, now, last);
+		frames.push_back(f);
+	}
+	EXPECT_EQ(frames, (std::vector<int> { 2, 0, 0, 1, 2, 0 }));
 }
 
 } // namespace
