@@ -330,6 +330,17 @@ void TJarvo_EmotiomForm::ResetPresence()
 	FriendMarkCount = 0;
 }
 
+void TJarvo_EmotiomForm::RemoveFriendStates(std::int32_t k, std::int32_t last)
+{
+	if (k < 1 || last >= kFriendSlots || k > last) return;
+	for (std::int32_t i = k; i < last; ++i) {
+		FriendPresence[static_cast<std::size_t>(i)] = FriendPresence[static_cast<std::size_t>(i + 1)];
+		GuildPresence[static_cast<std::size_t>(i)] = GuildPresence[static_cast<std::size_t>(i + 1)];
+	}
+	FriendPresence[static_cast<std::size_t>(last)] = kOffline;
+	GuildPresence[static_cast<std::size_t>(last)] = 0;
+}
+
 void TJarvo_EmotiomForm::ReceiveFriendPresence(std::string_view Data)
 {
 	// Presence by friend-table index needs the friend table; entries are read whole only.

@@ -143,6 +143,9 @@ public:
 	void HideFriendWidgets();
 	void HideEmoteWidgets();
 	void ResetPresence();
+	// A friend entry k of the last one removed: the later states move down, the last is
+	// offline again.
+	void RemoveFriendStates(std::int32_t k, std::int32_t last);
 	// 14/9: entries of a 32-bit id and a presence byte.
 	void ReceiveFriendPresence(std::string_view Data);
 

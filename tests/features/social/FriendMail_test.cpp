@@ -884,3 +884,31 @@ TEST_F(FriendPageTest, OwnPresenceGoesToTheListAndTheServer)
 } // namespace
 
 } // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+TEST_F(FriendPageTest, GroupedServersShowTheListsPresenceByEntryAndShiftItOnRemoval)
+{
+	Friends(3);
+	Jarvo_EmotiomForm = social.get();
+	host.groupMode = true;
+	host.world[11].Listed = true; // on the map, but the grouped state says away
+	social->FriendPresence[1] = 1;
+	social->FriendPresence[2] = 0;
+	social->FriendPresence[3] = 0;
+	list->FriendPage = 0;
+	list->RefreshFriendPage();
+	EXPECT_EQ(list->RowOnline, (std::array<bool, kFriendRows> { false, false, true, true, true }));
+	list->RemoveFriend(12);
+	EXPECT_EQ(social->FriendPresence[2], 0) << "the third friend's state moved down";
+	EXPECT_EQ(social->FriendPresence[3], 3);
+	host.groupMode = false;
+	list->RefreshFriendPage();
+	EXPECT_TRUE(list->RowOnline[1]) << "otherwise the world players decide";
+}
+
+} // namespace
+
+} // namespace orvel::test
