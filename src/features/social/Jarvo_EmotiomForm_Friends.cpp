@@ -409,7 +409,12 @@ std::string FriendDumpName(std::string_view name)
 
 void TJarvo_EmotiomForm::DescribeFriendPage(std::string &out) const
 {
-	if (!Visible || SocialPage != 2 || GuildPageOpen != 0) return;
+	if (!Visible) return;
+	out += "social-window page " + std::to_string(SocialPage) + " picture " + PicName;
+	for (const TJarvo_FixedButton *b : GameButtons)
+		if (b != nullptr && b->Visible) out += " " + b->PicName;
+	out += "\n";
+	if (SocialPage != 2 || GuildPageOpen != 0) return;
 	out += "social-friends page " + std::to_string(FriendPage) + "/" + std::to_string(FriendPageCount) + " marked "
 	    + std::to_string(FriendMarkCount) + "\n";
 	for (std::int32_t r = 1; r <= kMemberRowsOfFriends; ++r) {
