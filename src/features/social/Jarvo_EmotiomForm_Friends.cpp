@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
@@ -347,13 +348,23 @@ void TJarvo_EmotiomForm::DblClick()
 	if (host == nullptr) return;
 	const TPoint at = GetScreenPos();
 	const std::int32_t x = host->PointerX() - at.X, y = host->PointerY() - at.Y;
-	if (SocialPage != 2 || GuildPageOpen != 0) return;
-	for (std::int32_t r = 0; r < kMemberRowsOfFriends; ++r) {
-		const std::int32_t top = 151 + kFriendRowStep * r;
-		if (x >= 20 && x < 80 && y >= top && y < top + 60) {
-			WhisperFriendRow(r);
-			return;
-		}
+	const auto portrait = [x, y](std::int32_t top) { return x >= 20 && x < 80 && y >= top && y < top + 60; };
+	if (SocialPage == 2 && GuildPageOpen == 0) {
+		for (std::int32_t r = 0; r < kMemberRowsOfFriends; ++r)
+			if (portrait(151 + kFriendRowStep * r)) return WhisperFriendRow(r);
+		return;
+	}
+	// The guild member page: a member's portrait whispers to him, unless it is the player, he
+	// is offline or a staff character.
+	if (GuildPageOpen == 0 || GuildPageNo != 2) return;
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		if (!portrait(96 + kFriendRowStep * (r - 1))) continue;
+		const std::int32_t m = RowMember(r);
+		if (m == 0) return;
+		const std::int32_t id = GuildMembers[static_cast<std::size_t>(m)].Id;
+		if (id == host->PlayerId() || RowState[static_cast<std::size_t>(r)] == kPresenceOffline || IsGmId(id)) return;
+		if (FriendHost *h = Friends()) h->SetWhisperTarget(id);
+		return;
 	}
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Brelo_ICQList_Recv.h"
 #include "features/social/FriendHost.h"
@@ -907,6 +908,39 @@ TEST_F(FriendPageTest, GroupedServersShowTheListsPresenceByEntryAndShiftItOnRemo
 	host.groupMode = false;
 	list->RefreshFriendPage();
 	EXPECT_TRUE(list->RowOnline[1]) << "otherwise the world players decide";
+}
+
+} // namespace
+
+} // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+TEST_F(FriendPageTest, AGuildMembersPortraitWhispersToAnotherMemberOnline)
+{
+	NeutralSocialHost social_host;
+	social_host.playerId = 30;
+	SetSocialHost(&social_host);
+	GuildMembers.fill(rGuildMemberRec {});
+	for (std::int32_t i = 1; i <= 3; ++i)
+		GuildMembers[static_cast<std::size_t>(i)].Id = 29 + i;
+	GuildMemberCount = 3;
+	social->GuildPageOpen = 1;
+	social->GuildPageNo = 2;
+	social->ListMembers();
+	social->RowState = { 0, 0, 0, 3, 0, 0 };
+	const TPoint at = social->GetScreenPos();
+	for (int r : { 1, 2, 3 }) {
+		social_host.pointerX = at.X + 30;
+		social_host.pointerY = at.Y + 96 + 65 * (r - 1) + 10;
+		social->DblClick();
+	}
+	EXPECT_EQ(host.whispers, (std::vector<std::int32_t> { 31 })) << "not the player, not an offline member";
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMemberCount = 0;
+	SetSocialHost(nullptr);
 }
 
 } // namespace
