@@ -238,6 +238,8 @@ public:
 	virtual std::uint8_t PlayerHouseArea() const = 0;
 	// Shows a hidden window of that global name and hides a shown one; true when it is shown after.
 	virtual bool ToggleWindow(std::string_view global) = 0;
+	// The status window: its enhance button set up again, then shown or hidden.
+	virtual void ToggleStatusWindow() = 0;
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void HideWindow(std::string_view global) = 0;
 	virtual void ShowWindow(std::string_view global) = 0;

@@ -90,7 +90,7 @@ void TZello_MainBtnForm::MenuChoice(std::int32_t Tag)
 	if (Tag != 7 && hud.InCityWar()) return hud.ShowNotice("Can't use in spectator mode", 1200);
 	switch (Tag) {
 	case 1:
-		hud.ToggleWindow("Jarvo_EquipForm2");
+		hud.ToggleStatusWindow();
 		break;
 	case 2:
 		hud.ToggleWindow("Zello_SkillForm");

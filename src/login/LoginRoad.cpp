@@ -2,6 +2,7 @@
 #include "login/LoginRoad.h"
 
 #include <memory>
+#include <utility>
 
 #include "base/Installed.h"
 #include "data/TFItem.h"
@@ -57,8 +58,10 @@ public:
 
 LoginSendStateImpl gLoginSendState;
 
-// The creation window's choices and the passwords the creation reads; the profile and the
-// rename answer what an empty window sends until their own windows land.
+ProfileSendSource gProfileSource;
+
+// The creation window's choices and the passwords the creation reads; the profile comes from
+// the social window, the rename from the login host.
 class CharacterSendStateImpl final : public net::CharacterSendState {
 public:
 	net::CreationRecord Creation() override
@@ -85,10 +88,13 @@ public:
 		return Jarvo_IDPassored ? Jarvo_IDPassored->RememberedPassword : std::string();
 	}
 	std::int32_t PlayerId() override { return Player().Id; }
-	std::string PlayerName() override { return {}; }
+	std::string PlayerName() override { return gProfileSource.text ? gProfileSource.text() : std::string(); }
 	std::string SecondPass() override { return Player().CodeField; }
 	void SetSecondPass(std::string_view secondPass) override { Player().CodeField = std::string(secondPass); }
-	net::ProfileRequest Profile() override { return {}; }
+	net::ProfileRequest Profile() override
+	{
+		return gProfileSource.bytes ? gProfileSource.bytes() : net::ProfileRequest {};
+	}
 	void SetReconnectRecord(std::uint8_t slot, std::string_view password) override
 	{
 		SystemForm().SavedCharacterSlot = slot;
@@ -105,6 +111,7 @@ template <class W> std::unique_ptr<TJarvo_Component> MakeLoginWindow() { return 
 
 } // namespace
 
+void SetProfileSendSource(ProfileSendSource source) { gProfileSource = std::move(source); }
 void SetLoginHost(LoginHost *host) { gLoginHost.Set(host); }
 void SetLoginHostFallback(LoginHost *host) { gLoginHost.SetFallback(host); }
 LoginHost &Host() { return gLoginHost.Get(); }

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+
+#include "net/Kestu_Connect_Send_Character.h"
 
 namespace orvel::net {
 class ReceiveDispatcher;
@@ -24,6 +28,14 @@ void RegisterLoginRoutes(net::ReceiveDispatcher &receiver);
 // Installs the login's send states (kind 63, the character creation family, the login
 // editors of the password and talk families) into the builder; nullptr removes them.
 void InstallLoginSendStates(net::TFConnect *connect);
+
+// The profile that 10/1 (its text) and 10/2 (its bytes) carry, answered by the social
+// window; unset parts send empty fields.
+struct ProfileSendSource {
+	std::function<std::string()> text;
+	std::function<net::ProfileRequest()> bytes;
+};
+void SetProfileSendSource(ProfileSendSource source);
 
 // ---- The main window's frames outside the game.
 // The first pass starts the server window's opening; later passes run a pending return.

@@ -37,6 +37,9 @@ inline constexpr const char *kBondDecreaseWord = "decreased by";
 // 0 for NPC 0, a non-pet or a field above 12; field 5 of NPC 12052 is the fatigue of the
 // first partner with that NPC.
 std::int32_t PetStat(const RulePlayer *player, std::int32_t npcId, std::int32_t field);
+// The local player's level of skill 14047, capped at the skill's highest grade (the feeling
+// of the pets of the NPC table's fixed list A).
+std::int32_t PlayerFixedListSkillLevel();
 // A partner with no lives left, or a pet whose hate is 80 or more, may not fight.
 bool PartnerCannotFight(const RulePlayer *player, std::int32_t slot, bool showMessage);
 

@@ -364,6 +364,8 @@ void AddAdjustmentAndAmplifiedEffects(
 
 } // namespace
 
+std::int32_t PlayerFixedListSkillLevel() { return FixedListSkillLevel(); }
+
 std::int32_t TCalculator::StatCalculatorBonus(const RuleHuman &p, std::int32_t amount) const
 {
 	if (!WearsStatCalculator(p)) return 0;

@@ -34,6 +34,7 @@
 #include "rules/MapNumberRules.h"
 #include "rules/PlayerFrameEffects.h"
 #include "features/guild/GuildSteps.h"
+#include "features/social/SocialSteps.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/HouseObjectsShell.h"
@@ -371,7 +372,7 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	EquipWindowFrame();
 	if (!minimised) DrawLightPics();
 	PassPaintWindows();
-	if (PassIs(WorldValue::SocialStepFlag)) PassRun(WorldStep::SocialWindowStep);
+	SocialHeartStep();
 	PaintDragItem();
 }
 

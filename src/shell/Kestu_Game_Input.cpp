@@ -518,7 +518,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		return;
 	}
 	if (SportManage != nullptr) SportManage->MouseUp(static_cast<std::uint8_t>(Button), static_cast<std::uint8_t>(Shift), X, Y);
-	World().Run(WorldStep::SocialEmoteDrop);
+	if (Button == kLeft) SocialEmoteDrop(X, Y);
 	if (Zello_TradeItemForm != nullptr && Zello_TradeItemForm->DropPending()) {
 		Zello_TradeItemForm->FinishDrop();
 		return;

@@ -34,12 +34,10 @@
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
 	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
 	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
-	X(SocialWindowStep)            /* TJarvo_EmotiomForm's step */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \
-	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */ \
-	X(SocialEmoteDrop)             /* the social window's emote drag ends */
+	X(HideBarsAndPlayerMenu)       /* the life-skill and item-card bars */
 
 #define ORVEL_WORLD_VALUES(X) \
 	/* ---- The local player (characters on the map, player rules). */ \
@@ -63,7 +61,6 @@
 	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
-	X(SocialStepFlag)              /* TJarvo_EmotiomForm's step flag */ \
 	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \

@@ -79,6 +79,15 @@ TEST(MainBtnForm, Refusals)
 	EXPECT_TRUE(hud.WindowVisible("Jarvo_SystemForm"));
 }
 
+TEST(MainBtnForm, StatusGoesThroughTheStatusWindowsOwnToggle)
+{
+	test::FakeHud hud;
+	TZello_MainBtnForm bar;
+	bar.MenuChoice(1);
+	EXPECT_EQ(hud.events, std::vector<std::string> { "ToggleStatusWindow" });
+	EXPECT_TRUE(hud.windows.empty()) << "not the plain show and hide";
+}
+
 TEST(MainBtnForm, MenuChoiceRefusals)
 {
 	struct Case {

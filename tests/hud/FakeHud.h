@@ -155,6 +155,7 @@ public:
 		bool &shown = windows[std::string(global)];
 		return shown = !shown;
 	}
+	void ToggleStatusWindow() override { events.emplace_back("ToggleStatusWindow"); }
 	bool WindowVisible(std::string_view global) const override
 	{
 		const auto it = windows.find(std::string(global));

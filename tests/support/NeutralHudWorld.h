@@ -121,6 +121,7 @@ public:
 	void AskEnterCity() override { }
 	std::uint8_t PlayerHouseArea() const override { return 0; }
 	bool ToggleWindow(std::string_view global) override { return (void)global, false; }
+	void ToggleStatusWindow() override { }
 	bool WindowVisible(std::string_view global) const override { return (void)global, false; }
 	void HideWindow(std::string_view global) override { (void)global; }
 	void ShowWindow(std::string_view global) override { (void)global; }

@@ -67,7 +67,7 @@ public:
 	void SetMailWindowsTop(std::int32_t) override { }
 	void ShowEmote(std::uint8_t code) override { emotes.push_back(code); }
 	bool PlayerFreeToAct() const override { return freeToAct; }
-	bool InBattle() const override { return false; }
+	bool InBattle() const override { return inBattle; }
 	std::uint16_t UtensilInUse() const override { return 0; }
 	bool WeddingInProgress() const override { return false; }
 	void StartAction(std::uint8_t motion) override { motions.push_back(motion); }
@@ -79,6 +79,25 @@ public:
 			options[key] = value;
 	}
 	std::map<std::string, std::string> options;
+	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
+	std::optional<std::int32_t> heartMatch;
+	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return heartMatch; }
+	bool MinigameRunning() const override { return false; }
+	SocialPlayerCard card;
+	SocialPlayerCard PlayerCard() const override { return card; }
+	bool inTeam = false, inBattle = false, onlineTime = true;
+	bool InTeam() const override { return inTeam; }
+	bool OnlineTimeMet() const override { return onlineTime; }
+	std::uint16_t map = 0;
+	bool teleportBlocked = false;
+	std::optional<SocialGuildWarTimes> guildWar;
+	int wentToGuildWar = 0, mercToggles = 0, fortAsks = 0;
+	std::uint16_t PlayerMap() const override { return map; }
+	bool TeleportBlocked() override { return teleportBlocked; }
+	std::optional<SocialGuildWarTimes> GuildWarActivity() const override { return guildWar; }
+	void GoToGuildWarActivity() override { ++wentToGuildWar; }
+	void ToggleMercenaryWindow() override { ++mercToggles; }
+	void AskBuildFort() override { ++fortAsks; }
 };
 
 } // namespace orvel::test

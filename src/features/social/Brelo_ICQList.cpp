@@ -8,6 +8,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/guild_emblem.h"
 #include "features/social/FriendHost.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "ui/Jarvo_UI_HintBox.h"
@@ -204,13 +205,18 @@ void TBrelo_ICQList::RefreshFriendPage()
 	SeedGmCentre();
 	if (FriendPage > LastPage()) FriendPage = static_cast<std::uint8_t>(LastPage());
 	const FriendHost *h = Friends();
+	// Grouped servers report presence by friend entry (14/9), not by the world players.
+	const TJarvo_EmotiomForm *social = h != nullptr && h->ServerGroupMode() ? Jarvo_EmotiomForm : nullptr;
 	for (int r = 0; r < kFriendRows; ++r) {
 		const int k = RowEntry(r);
 		const std::size_t i = static_cast<std::size_t>(r);
 		const std::int32_t id = k <= kMaxFriends ? FriendTable[static_cast<std::size_t>(k)].PlayerId : 0;
 		RowMailButtons[i]->Visible = id != 0;
 		RowDeleteButtons[i]->Visible = id != 0 && id != GmCentreAltId;
-		RowOnline[i] = id == 0 || (h != nullptr && h->WorldPlayer(id).Listed);
+		if (social != nullptr && k <= FriendCount)
+			RowOnline[i] = social->FriendPresence[static_cast<std::size_t>(k)] == 0;
+		else
+			RowOnline[i] = id == 0 || (h != nullptr && h->WorldPlayer(id).Listed);
 	}
 }
 

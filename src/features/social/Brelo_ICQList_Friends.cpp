@@ -4,6 +4,7 @@
 
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/social/FriendHost.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 
 namespace orvel {
 
@@ -135,7 +136,15 @@ void TBrelo_ICQList::AddFriend(std::int32_t Id)
 void TBrelo_ICQList::RemoveFriend(std::int32_t Id)
 {
 	std::string name;
-	if (RemoveFriendEntry(Id, name)) FriendNotice("Player " + name + " left friends", 2000);
+	const int k = FindFriend(Id);
+	const int last = FriendCount;
+	if (RemoveFriendEntry(Id, name)) {
+		FriendNotice("Player " + name + " left friends", 2000);
+		// On grouped servers the social window's states move down with their entries.
+		const FriendHost *h = Friends();
+		if (h != nullptr && h->ServerGroupMode() && Jarvo_EmotiomForm != nullptr)
+			Jarvo_EmotiomForm->RemoveFriendStates(k, last);
+	}
 	RefreshList();
 	RemoveId = 0;
 }

@@ -2,7 +2,10 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 
 #include "base/ByteReader.h"
+#include "features/social/FriendTable.h"
 #include "features/social/SocialHost.h"
+#include "features/social/SocialWidgets.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
@@ -20,6 +23,11 @@ TJarvo_FixedButton *SocialButton(TJarvo_GrBasic *parent, std::string_view pictur
 	auto *b = Make<TJarvo_FixedButton>(parent);
 	b->Setup(picture, x, y, w, h, true, 0, 0, w, h);
 	return b;
+}
+
+void SocialSetSunSign(TJarvo_panel *panel, std::uint8_t sign)
+{
+	social_widgets::SetPanelPicture(panel, sign == 0 ? std::string() : "SunSign_" + std::to_string(sign) + "_1");
 }
 
 void SocialShowButton(TJarvo_FixedButton *b, bool shown, bool held = false)
@@ -60,6 +68,8 @@ TJarvo_EmotiomForm::TJarvo_EmotiomForm()
 		b->OnMouseUp = [this] { OpenGuildPage(); };
 	FriendTab->OnMouseUp = [this] { OpenFriendTab(); };
 	BuildEmotePage();
+	BuildFriendPage();
+	CreateGameTab();
 	EmoteSubButton = SocialButton(this, "Btn_EmuationalIcon_1", 16, 52, 66, 22);
 	EmoteSubButton->OnMouseUp = [this] { OpenEmotePage(); };
 	PrivateSetSubButton = SocialButton(this, "Btn_PrivateSet", 82, 52, 66, 22);
@@ -78,6 +88,8 @@ TJarvo_EmotiomForm::TJarvo_EmotiomForm()
 	         PrivateSetSubButton, GameSubButton, FriendListSubButton })
 		b->ReleaseSound = true;
 	BuildGuildTab();
+	for (rFriendRec &f : FriendTable)
+		f.Selected = 0;
 	// A new character's first slot holds action 13.
 	SlotKind[1] = 2;
 	SlotImages[1]->SlotNumber = 13;
@@ -142,6 +154,7 @@ void TJarvo_EmotiomForm::SetTabRow(int page)
 
 void TJarvo_EmotiomForm::HideFriendWidgets()
 {
+	ShowFriendPageWidgets(false);
 	for (TJarvo_FixedButton *b : { EmoteSubButton, PrivateSetSubButton, GameSubButton, FriendListSubButton })
 		b->Visible = false;
 }
@@ -154,6 +167,7 @@ void TJarvo_EmotiomForm::OpenEmotePage()
 	for (TJarvo_FixedButton *b : GuildPageButtons)
 		if (b != nullptr) b->Visible = false;
 	HideFriendWidgets();
+	ShowGameButtons(false);
 	ShowEmoteWidgets(true);
 	SetTabRow(1);
 	MarrySubButton->Visible = false;
@@ -175,6 +189,18 @@ void TJarvo_EmotiomForm::OpenPrivateSetPage()
 	SocialShowButton(EmoteSubButton, true);
 	SocialShowButton(PrivateSetSubButton, true, true);
 	SetPagePicture("Form_PrivateSet_1");
+	// The profile fields move to this page's places and stay there.
+	const auto place = [](TJarvo_GrBasic *w, std::int32_t x, std::int32_t y) {
+		w->Left = x;
+		w->Top = y;
+		w->Visible = true;
+	};
+	place(ProfileText, 86, 113);
+	place(YearField, 121, 89);
+	place(MonthField, 187, 89);
+	place(DayField, 236, 89);
+	place(PresenceCheck1, 151, 139);
+	place(PresenceCheck2, 203, 139);
 }
 
 void TJarvo_EmotiomForm::OpenGamePage()
@@ -184,6 +210,7 @@ void TJarvo_EmotiomForm::OpenGamePage()
 	SocialShowButton(EmoteSubButton, true);
 	SocialShowButton(GameSubButton, true, true);
 	SetPagePicture("Form_CMGame_1");
+	ShowGameButtons(true);
 }
 
 void TJarvo_EmotiomForm::OpenFriendTab()
@@ -199,7 +226,7 @@ void TJarvo_EmotiomForm::OpenFriendTab()
 
 void TJarvo_EmotiomForm::ShowFriendList()
 {
-	// The friend rows are the friend list's; the frame shows its page and sub-buttons.
+	ProfileChanged = 0;
 	HideGuildPageWidgets();
 	for (TJarvo_FixedButton *b : GuildPageButtons)
 		if (b != nullptr) b->Visible = false;
@@ -209,7 +236,15 @@ void TJarvo_EmotiomForm::ShowFriendList()
 	SocialShowButton(FriendListSubButton, true, true);
 	SocialPage = 2;
 	GuildPageOpen = 0;
+	FriendPage = 1;
+	ShowGameButtons(false);
+	ShowFriendPageWidgets(true);
+	RefreshFriendRows();
+	ConfirmProfileFields();
 	SetPagePicture("Form_Friend_2");
+	for (TJarvo_FixedButton *b : ChoiceButtons)
+		if (b != nullptr) b->Visible = false;
+	HeartButton->Visible = SunSignPanel->Visible = false;
 }
 
 void TJarvo_EmotiomForm::OpenGuildPage()
@@ -220,6 +255,7 @@ void TJarvo_EmotiomForm::OpenGuildPage()
 	MarrySubButton->Visible = false;
 	HideFriendWidgets();
 	ShowEmoteWidgets(false);
+	ShowGameButtons(false);
 	GuildPageOpen = 1;
 	SocialPage = 5;
 	if (guild) ShowGuildPage(GuildPageNo);
@@ -252,6 +288,8 @@ void TJarvo_EmotiomForm::Show()
 	ReloadHotKeysIfPresent();
 	RequestBattleRefresh();
 	LoadGuildIconFiles();
+	for (TJarvo_Editor *e : { MonthField, DayField })
+		if (e->Text == "0") e->SetText("");
 }
 
 void TJarvo_EmotiomForm::Hide()
@@ -259,7 +297,7 @@ void TJarvo_EmotiomForm::Hide()
 	TJarvo_FixedForm::Hide();
 	SaveHotKeys();
 	SaveShortcutTags();
-	ProfileChanged = 0;
+	ProfileCancelClick();
 }
 
 void TJarvo_EmotiomForm::Draw()
@@ -271,6 +309,12 @@ void TJarvo_EmotiomForm::Draw()
 		MarrySubButton->Visible = false;
 		if (SocialPage == 4) ShowFriendList();
 	}
+	if (ProfileText->Text != ConfirmedTexts[0]) ProfileChanged = 1;
+	if (SocialPage == 2 && GuildPageOpen == 0) RefreshFriendRows();
+	const bool onFriends = SocialPage == 2 && GuildPageOpen == 0;
+	ProfileOk->Visible = ProfileCancel->Visible = ProfileChanged != 0 && (onFriends || PrivateSetSubButton->Pressed);
+	SocialSetSunSign(SunSignPanel, SunSign);
+	if (EmoteTabB->Visible && EmoteTabB->Pressed && PrivateSetSubButton->Pressed) DrawPrivateSettings();
 	if (GuildPageOpen == 0) return;
 	if (GuildPageNo == 1) DrawGuildInfo();
 	if (GuildPageNo == 2) DrawMemberPage();
@@ -284,6 +328,17 @@ void TJarvo_EmotiomForm::ResetPresence()
 	FriendPresence.fill(kOffline);
 	GuildPresence.fill(kOffline);
 	FriendMarkCount = 0;
+}
+
+void TJarvo_EmotiomForm::RemoveFriendStates(std::int32_t k, std::int32_t last)
+{
+	if (k < 1 || last >= kFriendSlots || k > last) return;
+	for (std::int32_t i = k; i < last; ++i) {
+		FriendPresence[static_cast<std::size_t>(i)] = FriendPresence[static_cast<std::size_t>(i + 1)];
+		GuildPresence[static_cast<std::size_t>(i)] = GuildPresence[static_cast<std::size_t>(i + 1)];
+	}
+	FriendPresence[static_cast<std::size_t>(last)] = kOffline;
+	GuildPresence[static_cast<std::size_t>(last)] = 0;
 }
 
 void TJarvo_EmotiomForm::ReceiveFriendPresence(std::string_view Data)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
+
+namespace net {
+class BodyReader;
+}
 
 class TJarvo_Editor;
 class TJarvo_FixedButton;
@@ -46,8 +51,20 @@ public:
 	std::int32_t SlotNumber = 0;
 	std::string ImageName;
 	std::int32_t ImageIndex = -1;
+	// The strip of 32-pixel frames plays while the pointer rests on the icon.
+	std::uint8_t Frame = 1;
+	std::uint32_t LastStepTime = 0;
+	bool Hovered = false;
+	static constexpr std::uint32_t kStepInterval = 200;
+
+	// The frame shown after a paint pass: idle strips of three or more frames show frame 2,
+	// shorter ones frame 0.
+	static std::uint8_t IdleFrame(std::uint8_t frame, std::int32_t frames, bool hovered);
+	// Under the pointer, one step once more than the interval passed since the last.
+	static std::uint8_t PlayFrame(std::uint8_t frame, std::int32_t frames, std::uint32_t now, std::uint32_t &last);
 
 	void Draw() override;
+	void Paint(TJarvo_HInputDevice &Input) override;
 	void SetImage(std::string_view name, std::int32_t left, std::int32_t top);
 };
 
@@ -77,6 +94,7 @@ public:
 	static constexpr std::int32_t kSlots = 9;
 	static constexpr std::int32_t kPhrases = 5;
 	static constexpr std::int32_t kFriendSlots = 51;
+	static constexpr std::int32_t kMemberRowsOfFriends = 5;
 
 	TJarvo_EmotiomForm();
 	~TJarvo_EmotiomForm() override;
@@ -125,6 +143,9 @@ public:
 	void HideFriendWidgets();
 	void HideEmoteWidgets();
 	void ResetPresence();
+	// A friend entry k of the last one removed: the later states move down, the last is
+	// offline again.
+	void RemoveFriendStates(std::int32_t k, std::int32_t last);
 	// 14/9: entries of a 32-bit id and a presence byte.
 	void ReceiveFriendPresence(std::string_view Data);
 
@@ -136,12 +157,104 @@ public:
 	void ClearHotKeys();
 	void SaveHotKeys();
 	void SaveShortcutTags();
-	// A release over slot i: the picked emote, action or slot goes there.
+	// A release over slot i: a press on the same slot uses it.
 	void DropOnSlot(std::int32_t i);
+	// Any release of the left button at a screen point: a dragged emote or action fills the
+	// slot there, a dragged slot moves there or, off the bar, is removed.
+	void ReleaseDrag(std::int32_t x, std::int32_t y);
+	// The slot 1..9 whose drop area holds a screen point, 0 none.
+	std::int32_t SlotAt(std::int32_t x, std::int32_t y) const;
 	void ClearPicked() { EmotePicked = ActionPicked = SlotPicked = false; }
 	static bool IsEmoteKey(std::uint16_t, std::uint32_t) { return false; }
 	// The idle step: slot 9 fires once its picture was drawn since the last load.
 	void UseIdleSlot();
+
+	// ---- The friend page: the friend table five to a page, the player's own presence and
+	// the profile line above the rows.
+	std::int32_t FriendPage = 1;
+	std::int32_t FriendPageCount = 1;
+	std::array<std::uint8_t, kMemberRowsOfFriends + 1> FriendRowMarked {};
+	std::array<std::int32_t, kMemberRowsOfFriends + 1> RowPresence {};
+	std::int32_t MailBlinkCount = 0, MailBlinkPhase = 0;
+	struct FriendRow {
+		TJarvo_panel *Element = nullptr, *Presence = nullptr, *Mail = nullptr, *GreyMail = nullptr, *Career = nullptr;
+		TJarvo_Editor *Name = nullptr, *Info1 = nullptr, *Info2 = nullptr;
+		TJarvo_FixedButton *Mark = nullptr;
+	};
+	std::array<FriendRow, kMemberRowsOfFriends + 1> FriendRows {};
+	TJarvo_FixedButton *FriendPrev = nullptr, *FriendNext = nullptr;
+	TJarvo_FixedButton *SendMailButton = nullptr, *RemoveButton = nullptr;
+	TJarvo_FixedButton *PresenceCheck1 = nullptr, *PresenceCheck2 = nullptr;
+	std::uint8_t PresenceOnline = 1, PresenceBusy = 0;
+	// The friend table index a row shows on the current page, -1 for none.
+	std::int32_t FriendRowIndex(std::int32_t r) const;
+	void RefreshFriendRows();
+	void FriendPagePrev();
+	void FriendPageNext();
+	void RowMarkClick(std::int32_t r);
+	void FriendPageArrowDone();
+	void CountFriendMarks();
+	void ClearRowMarks();
+	void SendMailClick();
+	void DeleteFriendsClick();
+	void RemoveMarkedConfirmed();
+	void RowMailClick(std::int32_t r);
+	// A double click on row r's figure (0..4) whispers to that friend.
+	void WhisperFriendRow(std::int32_t r);
+	void PresenceOnlineClick();
+	void PresenceBusyClick();
+	void SetOwnPresence(std::int32_t i);
+	static std::int32_t FriendIndexOfId(std::int32_t id);
+	void DblClick() override;
+	void DescribeFriendPage(std::string &out) const;
+
+	// ---- The profile: the friend page's top line and the private-settings page.
+	struct OwnProfileRec {
+		std::string Text;
+		std::uint8_t Choice = 0, YearByte = 0, Month = 0, Day = 0, Heart = 0;
+	};
+	OwnProfileRec OwnProfile; // the player record's profile fields
+	TJarvo_Editor *ProfileText = nullptr, *YearField = nullptr, *MonthField = nullptr, *DayField = nullptr;
+	TJarvo_FixedButton *ProfileOk = nullptr, *ProfileCancel = nullptr;
+	std::array<std::string, 4> ConfirmedTexts {}; // text, year, month, day
+	std::uint8_t ProfileChoice = 0, ConfirmedChoice = 0;
+	std::array<std::uint8_t, 5> ChoiceMarked {};
+	std::array<TJarvo_FixedButton *, 5> ChoiceButtons {};
+	TJarvo_FixedButton *HeartButton = nullptr;
+	TJarvo_panel *SunSignPanel = nullptr;
+	std::uint8_t SunSign = 0;
+	std::uint8_t HeartNumber = 0;
+	std::uint8_t DateComplete = 0;
+	std::uint8_t HeartPhase = 0;
+	double LastBeat = 0;
+	std::array<std::int32_t, 10> RankValues {}; // rows 1..9; 2147483647 none
+	std::array<TJarvo_panel *, 10> RankRows {};
+	void LoadProfile();
+	void ComputeSunSign();
+	// Clamps the date fields to the calendar and to today (the platform clock).
+	void ClampBirthDate();
+	void DateFieldChanged();
+	void ChoiceClick(std::int32_t i);
+	void HeartSwitchClick();
+	void ProfileOkClick();
+	void ProfileCancelClick();
+	void ConfirmProfileFields();
+	// One heart step: the heart number and, for the nearest match, the beat; true when the
+	// heart picture is to be drawn.
+	bool HeartBeatStep();
+	// The heart number of a profile: 0..9, 255 for a year below 1900.
+	static std::uint8_t HeartNumberOf(std::int32_t year, std::int32_t month, std::int32_t day, std::uint8_t sign,
+	    std::uint8_t choice, std::int32_t playerId, std::size_t nameLength);
+	void DrawPrivateSettings();
+	// ---- The game page and the player's ranking places.
+	std::array<TJarvo_FixedButton *, 5> GameButtons {};
+	void CreateGameTab();
+	void ShowGameButtons(bool shown);
+	void GameButtonClick(std::int32_t tag);
+	// 84/3: nine places, one per ranking, the sub-code first.
+	void ReceivePrivateRanks(std::string_view Payload);
+	// The sun sign 1..12 of a month and day.
+	static std::uint8_t SunSignOf(std::int32_t month, std::int32_t day);
 
 	// ---- The guild tab: six pages (1 information, 2 members, 3 emblem painter, 4 notice
 	// board, 5 alliance, 6 battles), page 2's rows and page 6's entries.
@@ -206,6 +319,22 @@ public:
 	void RequestBattleRefresh();
 	void DrawBattlePage();
 	bool GuildBattleListsOwnGuild() const;
+	// ---- The battle page's buttons, the guild-war schedule and the group mail.
+	std::uint8_t BattleRefreshPending = 0; // set by 70/17
+	std::uint8_t FortBuildRight = 0;
+	TJarvo_FixedButton *EnterBattleButton = nullptr, *FortBuildButton = nullptr, *MercButton = nullptr;
+	TJarvo_panel *BattleMailIcon = nullptr;
+	TJarvo_GrBasic *EnterBattleGrey = nullptr, *FortBuildGrey = nullptr, *MercGrey = nullptr;
+	void UpdateGuildBattleButtons();
+	void GuildGroupMailClick();
+	void ShowGuildWarSchedule();
+	void GuildBuildBarredClick();
+	void GuildMercBarredClick();
+	void EnterGuildBattleClick();
+	void EnterGuildBattleConfirmed();
+	// The schedule of a weekday 1..7, a start (hours x 100 + minutes) and a length in minutes:
+	// "620:00-21:00"; weekday 0 gives nothing.
+	static std::string GuildWarScheduleText(std::uint8_t weekday, std::uint16_t start, std::uint16_t length);
 	// The member index of the one selected member, or minus the number selected.
 	std::int32_t PermissionTarget = 0;
 	// ---- The emblem painter (guild page 3).
@@ -248,11 +377,16 @@ private:
 	void BuildGuildTab();
 	void BuildEmblemPage();
 	void BuildNoticePage();
+	void BuildBattleButtons();
+	void ShowBattleButtons(bool shown);
 	std::int32_t ScreenX() const { return GetScreenPos().X; }
 	std::int32_t ScreenY() const { return GetScreenPos().Y; }
 	TJarvo_GrBasic *GuildTabWidget(std::string_view picture) const;
 	void ShowTabWidget(std::string_view picture, bool shown);
 	void BuildEmotePage();
+	void BuildFriendPage();
+	void BuildProfileWidgets();
+	void ShowFriendPageWidgets(bool shown);
 	void SetPagePicture(std::string_view name);
 	// The window's Show reads the file again when it exists.
 	void ReloadHotKeysIfPresent();
@@ -266,5 +400,9 @@ private:
 };
 
 extern TJarvo_EmotiomForm *Jarvo_EmotiomForm;
+
+// The profile fields of a kind-3 own character record: the text after the name, then the
+// choice and the birth date bytes; none for a record cut short before them.
+std::optional<TJarvo_EmotiomForm::OwnProfileRec> ReadOwnProfile(net::BodyReader &body);
 
 } // namespace orvel

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -86,13 +87,41 @@ TEmotionImage::TEmotionImage(TJarvo_GrBasic *AParent)
 	ClassText = "TEmotionImage";
 }
 
+std::uint8_t TEmotionImage::IdleFrame(std::uint8_t frame, std::int32_t frames, bool hovered)
+{
+	if (!hovered) frame = 2;
+	if (frames <= 2) frame = 0;
+	return frame;
+}
+
+std::uint8_t TEmotionImage::PlayFrame(std::uint8_t frame, std::int32_t frames, std::uint32_t now, std::uint32_t &last)
+{
+	if (now - last <= kStepInterval) return frame;
+	last = now;
+	return static_cast<std::int32_t>(frame) + 1 > frames - 1 ? 0 : static_cast<std::uint8_t>(frame + 1);
+}
+
 void TEmotionImage::Draw()
 {
 	if (!IsShown() || ImageName.empty()) return;
 	if (ImageIndex == -1) ImageIndex = UiPicIndex(ImageName);
 	if (ImageIndex == -1) return;
 	const TPoint s = GetScreenPos();
-	UiDrawPic(ImageIndex, s.X, s.Y);
+	const std::int32_t w = UiPicWidth(ImageIndex), h = UiPicHeight(ImageIndex);
+	const std::int32_t frames = w > 0 ? h / w : 1;
+	if (Hovered) {
+		UiFillRectAlpha(MainSurface(), s.X, s.Y, 32, 32, 0xF0CAA6, 80);
+		Frame = PlayFrame(Frame, frames, FrameTime(), LastStepTime);
+	}
+	UiDrawPicPart(ImageIndex, s.X, s.Y, 0, Frame * 32, 32, 32);
+}
+
+void TEmotionImage::Paint(TJarvo_HInputDevice &Input)
+{
+	TJarvo_Component::Paint(Input);
+	Hovered = Visible && Input.FStopObject == this;
+	const std::int32_t w = ImageIndex != -1 ? UiPicWidth(ImageIndex) : 0, h = ImageIndex != -1 ? UiPicHeight(ImageIndex) : 0;
+	Frame = IdleFrame(Frame, w > 0 && h > 0 ? h / w : 3, Hovered);
 }
 
 void TEmotionImage::SetImage(std::string_view name, std::int32_t left, std::int32_t top)
@@ -247,27 +276,47 @@ void TJarvo_EmotiomForm::UseIdleSlot()
 
 void TJarvo_EmotiomForm::DropOnSlot(std::int32_t i)
 {
-	TEmotionImage *slot = SlotImages[static_cast<std::size_t>(i)];
-	bool changed = false;
-	if (EmotePicked && ValidSlotNumber(PickedEmote)) {
-		slot->SlotNumber = PickedEmote;
-		SlotKind[static_cast<std::size_t>(i)] = kKindEmote;
-		changed = true;
-	} else if (ActionPicked && ValidSlotNumber(PickedAction)) {
-		slot->SlotNumber = PickedAction;
-		SlotKind[static_cast<std::size_t>(i)] = kKindAction;
-		changed = true;
-	} else if (SlotPicked && PickedSlot == i) {
-		UseEmoteSlot(i);
-	} else if (SlotPicked && PickedSlot >= 1 && PickedSlot <= kSlots) {
-		TEmotionImage *from = SlotImages[static_cast<std::size_t>(PickedSlot)];
-		slot->SlotNumber = from->SlotNumber;
-		SlotKind[static_cast<std::size_t>(i)] = SlotKind[static_cast<std::size_t>(PickedSlot)];
-		changed = true;
+	// A press and release on the same slot uses it; what was dragged is placed by the
+	// release wherever it ends (ReleaseDrag).
+	if (SlotPicked && PickedSlot == i) UseEmoteSlot(i);
+}
+
+std::int32_t TJarvo_EmotiomForm::SlotAt(std::int32_t x, std::int32_t y) const
+{
+	const TPoint at = GetScreenPos();
+	for (std::int32_t i = 1; i <= kSlots; ++i) {
+		const std::int32_t left = at.X + SlotColumn(i), top = at.Y + SlotRowTop(i);
+		// The edges themselves belong to no slot.
+		if (x > left && x < left + 34 && y > top && y < top + 34) return i;
+	}
+	return 0;
+}
+
+void TJarvo_EmotiomForm::ReleaseDrag(std::int32_t x, std::int32_t y)
+{
+	const bool emote = EmotePicked && ValidSlotNumber(PickedEmote);
+	const bool action = ActionPicked && ValidSlotNumber(PickedAction);
+	const bool moving = SlotPicked && PickedSlot >= 1 && PickedSlot <= kSlots;
+	if (!emote && !action && !moving) return ClearPicked();
+	const std::int32_t target = Visible ? SlotAt(x, y) : 0;
+	const auto put = [this](std::int32_t i, std::int32_t kind, std::int32_t number) {
+		SlotKind[static_cast<std::size_t>(i)] = kind;
+		SlotImages[static_cast<std::size_t>(i)]->SlotNumber = number;
+		SlotImages[static_cast<std::size_t>(i)]->SetImage({}, SlotColumn(i), SlotRowTop(i));
+		if (kind != 0) PlaceSlot(i);
+	};
+	if (moving) {
+		const std::int32_t from = PickedSlot;
+		// Released on its own slot: nothing changes and nothing is saved.
+		if (target == from) return ClearPicked();
+		if (target != 0)
+			put(target, SlotKind[static_cast<std::size_t>(from)], SlotImages[static_cast<std::size_t>(from)]->SlotNumber);
+		// Off the bar or onto another slot, the source slot empties.
+		put(from, 0, 0);
+	} else if (target != 0) {
+		put(target, emote ? kKindEmote : kKindAction, emote ? PickedEmote : PickedAction);
 	}
 	ClearPicked();
-	if (!changed) return;
-	PlaceSlot(i);
 	SaveHotKeys();
 }
 

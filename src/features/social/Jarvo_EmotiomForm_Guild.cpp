@@ -2,6 +2,8 @@
 // its selection and actions, and the guild battle page with its entries.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <optional>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -9,13 +11,16 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/ByteReader.h"
 #include "features/guild/AllianceInfoForm.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/guild/ContributiveInfoForm.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialHost.h"
+#include "features/social/SocialWidgets.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -26,12 +31,11 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kGuildMsgKind = 39;
-constexpr std::uint8_t kBattleRefreshSub = 61;
+constexpr std::uint8_t kBattleRefreshSub = 61, kEnterSanctuarySub = 62;
 constexpr std::uint8_t kStateOffline = 3;
 constexpr std::uint8_t kNoticeBoardKind = 82, kGuildNoticeListSub = 8;
 constexpr TColor kGuildPageWhite = 0xFFFFFF;
-constexpr const char *kUnchecked = "btn_UnCheck_1";
-constexpr const char *kChecked = "btn_Check_1";
+using social_widgets::kUnchecked;
 
 // The tab's buttons and grey twins, in GuildTabWidgets order.
 struct GuildTabButtonDef {
@@ -55,14 +59,8 @@ constexpr const char *kGuildPagePictures[] { "", "Btn_ArmyGrounpinfo_1", "Btn_Ar
 	"Btn_OrgNotice", "Icon_alliance", "Icon_OrgBattle" };
 constexpr const char *kGuildPageForms[] { "", "Form_ArmyGrounpInfo_1", "Form_ArmyGrounpInfo_1", "Form_Emblem_1",
 	"Form_OrgNotice", "Form_ArmyGrounpInfo_1", "Form_OrgBattle" };
-constexpr const char *kMemberStateIcons[] { "Icon_online_1", "Icon_Busy_1", "Icon_inline_1", "icon_offline_1" };
-
-struct JobIcon {
-	const char *picture;
-	const char *hint;
-};
-constexpr JobIcon kSecondCareerIcons[] { { "Icon_Berserker_2", "Berserk" }, { "Icon_Defender_2", "Warrior" },
-	{ "Icon_Enchanter_2", "Wizard" }, { "Icon_Speeder_2", "Envoy" } };
+using social_widgets::SetCheckPicture;
+using social_widgets::SetPanelPicture;
 
 THobra_OrganManage *TabGuild()
 {
@@ -93,17 +91,6 @@ const rGuildMemberRec *OwnRecord()
 	for (std::int32_t i = 1; i <= LastMemberIndex(); ++i)
 		if (MemberAt(i).Id == me) return &MemberAt(i);
 	return nullptr;
-}
-
-void SetCheckPicture(TJarvo_FixedButton *box, bool on)
-{
-	if (box != nullptr) box->Setup(on ? kChecked : kUnchecked, box->Left, box->Top, 16, 16, true, 0, 0, 16, 16);
-}
-
-void SetPanelPicture(TJarvo_panel *panel, std::string_view picture)
-{
-	panel->PicName = std::string(picture);
-	panel->PicIndex = picture.empty() ? -1 : UiPicIndex(picture);
 }
 
 TJarvo_FixedButton *TabButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
@@ -189,6 +176,7 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 	MemberNext->OnMouseUp = [this] { MemberPageArrow(1); };
 	BuildEmblemPage();
 	BuildNoticePage();
+	BuildBattleButtons();
 	HideGuildPageWidgets();
 	ClearBattleEntries();
 }
@@ -238,6 +226,7 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 		w->Visible = false;
 	for (TJarvo_GrBasic *w : NoticePageWidgets)
 		w->Visible = false;
+	ShowBattleButtons(false);
 }
 
 void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
@@ -276,7 +265,13 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 		AllianceInfoForm->Show();
 	}
 	if (page == 1 || page == 6) RequestBattleRefresh();
-	if (page == 6) BattleRefreshFlag = true;
+	if (page == 6) {
+		BattleRefreshFlag = true;
+		UpdateGuildBattleButtons();
+		const bool listed = GuildBattleListsOwnGuild();
+		EnterBattleButton->Setup(listed ? "Btn_EnterOrgDef" : "Btn_EnterOrgBattle", EnterBattleButton->Left, 470, 88, 25,
+		    true, 0, 0, 88, 25);
+	}
 }
 
 // ---- The member page.
@@ -353,14 +348,13 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 			if (const TWorldPlayer *w = WHumManage->FindById(rec.Id)) state = w->StateByte;
 		}
 		RowState[static_cast<std::size_t>(r)] = state;
-		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, kMemberStateIcons[state]);
+		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, social_widgets::kPresenceIcons[state]);
 		row.StateIcon->Visible = true;
 		row.Name->SetText(rec.Name);
 		row.Name->Visible = row.Contribution->Visible = true;
-		if (rec.Job >= 7 && rec.Job <= 10) {
-			const JobIcon &icon = kSecondCareerIcons[rec.Job - 7];
-			SetPanelPicture(row.JobIcon, icon.picture);
-			row.JobIcon->SetHint(icon.hint);
+		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(rec.Job)) {
+			SetPanelPicture(row.JobIcon, icon->picture);
+			row.JobIcon->SetHint(icon->hint);
 			row.JobIcon->Visible = true;
 		}
 		SetPanelPicture(row.MailIcon, rec.Removed != 0 && BlinkPhase == 1 ? "icon_mailGary_1" : "icon_mail_1");
@@ -669,6 +663,12 @@ void TJarvo_EmotiomForm::DrawBattlePage()
 {
 	THobra_OrganManage *guild = TabGuild();
 	if (guild == nullptr) return;
+	// 70/17 reopens the page once; the buttons follow the war phase every frame.
+	if (BattleRefreshPending != 0) {
+		BattleRefreshPending = 0;
+		ShowGuildPage(6);
+	}
+	UpdateGuildBattleButtons();
 	auto text = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::string_view s) {
 		UiTextBox(ScreenX() + x, ScreenY() + y, 0, kGuildPageWhite, 0, w, 16, s);
 	};
@@ -718,6 +718,129 @@ void TJarvo_EmotiomForm::DrawBattlePage()
 		text(275, 218 + d, 150, std::to_string(e.Line2));
 		text(275, 241 + d, 150, std::to_string(e.Line3));
 	}
+}
+
+// ---- The battle page's buttons, the guild-war schedule and the group mail.
+
+void TJarvo_EmotiomForm::BuildBattleButtons()
+{
+	auto grey = [this](std::string_view picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+		auto *p = Make<TJarvo_panel>(this);
+		p->Setup(picture, x, y, w, h);
+		p->HoverHighlight = false;
+		return p;
+	};
+	EnterBattleButton = TabButton(this, "Btn_EnterOrgBattle", 127, 470, 88, 25);
+	EnterBattleButton->OnMouseUp = [this] { EnterGuildBattleClick(); };
+	EnterBattleGrey = grey("Btn_EnterOrgBattle_g", 127, 470, 88, 25);
+	EnterBattleGrey->OnMouseUp = [this] { ShowGuildWarSchedule(); };
+	FortBuildButton = TabButton(this, "Btn_OrgBattleBuild", 182, 192, 88, 25);
+	FortBuildButton->OnMouseUp = [] {
+		if (SocialHost *host = GetSocialHost()) host->AskBuildFort();
+	};
+	FortBuildGrey = grey("Icon_GOrBtBuild", 182, 192, 88, 25);
+	FortBuildGrey->OnMouseUp = [this] { GuildBuildBarredClick(); };
+	MercButton = TabButton(this, "Btn_CallMerc_1", 171, 470, 88, 25);
+	MercButton->OnMouseUp = [] {
+		if (SocialHost *host = GetSocialHost()) host->ToggleMercenaryWindow();
+	};
+	MercGrey = grey("Icon_GrayCallMerc", 171, 470, 88, 25);
+	MercGrey->OnMouseUp = [this] { GuildMercBarredClick(); };
+	BattleMailIcon = grey("icon_mail_1", 100, 196, 20, 15);
+	if (auto *b = dynamic_cast<TJarvo_FixedButton *>(GuildTabWidget("Btn_groupMail_1")))
+		b->OnMouseUp = [this] { GuildGroupMailClick(); };
+	ShowBattleButtons(false);
+}
+
+void TJarvo_EmotiomForm::ShowBattleButtons(bool shown)
+{
+	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { EnterBattleButton, EnterBattleGrey,
+	         FortBuildButton, FortBuildGrey, MercButton, MercGrey, BattleMailIcon })
+		if (w != nullptr) w->Visible = shown;
+}
+
+void TJarvo_EmotiomForm::UpdateGuildBattleButtons()
+{
+	ShowBattleButtons(false);
+	BattleMailIcon->Visible = true;
+	FortBuildRight = 0;
+	const rGuildMemberRec *mine = OwnRecord();
+	const std::uint8_t phase = CastleManage != nullptr ? CastleManage->WarPhase : 0;
+	const bool war = phase >= 2 && phase <= 4, entering = phase == 3 || phase == 4;
+	const bool listed = GuildBattleListsOwnGuild();
+	// Rights 6 and 7 of the member record: building forts and calling mercenaries.
+	if (listed && mine != nullptr && mine->Permissions[6] != 0) {
+		FortBuildRight = 1;
+		(war ? FortBuildGrey : static_cast<TJarvo_GrBasic *>(FortBuildButton))->Visible = true;
+	}
+	if (!listed && mine != nullptr && mine->Permissions[7] != 0)
+		(entering ? static_cast<TJarvo_GrBasic *>(MercButton) : MercGrey)->Visible = true;
+	const std::int32_t enterLeft = MercButton->Visible || MercGrey->Visible ? 81 : 127;
+	EnterBattleButton->Left = EnterBattleGrey->Left = enterLeft;
+	(entering || listed ? static_cast<TJarvo_GrBasic *>(EnterBattleButton) : EnterBattleGrey)->Visible = true;
+}
+
+void TJarvo_EmotiomForm::GuildGroupMailClick()
+{
+	if (CheckedCount == 0) {
+		TabNotice("Pick guildmate first", 2000);
+		return;
+	}
+	if (Jarvo_SendMailForm == nullptr) return;
+	Jarvo_SendMailForm->Mode = TJarvo_SendMailForm::kModeTickedMembers;
+	Jarvo_SendMailForm->Show();
+}
+
+std::string TJarvo_EmotiomForm::GuildWarScheduleText(std::uint8_t weekday, std::uint16_t start, std::uint16_t length)
+{
+	if (weekday < 1 || weekday > 7) return {};
+	auto clock = [](std::int32_t t) {
+		char text[8];
+		std::snprintf(text, sizeof text, "%02d:%02d", (t / 100) % 100, t % 100);
+		return std::string(text);
+	};
+	std::int32_t end = start + (length / 60) * 100 + length % 60;
+	if (end % 100 >= 60) end = end - 60 + 100;
+	return std::to_string(weekday) + clock(start) + "-" + clock(end);
+}
+
+void TJarvo_EmotiomForm::ShowGuildWarSchedule()
+{
+	SocialHost *host = GetSocialHost();
+	const std::optional<SocialGuildWarTimes> war = host != nullptr ? host->GuildWarActivity() : std::nullopt;
+	const std::string times = war ? GuildWarScheduleText(war->weekday, war->start, war->length) : std::string();
+	TabNotice("Guild War  \nEvery week " + times, 3000);
+}
+
+void TJarvo_EmotiomForm::GuildBuildBarredClick() { TabNotice("Can't build during Guild War", 1200); }
+
+void TJarvo_EmotiomForm::GuildMercBarredClick() { TabNotice("Can use only on Guild War", 1200); }
+
+void TJarvo_EmotiomForm::EnterGuildBattleClick()
+{
+	SocialHost *host = GetSocialHost();
+	if (host == nullptr || host->InBattle() || host->TeleportBlocked()) return;
+	const bool listed = GuildBattleListsOwnGuild();
+	const std::uint16_t map = host->PlayerMap();
+	if (listed && map == 10068) {
+		host->Notice("In Sanctuary", 2000);
+		return;
+	}
+	if (!listed && (map == 10065 || map == 10066 || map == 10068)) {
+		host->Notice("In Battlefield", 2000);
+		return;
+	}
+	host->Ask(std::string("Want to join battle?") + (listed ? "Sanct" : "map") + "?", [this] { EnterGuildBattleConfirmed(); });
+}
+
+void TJarvo_EmotiomForm::EnterGuildBattleConfirmed()
+{
+	SocialHost *host = GetSocialHost();
+	if (host == nullptr) return;
+	if (GuildBattleListsOwnGuild())
+		host->Send(kGuildMsgKind, kEnterSanctuarySub, 0);
+	else
+		host->GoToGuildWarActivity();
 }
 
 void TJarvo_EmotiomForm::DescribeGuildTab(std::string &out) const

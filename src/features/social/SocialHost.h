@@ -42,6 +42,22 @@ public:
 	virtual std::int32_t FriendIndex(std::int32_t id) const = 0;
 };
 
+// The guild war of the event calendar: its weekday 1..7, start (hours x 100 + minutes) and
+// length in minutes.
+struct SocialGuildWarTimes {
+	std::uint8_t weekday = 0;
+	std::uint16_t start = 0, length = 0;
+};
+
+// The player as the private-settings page shows him.
+struct SocialPlayerCard {
+	std::int32_t level = 0;
+	std::uint8_t element = 255;
+	std::uint8_t job = 0;
+	std::string guildName; // empty without a guild
+	std::string guildPosition; // "Leader", "Vice" or empty
+};
+
 class SocialHost {
 public:
 	virtual ~SocialHost() = default;
@@ -95,6 +111,30 @@ public:
 	virtual void SetChatLine(std::string_view text) = 0;
 	// key=value pairs written into the player's options file, the other keys kept.
 	virtual void SetOptionValues(const std::vector<std::pair<std::string, std::string>> &values) = 0;
+
+	// ---- The profile.
+	// The name filter, which the profile text must pass.
+	virtual bool IsNameAllowed(std::string_view text) const = 0;
+	// The |dx| + |dy| distance of the nearest player on the map of the other sex whose heart
+	// number adds up to 9 with heart; none without such a player.
+	virtual std::optional<std::int32_t> NearestHeartMatch(std::uint8_t heart) const = 0;
+	virtual bool MinigameRunning() const = 0;
+	virtual SocialPlayerCard PlayerCard() const = 0;
+	virtual bool InTeam() const = 0;
+	// The server marked the player as online long enough (25/44).
+	virtual bool OnlineTimeMet() const = 0;
+
+	// ---- The guild battle page.
+	virtual std::uint16_t PlayerMap() const = 0;
+	// The teleport gate: true, after it showed its reason, while the player may not leave.
+	virtual bool TeleportBlocked() = 0;
+	// The first guild-war activity of the event calendar, none without one.
+	virtual std::optional<SocialGuildWarTimes> GuildWarActivity() const = 0;
+	// The event calendar's trip to the first ongoing guild-war activity.
+	virtual void GoToGuildWarActivity() = 0;
+	virtual void ToggleMercenaryWindow() = 0;
+	// The fort builder's question for fort site 2.
+	virtual void AskBuildFort() = 0;
 };
 
 void SetSocialHost(SocialHost *host);

@@ -10,6 +10,7 @@
 #include "features/social/BlackNameListForm.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/BlockMsgList.h"
+#include "features/social/EmotionForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/MarryForms.h"
@@ -34,6 +35,7 @@ void SocialResetPresence()
 void SocialEntryHotKeys()
 {
 	if (Jarvo_EmotiomForm == nullptr) return;
+	Jarvo_EmotiomForm->PresenceOnlineClick();
 	Jarvo_EmotiomForm->ClearHotKeys();
 	Jarvo_EmotiomForm->LoadHotKeys();
 	Jarvo_EmotiomForm->OpenFriendTab();
@@ -127,6 +129,16 @@ void SocialPickBlacklistId(std::int32_t id)
 	if (SocialHost *host = GetSocialHost()) Morla_BlackNameListForm->PickName(host->WorldPlayerName(id));
 }
 
+void SocialEmoteDrop(std::int32_t x, std::int32_t y)
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReleaseDrag(x, y);
+}
+
+void SocialHeartStep()
+{
+	if (Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->HeartSwitch != 0) Jarvo_EmotiomForm->HeartBeatStep();
+}
+
 void SocialUseIdleEmote()
 {
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->UseIdleSlot();
@@ -155,7 +167,11 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
-	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->DescribeGuildTab(out);
+	if (Jarvo_EmotiomForm != nullptr) {
+		Jarvo_EmotiomForm->DescribeGuildTab(out);
+		Jarvo_EmotiomForm->DescribeFriendPage(out);
+	}
+	if (EmotionForm != nullptr && EmotionForm->Visible) out += EmotionForm->Describe() + "\n";
 	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {
 		out += "block-list";

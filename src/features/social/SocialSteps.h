@@ -10,7 +10,7 @@
 namespace orvel {
 
 // Entering the world: the block list of this server and character, the social window's
-// presence reset, its hot keys and friend tab, the saved mail box from its file and the
+// presence reset, the player online (5/7), its hot keys and friend tab, the saved mail box from its file and the
 // letter log.
 void SocialLoadChatBlockList();
 void SocialResetPresence();
@@ -39,6 +39,10 @@ void SocialClearRideMarks();
 // A player clicked on the map or by name in the chat: the shown blacklist takes the name.
 void SocialPickBlacklistName(std::string_view name);
 void SocialPickBlacklistId(std::int32_t id);
+// A left release anywhere on the main window: the emote drag of the social window ends.
+void SocialEmoteDrop(std::int32_t x, std::int32_t y);
+// Every in-game frame: the heart matching while its switch is on.
+void SocialHeartStep();
 // Thirty idle seconds: hot-key slot 9.
 void SocialUseIdleEmote();
 // 35/2's success: the deleted character's saved mail.

@@ -129,6 +129,11 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 	BackpackButton->OnMouseUp = [] {
 		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::PackWindow, 0, 0);
 	};
+	// The expression button opens the pet emotion window for the character shown.
+	ExpressionButton = EquipButton(this, "Btn_expression_1", 120, 76, 56, 21, false);
+	ExpressionButton->OnMouseUp = [this] {
+		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::Emotion, ShownNo(), 0);
+	};
 	EnhanceButton = EquipButton(this, "btn_EnhanceEquip", 140, 76, 56, 21, true);
 	constexpr std::array<const char *, 5> tabs { "", "Btn_EQChg_2", "Toolicon", "Oriicon", "Belicon" };
 	for (int i = 1; i <= 4; ++i) {
@@ -189,6 +194,7 @@ void TJarvo_EquipForm2::Hide()
 
 void TJarvo_EquipForm2::ToggleVisible()
 {
+	ExpressionButton->Visible = false;
 	if (Visible)
 		Hide();
 	else

@@ -53,6 +53,9 @@ public:
 	std::uint8_t ChoiceIndex = 0, AddIndex = 0;
 	TJarvo_FixedButton *WithdrawButton = nullptr, *CompoundButton = nullptr, *DiscardButton = nullptr;
 	TJarvo_FixedButton *BackpackButton = nullptr, *EnhanceButton = nullptr;
+	TJarvo_FixedButton *ExpressionButton = nullptr;
+	// Every paint: the expression button for the player, a pet or a partner of the fixed list.
+	void UpdateExpressionButton();
 	std::array<TJarvo_FixedButton *, 5> BagTabButtons {};
 	std::uint8_t WithdrawBlinkStarted = 0;
 	// The world entry's flag of this window.

@@ -70,6 +70,14 @@ void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 	// The summon window opens from this window's bag and would otherwise sink behind it.
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::SummonInFront, 0, 0);
 	TZello_ItemGridForm::Paint(Input);
+	UpdateExpressionButton();
+}
+
+void TJarvo_EquipForm2::UpdateExpressionButton()
+{
+	ExpressionButton->Visible = false;
+	ItemWindowHost *h = ItemWindows().Host;
+	if (Page != 3 && h != nullptr) ExpressionButton->Visible = h->HandTo(ItemHandOff::Emotion, ShownNo(), -1);
 }
 
 void TJarvo_EquipForm2::Draw()

@@ -27,6 +27,7 @@
 #include "features/social/BlockMsgList.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelSteps.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -157,6 +158,13 @@ public:
 		else
 			Windows().Show(global);
 		return Windows().Visible(global);
+	}
+	void ToggleStatusWindow() override
+	{
+		TJarvo_EquipForm2 *status = Jarvo_EquipForm2;
+		if (status == nullptr) return;
+		status->EnhanceButton->Setup("btn_EnhanceEquip", 140, 76, 56, 21);
+		status->ToggleVisible();
 	}
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
 	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Brelo_ICQList_Recv.h"
 #include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
@@ -21,7 +23,9 @@
 #include "net/Kestu_Connect_Send_Board.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "net/Kestu_Connect_Send_Social.h"
+#include "support/NeutralSocialHost.h"
 #include "support/TempDir.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
 
 namespace orvel::test {
@@ -93,8 +97,9 @@ public:
 	void SetSecondShortText(std::int32_t id, std::string_view text) override { world[id].TextB = std::string(text); }
 	std::int32_t PlayerId() const override { return 1; }
 	std::string PlayerName() const override { return "Me"; }
-	std::uint8_t PlayerState() const override { return 0; }
-	void SetPlayerState(std::uint8_t) override { }
+	std::uint8_t ownState = 0;
+	std::uint8_t PlayerState() const override { return ownState; }
+	void SetPlayerState(std::uint8_t state) override { ownState = state; }
 	std::int32_t SpouseId() const override { return spouse; }
 	std::uint8_t WeddingGrade() const override { return 0; }
 	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
@@ -103,7 +108,8 @@ public:
 	bool MinigameRunning() const override { return false; }
 	FriendMenuTarget MenuTarget() const override { return { 9, false, false }; }
 	void StopNoticeBlink() override { }
-	void SetWhisperTarget(std::int32_t) override { }
+	std::vector<std::int32_t> whispers;
+	void SetWhisperTarget(std::int32_t id) override { whispers.push_back(id); }
 	void SetChatInputState(std::uint8_t) override { }
 	SavedMailBox &MailBox() override { return box; }
 	std::filesystem::path ProgramFolder() const override { return folder; }
@@ -729,6 +735,212 @@ TEST_F(FriendMailTest, ASecondShortTextReachesFriendsAndTheWorldRecord)
 	Receive(base::ByteWriter().U8(14).U8(7).I32(5).U8(3).Bytes("new").Take());
 	EXPECT_EQ(FriendTable[1].ShortTextB, "new");
 	EXPECT_EQ(host.world[5].TextB, "new");
+}
+
+} // namespace
+
+} // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+// The social window's friend page over the friend table: five rows a page, the fixed
+// contact in entry 0 on the first row.
+class FriendPageTest : public FriendMailTest {
+protected:
+	void SetUp() override
+	{
+		FriendMailTest::SetUp();
+		social = std::make_unique<TJarvo_EmotiomForm>();
+	}
+	void Friends(int count)
+	{
+		ClearFriends();
+		FriendTable[0].PlayerId = GmCentreId;
+		FriendTable[0].Name = "GM";
+		for (int k = 1; k <= count; ++k) {
+			rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
+			f.PlayerId = 10 + k;
+			f.Name = "F" + std::to_string(k);
+		}
+		FriendCount = count;
+	}
+	std::vector<std::string> Shown() const
+	{
+		std::vector<std::string> names;
+		for (int r = 1; r <= 5; ++r)
+			if (social->FriendRows[static_cast<std::size_t>(r)].Name->Visible)
+				names.push_back(social->FriendRows[static_cast<std::size_t>(r)].Name->Text);
+		return names;
+	}
+	std::unique_ptr<TJarvo_EmotiomForm> social;
+};
+
+TEST_F(FriendPageTest, RowsPageFiveAtATimeWithTheFixedContactFirst)
+{
+	Friends(0);
+	social->ShowFriendList();
+	EXPECT_EQ(Shown(), (std::vector<std::string> { "GM" }));
+	EXPECT_EQ(social->FriendPageCount, 1);
+	EXPECT_FALSE(social->FriendRows[1].Mark->Visible) << "the fixed contact cannot be marked";
+	Friends(5);
+	social->ShowFriendList();
+	EXPECT_EQ(Shown(), (std::vector<std::string> { "GM", "F1", "F2", "F3", "F4" }));
+	social->FriendPageNext();
+	EXPECT_EQ(Shown(), (std::vector<std::string> { "F5" }));
+	social->FriendPageNext();
+	EXPECT_EQ(social->FriendPage, 2) << "the last page stays";
+	Friends(2);
+	social->RefreshFriendRows();
+	EXPECT_EQ(social->FriendPage, 1) << "a list that shrank shows its last page";
+}
+
+TEST_F(FriendPageTest, MarksFollowTheRecordsAcrossPagesAndCountFromThem)
+{
+	Friends(7);
+	social->ShowFriendList();
+	social->RowMarkClick(2); // F1
+	social->FriendPageNext();
+	social->RowMarkClick(1); // F5
+	EXPECT_EQ(social->FriendMarkCount, 2);
+	social->FriendPagePrev();
+	EXPECT_EQ(social->FriendRowMarked[2], 1);
+	EXPECT_EQ(social->FriendRows[2].Mark->PicName, "btn_Check_1");
+	social->RowMailClick(3); // F2, unmarked: the count stays what the records say
+	EXPECT_EQ(social->FriendMarkCount, 2);
+	EXPECT_EQ(send->TargetId, 12);
+	EXPECT_TRUE(send->Visible);
+	social->RowMailClick(2);
+	EXPECT_EQ(social->FriendMarkCount, 1);
+	EXPECT_EQ(FriendTable[1].Selected, 0);
+}
+
+TEST_F(FriendPageTest, RemovingAsksAndSendsOneRemovalPerMarkedFriend)
+{
+	Friends(3);
+	social->ShowFriendList();
+	social->DeleteFriendsClick();
+	social->SendMailClick();
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Pick friend before sending", "Pick friend before sending" }));
+	EXPECT_TRUE(host.asked.empty());
+
+	social->RowMarkClick(3); // F2
+	social->DeleteFriendsClick();
+	ASSERT_EQ(host.asked, (std::vector<std::string> { "Remove friend? F2" }));
+	EXPECT_EQ(social->FriendMarkCount, 0) << "the mark goes whatever the answer";
+	host.ok();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { net::EncodeFriendId(net::SocialSub::FriendQuery, 12) }));
+
+	host.sent.clear();
+	social->RowMarkClick(2);
+	social->RowMarkClick(4);
+	social->DeleteFriendsClick();
+	EXPECT_EQ(host.asked.back(), "Sure to remove friends?");
+	host.ok();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { net::EncodeFriendId(net::SocialSub::FriendQuery, 11),
+	                         net::EncodeFriendId(net::SocialSub::FriendQuery, 13) }));
+	EXPECT_EQ(social->FriendRowMarked[2], 0);
+}
+
+TEST_F(FriendPageTest, PresenceComesFromTheWorldOrTheServerGroupTable)
+{
+	NeutralSocialHost social_host;
+	SetSocialHost(&social_host);
+	Friends(2);
+	host.world[11].Listed = true;
+	host.world[11].StateByte = 1;
+	host.world[GmCentreAltId].Listed = true;
+	social->ShowFriendList();
+	EXPECT_EQ(social->RowPresence[1], 0) << "the fixed contact falls back to id 101";
+	EXPECT_EQ(social->RowPresence[2], 1);
+	EXPECT_EQ(social->RowPresence[3], 3);
+	social_host.grouped = true;
+	social->FriendPresence[2] = 2;
+	social->RefreshFriendRows();
+	EXPECT_EQ(social->RowPresence[2], 3) << "grouped servers read the 14/9 table";
+	EXPECT_EQ(social->RowPresence[3], 2);
+	// Double clicks on the figures: an offline friend and the staff contact get no whisper.
+	const TPoint at = social->GetScreenPos();
+	for (int r : { 0, 1, 2 }) {
+		social_host.pointerX = at.X + 30;
+		social_host.pointerY = at.Y + 151 + 65 * r + 10;
+		social->DblClick();
+	}
+	EXPECT_EQ(host.whispers, (std::vector<std::int32_t> { 12 }));
+	SetSocialHost(nullptr);
+}
+
+TEST_F(FriendPageTest, OwnPresenceGoesToTheListAndTheServer)
+{
+	social->PresenceBusyClick();
+	EXPECT_EQ(list->OwnState, 1);
+	EXPECT_EQ(host.ownState, 1);
+	EXPECT_EQ(social->PresenceCheck2->PicName, "btn_Check_1");
+	social->PresenceOnlineClick();
+	EXPECT_EQ(list->OwnState, 0);
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "5/7", "5/7" }));
+}
+
+} // namespace
+
+} // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+TEST_F(FriendPageTest, GroupedServersShowTheListsPresenceByEntryAndShiftItOnRemoval)
+{
+	Friends(3);
+	Jarvo_EmotiomForm = social.get();
+	host.groupMode = true;
+	host.world[11].Listed = true; // on the map, but the grouped state says away
+	social->FriendPresence[1] = 1;
+	social->FriendPresence[2] = 0;
+	social->FriendPresence[3] = 0;
+	list->FriendPage = 0;
+	list->RefreshFriendPage();
+	EXPECT_EQ(list->RowOnline, (std::array<bool, kFriendRows> { false, false, true, true, true }));
+	list->RemoveFriend(12);
+	EXPECT_EQ(social->FriendPresence[2], 0) << "the third friend's state moved down";
+	EXPECT_EQ(social->FriendPresence[3], 3);
+	host.groupMode = false;
+	list->RefreshFriendPage();
+	EXPECT_TRUE(list->RowOnline[1]) << "otherwise the world players decide";
+}
+
+} // namespace
+
+} // namespace orvel::test
+
+namespace orvel::test {
+
+namespace {
+
+TEST_F(FriendPageTest, AGuildMembersPortraitWhispersToAnotherMemberOnline)
+{
+	NeutralSocialHost social_host;
+	social_host.playerId = 30;
+	SetSocialHost(&social_host);
+	GuildMembers.fill(rGuildMemberRec {});
+	for (std::int32_t i = 1; i <= 3; ++i)
+		GuildMembers[static_cast<std::size_t>(i)].Id = 29 + i;
+	GuildMemberCount = 3;
+	social->GuildPageOpen = 1;
+	social->GuildPageNo = 2;
+	social->ListMembers();
+	social->RowState = { 0, 0, 0, 3, 0, 0 };
+	const TPoint at = social->GetScreenPos();
+	for (int r : { 1, 2, 3 }) {
+		social_host.pointerX = at.X + 30;
+		social_host.pointerY = at.Y + 96 + 65 * (r - 1) + 10;
+		social->DblClick();
+	}
+	EXPECT_EQ(host.whispers, (std::vector<std::int32_t> { 31 })) << "not the player, not an offline member";
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMemberCount = 0;
+	SetSocialHost(nullptr);
 }
 
 } // namespace

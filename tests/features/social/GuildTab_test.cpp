@@ -5,10 +5,12 @@
 
 #include "base/ByteWriter.h"
 #include "features/guild/AllianceInfoForm.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialTestKit.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -424,6 +426,120 @@ TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 	host.pendingOk();
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].sub, 8);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST(GuildWarSchedule, TextsJoinTheDayStartAndEnd)
+{
+	struct Case {
+		std::uint8_t weekday;
+		std::uint16_t start, length;
+		const char *text;
+	};
+	for (const Case c : { Case { 6, 2000, 60, "620:00-21:00" }, { 3, 2130, 90, "321:30-23:00" },
+	         { 1, 2030, 30, "120:30-21:00" }, { 0, 2000, 60, "" }, { 8, 2000, 60, "" } })
+		EXPECT_EQ(TJarvo_EmotiomForm::GuildWarScheduleText(c.weekday, c.start, c.length), c.text)
+		    << int(c.weekday) << " " << c.start << " " << c.length;
+}
+
+class GuildBattleButtonsTest : public GuildTabTest {
+protected:
+	void Listed(bool listed)
+	{
+		form.ReceiveBattleEntries("\x44\x01" + BattleEntry(5001, listed ? "Hawks" : "Owls", 7));
+	}
+};
+
+TEST_F(GuildBattleButtonsTest, TheScheduleAndTheBarredButtonsSpeakInTheNoticeWindow)
+{
+	form.ShowGuildWarSchedule();
+	host.guildWar = SocialGuildWarTimes { 6, 2000, 60 };
+	form.ShowGuildWarSchedule();
+	form.GuildBuildBarredClick();
+	form.GuildMercBarredClick();
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Guild War  \nEvery week ", "Guild War  \nEvery week 620:00-21:00",
+	                            "Can't build during Guild War", "Can use only on Guild War" }));
+}
+
+TEST_F(GuildBattleButtonsTest, EnteringAsksByPlaceAndGoesBySanctuaryOrCalendar)
+{
+	Guild(Eleven());
+	struct Case {
+		bool listed;
+		std::uint16_t map;
+		const char *said; // a notice, else the question
+	};
+	const Case cases[] {
+		{ true, 10068, "In Sanctuary" },
+		{ false, 10066, "In Battlefield" },
+		{ true, 10065, "Want to join battle?Sanct?" },
+		{ false, 1, "Want to join battle?map?" },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.questions.clear();
+		Listed(c.listed);
+		host.map = c.map;
+		form.EnterGuildBattleClick();
+		const std::vector<std::string> &said = host.notices.empty() ? host.questions : host.notices;
+		EXPECT_EQ(said, (std::vector<std::string> { c.said })) << c.map;
+	}
+	host.sent.clear();
+	host.pendingOk(); // the unlisted guild goes by the calendar
+	Listed(true);
+	form.EnterGuildBattleConfirmed();
+	EXPECT_EQ(host.wentToGuildWar, 1);
+	EXPECT_EQ(host.sent, (std::vector<test::NeutralSocialHost::Sent> { { 39, 62, 0 } }));
+	host.teleportBlocked = true;
+	host.questions.clear();
+	form.EnterGuildBattleClick();
+	EXPECT_TRUE(host.questions.empty()) << "the teleport gate refuses first";
+}
+
+TEST_F(GuildBattleButtonsTest, TheMercenaryButtonMovesTheEnterButtons)
+{
+	Guild(Eleven()); // the player holds every right
+	TCastleManage castle;
+	CastleManage = &castle;
+	Listed(false);
+	castle.WarPhase = 3;
+	form.UpdateGuildBattleButtons();
+	EXPECT_TRUE(form.MercButton->Visible);
+	EXPECT_EQ(form.EnterBattleButton->Left, 81);
+	EXPECT_TRUE(form.EnterBattleButton->Visible);
+	castle.WarPhase = 1;
+	form.UpdateGuildBattleButtons();
+	EXPECT_TRUE(form.MercGrey->Visible && !form.MercButton->Visible);
+	EXPECT_TRUE(form.EnterBattleGrey->Visible && !form.EnterBattleButton->Visible);
+	Listed(true);
+	form.UpdateGuildBattleButtons();
+	EXPECT_FALSE(form.MercGrey->Visible) << "a listed guild calls no mercenaries";
+	EXPECT_EQ(form.EnterBattleButton->Left, 127);
+	EXPECT_TRUE(form.FortBuildButton->Visible);
+	EXPECT_EQ(form.FortBuildRight, 1);
+	castle.WarPhase = 2;
+	form.UpdateGuildBattleButtons();
+	EXPECT_TRUE(form.FortBuildGrey->Visible && !form.FortBuildButton->Visible);
+	CastleManage = nullptr;
+}
+
+TEST_F(GuildBattleButtonsTest, GroupMailNeedsACheckedMember)
+{
+	Guild(Eleven());
+	TJarvo_SendMailForm send;
+	Jarvo_SendMailForm = &send;
+	form.GuildGroupMailClick();
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Pick guildmate first" }));
+	Select({ 2 });
+	form.GuildGroupMailClick();
+	EXPECT_EQ(send.Mode, TJarvo_SendMailForm::kModeTickedMembers);
+	EXPECT_TRUE(send.Visible);
+	Jarvo_SendMailForm = nullptr;
 }
 
 } // namespace

@@ -131,19 +131,40 @@ TEST_F(EmoteTest, SlotsFireTheirEmoteOrActionAndEmptySlotsNothing)
 
 TEST_F(EmoteTest, ReleasingAPickedEmoteOverASlotFillsAndSavesIt)
 {
+	form.Show();
+	host.sent.clear();
+	// The release at a screen point inside slot i's drop area.
+	const auto release = [this](std::int32_t i, std::int32_t dx = 5, std::int32_t dy = 5) {
+		const TPoint at = form.SlotImages[static_cast<std::size_t>(i)]->GetScreenPos();
+		form.SlotImages[static_cast<std::size_t>(i)]->OnMouseUp();
+		form.ReleaseDrag(at.X + dx, at.Y + dy);
+	};
 	form.EmoteImages[6]->OnMouseDown();
-	form.SlotImages[4]->OnMouseUp();
+	release(4);
 	EXPECT_EQ(Slot(4), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
 	EXPECT_TRUE(host.sent.empty()); // the drop fires nothing
 	EXPECT_EQ(dir.Read("user/7hotkey").substr(24, 8), std::string("\x06\0\0\0\x01\0\0\0", 8));
-	// A slot dragged onto another moves its content there.
+	// A slot dragged onto another moves its content there and empties its own.
 	form.SlotImages[4]->OnMouseDown();
-	form.SlotImages[5]->OnMouseUp();
-	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
-	// A click on a slot fires it.
+	release(9);
+	EXPECT_EQ(Slot(9), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
+	EXPECT_EQ(form.SlotImages[9]->Left, 32);
+	EXPECT_EQ(form.SlotImages[9]->Top, 278);
+	EXPECT_EQ(Slot(4), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	// A release on a drop area's edge hits no slot: the dragged slot is removed.
+	form.SlotImages[9]->OnMouseDown();
+	release(5, 0, 5);
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	EXPECT_EQ(Slot(9), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	// A click on a slot fires it and changes nothing.
+	form.ActionImages[13]->OnMouseDown();
+	release(5);
+	dir.Write("user/7hotkey", "");
 	form.SlotImages[5]->OnMouseDown();
-	form.SlotImages[5]->OnMouseUp();
-	EXPECT_EQ(host.emotes, std::vector<std::uint8_t> { 106 });
+	release(5);
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 13, 2 }));
+	EXPECT_EQ(host.motions, std::vector<std::uint8_t> { ActionMotion(13) });
+	EXPECT_EQ(dir.Read("user/7hotkey"), "") << "a release onto its own slot saves nothing";
 }
 
 TEST_F(EmoteTest, QuickPhrasesGoToTheChatLineUnlessBanned)
@@ -227,6 +248,96 @@ TEST_F(EmoteTest, PresenceOfFriendsOnlyAndWholeEntries)
 	EXPECT_EQ(form.FriendPresence[4], 1);
 	EXPECT_EQ(std::count(form.FriendPresence.begin(), form.FriendPresence.end(), 3), 50);
 	SetSocialFriendSource(nullptr);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST_F(EmoteTest, GameButtonsRefuseInOrderAndSendTheirRequests)
+{
+	using Sent = NeutralSocialHost::Sent;
+	struct Case {
+		const char *what;
+		bool team, battle;
+		std::int32_t level;
+		bool online;
+		std::int32_t tag;
+		const char *notice; // empty: the request goes
+		Sent sent;
+	};
+	const Case cases[] {
+		{ "the team comes first", true, true, 20, true, 1, "Can't do in team", {} },
+		{ "then the battle", false, true, 20, true, 3, "Not available in battle", {} },
+		{ "button 3 asks no level or time", false, false, 1, false, 3, "", { 94, 18, 0 } },
+		{ "the level before the time", false, false, 9, false, 1, "Can't use until LV10", {} },
+		{ "then the time", false, false, 10, false, 2, "Not enough time online", {} },
+		{ "button 1", false, false, 10, true, 1, "", { 57, 11, 0 } },
+		{ "button 2", false, false, 10, true, 2, "", { 106, 11, 0 } },
+		{ "button 4", false, false, 10, true, 4, "", { 106, 10, 0 } },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.sent.clear();
+		host.inTeam = c.team;
+		host.inBattle = c.battle;
+		host.card.level = c.level;
+		host.onlineTime = c.online;
+		form.GameButtonClick(c.tag);
+		if (*c.notice != 0) {
+			EXPECT_EQ(host.notices, (std::vector<std::string> { c.notice })) << c.what;
+			EXPECT_TRUE(host.sent.empty()) << c.what;
+		} else {
+			EXPECT_TRUE(host.notices.empty()) << c.what;
+			EXPECT_EQ(host.sent, (std::vector<Sent> { c.sent })) << c.what;
+		}
+	}
+}
+
+TEST_F(EmoteTest, PrivateRanksFillRowsInCategoryOrder)
+{
+	base::ByteWriter w;
+	w.U8(3);
+	for (const std::int32_t v : { 0, 5, 0x7FFFFFFF, 1001, 1000, 0, 0, 3, 0 })
+		w.I32(v);
+	form.ReceivePrivateRanks(w.Data());
+	std::vector<std::pair<std::string, std::int32_t>> rows;
+	for (std::size_t i = 1; i <= 9; ++i)
+		if (form.RankRows[i]->PicIndex != -1 || !form.RankRows[i]->PicName.empty())
+			rows.emplace_back(form.RankRows[i]->PicName, form.RankValues[i]);
+	EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int32_t>> {
+	                    { "Btn_PrivateSet_2", 5 }, { "Btn_PrivateSet_5", 1000 }, { "Btn_PrivateSet_8", 3 } }));
+	// Cut inside the third place: the second place fills row 1 again, rows 2 and 3 lose
+	// their pictures on the way and the reading ends there.
+	form.RankRows[4]->PicName = "kept";
+	form.ReceivePrivateRanks(w.Data().substr(0, 11));
+	EXPECT_EQ(form.RankRows[1]->PicName, "Btn_PrivateSet_2");
+	EXPECT_EQ(form.RankRows[2]->PicName, "");
+	EXPECT_EQ(form.RankRows[3]->PicName, "");
+	EXPECT_EQ(form.RankRows[4]->PicName, "kept");
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+TEST(EmotionImageFrames, IdleStripsRestOnFrameTwoAndPlayEveryTwoHundredMilliseconds)
+{
+	EXPECT_EQ(TEmotionImage::IdleFrame(1, 3, false), 2);
+	EXPECT_EQ(TEmotionImage::IdleFrame(1, 2, false), 0) << "a 32 x 64 strip always shows frame 0";
+	EXPECT_EQ(TEmotionImage::IdleFrame(1, 3, true), 1) << "under the pointer the frame stays where it is";
+	std::uint32_t last = 0;
+	std::vector<int> frames;
+	std::uint8_t f = 2;
+	for (const std::uint32_t now : { 200u, 201u, 300u, 402u, 603u, 804u }) {
+		f = TEmotionImage::PlayFrame(f, 3, now, last);
+		frames.push_back(f);
+	}
+	EXPECT_EQ(frames, (std::vector<int> { 2, 0, 0, 1, 2, 0 }));
 }
 
 } // namespace

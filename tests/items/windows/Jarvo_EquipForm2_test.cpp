@@ -214,7 +214,28 @@ TEST(SmallWindowsTest, EachPaintWhileShownKeepsTheSummonWindowInFront)
 	w.form->Paint(input);
 	w.form->Paint(input);
 	const HandOff front { ItemHandOff::SummonInFront, 0, 0 };
-	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { front, front }));
+	std::vector<HandOff> summons;
+	for (const HandOff &h : w.windows.handed)
+		if (h.target == ItemHandOff::SummonInFront) summons.push_back(h);
+	EXPECT_EQ(summons, (std::vector<HandOff> { front, front }));
+}
+
+TEST(SmallWindowsTest, TheExpressionButtonShowsWhenTheShownCharacterHasAPet)
+{
+	WindowWorld w;
+	TJarvo_HInputDevice input;
+	w.form->Visible = true;
+	for (const bool pet : { false, true }) {
+		w.windows.takes = pet;
+		w.form->Paint(input);
+		EXPECT_EQ(w.form->ExpressionButton->Visible, pet);
+	}
+	w.windows.handed.clear();
+	w.form->ExpressionButton->OnMouseUp();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::Emotion, 0, 0 } }));
+	w.form->Page = 3;
+	w.form->Paint(input);
+	EXPECT_FALSE(w.form->ExpressionButton->Visible) << "the small page has none";
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // windows at the main window's start-up steps.
 #include "wiring/features/social/Install.h"
 
+#include "features/social/EmotionForm.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
+#include "login/LoginRoad.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/social/FriendMailWiring.h"
@@ -15,12 +18,29 @@ void Install(StartupWiring &wiring)
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetSocialHost(&ShellSocialHostInstance());
 		SetSocialFriendSource(&ShellSocialFriendsInstance());
+		SetPetEmotionSource(&ShellPetEmotionSourceInstance());
 		SetMarriageHosts(true);
+		// 10/1 and 10/2 carry the profile the social window confirmed.
+		login::SetProfileSendSource({ [] {
+			                             return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->OwnProfile.Text
+			                                                                 : std::string();
+		                             },
+		    [] {
+			    net::ProfileRequest r;
+			    if (Jarvo_EmotiomForm == nullptr) return r;
+			    const auto &p = Jarvo_EmotiomForm->OwnProfile;
+			    r.flag1 = p.Heart;
+			    r.flag2 = p.Choice;
+			    r.values = { p.YearByte, p.Month, p.Day };
+			    return r;
+		    } });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		SetSocialHost(nullptr);
 		SetSocialFriendSource(nullptr);
+		SetPetEmotionSource(nullptr);
 		SetMarriageHosts(false);
+		login::SetProfileSendSource({});
 		ForgetSocialWindows();
 		ForgetMarriageWindows();
 	});

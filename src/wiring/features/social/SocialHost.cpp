@@ -6,7 +6,9 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "features/events/Wenki_ActivityForm.h"
 #include "features/events/Yorva_AVG.h"
+#include "features/guild/SummonMercenaryForm.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/social/FriendTable.h"
@@ -16,12 +18,14 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SavedMailBox.h"
 #include "hud/ChatInputLogic.h"
+#include "minigames/TSportManage.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/OptionsFile.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "net/Kestu_Connect.h"
+#include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/InputGates.h"
 #include "shell/Kestu_Ctrl.h"
@@ -33,12 +37,16 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "features/village/Drobi_CastleEdit.h"
 #include "wiring/features/social/SocialWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "features/housing/TFurMailForms.h"
 
 namespace orvel {
 
 namespace {
+
+constexpr std::uint8_t kGuildWarActivity = 26, kFortSite = 2;
 
 // The friend and guild readers and the writing window share the saved mail box's place.
 template <typename Place> void PlaceMailWindows(Place place)
@@ -179,6 +187,68 @@ public:
 		for (const auto &[key, value] : values)
 			file.Set(key, value);
 		file.Write(name);
+	}
+	bool IsNameAllowed(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsNameAllowed(text); }
+	// No message this client reads carries other players' heart numbers or sex, so no match
+	// can be found on the map.
+	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return std::nullopt; }
+	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	SocialPlayerCard PlayerCard() const override
+	{
+		SocialPlayerCard card;
+		if (Player == nullptr) return card;
+		card.level = Player->Level;
+		card.element = Player->Element;
+		card.job = Player->Job;
+		if (Player->GuildId != 0 && Hobra_OrganManage != nullptr) {
+			card.guildName = Hobra_OrganManage->GuildName;
+			// Guild places 1 and 2..5 of the member table: the leader and the vices.
+			const int k = Hobra_OrganManage->FindMember(static_cast<std::int32_t>(Player->Id));
+			card.guildPosition = k == 1 ? "Leader" : (k >= 2 && k <= 5 ? "Vice" : "");
+		}
+		return card;
+	}
+	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
+	bool OnlineTimeMet() const override { return Player != nullptr && Player->OnlineTimeReached != 0; }
+	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }
+	bool TeleportBlocked() override { return orvel::IsTeleportBlocked(); }
+	std::optional<SocialGuildWarTimes> GuildWarActivity() const override
+	{
+		if (Wenki_ActivityForm == nullptr) return std::nullopt;
+		for (std::size_t i = 0; i <= TWenki_ActivityForm::kEntries; ++i) {
+			const rActivityRec &a = Wenki_ActivityForm->Activities[i];
+			if (a.Kind == kGuildWarActivity) return SocialGuildWarTimes { a.Weekday, a.StartTime, a.Duration };
+		}
+		return std::nullopt;
+	}
+	// The first ongoing guild war, selected at its line of the calendar, and its trip.
+	void GoToGuildWarActivity() override
+	{
+		TWenki_ActivityForm *calendar = Wenki_ActivityForm;
+		if (calendar == nullptr) return;
+		for (std::size_t i = 0; i <= TWenki_ActivityForm::kEntries; ++i) {
+			const rActivityRec &a = calendar->Activities[i];
+			if (a.Kind != kGuildWarActivity || a.State != 1) continue;
+			for (std::size_t row = 1; row <= TWenki_ActivityForm::kEntries; ++row)
+				if (calendar->Rows[row] == i) {
+					calendar->SelectRow(static_cast<std::int32_t>(row));
+					calendar->GoToClick();
+					return;
+				}
+			return;
+		}
+	}
+	void ToggleMercenaryWindow() override
+	{
+		if (SummonMercenaryForm == nullptr) return;
+		if (SummonMercenaryForm->Visible)
+			SummonMercenaryForm->Hide();
+		else
+			SummonMercenaryForm->Show();
+	}
+	void AskBuildFort() override
+	{
+		if (TCastleEdit *editor = WiredCastleEdit()) editor->AskBuildFort(kFortSite, true);
 	}
 	void SetChatLine(std::string_view text) override
 	{

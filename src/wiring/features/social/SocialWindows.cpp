@@ -9,6 +9,7 @@
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/EmotionForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "hud/Lorvi_ChannelForm.h"
@@ -29,11 +30,13 @@ constexpr std::uint8_t kFriendPresenceSub = 9, kBlacklistReplySub = 13, kRejecte
 constexpr std::uint8_t kStartPasswordRecvKind = 35, kDeleteCharacterSub = 2;
 constexpr std::int32_t kSecondBlockIds = 4500000;
 constexpr std::uint8_t kGuildTabRecvKind = 39, kMemberStatesSub = 61, kBattleEntriesSub = 68;
-constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7;
+constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7, kBattleRefreshSub = 17;
 constexpr std::uint8_t kStrongholdEnteredSub = 65, kStrongholdLeftSub = 66;
 constexpr std::uint8_t kAllianceRecvKind = 43, kStrongholdUpdateSub = 8, kStrongholdLevelSub = 9, kEmblemStripSub = 10;
 constexpr std::int32_t kAllyPickCursor = 2;
 constexpr std::uint8_t kAllyPickAction = 21, kGuildInviteCursor = 18;
+constexpr std::uint8_t kOwnRecordKind = 3;
+constexpr std::uint8_t kRankingRecvKind = 84, kPrivateRanksSub = 3;
 constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode = 35;
 
 } // namespace
@@ -41,6 +44,7 @@ constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode
 void RegisterSocialClasses()
 {
 	RegisterWindowClassFor("TJarvo_EmotiomForm", Jarvo_EmotiomForm);
+	RegisterWindowClassFor("TEmotionForm", EmotionForm);
 	RegisterWindowClassFor("TMailSaveBoxForm", MailBox);
 	RegisterWindowClassFor("TMorla_BlackNameListForm", Morla_BlackNameListForm);
 	RegisterWindowClassFor("TJarvo_BlockMsgList", Jarvo_BlockMsgList);
@@ -79,6 +83,7 @@ void RegisterSocialClasses()
 void ForgetSocialWindows()
 {
 	Jarvo_EmotiomForm = nullptr;
+	EmotionForm = nullptr;
 	MailBox = nullptr;
 	Morla_BlackNameListForm = nullptr;
 	Jarvo_BlockMsgList = nullptr;
@@ -112,6 +117,14 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	registry.Register(kGuildTabRecvKind, kBattleEntriesSub, [](net::BodyReader &body) {
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceiveBattleEntries(body.Payload());
 	});
+	// 84/3: the player's places in the rankings.
+	registry.Register(kRankingRecvKind, kPrivateRanksSub, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ReceivePrivateRanks(body.Payload());
+	});
+	// 70/17: the open battle page shows itself again.
+	registry.Register(kCastleWarRecvKind, kBattleRefreshSub, [](net::BodyReader &) {
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->BattleRefreshPending = 1;
+	});
 	registry.Register(kCastleWarRecvKind, kBattleEntriesGoneSub, [](net::BodyReader &) {
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
 	});
@@ -136,6 +149,14 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	alliance(kAllianceRecvKind, kStrongholdLevelSub, &TAllianceInfoForm::SetStrongholdLevel);
 	alliance(kGuildTabRecvKind, kStrongholdEnteredSub, &TAllianceInfoForm::StrongholdStateMsg);
 	alliance(kGuildTabRecvKind, kStrongholdLeftSub, &TAllianceInfoForm::StrongholdStateMsg);
+	// The own character record: the profile fields after the name fill the profile.
+	registry.AddHook(kOwnRecordKind, net::HookStage::After, [](net::BodyReader &body) {
+		if (Jarvo_EmotiomForm == nullptr) return;
+		if (const auto profile = ReadOwnProfile(body)) {
+			Jarvo_EmotiomForm->OwnProfile = *profile;
+			Jarvo_EmotiomForm->LoadProfile();
+		}
+	});
 	// A deleted character's saved mail goes with it; the account's first id is the
 	// character id less the second block's offset.
 	registry.AddHook(kStartPasswordRecvKind, kDeleteCharacterSub, net::HookStage::After, [](net::BodyReader &body) {

@@ -12,6 +12,7 @@ class MarriageHost;
 class NoticeBoardHost;
 class GiftHost;
 class PhotoBookHost;
+class PetEmotionSource;
 
 namespace net {
 class ReceiveRegistry;
@@ -22,6 +23,11 @@ SocialFriendSource &ShellSocialFriendsInstance();
 void RegisterSocialClasses();
 void ForgetSocialWindows();
 void RegisterSocialReceive(net::ReceiveRegistry &registry);
+// The pet emotion window's partner slots and NPC table; the equipment window's expression
+// button for the character shown there (0 the player): value -1 asks whether it shows,
+// otherwise the window opens for that character's pet.
+PetEmotionSource &ShellPetEmotionSourceInstance();
+bool SocialExpressionButton(int shown, int value);
 
 // Marriage, the notice board, the gift window and the photo book.
 MarriageHost &ShellMarriageHostInstance();

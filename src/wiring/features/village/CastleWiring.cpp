@@ -9,6 +9,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "features/guild/Castle_Manage.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/village/Drobi_CastleEdit.h"
 #include "features/village/Drobi_CastleEditForms.h"
 #include "hud/HudShell.h"
@@ -62,8 +63,11 @@ class WiredCastleHost final : public CastleEditHost {
 public:
 	std::uint32_t OwnGuildId() const override { return Player != nullptr ? Player->GuildId : 0; }
 	// The guild page lists the player's guilds and its build right.
-	bool GuildOnGuildPage() const override { return false; } // awaits: TJarvo_EmotiomForm
-	bool HasBuildRight() const override { return false; } // awaits: TJarvo_EmotiomForm
+	bool GuildOnGuildPage() const override
+	{
+		return Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->GuildBattleListsOwnGuild();
+	}
+	bool HasBuildRight() const override { return Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->FortBuildRight != 0; }
 	std::uint8_t GuildWarState() const override { return CastleManage != nullptr ? CastleManage->WarPhase : 0; }
 	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
 	std::uint16_t PlayerMap() const override { return Player != nullptr ? Player->MapNo : 0; }

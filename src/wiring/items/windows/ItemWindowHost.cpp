@@ -79,6 +79,7 @@
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "wiring/features/social/SocialWiring.h"
 #include "features/social/MarryForms.h"
 #include "features/social/PotoBookForm.h"
 
@@ -257,6 +258,7 @@ public:
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
+		if (target == ItemHandOff::Emotion) return SocialExpressionButton(slot, value);
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
 		if (target == ItemHandOff::BattleChooseItem) return ChooseBattleItem(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
