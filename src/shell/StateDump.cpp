@@ -25,6 +25,7 @@
 #include "minigames/Gobang.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/TSportManage.h"
+#include "minigames/tables/TableHotKeys.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
@@ -165,6 +166,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (Fivra_GameStartForm != nullptr && Fivra_GameStartForm->Visible) out += Fivra_GameStartForm->Describe() + "\n";
 	if (Fivra_GameExplain != nullptr && Fivra_GameExplain->Visible) out += Fivra_GameExplain->Describe() + "\n";
 	if (GobangForm != nullptr && GobangForm->Visible) out += GobangForm->Describe() + "\n";
+	out += DescribeTableGames();
 	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";
 	if (WaterMelonGame != nullptr && WaterMelonGame->Visible) out += WaterMelonGame->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);

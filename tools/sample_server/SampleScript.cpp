@@ -70,6 +70,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	// The mall's account answers the points query.
 	InstallPrizeMachineAnswers(server, false);
 	InstallServerGameAnswers(server);
+	InstallTableGameAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
@@ -160,6 +161,7 @@ constexpr std::array Scenarios {
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
 	Scenario { "server-games", InstallServerGamesScenario },
+	Scenario { "table-chess", InstallTableChessScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },

@@ -199,6 +199,11 @@ void InstallServerGameAnswers(scripted::ScriptedServer &server);
 // The chat lines "quiz" and "zone": the map change onto the event's stage and its round.
 std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body);
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The table games (ScenarioTableChess.cpp): ZMChess (the chat line "chess" seats the player
+// and deals), the big/small throw, ShiBaDou ("dice" gives the turn) and the lotto ("draw").
+void InstallTableGameAnswers(scripted::ScriptedServer &server);
+std::optional<std::vector<std::string>> TableGamesChatAnswer(std::string_view body);
+void InstallTableChessScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
