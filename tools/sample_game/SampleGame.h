@@ -96,6 +96,7 @@ bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &optio
 bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &options); // start window, arcade games
 bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &options); // games against the server, quizzes
+bool WriteTablePictures(SampleFolder &folder, const SampleGameOptions &options); // ZMChess, dice tables, lotto
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
@@ -160,6 +161,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },
 	{ "server game and quiz pictures", WriteServerGamePictures },
+	{ "table game pictures", WriteTablePictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
 	{ "guild tab pictures", WriteGuildTabPictures },

@@ -37,11 +37,15 @@ std::string Chess(unsigned sub, std::initializer_list<unsigned> values)
 
 std::string Seat(unsigned seat, std::uint32_t id) { return TableBytes({ seat }) + TableI32(id) + TableI32(kTableSeatGold); }
 
-// The table: the player at seat 1 (the banker) with three others; the deal of 11, 12, 14
-// and 27, the first turn, and the banker's fifth piece 25.
+constexpr std::uint8_t kTableGoldKind = 26, kTableGoldSet = 4;
+constexpr std::uint32_t kTablePlayerGold = 5000;
+
+// The table: the player's gold for the stakes, the player at seat 1 (the banker) with three
+// others; the deal of 11, 12, 14 and 27, the first turn, and the banker's fifth piece 25.
 std::vector<std::string> ChessStart()
 {
-	return { Chess(1, { 11, 1 }) + Seat(2, kTableEchoId) + Seat(3, kTableSeat3Id) + Seat(4, kTableSeat4Id),
+	return { TableBytes({ kTableGoldKind, kTableGoldSet }) + TableI32(kTablePlayerGold),
+		Chess(1, { 11, 1 }) + Seat(2, kTableEchoId) + Seat(3, kTableSeat3Id) + Seat(4, kTableSeat4Id),
 		Chess(3, { 1, 1 }), Chess(1, { 7, 31, 1, 0, 0, 0, 11 }), Chess(1, { 7, 30, 2, 0, 0, 0, 12 }),
 		Chess(1, { 7, 29, 3, 0, 0, 0, 14 }), Chess(1, { 7, 28, 4, 0, 0, 0, 27 }), Chess(2, { 7, 16, 4, 4, 4, 4 }),
 		Chess(3, { 3, 1 }), Chess(1, { 7, 15, 5, 4, 4, 4, 25 }) };

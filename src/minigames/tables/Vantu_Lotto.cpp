@@ -121,6 +121,7 @@ TLottoMain::TLottoMain()
 	ClassText = "TLottoMain";
 	Visible = false;
 	Movable = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	Setup("", 0, 0, ScreenWidth, ScreenHeight);
 	BuyButton = LottoButton(*this, "Btn_Makebet", 430, 480);
 	BuyButton->OnMouseUp = [this] { BuyTicket(); };
@@ -242,6 +243,7 @@ TLottoMachineMain::TLottoMachineMain()
 	ClassText = "TLottoMachineMain";
 	Visible = false;
 	Movable = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	Setup("", 0, 0, ScreenWidth, ScreenHeight);
 	ExitButton = LottoButton(*this, "Btn_Lexit", 680, 480);
 	ExitButton->OnMouseUp = [this] {

@@ -152,6 +152,7 @@ TShiBaDoMain::TShiBaDoMain()
 	ClassText = "TShiBaDoMain";
 	Visible = false;
 	Movable = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	Setup("", 0, 0, ScreenWidth, ScreenHeight);
 	ReadmeButton = TableButton(*this, "btn_readme", 700, 10, 70, 25);
 	ReadmeButton->SetFontColor(0xFFFFFF);

@@ -705,6 +705,7 @@ TZello_ZMChessBackGrd::TZello_ZMChessBackGrd()
 	ClassText = "TZello_ZMChessBackGrd";
 	Visible = false;
 	Movable = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	Setup("", 0, 0, ScreenWidth, ScreenHeight);
 	PiecePic = TablePic("ZMC_Piece");
 	StatusPic = TablePic("ZMC_Status");

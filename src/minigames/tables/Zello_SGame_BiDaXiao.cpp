@@ -83,6 +83,7 @@ TZello_BackGround::TZello_BackGround()
 	ClassText = "TZello_BackGround";
 	Visible = false;
 	Movable = false;
+	ScreenRule = TFormScreenRule::FullScreen;
 	Setup("", 0, 0, ScreenWidth, ScreenHeight);
 	for (int i = 1; i <= 3; ++i) {
 		BoxX[static_cast<std::size_t>(i)] = ScreenWidth / 10 * (2 + 2 * i);

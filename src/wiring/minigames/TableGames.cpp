@@ -26,7 +26,7 @@ public:
 	{
 		if (id == 0 || HumManage == nullptr) return {};
 		const std::int32_t slot = HumManage->IndexOfId(id);
-		const TPlayers *p = slot > 0 ? Players.ChessAt(slot) : nullptr;
+		const TPlayers *p = slot > 0 ? Players.At(slot) : nullptr;
 		return p != nullptr ? p->Name : std::string {};
 	}
 	void AddSystemLine(std::string_view text) override { WalkingHosts().AddChatLine(0, text, 0); }
