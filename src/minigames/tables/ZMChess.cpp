@@ -34,6 +34,8 @@ constexpr std::int32_t kEffectMs = 1000;
 constexpr const char *kChessSound = "Sound\\SEB0010.wav";
 constexpr std::int32_t kResultW = 330, kResultH = 310, kWaitW = 250, kWaitH = 75;
 constexpr std::int32_t kPieceSize = 62;
+// The board's portrait among the figures the server games draw by slot.
+constexpr int kPortraitSlot = 400;
 
 std::size_t ChessAt(int i) { return static_cast<std::size_t>(i); }
 
@@ -847,7 +849,7 @@ void TZello_ZMChessBackGrd::Draw()
 	}
 	HelpButton.Paint();
 	if (ServerGameHost *h = ServerGameHostOf(); h != nullptr && g.PortraitId != 0)
-		h->DrawPlayerPortrait(0, g.PortraitId, 700, 200, 0);
+		h->DrawPlayerPortrait(kPortraitSlot, g.PortraitId, 700, 200, 0);
 }
 
 std::string TZello_ZMChessBackGrd::Describe() const
