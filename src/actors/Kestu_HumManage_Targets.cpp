@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "actors/ActorWorld.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel {
 
@@ -115,12 +117,21 @@ void THumManage::ActOnPointedTarget()
 			return;
 		}
 		target = npc;
+	} else if (code >= 3400 && code <= 3449) {
+		if (TrafficManage == nullptr) return;
+		TrafficManage->ChosenVehicle = static_cast<std::uint8_t>(code - 3399);
+		if (TrafficManage->ChosenVehicle <= MaxParkedVehicles) target = &TrafficManage->VehicleAt(TrafficManage->ChosenVehicle);
 	} else if (code >= 3450 && code <= 3459) {
 		if (Player != nullptr) target = Player->PartnerSlot.at(static_cast<std::size_t>(code - 3449)).get();
 	} else if (code >= 3460 && code <= 4959) {
 		if (TPlayers *owner = Players.At(code - 3459)) target = owner->PartnerSlot.at(1).get();
+	} else if (code >= 4960 && code <= 5259) {
+		// A camp is no character of its own: its owner and item are all the click needs.
+		if (const TZello_Camp *camp = CampManage != nullptr ? CampManage->At(code - 4959) : nullptr)
+			InteractCamp(camp->OwnerId, camp->Id);
+		return;
 	}
-	// Vehicles, camps and siege markers are acted on by their own managers once they exist.
+	// The siege-joining markers have no object on the map to point at.
 	if (target != nullptr) target->Interact(true);
 }
 

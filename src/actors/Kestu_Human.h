@@ -726,4 +726,8 @@ public:
 	// ---- End of player message state. ----
 };
 
+// A click on a camp of the map (its owner and item): asks to enter its house unless the
+// player is busy or stands where no house opens.
+void InteractCamp(std::int32_t OwnerId, std::uint16_t ItemId);
+
 } // namespace orvel

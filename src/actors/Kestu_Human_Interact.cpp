@@ -139,7 +139,7 @@ void InteractVehicle(TPlayer &p)
 	if (TrafficManage != nullptr) TrafficManage->UseVehicle(TrafficManage->ChosenVehicle);
 }
 
-void InteractCamp(THuman &camp, TPlayer &p)
+void InteractCampOf(std::int32_t OwnerId, std::uint16_t ItemId, TPlayer &p)
 {
 	MovingHost &host = MovingHosts();
 	InteractDropSkill();
@@ -148,8 +148,7 @@ void InteractCamp(THuman &camp, TPlayer &p)
 	if (p.Fishing != 0) return InteractNotice("Fishing. Can't use house", 1500);
 	if (p.Collecting != 0) return InteractNotice("Stop collecting to use House", 1500);
 	if (p.Mining != 0) {
-		const std::string name
-		    = FItem != nullptr && camp.Id <= 65535 ? FItem->GetItemName(static_cast<std::uint16_t>(camp.Id)) : "";
+		const std::string name = FItem != nullptr ? FItem->GetItemName(ItemId) : "";
 		const std::string text = "Mining, can't use " + name;
 		return InteractNotice(text.c_str(), 1500);
 	}
@@ -157,10 +156,17 @@ void InteractCamp(THuman &camp, TPlayer &p)
 	if (p.GroundKind != 0
 	    || world.CellKindAt((p.CellX + 1) * 20 + world.GridOriginX(), (p.CellY + 1) * 20 + world.GridOriginY()) != 0)
 		return InteractNotice("Cant open house here", 1500);
-	host.OpenCampHouse(camp);
+	host.OpenCampHouse(OwnerId, ItemId);
 }
 
 } // namespace
+
+void InteractCamp(std::int32_t OwnerId, std::uint16_t ItemId)
+{
+	const ActorWorld &world = ActorsWorld();
+	if (MovingHosts().PetChoiceShown() || world.MinigameRunning() || MovingHosts().QuizShown()) return;
+	if (Player != nullptr) InteractCampOf(OwnerId, ItemId, *Player);
+}
 
 void THuman::Interact(bool Report)
 {
@@ -205,9 +211,6 @@ void THuman::Interact(bool Report)
 		break;
 	case KindVehicle:
 		InteractVehicle(p);
-		break;
-	case 20:
-		InteractCamp(*this, p);
 		break;
 	case KindSiegeMarker:
 	case KindFirstSiegeMarker:

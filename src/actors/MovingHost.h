@@ -96,7 +96,8 @@ public:
 	virtual void AskToRide(std::uint8_t, THuman &) = 0;
 	virtual void OpenTargetMenu(std::uint32_t, std::uint8_t) = 0; // target id, menu kind
 	virtual bool InCityWar() const = 0;
-	virtual void OpenCampHouse(THuman &) = 0;
+	// Asks to enter the house of a camp (its owner and item) and waits for the answer.
+	virtual void OpenCampHouse(std::int32_t OwnerId, std::uint16_t ItemId) = 0;
 
 	// ---- The bag and the vehicle windows.
 	virtual BagVehicle BagSlot(std::int32_t) const = 0;

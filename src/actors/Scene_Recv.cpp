@@ -48,10 +48,11 @@ void ReceiveUseUtensil(net::BodyReader &body)
 		if (TPlayers *other = Players.At(slot)) other->UseUtensil(utensil, seat);
 }
 
+// Code 13 of 23/160; codes 1 to 12 are the fish bowl's answers, which its own window
+// registers.
 void ReceiveSpecialFloor(net::BodyReader &body)
 {
-	// Codes 1 to 12 are the fish bowl's answers, which its own window handles.
-	if (body.U8(2) == kSpecialFloorThing && Player != nullptr) Player->RevSpecialFloorThing(body);
+	if (Player != nullptr) Player->RevSpecialFloorThing(body);
 }
 
 } // namespace
@@ -61,7 +62,7 @@ void RegisterSceneRoutes(net::ReceiveRegistry &registry)
 	registry.RegisterKind(kChat, SenderSays);
 	registry.AddHook(kChat, kLocalChat, net::HookStage::After, SenderSays);
 	registry.Register(kItems, kUseUtensil, ReceiveUseUtensil);
-	registry.Register(kItems, kSpecialFloor, ReceiveSpecialFloor);
+	registry.RegisterByteCase(kItems, kSpecialFloor, 2, kSpecialFloorThing, ReceiveSpecialFloor);
 }
 
 std::uint16_t SeatUtensilItem()

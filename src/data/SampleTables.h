@@ -35,9 +35,10 @@ inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHo
 // and a teleport piece; the herb tea the computer has the oven brew.
 inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, SampleDoorPlate = 39056,
                                SampleBed = 39408, SampleTeleporter = 39477, SampleHerbTea = 2006;
-// The home life pieces: the music centre, the piano, the blackboard and the mailbox.
+// The home life pieces: the music centre, the piano, the blackboard, the mailbox and the
+// fish bowl.
 inline constexpr std::uint16_t SampleMusicCentre = 39115, SamplePiano = 39110, SampleBlackboard = 39073,
-                               SampleMailbox = 39084;
+                               SampleMailbox = 39084, SampleFishBowl = 39099;
 std::vector<rItemRec> SampleHouseItems();
 // The forging and repair windows' items: a repair tool (sub-kind 130), a worn weapon that
 // forges (an attack effect; not tradeable, so forging asks nothing) and the first forging

@@ -65,6 +65,8 @@ public:
 	std::uint8_t AskedAuto = 0;
 	std::uint8_t AnnouncePending = 0;
 	std::uint8_t QuerySlot = 0;
+	// The bag slot of the city item 90/50 sends (0 none).
+	std::uint8_t SelectedSlot = 0;
 	// The purse window's text of a pour into a container item (23/140).
 	std::string PurseText;
 	// The server's date-time from 23/140 (the clock of the item time limits).

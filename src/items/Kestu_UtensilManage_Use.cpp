@@ -514,8 +514,8 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 			host_.Notice("Can't do while using PC", 1500);
 			return;
 		}
-		// The pet status window that takes the riding pet's bath order is not built yet.
 		BathRidePet = p.RidingPetSlot();
+		if (BathRidePet != 0) p.OrderPetRest(BathRidePet);
 		host_.Send(23, 55, fur);
 	}
 	if (id == 39110 && !furniture_->HasFreeSeats(id, fur, 3, 2)) {

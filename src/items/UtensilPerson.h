@@ -28,6 +28,8 @@ public:
 	virtual bool StallOpen() const { return false; }
 	// The partner slot of the pet the player rides (0: no riding pet).
 	virtual std::uint8_t RidingPetSlot() const { return 0; }
+	// The pet status window orders the partner of the slot to rest (the bath's riding pet).
+	virtual void OrderPetRest(std::uint8_t slot) = 0;
 	// The furniture index of the piece a player on the map sits in (0 none or not on the map).
 	virtual std::uint16_t SeatPieceOf(std::int32_t /*playerId*/) const { return 0; }
 	virtual int TeamState() const = 0; // 2: following a leader

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "minigames/HallWidgets.h"
 #include "minigames/ServerGameHost.h"
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
@@ -41,61 +42,27 @@ void SendGobang(std::int32_t code)
 	if (SportHost *host = SportHostOf()) host->Send(kMinigameKind, kGobangSub, code);
 }
 
-std::int32_t Gold()
+std::int32_t GobangGold()
 {
 	const ServerGameHost *h = ServerGameHostOf();
 	return h != nullptr ? h->PlayerGold() : 0;
 }
 
-std::uint32_t MyId()
+std::uint32_t GobangMyId()
 {
 	const ServerGameHost *h = ServerGameHostOf();
 	return h != nullptr ? h->PlayerId() : 0;
 }
 
-void Ask(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
+void GobangAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 {
 	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 }
 
-void Notice(std::string_view text)
+void GobangNotice(std::string_view text)
 {
 	if (SportHost *host = SportHostOf()) host->Notice(text, kNoticeMs);
-}
-
-std::int32_t NumberIn(std::string_view text)
-{
-	while (!text.empty() && text.front() == ' ')
-		text.remove_prefix(1);
-	std::int32_t value = 0;
-	std::from_chars(text.data(), text.data() + text.size(), value);
-	return value;
-}
-
-TJarvo_Editor *Label(TJarvo_GrBasic &parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-    TColor colour, std::string_view text, bool shown)
-{
-	auto *label = new TJarvo_Editor(&parent);
-	label->Setup("", x, y, w, h);
-	label->ReadOnly = true;
-	label->SetFontColor(colour);
-	label->SetText(text);
-	label->SetVisible(shown);
-	return label;
-}
-
-TJarvo_FixedButton *ThreeStateButton(TJarvo_GrBasic &parent, std::string_view pic, std::int32_t x, std::int32_t y)
-{
-	auto *button = new TJarvo_FixedButton(&parent);
-	std::int32_t index = UiPicIndex(pic);
-	if (index < 0) {
-		if (SportHost *host = SportHostOf()) index = SportFindArchivePic(*host, pic);
-	}
-	const std::int32_t w = index >= 0 ? UiPicWidth(index) : 0;
-	const std::int32_t h = index >= 0 ? UiPicHeight(index) / 3 : 0;
-	button->Setup(pic, x, y, w, h, true, 0, 0, w, h);
-	return button;
 }
 
 } // namespace
@@ -120,35 +87,15 @@ TAnteForm::TAnteForm(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "TAnteForm";
-	Visible = false;
-	Movable = false;
-	EscapeCloses = false;
-	// A child of the hall window at (230, 260) on the screen.
-	Setup("Form_Ante", 150, 200, 269, 177);
-	SetBorder(75, 90, 53, 80);
-	CloseButton = new TJarvo_FixedButton(this);
-	CloseButton->Setup("Btn_Close_s_1", 247, 23, 17, 17, true, 0, 0, 17, 17);
-	CloseButton->OnMouseUp = [this] { CloseClick(); };
-	StakeField = Label(*this, 185, 116, 60, 20, 0xFFFFFF, "     0", true);
-	OkButton = new TJarvo_Button(this);
-	OkButton->Setup("btn_Ok_2", 62, 148, 67, 25);
-	OkButton->SetHint("\xBD\x54\xBB\x7B");
-	OkButton->OnMouseUp = [this] { OkClick(); };
-	CancelButton = new TJarvo_Button(this);
-	CancelButton->Setup("Btn_Cancel_s", 143, 148, 67, 25);
-	CancelButton->SetHint("\xC3\xF6\xB3\xAC");
-	CancelButton->OnMouseUp = [this] { CloseClick(); };
-	const std::array<std::pair<std::int32_t, std::int32_t>, 5> places = { { { 24, 78 }, { 101, 78 }, { 178, 78 },
-		{ 24, 113 }, { 101, 113 } } };
-	for (std::size_t i = 0; i < StakeButtons.size(); ++i) {
-		auto *b = new TJarvo_Button(this);
-		b->Setup("btn_Gobang_A" + std::to_string(i), places[i].first, places[i].second, 67, 25);
-		const std::int32_t amount = kStakes[i];
-		b->OnMouseUp = [this, amount] { StakeClick(amount); };
-		StakeButtons[i] = b;
-	}
-	GoldIcon = new TJarvo_panel(this);
-	GoldIcon->Setup("GdMoney2", 31, 43, 32, 32);
+	const HallAnteParts parts = BuildHallAnte(*this, { .AmountX = 185, .AmountY = 116, .Stakes = kStakes },
+	    { .ok = [this] { OkClick(); }, .close = [this] { CloseClick(); },
+	        .stake = [this](std::int32_t amount) { StakeClick(amount); } });
+	CloseButton = parts.Close;
+	StakeField = parts.Amount;
+	OkButton = parts.Ok;
+	CancelButton = parts.Cancel;
+	StakeButtons = parts.Stakes;
+	GoldIcon = parts.Gold;
 }
 
 void TAnteForm::Draw()
@@ -156,7 +103,7 @@ void TAnteForm::Draw()
 	TJarvo_Form::Draw();
 	if (!Visible) return;
 	const TPoint at = GetScreenPos();
-	UiTextBox(at.X + 62, at.Y + 54, 0, 0xFFFFFF, 0, 100, 20, std::to_string(Gold()));
+	UiTextBox(at.X + 62, at.Y + 54, 0, 0xFFFFFF, 0, 100, 20, std::to_string(GobangGold()));
 }
 
 void TAnteForm::StakeClick(std::int32_t amount)
@@ -165,7 +112,7 @@ void TAnteForm::StakeClick(std::int32_t amount)
 		StakeField->SetText("     0");
 		return;
 	}
-	const std::int32_t gold = Gold();
+	const std::int32_t gold = GobangGold();
 	if (gold < amount) return ShowMoneyWarning(1);
 	if (static_cast<std::int64_t>(gold) + amount > kGoldCeiling) return ShowMoneyWarning(2);
 	char text[8];
@@ -175,7 +122,7 @@ void TAnteForm::StakeClick(std::int32_t amount)
 
 void TAnteForm::OkClick()
 {
-	const std::int32_t stake = NumberIn(StakeField->Text);
+	const std::int32_t stake = HallNumberIn(StakeField->Text);
 	ServerGameHost *h = ServerGameHostOf();
 	if (stake > 0 && h != nullptr && h->TradeLocked()) return;
 	if (stake > 500) return StakeField->SetText("500");
@@ -185,9 +132,9 @@ void TAnteForm::OkClick()
 	if (form == nullptr || game == nullptr) return;
 	form->CurrentTable = form->SelectedTable;
 	TGobangTable &table = game->Tables[form->CurrentTable];
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	if ((table.Player1Id != 0 && table.Player1Id != me) || (table.Player2Id != 0 && table.Player2Id != me)) {
-		Notice("Players started");
+		GobangNotice("Players started");
 		form->StakeWindowOpen = false;
 		form->CurrentTable = 0;
 		return;
@@ -204,8 +151,8 @@ void TAnteForm::CloseClick()
 
 void TAnteForm::ShowMoneyWarning(int kind)
 {
-	if (kind == 1) Notice("Not enough money!");
-	if (kind == 2) Notice("Money won't be able to pay off");
+	if (kind == 1) GobangNotice("Not enough money!");
+	if (kind == 2) GobangNotice("Money won't be able to pay off");
 }
 
 } // namespace gobang
@@ -353,7 +300,7 @@ void TGobang::SitDown(net::BodyReader &body)
 	TGobangTable &table = *seat;
 	const std::uint32_t id = body.U32(5);
 	ServerGameHost *h = ServerGameHostOf();
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	// A player not in the hall list takes a blank record's look.
 	bool inHall = false;
 	for (int i = 1; i <= kHallSlots && !inHall; ++i)
@@ -372,7 +319,7 @@ void TGobang::SitDown(net::BodyReader &body)
 		if (GobangForm != nullptr) GobangForm->CurrentTable = t;
 	}
 	if ((side == 1 ? Seat2Ids[t] : Seat1Ids[t]) == me && me != 0)
-		Ask("Start the game?", [] {
+		GobangAsk("Start the game?", [] {
 			if (TGobang *g = RunningGobang()) g->StartConfirmed();
 		}, [] {
 			if (GobangForm != nullptr) GobangForm->BackToLobby();
@@ -386,7 +333,7 @@ void TGobang::StandUp(net::BodyReader &body)
 	if (seat == nullptr) return;
 	TGobangTable &table = *seat;
 	std::uint32_t &figure = side == 1 ? Seat1Ids[t] : Seat2Ids[t];
-	if (figure == MyId() && figure != 0 && GobangForm != nullptr) GobangForm->CurrentTable = 0;
+	if (figure == GobangMyId() && figure != 0 && GobangForm != nullptr) GobangForm->CurrentTable = 0;
 	figure = 0;
 	(side == 1 ? table.Player1Id : table.Player2Id) = 0;
 }
@@ -400,7 +347,7 @@ void TGobang::TableStarts(net::BodyReader &body)
 	if (GobangForm == nullptr || t != GobangForm->CurrentTable) return;
 	GobangForm->SetupPortraits();
 	Playing = true;
-	Notice("Chess has begun");
+	GobangNotice("Chess has begun");
 	GobangForm->ShowTableButtons(false);
 	TurnStart = host_.Now();
 }
@@ -446,12 +393,12 @@ void TGobang::StartConfirmed()
 	if (GobangForm == nullptr) return;
 	const TGobangTable &table = Current();
 	const std::int32_t amount = table.StakeCode >= 0 && table.StakeCode < 5 ? kStakes[static_cast<std::size_t>(table.StakeCode)] : 0;
-	const std::int32_t gold = Gold();
+	const std::int32_t gold = GobangGold();
 	if (amount > gold) return TAnteForm::ShowMoneyWarning(1);
 	if (static_cast<std::int64_t>(amount) + gold > kGoldCeiling) return TAnteForm::ShowMoneyWarning(2);
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	if ((table.Player1Id == me && table.Player2Id == 0) || (table.Player2Id == me && table.Player1Id == 0))
-		return Notice("Player left");
+		return GobangNotice("Player left");
 	host_.Send(kMinigameKind, kGobangSub, 4);
 }
 
@@ -562,7 +509,7 @@ void TGobang::DrawGame()
 			host_.DrawPic(blackMine ? WhiteBadgePic : BlackBadgePic, 552, 117);
 		}
 	} else if (!LeftToLobby && !GameOver) {
-		Notice(" has escaped!");
+		GobangNotice(" has escaped!");
 		form->ThinkingLabel->SetVisible(false);
 		LeftToLobby = true;
 		form->BackToLobby();
@@ -665,38 +612,38 @@ TGobangForm::TGobangForm()
 	AnteForm = new TAnteForm(this);
 	for (int t = 0; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1 + 16) % 4, j = t == 0 ? 0 : (t - 1) / 4;
-		StakeLabels[t] = Label(*this, 173 * k, 137 * j + 29, 180, 24, 0x00FFFF, "0", false);
+		StakeLabels[t] = HallLabel(*this, 173 * k, 137 * j + 29, 180, 24, 0x00FFFF, "0", false);
 	}
-	ReturnButton = ThreeStateButton(*this, "Btn_ExitGuest_1", 643, 474);
+	ReturnButton = HallThreeStateButton(*this, "Btn_ExitGuest_1", 643, 474);
 	ReturnButton->SetHint("Return?");
 	ReturnButton->Tag = 6;
 	ReturnButton->SetVisible(false);
 	ReturnButton->OnMouseDown = [this] { ReturnClick(); };
-	ExitButton = ThreeStateButton(*this, "btn_Gobang_Exit", 633, 454);
+	ExitButton = HallThreeStateButton(*this, "btn_Gobang_Exit", 633, 454);
 	ExitButton->SetHint("Close");
 	ExitButton->Tag = 6;
 	ExitButton->OnMouseDown = [this] { ExitHall(); };
 	for (int t = 1; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1) % 4, j = (t - 1) / 4;
-		TableButtons[t] = ThreeStateButton(*this, "btn_Gobang_T", 174 * k + 4, 137 * j - 11);
+		TableButtons[t] = HallThreeStateButton(*this, "btn_Gobang_T", 174 * k + 4, 137 * j - 11);
 		TableButtons[t]->Tag = t;
 		TableButtons[t]->OnMouseDownTag = [this](std::int32_t tag) { TableClick(tag); };
 	}
 	for (int t = 0; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1 + 16) % 4, j = t == 0 ? 0 : (t - 1) / 4;
-		EmptyLabels[t] = Label(*this, 173 * k - 23, 137 * j + 60, 180, 24, 0xFFFF00, "No other player", t != 0);
-		Seat1Labels[t] = Label(*this, 173 * k - 29, 137 * j + 53, 180, 24, 0xFFFF00, "", false);
-		Seat2Labels[t] = Label(*this, 173 * k - 29, 137 * j + 70, 180, 24, 0xFFFF00, "", false);
+		EmptyLabels[t] = HallLabel(*this, 173 * k - 23, 137 * j + 60, 180, 24, 0xFFFF00, "No other player", t != 0);
+		Seat1Labels[t] = HallLabel(*this, 173 * k - 29, 137 * j + 53, 180, 24, 0xFFFF00, "", false);
+		Seat2Labels[t] = HallLabel(*this, 173 * k - 29, 137 * j + 70, 180, 24, 0xFFFF00, "", false);
 	}
-	ThinkingLabel = Label(*this, 509, 458, 120, 12, 0x00FFFF, "Thinking", false);
+	ThinkingLabel = HallLabel(*this, 509, 458, 120, 12, 0x00FFFF, "Thinking", false);
 	for (int t = 0; t <= kTables; ++t) {
 		const std::int32_t k = (t - 1 + 16) % 4, j = t == 0 ? 0 : (t - 1) / 4;
 		char number[4];
 		std::snprintf(number, sizeof number, "%02d", t);
-		TableNumberLabels[t] = Label(*this, 173 * k + 86, 137 * j + 29, 180, 24, 0xFFFFFF, number, t != 0);
+		TableNumberLabels[t] = HallLabel(*this, 173 * k + 86, 137 * j + 29, 180, 24, 0xFFFFFF, number, t != 0);
 	}
-	MyNameLabel = Label(*this, 514, 309, 180, 24, 0xFFFF00, "", false);
-	OpponentNameLabel = Label(*this, 513, 133, 180, 24, 0xFFFF00, "", false);
+	MyNameLabel = HallLabel(*this, 514, 309, 180, 24, 0xFFFF00, "", false);
+	OpponentNameLabel = HallLabel(*this, 513, 133, 180, 24, 0xFFFF00, "", false);
 }
 
 void TGobangForm::Draw()
@@ -725,7 +672,7 @@ void TGobangForm::SetupPortraits()
 {
 	TGobang *game = RunningGobang();
 	if (game == nullptr || CurrentTable == 0 || CurrentTable > kTables) return;
-	const std::uint32_t me = MyId();
+	const std::uint32_t me = GobangMyId();
 	OpponentId = game->Seat1Ids[CurrentTable] == me ? game->Seat2Ids[CurrentTable] : game->Seat1Ids[CurrentTable];
 	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
 }
@@ -770,14 +717,14 @@ void TGobangForm::ShowTableButtons(bool shown)
 	}
 }
 
-std::int32_t TGobangForm::StakeOf(int t) const { return NumberIn(StakeLabels[static_cast<std::size_t>(t)]->Text); }
+std::int32_t TGobangForm::StakeOf(int t) const { return HallNumberIn(StakeLabels[static_cast<std::size_t>(t)]->Text); }
 
 void TGobangForm::ReturnClick()
 {
 	if (CurrentTable > kTables) return;
 	const std::string &label = StakeLabels[CurrentTable]->Text;
 	if (label.empty()) return BackToLobby();
-	Ask(StakeOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\rBack to lobby?",
+	GobangAsk(StakeOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\rBack to lobby?",
 	    [this] { BackToLobby(); }, [] { });
 }
 
@@ -815,13 +762,13 @@ void TGobangForm::TableClick(std::int32_t t)
 		return;
 	}
 	if (stake == 0) return JoinConfirmed();
-	Ask("Betting here" + StakeLabels[static_cast<std::size_t>(t)]->Text + "gold. Want to join?", [this] { JoinConfirmed(); },
+	GobangAsk("Betting here" + StakeLabels[static_cast<std::size_t>(t)]->Text + "gold. Want to join?", [this] { JoinConfirmed(); },
 	    [] { });
 }
 
 void TGobangForm::JoinConfirmed()
 {
-	Notice("Waiting response");
+	GobangNotice("Waiting response");
 	CurrentTable = SelectedTable;
 	SendGobang(3);
 }

@@ -36,6 +36,8 @@
 #include "minigames/Tuskel_DodgeMissile.h"
 #include "minigames/Tuskel_KBoom.h"
 #include "minigames/Wenki_Telescope.h"
+#include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
 #include "minigames/Yorva_MarioGame.h"
 
 namespace orvel {
@@ -75,6 +77,8 @@ void RegisterSportGames(SportRegistry &games)
 	RegisterBoxingGame(games);
 	RegisterTurnGame(games);
 	RegisterGobangGame(games);
+	RegisterWaterMainGame(games);
+	RegisterTouchMainGame(games);
 	RegisterPokeGame(games);
 	RegisterDigHoleGame(games);
 	RegisterCatAndDogGame(games);

@@ -21,6 +21,7 @@ inline constexpr int Agi = 30;
 inline constexpr int Job = 31;
 inline constexpr int Wis = 33;
 inline constexpr int Level = 35;
+inline constexpr int Exp = 36;
 inline constexpr int Rebirth = 39;
 inline constexpr int TotalLevel = 40;
 inline constexpr int Atk = 41;

@@ -110,4 +110,12 @@ private:
 // The program's one calculator, made at start-up after the data tables; nullptr before.
 extern TCalculator *Calculator;
 
+// The experience an item worth Percent of a level gives a partner of that experience and
+// level (at least 1), and whether the partner then stays at or below the player's total
+// level: the item use's "Can't exceed your LV".
+std::uint32_t PartnerExpItemGain(const TCalculator &Calc, std::int32_t Percent, std::uint32_t PartnerExp,
+    std::uint8_t PartnerLevel);
+bool PartnerExpFits(const TCalculator &Calc, std::uint8_t PlayerLevel, std::uint8_t PlayerRebirths,
+    std::uint32_t Gain, std::uint32_t PartnerExp, std::uint8_t PartnerLevel);
+
 } // namespace orvel

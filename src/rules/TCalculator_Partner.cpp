@@ -522,4 +522,30 @@ bool TCalculator::PartnerExtraSlotTotals(RuleHuman &c, bool) const
 	return true;
 }
 
+std::uint32_t PartnerExpItemGain(const TCalculator &Calc, std::int32_t Percent, std::uint32_t PartnerExp,
+    std::uint8_t PartnerLevel)
+{
+	const std::int64_t base = Calc.TotalExpOfLevel(PartnerLevel, false);
+	const std::int64_t next = PartnerLevel < 255 ? Calc.ExpOfLevel(static_cast<std::uint8_t>(PartnerLevel + 1), false) : 0;
+	// A level without a step to the next one gains nothing but the least.
+	const double into = next != 0 ? static_cast<double>(static_cast<std::int64_t>(PartnerExp) - base) / static_cast<double>(next) : 0.0;
+	const double raised = (static_cast<double>(Percent) / 100.0 + into) * static_cast<double>(next);
+	const std::int64_t reached = base + static_cast<std::int64_t>(std::clamp(raised, -4.0e18, 4.0e18));
+	const std::int64_t gain = reached - static_cast<std::int64_t>(PartnerExp);
+	return gain <= 0 ? 1U : static_cast<std::uint32_t>(std::min<std::int64_t>(gain, 0xFFFFFFFF));
+}
+
+bool PartnerExpFits(const TCalculator &Calc, std::uint8_t PlayerLevel, std::uint8_t PlayerRebirths,
+    std::uint32_t Gain, std::uint32_t PartnerExp, std::uint8_t PartnerLevel)
+{
+	const int total = TotalLevel(PlayerLevel, PlayerRebirths);
+	if (PartnerLevel > total) return false;
+	const std::uint64_t reached = static_cast<std::uint64_t>(PartnerExp) + Gain;
+	const std::uint32_t sum = static_cast<std::uint32_t>(std::min<std::uint64_t>(reached, 0xFFFFFFFF));
+	if (PartnerLevel == total && PartnerLevel < 255
+	    && sum >= Calc.TotalExpOfLevel(static_cast<std::uint8_t>(PartnerLevel + 1), false))
+		return false;
+	return Calc.LevelOfExp(sum, false, 1) <= total;
+}
+
 } // namespace orvel

@@ -18,6 +18,7 @@
 #include "features/social/FriendMailSteps.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/social/SocialSteps.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/TravelSteps.h"
@@ -56,6 +57,7 @@
 #include "shell/WorldSession.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/TMediaPlayer.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/Zello_CampManage.h"
 #include "features/guild/TownRecordForm.h"
@@ -193,9 +195,12 @@ bool TFCtrl::EnterWorld()
 		SocialResetPresence();
 		ResetPillarPlacing();
 		LoadMusicTable();
-		EntryRun(WorldStep::LoadDialogueSkins);
+		for (TJarvo_TalkMsgFormPlus *box : { TalkBoxes().MainDialogue, TalkBoxes().Talk })
+			if (box != nullptr) box->LoadMsgSkin();
 		EntrySend(23, 66);
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->ResetStall();
+		if (Cirva_PetStallForm != nullptr) Cirva_PetStallForm->ResetStall();
+		if (Cirva_BuyPetSallForm != nullptr) Cirva_BuyPetSallForm->ResetForm();
 		ResetBattleBarForWorld();
 		EntryGuarded(SocialResetMemberPage);
 		SocialEntryHotKeys();

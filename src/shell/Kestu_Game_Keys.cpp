@@ -36,8 +36,10 @@
 #include "shell/ShellItemWindows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "tools/Drobi_SoftShowTest.h"
 #include "tools/Morla_Monitor.h"
 #include "shell/WorldScene.h"
+#include "world/IdKinds.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -64,6 +66,24 @@ void KeysToggle(std::string_view className)
 			window->Hide();
 		else
 			window->Show();
+	}
+}
+
+// Nothing in the game opens the developer test panels: Ctrl+Shift and B (village build), K
+// (castle), N (minigame) or L (light and wave tuning) show and hide them, where the map's
+// rules allow the developer windows (as the debug menu's).
+void KeysToggleTestPanel(std::uint16_t Key)
+{
+	constexpr std::uint8_t kDeveloperWindowRule = 51;
+	if (!IdAllowsAction(LocalPlayer().MapNo, kDeveloperWindowRule)) return;
+	switch (Key) {
+	case 'B': return KeysToggle("TBuildTestForm");
+	case 'K': return KeysToggle("TDrobi_DebugTestForm");
+	case 'N': return KeysToggle("TZello_MiniGameDebugForm");
+	case 'L':
+		if (Form7 != nullptr) Form7->ToggleShown();
+		return;
+	default: return;
 	}
 }
 
@@ -146,6 +166,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	// Nothing in the game opens the monitor window: Ctrl+F10 shows and hides it. The server
 	// decides whom it answers.
 	if (Key == platform::VK_F10 && Shift == platform::ssCtrl && inGame && Form5 != nullptr) Form5->ToggleShown();
+	if (Shift == (platform::ssCtrl | platform::ssShift) && inGame) KeysToggleTestPanel(Key);
 	if (Shift == platform::ssAlt && Key >= '1' && Key <= '5')
 		SocialUseQuickPhrase(Key - '0');
 	if (Shift == platform::ssCtrl && Key >= '1' && Key <= '8') {

@@ -11,6 +11,7 @@
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Ruvo_Top100.h"
 #include "features/crafting/CraftingStart.h"
+#include "features/housing/TFishBoxForm.h"
 #include "features/skills/SkillsStart.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/MoneySteps.h"
@@ -23,6 +24,8 @@
 #include "minigames/Conundrum.h"
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Gobang.h"
+#include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/TSportManage.h"
 #include "minigames/tables/TableHotKeys.h"
@@ -158,6 +161,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	out += DescribeTeam();
 	out += DescribeFriends();
 	out += DescribeRanking();
+	out += DescribeFishBowl();
 	DescribeSkillWindows(out);
 	DescribeCraftingWindows(out);
 	DescribeTravel(out);
@@ -167,6 +171,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (Fivra_GameExplain != nullptr && Fivra_GameExplain->Visible) out += Fivra_GameExplain->Describe() + "\n";
 	if (GobangForm != nullptr && GobangForm->Visible) out += GobangForm->Describe() + "\n";
 	out += DescribeTableGames();
+	if (WaterForm != nullptr && WaterForm->Visible) out += WaterForm->Describe() + "\n";
+	if (TouchForm != nullptr && TouchForm->Visible) out += TouchForm->Describe() + "\n";
 	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";
 	if (WaterMelonGame != nullptr && WaterMelonGame->Visible) out += WaterMelonGame->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);

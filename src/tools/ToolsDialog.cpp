@@ -31,8 +31,17 @@ ToolsDialog::ToolsDialog(std::string name)
 		form_.Hide();
 	};
 	no_.OnClick = dismiss;
-	ok_.OnClick = dismiss;
-	form_.OnClose = [this](platform::DesktopForm &) { action_ = nullptr; };
+	ok_.OnClick = [this](platform::FormControl &) {
+		std::function<void()> done = std::move(told_);
+		told_ = nullptr;
+		form_.Hide();
+		if (done) done();
+	};
+	// Closing the window answers nothing: a question's action and a message's follow-up drop.
+	form_.OnClose = [this](platform::DesktopForm &) {
+		action_ = nullptr;
+		told_ = nullptr;
+	};
 }
 
 void ToolsDialog::Ask(std::string_view text, std::function<void()> yes)
@@ -42,16 +51,18 @@ void ToolsDialog::Ask(std::string_view text, std::function<void()> yes)
 	no_.SetVisible(true);
 	ok_.SetVisible(false);
 	action_ = std::move(yes);
+	told_ = nullptr;
 	form_.Show();
 }
 
-void ToolsDialog::Tell(std::string_view text)
+void ToolsDialog::Tell(std::string_view text, std::function<void()> done)
 {
 	text_.SetCaption(std::string(text));
 	yes_.SetVisible(false);
 	no_.SetVisible(false);
 	ok_.SetVisible(true);
 	action_ = nullptr;
+	told_ = std::move(done);
 	form_.Show();
 }
 

@@ -16,14 +16,15 @@ public:
 	explicit ToolsDialog(std::string name);
 	// A question with Yes and No: Yes runs the action; No or closing does nothing.
 	void Ask(std::string_view text, std::function<void()> yes);
-	// A message with OK.
-	void Tell(std::string_view text);
+	// A message with OK; OK runs `done` (when given) once the box is hidden, closing drops it.
+	void Tell(std::string_view text, std::function<void()> done = {});
 	const platform::DesktopForm &Form() const { return form_; }
 	platform::DesktopForm &Form() { return form_; }
 	const std::string &Text() const { return text_.Caption(); }
 	bool Asking() const { return form_.Visible() && yes_.Visible(); }
 	void PressYes() { yes_.PressClick(); }
 	void PressNo() { no_.PressClick(); }
+	void PressOk() { ok_.PressClick(); }
 
 private:
 	platform::DesktopForm form_;
@@ -32,6 +33,7 @@ private:
 	platform::FormButton &no_;
 	platform::FormButton &ok_;
 	std::function<void()> action_;
+	std::function<void()> told_;
 };
 
 } // namespace orvel

@@ -14,6 +14,7 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/guild/OrgNoticeForm.h"
+#include "features/housing/TFishBoxForm.h"
 #include "features/social/GiftForm.h"
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
@@ -62,6 +63,8 @@
 #include "net/Kestu_Connect_Send_Village.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/GameConnection.h"
+#include "items/Kestu_ThingManage.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellStoreWindows.h"
@@ -167,7 +170,11 @@ public:
 	std::string ParkRequest() override { return orvel::ParkRequest(); }
 	std::uint8_t FixVehicleSlot() override { return CraftingVehicleRepairSlot(); }
 	net::CampChangeFields ChangeCamp() override { return ChangeCampRequest(); }
-	net::FishBoxFields FishBox() override { return {}; }
+	net::FishBoxFields FishBox() override
+	{
+		return FishBoxForm != nullptr ? net::FishBoxFields { FishBoxForm->FishMode, FishBoxForm->FishParam }
+		                              : net::FishBoxFields {};
+	}
 	std::string AutoPlaySettings() override
 	{
 		return Cirva_AutoPlayForm != nullptr ? Cirva_AutoPlayForm->Body : std::string {};
@@ -444,7 +451,7 @@ public:
 	}
 	std::string RetreatText() override { return {}; }
 	net::VillageCard CardInUse() override { return {}; }
-	std::uint8_t ThingSlot() override { return 0; }
+	std::uint8_t ThingSlot() override { return Items().Things().SelectedSlot; }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string StructRequest() override { return CityRequestBody(); }
 	std::string StructChangeText() override { return CityChangeText(); }

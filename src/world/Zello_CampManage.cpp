@@ -84,7 +84,7 @@ void TZello_Camp::Draw()
 		} else {
 			pic = kCampOtherPicture;
 		}
-		host.DrawSprite(pic, 0, { ScreenX, ScreenY });
+		host.DrawSprite(MapObjectCode, pic, 0, { ScreenX, ScreenY });
 		return;
 	}
 	const std::uint8_t motion = host.MapNumber() == kCampBobMap ? 2 : 0;
@@ -97,10 +97,10 @@ void TZello_Camp::Draw()
 			    = static_cast<std::int32_t>(static_cast<double>(ScreenY + 299) / 29.0 * 100.0 / 29.0) - 30;
 			DrawScaleByte = static_cast<std::uint8_t>(std::clamp(scale, 0, 255));
 			p.Y -= 20;
-			if (scale > 100) host.DrawSprite(pic, motion, p);
+			if (scale > 100) host.DrawSprite(MapObjectCode, pic, motion, p);
 		}
 	} else {
-		host.DrawSprite(pic, motion, { ScreenX, ScreenY });
+		host.DrawSprite(MapObjectCode, pic, motion, { ScreenX, ScreenY });
 	}
 	if (!IsHome()) BobStep(perspective);
 }

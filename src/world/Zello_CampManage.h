@@ -70,7 +70,8 @@ public:
 	virtual CampScreenPoint PerspectivePoint(CampScreenPoint p) const = 0;
 	virtual bool IsCastleMap() const = 0;
 	virtual bool HumInfo9() const = 0;
-	virtual void DrawSprite(std::int32_t, std::uint8_t, CampScreenPoint) = 0; // picture, motion, point
+	// The camp's map object code (the pointer over the sprite points at it), picture, motion, point.
+	virtual void DrawSprite(std::int32_t, std::int32_t, std::uint8_t, CampScreenPoint) = 0;
 	virtual void DrawShadow(CampScreenPoint) = 0; // "Monster_Shadow", colour-keyed
 	// Green names with black, style 2; a box 200 wide or a plain line; cyan labels.
 	virtual void DrawNameBox(CampScreenPoint, std::string_view) = 0;

@@ -10,6 +10,8 @@
 #include "MovingTestKit.h"
 #include "actors/MovingRoutes.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "support/NeutralCampHost.h"
+#include "world/Zello_CampManage.h"
 
 namespace orvel::test {
 namespace {
@@ -160,6 +162,40 @@ TEST_F(InteractTest, AClickOnAPointedPlayerOffersTheBattleApplications)
 	EXPECT_EQ(std::vector<std::string>(host.calls.end() - 3, host.calls.end()),
 	    (std::vector<std::string> { offer(PlayerClickOffer::Duel), offer(PlayerClickOffer::JoinBattle),
 	        offer(PlayerClickOffer::WatchBattle) }));
+}
+
+// Camps and parked vehicles have map codes of their own: a click on a camp asks for its
+// owner's house, unless the player stands where no house opens; one on a parked vehicle
+// chooses that slot for the ride.
+TEST_F(InteractTest, AClickOnACampOrAParkedVehicleActsOnIt)
+{
+	NeutralCampHost campHost;
+	SetCampHost(&campHost);
+	TZello_CampManage camps;
+	CampManage = &camps;
+	const std::uint16_t slot = camps.AddCamp(12, 36003, 1100, 1000, 1, 0, 0);
+	ASSERT_NE(slot, 0);
+	HumManage->SetPointedTarget(4959 + slot);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(host.calls, std::vector<std::string> { "House 12 36003" });
+
+	host.calls.clear();
+	Player->GroundKind = 1;
+	HumManage->SetPointedTarget(4959 + slot);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(host.calls, std::vector<std::string> {});
+	Player->GroundKind = 0;
+
+	// An empty camp slot does nothing.
+	HumManage->SetPointedTarget(4959 + 300);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(host.calls, std::vector<std::string> {});
+	CampManage = nullptr;
+	SetCampHost(nullptr);
+
+	HumManage->SetPointedTarget(3399 + 4);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(TrafficManage->ChosenVehicle, 4);
 }
 
 TEST_F(InteractTest, OtherPlayersWalkAndJump)

@@ -134,6 +134,10 @@ public:
 	void HideEquipWindow() override { calls.emplace_back("HideEquip"); }
 	void CollectParkedVehicle(std::int32_t slot) override { calls.emplace_back("Collect " + std::to_string(slot)); }
 	void OrderRidePetOff() override { calls.emplace_back("PetOff"); }
+	void OpenCampHouse(std::int32_t owner, std::uint16_t item) override
+	{
+		calls.emplace_back("House " + std::to_string(owner) + " " + std::to_string(item));
+	}
 	std::uint8_t BattleRoyaleState() const override { return royale; }
 
 	std::int32_t nextRandom = 0;

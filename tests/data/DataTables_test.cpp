@@ -56,11 +56,11 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FightSceInfo->RecordCount(), 3);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
 	// The header, nine items, the quest book, the GPS item, the forget card and its skill book,
-	// the partner windows' three, the training windows' two, the house's twenty-two, the prize
+	// the partner windows' three, the training windows' two, the house's twenty-three, the prize
 	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
 	// card, the transfusion tool and its two bottles.
-	EXPECT_EQ(ItemFileSize, 106 * 451);
+	EXPECT_EQ(ItemFileSize, 107 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

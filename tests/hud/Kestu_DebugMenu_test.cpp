@@ -202,5 +202,22 @@ TEST_F(DebugMenuTest, WindowButtonsAndTheTestWindowsDebugButton)
 	EXPECT_FALSE(menu.DissolveButton->Visible);
 }
 
+// The "Yorva" button toggles the drop-down list test window by its global name, twice open
+// and closed, only where the developer rule (51) holds for the map number.
+TEST_F(DebugMenuTest, YorvaTogglesTheListTestWindowOnlyUnderTheDeveloperRule)
+{
+	struct Case {
+		std::uint16_t map;
+		std::vector<std::string> windows;
+	};
+	for (const Case &c : { Case { 5, { "toggle Yorva_TestForm1", "toggle Yorva_TestForm1" } }, Case { 500, {} } }) {
+		game.windows.clear();
+		game.player.MapNo = c.map;
+		Click("Yorva");
+		Click("Yorva");
+		EXPECT_EQ(game.windows, c.windows) << c.map;
+	}
+}
+
 } // namespace
 } // namespace orvel

@@ -23,6 +23,7 @@ public:
 	std::uint16_t BathPiece() const override { return 0; }
 	bool StallOpen() const override { return stallOpen; }
 	std::uint8_t RidingPetSlot() const override { return ridingPet; }
+	void OrderPetRest(std::uint8_t slot) override { restOrders.push_back(slot); }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return others; }
 	int TeamState() const override { return 0; }
 	bool Riding() const override { return false; }
@@ -53,6 +54,7 @@ public:
 	std::uint8_t seat = 0;
 	bool stallOpen = false;
 	std::uint8_t ridingPet = 0;
+	std::vector<std::uint8_t> restOrders;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> others;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> uses;
 	std::vector<std::pair<std::string, std::uint16_t>> windows;
@@ -452,11 +454,13 @@ TEST(UtensilUseInPlace, TheBathRefusesAnOpenStallAndRemembersTheRidingPet)
 	useInPlace(stall);
 	EXPECT_EQ(stall.host.notices, (std::vector<ShownText> { { "Can't shower now", 2000 } }));
 	EXPECT_TRUE(stall.host.sent.empty());
+	EXPECT_TRUE(stall.person.restOrders.empty());
 
 	UseWorld riding;
 	riding.person.ridingPet = 3;
 	useInPlace(riding);
 	EXPECT_EQ(riding.u.BathRidePet, 3);
+	EXPECT_EQ(riding.person.restOrders, std::vector<std::uint8_t> { 3 });
 	EXPECT_EQ(riding.host.sent, (std::vector<SentMessage> { { 23, 55, 1 } }));
 }
 

@@ -84,6 +84,40 @@ TEST_F(CalculatorTest, LevelOfExp)
 	EXPECT_THROW(calc.LevelOfExp(0, true, 255), CalcRangeError);
 }
 
+// Level 9 starts at 2,115 experience and level 10 at 3,125 (a step of 1,010).
+TEST_F(CalculatorTest, PartnerExpItemGainIsAShareOfTheNextLevelsStep)
+{
+	struct Case {
+		std::int32_t percent;
+		std::uint32_t exp;
+		std::uint32_t gain;
+	} cases[] = { { 50, 2115, 505 }, { 50, 2620, 505 }, { 100, 2115, 1010 }, { 0, 2620, 1 }, { -30, 2620, 1 } };
+	for (const Case &c : cases)
+		EXPECT_EQ(PartnerExpItemGain(calc, c.percent, c.exp, 9), c.gain) << c.percent << " " << c.exp;
+	EXPECT_GE(PartnerExpItemGain(calc, 100, 0, 255), 1U); // no next level to share
+}
+
+TEST_F(CalculatorTest, PartnerExpFitsBelowThePlayersTotalLevel)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t playerLevel, rebirths;
+		std::uint32_t gain, exp;
+		std::uint8_t partnerLevel;
+		bool fits;
+	} cases[] = {
+		{ "same level, stays below the next", 9, 0, 505, 2115, 9, true },
+		{ "same level, reaches the next", 9, 0, 1010, 2115, 9, false },
+		{ "above the player", 9, 0, 1, 3125, 10, false },
+		{ "below, would pass the player", 9, 0, 2000, 1376, 8, false },
+		{ "below, stays below", 9, 0, 700, 1376, 8, true },
+		{ "a rebirth raises the total level", 9, 1, 2000, 3125, 10, true },
+		{ "a gain past 32 bits stays within", 9, 0, 0xFFFFFFFF, 2115, 9, false },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(PartnerExpFits(calc, c.playerLevel, c.rebirths, c.gain, c.exp, c.partnerLevel), c.fits) << c.what;
+}
+
 TEST_F(CalculatorTest, RankThresholdsAndRanks)
 {
 	const std::int32_t thresholds[]

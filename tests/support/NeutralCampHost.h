@@ -27,7 +27,7 @@ public:
 	CampScreenPoint PerspectivePoint(CampScreenPoint p) const override { return p; }
 	bool IsCastleMap() const override { return false; }
 	bool HumInfo9() const override { return false; }
-	void DrawSprite(std::int32_t, std::uint8_t, CampScreenPoint) override { }
+	void DrawSprite(std::int32_t, std::int32_t, std::uint8_t, CampScreenPoint) override { }
 	void DrawShadow(CampScreenPoint) override { }
 	void DrawNameBox(CampScreenPoint, std::string_view) override { }
 	void DrawNameLine(CampScreenPoint, std::string_view) override { }

@@ -41,7 +41,7 @@ public:
 	void AskToRide(std::uint8_t, THuman &) override { }
 	void OpenTargetMenu(std::uint32_t, std::uint8_t) override { }
 	bool InCityWar() const override { return false; }
-	void OpenCampHouse(THuman &) override { }
+	void OpenCampHouse(std::int32_t, std::uint16_t) override { }
 	BagVehicle BagSlot(std::int32_t) const override { return {}; }
 	void SetBagVehicleMark(std::int32_t, std::uint8_t) override { }
 	void HideEquipWindow() override { }

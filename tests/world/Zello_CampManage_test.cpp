@@ -44,7 +44,7 @@ public:
 	void SendCampMessage(std::uint8_t sub) override { log.push_back("65/" + std::to_string(sub)); }
 	CampScreenPoint ViewOrigin() const override { return { 100, 50 }; }
 	bool HumInfo9() const override { return humInfo9; }
-	void DrawSprite(std::int32_t pic, std::uint8_t motion, CampScreenPoint p) override
+	void DrawSprite(std::int32_t, std::int32_t pic, std::uint8_t motion, CampScreenPoint p) override
 	{
 		log.push_back("sprite " + std::to_string(pic) + " m" + std::to_string(motion) + " " + std::to_string(p.X) + ","
 		    + std::to_string(p.Y));

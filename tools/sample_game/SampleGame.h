@@ -97,6 +97,7 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &options); // start window, arcade games
 bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &options); // games against the server, quizzes
 bool WriteTablePictures(SampleFolder &folder, const SampleGameOptions &options); // ZMChess, dice tables, lotto
+bool WriteBettingHallPictures(SampleFolder &folder, const SampleGameOptions &options); // betting hall, pipe race, jewels
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
 bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &options); // partner panel, forage file
@@ -162,6 +163,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "minigame pictures", WriteMinigamePictures },
 	{ "server game and quiz pictures", WriteServerGamePictures },
 	{ "table game pictures", WriteTablePictures },
+	{ "betting hall pictures", WriteBettingHallPictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },
 	{ "guild tab pictures", WriteGuildTabPictures },

@@ -89,6 +89,13 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Piano_ci", 42, 190, { 120, 180, 240 } }, { "Form_BlackBoard_1", 409, 348, { 30, 70, 50 } },
 		{ "Btn_Delete_1", 75, 25, { 160, 60, 60 } }, { "8142", 40, 60, { 220, 40, 40 } },
 		{ "8143", 40, 60, { 220, 40, 40 } }, { "Form_MailBox", 257, 350, { 60, 50, 30 } },
+		// The fish bowl, its aquarium, fish (four frames by two rows), food and bubble.
+		{ "8144", 50, 50, { 60, 160, 220 } }, { "8145", 50, 50, { 60, 160, 220 } },
+		{ "fishbow", 560, 360, { 20, 60, 140 } }, { "FishFood", 6, 24, { 240, 220, 120 } },
+		{ "Icon_Bubble_2", 8, 32, { 200, 230, 250 } }, { "fish_01", 160, 40, { 250, 130, 30 } },
+		{ "fish_02", 160, 40, { 250, 200, 40 } }, { "fish_03", 160, 40, { 230, 60, 60 } },
+		{ "fish_04", 160, 40, { 120, 220, 90 } }, { "fish_05", 120, 30, { 220, 220, 220 } },
+		{ "fish_06", 200, 50, { 150, 90, 200 } }, { "fish_07", 200, 50, { 250, 120, 180 } },
 	};
 	// The music centre's two tunes of the sound folder, long enough to be listed.
 	const std::string tune = test::PcmWaveFile(1, 22050, std::vector<std::int16_t>(18000, 0));

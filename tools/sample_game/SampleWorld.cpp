@@ -89,7 +89,9 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 		// The quiz events' stages.
 		{ "10079.Map", test::MapEntryBytes(snowfield) }, { "10095.Map", test::MapEntryBytes(snowfield) },
 		{ "61001.Map", SampleCityMapBytes() }, { "10504.Map", SampleCastleMapBytes() },
-		{ "59300.Map", test::MapEntryBytes(battleMap) } };
+		{ "59300.Map", test::MapEntryBytes(battleMap) },
+		// Map 40, whose number the developer rules hold for: the harbour again.
+		{ "40.Map", test::MapEntryBytes(harbour) } };
 	test::WemSpec tree;
 	tree.picNo = 7001;
 	tree.width = 60;

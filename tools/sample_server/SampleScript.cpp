@@ -71,11 +71,13 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallPrizeMachineAnswers(server, false);
 	InstallServerGameAnswers(server);
 	InstallTableGameAnswers(server);
+	InstallBettingHallAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
 	InstallFriendAnswers(server);
 	InstallBlacklistAnswers(server);
 	InstallBoardAnswers(server);
+	InstallPetStallAnswers(server, kTourPetSeller);
 	// Last: its chat answer ends the tour's duel and hands other lines to the guild's.
 	InstallSampleTour(server);
 }
@@ -119,6 +121,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
+	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "house", InstallHouseScenario },
@@ -162,12 +165,14 @@ constexpr std::array Scenarios {
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
 	Scenario { "server-games", InstallServerGamesScenario },
 	Scenario { "table-chess", InstallTableChessScenario },
+	Scenario { "table-games", InstallBettingHallScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "stalls", InstallStallsScenario },
+	Scenario { "pet-stall", InstallPetStallScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

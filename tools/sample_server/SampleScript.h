@@ -88,6 +88,8 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 // "city": the player's own city after the entry (ScenarioCity.cpp).
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "debug-panels": the character on map 40, where the developer rules hold (ScenarioDebugPanels.cpp).
+void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
 std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
 // A placed-building record of the city messages (41 bytes).
@@ -204,11 +206,26 @@ void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallTableGameAnswers(scripted::ScriptedServer &server);
 std::optional<std::vector<std::string>> TableGamesChatAnswer(std::string_view body);
 void InstallTableChessScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The betting hall of the pipe race and the jewel swap (ScenarioBettingHall.cpp): Echo at a
+// table, then beside the player, and one match of each game won. "table-games": the
+// minigame scenario and those.
+void InstallBettingHallAnswers(scripted::ScriptedServer &server);
+void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "pet-stall" (ScenarioPetStall.cpp): two partners follow; the own pet stall's opening is
+// confirmed, and the neighbour's pet stall answers its double click with two partners.
+void InstallPetStallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The sample tour's pet stall keeper on the snowfield.
+inline constexpr std::uint32_t kTourPetSeller = 6;
+// 23/111: the player's pet stall under the title, as the players around see it.
+std::string SamplePetStallOf(std::uint32_t playerId, std::string_view title);
+// The own pet stall's opening (23/60) confirmed (23/110); a pet stall's double click
+// (23/62) answered with the seller's two partners (23/113).
+void InstallPetStallAnswers(scripted::ScriptedServer &server, std::uint32_t sellerId);
 // The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
 void InstallStoreAnswers(scripted::ScriptedServer &server);
 // "social": the visitor and a second player, the presence list, the blacklist's answers and

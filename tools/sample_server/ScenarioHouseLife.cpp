@@ -24,7 +24,8 @@ constexpr double kLifeBoardDate = 46375.5;
 std::vector<std::string> HouseLifeAfterEntry()
 {
 	std::vector<std::string> bodies = HouseAfterEntry(false, 1,
-	    { { SampleMusicCentre, 34, 41 }, { SamplePiano, 37, 43 }, { SampleBlackboard, 36, 40 }, { SampleMailbox, 32, 43 } });
+	    { { SampleMusicCentre, 34, 41 }, { SamplePiano, 37, 43 }, { SampleBlackboard, 36, 40 }, { SampleMailbox, 32, 43 },
+	        { SampleFishBowl, 35, 43 } });
 	SamplePlayerRecord self = SampleOwnCharacter();
 	self.map = 63501;
 	self.x = kLifePlayerX;
@@ -76,6 +77,13 @@ void InstallHouseLifeScenario(scripted::ScriptedServer &server, const SampleServ
 		if (body.size() < 6) return {};
 		return { SampleBody(62, 59, std::string(1, '\1') + std::string(body.substr(2))) };
 	});
+	// 62/56: the fish bowl's fish (23/160 code 9: a kind-3 and a kind-6 fish), its coins
+	// and food with the window (code 11), and feeding armed (code 1); a feeding press (23/97)
+	// drops a pellet (code 2 with the food left).
+	server.Answer(scripted::KindSub(62, 56),
+	    { SampleBody(23, 160, std::string { 9, 3, 6, 0, 0, 0, 0, 0, 0 }), SampleBody(23, 160, std::string { 11, 40, 3 }),
+	        SampleBody(23, 160, std::string(1, '\1')) });
+	server.Answer(scripted::KindSub(23, 97), { SampleBody(23, 160, std::string { 2, 2 }) });
 	server.Respond(scripted::KindSub(72, 1), [](std::string_view) -> std::vector<std::string> { return { LifeBoard(0, {}) }; });
 	server.Respond(scripted::KindSub(72, 2), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 7) return {};

@@ -6,7 +6,8 @@
 // "rank" a friend request, a mail and the ranking window. A click on Echo asks for
 // a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
 // in it ends the battle with its summary. The snowfield also hears the weekly guild war's
-// announcement.
+// announcement and a vendor's pet stall, and a neighbour's house stands below the route: a
+// click on it asks to enter (65/1) and brings the player into the sample house.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
 #include "ScenarioGuildWar.h"
+#include "ScenarioHouseObjects.h"
+#include "SampleWorld.h"
 
 namespace orvel::sample {
 
@@ -31,11 +34,27 @@ constexpr std::uint16_t kTourSnowfield = 10002;
 constexpr std::uint32_t kTourEchoId = 3;
 constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
 constexpr std::uint8_t kTourChatKind = 2;
+constexpr std::uint8_t kTourCampKind = 65, kTourCampEnter = 1, kTourCampStands = 3;
+constexpr std::uint32_t kTourHouseOwner = 7;
+constexpr std::uint16_t kTourHouseItem = 36003;
 // Near the end of the route's second step (720, 100).
 constexpr SampleGroundItem TourGroundItems[] = {
 	{ 1, SampleBlueHerb, 680, 150 },
 	{ 2, SampleRedHerb, 560, 180 },
 };
+// The neighbour's house below the route's end (65/3: owner, item, x, y, shape).
+std::string TourHouseBody()
+{
+	std::string b { static_cast<char>(kTourCampKind), static_cast<char>(kTourCampStands) };
+	detail::PutU32(b, kTourHouseOwner);
+	detail::PutU16(b, kTourHouseItem);
+	detail::PutU32(b, 460);
+	detail::PutU32(b, 330);
+	b.push_back(1);
+	b.push_back(0);
+	return b;
+}
+
 } // namespace
 
 void InstallSampleTour(scripted::ScriptedServer &server)
@@ -45,7 +64,21 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	for (const SampleGroundItem &item : TourGroundItems)
 		snowfield.push_back(SampleGroundItemBody(item));
 	snowfield.push_back(GuildWarAnnouncement());
+	snowfield.push_back(TourHouseBody());
+	// A vendor keeps a pet stall there, out of the tour's way; a double click on its plate
+	// shows his partners.
+	SamplePlayerRecord vendor;
+	vendor.id = static_cast<std::int32_t>(kTourPetSeller);
+	vendor.name = "Vendor";
+	vendor.map = kTourSnowfield;
+	vendor.x = 160;
+	vendor.y = 330;
+	snowfield.push_back(PlayerRecordBody(4, vendor));
+	snowfield.push_back(SamplePetStallOf(kTourPetSeller, "Vendor's pets"));
 	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
+
+	server.Respond(scripted::KindSub(kTourCampKind, kTourCampEnter),
+	    [](std::string_view) { return HouseAfterEntry(false); });
 
 	auto inBattle = std::make_shared<bool>(false);
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [inBattle](std::string_view) {

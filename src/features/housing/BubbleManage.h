@@ -34,10 +34,14 @@ public:
 
 	// The first, second and third bubble; the first takes no part in drawing or moving.
 	std::array<std::unique_ptr<TBubble>, 3> Bubbles;
+
+	// A rising bubble climbs to its top and vanishes; an idle one starts again at its
+	// place one frame in fifty.
+	void StepAll();
+	void DrawAll(std::int32_t x, std::int32_t y);
 };
 
 // The fish bowl window's manager, made with the window.
-// awaits: TFishBoxForm (the fish bowl window that owns, draws and moves it)
 std::unique_ptr<TBubbleManage> MakeFishBowlBubbles();
 
 } // namespace orvel

@@ -4,6 +4,7 @@
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TChangeCampForm.h"
+#include "features/housing/TFishBoxForm.h"
 #include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/RankLists.h"
 #include "features/housing/TParkForm.h"
@@ -46,6 +47,11 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 144, [](net::BodyReader &b) {
 		if (UseApronForm != nullptr) UseApronForm->CaseSelected = b.I32(2);
 	});
+	// 23/160 codes 1 to 12: the fish bowl's answers.
+	for (std::uint8_t code = 1; code <= 12; ++code)
+		registry.RegisterByteCase(23, 160, 2, code, [](net::BodyReader &b) {
+			if (FishBoxForm != nullptr) FishBoxForm->RevAnswer(b);
+		});
 	// Another player's note at the piano.
 	registry.Register(23, 161, [](net::BodyReader &b) {
 		if (PianoForm != nullptr) PianoForm->PlayNote(b.U8(2));

@@ -18,6 +18,7 @@
 #include "features/housing/TCirva_UseBedForm.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TOvenForm.h"
+#include "features/housing/TFishBoxForm.h"
 #include "features/housing/TFurMailForms.h"
 #include "features/housing/TMorla_MaidManager.h"
 #include "features/housing/TMusicCenter.h"
@@ -90,6 +91,9 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<Cirva_BlackBoardForm, BlackBoardForm>("Cirva_BlackBoardForm");
 	HousingRegisterOne<TReadFurMailBoxForm, ReadFurMailBoxForm>("TReadFurMailBoxForm");
 	HousingRegisterOne<TFurMailBoxForm, FurMailBoxForm>("TFurMailBoxForm");
+	HousingRegisterOne<TFishBoxForm, FishBoxForm>("TFishBoxForm");
+	HousingRegisterOne<TFishBuyForm, FishBuyForm>("TFishBuyForm");
+	HousingRegisterOne<TFishAnnotate, FishAnnotate>("TFishAnnotate");
 }
 
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
@@ -98,6 +102,10 @@ bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 	const std::string name = WithoutT(className);
 	if (name == "Morla_MaidManager" && MaidManager != nullptr) {
 		MaidManager->Open(utensilId);
+		return true;
+	}
+	if (name == "FishBoxForm" && FishBoxForm != nullptr) {
+		FishBoxForm->OpenFromFurniture();
 		return true;
 	}
 	if (name == "FurMailBoxForm" && FurMailBoxForm != nullptr) {

@@ -43,6 +43,8 @@ public:
 	void HandleMessage(std::string_view payload);
 	void ClearState();
 	bool Busy() const { return Active != 0; }
+	// A window opened from her menu is in use: its closing goes through her (76/250).
+	bool Serving() const { return PieceSlot != 0 && Active != 0; }
 
 	std::int32_t PieceSlot = 0;
 	std::uint16_t FigureItem = 39096; // the speaker's piece item

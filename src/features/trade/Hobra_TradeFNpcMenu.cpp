@@ -43,20 +43,10 @@ void PartnerNotice(std::string_view text, int ms)
 
 THobra_EquipImage *PartnerCell(TJarvo_GrBasic *parent, std::uint8_t kind, int index, std::int32_t x, std::int32_t y)
 {
-	auto *cell = new THobra_EquipImage(parent);
-	cell->Setup("", x, y, 32, 32, true, 0, 0, 32, 32);
-	cell->SetPlace(kind, static_cast<std::uint8_t>(index));
-	cell->DragEnabled = 0;
-	cell->Visible = false;
-	return cell;
+	return PartnerItemCell(parent, kind, index, x, y, 32, true);
 }
 
-void EmptyCell(THobra_EquipImage &cell)
-{
-	cell.ItemId = 0;
-	cell.PicIndex = -1;
-	cell.Hint.clear();
-}
+void EmptyCell(THobra_EquipImage &cell) { EmptyPartnerItemCell(cell); }
 
 void FillCell(THobra_EquipImage &cell, const TEquip &e)
 {
@@ -85,11 +75,34 @@ std::string RefusedItemText(const TEquip &e, bool secondSet)
 	    || (e.ModelItemId != 0 && e.ModelItemId != e.ItemId && e.ItemId != kPartnerModelExempt) || e.SocketItemId != 0
 	    || (secondSet && TFItem::IsTacticsBag(e.ItemId) && e.AttrH != 0);
 	if (!refused) return {};
-	return CutBig5(CutBig5(CutBig5("Inventory[ " + items->GetItemName(e.ItemId), 24) + " ]", 26) + "Item is non-tradeable",
-	    52);
+	return NonTradeableItemText(items->GetItemName(e.ItemId));
 }
 
 } // namespace
+
+THobra_EquipImage *PartnerItemCell(TJarvo_GrBasic *parent, std::uint8_t kind, int index, std::int32_t x, std::int32_t y,
+    std::int32_t size, bool hidden)
+{
+	auto *cell = new THobra_EquipImage(parent);
+	cell->Setup("", x, y, size, size, true, 0, 0, size, size);
+	cell->SetPlace(kind, static_cast<std::uint8_t>(index));
+	cell->Tag = index;
+	cell->DragEnabled = 0;
+	cell->Visible = !hidden;
+	return cell;
+}
+
+void EmptyPartnerItemCell(THobra_EquipImage &cell)
+{
+	cell.ItemId = 0;
+	cell.PicIndex = -1;
+	cell.Hint.clear();
+}
+
+std::string NonTradeableItemText(const std::string &itemName)
+{
+	return CutBig5(CutBig5(CutBig5("Inventory[ " + itemName, 24) + " ]", 26) + "Item is non-tradeable", 52);
+}
 
 PartnerRefusal PartnerTradeRefusal(const TFollowNpc &p, std::uint8_t slot)
 {

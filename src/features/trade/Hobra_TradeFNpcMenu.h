@@ -19,6 +19,7 @@ class TEquip;
 class THobra_EquipImage;
 class TJarvo_Editor;
 class TJarvo_FixedButton;
+class TJarvo_GrBasic;
 class TFollowNpc;
 
 namespace net {
@@ -42,6 +43,13 @@ struct PartnerRefusal {
 	int ms = 0;
 };
 PartnerRefusal PartnerTradeRefusal(const TFollowNpc &partner, std::uint8_t slot);
+// A partner's item cell of the partner windows: holder kind and index, tagged with the
+// index, not draggable; hidden with hidden.
+THobra_EquipImage *PartnerItemCell(TJarvo_GrBasic *parent, std::uint8_t kind, int index, std::int32_t x, std::int32_t y,
+    std::int32_t size, bool hidden);
+void EmptyPartnerItemCell(THobra_EquipImage &cell);
+// The notice naming a worn item that may not change hands.
+std::string NonTradeableItemText(const std::string &itemName);
 
 class THobra_TradeFNpcMenu : public TJarvo_Form {
 public:

@@ -2,6 +2,7 @@
 #include "features/trade/Stall_Recv.h"
 
 #include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
@@ -55,6 +56,12 @@ void RegisterStallRoutes(net::ReceiveRegistry &registry)
 	registry.Register(25, 12, [](net::BodyReader &b) {
 		OnStallWindow(Hobra_TradeFNpcMenu, [&b](THobra_TradeFNpcMenu &w) { w.RevPartnerOffer(b); });
 	});
+	registry.Register(23, 113, [](net::BodyReader &b) {
+		OnStallWindow(Cirva_BuyPetSallForm, [&b](TCirva_BuyPetSallForm &w) { w.RevStallPets(b); });
+	});
+	registry.Register(23, 114, [](net::BodyReader &b) {
+		OnStallWindow(Cirva_PetStallForm, [&b](TCirva_PetStallForm &w) { w.RevSold(b); });
+	});
 	registry.Register(23, 133, [](net::BodyReader &b) {
 		OnStallWindow(Cirva_BuyUtensilForm, [&b](TCirva_BuyUtensilForm &w) { w.RevStallGoods(b); });
 	});
@@ -76,6 +83,25 @@ void DescribeStallWindows(std::string &out)
 		    + t->OwnGoldEditor->Text + " slot " + std::to_string(t->SelectedSlot) + " sent "
 		    + std::to_string(t->OfferSent) + " received " + std::to_string(t->OfferReceived) + " answer "
 		    + std::to_string(t->TradeAnswer) + "\n";
+	if (const TCirva_PetStallForm *s = Cirva_PetStallForm; s != nullptr && (s->Visible || s->StallOpen)) {
+		out += "pet-stall title " + s->NameEditor->Text + " count " + std::to_string(s->StallCount) + " open "
+		    + std::to_string(s->StallOpen) + " chosen " + std::to_string(s->ChosenSlot) + " takings "
+		    + std::to_string(s->Takings) + "\n";
+		for (std::size_t i = 1; i <= 3; ++i)
+			if (const TstallPet &f = s->StallPets[i]; f.Filled())
+				out += "pet-stall-row " + std::to_string(i) + " " + std::to_string(f.Id) + " slot "
+				    + std::to_string(f.PartnerSlot) + " price " + s->PriceEditors[i]->Text + "\n";
+	}
+	if (const TCirva_BuyPetSallForm *b = Cirva_BuyPetSallForm; b != nullptr && b->Visible) {
+		out += "pet-stall-goods seller " + std::to_string(b->SellerId) + " shown " + std::to_string(b->ShownCount)
+		    + " width " + std::to_string(b->Width) + " total " + std::to_string(b->ChosenTotal()) + "\n";
+		for (std::size_t i = 1; i <= 3; ++i)
+			if (const TstallPet &f = b->StallPets[i]; f.Filled())
+				out += "pet-stall-pet " + std::to_string(i) + " " + std::to_string(f.Id) + " " + f.Name + " slot "
+				    + std::to_string(f.PartnerSlot) + " price " + std::to_string(f.Price) + " level "
+				    + std::to_string(f.Level) + " lives " + std::to_string(f.Lives) + " chosen "
+				    + std::to_string(f.Selected) + "\n";
+	}
 	if (const TZello_BuyItemStallForm *b = Zello_BuyItemStallForm; b != nullptr && b->Visible) {
 		out += "stall-goods owner " + std::to_string(b->OwnerId) + " card " + std::to_string(b->CardPrice) + "\n";
 		for (std::size_t k = 0; k < b->RecordCount && k < b->GoodsList->Records.size(); ++k) {

@@ -106,6 +106,10 @@ public:
 	// The frame's call of the world pass: the cells follow the bag even while hidden.
 	void FrameStep() { RefreshCells(); }
 
+	// A city item (sub-kind 180): the bag manager's selected slot, sent with 90/50.
+	void UseCityItem(int Slot);
+	void SendCityItem();
+
 protected:
 	bool OnPage1() const override { return Page == 1; }
 

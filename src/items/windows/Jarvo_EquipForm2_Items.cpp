@@ -172,11 +172,40 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		    "Pet Cage disappear after use. Sure?", [h, s] { h->HandTo(ItemHandOff::PetCage, s, 0); }, [] {});
 		return;
 	}
-	if (sub == 180) {
-		if (inBattle) return h->Notice("Can't use here", 1000);
-		return h->Send(90, 50, 0);
-	}
+	if (sub == 180) return UseCityItem(s);
 	TZello_ItemGridForm::UseCellItem(s);
+}
+
+namespace {
+
+// The city item's refusals, the first that holds; true when it may go.
+bool CityItemUsable(const ItemWindowContext &c, ItemWindowHost &h, int s)
+{
+	if (s < 1 || s > 50 || c.Items == nullptr || c.Lists == nullptr || c.Things == nullptr) return false;
+	if (c.Items->GetItemSubKind(c.Lists->Bag(s).ItemId) != 180) return false;
+	const ItemWindowPlayer player = h.Player();
+	if (player.FightState != 0 && player.FightState != 4) return h.Notice("Can't use here", 1000), false;
+	if (c.Things->CheckSlotLock(s, true, 0) != 0) return false;
+	if (!c.Things->CanUseSlot(s)) return h.Notice("Locked, can't use item", 2000), false;
+	return true;
+}
+
+} // namespace
+
+void TJarvo_EquipForm2::UseCityItem(int s)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Host == nullptr || !CityItemUsable(c, *c.Host, s)) return;
+	c.Things->SelectedSlot = static_cast<std::uint8_t>(s);
+	SendCityItem();
+}
+
+void TJarvo_EquipForm2::SendCityItem()
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Host == nullptr || c.Things == nullptr || !CityItemUsable(c, *c.Host, c.Things->SelectedSlot)) return;
+	c.Host->Send(90, 50, 0);
+	c.Things->SelectedSlot = 0;
 }
 
 void TJarvo_EquipForm2::UseBattleItem(int s)

@@ -41,6 +41,8 @@
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "wiring/features/travel/TravelWindows.h"
+#include "world/Zello_CampManage.h"
 #include "rules/RulesLinks.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
@@ -266,7 +268,12 @@ public:
 		Hobra_RidingMenu->PartnerSlot = slot;
 		Hobra_RidingMenu->Show();
 	}
-	void OpenCampHouse(THuman &) override { } // awaits: TZello_HouseForm
+	void OpenCampHouse(std::int32_t OwnerId, std::uint16_t ItemId) override
+	{
+		if (CampManage == nullptr) return;
+		CampManage->RequestEnter(OwnerId, ItemId);
+		if (EventManage != nullptr) EventManage->WaitingServer = 1;
+	}
 	// Leaving the water: the equipment window's 15/10 puts the vehicle of the slot away.
 	void CollectParkedVehicle(std::int32_t slot) override
 	{
@@ -279,13 +286,7 @@ public:
 		if (bar != nullptr) bar->VehicleIcon = cache != nullptr ? cache->GetPicIndex(std::to_string(picture)) : -1;
 	}
 	// The pet status window is pointed at the ridden partner and given order 0.
-	void OrderRidePetOff() override
-	{
-		if (PetStatusForm == nullptr || Player == nullptr) return;
-		PetStatusForm->Slot = Player->RideMode;
-		PetStatusForm->PetIndex = Player->RideMode <= 10 ? Player->PartnerAt(Player->RideMode).PartnerNo : 0;
-		PetStatusForm->SetPetOrder(0);
-	}
+	void OrderRidePetOff() override { OrderRiddenPetOff(); }
 };
 
 ShellMovingHost gShellMovingHost;

@@ -20,6 +20,7 @@
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
 #include "features/events/StorySteps.h"
@@ -147,7 +148,13 @@ public:
 	{
 		if (Zello_ItemStallForm != nullptr) Zello_ItemStallForm->Hide();
 	}
-	void HidePetStallForm() override { Windows().Hide("Cirva_PetStallForm"); }
+	// 23/110: the server confirms the stall the window opened, and the window hides.
+	void HidePetStallForm() override
+	{
+		if (Cirva_PetStallForm == nullptr) return;
+		Cirva_PetStallForm->ConfirmStall();
+		Cirva_PetStallForm->Hide();
+	}
 	std::uint32_t ItemStallBuyerShows() const override
 	{
 		const TZello_BuyItemStallForm *w = Zello_BuyItemStallForm;
@@ -184,17 +191,26 @@ public:
 		if (FSceneData == nullptr || scene < 0 || scene > 65535) return {};
 		return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(scene)).Name;
 	}
-	// Left as empty windows until they land: the mail window's chat ban, the pet stall's
-	// reset and its purchase window, the partner trade window, the career window, the mall's
+	// Left as empty windows until they land: the mail window's chat ban, the partner trade window, the career window, the mall's
 	// discount switches, the event calendar, and the teleport and navigation windows.
 	// ---- Windows of later subsystems, as when they are shut.
 	void SetMailChatBanned() override
 	{
 		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = 1;
 	}
-	void ResetPetStallForm() override { } // awaits: TPetStallForm
-	std::uint32_t PetStallBuyerShows() const override { return 0; } // awaits: TPetStallForm
-	void ClosePetStallBuyer() override { } // awaits: TPetStallForm
+	void ResetPetStallForm() override
+	{
+		if (Cirva_PetStallForm != nullptr) Cirva_PetStallForm->ResetStall();
+	}
+	std::uint32_t PetStallBuyerShows() const override
+	{
+		const TCirva_BuyPetSallForm *w = Cirva_BuyPetSallForm;
+		return w != nullptr && w->Visible ? static_cast<std::uint32_t>(w->SellerId) : 0;
+	}
+	void ClosePetStallBuyer() override
+	{
+		if (Cirva_BuyPetSallForm != nullptr) Cirva_BuyPetSallForm->CloseClick();
+	}
 	std::uint8_t PartnerTradeSlot() const override { return StorePartnerTradeShownSlot(); }
 	void SetTrainingDiscount(bool on) override { MallSetTrainingDiscount(on); }
 	void SetBagsDiscount(bool on) override { MallSetBagDiscount(on); }
@@ -292,11 +308,13 @@ public:
 		return map == 10065 || map == 10066 || map == 10068;
 	}
 	bool HumInfo9() const override { return ActorsWorld().HumInfoOption(9); }
-	void DrawSprite(std::int32_t picture, std::uint8_t motion, CampScreenPoint p) override
+	void DrawSprite(std::int32_t code, std::int32_t picture, std::uint8_t motion, CampScreenPoint p) override
 	{
 		if (figure_ == nullptr) figure_ = std::make_unique<THuman>(0);
 		Trole_show *set = SpriteSetForPicture(picture);
 		if (set == nullptr) return;
+		// The pointer over the sprite points at this camp, not at whatever the figure last was.
+		figure_->MapObjectCode = code;
 		figure_->ScreenX = p.X;
 		figure_->ScreenY = p.Y;
 		figure_->ShadowOn = 0;
@@ -431,6 +449,7 @@ void DescribeWalking(const std::function<void(std::string_view name, std::int64_
 {
 	if (Player != nullptr) {
 		fact("player-stall", Player->ItemStallOpen);
+		fact("player-pet-stall", Player->PetStallOpen);
 		fact("player-work-kind", Player->WorkKind);
 		fact("player-task-kind", Player->TaskKind);
 		fact("player-feather", Player->MakeFeatherFlag);

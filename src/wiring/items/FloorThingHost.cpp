@@ -47,6 +47,7 @@
 #include "ui/UiServices.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/mall/MallWiring.h"
+#include "wiring/features/travel/TravelWindows.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -82,6 +83,7 @@ public:
 	{
 		return LocalPlayer().RidePet != nullptr ? LocalPlayer().RidePetSlot : 0;
 	}
+	void OrderPetRest(std::uint8_t slot) override { OrderPartnerPet(slot, 1); }
 	std::uint16_t SeatPieceOf(std::int32_t playerId) const override
 	{
 		if (HumManage == nullptr || playerId <= 0) return 0;

@@ -46,6 +46,8 @@
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/ResultNotices.h"
 #include "rules/SmallFunctions.h"
+#include "rules/RuleActors.h"
+#include "rules/TCalculator.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
@@ -69,6 +71,8 @@
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/social/SocialWiring.h"
+#include "wiring/features/village/VillageWiring.h"
+#include "features/village/Yorva_Architecture.h"
 #include "features/social/PotoBookForm.h"
 
 namespace orvel {
@@ -216,9 +220,30 @@ public:
 	bool IsTrainingAreaMap() const override { return false; }
 	bool HasMiningSpot() const override { return false; }
 	bool InterServerLink() const override { return OnInterserver(); }
-	bool HasBuildingKind149() const override { return false; }
+	// The blue card farm (building 149) stands among the player's buildings.
+	bool HasBuildingKind149() const override
+	{
+		const TArchitectureMng *buildings = WiredArchitecture();
+		return buildings != nullptr && buildings->FindBuildingById(149, 255, 0) != 0;
+	}
 	int ShownPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0; }
-	bool PartnerExpItemFits(int) const override { return false; }
+	// The experience item in the bag slot, given to the partner the equipment window shows.
+	bool PartnerExpItemFits(int slot) const override
+	{
+		if (Jarvo_EquipForm2 == nullptr || Calculator == nullptr || FItem == nullptr || slot < 1 || slot > 50) return false;
+		const TPlayer &me = LocalPlayer();
+		const std::uint8_t partnerSlot = me.PartnerSlotByNo(Jarvo_EquipForm2->PartnerNo);
+		if (partnerSlot == 0) return false;
+		const std::uint16_t id = Items().Lists().Bag(slot).ItemId;
+		const std::uint16_t record = FItem->IndexOfId(id);
+		if (id == 0 || record == 0) return false;
+		if (const std::uint8_t sub = FItem->GetItemSubKind(id); sub != 113 && sub != 114) return false;
+		const TFollowNpc &partner = me.PartnerAt(partnerSlot);
+		const auto exp = static_cast<std::uint32_t>(partner.GetAttr(attr::Exp));
+		const std::uint32_t gain = PartnerExpItemGain(*Calculator, FItem->GetItemEffect(record, 1).Value, exp, partner.Level);
+		return PartnerExpFits(*Calculator, me.Level, static_cast<std::uint8_t>(me.GetAttr(attr::Rebirth)), gain, exp,
+		    partner.Level);
+	}
 	void SetEquipRequestSlot(int slot) override
 	{
 		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50)

@@ -7,6 +7,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
 #include "items/Kestu_VenderItem.h"
@@ -41,7 +42,7 @@ public:
 	void ShowStallWindow(int kind) override
 	{
 		if (kind == 0 && Zello_ItemStallForm != nullptr) Zello_ItemStallForm->Show();
-		if (kind == 1) Windows().Show("Cirva_PetStallForm"); // awaits: TCirva_PetStallForm
+		if (kind == 1 && Cirva_PetStallForm != nullptr) Cirva_PetStallForm->Show();
 		if (kind == 2 && Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->Show();
 	}
 	bool TradeLocked() override { return IsItemActionLocked(2, true, 0); }

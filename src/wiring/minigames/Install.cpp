@@ -6,7 +6,10 @@
 
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/Conundrum.h"
+#include "minigames/BettingHall_Recv.h"
 #include "minigames/Gobang.h"
+#include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
 #include "minigames/SportCatAndDog.h"
@@ -83,6 +86,8 @@ void Install(StartupWiring &wiring)
 		InstallSportHost(nullptr);
 		InstallServerGameHost(nullptr);
 		GobangForm = nullptr;
+		WaterForm = nullptr;
+		TouchForm = nullptr;
 		ConundrumGame = nullptr;
 		PokeForm = nullptr;
 		DigHoleForm = nullptr;
@@ -115,6 +120,7 @@ void Install(StartupWiring &wiring)
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMachineReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterServerGameReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterTableGameReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterBettingHallReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
 	wiring.windowClasses.push_back(RegisterSportWindowClasses);
 	wiring.windowClasses.push_back(RegisterTableWindowClasses);

@@ -14,6 +14,8 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
 #include "minigames/Yorva_MarioGame.h"
 #include "minigames/tables/Vantu_Lotto.h"
 #include "minigames/tables/Vantu_ShiBaDou.h"
@@ -135,10 +137,37 @@ public:
 		}
 	}
 	std::string ResetText() override { return CraftingResetRequest(); }
-	std::int32_t LobbySeat(net::LobbyGameSub) override { return 0; } // awaits: TTouchForm
-	std::int32_t LobbySeatValue(net::LobbyGameSub, std::int32_t) override { return 0; } // awaits: TTouchForm
-	std::string TouchGameText() override { return {}; } // awaits: TTouchMain
-	net::WaterValues WaterGameValues() override { return {}; } // awaits: TWaterMain
+	// The hall's current table and that table's ante code as this client stores it.
+	std::int32_t LobbySeat(net::LobbyGameSub sub) override
+	{
+		const hall::THallForm *form = HallOf(sub);
+		return form != nullptr ? form->CurrentTable : 0;
+	}
+	std::int32_t LobbySeatValue(net::LobbyGameSub sub, std::int32_t seat) override
+	{
+		const hall::THallForm *form = HallOf(sub);
+		const hall::THallGame *game = form != nullptr ? form->Game() : nullptr;
+		if (game == nullptr || seat < 0 || seat > hall::kTables) return 0;
+		return game->Tables[static_cast<std::size_t>(seat)].AnteCode;
+	}
+	std::string TouchGameText() override
+	{
+		const TTouchMain *game = RunningTouchMain();
+		return game != nullptr ? game->MoveText : std::string {};
+	}
+	net::WaterValues WaterGameValues() override
+	{
+		const TWaterMain *game = RunningWaterMain();
+		return game != nullptr ? net::WaterValues { game->MoveRow, game->MoveColumn } : net::WaterValues {};
+	}
+
+private:
+	static const hall::THallForm *HallOf(net::LobbyGameSub sub)
+	{
+		if (sub == net::LobbyGameSub::Water) return WaterForm;
+		if (sub == net::LobbyGameSub::Touch) return TouchForm;
+		return nullptr;
+	}
 };
 
 ShellMachineGameSendState gMachineGameSendState;

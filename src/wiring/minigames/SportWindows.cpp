@@ -23,6 +23,8 @@
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/Ktree.h"
 #include "minigames/TSport_MemoryGame.h"
+#include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
 #include "minigames/Yorva_MarioGame.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/minigames/MinigameWiring.h"
@@ -54,6 +56,8 @@ void RegisterSportWindowClasses()
 	RegisterWindowClassFor("TMarioSecForm", MarioSecForm);
 	RegisterWindowClassFor("TMarioThirdForm", MarioThirdForm);
 	RegisterWindowClassFor("TGobangForm", GobangForm);
+	RegisterWindowClassFor("TWaterForm", WaterForm);
+	RegisterWindowClassFor("TTouchForm", TouchForm);
 	RegisterWindowClassFor("TConundrumGame", ConundrumGame);
 	RegisterWindowClassFor("TPokeForm", PokeForm);
 	RegisterWindowClassFor("TDigHoleForm", DigHoleForm);

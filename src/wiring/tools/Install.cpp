@@ -1,6 +1,6 @@
 // Installs the glue of the game-master and monitor tools at the main window's start-up
-// steps: the host, the four objects the creation steps make by class name, the received
-// routes, the question window's class and the kind-16 send adapter.
+// steps: the hosts, the objects the creation steps make by class name, the received
+// routes, the question window's and the test panels' classes and the kind-16 send adapter.
 #include "wiring/tools/Install.h"
 
 #include <memory>
@@ -13,11 +13,17 @@
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
 #include "tools/Brelo_Question.h"
+#include "tools/BuildTestForm.h"
+#include "tools/Drobi_DebugTestForm.h"
+#include "tools/Drobi_SoftShowTest.h"
 #include "tools/Hobra_GmForm.h"
 #include "tools/Hobra_GmManage.h"
 #include "tools/Morla_Monitor.h"
+#include "tools/TestPanelsHost.h"
 #include "tools/ToolsHost.h"
 #include "tools/Tools_Recv.h"
+#include "tools/Yorva_TestForm1.h"
+#include "tools/Zello_MiniGameDebugForm.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/tools/GmToolsSendState.h"
 #include "wiring/tools/ToolsWiring.h"
@@ -57,6 +63,7 @@ std::vector<ToolsFactory> ToolsFactories()
 		{ "TBrelo_GMForm", [] { return std::make_unique<GlobalObject<TBrelo_GMForm>>(GMTargets); } },
 		{ "TGmForm", [] { return std::make_unique<GlobalObject<TGmForm>>(GmForm); } },
 		{ "TForm5", [] { return std::make_unique<MonitorObject>(); } },
+		{ "TForm7", [] { return std::make_unique<GlobalObject<TForm7>>(Form7); } },
 	};
 }
 
@@ -69,6 +76,7 @@ void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
 		SetToolsHost(&ShellToolsHostInstance());
+		SetTestPanelsHost(&ShellTestPanelsHostInstance());
 		for (ToolsFactory &factory : ToolsFactories()) {
 			if (HasManagerFactory(factory.name)) continue;
 			SetManagerFactory(factory.name, std::move(factory.make));
@@ -79,11 +87,18 @@ void Install(StartupWiring &wiring)
 		for (const std::string &name : gToolsFactoriesSet)
 			SetManagerFactory(name, {});
 		gToolsFactoriesSet.clear();
+		SetTestPanelsHost(nullptr);
 		SetToolsHost(nullptr);
 	});
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterToolsReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { connect.Sources().gmTools = &GmToolsSendStateInstance(); });
 	wiring.windowClasses.push_back([] { RegisterWindowClassFor("TBrelo_Question", QuestionWindow); });
+	wiring.windowClasses.push_back([] {
+		RegisterWindowClassFor("TBuildTestForm", BuildTestForm);
+		RegisterWindowClassFor("TYorva_TestForm1", YorvaTestForm1);
+		RegisterWindowClassFor("TDrobi_DebugTestForm", DebugTestForm);
+		RegisterWindowClassFor("TZello_MiniGameDebugForm", MiniGameDebugForm);
+	});
 }
 
 } // namespace orvel::wiring::tools

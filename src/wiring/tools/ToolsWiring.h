@@ -10,4 +10,7 @@ class ManagerObject;
 
 ToolsHost &ShellToolsHostInstance();
 
+class TestPanelsHost;
+TestPanelsHost &ShellTestPanelsHostInstance();
+
 } // namespace orvel

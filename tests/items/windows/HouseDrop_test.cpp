@@ -70,6 +70,7 @@ public:
 	void SetPianoPlaying(bool) override { }
 	bool UseUtensil(std::uint16_t, std::uint8_t) override { return false; }
 	void ShowHouseWindow(std::string_view, std::uint16_t) override { }
+	void OrderPetRest(std::uint8_t) override { }
 	void HideHouseWindow(std::string_view) override { }
 	void PlaySound(std::string_view) override { }
 	void StopMusic() override { }

@@ -44,6 +44,7 @@ enum WindowItem : std::uint16_t {
 	MemoryDrive34440 = 34440,
 	Scroll34519 = 34519, // a scroll (group 4, bit 1)
 	Probe10001 = 10001, // the one-cell item the free-cell searches ask about
+	CityCard = 3401, // a city item (sub-kind 180)
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -82,10 +83,12 @@ public:
 			WindowRecord(MemoryDrive34440, "Memory Drive", 9),
 			WindowRecord(Scroll34519, "Scroll", 9),
 			WindowRecord(Probe10001, "Probe", 9),
+			WindowRecord(CityCard, "City Card", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
 			if (r.Id == NoBattle) r.Flags = 0x100;
+			if (r.Id == CityCard) r.SubKind = 180;
 		}
 		for (const rItemRec &r : StoreRecords())
 			records.push_back(r);

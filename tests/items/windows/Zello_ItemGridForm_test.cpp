@@ -374,6 +374,27 @@ TEST(UseRulesTest, FirstMatchDecides)
 	}
 }
 
+// A city item goes to the server as 90/50 with its slot as the bag manager's selected slot,
+// cleared once sent; in a battle it is refused.
+TEST(UseRulesTest, ACityItemSendsItsSelectedSlot)
+{
+	WindowWorld w;
+	w.Hold(6, CityCard, 1);
+	w.form->UseCellItem(6);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 90, 50, 0 } }));
+	EXPECT_EQ(w.things.SelectedSlot, 0);
+
+	WindowWorld battle;
+	battle.Hold(6, CityCard, 1);
+	battle.windows.player.FightState = 1;
+	battle.form->UseCellItem(6);
+	EXPECT_TRUE(battle.host.sent.empty());
+	EXPECT_EQ(battle.host.notices, (std::vector<ShownText> { { "Can't use here", 1000 } }));
+	battle.things.SelectedSlot = 9; // a slot without the item sends nothing
+	battle.form->SendCityItem();
+	EXPECT_TRUE(battle.host.sent.empty());
+}
+
 TEST(UseRulesTest, TheMedalsMapExceptionIsTheHostsSetting)
 {
 	WindowWorld w;

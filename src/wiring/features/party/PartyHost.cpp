@@ -19,6 +19,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/party/PartyHost.h"
 #include "gfx/DigitFonts.h"
 #include "hud/StatusValues.h"
@@ -158,12 +159,15 @@ public:
 	}
 
 	// The keepers the maid opened close through her (76/250).
-	bool MaidServing() const override { return MaidManager != nullptr && MaidManager->PieceSlot != 0 && MaidManager->Busy(); }
+	bool MaidServing() const override { return MaidManager != nullptr && MaidManager->Serving(); }
 	void SendMaidClose() override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(76, 250, 0);
 	}
-	void HoldEvents() override { } // awaits: housing (the maid's event hold)
+	void HoldEvents() override
+	{
+		if (EventManage != nullptr) EventManage->HoldEvents();
+	}
 	std::uint16_t BedUtensilNo() const override { return Cirva_UseBedForm != nullptr ? Cirva_UseBedForm->BedId : 0; }
 	const TUtensilManage *Utensils() const override { return &orvel::Utensils(); }
 

@@ -21,6 +21,7 @@
 #include "features/party/PetTrainForm.h"
 #include "features/party/PetTrainHost.h"
 #include "features/party/PotentialForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "hud/StatusValues.h"
 #include "items/ItemUseState.h"
 #include "items/Kestu_ThingManage.h"
@@ -55,7 +56,7 @@ public:
 
 	bool PartnerDead(int) const override { return false; } // awaits: TCityManage (the city battle marks partners dead)
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
-	bool PetStallOffers(int) const override { return false; } // awaits: TCirva_PetStallForm
+	bool PetStallOffers(int slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
 	std::uint32_t TradedPartnerNpc() const override
 	{
 		const std::uint8_t slot = StorePartnerTradeShownSlot();

@@ -19,6 +19,7 @@
 #include "features/battleorg/TBattleOrganForm.h"
 #include "features/party/ForageForm.h"
 #include "features/party/PotentialForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/travel/Fivra_PetStatusForm.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindows.h"
@@ -165,7 +166,7 @@ public:
 	{
 		return ForageForm != nullptr && ForageForm->Searcher != nullptr ? ForageForm->Searcher->Id : 0;
 	}
-	bool PetStallHolds(std::uint8_t) const override { return false; } // awaits: TCirva_PetStallForm
+	bool PetStallHolds(std::uint8_t slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
 	// No default outfit is known apart from the partner record, so every worn item counts.
 	bool IsDefaultEquip(std::uint16_t, std::uint16_t) const override { return false; } // awaits: TFNpc
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }

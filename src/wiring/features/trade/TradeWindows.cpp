@@ -6,6 +6,7 @@
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Doska_ChartForms.h"
 #include "features/trade/Doska_LeaveWordForm.h"
@@ -75,6 +76,8 @@ void RegisterTradeClasses()
 	RegisterWindowClassFor("TZello_BuyItemStallForm", Zello_BuyItemStallForm);
 	RegisterWindowClassFor("TCirva_UtensilStallForm", Cirva_UtensilStallForm);
 	RegisterWindowClassFor("TCirva_BuyUtensilForm", Cirva_BuyUtensilForm);
+	RegisterWindowClassFor("TCirva_PetStallForm", Cirva_PetStallForm);
+	RegisterWindowClassFor("TCirva_BuyPetSallForm", Cirva_BuyPetSallForm);
 	RegisterWindowClassFor("THobra_TradeFNpcMenu", Hobra_TradeFNpcMenu);
 	// The auction's four windows are its own: registered once the auction window is.
 	SetWindowSetUp("TRuvo_AuctionManage", [](TJarvo_GrBasic &window, int) {
@@ -127,6 +130,8 @@ void ForgetTradeWindows()
 	Zello_BuyItemStallForm = nullptr;
 	Cirva_UtensilStallForm = nullptr;
 	Cirva_BuyUtensilForm = nullptr;
+	Cirva_PetStallForm = nullptr;
+	Cirva_BuyPetSallForm = nullptr;
 	Hobra_TradeFNpcMenu = nullptr;
 }
 

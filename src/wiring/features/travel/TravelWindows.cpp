@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/Kestu_Player.h"
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Elko_Tools.h"
 #include "features/travel/Elko_Vehicles.h"
@@ -67,6 +68,19 @@ void RegisterTravelWindowClasses()
 	RegisterWindowClassFor("TSightSeeForm", SightSeeForm);
 	RegisterWindowClassFor("TRuvo_SceneExpForm", Ruvo_SceneExpForm);
 	RegisterWindowClassFor("Fivra_TTrafficMenu", TrafficMenu);
+}
+
+void OrderPartnerPet(std::uint8_t slot, std::int32_t order)
+{
+	if (PetStatusForm == nullptr || Player == nullptr) return;
+	PetStatusForm->Slot = slot;
+	PetStatusForm->PetIndex = slot <= 10 ? Player->PartnerAt(slot).PartnerNo : 0;
+	PetStatusForm->SetPetOrder(order);
+}
+
+void OrderRiddenPetOff()
+{
+	if (Player != nullptr) OrderPartnerPet(Player->RideMode, 0);
 }
 
 } // namespace orvel

@@ -1,5 +1,7 @@
 // The store, bag, delivery and trade windows in the running client.
 #include "items/windows/StoreWindowHost.h"
+#include "features/guild/Castle_Manage.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -26,6 +28,7 @@
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
@@ -61,6 +64,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "wiring/features/travel/TravelWindows.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Gormi_Cursor.h"
@@ -75,6 +79,7 @@
 #include "wiring/features/party/PartyRequests.h"
 #include "features/guild/Jarvo_DonateForm.h"
 #include "features/guild/OrgHireMercenaryForm.h"
+#include "tools/Drobi_DebugTestForm.h"
 
 namespace orvel {
 
@@ -160,6 +165,8 @@ public:
 		p.PetStall = player->PetStallOpen != 0;
 		p.UtensilStall = player->UtensilStallOpen != 0;
 		p.Team = player->TeamState;
+		// The riding pet is the one a stall's opening orders off.
+		p.PetOrderState = player->OnRidePet;
 		p.Delivering = delivering_;
 		p.InterServer = OnInterserver();
 		return p;
@@ -201,8 +208,14 @@ public:
 		}
 	}
 	bool ItemActionLocked(int action) override { return IsItemActionLocked(action, true, 0); }
-	bool CastleRefusesTrade() override { return false; } // the castle manager is not built
-	bool CastleRefusesStall() override { return false; }
+	bool CastleRefusesTrade() override
+	{
+		return CastleManage != nullptr && orvel::Player != nullptr && CastleManage->RefuseTradeOnCastleMap(orvel::Player->MapNo);
+	}
+	bool CastleRefusesStall() override
+	{
+		return CastleManage != nullptr && orvel::Player != nullptr && CastleManage->RefuseStallOnCastleMap(orvel::Player->MapNo);
+	}
 	void ToggleWindow(std::string_view className) override
 	{
 		if (TJarvo_GrBasic *w = Windows().FindClass(className)) w->Visible ? w->Hide() : w->Show();
@@ -220,7 +233,7 @@ public:
 		const TJarvo_GrBasic *w = Windows().FindClass(className);
 		return w != nullptr && w->Visible;
 	}
-	void ClearPetOrder() override { } // the pet status window is not built
+	void ClearPetOrder() override { OrderRiddenPetOff(); }
 	void OfferUtensil(int slot) override
 	{
 		if (Cirva_UtensilStallForm != nullptr) Cirva_UtensilStallForm->OfferUtensil(slot);
@@ -274,7 +287,7 @@ public:
 	{
 		courier_.Draw(npcId, motion, x, y);
 	}
-	// The team's members on the map, the leader first; the friend list is not built.
+	// The team's members on the map, the leader first.
 	std::vector<std::string> PartyNames() const override { return TeamMemberNames(); }
 	std::vector<std::string> FriendNames() const override { return FriendNameList(); }
 	std::vector<std::string> GuildNames() const override { return GuildMemberNames(); }
@@ -303,7 +316,7 @@ public:
 	{
 		if (EventManage != nullptr) EventManage->HoldEvents();
 	}
-	bool MaidService() const override { return false; } // the maid is not built
+	bool MaidService() const override { return MaidManager != nullptr && MaidManager->Serving(); }
 	bool FurnitureSlotFree() const override { return true; }
 	bool UsedThisWeek(std::uint16_t) const override { return false; }
 	bool Fishing() const override { return orvel::Player != nullptr && orvel::Player->Fishing != 0; }
@@ -354,7 +367,12 @@ public:
 	{
 		return Zello_ItemStallForm != nullptr ? Zello_ItemStallForm->NameEditor->Text : std::string {};
 	}
-	net::StallOpening<net::StallPetEntry> PetStallOpening() override { return {}; }
+	net::StallOpening<net::StallPetEntry> PetStallOpening() override
+	{
+		const TCirva_PetStallForm *w = Cirva_PetStallForm;
+		if (w == nullptr) return {};
+		return { w->NameEditor->Text, static_cast<std::uint8_t>(w->StallCount), w->StallRecords };
+	}
 	net::StallOpening<net::StallUtensilEntry> UtensilStallOpening() override
 	{
 		const TCirva_UtensilStallForm *w = Cirva_UtensilStallForm;
@@ -367,7 +385,11 @@ public:
 		if (Zello_BuyItemStallForm == nullptr) return {};
 		return std::exchange(Zello_BuyItemStallForm->BuyBody, std::string {});
 	}
-	std::string PetStallPurchase() override { return {}; }
+	std::string PetStallPurchase() override
+	{
+		return Cirva_BuyPetSallForm != nullptr ? std::exchange(Cirva_BuyPetSallForm->BuyBody, std::string {})
+		                                       : std::string {};
+	}
 	std::string UtensilStallPurchase() override
 	{
 		return Cirva_BuyUtensilForm != nullptr ? std::exchange(Cirva_BuyUtensilForm->BuyBody, std::string {})
@@ -461,7 +483,7 @@ public:
 	{
 		return Niska_OrgStoreHouseForm != nullptr ? Text(Niska_OrgStoreHouseForm->RequestList) : std::string {};
 	}
-	std::uint8_t ResourceChoice() override { return 0; }
+	std::uint8_t ResourceChoice() override { return DebugTestForm != nullptr ? DebugTestForm->ResourceKind : 0; }
 	std::int32_t AllyTarget() override { return GuildSendAllyTarget(); }
 	std::int32_t TakeAllyTarget() override { return GuildSendTakeAllyTarget(); }
 	net::AllyValues AllyQuestionValues() override { return GuildSendAllyValues(); }

@@ -11,6 +11,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Cirva_ExpressForm.h"
+#include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Tuskel_BtnForm.h"
@@ -20,6 +21,7 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
+#include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/ItemShell.h"
@@ -64,6 +66,11 @@ protected:
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
 		ASSERT_TRUE(
 		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+		// The item lists outlive one case: each starts with an empty bag.
+		TPlayerItems &lists = Items().Lists();
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
+			lists.Bag(slot).Clear();
+		lists.RefreshCells();
 	}
 	bool Received(scripted::ScriptedServer &server, const char *hex)
 	{
@@ -178,6 +185,30 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 }
 
 // The item rules ask the running client about the interserver: the GPS record refuses there.
+// On a castle city's map the business menu's trade and stall entries refuse with the
+// castle's own texts; elsewhere the trade entry arms the trade cursor.
+TEST_F(StoreSessionTest, TheBusinessMenuRefusesTradeAndStallsInACastleCity)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Hobra_MoneyMenu, nullptr);
+	const auto notices = [] {
+		std::string text;
+		if (TalkBoxes().Notice != nullptr)
+			for (const std::string &line : TalkBoxes().Notice->Lines)
+				text += line + "|";
+		return text;
+	};
+	Player->Level = 20;
+	Player->MapNo = 10065;
+	Hobra_MoneyMenu->TradeClick(5);
+	EXPECT_NE(notices().find("Can't trade here"), std::string::npos) << notices();
+	EXPECT_NE(MouseMode, 5);
+	Hobra_MoneyMenu->StallClick(THobra_MoneyMenu::Stall::Item);
+	EXPECT_NE(notices().find("Stalls not allowed"), std::string::npos) << notices();
+	EXPECT_EQ(Player->ItemStallOpen, 0);
+}
+
 TEST_F(StoreSessionTest, AnItemThatDoesNotWorkOnTheInterserverRefusesThere)
 {
 	scripted::ScriptedServer server;
