@@ -27,13 +27,13 @@ bool TableGameHotKey(std::uint16_t key, platform::ShiftState shift)
 {
 	if (shift != (platform::ssCtrl | platform::ssShift)) return false;
 	switch (key) {
-	case 'B':
+	case 'U':
 		return ToggleTable(BackGround, [](TZello_BackGround &w) { w.Open(); });
 	case 'D':
 		return ToggleTable(ShiBaDoMain, [](TShiBaDoMain &w) { w.Show(); });
-	case 'L':
+	case 'R':
 		return ToggleTable(LottoMain, [](TLottoMain &w) { w.Show(); });
-	case 'K':
+	case 'W':
 		return ToggleTable(LottoMachineMain, [](TLottoMachineMain &w) { w.Show(); });
 	case 'Z':
 		return ToggleTable(ZMChessBackGrd, [](TZello_ZMChessBackGrd &w) { w.Open(kLowStake); });

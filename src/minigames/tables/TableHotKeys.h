@@ -1,7 +1,7 @@
 // The table games' openers (minigames): nothing in the game world opens the tables, so
-// Ctrl+Shift and a letter does: B the big/small table, D ShiBaDou, L the lotto tickets,
-// K the ball machine, Z and X the ZMChess board at a stake of 100 or 1000. The same key
-// closes a table that is open.
+// Ctrl+Shift and a letter does (B, K, L and N are the developer panels'): U the big/small
+// table, D ShiBaDou, R the lotto tickets, W the ball machine, Z and X the ZMChess board at a
+// stake of 100 or 1000. The same key closes a table that is open.
 #pragma once
 
 #include <cstdint>
