@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/GoldChange.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_Player.h"
 #include "net/BodyReader.h"
@@ -23,6 +24,7 @@ constexpr std::int32_t kMoneyNoticeMs = 2000;
 constexpr std::uint8_t kMoneyMarkKind = 24;
 constexpr std::uint8_t kGoldKind = 26;
 constexpr std::uint8_t kBankKind = 29;
+constexpr std::string_view kGainText = "Obtain ", kLossText = "Decrease", kGainFailed = "..obtain failed";
 
 // The server may set any sum (26/4) and send any amount: a change whose result leaves the
 // 32-bit range is refused rather than wrapped.
@@ -44,10 +46,9 @@ bool SubFloored(std::int32_t &sum, std::int32_t n)
 
 // 26/1, 26/2, 29/1, 29/2: the amount, the change, and its notice while no money window
 // is open (the success text says the amount, the failure text does not).
-void ApplyMoneyChange(
-    net::BodyReader &body, bool (TPlayer::*change)(std::int32_t), std::string_view prefix, std::string_view failed)
+void ApplyMoneyChange(std::int32_t amount, bool (TPlayer::*change)(std::int32_t), std::string_view prefix,
+    std::string_view failed)
 {
-	const std::int32_t amount = body.ReadI32();
 	if (Player == nullptr) return;
 	const bool applied = (Player->*change)(amount);
 	if (!Player->MayShowMoneyNotice()) return;
@@ -58,6 +59,14 @@ void ApplyMoneyChange(
 }
 
 } // namespace
+
+void ApplyGoldChange(std::int32_t change)
+{
+	if (change > 0) ApplyMoneyChange(change, &TPlayer::AddGold, kGainText, kGainFailed);
+	// The loss is taken as its amount; the lowest 32-bit value has no positive amount.
+	if (change < 0 && change != std::numeric_limits<std::int32_t>::min())
+		ApplyMoneyChange(-change, &TPlayer::SubGold, kLossText, kGainFailed);
+}
 
 net::SendSink *LooksSendQueue() { return gLooksQueue; }
 void SetLooksSendQueue(net::SendSink *queue) { gLooksQueue = queue; }
@@ -95,17 +104,17 @@ void RegisterPlayerStateHandlers(net::ReceiveDispatcher &dispatcher)
 	mark(7, [](net::BodyReader &b, TPlayer &p) { p.RevMarkFlagBytes(b.ReadTextToEnd()); });
 
 	r.Register(kGoldKind, 1,
-	    [](net::BodyReader &body) { ApplyMoneyChange(body, &TPlayer::AddGold, "Obtain ", "..obtain failed"); });
+	    [](net::BodyReader &body) { ApplyMoneyChange(body.ReadI32(), &TPlayer::AddGold, kGainText, kGainFailed); });
 	r.Register(kGoldKind, 2,
-	    [](net::BodyReader &body) { ApplyMoneyChange(body, &TPlayer::SubGold, "Decrease", "..obtain failed"); });
+	    [](net::BodyReader &body) { ApplyMoneyChange(body.ReadI32(), &TPlayer::SubGold, kLossText, kGainFailed); });
 	r.Register(kGoldKind, 4, [](net::BodyReader &body) {
 		const std::int32_t amount = body.ReadI32();
 		if (Player != nullptr) Player->Gold = amount;
 	});
 	r.Register(kBankKind, 1,
-	    [](net::BodyReader &body) { ApplyMoneyChange(body, &TPlayer::AddBankGold, "Deposit ", "..deposit failed"); });
+	    [](net::BodyReader &body) { ApplyMoneyChange(body.ReadI32(), &TPlayer::AddBankGold, "Deposit ", "..deposit failed"); });
 	r.Register(kBankKind, 2,
-	    [](net::BodyReader &body) { ApplyMoneyChange(body, &TPlayer::SubBankGold, "", "..deposit failed"); });
+	    [](net::BodyReader &body) { ApplyMoneyChange(body.ReadI32(), &TPlayer::SubBankGold, "", "..deposit failed"); });
 	r.Register(kBankKind, 4, [](net::BodyReader &body) {
 		const std::int32_t amount = body.ReadI32();
 		if (Player != nullptr) Player->BankGold = amount;

@@ -466,8 +466,6 @@ void RegisterAnnouncementRoutes(net::ReceiveRegistry &r)
 	});
 	r.Register(69, 2, RevPlaceWinners);
 	r.Register(69, 3, [](net::BodyReader &body) { ShowCodeNotice(kChallengeNotices, body.ReadU8()); });
-	r.Register(
-	    61, 10, [](net::BodyReader &body) { SystemLine("Congrats to winners: " + std::string(body.ReadTextToEnd())); });
 	r.Register(37, 3, [](net::BodyReader &body) { ShowCodeNotice(kArenaNotices, body.ReadU8()); });
 	r.Register(37, 4, [](net::BodyReader &) {});
 	r.Register(37, 5, RevTeamRanks);

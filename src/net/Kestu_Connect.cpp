@@ -176,6 +176,9 @@ void TFConnect::SendMessage(std::uint8_t kind, std::uint8_t sub, std::int32_t pa
 	case MsgKind::Minigame:
 		SendMinigame(sub, param);
 		break;
+	case MsgKind::DiceBet:
+		SendDiceBet(sub, param);
+		break;
 	case MsgKind::BettingGame:
 		SendBettingGame(sub);
 		break;

@@ -224,6 +224,7 @@ private:
 	// Points, minigame moves and results, betting, chess, lotto.
 	void SendPoints(std::uint8_t sub, std::int32_t param);
 	void SendMinigame(std::uint8_t sub, std::int32_t param);
+	void SendDiceBet(std::uint8_t side, std::int32_t stake);
 	void SendBettingGame(std::uint8_t sub);
 	void SendChessGame(std::uint8_t sub);
 	void SendLotto(std::uint8_t sub);

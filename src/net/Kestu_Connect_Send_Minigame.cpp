@@ -70,6 +70,11 @@ std::string EncodeTurnState(std::uint8_t turnState)
 	return HeaderAndBytes(MsgKind::Minigame, MinigameSub::TurnGame, 2, turnState);
 }
 
+std::string EncodeDiceBet(std::uint8_t side, std::int32_t stake)
+{
+	return StartBody(MsgKind::DiceBet, side).I32(stake).Take();
+}
+
 std::string EncodeBettingStake(std::uint8_t sub, std::int32_t stake)
 {
 	return StartBody(MsgKind::BettingGame, sub).I32(stake).Take();
@@ -184,6 +189,8 @@ void TFConnect::SendMinigame(std::uint8_t sub, std::int32_t param)
 		return;
 	}
 }
+
+void TFConnect::SendDiceBet(std::uint8_t side, std::int32_t stake) { Queue(EncodeDiceBet(side, stake)); }
 
 void TFConnect::SendBettingGame(std::uint8_t sub)
 {

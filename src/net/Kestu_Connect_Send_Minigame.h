@@ -60,6 +60,8 @@ std::string EncodeBirdStart(double tickCount);
 std::string EncodeBirdShot(std::uint8_t shot, std::int32_t figureValue);
 std::string EncodeBirdHit(std::uint8_t bird, std::int32_t birdValue, double tickStamp);
 std::string EncodeTurnState(std::uint8_t turnState);
+// The big/small bet: kind 58, the side (1 big, 2 small) and the stake.
+std::string EncodeDiceBet(std::uint8_t side, std::int32_t stake);
 // Kinds 59 and 61 carry whatever sub-code the caller gives.
 std::string EncodeBettingStake(std::uint8_t sub, std::int32_t stake);
 std::string EncodeChessMove(std::string_view move);
@@ -88,9 +90,9 @@ public:
 	virtual std::int32_t BirdValue(std::int32_t bird) = 0; // that bird's entry
 	virtual double BirdTickStamp() = 0; // TSportShootBird.TickStamp
 	virtual std::uint8_t TurnState() = 0; // TTurnGameForm.TurnState
-	virtual std::int32_t BettingStake() = 0; // TShiBaDoMain.Stake
-	virtual std::string TakeChessMove() = 0; // TZello_ZMChessWait.Move, cleared after the call
-	virtual std::array<std::uint8_t, 5> LottoNumbers() = 0; // TLottoMain.Numbers
+	virtual std::int32_t BettingStake() = 0; // TShiBaDoMain: the stake
+	virtual std::string TakeChessMove() = 0; // the ZMChess action text, cleared after the call
+	virtual std::array<std::uint8_t, 5> LottoNumbers() = 0; // TLottoMain: the numbers picked
 };
 
 } // namespace orvel::net

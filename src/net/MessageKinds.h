@@ -52,6 +52,7 @@ enum class MsgKind : std::uint8_t {
 	SkillOutside = 51,
 	CafeCode = 55,
 	Minigame = 57,
+	DiceBet = 58, // the big/small table's bet: the side in the sub-code's place
 	BettingGame = 59,
 	ChessGame = 60,
 	Lotto = 61,

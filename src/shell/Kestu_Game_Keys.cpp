@@ -17,6 +17,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
+#include "minigames/tables/TableHotKeys.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
@@ -180,6 +181,10 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 		return;
 	}
 
+	if (inGame && ready && TableGameHotKey(Key, Shift)) {
+		SkipNextChar = 1;
+		return;
+	}
 	SkipNextChar = HandleHotKeys(Key, Shift) ? 1 : 0;
 	if (SkipNextChar != 0) return;
 	if (Key == 'P' && (Shift & platform::ssAlt) != 0 && ready) GetPicAndSave2();

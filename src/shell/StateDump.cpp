@@ -28,6 +28,7 @@
 #include "minigames/WaterMain.h"
 #include "minigames/WaterMelon.h"
 #include "minigames/TSportManage.h"
+#include "minigames/tables/TableHotKeys.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
@@ -171,6 +172,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (Fivra_GameStartForm != nullptr && Fivra_GameStartForm->Visible) out += Fivra_GameStartForm->Describe() + "\n";
 	if (Fivra_GameExplain != nullptr && Fivra_GameExplain->Visible) out += Fivra_GameExplain->Describe() + "\n";
 	if (GobangForm != nullptr && GobangForm->Visible) out += GobangForm->Describe() + "\n";
+	out += DescribeTableGames();
 	if (WaterForm != nullptr && WaterForm->Visible) out += WaterForm->Describe() + "\n";
 	if (TouchForm != nullptr && TouchForm->Visible) out += TouchForm->Describe() + "\n";
 	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";

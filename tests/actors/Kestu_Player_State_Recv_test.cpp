@@ -343,11 +343,6 @@ TEST_F(StateRoutesTest, WinnerAndTeamListsMakeTheirLines)
 	walking.chat.clear();
 	Receive(37, Body(5).U32(0).U32(1).U32(4).U32(0));
 	EXPECT_EQ(walking.chat, (std::vector<std::string> { std::to_string(Player->Id) + "/0 Rank2 :  Rank4Team " }));
-	walking.chat.clear();
-	Receive(61, Body(10).Raw("Ann, Bo"));
-	Receive(61, Body(10));
-	EXPECT_EQ(
-	    walking.chat, (std::vector<std::string> { "0/0 Congrats to winners: Ann, Bo", "0/0 Congrats to winners: " }));
 	// A count past what the body holds ends the handler before any line.
 	walking.chat.clear();
 	EXPECT_EQ(Receive(69, Body(2).U32(1000).U32(3).Raw("Ann")), net::DispatchResult::Failed);

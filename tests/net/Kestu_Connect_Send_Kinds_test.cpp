@@ -14,10 +14,10 @@ namespace {
 TEST(KindTable, EveryKindOfTheTableAndNoOtherReachesItsFamily)
 {
 	const std::set<int> expected { 0, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-		27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 43, 44, 45, 50, 51, 55, 57, 59, 60, 61, 62, 63, 64, 65, 67,
+		27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 43, 44, 45, 50, 51, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 67,
 		68, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80, 81, 82, 84, 85, 86, 87, 88, 89, 90, 92, 93, 94, 95, 96, 97, 99,
 		100, 106, 199, 200, 201 };
-	ASSERT_EQ(expected.size(), 84u);
+	ASSERT_EQ(expected.size(), 85u);
 
 	testing::RecordingSink sink;
 	testing::RecordingNotice notice;

@@ -122,6 +122,9 @@ TEST_F(MinigameMessages, BettingChessAndLotto)
 	    { 60, 2, Hex("3C 02") },
 	    { 61, 1, Hex("3D 01 01 09 11 19 21") },
 	    { 61, 4, Hex("3D 04 01 09 11 19 21") },
+	    // The big/small bet: the side in the sub-code's place, the stake from the param.
+	    { 58, 1, Hex("3A 01 E8 03 00 00"), 1000 },
+	    { 58, 2, Hex("3A 02 0A 00 00 00"), 10 },
 	});
 	CheckSends({ { 60, 1, Hex("3C 01") } }); // the move step clears its move after the call
 	state.move = BuildChessPieceMove(12);

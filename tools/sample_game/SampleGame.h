@@ -96,6 +96,7 @@ bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &optio
 bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &options); // skills, job change, rename
 bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &options); // start window, arcade games
 bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &options); // games against the server, quizzes
+bool WriteTablePictures(SampleFolder &folder, const SampleGameOptions &options); // ZMChess, dice tables, lotto
 bool WriteBettingHallPictures(SampleFolder &folder, const SampleGameOptions &options); // betting hall, pipe race, jewels
 bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &options); // command marks, move path
 bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &options); // guild windows, user\*.ens
@@ -161,6 +162,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "money window pictures", WriteMoneyPictures },
 	{ "minigame pictures", WriteMinigamePictures },
 	{ "server game and quiz pictures", WriteServerGamePictures },
+	{ "table game pictures", WriteTablePictures },
 	{ "betting hall pictures", WriteBettingHallPictures },
 	{ "scene events and story movies", WriteEvents },
 	{ "social window pictures", WriteSocialPictures },

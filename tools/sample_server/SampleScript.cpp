@@ -71,6 +71,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	// The mall's account answers the points query.
 	InstallPrizeMachineAnswers(server, false);
 	InstallServerGameAnswers(server);
+	InstallTableGameAnswers(server);
 	InstallBettingHallAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
@@ -165,6 +166,7 @@ constexpr std::array Scenarios {
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
 	Scenario { "server-games", InstallServerGamesScenario },
+	Scenario { "table-chess", InstallTableChessScenario },
 	Scenario { "table-games", InstallBettingHallScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "travel", InstallTravelScenario },

@@ -213,6 +213,11 @@ void InstallServerGameAnswers(scripted::ScriptedServer &server);
 // The chat lines "quiz" and "zone": the map change onto the event's stage and its round.
 std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view body);
 void InstallServerGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The table games (ScenarioTableChess.cpp): ZMChess (the chat line "chess" seats the player
+// and deals), the big/small throw, ShiBaDou ("dice" gives the turn) and the lotto ("draw").
+void InstallTableGameAnswers(scripted::ScriptedServer &server);
+std::optional<std::vector<std::string>> TableGamesChatAnswer(std::string_view body);
+void InstallTableChessScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The betting hall of the pipe race and the jewel swap (ScenarioBettingHall.cpp): Echo at a
 // table, then beside the player, and one match of each game won. "table-games": the
 // minigame scenario and those.

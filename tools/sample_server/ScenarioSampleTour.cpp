@@ -92,6 +92,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		if (!*inBattle) {
 			if (auto game = MinigameChatAnswer(body)) return *game;
 			if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;
+			if (auto table = TableGamesChatAnswer(body)) return *table;
 			if (auto mall = MallChatAnswer(body)) return *mall;
 			if (auto friends = FriendsChatAnswer(body)) return *friends;
 			return GuildChatAnswer(body);

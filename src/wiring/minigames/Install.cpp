@@ -37,6 +37,7 @@
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
 #include "minigames/Yorva_MarioGame.h"
+#include "minigames/tables/Tables_Recv.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/Managers.h"
@@ -75,11 +76,13 @@ void Install(StartupWiring &wiring)
 		InstallServerGameHost(&form);
 		InstallRuleManagers(true);
 		InstallMachineHost(true);
+		InstallTableGames(true);
 		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		InstallRuleManagers(false);
 		InstallMachineHost(false);
+		InstallTableGames(false);
 		InstallSportHost(nullptr);
 		InstallServerGameHost(nullptr);
 		GobangForm = nullptr;
@@ -116,9 +119,11 @@ void Install(StartupWiring &wiring)
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterSportReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterMachineReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterServerGameReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterTableGameReceive(receiver.Registry()); });
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterBettingHallReceive(receiver.Registry()); });
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallMinigameSendState(connect); });
 	wiring.windowClasses.push_back(RegisterSportWindowClasses);
+	wiring.windowClasses.push_back(RegisterTableWindowClasses);
 }
 
 } // namespace orvel::wiring::minigames

@@ -17,6 +17,9 @@
 #include "minigames/TouchMain.h"
 #include "minigames/WaterMain.h"
 #include "minigames/Yorva_MarioGame.h"
+#include "minigames/tables/Vantu_Lotto.h"
+#include "minigames/tables/Vantu_ShiBaDou.h"
+#include "minigames/tables/ZMChess.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Machine.h"
 #include "net/Kestu_Connect_Send_Minigame.h"
@@ -58,9 +61,12 @@ public:
 	std::int32_t BirdValue(std::int32_t) override { return 0; }
 	double BirdTickStamp() override { return 0; }
 	std::uint8_t TurnState() override { return TurnGameForm != nullptr ? TurnGameForm->PayMode : 0; }
-	std::int32_t BettingStake() override { return 0; } // awaits: TShiBaDoMain
-	std::string TakeChessMove() override { return {}; } // awaits: TZello_ZMChessWait
-	std::array<std::uint8_t, 5> LottoNumbers() override { return {}; } // awaits: TLottoMain
+	std::int32_t BettingStake() override { return ShiBaDou.Bet; }
+	std::string TakeChessMove() override { return ZMChessGame.TakeOutText(); }
+	std::array<std::uint8_t, 5> LottoNumbers() override
+	{
+		return { Lotto.Pick[1], Lotto.Pick[2], Lotto.Pick[3], Lotto.Pick[4], Lotto.Pick[5] };
+	}
 };
 
 ShellMinigameSendState gMinigameSendState;

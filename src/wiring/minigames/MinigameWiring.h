@@ -21,6 +21,9 @@ void InstallMinigameSendState(net::TFConnect &connect);
 void InstallRuleManagers(bool on);
 void InstallMachineHost(bool on);
 void RegisterSportWindowClasses();
+// The table games' host and globals (off: forgotten), and their window classes.
+void InstallTableGames(bool on);
+void RegisterTableWindowClasses();
 // Ends the transformation a game's copy of a player took over (TChangeBody.RestoreBody
 // with no message).
 void RestoreSportBody(THuman &copy);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Elko_Tools.h"

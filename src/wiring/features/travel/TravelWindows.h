@@ -1,6 +1,8 @@
 // The travel windows' classes for the window registry.
 #pragma once
 
+#include <cstdint>
+
 namespace orvel {
 
 void RegisterTravelWindowClasses();
