@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/TestPanelParts.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Items.h"
 #include "tools/FightTestHost.h"
@@ -49,12 +50,7 @@ TJarvo_Editor *ItemEditAt(TJarvo_GrBasic *parent, std::string_view text, std::in
 TJarvo_Button *ItemButtonAt(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t left, std::int32_t top,
     TNotifyEvent click)
 {
-	auto *b = new TJarvo_Button(parent);
-	b->Setup("btn_module_1", left, top, 56, 20, true, 0, 0, 56, 20);
-	b->SetFontColor(0xFFFFFF);
-	b->SetCaption(caption);
-	b->OnMouseUp = std::move(click);
-	return b;
+	return ModuleButton(*parent, caption, left, top, 56, 20, 56, 20, std::move(click));
 }
 
 } // namespace

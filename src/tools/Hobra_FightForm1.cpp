@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/TestPanelParts.h"
 #include "tools/FightTestHost.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -22,12 +23,7 @@ constexpr std::int32_t kFightTestLastSlot = 100;
 TJarvo_Button *FightTestButton(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t left,
     std::int32_t top, TNotifyEvent click)
 {
-	auto *b = new TJarvo_Button(parent);
-	b->Setup("btn_module_1", left, top, 56, 20, true, 0, 0, 56, 20);
-	b->SetFontColor(0xFFFFFF);
-	b->SetCaption(caption);
-	b->OnMouseUp = std::move(click);
-	return b;
+	return ModuleButton(*parent, caption, left, top, 56, 20, 56, 20, std::move(click));
 }
 
 } // namespace

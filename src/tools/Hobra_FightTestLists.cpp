@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "tools/TestPanelParts.h"
 #include "tools/FightTestHost.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -28,12 +29,7 @@ constexpr std::int32_t kMenuButtonSize = 30;
 TJarvo_Button *FightListButton(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t left, std::int32_t top,
     std::int32_t width, std::int32_t height, TNotifyEvent click)
 {
-	auto *b = new TJarvo_Button(parent);
-	b->Setup("btn_module_1", left, top, width, height, true, 0, 0, 70, 25);
-	b->SetFontColor(0xFFFFFF);
-	b->SetCaption(caption);
-	b->OnMouseUp = std::move(click);
-	return b;
+	return ModuleButton(*parent, caption, left, top, width, height, 70, 25, std::move(click));
 }
 
 TJarvo_FixedButton *FightListCloseButton(TJarvo_Form &window)

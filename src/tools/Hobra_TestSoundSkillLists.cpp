@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/TestPanelParts.h"
 #include "tools/FightTestHost.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -76,10 +77,7 @@ constexpr std::array<SoundListEntry, 20> kSoundListEntries { {
 TJarvo_Button *TestListButton(TJarvo_GrBasic *parent, std::string_view caption, std::int32_t left, std::int32_t top,
     std::int32_t width, std::int32_t height, std::int32_t tag)
 {
-	auto *b = new TJarvo_Button(parent);
-	b->Setup("btn_module_1", left, top, width, height, true, 0, 0, 70, 25);
-	b->SetFontColor(0xFFFFFF);
-	b->SetCaption(caption);
+	TJarvo_Button *b = ModuleButton(*parent, caption, left, top, width, height, 70, 25, {});
 	b->Tag = tag;
 	return b;
 }

@@ -51,6 +51,17 @@ B *TestPanelCaptioned(TJarvo_GrBasic &parent, std::string_view caption, std::int
 
 } // namespace
 
+TJarvo_Button *ModuleButton(TJarvo_GrBasic &parent, std::string_view caption, std::int32_t left, std::int32_t top,
+    std::int32_t width, std::int32_t height, std::int32_t srcW, std::int32_t srcH, TNotifyEvent click)
+{
+	auto *b = new TJarvo_Button(&parent);
+	b->Setup("btn_module_1", left, top, width, height, true, 0, 0, srcW, srcH);
+	b->SetFontColor(0xFFFFFF);
+	b->SetCaption(caption);
+	b->OnMouseUp = std::move(click);
+	return b;
+}
+
 TJarvo_Button *TestPanelPush(
     TJarvo_GrBasic &parent, std::string_view caption, std::int32_t left, std::int32_t top, TNotifyEvent click)
 {

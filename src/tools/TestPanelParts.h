@@ -26,6 +26,10 @@ TJarvo_Button *TestPanelPush(
 // A 56 x 20 picture button on "btn_module_1" with a black plain caption.
 TJarvo_FixedButton *TestPanelPicture(
     TJarvo_GrBasic &parent, std::string_view caption, std::int32_t left, std::int32_t top, TNotifyEvent click);
+// A push button on "btn_module_1" with a white caption, the picture's srcW x srcH drawn
+// over the button's width x height.
+TJarvo_Button *ModuleButton(TJarvo_GrBasic &parent, std::string_view caption, std::int32_t left, std::int32_t top,
+    std::int32_t width, std::int32_t height, std::int32_t srcW, std::int32_t srcH, TNotifyEvent click);
 // A text field on "editorBG" in white with a black second colour.
 TJarvo_Editor *TestPanelField(TJarvo_GrBasic &parent, std::int32_t left, std::int32_t top, std::int32_t width,
     std::int32_t height, std::int32_t srcW, std::int32_t srcH, std::string_view text);
