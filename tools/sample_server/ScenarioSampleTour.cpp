@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SampleItems.h"
+#include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "ScenarioBattleEnter.h"
@@ -77,8 +78,12 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	snowfield.push_back(SamplePetStallOf(kTourPetSeller, "Vendor's pets"));
 	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
 
-	server.Respond(scripted::KindSub(kTourCampKind, kTourCampEnter),
-	    [](std::string_view) { return HouseAfterEntry(false); });
+	// The entry ends the wait the click started (20/65), as the game server's answer does.
+	server.Respond(scripted::KindSub(kTourCampKind, kTourCampEnter), [](std::string_view) {
+		std::vector<std::string> bodies = HouseAfterEntry(false);
+		bodies.push_back(SampleBody(20, 65));
+		return bodies;
+	});
 
 	auto inBattle = std::make_shared<bool>(false);
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [inBattle](std::string_view) {
