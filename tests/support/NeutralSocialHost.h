@@ -85,6 +85,10 @@ public:
 	bool MinigameRunning() const override { return false; }
 	SocialPlayerCard card;
 	SocialPlayerCard PlayerCard() const override { return card; }
+	void DrawProfileFigures(std::int32_t, std::int32_t) override { ++profileFigureDraws; }
+	int profileFigureDraws = 0;
+	bool MailReadersEmpty() const override { return readersEmpty; }
+	bool readersEmpty = true;
 	bool inTeam = false, inBattle = false, onlineTime = true;
 	bool InTeam() const override { return inTeam; }
 	bool OnlineTimeMet() const override { return onlineTime; }

@@ -310,8 +310,12 @@ void TJarvo_EmotiomForm::Draw()
 		if (SocialPage == 4) ShowFriendList();
 	}
 	if (ProfileText->Text != ConfirmedTexts[0]) ProfileChanged = 1;
-	if (SocialPage == 2 && GuildPageOpen == 0) RefreshFriendRows();
 	const bool onFriends = SocialPage == 2 && GuildPageOpen == 0;
+	if (onFriends) {
+		RefreshFriendRows();
+		// The friend list in view: no reader holds a message, so the new-mail blink stops.
+		if (host != nullptr && host->MailReadersEmpty()) host->SetMailNoticeBlink(false);
+	}
 	ProfileOk->Visible = ProfileCancel->Visible = ProfileChanged != 0 && (onFriends || PrivateSetSubButton->Pressed);
 	SocialSetSunSign(SunSignPanel, SunSign);
 	if (EmoteTabB->Visible && EmoteTabB->Pressed && PrivateSetSubButton->Pressed) DrawPrivateSettings();

@@ -324,6 +324,7 @@ void TJarvo_EmotiomForm::DrawPrivateSettings()
 	if (host == nullptr) return;
 	const SocialPlayerCard card = host->PlayerCard();
 	const TPoint at = GetScreenPos();
+	host->DrawProfileFigures(at.X, at.Y);
 	UiTextLine(at.X + 162, at.Y + 196, 0, kProfileWhite, 0, std::to_string(card.level));
 	UiTextBox(at.X + 162, at.Y + 171, 0, kProfileWhite, 0, 180, 18, host->PlayerName());
 	if (card.element <= 4) UiDrawPic(UiPicIndex("Icon_Element_" + std::to_string(card.element) + "_1"), at.X + 226, at.Y + 191);

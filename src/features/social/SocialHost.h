@@ -120,6 +120,11 @@ public:
 	virtual std::optional<std::int32_t> NearestHeartMatch(std::uint8_t heart) const = 0;
 	virtual bool MinigameRunning() const = 0;
 	virtual SocialPlayerCard PlayerCard() const = 0;
+	// The private-settings page's two figures of the player: the portrait at (x + 77, y + 200)
+	// and the dressed full figure standing at (x + 100, y + 400).
+	virtual void DrawProfileFigures(std::int32_t x, std::int32_t y) = 0;
+	// Both mail readers and the furniture mail reader hold no messages.
+	virtual bool MailReadersEmpty() const = 0;
 	virtual bool InTeam() const = 0;
 	// The server marked the player as online long enough (25/44).
 	virtual bool OnlineTimeMet() const = 0;

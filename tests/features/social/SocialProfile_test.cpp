@@ -213,5 +213,24 @@ TEST_F(ProfileTest, APressOnAPictureLessFieldReachesIt)
 	}
 }
 
+// The private-settings page draws the player's figures; the friend list in view stops the
+// new-mail blink, but only while no mail reader holds a message.
+TEST_F(ProfileTest, ThePagesDrawTheFiguresAndStopTheMailBlink)
+{
+	form.Show();
+	form.OpenPrivateSetPage();
+	form.Draw();
+	EXPECT_EQ(host.profileFigureDraws, 1);
+
+	form.ShowFriendList();
+	host.blinking = true;
+	host.readersEmpty = false;
+	form.Draw();
+	EXPECT_TRUE(host.blinking);
+	host.readersEmpty = true;
+	form.Draw();
+	EXPECT_FALSE(host.blinking);
+}
+
 } // namespace
 } // namespace orvel

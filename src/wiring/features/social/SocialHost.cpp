@@ -1,6 +1,7 @@
 // The social windows' answers from the rest of the game.
 #include "features/social/SocialHost.h"
 
+#include <memory>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
@@ -16,6 +17,7 @@
 #include "features/social/MarryForms.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/MailSaveBox.h"
 #include "features/social/SavedMailBox.h"
 #include "hud/ChatInputLogic.h"
 #include "minigames/TSportManage.h"
@@ -39,6 +41,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "features/village/Drobi_CastleEdit.h"
 #include "wiring/features/social/SocialWiring.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "features/housing/TFurMailForms.h"
 
@@ -193,6 +196,28 @@ public:
 	// can be found on the map.
 	std::optional<std::int32_t> NearestHeartMatch(std::uint8_t) const override { return std::nullopt; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	// Both figures copy the player each time: the portrait in motion 1, the full figure
+	// dressed in the player's worn looks, standing (13).
+	void DrawProfileFigures(std::int32_t x, std::int32_t y) override
+	{
+		if (Player == nullptr) return;
+		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
+		portrait_->CopyFrom(*Player);
+		portrait_->Motion = 1;
+		DrawRoleImageAt(*portrait_, x + 77, y + 200);
+		if (!figure_) figure_ = std::make_unique<THuman>(-2);
+		figure_->CopyFrom(*Player);
+		figure_->ScreenX = x + 100;
+		figure_->ScreenY = y + 400;
+		figure_->Motion = 13;
+		figure_->DrawFigure(0, 1, 0, 255);
+	}
+	bool MailReadersEmpty() const override
+	{
+		for (const TJarvo_ReadMailForm *reader : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
+			if (reader != nullptr && reader->MessageCount != 0) return false;
+		return MailBox == nullptr || MailBox->UnreadCount == 0;
+	}
 	SocialPlayerCard PlayerCard() const override
 	{
 		SocialPlayerCard card;
@@ -257,6 +282,9 @@ public:
 			bar->EditorBox().UpdateCaret();
 		}
 	}
+
+private:
+	std::unique_ptr<THuman> portrait_, figure_;
 };
 
 // The friend table and the guild's member rows.
