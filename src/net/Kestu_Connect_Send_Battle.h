@@ -81,7 +81,7 @@ struct BattleCell {
 class BattleSendState {
 public:
 	virtual ~BattleSendState() = default;
-	virtual std::uint8_t BattleStateChoice() = 0; // TFightForm1.StateChoice
+	virtual std::uint8_t BattleStateChoice() = 0; // TFightForm1.ResultStatus
 	virtual BattleApplication Application() = 0; // TFightManage
 	// The running battle field: the acting slot, the fighter in a slot (none when
 	// the slot is empty) and the target cell of the pending command, which its

@@ -9,6 +9,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "features/party/PartyHost.h"
+#include "rules/RuleActors.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_Tree.h"
@@ -18,8 +19,6 @@ namespace orvel {
 namespace {
 
 PartyHost *gPartyHost = nullptr;
-
-constexpr int kPartyAttrExp = 36, kPartyAttrLives = 65;
 
 } // namespace
 
@@ -48,8 +47,8 @@ std::uint8_t LastSlotWithNpc(std::uint32_t npc)
 }
 
 std::uint16_t PartnerNpc(const TFollowNpc &p) { return p.Id <= 65535 ? static_cast<std::uint16_t>(p.Id) : 0; }
-std::int32_t PartnerLives(const TFollowNpc &p) { return p.GetAttr(kPartyAttrLives); }
-std::uint32_t PartnerExp(const TFollowNpc &p) { return static_cast<std::uint32_t>(p.GetAttr(kPartyAttrExp)); }
+std::int32_t PartnerLives(const TFollowNpc &p) { return p.GetAttr(attr::Lives); }
+std::uint32_t PartnerExp(const TFollowNpc &p) { return static_cast<std::uint32_t>(p.GetAttr(attr::Exp)); }
 std::int32_t PartnerFriendship(const TFollowNpc &p) { return p.FollowerAttr64; }
 
 bool NpcKnown(std::uint32_t npc)

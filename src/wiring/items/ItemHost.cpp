@@ -71,6 +71,7 @@
 #include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "features/party/PartyCommon.h"
 #include "wiring/features/travel/GuideBookWiring.h"
 #include "wiring/features/social/SocialWiring.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -193,7 +194,7 @@ public:
 		p.MaxSp = who->MaxSp;
 		p.NpcType = who->NpcType;
 		p.PetKind = PetKindOfNpcId(who->Id);
-		p.Lives = who->GetAttr(65);
+		p.Lives = who->GetAttr(attr::Lives);
 		if (const auto *partner = dynamic_cast<const TFollowNpc *>(who)) {
 			p.ItemUseFlag = partner->HireKind;
 			p.OwnFatigue = partner->Fatigue;
@@ -241,7 +242,7 @@ public:
 		if (id == 0 || record == 0) return false;
 		if (const std::uint8_t sub = FItem->GetItemSubKind(id); sub != 113 && sub != 114) return false;
 		const TFollowNpc &partner = me.PartnerAt(partnerSlot);
-		const auto exp = static_cast<std::uint32_t>(partner.GetAttr(attr::Exp));
+		const std::uint32_t exp = PartnerExp(partner);
 		const std::uint32_t gain = PartnerExpItemGain(*Calculator, FItem->GetItemEffect(record, 1).Value, exp, partner.Level);
 		return PartnerExpFits(*Calculator, me.Level, static_cast<std::uint8_t>(me.GetAttr(attr::Rebirth)), gain, exp,
 		    partner.Level);

@@ -1,4 +1,5 @@
-// The travel windows' classes for the window registry.
+// The travel windows' classes for the window registry, and the orders the pet status
+// window gives for the other subsystems.
 #pragma once
 
 #include <cstdint>
