@@ -553,6 +553,9 @@ public:
 	};
 	// The body of the character and what rides with it, in the one form that applies now.
 	void DrawFigure(std::uint8_t ToScene, std::uint8_t Mode, std::uint32_t OverlayColour, std::uint8_t Alpha);
+	// A figure shown in a window: the lights and the sprite in the figure's own order, without
+	// the map's gates (such a figure stands on no map cell).
+	void DrawWindowFigure();
 	// The character's own figure: the composed player sprite, the NPC picture or the robot.
 	std::int32_t DrawPlayerSprite(
 	    std::uint8_t ToScene, std::uint8_t Mode, std::uint8_t Alpha, std::uint8_t Layer, std::uint32_t OverlayColour);

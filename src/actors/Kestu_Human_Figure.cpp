@@ -623,6 +623,13 @@ void THuman::DrawFigure(std::uint8_t toScene, std::uint8_t mode, std::uint32_t o
 	AfterImages(false);
 }
 
+void THuman::DrawWindowFigure()
+{
+	DrawBackLights();
+	DrawPlayerSprite(0, 1, 255, 255, 0);
+	DrawFrontLights();
+}
+
 void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32_t overlay, std::uint8_t alpha)
 {
 	const FigureOptions o { toScene, mode, alpha, 255, overlay };

@@ -4,7 +4,8 @@
 // brings Ally's friend request (14/2); the answer (14/3) is met with the server's 14/3,
 // which makes Ally a friend. "mail" brings a mail from Cara (14/1). "rank" opens the
 // ranking window (84/1); its requests (84/1) are answered with the summary and the first
-// level page (84/2), and a look-up (84/2) with one player's worn pieces (84/2, board 6).
+// level, equipment and partner pages (84/2), a look-up (84/2) with one player's worn pieces
+// and a partner look-up (84/3) with Ally's pony (84/2, board 6).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -85,7 +86,7 @@ std::vector<std::string> FriendsAfterEntry()
 std::string RankSummary()
 {
 	std::string b = FriendsBytes({ kRankKind, 2, 0, 1 });
-	for (const std::uint32_t n : { 2u, 0u, 1u, 0u })
+	for (const std::uint32_t n : { 2u, 0u, 1u, 1u })
 		detail::PutU32(b, n);
 	detail::PutU16(b, 0);
 	b += FriendsBytes({ 0, 0, 0, 0, 0 });
@@ -114,6 +115,37 @@ std::string RankEquipPage()
 	PutText(b, "");
 	b.push_back(7);
 	detail::PutU32(b, 1);
+	return b;
+}
+
+// The partner board's first page: Ally's pony of grade 3.
+std::string RankPartnerPage()
+{
+	std::string b = FriendsBytes({ kRankKind, 2, 9, 1 });
+	detail::PutU32(b, 700);
+	PutText(b, "Ally");
+	PutText(b, "Pony");
+	detail::PutU32(b, 0);
+	PutText(b, "");
+	b += FriendsBytes({ 3, 7 });
+	detail::PutU32(b, 1);
+	return b;
+}
+
+// 84/3's answer: the pony (NPC 10005), no pet look, no pieces.
+std::string RankPartnerLookUp()
+{
+	std::string b = FriendsBytes({ kRankKind, 2, 6, 0 });
+	detail::PutU16(b, 10005);
+	detail::PutU32(b, 0);
+	for (int i = 1; i <= 6; ++i) {
+		detail::PutU16(b, 0);
+		detail::PutU16(b, 0);
+		b += FriendsBytes({ 0, 0, 0 });
+		detail::PutU16(b, 0);
+	}
+	b.push_back(0);
+	detail::PutU16(b, 0);
 	return b;
 }
 
@@ -170,9 +202,11 @@ void InstallFriendAnswers(scripted::ScriptedServer &server)
 		if (board == 0) return { RankSummary() };
 		if (board == 1) return { RankLevelPage() };
 		if (board == 5) return { RankEquipPage() };
+		if (board == 9) return { RankPartnerPage() };
 		return {};
 	});
 	server.Answer(scripted::KindSub(kRankKind, 2), { RankLookUp() });
+	server.Answer(scripted::KindSub(kRankKind, 3), { RankPartnerLookUp() });
 }
 
 void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

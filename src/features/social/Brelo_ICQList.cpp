@@ -409,6 +409,8 @@ void TBrelo_ICQList::DrawRows()
 			UiDrawPic(pics_[kIconLv], X + 81, Y + 77 + rowY);
 			if (level > 0 && body != 0)
 				UiTextLine(X + 100, Y + 77 + rowY, TextStyle, FontColor, FontColor2, std::to_string(level));
+		} else if (h != nullptr) {
+			h->DrawGmFigure(X + 46, Y + 66 + rowY);
 		}
 		std::int32_t state = pics_[kOffline];
 		if (guild && id == own)

@@ -66,6 +66,8 @@ public:
 	virtual FriendPlayerView WorldPlayer(std::int32_t id) const = 0;
 	// Draws a standing figure with its feet at X, Y; body types other than 3 and 4 draw none.
 	virtual void DrawFigure(const FriendFigure &figure, std::int32_t x, std::int32_t y) = 0;
+	// The GM centre's figure with its feet at X, Y.
+	virtual void DrawGmFigure(std::int32_t x, std::int32_t y) = 0;
 	// A player's second short text changed (14/7): his world-player record and, when he is
 	// on the map, his figure take it.
 	virtual void SetSecondShortText(std::int32_t id, std::string_view text) = 0;

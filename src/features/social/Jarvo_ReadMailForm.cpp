@@ -214,6 +214,8 @@ void TJarvo_ReadMailForm::DrawSender()
 	if (Category == 0 && IsGmId(SenderId)) {
 		if (SenderName.empty()) SenderName = FriendTable[0].Name;
 		UiTextBox(Left + 76, Top + 63, TextStyle, 0xFFFFFF, FontColor2, 200, 16, FriendTable[0].Name);
+		const TPoint p = GetScreenPos();
+		if (h != nullptr) h->DrawGmFigure(p.X + 189, p.Y + 241);
 		return;
 	}
 	const FriendPlayerView w = h != nullptr ? h->WorldPlayer(SenderId) : FriendPlayerView {};

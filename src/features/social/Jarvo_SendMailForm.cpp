@@ -221,7 +221,10 @@ void TJarvo_SendMailForm::Draw()
 	default: return;
 	}
 	UiTextBox(Left + 51, Top + 63, 2, 0xFFFFFF, FontColor2, 200, 16, name);
-	if (figure.Id != 0 && h != nullptr) {
+	if (Mode == kModeFriend && IsGmId(TargetId) && h != nullptr) {
+		const TPoint p = GetScreenPos();
+		h->DrawGmFigure(p.X + 189, p.Y + 272);
+	} else if (figure.Id != 0 && h != nullptr) {
 		const TPoint p = GetScreenPos();
 		h->DrawFigure(figure, p.X + 198, p.Y + 274);
 	}

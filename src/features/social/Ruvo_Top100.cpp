@@ -3,8 +3,11 @@
 #include "features/social/Ruvo_Top100.h"
 
 #include "base/ByteWriter.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/social/FriendHost.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -21,6 +24,7 @@ constexpr std::uint8_t kRankingKind = 84;
 // The six pieces' icons: 1 and 6 on top, 3 and 4 in the middle, 5 and 2 below.
 constexpr std::int32_t kLookUpIconLeft[7] = { 0, 17, 174, 17, 174, 17, 174 };
 constexpr std::int32_t kLookUpIconTop[7] = { 0, 46, 162, 104, 104, 162, 46 };
+constexpr TColor kLookUpHintFill = 0xF98B3D;
 
 TJarvo_FixedButton *RankButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
     std::int32_t W, std::int32_t H)
@@ -381,6 +385,23 @@ void TRuvo_Top100Form_IV::Draw()
 	}
 }
 
+void TRuvo_Top100Form_IV::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Visible) return;
+	TJarvo_FixedForm::Paint(Input);
+	const RankingHost *h = Ranking();
+	if (h == nullptr || !h->LookUpFigurePointed() || Grade == 0 || Kind != 4) return;
+	const TPoint at = Input.GetMousePos();
+	const auto box = [&](const std::string &text, std::int32_t top) {
+		const std::int32_t width = 8 * static_cast<std::int32_t>(text.size()) + 7;
+		UiFillRectAlpha(MainSurface(), at.X, top, width, 23, kLookUpHintFill, InfoBoxAlpha);
+		UiFrameRect(MainSurface(), at.X, top, at.X + width - 1, top + 22, 0xFF0000, 1);
+		UiTextBox(at.X + 4, top + 4, 2, 0xFFFFFF, 0, 320, 16, text);
+	};
+	box("Grade: " + std::to_string(Grade), at.Y - 23);
+	box("Name:" + (FNpc != nullptr ? FNpc->GetNpcName(NpcId) : std::string()), at.Y - 46);
+}
+
 int TRuvo_Top100Form_IV::PieceAt(std::int32_t X, std::int32_t Y) const
 {
 	const TPoint p = GetScreenPos();
@@ -412,6 +433,9 @@ std::string DescribeRanking()
 		out += "ranking-lookup row " + std::to_string(w->LookUpRow) + " kind " + std::to_string(look->Kind) + " items";
 		for (std::size_t i = 1; i <= 6; ++i)
 			out += " " + std::to_string(look->Pieces[i].ItemId);
+		if (look->Kind == 4)
+			out += " npc " + std::to_string(look->NpcId) + " body " + std::to_string(look->BodyType) + " picture "
+			    + std::to_string(look->PictureCode);
 		out += "\n";
 	}
 	return out;

@@ -107,6 +107,8 @@ public:
 	// The looked-up player dressed in his pieces, standing with his feet at X, Y; a
 	// partner's figure is its NPC's.
 	virtual void DrawLookUpFigure(const TRuvo_Top100Form_IV &window, std::int32_t x, std::int32_t y) = 0;
+	// Whether the pointer was over the look-up figure when it was last drawn.
+	virtual bool LookUpFigurePointed() const = 0;
 	// The furniture mail window opened to write to a ranked guild (its mail then goes as 14/7).
 	virtual void MailRankedGuild(std::string_view mailName) = 0;
 	// The guild id of the social window's guild battle entry 1..3, 0 when none.
@@ -241,8 +243,11 @@ public:
 	std::array<std::int32_t, 6> LookCodes {}; // [1..5], a partner's pet look in [1]
 	std::uint8_t LookExtra = 0, AppearanceA = 0, AppearanceB = 0;
 	std::uint16_t FormNpcId = 0;
+	std::uint16_t NpcIndex = 0, PictureCode = 0; // a partner's NPC table index and picture
 
 	void Draw() override;
+	// A partner's grade and name at the pointer while it is over the figure.
+	void Paint(TJarvo_HInputDevice &Input) override;
 	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void CloseClick();
 	// The piece 1..6 whose icon holds the screen point, 0 for none.

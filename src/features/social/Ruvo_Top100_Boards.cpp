@@ -2,6 +2,8 @@
 #include "features/social/Ruvo_Top100.h"
 
 #include "actors/Kestu_WorldPlayer.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/social/FriendHost.h"
 #include "net/BodyReader.h"
 
@@ -304,6 +306,7 @@ void TRuvo_Top100Form_IV::ReadAnswer(net::BodyReader &b, std::uint8_t ForBoard)
 			LookCodes[l] = b.ReadI32();
 	} else {
 		NpcId = b.ReadU16();
+		BodyType = FNpc != nullptr ? FNpc->GetNpcModel(NpcId) : 0;
 		Kind = 4;
 		LookCodes[1] = b.ReadI32();
 	}
@@ -320,6 +323,9 @@ void TRuvo_Top100Form_IV::ReadAnswer(net::BodyReader &b, std::uint8_t ForBoard)
 		AppearanceA = b.ReadU8();
 		AppearanceB = b.ReadU8();
 	} else {
+		NpcIndex = FNpc != nullptr ? FNpc->IndexOfId(NpcId) : 0;
+		PictureCode = FNpc != nullptr ? static_cast<std::uint16_t>(FNpc->GetNpcRecord(NpcId).PicWord % 1000) : 0;
+		AppearanceA = FNpc != nullptr ? FNpc->GetNpcByte57(NpcId) : 0;
 		AppearanceB = b.ReadU8();
 		FormNpcId = b.ReadU16();
 	}

@@ -56,6 +56,13 @@ struct RoleDrawerInstall {
 
 void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y) { DrawHeadModelAt(figure, x, y, 4601, 5601); }
 
+void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y)
+{
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	DrawFigureFrame(figure, action, set, figure.FacedMotion(0));
+}
+
 void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
 {
 	figure.ScreenX = x;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace orvel {
 
@@ -17,6 +18,9 @@ struct RoleRecord;
 // DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
 // body types 3 and 4, the NPC model of body type 0; other body types draw nothing.
 void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
+// One frame of ACTION from the sprite set SET (or the set holding it) at (x, y), facing the
+// figure's way.
+void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y);
 // The same with the head models of body types 3 and 4 taken from their own first numbers
 // (the battle frames' and team heads' portraits have their own).
 void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);

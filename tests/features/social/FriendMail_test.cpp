@@ -103,6 +103,7 @@ public:
 	std::int32_t SpouseId() const override { return spouse; }
 	std::uint8_t WeddingGrade() const override { return 0; }
 	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
+	void DrawGmFigure(std::int32_t, std::int32_t) override { figures.push_back(GmCentreId); }
 	bool Fishing() const override { return false; }
 	bool InGuild() const override { return false; }
 	bool MinigameRunning() const override { return false; }
@@ -131,6 +132,7 @@ public:
 	std::int32_t ItemIconPicture(std::uint16_t, std::uint8_t) const override { return -1; }
 	std::int32_t GuildBattleEntry(int) const override { return 0; }
 	void DrawLookUpFigure(const TRuvo_Top100Form_IV &, std::int32_t, std::int32_t) override { }
+	bool LookUpFigurePointed() const override { return false; }
 	std::vector<std::string> mailed;
 	void MailRankedGuild(std::string_view name) override { mailed.emplace_back(name); }
 	std::string ServerNameOfSlot(std::uint8_t s) const override
@@ -226,6 +228,27 @@ TEST_F(FriendMailTest, TheFriendListPutsGmEntriesFirstAndDropsAFiftyFirstFriend)
 		EXPECT_EQ(Ids(), c.table) << c.what;
 	}
 	EXPECT_EQ(FriendTable[1].SecondCareer, 1) << "job 7 is a second career";
+}
+
+TEST_F(FriendMailTest, TheGmCentreStandsAsItsOwnFigureInTheListAndTheMailWindows)
+{
+	base::ByteWriter w;
+	w.U8(14).U8(5);
+	FriendEntry(w, 100, "GM");
+	FriendEntry(w, 5, "Cara");
+	Receive(w.Take());
+	list->Visible = true;
+	list->Draw();
+	EXPECT_EQ(host.figures, (std::vector<std::int32_t> { GmCentreId, 5 })) << "friend list";
+	host.figures.clear();
+	send->Visible = true;
+	send->Mode = TJarvo_SendMailForm::kModeFriend;
+	send->TargetId = 101;
+	send->Draw();
+	friendMail->Visible = true;
+	friendMail->SenderId = 100;
+	friendMail->Draw();
+	EXPECT_EQ(host.figures, (std::vector<std::int32_t> { GmCentreId, GmCentreId })) << "writing, then reading";
 }
 
 TEST_F(FriendMailTest, TheAnswerToOwnRequestNamesThePlayerByResult)

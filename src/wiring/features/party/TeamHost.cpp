@@ -3,6 +3,7 @@
 // chat, the battle, the battle party setup and the other partner windows.
 #include "features/party/TeamHost.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,10 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/NpcLookClasses.h"
 #include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "battle/TFightHum.h"
 #include "features/autoplay/AutoSlgPlayForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
@@ -167,8 +171,14 @@ public:
 		return ForageForm != nullptr && ForageForm->Searcher != nullptr ? ForageForm->Searcher->Id : 0;
 	}
 	bool PetStallHolds(std::uint8_t slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
-	// No default outfit is known apart from the partner record, so every worn item counts.
-	bool IsDefaultEquip(std::uint16_t, std::uint16_t) const override { return false; } // awaits: TFNpc
+	// The partner's default outfit is its look class's items.
+	bool IsDefaultEquip(std::uint16_t npc, std::uint16_t item) const override
+	{
+		if (FNpc == nullptr || item == 0 || FNpc->IndexOfId(npc) == 0) return false;
+		const auto lookClass = static_cast<std::uint8_t>(FNpc->GetNpcRecord(npc).Dword136 & 0xFF);
+		const auto outfit = NpcLookClassItems(lookClass);
+		return std::find(outfit.begin(), outfit.end(), item) != outfit.end();
+	}
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	void HidePotentialWindow() override
 	{

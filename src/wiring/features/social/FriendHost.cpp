@@ -18,6 +18,7 @@
 #include "actors/LookItemRules.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/mall/Morla_ShoppingForm.h"
@@ -34,6 +35,8 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "rules/CharacterRules.h"
+#include "rules/MotionRules.h"
 #include "shell/Kestu_Game.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -43,10 +46,13 @@
 #include "features/housing/TFurMailForms.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/social/FriendMailWiring.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
 namespace {
+
+constexpr std::int32_t kGmFigureAction = 84;
 
 ChatInputLogic *BarInUse()
 {
@@ -134,7 +140,16 @@ public:
 		figure_->ScreenX = x;
 		figure_->ScreenY = y;
 		figure_->Motion = 11;
-		figure_->DrawFigure(0, 1, 0, 255);
+		figure_->DrawWindowFigure();
+	}
+	// The GM centre stands as action 84 of the NPC pictures, in neutral colours.
+	void DrawGmFigure(std::int32_t x, std::int32_t y) override
+	{
+		if (!gmFigure_) {
+			gmFigure_ = std::make_unique<THuman>(-1);
+			gmFigure_->PartColour2.fill(4);
+		}
+		DrawSetFrameAt(*gmFigure_, kGmFigureAction, "001", x, y);
 	}
 	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string PlayerName() const override { return Player != nullptr ? Player->Name : std::string {}; }
@@ -178,10 +193,15 @@ public:
 	}
 	std::uint32_t CurrentServer() const override { return CurrentServerNumber; }
 
-	void ReleaseFigure() { figure_.reset(); }
+	void ReleaseFigure()
+	{
+		figure_.reset();
+		gmFigure_.reset();
+	}
 
 private:
 	std::unique_ptr<THuman> figure_;
+	std::unique_ptr<THuman> gmFigure_;
 };
 
 class ShellRankingHost final : public RankingHost {
@@ -207,10 +227,36 @@ public:
 		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));
 	}
 	// The pieces dress the figure as worn looks; each piece's look item brings its colour
-	// codes for the figure's body type onto the part the item is worn on.
+	// codes for the figure's body type onto the part the item is worn on. A partner is
+	// its NPC's figure with the pieces its body takes.
 	void DrawLookUpFigure(const TRuvo_Top100Form_IV &w, std::int32_t x, std::int32_t y) override
 	{
-		if (w.Kind != 2 || w.BodyType < 1 || w.BodyType > 4) return; // awaits: TFNpc (the partner's figure)
+		if (!figure_) figure_ = std::make_unique<THuman>(-1);
+		THuman &f = *figure_;
+		pointed_ = false;
+		if (w.Kind == 2 && !DressPlayerLookUp(w, f)) return;
+		if (w.Kind == 4 && !DressPartnerLookUp(w, f)) return;
+		if (w.Kind != 2 && w.Kind != 4) return;
+		f.ScreenX = x;
+		f.ScreenY = y;
+		f.Motion = 13;
+		f.DrawWindowFigure();
+		pointed_ = f.PointerOver != 0;
+	}
+	bool LookUpFigurePointed() const override { return pointed_; }
+	void ReleaseFigure() { figure_.reset(); }
+	void MailRankedGuild(std::string_view name) override { WriteFurnitureMailTo(name); }
+	std::int32_t GuildBattleEntry(int entry) const override
+	{
+		if (Jarvo_EmotiomForm == nullptr || entry < 1 || entry > 3) return 0;
+		return static_cast<std::int32_t>(Jarvo_EmotiomForm->GuildBattleEntries[static_cast<std::size_t>(entry)].GuildId);
+	}
+	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+
+private:
+	static bool DressPlayerLookUp(const TRuvo_Top100Form_IV &w, THuman &f)
+	{
+		if (w.BodyType < 1 || w.BodyType > 4) return false;
 		TWorldPlayer record;
 		record.BodyType = w.BodyType;
 		record.Name = w.Name;
@@ -224,30 +270,54 @@ public:
 			slot.ModelItemId = piece.LookCode;
 			if (piece.ItemId == 0 || FItem == nullptr) continue;
 			const std::uint16_t look = LookIdWithItem(FItem, w.BodyType, piece.LookCode, piece.ItemId);
-			std::uint8_t part = FItem->GetItemKind(look);
-			if (WeaponStyleFor(FItem, Player != nullptr ? Player->BodyType : 0, look) == 2) part = 2;
 			const auto codes = ItemLookCodes(FItem, look, w.BodyType);
 			for (std::uint32_t mode = 1; mode <= 4; ++mode)
-				SeparatePatt(record.Look, codes[mode - 1], mode, static_cast<std::int8_t>(part));
+				SeparatePatt(record.Look, codes[mode - 1], mode, static_cast<std::int8_t>(LookUpPart(look)));
 		}
-		if (!figure_) figure_ = std::make_unique<THuman>(-1);
-		figure_->LoadWorldPlayerLook(record);
-		figure_->ScreenX = x;
-		figure_->ScreenY = y;
-		figure_->Motion = 13;
-		figure_->DrawFigure(0, 1, 0, 255);
+		f.Kind = KindOtherPlayer;
+		f.LoadWorldPlayerLook(record);
+		return true;
 	}
-	void ReleaseFigure() { figure_.reset(); }
-	void MailRankedGuild(std::string_view name) override { WriteFurnitureMailTo(name); }
-	std::int32_t GuildBattleEntry(int entry) const override
+	static bool DressPartnerLookUp(const TRuvo_Top100Form_IV &w, THuman &f)
 	{
-		if (Jarvo_EmotiomForm == nullptr || entry < 1 || entry > 3) return 0;
-		return static_cast<std::int32_t>(Jarvo_EmotiomForm->GuildBattleEntries[static_cast<std::size_t>(entry)].GuildId);
+		if (FNpc == nullptr || FNpc->IndexOfId(w.NpcId) == 0) return false;
+		f.Kind = KindFollower;
+		f.SetNpc(w.NpcId);
+		f.Name = w.Name;
+		f.BodyType = w.BodyType;
+		const bool playerBody = IsNpcClass4Or5(w.NpcId);
+		if (!playerBody) f.PartColour2.fill(4);
+		if (w.LookCodes[1] != 0) SeparatePetPatt(f.PartColour2, w.LookCodes[1], -1);
+		const std::uint8_t model = FNpc->GetNpcModel(w.NpcId);
+		for (std::size_t i = 1; i <= 6; ++i) {
+			const RankLookUpPiece &piece = w.Pieces[i];
+			TEquip &slot = f.LookSlotAt(i);
+			slot.ItemId = piece.ItemId;
+			slot.AttrA = piece.AttrC;
+			slot.ModelItemId = piece.LookCode;
+			if (piece.ItemId == 0 || FItem == nullptr) continue;
+			const std::uint16_t look
+			    = w.BodyType != 0 ? LookIdWithItem(FItem, w.BodyType, piece.LookCode, piece.ItemId) : piece.ItemId;
+			// Only a body piece shows on a partner's own figure.
+			if (w.BodyType != 0 && FItem->GetItemKind(look) == 3)
+				SeparatePatt(f.PartColour2, ItemLookCodes(FItem, look, w.BodyType)[3], 4, -1);
+			if (playerBody) {
+				const auto codes = ItemLookCodes(FItem, look, model);
+				for (std::uint32_t mode = 1; mode <= 4; ++mode)
+					SeparatePatt(f.PartColour2, codes[mode - 1], mode, static_cast<std::int8_t>(LookUpPart(look)));
+			}
+		}
+		return true;
 	}
-	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+	// The part a look item is worn on: its kind, a two-handed style on the weapon's part.
+	static std::uint8_t LookUpPart(std::uint16_t look)
+	{
+		const std::uint8_t part = FItem->GetItemKind(look);
+		return WeaponStyleFor(FItem, Player != nullptr ? Player->BodyType : 0, look) == 2 ? 2 : part;
+	}
 
-private:
 	std::unique_ptr<THuman> figure_;
+	bool pointed_ = false;
 };
 
 ShellFriendHost gShellFriendHost;
