@@ -147,6 +147,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "auto-play-skill", InstallAutoPlaySkillScenario },
+	Scenario { "auto-play-count", InstallAutoPlayCountScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },

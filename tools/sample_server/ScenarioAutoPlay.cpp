@@ -4,6 +4,10 @@
 // answered with success and then stopped by the server (23/79). The auto-play-bar scenario
 // keeps the connection and leaves auto-play running: the settings are only answered.
 // The auto-play-skill scenario adds the learnt Power Slash, stored on hot key 1.
+// The auto-play-count scenario answers the settings and plays battles on chat lines: the
+// odd lines open the Slime battle, the even ones end it with 10 more exploit points; the
+// return to the saved point (5/8) that auto-play sends at its count is answered with 23/79.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +15,9 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBattleEnter.h"
 #include "ScenarioHud.h"
 #include "ScenarioStatus.h"
 
@@ -37,14 +43,59 @@ void InstallAutoPlaySignIn(scripted::ScriptedServer &server, bool withSkill = fa
 	});
 }
 
+constexpr std::uint8_t kAutoPlayChatKind = 2, kAutoPlayExploitAttr = 69;
+
+std::string AutoPlayBytes(std::initializer_list<int> bytes)
+{
+	std::string s;
+	for (const int b : bytes)
+		s.push_back(static_cast<char>(b));
+	return s;
+}
+
+// The player's exploit by its attribute message (8/1), its fighter off its cell 3,14 (11/1)
+// and the battle's end for the player (11/0).
+std::vector<std::string> AutoPlayBattleEnd(std::uint32_t exploit)
+{
+	const auto own = static_cast<std::uint32_t>(SampleOwnCharacter().id);
+	std::string attr = AutoPlayBytes({ 8, 1, kAutoPlayExploitAttr, 1 });
+	detail::PutU32(attr, exploit);
+	detail::PutU32(attr, 0);
+	attr.push_back(1);
+	std::string end = AutoPlayBytes({ 11, 0 });
+	detail::PutU32(end, own);
+	detail::PutU16(end, 0);
+	return { attr, AutoPlayBytes({ 11, 1, 3, 14 }), end };
+}
+
+void AnswerAutoPlaySettings(scripted::ScriptedServer &server)
+{
+	server.Respond(scripted::KindSub(SampleItemKind, 78), [](std::string_view) -> std::vector<std::string> {
+		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1') };
+	});
+}
+
 } // namespace
+
+void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallAutoPlaySignIn(server);
+	AnswerAutoPlaySettings(server);
+	auto lines = std::make_shared<int>(0);
+	server.Respond(scripted::Kind(kAutoPlayChatKind), [lines](std::string_view) -> std::vector<std::string> {
+		const int n = ++*lines;
+		if (n % 2 == 1) return SlimeBattleBodies();
+		return AutoPlayBattleEnd(static_cast<std::uint32_t>(10 * (n / 2)));
+	});
+	server.Respond(scripted::KindSub(5, 8), [](std::string_view) -> std::vector<std::string> {
+		return { items_detail::Head(SampleItemKind, 79) };
+	});
+}
 
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallAutoPlaySignIn(server);
-	server.Respond(scripted::KindSub(SampleItemKind, 78), [](std::string_view) -> std::vector<std::string> {
-		return { items_detail::Head(SampleItemKind, 78) + std::string(1, '\1') };
-	});
+	AnswerAutoPlaySettings(server);
 }
 
 void InstallAutoPlaySkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

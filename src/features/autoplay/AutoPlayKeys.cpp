@@ -39,6 +39,14 @@ TMorla_ItemUnit::TMorla_ItemUnit(TJarvo_GrBasic *AParent)
 	PixelHitTest = false;
 }
 
+TJarvo_FixedButton *AutoPlayButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+	auto *b = new TJarvo_FixedButton(parent);
+	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
+	return b;
+}
+
 std::string SkillKeyPicture(std::uint16_t skillId, bool basicPictures)
 {
 	if (basicPictures) {
@@ -65,7 +73,7 @@ bool PartnerHasSkill(std::size_t slot, std::uint16_t id)
 	if (Player == nullptr || slot < 1 || slot > 10) return false;
 	if (Player->EquipSkillLevel(slot, id) > 0) return true;
 	const std::uint16_t npc = Player->PartnerAt(slot).NpcTableIndex;
-	if (FNpc == nullptr || npc == 0 || npc >= FNpc->RecordCount()) return false;
+	if (FNpc == nullptr || npc == 0 || npc > FNpc->RecordCount()) return false; // records 1..Count()
 	for (const std::uint16_t skill : FNpc->RecordAt(npc).Skills)
 		if (skill == id) return true;
 	return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "hud/Jarvo_SkillButton.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
 
@@ -30,6 +31,10 @@ public:
 	explicit TMorla_ItemUnit(TJarvo_GrBasic *AParent = nullptr);
 	void SetIconKind(std::uint8_t Kind) { HolderKind = Kind; }
 };
+
+// A picture button of the auto-play windows: the picture's first W x H part at X, Y.
+TJarvo_FixedButton *AutoPlayButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 
 // "icon_sk" + the skill's icon number + "s"; the three basic actions have their own.
 std::string SkillKeyPicture(std::uint16_t skillId, bool basicPictures = true);

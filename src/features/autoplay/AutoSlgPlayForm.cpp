@@ -21,14 +21,6 @@ namespace {
 constexpr std::int32_t kSlgWidth = 263;
 constexpr std::int32_t kSlgHeight = 502;
 
-TJarvo_FixedButton *SlgButton(
-    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
-{
-	auto *b = new TJarvo_FixedButton(parent);
-	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
-	return b;
-}
-
 void SlgPicture(TJarvo_GrBasic *b, const char *pic)
 {
 	b->PicName = pic;
@@ -56,23 +48,23 @@ TAutoSlgPlayForm::TAutoSlgPlayForm()
 	    "Form_AutoPlayerPlus_1", (ScreenWidth - kSlgWidth) / 2, (ScreenHeight - kSlgHeight) / 2, kSlgWidth, kSlgHeight);
 	PixelHitTest = false;
 	Visible = false;
-	SlgButton(this, "Btn_Close_S_1", 241, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
-	SlgButton(this, "Btn_Close_2", 168, 474, 67, 25)->OnMouseUp = [this] { Hide(); };
-	SlgButton(this, "Btn_OK_2", 30, 474, 67, 25)->OnMouseUp = [this] { OkClick(); };
-	BtnCancel = SlgButton(this, "Btn_Cancel_s", 99, 474, 67, 25);
+	AutoPlayButton(this, "Btn_Close_S_1", 241, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
+	AutoPlayButton(this, "Btn_Close_2", 168, 474, 67, 25)->OnMouseUp = [this] { Hide(); };
+	AutoPlayButton(this, "Btn_OK_2", 30, 474, 67, 25)->OnMouseUp = [this] { OkClick(); };
+	BtnCancel = AutoPlayButton(this, "Btn_Cancel_s", 99, 474, 67, 25);
 	BtnCancel->OnMouseUp = [this] { CancelClick(); };
 	BtnCancel->Visible = false;
-	TJarvo_FixedButton *prev = SlgButton(this, "Btn_ArrowL_11", 62, 54, 17, 17);
+	TJarvo_FixedButton *prev = AutoPlayButton(this, "Btn_ArrowL_11", 62, 54, 17, 17);
 	prev->SetHint("Previous");
 	prev->Tag = 1;
 	prev->OnMouseUpTag = [this](std::int32_t t) { PageArrowClick(t); };
-	TJarvo_FixedButton *next = SlgButton(this, "Btn_ArrowR_11", 191, 54, 17, 17);
+	TJarvo_FixedButton *next = AutoPlayButton(this, "Btn_ArrowR_11", 191, 54, 17, 17);
 	next->SetHint("Next");
 	next->Tag = 2;
 	next->OnMouseUpTag = [this](std::int32_t t) { PageArrowClick(t); };
 	static constexpr std::int32_t kBoxTops[8] = { 0, 81, 345, 168, 375, 444, 289, 315 };
 	for (std::size_t i = 1; i <= 7; ++i) {
-		TJarvo_FixedButton *box = SlgButton(this, "btn_UnCheck_1", 24, kBoxTops[i], 16, 16);
+		TJarvo_FixedButton *box = AutoPlayButton(this, "btn_UnCheck_1", 24, kBoxTops[i], 16, 16);
 		box->Tag = static_cast<std::int32_t>(i);
 		box->OnMouseUpTag = [this](std::int32_t t) { OptionClick(t); };
 		CheckBoxes[i] = box;
@@ -92,12 +84,12 @@ TAutoSlgPlayForm::TAutoSlgPlayForm()
 		AttackKeys[static_cast<std::size_t>(row)] = makeKey(1, row, "DefaultSkill", 147, 103 + 33 * (row - 1));
 	for (std::int32_t row = 1; row <= 3; ++row) {
 		ActionKeys[static_cast<std::size_t>(row)] = makeKey(2, row, "ProcSetSkill", 111, 189 + 33 * (row - 1));
-		TJarvo_FixedButton *role = SlgButton(this, "Btn_Role_1", 166, row == 1 ? 188 : 222 + 33 * (row - 2), 67, 25);
+		TJarvo_FixedButton *role = AutoPlayButton(this, "Btn_Role_1", 166, row == 1 ? 188 : 222 + 33 * (row - 2), 67, 25);
 		role->Tag = row;
 		role->OnMouseUpTag = [this](std::int32_t t) { RoleButtonClick(t); };
 		role->Visible = false;
 		RoleButtons[static_cast<std::size_t>(row)] = role;
-		TJarvo_FixedButton *choice = SlgButton(this,
+		TJarvo_FixedButton *choice = AutoPlayButton(this,
 		    row == 1       ? "Btn_Role_1"
 		        : row == 2 ? "Btn_Role_2"
 		                   : "Btn_Role_3",
@@ -110,9 +102,9 @@ TAutoSlgPlayForm::TAutoSlgPlayForm()
 	for (std::int32_t row = 1; row <= 3; ++row)
 		RecoverKeys[static_cast<std::size_t>(row)]
 		    = makeKey(3, row, "HealMethod", row < 3 ? 219 : 159, row < 3 ? 369 + 33 * (row - 1) : 435);
-	BtnTarget = SlgButton(this, "Btn_LessTar", 117, 310, 88, 25);
+	BtnTarget = AutoPlayButton(this, "Btn_LessTar", 117, 310, 88, 25);
 	BtnTarget->OnMouseDown = [this] { TargetModeMouseDown(); };
-	BtnMove = SlgButton(this, "Btn_StandOrigin", 117, 340, 75, 25);
+	BtnMove = AutoPlayButton(this, "Btn_StandOrigin", 117, 340, 75, 25);
 	BtnMove->OnMouseUp = [this] { MoveModeClick(); };
 	for (std::size_t i = 1; i <= 2; ++i) {
 		auto *e = new TJarvo_Editor(this);

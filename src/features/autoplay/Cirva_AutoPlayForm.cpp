@@ -25,14 +25,6 @@ namespace {
 constexpr std::int32_t kToolWidth = 263;
 constexpr std::int32_t kToolHeight = 504;
 
-TJarvo_FixedButton *ToolButton(
-    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
-{
-	auto *b = new TJarvo_FixedButton(parent);
-	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
-	return b;
-}
-
 TJarvo_Editor *ToolEditor(
     TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t digits, const char *text)
 {
@@ -64,23 +56,23 @@ TCirva_AutoPlayForm::TCirva_AutoPlayForm()
 	Setup("form_autoPlay_1", (ScreenWidth - kToolWidth) / 2, (ScreenHeight - kToolHeight) / 2, kToolWidth, kToolHeight);
 	PixelHitTest = false;
 	Visible = false;
-	BtnCloseSmall = ToolButton(this, "Btn_Close_S_1", 241, 23, 17, 17);
+	BtnCloseSmall = AutoPlayButton(this, "Btn_Close_S_1", 241, 23, 17, 17);
 	BtnCloseSmall->OnMouseUp = [this] { Hide(); };
-	BtnOK = ToolButton(this, "Btn_OK_2", 30, 475, 67, 25);
+	BtnOK = AutoPlayButton(this, "Btn_OK_2", 30, 475, 67, 25);
 	BtnOK->OnMouseUp = [this] { Start(); };
-	BtnStop = ToolButton(this, "Btn_Stop_2", 99, 475, 67, 25);
+	BtnStop = AutoPlayButton(this, "Btn_Stop_2", 99, 475, 67, 25);
 	BtnStop->OnMouseUp = [this] { StopAutoPlay(); };
-	BtnClose = ToolButton(this, "Btn_Close_2", 168, 475, 67, 25);
+	BtnClose = AutoPlayButton(this, "Btn_Close_2", 168, 475, 67, 25);
 	BtnClose->OnMouseUp = [this] { Hide(); };
-	BtnPlusSet = ToolButton(this, "Btn_PlusSet", 139, 61, 88, 25);
+	BtnPlusSet = AutoPlayButton(this, "Btn_PlusSet", 139, 61, 88, 25);
 	BtnPlusSet->OnMouseUp = [this] { PlusSetClick(); };
-	BtnReadFile = ToolButton(this, "Btn_readFile_1", 34, 194, 44, 20);
+	BtnReadFile = AutoPlayButton(this, "Btn_readFile_1", 34, 194, 44, 20);
 	BtnReadFile->OnMouseUp = [this] { LoadProfile(true, false); };
 	BtnReadFile->Visible = false;
-	BtnSaveFile = ToolButton(this, "Btn_saveFile_1", 134, 194, 44, 20);
+	BtnSaveFile = AutoPlayButton(this, "Btn_saveFile_1", 134, 194, 44, 20);
 	BtnSaveFile->OnMouseUp = [this] { SaveProfile(false); };
 	BtnSaveFile->Visible = false;
-	BtnFlySave = ToolButton(this, "Btn_FlySave", 170, 444, 72, 21);
+	BtnFlySave = AutoPlayButton(this, "Btn_FlySave", 170, 444, 72, 21);
 	BtnFlySave->OnMouseUp = [] {
 		if (AutoPlayGoHomeSaveForm != nullptr) AutoPlayGoHomeSaveForm->Show();
 	};
@@ -94,7 +86,7 @@ TCirva_AutoPlayForm::TCirva_AutoPlayForm()
 			top = 165 + 22 * (i - 2);
 		else
 			top = 412;
-		TJarvo_FixedButton *box = ToolButton(this, "btn_UnCheck_1", 27, top, 16, 16);
+		TJarvo_FixedButton *box = AutoPlayButton(this, "btn_UnCheck_1", 27, top, 16, 16);
 		box->Tag = i;
 		box->OnMouseUpTag = [this](std::int32_t tag) { CheckClick(tag); };
 		CheckButtons[static_cast<std::size_t>(i)] = box;
@@ -136,12 +128,12 @@ TCirva_AutoPlayForm::TCirva_AutoPlayForm()
 		slot->Tag = static_cast<std::int32_t>(i);
 		ExpSlots[i] = slot;
 	}
-	BtnAutoReconnect = ToolButton(this, "btn_UnCheck_1", 27, 444, 16, 16);
+	BtnAutoReconnect = AutoPlayButton(this, "btn_UnCheck_1", 27, 444, 16, 16);
 	BtnAutoReconnect->OnMouseUp = [this] { AutoReconnectClick(); };
-	BtnModeLogout = ToolButton(this, "btn_autologout", 165, 297, 74, 21);
+	BtnModeLogout = AutoPlayButton(this, "btn_autologout", 165, 297, 74, 21);
 	BtnModeLogout->OnMouseUp = [this] { LogoutModeClick(); };
 	BtnModeLogout->Visible = false;
-	BtnModeSavedPoint = ToolButton(this, "btn_autoreturn", 165, 297, 74, 21);
+	BtnModeSavedPoint = AutoPlayButton(this, "btn_autoreturn", 165, 297, 74, 21);
 	BtnModeSavedPoint->OnMouseUp = [this] { SavedPointModeClick(); };
 	BtnModeSavedPoint->Visible = false;
 }

@@ -6,6 +6,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/autoplay/AutoPlayHost.h"
+#include "features/autoplay/AutoPlayKeys.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -15,14 +16,6 @@ TMagicBottleForm *MagicBottleForm = nullptr;
 namespace {
 
 constexpr std::uint8_t kBottleLock = 21;
-
-TJarvo_FixedButton *BottleButton(
-    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
-{
-	auto *b = new TJarvo_FixedButton(parent);
-	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
-	return b;
-}
 
 void BottleEmptySlot(THobra_EquipImage *slot)
 {
@@ -47,14 +40,14 @@ TMagicBottleForm::TMagicBottleForm()
 	ClassText = "TMagicBottleForm";
 	Setup("Form_MagicBottleHP", (ScreenWidth - 223) / 2, (ScreenHeight - 300) / 2, 223, 300);
 	Visible = false;
-	BtnCloseSmall = BottleButton(this, "Btn_Close_s_1", 201, 23, 17, 17);
+	BtnCloseSmall = AutoPlayButton(this, "Btn_Close_s_1", 201, 23, 17, 17);
 	BtnCloseSmall->OnMouseUp = [this] { Hide(); };
-	BtnClose = BottleButton(this, "Btn_Close_1", 70, 245, 88, 25);
+	BtnClose = AutoPlayButton(this, "Btn_Close_1", 70, 245, 88, 25);
 	BtnClose->SetHint("[ESC]");
 	BtnClose->OnMouseUp = [this] { Hide(); };
-	BtnUse = BottleButton(this, "Btn_Use", 35, 200, 67, 25);
+	BtnUse = AutoPlayButton(this, "Btn_Use", 35, 200, 67, 25);
 	BtnUse->OnMouseUp = [this] { UseBottle(); };
-	BtnReplenish = BottleButton(this, "Btn_replenish", 130, 200, 67, 25);
+	BtnReplenish = AutoPlayButton(this, "Btn_replenish", 130, 200, 67, 25);
 	BtnReplenish->OnMouseUp = [this] { Replenish(); };
 	for (std::size_t i = 1; i <= 5; ++i) {
 		auto *slot = new THobra_EquipImage(this);

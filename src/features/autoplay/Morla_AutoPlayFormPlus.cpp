@@ -12,6 +12,8 @@
 #include "data/TFSkill.h"
 #include "features/autoplay/AutoPlayHost.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -42,6 +44,14 @@ bool PlusSameForEdits(AutoPlayPlusSet a, AutoPlayPlusSet b)
 
 bool ToolVisible() { return Cirva_AutoPlayForm != nullptr && Cirva_AutoPlayForm->Visible; }
 
+std::int32_t ParsedEditor(const TJarvo_Editor *e, std::int32_t fallback)
+{
+	if (e->Text.empty()) return fallback;
+	std::int32_t v = 0;
+	std::from_chars(e->Text.data(), e->Text.data() + e->Text.size(), v);
+	return v;
+}
+
 } // namespace
 
 TMorla_AutoPlayFormPlus::TMorla_AutoPlayFormPlus()
@@ -51,18 +61,38 @@ TMorla_AutoPlayFormPlus::TMorla_AutoPlayFormPlus()
 	    kPlusHeight);
 	PixelHitTest = false;
 	Visible = false;
-	auto *close = new TJarvo_FixedButton(this);
-	close->Setup("Btn_Close_S_1", 249, 23, 17, 17, true, 0, 0, 17, 17);
-	close->OnMouseUp = [this] { Hide(); };
-	auto *ok = new TJarvo_FixedButton(this);
-	ok->Setup("Btn_OK_2", 64, 429, 67, 25, true, 0, 0, 67, 25);
-	ok->OnMouseUp = [this] { Apply(); };
+	AutoPlayButton(this, "Btn_Close_S_1", 249, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
+	AutoPlayButton(this, "Btn_Close_2", 145, 429, 67, 25)->OnMouseUp = [this] { Hide(); };
+	BtnCancel = AutoPlayButton(this, "Btn_Cancel_3", 100, 453, 67, 25);
+	BtnCancel->OnMouseUp = [this] { Revert(); };
+	BtnCancel->Visible = false;
+	AutoPlayButton(this, "Btn_OK_2", 64, 429, 67, 25)->OnMouseUp = [this] { Apply(); };
 	for (std::int32_t tag = 1; tag <= 3; ++tag) {
-		auto *tab = new TJarvo_FixedButton(this);
-		tab->Setup("Icon_AutoTab_" + std::to_string(tag), 19 + 66 * (tag - 1), 41, 66, 21, true, 0, 0, 66, 21);
+		auto *tab = AutoPlayButton(this, ("Icon_AutoTab_" + std::to_string(tag)).c_str(), 19 + 66 * (tag - 1), 41, 66, 21);
 		tab->Tag = tag;
 		tab->OnMouseUpTag = [this](std::int32_t t) { TabClick(t); };
+		tab->FocusCandidate = false;
+		tab->ReleaseSound = true;
+		TabButtons[static_cast<std::size_t>(tag)] = tab;
 	}
+	// The row, option and compare buttons are made without a size: the pointer never
+	// reaches them, but the window keeps their pictures and visibility up to date.
+	const auto unsized = [this](const char *pic, std::int32_t tag, const TTagEvent &event) {
+		auto *b = AutoPlayButton(this, pic, 0, 0, 0, 0);
+		b->Tag = tag;
+		b->OnMouseUpTag = event;
+		return b;
+	};
+	for (std::int32_t tag = 1; tag <= 4; ++tag)
+		SlotRoleButtons[static_cast<std::size_t>(tag)]
+		    = unsized("", tag, [this](std::int32_t t) { SlotRoleClick(t); });
+	for (std::int32_t tag = 1; tag <= 6; ++tag)
+		OptionButtons[static_cast<std::size_t>(tag)] = unsized("", tag, [this](std::int32_t t) { OptionClick(t); });
+	OptionButtons[4]->Visible = false;
+	for (std::int32_t tag = 1; tag <= 3; ++tag)
+		HealRoleButtons[static_cast<std::size_t>(tag)]
+		    = unsized("Btn_Role_4", tag, [this](std::int32_t t) { HealRoleClick(t); });
+	HealRoleButtons[3]->Visible = false;
 	for (std::size_t i = 1; i <= 3; ++i) {
 		auto *e = new TJarvo_Editor(this);
 		e->Setup("", 0, 0, 0, 0);
@@ -77,12 +107,38 @@ TMorla_AutoPlayFormPlus::TMorla_AutoPlayFormPlus()
 		"ProcSetSkill", "HealMethod", "HealMethod", "HealMethod", "EmFaintMethod" };
 	for (std::size_t tag = 1; tag <= 9; ++tag) {
 		auto *key = new TMorla_MethodKey(this);
+		if (tag >= 6) {
+			const bool pair = tag <= 7;
+			key->Setup("", pair ? 187 : tag == 8 ? 162 : 92,
+			    pair ? 269 + 36 * static_cast<std::int32_t>(tag - 6) : tag == 8 ? 410 : 375, 30, 30);
+		}
 		key->ClassText = kGroups[tag];
 		key->SetHolderKind(17);
 		key->Tag = static_cast<std::int32_t>(tag);
 		key->OnDblClickTag = [this](std::int32_t t) { KeyDblClick(t); };
 		Keys[tag] = key;
 	}
+	static constexpr std::int32_t kChoiceTags[7] = { 0, 1, 2, 3, 4, 2, 3 };
+	for (std::size_t i = 1; i <= 6; ++i) {
+		ChoiceButtons[i] = unsized("", kChoiceTags[i], [this](std::int32_t t) { RoleChoiceClick(t); });
+		ChoiceButtons[i]->Visible = i <= 3;
+	}
+	CompareButton = AutoPlayButton(this, "", 0, 0, 0, 0);
+	CompareButton->OnMouseDown = [this] { CompareMouseDown(); };
+	CompareButton->Visible = false;
+	pics_.RoleSelectFrame = UiPicIndex("Icon_RoleSelectFrame");
+	pics_.Role4 = UiPicIndex("Btn_Role_4");
+	pics_.Role1 = UiPicIndex("Btn_Role_1");
+	pics_.Role2 = UiPicIndex("Btn_Role_2");
+	pics_.Role3 = UiPicIndex("Btn_Role_3");
+	pics_.Check = UiPicIndex("btn_Check_1");
+	pics_.UnCheck = UiPicIndex("btn_UnCheck_1");
+	pics_.To = UiPicIndex("Icon_To");
+	pics_.Basic10001 = UiPicIndex("Icon_sk60022s");
+	pics_.Basic60021 = UiPicIndex("Icon_sk60021s");
+	pics_.Basic60041 = UiPicIndex("Icon_sk60041s");
+	pics_.Smaller = UiPicIndex("Btn_Smaller");
+	pics_.Surpass = UiPicIndex("Btn_Surpass");
 	ResetData();
 }
 
@@ -90,11 +146,32 @@ AutoPlayPlusSet *TMorla_AutoPlayFormPlus::Current() { return Tab == 1 || Tab == 
 
 void TMorla_AutoPlayFormPlus::ResetData()
 {
+	for (std::size_t tag = 1; tag <= 3; ++tag)
+		TabButtons[tag]->Sticky = TabButtons[tag]->Pressed = tag == 1;
 	Working[1] = DefaultAutoPlayPlusSet();
 	Working[2] = DefaultAutoPlayPlusSet();
 	Tab = 1;
+	PopupOpen = false;
+	PopupGroup = 0;
+	PopupX = PopupY = 0;
+	SelectedSlot = 0;
 	Modified = false;
 	PlayerId = 0;
+}
+
+void TMorla_AutoPlayFormPlus::ShowRole(TJarvo_FixedButton *Button, std::uint32_t Choice, bool HealRow)
+{
+	static constexpr const char *kRoleNames[5] = { "", "Btn_Role_1", "Btn_Role_2", "Btn_Role_3", "Btn_Role_4" };
+	if (HealRow ? Choice < 2 || Choice > 4 : Choice < 1 || Choice > 3) return;
+	const std::int32_t pics[5] = { -1, pics_.Role1, pics_.Role2, pics_.Role3, pics_.Role4 };
+	Button->PicName = kRoleNames[Choice];
+	Button->PicIndex = pics[Choice];
+}
+
+void TMorla_AutoPlayFormPlus::ShowCheck(TJarvo_FixedButton *Button, bool Set)
+{
+	Button->PicName = Set ? "btn_Check_1" : "btn_UnCheck_1";
+	Button->PicIndex = Set ? pics_.Check : pics_.UnCheck;
 }
 
 void TMorla_AutoPlayFormPlus::LoadFromPlayer()
@@ -170,26 +247,45 @@ void TMorla_AutoPlayFormPlus::Draw()
 		return;
 	}
 	TJarvo_FixedForm::Draw();
+	const TPoint at = GetScreenPos();
 	AutoPlayPlusSet *r = Current();
-	if (r == nullptr) return;
-	const auto number = [](const TJarvo_Editor *e, auto &field) {
-		if (e->Text.empty()) return;
-		std::int32_t v = 0;
-		std::from_chars(e->Text.data(), e->Text.data() + e->Text.size(), v);
-		field = v;
-	};
-	std::int32_t t1 = r->Threshold[0], t2 = r->Threshold[1], cv = r->CompareValue;
-	number(Editors[1], t1);
-	number(Editors[2], t2);
-	number(Editors[3], cv);
-	r->Threshold[0] = t1;
-	r->Threshold[1] = t2;
-	r->CompareValue = cv;
+	if (r != nullptr) {
+		if (PopupOpen && Handler != nullptr && Handler->InputDevice != nullptr
+		    && TrackRolePopup(Handler->InputDevice->X, Handler->InputDevice->Y) && pics_.RoleSelectFrame != -1) {
+			if (PopupGroup == 1)
+				UiDrawPic(pics_.RoleSelectFrame, at.X + PopupX + 43, at.Y + PopupY - 43);
+			else
+				UiDrawPic(pics_.RoleSelectFrame, at.X + PopupX - 3, at.Y + PopupY - 66);
+		}
+		r->Threshold[0] = ParsedEditor(Editors[1], r->Threshold[0]);
+		r->Threshold[1] = ParsedEditor(Editors[2], r->Threshold[1]);
+		r->CompareValue = ParsedEditor(Editors[3], r->CompareValue);
+		for (std::size_t k = 1; k <= 3; ++k)
+			if (SlotRoleButtons[k]->Visible && r->ProcSetSkill[k - 1] != 0)
+				UiDrawPic(pics_.To, at.X + 145, at.Y + 185 + 30 * static_cast<std::int32_t>(k - 1));
+		if (SlotRoleButtons[4]->Visible && r->EmFaintMethod != 0) UiDrawPic(pics_.To, at.X + 133, at.Y + 382);
+	}
+	if (Modified) {
+		BtnCancel->Visible = true;
+		return;
+	}
+	const AutoPlayState *s = LocalAutoPlay();
+	if (r != nullptr && s != nullptr) {
+		const AutoPlayPlusSet &stored = s->PlusSets[Tab];
+		// A text comparison: "05" against a stored 5 counts as an edit.
+		if (Editors[1]->Text != std::to_string(stored.Threshold[0])
+		    || Editors[2]->Text != std::to_string(stored.Threshold[1])
+		    || Editors[3]->Text != std::to_string(stored.CompareValue))
+			Modified = true;
+	}
+	BtnCancel->Visible = false;
 }
 
 void TMorla_AutoPlayFormPlus::TabClick(std::int32_t Tag)
 {
 	if (Tag < 1 || Tag > 3) return;
+	for (std::size_t tag = 1; tag <= 3; ++tag)
+		TabButtons[tag]->Sticky = TabButtons[tag]->Pressed = tag == static_cast<std::size_t>(Tag);
 	Tab = static_cast<std::uint8_t>(Tag);
 	Relayout(Tab);
 	CheckModified();
@@ -202,17 +298,45 @@ void TMorla_AutoPlayFormPlus::Relayout(std::uint8_t ATab)
 	PicIndex = UiPicIndex(PicName);
 	Width = 240;
 	Height = 489;
-	for (std::size_t tag = 1; tag <= 9; ++tag)
-		Keys[tag]->Visible = settings;
-	if (!settings) return CheckModified();
+	if (!settings) {
+		for (TJarvo_GrBasic *b : { SlotRoleButtons[1], SlotRoleButtons[2], SlotRoleButtons[3], SlotRoleButtons[4],
+		         OptionButtons[1], OptionButtons[2], OptionButtons[3], OptionButtons[4], OptionButtons[5],
+		         OptionButtons[6], HealRoleButtons[1], HealRoleButtons[2], HealRoleButtons[3], CompareButton })
+			b->Visible = false;
+		for (std::size_t i = 1; i <= 3; ++i)
+			Editors[i]->Visible = false;
+		for (std::size_t tag = 1; tag <= 9; ++tag)
+			Keys[tag]->Visible = false;
+		return CheckModified();
+	}
 	const AutoPlayPlusSet &r = Working[ATab];
+	for (std::size_t k = 1; k <= 4; ++k) {
+		const bool filled = k <= 3 ? r.ProcSetSkill[k - 1] != 0 : r.EmFaintMethod != 0;
+		SlotRoleButtons[k]->Visible = filled;
+		ShowRole(SlotRoleButtons[k], k <= 3 ? r.ProcSetRole[k - 1] : r.EmFaintRole, false);
+	}
+	for (std::size_t k : { 1, 2, 3, 5, 6 }) {
+		OptionButtons[k]->Visible = true;
+		ShowCheck(OptionButtons[k], r.Options[k] != 0);
+	}
+	OptionButtons[4]->Visible = false;
+	Editors[1]->Visible = Editors[2]->Visible = true;
 	Editors[1]->SetText(std::to_string(r.Threshold[0]));
 	Editors[2]->SetText(std::to_string(r.Threshold[1]));
+	for (std::size_t k = 1; k <= 2; ++k) {
+		HealRoleButtons[k]->Visible = true;
+		ShowRole(HealRoleButtons[k], r.HealRole[k - 1], true);
+	}
+	HealRoleButtons[3]->Visible = false;
+	Editors[3]->Visible = true;
 	Editors[3]->SetText(std::to_string(r.CompareValue));
+	CompareButton->Visible = true;
+	SetCompareMode(r.CompareMode);
 	const auto skillPic = [](std::uint32_t id, bool basic) {
 		return UiPicIndex(SkillKeyPicture(static_cast<std::uint16_t>(id), basic));
 	};
 	const auto fill = [&](std::uint8_t tag, std::uint8_t kind, std::uint32_t id, bool basic) {
+		Keys[tag]->Visible = true;
 		if (id == 0) return void(ShowKey(tag, 0, 0, -1, true));
 		const std::int32_t pic = kind == 1 && FItem != nullptr ? FItem->GetItemPicIndex(static_cast<std::uint16_t>(id))
 		                                                       : skillPic(id, basic);

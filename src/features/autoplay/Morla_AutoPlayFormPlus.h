@@ -25,6 +25,21 @@ public:
 	std::uint32_t PlayerId = 0;
 	std::array<TMorla_MethodKey *, 10> Keys {}; // Tags 1..9
 	std::array<TJarvo_Editor *, 4> Editors {}; // [1..3]
+	TJarvo_FixedButton *BtnCancel = nullptr;
+	TJarvo_FixedButton *CompareButton = nullptr;
+	std::array<TJarvo_FixedButton *, 4> TabButtons {}; // [1..3]
+	std::array<TJarvo_FixedButton *, 5> SlotRoleButtons {}; // [1..3] the process rows, [4] the faint row
+	std::array<TJarvo_FixedButton *, 7> OptionButtons {}; // [1..6]
+	std::array<TJarvo_FixedButton *, 4> HealRoleButtons {}; // [1..3]
+	// [1..3] the first group (Tags 1, 2, 3), [4..6] the heal rows' group (Tags 4, 2, 3).
+	std::array<TJarvo_FixedButton *, 7> ChoiceButtons {};
+
+	// The target popup: which group shows, where its row button sits, which row it serves
+	// (1..3 the process rows, 4 the faint row, 11..13 the heal rows).
+	bool PopupOpen = false;
+	std::uint8_t PopupGroup = 0;
+	std::int32_t PopupX = 0, PopupY = 0;
+	std::int32_t SelectedSlot = 0;
 
 	void Show() override;
 	void Hide() override;
@@ -50,10 +65,34 @@ public:
 	void KeyDblClick(std::int32_t Tag);
 	void ClearKey(std::int32_t Tag);
 	void OptionClick(std::int32_t Tag);
+	void CompareMouseDown();
 	void SetCompareMode(std::uint8_t Mode);
 
+	// ---- The target popup of the rows.
+	void SlotRoleClick(std::int32_t Tag);
+	void HealRoleClick(std::int32_t Tag);
+	void RoleChoiceClick(std::int32_t Choice);
+	void OpenRolePopup(std::uint8_t Group);
+	void CloseRolePopup(std::uint8_t Group);
+	// The pointer is still on the open popup; off it the popup closes.
+	bool TrackRolePopup(std::int32_t X, std::int32_t Y);
+
 private:
+	// Picture-cache indexes resolved once.
+	struct Pictures {
+		std::int32_t RoleSelectFrame = -1, Role4 = -1, Role1 = -1, Role2 = -1, Role3 = -1;
+		std::int32_t Check = -1, UnCheck = -1, To = -1;
+		std::int32_t Basic10001 = -1, Basic60021 = -1, Basic60041 = -1;
+		std::int32_t Smaller = -1, Surpass = -1;
+	};
+	Pictures pics_;
+
 	AutoPlayPlusSet *Current();
+	// The choice's picture on a row's target button: "Btn_Role_1".."Btn_Role_3" on the
+	// process and faint rows, "Btn_Role_2".."Btn_Role_4" on the heal rows; any other
+	// choice leaves the picture.
+	void ShowRole(TJarvo_FixedButton *Button, std::uint32_t Choice, bool HealRow);
+	void ShowCheck(TJarvo_FixedButton *Button, bool Set);
 };
 
 extern TMorla_AutoPlayFormPlus *Morla_AutoPlayFormPlus;

@@ -116,13 +116,17 @@ bool TMorla_AutoPlayFormPlus::StoreKeyEntry(std::uint8_t Tag, std::uint8_t Kind,
 			role = playerTab ? 3 : 2;
 		else if (Kind == 1 || target == 1 || target == 2)
 			role = role <= 1 ? 2 : role;
+		ShowRole(SlotRoleButtons[Tag - 2u], role, false);
 		r->ProcSetKind[Tag - 3] = Kind;
 		r->ProcSetSkill[Tag - 3] = Id;
 		return true;
 	}
 	if (Tag <= 8) {
 		if (Kind != 1 && Kind != 2) return false;
-		if (Kind == 2 && target == 5) r->HealRole[Tag - 6] = playerTab ? 3 : 2;
+		if (Kind == 2 && target == 5) {
+			r->HealRole[Tag - 6] = playerTab ? 3 : 2;
+			ShowRole(HealRoleButtons[Tag - 5u], r->HealRole[Tag - 6], true);
+		}
 		r->HealKind[Tag - 6] = Kind;
 		r->HealMethod[Tag - 6] = Id;
 		return true;
@@ -134,6 +138,7 @@ bool TMorla_AutoPlayFormPlus::StoreKeyEntry(std::uint8_t Tag, std::uint8_t Kind,
 		r->EmFaintRole = 2;
 	else if (target == 5)
 		r->EmFaintRole = 3;
+	if (target <= 3 || target == 5) ShowRole(SlotRoleButtons[4], r->EmFaintRole, false);
 	return true;
 }
 
@@ -159,11 +164,14 @@ bool TMorla_AutoPlayFormPlus::ShowKey(
 		x = 92;
 		y = 375;
 	}
+	// The row's target button shows with a filled key and hides with an emptied one.
+	TJarvo_FixedButton *role = Tag >= 3 && Tag <= 5 ? SlotRoleButtons[Tag - 2u] : Tag == 9 ? SlotRoleButtons[4] : nullptr;
 	if (Id == 0 || Empty) {
 		key->Setup("", x, y, 30, 30);
 		key->Empty();
 		key->ContentKind = Kind;
 		key->BasicAction = 0;
+		if (role != nullptr) role->Visible = false;
 		return false;
 	}
 	if (Kind != 1 && Kind != 2) return false;
@@ -177,6 +185,7 @@ bool TMorla_AutoPlayFormPlus::ShowKey(
 	key->PicIndex = Pic;
 	key->OnRightMouseUpTag = [this](std::int32_t t) { ClearKey(t); };
 	key->SetHint(hint);
+	if (role != nullptr) role->Visible = true;
 	if (Id == 10001) key->BasicAction = 1;
 	if (Id == 60021) key->BasicAction = 2;
 	if (Id == 60041) key->BasicAction = 3;
@@ -190,7 +199,7 @@ void TMorla_AutoPlayFormPlus::KeyDblClick(std::int32_t Tag)
 	const std::uint8_t action = Keys[tag]->BasicAction;
 	const std::uint16_t id = action == 1 ? 60021 : action == 2 ? 60041 : 10001;
 	const char *text = action == 1 ? "Wait" : action == 2 ? "Run away" : "Basic Attack";
-	ShowKey(tag, 2, id, UiPicIndex(SkillKeyPicture(id)), false);
+	ShowKey(tag, 2, id, action == 1 ? pics_.Basic60021 : action == 2 ? pics_.Basic60041 : pics_.Basic10001, false);
 	StoreKeyEntry(tag, 2, id, false);
 	Keys[tag]->SetHint(text);
 	Modified = true;
@@ -204,6 +213,7 @@ void TMorla_AutoPlayFormPlus::ClearKey(std::int32_t Tag)
 	Keys[tag]->Empty();
 	if (tag <= 2) r->DefaultSkill[tag - 1] = 0;
 	if (tag >= 3 && tag <= 5) {
+		SlotRoleButtons[tag - 2]->Visible = false;
 		r->ProcSetSkill[tag - 3] = 0;
 		r->ProcSetRole[tag - 3] = 0;
 	}
@@ -212,6 +222,7 @@ void TMorla_AutoPlayFormPlus::ClearKey(std::int32_t Tag)
 		r->HealMethod[tag - 6] = 0;
 	}
 	if (tag == 9) {
+		SlotRoleButtons[4]->Visible = false;
 		r->EmFaintMethod = 0;
 		r->EmFaintRole = 0;
 	}
@@ -224,13 +235,148 @@ void TMorla_AutoPlayFormPlus::OptionClick(std::int32_t Tag)
 	if (Tag < 1 || Tag > 6 || r == nullptr) return;
 	const auto tag = static_cast<std::size_t>(Tag);
 	r->Options[tag] = r->Options[tag] != 0 ? 0 : 1;
-	if (tag == 3) r->Options[4] = r->Options[3];
+	ShowCheck(OptionButtons[tag], r->Options[tag] != 0);
+	// The third switch carries the fourth, whose button never shows.
+	if (tag == 3) {
+		r->Options[4] = r->Options[3];
+		ShowCheck(OptionButtons[4], r->Options[4] != 0);
+	}
 	CheckModified();
+}
+
+void TMorla_AutoPlayFormPlus::CompareMouseDown()
+{
+	if (const AutoPlayPlusSet *r = Current()) SetCompareMode(r->CompareMode == 1 ? 2 : 1);
 }
 
 void TMorla_AutoPlayFormPlus::SetCompareMode(std::uint8_t Mode)
 {
+	CompareButton->PicName = Mode == 1 ? "Btn_Smaller" : "Btn_Surpass";
+	CompareButton->PicIndex = Mode == 1 ? pics_.Smaller : pics_.Surpass;
 	if (AutoPlayPlusSet *r = Current()) r->CompareMode = Mode;
+}
+
+// ---- The target popup.
+
+void TMorla_AutoPlayFormPlus::SlotRoleClick(std::int32_t Tag)
+{
+	if (Tag < 1 || Tag > 4) return;
+	const TJarvo_FixedButton *b = SlotRoleButtons[static_cast<std::size_t>(Tag)];
+	PopupX = b->Left;
+	PopupY = b->Top;
+	if (PopupOpen)
+		CloseRolePopup(1);
+	else
+		OpenRolePopup(1);
+	SelectedSlot = Tag;
+}
+
+void TMorla_AutoPlayFormPlus::HealRoleClick(std::int32_t Tag)
+{
+	if (Tag < 1 || Tag > 3) return;
+	const TJarvo_FixedButton *b = HealRoleButtons[static_cast<std::size_t>(Tag)];
+	PopupX = b->Left;
+	PopupY = b->Top;
+	if (!PopupOpen) {
+		// The popup of the second row would cover the first row's button.
+		if (Tag == 2) HealRoleButtons[1]->Visible = false;
+		OpenRolePopup(2);
+	} else {
+		CloseRolePopup(2);
+	}
+	SelectedSlot = Tag + 10;
+}
+
+void TMorla_AutoPlayFormPlus::OpenRolePopup(std::uint8_t Group)
+{
+	PopupOpen = true;
+	PopupGroup = Group;
+	for (std::size_t i = 1; i <= 3; ++i) {
+		const auto row = static_cast<std::int32_t>(i - 1);
+		if (Group == 1) {
+			ChoiceButtons[i]->SetPosition(PopupX + 46, PopupY - 40 + 20 * row);
+			ChoiceButtons[i]->Visible = true;
+		} else if (Group == 2) {
+			ChoiceButtons[i + 3]->SetPosition(PopupX, PopupY - 63 + 20 * row);
+			ChoiceButtons[i + 3]->Visible = true;
+		}
+	}
+}
+
+void TMorla_AutoPlayFormPlus::CloseRolePopup(std::uint8_t Group)
+{
+	PopupOpen = false;
+	for (std::size_t i = 1; i <= 6; ++i)
+		if (Group == 0 || (Group == 1 && i <= 3) || (Group == 2 && i >= 4)) ChoiceButtons[i]->Visible = false;
+	if (Group == 0 || Group == 2) HealRoleButtons[1]->Visible = true;
+}
+
+bool TMorla_AutoPlayFormPlus::TrackRolePopup(std::int32_t X, std::int32_t Y)
+{
+	if (PopupGroup != 1 && PopupGroup != 2) return true;
+	const TPoint at = GetScreenPos();
+	const auto inside = [X, Y](std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {
+		return X >= l && X < l + w && Y >= t && Y < t + h;
+	};
+	const bool onChoices = PopupGroup == 1 ? inside(at.X + PopupX + 43, at.Y + PopupY - 43, 49, 66)
+	                                       : inside(at.X + PopupX, at.Y + PopupY - 63, 49, 66);
+	if (onChoices || inside(at.X + PopupX, at.Y + PopupY, 43, 20)) return true;
+	CloseRolePopup(0);
+	return false;
+}
+
+namespace {
+
+// Whether a target choice is refused for a row holding a skill of this target kind; the
+// faint row refuses a kind-3 skill's partner choice on both tabs.
+bool PlusRoleRefused(std::uint8_t target, std::int32_t choice, bool playerTab, bool faintRow)
+{
+	switch (target) {
+	case 0: return choice != 1;
+	case 1: return choice == 1;
+	case 3: return choice != (playerTab || faintRow ? 2 : 3);
+	case 5: return choice != (playerTab ? 3 : 2);
+	default: return false;
+	}
+}
+
+} // namespace
+
+void TMorla_AutoPlayFormPlus::RoleChoiceClick(std::int32_t Choice)
+{
+	CloseRolePopup(0);
+	AutoPlayPlusSet *r = Current();
+	if (r == nullptr) return;
+	const bool playerTab = Tab == 1;
+	const auto refuse = [] { AutoHost().Notice("Can't use on this target", 2000); };
+	TJarvo_FixedButton *button = nullptr;
+	if (SelectedSlot >= 1 && SelectedSlot <= 3) {
+		const auto k = static_cast<std::size_t>(SelectedSlot - 1);
+		const bool refused = r->ProcSetKind[k] == 1
+		    ? Choice == 1
+		    : PlusRoleRefused(PlusTargetKind(static_cast<std::uint16_t>(r->ProcSetSkill[k])), Choice, playerTab, false);
+		if (refused) return refuse();
+		r->ProcSetRole[k] = static_cast<std::uint8_t>(Choice);
+		button = SlotRoleButtons[k + 1];
+	} else if (SelectedSlot == 4) {
+		if (PlusRoleRefused(PlusTargetKind(static_cast<std::uint16_t>(r->EmFaintMethod)), Choice, playerTab, true))
+			return refuse();
+		r->EmFaintRole = static_cast<std::uint8_t>(Choice);
+		button = SlotRoleButtons[4];
+	} else if (SelectedSlot >= 11 && SelectedSlot <= 13) {
+		const auto k = static_cast<std::size_t>(SelectedSlot - 11);
+		if (r->HealMethod[k] != 0 && r->HealKind[k] != 1) {
+			const std::uint8_t target = PlusTargetKind(static_cast<std::uint16_t>(r->HealMethod[k]));
+			if (target == 5 && Choice == (playerTab ? 2 : 3)) return refuse();
+			if (target > 3 && target != 5) return;
+		}
+		r->HealRole[k] = static_cast<std::uint32_t>(Choice);
+		button = HealRoleButtons[k + 1];
+	} else {
+		return;
+	}
+	ShowRole(button, static_cast<std::uint32_t>(Choice), SelectedSlot > 4);
+	CheckModified();
 }
 
 } // namespace orvel

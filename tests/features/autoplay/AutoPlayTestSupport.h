@@ -189,6 +189,7 @@ inline void AutoPlayTest::SetUp()
 		autoplay_detail::AutoTestSkill(20004, 13, 5),
 		autoplay_detail::AutoTestSkill(20005, 14, 0), // never learned
 		autoplay_detail::AutoTestSkill(17013, 15, 0),
+		autoplay_detail::AutoTestSkill(20006, 16, 3), // on oneself
 	};
 	WriteTable(folder.Dir(), TFSkill::Spec, skills);
 	ASSERT_TRUE(skillTable.ReadFile());

@@ -233,6 +233,9 @@ void DescribeAutoPlay(std::string &out)
 	out += "auto-play " + std::to_string(s->AutoPlayOn) + " remote-slot " + std::to_string(s->RemoteSlot);
 	if (const std::uint8_t *lock = RemoteCellLock(s->RemoteSlot)) out += " lock " + std::to_string(*lock);
 	out += "\n";
+	// The battles counted toward the two stop limits.
+	out += "auto-play-count exp " + std::to_string(s->AutoExpCount) + " of " + std::to_string(s->AutoValues[5])
+	    + " exploit " + std::to_string(s->AutoExploitCount) + " of " + std::to_string(s->AutoValues[6]) + "\n";
 	if (const TCirva_AutoPlayForm *tool = Cirva_AutoPlayForm) {
 		std::string checks;
 		for (std::size_t i = 1; i <= 11; ++i)
