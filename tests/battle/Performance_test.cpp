@@ -959,6 +959,67 @@ TEST_F(PerformanceTest, TheSpecialReactionsCarryTheirOwnLight)
 	EXPECT_EQ(t.MotionSets[1]->Lights[2]->State, 0);
 }
 
+// On a sky map's map battle a standing, hovering, flying player or partner bobs: 3 pixels
+// every 50 ms, turning at 16 and below -15. Fighters held still, on the ground or of
+// other kinds do not.
+TEST_F(PerformanceTest, FlyingFightersBobOnASkyMapBattle)
+{
+	struct Case {
+		const char *name;
+		bool sky, mapBattle;
+		std::uint8_t kind, hovering, noBob;
+		std::uint16_t mount;
+		std::int32_t hp;
+		bool bobs;
+	} cases[] = {
+		{ "a flying player", true, true, 1, 1, 0, 25019, 100, true },
+		{ "a flying partner", true, true, 4, 1, 0, 25019, 100, true },
+		{ "a pet", true, true, 24, 1, 0, 25019, 100, false },
+		{ "not hovering", true, true, 1, 0, 0, 25019, 100, false },
+		{ "held still by a skill", true, true, 1, 1, 1, 25019, 100, false },
+		{ "not flying", true, true, 1, 1, 0, 0, 100, false },
+		{ "fallen", true, true, 1, 1, 0, 25019, 0, false },
+		{ "no sky map", false, true, 1, 1, 0, 25019, 100, false },
+		{ "no map battle", true, false, 1, 1, 0, 25019, 100, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.skyMap = c.sky;
+		field_->SideView = c.mapBattle ? 1 : 0;
+		TFightHum &f = Place(1, 3, 10, 1, c.hp);
+		f.Kind = c.kind;
+		f.Hovering = c.hovering;
+		f.NoBob = c.noBob;
+		f.LookSlotAt(6).ItemId = c.mount;
+		EXPECT_EQ(f.BobsOnSkyMap(), c.bobs);
+	}
+	TFightHum &f = Place(2, 5, 10, 1);
+	std::vector<std::int32_t> offsets;
+	for (int step = 0; step < 14; ++step) {
+		clock.Advance(30); // only every second call is 50 ms on
+		f.StepBob();
+		clock.Advance(30);
+		f.StepBob();
+		offsets.push_back(f.BobOffset);
+	}
+	EXPECT_EQ(offsets, (std::vector<std::int32_t> { 3, 6, 9, 12, 15, 18, 15, 12, 9, 6, 3, 0, -3, -6 }));
+}
+
+// A walk step that lands on its target ends the character's walk.
+TEST_F(PerformanceTest, LandingOnTheTargetEndsTheWalk)
+{
+	TFightHum &f = Place(1, 3, 10, 1);
+	f.Standing = 0;
+	f.TargetX = f.PosX + 2;
+	f.TargetY = f.PosY;
+	f.Speed = 0.36;
+	f.LastStepTick = platform::TickCount();
+	clock.Advance(30);
+	f.Update();
+	EXPECT_EQ(f.PosX, f.TargetX);
+	EXPECT_EQ(f.Standing, 1);
+}
+
 // The skill phase stops the bobbing of actor and target, of a player's partners and of a
 // partner's owner; other fighters keep bobbing.
 TEST_F(PerformanceTest, TheSkillPhaseStopsTheBobbingOfTheFightersAndTheirOwnSide)
