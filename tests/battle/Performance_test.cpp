@@ -142,6 +142,14 @@ struct LookWorld {
 	LookWorld &operator=(const LookWorld &) = delete;
 };
 
+// An item table of one record, read from its own folder.
+void ReadItems(TFItem &Items, const test::TempDir &Dir, const rItemRec &Item)
+{
+	test::WriteTable(Dir, TFItem::Spec, std::vector<rItemRec> { Item });
+	test::ScopedGameFolder folder(Dir.Path());
+	ASSERT_TRUE(Items.ReadFile());
+}
+
 class PerformanceTest : public ::testing::Test {
 protected:
 	PerformanceTest()
@@ -833,12 +841,8 @@ TEST_F(PerformanceTest, TheReactionOfATargetFollowsItsStatusAndTheSkill)
 	rItemRec gun;
 	gun.Id = 20;
 	gun.Class = 11;
-	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { gun });
 	TFItem items;
-	{
-		test::ScopedGameFolder folder(dir.Path());
-		ASSERT_TRUE(items.ReadFile());
-	}
+	ReadItems(items, dir, gun);
 	TPlayer player;
 	const LookWorld world(player, items);
 	struct Case {
@@ -1101,12 +1105,8 @@ TEST(PerformanceLooks, AWaitingLookItemGoesOntoThePlayerOrItsPartner)
 	rItemRec helmet;
 	helmet.Id = 31;
 	helmet.Kind = 2;
-	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { helmet });
 	TFItem items;
-	{
-		test::ScopedGameFolder folder(dir.Path());
-		ASSERT_TRUE(items.ReadFile());
-	}
+	ReadItems(items, dir, helmet);
 	TPlayer player;
 	const LookWorld world(player, items);
 	player.PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
