@@ -18,6 +18,7 @@
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
 #include "world/Kestu_Light.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -146,6 +147,8 @@ void TBasePlayer::DrawOnMap()
 	StepAppearLight();
 	DrawLight10105();
 	DrawUseEffect();
+	// The local player's own light (the battle's entry flash among others).
+	if (this == Player && Player->PlayerLight) Player->PlayerLight->Draw(ScreenX, ScreenY);
 }
 
 void TBasePlayer::DrawHovering()

@@ -180,8 +180,10 @@ void TFightField::RevFighterMoveHeld(net::BodyReader &Body)
 	if (!IsCellPtInGrid(from) || !IsCellPtInGrid(to)) return;
 	const std::uint8_t slot = GetCellFighter(from.X, from.Y);
 	if (slot == 0) return;
-	MoveFighterCells(slot, from, to);
 	TFightHum &f = Fighter(slot);
+	// The route is flooded from the cell the fighter still stands on, as for 53/12.
+	f.BuildMoveRange(true, to.X, to.Y, true);
+	MoveFighterCells(slot, from, to);
 	if (!immediate) {
 		const bool pending = PendingMove[0] != 0 || PendingMove[1] != 0 || PendingMove[2] != 0 || PendingMove[3] != 0;
 		if (pending) {

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Walking_Recv.h"
+#include "battle/SkillArea.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
@@ -15,6 +17,8 @@
 #include "data/TFSkill.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
+#include "rules/CharacterRules.h"
+#include "world/CellGrid.h"
 #include "world/MapHost.h"
 
 namespace orvel {
@@ -121,6 +125,7 @@ void TFightHum::Update()
 		PosX = TargetX;
 		PosY = TargetY;
 		Arrived = 1;
+		Standing = 1;
 		return;
 	}
 	double rx = 0, ry = 0;
@@ -167,7 +172,8 @@ void TFightHum::DrawOnField()
 	// The figure code skips characters at the map origin; a fighter stands on its field point.
 	MapX = std::max(PosX, 1);
 	MapY = std::max(PosY, 1);
-	if (Slot == field.ActingSlot || NoSelectMark != 0) SelectMark = 0;
+	if (Slot == field.ActingSlot || NoSelectMark != 0 || !field.IsSelectingTarget(field.Host().TargetLockOn(), field.Host().TownTargetOn()))
+		SelectMark = 0;
 	if (Hp > 0) {
 		const bool acting = WalkPending != 0 || ActionBusy != 0 || AttackBusy != 0 || Fallen != 0;
 		bool statusMotion = false;
@@ -193,7 +199,16 @@ void TFightHum::DrawOnField()
 		THuman::ScreenX = AltDrawX - field.ScrollX;
 		THuman::ScreenY = AltDrawY - field.ScrollY;
 	}
-	DrawFigure(1, 1, 0, 255);
+	if (BobsOnSkyMap()) {
+		StepBob();
+		THuman::ScreenY += BobOffset;
+		DrawFollowerPose();
+		THuman::ScreenY -= BobOffset;
+	} else {
+		DrawFigure(1, 1, DrawArg, 255);
+	}
+	if (const GridCell c = ScreenToCell(THuman::ScreenX + field.ScrollX, THuman::ScreenY + field.ScrollY); ShowsOverTerrain(c))
+		DrawTerrainOverlay(c.X, c.Y);
 	DrawCompanion();
 	DrawAttachments(THuman::ScreenX, THuman::ScreenY);
 	THuman::ScreenX = keepX;
@@ -201,6 +216,35 @@ void TFightHum::DrawOnField()
 	MapX = keepMapX;
 	MapY = keepMapY;
 	DrawSplinter();
+}
+
+// Flying players and partners hover on a sky map's map battle while no action holds them.
+bool TFightHum::BobsOnSkyMap() const
+{
+	if (FightField == nullptr || !FightField->MapBattle() || FightManage == nullptr || !FightManage->Host().SkyMap()) return false;
+	if (Hp <= 0 || (Kind != 1 && Kind != 2 && Kind != 4) || NoBob != 0 || Hovering == 0) return false;
+	return IsRobotOrFlying(HumanRuleView(*this));
+}
+
+void TFightHum::StepBob()
+{
+	const double now = FighterNowMs();
+	if (now - BobTime < 50) return;
+	BobTime = now;
+	BobOffset += BobDown != 0 ? -3 : 3;
+	if (BobOffset >= 16) BobDown = 1;
+	if (BobOffset < -15) BobDown = 0;
+}
+
+// The terrain 6 overlay would hide players and the monsters that stand on the ground.
+bool TFightHum::ShowsOverTerrain(GridCell C) const
+{
+	const rFightCell *cell = FightField != nullptr ? FightField->Cell(C.X, C.Y) : nullptr;
+	if (cell == nullptr || cell->Kind != 6) return false;
+	if (Kind == 1 || Kind == 2) return true;
+	if (Kind == 4 || Kind == 24 || FNpc == nullptr) return false;
+	const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(Id));
+	return npc.Shadow != 3 && npc.Byte56 == 0;
 }
 
 void TFightHum::DrawSplinter()
@@ -222,8 +266,15 @@ void TFightHum::DrawSplinter()
 void TFightHum::DrawTerrainOverlay(std::int32_t X, std::int32_t Y)
 {
 	if (FightField == nullptr) return;
-	const rFightCell *c = FightField->Cell(X, Y);
+	TFightField &field = *FightField;
+	const rFightCell *c = field.Cell(X, Y);
 	if (c == nullptr) return;
+	// The area of a skill being aimed shows through.
+	if (field.IsSelectingTarget(field.Host().TargetLockOn(), field.Host().TownTargetOn()) && field.ActingSlot > 0
+	    && field.ActingSlot < FieldSlots) {
+		const TFightHum &a = field.Fighter(field.ActingSlot);
+		if (IsCellInSkillArea(field, a.BodySize, a.CellX, a.CellY, X, Y, a.ChosenSkill, a.SkillLevelOf(a.ChosenSkill, false))) return;
+	}
 	const std::int32_t keepX = THuman::ScreenX, keepY = THuman::ScreenY;
 	THuman::ScreenX = c->CenterX - FightField->ScrollX;
 	THuman::ScreenY = c->CenterY - FightField->ScrollY + FightField->GetCellLift(X, Y);

@@ -109,6 +109,9 @@ public:
 	void DrawOnField();
 	void DrawSplinter();
 	void DrawTerrainOverlay(std::int32_t X, std::int32_t Y);
+	bool BobsOnSkyMap() const;
+	void StepBob();
+	bool ShowsOverTerrain(GridCell C) const;
 
 	// ---- Screen position, cell lift and poses.
 	std::int32_t ScrollOffsetX() const;

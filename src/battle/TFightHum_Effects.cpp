@@ -62,29 +62,6 @@ TFightHum &StatusHolder(TFightHum &Target)
 
 std::int32_t RoundEven(double V) { return static_cast<std::int32_t>(std::nearbyint(V)); }
 
-// The variant a status 111 gives a skill of the 14079 group, by the variant selector.
-std::uint16_t VariantSkill(std::uint16_t Skill, std::int32_t Selector)
-{
-	struct Row {
-		std::uint16_t Skill;
-		std::array<std::uint16_t, 3> Variants;
-	};
-	static constexpr Row kRows[] = {
-		{ 14079, { 14082, 14081, 14080 } },
-		{ 21088, { 21094, 21093, 21092 } },
-		{ 21090, { 21097, 21096, 21095 } },
-	};
-	if (Selector < 0 || Selector > 2) return Skill;
-	for (const Row &r : kRows)
-		if (r.Skill == Skill) return r.Variants[static_cast<std::size_t>(Selector)];
-	return Skill;
-}
-
-bool IsSkill14079Group(std::uint16_t Skill)
-{
-	return (Skill >= 14079 && Skill <= 14082) || Skill == 21088 || Skill == 21090;
-}
-
 // Books an amount on the hit moments by their percentages: the rounding shortfall goes to
 // the last moment, a surplus is taken back from the last moments first.
 template <class T>
@@ -426,7 +403,7 @@ void TFightHum::SplitHitAmounts(const TEffectRecord &H)
 			k = f->ChosenSkill;
 			break;
 		}
-	if (Statuses[0].Code == 111 && IsSkill14079Group(k)) k = VariantSkill(k, VariantLevel);
+	if (Statuses[0].Code == 111 && TFSkill::IsSkill14079Group(k)) k = TFSkill::SkillVariant(k, VariantLevel);
 	const TSkillMotionRec *e = nullptr;
 	if (const rSkillRec *r = SkillOf(k); r != nullptr && Fivra_MotionSkill != nullptr) e = Fivra_MotionSkill->Find(r->MotionNo);
 	std::int64_t hp = 0, sp = 0;

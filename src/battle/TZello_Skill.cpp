@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "rules/InterfaceHooks.h"
 #include "world/Facings.h"
+#include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/MapHost.h"
 
@@ -885,44 +886,84 @@ void StepGuardLook(TFightHum &F)
 
 // ---- Reactions, strike and hits.
 
+// The status a reaction answers to: a first status other than 111 under skill 14013 or on
+// the armed partner 12002.
+bool TZello_Skill::ReactsToStatus(const TFightHum &F) const
+{
+	const std::uint8_t status = F.Statuses[0].Code;
+	if (status == 0) return false;
+	return status != 111 || (Skill != 14013 && !F.IsPartner12002Armed());
+}
+
+// The linked motion of the variant a 14079-group skill takes on a fighter with a variant
+// selector; none for other skills or fighters without one.
+std::optional<std::uint16_t> TZello_Skill::VariantLinkedMotion(const TFightHum &F) const
+{
+	if (!TFSkill::IsSkill14079Group(Skill) || F.VariantLevel == -1) return std::nullopt;
+	const rSkillRec *variant = SkillRecordOf(TFSkill::SkillVariant(Skill, F.VariantLevel));
+	const TSkillMotionRec *m = variant != nullptr && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(variant->MotionNo) : nullptr;
+	return m != nullptr ? m->Param3 : 0;
+}
+
 void TZello_Skill::AssignReactions()
 {
 	TFightHum *actor = ActorFighter();
 	if (actor == nullptr) return;
 	const std::uint8_t targetKind = skill_->TargetKind;
 	const bool linkedValid = LinkedMotionIndex >= 1 && LinkedMotionIndex <= kMaxIndex;
+	const auto statusReaction = [](const TFightHum &F) -> std::uint16_t {
+		const rSkillRec *st = SkillRecordOf(F.Statuses[0].Skill);
+		return st != nullptr ? st->Word102 : 0;
+	};
 	for (std::int32_t s = 0; s < FieldSlots; ++s) {
 		TFightHum *f = field_.Fighter(s);
 		if (f == nullptr || f->Active == 0 || f->AttackBusy == 0 || f->WaitsNextTurn != 0) continue;
 		if (actor->ReboundA == 0 && actor->ReboundB == 0) actor->ApplyEffectAt(f->CellX, f->CellY, 1);
+		const TSkillMotionRec *reaction = nullptr;
+		const auto findReaction = [&] {
+			reaction = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr;
+		};
 		if (f->Side == ActorSide) {
 			if (targetKind != 1 && targetKind != 2 && targetKind != 3 && targetKind != 5) continue;
 			f->ActionSkill = linkedValid ? LinkedMotionId : 0;
-		} else {
-			if (targetKind != 0 && targetKind != 2) continue;
-			if (f->HitPending == 0) {
-				const std::uint8_t status = f->Statuses[0].Code;
-				if (status != 0 && !(status == 111 && Skill == 14013)) {
-					const rSkillRec *st = SkillRecordOf(f->Statuses[0].Skill);
-					f->ActionSkill = st != nullptr ? st->Word102 : 0;
-					if (LinkedMotionId != 0 && actor->ReboundB != 0) {
-						f->ActionSkill = 15090;
-						f->BeingHit = 1;
-					}
-				} else if (LinkedMotionId == 0) {
-					f->ActionSkill = 0;
-				} else if (actor->ReboundA != 0) {
-					f->ActionSkill = 15996;
-					f->BeingHit = 1;
-				} else {
-					f->ActionSkill = LinkedMotionId;
-				}
-				if (HoldsNpcStance(*f) && skill_->Byte29 != 11) f->ActionSkill = 60011;
+			if (HoldsStage()) {
+				f->ReactionSource = static_cast<std::uint8_t>(ActorSlot);
+				findReaction();
+				if (reaction != nullptr) SetupReactionEffects(s, *reaction);
 			}
+			DecideTimedHits(s, *f);
+			continue;
 		}
+		if (targetKind != 0 && targetKind != 2) continue;
+		const bool pending = f->HitPending != 0;
+		const std::optional<std::uint16_t> variant = VariantLinkedMotion(*f);
+		if (pending) {
+			// A hit already waiting keeps its reaction unless a variant or a status decides it.
+			if (variant) f->ActionSkill = *variant;
+			else if (ReactsToStatus(*f)) f->ActionSkill = statusReaction(*f);
+		} else if (ReactsToStatus(*f)) {
+			if (LinkedMotionId == 0) {
+				f->ActionSkill = statusReaction(*f);
+			} else if (variant) {
+				f->ActionSkill = *variant;
+			} else if (actor->ReboundB != 0) {
+				f->ActionSkill = 15090;
+				f->BeingHit = 1;
+			} else {
+				f->ActionSkill = statusReaction(*f);
+			}
+		} else if (LinkedMotionId == 0) {
+			f->ActionSkill = 0;
+		} else if (actor->ReboundA != 0) {
+			f->ActionSkill = 15996;
+			f->BeingHit = 1;
+		} else {
+			f->ActionSkill = LinkedMotionId;
+		}
+		if (!pending && HoldsNpcStance(*f) && skill_->Byte29 != 11) f->ActionSkill = 60011;
 		if (HoldsStage()) f->ReactionSource = static_cast<std::uint8_t>(ActorSlot);
-		const TSkillMotionRec *reaction = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr;
-		if (reaction != nullptr && (f->HitPending == 0 || HoldsStage())) SetupReactionEffects(s, *reaction);
+		findReaction();
+		if (reaction != nullptr && (!pending || HoldsStage())) SetupReactionEffects(s, *reaction);
 		DecideTimedHits(s, *f);
 	}
 }
@@ -979,6 +1020,15 @@ void TZello_Skill::Strike()
 			}
 			if (code == 172) f->PairMark = f->TimedStatusCode[7] == 55 ? 0 : 2;
 			if (code == 55) f->PairMark = f->Statuses[2].Code == 172 ? 0 : 1;
+		}
+		// Skills of kinds 5 and 16 take away the status they name: its mark goes.
+		if (skill_->Byte29 == 5 || skill_->Byte29 == 16) {
+			const std::uint8_t code = skill_->StatusCode;
+			if (const rSkillRec *shown = SkillRecordOf(f->ShownStatusSkill); shown != nullptr && shown->StatusCode == code) {
+				f->ShownStatusCode = 0;
+				f->ShownStatusSkill = 0;
+			}
+			if ((code == f->Statuses[2].Code || code == 80) && f->PairMark == 2) f->PairMark = 0;
 		}
 	}
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
@@ -1219,11 +1269,7 @@ void TZello_Skill::StepStrike()
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
-		FighterMotionSet &set = *f->MotionSets[1];
-		if (const TSkillMotionRec *r = f->ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(f->ActionSkill) : nullptr)
-			for (std::int32_t i = 1; i <= LightCount(*r); ++i)
-				set.Lights[static_cast<std::size_t>(i)]->Update(set.Motion.Frame);
-		set.Sound.Update(set.Motion.Frame);
+		StepReactionLights(s, *f);
 		std::int32_t first = 0;
 		if (Skill == 25012) first = f->GuardingPartnerSlot();
 		else if (Skill == 10053 && FightField != nullptr) first = FightField->IndexOfPlayer(static_cast<std::int32_t>(f->OwnerId));
@@ -1231,6 +1277,28 @@ void TZello_Skill::StepStrike()
 		if (const TFightHum *h = Fighter(who); h != nullptr && (TimedHits[static_cast<std::size_t>(who)] != 0 || h->TimedHitFlag != 0))
 			ApplyHits(who);
 	}
+}
+
+// The reactions 61054, 61056 and 61057 carry the slot's own reaction light 50 pixels off
+// the fighter toward its foes, and their second light stands still.
+void TZello_Skill::StepReactionLights(std::int32_t Slot, TFightHum &F)
+{
+	FighterMotionSet &set = *F.MotionSets[1];
+	if (const TSkillMotionRec *r = F.ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(F.ActionSkill) : nullptr) {
+		const bool special = F.ActionSkill == 61054 || F.ActionSkill == 61056 || F.ActionSkill == 61057;
+		for (std::int32_t i = 1; i <= LightCount(*r); ++i) {
+			if (special) {
+				TLight &light = ReactionLights[static_cast<std::size_t>(Slot)];
+				const std::int32_t dx = F.Side == 1 || F.Side == 4 ? -50 : F.Side == 2 ? 50 : 0;
+				light.X = F.PosX + dx;
+				light.Y = dx != 0 ? F.PosY - 50 : F.PosY;
+				light.UpdateAndDraw(true);
+				if (i == 2) continue;
+			}
+			set.Lights[static_cast<std::size_t>(i)]->Update(set.Motion.Frame);
+		}
+	}
+	set.Sound.Update(set.Motion.Frame);
 }
 
 void TZello_Skill::StepStrikeClassic()
@@ -1254,50 +1322,81 @@ void TZello_Skill::StepStrikeClassic()
 	}
 }
 
-void TZello_Skill::ApplyOneHit(TFightHum &Holder, TFightHum &Shown, std::size_t Hit)
+// The value codes and their loss modes come from Codes, the fighter the result named; the
+// amounts were booked on Booked, which shows and takes them.
+void TZello_Skill::ApplyOneHit(const TFightHum &Codes, TFightHum &Booked, std::size_t Hit)
 {
-	if (Hit >= kHitMoments || Holder.HitApplied[Hit] != 0) return;
+	if (Hit >= kHitMoments || Booked.HitApplied[Hit] != 0) return;
 	const std::uint8_t kind = skill_->Byte29;
 	const bool restoring = kind == 6 || kind == 7 || kind == 13 || kind == 14;
-	Holder.HitApplied[Hit] = 1;
-	Holder.HitState[Hit] = 1;
+	Booked.HitApplied[Hit] = 1;
+	Booked.HitState[Hit] = 1;
 	const std::int32_t viewX = FightField != nullptr ? FightField->ScrollX : 0;
 	for (std::size_t j = 0; j < kEffectEntries; ++j) {
-		const std::uint8_t code = Holder.HitCode[j];
-		if (code == 25 && !(restoring && Holder.HitHp[Hit] == 0 && Holder.HitSp[Hit] != 0)) {
-			Holder.HitHpPos[Hit] = { Shown.PosX, Shown.PosY };
-			Holder.HitHpView[Hit] = viewX;
-			Holder.ApplyAmount(25, Holder.HitModes[j], Holder.HitHp[Hit]);
-			Holder.HitHpMark[Hit] = restoring ? 1 : 0;
-		} else if (code == 26 && !(restoring && Holder.HitSp[Hit] == 0 && Holder.HitHp[Hit] != 0)) {
-			Holder.HitSpPos[Hit] = { Shown.PosX, Shown.PosY };
-			Holder.HitSpView[Hit] = viewX;
-			Holder.ApplyAmount(26, Holder.HitModes[j], Holder.HitSp[Hit]);
-			Holder.HitSpMark[Hit] = restoring ? 1 : 0;
+		const std::uint8_t code = Codes.HitCode[j];
+		if (code == 25 && !(restoring && Booked.HitHp[Hit] == 0 && Booked.HitSp[Hit] != 0)) {
+			Booked.HitHpPos[Hit] = { Booked.PosX, Booked.PosY };
+			Booked.HitHpView[Hit] = viewX;
+			Booked.ApplyAmount(25, Codes.HitModes[j], Booked.HitHp[Hit]);
+			Booked.HitHpMark[Hit] = restoring ? 1 : 0;
+		} else if (code == 26 && !(restoring && Booked.HitSp[Hit] == 0 && Booked.HitHp[Hit] != 0)) {
+			Booked.HitSpPos[Hit] = { Booked.PosX, Booked.PosY };
+			Booked.HitSpView[Hit] = viewX;
+			Booked.ApplyAmount(26, Codes.HitModes[j], Booked.HitSp[Hit]);
+			Booked.HitSpMark[Hit] = restoring ? 1 : 0;
 		}
 	}
+}
+
+// A status 111 turns a skill of the 14079 group into its variant for the fighter: the hits
+// follow the variant's record from here on.
+void TZello_Skill::SwitchToVariant(const TFightHum &F)
+{
+	if (F.Statuses[0].Code != 111 || !TFSkill::IsSkill14079Group(Skill) || FSkill == nullptr || Fivra_MotionSkill == nullptr) return;
+	const rSkillRec *variant = SkillRecordOf(TFSkill::SkillVariant(Skill, F.VariantLevel));
+	const TSkillMotionRec *m = variant != nullptr ? Fivra_MotionSkill->Find(variant->MotionNo) : nullptr;
+	if (m == nullptr || variant == skill_) return;
+	skill_ = variant;
+	motion_ = m;
+	SkillIdx = FSkill->IndexOfId(variant->Id);
+	MotionIdx = Fivra_MotionSkill->MotionIndex(variant->MotionNo);
+}
+
+// The fighter whose result carries the value codes of a slot's hits: the performance's
+// target when the slot guards it, or under skill 10053 owns it; else the slot itself.
+TFightHum *TZello_Skill::ValueHolder(std::int32_t Slot) const
+{
+	TFightHum *t = Fighter(TargetSlot);
+	if (t != nullptr && Slot != TargetSlot) {
+		if (t->GuardingPartnerSlot() == Slot) return t;
+		if (Skill == 10053 && FightField != nullptr && FightField->IndexOfPlayer(static_cast<std::int32_t>(t->OwnerId)) == Slot) return t;
+	}
+	return Fighter(Slot);
 }
 
 void TZello_Skill::ApplyHits(std::int32_t Slot)
 {
 	TFightHum *f = Fighter(Slot);
 	if (f == nullptr) return;
+	SwitchToVariant(*f);
+	const TFightHum *holder = ValueHolder(Slot);
+	if (holder == nullptr) return;
 	const std::int32_t n = HitMoments(*motion_);
 	const std::int32_t frame = ActorFrame();
 	const auto timeOf = [&](std::int32_t i) { return motion_->DamageHits[static_cast<std::size_t>(i)].DamageHitTrigger; };
 	if (n < 1) return;
 	switch (motion_->DamageSplitMode) {
 	case 0:
-		if (IsFrameOrTimeReached2(frame, timeOf(1))) ApplyOneHit(*f, *f, 1);
+		if (IsFrameOrTimeReached2(frame, timeOf(1))) ApplyOneHit(*holder, *f, 1);
 		break;
 	case 1:
 		if (IsFrameOrTimeReached2(frame, timeOf(1)))
 			for (std::int32_t i = 1; i <= n; ++i)
-				ApplyOneHit(*f, *f, static_cast<std::size_t>(i));
+				ApplyOneHit(*holder, *f, static_cast<std::size_t>(i));
 		break;
 	case 2:
 		for (std::int32_t i = 1; i <= n; ++i)
-			if (IsFrameOrTimeReached2(frame, timeOf(i))) ApplyOneHit(*f, *f, static_cast<std::size_t>(i));
+			if (IsFrameOrTimeReached2(frame, timeOf(i))) ApplyOneHit(*holder, *f, static_cast<std::size_t>(i));
 		break;
 	default: break;
 	}

@@ -16,6 +16,7 @@
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/TAttack.h"
 #include "world/CellGrid.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel {
 
@@ -89,6 +90,7 @@ public:
 	std::array<std::uint8_t, 101> ReactionDone {}; // per slot: its reaction has returned
 	std::uint8_t SeenMotion = 0; // the actor's motion code of the last frame
 	std::optional<double> ActorSpeedKept; // the actor's walking speed before its motion
+	std::array<TLight, 101> ReactionLights; // per slot, for the special reactions
 
 private:
 	TFightHum *Fighter(std::int32_t Slot) const;
@@ -117,10 +119,15 @@ private:
 	void StepStrike();
 	void StepStrikeClassic();
 	void StepReaction(std::int32_t Slot, TFightHum &F);
+	void StepReactionLights(std::int32_t Slot, TFightHum &F);
 	void EndReaction(std::int32_t Slot, TFightHum &F);
 	void SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R);
+	bool ReactsToStatus(const TFightHum &F) const;
+	std::optional<std::uint16_t> VariantLinkedMotion(const TFightHum &F) const;
 	void ApplyHits(std::int32_t Slot);
-	void ApplyOneHit(TFightHum &Holder, TFightHum &Shown, std::size_t Hit);
+	void ApplyOneHit(const TFightHum &Codes, TFightHum &Booked, std::size_t Hit);
+	void SwitchToVariant(const TFightHum &F);
+	TFightHum *ValueHolder(std::int32_t Slot) const;
 	void HitActorBack(TFightHum &A);
 	void StartRebound(TFightHum &A, std::uint16_t MotionNo);
 	void CheckEnd();

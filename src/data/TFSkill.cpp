@@ -130,6 +130,22 @@ bool TFSkill::IsSkill12512Group(std::uint16_t id) { return data::InRanges(id, Sk
 bool TFSkill::IsSkill14033Group(std::uint16_t id) { return id == 14033 || id == 14052 || id == 14060; }
 bool TFSkill::IsSkill14076Group(std::uint16_t id) { return id == 14076 || id == 14078 || id == 25229 || id == 25230; }
 bool TFSkill::IsSkill14079Group(std::uint16_t id) { return data::InRanges(id, Skill14079Group); }
+std::uint16_t TFSkill::SkillVariant(std::uint16_t id, std::int32_t selector)
+{
+	struct Row {
+		std::uint16_t Skill;
+		std::array<std::uint16_t, 3> Variants;
+	};
+	static constexpr std::array<Row, 3> kRows { {
+	    { 14079, { 14082, 14081, 14080 } },
+	    { 21088, { 21094, 21093, 21092 } },
+	    { 21090, { 21097, 21096, 21095 } },
+	} };
+	if (selector < 0 || selector > 2) return id;
+	for (const Row &r : kRows)
+		if (r.Skill == id) return r.Variants[static_cast<std::size_t>(selector)];
+	return id;
+}
 bool TFSkill::IsSkill60001Group(std::uint16_t id) { return id == 60001 || id == 60002 || id == 60047; }
 
 } // namespace orvel

@@ -151,6 +151,9 @@ public:
 	static bool IsSkill14033Group(std::uint16_t id);
 	static bool IsSkill14076Group(std::uint16_t id);
 	static bool IsSkill14079Group(std::uint16_t id);
+	// The variant a status 111 gives a skill of the 14079 group, by the fighter's variant
+	// selector 0..2; other skills and selectors keep the id.
+	static std::uint16_t SkillVariant(std::uint16_t id, std::int32_t selector);
 	static bool IsSkill60001Group(std::uint16_t id);
 
 private:

@@ -58,11 +58,11 @@ std::vector<test::MotionFileEntry> Motions()
 		test::MotionFrameSpec f;
 		f.wait = 10;
 		b.frames = { f };
-		return test::MotionFileEntry(no, test::MotionBodyBytes(b));
+		return b;
 	};
-	entries.push_back(split(5, 2, { { 1, 33 }, { 2, 33 }, { 3, 33 } }));
-	entries.push_back(split(6, 2, { { 1, 60 }, { 2, 60 } }));
-	entries.push_back(split(7, 0, { { 1, 33 }, { 2, 33 }, { 3, 34 } }));
+	entries.emplace_back(5, test::MotionBodyBytes(split(5, 2, { { 1, 33 }, { 2, 33 }, { 3, 33 } })));
+	entries.emplace_back(6, test::MotionBodyBytes(split(6, 2, { { 1, 60 }, { 2, 60 } })));
+	entries.emplace_back(7, test::MotionBodyBytes(split(7, 0, { { 1, 33 }, { 2, 33 }, { 3, 34 } })));
 	// Screen effects: a shake in frames 1..1, a darken in the first millisecond only.
 	test::MotionBodySpec fx;
 	fx.motionNo = 8;
@@ -83,6 +83,16 @@ std::vector<test::MotionFileEntry> Motions()
 	flash.playMode = 3;
 	back.effects = { flash };
 	entries.emplace_back(60011, test::MotionBodyBytes(back));
+	// A variant's motion, linked to motion 5.
+	test::MotionBodySpec variant = split(9, 2, { { 1, 100 } });
+	variant.param3 = 5;
+	entries.emplace_back(9, test::MotionBodyBytes(variant));
+	// A special reaction with two lights.
+	test::MotionBodySpec special;
+	special.motionNo = 61054;
+	special.frames = { f, f };
+	special.effects = { flash, flash };
+	entries.emplace_back(61054, test::MotionBodyBytes(special));
 	return entries;
 }
 
@@ -107,6 +117,15 @@ rSkillRec Aura()
 	return r;
 }
 
+constexpr std::uint16_t kCleanse = 10030; // kind 5: takes status 20 away
+constexpr std::uint16_t kCurse = 10031; // gives status 20
+
+rSkillRec WithStatus(rSkillRec r, std::uint8_t code)
+{
+	r.StatusCode = code;
+	return r;
+}
+
 // The local player and the item table a look change reads, for one test.
 struct LookWorld {
 	LookWorld(TPlayer &P, TFItem &Items)
@@ -123,6 +142,14 @@ struct LookWorld {
 	LookWorld &operator=(const LookWorld &) = delete;
 };
 
+// An item table of one record, read from its own folder.
+void ReadItems(TFItem &Items, const test::TempDir &Dir, const rItemRec &Item)
+{
+	test::WriteTable(Dir, TFItem::Spec, std::vector<rItemRec> { Item });
+	test::ScopedGameFolder folder(Dir.Path());
+	ASSERT_TRUE(Items.ReadFile());
+}
+
 class PerformanceTest : public ::testing::Test {
 protected:
 	PerformanceTest()
@@ -132,7 +159,9 @@ protected:
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
-		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2), Skill(10020, 2, 8), Skill(10021, 2, 13), Skill(14052, 2) });
+		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2), Skill(10020, 2, 8), Skill(10021, 2, 13), Skill(14052, 2),
+		        Skill(14013, 2), Skill(14079, 2), Skill(14080, 7), Skill(14081, 9), Skill(14082, 2),
+		        WithStatus(Skill(kCleanse, 2, 5), 20), WithStatus(Skill(kCurse, 2), 20) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -801,6 +830,200 @@ TEST_F(PerformanceTest, TheReturnPhaseWaitsForEveryReaction)
 	EXPECT_EQ(moving.PosX, m.FinalX);
 }
 
+// The reaction a target of the other side plays: the skill's linked motion (3) without a
+// status, the status skill's motion with one (60011), the rebound's own with the actor hit
+// back; status 111 counts as none under skill 14013 and on the armed partner 12002; the
+// 14079 group reacts with its variant's linked motion (14081: 5, 14080: none); a hit
+// already waiting keeps its reaction unless a variant or a status decides.
+TEST_F(PerformanceTest, TheReactionOfATargetFollowsItsStatusAndTheSkill)
+{
+	test::TempDir dir;
+	rItemRec gun;
+	gun.Id = 20;
+	gun.Class = 11;
+	TFItem items;
+	ReadItems(items, dir, gun);
+	TPlayer player;
+	const LookWorld world(player, items);
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		std::uint8_t status;
+		std::int32_t variant;
+		std::uint8_t pending, reboundB;
+		bool armedPartner;
+		std::int32_t reaction;
+	} cases[] = {
+		{ "no status: the linked motion", kStrike, 0, -1, 0, 0, false, 3 },
+		{ "a status: its skill's motion", kStrike, 5, -1, 0, 0, false, 60011 },
+		{ "a status while the actor is hit back", kStrike, 5, -1, 0, 1, false, 15090 },
+		{ "status 111 under skill 14013 counts as none", 14013, 111, -1, 0, 0, false, 3 },
+		{ "status 111 on the armed partner counts as none", kStrike, 111, -1, 0, 0, true, 3 },
+		{ "status 111 on any other fighter", kStrike, 111, -1, 0, 0, false, 60011 },
+		{ "the 14079 group: the variant's linked motion", 14079, 5, 1, 0, 0, false, 5 },
+		{ "the 14079 group without a selector", 14079, 5, -1, 0, 0, false, 60011 },
+		{ "a waiting hit keeps its reaction", kStrike, 0, -1, 1, 0, false, 77 },
+		{ "a waiting hit takes its status's motion", kStrike, 5, -1, 1, 0, false, 60011 },
+		{ "a waiting hit under the 14079 group", 14079, 0, 2, 1, 0, false, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &a = Place(1, 3, 10, 1);
+		a.FirstActor = 1;
+		a.ReboundB = c.reboundB;
+		TFightHum &t = Place(2, 5, 10, 2);
+		t.Statuses[0] = { c.status, c.status != 0 ? kAura : std::uint16_t { 0 }, 0 };
+		t.VariantLevel = c.variant;
+		t.HitPending = c.pending;
+		t.ActionSkill = 77;
+		t.BeingHit = 0;
+		t.Kind = c.armedPartner ? 4 : 7;
+		t.Id = c.armedPartner ? 12002 : 1002;
+		t.LookSlotAt(3).ItemId = c.armedPartner ? 20 : 0;
+		t.EquipSlotAt(7).ItemId = c.armedPartner ? 25069 : 0;
+		TZello_Skill p(*field_->Actions, 1, c.skill, 2);
+		ASSERT_FALSE(p.Done());
+		EXPECT_EQ(t.ActionSkill, c.reaction);
+		EXPECT_EQ(t.BeingHit, c.reaction == 15090 ? 1 : 0);
+	}
+}
+
+// The hits of the fighter owning the target under skill 10053 (and of the partner guarding
+// it) were booked on that fighter, but the value codes stand on the target the result named.
+TEST_F(PerformanceTest, HitsBookedOnTheOwnerTakeTheTargetsValueCodes)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	a.FirstActor = 1;
+	TFightHum &t = Place(2, 5, 10, 2);
+	TFightHum &owner = Place(3, 5, 12, 2);
+	owner.Kind = 2;
+	t.OwnerId = owner.Id;
+	TZello_Skill p(*field_->Actions, 1, 10053, 2);
+	ASSERT_FALSE(p.Done());
+	t.BeingHit = 1;
+	t.HitCode[0] = 25;
+	t.HitModes[0] = 1;
+	owner.HitHp[1] = 40;
+	owner.TimedHitFlag = 1;
+	for (int frame = 0; frame < 100 && owner.HitApplied[1] == 0; ++frame) {
+		clock.Advance(20);
+		p.Update();
+	}
+	EXPECT_EQ(owner.HitApplied[1], 1);
+	EXPECT_EQ(owner.Hp, 100 - 40);
+	EXPECT_EQ(owner.HitHpPos[1], (NumberPoint { owner.PosX, owner.PosY }));
+	EXPECT_EQ(t.Hp, 100);
+}
+
+// Skills of kinds 5 and 16 clear the mark of the status they take away and the pair mark 2
+// when they name status slot 2's code; other kinds leave both.
+TEST_F(PerformanceTest, TheStrikeOfARemovingSkillClearsItsStatusMarks)
+{
+	for (const auto &[skill, cleared] : { std::pair { kCleanse, true }, std::pair { kStrike, false } }) {
+		SCOPED_TRACE(skill);
+		TFightHum &a = Place(1, 3, 10, 1);
+		a.FirstActor = 1;
+		TFightHum &t = Place(2, 5, 10, 2);
+		t.ShownStatusCode = 3;
+		t.ShownStatusSkill = kCurse;
+		t.Statuses[2].Code = 20;
+		t.PairMark = 2;
+		TZello_Skill p(*field_->Actions, 1, skill, 2);
+		ASSERT_FALSE(p.Done());
+		for (int frame = 0; frame < 100 && p.PhaseNo == 1; ++frame) {
+			clock.Advance(20);
+			p.Update();
+		}
+		ASSERT_GE(p.PhaseNo, 2);
+		EXPECT_EQ(t.ShownStatusSkill, cleared ? 0 : kCurse);
+		EXPECT_EQ(t.ShownStatusCode, cleared ? 0 : 3);
+		EXPECT_EQ(t.PairMark, cleared ? 0 : 2);
+	}
+}
+
+// The special reactions carry the slot's reaction light 50 pixels off the fighter toward
+// the actor's side; their second light does not run.
+TEST_F(PerformanceTest, TheSpecialReactionsCarryTheirOwnLight)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	a.FirstActor = 1;
+	TFightHum &t = Place(2, 5, 10, 2);
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_FALSE(p.Done());
+	t.ActionSkill = 61054;
+	t.BeingHit = 1;
+	for (std::size_t i = 1; i <= 2; ++i)
+		t.MotionSets[1]->Lights[i]->State = 0;
+	p.PhaseNo = 2;
+	clock.Advance(20);
+	p.Update();
+	EXPECT_EQ(p.ReactionLights[2].X, t.PosX + 50);
+	EXPECT_EQ(p.ReactionLights[2].Y, t.PosY - 50);
+	EXPECT_EQ(t.MotionSets[1]->Lights[1]->State, 1);
+	EXPECT_EQ(t.MotionSets[1]->Lights[2]->State, 0);
+}
+
+// On a sky map's map battle a standing, hovering, flying player or partner bobs: 3 pixels
+// every 50 ms, turning at 16 and below -15. Fighters held still, on the ground or of
+// other kinds do not.
+TEST_F(PerformanceTest, FlyingFightersBobOnASkyMapBattle)
+{
+	struct Case {
+		const char *name;
+		bool sky, mapBattle;
+		std::uint8_t kind, hovering, noBob;
+		std::uint16_t mount;
+		std::int32_t hp;
+		bool bobs;
+	} cases[] = {
+		{ "a flying player", true, true, 1, 1, 0, 25019, 100, true },
+		{ "a flying partner", true, true, 4, 1, 0, 25019, 100, true },
+		{ "a pet", true, true, 24, 1, 0, 25019, 100, false },
+		{ "not hovering", true, true, 1, 0, 0, 25019, 100, false },
+		{ "held still by a skill", true, true, 1, 1, 1, 25019, 100, false },
+		{ "not flying", true, true, 1, 1, 0, 0, 100, false },
+		{ "fallen", true, true, 1, 1, 0, 25019, 0, false },
+		{ "no sky map", false, true, 1, 1, 0, 25019, 100, false },
+		{ "no map battle", true, false, 1, 1, 0, 25019, 100, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.skyMap = c.sky;
+		field_->SideView = c.mapBattle ? 1 : 0;
+		TFightHum &f = Place(1, 3, 10, 1, c.hp);
+		f.Kind = c.kind;
+		f.Hovering = c.hovering;
+		f.NoBob = c.noBob;
+		f.LookSlotAt(6).ItemId = c.mount;
+		EXPECT_EQ(f.BobsOnSkyMap(), c.bobs);
+	}
+	TFightHum &f = Place(2, 5, 10, 1);
+	std::vector<std::int32_t> offsets;
+	for (int step = 0; step < 14; ++step) {
+		clock.Advance(30); // only every second call is 50 ms on
+		f.StepBob();
+		clock.Advance(30);
+		f.StepBob();
+		offsets.push_back(f.BobOffset);
+	}
+	EXPECT_EQ(offsets, (std::vector<std::int32_t> { 3, 6, 9, 12, 15, 18, 15, 12, 9, 6, 3, 0, -3, -6 }));
+}
+
+// A walk step that lands on its target ends the character's walk.
+TEST_F(PerformanceTest, LandingOnTheTargetEndsTheWalk)
+{
+	TFightHum &f = Place(1, 3, 10, 1);
+	f.Standing = 0;
+	f.TargetX = f.PosX + 2;
+	f.TargetY = f.PosY;
+	f.Speed = 0.36;
+	f.LastStepTick = platform::TickCount();
+	clock.Advance(30);
+	f.Update();
+	EXPECT_EQ(f.PosX, f.TargetX);
+	EXPECT_EQ(f.Standing, 1);
+}
+
 // The skill phase stops the bobbing of actor and target, of a player's partners and of a
 // partner's owner; other fighters keep bobbing.
 TEST_F(PerformanceTest, TheSkillPhaseStopsTheBobbingOfTheFightersAndTheirOwnSide)
@@ -882,12 +1105,8 @@ TEST(PerformanceLooks, AWaitingLookItemGoesOntoThePlayerOrItsPartner)
 	rItemRec helmet;
 	helmet.Id = 31;
 	helmet.Kind = 2;
-	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { helmet });
 	TFItem items;
-	{
-		test::ScopedGameFolder folder(dir.Path());
-		ASSERT_TRUE(items.ReadFile());
-	}
+	ReadItems(items, dir, helmet);
 	TPlayer player;
 	const LookWorld world(player, items);
 	player.PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);

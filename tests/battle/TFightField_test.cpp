@@ -1,4 +1,5 @@
 // The battle field: its life, cells, received messages, goals, camera, overlays and targets.
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -209,6 +210,26 @@ TEST_F(FieldTest, HeldMovesWaitForTheNext)
 	Feed(*field, &TFightField::RevFighterMoveHeld, Body({ 53, 24, 21, 20, 22, 20 }));
 	EXPECT_EQ(field->Fighter(2).PosX, field->Cells.At(22, 20).CenterX);
 	EXPECT_EQ(field->Fighter(2).WalkPending, 1);
+}
+
+// A held move floods the fighter's move range from the cell it leaves, as a plain move does.
+TEST_F(FieldTest, HeldMovesFloodTheMoveRangeFromTheOldCell)
+{
+	OpenCells();
+	FightField = field.get();
+	for (const std::uint8_t held : { 0, 1 }) {
+		SCOPED_TRACE(int(held));
+		TFightHum &f = Place(3, 10, 10, 1);
+		f.MoveMode = 0;
+		std::fill(f.MoveRange.begin(), f.MoveRange.end(), std::uint8_t { 0 });
+		Feed(*field, &TFightField::RevFighterMoveHeld, Body({ 53, 24, 10, 10, 12, 10, held }));
+		EXPECT_EQ(f.MoveMode, 1);
+		EXPECT_NE(f.MoveRange[CellMapIndex(11, 10)], 0);
+		field->PendingMove = {};
+		field->LeaveCell(12, 10);
+		f.Active = 0;
+	}
+	FightField = nullptr;
 }
 
 TEST_F(FieldTest, DisplayBytesAndFacings)

@@ -41,13 +41,14 @@ std::vector<FigurePicture> RobotWindowPictures()
 	for (int row = 1; row <= 5; ++row)
 		pictures.push_back({ "icon_Styleb" + std::to_string(row), 80, 80,
 		    { static_cast<std::uint8_t>(40 * row), 90, static_cast<std::uint8_t>(200 - 30 * row) } });
-	// The change lights: one frame of "S10154", eleven of "S10013", four of "S10155D".
+	// The change lights: one frame of "S10154", eleven of "S10013", four of "S10155D"; the
+	// battle's entry flash "S10132U" (frames 0..2).
 	const struct {
 		const char *code;
 		int frames;
 		test::Rgb colour;
 	} lights[] = { { "S10154", 1, { 250, 240, 120 } }, { "S10013", 11, { 120, 200, 250 } },
-		{ "S10155D", 4, { 250, 140, 200 } } };
+		{ "S10155D", 4, { 250, 140, 200 } }, { "S10132U", 3, { 250, 250, 40 } } };
 	for (const auto &light : lights)
 		for (int f = 0; f < light.frames; ++f) {
 			const std::string digits = (f < 10 ? "0" : "") + std::to_string(f);

@@ -16,6 +16,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFSceneData.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/travel/Fivra_StarSystem.h"
@@ -47,6 +48,7 @@
 #include "wiring/battle/FightEventsHost.h"
 #include "wiring/features/travel/TravelHost.h"
 #include "world/IdKinds.h"
+#include "world/Kestu_Light_Effects.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Ruvo_JoinWarForm.h"
@@ -247,9 +249,15 @@ public:
 		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
 	}
 	void FreeGround() override { FreeBattleGround(); }
-	// The local player's entry light waits for the character's own light pass: nothing
-	// draws the player's light yet, nor is the full-screen picture flag that skips it kept.
-	void PlayEntryLight() override { }
+	// The local player's light flashes as the battle begins, unless a story picture covers
+	// the screen; the player's map drawing draws it.
+	void PlayEntryLight() override
+	{
+		const StoryBackdropState &backdrop = StoryBackdrop();
+		if ((backdrop.Shown != 0 && backdrop.Pic != -1) || Player == nullptr || !Player->PlayerLight) return;
+		Player->PlayerLight->Start("S10132U", 2, 0, 50);
+		Player->PlayerLight->SetSound(1, "SEB0137.wav");
+	}
 	// The star sky and the minigames belong to later owners; their world seams close them.
 	void CloseStarSky() override
 	{
