@@ -90,6 +90,8 @@ public:
 	virtual std::string CardName() const = 0;
 	virtual void UseCardOn(bool Base, int Index) = 0;
 	virtual void CancelCardUse() = 0;
+	// The card turning over the map while its target is chosen.
+	virtual void DrawCardChoosing() = 0;
 
 	// ---- Time: the system tick count in milliseconds.
 	virtual std::uint32_t TickMs() const = 0;
