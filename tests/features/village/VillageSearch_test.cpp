@@ -1,5 +1,6 @@
 // The strategic map's cell flags and the village search window: the name rule, the search
-// by player and by legion, the flags' captions and clicks, and the card's drawing step.
+// by player and by legion, the flags' captions and clicks, the card's drawing step and the
+// alliance boxes.
 #include <string>
 #include <vector>
 
@@ -172,6 +173,24 @@ TEST_F(OccupyFlagTest, AVisibleFlagTakesThePointerAndTheCardIsDrawnWhileItWaits)
 	host.cardInUse = true;
 	map->Paint(input);
 	EXPECT_EQ(host.cardDrawn, 1);
+}
+
+TEST_F(WorldVillageTest, AllianceBoxesFollowTheAllianceAndLeavingItUnticksAndHidesThem)
+{
+	host.allyGuild = 9;
+	map->UpdateAllianceChecks();
+	EXPECT_TRUE(map->AllyBoxes[1]->Visible);
+	EXPECT_FALSE(map->AllyBoxes[2]->Visible) << "no second guild in the alliance";
+	map->ToggleAllianceCheck(1);
+	EXPECT_EQ(map->AllyChecks[1], 1);
+	EXPECT_EQ(map->AllyBoxes[1]->PicName, "btn_Check_1");
+	map->ToggleAllianceCheck(3);
+	EXPECT_EQ(map->AllyChecks[1], 1) << "other numbers change nothing";
+	host.allyGuild = 0;
+	map->UpdateAllianceChecks();
+	EXPECT_EQ(map->AllyChecks[1], 0);
+	EXPECT_EQ(map->AllyBoxes[1]->PicName, "btn_UnCheck_1");
+	EXPECT_FALSE(map->AllyBoxes[1]->Visible);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
-#include "features/guild/AllianceInfoForm.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
@@ -120,10 +119,14 @@ public:
 	{
 		return FBuilding != nullptr ? FBuilding->GetBuildingRecord(Id).Name : std::string();
 	}
+	// The guild manager's alliance list, while it holds an alliance (its id and the own guild).
 	std::uint32_t AllianceGuildId(int Entry) const override
 	{
-		if (AllianceInfoForm == nullptr || Entry < 1 || Entry > static_cast<int>(TAllianceInfoForm::kSlots)) return 0;
-		return AllianceInfoForm->Strongholds[static_cast<std::size_t>(Entry)].GuildId;
+		const THobra_OrganManage *g = Hobra_OrganManage;
+		if (g == nullptr || g->OwnAlliance.AllianceId == 0 || g->OwnAlliance.GuildId == 0) return 0;
+		if (Entry < 1 || Entry > static_cast<int>(g->AllyList.size())) return 0;
+		const auto &entry = g->AllyList[static_cast<std::size_t>(Entry - 1)];
+		return entry != nullptr ? entry->GuildId : 0;
 	}
 	std::uint16_t BagItem(int Slot) const override
 	{
