@@ -138,6 +138,10 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
 	// The fight test's victory medal.
 	items.push_back(SampleItem(34165, "Victory Medal", 3, 0, 2002));
+	// The three city cards, played on another village of the strategic map.
+	items.push_back(SampleItem(34465, "Raid Card", 3, 9, 2001));
+	items.push_back(SampleItem(34466, "War Card", 3, 9, 2002));
+	items.push_back(SampleItem(34467, "Thief Card", 3, 9, 2001));
 	for (rItemRec &r : SampleRobotItems())
 		items.push_back(std::move(r));
 	for (rItemRec &r : SampleForgeItems())

@@ -34,6 +34,7 @@
 #include "features/trade/SecurityLock.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
+#include "features/village/Drobi_VillageCardManage.h"
 #include "features/village/MillForm.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "features/travel/TGodFeatherForm.h"
@@ -455,7 +456,12 @@ public:
 		return tactic != nullptr ? tactic->TacticText : std::string();
 	}
 	std::string RetreatText() override { return {}; }
-	net::VillageCard CardInUse() override { return {}; }
+	net::VillageCard CardInUse() override
+	{
+		const TDrobi_VillageCardManage *cards = WiredVillageCards();
+		if (cards == nullptr) return {};
+		return { cards->CardSlot, cards->TargetX, cards->TargetY, cards->TargetOwnerId };
+	}
 	std::uint8_t ThingSlot() override { return Items().Things().SelectedSlot; }
 	std::int32_t PlayerId() override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string StructRequest() override { return CityRequestBody(); }

@@ -116,6 +116,14 @@ bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Icon_Palmy", 22, 22, icon },
 		{ "Icon_TaxUnit", 22, 22, icon },
 		{ "Icon_Military", 22, 22, icon },
+		{ "Form_CityCard", 211, 328, panel },
+		{ "CityCard_2", 155, 230, { 200, 40, 40 } },
+		{ "Btn_Use", 67, 25, { 70, 180, 90 } },
+		{ "SmallCardBack", 62, 80, { 40, 40, 160 } },
+		{ "SmallCityCard_1", 62, 80, { 220, 120, 40 } },
+		{ "SmallCityCard_2", 62, 80, { 200, 40, 40 } },
+		{ "SmallCityCard_3", 62, 80, { 40, 160, 160 } },
+		{ "Form_SearchVillage_1", 280, 190, { 60, 50, 80 } },
 	};
 	for (const auto &pic : pictures)
 		if (!folder.Write(std::string("menu\\skins\\default\\") + pic.name + ".bmp",

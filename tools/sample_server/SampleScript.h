@@ -110,6 +110,9 @@ void InstallVillagesScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallVillageListAnswer(scripted::ScriptedServer &server);
 std::string SampleVillageListBody();
 std::vector<std::string> SampleVillageBodies();
+// "village-cards": the villages' own city with a war card in the bag; playing it (90/37) is
+// answered by its success (ScenarioVillageCards.cpp).
+void InstallVillageCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

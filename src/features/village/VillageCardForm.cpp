@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "features/village/Drobi_VillageCardManage.h"
 #include "rules/ItemSetRules.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -15,15 +16,15 @@ namespace {
 
 VillageCardHost *gCardHost = nullptr;
 
-TJarvo_FixedButton *CardButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
-    std::int32_t W, std::int32_t H)
+} // namespace
+
+TJarvo_FixedButton *VillageFixedButton(
+    TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
 {
 	auto *b = Make<TJarvo_FixedButton>(Parent);
 	b->Setup(Pic, X, Y, W, H, true, 0, 0, W, H);
 	return b;
 }
-
-} // namespace
 
 VillageCardHost *VillageCardWindowHost() { return gCardHost; }
 void SetVillageCardHost(VillageCardHost *Host) { gCardHost = Host; }
@@ -34,9 +35,9 @@ TVillageCardForm::TVillageCardForm()
 	Setup("Form_CityCard", (ScreenWidth - 211) / 2, (ScreenHeight - 328) / 2, 211, 328, true, 0, 0, 211, 328);
 	PixelHitTest = false;
 	Visible = false;
-	CardButton(this, "Btn_close_s_1", 189, 23, 17, 17)->OnMouseUp = [this] { CloseCard(); };
-	CardButton(this, "Btn_Close_2", 111, 299, 67, 25)->OnMouseUp = [this] { CloseCard(); };
-	CardButton(this, "Btn_Use", 39, 299, 67, 25)->OnMouseUp = [this] { UseCardClick(); };
+	VillageFixedButton(this, "Btn_close_s_1", 189, 23, 17, 17)->OnMouseUp = [this] { CloseCard(); };
+	VillageFixedButton(this, "Btn_Close_2", 111, 299, 67, 25)->OnMouseUp = [this] { CloseCard(); };
+	VillageFixedButton(this, "Btn_Use", 39, 299, 67, 25)->OnMouseUp = [this] { UseCardClick(); };
 }
 
 TVillageCardForm::~TVillageCardForm()
@@ -54,12 +55,7 @@ void TVillageCardForm::OpenCard(int Slot)
 {
 	VillageCardHost *h = gCardHost;
 	if (h == nullptr || !h->StrategicMapExists() || Slot < 1 || Slot > 50) return;
-	const char *refusal = !h->OnCityMap() ? "Use only in City System"
-	    : h->PlayerInBattle()             ? "Can't use here"
-	    : !h->OwnCity()                   ? "Use in your own City"
-	    : !h->FortLevel2()                ? "Upgrade Fort to LV2"
-	                                      : nullptr;
-	if (refusal != nullptr) {
+	if (const char *refusal = CityCardRefusal(h->OnCityMap(), h->PlayerInBattle(), h->OwnCity(), h->FortLevel2())) {
 		h->Notice(refusal, 2000);
 		return;
 	}

@@ -30,6 +30,10 @@ public:
 	virtual std::int32_t Picture(std::string_view Name) = 0;
 };
 VillageCardHost *VillageCardWindowHost();
+class TJarvo_FixedButton;
+// A fixed button of the card and search windows, drawn whole from its picture.
+TJarvo_FixedButton *VillageFixedButton(
+    TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H);
 void SetVillageCardHost(VillageCardHost *Host);
 
 class TVillageCardForm : public TJarvo_FixedForm {

@@ -57,7 +57,7 @@ public:
 	// ---- Tables and other subsystems' windows.
 	virtual std::string NpcName(std::uint16_t NpcId) const = 0;
 	virtual std::string BuildingName(std::uint16_t Id) const = 0;
-	// The guild id of entry 1..3 of the own guild's alliance information (0 = none).
+	// The guild id of entry 1 or 2 of the guild manager's alliance list (0 = none, or no alliance held).
 	virtual std::uint32_t AllianceGuildId(int Entry) const = 0;
 	// The item in bag slot 1..50 (0 = none).
 	virtual std::uint16_t BagItem(int Slot) const = 0;
@@ -90,6 +90,8 @@ public:
 	virtual std::string CardName() const = 0;
 	virtual void UseCardOn(bool Base, int Index) = 0;
 	virtual void CancelCardUse() = 0;
+	// The card turning over the map while its target is chosen.
+	virtual void DrawCardChoosing() = 0;
 
 	// ---- Time: the system tick count in milliseconds.
 	virtual std::uint32_t TickMs() const = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "features/village/OccupyImage.h"
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
@@ -232,6 +233,12 @@ TVillageStrategicMap::TVillageStrategicMap()
 		NpcBaseMarkers[static_cast<std::size_t>(b)].VillageIndex = b;
 		NpcBaseMarkers[static_cast<std::size_t>(b)].PicName = "Icon_NpcTownBase";
 	}
+	occupyImages_.reserve(static_cast<std::size_t>(kWorldCells) * kWorldCells);
+	for (int x = 1; x <= kWorldCells; ++x)
+		for (int y = 1; y <= kWorldCells; ++y) {
+			occupyImages_.push_back(std::make_unique<TOccupyImage>(this));
+			occupyImages_.back()->SetCell(x, y);
+		}
 	villageAttackers_.resize(static_cast<std::size_t>(kMaxVillages) * 3);
 	baseAttackers_.resize(static_cast<std::size_t>(kNpcBases) * 3);
 	for (int v = 1; v <= kMaxVillages; ++v)
@@ -534,7 +541,9 @@ void TVillageStrategicMap::Paint(TJarvo_HInputDevice &Input)
 	UpdateViewRect();
 	PointerX = Input.GetMousePos().X;
 	PointerY = Input.GetMousePos().Y;
+	paintInput_ = &Input;
 	TJarvo_Form::Paint(Input);
+	paintInput_ = nullptr;
 	if (TimePassed(500, BlinkTime)) {
 		BlinkA = BlinkA != 0 ? 0 : 1;
 		BlinkB = BlinkB != 0 ? 0 : 1;
@@ -556,6 +565,7 @@ void TVillageStrategicMap::Draw()
 	const std::int32_t fr = std::min(fl + 28, o.X + MiniMapX + 3 + kMiniWidth - 1);
 	const std::int32_t fb = std::min(ft + 29, o.Y + MiniMapY + kMiniHeight - 1);
 	UiFrameRect(MainSurface(), fl, ft, fr, fb, 0x00FFFF, 1);
+	if (gHost != nullptr && gHost->CardInUse()) gHost->DrawCardChoosing();
 	if (ShowCellGrid != 0) DrawCellGrid();
 	if (ShowBlocks != 0) DrawBlocks();
 	if (ManagementMode != 0) {
@@ -654,15 +664,28 @@ void TVillageStrategicMap::DrawReservations()
 	TWorldVillageManage *w = Villages();
 	if (w == nullptr) return;
 	const TPoint o = GetScreenPos();
+	const std::int32_t vx = ViewLeftPx(), vy = ViewTopPx();
 	for (int x = 1; x <= kWorldCells; ++x)
 		for (int y = 1; y <= kWorldCells; ++y) {
 			const rLandReserveRec &r = w->LandReservations[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+			TOccupyImage &flag = OccupyImage(x, y);
+			flag.Visible = false;
+			flag.Hovered = false;
+			if (r.Kind == 1 || r.Kind == 3) flag.PicIndex = flag.FlagPic;
+			if (r.Kind == 2) flag.PicIndex = flag.SubTownPic;
 			if (r.ReserverId == 0) continue;
-			const std::int32_t ox = r.PixelX, oy = r.PixelY, vx = ViewLeftPx(), vy = ViewTopPx();
+			flag.SetCell(x, y);
+			const std::int32_t ox = flag.MapLeft, oy = flag.MapTop;
+			// A flag is never cut: one that does not fit the view whole stays hidden.
 			if (ox + 10 < vx || oy + 8 < vy || ox + 70 >= vx + kViewWidth || oy + 56 >= vy + kViewHeight) continue;
-			const std::int32_t left = ox - vx + o.X + MapViewX, top = oy - vy + o.Y + MapViewY;
-			DrawNamedPic(r.Kind == 2 ? "Icon_OccupySubTown" : "Icon_OccupyFlag", left, top);
-			UiTextLine(left + 26, top + 1, 1, kBlue, kWhite, r.ReserverName);
+			flag.Left = ox - vx + o.X + MapViewX;
+			flag.Top = oy - vy + o.Y + MapViewY;
+			flag.Visible = true;
+			if (paintInput_ != nullptr)
+				flag.Paint(*paintInput_);
+			else
+				flag.Draw();
+			UiTextLine(flag.Left + 26, flag.Top + 1, 1, kBlue, kWhite, r.ReserverName);
 		}
 }
 
@@ -982,10 +1005,6 @@ void TVillageStrategicMap::Click()
 				if (gHost != nullptr) gHost->SetMailRecipient(w->Villages[static_cast<std::size_t>(v)].OwnerId);
 				return;
 			}
-		// A reservation flag of the clicked cell.
-		if (w != nullptr && TWorldVillageManage::IsOnMap(cellX, cellY)
-		    && w->LandReservations[static_cast<std::size_t>(cellX)][static_cast<std::size_t>(cellY)].ReserverId != 0)
-			return ReservationPopup(cellX, cellY);
 	}
 	if (EditBordersMode != 0 && inView && TWorldVillageManage::IsOnMap(cellX, cellY)) Block(cellX, cellY) ^= 1;
 	if (AddVillageMode != 0) {

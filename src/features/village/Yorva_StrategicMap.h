@@ -18,6 +18,7 @@
 
 namespace orvel {
 
+class TOccupyImage;
 class TStructManage;
 class TWorldVillageManage;
 class WorldVillageHost;
@@ -269,6 +270,8 @@ public:
 	TMLight VillageEffect;
 	// The pointer as the last paint saw it.
 	std::int32_t PointerX = 0, PointerY = 0;
+	// The flag of world cell (1..50, 1..50).
+	TOccupyImage &OccupyImage(int X, int Y) { return *occupyImages_[static_cast<std::size_t>((X - 1) * 50 + Y - 1)]; }
 
 	static constexpr std::int32_t MapViewX = 27, MapViewY = 53, MiniMapX = 496, MiniMapY = 47;
 
@@ -299,6 +302,9 @@ private:
 	void AttackerArrivalSound(const TVillageAttacker &A) const;
 	std::int32_t SecondsTo(const TMapVillage &From, const TMapVillage &To) const;
 
+	std::vector<std::unique_ptr<TOccupyImage>> occupyImages_;
+	// The router of the paint pass under way, for the flags drawn by it.
+	TJarvo_HInputDevice *paintInput_ = nullptr;
 	std::vector<TVillageAttacker> villageAttackers_;
 	std::vector<TVillageAttacker> baseAttackers_;
 };

@@ -86,6 +86,7 @@ public:
 	std::string CardName() const override { return "Card"; }
 	void UseCardOn(bool Base, int Index) override { cardOn.push_back(Base ? -Index : Index); }
 	void CancelCardUse() override { cardInUse = false; }
+	void DrawCardChoosing() override { ++cardDrawn; }
 	std::uint32_t TickMs() const override { return tick; }
 
 	const std::string *outBody = nullptr;
@@ -114,7 +115,7 @@ public:
 	std::function<void()> ok, pay, refuse;
 	std::uint16_t ransomNpc = 0;
 	std::string ransom, mailTo;
-	int ransomHidden = 0, founded = 0;
+	int ransomHidden = 0, founded = 0, cardDrawn = 0;
 	std::int32_t whisper = 0, mailRecipient = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "features/guild/AllianceInfoForm.h"
 #include "features/guild/GuildHost.h"
@@ -217,6 +218,9 @@ public:
 			if (AllianceInfoForm != nullptr) AllianceInfoForm->ResetStrongholds();
 			break;
 		case GuildEvent::GuildCreated: SocialResetGuildBoard(); break;
+		case GuildEvent::AllyButtonsChanged:
+			if (VillageStrategicMap != nullptr) VillageStrategicMap->UpdateAllianceChecks();
+			break;
 		case GuildEvent::EmblemListChanged:
 			if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->LoadGuildIconFiles();
 			break;

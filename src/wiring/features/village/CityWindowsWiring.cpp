@@ -8,6 +8,7 @@
 #include "data/TFBuilding.h"
 #include "features/guild/CityShopForms.h"
 #include "features/guild/StructChgHotKey.h"
+#include "features/village/Drobi_VillageCardManage.h"
 #include "features/village/MillForm.h"
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
@@ -232,7 +233,10 @@ public:
 	{
 		if (Slot >= 1 && Slot <= TPlayerItems::kBagSlots) Items().Lists().SlotState(Slot).LockCode = State;
 	}
-	void UseCard(int) override { } // awaits: TDrobi_VillageCardManage
+	void UseCard(int Slot) override
+	{
+		if (TDrobi_VillageCardManage *cards = WiredVillageCards()) cards->UseCard(Slot);
+	}
 	void Notice(std::string_view Text, std::int32_t DurationMs) override { ShowNoticeText(Text, DurationMs); }
 	std::int32_t Picture(std::string_view Name) override
 	{

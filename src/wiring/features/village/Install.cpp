@@ -31,6 +31,7 @@ void Install(StartupWiring &wiring)
 		InstallCastleEditor(true);
 		InstallInhabitantFactories(true);
 		InstallWorldVillageFactory(true);
+		InstallVillageCardFactory(true);
 		// The roads' and the air units' resets join this step when they land.
 		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
 		World().Set(WorldStep::BuildArchitectureManager, BuildArchitectureManager);
@@ -60,6 +61,7 @@ void Install(StartupWiring &wiring)
 		InstallCastleEditor(false);
 		InstallInhabitantFactories(false);
 		InstallWorldVillageFactory(false);
+		InstallVillageCardFactory(false);
 	});
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
 	wiring.windowClasses.push_back(RegisterCastleEditorWindows);

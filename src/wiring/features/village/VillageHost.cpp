@@ -285,8 +285,8 @@ public:
 		if (Route == CityRoute::Roads) ReceiveRoadMessage(Body);
 		if (Route == CityRoute::AutoRepairState && SelectedStructForm != nullptr) SelectedStructForm->SetAutoRepairState(Body);
 		if (Route == CityRoute::ProtectState && SelectedStructForm != nullptr) SelectedStructForm->SetProtectState(Body);
-		// The card manager.
-	} // awaits: TDrobi_VillageCardManage
+		if (Route == CityRoute::Cards) ReceiveVillageCardMessage(Body);
+	}
 	bool ActionWindowShown() const override { return StructChgForm != nullptr && StructChgForm->Visible; }
 	void AskBuy(std::string_view Text) override
 	{
@@ -315,7 +315,7 @@ public:
 	{
 		return FNpc != nullptr ? FNpc->GetNpcName(Id) : std::string();
 	}
-	std::uint16_t CityCardItem(std::uint16_t) const override { return 0; } // awaits: TDrobi_VillageCardManage
+	std::uint16_t CityCardItem(std::uint16_t Card) const override { return CityCardItemId(Card); }
 	std::string ResourceText(std::int32_t Id) const override
 	{
 		if (Id == 65171) return "\xBC\x57\xA5\x5B";

@@ -115,5 +115,10 @@ void RegisterWorldVillageRoutes(net::ReceiveRegistry &Registry);
 void ResetVillagesForEntry();
 // The city command item (34349) opens the strategic map with its bag slot as the move item.
 bool OpenStrategicMapWithItem(int Slot);
+class TDrobi_VillageCardManage;
+// The village card manager made by its factory; its answers 92/56 to 92/58.
+TDrobi_VillageCardManage *WiredVillageCards();
+void InstallVillageCardFactory(bool On);
+void ReceiveVillageCardMessage(net::BodyReader &Body);
 
 } // namespace orvel

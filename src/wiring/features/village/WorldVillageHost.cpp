@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
-#include "features/guild/AllianceInfoForm.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
 #include "data/TFNpc.h"
+#include "features/village/Drobi_VillageCardManage.h"
+#include "features/village/SearchVillageForm.h"
 #include "features/village/VillageSteps.h"
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_CityWindows.h"
@@ -43,6 +44,22 @@ namespace orvel {
 namespace {
 
 TWorldVillageManage *gVillages = nullptr;
+
+// A village marker, or with Base an NPC base, as the card sees its target.
+CardTarget CardTargetOf(const TWorldVillageManage &W, bool Base, int Index)
+{
+	const TVillageStrategicMap *map = VillageStrategicMap;
+	if (Base) {
+		if (Index < 1 || Index > kNpcBases) return {};
+		const rNpcBaseRec &b = W.NpcBases[static_cast<std::size_t>(Index)];
+		const bool marked = map != nullptr && map->NpcBaseMarkers[static_cast<std::size_t>(Index)].Marked != 0;
+		return { 0, FNpc != nullptr ? FNpc->GetNpcName(BaseNpcId(b.NpcSlot())) + "Base" : std::string(), b.X(), b.Y(), marked };
+	}
+	if (!TWorldVillageManage::IsValidVillage(Index)) return {};
+	const std::size_t v = static_cast<std::size_t>(Index);
+	const bool marked = map != nullptr && map->VillageMarkers[v].Marked != 0;
+	return { W.Villages[v].OwnerId, W.OwnerNames[v], W.Villages[v].X, W.Villages[v].Y, marked };
+}
 
 class WiredWorldVillageHost final : public WorldVillageHost {
 public:
@@ -102,10 +119,14 @@ public:
 	{
 		return FBuilding != nullptr ? FBuilding->GetBuildingRecord(Id).Name : std::string();
 	}
+	// The guild manager's alliance list, while it holds an alliance (its id and the own guild).
 	std::uint32_t AllianceGuildId(int Entry) const override
 	{
-		if (AllianceInfoForm == nullptr || Entry < 1 || Entry > static_cast<int>(TAllianceInfoForm::kSlots)) return 0;
-		return AllianceInfoForm->Strongholds[static_cast<std::size_t>(Entry)].GuildId;
+		const THobra_OrganManage *g = Hobra_OrganManage;
+		if (g == nullptr || g->OwnAlliance.AllianceId == 0 || g->OwnAlliance.GuildId == 0) return 0;
+		if (Entry < 1 || Entry > static_cast<int>(g->AllyList.size())) return 0;
+		const auto &entry = g->AllyList[static_cast<std::size_t>(Entry - 1)];
+		return entry != nullptr ? entry->GuildId : 0;
 	}
 	std::uint16_t BagItem(int Slot) const override
 	{
@@ -140,7 +161,10 @@ public:
 	{
 		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->TargetId = PlayerId;
 	}
-	void ToggleSearch() override { } // awaits: TSearchVillageForm
+	void ToggleSearch() override
+	{
+		if (SearchVillageForm != nullptr) SearchVillageForm->Toggle();
+	}
 	void CityFounded() override
 	{
 		if (StructChgInfo != nullptr && StructChgForm != nullptr) StructChgInfo->Building = StructChgForm->Building;
@@ -161,11 +185,28 @@ public:
 			}
 	}
 	void ToggleBlueprint() override { } // awaits: TBluePrintForm
-	bool CardInUse() const override { return false; } // awaits: TDrobi_VillageCardManage
-	std::uint8_t CardKind() const override { return 0; } // awaits: TDrobi_VillageCardManage
-	std::string CardName() const override { return {}; } // awaits: TDrobi_VillageCardManage
-	void UseCardOn(bool, int) override { } // awaits: TDrobi_VillageCardManage
-	void CancelCardUse() override { } // awaits: TDrobi_VillageCardManage
+	bool CardInUse() const override { return WiredVillageCards() != nullptr && WiredVillageCards()->Waiting(); }
+	std::uint8_t CardKind() const override
+	{
+		return WiredVillageCards() != nullptr ? static_cast<std::uint8_t>(WiredVillageCards()->Kind()) : 0;
+	}
+	std::string CardName() const override
+	{
+		return WiredVillageCards() != nullptr ? WiredVillageCards()->CardName() : std::string();
+	}
+	void UseCardOn(bool Base, int Index) override
+	{
+		TDrobi_VillageCardManage *cards = WiredVillageCards();
+		if (cards != nullptr && gVillages != nullptr) cards->TargetChosen(CardTargetOf(*gVillages, Base, Index));
+	}
+	void CancelCardUse() override
+	{
+		if (TDrobi_VillageCardManage *cards = WiredVillageCards()) cards->Cancel();
+	}
+	void DrawCardChoosing() override
+	{
+		if (TDrobi_VillageCardManage *cards = WiredVillageCards()) cards->DrawChoosing();
+	}
 	std::uint32_t TickMs() const override { return platform::TickCount(); }
 };
 
@@ -216,6 +257,7 @@ void RegisterWorldVillageClasses()
 		gHost.Send(kVillageKind, 1, 0);
 		return w;
 	});
+	RegisterWindowClassFor("TSearchVillageForm", SearchVillageForm);
 	RegisterWindowClass("TVillageInfoForm", [] {
 		auto w = std::make_unique<TVillageInfoForm>();
 		if (Formula != nullptr) w->HourDivisor = Formula->Record().HourDivisor;
