@@ -160,7 +160,7 @@ public:
 				w->Action = 6;
 			}
 	}
-	void ToggleBlueprint() override { } // awaits: TBluePrintForm
+	void ToggleBlueprint() override { ToggleBluePrintWindow(); }
 	bool CardInUse() const override { return false; } // awaits: TDrobi_VillageCardManage
 	std::uint8_t CardKind() const override { return 0; } // awaits: TDrobi_VillageCardManage
 	std::string CardName() const override { return {}; } // awaits: TDrobi_VillageCardManage
