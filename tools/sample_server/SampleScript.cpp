@@ -126,6 +126,7 @@ constexpr std::array Scenarios {
 	Scenario { "city-build", InstallCityBuildScenario },
 	Scenario { "city-windows", InstallCityWindowsScenario },
 	Scenario { "villages", InstallVillagesScenario },
+	Scenario { "public-building", InstallPublicBuildingScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },

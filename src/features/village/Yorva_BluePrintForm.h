@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "gfx/GfxTypes.h"
+#include "features/village/BluePrintTree.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/UiServices.h"
 
@@ -16,22 +17,16 @@ namespace orvel {
 class TFBuilding;
 class TJarvo_FixedButton;
 
-// One node of the tree: its building and its top-left corner on the big tree picture.
-struct BluePrintNode {
-	std::uint16_t Building = 0;
-	std::int16_t X = 0, Y = 0;
-};
-
 class TBluePrintForm : public TJarvo_FixedForm {
 public:
-	static constexpr std::size_t kNodes = 43;
-	static constexpr std::int32_t kNodeW = 92, kNodeH = 23;
+	static constexpr std::size_t kNodes = kBluePrintNodes.size();
+	static constexpr std::int32_t kNodeW = kBluePrintNodeW, kNodeH = kBluePrintNodeH;
 	static constexpr TPoint kOverviewOrigin { 369, 52 }, kViewOrigin { 21, 52 };
 	static constexpr std::int32_t kOverviewW = 171, kOverviewH = 167, kViewW = 321, kViewH = 347;
 	// The overview frame's half size and the scale of the big tree to the overview.
 	static constexpr std::int32_t kFrameHalf = 40, kScale = 4;
 	static constexpr std::int32_t kCentreMinX = 40, kCentreMaxX = 131, kCentreMinY = 40, kCentreMaxY = 127;
-	static const std::array<BluePrintNode, kNodes> Nodes;
+	static constexpr const std::array<BluePrintNode, kNodes> &Nodes = kBluePrintNodes;
 
 	TBluePrintForm();
 	~TBluePrintForm() override;
