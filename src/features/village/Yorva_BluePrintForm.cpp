@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::int32_t kBluePrintW = 578, kBluePrintH = 439;
 constexpr TColor kBluePrintFrame = 0xFFFFFF;
-constexpr std::int32_t kFrameW = 80, kFrameH = 88;
+constexpr std::int32_t kOverviewFrameW = 80, kOverviewFrameH = 88;
 
 bool Inside(const TRect &R, std::int32_t X, std::int32_t Y)
 {
@@ -100,7 +100,7 @@ void TBluePrintForm::DrawOverviewFrame(TPoint At)
 	const std::int32_t ox = At.X + kOverviewOrigin.X, oy = At.Y + kOverviewOrigin.Y;
 	const TRect overview { ox, oy, ox + kOverviewW, oy + kOverviewH };
 	const std::int32_t left = ox + CentreX - kFrameHalf, top = oy + CentreY - kFrameHalf;
-	const TRect frame { left, top, left + kFrameW, top + kFrameH };
+	const TRect frame { left, top, left + kOverviewFrameW, top + kOverviewFrameH };
 	const TRect shown = Intersect(frame, overview);
 	if (shown.Width() <= 0 || shown.Height() <= 0) return;
 	const UiSurface &s = MainSurface();

@@ -30,6 +30,7 @@ void TPubStruct::Clear()
 	Reset();
 	Shown = 0;
 	Hovered = 0;
+	Drawn = 0;
 	Element.Highlight = 0;
 }
 
@@ -86,7 +87,7 @@ std::vector<PubLayer> TPubStruct::Layers(const TArchitectureMng &Grid) const
 
 void TPubStruct::Paint(std::int32_t PointerX, std::int32_t PointerY)
 {
-	if (Shown == 0) return;
+	if (Shown == 0 || Drawn == 0) return;
 	const bool inside = PointerX >= DrawX && PointerX < DrawX + Width && PointerY >= DrawY && PointerY < DrawY + Height;
 	Hovered = inside ? 1 : 0;
 	MouseIn = Hovered;
@@ -98,6 +99,7 @@ void TPubStruct::DrawLayer(std::int32_t X, std::int32_t Y, std::uint8_t Layer)
 	if (Shown == 0) return;
 	DrawX = X;
 	DrawY = Y;
+	Drawn = 1;
 	Element.Highlight = Hovered;
 	// The look's layers are its columns, counted from 1 here.
 	if (Layer != 0) {

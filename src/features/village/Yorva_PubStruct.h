@@ -46,6 +46,7 @@ public:
 	std::int32_t CellX = 0, CellY = 0;
 	std::uint8_t Shown = 0;
 	std::uint8_t Hovered = 0;
+	std::uint8_t Drawn = 0; // drawn since it was placed: its screen place is known
 
 	// Unbinds it: nothing is drawn until the next placing.
 	void Clear();

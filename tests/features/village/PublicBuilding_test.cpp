@@ -108,6 +108,9 @@ TEST_F(PublicBuildingTest, LayersWithADepthOffsetJoinTheDrawListUnderTheAnchor)
 TEST_F(PublicBuildingTest, UnderThePointerItIsNamedAndAPressOpensTheTownLog)
 {
 	Place();
+	// Before its first drawing its place on the screen is unknown: nothing is hovered.
+	pub.Paint(10, 10);
+	EXPECT_EQ(pub.MouseDown(false), PubPress::None);
 	pub.DrawLayer(200, 100, 0);
 	struct Case {
 		std::int32_t x, y;
