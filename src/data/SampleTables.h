@@ -66,6 +66,8 @@ rCompound2Rec SampleRiceBallRecipe();
 // defence buildings (SampleTables.cpp).
 inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarracks = 137, SampleTower = 141,
                                SampleCityGuard = 10040;
+// The public building the client puts into every city by itself.
+inline constexpr std::uint16_t SamplePublicBuilding = 98;
 // The radar that sends soldiers out, the farm field whose cost a mill's restock pays, the mill.
 inline constexpr std::uint16_t SampleRadar = 132, SampleFarmField = 140, SampleMill = 147;
 

@@ -3,12 +3,15 @@
 // numbered by the building's picture and variant 0 or 1) and the pictures the city draws: the
 // buildings, the robot base of the defence buildings waiting for repair, the guard and
 // durability bar, the task bar and the fire's seven frames; the road pictures; the
-// castle-editing map 10504 with the castle editor's barricade, cell marks and windows.
+// castle-editing map 10504 with the castle editor's barricade, cell marks and windows; the
+// public building's look in two layers and the blueprint window's tree pictures.
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
 #include "SampleScene.h"
+#include "features/village/BluePrintTree.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureWorld.h"
 
 namespace orvel::sample {
@@ -62,6 +65,15 @@ void AddCityElements(std::vector<test::PackMember> &elements)
 		// Variant 1, turned round, shows the same picture.
 		elements.push_back({ std::to_string(pic * 10 + 1) + ".swm", test::SwmEntryBytes(look) });
 	}
+	// The public building (picture 2098): two layers standing 30 and 40 pixels deep.
+	test::SwmSpec hall;
+	hall.pictureNumber = 20980;
+	hall.footprint = { { 0, 0 } };
+	hall.columns = { 0, 50 };
+	hall.columnDepths = { 30, 40 };
+	hall.sizeX = 1;
+	hall.sizeY = 1;
+	elements.push_back({ "20980.swm", test::SwmEntryBytes(hall) });
 	for (const std::uint16_t number : kRoadPictures) {
 		test::SwmSpec look;
 		look.pictureNumber = number;
@@ -73,8 +85,27 @@ void AddCityElements(std::vector<test::PackMember> &elements)
 	}
 }
 
+namespace {
+
+// The blueprint tree: the nodes as light boxes on a dark ground, at full size or at a
+// quarter of it for the overview. The window takes a node's box 2 pixels left of and 8
+// above the node's corner.
+bool WriteBluePrintTree(SampleFolder &folder, const std::string &name, int width, int height, int scale)
+{
+	std::vector<test::Rgb> pixels = test::SolidPixels(width, height, { 30, 50, 70 });
+	for (const BluePrintNode &n : kBluePrintNodes)
+		for (int y = (n.Y - 8) / scale; y < (n.Y - 8 + kBluePrintNodeH) / scale && y < height; ++y)
+			for (int x = (n.X - 2) / scale; x < (n.X - 2 + kBluePrintNodeW) / scale && x < width; ++x)
+				pixels[static_cast<std::size_t>(y * width + x)] = { 190, 200, 150 };
+	return folder.Write("menu\\skins\\default\\" + name + ".bmp", test::BmpFile24(width, height, pixels));
+}
+
+} // namespace
+
 bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 {
+	if (!WriteBluePrintTree(folder, "Icon_BuildTree", 700, 710, 1) || !WriteBluePrintTree(folder, "Icon_BuildTree_s", 171, 167, 4))
+		return false;
 	std::vector<SolidSkinPicture> pictures {
 		{ "RobotBase", 100, 60, { 90, 90, 100 } },
 		{ "icon_rail2", 44, 6, { 20, 20, 20 } },
@@ -95,6 +126,9 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	// The castle editor: the barricade, the base cell mark ("Pilot", the usable cells' mark,
 	// is the battle field's) and the two windows with their parts.
 	pictures.push_back({ "FM21441", 60, 70, { 160, 60, 200 } });
+	pictures.push_back({ "FM20980", 100, 80, { 240, 230, 120 } });
+	pictures.push_back({ "Form_BluePrint", 578, 439, { 60, 50, 45 } });
+	pictures.push_back({ "Icon_AlphaHexagon-1", 92, 23, { 250, 120, 40 } });
 	pictures.push_back({ "Move", 60, 30, { 60, 160, 230 } });
 	pictures.push_back({ "Form_CastleEdit_1", 140, 228, { 70, 60, 50 } });
 	pictures.push_back({ "Form_CastleEdit_2", 134, 79, { 60, 50, 40 } });

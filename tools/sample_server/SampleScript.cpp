@@ -127,6 +127,7 @@ constexpr std::array Scenarios {
 	Scenario { "city-windows", InstallCityWindowsScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "village-cards", InstallVillageCardsScenario },
+	Scenario { "public-building", InstallPublicBuildingScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },

@@ -102,8 +102,13 @@ void InstallCityBuildAnswers(scripted::ScriptedServer &server, bool PlaceOnly);
 // "city-windows": a city with a mill and a radar whose restock and sally requests are
 // received (ScenarioCityWindows.cpp).
 void InstallCityWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
-// The own character's entry onto the city map, followed by what `after` gives for its id.
-void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner));
+// "public-building": the own city with a fort and a mine, where the client stands the
+// public building by itself (ScenarioPublicBuilding.cpp).
+void InstallPublicBuildingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The own character's entry onto the city map at (x, y), followed by what `after` gives for
+// its id.
+void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner),
+    std::uint16_t x = 1300, std::uint16_t y = 777);
 // "villages": the world village list, an NPC base and a mark, the army out for a visit
 // (ScenarioVillages.cpp); the sample run answers the strategic map's list request too.
 void InstallVillagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -108,13 +108,14 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 		SampleBody(92, 36), added, SampleBody(92, 53) };
 }
 
-void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner))
+void InstallCityEntry(scripted::ScriptedServer &server, std::vector<std::string> (*after)(std::int32_t owner),
+    std::uint16_t x, std::uint16_t y)
 {
-	server.Respond(scripted::KindSub(SampleLoginKind, 2), [after](std::string_view) {
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [after, x, y](std::string_view) {
 		SamplePlayerRecord self = SampleOwnCharacter();
 		self.map = kCityMap;
-		self.x = 1300;
-		self.y = 777;
+		self.x = x;
+		self.y = y;
 		std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4) };
 		for (std::string &b : after(self.id))
 			bodies.push_back(std::move(b));

@@ -98,6 +98,7 @@ void TStructManage::ResetCity()
 	ArmyCount = 0;
 	Flag24 = 0;
 	Event(CityEvent::ResetRoadsAndAir);
+	PublicBuilding.Clear();
 	PulseDone = 0;
 	PulseStart = 0;
 	CityStats = {};

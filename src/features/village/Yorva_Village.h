@@ -15,6 +15,7 @@
 
 #include "features/village/CityHost.h"
 #include "features/village/Yorva_GdStruct.h"
+#include "features/village/Yorva_PubStruct.h"
 #include "gfx/GfxTypes.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -143,6 +144,7 @@ public:
 	std::uint8_t InBattle = 0;
 	std::uint8_t UnderAttack = 0;
 	std::uint8_t PubFortByte = 0; // the public building's fort-present byte
+	TPubStruct PublicBuilding;
 	TtyphoonLight TyphoonLight;
 	// The task timers' pulse.
 	std::uint8_t PulseDone = 0;

@@ -306,11 +306,11 @@ void InstallCityPressLinks(bool On)
 	});
 	w.Set(WorldCall::CityLeftPress, [](const WorldArgs &a) {
 		TStructManage *city = PressCity();
-		return city != nullptr && city->PressBuilding(a.X, a.Y);
+		return city != nullptr && (PressPublicBuilding(false) || city->PressBuilding(a.X, a.Y));
 	});
 	w.Set(WorldCall::CityRightPress, [](const WorldArgs &a) {
 		TStructManage *city = PressCity();
-		return city != nullptr && city->RightPress(a.X, a.Y);
+		return city != nullptr && (PressPublicBuilding(true) || city->RightPress(a.X, a.Y));
 	});
 	w.Set(WorldCall::CityConfirmPlacement, [](const WorldArgs &a) {
 		if (TStructManage *city = PressCity()) city->PlaceNewStruct(a.X, a.Y);

@@ -66,6 +66,7 @@ void Install(StartupWiring &wiring)
 	wiring.windowClasses.push_back(RegisterWorldVillageClasses);
 	wiring.windowClasses.push_back(RegisterCastleEditorWindows);
 	wiring.windowClasses.push_back(RegisterCityWindowClasses);
+	wiring.windowClasses.push_back(RegisterBluePrintWindow);
 	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
 		net::ReceiveRegistry &r = receiver.Registry();
 		r.RegisterKind(kCityKind, [](net::BodyReader &body) {

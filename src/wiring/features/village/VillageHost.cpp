@@ -268,6 +268,9 @@ public:
 		case CityEvent::HideStrategicMap:
 			if (VillageStrategicMap != nullptr && VillageStrategicMap->Visible) VillageStrategicMap->Hide();
 			break;
+		case CityEvent::RefreshPublicBuilding:
+			PlacePublicBuilding();
+			break;
 		case CityEvent::SetBuiltByOwner:
 			if (WorldVillageManage != nullptr && gCity != nullptr)
 				WorldVillageManage->SetBuiltByOwner(gCity->OwnerId, static_cast<std::uint8_t>(Value));

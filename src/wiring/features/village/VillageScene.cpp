@@ -1,8 +1,7 @@
 // The city scene's view of the player's city (composition root): the buildings' parts in
 // the depth list, their drawing with guard bars and fires, their labels, the task bars and
 // the typhoon over them, the roads with their townspeople, the farmers, flyers and students,
-// and the city's frame pass. The public building and the building being placed belong to
-// managers not built yet.
+// the public building, and the city's frame pass.
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -118,7 +117,7 @@ public:
 		const TFarmerManage *farmers = WiredFarmers();
 		return farmers != nullptr ? static_cast<std::int32_t>(farmers->Farmer(n).Y) : 0;
 	}
-	std::vector<CityPart> PublicParts() const override { return {}; } // awaits: TPubStruct
+	std::vector<CityPart> PublicParts() const override { return PublicBuildingParts(); }
 	// Before the depth list: the building under the pointer, the ruins, and the buildings
 	// made see-through in front of the placing spot and of the player.
 	void DrawGroundLayers() override
@@ -129,6 +128,7 @@ public:
 		if (const CityHost *h = city->Host()) DrawRoads(h->ViewLeft(), h->ViewTop());
 		const TPoint p = PointerPos();
 		city->UpdateHover(p.X, p.Y);
+		PaintPublicBuilding(p.X, p.Y);
 		city->DrawMarks();
 		city->ClearSeeThrough();
 		city->UpdateSeeThrough(p.X, p.Y);
@@ -147,6 +147,7 @@ public:
 		if (kind == KindCityInhabitant) return DrawRoadWalker(index, vx, vy);
 		if (kind == KindCityFarmer) return DrawFarmer(index, vx, vy);
 		if (kind == KindCityAirUnit) return DrawAirUnit(index, vx, vy);
+		if (kind == KindCityPublic) return DrawPublicBuilding(part);
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s == nullptr || PartsOf(*s).front().Part != part) return;
 		const ScreenPoint at = DrawPoint(*city, *s);
@@ -174,12 +175,14 @@ public:
 	}
 	bool PointerOn(std::uint8_t kind, std::int32_t index) const override
 	{
+		if (kind == KindCityPublic) return PointerOnPublicBuilding();
 		TStructManage *city = WiredCity();
 		const TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		return s != nullptr && s->MouseIn != 0;
 	}
 	void DrawLabel(std::uint8_t kind, std::int32_t index) override
 	{
+		if (kind == KindCityPublic) return DrawPublicBuildingLabel();
 		TStructManage *city = WiredCity();
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
 		if (s != nullptr) s->DrawLevelText(*city, s->DrawX, s->DrawY - 16);

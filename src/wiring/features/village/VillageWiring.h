@@ -121,4 +121,19 @@ TDrobi_VillageCardManage *WiredVillageCards();
 void InstallVillageCardFactory(bool On);
 void ReceiveVillageCardMessage(net::BodyReader &Body);
 
+struct CityPart;
+// The city's public building: placed after each city load, its layers in the scene's depth
+// list and their drawing, its hover test at the pointer (screen pixels), its name label, and
+// a press on it (true when it took the press). The blueprint window shown or hidden, and
+// its window class.
+void PlacePublicBuilding();
+std::vector<CityPart> PublicBuildingParts();
+void PaintPublicBuilding(std::int32_t PointerX, std::int32_t PointerY);
+void DrawPublicBuilding(std::uint8_t Layer);
+bool PointerOnPublicBuilding();
+void DrawPublicBuildingLabel();
+bool PressPublicBuilding(bool Right);
+void ToggleBluePrintWindow();
+void RegisterBluePrintWindow();
+
 } // namespace orvel

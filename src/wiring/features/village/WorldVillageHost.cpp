@@ -184,7 +184,7 @@ public:
 				w->Action = 6;
 			}
 	}
-	void ToggleBlueprint() override { } // awaits: TBluePrintForm
+	void ToggleBlueprint() override { ToggleBluePrintWindow(); }
 	bool CardInUse() const override { return WiredVillageCards() != nullptr && WiredVillageCards()->Waiting(); }
 	std::uint8_t CardKind() const override
 	{
