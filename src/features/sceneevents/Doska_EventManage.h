@@ -165,6 +165,8 @@ public:
 	std::uint8_t ClickConsumed = 0;
 	std::uint8_t Answer = 0;
 	std::string NpcLine, PlayerLine;
+	// The text an event asks the player to type, sent with 45/5; emptied on entering the world.
+	std::string InputText;
 	std::uint8_t RouteActive = 0;
 	std::uint8_t WalkerCount = 0;
 	std::array<TEventWalker, 11> Walkers {};

@@ -17,6 +17,7 @@ void EventEnterWorld(std::uint16_t Map, std::string_view SceneName)
 	m.LoadSceneEvents();
 	m.NpcLine.clear();
 	m.PlayerLine.clear();
+	m.InputText.clear();
 	m.NewMapNo = Map;
 	m.NewPlaceName = std::string(SceneName.substr(0, 20));
 }
@@ -69,6 +70,7 @@ void EventPlaySceneMusic()
 }
 
 bool EventBusyNow() { return EventManage != nullptr && EventManage->EventRunning != 0; }
+std::string EventInputText() { return EventManage != nullptr ? EventManage->InputText : std::string {}; }
 std::int32_t EventNpcCountNow() { return EventManage != nullptr ? EventManage->Scene.NpcCount : 0; }
 
 namespace {

@@ -33,6 +33,8 @@ bool EventBusyNow();
 // The background music of the player's map (or the event's music).
 void EventPlaySceneMusic();
 std::int32_t EventNpcCountNow();
+// The event manager's input field (45/5).
+std::string EventInputText();
 // The developer zone view: door (1..300), mine (1..30) and NPC area (1..100) rectangles
 // on the screen; nullopt for none.
 std::optional<TRect> EventDoorRect(std::int32_t Slot);

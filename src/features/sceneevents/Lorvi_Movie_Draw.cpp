@@ -2,6 +2,7 @@
 // pictures, the fades and the shakes; and the actors' facing and pacing rules.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -83,6 +84,25 @@ void TLorvi_Role::SetLookCode(std::int32_t Code, std::int32_t Part)
 		std::copy(d.begin(), d.begin() + 6, Look.begin() + 9);
 		std::copy(d.begin() + 6, d.end(), Look.begin() + 24);
 	}
+}
+
+std::vector<TRoleDraw> TLorvi_Role::DrawPlan() const
+{
+	static constexpr std::uint8_t kGhostAlpha[] = { 255, 200, 160, 120, 80, 40 };
+	std::vector<TRoleDraw> plan;
+	const TActorPoint &point = Points[static_cast<std::size_t>(std::clamp(PointIndex, 0, 256))];
+	const std::int32_t pass = (point.Display & 0xFF) % 100;
+	if (pass >= 1 && pass <= 3)
+		for (std::size_t t = 5; t >= 1; --t) {
+			if (TrailX[t] == 0 || TrailY[t] == 0) continue;
+			plan.push_back({ true, static_cast<std::int32_t>(t), pass, TrailX[t], TrailY[t], kGhostAlpha[t],
+			    static_cast<std::uint8_t>(pass + 1) });
+		}
+	if (pass >= 4 && pass <= 6)
+		plan.push_back({ false, 0, pass, X, Y, 255, 1 });
+	else if (Motion < 88)
+		plan.push_back({ false, 0, 0, X, Y, 255, 1 });
+	return plan;
 }
 
 // ---- The drawing order. ----
@@ -194,18 +214,21 @@ void TMovie::DrawGround()
 	if (FadeBusy != 0) MovieHosts().BlendScreen(static_cast<std::uint32_t>(255 - FadeLevel) << 24);
 }
 
-void TMovie::DrawRole(TLorvi_Role &Role)
+void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 {
 	if (Role.Kind < 1) return;
 	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
 	if (Role.Arrived == 0) Role.Facing = Role.FaceTowards(Role.X, Role.Y, Role.TargetX, Role.TargetY, point.FixedFacing);
 	THuman &c = *Role.Character;
-	c.ScreenX = Role.X - (Ground.ViewX + ShakeX);
-	c.ScreenY = Role.Y - (Ground.ViewY + ShakeY);
-	c.MapX = Role.X;
-	c.MapY = Role.Y;
+	c.ScreenX = How.X - (Ground.ViewX + ShakeX);
+	c.ScreenY = How.Y - (Ground.ViewY + ShakeY);
+	c.MapX = How.X;
+	c.MapY = How.Y;
+	// Pass 5 draws at double size and pass 6 at half (tenths).
+	c.DrawScaleX = c.DrawScaleY = How.Pass == 5 ? 20 : (How.Pass == 6 ? 5 : 10);
+	c.ShadowOn = How.Ghost || point.Display >= 99 ? 0 : 1;
 	c.Motion = static_cast<std::uint8_t>(Role.Motion + std::max(Role.Facing, 0));
-	c.DrawFigure(1, 1, 0, 255);
+	c.DrawFigure(1, How.Mode, 0, How.Alpha);
 }
 
 void TMovie::DrawPicture(TLorvi_Picture &Pic)
@@ -240,7 +263,9 @@ void TMovie::Draw()
 		const DrawEntry &entry = DrawList[static_cast<std::size_t>(e)];
 		if (entry.Kind == 1 || entry.Kind == 2) {
 			TLorvi_Role &role = entry.Kind == 1 ? *MainRole : *Roles[static_cast<std::size_t>(entry.Index)];
-			if (inShow(role.StartStep, role.LastPoint) && role.Motion < 88) DrawRole(role);
+			if (inShow(role.StartStep, role.LastPoint))
+				for (const TRoleDraw &how : role.DrawPlan())
+					DrawRole(role, how);
 		} else if (entry.Kind == 3) {
 			TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(entry.Index)];
 			if (inShow(pic.StartStep, pic.LastPoint)) DrawPicture(pic);

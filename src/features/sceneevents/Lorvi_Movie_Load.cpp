@@ -155,6 +155,21 @@ bool DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second, bool tak
 
 } // namespace
 
+void TMovie::LoadBackground(std::string Name)
+{
+	if (Name.rfind("JRP", 0) == 0) {
+		Skippable = 1;
+		Name = Name.substr(3);
+	}
+	Ground.Name = Name.substr(0, 14);
+	Ground.PictureIndex = MovieHosts().JpgPicture(Ground.Name);
+	ViewWidth = ViewHeight = 0;
+	if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && Ground.PictureIndex >= 0) {
+		ViewWidth = cache->GetJpgPicWidth(Ground.PictureIndex);
+		ViewHeight = cache->GetJpgPicHeight(Ground.PictureIndex);
+	}
+}
+
 void TMovie::LoadMovie(std::string_view Path)
 {
 	Skippable = 0;
@@ -294,18 +309,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			pic.DepthBias = in.I32();
 		}
 		if (GroundFlag > 0) {
-			std::string name = in.Name(14);
-			if (name.rfind("JRP", 0) == 0) {
-				Skippable = 1;
-				name = name.substr(3);
-			}
-			Ground.Name = name;
-			Ground.PictureIndex = host.JpgPicture(name);
-			ViewWidth = ViewHeight = 0;
-			if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && Ground.PictureIndex >= 0) {
-				ViewWidth = cache->GetJpgPicWidth(Ground.PictureIndex);
-				ViewHeight = cache->GetJpgPicHeight(Ground.PictureIndex);
-			}
+			LoadBackground(in.Name(14));
 			Ground.StartStep = in.I32();
 			Ground.LastKey = Bounded(in.I32(), 0, 255, "camera keys");
 			for (std::int32_t k = 0; k <= Ground.LastKey; ++k) {

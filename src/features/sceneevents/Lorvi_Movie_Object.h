@@ -67,6 +67,15 @@ public:
 	void Move();
 };
 
+// One drawing of an actor in a frame: an after-image (Ghost, trail entry 1..5) or the actor
+// itself, at a point in background pixels, with its pass (0..6), alpha and blend mode.
+struct TRoleDraw {
+	bool Ghost = false;
+	std::int32_t Trail = 0, Pass = 0, X = 0, Y = 0;
+	std::uint8_t Alpha = 255, Mode = 1;
+	bool operator==(const TRoleDraw &) const = default;
+};
+
 class TLorvi_Role {
 public:
 	explicit TLorvi_Role(std::int32_t Mode);
@@ -99,6 +108,9 @@ public:
 	std::int32_t FacingForMotion(std::int32_t Dir);
 	static std::int32_t FrameIntervalOfSpeed(std::int32_t SpeedClass);
 	void SetLookCode(std::int32_t Code, std::int32_t Part);
+	// The frame's drawings by the current point's display value: after-images (1..3) before
+	// the actor, a pass of its own (4..6), else the plain actor while its motion is below 88.
+	std::vector<TRoleDraw> DrawPlan() const;
 	std::array<std::uint8_t, 45> Look {};
 };
 
@@ -167,6 +179,9 @@ public:
 	virtual std::int32_t LoopedSound(std::string_view File, std::int32_t OldChannel) = 0;
 	virtual void StopChannel(std::int32_t Channel) = 0;
 	virtual std::string SceneMusicFile() const = 0; // the player's map's own music, empty none
+	// The music after the movie: the photo book's while it is open, the season's on its
+	// maps, else the map's own.
+	virtual std::string EndMusicFile() const = 0;
 	virtual std::string MusicFile() const = 0;
 	virtual std::int32_t MusicPosition() const = 0;
 	virtual bool SoundOn() const = 0;
@@ -201,6 +216,9 @@ public:
 	std::int32_t DepthOf(std::int32_t Entry) const;
 	void StepFade();
 	void StepShake(std::uint8_t Kind, int Timer);
+	// The background picture by name: a "JRP" name may be skipped in the main window's mode
+	// 2 and loses those letters; the view size is the picture's (0 by 0 when missing).
+	void LoadBackground(std::string Name);
 
 	std::uint8_t TintGrey = 0, TintRed = 0, TintOwn = 0;
 	std::uint8_t FileKind = 1;
@@ -236,7 +254,7 @@ private:
 	void ShowTalk(const TLorvi_Talk &Talk);
 	void AnimatePictures();
 	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
-	void DrawRole(TLorvi_Role &Role);
+	void DrawRole(TLorvi_Role &Role, const TRoleDraw &How);
 	void DrawPicture(TLorvi_Picture &Picture);
 	void DrawGround();
 };

@@ -35,6 +35,7 @@ public:
 	std::int32_t LoopedSound(std::string_view, std::int32_t) override { return 0; }
 	void StopChannel(std::int32_t) override { }
 	std::string SceneMusicFile() const override { return {}; }
+	std::string EndMusicFile() const override { return {}; }
 	std::string MusicFile() const override { return {}; }
 	std::int32_t MusicPosition() const override { return 0; }
 	bool SoundOn() const override { return false; }
@@ -323,7 +324,7 @@ void TMovie::Update()
 		Running = 0;
 		host.SetMovieState(host.MovieState() == 4 ? 2 : 0);
 		if (!ResumeMusic.empty()) {
-			const std::string music = host.SceneMusicFile();
+			const std::string music = host.EndMusicFile();
 			if (!music.empty()) host.After(100, [music] { MovieHosts().Music(music); });
 		}
 		const auto stopLast = [&host](std::int32_t channel) {
@@ -388,6 +389,10 @@ void TMovie::Update()
 		if (Ground.ViewX == Ground.TargetX && Ground.ViewY == Ground.TargetY && Ground.KeyIndex <= Ground.LastKey) {
 			Ground.Keys[static_cast<std::size_t>(Ground.KeyIndex)].Reached = 1;
 			++done;
+			// A file of one background per key shows the key's own once the camera is there.
+			if (FileKind == 2 && Ground.KeyIndex >= 0 && static_cast<std::size_t>(Ground.KeyIndex) < KeyGrounds.size()
+			    && KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)] != Ground.Name)
+				LoadBackground(KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)]);
 		}
 	}
 	const auto stepRole = [&](TLorvi_Role &r) {

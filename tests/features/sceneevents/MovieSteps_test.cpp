@@ -186,5 +186,54 @@ TEST_F(MovieStepsTest, SeatAndPartnerActorsShowWhoTheyName)
 	Player = nullptr;
 }
 
+TEST_F(MovieStepsTest, AFileOfOneBackgroundPerKeyChangesItWhenTheCameraArrives)
+{
+	test::StyMovie file;
+	file.FileKind = 2;
+	file.Ground = true;
+	file.GroundName = "JRPfield";
+	file.Keys = { test::StyPoint { 400, 300 }, test::StyPoint { 400, 300, 7 } };
+	file.KeyGrounds = { "field", "JRPtown" };
+	file.Waits = { 0, 0 };
+	file.Effects = { {}, {} };
+	Load(file);
+	EXPECT_EQ(movie.Ground.Name, "field");
+	ASSERT_EQ(movie.KeyGrounds.size(), 2u);
+	movie.Skippable = 0;
+	clock.Advance(1);
+	movie.Update(); // key 0 reached: its name is the one shown
+	EXPECT_EQ(movie.Ground.Name, "field");
+	EXPECT_EQ(movie.Ground.KeyIndex, 1);
+	clock.Advance(1);
+	movie.Update();
+	EXPECT_EQ(movie.Ground.Name, "town");
+	EXPECT_EQ(movie.Skippable, 1);
+}
+
+TEST(MovieRole, TheDisplayValueChoosesAfterImagesAndPasses)
+{
+	TLorvi_Role role(2);
+	role.X = 50;
+	role.Y = 60;
+	role.TrailX = { 0, 40, 30, 0, 10, 5 };
+	role.TrailY = { 0, 41, 31, 21, 11, 6 };
+	using Plan = std::vector<TRoleDraw>;
+	const TRoleDraw self { false, 0, 0, 50, 60, 255, 1 };
+	struct Case {
+		std::int32_t display;
+		std::uint8_t motion;
+		Plan plan;
+	};
+	// Trail entry 3 lacks its x and is skipped; 102 counts as 2 and 255 as 55.
+	const Plan with2 { { true, 5, 2, 5, 6, 40, 3 }, { true, 4, 2, 10, 11, 80, 3 }, { true, 2, 2, 30, 31, 160, 3 },
+		{ true, 1, 2, 40, 41, 200, 3 }, self };
+	for (const Case &c : { Case { 0, 0, { self } }, Case { 0, 88, {} }, Case { 2, 0, with2 }, Case { 102, 0, with2 },
+	         Case { 5, 90, { { false, 0, 5, 50, 60, 255, 1 } } }, Case { 255, 0, { self } } }) {
+		role.Points[0].Display = c.display;
+		role.Motion = c.motion;
+		EXPECT_EQ(role.DrawPlan(), c.plan) << c.display << " " << int(c.motion);
+	}
+}
+
 } // namespace
 } // namespace orvel

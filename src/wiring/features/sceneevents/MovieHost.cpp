@@ -14,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/CharacterRules.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "sound/Pulvi_sound.h"
@@ -73,6 +74,12 @@ public:
 		if (Player == nullptr || FSceneData == nullptr || FSceneData->IndexOfId(Player->MapNo) == 0) return {};
 		const std::string &music = FSceneData->GetSceneRecord(Player->MapNo).Music;
 		return music.empty() ? std::string {} : "sound\\" + music + ".wav";
+	}
+	std::string EndMusicFile() const override
+	{
+		if (Player != nullptr && Player->PhotoBook != 0) return "Sound\\BGM0017.wav";
+		if (Player != nullptr && Player->ChristmasFlag != 0 && IsBgm0040Map(Player->MapNo)) return "Sound\\BGM0040.wav";
+		return SceneMusicFile();
 	}
 	std::string MusicFile() const override { return CurrentMusicName; }
 	std::int32_t MusicPosition() const override { return 0; }
