@@ -185,6 +185,7 @@ public:
 	const TFight *PendingFight = nullptr;
 	const TEventSurface *OpenSurface = nullptr;
 	std::string MusicOverride;
+	std::string SceneMusic; // the file the scene's music started last
 	std::string PlaceOwnerName = " ";
 	std::int32_t WatchedId = 0;
 	// The scene change request.

@@ -78,7 +78,10 @@ void TEventManage::PlaySceneMusic()
 	if (Player == nullptr || FSceneData == nullptr || FSceneData->IndexOfId(Player->MapNo) == 0) return;
 	// The waits before each start are main-loop timers; the choice is made now.
 	const auto play = [&host](std::uint32_t ms, std::string file, bool fromEvent) {
-		host.After(ms, [file = std::move(file), fromEvent] { EventHosts().PlayMusic(file, fromEvent); });
+		host.After(ms, [file = std::move(file), fromEvent] {
+			if (EventManage != nullptr) EventManage->SceneMusic = file;
+			EventHosts().PlayMusic(file, fromEvent);
+		});
 	};
 	if (Player->ChristmasFlag != 0 && IsBgm0040Map(Player->MapNo)) return play(200, "Sound\\BGM0040.wav", false);
 	if (!MusicOverride.empty()) return play(200, "Sound\\" + MusicOverride + ".wav", true);

@@ -119,6 +119,7 @@ void DescribeEvents(std::string &Out)
 		    + std::to_string(m.TriggerKind) + " npc " + std::to_string(m.TriggerNpc) + "\n";
 		Out += "event-scene " + std::to_string(m.EventFileNo) + " npcs " + std::to_string(m.Scene.NpcCount) + " doors "
 		    + std::to_string(m.Scene.DoorCount) + "\n";
+		if (!m.SceneMusic.empty()) Out += "scene-music " + m.SceneMusic + "\n";
 	}
 	Out += "movie-state " + std::to_string(EventHosts().MovieState()) + "\n";
 	if (Movie) Out += "movie step " + std::to_string(Movie->CurrentStep) + " of " + std::to_string(Movie->StepCount) + "\n";

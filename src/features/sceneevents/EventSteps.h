@@ -54,7 +54,8 @@ StoryBackdropState &StoryBackdrop();
 
 // The state dump's lines: the event's flags and trigger, the scene's file and counts, the
 // movie's step ("event running R waiting W due D question Q trigger K npc N", "event-scene
-// FILE npcs N doors D", "movie step S of C" while a movie exists).
+// FILE npcs N doors D", "scene-music FILE" once one started, "movie step S of C" while a
+// movie exists).
 void DescribeEvents(std::string &Out);
 
 } // namespace orvel
