@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
