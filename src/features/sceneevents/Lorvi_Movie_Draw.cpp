@@ -6,6 +6,7 @@
 
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "world/TGroundObj.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -118,6 +119,12 @@ std::int32_t TMovie::DepthOf(std::int32_t Entry) const
 		const TLorvi_Picture &p = *Pictures[static_cast<std::size_t>(e.Index)];
 		return MovieSum(MovieSum(p.Y, p.DepthBias), p.Height / 2);
 	}
+	case 4: {
+		if (!MovieMap || e.Index < 1 || e.Index > MovieMap->GroundObjCount) return 0;
+		const TGroundObj &g = MovieMap->GroundObjs[static_cast<std::size_t>(e.Index - 1)];
+		const std::int32_t bias = g.Layer == 4 || g.Layer == 5 ? 999 : (g.Layer == 1 || g.Layer == 2 ? -999 : 0);
+		return MovieSum(MovieSum(g.Y, g.Height), bias);
+	}
 	default: return 0;
 	}
 }
@@ -130,6 +137,11 @@ void TMovie::SortDrawList()
 		DrawList[static_cast<std::size_t>(++DrawCount)] = { 2, i };
 	for (std::int32_t i = 1; i <= PictureCount; ++i)
 		DrawList[static_cast<std::size_t>(++DrawCount)] = { 3, i };
+	if (BackgroundOn != 0 && MapMode != 0 && MovieMap) {
+		const std::int32_t objects = std::min<std::int32_t>(MovieMap->GroundObjCount, 300);
+		for (std::int32_t i = 1; i <= objects; ++i)
+			DrawList[static_cast<std::size_t>(++DrawCount)] = { 4, i };
+	}
 	// The exchange sort the file's depth biases were set against: equal depths are never
 	// swapped, yet the order of equals changes.
 	for (std::int32_t i = 1; i < DrawCount; ++i)
@@ -255,7 +267,13 @@ void TMovie::Draw()
 	MovieHost &host = MovieHosts();
 	if (host.GameMasterPlayer()) return;
 	SortDrawList();
-	if (BackgroundOn != 0) DrawGround();
+	const std::int32_t cameraX = Ground.ViewX + ShakeX, cameraY = Ground.ViewY + ShakeY;
+	if (BackgroundOn != 0) {
+		if (MapMode != 0 && MovieMap)
+			MovieMap->DrawGroundInMovie(cameraX, cameraY);
+		else if (MapMode == 0)
+			DrawGround();
+	}
 	const auto inShow = [this](std::int64_t start, std::int64_t last) {
 		return CurrentStep >= start + 1 && CurrentStep <= start + last;
 	};
@@ -269,6 +287,8 @@ void TMovie::Draw()
 		} else if (entry.Kind == 3) {
 			TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(entry.Index)];
 			if (inShow(pic.StartStep, pic.LastPoint)) DrawPicture(pic);
+		} else if (entry.Kind == 4 && MovieMap && entry.Index >= 1 && entry.Index <= MovieMap->GroundObjCount) {
+			MovieMap->GroundObjs[static_cast<std::size_t>(entry.Index - 1)].DrawInMovie(cameraX, cameraY, *MovieMap);
 		}
 	}
 	const std::uint8_t fade = Effect().Fade;

@@ -3,6 +3,7 @@
 // the two optional tails.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -162,8 +163,23 @@ void TMovie::LoadBackground(std::string Name)
 		Name = Name.substr(3);
 	}
 	Ground.Name = Name.substr(0, 14);
-	Ground.PictureIndex = MovieHosts().JpgPicture(Ground.Name);
 	ViewWidth = ViewHeight = 0;
+	if (Ground.Name.rfind("Map", 0) == 0) {
+		MapMode = 1;
+		Ground.PictureIndex = -1;
+		std::uint32_t number = 0;
+		const std::string digits = Ground.Name.substr(3);
+		const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+		if (ec != std::errc {} || end != digits.data() + digits.size() || number == 0 || number > 65535) return;
+		if (!MovieMap) MovieMap = MovieHosts().MakeMovieMap();
+		if (!MovieMap || !MovieMap->LoadMap(MovieMap->MapFileName(number), false)) return;
+		MovieMap->SetViewPos(MovieMap->SavedViewLeft, MovieMap->SavedViewTop);
+		ViewWidth = MovieMap->Width;
+		ViewHeight = MovieMap->Height;
+		return;
+	}
+	MapMode = 0;
+	Ground.PictureIndex = MovieHosts().JpgPicture(Ground.Name);
 	if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && Ground.PictureIndex >= 0) {
 		ViewWidth = cache->GetJpgPicWidth(Ground.PictureIndex);
 		ViewHeight = cache->GetJpgPicHeight(Ground.PictureIndex);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "actors/Kestu_Human.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -193,6 +194,10 @@ public:
 	virtual std::int32_t RandomBelow(std::int32_t N) = 0;
 	// Runs work after Ms milliseconds on the main loop.
 	virtual void After(std::uint32_t Ms, std::function<void()> Work) = 0;
+	// A scene map of the movie's own (nullptr when none can be made), and the scene map
+	// centred on the player again after a movie that showed a map.
+	virtual std::unique_ptr<TMap> MakeMovieMap() = 0;
+	virtual void CenterSceneOnPlayer() = 0;
 };
 
 void SetMovieHost(MovieHost *Host);
@@ -216,8 +221,9 @@ public:
 	std::int32_t DepthOf(std::int32_t Entry) const;
 	void StepFade();
 	void StepShake(std::uint8_t Kind, int Timer);
-	// The background picture by name: a "JRP" name may be skipped in the main window's mode
-	// 2 and loses those letters; the view size is the picture's (0 by 0 when missing).
+	// The background by name: a "JRP" name may be skipped in the main window's mode 2 and
+	// loses those letters; "Map" and a number is that scene map, anything else a picture.
+	// The view size is the background's (0 by 0 when missing).
 	void LoadBackground(std::string Name);
 
 	std::uint8_t TintGrey = 0, TintRed = 0, TintOwn = 0;
@@ -248,6 +254,9 @@ public:
 	std::int32_t FadeLevel = 255; // MovieFadeLevel: 255 the normal picture
 	std::uint8_t Skippable = 0;
 	std::int32_t ViewWidth = 0, ViewHeight = 0;
+	// The scene map shown as the background (MovieMapMode), with its own start view.
+	std::unique_ptr<TMap> MovieMap;
+	std::uint8_t MapMode = 0;
 
 private:
 	const TStepEffect &Effect() const;

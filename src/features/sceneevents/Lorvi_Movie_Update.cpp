@@ -46,6 +46,8 @@ public:
 	void SetStoryBackdrop(bool) override { }
 	std::int32_t RandomBelow(std::int32_t) override { return 0; }
 	void After(std::uint32_t, std::function<void()> Work) override { Work(); }
+	std::unique_ptr<TMap> MakeMovieMap() override { return nullptr; }
+	void CenterSceneOnPlayer() override { }
 
 private:
 	std::uint8_t state_ = 0;
@@ -391,8 +393,10 @@ void TMovie::Update()
 			++done;
 			// A file of one background per key shows the key's own once the camera is there.
 			if (FileKind == 2 && Ground.KeyIndex >= 0 && static_cast<std::size_t>(Ground.KeyIndex) < KeyGrounds.size()
-			    && KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)] != Ground.Name)
+			    && KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)] != Ground.Name) {
 				LoadBackground(KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)]);
+				if (MapMode != 0) Ground.ViewX = Ground.ViewY = 0; // a map starts at its corner
+			}
 		}
 	}
 	const auto stepRole = [&](TLorvi_Role &r) {
@@ -544,6 +548,14 @@ void MovieAfterFrame()
 void MovieEnded()
 {
 	MovieHost &host = MovieHosts();
+	// A movie that showed a scene map hands the view back to the player's own scene, and
+	// the music it found playing starts again.
+	if (Movie && Movie->MapMode != 0) {
+		Movie->MapMode = 0;
+		host.CenterSceneOnPlayer();
+		if (!Movie->ResumeMusic.empty() && host.SoundOn())
+			host.After(100, [music = Movie->ResumeMusic] { MovieHosts().Music(music); });
+	}
 	Movie.reset();
 	if (!PendingMovies.empty()) {
 		host.SetMovieState(1);

@@ -7,6 +7,7 @@
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "support/FixtureStyFile.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 namespace {
@@ -233,6 +234,39 @@ TEST(MovieRole, TheDisplayValueChoosesAfterImagesAndPasses)
 		role.Motion = c.motion;
 		EXPECT_EQ(role.DrawPlan(), c.plan) << c.display << " " << int(c.motion);
 	}
+}
+
+TEST(Movie, AMapsGroundObjectsStandBeforeOrBehindTheActorsByTheirKind)
+{
+	TMovie movie;
+	movie.LoadBackground("JRPMap10005"); // no map can be made here: the view stays empty
+	EXPECT_EQ(movie.MapMode, 1);
+	EXPECT_EQ(movie.Skippable, 1);
+	EXPECT_EQ(movie.ViewWidth, 0);
+	movie.MovieMap = std::make_unique<TMap>("", nullptr, nullptr);
+	// Two objects with their feet at y 1,100: kind 4 in front, kind 1 behind.
+	movie.MovieMap->GroundObjs.resize(std::max<std::size_t>(movie.MovieMap->GroundObjs.size(), 2));
+	for (const std::size_t i : { 0, 1 }) {
+		TGroundObj &g = movie.MovieMap->GroundObjs[i];
+		g.Layer = i == 0 ? 4 : 1;
+		g.Y = 1000;
+		g.Height = 100;
+	}
+	movie.MovieMap->GroundObjCount = 2;
+	movie.RoleCount = 2;
+	movie.Roles[1]->Y = 1100 + 998; // the kind-4 object still draws after it
+	movie.Roles[2]->Y = 1100 - 998; // and the kind-1 object before this one
+	movie.SortDrawList();
+	ASSERT_EQ(movie.DrawCount, 4);
+	std::vector<std::pair<std::int32_t, std::int32_t>> order;
+	for (std::int32_t e = 1; e <= movie.DrawCount; ++e)
+		order.emplace_back(movie.DrawList[static_cast<std::size_t>(e)].Kind, movie.DrawList[static_cast<std::size_t>(e)].Index);
+	const std::vector<std::pair<std::int32_t, std::int32_t>> expected { { 4, 2 }, { 2, 2 }, { 2, 1 }, { 4, 1 } };
+	EXPECT_EQ(order, expected);
+	movie.LoadBackground("field"); // a picture name leaves the map
+	EXPECT_EQ(movie.MapMode, 0);
+	movie.SortDrawList();
+	EXPECT_EQ(movie.DrawCount, 2);
 }
 
 } // namespace

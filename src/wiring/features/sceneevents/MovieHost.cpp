@@ -17,6 +17,7 @@
 #include "rules/CharacterRules.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "wiring/features/sceneevents/SceneEventsWiring.h"
 #include "world/IdKinds.h"
@@ -109,6 +110,8 @@ public:
 	{
 		if (Form1 != nullptr) Form1->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	}
+	std::unique_ptr<TMap> MakeMovieMap() override { return MakeMovieSceneMap(); }
+	void CenterSceneOnPlayer() override { CenterMapOnPlayer(); }
 
 private:
 	std::mt19937 random_ { std::random_device {}() };
