@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "world/TGroundObj.h"
@@ -243,8 +247,68 @@ void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 	c.DrawFigure(1, How.Mode, 0, How.Alpha);
 }
 
+TJmaName ParseJmaName(std::string_view Name)
+{
+	TJmaName out;
+	const std::size_t dot = Name.find('.');
+	if (dot == std::string_view::npos || dot < 7) return out;
+	const auto number = [&Name](std::size_t at, std::size_t n, std::int32_t &value) {
+		value = 0;
+		for (std::size_t k = at; k < at + n; ++k) {
+			if (Name[k] < '0' || Name[k] > '9') return false;
+			value = value * 10 + (Name[k] - '0');
+		}
+		return true;
+	};
+	out.Set = std::string(Name.substr(0, dot - 7));
+	const bool plainSet = std::all_of(out.Set.begin(), out.Set.end(), [](unsigned char c) {
+		return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
+	});
+	out.Valid = plainSet && number(dot - 7, 3, out.Colour) && number(dot - 4, 2, out.Step) && number(dot - 2, 2, out.FrameOffset);
+	return out;
+}
+
+bool MoviePlainName(std::string_view Name)
+{
+	return !Name.empty() && Name.find_first_of("\\/:") == std::string_view::npos && Name.find("..") == std::string_view::npos;
+}
+
+// A figure picture: the player's own figure from the shared player sets, or a figure of the
+// picture's own set, composed at the picture's point.
+void TMovie::DrawFigurePicture(TLorvi_Picture &Pic)
+{
+	const TJmaName jma = ParseJmaName(Pic.Name);
+	if (!jma.Valid || !Pic.Figure) return;
+	THuman &f = *Pic.Figure;
+	f.FlipColumns = Pic.Points[0].Mirror != 0 ? 1 : 0;
+	std::string set = jma.Set;
+	std::transform(set.begin(), set.end(), set.begin(), [](unsigned char c) { return std::toupper(c); });
+	Trole_show *sprites = Pic.Sprites.get();
+	std::int32_t action = 8000 + jma.Colour;
+	std::int32_t shiftX = 0, shiftY = 0;
+	if (set == "004CG" || set == "005CG") {
+		const std::uint8_t body = Player != nullptr ? Player->BodyType : 0;
+		if (body != 3 && body != 4) return;
+		sprites = FindSpriteSet(body == 3 ? "004CG" : "005CG");
+		action = body == 3 ? 4701 : 5701;
+		if (body == 4) shiftX = -48, shiftY = -32;
+	} else {
+		f.BodyType = 0;
+	}
+	if (sprites == nullptr) return;
+	const auto offset = static_cast<std::uint8_t>(jma.FrameOffset), step = static_cast<std::uint8_t>(jma.Step);
+	if (!sprites->ReadFrame(action, offset, step)) return;
+	f.ScreenX = Pic.X - sprites->FrameWidth / 2 - (Ground.ViewX + ShakeX) + shiftX;
+	f.ScreenY = Pic.Y - sprites->FrameHeight / 2 - (Ground.ViewY + ShakeY) + shiftY;
+	sprites->ComposeLayers(action, &f, 1, 1, static_cast<std::uint8_t>(std::clamp(Pic.Alpha, 0, 255)), 0, false, 0, 0);
+}
+
 void TMovie::DrawPicture(TLorvi_Picture &Pic)
 {
+	if (Pic.Jma) {
+		if (Running != 0 && FadeBusy == 0 && Pic.Alpha == 255) DrawFigurePicture(Pic);
+		return;
+	}
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr || Pic.PicIndex < 0 || Running == 0) return;
 	const std::int32_t vx = Ground.ViewX + ShakeX, vy = Ground.ViewY + ShakeY;

@@ -10,6 +10,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Trole_show.h"
 #include "base/ByteReader.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
@@ -301,6 +302,14 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			} else if (ext == "JPG") {
 				pic.Jpg = true;
 				pic.PicIndex = host.JpgPicture(stem);
+			} else if (ext == "JMA") {
+				pic.Jma = true;
+				const TJmaName jma = ParseJmaName(pic.Name);
+				pic.Figure = std::make_unique<THuman>(-2);
+				if (Player != nullptr) pic.Figure->CopyFrom(*Player);
+				std::string set = jma.Set;
+				std::transform(set.begin(), set.end(), set.begin(), [](unsigned char c) { return std::toupper(c); });
+				if (jma.Valid && set != "004CG" && set != "005CG") pic.Sprites = std::make_unique<Trole_show>(jma.Set, true);
 			} else {
 				pic.PicIndex = host.BmpPicture(stem);
 			}

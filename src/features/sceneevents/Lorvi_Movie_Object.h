@@ -22,6 +22,8 @@ namespace orvel {
 
 // The speeds of the classes 1..7 in pixels per millisecond (any other class 0.12).
 double MovieSpeedOf(std::int32_t SpeedClass);
+// A name from a movie file that may name a file: nothing that leaves its folder.
+bool MoviePlainName(std::string_view Name);
 // A file's value plus an offset, held within 32 bits (a file may hold any value).
 constexpr std::int32_t MovieSum(std::int64_t a, std::int64_t b)
 {
@@ -115,8 +117,22 @@ public:
 	std::array<std::uint8_t, 45> Look {};
 };
 
+class Trole_show;
+
+// A figure picture's name ("<set><colour 3><step 2><frame offset 2>.JMA"): the sprite set
+// and the three numbers; Valid false for a name that does not end so, or whose set is not
+// a plain file name (letters, digits, "_" and "-").
+struct TJmaName {
+	std::string Set;
+	std::int32_t Colour = 0, Step = 0, FrameOffset = 0;
+	bool Valid = false;
+};
+TJmaName ParseJmaName(std::string_view Name);
+
 class TLorvi_Picture {
 public:
+	TLorvi_Picture();
+	~TLorvi_Picture();
 	std::string Name;
 	std::int32_t PicIndex = -1;
 	std::int32_t X = 0, Y = 0, TargetX = 0, TargetY = 0;
@@ -132,6 +148,11 @@ public:
 	double MoveTime = 0, FrameTime = 0;
 	std::int32_t SlotIndex = 0;
 	std::int32_t DepthBias = 0;
+	// A figure picture: its own sprite set (none for the player's shared sets) and the
+	// character it is composed on, a copy of the local player.
+	bool Jma = false;
+	std::unique_ptr<Trole_show> Sprites;
+	std::unique_ptr<THuman> Figure;
 
 	void SetMotion(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
 	void Move();
@@ -265,6 +286,7 @@ private:
 	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
 	void DrawRole(TLorvi_Role &Role, const TRoleDraw &How);
 	void DrawPicture(TLorvi_Picture &Picture);
+	void DrawFigurePicture(TLorvi_Picture &Picture);
 	void DrawGround();
 };
 

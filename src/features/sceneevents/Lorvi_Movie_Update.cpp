@@ -9,6 +9,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "data/TFTalk.h"
+#include "actors/Trole_show.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -141,6 +142,9 @@ bool TLorvi_Picture::IsFrameDue(std::int32_t Ms)
 	FrameTime = platform::Now();
 	return true;
 }
+
+TLorvi_Picture::TLorvi_Picture() = default;
+TLorvi_Picture::~TLorvi_Picture() = default;
 
 TLorvi_Role::TLorvi_Role(std::int32_t Mode) : Character(std::make_unique<THuman>(-2)), Kind(Mode == 1 ? 65535 : 10001) {}
 

@@ -269,5 +269,51 @@ TEST(Movie, AMapsGroundObjectsStandBeforeOrBehindTheActorsByTheirKind)
 	EXPECT_EQ(movie.DrawCount, 2);
 }
 
+TEST(Movie, FigurePictureNamesCarryTheirSetColourStepAndFrame)
+{
+	struct Case {
+		const char *name;
+		bool valid;
+		const char *set;
+		std::int32_t colour, step, frame;
+	};
+	for (const Case &c : { Case { "004CG0000307.JMA", true, "004CG", 0, 3, 7 }, Case { "dragon1230412.jma", true, "dragon", 123, 4, 12 },
+	         Case { "0123456.JMA", true, "", 12, 34, 56 }, Case { "123456.JMA", false, "", 0, 0, 0 },
+	         Case { "dragonx230412.JMA", false, "dragon", 0, 0, 0 }, Case { "dragon1230412", false, "", 0, 0, 0 },
+	         Case { "..\\a1230412.JMA", false, "", 0, 0, 0 }, Case { "a/b1230412.JMA", false, "", 0, 0, 0 } }) {
+		const TJmaName jma = ParseJmaName(c.name);
+		EXPECT_EQ(jma.Valid, c.valid) << c.name;
+		if (!c.valid) continue;
+		EXPECT_EQ(jma.Set, c.set) << c.name;
+		EXPECT_EQ(jma.Colour, c.colour) << c.name;
+		EXPECT_EQ(jma.Step, c.step) << c.name;
+		EXPECT_EQ(jma.FrameOffset, c.frame) << c.name;
+	}
+}
+
+TEST(Movie, NamesFromAFileStayInTheirFolder)
+{
+	for (const auto &[name, plain] : { std::pair { "50041", true }, { "field.jpg", true }, { "", false }, { "..\\x", false },
+	         { "a/b", false }, { "C:x", false }, { "up..", false } })
+		EXPECT_EQ(MoviePlainName(name), plain) << name;
+}
+
+TEST_F(MovieStepsTest, AFigurePictureGetsItsOwnSetAndAFigure)
+{
+	test::StyMovie file;
+	test::StyPicture own, shared;
+	own.Name = "dragon1230412.JMA";
+	shared.Name = "004CG0000307.JMA";
+	file.Pictures = { own, shared };
+	Load(file);
+	ASSERT_EQ(movie.PictureCount, 2);
+	EXPECT_TRUE(movie.Pictures[1]->Jma);
+	EXPECT_NE(movie.Pictures[1]->Sprites, nullptr);
+	EXPECT_NE(movie.Pictures[1]->Figure, nullptr);
+	EXPECT_EQ(movie.Pictures[2]->Sprites, nullptr); // the player's shared set draws it
+	EXPECT_NE(movie.Pictures[2]->Figure, nullptr);
+	movie.Draw(); // no sprite data: the figures draw nothing and nothing breaks
+}
+
 } // namespace
 } // namespace orvel

@@ -39,8 +39,9 @@ public:
 	}
 	std::int32_t JpgPicture(std::string_view name) override
 	{
+		// Names come from the movie file: nothing outside the picture folders is opened.
 		TJarvo_CachePicDB *cache = GetPicCache();
-		if (cache == nullptr || name.empty()) return -1;
+		if (cache == nullptr || !MoviePlainName(name)) return -1;
 		std::int32_t index = cache->FindJpgPic(name);
 		if (index < 0) {
 			cache->LoadJpgPic(AppPath + "pic\\", name);
@@ -50,8 +51,9 @@ public:
 	}
 	std::int32_t BmpPicture(std::string_view name) override
 	{
+		// Names come from the movie file: nothing outside the picture folders is opened.
 		TJarvo_CachePicDB *cache = GetPicCache();
-		if (cache == nullptr || name.empty()) return -1;
+		if (cache == nullptr || !MoviePlainName(name)) return -1;
 		std::int32_t index = cache->GetPicIndex(name);
 		if (index < 0) {
 			cache->LoadPicFile(AppPath + "Pic\\", name, 0, true);
