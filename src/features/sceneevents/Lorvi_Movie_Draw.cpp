@@ -244,7 +244,20 @@ void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 	c.DrawScaleX = c.DrawScaleY = How.Pass == 5 ? 20 : (How.Pass == 6 ? 5 : 10);
 	c.ShadowOn = How.Ghost || point.Display >= 99 ? 0 : 1;
 	c.Motion = static_cast<std::uint8_t>(Role.Motion + std::max(Role.Facing, 0));
+	if (TeamShown != 0 && (Role.BodyKind == 3 || Role.BodyKind == 4)) {
+		DrawAlternatePose(Role, How);
+		return;
+	}
 	c.DrawFigure(1, How.Mode, 0, How.Alpha);
+}
+
+bool TMovie::DrawAlternatePose(TLorvi_Role &Role, const TRoleDraw &How)
+{
+	const std::int32_t action = (Role.BodyKind == 3 ? 4621 : 5621) + Role.Figure;
+	Trole_show *sprites = SpriteSetForPicture(action);
+	if (sprites == nullptr || !sprites->ReadFrame(action, static_cast<std::uint8_t>(Role.RandomFrame), 0)) return false;
+	sprites->ComposeLayers(action, Role.Character.get(), 1, How.Mode, How.Alpha, 0, false, 0, 0);
+	return true;
 }
 
 TJmaName ParseJmaName(std::string_view Name)

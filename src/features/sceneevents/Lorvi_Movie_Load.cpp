@@ -200,6 +200,7 @@ void TMovie::LoadMovie(std::string_view Path)
 void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 {
 	MovieHost &host = MovieHosts();
+	TeamShown = 0;
 	MovieReader in(Bytes);
 	try {
 		FileKind = in.U8();
@@ -240,6 +241,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 					}
 				}
 				const THuman *who = seat != 0 ? SeatCharacter(seat, kind <= 100416) : nullptr;
+				if (who != nullptr && who != Player) TeamShown = 1;
 				if (who == nullptr)
 					role.Kind = 0;
 				else

@@ -278,6 +278,9 @@ public:
 	// The scene map shown as the background (MovieMapMode), with its own start view.
 	std::unique_ptr<TMap> MovieMap;
 	std::uint8_t MapMode = 0;
+	// A team seat shows another player (MovieTeamShown): player figures then stand in their
+	// alternate pose.
+	std::uint8_t TeamShown = 0;
 
 private:
 	const TStepEffect &Effect() const;
@@ -285,6 +288,8 @@ private:
 	void AnimatePictures();
 	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
 	void DrawRole(TLorvi_Role &Role, const TRoleDraw &How);
+	// The alternate pose of a player figure (body kinds 3 and 4); false when it has none.
+	bool DrawAlternatePose(TLorvi_Role &Role, const TRoleDraw &How);
 	void DrawPicture(TLorvi_Picture &Picture);
 	void DrawFigurePicture(TLorvi_Picture &Picture);
 	void DrawGround();

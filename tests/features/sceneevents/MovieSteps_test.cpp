@@ -181,6 +181,10 @@ TEST_F(MovieStepsTest, SeatAndPartnerActorsShowWhoTheyName)
 		ASSERT_EQ(fresh.RoleCount, 1);
 		EXPECT_EQ(fresh.Roles[1]->Kind, c.keptKind) << c.kind << (c.inTeam ? " in a team" : " alone");
 		EXPECT_EQ(fresh.Roles[1]->Character->Name, c.name) << c.kind << (c.inTeam ? " in a team" : " alone");
+		// Only a seat that shows another player puts the figures in their alternate pose.
+		const bool seat = c.kind <= 100424;
+		const bool other = std::string(c.name) == "Lead" || std::string(c.name) == "Mate";
+		EXPECT_EQ(fresh.TeamShown, seat && other ? 1 : 0) << c.kind << (c.inTeam ? " in a team" : " alone");
 	}
 	Players.FreeAll();
 	HumManage = nullptr;
