@@ -88,6 +88,8 @@ const TMapSoundArea *SoundArea(std::int32_t Area);
 bool LoadSceneMap(std::string_view FileName, bool KeepBigPics);
 // A battle's own scene map over the same packs, sharing the scene map's pictures.
 std::unique_ptr<TFightGround> MakeBattleSceneMap();
+// A story movie's own map over the same packs.
+std::unique_ptr<TMap> MakeMovieSceneMap();
 // The scene map's big pictures loaded and looked up again, after the cache let them all go.
 void ReloadSceneBigPictures();
 void SetMapViewPos(std::int32_t Left, std::int32_t Top);

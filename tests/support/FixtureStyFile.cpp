@@ -65,6 +65,8 @@ std::string StyFile(const StyMovie &m)
 		for (const StyTalk &t : m.Talks)
 			out.I32(t.Speaker).I32(t.TalkId).I32(t.Step).I32(t.DurationMs);
 	out.I32(0).I32(0);
+	for (const std::string &name : m.KeyGrounds)
+		out.FixedShortString(name, 14);
 	return out.Take();
 }
 

@@ -50,6 +50,7 @@ struct StyMovie {
 	std::vector<std::int32_t> Waits; // one per step 0..StepCount
 	std::vector<StyEffect> Effects; // as many as Waits
 	std::vector<StyTalk> Talks; // talk 0 first (TalkCount + 1 records)
+	std::vector<std::string> KeyGrounds; // one per camera key, written for file kind 2
 };
 
 std::string StyFile(const StyMovie &movie);

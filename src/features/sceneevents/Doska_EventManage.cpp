@@ -37,9 +37,18 @@ public:
 	void MessageBox(std::string_view) override { }
 	void DebugLine(std::string_view) override { }
 	void HideBattleWindows() override { }
+	void HideDialogueBox() override { }
 	void RestoreBarWindow() override { }
 	void ChatSystemLine(std::string_view) override { }
 	void Send(std::uint8_t, std::uint8_t) override { }
+	void ClearMapCamps() override { }
+	bool IsPlaceMap(std::uint16_t) const override { return false; }
+	std::uint16_t OwnStrongholdPlace() const override { return 0; }
+	std::string OwnGuildName() const override { return {}; }
+	std::string AllianceHolderName(std::uint16_t) const override { return {}; }
+	std::uint16_t SpaDestinationMap() const override { return 0; }
+	void ClearSpaDestination() override { }
+	void SendSpaRequest() override { }
 	std::int32_t MapOriginX() const override { return 0; }
 	std::int32_t MapOriginY() const override { return 0; }
 	std::int32_t ViewX() const override { return 0; }
@@ -64,12 +73,17 @@ public:
 	void StopMusic() override { }
 	bool FileExists(std::string_view) const override { return false; }
 	bool PlayerRobotOrFlying() const override { return false; }
+	void PlaySound(std::string_view) override { }
+	bool HouseMusicFlag() const override { return false; }
+	void SetHouseMusicFlag(bool) override { }
+	std::string HouseSongName() const override { return {}; }
 	std::uint8_t MovieState() const override { return 0; }
 	void SetMovieState(std::uint8_t) override { }
 	bool AfterMovieHold() const override { return false; }
 	void SetAfterMovieHold(bool) override { }
 	void ClearStoryBackdrop() override { }
 	std::int32_t RandomBelow(std::int32_t) override { return 0; }
+	void After(std::uint32_t, std::function<void()> work) override { work(); }
 };
 
 NullEventHost gNullEventHost;
@@ -88,6 +102,30 @@ constexpr const char *kSceneChangeWindows[] = { "TGarageForm", "TFaspo_Stage_Bat
 
 void SetEventHost(EventHost *host) { gEventHost = host; }
 EventHost &EventHosts() { return gEventHost != nullptr ? *gEventHost : gNullEventHost; }
+
+TFollowNpc *ActivePartnerOf(TPlayer &P)
+{
+	if (P.ActivePartnerId == 0 || P.ActivePartner == 0 || P.ActivePartner >= TBasePlayer::PartnerSlotCount) return nullptr;
+	return P.PartnerSlot[P.ActivePartner].get();
+}
+
+std::uint32_t PartnerNpcId(const TFollowNpc &Partner)
+{
+	if (FNpc == nullptr || Partner.NpcTableIndex == 0) return 0;
+	return FNpc->RecordAt(Partner.NpcTableIndex).Id;
+}
+
+bool SameCharacter(std::uint32_t NpcA, std::uint32_t NpcB)
+{
+	if (FNpc == nullptr || NpcA == 0 || NpcB == 0 || NpcA > 65535 || NpcB > 65535) return false;
+	const auto base = [](std::uint32_t id) -> std::uint32_t {
+		if (FNpc->IndexOfId(static_cast<std::uint16_t>(id)) == 0) return 0;
+		const std::uint16_t b = FNpc->GetNpcRecord(static_cast<std::uint16_t>(id)).BaseNpcId;
+		return b != 0 ? b : id;
+	};
+	const std::uint32_t a = base(NpcA);
+	return a != 0 && a == base(NpcB);
+}
 
 TMapNpc *EventMapNpc(std::int32_t Slot)
 {
@@ -298,11 +336,13 @@ void TEventManage::OnSceneChanged()
 		host.HideWindow(window);
 	if (NewMapNo < 10000 || Player == nullptr) return;
 	Player->MapNo = NewMapNo;
-	ResetSceneEvents();
-	LoadSceneEvents();
 	PlayerDoor = 0;
 	Player->ResetSpeed();
 	Player->StopAutoWalk();
+	host.ClearMapCamps();
+	host.HideDialogueBox();
+	ResetSceneEvents();
+	LoadSceneEvents();
 }
 
 // ---- Triggers. ----
@@ -344,6 +384,13 @@ void TEventManage::ClickNpc()
 	TriggerObject = role;
 	ClickConsumed = 1;
 	EventRunning = 1;
+	TriggerMapNo = Player->MapNo;
+	// The NPC clicked is the player's own active partner standing in the scene: the
+	// following partner hides while it talks, and the end of the event shows it again.
+	if (TFollowNpc *partner = ActivePartnerOf(*Player); partner != nullptr && SameCharacter(npc->Id, PartnerNpcId(*partner))) {
+		partner->Shown = 0;
+		PartnerHidden = 1;
+	}
 	host.HideBattleWindows();
 	host.Send(20, 1);
 }
@@ -450,6 +497,11 @@ void TEventManage::CheckDoors()
 {
 	EventHost &host = EventHosts();
 	if (Player == nullptr || Player->AutoWalking != 0) return;
+	// A spa trip under way: its doors wait until the player has arrived on the spa's map.
+	if (const std::uint16_t spa = host.SpaDestinationMap(); spa != 0) {
+		if (Player->MapNo != spa) return;
+		host.ClearSpaDestination();
+	}
 	if (HumManage == nullptr || HumManage->SceneReady == 0 || Scene.DoorCount == 0) {
 		PlayerDoor = 0;
 		return;

@@ -132,6 +132,10 @@ public:
 	std::uint16_t EventFileNo = 0;
 
 	std::uint8_t EventRunning = 0;
+	// The map the last NPC click happened on, and whether it hid the active partner (the
+	// partner itself stood in the scene); the end of the event undoes both.
+	std::uint16_t TriggerMapNo = 0;
+	std::uint8_t PartnerHidden = 0;
 	// Set while a star gained from a map NPC waits to be seen in the star sky.
 	std::uint8_t StarEventFlag = 0;
 	const void *TriggerObject = nullptr; // the role or door whose event runs
@@ -161,6 +165,8 @@ public:
 	std::uint8_t ClickConsumed = 0;
 	std::uint8_t Answer = 0;
 	std::string NpcLine, PlayerLine;
+	// The text an event asks the player to type, sent with 45/5; emptied on entering the world.
+	std::string InputText;
 	std::uint8_t RouteActive = 0;
 	std::uint8_t WalkerCount = 0;
 	std::array<TEventWalker, 11> Walkers {};
@@ -179,6 +185,7 @@ public:
 	const TFight *PendingFight = nullptr;
 	const TEventSurface *OpenSurface = nullptr;
 	std::string MusicOverride;
+	std::string SceneMusic; // the file the scene's music started last
 	std::string PlaceOwnerName = " ";
 	std::int32_t WatchedId = 0;
 	// The scene change request.
@@ -217,6 +224,13 @@ private:
 
 extern TEventManage *EventManage;
 
+class TFollowNpc;
+class TPlayer;
+// The player's active partner, nullptr when none; its NPC id (0 unknown).
+TFollowNpc *ActivePartnerOf(TPlayer &P);
+std::uint32_t PartnerNpcId(const TFollowNpc &Partner);
+// Two NPC ids of one character: the same base NPC (a record's base id, else its own id).
+bool SameCharacter(std::uint32_t NpcA, std::uint32_t NpcB);
 // A map NPC slot 1..100 that holds an NPC; nullptr otherwise.
 TMapNpc *EventMapNpc(std::int32_t Slot);
 // The point 10 pixels away in direction code 1..8 ((0, 0) for other codes).

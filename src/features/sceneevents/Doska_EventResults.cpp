@@ -640,6 +640,12 @@ void TEventManage::EndEvent()
 	host.HideWindow("TInterForm");
 	RestoreTurnedNpcs();
 	EventRunning = 0;
+	if (Player != nullptr) {
+		// A target chosen on the map the event started on means nothing on another.
+		if (Player->MapNo != TriggerMapNo && HumManage != nullptr) HumManage->Chosen.Active = 0;
+		if (TFollowNpc *partner = ActivePartnerOf(*Player); partner != nullptr && PartnerHidden != 0) partner->Shown = 1;
+	}
+	PartnerHidden = 0;
 	EventEnding = 0;
 	NextResultDue = 0;
 	WaitingServer = 0;
@@ -659,6 +665,7 @@ void TEventManage::EndEvent()
 	DoorScene = 0;
 	DoorTriggerKind = 0;
 	if (TurnedNpcs[1].Slot != 0) ClearTurnedNpcs();
+	host.SendSpaRequest();
 }
 
 } // namespace orvel

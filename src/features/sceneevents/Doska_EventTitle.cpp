@@ -7,6 +7,7 @@
 #include "data/TFSceneData.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
+#include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
 
 namespace orvel {
@@ -53,7 +54,13 @@ void TEventManage::ShowSceneTitle(std::uint16_t MapNo)
 		return;
 	}
 	std::string title;
-	if (IsHouseMap(MapNo)) {
+	if (host.IsPlaceMap(MapNo)) {
+		// A guild stronghold: the holding guild's name, the player's own guild first.
+		const std::uint16_t own = host.OwnStrongholdPlace();
+		PlaceOwnerName = own != 0 && own == MapNo ? host.OwnGuildName() : host.AllianceHolderName(MapNo);
+		title = PlaceOwnerName + "\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
+		if (HumManage != nullptr) HumManage->SceneName = title;
+	} else if (IsHouseMap(MapNo)) {
 		const std::int32_t owner = host.HouseOwnerId();
 		std::string name = owner == static_cast<std::int32_t>(Player->Id) ? Player->Name : host.WorldPlayerName(owner);
 		if (name.empty()) name = "Someone";
@@ -69,21 +76,36 @@ void TEventManage::PlaySceneMusic()
 {
 	EventHost &host = EventHosts();
 	if (Player == nullptr || FSceneData == nullptr || FSceneData->IndexOfId(Player->MapNo) == 0) return;
-	if (!MusicOverride.empty()) {
-		host.PlayMusic("Sound\\" + MusicOverride + ".wav", true);
+	// The waits before each start are main-loop timers; the choice is made now.
+	const auto play = [&host](std::uint32_t ms, std::string file, bool fromEvent) {
+		host.After(ms, [file = std::move(file), fromEvent] {
+			if (EventManage != nullptr) EventManage->SceneMusic = file;
+			EventHosts().PlayMusic(file, fromEvent);
+		});
+	};
+	if (Player->ChristmasFlag != 0 && IsBgm0040Map(Player->MapNo)) return play(200, "Sound\\BGM0040.wav", false);
+	if (!MusicOverride.empty()) return play(200, "Sound\\" + MusicOverride + ".wav", true);
+	const rSceneRec &scene = FSceneData->GetSceneRecord(Player->MapNo);
+	if (IsHouseMap(Player->MapNo)) {
+		// The first call after the house's music flag was cleared only arms it.
+		if (!host.HouseMusicFlag()) return host.SetHouseMusicFlag(true);
+		if (SpecialFloorMapOfHouseArea(Player->HouseArea) == 0) {
+			const std::string song = host.HouseSongName();
+			const std::string file = "Sound\\" + song + ".wav";
+			if (!song.empty() && host.FileExists(file)) play(150, file, false);
+			return;
+		}
+		if (!scene.Music.empty()) play(100, "Sound\\" + scene.Music + ".wav", false);
 		return;
 	}
-	const rSceneRec &scene = FSceneData->GetSceneRecord(Player->MapNo);
+	host.SetHouseMusicFlag(false);
 	if (Player->MapNo == 60016 && !host.PlayerRobotOrFlying()) {
 		bool wears = false;
 		for (std::size_t s = 7; s <= 11; ++s)
 			wears = wears || (Player->EquipSlot[s] && Player->EquipSlot[s]->ItemId == 25041);
-		if (!wears) {
-			host.PlayMusic("Sound\\BGM0031.wav", false);
-			return;
-		}
+		if (!wears) return play(200, "Sound\\BGM0031.wav", false);
 	}
-	if (!scene.Music.empty()) host.PlayMusic("Sound\\" + scene.Music + ".wav", false);
+	if (!scene.Music.empty()) play(200, "Sound\\" + scene.Music + ".wav", false);
 }
 
 } // namespace orvel

@@ -126,8 +126,18 @@ void TEventManage::RevEventNotice(std::uint8_t Code, std::int32_t V, std::uint8_
 	case 5:
 		host.Notice(cut(Player->Name + " leveled to", 28) + v + " LV", 2000);
 		Player->StartEffect("LevelUP", 0);
+		host.PlaySound("sound\\wav0153.wav");
 		return;
 	case 6: host.Notice("Max LV reached", 2000); return;
+	case 7: {
+		// Without an active partner there is nobody to name.
+		TFollowNpc *partner = ActivePartnerOf(*Player);
+		if (partner == nullptr) return;
+		host.Notice(cut(partner->Name + " leveled to", 28) + v + " LV", 2000);
+		partner->StartEffect("LevelUP", 0);
+		host.PlaySound("sound\\wav0153.wav");
+		return;
+	}
 	case 8:
 		host.Notice("Got Exploit " + v + "pts", 2000);
 		Player->StartEffect("ExploitUP", 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
 	// A line of the main window's hidden debug memo.
 	virtual void DebugLine(std::string_view text) = 0;
 	virtual void HideBattleWindows() = 0;
+	// The main dialogue box hidden (a scene change).
+	virtual void HideDialogueBox() = 0;
 	virtual void RestoreBarWindow() = 0;
 	// The chat box's system line (speaker 0, channel 10).
 	virtual void ChatSystemLine(std::string_view big5) = 0;
@@ -53,6 +56,21 @@ public:
 	virtual std::int32_t HouseOwnerId() const = 0;
 	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
 
+	// The camp and town managers' map change: their objects freed.
+	virtual void ClearMapCamps() = 0;
+	// The place maps of the second instance range; the holder of such a place: the own
+	// guild's stronghold place and name, and the alliance window's holder name (empty none).
+	virtual bool IsPlaceMap(std::uint16_t map) const = 0;
+	virtual std::uint16_t OwnStrongholdPlace() const = 0;
+	virtual std::string OwnGuildName() const = 0;
+	virtual std::string AllianceHolderName(std::uint16_t place) const = 0;
+
+	// ---- The spa window: its destination map (0 none), which the door check waits for, and
+	// the request it keeps until the event ends.
+	virtual std::uint16_t SpaDestinationMap() const = 0;
+	virtual void ClearSpaDestination() = 0;
+	virtual void SendSpaRequest() = 0;
+
 	// ---- Other players of the scene.
 	virtual bool InFight() const = 0;
 	virtual bool BattleFieldExists() const = 0;
@@ -68,6 +86,11 @@ public:
 	virtual void StopMusic() = 0;
 	virtual bool FileExists(std::string_view file) const = 0;
 	virtual bool PlayerRobotOrFlying() const = 0;
+	virtual void PlaySound(std::string_view file) = 0;
+	// The house's music: the music centre's flag and the chosen song's name (empty none).
+	virtual bool HouseMusicFlag() const = 0;
+	virtual void SetHouseMusicFlag(bool on) = 0;
+	virtual std::string HouseSongName() const = 0;
 
 	// ---- The connection control's movie state byte and the main window's flags.
 	virtual std::uint8_t MovieState() const = 0;
@@ -78,6 +101,8 @@ public:
 
 	// ---- Chance: a whole number 0..n - 1.
 	virtual std::int32_t RandomBelow(std::int32_t n) = 0;
+	// Runs work after Ms milliseconds on the main loop.
+	virtual void After(std::uint32_t ms, std::function<void()> work) = 0;
 };
 
 void SetEventHost(EventHost *host);

@@ -17,6 +17,7 @@ void EventEnterWorld(std::uint16_t Map, std::string_view SceneName)
 	m.LoadSceneEvents();
 	m.NpcLine.clear();
 	m.PlayerLine.clear();
+	m.InputText.clear();
 	m.NewMapNo = Map;
 	m.NewPlaceName = std::string(SceneName.substr(0, 20));
 }
@@ -69,6 +70,7 @@ void EventPlaySceneMusic()
 }
 
 bool EventBusyNow() { return EventManage != nullptr && EventManage->EventRunning != 0; }
+std::string EventInputText() { return EventManage != nullptr ? EventManage->InputText : std::string {}; }
 std::int32_t EventNpcCountNow() { return EventManage != nullptr ? EventManage->Scene.NpcCount : 0; }
 
 namespace {
@@ -117,6 +119,7 @@ void DescribeEvents(std::string &Out)
 		    + std::to_string(m.TriggerKind) + " npc " + std::to_string(m.TriggerNpc) + "\n";
 		Out += "event-scene " + std::to_string(m.EventFileNo) + " npcs " + std::to_string(m.Scene.NpcCount) + " doors "
 		    + std::to_string(m.Scene.DoorCount) + "\n";
+		if (!m.SceneMusic.empty()) Out += "scene-music " + m.SceneMusic + "\n";
 	}
 	Out += "movie-state " + std::to_string(EventHosts().MovieState()) + "\n";
 	if (Movie) Out += "movie step " + std::to_string(Movie->CurrentStep) + " of " + std::to_string(Movie->StepCount) + "\n";

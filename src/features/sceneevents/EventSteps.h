@@ -33,6 +33,8 @@ bool EventBusyNow();
 // The background music of the player's map (or the event's music).
 void EventPlaySceneMusic();
 std::int32_t EventNpcCountNow();
+// The event manager's input field (45/5).
+std::string EventInputText();
 // The developer zone view: door (1..300), mine (1..30) and NPC area (1..100) rectangles
 // on the screen; nullopt for none.
 std::optional<TRect> EventDoorRect(std::int32_t Slot);
@@ -52,7 +54,8 @@ StoryBackdropState &StoryBackdrop();
 
 // The state dump's lines: the event's flags and trigger, the scene's file and counts, the
 // movie's step ("event running R waiting W due D question Q trigger K npc N", "event-scene
-// FILE npcs N doors D", "movie step S of C" while a movie exists).
+// FILE npcs N doors D", "scene-music FILE" once one started, "movie step S of C" while a
+// movie exists).
 void DescribeEvents(std::string &Out);
 
 } // namespace orvel

@@ -2,9 +2,15 @@
 // pictures, the fades and the shakes; and the actors' facing and pacing rules.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "world/TGroundObj.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -85,6 +91,25 @@ void TLorvi_Role::SetLookCode(std::int32_t Code, std::int32_t Part)
 	}
 }
 
+std::vector<TRoleDraw> TLorvi_Role::DrawPlan() const
+{
+	static constexpr std::uint8_t kGhostAlpha[] = { 255, 200, 160, 120, 80, 40 };
+	std::vector<TRoleDraw> plan;
+	const TActorPoint &point = Points[static_cast<std::size_t>(std::clamp(PointIndex, 0, 256))];
+	const std::int32_t pass = (point.Display & 0xFF) % 100;
+	if (pass >= 1 && pass <= 3)
+		for (std::size_t t = 5; t >= 1; --t) {
+			if (TrailX[t] == 0 || TrailY[t] == 0) continue;
+			plan.push_back({ true, static_cast<std::int32_t>(t), pass, TrailX[t], TrailY[t], kGhostAlpha[t],
+			    static_cast<std::uint8_t>(pass + 1) });
+		}
+	if (pass >= 4 && pass <= 6)
+		plan.push_back({ false, 0, pass, X, Y, 255, 1 });
+	else if (Motion < 88)
+		plan.push_back({ false, 0, 0, X, Y, 255, 1 });
+	return plan;
+}
+
 // ---- The drawing order. ----
 
 std::int32_t TMovie::DepthOf(std::int32_t Entry) const
@@ -98,6 +123,12 @@ std::int32_t TMovie::DepthOf(std::int32_t Entry) const
 		const TLorvi_Picture &p = *Pictures[static_cast<std::size_t>(e.Index)];
 		return MovieSum(MovieSum(p.Y, p.DepthBias), p.Height / 2);
 	}
+	case 4: {
+		if (!MovieMap || e.Index < 1 || e.Index > MovieMap->GroundObjCount) return 0;
+		const TGroundObj &g = MovieMap->GroundObjs[static_cast<std::size_t>(e.Index - 1)];
+		const std::int32_t bias = g.Layer == 4 || g.Layer == 5 ? 999 : (g.Layer == 1 || g.Layer == 2 ? -999 : 0);
+		return MovieSum(MovieSum(g.Y, g.Height), bias);
+	}
 	default: return 0;
 	}
 }
@@ -110,6 +141,11 @@ void TMovie::SortDrawList()
 		DrawList[static_cast<std::size_t>(++DrawCount)] = { 2, i };
 	for (std::int32_t i = 1; i <= PictureCount; ++i)
 		DrawList[static_cast<std::size_t>(++DrawCount)] = { 3, i };
+	if (BackgroundOn != 0 && MapMode != 0 && MovieMap) {
+		const std::int32_t objects = std::min<std::int32_t>(MovieMap->GroundObjCount, 300);
+		for (std::int32_t i = 1; i <= objects; ++i)
+			DrawList[static_cast<std::size_t>(++DrawCount)] = { 4, i };
+	}
 	// The exchange sort the file's depth biases were set against: equal depths are never
 	// swapped, yet the order of equals changes.
 	for (std::int32_t i = 1; i < DrawCount; ++i)
@@ -194,22 +230,98 @@ void TMovie::DrawGround()
 	if (FadeBusy != 0) MovieHosts().BlendScreen(static_cast<std::uint32_t>(255 - FadeLevel) << 24);
 }
 
-void TMovie::DrawRole(TLorvi_Role &Role)
+void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 {
 	if (Role.Kind < 1) return;
 	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
 	if (Role.Arrived == 0) Role.Facing = Role.FaceTowards(Role.X, Role.Y, Role.TargetX, Role.TargetY, point.FixedFacing);
 	THuman &c = *Role.Character;
-	c.ScreenX = Role.X - (Ground.ViewX + ShakeX);
-	c.ScreenY = Role.Y - (Ground.ViewY + ShakeY);
-	c.MapX = Role.X;
-	c.MapY = Role.Y;
+	c.ScreenX = How.X - (Ground.ViewX + ShakeX);
+	c.ScreenY = How.Y - (Ground.ViewY + ShakeY);
+	c.MapX = How.X;
+	c.MapY = How.Y;
+	// Pass 5 draws at double size and pass 6 at half (tenths).
+	c.DrawScaleX = c.DrawScaleY = How.Pass == 5 ? 20 : (How.Pass == 6 ? 5 : 10);
+	c.ShadowOn = How.Ghost || point.Display >= 99 ? 0 : 1;
 	c.Motion = static_cast<std::uint8_t>(Role.Motion + std::max(Role.Facing, 0));
-	c.DrawFigure(1, 1, 0, 255);
+	if (TeamShown != 0 && (Role.BodyKind == 3 || Role.BodyKind == 4)) {
+		DrawAlternatePose(Role, How);
+		return;
+	}
+	c.DrawFigure(1, How.Mode, 0, How.Alpha);
+}
+
+bool TMovie::DrawAlternatePose(TLorvi_Role &Role, const TRoleDraw &How)
+{
+	const std::int32_t action = (Role.BodyKind == 3 ? 4621 : 5621) + Role.Figure;
+	Trole_show *sprites = SpriteSetForPicture(action);
+	if (sprites == nullptr || !sprites->ReadFrame(action, static_cast<std::uint8_t>(Role.RandomFrame), 0)) return false;
+	sprites->ComposeLayers(action, Role.Character.get(), 1, How.Mode, How.Alpha, 0, false, 0, 0);
+	return true;
+}
+
+TJmaName ParseJmaName(std::string_view Name)
+{
+	TJmaName out;
+	const std::size_t dot = Name.find('.');
+	if (dot == std::string_view::npos || dot < 7) return out;
+	const auto number = [&Name](std::size_t at, std::size_t n, std::int32_t &value) {
+		value = 0;
+		for (std::size_t k = at; k < at + n; ++k) {
+			if (Name[k] < '0' || Name[k] > '9') return false;
+			value = value * 10 + (Name[k] - '0');
+		}
+		return true;
+	};
+	out.Set = std::string(Name.substr(0, dot - 7));
+	const bool plainSet = std::all_of(out.Set.begin(), out.Set.end(), [](unsigned char c) {
+		return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
+	});
+	out.Valid = plainSet && number(dot - 7, 3, out.Colour) && number(dot - 4, 2, out.Step) && number(dot - 2, 2, out.FrameOffset);
+	return out;
+}
+
+bool MoviePlainName(std::string_view Name)
+{
+	return !Name.empty() && Name.find_first_of("\\/:") == std::string_view::npos && Name.find("..") == std::string_view::npos;
+}
+
+// A figure picture: the player's own figure from the shared player sets, or a figure of the
+// picture's own set, composed at the picture's point.
+void TMovie::DrawFigurePicture(TLorvi_Picture &Pic)
+{
+	const TJmaName jma = ParseJmaName(Pic.Name);
+	if (!jma.Valid || !Pic.Figure) return;
+	THuman &f = *Pic.Figure;
+	f.FlipColumns = Pic.Points[0].Mirror != 0 ? 1 : 0;
+	std::string set = jma.Set;
+	std::transform(set.begin(), set.end(), set.begin(), [](unsigned char c) { return std::toupper(c); });
+	Trole_show *sprites = Pic.Sprites.get();
+	std::int32_t action = 8000 + jma.Colour;
+	std::int32_t shiftX = 0, shiftY = 0;
+	if (set == "004CG" || set == "005CG") {
+		const std::uint8_t body = Player != nullptr ? Player->BodyType : 0;
+		if (body != 3 && body != 4) return;
+		sprites = FindSpriteSet(body == 3 ? "004CG" : "005CG");
+		action = body == 3 ? 4701 : 5701;
+		if (body == 4) shiftX = -48, shiftY = -32;
+	} else {
+		f.BodyType = 0;
+	}
+	if (sprites == nullptr) return;
+	const auto offset = static_cast<std::uint8_t>(jma.FrameOffset), step = static_cast<std::uint8_t>(jma.Step);
+	if (!sprites->ReadFrame(action, offset, step)) return;
+	f.ScreenX = Pic.X - sprites->FrameWidth / 2 - (Ground.ViewX + ShakeX) + shiftX;
+	f.ScreenY = Pic.Y - sprites->FrameHeight / 2 - (Ground.ViewY + ShakeY) + shiftY;
+	sprites->ComposeLayers(action, &f, 1, 1, static_cast<std::uint8_t>(std::clamp(Pic.Alpha, 0, 255)), 0, false, 0, 0);
 }
 
 void TMovie::DrawPicture(TLorvi_Picture &Pic)
 {
+	if (Pic.Jma) {
+		if (Running != 0 && FadeBusy == 0 && Pic.Alpha == 255) DrawFigurePicture(Pic);
+		return;
+	}
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr || Pic.PicIndex < 0 || Running == 0) return;
 	const std::int32_t vx = Ground.ViewX + ShakeX, vy = Ground.ViewY + ShakeY;
@@ -232,7 +344,13 @@ void TMovie::Draw()
 	MovieHost &host = MovieHosts();
 	if (host.GameMasterPlayer()) return;
 	SortDrawList();
-	if (BackgroundOn != 0) DrawGround();
+	const std::int32_t cameraX = Ground.ViewX + ShakeX, cameraY = Ground.ViewY + ShakeY;
+	if (BackgroundOn != 0) {
+		if (MapMode != 0 && MovieMap)
+			MovieMap->DrawGroundInMovie(cameraX, cameraY);
+		else if (MapMode == 0)
+			DrawGround();
+	}
 	const auto inShow = [this](std::int64_t start, std::int64_t last) {
 		return CurrentStep >= start + 1 && CurrentStep <= start + last;
 	};
@@ -240,10 +358,14 @@ void TMovie::Draw()
 		const DrawEntry &entry = DrawList[static_cast<std::size_t>(e)];
 		if (entry.Kind == 1 || entry.Kind == 2) {
 			TLorvi_Role &role = entry.Kind == 1 ? *MainRole : *Roles[static_cast<std::size_t>(entry.Index)];
-			if (inShow(role.StartStep, role.LastPoint) && role.Motion < 88) DrawRole(role);
+			if (inShow(role.StartStep, role.LastPoint))
+				for (const TRoleDraw &how : role.DrawPlan())
+					DrawRole(role, how);
 		} else if (entry.Kind == 3) {
 			TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(entry.Index)];
 			if (inShow(pic.StartStep, pic.LastPoint)) DrawPicture(pic);
+		} else if (entry.Kind == 4 && MovieMap && entry.Index >= 1 && entry.Index <= MovieMap->GroundObjCount) {
+			MovieMap->GroundObjs[static_cast<std::size_t>(entry.Index - 1)].DrawInMovie(cameraX, cameraY, *MovieMap);
 		}
 	}
 	const std::uint8_t fade = Effect().Fade;

@@ -3,12 +3,14 @@
 // the two optional tails.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Trole_show.h"
 #include "base/ByteReader.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
@@ -155,6 +157,36 @@ bool DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second, bool tak
 
 } // namespace
 
+void TMovie::LoadBackground(std::string Name)
+{
+	if (Name.rfind("JRP", 0) == 0) {
+		Skippable = 1;
+		Name = Name.substr(3);
+	}
+	Ground.Name = Name.substr(0, 14);
+	ViewWidth = ViewHeight = 0;
+	if (Ground.Name.rfind("Map", 0) == 0) {
+		MapMode = 1;
+		Ground.PictureIndex = -1;
+		std::uint32_t number = 0;
+		const std::string digits = Ground.Name.substr(3);
+		const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+		if (ec != std::errc {} || end != digits.data() + digits.size() || number == 0 || number > 65535) return;
+		if (!MovieMap) MovieMap = MovieHosts().MakeMovieMap();
+		if (!MovieMap || !MovieMap->LoadMap(MovieMap->MapFileName(number), false)) return;
+		MovieMap->SetViewPos(MovieMap->SavedViewLeft, MovieMap->SavedViewTop);
+		ViewWidth = MovieMap->Width;
+		ViewHeight = MovieMap->Height;
+		return;
+	}
+	MapMode = 0;
+	Ground.PictureIndex = MovieHosts().JpgPicture(Ground.Name);
+	if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && Ground.PictureIndex >= 0) {
+		ViewWidth = cache->GetJpgPicWidth(Ground.PictureIndex);
+		ViewHeight = cache->GetJpgPicHeight(Ground.PictureIndex);
+	}
+}
+
 void TMovie::LoadMovie(std::string_view Path)
 {
 	Skippable = 0;
@@ -168,6 +200,7 @@ void TMovie::LoadMovie(std::string_view Path)
 void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 {
 	MovieHost &host = MovieHosts();
+	TeamShown = 0;
 	MovieReader in(Bytes);
 	try {
 		FileKind = in.U8();
@@ -208,6 +241,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 					}
 				}
 				const THuman *who = seat != 0 ? SeatCharacter(seat, kind <= 100416) : nullptr;
+				if (who != nullptr && who != Player) TeamShown = 1;
 				if (who == nullptr)
 					role.Kind = 0;
 				else
@@ -270,6 +304,14 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			} else if (ext == "JPG") {
 				pic.Jpg = true;
 				pic.PicIndex = host.JpgPicture(stem);
+			} else if (ext == "JMA") {
+				pic.Jma = true;
+				const TJmaName jma = ParseJmaName(pic.Name);
+				pic.Figure = std::make_unique<THuman>(-2);
+				if (Player != nullptr) pic.Figure->CopyFrom(*Player);
+				std::string set = jma.Set;
+				std::transform(set.begin(), set.end(), set.begin(), [](unsigned char c) { return std::toupper(c); });
+				if (jma.Valid && set != "004CG" && set != "005CG") pic.Sprites = std::make_unique<Trole_show>(jma.Set, true);
 			} else {
 				pic.PicIndex = host.BmpPicture(stem);
 			}
@@ -294,18 +336,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			pic.DepthBias = in.I32();
 		}
 		if (GroundFlag > 0) {
-			std::string name = in.Name(14);
-			if (name.rfind("JRP", 0) == 0) {
-				Skippable = 1;
-				name = name.substr(3);
-			}
-			Ground.Name = name;
-			Ground.PictureIndex = host.JpgPicture(name);
-			ViewWidth = ViewHeight = 0;
-			if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && Ground.PictureIndex >= 0) {
-				ViewWidth = cache->GetJpgPicWidth(Ground.PictureIndex);
-				ViewHeight = cache->GetJpgPicHeight(Ground.PictureIndex);
-			}
+			LoadBackground(in.Name(14));
 			Ground.StartStep = in.I32();
 			Ground.LastKey = Bounded(in.I32(), 0, 255, "camera keys");
 			for (std::int32_t k = 0; k <= Ground.LastKey; ++k) {

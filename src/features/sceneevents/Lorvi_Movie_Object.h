@@ -16,11 +16,14 @@
 #include <vector>
 
 #include "actors/Kestu_Human.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
 // The speeds of the classes 1..7 in pixels per millisecond (any other class 0.12).
 double MovieSpeedOf(std::int32_t SpeedClass);
+// A name from a movie file that may name a file: nothing that leaves its folder.
+bool MoviePlainName(std::string_view Name);
 // A file's value plus an offset, held within 32 bits (a file may hold any value).
 constexpr std::int32_t MovieSum(std::int64_t a, std::int64_t b)
 {
@@ -67,6 +70,15 @@ public:
 	void Move();
 };
 
+// One drawing of an actor in a frame: an after-image (Ghost, trail entry 1..5) or the actor
+// itself, at a point in background pixels, with its pass (0..6), alpha and blend mode.
+struct TRoleDraw {
+	bool Ghost = false;
+	std::int32_t Trail = 0, Pass = 0, X = 0, Y = 0;
+	std::uint8_t Alpha = 255, Mode = 1;
+	bool operator==(const TRoleDraw &) const = default;
+};
+
 class TLorvi_Role {
 public:
 	explicit TLorvi_Role(std::int32_t Mode);
@@ -99,11 +111,28 @@ public:
 	std::int32_t FacingForMotion(std::int32_t Dir);
 	static std::int32_t FrameIntervalOfSpeed(std::int32_t SpeedClass);
 	void SetLookCode(std::int32_t Code, std::int32_t Part);
+	// The frame's drawings by the current point's display value: after-images (1..3) before
+	// the actor, a pass of its own (4..6), else the plain actor while its motion is below 88.
+	std::vector<TRoleDraw> DrawPlan() const;
 	std::array<std::uint8_t, 45> Look {};
 };
 
+class Trole_show;
+
+// A figure picture's name ("<set><colour 3><step 2><frame offset 2>.JMA"): the sprite set
+// and the three numbers; Valid false for a name that does not end so, or whose set is not
+// a plain file name (letters, digits, "_" and "-").
+struct TJmaName {
+	std::string Set;
+	std::int32_t Colour = 0, Step = 0, FrameOffset = 0;
+	bool Valid = false;
+};
+TJmaName ParseJmaName(std::string_view Name);
+
 class TLorvi_Picture {
 public:
+	TLorvi_Picture();
+	~TLorvi_Picture();
 	std::string Name;
 	std::int32_t PicIndex = -1;
 	std::int32_t X = 0, Y = 0, TargetX = 0, TargetY = 0;
@@ -119,6 +148,11 @@ public:
 	double MoveTime = 0, FrameTime = 0;
 	std::int32_t SlotIndex = 0;
 	std::int32_t DepthBias = 0;
+	// A figure picture: its own sprite set (none for the player's shared sets) and the
+	// character it is composed on, a copy of the local player.
+	bool Jma = false;
+	std::unique_ptr<Trole_show> Sprites;
+	std::unique_ptr<THuman> Figure;
 
 	void SetMotion(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
 	void Move();
@@ -167,6 +201,9 @@ public:
 	virtual std::int32_t LoopedSound(std::string_view File, std::int32_t OldChannel) = 0;
 	virtual void StopChannel(std::int32_t Channel) = 0;
 	virtual std::string SceneMusicFile() const = 0; // the player's map's own music, empty none
+	// The music after the movie: the photo book's while it is open, the season's on its
+	// maps, else the map's own.
+	virtual std::string EndMusicFile() const = 0;
 	virtual std::string MusicFile() const = 0;
 	virtual std::int32_t MusicPosition() const = 0;
 	virtual bool SoundOn() const = 0;
@@ -178,6 +215,10 @@ public:
 	virtual std::int32_t RandomBelow(std::int32_t N) = 0;
 	// Runs work after Ms milliseconds on the main loop.
 	virtual void After(std::uint32_t Ms, std::function<void()> Work) = 0;
+	// A scene map of the movie's own (nullptr when none can be made), and the scene map
+	// centred on the player again after a movie that showed a map.
+	virtual std::unique_ptr<TMap> MakeMovieMap() = 0;
+	virtual void CenterSceneOnPlayer() = 0;
 };
 
 void SetMovieHost(MovieHost *Host);
@@ -201,6 +242,10 @@ public:
 	std::int32_t DepthOf(std::int32_t Entry) const;
 	void StepFade();
 	void StepShake(std::uint8_t Kind, int Timer);
+	// The background by name: a "JRP" name may be skipped in the main window's mode 2 and
+	// loses those letters; "Map" and a number is that scene map, anything else a picture.
+	// The view size is the background's (0 by 0 when missing).
+	void LoadBackground(std::string Name);
 
 	std::uint8_t TintGrey = 0, TintRed = 0, TintOwn = 0;
 	std::uint8_t FileKind = 1;
@@ -230,14 +275,23 @@ public:
 	std::int32_t FadeLevel = 255; // MovieFadeLevel: 255 the normal picture
 	std::uint8_t Skippable = 0;
 	std::int32_t ViewWidth = 0, ViewHeight = 0;
+	// The scene map shown as the background (MovieMapMode), with its own start view.
+	std::unique_ptr<TMap> MovieMap;
+	std::uint8_t MapMode = 0;
+	// A team seat shows another player (MovieTeamShown): player figures then stand in their
+	// alternate pose.
+	std::uint8_t TeamShown = 0;
 
 private:
 	const TStepEffect &Effect() const;
 	void ShowTalk(const TLorvi_Talk &Talk);
 	void AnimatePictures();
 	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
-	void DrawRole(TLorvi_Role &Role);
+	void DrawRole(TLorvi_Role &Role, const TRoleDraw &How);
+	// The alternate pose of a player figure (body kinds 3 and 4); false when it has none.
+	bool DrawAlternatePose(TLorvi_Role &Role, const TRoleDraw &How);
 	void DrawPicture(TLorvi_Picture &Picture);
+	void DrawFigurePicture(TLorvi_Picture &Picture);
 	void DrawGround();
 };
 

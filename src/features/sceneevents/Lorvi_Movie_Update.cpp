@@ -9,6 +9,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "data/TFTalk.h"
+#include "actors/Trole_show.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -35,6 +36,7 @@ public:
 	std::int32_t LoopedSound(std::string_view, std::int32_t) override { return 0; }
 	void StopChannel(std::int32_t) override { }
 	std::string SceneMusicFile() const override { return {}; }
+	std::string EndMusicFile() const override { return {}; }
 	std::string MusicFile() const override { return {}; }
 	std::int32_t MusicPosition() const override { return 0; }
 	bool SoundOn() const override { return false; }
@@ -45,6 +47,8 @@ public:
 	void SetStoryBackdrop(bool) override { }
 	std::int32_t RandomBelow(std::int32_t) override { return 0; }
 	void After(std::uint32_t, std::function<void()> Work) override { Work(); }
+	std::unique_ptr<TMap> MakeMovieMap() override { return nullptr; }
+	void CenterSceneOnPlayer() override { }
 
 private:
 	std::uint8_t state_ = 0;
@@ -138,6 +142,9 @@ bool TLorvi_Picture::IsFrameDue(std::int32_t Ms)
 	FrameTime = platform::Now();
 	return true;
 }
+
+TLorvi_Picture::TLorvi_Picture() = default;
+TLorvi_Picture::~TLorvi_Picture() = default;
 
 TLorvi_Role::TLorvi_Role(std::int32_t Mode) : Character(std::make_unique<THuman>(-2)), Kind(Mode == 1 ? 65535 : 10001) {}
 
@@ -323,7 +330,7 @@ void TMovie::Update()
 		Running = 0;
 		host.SetMovieState(host.MovieState() == 4 ? 2 : 0);
 		if (!ResumeMusic.empty()) {
-			const std::string music = host.SceneMusicFile();
+			const std::string music = host.EndMusicFile();
 			if (!music.empty()) host.After(100, [music] { MovieHosts().Music(music); });
 		}
 		const auto stopLast = [&host](std::int32_t channel) {
@@ -388,6 +395,12 @@ void TMovie::Update()
 		if (Ground.ViewX == Ground.TargetX && Ground.ViewY == Ground.TargetY && Ground.KeyIndex <= Ground.LastKey) {
 			Ground.Keys[static_cast<std::size_t>(Ground.KeyIndex)].Reached = 1;
 			++done;
+			// A file of one background per key shows the key's own once the camera is there.
+			if (FileKind == 2 && Ground.KeyIndex >= 0 && static_cast<std::size_t>(Ground.KeyIndex) < KeyGrounds.size()
+			    && KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)] != Ground.Name) {
+				LoadBackground(KeyGrounds[static_cast<std::size_t>(Ground.KeyIndex)]);
+				if (MapMode != 0) Ground.ViewX = Ground.ViewY = 0; // a map starts at its corner
+			}
 		}
 	}
 	const auto stepRole = [&](TLorvi_Role &r) {
@@ -539,6 +552,14 @@ void MovieAfterFrame()
 void MovieEnded()
 {
 	MovieHost &host = MovieHosts();
+	// A movie that showed a scene map hands the view back to the player's own scene, and
+	// the music it found playing starts again.
+	if (Movie && Movie->MapMode != 0) {
+		Movie->MapMode = 0;
+		host.CenterSceneOnPlayer();
+		if (!Movie->ResumeMusic.empty() && host.SoundOn())
+			host.After(100, [music = Movie->ResumeMusic] { MovieHosts().Music(music); });
+	}
 	Movie.reset();
 	if (!PendingMovies.empty()) {
 		host.SetMovieState(1);

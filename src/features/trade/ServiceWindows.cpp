@@ -75,8 +75,9 @@ TJarvo_ScrollButton *ServiceBar(TJarvo_GrBasic *parent, std::int32_t left, std::
 
 } // namespace
 
-// The current event's step number and the current NPC's accepted item kinds: the event
-// manager keeps neither yet (awaits: TEventManage), so no step matches and every kind sells.
+// The current event's step number and the current NPC's accepted item kinds: the scene's
+// event files as the event manager converts them carry neither, so no step matches and
+// every kind sells.
 int CurrentEventStep() { return 0; }
 std::vector<std::uint8_t> NpcAcceptedKinds() { return {}; }
 

@@ -355,7 +355,7 @@ public:
 		if (Jarvo_CashGiftForm == nullptr) return {};
 		return { Jarvo_CashGiftForm->GiftRecipient, Jarvo_CashGiftForm->GiftAmount };
 	}
-	std::string EventInputText() override { return {}; } // awaits: TEventManage (its input field)
+	std::string EventInputText() override { return orvel::EventInputText(); }
 	net::SpouseMailFields SpouseMail() override
 	{
 		if (Jarvo_SendMailForm == nullptr) return {};

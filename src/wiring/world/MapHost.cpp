@@ -604,6 +604,11 @@ std::unique_ptr<TFightGround> MakeBattleSceneMap()
 	return std::make_unique<TFightGround>(AppPath, ScenePack("GroundPack"), ScenePack("WemPack"));
 }
 
+std::unique_ptr<TMap> MakeMovieSceneMap()
+{
+	return std::make_unique<TMap>(AppPath, ScenePack("GroundPack"), ScenePack("WemPack"));
+}
+
 void ReloadSceneBigPictures()
 {
 	TMap *map = SceneMap();

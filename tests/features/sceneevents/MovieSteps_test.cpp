@@ -7,6 +7,7 @@
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "support/FixtureStyFile.h"
+#include "world/TGroundObj.h"
 
 namespace orvel {
 namespace {
@@ -180,10 +181,142 @@ TEST_F(MovieStepsTest, SeatAndPartnerActorsShowWhoTheyName)
 		ASSERT_EQ(fresh.RoleCount, 1);
 		EXPECT_EQ(fresh.Roles[1]->Kind, c.keptKind) << c.kind << (c.inTeam ? " in a team" : " alone");
 		EXPECT_EQ(fresh.Roles[1]->Character->Name, c.name) << c.kind << (c.inTeam ? " in a team" : " alone");
+		// Only a seat that shows another player puts the figures in their alternate pose.
+		const bool seat = c.kind <= 100424;
+		const bool other = std::string(c.name) == "Lead" || std::string(c.name) == "Mate";
+		EXPECT_EQ(fresh.TeamShown, seat && other ? 1 : 0) << c.kind << (c.inTeam ? " in a team" : " alone");
 	}
 	Players.FreeAll();
 	HumManage = nullptr;
 	Player = nullptr;
+}
+
+TEST_F(MovieStepsTest, AFileOfOneBackgroundPerKeyChangesItWhenTheCameraArrives)
+{
+	test::StyMovie file;
+	file.FileKind = 2;
+	file.Ground = true;
+	file.GroundName = "JRPfield";
+	file.Keys = { test::StyPoint { 400, 300 }, test::StyPoint { 400, 300, 7 } };
+	file.KeyGrounds = { "field", "JRPtown" };
+	file.Waits = { 0, 0 };
+	file.Effects = { {}, {} };
+	Load(file);
+	EXPECT_EQ(movie.Ground.Name, "field");
+	ASSERT_EQ(movie.KeyGrounds.size(), 2u);
+	movie.Skippable = 0;
+	clock.Advance(1);
+	movie.Update(); // key 0 reached: its name is the one shown
+	EXPECT_EQ(movie.Ground.Name, "field");
+	EXPECT_EQ(movie.Ground.KeyIndex, 1);
+	clock.Advance(1);
+	movie.Update();
+	EXPECT_EQ(movie.Ground.Name, "town");
+	EXPECT_EQ(movie.Skippable, 1);
+}
+
+TEST(MovieRole, TheDisplayValueChoosesAfterImagesAndPasses)
+{
+	TLorvi_Role role(2);
+	role.X = 50;
+	role.Y = 60;
+	role.TrailX = { 0, 40, 30, 0, 10, 5 };
+	role.TrailY = { 0, 41, 31, 21, 11, 6 };
+	using Plan = std::vector<TRoleDraw>;
+	const TRoleDraw self { false, 0, 0, 50, 60, 255, 1 };
+	struct Case {
+		std::int32_t display;
+		std::uint8_t motion;
+		Plan plan;
+	};
+	// Trail entry 3 lacks its x and is skipped; 102 counts as 2 and 255 as 55.
+	const Plan with2 { { true, 5, 2, 5, 6, 40, 3 }, { true, 4, 2, 10, 11, 80, 3 }, { true, 2, 2, 30, 31, 160, 3 },
+		{ true, 1, 2, 40, 41, 200, 3 }, self };
+	for (const Case &c : { Case { 0, 0, { self } }, Case { 0, 88, {} }, Case { 2, 0, with2 }, Case { 102, 0, with2 },
+	         Case { 5, 90, { { false, 0, 5, 50, 60, 255, 1 } } }, Case { 255, 0, { self } } }) {
+		role.Points[0].Display = c.display;
+		role.Motion = c.motion;
+		EXPECT_EQ(role.DrawPlan(), c.plan) << c.display << " " << int(c.motion);
+	}
+}
+
+TEST(Movie, AMapsGroundObjectsStandBeforeOrBehindTheActorsByTheirKind)
+{
+	TMovie movie;
+	movie.LoadBackground("JRPMap10005"); // no map can be made here: the view stays empty
+	EXPECT_EQ(movie.MapMode, 1);
+	EXPECT_EQ(movie.Skippable, 1);
+	EXPECT_EQ(movie.ViewWidth, 0);
+	movie.MovieMap = std::make_unique<TMap>("", nullptr, nullptr);
+	// Two objects with their feet at y 1,100: kind 4 in front, kind 1 behind.
+	movie.MovieMap->GroundObjs.resize(std::max<std::size_t>(movie.MovieMap->GroundObjs.size(), 2));
+	for (const std::size_t i : { 0, 1 }) {
+		TGroundObj &g = movie.MovieMap->GroundObjs[i];
+		g.Layer = i == 0 ? 4 : 1;
+		g.Y = 1000;
+		g.Height = 100;
+	}
+	movie.MovieMap->GroundObjCount = 2;
+	movie.RoleCount = 2;
+	movie.Roles[1]->Y = 1100 + 998; // the kind-4 object still draws after it
+	movie.Roles[2]->Y = 1100 - 998; // and the kind-1 object before this one
+	movie.SortDrawList();
+	ASSERT_EQ(movie.DrawCount, 4);
+	std::vector<std::pair<std::int32_t, std::int32_t>> order;
+	for (std::int32_t e = 1; e <= movie.DrawCount; ++e)
+		order.emplace_back(movie.DrawList[static_cast<std::size_t>(e)].Kind, movie.DrawList[static_cast<std::size_t>(e)].Index);
+	const std::vector<std::pair<std::int32_t, std::int32_t>> expected { { 4, 2 }, { 2, 2 }, { 2, 1 }, { 4, 1 } };
+	EXPECT_EQ(order, expected);
+	movie.LoadBackground("field"); // a picture name leaves the map
+	EXPECT_EQ(movie.MapMode, 0);
+	movie.SortDrawList();
+	EXPECT_EQ(movie.DrawCount, 2);
+}
+
+TEST(Movie, FigurePictureNamesCarryTheirSetColourStepAndFrame)
+{
+	struct Case {
+		const char *name;
+		bool valid;
+		const char *set;
+		std::int32_t colour, step, frame;
+	};
+	for (const Case &c : { Case { "004CG0000307.JMA", true, "004CG", 0, 3, 7 }, Case { "dragon1230412.jma", true, "dragon", 123, 4, 12 },
+	         Case { "0123456.JMA", true, "", 12, 34, 56 }, Case { "123456.JMA", false, "", 0, 0, 0 },
+	         Case { "dragonx230412.JMA", false, "dragon", 0, 0, 0 }, Case { "dragon1230412", false, "", 0, 0, 0 },
+	         Case { "..\\a1230412.JMA", false, "", 0, 0, 0 }, Case { "a/b1230412.JMA", false, "", 0, 0, 0 } }) {
+		const TJmaName jma = ParseJmaName(c.name);
+		EXPECT_EQ(jma.Valid, c.valid) << c.name;
+		if (!c.valid) continue;
+		EXPECT_EQ(jma.Set, c.set) << c.name;
+		EXPECT_EQ(jma.Colour, c.colour) << c.name;
+		EXPECT_EQ(jma.Step, c.step) << c.name;
+		EXPECT_EQ(jma.FrameOffset, c.frame) << c.name;
+	}
+}
+
+TEST(Movie, NamesFromAFileStayInTheirFolder)
+{
+	for (const auto &[name, plain] : { std::pair { "50041", true }, { "field.jpg", true }, { "", false }, { "..\\x", false },
+	         { "a/b", false }, { "C:x", false }, { "up..", false } })
+		EXPECT_EQ(MoviePlainName(name), plain) << name;
+}
+
+TEST_F(MovieStepsTest, AFigurePictureGetsItsOwnSetAndAFigure)
+{
+	test::StyMovie file;
+	test::StyPicture own, shared;
+	own.Name = "dragon1230412.JMA";
+	shared.Name = "004CG0000307.JMA";
+	file.Pictures = { own, shared };
+	Load(file);
+	ASSERT_EQ(movie.PictureCount, 2);
+	EXPECT_TRUE(movie.Pictures[1]->Jma);
+	EXPECT_NE(movie.Pictures[1]->Sprites, nullptr);
+	EXPECT_NE(movie.Pictures[1]->Figure, nullptr);
+	EXPECT_EQ(movie.Pictures[2]->Sprites, nullptr); // the player's shared set draws it
+	EXPECT_NE(movie.Pictures[2]->Figure, nullptr);
+	movie.Draw(); // no sprite data: the figures draw nothing and nothing breaks
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the answer byte at the time) and the debug lines, in order.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,17 @@ public:
 	void MessageBox(std::string_view) override { }
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
 	void HideBattleWindows() override { }
+	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }
+	void ClearMapCamps() override { calls.emplace_back("clear camps"); }
+	bool IsPlaceMap(std::uint16_t map) const override { return map >= 63251 && map <= 63260; }
+	std::uint16_t OwnStrongholdPlace() const override { return ownStronghold; }
+	std::string OwnGuildName() const override { return "Own"; }
+	std::string AllianceHolderName(std::uint16_t place) const override { return place == 63253 ? "Ally" : ""; }
+	std::uint16_t SpaDestinationMap() const override { return spaMap; }
+	void ClearSpaDestination() override { spaMap = 0; }
+	void SendSpaRequest() override { calls.emplace_back("spa request"); }
+	std::vector<std::string> calls;
+	std::uint16_t ownStronghold = 0, spaMap = 0;
 	void RestoreBarWindow() override { }
 	void ChatSystemLine(std::string_view) override { }
 	void Send(std::uint8_t kind, std::uint8_t sub) override
@@ -60,16 +72,31 @@ public:
 	void SaveStoryResult(const std::uint8_t (&)[15]) override { }
 	void StopSceneSounds() override { }
 	void StopForMovie() override { }
-	void PlayMusic(std::string_view, bool) override { }
+	// Each start with the wait before it, as the main loop would run it.
+	void PlayMusic(std::string_view file, bool) override { music.push_back(std::to_string(waited) + " " + std::string(file)); }
+	std::vector<std::string> music;
 	void StopMusic() override { }
-	bool FileExists(std::string_view) const override { return false; }
+	bool FileExists(std::string_view) const override { return filesExist; }
+	bool filesExist = false;
 	bool PlayerRobotOrFlying() const override { return false; }
+	void PlaySound(std::string_view file) override { calls.push_back("sound " + std::string(file)); }
+	bool HouseMusicFlag() const override { return houseFlag; }
+	void SetHouseMusicFlag(bool on) override { houseFlag = on; }
+	std::string HouseSongName() const override { return "BGM0047"; }
+	bool houseFlag = false;
 	std::uint8_t MovieState() const override { return movie; }
 	void SetMovieState(std::uint8_t s) override { movie = s; }
 	bool AfterMovieHold() const override { return false; }
 	void SetAfterMovieHold(bool) override { }
 	void ClearStoryBackdrop() override { }
 	std::int32_t RandomBelow(std::int32_t) override { return 0; }
+	void After(std::uint32_t ms, std::function<void()> work) override
+	{
+		waited = ms;
+		work();
+		waited = 0;
+	}
+	std::uint32_t waited = 0;
 };
 
 

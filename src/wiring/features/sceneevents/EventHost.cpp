@@ -5,14 +5,20 @@
 
 #include <random>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "battle/TFightField.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/StorySteps.h"
 #include "features/events/Yorva_AVG.h"
+#include "features/guild/AllianceInfoForm.h"
+#include "features/housing/TMusicCenter.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/trade/Zello_NpcStoreForm.h"
+#include "features/travel/TPlaceManage.h"
+#include "features/travel/TRuvo_SpaForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "items/Kestu_UtensilManage.h"
@@ -37,6 +43,8 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "world/Zello_CampManage.h"
 #include "wiring/features/sceneevents/SceneEventsWiring.h"
 #include "world/EffectLight.h"
 
@@ -78,7 +86,52 @@ public:
 	{
 		if (TAllFormManager *manager = AllFormManager()) manager->RestoreBarWindow();
 	}
+	void HideDialogueBox() override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->Hide();
+	}
 	void ChatSystemLine(std::string_view big5) override { HudAddSystemLine(big5, 0); }
+	// The town manager has no objects of its own on the map yet; the camps are freed.
+	void ClearMapCamps() override
+	{
+		if (CampManage != nullptr) CampManage->Clear();
+	}
+	bool IsPlaceMap(std::uint16_t map) const override { return PlaceManage != nullptr && PlaceManage->IsPlaceMap(map); }
+	// The own guild's stronghold: its entry in the alliance window's stronghold table.
+	std::uint16_t OwnStrongholdPlace() const override
+	{
+		if (AllianceInfoForm == nullptr || Player == nullptr || Player->GuildId == 0) return 0;
+		for (std::size_t k = 1; k <= TAllianceInfoForm::kSlots; ++k)
+			if (AllianceInfoForm->Strongholds[k].GuildId == Player->GuildId) return AllianceInfoForm->Strongholds[k].StrongholdNo;
+		return 0;
+	}
+	std::string OwnGuildName() const override { return Player != nullptr ? Player->GuildName : std::string {}; }
+	// A holder shown on the alliance page (panel 1 or 2) whose place is in the stronghold
+	// table: that panel's guild name.
+	std::string AllianceHolderName(std::uint16_t place) const override
+	{
+		const TAllianceInfoForm *a = AllianceInfoForm;
+		if (a == nullptr || place == 0) return {};
+		bool listed = false;
+		for (std::size_t k = 1; k <= TAllianceInfoForm::kSlots; ++k)
+			listed = listed || a->Strongholds[k].StrongholdNo == place;
+		if (!listed) return {};
+		for (std::size_t panel = 1; panel <= 2; ++panel)
+			if (a->ShownStrongholdNos[panel] == place && panel < a->GuildNames.size()) return a->GuildNames[panel];
+		return {};
+	}
+	std::uint16_t SpaDestinationMap() const override
+	{
+		return Ruvo_SpaForm != nullptr ? static_cast<std::uint16_t>(Ruvo_SpaForm->SpaScene) : 0;
+	}
+	void ClearSpaDestination() override
+	{
+		if (Ruvo_SpaForm != nullptr) Ruvo_SpaForm->SpaScene = 0;
+	}
+	void SendSpaRequest() override
+	{
+		if (Ruvo_SpaForm != nullptr && Ruvo_SpaForm->PendingAction != 0) Ruvo_SpaForm->SendPending();
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
@@ -140,6 +193,16 @@ public:
 	void StopMusic() override { orvel::StopMusic(); }
 	bool FileExists(std::string_view file) const override { return platform::GameFileExists(file); }
 	bool PlayerRobotOrFlying() const override { return LocalPlayerRobotOrFlying(); }
+	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	bool HouseMusicFlag() const override { return MusicCenter != nullptr && MusicCenter->SceneMusicArmed != 0; }
+	void SetHouseMusicFlag(bool on) override
+	{
+		if (MusicCenter != nullptr) MusicCenter->SceneMusicArmed = on ? 1 : 0;
+	}
+	std::string HouseSongName() const override
+	{
+		return MusicCenter != nullptr ? MusicCenter->Entry(Utensils().Player().MusicTrack) : std::string {};
+	}
 	std::uint8_t MovieState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	void SetMovieState(std::uint8_t state) override
 	{
@@ -159,6 +222,10 @@ public:
 	{
 		if (n < 1) return 0;
 		return std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
+	}
+	void After(std::uint32_t ms, std::function<void()> work) override
+	{
+		if (Form1 != nullptr) Form1->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	}
 
 private:

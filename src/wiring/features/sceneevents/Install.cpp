@@ -50,7 +50,13 @@ public:
 	std::int32_t MovieMusicPosition() const override { return Movie ? Movie->ResumeMusicPos : 0; }
 	void SetMusicPosition(std::int32_t) override { }
 	void PlayMusic(std::string_view name) override { orvel::PlayMusic(name, false); }
-	bool TakeMapReturnFlag() override { return false; }
+	// A movie over a scene map hands the view back to the player's scene.
+	bool TakeMapReturnFlag() override
+	{
+		if (!Movie || Movie->MapMode == 0) return false;
+		Movie->MapMode = 0;
+		return true;
+	}
 	void CenterMapOnPlayer() override { orvel::CenterMapOnPlayer(); }
 	void FreeMovie() override { FreeStoryMovie(); }
 	void RunZoomToEnd() override

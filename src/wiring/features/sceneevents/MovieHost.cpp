@@ -14,8 +14,10 @@
 #include "actors/Kestu_Player.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/CharacterRules.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "wiring/features/sceneevents/SceneEventsWiring.h"
 #include "world/IdKinds.h"
@@ -37,8 +39,9 @@ public:
 	}
 	std::int32_t JpgPicture(std::string_view name) override
 	{
+		// Names come from the movie file: nothing outside the picture folders is opened.
 		TJarvo_CachePicDB *cache = GetPicCache();
-		if (cache == nullptr || name.empty()) return -1;
+		if (cache == nullptr || !MoviePlainName(name)) return -1;
 		std::int32_t index = cache->FindJpgPic(name);
 		if (index < 0) {
 			cache->LoadJpgPic(AppPath + "pic\\", name);
@@ -48,8 +51,9 @@ public:
 	}
 	std::int32_t BmpPicture(std::string_view name) override
 	{
+		// Names come from the movie file: nothing outside the picture folders is opened.
 		TJarvo_CachePicDB *cache = GetPicCache();
-		if (cache == nullptr || name.empty()) return -1;
+		if (cache == nullptr || !MoviePlainName(name)) return -1;
 		std::int32_t index = cache->GetPicIndex(name);
 		if (index < 0) {
 			cache->LoadPicFile(AppPath + "Pic\\", name, 0, true);
@@ -73,6 +77,12 @@ public:
 		if (Player == nullptr || FSceneData == nullptr || FSceneData->IndexOfId(Player->MapNo) == 0) return {};
 		const std::string &music = FSceneData->GetSceneRecord(Player->MapNo).Music;
 		return music.empty() ? std::string {} : "sound\\" + music + ".wav";
+	}
+	std::string EndMusicFile() const override
+	{
+		if (Player != nullptr && Player->PhotoBook != 0) return "Sound\\BGM0017.wav";
+		if (Player != nullptr && Player->ChristmasFlag != 0 && IsBgm0040Map(Player->MapNo)) return "Sound\\BGM0040.wav";
+		return SceneMusicFile();
 	}
 	std::string MusicFile() const override { return CurrentMusicName; }
 	std::int32_t MusicPosition() const override { return 0; }
@@ -102,6 +112,8 @@ public:
 	{
 		if (Form1 != nullptr) Form1->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));
 	}
+	std::unique_ptr<TMap> MakeMovieMap() override { return MakeMovieSceneMap(); }
+	void CenterSceneOnPlayer() override { CenterMapOnPlayer(); }
 
 private:
 	std::mt19937 random_ { std::random_device {}() };

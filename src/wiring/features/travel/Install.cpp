@@ -10,7 +10,6 @@
 #include "features/travel/TGodFeatherForm.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TRuvo_SceneExpForm.h"
-#include "features/travel/TRuvo_SpaForm.h"
 #include "features/travel/TSightSeeForm.h"
 #include "features/travel/TPlaceManage.h"
 #include "features/travel/TRelateTblMng.h"
@@ -18,7 +17,6 @@
 #include "features/travel/Yorva_Menu.h"
 #include "features/travel/Travel_Recv.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
-#include "net/BodyReader.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/ReceiveRegistry.h"
 #include "shell/Managers.h"
@@ -93,10 +91,6 @@ void Install(StartupWiring &wiring)
 		RegisterStarSkyRoutes(receiver.Registry());
 		RegisterSightseeingRoutes(receiver.Registry());
 		RegisterSceneExpRoutes(receiver.Registry());
-		// The server's 20/8 lets the spa window's waiting walk or teleport go out.
-		receiver.Registry().AddHook(20, 8, net::HookStage::After, [](net::BodyReader &) {
-			if (Ruvo_SpaForm != nullptr && Ruvo_SpaForm->PendingAction != 0) Ruvo_SpaForm->SendPending();
-		});
 		receiver.AddMapChangeStep(TravelMapChanged);
 	});
 	wiring.windowClasses.push_back(RegisterTravelWindowClasses);

@@ -1,0 +1,223 @@
+// The scene change and what comes with it: the map's objects and dialogue box, the scene
+// music by map, season and house, the stronghold title, the partner's level notice, the
+// partner standing in the scene while it talks, and the spa trip waiting for the event.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingEventHost.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "platform/Clock.h"
+#include "rules/RulesTables.h"
+
+namespace orvel {
+namespace {
+
+rSceneRec SceneRecord(std::uint16_t id, std::string music)
+{
+	rSceneRec r;
+	r.Id = id;
+	r.Name = "scene" + std::to_string(id);
+	r.Music = std::move(music);
+	return r;
+}
+
+rNpcRec NpcRecord(std::uint16_t id, std::uint16_t base)
+{
+	rNpcRec r;
+	r.Id = id;
+	r.Name = "npc" + std::to_string(id);
+	r.BaseNpcId = base;
+	return r;
+}
+
+class SceneChangeTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		platform::SetClock(&clock);
+		tables.Scenes({ SceneRecord(10005, "BGM0001"), SceneRecord(10118, "BGM0002"), SceneRecord(60016, "BGM0003"),
+		    SceneRecord(63600, "BGM0004"), SceneRecord(63253, ""), SceneRecord(63254, "") });
+		// 501 is a partner's own record of the scene's NPC 500.
+		tables.Npcs({ NpcRecord(500, 0), NpcRecord(501, 500), NpcRecord(600, 0) });
+		SetEventHost(&host);
+		player = std::make_unique<TPlayer>();
+		Player = player.get();
+		Player->Name = "Hero";
+		manage = std::make_unique<THumManage>();
+		HumManage = manage.get();
+		HumManage->SceneReady = 1;
+		EventManage = &events;
+	}
+	void TearDown() override
+	{
+		MapNpc.FreeAll();
+		EventManage = nullptr;
+		HumManage = nullptr;
+		Player = nullptr;
+		SetEventHost(nullptr);
+		platform::SetClock(nullptr);
+	}
+	// The active partner in slot 1, of the NPC record with that id.
+	TFollowNpc &GivePartner(std::uint16_t npcId)
+	{
+		auto partner = std::make_unique<TFollowNpc>(1, 0);
+		partner->Name = "Pal";
+		partner->NpcTableIndex = FNpc->IndexOfId(npcId);
+		Player->PartnerSlot[1] = std::move(partner);
+		Player->ActivePartner = 1;
+		Player->ActivePartnerId = 77;
+		return *Player->PartnerSlot[1];
+	}
+	platform::FakeClock clock { 1000 };
+	test::RulesTables tables;
+	RecordingEventHost host;
+	TEventManage events { false };
+	std::unique_ptr<TPlayer> player;
+	std::unique_ptr<THumManage> manage;
+};
+
+TEST_F(SceneChangeTest, TheSceneMusicFollowsTheMapTheSeasonAndTheOverride)
+{
+	struct Case {
+		std::uint16_t map;
+		std::uint8_t christmas;
+		const char *override;
+		const char *played; // with the wait before it
+	};
+	for (const Case &c : { Case { 10005, 0, "", "200 Sound\\BGM0001.wav" }, Case { 10118, 0, "", "200 Sound\\BGM0002.wav" },
+	         Case { 10118, 1, "", "200 Sound\\BGM0040.wav" }, Case { 10005, 1, "", "200 Sound\\BGM0001.wav" },
+	         Case { 10005, 0, "BGM0007", "200 Sound\\BGM0007.wav" }, Case { 60016, 0, "", "200 Sound\\BGM0031.wav" } }) {
+		host.music.clear();
+		Player->MapNo = c.map;
+		Player->ChristmasFlag = c.christmas;
+		events.MusicOverride = c.override;
+		events.PlaySceneMusic();
+		EXPECT_EQ(host.music, (std::vector<std::string> { c.played })) << c.map << " " << int(c.christmas);
+	}
+	host.music.clear();
+	Player->MapNo = 10001; // not in the scene table
+	events.PlaySceneMusic();
+	EXPECT_TRUE(host.music.empty());
+}
+
+TEST_F(SceneChangeTest, AHouseIsSilentOnceThenPlaysItsSongOrItsFloorsMusic)
+{
+	host.houseFlag = true; // an outdoor map clears the house's flag
+	Player->MapNo = 10005;
+	events.PlaySceneMusic();
+	EXPECT_FALSE(host.houseFlag);
+	host.music.clear();
+	Player->MapNo = 63600;
+	Player->HouseArea = 0;
+	events.PlaySceneMusic();
+	EXPECT_TRUE(host.music.empty());
+	EXPECT_TRUE(host.houseFlag);
+	events.PlaySceneMusic(); // the song file is missing: nothing
+	EXPECT_TRUE(host.music.empty());
+	host.filesExist = true;
+	events.PlaySceneMusic();
+	EXPECT_EQ(host.music, (std::vector<std::string> { "150 Sound\\BGM0047.wav" }));
+	host.music.clear();
+	Player->HouseArea = 2; // a floor with a map of its own plays the scene's music
+	events.PlaySceneMusic();
+	EXPECT_EQ(host.music, (std::vector<std::string> { "100 Sound\\BGM0004.wav" }));
+}
+
+TEST_F(SceneChangeTest, ASceneChangeFreesTheCampsAndHidesTheDialogueOnRealMaps)
+{
+	events.NewMapNo = 9999;
+	events.OnSceneChanged();
+	EXPECT_TRUE(host.calls.empty());
+	Player->AutoWalking = 1;
+	events.NewMapNo = 10005;
+	events.OnSceneChanged();
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "clear camps", "hide dialogue" }));
+	EXPECT_EQ(Player->MapNo, 10005);
+	EXPECT_EQ(Player->AutoWalking, 0);
+}
+
+TEST_F(SceneChangeTest, AStrongholdIsTitledByItsHoldingGuild)
+{
+	const std::string label = "\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
+	struct Case {
+		std::uint16_t map, ownPlace;
+		std::string owner;
+	};
+	for (const Case &c : { Case { 63253, 63253, "Own" }, Case { 63253, 63254, "Ally" }, Case { 63254, 0, "" } }) {
+		host.notices.clear();
+		host.ownStronghold = c.ownPlace;
+		events.ShowSceneTitle(c.map);
+		EXPECT_EQ(events.PlaceOwnerName, c.owner) << c.map;
+		EXPECT_EQ(HumManage->SceneName, c.owner + label);
+		EXPECT_EQ(host.notices, (std::vector<std::string> { c.owner + label }));
+	}
+}
+
+TEST_F(SceneChangeTest, APartnersLevelNoticeNeedsAnActivePartner)
+{
+	events.RevEventNotice(7, 12, 0);
+	EXPECT_TRUE(host.notices.empty());
+	EXPECT_TRUE(host.calls.empty());
+	GivePartner(600);
+	events.RevEventNotice(7, 12, 0);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Pal leveled to12 LV" }));
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "sound sound\\wav0153.wav" }));
+}
+
+TEST_F(SceneChangeTest, APartnerTalkingInTheSceneHidesUntilTheEventEnds)
+{
+	auto role = std::make_unique<TRole>();
+	role->EventCount = 1;
+	events.Scene.Roles[1] = std::move(role);
+	events.Scene.NpcCount = 1;
+	MapNpc.Make(1).Id = 500;
+	HumManage->Chosen = { 1, 1501, 1, 3 };
+	struct Case {
+		std::uint16_t partnerNpc;
+		std::uint8_t shownWhileTalking;
+	};
+	for (const Case &c : { Case { 501, 0 }, Case { 600, 1 } }) {
+		TFollowNpc &partner = GivePartner(c.partnerNpc);
+		events.EventRunning = events.WaitingServer = 0;
+		events.ClickNpc();
+		EXPECT_EQ(partner.Shown, c.shownWhileTalking) << c.partnerNpc;
+		events.EndEvent();
+		EXPECT_EQ(partner.Shown, 1);
+		EXPECT_EQ(HumManage->Chosen.Active, 1); // the same map keeps the target
+	}
+	events.ClickNpc();
+	Player->MapNo = 10005; // the event took the player elsewhere
+	events.EndEvent();
+	EXPECT_EQ(HumManage->Chosen.Active, 0);
+}
+
+TEST_F(SceneChangeTest, ASpaTripWaitsForItsMapAndItsRequestForTheEventsEnd)
+{
+	auto door = std::make_unique<TDoor>();
+	door->Left = door->Top = 300;
+	door->Width = door->Height = 40;
+	door->EventCount = 1;
+	events.Scene.Doors[1] = std::move(door);
+	events.Scene.DoorCount = 1;
+	Player->MapX = Player->MapY = 310;
+	Player->MapNo = 10005;
+	host.spaMap = 11034;
+	events.CheckDoors();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.spaMap, 11034);
+	Player->MapNo = 11034;
+	events.CheckDoors();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "20/4 0" }));
+	EXPECT_EQ(host.spaMap, 0);
+	host.calls.clear();
+	events.EndEvent();
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "spa request" }));
+}
+
+} // namespace
+} // namespace orvel
