@@ -184,6 +184,8 @@ constexpr std::array Scenarios {
 	Scenario { "gps", InstallGpsScenario },
 	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
+	Scenario { "crowd", InstallCrowdScenario },
+	Scenario { "crowd-60", InstallCrowd60Scenario },
 };
 
 } // namespace
