@@ -45,16 +45,13 @@ TFightHum::TFightHum(std::uint8_t SlotNo)
 	Slot = SlotNo;
 	ActOrder = SlotNo;
 	LastStepTick = platform::TickCount();
-	for (std::size_t i = 0; i < MotionSets.size(); ++i) {
-		MotionSets[i] = std::make_unique<FighterMotionSet>();
-		for (auto &light : MotionSets[i]->Lights)
-			light = std::make_unique<Fivra_TLight>();
-	}
+	for (auto &set : MotionSets)
+		set = std::make_unique<FighterMotionSet>();
 	// Sets 0 and 1 and the lights of set 0 know whose action they play.
 	MotionSets[0]->Motion.FighterSlot = SlotNo;
 	MotionSets[1]->Motion.FighterSlot = SlotNo;
 	for (auto &light : MotionSets[0]->Lights)
-		light->OwnerSlot = SlotNo;
+		light.Renew(SlotNo);
 	FighterRideLook.fill(4);
 	SpecEffectBg = FighterPicIndex("SpecEffectBg");
 	for (auto &light : Lights)

@@ -86,7 +86,7 @@ inline constexpr std::size_t kHitMoments = 11;
 struct FighterMotionSet {
 	Fivra_TBattleMotion Motion;
 	Fivra_TBattleSound Sound;
-	std::array<std::unique_ptr<Fivra_TLight>, 11> Lights;
+	FighterLightSet Lights;
 };
 
 // The six single effects of a fighter.

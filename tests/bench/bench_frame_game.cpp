@@ -5,8 +5,10 @@
 // iterations and the longest frame from the world entry on (the battle's entry included)
 // as `max_ms`. Time it in an optimised build: the test build's client carries sanitizers.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -101,6 +103,12 @@ std::string RunScene(const GameScene &scene, std::vector<FrameTime> &frames)
 	fs::create_directories(work);
 	const fs::path game = work / "game";
 	if (RunProgram({ ORVEL_BENCH_MAKER, game.string() }, {}) != 0) return "the sample game maker failed";
+	// An installed game folder is old: the client trusts its folder listings only once a
+	// folder has stood still for a while, and a fresh one would have its misses searched.
+	const auto dayBack = fs::file_time_type::clock::now() - std::chrono::hours(24);
+	for (const fs::directory_entry &e : fs::recursive_directory_iterator(game))
+		if (e.is_directory()) fs::last_write_time(e.path(), dayBack);
+	fs::last_write_time(game, dayBack);
 	{
 		std::ofstream script(work / "script.txt");
 		script << "include " << ORVEL_BENCH_SOURCE << "/tests/road/common/sign-in.txt\n"
@@ -122,7 +130,9 @@ std::string RunScene(const GameScene &scene, std::vector<FrameTime> &frames)
 	if (port.empty()) {
 		error = "the sample server did not start";
 	} else {
-		const int status = RunProgram({ ORVEL_BENCH_CLIENT, "--script", (work / "script.txt").string(), "--dump-dir",
+		// ORVEL_CLIENT names another client binary, so two builds can be run side by side.
+		const char *client = std::getenv("ORVEL_CLIENT");
+		const int status = RunProgram({ client != nullptr && *client != '\0' ? client : ORVEL_BENCH_CLIENT, "--script", (work / "script.txt").string(), "--dump-dir",
 		                                  work.string(), "--frame-times", (work / "times.txt").string() },
 		    { "ORVEL_GAME_DIR=" + game.string(), "ORVEL_GAME_PORT=" + port, "SDL_VIDEODRIVER=dummy",
 		        "SDL_AUDIODRIVER=dummy" });
