@@ -82,10 +82,12 @@ LazyLight::LazyLight()
 {
 }
 
-void LazyLight::Renew(std::uint8_t ownerSlot)
+void LazyLight::Renew(std::uint8_t ownerSlot) { Renew(ownerSlot, platform::TickCount()); }
+
+void LazyLight::Renew(std::uint8_t ownerSlot, std::uint32_t stamp)
 {
 	light_.reset();
-	stamp_ = platform::TickCount();
+	stamp_ = stamp;
 	ownerSlot_ = ownerSlot;
 }
 

@@ -119,8 +119,9 @@ private:
 class LazyLight {
 public:
 	LazyLight();
-	// Drops the light; the next use makes a new one for the owner, made now.
+	// Drops the light; the next use makes a new one for the owner, made now (or at stamp).
 	void Renew(std::uint8_t ownerSlot = 0);
+	void Renew(std::uint8_t ownerSlot, std::uint32_t stamp);
 	Fivra_TLight *get() const;
 	Fivra_TLight *operator->() const { return get(); }
 	Fivra_TLight &operator*() const { return *get(); }
