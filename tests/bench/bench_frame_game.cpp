@@ -39,8 +39,8 @@ struct GameScene {
 
 constexpr GameScene kGameScenes[] = {
 	{ "alone", "login", "" },
-	{ "players:60", "crowd-60", "+1 wait other-player 61 motion\n" },
-	{ "players:200", "crowd", "+1 wait other-player 201 motion\n" },
+	{ "players:60", "crowd-60", "+1 wait other-player 5060 motion\n" },
+	{ "players:200", "crowd", "+1 wait other-player 5200 motion\n" },
 	// The duel the battle-enter scenario answers a click on the second player with.
 	{ "battle", "battle-enter", "+60 move 520 290\n+1 click left 520 290\n+1 wait battle-fighter 3\n" },
 	// The chat bar's switch button moves the chat into its own window.

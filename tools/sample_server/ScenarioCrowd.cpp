@@ -15,14 +15,16 @@ namespace {
 
 constexpr std::uint8_t kCrowdRecordKind = 4;
 constexpr int kCrowdColumns = 20;
+// Ordinary players' ids: those up to 500 are staff kinds, and game masters are not drawn.
+constexpr std::int32_t kCrowdFirstId = 5001;
 
 std::vector<std::string> CrowdEntry(int count)
 {
 	std::vector<std::string> bodies { SampleOwnRecordBody() };
 	for (int i = 0; i < count; ++i) {
 		SamplePlayerRecord r;
-		r.id = 2 + i;
-		r.name = "Crowd" + std::to_string(r.id);
+		r.id = kCrowdFirstId + i;
+		r.name = "Crowd" + std::to_string(i + 1);
 		// Rows 60 pixels apart over the 1,300 x 700 harbour; the own character stands at
 		// (400, 300), between two of them.
 		r.x = static_cast<std::uint16_t>(40 + (i % kCrowdColumns) * 64);
