@@ -38,6 +38,7 @@ int main(int argc, char **argv)
 	run.screenshot = options.screenshot;
 	run.script = options.script;
 	run.dumpDir = options.dumpDir.empty() ? std::string(".") : options.dumpDir;
+	run.frameTimes = options.frameTimes;
 	run.wiring = &orvel::wiring::Startup();
 	std::unique_ptr<AudioDevice> audio;
 #if defined(ORVEL_HAVE_SDL)

@@ -49,9 +49,14 @@ bool TargetOnSide(std::uint8_t d, MotionPoint pos, MotionPoint target)
 } // namespace
 
 Fivra_TBattleMotion::Fivra_TBattleMotion()
+    : Fivra_TBattleMotion(platform::TickCount())
+{
+}
+
+Fivra_TBattleMotion::Fivra_TBattleMotion(std::uint32_t stamp)
 {
 	YSeg = 1;
-	StepStamp = WaitStamp = StartStamp = TrailStamp = platform::TickCount();
+	StepStamp = WaitStamp = StartStamp = TrailStamp = stamp;
 }
 
 void Fivra_TBattleMotion::Reset()

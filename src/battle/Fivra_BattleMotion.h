@@ -23,6 +23,8 @@ struct MotionTrail {
 class Fivra_TBattleMotion {
 public:
 	Fivra_TBattleMotion();
+	// A motion whose clocks read `stamp`, as if it had been made then.
+	explicit Fivra_TBattleMotion(std::uint32_t stamp);
 
 	std::int32_t ScreenX = 0, ScreenY = 0;
 	std::uint8_t Arrived = 0;

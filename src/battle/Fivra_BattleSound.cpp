@@ -47,9 +47,20 @@ std::string FourDigits(unsigned n)
 } // namespace
 
 Fivra_TBattleSound::Fivra_TBattleSound()
+    : Fivra_TBattleSound(ReadyStampNow())
 {
-	if (!BattleSoundReady()) return;
-	const std::uint32_t now = platform::TickCount();
+}
+
+std::optional<std::uint32_t> Fivra_TBattleSound::ReadyStampNow()
+{
+	if (!BattleSoundReady()) return std::nullopt;
+	return platform::TickCount();
+}
+
+Fivra_TBattleSound::Fivra_TBattleSound(std::optional<std::uint32_t> readyStamp)
+{
+	if (!readyStamp) return;
+	const std::uint32_t now = *readyStamp;
 	for (auto &c : Cues)
 		c.Stamp = now;
 	for (auto &c : ExtraCues)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/Fivra_MotionSkill.h"
@@ -21,6 +22,11 @@ struct BattleSoundCue {
 class Fivra_TBattleSound {
 public:
 	Fivra_TBattleSound();
+	// Cues as made at a moment: stamped then when the sound device was ready (a stamp),
+	// else left at 0.
+	explicit Fivra_TBattleSound(std::optional<std::uint32_t> readyStamp);
+	// The stamp a cue list made now takes: the time when the sound device is ready.
+	static std::optional<std::uint32_t> ReadyStampNow();
 
 	std::array<BattleSoundCue, 51> Cues {}; // 1..CueCount in use
 	std::int32_t CueCount = 0;

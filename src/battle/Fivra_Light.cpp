@@ -68,9 +68,36 @@ std::mt19937 &Fivra_TLight::Random()
 }
 
 Fivra_TLight::Fivra_TLight()
+    : Fivra_TLight(platform::TickCount())
 {
-	const std::uint32_t now = platform::TickCount();
-	FrameStamp = DelayStamp = GlideStampX = GlideStampY = SpareStamp1 = SpareStamp2 = now;
+}
+
+Fivra_TLight::Fivra_TLight(std::uint32_t stamp)
+{
+	FrameStamp = DelayStamp = GlideStampX = GlideStampY = SpareStamp1 = SpareStamp2 = stamp;
+}
+
+LazyLight::LazyLight()
+    : stamp_(platform::TickCount())
+{
+}
+
+void LazyLight::Renew(std::uint8_t ownerSlot) { Renew(ownerSlot, platform::TickCount()); }
+
+void LazyLight::Renew(std::uint8_t ownerSlot, std::uint32_t stamp)
+{
+	light_.reset();
+	stamp_ = stamp;
+	ownerSlot_ = ownerSlot;
+}
+
+Fivra_TLight *LazyLight::get() const
+{
+	if (light_ == nullptr) {
+		light_ = std::make_unique<Fivra_TLight>(stamp_);
+		light_->OwnerSlot = ownerSlot_;
+	}
+	return light_.get();
 }
 
 Fivra_TLight::~Fivra_TLight() = default;

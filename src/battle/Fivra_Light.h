@@ -35,6 +35,8 @@ void ReleaseEffectPictures();
 class Fivra_TLight {
 public:
 	Fivra_TLight();
+	// A light whose clocks read `stamp`, as if it had been made then.
+	explicit Fivra_TLight(std::uint32_t stamp);
 	~Fivra_TLight();
 	Fivra_TLight(const Fivra_TLight &) = delete;
 	Fivra_TLight &operator=(const Fivra_TLight &) = delete;
@@ -110,5 +112,27 @@ private:
 	bool MovesAlongPath() const;
 	void GlideSegment(bool withArc);
 };
+
+// A fighter's light made on its first use: a field holds 101 fighters with 77 lights
+// each, most of which never play, and making them all held up the battle's entry. It is
+// made as it would have been at its making or last renewal: the same owner, the same clocks.
+class LazyLight {
+public:
+	LazyLight();
+	// Drops the light; the next use makes a new one for the owner, made now (or at stamp).
+	void Renew(std::uint8_t ownerSlot = 0);
+	void Renew(std::uint8_t ownerSlot, std::uint32_t stamp);
+	Fivra_TLight *get() const;
+	Fivra_TLight *operator->() const { return get(); }
+	Fivra_TLight &operator*() const { return *get(); }
+
+private:
+	mutable std::unique_ptr<Fivra_TLight> light_;
+	std::uint32_t stamp_ = 0;
+	std::uint8_t ownerSlot_ = 0;
+};
+
+// The eleven lights of a fighter's motion set (1..10 used).
+using FighterLightSet = std::array<LazyLight, 11>;
 
 } // namespace orvel

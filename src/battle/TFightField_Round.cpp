@@ -146,10 +146,8 @@ void TFightField::NewRound()
 			f.MotionSets[set]->Motion.Reset();
 			f.MotionSets[set]->Sound.Clear();
 			// The round's lights start over; those of the action set know their fighter.
-			for (auto &light : f.MotionSets[set]->Lights) {
-				light = std::make_unique<Fivra_TLight>();
-				if (set == 0) light->OwnerSlot = static_cast<std::uint8_t>(s);
-			}
+			for (auto &light : f.MotionSets[set]->Lights)
+				light.Renew(set == 0 ? static_cast<std::uint8_t>(s) : 0);
 		}
 		f.BannerName.clear();
 		f.FirstActor = f.ActionBusy = f.AttackBusy = f.BeingHit = f.HitPending = 0;

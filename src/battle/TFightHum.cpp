@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "actors/HumanRuleView.h"
@@ -40,6 +42,44 @@ const THuman *RiderOfId(std::uint32_t Id)
 
 } // namespace
 
+FighterMotionSet::FighterMotionSet(std::uint32_t stamp, std::optional<std::uint32_t> soundStamp)
+    : Motion(stamp)
+    , Sound(soundStamp)
+{
+	for (auto &light : Lights)
+		light.Renew(0, stamp);
+}
+
+LazyMotionSet::LazyMotionSet()
+    : stamp_(platform::TickCount())
+    , soundStamp_(Fivra_TBattleSound::ReadyStampNow())
+{
+}
+
+void LazyMotionSet::SetFighter(std::uint8_t slot, bool ownLights)
+{
+	fighterSlot_ = slot;
+	slotSet_ = true;
+	ownLights_ = ownLights;
+	if (set_ == nullptr) return;
+	set_->Motion.FighterSlot = slot;
+	if (ownLights)
+		for (auto &light : set_->Lights)
+			light.Renew(slot, stamp_);
+}
+
+FighterMotionSet *LazyMotionSet::get() const
+{
+	if (set_ == nullptr) {
+		set_ = std::make_unique<FighterMotionSet>(stamp_, soundStamp_);
+		if (slotSet_) set_->Motion.FighterSlot = fighterSlot_;
+		if (ownLights_)
+			for (auto &light : set_->Lights)
+				light.Renew(fighterSlot_, stamp_);
+	}
+	return set_.get();
+}
+
 TFightHum::TFightHum(std::uint8_t SlotNo)
     : THuman(SlotNo)
 {
@@ -49,16 +89,9 @@ TFightHum::TFightHum(std::uint8_t SlotNo)
 	Slot = SlotNo;
 	ActOrder = SlotNo;
 	LastStepTick = platform::TickCount();
-	for (std::size_t i = 0; i < MotionSets.size(); ++i) {
-		MotionSets[i] = std::make_unique<FighterMotionSet>();
-		for (auto &light : MotionSets[i]->Lights)
-			light = std::make_unique<Fivra_TLight>();
-	}
 	// Sets 0 and 1 and the lights of set 0 know whose action they play.
-	MotionSets[0]->Motion.FighterSlot = SlotNo;
-	MotionSets[1]->Motion.FighterSlot = SlotNo;
-	for (auto &light : MotionSets[0]->Lights)
-		light->OwnerSlot = SlotNo;
+	MotionSets[0].SetFighter(SlotNo, true);
+	MotionSets[1].SetFighter(SlotNo, false);
 	FighterRideLook.fill(4);
 	SpecEffectBg = FighterPicIndex("SpecEffectBg");
 	for (auto &light : Lights)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,9 +85,32 @@ inline constexpr std::size_t kHitMoments = 11;
 
 // One motion set: the action's motion, its sounds and its eleven lights.
 struct FighterMotionSet {
+	FighterMotionSet() = default;
+	// As made at stamp, the sound device then ready or not (soundStamp).
+	FighterMotionSet(std::uint32_t stamp, std::optional<std::uint32_t> soundStamp);
 	Fivra_TBattleMotion Motion;
 	Fivra_TBattleSound Sound;
-	std::array<std::unique_ptr<Fivra_TLight>, 11> Lights;
+	FighterLightSet Lights;
+};
+
+// A fighter's motion set made on its first use: most of a field's 101 fighters never act,
+// and their seven sets each made at the entry held it up. It is made as it would have
+// been with its fighter: the same clocks, the same fighter slot for its motion and lights.
+class LazyMotionSet {
+public:
+	LazyMotionSet();
+	// The slot its motion plays for and, with ownLights, its lights too.
+	void SetFighter(std::uint8_t slot, bool ownLights);
+	FighterMotionSet *get() const;
+	FighterMotionSet *operator->() const { return get(); }
+	FighterMotionSet &operator*() const { return *get(); }
+
+private:
+	mutable std::unique_ptr<FighterMotionSet> set_;
+	std::uint32_t stamp_ = 0;
+	std::optional<std::uint32_t> soundStamp_;
+	std::uint8_t fighterSlot_ = 0;
+	bool slotSet_ = false, ownLights_ = false;
 };
 
 // The six single effects of a fighter.
@@ -361,7 +385,7 @@ public:
 	::orvel::NumberList NumberList;
 	std::vector<TEffectRecord> EffectList;
 	std::vector<ItemFlight> LightListA;
-	std::array<std::unique_ptr<FighterMotionSet>, MotionSetCount> MotionSets;
+	std::array<LazyMotionSet, MotionSetCount> MotionSets;
 	std::array<std::unique_ptr<TMLight>, 6> Lights;
 	std::uint8_t FleeEffectOn = 0, LeaveEffectOn = 0;
 	std::unique_ptr<THuman> CompanionFigure;

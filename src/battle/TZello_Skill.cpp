@@ -1104,7 +1104,7 @@ void TZello_Skill::StartRebound(TFightHum &A, std::uint16_t MotionNo)
 
 std::int32_t MotionLightCount(const TSkillMotionRec &M) { return LightCount(M); }
 
-void SetupLightsAroundFighter(std::array<std::unique_ptr<Fivra_TLight>, 11> &Lights, const TSkillMotionRec &R, const TFightHum &F)
+void SetupLightsAroundFighter(FighterLightSet &Lights, const TSkillMotionRec &R, const TFightHum &F)
 {
 	const MotionPoint scroll = FightField != nullptr ? MotionPoint { FightField->ScrollX, FightField->ScrollY } : MotionPoint {};
 	for (std::int32_t i = 1; i <= LightCount(R); ++i) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/Fivra_Light.h"
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/TAttack.h"
 #include "world/CellGrid.h"
@@ -21,7 +22,6 @@
 namespace orvel {
 
 class Fivra_TBattleMotion;
-class Fivra_TLight;
 class TFightHum;
 struct rSkillRec;
 
@@ -149,7 +149,7 @@ std::uint8_t LightVariantCount(std::uint8_t Variant);
 // The lights a motion record gives, standing around a fighter: the record's points of
 // facing 6 (x turned) from the fighter's place and the field scroll; the hit back and the
 // status motions set theirs so.
-void SetupLightsAroundFighter(std::array<std::unique_ptr<Fivra_TLight>, 11> &Lights, const TSkillMotionRec &R, const TFightHum &F);
+void SetupLightsAroundFighter(FighterLightSet &Lights, const TSkillMotionRec &R, const TFightHum &F);
 // The lights of a record a fighter's set has room for (at most 10).
 std::int32_t MotionLightCount(const TSkillMotionRec &M);
 

@@ -164,13 +164,16 @@ bool ReadBmpUncompressed(std::span<const std::uint8_t> file, const BmpLayout &la
 		const std::uint8_t *src = file.data() + layout.dataStart + stride * row;
 		std::int32_t y = layout.topDown ? row : layout.height - 1 - row;
 		std::uint8_t *out = image.Bgr.data() + std::size_t(y) * image.Width * 3;
+		if (bits == 24) {
+			// Already the image's byte order: the row in one copy.
+			std::copy(src, src + std::size_t(layout.width) * 3, out);
+			continue;
+		}
 		for (std::int32_t x = 0; x < layout.width; ++x, out += 3) {
 			if (bits <= 8) {
 				std::size_t bitPos = std::size_t(x) * bits;
 				std::size_t index = (src[bitPos / 8] >> (8 - bits - bitPos % 8)) & ((1u << bits) - 1);
 				PutBmpPaletteColour(image, layout, x, y, index);
-			} else if (bits == 24) {
-				std::copy(src + x * 3, src + x * 3 + 3, out);
 			} else {
 				std::uint32_t pixel = bits == 16 ? base::LoadU16(src + x * 2) : base::LoadU32(src + x * 4);
 				out[0] = BmpMaskedByte(pixel, layout.masks[2]);

@@ -46,12 +46,12 @@ ClientOptions ParseClientOptions(int argc, const char *const *argv, const char *
 				options.screenshot = argv[++i];
 			else
 				options.error = "--screenshot needs a file name";
-		} else if (arg == "--script" || arg == "--dump-dir") {
+		} else if (arg == "--script" || arg == "--dump-dir" || arg == "--frame-times") {
 			if (!hasValue) {
 				options.error = std::string(arg) + " needs a file name";
 				continue;
 			}
-			(arg == "--script" ? options.script : options.dumpDir) = argv[++i];
+			(arg == "--script" ? options.script : arg == "--dump-dir" ? options.dumpDir : options.frameTimes) = argv[++i];
 			headless = headless || arg == "--script";
 		} else if (arg == "--headless") {
 			headless = true;

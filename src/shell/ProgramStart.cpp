@@ -28,6 +28,7 @@
 #include "platform/Registry.h"
 #include "platform/System.h"
 #include "shell/Kestu_Browser.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Agreement.h"
 #include "shell/Lorvi_Boardcast.h"
@@ -101,7 +102,13 @@ public:
 		std::uint32_t ran = 0;
 		if (scripted) player_.Step();
 		while (ran < limit && !loop.QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
+			const auto frameStart = std::chrono::steady_clock::now();
 			const std::uint32_t n = headless_.RunFrames(1);
+			if (n > 0)
+				frameTimes_.push_back({ std::chrono::duration_cast<std::chrono::microseconds>(
+				                            std::chrono::steady_clock::now() - frameStart)
+				                            .count(),
+				    FCtrl != nullptr && FCtrl->InGame != 0 });
 			ran += n;
 			if (scripted) {
 				std::vector<DrawnText> texts = TakeDrawnTexts();
@@ -114,11 +121,26 @@ public:
 		return player_.Failure();
 	}
 
+	// One line per frame that ran: its wall time in microseconds, then 1 once in the game
+	// (0 before); false when not written.
+	bool WriteFrameTimes(const std::string &path) const
+	{
+		std::ofstream out(path, std::ios::binary | std::ios::trunc);
+		for (const FrameTime &frame : frameTimes_)
+			out << frame.micros << ' ' << (frame.inGame ? 1 : 0) << '\n';
+		return static_cast<bool>(out);
+	}
+
 private:
 	platform::HeadlessPlatform &headless_;
 	platform::ScriptPlayer player_;
 	TForm1 &form_;
 	std::vector<DrawnText> frameTexts_;
+	struct FrameTime {
+		std::int64_t micros = 0;
+		bool inGame = false;
+	};
+	std::vector<FrameTime> frameTimes_;
 };
 
 } // namespace
@@ -222,6 +244,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		if (const int faults = TheFrameJournal().Faults() - journalFaults; failure.empty() && faults > 0)
 			failure = "the frame journal skipped " + std::to_string(faults) + " frame(s) wrongly or drew out of order";
 		if (scriptFailure.empty()) scriptFailure = failure;
+		if (!run.frameTimes.empty() && !headless.WriteFrameTimes(run.frameTimes))
+			base::LogError("could not write " + run.frameTimes);
 		exitCode = loop.QuitRequested() ? loop.Run() : 0; // Run returns the quit code at once
 	} else {
 		std::uint32_t poller = 0;

@@ -35,6 +35,9 @@ struct ClientRun {
 	std::string screenshot; // save the last shown frame here (24-bit BMP)
 	std::string script; // a headless run's input script (platform/HeadlessScript.h)
 	std::string dumpDir; // where its dumps go
+	// A headless run writes here one line per frame that ran: its wall time in microseconds
+	// and whether the game was entered.
+	std::string frameTimes;
 	bool autoAccept = false; // a run without a player: agree and play by themselves
 	ShellHooks *hooks = nullptr; // nullptr: the do-nothing hooks
 	StartupLoader *loader = nullptr; // nullptr: the stand-in loader

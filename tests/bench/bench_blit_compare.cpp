@@ -29,6 +29,7 @@
 #include "platform/Files.h"
 #include "support/FixtureFont.h"
 #include "support/FixtureJpeg.h"
+#include "support/NeutralPicCacheHost.h"
 #include "support/NeutralPicDrawControl.h"
 #include "support/TempDir.h"
 

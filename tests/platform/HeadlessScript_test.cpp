@@ -146,15 +146,18 @@ TEST(HeadlessScriptParse, IncludeSplicesAnotherScriptInPlace)
 
 TEST(HeadlessScriptOptions, AScriptRunsHeadlessAndNamesItsDumpFolder)
 {
-	const char *argv[] = { "orvel", "--script", "s.txt", "--dump-dir", "out", "7" };
-	const ClientOptions o = ParseClientOptions(6, argv, nullptr);
+	const char *argv[] = { "orvel", "--script", "s.txt", "--dump-dir", "out", "7", "--frame-times", "t.txt" };
+	const ClientOptions o = ParseClientOptions(8, argv, nullptr);
 	EXPECT_EQ(o.error, "");
 	EXPECT_EQ(o.kind, PlatformKind::Headless);
 	EXPECT_EQ(o.script, "s.txt");
 	EXPECT_EQ(o.dumpDir, "out");
+	EXPECT_EQ(o.frameTimes, "t.txt");
 	EXPECT_EQ(o.rest, std::vector<std::string> { "7" });
-	const char *missing[] = { "orvel", "--dump-dir" };
-	EXPECT_NE(ParseClientOptions(2, missing, nullptr).error, "");
+	for (const char *option : { "--dump-dir", "--frame-times" }) {
+		const char *missing[] = { "orvel", option };
+		EXPECT_NE(ParseClientOptions(2, missing, nullptr).error, "") << option;
+	}
 }
 
 // A player over a headless platform whose frame count and state the test sets.

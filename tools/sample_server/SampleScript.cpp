@@ -187,6 +187,8 @@ constexpr std::array Scenarios {
 	Scenario { "gps", InstallGpsScenario },
 	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
+	Scenario { "crowd", InstallCrowdScenario },
+	Scenario { "crowd-60", InstallCrowd60Scenario },
 };
 
 } // namespace

@@ -57,6 +57,11 @@ void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerCo
 // A second player just below the own character, saying "hi:)there" after the entry.
 void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// "crowd": 200 other players in rows over the harbour at the world entry; "crowd-60": 60
+// of them (ScenarioCrowd.cpp).
+void InstallCrowdScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCrowd60Scenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The mission page's guide and teleport answers, and the minimap frames' scenario.

@@ -1,0 +1,69 @@
+// The "crowd" scenarios: the world entry brings 200 (or 60) other players standing in rows
+// over the harbour, around the own character, in a few looks, so a crowded frame can be
+// seen and measured.
+#include <string>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kCrowdRecordKind = 4;
+constexpr int kCrowdColumns = 20;
+// Ordinary players' ids: those up to 500 are staff kinds, and game masters are not drawn.
+constexpr std::int32_t kCrowdFirstId = 5001;
+
+std::vector<std::string> CrowdEntry(int count)
+{
+	std::vector<std::string> bodies { SampleOwnRecordBody() };
+	for (int i = 0; i < count; ++i) {
+		SamplePlayerRecord r;
+		r.id = kCrowdFirstId + i;
+		r.name = "Crowd" + std::to_string(i + 1);
+		// Rows 60 pixels apart over the 1,300 x 700 harbour; the own character stands at
+		// (400, 300), between two of them.
+		r.x = static_cast<std::uint16_t>(40 + (i % kCrowdColumns) * 64);
+		r.y = static_cast<std::uint16_t>(80 + (i / kCrowdColumns) * 60);
+		r.figure = static_cast<std::uint8_t>(i % 3 == 0 ? 3 : 1);
+		switch (i % 4) {
+		case 0:
+			r.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
+			break;
+		case 1:
+			r.looks = { { SampleHatItem, 0 }, { SampleCoatItem, 0 } };
+			break;
+		case 2:
+			r.looks = { { SampleHatItem, 0 } };
+			break;
+		default:
+			break;
+		}
+		bodies.push_back(PlayerRecordBody(kCrowdRecordKind, r));
+	}
+	return bodies;
+}
+
+void InstallCrowdOf(scripted::ScriptedServer &server, const SampleServerConfig &config, int count)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), CrowdEntry(count));
+}
+
+} // namespace
+
+void InstallCrowdScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCrowdOf(server, config, 200);
+}
+
+void InstallCrowd60Scenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCrowdOf(server, config, 60);
+}
+
+} // namespace orvel::sample
