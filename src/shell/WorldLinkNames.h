@@ -51,7 +51,6 @@
 	/* ---- The map and the battle field. */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
-	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
