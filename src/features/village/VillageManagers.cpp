@@ -12,8 +12,8 @@ namespace {
 
 VillageManagers *gVillageManagers = nullptr;
 
-TStructManage *City() { return gVillageManagers != nullptr ? gVillageManagers->City() : nullptr; }
-TCastleEdit *Editor() { return gVillageManagers != nullptr ? gVillageManagers->CastleEdit() : nullptr; }
+TStructManage *ManagedCity() { return gVillageManagers != nullptr ? gVillageManagers->City() : nullptr; }
+TCastleEdit *ManagedEditor() { return gVillageManagers != nullptr ? gVillageManagers->CastleEdit() : nullptr; }
 
 } // namespace
 
@@ -21,42 +21,42 @@ void SetVillageManagers(VillageManagers *Managers) { gVillageManagers = Managers
 
 std::uint8_t CityPlacementMode()
 {
-	const TStructManage *city = City();
+	const TStructManage *city = ManagedCity();
 	return city != nullptr ? city->PlaceMode : 0;
 }
 
 std::uint8_t CityPlacementSubMode()
 {
-	const TStructManage *city = City();
+	const TStructManage *city = ManagedCity();
 	return city != nullptr ? city->ItemMode : 0;
 }
 
 bool CityAllowsWalking()
 {
-	const TStructManage *city = City();
+	const TStructManage *city = ManagedCity();
 	return city == nullptr || (city->PlaceMode == 0 && city->ItemMode != 5 && city->ItemMode != 6);
 }
 
 bool CityLeftPress(std::int32_t X, std::int32_t Y)
 {
-	TStructManage *city = City();
+	TStructManage *city = ManagedCity();
 	return city != nullptr && city->PressBuilding(X, Y);
 }
 
 bool CityRightPress(std::int32_t X, std::int32_t Y)
 {
-	TStructManage *city = City();
+	TStructManage *city = ManagedCity();
 	return city != nullptr && city->RightPress(X, Y);
 }
 
 void CityConfirmPlacement(std::int32_t X, std::int32_t Y)
 {
-	if (TStructManage *city = City()) city->PlaceNewStruct(X, Y);
+	if (TStructManage *city = ManagedCity()) city->PlaceNewStruct(X, Y);
 }
 
 void CityClickMode(std::int32_t Mode, std::int32_t X, std::int32_t Y)
 {
-	TStructManage *city = City();
+	TStructManage *city = ManagedCity();
 	if (city == nullptr) return;
 	switch (Mode) {
 	case 2:
@@ -82,7 +82,7 @@ void CityClickMode(std::int32_t Mode, std::int32_t X, std::int32_t Y)
 
 void CityCancelPlacement()
 {
-	if (TStructManage *city = City()) city->CancelPlacement();
+	if (TStructManage *city = ManagedCity()) city->CancelPlacement();
 }
 
 void MoveArchitecturePlacement(std::int32_t MapX, std::int32_t MapY)
@@ -103,22 +103,22 @@ void ResetVillageManagers()
 
 void CastleEditorDraw()
 {
-	if (TCastleEdit *e = Editor()) e->DrawLayout();
+	if (TCastleEdit *e = ManagedEditor()) e->DrawLayout();
 }
 
 void CastleEditMouseDown(std::uint8_t Button, std::int32_t X, std::int32_t Y)
 {
-	if (TCastleEdit *e = Editor()) e->MouseDown(Button, X, Y);
+	if (TCastleEdit *e = ManagedEditor()) e->MouseDown(Button, X, Y);
 }
 
 void CastleEditMouseUp(std::uint8_t Button, std::int32_t X, std::int32_t Y)
 {
-	if (TCastleEdit *e = Editor()) e->MouseUp(Button, X, Y);
+	if (TCastleEdit *e = ManagedEditor()) e->MouseUp(Button, X, Y);
 }
 
 void CastleEditMouseMove(std::int32_t X, std::int32_t Y)
 {
-	if (TCastleEdit *e = Editor()) e->MouseMove(X, Y);
+	if (TCastleEdit *e = ManagedEditor()) e->MouseMove(X, Y);
 }
 
 } // namespace orvel
