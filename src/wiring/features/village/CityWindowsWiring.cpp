@@ -191,7 +191,7 @@ public:
 		if (SimulateForm != nullptr) SimulateForm->Show();
 	}
 	void OpenMill(int Slot) override { OpenMillAt(Slot); }
-	void SetCeaseFire() override { } // awaits: TRoadManage
+	void SetCeaseFire() override { } // awaits: TRoadManage.RefreshBuildingFigures
 	void SendCity(std::uint8_t Sub, std::string Body) override
 	{
 		if (TStructManage *city = WiredCity()) city->RequestBody = std::move(Body);
