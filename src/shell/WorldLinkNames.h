@@ -54,7 +54,6 @@
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 
 // clang-format on
