@@ -156,6 +156,8 @@ public:
 	std::vector<THuman *> FigureList;
 	std::uint8_t ShowCityCharacters = 1;
 	std::uint8_t CastleEditShowsCharacters = 1;
+	// Clicks on a castle editing map's floor walk the player until the editor is entered.
+	std::uint8_t WalkOnEditMap = 1;
 	std::vector<DrawListEntry> DrawList;
 	std::unique_ptr<THuman> Scratch; // PerspectiveScratch
 

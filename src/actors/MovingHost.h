@@ -63,7 +63,6 @@ public:
 	virtual std::int32_t TalkNpcNumber() const = 0;
 	virtual void ClickNpc(TMapNpc &) = 0;
 	virtual void DropPendingNpcAction(std::int32_t) = 0;
-	virtual std::uint8_t CityAreaByte() const = 0;
 	// The guild manager lets NPC 13059 stay (its guild word and state 3); the battle
 	// royale's state byte.
 	virtual bool OwnGuildHoldsNpc13059() const = 0;

@@ -9,6 +9,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_Thing.h"
@@ -21,7 +22,6 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
-#include "shell/WorldLinks.h"
 
 namespace orvel {
 
@@ -133,7 +133,12 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::int32_t percen
 	const int slot = AutoFindBottle(s, kind);
 	if (slot == 0) return false;
 	if (AutoBagItem(slot) == kind.PartnerItem) {
-		World().Call(WorldCall::SelectPartnerSlot, ArgValue(target));
+		// 94/2 pours from the bottle store into the magic bottle window's target: whatever the
+		// window last showed is replaced by this drink's.
+		if (MagicBottleForm != nullptr) {
+			MagicBottleForm->TargetPartnerSlot = static_cast<std::uint8_t>(target);
+			MagicBottleForm->BottleKind = kind.MagicKind;
+		}
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(94, 2, 0);
 	} else {
 		AutoUseSlot(slot, target);

@@ -37,6 +37,7 @@
 #include "platform/Clock.h"
 #include "rules/PlayerFrameEffects.h"
 #include "features/guild/GuildSteps.h"
+#include "features/village/VillageManagers.h"
 #include "features/village/VillageSteps.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
@@ -177,9 +178,9 @@ bool TFCtrl::EnterWorld()
 		// The house and village editors.
 		BuildFurnitureManager();
 		BuildFurnitureDrawer();
-		EntryRun(WorldStep::BuildArchitectureManager);
+		BuildArchitectureManager();
 		ResetUtensilsForEntry();
-		EntryRun(WorldStep::ResetVillageManagers);
+		ResetVillageManagers();
 
 		// Feature windows and state left from an earlier character.
 		ResetBattleSkillWindow();

@@ -302,6 +302,8 @@ public:
 
 	// The frame.
 	std::uint8_t DelayedAction = 0;
+	// While set, Escape closes no window.
+	std::uint8_t WindowClosingBlock = 0;
 	double DelayedSince = 0;
 	std::uint32_t ChatDrawTime = 0;
 	std::uint32_t FrameTime = 0;

@@ -16,6 +16,7 @@
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TravelSteps.h"
 #include "features/travel/TfirstBookForm.h"
+#include "features/village/VillageManagers.h"
 #include "features/events/QuestSteps.h"
 #include "features/events/SceneTitle.h"
 #include "features/events/StorySteps.h"
@@ -324,7 +325,12 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		else if (!movieBackground)
 			HumManage->DrawScene();
 	}
-	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) PassRun(WorldStep::CastleEditorDraw);
+	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) {
+		// While the editor holds the floor, the map takes no walking click: the press goes to
+		// the editor instead.
+		if (HumManage != nullptr && HumManage->WalkOnEditMap == 0) HumManage->SceneReady = 0;
+		CastleEditorDraw();
+	}
 	if (!minimised) PassGuarded([] { RobotStyleStep(); });
 	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised) DrawCloudLayer();

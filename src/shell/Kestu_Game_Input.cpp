@@ -21,6 +21,7 @@
 #include "features/sceneevents/EventSteps.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TWaymarkForm.h"
+#include "features/village/VillageManagers.h"
 #include "hud/ChatShell.h"
 #include "hud/GameMenus.h"
 #include "hud/HudShell.h"
@@ -391,39 +392,34 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 }
 
 // Rule 25: the city placement manager by its mode and sub-mode; true when it took the press.
-bool TForm1::CityPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y)
+bool TForm1::CityPress(std::uint8_t Button, platform::ShiftState, std::int32_t X, std::int32_t Y)
 {
-	const WorldArgs pointer = ArgPointer(Button, Shift, X, Y);
-	const std::int32_t mode = World().Get(WorldValue::CityPlacementMode);
+	const std::uint8_t mode = CityPlacementMode();
 	if (mode == 0) {
-		if (Button == kLeft && World().Call(WorldCall::CityLeftPress, pointer)) return true;
-		if (Button == kRight && World().Call(WorldCall::CityRightPress, pointer)) return true;
-	} else if (mode >= 1 && mode <= 7) {
-		if (Button == kLeft) {
-			// Mode 1 confirms a structure; 2 and 4 are road clicks, 3, 5, 6 and 7 structures'.
-			WorldArgs click = pointer;
-			click.Value = mode;
-			World().Call(mode == 1 ? WorldCall::CityConfirmPlacement : WorldCall::CityClickMode, click);
-		} else if (Button == kRight) {
-			World().Call(WorldCall::CityCancelPlacement, pointer);
-		}
+		if (Button == kLeft && CityLeftPress(X, Y)) return true;
+		if (Button == kRight && CityRightPress(X, Y)) return true;
+	} else if (mode <= 7) {
+		// Mode 1 confirms a structure; 2 and 4 are road clicks, 3, 5, 6 and 7 structures'.
+		if (Button == kLeft && mode == 1)
+			CityConfirmPlacement(X, Y);
+		else if (Button == kLeft)
+			CityClickMode(mode, X, Y);
+		else if (Button == kRight)
+			CityCancelPlacement();
 		return true; // the middle button stops too
 	}
-	const std::int32_t sub = World().Get(WorldValue::CityPlacementSubMode);
+	const std::uint8_t sub = CityPlacementSubMode();
 	if (sub != 5 && sub != 6) return false;
-	if (Button == kLeft) {
-		WorldArgs click = pointer;
-		click.Value = sub == 5 ? 5 : 3;
-		World().Call(WorldCall::CityClickMode, click);
-	} else if (Button == kRight) {
-		World().Call(WorldCall::CityCancelPlacement, pointer);
-	}
+	if (Button == kLeft)
+		CityClickMode(sub == 5 ? 5 : 3, X, Y);
+	else if (Button == kRight)
+		CityCancelPlacement();
 	return true;
 }
 
 // Rules 43 to 47: the crafting question, walking by a click, the map events, the castle
 // editor and the press recorded for the walking cursor.
-void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::int32_t X, std::int32_t Y)
+void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState, std::int32_t X, std::int32_t Y)
 {
 	const bool inGame = InPlayerGame();
 	const bool inBattle = InPlayerBattle();
@@ -448,8 +444,8 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 		MouseClosePlayerMenu();
 		if (PlayerWalksRoute()) ResetPlayerWalkState();
 		ClearAutoTravelTarget();
-		if (IsCityMap(map) && !World().Is(WorldValue::CityAllowsWalking)) return;
-		if (IsCastleEditMap(map) && !World().Is(WorldValue::CastleAllowsWalking)) return;
+		if (IsCityMap(map) && !CityAllowsWalking()) return;
+		if (IsCastleEditMap(map) && HumManage != nullptr && HumManage->WalkOnEditMap == 0) return;
 		StartClickArrow(X + MapView().X, Y + MapView().Y);
 		if (Player != nullptr) Player->WalkToPointer();
 		MouseCancelSkillTargetOutsideBattle();
@@ -457,7 +453,7 @@ void TForm1::MapWalkPress(std::uint8_t Button, platform::ShiftState Shift, std::
 	if (!follows && static_cast<std::int32_t>(PointedTargetKind()) == 0 && !Windows().Visible("Jarvo_ReFillForm")
 	    && !inBattle)
 		EventClickDoorAt(X, Y);
-	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseDown, ArgPointer(Button, Shift, X, Y));
+	if (inGame && IsCastleEditMap(map)) CastleEditMouseDown(Button, X, Y);
 	if (fMouse != nullptr) {
 		fMouse->Pressed = 1;
 		fMouse->PressTime = platform::Now();
@@ -524,7 +520,7 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		return;
 	}
 	if (inGame && Button == kLeft) ChatBarMouseUp(X, Y);
-	if (inGame && IsCastleEditMap(map)) World().Call(WorldCall::CastleEditMouseUp, ArgPointer(Button, Shift, X, Y));
+	if (inGame && IsCastleEditMap(map)) CastleEditMouseUp(Button, X, Y);
 	if (inBattle && LocalFightState() != 4 && Button == kRight && FightField != nullptr
 	    && fMouse != nullptr) {
 		const bool quick = MouseInfo && !IsTimeElapsedMs(kRightCancelMs, MouseInfo->PressTime);
@@ -563,13 +559,11 @@ void TForm1::DXDraw1MouseMove(platform::ShiftState Shift, std::int32_t X, std::i
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); inGame && sideBar != nullptr) sideBar->TrackPointer(X, Y);
 	if (SportManage != nullptr) SportManage->MouseMove(static_cast<std::uint8_t>(Shift), X, Y);
 	const bool furnitureDrag = DraggingFurniture();
-	const WorldArgs mapPoint = ArgPoint(X + MapView().X, Y + MapView().Y);
 	if (house && furnitureDrag) MoveFurniturePlacement(X + MapView().X, Y + MapView().Y);
-	if (IsCityMap(map) && furnitureDrag) World().Call(WorldCall::MoveArchitecturePlacement, mapPoint);
+	if (IsCityMap(map) && furnitureDrag) MoveArchitecturePlacement(X + MapView().X, Y + MapView().Y);
 	if (house && WaymarkForm != nullptr) WaymarkForm->MouseMove(Shift, X, Y);
 	if (inBattle && FightField != nullptr) BattleBarMouseMove(X, Y);
-	if (inGame && IsCastleEditMap(map) && !inBattle)
-		World().Call(WorldCall::CastleEditMouseMove, ArgPointer(0, Shift, X, Y));
+	if (inGame && IsCastleEditMap(map) && !inBattle) CastleEditMouseMove(X, Y);
 	if (inGame && inBattle) BattleFieldMouseMoveAt(X, Y);
 }
 

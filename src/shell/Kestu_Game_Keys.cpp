@@ -146,7 +146,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, platform::ShiftState Shift)
 	const bool ready = IsReady();
 	if (Key == platform::VK_ESCAPE && ready) {
 		if (KeysMinigameKeepsKeys(game)) return;
-		if (!World().Is(WorldValue::WindowClosingBlocked) && !InPlayerBattle() && !Windows().Visible("ConundrumGame")
+		if (WindowClosingBlock == 0 && !InPlayerBattle() && !Windows().Visible("ConundrumGame")
 		    && !Windows().Visible("WaterMelonGame"))
 			if (TJarvo_UIHandler *handler = MainUIHandler()) KeysCloseTopWindow(*handler);
 	}

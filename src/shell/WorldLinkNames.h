@@ -8,8 +8,6 @@
 // clang-format off
 #define ORVEL_WORLD_STEPS(X) \
 	/* ---- Entering the world. */ \
-	X(BuildArchitectureManager)    /* a new TArchitectureMng (grid 100, 50, 1800, 2950); the event entry flag again */ \
-	X(ResetVillageManagers)        /* world village manager, city structures, roads, air units */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
 	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
@@ -27,7 +25,6 @@
 	/* ---- The window groups. */ \
 	X(HideMainButtonPopup)         /* the pop-up menu of TZello_MainBtnForm hidden (the bar stays) */ \
 	/* ---- The in-game pass. */ \
-	X(CastleEditorDraw)            /* TCastleEdit's drawing */ \
 	X(WorldPlayerPass)             /* THumManage's world-player pass */ \
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
@@ -52,29 +49,11 @@
 	X(PlayerCareerChange)          /* its career-change state */ \
 	X(PlayerStoryLock)             /* its story lock */ \
 	/* ---- The map and the battle field. */ \
-	X(CityAllowsWalking)           /* the city allows walking */ \
-	X(CastleAllowsWalking)         /* the castle editor allows walking */ \
-	X(CityPlacementMode)           /* TStructManage's mode 0..7 */ \
-	X(CityPlacementSubMode)        /* its sub-mode */ \
-	X(BuildingCellInGrid)          /* (x|y<<16) the cell lies in the local player's village building grid */ \
-	X(BuildingCellPixelX)          /* (x|y<<16) its pixel point */ \
-	X(BuildingCellPixelY)          /* (x|y<<16) */ \
 	/* ---- Windows, scenes and managers. */ \
 	X(IdleTalkOn)                  /* the NPC idle-talk switch */ \
-	X(WindowClosingBlocked)        /* the main window's window-closing block */
 
 #define ORVEL_WORLD_CALLS(X) \
 	/* ---- Calls. */ \
-	X(SelectPartnerSlot)           /* Value: the partner's slot selected in the item window */ \
-	X(CityLeftPress)               /* Shift, X, Y: TStructManage.LeftPress; true when mode 0 took it */ \
-	X(CityRightPress)              /* X, Y: TStructManage.RightPress; true when taken */ \
-	X(CityConfirmPlacement)        /* Shift, X, Y: TStructManage.ConfirmPlacement */ \
-	X(CityClickMode)               /* Value: the click of mode 2 to 7 (2, 4 roads; 3, 5, 6, 7 structures) */ \
-	X(CityCancelPlacement)         /* TStructManage.CancelPlacement */ \
-	X(CastleEditMouseDown)         /* Button, Shift, X, Y: TCastleEdit.MouseDown */ \
-	X(CastleEditMouseUp)           /* Button, Shift, X, Y */ \
-	X(CastleEditMouseMove)         /* Shift, X, Y */ \
-	X(MoveArchitecturePlacement)   /* X, Y: TArchitectureMng.MovePlacement to a map point */ \
 	X(MarkCharacter)               /* Text, Value: slot Value (NPC 1..100, other player 1000 + slot) gets the marker picture */ \
 
 // clang-format on

@@ -1,16 +1,18 @@
 // The automatic item use of auto-play against an item table fixture and the item model's
 // bag and worn places, observed in the requests the item model sends: when bottles are
 // drunk and which, the cut percentages, the throw-away list, equipment about to wear out
-// (a durability that would divide by zero never counts), the listed items, and the stops
-// of auto-play with their notice.
+// (a durability that would divide by zero never counts), the listed items, the bottle
+// store's pour, and the stops of auto-play with their notice.
 #include <algorithm>
 #include <memory>
 #include <tuple>
 
 #include "WorldTestSupport.h"
+#include "actors/AutoPlaySet.h"
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/autoplay/MagicBottleForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -59,6 +61,7 @@ protected:
 			AutoItem(30012, 2, 0, 0, 1, 0),
 			AutoItem(30013, 2, 0, 0, 1, 300),
 			AutoItem(30020, 24, 25, 500),
+			AutoItem(PartnerHpBottleItem, 1, 0, 0),
 		};
 		test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
 		CreateBare();
@@ -278,6 +281,32 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	headless.Time().Advance(3001);
 	form->AutoItemStep();
 	EXPECT_EQ(s.AutoHalted, 0);
+}
+
+// The HP bottle store's item pours into the drinker (94/2, target slot and bottle kind):
+// the magic bottle window's target and kind become this drink's, whatever it last showed.
+TEST_F(AutoItemTest, TheBottleStorePoursIntoTheDrinker)
+{
+	TMagicBottleForm bottle;
+	MagicBottleForm = &bottle;
+	bottle.TargetPartnerSlot = 3;
+	bottle.BottleKind = 2;
+	LocalPlayer().HpBottle = 100;
+	Bag({ { 5, PartnerHpBottleItem } });
+	LocalPlayer().Hp = 100;
+	Mark();
+	form->AutoItemStep();
+	MagicBottleForm = nullptr;
+	LocalPlayer().HpBottle = 0;
+	std::vector<std::string> pours;
+	const auto &queue = form->Connection().SendQueue();
+	for (std::size_t i = mark; i < queue.size(); ++i) {
+		const std::string body = queue[i].substr(FrameHeaderSize);
+		if (body.size() >= 4 && body[0] == 94 && body[1] == 2) pours.push_back(body.substr(2, 2));
+	}
+	ASSERT_EQ(pours.size(), 1u);
+	EXPECT_EQ(pours[0], std::string("\x00\x01", 2)); // the player, HP
+	EXPECT_TRUE(Sent(kAutoUse).empty()); // not used through the bag
 }
 
 TEST_F(AutoItemTest, NothingOutsideTheWorldOrWithTheConnectionLost)

@@ -1,11 +1,14 @@
 // The Escape key of the main window: it closes the top closable window of the main
 // window handler, passes over the button bars, the hot-key bar, the chat box and the
-// waymark window, and stops at the minimap.
+// waymark window, and stops at the minimap; the main window's closing block, a battle and
+// some minigames keep it from closing anything.
 #include <string>
 #include <vector>
 
 #include "WorldTestSupport.h"
+#include "actors/Kestu_Player.h"
 #include "platform/Keys.h"
+#include "shell/CharacterStart.h"
 #include "shell/WindowDirectory.h"
 #include "support/SportProbe.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -54,6 +57,23 @@ TEST_F(EscapeKeyTest, PassesOverTheBarsTheChatBoxAndTheWaymarksAndStopsAtTheMini
 	EXPECT_FALSE(closable.Visible);
 	for (const TJarvo_Form *w : kept)
 		EXPECT_TRUE(w->Visible);
+}
+
+// The main window's closing block and a battle keep Escape from closing anything.
+TEST_F(EscapeKeyTest, TheClosingBlockAndABattleKeepTheWindows)
+{
+	ASSERT_NE(MainUIHandler(), nullptr);
+	TJarvo_Form &closable = Shown("Cirva_channelForm");
+	form->WindowClosingBlock = 1;
+	Escape();
+	EXPECT_TRUE(closable.Visible);
+	form->WindowClosingBlock = 0;
+	LocalPlayer().FightState = 1;
+	Escape();
+	EXPECT_TRUE(closable.Visible);
+	LocalPlayer().FightState = 0;
+	Escape();
+	EXPECT_FALSE(closable.Visible);
 }
 
 // Games 18, 41, 42 and 44 leave the keys to the windows but swallow Escape; the others

@@ -33,6 +33,7 @@
 #include "shell/WindowDirectory.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
+#include "features/village/Yorva_Village.h"
 #include "support/FakeAvgHost.h"
 #include "support/NeutralSocialHost.h"
 #include "support/SportProbe.h"
@@ -41,6 +42,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "world/Kestu_Map.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel {
@@ -157,18 +159,12 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		        story->StartStory(1, 0);
 		    },
 		    MouseButton::Left, nullptr }, // the scene takes every click on the map
-		{ "city mode 0 takes it",
-		    [this] {
+		{ "city placement",
+		    [] {
 		        LocalPlayer().MapNo = 61002;
-		        world.Take(WorldCall::CityLeftPress);
+		        WiredCity()->PlaceMode = 1;
 		    },
-		    MouseButton::Left, "CityLeftPress" },
-		{ "city mode 1 right cancels",
-		    [this] {
-		        LocalPlayer().MapNo = 61002;
-		        world.Set(WorldValue::CityPlacementMode, 1);
-		    },
-		    MouseButton::Right, "CityCancelPlacement" },
+		    MouseButton::Right, nullptr }, // the city takes it (its own test below)
 		{ "battle target",
 		    [this, &field] {
 		        Player->FightState = 1;
@@ -195,6 +191,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		c.set();
 		Press(c.button);
 		story.reset();
+		WiredCity()->PlaceMode = 0;
 		if (c.target == nullptr) {
 			EXPECT_FALSE(world.Saw("PlayerWalkToPointer")) << c.name;
 			EXPECT_FALSE(world.Saw("WalkToPointer")) << c.name;
@@ -209,6 +206,43 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		EXPECT_FALSE(std::count(pressed.begin(), pressed.end(), "WalkToPointer")) << c.name;
 		EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ClickMapEvent"), 0) << c.name;
 	}
+}
+
+// On a city map the city's placement takes a press by its mode and armed item before any
+// walk: a right press cancels, a click with nothing to place leaves the mode waiting.
+TEST_F(InputTest, TheCityPlacementTakesThePressBeforeAWalk)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t placeMode, itemMode;
+		MouseButton button;
+		std::uint8_t placeAfter, itemAfter;
+	} cases[] = {
+		{ "a placement cancelled", 1, 0, MouseButton::Right, 0, 0 },
+		{ "a road click with no road", 2, 0, MouseButton::Left, 2, 0 },
+		{ "a move click with nothing to move", 3, 0, MouseButton::Left, 3, 0 },
+		{ "the move item cancelled", 0, 5, MouseButton::Right, 0, 0 },
+		{ "the finish item on no building", 0, 6, MouseButton::Left, 0, 6 },
+	};
+	TStructManage *city = WiredCity();
+	ASSERT_NE(city, nullptr);
+	LocalPlayer().MapNo = 61002;
+	test::MarkSceneReady(1);
+	for (const Case &c : cases) {
+		world.calls.clear();
+		city->PlaceMode = c.placeMode;
+		city->ItemMode = c.itemMode;
+		Press(c.button);
+		Release(c.button);
+		EXPECT_EQ(city->PlaceMode, c.placeAfter) << c.name;
+		EXPECT_EQ(city->ItemMode, c.itemAfter) << c.name;
+		EXPECT_FALSE(world.Saw("WalkToPointer")) << c.name;
+	}
+	// Without a placement the press walks.
+	city->PlaceMode = city->ItemMode = 0;
+	world.calls.clear();
+	Press(MouseButton::Left);
+	EXPECT_TRUE(world.Saw("WalkToPointer"));
 }
 
 // The hold flag's gate drops a skill waiting for its target outside battle.

@@ -17,6 +17,9 @@
 #include "items/Jarvo_item.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
+#include "features/village/VillageManagers.h"
+#include "features/village/Yorva_Architecture.h"
+#include "features/village/Yorva_Village.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -28,6 +31,7 @@
 #include "support/FixtureWorld.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -158,7 +162,7 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 {
 	Create(&loader);
 	Watch();
-	World().Set(WorldStep::BuildArchitectureManager, [] { throw std::runtime_error("map file unreadable"); });
+	World().Set(WorldStep::ClearItemGridsForEntry, [] { throw std::runtime_error("map file unreadable"); });
 	FCtrl->LoggedIn = 1;
 	form->EnterWorld();
 	EXPECT_EQ(FCtrl->InGame, 0);
@@ -228,9 +232,14 @@ TEST_F(WorldSessionTest, NoWelcomeLineWithoutTheFlagAndTheKeepAliveIsDueAtOnce)
 	EXPECT_EQ(form->Connection().KeepAlivePending, 0);
 	EXPECT_TRUE(form->Connection().KeepAliveFresh);
 	EXPECT_EQ(form->DelayedAction, 0);
-	// A second entry in the same run builds the editors again.
+	// A second entry in the same run builds the editors again: the building placement
+	// forgets where the first character's drag left it.
+	MoveArchitecturePlacement(900, 700);
+	const GridPoint dragged = WiredArchitecture()->HoverCell();
+	ASSERT_NE(dragged, GridPoint {});
 	form->EnterWorld();
-	EXPECT_EQ(world.Count("BuildArchitectureManager"), 2u);
+	EXPECT_EQ(WiredArchitecture()->HoverCell(), GridPoint {});
+	EXPECT_EQ(WiredCity()->Grid(), static_cast<CityGrid *>(WiredArchitecture()));
 }
 
 } // namespace

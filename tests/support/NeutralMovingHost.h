@@ -17,7 +17,6 @@ public:
 	std::int32_t TalkNpcNumber() const override { return 0; }
 	void ClickNpc(TMapNpc &) override { }
 	void DropPendingNpcAction(std::int32_t) override { }
-	std::uint8_t CityAreaByte() const override { return 0; }
 	bool OwnGuildHoldsNpc13059() const override { return false; }
 	std::uint8_t BattleRoyaleState() const override { return 0; }
 	bool PetChoiceShown() const override { return false; }

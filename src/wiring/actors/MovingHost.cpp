@@ -255,7 +255,6 @@ public:
 	}
 	// The deferred NPC click is replayed by the route walk's own end-of-event hook.
 	void DropPendingNpcAction(std::int32_t) override { }
-	std::uint8_t CityAreaByte() const override { return 0; } // awaits: TCityManage
 	void ShowTransportWindow(std::uint8_t kind) override
 	{
 		if (Elko_TransmiForm == nullptr) return;

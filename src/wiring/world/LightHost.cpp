@@ -4,11 +4,12 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
+#include "features/village/Yorva_Architecture.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
-#include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "world/LightHost.h"
 
 namespace orvel {
@@ -48,9 +49,11 @@ public:
 	}
 	ScreenPoint BuildingCellToPixel(std::int32_t x, std::int32_t y) const override
 	{
-		const std::int32_t cell = (y << 16) | (x & 0xFFFF);
-		if (!World().Is(WorldValue::BuildingCellInGrid, cell)) return { -1, -1 };
-		return { World().Get(WorldValue::BuildingCellPixelX, cell), World().Get(WorldValue::BuildingCellPixelY, cell) };
+		const TArchitectureMng *m = WiredArchitecture();
+		const TDiamondGrid &g = m->Grid();
+		if (x < 1 || x > g.XCount || y < 1 || y > g.YCount) return { -1, -1 };
+		const GridPoint p = m->CellToPixel({ x, y });
+		return { p.X, p.Y };
 	}
 	void PlaySound(std::string_view name) override { PlaySoundEffect(AppPath + std::string(name)); }
 };

@@ -248,7 +248,7 @@ public:
 	{
 		return CityBuildingDurability(slot);
 	}
-	std::int32_t SharedStructurePicture() const override { return -1; } // awaits: TCityManage
+	std::int32_t SharedStructurePicture() const override { return -1; } // unnamed: the character manager's picture has no name
 
 private:
 	static const rSceneRec *Scene(std::uint16_t scene)

@@ -54,7 +54,7 @@ public:
 	}
 	bool EquipWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
 
-	bool PartnerDead(int) const override { return false; } // awaits: TCityManage (the city battle marks partners dead)
+	bool PartnerDead(int) const override { return false; } // unnamed: no message sets the partners' dead flags
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
 	bool PetStallOffers(int slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
 	std::uint32_t TradedPartnerNpc() const override

@@ -1,6 +1,6 @@
 // The castle layout editor in the running client (composition root): the one editor made
 // at the creation steps, its host and its two windows' host, the 70/8 route, the map's
-// mouse, drawing and drag hooks, and the send builder's castle answers.
+// cell marks and drag pan, and the send builder's castle answers.
 #include <memory>
 #include <optional>
 
@@ -21,7 +21,6 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
-#include "shell/WorldLinks.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
@@ -38,9 +37,6 @@ namespace orvel {
 namespace {
 
 TCastleEdit *gCastleEdit = nullptr;
-// The character manager's walk-on-edit-map flag: clicks on a castle-editing map's floor walk
-// the player until the editor is entered.
-bool gWalkOnEditMap = true;
 
 void SendBody(std::uint8_t Kind, std::uint8_t Sub)
 {
@@ -83,7 +79,10 @@ public:
 		if (Form1 != nullptr && Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(static_cast<std::uint8_t>(Kind));
 	}
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
-	void SetWalkOnEditMap(bool On) override { gWalkOnEditMap = On; }
+	void SetWalkOnEditMap(bool On) override
+	{
+		if (HumManage != nullptr) HumManage->WalkOnEditMap = On ? 1 : 0;
+	}
 	void ShowEditorWindows(std::uint8_t Mode) override
 	{
 		if (Drobi_CastleEditForm != nullptr) Drobi_CastleEditForm->Show();
@@ -134,8 +133,6 @@ TCastleEdit *LinkedCastleEdit()
 	return gCastleEdit;
 }
 
-bool EditorInput() { return FCtrl != nullptr && FCtrl->InGame != 0 && OnCastleEditMapNow() && LinkedCastleEdit(); }
-
 } // namespace
 
 TCastleEdit *WiredCastleEdit() { return LinkedCastleEdit(); }
@@ -144,36 +141,9 @@ void InstallCastleEditor(bool On)
 {
 	if (!On) {
 		SetManagerFactory("TCastleEdit", nullptr);
-		World().Set(WorldStep::CastleEditorDraw, nullptr);
-		World().Set(WorldValue::CastleAllowsWalking, nullptr);
-		World().Set(WorldCall::CastleEditMouseDown, nullptr);
-		World().Set(WorldCall::CastleEditMouseUp, nullptr);
-		World().Set(WorldCall::CastleEditMouseMove, nullptr);
 		return;
 	}
 	SetManagerFactory("TCastleEdit", [] { return std::make_unique<GlobalObject<TCastleEdit>>(gCastleEdit); });
-	World().Set(WorldStep::CastleEditorDraw, [] {
-		// While the editor holds the floor, the map takes no walking click: the press goes to
-		// the editor instead.
-		if (!gWalkOnEditMap && HumManage != nullptr) HumManage->SceneReady = 0;
-		if (TCastleEdit *e = LinkedCastleEdit()) e->DrawLayout();
-	});
-	World().Set(WorldValue::CastleAllowsWalking, [](std::int32_t) -> std::int32_t { return gWalkOnEditMap ? 1 : 0; });
-	World().Set(WorldCall::CastleEditMouseDown, [](const WorldArgs &a) {
-		if (!EditorInput()) return false;
-		gCastleEdit->MouseDown(a.Button, a.X, a.Y);
-		return true;
-	});
-	World().Set(WorldCall::CastleEditMouseUp, [](const WorldArgs &a) {
-		if (!EditorInput()) return false;
-		gCastleEdit->MouseUp(a.Button, a.X, a.Y);
-		return true;
-	});
-	World().Set(WorldCall::CastleEditMouseMove, [](const WorldArgs &a) {
-		if (!EditorInput()) return false;
-		gCastleEdit->MouseMove(a.X, a.Y);
-		return true;
-	});
 }
 
 void RegisterCastleEditorWindows()

@@ -1,5 +1,5 @@
 // The building windows of the player's city in the running client (composition root): their
-// host, their classes, the city's press links of the main window and the building items.
+// host, their classes and the building items.
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
@@ -13,7 +13,6 @@
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
-#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "items/Kestu_ThingLists.h"
@@ -24,7 +23,6 @@
 #include "rules/PlayerSmallHandlers.h"
 #include "shell/ItemShell.h"
 #include "shell/WindowDirectory.h"
-#include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -194,7 +192,7 @@ public:
 		if (SimulateForm != nullptr) SimulateForm->Show();
 	}
 	void OpenMill(int Slot) override { OpenMillAt(Slot); }
-	void SetCeaseFire() override { } // awaits: TRoadManage
+	void SetCeaseFire() override { } // awaits: TRoadManage.RefreshBuildingFigures
 	void SendCity(std::uint8_t Sub, std::string Body) override
 	{
 		if (TStructManage *city = WiredCity()) city->RequestBody = std::move(Body);
@@ -251,12 +249,6 @@ public:
 
 WiredVillageCardHost gVillageCardHost;
 
-TStructManage *PressCity()
-{
-	TStructManage *city = WiredCity();
-	return city != nullptr && Player != nullptr && IsCityMapNo(Player->MapNo) ? city : nullptr;
-}
-
 } // namespace
 
 void RegisterCityWindowClasses()
@@ -277,75 +269,6 @@ void RegisterCityWindowClasses()
 	RegisterWindowClassFor("TSoldierInfoForm", SoldierInfoForm);
 	RegisterWindowClassFor("TVillageCardForm", VillageCardForm);
 	RegisterWindowClassFor("TSimulateForm", SimulateForm);
-}
-
-void InstallCityPressLinks(bool On)
-{
-	WorldLinks &w = World();
-	if (!On) {
-		for (const WorldValue v : { WorldValue::CityPlacementMode, WorldValue::CityPlacementSubMode,
-		         WorldValue::CityAllowsWalking })
-			w.Set(v, nullptr);
-		for (const WorldCall c : { WorldCall::CityLeftPress, WorldCall::CityRightPress, WorldCall::CityConfirmPlacement,
-		         WorldCall::CityClickMode, WorldCall::CityCancelPlacement })
-			w.Set(c, nullptr);
-		return;
-	}
-	w.Set(WorldValue::CityPlacementMode, [](std::int32_t) {
-		const TStructManage *city = PressCity();
-		return city != nullptr ? static_cast<std::int32_t>(city->PlaceMode) : 0;
-	});
-	w.Set(WorldValue::CityPlacementSubMode, [](std::int32_t) {
-		const TStructManage *city = PressCity();
-		return city != nullptr ? static_cast<std::int32_t>(city->ItemMode) : 0;
-	});
-	// A press that no building took walks, unless a placement waits for its cell.
-	w.Set(WorldValue::CityAllowsWalking, [](std::int32_t) {
-		const TStructManage *city = PressCity();
-		return city == nullptr || (city->PlaceMode == 0 && city->ItemMode != 5 && city->ItemMode != 6) ? 1 : 0;
-	});
-	w.Set(WorldCall::CityLeftPress, [](const WorldArgs &a) {
-		TStructManage *city = PressCity();
-		return city != nullptr && (PressPublicBuilding(false) || city->PressBuilding(a.X, a.Y));
-	});
-	w.Set(WorldCall::CityRightPress, [](const WorldArgs &a) {
-		TStructManage *city = PressCity();
-		return city != nullptr && (PressPublicBuilding(true) || city->RightPress(a.X, a.Y));
-	});
-	w.Set(WorldCall::CityConfirmPlacement, [](const WorldArgs &a) {
-		if (TStructManage *city = PressCity()) city->PlaceNewStruct(a.X, a.Y);
-		return true;
-	});
-	w.Set(WorldCall::CityClickMode, [](const WorldArgs &a) {
-		TStructManage *city = PressCity();
-		if (city == nullptr) return true;
-		switch (a.Value) {
-		case 2:
-		case 4:
-			// The road under the pointer: 2 deletes it, 4 repairs it.
-			if (TRoadManage *roads = WiredRoads()) a.Value == 2 ? roads->DeleteRoadClick() : roads->RepairRoadClick();
-			break;
-		case 3:
-			city->PlaceMovedDefence(a.X, a.Y);
-			break;
-		case 5:
-			city->PlaceMovedByItem(a.X, a.Y);
-			break;
-		case 6:
-			city->FinishByItem(a.X, a.Y);
-			break;
-		case 7:
-			city->PlaceMovedForPoints(a.X, a.Y);
-			break;
-		default:
-			break;
-		}
-		return true;
-	});
-	w.Set(WorldCall::CityCancelPlacement, [](const WorldArgs &) {
-		if (TStructManage *city = PressCity()) city->CancelPlacement();
-		return true;
-	});
 }
 
 // The building information pop-up beside the placement bar, the selected building panel

@@ -2,7 +2,6 @@
 // manager's factory, its received kinds 92 and 89, and its share of the world entry.
 #include "wiring/features/village/Install.h"
 
-#include "features/village/Yorva_Architecture.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
 #include "net/BodyReader.h"
@@ -10,7 +9,6 @@
 #include "net/ReceiveRegistry.h"
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
-#include "shell/WorldLinks.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -32,30 +30,10 @@ void Install(StartupWiring &wiring)
 		InstallInhabitantFactories(true);
 		InstallWorldVillageFactory(true);
 		InstallVillageCardFactory(true);
-		// The roads' and the air units' resets join this step when they land.
-		World().Set(WorldStep::ResetVillageManagers, ResetVillagesForEntry);
-		World().Set(WorldStep::BuildArchitectureManager, BuildArchitectureManager);
-		// The scene lights' cells: (x | y << 16).
-		World().Set(WorldValue::BuildingCellInGrid, [](std::int32_t cell) -> std::int32_t {
-			const TDiamondGrid &g = WiredArchitecture()->Grid();
-			const std::int32_t x = cell & 0xFFFF, y = cell >> 16 & 0xFFFF;
-			return x >= 1 && x <= g.XCount && y >= 1 && y <= g.YCount ? 1 : 0;
-		});
-		World().Set(WorldValue::BuildingCellPixelX, [](std::int32_t cell) {
-			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).X;
-		});
-		World().Set(WorldValue::BuildingCellPixelY, [](std::int32_t cell) {
-			return WiredArchitecture()->CellToPixel({ cell & 0xFFFF, cell >> 16 & 0xFFFF }).Y;
-		});
-		InstallCityPressLinks(true);
+		InstallVillageManagers(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
-		World().Set(WorldStep::ResetVillageManagers, nullptr);
-		World().Set(WorldStep::BuildArchitectureManager, nullptr);
-		World().Set(WorldValue::BuildingCellInGrid, nullptr);
-		World().Set(WorldValue::BuildingCellPixelX, nullptr);
-		World().Set(WorldValue::BuildingCellPixelY, nullptr);
-		InstallCityPressLinks(false);
+		InstallVillageManagers(false);
 		SetManagerFactory("TStructManage", nullptr);
 		InstallRoadManagerFactory(false);
 		InstallCastleEditor(false);

@@ -524,7 +524,7 @@ std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std:
 	return { path.begin() + 1, path.begin() + 1 + count };
 }
 
-void BuildArchitectureManager()
+void RenewArchitecture()
 {
 	gArchitecture = std::make_unique<TArchitectureMng>();
 	gArchitecture->SetUpForEntry(FItem);

@@ -34,15 +34,16 @@ std::string CityRequestBody();
 void ResetCityForEntry();
 // The local player's building placement manager, and the world entry's fresh one.
 TArchitectureMng *WiredArchitecture();
-void BuildArchitectureManager();
+void RenewArchitecture();
+// The main window's steps reach these managers (VillageManagers).
+void InstallVillageManagers(bool On);
 // The player's walk through the city between two map points: the map points of the path's
 // cells, empty when there is none.
 std::vector<GridPoint> CityWalkPath(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
 
-// The building windows' classes and host; the main window's city press links; a building
-// item armed for the next press on a building (mode 5 move, 6 finish).
+// The building windows' classes and host; a building item armed for the next press on a
+// building (mode 5 move, 6 finish).
 void RegisterCityWindowClasses();
-void InstallCityPressLinks(bool On);
 bool ArmCityItem(int Slot, int Mode);
 // A city card item used from the bag: the city card window for its slot.
 bool OpenVillageCard(int Slot);
@@ -97,7 +98,7 @@ void DrawStudentsOf(int Position, std::int32_t ViewLeft, std::int32_t ViewTop);
 
 class TCastleEdit;
 // The castle layout editor made by its factory, linked to the tables; its creation-step
-// factory and map hooks, its two windows, 70/8, the ground pass's cell marks, the map
+// factory, its two windows, 70/8, the ground pass's cell marks, the map
 // view's drag pan of this frame and the editor window's chosen castle map (70/10).
 TCastleEdit *WiredCastleEdit();
 void InstallCastleEditor(bool On);
