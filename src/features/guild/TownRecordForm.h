@@ -69,6 +69,8 @@ public:
 	TJarvo_Memo *TextHolder = nullptr;
 	TJarvo_FixedButton *NextButton = nullptr, *PrevButton = nullptr, *DeleteButton = nullptr;
 	TJarvo_panel *NextGrayPic = nullptr, *PrevGrayPic = nullptr;
+	// What the city's tax and population messages brought in (92/51, 92/52).
+	std::int64_t TaxTotal = 0, PopulationTotal = 0;
 
 	std::int32_t UnreadCount() const { return static_cast<std::int32_t>(Unread.size()); }
 	void AddTownMessage(std::string_view Text, double Time);

@@ -206,8 +206,14 @@ public:
 		TownRecordForm->AddTownMessage(Text, Time);
 		TownRecordForm->MarkNew();
 	}
-	void AddTownTax(std::int32_t) override { } // awaits: TTownRecordForm
-	void AddTownPopulation(std::int32_t) override { } // awaits: TTownRecordForm
+	void AddTownTax(std::int32_t Tax) override
+	{
+		if (TownRecordForm != nullptr) TownRecordForm->TaxTotal += Tax;
+	}
+	void AddTownPopulation(std::int32_t People) override
+	{
+		if (TownRecordForm != nullptr) TownRecordForm->PopulationTotal += People;
+	}
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
 	void Send(std::uint8_t Kind, std::uint8_t Sub) override { SendCityMessage(Kind, Sub); }
 	void Event(CityEvent E, std::int32_t Value) override

@@ -8,6 +8,7 @@
 #include "actors/SceneHost.h"
 #include "base/ByteWriter.h"
 #include "data/TFBuilding.h"
+#include "features/guild/TownRecordForm.h"
 #include "features/village/CityGrid.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
@@ -149,6 +150,23 @@ TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)
 	EXPECT_FALSE(
 	    server.WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == '\x5C'; }, scripted::Millis(50))
 	        .has_value());
+}
+
+// Tax (92/51) and people (92/52) add up in the town log window, a zero amount too.
+TEST_F(CitySessionTest, TaxAndPeopleAddUpInTheTownLog)
+{
+	SetUpCity();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	base::ByteWriter tax1, tax2, people;
+	tax1.U8(92).U8(51).I32(120);
+	tax2.U8(92).U8(51).I32(0);
+	people.U8(92).U8(52).I32(7).I32(30);
+	Connect(server, { City(1), tax1.Take(), tax2.Take(), people.Take() });
+	ASSERT_NE(TownRecordForm, nullptr);
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.RunFrames(1); }, [] { return TownRecordForm->PopulationTotal == 7; }));
+	EXPECT_EQ(TownRecordForm->TaxTotal, 120);
 }
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
