@@ -13,6 +13,7 @@
 #include "features/village/Drobi_CastleEdit.h"
 #include "features/village/Drobi_CastleEditForms.h"
 #include "hud/HudShell.h"
+#include "items/windows/Niska_OrgStoreHouseForm.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -118,7 +119,12 @@ public:
 class WiredCastleWindowsHost final : public CastleWindowsHost {
 public:
 	bool OnCastleEditMap() const override { return OnCastleEditMapNow(); }
-	std::int32_t GuildStock(int) const override { return 0; } // awaits: THobra_OrganManage
+	// The guild's amounts as 39/69 last gave them, kept by the storehouse window.
+	std::int32_t GuildStock(int Resource) const override
+	{
+		if (Niska_OrgStoreHouseForm == nullptr || Resource < 1 || Resource > 3) return 0;
+		return static_cast<std::int32_t>(Niska_OrgStoreHouseForm->Amounts[static_cast<std::size_t>(Resource - 1)]);
+	}
 	void Ask(std::string_view Text, std::function<void()> OnOk) override { AskInDialogue(Text, std::move(OnOk)); }
 	void Send(std::uint8_t Kind, std::uint8_t Sub) override { SendBody(Kind, Sub); }
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
