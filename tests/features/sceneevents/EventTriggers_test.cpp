@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "RecordingEventHost.h"
+#include "EventWorldTest.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -13,18 +13,11 @@
 namespace orvel {
 namespace {
 
-class EventTriggersTest : public ::testing::Test {
+class EventTriggersTest : public EventWorldTest {
 protected:
 	void SetUp() override
 	{
-		platform::SetClock(&clock);
-		SetEventHost(&host);
-		player = std::make_unique<TPlayer>();
-		Player = player.get();
-		manage = std::make_unique<THumManage>();
-		HumManage = manage.get();
-		HumManage->SceneReady = 1;
-		EventManage = &events;
+		EventWorldTest::SetUp();
 		// Slot 1: an NPC at (100, 100) whose one event fires on approach; door 1 at
 		// (300, 300) to (340, 340) whose event fires on a click.
 		auto role = std::make_unique<TRole>();
@@ -45,15 +38,6 @@ protected:
 		events.Scene.Doors[1] = std::move(door);
 		events.Scene.DoorCount = 1;
 	}
-	void TearDown() override
-	{
-		MapNpc.FreeAll();
-		EventManage = nullptr;
-		HumManage = nullptr;
-		Player = nullptr;
-		SetEventHost(nullptr);
-		platform::SetClock(nullptr);
-	}
 	// A scan 201 ms after the last with the player at a point.
 	std::vector<std::string> ScanAt(std::int32_t x, std::int32_t y)
 	{
@@ -64,11 +48,6 @@ protected:
 		events.ScanTriggers();
 		return host.sent;
 	}
-	platform::FakeClock clock { 1000 };
-	RecordingEventHost host;
-	TEventManage events { false };
-	std::unique_ptr<TPlayer> player;
-	std::unique_ptr<THumManage> manage;
 };
 
 TEST_F(EventTriggersTest, AnApproachStartsAt20PixelsOr40WithTheSpeedFlag)

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordingEventHost.h"
+#include "EventWorldTest.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Doska_EventManage.h"
-#include "platform/Clock.h"
 #include "rules/RulesTables.h"
 
 namespace orvel {
@@ -35,32 +34,16 @@ rNpcRec NpcRecord(std::uint16_t id, std::uint16_t base)
 	return r;
 }
 
-class SceneChangeTest : public ::testing::Test {
+class SceneChangeTest : public EventWorldTest {
 protected:
 	void SetUp() override
 	{
-		platform::SetClock(&clock);
+		EventWorldTest::SetUp();
 		tables.Scenes({ SceneRecord(10005, "BGM0001"), SceneRecord(10118, "BGM0002"), SceneRecord(60016, "BGM0003"),
 		    SceneRecord(63600, "BGM0004"), SceneRecord(63253, ""), SceneRecord(63254, "") });
 		// 501 is a partner's own record of the scene's NPC 500.
 		tables.Npcs({ NpcRecord(500, 0), NpcRecord(501, 500), NpcRecord(600, 0) });
-		SetEventHost(&host);
-		player = std::make_unique<TPlayer>();
-		Player = player.get();
 		Player->Name = "Hero";
-		manage = std::make_unique<THumManage>();
-		HumManage = manage.get();
-		HumManage->SceneReady = 1;
-		EventManage = &events;
-	}
-	void TearDown() override
-	{
-		MapNpc.FreeAll();
-		EventManage = nullptr;
-		HumManage = nullptr;
-		Player = nullptr;
-		SetEventHost(nullptr);
-		platform::SetClock(nullptr);
 	}
 	// The active partner in slot 1, of the NPC record with that id.
 	TFollowNpc &GivePartner(std::uint16_t npcId)
@@ -73,12 +56,7 @@ protected:
 		Player->ActivePartnerId = 77;
 		return *Player->PartnerSlot[1];
 	}
-	platform::FakeClock clock { 1000 };
 	test::RulesTables tables;
-	RecordingEventHost host;
-	TEventManage events { false };
-	std::unique_ptr<TPlayer> player;
-	std::unique_ptr<THumManage> manage;
 };
 
 TEST_F(SceneChangeTest, TheSceneMusicFollowsTheMapTheSeasonAndTheOverride)
