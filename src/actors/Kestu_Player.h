@@ -656,6 +656,8 @@ public:
 	std::uint8_t HoldFlag = 0;
 	std::uint8_t HoldCounter = 0;
 	std::uint8_t HoldSkip = 0;
+	// The pointer as the last battle ended.
+	std::int32_t SavedPointerX = 0, SavedPointerY = 0;
 	std::array<std::uint8_t, 8> ChannelMuted {}; // 1 world .. 7 game master
 	std::uint32_t PlayerValue = 0; // 38/1
 	std::int32_t TradeMoney = 0; // at most 2,000,000,000

@@ -320,6 +320,16 @@ public:
 	virtual std::string ItemIconName(std::uint16_t ItemId) = 0;
 	// A picture by name, loaded colour-keyed from the archives when it is not cached (-1 missing).
 	virtual std::int32_t LoadPic(std::string_view Name) = 0;
+	// Loads an archive entry colour-keyed into the cache, without looking anything up.
+	virtual void LoadArchivePic(std::string_view Name) = 0;
+	// The field's teardown: the battle's minimap frame closed and forgotten, the scene's
+	// minimap frame shown again, the equipment and status windows back on the character they
+	// showed, one step of the player's hold counter and the pointer kept as the player's.
+	virtual void CloseBattleMinimap() = 0;
+	virtual void ShowSceneMinimap() = 0;
+	virtual void RefreshEquipWindows() = 0;
+	virtual void StepHoldCounter() = 0;
+	virtual void SavePlayerPointer(ScreenPoint Pointer) = 0;
 	// The whole screen blended with an ARGB colour.
 	virtual void BlendScreen(std::uint32_t Argb) = 0;
 	// The screen redrawn through a sideways wave with itself as the source.

@@ -44,6 +44,7 @@ TFightField::TFightField(
 	PicIconDefend = host_.PicIndex("Icon_Defend");
 	PicRoundEnd = host_.PicIndex("Icon_RoundEnd");
 	PicTrap = host_.PicIndex("Erase");
+	LoadMarkerPictures();
 	if (Zello_BattleMainForm != nullptr) {
 		Zello_BattleMainForm->ClearEntries();
 		Zello_BattleMainForm->BuildCommandBar(Zello_BattleMainForm->BarMode, 0);
@@ -79,11 +80,11 @@ TFightField::TFightField(
 
 TFightField::~TFightField()
 {
+	const bool watching = host_.PlayerBattleState() == 4;
+	host_.CloseBattleMinimap();
 	// The fighters go with the field: their waiting item flights have nowhere to fly.
 	for (auto &f : Fighters)
 		if (f != nullptr) f->DropItemFlights();
-	ResetBattleClock();
-	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearTeamFrames();
 	host_.ResetBattleWindows();
 	host_.ShowObtainedItems();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
@@ -91,6 +92,9 @@ TFightField::~TFightField()
 	BattleMap = 0;
 	host_.SetTransitionCallback(nullptr);
 	host_.SetBaseCursor(0);
+	if (!watching && AutoPlayActive != 0) host_.StepHoldCounter();
+	host_.ShowSceneMinimap();
+	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearTeamFrames();
 	ResultValues = {};
 	ResultRunning = 0;
 	if (host_.PlayerPendingTransfer() == 0 && ResultId != 0) {
@@ -100,6 +104,9 @@ TFightField::~TFightField()
 			body += static_cast<char>((id >> (8 * i)) & 0xFF);
 		host_.QueueBody(std::move(body));
 	}
+	host_.RefreshEquipWindows();
+	ResetBattleClock();
+	host_.SavePlayerPointer(host_.Pointer());
 }
 
 void TFightField::AfterTransition() { host_.EnterBattleInterface(host_.PlayerBattleState() == 4); }

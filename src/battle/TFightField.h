@@ -230,6 +230,24 @@ public:
 	std::int32_t PicBattleFailed = -1, PicBattleDeuce = -1;
 	std::int32_t PicRoundHead = -1, PicRoundEnd = -1;
 	std::int32_t PicTrap = -1;
+	// Markers looked up once with the field; a missing one keeps -1 and frame sizes 0.
+	void LoadMarkerPictures();
+	std::array<std::int32_t, 2> PicTriangle { -1, -1 };
+	std::int32_t PicAwl = -1;
+	std::uint16_t AwlWidth = 0, AwlFrameHeight = 0; // six frames
+	std::uint8_t AwlFrame = 0;
+	double AwlTick = 0;
+	std::int32_t PicAutoTarget = -1;
+	std::int32_t AutoTargetWidth = 0, AutoTargetHeight = 0;
+	std::int32_t PicWait = -1, PicThink = -1, PicRetreat = -1;
+	std::uint8_t ThinkFrame = 0;
+	std::uint16_t ThinkWidth = 0, ThinkFrameHeight = 0; // four frames
+	std::array<std::int32_t, 3> PicCritical { -1, -1, -1 }; // "Critical_3" to "Critical_5"
+	double EffectTick = 0;
+	// Direction 2, 4, 6 or 8 from the entry record's side-two cell to its side-one cell; 0
+	// when either is missing.
+	void ComputeAttackDirection();
+	std::uint8_t AttackDirection = 0;
 	std::uint8_t WinnerSide = 0;
 	std::uint8_t HideField = 0;
 	std::uint8_t GoalCount = 0;
@@ -571,7 +589,6 @@ public:
 	std::uint16_t PoseRulesWord = 0;
 	std::uint8_t LeaveMode = 0;
 	std::uint8_t PetPresent = 0;
-	std::int32_t EntryIndex = 0;
 	CellGridOf<std::uint8_t> PassMap;
 	std::int32_t SideOneExitX = 0, SideOneExitY = 0, SideTwoExitX = 0, SideTwoExitY = 0;
 	std::uint8_t Closing = 0;

@@ -285,7 +285,7 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 	if (MapNo != 0 && entry == 0) host_.Notice("Wrong data", 2000);
 	if (entry == 0) entry = FightEnterInfo->FindEntry(59001);
 	if (entry == 0) return;
-	f.EntryIndex = entry;
+	f.EntryRecord = entry;
 	const rFightEnterInfo &info = FightEnterInfo->RecordAt(entry);
 	if (FightSceInfo == nullptr) return;
 	const std::uint16_t chipIndex = FightSceInfo->FindChip(info.SceneNo);
@@ -340,6 +340,7 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 	}
 	f.ResetScroll();
 	f.LoadFieldObjects(chipIndex);
+	f.ComputeAttackDirection();
 	f.ChooseCameraMode();
 	const std::size_t marked = std::min<std::size_t>(info.CellCount, rFightEnterInfo::MaxCells);
 	if (marked == 0) return;

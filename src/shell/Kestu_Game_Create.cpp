@@ -455,6 +455,9 @@ void TForm1::FormDestroy()
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
 	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
+	// A running battle ends while the worlds its teardown reaches (windows, minimap frames,
+	// the connection, the clock and the pictures) are still installed.
+	FreeBattleField();
 	while (!worlds_.empty())
 		worlds_.pop_back();
 	platform_.GetLoop().SetCloseHandler(nullptr);
@@ -465,7 +468,6 @@ void TForm1::FormDestroy()
 	forumClient_.reset();
 	if (connection_) connection_->Socket().OnDisconnect = nullptr;
 	status_.reset();
-	FreeBattleField(); // its end still reaches the connection, the clock and the pictures
 	FreeLoadedObjects();
 	managers_->FreeAll();
 	if (net::FConnect == connect_.get()) net::FConnect = nullptr;

@@ -190,6 +190,19 @@ public:
 		loaded.emplace_back(Name);
 		return PicIndex(Name);
 	}
+	void LoadArchivePic(std::string_view Name) override
+	{
+		archiveLoads.emplace_back(Name);
+		if (const auto it = archive.find(std::string(Name)); it != archive.end()) pics.insert(it->second);
+	}
+	void CloseBattleMinimap() override { teardown.emplace_back("close battle minimap"); }
+	void ShowSceneMinimap() override { teardown.emplace_back("show scene minimap"); }
+	void RefreshEquipWindows() override { teardown.emplace_back("equip windows"); }
+	void StepHoldCounter() override { teardown.emplace_back("hold counter"); }
+	void SavePlayerPointer(ScreenPoint At) override
+	{
+		teardown.push_back("pointer " + std::to_string(At.X) + "," + std::to_string(At.Y));
+	}
 	void BlendScreen(std::uint32_t Argb) override { blends.push_back(Argb); }
 	void WaveScreen(std::int32_t Level, std::int32_t Phase, std::int32_t Amplitude, std::int32_t HalfPeriod,
 	    std::int32_t X, std::int32_t Y) override
@@ -274,6 +287,9 @@ public:
 	std::vector<std::int32_t> mapDrawn;
 	std::map<std::uint16_t, std::int32_t> itemIcons;
 	std::vector<std::string> loaded, chat;
+	// An archive load of the key makes the named picture known.
+	std::map<std::string, std::pair<std::string, std::int32_t>> archive;
+	std::vector<std::string> archiveLoads, teardown;
 	std::vector<std::uint32_t> blends;
 	std::vector<std::array<std::int32_t, 6>> waves;
 	struct FontNumber {

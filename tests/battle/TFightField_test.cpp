@@ -1,6 +1,8 @@
 // The battle field: its life, cells, received messages, goals, camera, overlays and targets.
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -84,6 +86,87 @@ TEST_F(FieldTest, DestroyingQueuesTheResultIdOnlyWhenOneIsHeld)
 	field->ResultId = 1234;
 	field.reset();
 	EXPECT_TRUE(host.queued.empty());
+}
+
+TEST_F(FieldTest, TeardownStepsRunInOrderAndTheHoldCounterOnlyAfterOwnAutoPlay)
+{
+	struct Case {
+		std::uint8_t battleState, autoPlay;
+		bool hold;
+	};
+	field.reset();
+	for (const Case c : { Case { 1, 1, true }, Case { 1, 0, false }, Case { 4, 1, false } }) {
+		host.battleState = c.battleState;
+		host.pointer = { 321, 123 };
+		field = std::make_unique<TFightField>(host, 0, false, false, 0);
+		field->AutoPlayActive = c.autoPlay;
+		host.teardown.clear();
+		field.reset();
+		std::vector<std::string> want { "close battle minimap", "hold counter", "show scene minimap", "equip windows",
+			"pointer 321,123" };
+		if (!c.hold) want.erase(want.begin() + 1);
+		EXPECT_EQ(host.teardown, want) << int(c.battleState) << " " << int(c.autoPlay);
+	}
+}
+
+TEST_F(FieldTest, MarkerPicturesAndTheCriticalStripsMadeFromLowerEntries)
+{
+	field.reset();
+	host.pics = { { "triangle1", 41 }, { "triangle2", 42 }, { "AwlYellow", 43 }, { "Icon_Think", 44 },
+		{ "Icon_Wait", 45 }, { "Icon_Retreat", 46 }, { "Critical_4", 47 } };
+	host.widths = { { 43, 30 }, { 44, 20 } };
+	host.archive = { { "Critical_1", { "Critical_3", 48 } } };
+	host.archiveLoads.clear();
+	field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	EXPECT_EQ(field->PicTriangle, (std::array<std::int32_t, 2> { 41, 42 }));
+	EXPECT_EQ(field->PicAwl, 43);
+	EXPECT_EQ(field->AwlWidth, 30);
+	EXPECT_EQ(field->AwlFrameHeight, 50 / 6);
+	EXPECT_EQ(std::tuple(field->PicWait, field->PicThink, field->PicRetreat), std::tuple(45, 44, 46));
+	EXPECT_EQ(field->ThinkWidth, 20);
+	EXPECT_EQ(field->ThinkFrameHeight, 50 / 4);
+	// A missing picture draws nothing and has no size.
+	EXPECT_EQ(field->PicAutoTarget, -1);
+	EXPECT_EQ(std::pair(field->AutoTargetWidth, field->AutoTargetHeight), std::pair(0, 0));
+	// "Critical_4" is cached; "Critical_5" stays missing when its lower entry brings nothing.
+	EXPECT_EQ(field->PicCritical, (std::array<std::int32_t, 3> { 48, 47, -1 }));
+	EXPECT_EQ(host.archiveLoads, (std::vector<std::string> { "Critical_1", "Critical_3" }));
+}
+
+TEST_F(FieldTest, AttackDirectionFromTheEntryRecordsSideCells)
+{
+	struct Case {
+		std::vector<TEnterCell> cells;
+		std::uint8_t direction;
+	};
+	const TEnterCell b { 10, 20, 2 };
+	const std::vector<Case> cases {
+		{ { { 12, 22, 3 }, b }, 8 }, // right and below
+		{ { { 12, 18, 3 }, b }, 6 }, // right and above
+		{ { { 8, 22, 3 }, b }, 2 }, // left and below
+		{ { { 8, 18, 3 }, b }, 4 }, // left and above
+		{ { { 12, 20, 3 }, b }, 8 }, // only right
+		{ { { 10, 22, 3 }, b }, 8 }, // only below
+		{ { { 8, 20, 3 }, b }, 4 }, // only left
+		{ { { 10, 18, 3 }, b }, 4 }, // only above
+		{ { { 10, 20, 3 }, b }, 8 }, // the same point
+		{ { b, { 8, 18, 3 }, { 12, 22, 3 } }, 4 }, // the first of each type counts
+		{ { { 0, 0, 3 }, b }, 0 }, // a cell at (0, 0) is no cell
+		{ { { 12, 22, 3 } }, 0 },
+	};
+	for (const Case &c : cases) {
+		host.entry = {};
+		host.entry.CellCount = static_cast<std::uint8_t>(c.cells.size());
+		std::copy(c.cells.begin(), c.cells.end(), host.entry.Cells.begin());
+		field->AttackDirection = 99;
+		field->EntryRecord = 1;
+		field->ComputeAttackDirection();
+		EXPECT_EQ(field->AttackDirection, c.direction) << int(c.cells[0].X) << "," << int(c.cells[0].Y);
+	}
+	field->EntryRecord = 0;
+	field->AttackDirection = 6;
+	field->ComputeAttackDirection();
+	EXPECT_EQ(field->AttackDirection, 6);
 }
 
 TEST_F(FieldTest, MusicChoiceAndTheTimedStops)

@@ -221,7 +221,7 @@ TEST_F(FightManageTest, TheEntryOfTheKindNumberOrOfAGivenMapWithTheStandardFallb
 		host.notices.clear();
 		Enter(EntryBody(c.kindNo, c.mapNo, c.standard, 3, {}));
 		ASSERT_NE(FightField, nullptr);
-		EXPECT_EQ(F().EntryIndex, c.entry);
+		EXPECT_EQ(F().EntryRecord, c.entry);
 		EXPECT_EQ(F().BattleMap, static_cast<std::int32_t>(c.mapNo));
 		EXPECT_EQ(!host.notices.empty() && host.notices[0].first == "Wrong data", c.wrongData);
 		M().FinishBattle();

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/TravelSteps.h"
 #include "features/travel/Yorva_Menu.h"
 #include "actors/ActorWorld.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -44,6 +46,7 @@
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Battle.h"
 #include "net/Kestu_Connect_Send_Village.h"
@@ -58,6 +61,7 @@
 #include "shell/GameConnection.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
+#include "wiring/items/EquipHost.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
 #include "tools/Hobra_FightForm1.h"
@@ -501,6 +505,32 @@ public:
 		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) return pic;
 		cache->LoadPicFromArchives(Name, 0, 0, true);
 		return cache->GetPicIndex(Name);
+	}
+	void LoadArchivePic(std::string_view Name) override
+	{
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(Name, 0, 0, true);
+	}
+	void CloseBattleMinimap() override { TravelBattleEnded(); }
+	void ShowSceneMinimap() override
+	{
+		if (MainMapFrame != nullptr && !MainMapFrame->Visible) MainMapFrame->Show();
+	}
+	// The window shows the player (0) or the partner it showed before the battle.
+	void RefreshEquipWindows() override
+	{
+		if (Jarvo_EquipForm2 == nullptr || !Jarvo_EquipForm2->Visible) return;
+		Jarvo_EquipForm2->ShowCharacter(Jarvo_EquipForm2->PartnerNo);
+		RefreshStatusCharacter();
+	}
+	void StepHoldCounter() override
+	{
+		if (Player != nullptr) Player->TickHoldCounter();
+	}
+	void SavePlayerPointer(ScreenPoint At) override
+	{
+		if (Player == nullptr) return;
+		Player->SavedPointerX = At.X;
+		Player->SavedPointerY = At.Y;
 	}
 	void BlendScreen(std::uint32_t Argb) override
 	{
