@@ -303,6 +303,13 @@ std::vector<rNpcRec> SampleNpcs()
 		walker.Name = name;
 		npcs.push_back(walker);
 	}
+	// The two figures of the armies marching on the strategic map, drawn as the sample figure.
+	for (const auto &[id, name] : { std::pair { 19009, "Army" }, std::pair { 19043, "Marching army" } }) {
+		rNpcRec army = figure;
+		army.Id = static_cast<std::uint16_t>(id);
+		army.Name = name;
+		npcs.push_back(army);
+	}
 	// The city's tower and barracks guard.
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;

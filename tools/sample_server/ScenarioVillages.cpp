@@ -2,7 +2,8 @@
 // entry and whenever the strategic map asks (90/1) the server sends the village list (the own
 // village "Sample" at (10, 10), "Wolf" at (12, 10) and "Fox" at (7, 11), cut at the view's
 // left edge), one NPC base and the mark on Wolf's village. A visit (90/32) is answered by the
-// own army setting out for Wolf's village (90/4). The sample run sends the same list.
+// own army setting out for Wolf's village (90/4) and by Fox's army about to reach the own
+// village (90/104). The sample run sends the same list.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,20 @@ std::string NpcBaseList()
 	return b + rec;
 }
 
+// Fox's army seen a pixel short of the own village's edge (90/104): it arrives at its first
+// step and strikes.
+std::string FoxArmyNearlyThere()
+{
+	std::string b = SampleBody(kVillageKind, 104);
+	PutU16(b, 1);
+	PutU16(b, 3); // from Fox
+	PutU16(b, 1); // on the own village
+	PutU32(b, 739);
+	PutU32(b, 624);
+	b += { 1, 9 }; // slot 1, an attack
+	return b;
+}
+
 } // namespace
 
 std::string SampleVillageListBody()
@@ -101,7 +116,7 @@ void InstallVillagesScenario(scripted::ScriptedServer &server, const SampleServe
 	PutU16(out, 1);
 	PutU16(out, 2);
 	out += { 9, 1, 3 };
-	server.Answer(scripted::KindSub(kVillageKind, 32), { out });
+	server.Answer(scripted::KindSub(kVillageKind, 32), { out, FoxArmyNearlyThere() });
 }
 
 } // namespace orvel::sample

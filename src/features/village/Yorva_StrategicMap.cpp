@@ -544,6 +544,8 @@ void TVillageStrategicMap::Paint(TJarvo_HInputDevice &Input)
 	paintInput_ = &Input;
 	TJarvo_Form::Paint(Input);
 	paintInput_ = nullptr;
+	// Over the map's flags and markers, which paint after the map itself.
+	DrawArrivedAttackers();
 	if (TimePassed(500, BlinkTime)) {
 		BlinkA = BlinkA != 0 ? 0 : 1;
 		BlinkB = BlinkB != 0 ? 0 : 1;

@@ -18,6 +18,7 @@
 
 namespace orvel {
 
+class THuman;
 class TOccupyImage;
 class TStructManage;
 class TWorldVillageManage;
@@ -79,19 +80,32 @@ std::int32_t MarchSecondsOf(double Dx, double Dy);
 std::uint8_t ScrollDirAfterKeyDown(std::uint8_t Dir, std::uint16_t Key);
 std::uint8_t ScrollDirAfterKeyUp(std::uint8_t Dir, std::uint16_t Key);
 
-// One march towards a village or a base, moving once a second.
+// One march towards a village or a base, moving once a second, shown by a small figure that
+// plays an attack pose on arrival.
 struct TVillageAttacker {
+	TVillageAttacker();
+	~TVillageAttacker();
+	TVillageAttacker(TVillageAttacker &&) noexcept;
+	TVillageAttacker &operator=(TVillageAttacker &&) noexcept;
+
 	std::int32_t Owner = 0; // the village or base it belongs to
 	std::uint8_t Idle = 1;
 	std::int32_t Origin = 0, Target = 0;
 	std::uint8_t Threat = 0, Kind = 0, ToBase = 0, FromBase = 0;
+	// 1: the figure is drawn from picture 19009, else from 19043; read on the first route.
+	std::uint8_t FigureKind = 0;
 	double PosX = 0, PosY = 0;
 	std::int32_t StartX = 0, StartY = 0, EndX = 0, EndY = 0;
 	std::int32_t TotalSteps = 0, StepsDone = 0;
 	std::uint32_t LastStep = 0;
 	bool Arrived = false;
+	bool Ended = false;
 	std::int32_t ArrivalFrames = 0;
 	std::int32_t FigureX = 0, FigureY = 0; // screen
+	// Made on the first route and kept for the marker's life.
+	std::unique_ptr<THuman> Figure;
+
+	static constexpr std::int32_t FigurePicture = 19009, OtherFigurePicture = 19043;
 
 	// Starts a march from the source corner (or, FromCentre, the reported centre position) to
 	// the target corner; a route whose ends coincide changes nothing.
@@ -100,7 +114,16 @@ struct TVillageAttacker {
 	void Stop();
 	// One step when more than a second has passed since the last.
 	void Tick(std::uint32_t Now);
+	// The attack pose of the frames after arrival: up into the attack group for 28 frames,
+	// then back; true on the frames the strike is heard (0 and 10).
+	bool StepAttackPose();
+	// The figure's and the marker's screen place from the map window's corner and view.
+	void UpdateScreenPos(std::int32_t WindowX, std::int32_t WindowY, std::int32_t ViewLeftPx, std::int32_t ViewTopPx);
+	// The arrived figure and, under the pointer, who attacks.
+	void DrawArrived(std::int32_t PointerX, std::int32_t PointerY, const std::string &OwnerName) const;
+	bool PointerOverFigure(std::int32_t PointerX, std::int32_t PointerY) const;
 	std::int32_t Remaining() const { return TotalSteps - StepsDone; }
+	std::string RemainingText() const;
 };
 
 // One of the player's three armies.
@@ -210,6 +233,8 @@ public:
 	// The other villages' and the bases' attackers: their steps, arrival and end.
 	void TickAttackers();
 	void PlaceArmyFigures();
+	// The attackers that have reached their targets, with who attacks under the pointer.
+	void DrawArrivedAttackers() const;
 	void ShowAttacker(int From, int Target, bool ToBase, int Kind, int Slot);
 	void ShowBaseAttacker(int Base, int Village);
 	void ShowAttackerAt(int From, int Target, bool ToBase, int Force, int Slot, std::int32_t X, std::int32_t Y);
@@ -299,7 +324,7 @@ private:
 	void DrawArmies();
 	void DrawCellGrid() const;
 	void DrawBlocks() const;
-	void AttackerArrivalSound(const TVillageAttacker &A) const;
+	void AttackerArrivalSound(bool Strike) const;
 	std::int32_t SecondsTo(const TMapVillage &From, const TMapVillage &To) const;
 
 	std::vector<std::unique_ptr<TOccupyImage>> occupyImages_;

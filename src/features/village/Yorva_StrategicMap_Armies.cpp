@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actors/Kestu_Human.h"
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
@@ -63,9 +64,18 @@ std::int32_t MarchSecondsOf(double Dx, double Dy)
 
 // ---- Attacker figures.
 
+TVillageAttacker::TVillageAttacker() = default;
+TVillageAttacker::~TVillageAttacker() = default;
+TVillageAttacker::TVillageAttacker(TVillageAttacker &&) noexcept = default;
+TVillageAttacker &TVillageAttacker::operator=(TVillageAttacker &&) noexcept = default;
+
 void TVillageAttacker::SetRoute(std::int32_t Sx, std::int32_t Sy, std::int32_t Tx, std::int32_t Ty,
     std::int32_t TargetIndex, std::uint8_t RouteByte, bool FromCentre, std::uint32_t Time)
 {
+	if (Figure == nullptr) {
+		Figure = std::make_unique<THuman>(-1);
+		Figure->Id = FigureKind == 1 ? FigurePicture : OtherFigurePicture;
+	}
 	MarchRoute r = EdgeRoute(Sx, Sy, Tx, Ty);
 	if (FromCentre && (Sx != Tx || Sy != Ty)) {
 		r.StartX = Sx + kCellCenterX;
@@ -82,8 +92,25 @@ void TVillageAttacker::SetRoute(std::int32_t Sx, std::int32_t Sy, std::int32_t T
 	TotalSteps = MarchSecondsOf(EndX - PosX, EndY - PosY);
 	StepsDone = 0;
 	LastStep = Time;
+	// The figure walks the two-point route in cells of 20 pixels and stands turned to its end.
+	THuman &f = *Figure;
+	f.Motion = 12;
+	f.MoveMode = 2;
+	f.MapX = StartX;
+	f.MapY = StartY;
+	f.WalkTargetX = EndX;
+	f.WalkTargetY = EndY;
+	f.RouteLength = 2;
+	f.RouteIndex = 1;
+	f.RouteAt(1) = { StartX / 20 * 20 + 2, StartY / 20 * 20 + 1 };
+	f.RouteAt(2) = { EndX / 20 * 20 + 2, EndY / 20 * 20 + 15 };
+	f.Standing = 0;
+	f.EndAction();
+	f.ActionCode = 8;
+	f.Motion = static_cast<std::uint8_t>(8 + f.DirectionBetween(StartX, StartY, EndX, EndY) % 8);
 	Arrived = false;
 	ArrivalFrames = 0;
+	Ended = false;
 	Idle = 0;
 	Threat = RouteByte;
 }
@@ -95,51 +122,96 @@ void TVillageAttacker::Stop()
 	PosX = PosY = 0;
 	Idle = 1;
 	Arrived = true;
+	if (Figure != nullptr) {
+		Figure->Standing = 1;
+		Figure->MapX = Figure->MapY = Figure->WalkTargetX = Figure->WalkTargetY = 0;
+	}
+	Ended = true;
 	TotalSteps = StepsDone = ArrivalFrames = 0;
-	Threat = ToBase = Kind = 0;
+	Threat = ToBase = Kind = FigureKind = 0;
 }
 
 void TVillageAttacker::Tick(std::uint32_t Time)
 {
-	if (Idle != 0 || Arrived) return;
+	if (Idle != 0 || Arrived || Figure == nullptr) return;
 	if (Time - LastStep <= 1000) return;
 	LastStep = Time;
 	++StepsDone;
-	if (StepTowards(PosX, PosY, EndX, EndY)) Arrived = true;
+	Arrived = StepTowards(PosX, PosY, EndX, EndY);
+	Figure->MapX = static_cast<std::int32_t>(std::nearbyint(PosX));
+	Figure->MapY = static_cast<std::int32_t>(std::nearbyint(PosY));
+	if (Arrived) Figure->Standing = 1;
 }
 
-// An arrived attacker strikes twice, heard only while the map is open.
-void TVillageStrategicMap::AttackerArrivalSound(const TVillageAttacker &A) const
+bool TVillageAttacker::StepAttackPose()
 {
-	if (Visible && (A.ArrivalFrames == 0 || A.ArrivalFrames == 10) && Host() != nullptr)
-		Host()->PlaySound("sound\\SEB0036.WAV");
+	if (Figure == nullptr) return false;
+	std::uint8_t &m = Figure->Motion;
+	if (ArrivalFrames < 28) {
+		if (m < 16) m = static_cast<std::uint8_t>(m + 8);
+	} else if (m >= 16) {
+		m = static_cast<std::uint8_t>(m - 8);
+	}
+	return ArrivalFrames == 0 || ArrivalFrames == 10;
+}
+
+void TVillageAttacker::UpdateScreenPos(
+    std::int32_t WindowX, std::int32_t WindowY, std::int32_t ViewLeftPx, std::int32_t ViewTopPx)
+{
+	if (Idle != 0 || Figure == nullptr) {
+		FigureX = FigureY = 0;
+		if (Figure != nullptr) Figure->ScreenX = Figure->ScreenY = 0;
+		return;
+	}
+	FigureX = WindowX + TVillageStrategicMap::MapViewX + Figure->MapX - ViewLeftPx;
+	FigureY = WindowY + TVillageStrategicMap::MapViewY + Figure->MapY - ViewTopPx;
+	Figure->ScreenX = FigureX;
+	Figure->ScreenY = FigureY;
+}
+
+bool TVillageAttacker::PointerOverFigure(std::int32_t PointerX, std::int32_t PointerY) const
+{
+	return Figure != nullptr && Idle == 0 && std::abs(PointerX - FigureX) < 20 && std::abs(PointerY - FigureY) < 32;
+}
+
+void TVillageAttacker::DrawArrived(std::int32_t PointerX, std::int32_t PointerY, const std::string &OwnerName) const
+{
+	if (Figure == nullptr || Idle != 0 || Ended || !Arrived) return;
+	Figure->DrawBody(1, 1, 255, 255, 0);
+	if (!PointerOverFigure(PointerX, PointerY)) return;
+	const std::string label = "Atacker:" + OwnerName;
+	UiTextLine(PointerX - 39, PointerY - 12, 0, kRed, 0, label);
+	UiTextLine(PointerX - 40, PointerY - 13, 0, kWhite, 0, label);
+}
+
+std::string TVillageAttacker::RemainingText() const { return SecondsText(Remaining()); }
+
+// An arrived attacker strikes twice, heard only while the map is open.
+void TVillageStrategicMap::AttackerArrivalSound(bool Strike) const
+{
+	if (Visible && Strike && Host() != nullptr) Host()->PlaySound("sound\\SEB0036.WAV");
 }
 
 void TVillageStrategicMap::TickAttackers()
 {
 	const std::uint32_t now = Now();
-	for (int v = 1; v <= kMaxVillages; ++v)
-		for (int s = 1; s <= 3; ++s) {
-			TVillageAttacker &a = Attacker(v, s);
-			if (a.Idle != 0) continue;
-			a.Tick(now);
-			if (!a.Arrived) continue;
-			const bool marked = a.ToBase != 0 ? (a.Target >= 1 && a.Target <= kNpcBases
-			                                        && NpcBaseMarkers[static_cast<std::size_t>(a.Target)].Marked != 0)
-			                                  : (TWorldVillageManage::IsValidVillage(a.Target)
-			                                        && VillageMarkers[static_cast<std::size_t>(a.Target)].Marked != 0);
-			if (!marked) AttackerArrivalSound(a);
-			if (marked || ++a.ArrivalFrames > 400) a.Stop();
-		}
-	for (int b = 1; b <= kNpcBases; ++b)
-		for (int s = 1; s <= 3; ++s) {
-			TVillageAttacker &a = BaseAttacker(b, s);
-			if (a.Idle != 0) continue;
-			a.Tick(now);
-			if (!a.Arrived) continue;
-			AttackerArrivalSound(a);
-			if (++a.ArrivalFrames > 400) a.Stop();
-		}
+	const auto step = [this, now](TVillageAttacker &a) {
+		if (a.Idle != 0) return;
+		a.Tick(now);
+		if (!a.Arrived || a.Ended) return;
+		// The march ends once the battle at the target has begun, or long after arrival.
+		const bool inBattle = a.ToBase != 0 ? (a.Target >= 1 && a.Target <= kNpcBases
+		                                          && NpcBaseMarkers[static_cast<std::size_t>(a.Target)].Marked != 0)
+		                                    : (TWorldVillageManage::IsValidVillage(a.Target)
+		                                          && VillageMarkers[static_cast<std::size_t>(a.Target)].Marked != 0);
+		if (inBattle || a.ArrivalFrames > 400) return a.Stop();
+		AttackerArrivalSound(a.StepAttackPose());
+		++a.ArrivalFrames;
+	};
+	for (TVillageAttacker &a : villageAttackers_)
+		step(a);
+	for (TVillageAttacker &a : baseAttackers_)
+		step(a);
 }
 
 void TVillageStrategicMap::ListIncomingToChat()
@@ -149,7 +221,7 @@ void TVillageStrategicMap::ListIncomingToChat()
 	for (const TVillageAttacker &a : villageAttackers_)
 		if (a.Idle == 0 && a.Threat == 1 && TWorldVillageManage::IsValidVillage(a.Origin))
 			Host()->ChatLine("Will be attacked by:" + w->OwnerNames[static_cast<std::size_t>(a.Origin)] + " cities remain:"
-			    + SecondsText(a.Remaining()));
+			    + a.RemainingText());
 }
 
 void TVillageStrategicMap::ListBaseAttacksToChat()
@@ -161,7 +233,7 @@ void TVillageStrategicMap::ListBaseAttacksToChat()
 		const int base = std::clamp(a.Origin, 0, kNpcBases);
 		const std::string name = Host()->NpcName(BaseNpcId(w->NpcBases[static_cast<std::size_t>(base)].NpcSlot()));
 		Host()->ChatLine(CutCityText(CutCityText("Will be attacked: " + name, 28) + " base. Remains:", 43)
-		    + SecondsText(a.Remaining()));
+		    + a.RemainingText());
 	}
 }
 
@@ -382,6 +454,25 @@ void TVillageStrategicMap::PlaceArmyFigures()
 		a.ScreenX = o.X + MapViewX + a.FigX - ViewLeftPx();
 		a.ScreenY = o.Y + MapViewY + a.FigY - ViewTopPx();
 	}
+	for (TVillageAttacker &a : villageAttackers_)
+		a.UpdateScreenPos(o.X, o.Y, ViewLeftPx(), ViewTopPx());
+	for (TVillageAttacker &a : baseAttackers_)
+		a.UpdateScreenPos(o.X, o.Y, ViewLeftPx(), ViewTopPx());
+}
+
+void TVillageStrategicMap::DrawArrivedAttackers() const
+{
+	TWorldVillageManage *w = Villages();
+	if (w == nullptr) return;
+	for (int v = 1; v <= kMaxVillages; ++v)
+		for (int s = 1; s <= 3; ++s)
+			if (const TVillageAttacker &a = villageAttackers_[Idx(v, s)]; a.Arrived && a.Idle == 0)
+				a.DrawArrived(PointerX, PointerY, w->OwnerNames[static_cast<std::size_t>(v)]);
+	// A base's army is named by its base, not by the village of the same number.
+	for (const TVillageAttacker &a : baseAttackers_)
+		if (a.Arrived && a.Idle == 0 && Host() != nullptr)
+			a.DrawArrived(PointerX, PointerY,
+			    Host()->NpcName(BaseNpcId(w->NpcBases[static_cast<std::size_t>(std::clamp(a.Origin, 0, kNpcBases))].NpcSlot())));
 }
 
 void TVillageStrategicMap::DrawArmies()
@@ -432,13 +523,12 @@ void TVillageStrategicMap::DrawArmies()
 		UiTextBox(o.X + 32, o.Y + 66 + static_cast<std::int32_t>(ThreatLines.size()) * 12, 0, kRed, 0, 400, 12, line);
 		ThreatLines.push_back(line);
 	};
-	// Places and draws a figure; true when the pointer is over it.
-	const auto figure = [&](TVillageAttacker &a) {
-		a.FigureX = left + static_cast<std::int32_t>(a.PosX) - ViewLeftPx();
-		a.FigureY = top + static_cast<std::int32_t>(a.PosY) - ViewTopPx();
-		if (inView(a.FigureX, a.FigureY) && attackerPic >= 0)
-			UiDrawPic(attackerPic, a.FigureX - UiPicWidth(attackerPic) / 2, a.FigureY - UiPicHeight(attackerPic) / 2);
-		return hover(a.FigureX, a.FigureY);
+	// Draws a marching figure in view (an arrived one is drawn over the markers later); true
+	// when the pointer is over it.
+	const auto figure = [&](const TVillageAttacker &a) {
+		if (a.Figure == nullptr) return false;
+		if (!a.Arrived && inView(a.FigureX, a.FigureY)) a.Figure->DrawBody(1, 1, 255, 255, 0);
+		return a.PointerOverFigure(PointerX, PointerY);
 	};
 	for (int v = 1; v <= kMaxVillages; ++v)
 		for (int s = 1; s <= 3; ++s) {
@@ -447,7 +537,7 @@ void TVillageStrategicMap::DrawArmies()
 			if (figure(a))
 				caption(std::string(a.Kind == 26 || a.Kind == 32 ? "Defence:" : "Atacker:") + ownerName(v),
 				    a.ToBase != 0 ? CutCityText("Target: Hades" + npcName(a.Target), 23) : "Target:" + ownerName(a.Target));
-			const std::string time = SecondsText(a.Remaining());
+			const std::string time = a.RemainingText();
 			const bool mineTarget = a.ToBase == 0 && TWorldVillageManage::IsValidVillage(a.Target)
 			    && w->Villages[static_cast<std::size_t>(a.Target)].OwnerId == myId && myId != 0;
 			if (a.Threat == 0 && mineTarget)
@@ -464,7 +554,7 @@ void TVillageStrategicMap::DrawArmies()
 			if (figure(a)) caption("Hades:" + npcName(a.Origin), "Target:" + ownerName(a.Target));
 			if (TWorldVillageManage::IsValidVillage(a.Target) && w->Villages[static_cast<std::size_t>(a.Target)].OwnerId == myId
 			    && a.Threat == 1) {
-				threatLine("Will be attacked by:" + npcName(a.Origin) + " bases remain:" + SecondsText(a.Remaining()));
+				threatLine("Will be attacked by:" + npcName(a.Origin) + " bases remain:" + a.RemainingText());
 				++baseThreats;
 			}
 		}

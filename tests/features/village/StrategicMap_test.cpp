@@ -1,9 +1,12 @@
 // The strategic map window: the marker clipping at the view's edges, scrolling and its
 // limits, centring, the map picture and obstacle files, attack planning and the marches.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "WorldVillageFixture.h"
+#include "actors/Kestu_Human.h"
+#include "rules/NumberDrawing.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 
@@ -407,6 +410,203 @@ TEST_F(PlanningTest, AnArrivedAttackerStrikesTwiceWhileTheMapIsOpenAndEndsAfter4
 		EXPECT_EQ(a.Idle, 1) << "stopped once its 400 frames at the target passed";
 		const std::vector<std::string> strikes { "sound\\SEB0036.WAV", "sound\\SEB0036.WAV" };
 		EXPECT_EQ(host.sounds, shown ? strikes : std::vector<std::string> {});
+	}
+}
+
+// ---- The attacker's figure.
+
+// Steps a marker once a second until it arrives (or a bound passes).
+int MarchUntilArrived(TVillageAttacker &A, std::uint32_t &Tick, int Bound)
+{
+	int steps = 0;
+	while (!A.Arrived && steps < Bound) {
+		Tick += 1001;
+		A.Tick(Tick);
+		++steps;
+	}
+	return steps;
+}
+
+TEST(AttackerFigureTest, RoutesByTheirShape)
+{
+	// Corners given; the marker box's centre is 40 across and 32 down from a corner.
+	struct Case {
+		const char *what;
+		std::int32_t sx, sy, tx, ty;
+		std::int32_t total; // steps
+		std::int32_t arrival; // the step that reaches the end
+		bool movesX, movesY;
+		std::uint8_t standing; // standing motion turned towards the end
+	};
+	const std::vector<Case> cases {
+		// 140 apart on a row: from the centre + 20 to the target's centre - 20, 100 pixels.
+		{ "horizontal, right", 0, 0, 140, 0, 120, 120, true, false, 14 },
+		{ "horizontal, left", 140, 0, 0, 0, 120, 120, true, false, 10 },
+		// Straight down: the 0.001 added to the x distance still lets it move, a hair short
+		// of a full step each time, so the last step comes one late.
+		{ "vertical, down", 0, 0, 0, 132, 120, 121, false, true, 12 },
+		{ "diagonal", 0, 0, 200, 160, 246, 246, true, true, 13 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		TVillageAttacker a;
+		a.SetRoute(c.sx, c.sy, c.tx, c.ty, 2, 0, false, 0);
+		ASSERT_NE(a.Figure, nullptr);
+		EXPECT_EQ(a.Idle, 0);
+		EXPECT_EQ(a.TotalSteps, c.total);
+		EXPECT_EQ(a.Figure->Motion, c.standing);
+		EXPECT_EQ(a.Figure->MapX, a.StartX);
+		EXPECT_EQ(a.Figure->MapY, a.StartY);
+		EXPECT_EQ(a.Figure->WalkTargetX, a.EndX);
+		EXPECT_EQ(a.Figure->RouteLength, 2);
+		EXPECT_EQ(a.Figure->Route[1].X, a.StartX / 20 * 20 + 2);
+		EXPECT_EQ(a.Figure->Route[1].Y, a.StartY / 20 * 20 + 1);
+		EXPECT_EQ(a.Figure->Route[2].Y, a.EndY / 20 * 20 + 15);
+		const std::int32_t x0 = a.StartX, y0 = a.StartY;
+		std::uint32_t tick = 0;
+		for (int s = 0; s < 12; ++s) {
+			tick += 1001;
+			a.Tick(tick);
+		}
+		EXPECT_EQ(a.Figure->MapX != x0, c.movesX) << a.Figure->MapX;
+		EXPECT_EQ(a.Figure->MapY != y0, c.movesY) << a.Figure->MapY;
+		EXPECT_EQ(MarchUntilArrived(a, tick, c.total + 5), c.arrival - 12);
+		EXPECT_EQ(a.Figure->MapX, a.EndX);
+		EXPECT_EQ(a.Figure->MapY, a.EndY);
+		EXPECT_EQ(a.Figure->Standing, 1);
+	}
+}
+
+TEST(AttackerFigureTest, AHundredPixelsTakeTwoMinutesCountedDownOnceASecond)
+{
+	TVillageAttacker a;
+	a.SetRoute(0, 0, 140, 0, 2, 0, false, 0);
+	EXPECT_EQ(a.RemainingText(), SecondsText(120));
+	a.Tick(1000); // not more than a second yet
+	EXPECT_EQ(a.StepsDone, 0);
+	a.Tick(1001);
+	EXPECT_EQ(a.RemainingText(), SecondsText(119));
+	a.Tick(1500);
+	EXPECT_EQ(a.RemainingText(), SecondsText(119));
+}
+
+TEST(AttackerFigureTest, TheFigureIsMadeOnceWithThePictureOfItsKind)
+{
+	for (const std::uint8_t kind : { 0, 1, 2 }) {
+		TVillageAttacker a;
+		a.FigureKind = kind;
+		a.SetRoute(0, 0, 140, 0, 2, 0, false, 0);
+		ASSERT_NE(a.Figure, nullptr);
+		EXPECT_EQ(a.Figure->Id, kind == 1 ? 19009u : 19043u) << int(kind);
+		EXPECT_EQ(a.Figure->MapObjectCode, -1);
+		const THuman *first = a.Figure.get();
+		a.SetRoute(0, 0, 0, 128, 3, 0, false, 5000);
+		EXPECT_EQ(a.Figure.get(), first) << "kept for the next march";
+	}
+}
+
+TEST(AttackerFigureTest, ARouteWhoseEndsCoincideChangesNothing)
+{
+	TVillageAttacker a;
+	a.SetRoute(0, 0, 140, 0, 2, 1, false, 0);
+	const std::int32_t start = a.StartX, total = a.TotalSteps;
+	for (const auto &[sx, sy, tx, ty, centre] : std::vector<std::tuple<int, int, int, int, bool>> {
+	         { 300, 300, 300, 300, false }, { 300, 300, 300, 300, true } }) {
+		a.SetRoute(sx, sy, tx, ty, 7, 0, centre, 9000);
+		EXPECT_EQ(a.Target, 2);
+		EXPECT_EQ(a.StartX, start);
+		EXPECT_EQ(a.TotalSteps, total);
+		EXPECT_EQ(a.Threat, 1);
+	}
+}
+
+TEST(AttackerFigureTest, StopClearsTheMarchAndTheFigure)
+{
+	TVillageAttacker a;
+	a.FigureKind = 1;
+	a.SetRoute(0, 0, 140, 0, 2, 1, false, 0);
+	a.Stop();
+	EXPECT_EQ(a.Idle, 1);
+	EXPECT_TRUE(a.Ended);
+	EXPECT_EQ(a.FigureKind, 0);
+	EXPECT_EQ(a.Target, 0);
+	EXPECT_EQ(a.TotalSteps, 0);
+	ASSERT_NE(a.Figure, nullptr);
+	EXPECT_EQ(a.Figure->Standing, 1);
+	EXPECT_EQ(a.Figure->MapX, 0);
+	EXPECT_EQ(a.Figure->WalkTargetY, 0);
+	a.UpdateScreenPos(100, 50, 0, 0);
+	EXPECT_EQ(a.FigureX, 0);
+	EXPECT_EQ(a.Figure->ScreenY, 0);
+	a.Tick(60000);
+	EXPECT_EQ(a.StepsDone, 0) << "a stopped marker does not walk";
+}
+
+TEST(AttackerFigureTest, TheScreenPlaceFollowsTheWindowAndTheView)
+{
+	TVillageAttacker a;
+	a.UpdateScreenPos(100, 50, 0, 0);
+	EXPECT_EQ(a.FigureX, 0) << "no figure before the first route";
+	a.SetRoute(800, 640, 940, 640, 2, 0, false, 0);
+	a.UpdateScreenPos(100, 50, 16 * 50, 16 * 40);
+	EXPECT_EQ(a.FigureX, 100 + TVillageStrategicMap::MapViewX + 860 - 800);
+	EXPECT_EQ(a.FigureY, 50 + TVillageStrategicMap::MapViewY + 672 - 640);
+	EXPECT_EQ(a.Figure->ScreenX, a.FigureX);
+	EXPECT_TRUE(a.PointerOverFigure(a.FigureX + 19, a.FigureY - 31));
+	EXPECT_FALSE(a.PointerOverFigure(a.FigureX + 20, a.FigureY));
+}
+
+TEST_F(PlanningTest, AnArrivedFigureHoldsItsAttackPoseFor28Frames)
+{
+	map->Visible = true;
+	host.tick = 0;
+	map->ShowAttacker(2, 3, false, 9, 2);
+	TVillageAttacker &a = map->Attacker(2, 2);
+	ASSERT_NE(a.Figure, nullptr);
+	const std::uint8_t standing = a.Figure->Motion;
+	for (int s = 1; s <= a.TotalSteps + 1 && !a.Arrived; ++s) {
+		host.tick = static_cast<std::uint32_t>(s) * 1001;
+		map->TickAttackers();
+	}
+	ASSERT_TRUE(a.Arrived);
+	EXPECT_EQ(a.Figure->Motion, standing + 8) << "the arrival frame strikes at once";
+	std::vector<std::uint8_t> motions;
+	for (int f = 1; f <= 30; ++f) {
+		map->TickAttackers();
+		motions.push_back(a.Figure->Motion);
+	}
+	EXPECT_EQ(motions[26], standing + 8) << "frame 27";
+	EXPECT_EQ(motions[27], standing) << "frame 28";
+	EXPECT_EQ(motions[29], standing);
+}
+
+TEST_F(PlanningTest, AnArrivedAttackerEndsWhenTheBattleAtItsTargetBegins)
+{
+	struct Case {
+		const char *what;
+		bool base; // an NPC base's army on its way to a village
+	};
+	for (const Case &c : std::vector<Case> { { "village attacker", false }, { "base army", true } }) {
+		SCOPED_TRACE(c.what);
+		map->VillageMarkers[1].Marked = 0;
+		host.tick = 0;
+		TVillageAttacker &a = c.base ? map->BaseAttacker(1, 2) : map->Attacker(2, 2);
+		if (c.base)
+			map->ShowBaseAttackerAt(1, 1, 2, 700, 672);
+		else
+			map->ShowAttackerAt(2, 1, false, 3, 2, 790, 672);
+		ASSERT_EQ(a.Idle, 0);
+		for (int s = 1; s <= a.TotalSteps + 1 && !a.Arrived; ++s) {
+			host.tick = static_cast<std::uint32_t>(s) * 1001;
+			map->TickAttackers();
+		}
+		ASSERT_TRUE(a.Arrived);
+		map->TickAttackers();
+		EXPECT_EQ(a.Idle, 0);
+		map->VillageMarkers[1].Marked = 1;
+		map->TickAttackers();
+		EXPECT_EQ(a.Idle, 1);
+		EXPECT_TRUE(a.Ended);
 	}
 }
 
