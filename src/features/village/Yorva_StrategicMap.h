@@ -119,8 +119,8 @@ struct TVillageAttacker {
 	bool StepAttackPose();
 	// The figure's and the marker's screen place from the map window's corner and view.
 	void UpdateScreenPos(std::int32_t WindowX, std::int32_t WindowY, std::int32_t ViewLeftPx, std::int32_t ViewTopPx);
-	// The arrived figure and, under the pointer, who attacks.
-	void DrawArrived(std::int32_t PointerX, std::int32_t PointerY, const std::string &OwnerName) const;
+	// The arrived figure; who attacks is the map's hover caption.
+	void DrawArrived() const;
 	bool PointerOverFigure(std::int32_t PointerX, std::int32_t PointerY) const;
 	std::int32_t Remaining() const { return TotalSteps - StepsDone; }
 	std::string RemainingText() const;

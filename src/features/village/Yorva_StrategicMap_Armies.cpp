@@ -174,14 +174,10 @@ bool TVillageAttacker::PointerOverFigure(std::int32_t PointerX, std::int32_t Poi
 	return Figure != nullptr && Idle == 0 && std::abs(PointerX - FigureX) < 20 && std::abs(PointerY - FigureY) < 32;
 }
 
-void TVillageAttacker::DrawArrived(std::int32_t PointerX, std::int32_t PointerY, const std::string &OwnerName) const
+void TVillageAttacker::DrawArrived() const
 {
 	if (Figure == nullptr || Idle != 0 || Ended || !Arrived) return;
 	Figure->DrawBody(1, 1, 255, 255, 0);
-	if (!PointerOverFigure(PointerX, PointerY)) return;
-	const std::string label = "Atacker:" + OwnerName;
-	UiTextLine(PointerX - 39, PointerY - 12, 0, kRed, 0, label);
-	UiTextLine(PointerX - 40, PointerY - 13, 0, kWhite, 0, label);
 }
 
 std::string TVillageAttacker::RemainingText() const { return SecondsText(Remaining()); }
@@ -462,17 +458,10 @@ void TVillageStrategicMap::PlaceArmyFigures()
 
 void TVillageStrategicMap::DrawArrivedAttackers() const
 {
-	TWorldVillageManage *w = Villages();
-	if (w == nullptr) return;
-	for (int v = 1; v <= kMaxVillages; ++v)
-		for (int s = 1; s <= 3; ++s)
-			if (const TVillageAttacker &a = villageAttackers_[Idx(v, s)]; a.Arrived && a.Idle == 0)
-				a.DrawArrived(PointerX, PointerY, w->OwnerNames[static_cast<std::size_t>(v)]);
-	// A base's army is named by its base, not by the village of the same number.
+	for (const TVillageAttacker &a : villageAttackers_)
+		a.DrawArrived();
 	for (const TVillageAttacker &a : baseAttackers_)
-		if (a.Arrived && a.Idle == 0 && Host() != nullptr)
-			a.DrawArrived(PointerX, PointerY,
-			    Host()->NpcName(BaseNpcId(w->NpcBases[static_cast<std::size_t>(std::clamp(a.Origin, 0, kNpcBases))].NpcSlot())));
+		a.DrawArrived();
 }
 
 void TVillageStrategicMap::DrawArmies()
