@@ -111,6 +111,8 @@ std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
 
 std::string SampleAttributesBody() { return StatusAttributesBody(StatusAttributes {}); }
 
+std::string SampleOnlineTimeBody() { return SampleBody(25, 44, std::string(1, '\2')); }
+
 std::string SampleAttributesBody(std::uint16_t freePoints, const std::vector<SampleLearnedSkill> &learned)
 {
 	StatusAttributes a;

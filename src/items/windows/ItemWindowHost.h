@@ -21,6 +21,12 @@ class TJarvo_DragItem;
 class TJarvo_GrBasic;
 class TUtensilManage;
 
+// Where the player's own portable house stands: its map and item, 0 when not placed.
+struct PlacedHouse {
+	std::uint16_t Map = 0;
+	std::uint16_t Item = 0;
+};
+
 // The local player's facts the item rules test; a fresh player outside every special
 // state answers the defaults.
 struct ItemWindowPlayer {
@@ -32,6 +38,9 @@ struct ItemWindowPlayer {
 	bool FighterSealed = false; // the commanding fighter carries status 182
 	bool RemoteControl = false;
 	bool InVehicle = false;
+	std::uint16_t RiddenVehicle = 0; // the vehicle item driven, 0 when not driving
+	std::int32_t CellKindHere = 0; // the map cell kind under the player (0 and 8 allow a stop)
+	std::array<PlacedHouse, 2> Houses {}; // the battleship 36002 and the home 36003
 	bool InTeam = false;
 	bool StallOpen = false;
 	bool Fishing = false;
@@ -59,6 +68,7 @@ struct ItemWindowPlayer {
 	std::array<int, 6> Attributes {}; // 1..5 STR, CON, INT, WIS, AGI
 	int PotentialLevel = 0;
 	std::uint8_t Career = 0;
+	std::array<std::uint32_t, 8> ScrollBits {}; // the scrolls used, groups by hundreds of the value
 };
 
 // The character the status window shows.
@@ -159,6 +169,7 @@ enum class ItemHandOff : std::uint8_t {
 	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
 	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
+	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -28,6 +28,10 @@ struct DigitGlyph {
 std::vector<DigitGlyph> DigitGlyphs(long long n, std::int32_t x, std::int32_t advance);
 // A value, band 11 and its maximum, as the HP and SP numbers are drawn.
 std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::int32_t x, std::int32_t advance);
+// Takes the player's placed portable house (36002, 36003) of bag slot 1..75 back: refused in
+// the own house, the crafting question while crafting runs, else the camp request. False
+// when the item is no house of the player's standing on a map.
+bool TakeHouseBack(std::uint16_t itemId, int slot);
 
 class TJarvo_EquipForm2 : public TZello_ItemGridForm {
 public:

@@ -42,6 +42,14 @@ bool BattleUsable(const TFItem &items, std::uint16_t id)
 	    || sub == 130;
 }
 
+// A scroll's value names its bit: the hundreds its group, the rest the bit in it.
+bool ScrollUsed(const ItemWindowPlayer &p, std::int32_t value)
+{
+	const std::int32_t group = value / 100, bit = value % 100;
+	if (group < 0 || static_cast<std::size_t>(group) >= p.ScrollBits.size() || bit < 0 || bit > 31) return false;
+	return (p.ScrollBits[static_cast<std::size_t>(group)] >> bit & 1U) != 0;
+}
+
 } // namespace
 
 bool TZello_ItemGridForm::NeedsFree(int k)
@@ -277,6 +285,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34006 || id == 34195) return h.HandTo(ItemHandOff::Gps, Slot, id), true;
 	if (const std::int32_t v = TFItem::GetItem34518Value(id); v != 0) {
 		if (p.InBattle) return notice("Can't use here", 1000);
+		if (ScrollUsed(p, v)) return notice("Scroll already used", 1000);
 		// The body carries the slot in use; a stale one would name the last item used.
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(Slot);
 		SendScroll();

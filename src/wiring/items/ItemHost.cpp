@@ -172,7 +172,7 @@ public:
 	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
-	bool HasOnlineTime() const override { return true; }
+	bool HasOnlineTime() const override { return LocalPlayer().OnlineTimeReached != 0; }
 
 	// ItemUseState
 	int PartnerSlotByNo(int no) const override

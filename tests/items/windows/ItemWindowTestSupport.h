@@ -46,6 +46,10 @@ enum WindowItem : std::uint16_t {
 	Probe10001 = 10001, // the one-cell item the free-cell searches ask about
 	CityItem180 = 3401, // a city item (sub-kind 180)
 	CityCard34466 = 34466, // a city card (kind 2)
+	Battleship36002 = 36002, // the portable houses (class 27)
+	Home36003 = 36003,
+	Tent = 3501, // another class-27 item
+	Cart = 3601, // a vehicle (class 39)
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -86,6 +90,10 @@ public:
 			WindowRecord(Probe10001, "Probe", 9),
 			WindowRecord(CityItem180, "City Item", 9),
 			WindowRecord(CityCard34466, "City Card", 9),
+			WindowRecord(Battleship36002, "Battleship", 0, 1, 1, 27),
+			WindowRecord(Home36003, "Portable Home Deluxe", 0, 1, 1, 27),
+			WindowRecord(Tent, "Tent", 0, 1, 1, 27),
+			WindowRecord(Cart, "Cart", 0, 1, 1, 39),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;

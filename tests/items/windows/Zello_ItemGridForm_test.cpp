@@ -447,6 +447,21 @@ TEST(UseRulesTest, AScrollSendsTheSlotItIsUsedFrom)
 	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Can't use here", 1000 } }));
 }
 
+// A scroll's bit in the player's scroll groups (34519: group 4, bit 1) refuses it; another
+// scroll's bit does not.
+TEST(UseRulesTest, AScrollAlreadyUsedIsRefused)
+{
+	WindowWorld w;
+	w.Hold(4, Scroll34519, 1);
+	w.windows.player.ScrollBits[3] = 1U << 1;
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent.size(), 1u);
+	w.windows.player.ScrollBits[4] = 1U << 1;
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent.size(), 1u);
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Scroll already used", 1000 } }));
+}
+
 TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 {
 	WindowWorld w;
@@ -456,6 +471,76 @@ TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 	EXPECT_EQ(w.host.questions[0], "Select: |Use Magnet\nInstall Magnet");
 	w.windows.chosen(1);
 	EXPECT_EQ(w.host.notices.back(), (ShownText { "Unavailable", 1500 }));
+}
+
+// The right button on a placed portable house takes it back, unless the player stands in the
+// own house or crafting runs there; on the vehicle driven it refuses a cell it may not stop on.
+TEST(ActivateCellTest, PlacedHousesAndTheDrivenVehicle)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(ItemWindowPlayer &)> setUp;
+		std::vector<HandOff> handed;
+		std::vector<ShownText> notices;
+	};
+	const auto placed = [](ItemWindowPlayer &p) {
+		p.Houses[0] = { 10001, Battleship36002 };
+		p.Houses[1] = { 10001, Home36003 };
+	};
+	const std::vector<Case> cases {
+		{ "a placed battleship goes back", Battleship36002, placed, { { ItemHandOff::CampTakeBack, 6, 0 } }, {} },
+		{ "a home not placed stays", Home36003, [](ItemWindowPlayer &) {}, {}, {} },
+		{ "a record of another item", Home36003, [](ItemWindowPlayer &p) { p.Houses[1] = { 10001, Battleship36002 }; },
+		    {}, {} },
+		{ "another class-27 item", Tent, placed, {}, {} },
+		{ "inside the own house, cut to 26 characters", Home36003,
+		    [&](ItemWindowPlayer &p) {
+		        placed(p);
+		        p.HouseMap = p.HouseOwner = true;
+		    },
+		    {}, { { "Can't recover Portable Hom", 2000 } } },
+		{ "in another player's house", Home36003,
+		    [&](ItemWindowPlayer &p) {
+		        placed(p);
+		        p.HouseMap = true;
+		    },
+		    { { ItemHandOff::CampTakeBack, 6, 0 } }, {} },
+		{ "crafting runs: the crafting question, no request", Home36003,
+		    [&](ItemWindowPlayer &p) {
+		        placed(p);
+		        p.CraftingValue = 2;
+		    },
+		    {}, {} },
+		{ "the driven vehicle on a blocked cell", Cart,
+		    [](ItemWindowPlayer &p) {
+		        p.InVehicle = true;
+		        p.RiddenVehicle = Cart;
+		        p.CellKindHere = 3;
+		    },
+		    {}, { { "Unable to stop here", 2000 } } },
+		{ "the driven vehicle on a free cell goes to the vehicle manager", Cart,
+		    [](ItemWindowPlayer &p) {
+		        p.InVehicle = true;
+		        p.RiddenVehicle = Cart;
+		        p.CellKindHere = 8;
+		    },
+		    { { ItemHandOff::VehicleBoard, 6, Cart } }, {} },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(6, c.item, 1);
+		w.lists.Bag(6).Deployed = 1;
+		w.lists.SlotState(6).InTransport = 1;
+		w.form->RefreshCells();
+		c.setUp(w.windows.player);
+		w.form->ActivateCell(6);
+		std::vector<HandOff> handed;
+		for (const HandOff &h : w.windows.handed)
+			if (h.target != ItemHandOff::AutoPlayCell) handed.push_back(h);
+		EXPECT_EQ(handed, c.handed) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+	}
 }
 
 } // namespace

@@ -68,10 +68,12 @@
 #include "tools/Hobra_FightForm1.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "world/Zello_CampManage.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/trade/TradeWiring.h"
 #include "wiring/features/mall/MallWiring.h"
@@ -140,6 +142,10 @@ public:
 		p.Mining = player->Mining != 0;
 		p.InTeam = player->TeamState != 0;
 		p.InVehicle = player->VehicleState == 2;
+		if (p.InVehicle) p.RiddenVehicle = player->VehicleItem;
+		p.CellKindHere = MapAttrAtPlayer();
+		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
+		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
 		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
 		p.RemoteControl = player->RemoteControl != 0;
 		p.Married = player->MarryToken != 0;
@@ -155,6 +161,7 @@ public:
 		p.Working = player->WorkState != 0;
 		p.MinigameRunning = SportGameNo() != 0;
 		p.CraftingValue = player->CraftSlot;
+		p.ScrollBits = player->ScrollBits;
 		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
 		p.BattleFieldExists = FightField != nullptr;
 		// The commanding fighter's two status entries.
@@ -264,6 +271,13 @@ public:
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
 		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
+		if (target == ItemHandOff::CampTakeBack) {
+			if (CampManage == nullptr || slot < 1 || slot > 75) return false;
+			CampManage->RecoverSlot = static_cast<std::uint8_t>(slot);
+			CampManage->AnnounceRecover = true;
+			Send(65, 2, 0);
+			return true;
+		}
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);

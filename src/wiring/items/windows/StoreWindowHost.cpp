@@ -161,6 +161,7 @@ public:
 		p.Level = player->Level;
 		p.Gold = player->Gold;
 		p.MapNo = player->MapNo;
+		p.OnlineTime = player->OnlineTimeReached != 0;
 		p.ItemStall = player->ItemStallOpen != 0;
 		p.PetStall = player->PetStallOpen != 0;
 		p.UtensilStall = player->UtensilStallOpen != 0;

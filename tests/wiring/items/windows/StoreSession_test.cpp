@@ -14,6 +14,7 @@
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -35,6 +36,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
+constexpr std::uint16_t kHome = 36003;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -55,12 +57,14 @@ protected:
 	void Enter(scripted::ScriptedServer &server)
 	{
 		rItemRec bottle = SessionItem(kBottle, "Supply bottle", 9);
+		rItemRec home = SessionItem(kHome, "Home", 0);
+		home.Class = 27;
 		bottle.SubKind = 154;
 		bottle.EffectKind[0] = 25;
 		bottle.EffectValue[0] = 600;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
 		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
-		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9) });
+		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -200,6 +204,7 @@ TEST_F(StoreSessionTest, TheBusinessMenuRefusesTradeAndStallsInACastleCity)
 		return text;
 	};
 	Player->Level = 20;
+	Player->OnlineTimeReached = 1;
 	Player->MapNo = 10065;
 	Hobra_MoneyMenu->TradeClick(5);
 	EXPECT_NE(notices().find("Can't trade here"), std::string::npos) << notices();
@@ -225,6 +230,45 @@ TEST_F(StoreSessionTest, AnItemThatDoesNotWorkOnTheInterserverRefusesThere)
 		for (const std::string &line : TalkBoxes().Notice->Lines)
 			notices += line;
 	EXPECT_NE(notices.find("Doesn't work on Interserver"), std::string::npos) << notices;
+}
+
+// The business menu's gated entries wait for the server's word that the player was online
+// long enough (25/44).
+TEST_F(StoreSessionTest, TheBusinessMenuWaitsForTheOnlineTime)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Hobra_MoneyMenu, nullptr);
+	Player->Level = 20;
+	Player->OnlineTimeReached = 0;
+	Hobra_MoneyMenu->TradeClick(5);
+	std::string notices;
+	if (TalkBoxes().Notice != nullptr)
+		for (const std::string &line : TalkBoxes().Notice->Lines)
+			notices += line;
+	EXPECT_NE(notices.find("Blocked. Online time not enough"), std::string::npos) << notices;
+	EXPECT_NE(MouseMode, 5);
+	Player->OnlineTimeReached = 1;
+	Hobra_MoneyMenu->TradeClick(5);
+	EXPECT_EQ(MouseMode, 5);
+}
+
+// The right button on the cell of the placed home asks the server to take it back with the
+// home's bag slot (65/2).
+TEST_F(StoreSessionTest, APlacedHomeIsTakenBackFromItsCell)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	TPlayerItems &lists = Items().Lists();
+	lists.Bag(6).AddItem(FItem, nullptr, 0, kHome, 1, {});
+	lists.RefreshCells();
+	Player->Homes.HomeMap = Player->MapNo;
+	Player->Homes.HomeItem = kHome;
+	Jarvo_EquipForm2->RefreshCells();
+	Jarvo_EquipForm2->ActivateCell(6);
+	EXPECT_TRUE(Received(server, "41 02 06"));
+	Player->Homes = {};
 }
 
 } // namespace
