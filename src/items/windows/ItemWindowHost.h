@@ -86,6 +86,17 @@ struct ShownCharacter {
 	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
 	std::uint8_t Rank = 0;
 	std::uint8_t Career = 0;
+	// A partner's NPC record: whether it exists, its name and five base stats (1..5); and
+	// the bond bytes 1..12 of its pet kind (0 for a partner that is no pet).
+	bool NpcKnown = false;
+	std::string NpcName;
+	std::array<int, 6> NpcBaseStats {};
+	std::array<int, 13> PetStats {};
+	bool Mercenary = false;
+	bool Pet = false; // a partner of a pet kind
+	std::uint8_t Element = 0;
+	std::uint8_t WeaponClass = 0; // byte 144 of a partner's NPC record
+	int Potential = 0; // 0..10
 };
 
 // The windows and managers of other subsystems an item is handed to. Each takes the

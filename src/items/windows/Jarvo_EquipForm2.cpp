@@ -135,6 +135,11 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::Emotion, ShownNo(), 0);
 	};
 	EnhanceButton = EquipButton(this, "btn_EnhanceEquip", 140, 76, 56, 21, true);
+	ElementPanel = new TZello_ElementIconPanel(this);
+	ElementPanel->Setup(std::uint8_t { 0 }, 20, 46, 25, 25, "", 0, false);
+	ClassIcon = new TJarvo_panel(this);
+	ClassIcon->Setup("", 16, 80, 16, 16, true, 0, 0, 16, 16);
+	ClassIcon->HoverHighlight = false;
 	constexpr std::array<const char *, 5> tabs { "", "Btn_EQChg_2", "Toolicon", "Oriicon", "Belicon" };
 	for (int i = 1; i <= 4; ++i) {
 		auto *tab = EquipButton(this, tabs[static_cast<std::size_t>(i)], 213 + 36 * (i - 1), 44, 44, 18, true);

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "items/windows/ItemWindowHost.h"
 #include "items/windows/Zello_ItemGridForm.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel {
 
@@ -32,6 +35,17 @@ std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::in
 // the own house, the crafting question while crafting runs, else the camp request. False
 // when the item is no house of the player's standing on a map.
 bool TakeHouseBack(std::uint16_t itemId, int slot);
+
+// What a pet's bond values add to stat row 1..5 (STR, CON, INT, WIS, AGI); 0 for others.
+int PetStatBonus(const ShownCharacter &ch, int row);
+// The boxes over the figure under the pointer at (px, py): the name ("Char info" for the
+// player), a partner's best weapon and the potential level, kept on the screen.
+struct InfoBox {
+	std::int32_t X, Y, W, H;
+	std::string Text;
+	bool operator==(const InfoBox &) const = default;
+};
+std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py);
 
 class TJarvo_EquipForm2 : public TZello_ItemGridForm {
 public:
@@ -58,6 +72,8 @@ public:
 	TJarvo_FixedButton *WithdrawButton = nullptr, *CompoundButton = nullptr, *DiscardButton = nullptr;
 	TJarvo_FixedButton *BackpackButton = nullptr, *EnhanceButton = nullptr;
 	TJarvo_FixedButton *ExpressionButton = nullptr;
+	TZello_ElementIconPanel *ElementPanel = nullptr;
+	TJarvo_panel *ClassIcon = nullptr;
 	// Every paint: the expression button for the player, a pet or a partner of the fixed list.
 	void UpdateExpressionButton();
 	std::array<TJarvo_FixedButton *, 5> BagTabButtons {};
@@ -128,6 +144,7 @@ private:
 	void UseVictoryMedal(int Slot);
 	void UseBattleItem(int Slot);
 	void DrawCharacter();
+	void DrawInfoBoxes();
 	void DrawFigureHead();
 };
 

@@ -69,6 +69,8 @@ public:
 	void SendStatReduce();
 	void OnStatReduceChosen(int Index);
 	void SendStatRealloc();
+	void OnForgetChosen(int Index);
+	void OnAddChosen(int Index);
 	void SendBoxOpen();
 	void OnMagnetChosen(int Index);
 	bool CanUseHereNow();
@@ -85,11 +87,15 @@ protected:
 	// Needs k free bag slots, else the notice and false.
 	bool NeedsFree(int k);
 	void SendUse(std::uint8_t sub, int slot);
+	// The use a question is about, which its answer's request carries: one piece.
+	void SetPendingUse(int slot, int partnerNo);
 
 private:
 	bool UseRules(int Slot, const TThing &thing);
 	bool UseGiftBox(int Slot, std::uint16_t id);
 	bool UseHouseItem(int Slot, std::uint16_t id);
+	// The stat items' questions; false when the item goes on to the general use.
+	bool AskStatItem(int Slot, std::uint8_t value);
 	void AskChoiceBox(int value);
 	bool DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropElementCase(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);

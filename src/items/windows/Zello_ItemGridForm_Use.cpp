@@ -67,6 +67,15 @@ bool TZello_ItemGridForm::NeedsFree(int k)
 	return false;
 }
 
+void TZello_ItemGridForm::SetPendingUse(int slot, int partnerNo)
+{
+	TThingManage &things = *ItemWindows().Things;
+	things.UseSlot = static_cast<std::uint8_t>(slot);
+	things.UseCount = 1;
+	things.UseTarget = static_cast<std::uint8_t>(partnerNo);
+	things.UseMode = 0;
+}
+
 void TZello_ItemGridForm::SendUse(std::uint8_t sub, int slot)
 {
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
@@ -295,7 +304,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34422) return h.Notice(Cut(items.GetItemName(id) + "Use it in Mall slots game", 40), 2000), false;
 	if (items.IsSubKind179(id)) {
 		if (c.Things->CheckSlotLock(Slot, true, 0) == 0) {
-			c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
+			c.Things->UseSlot = static_cast<std::uint8_t>(Slot);
 			h.HandTo(ItemHandOff::RenameCard, Slot, 0);
 			SendUse(181, Slot);
 		}
@@ -304,12 +313,13 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (items.GetContainedItemId(id) != 0) {
 		if (p.InBattle) return notice("Can't open in battle", 2000);
 		if (!NeedsFree(1)) return false;
-		c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
-		c.Things->PendingCount = 1;
+		// The answer's 23/15 carries the pending use: this slot, one piece, the partner shown.
+		SetPendingUse(Slot, partnerNo);
 		h.Ask(
 		    "Box contents are non-tradeable.\nOpen?", [this] { SendBoxOpen(); }, [] {});
 		return false;
 	}
+	if (const std::uint8_t v = TFItem::GetItem34089Value(id); v != 0 && AskStatItem(Slot, v)) return false;
 	if (TFItem::GetItem34004Link(id) != 0) return h.HandTo(ItemHandOff::WorldMap, Slot, 0), false;
 	if (const std::uint8_t v = TFItem::GetItem30562Value(id); v >= 1 && v <= 5) {
 		if (p.InBattle) return notice("Can't open in battle", 2000);
@@ -451,17 +461,6 @@ void TZello_ItemGridForm::SendStatRealloc() { ItemWindows().Host->Send(23, 85, 0
 void TZello_ItemGridForm::SendBoxOpen() { ItemWindows().Host->Send(23, 15, 0); }
 void TZello_ItemGridForm::SendScroll() { ItemWindows().Host->Send(23, 158, 3); }
 void TZello_ItemGridForm::SendBoxChoice() { ItemWindows().Host->Send(23, 75, 0); }
-
-void TZello_ItemGridForm::OnStatReduceChosen(int Index)
-{
-	ItemWindowHost &h = *ItemWindows().Host;
-	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ChoiceIndex = static_cast<std::uint8_t>(Index + 1);
-	if (Index < 0 || Index > 4) return;
-	const ItemWindowPlayer p = h.Player();
-	if (p.Attributes[static_cast<std::size_t>(Index + 1)] <= 0) return h.Notice("Unable to forget", 1500);
-	h.Ask(
-	    "Want to retrieve 1 status point?", [this] { SendStatReduce(); }, [] {});
-}
 
 void TZello_ItemGridForm::OnMagnetChosen(int Index)
 {

@@ -238,5 +238,61 @@ TEST(SmallWindowsTest, TheExpressionButtonShowsWhenTheShownCharacterHasAPet)
 	EXPECT_FALSE(w.form->ExpressionButton->Visible) << "the small page has none";
 }
 
+// The class icon beside the name follows the player's career; a career without an icon
+// hides it.
+TEST(CharacterSheetTest, TheClassIconFollowsThePlayersCareer)
+{
+	WindowWorld w;
+	w.windows.shown.Career = 8;
+	w.form->Draw();
+	EXPECT_TRUE(w.form->ClassIcon->Visible);
+	EXPECT_EQ(w.form->ClassIcon->Hint, "Warrior");
+	w.windows.shown.Career = 3;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->ClassIcon->Visible);
+}
+
+// A pet's bond values add to its rows: STR two fields, the others one each, a tenth each.
+TEST(CharacterSheetTest, APetsBondValuesAreItsStatBonus)
+{
+	ShownCharacter pet;
+	pet.IsPlayer = false;
+	pet.Pet = true;
+	pet.PetStats[7] = 35;
+	pet.PetStats[10] = 20;
+	pet.PetStats[9] = 9;
+	pet.PetStats[12] = 40;
+	pet.PetStats[11] = 10;
+	pet.PetStats[8] = 99;
+	EXPECT_EQ((std::vector<int> { PetStatBonus(pet, 1), PetStatBonus(pet, 2), PetStatBonus(pet, 3),
+	              PetStatBonus(pet, 4), PetStatBonus(pet, 5) }),
+	    (std::vector<int> { 5, 0, 4, 1, 9 }));
+	ShownCharacter partner = pet;
+	partner.Pet = false;
+	EXPECT_EQ(PetStatBonus(partner, 1), 0);
+}
+
+// The boxes over the figure: the player's "Char info", a partner's name and best weapon,
+// the potential level below; a box past the screen's edges comes back onto it.
+TEST(CharacterSheetTest, TheInformationBoxesOverTheFigure)
+{
+	ShownCharacter player;
+	EXPECT_EQ(CharacterInfoBoxes(player, 0, 300, 200), (std::vector<InfoBox> { { 300, 177, 71, 23, "Char info" } }));
+	player.Potential = 4;
+	EXPECT_EQ(CharacterInfoBoxes(player, 0, 300, 200),
+	    (std::vector<InfoBox> { { 300, 177, 71, 23, "Char info" }, { 300, 200, 71, 23, "Potent:4" } }));
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	pony.Name = "Pony";
+	pony.WeaponClass = 10;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 300, 200),
+	    (std::vector<InfoBox> { { 300, 154, 39, 23, "Pony" }, { 300, 177, 151, 23, "Best weapon:Other magic arms" } }));
+	pony.WeaponClass = 3;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 700, 20),
+	    (std::vector<InfoBox> { { 700, 24, 39, 23, "Pony" }, { 679, -3 + 50, 119, 23, "Best weapon:Spear" } }));
+	pony.WeaponClass = 0;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, -5, 200), (std::vector<InfoBox> { { 2, 177, 39, 23, "Pony" } }));
+}
+
 } // namespace
 } // namespace orvel::test

@@ -57,6 +57,9 @@
 #include "net/Kestu_Connect_Send_Small.h"
 #include "net/Kestu_Connect_Send_Trade.h"
 #include "rules/MapNumberRules.h"
+#include "rules/ItemSetRules.h"
+#include "rules/PetBonds.h"
+#include "rules/RuleActors.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -78,6 +81,7 @@
 #include "wiring/features/trade/TradeWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
+#include "wiring/rules/RulePlayer.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
@@ -188,6 +192,25 @@ public:
 		out.MaxSp = who->MaxSp;
 		for (std::size_t i = 1; i <= 5; ++i)
 			out.Attributes[i] = who->AttrValues[kStatCodes[i]];
+		out.Career = who->Job;
+		out.Element = who->Element;
+		out.Potential = who->Potential;
+		out.Lives = who->GetAttr(attr::Lives);
+		if (partnerNo != 0 && FNpc != nullptr && who->Id <= 0xFFFF) {
+			const auto npc = static_cast<std::uint16_t>(who->Id);
+			out.Pet = PetKindOfNpcId(who->Id) != 0;
+			out.NpcKnown = FNpc->IndexOfId(npc) != 0;
+			if (out.NpcKnown) {
+				const rNpcRec &record = FNpc->GetNpcRecord(npc);
+				out.NpcName = record.Name;
+				for (std::size_t i = 1; i <= 5; ++i)
+					out.NpcBaseStats[i] = record.BaseStats[i - 1];
+				out.Mercenary = record.MercenaryCode != 0;
+				out.WeaponClass = record.Byte144;
+			}
+			for (int field = 1; field <= 12; ++field)
+				out.PetStats[static_cast<std::size_t>(field)] = PetStat(&ShellRulePlayer(), static_cast<std::int32_t>(who->Id), field);
+		}
 		return true;
 	}
 	const TEquip *Worn(int partnerNo, int position) const override
