@@ -39,6 +39,8 @@ struct ItemWindowPlayer {
 	bool RemoteControl = false;
 	bool InVehicle = false;
 	std::uint16_t RiddenVehicle = 0; // the vehicle item driven, 0 when not driving
+	bool RidingRobot = false; // the riding pet carries the player as a robot (riding state 2)
+	std::uint8_t CursorKind = 0; // the main window's cursor kind (15: placing a hot-key item)
 	std::int32_t CellKindHere = 0; // the map cell kind under the player (0 and 8 allow a stop)
 	std::array<PlacedHouse, 2> Houses {}; // the battleship 36002 and the home 36003
 	bool InTeam = false;
@@ -181,6 +183,7 @@ enum class ItemHandOff : std::uint8_t {
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
 	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
 	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
+	FigureHotKey, // the pending hot-key item or skill applied to the figure (slot: the partner number, 0 the player)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -87,6 +87,11 @@ public:
 
 	void Show() override;
 	void Hide() override;
+	// The figure under the pointer: a click gives it the pending hot-key item, a double click
+	// asks the riding robot's part off (15/18), a right press takes equipment slot 12 off.
+	void Click() override;
+	void DblClick() override;
+	void RightMouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void ToggleVisible();
 	void ShowCharacter(std::uint8_t n);
 	void ShowNextCharacter();

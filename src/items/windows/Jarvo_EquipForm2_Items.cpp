@@ -270,6 +270,43 @@ void TJarvo_EquipForm2::ActivateCell(int s)
 	TakeHouseBack(id, s);
 }
 
+void TJarvo_EquipForm2::Click()
+{
+	TZello_ItemGridForm::Click();
+	ItemWindowHost *h = ItemWindows().Host;
+	if (!FigureHovered || h == nullptr || h->Player().CursorKind != 15) return;
+	h->HandTo(ItemHandOff::FigureHotKey, ShownNo(), 0);
+}
+
+namespace {
+
+// A free inventory cell for the item of the shown character's equipment slot 12; 0 when
+// the slot is empty or the bag has no room.
+std::uint8_t FreeCellForSlot12(const THobra_EquipImage &icon)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Things == nullptr || icon.ItemId <= 0 || icon.ItemId > 0xFFFF) return 0;
+	return c.Things->FindFreeGridCell(static_cast<std::uint16_t>(icon.ItemId));
+}
+
+} // namespace
+
+void TJarvo_EquipForm2::DblClick()
+{
+	TZello_ItemGridForm::DblClick();
+	ItemWindowHost *h = ItemWindows().Host;
+	if (!FigureHovered || h == nullptr || FreeCellForSlot12(*EquipIcons[12]) == 0) return;
+	if (h->Player().RidingRobot) h->Send(15, 18, 0);
+}
+
+void TJarvo_EquipForm2::RightMouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TZello_ItemGridForm::RightMouseDown(Shift, X, Y);
+	const ItemWindowContext &c = ItemWindows();
+	if (!FigureHovered || c.Equip == nullptr) return;
+	if (const std::uint8_t cell = FreeCellForSlot12(*EquipIcons[12]); cell != 0) c.Equip->TakeOffRobotPart(12, cell);
+}
+
 void TJarvo_EquipForm2::DeployOversizedItem(int s)
 {
 	const ItemWindowContext &c = ItemWindows();

@@ -294,5 +294,33 @@ TEST(CharacterSheetTest, TheInformationBoxesOverTheFigure)
 	EXPECT_EQ(CharacterInfoBoxes(pony, 2, -5, 200), (std::vector<InfoBox> { { 2, 177, 39, 23, "Pony" } }));
 }
 
+// The figure under the pointer: a click while a hot-key item waits gives it to the figure;
+// a double click asks the riding robot's part off when the bag has room for it.
+TEST(CharacterSheetTest, TheFigureTakesTheHotKeyItemAndTheRobotsPart)
+{
+	WindowWorld w;
+	w.form->FigureHovered = true;
+	w.form->Click();
+	EXPECT_TRUE(w.windows.handed.empty());
+	w.windows.player.CursorKind = 15;
+	w.form->Click();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::FigureHotKey, 0, 0 } }));
+	w.form->FigureHovered = false;
+	w.form->Click();
+	EXPECT_EQ(w.windows.handed.size(), 1u);
+
+	w.form->FigureHovered = true;
+	w.windows.player.RidingRobot = true;
+	w.form->DblClick();
+	EXPECT_TRUE(w.host.sent.empty()); // slot 12 holds nothing
+	w.windows.equip[12].ItemId = WoodSword;
+	w.form->RefreshEquipIcons();
+	w.form->DblClick();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 15, 18, 0 } }));
+	w.windows.player.RidingRobot = false;
+	w.form->DblClick();
+	EXPECT_EQ(w.host.sent.size(), 1u);
+}
+
 } // namespace
 } // namespace orvel::test

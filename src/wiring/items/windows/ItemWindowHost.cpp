@@ -63,6 +63,8 @@
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
+#include "hud/IngameWorld.h"
+#include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
@@ -147,6 +149,8 @@ public:
 		p.InTeam = player->TeamState != 0;
 		p.InVehicle = player->VehicleState == 2;
 		if (p.InVehicle) p.RiddenVehicle = player->VehicleItem;
+		p.RidingRobot = player->RidePet != nullptr && player->RidePet->OnRidePet == 2;
+		p.CursorKind = MouseMode;
 		p.CellKindHere = MapAttrAtPlayer();
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
@@ -294,6 +298,19 @@ public:
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
 		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
+		if (target == ItemHandOff::FigureHotKey) {
+			TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+			if (bar == nullptr) return false;
+			if (slot == 0) {
+				bar->ApplyPendingToSelf();
+				return true;
+			}
+			const std::uint8_t partnerSlot = LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(slot));
+			if (partnerSlot == 0) return false;
+			Ingame().SetChosenPartnerSlot(partnerSlot);
+			bar->ApplyPendingToTarget();
+			return true;
+		}
 		if (target == ItemHandOff::CampTakeBack) {
 			if (CampManage == nullptr || slot < 1 || slot > 75) return false;
 			CampManage->RecoverSlot = static_cast<std::uint8_t>(slot);
