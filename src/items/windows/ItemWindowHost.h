@@ -41,6 +41,10 @@ struct ItemWindowPlayer {
 	std::uint16_t RiddenVehicle = 0; // the vehicle item driven, 0 when not driving
 	bool RidingRobot = false; // the riding pet carries the player as a robot (riding state 2)
 	std::uint8_t CursorKind = 0; // the main window's cursor kind (15: placing a hot-key item)
+	int InfoWindowPartnerNo = 0; // the partner the shown status information window shows, 0 else
+	// The partner number of the fighter whose command is chosen: 0 when it is no partner of
+	// the player, -1 without such a fighter.
+	int CommandingPartnerNo = -1;
 	std::int32_t CellKindHere = 0; // the map cell kind under the player (0 and 8 allow a stop)
 	std::array<PlacedHouse, 2> Houses {}; // the battleship 36002 and the home 36003
 	bool InTeam = false;

@@ -185,8 +185,16 @@ void TJarvo_EquipForm2::Show()
 		WithdrawButton->SetBlink("Icon_MainBtnFlash", 0, 0, 40, 42, 100.0, 0, 0);
 		WithdrawButton->StartBlink();
 	}
-	const std::uint8_t f = h != nullptr ? h->Player().FightState : 0;
-	if (f == 0 || f == 4 || f == 12) ShowCharacter(0);
+	if (h != nullptr) {
+		// Out of a battle the character the status information shows; in one the fighter
+		// whose command is being chosen.
+		const ItemWindowPlayer p = h->Player();
+		const std::uint8_t f = p.FightState;
+		if (f == 0 || f == 4 || f == 12)
+			ShowCharacter(static_cast<std::uint8_t>(std::clamp(p.InfoWindowPartnerNo, 0, 10)));
+		else if (p.CommandingPartnerNo >= 0)
+			ShowCharacter(static_cast<std::uint8_t>(std::min(p.CommandingPartnerNo, 10)));
+	}
 	ClearPendingPoints();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Hobra_EquipImage.h"
@@ -91,7 +92,15 @@ protected:
 	void SetPendingUse(int slot, int partnerNo);
 
 private:
+	struct UseCase;
 	bool UseRules(int Slot, const TThing &thing);
+	// The rule groups in their order; each answers nothing when none of its rules applies.
+	std::optional<bool> UseByBaseId(const UseCase &u);
+	std::optional<bool> UseEquipmentOrVehicle(const UseCase &u);
+	std::optional<bool> UseRequestItem(const UseCase &u);
+	std::optional<bool> UseServiceItem(const UseCase &u);
+	std::optional<bool> UseLateItem(const UseCase &u);
+	bool UseGeneral(const UseCase &u);
 	bool UseGiftBox(int Slot, std::uint16_t id);
 	bool UseHouseItem(int Slot, std::uint16_t id);
 	// The stat items' questions; false when the item goes on to the general use.

@@ -322,5 +322,36 @@ TEST(CharacterSheetTest, TheFigureTakesTheHotKeyItemAndTheRobotsPart)
 	EXPECT_EQ(w.host.sent.size(), 1u);
 }
 
+// Shown, the window takes the character of the status information window out of a
+// battle, and in one the fighter whose command is chosen; without one it stays.
+TEST(CharacterSheetTest, ShowingTakesTheCharacterInView)
+{
+	WindowWorld w;
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	w.windows.partners[2] = pony;
+	w.windows.player.InfoWindowPartnerNo = 2;
+	w.form->Show();
+	EXPECT_EQ(w.form->PartnerNo, 2);
+	w.form->Hide();
+	w.windows.player.InfoWindowPartnerNo = 0;
+	w.form->Show();
+	EXPECT_EQ(w.form->PartnerNo, 0);
+	w.form->Hide();
+
+	w.windows.player.FightState = 1;
+	w.windows.player.CommandingPartnerNo = 2;
+	w.form->Show();
+	EXPECT_EQ(w.form->BattlePartnerNo, 2);
+	w.form->Hide();
+	w.windows.player.CommandingPartnerNo = -1;
+	w.form->Show();
+	EXPECT_EQ(w.form->BattlePartnerNo, 2);
+	w.form->Hide();
+	w.windows.player.CommandingPartnerNo = 0;
+	w.form->Show();
+	EXPECT_EQ(w.form->BattlePartnerNo, 0);
+}
+
 } // namespace
 } // namespace orvel::test

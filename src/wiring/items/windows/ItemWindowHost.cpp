@@ -172,9 +172,15 @@ public:
 		p.ScrollBits = player->ScrollBits;
 		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
 		p.BattleFieldExists = FightField != nullptr;
-		// The commanding fighter's two status entries.
-		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr)
+		// The commanding fighter's two status entries, and the partner it is.
+		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr) {
 			p.FighterSealed = acting->Statuses[2].Code == kSealedStatus || acting->Statuses[3].Code == kSealedStatus;
+			const std::uint8_t slot = player->PartnerSlotById(acting->Id);
+			const TFollowNpc *partner = slot != 0 ? player->PartnerSlot[slot].get() : nullptr;
+			p.CommandingPartnerNo = partner != nullptr ? partner->PartnerNo : 0;
+		}
+		if (const TJarvo_StatusInfoForm *info = IngameWindows().StatusInfoForm; info != nullptr && info->Visible)
+			p.InfoWindowPartnerNo = info->Page;
 		return p;
 	}
 	void SetFreePoints(int points) override
