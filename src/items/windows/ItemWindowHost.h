@@ -42,6 +42,8 @@ struct ItemWindowPlayer {
 	bool RidingRobot = false; // the riding pet carries the player as a robot (riding state 2)
 	std::uint8_t CursorKind = 0; // the main window's cursor kind (15: placing a hot-key item)
 	int InfoWindowPartnerNo = 0; // the partner the shown status information window shows, 0 else
+	int Level = 0;
+	bool OnlineTime = false; // 25/44: online long enough
 	// The partner number of the fighter whose command is chosen: 0 when it is no partner of
 	// the player, -1 without such a fighter.
 	int CommandingPartnerNo = -1;
@@ -92,6 +94,7 @@ struct ShownCharacter {
 	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
 	std::uint8_t Rank = 0;
 	std::uint8_t Career = 0;
+	std::int32_t Id = 0; // the character's id (a partner's NPC id)
 	// A partner's NPC record: whether it exists, its name and five base stats (1..5); and
 	// the bond bytes 1..12 of its pet kind (0 for a partner that is no pet).
 	bool NpcKnown = false;
@@ -166,7 +169,7 @@ enum class ItemHandOff : std::uint8_t {
 	PackWindow,
 	Compound,
 	Emotion,
-	Express,
+	Express, // the express delivery window (value 1: with the partner of number slot as its courier)
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
 	SummonInFront, // each paint of the status window: the partner summon window, when shown, kept active
 	RenameCard, // the rename window keeps the card's slot for its request

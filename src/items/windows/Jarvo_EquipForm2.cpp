@@ -110,9 +110,7 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 	PointCancelButton = EquipButton(this, "Btn_Cancel_s", 227, 447, 67, 25, false);
 	PointCancelButton->OnMouseUp = [this] { CancelPoints(); };
 	ExpressButton = EquipButton(this, "Btn_Express_1", 75, 108, 67, 25, false);
-	ExpressButton->OnMouseUp = [] {
-		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::Express, 0, 0);
-	};
+	ExpressButton->OnMouseUp = [this] { ExpressPartner(); };
 	MinimizeButton = EquipButton(this, "Btn_Minimize_1", 337, 23, 17, 17, true, "Toggle bar");
 	MinimizeButton->OnMouseUp = [this] { NextPage(); };
 	WithdrawButton = EquipButton(this, "Btn_Depot", 325, 408, 40, 41, true, "Withdraw");
@@ -370,6 +368,18 @@ void TJarvo_EquipForm2::SetPointArrowsVisible(bool on)
 	for (int i = 1; i <= 5; ++i)
 		PointUpButtons[static_cast<std::size_t>(i)]->Visible = PointDownButtons[static_cast<std::size_t>(i)]->Visible
 		    = on;
+}
+
+void TJarvo_EquipForm2::ExpressPartner()
+{
+	ItemWindowHost *h = EquipFormHost();
+	ShownCharacter ch;
+	if (h == nullptr || ShownNo() == 0 || !h->Character(ShownNo(), ch) || ch.IsPlayer) return;
+	const ItemWindowPlayer p = h->Player();
+	if (ch.Lives <= 0) return h->Notice("Dead partner can't express", 1200);
+	if (p.Level < 10) return h->Notice("Have to be LV10 to open!", 2000);
+	if (!p.OnlineTime) return h->Notice("Blocked. Online time not enough", 2000);
+	h->HandTo(ItemHandOff::Express, ShownNo(), 1);
 }
 
 void TJarvo_EquipForm2::NextPage() { SetPage(Page == 0 ? 1 : Page == 1 ? 3 : 0); }

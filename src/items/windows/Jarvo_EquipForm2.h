@@ -108,6 +108,10 @@ public:
 	void ClearPendingPoints();
 	void SetPointArrowsVisible(bool on);
 
+	// The express button: the shown partner goes as courier, unless it is dead or the
+	// player may not send yet.
+	void ExpressPartner();
+
 	// ---- Pages.
 	void NextPage();
 	void SetPage(std::uint8_t n);

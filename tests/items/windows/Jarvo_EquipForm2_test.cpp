@@ -353,5 +353,38 @@ TEST(CharacterSheetTest, ShowingTakesTheCharacterInView)
 	EXPECT_EQ(w.form->BattlePartnerNo, 0);
 }
 
+// The express button sends the shown partner as courier once it lives and the player is
+// level 10 and online long enough.
+TEST(CharacterSheetTest, TheExpressButtonChecksThePartnerAndThePlayer)
+{
+	struct Case {
+		const char *what;
+		int lives, level;
+		bool online;
+		std::vector<ShownText> notices;
+		bool handed;
+	};
+	const std::vector<Case> cases {
+		{ "a dead partner", 0, 20, true, { { "Dead partner can't express", 1200 } }, false },
+		{ "below level 10", 1, 9, true, { { "Have to be LV10 to open!", 2000 } }, false },
+		{ "not online long enough", 1, 20, false, { { "Blocked. Online time not enough", 2000 } }, false },
+		{ "sent", 1, 20, true, {}, true },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		ShownCharacter pony;
+		pony.IsPlayer = false;
+		pony.Lives = c.lives;
+		w.windows.partners[3] = pony;
+		w.windows.player.Level = c.level;
+		w.windows.player.OnlineTime = c.online;
+		w.form->PartnerNo = 3;
+		w.form->ExpressPartner();
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		const std::vector<HandOff> sent { { ItemHandOff::Express, 3, 1 } };
+		EXPECT_EQ(w.windows.handed, c.handed ? sent : std::vector<HandOff> {}) << c.what;
+	}
+}
+
 } // namespace
 } // namespace orvel::test

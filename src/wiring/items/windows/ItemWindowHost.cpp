@@ -151,6 +151,8 @@ public:
 		if (p.InVehicle) p.RiddenVehicle = player->VehicleItem;
 		p.RidingRobot = player->RidePet != nullptr && player->RidePet->OnRidePet == 2;
 		p.CursorKind = MouseMode;
+		p.Level = player->Level;
+		p.OnlineTime = player->OnlineTimeReached != 0;
 		p.CellKindHere = MapAttrAtPlayer();
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
@@ -203,6 +205,7 @@ public:
 		for (std::size_t i = 1; i <= 5; ++i)
 			out.Attributes[i] = who->AttrValues[kStatCodes[i]];
 		out.Career = who->Job;
+		out.Id = static_cast<std::int32_t>(who->Id);
 		out.Element = who->Element;
 		out.Potential = who->Potential;
 		out.Lives = who->GetAttr(attr::Lives);
