@@ -671,6 +671,9 @@ public:
 	std::uint8_t BattlesSinceReload = 0;
 	std::uint8_t InterServerEnded = 0;
 	std::uint8_t OnlineTimeReached = 0;
+	// The scrolls used, a bit per scroll in groups by hundreds of the scroll's value. No
+	// message the client receives names them, so they stay clear until one does.
+	std::array<std::uint32_t, 8> ScrollBits {};
 	CampHomes Homes;
 	// The job mirror: its refusals, else the career window's job page.
 	void UseJobMirror();

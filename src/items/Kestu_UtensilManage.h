@@ -301,6 +301,17 @@ private:
 	void RevSwitchUtensil(net::BodyReader &body);
 	void RevHouseLoaded(net::BodyReader &body);
 	void RevStorageMessage(std::uint8_t sub, net::BodyReader &body);
+	// The storage messages by group.
+	void RevItemFinder(std::uint8_t sub, net::BodyReader &body);
+	void RevFurnitureSale(std::uint8_t sub, net::BodyReader &body);
+	void RevMachineGoods(std::uint8_t sub, net::BodyReader &body);
+	void RevStoredPieces(std::uint8_t sub, net::BodyReader &body);
+	// The placed piece of a furniture number, nullptr when none; the grade of its L, M, N or
+	// O sub-kind (0 without a piece).
+	TGdUtensil *PieceOf(std::uint16_t FurnitureNo);
+	std::uint8_t PieceGrade(const TGdUtensil *u, char which) const;
+	void NoteItemFinderFull();
+	void MarkFurnitureSale(std::uint8_t slot, bool on);
 	void DrawRect(const HouseRect &r, std::uint16_t floor, std::uint16_t wall, int dy, bool rooms);
 
 	const TFItem *items_;

@@ -125,7 +125,7 @@ void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerCon
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] {
 		return std::vector<std::string> { BankBagBody(), SampleServerTimeBody(), BankGoldBody(4, kBankStartGold),
-			SampleAttributesBody(), ExtraStoreListBody() };
+			SampleAttributesBody(), SampleOnlineTimeBody(), ExtraStoreListBody() };
 	});
 	InstallBankAnswers(server);
 }

@@ -14,6 +14,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "ScenarioHouseObjects.h"
+#include "ScenarioStatus.h"
 
 namespace orvel::sample {
 
@@ -95,7 +96,7 @@ std::vector<std::string> MoneyEntry()
 	bodies.push_back(gold);
 	bodies.push_back(SampleBody(104, 14, std::string { 3, 1 })); // the lock is offered
 	bodies.push_back(SampleBody(5, 42, std::string { 0, 0 })); // no code yet
-	bodies.push_back(SampleBody(25, 44, std::string(1, '\2'))); // online long enough
+	bodies.push_back(SampleOnlineTimeBody());
 	std::string balance = SampleBody(26, 10);
 	MoneyPut32(balance, 1000);
 	bodies.push_back(balance);

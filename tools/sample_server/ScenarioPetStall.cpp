@@ -104,6 +104,7 @@ void InstallPetStallScenario(scripted::ScriptedServer &server, const SampleServe
 	for (std::string &body : SampleItemsAfterEntry())
 		entry.push_back(std::move(body));
 	entry.push_back(SampleAttributesBody()); // level 10, which the business menu asks for
+	entry.push_back(SampleOnlineTimeBody()); // and the online time it asks for
 	std::string gold = SampleBody(26, 4);
 	detail::PutU32(gold, 2000);
 	entry.push_back(gold);

@@ -116,6 +116,7 @@ void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerC
 	for (std::string &body : SampleItemsAfterEntry())
 		entry.push_back(std::move(body));
 	entry.push_back(SampleAttributesBody()); // level 10, which the business menu asks for
+	entry.push_back(SampleOnlineTimeBody()); // and the online time it asks for
 	std::string gold = SampleBody(26, 4);
 	detail::PutU32(gold, 2000);
 	entry.push_back(gold);

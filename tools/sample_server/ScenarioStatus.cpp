@@ -70,6 +70,16 @@ std::string StatusAttributesBody(const StatusAttributes &a, const std::vector<Sa
 	return b;
 }
 
+// 8/1: the player's career (attribute 31), the berserker, quietly.
+std::string StatusCareerBody()
+{
+	std::string b { static_cast<char>(kStatusPointsKind), 1, 31, 1 };
+	StatusI32(b, 7);
+	StatusI32(b, 0);
+	StatusU8(b, 1);
+	return b;
+}
+
 // 23/5 with the scenario's bag.
 std::string StatusBagBody()
 {
@@ -111,6 +121,8 @@ std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
 
 std::string SampleAttributesBody() { return StatusAttributesBody(StatusAttributes {}); }
 
+std::string SampleOnlineTimeBody() { return SampleBody(25, 44, std::string(1, '\2')); }
+
 std::string SampleAttributesBody(std::uint16_t freePoints, const std::vector<SampleLearnedSkill> &learned)
 {
 	StatusAttributes a;
@@ -124,7 +136,8 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [attributes] {
 		*attributes = StatusAttributes {};
-		return std::vector<std::string> { StatusBagBody(), SampleServerTimeBody(), StatusAttributesBody(*attributes) };
+		return std::vector<std::string> { StatusBagBody(), SampleServerTimeBody(), StatusAttributesBody(*attributes),
+			StatusCareerBody() };
 	});
 	// A move is carried out as asked: the same fields come back.
 	server.Respond(scripted::KindSub(SampleItemKind, 10), [](std::string_view body) -> std::vector<std::string> {

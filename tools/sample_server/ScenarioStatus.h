@@ -13,6 +13,8 @@ namespace orvel::sample {
 
 // 5/3, the attributes the status scenario starts with (level 10).
 std::string SampleAttributesBody();
+// 25/44 with mark 2: the player was online long enough for the business menu's gated entries.
+std::string SampleOnlineTimeBody();
 // A learned skill of 5/3: the skill table's key and the grade.
 struct SampleLearnedSkill {
 	std::uint16_t key = 0;

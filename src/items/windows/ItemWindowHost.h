@@ -21,6 +21,12 @@ class TJarvo_DragItem;
 class TJarvo_GrBasic;
 class TUtensilManage;
 
+// Where the player's own portable house stands: its map and item, 0 when not placed.
+struct PlacedHouse {
+	std::uint16_t Map = 0;
+	std::uint16_t Item = 0;
+};
+
 // The local player's facts the item rules test; a fresh player outside every special
 // state answers the defaults.
 struct ItemWindowPlayer {
@@ -32,6 +38,17 @@ struct ItemWindowPlayer {
 	bool FighterSealed = false; // the commanding fighter carries status 182
 	bool RemoteControl = false;
 	bool InVehicle = false;
+	std::uint16_t RiddenVehicle = 0; // the vehicle item driven, 0 when not driving
+	bool RidingRobot = false; // the riding pet carries the player as a robot (riding state 2)
+	std::uint8_t CursorKind = 0; // the main window's cursor kind (15: placing a hot-key item)
+	int InfoWindowPartnerNo = 0; // the partner the shown status information window shows, 0 else
+	int Level = 0;
+	bool OnlineTime = false; // 25/44: online long enough
+	// The partner number of the fighter whose command is chosen: 0 when it is no partner of
+	// the player, -1 without such a fighter.
+	int CommandingPartnerNo = -1;
+	std::int32_t CellKindHere = 0; // the map cell kind under the player (0 and 8 allow a stop)
+	std::array<PlacedHouse, 2> Houses {}; // the battleship 36002 and the home 36003
 	bool InTeam = false;
 	bool StallOpen = false;
 	bool Fishing = false;
@@ -59,6 +76,7 @@ struct ItemWindowPlayer {
 	std::array<int, 6> Attributes {}; // 1..5 STR, CON, INT, WIS, AGI
 	int PotentialLevel = 0;
 	std::uint8_t Career = 0;
+	std::array<std::uint32_t, 8> ScrollBits {}; // the scrolls used, groups by hundreds of the value
 };
 
 // The character the status window shows.
@@ -76,6 +94,18 @@ struct ShownCharacter {
 	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
 	std::uint8_t Rank = 0;
 	std::uint8_t Career = 0;
+	std::int32_t Id = 0; // the character's id (a partner's NPC id)
+	// A partner's NPC record: whether it exists, its name and five base stats (1..5); and
+	// the bond bytes 1..12 of its pet kind (0 for a partner that is no pet).
+	bool NpcKnown = false;
+	std::string NpcName;
+	std::array<int, 6> NpcBaseStats {};
+	std::array<int, 13> PetStats {};
+	bool Mercenary = false;
+	bool Pet = false; // a partner of a pet kind
+	std::uint8_t Element = 0;
+	std::uint8_t WeaponClass = 0; // byte 144 of a partner's NPC record
+	int Potential = 0; // 0..10
 };
 
 // The windows and managers of other subsystems an item is handed to. Each takes the
@@ -139,7 +169,7 @@ enum class ItemHandOff : std::uint8_t {
 	PackWindow,
 	Compound,
 	Emotion,
-	Express,
+	Express, // the express delivery window (value 1: with the partner of number slot as its courier)
 	AutoPlayCell, // a bag cell activated: auto-play's remote control and bottle kinds
 	SummonInFront, // each paint of the status window: the partner summon window, when shown, kept active
 	RenameCard, // the rename window keeps the card's slot for its request
@@ -159,6 +189,8 @@ enum class ItemHandOff : std::uint8_t {
 	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
 	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
+	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
+	FigureHotKey, // the pending hot-key item or skill applied to the figure (slot: the partner number, 0 the player)
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

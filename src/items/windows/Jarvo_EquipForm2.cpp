@@ -110,9 +110,7 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 	PointCancelButton = EquipButton(this, "Btn_Cancel_s", 227, 447, 67, 25, false);
 	PointCancelButton->OnMouseUp = [this] { CancelPoints(); };
 	ExpressButton = EquipButton(this, "Btn_Express_1", 75, 108, 67, 25, false);
-	ExpressButton->OnMouseUp = [] {
-		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::Express, 0, 0);
-	};
+	ExpressButton->OnMouseUp = [this] { ExpressPartner(); };
 	MinimizeButton = EquipButton(this, "Btn_Minimize_1", 337, 23, 17, 17, true, "Toggle bar");
 	MinimizeButton->OnMouseUp = [this] { NextPage(); };
 	WithdrawButton = EquipButton(this, "Btn_Depot", 325, 408, 40, 41, true, "Withdraw");
@@ -135,6 +133,11 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::Emotion, ShownNo(), 0);
 	};
 	EnhanceButton = EquipButton(this, "btn_EnhanceEquip", 140, 76, 56, 21, true);
+	ElementPanel = new TZello_ElementIconPanel(this);
+	ElementPanel->Setup(std::uint8_t { 0 }, 20, 46, 25, 25, "", 0, false);
+	ClassIcon = new TJarvo_panel(this);
+	ClassIcon->Setup("", 16, 80, 16, 16, true, 0, 0, 16, 16);
+	ClassIcon->HoverHighlight = false;
 	constexpr std::array<const char *, 5> tabs { "", "Btn_EQChg_2", "Toolicon", "Oriicon", "Belicon" };
 	for (int i = 1; i <= 4; ++i) {
 		auto *tab = EquipButton(this, tabs[static_cast<std::size_t>(i)], 213 + 36 * (i - 1), 44, 44, 18, true);
@@ -180,8 +183,16 @@ void TJarvo_EquipForm2::Show()
 		WithdrawButton->SetBlink("Icon_MainBtnFlash", 0, 0, 40, 42, 100.0, 0, 0);
 		WithdrawButton->StartBlink();
 	}
-	const std::uint8_t f = h != nullptr ? h->Player().FightState : 0;
-	if (f == 0 || f == 4 || f == 12) ShowCharacter(0);
+	if (h != nullptr) {
+		// Out of a battle the character the status information shows; in one the fighter
+		// whose command is being chosen.
+		const ItemWindowPlayer p = h->Player();
+		const std::uint8_t f = p.FightState;
+		if (f == 0 || f == 4 || f == 12)
+			ShowCharacter(static_cast<std::uint8_t>(std::clamp(p.InfoWindowPartnerNo, 0, 10)));
+		else if (p.CommandingPartnerNo >= 0)
+			ShowCharacter(static_cast<std::uint8_t>(std::min(p.CommandingPartnerNo, 10)));
+	}
 	ClearPendingPoints();
 }
 
@@ -357,6 +368,18 @@ void TJarvo_EquipForm2::SetPointArrowsVisible(bool on)
 	for (int i = 1; i <= 5; ++i)
 		PointUpButtons[static_cast<std::size_t>(i)]->Visible = PointDownButtons[static_cast<std::size_t>(i)]->Visible
 		    = on;
+}
+
+void TJarvo_EquipForm2::ExpressPartner()
+{
+	ItemWindowHost *h = EquipFormHost();
+	ShownCharacter ch;
+	if (h == nullptr || ShownNo() == 0 || !h->Character(ShownNo(), ch) || ch.IsPlayer) return;
+	const ItemWindowPlayer p = h->Player();
+	if (ch.Lives <= 0) return h->Notice("Dead partner can't express", 1200);
+	if (p.Level < 10) return h->Notice("Have to be LV10 to open!", 2000);
+	if (!p.OnlineTime) return h->Notice("Blocked. Online time not enough", 2000);
+	h->HandTo(ItemHandOff::Express, ShownNo(), 1);
 }
 
 void TJarvo_EquipForm2::NextPage() { SetPage(Page == 0 ? 1 : Page == 1 ? 3 : 0); }

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "items/windows/ItemWindowHost.h"
 #include "items/windows/Zello_ItemGridForm.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel {
 
@@ -28,6 +31,21 @@ struct DigitGlyph {
 std::vector<DigitGlyph> DigitGlyphs(long long n, std::int32_t x, std::int32_t advance);
 // A value, band 11 and its maximum, as the HP and SP numbers are drawn.
 std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::int32_t x, std::int32_t advance);
+// Takes the player's placed portable house (36002, 36003) of bag slot 1..75 back: refused in
+// the own house, the crafting question while crafting runs, else the camp request. False
+// when the item is no house of the player's standing on a map.
+bool TakeHouseBack(std::uint16_t itemId, int slot);
+
+// What a pet's bond values add to stat row 1..5 (STR, CON, INT, WIS, AGI); 0 for others.
+int PetStatBonus(const ShownCharacter &ch, int row);
+// The boxes over the figure under the pointer at (px, py): the name ("Char info" for the
+// player), a partner's best weapon and the potential level, kept on the screen.
+struct InfoBox {
+	std::int32_t X, Y, W, H;
+	std::string Text;
+	bool operator==(const InfoBox &) const = default;
+};
+std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py);
 
 class TJarvo_EquipForm2 : public TZello_ItemGridForm {
 public:
@@ -54,6 +72,8 @@ public:
 	TJarvo_FixedButton *WithdrawButton = nullptr, *CompoundButton = nullptr, *DiscardButton = nullptr;
 	TJarvo_FixedButton *BackpackButton = nullptr, *EnhanceButton = nullptr;
 	TJarvo_FixedButton *ExpressionButton = nullptr;
+	TZello_ElementIconPanel *ElementPanel = nullptr;
+	TJarvo_panel *ClassIcon = nullptr;
 	// Every paint: the expression button for the player, a pet or a partner of the fixed list.
 	void UpdateExpressionButton();
 	std::array<TJarvo_FixedButton *, 5> BagTabButtons {};
@@ -67,6 +87,11 @@ public:
 
 	void Show() override;
 	void Hide() override;
+	// The figure under the pointer: a click gives it the pending hot-key item, a double click
+	// asks the riding robot's part off (15/18), a right press takes equipment slot 12 off.
+	void Click() override;
+	void DblClick() override;
+	void RightMouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void ToggleVisible();
 	void ShowCharacter(std::uint8_t n);
 	void ShowNextCharacter();
@@ -82,6 +107,10 @@ public:
 	void ConfirmPoints();
 	void ClearPendingPoints();
 	void SetPointArrowsVisible(bool on);
+
+	// The express button: the shown partner goes as courier, unless it is dead or the
+	// player may not send yet.
+	void ExpressPartner();
 
 	// ---- Pages.
 	void NextPage();
@@ -124,6 +153,7 @@ private:
 	void UseVictoryMedal(int Slot);
 	void UseBattleItem(int Slot);
 	void DrawCharacter();
+	void DrawInfoBoxes();
 	void DrawFigureHead();
 };
 

@@ -2,9 +2,13 @@
 // font, attribute and combat rows with pending points, and the empty special slots.
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "features/social/SocialWidgets.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -28,6 +32,86 @@ std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::in
 	for (const DigitGlyph &g : DigitGlyphs(max, band + advance, advance))
 		glyphs.push_back(g);
 	return glyphs;
+}
+
+int PetStatBonus(const ShownCharacter &ch, int row)
+{
+	if (ch.IsPlayer || !ch.Pet || row < 1 || row > 5) return 0;
+	const auto field = [&](std::size_t f) { return ch.PetStats[f] / 10; };
+	switch (row) {
+	case 1:
+		return field(7) + field(10);
+	case 2:
+		return field(9);
+	case 3:
+		return field(12);
+	case 4:
+		return field(11);
+	default:
+		return field(8);
+	}
+}
+
+namespace {
+
+// The name of a partner's best weapon class; empty for a class without one.
+std::string_view WeaponClassName(std::uint8_t weaponClass)
+{
+	switch (weaponClass) {
+	case 1:
+		return "Sabr";
+	case 2:
+		return "Swrd";
+	case 3:
+		return "Spear";
+	case 4:
+		return "Crossbow";
+	case 5:
+	case 102:
+		return "Staff";
+	case 6:
+		return "Slash";
+	case 7:
+		return "Gloves";
+	case 8:
+		return "Axe";
+	case 9:
+		return "Club";
+	case 10:
+		return "Other magic arms";
+	case 11:
+		return "Gun";
+	case 103:
+		return "ninja weapon";
+	default:
+		return {};
+	}
+}
+
+// A box that would leave the 800-pixel screen is moved back onto it.
+void KeepInfoBoxOnScreen(InfoBox &box)
+{
+	if (box.X + box.W > 800) box.X += 798 - (box.X + box.W);
+	if (box.X < 0) box.X += 2 - box.X;
+	if (box.Y < 0) box.Y += 50;
+}
+
+} // namespace
+
+std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py)
+{
+	const std::string_view weapon = shownNo != 0 ? WeaponClassName(ch.WeaponClass) : std::string_view {};
+	const auto n = static_cast<std::int32_t>(shownNo == 0 ? 8 : ch.Name.size());
+	std::vector<InfoBox> boxes;
+	boxes.push_back({ px, weapon.empty() ? py - 23 : py - 46, 8 * n + 7, 23, shownNo == 0 ? "Char info" : ch.Name });
+	if (!weapon.empty()) {
+		const std::int32_t w = ch.WeaponClass == 10 || ch.WeaponClass == 103 ? 151 : 119;
+		boxes.push_back({ px, py - 23, w, 23, "Best weapon:" + std::string(weapon) });
+	}
+	if (ch.Potential != 0) boxes.push_back({ px, py, 71, 23, "Potent:" + std::to_string(ch.Potential) });
+	for (InfoBox &box : boxes)
+		KeepInfoBoxOnScreen(box);
+	return boxes;
 }
 
 namespace {
@@ -71,6 +155,19 @@ void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::SummonInFront, 0, 0);
 	TZello_ItemGridForm::Paint(Input);
 	UpdateExpressionButton();
+	DrawInfoBoxes();
+}
+
+void TJarvo_EquipForm2::DrawInfoBoxes()
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	ShownCharacter ch;
+	if (!FigureHovered || h == nullptr || !h->Character(ShownNo(), ch)) return;
+	for (const InfoBox &box : CharacterInfoBoxes(ch, ShownNo(), h->PointerX(), h->PointerY())) {
+		UiFillRectAlpha(MainSurface(), box.X, box.Y, box.W, box.H, 0xF98A3D, InfoBoxAlpha);
+		UiFrameRect(MainSurface(), box.X, box.Y, box.X + box.W - 1, box.Y + box.H - 1, 0xFF0000, 1);
+		UiTextBox(box.X + 3, box.Y + 4, 2, 0xFFFFFF, 0, 320, 16, box.Text);
+	}
 }
 
 void TJarvo_EquipForm2::UpdateExpressionButton()
@@ -82,6 +179,7 @@ void TJarvo_EquipForm2::UpdateExpressionButton()
 
 void TJarvo_EquipForm2::Draw()
 {
+	ClassIcon->Visible = false;
 	TZello_ItemGridForm::Draw();
 	RefreshEquipIcons();
 	RefreshSideWidgets();
@@ -111,10 +209,19 @@ void TJarvo_EquipForm2::DrawCharacter()
 	const TPoint at = GetScreenPos();
 	const std::int32_t X = at.X, Y = at.Y;
 	UiTextBox(X + 36, Y + 80, 0, 0xFFFFFF, FontColor2, 180, 18, ch.Name);
-	if (ch.IsPlayer)
+	ElementPanel->Setup(ch.Element, -1, -1, -1, -1, "", 0, false);
+	if (ch.IsPlayer) {
+		UiTextBox(X + 174, Y + 342, 0, 0xFFFFFF, FontColor2, 60, 20, "--");
+		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(ch.Career)) {
+			ClassIcon->Setup(icon->picture, 14, 76, 22, 22, true, 0, 0, 22, 22);
+			ClassIcon->SetHint(icon->hint);
+			ClassIcon->Visible = true;
+		}
 		UiTextBox(X + 43, Y + 354, 0, 0xFFFFFF, FontColor2, 40, 18, "----");
-	else if (ch.Lives <= 0)
-		UiTextBox(X + 57, Y + 114, 0, 0xFFFFFF, FontColor2, 40, 18, "Dead");
+	} else {
+		DrawLifeIcons(ch.Lives, X + 44, Y + 356);
+		if (ch.Lives <= 0) UiTextBox(X + 57, Y + 114, 0, 0xFFFFFF, FontColor2, 40, 18, "Dead");
+	}
 	PrevButton->Visible = NextButton->Visible = h->Player().PartnerCount > 0;
 	DrawBar(X + 43, Y + 297, "Main_Hp", ch.MaxHp > 0 ? static_cast<double>(ch.Hp) / ch.MaxHp : 0);
 	DrawBar(X + 43, Y + 311, "Main_Sp", ch.MaxSp > 0 ? static_cast<double>(ch.Sp) / ch.MaxSp : 0);
@@ -142,7 +249,12 @@ void TJarvo_EquipForm2::DrawCharacter()
 	white.Number(free, X + 165, Y + 359);
 	for (int i = 1; i <= 5; ++i) {
 		const std::int32_t y = Y + 374 + 14 * (i - 1);
-		white.Number(ch.Attributes[static_cast<std::size_t>(i)], X + 116, y);
+		const int bonus = PetStatBonus(ch, i);
+		white.Number(ch.Attributes[static_cast<std::size_t>(i)] - bonus, X + 116, y);
+		if (bonus > 0) {
+			UiTextBox(X + 150, y - 2, 0, 0xFFFFFF, FontColor2, 400, 16, "+");
+			white.Number(bonus, X + 160, y);
+		}
 		white.Number(ch.Combat[static_cast<std::size_t>(i)], X + 44, y);
 		if (!ch.IsPartner && (free > 0 || SavedFreePoints != 0)) {
 			const int pending = PendingPoints[static_cast<std::size_t>(i)];

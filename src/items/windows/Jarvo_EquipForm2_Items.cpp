@@ -12,6 +12,7 @@
 #include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -234,13 +235,76 @@ void TJarvo_EquipForm2::UseVictoryMedal(int s)
 	    [h] { h->HandTo(ItemHandOff::VictoryMedal, 0, 0); });
 }
 
+bool TakeHouseBack(std::uint16_t itemId, int slot)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Host == nullptr || c.Items == nullptr || (itemId != 36002 && itemId != 36003)) return false;
+	if (!c.Items->IsClass27(itemId)) return false;
+	ItemWindowHost &h = *c.Host;
+	const ItemWindowPlayer p = h.Player();
+	const PlacedHouse &placed = p.Houses[itemId == 36002 ? 0 : 1];
+	if (placed.Map == 0 || placed.Item != itemId) return false;
+	if (p.HouseMap && p.HouseOwner) {
+		h.Notice(("Can't recover " + c.Items->GetItemName(itemId)).substr(0, 26), 2000);
+		return true;
+	}
+	if (p.CraftingValue != 0) {
+		// The utensil manager asks once; its four answers go on with the crafting.
+		if (c.Utensils != nullptr) c.Utensils->AskStopCrafting("Taking house back will stop crafting");
+		return true;
+	}
+	h.HandTo(ItemHandOff::CampTakeBack, slot, 0);
+	return true;
+}
+
 void TJarvo_EquipForm2::ActivateCell(int s)
 {
 	TZello_ItemGridForm::ActivateCell(s);
 	const ItemWindowContext &c = ItemWindows();
-	if (c.Items == nullptr || c.Lists == nullptr || s < 1 || s > 50) return;
+	if (c.Items == nullptr || c.Lists == nullptr || c.Host == nullptr || s < 1 || s > 50) return;
 	const std::uint16_t id = c.Lists->Bag(s).ItemId;
+	const ItemWindowPlayer p = c.Host->Player();
+	if (id != 0 && p.InVehicle && p.RiddenVehicle == id && p.CellKindHere != 0 && p.CellKindHere != 8)
+		return c.Host->Notice("Unable to stop here", 2000);
 	if (c.Items->IsOversized(id)) return DeployOversizedItem(s);
+	TakeHouseBack(id, s);
+}
+
+void TJarvo_EquipForm2::Click()
+{
+	TZello_ItemGridForm::Click();
+	ItemWindowHost *h = ItemWindows().Host;
+	if (!FigureHovered || h == nullptr || h->Player().CursorKind != 15) return;
+	h->HandTo(ItemHandOff::FigureHotKey, ShownNo(), 0);
+}
+
+namespace {
+
+// A free inventory cell for the item of the shown character's equipment slot 12; 0 when
+// the slot is empty or the bag has no room.
+std::uint8_t FreeCellForSlot12(const THobra_EquipImage &icon)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Things == nullptr || icon.ItemId <= 0 || icon.ItemId > 0xFFFF) return 0;
+	return c.Things->FindFreeGridCell(static_cast<std::uint16_t>(icon.ItemId));
+}
+
+} // namespace
+
+void TJarvo_EquipForm2::DblClick()
+{
+	TZello_ItemGridForm::DblClick();
+	ItemWindowHost *h = ItemWindows().Host;
+	if (!FigureHovered || h == nullptr || FreeCellForSlot12(*EquipIcons[12]) == 0) return;
+	if (h->Player().RidingRobot) h->Send(15, 18, 0);
+}
+
+void TJarvo_EquipForm2::RightMouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TZello_ItemGridForm::RightMouseDown(Shift, X, Y);
+	const ItemWindowContext &c = ItemWindows();
+	if (!FigureHovered || c.Equip == nullptr) return;
+	if (const std::uint8_t cell = FreeCellForSlot12(*EquipIcons[12]); cell != 0) c.Equip->TakeOffRobotPart(12, cell);
 }
 
 void TJarvo_EquipForm2::DeployOversizedItem(int s)

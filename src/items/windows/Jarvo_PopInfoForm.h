@@ -152,6 +152,14 @@ protected:
 	void DrawBoxAndLines();
 	void PlaceBeside(std::int32_t x, std::int32_t y, std::int32_t srcW, std::int32_t gap, std::int32_t width);
 	void FinishHeight(std::size_t descLength, int divisor, int extraRows);
+
+private:
+	// The item information's line groups, built from what the item and its icon hold.
+	struct ItemInfo;
+	void AddItemStatLines(const ItemInfo &info);
+	void AddItemPropertyLines(const ItemInfo &info);
+	void AddItemChargeLines(const ItemInfo &info);
+	void AddItemStateLines(const ItemInfo &info);
 };
 
 class TJarvo_SkillInfoForm final : public TJarvo_PopInfoForm {

@@ -259,6 +259,169 @@ void TJarvo_PopInfoForm::PlaceBeside(
 	if (Top + Height > 600) Top = 600 - Height;
 }
 
+// What the item information's lines are built from.
+struct TJarvo_PopInfoForm::ItemInfo {
+	const TJarvo_ItemImage *icon;
+	const TFItem &items;
+	const ItemWindowContext &ctx;
+	std::uint16_t id;
+	const rItemRec &rec;
+	const PopInfoFacts *facts;
+	bool isWorn;
+	const ItemSetState &set;
+	bool shownIsPlayer;
+	std::uint32_t npc;
+	std::uint16_t shown; // the item held inside a container, else the icon's own
+	const rItemRec &sRec;
+	std::uint8_t sKind;
+	std::uint16_t linked;
+	bool content;
+	int upgradeBonus, forgeBonus, adjust1, adjust2;
+	bool stats, uses, state, socket, time, model, unusual;
+};
+
+// The stat lines with their bonuses and the set effects of a worn piece.
+void TJarvo_PopInfoForm::AddItemStatLines(const ItemInfo &info)
+{
+	int skillGrade = 0, grade14056 = 0;
+	if (info.icon->HolderKind == 2 && info.facts != nullptr)
+		for (std::uint16_t skill : { 14054, 14055, 14056 }) {
+			const int g = info.facts->CountedSkillGrade(skill);
+			skillGrade += g;
+			if (skill == 14056) grade14056 = g;
+		}
+	if (info.content && info.linked != 0) Lines.push_back("Item: " + info.items.GetItemName(info.linked));
+	int gemBonus = 0;
+	const std::uint16_t gem = Known(info.items, info.icon->SocketItemId);
+	if ((info.items.IsEquipment(info.shown) || info.shown == 34194) && gem != 0 && info.items.GetItemClass(gem) == 52) {
+		const int e = PositiveEffects(info.sRec, NotZeroOr250);
+		const int g = info.items.GetItemRecord(gem).Grade;
+		gemBonus = e == 1 ? 2 * g : e == 2 ? g : 0;
+		gemBonus += static_cast<int>(std::floor(gemBonus * skillGrade * 0.01 + 0.5));
+		gemBonus = std::min(gemBonus, 255);
+	}
+	const bool magicBottle = info.items.GetMagicBottleKind(info.shown) != 0;
+	for (std::size_t i = 0; i < 2 && !magicBottle && info.shown != 30000; ++i) {
+		StatBonuses b;
+		b.Adjust = i == 0 ? info.adjust1 : info.adjust2;
+		b.Gem = i == 0 && grade14056 == 10 && gemBonus > 0 ? gemBonus + 1 : gemBonus;
+		b.Upgrade = info.upgradeBonus;
+		b.Forge = info.forgeBonus;
+		std::string line = StatLine(info.sRec.EffectKind[i], info.sRec.EffectValue[i], info.rec.SubKind, b);
+		if (!line.empty()) Lines.push_back(std::move(line));
+	}
+	if (info.isWorn && info.set.SetBonus != 0) Lines.emplace_back("Set effect:");
+	if (info.isWorn && info.items.IsEquipment(info.shown) && info.set.SetBonus != 0) {
+		const int e = PositiveEffects(info.sRec, NotZero);
+		const int lineBonus = e == 1 ? 2 * info.set.SetBonus : e == 2 ? info.set.SetBonus : 0;
+		for (std::size_t i = 0; i < 2; ++i) {
+			const std::uint16_t k = info.sRec.EffectKind[i];
+			if (NoStatLine(k, info.sRec.EffectValue[i])) continue;
+			if (SetNumberOfItem(info.shown) == 6) {
+				static constexpr int kOwn[] = { 4, 8, 16, 20, 26 };
+				static constexpr int kOther[] = { 2, 4, 8, 12, 16 };
+				if (info.set.Group6Count >= 2 && info.set.Group6Count <= 6) {
+					if (i == 0)
+						Lines.push_back(std::string(StatLabel(k))
+						    + Plus((info.npc == 12009 && !info.shownIsPlayer ? kOwn : kOther)[info.set.Group6Count - 2]));
+					break;
+				}
+				Lines.emplace_back(StatLabel(k));
+			} else {
+				Lines.push_back(std::string(StatLabel(k)) + Plus(lineBonus));
+			}
+		}
+	}
+	if (info.isWorn && info.set.TwinCount != 0) Lines.emplace_back("Set effect:");
+	if (info.isWorn && info.items.IsEquipment(info.shown) && info.set.TwinCount != 0
+	    && !NoStatLine(info.sRec.EffectKind[0], info.sRec.EffectValue[0])) {
+		const int bonus = info.sKind == 2 ? 6 : info.sKind == 5 ? 4 : 0;
+		Lines.push_back(std::string(StatLabel(info.sRec.EffectKind[0])) + Plus(bonus));
+	}
+}
+
+// Rank, material, trade and level lines and the contents of the container items.
+void TJarvo_PopInfoForm::AddItemPropertyLines(const ItemInfo &info)
+{
+	Lines.push_back("Rank: " + std::to_string(info.rec.Grade));
+	Lines.push_back("Material: " + MaterialName(info.rec.MaterialWord));
+	if (info.icon->ContentItemId == 0
+	    && ((info.rec.Flags & 2) != 0 || info.icon->ForgeLevel > 0
+	        || (info.icon->ModelItemId != 0 && info.icon->ModelItemId != info.icon->ItemId) || info.icon->SocketItemId != 0))
+		Lines.emplace_back("Can't be traded");
+	if (info.rec.ReqLevel != 0) Lines.push_back("Req. LV:" + std::to_string(info.rec.ReqLevel));
+	const auto stored = [&](std::uint16_t item) { return info.facts != nullptr ? info.facts->StoredAmount(item) : 0; };
+	if (info.id == 34284 || info.id == 34286) {
+		Lines.emplace_back("Content:");
+		Lines.push_back(std::to_string(stored(info.id)) + "/50000000");
+	}
+	if (info.id == 34440) {
+		Lines.emplace_back("Content:");
+		Lines.push_back(std::to_string(stored(info.id)) + "/80000000");
+	}
+	if (info.id == 34453) Lines.push_back(std::to_string(stored(info.id)) + "/40000");
+}
+
+// The charges used and left of bottles, drives and counted items.
+void TJarvo_PopInfoForm::AddItemChargeLines(const ItemInfo &info)
+{
+	// The hovered item's own instance record gives the used amount and count of its charges.
+	std::int64_t usedAmount = info.icon->CarryA, usedCount = info.icon->CarryB;
+	if (info.ctx.Lists != nullptr && (info.icon->ClassText == "ItemImage" || info.icon->ClassText == "EquipItemImage")
+	    && info.icon->SlotNo >= 1 && info.icon->SlotNo <= TPlayerItems::kBagSlots) {
+		const TThing &t = info.ctx.Lists->Bag(info.icon->SlotNo);
+		usedAmount = t.AttrB;
+		usedCount = t.AttrC;
+	}
+	if (!info.stats) {
+		const std::int64_t total = info.items.GetMagicBottleValue(info.id);
+		Lines.push_back(std::to_string(std::max<std::int64_t>(0, total - usedAmount)) + "/" + std::to_string(total));
+	}
+	if (const std::int32_t c = info.items.GetItem34206Amount(info.id); c != 0) {
+		std::string line;
+		if (info.id == 34253)
+			line = "SE Remain: " + std::to_string(usedCount);
+		else if (info.id == 34237)
+			line = "13000/10000";
+		else if (info.id >= 34356 && info.id <= 34365)
+			line = std::to_string(c) + "/" + std::to_string(1000 * info.items.GetItem34237Grade(info.id) + 10000);
+		else if (info.id == 34394 || info.id == 34396)
+			line = "0/" + std::to_string(c);
+		else if (info.id == 34395)
+			line = std::to_string(c) + "/" + std::to_string(c);
+		else
+			line = std::to_string(usedCount) + "/" + std::to_string(c);
+		Lines.push_back(std::move(line));
+	}
+}
+
+// The time limit, uses, wear, socket, model and the unusual mark.
+void TJarvo_PopInfoForm::AddItemStateLines(const ItemInfo &info)
+{
+	const double serverNow = info.ctx.Things != nullptr ? info.ctx.Things->ServerTime : 0;
+	if (info.time) Lines.push_back(TimeLimitText(info.icon->ExpireTime, serverNow, info.items.GetMaxForgeLevel(info.id), false));
+	if (info.uses)
+		Lines.push_back(std::string(info.rec.Class == 11 ? "Bullets: " : "Uses: ")
+		    + std::to_string(RemainingUses(info.rec.UseCount, info.icon->Damage)) + "use");
+	if (info.id == 34194 && info.icon->ForgeLevel != 0) Lines.push_back("Forge: " + std::to_string(info.icon->ForgeLevel));
+	if (info.state && info.icon->HolderKind != 44) {
+		if (info.linked != 0 && info.items.GetItemClass(info.linked) == 11)
+			Lines.push_back("Bullets: "
+			    + std::to_string(RemainingUses(info.items.GetItemRecord(info.linked).UseCount, info.icon->Damage)) + "use");
+		else
+			Lines.push_back(StateText(info.icon->Damage));
+	}
+	if (const std::uint16_t gem = Known(info.items, info.icon->SocketItemId); info.socket && gem != 0 && info.items.IsClass52Or54(gem))
+		Lines.push_back("Socket: " + info.items.GetItemName(gem));
+	if (const std::uint16_t look = Known(info.items, info.icon->ModelItemId); info.model && look != 0) {
+		Lines.push_back("Model: " + info.items.GetItemName(look));
+		const std::uint8_t gender = info.items.GetItemRecord(look).BodyReq;
+		if (gender == 1) Lines.emplace_back("Only for male");
+		if (gender == 2) Lines.emplace_back("Only for female");
+	}
+	if (info.unusual) Lines.emplace_back("Unusual item");
+}
+
 void TJarvo_PopInfoForm::ShowItemInfo(const TJarvo_ItemImage *icon)
 {
 	if (icon == nullptr || icon->ItemId == 99999) return;
@@ -339,132 +502,12 @@ void TJarvo_PopInfoForm::ShowItemInfo(const TJarvo_ItemImage *icon)
 	Lines.push_back("[ " + name + (id == 34194 ? std::string {} : suffix) + " ]");
 	if (rec.Class == 21) Lines.emplace_back("<Quest item>");
 
-	if (stats) {
-		int skillGrade = 0, grade14056 = 0;
-		if (icon->HolderKind == 2 && facts != nullptr)
-			for (std::uint16_t skill : { 14054, 14055, 14056 }) {
-				const int g = facts->CountedSkillGrade(skill);
-				skillGrade += g;
-				if (skill == 14056) grade14056 = g;
-			}
-		if (content && linked != 0) Lines.push_back("Item: " + items.GetItemName(linked));
-		int gemBonus = 0;
-		const std::uint16_t gem = Known(items, icon->SocketItemId);
-		if ((items.IsEquipment(shown) || shown == 34194) && gem != 0 && items.GetItemClass(gem) == 52) {
-			const int e = PositiveEffects(sRec, NotZeroOr250);
-			const int g = items.GetItemRecord(gem).Grade;
-			gemBonus = e == 1 ? 2 * g : e == 2 ? g : 0;
-			gemBonus += static_cast<int>(std::floor(gemBonus * skillGrade * 0.01 + 0.5));
-			gemBonus = std::min(gemBonus, 255);
-		}
-		const bool magicBottle = items.GetMagicBottleKind(shown) != 0;
-		for (std::size_t i = 0; i < 2 && !magicBottle && shown != 30000; ++i) {
-			StatBonuses b;
-			b.Adjust = i == 0 ? adjust1 : adjust2;
-			b.Gem = i == 0 && grade14056 == 10 && gemBonus > 0 ? gemBonus + 1 : gemBonus;
-			b.Upgrade = upgradeBonus;
-			b.Forge = forgeBonus;
-			std::string line = StatLine(sRec.EffectKind[i], sRec.EffectValue[i], rec.SubKind, b);
-			if (!line.empty()) Lines.push_back(std::move(line));
-		}
-		if (isWorn && set.SetBonus != 0) Lines.emplace_back("Set effect:");
-		if (isWorn && items.IsEquipment(shown) && set.SetBonus != 0) {
-			const int e = PositiveEffects(sRec, NotZero);
-			const int lineBonus = e == 1 ? 2 * set.SetBonus : e == 2 ? set.SetBonus : 0;
-			for (std::size_t i = 0; i < 2; ++i) {
-				const std::uint16_t k = sRec.EffectKind[i];
-				if (NoStatLine(k, sRec.EffectValue[i])) continue;
-				if (SetNumberOfItem(shown) == 6) {
-					static constexpr int kOwn[] = { 4, 8, 16, 20, 26 };
-					static constexpr int kOther[] = { 2, 4, 8, 12, 16 };
-					if (set.Group6Count >= 2 && set.Group6Count <= 6) {
-						if (i == 0)
-							Lines.push_back(std::string(StatLabel(k))
-							    + Plus((npc == 12009 && !shownIsPlayer ? kOwn : kOther)[set.Group6Count - 2]));
-						break;
-					}
-					Lines.emplace_back(StatLabel(k));
-				} else {
-					Lines.push_back(std::string(StatLabel(k)) + Plus(lineBonus));
-				}
-			}
-		}
-		if (isWorn && set.TwinCount != 0) Lines.emplace_back("Set effect:");
-		if (isWorn && items.IsEquipment(shown) && set.TwinCount != 0
-		    && !NoStatLine(sRec.EffectKind[0], sRec.EffectValue[0])) {
-			const int bonus = sKind == 2 ? 6 : sKind == 5 ? 4 : 0;
-			Lines.push_back(std::string(StatLabel(sRec.EffectKind[0])) + Plus(bonus));
-		}
-	}
-
-	Lines.push_back("Rank: " + std::to_string(rec.Grade));
-	Lines.push_back("Material: " + MaterialName(rec.MaterialWord));
-	if (icon->ContentItemId == 0
-	    && ((rec.Flags & 2) != 0 || icon->ForgeLevel > 0
-	        || (icon->ModelItemId != 0 && icon->ModelItemId != icon->ItemId) || icon->SocketItemId != 0))
-		Lines.emplace_back("Can't be traded");
-	if (rec.ReqLevel != 0) Lines.push_back("Req. LV:" + std::to_string(rec.ReqLevel));
-	const auto stored = [&](std::uint16_t item) { return facts != nullptr ? facts->StoredAmount(item) : 0; };
-	if (id == 34284 || id == 34286) {
-		Lines.emplace_back("Content:");
-		Lines.push_back(std::to_string(stored(id)) + "/50000000");
-	}
-	if (id == 34440) {
-		Lines.emplace_back("Content:");
-		Lines.push_back(std::to_string(stored(id)) + "/80000000");
-	}
-	if (id == 34453) Lines.push_back(std::to_string(stored(id)) + "/40000");
-
-	// The hovered item's own instance record gives the used amount and count of its charges.
-	std::int64_t usedAmount = icon->CarryA, usedCount = icon->CarryB;
-	if (ctx.Lists != nullptr && (icon->ClassText == "ItemImage" || icon->ClassText == "EquipItemImage")
-	    && icon->SlotNo >= 1 && icon->SlotNo <= TPlayerItems::kBagSlots) {
-		const TThing &t = ctx.Lists->Bag(icon->SlotNo);
-		usedAmount = t.AttrB;
-		usedCount = t.AttrC;
-	}
-	if (!stats) {
-		const std::int64_t total = items.GetMagicBottleValue(id);
-		Lines.push_back(std::to_string(std::max<std::int64_t>(0, total - usedAmount)) + "/" + std::to_string(total));
-	}
-	if (const std::int32_t c = items.GetItem34206Amount(id); c != 0) {
-		std::string line;
-		if (id == 34253)
-			line = "SE Remain: " + std::to_string(usedCount);
-		else if (id == 34237)
-			line = "13000/10000";
-		else if (id >= 34356 && id <= 34365)
-			line = std::to_string(c) + "/" + std::to_string(1000 * items.GetItem34237Grade(id) + 10000);
-		else if (id == 34394 || id == 34396)
-			line = "0/" + std::to_string(c);
-		else if (id == 34395)
-			line = std::to_string(c) + "/" + std::to_string(c);
-		else
-			line = std::to_string(usedCount) + "/" + std::to_string(c);
-		Lines.push_back(std::move(line));
-	}
-	const double serverNow = ctx.Things != nullptr ? ctx.Things->ServerTime : 0;
-	if (time) Lines.push_back(TimeLimitText(icon->ExpireTime, serverNow, items.GetMaxForgeLevel(id), false));
-	if (uses)
-		Lines.push_back(std::string(rec.Class == 11 ? "Bullets: " : "Uses: ")
-		    + std::to_string(RemainingUses(rec.UseCount, icon->Damage)) + "use");
-	if (id == 34194 && icon->ForgeLevel != 0) Lines.push_back("Forge: " + std::to_string(icon->ForgeLevel));
-	if (state && icon->HolderKind != 44) {
-		if (linked != 0 && items.GetItemClass(linked) == 11)
-			Lines.push_back("Bullets: "
-			    + std::to_string(RemainingUses(items.GetItemRecord(linked).UseCount, icon->Damage)) + "use");
-		else
-			Lines.push_back(StateText(icon->Damage));
-	}
-	if (const std::uint16_t gem = Known(items, icon->SocketItemId); socket && gem != 0 && items.IsClass52Or54(gem))
-		Lines.push_back("Socket: " + items.GetItemName(gem));
-	if (const std::uint16_t look = Known(items, icon->ModelItemId); model && look != 0) {
-		Lines.push_back("Model: " + items.GetItemName(look));
-		const std::uint8_t gender = items.GetItemRecord(look).BodyReq;
-		if (gender == 1) Lines.emplace_back("Only for male");
-		if (gender == 2) Lines.emplace_back("Only for female");
-	}
-	if (unusual) Lines.emplace_back("Unusual item");
+	const ItemInfo info { icon, items, ctx, id, rec, facts, isWorn, set, shownIsPlayer, npc, shown, sRec, sKind, linked,
+		content, upgradeBonus, forgeBonus, adjust1, adjust2, stats, uses, state, socket, time, model, unusual };
+	if (stats) AddItemStatLines(info);
+	AddItemPropertyLines(info);
+	AddItemChargeLines(info);
+	AddItemStateLines(info);
 	Lines.push_back(rec.Description);
 
 	const std::size_t k = rec.Description.empty() ? 0 : rec.Description.size() - 1;

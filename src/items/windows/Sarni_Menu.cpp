@@ -547,6 +547,7 @@ void TSarni_Form::RightClickCell(int cell)
 		Cells[static_cast<std::size_t>(cell)]->LockCode = 0;
 		return s->CancelFishing();
 	}
+	if (c.Items->IsClass27(e->ItemId) && TakeHouseBack(e->ItemId, cell + 50)) return;
 	TakeOut(cell);
 }
 

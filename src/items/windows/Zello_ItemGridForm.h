@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Hobra_EquipImage.h"
@@ -69,6 +70,8 @@ public:
 	void SendStatReduce();
 	void OnStatReduceChosen(int Index);
 	void SendStatRealloc();
+	void OnForgetChosen(int Index);
+	void OnAddChosen(int Index);
 	void SendBoxOpen();
 	void OnMagnetChosen(int Index);
 	bool CanUseHereNow();
@@ -85,11 +88,23 @@ protected:
 	// Needs k free bag slots, else the notice and false.
 	bool NeedsFree(int k);
 	void SendUse(std::uint8_t sub, int slot);
+	// The use a question is about, which its answer's request carries: one piece.
+	void SetPendingUse(int slot, int partnerNo);
 
 private:
+	struct UseCase;
 	bool UseRules(int Slot, const TThing &thing);
+	// The rule groups in their order; each answers nothing when none of its rules applies.
+	std::optional<bool> UseByBaseId(const UseCase &u);
+	std::optional<bool> UseEquipmentOrVehicle(const UseCase &u);
+	std::optional<bool> UseRequestItem(const UseCase &u);
+	std::optional<bool> UseServiceItem(const UseCase &u);
+	std::optional<bool> UseLateItem(const UseCase &u);
+	bool UseGeneral(const UseCase &u);
 	bool UseGiftBox(int Slot, std::uint16_t id);
 	bool UseHouseItem(int Slot, std::uint16_t id);
+	// The stat items' questions; false when the item goes on to the general use.
+	bool AskStatItem(int Slot, std::uint8_t value);
 	void AskChoiceBox(int value);
 	bool DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropElementCase(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);

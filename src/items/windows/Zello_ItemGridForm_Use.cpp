@@ -1,5 +1,6 @@
 // Using an item from a grid (the ordered rules of a double click), picking one for a hot
 // key, the right-button actions, and the answers of the item questions.
+#include <optional>
 #include <string>
 
 #include "data/TFItem.h"
@@ -42,6 +43,14 @@ bool BattleUsable(const TFItem &items, std::uint16_t id)
 	    || sub == 130;
 }
 
+// A scroll's value names its bit: the hundreds its group, the rest the bit in it.
+bool ScrollUsed(const ItemWindowPlayer &p, std::int32_t value)
+{
+	const std::int32_t group = value / 100, bit = value % 100;
+	if (group < 0 || static_cast<std::size_t>(group) >= p.ScrollBits.size() || bit < 0 || bit > 31) return false;
+	return (p.ScrollBits[static_cast<std::size_t>(group)] >> bit & 1U) != 0;
+}
+
 } // namespace
 
 bool TZello_ItemGridForm::NeedsFree(int k)
@@ -57,6 +66,15 @@ bool TZello_ItemGridForm::NeedsFree(int k)
 	                          : "Free at least 3 inventory slots";
 	c.Host->Notice(text, 2000);
 	return false;
+}
+
+void TZello_ItemGridForm::SetPendingUse(int slot, int partnerNo)
+{
+	TThingManage &things = *ItemWindows().Things;
+	things.UseSlot = static_cast<std::uint8_t>(slot);
+	things.UseCount = 1;
+	things.UseTarget = static_cast<std::uint8_t>(partnerNo);
+	things.UseMode = 0;
 }
 
 void TZello_ItemGridForm::SendUse(std::uint8_t sub, int slot)
@@ -90,36 +108,58 @@ void TZello_ItemGridForm::UseCellItem(int Slot)
 	if (UseRules(Slot, thing)) c.Things->AskedSlot = 0;
 }
 
+// The item a use is about and the facts its rules read.
+struct TZello_ItemGridForm::UseCase {
+	const ItemWindowContext &c;
+	ItemWindowHost &h;
+	const TFItem &items;
+	int Slot;
+	std::uint16_t id;
+	const rItemRec &rec;
+	ItemWindowPlayer p;
+	std::uint8_t sub;
+	int partnerNo;
+	// Refuses the use with its notice; the use ends without the common exit.
+	bool Refuse(const char *text, int ms) const
+	{
+		h.Notice(text, ms);
+		return false;
+	}
+};
+
 // The ordered rules; true when the use ended through the common success exit.
 bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 {
 	const ItemWindowContext &c = ItemWindows();
-	ItemWindowHost &h = *c.Host;
-	const TFItem &items = *c.Items;
-	const std::uint16_t id = thing.ItemId;
-	const rItemRec &rec = items.GetItemRecord(id);
-	const ItemWindowPlayer p = h.Player();
-	const std::uint8_t sub = rec.SubKind;
-	const int partnerNo = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
-	const auto notice = [&h](const char *text, int ms) {
-		h.Notice(text, ms);
-		return false;
-	};
+	const rItemRec &rec = c.Items->GetItemRecord(thing.ItemId);
+	const UseCase u { c, *c.Host, *c.Items, Slot, thing.ItemId, rec, c.Host->Player(), rec.SubKind,
+		Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0 };
+	for (auto stage : { &TZello_ItemGridForm::UseByBaseId, &TZello_ItemGridForm::UseEquipmentOrVehicle,
+	         &TZello_ItemGridForm::UseRequestItem, &TZello_ItemGridForm::UseServiceItem,
+	         &TZello_ItemGridForm::UseLateItem })
+		if (const std::optional<bool> used = (this->*stage)(u)) return *used;
+	return UseGeneral(u);
+}
+
+// The item's kind, the city and window items, and the no-battle bit.
+std::optional<bool> TZello_ItemGridForm::UseByBaseId(const UseCase &u)
+{
+	const auto &[c, h, items, Slot, id, rec, p, sub, partnerNo] = u;
 	if (rec.Kind == 0 && items.GetSubKindKGrade(id) == 0 && !items.IsSubKindI(id) && id != 30139 && id != 30760) {
 		if (id == 30222) return h.HandTo(ItemHandOff::PhotoBook, Slot, 0), false;
-		if (items.IsToolOrFurniture(id) || items.IsPart(id)) return notice("Drag and drop this in House", 2000);
-		return notice("Item unavailable", 2000);
+		if (items.IsToolOrFurniture(id) || items.IsPart(id)) return u.Refuse("Drag and drop this in House", 2000);
+		return u.Refuse("Item unavailable", 2000);
 	}
 	if (id == 34229 || id == 34234) {
-		if (!p.CityMap) return notice("Use only in City System", 2000);
-		if (p.InBattle) return notice("Can't use here", 2000);
+		if (!p.CityMap) return u.Refuse("Use only in City System", 2000);
+		if (p.InBattle) return u.Refuse("Can't use here", 2000);
 		h.HandTo(ItemHandOff::CityAction, Slot, id == 34229 ? 5 : 6);
 		Hide();
 		return false;
 	}
 	if (id == 34349) {
-		if (!p.CityMap) return notice("Use only in City System", 2000);
-		if (p.InBattle) return notice("Can't use here", 2000);
+		if (!p.CityMap) return u.Refuse("Use only in City System", 2000);
+		if (p.InBattle) return u.Refuse("Can't use here", 2000);
 		if (h.HandTo(ItemHandOff::CityCommand, Slot, 0)) Hide();
 		return false;
 	}
@@ -127,7 +167,14 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34232) return h.HandTo(ItemHandOff::Purse, Slot, 0), false;
 	if (TFItem::IsItem34278Group(id)) return h.HandTo(ItemHandOff::PetGift, Slot, 0), false;
 	if (id == 34017) return h.HandTo(ItemHandOff::Forage, Slot, 0), false;
-	if (p.InBattle && (rec.Flags >> 8 & 1) != 0 && !BattleUsable(items, id)) return notice("Can't use here", 1000);
+	if (p.InBattle && (rec.Flags >> 8 & 1) != 0 && !BattleUsable(items, id)) return u.Refuse("Can't use here", 1000);
+	return std::nullopt;
+}
+
+// Equipment is put on; a vehicle is deployed.
+std::optional<bool> TZello_ItemGridForm::UseEquipmentOrVehicle(const UseCase &u)
+{
+	const auto &[c, h, items, Slot, id, rec, p, sub, partnerNo] = u;
 	if (items.IsEquipment(id)) {
 		if (c.Equip != nullptr) c.Equip->Equip(Slot);
 		return true;
@@ -138,13 +185,20 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 		return true;
 	}
 	if (items.IsOversized(id)) {
-		if (p.RemoteControl) return notice("Can't use during remote control", 1500);
+		if (p.RemoteControl) return u.Refuse("Can't use during remote control", 1500);
 		if (p.SceneClass == 8 || p.SceneClass == 9 || p.SceneClass == 11 || p.SceneClass == 14)
-			return notice("Vehicle not available", 2000);
-		if (p.HouseMap) return notice("Can't use vehicle in house", 2000);
+			return u.Refuse("Vehicle not available", 2000);
+		if (p.HouseMap) return u.Refuse("Can't use vehicle in house", 2000);
 		if (!p.InBattle) h.HandTo(ItemHandOff::VehicleDeploy, Slot, id);
 		return true;
 	}
+	return std::nullopt;
+}
+
+// Bags, boxes and the items that send a request or open their window.
+std::optional<bool> TZello_ItemGridForm::UseRequestItem(const UseCase &u)
+{
+	const auto &[c, h, items, Slot, id, rec, p, sub, partnerNo] = u;
 	switch (id) {
 	case 34078:
 		if (!NeedsFree(1)) return false;
@@ -158,7 +212,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	case 34233:
 		return SendUse(75, Slot), true;
 	case 34235:
-		if (p.BackpackLevel < 1 || p.BackpackLevel > 4) return notice("Backpack is max size", 1500);
+		if (p.BackpackLevel < 1 || p.BackpackLevel > 4) return u.Refuse("Backpack is max size", 1500);
 		return SendUse(75, Slot), true;
 	case 34238:
 	case 34239:
@@ -174,7 +228,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 		return h.HandTo(ItemHandOff::EnhanceRecover, Slot, 0), true;
 	case 34389:
 		if (!NeedsFree(1)) return false;
-		if (partnerNo == 0 && p.PartnerCount == 0) return notice("至少要有一個夥伴才可以使用", 2000), true;
+		if (partnerNo == 0 && p.PartnerCount == 0) return u.Refuse("至少要有一個夥伴才可以使用", 2000), true;
 		return h.HandTo(ItemHandOff::PotentialRecover, Slot, partnerNo == 0 ? 0 : partnerNo - 1), true;
 	case 34353:
 	case 36255:
@@ -193,7 +247,7 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 		if (CanUseHereNow()) SendUse(75, Slot);
 		return true;
 	}
-	if (id == 39408) return notice("Have to be used in House", 2000);
+	if (id == 39408) return u.Refuse("Have to be used in House", 2000);
 	if (items.IsSubKindD(id)) {
 		if (!p.InBattle && h.HandTo(ItemHandOff::NoteBook, Slot, 0) && Jarvo_EquipForm2 != nullptr)
 			Jarvo_EquipForm2->Hide();
@@ -210,19 +264,26 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34194 || id == 34200 || id == 34401) return h.HandTo(ItemHandOff::Packing, Slot, 0), false;
 	if (items.IsSubKindE(id)) return true;
 	if (items.IsSubKindG(id)) return h.HandTo(ItemHandOff::Blueprint, Slot, id), false;
+	return std::nullopt;
+}
+
+// Castle building, battle, work, remote, service-window and boost items.
+std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
+{
+	const auto &[c, h, items, Slot, id, rec, p, sub, partnerNo] = u;
 	if (rec.Word429 != 0) return h.HandTo(ItemHandOff::CastleBuilding, Slot, id), false;
 	if (TFItem::GetItem30275Variant(id) != 0 || sub == 161 || sub == 127 || sub == 164 || sub == 174 || sub == 130
 	    || sub == 177)
 		return c.Things->UseItem(Slot, 1, 0, 0, false), true;
 	if (id == 34397) {
-		if (!p.InBattle) return notice("Can only use in battle", 1200);
+		if (!p.InBattle) return u.Refuse("Can only use in battle", 1200);
 		return h.HandTo(ItemHandOff::BattleItemAsk, Slot, id), false;
 	}
 	if (TFItem::GetItem34594No(id) != 0) return SendUse(75, Slot), true;
 	if (id == 34623) {
 		// The voucher's refusals end the use: nothing is sent after a notice.
-		if (h.HandTo(ItemHandOff::TargetItem, -2, id)) return notice("Used voucher already", 1500);
-		if (p.FightState != 0 && p.FightState != 4) return notice("Can't use here", 1500);
+		if (h.HandTo(ItemHandOff::TargetItem, -2, id)) return u.Refuse("Used voucher already", 1500);
+		if (p.FightState != 0 && p.FightState != 4) return u.Refuse("Can't use here", 1500);
 		return SendUse(75, Slot), true;
 	}
 	if (items.IsClass24OrItem30000(id)) {
@@ -239,15 +300,15 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	}
 	if (items.GetSubKindKGrade(id) != 0) {
 		if (c.Things->CheckSlotLock(Slot, true, 0) != 0) return false;
-		if (!c.Things->CanUseSlot(Slot)) return notice("Locked, can't use item", 1000);
-		if (p.StallOpen) return notice("Close stall before fishing", 2000);
+		if (!c.Things->CanUseSlot(Slot)) return u.Refuse("Locked, can't use item", 1000);
+		if (p.StallOpen) return u.Refuse("Close stall before fishing", 2000);
 		if (h.HandTo(ItemHandOff::WorkTool, Slot, items.GetSubKindKGrade(id)) && Jarvo_EquipForm2 != nullptr)
 			Jarvo_EquipForm2->Hide();
 		return true;
 	}
 	if (items.IsSubKindI(id)) {
-		if (p.InVehicle) return notice("In vehicle, cant use remote", 1500);
-		if (p.StallOpen) return notice("Close stall to perform this", 2000);
+		if (p.InVehicle) return u.Refuse("In vehicle, cant use remote", 1500);
+		if (p.StallOpen) return u.Refuse("Close stall to perform this", 2000);
 		h.HandTo(ItemHandOff::RemoteControlItem, Slot, 0);
 		h.Send(23, 76, 0);
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
@@ -255,8 +316,8 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	}
 	if (items.IsClass52Or54(id)) return h.HandTo(ItemHandOff::MagicSpar, Slot, rec.Class == 52 ? 1 : 2), false;
 	if (const std::uint8_t v = TFItem::GetItem34245Variant(id); v != 0) {
-		if (p.InBattle) return notice("Can't use here", 1000);
-		if (p.BusyAction) return notice("Unavailable", 1000);
+		if (p.InBattle) return u.Refuse("Can't use here", 1000);
+		if (p.BusyAction) return u.Refuse("Unavailable", 1000);
 		c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
 		h.HandTo(ItemHandOff::TargetItem, Slot, v);
 		Hide();
@@ -267,16 +328,24 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34549 || id == 34550) return h.HandTo(ItemHandOff::Reset, Slot, 0), true;
 	if (id == 34167 || id == 34170 || id == 34313) return h.HandTo(ItemHandOff::SewingKit, Slot, 0), true;
 	if (items.IsSubKindY(id)) {
-		if (p.InBattle) return notice("Can't use here", 1000);
-		if (!p.InVehicle) return notice("Transport needed!", 1000);
+		if (p.InBattle) return u.Refuse("Can't use here", 1000);
+		if (!p.InVehicle) return u.Refuse("Transport needed!", 1000);
 		return c.Things->UseItem(Slot, 1, 0, 0, false), false;
 	}
 	if (const int mode = IndexIn(kPotentialItems, id); mode != 0)
 		return h.HandTo(ItemHandOff::Potential, Slot, mode), true;
 	if (const int mode = IndexIn(kEnhanceItems, id); mode != 0) return h.HandTo(ItemHandOff::Enhance, Slot, mode), true;
 	if (id == 34006 || id == 34195) return h.HandTo(ItemHandOff::Gps, Slot, id), true;
+	return std::nullopt;
+}
+
+// Scrolls, renames, sealed boxes, stat items, teleports, choice boxes and dyes.
+std::optional<bool> TZello_ItemGridForm::UseLateItem(const UseCase &u)
+{
+	const auto &[c, h, items, Slot, id, rec, p, sub, partnerNo] = u;
 	if (const std::int32_t v = TFItem::GetItem34518Value(id); v != 0) {
-		if (p.InBattle) return notice("Can't use here", 1000);
+		if (p.InBattle) return u.Refuse("Can't use here", 1000);
+		if (ScrollUsed(p, v)) return u.Refuse("Scroll already used", 1000);
 		// The body carries the slot in use; a stale one would name the last item used.
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(Slot);
 		SendScroll();
@@ -286,24 +355,25 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	if (id == 34422) return h.Notice(Cut(items.GetItemName(id) + "Use it in Mall slots game", 40), 2000), false;
 	if (items.IsSubKind179(id)) {
 		if (c.Things->CheckSlotLock(Slot, true, 0) == 0) {
-			c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
+			c.Things->UseSlot = static_cast<std::uint8_t>(Slot);
 			h.HandTo(ItemHandOff::RenameCard, Slot, 0);
 			SendUse(181, Slot);
 		}
 		return false;
 	}
 	if (items.GetContainedItemId(id) != 0) {
-		if (p.InBattle) return notice("Can't open in battle", 2000);
+		if (p.InBattle) return u.Refuse("Can't open in battle", 2000);
 		if (!NeedsFree(1)) return false;
-		c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
-		c.Things->PendingCount = 1;
+		// The answer's 23/15 carries the pending use: this slot, one piece, the partner shown.
+		SetPendingUse(Slot, partnerNo);
 		h.Ask(
 		    "Box contents are non-tradeable.\nOpen?", [this] { SendBoxOpen(); }, [] {});
 		return false;
 	}
+	if (const std::uint8_t v = TFItem::GetItem34089Value(id); v != 0 && AskStatItem(Slot, v)) return false;
 	if (TFItem::GetItem34004Link(id) != 0) return h.HandTo(ItemHandOff::WorldMap, Slot, 0), false;
 	if (const std::uint8_t v = TFItem::GetItem30562Value(id); v >= 1 && v <= 5) {
-		if (p.InBattle) return notice("Can't open in battle", 2000);
+		if (p.InBattle) return u.Refuse("Can't open in battle", 2000);
 		if (!NeedsFree(1)) return false;
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(Slot);
 		AskChoiceBox(v);
@@ -313,6 +383,13 @@ bool TZello_ItemGridForm::UseRules(int Slot, const TThing &thing)
 	// A dye: the part 1..3, and 10 more for a pet's.
 	if (TColorChange change; items.PrepareColorChange(id, change))
 		return h.HandTo(ItemHandOff::Dye, Slot, change.Mode + (change.PetMode ? 10 : 0)), false;
+	return std::nullopt;
+}
+
+// The house items, then the battle field's pick or the item model's own use.
+bool TZello_ItemGridForm::UseGeneral(const UseCase &u)
+{
+	const auto &[c, h, items, Slot, id, rec, p, sub, partnerNo] = u;
 	if (id == 36002 || id == 36003) return UseHouseItem(Slot, id);
 	if (p.InBattle) {
 		h.HandTo(ItemHandOff::BattleChooseItem, Slot, id);
@@ -442,17 +519,6 @@ void TZello_ItemGridForm::SendStatRealloc() { ItemWindows().Host->Send(23, 85, 0
 void TZello_ItemGridForm::SendBoxOpen() { ItemWindows().Host->Send(23, 15, 0); }
 void TZello_ItemGridForm::SendScroll() { ItemWindows().Host->Send(23, 158, 3); }
 void TZello_ItemGridForm::SendBoxChoice() { ItemWindows().Host->Send(23, 75, 0); }
-
-void TZello_ItemGridForm::OnStatReduceChosen(int Index)
-{
-	ItemWindowHost &h = *ItemWindows().Host;
-	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ChoiceIndex = static_cast<std::uint8_t>(Index + 1);
-	if (Index < 0 || Index > 4) return;
-	const ItemWindowPlayer p = h.Player();
-	if (p.Attributes[static_cast<std::size_t>(Index + 1)] <= 0) return h.Notice("Unable to forget", 1500);
-	h.Ask(
-	    "Want to retrieve 1 status point?", [this] { SendStatReduce(); }, [] {});
-}
 
 void TZello_ItemGridForm::OnMagnetChosen(int Index)
 {

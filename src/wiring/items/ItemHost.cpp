@@ -172,7 +172,7 @@ public:
 	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
-	bool HasOnlineTime() const override { return true; }
+	bool HasOnlineTime() const override { return LocalPlayer().OnlineTimeReached != 0; }
 
 	// ItemUseState
 	int PartnerSlotByNo(int no) const override
@@ -221,7 +221,8 @@ public:
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
 	bool IsCastleEditMap() const override { return orvel::IsCastleEditMap(LocalPlayer().MapNo); }
 	bool IsTrainingAreaMap() const override { return false; }
-	bool HasMiningSpot() const override { return false; }
+	// The current map's mining spots, as the scene's event file lists them.
+	bool HasMiningSpot() const override { return EventManage != nullptr && EventManage->Scene.MineCount != 0; }
 	bool InterServerLink() const override { return OnInterserver(); }
 	// The blue card farm (building 149) stands among the player's buildings.
 	bool HasBuildingKind149() const override

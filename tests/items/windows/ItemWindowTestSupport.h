@@ -46,6 +46,14 @@ enum WindowItem : std::uint16_t {
 	Probe10001 = 10001, // the one-cell item the free-cell searches ask about
 	CityItem180 = 3401, // a city item (sub-kind 180)
 	CityCard34466 = 34466, // a city card (kind 2)
+	Battleship36002 = 36002, // the portable houses (class 27)
+	Home36003 = 36003,
+	Tent = 3501, // another class-27 item
+	Cart = 3601, // a vehicle (class 39)
+	StatReduce34089 = 34089, // the player's stat reduction
+	StatRealloc34137 = 34137, // the partner's stat reallocation
+	SealedBox = 3701, // a box holding a Red Herb (class 17)
+	RenameCard = 3702, // sub-kind 179
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -86,11 +94,21 @@ public:
 			WindowRecord(Probe10001, "Probe", 9),
 			WindowRecord(CityItem180, "City Item", 9),
 			WindowRecord(CityCard34466, "City Card", 9),
+			WindowRecord(Battleship36002, "Battleship", 0, 1, 1, 27),
+			WindowRecord(Home36003, "Portable Home Deluxe", 0, 1, 1, 27),
+			WindowRecord(Tent, "Tent", 0, 1, 1, 27),
+			WindowRecord(Cart, "Cart", 0, 1, 1, 39),
+			WindowRecord(StatReduce34089, "Forget Pill", 9),
+			WindowRecord(StatRealloc34137, "Shift Pill", 9),
+			WindowRecord(SealedBox, "Sealed Box", 9, 1, 1, 17),
+			WindowRecord(RenameCard, "Rename Card", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
 			if (r.Id == NoBattle) r.Flags = 0x100;
 			if (r.Id == CityItem180) r.SubKind = 180;
+			if (r.Id == SealedBox) r.LinkedItem = RedHerb50;
+			if (r.Id == RenameCard) r.SubKind = 179;
 		}
 		for (const rItemRec &r : StoreRecords())
 			records.push_back(r);
@@ -136,7 +154,12 @@ public:
 	void SetFreePoints(int points) override { player.FreePoints = points; }
 	bool Character(int partnerNo, ShownCharacter &out) const override
 	{
-		if (partnerNo != 0) return false;
+		if (partnerNo != 0) {
+			const auto it = partners.find(partnerNo);
+			if (it == partners.end()) return false;
+			out = it->second;
+			return true;
+		}
 		out = shown;
 		return true;
 	}
@@ -171,6 +194,7 @@ public:
 
 	ItemWindowPlayer player;
 	ShownCharacter shown;
+	std::map<int, ShownCharacter> partners;
 	std::array<TEquip, 7> worn;
 	std::array<TEquip, 13> equip;
 	std::vector<HandOff> handed;

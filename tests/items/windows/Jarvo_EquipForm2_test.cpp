@@ -238,5 +238,153 @@ TEST(SmallWindowsTest, TheExpressionButtonShowsWhenTheShownCharacterHasAPet)
 	EXPECT_FALSE(w.form->ExpressionButton->Visible) << "the small page has none";
 }
 
+// The class icon beside the name follows the player's career; a career without an icon
+// hides it.
+TEST(CharacterSheetTest, TheClassIconFollowsThePlayersCareer)
+{
+	WindowWorld w;
+	w.windows.shown.Career = 8;
+	w.form->Draw();
+	EXPECT_TRUE(w.form->ClassIcon->Visible);
+	EXPECT_EQ(w.form->ClassIcon->Hint, "Warrior");
+	w.windows.shown.Career = 3;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->ClassIcon->Visible);
+}
+
+// A pet's bond values add to its rows: STR two fields, the others one each, a tenth each.
+TEST(CharacterSheetTest, APetsBondValuesAreItsStatBonus)
+{
+	ShownCharacter pet;
+	pet.IsPlayer = false;
+	pet.Pet = true;
+	pet.PetStats[7] = 35;
+	pet.PetStats[10] = 20;
+	pet.PetStats[9] = 9;
+	pet.PetStats[12] = 40;
+	pet.PetStats[11] = 10;
+	pet.PetStats[8] = 99;
+	EXPECT_EQ((std::vector<int> { PetStatBonus(pet, 1), PetStatBonus(pet, 2), PetStatBonus(pet, 3),
+	              PetStatBonus(pet, 4), PetStatBonus(pet, 5) }),
+	    (std::vector<int> { 5, 0, 4, 1, 9 }));
+	ShownCharacter partner = pet;
+	partner.Pet = false;
+	EXPECT_EQ(PetStatBonus(partner, 1), 0);
+}
+
+// The boxes over the figure: the player's "Char info", a partner's name and best weapon,
+// the potential level below; a box past the screen's edges comes back onto it.
+TEST(CharacterSheetTest, TheInformationBoxesOverTheFigure)
+{
+	ShownCharacter player;
+	EXPECT_EQ(CharacterInfoBoxes(player, 0, 300, 200), (std::vector<InfoBox> { { 300, 177, 71, 23, "Char info" } }));
+	player.Potential = 4;
+	EXPECT_EQ(CharacterInfoBoxes(player, 0, 300, 200),
+	    (std::vector<InfoBox> { { 300, 177, 71, 23, "Char info" }, { 300, 200, 71, 23, "Potent:4" } }));
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	pony.Name = "Pony";
+	pony.WeaponClass = 10;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 300, 200),
+	    (std::vector<InfoBox> { { 300, 154, 39, 23, "Pony" }, { 300, 177, 151, 23, "Best weapon:Other magic arms" } }));
+	pony.WeaponClass = 3;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 700, 20),
+	    (std::vector<InfoBox> { { 700, 24, 39, 23, "Pony" }, { 679, -3 + 50, 119, 23, "Best weapon:Spear" } }));
+	pony.WeaponClass = 0;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, -5, 200), (std::vector<InfoBox> { { 2, 177, 39, 23, "Pony" } }));
+}
+
+// The figure under the pointer: a click while a hot-key item waits gives it to the figure;
+// a double click asks the riding robot's part off when the bag has room for it.
+TEST(CharacterSheetTest, TheFigureTakesTheHotKeyItemAndTheRobotsPart)
+{
+	WindowWorld w;
+	w.form->FigureHovered = true;
+	w.form->Click();
+	EXPECT_TRUE(w.windows.handed.empty());
+	w.windows.player.CursorKind = 15;
+	w.form->Click();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::FigureHotKey, 0, 0 } }));
+	w.form->FigureHovered = false;
+	w.form->Click();
+	EXPECT_EQ(w.windows.handed.size(), 1u);
+
+	w.form->FigureHovered = true;
+	w.windows.player.RidingRobot = true;
+	w.form->DblClick();
+	EXPECT_TRUE(w.host.sent.empty()); // slot 12 holds nothing
+	w.windows.equip[12].ItemId = WoodSword;
+	w.form->RefreshEquipIcons();
+	w.form->DblClick();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 15, 18, 0 } }));
+	w.windows.player.RidingRobot = false;
+	w.form->DblClick();
+	EXPECT_EQ(w.host.sent.size(), 1u);
+}
+
+// Shown, the window takes the character of the status information window out of a
+// battle, and in one the fighter whose command is chosen; without one it stays.
+TEST(CharacterSheetTest, ShowingTakesTheCharacterInView)
+{
+	WindowWorld w;
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	w.windows.partners[2] = pony;
+	w.windows.player.InfoWindowPartnerNo = 2;
+	w.form->Show();
+	EXPECT_EQ(w.form->PartnerNo, 2);
+	w.form->Hide();
+	w.windows.player.InfoWindowPartnerNo = 0;
+	w.form->Show();
+	EXPECT_EQ(w.form->PartnerNo, 0);
+	w.form->Hide();
+
+	w.windows.player.FightState = 1;
+	w.windows.player.CommandingPartnerNo = 2;
+	w.form->Show();
+	EXPECT_EQ(w.form->BattlePartnerNo, 2);
+	w.form->Hide();
+	w.windows.player.CommandingPartnerNo = -1;
+	w.form->Show();
+	EXPECT_EQ(w.form->BattlePartnerNo, 2);
+	w.form->Hide();
+	w.windows.player.CommandingPartnerNo = 0;
+	w.form->Show();
+	EXPECT_EQ(w.form->BattlePartnerNo, 0);
+}
+
+// The express button sends the shown partner as courier once it lives and the player is
+// level 10 and online long enough.
+TEST(CharacterSheetTest, TheExpressButtonChecksThePartnerAndThePlayer)
+{
+	struct Case {
+		const char *what;
+		int lives, level;
+		bool online;
+		std::vector<ShownText> notices;
+		bool handed;
+	};
+	const std::vector<Case> cases {
+		{ "a dead partner", 0, 20, true, { { "Dead partner can't express", 1200 } }, false },
+		{ "below level 10", 1, 9, true, { { "Have to be LV10 to open!", 2000 } }, false },
+		{ "not online long enough", 1, 20, false, { { "Blocked. Online time not enough", 2000 } }, false },
+		{ "sent", 1, 20, true, {}, true },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		ShownCharacter pony;
+		pony.IsPlayer = false;
+		pony.Lives = c.lives;
+		w.windows.partners[3] = pony;
+		w.windows.player.Level = c.level;
+		w.windows.player.OnlineTime = c.online;
+		w.form->PartnerNo = 3;
+		w.form->ExpressPartner();
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		const std::vector<HandOff> sent { { ItemHandOff::Express, 3, 1 } };
+		EXPECT_EQ(w.windows.handed, c.handed ? sent : std::vector<HandOff> {}) << c.what;
+	}
+}
+
 } // namespace
 } // namespace orvel::test

@@ -226,5 +226,21 @@ TEST_F(BagTest, AnUnboundWindowCountsAsEmpty)
 	EXPECT_EQ(bags.CellCount(1), 0);
 }
 
+// A placed house in the tools bag goes back to the camp manager as bag slot cell + 50; one
+// that is not placed is taken out like any other item.
+TEST_F(BagTest, ThePlacedHouseOfABagCellIsTakenBackNotOut)
+{
+	Put(*tools, 3, Home36003, 1);
+	w.windows.player.Houses[1] = { 10001, Home36003 };
+	tools->RightClickCell(3);
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::CampTakeBack, 53, 0 } }));
+	EXPECT_TRUE(w.Sent().empty());
+	w.windows.handed.clear();
+	w.windows.player.Houses[1] = {};
+	tools->RightClickCell(3);
+	EXPECT_TRUE(w.windows.handed.empty());
+	EXPECT_FALSE(w.Sent().empty());
+}
+
 } // namespace
 } // namespace orvel::test

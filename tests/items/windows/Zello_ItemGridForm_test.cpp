@@ -447,6 +447,21 @@ TEST(UseRulesTest, AScrollSendsTheSlotItIsUsedFrom)
 	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Can't use here", 1000 } }));
 }
 
+// A scroll's bit in the player's scroll groups (34519: group 4, bit 1) refuses it; another
+// scroll's bit does not.
+TEST(UseRulesTest, AScrollAlreadyUsedIsRefused)
+{
+	WindowWorld w;
+	w.Hold(4, Scroll34519, 1);
+	w.windows.player.ScrollBits[3] = 1U << 1;
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent.size(), 1u);
+	w.windows.player.ScrollBits[4] = 1U << 1;
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent.size(), 1u);
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Scroll already used", 1000 } }));
+}
+
 TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 {
 	WindowWorld w;
@@ -456,6 +471,173 @@ TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 	EXPECT_EQ(w.host.questions[0], "Select: |Use Magnet\nInstall Magnet");
 	w.windows.chosen(1);
 	EXPECT_EQ(w.host.notices.back(), (ShownText { "Unavailable", 1500 }));
+}
+
+// The right button on a placed portable house takes it back, unless the player stands in the
+// own house or crafting runs there; on the vehicle driven it refuses a cell it may not stop on.
+TEST(ActivateCellTest, PlacedHousesAndTheDrivenVehicle)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(ItemWindowPlayer &)> setUp;
+		std::vector<HandOff> handed;
+		std::vector<ShownText> notices;
+	};
+	const auto placed = [](ItemWindowPlayer &p) {
+		p.Houses[0] = { 10001, Battleship36002 };
+		p.Houses[1] = { 10001, Home36003 };
+	};
+	const std::vector<Case> cases {
+		{ "a placed battleship goes back", Battleship36002, placed, { { ItemHandOff::CampTakeBack, 6, 0 } }, {} },
+		{ "a home not placed stays", Home36003, [](ItemWindowPlayer &) {}, {}, {} },
+		{ "a record of another item", Home36003, [](ItemWindowPlayer &p) { p.Houses[1] = { 10001, Battleship36002 }; },
+		    {}, {} },
+		{ "another class-27 item", Tent, placed, {}, {} },
+		{ "inside the own house, cut to 26 characters", Home36003,
+		    [&](ItemWindowPlayer &p) {
+		        placed(p);
+		        p.HouseMap = p.HouseOwner = true;
+		    },
+		    {}, { { "Can't recover Portable Hom", 2000 } } },
+		{ "in another player's house", Home36003,
+		    [&](ItemWindowPlayer &p) {
+		        placed(p);
+		        p.HouseMap = true;
+		    },
+		    { { ItemHandOff::CampTakeBack, 6, 0 } }, {} },
+		{ "crafting runs: the crafting question, no request", Home36003,
+		    [&](ItemWindowPlayer &p) {
+		        placed(p);
+		        p.CraftingValue = 2;
+		    },
+		    {}, {} },
+		{ "the driven vehicle on a blocked cell", Cart,
+		    [](ItemWindowPlayer &p) {
+		        p.InVehicle = true;
+		        p.RiddenVehicle = Cart;
+		        p.CellKindHere = 3;
+		    },
+		    {}, { { "Unable to stop here", 2000 } } },
+		{ "the driven vehicle on a free cell goes to the vehicle manager", Cart,
+		    [](ItemWindowPlayer &p) {
+		        p.InVehicle = true;
+		        p.RiddenVehicle = Cart;
+		        p.CellKindHere = 8;
+		    },
+		    { { ItemHandOff::VehicleBoard, 6, Cart } }, {} },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(6, c.item, 1);
+		w.lists.Bag(6).Deployed = 1;
+		w.lists.SlotState(6).InTransport = 1;
+		w.form->RefreshCells();
+		c.setUp(w.windows.player);
+		w.form->ActivateCell(6);
+		std::vector<HandOff> handed;
+		for (const HandOff &h : w.windows.handed)
+			if (h.target != ItemHandOff::AutoPlayCell) handed.push_back(h);
+		EXPECT_EQ(handed, c.handed) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+	}
+}
+
+// The player's stat reduction asks for the stat and its confirmation, then sends 23/83 with
+// the slot and the chosen line; a stat at its floor is refused.
+TEST(StatItemTest, ThePlayersReductionAsksTheStatThenSends)
+{
+	WindowWorld w;
+	w.Hold(4, StatReduce34089, 1);
+	w.windows.player.Attributes = { 0, 12, 5, 9, 0, 7 };
+	w.form->UseCellItem(4);
+	ASSERT_EQ(w.host.questions, (std::vector<std::string> { "Choose stat to reduce: | STR \n CON \n INT \n WIS \n AGI " }));
+	EXPECT_EQ(w.things.UseSlot, 4);
+	w.windows.chosen(3); // WIS, at 0
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Unable to forget", 1500 } }));
+	w.windows.chosen(1);
+	EXPECT_EQ(w.host.questions.back(), "Want to retrieve 1 status point?");
+	EXPECT_TRUE(w.host.sent.empty());
+	w.host.ok();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 83, 0 } }));
+	EXPECT_EQ(w.form->ChoiceIndex, 2);
+}
+
+// The partner's reallocation: the stat to forget, checked against its trained and base
+// parts, then the stat to raise, and the confirmation naming both before 23/85.
+TEST(StatItemTest, ThePartnersReallocationChecksBothChoices)
+{
+	struct Case {
+		const char *what;
+		int level;
+		int forget, add;
+		std::vector<ShownText> notices;
+		std::string confirmation; // empty: none asked
+	};
+	const std::vector<Case> cases {
+		{ "STR to INT", 25, 0, 2, {}, "Char: Pony\rForget: STR ( 40->39)\rIncrease: INT (20->21)\rSure to use it?" },
+		{ "the same stat twice", 25, 1, 1, { { "Stat to reallocate is same", 1500 } }, "" },
+		{ "a stat left at zero", 25, 4, 0, { { "Unable to forget", 1500 } }, "" },
+		{ "INT trained down to half its base", 25, 2, 0, { { "Can't use base stat", 1500 } }, "" },
+		{ "raising a stat at its cap", 25, 0, 3, { { "Choose ability to add", 2000 } }, "" },
+		{ "below level 20 the item goes to the general use", 19, -1, -1, {}, "" },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, StatRealloc34137, 1);
+		ShownCharacter pony;
+		pony.IsPlayer = false;
+		pony.IsPartner = true;
+		pony.Name = "Pony";
+		pony.Level = c.level;
+		pony.NpcKnown = true;
+		pony.Attributes = { 0, 40, 16, 20, 601, 0 };
+		pony.NpcBaseStats = { 0, 20, 30, 10, 10, 10 };
+		pony.PetStats[7] = 90; // 9 of STR trained
+		pony.PetStats[10] = 50; // 5 more
+		pony.PetStats[12] = 160; // 16 of INT's 20
+		w.windows.partners[1] = pony;
+		w.form->PartnerNo = 1;
+		w.form->UseCellItem(4);
+		if (c.forget < 0) {
+			EXPECT_TRUE(w.host.questions.empty()) << c.what;
+			continue;
+		}
+		ASSERT_EQ(w.host.questions.size(), 1u) << c.what;
+		EXPECT_EQ(w.host.questions[0], "Pick stat to forget| STR \n CON \n INT \n WIS \n AGI ") << c.what;
+		EXPECT_EQ(w.things.UseTarget, 1) << c.what;
+		w.windows.chosen(c.forget);
+		if (w.host.questions.size() == 2) w.windows.chosen(c.add);
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		if (c.confirmation.empty()) {
+			EXPECT_NE(w.host.questions.back().rfind("Char: ", 0), 0u) << c.what;
+			continue;
+		}
+		EXPECT_EQ(w.host.questions.back(), c.confirmation) << c.what;
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 85, 0 } })) << c.what;
+		EXPECT_EQ(w.form->ChoiceIndex, c.forget + 1) << c.what;
+		EXPECT_EQ(w.form->AddIndex, c.add + 1) << c.what;
+	}
+}
+
+// The requests a box's question and a rename card send name the slot the item is used
+// from, not the slot of the item used before.
+TEST(UseRulesTest, TheBoxAndTheRenameCardSendTheirOwnSlot)
+{
+	WindowWorld w;
+	w.Hold(4, SealedBox, 1);
+	w.Hold(9, RenameCard, 1);
+	w.things.UseSlot = 17;
+	w.form->UseCellItem(4);
+	ASSERT_EQ(w.host.questions, (std::vector<std::string> { "Box contents are non-tradeable.\nOpen?" }));
+	w.host.ok();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 15, 0 } }));
+	EXPECT_EQ(w.things.UseSlot, 4);
+	EXPECT_EQ(w.things.UseCount, 1);
+	w.form->UseCellItem(9);
+	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 181, 0 }));
+	EXPECT_EQ(w.things.UseSlot, 9);
 }
 
 } // namespace

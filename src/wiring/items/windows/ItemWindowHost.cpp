@@ -57,9 +57,14 @@
 #include "net/Kestu_Connect_Send_Small.h"
 #include "net/Kestu_Connect_Send_Trade.h"
 #include "rules/MapNumberRules.h"
+#include "rules/ItemSetRules.h"
+#include "rules/PetBonds.h"
+#include "rules/RuleActors.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
+#include "hud/IngameWorld.h"
+#include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
@@ -68,14 +73,17 @@
 #include "tools/Hobra_FightForm1.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "world/Zello_CampManage.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/trade/TradeWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
+#include "wiring/rules/RulePlayer.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
@@ -140,6 +148,14 @@ public:
 		p.Mining = player->Mining != 0;
 		p.InTeam = player->TeamState != 0;
 		p.InVehicle = player->VehicleState == 2;
+		if (p.InVehicle) p.RiddenVehicle = player->VehicleItem;
+		p.RidingRobot = player->RidePet != nullptr && player->RidePet->OnRidePet == 2;
+		p.CursorKind = MouseMode;
+		p.Level = player->Level;
+		p.OnlineTime = player->OnlineTimeReached != 0;
+		p.CellKindHere = MapAttrAtPlayer();
+		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
+		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
 		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
 		p.RemoteControl = player->RemoteControl != 0;
 		p.Married = player->MarryToken != 0;
@@ -155,11 +171,18 @@ public:
 		p.Working = player->WorkState != 0;
 		p.MinigameRunning = SportGameNo() != 0;
 		p.CraftingValue = player->CraftSlot;
+		p.ScrollBits = player->ScrollBits;
 		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
 		p.BattleFieldExists = FightField != nullptr;
-		// The commanding fighter's two status entries.
-		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr)
+		// The commanding fighter's two status entries, and the partner it is.
+		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr) {
 			p.FighterSealed = acting->Statuses[2].Code == kSealedStatus || acting->Statuses[3].Code == kSealedStatus;
+			const std::uint8_t slot = player->PartnerSlotById(acting->Id);
+			const TFollowNpc *partner = slot != 0 ? player->PartnerSlot[slot].get() : nullptr;
+			p.CommandingPartnerNo = partner != nullptr ? partner->PartnerNo : 0;
+		}
+		if (const TJarvo_StatusInfoForm *info = IngameWindows().StatusInfoForm; info != nullptr && info->Visible)
+			p.InfoWindowPartnerNo = info->Page;
 		return p;
 	}
 	void SetFreePoints(int points) override
@@ -181,6 +204,26 @@ public:
 		out.MaxSp = who->MaxSp;
 		for (std::size_t i = 1; i <= 5; ++i)
 			out.Attributes[i] = who->AttrValues[kStatCodes[i]];
+		out.Career = who->Job;
+		out.Id = static_cast<std::int32_t>(who->Id);
+		out.Element = who->Element;
+		out.Potential = who->Potential;
+		out.Lives = who->GetAttr(attr::Lives);
+		if (partnerNo != 0 && FNpc != nullptr && who->Id <= 0xFFFF) {
+			const auto npc = static_cast<std::uint16_t>(who->Id);
+			out.Pet = PetKindOfNpcId(who->Id) != 0;
+			out.NpcKnown = FNpc->IndexOfId(npc) != 0;
+			if (out.NpcKnown) {
+				const rNpcRec &record = FNpc->GetNpcRecord(npc);
+				out.NpcName = record.Name;
+				for (std::size_t i = 1; i <= 5; ++i)
+					out.NpcBaseStats[i] = record.BaseStats[i - 1];
+				out.Mercenary = record.MercenaryCode != 0;
+				out.WeaponClass = record.Byte144;
+			}
+			for (int field = 1; field <= 12; ++field)
+				out.PetStats[static_cast<std::size_t>(field)] = PetStat(&ShellRulePlayer(), static_cast<std::int32_t>(who->Id), field);
+		}
 		return true;
 	}
 	const TEquip *Worn(int partnerNo, int position) const override
@@ -264,6 +307,26 @@ public:
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
 		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
+		if (target == ItemHandOff::FigureHotKey) {
+			TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+			if (bar == nullptr) return false;
+			if (slot == 0) {
+				bar->ApplyPendingToSelf();
+				return true;
+			}
+			const std::uint8_t partnerSlot = LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(slot));
+			if (partnerSlot == 0) return false;
+			Ingame().SetChosenPartnerSlot(partnerSlot);
+			bar->ApplyPendingToTarget();
+			return true;
+		}
+		if (target == ItemHandOff::CampTakeBack) {
+			if (CampManage == nullptr || slot < 1 || slot > 75) return false;
+			CampManage->RecoverSlot = static_cast<std::uint8_t>(slot);
+			CampManage->AnnounceRecover = true;
+			Send(65, 2, 0);
+			return true;
+		}
 		if (HousingHandTo(target, slot, value)) return true;
 		if (target == ItemHandOff::MallLinkedItem) return MallHandItem(slot, value);
 		if (target == ItemHandOff::CityCommand) return OpenStrategicMapWithItem(slot);

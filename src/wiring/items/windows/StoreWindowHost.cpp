@@ -41,6 +41,7 @@
 #include "items/Kestu_Thing.h"
 #include "items/windows/Cirva_BankItemForm.h"
 #include "items/windows/Cirva_ExpressForm.h"
+#include "wiring/items/EquipHost.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/Hobra_WareMenu.h"
@@ -161,6 +162,7 @@ public:
 		p.Level = player->Level;
 		p.Gold = player->Gold;
 		p.MapNo = player->MapNo;
+		p.OnlineTime = player->OnlineTimeReached != 0;
 		p.ItemStall = player->ItemStallOpen != 0;
 		p.PetStall = player->PetStallOpen != 0;
 		p.UtensilStall = player->UtensilStallOpen != 0;
@@ -553,7 +555,16 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	switch (target) {
 	case ItemHandOff::Express:
 		if (Cirva_ExpressForm == nullptr) return taken = false, true;
+		// A partner sent as courier: the express lock first (it shows its own text).
+		if (value == 1 && IsItemActionLocked(4, true, 0)) return taken = false, true;
 		Cirva_ExpressForm->Show();
+		if (value == 1) {
+			const int partnerSlot = Player != nullptr && slot >= 1 && slot <= 10
+			    ? Player->PartnerSlotByNo(static_cast<std::uint8_t>(slot))
+			    : 0;
+			if (const THuman *partner = partnerSlot != 0 ? EquipHolder(partnerSlot) : nullptr)
+				Cirva_ExpressForm->SetCourier(static_cast<std::int32_t>(partner->Id), partner->Name);
+		}
 		taken = true;
 		return true;
 	case ItemHandOff::ExtraStore:

@@ -7,6 +7,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -14,6 +15,7 @@
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -35,6 +37,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
+constexpr std::uint16_t kHome = 36003, kPick = 2002;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -48,6 +51,16 @@ rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 	return r;
 }
 
+// The notice box's lines, joined.
+std::string NoticeLines()
+{
+	std::string text;
+	if (TalkBoxes().Notice != nullptr)
+		for (const std::string &line : TalkBoxes().Notice->Lines)
+			text += line + "|";
+	return text;
+}
+
 class StoreSessionTest : public test::WorldWindowTest {
 protected:
 	~StoreSessionTest() override { net::MaySend = 0; }
@@ -55,12 +68,16 @@ protected:
 	void Enter(scripted::ScriptedServer &server)
 	{
 		rItemRec bottle = SessionItem(kBottle, "Supply bottle", 9);
+		rItemRec pick = SessionItem(kPick, "Pick", 9);
+		pick.SubKind = 164;
+		rItemRec home = SessionItem(kHome, "Home", 0);
+		home.Class = 27;
 		bottle.SubKind = 154;
 		bottle.EffectKind[0] = 25;
 		bottle.EffectValue[0] = 600;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
 		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
-		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9) });
+		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -70,6 +87,13 @@ protected:
 		TPlayerItems &lists = Items().Lists();
 		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
 			lists.Bag(slot).Clear();
+		lists.RefreshCells();
+	}
+	// One piece of an item into a bag slot, the cells following.
+	static void Hold(int slot, std::uint16_t id)
+	{
+		TPlayerItems &lists = Items().Lists();
+		lists.Bag(slot).AddItem(FItem, nullptr, 0, id, 1, {});
 		lists.RefreshCells();
 	}
 	bool Received(scripted::ScriptedServer &server, const char *hex)
@@ -172,9 +196,7 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 {
 	scripted::ScriptedServer server;
 	Enter(server);
-	TPlayerItems &lists = Items().Lists();
-	lists.Bag(4).AddItem(FItem, nullptr, 0, kSword, 1, {});
-	lists.RefreshCells();
+	Hold(4, kSword);
 	ItemWindowHost &host = *ItemWindows().Host;
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, 4, kSword));
 	test::TestBattleField field;
@@ -192,14 +214,9 @@ TEST_F(StoreSessionTest, TheBusinessMenuRefusesTradeAndStallsInACastleCity)
 	scripted::ScriptedServer server;
 	Enter(server);
 	ASSERT_NE(Hobra_MoneyMenu, nullptr);
-	const auto notices = [] {
-		std::string text;
-		if (TalkBoxes().Notice != nullptr)
-			for (const std::string &line : TalkBoxes().Notice->Lines)
-				text += line + "|";
-		return text;
-	};
+	const auto notices = NoticeLines;
 	Player->Level = 20;
+	Player->OnlineTimeReached = 1;
 	Player->MapNo = 10065;
 	Hobra_MoneyMenu->TradeClick(5);
 	EXPECT_NE(notices().find("Can't trade here"), std::string::npos) << notices();
@@ -213,18 +230,66 @@ TEST_F(StoreSessionTest, AnItemThatDoesNotWorkOnTheInterserverRefusesThere)
 {
 	scripted::ScriptedServer server;
 	Enter(server);
-	TPlayerItems &lists = Items().Lists();
-	lists.Bag(6).AddItem(FItem, nullptr, 0, kGpsRecord, 1, {});
-	lists.RefreshCells();
+	Hold(6, kGpsRecord);
 	const std::uint8_t kept = login::SystemForm().InterserverFlag;
 	login::SystemForm().InterserverFlag = 1;
 	Items().Things().UseItem(6, 1, 0, 0, false);
 	login::SystemForm().InterserverFlag = kept;
-	std::string notices;
-	if (TalkBoxes().Notice != nullptr)
-		for (const std::string &line : TalkBoxes().Notice->Lines)
-			notices += line;
+	const std::string notices = NoticeLines();
 	EXPECT_NE(notices.find("Doesn't work on Interserver"), std::string::npos) << notices;
+}
+
+// The business menu's gated entries wait for the server's word that the player was online
+// long enough (25/44).
+TEST_F(StoreSessionTest, TheBusinessMenuWaitsForTheOnlineTime)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Hobra_MoneyMenu, nullptr);
+	Player->Level = 20;
+	Player->OnlineTimeReached = 0;
+	Hobra_MoneyMenu->TradeClick(5);
+	const std::string notices = NoticeLines();
+	EXPECT_NE(notices.find("Blocked. Online time not enough"), std::string::npos) << notices;
+	EXPECT_NE(MouseMode, 5);
+	Player->OnlineTimeReached = 1;
+	Hobra_MoneyMenu->TradeClick(5);
+	EXPECT_EQ(MouseMode, 5);
+}
+
+// The right button on the cell of the placed home asks the server to take it back with the
+// home's bag slot (65/2).
+TEST_F(StoreSessionTest, APlacedHomeIsTakenBackFromItsCell)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	Hold(6, kHome);
+	Player->Homes.HomeMap = Player->MapNo;
+	Player->Homes.HomeItem = kHome;
+	Jarvo_EquipForm2->RefreshCells();
+	Jarvo_EquipForm2->ActivateCell(6);
+	EXPECT_TRUE(Received(server, "41 02 06"));
+	Player->Homes = {};
+}
+
+// A mining item works only on a map whose scene lists mining spots.
+TEST_F(StoreSessionTest, AMiningItemAsksTheScenesMiningSpots)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(EventManage, nullptr);
+	Hold(6, kPick);
+	const auto refused = [] { return NoticeLines().find("Unavailable here") != std::string::npos; };
+	const std::uint16_t kept = EventManage->Scene.MineCount;
+	EventManage->Scene.MineCount = 0;
+	Items().Things().UseItem(6, 1, 0, 0, false);
+	EXPECT_TRUE(refused());
+	if (TalkBoxes().Notice != nullptr) TalkBoxes().Notice->Lines.clear();
+	EventManage->Scene.MineCount = 1;
+	Items().Things().UseItem(6, 1, 0, 0, false);
+	EventManage->Scene.MineCount = kept;
+	EXPECT_FALSE(refused());
 }
 
 } // namespace
