@@ -43,6 +43,7 @@
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/ResultNotices.h"
 #include "rules/SmallFunctions.h"
@@ -204,7 +205,7 @@ public:
 		    = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
 		return p;
 	}
-	int PetCare(int, int) const override { return 0; }
+	int PetCare(int petKind, int field) const override { return PetBondTable().At(petKind, field); }
 	std::int32_t Hp() const override { return LocalPlayer().Hp; }
 	std::int32_t MaxHp() const override { return LocalPlayer().MaxHp; }
 	std::int32_t Sp() const override { return LocalPlayer().Sp; }

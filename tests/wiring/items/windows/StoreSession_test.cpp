@@ -19,6 +19,7 @@
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
+#include "rules/PetBonds.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -37,7 +38,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
-constexpr std::uint16_t kHome = 36003, kPick = 2002;
+constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -77,7 +78,8 @@ protected:
 		bottle.EffectValue[0] = 600;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
 		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
-		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick });
+		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick,
+		        SessionItem(kSoother, "Soother", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -289,6 +291,23 @@ TEST_F(StoreSessionTest, AMiningItemAsksTheScenesMiningSpots)
 	EventManage->Scene.MineCount = 1;
 	Items().Things().UseItem(6, 1, 0, 0, false);
 	EventManage->Scene.MineCount = kept;
+	EXPECT_FALSE(refused());
+}
+
+// The hate soother works only while a pet kind holds a grudge in the player's bond table.
+TEST_F(StoreSessionTest, TheHateSootherAsksThePetBonds)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Hold(6, kSoother);
+	const auto refused = [] { return NoticeLines().find("None of partners hating you") != std::string::npos; };
+	PetBondTable().Clear();
+	Items().Things().UseItem(6, 1, 0, 0, false);
+	EXPECT_TRUE(refused());
+	if (TalkBoxes().Notice != nullptr) TalkBoxes().Notice->Lines.clear();
+	PetBondTable().Set(3, 6, 5);
+	Items().Things().UseItem(6, 1, 0, 0, false);
+	PetBondTable().Clear();
 	EXPECT_FALSE(refused());
 }
 
