@@ -49,7 +49,7 @@ enum WindowItem : std::uint16_t {
 	Battleship36002 = 36002, // the portable houses (class 27)
 	Home36003 = 36003,
 	Tent = 3501, // another class-27 item
-	Cart = 3601, // a vehicle (class 39)
+	Cart3601 = 3601, // a vehicle (class 39)
 	StatReduce34089 = 34089, // the player's stat reduction
 	StatRealloc34137 = 34137, // the partner's stat reallocation
 	SealedBox = 3701, // a box holding a Red Herb (class 17)
@@ -97,7 +97,7 @@ public:
 			WindowRecord(Battleship36002, "Battleship", 0, 1, 1, 27),
 			WindowRecord(Home36003, "Portable Home Deluxe", 0, 1, 1, 27),
 			WindowRecord(Tent, "Tent", 0, 1, 1, 27),
-			WindowRecord(Cart, "Cart", 0, 1, 1, 39),
+			WindowRecord(Cart3601, "Cart", 0, 1, 1, 39),
 			WindowRecord(StatReduce34089, "Forget Pill", 9),
 			WindowRecord(StatRealloc34137, "Shift Pill", 9),
 			WindowRecord(SealedBox, "Sealed Box", 9, 1, 1, 17),

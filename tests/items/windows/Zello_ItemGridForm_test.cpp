@@ -512,20 +512,20 @@ TEST(ActivateCellTest, PlacedHousesAndTheDrivenVehicle)
 		        p.CraftingValue = 2;
 		    },
 		    {}, {} },
-		{ "the driven vehicle on a blocked cell", Cart,
+		{ "the driven vehicle on a blocked cell", Cart3601,
 		    [](ItemWindowPlayer &p) {
 		        p.InVehicle = true;
-		        p.RiddenVehicle = Cart;
+		        p.RiddenVehicle = Cart3601;
 		        p.CellKindHere = 3;
 		    },
 		    {}, { { "Unable to stop here", 2000 } } },
-		{ "the driven vehicle on a free cell goes to the vehicle manager", Cart,
+		{ "the driven vehicle on a free cell goes to the vehicle manager", Cart3601,
 		    [](ItemWindowPlayer &p) {
 		        p.InVehicle = true;
-		        p.RiddenVehicle = Cart;
+		        p.RiddenVehicle = Cart3601;
 		        p.CellKindHere = 8;
 		    },
-		    { { ItemHandOff::VehicleBoard, 6, Cart } }, {} },
+		    { { ItemHandOff::VehicleBoard, 6, Cart3601 } }, {} },
 	};
 	for (const Case &c : cases) {
 		WindowWorld w;
