@@ -180,8 +180,10 @@ TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
 	form->AutoItemStep();
 	EXPECT_EQ(Sent(kAutoUse), std::vector<std::int32_t> { 5 }); // 200 before 300
 
-	// The only bottle on the throw-away list is never drunk, and goes at the next pass.
+	// The only bottle on the throw-away list is never drunk, and goes at the next pass
+	// (discarding waits for the server's word on the online time).
 	Mark();
+	LocalPlayer().OnlineTimeReached = 1;
 	s.AutoUsePending = 0;
 	Bag({ { 7, 30002 } });
 	s.AutoOptions[10] = 1;
