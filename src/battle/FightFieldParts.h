@@ -327,6 +327,8 @@ public:
 	// showed, one step of the player's hold counter and the pointer kept as the player's.
 	virtual void CloseBattleMinimap() = 0;
 	virtual void ShowSceneMinimap() = 0;
+	// The scene's minimap frame stays out of the battle while the field is made.
+	virtual void HideSceneMinimap() = 0;
 	virtual void RefreshEquipWindows() = 0;
 	virtual void StepHoldCounter() = 0;
 	virtual void SavePlayerPointer(ScreenPoint Pointer) = 0;

@@ -76,6 +76,7 @@ TFightField::TFightField(
 	Weather = std::make_unique<TDrobi_FieldWeather>(*this);
 	ResetBattleClock();
 	ClockColonPicture = host_.LoadPic("SC_F_1");
+	host_.HideSceneMinimap();
 }
 
 TFightField::~TFightField()

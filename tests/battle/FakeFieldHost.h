@@ -197,6 +197,7 @@ public:
 	}
 	void CloseBattleMinimap() override { teardown.emplace_back("close battle minimap"); }
 	void ShowSceneMinimap() override { teardown.emplace_back("show scene minimap"); }
+	void HideSceneMinimap() override { teardown.emplace_back("hide scene minimap"); }
 	void RefreshEquipWindows() override { teardown.emplace_back("equip windows"); }
 	void StepHoldCounter() override { teardown.emplace_back("hold counter"); }
 	void SavePlayerPointer(ScreenPoint At) override

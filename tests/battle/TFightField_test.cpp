@@ -109,6 +109,14 @@ TEST_F(FieldTest, TeardownStepsRunInOrderAndTheHoldCounterOnlyAfterOwnAutoPlay)
 	}
 }
 
+TEST_F(FieldTest, TheSceneMinimapHidesWhileTheFieldIsMade)
+{
+	field.reset();
+	host.teardown.clear();
+	field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	EXPECT_EQ(host.teardown, std::vector<std::string> { "hide scene minimap" });
+}
+
 TEST_F(FieldTest, MarkerPicturesAndTheCriticalStripsMadeFromLowerEntries)
 {
 	field.reset();

@@ -515,6 +515,10 @@ public:
 	{
 		if (MainMapFrame != nullptr && !MainMapFrame->Visible) MainMapFrame->Show();
 	}
+	void HideSceneMinimap() override
+	{
+		if (MainMapFrame != nullptr && MainMapFrame->Visible) MainMapFrame->Hide();
+	}
 	// The window shows the player (0) or the partner it showed before the battle.
 	void RefreshEquipWindows() override
 	{
