@@ -20,6 +20,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "features/party/ForageForm.h"
 #include "features/party/TeamManage.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/Hobra_SaleMenu.h"
@@ -550,6 +551,24 @@ void InstallStoreSendStates(net::TFConnect &connect)
 
 void RegisterStoreWindowReceive(net::ReceiveRegistry &registry) { RegisterStoreWindowRoutes(registry); }
 
+namespace {
+
+// A partner busy elsewhere cannot carry a delivery; a riding pet sent off is ordered down
+// first.
+const char *CourierRefusal(const THuman &partner, int partnerSlot)
+{
+	const auto slot = static_cast<std::uint8_t>(partnerSlot);
+	if (Player->OnRidePet == 1 && Player->RideMode == slot) OrderPartnerPet(slot, 0);
+	if (Hobra_TradeFNpcMenu != nullptr && Hobra_TradeFNpcMenu->Visible && Hobra_TradeFNpcMenu->SelectedSlot == slot)
+		return "Can't send during trade";
+	if (Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(partnerSlot)) return "Partner is on sale";
+	if (ForageForm != nullptr && ForageForm->Searcher != nullptr && ForageForm->Searcher->Id == partner.Id)
+		return "This partner can't deliver";
+	return nullptr;
+}
+
+} // namespace
+
 bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
 	switch (target) {
@@ -557,14 +576,21 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		if (Cirva_ExpressForm == nullptr) return taken = false, true;
 		// A partner sent as courier: the express lock first (it shows its own text).
 		if (value == 1 && IsItemActionLocked(4, true, 0)) return taken = false, true;
-		Cirva_ExpressForm->Show();
 		if (value == 1) {
 			const int partnerSlot = Player != nullptr && slot >= 1 && slot <= 10
 			    ? Player->PartnerSlotByNo(static_cast<std::uint8_t>(slot))
 			    : 0;
-			if (const THuman *partner = partnerSlot != 0 ? EquipHolder(partnerSlot) : nullptr)
-				Cirva_ExpressForm->SetCourier(static_cast<std::int32_t>(partner->Id), partner->Name);
+			const THuman *partner = partnerSlot != 0 ? EquipHolder(partnerSlot) : nullptr;
+			if (partner == nullptr) return taken = false, true;
+			if (const char *refusal = CourierRefusal(*partner, partnerSlot)) {
+				ShowNoticeText(refusal, 1200);
+				return taken = false, true;
+			}
+			Cirva_ExpressForm->Show();
+			Cirva_ExpressForm->SetCourier(static_cast<std::int32_t>(partner->Id), partner->Name);
+			return taken = true, true;
 		}
+		Cirva_ExpressForm->Show();
 		taken = true;
 		return true;
 	case ItemHandOff::ExtraStore:

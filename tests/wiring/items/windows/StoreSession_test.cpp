@@ -11,6 +11,7 @@
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
@@ -28,6 +29,7 @@
 #include "shell/GameConnection.h"
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellStoreWindows.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
@@ -160,6 +162,33 @@ TEST_F(StoreSessionTest, AnExpressDeliveryRunsToItsEndAndKeepsTheReceiver)
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&] { return express->FindFreeSendEntry() == 1 && lists.SlotState(3).LockCode == 0; }));
 	EXPECT_EQ(dir.Read("User/SN1SendName.txt"), "Bob\r\n");
+}
+
+// A partner offered in the partner trade or searching for the foraging window carries no
+// delivery; a free one becomes the courier.
+TEST_F(StoreSessionTest, ABusyPartnerIsNoCourier)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	const std::uint8_t slot = Player->AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	const int no = Player->PartnerAt(slot).PartnerNo;
+	ASSERT_NE(no, 0);
+	ASSERT_NE(Hobra_TradeFNpcMenu, nullptr);
+	ASSERT_NE(Cirva_ExpressForm, nullptr);
+	bool taken = true;
+	Hobra_TradeFNpcMenu->Visible = true;
+	Hobra_TradeFNpcMenu->SelectedSlot = slot;
+	StoreHandTo(ItemHandOff::Express, no, 1, taken);
+	Hobra_TradeFNpcMenu->Visible = false;
+	Hobra_TradeFNpcMenu->SelectedSlot = 0;
+	EXPECT_FALSE(taken);
+	EXPECT_NE(NoticeLines().find("Can't send during trade"), std::string::npos) << NoticeLines();
+	EXPECT_NE(Cirva_ExpressForm->Courier.Id, 1001);
+	StoreHandTo(ItemHandOff::Express, no, 1, taken);
+	EXPECT_TRUE(taken);
+	EXPECT_EQ(Cirva_ExpressForm->Courier.Id, 1001);
+	Cirva_ExpressForm->Hide();
 }
 
 // The replenish strip of a bag cell: a magic bottle's fills the bottle from the supply
