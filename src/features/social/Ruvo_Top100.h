@@ -244,6 +244,7 @@ public:
 	std::uint8_t LookExtra = 0, AppearanceA = 0, AppearanceB = 0;
 	std::uint16_t FormNpcId = 0;
 	std::uint16_t NpcIndex = 0, PictureCode = 0; // a partner's NPC table index and picture
+	std::uint32_t AnswerCount = 0; // answers read so far: the figure is dressed once per answer
 
 	void Draw() override;
 	// A partner's grade and name at the pointer while it is over the figure.

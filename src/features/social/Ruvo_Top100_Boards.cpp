@@ -329,6 +329,7 @@ void TRuvo_Top100Form_IV::ReadAnswer(net::BodyReader &b, std::uint8_t ForBoard)
 		AppearanceB = b.ReadU8();
 		FormNpcId = b.ReadU16();
 	}
+	++AnswerCount;
 	Show();
 }
 

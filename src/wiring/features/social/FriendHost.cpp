@@ -231,12 +231,14 @@ public:
 	// its NPC's figure with the pieces its body takes.
 	void DrawLookUpFigure(const TRuvo_Top100Form_IV &w, std::int32_t x, std::int32_t y) override
 	{
-		if (!figure_) figure_ = std::make_unique<THuman>(-1);
-		THuman &f = *figure_;
 		pointed_ = false;
-		if (w.Kind == 2 && !DressPlayerLookUp(w, f)) return;
-		if (w.Kind == 4 && !DressPartnerLookUp(w, f)) return;
-		if (w.Kind != 2 && w.Kind != 4) return;
+		if (!figure_ || dressedAnswer_ != w.AnswerCount) {
+			figure_ = std::make_unique<THuman>(-1);
+			dressedAnswer_ = w.AnswerCount;
+			dressed_ = w.Kind == 2 ? DressPlayerLookUp(w, *figure_) : w.Kind == 4 && DressPartnerLookUp(w, *figure_);
+		}
+		if (!dressed_) return;
+		THuman &f = *figure_;
 		f.ScreenX = x;
 		f.ScreenY = y;
 		f.Motion = 13;
@@ -264,10 +266,7 @@ private:
 			SeparatePatt(record.Look, w.LookCodes[mode], mode, -1);
 		for (std::size_t i = 1; i <= 6; ++i) {
 			const RankLookUpPiece &piece = w.Pieces[i];
-			TEquip &slot = record.LookSlots[i];
-			slot.ItemId = piece.ItemId;
-			slot.AttrA = piece.AttrC;
-			slot.ModelItemId = piece.LookCode;
+			WearPiece(record.LookSlots[i], piece);
 			if (piece.ItemId == 0 || FItem == nullptr) continue;
 			const std::uint16_t look = LookIdWithItem(FItem, w.BodyType, piece.LookCode, piece.ItemId);
 			const auto codes = ItemLookCodes(FItem, look, w.BodyType);
@@ -291,10 +290,7 @@ private:
 		const std::uint8_t model = FNpc->GetNpcModel(w.NpcId);
 		for (std::size_t i = 1; i <= 6; ++i) {
 			const RankLookUpPiece &piece = w.Pieces[i];
-			TEquip &slot = f.LookSlotAt(i);
-			slot.ItemId = piece.ItemId;
-			slot.AttrA = piece.AttrC;
-			slot.ModelItemId = piece.LookCode;
+			WearPiece(f.LookSlotAt(i), piece);
 			if (piece.ItemId == 0 || FItem == nullptr) continue;
 			const std::uint16_t look
 			    = w.BodyType != 0 ? LookIdWithItem(FItem, w.BodyType, piece.LookCode, piece.ItemId) : piece.ItemId;
@@ -309,6 +305,13 @@ private:
 		}
 		return true;
 	}
+	// A worn-look slot takes the piece's item, third attribute byte and look code.
+	static void WearPiece(TEquip &slot, const RankLookUpPiece &piece)
+	{
+		slot.ItemId = piece.ItemId;
+		slot.AttrA = piece.AttrC;
+		slot.ModelItemId = piece.LookCode;
+	}
 	// The part a look item is worn on: its kind, a two-handed style on the weapon's part.
 	static std::uint8_t LookUpPart(std::uint16_t look)
 	{
@@ -317,6 +320,8 @@ private:
 	}
 
 	std::unique_ptr<THuman> figure_;
+	std::uint32_t dressedAnswer_ = 0;
+	bool dressed_ = false;
 	bool pointed_ = false;
 };
 
