@@ -373,6 +373,16 @@ std::vector<rSkillRec> SampleSkills()
 	attack.MaxGrade = 1;
 	attack.IconNo = 0;
 	skills.push_back(attack);
+	// The wait command's skill, given on the fighter's own cell.
+	rSkillRec wait;
+	wait.Id = 60021;
+	wait.Name = "Wait";
+	wait.Byte29 = 10; // a command of its own: no weapon or SP test
+	wait.Class = 1;
+	wait.TargetKind = 3;
+	wait.MotionNo = 1001;
+	wait.MaxGrade = 1;
+	skills.push_back(wait);
 	return skills;
 }
 
