@@ -524,6 +524,8 @@ public:
 	// The structure 1..200 that covers the cell, 0 when none or outside the map.
 	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y) const;
 	std::uint8_t HostileCommandSent = 0;
+	// The local player's own fighter was given the escape command: its leave shows the light.
+	std::uint8_t EscapeAsked = 0;
 	// The camera has once followed a move of the local player's own fighter.
 	std::uint8_t CameraOnOwnMove = 0;
 

@@ -16,6 +16,8 @@ namespace orvel {
 
 namespace {
 
+constexpr std::uint16_t kCommandEscapeSkill = 60041;
+
 bool IsRevivingBattle(std::uint8_t Kind)
 {
 	return Kind == 3 || Kind == 4 || Kind == 8 || Kind == 9 || Kind == 14 || Kind == 15;
@@ -189,6 +191,7 @@ void SendSkillCommand(const CommandScene &c, TFightHum &t)
 	f.CommandCellY = static_cast<std::uint8_t>(c.target.Y);
 	CommandPorts().SendFightCommand(1);
 	if (f.MapBattle() && t.Side != a.Side && f.HostileCommandSent == 0) f.HostileCommandSent = 1;
+	if (a.ChosenSkill == kCommandEscapeSkill && a.Kind == 1 && Player != nullptr && a.Id == Player->Id) f.EscapeAsked = 1;
 	const std::uint8_t onCell = f.GetCellFighter(t.CellX, t.CellY);
 	if (a.ChosenSkill == 10008 && Player != nullptr) Player->CheckCapture(1, onCell);
 	f.RecordCommand(static_cast<std::uint8_t>(f.ActingSlot), onCell, 0, a.ChosenSkill);

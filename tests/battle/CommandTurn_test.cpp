@@ -859,6 +859,34 @@ TEST_F(CommandTest, AForcedWaitCommandsTheFighterOnItsCell)
 	}
 }
 
+TEST_F(CommandTest, ThePlayersEscapeCommandAsksForTheLeaveLight)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		bool asked;
+	} cases[] = {
+		{ "the escape", 60041, true },
+		{ "the wait", 60021, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		rSkillRec &skill = AddSkill(c.skill, 0);
+		skill.Byte29 = 12;
+		skill.TargetKind = 3;
+		LoadSkills();
+		TFightHum &me = Me();
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, me.Slot);
+		me.ChosenSkill = c.skill;
+		me.DoCommand();
+		ASSERT_EQ(ports.sends.size(), 1u);
+		EXPECT_EQ(field->EscapeAsked, c.asked ? 1 : 0);
+		TearDown();
+	}
+}
+
 } // namespace
 } // namespace orvel
 

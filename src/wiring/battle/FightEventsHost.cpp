@@ -70,8 +70,7 @@ public:
 			if (const std::int32_t slot = HumManage->IndexOfId(PlayerId); slot > 0) h = Players.At(slot);
 		return h != nullptr ? ServerTagged({}, h->ServerNumber, true) : std::string {};
 	}
-	// No player field holds the escape-request flag yet.
-	bool EscapeRequested() const override { return false; }
+	bool EscapeRequested() const override { return FightField != nullptr && FightField->EscapeAsked != 0; }
 	bool CastleWarOnCastleMap() const override
 	{
 		return CastleWarOn() && Player != nullptr && TCastleManage::IsCastleMap(Player->MapNo);
