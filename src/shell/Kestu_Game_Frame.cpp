@@ -10,6 +10,7 @@
 #include "gfx/DrawFont.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/events/StorySteps.h"
 #include "hud/ChatWindow.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -217,14 +218,17 @@ void TForm1::ChatWindowStep()
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
-	FrameGuarded([&] {
+	// A failed drawing of the window is logged and the frame goes on.
+	try {
 		if (picHost_) picHost_->TargetChat(width, height);
 		if (Font) Font->SetTarget(width, height, BackBuffer.data());
 		if (TJarvo_UIHandler *handler = ChatUIHandler()) {
 			handler->PaintSimple();
 			PresentToChatWindow();
 		}
-	});
+	} catch (...) {
+		TTuskel_TestForm::WriteErrorLog("test3", "", "", "", "");
+	}
 	if (picHost_) picHost_->TargetMain();
 	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	ChatDrawTime = FrameTime;

@@ -1,8 +1,11 @@
 // The separate chat window on the main loop's frame: its handler's windows are painted
 // and handed to the second window every frame while it has the focus, at most every
 // 250 ms without it, and never while it is hidden.
+#include <stdexcept>
+
 #include "WorldTestSupport.h"
 #include "hud/WenkiTalkMsgForm.h"
+#include "platform/Files.h"
 #include "platform/Headless.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -44,6 +47,20 @@ TEST_F(ChatWindowFrameTest, ThePaceFollowsTheFocus)
 	const platform::FrameView frame = headless.Chat().Frames().View();
 	EXPECT_EQ(frame.width, headless.Chat().GetBounds().width);
 	EXPECT_EQ(frame.height, headless.Chat().GetBounds().height);
+}
+
+// A drawing that fails is written to the error log, and the frames go on.
+TEST_F(ChatWindowFrameTest, AFailedDrawingIsLoggedAndTheFramesGoOn)
+{
+	struct FailingWindow : TJarvo_Form {
+		void Paint(TJarvo_HInputDevice &) override { throw std::runtime_error("broken"); }
+	};
+	ChatUIHandler()->AddWindow(new FailingWindow());
+	headless.Chat().Show();
+	headless.Chat().SetActive(true);
+	EXPECT_EQ(Presents(3), 0);
+	const std::string log = platform::TryReadGameFile("Error.txt").value_or(std::string {});
+	EXPECT_NE(log.find("test3"), std::string::npos) << log;
 }
 
 } // namespace
