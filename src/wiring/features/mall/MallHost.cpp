@@ -97,8 +97,7 @@ public:
 	std::int32_t PlayerLevel() const override { return Player != nullptr ? Player->Level : 0; }
 	std::int32_t PlayerPoints() const override { return PlayerMall().MallPoints; }
 	std::int32_t GoldCoins() const override { return Player != nullptr ? Player->Gold : 0; }
-	// The player record keeps no bonus-point balance yet.
-	std::int32_t BonusPoints() const override { return 0; } // awaits: TPlayer bonus points
+	std::int32_t BonusPoints() const override { return 0; } // unnamed: no message sets the player's bonus points
 	bool InBattle() const override { return LocalFightState() != 0; }
 	std::uint8_t TeamState() const override { return Player != nullptr ? Player->TeamState : 0; }
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }

@@ -253,7 +253,7 @@ public:
 		if (Jarvo_EmotiomForm == nullptr || entry < 1 || entry > 3) return 0;
 		return static_cast<std::int32_t>(Jarvo_EmotiomForm->GuildBattleEntries[static_cast<std::size_t>(entry)].GuildId);
 	}
-	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // unnamed: nothing fills the server slot table
 
 private:
 	static bool DressPlayerLookUp(const TRuvo_Top100Form_IV &w, THuman &f)
