@@ -193,7 +193,7 @@ public:
 		PetStatusForm->Slot = row;
 		PetStatusForm->Show();
 	}
-	void AskPauseCrafting() override { AskStopCrafting("Crafting, do you want to pause?"); }
+	void AskPauseCrafting() override { orvel::AskPauseCrafting(); }
 	void LoadAutoPlayProfile() override
 	{
 		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->LoadRemoteProfile(true, false);
