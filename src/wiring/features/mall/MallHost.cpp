@@ -191,8 +191,9 @@ public:
 		else
 			Windows().Show("ExchangeLockForm");
 	}
-	// The NPC store window is not built yet: nothing is bought.
-	void NpcStoreBuy(std::int32_t) override { } // awaits: TJarvo_NpcStoreForm
+	// unnamed: the NPC store's own Part has no points-card entries and no buy with a count,
+	// so the box's OK buys nothing.
+	void NpcStoreBuy(std::int32_t) override { }
 
 	MallBagCell BagCell(int slot) const override
 	{

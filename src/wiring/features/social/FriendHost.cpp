@@ -159,7 +159,7 @@ public:
 		if (GuildHost *h = WiredGuildManager().Host()) h->SetPlayerAvailability(state);
 	}
 	std::int32_t SpouseId() const override { return Player != nullptr ? Player->MarryToken : 0; }
-	std::uint8_t WeddingGrade() const override { return 0; } // awaits: TMarriageManage
+	std::uint8_t WeddingGrade() const override { return 0; } // unnamed: no message sets the wedding grade
 	bool Fishing() const override { return Player != nullptr && Player->Fishing != 0; }
 	bool InGuild() const override { return Hobra_OrganManage != nullptr && Hobra_OrganManage->HasGuild(); }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
