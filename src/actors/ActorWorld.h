@@ -98,8 +98,7 @@ public:
 	virtual void DrawDebugText(std::int32_t x, std::int32_t y, TColor colour, std::string_view text) = 0;
 	// The windows an attribute change touches: the status button blinks (stop: ends
 	// it), the local player's level changed, the skill and attribute-reset windows
-	// refresh when shown. Stand-ins: the status bar keeps no new-level flag yet, and the
-	// attribute-reset window is not built.
+	// refresh when shown.
 	virtual void BlinkStatusButton(bool stop) = 0;
 	// The status window is shown (an item bound to its wearer reports its change only then).
 	virtual bool StatusWindowShown() const = 0;

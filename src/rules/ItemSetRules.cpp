@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "actors/NpcLookClasses.h"
 #include "data/DataTables.h"
 
 namespace orvel {
@@ -59,38 +60,6 @@ std::uint16_t PetOfSet(int set)
 		if (r.set == set) return r.pet;
 	return 0;
 }
-
-// Rows of six positions; 0 is empty.
-constexpr std::array<std::array<std::uint16_t, 6>, 28> kNpcItemGroups { {
-	{},
-	{ 21000, 24000, 23003 },
-	{ 21080, 23070, 24074 },
-	{ 21081, 23070, 24074 },
-	{ 21082, 23071, 24075 },
-	{ 21083, 23071, 24075 },
-	{ 21080, 23070, 24074, 0, 0, 25010 },
-	{ 21081, 23070, 24074, 0, 0, 25010 },
-	{ 21082, 23071, 24075, 0, 0, 25010 },
-	{ 21083, 23071, 24075, 0, 0, 25010 },
-	{ 21089, 23073, 24082, 0, 0, 25010 },
-	{ 21091, 23074, 24083 },
-	{ 21092, 24075 },
-	{ 21093, 24074 },
-	{ 21095, 24075 },
-	{ 21094, 24074 },
-	{ 21096, 24074, 0, 0, 0, 25015 },
-	{ 21016, 24016, 23004 },
-	{ 21109, 23075, 24096, 0, 0, 25010 },
-	{ 21113, 23080, 24100, 0, 0, 25010 },
-	{ 21114, 23081, 24101, 0, 0, 25010 },
-	{ 21115, 23082, 24102, 0, 0, 25010 },
-	{ 21116, 23083, 24103, 0, 0, 25010 },
-	{ 0, 0, 0, 0, 0, 11064 },
-	{ 21161, 24142 },
-	{ 21225, 23161, 22200, 24188 },
-	{ 0, 0, 0, 0, 0, 20058 },
-	{ 0, 0, 0, 0, 0, 11077 },
-} };
 
 bool InList(std::uint16_t id, std::initializer_list<std::uint16_t> list)
 {
@@ -164,9 +133,10 @@ bool IsSet6OrWildItem(std::uint16_t itemId) { return InList(itemId, { 21110, 230
 bool IsNpcGroupItem(std::uint32_t npcId, std::uint16_t itemId)
 {
 	if (itemId == 0 || !FNpc || npcId > 0xFFFF || FNpc->IndexOfId(static_cast<std::uint16_t>(npcId)) == 0) return false;
+	// The groups are the NPC look classes the characters dress NPCs by.
 	const std::int32_t group = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcId)).Dword136;
 	if (group <= 0 || group > 27) return false;
-	const auto &row = kNpcItemGroups[static_cast<std::size_t>(group)];
+	const auto row = NpcLookClassItems(static_cast<std::uint8_t>(group));
 	return std::find(row.begin(), row.end(), itemId) != row.end();
 }
 

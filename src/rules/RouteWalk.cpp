@@ -379,6 +379,21 @@ void TPlayerRoute::ClearRoute()
 	TravelTargetMap = TravelTargetX = TravelTargetY = 0;
 }
 
+std::uint16_t TPlayerRoute::PositionOfStep(std::uint32_t stepNo) const
+{
+	for (int s = 1; s <= RouteStepCount && s <= MaxSteps; ++s)
+		if (StepAt(s).StepNo == stepNo) return static_cast<std::uint16_t>(s);
+	return 0;
+}
+
+std::uint16_t TPlayerRoute::DestinationMapOf(int position) const
+{
+	if (position < 1 || position > RouteStepCount || position > MaxSteps) return 0;
+	const RouteStepRec &step = StepAt(position);
+	if (step.PointCount < 1 || step.PointCount > RouteStepRec::MaxPoints) return 0;
+	return step.PointMap[step.PointCount];
+}
+
 void TPlayerRoute::TalkToPendingNpc()
 {
 	const int n = PendingTalkNpc;

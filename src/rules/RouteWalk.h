@@ -168,6 +168,10 @@ public:
 	void HandleFollowPosition(net::BodyReader &body);
 
 	const RouteStepRec &StepAt(int index) const { return RouteSteps.at(static_cast<std::size_t>(index)); }
+	// The route list as the quest windows read it: the 1-based position of the first step
+	// with this id (0 none), and the map a step's last point lies on (0 none).
+	std::uint16_t PositionOfStep(std::uint32_t stepNo) const;
+	std::uint16_t DestinationMapOf(int position) const;
 
 	// Route state.
 	std::uint8_t RouteActive = 0;

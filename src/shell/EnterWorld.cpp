@@ -258,7 +258,7 @@ bool TFCtrl::EnterWorld()
 		if (form != nullptr) form->LastInputTick = WalkTick;
 		EntryGuarded(ResetRankingCache);
 		EntryGuarded(SocialRequestBattleRefresh);
-		EntryGuardedRun(WorldStep::ResetSocialPage);
+		EntryGuarded(SocialResetGuildRowMarks);
 		EntryRun(WorldStep::ClearPlayerFlagsAtEntryEnd);
 	} catch (const std::exception &e) {
 		EnterWorldFailed(e.what());

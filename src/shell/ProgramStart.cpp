@@ -211,8 +211,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		if (launcher.ShowModal() != platform::ModalResult::Ok) return ScriptEnd(scriptFailure, 0);
 	}
 
-	ShellHooks standInHooks;
-	ShellHooks *hooks = run.hooks != nullptr ? run.hooks : &standInHooks;
+	ShellHooks shellHooks;
+	ShellHooks *hooks = run.hooks != nullptr ? run.hooks : &shellHooks;
 	TForm1Options options;
 	options.args = run.args;
 	options.audio = run.audio;

@@ -39,7 +39,7 @@ struct ClientRun {
 	// and whether the game was entered.
 	std::string frameTimes;
 	bool autoAccept = false; // a run without a player: agree and play by themselves
-	ShellHooks *hooks = nullptr; // nullptr: the do-nothing hooks
+	ShellHooks *hooks = nullptr; // nullptr: the shell's own routines (a test seam)
 	StartupLoader *loader = nullptr; // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 40;
 	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none

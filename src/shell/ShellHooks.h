@@ -1,11 +1,9 @@
-// What the client shell needs of the subsystems built after it (client shell): the
-// login screens, the main interface and system window, the widget framework's passes,
-// the story movie, the in-game pass and the managers' frame steps. Every operation has
-// a do-nothing answer here, so this class itself is the stand-in until each subsystem
-// lands and overrides its part; tests override what they watch. The operations that
-// are the shell's own routines (the transitions, the in-game pass, the automatic item
-// use, the ambience, the window passes, the minimap hiding, the return to login) run
-// them by default (ShellSteps.cpp), so a test can still stand in for them.
+// The test seam of the shell's own routines (client shell): the transitions, the in-game
+// pass, the automatic item use, the ambience, the window handler's passes, the cursor,
+// the minimap hiding, the notice box, the story screenshot and the return to login. Each
+// operation runs the shell's routine (ShellSteps.cpp); the running client uses this class
+// as it is, and tests override what they watch or stand in for. EnterWorld is only the
+// mark that every step of entering the world ran.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +26,7 @@ public:
 
 	// ---- Received messages the connection state hands on.
 	virtual void RestoreQuestionBox();
-	// The rest of entering the world, after the shell has set its own flags (later
-	// subsystems' entry steps; none yet).
+	// Entering the world ran to its end (nothing further to do in the running client).
 	virtual void EnterWorld() { }
 
 	// ---- The frame: delayed actions.

@@ -31,6 +31,8 @@ void DrawHouseFloorsAndWalls();
 bool CraftingInTheWay();
 // The four-button question whether to stop it ("Moving will stop crafting").
 void AskStopCrafting(std::string_view text);
+// The same question for pausing ("Crafting, do you want to pause?").
+void AskPauseCrafting();
 
 void RegisterUtensilShellRoutes(net::ReceiveDispatcher &receiver);
 // Registers "TUtensilManage" for the main window's creation.

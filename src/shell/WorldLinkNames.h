@@ -10,16 +10,15 @@
 	/* ---- Entering the world. */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
-	X(ResetEquipPartsAndSocialPages)/* equipment parts shown, the guild's social pages, player action */ \
+	X(ResetEquipPartsAndSocialPages)/* the equipment window's 50 parts shown, the player's action state */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \
-	X(ResetPlayerStateBlock)       /* a state block, the lottery's flags */ \
-	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, a manager table */ \
-	X(ResetSocialPage)             /* another social window page */ \
+	X(ResetPlayerStateBlock)       /* a state block and a flag of the local player */ \
+	X(ResetAfterSceneStored)       /* a player flag, the main button bar's pop-up, the character manager's flag and table */ \
 	X(ClearPlayerFlagsAtEntryEnd)  /* two flags of the local player */ \
 	X(RefreshSocialGuildPage)      /* the social window's guild page shown and refreshed */ \
-	X(ResetBattleOrganAndTownWindows)/* village search */ \
+	X(ResetBattleOrganAndTownWindows)/* the automatic village window */ \
 	/* ---- The return to login. */ \
 	X(ClearFlagsAfterReturn)       /* story, special-action flags */ \
 	/* ---- The window groups. */ \

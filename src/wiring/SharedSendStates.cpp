@@ -226,10 +226,11 @@ public:
 SharedHomeItemSendState gSharedHomeItemSendState;
 
 // Kinds 18 to 22 and 24: the claim window's editors are the login's, the partner id the team
-// window's; the emotion, cage, army and mission windows are not built yet; the event fields
-// are the event manager's.
+// window's, the cage request the partner cages', the army the player's guild, the mission
+// fields the mission window's, the event fields the event manager's.
 class SharedTalkSendState final : public net::TalkSendState {
 public:
+	// unnamed: the social window's own Parts keep no partner fields for 18/1.
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
 	std::int32_t TeamFormPartnerNo() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerId : 0; }
@@ -253,7 +254,8 @@ public:
 		return npc != nullptr ? net::MapNpcEntry { static_cast<std::int32_t>(npc->Id), npc->SceneFlag } : net::MapNpcEntry {};
 	}
 	std::int32_t PlayerId() override { return login::Player().Id; }
-	std::string PlayerArmyName() override { return {}; }
+	// The army is the player's guild, by name.
+	std::string PlayerArmyName() override { return Player != nullptr ? Player->GuildName : std::string {}; }
 	std::int32_t PlayerTeamId() override { return 0; }
 	// Mark 50367's flag number (record offset 258).
 	std::int32_t BlessingMarkFlag() override

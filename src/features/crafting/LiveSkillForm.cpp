@@ -3,6 +3,7 @@
 
 #include "features/crafting/CompoundHost.h"
 #include "features/crafting/CraftingWindows.h"
+#include "features/housing/LiveSkillTabs.h"
 #include "items/windows/ItemWindowHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -22,6 +23,33 @@ std::string PaddedTo(std::string text, std::size_t n)
 	if (text.size() < n) text.resize(n, ' ');
 	return text;
 }
+
+// The window's fields as the tab test reads them.
+class LiveSkillFormTabs final : public LiveSkillTabs {
+public:
+	// Hover nullptr: a test of a point only, nothing written.
+	LiveSkillFormTabs(const TZello_LiveSkillForm &form, TPoint origin, std::uint8_t *hover)
+	    : form_(form)
+	    , origin_(origin)
+	    , hover_(hover)
+	{
+	}
+	std::uint8_t Mode() const override { return form_.Mode; }
+	TRect TabRect(int n) const override
+	{
+		return n >= 1 && n < static_cast<int>(form_.TabRects.size()) ? form_.TabRects[static_cast<std::size_t>(n)] : TRect {};
+	}
+	TPoint ScreenPos() const override { return origin_; }
+	void SetHoverTab(std::uint8_t tab) override
+	{
+		if (hover_ != nullptr) *hover_ = tab;
+	}
+
+private:
+	const TZello_LiveSkillForm &form_;
+	TPoint origin_;
+	std::uint8_t *hover_;
+};
 
 } // namespace
 
@@ -75,20 +103,18 @@ void TZello_LiveSkillForm::LayoutRows()
 
 int TZello_LiveSkillForm::TabAt(std::int32_t x, std::int32_t y) const
 {
-	for (int i = 1; i <= RowCount(Mode); ++i) {
-		const TRect &r = TabRects[static_cast<std::size_t>(i)];
-		if (x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom) return i;
-	}
-	return 0;
+	LiveSkillFormTabs tabs(*this, { 0, 0 }, nullptr);
+	return orvel::HoverTab(tabs, { x, y });
 }
 
+// The housing windows own the tab test; it writes the hovered row itself.
 void TZello_LiveSkillForm::HoverRow()
 {
 	HoverTab = 0;
 	const ItemWindowHost *h = CraftWindowHost();
 	if (h == nullptr) return;
-	const TPoint at = GetScreenPos();
-	HoverTab = static_cast<std::uint8_t>(TabAt(h->PointerX() - at.X, h->PointerY() - at.Y));
+	LiveSkillFormTabs tabs(*this, GetScreenPos(), &HoverTab);
+	orvel::HoverTab(tabs, { h->PointerX(), h->PointerY() });
 }
 
 std::string TZello_LiveSkillForm::GradeLine() const

@@ -10,7 +10,6 @@
 
 namespace orvel {
 
-// awaits: TZello_LiveSkillForm (the life-skill window that implements it and calls HoverTab)
 class LiveSkillTabs {
 public:
 	virtual ~LiveSkillTabs() = default;

@@ -308,6 +308,8 @@ public:
 	void ConfirmKickChecked();
 	void KickMemberAt(std::int32_t Index);
 	void UncheckRows();
+	// Entering the world: the member rows unmarked with no check picture, the check-all off.
+	void ResetGuildRowMarks();
 	void ReceiveMemberStates(std::string_view Payload);
 	void SetMemberState(std::int32_t PlayerId, std::uint8_t State);
 	void SetMemberLevel(std::int32_t PlayerId, std::int32_t Level);

@@ -444,6 +444,15 @@ void TJarvo_EmotiomForm::UncheckRows()
 	}
 }
 
+void TJarvo_EmotiomForm::ResetGuildRowMarks()
+{
+	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
+		RowChecked[static_cast<std::size_t>(r)] = 0;
+		if (TJarvo_FixedButton *check = MemberRows[static_cast<std::size_t>(r)].Check) check->PicIndex = -1;
+	}
+	CheckAllOn = 0;
+}
+
 void TJarvo_EmotiomForm::EditPermissionsClick()
 {
 	if (CheckedCount < 1) {

@@ -55,6 +55,11 @@ void SocialRequestBattleRefresh()
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->RequestBattleRefresh();
 }
 
+void SocialResetGuildRowMarks()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ResetGuildRowMarks();
+}
+
 void SocialResetGuildBoard()
 {
 	if (OrgNoticeForm != nullptr) OrgNoticeForm->ResetPages();

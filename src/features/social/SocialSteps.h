@@ -19,6 +19,8 @@ void SocialEntryHotKeys();
 // and the battle page's refresh request.
 void SocialResetMemberPage();
 void SocialRequestBattleRefresh();
+// Entering the world, last: the guild member rows' marks of an earlier character cleared.
+void SocialResetGuildRowMarks();
 // Entering the world: the guild notice board back at its first page.
 void SocialResetGuildBoard();
 // Returning to the login: the guild permission and notice windows hidden.

@@ -192,7 +192,7 @@ void TUseCarCaseForm::TakeOutClick(std::int32_t Tag)
 	const std::uint16_t item = h->CarCaseItem(UtensilNo, static_cast<std::uint8_t>(Tag));
 	if (item == 0) return;
 	if (!h->BagHasRoomFor(item)) return h->Notice("Inv. is full", 2000);
-	// The display-case window does not show car case cells yet (awaits: TUseApronForm).
+	h->ReleaseDisplayCell(static_cast<std::uint8_t>(Tag));
 	Request = base::ByteWriter().U16(UtensilNo).U8(static_cast<std::uint8_t>(Tag)).Take();
 	h->Send(62, 48, 0);
 }

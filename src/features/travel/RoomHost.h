@@ -154,6 +154,8 @@ public:
 	virtual std::uint16_t UtensilItem(std::uint16_t utensilNo) const = 0; // 0 none
 	// The item in a car case cell 1..4 (the utensil manager's slot record), 0 empty.
 	virtual std::uint16_t CarCaseItem(std::uint16_t utensilNo, std::uint8_t cell) const = 0;
+	// A cell taken out: the display-case window lets go of it when it shows it (62/49).
+	virtual void ReleaseDisplayCell(std::uint8_t cell) = 0;
 
 	// ---- The inventory (the GPS upgrade).
 	virtual std::uint16_t BagItem(int slot) const = 0; // 1..50, 0 empty

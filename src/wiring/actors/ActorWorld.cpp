@@ -18,6 +18,7 @@
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "features/trade/ServiceWindows.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/HudShell.h"
@@ -241,8 +242,14 @@ public:
 	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
 	// The equipment window is the status window the report rule asks about.
 	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
-	void LocalLevelChanged() override { } // awaits: THobra_SkillForm
-	void AttributeResetRefresh() override { } // awaits: THobra_SkillForm
+	// unnamed: no Part reads the status bar's new-level flag, and the status window's own
+	// Parts give it no marker bytes to clear.
+	void LocalLevelChanged() override { }
+	// Statistics 27 to 30 changed: the attribute-reset window lists again while shown.
+	void AttributeResetRefresh() override
+	{
+		if (Doska_AttrRegressForm != nullptr && Doska_AttrRegressForm->Visible) Doska_AttrRegressForm->ResetList();
+	}
 	bool SceneFiguresHidden() const override { return FCtrl != nullptr && FCtrl->SceneFiguresHidden != 0; }
 	bool IsEnemyPlayer(std::uint32_t Id) const override { return CastleIsEnemyPlayer(Id); }
 	// The character the main dialogue box shows as its speaker while it is shown.

@@ -292,8 +292,7 @@ ShellMovingHost gShellMovingHost;
 
 // Kind 15: the vehicle answers are the vehicle manager's, the player's partner slot is the
 // partner it rides (the riding-pet release) and the ids are its partners'; the team window
-// and the riding menu give their send fields; the star-sky window is not built yet and
-// answers as an empty window.
+// and the riding menu give their send fields, and the star-sky scene its chosen star.
 class MovingPartnerSendState final : public net::PartnerSendState {
 public:
 	std::uint8_t TeamFormPartnerSlot() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerSlot : 0; }

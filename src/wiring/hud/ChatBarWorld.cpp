@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "rules/CharacterRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -29,6 +30,7 @@
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "wiring/features/guild/CastleAnswers.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 
@@ -134,7 +136,7 @@ public:
 		}
 		return level;
 	}
-	bool HomeSpecialUtensil() const override { return false; } // awaits: THouseManage
+	bool HomeSpecialUtensil() const override { return HasHouseThing39070(ShellRulePlayer()); }
 	std::uint32_t AllianceId() const override
 	{
 		return Hobra_OrganManage != nullptr ? Hobra_OrganManage->OwnAlliance.AllianceId : 0;

@@ -284,7 +284,7 @@ public:
 	std::uint8_t ChatItemKind() const override { return 0; } // unnamed: no owner keeps it
 	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
 	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
-	std::uint16_t MasteryPoints() const override { return 0; } // awaits: THobra_SkillForm
+	std::uint16_t MasteryPoints() const override { return 0; } // unnamed: nothing sets the player's mastery points
 	bool ChatBlocked(std::int32_t id) const override { return IsChatBlocked(id); }
 	bool ChatBlacklisted(std::int32_t id, bool byName) const override
 	{

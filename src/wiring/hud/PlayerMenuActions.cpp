@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "battle/TFightManage.h"
 #include "features/social/Brelo_ICQList.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/events/Gormi_TaskView.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "hud/IngameWindows.h"
@@ -99,7 +100,13 @@ constexpr std::array kRoutines {
 	    [] {
 	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ClearTeamOf(0);
 	    } },
-	MenuRoutine { "TeamHealFromBottles", [] {} }, // awaits: TTuskel_TestForm (HealTeamHP, HealTeamSP)
+	// The main status bar's team bottles: HP first, then SP.
+	MenuRoutine { "TeamHealFromBottles",
+	    [] {
+	        if (Tuskel_TestForm == nullptr) return;
+	        Tuskel_TestForm->UseTeamHpBottle();
+	        Tuskel_TestForm->UseTeamSpBottle();
+	    } },
 	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
 	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },
 	MenuRoutine { "THobra_SkillListMenu.Play46",

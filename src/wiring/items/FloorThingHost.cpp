@@ -55,9 +55,9 @@ namespace orvel {
 
 namespace {
 
-// The local player as the utensils see it. The maid, the crafting windows and the piano
-// window are not built yet: the maid is never busy, and their windows are opened by name
-// through the window directory (a class without a window does nothing).
+// The local player as the utensils see it; the housing and crafting windows a piece opens
+// are their own, the rest are opened by name through the window directory (a class
+// without a window does nothing).
 class ShellUtensilPerson final : public UtensilPerson {
 public:
 	std::int32_t MapX() const override { return LocalPlayer().MapX; }
@@ -99,7 +99,6 @@ public:
 	bool CraftSettingUp() const override { return Utensils().Player().CraftRequestPending != 0; }
 	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
-	// Stand-in until the maid manager (housing and furniture) lands.
 	bool MaidBusy() const override { return MaidManager != nullptr && MaidManager->Busy(); }
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }

@@ -401,6 +401,8 @@ bool CraftingInTheWay() { return Utensils().CraftBlocksAction(); }
 
 void AskStopCrafting(std::string_view text) { Utensils().AskStopCrafting(text); }
 
+void AskPauseCrafting() { AskStopCrafting("Crafting, do you want to pause?"); }
+
 void RegisterUtensilShellRoutes(net::ReceiveDispatcher &receiver)
 {
 	RegisterUtensilRoutes(receiver.Registry(), Utensils());

@@ -48,6 +48,7 @@
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/features/travel/TravelWindows.h"
 #include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
@@ -232,9 +233,9 @@ void InstallRulesLinks(TForm1 *form)
 	links.pointerWalkBlocked = [] { return World().Is(WorldValue::PlayerWalkBlocked); };
 	links.pictureIndex = [](std::string_view name) { return UiPicIndex(name); };
 	links.partnerFighter = PartnerFighter;
-	// links.story stays empty until the story movie player lands: the cut-scenes it would
-	// play (23/151, the pet scene on a bed) then start nothing and change no state.
-	// links.showRiddenPetStatus stays empty until the pet status window is built.
+	// links.story is the story movie player's, installed with the scene events.
+	// A rider who fishes orders its riding pet off through the pet status window.
+	links.showRiddenPetStatus = [](std::uint8_t slot, std::uint8_t) { OrderPartnerPet(slot, 0); };
 	links.clearRideMarks = SocialClearRideMarks;
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);

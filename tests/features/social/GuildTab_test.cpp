@@ -158,6 +158,27 @@ TEST_F(GuildTabTest, ChecksSkipTheOwnRowAndWaitWhileThePermissionWindowIsOpen)
 	EXPECT_EQ(GuildMembers[6].Selected, 0);
 }
 
+// Entering the world again clears the rows' marks an earlier character left, pictures
+// included, and the check-all box.
+TEST_F(GuildTabTest, EnteringTheWorldClearsTheRowMarks)
+{
+	Guild(Eleven());
+	form.MemberPage = 1;
+	form.ListMembers();
+	form.ToggleMemberCheck(2);
+	form.ToggleCheckAll();
+	ASSERT_EQ(form.CheckAllOn, 1);
+	ASSERT_EQ(form.RowChecked[2], 1);
+	for (std::size_t r = 1; r <= TJarvo_EmotiomForm::kMemberRows; ++r)
+		form.MemberRows[r].Check->PicIndex = 40 + static_cast<std::int32_t>(r); // the check pictures shown
+	form.ResetGuildRowMarks();
+	for (std::size_t r = 1; r <= TJarvo_EmotiomForm::kMemberRows; ++r) {
+		EXPECT_EQ(form.RowChecked[r], 0) << r;
+		EXPECT_EQ(form.MemberRows[r].Check->PicIndex, -1) << r;
+	}
+	EXPECT_EQ(form.CheckAllOn, 0);
+}
+
 TEST_F(GuildTabTest, ThePermissionButtonRefuses)
 {
 	struct Case {

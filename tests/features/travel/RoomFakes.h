@@ -31,6 +31,7 @@ public:
 	};
 	std::vector<Question> asked;
 	std::vector<RoomSent> sent;
+	std::vector<std::uint8_t> releasedCells; // cells the display case let go of
 	std::map<std::uint16_t, RoomScene> scenes;
 	std::map<std::uint16_t, RoomMark> marks;
 	std::set<std::uint16_t> flags;
@@ -136,6 +137,7 @@ public:
 	{
 		return carCells.count(cell) ? carCells.at(cell) : 0;
 	}
+	void ReleaseDisplayCell(std::uint8_t cell) override { releasedCells.push_back(cell); }
 	std::uint16_t BagItem(int slot) const override { return bag.count(slot) ? bag.at(slot) : 0; }
 	bool SlotLocked(int slot) override
 	{

@@ -146,6 +146,8 @@ TEST_F(VehicleTest, CarCaseTakesOutAndShowsOnlyForACar)
 	carCase.TakeOutClick(2);
 	EXPECT_EQ(host.sent, (std::vector<RoomSent> { { 62, 48, 0 } }));
 	EXPECT_EQ(carCase.Request, base::ByteWriter().U16(7).U8(2).Take());
+	// Only a cell actually taken out is let go of by the display case.
+	EXPECT_EQ(host.releasedCells, std::vector<std::uint8_t> { 2 });
 	// The extension's states, only while shown; the hide forgets it.
 	carCase.RevSpaceState(9);
 	EXPECT_EQ(carCase.Extension, 1);

@@ -55,7 +55,6 @@ namespace {
 constexpr std::uint32_t kOrgMusicDelayMs = 50;
 constexpr std::string_view kOrgMusic = "Sound\\BGM0005.wav";
 constexpr std::uint16_t kTrainingUtensilA = 39100, kTrainingUtensilB = 39105;
-constexpr std::string_view kPauseCraftingText = "Crafting, do you want to pause?";
 
 TForm1 *gOrgForm = nullptr;
 
@@ -182,7 +181,7 @@ public:
 	}
 	// A crafting question of the utensil manager is open.
 	bool UtensilBusy() const override { return Utensils().PendingConfirm != 0; }
-	void AskPauseCrafting() override { Utensils().AskStopCrafting(kPauseCraftingText); }
+	void AskPauseCrafting() override { orvel::AskPauseCrafting(); }
 	bool StoryPlaying() const override { return AvgManage != nullptr && AvgManage->Active(); }
 	// 86/15: the story scene ends and the game goes on.
 	void ResumeStory() override

@@ -37,8 +37,7 @@ namespace orvel {
 
 namespace {
 
-// The village manager is not built yet: the request text its retreat sends carry is kept
-// here until it lands.
+// The cursor of the town tactic's target pick.
 constexpr std::uint8_t kTownTargetCursor = 7;
 
 // What the small windows ask of the game: the minimap frame, the bag, the bottle stores, the

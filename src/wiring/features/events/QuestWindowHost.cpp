@@ -73,8 +73,8 @@ public:
 		if (EventManage == nullptr || slot > EventManage->Scene.NpcCount) return false;
 		return InteractWithMapNpc(slot);
 	}
-	std::uint16_t RouteSlot(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
-	std::uint16_t RouteDestination(std::uint16_t) const override { return 0; } // awaits: TPlayer's route list
+	std::uint16_t RouteSlot(std::uint16_t routeId) const override { return PlayerRoute().PositionOfStep(routeId); }
+	std::uint16_t RouteDestination(std::uint16_t slot) const override { return PlayerRoute().DestinationMapOf(slot); }
 	void OpenRecruitPosting(std::uint16_t questNumber) override
 	{
 		if (Wenki_LFGMsgForm == nullptr) return;

@@ -328,8 +328,8 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TShopInfoForm", ShopInfoForm);
 	RegisterWindowClassFor("TShopSaleForm", ShopSaleForm);
 	RegisterWindowClassFor("TTownTacticForm", TownTacticForm);
-	// The map shows no town marks yet: the bar's presses reach nothing.
-	RegisterWindowClassFor("TTownmarkForm", TownmarkForm); // awaits: TMap.SetTownMark
+	// unnamed: the map's own Parts give it no town mark code, so the bar's presses reach nothing.
+	RegisterWindowClassFor("TTownmarkForm", TownmarkForm);
 }
 
 void RegisterCastleShellRoutes(net::ReceiveDispatcher &Receiver)

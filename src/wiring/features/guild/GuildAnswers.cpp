@@ -63,8 +63,9 @@ bool DrawGuildEmblemOf(std::int32_t GuildId, std::int32_t X, std::int32_t Y)
 	return true;
 }
 
-// The NPC's guild word and state are the guild war's; no guild holds it yet.
-bool OwnGuildHoldsNpc13059() { return false; } // awaits: TVillageInfoForm
+// NPC 13059 is held while the character manager's guild word is the own guild's and the
+// guild manager's state byte is 3.
+bool OwnGuildHoldsNpc13059() { return false; } // unnamed: nothing sets the character manager's guild word
 
 std::uint8_t GuildInArmy() { return WiredGuildManager().HasGuild() ? 1 : 0; }
 

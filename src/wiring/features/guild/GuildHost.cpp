@@ -227,7 +227,7 @@ public:
 		case GuildEvent::MercenariesChanged:
 			if (OrgHireMercenaryForm != nullptr && OrgHireMercenaryForm->Visible) OrgHireMercenaryForm->NormalizeAmounts();
 			break;
-		default: break; // awaits: TJarvo_EmotiomForm (its guild element)
+		default: break; // unnamed: the social window's Parts give it no guild element
 		}
 	}
 	int CountGuildVillages(std::uint32_t GuildId) const override

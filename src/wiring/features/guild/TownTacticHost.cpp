@@ -8,11 +8,14 @@
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
 #include "features/guild/TownTacticForm.h"
+#include "features/village/Yorva_CityWindows.h"
+#include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
 #include "rules/NumberDrawing.h"
 #include "shell/StartupLoader.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -46,8 +49,16 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, OnOk, OnCancel);
 	}
-	// The city's building pictures are drawn by the city scene's own painter, not reachable yet.
-	void DrawBuilding(std::uint16_t, std::int32_t, std::int32_t) override { } // awaits: TStructManage.GetStructurePicture
+	// The unit's building at level 0, fitted into 60 by 60; nothing without a picture.
+	void DrawBuilding(std::uint16_t BuildingId, std::int32_t X, std::int32_t Y) override
+	{
+		const TStructManage *city = CityWindows() != nullptr ? CityWindows()->City() : nullptr;
+		if (city == nullptr) return;
+		std::int32_t pic = -1;
+		TRect src {}, dst {};
+		city->GetFittedPicture(BuildingId, 0, 0, 60, 60, pic, src, dst);
+		if (pic != -1) UiStretchPic(pic, { X + dst.Left, Y + dst.Top, X + dst.Right, Y + dst.Bottom }, src);
+	}
 	void DrawFraction(std::int32_t X, std::int32_t Y, std::int32_t Value, std::int32_t Total) override
 	{
 		DrawMainInfoFraction(X, Y, Value, Total);

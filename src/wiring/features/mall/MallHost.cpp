@@ -97,8 +97,7 @@ public:
 	std::int32_t PlayerLevel() const override { return Player != nullptr ? Player->Level : 0; }
 	std::int32_t PlayerPoints() const override { return PlayerMall().MallPoints; }
 	std::int32_t GoldCoins() const override { return Player != nullptr ? Player->Gold : 0; }
-	// The player record keeps no bonus-point balance yet.
-	std::int32_t BonusPoints() const override { return 0; } // awaits: TPlayer bonus points
+	std::int32_t BonusPoints() const override { return 0; } // unnamed: no message sets the player's bonus points
 	bool InBattle() const override { return LocalFightState() != 0; }
 	std::uint8_t TeamState() const override { return Player != nullptr ? Player->TeamState : 0; }
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
@@ -192,8 +191,9 @@ public:
 		else
 			Windows().Show("ExchangeLockForm");
 	}
-	// The NPC store window is not built yet: nothing is bought.
-	void NpcStoreBuy(std::int32_t) override { } // awaits: TJarvo_NpcStoreForm
+	// unnamed: the NPC store's own Part has no points-card entries and no buy with a count,
+	// so the box's OK buys nothing.
+	void NpcStoreBuy(std::int32_t) override { }
 
 	MallBagCell BagCell(int slot) const override
 	{

@@ -148,7 +148,7 @@ public:
 		const std::int32_t v = orvel::PetStat(&ShellRulePlayer(), npc, field);
 		return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 	}
-	std::int32_t SkillExp() const override { return 0; } // awaits: skills (the player's skill EXP)
+	std::int32_t SkillExp() const override { return 0; } // unnamed: nothing sets the player's skill EXP value
 	bool PetStallOpen() const override { return Player != nullptr && Player->PetStallOpen != 0; }
 	// The order text is filled for the send, as the inn's answer asks.
 	void SendPartnerNumbers() override { PlayerSmall().SendPartnerOrder(); }

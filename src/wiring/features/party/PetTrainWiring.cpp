@@ -30,6 +30,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/InterfaceHooks.h"
+#include "rules/ItemSetRules.h"
 #include "shell/ItemShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -55,7 +56,10 @@ public:
 	bool EquipWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
 
 	bool PartnerDead(int) const override { return false; } // unnamed: no message sets the partners' dead flags
-	bool NativeOutfitItem(std::uint16_t, std::uint16_t) const override { return false; } // awaits: IsNativeOutfitItem
+	bool NativeOutfitItem(std::uint16_t npc, std::uint16_t item) const override
+	{
+		return IsNpcGroupItem(npc, item);
+	}
 	bool PetStallOffers(int slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
 	std::uint32_t TradedPartnerNpc() const override
 	{

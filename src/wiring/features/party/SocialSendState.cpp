@@ -1,7 +1,6 @@
 // Kinds 13 and 14: the team's values come from the team manager, its request boxes and the
 // team window, the friend and mail values from the friend list and the mail window, the
-// blacklist's from its pending request; the furniture mailbox is not built yet and answers
-// as its empty window.
+// blacklist's from its pending request, the furniture mailbox's from its last letter.
 #include "net/Kestu_Connect_Send_Social.h"
 
 #include <string>

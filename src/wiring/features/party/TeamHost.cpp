@@ -13,7 +13,6 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
-#include "actors/NpcLookClasses.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
@@ -35,12 +34,14 @@
 #include "items/windows/Cirva_ExpressForm.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "rules/ItemSetRules.h"
 #include "rules/PetBonds.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRoute.h"
+#include "shell/UtensilShell.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -125,8 +126,9 @@ public:
 	{
 		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, showMessage);
 	}
-	std::uint8_t StageByte() const override { return 0; } // awaits: TFaspo_MenuForm
-	void ClearStageByte() override { } // awaits: TFaspo_MenuForm
+	// unnamed: nothing sets the player's stage byte.
+	std::uint8_t StageByte() const override { return 0; }
+	void ClearStageByte() override { }
 	bool PlayerCommands() const override
 	{
 		const TFightHum *f = CommandingFighter();
@@ -172,13 +174,7 @@ public:
 	}
 	bool PetStallHolds(std::uint8_t slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
 	// The partner's default outfit is its look class's items.
-	bool IsDefaultEquip(std::uint16_t npc, std::uint16_t item) const override
-	{
-		if (FNpc == nullptr || item == 0 || FNpc->IndexOfId(npc) == 0) return false;
-		const auto lookClass = static_cast<std::uint8_t>(FNpc->GetNpcRecord(npc).Dword136 & 0xFF);
-		const auto outfit = NpcLookClassItems(lookClass);
-		return std::find(outfit.begin(), outfit.end(), item) != outfit.end();
-	}
+	bool IsDefaultEquip(std::uint16_t npc, std::uint16_t item) const override { return IsNpcGroupItem(npc, item); }
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	void HidePotentialWindow() override
 	{
@@ -197,7 +193,7 @@ public:
 		PetStatusForm->Slot = row;
 		PetStatusForm->Show();
 	}
-	void AskPauseCrafting() override { } // awaits: TUtensilManage
+	void AskPauseCrafting() override { orvel::AskPauseCrafting(); }
 	void LoadAutoPlayProfile() override
 	{
 		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->LoadRemoteProfile(true, false);

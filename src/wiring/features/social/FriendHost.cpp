@@ -159,7 +159,7 @@ public:
 		if (GuildHost *h = WiredGuildManager().Host()) h->SetPlayerAvailability(state);
 	}
 	std::int32_t SpouseId() const override { return Player != nullptr ? Player->MarryToken : 0; }
-	std::uint8_t WeddingGrade() const override { return 0; } // awaits: TMarriageManage
+	std::uint8_t WeddingGrade() const override { return 0; } // unnamed: no message sets the wedding grade
 	bool Fishing() const override { return Player != nullptr && Player->Fishing != 0; }
 	bool InGuild() const override { return Hobra_OrganManage != nullptr && Hobra_OrganManage->HasGuild(); }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
@@ -253,7 +253,7 @@ public:
 		if (Jarvo_EmotiomForm == nullptr || entry < 1 || entry > 3) return 0;
 		return static_cast<std::int32_t>(Jarvo_EmotiomForm->GuildBattleEntries[static_cast<std::size_t>(entry)].GuildId);
 	}
-	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // awaits: TJarvo_SelectServer
+	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // unnamed: nothing fills the server slot table
 
 private:
 	static bool DressPlayerLookUp(const TRuvo_Top100Form_IV &w, THuman &f)

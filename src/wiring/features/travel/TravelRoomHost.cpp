@@ -15,6 +15,7 @@
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "features/housing/TMorla_MaidManager.h"
+#include "features/housing/TUseApronForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Yorva_DupMis.h"
@@ -265,6 +266,11 @@ public:
 		for (const rStoredItemSlot &s : Utensils().GarageSlots)
 			if (s.FurnitureNo == utensilNo && s.Position == cell && s.Item.ItemId() != 0) return s.Item.ItemId();
 		return 0;
+	}
+
+	void ReleaseDisplayCell(std::uint8_t cell) override
+	{
+		if (UseApronForm != nullptr) UseApronForm->ReleasePlace(cell);
 	}
 
 	std::uint16_t BagItem(int slot) const override

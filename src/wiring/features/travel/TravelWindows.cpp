@@ -82,7 +82,9 @@ void OrderPartnerPet(std::uint8_t slot, std::int32_t order)
 {
 	if (PetStatusForm == nullptr || Player == nullptr) return;
 	PetStatusForm->Slot = slot;
-	PetStatusForm->PetIndex = slot <= 10 ? Player->PartnerAt(slot).PartnerNo : 0;
+	// An empty slot has no number (and must not throw from a message handler).
+	const TFollowNpc *partner = slot <= 10 ? Player->PartnerSlot[slot].get() : nullptr;
+	PetStatusForm->PetIndex = partner != nullptr ? partner->PartnerNo : 0;
 	PetStatusForm->SetPetOrder(order);
 }
 

@@ -81,8 +81,8 @@ public:
 		protectionSecond_ = Second;
 	}
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
-	// The robot-base pictures show unless the player's robot mode hides them.
-	std::uint8_t PlayerMode() const override { return 0; } // awaits: TRuvo_RobotStyle
+	// The robot-base pictures show unless the player's mode byte (5) hides them.
+	std::uint8_t PlayerMode() const override { return 0; } // unnamed: no Part names the player's mode byte
 	bool PlayerLocked() const override { return Player != nullptr && Player->ActionLock != 0; }
 	bool PlayerFighting() const override { return Player != nullptr && Player->FightState != 0; }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
@@ -117,8 +117,8 @@ public:
 	{
 		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
 	}
-	// The character manager's world-village mode byte.
-	bool WorldVillageMode() const override { return true; } // awaits: THumManage
+	// The character manager's world-village mode byte: on, as nothing ever clears it.
+	bool WorldVillageMode() const override { return true; } // unnamed: nothing sets the byte
 	bool TeleportBlocked() const override { return IsTeleportBlocked(); }
 	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
 	std::int32_t TotalLevel() const override

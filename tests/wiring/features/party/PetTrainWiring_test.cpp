@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "features/party/PetBodyOffForm.h"
+#include "features/party/PetTrainHost.h"
 #include "features/party/PetEggForm.h"
 #include "features/party/PotentialForm.h"
 #include "items/ItemUseState.h"
 #include "items/windows/ItemWindowHost.h"
+#include "rules/RulesTables.h"
 #include "wiring/features/party/PetTrainWiring.h"
 
 namespace orvel {
@@ -70,6 +72,20 @@ TEST(PetTrainWiring, RequestFieldsComeFromTheWindows)
 	potential.window->RequestBody = std::string { 4, 3 };
 	EXPECT_EQ(PotentialRequest().pet, 4);
 	EXPECT_EQ(PotentialRequest().value, 3);
+}
+
+// A partner's own outfit is its NPC's look class: such an item does not count as worn.
+TEST(PetTrainWiring, TheNativeOutfitIsTheNpcsLookClass)
+{
+	test::RulesTables tables;
+	rNpcRec partner = test::NpcRecord(30001);
+	partner.Dword136 = 6; // 21080, 23070, 24074 and 25010
+	tables.Npcs({ partner, test::NpcRecord(30002) });
+	const PetTrainHost &host = ShellPetTrainHostInstance();
+	EXPECT_TRUE(host.NativeOutfitItem(30001, 25010));
+	EXPECT_FALSE(host.NativeOutfitItem(30001, 21081));
+	EXPECT_FALSE(host.NativeOutfitItem(30002, 25010)); // no look class
+	EXPECT_FALSE(host.NativeOutfitItem(30009, 25010)); // not in the table
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+// The characters' world as the running client answers it: an attribute change reaches the
+// windows that show it.
+#include <gtest/gtest.h>
+
+#include "actors/Kestu_Player.h"
+#include "features/trade/ServiceWindows.h"
+#include "shell/CharacterStart.h"
+#include "shell/WorldTestSupport.h"
+
+namespace orvel {
+namespace {
+
+class ActorWorldTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { CreateBare(); }
+	void TearDown() override { Doska_AttrRegressForm = nullptr; }
+};
+
+// Statistics 27 to 30 reset the shown attribute-reset window; other codes, or the window
+// hidden, leave its choice.
+TEST_F(ActorWorldTest, TheFourStatisticsResetTheShownAttributeResetWindow)
+{
+	TDoska_AttrRegressForm window;
+	Doska_AttrRegressForm = &window;
+	struct Case {
+		std::uint8_t code;
+		bool shown;
+		std::uint16_t chosenAfter;
+	} cases[] = { { 27, true, 0 }, { 30, true, 0 }, { 31, true, 12 }, { 26, true, 12 }, { 28, false, 12 } };
+	for (const Case &c : cases) {
+		window.Visible = c.shown;
+		window.ChosenSkill = 12;
+		LocalPlayer().SetAttr(c.code, 5, 0);
+		EXPECT_EQ(window.ChosenSkill, c.chosenAfter) << int(c.code) << " " << c.shown;
+	}
+}
+
+} // namespace
+} // namespace orvel
