@@ -50,7 +50,7 @@ struct rIceBoxEntry {
 	std::uint8_t Count = 0;
 };
 
-// The local player's house and crafting state the utensil Parts keep.
+// The local player's house and crafting state the utensil manager keeps.
 struct HousePlayerState {
 	std::int32_t CraftWorkerKind = 0; // 0 the player works the machine
 	std::int32_t CraftWorkerId = 0;

@@ -230,7 +230,7 @@ SharedHomeItemSendState gSharedHomeItemSendState;
 // fields the mission window's, the event fields the event manager's.
 class SharedTalkSendState final : public net::TalkSendState {
 public:
-	// unnamed: the social window's own Parts keep no partner fields for 18/1.
+	// unnamed: the social window keeps no partner fields for 18/1.
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
 	std::int32_t TeamFormPartnerNo() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerId : 0; }

@@ -92,7 +92,7 @@ public:
 	virtual void DrawNumber(std::int32_t value, std::int32_t x, std::int32_t y) = 0; // digit style 6
 };
 
-// The host every window of these Parts works with, set once at start-up.
+// The host every partner window works with, set once at start-up.
 void SetPartyHost(PartyHost *host);
 PartyHost *Party();
 

@@ -97,7 +97,7 @@ struct TEventSurfaceItem {
 	std::uint8_t LineEnd = 0;
 };
 
-// The Part's TSurface; the story-scene player's questions hold a class of that name.
+// The TSurface of the scene objects; the story-scene player's questions hold a class of that name.
 struct TEventSurface {
 	std::array<TEventSurfaceItem, 11> Items {}; // 1..10
 	std::uint8_t ItemCount = 0;

@@ -128,7 +128,7 @@ public:
 	virtual bool WriteUserFile(std::string_view name, std::string_view bytes) = 0;
 };
 
-// The host every window of these Parts works with, set once at start-up.
+// The host every money window works with, set once at start-up.
 void SetMoneyHost(MoneyHost *host);
 MoneyHost *Money();
 

@@ -242,8 +242,8 @@ public:
 	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
 	// The equipment window is the status window the report rule asks about.
 	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
-	// unnamed: no Part reads the status bar's new-level flag, and the status window's own
-	// Parts give it no marker bytes to clear.
+	// unnamed: nothing reads the status bar's new-level flag, and the status window has
+	// no marker bytes to clear.
 	void LocalLevelChanged() override { }
 	// Statistics 27 to 30 changed: the attribute-reset window lists again while shown.
 	void AttributeResetRefresh() override

@@ -285,7 +285,7 @@ public:
 	bool IsCityGuardNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCityGuardNpc(static_cast<std::uint16_t>(Id)); }
 	bool IsCastleGateNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCastleGateNpc(static_cast<std::uint16_t>(Id)); }
 	std::string DefenderGuildName(int N) const override { return Player != nullptr ? CastleDefenderName(Player->MapNo, N) : std::string {}; }
-	bool PartnerJobRunning() const override { return false; } // unnamed: no Part has a partner job manager
+	bool PartnerJobRunning() const override { return false; } // unnamed: the game has no partner job manager
 	// The utensil manager keeps no frame pass yet; the city's is its own.
 	void ManagerPasses() override { CityManagerPasses(); }
 	bool HidesPlayerLines(const THuman &c) const override { return CastleIsEnemyPlayer(c.Id); }

@@ -373,7 +373,7 @@ public:
 	{
 		MirrorHolderToFighter(holder, robot, index, std::exchange(rebuiltFrom_, 0));
 	}
-	// No Part reads the fighters' broken marks, so they are not kept (the broken item is worn
+	// Nothing reads the fighters' broken marks, so they are not kept (the broken item is worn
 	// again all the same).
 	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int holder, std::uint16_t itemId, bool store) override

@@ -328,7 +328,7 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TShopInfoForm", ShopInfoForm);
 	RegisterWindowClassFor("TShopSaleForm", ShopSaleForm);
 	RegisterWindowClassFor("TTownTacticForm", TownTacticForm);
-	// unnamed: the map's own Parts give it no town mark code, so the bar's presses reach nothing.
+	// unnamed: the map has no town mark code, so the bar's presses reach nothing.
 	RegisterWindowClassFor("TTownmarkForm", TownmarkForm);
 }
 

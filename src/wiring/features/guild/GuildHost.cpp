@@ -227,7 +227,7 @@ public:
 		case GuildEvent::MercenariesChanged:
 			if (OrgHireMercenaryForm != nullptr && OrgHireMercenaryForm->Visible) OrgHireMercenaryForm->NormalizeAmounts();
 			break;
-		default: break; // unnamed: the social window's Parts give it no guild element
+		default: break; // unnamed: the social window has no guild element
 		}
 	}
 	int CountGuildVillages(std::uint32_t GuildId) const override

@@ -191,7 +191,7 @@ public:
 		else
 			Windows().Show("ExchangeLockForm");
 	}
-	// unnamed: the NPC store's own Part has no points-card entries and no buy with a count,
+	// unnamed: the NPC store has no points-card entries and no buy with a count,
 	// so the box's OK buys nothing.
 	void NpcStoreBuy(std::int32_t) override { }
 

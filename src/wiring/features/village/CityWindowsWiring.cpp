@@ -192,7 +192,7 @@ public:
 		if (SimulateForm != nullptr) SimulateForm->Show();
 	}
 	void OpenMill(int Slot) override { OpenMillAt(Slot); }
-	void SetCeaseFire() override { } // unnamed: the road manager's Parts give it no building figures
+	void SetCeaseFire() override { } // unnamed: the road manager has no building figures
 	void SendCity(std::uint8_t Sub, std::string Body) override
 	{
 		if (TStructManage *city = WiredCity()) city->RequestBody = std::move(Body);

@@ -82,7 +82,7 @@ public:
 	}
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
 	// The robot-base pictures show unless the player's mode byte (5) hides them.
-	std::uint8_t PlayerMode() const override { return 0; } // unnamed: no Part names the player's mode byte
+	std::uint8_t PlayerMode() const override { return 0; } // unnamed: the player has no mode byte of this kind
 	bool PlayerLocked() const override { return Player != nullptr && Player->ActionLock != 0; }
 	bool PlayerFighting() const override { return Player != nullptr && Player->FightState != 0; }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }

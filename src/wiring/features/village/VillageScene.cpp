@@ -156,7 +156,7 @@ public:
 		s->DrawGuardBar(*city, s->DrawX, s->DrawY + s->Height);
 		s->DrawFires();
 	}
-	void ReportCell(const THuman &) override { } // unnamed: no Part says what the cell report does
+	void ReportCell(const THuman &) override { } // unnamed: nothing says what the cell report does
 	// After the list: the bar of each building task over its building, then the typhoon.
 	void FinishScene() override
 	{
