@@ -40,6 +40,8 @@
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/Kestu_DebugMenu.h"
+#include "hud/StatusValues.h"
+#include "hud/SystemSwitches.h"
 #include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -105,6 +107,7 @@ int StallRecordCount(int record)
 // The local player's attribute codes of the five stats and of the free points.
 constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
 constexpr std::size_t kFreePointsCode = 37;
+constexpr std::uint8_t kPowerCode = 66, kRankCode = 67, kRankValueCode = 69;
 constexpr std::uint8_t kSealedStatus = 182;
 
 // The windows the items are handed to have not landed yet: each hand-off takes nothing,
@@ -153,6 +156,8 @@ public:
 		p.CursorKind = MouseMode;
 		p.Level = player->Level;
 		p.OnlineTime = player->OnlineTimeReached != 0;
+		p.BattlePartnerId = static_cast<std::int32_t>(player->ActivePartnerId);
+		p.InterServer = OnInterserver();
 		p.CellKindHere = MapAttrAtPlayer();
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
@@ -209,6 +214,8 @@ public:
 		out.Element = who->Element;
 		out.Potential = who->Potential;
 		out.Lives = who->GetAttr(attr::Lives);
+		FillShownValues(*who, partnerNo == 0, out);
+		if (partnerNo != 0) FillShownPartner(*who, out);
 		if (partnerNo != 0 && FNpc != nullptr && who->Id <= 0xFFFF) {
 			const auto npc = static_cast<std::uint16_t>(who->Id);
 			out.Pet = PetKindOfNpcId(who->Id) != 0;
@@ -388,6 +395,18 @@ public:
 	{
 		ShowEquipFigureHead(partnerNo, left, top, width, dim);
 	}
+	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+	}
+	void DrawRankIcon(int rank, std::int32_t rankValue, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawRankIcon(rank, { x, y }, rankValue, 0, 2, { PointerX(), PointerY() });
+	}
+	void DrawGauge(int value, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawBar(100, value, { x, y });
+	}
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
@@ -429,6 +448,46 @@ public:
 
 private:
 	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+
+	// The bars' and rows' values: EXP within the level, power, rank and the combat values,
+	// the player's with its timed bonuses.
+	static void FillShownValues(const THuman &who, bool isPlayer, ShownCharacter &out)
+	{
+		const std::uint32_t exp = isPlayer && orvel::Player != nullptr && orvel::Player->Experience != 0
+		    ? orvel::Player->Experience
+		    : static_cast<std::uint32_t>(who.GetAttr(attr::Exp));
+		if (const auto progress = hud::ExpProgressOf(hud::MainStatusValues().Rules, who.Level, exp,
+		        static_cast<std::uint8_t>(who.GetAttr(attr::Rebirth)))) {
+			out.ExpRatio = progress->fraction;
+			out.ExpReached = progress->reached;
+			out.ExpNeed = progress->need;
+		}
+		out.Power = who.GetAttr(kPowerCode);
+		out.Rank = static_cast<std::uint8_t>(who.GetAttr(kRankCode));
+		out.RankValue = who.GetAttr(kRankValueCode);
+		for (std::size_t i = 1; i <= 5; ++i) {
+			out.Combat[i] = who.GetAttr(static_cast<std::uint8_t>(attr::Atk + i - 1));
+			if (isPlayer && orvel::Player != nullptr) out.CombatExtra[i] = orvel::Player->TimedStatBonuses[i - 1];
+		}
+	}
+	// A partner's cage, the value beside its lives and whether a riding pet's EXP may go to it.
+	static void FillShownPartner(const THuman &who, ShownCharacter &out)
+	{
+		const auto *partner = dynamic_cast<const TFollowNpc *>(&who);
+		out.Caged = partner != nullptr && partner->Caged != 0;
+		if (who.Id > 0xFFFF) return;
+		const auto npc = static_cast<std::uint16_t>(who.Id);
+		if (PetKindOfNpcId(who.Id) != 0)
+			out.PartnerValue = -2; // no message fills a pet's value byte
+		else if (TFNpc::IsNpc14272Group(npc))
+			out.PartnerValue = 100;
+		else if (TFNpc::IsNpcFixedListA(npc))
+			out.PartnerValue = 4 * PlayerFixedListSkillLevel();
+		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
+		const std::uint8_t kind = FNpc->GetNpcRecord(npc).Byte89;
+		out.ExpConvertible = (kind == 1 || kind == 8) && FNpc->IsNpcTradeable(npc) && partner != nullptr
+		    && partner->ConversionUsed == 0;
+	}
 
 	// The partner slot of a partner number (0 the player, -1 none).
 	static int HolderOfPartnerNo(int partnerNo)
