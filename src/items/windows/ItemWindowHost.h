@@ -259,6 +259,10 @@ public:
 	// The head window of the shown character beside the window at (left, top, width), veiled
 	// when the character has no lives left; drawn in this frame.
 	virtual void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) = 0;
+	// The shown character's figures with their feet about the window's screen point + (110,
+	// 205): its body or robot, then the dressed figure, grey when it has no lives. True when
+	// the pointer lies on the figure.
+	virtual bool DrawFigures(int partnerNo, std::int32_t x, std::int32_t y) = 0;
 	// The status bar's level digits, rank icon (with its hover text) and gauge of a value
 	// out of 100, at screen points.
 	virtual void DrawLevelAt(int level, std::int32_t x, std::int32_t y) = 0;

@@ -264,12 +264,10 @@ void TJarvo_EquipForm2::DrawFigureHead()
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	const TPoint at = GetScreenPos();
-	// The figure stands with its feet at (110, 205); until the figure drawing reports its
-	// own hover, the pointer over the box it covers counts.
-	const std::int32_t px = h != nullptr ? h->PointerX() - at.X : -1, py = h != nullptr ? h->PointerY() - at.Y : -1;
-	FigureHovered = Page != 3 && px >= 80 && px < 140 && py >= 125 && py < 210;
+	// The figure's hover of its last drawing; the small page draws none.
+	if (Page == 3) FigureHovered = false;
 	ShownCharacter ch;
-	if (!FigureHovered || !h->Character(ShownNo(), ch)) return;
+	if (!FigureHovered || h == nullptr || !h->Character(ShownNo(), ch)) return;
 	h->ShowFigureHead(ShownNo(), at.X, at.Y, Width, ch.Lives <= 0);
 }
 
@@ -283,7 +281,7 @@ void TJarvo_EquipForm2::DrawRankAndLevel(const ShownCharacter &ch, std::int32_t 
 
 void TJarvo_EquipForm2::DrawCharacter()
 {
-	const ItemWindowHost *h = ItemWindows().Host;
+	ItemWindowHost *h = ItemWindows().Host;
 	ShownCharacter ch;
 	if (h == nullptr || !h->Character(ShownNo(), ch)) return;
 	const TPoint at = GetScreenPos();
@@ -314,6 +312,7 @@ void TJarvo_EquipForm2::DrawCharacter()
 		UiTextLine(X + 53, Y + 120, 0, 0x00FFFF, FontColor2, title);
 	else if (!title.empty())
 		UiTextBox(X + 52, Y + 121, 0, 0x00FFFF, FontColor2, 40, 18, title);
+	FigureHovered = h->DrawFigures(ShownNo(), X, Y);
 	PrevButton->Visible = NextButton->Visible = h->Player().PartnerCount > 0;
 	DrawBar(X + 43, Y + 297, "Main_Hp", ch.MaxHp > 0 ? static_cast<double>(ch.Hp) / ch.MaxHp : 0);
 	DrawBar(X + 43, Y + 311, "Main_Sp", ch.MaxSp > 0 ? static_cast<double>(ch.Sp) / ch.MaxSp : 0);

@@ -199,6 +199,12 @@ public:
 		drawn.push_back({ "rank " + std::to_string(value), rank, x, y });
 	}
 	void DrawGauge(int value, std::int32_t x, std::int32_t y) override { drawn.push_back({ "gauge", value, x, y }); }
+	bool DrawFigures(int partnerNo, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back({ "figures", partnerNo, x, y });
+		return figureUnderPointer;
+	}
+	bool figureUnderPointer = false;
 	struct Drawn {
 		std::string what;
 		int value;

@@ -405,7 +405,8 @@ TEST(CharacterSheetTest, TheLevelAndRankStandBesideTheName)
 	w.form->Draw();
 	const std::int32_t x = w.form->Left, y = w.form->Top;
 	EXPECT_EQ(w.windows.drawn,
-	    (std::vector<FakeWindowHost::Drawn> { { "level", 10, x + 52, y + 52 }, { "rank 1234", 5, x + 175, y + 49 } }));
+	    (std::vector<FakeWindowHost::Drawn> { { "level", 10, x + 52, y + 52 }, { "rank 1234", 5, x + 175, y + 49 },
+	        { "figures", 0, x, y } }));
 	EXPECT_EQ(RankTitle(5), "Sergeant");
 	EXPECT_EQ(RankTitle(11), "Colonel");
 	EXPECT_EQ(RankTitle(0), "");
@@ -413,6 +414,31 @@ TEST(CharacterSheetTest, TheLevelAndRankStandBesideTheName)
 	w.windows.drawn.clear();
 	w.form->Page = 3;
 	w.form->Draw();
+	EXPECT_TRUE(w.windows.drawn.empty());
+}
+
+// The figure's own drawing tells whether the pointer lies on it, for the clicks and the
+// information box; the small page draws no figure and none is under the pointer.
+TEST(CharacterSheetTest, TheFigureReportsThePointerOnIt)
+{
+	WindowWorld w;
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	w.windows.partners[2] = pony;
+	w.form->PartnerNo = 2;
+	w.windows.figureUnderPointer = true;
+	w.form->Draw();
+	EXPECT_TRUE(w.form->FigureHovered);
+	EXPECT_EQ(w.windows.drawn.back(), (FakeWindowHost::Drawn { "figures", 2, w.form->Left, w.form->Top }));
+	w.windows.figureUnderPointer = false;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->FigureHovered);
+	w.windows.figureUnderPointer = true;
+	w.form->Draw();
+	w.windows.drawn.clear();
+	w.form->Page = 3;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->FigureHovered);
 	EXPECT_TRUE(w.windows.drawn.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,6 +109,7 @@ int StallRecordCount(int record)
 constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
 constexpr std::size_t kFreePointsCode = 37;
 constexpr std::uint8_t kPowerCode = 66, kRankCode = 67, kRankValueCode = 69;
+constexpr std::uint32_t kDeadFigureGrey = 0x66666666;
 constexpr std::uint8_t kSealedStatus = 182;
 
 // The windows the items are handed to have not landed yet: each hand-off takes nothing,
@@ -395,6 +397,37 @@ public:
 	{
 		ShowEquipFigureHead(partnerNo, left, top, width, dim);
 	}
+	// Two display copies of the character, made at the first drawing: the body (motion 12)
+	// under the dressed figure (motion 13).
+	bool DrawFigures(int partnerNo, std::int32_t x, std::int32_t y) override
+	{
+		const THuman *who = EquipHolder(HolderOfPartnerNo(partnerNo));
+		if (who == nullptr) return false;
+		if (!figure_) {
+			body_ = std::make_unique<THuman>(-1);
+			figure_ = std::make_unique<THuman>(-1);
+		}
+		body_->CopyFrom(*who);
+		const TEquip &part = who->EquipSlotAt(12);
+		const bool robotPart = FItem != nullptr && part.ItemId != 0 && FItem->IndexOfId(part.ItemId) != 0
+		    && FItem->GetRobotPartByte(part.ItemId) == 1;
+		body_->ScreenX = x + (robotPart ? 114 : 103);
+		body_->ScreenY = y + 205;
+		body_->Motion = 12;
+		body_->DrawBody(0, 1, 255, 255, 0);
+		THuman &f = *figure_;
+		f.CopyFrom(*who);
+		f.MapObjectCode = -2;
+		f.ScreenX = x + 110;
+		f.ScreenY = y + 205;
+		f.Motion = 13;
+		f.PointerOver = 0;
+		if (who->GetAttr(attr::Lives) > 0)
+			f.DrawWindowFigure();
+		else
+			f.DrawPlayerSprite(0, 1, 255, 255, kDeadFigureGrey);
+		return f.PointerOver != 0;
+	}
 	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override
 	{
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
@@ -448,6 +481,7 @@ public:
 
 private:
 	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+	std::unique_ptr<THuman> body_, figure_;
 
 	// The bars' and rows' values: EXP within the level, power, rank and the combat values,
 	// the player's with its timed bonuses.
