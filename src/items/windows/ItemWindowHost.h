@@ -117,6 +117,10 @@ struct ShownCharacter {
 	int PartnerValue = -1;
 	// A riding pet's EXP may be converted into it (its NPC kind, tradeable, not done yet).
 	bool ExpConvertible = false;
+	// A partner whose NPC (type 11 or 12, no replacement word) stands as its NPC picture,
+	// and whether it wears another NPC's figure.
+	bool SpriteFigure = false;
+	bool Transformed = false;
 };
 
 // The windows and managers of other subsystems an item is handed to. Each takes the

@@ -41,10 +41,12 @@ bool TakeHouseBack(std::uint16_t itemId, int slot);
 // What a pet's bond values add to stat row 1..5 (STR, CON, INT, WIS, AGI); 0 for others.
 int PetStatBonus(const ShownCharacter &ch, int row);
 // The boxes over the figure under the pointer at (px, py): the name ("Char info" for the
-// player), a partner's best weapon and the potential level, kept on the screen.
+// player), a transformed NPC figure's own kind in red or else a partner's best weapon, and
+// the potential level, kept on the screen.
 struct InfoBox {
 	std::int32_t X, Y, W, H;
 	std::string Text;
+	std::uint32_t Colour = 0xFFFFFF; // the text's TColor
 	bool operator==(const InfoBox &) const = default;
 };
 std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py);

@@ -104,11 +104,17 @@ void KeepInfoBoxOnScreen(InfoBox &box)
 
 std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py)
 {
-	const std::string_view weapon = shownNo != 0 ? WeaponClassName(ch.WeaponClass) : std::string_view {};
+	const bool kind = shownNo != 0 && ch.SpriteFigure && ch.Transformed;
+	const std::string_view weapon = shownNo != 0 && !kind ? WeaponClassName(ch.WeaponClass) : std::string_view {};
+	const bool second = kind || !weapon.empty();
 	const auto n = static_cast<std::int32_t>(shownNo == 0 ? 8 : ch.Name.size());
 	std::vector<InfoBox> boxes;
-	boxes.push_back({ px, weapon.empty() ? py - 23 : py - 46, 8 * n + 7, 23, shownNo == 0 ? "Char info" : ch.Name });
-	if (!weapon.empty()) {
+	boxes.push_back({ px, second ? py - 46 : py - 23, 8 * n + 7, 23, shownNo == 0 ? "Char info" : ch.Name });
+	if (kind) {
+		std::string text = "Type:" + ch.NpcName;
+		const auto w = static_cast<std::int32_t>(8 * text.size() + 7);
+		boxes.push_back({ px, py - 23, w, 23, std::move(text), 0x0000FF });
+	} else if (!weapon.empty()) {
 		const std::int32_t w = ch.WeaponClass == 10 || ch.WeaponClass == 103 ? 151 : 119;
 		boxes.push_back({ px, py - 23, w, 23, "Best weapon:" + std::string(weapon) });
 	}
@@ -238,7 +244,7 @@ void TJarvo_EquipForm2::DrawInfoBoxes()
 	for (const InfoBox &box : CharacterInfoBoxes(ch, ShownNo(), h->PointerX(), h->PointerY())) {
 		UiFillRectAlpha(MainSurface(), box.X, box.Y, box.W, box.H, 0xF98A3D, InfoBoxAlpha);
 		UiFrameRect(MainSurface(), box.X, box.Y, box.X + box.W - 1, box.Y + box.H - 1, 0xFF0000, 1);
-		UiTextBox(box.X + 3, box.Y + 4, 2, 0xFFFFFF, 0, 320, 16, box.Text);
+		UiTextBox(box.X + 3, box.Y + 4, 2, box.Colour, 0, 320, 16, box.Text);
 	}
 }
 

@@ -295,6 +295,15 @@ TEST(CharacterSheetTest, TheInformationBoxesOverTheFigure)
 	    (std::vector<InfoBox> { { 700, 24, 39, 23, "Pony" }, { 679, -3 + 50, 119, 23, "Best weapon:Spear" } }));
 	pony.WeaponClass = 0;
 	EXPECT_EQ(CharacterInfoBoxes(pony, 2, -5, 200), (std::vector<InfoBox> { { 2, 177, 39, 23, "Pony" } }));
+	// A partner standing as its NPC picture and transformed names its own kind in red
+	// instead of its weapon; untransformed, the weapon stays.
+	pony.WeaponClass = 3;
+	pony.SpriteFigure = true;
+	pony.NpcName = "Imp";
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 300, 200).at(1).Text, "Best weapon:Spear");
+	pony.Transformed = true;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 300, 200),
+	    (std::vector<InfoBox> { { 300, 154, 39, 23, "Pony" }, { 300, 177, 71, 23, "Type:Imp", 0x0000FF } }));
 }
 
 // The figure under the pointer: a click while a hot-key item waits gives it to the figure;

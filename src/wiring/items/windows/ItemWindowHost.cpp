@@ -17,6 +17,8 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "base/Log.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/housing/HousingStart.h"
@@ -217,6 +219,7 @@ public:
 		out.Potential = who->Potential;
 		out.Lives = who->GetAttr(attr::Lives);
 		FillShownValues(*who, partnerNo == 0, out);
+		out.Transformed = who->TransformNpcId != 0;
 		if (partnerNo != 0) FillShownPartner(*who, out);
 		if (partnerNo != 0 && FNpc != nullptr && who->Id <= 0xFFFF) {
 			const auto npc = static_cast<std::uint16_t>(who->Id);
@@ -229,6 +232,7 @@ public:
 					out.NpcBaseStats[i] = record.BaseStats[i - 1];
 				out.Mercenary = record.MercenaryCode != 0;
 				out.WeaponClass = record.Byte144;
+				out.SpriteFigure = IsSpriteFigure(record);
 			}
 			for (int field = 1; field <= 12; ++field)
 				out.PetStats[static_cast<std::size_t>(field)] = PetStat(&ShellRulePlayer(), static_cast<std::int32_t>(who->Id), field);
@@ -407,6 +411,10 @@ public:
 			body_ = std::make_unique<THuman>(-1);
 			figure_ = std::make_unique<THuman>(-1);
 		}
+		if (partnerNo != 0) {
+			bool pointed = false;
+			if (DrawNpcPictureFigure(*who, x + 108, y + 205, pointed)) return pointed;
+		}
 		body_->CopyFrom(*who);
 		const TEquip &part = who->EquipSlotAt(12);
 		const bool robotPart = FItem != nullptr && part.ItemId != 0 && FItem->IndexOfId(part.ItemId) != 0
@@ -483,6 +491,26 @@ private:
 	std::vector<std::int32_t> medalIds_ = MedalMapIds();
 	std::unique_ptr<THuman> body_, figure_;
 
+	static bool IsSpriteFigure(const rNpcRec &record) { return (record.Type == 11 || record.Type == 12) && record.Word122 == 0; }
+	// A partner of such an NPC stands as one sprite: the picture of the NPC it is
+	// transformed into, else its own NPC's standing picture. False when it is none.
+	bool DrawNpcPictureFigure(const THuman &who, std::int32_t x, std::int32_t y, bool &pointed)
+	{
+		if (FNpc == nullptr || who.Id > 0xFFFF || FNpc->IndexOfId(static_cast<std::uint16_t>(who.Id)) == 0) return false;
+		const rNpcRec &record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(who.Id));
+		if (!IsSpriteFigure(record)) return false;
+		const std::uint16_t shape = who.TransformNpcId;
+		const std::int32_t picture = shape != 0 && FNpc->IndexOfId(shape) != 0 ? FNpc->GetNpcRecord(shape).PicWord
+		                                                                       : record.PicWord + 2000;
+		body_->CopyFrom(who);
+		body_->ScreenX = x;
+		body_->ScreenY = y;
+		body_->Motion = 11;
+		if (Trole_show *show = RoleShowForPicNo(picture, "001"))
+			pointed = show->Draw(picture, body_->Motion, body_->FrameCount, body_->FrameNo, *body_, 0, 255, 1, 255, 0,
+			    false, 0, 0);
+		return true;
+	}
 	// The bars' and rows' values: EXP within the level, power, rank and the combat values,
 	// the player's with its timed bonuses.
 	static void FillShownValues(const THuman &who, bool isPlayer, ShownCharacter &out)

@@ -8,6 +8,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
@@ -237,6 +238,42 @@ TEST_F(StoreSessionTest, TheStatusWindowReadsTheCharacterAndKnowsTheFightingPart
 	Jarvo_EquipForm2->ExpressPartner();
 	EXPECT_NE(NoticeLines().find("Partner in battle"), std::string::npos) << NoticeLines();
 	EXPECT_FALSE(express->Visible);
+	Jarvo_EquipForm2->PartnerNo = 0;
+}
+
+// A partner of an NPC of type 11 without a replacement word stands as its NPC picture;
+// transformed, its information box names the kind of NPC it is.
+TEST_F(StoreSessionTest, APartnerOfAPictureNpcNamesItsKindWhenTransformed)
+{
+	rNpcRec imp, shape;
+	imp.Id = 1001;
+	imp.Name = "Imp";
+	imp.Type = 11;
+	shape.Id = 1002;
+	shape.Name = "Shape";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { imp, shape });
+	scripted::ScriptedServer server;
+	Enter(server);
+	const std::uint8_t slot = Player->AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	Player->SetPartnerName(slot, "Ann");
+	const int no = Player->PartnerAt(slot).PartnerNo;
+	ItemWindowHost &host = *ItemWindows().Host;
+	ShownCharacter ch;
+	ASSERT_TRUE(host.Character(no, ch));
+	EXPECT_TRUE(ch.SpriteFigure);
+	EXPECT_FALSE(ch.Transformed);
+	Player->PartnerAt(slot).TransformNpcId = 1002;
+	ASSERT_TRUE(host.Character(no, ch));
+	EXPECT_TRUE(ch.Transformed);
+	const std::vector<InfoBox> boxes = CharacterInfoBoxes(ch, no, 300, 200);
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[1].Text, "Type:Imp");
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	Jarvo_EquipForm2->PartnerNo = static_cast<std::uint8_t>(no);
+	Jarvo_EquipForm2->Visible = true;
+	headless.RunFrames(2); // the sprite stands in the window's drawing without a fault
+	Jarvo_EquipForm2->Visible = false;
 	Jarvo_EquipForm2->PartnerNo = 0;
 }
 
