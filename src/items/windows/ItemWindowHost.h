@@ -121,6 +121,13 @@ struct ShownCharacter {
 	// and whether it wears another NPC's figure.
 	bool SpriteFigure = false;
 	bool Transformed = false;
+	// Neither transformed nor in another form, and of the courier NPC group: the express
+	// button stands for it.
+	bool PlainForm = true;
+	bool CourierNpc = false;
+	// A partner of the second fixed NPC list: the player's level of skill 14048, capped,
+	// which its rows show in place of bond bonuses; -1 for others.
+	int CareBonus = -1;
 };
 
 // The windows and managers of other subsystems an item is handed to. Each takes the

@@ -40,6 +40,9 @@ bool TakeHouseBack(std::uint16_t itemId, int slot);
 
 // What a pet's bond values add to stat row 1..5 (STR, CON, INT, WIS, AGI); 0 for others.
 int PetStatBonus(const ShownCharacter &ch, int row);
+// The bonus a row shows: a second-list partner's care level (STR whole, the others half),
+// else the pet's bond bonus.
+int StatRowBonus(const ShownCharacter &ch, int row);
 // The boxes over the figure under the pointer at (px, py): the name ("Char info" for the
 // player), a transformed NPC figure's own kind in red or else a partner's best weapon, and
 // the potential level, kept on the screen.

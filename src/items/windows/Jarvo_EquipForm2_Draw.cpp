@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/TEquip.h"
 #include "features/social/SocialWidgets.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -54,6 +55,12 @@ int PetStatBonus(const ShownCharacter &ch, int row)
 	default:
 		return field(8);
 	}
+}
+
+int StatRowBonus(const ShownCharacter &ch, int row)
+{
+	if (ch.IsPlayer || ch.CareBonus < 0 || row < 1 || row > 5) return PetStatBonus(ch, row);
+	return row == 1 ? ch.CareBonus : ch.CareBonus / 2;
 }
 
 namespace {
@@ -259,6 +266,16 @@ void TJarvo_EquipForm2::Draw()
 {
 	ClassIcon->Visible = false;
 	TZello_ItemGridForm::Draw();
+	ItemWindowHost *h = ItemWindows().Host;
+	ShownCharacter ch;
+	const bool known = h != nullptr && h->Character(ShownNo(), ch);
+	ExpressButton->Visible = known && ch.PlainForm && !ch.Transformed && Page != 3 && ch.CourierNpc;
+	// The extra slot's icon inside the figure stands only while the slot is empty.
+	const TEquip *extra = h != nullptr ? h->EquipSlot(ShownNo(), 12) : nullptr;
+	THobra_EquipImage &slot12 = *EquipIcons[12];
+	slot12.Visible = Page != 3 && (extra == nullptr || extra->ItemId == 0);
+	slot12.Left = slot12.Visible ? 87 : 117;
+	slot12.Top = 126;
 	RefreshEquipIcons();
 	RefreshSideWidgets();
 	DrawFigureHead();
@@ -346,7 +363,7 @@ void TJarvo_EquipForm2::DrawCharacter()
 	white.Number(free, X + 165, Y + 359);
 	for (int i = 1; i <= 5; ++i) {
 		const std::int32_t y = Y + 374 + 14 * (i - 1);
-		const int bonus = PetStatBonus(ch, i);
+		const int bonus = StatRowBonus(ch, i);
 		white.Number(ch.Attributes[static_cast<std::size_t>(i)] - bonus, X + 116, y);
 		if (bonus > 0) {
 			UiTextBox(X + 150, y - 2, 0, 0xFFFFFF, FontColor2, 400, 16, "+");

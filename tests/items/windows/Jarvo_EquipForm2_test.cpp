@@ -273,6 +273,13 @@ TEST(CharacterSheetTest, APetsBondValuesAreItsStatBonus)
 	ShownCharacter partner = pet;
 	partner.Pet = false;
 	EXPECT_EQ(PetStatBonus(partner, 1), 0);
+	// A second-list partner's care level replaces the bond bonus: STR whole, the others half.
+	EXPECT_EQ(StatRowBonus(pet, 1), 5);
+	pet.CareBonus = 7;
+	EXPECT_EQ((std::vector<int> { StatRowBonus(pet, 1), StatRowBonus(pet, 2), StatRowBonus(pet, 5) }),
+	    (std::vector<int> { 7, 3, 3 }));
+	pet.CareBonus = 0;
+	EXPECT_EQ(StatRowBonus(pet, 1), 0);
 }
 
 // The boxes over the figure: the player's "Char info", a partner's name and best weapon,
@@ -424,6 +431,42 @@ TEST(CharacterSheetTest, TheLevelAndRankStandBesideTheName)
 	w.form->Page = 3;
 	w.form->Draw();
 	EXPECT_TRUE(w.windows.drawn.empty());
+}
+
+// The express button stands for a courier NPC in its plain form on the big pages; the
+// extra slot's icon inside the figure only while that slot is empty.
+TEST(CharacterSheetTest, TheExpressButtonAndTheExtraSlotFollowTheShownCharacter)
+{
+	struct Case {
+		const char *what;
+		bool courier, plain, transformed;
+		std::uint8_t page;
+		bool shown;
+	} cases[] {
+		{ "a courier", true, true, false, 0, true },
+		{ "another NPC", false, true, false, 0, false },
+		{ "in another form", true, false, false, 0, false },
+		{ "transformed", true, true, true, 1, false },
+		{ "the small page", true, true, false, 3, false },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.windows.shown.CourierNpc = c.courier;
+		w.windows.shown.PlainForm = c.plain;
+		w.windows.shown.Transformed = c.transformed;
+		w.form->Page = c.page;
+		w.form->Draw();
+		EXPECT_EQ(w.form->ExpressButton->Visible, c.shown) << c.what;
+	}
+	WindowWorld w;
+	w.form->Draw();
+	EXPECT_TRUE(w.form->EquipIcons[12]->Visible);
+	EXPECT_EQ(w.form->EquipIcons[12]->Left, 87);
+	w.windows.equip[12].ItemId = WoodSword;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->EquipIcons[12]->Visible);
+	EXPECT_EQ(w.form->EquipIcons[12]->Left, 117);
+	EXPECT_EQ(w.form->EquipIcons[12]->Top, 126);
 }
 
 // The figure's own drawing tells whether the pointer lies on it, for the clicks and the

@@ -20,6 +20,7 @@
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
 #include "base/Log.h"
+#include "features/party/PetExTrainForm.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/housing/HousingStart.h"
 #include "features/trade/GoldMissionForms.h"
@@ -220,6 +221,8 @@ public:
 		out.Lives = who->GetAttr(attr::Lives);
 		FillShownValues(*who, partnerNo == 0, out);
 		out.Transformed = who->TransformNpcId != 0;
+		out.PlainForm = who->TransformState == 0 && who->RobotForm == 0;
+		out.CourierNpc = who->Id <= 0xFFFF && TFNpc::IsNpc17252GroupA(static_cast<std::uint16_t>(who->Id));
 		if (partnerNo != 0) FillShownPartner(*who, out);
 		if (partnerNo != 0 && FNpc != nullptr && who->Id <= 0xFFFF) {
 			const auto npc = static_cast<std::uint16_t>(who->Id);
@@ -539,6 +542,8 @@ private:
 		out.Caged = partner != nullptr && partner->Caged != 0;
 		if (who.Id > 0xFFFF) return;
 		const auto npc = static_cast<std::uint16_t>(who.Id);
+		const bool follower = who.Kind == 4 || who.Kind == 14 || who.Kind == 24;
+		if (follower && TFNpc::IsNpcFixedListB(npc)) out.CareBonus = TRuvo_exTrainForm::SkillBonus();
 		if (PetKindOfNpcId(who.Id) != 0)
 			out.PartnerValue = -2; // no message fills a pet's value byte
 		else if (TFNpc::IsNpc14272Group(npc))
