@@ -1,12 +1,13 @@
-// The status window's drawing: the character's name, level, bars, numbers in the digit
-// font, attribute and combat rows with pending points, and the empty special slots.
+// The status window's drawing: the character's name, level, rank, figures, bars, numbers
+// in the digit font, attribute and combat rows with bonuses and pending points, the empty
+// special slots, and the tooltips, value panel and information boxes under the pointer.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/TEquip.h"
