@@ -207,6 +207,7 @@ TEST_F(StoreSessionTest, TheStatusWindowReadsTheCharacterAndKnowsTheFightingPart
 	me.AttrValues[67] = 5;
 	me.AttrValues[69] = 777;
 	me.AttrValues[66] = 150;
+	me.TimedStatBonuses[1] = 3;
 	ItemWindowHost &host = *ItemWindows().Host;
 	ShownCharacter ch;
 	ASSERT_TRUE(host.Character(0, ch));
@@ -215,6 +216,8 @@ TEST_F(StoreSessionTest, TheStatusWindowReadsTheCharacterAndKnowsTheFightingPart
 	EXPECT_EQ(ch.Power, 150);
 	for (int i = 1; i <= 5; ++i)
 		EXPECT_EQ(ch.Combat[static_cast<std::size_t>(i)], me.GetAttr(static_cast<std::uint8_t>(40 + i))) << i;
+	// The Defense row's timed bonus, shown beside the value it is taken from.
+	EXPECT_EQ(ch.CombatExtra, (std::array<int, 6> { 0, 0, 3, 0, 0, 0 }));
 
 	const std::uint8_t slot = me.AddPartner(1001);
 	ASSERT_NE(slot, 0);
