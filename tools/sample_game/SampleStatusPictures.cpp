@@ -1,5 +1,5 @@
-// The status window's pictures of the sample game: its three page frames, buttons and
-// power bars (the status bar's pictures serve for the others), the digit fonts with their
+// The status window's pictures of the sample game: its three page frames, buttons, power
+// bars and rank icons (the status bar's pictures serve for the others), the digit fonts with their
 // glyphs (bands 0..9 the digits, 10 and 11 a slash), and the footprint frames
 // of the item grids, all in the default skin folder.
 #include <algorithm>
@@ -23,7 +23,8 @@ struct StatusPicture {
 };
 
 constexpr test::Rgb StatusPanel { 50, 56, 88 }, StatusButton { 150, 110, 60 }, StatusArrow { 200, 200, 90 },
-    StatusRed { 200, 50, 50 }, StatusBlueBar { 60, 90, 210 }, StatusGreenish { 90, 170, 90 }, StatusGrey { 70, 70, 78 };
+    StatusRed { 200, 50, 50 }, StatusBlueBar { 60, 90, 210 }, StatusGreenish { 90, 170, 90 }, StatusGrey { 70, 70, 78 },
+    StatusArmy { 210, 150, 40 };
 
 constexpr StatusPicture StatusPictures[] = {
 	{ "Form_RoleStatus_1_1", 380, 468, 1, StatusPanel },
@@ -42,6 +43,8 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "btn_Compound", 40, 123, 3, StatusButton },
 	{ "btn_pack", 40, 123, 3, StatusButton },
 	{ "btn_EnhanceEquip", 56, 63, 3, StatusButton },
+	{ "btn_potential", 56, 63, 3, StatusGreenish },
+	{ "btn_equip", 56, 63, 3, StatusBlueBar },
 	{ "Btn_EQChg_2", 44, 54, 3, StatusButton },
 	{ "Toolicon", 44, 54, 3, StatusButton },
 	{ "Oriicon", 44, 54, 3, StatusButton },
@@ -50,6 +53,18 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Main_Pow", 78, 7, 1, StatusArrow },
 	{ "Main_Pow2", 78, 7, 1, StatusButton },
 	{ "Form_ThrowThing", 208, 94, 1, StatusPanel },
+	// The military rank icons 1..11, which the status bar shares.
+	{ "Icon_Army_rookie", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_Private", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_PFC", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_Corp", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_Sgt", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_1stSgt", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_2ndLt", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_1stLt", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_Capt", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_major", 16, 16, 1, StatusArmy },
+	{ "Icon_Army_major1", 16, 16, 1, StatusArmy },
 };
 
 // Bands of 10 x 12 glyphs drawn two pixels a dot: the ten digits and the two slashes. The client takes height div 11 as the band height, so the strip is 11 bands and

@@ -23,6 +23,9 @@ struct StatusAttributes {
 	std::uint16_t hp = 1234, maxHp = 5000, sp = 300, maxSp = 400;
 	std::uint16_t str = 12, con = 11, intel = 10, wis = 9, agi = 8;
 	std::uint16_t freePoints = 3;
+	std::uint8_t rank = 0;
+	std::uint16_t power = 0;
+	std::int32_t rankValue = 0;
 };
 
 void StatusU8(std::string &s, int v) { s.push_back(static_cast<char>(v & 0xFF)); }
@@ -55,10 +58,10 @@ std::string StatusAttributesBody(const StatusAttributes &a, const std::vector<Sa
 	for (int i = 0; i < 6; ++i)
 		StatusI32(b, 20 + i);
 	StatusU8(b, 0);
-	StatusU8(b, 0);
-	StatusU16(b, 0);
+	StatusU8(b, a.rank);
+	StatusU16(b, a.power);
 	StatusU8(b, 1); // lives
-	StatusI32(b, 0);
+	StatusI32(b, a.rankValue);
 	StatusI32(b, 0); // guild
 	StatusU16(b, static_cast<int>(learned.size()));
 	for (const SampleLearnedSkill &skill : learned) {
@@ -135,7 +138,11 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 	auto attributes = std::make_shared<StatusAttributes>();
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [attributes] {
+		// A sergeant with a charged power bar.
 		*attributes = StatusAttributes {};
+		attributes->rank = 5;
+		attributes->rankValue = 4200;
+		attributes->power = 150;
 		return std::vector<std::string> { StatusBagBody(), SampleServerTimeBody(), StatusAttributesBody(*attributes),
 			StatusCareerBody() };
 	});

@@ -1,6 +1,7 @@
 // The status window's scenario of the sample server: after the world entry a bag of two
 // stacks of 30 Red Herb and a Wood Sword, and the attributes (HP 1234 of 5000, three free
-// points); a move, a put-on and an attribute allocation are answered as the server would.
+// points, the rank of a sergeant, power 150); a move, a put-on and an attribute
+// allocation are answered as the server would.
 #pragma once
 
 #include <cstdint>

@@ -44,6 +44,8 @@ struct ItemWindowPlayer {
 	int InfoWindowPartnerNo = 0; // the partner the shown status information window shows, 0 else
 	int Level = 0;
 	bool OnlineTime = false; // 25/44: online long enough
+	std::int32_t BattlePartnerId = 0; // the partner that fights beside the player, 0 none
+	bool InterServer = false; // signed in through the inter-server link
 	// The partner number of the fighter whose command is chosen: 0 when it is no partner of
 	// the player, -1 without such a fighter.
 	int CommandingPartnerNo = -1;
@@ -88,11 +90,14 @@ struct ShownCharacter {
 	std::int32_t Hp = 0, MaxHp = 0;
 	std::int32_t Sp = 0, MaxSp = 0;
 	double ExpRatio = 0; // 0..1
+	std::uint32_t ExpReached = 0, ExpNeed = 0; // EXP above the level's base, the next level's need
 	int Power = 0; // 0..200
 	int Lives = 1;
 	std::array<int, 6> Attributes {}; // 1..5
 	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
-	std::uint8_t Rank = 0;
+	std::array<int, 6> CombatExtra {}; // 1..5 the player's timed bonuses, included in Combat
+	std::uint8_t Rank = 0; // 1..11, 0 none
+	std::int32_t RankValue = 0;
 	std::uint8_t Career = 0;
 	std::int32_t Id = 0; // the character's id (a partner's NPC id)
 	// A partner's NPC record: whether it exists, its name and five base stats (1..5); and
@@ -106,6 +111,23 @@ struct ShownCharacter {
 	std::uint8_t Element = 0;
 	std::uint8_t WeaponClass = 0; // byte 144 of a partner's NPC record
 	int Potential = 0; // 0..10
+	bool Caged = false;
+	// The value beside a partner's lives: 100 for the 14272 group, four times the player's
+	// skill 14047 for the first fixed list; -1 "--" for others, -2 nothing (a pet).
+	int PartnerValue = -1;
+	// A riding pet's EXP may be converted into it (its NPC kind, tradeable, not done yet).
+	bool ExpConvertible = false;
+	// A partner whose NPC (type 11 or 12, no replacement word) stands as its NPC picture,
+	// and whether it wears another NPC's figure.
+	bool SpriteFigure = false;
+	bool Transformed = false;
+	// Neither transformed nor in another form, and of the courier NPC group: the express
+	// button stands for it.
+	bool PlainForm = true;
+	bool CourierNpc = false;
+	// A partner of the second fixed NPC list: the player's level of skill 14048, capped,
+	// which its rows show in place of bond bonuses; -1 for others.
+	int CareBonus = -1;
 };
 
 // The windows and managers of other subsystems an item is handed to. Each takes the
@@ -190,6 +212,9 @@ enum class ItemHandOff : std::uint8_t {
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
 	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
 	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
+	PotentialFor, // the potential window in its mode 2 on the shown character (slot: partner number)
+	EnhanceTab, // the forging window shown on its page 3
+	RideExpConvert, // the riding-pet EXP window for the partner of number slot
 	FigureHotKey, // the pending hot-key item or skill applied to the figure (slot: the partner number, 0 the player)
 };
 
@@ -244,10 +269,16 @@ public:
 	virtual bool MedalMapException(std::int32_t playerId) const = 0;
 	// The head window of the shown character beside the window at (left, top, width), veiled
 	// when the character has no lives left; drawn in this frame.
-	virtual void ShowFigureHead(
-	    int /*partnerNo*/, std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*width*/, bool /*dim*/)
-	{
-	}
+	virtual void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) = 0;
+	// The shown character's figures with their feet about the window's screen point + (110,
+	// 205): its body or robot, then the dressed figure, grey when it has no lives. True when
+	// the pointer lies on the figure.
+	virtual bool DrawFigures(int partnerNo, std::int32_t x, std::int32_t y) = 0;
+	// The status bar's level digits, rank icon (with its hover text) and gauge of a value
+	// out of 100, at screen points.
+	virtual void DrawLevelAt(int level, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawRankIcon(int rank, std::int32_t rankValue, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawGauge(int value, std::int32_t x, std::int32_t y) = 0;
 };
 
 // What every item window works on, set once at start-up (tests set their fakes).

@@ -113,11 +113,21 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 	ExpressButton->OnMouseUp = [this] { ExpressPartner(); };
 	MinimizeButton = EquipButton(this, "Btn_Minimize_1", 337, 23, 17, 17, true, "Toggle bar");
 	MinimizeButton->OnMouseUp = [this] { NextPage(); };
-	WithdrawButton = EquipButton(this, "Btn_Depot", 325, 408, 40, 41, true, "Withdraw");
-	WithdrawButton->OnMouseUp = [this] {
+	ShowHumanButton = EquipButton(this, "Btn_ShowHum", 85, 195, 21, 25, false, "Show people");
+	ShowRobotButton = EquipButton(this, "Btn_ShowRobot", 106, 195, 21, 25, false, "Show body");
+	ShowHumanGray = new TJarvo_Component(this);
+	ShowHumanGray->Setup("Btn_ShowHumGray", 84, 195, 21, 25, true, 0, 0, 21, 25);
+	ShowRobotGray = new TJarvo_Component(this);
+	ShowRobotGray->Setup("Btn_ShowRobotGray", 106, 195, 21, 25, true, 0, 0, 21, 25);
+	ShowHumanGray->Visible = ShowRobotGray->Visible = false;
+	const auto withdraw = [this] {
 		WithdrawButton->StopBlink();
 		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::ExtraStore, 0, 0);
 	};
+	WithdrawButton2 = EquipButton(this, "Btn_Depot", 325, 408, 40, 41, true, "Withdraw");
+	WithdrawButton2->OnMouseUp = withdraw;
+	WithdrawButton = EquipButton(this, "Btn_Depot", 325, 408, 40, 41, true, "Withdraw");
+	WithdrawButton->OnMouseUp = withdraw;
 	DiscardButton = EquipButton(this, "Btn_DropCan", 245, 408, 40, 41, true, "Discard item");
 	CompoundButton = EquipButton(this, "btn_Compound", 285, 408, 40, 41, true, "Compound");
 	CompoundButton->OnMouseUp = [] {
@@ -133,6 +143,13 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 		if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::Emotion, ShownNo(), 0);
 	};
 	EnhanceButton = EquipButton(this, "btn_EnhanceEquip", 140, 76, 56, 21, true);
+	EnhanceButton->OnMouseUp = [this] { SwapForgeTabs(); };
+	PotentialButton = EquipButton(this, "btn_potential", 140, 55, 56, 21, false);
+	PotentialButton->OnMouseUp = [this] { PotentialClick(); };
+	EquipTabButton = EquipButton(this, "btn_equip", 140, 34, 56, 21, false);
+	EquipTabButton->OnMouseUp = [this] { EquipTabClick(); };
+	RideExpButton = EquipButton(this, "Icon_RidePetEXPChang", 173, 322, 18, 17, false, "Convert EXP, only 1 use");
+	RideExpButton->OnMouseUp = [this] { RideExpClick(); };
 	ElementPanel = new TZello_ElementIconPanel(this);
 	ElementPanel->Setup(std::uint8_t { 0 }, 20, 46, 25, 25, "", 0, false);
 	ClassIcon = new TJarvo_panel(this);
@@ -282,13 +299,41 @@ void TJarvo_EquipForm2::RefreshSideWidgets()
 		}
 	const ItemWindowHost *h = EquipFormHost();
 	ShownCharacter shown;
-	const bool partner = ShownNo() != 0 && h != nullptr && h->Character(ShownNo(), shown) && shown.IsPartner;
-	if (partner || Page == 3) return SetPointArrowsVisible(false);
+	const bool known = h != nullptr && h->Character(ShownNo(), shown);
+	RideExpButton->Visible = PartnerNo > 0 && Page < 2 && !Fighting() && known && shown.IsPartner
+	    && shown.ExpConvertible;
+	if ((ShownNo() != 0 && known && shown.IsPartner) || Page == 3) return SetPointArrowsVisible(false);
 	const int free = h != nullptr ? h->Player().FreePoints : 0;
 	for (int i = 1; i <= 5; ++i) {
 		PointUpButtons[static_cast<std::size_t>(i)]->Visible = free > 0;
 		PointDownButtons[static_cast<std::size_t>(i)]->Visible = PendingPoints[static_cast<std::size_t>(i)] > 0;
 	}
+}
+
+void TJarvo_EquipForm2::SwapForgeTabs()
+{
+	PotentialButton->Visible = !PotentialButton->Visible;
+	EquipTabButton->Visible = !EquipTabButton->Visible;
+}
+
+void TJarvo_EquipForm2::PotentialClick()
+{
+	ItemWindowHost *h = EquipFormHost();
+	if (h == nullptr) return;
+	if (h->Player().InterServer) return h->Notice("Doesn't work on Interserver", 3000);
+	h->HandTo(ItemHandOff::PotentialFor, ShownNo(), 0);
+	SwapForgeTabs();
+}
+
+void TJarvo_EquipForm2::EquipTabClick()
+{
+	if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::EnhanceTab, 0, 0);
+	SwapForgeTabs();
+}
+
+void TJarvo_EquipForm2::RideExpClick()
+{
+	if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::RideExpConvert, PartnerNo, 0);
 }
 
 void TJarvo_EquipForm2::AddPendingPoint(int i)
@@ -379,6 +424,7 @@ void TJarvo_EquipForm2::ExpressPartner()
 	if (ch.Lives <= 0) return h->Notice("Dead partner can't express", 1200);
 	if (p.Level < 10) return h->Notice("Have to be LV10 to open!", 2000);
 	if (!p.OnlineTime) return h->Notice("Blocked. Online time not enough", 2000);
+	if (p.BattlePartnerId != 0 && ch.Id == p.BattlePartnerId) return h->Notice("Partner in battle", 1200);
 	h->HandTo(ItemHandOff::Express, ShownNo(), 1);
 }
 
@@ -410,13 +456,14 @@ void TJarvo_EquipForm2::SetPage(std::uint8_t n)
 	const bool full = n == 0, small = n == 3;
 	CloseButton->Left = full ? 146 : 59;
 	CloseSmallButton->Left = full ? 358 : 184;
-	PrevButton->Visible = NextButton->Visible = !small;
+	PrevButton->Visible = NextButton->Visible = ElementPanel->Visible = !small;
 	const bool row = n != 1;
 	constexpr std::array<std::int32_t, 2> withdrawAt { 325, 147 }, compoundAt { 285, 107 }, discardAt { 245, 67 },
 	    packAt { 205, 27 };
 	const std::size_t k = small ? 1 : 0;
 	WithdrawButton->Visible = CompoundButton->Visible = DiscardButton->Visible = BackpackButton->Visible = row;
-	WithdrawButton->Left = withdrawAt[k];
+	WithdrawButton2->Visible = row;
+	WithdrawButton->Left = WithdrawButton2->Left = withdrawAt[k];
 	CompoundButton->Left = compoundAt[k];
 	DiscardButton->Left = discardAt[k];
 	BackpackButton->Left = packAt[k];
@@ -441,6 +488,8 @@ void TJarvo_EquipForm2::SetPage(std::uint8_t n)
 		EnhanceButton->Visible = false;
 		for (int i = 1; i <= 6; ++i)
 			LookIcons[static_cast<std::size_t>(i)]->Visible = false;
+		ShowHumanButton->Visible = ShowRobotButton->Visible = false;
+		ShowHumanGray->Visible = ShowRobotGray->Visible = false;
 		SetPointArrowsVisible(false);
 		LayoutCells(22, 65);
 	}

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "items/windows/ItemWindowHost.h"
@@ -38,14 +40,27 @@ bool TakeHouseBack(std::uint16_t itemId, int slot);
 
 // What a pet's bond values add to stat row 1..5 (STR, CON, INT, WIS, AGI); 0 for others.
 int PetStatBonus(const ShownCharacter &ch, int row);
+// The bonus a row shows: a second-list partner's care level (STR whole, the others half),
+// else the pet's bond bonus.
+int StatRowBonus(const ShownCharacter &ch, int row);
 // The boxes over the figure under the pointer at (px, py): the name ("Char info" for the
-// player), a partner's best weapon and the potential level, kept on the screen.
+// player), a transformed NPC figure's own kind in red or else a partner's best weapon, and
+// the potential level, kept on the screen.
 struct InfoBox {
 	std::int32_t X, Y, W, H;
 	std::string Text;
+	std::uint32_t Colour = 0xFFFFFF; // the text's TColor
 	bool operator==(const InfoBox &) const = default;
 };
 std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py);
+// The rank title of rank 1..11; empty for others.
+std::string_view RankTitle(int rank);
+// The small tooltip box of a text over the pointer at (px, py).
+InfoBox PointerTip(std::string text, std::int32_t px, std::int32_t py);
+// The tooltip over the window at (x, y) for the pointer at (px, py): a bar's value of its
+// maximum, else the label of the value row beside the bars; none elsewhere.
+std::optional<InfoBox> StatusTip(
+    const ShownCharacter &ch, std::int32_t x, std::int32_t y, std::int32_t px, std::int32_t py);
 
 class TJarvo_EquipForm2 : public TZello_ItemGridForm {
 public:
@@ -72,6 +87,14 @@ public:
 	TJarvo_FixedButton *WithdrawButton = nullptr, *CompoundButton = nullptr, *DiscardButton = nullptr;
 	TJarvo_FixedButton *BackpackButton = nullptr, *EnhanceButton = nullptr;
 	TJarvo_FixedButton *ExpressionButton = nullptr;
+	// The body and people views: never shown by this window; the small page hides them.
+	TJarvo_FixedButton *ShowHumanButton = nullptr, *ShowRobotButton = nullptr;
+	TJarvo_Component *ShowHumanGray = nullptr, *ShowRobotGray = nullptr;
+	// The depot's second button, at the same place as the blinking one.
+	TJarvo_FixedButton *WithdrawButton2 = nullptr;
+	// The forging button swaps itself for the potential and equipment tabs.
+	TJarvo_FixedButton *PotentialButton = nullptr, *EquipTabButton = nullptr;
+	TJarvo_FixedButton *RideExpButton = nullptr;
 	TZello_ElementIconPanel *ElementPanel = nullptr;
 	TJarvo_panel *ClassIcon = nullptr;
 	// Every paint: the expression button for the player, a pet or a partner of the fixed list.
@@ -111,6 +134,13 @@ public:
 	// The express button: the shown partner goes as courier, unless it is dead or the
 	// player may not send yet.
 	void ExpressPartner();
+
+	// The potential button: refused on the inter-server link, else the potential window for
+	// the shown character; then the tabs swap.
+	void PotentialClick();
+	void EquipTabClick();
+	void SwapForgeTabs();
+	void RideExpClick();
 
 	// ---- Pages.
 	void NextPage();
@@ -154,6 +184,9 @@ private:
 	void UseBattleItem(int Slot);
 	void DrawCharacter();
 	void DrawInfoBoxes();
+	void DrawTip(const InfoBox &box) const;
+	void DrawLoveDetail(const ShownCharacter &ch);
+	void DrawRankAndLevel(const ShownCharacter &ch, std::int32_t X, std::int32_t Y);
 	void DrawFigureHead();
 };
 

@@ -1,10 +1,16 @@
-// The status window's drawing: the character's name, level, bars, numbers in the digit
-// font, attribute and combat rows with pending points, and the empty special slots.
+// The status window's drawing: the character's name, level, rank, figures, bars, numbers
+// in the digit font, attribute and combat rows with bonuses and pending points, the empty
+// special slots, and the tooltips, value panel and information boxes under the pointer.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "actors/TEquip.h"
 #include "features/social/SocialWidgets.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -50,6 +56,12 @@ int PetStatBonus(const ShownCharacter &ch, int row)
 	default:
 		return field(8);
 	}
+}
+
+int StatRowBonus(const ShownCharacter &ch, int row)
+{
+	if (ch.IsPlayer || ch.CareBonus < 0 || row < 1 || row > 5) return PetStatBonus(ch, row);
+	return row == 1 ? ch.CareBonus : ch.CareBonus / 2;
 }
 
 namespace {
@@ -100,11 +112,17 @@ void KeepInfoBoxOnScreen(InfoBox &box)
 
 std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, std::int32_t px, std::int32_t py)
 {
-	const std::string_view weapon = shownNo != 0 ? WeaponClassName(ch.WeaponClass) : std::string_view {};
+	const bool kind = shownNo != 0 && ch.SpriteFigure && ch.Transformed;
+	const std::string_view weapon = shownNo != 0 && !kind ? WeaponClassName(ch.WeaponClass) : std::string_view {};
+	const bool second = kind || !weapon.empty();
 	const auto n = static_cast<std::int32_t>(shownNo == 0 ? 8 : ch.Name.size());
 	std::vector<InfoBox> boxes;
-	boxes.push_back({ px, weapon.empty() ? py - 23 : py - 46, 8 * n + 7, 23, shownNo == 0 ? "Char info" : ch.Name });
-	if (!weapon.empty()) {
+	boxes.push_back({ px, second ? py - 46 : py - 23, 8 * n + 7, 23, shownNo == 0 ? "Char info" : ch.Name });
+	if (kind) {
+		std::string text = "Type:" + ch.NpcName;
+		const auto w = static_cast<std::int32_t>(8 * text.size() + 7);
+		boxes.push_back({ px, py - 23, w, 23, std::move(text), 0x0000FF });
+	} else if (!weapon.empty()) {
 		const std::int32_t w = ch.WeaponClass == 10 || ch.WeaponClass == 103 ? 151 : 119;
 		boxes.push_back({ px, py - 23, w, 23, "Best weapon:" + std::string(weapon) });
 	}
@@ -112,6 +130,41 @@ std::vector<InfoBox> CharacterInfoBoxes(const ShownCharacter &ch, int shownNo, s
 	for (InfoBox &box : boxes)
 		KeepInfoBoxOnScreen(box);
 	return boxes;
+}
+
+std::string_view RankTitle(int rank)
+{
+	static constexpr std::array<std::string_view, 12> titles { "", "Recruit", "Private", "PFC", "Corporal", "Sergeant",
+		"SSG", "2d Lieut", "1t Lieut", "Captain", "Major", "Colonel" };
+	return rank >= 1 && rank <= 11 ? titles[static_cast<std::size_t>(rank)] : std::string_view {};
+}
+
+InfoBox PointerTip(std::string text, std::int32_t px, std::int32_t py)
+{
+	const auto n = static_cast<std::int32_t>(text.size());
+	return { px - 1 - 4 * n, py - 23, 8 * n + 7, 17, std::move(text) };
+}
+
+std::optional<InfoBox> StatusTip(
+    const ShownCharacter &ch, std::int32_t x, std::int32_t y, std::int32_t px, std::int32_t py)
+{
+	const auto inside = [&](std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
+		return px >= x + left && px < x + left + w && py >= y + top && py < y + top + h;
+	};
+	struct Bar {
+		std::int32_t top;
+		const char *label;
+		long long value, max;
+	};
+	const Bar bars[] { { 297, "HP: ", ch.Hp, ch.MaxHp }, { 311, "SP: ", ch.Sp, ch.MaxSp },
+		{ 325, "Exp: ", ch.ExpReached, ch.ExpNeed }, { 339, "Pow: ", ch.Power, 200 } };
+	for (const Bar &bar : bars)
+		if (inside(43, bar.top, 78, 7))
+			return PointerTip(bar.label + std::to_string(bar.value) + "/" + std::to_string(bar.max), px, py);
+	static constexpr std::array<const char *, 4> labels { "HP", "Matk", "EXP", "Hate" };
+	for (std::int32_t i = 0; i < 4; ++i)
+		if (inside(21, 297 + 14 * i, 20, 9)) return PointerTip(labels[static_cast<std::size_t>(i)], px, py);
+	return std::nullopt;
 }
 
 namespace {
@@ -154,8 +207,41 @@ void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 	// The summon window opens from this window's bag and would otherwise sink behind it.
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::SummonInFront, 0, 0);
 	TZello_ItemGridForm::Paint(Input);
+	ItemWindowHost *h = ItemWindows().Host;
+	ShownCharacter ch;
+	if (Page != 3 && h != nullptr && h->Character(ShownNo(), ch)) {
+		const TPoint at = GetScreenPos();
+		if (const std::optional<InfoBox> tip = StatusTip(ch, at.X, at.Y, h->PointerX(), h->PointerY())) DrawTip(*tip);
+		DrawLoveDetail(ch);
+	}
 	UpdateExpressionButton();
 	DrawInfoBoxes();
+}
+
+void TJarvo_EquipForm2::DrawTip(const InfoBox &box) const
+{
+	UiFillRectAlpha(MainSurface(), box.X, box.Y, box.W, box.H, 0xF98B3D, InfoBoxAlpha);
+	UiFrameRect(MainSurface(), box.X, box.Y, box.X + box.W - 1, box.Y + box.H - 1, 0x800000, 1);
+	UiTextBox(box.X + 3, box.Y + 1, 2, 0xFFFFFF, 0, 400, 16, box.Text);
+}
+
+// A pet's six values with their gauges while the pointer rests on the value beside its lives.
+void TJarvo_EquipForm2::DrawLoveDetail(const ShownCharacter &ch)
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	if (ch.IsPlayer || !ch.Pet || h == nullptr) return;
+	const TPoint at = GetScreenPos();
+	const std::int32_t px = h->PointerX() - at.X, py = h->PointerY() - at.Y;
+	if (px < 138 || px >= 138 + 56 || py < 342 || py >= 342 + 13) return;
+	if (const std::int32_t pic = UiPicIndex("Form_LoveDetail"); pic >= 0) UiDrawPic(pic, at.X + 168, at.Y + 281);
+	if (const std::int32_t pic = UiPicIndex("Form_LoveDetail_2"); pic >= 0) UiDrawPic(pic, at.X + 168, at.Y + 361);
+	std::int32_t y = 281;
+	for (std::size_t i = 1; i <= 6; ++i) {
+		h->DrawGauge(ch.PetStats[i], at.X + 235, at.Y + y + 7);
+		UiTextLine(at.X + 335, at.Y + y + 5, 2, 0xFFFFFF, 0, std::to_string(ch.PetStats[i]));
+		y += 18;
+		if (i == 4) y += 30;
+	}
 }
 
 void TJarvo_EquipForm2::DrawInfoBoxes()
@@ -166,7 +252,7 @@ void TJarvo_EquipForm2::DrawInfoBoxes()
 	for (const InfoBox &box : CharacterInfoBoxes(ch, ShownNo(), h->PointerX(), h->PointerY())) {
 		UiFillRectAlpha(MainSurface(), box.X, box.Y, box.W, box.H, 0xF98A3D, InfoBoxAlpha);
 		UiFrameRect(MainSurface(), box.X, box.Y, box.X + box.W - 1, box.Y + box.H - 1, 0xFF0000, 1);
-		UiTextBox(box.X + 3, box.Y + 4, 2, 0xFFFFFF, 0, 320, 16, box.Text);
+		UiTextBox(box.X + 3, box.Y + 4, 2, box.Colour, 0, 320, 16, box.Text);
 	}
 }
 
@@ -181,6 +267,16 @@ void TJarvo_EquipForm2::Draw()
 {
 	ClassIcon->Visible = false;
 	TZello_ItemGridForm::Draw();
+	ItemWindowHost *h = ItemWindows().Host;
+	ShownCharacter ch;
+	const bool known = h != nullptr && h->Character(ShownNo(), ch);
+	ExpressButton->Visible = known && ch.PlainForm && !ch.Transformed && Page != 3 && ch.CourierNpc;
+	// The extra slot's icon inside the figure stands only while the slot is empty.
+	const TEquip *extra = h != nullptr ? h->EquipSlot(ShownNo(), 12) : nullptr;
+	THobra_EquipImage &slot12 = *EquipIcons[12];
+	slot12.Visible = Page != 3 && (extra == nullptr || extra->ItemId == 0);
+	slot12.Left = slot12.Visible ? 87 : 117;
+	slot12.Top = 126;
 	RefreshEquipIcons();
 	RefreshSideWidgets();
 	DrawFigureHead();
@@ -192,22 +288,29 @@ void TJarvo_EquipForm2::DrawFigureHead()
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	const TPoint at = GetScreenPos();
-	// The figure stands with its feet at (110, 205); until the figure drawing reports its
-	// own hover, the pointer over the box it covers counts.
-	const std::int32_t px = h != nullptr ? h->PointerX() - at.X : -1, py = h != nullptr ? h->PointerY() - at.Y : -1;
-	FigureHovered = Page != 3 && px >= 80 && px < 140 && py >= 125 && py < 210;
+	// The figure's hover of its last drawing; the small page draws none.
+	if (Page == 3) FigureHovered = false;
 	ShownCharacter ch;
-	if (!FigureHovered || !h->Character(ShownNo(), ch)) return;
+	if (!FigureHovered || h == nullptr || !h->Character(ShownNo(), ch)) return;
 	h->ShowFigureHead(ShownNo(), at.X, at.Y, Width, ch.Lives <= 0);
+}
+
+void TJarvo_EquipForm2::DrawRankAndLevel(const ShownCharacter &ch, std::int32_t X, std::int32_t Y)
+{
+	ItemWindowHost *h = ItemWindows().Host;
+	if (h == nullptr) return;
+	h->DrawLevelAt(ch.Level, X + 52, Y + 52);
+	h->DrawRankIcon(ch.Rank, ch.RankValue, X + 175, Y + 49);
 }
 
 void TJarvo_EquipForm2::DrawCharacter()
 {
-	const ItemWindowHost *h = ItemWindows().Host;
+	ItemWindowHost *h = ItemWindows().Host;
 	ShownCharacter ch;
 	if (h == nullptr || !h->Character(ShownNo(), ch)) return;
 	const TPoint at = GetScreenPos();
 	const std::int32_t X = at.X, Y = at.Y;
+	DrawRankAndLevel(ch, X, Y);
 	UiTextBox(X + 36, Y + 80, 0, 0xFFFFFF, FontColor2, 180, 18, ch.Name);
 	ElementPanel->Setup(ch.Element, -1, -1, -1, -1, "", 0, false);
 	if (ch.IsPlayer) {
@@ -219,9 +322,21 @@ void TJarvo_EquipForm2::DrawCharacter()
 		}
 		UiTextBox(X + 43, Y + 354, 0, 0xFFFFFF, FontColor2, 40, 18, "----");
 	} else {
+		const DigitFont value("Num_MainInfo");
+		if (ch.PartnerValue >= 0)
+			value.Number(ch.PartnerValue, X + 174, Y + 344);
+		else if (ch.PartnerValue == -1)
+			UiTextBox(X + 174, Y + 342, 0, 0xFFFFFF, FontColor2, 60, 20, "--");
+		if (const std::int32_t cage = UiPicIndex("Icon_PetInCage"); ch.Caged && cage >= 0)
+			UiDrawPic(cage, X + 128, Y + 103);
 		DrawLifeIcons(ch.Lives, X + 44, Y + 356);
 		if (ch.Lives <= 0) UiTextBox(X + 57, Y + 114, 0, 0xFFFFFF, FontColor2, 40, 18, "Dead");
 	}
+	if (const std::string_view title = RankTitle(ch.Rank); title.size() > 4)
+		UiTextLine(X + 53, Y + 120, 0, 0x00FFFF, FontColor2, title);
+	else if (!title.empty())
+		UiTextBox(X + 52, Y + 121, 0, 0x00FFFF, FontColor2, 40, 18, title);
+	FigureHovered = h->DrawFigures(ShownNo(), X, Y);
 	PrevButton->Visible = NextButton->Visible = h->Player().PartnerCount > 0;
 	DrawBar(X + 43, Y + 297, "Main_Hp", ch.MaxHp > 0 ? static_cast<double>(ch.Hp) / ch.MaxHp : 0);
 	DrawBar(X + 43, Y + 311, "Main_Sp", ch.MaxSp > 0 ? static_cast<double>(ch.Sp) / ch.MaxSp : 0);
@@ -249,13 +364,19 @@ void TJarvo_EquipForm2::DrawCharacter()
 	white.Number(free, X + 165, Y + 359);
 	for (int i = 1; i <= 5; ++i) {
 		const std::int32_t y = Y + 374 + 14 * (i - 1);
-		const int bonus = PetStatBonus(ch, i);
+		const int bonus = StatRowBonus(ch, i);
 		white.Number(ch.Attributes[static_cast<std::size_t>(i)] - bonus, X + 116, y);
 		if (bonus > 0) {
 			UiTextBox(X + 150, y - 2, 0, 0xFFFFFF, FontColor2, 400, 16, "+");
 			white.Number(bonus, X + 160, y);
 		}
-		white.Number(ch.Combat[static_cast<std::size_t>(i)], X + 44, y);
+		// The player's timed bonus stands beside its value.
+		const int extra = ch.CombatExtra[static_cast<std::size_t>(i)];
+		white.Number(std::max(0, ch.Combat[static_cast<std::size_t>(i)] - extra), X + 44, y);
+		if (extra > 0) {
+			UiTextBox(X + 80, y - 2, 0, 0xFFFFFF, FontColor2, 400, 16, "+");
+			white.Number(extra, X + 44 + 6 * white.advance, y);
+		}
 		if (!ch.IsPartner && (free > 0 || SavedFreePoints != 0)) {
 			const int pending = PendingPoints[static_cast<std::size_t>(i)];
 			const std::int32_t a = second.advance;

@@ -191,6 +191,27 @@ public:
 		quantities.push_back({ mode, slot, holder, amount });
 	}
 	bool MedalMapException(std::int32_t playerId) const override { return playerId == 54 || playerId == 55; }
+	void ShowFigureHead(int, std::int32_t, std::int32_t, std::int32_t, bool) override { }
+	// The status bar's routines the status window draws with: what, and where.
+	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override { drawn.push_back({ "level", level, x, y }); }
+	void DrawRankIcon(int rank, std::int32_t value, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back({ "rank " + std::to_string(value), rank, x, y });
+	}
+	void DrawGauge(int value, std::int32_t x, std::int32_t y) override { drawn.push_back({ "gauge", value, x, y }); }
+	bool DrawFigures(int partnerNo, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back({ "figures", partnerNo, x, y });
+		return figureUnderPointer;
+	}
+	bool figureUnderPointer = false;
+	struct Drawn {
+		std::string what;
+		int value;
+		std::int32_t x, y;
+		bool operator==(const Drawn &) const = default;
+	};
+	std::vector<Drawn> drawn;
 
 	ItemWindowPlayer player;
 	ShownCharacter shown;

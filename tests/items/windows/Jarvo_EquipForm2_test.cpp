@@ -2,6 +2,9 @@
 // bounds and the small windows of the item-grid unit.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "ItemWindowTestSupport.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -270,6 +273,13 @@ TEST(CharacterSheetTest, APetsBondValuesAreItsStatBonus)
 	ShownCharacter partner = pet;
 	partner.Pet = false;
 	EXPECT_EQ(PetStatBonus(partner, 1), 0);
+	// A second-list partner's care level replaces the bond bonus: STR whole, the others half.
+	EXPECT_EQ(StatRowBonus(pet, 1), 5);
+	pet.CareBonus = 7;
+	EXPECT_EQ((std::vector<int> { StatRowBonus(pet, 1), StatRowBonus(pet, 2), StatRowBonus(pet, 5) }),
+	    (std::vector<int> { 7, 3, 3 }));
+	pet.CareBonus = 0;
+	EXPECT_EQ(StatRowBonus(pet, 1), 0);
 }
 
 // The boxes over the figure: the player's "Char info", a partner's name and best weapon,
@@ -292,6 +302,15 @@ TEST(CharacterSheetTest, TheInformationBoxesOverTheFigure)
 	    (std::vector<InfoBox> { { 700, 24, 39, 23, "Pony" }, { 679, -3 + 50, 119, 23, "Best weapon:Spear" } }));
 	pony.WeaponClass = 0;
 	EXPECT_EQ(CharacterInfoBoxes(pony, 2, -5, 200), (std::vector<InfoBox> { { 2, 177, 39, 23, "Pony" } }));
+	// A partner standing as its NPC picture and transformed names its own kind in red
+	// instead of its weapon; untransformed, the weapon stays.
+	pony.WeaponClass = 3;
+	pony.SpriteFigure = true;
+	pony.NpcName = "Imp";
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 300, 200).at(1).Text, "Best weapon:Spear");
+	pony.Transformed = true;
+	EXPECT_EQ(CharacterInfoBoxes(pony, 2, 300, 200),
+	    (std::vector<InfoBox> { { 300, 154, 39, 23, "Pony" }, { 300, 177, 71, 23, "Type:Imp", 0x0000FF } }));
 }
 
 // The figure under the pointer: a click while a hot-key item waits gives it to the figure;
@@ -361,29 +380,263 @@ TEST(CharacterSheetTest, TheExpressButtonChecksThePartnerAndThePlayer)
 		const char *what;
 		int lives, level;
 		bool online;
+		std::int32_t battlePartner;
 		std::vector<ShownText> notices;
 		bool handed;
 	};
 	const std::vector<Case> cases {
-		{ "a dead partner", 0, 20, true, { { "Dead partner can't express", 1200 } }, false },
-		{ "below level 10", 1, 9, true, { { "Have to be LV10 to open!", 2000 } }, false },
-		{ "not online long enough", 1, 20, false, { { "Blocked. Online time not enough", 2000 } }, false },
-		{ "sent", 1, 20, true, {}, true },
+		{ "a dead partner", 0, 20, true, 12001, { { "Dead partner can't express", 1200 } }, false },
+		{ "below level 10", 1, 9, true, 0, { { "Have to be LV10 to open!", 2000 } }, false },
+		{ "not online long enough", 1, 20, false, 0, { { "Blocked. Online time not enough", 2000 } }, false },
+		{ "the partner fighting beside the player", 1, 20, true, 12001, { { "Partner in battle", 1200 } }, false },
+		{ "sent while another partner fights", 1, 20, true, 12002, {}, true },
+		{ "sent", 1, 20, true, 0, {}, true },
 	};
 	for (const Case &c : cases) {
 		WindowWorld w;
 		ShownCharacter pony;
 		pony.IsPlayer = false;
+		pony.Id = 12001;
 		pony.Lives = c.lives;
 		w.windows.partners[3] = pony;
 		w.windows.player.Level = c.level;
 		w.windows.player.OnlineTime = c.online;
+		w.windows.player.BattlePartnerId = c.battlePartner;
 		w.form->PartnerNo = 3;
 		w.form->ExpressPartner();
 		EXPECT_EQ(w.host.notices, c.notices) << c.what;
 		const std::vector<HandOff> sent { { ItemHandOff::Express, 3, 1 } };
 		EXPECT_EQ(w.windows.handed, c.handed ? sent : std::vector<HandOff> {}) << c.what;
 	}
+}
+
+// The level, the rank icon with its value and the rank title follow the shown character;
+// the small page draws none of them.
+TEST(CharacterSheetTest, TheLevelAndRankStandBesideTheName)
+{
+	WindowWorld w;
+	w.windows.shown.Level = 10;
+	w.windows.shown.Rank = 5;
+	w.windows.shown.RankValue = 1234;
+	w.form->Draw();
+	const std::int32_t x = w.form->Left, y = w.form->Top;
+	EXPECT_EQ(w.windows.drawn,
+	    (std::vector<FakeWindowHost::Drawn> { { "level", 10, x + 52, y + 52 }, { "rank 1234", 5, x + 175, y + 49 },
+	        { "figures", 0, x, y } }));
+	EXPECT_EQ(RankTitle(5), "Sergeant");
+	EXPECT_EQ(RankTitle(11), "Colonel");
+	EXPECT_EQ(RankTitle(0), "");
+	EXPECT_EQ(RankTitle(12), "");
+	w.windows.drawn.clear();
+	w.form->Page = 3;
+	w.form->Draw();
+	EXPECT_TRUE(w.windows.drawn.empty());
+}
+
+// The express button stands for a courier NPC in its plain form on the big pages; the
+// extra slot's icon inside the figure only while that slot is empty.
+TEST(CharacterSheetTest, TheExpressButtonAndTheExtraSlotFollowTheShownCharacter)
+{
+	struct Case {
+		const char *what;
+		bool courier, plain, transformed;
+		std::uint8_t page;
+		bool shown;
+	} cases[] {
+		{ "a courier", true, true, false, 0, true },
+		{ "another NPC", false, true, false, 0, false },
+		{ "in another form", true, false, false, 0, false },
+		{ "transformed", true, true, true, 1, false },
+		{ "the small page", true, true, false, 3, false },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.windows.shown.CourierNpc = c.courier;
+		w.windows.shown.PlainForm = c.plain;
+		w.windows.shown.Transformed = c.transformed;
+		w.form->Page = c.page;
+		w.form->Draw();
+		EXPECT_EQ(w.form->ExpressButton->Visible, c.shown) << c.what;
+	}
+	WindowWorld w;
+	w.form->Draw();
+	EXPECT_TRUE(w.form->EquipIcons[12]->Visible);
+	EXPECT_EQ(w.form->EquipIcons[12]->Left, 87);
+	w.windows.equip[12].ItemId = WoodSword;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->EquipIcons[12]->Visible);
+	EXPECT_EQ(w.form->EquipIcons[12]->Left, 117);
+	EXPECT_EQ(w.form->EquipIcons[12]->Top, 126);
+}
+
+// The figure's own drawing tells whether the pointer lies on it, for the clicks and the
+// information box; the small page draws no figure and none is under the pointer.
+TEST(CharacterSheetTest, TheFigureReportsThePointerOnIt)
+{
+	WindowWorld w;
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	w.windows.partners[2] = pony;
+	w.form->PartnerNo = 2;
+	w.windows.figureUnderPointer = true;
+	w.form->Draw();
+	EXPECT_TRUE(w.form->FigureHovered);
+	EXPECT_EQ(w.windows.drawn.back(), (FakeWindowHost::Drawn { "figures", 2, w.form->Left, w.form->Top }));
+	w.windows.figureUnderPointer = false;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->FigureHovered);
+	w.windows.figureUnderPointer = true;
+	w.form->Draw();
+	w.windows.drawn.clear();
+	w.form->Page = 3;
+	w.form->Draw();
+	EXPECT_FALSE(w.form->FigureHovered);
+	EXPECT_TRUE(w.windows.drawn.empty());
+}
+
+// The bars name their value of its maximum and the labels beside them their row; the box
+// stands above the pointer, centred on it.
+TEST(CharacterSheetTest, TheBarsAndRowLabelsHaveTips)
+{
+	ShownCharacter ch;
+	ch.Hp = 1234;
+	ch.MaxHp = 5000;
+	ch.Sp = 30;
+	ch.MaxSp = 40;
+	ch.ExpReached = 70;
+	ch.ExpNeed = 900;
+	ch.Power = 150;
+	struct Case {
+		std::int32_t px, py;
+		std::optional<std::string> text;
+	} cases[] {
+		{ 143, 297, "HP: 1234/5000" },
+		{ 220, 303, "HP: 1234/5000" }, // the bar's last pixel
+		{ 221, 297, std::nullopt },
+		{ 143, 304, std::nullopt },
+		{ 150, 311, "SP: 30/40" },
+		{ 150, 325, "Exp: 70/900" },
+		{ 150, 339, "Pow: 150/200" },
+		{ 121, 297, "HP" },
+		{ 140, 311, "Matk" },
+		{ 121, 325, "EXP" },
+		{ 121, 339, "Hate" },
+		{ 121, 306, std::nullopt },
+	};
+	for (const Case &c : cases) {
+		const std::optional<InfoBox> tip = StatusTip(ch, 100, 0, c.px, c.py);
+		EXPECT_EQ(tip.has_value(), c.text.has_value()) << c.px << "," << c.py;
+		if (tip && c.text) {
+			EXPECT_EQ(tip->Text, *c.text);
+		}
+	}
+	EXPECT_EQ(PointerTip("HP", 300, 200), (InfoBox { 291, 177, 23, 17, "HP" }));
+}
+
+// The forging button shows the potential and equipment tabs; each tab opens its window
+// and swaps them back. The potential window is refused on the inter-server link.
+TEST(CharacterSheetTest, TheForgeTabsOpenTheirWindows)
+{
+	WindowWorld w;
+	ShownCharacter pony;
+	pony.IsPlayer = false;
+	w.windows.partners[2] = pony;
+	w.form->PartnerNo = 2;
+	EXPECT_FALSE(w.form->PotentialButton->Visible);
+	w.form->EnhanceButton->OnMouseUp();
+	EXPECT_TRUE(w.form->PotentialButton->Visible);
+	EXPECT_TRUE(w.form->EquipTabButton->Visible);
+	w.windows.player.InterServer = true;
+	w.form->PotentialButton->OnMouseUp();
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Doesn't work on Interserver", 3000 } }));
+	EXPECT_TRUE(w.windows.handed.empty());
+	EXPECT_TRUE(w.form->PotentialButton->Visible);
+	w.windows.player.InterServer = false;
+	w.form->PotentialButton->OnMouseUp();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::PotentialFor, 2, 0 } }));
+	EXPECT_FALSE(w.form->PotentialButton->Visible);
+	EXPECT_FALSE(w.form->EquipTabButton->Visible);
+	w.windows.handed.clear();
+	w.form->EquipTabButton->OnMouseUp();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::EnhanceTab, 0, 0 } }));
+	EXPECT_TRUE(w.form->PotentialButton->Visible);
+}
+
+// The riding-pet EXP button stands for a partner that may take the EXP, on the big pages,
+// out of a battle; it opens the conversion for the partner shown.
+TEST(CharacterSheetTest, TheRideExpButtonNeedsAPartnerThatTakesTheExp)
+{
+	struct Case {
+		const char *what;
+		bool convertible;
+		std::uint8_t page, fight;
+		int partnerNo;
+		bool shown;
+	} cases[] {
+		{ "a partner that takes it", true, 0, 0, 2, true },
+		{ "while spectating", true, 1, 4, 2, true },
+		{ "the player", true, 0, 0, 0, false },
+		{ "a partner that does not", false, 0, 0, 2, false },
+		{ "the small page", true, 3, 0, 2, false },
+		{ "in a battle", true, 0, 1, 2, false },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		ShownCharacter pony;
+		pony.IsPlayer = false;
+		pony.IsPartner = true;
+		pony.ExpConvertible = c.convertible;
+		w.windows.partners[2] = pony;
+		w.form->PartnerNo = static_cast<std::uint8_t>(c.partnerNo);
+		w.form->BattlePartnerNo = static_cast<std::uint8_t>(c.partnerNo);
+		w.form->Page = c.page;
+		w.windows.player.FightState = c.fight;
+		w.form->RefreshSideWidgets();
+		EXPECT_EQ(w.form->RideExpButton->Visible, c.shown) << c.what;
+	}
+	WindowWorld w;
+	w.form->PartnerNo = 2;
+	w.form->RideExpButton->OnMouseUp();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::RideExpConvert, 2, 0 } }));
+}
+
+// The pointer on a pet's value beside its lives shows its six values, each with a gauge,
+// the last two below a gap; other characters show none.
+TEST(CharacterSheetTest, APetsValuesOpenOverItsLives)
+{
+	WindowWorld w;
+	TJarvo_HInputDevice input;
+	ShownCharacter pet;
+	pet.IsPlayer = false;
+	pet.IsPartner = true;
+	pet.Pet = true;
+	for (std::size_t i = 1; i <= 6; ++i)
+		pet.PetStats[i] = static_cast<int>(10 * i);
+	w.windows.partners[2] = pet;
+	w.form->PartnerNo = 2;
+	w.form->Visible = true;
+	const std::int32_t x = w.form->Left, y = w.form->Top;
+	const auto gauges = [&] {
+		std::vector<FakeWindowHost::Drawn> seen;
+		for (const FakeWindowHost::Drawn &d : w.windows.drawn)
+			if (d.what == "gauge") seen.push_back(d);
+		w.windows.drawn.clear();
+		return seen;
+	};
+	w.windows.pointerX = x + 137;
+	w.windows.pointerY = y + 345;
+	w.form->Paint(input);
+	EXPECT_TRUE(gauges().empty());
+	w.windows.pointerX = x + 140;
+	w.form->Paint(input);
+	std::vector<FakeWindowHost::Drawn> expected;
+	for (const auto &[value, top] : { std::pair { 10, 281 }, { 20, 299 }, { 30, 317 }, { 40, 335 }, { 50, 383 }, { 60, 401 } })
+		expected.push_back({ "gauge", value, x + 235, y + top + 7 });
+	EXPECT_EQ(gauges(), expected);
+	pet.Pet = false;
+	w.windows.partners[2] = pet;
+	w.form->Paint(input);
+	EXPECT_TRUE(gauges().empty());
 }
 
 } // namespace

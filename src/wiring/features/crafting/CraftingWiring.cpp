@@ -1,6 +1,8 @@
 // The item services' answers to the item model, the item windows and the send builder.
 #include "wiring/features/crafting/CraftingWiring.h"
 
+#include <algorithm>
+
 #include "features/crafting/BalanceForm.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/ElementChangeForm.h"
@@ -195,6 +197,16 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	if (target == ItemHandOff::EnhanceRecover) {
 		taken = EquipEnhanceRecoverForm != nullptr;
 		if (taken) EquipEnhanceRecoverForm->OpenWithTool(slot);
+		return true;
+	}
+	// The equipment window's equipment tab: the forging window on its page 3 (its last page
+	// when it has fewer).
+	if (target == ItemHandOff::EnhanceTab) {
+		if ((taken = EnhanceEquipForm != nullptr)) {
+			EnhanceEquipForm->Show();
+			EnhanceEquipForm->Page = std::max(1, std::min(3, EnhanceEquipForm->PageCount));
+			EnhanceEquipForm->RefreshPage();
+		}
 		return true;
 	}
 	if (target != ItemHandOff::Enhance) return false;

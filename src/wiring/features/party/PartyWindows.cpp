@@ -130,6 +130,15 @@ bool PartyHandTo(ItemHandOff target, int slot, int value, bool &taken)
 			Ruvo_ToShareForm->Open();
 		}
 		return true;
+	case ItemHandOff::RideExpConvert: {
+		// The equipment window's shown partner receives the converted EXP.
+		const std::uint8_t receiver = slot >= 1 && slot <= 10 ? PartnerSlotOfNo(slot) : 0;
+		if ((taken = RidePetEXPChang != nullptr && receiver != 0)) {
+			RidePetEXPChang->ReceiverSlot = receiver;
+			RidePetEXPChang->Show();
+		}
+		return true;
+	}
 	default:
 		return PetTrainHandTo(target, slot, value, taken);
 	}

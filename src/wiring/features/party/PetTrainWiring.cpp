@@ -197,6 +197,14 @@ bool PetTrainHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		}
 		return false;
 	}
+	// The equipment window's potential button: mode 2, on the character it shows.
+	if (target == ItemHandOff::PotentialFor) {
+		if ((taken = PotentialForm != nullptr && slot >= 0 && slot <= 10)) {
+			PotentialForm->SetItemMode(2);
+			PotentialForm->OpenPotential(static_cast<std::uint8_t>(slot));
+		}
+		return true;
+	}
 	if (target != ItemHandOff::Potential) return false;
 	if ((taken = PotentialForm != nullptr && value >= 1 && value <= 6))
 		PotentialForm->OpenFromBag(static_cast<std::uint8_t>(value), ShownPartnerNo());

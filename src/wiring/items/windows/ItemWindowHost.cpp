@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,7 +17,10 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "base/Log.h"
+#include "features/party/PetExTrainForm.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/housing/HousingStart.h"
 #include "features/trade/GoldMissionForms.h"
@@ -40,6 +44,8 @@
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/Kestu_DebugMenu.h"
+#include "hud/StatusValues.h"
+#include "hud/SystemSwitches.h"
 #include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -105,6 +111,8 @@ int StallRecordCount(int record)
 // The local player's attribute codes of the five stats and of the free points.
 constexpr std::array<std::size_t, 6> kStatCodes { 0, 28, 29, 27, 33, 30 };
 constexpr std::size_t kFreePointsCode = 37;
+constexpr std::uint8_t kPowerCode = 66, kRankCode = 67, kRankValueCode = 69;
+constexpr std::uint32_t kDeadFigureGrey = 0x66666666;
 constexpr std::uint8_t kSealedStatus = 182;
 
 // The windows the items are handed to have not landed yet: each hand-off takes nothing,
@@ -153,6 +161,8 @@ public:
 		p.CursorKind = MouseMode;
 		p.Level = player->Level;
 		p.OnlineTime = player->OnlineTimeReached != 0;
+		p.BattlePartnerId = static_cast<std::int32_t>(player->ActivePartnerId);
+		p.InterServer = OnInterserver();
 		p.CellKindHere = MapAttrAtPlayer();
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
@@ -209,6 +219,11 @@ public:
 		out.Element = who->Element;
 		out.Potential = who->Potential;
 		out.Lives = who->GetAttr(attr::Lives);
+		FillShownValues(*who, partnerNo == 0, out);
+		out.Transformed = who->TransformNpcId != 0;
+		out.PlainForm = who->TransformState == 0 && who->RobotForm == 0;
+		out.CourierNpc = who->Id <= 0xFFFF && TFNpc::IsNpc17252GroupA(static_cast<std::uint16_t>(who->Id));
+		if (partnerNo != 0) FillShownPartner(*who, out);
 		if (partnerNo != 0 && FNpc != nullptr && who->Id <= 0xFFFF) {
 			const auto npc = static_cast<std::uint16_t>(who->Id);
 			out.Pet = PetKindOfNpcId(who->Id) != 0;
@@ -220,6 +235,7 @@ public:
 					out.NpcBaseStats[i] = record.BaseStats[i - 1];
 				out.Mercenary = record.MercenaryCode != 0;
 				out.WeaponClass = record.Byte144;
+				out.SpriteFigure = IsSpriteFigure(record);
 			}
 			for (int field = 1; field <= 12; ++field)
 				out.PetStats[static_cast<std::size_t>(field)] = PetStat(&ShellRulePlayer(), static_cast<std::int32_t>(who->Id), field);
@@ -388,6 +404,53 @@ public:
 	{
 		ShowEquipFigureHead(partnerNo, left, top, width, dim);
 	}
+	// Two display copies of the character, made at the first drawing: the body (motion 12)
+	// under the dressed figure (motion 13).
+	bool DrawFigures(int partnerNo, std::int32_t x, std::int32_t y) override
+	{
+		const THuman *who = EquipHolder(HolderOfPartnerNo(partnerNo));
+		if (who == nullptr) return false;
+		if (!figure_) {
+			body_ = std::make_unique<THuman>(-1);
+			figure_ = std::make_unique<THuman>(-1);
+		}
+		if (partnerNo != 0) {
+			bool pointed = false;
+			if (DrawNpcPictureFigure(*who, x + 108, y + 205, pointed)) return pointed;
+		}
+		body_->CopyFrom(*who);
+		const TEquip &part = who->EquipSlotAt(12);
+		const bool robotPart = FItem != nullptr && part.ItemId != 0 && FItem->IndexOfId(part.ItemId) != 0
+		    && FItem->GetRobotPartByte(part.ItemId) == 1;
+		body_->ScreenX = x + (robotPart ? 114 : 103);
+		body_->ScreenY = y + 205;
+		body_->Motion = 12;
+		body_->DrawBody(0, 1, 255, 255, 0);
+		THuman &f = *figure_;
+		f.CopyFrom(*who);
+		f.MapObjectCode = -2;
+		f.ScreenX = x + 110;
+		f.ScreenY = y + 205;
+		f.Motion = 13;
+		f.PointerOver = 0;
+		if (who->GetAttr(attr::Lives) > 0)
+			f.DrawWindowFigure();
+		else
+			f.DrawPlayerSprite(0, 1, 255, 255, kDeadFigureGrey);
+		return f.PointerOver != 0;
+	}
+	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+	}
+	void DrawRankIcon(int rank, std::int32_t rankValue, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawRankIcon(rank, { x, y }, rankValue, 0, 2, { PointerX(), PointerY() });
+	}
+	void DrawGauge(int value, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawBar(100, value, { x, y });
+	}
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
@@ -429,6 +492,69 @@ public:
 
 private:
 	std::vector<std::int32_t> medalIds_ = MedalMapIds();
+	std::unique_ptr<THuman> body_, figure_;
+
+	static bool IsSpriteFigure(const rNpcRec &record) { return (record.Type == 11 || record.Type == 12) && record.Word122 == 0; }
+	// A partner of such an NPC stands as one sprite: the picture of the NPC it is
+	// transformed into, else its own NPC's standing picture. False when it is none.
+	bool DrawNpcPictureFigure(const THuman &who, std::int32_t x, std::int32_t y, bool &pointed)
+	{
+		if (FNpc == nullptr || who.Id > 0xFFFF || FNpc->IndexOfId(static_cast<std::uint16_t>(who.Id)) == 0) return false;
+		const rNpcRec &record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(who.Id));
+		if (!IsSpriteFigure(record)) return false;
+		const std::uint16_t shape = who.TransformNpcId;
+		const std::int32_t picture = shape != 0 && FNpc->IndexOfId(shape) != 0 ? FNpc->GetNpcRecord(shape).PicWord
+		                                                                       : record.PicWord + 2000;
+		body_->CopyFrom(who);
+		body_->ScreenX = x;
+		body_->ScreenY = y;
+		body_->Motion = 11;
+		if (Trole_show *show = RoleShowForPicNo(picture, "001"))
+			pointed = show->Draw(picture, body_->Motion, body_->FrameCount, body_->FrameNo, *body_, 0, 255, 1, 255, 0,
+			    false, 0, 0);
+		return true;
+	}
+	// The bars' and rows' values: EXP within the level, power, rank and the combat values,
+	// the player's with its timed bonuses.
+	static void FillShownValues(const THuman &who, bool isPlayer, ShownCharacter &out)
+	{
+		const std::uint32_t exp = isPlayer && orvel::Player != nullptr && orvel::Player->Experience != 0
+		    ? orvel::Player->Experience
+		    : static_cast<std::uint32_t>(who.GetAttr(attr::Exp));
+		if (const auto progress = hud::ExpProgressOf(hud::MainStatusValues().Rules, who.Level, exp,
+		        static_cast<std::uint8_t>(who.GetAttr(attr::Rebirth)))) {
+			out.ExpRatio = progress->fraction;
+			out.ExpReached = progress->reached;
+			out.ExpNeed = progress->need;
+		}
+		out.Power = who.GetAttr(kPowerCode);
+		out.Rank = static_cast<std::uint8_t>(who.GetAttr(kRankCode));
+		out.RankValue = who.GetAttr(kRankValueCode);
+		for (std::size_t i = 1; i <= 5; ++i) {
+			out.Combat[i] = who.GetAttr(static_cast<std::uint8_t>(attr::Atk + i - 1));
+			if (isPlayer && orvel::Player != nullptr) out.CombatExtra[i] = orvel::Player->TimedStatBonuses[i - 1];
+		}
+	}
+	// A partner's cage, the value beside its lives and whether a riding pet's EXP may go to it.
+	static void FillShownPartner(const THuman &who, ShownCharacter &out)
+	{
+		const auto *partner = dynamic_cast<const TFollowNpc *>(&who);
+		out.Caged = partner != nullptr && partner->Caged != 0;
+		if (who.Id > 0xFFFF) return;
+		const auto npc = static_cast<std::uint16_t>(who.Id);
+		const bool follower = who.Kind == 4 || who.Kind == 14 || who.Kind == 24;
+		if (follower && TFNpc::IsNpcFixedListB(npc)) out.CareBonus = TRuvo_exTrainForm::SkillBonus();
+		if (PetKindOfNpcId(who.Id) != 0)
+			out.PartnerValue = -2; // no message fills a pet's value byte
+		else if (TFNpc::IsNpc14272Group(npc))
+			out.PartnerValue = 100;
+		else if (TFNpc::IsNpcFixedListA(npc))
+			out.PartnerValue = 4 * PlayerFixedListSkillLevel();
+		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
+		const std::uint8_t kind = FNpc->GetNpcRecord(npc).Byte89;
+		out.ExpConvertible = (kind == 1 || kind == 8) && FNpc->IsNpcTradeable(npc) && partner != nullptr
+		    && partner->ConversionUsed == 0;
+	}
 
 	// The partner slot of a partner number (0 the player, -1 none).
 	static int HolderOfPartnerNo(int partnerNo)

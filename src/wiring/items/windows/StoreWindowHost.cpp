@@ -172,6 +172,7 @@ public:
 		p.PetOrderState = player->OnRidePet;
 		p.Delivering = delivering_;
 		p.InterServer = OnInterserver();
+		p.BattlePartnerId = static_cast<std::int32_t>(player->ActivePartnerId);
 		return p;
 	}
 	void SetDelivering(bool on) override { delivering_ = on; }

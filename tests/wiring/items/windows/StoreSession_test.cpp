@@ -2,16 +2,21 @@
 // request, offer and end reach the trade managers, which close the trade with the cancel
 // action; a delivery of two items goes out with the courier, the receiver and the items,
 // and the server's courier states end it, the receiver kept in the character's file; the
-// replenish strip fills the magic bottle or the memory drive.
+// replenish strip fills the magic bottle or the memory drive; the status window reads the
+// shown character's values and its tabs reach their windows.
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "features/crafting/EnhanceEquipForm.h"
+#include "features/party/PotentialForm.h"
+#include "features/party/RidePetEXPChang.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
@@ -189,6 +194,117 @@ TEST_F(StoreSessionTest, ABusyPartnerIsNoCourier)
 	EXPECT_TRUE(taken);
 	EXPECT_EQ(Cirva_ExpressForm->Courier.Id, 1001);
 	Cirva_ExpressForm->Hide();
+}
+
+// The status window's rows and bars read the character's rank, power and combat values;
+// the partner fighting beside the player is no courier, neither from the status window nor
+// in the delivery window.
+TEST_F(StoreSessionTest, TheStatusWindowReadsTheCharacterAndKnowsTheFightingPartner)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TPlayer &me = *Player;
+	me.AttrValues[67] = 5;
+	me.AttrValues[69] = 777;
+	me.AttrValues[66] = 150;
+	me.TimedStatBonuses[1] = 3;
+	ItemWindowHost &host = *ItemWindows().Host;
+	ShownCharacter ch;
+	ASSERT_TRUE(host.Character(0, ch));
+	EXPECT_EQ(ch.Rank, 5);
+	EXPECT_EQ(ch.RankValue, 777);
+	EXPECT_EQ(ch.Power, 150);
+	for (int i = 1; i <= 5; ++i)
+		EXPECT_EQ(ch.Combat[static_cast<std::size_t>(i)], me.GetAttr(static_cast<std::uint8_t>(40 + i))) << i;
+	// The Defense row's timed bonus, shown beside the value it is taken from.
+	EXPECT_EQ(ch.CombatExtra, (std::array<int, 6> { 0, 0, 3, 0, 0, 0 }));
+
+	const std::uint8_t slot = me.AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	me.SetPartnerName(slot, "Ann");
+	const int no = me.PartnerAt(slot).PartnerNo;
+	me.Level = 20;
+	me.OnlineTimeReached = 1;
+	TCirva_ExpressForm *express = Cirva_ExpressForm;
+	ASSERT_NE(express, nullptr);
+	bool taken = false;
+	StoreHandTo(ItemHandOff::Express, no, 1, taken);
+	ASSERT_TRUE(taken);
+	me.ActivePartnerId = 1001;
+	express->ReceiverEdit->Text = "Bob";
+	express->SendOut();
+	EXPECT_NE(NoticeLines().find("Partner in battle"), std::string::npos) << NoticeLines();
+	express->Hide();
+	TalkBoxes().Notice->Lines.clear();
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	Jarvo_EquipForm2->PartnerNo = static_cast<std::uint8_t>(no);
+	Jarvo_EquipForm2->ExpressPartner();
+	EXPECT_NE(NoticeLines().find("Partner in battle"), std::string::npos) << NoticeLines();
+	EXPECT_FALSE(express->Visible);
+	Jarvo_EquipForm2->PartnerNo = 0;
+}
+
+// A partner of an NPC of type 11 without a replacement word stands as its NPC picture;
+// transformed, its information box names the kind of NPC it is.
+TEST_F(StoreSessionTest, APartnerOfAPictureNpcNamesItsKindWhenTransformed)
+{
+	rNpcRec imp, shape;
+	imp.Id = 1001;
+	imp.Name = "Imp";
+	imp.Type = 11;
+	shape.Id = 1002;
+	shape.Name = "Shape";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { imp, shape });
+	scripted::ScriptedServer server;
+	Enter(server);
+	const std::uint8_t slot = Player->AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	Player->SetPartnerName(slot, "Ann");
+	const int no = Player->PartnerAt(slot).PartnerNo;
+	ItemWindowHost &host = *ItemWindows().Host;
+	ShownCharacter ch;
+	ASSERT_TRUE(host.Character(no, ch));
+	EXPECT_TRUE(ch.SpriteFigure);
+	EXPECT_FALSE(ch.Transformed);
+	Player->PartnerAt(slot).TransformNpcId = 1002;
+	ASSERT_TRUE(host.Character(no, ch));
+	EXPECT_TRUE(ch.Transformed);
+	const std::vector<InfoBox> boxes = CharacterInfoBoxes(ch, no, 300, 200);
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[1].Text, "Type:Imp");
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	Jarvo_EquipForm2->PartnerNo = static_cast<std::uint8_t>(no);
+	Jarvo_EquipForm2->Visible = true;
+	headless.RunFrames(2); // the sprite stands in the window's drawing without a fault
+	Jarvo_EquipForm2->Visible = false;
+	Jarvo_EquipForm2->PartnerNo = 0;
+}
+
+// The status window's potential and equipment tabs and its riding-pet EXP button open
+// their windows: the potential window in mode 2, the forging window, the conversion for the
+// partner shown.
+TEST_F(StoreSessionTest, TheStatusWindowsTabsReachTheirWindows)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ItemWindowHost &host = *ItemWindows().Host;
+	ASSERT_NE(PotentialForm, nullptr);
+	ASSERT_NE(EnhanceEquipForm, nullptr);
+	ASSERT_NE(RidePetEXPChang, nullptr);
+	EXPECT_TRUE(host.HandTo(ItemHandOff::PotentialFor, 0, 0));
+	EXPECT_TRUE(PotentialForm->Visible);
+	EXPECT_EQ(PotentialForm->ItemMode, 2);
+	PotentialForm->Hide();
+	EXPECT_TRUE(host.HandTo(ItemHandOff::EnhanceTab, 0, 0));
+	EXPECT_TRUE(EnhanceEquipForm->Visible);
+	EnhanceEquipForm->Hide();
+	EXPECT_FALSE(host.HandTo(ItemHandOff::RideExpConvert, 3, 0)); // no such partner
+	const std::uint8_t slot = Player->AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	EXPECT_TRUE(host.HandTo(ItemHandOff::RideExpConvert, Player->PartnerAt(slot).PartnerNo, 0));
+	EXPECT_TRUE(RidePetEXPChang->Visible);
+	EXPECT_EQ(RidePetEXPChang->ReceiverSlot, slot);
+	RidePetEXPChang->Hide();
 }
 
 // The replenish strip of a bag cell: a magic bottle's fills the bottle from the supply
