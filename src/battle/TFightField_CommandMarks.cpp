@@ -126,6 +126,7 @@ void TFightField::DrawWaitMarks()
 		if (f.Hp == 0 || f.Id == 0 || f.NoSelectMark != 0 || f.WalkPending != 0) continue;
 		if (IsControlledNpc(s) && CommandPorts().SoldierOrderedBack(s)) continue;
 		if (f.Side == side && f.Commanded != 0) continue;
+		// The other side is waited for; the own side's fighters still think over their commands.
 		if (f.Side != side) {
 			if (f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 24)
 				DrawWaitIcon(PicWait, f);
