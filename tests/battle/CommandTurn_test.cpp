@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -47,8 +48,11 @@ public:
 		sends.push_back({ Sub, s, FightField->Fighter(s).ChosenSkill, FightField->CommandCellX, FightField->CommandCellY });
 	}
 
+	bool SoldierOrderedBack(std::int32_t Slot) const override { return orderedBack.count(Slot) != 0; }
+
 	std::vector<Send> sends;
 	std::vector<std::int32_t> retreatButtons;
+	std::set<std::int32_t> orderedBack;
 	int judgeShown = 0;
 };
 
@@ -606,6 +610,21 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	EXPECT_EQ(at(marks[3]), std::tuple(310, 0, 20, 50));
 	EXPECT_EQ(at(marks[5]), std::tuple(foe.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
 	EXPECT_EQ(at(marks[6]), std::tuple(ally.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
+
+	// In a war a soldier ordered back carries the retreat icon, last, in the same frame.
+	field->BattleKind = 13;
+	TFightHum &soldier = Place(5, kHome.X + 6, kHome.Y, 1, 7);
+	soldier.OwnerId = autoHost.playerId;
+	soldier.PosX = 300;
+	soldier.PosY = 200;
+	ports.orderedBack.insert(5);
+	host.drawn.clear();
+	field->Draw();
+	const auto last = std::find_if(host.drawn.rbegin(), host.drawn.rend(),
+	    [](const test::DrawnPic &d) { return d.pic >= kEffect && d.pic <= kView; });
+	ASSERT_NE(last, host.drawn.rend());
+	EXPECT_EQ(last->pic, kRetreat);
+	EXPECT_EQ(at(*last), std::tuple(soldier.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
 }
 
 // A battle item in the bag the fighter could use now leaves it something to do, even with no
