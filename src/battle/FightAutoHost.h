@@ -70,6 +70,8 @@ public:
 	// The slot is not locked and may be used now (its own notice when a weekly limit holds).
 	virtual bool CanUseBagSlot(std::uint8_t Slot) = 0;
 	virtual std::uint8_t FindItemSlot(std::uint16_t ItemId) const = 0; // 0 none
+	// The item is on the list of items that cannot be used now.
+	virtual bool IsItemCoolingDown(std::uint16_t ItemId) const = 0;
 	// The piece worn at a position 0..6 by the player (owner 0) or partner slot 1..10.
 	virtual AutoItemSlot EquipPiece(std::uint8_t Owner, std::uint8_t Position) const = 0;
 	// The status and equipment window shows the owner (0, or the partner's window number);

@@ -238,10 +238,11 @@ public:
 	// A main-loop timer event: Step runs once, Ms milliseconds from now.
 	virtual void After(std::uint32_t Ms, std::function<void()> Step) = 0;
 	// The end of a battle outside the field: the retreat buttons hidden and reset, the
-	// judge window open for the next battle, the fighter menus hidden; the items gained,
+	// judge window open for the next battle; the items gained; the two target menus hidden;
 	// the scene's music again.
 	virtual void ResetBattleWindows() = 0;
 	virtual void ShowObtainedItems() = 0;
+	virtual void HideTargetMenus() = 0;
 	virtual void ReplaySceneMusic() = 0;
 	// The story dialogue box: the speaker (the player, or the NPC of NpcId) and the talk record.
 	virtual void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) = 0;
@@ -290,6 +291,9 @@ public:
 	// cleared, then the chat input bar in battle mode (watching) or the main status bar and the
 	// chat input bar's switch button in battle mode.
 	virtual void EnterBattleInterface(bool Watching) = 0;
+	// Back from the battle: the main status bar in map mode, the chat input bar's switch
+	// button for the chat box's state, the partner skill list hidden.
+	virtual void LeaveBattleInterface() = 0;
 	// The base mouse cursor's kind (7 while a target is chosen).
 	virtual void SetBaseCursor(std::uint8_t Kind) = 0;
 	// The battle tool bar's grid option; the main window's unattended ("hanging") mode.
@@ -326,6 +330,8 @@ public:
 	// minimap frame shown again, the equipment and status windows back on the character they
 	// showed, one step of the player's hold counter and the pointer kept as the player's.
 	virtual void CloseBattleMinimap() = 0;
+	// The main window's map view is active (a scene map is loaded).
+	virtual bool MapViewActive() const = 0;
 	virtual void ShowSceneMinimap() = 0;
 	// The scene's minimap frame stays out of the battle while the field is made.
 	virtual void HideSceneMinimap() = 0;

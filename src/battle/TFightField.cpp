@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "platform/Clock.h"
 
@@ -82,16 +83,20 @@ TFightField::TFightField(
 TFightField::~TFightField()
 {
 	const bool watching = host_.PlayerBattleState() == 4;
-	host_.CloseBattleMinimap();
+	if (host_.MapViewActive()) host_.CloseBattleMinimap();
 	// The fighters go with the field: their waiting item flights have nowhere to fly.
 	for (auto &f : Fighters)
 		if (f != nullptr) f->DropItemFlights();
 	host_.ResetBattleWindows();
 	host_.ShowObtainedItems();
+	// The summary compares with the snapshot taken when the field was made.
+	if (FightManage != nullptr) FightManage->ShowBattleResult();
+	host_.HideTargetMenus();
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.ReplaySceneMusic(); });
 	EntryRecord = 0;
 	BattleMap = 0;
 	host_.SetTransitionCallback(nullptr);
+	if (!watching) host_.LeaveBattleInterface();
 	host_.SetBaseCursor(0);
 	if (!watching && AutoPlayActive != 0) host_.StepHoldCounter();
 	host_.ShowSceneMinimap();
@@ -108,6 +113,7 @@ TFightField::~TFightField()
 	host_.RefreshEquipWindows();
 	ResetBattleClock();
 	host_.SavePlayerPointer(host_.Pointer());
+	if (FightManage != nullptr) FightManage->UnloadBattlePictures();
 }
 
 void TFightField::AfterTransition() { host_.EnterBattleInterface(host_.PlayerBattleState() == 4); }

@@ -239,11 +239,18 @@ public:
 	double AwlTick = 0;
 	std::int32_t PicAutoTarget = -1;
 	std::int32_t AutoTargetWidth = 0, AutoTargetHeight = 0;
+	// The waiting, thinking and retreat icons share one frame byte and the frame size of
+	// "Icon_Think" (four frames).
 	std::int32_t PicWait = -1, PicThink = -1, PicRetreat = -1;
-	std::uint8_t ThinkFrame = 0;
-	std::uint16_t ThinkWidth = 0, ThinkFrameHeight = 0; // four frames
+	std::uint8_t WaitMarkFrame = 0;
+	std::uint16_t ThinkWidth = 0, ThinkFrameHeight = 0;
 	std::array<std::int32_t, 3> PicCritical { -1, -1, -1 }; // "Critical_3" to "Critical_5"
+	// The warning of the final seconds, "E119": four frames stepped from EffectTick.
+	std::int32_t PicEffect = -1;
+	std::uint8_t EffectFrame = 0;
+	std::uint16_t EffectWidth = 0, EffectFrameHeight = 0;
 	double EffectTick = 0;
+	std::int32_t PicActed = -1; // "Battle_Acted", the done mark
 	// Direction 2, 4, 6 or 8 from the entry record's side-two cell to its side-one cell; 0
 	// when either is missing.
 	void ComputeAttackDirection();
@@ -362,7 +369,6 @@ public:
 	} ManagerMirror;
 	std::array<std::int32_t, 5> AngleIcons { -1, -1, -1, -1, -1 }; // 0 stays -1
 	std::int32_t AngleWidth = 0, AngleFrameHeight = 0, AngleFrame = 0;
-	std::int32_t PicEffect = -1;
 	bool AngleIconsLoaded = false;
 
 	// ---- The camera on a point and along a walking fighter.
@@ -495,15 +501,17 @@ public:
 	void DrawSkillAreaPreview();
 	void DrawFighterCellMarks();
 	void StepMarkFrame();
+	// Per frame: the four-frame strips of "E119" and the waiting icons.
+	void StepMarkerStrips();
 	std::uint8_t ResultsArrived = 0;
 	std::uint8_t AreaPreviewShown = 0;
 	std::uint8_t MarkFrame = 0;
 	double MarkFrameStamp = 0;
-	std::int32_t PicWarnMark = -1, PicDoneMark = -1, PicRetreatMark = -1, PicOtherSideMark = -1,
-	             PicOwnSideMark = -1;
 
 private:
-	void DrawMarkPicture(std::int32_t &Pic, std::string_view Name, const TFightHum &F, bool Warning, bool Animated);
+	void DrawMarkPicture(std::int32_t Pic, const TFightHum &F, bool Warning, std::int32_t W, std::int32_t H,
+	    std::uint8_t Frame);
+	void DrawWaitIcon(std::int32_t Pic, const TFightHum &F);
 	void PlayBattleCry();
 
 public:
@@ -705,6 +713,8 @@ public:
 
 	// ---- Skill usability.
 	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId);
+	// Whether the fighter could use one of the player's battle items (kind 8) now.
+	bool HasUsableBattleItem(std::int32_t Slot);
 	std::uint8_t CheckFighterSkill(std::uint8_t Slot, std::uint16_t &SkillId, bool ShowNotices);
 	std::int32_t CheckPartnerSkillTarget(std::int32_t Slot, std::uint16_t SkillId, bool ShowNotices);
 	std::uint8_t CheckSkillConsumable(std::uint16_t SkillId, bool ShowNotices);

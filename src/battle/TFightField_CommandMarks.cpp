@@ -1,6 +1,7 @@
 // The marks over the fighters while commands are given (battle engine): the commanding
-// fighter's cell mark, the warning of the final seconds, the done, retreat and waiting marks,
-// the preview of the chosen skill's area and the mark frame.
+// fighter's cell mark, the warning of the final seconds ("E119"), the done mark
+// ("Battle_Acted"), the retreat and waiting icons, the preview of the chosen skill's area and
+// the frames that animate them.
 #include "battle/TFightField.h"
 
 #include "actors/Kestu_HumManage.h"
@@ -9,6 +10,8 @@
 #include "battle/TAttack.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "platform/Clock.h"
+#include "platform/ElapsedTime.h"
 #include "data/TFSkill.h"
 #include "world/CellGrid.h"
 
@@ -19,6 +22,9 @@ namespace {
 constexpr double kMarkFrameMs = 100;
 constexpr std::int32_t kMarkFrames = 6;
 constexpr std::int32_t kNameLabelHeight = 20;
+// "E119" and the three icons are strips of four frames.
+constexpr std::int32_t kMarkerStripMs = 100;
+constexpr std::uint8_t kMarkerStripFrames = 4;
 
 std::uint32_t MarksPlayerId() { return Player != nullptr ? Player->Id : 0; }
 
@@ -33,15 +39,21 @@ void TFightField::StepMarkFrame()
 	MarkFrameStamp = now;
 }
 
-// The marks' pictures are strips of six frames, one under the other.
-void TFightField::DrawMarkPicture(std::int32_t &Pic, std::string_view Name, const TFightHum &F, bool Warning, bool Animated)
+void TFightField::StepMarkerStrips()
 {
-	if (Pic == -1) Pic = host_.PicIndex(Name);
+	if (!IsTimeElapsedMs(kMarkerStripMs, EffectTick)) return;
+	EffectFrame = static_cast<std::uint8_t>((EffectFrame + 1) % kMarkerStripFrames);
+	WaitMarkFrame = static_cast<std::uint8_t>((WaitMarkFrame + 1) % kMarkerStripFrames);
+	EffectTick = platform::Now();
+}
+
+// Frame Frame of a strip whose frames lie one under the other, W x H each.
+void TFightField::DrawMarkPicture(std::int32_t Pic, const TFightHum &F, bool Warning, std::int32_t W, std::int32_t H,
+    std::uint8_t Frame)
+{
 	if (Pic == -1) return;
-	const std::int32_t w = host_.PicWidth(Pic);
-	const std::int32_t h = Animated ? host_.PicHeight(Pic) / kMarkFrames : host_.PicHeight(Pic);
 	const std::int32_t lift = GetCellLift(F.CellX, F.CellY);
-	std::int32_t x = F.PosX - w / 2 - ScrollX;
+	std::int32_t x = F.PosX - W / 2 - ScrollX;
 	std::int32_t y = 0;
 	if (Warning) {
 		x += 20 + F.DrawX - F.PosX;
@@ -50,8 +62,12 @@ void TFightField::DrawMarkPicture(std::int32_t &Pic, std::string_view Name, cons
 		x += F.ScrollOffsetX();
 		y = F.PosY - kNameLabelHeight - 55 + lift - ScrollY;
 	}
-	const std::int32_t frame = Animated ? MarkFrame : 0;
-	host_.DrawPic(Pic, x, y, { 0, frame * h, w, h });
+	host_.DrawPic(Pic, x, y, { 0, Frame * H, W, H });
+}
+
+void TFightField::DrawWaitIcon(std::int32_t Pic, const TFightHum &F)
+{
+	DrawMarkPicture(Pic, F, false, ThinkWidth, ThinkFrameHeight, WaitMarkFrame);
 }
 
 void TFightField::DrawActingMark()
@@ -73,7 +89,7 @@ void TFightField::DrawWarnMarks()
 		    || f.Kind == 24 || f.Kind == 32;
 		if (f.WaitsNextTurn != 0 || !kind || f.Hp <= 0 || (f.ControlA >= 1 && f.ControlA <= 100) || f.Joined != 0)
 			continue;
-		DrawMarkPicture(PicWarnMark, "BattleWarnMark", f, true, true);
+		DrawMarkPicture(PicEffect, f, true, EffectWidth, EffectFrameHeight, EffectFrame);
 	}
 }
 
@@ -85,7 +101,7 @@ void TFightField::DrawDoneMarks()
 		if (f.Hp == 0 || f.Id == 0 || f.Commanded == 0) continue;
 		if ((f.Side == 1 || f.Side == 2) && f.Side != OwnSide) continue;
 		if (f.Side == 4 && OwnSide != 2) continue;
-		DrawMarkPicture(PicDoneMark, "BattleDoneMark", f, true, false);
+		if (PicActed != -1) DrawMarkPicture(PicActed, f, true, host_.PicWidth(PicActed), host_.PicHeight(PicActed), 0);
 	}
 }
 
@@ -95,7 +111,7 @@ void TFightField::DrawRetreatMarks()
 	for (std::int32_t s = 0; s <= 100; ++s) {
 		const TFightHum &f = Fighter(s);
 		if (f.Hp == 0 || f.Id == 0 || !IsControlledNpc(s) || !CommandPorts().SoldierOrderedBack(s)) continue;
-		DrawMarkPicture(PicRetreatMark, "BattleRetreatMark", f, false, true);
+		DrawWaitIcon(PicRetreat, f);
 	}
 }
 
@@ -110,15 +126,16 @@ void TFightField::DrawWaitMarks()
 		if (f.Hp == 0 || f.Id == 0 || f.NoSelectMark != 0 || f.WalkPending != 0) continue;
 		if (IsControlledNpc(s) && CommandPorts().SoldierOrderedBack(s)) continue;
 		if (f.Side == side && f.Commanded != 0) continue;
+		// The other side is waited for; the own side's fighters still think over their commands.
 		if (f.Side != side) {
 			if (f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 24)
-				DrawMarkPicture(PicOtherSideMark, "BattleOtherSideMark", f, false, true);
+				DrawWaitIcon(PicWait, f);
 			continue;
 		}
 		const bool mine = f.Kind == 1 || ((f.Kind == 4 || f.Kind == 24) && f.OwnerId == me);
 		if (mine || IsSpecialNpcFighter(f) || (!f.IsPlayer() && f.Kind != 4 && f.Kind != 24 && LocalSide == side))
 			continue;
-		DrawMarkPicture(PicOwnSideMark, "BattleOwnSideMark", f, false, true);
+		DrawWaitIcon(PicThink, f);
 	}
 }
 

@@ -85,10 +85,6 @@ void TFightField::Draw()
 		DrawFighterCellMarks();
 		DrawSkillAreaPreview();
 	}
-	DrawWaitMarks();
-	DrawDoneMarks();
-	DrawWarnMarks();
-	DrawRetreatMarks();
 	DrawItemFlights();
 	DrawVeil();
 	if (SideView != 0 && OwnSide == 0) {
@@ -100,7 +96,12 @@ void TFightField::Draw()
 	DrawExplosions();
 	DrawHoveredInfo();
 	if (HoverTipSlot > 0 && HoverTipSlot < FieldSlots) Fighter(HoverTipSlot).DrawInfoTip();
+	// The warning and done marks lie under the view button, the waiting icons over it.
+	DrawWarnMarks();
+	DrawDoneMarks();
 	DrawViewButton();
+	DrawWaitMarks();
+	DrawRetreatMarks();
 	if (g == nullptr || g->Running) DrawRounds();
 	DrawElementGoalMarks();
 	DrawSideBanner();

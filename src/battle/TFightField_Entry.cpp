@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::int32_t kAwlFrames = 6;
 constexpr std::int32_t kThinkFrames = 4;
+constexpr std::int32_t kEffectFrames = 4;
 
 std::uint16_t FrameSize(std::int32_t Pixels, std::int32_t Frames)
 {
@@ -41,6 +42,12 @@ void TFightField::LoadMarkerPictures()
 		ThinkWidth = FrameSize(host_.PicWidth(PicThink), 1);
 		ThinkFrameHeight = FrameSize(host_.PicHeight(PicThink), kThinkFrames);
 	}
+	PicEffect = host_.PicIndex("E119");
+	if (PicEffect != -1) {
+		EffectWidth = FrameSize(host_.PicWidth(PicEffect), 1);
+		EffectFrameHeight = FrameSize(host_.PicHeight(PicEffect), kEffectFrames);
+	}
+	PicActed = host_.LoadPic("Battle_Acted");
 	// A missing critical strip is made from the archive entry two numbers lower.
 	for (std::size_t i = 0; i < PicCritical.size(); ++i) {
 		const std::string name = "Critical_" + std::to_string(i + 3);
@@ -50,7 +57,7 @@ void TFightField::LoadMarkerPictures()
 		PicCritical[i] = host_.PicIndex(name);
 	}
 	AwlTick = EffectTick = platform::Now();
-	AwlFrame = ThinkFrame = 0;
+	AwlFrame = WaitMarkFrame = EffectFrame = 0;
 }
 
 void TFightField::ComputeAttackDirection()

@@ -355,6 +355,7 @@ void TFightField::Update()
 	}
 	StepTurnTimer();
 	StepMarkFrame();
+	StepMarkerStrips();
 	UpdateItemFlights();
 	// The fighter light pass: entry, landing, flee and leave at each fighter's screen point.
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {

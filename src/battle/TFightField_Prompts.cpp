@@ -107,15 +107,13 @@ void TFightField::DrawFighterIcon(std::int32_t Slot, std::int32_t Icon)
 			AngleWidth = host_.PicWidth(AngleIcons[1]);
 			AngleFrameHeight = host_.PicHeight(AngleIcons[1]) / kAngleFrames;
 		}
-		PicEffect = host_.PicIndex("E119");
 		AngleIconsLoaded = true;
 	}
 	const std::int32_t pic = AngleIcons[static_cast<std::size_t>(Icon)];
 	if (pic == -1) return;
-	const std::int32_t effectW = PicEffect != -1 ? host_.PicWidth(PicEffect) : 0;
 	const ScreenPoint head = HeadPoint(Slot);
 	const std::int32_t frame = AngleFrame % kAngleFrames;
-	host_.DrawPic(pic, head.X - effectW / 2, head.Y, { 0, frame * AngleFrameHeight, AngleWidth, AngleFrameHeight });
+	host_.DrawPic(pic, head.X - EffectWidth / 2, head.Y, { 0, frame * AngleFrameHeight, AngleWidth, AngleFrameHeight });
 }
 
 void TFightField::MirrorManagerState()

@@ -43,8 +43,6 @@ void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Arm
 
 void FreeBattleField()
 {
-	// The summary compares with the snapshot as the field goes.
-	if (gOwnedField != nullptr && FightManage != nullptr) FightManage->ShowBattleResult();
 	FightField = nullptr;
 	gOwnedField.reset();
 }

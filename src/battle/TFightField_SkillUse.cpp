@@ -17,6 +17,8 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kOwnerSkill = 21087;
+constexpr std::uint8_t kBattleItemKind = 8;
+constexpr std::uint8_t kBagSlots = 50;
 
 bool IsSearchedAlways(std::uint8_t UseKind) { return UseKind == 1 || UseKind == 2 || UseKind == 4 || UseKind == 5; }
 
@@ -72,6 +74,28 @@ bool TFightField::SkillUsable(std::int32_t Slot, std::uint16_t SkillId)
 	const bool usable = search();
 	RememberSkill(Slot, SkillId, usable);
 	return usable;
+}
+
+bool TFightField::HasUsableBattleItem(std::int32_t Slot)
+{
+	if (Slot < 1 || Slot > 100 || FightAuto == nullptr || IsFighterOnAuto(Slot) != 0) return false;
+	TFightHum &f = Fighter(Slot);
+	// The usability test reads the item as the fighter's pending one; the fighter's own choice
+	// comes back either way.
+	const std::uint16_t pending = f.PendingItem;
+	bool found = false;
+	for (std::uint8_t s = 1; s <= kBagSlots && !found; ++s) {
+		const std::uint16_t id = FightAuto->BagSlot(s).ItemId;
+		const rItemRec *item = id != 0 ? FightAuto->ItemRecord(id) : nullptr;
+		if (item == nullptr || FightAuto->IsItemCoolingDown(id) || (item->Flag128 & 1) != 0
+		    || item->BattleUseKind() != kBattleItemKind)
+			continue;
+		const std::uint16_t skill = f.ItemSkillOrUse(id);
+		f.PendingItem = id;
+		found = SkillUsable(Slot, skill);
+	}
+	f.PendingItem = pending;
+	return found;
 }
 
 std::uint8_t TFightField::CheckFighterSkill(std::uint8_t Slot, std::uint16_t &SkillId, bool ShowNotices)

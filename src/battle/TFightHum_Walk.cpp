@@ -201,6 +201,7 @@ bool TFightHum::HasUsableCommand()
 {
 	if (FightField == nullptr || FightField->ActingSlot != Slot) return false;
 	TFightField &f = *FightField;
+	if (f.HasUsableBattleItem(Slot)) return true;
 	const auto usable = [&](std::uint16_t skill) {
 		if (skill == 0 || FSkill == nullptr || FSkill->IndexOfId(skill) == 0) return false;
 		std::uint16_t checked = skill;

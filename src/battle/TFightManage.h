@@ -140,6 +140,8 @@ public:
 	void SetBattleMusic(std::uint8_t Kind, bool LongTurns, std::int32_t MapNo, std::uint16_t MusicNo);
 	void LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool StandardEntry);
 	void FinishBattle();
+	// The pictures loaded for this battle leave the cache, the last loaded first.
+	void UnloadBattlePictures();
 	void RevLeaveBattle(net::BodyReader &Body);
 	void RevPlayerBattleStates(net::BodyReader &Body);
 	void RevNpcStates(net::BodyReader &Body);

@@ -364,6 +364,14 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 	}
 }
 
+void TFightManage::UnloadBattlePictures()
+{
+	while (!BattlePictures.empty()) {
+		host_.UnloadPicture(BattlePictures.back());
+		BattlePictures.pop_back();
+	}
+}
+
 void TFightManage::FinishBattle()
 {
 	host_.RestoreMapView();
@@ -371,9 +379,7 @@ void TFightManage::FinishBattle()
 	FreeBattleField();
 	host_.SetWatchRequest(false);
 	host_.SetControlState(0);
-	for (const std::string &name : BattlePictures)
-		host_.UnloadPicture(name);
-	BattlePictures.clear();
+	UnloadBattlePictures();
 	// The third layer is the battle's big picture; every 31st battle frees them all first.
 	if (GroundLayers.size() >= 3 && GroundLayers[2] != "0") {
 		if (Player != nullptr && Player->BattlesSinceReload > 30) {

@@ -56,6 +56,12 @@ struct rItemRec {
 	std::uint16_t Word429 = 0; // 429, question-mark word
 	std::uint16_t SecondIcon = 0; // 431, icon of body types 2 and 4 when not 0
 
+	// Byte 50, inside the first look code: 8 for items usable in battle.
+	std::uint8_t BattleUseKind() const
+	{
+		return static_cast<std::uint8_t>((static_cast<std::uint32_t>(LookCodes[0][0]) >> 16) & 0xFFu);
+	}
+
 	bool operator==(const rItemRec &) const = default;
 };
 

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,8 +48,11 @@ public:
 		sends.push_back({ Sub, s, FightField->Fighter(s).ChosenSkill, FightField->CommandCellX, FightField->CommandCellY });
 	}
 
+	bool SoldierOrderedBack(std::int32_t Slot) const override { return orderedBack.count(Slot) != 0; }
+
 	std::vector<Send> sends;
 	std::vector<std::int32_t> retreatButtons;
+	std::set<std::int32_t> orderedBack;
 	int judgeShown = 0;
 };
 
@@ -545,6 +551,124 @@ TEST_F(CommandTest, TheMarkFrameCyclesSixFramesWhileAFighterCommands)
 	clock.Advance(100);
 	field->StepMarkFrame();
 	EXPECT_EQ(field->MarkFrame, 1);
+}
+
+TEST_F(CommandTest, TheMarkerStripsStepTheirFourFramesEvery100Ms)
+{
+	std::vector<std::pair<int, int>> frames;
+	for (int k = 0; k < 5; ++k) {
+		clock.Advance(100);
+		field->StepMarkerStrips();
+		frames.push_back({ field->EffectFrame, field->WaitMarkFrame });
+	}
+	EXPECT_EQ(frames, (std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 2 }, { 3, 3 }, { 0, 0 }, { 1, 1 } }));
+	clock.Advance(50);
+	field->StepMarkerStrips();
+	EXPECT_EQ(field->EffectFrame, 1);
+}
+
+// The final-seconds warning and the done mark lie under the view button, the waiting icons
+// over it; the icons share the frame size of "Icon_Think".
+TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
+{
+	enum Pic { kEffect = 61, kActed, kWait, kThink, kRetreat, kView };
+	host.pics = { { "E119", kEffect }, { "Battle_Acted", kActed }, { "Icon_Wait", kWait }, { "Icon_Think", kThink },
+		{ "Icon_Retreat", kRetreat }, { "Btn_View_3", kView } };
+	host.widths = { { kEffect, 30 }, { kActed, 20 }, { kWait, 40 }, { kThink, 24 }, { kView, 10 } };
+	field->LoadMarkerPictures();
+	TFightHum &me = Me();
+	me.Commanded = 1;
+	TFightHum &foe = Place(3, kHome.X + 2, kHome.Y, 2, 2);
+	TFightHum &ally = Place(4, kHome.X + 4, kHome.Y, 1, 2);
+	for (TFightHum *f : { &me, &foe, &ally }) {
+		f->PosX = f->DrawX = 300;
+		f->PosY = f->DrawY = 200;
+	}
+	field->ActingSlot = 1;
+	field->FinalSeconds = 1;
+	field->CommandPhase = 1;
+	field->RoundState[4] = 1;
+	field->PromptSlot = 3;
+	field->EffectFrame = 2;
+	field->WaitMarkFrame = 3;
+	host.drawn.clear();
+	field->Draw();
+	std::vector<test::DrawnPic> marks;
+	for (const test::DrawnPic &d : host.drawn)
+		if (d.pic >= kEffect && d.pic <= kView) marks.push_back(d);
+	std::vector<std::int32_t> order;
+	for (const test::DrawnPic &d : marks)
+		order.push_back(d.pic);
+	// The warning over every fighter still to command, the done mark over the own commanded
+	// one, then the button, the other side's waiting icon and the own side's thinking one.
+	EXPECT_EQ(order, (std::vector<std::int32_t> { kEffect, kEffect, kEffect, kActed, kView, kWait, kThink }));
+	ASSERT_EQ(marks.size(), 7u);
+	// The warning 20 right of the fighter less half its frame; the icons at the fighter's
+	// scroll offset less half of "Icon_Think".
+	const auto at = [](const test::DrawnPic &d) { return std::tuple(d.x, d.rect.Y, d.rect.W, d.rect.H); };
+	EXPECT_EQ(at(marks[0]), std::tuple(305, 2 * 12, 30, 12));
+	EXPECT_EQ(at(marks[3]), std::tuple(310, 0, 20, 50));
+	EXPECT_EQ(at(marks[5]), std::tuple(foe.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
+	EXPECT_EQ(at(marks[6]), std::tuple(ally.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
+
+	// In a war a soldier ordered back carries the retreat icon, last, in the same frame.
+	field->BattleKind = 13;
+	TFightHum &soldier = Place(5, kHome.X + 6, kHome.Y, 1, 7);
+	soldier.OwnerId = autoHost.playerId;
+	soldier.PosX = 300;
+	soldier.PosY = 200;
+	ports.orderedBack.insert(5);
+	host.drawn.clear();
+	field->Draw();
+	const auto last = std::find_if(host.drawn.rbegin(), host.drawn.rend(),
+	    [](const test::DrawnPic &d) { return d.pic >= kEffect && d.pic <= kView; });
+	ASSERT_NE(last, host.drawn.rend());
+	EXPECT_EQ(last->pic, kRetreat);
+	EXPECT_EQ(at(*last), std::tuple(soldier.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
+}
+
+// A battle item in the bag the fighter could use now leaves it something to do, even with no
+// foe in reach of its plain attack.
+TEST_F(CommandTest, AUsableBattleItemLeavesTheActingFighterSomethingToDo)
+{
+	constexpr std::uint16_t kDrink = 31500;
+	struct Case {
+		const char *name;
+		std::uint8_t useKind, flag;
+		bool cooling;
+		std::uint8_t autoMode;
+		bool usable;
+	} cases[] = {
+		{ "a battle item", 8, 0, false, 0, true },
+		{ "an item of another kind", 7, 0, false, 0, false },
+		{ "an item cooling down", 8, 0, true, 0, false },
+		{ "an item its flag bars", 8, 1, false, 0, false },
+		{ "another flag bit", 8, 2, false, 0, true },
+		{ "a fighter on auto", 8, 0, false, 3, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(10024, 0).TargetKind = 1;
+		LoadSkills();
+		TFightHum &me = Me();
+		Partner(2, CellStepRB(kHome, 1));
+		field->ActingSlot = 1;
+		me.PendingItem = 77;
+		rItemRec item;
+		item.Id = kDrink;
+		item.LookCodes[0][0] = c.useKind << 16;
+		item.Flag128 = c.flag;
+		autoHost.items[kDrink] = item;
+		autoHost.bag[9] = { kDrink, 1, 0 };
+		if (c.cooling) autoHost.coolingItems.insert(kDrink);
+		if (c.autoMode != 0) autoHost.autoModes[1] = c.autoMode;
+		EXPECT_EQ(field->HasUsableBattleItem(1), c.usable);
+		EXPECT_EQ(me.PendingItem, 77);
+		EXPECT_EQ(me.HasUsableCommand(), c.usable);
+		EXPECT_FALSE(field->HasUsableBattleItem(0)); // the spare slot holds no fighter
+		TearDown();
+	}
 }
 
 // ---- The walk and the hover.

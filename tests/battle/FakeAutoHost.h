@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,7 @@ public:
 			if (s.ItemId == ItemId && s.Count > 0) return slot;
 		return 0;
 	}
+	bool IsItemCoolingDown(std::uint16_t ItemId) const override { return coolingItems.count(ItemId) != 0; }
 	AutoItemSlot EquipPiece(std::uint8_t Owner, std::uint8_t Position) const override
 	{
 		const auto it = worn.find({ Owner, Position });
@@ -213,6 +215,7 @@ public:
 	std::map<std::pair<std::uint8_t, std::uint8_t>, std::uint16_t> partnerEquip;
 	std::int32_t partnerSp = 100;
 	std::map<std::uint8_t, AutoItemSlot> bag;
+	std::set<std::uint16_t> coolingItems;
 	std::map<std::uint8_t, int> lockedSlots;
 	std::map<std::pair<std::uint8_t, std::uint8_t>, AutoItemSlot> worn;
 	std::vector<std::uint8_t> equipWindows;

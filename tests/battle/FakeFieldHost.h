@@ -19,6 +19,7 @@ namespace orvel::test {
 
 struct DrawnPic {
 	std::int32_t pic, x, y;
+	PicRect rect {};
 };
 
 class FakeFieldHost : public FightFieldHost {
@@ -41,9 +42,9 @@ public:
 	}
 	std::int32_t PicWidth(std::int32_t Pic) const override { return widths.count(Pic) ? widths.at(Pic) : 0; }
 	std::int32_t PicHeight(std::int32_t) const override { return 50; }
-	void DrawPic(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &) override
+	void DrawPic(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Rect) override
 	{
-		if (Pic != -1) drawn.push_back({ Pic, X, Y });
+		if (Pic != -1) drawn.push_back({ Pic, X, Y, Rect });
 	}
 	void DimScreen(std::uint8_t) override { dims++; }
 	void DrawText(std::string_view Text, std::int32_t X, std::int32_t Y, std::int32_t) override
@@ -96,6 +97,7 @@ public:
 	void After(std::uint32_t Ms, std::function<void()> Step) override { timers.push_back({ Ms, std::move(Step) }); }
 	void ResetBattleWindows() override { battleWindowResets++; }
 	void ShowObtainedItems() override { obtainedShown++; }
+	void HideTargetMenus() override { teardown.emplace_back("hide target menus"); }
 	void ReplaySceneMusic() override { music.emplace_back("scene"); }
 	void ShowDialogue(bool PlayerSpeaks, std::int32_t NpcId, std::int32_t TalkId) override
 	{
@@ -147,6 +149,7 @@ public:
 	void SetPlayerBattleMusic(std::uint8_t Value) override { playerBattleMusic = Value; }
 	void SetTransitionCallback(std::function<void()> Done) override { transitionDone = std::move(Done); }
 	void EnterBattleInterface(bool Watching) override { battleInterfaces.push_back(Watching); }
+	void LeaveBattleInterface() override { teardown.emplace_back("map interface"); }
 	void SetBaseCursor(std::uint8_t Kind) override { cursor = Kind; }
 	bool BattleGridOn() const override { return gridOn; }
 	bool HangingMode() const override { return hanging; }
@@ -196,6 +199,7 @@ public:
 		if (const auto it = archive.find(std::string(Name)); it != archive.end()) pics.insert(it->second);
 	}
 	void CloseBattleMinimap() override { teardown.emplace_back("close battle minimap"); }
+	bool MapViewActive() const override { return mapViewActive; }
 	void ShowSceneMinimap() override { teardown.emplace_back("show scene minimap"); }
 	void HideSceneMinimap() override { teardown.emplace_back("hide scene minimap"); }
 	void RefreshEquipWindows() override { teardown.emplace_back("equip windows"); }
@@ -226,6 +230,7 @@ public:
 			t.second();
 	}
 
+	bool mapViewActive = true;
 	std::int32_t playerId = 500;
 	std::uint8_t battleState = 1;
 	std::int32_t mapNo = 100;

@@ -250,6 +250,7 @@ TEST_F(MarkerTest, AnglesAndTheForegroundOverTheFighters)
 {
 	host.pics = { { "Icon_Angle_B", 90 }, { "Icon_Angle_Y", 93 }, { "E119", 95 } };
 	host.widths = { { 90, 24 }, { 95, 40 } };
+	field->LoadMarkerPictures();
 	host.battleState = 2;
 	TFightHum &f = field->Fighter(4);
 	f.Active = 1;

@@ -1,6 +1,7 @@
 // The battle field: its life, cells, received messages, goals, camera, overlays and targets.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -92,20 +93,35 @@ TEST_F(FieldTest, TeardownStepsRunInOrderAndTheHoldCounterOnlyAfterOwnAutoPlay)
 {
 	struct Case {
 		std::uint8_t battleState, autoPlay;
-		bool hold;
+		bool mapView;
+		std::vector<std::string> want;
+	};
+	const std::vector<std::string> all { "close battle minimap", "hide target menus", "map interface", "hold counter",
+		"show scene minimap", "equip windows", "pointer 321,123" };
+	const auto without = [&all](std::initializer_list<const char *> left) {
+		std::vector<std::string> v = all;
+		for (const char *l : left)
+			v.erase(std::find(v.begin(), v.end(), l));
+		return v;
 	};
 	field.reset();
-	for (const Case c : { Case { 1, 1, true }, Case { 1, 0, false }, Case { 4, 1, false } }) {
+	const Case cases[] = {
+		{ 1, 1, true, all },
+		{ 1, 0, true, without({ "hold counter" }) },
+		// A watcher's bars were never switched to the battle.
+		{ 4, 1, true, without({ "hold counter", "map interface" }) },
+		// Without a map view the battle's minimap frame is left alone.
+		{ 1, 1, false, without({ "close battle minimap" }) },
+	};
+	for (const Case &c : cases) {
 		host.battleState = c.battleState;
+		host.mapViewActive = c.mapView;
 		host.pointer = { 321, 123 };
 		field = std::make_unique<TFightField>(host, 0, false, false, 0);
 		field->AutoPlayActive = c.autoPlay;
 		host.teardown.clear();
 		field.reset();
-		std::vector<std::string> want { "close battle minimap", "hold counter", "show scene minimap", "equip windows",
-			"pointer 321,123" };
-		if (!c.hold) want.erase(want.begin() + 1);
-		EXPECT_EQ(host.teardown, want) << int(c.battleState) << " " << int(c.autoPlay);
+		EXPECT_EQ(host.teardown, c.want) << int(c.battleState) << " " << int(c.autoPlay) << " " << c.mapView;
 	}
 }
 

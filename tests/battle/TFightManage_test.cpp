@@ -270,6 +270,17 @@ TEST_F(FightManageTest, AGroundOfModeOneLoadsItsSceneMapAndTakesTheGroundValues)
 	EXPECT_TRUE(host.unloaded.empty());
 }
 
+TEST_F(FightManageTest, TheFieldsEndUnloadsTheBattlePicturesLastLoadedFirst)
+{
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	M().BattlePictures = { "S1001", "S1002", "S1003" };
+	host.unloaded.clear();
+	FreeBattleField();
+	EXPECT_EQ(host.unloaded, (std::vector<std::string> { "S1003", "S1002", "S1001" }));
+	EXPECT_TRUE(M().BattlePictures.empty());
+}
+
 TEST_F(FightManageTest, EveryThirtyFirstBattleFreesTheBigPicturesBeforeItsOwnGoes)
 {
 	struct Case {

@@ -27,6 +27,7 @@
 #include "shell/WindowDirectory.h"
 #include "support/FakeAvgHost.h"
 #include "support/SportProbe.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_TalkMsg.h"

@@ -1,5 +1,5 @@
 // The pictures of the battle's command input in the sample game: the marks over fighters
-// (six-frame strips one under the other, the done mark a single frame) and the move path's
+// (four-frame strips one under the other, the done mark a single frame) and the move path's
 // pieces, all in the default skin folder. A path piece is the cell's 100 x 50 box with a dot
 // whose place tells the piece; the two end nodes are rings.
 #include <cmath>
@@ -14,7 +14,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr const char *CommandSkin = "menu\\skins\\default\\";
-constexpr int MarkW = 24, MarkH = 24, MarkFrames = 6;
+constexpr int MarkW = 24, MarkH = 24, MarkFrames = 4;
 constexpr int CellW = 100, CellH = 50;
 
 // A disc that shrinks over the frames; black is the key.
@@ -37,11 +37,11 @@ struct Mark {
 };
 
 constexpr Mark Marks[] = {
-	{ "BattleWarnMark", { 250, 60, 40 }, MarkFrames },
-	{ "BattleDoneMark", { 70, 220, 90 }, 1 },
-	{ "BattleRetreatMark", { 200, 120, 250 }, MarkFrames },
-	{ "BattleOtherSideMark", { 240, 150, 40 }, MarkFrames },
-	{ "BattleOwnSideMark", { 80, 200, 250 }, MarkFrames },
+	{ "E119", { 250, 60, 40 }, MarkFrames }, // the warning of the final seconds
+	{ "Battle_Acted", { 70, 220, 90 }, 1 },
+	{ "Icon_Retreat", { 200, 120, 250 }, MarkFrames },
+	{ "Icon_Wait", { 240, 150, 40 }, MarkFrames }, // over the other side
+	{ "Icon_Think", { 80, 200, 250 }, MarkFrames }, // over the own side
 };
 
 // A dot (or a ring) of radius 8 centred at (cx, cy) of the cell box.

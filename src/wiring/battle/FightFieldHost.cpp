@@ -275,7 +275,10 @@ public:
 			retreat->Reset();
 		}
 		if (Wenki_BattleJudgeCdnForm != nullptr) Wenki_BattleJudgeCdnForm->Closed = 0;
-		for (const char *menu : { "Hobra_FightPlayerMenu", "Hobra_FightEnemyMenu" })
+	}
+	void HideTargetMenus() override
+	{
+		for (const char *menu : { "Hobra_FightEnemyMenu", "Hobra_FightPlayerMenu" })
 			if (Windows().Visible(menu)) Windows().Hide(menu);
 	}
 	void ShowObtainedItems() override { Items().Things().ShowObtainedItems(); }
@@ -427,8 +430,13 @@ public:
 			return;
 		}
 		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(1);
-		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
-		if (input != nullptr) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
+		UpdateChatSwitchButton();
+	}
+	void LeaveBattleInterface() override
+	{
+		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(0);
+		UpdateChatSwitchButton();
+		if (Windows().Visible("Jarvo_NPCSkillForm")) Windows().Hide("Jarvo_NPCSkillForm");
 	}
 
 	const rFightSceInfo *ChipRecordAt(std::int32_t Index) const override
@@ -511,6 +519,7 @@ public:
 		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(Name, 0, 0, true);
 	}
 	void CloseBattleMinimap() override { TravelBattleEnded(); }
+	bool MapViewActive() const override { return SceneMap() != nullptr; }
 	void ShowSceneMinimap() override
 	{
 		if (MainMapFrame != nullptr && !MainMapFrame->Visible) MainMapFrame->Show();
@@ -578,6 +587,12 @@ public:
 	}
 
 private:
+	static void UpdateChatSwitchButton()
+	{
+		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+		if (TJarvo_InputBar *input = MainInputBar()) input->UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0);
+	}
+
 	// The speaker the story box shows during a battle dialogue.
 	std::unique_ptr<TCharacterTalkFigure> speaker_;
 	// The battle ground comes with the battle presentation; until then the field lies on a

@@ -2,7 +2,7 @@
 // auto cancel send 5/18 with their record codes, the watching player's escape button leaves
 // with 11/1, a partner's skill 21087 goes out at once as 50/1 on its owner's cell, and the
 // timed-effect bar's battle buttons read and change the field and the bar's entries; the
-// turn's item command, automatic play and countdown.
+// turn's item command, automatic play and countdown; the field's teardown answers.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -25,6 +25,9 @@
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/skills/TBrManage.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/skills/Jarvo_SkillTreeForm.h"
+#include "hud/IngameWindows.h"
+#include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
@@ -37,6 +40,7 @@
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
@@ -381,6 +385,36 @@ TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
 // The server's 11/7 holds the field: the escape button then steps the player's hold
 // counter, and the field's mark goes with the player's hold. The field's no-move flag keeps
 // button 6 on its "_2" picture and the move range closed.
+// The field's teardown through the client's own host: the two target menus go first, then
+// the main status bar returns to map mode and the partner skill list goes.
+TEST_F(BattleCommandSessionTest, TheTeardownPutsTheStatusBarBackAndHidesTheBattleLists)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	FightFieldHost &host = ShellFightFieldHost();
+	EXPECT_TRUE(host.MapViewActive());
+	TJarvo_MainStatus *status = IngameWindows().MainStatus;
+	ASSERT_NE(status, nullptr);
+	status->SetFightMode(1);
+	const char *const menus[] = { "Hobra_FightEnemyMenu", "Hobra_FightPlayerMenu" };
+	for (const char *name : menus) {
+		Windows().Show(name);
+		ASSERT_TRUE(Windows().Visible(name)) << name;
+	}
+	// The list fills itself from the active partner as it shows; the sign-in has none.
+	ASSERT_NE(Jarvo_NPCSkillForm, nullptr);
+	Jarvo_NPCSkillForm->SetVisible(true);
+	ASSERT_TRUE(Windows().Visible("Jarvo_NPCSkillForm"));
+	host.HideTargetMenus();
+	for (const char *name : menus)
+		EXPECT_FALSE(Windows().Visible(name)) << name;
+	EXPECT_TRUE(Windows().Visible("Jarvo_NPCSkillForm"));
+	EXPECT_EQ(status->FightMode, 1);
+	host.LeaveBattleInterface();
+	EXPECT_EQ(status->FightMode, 0);
+	EXPECT_FALSE(Windows().Visible("Jarvo_NPCSkillForm"));
+}
+
 // A target locked for auto-play lands in the command bar's entry of the fighter's unit.
 TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
 {
