@@ -159,7 +159,6 @@ public:
 	{
 		return Items().Things().FindItemSlot(ItemId, false, 0);
 	}
-	// No message or window fills the list of items that cannot be used now.
 	bool IsItemCoolingDown(std::uint16_t) const override { return false; } // unnamed: nothing fills a list of items that cannot be used now
 	AutoItemSlot EquipPiece(std::uint8_t Owner, std::uint8_t Position) const override
 	{
