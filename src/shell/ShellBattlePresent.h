@@ -8,13 +8,15 @@
 namespace orvel {
 
 class TForm1;
+class THuman;
 
 // The manager factory of the skill motion store and the presentation's services.
 void InstallBattlePresentation(TForm1 *form);
 void RegisterBattlePresentationClasses();
-// The status window's head window of its shown character (partner number 0 the player):
-// the character's NPC picture and looks, placed beside the window.
-void ShowEquipFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim);
+// The status window's head window of its shown character (the player or a partner): the
+// character's NPC picture and looks, placed beside the window.
+void ShowEquipFigureHead(
+    const THuman &figure, bool partner, std::int32_t left, std::int32_t top, std::int32_t width, bool dim);
 // The motion records that loaded (the state dump's count).
 std::int32_t LoadedMotionRecords();
 

@@ -23,6 +23,8 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/CharacterRules.h"
+#include "rules/ItemSetRules.h"
 #include "rules/RulesLinks.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -145,21 +147,25 @@ void InstallBattlePresentation(TForm1 *form)
 	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };
 }
 
-void ShowEquipFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim)
+void ShowEquipFigureHead(
+    const THuman &figure, bool partner, std::int32_t left, std::int32_t top, std::int32_t width, bool dim)
 {
 	TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
 	const TPlayer *player = orvel::Player;
-	// Partners are not shown by the status window yet; the player's own figure is.
-	if (head == nullptr || player == nullptr || partnerNo != 0) return;
+	if (head == nullptr || player == nullptr) return;
 	// The form selector: only the plain form (0) names a picture here; the transformed
 	// forms' pictures come with the transformation.
-	if (player->TransformState == 0 && player->RobotForm == 0 && FNpc != nullptr && player->Id <= 65535) {
-		const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(player->Id));
+	const bool plain = figure.RobotForm == 0 && (partner || player->TransformState == 0);
+	if (plain && FNpc != nullptr && figure.Id <= 65535) {
+		const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(figure.Id));
 		LookDigits looks = NeutralLookDigits();
 		for (std::int8_t part = 1; part <= 3; ++part)
 			SeparatePatt(
 			    looks, npc.LookCodes[static_cast<std::size_t>(part - 1)], static_cast<std::uint32_t>(part), part);
-		head->SetCharacter(npc.PicWord, 3, player->Name, looks, false);
+		// A pet wears the player's colours of its kind.
+		if (const int kind = partner ? PetKindOfNpcId(figure.Id) : 0; kind != 0)
+			SeparatePetPatt(looks, player->PetCodes[static_cast<std::size_t>(kind)], -1);
+		head->SetCharacter(npc.PicWord, 3, figure.Name, looks, false);
 	}
 	head->Left = left > 150 ? left - head->Width : left + width;
 	head->Top = top + 100;

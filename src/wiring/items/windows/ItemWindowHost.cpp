@@ -402,7 +402,8 @@ public:
 	}
 	void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) override
 	{
-		ShowEquipFigureHead(partnerNo, left, top, width, dim);
+		if (const THuman *who = EquipHolder(HolderOfPartnerNo(partnerNo)))
+			ShowEquipFigureHead(*who, partnerNo != 0, left, top, width, dim);
 	}
 	// Two display copies of the character, made at the first drawing: the body (motion 12)
 	// under the dressed figure (motion 13).

@@ -8,6 +8,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "battle/Wenki_BattleHeadForm.h"
 #include "data/TFNpc.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -278,6 +279,36 @@ TEST_F(StoreSessionTest, APartnerOfAPictureNpcNamesItsKindWhenTransformed)
 	headless.RunFrames(2); // the sprite stands in the window's drawing without a fault
 	Jarvo_EquipForm2->Visible = false;
 	Jarvo_EquipForm2->PartnerNo = 0;
+}
+
+// The head window beside the status window shows the character shown: a partner as well
+// as the player.
+TEST_F(StoreSessionTest, TheHeadWindowShowsThePartnerShown)
+{
+	rNpcRec body, imp;
+	body.Id = 1; // the sample player's id
+	body.PicWord = 76;
+	imp.Id = 1001;
+	imp.Name = "Imp";
+	imp.PicWord = 77;
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { body, imp });
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_EQ(Player->Id, 1u);
+	const std::uint8_t slot = Player->AddPartner(1001);
+	ASSERT_NE(slot, 0);
+	Player->SetPartnerName(slot, "Ann");
+	const int no = Player->PartnerAt(slot).PartnerNo;
+	ASSERT_NE(Wenki_BattleHeadForm, nullptr);
+	ItemWindowHost &host = *ItemWindows().Host;
+	host.ShowFigureHead(no, 300, 200, 240, false);
+	EXPECT_EQ(Wenki_BattleHeadForm->Name, "Ann");
+	EXPECT_EQ(Wenki_BattleHeadForm->PicNo, 77);
+	EXPECT_EQ(Wenki_BattleHeadForm->Left, 300 - Wenki_BattleHeadForm->Width);
+	host.ShowFigureHead(0, 100, 200, 240, false);
+	EXPECT_EQ(Wenki_BattleHeadForm->Name, Player->Name);
+	EXPECT_EQ(Wenki_BattleHeadForm->PicNo, 76);
+	EXPECT_EQ(Wenki_BattleHeadForm->Left, 340);
 }
 
 // The status window's potential and equipment tabs and its riding-pet EXP button open
