@@ -156,6 +156,49 @@ TEST(BmpDecode, RefusesWhatItCannotReadWhole)
 	EXPECT_TRUE(LoadBmpImage(AsBytes(good)).has_value());
 }
 
+// The size is read from the first bytes alone, before the rest of the file is read: it
+// agrees with the whole decode, and the headers the decoder refuses give none.
+TEST(BmpDecode, SizeFromTheFirstBytesAgreesWithTheDecoder)
+{
+	const std::vector<Rgb> palette { { 1, 2, 3 }, { 200, 100, 50 } };
+	const std::vector<std::uint8_t> indices(6, 1);
+	const std::vector<std::uint16_t> pixels565(12, Red565);
+	std::string badType = test::BmpFile24(4, 4, test::SolidPixels(4, 4, {}));
+	badType[1] = 'X';
+	struct Case {
+		std::string file;
+		const char *what;
+		bool sized;
+	};
+	const Case cases[] = {
+		{ test::BmpFile24(7, 3, test::SolidPixels(7, 3, { 10, 20, 30 })), "24 bits, bottom-up", true },
+		{ test::BmpFile24(5, 9, test::SolidPixels(5, 9, {}), { .topDown = true }), "top-down", true },
+		{ test::BmpFile16(4, 3, pixels565), "16-bit fields", true },
+		{ test::BmpFile8(3, 2, palette, indices, { .coloursUsed = 2 }), "8 bits", true },
+		{ RawBmp(40, 2, 1, 0, palette, std::string(16, '\0')), "1 bit", true },
+		{ badType, "not a bitmap", false },
+		{ RawBmp(0, 1, 24, 0, {}, std::string(4, '\0')), "zero width", false },
+		{ RawBmp(20000, 1, 24, 0, {}, std::string(4, '\0')), "wider than the limit", false },
+		{ RawBmp(2, 2, 8, 7, { { 1, 2, 3 } }, std::string(8, '\0')), "unknown compression", false },
+		{ test::BmpFile24(4, 4, test::SolidPixels(4, 4, {})).substr(0, 20), "headers cut", false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::string head = c.file.substr(0, BmpHeadBytes);
+		const auto size = ReadBmpSize(AsBytes(head));
+		ASSERT_EQ(size.has_value(), c.sized);
+		if (!c.sized) continue;
+		const auto image = LoadBmpImage(AsBytes(c.file));
+		ASSERT_TRUE(image.has_value());
+		EXPECT_EQ(size->Width, image->Width);
+		EXPECT_EQ(size->Height, image->Height);
+	}
+	// Headers that read right say nothing of the pixels that follow.
+	const std::string shortData = test::BmpFile24(4, 4, test::SolidPixels(4, 4, {}));
+	EXPECT_TRUE(ReadBmpSize(AsBytes(shortData.substr(0, shortData.size() - 1))).has_value());
+	EXPECT_FALSE(LoadBmpImage(AsBytes(shortData.substr(0, shortData.size() - 1))).has_value());
+}
+
 TEST(BmpDecode, ConversionIntoAnotherSizeKeepsTheOverlapOnly)
 {
 	auto image = LoadBmpImage(AsBytes(test::BmpFile24(2, 2, test::SolidPixels(2, 2, { 255, 0, 0 }))));
