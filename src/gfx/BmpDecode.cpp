@@ -266,13 +266,24 @@ std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file)
 	return image;
 }
 
-std::uint16_t BmpColourTo565(
+namespace {
+
+// The colour rules of one pixel, kept inline so the conversion's loop runs them in place.
+inline std::uint16_t BmpColourRules(
     std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint)
 {
 	if (red < 8 && green < 8 && blue < 8) blue = 8;
 	if (red == 0 && green == 255 && blue == 0) return 0;
 	if (applyTint && !(red == 0 && green == 0 && blue == 8)) AddPictureTint(red, green, blue, tint);
 	return Rgb888To565(red, green, blue);
+}
+
+} // namespace
+
+std::uint16_t BmpColourTo565(
+    std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint)
+{
+	return BmpColourRules(red, green, blue, tint, applyTint);
 }
 
 void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::int32_t destWidth,
@@ -283,11 +294,20 @@ void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::
 	std::fill(dest.begin(), dest.begin() + static_cast<std::ptrdiff_t>(pixels), std::uint16_t { 0 });
 	const std::int32_t width = std::min(image.Width, destWidth);
 	const std::int32_t height = std::min(image.Height, destHeight);
+	// A tint of 0 adds nothing: the loop then leaves the tint step out.
+	const bool tinted = applyTint && (tint & 0xFFFFFFu) != 0;
 	for (std::int32_t y = 0; y < height; ++y) {
+		const std::size_t rowStart = std::size_t(y) * destWidth;
+		if (rowStart >= pixels) break;
+		const auto count = static_cast<std::int32_t>(std::min<std::size_t>(width, pixels - rowStart));
 		const std::uint8_t *src = image.Bgr.data() + std::size_t(y) * image.Width * 3;
-		for (std::int32_t x = 0; x < width; ++x, src += 3) {
-			std::size_t at = std::size_t(y) * destWidth + x;
-			if (at < pixels) dest[at] = BmpColourTo565(src[2], src[1], src[0], tint, applyTint);
+		std::uint16_t *out = dest.data() + rowStart;
+		if (tinted) {
+			for (std::int32_t x = 0; x < count; ++x, src += 3)
+				out[x] = BmpColourRules(src[2], src[1], src[0], tint, true);
+		} else {
+			for (std::int32_t x = 0; x < count; ++x, src += 3)
+				out[x] = BmpColourRules(src[2], src[1], src[0], 0, false);
 		}
 	}
 }

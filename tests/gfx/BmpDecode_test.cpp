@@ -209,6 +209,28 @@ TEST(BmpDecode, ConversionIntoAnotherSizeKeepsTheOverlapOnly)
 	std::vector<std::uint16_t> small(1, 0);
 	ConvertBmpTo565(*image, small, 1, 1, 0, true);
 	EXPECT_EQ(small[0], Red565);
+	// A block shorter than its size says ends the conversion inside a row.
+	std::vector<std::uint16_t> cut(4, 0x1234);
+	ConvertBmpTo565(*image, cut, 3, 3, 0, true);
+	EXPECT_EQ(cut, (std::vector<std::uint16_t> { Red565, Red565, 0, Red565 }));
+}
+
+// The whole picture's conversion gives every pixel what the colour rules give it, with and
+// without a tint.
+TEST(BmpDecode, ConversionFollowsTheColourRulesInEveryPixel)
+{
+	const std::vector<Rgb> colours { { 0, 255, 0 }, { 0, 254, 0 }, { 0, 0, 0 }, { 3, 5, 7 }, { 0, 0, 8 },
+		{ 255, 255, 255 }, { 100, 100, 100 }, { 7, 8, 7 }, { 12, 200, 31 } };
+	const auto image = LoadBmpImage(AsBytes(test::BmpFile24(3, 3, colours)));
+	ASSERT_TRUE(image);
+	for (const std::uint32_t tint : { 0u, 0x400000u, 0x101010u, 0x1000000u })
+		for (const bool applyTint : { true, false }) {
+			SCOPED_TRACE(testing::Message() << std::hex << tint << " " << applyTint);
+			std::vector<std::uint16_t> out(9);
+			ConvertBmpTo565(*image, out, 3, 3, tint, applyTint);
+			for (std::size_t i = 0; i < colours.size(); ++i)
+				EXPECT_EQ(out[i], BmpColourTo565(colours[i].r, colours[i].g, colours[i].b, tint, applyTint)) << i;
+		}
 }
 
 } // namespace
