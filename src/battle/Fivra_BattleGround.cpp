@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "battle/Fivra_Light.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
@@ -156,7 +159,12 @@ void Fivra_TBattleGround::LoadLayers(std::string_view layer1, std::string_view l
 			for (PresentPendingPic *pic : reads)
 				pic->Read();
 		};
-		pendingLoad_ = startLoad(readAll);
+		try {
+			pendingLoad_ = startLoad(readAll);
+		} catch (const std::exception &e) {
+			base::LogWarn(std::string("the battle ground's pictures are read at once: ") + e.what());
+		}
+		// Without a thread to read them they are read here, as before.
 		if (!pendingLoad_) readAll();
 		layersWaited_ = false;
 	}

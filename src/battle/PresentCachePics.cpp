@@ -53,7 +53,8 @@ std::int32_t CachePresentPics::FindLater(std::string_view name, std::unique_ptr<
 	TJarvo_CachePicDB *c = cache_();
 	if (c == nullptr) return -1;
 	std::int32_t index = -1;
-	if (auto job = c->GetPicIndexLater(name, index)) pending = std::make_unique<CachePendingPic>(cache_, std::move(job));
+	if (auto job = c->GetPicIndexLater(name, index))
+		pending = std::make_unique<CachePendingPic>(cache_, std::move(job));
 	return index;
 }
 

@@ -18,7 +18,8 @@ std::optional<std::string> GameFileHead(const std::string &name, std::size_t byt
 {
 	platform::GameFileReader file;
 	if (!file.Open(name)) return std::nullopt;
-	return file.ReadAt(0, static_cast<std::size_t>(std::min<std::int64_t>(file.Size(), static_cast<std::int64_t>(bytes))));
+	return file.ReadAt(
+	    0, static_cast<std::size_t>(std::min<std::int64_t>(file.Size(), static_cast<std::int64_t>(bytes))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the music started once after a timer.
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -351,6 +352,26 @@ TEST(BattleGround, EntryLayersAreSizedAtOnceAndDrawnOnceRead)
 		EXPECT_EQ(ground.LayerWidth[1], emptied ? 0 : 2000);
 		EXPECT_EQ(ground.LayerPic[1], emptied ? -1 : 0);
 	}
+}
+
+TEST(BattleGround, ALoadingThreadThatCannotStartLeavesTheLayersReadAtOnce)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	scope.pics.Add("Ground", 2000, 600);
+	scope.pics.Add("Hills", 2000, 300);
+	scope.pics.Add("Sky", 800, 600, PresentPics::Kind::Jpeg);
+	Presentation().startLoad = [](std::function<void()>) -> std::unique_ptr<PresentLoad> {
+		throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+	};
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.LoadLayers("Ground", "Hills", "Sky");
+	EXPECT_EQ(scope.pics.reads, std::vector<std::string>({ "Ground", "Hills" }));
+	EXPECT_EQ(ground.LayerLoaded[3], 1);
+	ground.Draw();
+	EXPECT_EQ(
+	    scope.pics.draws, std::vector<std::string>({ "jpeg Sky 0,0", "keyed Hills -1664,-832", "keyed Ground 0,0" }));
 }
 
 TEST(BattleGround, AGroundFreedWhileItsLayersAreReadTakesThem)

@@ -42,8 +42,7 @@ TEST_F(PendingTest, ReadAsideGivesWhatTheLookUpGivesAtOnce)
 		const char *dir;
 	};
 	const Case cases[] = {
-		{ "one", 6, 4, 1, "menu\\skins\\default\\" },
-		{ "two", 5, 3, 2, "menu\\skins\\white\\" },
+		{ "one", 6, 4, 1, "menu\\skins\\default\\" }, { "two", 5, 3, 2, "menu\\skins\\white\\" },
 		{ "three", 7, 2, 3, "" }, // the latest archive's
 	};
 	std::int64_t memory = 0;
@@ -93,8 +92,8 @@ TEST_F(PendingTest, NamesKnownOrNotSizedFirstAreAnsweredAtOnce)
 		const char *name;
 		std::int32_t index;
 	};
-	for (const Case &c : { Case { "known", known }, Case { "KNOWN", known }, Case { "missing", -1 },
-	         Case { "odd", -1 }, Case { "", -1 } }) {
+	for (const Case &c : { Case { "known", known }, Case { "KNOWN", known }, Case { "missing", -1 }, Case { "odd", -1 },
+	         Case { "", -1 } }) {
 		SCOPED_TRACE(c.name);
 		std::int32_t index = -2;
 		EXPECT_EQ(cache.GetPicIndexLater(c.name, index), nullptr);
@@ -145,8 +144,8 @@ TEST_F(PendingTest, WhatHappensToThePictureMeanwhileStands)
 		{ "released", [&](std::int32_t i) { cache.UnloadPic(i); }, false, 0 },
 		{ "every picture freed, another in its place",
 		    [&](std::int32_t) {
-			    cache.FreeAllPics();
-			    ASSERT_EQ(cache.GetPicIndex("q"), 0);
+		        cache.FreeAllPics();
+		        ASSERT_EQ(cache.GetPicIndex("q"), 0);
 		    },
 		    true, 3 * 3 * 2 + 16 },
 	};
