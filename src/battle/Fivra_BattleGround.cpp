@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "base/Log.h"
 #include "battle/Fivra_Light.h"
 #include "battle/PresentationPorts.h"
 #include "platform/Clock.h"
@@ -21,6 +25,9 @@ std::unique_ptr<Fivra_TBattleGround> gBattleGround;
 std::array<std::int32_t, 3> gLastLayerPic { -1, -1, -1 };
 
 constexpr std::int32_t kMusicDelayMs = 50;
+// How long the first draw waits for the layers being read: far beyond any read, so a
+// slow read delays that frame rather than the ground's pictures.
+constexpr std::uint32_t kLayerWaitMs = 3000;
 constexpr std::int32_t kSkyMap = 60016;
 
 } // namespace
@@ -43,6 +50,8 @@ Fivra_TBattleGround &EnterBattleGround(std::unique_ptr<PresentGroundMap> map)
 
 void FreeBattleGround()
 {
+	// Pictures still being read go to the cache as their reads end.
+	if (gBattleGround) gBattleGround->FinishLayers();
 	Fivra_BattleGround = nullptr;
 	gBattleGround.reset();
 	// The battle is over: its effect pictures leave the cache with the ground.
@@ -95,11 +104,17 @@ void Fivra_TBattleGround::ResetScript()
 
 void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer)
 {
+	FinishLayers();
+	LoadLayer(name, layer, nullptr);
+}
+
+void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer, std::unique_ptr<PresentPendingPic> *pending)
+{
 	PresentPics *pics = Presentation().pics;
 	if (pics == nullptr || layer < 1 || layer > 3) return;
 	const auto at = static_cast<std::size_t>(layer);
 	const PresentPics::Kind kind = layer == 3 ? PresentPics::Kind::Jpeg : PresentPics::Kind::Bitmap;
-	std::int32_t index = pics->Find(name, kind);
+	std::int32_t index = pending != nullptr && layer != 3 ? pics->FindLater(name, *pending) : pics->Find(name, kind);
 	if (index < 0) {
 		std::int32_t &last = gLastLayerPic[at - 1];
 		if (layer != 3 && last >= 0) pics->Release(last, kind);
@@ -107,7 +122,16 @@ void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer)
 		index = pics->Load(name, kind);
 		if (index >= 0 && layer != 3) last = index;
 	}
-	if (index < 0) {
+	SetLayer(layer, index, kind);
+	if (layer == 3 && Presentation().layersToMapFrame)
+		Presentation().layersToMapFrame(LayerPic[1], LayerPic[2], LayerPic[3], name);
+}
+
+void Fivra_TBattleGround::SetLayer(int layer, std::int32_t index, PresentPics::Kind kind)
+{
+	PresentPics *pics = Presentation().pics;
+	const auto at = static_cast<std::size_t>(layer);
+	if (index < 0 || pics == nullptr) {
 		LayerPic[at] = -1;
 		LayerWidth[at] = LayerHeight[at] = 0;
 		LayerLoaded[at] = 0;
@@ -119,8 +143,58 @@ void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer)
 	}
 	if (layer == 1) Layer1Rect = { 0, 0, LayerWidth[1], LayerHeight[1] };
 	if (layer == 2) Layer2Rect = { 0, 0, LayerWidth[2], LayerHeight[2] };
-	if (layer == 3 && Presentation().layersToMapFrame)
-		Presentation().layersToMapFrame(LayerPic[1], LayerPic[2], LayerPic[3], name);
+}
+
+void Fivra_TBattleGround::LoadLayers(std::string_view layer1, std::string_view layer2, std::string_view layer3)
+{
+	FinishLayers();
+	const auto &startLoad = Presentation().startLoad;
+	LoadLayer(layer1, 1, startLoad ? &pendingPics_[0] : nullptr);
+	LoadLayer(layer2, 2, startLoad ? &pendingPics_[1] : nullptr);
+	std::vector<PresentPendingPic *> reads;
+	for (const auto &pic : pendingPics_)
+		if (pic) reads.push_back(pic.get());
+	if (!reads.empty()) {
+		const auto readAll = [reads] {
+			for (PresentPendingPic *pic : reads)
+				pic->Read();
+		};
+		try {
+			pendingLoad_ = startLoad(readAll);
+		} catch (const std::exception &e) {
+			base::LogWarn(std::string("the battle ground's pictures are read at once: ") + e.what());
+		}
+		// Without a thread to read them they are read here, as before.
+		if (!pendingLoad_) readAll();
+		layersWaited_ = false;
+	}
+	// The tiled third layer only registers its compressed bytes; its tiles decode as they
+	// are drawn.
+	LoadLayer(layer3, 3, nullptr);
+}
+
+bool Fivra_TBattleGround::TakeLayers(std::uint32_t waitMs)
+{
+	if (pendingLoad_ && !pendingLoad_->Wait(waitMs)) return false;
+	FinishLayers();
+	return true;
+}
+
+void Fivra_TBattleGround::FinishLayers()
+{
+	pendingLoad_.reset(); // waits for the reads to end
+	for (int layer = 1; layer <= 2; ++layer) {
+		std::unique_ptr<PresentPendingPic> &pic = pendingPics_[static_cast<std::size_t>(layer - 1)];
+		if (!pic) continue;
+		if (!pic->Take()) SetLayer(layer, -1, PresentPics::Kind::Bitmap);
+		pic.reset();
+	}
+}
+
+bool Fivra_TBattleGround::LayerShown(int layer) const
+{
+	const auto at = static_cast<std::size_t>(layer);
+	return LayerLoaded[at] != 0 && (layer == 3 || !pendingPics_[at - 1]);
 }
 
 void Fivra_TBattleGround::SetViewPos(std::int32_t x, std::int32_t y)
@@ -304,7 +378,7 @@ void Fivra_TBattleGround::DrawLayers(MotionPoint add1, MotionPoint add2, MotionP
 	if (pics == nullptr || field == nullptr) return;
 	const MotionPoint scroll = field->Scroll();
 	const std::int32_t baseX = kGroundOriginX - ViewX - scroll.x + LayerOffsetX;
-	if (LayerLoaded[3] != 0) {
+	if (LayerShown(3)) {
 		const bool skySkip = field->PlayerMap() == kSkyMap && field->SkyMapFlag() && DrawMode != 3;
 		if (!skySkip) {
 			MotionPoint at = DrawMode == 3 ? MotionPoint { baseX, kGroundOriginY - ViewY - scroll.y + LayerOffsetY }
@@ -312,8 +386,8 @@ void Fivra_TBattleGround::DrawLayers(MotionPoint add1, MotionPoint add2, MotionP
 			pics->DrawJpeg(LayerPic[3], at.x + add3.x, at.y + add3.y);
 		}
 	}
-	if (LayerLoaded[2] != 0) pics->DrawKeyed(LayerPic[2], -ParallaxX + add2.x, Layer2BaseY - ViewY + add2.y);
-	if (LayerLoaded[1] != 0) {
+	if (LayerShown(2)) pics->DrawKeyed(LayerPic[2], -ParallaxX + add2.x, Layer2BaseY - ViewY + add2.y);
+	if (LayerShown(1)) {
 		MotionPoint at = DrawMode == 2
 		    ? MotionPoint { baseX, kGroundOriginY - ViewY - Layer1Y - scroll.y + LayerOffsetY }
 		    : MotionPoint { 0, Layer1Y };
@@ -324,6 +398,11 @@ void Fivra_TBattleGround::DrawLayers(MotionPoint add1, MotionPoint add2, MotionP
 
 void Fivra_TBattleGround::Draw()
 {
+	// The first draw after an entry waits for the layers still being read, so the ground
+	// shows at the frame it always showed at; should that wait run out, later draws take
+	// them once they are there.
+	TakeLayers(layersWaited_ ? 0 : kLayerWaitMs);
+	layersWaited_ = true;
 	PresentServices &services = Presentation();
 	PresentField *field = services.field;
 	const bool fieldExists = field != nullptr && field->Exists();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/MotionGeometry.h"
+#include "battle/PresentationPorts.h"
 #include "gfx/GfxTypes.h"
 
 namespace orvel {
@@ -86,6 +87,16 @@ public:
 	void ResetScript();
 	// Loads a picture as layer 1, 2 (bitmaps) or 3 (a tiled JPEG).
 	void LoadLayer(std::string_view name, int layer);
+	// Loads the three layers of a battle's entry. A bitmap the cache has to read is read on
+	// the loading thread: its index and size are set at once, its pixels are taken by
+	// TakeLayers (the first draw after the entry waits for them). Without a loading
+	// thread every layer loads at once.
+	void LoadLayers(std::string_view layer1, std::string_view layer2, std::string_view layer3);
+	// Takes the pixels of the layers still being read, waiting at most waitMs for them;
+	// true once none is being read. A layer whose picture could not be read is left empty.
+	bool TakeLayers(std::uint32_t waitMs);
+	// Waits for the layers still being read, however long it takes, and takes them.
+	void FinishLayers();
 	void SetViewPos(std::int32_t x, std::int32_t y);
 	void SetRestPos(std::int32_t x, std::int32_t y);
 	void StartGlide(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
@@ -116,11 +127,19 @@ public:
 	void SetMapGround(std::unique_ptr<PresentGroundMap> map);
 
 private:
+	void LoadLayer(std::string_view name, int layer, std::unique_ptr<PresentPendingPic> *pending);
+	void SetLayer(int layer, std::int32_t index, PresentPics::Kind kind);
+	bool LayerShown(int layer) const;
 	std::int32_t FollowStep(
 	    bool xAxis, std::int32_t pos, std::int32_t target, std::uint32_t stamp, double delay, int kind, int fast);
 	void DrawLayers(MotionPoint add1, MotionPoint add2, MotionPoint add3);
 
 	std::unique_ptr<PresentGroundMap> map_;
+	// The bitmap layers being read (layers 1 and 2), and the read on the loading thread,
+	// which goes first so that it ends before the jobs it reads.
+	std::array<std::unique_ptr<PresentPendingPic>, 2> pendingPics_;
+	std::unique_ptr<PresentLoad> pendingLoad_;
+	bool layersWaited_ = false; // a draw has waited for the layers being read
 };
 
 // The program's one battle ground while a battle has one (nullptr otherwise).

@@ -1,11 +1,37 @@
 // The presentation's pictures on a picture cache.
 #include "battle/PresentCachePics.h"
 
+#include <memory>
 #include <utility>
 
 #include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
+
+namespace {
+
+// A bitmap of the cache being read: the job reads nothing of the cache, and its pixels go
+// to whichever cache the program has when they are taken.
+class CachePendingPic final : public PresentPendingPic {
+public:
+	CachePendingPic(std::function<TJarvo_CachePicDB *()> cache, std::unique_ptr<PendingBitmap> job)
+	    : cache_(std::move(cache))
+	    , job_(std::move(job))
+	{
+	}
+	void Read() override { job_->Read(); }
+	bool Take() override
+	{
+		TJarvo_CachePicDB *c = cache_();
+		return c == nullptr || c->TakePendingPixels(*job_);
+	}
+
+private:
+	std::function<TJarvo_CachePicDB *()> cache_;
+	std::unique_ptr<PendingBitmap> job_;
+};
+
+} // namespace
 
 CachePresentPics::CachePresentPics(std::function<TJarvo_CachePicDB *()> cache)
     : cache_(std::move(cache))
@@ -19,6 +45,17 @@ std::int32_t CachePresentPics::Find(std::string_view name, Kind kind)
 	if (kind == Kind::Jpeg) return c->FindJpgPic(name);
 	if (kind == Kind::Tga) return c->FindTgaPic(name);
 	return c->GetPicIndex(name);
+}
+
+std::int32_t CachePresentPics::FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending)
+{
+	pending.reset();
+	TJarvo_CachePicDB *c = cache_();
+	if (c == nullptr) return -1;
+	std::int32_t index = -1;
+	if (auto job = c->GetPicIndexLater(name, index))
+		pending = std::make_unique<CachePendingPic>(cache_, std::move(job));
+	return index;
 }
 
 std::int32_t CachePresentPics::Load(std::string_view name, Kind kind)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
 
 #include "battle/PresentationPorts.h"
 
@@ -16,6 +18,7 @@ public:
 	explicit CachePresentPics(std::function<TJarvo_CachePicDB *()> cache);
 
 	std::int32_t Find(std::string_view name, Kind kind) override;
+	std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) override;
 	std::int32_t Load(std::string_view name, Kind kind) override;
 	void Release(std::int32_t index, Kind kind) override;
 	std::int32_t Width(std::int32_t index, Kind kind) override;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,26 @@ struct CloseUpFighter {
 	const THuman *looks = nullptr;
 };
 
+// A bitmap the picture cache registered with its size and is still reading.
+class PresentPendingPic {
+public:
+	virtual ~PresentPendingPic() = default;
+	// Reads and decodes the picture: on the loading thread.
+	virtual void Read() = 0;
+	// Hands the pixels to the cache: on the main thread once Read has returned. False when
+	// the picture could not be read (the cache then holds it no more).
+	virtual bool Take() = 0;
+};
+
+// Work on the loading thread, waited for on the main thread.
+class PresentLoad {
+public:
+	// Waits for the work to end.
+	virtual ~PresentLoad() = default;
+	// Waits at most ms; true once the work has ended.
+	virtual bool Wait(std::uint32_t ms) = 0;
+};
+
 // Picture look-ups and draws on the main surface.
 class PresentPics {
 public:
@@ -35,6 +56,9 @@ public:
 	enum class Kind : std::uint8_t { Bitmap = 0, Jpeg = 1, Tga = 2 };
 	// The cache index of a picture, -1 when not cached.
 	virtual std::int32_t Find(std::string_view name, Kind kind) = 0;
+	// As Find for a bitmap, except that a picture the cache must read is registered at
+	// once with its size, and pending gets the job that reads its pixels.
+	virtual std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) = 0;
 	// Loads a picture from the archives; its index, -1 when it cannot be found.
 	virtual std::int32_t Load(std::string_view name, Kind kind) = 0;
 	virtual void Release(std::int32_t index, Kind kind) = 0;
@@ -140,6 +164,8 @@ struct PresentServices {
 	    layersToMapFrame;
 	// The local player's battle-view scrolling flag.
 	std::function<bool()> playerScrollsView;
+	// Starts work on the loading thread; without it pictures load at once.
+	std::function<std::unique_ptr<PresentLoad>(std::function<void()> work)> startLoad;
 };
 PresentServices &Presentation();
 

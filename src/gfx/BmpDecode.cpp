@@ -34,6 +34,11 @@ struct BmpLayout {
 	std::array<BmpMaskChannel, 3> masks {}; // red, green, blue
 	std::vector<std::array<std::uint8_t, 3>> palette; // blue, green, red
 	std::size_t dataStart = 0;
+	// As the headers give them.
+	std::uint32_t dataOffset = 0;
+	std::uint32_t colourCount = 0;
+	std::size_t paletteStart = 0;
+	std::size_t paletteEntrySize = 4;
 };
 
 BmpMaskChannel MakeBmpMask(std::uint32_t mask)
@@ -79,23 +84,23 @@ bool BmpDepthAllowed(int bits, std::uint32_t compression)
 	}
 }
 
-std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
+// The two headers' fields, checked as the decoder needs them; the palette and the pixel
+// data are not looked at, so the first bytes of a file are enough.
+std::optional<BmpLayout> ReadBmpHeaders(std::span<const std::uint8_t> file)
 {
 	base::ByteReader in(file);
 	if (in.ReadU8() != 'B' || in.ReadU8() != 'M') return std::nullopt;
 	in.Seek(10);
-	std::uint32_t dataOffset = in.ReadU32();
-	std::uint32_t headerSize = in.ReadU32();
 	BmpLayout layout;
-	std::uint32_t colourCount = 0;
-	std::size_t paletteEntrySize = 4;
-	std::size_t paletteStart = BmpFileHeaderSize + headerSize;
+	layout.dataOffset = in.ReadU32();
+	std::uint32_t headerSize = in.ReadU32();
+	layout.paletteStart = BmpFileHeaderSize + headerSize;
 	if (headerSize == 12) {
 		layout.width = in.ReadU16();
 		layout.height = in.ReadU16();
 		in.Skip(2);
 		layout.bitsPerPixel = in.ReadU16();
-		paletteEntrySize = 3;
+		layout.paletteEntrySize = 3;
 	} else if (headerSize >= 40 && headerSize <= 124) {
 		layout.width = in.ReadI32();
 		layout.height = in.ReadI32();
@@ -103,11 +108,11 @@ std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
 		layout.bitsPerPixel = in.ReadU16();
 		layout.compression = in.ReadU32();
 		in.Skip(12);
-		colourCount = in.ReadU32();
+		layout.colourCount = in.ReadU32();
 		in.Skip(4);
 		if (layout.compression == BmpCompressionBitFields) {
 			// A plain 40-byte header keeps its three masks just after it.
-			if (headerSize == 40) paletteStart += 12;
+			if (headerSize == 40) layout.paletteStart += 12;
 			for (auto &mask : layout.masks)
 				mask = MakeBmpMask(in.ReadU32());
 		}
@@ -125,24 +130,31 @@ std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
 	if (layout.width < 1 || layout.height < 1 || layout.width > BmpMaxSide || layout.height > BmpMaxSide
 	    || std::int64_t { layout.width } * layout.height > BmpMaxPixels)
 		return std::nullopt;
-	if (layout.compression == BmpCompressionRgb && layout.bitsPerPixel == 16)
-		layout.masks = { MakeBmpMask(0x7C00), MakeBmpMask(0x03E0), MakeBmpMask(0x001F) };
-	if (layout.compression == BmpCompressionRgb && layout.bitsPerPixel == 32)
-		layout.masks = { MakeBmpMask(0xFF0000), MakeBmpMask(0xFF00), MakeBmpMask(0xFF) };
+	return layout;
+}
 
-	std::size_t paletteEnd = paletteStart;
-	if (layout.bitsPerPixel <= 8) {
-		std::size_t maxColours = std::size_t { 1 } << layout.bitsPerPixel;
-		std::size_t count = colourCount == 0 ? maxColours : std::min<std::size_t>(colourCount, 256);
-		if (paletteStart + count * paletteEntrySize > file.size()) return std::nullopt;
+std::optional<BmpLayout> ReadBmpLayout(std::span<const std::uint8_t> file)
+{
+	auto layout = ReadBmpHeaders(file);
+	if (!layout) return std::nullopt;
+	if (layout->compression == BmpCompressionRgb && layout->bitsPerPixel == 16)
+		layout->masks = { MakeBmpMask(0x7C00), MakeBmpMask(0x03E0), MakeBmpMask(0x001F) };
+	if (layout->compression == BmpCompressionRgb && layout->bitsPerPixel == 32)
+		layout->masks = { MakeBmpMask(0xFF0000), MakeBmpMask(0xFF00), MakeBmpMask(0xFF) };
+
+	std::size_t paletteEnd = layout->paletteStart;
+	if (layout->bitsPerPixel <= 8) {
+		std::size_t maxColours = std::size_t { 1 } << layout->bitsPerPixel;
+		std::size_t count = layout->colourCount == 0 ? maxColours : std::min<std::size_t>(layout->colourCount, 256);
+		if (layout->paletteStart + count * layout->paletteEntrySize > file.size()) return std::nullopt;
 		for (std::size_t i = 0; i < count; ++i) {
-			const std::uint8_t *entry = file.data() + paletteStart + i * paletteEntrySize;
-			layout.palette.push_back({ entry[0], entry[1], entry[2] });
+			const std::uint8_t *entry = file.data() + layout->paletteStart + i * layout->paletteEntrySize;
+			layout->palette.push_back({ entry[0], entry[1], entry[2] });
 		}
-		paletteEnd = paletteStart + count * paletteEntrySize;
+		paletteEnd = layout->paletteStart + count * layout->paletteEntrySize;
 	}
-	layout.dataStart = dataOffset != 0 ? dataOffset : paletteEnd;
-	if (layout.dataStart >= file.size()) return std::nullopt;
+	layout->dataStart = layout->dataOffset != 0 ? layout->dataOffset : paletteEnd;
+	if (layout->dataStart >= file.size()) return std::nullopt;
 	return layout;
 }
 
@@ -232,6 +244,13 @@ bool ReadBmpRunLength(std::span<const std::uint8_t> file, const BmpLayout &layou
 
 } // namespace
 
+std::optional<BmpSize> ReadBmpSize(std::span<const std::uint8_t> head)
+{
+	auto layout = ReadBmpHeaders(head);
+	if (!layout) return std::nullopt;
+	return BmpSize { layout->width, layout->height };
+}
+
 std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file)
 {
 	auto layout = ReadBmpLayout(file);
@@ -247,13 +266,24 @@ std::optional<BmpImage> LoadBmpImage(std::span<const std::uint8_t> file)
 	return image;
 }
 
-std::uint16_t BmpColourTo565(
+namespace {
+
+// The colour rules of one pixel, kept inline so the conversion's loop runs them in place.
+inline std::uint16_t BmpColourRules(
     std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint)
 {
 	if (red < 8 && green < 8 && blue < 8) blue = 8;
 	if (red == 0 && green == 255 && blue == 0) return 0;
 	if (applyTint && !(red == 0 && green == 0 && blue == 8)) AddPictureTint(red, green, blue, tint);
 	return Rgb888To565(red, green, blue);
+}
+
+} // namespace
+
+std::uint16_t BmpColourTo565(
+    std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint32_t tint, bool applyTint)
+{
+	return BmpColourRules(red, green, blue, tint, applyTint);
 }
 
 void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::int32_t destWidth,
@@ -264,11 +294,20 @@ void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::
 	std::fill(dest.begin(), dest.begin() + static_cast<std::ptrdiff_t>(pixels), std::uint16_t { 0 });
 	const std::int32_t width = std::min(image.Width, destWidth);
 	const std::int32_t height = std::min(image.Height, destHeight);
+	// A tint of 0 adds nothing: the loop then leaves the tint step out.
+	const bool tinted = applyTint && (tint & 0xFFFFFFu) != 0;
 	for (std::int32_t y = 0; y < height; ++y) {
+		const std::size_t rowStart = std::size_t(y) * destWidth;
+		if (rowStart >= pixels) break;
+		const auto count = static_cast<std::int32_t>(std::min<std::size_t>(width, pixels - rowStart));
 		const std::uint8_t *src = image.Bgr.data() + std::size_t(y) * image.Width * 3;
-		for (std::int32_t x = 0; x < width; ++x, src += 3) {
-			std::size_t at = std::size_t(y) * destWidth + x;
-			if (at < pixels) dest[at] = BmpColourTo565(src[2], src[1], src[0], tint, applyTint);
+		std::uint16_t *out = dest.data() + rowStart;
+		if (tinted) {
+			for (std::int32_t x = 0; x < count; ++x, src += 3)
+				out[x] = BmpColourRules(src[2], src[1], src[0], tint, true);
+		} else {
+			for (std::int32_t x = 0; x < count; ++x, src += 3)
+				out[x] = BmpColourRules(src[2], src[1], src[0], 0, false);
 		}
 	}
 }

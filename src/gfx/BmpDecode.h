@@ -3,6 +3,7 @@
 // the colour rules that keep black visible and make pure green transparent.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,21 @@ struct BmpImage {
 	std::int32_t Height = 0;
 	std::vector<std::uint8_t> Bgr;
 };
+
+// A bitmap's size as its headers give it.
+struct BmpSize {
+	std::int32_t Width = 0;
+	std::int32_t Height = 0;
+};
+
+// The first bytes of a BMP file needed to know its size (the file header and the largest
+// information header).
+inline constexpr std::size_t BmpHeadBytes = 14 + 124;
+
+// The size of a bitmap from its first bytes, checked as LoadBmpImage checks it (the
+// signature, the header kind, the depth and the size limits); nothing when LoadBmpImage
+// would refuse the headers. The rest of the file may still be unreadable.
+std::optional<BmpSize> ReadBmpSize(std::span<const std::uint8_t> head);
 
 // Reads a whole BMP file: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed, with bit
 // fields or run-length coded, bottom-up or top-down, with the 12-byte or any later

@@ -1,6 +1,7 @@
 // Picture archives (pictures subsystem).
 #include "gfx/Jarvo_MrgData.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -150,6 +151,7 @@ base::Result<std::unique_ptr<TJarvo_MrgData>> TJarvo_MrgData::Create(
 		base::LogWarn(std::string(fileName) + ": " + std::to_string(archive->badEntries_)
 		    + " archive entries point outside the file and are skipped");
 	}
+	archive->fileName_ = std::string(fileName);
 	archive->stream_ = std::move(source);
 	return archive;
 }
@@ -167,6 +169,11 @@ bool TJarvo_MrgData::Extract(std::string_view name, std::string &dest)
 	const TMrgDirEntry *entry = FindEntry(name);
 	if (entry == nullptr) return false;
 	return stream_->ReadAt(entry->Offset, static_cast<std::size_t>(entry->Size), dest);
+}
+
+bool TJarvo_MrgData::ExtractHead(const TMrgDirEntry &entry, std::size_t bytes, std::string &dest)
+{
+	return stream_->ReadAt(entry.Offset, std::min(bytes, static_cast<std::size_t>(entry.Size)), dest);
 }
 
 std::optional<base::LoadError> TMrgDataList::AddArchive(std::string_view fileName)
@@ -199,6 +206,14 @@ bool TMrgDataList::ExtractLatest(std::string_view name, std::string &dest) const
 		if ((*it)->Extract(name, dest)) return true;
 	}
 	return false;
+}
+
+TJarvo_MrgData *TMrgDataList::LatestHolding(std::string_view name) const
+{
+	for (auto it = archives_.rbegin(); it != archives_.rend(); ++it) {
+		if ((*it)->FindEntry(name) != nullptr) return it->get();
+	}
+	return nullptr;
 }
 
 } // namespace orvel

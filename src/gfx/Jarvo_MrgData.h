@@ -66,6 +66,10 @@ public:
 	bool Extract(std::string_view name, std::string &dest);
 	// The directory entry that Extract would read for Name, or nothing.
 	const TMrgDirEntry *FindEntry(std::string_view name) const;
+	// Copies at most bytes of an entry's start into dest; false when they cannot be read.
+	bool ExtractHead(const TMrgDirEntry &entry, std::size_t bytes, std::string &dest);
+	// The game name the archive was opened by.
+	const std::string &FileName() const { return fileName_; }
 
 	PicType GetPicType() const { return picType_; }
 	const std::vector<TMrgDirEntry> &Directory() const { return directory_; }
@@ -76,6 +80,7 @@ private:
 	TJarvo_MrgData() = default;
 
 	PicNameIndex names_;
+	std::string fileName_;
 	std::unique_ptr<ArchiveSource> stream_;
 	std::vector<TMrgDirEntry> directory_;
 	PicType picType_ = PicType::Bmp;
@@ -96,6 +101,8 @@ public:
 	// Extracts Name from the last registered archive that has it (later archives
 	// override earlier ones); false when none has it.
 	bool ExtractLatest(std::string_view name, std::string &dest) const;
+	// The last registered archive whose directory has Name, or nothing.
+	TJarvo_MrgData *LatestHolding(std::string_view name) const;
 
 private:
 	std::optional<base::LoadError> Append(std::string_view fileName, std::uint8_t kind);

@@ -145,8 +145,14 @@ TMrgDataList *TJarvo_CachePicDB::ArchivesOf(PicType Kind)
 
 void TJarvo_CachePicDB::AllocCountedBlock(TJarvo_BmpMem &entry)
 {
+	GiveCountedBlock(entry, MakePixelBlock(entry.Width, entry.Height));
+}
+
+void TJarvo_CachePicDB::GiveCountedBlock(TJarvo_BmpMem &entry, PixelBlock pixels)
+{
 	TheFrameJournal().SourcesChanged();
-	entry.Pixels = MakePixelBlock(entry.Width, entry.Height);
+	entry.PendingTicket = 0; // pixels given here leave a pending read nothing to give
+	entry.Pixels = std::move(pixels);
 	Host().AdjustPictureMemory(0, PixelBytesOf(entry.Width, entry.Height) + 16);
 }
 
@@ -160,19 +166,26 @@ void TJarvo_CachePicDB::ReleaseBlock(TJarvo_BmpMem &entry)
 	entry.Pixels = PixelBlock();
 }
 
-void TJarvo_CachePicDB::RegisterNewEntry(
-    const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow)
+TJarvo_BmpMem &TJarvo_CachePicDB::AddEntry(std::string_view Name, std::string_view Dir, std::int32_t Width,
+    std::int32_t Height, std::uint32_t Tint, bool LoadNow)
 {
 	const auto index = static_cast<std::int32_t>(Entries.size());
 	TJarvo_BmpMem &entry = Entries.emplace_back();
 	NameList.Add(Name, index);
-	entry.Width = image.Width;
-	entry.Height = image.Height;
+	entry.Width = Width;
+	entry.Height = Height;
 	entry.Registered = true;
 	entry.LoadNow = LoadNow;
 	entry.Name = std::string(Name);
 	entry.Dir = std::string(Dir);
 	entry.Tint = Tint;
+	return entry;
+}
+
+void TJarvo_CachePicDB::RegisterNewEntry(
+    const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow)
+{
+	TJarvo_BmpMem &entry = AddEntry(Name, Dir, image.Width, image.Height, Tint, LoadNow);
 	if (LoadNow) {
 		AllocCountedBlock(entry);
 		ConvertBmpTo565(image, entry.Pixels, entry.Width, entry.Height, Tint, true);
@@ -320,6 +333,7 @@ void TJarvo_CachePicDB::FreePicData(std::int32_t Index)
 	if (!ValidIndex(Index)) return;
 	TJarvo_BmpMem &entry = Entry(Index);
 	entry.Registered = false;
+	entry.PendingTicket = 0;
 	if (entry.SurfaceSlot >= 0 && entry.SurfaceSlot < SurfaceSlotCount
 	    && Slots[static_cast<std::size_t>(entry.SurfaceSlot)].PicIndex == Index)
 		FreeSlotSurface(entry.SurfaceSlot);

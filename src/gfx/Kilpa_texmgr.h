@@ -28,6 +28,7 @@
 #include "gfx/Jarvo_MrgData.h"
 #include "gfx/Kilpa_dblist.h"
 #include "gfx/Kilpa_jil.h"
+#include "gfx/PendingBitmap.h"
 #include "gfx/PicCacheHost.h"
 #include "gfx/PicNameIndex.h"
 #include "gfx/PixelBlock.h"
@@ -49,6 +50,7 @@ struct TJarvo_BmpMem {
 	IDbListIteratorRef LruHandle; // this entry's node in the least-recently-used list
 	std::string Dir; // folder of the bitmap file; empty for archive pictures
 	std::uint32_t Tint = 0;
+	std::uint32_t PendingTicket = 0; // its PendingBitmap's while the pixels are being read
 
 	bool HasPixels() const { return !Pixels.empty(); }
 };
@@ -152,6 +154,18 @@ public:
 	void PreloadPicNames(std::span<const std::string> Names, std::uint8_t Kind, std::uint32_t Tint, bool LoadNow);
 	// Decodes a registered archive picture again with a new tint.
 	void RetintPic(std::string_view Name, std::uint8_t Kind, std::uint32_t Tint);
+
+	// As GetPicIndex, except that a new name found as a bitmap whose first bytes give its
+	// size is registered at once with that size and without pixels: the job returned reads
+	// them (PendingBitmap::Read, on any thread) and TakePendingPixels gives them to the
+	// picture. Index gets the picture index either way; without a job it is GetPicIndex's
+	// own answer. Until then the picture's size is known and EnsurePicLoaded leaves it; a
+	// draw before that reads it at once, as a picture whose pixels were released.
+	std::unique_ptr<PendingBitmap> GetPicIndexLater(std::string_view Name, std::int32_t &Index);
+	// Gives a job's pixels to its picture, unless the picture got pixels another way or was
+	// released or freed since. False when the job could not read the bitmap: the picture is
+	// then unregistered, as a name found nowhere.
+	bool TakePendingPixels(PendingBitmap &Job);
 
 	// Releases entry Index's pixels and list node; the name and size stay.
 	void FreePicData(std::int32_t Index);
@@ -354,9 +368,13 @@ private:
 	    std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
 	void RegisterNewEntry(
 	    const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
+	TJarvo_BmpMem &AddEntry(std::string_view Name, std::string_view Dir, std::int32_t Width, std::int32_t Height,
+	    std::uint32_t Tint, bool LoadNow);
 	void RegisterFromArchiveStream(std::string_view Name, PicType Kind, std::uint32_t Tint, bool LoadNow);
 	TMrgDataList *ArchivesOf(PicType Kind);
 	void AllocCountedBlock(TJarvo_BmpMem &entry);
+	// Gives a LoadNow entry its block, counted in the program-wide picture memory.
+	void GiveCountedBlock(TJarvo_BmpMem &entry, PixelBlock pixels);
 	void ReleaseBlock(TJarvo_BmpMem &entry);
 
 	// budget
@@ -419,6 +437,7 @@ private:
 	std::int32_t FlyViewY = 0;
 	std::int32_t FlyViewWidth = 0;
 	std::vector<std::string> OnDemandNames;
+	std::uint32_t PendingTickets = 0; // the last ticket a PendingBitmap got
 	std::int32_t SkyOffset = 0;
 	std::uint32_t SkyTick = 0;
 	std::int32_t SkyLastX = 0;

@@ -108,6 +108,8 @@ bool TJarvo_CachePicDB::LoadPicPixels(std::int32_t Index)
 void TJarvo_CachePicDB::EnsurePicLoaded(std::int32_t Index)
 {
 	if (!ValidIndex(Index) || !Entry(Index).Registered || Entry(Index).HasPixels()) return;
+	// A picture whose pixels are being read already has its size.
+	if (Entry(Index).PendingTicket != 0) return;
 	LoadPicPixels(Index);
 }
 

@@ -1,6 +1,10 @@
 // The start-up loader's thread.
 #include "shell/Jarvo_loadingThread.h"
 
+#include <chrono>
+#include <exception>
+#include <string>
+
 #include "base/Log.h"
 
 namespace orvel {
@@ -31,6 +35,12 @@ void TLoadingThread::WaitFor()
 		thread_.join();
 }
 
+bool TLoadingThread::WaitFor(std::uint32_t ms)
+{
+	std::unique_lock lock(finishMutex_);
+	return finishedSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return finished_.load(); });
+}
+
 void TLoadingThread::Execute()
 {
 	try {
@@ -46,7 +56,11 @@ void TLoadingThread::Execute()
 	} catch (...) {
 		base::LogError("the start-up loader failed");
 	}
-	finished_.store(true);
+	{
+		const std::lock_guard lock(finishMutex_);
+		finished_.store(true);
+	}
+	finishedSignal_.notify_all();
 }
 
 } // namespace orvel

@@ -1,11 +1,14 @@
-// The start-up loader's thread TLoadingThread (client shell): runs one method once on a
-// worker thread (mode 0), or hands it to the main thread up to 999 times (mode 1). The
-// main window starts it only when its creation has finished every step.
+// The loader's thread TLoadingThread (client shell): runs one method once on a worker
+// thread (mode 0), or hands it to the main thread up to 999 times (mode 1). The main
+// window starts the start-up load on one only when its creation has finished every step;
+// a battle's entry reads its ground pictures on one.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace orvel {
@@ -28,6 +31,8 @@ public:
 	void Terminate() { terminated_.store(true); }
 	// Waits until Execute has returned (no-op when never started).
 	void WaitFor();
+	// Waits at most ms for Execute to return; true once it has.
+	bool WaitFor(std::uint32_t ms);
 	bool Finished() const { return finished_.load(); }
 
 	std::int32_t Mode;
@@ -39,6 +44,8 @@ private:
 	Synchronize synchronize_;
 	std::atomic<bool> terminated_ { false };
 	std::atomic<bool> finished_ { false };
+	std::mutex finishMutex_;
+	std::condition_variable finishedSignal_;
 	std::thread thread_;
 };
 

@@ -1,6 +1,11 @@
 // The battle backdrop and camera: the view's glide, the camera script on the fake clock,
 // the script filled from a record, the draw of each mode with its layers and grid, and
 // the music started once after a timer.
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "PresentFakes.h"
@@ -239,6 +244,151 @@ TEST(BattleGround, AMissingLayerLeavesItEmpty)
 	EXPECT_EQ(ground.LayerLoaded[1], 0);
 	EXPECT_EQ(ground.LayerWidth[1], 0);
 	EXPECT_EQ(ground.Layer1Rect, (TRect { 0, 0, 0, 0 }));
+}
+
+// The loading thread of the tests: a load's work runs when a wait is let see it end, or
+// when the load goes.
+class HeldLoads {
+public:
+	std::vector<std::uint32_t> waits;
+	int waitsRunningOut = 0; // waits that end before the work does
+
+	HeldLoads()
+	{
+		Presentation().startLoad = [this](std::function<void()> work) -> std::unique_ptr<PresentLoad> {
+			return std::make_unique<Load>(*this, std::move(work));
+		};
+	}
+	~HeldLoads() { Presentation().startLoad = nullptr; }
+
+private:
+	class Load final : public PresentLoad {
+	public:
+		Load(HeldLoads &owner, std::function<void()> work)
+		    : owner_(owner)
+		    , work_(std::move(work))
+		{
+		}
+		~Load() override { Run(); }
+		bool Wait(std::uint32_t ms) override
+		{
+			owner_.waits.push_back(ms);
+			if (owner_.waitsRunningOut > 0) {
+				--owner_.waitsRunningOut;
+				return false;
+			}
+			Run();
+			return true;
+		}
+
+	private:
+		void Run()
+		{
+			if (work_) std::exchange(work_, nullptr)();
+		}
+		HeldLoads &owner_;
+		std::function<void()> work_;
+	};
+};
+
+TEST(BattleGround, EntryLayersAreSizedAtOnceAndDrawnOnceRead)
+{
+	using Draws = std::vector<std::string>;
+	const Draws all { "jpeg Sky 0,0", "keyed Hills -1664,-832", "keyed Ground 0,0" };
+	struct Case {
+		const char *what;
+		bool thread;
+		int waitsRunningOut;
+		bool hillsCached;
+		std::vector<std::string> unreadable;
+		Draws first, second;
+		std::vector<std::uint32_t> waits;
+		std::vector<std::string> reads;
+	};
+	const Case cases[] = {
+		{ "read before the first draw", true, 0, false, {}, all, all, { 3000 }, { "Ground", "Hills" } },
+		{ "read past the first draw's wait", true, 1, false, {}, { "jpeg Sky 0,0" }, all, { 3000, 0 },
+		    { "Ground", "Hills" } },
+		{ "a cached layer is not read", true, 0, true, {}, all, all, { 3000 }, { "Ground" } },
+		{ "an unreadable layer", true, 0, false, { "Ground" }, { "jpeg Sky 0,0", "keyed Hills -1664,-832" },
+		    { "jpeg Sky 0,0", "keyed Hills -1664,-832" }, { 3000 }, { "Ground", "Hills" } },
+		{ "no loading thread", false, 0, false, {}, all, all, {}, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::PresentClock clock;
+		test::PresentScope scope;
+		std::optional<HeldLoads> loads;
+		if (c.thread) loads.emplace().waitsRunningOut = c.waitsRunningOut;
+		scope.pics.Add("Ground", 2000, 600);
+		scope.pics.Add("Hills", 2000, 300, PresentPics::Kind::Bitmap, c.hillsCached);
+		scope.pics.Add("Sky", 800, 600, PresentPics::Kind::Jpeg);
+		scope.pics.unreadable = c.unreadable;
+		std::vector<std::int32_t> handed;
+		Presentation().layersToMapFrame = [&](std::int32_t l1, std::int32_t l2, std::int32_t l3, std::string_view) {
+			handed = { l1, l2, l3 };
+		};
+		Fivra_TBattleGround ground;
+		ground.ResetView();
+		ground.LoadLayers("Ground", "Hills", "Sky");
+		// The camera and the minimap read sizes and indexes before any pixel is read.
+		EXPECT_EQ(handed, (std::vector<std::int32_t> { 0, 1, 2 }));
+		EXPECT_EQ(ground.LayerWidth[1], 2000);
+		EXPECT_EQ(ground.LayerHeight[2], 300);
+		EXPECT_EQ(ground.Layer1Rect, (TRect { 0, 0, 2000, 600 }));
+		EXPECT_TRUE(scope.pics.reads.empty());
+		ground.Draw();
+		EXPECT_EQ(scope.pics.draws, c.first);
+		scope.pics.draws.clear();
+		ground.Draw();
+		EXPECT_EQ(scope.pics.draws, c.second);
+		EXPECT_EQ(scope.pics.reads, c.reads);
+		EXPECT_EQ(scope.pics.takes, c.reads);
+		if (loads) {
+			EXPECT_EQ(loads->waits, c.waits);
+		}
+		const bool emptied = !c.unreadable.empty();
+		EXPECT_EQ(ground.LayerLoaded[1], emptied ? 0 : 1);
+		EXPECT_EQ(ground.LayerWidth[1], emptied ? 0 : 2000);
+		EXPECT_EQ(ground.LayerPic[1], emptied ? -1 : 0);
+	}
+}
+
+TEST(BattleGround, ALoadingThreadThatCannotStartLeavesTheLayersReadAtOnce)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	scope.pics.Add("Ground", 2000, 600);
+	scope.pics.Add("Hills", 2000, 300);
+	scope.pics.Add("Sky", 800, 600, PresentPics::Kind::Jpeg);
+	Presentation().startLoad = [](std::function<void()>) -> std::unique_ptr<PresentLoad> {
+		throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+	};
+	Fivra_TBattleGround ground;
+	ground.ResetView();
+	ground.LoadLayers("Ground", "Hills", "Sky");
+	EXPECT_EQ(scope.pics.reads, std::vector<std::string>({ "Ground", "Hills" }));
+	EXPECT_EQ(ground.LayerLoaded[3], 1);
+	ground.Draw();
+	EXPECT_EQ(
+	    scope.pics.draws, std::vector<std::string>({ "jpeg Sky 0,0", "keyed Hills -1664,-832", "keyed Ground 0,0" }));
+}
+
+TEST(BattleGround, AGroundFreedWhileItsLayersAreReadTakesThem)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	HeldLoads loads;
+	loads.waitsRunningOut = 1;
+	scope.pics.Add("Ground", 2000, 600);
+	scope.pics.Add("Hills", 2000, 300);
+	scope.pics.Add("Sky", 800, 600, PresentPics::Kind::Jpeg);
+	Fivra_TBattleGround &ground = EnterBattleGround();
+	ground.LoadLayers("Ground", "Hills", "Sky");
+	ground.Draw(); // its wait runs out
+	EXPECT_TRUE(scope.pics.takes.empty());
+	FreeBattleGround();
+	EXPECT_EQ(scope.pics.takes, std::vector<std::string>({ "Ground", "Hills" }));
 }
 
 } // namespace

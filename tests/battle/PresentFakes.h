@@ -3,9 +3,12 @@
 // its motion writes, and a fake clock.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/PresentationPorts.h"
@@ -51,6 +54,37 @@ public:
 		return -1;
 	}
 	std::int32_t Find(std::string_view name, Kind kind) override { return IndexOf(name, kind, true); }
+	// A bitmap not yet cached is cached at once and read by its job: reads and takes are
+	// recorded, and a name in unreadable fails its take.
+	class PendingRead final : public PresentPendingPic {
+	public:
+		PendingRead(RecordingPics &pics, std::string name)
+		    : pics_(pics)
+		    , name_(std::move(name))
+		{
+		}
+		void Read() override { pics_.reads.push_back(name_); }
+		bool Take() override
+		{
+			pics_.takes.push_back(name_);
+			return std::find(pics_.unreadable.begin(), pics_.unreadable.end(), name_) == pics_.unreadable.end();
+		}
+
+	private:
+		RecordingPics &pics_;
+		std::string name_;
+	};
+	std::vector<std::string> reads, takes, unreadable;
+	std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) override
+	{
+		pending.reset();
+		if (const std::int32_t cached = IndexOf(name, Kind::Bitmap, true); cached >= 0) return cached;
+		const std::int32_t i = IndexOf(name, Kind::Bitmap, false);
+		if (i < 0) return -1;
+		archive[static_cast<std::size_t>(i)].cached = true;
+		pending = std::make_unique<PendingRead>(*this, std::string(name));
+		return i;
+	}
 	std::int32_t Load(std::string_view name, Kind kind) override
 	{
 		loads.emplace_back(name);

@@ -156,6 +156,49 @@ TEST(BmpDecode, RefusesWhatItCannotReadWhole)
 	EXPECT_TRUE(LoadBmpImage(AsBytes(good)).has_value());
 }
 
+// The size is read from the first bytes alone, before the rest of the file is read: it
+// agrees with the whole decode, and the headers the decoder refuses give none.
+TEST(BmpDecode, SizeFromTheFirstBytesAgreesWithTheDecoder)
+{
+	const std::vector<Rgb> palette { { 1, 2, 3 }, { 200, 100, 50 } };
+	const std::vector<std::uint8_t> indices(6, 1);
+	const std::vector<std::uint16_t> pixels565(12, Red565);
+	std::string badType = test::BmpFile24(4, 4, test::SolidPixels(4, 4, {}));
+	badType[1] = 'X';
+	struct Case {
+		std::string file;
+		const char *what;
+		bool sized;
+	};
+	const Case cases[] = {
+		{ test::BmpFile24(7, 3, test::SolidPixels(7, 3, { 10, 20, 30 })), "24 bits, bottom-up", true },
+		{ test::BmpFile24(5, 9, test::SolidPixels(5, 9, {}), { .topDown = true }), "top-down", true },
+		{ test::BmpFile16(4, 3, pixels565), "16-bit fields", true },
+		{ test::BmpFile8(3, 2, palette, indices, { .coloursUsed = 2 }), "8 bits", true },
+		{ RawBmp(40, 2, 1, 0, palette, std::string(16, '\0')), "1 bit", true },
+		{ badType, "not a bitmap", false },
+		{ RawBmp(0, 1, 24, 0, {}, std::string(4, '\0')), "zero width", false },
+		{ RawBmp(20000, 1, 24, 0, {}, std::string(4, '\0')), "wider than the limit", false },
+		{ RawBmp(2, 2, 8, 7, { { 1, 2, 3 } }, std::string(8, '\0')), "unknown compression", false },
+		{ test::BmpFile24(4, 4, test::SolidPixels(4, 4, {})).substr(0, 20), "headers cut", false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::string head = c.file.substr(0, BmpHeadBytes);
+		const auto size = ReadBmpSize(AsBytes(head));
+		ASSERT_EQ(size.has_value(), c.sized);
+		if (!c.sized) continue;
+		const auto image = LoadBmpImage(AsBytes(c.file));
+		ASSERT_TRUE(image.has_value());
+		EXPECT_EQ(size->Width, image->Width);
+		EXPECT_EQ(size->Height, image->Height);
+	}
+	// Headers that read right say nothing of the pixels that follow.
+	const std::string shortData = test::BmpFile24(4, 4, test::SolidPixels(4, 4, {}));
+	EXPECT_TRUE(ReadBmpSize(AsBytes(shortData.substr(0, shortData.size() - 1))).has_value());
+	EXPECT_FALSE(LoadBmpImage(AsBytes(shortData.substr(0, shortData.size() - 1))).has_value());
+}
+
 TEST(BmpDecode, ConversionIntoAnotherSizeKeepsTheOverlapOnly)
 {
 	auto image = LoadBmpImage(AsBytes(test::BmpFile24(2, 2, test::SolidPixels(2, 2, { 255, 0, 0 }))));
@@ -166,6 +209,28 @@ TEST(BmpDecode, ConversionIntoAnotherSizeKeepsTheOverlapOnly)
 	std::vector<std::uint16_t> small(1, 0);
 	ConvertBmpTo565(*image, small, 1, 1, 0, true);
 	EXPECT_EQ(small[0], Red565);
+	// A block shorter than its size says ends the conversion inside a row.
+	std::vector<std::uint16_t> cut(4, 0x1234);
+	ConvertBmpTo565(*image, cut, 3, 3, 0, true);
+	EXPECT_EQ(cut, (std::vector<std::uint16_t> { Red565, Red565, 0, Red565 }));
+}
+
+// The whole picture's conversion gives every pixel what the colour rules give it, with and
+// without a tint.
+TEST(BmpDecode, ConversionFollowsTheColourRulesInEveryPixel)
+{
+	const std::vector<Rgb> colours { { 0, 255, 0 }, { 0, 254, 0 }, { 0, 0, 0 }, { 3, 5, 7 }, { 0, 0, 8 },
+		{ 255, 255, 255 }, { 100, 100, 100 }, { 7, 8, 7 }, { 12, 200, 31 } };
+	const auto image = LoadBmpImage(AsBytes(test::BmpFile24(3, 3, colours)));
+	ASSERT_TRUE(image);
+	for (const std::uint32_t tint : { 0u, 0x400000u, 0x101010u, 0x1000000u })
+		for (const bool applyTint : { true, false }) {
+			SCOPED_TRACE(testing::Message() << std::hex << tint << " " << applyTint);
+			std::vector<std::uint16_t> out(9);
+			ConvertBmpTo565(*image, out, 3, 3, tint, applyTint);
+			for (std::size_t i = 0; i < colours.size(); ++i)
+				EXPECT_EQ(out[i], BmpColourTo565(colours[i].r, colours[i].g, colours[i].b, tint, applyTint)) << i;
+		}
 }
 
 } // namespace

@@ -203,9 +203,7 @@ public:
 		g.LayerOffsetX = OffsetX;
 		g.LayerOffsetY = OffsetY;
 		if (Mode != 2 && Mode != 3) return;
-		g.LoadLayer(L1, 1);
-		g.LoadLayer(L2, 2);
-		g.LoadLayer(L3, 3);
+		g.LoadLayers(L1, L2, L3);
 	}
 	// A ground of mode 1 lies on its own scene map, "DATA\<Name>.Map" with its view at the
 	// origin; loading it keeps the big pictures of the map the player stands on.

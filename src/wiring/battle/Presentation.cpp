@@ -26,6 +26,7 @@
 #include "rules/CharacterRules.h"
 #include "rules/ItemSetRules.h"
 #include "rules/RulesLinks.h"
+#include "shell/Jarvo_loadingThread.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
@@ -112,6 +113,19 @@ private:
 	TForm1 *form_;
 };
 
+// Work on a loading thread of its own, started at once; going, it waits for the work.
+class LoadingThreadWork final : public PresentLoad {
+public:
+	explicit LoadingThreadWork(std::function<void()> work)
+	    : thread_(false, std::move(work), 0)
+	{
+	}
+	bool Wait(std::uint32_t ms) override { return thread_.WaitFor(ms); }
+
+private:
+	TLoadingThread thread_;
+};
+
 std::unique_ptr<CachePresentPics> gPresentPics;
 std::unique_ptr<ShellMarkerPictures> gMarkerPictures;
 ShellPresentSounds gPresentSounds;
@@ -145,6 +159,10 @@ void InstallBattlePresentation(TForm1 *form)
 	};
 	// The field's view follows the pointer and keys while the player is in a battle.
 	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };
+	// The battle ground's bitmaps are read on a loading thread while the entry goes on.
+	services.startLoad = [](std::function<void()> work) -> std::unique_ptr<PresentLoad> {
+		return std::make_unique<LoadingThreadWork>(std::move(work));
+	};
 }
 
 void ShowEquipFigureHead(
