@@ -354,6 +354,16 @@ bool TIJL_JpgToBmp::DecodeRectTo16(std::span<std::uint16_t> dest, const TRect &r
 	return DecodeInto16(dest.data(), rect, tint);
 }
 
+bool TIJL_JpgToBmp::DecodeRectRows16(const TRect &rect, std::uint32_t tint, const Row16Sink &sink)
+{
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return false;
+	std::vector<std::uint16_t> row(static_cast<std::size_t>(rect.Width()), 0);
+	return DecodeRows(rect, [&](std::int32_t y, std::int32_t x0, std::int32_t w, const std::uint8_t *px) {
+		JilRowTo565(px, row.data() + x0, w, tint);
+		sink(y, row.data());
+	});
+}
+
 PixelBlock TIJL_JpgToBmp::DecodeRect(const TRect &rect, std::uint32_t tint)
 {
 	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return {};

@@ -56,6 +56,11 @@ public:
 	bool DecodeRectTo16(std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint);
 	// A new block of Rect's pixels decoded in strips (JpgStripPlan); empty when not Ready.
 	PixelBlock DecodeRect(const TRect &rect, std::uint32_t tint);
+	// Rect's rows as RGB565 (tinted as DecodeRectTo16 does), each handed to sink with its
+	// index in Rect as it is decoded: Rect's width of pixels, black outside the picture.
+	// Rows wholly outside the picture are not handed out. False as DecodeRectBgr is.
+	using Row16Sink = std::function<void(std::int32_t, const std::uint16_t *)>;
+	bool DecodeRectRows16(const TRect &rect, std::uint32_t tint, const Row16Sink &sink);
 	// Whether a decode of Rect would go on from the rows read last rather than start the
 	// decoder again.
 	bool GoesOnFor(const TRect &rect) const;
