@@ -154,7 +154,11 @@ template <bool Is565> struct BlitAddKernel {
 		// top ten bits (below bit 15 in RGB555), green's its low eleven (ten).
 		const U redAndCarry = Is565 ? dv >> RedCarryShift : (dv >> RedCarryShift) & 0x3FF;
 		U r = (level * sf.R + redAndCarry) >> 5;
-		U b = (dv & 31) + ((level * sf.B) >> 5);
+		// Blue shifted to the top of the lane times level: the high half is
+		// floor(level x blue / 32).
+		U b = sv << 11;
+		blit16::MulHiLanes(b, level);
+		b += dv & 31;
 		blit16::ClampLanes<L, F::RMax>(r);
 		blit16::ClampLanes<L, F::BMax>(b);
 		// Green in its place: (x >> 5) << 5 is x with its five low bits cleared.
