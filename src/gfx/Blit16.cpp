@@ -213,7 +213,7 @@ template <bool Is565> struct BlitAlphaMapKernel {
 			b = rbS * a32 + rbD * na32; // the same of blue, times 32
 		} else {
 			r = ((sv >> 10) & 31) * a + ((dv >> 10) & 31) * na;
-			b = ((sv & 31) * a32 + (dv & 31) * na32);
+			b = (sv & 31) * a32 + (dv & 31) * na32;
 		}
 		U g = (sv & greenMask) * a + (dv & greenMask) * na; // green's sum at bit greenAt
 		// x 17 >> 9 (green in RGB565: >> 8) as a high half: red's sum times 2,176, blue's

@@ -129,8 +129,8 @@ namespace {
 constexpr int kJilOutBytes = 4;
 constexpr JDIMENSION kJilRowOffset = kJilOutBytes;
 
-// One row of the library's pixels to RGB565, the tint added to every pixel whose
-// channels, or-ed together, are 4 or more; vectors of lanes, then the row's last pixels one at a time.
+// The lanes of one vector width: pixels as 32-bit lanes, the same as bytes, and the
+// RGB565 results.
 template <int Bytes> struct JilLanes;
 template <> struct JilLanes<16> {
 	typedef std::uint32_t Px __attribute__((vector_size(16)));
@@ -143,6 +143,8 @@ template <> struct JilLanes<32> {
 	typedef std::uint16_t Out __attribute__((vector_size(16)));
 };
 
+// One row of the library's pixels to RGB565, the tint added to every pixel whose
+// channels, or-ed together, are 4 or more: whole vectors, then the last pixels one by one.
 template <int Bytes, bool Tinted>
 [[gnu::always_inline]] inline void JilRowTo565Lanes(
     const std::uint8_t *src, std::uint16_t *out, std::int32_t w, std::uint32_t tint)
