@@ -92,7 +92,7 @@ template <bool Is565> struct BlitBlendKernel {
 
 	BlitBlendKernel(std::uint16_t key, std::uint32_t alpha)
 	    : KeyLanes(key)
-	    , Blend(alpha)
+	    , Blend(alpha, Is565)
 	    , Key(key)
 	    , Alpha(alpha)
 	{
@@ -154,7 +154,11 @@ template <bool Is565> struct BlitAddKernel {
 		// top ten bits (below bit 15 in RGB555), green's its low eleven (ten).
 		const U redAndCarry = Is565 ? dv >> RedCarryShift : (dv >> RedCarryShift) & 0x3FF;
 		U r = (level * sf.R + redAndCarry) >> 5;
-		U b = (dv & 31) + ((level * sf.B) >> 5);
+		// Blue shifted to the top of the lane times level: the high half is
+		// floor(level x blue / 32).
+		U b = sv << 11;
+		blit16::MulHiLanes(b, level);
+		b += dv & 31;
 		blit16::ClampLanes<L, F::RMax>(r);
 		blit16::ClampLanes<L, F::BMax>(b);
 		// Green in its place: (x >> 5) << 5 is x with its five low bits cleared.
@@ -183,34 +187,41 @@ template <bool Is565> struct BlitAlphaMapKernel {
 	const std::uint8_t *AlphaRow;
 	std::int64_t AlphaStride;
 
-	// The lanes keep the channel fields in place: a field f at bit n, masked, times
-	// a << (16 - n) has f x a as its high half. Green in RGB565 counts its top five bits.
+	// In RGB565 red and blue share lanes, masked in place: times a x 32 the high half is
+	// red x a and the low half blue x a x 32, neither reaching the other (blue x a x 32 is
+	// at most 30,752). RGB555's red, at bit 10, would reach; it goes alone. Green (in
+	// RGB565 its top five bits) times a stays within the lane in its place.
 	template <typename L>
 	[[gnu::always_inline]] void Group(typename L::U &out, const std::uint16_t *d, const std::uint16_t *s, int i) const
 	{
 		using U = typename L::U;
-		constexpr int redAt = F::RShift, greenAt = Is565 ? 6 : 5;
-		constexpr std::uint16_t redMask = 31 << redAt, greenMask = 31 << greenAt;
+		constexpr int greenAt = Is565 ? 6 : 5;
+		constexpr std::uint16_t greenMask = 31 << greenAt;
 		U sv, dv, a;
 		blit16::LoadGroup<L>(sv, s + i);
 		blit16::LoadGroup<L>(dv, d + i);
 		blit16::LoadByteLanes<L>(a, AlphaRow + i);
 		blit16::ClampLanes<L, 31>(a);
-		const U aRed = a << (16 - redAt), aGreen = a << (16 - greenAt);
-		const U naRed = (31 << (16 - redAt)) - aRed, naGreen = (31 << (16 - greenAt)) - aGreen;
-		U r = sv & redMask, dr = dv & redMask, g = sv & greenMask, dg = dv & greenMask;
-		blit16::MulHiLanes(r, aRed);
-		blit16::MulHiLanes(dr, naRed);
-		blit16::MulHiLanes(g, aGreen);
-		blit16::MulHiLanes(dg, naGreen);
-		r += dr;
-		g += dg;
-		U b = (sv & 31) * a + (dv & 31) * (31 - a);
-		// x 17 >> 9 (green in RGB565: >> 8) as the high half of x times 2,176 (4,352).
-		const U by2176 = U {} + 2176, greenBy = U {} + (Is565 ? 4352 : 2176);
+		const U na = 31 - a, a32 = a << 5, na32 = na << 5;
+		U r, b;
+		if constexpr (Is565) {
+			const U rbS = sv & 0xF81F, rbD = dv & 0xF81F;
+			U rs = rbS, rd = rbD;
+			blit16::MulHiLanes(rs, a32);
+			blit16::MulHiLanes(rd, na32);
+			r = rs + rd; // red x a + red' x (31 - a), at most 961
+			b = rbS * a32 + rbD * na32; // the same of blue, times 32
+		} else {
+			r = ((sv >> 10) & 31) * a + ((dv >> 10) & 31) * na;
+			b = (sv & 31) * a32 + (dv & 31) * na32;
+		}
+		U g = (sv & greenMask) * a + (dv & greenMask) * na; // green's sum at bit greenAt
+		// x 17 >> 9 (green in RGB565: >> 8) as a high half: red's sum times 2,176, blue's
+		// (32 times its sum) and green's (32 times, 64 in RGB565) times 68.
+		const U by2176 = U {} + 2176, by68 = U {} + 68;
 		blit16::MulHiLanes(r, by2176);
-		blit16::MulHiLanes(g, greenBy);
-		blit16::MulHiLanes(b, by2176);
+		blit16::MulHiLanes(g, by68);
+		blit16::MulHiLanes(b, by68);
 		out = (r << F::RShift) | (g << F::GShift) | b;
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int i) const

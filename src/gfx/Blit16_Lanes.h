@@ -14,6 +14,7 @@
 // trouble.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -241,40 +242,43 @@ template <bool Is565, typename U>
 }
 
 // The blend of every lane by one alpha A (0..256), the rule of blit16::BlendChannel.
+// Per channel the rule is d + T with T = floor(((s - d) x A + 64 x (A mod 4)) / 256), and
+// U = floor((s - d + 64) x A / 256), which unsigned lanes give as one high-half product, is
+// T + floor(A / 4). Each d + T lies inside its field, so the whole pixel is d plus every
+// field's U in its place, less floor(A / 4) in every field: no field is taken out of d and
+// put back. A = 256 gives what 255 gives (the source), so the lanes use 255, which keeps
+// A x 256 within a lane.
 struct BlendLaneValues {
-	LaneValue Alpha, Bias, Alpha8, GreenDrop;
+	LaneValue AlphaHigh, Alpha8, Drop;
 
-	explicit BlendLaneValues(std::uint32_t a)
-	    : Alpha(a)
-	    , Bias(64 * (a % 4))
-	    , Alpha8(8 * a)
-	    , GreenDrop((a >> 2) << 5)
+	explicit BlendLaneValues(std::uint32_t alpha, bool is565)
+	    : AlphaHigh(std::min<std::uint32_t>(alpha, 255) << 8)
+	    , Alpha8(8 * std::min<std::uint32_t>(alpha, 255))
+	    , Drop((std::min<std::uint32_t>(alpha, 255) >> 2) * ((1u << (is565 ? 11 : 10)) + (1u << 5) + 1u))
 	{
 	}
 	template <bool Is565, typename L>
 	[[gnu::always_inline]] void Blend(typename L::U &out, const typename L::U &s, const typename L::U &d) const
 	{
 		using U = typename L::U;
-		using S = typename L::S;
-		U alpha, bias, alpha8, greenDrop;
-		Alpha.Get(alpha);
-		Bias.Get(bias);
+		using F = Rgb16<Is565>;
+		U alphaHigh, alpha8, drop;
+		AlphaHigh.Get(alphaHigh);
 		Alpha8.Get(alpha8);
-		GreenDrop.Get(greenDrop);
-		// Red and blue in the signed form d + floor(((s - d) x A + 64 x (A mod 4)) / 256);
-		// |(s - d) x A| <= 7,936.
+		Drop.Get(drop);
+		// Red and blue low in the lane, times A x 256; (s - d + 64) stays within 1..127.
 		const U sr = Is565 ? s >> 11 : (s >> 10) & 31, dr = Is565 ? d >> 11 : (d >> 10) & 31;
-		const U r = dr + (U)(((S)(sr - dr) * (S)alpha + (S)bias) >> 8);
-		const U sb = s & 31, db = d & 31;
-		const U b = db + (U)(((S)(sb - db) * (S)alpha + (S)bias) >> 8);
-		// Green in its place: d + floor((s - d + 64) x A / 256) - floor(A / 4), the quotient
-		// being the high half of (s - d + 64) x 32 times 8 x A.
-		constexpr std::uint16_t greenMask = Rgb16<Is565>::GMax << Rgb16<Is565>::GShift;
-		const U dg = d & greenMask;
-		U m = (s & greenMask) - dg + (64 << Rgb16<Is565>::GShift);
-		MulHiLanes(m, alpha8);
-		const U g = dg + (m << Rgb16<Is565>::GShift) - greenDrop;
-		out = (r << Rgb16<Is565>::RShift) | g | b;
+		U r = sr + 64 - dr;
+		MulHiLanes(r, alphaHigh);
+		U b = (s & 31) + 64 - (d & 31);
+		MulHiLanes(b, alphaHigh);
+		// Green in its place, times 8 x A.
+		constexpr std::uint16_t greenMask = F::GMax << F::GShift;
+		U g = (s & greenMask) + (64 << F::GShift) - (d & greenMask);
+		MulHiLanes(g, alpha8);
+		out = d + (r << F::RShift) + (g << F::GShift) + b - drop;
+		// RGB555 has no bit 15: what d had there, or a red carried into it, goes.
+		if constexpr (!Is565) out &= 0x7FFF;
 	}
 };
 
@@ -285,6 +289,18 @@ inline bool RowsOverlap(const std::uint16_t *d, const std::uint16_t *s, std::int
 	const auto dp = reinterpret_cast<std::uintptr_t>(d), sp = reinterpret_cast<std::uintptr_t>(s);
 	const auto bytes = static_cast<std::uintptr_t>(w) * 2;
 	return dp < sp + bytes && sp < dp + bytes;
+}
+
+// Whether any row of a span's source may share memory with any of its destination: the
+// memory from each block's first pixel to its last. Most blits read another picture, and
+// then no row needs the test.
+inline bool BlocksMayOverlap(const std::uint16_t *d, std::int64_t destStride, const std::uint16_t *s,
+    std::int64_t srcStride, std::int64_t w, std::int64_t h)
+{
+	const auto dp = reinterpret_cast<std::uintptr_t>(d), sp = reinterpret_cast<std::uintptr_t>(s);
+	const auto destBytes = static_cast<std::uintptr_t>((h - 1) * destStride + w) * 2;
+	const auto srcBytes = static_cast<std::uintptr_t>((h - 1) * srcStride + w) * 2;
+	return dp < sp + srcBytes && sp < dp + destBytes;
 }
 
 // A kernel gives Group<L>(out, d, s, i), which computes the lanes of set L from column i
@@ -301,23 +317,26 @@ template <typename L, typename Kernel>
 	std::uint16_t *d = destBits + span.DstY * destStride + span.DstX;
 	const std::uint16_t *s = srcBits + span.SrcY * srcStride + span.SrcX;
 	const int w = static_cast<int>(span.W);
+	// The row's whole groups, then (when the width is no whole number of groups) one more
+	// ending at the row's end.
+	const int whole = w - w % lanes, lastAt = w - lanes;
+	const bool ragged = whole != w;
+	const bool testRows = Kernel::ReadsSource && w >= lanes && BlocksMayOverlap(d, destStride, s, srcStride, w, span.H);
 	for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
-		int i = 0;
-		if (w >= lanes && !(Kernel::ReadsSource && RowsOverlap(d, s, w))) {
-			const int lastAt = w - lanes;
-			const bool ragged = w % lanes != 0;
-			U last {};
-			if (ragged) kernel.template Group<L>(last, d, s, lastAt);
-			for (; i + lanes <= w; i += lanes) {
-				U out;
-				kernel.template Group<L>(out, d, s, i);
-				StoreLanes(d + i, out);
-			}
-			if (ragged) StoreLanes(d + lastAt, last);
-			i = w;
+		if (w < lanes || (testRows && RowsOverlap(d, s, w))) {
+			for (int i = 0; i < w; ++i)
+				d[i] = kernel.Pixel(s[i], d[i], i);
+			kernel.NextRow();
+			continue;
 		}
-		for (; i < w; ++i)
-			d[i] = kernel.Pixel(s[i], d[i], i);
+		U last {};
+		if (ragged) kernel.template Group<L>(last, d, s, lastAt);
+		for (int i = 0; i < whole; i += lanes) {
+			U out;
+			kernel.template Group<L>(out, d, s, i);
+			StoreLanes(d + i, out);
+		}
+		if (ragged) StoreLanes(d + lastAt, last);
 		kernel.NextRow();
 	}
 }

@@ -104,7 +104,7 @@ template <bool Is565, bool KeepKey> struct AlphaFillKernel {
 	AlphaFillKernel(std::uint32_t argb, std::uint16_t key)
 	    : ColorLanes(ArgbToPixel(argb, Is565))
 	    , KeyLanes(key)
-	    , Blend(argb >> 24)
+	    , Blend(argb >> 24, Is565)
 	    , Color(ArgbToPixel(argb, Is565))
 	    , Key(key)
 	    , Alpha(argb >> 24)

@@ -122,6 +122,99 @@ struct TIJL_JpgToBmp::Session {
 	}
 };
 
+namespace {
+
+// The library hands rows out as blue, green, red and a filler byte: four bytes a pixel
+// keep the conversion to RGB565 in whole 32-bit lanes.
+constexpr int kJilOutBytes = 4;
+constexpr JDIMENSION kJilRowOffset = kJilOutBytes;
+
+// The lanes of one vector width: pixels as 32-bit lanes, the same as bytes, and the
+// RGB565 results.
+template <int Bytes> struct JilLanes;
+template <> struct JilLanes<16> {
+	typedef std::uint32_t Px __attribute__((vector_size(16)));
+	typedef std::uint8_t Channels __attribute__((vector_size(16)));
+	typedef std::uint16_t Out __attribute__((vector_size(8)));
+};
+template <> struct JilLanes<32> {
+	typedef std::uint32_t Px __attribute__((vector_size(32)));
+	typedef std::uint8_t Channels __attribute__((vector_size(32)));
+	typedef std::uint16_t Out __attribute__((vector_size(16)));
+};
+
+// One row of the library's pixels to RGB565, the tint added to every pixel whose
+// channels, or-ed together, are 4 or more: whole vectors, then the last pixels one by one.
+template <int Bytes, bool Tinted>
+[[gnu::always_inline]] inline void JilRowTo565Lanes(
+    const std::uint8_t *src, std::uint16_t *out, std::int32_t w, std::uint32_t tint)
+{
+	using Px = typename JilLanes<Bytes>::Px;
+	using Channels = typename JilLanes<Bytes>::Channels;
+	using Out = typename JilLanes<Bytes>::Out;
+	constexpr int lanes = Bytes / 4;
+	// In a little-endian lane blue is the low byte and red the third, as in 0x00RRGGBB.
+	const Px tintLanes = Px {} + (tint & 0xFFFFFFu);
+	std::int32_t x = 0;
+	for (; x + lanes <= w; x += lanes) {
+		Px p;
+		std::memcpy(&p, src + std::size_t(x) * kJilOutBytes, sizeof p);
+		if constexpr (Tinted) {
+			// Channels or-ed together 4 or more: some channel has a bit above its lowest two.
+			const Px lit = (Px)((p & 0x00FCFCFCu) != 0);
+			const Channels before = (Channels)p;
+			Channels sum = before + (Channels)(tintLanes & lit);
+			sum |= (Channels)(sum < before); // a sum that wrapped stops at 255
+			p = (Px)sum;
+		}
+		const Px packed = ((p >> 8) & 0xF800u) | ((p >> 5) & 0x07E0u) | ((p >> 3) & 0x001Fu);
+		const Out o = __builtin_convertvector(packed, Out);
+		std::memcpy(out + x, &o, sizeof o);
+	}
+	for (; x < w; ++x) {
+		const std::uint8_t *px = src + std::size_t(x) * kJilOutBytes;
+		std::uint8_t b = px[0], g = px[1], r = px[2];
+		if (Tinted && (r | g | b) >= 4) AddPictureTint(r, g, b, tint);
+		out[x] = Rgb888To565(r, g, b);
+	}
+}
+
+template <int Bytes>
+[[gnu::always_inline]] inline void JilRowTo565Body(
+    const std::uint8_t *src, std::uint16_t *out, std::int32_t w, std::uint32_t tint)
+{
+	if (tint == 0)
+		JilRowTo565Lanes<Bytes, false>(src, out, w, tint);
+	else
+		JilRowTo565Lanes<Bytes, true>(src, out, w, tint);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The AVX2 builtins' wide vectors stay inside this function.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+__attribute__((target("avx2"))) void JilRowTo565Avx2(
+    const std::uint8_t *src, std::uint16_t *out, std::int32_t w, std::uint32_t tint)
+{
+	JilRowTo565Body<32>(src, out, w, tint);
+}
+#pragma GCC diagnostic pop
+#endif
+
+void JilRowTo565(const std::uint8_t *src, std::uint16_t *out, std::int32_t w, std::uint32_t tint)
+{
+#if defined(__x86_64__) || defined(__i386__)
+	static const bool avx2 = __builtin_cpu_supports("avx2");
+	if (avx2) {
+		JilRowTo565Avx2(src, out, w, tint);
+		return;
+	}
+#endif
+	JilRowTo565Body<16>(src, out, w, tint);
+}
+
+} // namespace
+
 TIJL_JpgToBmp::TIJL_JpgToBmp() = default;
 TIJL_JpgToBmp::~TIJL_JpgToBmp() = default;
 
@@ -133,7 +226,7 @@ bool TIJL_JpgToBmp::OpenSession(std::int32_t left, std::int32_t w)
 	if (setjmp(s.err.jump)) return false;
 	s.created = true;
 	JilOpen(s.cinfo, data_);
-	s.cinfo.out_color_space = JCS_EXT_BGR;
+	s.cinfo.out_color_space = JCS_EXT_BGRX;
 	jpeg_start_decompress(&s.cinfo);
 	// The crop is widened by one block column on each side: colour samples are smoothed
 	// across their neighbours, so the region's edge pixels then equal a whole decode.
@@ -146,26 +239,46 @@ bool TIJL_JpgToBmp::OpenSession(std::int32_t left, std::int32_t w)
 	s.skip = static_cast<std::size_t>(left) - xOffset;
 	s.left = left;
 	s.right = left + w;
+	// The library stores a row to an aligned buffer past the cache (non-temporal stores), and
+	// each row is read again at once: a row start off the vector alignment keeps it cached.
 	s.row = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
-	    s.cinfo.output_width * static_cast<JDIMENSION>(s.cinfo.output_components), 1);
+	    s.cinfo.output_width * static_cast<JDIMENSION>(s.cinfo.output_components) + kJilRowOffset, 1);
+	s.row[0] += kJilRowOffset;
 	return true;
 }
 
-bool TIJL_JpgToBmp::ReadSession(
-    std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h, std::uint8_t *out, std::size_t rowSize)
+bool TIJL_JpgToBmp::ReadSession(std::int32_t left, std::int32_t top, std::int32_t h, const RowSink &sink)
 {
 	Session &s = *session_;
 	if (setjmp(s.err.jump)) return false;
 	if (top > s.nextRow) jpeg_skip_scanlines(&s.cinfo, static_cast<JDIMENSION>(top - s.nextRow));
 	s.nextRow = top;
-	const std::size_t from = (s.skip + static_cast<std::size_t>(left - s.left)) * 3;
+	const std::size_t from = (s.skip + static_cast<std::size_t>(left - s.left)) * kJilOutBytes;
 	for (int r = 0; r < h; ++r) {
 		if (jpeg_read_scanlines(&s.cinfo, s.row, 1) != 1) break;
-		std::memcpy(out + std::size_t(r) * rowSize, s.row[0] + from, std::size_t(w) * 3);
+		sink(r, s.row[0] + from);
 		++s.nextRow;
 	}
 	// Grey filler where the file was cut is no picture.
 	return !s.err.endedEarly;
+}
+
+bool TIJL_JpgToBmp::DecodeRows(const TRect &rect, const PlacedRowSink &sink)
+{
+	const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
+	const int right = std::min(rect.Right, width_), bottom = std::min(rect.Bottom, height_);
+	if (right <= left || bottom <= top) return false;
+	const int w = right - left, x0 = left - rect.Left, y0 = top - rect.Top;
+	const RowSink placed = [&](std::int32_t r, const std::uint8_t *px) { sink(y0 + r, x0, w, px); };
+	if (!(GoesOnFor(rect) || OpenSession(left, w)) || !ReadSession(left, top, bottom - top, placed)) {
+		base::LogError("JPEG decode failed: " + std::string(session_->err.message) + "("
+		    + std::to_string(session_->err.code) + ")");
+		session_.reset();
+		ready_ = false;
+		return false;
+	}
+	if (session_->nextRow >= height_) session_.reset();
+	return true;
 }
 
 bool TIJL_JpgToBmp::LoadFromFile(std::string_view fileName)
@@ -205,22 +318,13 @@ bool TIJL_JpgToBmp::DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &r
 	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return false;
 	const std::size_t rowSize = static_cast<std::size_t>(BgrRowSize(rect.Width()));
 	if (buffer.size() < rowSize * static_cast<std::size_t>(rect.Height())) return false;
-	const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
-	const int right = std::min(rect.Right, width_), bottom = std::min(rect.Bottom, height_);
 	std::fill(
 	    buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(rowSize * rect.Height()), std::uint8_t { 0 });
-	if (right <= left || bottom <= top) return false;
-	std::uint8_t *out = buffer.data() + std::size_t(top - rect.Top) * rowSize + std::size_t(left - rect.Left) * 3;
-	const int w = right - left;
-	if (!(GoesOnFor(rect) || OpenSession(left, w)) || !ReadSession(left, top, w, bottom - top, out, rowSize)) {
-		base::LogError("JPEG decode failed: " + std::string(session_->err.message) + "("
-		    + std::to_string(session_->err.code) + ")");
-		session_.reset();
-		ready_ = false;
-		return false;
-	}
-	if (session_->nextRow >= height_) session_.reset();
-	return true;
+	return DecodeRows(rect, [&](std::int32_t y, std::int32_t x0, std::int32_t w, const std::uint8_t *px) {
+		std::uint8_t *out = buffer.data() + std::size_t(y) * rowSize + std::size_t(x0) * 3;
+		for (std::int32_t x = 0; x < w; ++x, px += kJilOutBytes, out += 3)
+			std::memcpy(out, px, 3);
+	});
 }
 
 bool TIJL_JpgToBmp::GoesOnFor(const TRect &rect) const
@@ -229,35 +333,37 @@ bool TIJL_JpgToBmp::GoesOnFor(const TRect &rect) const
 	return session_ && top >= session_->nextRow && left >= session_->left && right <= session_->right;
 }
 
-void TIJL_JpgToBmp::ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest, std::int32_t w,
-    std::int32_t h, std::uint32_t tint) const
+bool TIJL_JpgToBmp::DecodeInto16(std::uint16_t *dest, const TRect &rect, std::uint32_t tint)
 {
-	for (std::int32_t y = 0; y < h; ++y) {
-		const std::uint8_t *src = bgr + std::size_t(y) * rowSize;
-		std::uint16_t *out = dest + std::size_t(y) * w;
-		for (std::int32_t x = 0; x < w; ++x, src += 3) {
-			std::uint8_t b = src[0], g = src[1], r = src[2];
-			if ((r | g | b) >= 4) AddPictureTint(r, g, b, tint);
-			out[x] = Rgb888To565(r, g, b);
-		}
-	}
+	const std::int32_t w = rect.Width(), h = rect.Height();
+	const std::size_t pixels = std::size_t(w) * h;
+	// Only a rectangle reaching past the picture has pixels no row fills.
+	if (rect.Left < 0 || rect.Top < 0 || rect.Right > width_ || rect.Bottom > height_)
+		std::fill(dest, dest + pixels, std::uint16_t { 0 });
+	const bool decoded
+	    = DecodeRows(rect, [&](std::int32_t y, std::int32_t x0, std::int32_t rowW, const std::uint8_t *px) {
+		      JilRowTo565(px, dest + std::size_t(y) * w + x0, rowW, tint);
+	      });
+	// Nothing of a failed decode is kept: its rows read as black.
+	if (!decoded) std::fill(dest, dest + pixels, std::uint16_t { 0 });
+	return decoded;
 }
 
-bool TIJL_JpgToBmp::DecodeRectTo16(
-    std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint, std::span<std::uint8_t> scratch)
+bool TIJL_JpgToBmp::DecodeRectTo16(std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint)
 {
 	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return false;
-	const std::int32_t w = rect.Width(), h = rect.Height();
-	if (dest.size() < std::size_t(w) * h) return false;
-	const std::size_t need = std::size_t(BgrRowSize(w)) * h;
-	std::vector<std::uint8_t> temporary;
-	if (scratch.size() < need) {
-		temporary.resize(need);
-		scratch = temporary;
-	}
-	if (!DecodeRectBgr(scratch, rect)) return false;
-	ConvertBgrTo16(scratch.data(), BgrRowSize(w), dest.data(), w, h, tint);
-	return true;
+	if (dest.size() < std::size_t(rect.Width()) * rect.Height()) return false;
+	return DecodeInto16(dest.data(), rect, tint);
+}
+
+bool TIJL_JpgToBmp::DecodeRectRows16(const TRect &rect, std::uint32_t tint, const Row16Sink &sink)
+{
+	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return false;
+	std::vector<std::uint16_t> row(static_cast<std::size_t>(rect.Width()), 0);
+	return DecodeRows(rect, [&](std::int32_t y, std::int32_t x0, std::int32_t w, const std::uint8_t *px) {
+		JilRowTo565(px, row.data() + x0, w, tint);
+		sink(y, row.data());
+	});
 }
 
 PixelBlock TIJL_JpgToBmp::DecodeRect(const TRect &rect, std::uint32_t tint)
@@ -265,13 +371,9 @@ PixelBlock TIJL_JpgToBmp::DecodeRect(const TRect &rect, std::uint32_t tint)
 	if (!ready_ || rect.Width() <= 0 || rect.Height() <= 0) return {};
 	const std::int32_t w = rect.Width();
 	PixelBlock pixels = MakePixelBlock(w, rect.Height());
-	std::vector<std::uint8_t> scratch;
 	for (const TRect &strip : JpgStripPlan(rect)) {
 		if (strip.Height() <= 0) continue;
-		scratch.resize(std::size_t(BgrRowSize(w)) * strip.Height());
-		if (!DecodeRectBgr(scratch, strip)) break;
-		ConvertBgrTo16(scratch.data(), BgrRowSize(w), pixels.data() + std::size_t(strip.Top - rect.Top) * w, w,
-		    strip.Height(), tint);
+		if (!DecodeInto16(pixels.data() + std::size_t(strip.Top - rect.Top) * w, strip, tint)) break;
 	}
 	return pixels;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,11 +52,15 @@ public:
 	// is logged and leaves the decoder not Ready).
 	bool DecodeRectBgr(std::span<std::uint8_t> buffer, const TRect &rect);
 	// Decodes Rect into dest as RGB565 (w pixels a row), adding Tint to every pixel whose
-	// channels, or-ed together, are 4 or more; scratch, when large enough, holds the triples.
-	bool DecodeRectTo16(
-	    std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint, std::span<std::uint8_t> scratch = {});
+	// channels, or-ed together, are 4 or more. A library failure leaves dest black.
+	bool DecodeRectTo16(std::span<std::uint16_t> dest, const TRect &rect, std::uint32_t tint);
 	// A new block of Rect's pixels decoded in strips (JpgStripPlan); empty when not Ready.
 	PixelBlock DecodeRect(const TRect &rect, std::uint32_t tint);
+	// Rect's rows as RGB565 (tinted as DecodeRectTo16 does), each handed to sink with its
+	// index in Rect as it is decoded: Rect's width of pixels, black outside the picture.
+	// Rows wholly outside the picture are not handed out. False as DecodeRectBgr is.
+	using Row16Sink = std::function<void(std::int32_t, const std::uint16_t *)>;
+	bool DecodeRectRows16(const TRect &rect, std::uint32_t tint, const Row16Sink &sink);
 	// Whether a decode of Rect would go on from the rows read last rather than start the
 	// decoder again.
 	bool GoesOnFor(const TRect &rect) const;
@@ -75,12 +80,18 @@ private:
 	bool ReadParameters();
 	// Opens a decoder on the picture for columns left .. left + w - 1.
 	bool OpenSession(std::int32_t left, std::int32_t w);
+	// A decoded row: its index from the first row read and its pixels from the first
+	// column asked for, as blue, green, red and a filler byte.
+	using RowSink = std::function<void(std::int32_t, const std::uint8_t *)>;
 	// Rows top .. top + h - 1 of those columns (inside the picture, top at or below the
-	// session's next row) as triples into out, rowSize bytes apart.
-	bool ReadSession(
-	    std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h, std::uint8_t *out, std::size_t rowSize);
-	void ConvertBgrTo16(const std::uint8_t *bgr, std::int32_t rowSize, std::uint16_t *dest, std::int32_t w,
-	    std::int32_t h, std::uint32_t tint) const;
+	// session's next row), each handed to sink as it is decoded.
+	bool ReadSession(std::int32_t left, std::int32_t top, std::int32_t h, const RowSink &sink);
+	// The part of Rect inside the picture, row by row: sink(row in Rect, first column in
+	// Rect, width, pixels). False as DecodeRectBgr is.
+	using PlacedRowSink = std::function<void(std::int32_t, std::int32_t, std::int32_t, const std::uint8_t *)>;
+	bool DecodeRows(const TRect &rect, const PlacedRowSink &sink);
+	// Rect as RGB565 into dest (Rect's width a row); Ready and Rect not empty.
+	bool DecodeInto16(std::uint16_t *dest, const TRect &rect, std::uint32_t tint);
 
 	std::string fileName_;
 	std::string data_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Log.h"
 #include "gfx/Blit16.h"
@@ -265,6 +266,40 @@ void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstCol
 		while (r0 > 0 && undecodedRow(r0 - 1))
 			--r0;
 	const TRect area { c0 * tw, r0 * th, (c1 + 1) * tw, (r1 + 1) * th };
+	// The tiles this pass fills: above the wanted rows those not decoded yet, from there on
+	// the wanted ones; the rest of the rectangle is decoded and dropped.
+	auto takes = [&](std::int32_t column, std::int32_t row) {
+		return row < wantedTop ? !grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded
+		                       : needed(column, row);
+	};
+	if (!reduced) {
+		// Each decoded row goes straight into its tiles' blocks; no block of the whole
+		// rectangle is made.
+		const std::int32_t columns = c1 - c0 + 1;
+		std::vector<PixelBlock> fresh(std::size_t(columns) * std::size_t(r1 - r0 + 1));
+		for (std::int32_t row = r0; row <= r1; ++row)
+			for (std::int32_t column = c0; column <= c1; ++column)
+				if (takes(column, row))
+					fresh[std::size_t(row - r0) * columns + std::size_t(column - c0)] = MakePixelBlock(tw, th);
+		const bool decoded = decoder.DecodeRectRows16(area, Tint, [&](std::int32_t y, const std::uint16_t *pixels) {
+			PixelBlock *tiles = fresh.data() + std::size_t(y / th) * columns;
+			const std::size_t at = std::size_t(y % th) * tw;
+			for (std::int32_t column = 0; column < columns; ++column, pixels += tw)
+				if (!tiles[column].empty()) std::memcpy(tiles[column].data() + at, pixels, std::size_t(tw) * 2);
+		});
+		// A failure leaves the decoder not Ready; the tiles then go the single-tile way, which
+		// handles it.
+		if (!decoded || !decoder.Ready()) return;
+		for (std::int32_t row = r0; row <= r1; ++row)
+			for (std::int32_t column = c0; column <= c1; ++column) {
+				PixelBlock &block = fresh[std::size_t(row - r0) * columns + std::size_t(column - c0)];
+				if (block.empty()) continue;
+				TJarvo_JpgGrid &tile = grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+				tile.Pixels = std::move(block);
+				tile.Decoded = true;
+			}
+		return;
+	}
 	const PixelBlock pixels = decoder.DecodeRect(area, Tint);
 	// A failure leaves the decoder not Ready; the tiles then go the single-tile way, which
 	// handles it.
@@ -278,20 +313,10 @@ void TJarvo_CachePicDB::DecodeJpgTiles(std::int32_t Index, std::int32_t FirstCol
 		return true;
 	};
 	for (std::int32_t column = c0; column <= c1; ++column)
-		for (std::int32_t row = r0; row <= r1; ++row) {
-			if (row < wantedTop ? grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded
-			                    : !needed(column, row))
-				continue;
-			if (reduced) {
+		for (std::int32_t row = r0; row <= r1; ++row)
+			if (takes(column, row))
 				GiveReducedTile(
 				    Index, column, row, [&](std::span<std::uint16_t> out) { return copyTile(column, row, out); });
-				continue;
-			}
-			TJarvo_JpgGrid &tile = grids->Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-			tile.Pixels = MakePixelBlock(tw, th);
-			copyTile(column, row, tile.Pixels);
-			tile.Decoded = true;
-		}
 }
 
 void TJarvo_CachePicDB::DrawTileTo(std::uint16_t *dest, std::int32_t destWidth, std::int32_t destHeight,

@@ -2,10 +2,12 @@
 // exact arithmetic of the key, blend, additive and alpha-map rules.
 #include <climits>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "gfx/Blit16.h"
+#include "gfx/Blit16_Lanes.h"
 #include "gfx/BlitTestCanvas.h"
 #include "platform/AppState.h"
 
@@ -286,6 +288,73 @@ TEST(PictureBlits, AlphaMapReadsTheAlphaOfTheClippedPixel)
 	    dest.W, dest.H, dest.Bits(), src.Bits(), alpha, dest.Pitch(), src.Pitch(), -1, 0, TRect { 0, 1, 3, 2 }, 2);
 	EXPECT_EQ(dest.At(0, 0), 31u << 11);
 	EXPECT_EQ(dest.At(1, 0), 0);
+}
+
+// A block drawn from another part of the same buffer gives what a plain loop over its
+// pixels gives (rows top to bottom, each left to right, reading what the rows and pixels
+// before it wrote), in every width of vector loops: where a source row shares memory with
+// its destination row, and where only the blocks share memory or nothing does.
+TEST(PictureBlits, SourceInTheSameBufferDrawsAsAPlainLoopWould)
+{
+	struct SharedCase {
+		const char *Name;
+		int SrcX, SrcY, DstX, DstY;
+	};
+	const SharedCase cases[] = {
+		{ "one pixel to the left in the same rows", 0, 0, 1, 0 },
+		{ "three pixels to the right in the same rows", 3, 0, 0, 0 },
+		{ "past a vector group to the left", 0, 0, 40, 0 },
+		{ "the rows below", 5, 1, 5, 0 },
+		{ "the rows above", 5, 0, 5, 1 },
+		{ "apart", 0, 0, 0, 4 },
+	};
+	constexpr int kW = 120, kH = 8, kBlockW = 70, kBlockH = 3;
+	std::uint8_t alpha[kW * kH];
+	for (int i = 0; i < kW * kH; ++i)
+		alpha[i] = static_cast<std::uint8_t>(i * 7 % 40);
+	// The block (or one pixel of it) from sx, sy to dx, dy.
+	using Draw = void (*)(test::Canvas &, const std::uint8_t *, int, int, int, int, int, int);
+	const std::pair<const char *, Draw> kinds[] = {
+		{ "KeyBlt16",
+		    [](test::Canvas &c, const std::uint8_t *, int sx, int sy, int dx, int dy, int w, int h) {
+		        KeyBlt16(
+		            c.W, c.H, c.Bits(), c.Bits(), c.Pitch(), c.Pitch(), dx, dy, TRect { sx, sy, sx + w, sy + h }, c.H);
+		    } },
+		{ "BlendBlt16",
+		    [](test::Canvas &c, const std::uint8_t *, int sx, int sy, int dx, int dy, int w, int h) {
+		        BlendBlt16(c.W, c.H, c.Bits(), c.Bits(), c.Pitch(), c.Pitch(), dx, dy, TRect { sx, sy, sx + w, sy + h },
+		            101, c.H);
+		    } },
+		{ "AddBlt16",
+		    [](test::Canvas &c, const std::uint8_t *, int sx, int sy, int dx, int dy, int w, int h) {
+		        AddBlt16(c.W, c.H, c.Bits(), c.Bits(), c.Pitch(), c.Pitch(), dx, dy, TRect { sx, sy, sx + w, sy + h },
+		            23, c.H);
+		    } },
+		{ "AlphaMapBlt16",
+		    [](test::Canvas &c, const std::uint8_t *a, int sx, int sy, int dx, int dy, int w, int h) {
+		        AlphaMapBlt16(c.W, c.H, c.Bits(), c.Bits(), a, c.Pitch(), c.Pitch(), dx, dy,
+		            TRect { sx, sy, sx + w, sy + h }, c.H);
+		    } },
+	};
+	BlitColorKey = 0;
+	const std::pair<blit16::LaneWidth, const char *> widths[] = { { blit16::LaneWidth::Avx512, "AVX-512" },
+		{ blit16::LaneWidth::Avx2, "AVX2" }, { blit16::LaneWidth::Base, "baseline" } };
+	for (const auto &[width, loops] : widths) {
+		blit16::WidestAllowed = width;
+		for (const auto &[name, draw] : kinds)
+			for (const SharedCase &c : cases) {
+				test::Canvas block(kW, kH);
+				for (int i = 0; i < kW * kH; ++i)
+					block.Px[std::size_t(i)] = static_cast<std::uint16_t>(i % 9 == 0 ? 0 : 0x1357 + i * 40503u);
+				test::Canvas plain = block;
+				draw(block, alpha, c.SrcX, c.SrcY, c.DstX, c.DstY, kBlockW, kBlockH);
+				for (int y = 0; y < kBlockH; ++y)
+					for (int x = 0; x < kBlockW; ++x)
+						draw(plain, alpha, c.SrcX + x, c.SrcY + y, c.DstX + x, c.DstY + y, 1, 1);
+				EXPECT_EQ(block.Px, plain.Px) << name << ", " << c.Name << ", " << loops << " loops";
+			}
+	}
+	blit16::WidestAllowed = blit16::LaneWidth::Avx512;
 }
 
 } // namespace

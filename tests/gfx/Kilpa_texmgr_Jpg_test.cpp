@@ -186,6 +186,23 @@ TEST_F(JpgTest, AViewStartingTheDecoderAgainDecodesTheRowsAboveInFullMemoryOnly)
 	}
 }
 
+// A map whose data ends early fails in the pass over the view's tiles: no tile keeps the
+// rows decoded before the failure, and nothing is drawn.
+TEST_F(JpgTest, AMapCutInItsDataDrawsNoTileOfAFailedPass)
+{
+	const std::string whole = test::JpegFile(300, 640, Bands(300, 640));
+	cache.LoadJpgFromStream(whole.substr(0, whole.size() / 2), "cut");
+	const std::int32_t index = cache.FindJpgPic("cut");
+	ASSERT_GE(index, 0);
+	cache.DrawJpgPic(index, 0, -490, 0);
+	const TJarvo_JpgGrids *grids = cache.GetJpgGrids(index);
+	for (int column = 0; column < grids->Columns; ++column)
+		for (int row = 0; row < grids->Rows; ++row)
+			EXPECT_EQ(cache.GetJpgTilePixels(index, column, row), nullptr) << "tile " << column << "," << row;
+	EXPECT_EQ(At(0, 0), Untouched);
+	EXPECT_EQ(At(199, 149), Untouched);
+}
+
 // A header claiming a side past 16,384 pixels (more than any map) is refused: no grid is
 // sized from it and nothing is decoded.
 TEST_F(JpgTest, PictureClaimingMoreThanAnyMapIsRefused)
