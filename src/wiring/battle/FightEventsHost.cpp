@@ -13,6 +13,7 @@
 #include "actors/Kestu_Human.h"
 #include "actors/SceneLabels.h"
 #include "battle/FightEventsHost.h"
+#include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
