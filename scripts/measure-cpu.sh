@@ -6,7 +6,9 @@
 # (connected), the character window and then, by SCENARIO, the snowing world after the
 # entry's route (`sample`, the default), standing in the world (`login`) or a battle
 # standing still (`battle-enter`: the duel a click on the second player starts).
-# ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through.
+# ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through; ORVEL_SHOTS
+# names a folder for a picture of the screen after each measurement (an X window dump
+# by `xwd`, of the Debian package x11-apps), to see what was measured.
 # Usage: measure-cpu.sh [SECONDS] [SCENARIO]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -41,6 +43,10 @@ measure() {
   awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v what="$1" \
     -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$client/status")" \
     'BEGIN { printf "%-20s %5.2f %% of a core, %d MB resident\n", what, 100 * (b - a) / hz / s, rss / 1024 }'
+  if [[ -n "${ORVEL_SHOTS:-}" ]]; then
+    mkdir -p "$ORVEL_SHOTS"
+    xwd -root -out "$ORVEL_SHOTS/${1// /-}.xwd"
+  fi
 }
 # Clicks at a point of the main window (the forms before it sit at fixed places on the
 # 1280 x 1024 screen).

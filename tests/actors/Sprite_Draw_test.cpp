@@ -1,12 +1,18 @@
 // Drawing sprite layers: placement, mirroring, the pointer test and its highlight spread,
-// the motion fallback, layer order, and a figure's layers drawn in order with the pointer
-// on it.
+// the motion fallback, layer order, a figure's layers drawn in order with the pointer on
+// it, and a still figure's frames skipped.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
 #include "actors/LayerOrder.h"
 #include "actors/Sprite_Draw.h"
 #include "actors/Trole_show.h"
+#include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 
 namespace orvel::test {
 namespace {
@@ -96,6 +102,72 @@ TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
 	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
 	for (int x = 0; x < 5; ++x)
 		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
+}
+
+// A figure drawn as in the last frame lets a still frame skip; a change draws it again,
+// and a held figure run later (a mirrored one mirrored again) gives the same pixels.
+TEST_F(SpriteDrawTest, AStillFigureLetsTheFrameSkipAndAChangeDrawsItAgain)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(5, 2, { 1, 2, 3, 4, 5, 5, 4, 0, 2, 1 }) };
+	Trole_show &show = Prepare("007", set, 1000);
+	FrameJournal &journal = TheFrameJournal();
+	std::vector<std::uint16_t> screen;
+	auto draw = [&](bool dotAfter) {
+		ASSERT_TRUE(show.ReadFrame(1000, 0, 12));
+		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+		TRect dot { 60, 60, 61, 61 };
+		if (dotAfter) FillRect16(64, 64, world.surface.data(), dot, 0xFFFFFF);
+	};
+	// One frame presented as the main window does; true when it was skipped.
+	auto frame = [&](bool dotAfter) {
+		journal.BeginFrame();
+		draw(dotAfter);
+		const bool still = journal.Still();
+		journal.EndFrame(true);
+		if (!still) {
+			screen = world.surface;
+			std::fill(world.surface.begin(), world.surface.end(), std::uint16_t { 0 });
+		}
+		journal.NoteTargetCleared();
+		return still;
+	};
+	struct Case {
+		const char *what;
+		std::function<void(THuman &)> before; // the figure as the settled frames draw it
+		std::function<void(THuman &)> change;
+		bool dotAfter; // a draw after the figure that the last frame did not make
+		bool skips;
+	};
+	const auto same = [](THuman &) {};
+	const Case cases[] = {
+		{ "nothing changed", same, same, false, true },
+		{ "a draw after it", same, same, true, false },
+		{ "mirrored, with a draw after it", [](THuman &h) { h.FlipColumns = 1; }, same, true, false },
+		{ "upside down, with a draw after it", [](THuman &h) { h.FlipRows = 1; }, same, true, false },
+		{ "moved", same, [](THuman &h) { ++h.ScreenX; }, false, false },
+		{ "mirrored now", same, [](THuman &h) { h.FlipColumns = 1; }, false, false },
+		{ "another look", same, [](THuman &h) { h.PartColour2.fill(6); }, false, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		figure.FlipColumns = figure.FlipRows = 0;
+		figure.ScreenX = 32;
+		figure.PartColour2.fill(4);
+		world.UseSurface();
+		journal.SetTarget(world.surface.data(), world.surface.size());
+		c.before(figure);
+		for (int i = 0; i < 3; ++i)
+			frame(false);
+		ASSERT_TRUE(frame(false));
+		c.change(figure);
+		EXPECT_EQ(frame(c.dotAfter), c.skips);
+		// The same drawn straight, with no frame open.
+		journal.SetTarget(nullptr, 0);
+		world.UseSurface();
+		draw(c.dotAfter);
+		EXPECT_EQ(screen, world.surface);
+	}
 }
 
 // The set keeps the colours it made for a look; a figure whose look changes between
