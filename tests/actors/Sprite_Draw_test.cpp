@@ -1,7 +1,6 @@
 // Drawing sprite layers: placement, mirroring, the pointer test and its highlight spread,
 // the motion fallback, layer order, a figure's layers drawn in order with the pointer on
 // it, and a still figure's frames skipped.
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "actors/Sprite_Draw.h"
 #include "actors/Trole_show.h"
 #include "gfx/Blit16.h"
-#include "gfx/FrameJournal.h"
+#include "support/JournaledBuffer.h"
 
 namespace orvel::test {
 namespace {
@@ -111,26 +110,13 @@ TEST_F(SpriteDrawTest, AStillFigureLetsTheFrameSkipAndAChangeDrawsItAgain)
 	FixtureSpriteSet set;
 	set.Actions = { PictureAction(5, 2, { 1, 2, 3, 4, 5, 5, 4, 0, 2, 1 }) };
 	Trole_show &show = Prepare("007", set, 1000);
-	FrameJournal &journal = TheFrameJournal();
-	std::vector<std::uint16_t> screen;
 	auto draw = [&](bool dotAfter) {
-		ASSERT_TRUE(show.ReadFrame(1000, 0, 12));
-		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
-		TRect dot { 60, 60, 61, 61 };
-		if (dotAfter) FillRect16(64, 64, world.surface.data(), dot, 0xFFFFFF);
-	};
-	// One frame presented as the main window does; true when it was skipped.
-	auto frame = [&](bool dotAfter) {
-		journal.BeginFrame();
-		draw(dotAfter);
-		const bool still = journal.Still();
-		journal.EndFrame(true);
-		if (!still) {
-			screen = world.surface;
-			std::fill(world.surface.begin(), world.surface.end(), std::uint16_t { 0 });
-		}
-		journal.NoteTargetCleared();
-		return still;
+		return [&, dotAfter] {
+			ASSERT_TRUE(show.ReadFrame(1000, 0, 12));
+			show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+			TRect dot { 60, 60, 61, 61 };
+			if (dotAfter) FillRect16(64, 64, world.surface.data(), dot, 0xFFFFFF);
+		};
 	};
 	struct Case {
 		const char *what;
@@ -155,18 +141,13 @@ TEST_F(SpriteDrawTest, AStillFigureLetsTheFrameSkipAndAChangeDrawsItAgain)
 		figure.ScreenX = 32;
 		figure.PartColour2.fill(4);
 		world.UseSurface();
-		journal.SetTarget(world.surface.data(), world.surface.size());
+		JournaledBuffer buffer(world.surface);
+		buffer.Start();
 		c.before(figure);
-		for (int i = 0; i < 3; ++i)
-			frame(false);
-		ASSERT_TRUE(frame(false));
+		ASSERT_TRUE(buffer.Settle(draw(false)));
 		c.change(figure);
-		EXPECT_EQ(frame(c.dotAfter), c.skips);
-		// The same drawn straight, with no frame open.
-		journal.SetTarget(nullptr, 0);
-		world.UseSurface();
-		draw(c.dotAfter);
-		EXPECT_EQ(screen, world.surface);
+		EXPECT_EQ(buffer.Frame(draw(c.dotAfter)), c.skips);
+		EXPECT_EQ(buffer.screen, buffer.Straight(draw(c.dotAfter)));
 	}
 }
 

@@ -14,7 +14,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelFakes.h"
 #include "gfx/Blit16.h"
-#include "gfx/FrameJournal.h"
+#include "support/JournaledBuffer.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -328,8 +328,7 @@ TEST(FighterSigns, PictureBySideAndSiege)
 TEST(SmallMapWindow, AStillWindowSkipsAndAChangedOneDraws)
 {
 	constexpr int w = 40, h = 30;
-	std::vector<std::uint16_t> back(w * h), screen;
-	FrameJournal &journal = TheFrameJournal();
+	std::vector<std::uint16_t> back(w * h);
 	struct Case {
 		const char *what;
 		std::int32_t dstX; // the window's left on the surface
@@ -352,35 +351,19 @@ TEST(SmallMapWindow, AStillWindowSkipsAndAChangedOneDraws)
 		for (std::size_t i = 0; i < picture.Bits.size(); ++i)
 			picture.Bits[i] = static_cast<std::uint16_t>(i % 7 == 0 ? 0 : 0x1000 + i);
 		auto draw = [&](bool dotAfter) {
-			SmallMapDrawWindow(picture, 2, 3, c.dstX, 4, 10, 8);
-			TRect dot { 38, 28, 39, 29 };
-			if (dotAfter) FillRect16(w, h, back.data(), dot, 0xFFFFFF);
+			return [&, dotAfter] {
+				SmallMapDrawWindow(picture, 2, 3, c.dstX, 4, 10, 8);
+				TRect dot { 38, 28, 39, 29 };
+				if (dotAfter) FillRect16(w, h, back.data(), dot, 0xFFFFFF);
+			};
 		};
-		auto frame = [&](bool dotAfter) {
-			journal.BeginFrame();
-			draw(dotAfter);
-			const bool still = journal.Still();
-			journal.EndFrame(true);
-			if (!still) {
-				screen = back;
-				std::fill(back.begin(), back.end(), std::uint16_t { 0 });
-			}
-			journal.NoteTargetCleared();
-			return still;
-		};
-		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
 		SetMainSurface({ back.data(), w, h });
-		journal.SetTarget(back.data(), back.size());
-		for (int i = 0; i < 3; ++i)
-			frame(false);
-		ASSERT_TRUE(frame(false));
+		test::JournaledBuffer buffer(back);
+		buffer.Start();
+		ASSERT_TRUE(buffer.Settle(draw(false)));
 		c.change(picture);
-		EXPECT_EQ(frame(c.dotAfter), c.skips);
-		// The same drawn straight, with no frame open.
-		journal.SetTarget(nullptr, 0);
-		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
-		draw(c.dotAfter);
-		EXPECT_EQ(screen, back);
+		EXPECT_EQ(buffer.Frame(draw(c.dotAfter)), c.skips);
+		EXPECT_EQ(buffer.screen, buffer.Straight(draw(c.dotAfter)));
 	}
 	SetMainSurface({});
 }
