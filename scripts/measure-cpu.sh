@@ -3,13 +3,18 @@
 # test.sh needs them): plays the sample sign-in on the run build's client under a
 # virtual X server, against the sample server, and prints the share of one core the
 # client took over SECONDS at each still screen: the agreement, the account window
-# (connected), the character window and the snowing world after the entry's route.
-# ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through.
-# Usage: measure-cpu.sh [SECONDS]
+# (connected), the character window and then, by SCENARIO, the snowing world after the
+# entry's route (`sample`, the default), standing in the world (`login`) or a battle
+# standing still (`battle-enter`: the duel a click on the second player starts).
+# ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through; ORVEL_SHOTS
+# names a folder for a picture of the screen after each measurement (an X window dump
+# by `xwd`, of the Debian package x11-apps), to see what was measured.
+# Usage: measure-cpu.sh [SECONDS] [SCENARIO]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/run"
 seconds="${1:-10}"
+scenario="${2:-sample}"
 client_bin="${ORVEL_CLIENT:-$build/src/orvel}"
 work="$(mktemp -d)"
 display=":$((100 + RANDOM % 800))"
@@ -25,7 +30,7 @@ Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ORVEL_GAME_PORT="$port"
-"$build/tools/sample_server/sample_server" --game "$work/game" --scenario sample --port "$port" >/dev/null 2>&1 &
+"$build/tools/sample_server/sample_server" --game "$work/game" --scenario "$scenario" --port "$port" >/dev/null 2>&1 &
 server=$!
 ORVEL_GAME_DIR="$work/game" "$client_bin" >/dev/null 2>&1 &
 client=$!
@@ -38,6 +43,10 @@ measure() {
   awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v what="$1" \
     -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$client/status")" \
     'BEGIN { printf "%-20s %5.2f %% of a core, %d MB resident\n", what, 100 * (b - a) / hz / s, rss / 1024 }'
+  if [[ -n "${ORVEL_SHOTS:-}" ]]; then
+    mkdir -p "$ORVEL_SHOTS"
+    xwd -root -out "$ORVEL_SHOTS/${1// /-}.xwd"
+  fi
 }
 # Clicks at a point of the main window (the forms before it sit at fixed places on the
 # 1280 x 1024 screen).
@@ -69,5 +78,20 @@ click 400 365 # Log in
 sleep 4
 measure "character window"
 click 245 495 # Log in with "Sample"
-sleep 25 # the fade in and the stored route onto the snowfield
-measure "snowing world"
+case "$scenario" in
+sample)
+  sleep 25 # the fade in and the stored route onto the snowfield
+  measure "snowing world"
+  ;;
+battle-enter)
+  sleep 8
+  click 520 290 # the second player
+  xdotool mousemove --window "$window" 700 100
+  sleep 8 # the battle's entry
+  measure "still battle"
+  ;;
+*)
+  sleep 8
+  measure "in the world"
+  ;;
+esac

@@ -1,10 +1,13 @@
 // The installed map view and main-window answers of the characters (characters subsystem).
 #include "actors/ActorWorld.h"
 
+#include <array>
 #include <random>
+#include <vector>
 
 #include "base/Installed.h"
 #include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
@@ -27,6 +30,34 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 {
 	const SurfaceView buffer = BackBuffer();
 	if (buffer.Bits == nullptr || blit.Pixels == nullptr || blit.Colours == nullptr) return;
+	// Keyed by the frame rows it is made from, the mirroring and the colours: a figure
+	// that did not change lets a still frame skip.
+	const bool keyed = !blit.FrameRows.empty();
+	std::array<std::uint16_t, 256> colours {};
+	if (keyed) std::copy_n(blit.Colours, colours.size(), colours.begin());
+	const auto makeRun = [&] {
+		return [buffer, blit, colours] {
+			static std::vector<std::uint8_t> mirrored;
+			SpriteBlit again = blit;
+			again.Colours = colours.data();
+			again.Pixels = blit.FrameRows.data();
+			if (blit.FlipRows || blit.FlipColumns) {
+				MirrorFrameRows(blit.FrameRows, static_cast<std::size_t>(std::max(blit.SrcPitch, 0)),
+				    static_cast<std::size_t>(std::max(blit.FrameWidth, 0)), blit.FlipRows, blit.FlipColumns, mirrored);
+				again.Pixels = mirrored.data();
+			}
+			const JournalInnerDraws inner;
+			PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, again.Pixels, again.Colours, buffer.Pitch,
+			    again.SrcPitch, again.Dest, again.Src, again.Mode, again.Colour, true, again.SrcHeight);
+		};
+	};
+	if (keyed
+	    && JournalTake(JournalOp::Figure, buffer.Bits, blit.FrameRows.data(), true, makeRun, buffer.Width,
+	        buffer.Height, buffer.Pitch, blit.Dest, blit.Src, blit.FrameRows.data(), blit.FrameRows.size(),
+	        blit.SrcPitch, blit.SrcHeight, blit.FrameWidth, blit.FlipRows, blit.FlipColumns, blit.Mode, blit.Colour,
+	        colours))
+		return;
+	const JournalInnerDraws inner(keyed && TheFrameJournal().Intercepts()); // a keyed draw, whether held or not
 	PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, blit.Pixels, blit.Colours, buffer.Pitch,
 	    blit.SrcPitch, blit.Dest, blit.Src, blit.Mode, blit.Colour, true, blit.SrcHeight);
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "actors/CraftingTime.h"
 #include "gfx/GfxTypes.h"
@@ -22,7 +24,20 @@ struct SpriteBlit {
 	const std::uint16_t *Colours = nullptr;
 	std::uint8_t Mode = 1;
 	std::uint32_t Colour = 0xFFFFFFFF;
+	// The frame rows Pixels were made from, as their set holds them (it reports when it
+	// frees or replaces them), and the mirroring that made Pixels: a draw kept to run
+	// later makes Pixels again from these. Empty when Pixels are the only source.
+	std::span<const std::uint8_t> FrameRows;
+	std::int32_t FrameWidth = 0;
+	bool FlipRows = false;
+	bool FlipColumns = false;
 };
+
+// Copies a frame's rows (stride bytes each) into out, in reverse order when flipRows and
+// with the first width bytes of each reversed when flipColumns (the padding stays at the
+// row's end).
+void MirrorFrameRows(std::span<const std::uint8_t> rows, std::size_t stride, std::size_t width, bool flipRows,
+    bool flipColumns, std::vector<std::uint8_t> &out);
 
 class THuman;
 class TBasePlayer;

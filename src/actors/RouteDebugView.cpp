@@ -7,6 +7,7 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/SoftSurface.h"
 
@@ -22,6 +23,7 @@ void DrawSurfaceLine(
     SurfaceView surface, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::uint16_t pixel)
 {
 	if (surface.Bits == nullptr || surface.Pitch < 2) return;
+	JournalBypass(surface.Bits); // plotted here, not through the blit routines
 	const std::int32_t rowPixels = surface.Pitch / 2;
 	const std::int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
 	const std::int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_RidePet.h"
@@ -329,24 +331,6 @@ void ComposeSpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actio
 	if (ComposeWeaponSetOf(name, npcBody)) set.Highlight = ComposeHighlightOf("001");
 }
 
-// Reverses each row of the picture within its width; the padding stays at the row's end.
-void ComposeMirrorColumns(std::vector<std::uint8_t> &rows, std::size_t stride, std::size_t width)
-{
-	for (std::size_t at = 0; at + stride <= rows.size(); at += stride)
-		std::reverse(
-		    rows.begin() + static_cast<std::ptrdiff_t>(at), rows.begin() + static_cast<std::ptrdiff_t>(at + width));
-}
-
-void ComposeMirrorRows(std::vector<std::uint8_t> &rows, std::size_t stride, std::vector<std::uint8_t> &scratch)
-{
-	const std::size_t height = stride != 0 ? rows.size() / stride : 0;
-	scratch.resize(rows.size());
-	for (std::size_t r = 0; r < height; ++r)
-		std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(r * stride), stride,
-		    scratch.begin() + static_cast<std::ptrdiff_t>((height - 1 - r) * stride));
-	rows.swap(scratch);
-}
-
 void ComposeStrips(const THuman &h, const ComposeScale &s, SpriteBlit base, std::int32_t x, std::int32_t y,
     std::int32_t w, std::int32_t hgt)
 {
@@ -392,6 +376,20 @@ void ComposeStrips(const THuman &h, const ComposeScale &s, SpriteBlit base, std:
 }
 
 } // namespace
+
+void MirrorFrameRows(std::span<const std::uint8_t> rows, std::size_t stride, std::size_t width, bool flipRows,
+    bool flipColumns, std::vector<std::uint8_t> &out)
+{
+	const std::size_t height = stride != 0 ? rows.size() / stride : 0;
+	const std::size_t reversed = std::min(width, stride);
+	out.resize(height * stride);
+	for (std::size_t r = 0; r < height; ++r) {
+		const auto from = rows.begin() + static_cast<std::ptrdiff_t>((flipRows ? height - 1 - r : r) * stride);
+		const auto to = out.begin() + static_cast<std::ptrdiff_t>(r * stride);
+		std::copy_n(from, stride, to);
+		if (flipColumns) std::reverse(to, to + static_cast<std::ptrdiff_t>(reversed));
+	}
+}
 
 bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::uint8_t scaleReset, std::uint8_t mode,
     std::uint8_t alpha, std::uint32_t overlayColour, bool warmRange, std::int32_t dx, std::int32_t dy)
@@ -512,15 +510,17 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	// 19. The rows, mirrored as asked; unmirrored ones are drawn where they lie.
 	const std::uint8_t *rows = pixels.data();
 	if (h.FlipRows != 0 || h.FlipColumns != 0) {
-		MirroredRows.assign(pixels.begin(), pixels.end());
-		if (h.FlipRows != 0) ComposeMirrorRows(MirroredRows, static_cast<std::size_t>(stride), ScratchStream);
-		if (h.FlipColumns != 0)
-			ComposeMirrorColumns(MirroredRows, static_cast<std::size_t>(stride), static_cast<std::size_t>(w));
+		MirrorFrameRows(pixels, static_cast<std::size_t>(stride), static_cast<std::size_t>(w), h.FlipRows != 0,
+		    h.FlipColumns != 0, MirroredRows);
 		rows = MirroredRows.data();
 	}
 	// 20. and 21. The passes.
 	SpriteBlit blit;
 	blit.Pixels = rows;
+	blit.FrameRows = pixels;
+	blit.FrameWidth = w;
+	blit.FlipRows = h.FlipRows != 0;
+	blit.FlipColumns = h.FlipColumns != 0;
 	blit.SrcPitch = static_cast<std::int32_t>(stride);
 	blit.SrcHeight = hgt;
 	blit.Colours = colours.data();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/ActorWorld.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -144,7 +145,8 @@ Trole_show::Trole_show(std::string_view setName, bool multiArchive, SpriteMemory
 	if (auto index = platform::TryReadGameFile(base + ".jxa")) jxa_ = SpriteBytes(*index);
 }
 
-Trole_show::~Trole_show() = default;
+// The frame rows a held figure draw reads are freed.
+Trole_show::~Trole_show() { TheFrameJournal().SourcesChanged(); }
 
 std::int32_t Trole_show::ActionIndex(std::int32_t actionId) const
 {
@@ -269,6 +271,7 @@ std::int32_t Trole_show::ChooseSlot(std::int32_t actionId)
 void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 {
 	SpriteSlot &target = slots_.at(static_cast<std::size_t>(slot - 1));
+	TheFrameJournal().SourcesChanged(); // the slot's rows are replaced
 	target.Block.clear();
 	// A block outside the file leaves the slot empty, so the frame read fails.
 	if (archive_.IsOpen()
@@ -291,6 +294,7 @@ void Trole_show::AgeSlots()
 		if (platform::TicksSince(now, slot.LastAged) <= 1000) continue;
 		--slot.UseCount;
 		if (slot.UseCount < -2) {
+			TheFrameJournal().SourcesChanged();
 			slot.Block.clear();
 			slot.Block.shrink_to_fit();
 			slot.HeldIndex = -1;

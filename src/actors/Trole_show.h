@@ -148,7 +148,6 @@ public:
 	std::int32_t DrawnTop = 0;
 	// Scratch rows of the frame drawer: a mirrored frame's rows, kept to spare an
 	// allocation per frame.
-	std::vector<std::uint8_t> ScratchStream;
 	std::vector<std::uint8_t> MirroredRows;
 	// The colours the set drew figures in lately.
 	RecolouredPalettes RecentPalettes;

@@ -42,6 +42,7 @@ void FrameJournal::BeginFrame()
 {
 	if (open_) EndFrame(false);
 	if (target_ == nullptr) return;
+	if (surfaceReplaced_.exchange(false, std::memory_order_relaxed)) lastValid_ = false;
 	bool clearStart = targetClear_.exchange(false, std::memory_order_relaxed);
 	if (checking_ && clearStart && !TargetClear()) {
 		++faults_;
@@ -76,6 +77,8 @@ void FrameJournal::StopHolding()
 	for (std::size_t i = 0; i < held; ++i) {
 		BlitColorKey = last_.modes[i].colorKey;
 		PixelFormat565 = last_.modes[i].format565;
+		const std::size_t start = i == 0 ? 0 : last_.ends[i - 1];
+		runningKey_ = std::span<const std::byte>(last_.bytes).subspan(start, last_.ends[i] - start);
 		try {
 			last_.runs[i]();
 		} catch (...) {
@@ -84,6 +87,7 @@ void FrameJournal::StopHolding()
 			keyed_ = false;
 		}
 	}
+	runningKey_ = {};
 	BlitColorKey = key;
 	PixelFormat565 = format;
 	running_ = false;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -52,6 +53,8 @@ enum class JournalOp : std::uint8_t {
 	Text,
 	Cursor,
 	JpgPic,
+	Figure,
+	PixelBlock,
 };
 
 class FrameJournal {
@@ -73,6 +76,9 @@ public:
 	void EndFrame(bool presented);
 	// Runs the held draws now; the frame draws at once from here on and does not skip.
 	void Flush();
+	// While a held draw runs: its key as the frame it was held in made it. A draw keyed by
+	// the pixels of a source nobody tracks reads them from here, as they were when keyed.
+	std::span<const std::byte> RunningKey() const { return runningKey_; }
 	// A source a draw may read changed or is about to (freed, reloaded, decoded): the held
 	// draws run first, and no frame skips before one is drawn after the change. Any thread
 	// may report (the loader decodes pictures on its own).
@@ -80,6 +86,9 @@ public:
 	// Something writes the target without the journal: what is held runs first, and the
 	// next frame has nothing to compare with.
 	void BypassingWrite();
+	// Outside a frame, a picture was presented that no journaled frame drew: the next
+	// frame has nothing to compare with. Any thread may report.
+	void SurfaceReplaced() { surfaceReplaced_.store(true, std::memory_order_relaxed); }
 
 	// Checks the claims the shell and the journal make (the road tests run with it on):
 	// a clear start is all zeros, and nothing wrote the target while draws were held.
@@ -166,6 +175,7 @@ private:
 	bool keyed_ = false; // every draw of the frame is keyed (the next frame may compare)
 	bool clearStart_ = false;
 	std::atomic<bool> targetClear_ = false;
+	std::atomic<bool> surfaceReplaced_ = false;
 	std::atomic<std::uint64_t> sourceChanges_ = 0;
 	std::uint64_t frameChanges_ = 0; // sourceChanges_ when the frame opened
 	std::uint64_t lastChanges_ = 0; // the same for the last presented frame
@@ -177,6 +187,7 @@ private:
 	std::uint64_t framesSkipped_ = 0;
 	std::uint64_t drawsRun_ = 0;
 	std::size_t keyStart_ = 0;
+	std::span<const std::byte> runningKey_;
 	std::thread::id owner_;
 	// A held draw is the last frame's draw of the same key, run from there.
 	Keys cur_, last_;
@@ -195,17 +206,23 @@ public:
 };
 
 // The routines a keyed draw runs inside it belong to it: the journal does not look at them.
+// Marks nothing when `on` is false.
 class JournalInnerDraws {
 public:
-	JournalInnerDraws()
-	    : was_(TheFrameJournal().MarkInnerDraws(true))
+	explicit JournalInnerDraws(bool on = true)
+	    : on_(on)
+	    , was_(on && TheFrameJournal().MarkInnerDraws(true))
 	{
 	}
-	~JournalInnerDraws() { TheFrameJournal().MarkInnerDraws(was_); }
+	~JournalInnerDraws()
+	{
+		if (on_) TheFrameJournal().MarkInnerDraws(was_);
+	}
 	JournalInnerDraws(const JournalInnerDraws &) = delete;
 	JournalInnerDraws &operator=(const JournalInnerDraws &) = delete;
 
 private:
+	bool on_;
 	bool was_;
 };
 

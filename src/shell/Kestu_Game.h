@@ -38,6 +38,7 @@ namespace orvel {
 
 class GameConnection;
 class ManagerSet;
+class FrameJournal;
 class ShellHooks;
 class StatusConnection;
 struct StartupWiring;
@@ -123,6 +124,8 @@ public:
 	void WMMMSTimer();
 	void DXTimer1Timer();
 	void PresentBackBuffer(bool Clear);
+	// Opens the frame journal's frame over the back buffer.
+	FrameJournal &OpenFrameJournal();
 	// The present of a journaled frame: skipped when the frame drew what is on screen.
 	void PresentJournaledFrame();
 	void PresentToChatWindow();
@@ -334,6 +337,8 @@ public:
 	bool CloseEnabled() const { return closeEnabled_.load(); }
 
 private:
+	// Copies the changed blocks of the back buffer to the surface, clearing it when asked.
+	void CopyBackBufferToSurface(bool Clear);
 	class PicHost;
 	class Notice;
 	class SoundHostImpl;

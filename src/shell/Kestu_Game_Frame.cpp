@@ -250,23 +250,26 @@ bool TForm1::ReconnectStep()
 	return true;
 }
 
-void TForm1::OutsideGameFrame()
+FrameJournal &TForm1::OpenFrameJournal()
 {
 	// The draws of the frame are journaled up to its present; a frame that draws what the
 	// last one drew is not drawn again.
 	FrameJournal &journal = TheFrameJournal();
 	journal.SetTarget(BackBuffer.data(), ScreenPixels());
 	journal.BeginFrame();
+	return journal;
+}
+
+void TForm1::OutsideGameFrame()
+{
+	FrameJournal &journal = OpenFrameJournal();
 	const AtFrameEnd closeJournal { [&journal] { journal.EndFrame(false); } };
 	StopStoryScene(); // a scene held past its script ends outside the game
 	if (LoginStarted != 0) login::LoginFrameStep(false);
 	CheckStartMusic();
 	DrawLoginBackground();
 	login::ConnectTimeoutStep(platform::TickCount());
-	if (hooks_.TransitionRunning()) {
-		journal.BypassingWrite(); // the transition reads and writes the buffer itself
-		hooks_.Transition();
-	}
+	if (hooks_.TransitionRunning()) hooks_.Transition();
 	DrawWebButton();
 	FrameGuarded([&] { hooks_.WindowsUpdate(); });
 	FrameGuarded([&] { hooks_.WindowsPaint(); });
@@ -285,7 +288,7 @@ void TForm1::PresentJournaledFrame()
 	FrameJournal &journal = TheFrameJournal();
 	if (!journal.Still()) {
 		journal.EndFrame(true); // runs what it held
-		PresentBackBuffer(true);
+		CopyBackBufferToSurface(true);
 		return;
 	}
 	const std::size_t pixels = ScreenPixels();
@@ -307,6 +310,8 @@ void TForm1::PresentJournaledFrame()
 
 void TForm1::InGameFrame()
 {
+	FrameJournal &journal = OpenFrameJournal();
+	const AtFrameEnd closeJournal { [&journal] { journal.EndFrame(false); } };
 	if (!platform::IsAppMinimised() && SoundInitialised != 0) HandleSoundWindowFocus(platform::IsAppActive());
 	// The game-master window's timed broadcasts, for developer and game-master ids.
 	if (IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 101) && GmForm != nullptr) GmForm->TickTimedMessages();
@@ -394,6 +399,18 @@ void TForm1::ClearBackBuffer()
 
 void TForm1::PresentBackBuffer(bool Clear)
 {
+	// Any present but the journaled frame's own leaves a picture on screen that no
+	// journaled frame drew.
+	FrameJournal &journal = TheFrameJournal();
+	if (journal.FrameOpen())
+		journal.BypassingWrite();
+	else
+		journal.SurfaceReplaced();
+	CopyBackBufferToSurface(Clear);
+}
+
+void TForm1::CopyBackBufferToSurface(bool Clear)
+{
 	const std::size_t pixels = ScreenPixels();
 	if (SurfaceBuffer.size() < pixels) return;
 	TheFrameJournal().Flush();
@@ -413,10 +430,15 @@ void TForm1::PresentToChatWindow()
 	std::fill_n(BackBuffer.begin(), static_cast<std::size_t>(width) * height, std::uint16_t { 0 });
 }
 
-void TForm1::RestoreStillFrame() { std::copy(StillBuffer.begin(), StillBuffer.end(), BackBuffer.begin()); }
+void TForm1::RestoreStillFrame()
+{
+	JournalBypass(BackBuffer.data());
+	std::copy(StillBuffer.begin(), StillBuffer.end(), BackBuffer.begin());
+}
 
 void TForm1::DrawZoomed(const TRect &Rect)
 {
+	JournalBypass(StillBuffer.data(), BackBuffer.data()); // reads the picture drawn so far
 	std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
 	const std::int32_t pitch = ScreenWidth * 2;
 	ScaleCopy16(BackBuffer.data(), StillBuffer.data(), pitch, pitch, { 0, 0, ScreenWidth, ScreenHeight }, Rect,

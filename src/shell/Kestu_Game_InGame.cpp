@@ -226,7 +226,7 @@ void TForm1::InGamePass()
 			picture->Draw();
 		// The close-up of a performance shows its view rectangle over the whole screen.
 		if (inBattle && ZoomStep == 0 && BattleCloseUp().Zoomed) DrawZoomed(BattleCloseUp().Rect);
-		PresentBackBuffer(true);
+		PresentJournaledFrame();
 	}
 	if (!minimised) AboutSound();
 	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))

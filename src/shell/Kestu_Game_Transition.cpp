@@ -9,6 +9,7 @@
 #include "battle/TFightField.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "platform/Clock.h"
@@ -101,7 +102,11 @@ void TForm1::SetTransition(std::uint8_t Kind)
 	}
 }
 
-void TForm1::CopyBufToStillBuf(bool) { std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin()); }
+void TForm1::CopyBufToStillBuf(bool)
+{
+	JournalBypass(StillBuffer.data(), BackBuffer.data()); // reads the picture drawn so far
+	std::copy(BackBuffer.begin(), BackBuffer.end(), StillBuffer.begin());
+}
 
 void TForm1::CopyBufToGridBuf()
 {
@@ -128,6 +133,8 @@ void TForm1::ClearRemainFieldTrans()
 
 void TForm1::Transition()
 {
+	// It reads and writes the buffer itself.
+	JournalBypass(BackBuffer.data());
 	const std::int32_t w = ScreenWidth;
 	const std::int32_t h = ScreenHeight;
 	const std::int32_t pitch = w * 2;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ByteReader.h"
+#include "gfx/FrameJournal.h"
 
 namespace orvel {
 
@@ -249,6 +250,7 @@ const TAniFrame &TAniCursor::FrameAt(std::uint32_t ElapsedMs) const
 void DrawAniFrame(const UiSurface &Surface, const TAniFrame &Frame, std::int32_t X, std::int32_t Y)
 {
 	if (!Surface.Usable()) return;
+	JournalBypass(Surface.Bits); // plotted here, not through the blit routines
 	const std::int32_t x0 = X - Frame.HotX, y0 = Y - Frame.HotY;
 	for (std::int32_t y = std::max(0, -y0); y < Frame.Height && y0 + y < Surface.Height; ++y) {
 		for (std::int32_t x = std::max(0, -x0); x < Frame.Width && x0 + x < Surface.Width; ++x) {

@@ -1,12 +1,17 @@
 // Drawing sprite layers: placement, mirroring, the pointer test and its highlight spread,
-// the motion fallback, layer order, and a figure's layers drawn in order with the pointer
-// on it.
+// the motion fallback, layer order, a figure's layers drawn in order with the pointer on
+// it, and a still figure's frames skipped.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
 #include "actors/LayerOrder.h"
 #include "actors/Sprite_Draw.h"
 #include "actors/Trole_show.h"
+#include "gfx/Blit16.h"
+#include "support/JournaledBuffer.h"
 
 namespace orvel::test {
 namespace {
@@ -96,6 +101,54 @@ TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
 	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
 	for (int x = 0; x < 5; ++x)
 		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
+}
+
+// A figure drawn as in the last frame lets a still frame skip; a change draws it again,
+// and a held figure run later (a mirrored one mirrored again) gives the same pixels.
+TEST_F(SpriteDrawTest, AStillFigureLetsTheFrameSkipAndAChangeDrawsItAgain)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(5, 2, { 1, 2, 3, 4, 5, 5, 4, 0, 2, 1 }) };
+	Trole_show &show = Prepare("007", set, 1000);
+	auto draw = [&](bool dotAfter) {
+		return [&, dotAfter] {
+			ASSERT_TRUE(show.ReadFrame(1000, 0, 12));
+			show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+			TRect dot { 60, 60, 61, 61 };
+			if (dotAfter) FillRect16(64, 64, world.surface.data(), dot, 0xFFFFFF);
+		};
+	};
+	struct Case {
+		const char *what;
+		std::function<void(THuman &)> before; // the figure as the settled frames draw it
+		std::function<void(THuman &)> change;
+		bool dotAfter; // a draw after the figure that the last frame did not make
+		bool skips;
+	};
+	const auto same = [](THuman &) {};
+	const Case cases[] = {
+		{ "nothing changed", same, same, false, true },
+		{ "a draw after it", same, same, true, false },
+		{ "mirrored, with a draw after it", [](THuman &h) { h.FlipColumns = 1; }, same, true, false },
+		{ "upside down, with a draw after it", [](THuman &h) { h.FlipRows = 1; }, same, true, false },
+		{ "moved", same, [](THuman &h) { ++h.ScreenX; }, false, false },
+		{ "mirrored now", same, [](THuman &h) { h.FlipColumns = 1; }, false, false },
+		{ "another look", same, [](THuman &h) { h.PartColour2.fill(6); }, false, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		figure.FlipColumns = figure.FlipRows = 0;
+		figure.ScreenX = 32;
+		figure.PartColour2.fill(4);
+		world.UseSurface();
+		JournaledBuffer buffer(world.surface);
+		buffer.Start();
+		c.before(figure);
+		ASSERT_TRUE(buffer.Settle(draw(false)));
+		c.change(figure);
+		EXPECT_EQ(buffer.Frame(draw(c.dotAfter)), c.skips);
+		EXPECT_EQ(buffer.screen, buffer.Straight(draw(c.dotAfter)));
+	}
 }
 
 // The set keeps the colours it made for a look; a figure whose look changes between

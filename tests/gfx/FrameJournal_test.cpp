@@ -196,6 +196,21 @@ TEST(FrameJournal, ADrawOutsideTheFrameKeepsTheNextFromSkipping)
 	EXPECT_TRUE(screen.Frame(draw));
 }
 
+// The story's second present, a loading screen: a picture presented between the frames
+// is not the one the next frame would compare with.
+TEST(FrameJournal, APicturePresentedBetweenFramesKeepsTheNextFromSkipping)
+{
+	Scene scene;
+	JournaledScreen screen;
+	auto draw = [&](Canvas &on) { DrawScene(scene, on); };
+	screen.Settle(draw);
+	ASSERT_TRUE(screen.Frame(draw));
+	screen.journal.SurfaceReplaced();
+	EXPECT_FALSE(screen.Frame(draw));
+	EXPECT_EQ(screen.surface.Px, Reference(scene).Px);
+	EXPECT_TRUE(screen.Frame(draw));
+}
+
 TEST(FrameJournal, CheckingFindsAWriteBehindTheJournalsBack)
 {
 	Scene scene;

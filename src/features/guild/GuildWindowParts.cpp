@@ -2,6 +2,7 @@
 #include "features/guild/GuildWindowParts.h"
 
 #include "features/guild/Hobra_Organ.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
 #include "ui/UiServices.h"
 
@@ -66,6 +67,7 @@ void EmblemSurface::DrawAt(std::int32_t X, std::int32_t Y) const
 {
 	const UiSurface &s = MainSurface();
 	if (!s.Usable()) return;
+	JournalBypass(s.Bits); // plotted here, not through the blit routines
 	for (int y = 0; y < kEmblemSide; ++y) {
 		const std::int32_t sy = Y + y;
 		if (sy < 0 || sy >= s.Height) continue;

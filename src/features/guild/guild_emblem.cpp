@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 #include "ui/UiServices.h"
 
@@ -56,6 +57,7 @@ void DrawEmblemToBits(std::int32_t Width, std::int32_t Height, const TEmblem &Em
     std::int32_t PitchBytes, std::int32_t X, std::int32_t Y)
 {
 	if (Bits == nullptr || PitchBytes < 2) return;
+	JournalBypass(Bits); // plotted here, not through the blit routines
 	const std::int32_t pitch = PitchBytes / 2;
 	for (int r = 0; r < kEmblemSide; ++r) {
 		const std::int32_t y = Y + r;

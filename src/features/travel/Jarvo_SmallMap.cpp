@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "features/travel/Jarvo_MapFrame.h"
+#include "gfx/FrameJournal.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -404,22 +408,61 @@ void TJarvo_SmallMap::RedrawBlockOverlay(std::int32_t Row, std::int32_t Col, boo
 	    qw == 0 ? 1 : qw + 1, qh == 0 ? 1 : qh + 2);
 }
 
+namespace {
+
+// Plots a block of w x h pixels at (x, y) of the surface, inside it; 0 is not drawn.
+void SmallMapPlot(
+    const UiSurface &s, const std::uint16_t *block, std::int32_t w, std::int32_t h, std::int32_t x, std::int32_t y)
+{
+	for (std::int32_t r = 0; r < h; ++r)
+		for (std::int32_t c = 0; c < w; ++c)
+			if (const std::uint16_t p = block[static_cast<std::size_t>(r) * w + c]; p != 0)
+				s.Bits[static_cast<std::size_t>(y + r) * s.Width + x + c] = p;
+}
+
+} // namespace
+
 void SmallMapDrawWindow(const SmallMapPicture &picture, std::int32_t SrcX, std::int32_t SrcY, std::int32_t DstX,
     std::int32_t DstY, std::int32_t W, std::int32_t H)
 {
 	const UiSurface &s = MainSurface();
 	if (!s.Usable()) return;
 	UiFillRect(s, DstX, DstY, W, H, 0);
-	for (std::int32_t dy = 0; dy < H; ++dy) {
-		const std::int32_t sy = SrcY + dy, ty = DstY + dy;
-		if (sy < 0 || sy >= picture.Height || ty < 0 || ty >= s.Height) continue;
-		for (std::int32_t dx = 0; dx < W; ++dx) {
-			const std::int32_t sx = SrcX + dx, tx = DstX + dx;
-			if (sx < 0 || sx >= picture.Width || tx < 0 || tx >= s.Width) continue;
-			const std::uint16_t p = picture.Bits[static_cast<std::size_t>(sy) * picture.Width + sx];
-			if (p != 0) s.Bits[static_cast<std::size_t>(ty) * s.Width + tx] = p;
+	// The part of the window on the surface, as a block of the picture's pixels (0 outside
+	// the picture). The small map redraws its picture itself, so the draw is keyed by them.
+	const std::int64_t left = std::max<std::int64_t>(0, -std::int64_t { DstX });
+	const std::int64_t top = std::max<std::int64_t>(0, -std::int64_t { DstY });
+	const std::int64_t right = std::min<std::int64_t>(W, std::int64_t { s.Width } - DstX);
+	const std::int64_t bottom = std::min<std::int64_t>(H, std::int64_t { s.Height } - DstY);
+	if (right <= left || bottom <= top) return;
+	const auto w = static_cast<std::int32_t>(right - left), h = static_cast<std::int32_t>(bottom - top);
+	const auto x = static_cast<std::int32_t>(DstX + left), y = static_cast<std::int32_t>(DstY + top);
+	static std::vector<std::uint16_t> block;
+	block.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+	for (std::int32_t r = 0; r < h; ++r) {
+		const std::int64_t sy = SrcY + top + r;
+		if (sy < 0 || sy >= picture.Height) continue;
+		for (std::int32_t c = 0; c < w; ++c) {
+			const std::int64_t sx = SrcX + left + c;
+			const auto at = static_cast<std::size_t>(sy * picture.Width + sx);
+			if (sx >= 0 && sx < picture.Width && at < picture.Bits.size())
+				block[static_cast<std::size_t>(r) * w + c] = picture.Bits[at];
 		}
 	}
+	const std::string_view pixels(reinterpret_cast<const char *>(block.data()), block.size() * 2);
+	const auto makeRun = [&] {
+		return [s, w, h, x, y] {
+			// The block is the end of the key.
+			const std::span<const std::byte> key = TheFrameJournal().RunningKey();
+			std::vector<std::uint16_t> kept(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+			if (key.size() < kept.size() * 2) return;
+			std::memcpy(kept.data(), key.data() + key.size() - kept.size() * 2, kept.size() * 2);
+			SmallMapPlot(s, kept.data(), w, h, x, y);
+		};
+	};
+	if (JournalTake(JournalOp::PixelBlock, s.Bits, nullptr, true, makeRun, s.Width, s.Height, w, h, x, y, pixels))
+		return;
+	SmallMapPlot(s, block.data(), w, h, x, y);
 }
 
 void TJarvo_SmallMap::DrawAt(

@@ -10,6 +10,7 @@
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -48,6 +49,7 @@ void BlitKeyed(const std::vector<std::uint16_t> &Bits, std::int32_t Pitch, std::
 {
 	const UiSurface &s = MainSurface();
 	if (!s.Usable() || Bits.empty()) return;
+	JournalBypass(s.Bits); // plotted here, not through the blit routines
 	for (std::int32_t y = 0; y < H; ++y) {
 		const std::int32_t sy = Sy + y, dy = Dy + y;
 		if (sy < 0 || sy >= Rows || dy < 0 || dy >= s.Height) continue;

@@ -36,6 +36,7 @@
 #include "features/skills/Zello_SkillForm.h"
 #include "gfx/Blit16.h"
 #include "gfx/DigitFonts.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -556,6 +557,7 @@ public:
 	{
 		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
 		// The back buffer is its own source: the wave reads a copy of it.
+		JournalBypass(waveScratch_.data(), Form1->BackBuffer.data());
 		waveScratch_.assign(Form1->BackBuffer.begin(), Form1->BackBuffer.end());
 		WaveBlt16(ScreenWidth, ScreenHeight, Form1->BackBuffer.data(), waveScratch_.data(), ScreenWidth, ScreenHeight,
 		    X, Y, HalfPeriod, Amplitude, Phase, static_cast<std::uint8_t>(std::clamp(Level, 0, 255)), false);

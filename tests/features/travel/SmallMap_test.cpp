@@ -1,15 +1,21 @@
 // The small map: its size against the frame, the per-frame build of tiles, objects and
-// blocks, the cache files' layout and their damaged forms, and the fighter signs.
+// blocks, the cache files' layout and their damaged forms, the fighter signs, and the
+// window's draw in a still frame.
 #include "features/travel/Jarvo_SmallMap.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/ByteReader.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelFakes.h"
+#include "gfx/Blit16.h"
+#include "support/JournaledBuffer.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -314,6 +320,52 @@ TEST(FighterSigns, PictureBySideAndSiege)
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(FighterSignPicture(c.side, c.siege), c.pic) << int(c.side) << c.siege;
+}
+
+// The small map changes its picture without telling anyone, so the window is keyed by the
+// pixels it shows: a change there draws the frame, one elsewhere in the picture does not,
+// and a held window put back later shows the pixels of its own frame.
+TEST(SmallMapWindow, AStillWindowSkipsAndAChangedOneDraws)
+{
+	constexpr int w = 40, h = 30;
+	std::vector<std::uint16_t> back(w * h);
+	struct Case {
+		const char *what;
+		std::int32_t dstX; // the window's left on the surface
+		std::function<void(SmallMapPicture &)> change;
+		bool dotAfter; // a draw after the window that the last frame did not make
+		bool skips;
+	};
+	const auto same = [](SmallMapPicture &) {};
+	const Case cases[] = {
+		{ "nothing changed", 5, same, false, true },
+		{ "a shown pixel", 5, [](SmallMapPicture &p) { p.Bits[4 * 20 + 3] ^= 0x0F0F; }, false, false },
+		{ "a pixel outside the window", 5, [](SmallMapPicture &p) { p.Bits[19 * 20 + 19] ^= 0x0F0F; }, false, true },
+		{ "a draw after it", 5, same, true, false },
+		{ "partly off the surface, a draw after it", -4, same, true, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		SmallMapPicture picture;
+		picture.Make(20, 20);
+		for (std::size_t i = 0; i < picture.Bits.size(); ++i)
+			picture.Bits[i] = static_cast<std::uint16_t>(i % 7 == 0 ? 0 : 0x1000 + i);
+		auto draw = [&](bool dotAfter) {
+			return [&, dotAfter] {
+				SmallMapDrawWindow(picture, 2, 3, c.dstX, 4, 10, 8);
+				TRect dot { 38, 28, 39, 29 };
+				if (dotAfter) FillRect16(w, h, back.data(), dot, 0xFFFFFF);
+			};
+		};
+		SetMainSurface({ back.data(), w, h });
+		test::JournaledBuffer buffer(back);
+		buffer.Start();
+		ASSERT_TRUE(buffer.Settle(draw(false)));
+		c.change(picture);
+		EXPECT_EQ(buffer.Frame(draw(c.dotAfter)), c.skips);
+		EXPECT_EQ(buffer.screen, buffer.Straight(draw(c.dotAfter)));
+	}
+	SetMainSurface({});
 }
 
 } // namespace

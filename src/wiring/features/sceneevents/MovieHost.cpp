@@ -9,6 +9,7 @@
 #include "data/TFSceneData.h"
 #include "features/sceneevents/EventSteps.h"
 #include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -30,7 +31,9 @@ class ShellMovieHost final : public MovieHost {
 public:
 	void ClearBackBuffer() override
 	{
-		if (Form1 != nullptr) std::fill(Form1->BackBuffer.begin(), Form1->BackBuffer.end(), std::uint16_t { 0 });
+		if (Form1 == nullptr) return;
+		JournalBypass(Form1->BackBuffer.data());
+		std::fill(Form1->BackBuffer.begin(), Form1->BackBuffer.end(), std::uint16_t { 0 });
 	}
 	void BlendScreen(std::uint32_t argb) override
 	{
