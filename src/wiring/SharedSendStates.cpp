@@ -256,7 +256,12 @@ public:
 	std::int32_t PlayerId() override { return login::Player().Id; }
 	// The army is the player's guild, by name.
 	std::string PlayerArmyName() override { return Player != nullptr ? Player->GuildName : std::string {}; }
-	std::int32_t PlayerTeamId() override { return 0; }
+	// The player's team, by its leader: the player itself when it leads.
+	std::int32_t PlayerTeamId() override
+	{
+		if (Player == nullptr || Player->TeamState == 0) return 0;
+		return static_cast<std::int32_t>(Player->TeamLeaderId != 0 ? Player->TeamLeaderId : Player->Id);
+	}
 	// Mark 50367's flag number (record offset 258).
 	std::int32_t BlessingMarkFlag() override
 	{
@@ -298,7 +303,7 @@ std::uint8_t SystemSwitchByte(std::size_t index)
 // interface's, the action the local player's; the other windows are not built yet.
 class SharedActionsSendState final : public net::ActionsSendState {
 public:
-	std::string SkillStudyBody() override { return {}; }
+	std::string SkillStudyBody() override { return {}; } // unnamed: no window sends the skill study
 	std::uint8_t EmoteNo() override { return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->ExpressionCode : 0; }
 	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
 	std::uint8_t SystemSwitch1() override { return SystemSwitchByte(1); }

@@ -50,5 +50,16 @@ TEST_F(SharedTalkSends, OnTheSanctuaryMapOnlyTheHoldingArmyTalks)
 	EXPECT_EQ(notice.shown.size(), 1u);
 }
 
+// A team member's talk there is told to the guild family first (39/59).
+TEST_F(SharedTalkSends, ATeamMembersTalkThereIsToldFirst)
+{
+	events.PlaceOwnerName = "Hawks";
+	player.GuildName = "Hawks";
+	player.TeamState = 2;
+	player.TeamLeaderId = 7;
+	connect.SendMessage(20, 1, 0);
+	EXPECT_EQ(SentHex(), Expect({ Hex("27 3b"), Hex("14 01 05 00") }));
+}
+
 } // namespace
 } // namespace orvel::net
