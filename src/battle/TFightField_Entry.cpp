@@ -24,12 +24,15 @@ std::uint16_t FrameSize(std::int32_t Pixels, std::int32_t Frames)
 
 void TFightField::LoadMarkerPictures()
 {
+	// A strip of frames one under the other: its width and one frame's height.
+	const auto stripSize = [this](std::int32_t pic, std::int32_t frames, std::uint16_t &width, std::uint16_t &height) {
+		if (pic == -1) return;
+		width = FrameSize(host_.PicWidth(pic), 1);
+		height = FrameSize(host_.PicHeight(pic), frames);
+	};
 	PicTriangle = { host_.PicIndex("triangle1"), host_.PicIndex("triangle2") };
 	PicAwl = host_.PicIndex("AwlYellow");
-	if (PicAwl != -1) {
-		AwlWidth = FrameSize(host_.PicWidth(PicAwl), 1);
-		AwlFrameHeight = FrameSize(host_.PicHeight(PicAwl), kAwlFrames);
-	}
+	stripSize(PicAwl, kAwlFrames, AwlWidth, AwlFrameHeight);
 	PicAutoTarget = host_.PicIndex("Icon_AutoTarget_1");
 	if (PicAutoTarget != -1) {
 		AutoTargetWidth = host_.PicWidth(PicAutoTarget);
@@ -38,15 +41,9 @@ void TFightField::LoadMarkerPictures()
 	PicWait = host_.PicIndex("Icon_Wait");
 	PicThink = host_.PicIndex("Icon_Think");
 	PicRetreat = host_.PicIndex("Icon_Retreat");
-	if (PicThink != -1) {
-		ThinkWidth = FrameSize(host_.PicWidth(PicThink), 1);
-		ThinkFrameHeight = FrameSize(host_.PicHeight(PicThink), kThinkFrames);
-	}
+	stripSize(PicThink, kThinkFrames, ThinkWidth, ThinkFrameHeight);
 	PicEffect = host_.PicIndex("E119");
-	if (PicEffect != -1) {
-		EffectWidth = FrameSize(host_.PicWidth(PicEffect), 1);
-		EffectFrameHeight = FrameSize(host_.PicHeight(PicEffect), kEffectFrames);
-	}
+	stripSize(PicEffect, kEffectFrames, EffectWidth, EffectFrameHeight);
 	PicActed = host_.LoadPic("Battle_Acted");
 	// A missing critical strip is made from the archive entry two numbers lower.
 	for (std::size_t i = 0; i < PicCritical.size(); ++i) {

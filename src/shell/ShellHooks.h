@@ -27,7 +27,7 @@ public:
 	// ---- Received messages the connection state hands on.
 	virtual void RestoreQuestionBox();
 	// Entering the world ran to its end (nothing further to do in the running client).
-	virtual void EnterWorld() { }
+	virtual void EnterWorld();
 
 	// ---- The frame: delayed actions.
 	virtual void StopPositionalSounds();

@@ -36,6 +36,9 @@ void ShellHooks::RestoreQuestionBox()
 	if (TAllFormManager *manager = AllFormManager()) manager->RestoreQuestionBox();
 }
 
+// Every step of entering the world has run by now; only tests watch this mark.
+void ShellHooks::EnterWorld() { }
+
 // The return to the character list stops the positional sounds at once.
 void ShellHooks::StopPositionalSounds() { UpdateAmbientSounds(-1, -1); }
 
