@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "battle/Fivra_Light.h"
 #include "battle/PresentationPorts.h"
+#include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -69,7 +70,44 @@ Fivra_TBattleGround::Fivra_TBattleGround(
 	WaitStart = GlideStampX = GlideStampY = platform::TickCount();
 }
 
-void Fivra_TBattleGround::SetMapGround(std::unique_ptr<PresentGroundMap> map) { map_ = std::move(map); }
+void Fivra_TBattleGround::SetMapGround(std::unique_ptr<PresentGroundMap> map)
+{
+	pendingMapLoad_.reset();
+	pendingMap_.reset();
+	map_ = std::move(map);
+}
+
+void Fivra_TBattleGround::LoadMapGround(std::unique_ptr<PresentPendingMap> map)
+{
+	SetMapGround(nullptr);
+	if (!map) return;
+	pendingMap_ = std::move(map);
+	mapWaited_ = false;
+	if (const auto &startLoad = Presentation().startLoad) {
+		try {
+			pendingMapLoad_ = startLoad([pending = pendingMap_.get()] { pending->Read(); });
+		} catch (const std::exception &e) {
+			base::LogWarn(std::string("the battle ground's map is read at once: ") + e.what());
+		}
+	}
+	// Without a thread to read it the map loads here, as before.
+	if (!pendingMapLoad_) MapGround();
+}
+
+PresentGroundMap *Fivra_TBattleGround::MapGround()
+{
+	if (!pendingMap_) return map_.get();
+	if (pendingMapLoad_) {
+		const bool read = pendingMapLoad_->Wait(mapWaited_ ? 0 : kLayerWaitMs);
+		mapWaited_ = true;
+		if (!read) return nullptr;
+		pendingMapLoad_.reset();
+	}
+	map_ = std::exchange(pendingMap_, nullptr)->Take();
+	// What the ground draws from here on is the new map's.
+	TheFrameJournal().SourcesChanged();
+	return map_.get();
+}
 
 void Fivra_TBattleGround::ResetView()
 {
@@ -420,10 +458,10 @@ void Fivra_TBattleGround::Draw()
 	if (!fieldExists) return;
 	const MotionPoint scroll = field->Scroll();
 	if (DrawMode == 1) {
-		if (map_) {
-			map_->SetView(-(kGroundOriginX - ViewX - scroll.x + LayerOffsetX),
+		if (PresentGroundMap *map = MapGround()) {
+			map->SetView(-(kGroundOriginX - ViewX - scroll.x + LayerOffsetX),
 			    -(kGroundOriginY - ViewY - Layer1Y - scroll.y + LayerOffsetY));
-			map_->Draw();
+			map->Draw();
 		}
 	} else if (!field->LayerFlag()) {
 		DrawLayers({}, {}, {});

@@ -33,6 +33,17 @@ public:
 	virtual TMap &Map() = 0;
 };
 
+// A ground map of mode 1 being read on the loading thread.
+class PresentPendingMap {
+public:
+	virtual ~PresentPendingMap() = default;
+	// Reads and parses the map's entry: on the loading thread, touching nothing but the map.
+	virtual void Read() = 0;
+	// Ends the load on the main thread once Read has returned (or without it: the whole load
+	// then runs here), giving the map the ground draws.
+	virtual std::unique_ptr<PresentGroundMap> Take() = 0;
+};
+
 // The two program-wide picture name lists of the battle: background layers and effects.
 struct BattlePictureLists {
 	std::vector<std::string> Backgrounds;
@@ -122,9 +133,13 @@ public:
 	// The backdrop and the grid, once a frame while a battle runs.
 	void Draw();
 
-	PresentGroundMap *MapGround() const { return map_.get(); }
-	// The battle map load gives a ground of mode 1 its scene map.
+	// The ground map of mode 1. The first use after LoadMapGround waits for the map being
+	// read (at most 3 s) and takes it; while a read outlasts that, nullptr.
+	PresentGroundMap *MapGround();
 	void SetMapGround(std::unique_ptr<PresentGroundMap> map);
+	// The battle map load of a ground of mode 1: the map is read on the loading thread while
+	// the entry goes on and taken at its first use; without a loading thread, at once.
+	void LoadMapGround(std::unique_ptr<PresentPendingMap> map);
 
 private:
 	void LoadLayer(std::string_view name, int layer, std::unique_ptr<PresentPendingPic> *pending);
@@ -140,6 +155,10 @@ private:
 	std::array<std::unique_ptr<PresentPendingPic>, 2> pendingPics_;
 	std::unique_ptr<PresentLoad> pendingLoad_;
 	bool layersWaited_ = false; // a draw has waited for the layers being read
+	// The ground map being read, and its read (going first, as the layers' does).
+	std::unique_ptr<PresentPendingMap> pendingMap_;
+	std::unique_ptr<PresentLoad> pendingMapLoad_;
+	bool mapWaited_ = false; // a use has waited for the map being read
 };
 
 // The program's one battle ground while a battle has one (nullptr otherwise).

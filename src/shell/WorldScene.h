@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,8 +87,9 @@ std::int32_t SoundAreaAt(std::int32_t CellX, std::int32_t CellY);
 const TMapSoundArea *SoundArea(std::int32_t Area);
 // Loads a map; false when its entry is missing or cut short.
 bool LoadSceneMap(std::string_view FileName, bool KeepBigPics);
-// A battle's own scene map over the same packs, sharing the scene map's pictures.
-std::unique_ptr<TFightGround> MakeBattleSceneMap();
+// Makes a battle's own scene map over the same packs, sharing the scene map's pictures.
+// Taken on the main thread; the maker may run on another (it reads nothing but the packs).
+std::function<std::unique_ptr<TFightGround>()> BattleSceneMapMaker();
 // A story movie's own map over the same packs.
 std::unique_ptr<TMap> MakeMovieSceneMap();
 // The scene map's big pictures loaded and looked up again, after the cache let them all go.

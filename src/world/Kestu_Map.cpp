@@ -338,42 +338,61 @@ void TMap::ApplyPlacements(std::string_view shortName, const std::vector<TMapBac
 
 bool TMap::LoadMap(std::string_view FileName, bool KeepBigPics)
 {
+	const EntryRead read = ReadMapEntry(BeginMapLoad(FileName));
+	return FinishMapLoad(read, KeepBigPics);
+}
+
+std::string TMap::BeginMapLoad(std::string_view FileName)
+{
 	MapHost &host = GetMapHost();
 	std::string entryName(LastPathComponent(FileName));
 	if (UpperAscii(entryName) == "10000.MAP" && host.PlayerHouseArea() == 5) entryName = "10186.Map";
-	ClearMap();
-	const std::string shortName = entryName.substr(0, entryName.find('.'));
+	host.ResetBattlesSinceReload();
+	return entryName;
+}
 
+TMap::EntryRead TMap::ReadMapEntry(std::string EntryName)
+{
+	EntryRead read;
+	read.ShortName = EntryName.substr(0, EntryName.find('.'));
+	read.EntryName = std::move(EntryName);
+	ClearMap();
 	// An entry the index lacks loads as an empty map, as a cut entry does.
 	std::optional<std::string> entry;
-	if (groundPack_ != nullptr && groundPack_->IndexOfName(entryName)) entry = groundPack_->ReadMember(entryName);
-	std::vector<TMapBackPic> placements;
+	if (groundPack_ != nullptr && groundPack_->IndexOfName(read.EntryName))
+		entry = groundPack_->ReadMember(read.EntryName);
 	std::vector<std::uint8_t> grid;
-	std::size_t groundRecords = 0;
-	const bool whole = entry && ReadEntry(*entry, shortName, placements, grid, groundRecords);
-	bool prepared = true;
-	if (whole) {
-		if (shortName == "58002" || shortName == "11099") host.ReportRobotForm();
-		const auto number = DecimalOf(shortName);
+	read.Whole = entry && ReadEntry(*entry, read.ShortName, read.Placements, grid, read.GroundRecords);
+	if (read.Whole) {
+		const auto number = DecimalOf(read.ShortName);
 		MapNo = number && *number <= 65535 ? static_cast<std::uint16_t>(*number) : 0;
-		ApplyPlacements(shortName, placements);
 		for (std::int32_t x = 1; x <= CellCols; ++x)
 			for (std::int32_t y = 1; y <= CellRows; ++y)
 				SetCell(x, y, grid[static_cast<std::size_t>((x - 1) * CellRows + (y - 1))]);
+	}
+	return read;
+}
+
+bool TMap::FinishMapLoad(const EntryRead &Read, bool KeepBigPics)
+{
+	MapHost &host = GetMapHost();
+	bool prepared = true;
+	if (Read.Whole) {
+		if (Read.ShortName == "58002" || Read.ShortName == "11099") host.ReportRobotForm();
+		ApplyPlacements(Read.ShortName, Read.Placements);
 		// The player walks on these cells through its world view: nothing to rebuild.
 		if (LayoutMode != 0) prepared = PrepareLayout();
 	}
 	WorldPics &pics = GetWorldPics();
 	if (host.MinigameNumber() != 18 && !KeepBigPics) pics.FreeJpgPics();
 	PreloadBackPics();
-	host.ResetBattlesSinceReload();
 	IndexBackPics();
 	if (SceneClassIs46(host)) RecolourGroundObjPics(KeyColor.AsColor());
-	for (std::size_t i = 0; i < groundRecords; ++i) {
+	for (std::size_t i = 0; i < Read.GroundRecords; ++i) {
 		const TGroundObjPlace &place = GroundObjPlaces[i];
 		AddGroundObj(place.X, place.Y, std::to_string(place.ObjNo));
 	}
-	return whole && prepared;
+	return Read.Whole && prepared;
 }
 
 } // namespace orvel

@@ -158,6 +158,21 @@ public:
 	// Loads the map whose entry is the file-name part of FileName. False when the entry is
 	// missing or cut short (what was read before stays).
 	bool LoadMap(std::string_view FileName, bool KeepBigPics);
+	// LoadMap in three steps, the second of which may run away from the main thread (the
+	// battle ground reads its map on the loading thread).
+	struct EntryRead {
+		std::string EntryName, ShortName;
+		bool Whole = false; // the entry was there and complete
+		std::vector<TMapBackPic> Placements;
+		std::size_t GroundRecords = 0;
+	};
+	// On the main thread: the entry to read for FileName (the house map's look swaps one);
+	// the count of battles since the big pictures were loaded starts again.
+	static std::string BeginMapLoad(std::string_view FileName);
+	// Clears the map and reads the entry into it; touches nothing but this map and the pack.
+	EntryRead ReadMapEntry(std::string EntryName);
+	// On the main thread: the placements, the layout, the pictures and the ground objects.
+	bool FinishMapLoad(const EntryRead &Read, bool KeepBigPics);
 	void AddBackPic(std::int32_t X, std::int32_t Y, std::int32_t PicNo);
 	void AddGroundObj(std::int32_t X, std::int32_t Y, std::string_view Name);
 	void UnloadGroundObjPics(bool Remove);

@@ -1,6 +1,6 @@
 // The battle backdrop and camera: the view's glide, the camera script on the fake clock,
-// the script filled from a record, the draw of each mode with its layers and grid, and
-// the music started once after a timer.
+// the script filled from a record, the draw of each mode with its layers and grid, the
+// music started once after a timer, and the layers and the map read on the loading thread.
 #include <functional>
 #include <optional>
 #include <system_error>
@@ -389,6 +389,91 @@ TEST(BattleGround, AGroundFreedWhileItsLayersAreReadTakesThem)
 	EXPECT_TRUE(scope.pics.takes.empty());
 	FreeBattleGround();
 	EXPECT_EQ(scope.pics.takes, std::vector<std::string>({ "Ground", "Hills" }));
+}
+
+// A ground map of mode 1 being read: its read, its take and its end go to the log.
+class RecordingPendingMap final : public PresentPendingMap {
+public:
+	explicit RecordingPendingMap(std::vector<std::string> &to)
+	    : log(to)
+	{
+	}
+	~RecordingPendingMap() override { log.push_back("freed"); }
+	void Read() override { log.push_back("read"); }
+	std::unique_ptr<PresentGroundMap> Take() override
+	{
+		log.push_back("take");
+		return std::make_unique<RecordingGroundMap>(&log);
+	}
+	std::vector<std::string> &log;
+};
+
+TEST(BattleGround, TheGroundMapIsTakenAtItsFirstUse)
+{
+	using Log = std::vector<std::string>;
+	enum class Thread { Held, CannotStart, None };
+	struct Case {
+		const char *what;
+		Thread thread;
+		int waitsRunningOut;
+		Log atEntry; // once LoadMapGround returns
+		bool firstUseHasIt;
+		std::vector<std::uint32_t> waits; // of two uses
+		Log loaded;
+	};
+	// Without a thread the take reads the map itself.
+	const Log read { "read", "take", "freed" }, atOnce { "take", "freed" };
+	const Case cases[] = {
+		{ "read before the first use", Thread::Held, 0, {}, true, { 3000 }, read },
+		{ "read past the first use's wait", Thread::Held, 1, {}, false, { 3000, 0 }, read },
+		{ "a loading thread that cannot start", Thread::CannotStart, 0, atOnce, true, {}, atOnce },
+		{ "no loading thread", Thread::None, 0, atOnce, true, {}, atOnce },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::PresentClock clock;
+		test::PresentScope scope;
+		std::optional<HeldLoads> loads;
+		if (c.thread == Thread::Held) loads.emplace().waitsRunningOut = c.waitsRunningOut;
+		if (c.thread == Thread::CannotStart) {
+			Presentation().startLoad = [](std::function<void()>) -> std::unique_ptr<PresentLoad> {
+				throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+			};
+		}
+		Log log;
+		Fivra_TBattleGround ground(std::make_unique<RecordingGroundMap>(&log));
+		ground.ResetView();
+		ground.DrawMode = 1;
+		ground.LoadMapGround(std::make_unique<RecordingPendingMap>(log));
+		// While a thread reads it nothing is read or taken before the first use.
+		EXPECT_EQ(log, c.atEntry);
+		EXPECT_EQ(ground.MapGround() != nullptr, c.firstUseHasIt);
+		EXPECT_NE(ground.MapGround(), nullptr);
+		EXPECT_EQ(log, c.loaded);
+		if (loads) {
+			EXPECT_EQ(loads->waits, c.waits);
+		}
+		log.clear();
+		ground.Draw();
+		EXPECT_EQ(log, Log({ "view 0,0", "map" }));
+		Presentation().startLoad = nullptr;
+	}
+}
+
+TEST(BattleGround, ABattleLeftWhileItsMapIsReadFreesTheMapUntaken)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	HeldLoads loads;
+	loads.waitsRunningOut = 1;
+	std::vector<std::string> log;
+	Fivra_TBattleGround &ground = EnterBattleGround();
+	ground.DrawMode = 1;
+	ground.LoadMapGround(std::make_unique<RecordingPendingMap>(log));
+	EXPECT_EQ(ground.MapGround(), nullptr); // its wait runs out
+	FreeBattleGround();
+	// The read is waited for, and the map goes without touching the cache or the game.
+	EXPECT_EQ(log, std::vector<std::string>({ "read", "freed" }));
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The real in-game frame, headless: the client of this build signed in on a fresh sample
 // game folder against the sample server, standing in the world with 0, 60 or 200 other
-// players, in a battle just entered, and with the chat window open. The client writes each
-// frame's wall time (`--frame-times`); the benchmark reports the standing frames as its
-// iterations and the longest frame from the world entry on (the battle's entry included)
-// as `max_ms`. Time it in an optimised build: the test build's client carries sanitizers.
+// players, in a battle just entered (on picture layers and on a scene map), and with the
+// chat window open. The client writes each frame's wall time (`--frame-times`); the
+// benchmark reports the standing frames as its iterations and the longest frame from the
+// world entry on (the battle's entry included) as `max_ms`. Time it in an optimised build:
+// the test build's client carries sanitizers.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -43,6 +44,8 @@ constexpr GameScene kGameScenes[] = {
 	{ "players:200", "crowd", "+1 wait other-player 5200 motion\n" },
 	// The duel the battle-enter scenario answers a click on the second player with.
 	{ "battle", "battle-enter", "+60 move 520 290\n+1 click left 520 290\n+1 wait battle-fighter 3\n" },
+	// A battle whose ground is a scene map (ground mode 1), begun with the world entry.
+	{ "battle:scene-map", "battle-scene-map", "+1 wait battle-field kind 1\n" },
 	// The chat bar's switch button moves the chat into its own window.
 	{ "chat-window", "chat", "+5 move 480 585\n+1 click left 480 585\n+2 wait chat-window\n" },
 };

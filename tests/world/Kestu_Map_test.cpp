@@ -1,6 +1,7 @@
 // The scene map: loading from the map pack, cells, sound areas, the view and its scrolling,
 // deferred ground objects and the ground pass.
 #include <algorithm>
+#include <thread>
 
 #include "WorldTestKit.h"
 #include "world/Kestu_Map.h"
@@ -136,25 +137,39 @@ TEST_F(MapTest, LoadRules)
 		{ "an unknown name", "10005.Map", whole, 10006, 0, 0, false, 999, {}, {}, 1, 0 },
 		{ "a name that is no number", "abc.Map", whole, 0, 0, 0, true, 0, { 10 }, { 0, 0 }, 2, 0 },
 	};
-	for (const LoadCase &c : cases) {
-		SCOPED_TRACE(c.what);
-		host.houseArea = c.houseArea;
-		host.houseLook = c.houseLook;
-		host.robotReports = 0;
-		Write({ { c.entryName, c.entry } });
-		map->MapNo = 999;
-		const std::string file = c.loadNumber == 0 ? std::string("\\DATA\\abc.Map") : map->MapFileName(c.loadNumber);
-		EXPECT_EQ(map->LoadMap(file, false), c.loads);
-		EXPECT_EQ(map->MapNo, c.mapNo);
-		std::vector<std::int32_t> picNos;
-		for (const TMapBackPic &pic : map->BackPics)
-			picNos.push_back(pic.PicNo);
-		EXPECT_EQ(picNos, c.picNos);
-		if (!map->BackPics.empty()) {
-			EXPECT_EQ((MapPoint { map->BackPics[0].X, map->BackPics[0].Y }), c.firstPicAt);
+	// The battle ground reads its map's entry on another thread and finishes the load on
+	// this one: every rule holds the same.
+	for (const bool split : { false, true }) {
+		for (const LoadCase &c : cases) {
+			SCOPED_TRACE(c.what);
+			SCOPED_TRACE(split ? "read on another thread" : "at once");
+			host.houseArea = c.houseArea;
+			host.houseLook = c.houseLook;
+			host.robotReports = 0;
+			Write({ { c.entryName, c.entry } });
+			map->MapNo = 999;
+			const std::string file
+			    = c.loadNumber == 0 ? std::string("\\DATA\\abc.Map") : map->MapFileName(c.loadNumber);
+			if (split) {
+				const std::string entryName = TMap::BeginMapLoad(file);
+				TMap::EntryRead read;
+				std::thread([&] { read = map->ReadMapEntry(entryName); }).join();
+				EXPECT_EQ(host.robotReports, 0); // the game's state waits for this thread
+				EXPECT_EQ(map->FinishMapLoad(read, false), c.loads);
+			} else {
+				EXPECT_EQ(map->LoadMap(file, false), c.loads);
+			}
+			EXPECT_EQ(map->MapNo, c.mapNo);
+			std::vector<std::int32_t> picNos;
+			for (const TMapBackPic &pic : map->BackPics)
+				picNos.push_back(pic.PicNo);
+			EXPECT_EQ(picNos, c.picNos);
+			if (!map->BackPics.empty()) {
+				EXPECT_EQ((MapPoint { map->BackPics[0].X, map->BackPics[0].Y }), c.firstPicAt);
+			}
+			EXPECT_EQ(map->Cell(1, 1), c.cell11);
+			EXPECT_EQ(host.robotReports, c.robotReports);
 		}
-		EXPECT_EQ(map->Cell(1, 1), c.cell11);
-		EXPECT_EQ(host.robotReports, c.robotReports);
 	}
 }
 

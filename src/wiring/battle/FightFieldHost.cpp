@@ -109,9 +109,10 @@ const TFightHum *BarFighter(std::int32_t Slot)
 // The scene map under the battle ground while it shows one (ground mode 1).
 TMap *BattleSceneMap()
 {
-	const Fivra_TBattleGround *g = Fivra_BattleGround;
-	if (g == nullptr || g->DrawMode != 1 || g->MapGround() == nullptr) return nullptr;
-	return &g->MapGround()->Map();
+	Fivra_TBattleGround *g = Fivra_BattleGround;
+	if (g == nullptr || g->DrawMode != 1) return nullptr;
+	PresentGroundMap *map = g->MapGround();
+	return map != nullptr ? &map->Map() : nullptr;
 }
 
 class ShellFieldHost final : public FightFieldHost {

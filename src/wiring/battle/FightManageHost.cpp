@@ -1,8 +1,11 @@
 // The battle manager in the running client: its host over the main window, the control,
 // the windows and the connection, made at start-up as the "TFightManage" object, and the
 // battle frame's calls.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
@@ -72,6 +75,37 @@ public:
 
 private:
 	std::unique_ptr<TFightGround> map_;
+};
+
+// The scene map of a ground of mode 1: made and read on the loading thread; its pictures,
+// its objects and the minimap frame's copy wait for the main thread.
+class PendingBattleSceneMap final : public PresentPendingMap {
+public:
+	explicit PendingBattleSceneMap(std::string_view Name)
+	    : make_(BattleSceneMapMaker())
+	    , entryName_(TMap::BeginMapLoad("DATA\\" + std::string(Name) + ".Map"))
+	{
+	}
+	void Read() override
+	{
+		map_ = make_();
+		read_ = map_->ReadMapEntry(entryName_);
+	}
+	std::unique_ptr<PresentGroundMap> Take() override
+	{
+		// A read that never ran or stopped part way is done here, as the whole load was.
+		if (!read_) Read();
+		map_->FinishMapLoad(*read_, true);
+		map_->SetViewPos(0, 0);
+		TravelBattleMapLoaded(TravelSceneOf(*map_));
+		return std::make_unique<BattleSceneGround>(std::move(map_));
+	}
+
+private:
+	std::function<std::unique_ptr<TFightGround>()> make_;
+	std::string entryName_;
+	std::unique_ptr<TFightGround> map_;
+	std::optional<TMap::EntryRead> read_;
 };
 
 // The battle windows the end of a battle hides.
@@ -206,16 +240,13 @@ public:
 		g.LoadLayers(L1, L2, L3);
 	}
 	// A ground of mode 1 lies on its own scene map, "DATA\<Name>.Map" with its view at the
-	// origin; loading it keeps the big pictures of the map the player stands on.
+	// origin; loading it keeps the big pictures of the map the player stands on. The map is
+	// read on the loading thread while the entry goes on.
 	void LoadGroundMap(std::string_view Name) override
 	{
 		if (Fivra_BattleGround == nullptr) return;
-		std::unique_ptr<TFightGround> map = MakeBattleSceneMap();
-		map->LoadMap("DATA\\" + std::string(Name) + ".Map", true);
-		map->SetViewPos(0, 0);
-		TravelBattleMapLoaded(TravelSceneOf(*map));
 		Fivra_BattleGround->DrawMode = 1;
-		Fivra_BattleGround->SetMapGround(std::make_unique<BattleSceneGround>(std::move(map)));
+		Fivra_BattleGround->LoadMapGround(std::make_unique<PendingBattleSceneMap>(Name));
 	}
 	void PrepareGround(std::uint8_t, std::int32_t) override
 	{

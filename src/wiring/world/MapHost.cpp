@@ -1,5 +1,6 @@
 // The scene map and its effects in the running client (wiring).
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -599,9 +600,11 @@ bool LoadSceneMap(std::string_view FileName, bool KeepBigPics)
 	return map != nullptr && map->LoadMap(FileName, KeepBigPics);
 }
 
-std::unique_ptr<TFightGround> MakeBattleSceneMap()
+std::function<std::unique_ptr<TFightGround>()> BattleSceneMapMaker()
 {
-	return std::make_unique<TFightGround>(AppPath, ScenePack("GroundPack"), ScenePack("WemPack"));
+	return [dir = std::string(AppPath), ground = ScenePack("GroundPack"), wem = ScenePack("WemPack")] {
+		return std::make_unique<TFightGround>(dir, ground, wem);
+	};
 }
 
 std::unique_ptr<TMap> MakeMovieSceneMap()
