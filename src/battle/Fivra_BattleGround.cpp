@@ -14,6 +14,7 @@
 #include "battle/PresentationPorts.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -92,6 +93,14 @@ void Fivra_TBattleGround::LoadMapGround(std::unique_ptr<PresentPendingMap> map)
 	}
 	// Without a thread to read it the map loads here, as before.
 	if (!pendingMapLoad_) MapGround();
+}
+
+std::optional<MotionPoint> Fivra_TBattleGround::MapGroundSize() const
+{
+	if (pendingMap_) return pendingMap_->Size();
+	if (!map_) return std::nullopt;
+	const TMap &map = map_->Map();
+	return MotionPoint { map.Width, map.Height };
 }
 
 PresentGroundMap *Fivra_TBattleGround::MapGround()

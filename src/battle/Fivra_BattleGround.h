@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
 class PresentPendingMap {
 public:
 	virtual ~PresentPendingMap() = default;
+	// The map's size in pixels, known before it is read.
+	virtual MotionPoint Size() const = 0;
 	// Reads and parses the map's entry: on the loading thread, touching nothing but the map.
 	virtual void Read() = 0;
 	// Ends the load on the main thread once Read has returned (or without it: the whole load
@@ -137,6 +140,9 @@ public:
 	// read (at most 3 s) and takes it; while a read outlasts that, nullptr.
 	PresentGroundMap *MapGround();
 	void SetMapGround(std::unique_ptr<PresentGroundMap> map);
+	// The ground map's size in pixels, known from LoadMapGround on (the camera's limits
+	// read it at the entry, before the map is needed); nothing without a map.
+	std::optional<MotionPoint> MapGroundSize() const;
 	// The battle map load of a ground of mode 1: the map is read on the loading thread while
 	// the entry goes on and taken at its first use; without a loading thread, at once.
 	void LoadMapGround(std::unique_ptr<PresentPendingMap> map);

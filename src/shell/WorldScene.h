@@ -90,6 +90,8 @@ bool LoadSceneMap(std::string_view FileName, bool KeepBigPics);
 // Makes a battle's own scene map over the same packs, sharing the scene map's pictures.
 // Taken on the main thread; the maker may run on another (it reads nothing but the packs).
 std::function<std::unique_ptr<TFightGround>()> BattleSceneMapMaker();
+// The size a battle's scene map of that entry will have, before it is read.
+MapPoint BattleSceneMapSize(std::string_view EntryName);
 // A story movie's own map over the same packs.
 std::unique_ptr<TMap> MakeMovieSceneMap();
 // The scene map's big pictures loaded and looked up again, after the cache let them all go.

@@ -1,6 +1,8 @@
 // Reading the trailing index of a pack and looking members up by name.
 #include "sound/Hobra_WMG.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "base/ByteReader.h"
@@ -106,12 +108,17 @@ std::int32_t THobra_WmgData::LengthOf(std::string_view Name) const
 
 std::optional<std::string> THobra_WmgData::ReadMember(std::string_view Name) const
 {
+	return ReadMemberHead(Name, SIZE_MAX);
+}
+
+std::optional<std::string> THobra_WmgData::ReadMemberHead(std::string_view Name, std::size_t Bytes) const
+{
 	const rWmgIndexRec *record = Find(LastPathComponent(Name));
 	if (record == nullptr)
 		return std::nullopt;
 	std::unique_ptr<ByteSource> source = OpenGameFileSource(fileName_);
 	std::string bytes;
-	if (!source || !source->ReadExact(record->Offset, static_cast<std::size_t>(record->Length), bytes))
+	if (!source || !source->ReadExact(record->Offset, std::min(static_cast<std::size_t>(record->Length), Bytes), bytes))
 		return std::nullopt;
 	return bytes;
 }

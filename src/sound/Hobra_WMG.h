@@ -55,6 +55,8 @@ public:
 	// pack cannot be read. A name given with a folder in front is looked up by its last
 	// component, as the member readers do.
 	std::optional<std::string> ReadMember(std::string_view Name) const;
+	// The member's first Bytes (all of it when it is shorter), as ReadMember reads them.
+	std::optional<std::string> ReadMemberHead(std::string_view Name, std::size_t Bytes) const;
 
 private:
 	void BuildNames();

@@ -373,6 +373,16 @@ TMap::EntryRead TMap::ReadMapEntry(std::string EntryName)
 	return read;
 }
 
+MapPoint TMap::EntrySize(const THobra_WmgData *GroundPack, std::string_view EntryName)
+{
+	std::optional<std::string> head;
+	if (GroundPack != nullptr && GroundPack->IndexOfName(EntryName)) head = GroundPack->ReadMemberHead(EntryName, 8);
+	if (!head || head->size() < 8) return {};
+	base::ByteReader r(*head);
+	const std::int32_t width = r.ReadI32();
+	return { width, r.ReadI32() };
+}
+
 bool TMap::FinishMapLoad(const EntryRead &Read, bool KeepBigPics)
 {
 	MapHost &host = GetMapHost();

@@ -171,6 +171,8 @@ public:
 	static std::string BeginMapLoad(std::string_view FileName);
 	// Clears the map and reads the entry into it; touches nothing but this map and the pack.
 	EntryRead ReadMapEntry(std::string EntryName);
+	// The Width and Height ReadMapEntry will give, from the entry's first bytes alone.
+	static MapPoint EntrySize(const THobra_WmgData *GroundPack, std::string_view EntryName);
 	// On the main thread: the placements, the layout, the pictures and the ground objects.
 	bool FinishMapLoad(const EntryRead &Read, bool KeepBigPics);
 	void AddBackPic(std::int32_t X, std::int32_t Y, std::int32_t PicNo);

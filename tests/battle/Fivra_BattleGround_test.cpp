@@ -399,11 +399,15 @@ public:
 	{
 	}
 	~RecordingPendingMap() override { log.push_back("freed"); }
+	MotionPoint Size() const override { return { 900, 700 }; }
 	void Read() override { log.push_back("read"); }
 	std::unique_ptr<PresentGroundMap> Take() override
 	{
 		log.push_back("take");
-		return std::make_unique<RecordingGroundMap>(&log);
+		auto map = std::make_unique<RecordingGroundMap>(&log);
+		map->map.Width = 900;
+		map->map.Height = 700;
+		return map;
 	}
 	std::vector<std::string> &log;
 };
@@ -445,11 +449,14 @@ TEST(BattleGround, TheGroundMapIsTakenAtItsFirstUse)
 		ground.ResetView();
 		ground.DrawMode = 1;
 		ground.LoadMapGround(std::make_unique<RecordingPendingMap>(log));
-		// While a thread reads it nothing is read or taken before the first use.
+		// While a thread reads it nothing is read or taken before the first use; the
+		// camera's limits have its size already.
 		EXPECT_EQ(log, c.atEntry);
+		EXPECT_EQ(ground.MapGroundSize(), (MotionPoint { 900, 700 }));
 		EXPECT_EQ(ground.MapGround() != nullptr, c.firstUseHasIt);
 		EXPECT_NE(ground.MapGround(), nullptr);
 		EXPECT_EQ(log, c.loaded);
+		EXPECT_EQ(ground.MapGroundSize(), (MotionPoint { 900, 700 }));
 		if (loads) {
 			EXPECT_EQ(loads->waits, c.waits);
 		}

@@ -51,6 +51,10 @@ TEST_F(WmgPackTest, LooksMembersUpByNameAndReadsThem)
 	EXPECT_EQ(pack->ReadMember("voice1.ogg"), "ONE"); // data at offset 0 reads too
 	EXPECT_EQ(pack->ReadMember("sub\\abcdefghijklmnop.Map"), "TWENTY"); // last component
 	EXPECT_FALSE(pack->ReadMember("missing.ogg").has_value());
+	// A head stops at its member's end, not in the next member's bytes.
+	EXPECT_EQ(pack->ReadMemberHead("sub\\abcdefghijklmnop.Map", 4), "TWEN");
+	EXPECT_EQ(pack->ReadMemberHead("voice1.ogg", 8), "ONE");
+	EXPECT_FALSE(pack->ReadMemberHead("missing.ogg", 8).has_value());
 }
 
 TEST_F(WmgPackTest, FirstOfTwoEqualNamesAnswers)

@@ -156,6 +156,8 @@ TEST_F(MapTest, LoadRules)
 				std::thread([&] { read = map->ReadMapEntry(entryName); }).join();
 				EXPECT_EQ(host.robotReports, 0); // the game's state waits for this thread
 				EXPECT_EQ(map->FinishMapLoad(read, false), c.loads);
+				// The size known before the read is the one the read gives.
+				EXPECT_EQ(TMap::EntrySize(&ground, entryName), (MapPoint { map->Width, map->Height }));
 			} else {
 				EXPECT_EQ(map->LoadMap(file, false), c.loads);
 			}

@@ -234,10 +234,11 @@ public:
 			shown_.Kind = g->DrawMode;
 			shown_.Width = shown_.MapWidth = g->LayerWidth[1];
 			shown_.Height = shown_.MapHeight = g->LayerHeight[1];
-			// A scene map under the field gives the map picture's size.
-			if (const TMap *map = BattleSceneMap()) {
-				shown_.MapWidth = map->Width;
-				shown_.MapHeight = map->Height;
+			// A scene map under the field gives the map picture's size (known before the
+			// map is read).
+			if (const auto size = g->DrawMode == 1 ? g->MapGroundSize() : std::nullopt) {
+				shown_.MapWidth = size->x;
+				shown_.MapHeight = size->y;
 			}
 			shown_.SecondWidth = g->LayerWidth[2];
 			shown_.SecondHeight = g->LayerHeight[2];

@@ -84,8 +84,10 @@ public:
 	explicit PendingBattleSceneMap(std::string_view Name)
 	    : make_(BattleSceneMapMaker())
 	    , entryName_(TMap::BeginMapLoad("DATA\\" + std::string(Name) + ".Map"))
+	    , size_(BattleSceneMapSize(entryName_))
 	{
 	}
+	MotionPoint Size() const override { return { size_.X, size_.Y }; }
 	void Read() override
 	{
 		map_ = make_();
@@ -104,6 +106,7 @@ public:
 private:
 	std::function<std::unique_ptr<TFightGround>()> make_;
 	std::string entryName_;
+	MapPoint size_;
 	std::unique_ptr<TFightGround> map_;
 	std::optional<TMap::EntryRead> read_;
 };

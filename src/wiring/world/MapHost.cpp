@@ -607,6 +607,8 @@ std::function<std::unique_ptr<TFightGround>()> BattleSceneMapMaker()
 	};
 }
 
+MapPoint BattleSceneMapSize(std::string_view EntryName) { return TMap::EntrySize(ScenePack("GroundPack"), EntryName); }
+
 std::unique_ptr<TMap> MakeMovieSceneMap()
 {
 	return std::make_unique<TMap>(AppPath, ScenePack("GroundPack"), ScenePack("WemPack"));
