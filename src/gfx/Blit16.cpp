@@ -122,7 +122,10 @@ constexpr std::uint32_t BlitAddChannel(
 	return std::min(max, d + ((level * s + carry) >> 5));
 }
 
-template <bool Is565> struct BlitAddKernel {
+// KeyTest false is for a key of 0 in RGB565, where a key pixel adds nothing and so gives
+// the destination unchanged without the test (in RGB555 the sum would drop bit 15).
+template <bool Is565, bool KeyTest = true> struct BlitAddKernel {
+	static_assert(KeyTest || Is565, "only RGB565 keeps every destination bit");
 	static constexpr bool ReadsSource = true;
 	using F = blit16::Rgb16<Is565>;
 	// The five destination bits below red: the top of green in RGB565, green in RGB555.
@@ -166,7 +169,7 @@ template <bool Is565> struct BlitAddKernel {
 		U g = (level * sf.G + (dv & (greenMask | 31))) & ~31;
 		blit16::ClampLanes<L, greenMask>(g);
 		out = (r << F::RShift) | g | b;
-		blit16::KeepWhereEqual(out, sv, key, dv);
+		if constexpr (KeyTest) blit16::KeepWhereEqual(out, sv, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{
@@ -344,7 +347,10 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
 	        DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight))
 		return;
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
-	if (PixelFormat565)
+	if (PixelFormat565 && BlitColorKey == 0)
+		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
+		    BlitAddKernel<true, false>(BlitColorKey, level));
+	else if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
 		    BlitAddKernel<true>(BlitColorKey, level));
 	else

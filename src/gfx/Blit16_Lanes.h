@@ -322,6 +322,27 @@ template <typename L, typename Kernel>
 	const int whole = w - w % lanes, lastAt = w - lanes;
 	const bool ragged = whole != w;
 	const bool testRows = Kernel::ReadsSource && w >= lanes && BlocksMayOverlap(d, destStride, s, srcStride, w, span.H);
+	if (!ragged && !testRows && w >= lanes) {
+		// Rows of whole groups (a 64-pixel sprite's, the screen's): no tail and no test a
+		// row, two groups a step.
+		for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
+			int i = 0;
+			for (; i + 2 * lanes <= w; i += 2 * lanes) {
+				U first, second;
+				kernel.template Group<L>(first, d, s, i);
+				kernel.template Group<L>(second, d, s, i + lanes);
+				StoreLanes(d + i, first);
+				StoreLanes(d + i + lanes, second);
+			}
+			if (i < w) {
+				U out;
+				kernel.template Group<L>(out, d, s, i);
+				StoreLanes(d + i, out);
+			}
+			kernel.NextRow();
+		}
+		return;
+	}
 	for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
 		if (w < lanes || (testRows && RowsOverlap(d, s, w))) {
 			for (int i = 0; i < w; ++i)
