@@ -83,7 +83,7 @@ struct BlitKeyKernel {
 	void NextRow() { }
 };
 
-template <bool Is565> struct BlitBlendKernel {
+template <bool Is565, bool InQuarters = false> struct BlitBlendKernel {
 	static constexpr bool ReadsSource = true;
 	LaneValue KeyLanes;
 	blit16::BlendLaneValues Blend;
@@ -105,7 +105,7 @@ template <bool Is565> struct BlitBlendKernel {
 		blit16::LoadGroup<L>(sv, s + i);
 		blit16::LoadGroup<L>(dv, d + i);
 		KeyLanes.Get(key);
-		Blend.Blend<Is565, L>(out, sv, dv);
+		Blend.Blend<Is565, L, InQuarters>(out, sv, dv);
 		blit16::KeepWhereEqual(out, sv, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
@@ -331,12 +331,19 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
 	        DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight))
 		return;
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
-	if (PixelFormat565)
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitBlendKernel<true>(BlitColorKey, a));
+	const bool quarters = blit16::BlendLaneValues::Quarters(a);
+	auto run = [&](const auto &kernel) {
+		RunPictureBlit(
+		    DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, kernel);
+	};
+	if (PixelFormat565 && quarters)
+		run(BlitBlendKernel<true, true>(BlitColorKey, a));
+	else if (PixelFormat565)
+		run(BlitBlendKernel<true>(BlitColorKey, a));
+	else if (quarters)
+		run(BlitBlendKernel<false, true>(BlitColorKey, a));
 	else
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitBlendKernel<false>(BlitColorKey, a));
+		run(BlitBlendKernel<false>(BlitColorKey, a));
 }
 
 void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,

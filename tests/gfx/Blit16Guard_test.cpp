@@ -84,6 +84,16 @@ const GuardBlit kGuardBlits[] = {
 		        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 77, a.H);
 	        });
 	    } },
+	{ "BlendBlt16 at a multiple of 4", 2,
+	    [](const GuardArgs &a) {
+	        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 128, a.H);
+	    } },
+	{ "BlendBlt16 in RGB555 at a multiple of 4", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 200, a.H);
+	        });
+	    } },
 	{ "AddBlt16", 2,
 	    [](const GuardArgs &a) {
 	        AddBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 23, a.H);
@@ -158,6 +168,10 @@ const GuardBlit kGuardBlits[] = {
 	{ "FillRectAlpha16 keeping the key", 2,
 	    [](const GuardArgs &a) {
 	        FillRectAlpha16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(99, 10, 200, 30), true);
+	    } },
+	{ "FillRectAlpha16 keeping the key at a multiple of 4", 2,
+	    [](const GuardArgs &a) {
+	        FillRectAlpha16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(64, 10, 200, 30), true);
 	    } },
 	{ "FillRectAlpha16", 2,
 	    [](const GuardArgs &a) {
