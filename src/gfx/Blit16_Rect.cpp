@@ -94,7 +94,7 @@ template <bool Is565> struct HalfBlendKernel {
 	void NextRow() { }
 };
 
-template <bool Is565, bool KeepKey, bool InQuarters = false> struct AlphaFillKernel {
+template <bool Is565, bool KeepKey> struct AlphaFillKernel {
 	static constexpr bool ReadsSource = false;
 	blit16::LaneValue ColorLanes, KeyLanes;
 	blit16::BlendLaneValues Blend;
@@ -117,7 +117,7 @@ template <bool Is565, bool KeepKey, bool InQuarters = false> struct AlphaFillKer
 		U dv, color;
 		blit16::LoadGroup<L>(dv, d + i);
 		ColorLanes.Get(color);
-		Blend.Blend<Is565, L, InQuarters>(out, color, dv);
+		Blend.Blend<Is565, L>(out, color, dv);
 		if constexpr (KeepKey) {
 			U key;
 			KeyLanes.Get(key);
@@ -161,13 +161,8 @@ template <bool Is565>
 void AlphaFillRows(
     const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64_t stride, std::uint32_t color, bool keepKey)
 {
-	const bool quarters = blit16::BlendLaneValues::Quarters(color >> 24);
-	if (keepKey && quarters)
-		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, true, true>(color, BlitColorKey));
-	else if (keepKey)
+	if (keepKey)
 		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, true>(color, BlitColorKey));
-	else if (quarters)
-		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, false, true>(color, BlitColorKey));
 	else
 		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, false>(color, BlitColorKey));
 }

@@ -169,10 +169,6 @@ const GuardBlit kGuardBlits[] = {
 	    [](const GuardArgs &a) {
 	        FillRectAlpha16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(99, 10, 200, 30), true);
 	    } },
-	{ "FillRectAlpha16 keeping the key at a multiple of 4", 2,
-	    [](const GuardArgs &a) {
-	        FillRectAlpha16(a.DestPixels(), a.H, a.Dest16(), a.Pitch, 0, 0, a.W, a.H, MakeARGB(64, 10, 200, 30), true);
-	    } },
 	{ "FillRectAlpha16", 2,
 	    [](const GuardArgs &a) {
 	        FillRectAlpha16(
