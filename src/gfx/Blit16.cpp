@@ -83,7 +83,7 @@ struct BlitKeyKernel {
 	void NextRow() { }
 };
 
-template <bool Is565> struct BlitBlendKernel {
+template <bool Is565, bool InQuarters = false> struct BlitBlendKernel {
 	static constexpr bool ReadsSource = true;
 	LaneValue KeyLanes;
 	blit16::BlendLaneValues Blend;
@@ -105,7 +105,7 @@ template <bool Is565> struct BlitBlendKernel {
 		blit16::LoadGroup<L>(sv, s + i);
 		blit16::LoadGroup<L>(dv, d + i);
 		KeyLanes.Get(key);
-		Blend.Blend<Is565, L>(out, sv, dv);
+		Blend.Blend<Is565, L, InQuarters>(out, sv, dv);
 		blit16::KeepWhereEqual(out, sv, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
@@ -122,7 +122,10 @@ constexpr std::uint32_t BlitAddChannel(
 	return std::min(max, d + ((level * s + carry) >> 5));
 }
 
-template <bool Is565> struct BlitAddKernel {
+// KeyTest false is for a key of 0 in RGB565, where a key pixel adds nothing and so gives
+// the destination unchanged without the test (in RGB555 the sum would drop bit 15).
+template <bool Is565, bool KeyTest = true> struct BlitAddKernel {
+	static_assert(KeyTest || Is565, "only RGB565 keeps every destination bit");
 	static constexpr bool ReadsSource = true;
 	using F = blit16::Rgb16<Is565>;
 	// The five destination bits below red: the top of green in RGB565, green in RGB555.
@@ -166,7 +169,7 @@ template <bool Is565> struct BlitAddKernel {
 		U g = (level * sf.G + (dv & (greenMask | 31))) & ~31;
 		blit16::ClampLanes<L, greenMask>(g);
 		out = (r << F::RShift) | g | b;
-		blit16::KeepWhereEqual(out, sv, key, dv);
+		if constexpr (KeyTest) blit16::KeepWhereEqual(out, sv, key, dv);
 	}
 	[[gnu::always_inline]] std::uint16_t Pixel(std::uint16_t s, std::uint16_t d, int) const
 	{
@@ -328,12 +331,19 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
 	        DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight))
 		return;
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
-	if (PixelFormat565)
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitBlendKernel<true>(BlitColorKey, a));
+	const bool quarters = blit16::BlendLaneValues::Quarters(a);
+	auto run = [&](const auto &kernel) {
+		RunPictureBlit(
+		    DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, kernel);
+	};
+	if (PixelFormat565 && quarters)
+		run(BlitBlendKernel<true, true>(BlitColorKey, a));
+	else if (PixelFormat565)
+		run(BlitBlendKernel<true>(BlitColorKey, a));
+	else if (quarters)
+		run(BlitBlendKernel<false, true>(BlitColorKey, a));
 	else
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitBlendKernel<false>(BlitColorKey, a));
+		run(BlitBlendKernel<false>(BlitColorKey, a));
 }
 
 void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,
@@ -344,7 +354,10 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
 	        DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight))
 		return;
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
-	if (PixelFormat565)
+	if (PixelFormat565 && BlitColorKey == 0)
+		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
+		    BlitAddKernel<true, false>(BlitColorKey, level));
+	else if (PixelFormat565)
 		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
 		    BlitAddKernel<true>(BlitColorKey, level));
 	else

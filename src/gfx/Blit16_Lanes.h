@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "gfx/Blit16_Clip.h"
 
@@ -126,27 +127,35 @@ template <typename U> [[gnu::always_inline]] inline void KeepWhereEqual(U &out, 
 #endif
 	out = (keep & mask) | (out & ~mask);
 }
-// v := the high half of v x m, unsigned: floor(v x m / 65,536).
-template <typename U> [[gnu::always_inline]] inline void MulHiLanes(U &v, const U &m)
+// v := the high half of v x m, unsigned (or, Signed, both signed): floor(v x m / 65,536).
+template <bool Signed = false, typename U> [[gnu::always_inline]] inline void MulHiLanes(U &v, const U &m)
 {
 #ifdef BLIT16_LANES_BUILTINS
 	if constexpr (sizeof(U) == 64) {
-		v = (U)__builtin_ia32_pmulhuw512_mask((MachineHalves64)v, (MachineHalves64)m, (MachineHalves64)v, kAllLanes);
+		const auto a = (MachineHalves64)v, b = (MachineHalves64)m;
+		v = Signed ? (U)__builtin_ia32_pmulhw512_mask(a, b, a, kAllLanes)
+		           : (U)__builtin_ia32_pmulhuw512_mask(a, b, a, kAllLanes);
 		return;
 	}
 	if constexpr (sizeof(U) == 32) {
-		v = (U)__builtin_ia32_pmulhuw256((MachineHalves32)v, (MachineHalves32)m);
+		const auto a = (MachineHalves32)v, b = (MachineHalves32)m;
+		v = Signed ? (U)__builtin_ia32_pmulhw256(a, b) : (U)__builtin_ia32_pmulhuw256(a, b);
 		return;
 	}
 #endif
 #if defined(BLIT16_LANES_BUILTINS) && defined(__SSE2__)
 	if constexpr (sizeof(U) == 16) {
-		v = (U)__builtin_ia32_pmulhuw128((MachineHalves16)v, (MachineHalves16)m);
+		const auto a = (MachineHalves16)v, b = (MachineHalves16)m;
+		v = Signed ? (U)__builtin_ia32_pmulhw128(a, b) : (U)__builtin_ia32_pmulhuw128(a, b);
 		return;
 	}
 #endif
-	typedef std::uint32_t Wide __attribute__((vector_size(sizeof(U) * 2)));
-	v = __builtin_convertvector((__builtin_convertvector(v, Wide) * __builtin_convertvector(m, Wide)) >> 16, U);
+	typedef std::conditional_t<Signed, std::int16_t, std::uint16_t> Lane;
+	typedef Lane L __attribute__((vector_size(sizeof(U))));
+	typedef std::conditional_t<Signed, std::int32_t, std::uint32_t> WideLane;
+	typedef WideLane Wide __attribute__((vector_size(sizeof(U) * 2)));
+	v = (U)__builtin_convertvector(
+	    (__builtin_convertvector((L)v, Wide) * __builtin_convertvector((L)m, Wide)) >> 16, L);
 }
 // v := min(v, Max) for lane values below 32,768 (a signed compare, which every vector
 // unit has).
@@ -248,20 +257,45 @@ template <bool Is565, typename U>
 // field's U in its place, less floor(A / 4) in every field: no field is taken out of d and
 // put back. A = 256 gives what 255 gives (the source), so the lanes use 255, which keeps
 // A x 256 within a lane.
+//
+// An A that is a multiple of 4 has no rounding term, and then T = floor((s - d) x A / 256)
+// comes straight from signed lanes (Quarters below): blue as a low product shifted down
+// arithmetically, green in its place as a signed high half, and red, of which only the
+// five bits in its field count, as the low product times 8 (RGB555: 4) with the bits below
+// the field cleared. Three operations fewer a group, and no drop.
 struct BlendLaneValues {
-	LaneValue AlphaHigh, Alpha8, Drop;
+	LaneValue AlphaHigh, Alpha8, Drop, Alpha, AlphaRed;
 
 	explicit BlendLaneValues(std::uint32_t alpha, bool is565)
 	    : AlphaHigh(std::min<std::uint32_t>(alpha, 255) << 8)
 	    , Alpha8(8 * std::min<std::uint32_t>(alpha, 255))
 	    , Drop((std::min<std::uint32_t>(alpha, 255) >> 2) * ((1u << (is565 ? 11 : 10)) + (1u << 5) + 1u))
+	    , Alpha(std::min<std::uint32_t>(alpha, 255))
+	    , AlphaRed(std::min<std::uint32_t>(alpha, 255) << (is565 ? 3 : 2))
 	{
 	}
-	template <bool Is565, typename L>
+	// Whether an alpha takes Blend<..., true>.
+	static constexpr bool Quarters(std::uint32_t alpha) { return alpha < 256 && alpha % 4 == 0; }
+	template <bool Is565, typename L, bool InQuarters = false>
 	[[gnu::always_inline]] void Blend(typename L::U &out, const typename L::U &s, const typename L::U &d) const
 	{
 		using U = typename L::U;
 		using F = Rgb16<Is565>;
+		if constexpr (InQuarters) {
+			using S = typename L::S;
+			U alpha, alpha8, alphaRed;
+			Alpha.Get(alpha);
+			Alpha8.Get(alpha8);
+			AlphaRed.Get(alphaRed);
+			const U red = Is565 ? (s >> 11) - (d >> 11) : ((s >> 10) & 31) - ((d >> 10) & 31);
+			const U blue = (U)((S)(((s & 31) - (d & 31)) * alpha) >> 8);
+			constexpr std::uint16_t greenMask = F::GMax << F::GShift, redMask = F::RMax << F::RShift;
+			U green = (s & greenMask) - (d & greenMask);
+			MulHiLanes<true>(green, alpha8);
+			out = d + ((red * alphaRed) & redMask) + (green << F::GShift) + blue;
+			if constexpr (!Is565) out &= 0x7FFF;
+			return;
+		}
 		U alphaHigh, alpha8, drop;
 		AlphaHigh.Get(alphaHigh);
 		Alpha8.Get(alpha8);
@@ -322,6 +356,27 @@ template <typename L, typename Kernel>
 	const int whole = w - w % lanes, lastAt = w - lanes;
 	const bool ragged = whole != w;
 	const bool testRows = Kernel::ReadsSource && w >= lanes && BlocksMayOverlap(d, destStride, s, srcStride, w, span.H);
+	if (!ragged && !testRows && w >= lanes) {
+		// Rows of whole groups (a 64-pixel sprite's, the screen's): no tail and no test a
+		// row, two groups a step.
+		for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
+			int i = 0;
+			for (; i + 2 * lanes <= w; i += 2 * lanes) {
+				U first, second;
+				kernel.template Group<L>(first, d, s, i);
+				kernel.template Group<L>(second, d, s, i + lanes);
+				StoreLanes(d + i, first);
+				StoreLanes(d + i + lanes, second);
+			}
+			if (i < w) {
+				U out;
+				kernel.template Group<L>(out, d, s, i);
+				StoreLanes(d + i, out);
+			}
+			kernel.NextRow();
+		}
+		return;
+	}
 	for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
 		if (w < lanes || (testRows && RowsOverlap(d, s, w))) {
 			for (int i = 0; i < w; ++i)

@@ -155,6 +155,17 @@ void BM_BlendBlt16Half(benchmark::State &state)
 	});
 }
 
+// An alpha that is not a multiple of 4 takes the blend's general lanes (with the rounding
+// term); 128 takes the shorter ones.
+void BM_BlendBlt16Odd(benchmark::State &state)
+{
+	BlitColorKey = 0;
+	RunCompare(state, false, [](CompareScene &s) {
+		BlendBlt16(kScreenW, kScreenH, s.Screen.data(), s.Picture.data(), kScreenW * 2, s.W * 2, s.X, s.Y, s.Whole(),
+		    101, s.H);
+	});
+}
+
 void BM_AlphaMapBlt16(benchmark::State &state)
 {
 	RunCompare(state, false, [](CompareScene &s) {
@@ -242,6 +253,7 @@ BENCH_BOTH_SIZES(BM_Memcpy);
 BENCH_BOTH_SIZES(BM_KeyBlt16);
 BENCH_BOTH_SIZES(BM_SdlKeyBlit);
 BENCH_BOTH_SIZES(BM_BlendBlt16Half);
+BENCH_BOTH_SIZES(BM_BlendBlt16Odd);
 BENCH_BOTH_SIZES(BM_PixmanOverHalf);
 BENCH_BOTH_SIZES(BM_AlphaMapBlt16);
 BENCH_BOTH_SIZES(BM_PixmanOverA8Mask);
@@ -249,6 +261,7 @@ BENCH_BOTH_SIZES(BM_AddBlt16);
 BENCH_BOTH_SIZES(BM_PixmanAdd);
 BENCH_BOTH_SIZES(BM_Avx2<BM_KeyBlt16>);
 BENCH_BOTH_SIZES(BM_Avx2<BM_BlendBlt16Half>);
+BENCH_BOTH_SIZES(BM_Avx2<BM_BlendBlt16Odd>);
 BENCH_BOTH_SIZES(BM_Avx2<BM_AlphaMapBlt16>);
 BENCH_BOTH_SIZES(BM_Avx2<BM_AddBlt16>);
 BENCH_BOTH_SIZES(BM_Baseline<BM_KeyBlt16>);

@@ -84,9 +84,26 @@ const GuardBlit kGuardBlits[] = {
 		        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 77, a.H);
 	        });
 	    } },
+	{ "BlendBlt16 at a multiple of 4", 2,
+	    [](const GuardArgs &a) {
+	        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 128, a.H);
+	    } },
+	{ "BlendBlt16 in RGB555 at a multiple of 4", 2,
+	    [](const GuardArgs &a) {
+	        GuardInFormat<false>([&] {
+		        BlendBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 200, a.H);
+	        });
+	    } },
 	{ "AddBlt16", 2,
 	    [](const GuardArgs &a) {
 	        AddBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 23, a.H);
+	    } },
+	{ "AddBlt16 keying another colour", 2,
+	    [](const GuardArgs &a) {
+	        // A key of 0 takes the loops without the key test; this one is in the source too.
+	        BlitColorKey = 0x0020;
+	        AddBlt16(a.DestPixels(), a.H, a.Dest16(), a.Src, a.Pitch, a.W * 2, 0, 0, WholeOf(a), 200, a.H);
+	        BlitColorKey = 0;
 	    } },
 	{ "AddBlt16 in RGB555", 2,
 	    [](const GuardArgs &a) {
