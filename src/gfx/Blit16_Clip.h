@@ -63,6 +63,20 @@ inline bool ClipToJournal(const void *dest, BlitSpan &span)
 	return true;
 }
 
+// ClipToJournal for a blit from SrcRect to DestRect of the same size (exclusive edges,
+// already inside the destination): both shrink alike. False when nothing remains.
+inline bool ClipUnscaledToJournal(const void *dest, TRect &DestRect, TRect &SrcRect)
+{
+	JournalClip &clip = ActiveJournalClip;
+	if (clip.target == nullptr || dest != clip.target) return true;
+	clip.honoured = true;
+	if (const std::int32_t e = clip.rect.left - DestRect.Left; e > 0) DestRect.Left += e, SrcRect.Left += e;
+	if (const std::int32_t e = clip.rect.top - DestRect.Top; e > 0) DestRect.Top += e, SrcRect.Top += e;
+	if (const std::int32_t e = DestRect.Right - clip.rect.right; e > 0) DestRect.Right -= e, SrcRect.Right -= e;
+	if (const std::int32_t e = DestRect.Bottom - clip.rect.bottom; e > 0) DestRect.Bottom -= e, SrcRect.Bottom -= e;
+	return DestRect.Right > DestRect.Left && DestRect.Bottom > DestRect.Top;
+}
+
 // The destination rectangle of a clipped blit into dest (rows of stride pixels), as the
 // journal keeps it.
 inline JournalRect SpanBounds(const void *dest, std::int64_t stride, const BlitSpan &span)

@@ -181,6 +181,8 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
 	if (DestRect.Right <= DestRect.Left || DestRect.Bottom <= DestRect.Top || SrcRect.Right <= SrcRect.Left
 	    || SrcRect.Bottom <= SrcRect.Top)
 		return;
+	// A scaled one samples from where it starts: only an unscaled one clips exactly.
+	if (srcW == dstW && srcH == dstH && !blit16::ClipUnscaledToJournal(DestBits, DestRect, SrcRect)) return;
 
 	const std::int64_t srcRows = blit16::RowsOrUnbounded(SrcHeight);
 	const std::int64_t destStride = blit16::PitchPixels(DestPitch);

@@ -37,6 +37,7 @@ constexpr bool JournalOpClips(JournalOp op)
 	case JournalOp::SurfaceKeyCopy:
 	case JournalOp::SurfaceKeyCopy555:
 	case JournalOp::JpgPic:
+	case JournalOp::Figure: // when unscaled
 		return true;
 	default:
 		return false;
