@@ -47,6 +47,7 @@ constexpr std::uint32_t kDelayedLeaveMs = 3200;
 constexpr std::uint32_t kDelayedSelectMs = 3100;
 constexpr std::uint32_t kIdleEmoteMs = 30000;
 constexpr std::uint32_t kGlyphCacheFreeMs = 60000;
+constexpr std::size_t kMaxSurfaceChanges = 512;
 
 // Runs `done` when it goes out of scope, however the scope is left.
 template <typename Done> struct AtFrameEnd {
@@ -305,6 +306,12 @@ void TForm1::PresentJournaledFrame()
 		if (surfaceChangesKnown_)
 			for (const JournalRect &r : journal.ChangedRects())
 				surfaceChanges_.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
+		// Frames not flipped (a minimised window) pile up parts: past a screenful the
+		// window compares instead.
+		if (surfaceChanges_.size() > kMaxSurfaceChanges) {
+			surfaceChanges_.clear();
+			surfaceChangesKnown_ = false;
+		}
 		journal.EndFrame(true);
 		journal.NoteTargetCleared();
 		surfaceClearPending_ = false;
