@@ -280,7 +280,11 @@ FrameJournal::Present FrameJournal::PlanPresent()
 
 void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 {
-	if (plan_ != Present::Partial || back != target_ || surface == nullptr) return;
+	if (plan_ != Present::Partial) return;
+	if (back != target_ || surface == nullptr) {
+		plan_ = Present::Whole; // drawn whole when the frame ends
+		return;
+	}
 	if (checking_ && !TargetClear()) ++faults_;
 	const auto width = static_cast<std::size_t>(targetWidth_);
 	written_.clear();

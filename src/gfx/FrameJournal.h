@@ -110,9 +110,9 @@ public:
 		Still, // the surface already shows it: nothing runs
 		Partial, // only ChangedRects are drawn and presented (PresentPartial)
 	};
-	// At the present point: decides how the open frame is presented. The tiles of a
-	// partial frame are tileSize pixels square; more than wholeShare of them changed
-	// makes the frame a whole one.
+	// At the present point: decides how the open frame is presented. A partial frame
+	// redraws the 16-pixel tiles under the changed draws; when most tiles changed the
+	// frame is a whole one.
 	Present PlanPresent();
 	// A partial frame's present: runs the draws that touch ChangedRects (clipped to them
 	// where they can be), copies those parts of back (the target) to surface, and clears
