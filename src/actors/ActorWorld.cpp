@@ -52,10 +52,12 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 		};
 	};
 	if (keyed
-	    && JournalTake(JournalOp::Figure, buffer.Bits, blit.FrameRows.data(), true, makeRun, buffer.Width,
-	        buffer.Height, buffer.Pitch, blit.Dest, blit.Src, blit.FrameRows.data(), blit.FrameRows.size(),
-	        blit.SrcPitch, blit.SrcHeight, blit.FrameWidth, blit.FlipRows, blit.FlipColumns, blit.Mode, blit.Colour,
-	        colours))
+	    && JournalTake(JournalOp::Figure,
+	        TheFrameJournal().Bounds(buffer.Bits, buffer.Pitch / 2,
+	            JournalRect::Spanned(blit.Dest.Left, blit.Dest.Top, blit.Dest.Right, blit.Dest.Bottom)),
+	        buffer.Bits, blit.FrameRows.data(), true, makeRun, buffer.Width, buffer.Height, buffer.Pitch, blit.Dest,
+	        blit.Src, blit.FrameRows.data(), blit.FrameRows.size(), blit.SrcPitch, blit.SrcHeight, blit.FrameWidth,
+	        blit.FlipRows, blit.FlipColumns, blit.Mode, blit.Colour, colours))
 		return;
 	const JournalInnerDraws inner(keyed && TheFrameJournal().Intercepts()); // a keyed draw, whether held or not
 	PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, blit.Pixels, blit.Colours, buffer.Pitch,

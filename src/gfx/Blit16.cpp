@@ -31,7 +31,7 @@ void ForEachBlitRow(const BlitSpan &span, std::uint16_t *destBits, std::int64_t 
 }
 
 // The common prologue of the group of picture blits: minimised, null and clip tests.
-bool ClipPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
+bool ClipPictureBlitOwn(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
     const void *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
     const TRect &SrcRect, std::int32_t SrcHeight, BlitSpan &span)
 {
@@ -39,6 +39,38 @@ bool ClipPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, const std:
 	const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
 	return blit16::ClipBlit(
 	    destW, DestHeight, blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span);
+}
+
+bool ClipPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
+    const void *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
+    const TRect &SrcRect, std::int32_t SrcHeight, BlitSpan &span)
+{
+	return ClipPictureBlitOwn(
+	           DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span)
+	    && blit16::ClipToJournal(DestBits, span);
+}
+
+// Where a picture blit writes, for the frame journal.
+JournalRect PictureBlitBounds(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
+    const void *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
+    const TRect &SrcRect, std::int32_t SrcHeight)
+{
+	BlitSpan span;
+	return ClipPictureBlitOwn(
+	           DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span)
+	    ? blit16::SpanBounds(DestBits, blit16::PitchPixels(DestPitch), span)
+	    : JournalRect {};
+}
+
+// Where a blit between two pitched blocks writes (the surface copies, the rectangle copy).
+JournalRect PitchedBlitBounds(const void *DestBits, std::int32_t DestPitch, std::int32_t DestHeight,
+    std::int32_t SrcPitch, std::int32_t SrcHeight, std::int32_t X, std::int32_t Y, const TRect &SrcRect)
+{
+	BlitSpan span;
+	return blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
+	           blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span)
+	    ? blit16::SpanBounds(DestBits, blit16::PitchPixels(DestPitch), span)
+	    : JournalRect {};
 }
 
 // Clips, then runs a kernel over every row of the picture blit.
@@ -288,7 +320,8 @@ void SurfaceKeyCopyImpl(const std::uint16_t *SrcBits, std::uint16_t *DestBits, c
 	if (SrcBits == nullptr || DestBits == nullptr) return;
 	BlitSpan span;
 	if (!blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
-	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span))
+	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span)
+	    || !blit16::ClipToJournal(DestBits, span))
 		return;
 	const std::int64_t destStride = blit16::PitchPixels(DestPitch), srcStride = blit16::PitchPixels(SrcPitch);
 	if constexpr (To555)
@@ -303,8 +336,10 @@ void KeyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::KeyBlt, DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits,
-	        DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
+	if (JournalCall(JournalOp::KeyBlt,
+	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
+	        SrcHeight))
 		return;
 	RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
 	    BlitKeyKernel(BlitColorKey));
@@ -314,8 +349,10 @@ void CopyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::CopyBlt, DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits,
-	        DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
+	if (JournalCall(JournalOp::CopyBlt,
+	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
+	        SrcHeight))
 		return;
 	BlitSpan span;
 	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
@@ -327,8 +364,10 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Alpha, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::BlendBlt, DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits,
-	        DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight))
+	if (JournalCall(JournalOp::BlendBlt,
+	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	        SrcRect, Alpha, SrcHeight))
 		return;
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
 	const bool quarters = blit16::BlendLaneValues::Quarters(a);
@@ -350,8 +389,10 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Level, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::AddBlt, DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits,
-	        DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight))
+	if (JournalCall(JournalOp::AddBlt,
+	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
+	        Level, SrcHeight))
 		return;
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
 	if (PixelFormat565 && BlitColorKey == 0)
@@ -390,13 +431,14 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
 void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, std::int32_t DestPitch,
     std::uint16_t Color, std::int32_t X, std::int32_t Y, const TRect &Rect)
 {
-	if (JournalCall(JournalOp::FillBlt, DestBits, nullptr, &FillBlt16, DestWidth, DestHeight, DestBits, DestPitch,
-	        Color, X, Y, Rect))
-		return;
-	if (platform::IsAppMinimised() || DestBits == nullptr) return;
 	BlitSpan span;
 	const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
-	if (!blit16::ClipBlit(destW, DestHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Rect, span)) return;
+	const bool placed = blit16::ClipBlit(destW, DestHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Rect, span);
+	if (JournalCall(JournalOp::FillBlt,
+	        placed ? blit16::SpanBounds(DestBits, blit16::PitchPixels(DestPitch), span) : JournalRect {}, DestBits,
+	        nullptr, &FillBlt16, DestWidth, DestHeight, DestBits, DestPitch, Color, X, Y, Rect))
+		return;
+	if (platform::IsAppMinimised() || DestBits == nullptr || !placed || !blit16::ClipToJournal(DestBits, span)) return;
 	const std::int64_t stride = blit16::PitchPixels(DestPitch);
 	std::uint16_t *d = DestBits + span.DstY * stride + span.DstX;
 	for (std::int64_t row = 0; row < span.H; ++row, d += stride)
@@ -406,13 +448,15 @@ void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 void CopyRect16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::CopyRect, DestBits, SrcBits, &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
-	        SrcRect, DestHeight, SrcHeight))
+	if (JournalCall(JournalOp::CopyRect,
+	        PitchedBlitBounds(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect), DestBits, SrcBits,
+	        &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, DestHeight, SrcHeight))
 		return;
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return;
 	BlitSpan span;
 	if (!blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
-	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span))
+	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span)
+	    || !blit16::ClipToJournal(DestBits, span))
 		return;
 	ForEachBlitRow(span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), BlitCopyRow);
 }
@@ -421,8 +465,9 @@ void SurfaceKeyCopy16(const std::uint16_t *SrcBits, std::uint16_t *DestBits, con
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
-	if (JournalCall(JournalOp::SurfaceKeyCopy, DestBits, SrcBits, &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y,
-	        Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+	if (JournalCall(JournalOp::SurfaceKeyCopy,
+	        PitchedBlitBounds(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect), DestBits, SrcBits,
+	        &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
 		return;
 	SurfaceKeyCopyImpl<false>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }
@@ -431,8 +476,9 @@ void SurfaceKeyCopy555(const std::uint16_t *SrcBits, std::uint16_t *DestBits, co
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
-	if (JournalCall(JournalOp::SurfaceKeyCopy555, DestBits, SrcBits, &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X,
-	        Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+	if (JournalCall(JournalOp::SurfaceKeyCopy555,
+	        PitchedBlitBounds(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect), DestBits, SrcBits,
+	        &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
 		return;
 	SurfaceKeyCopyImpl<true>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gfx/FrameJournal.h"
 #include "gfx/GfxTypes.h"
 
 namespace orvel::blit16 {
@@ -38,6 +39,49 @@ inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, 
 	out.W = right - left;
 	out.H = bottom - top;
 	return true;
+}
+
+// A partial frame's draw keeps its writes into the journal's target inside the part being
+// drawn again; writes elsewhere (scratch buffers) are not touched. False when nothing
+// remains.
+inline bool ClipToJournal(const void *dest, BlitSpan &span)
+{
+	JournalClip &clip = ActiveJournalClip;
+	if (clip.target == nullptr || dest != clip.target) return true;
+	clip.honoured = true;
+	const std::int64_t left = std::max<std::int64_t>(span.DstX, clip.rect.left);
+	const std::int64_t top = std::max<std::int64_t>(span.DstY, clip.rect.top);
+	const std::int64_t right = std::min<std::int64_t>(span.DstX + span.W, clip.rect.right);
+	const std::int64_t bottom = std::min<std::int64_t>(span.DstY + span.H, clip.rect.bottom);
+	if (right <= left || bottom <= top) return false;
+	span.SrcX += left - span.DstX;
+	span.SrcY += top - span.DstY;
+	span.DstX = left;
+	span.DstY = top;
+	span.W = right - left;
+	span.H = bottom - top;
+	return true;
+}
+
+// ClipToJournal for a blit from SrcRect to DestRect of the same size (exclusive edges,
+// already inside the destination): both shrink alike. False when nothing remains.
+inline bool ClipUnscaledToJournal(const void *dest, TRect &DestRect, TRect &SrcRect)
+{
+	JournalClip &clip = ActiveJournalClip;
+	if (clip.target == nullptr || dest != clip.target) return true;
+	clip.honoured = true;
+	if (const std::int32_t e = clip.rect.left - DestRect.Left; e > 0) DestRect.Left += e, SrcRect.Left += e;
+	if (const std::int32_t e = clip.rect.top - DestRect.Top; e > 0) DestRect.Top += e, SrcRect.Top += e;
+	if (const std::int32_t e = DestRect.Right - clip.rect.right; e > 0) DestRect.Right -= e, SrcRect.Right -= e;
+	if (const std::int32_t e = DestRect.Bottom - clip.rect.bottom; e > 0) DestRect.Bottom -= e, SrcRect.Bottom -= e;
+	return DestRect.Right > DestRect.Left && DestRect.Bottom > DestRect.Top;
+}
+
+// The destination rectangle of a clipped blit into dest (rows of stride pixels), as the
+// journal keeps it.
+inline JournalRect SpanBounds(const void *dest, std::int64_t stride, const BlitSpan &span)
+{
+	return TheFrameJournal().Bounds(dest, stride, JournalRect::Placed(span.DstX, span.DstY, span.W, span.H));
 }
 
 // Intersects (0, 0, w, h) placed at X, Y with a destination of destW x destH.

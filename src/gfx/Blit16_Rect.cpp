@@ -39,13 +39,41 @@ RectRange ClipInclusive(
 		std::min<std::int64_t>(b, std::int64_t { BufHeight } - 1) };
 }
 
-void FillRange(std::int32_t BufWidth, std::uint16_t *Bits, const RectRange &range, std::uint16_t pixel)
+// A range in the frame journal's target, kept inside a partial frame's part being drawn.
+RectRange ClipRangeToJournal(const void *Bits, const RectRange &range)
 {
+	JournalClip &clip = ActiveJournalClip;
+	if (clip.target == nullptr || Bits != clip.target) return range;
+	clip.honoured = true;
+	return RectRange { std::max<std::int64_t>(range.x0, clip.rect.left),
+		std::max<std::int64_t>(range.y0, clip.rect.top),
+		std::min<std::int64_t>(range.x1, std::int64_t { clip.rect.right } - 1),
+		std::min<std::int64_t>(range.y1, std::int64_t { clip.rect.bottom } - 1) };
+}
+
+// Where a fill of range writes, for the frame journal.
+JournalRect RangeBounds(const void *Bits, std::int32_t BufWidth, const RectRange &range)
+{
+	if (range.Empty()) return {};
+	return TheFrameJournal().Bounds(
+	    Bits, BufWidth, JournalRect::Placed(range.x0, range.y0, range.x1 - range.x0 + 1, range.y1 - range.y0 + 1));
+}
+
+void FillRange(std::int32_t BufWidth, std::uint16_t *Bits, RectRange range, std::uint16_t pixel)
+{
+	range = ClipRangeToJournal(Bits, range);
 	if (range.Empty()) return;
 	for (std::int64_t y = range.y0; y <= range.y1; ++y) {
 		std::uint16_t *row = Bits + y * BufWidth;
 		std::fill(row + range.x0, row + range.x1 + 1, pixel);
 	}
+}
+
+// Where a routine over the (ordered) corners of Rect writes.
+JournalRect RectBounds(std::int32_t BufWidth, std::int32_t BufHeight, const std::uint16_t *Bits, const TRect &Rect)
+{
+	return RangeBounds(
+	    Bits, BufWidth, ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom));
 }
 
 bool RectBufferUsable(std::int32_t BufWidth, std::int32_t BufHeight, const std::uint16_t *Bits)
@@ -150,7 +178,8 @@ void HalfBlendRect(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t 
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	const RectRange range = ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+	const RectRange range
+	    = ClipRangeToJournal(Bits, ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom));
 	if (PixelFormat565)
 		HalfBlendRange<true>(BufWidth, Bits, range, kr, kg565, kb);
 	else
@@ -173,7 +202,9 @@ void FillRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bi
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::FillRect, Bits, nullptr, &FillRect16, BufWidth, BufHeight, Bits, Rect, Color)) return;
+	if (JournalCall(JournalOp::FillRect, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr, &FillRect16,
+	        BufWidth, BufHeight, Bits, Rect, Color))
+		return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom),
 	    RectPixelOf(Color));
 }
@@ -182,7 +213,8 @@ void BlendRectHalf16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::BlendRectHalf, Bits, nullptr, &BlendRectHalf16, BufWidth, BufHeight, Bits, Rect, Color))
+	if (JournalCall(JournalOp::BlendRectHalf, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr,
+	        &BlendRectHalf16, BufWidth, BufHeight, Bits, Rect, Color))
 		return;
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, (Color & 0xFFu) >> 3, ((Color >> 8) & 0xFFu) >> 2,
 	    ((Color >> 16) & 0xFFu) >> 3);
@@ -193,8 +225,8 @@ void BlendRectHalfRgb16(
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(
-	        JournalOp::BlendRectHalfRgb, Bits, nullptr, &BlendRectHalfRgb16, BufWidth, BufHeight, Bits, Rect, Color))
+	if (JournalCall(JournalOp::BlendRectHalfRgb, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr,
+	        &BlendRectHalfRgb16, BufWidth, BufHeight, Bits, Rect, Color))
 		return;
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, Color >> 11, (Color >> 5) & 63u, Color & 31u);
 }
@@ -202,14 +234,15 @@ void BlendRectHalfRgb16(
 void FillRectAlpha16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t Pitch,
     std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, std::uint32_t Color, bool KeepKey)
 {
-	if (JournalCall(JournalOp::FillRectAlpha, Bits, nullptr, &FillRectAlpha16, BufWidth, BufHeight, Bits, Pitch, X, Y,
-	        Width, Height, Color, KeepKey))
-		return;
-	if (platform::IsAppMinimised() || Bits == nullptr) return;
 	const std::int64_t destW = std::min<std::int64_t>(BufWidth, blit16::PitchPixels(Pitch));
 	blit16::BlitSpan span;
-	if (!blit16::ClipPlaced(destW, BufHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Width, Height, span))
+	const bool placed
+	    = blit16::ClipPlaced(destW, BufHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Width, Height, span);
+	if (JournalCall(JournalOp::FillRectAlpha,
+	        placed ? blit16::SpanBounds(Bits, blit16::PitchPixels(Pitch), span) : JournalRect {}, Bits, nullptr,
+	        &FillRectAlpha16, BufWidth, BufHeight, Bits, Pitch, X, Y, Width, Height, Color, KeepKey))
 		return;
+	if (platform::IsAppMinimised() || Bits == nullptr || !placed || !blit16::ClipToJournal(Bits, span)) return;
 	if (PixelFormat565)
 		AlphaFillRows<true>(span, Bits, blit16::PitchPixels(Pitch), Color, KeepKey);
 	else
@@ -223,8 +256,8 @@ void FrameRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *B
 	// Tested on the corners as passed, before they are put in order.
 	if (Rect.Right < 0 || Rect.Left >= BufWidth || Rect.Bottom < 0 || Rect.Top >= BufHeight) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(
-	        JournalOp::FrameRect, Bits, nullptr, &FrameRect16, BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
+	if (JournalCall(JournalOp::FrameRect, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr, &FrameRect16,
+	        BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
 		return;
 	if (LineWidth == 0) return;
 	const std::int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom, W = LineWidth;
@@ -239,7 +272,10 @@ void HLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
     std::int32_t Length, TColor Color)
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || Y < 0 || Y >= BufHeight) return;
-	if (JournalCall(JournalOp::HLine, Bits, nullptr, &HLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color)) return;
+	if (JournalCall(JournalOp::HLine,
+	        RangeBounds(Bits, BufWidth, ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y)),
+	        Bits, nullptr, &HLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color))
+		return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y),
 	    RectPixelOf(Color));
 }
@@ -248,7 +284,10 @@ void VLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
     std::int32_t Length, TColor Color)
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || X < 0 || X >= BufWidth) return;
-	if (JournalCall(JournalOp::VLine, Bits, nullptr, &VLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color)) return;
+	if (JournalCall(JournalOp::VLine,
+	        RangeBounds(Bits, BufWidth, ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1)),
+	        Bits, nullptr, &VLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color))
+		return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1),
 	    RectPixelOf(Color));
 }

@@ -116,13 +116,20 @@ void *AllocateScratchSlot(ScratchSlot &slot, std::int32_t size)
 	return slot.Memory.get();
 }
 
+// Where a scaled blit into DestRect writes, for the frame journal.
+JournalRect ScaledBounds(const std::uint16_t *DestBits, std::int32_t DestPitch, const TRect &DestRect)
+{
+	return TheFrameJournal().Bounds(DestBits, blit16::PitchPixels(DestPitch),
+	    JournalRect::Spanned(DestRect.Left, DestRect.Top, DestRect.Right, DestRect.Bottom));
+}
+
 } // namespace
 
 void ScaleCopy16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::ScaleCopy, DestBits, SrcBits, &ScaleCopy16, DestBits, SrcBits, DestPitch, SrcPitch,
-	        DestRect, SrcRect, DestHeight, SrcHeight))
+	if (JournalCall(JournalOp::ScaleCopy, ScaledBounds(DestBits, DestPitch, DestRect), DestBits, SrcBits, &ScaleCopy16,
+	        DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight))
 		return;
 	ScaleBlit<false>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
@@ -130,8 +137,8 @@ void ScaleCopy16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int
 void StretchBlt16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::StretchBlt, DestBits, SrcBits, &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch,
-	        DestRect, SrcRect, DestHeight, SrcHeight))
+	if (JournalCall(JournalOp::StretchBlt, ScaledBounds(DestBits, DestPitch, DestRect), DestBits, SrcBits,
+	        &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight))
 		return;
 	ScaleBlit<true>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
@@ -174,6 +181,8 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
 	if (DestRect.Right <= DestRect.Left || DestRect.Bottom <= DestRect.Top || SrcRect.Right <= SrcRect.Left
 	    || SrcRect.Bottom <= SrcRect.Top)
 		return;
+	// A scaled one samples from where it starts: only an unscaled one clips exactly.
+	if (srcW == dstW && srcH == dstH && !blit16::ClipUnscaledToJournal(DestBits, DestRect, SrcRect)) return;
 
 	const std::int64_t srcRows = blit16::RowsOrUnbounded(SrcHeight);
 	const std::int64_t destStride = blit16::PitchPixels(DestPitch);
@@ -200,8 +209,8 @@ void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t SrcWidth, std::int32_t SrcHeight, std::int32_t X, std::int32_t Y, std::int32_t Period,
     std::int32_t Amplitude, std::int32_t Phase, std::uint8_t Level, bool AddMode)
 {
-	if (JournalCall(JournalOp::WaveBlt, DestBits, SrcBits, &WaveBlt16, DestWidth, DestHeight, DestBits, SrcBits,
-	        SrcWidth, SrcHeight, X, Y, Period, Amplitude, Phase, Level, AddMode))
+	if (JournalCall(JournalOp::WaveBlt, JournalRect::Whole(), DestBits, SrcBits, &WaveBlt16, DestWidth, DestHeight,
+	        DestBits, SrcBits, SrcWidth, SrcHeight, X, Y, Period, Amplitude, Phase, Level, AddMode))
 		return;
 	// Its blend of the wave's scratch rows is part of this one draw.
 	const JournalInnerDraws inner;

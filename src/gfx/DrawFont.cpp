@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "gfx/Blit16.h"
@@ -201,6 +202,33 @@ void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_vi
 	DrawJournaled(draw, Text);
 }
 
+JournalRect TDrawFont::TextBounds(const TextDraw &draw, std::string_view Text) const
+{
+	// Wide of the mark on purpose: every face's cells (24 pixels at most), the style
+	// passes' shifts and a cell placed one pixel up and left fit in the margin; text in a
+	// box wraps at most once a character.
+	constexpr std::int64_t margin = 64, cell = 24;
+	const auto n = static_cast<std::int64_t>(Text.size());
+	const std::int64_t box = std::max(draw.BoxWidth, 0);
+	const std::int64_t line = std::max<std::int64_t>(std::abs(std::int64_t { draw.LineHeight }), cell);
+	std::int64_t right = draw.X + box + margin, top = draw.Y - margin, bottom = draw.Y + cell + margin;
+	switch (draw.Entry) {
+	case TextEntry::Box:
+	case TextEntry::BoxSmall:
+	case TextEntry::Big:
+		top -= draw.LineHeight < 0 ? n * line : 0;
+		bottom += draw.LineHeight < 0 ? 0 : n * line;
+		break;
+	case TextEntry::Scrolled:
+		break;
+	case TextEntry::Styled:
+		right = draw.X + n * cell + margin;
+		break;
+	}
+	return TheFrameJournal().Bounds(
+	    Bits, Width, JournalRect::Spanned(std::int64_t { draw.X } - margin, top, right, bottom));
+}
+
 void TDrawFont::DrawJournaled(const TextDraw &draw, std::string_view Text)
 {
 	// The glyphs come from the font files, which report their changes; the cached cells
@@ -208,7 +236,7 @@ void TDrawFont::DrawJournaled(const TextDraw &draw, std::string_view Text)
 	const std::int32_t width = Width, height = Height, codePage = CodePage;
 	std::uint16_t *const bits = Bits;
 	const bool held = JournalTake(
-	    JournalOp::Text, bits, nullptr, true,
+	    JournalOp::Text, TextBounds(draw, Text), bits, nullptr, true,
 	    [&] {
 		    return [this, draw, width, height, bits, codePage, text = std::string(Text)] {
 			    const std::int32_t w = Width, h = Height, page = CodePage;

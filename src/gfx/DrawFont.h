@@ -15,6 +15,8 @@
 
 namespace orvel {
 
+struct JournalRect;
+
 // Lead byte, highest lead, then two trail ranges (low, high) of each code-page row.
 struct TCodePageRange {
 	std::uint8_t LeadLow, LeadHigh, Trail1Low, Trail1High, Trail2Low, Trail2High;
@@ -116,6 +118,8 @@ private:
 	// Draws now, or leaves the draw to the frame journal (which runs DrawNow later on this
 	// target, or never when the frame is still).
 	void DrawJournaled(const TextDraw &draw, std::string_view Text);
+	// Where the draw may write, for the frame journal.
+	JournalRect TextBounds(const TextDraw &draw, std::string_view Text) const;
 	void DrawNow(const TextDraw &draw, std::string_view Text);
 	void DrawStyledNow(
 	    std::int32_t X, std::int32_t Y, std::string_view Text, TColor Colour, TColor Colour2, std::uint8_t Style);

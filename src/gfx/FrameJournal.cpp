@@ -8,21 +8,88 @@
 
 namespace orvel {
 
+namespace {
+
+// Tiles of a partial frame, in pixels: small enough that a figure's step redraws little
+// around it, large enough that the tile walks cost nothing beside the draws.
+constexpr std::int32_t kJournalTile = 16;
+// Above this share of changed tiles a whole frame costs no more than the partial one.
+constexpr int kWholeFramePercent = 60;
+
+// The routines whose every write into the target keeps to the active clip; the others run
+// once, unclipped, in a partial frame.
+constexpr bool JournalOpClips(JournalOp op)
+{
+	switch (op) {
+	case JournalOp::KeyBlt:
+	case JournalOp::CopyBlt:
+	case JournalOp::BlendBlt:
+	case JournalOp::AddBlt:
+	case JournalOp::FillBlt:
+	case JournalOp::CopyRect:
+	case JournalOp::FillRect:
+	case JournalOp::BlendRectHalf:
+	case JournalOp::BlendRectHalfRgb:
+	case JournalOp::FillRectAlpha:
+	case JournalOp::FrameRect:
+	case JournalOp::HLine:
+	case JournalOp::VLine:
+	case JournalOp::SurfaceKeyCopy:
+	case JournalOp::SurfaceKeyCopy555:
+	case JournalOp::JpgPic:
+	case JournalOp::Figure: // when unscaled
+		return true;
+	default:
+		return false;
+	}
+}
+
+JournalRect Intersect(const JournalRect &a, const JournalRect &b)
+{
+	return { std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+		std::min(a.bottom, b.bottom) };
+}
+
+} // namespace
+
+JournalRect JournalRect::Placed(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h)
+{
+	constexpr std::int64_t lo = INT32_MIN / 2, hi = INT32_MAX / 2;
+	if (w <= 0 || h <= 0) return {};
+	return { static_cast<std::int32_t>(std::clamp(x, lo, hi)), static_cast<std::int32_t>(std::clamp(y, lo, hi)),
+		static_cast<std::int32_t>(std::clamp(x + w, lo, hi)), static_cast<std::int32_t>(std::clamp(y + h, lo, hi)) };
+}
+
 FrameJournal &TheFrameJournal()
 {
 	static FrameJournal journal;
 	return journal;
 }
 
-void FrameJournal::SetTarget(const std::uint16_t *bits, std::size_t pixels)
+void FrameJournal::SetTarget(const std::uint16_t *bits, std::size_t pixels, std::int32_t width)
 {
-	if (bits == target_ && pixels == targetPixels_) return;
+	if (bits == target_ && pixels == targetPixels_ && width == targetWidth_) return;
 	if (open_) EndFrame(false);
 	targetClear_ = false;
 	owner_ = std::this_thread::get_id();
 	target_ = bits;
 	targetPixels_ = bits != nullptr ? pixels : 0;
+	targetWidth_ = bits != nullptr && width > 0 ? width : 0;
+	targetHeight_
+	    = targetWidth_ > 0 ? static_cast<std::int32_t>(targetPixels_ / static_cast<std::size_t>(targetWidth_)) : 0;
+	tilesX_ = (targetWidth_ + kJournalTile - 1) / kJournalTile;
+	tilesY_ = (targetHeight_ + kJournalTile - 1) / kJournalTile;
 	lastValid_ = false;
+	last_.Clear();
+	cur_.Clear();
+}
+
+JournalRect FrameJournal::ClipToTarget(const JournalRect &r) const
+{
+	// Rows unknown: the whole buffer stands for every draw.
+	if (targetWidth_ == 0) return { 0, 0, 1, 1 };
+	const JournalRect out = Intersect(r, { 0, 0, targetWidth_, targetHeight_ });
+	return out.Empty() ? JournalRect {} : out;
 }
 
 bool FrameJournal::InTarget(const void *p) const
@@ -53,49 +120,101 @@ void FrameJournal::BeginFrame()
 	clearStart_ = clearStart;
 	frameChanges_ = sourceChanges_.load();
 	holding_ = clearStart && lastValid_ && lastClearStart_ && lastChanges_ == frameChanges_;
+	allMatched_ = holding_;
+	plan_ = Present::Whole;
 	keyed_ = true;
 	cur_.Clear();
+	changed_.clear();
 }
 
 bool FrameJournal::Still() const
 {
-	return open_ && holding_ && cur_.ends.size() == last_.ends.size() && sourceChanges_.load() == frameChanges_;
+	return open_ && holding_ && allMatched_ && cur_.ends.size() == last_.ends.size()
+	    && sourceChanges_.load() == frameChanges_;
+}
+
+void FrameJournal::RunDraw(std::size_t i)
+{
+	BlitColorKey = cur_.modes[i].colorKey;
+	PixelFormat565 = cur_.modes[i].format565;
+	runningKey_ = cur_.Key(i);
+	try {
+		cur_.runs[i]();
+	} catch (...) {
+		// Dropped, as the frame drops a window's failed paint; the next frame draws
+		// everything again.
+		keyed_ = false;
+	}
+}
+
+void FrameJournal::RunDraws(std::size_t first, std::size_t last)
+{
+	running_ = true;
+	const std::uint16_t key = BlitColorKey;
+	const bool format = PixelFormat565;
+	for (std::size_t i = first; i < last; ++i)
+		RunDraw(i);
+	runningKey_ = {};
+	BlitColorKey = key;
+	PixelFormat565 = format;
+	running_ = false;
+	drawsRun_ += last - first;
 }
 
 void FrameJournal::StopHolding()
 {
 	if (!holding_) return;
 	holding_ = false;
-	// Every draw so far is held: the last frame's first draws, equal to them.
 	const std::size_t held = cur_.ends.size();
 	if (held == 0) return;
 	// Nothing may have written the target while the draws were held.
 	if (checking_ && clearStart_ && !TargetClear()) ++faults_;
-	running_ = true;
-	const std::uint16_t key = BlitColorKey;
-	const bool format = PixelFormat565;
-	for (std::size_t i = 0; i < held; ++i) {
-		BlitColorKey = last_.modes[i].colorKey;
-		PixelFormat565 = last_.modes[i].format565;
-		const std::size_t start = i == 0 ? 0 : last_.ends[i - 1];
-		runningKey_ = std::span<const std::byte>(last_.bytes).subspan(start, last_.ends[i] - start);
-		try {
-			last_.runs[i]();
-		} catch (...) {
-			// Dropped, as the frame drops a window's failed paint; the next frame draws
-			// everything again.
-			keyed_ = false;
+	RunDraws(0, held);
+}
+
+void FrameJournal::MarkTiles(const JournalRect &r)
+{
+	if (r.Empty()) return;
+	const std::int32_t x0 = r.left / kJournalTile, x1 = (r.right - 1) / kJournalTile;
+	const std::int32_t y0 = r.top / kJournalTile, y1 = (r.bottom - 1) / kJournalTile;
+	for (std::int32_t y = y0; y <= y1; ++y)
+		std::fill_n(tiles_.begin() + static_cast<std::ptrdiff_t>(y) * tilesX_ + x0, x1 - x0 + 1, std::uint8_t { 1 });
+}
+
+void FrameJournal::CollectChangedRects()
+{
+	changed_.clear();
+	// Runs of tiles per tile row; a run with the same columns as one that ends on the row
+	// above grows that one down.
+	std::vector<std::size_t> open, next; // rectangles ending on the row above, left to right
+	for (std::int32_t ty = 0; ty < tilesY_; ++ty) {
+		const std::int32_t top = ty * kJournalTile;
+		const std::int32_t bottom = std::min(top + kJournalTile, targetHeight_);
+		const std::uint8_t *row = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
+		std::size_t above = 0;
+		next.clear();
+		for (std::int32_t tx = 0; tx < tilesX_;) {
+			if (row[tx] == 0) {
+				++tx;
+				continue;
+			}
+			std::int32_t end = tx;
+			while (end < tilesX_ && row[end] != 0)
+				++end;
+			const std::int32_t left = tx * kJournalTile, right = std::min(end * kJournalTile, targetWidth_);
+			while (above < open.size() && changed_[open[above]].left < left)
+				++above;
+			if (above < open.size() && changed_[open[above]].left == left && changed_[open[above]].right == right) {
+				changed_[open[above]].bottom = bottom;
+				next.push_back(open[above]);
+			} else {
+				next.push_back(changed_.size());
+				changed_.push_back({ left, top, right, bottom });
+			}
+			tx = end;
 		}
+		std::swap(open, next);
 	}
-	runningKey_ = {};
-	BlitColorKey = key;
-	PixelFormat565 = format;
-	running_ = false;
-	drawsRun_ += held;
-	// They are this frame's draws too.
-	cur_.runs.assign(std::make_move_iterator(last_.runs.begin()),
-	    std::make_move_iterator(last_.runs.begin() + static_cast<std::ptrdiff_t>(held)));
-	cur_.modes.assign(last_.modes.begin(), last_.modes.begin() + static_cast<std::ptrdiff_t>(held));
 }
 
 void FrameJournal::Flush()
@@ -120,22 +239,132 @@ void FrameJournal::SourcesChanged()
 	}
 }
 
+FrameJournal::Present FrameJournal::PlanPresent()
+{
+	plan_ = Present::Whole;
+	if (!open_ || !holding_ || sourceChanges_.load() != frameChanges_) return plan_;
+	if (Still()) return plan_ = Present::Still;
+	if (targetWidth_ == 0 || tilesX_ == 0 || tilesY_ == 0) return plan_;
+	tiles_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
+	const std::size_t n = cur_.ends.size(), m = last_.ends.size();
+	if (n == m) {
+		for (std::size_t i = 0; i < n; ++i) {
+			if (cur_.matched[i]) continue;
+			MarkTiles(cur_.bounds[i]);
+			MarkTiles(last_.bounds[i]);
+		}
+	} else {
+		// A draw added or left out shifts the rest: what precedes and what follows the
+		// part that differs are the same draws.
+		std::size_t prefix = 0;
+		while (prefix < std::min(n, m) && cur_.matched[prefix])
+			++prefix;
+		std::size_t suffix = 0;
+		while (suffix < std::min(n, m) - prefix) {
+			const auto a = cur_.Key(n - 1 - suffix), b = last_.Key(m - 1 - suffix);
+			if (a.size() != b.size() || std::memcmp(a.data(), b.data(), a.size()) != 0) break;
+			++suffix;
+		}
+		for (std::size_t i = prefix; i < n - suffix; ++i)
+			MarkTiles(cur_.bounds[i]);
+		for (std::size_t i = prefix; i < m - suffix; ++i)
+			MarkTiles(last_.bounds[i]);
+	}
+	const auto marked = static_cast<std::size_t>(std::count(tiles_.begin(), tiles_.end(), std::uint8_t { 1 }));
+	// The changed draws write nowhere on the target: the picture on screen is this one.
+	if (marked == 0) return plan_ = Present::Still;
+	if (marked * 100 > tiles_.size() * kWholeFramePercent) return plan_;
+	CollectChangedRects();
+	return plan_ = Present::Partial;
+}
+
+void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
+{
+	if (plan_ != Present::Partial) return;
+	if (back != target_ || surface == nullptr) {
+		plan_ = Present::Whole; // drawn whole when the frame ends
+		return;
+	}
+	if (checking_ && !TargetClear()) ++faults_;
+	const auto width = static_cast<std::size_t>(targetWidth_);
+	written_.clear();
+	running_ = true;
+	const std::uint16_t key = BlitColorKey;
+	const bool format = PixelFormat565;
+	std::size_t ran = 0;
+	for (std::size_t i = 0; i < cur_.ends.size(); ++i) {
+		const JournalRect &bounds = cur_.bounds[i];
+		if (bounds.Empty()) continue;
+		const bool clips = JournalOpClips(static_cast<JournalOp>(cur_.Key(i)[0]));
+		bool once = false;
+		for (const JournalRect &part : changed_) {
+			if (!bounds.Meets(part)) continue;
+			if (!clips) {
+				// Runs once over all it touches; what it writes outside the parts is
+				// cleared and not shown.
+				RunDraw(i);
+				written_.push_back(bounds);
+				once = true;
+				break;
+			}
+			ActiveJournalClip = { target_, part, false };
+			RunDraw(i);
+			const bool honoured = ActiveJournalClip.honoured;
+			ActiveJournalClip = {};
+			once = true;
+			if (!honoured) {
+				// Wrote nothing into the target, or not through the clip: once is all.
+				written_.push_back(bounds);
+				break;
+			}
+		}
+		ran += once ? 1 : 0;
+	}
+	runningKey_ = {};
+	BlitColorKey = key;
+	PixelFormat565 = format;
+	running_ = false;
+	drawsRun_ += ran;
+	holding_ = false;
+	// The changed parts to the surface, then the back buffer clear again.
+	for (const JournalRect &part : changed_) {
+		const auto w = static_cast<std::size_t>(part.right - part.left);
+		for (std::int32_t y = part.top; y < part.bottom; ++y) {
+			const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(part.left);
+			std::memcpy(surface + at, back + at, w * 2);
+			std::memset(back + at, 0, w * 2);
+		}
+	}
+	for (const JournalRect &part : written_) {
+		const auto w = static_cast<std::size_t>(part.right - part.left);
+		for (std::int32_t y = part.top; y < part.bottom; ++y)
+			std::memset(back + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(part.left), 0, w * 2);
+	}
+	++framesPartial_;
+	if (!checking_) return;
+	// Drawn whole, the frame must give the picture the surface now shows.
+	if (!TargetClear()) ++faults_;
+	RunDraws(0, cur_.ends.size());
+	if (!std::equal(back, back + targetPixels_, surface)) ++faults_;
+	std::fill_n(back, targetPixels_, std::uint16_t { 0 });
+}
+
 void FrameJournal::EndFrame(bool presented)
 {
 	if (!open_) return;
-	const bool still = presented && Still();
-	if (!still) StopHolding();
+	const Present plan = presented ? plan_ : Present::Whole;
+	const bool still = presented && (plan == Present::Still || (plan == Present::Whole && Still()));
+	if (!still && plan != Present::Partial) StopHolding();
 	holding_ = false;
 	open_ = false;
-	if (still) {
-		// Nothing was drawn: the target is as clear as it was, and the last frame's keys
-		// stand for this one.
-		targetClear_ = clearStart_;
-		return;
-	}
+	plan_ = Present::Whole;
+	// Nothing was drawn, or what was is cleared again: the target is as clear as it was.
+	if (still || plan == Present::Partial) targetClear_ = clearStart_;
 	lastValid_ = presented && keyed_;
 	lastClearStart_ = clearStart_;
 	lastChanges_ = frameChanges_;
+	// This frame's keys and draws stand for the picture on screen (a still frame's are
+	// the last one's, the draws taken from it).
 	std::swap(cur_, last_);
 	cur_.Clear();
 }
@@ -182,15 +411,18 @@ bool FrameJournal::KeyMatchesLast() const
 	    && std::memcmp(last_.bytes.data() + lastStart, cur_.bytes.data() + keyStart_, size) == 0;
 }
 
-bool FrameJournal::EndKey(const std::function<std::function<void()>()> &makeRun)
+bool FrameJournal::EndKey(const std::function<std::function<void()>()> &makeRun, const JournalRect &bounds)
 {
+	const std::size_t index = cur_.ends.size();
 	const bool matches = holding_ && KeyMatchesLast();
-	if (!matches) StopHolding();
+	allMatched_ = allMatched_ && matches;
 	cur_.ends.push_back(cur_.bytes.size());
-	if (matches) return true;
-	cur_.runs.push_back(makeRun());
+	cur_.bounds.push_back(ClipToTarget(bounds));
+	cur_.matched.push_back(matches);
 	cur_.modes.push_back({ BlitColorKey, PixelFormat565 });
-	return false;
+	// The last frame's equal draw is this one, made already.
+	cur_.runs.push_back(matches ? std::move(last_.runs[index]) : makeRun());
+	return holding_;
 }
 
 } // namespace orvel

@@ -3,15 +3,18 @@
 // routine, the rectangles, colours and modes, the source block and text). A frame whose
 // keys equal the last presented frame's, started from the same cleared buffer, draws
 // exactly the picture already on screen: its draws, the present and the comparison are
-// skipped. At the first draw that differs, the held draws run in order and the rest of
-// the frame draws at once, so a changed frame gives the same pixels as without a journal.
+// skipped. A frame whose draws differ in some places keeps holding them to the present:
+// there only the tiles under the changed draws (their old places and their new) are drawn
+// again, each draw that touches them clipped to them where its routine can clip, and only
+// those parts reach the surface. Every pixel of a redrawn tile gets the draws that touch
+// it, in order, so the picture is the one a whole frame gives.
 //
 // A held draw reads its source later, so a source must not change while it is held:
 // only sources whose owner reports every change (SourcesChanged) are held — the picture
 // cache's pictures and tiles, the font's glyphs, the cursor frames, inside a
 // TrackedSources scope. A draw from any other block, a draw that reads the back buffer, a
 // draw elsewhere while draws are held, or a write to the back buffer that bypasses the
-// routines (BypassingWrite) runs what is held first and keeps the frame from skipping.
+// routines (BypassingWrite) runs what is held first and makes the frame a whole one.
 #pragma once
 
 #include <atomic>
@@ -28,6 +31,36 @@
 #include <vector>
 
 namespace orvel {
+
+// A part of the target, in its pixels, edges exclusive.
+struct JournalRect {
+	std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+	bool Empty() const { return right <= left || bottom <= top; }
+	bool Meets(const JournalRect &o) const
+	{
+		return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+	}
+	friend bool operator==(const JournalRect &, const JournalRect &) = default;
+	// A draw that cannot tell where it writes: all of the target.
+	static constexpr JournalRect Whole() { return { INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2 }; }
+	// w x h pixels placed at x, y, in 64 bits so extreme places cannot overflow.
+	static JournalRect Placed(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
+	// Between two corners in either order, the far edges exclusive.
+	static JournalRect Spanned(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+	{
+		return Placed(std::min(x0, x1), std::min(y0, y1), x0 > x1 ? x0 - x1 : x1 - x0, y0 > y1 ? y0 - y1 : y1 - y0);
+	}
+};
+
+// While a partial frame runs a draw that can clip: the part of the target it may write.
+// The clip helpers of the routines keep writes into `target` inside it and note that they
+// did.
+struct JournalClip {
+	const void *target = nullptr; // none: nothing is clipped
+	JournalRect rect;
+	bool honoured = false;
+};
+inline thread_local JournalClip ActiveJournalClip;
 
 // Which routine a journal entry is; part of its key.
 enum class JournalOp : std::uint8_t {
@@ -59,8 +92,9 @@ enum class JournalOp : std::uint8_t {
 
 class FrameJournal {
 public:
-	// The buffer whose draws are journaled: pixels 16-bit values from bits.
-	void SetTarget(const std::uint16_t *bits, std::size_t pixels);
+	// The buffer whose draws are journaled: pixels 16-bit values from bits, in rows of
+	// width pixels (0: rows unknown, a frame is never drawn in part).
+	void SetTarget(const std::uint16_t *bits, std::size_t pixels, std::int32_t width = 0);
 	// The target holds only zeros: a present that clears it just ran. Any draw into it
 	// outside a frame, or one that runs in a frame, ends that.
 	void NoteTargetCleared() { targetClear_.store(true, std::memory_order_relaxed); }
@@ -70,8 +104,25 @@ public:
 	// At the present point: the frame drew what the last presented frame drew, from the
 	// same cleared start, and nothing of it ran; the picture on screen is its result.
 	bool Still() const;
-	// Closes the frame. Held draws that were not run are dropped when presented and
-	// Still(); otherwise they run first. A frame that ends without a present leaves the
+	// How a frame reaches the surface at its present.
+	enum class Present : std::uint8_t {
+		Whole, // its draws run (EndFrame) and the whole target is presented
+		Still, // the surface already shows it: nothing runs
+		Partial, // only ChangedRects are drawn and presented (PresentPartial)
+	};
+	// At the present point: decides how the open frame is presented. A partial frame
+	// redraws the 16-pixel tiles under the changed draws; when most tiles changed the
+	// frame is a whole one.
+	Present PlanPresent();
+	// A partial frame's present: runs the draws that touch ChangedRects (clipped to them
+	// where they can be), copies those parts of back (the target) to surface, and clears
+	// in back what the draws wrote, so the next frame starts clear. While checking, the
+	// whole frame is drawn again and compared with the surface; a difference is a fault.
+	void PresentPartial(std::uint16_t *back, std::uint16_t *surface);
+	// The parts of the target a partial frame changed, disjoint.
+	std::span<const JournalRect> ChangedRects() const { return changed_; }
+	// Closes the frame. Held draws that were not run are dropped when presented Still or
+	// Partial; otherwise they run first. A frame that ends without a present leaves the
 	// next one nothing to compare with.
 	void EndFrame(bool presented);
 	// Runs the held draws now; the frame draws at once from here on and does not skip.
@@ -100,6 +151,7 @@ public:
 	void AddFault() { ++faults_; }
 	std::uint64_t FramesSkipped() const { return framesSkipped_; }
 	void CountSkip() { ++framesSkipped_; }
+	std::uint64_t FramesPartial() const { return framesPartial_; }
 	std::uint64_t DrawsRun() const { return drawsRun_; }
 
 	// ---- The routines' side (through JournalTake).
@@ -112,6 +164,12 @@ public:
 		if (InTarget(dest)) targetClear_.store(false, std::memory_order_relaxed);
 	}
 	bool InTarget(const void *p) const;
+	// r, a part of rows of rowPixels pixels starting at dest, as a part of the target;
+	// all of it when those rows are not the target's own.
+	JournalRect Bounds(const void *dest, std::int64_t rowPixels, const JournalRect &r) const
+	{
+		return dest == target_ && rowPixels == targetWidth_ ? r : JournalRect::Whole();
+	}
 	// Whether a draw of dest from source is one the journal keys: into the target, from a
 	// tracked source or none. A draw that reads the target, or draws on it from a block
 	// nobody tracks, runs what is held first; a draw elsewhere changes nothing held.
@@ -124,10 +182,10 @@ public:
 		cur_.bytes.insert(cur_.bytes.end(), p, p + sizeof(T));
 	}
 	void AppendKey(std::string_view text);
-	// Ends the key: true when the draw is held (the last frame's equal draw runs for it
-	// later), false when the caller draws now (makeRun gives the draw to keep for the next
-	// frame).
-	bool EndKey(const std::function<std::function<void()>()> &makeRun);
+	// Ends the key of a draw that writes at most `bounds` of the target: true when the
+	// draw is held (it runs later, or never), false when the caller draws now. makeRun
+	// gives the draw to keep; a draw equal to the last frame's takes that one's instead.
+	bool EndKey(const std::function<std::function<void()>()> &makeRun, const JournalRect &bounds);
 
 	// Marks the routines that run from now on as parts of a keyed draw; returns the mark
 	// before, to put back.
@@ -155,23 +213,48 @@ private:
 		std::vector<std::size_t> ends; // end of each draw's key in bytes
 		std::vector<std::function<void()>> runs;
 		std::vector<DrawMode> modes;
+		std::vector<JournalRect> bounds; // where each draw may write, within the target
+		std::vector<bool> matched; // equal to the last frame's draw at the same place
 		void Clear()
 		{
 			bytes.clear();
 			ends.clear();
 			runs.clear();
 			modes.clear();
+			bounds.clear();
+			matched.clear();
+		}
+		std::span<const std::byte> Key(std::size_t i) const
+		{
+			const std::size_t start = i == 0 ? 0 : ends[i - 1];
+			return std::span<const std::byte>(bytes).subspan(start, ends[i] - start);
 		}
 	};
 	bool KeyMatchesLast() const;
 	bool TargetClear() const;
 	void StopHolding();
+	// Runs the frame's draws first..last-1 in order, with the modes they were keyed in.
+	void RunDraws(std::size_t first, std::size_t last);
+	void RunDraw(std::size_t i);
+	// Marks the tiles under r; the tile grid is tilesX_ x tilesY_.
+	void MarkTiles(const JournalRect &r);
+	// Turns the marked tiles into disjoint rectangles (changed_).
+	void CollectChangedRects();
+	JournalRect ClipToTarget(const JournalRect &r) const;
 
 	const std::uint16_t *target_ = nullptr;
 	std::size_t targetPixels_ = 0;
+	std::int32_t targetWidth_ = 0;
+	std::int32_t targetHeight_ = 0;
+	Present plan_ = Present::Whole;
+	bool allMatched_ = false; // every draw so far equals the last frame's at its place
+	std::int32_t tilesX_ = 0, tilesY_ = 0;
+	std::vector<std::uint8_t> tiles_;
+	std::vector<JournalRect> changed_;
+	std::vector<JournalRect> written_; // scratch of PresentPartial: what its draws wrote
 	std::atomic<bool> open_ = false;
 	bool running_ = false;
-	bool holding_ = false; // every draw so far matched the last frame and is held
+	bool holding_ = false; // every draw so far is held, none ran
 	bool keyed_ = false; // every draw of the frame is keyed (the next frame may compare)
 	bool clearStart_ = false;
 	std::atomic<bool> targetClear_ = false;
@@ -185,6 +268,7 @@ private:
 	int tracked_ = 0;
 	int faults_ = 0;
 	std::uint64_t framesSkipped_ = 0;
+	std::uint64_t framesPartial_ = 0;
 	std::uint64_t drawsRun_ = 0;
 	std::size_t keyStart_ = 0;
 	std::span<const std::byte> runningKey_;
@@ -228,10 +312,10 @@ private:
 
 // The routines' entry: true when the journal took the draw (held to run later, or never
 // when the frame is still); false when the caller draws now. makeRun gives the draw as a
-// callable, asked for only when the draw is held.
+// callable. bounds: the target pixels the draw may write (Whole when it cannot say).
 template <typename MakeRun, typename... Keys>
-bool JournalTake(
-    JournalOp op, const void *dest, const void *source, bool sourceTracked, MakeRun &&makeRun, const Keys &...keys)
+bool JournalTake(JournalOp op, const JournalRect &bounds, const void *dest, const void *source, bool sourceTracked,
+    MakeRun &&makeRun, const Keys &...keys)
 {
 	FrameJournal &journal = TheFrameJournal();
 	if (!journal.FrameOpen()) {
@@ -241,16 +325,17 @@ bool JournalTake(
 	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
 	journal.BeginKey(op);
 	(journal.AppendKey(keys), ...);
-	return journal.EndKey([&] { return std::function<void()>(makeRun()); });
+	return journal.EndKey([&] { return std::function<void()>(makeRun()); }, bounds);
 }
 
 // JournalTake for a routine whose every argument is a value its pixels depend on: the
 // arguments are the key and the held draw calls the routine again with them.
 template <typename... Params, typename... Args>
-bool JournalCall(JournalOp op, const void *dest, const void *source, void (*routine)(Params...), const Args &...args)
+bool JournalCall(JournalOp op, const JournalRect &bounds, const void *dest, const void *source,
+    void (*routine)(Params...), const Args &...args)
 {
 	return JournalTake(
-	    op, dest, source, TheFrameJournal().SourceTracked(),
+	    op, bounds, dest, source, TheFrameJournal().SourceTracked(),
 	    [&] { return [routine, values = std::make_tuple(args...)]() mutable { std::apply(routine, values); }; },
 	    args...);
 }

@@ -419,7 +419,7 @@ void TJarvo_CachePicDB::DrawJpgPic(std::int32_t Index, std::int32_t X, std::int3
 	const std::int32_t dw = DestinationReady() ? DrawControl->Width() : 0;
 	const std::int32_t dh = DestinationReady() ? DrawControl->Height() : 0;
 	if (JournalTake(
-	        JournalOp::JpgPic, BackBits, nullptr, true,
+	        JournalOp::JpgPic, JournalRect::Whole(), BackBits, nullptr, true,
 	        [&] { return [this, Index, X, Y, Tint] { ForVisibleTiles(Index, X, Y, Tint, false); }; }, this, BackBits,
 	        dw, dh, Host().ScreenWidth(), Host().ScreenHeight(), ReducedMemory(), Index, X, Y, Tint))
 		return;

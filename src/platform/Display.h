@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,14 @@ public:
 	// that still shows that one need not compare them again.
 	virtual void PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes)
 	{
+		Present(pixels, width, height, pitchBytes);
+	}
+	// As Present, for a picture the caller knows differs from the one it presented last
+	// only inside `changed`: a window that still shows that one need not compare the rest.
+	virtual void PresentChanged(
+	    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed)
+	{
+		(void)changed;
 		Present(pixels, width, height, pitchBytes);
 	}
 

@@ -21,6 +21,24 @@ void FrameStore::Store(const std::uint16_t *pixels, int width, int height, int p
 	++presents_;
 }
 
+bool FrameStore::StoreParts(
+    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> parts)
+{
+	if (pixels == nullptr || pixels_.empty() || size_ != Size { width, height } || pitchBytes < width * 2) return false;
+	const auto *src = reinterpret_cast<const unsigned char *>(pixels);
+	for (const Rect &part : parts) {
+		const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+		const int right = std::min(part.x + part.width, width), bottom = std::min(part.y + part.height, height);
+		for (int y = top; y < bottom && left < right; ++y)
+			std::memcpy(&pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + left],
+			    src + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitchBytes)
+			        + static_cast<std::size_t>(left) * 2,
+			    static_cast<std::size_t>(right - left) * 2);
+	}
+	++presents_;
+	return true;
+}
+
 bool FrameStore::Matches(const std::uint16_t *pixels, int width, int height, int pitchBytes) const
 {
 	if (pixels == nullptr || pixels_.empty() || size_ != Size { width, height } || pitchBytes < width * 2)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "platform/Display.h"
@@ -14,6 +15,9 @@ namespace orvel::platform {
 class FrameStore {
 public:
 	void Store(const std::uint16_t *pixels, int width, int height, int pitchBytes);
+	// Keeps only `parts` of a picture of the kept one's size (the rest is known equal);
+	// false, keeping nothing, when none of its size is kept.
+	bool StoreParts(const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> parts);
 	// True when the picture equals the one kept.
 	bool Matches(const std::uint16_t *pixels, int width, int height, int pitchBytes) const;
 	// The parts of the picture that differ from the one kept, as rectangles over bands of

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gfx/DrawFont.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/HudWindows.h"
@@ -101,6 +102,10 @@ std::pair<std::int32_t, std::int32_t> TForm1::PicHost::PlayerViewPosition() cons
 SurfaceView TForm1::PicHost::Surface()
 {
 	form_.surfaceShown_ = false; // drawn on
+	form_.surfaceChangesKnown_ = false;
+	// A picture on the surface that no journaled frame drew.
+	if (TheFrameJournal().Intercepts()) TheFrameJournal().BypassingWrite();
+	TheFrameJournal().SurfaceReplaced();
 	return { form_.SurfaceBuffer.data(), Width(), Height(), Width() * 2 };
 }
 

@@ -19,6 +19,7 @@
 #include "gfx/GfxTypes.h"
 #include "net/ConnectionState.h"
 #include "net/SendSink.h"
+#include "platform/Display.h"
 #include "platform/Keys.h"
 #include "shell/Kestu_Ctrl.h"
 
@@ -401,6 +402,10 @@ private:
 	// The main window shows the surface as it is: set by the flip that presented it,
 	// cleared by whatever may change it since (the loader's frames flip from their thread).
 	std::atomic<bool> surfaceShown_ { false };
+	// The parts of the surface changed since the main window showed it, when only
+	// partial frames changed it (surfaceChangesKnown_); otherwise the window compares.
+	std::vector<platform::Rect> surfaceChanges_;
+	std::atomic<bool> surfaceChangesKnown_ { false };
 	std::atomic<bool> closeEnabled_ { false };
 	std::uint32_t lastGlyphFree_ = 0;
 

@@ -47,6 +47,7 @@ constexpr std::uint32_t kDelayedLeaveMs = 3200;
 constexpr std::uint32_t kDelayedSelectMs = 3100;
 constexpr std::uint32_t kIdleEmoteMs = 30000;
 constexpr std::uint32_t kGlyphCacheFreeMs = 60000;
+constexpr std::size_t kMaxSurfaceChanges = 512;
 
 // Runs `done` when it goes out of scope, however the scope is left.
 template <typename Done> struct AtFrameEnd {
@@ -134,6 +135,7 @@ void TForm1::DXTimer1Timer()
 		std::fill_n(SurfaceBuffer.begin(), std::min(SurfaceBuffer.size(), ScreenPixels()), std::uint16_t { 0 });
 		surfaceClearPending_ = false;
 		surfaceShown_ = false;
+		surfaceChangesKnown_ = false;
 	} };
 	try {
 		marker_ = "e1";
@@ -255,7 +257,7 @@ FrameJournal &TForm1::OpenFrameJournal()
 	// The draws of the frame are journaled up to its present; a frame that draws what the
 	// last one drew is not drawn again.
 	FrameJournal &journal = TheFrameJournal();
-	journal.SetTarget(BackBuffer.data(), ScreenPixels());
+	journal.SetTarget(BackBuffer.data(), ScreenPixels(), ScreenWidth);
 	journal.BeginFrame();
 	return journal;
 }
@@ -286,12 +288,35 @@ void TForm1::OutsideGameFrame()
 void TForm1::PresentJournaledFrame()
 {
 	FrameJournal &journal = TheFrameJournal();
-	if (!journal.Still()) {
+	const std::size_t pixels = ScreenPixels();
+	const FrameJournal::Present plan
+	    = SurfaceBuffer.size() >= pixels ? journal.PlanPresent() : FrameJournal::Present::Whole;
+	if (plan == FrameJournal::Present::Whole) {
 		journal.EndFrame(true); // runs what it held
 		CopyBackBufferToSurface(true);
 		return;
 	}
-	const std::size_t pixels = ScreenPixels();
+	if (plan == FrameJournal::Present::Partial) {
+		journal.PresentPartial(BackBuffer.data(), SurfaceBuffer.data());
+		// The window shows the surface it was given last: it needs only these parts.
+		if (surfaceShown_.exchange(false)) {
+			surfaceChanges_.clear();
+			surfaceChangesKnown_ = true;
+		}
+		if (surfaceChangesKnown_)
+			for (const JournalRect &r : journal.ChangedRects())
+				surfaceChanges_.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
+		// Frames not flipped (a minimised window) pile up parts: past a screenful the
+		// window compares instead.
+		if (surfaceChanges_.size() > kMaxSurfaceChanges) {
+			surfaceChanges_.clear();
+			surfaceChangesKnown_ = false;
+		}
+		journal.EndFrame(true);
+		journal.NoteTargetCleared();
+		surfaceClearPending_ = false;
+		return;
+	}
 	if (journal.Checking()) {
 		// Drawn after all, the frame must give the picture on screen.
 		journal.Flush();
@@ -414,7 +439,10 @@ void TForm1::CopyBackBufferToSurface(bool Clear)
 	const std::size_t pixels = ScreenPixels();
 	if (SurfaceBuffer.size() < pixels) return;
 	TheFrameJournal().Flush();
-	if (CopyChangedBlocks(SurfaceBuffer.data(), BackBuffer.data(), pixels, Clear)) surfaceShown_ = false;
+	if (CopyChangedBlocks(SurfaceBuffer.data(), BackBuffer.data(), pixels, Clear)) {
+		surfaceShown_ = false;
+		surfaceChangesKnown_ = false;
+	}
 	surfaceClearPending_ = false;
 	if (Clear) TheFrameJournal().NoteTargetCleared();
 }
@@ -474,8 +502,12 @@ void TForm1::Flip()
 		platform::Display &display = platform_.GetDisplay();
 		if (surfaceShown_.exchange(true))
 			display.PresentUnchanged(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+		else if (surfaceChangesKnown_)
+			display.PresentChanged(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2, surfaceChanges_);
 		else
 			display.Present(SurfaceBuffer.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
+		surfaceChanges_.clear();
+		surfaceChangesKnown_ = false;
 		return;
 	}
 	// The loader draws on its own thread; the window shows its frames on the main one.
@@ -500,6 +532,7 @@ void TForm1::ShowLoaderFrame()
 	if (!frame.empty() && frame.size() >= static_cast<std::size_t>(ScreenWidth) * ScreenHeight) {
 		platform_.GetDisplay().Present(frame.data(), ScreenWidth, ScreenHeight, ScreenWidth * 2);
 		surfaceShown_ = false; // the window shows the loader's picture now
+		surfaceChangesKnown_ = false;
 	}
 }
 

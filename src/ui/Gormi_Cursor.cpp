@@ -85,7 +85,11 @@ bool TGormi_Cursor::Draw(const UiSurface &Surface, std::int32_t X, std::int32_t 
 	const TAniFrame &frame = it->second.FrameAt(platform::TicksSince(platform::TickCount(), shownSince_));
 	if (Surface.Usable()
 	    && JournalTake(
-	        JournalOp::Cursor, Surface.Bits, nullptr, true,
+	        JournalOp::Cursor,
+	        TheFrameJournal().Bounds(Surface.Bits, Surface.Width,
+	            JournalRect::Placed(
+	                std::int64_t { X } - frame.HotX, std::int64_t { Y } - frame.HotY, frame.Width, frame.Height)),
+	        Surface.Bits, nullptr, true,
 	        [&] { return [Surface, &frame, X, Y] { DrawAniFrame(Surface, frame, X, Y); }; }, Surface.Bits,
 	        Surface.Width, Surface.Height, &frame, X, Y))
 		return true;

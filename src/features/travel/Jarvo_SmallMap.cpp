@@ -39,8 +39,8 @@ std::int32_t AtLeastOne(std::int32_t v) { return v == 0 ? 1 : v; }
 
 // Sizes the frame to a picture of W x H: a margin around it, within maxW x maxH and never
 // under 150 x 90.
-void FitOwner(TJarvo_MapFrame &o, std::int32_t W, std::int32_t H, std::int32_t maxW, std::int32_t maxH,
-    std::int32_t margin)
+void FitOwner(
+    TJarvo_MapFrame &o, std::int32_t W, std::int32_t H, std::int32_t maxW, std::int32_t maxH, std::int32_t margin)
 {
 	const std::int32_t oldWidth = o.Width;
 	if (o.Width > W) o.Width = W + margin;
@@ -243,8 +243,8 @@ bool TJarvo_SmallMap::BuildPieceTiles(TSmallMapPiece &piece, SmallMapPicture &pi
 			}
 			const std::uint16_t *tile = host->Tile(piece.PicIndex, col, row);
 			if (tile == nullptr) continue;
-			SmallMapScaleInto(picture, tile, 64, 64, piece.X + col * t + OffsetX, piece.Y + row * t + OffsetY, t, t,
-			    false);
+			SmallMapScaleInto(
+			    picture, tile, 64, 64, piece.X + col * t + OffsetX, piece.Y + row * t + OffsetY, t, t, false);
 			piece.SetBuilt(col, row, 1);
 			++visits;
 		}
@@ -271,8 +271,8 @@ static bool SmallMapPieceTilesDrawn(const TSmallMapPiece &piece)
 	return true;
 }
 
-void TJarvo_SmallMap::DrawScaledKeyed(SmallMapPicture &picture, const TravelPicture &pic, std::int32_t x,
-    std::int32_t y, std::int32_t w, std::int32_t h)
+void TJarvo_SmallMap::DrawScaledKeyed(
+    SmallMapPicture &picture, const TravelPicture &pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
 	SmallMapScaleInto(picture, pic.pixels, pic.width, pic.height, x, y, w, h, true);
 }
@@ -370,13 +370,13 @@ bool TJarvo_SmallMap::DrawBlocks(const SmallMapScene &scene, SmallMapPicture &pi
 			if (pic.index == -1 || pic.pixels == nullptr) return false;
 			const std::int32_t x = (181 * (cols - 1) + 180 * (r - c)) / Scale + OffsetX;
 			const std::int32_t qw = pic.width / Scale, qh = pic.height / Scale;
-			DrawScaledKeyed(picture, pic, x, (90 * (r + c - 2) + 1) / Scale + OffsetY, qw == 0 ? 1 : qw + 1,
-			    qh == 0 ? 1 : qh + 2);
+			DrawScaledKeyed(
+			    picture, pic, x, (90 * (r + c - 2) + 1) / Scale + OffsetY, qw == 0 ? 1 : qw + 1, qh == 0 ? 1 : qh + 2);
 			const bool overlay = (cell.overlayNo == 10000 || cell.overlayNo == 11000 || cell.overlayNo == 60000)
 			    && (cell.variant == 13 || cell.variant == 14) && (cell.direction == 2 || cell.direction == 3);
 			if (overlay) {
-				const TravelPicture o = resolve(slot + 1,
-				    std::to_string(cell.overlayNo + cell.variant) + DirectionLetter(cell.direction) + "_B");
+				const TravelPicture o = resolve(
+				    slot + 1, std::to_string(cell.overlayNo + cell.variant) + DirectionLetter(cell.direction) + "_B");
 				if (o.index == -1 || o.pixels == nullptr) return false;
 				DrawScaledKeyed(picture, o, x, (90 * (r + c - 2) - 146) / Scale + OffsetY, AtLeastOne(o.width / Scale),
 				    AtLeastOne(o.height / Scale));
@@ -460,7 +460,8 @@ void SmallMapDrawWindow(const SmallMapPicture &picture, std::int32_t SrcX, std::
 			SmallMapPlot(s, kept.data(), w, h, x, y);
 		};
 	};
-	if (JournalTake(JournalOp::PixelBlock, s.Bits, nullptr, true, makeRun, s.Width, s.Height, w, h, x, y, pixels))
+	if (JournalTake(JournalOp::PixelBlock, TheFrameJournal().Bounds(s.Bits, s.Width, JournalRect::Placed(x, y, w, h)),
+	        s.Bits, nullptr, true, makeRun, s.Width, s.Height, w, h, x, y, pixels))
 		return;
 	SmallMapPlot(s, block.data(), w, h, x, y);
 }
@@ -484,8 +485,8 @@ void TJarvo_SmallMap::DrawCameraFrame()
 	if (o.NoBattleMap == 0 && Width < 200 && Height < 200) r = inner;
 	r = { std::max(r.Left, inner.Left), std::max(r.Top, inner.Top), std::min(r.Right, inner.Right),
 		std::min(r.Bottom, inner.Bottom) };
-	const bool otherShown
-	    = (BattleMapFrame != nullptr && BattleMapFrame->Visible) || (VillageMapFrame != nullptr && VillageMapFrame->Visible);
+	const bool otherShown = (BattleMapFrame != nullptr && BattleMapFrame->Visible)
+	    || (VillageMapFrame != nullptr && VillageMapFrame->Visible);
 	if (r.Right > r.Left && r.Bottom > r.Top && otherShown)
 		UiFrameRect(MainSurface(), r.Left, r.Top, r.Right - 1, r.Bottom - 1, 0xFF0000, 1);
 	if (MainMapFrame != nullptr && MainMapFrame->Visible && Travel() != nullptr) {

@@ -155,6 +155,22 @@ void SdlWindowHost::Show(
 	Draw();
 }
 
+void SdlWindowHost::ShowChanged(
+    const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox, std::span<const Rect> changed)
+{
+	// Only the window surface takes parts; a texture is uploaded whole all the same.
+	if (path_ != PresentPath::Surface || window_ == nullptr || stale_ || letterbox != letterbox_ || pixels == nullptr
+	    || pitchBytes % 2 != 0 || !shown_.StoreParts(pixels, width, height, pitchBytes, changed)) {
+		Show(pixels, width, height, pitchBytes, letterbox);
+		return;
+	}
+	if (changed.empty()) {
+		updated_.clear();
+		return;
+	}
+	DrawSurface(std::vector<Rect>(changed.begin(), changed.end()));
+}
+
 void SdlWindowHost::Redraw()
 {
 	stale_ = true;
@@ -355,6 +371,17 @@ void SdlDisplay::Present(const std::uint16_t *pixels, int width, int height, int
 void SdlDisplay::PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes)
 {
 	ShowPicture(pixels, width, height, pitchBytes, true);
+}
+
+void SdlDisplay::PresentChanged(
+    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed)
+{
+	if (!host_.Exists()) return;
+	if (minimised_) {
+		host_.MarkStale();
+		return;
+	}
+	host_.ShowChanged(pixels, width, height, pitchBytes, true, changed);
 }
 
 void SdlDisplay::ShowPicture(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool knownSame)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
 	// knows it equals the last one shown) not even that while the window shows it.
 	void Show(
 	    const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox, bool knownSame = false);
+	// As Show, for a picture the caller knows differs from the last one shown only inside
+	// `changed`.
+	void ShowChanged(const std::uint16_t *pixels, int width, int height, int pitchBytes, bool letterbox,
+	    std::span<const Rect> changed);
 	// A picture was not shown (a minimised window): the next one is drawn whatever it is.
 	void MarkStale() { stale_ = true; }
 	// Shows the last uploaded picture again (after an expose or a resize).
@@ -80,6 +85,8 @@ public:
 	bool IsOpen() const override { return host_.Exists(); }
 	void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
 	void PresentUnchanged(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
+	void PresentChanged(
+	    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed) override;
 	using Display::Present;
 	void SetScreenMode(ScreenMode mode) override;
 	ScreenMode GetScreenMode() const override { return mode_; }

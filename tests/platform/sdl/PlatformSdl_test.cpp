@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,39 @@ TEST(SdlPlatform, TheWindowSurfaceGetsOnlyTheChangedPartsOfAPicture)
 	display.Present(frame.data(), 800, 600, 1600);
 	EXPECT_EQ(display.Host().LastUpdate().size(), 1u);
 	EXPECT_EQ(display.Host().LastUpdate().front().w, 800);
+}
+
+TEST(SdlPlatform, APictureWithKnownChangedPartsUpdatesOnlyThose)
+{
+	if (sdl::ChosenPresentPath() != sdl::PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
+	const auto platform = MakeSdlPlatform();
+	ASSERT_NE(platform, nullptr);
+	auto &display = static_cast<sdl::SdlDisplay &>(platform->GetDisplay());
+	ASSERT_TRUE(display.Open({}));
+	platform->GetLoop().RunPending();
+	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
+	ASSERT_NE(window, nullptr);
+	int width = 0;
+	int height = 0;
+	SDL_GetWindowSize(window, &width, &height);
+	if (width != 800 || height != 600) GTEST_SKIP() << "the window is not one to one: " << width << " x " << height;
+
+	std::vector<std::uint16_t> frame(800 * 600, 0x001F); // blue
+	const Rect part { 32, 16, 16, 16 };
+	// Nothing shown yet: the parts are not enough, all of it is drawn.
+	display.PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(&part, 1));
+	ASSERT_EQ(display.Host().LastUpdate().size(), 1u);
+	EXPECT_EQ(display.Host().LastUpdate().front().w, 800);
+
+	frame[static_cast<std::size_t>(20 * 800 + 40)] = 0xF800; // inside the part
+	display.PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(&part, 1));
+	ASSERT_EQ(display.Host().LastUpdate().size(), 1u);
+	const SDL_Rect shown = display.Host().LastUpdate().front();
+	EXPECT_EQ((std::array<int, 4> { shown.x, shown.y, shown.w, shown.h }), (std::array<int, 4> { 32, 16, 16, 16 }));
+	EXPECT_EQ(WindowColourAt(window, 40, 20), (std::array<std::uint8_t, 3> { 255, 0, 0 }));
+	// The kept picture took the part: the same picture compared again is unchanged.
+	display.Present(frame.data(), 800, 600, 1600);
+	EXPECT_TRUE(display.Host().LastUpdate().empty());
 }
 
 TEST(SdlPlatform, TickRunsFramesWhileTheLoopMostlySleeps)

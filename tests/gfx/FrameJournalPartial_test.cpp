@@ -1,0 +1,242 @@
+// Partial frames: a frame whose draws differ from the last presented frame's in a few
+// places draws and presents only the tiles under those draws (old places and new), and
+// the surface ends up exactly as a whole frame would leave it.
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gfx/Blit16.h"
+#include "gfx/BlitTestCanvas.h"
+#include "gfx/FrameJournal.h"
+
+namespace orvel {
+namespace {
+
+using test::Canvas;
+
+// 4 x 3 tiles of 16 pixels.
+constexpr int kPW = 64, kPH = 48;
+
+struct PartScene {
+	Canvas backdrop = test::PatternCanvas(kPW, kPH);
+	Canvas panel = test::PatternCanvas(12, 8);
+	int panelX = 5, panelY = 4;
+	TColor fill = 0x0000FF;
+	bool extraFill = false; // a small fill between the backdrop and the panel
+	bool blendOver = false; // a half blend over the panel's row of tiles
+	bool wideDot = false; // a draw that cannot clip, across the whole width
+	int dotY = 40;
+	const Canvas *untracked = nullptr;
+	bool bypass = false;
+};
+
+// A keyed draw whose routine knows nothing of clipping: a plotted row of dots.
+void PlotDots(std::uint16_t *bits, int y)
+{
+	for (int x = 0; x < kPW; x += 3)
+		bits[y * kPW + x] ^= 0x0F0F;
+}
+
+void DrawDots(std::uint16_t *bits, int y)
+{
+	if (JournalTake(
+	        JournalOp::PixelBlock, JournalRect::Placed(0, y, kPW, 1), bits, nullptr, true,
+	        [bits, y] { return [bits, y] { PlotDots(bits, y); }; }, y))
+		return;
+	PlotDots(bits, y);
+}
+
+void DrawPartScene(PartScene &s, Canvas &on)
+{
+	{
+		const TrackedSources tracked;
+		CopyBlt16(
+		    kPW, kPH, on.Bits(), s.backdrop.Bits(), on.Pitch(), s.backdrop.Pitch(), 0, 0, { 0, 0, kPW, kPH }, kPH);
+		if (s.extraFill) {
+			TRect r { 50, 36, 53, 39 };
+			FillRect16(kPW, kPH, on.Bits(), r, 0xFF00FF);
+		}
+		KeyBlt16(kPW, kPH, on.Bits(), s.panel.Bits(), on.Pitch(), s.panel.Pitch(), s.panelX, s.panelY,
+		    { 0, 0, s.panel.W, s.panel.H }, s.panel.H);
+	}
+	TRect box { 36, 20, 44, 27 };
+	FillRect16(kPW, kPH, on.Bits(), box, s.fill);
+	if (s.blendOver) {
+		TRect wash { 0, 0, kPW - 1, 15 };
+		BlendRectHalf16(kPW, kPH, on.Bits(), wash, 0x00FF00);
+	}
+	if (s.wideDot) DrawDots(on.Bits(), s.dotY);
+	if (s.untracked != nullptr)
+		CopyBlt16(kPW, kPH, on.Bits(), s.untracked->Bits(), on.Pitch(), s.untracked->Pitch(), 40, 30, { 0, 0, 4, 4 },
+		    s.untracked->H);
+	if (s.bypass) {
+		TheFrameJournal().BypassingWrite();
+		on.At(60, 44) = 0x1234;
+	}
+}
+
+Canvas PartReference(PartScene &s)
+{
+	Canvas out(kPW, kPH);
+	DrawPartScene(s, out);
+	return out;
+}
+
+// The shell's present over a small back buffer and surface, checking on.
+struct PartialScreen {
+	Canvas back { kPW, kPH };
+	Canvas surface { kPW, kPH };
+	FrameJournal &journal = TheFrameJournal();
+
+	PartialScreen()
+	{
+		journal.SetTarget(back.Bits(), back.Px.size(), kPW);
+		journal.SetChecking(true);
+	}
+	~PartialScreen()
+	{
+		journal.SetChecking(false);
+		journal.SetTarget(nullptr, 0);
+	}
+
+	FrameJournal::Present Frame(PartScene &s)
+	{
+		journal.BeginFrame();
+		DrawPartScene(s, back);
+		const FrameJournal::Present plan = journal.PlanPresent();
+		if (plan == FrameJournal::Present::Partial) journal.PresentPartial(back.Bits(), surface.Bits());
+		if (plan == FrameJournal::Present::Still) {
+			EXPECT_EQ(back.CountNot(0), 0) << "a held draw ran";
+		}
+		journal.EndFrame(true);
+		if (plan == FrameJournal::Present::Whole) {
+			surface.Px = back.Px;
+			std::fill(back.Px.begin(), back.Px.end(), std::uint16_t { 0 });
+		}
+		EXPECT_EQ(back.CountNot(0), 0) << "the next frame would not start clear";
+		journal.NoteTargetCleared();
+		return plan;
+	}
+};
+
+using Present = FrameJournal::Present;
+
+TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
+{
+	struct Case {
+		const char *name;
+		std::function<void(PartScene &)> before; // the frames settled on
+		std::function<void(PartScene &)> change;
+		Present present;
+		std::vector<JournalRect> changed; // when partial
+	};
+	Canvas loose = test::PatternCanvas(4, 4);
+	const auto none = [](PartScene &) {};
+	const Case cases[] = {
+		// From tiles (0..1, 0) to (1..2, 0): old and new places, one run.
+		{ "one draw moved", none, [](PartScene &s) { s.panelX = 21; }, Present::Partial, { { 0, 0, 48, 16 } } },
+		{ "one draw's colour changed", none, [](PartScene &s) { s.fill = 0xFF0000; }, Present::Partial,
+		    { { 32, 16, 48, 32 } } },
+		// Everything after it shifts by one; only the new draw's tile differs.
+		{ "a draw added in the middle", none, [](PartScene &s) { s.extraFill = true; }, Present::Partial,
+		    { { 48, 32, 64, 48 } } },
+		{ "a draw left out of the middle", [](PartScene &s) { s.extraFill = true; },
+		    [](PartScene &s) { s.extraFill = false; }, Present::Partial, { { 48, 32, 64, 48 } } },
+		// The wash is drawn once over each pixel of the moved panel's tiles.
+		{ "a blend over a changed draw", [](PartScene &s) { s.blendOver = true; }, [](PartScene &s) { s.panelX = 21; },
+		    Present::Partial, { { 0, 0, 48, 16 } } },
+		// Runs of tiles on one tile row are parts of their own.
+		{ "two changes apart", none, [](PartScene &s) { s.panelX = 50, s.panelY = 0, s.fill = 0xFF0000; },
+		    Present::Partial, { { 0, 0, 32, 16 }, { 48, 0, 64, 16 }, { 32, 16, 48, 32 } } },
+		// The same columns on the next tile row make one part.
+		{ "one draw moved down", none, [](PartScene &s) { s.panelY = 20; }, Present::Partial, { { 0, 0, 32, 32 } } },
+		// A draw that cannot clip runs whole; what it writes outside the parts is cleared.
+		{ "an unclipped draw across the changed part", [](PartScene &s) { s.wideDot = true, s.dotY = 10; },
+		    [](PartScene &s) { s.panelX = 21; }, Present::Partial, { { 0, 0, 48, 16 } } },
+		{ "a changed draw that writes nothing", none, [](PartScene &s) { s.panelX = kPW + 5; }, Present::Partial,
+		    { { 0, 0, 32, 16 } } },
+		{ "a change over most of the screen", none,
+		    [](PartScene &s) { s.backdrop.At(0, 0) ^= 1, TheFrameJournal().SourcesChanged(); }, Present::Whole, {} },
+		{ "a draw from an untracked source", none, [&](PartScene &s) { s.untracked = &loose; }, Present::Whole, {} },
+		{ "a bypassing write", none, [](PartScene &s) { s.bypass = true; }, Present::Whole, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		PartScene scene;
+		c.before(scene);
+		PartialScreen screen;
+		const int faults = screen.journal.Faults();
+		for (int i = 0; i < 2; ++i)
+			screen.Frame(scene);
+		ASSERT_EQ(screen.Frame(scene), Present::Still);
+		c.change(scene);
+		EXPECT_EQ(screen.Frame(scene), c.present);
+		if (c.present == Present::Partial) {
+			const auto rects = screen.journal.ChangedRects();
+			EXPECT_EQ(std::vector<JournalRect>(rects.begin(), rects.end()), c.changed);
+		}
+		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
+		// The same draws again: still, or whole after a frame that could not be compared.
+		const Present again = screen.Frame(scene);
+		EXPECT_NE(again, Present::Partial);
+		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
+		EXPECT_EQ(screen.journal.Faults(), faults) << "checking found a partial frame unlike the whole one";
+	}
+}
+
+// Partial frames follow each other: each compares with the one before, not the last whole one.
+TEST(FrameJournalPartial, PartialFramesInARowKeepTheSurfaceExact)
+{
+	PartScene scene;
+	scene.blendOver = true;
+	PartialScreen screen;
+	const int faults = screen.journal.Faults();
+	for (int i = 0; i < 3; ++i)
+		screen.Frame(scene);
+	for (int step = 1; step <= 6; ++step) {
+		SCOPED_TRACE(step);
+		scene.panelX = 5 + step * 7;
+		scene.panelY = 4 + step * 5;
+		EXPECT_EQ(screen.Frame(scene), Present::Partial);
+		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
+	}
+	EXPECT_EQ(screen.journal.Faults(), faults);
+}
+
+// Checking catches a draw that writes outside the place it claims.
+TEST(FrameJournalPartial, CheckingFindsADrawWritingOutsideItsBounds)
+{
+	PartScene scene;
+	PartialScreen screen;
+	int y = 40;
+	std::uint16_t *bits = screen.back.Bits();
+	const auto draw = [&] {
+		DrawPartScene(scene, screen.back);
+		// Claims one pixel at the top left, writes a row at y.
+		JournalTake(
+		    JournalOp::PixelBlock, JournalRect::Placed(0, 0, 1, 1), bits, nullptr, true,
+		    [bits, y] { return [bits, y] { PlotDots(bits, y); }; }, y);
+	};
+	for (int i = 0; i < 3; ++i) {
+		screen.journal.BeginFrame();
+		draw();
+		const Present plan = screen.journal.PlanPresent();
+		if (plan == Present::Partial) screen.journal.PresentPartial(bits, screen.surface.Bits());
+		screen.journal.EndFrame(true);
+		if (plan == Present::Whole) screen.surface.Px = screen.back.Px;
+		std::fill(screen.back.Px.begin(), screen.back.Px.end(), std::uint16_t { 0 });
+		screen.journal.NoteTargetCleared();
+	}
+	const int faults = screen.journal.Faults();
+	y = 20; // its row moves, its claim does not
+	screen.journal.BeginFrame();
+	draw();
+	ASSERT_EQ(screen.journal.PlanPresent(), Present::Partial);
+	screen.journal.PresentPartial(bits, screen.surface.Bits());
+	screen.journal.EndFrame(true);
+	EXPECT_GT(screen.journal.Faults(), faults);
+}
+
+} // namespace
+} // namespace orvel
