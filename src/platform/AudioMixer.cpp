@@ -347,8 +347,13 @@ void AudioMixer::Mix(std::span<std::int16_t> out)
 		it = voice.finished ? voices_.erase(it) : std::next(it);
 	}
 	for (std::size_t i = 0; i < frames * 2; ++i) {
-		const float sample = std::round(accumulator_[i] * master_);
-		out[i] = static_cast<std::int16_t>(std::clamp(sample, -32768.0f, 32767.0f));
+		// Clipped, then rounded half away from zero as std::round does, without its call
+		// per sample (the audio thread's main cost while music plays).
+		const float sample = std::clamp(accumulator_[i] * master_, -32768.0f, 32767.0f);
+		auto whole = static_cast<std::int32_t>(sample);
+		const float rest = sample - static_cast<float>(whole);
+		whole += rest >= 0.5f ? 1 : (rest <= -0.5f ? -1 : 0);
+		out[i] = static_cast<std::int16_t>(whole);
 	}
 	if (out.size() % 2 != 0)
 		out.back() = 0;

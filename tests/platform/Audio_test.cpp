@@ -109,6 +109,23 @@ TEST(AudioMixerTest, VoicesAddUpAndClipAtTheLimits)
 	EXPECT_FLOAT_EQ(device.MasterVolume(), 1.0f);
 }
 
+TEST(AudioMixerTest, HalvesRoundAwayFromZero)
+{
+	struct Case {
+		int sample;
+		std::int16_t out; // at half the master volume
+	};
+	const Case cases[] = { { 1, 1 }, { -1, -1 }, { 3, 2 }, { -3, -2 }, { 5, 3 }, { -5, -3 }, { 2, 1 }, { 0, 0 },
+		{ 32767, 16384 }, { -32768, -16384 }, { -32767, -16384 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.sample);
+		SilentAudioDevice device;
+		device.SetMasterVolume(0.5f);
+		device.Play(Constant(c.sample, 1));
+		EXPECT_EQ(Render(device, 1)[0], c.out);
+	}
+}
+
 TEST(AudioMixerTest, OtherRatesAreResampledLinearly)
 {
 	// A ramp at half the output rate: every second output frame falls between two
