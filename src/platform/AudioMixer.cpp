@@ -209,15 +209,36 @@ struct AudioMixer::Voice {
 				return;
 			}
 		}
-		for (std::size_t i = 0; i < outFrames; ++i) {
+		for (std::size_t i = 0; i < outFrames;) {
 			if (!EnsureFrame(position) && !(looping && RestartLoop())) {
 				finished = true;
 				return;
+			}
+			// At the output's rate on a whole frame, the frames held from here on add as
+			// they are (what AddFrame does with no fraction), a run at a time.
+			if (out != nullptr && step == SameRateStep && fraction == 0) {
+				const auto at = static_cast<std::size_t>(position - firstFrame);
+				const std::size_t run = std::min(outFrames - i, frameCount - at);
+				AddRun(out + 2 * i, frames.data() + 2 * at, run);
+				position += run;
+				i += run;
+				continue;
 			}
 			if (out != nullptr) AddFrame(out + 2 * i);
 			const std::uint64_t sum = static_cast<std::uint64_t>(fraction) + (step & 0xFFFFFFFFu);
 			position += (step >> 32) + (sum >> 32);
 			fraction = static_cast<std::uint32_t>(sum);
+			++i;
+		}
+	}
+
+	static constexpr std::uint64_t SameRateStep = std::uint64_t { 1 } << 32;
+
+	void AddRun(float *out, const float *from, std::size_t count) const
+	{
+		for (std::size_t k = 0; k < count; ++k) {
+			out[2 * k] += from[2 * k] * gain.left;
+			out[2 * k + 1] += from[2 * k + 1] * gain.right;
 		}
 	}
 

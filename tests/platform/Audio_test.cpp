@@ -126,6 +126,41 @@ TEST(AudioMixerTest, HalvesRoundAwayFromZero)
 	}
 }
 
+// A voice at the output's rate is mixed in runs over the frames read so far: every frame
+// once, across the reads of a long sound, uneven mixes and loops.
+TEST(AudioMixerTest, SameRateVoicesMixEveryFrameAcrossReadsAndLoops)
+{
+	struct Case {
+		const char *what;
+		int frames;
+		bool looping;
+		std::vector<std::size_t> mixes;
+	};
+	const Case cases[] = {
+		{ "longer than a read", 2500, false, { 700, 1300, 600, 100 } },
+		{ "looped", 300, true, { 250, 400, 1 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		std::vector<int> ramp(static_cast<std::size_t>(c.frames));
+		for (std::size_t k = 0; k < ramp.size(); ++k)
+			ramp[k] = static_cast<int>(k) - 1000;
+		SilentAudioDevice device;
+		VoiceSettings settings;
+		settings.looping = c.looping;
+		ASSERT_NE(device.Play(Pcm16(44100, 1, ramp), settings), NoVoice);
+		std::size_t at = 0;
+		for (const std::size_t n : c.mixes) {
+			const auto out = Render(device, n);
+			for (std::size_t k = 0; k < n; ++k, ++at) {
+				const int want = c.looping ? ramp[at % ramp.size()] : (at < ramp.size() ? ramp[at] : 0);
+				ASSERT_EQ(out[2 * k], want) << "frame " << at;
+				ASSERT_EQ(out[2 * k + 1], want) << "frame " << at;
+			}
+		}
+	}
+}
+
 TEST(AudioMixerTest, OtherRatesAreResampledLinearly)
 {
 	// A ramp at half the output rate: every second output frame falls between two
