@@ -4,6 +4,7 @@
 #include "actors/SpriteCatalogue.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -14,6 +15,24 @@ namespace orvel {
 namespace {
 
 std::array<std::unique_ptr<Trole_show>, SpriteSetCount> CatalogueSets;
+
+// The set each base set and picture number chose, until the catalogue changes (a set made,
+// freed or its first picture numbers set): figures ask for every layer of every frame.
+struct ChosenSetMemo {
+	struct NameHash {
+		using is_transparent = void;
+		std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+	};
+	std::unordered_map<std::string, std::unordered_map<std::int32_t, Trole_show *>, NameHash, std::equal_to<>> byBase;
+};
+
+ChosenSetMemo &ChosenSets()
+{
+	static ChosenSetMemo memo;
+	return memo;
+}
+
+void ForgetChosenSets() { ChosenSets().byBase.clear(); }
 
 bool SpriteEndsWith(std::string_view name, std::string_view ending)
 {
@@ -227,18 +246,21 @@ void MakeSpriteSet(std::size_t index, SpriteMemoryMode mode)
 	auto set = std::make_unique<Trole_show>(SpriteSetTable[index].Name, true, mode);
 	set->FirstPicNo = SpriteSetTable[index].FirstPicNo;
 	CatalogueSets[index] = std::move(set);
+	ForgetChosenSets();
 }
 
 void ApplyContentLevel(std::uint8_t level)
 {
 	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
 		if (CatalogueSets[i] && SpriteSetDropsAtLevel(SpriteSetTable[i].Name, level)) CatalogueSets[i]->FirstPicNo = 0;
+	ForgetChosenSets();
 }
 
 void FreeSpriteSets()
 {
 	for (auto &set : CatalogueSets)
 		set.reset();
+	ForgetChosenSets();
 }
 
 Trole_show *SpriteSetAt(std::size_t index)
@@ -263,10 +285,18 @@ Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 {
 	Trole_show *base = FindSpriteSet(baseSet);
 	if (picture < 1 || base == nullptr) return nullptr;
+	auto &byBase = ChosenSets().byBase;
+	auto family = byBase.find(baseSet);
+	if (family == byBase.end()) family = byBase.try_emplace(std::string(baseSet)).first;
+	// Picture numbers come from data; a base set asked for too many starts over.
+	constexpr std::size_t kMostChosenPerBase = 4096;
+	if (family->second.size() >= kMostChosenPerBase) family->second.clear();
+	auto [at, added] = family->second.try_emplace(picture, nullptr);
+	if (!added) return at->second;
 	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, baseSet);
 	// A base set no family lists draws its pictures itself.
 	Trole_show *set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
-	return set != nullptr ? set : base;
+	return at->second = set != nullptr ? set : base;
 }
 
 Trole_show *SpriteSetForPicture(std::int32_t picture)

@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Result.h"
@@ -227,7 +228,9 @@ public:
 
 	// The picture index of Name (any letter case): registered names by binary search; a
 	// new name is looked for as SkinDir1 + Name + ".bmp", SkinDir2 + Name + ".bmp", then
-	// in the BMP archives, and registered at once. -1 when found nowhere (not remembered).
+	// in the BMP archives, and registered at once. -1 when found nowhere; such a name is
+	// not looked for again until the game folder reports a change, an archive is added or
+	// the skin folders change, where the folders' watches allow.
 	std::int32_t GetPicIndex(std::string_view Name);
 	// The names GetPicIndex registered on demand, in the order they came; the picture
 	// memory trim walks it from the end and removes what it unloads.
@@ -437,6 +440,17 @@ private:
 	std::int32_t FlyViewY = 0;
 	std::int32_t FlyViewWidth = 0;
 	std::vector<std::string> OnDemandNames;
+	// The names GetPicIndex found nowhere, while the folders, archives and skins are as
+	// they were when the set was begun.
+	struct MissedNameHash {
+		using is_transparent = void;
+		std::size_t operator()(std::string_view Name) const { return std::hash<std::string_view> {}(Name); }
+	};
+	struct MissedPicNames {
+		std::uint64_t FolderChanges = 0;
+		std::int32_t Archives = 0;
+		std::unordered_set<std::string, MissedNameHash, std::equal_to<>> Names;
+	} MissedPics;
 	std::uint32_t PendingTickets = 0; // the last ticket a PendingBitmap got
 	std::int32_t SkyOffset = 0;
 	std::uint32_t SkyTick = 0;

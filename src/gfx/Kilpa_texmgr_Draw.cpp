@@ -33,16 +33,35 @@ std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 	if (Name.empty()) return -1;
 	std::int32_t index = NameList.Find(Name);
 	if (index < 0) {
-		// Misses are not remembered: a name found nowhere is looked for again next time.
+		// A name asked for every frame and found nowhere costs one set look-up, until
+		// something it was looked for in may have changed.
+		const std::uint64_t changes = platform::GameFolderChanges();
+		if (changes != MissedPics.FolderChanges || BmpArchives.Count() != MissedPics.Archives) {
+			MissedPics.Names.clear();
+			MissedPics.FolderChanges = changes;
+			MissedPics.Archives = BmpArchives.Count();
+		}
+		if (MissedPics.Names.contains(Name)) return -1;
 		const std::string file = std::string(Name) + ".bmp";
-		if (!SkinDir1.empty() && platform::GameFileExists(SkinDir1 + file))
+		bool lasting = true;
+		const auto inSkin = [&](const std::string &Dir) {
+			if (Dir.empty()) return false;
+			const platform::GameFileAnswer found = platform::FindGameFile(Dir + file);
+			// A file there that does not load is looked for again (it may be rewritten).
+			lasting = lasting && found.MissingLasts;
+			return found.Exists;
+		};
+		if (inSkin(SkinDir1))
 			LoadPicFile(SkinDir1, Name, 0, true);
-		else if (!SkinDir2.empty() && platform::GameFileExists(SkinDir2 + file))
+		else if (inSkin(SkinDir2))
 			LoadPicFile(SkinDir2, Name, 0, true);
 		else
 			LoadPicFromArchives(Name, 0, 0, true);
 		index = NameList.Find(Name);
-		if (index < 0) return -1;
+		if (index < 0) {
+			if (lasting) MissedPics.Names.emplace(Name);
+			return -1;
+		}
 		OnDemandNames.emplace_back(Name);
 	}
 	return Entry(index).Registered ? index : -1;

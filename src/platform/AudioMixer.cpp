@@ -209,15 +209,36 @@ struct AudioMixer::Voice {
 				return;
 			}
 		}
-		for (std::size_t i = 0; i < outFrames; ++i) {
+		for (std::size_t i = 0; i < outFrames;) {
 			if (!EnsureFrame(position) && !(looping && RestartLoop())) {
 				finished = true;
 				return;
+			}
+			// At the output's rate on a whole frame, the frames held from here on add as
+			// they are (what AddFrame does with no fraction), a run at a time.
+			if (out != nullptr && step == SameRateStep && fraction == 0) {
+				const auto at = static_cast<std::size_t>(position - firstFrame);
+				const std::size_t run = std::min(outFrames - i, frameCount - at);
+				AddRun(out + 2 * i, frames.data() + 2 * at, run);
+				position += run;
+				i += run;
+				continue;
 			}
 			if (out != nullptr) AddFrame(out + 2 * i);
 			const std::uint64_t sum = static_cast<std::uint64_t>(fraction) + (step & 0xFFFFFFFFu);
 			position += (step >> 32) + (sum >> 32);
 			fraction = static_cast<std::uint32_t>(sum);
+			++i;
+		}
+	}
+
+	static constexpr std::uint64_t SameRateStep = std::uint64_t { 1 } << 32;
+
+	void AddRun(float *out, const float *from, std::size_t count) const
+	{
+		for (std::size_t k = 0; k < count; ++k) {
+			out[2 * k] += from[2 * k] * gain.left;
+			out[2 * k + 1] += from[2 * k + 1] * gain.right;
 		}
 	}
 
@@ -347,8 +368,13 @@ void AudioMixer::Mix(std::span<std::int16_t> out)
 		it = voice.finished ? voices_.erase(it) : std::next(it);
 	}
 	for (std::size_t i = 0; i < frames * 2; ++i) {
-		const float sample = std::round(accumulator_[i] * master_);
-		out[i] = static_cast<std::int16_t>(std::clamp(sample, -32768.0f, 32767.0f));
+		// Clipped, then rounded half away from zero as std::round does, without its call
+		// per sample (the audio thread's main cost while music plays).
+		const float sample = std::clamp(accumulator_[i] * master_, -32768.0f, 32767.0f);
+		auto whole = static_cast<std::int32_t>(sample);
+		const float rest = sample - static_cast<float>(whole);
+		whole += rest >= 0.5f ? 1 : (rest <= -0.5f ? -1 : 0);
+		out[i] = static_cast<std::int16_t>(whole);
 	}
 	if (out.size() % 2 != 0)
 		out.back() = 0;

@@ -96,6 +96,8 @@ public:
 	struct Answer {
 		bool Known = false; // false: the folder has no index that can tell
 		std::optional<std::string> Name; // the entry as it is spelt in the folder
+		// A missing entry told by a watched, settled index: true until Changes() moves.
+		bool Lasting = false;
 	};
 	FolderIndexes() { notify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC); }
 	~FolderIndexes()
@@ -120,7 +122,7 @@ public:
 				if (hit->second.Several && !list) return {};
 				return { true, hit->second.First };
 			}
-			return { true, std::nullopt };
+			return { true, std::nullopt, true };
 		}
 		struct stat info { };
 		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return { true, std::nullopt };
@@ -139,7 +141,7 @@ public:
 		Index &index = indexes_[key];
 		index = List(folder, info.st_mtim, Watch(folder, key));
 		auto hit = index.Names.find(folded);
-		if (hit == index.Names.end()) return { true, std::nullopt };
+		if (hit == index.Names.end()) return { true, std::nullopt, index.Watch >= 0 && index.Settled };
 		if (hit->second.Several && !list) return {};
 		return { true, hit->second.First };
 	}
@@ -147,6 +149,20 @@ public:
 	{
 		std::lock_guard lock(mutex_);
 		indexes_.erase(folder.string());
+		++changes_;
+	}
+	// Moves with every change a watch reported and every Forget: a lasting answer read
+	// before holds while it stays the same.
+	std::uint64_t Changes()
+	{
+		std::lock_guard lock(mutex_);
+		ReadReports();
+		return changes_;
+	}
+	void Moved()
+	{
+		std::lock_guard lock(mutex_);
+		++changes_;
 	}
 
 private:
@@ -207,6 +223,7 @@ private:
 		for (;;) {
 			const ssize_t got = ::read(notify_, buffer, sizeof buffer);
 			if (got <= 0) return;
+			++changes_;
 			for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
 				inotify_event event {};
 				std::memcpy(&event, buffer + at, sizeof event);
@@ -236,6 +253,7 @@ private:
 
 	std::mutex mutex_;
 	std::unordered_map<std::string, Index> indexes_;
+	std::uint64_t changes_ = 0;
 	int notify_ = -1;
 	timespec lastRead_ {};
 	std::unordered_map<int, std::vector<std::string>> watched_; // watch -> folders (by key)
@@ -251,8 +269,10 @@ FolderIndexes &Indexes()
 void ForgetFolderOf(const fs::path &path) { Indexes().Forget(path.parent_path()); }
 
 // Finds each component under base, matching letter case loosely. missing, when given, is
-// set when a folder's index showed a component absent (the path then names nothing).
-fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> &parts, bool *missing = nullptr)
+// set when a folder's index showed a component absent (the path then names nothing), and
+// lasting when that index is watched (the answer holds until Indexes().Changes() moves).
+fs::path ResolveComponents(
+    const fs::path &base, const std::vector<std::string> &parts, bool *missing = nullptr, bool *lasting = nullptr)
 {
 	fs::path current = base;
 	bool exists = true;
@@ -274,6 +294,8 @@ fs::path ResolveComponents(const fs::path &base, const std::vector<std::string> 
 			}
 			if (missing != nullptr)
 				*missing = true;
+			if (lasting != nullptr)
+				*lasting = found.Lasting;
 			exists = false;
 		}
 		current /= part;
@@ -292,6 +314,7 @@ const fs::path &GameFolder()
 void SetGameFolder(fs::path folder)
 {
 	FolderOverride() = std::move(folder);
+	Indexes().Moved();
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
@@ -349,7 +372,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name)
 
 namespace {
 
-std::optional<fs::path> ResolveGamePathNoting(std::string_view name, bool *missing)
+std::optional<fs::path> ResolveGamePathNoting(std::string_view name, bool *missing, bool *lasting = nullptr)
 {
 	if (HasDrivePrefix(name))
 		name.remove_prefix(2);
@@ -358,7 +381,7 @@ std::optional<fs::path> ResolveGamePathNoting(std::string_view name, bool *missi
 	auto parts = SplitComponents(name);
 	if (!parts)
 		return std::nullopt;
-	return ResolveComponents(GameFolder(), *parts, missing);
+	return ResolveComponents(GameFolder(), *parts, missing, lasting);
 }
 
 // The path of a name that exists; nothing when refused or known missing (without
@@ -589,6 +612,17 @@ bool GameFileExists(std::string_view name)
 	std::error_code ec;
 	return path && fs::is_regular_file(*path, ec);
 }
+
+GameFileAnswer FindGameFile(std::string_view name)
+{
+	bool missing = false, lasting = false;
+	auto path = ResolveGamePathNoting(name, &missing, &lasting);
+	if (missing) return { false, lasting };
+	std::error_code ec;
+	return { path && fs::is_regular_file(*path, ec), false };
+}
+
+std::uint64_t GameFolderChanges() { return Indexes().Changes(); }
 
 bool GameFolderExists(std::string_view name)
 {

@@ -83,6 +83,16 @@ private:
 };
 
 bool GameFileExists(std::string_view name);
+// GameFileExists, and whether a missing answer lasts: the folder that lacks the name is
+// watched, so the answer holds while GameFolderChanges() stays the same.
+struct GameFileAnswer {
+	bool Exists = false;
+	bool MissingLasts = false;
+};
+GameFileAnswer FindGameFile(std::string_view name);
+// Moves whenever a watched folder under the game folder reports a change, the client
+// writes in a folder or the game folder is pointed elsewhere; no system call most times.
+std::uint64_t GameFolderChanges();
 bool GameFolderExists(std::string_view name);
 // Size in bytes, or -1 when missing.
 std::int64_t GameFileSize(std::string_view name);

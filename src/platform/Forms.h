@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -544,6 +545,9 @@ private:
 	ModalResult result_ = ModalResult::None;
 	std::uint64_t revision_ = 0;
 	std::vector<std::unique_ptr<FormControl>> controls_;
+	// Each control by its name (kept by the control itself); drawing asks for option boxes
+	// by name every frame, in forms of hundreds of controls.
+	std::unordered_map<std::string_view, FormControl *> byName_;
 	std::vector<FormControl *> top_;
 };
 

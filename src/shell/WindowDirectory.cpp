@@ -57,6 +57,7 @@ TJarvo_UIHandler *DirMakeHandler(ManagerSet &managers, std::string_view global, 
 void WindowDirectory::Add(WindowDirectoryEntry entry)
 {
 	byName_.emplace(entry.GlobalName, entries_.size());
+	byClass_[entry.ClassName].push_back(entries_.size());
 	entries_.push_back(std::move(entry));
 }
 
@@ -74,9 +75,10 @@ TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const
 
 TJarvo_GrBasic *WindowDirectory::FindClass(std::string_view className, int instance) const
 {
-	for (const WindowDirectoryEntry &entry : entries_)
-		if (entry.ClassName == className && --instance == 0) return entry.Window;
-	return nullptr;
+	const auto found = byClass_.find(className);
+	if (found == byClass_.end() || instance < 1 || static_cast<std::size_t>(instance) > found->second.size())
+		return nullptr;
+	return entries_[found->second[static_cast<std::size_t>(instance) - 1]].Window;
 }
 
 bool WindowDirectory::Visible(std::string_view globalName) const

@@ -50,6 +50,7 @@ public:
 	{
 		entries_.clear();
 		byName_.clear();
+		byClass_.clear();
 	}
 
 private:
@@ -61,6 +62,8 @@ private:
 	std::vector<WindowDirectoryEntry> entries_;
 	// The first entry of each global name; the frame asks for windows by name every tick.
 	std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> byName_;
+	// The entries of each class name in order; figures ask for a window by class each frame.
+	std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> byClass_;
 };
 
 // The program's one directory; written by the loader, read on the main thread after it.

@@ -1,8 +1,12 @@
 // The picture cache: archive registration, picture registration from folders, archives
 // and preload lists, look-up by name without case and in the right order, release and
 // reuse of entries, and the retint.
+#include <filesystem>
+#include <functional>
+
 #include "PicCacheTestKit.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "platform/Files.h"
 
 namespace orvel {
 namespace {
@@ -76,9 +80,51 @@ TEST_F(TexmgrTest, MissingPicturesAreNotErrorsAndAreLookedForAgain)
 		EXPECT_EQ(cache.GetPicName(i), "");
 		EXPECT_EQ(cache.GetPicPixels(i), nullptr);
 	}
-	// A miss is not remembered: once the file is there, the same look-up finds it.
+	// Once the file is there, the same look-up finds it.
 	dir.Write("menu/skins/white/later.bmp", PatternBmp(2, 2));
 	EXPECT_EQ(cache.GetPicIndex("later"), 0);
+}
+
+// A name missing from settled folders is remembered as missing; whatever could bring it
+// forgets that, so the picture is found once it is there.
+TEST_F(TexmgrTest, AMissIsFoundOnceTheFoldersTheArchivesOrTheSkinsChange)
+{
+	struct Case {
+		const char *how;
+		std::function<void()> add;
+	};
+	const Case cases[] {
+		{ "another program adds it to the first skin",
+		    [&] { dir.Write("menu/skins/default/late.bmp", PatternBmp(2, 2)); } },
+		{ "the client writes it to the second skin",
+		    [&] { ASSERT_TRUE(platform::WriteGameFile("menu\\skins\\white\\late.bmp", PatternBmp(2, 2))); } },
+		{ "the skin folders change to one holding it",
+		    [&] { cache.SetSkinDirs("menu\\skins\\blue\\", "menu\\skins\\white\\"); } },
+		{ "an archive holding it is added", // last: the archive stays
+		    [&] { ASSERT_TRUE(cache.AddArchiveFile("pic\\late.BMg")); } },
+	};
+	dir.Write("menu/skins/blue/late.bmp", PatternBmp(2, 2));
+	dir.Write("pic/late.BMg", test::FixtureArchive(1).Add("late.bmp", PatternBmp(2, 2)).Build());
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.how);
+		cache.FreeAllPics();
+		cache.SetSkinDirs("menu\\skins\\default\\", "menu\\skins\\white\\");
+		dir.Write("menu/skins/default/other.bmp", PatternBmp(2, 2));
+		dir.Write("menu/skins/white/other.bmp", PatternBmp(2, 2));
+		std::error_code ec;
+		for (const char *name : { "menu/skins/default/late.bmp", "menu/skins/white/late.bmp" })
+			std::filesystem::remove(dir.Path() / name, ec);
+		for (const char *folder : { "", "menu", "menu/skins", "menu/skins/default", "menu/skins/white", "pic" })
+			test::AgeFolder(dir.Path() / folder);
+		test::LetOutsideChangesShow();
+		EXPECT_EQ(cache.GetPicIndex("late"), -1);
+		EXPECT_EQ(cache.GetPicIndex("late"), -1) << "asked again, as every frame does";
+		c.add();
+		test::LetOutsideChangesShow();
+		const std::int32_t index = cache.GetPicIndex("late");
+		ASSERT_GE(index, 0);
+		EXPECT_EQ(cache.GetPicWidth(index), 2);
+	}
 }
 
 TEST_F(TexmgrTest, FirstRegistrationKeepsItsTintAndFolder)

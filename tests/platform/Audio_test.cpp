@@ -109,6 +109,58 @@ TEST(AudioMixerTest, VoicesAddUpAndClipAtTheLimits)
 	EXPECT_FLOAT_EQ(device.MasterVolume(), 1.0f);
 }
 
+TEST(AudioMixerTest, HalvesRoundAwayFromZero)
+{
+	struct Case {
+		int sample;
+		std::int16_t out; // at half the master volume
+	};
+	const Case cases[] = { { 1, 1 }, { -1, -1 }, { 3, 2 }, { -3, -2 }, { 5, 3 }, { -5, -3 }, { 2, 1 }, { 0, 0 },
+		{ 32767, 16384 }, { -32768, -16384 }, { -32767, -16384 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.sample);
+		SilentAudioDevice device;
+		device.SetMasterVolume(0.5f);
+		device.Play(Constant(c.sample, 1));
+		EXPECT_EQ(Render(device, 1)[0], c.out);
+	}
+}
+
+// A voice at the output's rate is mixed in runs over the frames read so far: every frame
+// once, across the reads of a long sound, uneven mixes and loops.
+TEST(AudioMixerTest, SameRateVoicesMixEveryFrameAcrossReadsAndLoops)
+{
+	struct Case {
+		const char *what;
+		int frames;
+		bool looping;
+		std::vector<std::size_t> mixes;
+	};
+	const Case cases[] = {
+		{ "longer than a read", 2500, false, { 700, 1300, 600, 100 } },
+		{ "looped", 300, true, { 250, 400, 1 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		std::vector<int> ramp(static_cast<std::size_t>(c.frames));
+		for (std::size_t k = 0; k < ramp.size(); ++k)
+			ramp[k] = static_cast<int>(k) - 1000;
+		SilentAudioDevice device;
+		VoiceSettings settings;
+		settings.looping = c.looping;
+		ASSERT_NE(device.Play(Pcm16(44100, 1, ramp), settings), NoVoice);
+		std::size_t at = 0;
+		for (const std::size_t n : c.mixes) {
+			const auto out = Render(device, n);
+			for (std::size_t k = 0; k < n; ++k, ++at) {
+				const int want = c.looping ? ramp[at % ramp.size()] : (at < ramp.size() ? ramp[at] : 0);
+				ASSERT_EQ(out[2 * k], want) << "frame " << at;
+				ASSERT_EQ(out[2 * k + 1], want) << "frame " << at;
+			}
+		}
+	}
+}
+
 TEST(AudioMixerTest, OtherRatesAreResampledLinearly)
 {
 	// A ramp at half the output rate: every second output frame falls between two

@@ -108,27 +108,8 @@ TEST_F(FilesTest, WriteCreatesFoldersAndListMatchesWildcards)
 	EXPECT_TRUE(GameFileExists("user\\notes3.txt"));
 }
 
-// Sets a folder's change time to a fixed moment long past, so a look-up's folder index is
-// one whose folder has not changed since.
-void AgeFolder(const std::filesystem::path &folder)
-{
-	const timespec past[2] = { { 1600000000, 0 }, { 1600000000, 0 } };
-	ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), past, 0), 0);
-}
-
-// An index of a folder that had not changed for a while learns of other programs' changes
-// once the coarse clock has moved on.
-void LetOutsideChangesShow()
-{
-	timespec start {};
-	timespec now {};
-	::clock_gettime(CLOCK_MONOTONIC_COARSE, &start);
-	do {
-		const timespec pause { 0, 500000 };
-		::nanosleep(&pause, nullptr);
-		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-	} while (now.tv_sec == start.tv_sec && now.tv_nsec == start.tv_nsec);
-}
+using test::AgeFolder;
+using test::LetOutsideChangesShow;
 
 // Names in another case are looked up in an index of the folder; it must follow changes
 // made by other programs and by the client itself.
@@ -169,6 +150,52 @@ TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
 	EXPECT_FALSE(GameFileExists("pic\\none.bmp"));
 	EXPECT_EQ(TryReadGameFile("pic\\A.bmp"), "upper");
 	EXPECT_EQ(TryReadGameFile("pic\\a.bmp"), "lower");
+}
+
+// A miss told by a watched folder's settled index lasts while the change count stays; each
+// way the folder can gain the name moves the count.
+TEST_F(FilesTest, ALastingMissHoldsUntilTheFolderChanges)
+{
+	dir.Write("pic/Back.bmp", "b");
+	dir.Write("new/keep.bmp", "k");
+	EXPECT_FALSE(FindGameFile("new\\late.bmp").MissingLasts) << "a folder changed just now may change again unseen";
+	struct Case {
+		const char *how;
+		void (*add)(const test::TempDir &dir);
+	};
+	const Case cases[] {
+		{ "another program adds it", [](const test::TempDir &d) { d.Write("pic/late.bmp", "l"); } },
+		{ "another program moves it in",
+		    [](const test::TempDir &d) {
+		        d.Write("elsewhere.bmp", "l");
+		        std::filesystem::rename(d.Path() / "elsewhere.bmp", d.Path() / "pic/LATE.bmp");
+		    } },
+		{ "the client writes it", [](const test::TempDir &) { ASSERT_TRUE(WriteGameFile("pic\\late.bmp", "l")); } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.how);
+		AgeFolder(dir.Path());
+		AgeFolder(dir.Path() / "pic");
+		LetOutsideChangesShow();
+		const std::uint64_t before = GameFolderChanges();
+		const GameFileAnswer miss = FindGameFile("pic\\late.bmp");
+		EXPECT_FALSE(miss.Exists);
+		EXPECT_TRUE(miss.MissingLasts);
+		EXPECT_TRUE(FindGameFile("pic\\deeper\\late.bmp").MissingLasts);
+		EXPECT_EQ(GameFolderChanges(), before);
+		c.add(dir);
+		LetOutsideChangesShow();
+		EXPECT_NE(GameFolderChanges(), before);
+		const GameFileAnswer found = FindGameFile("pic\\late.bmp");
+		EXPECT_TRUE(found.Exists);
+		EXPECT_FALSE(found.MissingLasts);
+		std::error_code ec;
+		for (const char *name : { "pic/late.bmp", "pic/LATE.bmp" })
+			std::filesystem::remove(dir.Path() / name, ec);
+	}
+	const std::uint64_t before = GameFolderChanges();
+	test::ScopedGameFolder other(dir.Path() / "pic");
+	EXPECT_NE(GameFolderChanges(), before) << "another game folder";
 }
 
 TEST_F(FilesTest, ReaderReadsExactRangesInsideTheFileOnly)

@@ -210,5 +210,25 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 	EXPECT_FALSE(panel.Panel().Visible());
 }
 
+// Windows of a class are found by their instance number, in the order they were added.
+TEST(WindowDirectoryTest, ClassInstancesInTheirOrder)
+{
+	TJarvo_Form first, second, other;
+	WindowDirectory directory;
+	directory.Add({ "A1", "TA", 1, &first, nullptr, false });
+	directory.Add({ "B1", "TB", 1, &other, nullptr, false });
+	directory.Add({ "A2", "TA", 1, &second, nullptr, false });
+	directory.Add({ "Object", "TObject", 1, nullptr, nullptr, false });
+	EXPECT_EQ(directory.FindClass("TA"), &first);
+	EXPECT_EQ(directory.FindClass("TA", 2), &second);
+	EXPECT_EQ(directory.FindClass("TA", 3), nullptr);
+	EXPECT_EQ(directory.FindClass("TA", 0), nullptr);
+	EXPECT_EQ(directory.FindClass("TB"), &other);
+	EXPECT_EQ(directory.FindClass("TObject"), nullptr);
+	EXPECT_EQ(directory.FindClass("TC"), nullptr);
+	directory.Clear();
+	EXPECT_EQ(directory.FindClass("TA"), nullptr);
+}
+
 } // namespace
 } // namespace orvel

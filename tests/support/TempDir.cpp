@@ -2,8 +2,13 @@
 #include "support/TempDir.h"
 
 #include <atomic>
+#include <ctime>
 #include <fstream>
 #include <random>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -64,6 +69,24 @@ ScopedGameFolder::ScopedGameFolder(const fs::path &folder) : previous_(platform:
 ScopedGameFolder::~ScopedGameFolder()
 {
 	platform::SetGameFolder(previous_);
+}
+
+void AgeFolder(const std::filesystem::path &folder)
+{
+	const timespec past[2] = { { 1600000000, 0 }, { 1600000000, 0 } };
+	ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), past, 0), 0) << folder;
+}
+
+void LetOutsideChangesShow()
+{
+	timespec start {};
+	timespec now {};
+	::clock_gettime(CLOCK_MONOTONIC_COARSE, &start);
+	do {
+		const timespec pause { 0, 500000 };
+		::nanosleep(&pause, nullptr);
+		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+	} while (now.tv_sec == start.tv_sec && now.tv_nsec == start.tv_nsec);
 }
 
 } // namespace orvel::test

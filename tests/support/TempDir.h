@@ -36,4 +36,12 @@ private:
 	std::filesystem::path previous_;
 };
 
+// Sets a folder's change time to a fixed moment long past, so a look-up's folder index is
+// one whose folder has not changed since (settled: its watch answers from then on).
+void AgeFolder(const std::filesystem::path &folder);
+
+// Waits until the coarse clock moves on, so an index of a settled folder learns of other
+// programs' changes.
+void LetOutsideChangesShow();
+
 } // namespace orvel::test

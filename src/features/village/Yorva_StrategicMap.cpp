@@ -244,12 +244,15 @@ TVillageStrategicMap::TVillageStrategicMap()
 	villageAttackers_.resize(static_cast<std::size_t>(kMaxVillages) * 3);
 	baseAttackers_.resize(static_cast<std::size_t>(kNpcBases) * 3);
 	for (int v = 1; v <= kMaxVillages; ++v)
-		for (int s = 1; s <= 3; ++s)
+		for (int s = 1; s <= 3; ++s) {
 			Attacker(v, s).Owner = v;
+			Attacker(v, s).Marching = &marching_;
+		}
 	for (int b = 1; b <= kNpcBases; ++b)
 		for (int s = 1; s <= 3; ++s) {
 			BaseAttacker(b, s).Owner = b;
 			BaseAttacker(b, s).FromBase = 1;
+			BaseAttacker(b, s).Marching = &marching_;
 		}
 	VillageEffect.Start("S10111", 15, 1, 100);
 	MapBits.assign(static_cast<std::size_t>(kMapPicWidth) * kMapPicHeight, 0);

@@ -89,6 +89,7 @@ struct TVillageAttacker {
 	TVillageAttacker &operator=(TVillageAttacker &&) noexcept;
 
 	std::int32_t Owner = 0; // the village or base it belongs to
+	// Written by SetRoute and Stop only: a route puts the attacker on its map's march list.
 	std::uint8_t Idle = 1;
 	std::int32_t Origin = 0, Target = 0;
 	std::uint8_t Threat = 0, Kind = 0, ToBase = 0, FromBase = 0;
@@ -104,6 +105,10 @@ struct TVillageAttacker {
 	std::int32_t FigureX = 0, FigureY = 0; // screen
 	// Made on the first route and kept for the marker's life.
 	std::unique_ptr<THuman> Figure;
+	// The map's list of attackers on the march (the only ones its frame steps), and whether
+	// this one is on it; an attacker without a list is stepped by whoever holds it.
+	std::vector<TVillageAttacker *> *Marching = nullptr;
+	bool Listed = false;
 
 	static constexpr std::int32_t FigurePicture = 19009, OtherFigurePicture = 19043;
 
@@ -332,6 +337,9 @@ private:
 	TJarvo_HInputDevice *paintInput_ = nullptr;
 	std::vector<TVillageAttacker> villageAttackers_;
 	std::vector<TVillageAttacker> baseAttackers_;
+	// The attackers routed since they last stood idle: the frame's march step walks these,
+	// not all 6,030 slots, and nothing while none marches.
+	std::vector<TVillageAttacker *> marching_;
 };
 
 extern TVillageStrategicMap *VillageStrategicMap;

@@ -113,6 +113,10 @@ void TVillageAttacker::SetRoute(std::int32_t Sx, std::int32_t Sy, std::int32_t T
 	Ended = false;
 	Idle = 0;
 	Threat = RouteByte;
+	if (Marching != nullptr && !Listed) {
+		Marching->push_back(this);
+		Listed = true;
+	}
 }
 
 void TVillageAttacker::Stop()
@@ -190,6 +194,7 @@ void TVillageStrategicMap::AttackerArrivalSound(bool Strike) const
 
 void TVillageStrategicMap::TickAttackers()
 {
+	if (marching_.empty()) return;
 	const std::uint32_t now = Now();
 	const auto step = [this, now](TVillageAttacker &a) {
 		if (a.Idle != 0) return;
@@ -204,10 +209,13 @@ void TVillageStrategicMap::TickAttackers()
 		AttackerArrivalSound(a.StepAttackPose());
 		++a.ArrivalFrames;
 	};
-	for (TVillageAttacker &a : villageAttackers_)
-		step(a);
-	for (TVillageAttacker &a : baseAttackers_)
-		step(a);
+	for (TVillageAttacker *a : marching_)
+		step(*a);
+	std::erase_if(marching_, [](TVillageAttacker *a) {
+		if (a->Idle == 0) return false;
+		a->Listed = false;
+		return true;
+	});
 }
 
 void TVillageStrategicMap::ListIncomingToChat()

@@ -78,8 +78,10 @@ void NoteSdlWindow(void *sdlWindow)
 namespace {
 
 // SDL keeps time-driven work in its pump (focus changes it holds back a moment, quit
-// signals, the screen saver), so the loop pumps this often also without input.
-constexpr std::uint32_t kIdlePumpMs = 30;
+// signals, the screen saver), so the loop pumps this often also without input. Input
+// itself wakes the loop and is pumped at once; a still screen's frames (every 30 ms) need
+// not pump each time, which reads the display connection several times over.
+constexpr std::uint32_t kIdlePumpMs = 100;
 
 void DrainWakes(int eventFd)
 {

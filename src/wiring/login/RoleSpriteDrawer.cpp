@@ -2,6 +2,7 @@
 #include "wiring/login/RoleSpriteDrawer.h"
 
 #include <array>
+#include <optional>
 
 #include "actors/Kestu_Human.h"
 #include "actors/LookDigits.h"
@@ -78,8 +79,17 @@ void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_
 }
 
 struct SelectRoleFigures::Figures {
+	// What a slot's figures are dressed and coloured from; they are dressed again only
+	// when it changes, not every frame.
+	struct Dress {
+		std::uint8_t bodyType = 0, look2 = 0;
+		std::int32_t colour1 = 0, colour2 = 0;
+		std::array<std::uint16_t, login::EquipKindCount> worn {}, look {};
+		bool operator==(const Dress &) const = default;
+	};
 	struct Slot {
 		THuman first { -2 }, second { -2 };
+		std::optional<Dress> dressed;
 	};
 	std::array<Slot, 3> slots; // slots 1 and 2
 };
@@ -97,13 +107,17 @@ void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
 	constexpr TPoint kSecond[] = { {}, { 160, 225 }, { 525, 225 } };
 	if (slot < 1 || slot > 2) return;
 	Figures::Slot &figures = figures_->slots[slot];
+	const Figures::Dress dress { record.bodyType, record.look2, record.colour1, record.colour2, record.worn, record.look };
+	const bool redress = figures.dressed != dress;
 	THuman &second = figures.second;
-	second.Kind = 2;
-	second.BodyType = record.bodyType;
-	second.NpcLookByte = record.look2;
-	second.PartColour2.fill(4);
-	SeparatePatt(second.PartColour2, record.colour1, 1, -1);
-	SeparatePatt(second.PartColour2, record.colour2, 5, -1);
+	if (redress) {
+		second.Kind = 2;
+		second.BodyType = record.bodyType;
+		second.NpcLookByte = record.look2;
+		second.PartColour2.fill(4);
+		SeparatePatt(second.PartColour2, record.colour1, 1, -1);
+		SeparatePatt(second.PartColour2, record.colour2, 5, -1);
+	}
 	second.Motion = 37;
 	second.FrameNo = 0;
 	second.ScreenX = kSecond[slot].X;
@@ -115,16 +129,19 @@ void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
 			show->Draw(action, second.Motion, second.FrameCount, second.FrameNo, second, 0, 0, 1, 255, 0, false, 0, 0);
 	}
 	THuman &first = figures.first;
-	first.Kind = 2;
-	first.BodyType = second.BodyType;
-	first.NpcLookByte = second.NpcLookByte;
-	first.PartColour2 = second.PartColour2;
-	for (std::size_t k = 1; k < login::EquipKindCount; ++k) {
-		first.LookSlotAt(k).Clear();
-		TEquip item;
-		item.ItemId = record.worn[k];
-		item.ModelItemId = record.look[k];
-		if (item.ItemId != 0 || item.ModelItemId != 0) first.SetLookItem(item, false);
+	if (redress) {
+		first.Kind = 2;
+		first.BodyType = second.BodyType;
+		first.NpcLookByte = second.NpcLookByte;
+		first.PartColour2 = second.PartColour2;
+		for (std::size_t k = 1; k < login::EquipKindCount; ++k) {
+			first.LookSlotAt(k).Clear();
+			TEquip item;
+			item.ItemId = record.worn[k];
+			item.ModelItemId = record.look[k];
+			if (item.ItemId != 0 || item.ModelItemId != 0) first.SetLookItem(item, false);
+		}
+		figures.dressed = dress;
 	}
 	first.Motion = static_cast<std::uint8_t>(record.facing);
 	first.ScreenX = first.MapX = kFirst[slot].X;

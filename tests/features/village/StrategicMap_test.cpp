@@ -610,6 +610,54 @@ TEST_F(PlanningTest, AnArrivedAttackerEndsWhenTheBattleAtItsTargetBegins)
 	}
 }
 
+// The frame steps only the attackers on the march; one stopped and routed again, or routed
+// again while marching, is still stepped once a second and once a frame at its target, and
+// the others keep their pace.
+TEST_F(PlanningTest, EveryMarchingAttackerStepsOnceASecondHoweverOftenItIsRouted)
+{
+	struct Case {
+		const char *what;
+		bool stopFirst; // stopped (another frame passing) before the new route
+	};
+	for (const Case &c : std::vector<Case> { { "routed again while marching", false }, { "stopped, then routed", true } }) {
+		SCOPED_TRACE(c.what);
+		host.tick = 0;
+		map->ShowAttacker(2, 3, false, 9, 2);
+		map->ShowBaseAttackerAt(1, 1, 2, 700, 672);
+		TVillageAttacker &a = map->Attacker(2, 2), &b = map->BaseAttacker(1, 2);
+		host.tick = 1001;
+		map->TickAttackers();
+		ASSERT_EQ(a.StepsDone, 1);
+		if (c.stopFirst) {
+			a.Stop();
+			map->TickAttackers();
+		}
+		a.SetRoute(800, 640, 940, 640, 2, 0, false, host.tick);
+		TVillageAttacker alone; // the same march stepped by hand, on no map's list
+		alone.SetRoute(800, 640, 940, 640, 2, 0, false, host.tick);
+		for (int f = 1; f <= 5; ++f) {
+			host.tick = 1001 + static_cast<std::uint32_t>(f) * 1001;
+			map->TickAttackers();
+			map->TickAttackers(); // a second frame within the same second steps nothing
+			alone.Tick(host.tick);
+		}
+		EXPECT_EQ(a.StepsDone, 5);
+		EXPECT_EQ(b.StepsDone, 6);
+		EXPECT_EQ(a.PosX, alone.PosX);
+		EXPECT_EQ(a.Figure->MapX, alone.Figure->MapX);
+		b.Stop();
+		for (std::uint32_t s = 7; !a.Arrived && s < 500; ++s) {
+			host.tick = s * 1001;
+			map->TickAttackers();
+		}
+		ASSERT_TRUE(a.Arrived);
+		int frames = 0;
+		for (; a.Idle == 0 && frames < 1000; ++frames)
+			map->TickAttackers();
+		EXPECT_EQ(frames, 401) << "its frames at the target counted once a frame";
+	}
+}
+
 TEST_F(PlanningTest, ACityCardInUseTakesTheClickedMarkerAndHidingCancelsIt)
 {
 	host.cardInUse = true;

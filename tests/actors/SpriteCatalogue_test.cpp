@@ -1,0 +1,41 @@
+// The sprite-set catalogue's family look-up: the set a picture number is drawn from follows
+// the catalogue as it changes.
+#include <gtest/gtest.h>
+
+#include "actors/SpriteCatalogue.h"
+#include "support/TempDir.h"
+
+namespace orvel::test {
+namespace {
+
+void MakeEmptyCatalogue()
+{
+	for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+		MakeSpriteSet(i, SpriteMemoryMode::Full);
+}
+
+// Each figure asks for its sets every frame; the answer is kept, so each change of the
+// catalogue has to show in the next answer.
+TEST(SpriteCatalogueTest, ThePictureSetFollowsTheCatalogue)
+{
+	TempDir dir; // no sprite files: the sets are empty, their first picture numbers set
+	ScopedGameFolder folder(dir.Path());
+	MakeEmptyCatalogue();
+	for (int ask = 0; ask < 2; ++ask) {
+		EXPECT_EQ(RoleShowForPicNo(1800, "001"), FindSpriteSet("001_a01")) << "from its first picture 1733 on";
+		EXPECT_EQ(RoleShowForPicNo(1700, "001"), FindSpriteSet("001")) << "before every variant";
+		EXPECT_EQ(RoleShowForPicNo(0, "001"), nullptr);
+	}
+	// The content level that turns the a01 variants off.
+	ApplyContentLevel(4);
+	EXPECT_EQ(RoleShowForPicNo(1800, "001"), FindSpriteSet("001"));
+	FreeSpriteSets();
+	EXPECT_EQ(RoleShowForPicNo(1800, "001"), nullptr);
+	MakeEmptyCatalogue();
+	ASSERT_NE(FindSpriteSet("001_a01"), nullptr);
+	EXPECT_EQ(RoleShowForPicNo(1800, "001"), FindSpriteSet("001_a01")) << "the sets made again";
+	FreeSpriteSets();
+}
+
+} // namespace
+} // namespace orvel::test
