@@ -2,12 +2,13 @@
 #include "support/TempDir.h"
 
 #include <atomic>
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,7 +75,10 @@ ScopedGameFolder::~ScopedGameFolder()
 void AgeFolder(const std::filesystem::path &folder)
 {
 	const timespec past[2] = { { 1600000000, 0 }, { 1600000000, 0 } };
-	ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), past, 0), 0) << folder;
+	// Thrown, so the test that asked fails (the blit benchmark builds this file without
+	// the test library).
+	if (::utimensat(AT_FDCWD, folder.c_str(), past, 0) != 0)
+		throw std::system_error(errno, std::generic_category(), "aging " + folder.string());
 }
 
 void LetOutsideChangesShow()
