@@ -21,7 +21,12 @@ display=":$((100 + RANDOM % 800))"
 port=$((20000 + RANDOM % 20000))
 xvfb="" server="" client=""
 cleanup() {
-  for pid in $client $server $xvfb; do kill "$pid" 2>/dev/null || true; done
+  # The client first, and let it end while its display is still there.
+  if [[ -n "$client" ]]; then
+    kill "$client" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
+  fi
+  for pid in $server $xvfb; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT

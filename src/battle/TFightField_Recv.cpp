@@ -17,7 +17,14 @@ namespace orvel {
 
 namespace {
 
-std::unique_ptr<TFightField> gOwnedField;
+// The field the battle owns. A process that ends through exit() with a battle on (Xlib
+// ends it so when the display connection is lost) destroys it after the worlds its
+// teardown reaches are gone: then it is left to the process's end instead.
+struct OwnedBattleField {
+	std::unique_ptr<TFightField> field;
+	~OwnedBattleField() { (void)field.release(); }
+};
+OwnedBattleField gOwnedField;
 
 
 using FieldHandler = void (TFightField::*)(net::BodyReader &);
@@ -36,15 +43,15 @@ net::ReceiveHandler OnField(FieldHandler handler, bool needsBattle)
 void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Army, bool ViewOnly, bool MapBattle)
 {
 	if (FightField != nullptr) return;
-	gOwnedField = std::make_unique<TFightField>(Host, KindNo, ViewOnly, MapBattle, Army);
-	FightField = gOwnedField.get();
+	gOwnedField.field = std::make_unique<TFightField>(Host, KindNo, ViewOnly, MapBattle, Army);
+	FightField = gOwnedField.field.get();
 	if (FightManage != nullptr) FightManage->SnapshotBeforeBattle();
 }
 
 void FreeBattleField()
 {
 	FightField = nullptr;
-	gOwnedField.reset();
+	gOwnedField.field.reset();
 }
 
 void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
