@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/StringHash.h"
 #include "rules/MotionRules.h"
 
 namespace orvel {
@@ -19,11 +20,7 @@ std::array<std::unique_ptr<Trole_show>, SpriteSetCount> CatalogueSets;
 // The set each base set and picture number chose, until the catalogue changes (a set made,
 // freed or its first picture numbers set): figures ask for every layer of every frame.
 struct ChosenSetMemo {
-	struct NameHash {
-		using is_transparent = void;
-		std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
-	};
-	std::unordered_map<std::string, std::unordered_map<std::int32_t, Trole_show *>, NameHash, std::equal_to<>> byBase;
+	std::unordered_map<std::string, std::unordered_map<std::int32_t, Trole_show *>, base::StringHash, std::equal_to<>> byBase;
 };
 
 ChosenSetMemo &ChosenSets()

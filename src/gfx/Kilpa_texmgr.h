@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "base/StringHash.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/Jarvo_MrgData.h"
 #include "gfx/Kilpa_dblist.h"
@@ -442,14 +443,10 @@ private:
 	std::vector<std::string> OnDemandNames;
 	// The names GetPicIndex found nowhere, while the folders, archives and skins are as
 	// they were when the set was begun.
-	struct MissedNameHash {
-		using is_transparent = void;
-		std::size_t operator()(std::string_view Name) const { return std::hash<std::string_view> {}(Name); }
-	};
 	struct MissedPicNames {
 		std::uint64_t FolderChanges = 0;
 		std::int32_t Archives = 0;
-		std::unordered_set<std::string, MissedNameHash, std::equal_to<>> Names;
+		std::unordered_set<std::string, base::StringHash, std::equal_to<>> Names;
 	} MissedPics;
 	std::uint32_t PendingTickets = 0; // the last ticket a PendingBitmap got
 	std::int32_t SkyOffset = 0;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/StringHash.h"
 #include "shell/Managers.h"
 #include "ui/UiFwd.h"
 
@@ -54,16 +55,11 @@ public:
 	}
 
 private:
-	// Looked up by a string view without making a string.
-	struct NameHash {
-		using is_transparent = void;
-		std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
-	};
 	std::vector<WindowDirectoryEntry> entries_;
 	// The first entry of each global name; the frame asks for windows by name every tick.
-	std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> byName_;
+	std::unordered_map<std::string, std::size_t, base::StringHash, std::equal_to<>> byName_;
 	// The entries of each class name in order; figures ask for a window by class each frame.
-	std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> byClass_;
+	std::unordered_map<std::string, std::vector<std::size_t>, base::StringHash, std::equal_to<>> byClass_;
 };
 
 // The program's one directory; written by the loader, read on the main thread after it.
