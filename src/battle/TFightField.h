@@ -641,6 +641,11 @@ public:
 	// Fighters taken off during a frame, freed when the frame's update ends, so a fighter
 	// that leaves from inside its own step is not freed under it.
 	std::vector<std::unique_ptr<TFightHum>> Retired;
+	// The shake last given to the fighters and the objects given it, so a still field does
+	// not touch every fighter each frame. A slot's new object (a retired one is never freed
+	// before the next update sees its slot) is given the shake again.
+	ScreenPoint ShakeGiven;
+	std::array<const TFightHum *, FieldSlots> ShakenFighters {};
 
 	// ---- Reach maps, footprints and contact (maps of CellMapSize bytes, index 101 X + Y).
 	bool BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map);
