@@ -201,6 +201,9 @@ public:
 	CellGridOf<std::uint8_t> WalkMask;
 	std::uint16_t ElementCount = 0;
 	std::array<FieldElement, FieldElements> Elements {};
+	// Whether an element may carry the hover or the covering mark: a frame with none marked
+	// does not walk every element to clear them. Set wherever a mark is set.
+	bool ElementsHovered = false, ElementsCovering = false;
 	std::vector<std::string> WinTexts;
 	std::vector<std::string> LoseTexts;
 	std::array<std::uint8_t, 4> TurnFlags {};
