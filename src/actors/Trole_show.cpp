@@ -115,6 +115,7 @@ std::size_t SpriteSlotCount(std::string_view name, SpriteMemoryMode mode)
 Trole_show::Trole_show(std::string_view setName, bool multiArchive, SpriteMemoryMode mode)
     : MultiArchive(multiArchive)
     , name_(setName)
+    , traits_(SpriteSetTraitsOf(setName))
 {
 	const std::string base = "jma\\" + name_;
 	if (!multiArchive) {
@@ -272,6 +273,7 @@ void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 {
 	SpriteSlot &target = slots_.at(static_cast<std::size_t>(slot - 1));
 	TheFrameJournal().SourcesChanged(); // the slot's rows are replaced
+	RecentPalettes.SourcesMoved(); // and its palettes
 	target.Block.clear();
 	// A block outside the file leaves the slot empty, so the frame read fails.
 	if (archive_.IsOpen()
@@ -295,6 +297,7 @@ void Trole_show::AgeSlots()
 		--slot.UseCount;
 		if (slot.UseCount < -2) {
 			TheFrameJournal().SourcesChanged();
+			RecentPalettes.SourcesMoved();
 			slot.Block.clear();
 			slot.Block.shrink_to_fit();
 			slot.HeldIndex = -1;
