@@ -180,6 +180,9 @@ bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8
 {
 	if (actionId < 1000 || ActorsWorld().NoDrawJma() || motion >= MotionCodeCount) return false;
 	const std::int32_t index = ActionIndex(actionId);
+	// A whole archive never changes: the frame read last, read again, leaves all as it is.
+	if (lastRead_ && lastRead_->index == index && lastRead_->frame == frame && lastRead_->motion == motion) return true;
+	lastRead_.reset();
 	if (jxa_.empty() || index < 0 || static_cast<std::uint32_t>(index) >= actionCount_) return false;
 	auto stepsBytes = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
 	if (!stepsBytes) return false;
@@ -218,6 +221,7 @@ bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8
 	FrameHeight = CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(CurrentFrame.Height);
 	FrameLeft = CurrentFrame.Left;
 	FrameTop = CurrentFrame.Top;
+	if (!MultiArchive) lastRead_ = LastRead { index, frame, motion };
 	return true;
 }
 

@@ -168,6 +168,11 @@ private:
 	std::array<SpriteSlot, MaxSlots> slots_ {};
 	std::size_t slotCount_ = 0;
 	std::uint32_t blockOffsetInIndex_ = 0; // single-archive: the current block's offset
+	struct LastRead {
+		std::int32_t index = 0;
+		std::uint8_t frame = 0, motion = 0;
+	};
+	std::optional<LastRead> lastRead_; // single-archive: the frame the current fields hold
 };
 
 } // namespace orvel
