@@ -26,6 +26,7 @@ struct TBagSlotState {
 	std::uint8_t InTransport = 0;
 	std::uint8_t ExpressMark = 0;
 	std::uint8_t ShownWear = 0;
+	bool operator==(const TBagSlotState &) const = default;
 };
 
 struct TItemCount {

@@ -2,6 +2,8 @@
 // items, the right-button actions, taking equipment off, and the drop of a drag that
 // started in this window.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,7 @@
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -39,6 +42,55 @@ void TJarvo_EquipForm2::OpenTacticsBag(int t)
 	const THobra_EquipImage &icon = *EquipIcons[static_cast<std::size_t>(t - 7)];
 	if (!TFItem::IsTacticsBag(icon.ItemId)) return;
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::WornTacticsBag, t, 0);
+}
+
+struct TJarvo_EquipForm2::QuietBag {
+	const TPlayerItems *lists = nullptr;
+	const TFItem *items = nullptr;
+	std::array<TThing, 51> bag;
+	std::array<TBagSlotState, 51> states {};
+
+	bool Holds(const ItemWindowContext &c) const
+	{
+		if (lists != c.Lists || items != c.Items) return false;
+		for (int s = 1; s <= 50 && c.Lists != nullptr; ++s)
+			if (!(bag[static_cast<std::size_t>(s)] == c.Lists->Bag(s))
+			    || !(states[static_cast<std::size_t>(s)] == c.Lists->SlotState(s)))
+				return false;
+		return true;
+	}
+	void Take(const ItemWindowContext &c)
+	{
+		lists = c.Lists;
+		items = c.Items;
+		for (int s = 1; s <= 50 && c.Lists != nullptr; ++s) {
+			bag[static_cast<std::size_t>(s)] = c.Lists->Bag(s);
+			states[static_cast<std::size_t>(s)] = c.Lists->SlotState(s);
+		}
+	}
+};
+
+bool TJarvo_EquipForm2::QuietCellsHold()
+{
+	// In the game the item windows write the cells too, and a shown window follows them.
+	if (Visible || UiHooks().InGame()) {
+		quietBag_.reset();
+		return false;
+	}
+	return quietBag_ != nullptr && quietBag_->Holds(ItemWindows());
+}
+
+void TJarvo_EquipForm2::NoteQuietBag()
+{
+	if (Visible || UiHooks().InGame()) return;
+	if (quietBag_ == nullptr) quietBag_ = std::make_shared<QuietBag>();
+	quietBag_->Take(ItemWindows());
+}
+
+void TJarvo_EquipForm2::ClearGrid()
+{
+	ItemGrid.Clear();
+	quietBag_.reset();
 }
 
 void TJarvo_EquipForm2::RefreshCells()
