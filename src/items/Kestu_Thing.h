@@ -90,7 +90,6 @@ public:
 	std::string GetName(const TFItem *items) const;
 	TItemInstance Instance() const;
 	bool Empty() const { return Count == 0; }
-	bool operator==(const TThing &) const = default;
 
 	void SetStallPrice(std::int32_t Price)
 	{

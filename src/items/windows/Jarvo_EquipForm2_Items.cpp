@@ -3,9 +3,11 @@
 // started in this window.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
@@ -44,29 +46,29 @@ void TJarvo_EquipForm2::OpenTacticsBag(int t)
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::WornTacticsBag, t, 0);
 }
 
+// A byte copy of the bag: equal bytes are an equal bag; unequal ones (padding, a negative
+// zero) at worst cost a refresh.
 struct TJarvo_EquipForm2::QuietBag {
+	static_assert(std::is_trivially_copyable_v<TThing> && std::is_trivially_copyable_v<TBagSlotState>);
 	const TPlayerItems *lists = nullptr;
 	const TFItem *items = nullptr;
-	std::array<TThing, 51> bag;
-	std::array<TBagSlotState, 51> states {};
+	std::array<TThing, TPlayerItems::kBagSlots> bag;
+	std::array<TBagSlotState, TPlayerItems::kBagSlots> states {};
 
 	bool Holds(const ItemWindowContext &c) const
 	{
 		if (lists != c.Lists || items != c.Items) return false;
-		for (int s = 1; s <= 50 && c.Lists != nullptr; ++s)
-			if (!(bag[static_cast<std::size_t>(s)] == c.Lists->Bag(s))
-			    || !(states[static_cast<std::size_t>(s)] == c.Lists->SlotState(s)))
-				return false;
-		return true;
+		return c.Lists == nullptr
+		    || (std::memcmp(bag.data(), c.Lists->BagSlots().data(), sizeof bag) == 0
+		        && std::memcmp(states.data(), c.Lists->SlotStates().data(), sizeof states) == 0);
 	}
 	void Take(const ItemWindowContext &c)
 	{
 		lists = c.Lists;
 		items = c.Items;
-		for (int s = 1; s <= 50 && c.Lists != nullptr; ++s) {
-			bag[static_cast<std::size_t>(s)] = c.Lists->Bag(s);
-			states[static_cast<std::size_t>(s)] = c.Lists->SlotState(s);
-		}
+		if (c.Lists == nullptr) return;
+		std::memcpy(static_cast<void *>(bag.data()), c.Lists->BagSlots().data(), sizeof bag);
+		std::memcpy(static_cast<void *>(states.data()), c.Lists->SlotStates().data(), sizeof states);
 	}
 };
 
