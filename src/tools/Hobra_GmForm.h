@@ -94,6 +94,8 @@ private:
 	platform::DesktopForm form_;
 	ToolsDialog dialog_;
 	std::array<std::uint32_t, kGmTimedSlots> startTicks_ {};
+	// The slots' start buttons, held from the build: the frame asks them every tick.
+	std::array<platform::FormButton *, kGmTimedSlots> startButtons_ {};
 };
 
 extern TGmForm *GmForm;

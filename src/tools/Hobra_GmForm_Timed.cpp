@@ -30,7 +30,7 @@ bool GmTimedInterval(std::string_view text, std::uint32_t &ms)
 
 bool TGmForm::SlotRunning(int slot) const
 {
-	return slot >= 1 && slot <= kGmTimedSlots && !Button(GmTimedName("BtnStart", slot)).Enabled();
+	return slot >= 1 && slot <= kGmTimedSlots && !startButtons_[static_cast<std::size_t>(slot - 1)]->Enabled();
 }
 
 void TGmForm::BtnStartClick(int slot)
