@@ -178,14 +178,16 @@ public:
 	template <typename T> void AppendKey(const T &value)
 	{
 		static_assert(std::is_trivially_copyable_v<T>);
-		const auto *p = reinterpret_cast<const std::byte *>(&value);
-		cur_.bytes.insert(cur_.bytes.end(), p, p + sizeof(T));
+		AppendKeyBytes(&value, sizeof(T));
 	}
 	void AppendKey(std::string_view text);
-	// Ends the key of a draw that writes at most `bounds` of the target: true when the
-	// draw is held (it runs later, or never), false when the caller draws now. makeRun
-	// gives the draw to keep; a draw equal to the last frame's takes that one's instead.
-	bool EndKey(const std::function<std::function<void()>()> &makeRun, const JournalRect &bounds);
+	// Ends the key of a draw that writes at most `bounds` of the target when it equals the
+	// last presented frame's draw at the same place: that one is held in its stead (true).
+	// False: the caller ends the key with EndKey.
+	bool EndKeyMatched(const JournalRect &bounds);
+	// Ends the key of a draw with no equal in the last frame: true when run is held (it
+	// runs later, or never), false when the caller draws now.
+	bool EndKey(std::function<void()> run, const JournalRect &bounds);
 
 	// Marks the routines that run from now on as parts of a keyed draw; returns the mark
 	// before, to put back.
@@ -207,30 +209,60 @@ private:
 		std::uint16_t colorKey;
 		bool format565;
 	};
-	// A frame's draws: their keys, back to back, and each draw to run.
+	// A draw of a frame: where its key ends in the frame's bytes, and how it runs.
+	struct Entry {
+		std::size_t end;
+		JournalRect bounds; // where it may write, within the target
+		DrawMode mode;
+		bool matched; // equal to the last frame's draw at the same place
+	};
+	// A frame's draws: their keys, back to back in a buffer kept from frame to frame, and
+	// each draw to run.
 	struct Keys {
-		std::vector<std::byte> bytes;
-		std::vector<std::size_t> ends; // end of each draw's key in bytes
+		std::vector<std::byte> bytes; // the first `used` hold keys
+		std::size_t used = 0;
+		std::vector<Entry> entries;
 		std::vector<std::function<void()>> runs;
-		std::vector<DrawMode> modes;
-		std::vector<JournalRect> bounds; // where each draw may write, within the target
-		std::vector<bool> matched; // equal to the last frame's draw at the same place
 		void Clear()
 		{
-			bytes.clear();
-			ends.clear();
+			used = 0;
+			entries.clear();
 			runs.clear();
-			modes.clear();
-			bounds.clear();
-			matched.clear();
 		}
+		std::size_t Start(std::size_t i) const { return i == 0 ? 0 : entries[i - 1].end; }
 		std::span<const std::byte> Key(std::size_t i) const
 		{
-			const std::size_t start = i == 0 ? 0 : ends[i - 1];
-			return std::span<const std::byte>(bytes).subspan(start, ends[i] - start);
+			return std::span<const std::byte>(bytes).subspan(Start(i), entries[i].end - Start(i));
 		}
+		void Write(const void *p, std::size_t n)
+		{
+			if (bytes.size() - used < n) Grow(n);
+			std::memcpy(bytes.data() + used, p, n);
+			used += n;
+		}
+		void Grow(std::size_t n);
+		// Keeps the first n draws.
+		void Truncate(std::size_t n);
 	};
-	bool KeyMatchesLast() const;
+	// A key is compared with the last frame's key at its place as it is made; while it
+	// equals that one's start its bytes are not written.
+	void AppendKeyBytes(const void *p, std::size_t n)
+	{
+		if (comparing_) {
+			if (n <= compareEnd_ - compareAt_ && std::memcmp(last_.bytes.data() + compareAt_, p, n) == 0) {
+				compareAt_ += n;
+				return;
+			}
+			Diverge();
+		}
+		cur_.Write(p, n);
+	}
+	// The key being made differs from the last frame's at its place: what of it was equal
+	// is written.
+	void Diverge();
+	// The draws the frame shares with the last one become its own.
+	void Materialise();
+	std::size_t DrawCount() const { return shared_ + cur_.entries.size(); }
 	bool TargetClear() const;
 	void StopHolding();
 	// Runs the frame's draws first..last-1 in order, with the modes they were keyed in.
@@ -270,7 +302,15 @@ private:
 	std::uint64_t framesSkipped_ = 0;
 	std::uint64_t framesPartial_ = 0;
 	std::uint64_t drawsRun_ = 0;
-	std::size_t keyStart_ = 0;
+	// While every draw so far equals the last frame's at its place, the frame's draws are
+	// the last frame's first shared_ ones, kept there (sharing_); the first that differs,
+	// or anything that runs or plans the draws, copies them over.
+	bool sharing_ = false;
+	std::size_t shared_ = 0;
+	// The key being made equals last_.bytes[compareStart_, compareAt_) so far, the start of
+	// the last frame's key at its place, which ends at compareEnd_.
+	bool comparing_ = false;
+	std::size_t compareStart_ = 0, compareAt_ = 0, compareEnd_ = 0;
 	std::span<const std::byte> runningKey_;
 	std::thread::id owner_;
 	// A held draw is the last frame's draw of the same key, run from there.
@@ -325,7 +365,8 @@ bool JournalTake(JournalOp op, const JournalRect &bounds, const void *dest, cons
 	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
 	journal.BeginKey(op);
 	(journal.AppendKey(keys), ...);
-	return journal.EndKey([&] { return std::function<void()>(makeRun()); }, bounds);
+	if (journal.EndKeyMatched(bounds)) return true;
+	return journal.EndKey(std::function<void()>(makeRun()), bounds);
 }
 
 // JournalTake for a routine whose every argument is a value its pixels depend on: the
