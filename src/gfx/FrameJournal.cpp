@@ -61,12 +61,6 @@ JournalRect JournalRect::Placed(std::int64_t x, std::int64_t y, std::int64_t w, 
 		static_cast<std::int32_t>(std::clamp(x + w, lo, hi)), static_cast<std::int32_t>(std::clamp(y + h, lo, hi)) };
 }
 
-FrameJournal &TheFrameJournal()
-{
-	static FrameJournal journal;
-	return journal;
-}
-
 void FrameJournal::SetTarget(const std::uint16_t *bits, std::size_t pixels, std::int32_t width)
 {
 	if (bits == target_ && pixels == targetPixels_ && width == targetWidth_) return;
@@ -449,27 +443,19 @@ void FrameJournal::Diverge()
 	if (compareAt_ > compareStart_) cur_.Write(last_.bytes.data() + compareStart_, compareAt_ - compareStart_);
 }
 
-bool FrameJournal::EndKeyMatched(const JournalRect &bounds)
+void FrameJournal::TakeLastDraw(const JournalRect &bounds)
 {
-	if (!comparing_) return false;
-	if (compareAt_ != compareEnd_) {
-		Diverge(); // the start of the last frame's key
-		return false;
-	}
-	comparing_ = false;
 	const std::size_t index = DrawCount();
-	const Entry &last = last_.entries[index];
 	if (sharing_) {
 		// Its bounds follow from its key: they are the last frame's.
-		if (checking_ && ClipToTarget(bounds) != last.bounds) ++faults_;
+		if (checking_ && ClipToTarget(bounds) != last_.entries[index].bounds) ++faults_;
 		++shared_;
-		return true;
+		return;
 	}
 	cur_.Write(last_.bytes.data() + compareStart_, compareEnd_ - compareStart_);
 	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, true });
 	// The last frame's equal draw is this one, made already.
 	cur_.runs.push_back(std::move(last_.runs[index]));
-	return true;
 }
 
 bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
@@ -480,10 +466,7 @@ bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
 	return holding_;
 }
 
-void FrameJournal::Keys::Grow(std::size_t n)
-{
-	bytes.resize(std::max(bytes.size() * 2, used + n + 4096));
-}
+void FrameJournal::Keys::Grow(std::size_t n) { bytes.resize(std::max(bytes.size() * 2, used + n + 4096)); }
 
 void FrameJournal::Keys::Truncate(std::size_t n)
 {

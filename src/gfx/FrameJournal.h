@@ -17,6 +17,8 @@
 // routines (BypassingWrite) runs what is held first and makes the frame a whole one.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -181,10 +183,34 @@ public:
 		AppendKeyBytes(&value, sizeof(T));
 	}
 	void AppendKey(std::string_view text);
-	// Ends the key of a draw that writes at most `bounds` of the target when it equals the
-	// last presented frame's draw at the same place: that one is held in its stead (true).
-	// False: the caller ends the key with EndKey.
-	bool EndKeyMatched(const JournalRect &bounds);
+	// Values keyed back to back, as AppendKey of each gives them.
+	template <typename... T> void AppendKeys(const T &...values)
+	{
+		if constexpr (sizeof...(T) > 0) {
+			std::array<std::byte, (sizeof(T) + ...)> packed;
+			std::byte *at = packed.data();
+			((std::memcpy(at, &values, sizeof(T)), at += sizeof(T)), ...);
+			AppendKeyBytes(packed.data(), packed.size());
+		}
+	}
+	// Ends the key of a draw when it equals the last presented frame's draw at the same
+	// place: that one is held in its stead (true). bounds() gives where the draw may
+	// write, within the target. False: the caller ends the key with EndKey.
+	template <typename Bounds> bool EndKeyMatched(const Bounds &bounds)
+	{
+		if (!comparing_) return false;
+		if (compareAt_ != compareEnd_) {
+			Diverge(); // only the start of the last frame's key
+			return false;
+		}
+		comparing_ = false;
+		if (sharing_ && !checking_) {
+			++shared_;
+			return true;
+		}
+		TakeLastDraw(bounds());
+		return true;
+	}
 	// Ends the key of a draw with no equal in the last frame: true when run is held (it
 	// runs later, or never), false when the caller draws now.
 	bool EndKey(std::function<void()> run, const JournalRect &bounds);
@@ -260,6 +286,8 @@ private:
 	// The key being made differs from the last frame's at its place: what of it was equal
 	// is written.
 	void Diverge();
+	// The key made equals the last frame's at its place: that draw is this one.
+	void TakeLastDraw(const JournalRect &bounds);
 	// The draws the frame shares with the last one become its own.
 	void Materialise();
 	std::size_t DrawCount() const { return shared_ + cur_.entries.size(); }
@@ -318,7 +346,28 @@ private:
 };
 
 // The program's journal, over the main window's back buffer.
-FrameJournal &TheFrameJournal();
+inline FrameJournal &TheFrameJournal()
+{
+	static FrameJournal journal;
+	return journal;
+}
+
+// Bounds a draw's routine works out only when the journal asks (a draw equal to the last
+// frame's has the last frame's): fn(args...) then. For use within the call's expression.
+template <typename Fn, typename... Args> auto LazyJournalBounds(Fn fn, const Args &...args)
+{
+	return [fn, &args...] { return fn(args...); };
+}
+
+// Where a draw may write: a part of the target, or a callable that works it out (only
+// asked when the journal needs it).
+template <typename Bounds> JournalRect JournalBoundsOf(const Bounds &bounds)
+{
+	if constexpr (std::is_invocable_r_v<JournalRect, const Bounds &>)
+		return bounds();
+	else
+		return bounds;
+}
 
 // Marks the draws inside its lifetime as reading sources whose owner reports changes.
 class TrackedSources {
@@ -352,9 +401,10 @@ private:
 
 // The routines' entry: true when the journal took the draw (held to run later, or never
 // when the frame is still); false when the caller draws now. makeRun gives the draw as a
-// callable. bounds: the target pixels the draw may write (Whole when it cannot say).
-template <typename MakeRun, typename... Keys>
-bool JournalTake(JournalOp op, const JournalRect &bounds, const void *dest, const void *source, bool sourceTracked,
+// callable. bounds: the target pixels the draw may write (Whole when it cannot say), or a
+// callable giving them.
+template <typename Bounds, typename MakeRun, typename... Keys>
+bool JournalTake(JournalOp op, const Bounds &bounds, const void *dest, const void *source, bool sourceTracked,
     MakeRun &&makeRun, const Keys &...keys)
 {
 	FrameJournal &journal = TheFrameJournal();
@@ -364,16 +414,20 @@ bool JournalTake(JournalOp op, const JournalRect &bounds, const void *dest, cons
 	}
 	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
 	journal.BeginKey(op);
-	(journal.AppendKey(keys), ...);
-	if (journal.EndKeyMatched(bounds)) return true;
-	return journal.EndKey(std::function<void()>(makeRun()), bounds);
+	if constexpr (((std::is_trivially_copyable_v<Keys> && !std::is_convertible_v<const Keys &, std::string_view>)&&...))
+		journal.AppendKeys(keys...);
+	else
+		(journal.AppendKey(keys), ...);
+	const auto where = [&] { return JournalBoundsOf(bounds); };
+	if (journal.EndKeyMatched(where)) return true;
+	return journal.EndKey(std::function<void()>(makeRun()), where());
 }
 
 // JournalTake for a routine whose every argument is a value its pixels depend on: the
 // arguments are the key and the held draw calls the routine again with them.
-template <typename... Params, typename... Args>
-bool JournalCall(JournalOp op, const JournalRect &bounds, const void *dest, const void *source,
-    void (*routine)(Params...), const Args &...args)
+template <typename Bounds, typename... Params, typename... Args>
+bool JournalCall(JournalOp op, const Bounds &bounds, const void *dest, const void *source, void (*routine)(Params...),
+    const Args &...args)
 {
 	return JournalTake(
 	    op, bounds, dest, source, TheFrameJournal().SourceTracked(),
