@@ -369,8 +369,9 @@ void FrameJournal::EndFrame(bool presented)
 	// the last one's, the draws taken from it or kept there).
 	comparing_ = false;
 	if (sharing_) {
+		// Still: the frame drew the last one's draws, all of them (anything else ran its
+		// draws or planned them, which made them its own).
 		sharing_ = false;
-		last_.Truncate(shared_);
 		shared_ = 0;
 	} else {
 		std::swap(cur_, last_);
@@ -392,26 +393,6 @@ bool FrameJournal::Admit(const void *dest, const void *source, bool sourceTracke
 		return false;
 	}
 	return true;
-}
-
-void FrameJournal::BeginKey(JournalOp op)
-{
-	comparing_ = false;
-	if (holding_) {
-		const std::size_t index = DrawCount();
-		if (index < last_.entries.size()) {
-			comparing_ = true;
-			compareStart_ = compareAt_ = last_.Start(index);
-			compareEnd_ = last_.entries[index].end;
-		} else if (sharing_) {
-			Materialise(); // more draws than the last frame
-		}
-	}
-	const std::uint16_t colorKey = BlitColorKey;
-	const std::array<std::uint8_t, 5> head { static_cast<std::uint8_t>(op), static_cast<std::uint8_t>(colorKey & 0xFF),
-		static_cast<std::uint8_t>(colorKey >> 8), PixelFormat565 ? std::uint8_t { 1 } : std::uint8_t { 0 },
-		platform::IsAppMinimised() ? std::uint8_t { 1 } : std::uint8_t { 0 } };
-	AppendKeyBytes(head.data(), head.size());
 }
 
 void FrameJournal::AppendKey(std::string_view text)
@@ -467,12 +448,5 @@ bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
 }
 
 void FrameJournal::Keys::Grow(std::size_t n) { bytes.resize(std::max(bytes.size() * 2, used + n + 4096)); }
-
-void FrameJournal::Keys::Truncate(std::size_t n)
-{
-	used = Start(n);
-	entries.resize(n);
-	runs.resize(n);
-}
 
 } // namespace orvel

@@ -32,6 +32,9 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/Blit16.h"
+#include "platform/AppState.h"
+
 namespace orvel {
 
 // A part of the target, in its pixels, edges exclusive.
@@ -176,7 +179,27 @@ public:
 	// tracked source or none. A draw that reads the target, or draws on it from a block
 	// nobody tracks, runs what is held first; a draw elsewhere changes nothing held.
 	bool Admit(const void *dest, const void *source, bool sourceTracked);
-	void BeginKey(JournalOp op);
+	// Starts the key of a draw; its first values are KeyHead's.
+	void BeginKey()
+	{
+		comparing_ = false;
+		if (!holding_) return;
+		const std::size_t index = DrawCount();
+		if (index < last_.entries.size()) {
+			comparing_ = true;
+			compareStart_ = compareAt_ = last_.Start(index);
+			compareEnd_ = last_.entries[index].end;
+		} else if (sharing_) {
+			Materialise(); // more draws than the last frame
+		}
+	}
+	// What every draw's key starts with: the routine and the blit mode it runs in.
+	static std::array<std::uint8_t, 5> KeyHead(JournalOp op)
+	{
+		return { static_cast<std::uint8_t>(op), static_cast<std::uint8_t>(BlitColorKey & 0xFF),
+			static_cast<std::uint8_t>(BlitColorKey >> 8), PixelFormat565 ? std::uint8_t { 1 } : std::uint8_t { 0 },
+			platform::IsAppMinimised() ? std::uint8_t { 1 } : std::uint8_t { 0 } };
+	}
 	template <typename T> void AppendKey(const T &value)
 	{
 		static_assert(std::is_trivially_copyable_v<T>);
@@ -267,8 +290,6 @@ private:
 			used += n;
 		}
 		void Grow(std::size_t n);
-		// Keeps the first n draws.
-		void Truncate(std::size_t n);
 	};
 	// A key is compared with the last frame's key at its place as it is made; while it
 	// equals that one's start its bytes are not written.
@@ -399,6 +420,11 @@ private:
 	bool was_;
 };
 
+// A key value copied as it is (text is keyed by its characters).
+template <typename T>
+constexpr bool kPackedJournalKey
+    = std::is_trivially_copyable_v<T> && !std::is_convertible_v<const T &, std::string_view>;
+
 // The routines' entry: true when the journal took the draw (held to run later, or never
 // when the frame is still); false when the caller draws now. makeRun gives the draw as a
 // callable. bounds: the target pixels the draw may write (Whole when it cannot say), or a
@@ -413,11 +439,13 @@ bool JournalTake(JournalOp op, const Bounds &bounds, const void *dest, const voi
 		return false;
 	}
 	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
-	journal.BeginKey(op);
-	if constexpr (((std::is_trivially_copyable_v<Keys> && !std::is_convertible_v<const Keys &, std::string_view>)&&...))
-		journal.AppendKeys(keys...);
-	else
+	journal.BeginKey();
+	if constexpr ((kPackedJournalKey<Keys> && ...)) {
+		journal.AppendKeys(FrameJournal::KeyHead(op), keys...);
+	} else {
+		journal.AppendKeys(FrameJournal::KeyHead(op));
 		(journal.AppendKey(keys), ...);
+	}
 	const auto where = [&] { return JournalBoundsOf(bounds); };
 	if (journal.EndKeyMatched(where)) return true;
 	return journal.EndKey(std::function<void()>(makeRun()), where());
