@@ -11,6 +11,7 @@
 
 #include "gfx/BlitTestCanvas.h"
 #include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
 
 namespace orvel {
 namespace {
@@ -70,39 +71,15 @@ void DrawMarks(const MarkFrame &frame, std::uint16_t *bits)
 		DrawMark(bits, m);
 }
 
-// The shell's present with checking on, as in the partial frames' tests.
-struct KeysScreen {
-	Canvas back { kKeysW, kKeysH };
-	Canvas surface { kKeysW, kKeysH };
-	FrameJournal &journal = TheFrameJournal();
-
+// The shell's present of a frame of marks, checking on.
+struct KeysScreen : test::JournalTestScreen {
 	KeysScreen()
+	    : JournalTestScreen(kKeysW, kKeysH)
 	{
-		journal.SetTarget(back.Bits(), back.Px.size(), kKeysW);
-		journal.SetChecking(true);
 	}
-	~KeysScreen()
-	{
-		journal.SetChecking(false);
-		journal.SetTarget(nullptr, 0);
-	}
-
 	Present Frame(const MarkFrame &frame)
 	{
-		journal.BeginFrame();
-		DrawMarks(frame, back.Bits());
-		const Present plan = journal.PlanPresent();
-		if (plan == Present::Partial) journal.PresentPartial(back.Bits(), surface.Bits());
-		if (plan == Present::Still) {
-			EXPECT_EQ(back.CountNot(0), 0) << "a held draw ran";
-		}
-		journal.EndFrame(true);
-		if (plan == Present::Whole) {
-			surface.Px = back.Px;
-			std::fill(back.Px.begin(), back.Px.end(), std::uint16_t { 0 });
-		}
-		journal.NoteTargetCleared();
-		return plan;
+		return JournalTestScreen::Frame([&frame](Canvas &back) { DrawMarks(frame, back.Bits()); });
 	}
 };
 

@@ -9,6 +9,7 @@
 #include "gfx/Blit16.h"
 #include "gfx/BlitTestCanvas.h"
 #include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
 
 namespace orvel {
 namespace {
@@ -83,40 +84,15 @@ Canvas PartReference(PartScene &s)
 	return out;
 }
 
-// The shell's present over a small back buffer and surface, checking on.
-struct PartialScreen {
-	Canvas back { kPW, kPH };
-	Canvas surface { kPW, kPH };
-	FrameJournal &journal = TheFrameJournal();
-
+// The shell's present of a scene, checking on.
+struct PartialScreen : test::JournalTestScreen {
 	PartialScreen()
+	    : JournalTestScreen(kPW, kPH)
 	{
-		journal.SetTarget(back.Bits(), back.Px.size(), kPW);
-		journal.SetChecking(true);
 	}
-	~PartialScreen()
-	{
-		journal.SetChecking(false);
-		journal.SetTarget(nullptr, 0);
-	}
-
 	FrameJournal::Present Frame(PartScene &s)
 	{
-		journal.BeginFrame();
-		DrawPartScene(s, back);
-		const FrameJournal::Present plan = journal.PlanPresent();
-		if (plan == FrameJournal::Present::Partial) journal.PresentPartial(back.Bits(), surface.Bits());
-		if (plan == FrameJournal::Present::Still) {
-			EXPECT_EQ(back.CountNot(0), 0) << "a held draw ran";
-		}
-		journal.EndFrame(true);
-		if (plan == FrameJournal::Present::Whole) {
-			surface.Px = back.Px;
-			std::fill(back.Px.begin(), back.Px.end(), std::uint16_t { 0 });
-		}
-		EXPECT_EQ(back.CountNot(0), 0) << "the next frame would not start clear";
-		journal.NoteTargetCleared();
-		return plan;
+		return JournalTestScreen::Frame([&s](Canvas &back) { DrawPartScene(s, back); });
 	}
 };
 
