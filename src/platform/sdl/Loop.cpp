@@ -81,8 +81,12 @@ namespace {
 // SDL keeps time-driven work in its pump (focus changes it holds back a moment, quit
 // signals, the screen saver), so the loop pumps this often also without input. Input
 // itself wakes the loop and is pumped at once; a still screen's frames (every 30 ms) need
-// not pump each time, which reads the display connection several times over.
+// not pump each time, which reads the display connection several times over. What SDL
+// holds back follows input from the connection, so the short pace lasts a while after
+// the last of it; then a quit signal or the screen saver's turn may wait the long one.
 constexpr std::uint32_t kIdlePumpMs = 100;
+constexpr std::uint32_t kQuietPumpMs = 500;
+constexpr std::uint32_t kQuietAfterMs = 1000;
 
 void DrainWakes(int eventFd)
 {
@@ -157,6 +161,7 @@ struct SdlLoopBackend::DisplayWait {
 	bool polled = false; // the last wait looked at the connection, nothing ran since
 	bool pumpDue = false; // the connection has input SDL has not taken
 	std::uint32_t lastPump = 0;
+	std::uint32_t lastInput = 0; // when the connection last had input
 	std::vector<pollfd> fds; // kept to spare an allocation per wait
 };
 
@@ -189,7 +194,9 @@ void SdlLoopBackend::HandleQueued()
 	if (!d.polled && d.eventsQueued(d.display, QueuedAfterReading) > 0) d.pumpDue = true;
 	d.polled = false;
 	const std::uint32_t now = SDL_GetTicks();
-	if (d.pumpDue || now - d.lastPump >= kIdlePumpMs) {
+	if (d.pumpDue) d.lastInput = now;
+	const std::uint32_t pace = now - d.lastInput < kQuietAfterMs ? kIdlePumpMs : kQuietPumpMs;
+	if (d.pumpDue || now - d.lastPump >= pace) {
 		d.pumpDue = false;
 		d.lastPump = now;
 		SDL_PumpEvents();
