@@ -12,9 +12,19 @@ namespace orvel::platform {
 
 namespace {
 
-constexpr std::size_t MixerReadFrames = 1024;
 constexpr int MixerMinSampleRate = 1000;
 constexpr int MixerMaxSampleRate = 384000;
+
+// A mixed sample rounded half away from zero as std::round does, then clipped: the
+// part after the point is exact, and twice it truncates to the step away from zero
+// (a mix of 64 voices stays far inside the integer range).
+inline std::int16_t OutputSample(float sample)
+{
+	const auto whole = static_cast<std::int32_t>(sample);
+	const float rest = sample - static_cast<float>(whole);
+	const std::int32_t rounded = whole + static_cast<std::int32_t>(rest * 2.0f);
+	return static_cast<std::int16_t>(std::min(std::max(rounded, -32768), 32767));
+}
 
 float GainForAttenuation(std::int32_t hundredthsOfDb)
 {
@@ -140,7 +150,7 @@ struct AudioMixer::Voice {
 			    frames.begin() + static_cast<std::ptrdiff_t>(2 * frameCount), frames.begin());
 			frameCount -= drop;
 			firstFrame = keepFrom;
-			const std::size_t want = MixerReadFrames * align;
+			const std::size_t want = ReadFrames * align;
 			raw.resize(carry + want);
 			const std::size_t got = std::min(source->Read(std::span(raw.data() + carry, want)), want);
 			if (got == 0) {
@@ -201,44 +211,112 @@ struct AudioMixer::Voice {
 	}
 
 	// Adds outFrames frames to out, or with no out only moves the voice on by them.
-	void MixInto(float *out, std::size_t outFrames)
+	// With `store` the frames are written instead of added (the first voice of a mix,
+	// onto an accumulator nobody cleared); what the voice does not reach is then
+	// cleared. Returns the frames that were mixed.
+	std::size_t MixInto(float *out, std::size_t outFrames, bool store = false)
 	{
 		if (out == nullptr) {
 			if (const std::optional<std::uint64_t> length = source->KnownFrames()) {
 				SkipFrames(*length, outFrames);
-				return;
+				return outFrames;
 			}
 		}
 		for (std::size_t i = 0; i < outFrames;) {
 			if (!EnsureFrame(position) && !(looping && RestartLoop())) {
 				finished = true;
-				return;
+				if (store) std::fill(out + 2 * i, out + 2 * outFrames, 0.0f);
+				return i;
 			}
-			// At the output's rate on a whole frame, the frames held from here on add as
-			// they are (what AddFrame does with no fraction), a run at a time.
-			if (out != nullptr && step == SameRateStep && fraction == 0) {
-				const auto at = static_cast<std::size_t>(position - firstFrame);
-				const std::size_t run = std::min(outFrames - i, frameCount - at);
-				AddRun(out + 2 * i, frames.data() + 2 * at, run);
-				position += run;
-				i += run;
-				continue;
+			if (out != nullptr) {
+				// The frames held from here on, a run at a time.
+				const std::size_t run = MixRun(out + 2 * i, outFrames - i, store);
+				if (run > 0) {
+					i += run;
+					continue;
+				}
+				if (store) {
+					out[2 * i] = 0.0f;
+					out[2 * i + 1] = 0.0f;
+				}
+				AddFrame(out + 2 * i);
 			}
-			if (out != nullptr) AddFrame(out + 2 * i);
 			const std::uint64_t sum = static_cast<std::uint64_t>(fraction) + (step & 0xFFFFFFFFu);
 			position += (step >> 32) + (sum >> 32);
 			fraction = static_cast<std::uint32_t>(sum);
 			++i;
 		}
+		return outFrames;
 	}
 
 	static constexpr std::uint64_t SameRateStep = std::uint64_t { 1 } << 32;
 
-	void AddRun(float *out, const float *from, std::size_t count) const
+	// Mixes up to `count` frames from the frames held, as AddFrame and the position's
+	// step would one by one, and moves the position on; 0 where the next frame needed
+	// is not held yet.
+	std::size_t MixRun(float *out, std::size_t count, bool store)
 	{
+		const auto at = static_cast<std::size_t>(position - firstFrame);
+		if (step == SameRateStep && fraction == 0) {
+			// At the output's rate on a whole frame the frames add as they are.
+			const std::size_t run = std::min(count, frameCount - at);
+			if (store)
+				StoreRun(out, frames.data() + 2 * at, run);
+			else
+				AddRun(out, frames.data() + 2 * at, run);
+			position += run;
+			return run;
+		}
+		// Resampled: each output frame reads the frame at the position and, between
+		// frames, the next one; the run ends before a frame not held.
+		std::size_t run = 0;
+		std::uint64_t pos = position;
+		std::uint32_t frac = fraction;
+		const std::uint64_t held = firstFrame + frameCount;
+		const float *data = frames.data();
+		while (run < count && pos + (frac != 0 ? 1 : 0) < held) {
+			const auto k = static_cast<std::size_t>(pos - firstFrame);
+			float left = data[2 * k];
+			float right = data[2 * k + 1];
+			if (frac != 0) {
+				const float t = static_cast<float>(frac) / 4294967296.0f;
+				left += (data[2 * k + 2] - left) * t;
+				right += (data[2 * k + 3] - right) * t;
+			}
+			if (store) {
+				out[2 * run] = left * gain.left;
+				out[2 * run + 1] = right * gain.right;
+			} else {
+				out[2 * run] += left * gain.left;
+				out[2 * run + 1] += right * gain.right;
+			}
+			const std::uint64_t sum = static_cast<std::uint64_t>(frac) + (step & 0xFFFFFFFFu);
+			pos += (step >> 32) + (sum >> 32);
+			frac = static_cast<std::uint32_t>(sum);
+			++run;
+		}
+		position = pos;
+		fraction = frac;
+		return run;
+	}
+
+	void AddRun(float *__restrict out, const float *__restrict from, std::size_t count) const
+	{
+		const float l = gain.left;
+		const float r = gain.right;
 		for (std::size_t k = 0; k < count; ++k) {
-			out[2 * k] += from[2 * k] * gain.left;
-			out[2 * k + 1] += from[2 * k + 1] * gain.right;
+			out[2 * k] += from[2 * k] * l;
+			out[2 * k + 1] += from[2 * k + 1] * r;
+		}
+	}
+
+	void StoreRun(float *__restrict out, const float *__restrict from, std::size_t count) const
+	{
+		const float l = gain.left;
+		const float r = gain.right;
+		for (std::size_t k = 0; k < count; ++k) {
+			out[2 * k] = from[2 * k] * l;
+			out[2 * k + 1] = from[2 * k + 1] * r;
 		}
 	}
 
@@ -361,23 +439,33 @@ void AudioMixer::Advance(std::size_t frames)
 void AudioMixer::Mix(std::span<std::int16_t> out)
 {
 	const std::size_t frames = out.size() / 2;
-	accumulator_.assign(frames * 2, 0.0f);
-	for (auto it = voices_.begin(); it != voices_.end();) {
-		Voice &voice = *it->second;
-		voice.MixInto(accumulator_.data(), frames);
-		it = voice.finished ? voices_.erase(it) : std::next(it);
-	}
-	for (std::size_t i = 0; i < frames * 2; ++i) {
-		// Clipped, then rounded half away from zero as std::round does, without its call
-		// per sample (the audio thread's main cost while music plays).
-		const float sample = std::clamp(accumulator_[i] * master_, -32768.0f, 32767.0f);
-		auto whole = static_cast<std::int32_t>(sample);
-		const float rest = sample - static_cast<float>(whole);
-		whole += rest >= 0.5f ? 1 : (rest <= -0.5f ? -1 : 0);
-		out[i] = static_cast<std::int16_t>(whole);
-	}
 	if (out.size() % 2 != 0)
 		out.back() = 0;
+	if (voices_.empty()) {
+		std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(frames * 2), std::int16_t { 0 });
+		return;
+	}
+	// The first voice writes the accumulator and clears what it leaves; the others add.
+	if (accumulator_.size() < frames * 2) accumulator_.resize(frames * 2);
+	float *const sum = accumulator_.data();
+	bool first = true;
+	for (auto it = voices_.begin(); it != voices_.end();) {
+		Voice &voice = *it->second;
+		voice.MixInto(sum, frames, first);
+		first = false;
+		it = voice.finished ? voices_.erase(it) : std::next(it);
+	}
+	const float master = master_;
+	std::int16_t *const to = out.data();
+	const std::size_t count = frames * 2;
+	std::size_t i = 0;
+	// Blocks of a fixed size, which the compiler vectorises; then the rest.
+	constexpr std::size_t block = 16;
+	for (; i + block <= count; i += block)
+		for (std::size_t k = 0; k < block; ++k)
+			to[i + k] = OutputSample(sum[i + k] * master);
+	for (; i < count; ++i)
+		to[i] = OutputSample(sum[i] * master);
 }
 
 } // namespace orvel::platform

@@ -97,6 +97,9 @@ StereoGain GainForVolumeAndPan(std::int32_t volume, std::int32_t pan);
 class AudioMixer {
 public:
 	static constexpr std::size_t MaxVoices = 64;
+	// Frames a voice reads from its source at a time: a stream's read is a system call,
+	// so one piece lasts several of the device's buffers.
+	static constexpr std::size_t ReadFrames = 4096;
 
 	explicit AudioMixer(int outputRate = DefaultOutputRate);
 	~AudioMixer();

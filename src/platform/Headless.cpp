@@ -102,10 +102,11 @@ HeadlessPlatform::~HeadlessPlatform()
 	SetAppActive(true);
 }
 
-void HeadlessPlatform::Backend::WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle>)
+bool HeadlessPlatform::Backend::WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle>)
 {
 	if (owner_.script_.empty())
 		waiter_.Wait(timeoutMs);
+	return false;
 }
 
 void HeadlessPlatform::Script(std::function<void()> step)

@@ -148,7 +148,7 @@ private:
 	public:
 		explicit Backend(HeadlessPlatform &owner) : owner_(owner) {}
 		void PumpEvents() override { owner_.DeliverScript(); }
-		void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) override;
+		bool WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle> handles) override;
 		// The scripted runs keep the sockets on the poll interval, as their timing expects.
 		bool WaitsOnHandles() const override { return false; }
 		void Wake() override { waiter_.Wake(); }

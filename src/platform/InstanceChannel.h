@@ -24,6 +24,9 @@ public:
 	int BroadcastClose() const;
 	// Reads what has arrived; true when a close message of this user was among it.
 	bool TakeClose();
+	// Readable when something arrived, so a loop need not read it on every pass; -1
+	// while closed.
+	int Handle() const { return fd_; }
 
 private:
 	int fd_ = -1;

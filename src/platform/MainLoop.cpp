@@ -154,6 +154,14 @@ MainLoop::PollerId MainLoop::AddPoller(std::function<void()> poll, std::function
 	return id;
 }
 
+bool MainLoop::PollerDue(const Poller &poller) const
+{
+	if (!waitLooked_ || !poller.gated || poller.handlesEnd > waitHandles_.size()) return true;
+	for (std::size_t i = poller.handlesFirst; i < poller.handlesEnd; ++i)
+		if (waitHandles_[i].ready) return true;
+	return false;
+}
+
 void MainLoop::RemovePoller(PollerId id)
 {
 	for (Poller &p : pollers_) {
@@ -168,8 +176,8 @@ void MainLoop::RunPollers()
 {
 	// Index loop: a poller may add another while this runs.
 	for (std::size_t i = 0; i < pollers_.size(); ++i) {
+		if (!pollers_[i].poll || !PollerDue(pollers_[i])) continue;
 		std::function<void()> poll = pollers_[i].poll;
-		if (!poll) continue;
 		try {
 			poll();
 		} catch (const std::exception &e) {
@@ -178,6 +186,8 @@ void MainLoop::RunPollers()
 			base::LogWarn("poller failed");
 		}
 	}
+	// What the wait found is used once: a pass that follows no wait polls everything.
+	waitLooked_ = false;
 	if (pollersChanged_) {
 		std::erase_if(pollers_, [](const Poller &p) { return !p.poll; });
 		pollersChanged_ = false;
@@ -284,15 +294,24 @@ std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 {
 	std::uint32_t wait = std::min(maxWaitMs, MsToNextTick());
 	waitHandles_.clear();
+	waitLooked_ = false;
 	const bool onHandles = backend_.WaitsOnHandles();
 	bool polling = false;
-	for (const Poller &p : pollers_) {
-		if (!p.poll || (p.busy && !p.busy())) continue;
-		// A poller whose handles tell all it waits for needs no interval.
+	for (Poller &p : pollers_) {
+		p.gated = false;
+		if (!p.poll) continue;
+		const bool busy = !p.busy || p.busy();
+		// A poller whose handles tell all it waits for needs no interval, and no pass
+		// unless one of them is ready.
 		const std::size_t before = waitHandles_.size();
-		if (onHandles && p.handles && p.handles(waitHandles_)) continue;
+		if (onHandles && p.handles && p.handles(waitHandles_)) {
+			p.gated = waitHandles_.size() > before;
+			p.handlesFirst = before;
+			p.handlesEnd = waitHandles_.size();
+			continue;
+		}
 		waitHandles_.resize(before);
-		polling = true;
+		if (busy) polling = true;
 	}
 	if (polling) wait = std::min(wait, kPollIntervalMs);
 	std::lock_guard lock(mutex_);
@@ -308,10 +327,17 @@ std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)
 	return wait;
 }
 
+bool MainLoop::Wait(std::uint32_t timeoutMs)
+{
+	for (WaitHandle &h : waitHandles_)
+		h.ready = false;
+	return backend_.WaitEvents(timeoutMs, waitHandles_);
+}
+
 void MainLoop::RunOnce(std::uint32_t maxWaitMs)
 {
 	const std::uint32_t wait = WaitBudget(maxWaitMs);
-	if (wait > 0 && !quit_.load()) backend_.WaitEvents(wait, waitHandles_);
+	if (wait > 0 && !quit_.load()) waitLooked_ = Wait(wait);
 	RunPending();
 }
 
@@ -323,7 +349,7 @@ int MainLoop::Run()
 		RunPending();
 		if (quit_.load()) break;
 		const std::uint32_t wait = WaitBudget(kMaxWaitMs);
-		if (wait > 0) backend_.WaitEvents(wait, waitHandles_);
+		if (wait > 0) waitLooked_ = Wait(wait);
 	}
 	quit_.store(false); // the loop can be run again
 	return exitCode_.load();

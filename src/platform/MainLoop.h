@@ -28,10 +28,12 @@ inline constexpr std::uint32_t kTickPeriodMs = 30;
 // Pollers run at least this often while any is registered.
 inline constexpr std::uint32_t kPollIntervalMs = 10;
 
-// A descriptor a wait can end on: readable, or writable when `write`.
+// A descriptor a wait can end on: readable, or writable when `write`. The wait sets
+// `ready` when it looked at the descriptor.
 struct WaitHandle {
 	int fd = -1;
 	bool write = false;
+	bool ready = false;
 };
 
 // What the loop needs of a window system.
@@ -42,8 +44,9 @@ public:
 	virtual void PumpEvents() = 0;
 	// Blocks until an event arrives, Wake() is called, one of the handles is ready or
 	// timeoutMs passes, and handles what arrived (main thread). A back end that cannot
-	// wait on handles (WaitsOnHandles false) gets none.
-	virtual void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) = 0;
+	// wait on handles (WaitsOnHandles false) gets none. True when the wait looked at the
+	// handles, each one's `ready` then telling whether it was.
+	virtual bool WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle> handles) = 0;
 	virtual bool WaitsOnHandles() const = 0;
 	// Ends a wait early; called from any thread.
 	virtual void Wake() = 0;
@@ -102,10 +105,11 @@ public:
 	// --- Pollers: run on the main thread at every wake-up and at least every
 	// kPollIntervalMs while registered (main thread only). A poller with `busy` asks for
 	// that interval only while busy() holds (an idle socket, a still form); the loop then
-	// sleeps until its next event, message or delayed callback. While busy, a poller with
-	// `handles` that adds the descriptors it waits for (returning true: they are all it
-	// waits for) is polled when one of them is ready instead of on the interval, where
-	// the back end can wait on them.
+	// sleeps until its next event, message or delayed callback. A poller with `handles`
+	// that adds the descriptors it waits for (returning true: they are all it waits for)
+	// is polled when one of them is ready instead of on the interval or at every
+	// wake-up, where the back end can wait on them: after a wait that found none of them
+	// ready it is left out. A pass that did not wait on them polls it as before.
 	using HandlesOf = std::function<bool(std::vector<WaitHandle> &handles)>;
 	PollerId AddPoller(std::function<void()> poll, std::function<bool()> busy = {}, HandlesOf handles = {});
 	void RemovePoller(PollerId id);
@@ -147,11 +151,18 @@ private:
 		std::function<void()> poll;
 		std::function<bool()> busy; // empty: always
 		HandlesOf handles;
+		// Its descriptors in waitHandles_ ([first, end)), when the coming wait covers all
+		// it waits for.
+		bool gated = false;
+		std::size_t handlesFirst = 0;
+		std::size_t handlesEnd = 0;
 	};
 
 	void Dispatch(const Message &message);
 	void RunDueDelayed();
 	void RunPollers();
+	bool Wait(std::uint32_t timeoutMs);
+	bool PollerDue(const Poller &poller) const;
 	std::uint32_t WaitBudget(std::uint32_t maxWaitMs);
 	std::uint64_t ElapsedLocked(); // mutex_ held
 	bool PostTick(bool wake);
@@ -171,6 +182,7 @@ private:
 	std::unordered_map<std::uint32_t, MessageHandler> handlers_;
 	std::vector<Poller> pollers_;
 	std::vector<WaitHandle> waitHandles_; // what the coming wait ends on besides events
+	bool waitLooked_ = false; // the last wait told which of waitHandles_ were ready
 	PollerId nextPollerId_ = 1;
 	bool pollersChanged_ = false;
 	std::function<void()> closeHandler_;

@@ -424,6 +424,7 @@ private:
 	std::unique_ptr<net::DefaultSendRandom> random_;
 	std::unique_ptr<net::TFConnect> connect_;
 	std::uint32_t socketPoller_ = 0;
+	std::uint32_t activityPoller_ = 0;
 	bool wasActive_ = true;
 
 	std::mutex loaderFrameMutex_;

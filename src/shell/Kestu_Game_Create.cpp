@@ -355,12 +355,10 @@ void TForm1::WireConnection()
 	connection_->SetKeepAliveSender([this] { connect_->SendMessage(net::MsgKind::KeepAlive); });
 	status_ = std::make_unique<StatusConnection>();
 	forumClient_ = std::make_unique<TGetUrl>(&platform_.GetLoop(), ForumSettingsFromEnvironment());
-	// The sockets deliver their events on the main thread between frames.
-	socketPoller_ = platform_.GetLoop().AddPoller(
+	// Activation and deactivation of the game's windows, looked at every pass; window
+	// events wake the loop by themselves, so it never asks for the poll interval.
+	activityPoller_ = platform_.GetLoop().AddPoller(
 	    [this] {
-		    connection_->Socket().Poll();
-		    status_->Socket().Poll();
-		    // Activation and deactivation of the game's windows.
 		    const bool active = platform::IsAppActive();
 		    if (active != wasActive_) {
 			    wasActive_ = active;
@@ -369,6 +367,13 @@ void TForm1::WireConnection()
 			    else
 				    DXTimer1Deactivate();
 		    }
+	    },
+	    [] { return false; });
+	// The sockets deliver their events on the main thread between frames.
+	socketPoller_ = platform_.GetLoop().AddPoller(
+	    [this] {
+		    connection_->Socket().Poll();
+		    status_->Socket().Poll();
 	    },
 	    // Idle sockets have nothing to deliver; window events wake the loop by themselves.
 	    [this] { return connection_->Socket().Active() || status_->Socket().Active(); },
@@ -461,9 +466,10 @@ void TForm1::FormDestroy()
 	while (!worlds_.empty())
 		worlds_.pop_back();
 	platform_.GetLoop().SetCloseHandler(nullptr);
-	if (socketPoller_ != 0) {
-		platform_.GetLoop().RemovePoller(socketPoller_);
-		socketPoller_ = 0;
+	for (std::uint32_t *poller : { &socketPoller_, &activityPoller_ }) {
+		if (*poller == 0) continue;
+		platform_.GetLoop().RemovePoller(*poller);
+		*poller = 0;
 	}
 	forumClient_.reset();
 	if (connection_) connection_->Socket().OnDisconnect = nullptr;

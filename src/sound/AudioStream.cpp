@@ -62,10 +62,13 @@ void AudioStream::Stop()
 
 std::uint32_t AudioStream::Position() const
 {
-	Settle();
+	// Asked every frame of a playing tune: one look at the device tells both whether the
+	// voice still plays and where it stands.
 	if (voice_ != platform::NoVoice) {
 		if (const auto state = device_.State(voice_))
 			return static_cast<std::uint32_t>(std::min<std::uint64_t>(state->position * BlockAlign(), Size()));
+		voice_ = platform::NoVoice;
+		position_ = Size();
 	}
 	return position_;
 }

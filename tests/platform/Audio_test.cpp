@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -136,8 +137,9 @@ TEST(AudioMixerTest, SameRateVoicesMixEveryFrameAcrossReadsAndLoops)
 		bool looping;
 		std::vector<std::size_t> mixes;
 	};
+	constexpr int read = static_cast<int>(AudioMixer::ReadFrames);
 	const Case cases[] = {
-		{ "longer than a read", 2500, false, { 700, 1300, 600, 100 } },
+		{ "longer than two reads", 2 * read + 452, false, { 700, 4 * 1024 + 300, 600, 4 * 1024, 100 } },
 		{ "looped", 300, true, { 250, 400, 1 } },
 	};
 	for (const Case &c : cases) {
@@ -165,16 +167,22 @@ TEST(AudioMixerTest, OtherRatesAreResampledLinearly)
 {
 	// A ramp at half the output rate: every second output frame falls between two
 	// input frames, and the clip lasts twice as many output frames. It is long enough
-	// to be read in several pieces.
+	// to be read in several pieces, and mixed in pieces that end between two frames.
+	const int frames = 2 * static_cast<int>(AudioMixer::ReadFrames) + 700;
 	std::vector<int> ramp;
-	for (int i = 0; i < 3000; ++i)
-		ramp.push_back(i * 10);
+	for (int i = 0; i < frames; ++i)
+		ramp.push_back(i * 2);
 	SilentAudioDevice device;
 	const VoiceId voice = device.Play(Pcm16(22050, 1, ramp));
-	const auto out = Render(device, 5998);
-	for (int j = 0; j < 5998; ++j)
-		ASSERT_EQ(out[2 * j], j * 5) << "frame " << j;
-	EXPECT_EQ(device.State(voice)->position, 2999u);
+	std::vector<std::int16_t> out;
+	for (const int piece : { 1, 2048, 4097, 2 * frames }) {
+		const auto part = Render(device, static_cast<std::size_t>(std::min(piece, 2 * frames - 2 - static_cast<int>(out.size() / 2))));
+		out.insert(out.end(), part.begin(), part.end());
+	}
+	ASSERT_EQ(out.size(), static_cast<std::size_t>(2 * (2 * frames - 2)));
+	for (int j = 0; j < 2 * frames - 2; ++j)
+		ASSERT_EQ(out[2 * j], j) << "frame " << j;
+	EXPECT_EQ(device.State(voice)->position, static_cast<std::uint64_t>(frames - 1));
 	Render(device, 4);
 	EXPECT_FALSE(device.IsPlaying(voice));
 
@@ -182,8 +190,48 @@ TEST(AudioMixerTest, OtherRatesAreResampledLinearly)
 	const VoiceId fast = device.Play(Pcm16(88200, 1, ramp));
 	const auto fastOut = Render(device, 10);
 	for (int j = 0; j < 10; ++j)
-		EXPECT_EQ(fastOut[2 * j], j * 20);
+		EXPECT_EQ(fastOut[2 * j], j * 4);
 	EXPECT_EQ(device.State(fast)->position, 20u);
+}
+
+// Resampled voices are mixed in runs over the frames held; where a mix ends, a read
+// ends or a loop restarts, the run must carry the position and its fraction on exactly.
+TEST(AudioMixerTest, ResampledRunsDoNotDependOnWhereMixesEnd)
+{
+	struct Case {
+		const char *what;
+		int rate;
+		int channels;
+		VoiceSettings settings;
+	};
+	const Case cases[] = {
+		{ "11,025 Hz stereo, panned", 11025, 2, { -600, 2500, false } },
+		{ "32,000 Hz mono, looped", 32000, 1, { -1200, 0, true } },
+		{ "48,000 Hz stereo, looped", 48000, 2, { VolumeFull, -4000, true } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		std::vector<int> wave;
+		for (int i = 0; i < (static_cast<int>(AudioMixer::ReadFrames) + 333) * c.channels; ++i)
+			wave.push_back(static_cast<int>(9000 * std::sin(i * 0.0137)) + (i % 7) * 31);
+		const auto pcm = Pcm16(c.rate, c.channels, wave);
+		constexpr std::size_t total = 3 * AudioMixer::ReadFrames;
+		AudioMixer whole, pieces;
+		whole.Start(std::make_shared<PcmBufferSource>(pcm), c.settings);
+		pieces.Start(std::make_shared<PcmBufferSource>(pcm), c.settings);
+		// A second voice, so the first one's written frames are added to as well.
+		whole.Start(std::make_shared<PcmBufferSource>(Constant(-77, 5000)), {});
+		pieces.Start(std::make_shared<PcmBufferSource>(Constant(-77, 5000)), {});
+		std::vector<std::int16_t> expected(2 * total);
+		whole.Mix(expected);
+		std::vector<std::int16_t> got;
+		for (std::size_t n = 1; got.size() < 2 * total; n = n * 3 + 1) {
+			std::vector<std::int16_t> part(2 * std::min(n, total - got.size() / 2));
+			pieces.Mix(part);
+			got.insert(got.end(), part.begin(), part.end());
+		}
+		EXPECT_EQ(got, expected);
+	}
 }
 
 TEST(AudioMixerTest, VoicesEndLoopAndStopLooping)

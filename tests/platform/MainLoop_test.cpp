@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -18,10 +19,11 @@ namespace {
 class CountingBackend final : public LoopBackend {
 public:
 	void PumpEvents() override { ++pumps; }
-	void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle>) override
+	bool WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle>) override
 	{
 		++waits;
 		waiter.Wait(timeoutMs);
+		return false;
 	}
 	void Wake() override { waiter.Wake(); }
 	bool WaitsOnHandles() const override { return false; }
@@ -235,19 +237,25 @@ TEST(MainLoop, AnIdlePollerLetsTheLoopSleepUntilItIsBusy)
 	EXPECT_GE(polls - idlePolls, 5) << "busy, it runs at least every 10 ms (loose for a loaded machine)";
 }
 
-// A back end that records each wait instead of waiting.
+// A back end that records each wait instead of waiting; with `looks` it reports the
+// descriptors in `readyFds` ready.
 class RecordingBackend final : public LoopBackend {
 public:
 	void PumpEvents() override { }
-	void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) override
+	bool WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle> handles) override
 	{
 		lastTimeout = timeoutMs;
+		for (WaitHandle &h : handles)
+			h.ready = std::find(readyFds.begin(), readyFds.end(), h.fd) != readyFds.end();
 		lastHandles.assign(handles.begin(), handles.end());
+		return looks;
 	}
 	void Wake() override { }
 	bool WaitsOnHandles() const override { return onHandles; }
 
 	bool onHandles = true;
+	bool looks = false;
+	std::vector<int> readyFds;
 	std::uint32_t lastTimeout = 0;
 	std::vector<WaitHandle> lastHandles;
 };
@@ -291,6 +299,52 @@ TEST(MainLoop, ABusyPollerWithHandlesWaitsOnThemInsteadOfTheInterval)
 			EXPECT_FALSE(backend.lastHandles[0].write);
 			EXPECT_TRUE(backend.lastHandles[1].write);
 		}
+	}
+}
+
+// A poller whose handles tell all it waits for runs after a wait only when one of
+// them was ready; where the wait could not tell, or no wait came first, it runs.
+TEST(MainLoop, APollerWithHandlesRunsOnlyWhenTheWaitFoundOneReady)
+{
+	struct Case {
+		const char *what;
+		bool looks; // the wait tells which handles were ready
+		std::vector<int> ready;
+		bool busy;
+		bool polled;
+	};
+	const Case cases[] = {
+		{ "none ready", true, {}, true, false },
+		{ "another descriptor ready", true, { 9 }, true, false },
+		{ "its second handle ready", true, { 6 }, true, true },
+		{ "an idle poller, ready", true, { 5 }, false, true },
+		{ "an idle poller, none ready", true, {}, false, false },
+		{ "a wait that could not tell", false, {}, true, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		RecordingBackend backend;
+		backend.looks = c.looks;
+		backend.readyFds = c.ready;
+		MainLoop loop(backend);
+		int gated = 0;
+		int plain = 0;
+		loop.AddPoller([&] { ++gated; }, [&] { return c.busy; },
+		    [](std::vector<WaitHandle> &handles) {
+			    handles.push_back({ 5, false });
+			    handles.push_back({ 6, true });
+			    return true;
+		    });
+		loop.AddPoller([&] { ++plain; }, [] { return false; });
+		loop.RunPending();
+		EXPECT_EQ(gated, 1) << "a pass after no wait polls it";
+		loop.RunOnce(500);
+		EXPECT_EQ(backend.lastTimeout, 500u);
+		EXPECT_EQ(backend.lastHandles.size(), 2u);
+		EXPECT_EQ(gated, c.polled ? 2 : 1);
+		EXPECT_EQ(plain, 2) << "a poller without handles runs at every pass";
+		loop.RunPending();
+		EXPECT_EQ(gated, c.polled ? 3 : 2) << "what a wait found holds for the pass after it only";
 	}
 }
 

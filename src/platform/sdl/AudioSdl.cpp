@@ -13,9 +13,9 @@ namespace orvel::platform::sdl {
 
 namespace {
 
-// Frames per callback: about 23 ms at 44,100 Hz, short enough for effects to feel
-// immediate, long enough not to starve a busy machine.
-constexpr Uint16 SdlAudioFrames = 1024;
+// Frames per callback: about 46 ms at 44,100 Hz, the usual game latency, so an effect
+// still starts promptly while the output thread wakes 22 times a second, not 43.
+constexpr Uint16 SdlAudioFrames = 2048;
 
 // What the callback mixes from; set once the device object exists.
 struct SdlAudioTarget {

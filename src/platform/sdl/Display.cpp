@@ -80,6 +80,8 @@ bool SdlWindowHost::Create(const std::string &title, Rect bounds, std::uint32_t 
 void SdlWindowHost::Destroy()
 {
 	DropTexture();
+	sentParts_.reset();
+	sentPartsTried_ = false;
 	if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
 	if (window_ != nullptr) SDL_DestroyWindow(window_);
 	renderer_ = nullptr;
@@ -266,6 +268,10 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 		if (SDL_IntersectRect(&to, &outputRect, &shown) == SDL_TRUE) updated_.push_back(shown);
 	}
 	SDL_FreeSurface(source);
+	if (!whole && SendSmallParts(target)) {
+		stale_ = false;
+		return;
+	}
 	const int failed = whole ? SDL_UpdateWindowSurface(window_)
 	                         : SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
 	if (whole) updated_ = { outputRect };
@@ -275,6 +281,19 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 		return;
 	}
 	stale_ = false;
+}
+
+bool SdlWindowHost::SendSmallParts(SDL_Surface *target)
+{
+	long pixels = 0;
+	for (const SDL_Rect &r : updated_)
+		pixels += static_cast<long>(r.w) * r.h;
+	if (!X11SurfaceParts::Worth(pixels)) return false;
+	if (!sentPartsTried_) {
+		sentPartsTried_ = true;
+		sentParts_ = X11SurfaceParts::For(window_);
+	}
+	return sentParts_ != nullptr && sentParts_->Send(target, updated_);
 }
 
 void SdlWindowHost::Draw()

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/Display.h"
 #include "platform/DisplayFrame.h"
+#include "platform/sdl/DisplayX11.h"
 
 namespace orvel::platform::sdl {
 
@@ -65,6 +67,9 @@ public:
 private:
 	void Draw();
 	void DrawSurface(const std::vector<Rect> &changed);
+	// Sends the updated parts through the X window directly when they are small; false
+	// when SDL's update has to.
+	bool SendSmallParts(SDL_Surface *target);
 
 	PresentPath path_ = PresentPath::Surface;
 	SDL_Window *window_ = nullptr;
@@ -77,6 +82,9 @@ private:
 	FrameStore shown_; // the picture on screen
 	SDL_Surface *stage_ = nullptr; // the picture in the window's format, for smooth scaling
 	std::vector<SDL_Rect> updated_;
+	// Small changed parts go to an X window without SDL's wait for the server.
+	std::unique_ptr<X11SurfaceParts> sentParts_;
+	bool sentPartsTried_ = false;
 };
 
 class SdlDisplay final : public Display {

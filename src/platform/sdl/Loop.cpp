@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -80,8 +81,12 @@ namespace {
 // SDL keeps time-driven work in its pump (focus changes it holds back a moment, quit
 // signals, the screen saver), so the loop pumps this often also without input. Input
 // itself wakes the loop and is pumped at once; a still screen's frames (every 30 ms) need
-// not pump each time, which reads the display connection several times over.
+// not pump each time, which reads the display connection several times over. What SDL
+// holds back follows input from the connection, so the short pace lasts a while after
+// the last of it; then a quit signal or the screen saver's turn may wait the long one.
 constexpr std::uint32_t kIdlePumpMs = 100;
+constexpr std::uint32_t kQuietPumpMs = 500;
+constexpr std::uint32_t kQuietAfterMs = 1000;
 
 void DrainWakes(int eventFd)
 {
@@ -94,6 +99,9 @@ void DrainWakes(int eventFd)
 
 struct SdlLoopBackend::DisplayWait {
 	using EventsQueued = int (*)(Display *, int);
+	using NextRequest = unsigned long (*)(Display *);
+	using ConnectionOf = void *(*)(Display *);
+	using TotalRead = std::uint64_t (*)(void *);
 
 	DisplayWait() = default;
 	DisplayWait(const DisplayWait &) = delete;
@@ -101,17 +109,59 @@ struct SdlLoopBackend::DisplayWait {
 	~DisplayWait()
 	{
 		if (wake >= 0) close(wake);
-		if (library != nullptr) SDL_UnloadObject(library);
+		for (void *l : { xcbLibrary, xlibXcbLibrary, library })
+			if (l != nullptr) SDL_UnloadObject(l);
+	}
+
+	// Finds what tells whether anything was sent or read on the connection since a
+	// look; without it every look reads the connection.
+	void LoadMarks()
+	{
+		nextRequest = reinterpret_cast<NextRequest>(SDL_LoadFunction(library, "XNextRequest"));
+		xlibXcbLibrary = SDL_LoadObject("libX11-xcb.so.1");
+		xcbLibrary = SDL_LoadObject("libxcb.so.1");
+		if (xlibXcbLibrary == nullptr || xcbLibrary == nullptr) return;
+		const auto connectionOf
+		    = reinterpret_cast<ConnectionOf>(SDL_LoadFunction(xlibXcbLibrary, "XGetXCBConnection"));
+		totalRead = reinterpret_cast<TotalRead>(SDL_LoadFunction(xcbLibrary, "xcb_total_read"));
+		if (connectionOf != nullptr) xcb = connectionOf(display);
+	}
+
+	// Whether events may wait where a poll of the connection cannot see them: read off
+	// it already into Xlib's or xcb's queue (by a reply's wait, say). Looking reads the
+	// connection; a look drains xcb's queue into Xlib's, so while nothing was sent or
+	// read since, Xlib's own queue tells.
+	bool EventsMayWait()
+	{
+		const bool canMark = nextRequest != nullptr && totalRead != nullptr && xcb != nullptr;
+		if (canMark && marked && nextRequest(display) == markRequest && totalRead(xcb) == markRead)
+			return eventsQueued(display, QueuedAlready) > 0;
+		const bool queued = eventsQueued(display, QueuedAfterFlush) > 0;
+		if (canMark) {
+			markRequest = nextRequest(display);
+			markRead = totalRead(xcb);
+			marked = true;
+		}
+		return queued;
 	}
 
 	void *library = nullptr; // libX11, which SDL has loaded already
+	void *xlibXcbLibrary = nullptr;
+	void *xcbLibrary = nullptr;
 	EventsQueued eventsQueued = nullptr;
+	NextRequest nextRequest = nullptr;
+	TotalRead totalRead = nullptr;
+	void *xcb = nullptr; // the display's xcb connection
+	bool marked = false;
+	unsigned long markRequest = 0;
+	std::uint64_t markRead = 0;
 	Display *display = nullptr;
 	int connection = -1;
 	int wake = -1; // an eventfd
 	bool polled = false; // the last wait looked at the connection, nothing ran since
 	bool pumpDue = false; // the connection has input SDL has not taken
 	std::uint32_t lastPump = 0;
+	std::uint32_t lastInput = 0; // when the connection last had input
 	std::vector<pollfd> fds; // kept to spare an allocation per wait
 };
 
@@ -131,6 +181,7 @@ bool SdlLoopBackend::WaitOnDisplayOf(void *sdlWindow)
 	if (wait->eventsQueued == nullptr || wait->wake < 0 || info.info.x11.display == nullptr) return false;
 	wait->display = info.info.x11.display;
 	wait->connection = ConnectionNumber(wait->display);
+	wait->LoadMarks();
 	display_ = std::move(wait);
 	wakeFd_.store(display_->wake);
 	return true;
@@ -143,7 +194,9 @@ void SdlLoopBackend::HandleQueued()
 	if (!d.polled && d.eventsQueued(d.display, QueuedAfterReading) > 0) d.pumpDue = true;
 	d.polled = false;
 	const std::uint32_t now = SDL_GetTicks();
-	if (d.pumpDue || now - d.lastPump >= kIdlePumpMs) {
+	if (d.pumpDue) d.lastInput = now;
+	const std::uint32_t pace = now - d.lastInput < kQuietAfterMs ? kIdlePumpMs : kQuietPumpMs;
+	if (d.pumpDue || now - d.lastPump >= pace) {
 		d.pumpDue = false;
 		d.lastPump = now;
 		SDL_PumpEvents();
@@ -214,11 +267,11 @@ bool SdlLoopBackend::WaitsOnHandles() const
 #endif
 }
 
-void SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles)
+bool SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle> handles)
 {
 	if (!waitOnSdl_) {
 		waiter_.Wait(timeoutMs);
-		return;
+		return false;
 	}
 	const int timeout = static_cast<int>(std::min<std::uint32_t>(timeoutMs, INT_MAX));
 #if defined(ORVEL_LOOP_WAITS_ON_X11)
@@ -228,24 +281,30 @@ void SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHan
 		// another thread would not end the wait, so they cut it short.
 		DisplayWait &d = *display_;
 		d.polled = true;
-		if (d.eventsQueued(d.display, QueuedAfterFlush) > 0) {
+		if (d.EventsMayWait()) {
 			d.pumpDue = true;
-			return;
+			return false;
 		}
-		if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
+		if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return false;
 		// The sockets' handles after the two of the loop; what they have is taken by the
 		// pollers that run after the wait.
 		d.fds.assign({ { d.connection, POLLIN, 0 }, { d.wake, POLLIN, 0 } });
 		for (const WaitHandle &h : handles)
 			if (h.fd >= 0) d.fds.push_back({ h.fd, static_cast<short>(h.write ? POLLOUT : POLLIN), 0 });
-		if (poll(d.fds.data(), d.fds.size(), timeout) <= 0) return;
+		const int ready = poll(d.fds.data(), d.fds.size(), timeout);
+		if (ready < 0) return false;
+		std::size_t at = 2;
+		for (WaitHandle &h : handles)
+			h.ready = h.fd >= 0 && d.fds[at++].revents != 0;
+		if (ready == 0) return true;
 		if (d.fds[0].revents != 0) d.pumpDue = true;
 		if (d.fds[1].revents != 0) DrainWakes(d.wake);
-		return;
+		return true;
 	}
 #endif
 	SDL_Event event;
 	if (SDL_WaitEventTimeout(&event, timeout) != 0) Handle(&event);
+	return false;
 }
 
 void SdlLoopBackend::Wake()

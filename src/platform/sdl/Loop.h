@@ -38,7 +38,7 @@ public:
 	SdlLoopBackend &operator=(const SdlLoopBackend &) = delete;
 
 	void PumpEvents() override;
-	void WaitEvents(std::uint32_t timeoutMs, std::span<const WaitHandle> handles) override;
+	bool WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle> handles) override;
 	// Only while it waits on the X display connection itself.
 	bool WaitsOnHandles() const override;
 	void Wake() override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
@@ -480,13 +481,17 @@ struct ShellHudObjects {
 		SetTalkUiHost(&talk);
 		// Another instance's updater start closes this main window as its close button does.
 		if (world.Instances().Open())
-			// Looked at every pass of the loop; a close request never asks for the short
-			// poll interval.
+			// Read when the loop's wait finds it readable (or every pass where the wait
+			// cannot tell); a close request never asks for the short poll interval.
 			poller = loop.AddPoller(
 			    [this, &form] {
 				    if (world.Instances().TakeClose()) form.RequestClose();
 			    },
-			    [] { return false; });
+			    [] { return false; },
+			    [this](std::vector<platform::WaitHandle> &handles) {
+				    handles.push_back({ world.Instances().Handle(), false });
+				    return true;
+			    });
 	}
 	~ShellHudObjects()
 	{

@@ -1,13 +1,16 @@
 // The SDL platform on SDL's dummy video driver: windows open and show frames, the tick
 // runs frames without keeping a core busy, other SDL code sees the events first; on an
-// X display (SDL_VIDEODRIVER=x11) also the loop's own wait on the display connection.
+// X display (SDL_VIDEODRIVER=x11) also the loop's own wait on the display connection and
+// the small changed parts sent to the window directly.
 #include "platform/Platform.h"
 
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +21,9 @@
 #include "platform/Input.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Loop.h"
+
+// Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
+#include <SDL_syswm.h>
 
 namespace orvel::platform {
 namespace {
@@ -86,6 +92,16 @@ std::array<std::uint8_t, 3> WindowColourAt(SDL_Window *window, int x, int y)
 	return rgb;
 }
 
+// Why the window does not show the 800 x 600 picture one to one; empty when it does.
+std::string NotOneToOne(SDL_Window *window)
+{
+	int width = 0;
+	int height = 0;
+	SDL_GetWindowSize(window, &width, &height);
+	if (width == 800 && height == 600) return {};
+	return "the window is not one to one: " + std::to_string(width) + " x " + std::to_string(height);
+}
+
 TEST(SdlPlatform, TheWindowSurfaceGetsOnlyTheChangedPartsOfAPicture)
 {
 	if (sdl::ChosenPresentPath() != sdl::PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
@@ -96,10 +112,7 @@ TEST(SdlPlatform, TheWindowSurfaceGetsOnlyTheChangedPartsOfAPicture)
 	platform->GetLoop().RunPending();
 	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
 	ASSERT_NE(window, nullptr);
-	int width = 0;
-	int height = 0;
-	SDL_GetWindowSize(window, &width, &height);
-	if (width != 800 || height != 600) GTEST_SKIP() << "the window is not one to one: " << width << " x " << height;
+	if (const std::string why = NotOneToOne(window); !why.empty()) GTEST_SKIP() << why;
 
 	std::vector<std::uint16_t> frame(800 * 600, 0x001F); // blue
 	display.Present(frame.data(), 800, 600, 1600);
@@ -138,10 +151,7 @@ TEST(SdlPlatform, APictureWithKnownChangedPartsUpdatesOnlyThose)
 	platform->GetLoop().RunPending();
 	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
 	ASSERT_NE(window, nullptr);
-	int width = 0;
-	int height = 0;
-	SDL_GetWindowSize(window, &width, &height);
-	if (width != 800 || height != 600) GTEST_SKIP() << "the window is not one to one: " << width << " x " << height;
+	if (const std::string why = NotOneToOne(window); !why.empty()) GTEST_SKIP() << why;
 
 	std::vector<std::uint16_t> frame(800 * 600, 0x001F); // blue
 	const Rect part { 32, 16, 16, 16 };
@@ -248,6 +258,80 @@ TEST(SdlPlatform, OnAnXDisplayTheWaitEndsForInputAndForWakeUps)
 	    std::chrono::milliseconds(500));
 	EXPECT_FALSE(platform->GetInput().MousePosition(WindowId::Main) == before);
 }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+// A pixel of the window as the X server holds it, read back by XGetImage.
+std::optional<std::uint32_t> ServerPixelAt(SDL_Window *window, int x, int y)
+{
+	SDL_SysWMinfo info;
+	SDL_VERSION(&info.version);
+	if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+	void *library = SDL_LoadObject("libX11.so.6");
+	if (library == nullptr) return std::nullopt;
+	using Sync = int (*)(::Display *, int);
+	using GetImage = XImage *(*)(::Display *, Drawable, int, int, unsigned int, unsigned int, unsigned long, int);
+	const auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library, "XSync"));
+	const auto getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(library, "XGetImage"));
+	std::optional<std::uint32_t> pixel;
+	if (sync != nullptr && getImage != nullptr) {
+		sync(info.info.x11.display, 0);
+		if (XImage *image = getImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, ~0ul, ZPixmap)) {
+			pixel = static_cast<std::uint32_t>(image->f.get_pixel(image, 0, 0));
+			image->f.destroy_image(image);
+		}
+	}
+	SDL_UnloadObject(library);
+	return pixel;
+}
+
+// Small changed parts sent to the window in the request reach the X server's window
+// with the pixels SDL's own update would give.
+TEST(SdlPlatform, OnAnXDisplaySmallChangedPartsReachTheServersWindow)
+{
+	const auto platform = MakeSdlPlatform();
+	ASSERT_NE(platform, nullptr);
+	if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) GTEST_SKIP() << "needs an X display";
+	if (sdl::ChosenPresentPath() != sdl::PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
+	auto &display = static_cast<sdl::SdlDisplay &>(platform->GetDisplay());
+	ASSERT_TRUE(display.Open({}));
+	for (int i = 0; i < 20; ++i)
+		platform->GetLoop().RunOnce(20); // the window's first events
+	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
+	ASSERT_NE(window, nullptr);
+	if (const std::string why = NotOneToOne(window); !why.empty()) GTEST_SKIP() << why;
+	if (SDL_GetWindowSurface(window)->format->BytesPerPixel != 4) GTEST_SKIP() << "not a 32-bit window";
+
+	// Blue, and a red column drawn whole by SDL: the server's red and blue to compare with.
+	std::vector<std::uint16_t> frame(800 * 600, 0x001F);
+	for (int y = 0; y < 600; ++y)
+		frame[static_cast<std::size_t>(y * 800 + 790)] = 0xF800;
+	display.Present(frame.data(), 800, 600, 1600);
+	const std::optional<std::uint32_t> red = ServerPixelAt(window, 790, 20);
+	const std::optional<std::uint32_t> blue = ServerPixelAt(window, 40, 20);
+	ASSERT_TRUE(red && blue);
+	ASSERT_NE(*red, *blue);
+
+	struct Case {
+		const char *what;
+		Rect part;
+		int x, y; // the changed pixel, inside the part
+	};
+	const Case cases[] = {
+		{ "a small part, sent in the request", { 32, 16, 16, 16 }, 40, 20 },
+		{ "a large part, through SDL's update", { 0, 100, 800, 300 }, 500, 300 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		frame[static_cast<std::size_t>(c.y * 800 + c.x)] = 0xF800;
+		display.PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(&c.part, 1));
+		ASSERT_EQ(display.Host().LastUpdate().size(), 1u);
+		EXPECT_EQ(ServerPixelAt(window, c.x, c.y), red);
+		EXPECT_EQ(ServerPixelAt(window, c.x - 1, c.y), blue) << "the rest of the part as it was";
+	}
+}
+
+#endif
 
 } // namespace
 } // namespace orvel::platform

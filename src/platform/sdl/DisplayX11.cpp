@@ -1,0 +1,144 @@
+// Window surface parts sent to an X window in the request (SDL back end, X11 only).
+#include "platform/sdl/DisplayX11.h"
+
+#include <memory>
+#include <span>
+#include <type_traits>
+
+// Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
+#include <SDL_syswm.h>
+
+namespace orvel::platform::sdl {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+// Beyond this the copy into the request costs more than the shared image's wait.
+constexpr long kSentPartsMaxPixels = 32 * 1024;
+
+} // namespace
+
+// libX11 as SDL loaded it, and the image header over the window surface's pixels.
+struct X11SurfaceParts::Lib {
+	using GetWindowAttributes = Status (*)(::Display *, ::Window, XWindowAttributes *);
+	using CreateGC = GC (*)(::Display *, Drawable, unsigned long, XGCValues *);
+	using FreeGC = int (*)(::Display *, GC);
+	using CreateImage
+	    = XImage *(*)(::Display *, Visual *, unsigned int, int, int, char *, unsigned int, unsigned int, int, int);
+	using PutImage = int (*)(::Display *, Drawable, GC, XImage *, int, int, int, int, unsigned int, unsigned int);
+	using Flush = int (*)(::Display *);
+
+	~Lib()
+	{
+		DropImage();
+		if (gc != nullptr) freeGC(display, gc);
+		if (library != nullptr) SDL_UnloadObject(library);
+	}
+	void DropImage()
+	{
+		if (image == nullptr) return;
+		image->data = nullptr; // the pixels are SDL's
+		image->f.destroy_image(image);
+		image = nullptr;
+	}
+
+	void *library = nullptr;
+	GetWindowAttributes getWindowAttributes = nullptr;
+	CreateGC createGC = nullptr;
+	FreeGC freeGC = nullptr;
+	CreateImage createImage = nullptr;
+	PutImage putImage = nullptr;
+	Flush flush = nullptr;
+	::Display *display = nullptr;
+	::Window window = 0;
+	Visual *visual = nullptr;
+	int depth = 0;
+	GC gc = nullptr;
+	XImage *image = nullptr;
+	const void *imagePixels = nullptr; // what the image header was made over
+	int imageWidth = 0;
+	int imageHeight = 0;
+	int imagePitch = 0;
+};
+
+std::unique_ptr<X11SurfaceParts> X11SurfaceParts::For(SDL_Window *window)
+{
+	SDL_SysWMinfo info;
+	SDL_VERSION(&info.version);
+	if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11
+	    || info.info.x11.display == nullptr)
+		return nullptr;
+	auto lib = std::make_unique<Lib>();
+	lib->library = SDL_LoadObject("libX11.so.6");
+	if (lib->library == nullptr) return nullptr;
+	const auto load = [&](auto &fn, const char *name) {
+		fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib->library, name));
+		return fn != nullptr;
+	};
+	if (!load(lib->getWindowAttributes, "XGetWindowAttributes") || !load(lib->createGC, "XCreateGC")
+	    || !load(lib->freeGC, "XFreeGC") || !load(lib->createImage, "XCreateImage")
+	    || !load(lib->putImage, "XPutImage") || !load(lib->flush, "XFlush"))
+		return nullptr;
+	lib->display = info.info.x11.display;
+	lib->window = info.info.x11.window;
+	// The window's own visual and depth, as SDL's surface image has them.
+	XWindowAttributes attributes {};
+	if (lib->getWindowAttributes(lib->display, lib->window, &attributes) == 0 || attributes.visual == nullptr)
+		return nullptr;
+	lib->visual = attributes.visual;
+	lib->depth = attributes.depth;
+	lib->gc = lib->createGC(lib->display, lib->window, 0, nullptr);
+	if (lib->gc == nullptr) return nullptr;
+	std::unique_ptr<X11SurfaceParts> parts(new X11SurfaceParts);
+	parts->lib_ = std::move(lib);
+	return parts;
+}
+
+X11SurfaceParts::~X11SurfaceParts() = default;
+
+bool X11SurfaceParts::Worth(long pixels) { return pixels <= kSentPartsMaxPixels; }
+
+bool X11SurfaceParts::Send(SDL_Surface *surface, std::span<const SDL_Rect> parts)
+{
+	Lib &x = *lib_;
+	if (surface == nullptr || surface->pixels == nullptr || surface->format->BytesPerPixel != 4) return false;
+	if (x.image == nullptr || x.imagePixels != surface->pixels || x.imageWidth != surface->w
+	    || x.imageHeight != surface->h || x.imagePitch != surface->pitch) {
+		// A new surface (the window was resized): a new header over its pixels.
+		x.DropImage();
+		x.image = x.createImage(x.display, x.visual, static_cast<unsigned>(x.depth), ZPixmap, 0,
+		    static_cast<char *>(surface->pixels), static_cast<unsigned>(surface->w), static_cast<unsigned>(surface->h),
+		    32, surface->pitch);
+		if (x.image == nullptr) return false;
+		x.image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
+		x.imagePixels = surface->pixels;
+		x.imageWidth = surface->w;
+		x.imageHeight = surface->h;
+		x.imagePitch = surface->pitch;
+	}
+	if (x.image->bits_per_pixel != 32 || x.image->bytes_per_line != surface->pitch) return false;
+	for (const SDL_Rect &r : parts) {
+		if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > surface->w || r.y + r.h > surface->h) continue;
+		x.putImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
+		    static_cast<unsigned>(r.h));
+	}
+	x.flush(x.display);
+	return true;
+}
+
+#else
+
+struct X11SurfaceParts::Lib { };
+
+std::unique_ptr<X11SurfaceParts> X11SurfaceParts::For(SDL_Window *) { return nullptr; }
+
+X11SurfaceParts::~X11SurfaceParts() = default;
+
+bool X11SurfaceParts::Worth(long) { return false; }
+
+bool X11SurfaceParts::Send(SDL_Surface *, std::span<const SDL_Rect>) { return false; }
+
+#endif
+
+} // namespace orvel::platform::sdl
