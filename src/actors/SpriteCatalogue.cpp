@@ -4,11 +4,10 @@
 #include "actors/SpriteCatalogue.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
-#include "base/StringHash.h"
+#include "base/NameTable.h"
 #include "rules/MotionRules.h"
 
 namespace orvel {
@@ -20,7 +19,8 @@ std::array<std::unique_ptr<Trole_show>, SpriteSetCount> CatalogueSets;
 // The set each base set and picture number chose, until the catalogue changes (a set made,
 // freed or its first picture numbers set): figures ask for every layer of every frame.
 struct ChosenSetMemo {
-	std::unordered_map<std::string, std::unordered_map<std::int32_t, Trole_show *>, base::StringHash, std::equal_to<>> byBase;
+	// By the base set's place in the catalogue.
+	std::array<std::unordered_map<std::int32_t, Trole_show *>, SpriteSetCount> byBase;
 };
 
 ChosenSetMemo &ChosenSets()
@@ -29,7 +29,27 @@ ChosenSetMemo &ChosenSets()
 	return memo;
 }
 
-void ForgetChosenSets() { ChosenSets().byBase.clear(); }
+void ForgetChosenSets()
+{
+	for (auto &family : ChosenSets().byBase)
+		family.clear();
+}
+
+constexpr std::size_t kNoSpriteSet = SpriteSetCount;
+
+// The catalogue place of the first set of the name; kNoSpriteSet for none.
+std::size_t SpriteSetPlace(std::string_view name)
+{
+	// Figures look their sets up by name for every layer of every frame.
+	static const base::NameTable<std::size_t> byName = [] {
+		base::NameTable<std::size_t> names;
+		for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+			names.Add(SpriteSetTable[i].Name, i); // the first of a name, as the table reads
+		return names;
+	}();
+	const std::size_t *found = byName.Find(name);
+	return found != nullptr ? *found : kNoSpriteSet;
+}
 
 bool SpriteEndsWith(std::string_view name, std::string_view ending)
 {
@@ -267,28 +287,20 @@ Trole_show *SpriteSetAt(std::size_t index)
 
 Trole_show *FindSpriteSet(std::string_view name)
 {
-	// Figures look their sets up by name for every layer of every frame.
-	static const std::unordered_map<std::string_view, std::size_t> byName = [] {
-		std::unordered_map<std::string_view, std::size_t> names;
-		for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
-			names.try_emplace(SpriteSetTable[i].Name, i); // the first of a name, as the table reads
-		return names;
-	}();
-	const auto found = byName.find(name);
-	return found != byName.end() ? CatalogueSets[found->second].get() : nullptr;
+	const std::size_t place = SpriteSetPlace(name);
+	return place != kNoSpriteSet ? CatalogueSets[place].get() : nullptr;
 }
 
 Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 {
-	Trole_show *base = FindSpriteSet(baseSet);
+	const std::size_t place = SpriteSetPlace(baseSet);
+	Trole_show *base = place != kNoSpriteSet ? CatalogueSets[place].get() : nullptr;
 	if (picture < 1 || base == nullptr) return nullptr;
-	auto &byBase = ChosenSets().byBase;
-	auto family = byBase.find(baseSet);
-	if (family == byBase.end()) family = byBase.try_emplace(std::string(baseSet)).first;
+	auto &family = ChosenSets().byBase[place];
 	// Picture numbers come from data; a base set asked for too many starts over.
 	constexpr std::size_t kMostChosenPerBase = 4096;
-	if (family->second.size() >= kMostChosenPerBase) family->second.clear();
-	auto [at, added] = family->second.try_emplace(picture, nullptr);
+	if (family.size() >= kMostChosenPerBase) family.clear();
+	auto [at, added] = family.try_emplace(picture, nullptr);
 	if (!added) return at->second;
 	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, baseSet);
 	// A base set no family lists draws its pictures itself.

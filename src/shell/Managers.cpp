@@ -41,23 +41,33 @@ ManagerObject &ManagerSet::Create(std::string_view className, std::string_view g
 	std::unique_ptr<ManagerObject> object = MakeManager(className);
 	ManagerObject &made = *object;
 	std::lock_guard lock(mutex_);
-	objects_.emplace_back(std::string(globalName.empty() ? className : globalName), std::move(object));
+	Keep(std::string(globalName.empty() ? className : globalName), std::move(object));
 	return made;
 }
 
 void ManagerSet::Adopt(std::string_view globalName, std::unique_ptr<ManagerObject> object)
 {
 	std::lock_guard lock(mutex_);
-	objects_.emplace_back(std::string(globalName), std::move(object));
+	Keep(std::string(globalName), std::move(object));
+}
+
+void ManagerSet::Keep(std::string name, std::unique_ptr<ManagerObject> object)
+{
+	const std::size_t place = objects_.size();
+	if (std::size_t *first = firstOf_.Find(name)) {
+		if (*first >= place || objects_[*first].first != name) *first = place;
+	} else {
+		firstOf_.Add(name, place);
+	}
+	objects_.emplace_back(std::move(name), std::move(object));
 }
 
 ManagerObject *ManagerSet::Find(std::string_view globalName) const
 {
 	std::lock_guard lock(mutex_);
-	for (const auto &[name, object] : objects_)
-		if (name == globalName)
-			return object.get();
-	return nullptr;
+	const std::size_t *first = firstOf_.Find(globalName);
+	if (first == nullptr || *first >= objects_.size() || objects_[*first].first != globalName) return nullptr;
+	return objects_[*first].second.get();
 }
 
 void ManagerSet::FreeAll()
@@ -67,8 +77,10 @@ void ManagerSet::FreeAll()
 		std::unique_ptr<ManagerObject> last;
 		{
 			std::lock_guard lock(mutex_);
-			if (objects_.empty())
+			if (objects_.empty()) {
+				firstOf_.Clear();
 				return;
+			}
 			last = std::move(objects_.back().second);
 			objects_.pop_back();
 		}

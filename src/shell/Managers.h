@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/NameTable.h"
+
 namespace orvel {
 
 class ManagerObject {
@@ -82,6 +84,10 @@ private:
 	// frames look globals up.
 	mutable std::mutex mutex_;
 	std::vector<std::pair<std::string, std::unique_ptr<ManagerObject>>> objects_;
+	// The place of each name's first object; frames look globals up every tick. A place
+	// past the end or of another name is stale (freed) and mended when the name comes back.
+	base::NameTable<std::size_t> firstOf_;
+	void Keep(std::string name, std::unique_ptr<ManagerObject> object);
 };
 
 } // namespace orvel

@@ -11,10 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "base/StringHash.h"
+#include "base/NameTable.h"
 #include "shell/Managers.h"
 #include "ui/UiFwd.h"
 
@@ -50,16 +49,16 @@ public:
 	void Clear()
 	{
 		entries_.clear();
-		byName_.clear();
-		byClass_.clear();
+		byName_.Clear();
+		byClass_.Clear();
 	}
 
 private:
 	std::vector<WindowDirectoryEntry> entries_;
 	// The first entry of each global name; the frame asks for windows by name every tick.
-	std::unordered_map<std::string, std::size_t, base::StringHash, std::equal_to<>> byName_;
+	base::NameTable<std::size_t> byName_;
 	// The entries of each class name in order; figures ask for a window by class each frame.
-	std::unordered_map<std::string, std::vector<std::size_t>, base::StringHash, std::equal_to<>> byClass_;
+	base::NameTable<std::vector<std::size_t>> byClass_;
 };
 
 // The program's one directory; written by the loader, read on the main thread after it.

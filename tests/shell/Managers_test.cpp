@@ -53,5 +53,22 @@ TEST(ManagerSet, FreesInReverseOrderAndLetsDestructorsLookUp)
 	EXPECT_EQ(freed, (std::vector<std::string>{"C+A", "B+A", "A-A"}));
 }
 
+TEST(ManagerSet, FindsTheFirstOfANameAndForgetsWhatWasFreed)
+{
+	ManagerSet set;
+	ManagerObject &first = set.Create("TA", "A");
+	set.Create("TA", "A");
+	set.Create("TB", "B");
+	EXPECT_EQ(set.Find("A"), &first);
+	set.FreeAll();
+	EXPECT_EQ(set.Find("A"), nullptr);
+	// A later set of globals in other places: the old places of the names mean nothing.
+	ManagerObject &b = set.Create("TB", "B");
+	EXPECT_EQ(set.Find("A"), nullptr);
+	EXPECT_EQ(set.Find("B"), &b);
+	ManagerObject &a = set.Create("TA", "A");
+	EXPECT_EQ(set.Find("A"), &a);
+}
+
 } // namespace
 } // namespace orvel

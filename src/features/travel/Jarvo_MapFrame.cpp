@@ -2,6 +2,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "features/battleorg/SmallStatusWindows.h"
@@ -418,11 +419,19 @@ void TJarvo_MapFrame::Draw()
 
 void TJarvo_MapFrame::DrawBorder()
 {
-	const auto pic = [this](int i) { return UiPicIndex(BorderPics[static_cast<std::size_t>(i)]); };
 	if (IsVillage()) {
 		UiDrawPic(UiPicIndex("Icon_VillageMap"), Left - 10, Top - 3);
 		return;
 	}
+	// Each border piece looked up once when first drawn, not for each five pixels of the edge.
+	constexpr std::int32_t kNotLookedUp = -2;
+	std::array<std::int32_t, 9> pics;
+	pics.fill(kNotLookedUp);
+	const auto pic = [this, &pics](int i) {
+		std::int32_t &index = pics[static_cast<std::size_t>(i)];
+		if (index == kNotLookedUp) index = UiPicIndex(BorderPics[static_cast<std::size_t>(i)]);
+		return index;
+	};
 	const std::int32_t n = Width / 5, m = Height / 5;
 	for (std::int32_t i = 1; i <= n - 3; ++i)
 		UiDrawPic(pic(1), Left + 5 * (i - 1) + 10, Top + 1);
