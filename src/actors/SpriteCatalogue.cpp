@@ -4,8 +4,10 @@
 #include "actors/SpriteCatalogue.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "base/NameTable.h"
 #include "rules/MotionRules.h"
@@ -17,10 +19,71 @@ namespace {
 std::array<std::unique_ptr<Trole_show>, SpriteSetCount> CatalogueSets;
 
 // The set each base set and picture number chose, until the catalogue changes (a set made,
-// freed or its first picture numbers set): figures ask for every layer of every frame.
-struct ChosenSetMemo {
-	// By the base set's place in the catalogue.
-	std::array<std::unordered_map<std::int32_t, Trole_show *>, SpriteSetCount> byBase;
+// freed or its first picture numbers set): figures ask for every layer of every frame, so
+// it is one flat table keyed by the base set's catalogue place and the picture number.
+class ChosenSetMemo {
+public:
+	static std::uint64_t Key(std::size_t place, std::int32_t picture)
+	{
+		// Pictures start at 1, so no key is 0, the empty slot's.
+		return (static_cast<std::uint64_t>(place) << 32) | static_cast<std::uint32_t>(picture);
+	}
+	// The chosen set, or false when the key was not asked for yet.
+	bool Find(std::uint64_t key, Trole_show *&set) const
+	{
+		if (slots_.empty()) return false;
+		for (std::size_t at = SlotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
+			if (slots_[at].Key == 0) return false;
+			if (slots_[at].Key == key) {
+				set = slots_[at].Set;
+				return true;
+			}
+		}
+	}
+	void Add(std::uint64_t key, Trole_show *set)
+	{
+		// Picture numbers come from data; a memo asked for too many starts over.
+		constexpr std::size_t kMostChosen = 16384;
+		if (count_ >= kMostChosen) Clear();
+		if ((count_ + 1) * 2 > slots_.size()) Grow();
+		Place({ key, set });
+		++count_;
+	}
+	void Clear()
+	{
+		slots_.clear();
+		count_ = 0;
+		bits_ = 0;
+	}
+
+private:
+	struct Slot {
+		std::uint64_t Key = 0;
+		Trole_show *Set = nullptr;
+	};
+	std::size_t SlotOf(std::uint64_t key) const
+	{
+		return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+	}
+	void Place(const Slot &slot)
+	{
+		std::size_t at = SlotOf(slot.Key);
+		while (slots_[at].Key != 0)
+			at = (at + 1) & (slots_.size() - 1);
+		slots_[at] = slot;
+	}
+	void Grow()
+	{
+		std::vector<Slot> old = std::move(slots_);
+		bits_ = bits_ == 0 ? 8 : bits_ + 1;
+		slots_.assign(std::size_t { 1 } << bits_, Slot {});
+		for (const Slot &slot : old)
+			if (slot.Key != 0) Place(slot);
+	}
+
+	std::vector<Slot> slots_; // a power of two, at most half full
+	std::size_t count_ = 0;
+	unsigned bits_ = 0;
 };
 
 ChosenSetMemo &ChosenSets()
@@ -29,11 +92,7 @@ ChosenSetMemo &ChosenSets()
 	return memo;
 }
 
-void ForgetChosenSets()
-{
-	for (auto &family : ChosenSets().byBase)
-		family.clear();
-}
+void ForgetChosenSets() { ChosenSets().Clear(); }
 
 constexpr std::size_t kNoSpriteSet = SpriteSetCount;
 
@@ -296,16 +355,15 @@ Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 	const std::size_t place = SpriteSetPlace(baseSet);
 	Trole_show *base = place != kNoSpriteSet ? CatalogueSets[place].get() : nullptr;
 	if (picture < 1 || base == nullptr) return nullptr;
-	auto &family = ChosenSets().byBase[place];
-	// Picture numbers come from data; a base set asked for too many starts over.
-	constexpr std::size_t kMostChosenPerBase = 4096;
-	if (family.size() >= kMostChosenPerBase) family.clear();
-	auto [at, added] = family.try_emplace(picture, nullptr);
-	if (!added) return at->second;
+	const std::uint64_t key = ChosenSetMemo::Key(place, picture);
+	Trole_show *set = nullptr;
+	if (ChosenSets().Find(key, set)) return set;
 	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, baseSet);
+	set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
 	// A base set no family lists draws its pictures itself.
-	Trole_show *set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
-	return at->second = set != nullptr ? set : base;
+	if (set == nullptr) set = base;
+	ChosenSets().Add(key, set);
+	return set;
 }
 
 Trole_show *SpriteSetForPicture(std::int32_t picture)

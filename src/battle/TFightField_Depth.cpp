@@ -275,7 +275,7 @@ void TFightField::DrawExplosions()
 {
 	if (host_.Ground() == nullptr) return;
 	const double now = host_.FrameTime();
-	const std::int32_t blast = host_.PicIndex("S10136");
+	std::int32_t blast = -2; // looked up at the first blast: most frames draw none
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		FieldElement &e = Elements[static_cast<std::size_t>(i)];
 		if (!e.Exploding) continue;
@@ -288,6 +288,7 @@ void TFightField::DrawExplosions()
 		const GridCell first = e.Footprint.empty() ? GridCell { e.AnchorX, e.AnchorY } : e.Footprint.front();
 		const ScreenPoint from = CellToScreen(first.X, first.Y), anchor = CellToScreen(e.AnchorX, e.AnchorY);
 		const ScreenPoint p = ElementScreen(e, false);
+		if (blast == -2) blast = host_.PicIndex("S10136");
 		host_.DrawPic(blast, p.X + from.X - anchor.X + e.PictureWidth / 2, p.Y + from.Y - anchor.Y + Lift(e), {});
 	}
 }

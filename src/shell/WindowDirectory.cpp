@@ -62,6 +62,7 @@ void WindowDirectory::Add(WindowDirectoryEntry entry)
 	else
 		byClass_.Add(entry.ClassName, { entries_.size() });
 	entries_.push_back(std::move(entry));
+	++generation_;
 }
 
 const WindowDirectoryEntry *WindowDirectory::Entry(std::string_view globalName) const
@@ -108,6 +109,22 @@ WindowDirectory &Windows()
 {
 	static WindowDirectory directory;
 	return directory;
+}
+
+TJarvo_GrBasic *WindowRef::Get() const
+{
+	const WindowDirectory &directory = Windows();
+	if (generation_ != directory.Generation()) {
+		window_ = directory.Find(name_);
+		generation_ = directory.Generation();
+	}
+	return window_;
+}
+
+bool WindowRef::Visible() const
+{
+	const TJarvo_GrBasic *window = Get();
+	return window != nullptr && window->Visible;
 }
 
 TJarvo_HInputDevice *MainInputDevice() { return dirMainDevice; }

@@ -51,7 +51,10 @@ public:
 		entries_.clear();
 		byName_.Clear();
 		byClass_.Clear();
+		++generation_;
 	}
+	// Moves on each change of the entries; never 0.
+	std::uint64_t Generation() const { return generation_; }
 
 private:
 	std::vector<WindowDirectoryEntry> entries_;
@@ -59,6 +62,27 @@ private:
 	base::NameTable<std::size_t> byName_;
 	// The entries of each class name in order; figures ask for a window by class each frame.
 	base::NameTable<std::vector<std::size_t>> byClass_;
+	std::uint64_t generation_ = 1;
+};
+
+// A window of the program's directory by its global's name, looked up once and kept until
+// the directory changes (a window added, or all forgotten), for the names the frame asks
+// every tick.
+class WindowRef {
+public:
+	explicit constexpr WindowRef(std::string_view globalName)
+	    : name_(globalName)
+	{
+	}
+	// nullptr when the global is empty.
+	TJarvo_GrBasic *Get() const;
+	// The window's visible flag; false for an empty global.
+	bool Visible() const;
+
+private:
+	std::string_view name_;
+	mutable std::uint64_t generation_ = 0;
+	mutable TJarvo_GrBasic *window_ = nullptr;
 };
 
 // The program's one directory; written by the loader, read on the main thread after it.

@@ -46,7 +46,10 @@ bool GmTimedInterval(std::string_view text, std::uint32_t &ms)
 
 bool TGmForm::SlotRunning(int slot) const
 {
-	return slot >= 1 && slot <= kGmTimedSlots && !Button(GmTimedName(GmTimedPart::BtnStart, slot)).Enabled();
+	if (slot < 1 || slot > kGmTimedSlots) return false;
+	platform::FormButton *&start = startButtons_[static_cast<std::size_t>(slot - 1)];
+	if (start == nullptr) start = &Button(GmTimedName(GmTimedPart::BtnStart, slot));
+	return !start->Enabled();
 }
 
 void TGmForm::BtnStartClick(int slot)
