@@ -1,6 +1,8 @@
 // The manager factories and the set of made managers.
 #include "shell/Managers.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 
 namespace orvel {
@@ -13,7 +15,18 @@ std::map<std::string, ManagerFactory, std::less<>> &ManagerFactories()
 	return factories;
 }
 
+std::uint64_t NextManagerGeneration()
+{
+	static std::atomic<std::uint64_t> last { 0 };
+	return ++last;
+}
+
 } // namespace
+
+ManagerSet::ManagerSet()
+    : generation_(NextManagerGeneration())
+{
+}
 
 void SetManagerFactory(std::string_view className, ManagerFactory factory)
 {
@@ -60,6 +73,7 @@ void ManagerSet::Keep(std::string name, std::unique_ptr<ManagerObject> object)
 		firstOf_.Add(name, place);
 	}
 	objects_.emplace_back(std::move(name), std::move(object));
+	generation_.store(NextManagerGeneration(), std::memory_order_release);
 }
 
 ManagerObject *ManagerSet::Find(std::string_view globalName) const
@@ -83,6 +97,7 @@ void ManagerSet::FreeAll()
 			}
 			last = std::move(objects_.back().second);
 			objects_.pop_back();
+			generation_.store(NextManagerGeneration(), std::memory_order_release);
 		}
 	}
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +70,27 @@ TEST(ManagerSet, FindsTheFirstOfANameAndForgetsWhatWasFreed)
 	EXPECT_EQ(set.Find("B"), &b);
 	ManagerObject &a = set.Create("TA", "A");
 	EXPECT_EQ(set.Find("A"), &a);
+}
+
+// A look-up kept with the set's generation holds while it is unchanged, in whichever set.
+TEST(ManagerSet, TheGenerationMovesWithEveryChangeAndIsNoOtherSetsNumber)
+{
+	ManagerSet set;
+	const std::uint64_t empty = set.Generation();
+	set.Find("A");
+	EXPECT_EQ(set.Generation(), empty) << "a look-up changes nothing";
+	set.Create("TA", "A");
+	const std::uint64_t one = set.Generation();
+	EXPECT_NE(one, empty);
+	set.Adopt("B", std::make_unique<StandInManager>("TB"));
+	const std::uint64_t two = set.Generation();
+	EXPECT_NE(two, one);
+	ManagerSet other;
+	EXPECT_NE(other.Generation(), two);
+	EXPECT_NE(other.Generation(), empty);
+	set.FreeAll();
+	EXPECT_NE(set.Generation(), two);
+	EXPECT_NE(set.Generation(), other.Generation());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The scene map and its effects in the running client (wiring).
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -266,8 +267,19 @@ ManagerSet *gSceneManagers = nullptr;
 template <typename T> T *SceneObject(std::string_view name)
 {
 	if (gSceneManagers == nullptr) return nullptr;
-	if (auto *object = gSceneManagers->FindAs<WorldObject<T>>(name)) return &object->Value;
-	return nullptr;
+	// Figures and frames ask every tick; the answer holds while the globals are unchanged.
+	thread_local struct {
+		std::uint64_t generation = 0;
+		std::string name;
+		T *object = nullptr;
+	} kept;
+	const std::uint64_t generation = gSceneManagers->Generation();
+	if (kept.generation == generation && kept.name == name) return kept.object;
+	auto *object = gSceneManagers->FindAs<WorldObject<T>>(name);
+	kept.generation = generation;
+	kept.name = std::string(name);
+	kept.object = object != nullptr ? &object->Value : nullptr;
+	return kept.object;
 }
 
 const THobra_WmgData *ScenePack(std::string_view name)
