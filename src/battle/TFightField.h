@@ -201,6 +201,9 @@ public:
 	CellGridOf<std::uint8_t> WalkMask;
 	std::uint16_t ElementCount = 0;
 	std::array<FieldElement, FieldElements> Elements {};
+	// Whether an element may carry the hover or the covering mark: a frame with none marked
+	// does not walk every element to clear them. Set wherever a mark is set.
+	bool ElementsHovered = false, ElementsCovering = false;
 	std::vector<std::string> WinTexts;
 	std::vector<std::string> LoseTexts;
 	std::array<std::uint8_t, 4> TurnFlags {};
@@ -641,6 +644,11 @@ public:
 	// Fighters taken off during a frame, freed when the frame's update ends, so a fighter
 	// that leaves from inside its own step is not freed under it.
 	std::vector<std::unique_ptr<TFightHum>> Retired;
+	// The shake last given to the fighters and the objects given it, so a still field does
+	// not touch every fighter each frame. A slot's new object (a retired one is never freed
+	// before the next update sees its slot) is given the shake again.
+	ScreenPoint ShakeGiven;
+	std::array<const TFightHum *, FieldSlots> ShakenFighters {};
 
 	// ---- Reach maps, footprints and contact (maps of CellMapSize bytes, index 101 X + Y).
 	bool BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map);

@@ -4,6 +4,7 @@
 // ruins, roads, floors, explosions and the hovered structure's bar.
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -275,7 +276,8 @@ void TFightField::DrawExplosions()
 {
 	if (host_.Ground() == nullptr) return;
 	const double now = host_.FrameTime();
-	std::int32_t blast = -2; // looked up at the first blast: most frames draw none
+	// Looked up at the first blast drawn: most frames draw none.
+	std::optional<std::int32_t> blast;
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		FieldElement &e = Elements[static_cast<std::size_t>(i)];
 		if (!e.Exploding) continue;
@@ -288,8 +290,8 @@ void TFightField::DrawExplosions()
 		const GridCell first = e.Footprint.empty() ? GridCell { e.AnchorX, e.AnchorY } : e.Footprint.front();
 		const ScreenPoint from = CellToScreen(first.X, first.Y), anchor = CellToScreen(e.AnchorX, e.AnchorY);
 		const ScreenPoint p = ElementScreen(e, false);
-		if (blast == -2) blast = host_.PicIndex("S10136");
-		host_.DrawPic(blast, p.X + from.X - anchor.X + e.PictureWidth / 2, p.Y + from.Y - anchor.Y + Lift(e), {});
+		if (!blast) blast = host_.PicIndex("S10136");
+		host_.DrawPic(*blast, p.X + from.X - anchor.X + e.PictureWidth / 2, p.Y + from.Y - anchor.Y + Lift(e), {});
 	}
 }
 

@@ -1,6 +1,8 @@
 // The battle field's own overlays in every frame: the round counter, the side banner, the
 // marked cells, the enemy timer and the war result overlay (battle engine). The layers of the
 // ground, the fighters and the battle manager are drawn by their owners around these.
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "battle/TFightField.h"
@@ -143,13 +145,18 @@ void TFightField::DrawSideBanner()
 
 void TFightField::DrawTrapCells()
 {
-	// Cells the server closed carry the "Erase" mark until the battle ends.
-	for (std::int32_t x = 0; x < GridColumns; ++x)
-		for (std::int32_t y = 0; y < GridRows; ++y) {
-			if (TrapGrid.At(x, y) != 1) continue;
-			const ScreenPoint p = CellToScreen(x, y);
-			host_.DrawPic(PicTrap, p.X - ScrollX, p.Y - ScrollY + GetCellLift(x, y), {});
-		}
+	// Cells the server closed carry the "Erase" mark until the battle ends. Few cells are
+	// closed, so the grid is searched for them in the order of its cells (column by column).
+	const auto &cells = TrapGrid.Cells;
+	const std::uint8_t *const begin = cells.data(), *const end = begin + cells.size();
+	for (const std::uint8_t *at = begin; at < end; ++at) {
+		at = static_cast<const std::uint8_t *>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
+		if (at == nullptr) break;
+		const auto i = static_cast<std::int32_t>(at - begin);
+		const std::int32_t x = i / GridRows, y = i % GridRows;
+		const ScreenPoint p = CellToScreen(x, y);
+		host_.DrawPic(PicTrap, p.X - ScrollX, p.Y - ScrollY + GetCellLift(x, y), {});
+	}
 }
 
 void TFightField::DrawEnemyTimer()

@@ -346,8 +346,16 @@ void TFightField::Update()
 	}
 	// The field's shake moves every figure with it.
 	const ScreenPoint shake = ShakePoint();
-	for (std::int32_t s = 1; s < FieldSlots; ++s)
+	if (shake != ShakeGiven) {
+		ShakenFighters.fill(nullptr);
+		ShakeGiven = shake;
+	}
+	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+		const TFightHum *object = Fighters[static_cast<std::size_t>(s)].get();
+		if (object == ShakenFighters[static_cast<std::size_t>(s)]) continue;
 		Fighter(s).SetDrawOffset({ shake.X, shake.Y });
+		ShakenFighters[static_cast<std::size_t>(s)] = object;
+	}
 	if (HideFighters == 0) {
 		CloseOtherSideGates();
 		for (std::int32_t s = 1; s < FieldSlots; ++s)

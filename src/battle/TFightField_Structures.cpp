@@ -210,22 +210,28 @@ void TFightField::CloseIdleDoors()
 
 void TFightField::MarkHoveredElement()
 {
-	for (FieldElement &e : Elements)
-		e.Hovered = false;
+	if (ElementsHovered)
+		for (FieldElement &e : Elements)
+			e.Hovered = false;
+	ElementsHovered = false;
 	const GridCell c = MouseToCell(true, true);
 	const rFightCell *cell = Cell(c.X, c.Y);
 	if (cell == nullptr || cell->Kind == 0) return;
 	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
-	if (slot != 0 && Elements[static_cast<std::size_t>(slot)].BuildingId != kRoad)
+	if (slot != 0 && Elements[static_cast<std::size_t>(slot)].BuildingId != kRoad) {
 		Elements[static_cast<std::size_t>(slot)].Hovered = true;
+		ElementsHovered = true;
+	}
 }
 
 void TFightField::ClearElementMarks()
 {
+	if (!ElementsHovered && !ElementsCovering) return;
 	for (FieldElement &e : Elements) {
 		e.Hovered = false;
 		e.Covering = false;
 	}
+	ElementsHovered = ElementsCovering = false;
 }
 
 void TFightField::MarkElementsUnderMouse()
@@ -235,7 +241,10 @@ void TFightField::MarkElementsUnderMouse()
 	const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
 	if (slot == 0) return;
 	FieldElement &e = Elements[static_cast<std::size_t>(slot)];
-	if (e.Broken == 0 && e.BuildingId != kRoad) e.Hovered = true;
+	if (e.Broken == 0 && e.BuildingId != kRoad) {
+		e.Hovered = true;
+		ElementsHovered = true;
+	}
 }
 
 void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
@@ -246,8 +255,10 @@ void TFightField::MarkCoveringElements(GridCell C, std::int32_t Depth)
 		const std::int32_t slot = GetTargetElementAt(c.X, c.Y, false);
 		if (slot == 0) continue;
 		FieldElement &e = Elements[static_cast<std::size_t>(slot)];
-		if (e.Broken == 0 && e.Live != 0 && e.Solid == 0 && e.CoverHeight >= k && e.BuildingId != kRoad)
+		if (e.Broken == 0 && e.Live != 0 && e.Solid == 0 && e.CoverHeight >= k && e.BuildingId != kRoad) {
 			e.Covering = true;
+			ElementsCovering = true;
+		}
 	}
 }
 

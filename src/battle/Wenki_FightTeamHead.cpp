@@ -12,11 +12,11 @@ namespace {
 
 bool InBattleState(std::uint8_t State) { return State != 0 && State != 4; }
 
-void DrawHeadBar(const char *Name, std::int32_t X, std::int32_t Y, std::int32_t Width)
+// A bar on its rail; the pictures are the caller's, looked up once per head.
+void DrawHeadBar(std::int32_t Rail, std::int32_t Pic, std::int32_t X, std::int32_t Y, std::int32_t Width)
 {
-	if (const std::int32_t rail = UiPicIndex("icon_rail2"); rail >= 0) UiDrawPic(rail, X, Y);
-	const std::int32_t pic = UiPicIndex(Name);
-	if (pic >= 0 && Width > 0) UiDrawPicPart(pic, X, Y, 0, 0, Width, UiPicHeight(pic));
+	if (Rail >= 0) UiDrawPic(Rail, X, Y);
+	if (Pic >= 0 && Width > 0) UiDrawPicPart(Pic, X, Y, 0, 0, Width, UiPicHeight(Pic));
 }
 
 } // namespace
@@ -84,9 +84,10 @@ void TWenki_FightTeamHead::Draw()
 	const std::int32_t x = at.X, y = at.Y;
 	UiTextLine(x, y - 12, 2, 0xFFFFFF, 0, f->Name);
 	const std::int32_t hp = UiPicIndex("Icon_HP2"), sp = UiPicIndex("Icon_SP2"), pow = UiPicIndex("Icon_Pow2");
-	DrawHeadBar("Icon_HP2", x + 34, y + 2, BarFillWidth(UiPicWidth(hp), f->Hp, f->MaxHp));
+	const std::int32_t rail = UiPicIndex("icon_rail2");
+	DrawHeadBar(rail, hp, x + 34, y + 2, BarFillWidth(UiPicWidth(hp), f->Hp, f->MaxHp));
 	HintAreas[1] = { x + 34, y + 2, UiPicWidth(hp), UiPicHeight(hp) };
-	DrawHeadBar("Icon_SP2", x + 34, y + 8, BarFillWidth(UiPicWidth(sp), f->Sp, f->MaxSp));
+	DrawHeadBar(rail, sp, x + 34, y + 8, BarFillWidth(UiPicWidth(sp), f->Sp, f->MaxSp));
 	HintAreas[2] = { x + 34, y + 8, UiPicWidth(sp), UiPicHeight(sp) };
 	std::string hint;
 	const std::string classPic = ClassPicture(f->ClassByte, &hint);
@@ -94,7 +95,7 @@ void TWenki_FightTeamHead::Draw()
 	ClassIcon->SetHint(hint);
 	ClassIcon->Visible = !classPic.empty();
 	const PowerWidths pw = PowerBarWidths(UiPicWidth(pow), f->Power);
-	DrawHeadBar("Icon_Pow2", x + 34, y + 14, pw.First);
+	DrawHeadBar(rail, pow, x + 34, y + 14, pw.First);
 	if (pw.Second > 0)
 		if (const std::int32_t p3 = UiPicIndex("Icon_Pow3"); p3 >= 0)
 			UiDrawPicPart(p3, x + 34, y + 14, 0, 0, pw.Second, UiPicHeight(p3));

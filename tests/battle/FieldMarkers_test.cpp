@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,31 @@ TEST_F(MarkerTest, CellsThatNeverGetAMarker)
 	field->DrawCellMarker(-1, 0, 5);
 	field->DrawCellMarker(10, 26, 15);
 	EXPECT_EQ(Drawn(), 0u);
+}
+
+// The "Erase" mark lies on every closed cell, the grid's corners too, column by column,
+// and on no cell a collapse marked otherwise.
+TEST_F(MarkerTest, TrapMarksOnEveryClosedCellInColumnOrder)
+{
+	field->PicTrap = 90;
+	field->ScrollX = 7;
+	field->ScrollY = 3;
+	const GridCell closed[] = { { 0, 0 }, { 0, 5 }, { 3, 2 }, { 3, 100 }, { 50, 100 } };
+	for (const GridCell c : closed)
+		field->TrapGrid.At(c.X, c.Y) = 1;
+	field->TrapGrid.At(2, 2) = 6;
+	field->DrawTrapCells();
+	ASSERT_EQ(host.drawn.size(), std::size(closed));
+	for (std::size_t i = 0; i < std::size(closed); ++i) {
+		const ScreenPoint p = CellToScreen(closed[i].X, closed[i].Y);
+		EXPECT_EQ(host.drawn[i].pic, 90);
+		EXPECT_EQ(host.drawn[i].x, p.X - 7) << i;
+		EXPECT_EQ(host.drawn[i].y, p.Y - 3 + field->GetCellLift(closed[i].X, closed[i].Y)) << i;
+	}
+	// None closed: nothing drawn.
+	field->TrapGrid = {};
+	field->DrawTrapCells();
+	EXPECT_EQ(host.drawn.size(), std::size(closed));
 }
 
 TEST_F(MarkerTest, AStandingKeepLimitsAnAttackersMarkersToItsReach)

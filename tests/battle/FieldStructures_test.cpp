@@ -332,6 +332,12 @@ TEST_F(StructureTest, ARoadUnderThePointerIsNeverHovered)
 	EXPECT_TRUE(field->Elements[2].Hovered);
 	field->ClearElementMarks();
 	EXPECT_FALSE(field->Elements[2].Hovered);
+	// The mark follows the pointer and leaves with it.
+	field->MarkElementsUnderMouse();
+	EXPECT_TRUE(field->Elements[2].Hovered);
+	PointAt({ 30, 60 });
+	field->MarkHoveredElement();
+	EXPECT_FALSE(field->Elements[2].Hovered);
 }
 
 TEST_F(StructureTest, StructuresBelowACellCoverItAsFarAsTheirHeightReaches)
@@ -341,6 +347,10 @@ TEST_F(StructureTest, StructuresBelowACellCoverItAsFarAsTheirHeightReaches)
 	field->MarkCoveringElements({ 20, 40 }, 10);
 	EXPECT_TRUE(field->Elements[1].Covering);
 	EXPECT_FALSE(field->Elements[2].Covering); // CoverHeight 2 reaches two rows
+	field->ClearElementMarks();
+	EXPECT_FALSE(field->Elements[1].Covering);
+	field->MarkCoveringElements({ 20, 40 }, 10);
+	EXPECT_TRUE(field->Elements[1].Covering);
 }
 
 // ---- Joins.

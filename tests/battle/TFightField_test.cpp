@@ -662,9 +662,15 @@ TEST_F(FieldTest, TheFieldsShakeMovesEveryFigure)
 	field->Update();
 	for (const TFightHum *f : { &a, &b })
 		EXPECT_EQ((std::pair { f->DrawOffsetX, f->DrawOffsetY }), (std::pair { 7, -4 }));
+	// A fighter that takes a slot while the field keeps shaking the same way shakes too.
+	field->RemoveFighter(2);
+	TFightHum &c = Place(2, 6, 6);
+	field->Update();
+	EXPECT_EQ((std::pair { c.DrawOffsetX, c.DrawOffsetY }), (std::pair { 7, -4 }));
 	field->ShakeOn = 0;
 	field->Update();
-	EXPECT_EQ((std::pair { a.DrawOffsetX, a.DrawOffsetY }), (std::pair { 0, 0 }));
+	for (const TFightHum *f : { &a, &c })
+		EXPECT_EQ((std::pair { f->DrawOffsetX, f->DrawOffsetY }), (std::pair { 0, 0 }));
 	FightField = nullptr;
 }
 

@@ -240,8 +240,13 @@ template <void (*Bench)(benchmark::State &)> void BM_Baseline(benchmark::State &
 	RunNarrowed<blit16::LaneWidth::Base, Bench>(state);
 }
 
+// With repetitions, a _min row beside the median: the fastest repetition, the one least
+// disturbed when other work shares the machine (its rates are the slowest repetition's).
+double FastestRepetition(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+
 #define BENCH_BOTH_SIZES(fn)                                                                                           \
 	BENCHMARK(fn)                                                                                                      \
+	    ->ComputeStatistics("min", FastestRepetition)                                                                  \
 	    ->Args({ 800, 600 })                                                                                           \
 	    ->Args({ 64, 64 })                                                                                             \
 	    ->Args({ 63, 64 })                                                                                             \

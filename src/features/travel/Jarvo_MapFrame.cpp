@@ -2,7 +2,6 @@
 #include "features/travel/Jarvo_MapFrame.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "features/battleorg/SmallStatusWindows.h"
@@ -419,29 +418,26 @@ void TJarvo_MapFrame::Draw()
 
 void TJarvo_MapFrame::DrawBorder()
 {
+	const auto pic = [this](int i) { return UiPicIndex(BorderPics[static_cast<std::size_t>(i)]); };
 	if (IsVillage()) {
 		UiDrawPic(UiPicIndex("Icon_VillageMap"), Left - 10, Top - 3);
 		return;
 	}
-	// Each border piece looked up once when first drawn, not for each five pixels of the edge.
-	constexpr std::int32_t kNotLookedUp = -2;
-	std::array<std::int32_t, 9> pics;
-	pics.fill(kNotLookedUp);
-	const auto pic = [this, &pics](int i) {
-		std::int32_t &index = pics[static_cast<std::size_t>(i)];
-		if (index == kNotLookedUp) index = UiPicIndex(BorderPics[static_cast<std::size_t>(i)]);
-		return index;
-	};
+	// Each edge repeats one picture: it is looked up once per edge, not once per step.
 	const std::int32_t n = Width / 5, m = Height / 5;
-	for (std::int32_t i = 1; i <= n - 3; ++i)
-		UiDrawPic(pic(1), Left + 5 * (i - 1) + 10, Top + 1);
-	for (std::int32_t i = 1; i <= n; ++i)
-		UiDrawPic(pic(2), Left + 5 * (i - 1), Top + Height);
-	for (std::int32_t i = 1; i <= m; ++i)
-		UiDrawPic(pic(4), Left + Width, Top + 5 * (i - 1) + 2);
+	const auto edge = [&](int i, std::int32_t steps, auto at) {
+		if (steps < 1) return;
+		const std::int32_t p = pic(i);
+		for (std::int32_t k = 1; k <= steps; ++k) {
+			const TPoint q = at(k);
+			UiDrawPic(p, q.X, q.Y);
+		}
+	};
+	edge(1, n - 3, [&](std::int32_t i) { return TPoint { Left + 5 * (i - 1) + 10, Top + 1 }; });
+	edge(2, n, [&](std::int32_t i) { return TPoint { Left + 5 * (i - 1), Top + Height }; });
+	edge(4, m, [&](std::int32_t i) { return TPoint { Left + Width, Top + 5 * (i - 1) + 2 }; });
 	const std::int32_t lx = NoBattleMap != 0 ? Left - 1 : Left;
-	for (std::int32_t i = 1; i <= m - 1; ++i)
-		UiDrawPic(pic(3), lx, Top + 5 * (i - 1) + 6);
+	edge(3, m - 1, [&](std::int32_t i) { return TPoint { lx, Top + 5 * (i - 1) + 6 }; });
 	UiDrawPic(pic(5), lx, Top - 1);
 	UiDrawPic(pic(6), NoBattleMap != 0 ? Left - 4 : Left - 3, Top + Height - 31);
 	UiDrawPic(pic(8), Left + Width - 3, Top + Height - 3);

@@ -76,14 +76,16 @@ void SmallMapPicture::Make(std::int32_t w, std::int32_t h)
 {
 	Width = std::max(0, w);
 	Height = std::max(0, h);
-	Bits.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), 0);
-	if (Bits.empty()) Bits.assign(1, 0); // a 0 x 0 picture still counts as set
+	std::vector<std::uint16_t> &bits = WriteBits();
+	bits.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), 0);
+	if (bits.empty()) bits.assign(1, 0); // a 0 x 0 picture still counts as set
 }
 
 void SmallMapScaleInto(SmallMapPicture &Dest, const std::uint16_t *Src, std::int32_t SrcW, std::int32_t SrcH,
     std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H, bool Keyed)
 {
 	if (Src == nullptr || SrcW <= 0 || SrcH <= 0 || W <= 0 || H <= 0) return;
+	std::vector<std::uint16_t> &bits = Dest.WriteBits();
 	for (std::int32_t dy = 0; dy < H; ++dy) {
 		const std::int32_t ty = Y + dy;
 		if (ty < 0 || ty >= Dest.Height) continue;
@@ -94,7 +96,7 @@ void SmallMapScaleInto(SmallMapPicture &Dest, const std::uint16_t *Src, std::int
 			const std::int32_t sx = static_cast<std::int32_t>((static_cast<std::int64_t>(dx) * SrcW) / W);
 			const std::uint16_t p = Src[static_cast<std::size_t>(sy) * static_cast<std::size_t>(SrcW) + sx];
 			if (Keyed && p == 0) continue;
-			Dest.Bits[static_cast<std::size_t>(ty) * static_cast<std::size_t>(Dest.Width) + tx] = p;
+			bits[static_cast<std::size_t>(ty) * static_cast<std::size_t>(Dest.Width) + tx] = p;
 		}
 	}
 }
@@ -422,14 +424,55 @@ void SmallMapPlot(
 
 } // namespace
 
+namespace {
+
+// Tokens of shown windows, never reused, so windows of two pictures never key alike.
+std::uint64_t smallMapWindowTokens = 0;
+
+// The picture's block for a window of w x h pixels from (sx, sy), 0 outside the picture;
+// kept with the picture until its pixels or the window change.
+const SmallMapPicture::ShownWindow &ShownBlock(
+    const SmallMapPicture &picture, std::int64_t sx, std::int64_t sy, std::int32_t w, std::int32_t h)
+{
+	SmallMapPicture::ShownWindow &shown = picture.Shown;
+	if (shown.block != nullptr && shown.revision == picture.Revision() && shown.srcX == sx && shown.srcY == sy
+	    && shown.w == w && shown.h == h)
+		return shown;
+	auto block = std::make_shared<std::vector<std::uint16_t>>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+	const std::vector<std::uint16_t> &bits = picture.Bits();
+	// Only the part of each row inside the picture is copied.
+	const std::int64_t c0 = std::clamp<std::int64_t>(-sx, 0, w);
+	const std::int64_t c1 = std::clamp<std::int64_t>(std::int64_t { picture.Width } - sx, c0, w);
+	for (std::int32_t r = 0; r < h && c1 > c0; ++r) {
+		const std::int64_t y = sy + r;
+		if (y < 0 || y >= picture.Height) continue;
+		const std::int64_t from = y * picture.Width + sx + c0;
+		const std::int64_t count = std::min<std::int64_t>(c1 - c0, static_cast<std::int64_t>(bits.size()) - from);
+		if (count > 0)
+			std::memcpy(block->data() + static_cast<std::size_t>(r) * w + c0, bits.data() + from,
+			    static_cast<std::size_t>(count) * 2);
+	}
+	if (shown.block == nullptr || *shown.block != *block) shown.token = ++smallMapWindowTokens;
+	shown.block = std::move(block);
+	shown.revision = picture.Revision();
+	shown.srcX = sx;
+	shown.srcY = sy;
+	shown.w = w;
+	shown.h = h;
+	return shown;
+}
+
+} // namespace
+
 void SmallMapDrawWindow(const SmallMapPicture &picture, std::int32_t SrcX, std::int32_t SrcY, std::int32_t DstX,
     std::int32_t DstY, std::int32_t W, std::int32_t H)
 {
 	const UiSurface &s = MainSurface();
 	if (!s.Usable()) return;
 	UiFillRect(s, DstX, DstY, W, H, 0);
-	// The part of the window on the surface, as a block of the picture's pixels (0 outside
-	// the picture). The small map redraws its picture itself, so the draw is keyed by them.
+	// The part of the window on the surface, as a block of the picture's pixels. The small
+	// map redraws its picture itself, so the draw is keyed by a token that changes with the
+	// block's pixels; a still window neither copies nor compares them.
 	const std::int64_t left = std::max<std::int64_t>(0, -std::int64_t { DstX });
 	const std::int64_t top = std::max<std::int64_t>(0, -std::int64_t { DstY });
 	const std::int64_t right = std::min<std::int64_t>(W, std::int64_t { s.Width } - DstX);
@@ -437,33 +480,15 @@ void SmallMapDrawWindow(const SmallMapPicture &picture, std::int32_t SrcX, std::
 	if (right <= left || bottom <= top) return;
 	const auto w = static_cast<std::int32_t>(right - left), h = static_cast<std::int32_t>(bottom - top);
 	const auto x = static_cast<std::int32_t>(DstX + left), y = static_cast<std::int32_t>(DstY + top);
-	static std::vector<std::uint16_t> block;
-	block.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-	for (std::int32_t r = 0; r < h; ++r) {
-		const std::int64_t sy = SrcY + top + r;
-		if (sy < 0 || sy >= picture.Height) continue;
-		for (std::int32_t c = 0; c < w; ++c) {
-			const std::int64_t sx = SrcX + left + c;
-			const auto at = static_cast<std::size_t>(sy * picture.Width + sx);
-			if (sx >= 0 && sx < picture.Width && at < picture.Bits.size())
-				block[static_cast<std::size_t>(r) * w + c] = picture.Bits[at];
-		}
-	}
-	const std::string_view pixels(reinterpret_cast<const char *>(block.data()), block.size() * 2);
+	const SmallMapPicture::ShownWindow &shown = ShownBlock(picture, SrcX + left, SrcY + top, w, h);
+	std::shared_ptr<const std::vector<std::uint16_t>> block = shown.block;
 	const auto makeRun = [&] {
-		return [s, w, h, x, y] {
-			// The block is the end of the key.
-			const std::span<const std::byte> key = TheFrameJournal().RunningKey();
-			std::vector<std::uint16_t> kept(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-			if (key.size() < kept.size() * 2) return;
-			std::memcpy(kept.data(), key.data() + key.size() - kept.size() * 2, kept.size() * 2);
-			SmallMapPlot(s, kept.data(), w, h, x, y);
-		};
+		return [s, w, h, x, y, block] { SmallMapPlot(s, block->data(), w, h, x, y); };
 	};
 	if (JournalTake(JournalOp::PixelBlock, TheFrameJournal().Bounds(s.Bits, s.Width, JournalRect::Placed(x, y, w, h)),
-	        s.Bits, nullptr, true, makeRun, s.Width, s.Height, w, h, x, y, pixels))
+	        s.Bits, nullptr, true, makeRun, s.Width, s.Height, w, h, x, y, shown.token))
 		return;
-	SmallMapPlot(s, block.data(), w, h, x, y);
+	SmallMapPlot(s, block->data(), w, h, x, y);
 }
 
 void TJarvo_SmallMap::DrawAt(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +50,34 @@ struct TSmallMapPiece {
 	void ResetBuild();
 };
 
-// A 16-bit picture of Width x Height.
+// A 16-bit picture of Width x Height. Its pixels change only through WriteBits and Make,
+// so a window drawn from it knows when to look at them again.
 struct SmallMapPicture {
 	std::int32_t Width = 0, Height = 0;
-	std::vector<std::uint16_t> Bits;
-	bool Empty() const { return Bits.empty(); }
+	const std::vector<std::uint16_t> &Bits() const { return bits_; }
+	std::vector<std::uint16_t> &WriteBits()
+	{
+		++revision_;
+		return bits_;
+	}
+	bool Empty() const { return bits_.empty(); }
 	void Make(std::int32_t w, std::int32_t h);
+	std::uint64_t Revision() const { return revision_; }
+
+	// The block of pixels last drawn from the picture as a window, with the token that keys
+	// its draw: a new token only when the block's pixels differ.
+	struct ShownWindow {
+		std::uint64_t revision = 0;
+		std::int64_t srcX = 0, srcY = 0;
+		std::int32_t w = -1, h = -1;
+		std::uint64_t token = 0;
+		std::shared_ptr<const std::vector<std::uint16_t>> block;
+	};
+	mutable ShownWindow Shown;
+
+private:
+	std::vector<std::uint16_t> bits_;
+	std::uint64_t revision_ = 0;
 };
 
 class TJarvo_SmallMap {

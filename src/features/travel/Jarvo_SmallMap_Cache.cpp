@@ -27,18 +27,19 @@ void WriteTile(base::ByteWriter &w, const SmallMapPicture &pic, std::int32_t x, 
 		for (std::int32_t dx = 0; dx < t; ++dx) {
 			const std::int32_t px = x + dx, py = y + dy;
 			const bool inside = px >= 0 && py >= 0 && px < pic.Width && py < pic.Height;
-			w.U16(inside ? pic.Bits[static_cast<std::size_t>(py) * pic.Width + px] : 0);
+			w.U16(inside ? pic.Bits()[static_cast<std::size_t>(py) * pic.Width + px] : 0);
 		}
 }
 
 void ReadBlock(base::ByteReader &r, SmallMapPicture &pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
+	std::vector<std::uint16_t> &bits = pic.WriteBits();
 	for (std::int32_t dy = 0; dy < h; ++dy)
 		for (std::int32_t dx = 0; dx < w; ++dx) {
 			const std::uint16_t v = r.ReadU16();
 			const std::int32_t px = x + dx, py = y + dy;
 			if (px >= 0 && py >= 0 && px < pic.Width && py < pic.Height)
-				pic.Bits[static_cast<std::size_t>(py) * pic.Width + px] = v;
+				bits[static_cast<std::size_t>(py) * pic.Width + px] = v;
 		}
 }
 
@@ -49,7 +50,7 @@ void WriteBlock(base::ByteWriter &w, const SmallMapPicture &pic, std::int32_t x,
 		for (std::int32_t dx = 0; dx < bw; ++dx) {
 			const std::int32_t px = x + dx, py = y + dy;
 			const bool inside = px >= 0 && py >= 0 && px < pic.Width && py < pic.Height;
-			w.U16(inside ? pic.Bits[static_cast<std::size_t>(py) * pic.Width + px] : 0);
+			w.U16(inside ? pic.Bits()[static_cast<std::size_t>(py) * pic.Width + px] : 0);
 		}
 }
 

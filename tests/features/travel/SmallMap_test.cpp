@@ -62,7 +62,7 @@ protected:
 	std::uint16_t PixelAt(std::int32_t x, std::int32_t y) const
 	{
 		const SmallMapPicture &p = frame.MapView->Pixels;
-		return p.Bits[static_cast<std::size_t>(y) * p.Width + x];
+		return p.Bits()[static_cast<std::size_t>(y) * p.Width + x];
 	}
 	// The 4 x 4 block of tile (col, row) of piece i at 1/16 shows that tile's colour.
 	bool TileShown(int t, int col, int row, std::int32_t pieceX = 0)
@@ -234,13 +234,13 @@ TEST_F(SmallMapCacheTest, RoundTripRestoresPiecesAndPixels)
 	const SmallMapScene s = Scene(3200, 1600, { { 8, 4 } });
 	frame.SetMap(s);
 	BuildAll();
-	const std::vector<std::uint16_t> built = frame.MapView->Pixels.Bits;
+	const std::vector<std::uint16_t> built = frame.MapView->Pixels.Bits();
 	frame.HideMap();
 	// The tiles are gone from the archive: everything comes from the cache.
 	host.tiled[0].missing = { { 1, 1 } };
 	frame.SetMap(s);
 	EXPECT_EQ(frame.MapView->Pieces[0].Complete, 1);
-	EXPECT_EQ(frame.MapView->Pixels.Bits, built);
+	EXPECT_EQ(frame.MapView->Pixels.Bits(), built);
 }
 
 TEST_F(SmallMapCacheTest, ChangedStampIgnoresTheFile)
@@ -253,7 +253,7 @@ TEST_F(SmallMapCacheTest, ChangedStampIgnoresTheFile)
 	host.archiveSizes["5000.jpg"] = 999;
 	frame.SetMap(s);
 	EXPECT_EQ(frame.MapView->Pieces[0].Complete, 0);
-	EXPECT_EQ(frame.MapView->Pixels.Bits[0], 0);
+	EXPECT_EQ(frame.MapView->Pixels.Bits()[0], 0);
 }
 
 TEST_F(SmallMapCacheTest, ShortFileIsTreatedAsAbsent)
@@ -271,7 +271,7 @@ TEST_F(SmallMapCacheTest, ShortFileIsTreatedAsAbsent)
 		const TSmallMapPiece &p = frame.MapView->Pieces[0];
 		EXPECT_EQ(p.Complete, 0);
 		EXPECT_FALSE(p.IsBuilt(1, 1));
-		for (const std::uint16_t px : frame.MapView->Pixels.Bits)
+		for (const std::uint16_t px : frame.MapView->Pixels.Bits())
 			ASSERT_EQ(px, 0);
 		frame.MapView->Pixels = {}; // no save of the empty picture over the test's file
 		frame.HideMap();
@@ -336,11 +336,29 @@ TEST(SmallMapWindow, AStillWindowSkipsAndAChangedOneDraws)
 		bool dotAfter; // a draw after the window that the last frame did not make
 		bool skips;
 	};
+	const auto fill = [](SmallMapPicture &p) {
+		std::vector<std::uint16_t> &bits = p.WriteBits();
+		for (std::size_t i = 0; i < bits.size(); ++i)
+			bits[i] = static_cast<std::uint16_t>(i % 7 == 0 ? 0 : 0x1000 + i);
+	};
 	const auto same = [](SmallMapPicture &) {};
 	const Case cases[] = {
 		{ "nothing changed", 5, same, false, true },
-		{ "a shown pixel", 5, [](SmallMapPicture &p) { p.Bits[4 * 20 + 3] ^= 0x0F0F; }, false, false },
-		{ "a pixel outside the window", 5, [](SmallMapPicture &p) { p.Bits[19 * 20 + 19] ^= 0x0F0F; }, false, true },
+		{ "a shown pixel changed and put back", 5,
+		    [](SmallMapPicture &p) {
+			    p.WriteBits()[4 * 20 + 3] ^= 0x0F0F;
+			    p.WriteBits()[4 * 20 + 3] ^= 0x0F0F;
+		    },
+		    false, true },
+		{ "remade blank", 5, [](SmallMapPicture &p) { p.Make(20, 20); }, false, false },
+		{ "remade with the same pixels", 5,
+		    [&](SmallMapPicture &p) {
+			    p.Make(20, 20);
+			    fill(p);
+		    },
+		    false, true },
+		{ "a shown pixel", 5, [](SmallMapPicture &p) { p.WriteBits()[4 * 20 + 3] ^= 0x0F0F; }, false, false },
+		{ "a pixel outside the window", 5, [](SmallMapPicture &p) { p.WriteBits()[19 * 20 + 19] ^= 0x0F0F; }, false, true },
 		{ "a draw after it", 5, same, true, false },
 		{ "partly off the surface, a draw after it", -4, same, true, false },
 	};
@@ -348,8 +366,7 @@ TEST(SmallMapWindow, AStillWindowSkipsAndAChangedOneDraws)
 		SCOPED_TRACE(c.what);
 		SmallMapPicture picture;
 		picture.Make(20, 20);
-		for (std::size_t i = 0; i < picture.Bits.size(); ++i)
-			picture.Bits[i] = static_cast<std::uint16_t>(i % 7 == 0 ? 0 : 0x1000 + i);
+		fill(picture);
 		auto draw = [&](bool dotAfter) {
 			return [&, dotAfter] {
 				SmallMapDrawWindow(picture, 2, 3, c.dstX, 4, 10, 8);
