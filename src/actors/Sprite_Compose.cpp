@@ -15,6 +15,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "actors/SpriteCatalogue.h"
+#include "actors/SpriteSetTraits.h"
 #include "actors/Sprite_Palette.h"
 #include "actors/Trole_show.h"
 #include "data/DataTables.h"
@@ -45,18 +46,9 @@ const rNpcRec *ComposeNpc(std::uint32_t id)
 
 bool ComposeIsPlayer(const THuman &h) { return h.Kind == KindLocalPlayer || h.Kind == KindOtherPlayer; }
 
-constexpr std::array<std::string_view, 7> Group003 { "003t", "003w2", "003sh", "003bk", "003h", "003w", "003a" };
-constexpr std::array<std::string_view, 7> Group004 { "004", "004h", "004c", "004e", "004s", "004w", "004a" };
-constexpr std::array<std::string_view, 8> Group005 { "005", "005h", "005c", "005e", "005s", "005w", "005w_01", "005a" };
-
-template <std::size_t N> bool ComposeInGroup(std::string_view name, const std::array<std::string_view, N> &group)
+void ComposeMarkGroup(std::uint8_t group)
 {
-	return std::find(group.begin(), group.end(), name) != group.end();
-}
-
-template <std::size_t N> void ComposeMarkGroup(const std::array<std::string_view, N> &group)
-{
-	for (std::string_view name : group)
+	for (std::string_view name : HighlightGroupSets(group))
 		if (Trole_show *set = FindSpriteSet(name)) set->Highlight = 1;
 }
 
@@ -98,29 +90,6 @@ constexpr std::array<std::array<std::int32_t, 9>, 5> FishPoseY { {
 constexpr std::array<std::int32_t, 19> VehicleLift { 0, 68, 68, 68, 68, 68, 0, 68, 0, 0, 68, 68, 68, 0, 0, 68, 0, 0,
 	68 };
 
-bool ComposeBodySet(std::string_view n)
-{
-	return ComposeIsOneOf(n,
-	    { "001", "001_1", "001_01", "001_a01", "001_b01", "001_b02", "001_b03", "001_b04", "001_b05", "001_c01", "003",
-	        "003_d01", "003j", "003j_c01", "003j_d01" });
-}
-
-bool Compose002Family(std::string_view n)
-{
-	return ComposeIsOneOf(n,
-	    { "002", "002_a01", "002_b01", "002_b02", "002_b03", "002_b04", "002_b05", "002_b06", "002_c01", "002_d01",
-	        "002_d02" });
-}
-
-bool ComposeWeaponSet(std::string_view n)
-{
-	return ComposeIsOneOf(n,
-	    { "001w", "003w", "004w", "005w", "005w_01", "004w1", "005w1", "004w1_a01", "005w1_a01", "004w1_b01",
-	        "004w1_b02", "004w1_c01", "004w1j", "004w1j_c01", "004w1j_d01", "004w1_d01", "005w1_b01", "005w1_b02",
-	        "005w1_c01", "005w1j", "005w1j_c01", "005w1j_d01", "005w1_d01", "003bk", "003sh", "003w2", "004w2",
-	        "005w2" });
-}
-
 std::int32_t ComposeSizeShift(const THuman &h)
 {
 	if (h.SizeMode == 1) return 32;
@@ -147,8 +116,9 @@ void ComposeHeightCorrection(
     const Trole_show &set, const THuman &h, std::int32_t actionId, const ComposeScale &scale, std::int32_t &y)
 {
 	const std::string_view name = set.Name();
+	const SpriteSetTraits &traits = set.Traits();
 	const bool player = ComposeIsPlayer(h);
-	if (ComposeBodySet(name)) {
+	if (traits.ComposeBody) {
 		const std::uint32_t n = player && h.DisguiseNpc != 0 ? h.DisguiseNpc : h.Id;
 		const rNpcRec *npc = ComposeNpc(n);
 		if (npc != nullptr && npc->Byte93 == 1) {
@@ -158,7 +128,7 @@ void ComposeHeightCorrection(
 			else if (npc->Byte56 == 1)
 				y += 32;
 		}
-	} else if (Compose002Family(name)) {
+	} else if (traits.Family002) {
 		y += 68 + ComposeSizeShift(h);
 		const std::uint32_t n = h.DisguiseNpc != 0 ? h.DisguiseNpc : h.Id;
 		const rNpcRec *npc = ComposeNpc(n);
@@ -176,7 +146,7 @@ void ComposeHeightCorrection(
 		if (takeBack) y -= 68;
 	} else if (name == "009" && actionId == 9058) {
 		y += 68 + ComposeSizeShift(h);
-	} else if (ComposeWeaponSet(name)) {
+	} else if (traits.WeaponSet) {
 		y += 68 + ComposeSizeShift(h);
 		if (h.SizeMode == 7) y -= 14;
 		if (ActorsWorld().IsSkyMap(false, true) && scale.A == 80) y -= 13;
@@ -294,6 +264,7 @@ void ComposeRidePetRider(const THuman &h, std::int32_t &x, std::int32_t &y)
 void ComposeSpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, int outcome)
 {
 	const std::string_view name = set.Name();
+	const std::uint8_t group = set.Traits().HighlightGroup;
 	const bool player = ComposeIsPlayer(h);
 	const rNpcRec *npc
 	    = player ? (h.OverlayOnly != 0 && h.DisguiseNpc != 0 ? ComposeNpc(h.DisguiseNpc) : nullptr) : ComposeNpc(h.Id);
@@ -305,9 +276,7 @@ void ComposeSpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actio
 			ComposeMarkSets({ "004w", "001", "001w" });
 		if (npc != nullptr && npcBody == 4 && ComposeIsOneOf(name, { "005w", "005w_01", "001", "001w" }))
 			ComposeMarkSets({ "005w", "005w_01", "001", "001w" });
-		if (ComposeInGroup(name, Group003)) ComposeMarkGroup(Group003);
-		if (ComposeInGroup(name, Group004)) ComposeMarkGroup(Group004);
-		if (ComposeInGroup(name, Group005)) ComposeMarkGroup(Group005);
+		if (group != 0) ComposeMarkGroup(group);
 		return;
 	}
 	if (outcome == 2) { // inside, on a transparent pixel
@@ -318,11 +287,11 @@ void ComposeSpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actio
 	set.Highlight = 0;
 	if (name == "001" || name == "001w")
 		set.Highlight = ComposeHighlightOf("001");
-	else if (ComposeInGroup(name, Group003))
+	else if (group == 3)
 		set.Highlight = ComposeHighlightOf("002");
-	else if (ComposeInGroup(name, Group004))
+	else if (group == 4)
 		set.Highlight = ComposeHighlightOf("004");
-	else if (ComposeInGroup(name, Group005))
+	else if (group == 5)
 		set.Highlight = ComposeHighlightOf("005");
 	const bool applies = h.OverlayOnly != 0 ? (!player || h.DisguiseNpc != 0) : !player;
 	if (!applies) return;

@@ -4,7 +4,6 @@
 #include "actors/Sprite_Draw.h"
 
 #include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "actors/ActorWorld.h"
@@ -20,33 +19,6 @@
 namespace orvel {
 
 namespace {
-
-bool DrawIsOneOf(std::string_view name, std::initializer_list<std::string_view> names)
-{
-	for (std::string_view n : names)
-		if (n == name) return true;
-	return false;
-}
-
-bool DrawIs002Family(std::string_view n)
-{
-	return DrawIsOneOf(n,
-	    { "002", "002_a01", "002_b01", "002_b02", "002_b03", "002_b04", "002_b05", "002_b06", "002_c01", "002_d01",
-	        "002_d02" });
-}
-
-bool DrawIsBodyFamily(std::string_view n)
-{
-	return DrawIsOneOf(
-	    n, { "001", "001_1", "001_01", "001_a01", "001_b01", "001_b02", "001_b03", "001_b04", "001_b05", "001_c01" });
-}
-
-bool DrawInCatalogue(std::string_view n)
-{
-	for (const SpriteSetSpec &spec : SpriteSetTable)
-		if (spec.Name == n) return true;
-	return false;
-}
 
 const rNpcRec *DrawNpc(std::uint32_t id)
 {
@@ -70,13 +42,8 @@ constexpr std::array<std::uint8_t, 19> VehicleShadowStyle { 0, 0, 0, 1, 0, 0, 1,
 
 void DrawShadow(const Trole_show &set, THuman &h, std::int32_t actionId, std::uint8_t motion)
 {
+	if (!set.Traits().ShadowListed || HumManage == nullptr) return;
 	const std::string_view n = set.Name();
-	const bool listed = DrawIsBodyFamily(n) || DrawIs002Family(n)
-	    || DrawIsOneOf(n,
-	        { "003", "003j", "003j_c01", "003j_d01", "003_d01", "003t", "004", "005", "005h_b01", "006", "006_a01",
-	            "009_1" })
-	    || !DrawInCatalogue(n);
-	if (!listed || HumManage == nullptr) return;
 	ActorWorld &world = ActorsWorld();
 	if (motion >= 66 && motion <= 73 && n != "002") return;
 	if (actionId >= 9071 && actionId <= 9074) return;
@@ -121,17 +88,6 @@ void DrawShadow(const Trole_show &set, THuman &h, std::int32_t actionId, std::ui
 	}
 }
 
-std::int32_t MotionPickBase(std::string_view n)
-{
-	if (DrawIs002Family(n)) return 2000;
-	if (n == "003") return 3400;
-	if (n == "003j") return 3980;
-	if (n == "003j_c01") return 3985;
-	if (n == "003j_d01") return 3989;
-	if (n == "003_d01") return 3491;
-	return 1000;
-}
-
 // The directions of a motion group: 8, or 2 for the two-code groups.
 std::uint8_t StripGroupSize(std::uint8_t group)
 {
@@ -145,16 +101,15 @@ std::uint8_t MotionPick(Trole_show &set, std::int32_t actionId, THuman &h)
 {
 	(void)actionId;
 	const std::string_view n = set.Name();
-	const std::int32_t base = MotionPickBase(n) + h.LookNo;
+	const SpriteSetTraits &traits = set.Traits();
+	const std::int32_t base = traits.MotionBase + h.LookNo;
 	if (h.Motion == 94) return 255;
 	const bool battle = ActorsWorld().InBattle();
 	if (n == "009") {
 		const bool handled = battle ? (h.FighterSlot != 0 && h.Kind != 0) : h.Kind == KindMapNpc;
 		if (!handled || actionId == 9056 || (actionId >= 9061 && actionId <= 9070) || actionId == 9085) return 255;
 	}
-	if (!(DrawIsBodyFamily(n) || DrawIsOneOf(n, { "003", "003_d01", "003j", "003j_c01", "003j_d01", "009" })
-	        || DrawIs002Family(n)))
-		return 255;
+	if (!traits.MotionFallback) return 255;
 	auto hasFrames = [&](std::uint8_t m) { return set.StepFrameCount(base, m, false, 0) != 0; };
 	if (battle && h.FighterSlot != 0 && !hasFrames(h.Motion)) {
 		h.Motion = static_cast<std::uint8_t>(8 + h.Direction % 8);

@@ -117,7 +117,7 @@ PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::in
 		recipe.How = PaletteRecipe::Way::Outline;
 	} else if (player && character.BodyType == 0) {
 		recipe.How = PaletteRecipe::Way::FileColours; // a player without a body type keeps the file's colours
-	} else if (SetsWithFewColourRanges(set.Name())) {
+	} else if (set.Traits().FewColourRanges) {
 		FillLookIfEmpty(character);
 		recipe.How = PaletteRecipe::Way::FewRanges;
 		recipe.Digits = character.PartColour2;
@@ -205,9 +205,10 @@ std::uint64_t HashBytes(std::uint64_t h, const std::uint8_t *bytes, std::size_t 
 	return h;
 }
 
-std::uint64_t RecipeKey(std::span<const std::uint8_t> source, const PaletteRecipe &recipe)
+std::uint64_t RecipeKey(const std::uint8_t *at, std::size_t size, std::uint64_t generation, const PaletteRecipe &recipe)
 {
-	std::uint64_t h = HashBytes(14695981039346656037ull, source.data(), source.size());
+	const std::uint64_t place[3] = { reinterpret_cast<std::uintptr_t>(at), size, generation };
+	std::uint64_t h = HashBytes(14695981039346656037ull, reinterpret_cast<const std::uint8_t *>(place), sizeof place);
 	const std::uint8_t head[4] = { static_cast<std::uint8_t>(recipe.How), recipe.Warm, recipe.Keep254, recipe.Tint };
 	h = HashBytes(h, head, sizeof head);
 	return HashBytes(h, recipe.Digits.data(), recipe.Digits.size());
@@ -218,13 +219,14 @@ std::uint64_t RecipeKey(std::span<const std::uint8_t> source, const PaletteRecip
 const RecolouredPalettes::Entry &RecolouredPalettes::Get(
     std::span<const std::uint8_t> source, const PaletteRecipe &recipe)
 {
-	const std::uint64_t key = RecipeKey(source, recipe);
-	const auto same = [&](const Entry &entry) {
-		return entry.Recipe == recipe && source.size() == entry.Source.size()
-		    && std::equal(source.begin(), source.end(), entry.Source.begin());
-	};
+	const std::uint64_t key = RecipeKey(source.data(), source.size(), generation_, recipe);
 	const auto found = byKey_.find(key);
-	if (found != byKey_.end() && same(entries_[found->second])) return entries_[found->second];
+	if (found != byKey_.end()) {
+		const Entry &entry = entries_[found->second];
+		if (entry.SourceAt == source.data() && entry.SourceSize == source.size() && entry.Generation == generation_
+		    && entry.Recipe == recipe)
+			return entry;
+	}
 	std::size_t at = 0;
 	if (found != byKey_.end()) {
 		at = found->second; // two keys alike: the newer takes the place
@@ -234,14 +236,17 @@ const RecolouredPalettes::Entry &RecolouredPalettes::Get(
 	} else {
 		at = next_;
 		next_ = (next_ + 1) % kKept;
-		byKey_.erase(RecipeKey(entries_[at].Source, entries_[at].Recipe));
+		const Entry &old = entries_[at];
+		byKey_.erase(RecipeKey(old.SourceAt, old.SourceSize, old.Generation, old.Recipe));
 	}
 	byKey_[key] = at;
 	Entry &made = entries_[at];
 	made.Recipe = recipe;
-	made.Source.fill(0);
-	std::copy_n(source.begin(), std::min(source.size(), made.Source.size()), made.Source.begin());
-	made.Recoloured = made.Source;
+	made.SourceAt = source.data();
+	made.SourceSize = source.size();
+	made.Generation = generation_;
+	made.Recoloured.fill(0);
+	std::copy_n(source.begin(), std::min(source.size(), made.Recoloured.size()), made.Recoloured.begin());
 	ApplyPaletteRecipe(made.Recoloured, recipe);
 	made.Colours = BuildColourTable16(made.Recoloured);
 	return made;

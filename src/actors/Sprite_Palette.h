@@ -45,28 +45,38 @@ PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::in
 void ApplyPaletteRecipe(SpritePalette &palette, const PaletteRecipe &recipe);
 
 // The recoloured palettes and colour tables a set made lately, by file palette and
-// recipe, so a figure whose colours did not change is not recoloured each frame.
+// recipe, so a figure whose colours did not change is not recoloured each frame. A file
+// palette is known by where it lies in the set's data, not by its bytes: the set reports
+// when data moves or is replaced (SourcesMoved), and the palettes known before are
+// forgotten.
 class RecolouredPalettes {
 public:
 	struct Entry {
 		PaletteRecipe Recipe;
-		SpritePalette Source {};
+		const std::uint8_t *SourceAt = nullptr;
+		std::size_t SourceSize = 0;
+		std::uint64_t Generation = 0;
 		SpritePalette Recoloured {};
 		std::array<std::uint16_t, 256> Colours {};
 	};
 	// The entry for a file palette and recipe, made when missing. Valid until the next Get.
 	const Entry &Get(std::span<const std::uint8_t> source, const PaletteRecipe &recipe);
+	// The bytes at the places handed to Get before may have changed.
+	void SourcesMoved() { ++generation_; }
 	void Clear()
 	{
 		entries_.clear();
 		byKey_.clear();
+		next_ = 0;
+		++generation_;
 	}
 
 private:
 	static constexpr std::size_t kKept = 256; // a crowd's colour looks of one set
 	std::vector<Entry> entries_;
-	std::unordered_map<std::uint64_t, std::size_t> byKey_; // hashed source and recipe -> entry
+	std::unordered_map<std::uint64_t, std::size_t> byKey_; // hashed place, generation and recipe -> entry
 	std::size_t next_ = 0; // the entry replaced next once all are in use
+	std::uint64_t generation_ = 0;
 };
 
 } // namespace orvel

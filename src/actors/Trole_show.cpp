@@ -115,6 +115,7 @@ std::size_t SpriteSlotCount(std::string_view name, SpriteMemoryMode mode)
 Trole_show::Trole_show(std::string_view setName, bool multiArchive, SpriteMemoryMode mode)
     : MultiArchive(multiArchive)
     , name_(setName)
+    , traits_(SpriteSetTraitsOf(setName))
 {
 	const std::string base = "jma\\" + name_;
 	if (!multiArchive) {
@@ -179,6 +180,9 @@ bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8
 {
 	if (actionId < 1000 || ActorsWorld().NoDrawJma() || motion >= MotionCodeCount) return false;
 	const std::int32_t index = ActionIndex(actionId);
+	// A whole archive never changes: the frame read last, read again, leaves all as it is.
+	if (lastRead_ && lastRead_->index == index && lastRead_->frame == frame && lastRead_->motion == motion) return true;
+	lastRead_.reset();
 	if (jxa_.empty() || index < 0 || static_cast<std::uint32_t>(index) >= actionCount_) return false;
 	auto stepsBytes = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
 	if (!stepsBytes) return false;
@@ -217,6 +221,7 @@ bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8
 	FrameHeight = CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(CurrentFrame.Height);
 	FrameLeft = CurrentFrame.Left;
 	FrameTop = CurrentFrame.Top;
+	if (!MultiArchive) lastRead_ = LastRead { index, frame, motion };
 	return true;
 }
 
@@ -272,6 +277,7 @@ void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 {
 	SpriteSlot &target = slots_.at(static_cast<std::size_t>(slot - 1));
 	TheFrameJournal().SourcesChanged(); // the slot's rows are replaced
+	RecentPalettes.SourcesMoved(); // and its palettes
 	target.Block.clear();
 	// A block outside the file leaves the slot empty, so the frame read fails.
 	if (archive_.IsOpen()
@@ -295,6 +301,7 @@ void Trole_show::AgeSlots()
 		--slot.UseCount;
 		if (slot.UseCount < -2) {
 			TheFrameJournal().SourcesChanged();
+			RecentPalettes.SourcesMoved();
 			slot.Block.clear();
 			slot.Block.shrink_to_fit();
 			slot.HeldIndex = -1;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/SpriteSetTraits.h"
 #include "actors/Sprite_Palette.h"
 #include "platform/Files.h"
 
@@ -123,6 +124,7 @@ public:
 	std::uint32_t ActionCount() const { return actionCount_; }
 	std::size_t SlotCount() const { return slotCount_; }
 	const std::string &Name() const { return name_; }
+	const SpriteSetTraits &Traits() const { return traits_; }
 
 	std::int32_t FirstPicNo = 0;
 	bool MultiArchive = false;
@@ -157,6 +159,7 @@ private:
 	std::span<const std::uint8_t> CurrentBlock() const;
 
 	std::string name_;
+	SpriteSetTraits traits_;
 	bool hasArchive_ = false;
 	std::uint32_t actionCount_ = 0;
 	std::vector<std::uint8_t> index_; // the whole archive, or its header and action table
@@ -165,6 +168,11 @@ private:
 	std::array<SpriteSlot, MaxSlots> slots_ {};
 	std::size_t slotCount_ = 0;
 	std::uint32_t blockOffsetInIndex_ = 0; // single-archive: the current block's offset
+	struct LastRead {
+		std::int32_t index = 0;
+		std::uint8_t frame = 0, motion = 0;
+	};
+	std::optional<LastRead> lastRead_; // single-archive: the frame the current fields hold
 };
 
 } // namespace orvel

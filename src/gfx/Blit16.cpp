@@ -337,7 +337,8 @@ void KeyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t SrcHeight)
 {
 	if (JournalCall(JournalOp::KeyBlt,
-	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	            SrcRect, SrcHeight),
 	        DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
 	        SrcHeight))
 		return;
@@ -350,7 +351,8 @@ void CopyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
     std::int32_t SrcHeight)
 {
 	if (JournalCall(JournalOp::CopyBlt,
-	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	            SrcRect, SrcHeight),
 	        DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
 	        SrcHeight))
 		return;
@@ -365,7 +367,8 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
     std::uint16_t Alpha, std::int32_t SrcHeight)
 {
 	if (JournalCall(JournalOp::BlendBlt,
-	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	            SrcRect, SrcHeight),
 	        DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
 	        SrcRect, Alpha, SrcHeight))
 		return;
@@ -390,7 +393,8 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::uint16_t Level, std::int32_t SrcHeight)
 {
 	if (JournalCall(JournalOp::AddBlt,
-	        PictureBlitBounds(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight),
+	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
+	            SrcRect, SrcHeight),
 	        DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
 	        Level, SrcHeight))
 		return;
@@ -449,8 +453,9 @@ void CopyRect16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int3
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
 	if (JournalCall(JournalOp::CopyRect,
-	        PitchedBlitBounds(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect), DestBits, SrcBits,
-	        &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, DestHeight, SrcHeight))
+	        LazyJournalBounds(PitchedBlitBounds, DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect),
+	        DestBits, SrcBits, &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, DestHeight,
+	        SrcHeight))
 		return;
 	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return;
 	BlitSpan span;
@@ -466,8 +471,9 @@ void SurfaceKeyCopy16(const std::uint16_t *SrcBits, std::uint16_t *DestBits, con
     std::int32_t DestHeight)
 {
 	if (JournalCall(JournalOp::SurfaceKeyCopy,
-	        PitchedBlitBounds(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect), DestBits, SrcBits,
-	        &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+	        LazyJournalBounds(PitchedBlitBounds, DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect),
+	        DestBits, SrcBits, &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight,
+	        DestHeight))
 		return;
 	SurfaceKeyCopyImpl<false>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }
@@ -477,8 +483,9 @@ void SurfaceKeyCopy555(const std::uint16_t *SrcBits, std::uint16_t *DestBits, co
     std::int32_t DestHeight)
 {
 	if (JournalCall(JournalOp::SurfaceKeyCopy555,
-	        PitchedBlitBounds(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect), DestBits, SrcBits,
-	        &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight))
+	        LazyJournalBounds(PitchedBlitBounds, DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect),
+	        DestBits, SrcBits, &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch,
+	        SrcHeight, DestHeight))
 		return;
 	SurfaceKeyCopyImpl<true>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
 }

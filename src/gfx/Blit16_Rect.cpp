@@ -202,8 +202,8 @@ void FillRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bi
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::FillRect, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr, &FillRect16,
-	        BufWidth, BufHeight, Bits, Rect, Color))
+	if (JournalCall(JournalOp::FillRect, LazyJournalBounds(RectBounds, BufWidth, BufHeight, Bits, Rect), Bits, nullptr,
+	        &FillRect16, BufWidth, BufHeight, Bits, Rect, Color))
 		return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom),
 	    RectPixelOf(Color));
@@ -213,8 +213,8 @@ void BlendRectHalf16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::BlendRectHalf, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr,
-	        &BlendRectHalf16, BufWidth, BufHeight, Bits, Rect, Color))
+	if (JournalCall(JournalOp::BlendRectHalf, LazyJournalBounds(RectBounds, BufWidth, BufHeight, Bits, Rect), Bits,
+	        nullptr, &BlendRectHalf16, BufWidth, BufHeight, Bits, Rect, Color))
 		return;
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, (Color & 0xFFu) >> 3, ((Color >> 8) & 0xFFu) >> 2,
 	    ((Color >> 16) & 0xFFu) >> 3);
@@ -225,8 +225,8 @@ void BlendRectHalfRgb16(
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits)) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::BlendRectHalfRgb, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr,
-	        &BlendRectHalfRgb16, BufWidth, BufHeight, Bits, Rect, Color))
+	if (JournalCall(JournalOp::BlendRectHalfRgb, LazyJournalBounds(RectBounds, BufWidth, BufHeight, Bits, Rect), Bits,
+	        nullptr, &BlendRectHalfRgb16, BufWidth, BufHeight, Bits, Rect, Color))
 		return;
 	HalfBlendRect(BufWidth, BufHeight, Bits, Rect, Color >> 11, (Color >> 5) & 63u, Color & 31u);
 }
@@ -256,8 +256,8 @@ void FrameRect16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *B
 	// Tested on the corners as passed, before they are put in order.
 	if (Rect.Right < 0 || Rect.Left >= BufWidth || Rect.Bottom < 0 || Rect.Top >= BufHeight) return;
 	OrderRectCorners(Rect);
-	if (JournalCall(JournalOp::FrameRect, RectBounds(BufWidth, BufHeight, Bits, Rect), Bits, nullptr, &FrameRect16,
-	        BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
+	if (JournalCall(JournalOp::FrameRect, LazyJournalBounds(RectBounds, BufWidth, BufHeight, Bits, Rect), Bits, nullptr,
+	        &FrameRect16, BufWidth, BufHeight, Bits, Rect, Color, LineWidth))
 		return;
 	if (LineWidth == 0) return;
 	const std::int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom, W = LineWidth;
@@ -273,7 +273,8 @@ void HLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || Y < 0 || Y >= BufHeight) return;
 	if (JournalCall(JournalOp::HLine,
-	        RangeBounds(Bits, BufWidth, ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y)),
+	        LazyJournalBounds(RangeBounds, Bits, BufWidth,
+	            ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y)),
 	        Bits, nullptr, &HLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color))
 		return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, std::int64_t { X } + Length - 1, Y),
@@ -285,7 +286,8 @@ void VLine16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits,
 {
 	if (!RectBufferUsable(BufWidth, BufHeight, Bits) || X < 0 || X >= BufWidth) return;
 	if (JournalCall(JournalOp::VLine,
-	        RangeBounds(Bits, BufWidth, ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1)),
+	        LazyJournalBounds(RangeBounds, Bits, BufWidth,
+	            ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1)),
 	        Bits, nullptr, &VLine16, BufWidth, BufHeight, Bits, X, Y, Length, Color))
 		return;
 	FillRange(BufWidth, Bits, ClipInclusive(BufWidth, BufHeight, X, Y, X, std::int64_t { Y } + Length - 1),

@@ -128,8 +128,8 @@ JournalRect ScaledBounds(const std::uint16_t *DestBits, std::int32_t DestPitch, 
 void ScaleCopy16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::ScaleCopy, ScaledBounds(DestBits, DestPitch, DestRect), DestBits, SrcBits, &ScaleCopy16,
-	        DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight))
+	if (JournalCall(JournalOp::ScaleCopy, LazyJournalBounds(ScaledBounds, DestBits, DestPitch, DestRect), DestBits,
+	        SrcBits, &ScaleCopy16, DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight))
 		return;
 	ScaleBlit<false>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }
@@ -137,8 +137,8 @@ void ScaleCopy16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int
 void StretchBlt16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     const TRect &DestRect, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::StretchBlt, ScaledBounds(DestBits, DestPitch, DestRect), DestBits, SrcBits,
-	        &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight))
+	if (JournalCall(JournalOp::StretchBlt, LazyJournalBounds(ScaledBounds, DestBits, DestPitch, DestRect), DestBits,
+	        SrcBits, &StretchBlt16, DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight))
 		return;
 	ScaleBlit<true>(DestBits, SrcBits, DestPitch, SrcPitch, DestRect, SrcRect, DestHeight, SrcHeight);
 }

@@ -236,7 +236,7 @@ void TDrawFont::DrawJournaled(const TextDraw &draw, std::string_view Text)
 	const std::int32_t width = Width, height = Height, codePage = CodePage;
 	std::uint16_t *const bits = Bits;
 	const bool held = JournalTake(
-	    JournalOp::Text, TextBounds(draw, Text), bits, nullptr, true,
+	    JournalOp::Text, [&] { return TextBounds(draw, Text); }, bits, nullptr, true,
 	    [&] {
 		    return [this, draw, width, height, bits, codePage, text = std::string(Text)] {
 			    const std::int32_t w = Width, h = Height, page = CodePage;

@@ -1,6 +1,7 @@
 #include "gfx/FrameJournal.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "gfx/Blit16.h"
@@ -60,12 +61,6 @@ JournalRect JournalRect::Placed(std::int64_t x, std::int64_t y, std::int64_t w, 
 		static_cast<std::int32_t>(std::clamp(x + w, lo, hi)), static_cast<std::int32_t>(std::clamp(y + h, lo, hi)) };
 }
 
-FrameJournal &TheFrameJournal()
-{
-	static FrameJournal journal;
-	return journal;
-}
-
 void FrameJournal::SetTarget(const std::uint16_t *bits, std::size_t pixels, std::int32_t width)
 {
 	if (bits == target_ && pixels == targetPixels_ && width == targetWidth_) return;
@@ -80,6 +75,8 @@ void FrameJournal::SetTarget(const std::uint16_t *bits, std::size_t pixels, std:
 	tilesX_ = (targetWidth_ + kJournalTile - 1) / kJournalTile;
 	tilesY_ = (targetHeight_ + kJournalTile - 1) / kJournalTile;
 	lastValid_ = false;
+	sharing_ = comparing_ = false;
+	shared_ = 0;
 	last_.Clear();
 	cur_.Clear();
 }
@@ -121,6 +118,9 @@ void FrameJournal::BeginFrame()
 	frameChanges_ = sourceChanges_.load();
 	holding_ = clearStart && lastValid_ && lastClearStart_ && lastChanges_ == frameChanges_;
 	allMatched_ = holding_;
+	sharing_ = holding_;
+	shared_ = 0;
+	comparing_ = false;
 	plan_ = Present::Whole;
 	keyed_ = true;
 	cur_.Clear();
@@ -129,14 +129,14 @@ void FrameJournal::BeginFrame()
 
 bool FrameJournal::Still() const
 {
-	return open_ && holding_ && allMatched_ && cur_.ends.size() == last_.ends.size()
+	return open_ && holding_ && allMatched_ && DrawCount() == last_.entries.size()
 	    && sourceChanges_.load() == frameChanges_;
 }
 
 void FrameJournal::RunDraw(std::size_t i)
 {
-	BlitColorKey = cur_.modes[i].colorKey;
-	PixelFormat565 = cur_.modes[i].format565;
+	BlitColorKey = cur_.entries[i].mode.colorKey;
+	PixelFormat565 = cur_.entries[i].mode.format565;
 	runningKey_ = cur_.Key(i);
 	try {
 		cur_.runs[i]();
@@ -165,7 +165,8 @@ void FrameJournal::StopHolding()
 {
 	if (!holding_) return;
 	holding_ = false;
-	const std::size_t held = cur_.ends.size();
+	Materialise();
+	const std::size_t held = cur_.entries.size();
 	if (held == 0) return;
 	// Nothing may have written the target while the draws were held.
 	if (checking_ && clearStart_ && !TargetClear()) ++faults_;
@@ -245,19 +246,20 @@ FrameJournal::Present FrameJournal::PlanPresent()
 	if (!open_ || !holding_ || sourceChanges_.load() != frameChanges_) return plan_;
 	if (Still()) return plan_ = Present::Still;
 	if (targetWidth_ == 0 || tilesX_ == 0 || tilesY_ == 0) return plan_;
+	Materialise();
 	tiles_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
-	const std::size_t n = cur_.ends.size(), m = last_.ends.size();
+	const std::size_t n = cur_.entries.size(), m = last_.entries.size();
 	if (n == m) {
 		for (std::size_t i = 0; i < n; ++i) {
-			if (cur_.matched[i]) continue;
-			MarkTiles(cur_.bounds[i]);
-			MarkTiles(last_.bounds[i]);
+			if (cur_.entries[i].matched) continue;
+			MarkTiles(cur_.entries[i].bounds);
+			MarkTiles(last_.entries[i].bounds);
 		}
 	} else {
 		// A draw added or left out shifts the rest: what precedes and what follows the
 		// part that differs are the same draws.
 		std::size_t prefix = 0;
-		while (prefix < std::min(n, m) && cur_.matched[prefix])
+		while (prefix < std::min(n, m) && cur_.entries[prefix].matched)
 			++prefix;
 		std::size_t suffix = 0;
 		while (suffix < std::min(n, m) - prefix) {
@@ -266,9 +268,9 @@ FrameJournal::Present FrameJournal::PlanPresent()
 			++suffix;
 		}
 		for (std::size_t i = prefix; i < n - suffix; ++i)
-			MarkTiles(cur_.bounds[i]);
+			MarkTiles(cur_.entries[i].bounds);
 		for (std::size_t i = prefix; i < m - suffix; ++i)
-			MarkTiles(last_.bounds[i]);
+			MarkTiles(last_.entries[i].bounds);
 	}
 	const auto marked = static_cast<std::size_t>(std::count(tiles_.begin(), tiles_.end(), std::uint8_t { 1 }));
 	// The changed draws write nowhere on the target: the picture on screen is this one.
@@ -292,8 +294,8 @@ void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 	const std::uint16_t key = BlitColorKey;
 	const bool format = PixelFormat565;
 	std::size_t ran = 0;
-	for (std::size_t i = 0; i < cur_.ends.size(); ++i) {
-		const JournalRect &bounds = cur_.bounds[i];
+	for (std::size_t i = 0; i < cur_.entries.size(); ++i) {
+		const JournalRect &bounds = cur_.entries[i].bounds;
 		if (bounds.Empty()) continue;
 		const bool clips = JournalOpClips(static_cast<JournalOp>(cur_.Key(i)[0]));
 		bool once = false;
@@ -344,7 +346,7 @@ void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 	if (!checking_) return;
 	// Drawn whole, the frame must give the picture the surface now shows.
 	if (!TargetClear()) ++faults_;
-	RunDraws(0, cur_.ends.size());
+	RunDraws(0, cur_.entries.size());
 	if (!std::equal(back, back + targetPixels_, surface)) ++faults_;
 	std::fill_n(back, targetPixels_, std::uint16_t { 0 });
 }
@@ -364,8 +366,16 @@ void FrameJournal::EndFrame(bool presented)
 	lastClearStart_ = clearStart_;
 	lastChanges_ = frameChanges_;
 	// This frame's keys and draws stand for the picture on screen (a still frame's are
-	// the last one's, the draws taken from it).
-	std::swap(cur_, last_);
+	// the last one's, the draws taken from it or kept there).
+	comparing_ = false;
+	if (sharing_) {
+		// Still: the frame drew the last one's draws, all of them (anything else ran its
+		// draws or planned them, which made them its own).
+		sharing_ = false;
+		shared_ = 0;
+	} else {
+		std::swap(cur_, last_);
+	}
 	cur_.Clear();
 }
 
@@ -385,44 +395,58 @@ bool FrameJournal::Admit(const void *dest, const void *source, bool sourceTracke
 	return true;
 }
 
-void FrameJournal::BeginKey(JournalOp op)
-{
-	keyStart_ = cur_.bytes.size();
-	AppendKey(op);
-	AppendKey(BlitColorKey);
-	AppendKey(PixelFormat565);
-	AppendKey(platform::IsAppMinimised());
-}
-
 void FrameJournal::AppendKey(std::string_view text)
 {
 	AppendKey(text.size());
-	const auto *p = reinterpret_cast<const std::byte *>(text.data());
-	cur_.bytes.insert(cur_.bytes.end(), p, p + text.size());
+	if (!text.empty()) AppendKeyBytes(text.data(), text.size());
 }
 
-bool FrameJournal::KeyMatchesLast() const
+void FrameJournal::Materialise()
 {
-	const std::size_t index = cur_.ends.size();
-	if (index >= last_.ends.size()) return false;
-	const std::size_t lastStart = index == 0 ? 0 : last_.ends[index - 1];
-	const std::size_t size = cur_.bytes.size() - keyStart_;
-	return last_.ends[index] - lastStart == size
-	    && std::memcmp(last_.bytes.data() + lastStart, cur_.bytes.data() + keyStart_, size) == 0;
+	if (!sharing_) return;
+	sharing_ = false;
+	const std::size_t n = shared_;
+	shared_ = 0;
+	if (n == 0) return;
+	cur_.Write(last_.bytes.data(), last_.entries[n - 1].end);
+	cur_.entries.assign(last_.entries.begin(), last_.entries.begin() + static_cast<std::ptrdiff_t>(n));
+	for (Entry &e : cur_.entries)
+		e.matched = true;
+	cur_.runs.reserve(n);
+	for (std::size_t i = 0; i < n; ++i)
+		cur_.runs.push_back(std::move(last_.runs[i]));
 }
 
-bool FrameJournal::EndKey(const std::function<std::function<void()>()> &makeRun, const JournalRect &bounds)
+void FrameJournal::Diverge()
 {
-	const std::size_t index = cur_.ends.size();
-	const bool matches = holding_ && KeyMatchesLast();
-	allMatched_ = allMatched_ && matches;
-	cur_.ends.push_back(cur_.bytes.size());
-	cur_.bounds.push_back(ClipToTarget(bounds));
-	cur_.matched.push_back(matches);
-	cur_.modes.push_back({ BlitColorKey, PixelFormat565 });
+	comparing_ = false;
+	Materialise();
+	if (compareAt_ > compareStart_) cur_.Write(last_.bytes.data() + compareStart_, compareAt_ - compareStart_);
+}
+
+void FrameJournal::TakeLastDraw(const JournalRect &bounds)
+{
+	const std::size_t index = DrawCount();
+	if (sharing_) {
+		// Its bounds follow from its key: they are the last frame's.
+		if (checking_ && ClipToTarget(bounds) != last_.entries[index].bounds) ++faults_;
+		++shared_;
+		return;
+	}
+	cur_.Write(last_.bytes.data() + compareStart_, compareEnd_ - compareStart_);
+	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, true });
 	// The last frame's equal draw is this one, made already.
-	cur_.runs.push_back(matches ? std::move(last_.runs[index]) : makeRun());
+	cur_.runs.push_back(std::move(last_.runs[index]));
+}
+
+bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
+{
+	allMatched_ = false;
+	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, false });
+	cur_.runs.push_back(std::move(run));
 	return holding_;
 }
+
+void FrameJournal::Keys::Grow(std::size_t n) { bytes.resize(std::max(bytes.size() * 2, used + n + 4096)); }
 
 } // namespace orvel

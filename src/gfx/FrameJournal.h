@@ -17,6 +17,8 @@
 // routines (BypassingWrite) runs what is held first and makes the frame a whole one.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,9 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "gfx/Blit16.h"
+#include "platform/AppState.h"
 
 namespace orvel {
 
@@ -174,18 +179,64 @@ public:
 	// tracked source or none. A draw that reads the target, or draws on it from a block
 	// nobody tracks, runs what is held first; a draw elsewhere changes nothing held.
 	bool Admit(const void *dest, const void *source, bool sourceTracked);
-	void BeginKey(JournalOp op);
+	// Starts the key of a draw; its first values are KeyHead's.
+	void BeginKey()
+	{
+		comparing_ = false;
+		if (!holding_) return;
+		const std::size_t index = DrawCount();
+		if (index < last_.entries.size()) {
+			comparing_ = true;
+			compareStart_ = compareAt_ = last_.Start(index);
+			compareEnd_ = last_.entries[index].end;
+		} else if (sharing_) {
+			Materialise(); // more draws than the last frame
+		}
+	}
+	// What every draw's key starts with: the routine and the blit mode it runs in.
+	static std::array<std::uint8_t, 5> KeyHead(JournalOp op)
+	{
+		return { static_cast<std::uint8_t>(op), static_cast<std::uint8_t>(BlitColorKey & 0xFF),
+			static_cast<std::uint8_t>(BlitColorKey >> 8), PixelFormat565 ? std::uint8_t { 1 } : std::uint8_t { 0 },
+			platform::IsAppMinimised() ? std::uint8_t { 1 } : std::uint8_t { 0 } };
+	}
 	template <typename T> void AppendKey(const T &value)
 	{
 		static_assert(std::is_trivially_copyable_v<T>);
-		const auto *p = reinterpret_cast<const std::byte *>(&value);
-		cur_.bytes.insert(cur_.bytes.end(), p, p + sizeof(T));
+		AppendKeyBytes(&value, sizeof(T));
 	}
 	void AppendKey(std::string_view text);
-	// Ends the key of a draw that writes at most `bounds` of the target: true when the
-	// draw is held (it runs later, or never), false when the caller draws now. makeRun
-	// gives the draw to keep; a draw equal to the last frame's takes that one's instead.
-	bool EndKey(const std::function<std::function<void()>()> &makeRun, const JournalRect &bounds);
+	// Values keyed back to back, as AppendKey of each gives them.
+	template <typename... T> void AppendKeys(const T &...values)
+	{
+		if constexpr (sizeof...(T) > 0) {
+			std::array<std::byte, (sizeof(T) + ...)> packed;
+			std::byte *at = packed.data();
+			((std::memcpy(at, &values, sizeof(T)), at += sizeof(T)), ...);
+			AppendKeyBytes(packed.data(), packed.size());
+		}
+	}
+	// Ends the key of a draw when it equals the last presented frame's draw at the same
+	// place: that one is held in its stead (true). bounds() gives where the draw may
+	// write, within the target. False: the caller ends the key with EndKey.
+	template <typename Bounds> bool EndKeyMatched(const Bounds &bounds)
+	{
+		if (!comparing_) return false;
+		if (compareAt_ != compareEnd_) {
+			Diverge(); // only the start of the last frame's key
+			return false;
+		}
+		comparing_ = false;
+		if (sharing_ && !checking_) {
+			++shared_;
+			return true;
+		}
+		TakeLastDraw(bounds());
+		return true;
+	}
+	// Ends the key of a draw with no equal in the last frame: true when run is held (it
+	// runs later, or never), false when the caller draws now.
+	bool EndKey(std::function<void()> run, const JournalRect &bounds);
 
 	// Marks the routines that run from now on as parts of a keyed draw; returns the mark
 	// before, to put back.
@@ -207,30 +258,60 @@ private:
 		std::uint16_t colorKey;
 		bool format565;
 	};
-	// A frame's draws: their keys, back to back, and each draw to run.
+	// A draw of a frame: where its key ends in the frame's bytes, and how it runs.
+	struct Entry {
+		std::size_t end;
+		JournalRect bounds; // where it may write, within the target
+		DrawMode mode;
+		bool matched; // equal to the last frame's draw at the same place
+	};
+	// A frame's draws: their keys, back to back in a buffer kept from frame to frame, and
+	// each draw to run.
 	struct Keys {
-		std::vector<std::byte> bytes;
-		std::vector<std::size_t> ends; // end of each draw's key in bytes
+		std::vector<std::byte> bytes; // the first `used` hold keys
+		std::size_t used = 0;
+		std::vector<Entry> entries;
 		std::vector<std::function<void()>> runs;
-		std::vector<DrawMode> modes;
-		std::vector<JournalRect> bounds; // where each draw may write, within the target
-		std::vector<bool> matched; // equal to the last frame's draw at the same place
 		void Clear()
 		{
-			bytes.clear();
-			ends.clear();
+			used = 0;
+			entries.clear();
 			runs.clear();
-			modes.clear();
-			bounds.clear();
-			matched.clear();
 		}
+		std::size_t Start(std::size_t i) const { return i == 0 ? 0 : entries[i - 1].end; }
 		std::span<const std::byte> Key(std::size_t i) const
 		{
-			const std::size_t start = i == 0 ? 0 : ends[i - 1];
-			return std::span<const std::byte>(bytes).subspan(start, ends[i] - start);
+			return std::span<const std::byte>(bytes).subspan(Start(i), entries[i].end - Start(i));
 		}
+		void Write(const void *p, std::size_t n)
+		{
+			if (bytes.size() - used < n) Grow(n);
+			std::memcpy(bytes.data() + used, p, n);
+			used += n;
+		}
+		void Grow(std::size_t n);
 	};
-	bool KeyMatchesLast() const;
+	// A key is compared with the last frame's key at its place as it is made; while it
+	// equals that one's start its bytes are not written.
+	void AppendKeyBytes(const void *p, std::size_t n)
+	{
+		if (comparing_) {
+			if (n <= compareEnd_ - compareAt_ && std::memcmp(last_.bytes.data() + compareAt_, p, n) == 0) {
+				compareAt_ += n;
+				return;
+			}
+			Diverge();
+		}
+		cur_.Write(p, n);
+	}
+	// The key being made differs from the last frame's at its place: what of it was equal
+	// is written.
+	void Diverge();
+	// The key made equals the last frame's at its place: that draw is this one.
+	void TakeLastDraw(const JournalRect &bounds);
+	// The draws the frame shares with the last one become its own.
+	void Materialise();
+	std::size_t DrawCount() const { return shared_ + cur_.entries.size(); }
 	bool TargetClear() const;
 	void StopHolding();
 	// Runs the frame's draws first..last-1 in order, with the modes they were keyed in.
@@ -270,7 +351,15 @@ private:
 	std::uint64_t framesSkipped_ = 0;
 	std::uint64_t framesPartial_ = 0;
 	std::uint64_t drawsRun_ = 0;
-	std::size_t keyStart_ = 0;
+	// While every draw so far equals the last frame's at its place, the frame's draws are
+	// the last frame's first shared_ ones, kept there (sharing_); the first that differs,
+	// or anything that runs or plans the draws, copies them over.
+	bool sharing_ = false;
+	std::size_t shared_ = 0;
+	// The key being made equals last_.bytes[compareStart_, compareAt_) so far, the start of
+	// the last frame's key at its place, which ends at compareEnd_.
+	bool comparing_ = false;
+	std::size_t compareStart_ = 0, compareAt_ = 0, compareEnd_ = 0;
 	std::span<const std::byte> runningKey_;
 	std::thread::id owner_;
 	// A held draw is the last frame's draw of the same key, run from there.
@@ -278,7 +367,28 @@ private:
 };
 
 // The program's journal, over the main window's back buffer.
-FrameJournal &TheFrameJournal();
+inline FrameJournal &TheFrameJournal()
+{
+	static FrameJournal journal;
+	return journal;
+}
+
+// Bounds a draw's routine works out only when the journal asks (a draw equal to the last
+// frame's has the last frame's): fn(args...) then. For use within the call's expression.
+template <typename Fn, typename... Args> auto LazyJournalBounds(Fn fn, const Args &...args)
+{
+	return [fn, &args...] { return fn(args...); };
+}
+
+// Where a draw may write: a part of the target, or a callable that works it out (only
+// asked when the journal needs it).
+template <typename Bounds> JournalRect JournalBoundsOf(const Bounds &bounds)
+{
+	if constexpr (std::is_invocable_r_v<JournalRect, const Bounds &>)
+		return bounds();
+	else
+		return bounds;
+}
 
 // Marks the draws inside its lifetime as reading sources whose owner reports changes.
 class TrackedSources {
@@ -310,11 +420,17 @@ private:
 	bool was_;
 };
 
+// A key value copied as it is (text is keyed by its characters).
+template <typename T>
+constexpr bool kPackedJournalKey
+    = std::is_trivially_copyable_v<T> && !std::is_convertible_v<const T &, std::string_view>;
+
 // The routines' entry: true when the journal took the draw (held to run later, or never
 // when the frame is still); false when the caller draws now. makeRun gives the draw as a
-// callable. bounds: the target pixels the draw may write (Whole when it cannot say).
-template <typename MakeRun, typename... Keys>
-bool JournalTake(JournalOp op, const JournalRect &bounds, const void *dest, const void *source, bool sourceTracked,
+// callable. bounds: the target pixels the draw may write (Whole when it cannot say), or a
+// callable giving them.
+template <typename Bounds, typename MakeRun, typename... Keys>
+bool JournalTake(JournalOp op, const Bounds &bounds, const void *dest, const void *source, bool sourceTracked,
     MakeRun &&makeRun, const Keys &...keys)
 {
 	FrameJournal &journal = TheFrameJournal();
@@ -323,16 +439,23 @@ bool JournalTake(JournalOp op, const JournalRect &bounds, const void *dest, cons
 		return false;
 	}
 	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
-	journal.BeginKey(op);
-	(journal.AppendKey(keys), ...);
-	return journal.EndKey([&] { return std::function<void()>(makeRun()); }, bounds);
+	journal.BeginKey();
+	if constexpr ((kPackedJournalKey<Keys> && ...)) {
+		journal.AppendKeys(FrameJournal::KeyHead(op), keys...);
+	} else {
+		journal.AppendKeys(FrameJournal::KeyHead(op));
+		(journal.AppendKey(keys), ...);
+	}
+	const auto where = [&] { return JournalBoundsOf(bounds); };
+	if (journal.EndKeyMatched(where)) return true;
+	return journal.EndKey(std::function<void()>(makeRun()), where());
 }
 
 // JournalTake for a routine whose every argument is a value its pixels depend on: the
 // arguments are the key and the held draw calls the routine again with them.
-template <typename... Params, typename... Args>
-bool JournalCall(JournalOp op, const JournalRect &bounds, const void *dest, const void *source,
-    void (*routine)(Params...), const Args &...args)
+template <typename Bounds, typename... Params, typename... Args>
+bool JournalCall(JournalOp op, const Bounds &bounds, const void *dest, const void *source, void (*routine)(Params...),
+    const Args &...args)
 {
 	return JournalTake(
 	    op, bounds, dest, source, TheFrameJournal().SourceTracked(),

@@ -65,7 +65,54 @@ std::string_view CharMsgTrim(std::string_view s)
 	return s;
 }
 
+// The emote pictures' names, made once.
+const std::string &CharMsgEmotePicName(int code)
+{
+	static const std::array<std::string, kEmoteCount> names = [] {
+		std::array<std::string, kEmoteCount> made;
+		for (int k = 0; k < kEmoteCount; ++k)
+			made[static_cast<std::size_t>(k)] = "icon_expre_" + std::to_string(k + 1);
+		return made;
+	}();
+	return names[static_cast<std::size_t>(code)];
+}
+
 } // namespace
+
+ChatLineLayout LayoutChatLine(std::string_view text, std::size_t nameEnd)
+{
+	ChatLineLayout layout;
+	layout.Shown.reserve(text.size());
+	for (std::size_t pos = 0; pos < text.size();) {
+		if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+			layout.Shown.append(text.substr(pos, 2));
+			pos += 2;
+			continue;
+		}
+		const int code = pos == 0 || pos < nameEnd ? -1 : CharMsgEmoteAt(text, pos);
+		if (code < 0) {
+			layout.Shown += text[pos++];
+			continue;
+		}
+		layout.Emotes.push_back({ pos, code });
+		const std::size_t size = kEmoteCodes[static_cast<std::size_t>(code)].size();
+		layout.Shown.append(size, ' ');
+		pos += size;
+	}
+	return layout;
+}
+
+const ChatLineLayout &ChatRowLayouts::Of(std::size_t row, std::string_view text, std::size_t nameEnd)
+{
+	if (row >= rows_.size()) rows_.resize(row + 1);
+	Row &laid = rows_[row];
+	if (laid.Text != text || laid.NameEnd != nameEnd) {
+		laid.Text.assign(text);
+		laid.NameEnd = nameEnd;
+		laid.Layout = LayoutChatLine(text, nameEnd);
+	}
+	return laid.Layout;
+}
 
 TJarvo_CharMsg::TJarvo_CharMsg(TJarvo_GrBasic *AParent)
     : TJarvo_SelectText(AParent)
@@ -284,26 +331,12 @@ void TJarvo_CharMsg::Draw()
 			const std::size_t colon = text.find(':');
 			nameEnd = colon != std::string::npos ? colon : (full ? 0 : text.size());
 		}
-		std::string shown;
-		shown.reserve(text.size());
-		for (std::size_t pos = 0; pos < text.size();) {
-			if (static_cast<unsigned char>(text[pos]) >= 0x80) {
-				shown.append(text, pos, 2);
-				pos += 2;
-				continue;
-			}
-			const int code = pos == 0 || pos < nameEnd ? -1 : CharMsgEmoteAt(text, pos);
-			if (code < 0) {
-				shown += text[pos++];
-				continue;
-			}
-			UiDrawPicPart(UiPicIndex("icon_expre_" + std::to_string(code + 1)),
-			    at.X + 8 * static_cast<std::int32_t>(pos), y - 2, kEmoteSize * AnimFrame, 0, kEmoteSize, kEmoteSize);
-			shown.append(kEmoteCodes[static_cast<std::size_t>(code)].size(), ' ');
-			pos += kEmoteCodes[static_cast<std::size_t>(code)].size();
-		}
+		const ChatLineLayout &layout = rowLayouts_.Of(static_cast<std::size_t>(row), text, nameEnd);
+		for (const ChatLineLayout::Emote &emote : layout.Emotes)
+			UiDrawPicPart(UiPicIndex(CharMsgEmotePicName(emote.Code)), at.X + 8 * static_cast<std::int32_t>(emote.Pos),
+			    y - 2, kEmoteSize * AnimFrame, 0, kEmoteSize, kEmoteSize);
 		UiTextBox(at.X, y, style, ChannelColors[LineChannel(line) % kChatChannelCount], FontColor2, Width,
-		    kPaneLineHeight, shown);
+		    kPaneLineHeight, layout.Shown);
 		if (tagged) Hud().DrawSpeakerFigure(LineSpeaker(line), LineChannel(line), at.X - 10, y + 10);
 	}
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +31,35 @@ inline constexpr int kChatChannelCount = 12;
 inline constexpr int kEmoteCount = 30;
 // The emote codes of the input bar, numbered 1 to 30 (index 0 is code 1).
 extern const std::array<std::string_view, kEmoteCount> kEmoteCodes;
+
+// How one pane line is drawn: its text with each emote code blanked and the emotes at
+// their byte places. Nothing before NameEnd (the speaker's tag and name) nor at the first
+// byte is an emote; a double-byte character is never read as one.
+struct ChatLineLayout {
+	struct Emote {
+		std::size_t Pos = 0;
+		int Code = 0; // 0-based
+		friend bool operator==(const Emote &, const Emote &) = default;
+	};
+	std::string Shown;
+	std::vector<Emote> Emotes;
+};
+ChatLineLayout LayoutChatLine(std::string_view Text, std::size_t NameEnd);
+
+// The layouts of the rows drawn last, each made again only when its row's text or name
+// end changed, so a still chat box does not scan its lines for emotes every frame.
+class ChatRowLayouts {
+public:
+	const ChatLineLayout &Of(std::size_t Row, std::string_view Text, std::size_t NameEnd);
+
+private:
+	struct Row {
+		std::string Text;
+		std::size_t NameEnd = 0;
+		ChatLineLayout Layout;
+	};
+	std::vector<Row> rows_;
+};
 
 class TJarvo_CharMsg : public TJarvo_SelectText {
 public:
@@ -103,6 +133,7 @@ private:
 	};
 	std::vector<LineInfo> lineInfo_;
 	LineInfo pending_;
+	ChatRowLayouts rowLayouts_;
 
 	std::int32_t AddEntryLines(const TChatEntry &entry, bool indent);
 	void Rebuild(std::vector<TChatEntry> entries);

@@ -3,12 +3,15 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/StatusValues.h"
 #include "hud/Zello_FuncBtnForm.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -33,6 +36,22 @@ std::int32_t StatusSlideDistance(std::uint32_t elapsedMs, std::int32_t d)
 bool StatusRectHolds(const TRect &r, TPoint p)
 {
 	return r.Right > r.Left && p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
+// Whether Setup with these arguments leaves the control as it stands, but for finding its
+// picture again: the bar places its panels every frame, and one already placed so keeps
+// the picture it found.
+bool StatusPlacedAs(const TJarvo_GrBasic &c, std::string_view pic, std::int32_t x, std::int32_t y, std::int32_t w,
+    std::int32_t h, bool useSrc = false, std::int32_t sx = 0, std::int32_t sy = 0, std::int32_t sw = 0,
+    std::int32_t sh = 0)
+{
+	if (!useSrc) {
+		sx = sy = 0;
+		sw = w;
+		sh = h;
+	}
+	return c.PicName == pic && c.Left == x && c.Top == y && c.Width == w && c.Height == h && c.UseSrcRect == useSrc
+	    && c.SrcX == sx && c.SrcY == sy && c.SrcW == sw && c.SrcH == sh;
 }
 
 } // namespace
@@ -279,16 +298,25 @@ void TJarvo_MainStatus::DrawStatus()
 	const TPoint a = Anchor();
 	auto at = [&](std::int32_t x, std::int32_t y) { return TPoint { a.X + x, a.Y + y }; };
 	UiDrawPic(BackPic, a.X - 2, a.Y - 10);
-	ElementPanel->Setup(p.Element, Offset.X - 1, Offset.Y, -1, -1, "", 0, false);
+	// A bound of -1 keeps the element panel's own.
+	const std::string elementPic = "Icon_Element_" + std::to_string(p.Element) + "_1";
+	const std::int32_t elementX = Offset.X - 1 == -1 ? ElementPanel->Left : Offset.X - 1;
+	const std::int32_t elementY = Offset.Y == -1 ? ElementPanel->Top : Offset.Y;
+	if (!StatusPlacedAs(*ElementPanel, elementPic, elementX, elementY, ElementPanel->Width, ElementPanel->Height)
+	    || ElementPanel->CursorKind != 0 || ElementPanel->HoverHighlight || ElementPanel->Hint != ElementName(p.Element))
+		ElementPanel->Setup(p.Element, Offset.X - 1, Offset.Y, -1, -1, "", 0, false);
 	ElementPanel->Visible = Shown;
-	BottleButton->Setup("Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21);
+	if (!StatusPlacedAs(*BottleButton, "Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21))
+		BottleButton->Setup("Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21);
 	values.DrawBar(p.MaxHp, p.Hp, at(116, 25));
 	values.DrawSpBar(p.MaxSp, p.Sp, at(112, 35));
 	UiTextBox(a.X + 116, a.Y - 7, 1, 0xFFFFFF, 0, 100, 16, p.Name);
 	const auto [careerPic, careerHint] = CareerIcon(p.Career);
-	CareerPanel->Visible = false;
-	CareerPanel->Setup(careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30);
-	CareerPanel->SetHint(careerHint);
+	if (!StatusPlacedAs(*CareerPanel, careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30)
+	    || CareerPanel->Hint != careerHint) {
+		CareerPanel->Setup(careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30);
+		CareerPanel->SetHint(careerHint);
+	}
 	CareerPanel->Visible = !careerPic.empty();
 	Ingame().DrawPortrait(at(53, 55), Blinking);
 	values.DrawLevelAt(p.Level, at(105, 62), true);

@@ -138,7 +138,23 @@ bool PowerGaugeHovered(TPoint pos, TPoint pointer)
 	    [&](const ArcBox &r) { return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height; });
 }
 
-void StatusValues::DrawGlyphs(const std::vector<GlyphPlace> &glyphs, std::int32_t strip, std::int32_t count) const
+const std::vector<GlyphPlace> &StatusValues::GlyphsOf(
+    std::int64_t first, std::optional<std::int64_t> second, std::int32_t x, std::int32_t y, std::int32_t pitch) const
+{
+	for (const GlyphRun &run : glyphRuns_)
+		if (run.first == first && run.second == second && run.x == x && run.y == y && run.pitch == pitch)
+			return run.glyphs;
+	if (glyphRuns_.size() < kGlyphRunsKept) {
+		glyphRuns_.emplace_back();
+		nextGlyphRun_ = glyphRuns_.size() - 1;
+	}
+	GlyphRun &run = glyphRuns_[nextGlyphRun_];
+	nextGlyphRun_ = (nextGlyphRun_ + 1) % kGlyphRunsKept;
+	run = { first, second, x, y, pitch, ValueGlyphs(first, second, x, y, pitch) };
+	return run.glyphs;
+}
+
+void StatusValues::DrawGlyphs(std::span<const GlyphPlace> glyphs, std::int32_t strip, std::int32_t count) const
 {
 	const StripCell cell = CellOf(strip, count);
 	for (const GlyphPlace &g : glyphs)
@@ -160,7 +176,7 @@ void StatusValues::DrawPair(
 {
 	const TPoint at = AfterLabel(Pos, WithLabel, label);
 	const std::int32_t strip = UiPicIndex("Num_MainInfo");
-	DrawGlyphs(ValueGlyphs(first, second, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
+	DrawGlyphs(GlyphsOf(first, second, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
 }
 
 void StatusValues::DrawValuePairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const
@@ -179,7 +195,7 @@ void StatusValues::DrawNumberBox(std::int32_t Value, TPoint Pos, bool WithLabel)
 	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Gold");
 	const std::int32_t strip = UiPicIndex("Num_MainInfo");
 	const std::int32_t pitch = UiPicWidth(strip) - 3;
-	const std::vector<GlyphPlace> glyphs = ValueGlyphs(Value, std::nullopt, at.X, at.Y, pitch);
+	const std::vector<GlyphPlace> &glyphs = GlyphsOf(Value, std::nullopt, at.X, at.Y, pitch);
 	DrawGlyphs(glyphs, strip, kMainDigitGlyphs);
 	if (Value < 0) return;
 	const std::int32_t height = CellOf(strip, kMainDigitGlyphs).height;
@@ -191,7 +207,7 @@ void StatusValues::DrawLevelAt(std::uint8_t Level, TPoint Pos, bool WithLabel) c
 {
 	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Lv");
 	const std::int32_t strip = UiPicIndex("Num_White3_1");
-	DrawGlyphs(ValueGlyphs(Level, std::nullopt, at.X, at.Y, UiPicWidth(strip) - 1), strip, kLevelDigitGlyphs);
+	DrawGlyphs(GlyphsOf(Level, std::nullopt, at.X, at.Y, UiPicWidth(strip) - 1), strip, kLevelDigitGlyphs);
 }
 
 void StatusValues::DrawRankIcon(std::int32_t Rank, TPoint Pos, std::int32_t Exploit, std::int32_t HintPlacement,
@@ -228,11 +244,14 @@ void StatusValues::DrawExpPercentAt(
 	    UiPicHeight(fill));
 	const std::int32_t strip = UiPicIndex("Num_MainInfo");
 	const std::int32_t pitch = UiPicWidth(strip) - 3;
-	std::vector<GlyphPlace> glyphs = ValueGlyphs(static_cast<std::int64_t>(std::trunc(*fraction * 100)), std::nullopt,
-	    at.X + UiPicWidth(frame) + 1, at.Y, pitch);
-	glyphs.push_back(
-	    { kSeparatorGlyph, at.X + UiPicWidth(frame) + 1 + static_cast<std::int32_t>(glyphs.size()) * pitch, at.Y });
+	const std::vector<GlyphPlace> &glyphs = GlyphsOf(
+	    static_cast<std::int64_t>(std::trunc(*fraction * 100)), std::nullopt, at.X + UiPicWidth(frame) + 1, at.Y, pitch);
 	DrawGlyphs(glyphs, strip, kMainDigitGlyphs);
+	// The percent sign follows the digits (the separator glyph of the strip).
+	const GlyphPlace percent {
+		kSeparatorGlyph, at.X + UiPicWidth(frame) + 1 + static_cast<std::int32_t>(glyphs.size()) * pitch, at.Y
+	};
+	DrawGlyphs(std::span(&percent, 1), strip, kMainDigitGlyphs);
 }
 
 void StatusValues::DrawPowerPair(std::int32_t Power, TPoint Pos, bool WithLabel) const
@@ -255,7 +274,7 @@ void StatusValues::DrawExpPair(
 	    static_cast<std::int32_t>(std::trunc(fillW * progress->fraction)), fillH);
 	const std::int32_t strip = UiPicIndex("Num_MainInfo");
 	DrawGlyphs(
-	    ValueGlyphs(progress->reached, progress->need, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
+	    GlyphsOf(progress->reached, progress->need, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
 	const TRect hover { at.X + 79, at.Y + dy - 112, at.X + 79 + fillW, at.Y + dy - 112 + fillH };
 	if (Pointer.X >= hover.Left && Pointer.X < hover.Right && Pointer.Y >= hover.Top && Pointer.Y < hover.Bottom)
 		DrawTextHintBox(hover.Left, hover.Top,

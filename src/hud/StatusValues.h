@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,12 @@ public:
 	void DrawExpPercentAt(
 	    std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel) const;
 
+	// ValueGlyphs, kept for the values drawn lately: the windows draw the same values
+	// every frame, and they are formatted again only when they change. Valid until the
+	// next call.
+	const std::vector<GlyphPlace> &GlyphsOf(
+	    std::int64_t first, std::optional<std::int64_t> second, std::int32_t x, std::int32_t y, std::int32_t pitch) const;
+
 	// Where the security-lock icon goes: after the number drawn last.
 	TPoint LockIconPos;
 	bool LockState = false;
@@ -113,7 +120,17 @@ public:
 	bool GlowsStarted = false;
 
 private:
-	void DrawGlyphs(const std::vector<GlyphPlace> &glyphs, std::int32_t strip, std::int32_t count) const;
+	struct GlyphRun {
+		std::int64_t first = 0;
+		std::optional<std::int64_t> second;
+		std::int32_t x = 0, y = 0, pitch = 0;
+		std::vector<GlyphPlace> glyphs;
+	};
+	static constexpr std::size_t kGlyphRunsKept = 16; // the character window's and status bar's values
+	mutable std::vector<GlyphRun> glyphRuns_;
+	mutable std::size_t nextGlyphRun_ = 0;
+
+	void DrawGlyphs(std::span<const GlyphPlace> glyphs, std::int32_t strip, std::int32_t count) const;
 	void DrawPair(std::string_view label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos,
 	    bool WithLabel) const;
 };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "items/Kestu_BankThing.h"
 #include "items/Kestu_Thing.h"
@@ -48,6 +49,15 @@ public:
 	const TThing &Bag(int slot) const;
 	TBagSlotState &SlotState(int slot);
 	const TBagSlotState &SlotState(int slot) const;
+	// Slots 1..50 and their states as they lie, for a byte compare with an earlier copy.
+	std::span<const TThing, kBagSlots> BagSlots() const
+	{
+		return std::span<const TThing, kBagSlots>(bag_.data() + 1, kBagSlots);
+	}
+	std::span<const TBagSlotState, kBagSlots> SlotStates() const
+	{
+		return std::span<const TBagSlotState, kBagSlots>(states_.data() + 1, kBagSlots);
+	}
 	TZello_ItemGrid &Grid() { return grid_; }
 	const TZello_ItemGrid &Grid() const { return grid_; }
 	// A list's slot: 1..50 (1..10 for the consignment list); nullptr outside.

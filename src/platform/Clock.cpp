@@ -51,9 +51,15 @@ double SystemClock::Now() const
 {
 	using namespace std::chrono;
 	auto now = system_clock::now();
-	std::time_t secs = system_clock::to_time_t(now);
-	std::tm local {};
-	localtime_r(&secs, &local);
+	const std::time_t secs = system_clock::to_time_t(now);
+	// The local date and time of a second are looked up once: figures ask for the time
+	// for every layer they draw.
+	thread_local std::time_t cachedSecs = -1;
+	thread_local std::tm local {};
+	if (secs != cachedSecs) {
+		localtime_r(&secs, &local);
+		cachedSecs = secs;
+	}
 	auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
 	DateParts p;
 	p.year = local.tm_year + 1900;

@@ -11,12 +11,13 @@ namespace orvel {
 
 bool IsSkyMap(std::uint16_t map, bool ignoreState, bool ignoreFlying)
 {
+	// The map first: the figures ask for every layer, and nearly every map is no sky map.
+	if (map != 58002 && map != 60016) return false;
 	const RulesLinks &links = Links();
 	if (links.managers && links.managers->MinigameNumber() != 0) return false;
 	const RulePlayer *player = links.player;
 	if (!ignoreFlying && !(player && IsRobotOrFlying(*player))) return false;
-	if (!ignoreState && player && player->BattleState() != 0) return false;
-	return map == 58002 || map == 60016;
+	return ignoreState || !player || player->BattleState() == 0;
 }
 
 bool IsNoTeleportMap(std::uint16_t map)

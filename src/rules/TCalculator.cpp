@@ -135,6 +135,13 @@ std::int32_t TCalculator::MaxSP(const RuleHuman &c) const
 
 std::uint32_t TCalculator::ExpOfLevel(std::uint8_t level, bool reborn) const
 {
+	std::optional<std::uint32_t> &known = expOfLevel_[reborn ? 1 : 0][level];
+	if (!known) known = LevelCurve(level, reborn);
+	return *known;
+}
+
+std::uint32_t TCalculator::LevelCurve(std::uint8_t level, bool reborn) const
+{
 	const long double l = level;
 	std::int64_t sum = 0;
 	if (reborn && level <= 150) {
@@ -155,12 +162,20 @@ std::uint32_t TCalculator::ExpOfLevel(std::uint8_t level, bool reborn) const
 
 std::uint32_t TCalculator::TotalExpOfLevel(std::uint8_t level, bool reborn) const
 {
+	std::optional<std::uint32_t> &known = totalExpOfLevel_[reborn ? 1 : 0][level];
+	if (known) return *known;
 	std::uint64_t total = 0;
+	std::uint32_t answer = 0;
 	for (int i = 1; i <= level; ++i) {
 		total += ExpOfLevel(static_cast<std::uint8_t>(i), reborn);
-		if (total > std::numeric_limits<std::uint32_t>::max()) return reborn ? kRebornTotalCap : kFirstTotalCap;
+		if (total > std::numeric_limits<std::uint32_t>::max()) {
+			answer = reborn ? kRebornTotalCap : kFirstTotalCap;
+			break;
+		}
+		answer = static_cast<std::uint32_t>(total);
 	}
-	return static_cast<std::uint32_t>(total);
+	known = answer;
+	return answer;
 }
 
 std::int32_t TCalculator::LevelOfExp(std::uint32_t exp, bool reborn, std::uint8_t start) const

@@ -5,7 +5,9 @@
 // apart from the formula record it copies at creation.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "data/TFormula.h"
@@ -105,6 +107,10 @@ public:
 
 private:
 	rFormulaRec formula_;
+	// The level curves by level, worked out once each: the formula never changes, and the
+	// status windows ask for a level's need and total every frame.
+	mutable std::array<std::array<std::optional<std::uint32_t>, 256>, 2> expOfLevel_ {}, totalExpOfLevel_ {};
+	std::uint32_t LevelCurve(std::uint8_t level, bool reborn) const;
 };
 
 // The program's one calculator, made at start-up after the data tables; nullptr before.

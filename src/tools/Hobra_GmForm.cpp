@@ -281,8 +281,9 @@ void TGmForm::BuildTimedPage(platform::FormControl &page)
 		f.Add<FormEdit>(GmSlotName("MsgEdit", slot), &page);
 		f.Add<FormEdit>(GmSlotName("TimeEdit", slot), &page).SetText("1");
 		GmAdd<FormLabel>(f, GmSlotName("Label", 35 + slot).c_str(), &page, "分");
-		GmAdd<FormButton>(f, GmSlotName("BtnStart", slot).c_str(), &page, "開始").OnClick =
-		    [this, slot](FormControl &) { BtnStartClick(slot); };
+		FormButton &start = GmAdd<FormButton>(f, GmSlotName("BtnStart", slot).c_str(), &page, "開始");
+		start.OnClick = [this, slot](FormControl &) { BtnStartClick(slot); };
+		startButtons_[static_cast<std::size_t>(slot - 1)] = &start;
 		FormButton &stop = GmAdd<FormButton>(f, GmSlotName("BtnStop", slot).c_str(), &page, "停止");
 		stop.SetEnabled(false);
 		stop.OnClick = [this, slot](FormControl &) { BtnStopClick(slot); };

@@ -94,9 +94,8 @@ private:
 	platform::DesktopForm form_;
 	ToolsDialog dialog_;
 	std::array<std::uint32_t, kGmTimedSlots> startTicks_ {};
-	// Each slot's start button once found: the timer asks every frame, and a form's
-	// controls last as long as the form.
-	mutable std::array<platform::FormButton *, kGmTimedSlots> startButtons_ {};
+	// The slots' start buttons, held from the build: the frame asks them every tick.
+	std::array<platform::FormButton *, kGmTimedSlots> startButtons_ {};
 };
 
 extern TGmForm *GmForm;

@@ -46,10 +46,7 @@ bool GmTimedInterval(std::string_view text, std::uint32_t &ms)
 
 bool TGmForm::SlotRunning(int slot) const
 {
-	if (slot < 1 || slot > kGmTimedSlots) return false;
-	platform::FormButton *&start = startButtons_[static_cast<std::size_t>(slot - 1)];
-	if (start == nullptr) start = &Button(GmTimedName(GmTimedPart::BtnStart, slot));
-	return !start->Enabled();
+	return slot >= 1 && slot <= kGmTimedSlots && !startButtons_[static_cast<std::size_t>(slot - 1)]->Enabled();
 }
 
 void TGmForm::BtnStartClick(int slot)

@@ -155,6 +155,9 @@ bool TJarvo_UIHandler::PlanHolds() const { return planMade_ && PlanHoldsInPass()
 void TJarvo_UIHandler::MakePlan()
 {
 	plan_.assign(Windows.size(), PassEntry{});
+	updatePass_.clear();
+	paintPass_.clear();
+	topPass_.clear();
 	for (std::size_t i = 0; i < Windows.size(); ++i) {
 		const TJarvo_Component *w = Windows[i];
 		if (w == nullptr) continue;
@@ -163,21 +166,58 @@ void TJarvo_UIHandler::MakePlan()
 		e.OnTop = w->PaintsOnTop();
 		e.Shown = w->Visible;
 		e.IdleHidden = !e.Shown && !w->PaintsWhileHidden();
+		if (e.FrameUpdate && e.Shown) updatePass_.push_back(i);
+		(e.OnTop ? topPass_ : paintPass_).push_back(i);
 	}
 	planShownChanges_ = shownChanges_;
 	planOrderChanges_ = orderChanges_;
 	planMade_ = true;
 }
 
+void TJarvo_UIHandler::DropSettled()
+{
+	const auto settled = [this](std::size_t i) { return plan_[i].IdleHidden && plan_[i].Settled; };
+	std::erase_if(paintPass_, settled);
+	std::erase_if(topPass_, settled);
+}
+
+// The passes once a shown flag or the order changed mid-pass: every window from From on,
+// read as it stands.
+void TJarvo_UIHandler::UpdateFrom(std::size_t From)
+{
+	for (std::size_t i = From; i < Windows.size(); ++i)
+		Windows[i]->Update();
+}
+
+void TJarvo_UIHandler::PaintFrom(std::size_t From, bool OnTop)
+{
+	for (std::size_t i = From; i < Windows.size(); ++i) {
+		TJarvo_Component *w = Windows[i];
+		if (w == nullptr || w->PaintsOnTop() != OnTop) continue;
+		if (OnTop) {
+			w->Paint(*InputDevice);
+			continue;
+		}
+		if (HideUI && !w->ShowInHideUI) continue;
+		try {
+			w->Paint(*InputDevice);
+		} catch (const std::exception &) {
+		} catch (...) {
+		}
+	}
+}
+
 void TJarvo_UIHandler::Update()
 {
 	if (!PlanHolds()) MakePlan();
 	// Once an update changes a shown flag or the order, every later window is asked.
-	bool planned = true;
-	for (std::size_t i = 0; i < Windows.size(); ++i) {
-		planned = planned && PlanHoldsInPass() && i < plan_.size();
-		if (!planned || (plan_[i].FrameUpdate && plan_[i].Shown)) Windows[i]->Update();
+	std::size_t next = 0;
+	for (const std::size_t i : updatePass_) {
+		if (!PlanHoldsInPass()) break;
+		next = i + 1;
+		Windows[i]->Update();
 	}
+	if (!PlanHoldsInPass()) UpdateFrom(next);
 }
 
 void TJarvo_UIHandler::Paint()
@@ -185,43 +225,42 @@ void TJarvo_UIHandler::Paint()
 	if (InputDevice == nullptr) return;
 	if (!PlanHolds()) MakePlan();
 	// The plan serves while no paint changes a shown flag or the order; from such a change
-	// on, the passes read every window as it stands, and the next frame plans again.
-	bool planned = true;
-	const auto stillPlanned = [&](std::size_t i) { return planned = planned && PlanHoldsInPass() && i < plan_.size(); };
-	// A hidden window that is idle while hidden is painted once, then passed over.
-	const auto passOver = [&](std::size_t i) {
-		PassEntry &e = plan_[i];
-		if (!e.IdleHidden) return false;
-		if (e.Settled) return true;
-		e.Settled = true;
+	// on, the passes read every window as it stands, and the next frame plans again. A
+	// hidden window that is idle while hidden is painted once, then passed over.
+	bool settledNow = false;
+	const auto planned = [&](const std::vector<std::size_t> &pass, bool onTop) {
+		std::size_t next = 0;
+		for (std::size_t k = 0; k < pass.size(); ++k) {
+			if (!PlanHoldsInPass()) break;
+			const std::size_t i = pass[k];
+			next = i + 1;
+			TJarvo_Component *w = Windows[i];
+			if (!onTop && HideUI && !w->ShowInHideUI) continue;
+			if (PassEntry &e = plan_[i]; e.IdleHidden) {
+				if (e.Settled) continue;
+				e.Settled = settledNow = true;
+			}
+			if (onTop) {
+				w->Paint(*InputDevice);
+				continue;
+			}
+			try {
+				w->Paint(*InputDevice);
+			} catch (const std::exception &) {
+			} catch (...) {
+			}
+		}
+		if (PlanHoldsInPass()) return true;
+		PaintFrom(next, onTop);
 		return false;
 	};
-	// First pass: every ordinary window, each inside its own guard.
-	for (std::size_t i = 0; i < Windows.size(); ++i) {
-		TJarvo_Component *w = Windows[i];
-		if (stillPlanned(i)) {
-			if (w == nullptr || plan_[i].OnTop) continue;
-			if (HideUI && !w->ShowInHideUI) continue;
-			if (passOver(i)) continue;
-		} else if (w == nullptr || w->PaintsOnTop() || (HideUI && !w->ShowInHideUI)) {
-			continue;
-		}
-		try {
-			w->Paint(*InputDevice);
-		} catch (const std::exception &) {
-		} catch (...) {
-		}
-	}
-	// Second pass: the top-most panels above everything, also while the interface is hidden.
-	for (std::size_t i = 0; i < Windows.size(); ++i) {
-		TJarvo_Component *w = Windows[i];
-		if (stillPlanned(i)) {
-			if (w == nullptr || !plan_[i].OnTop || passOver(i)) continue;
-		} else if (w == nullptr || !w->PaintsOnTop()) {
-			continue;
-		}
-		w->Paint(*InputDevice);
-	}
+	// First pass: every ordinary window, each inside its own guard; second pass: the
+	// top-most panels above everything, also while the interface is hidden.
+	if (planned(paintPass_, false))
+		planned(topPass_, true);
+	else
+		PaintFrom(0, true);
+	if (settledNow && PlanHoldsInPass()) DropSettled();
 	HoverWork();
 }
 

@@ -78,6 +78,11 @@ private:
 		bool Settled = false; // painted once since it was last found hidden
 	};
 	bool PlanHolds() const;
+	// The window indexes each pass visits while the plan holds: the shown windows with an
+	// update, and the windows of each paint pass that are not idle and settled.
+	void DropSettled();
+	void PaintFrom(std::size_t From, bool OnTop);
+	void UpdateFrom(std::size_t From);
 	bool PlanHoldsInPass() const { return planShownChanges_ == shownChanges_ && planOrderChanges_ == orderChanges_; }
 	void MakePlan();
 	void OrderChanged() { ++orderChanges_; }
@@ -92,6 +97,7 @@ private:
 	std::uint32_t shownChanges_ = 0; // moved on by the registered windows' shown flags
 	std::uint32_t orderChanges_ = 0;
 	std::vector<PassEntry> plan_;
+	std::vector<std::size_t> updatePass_, paintPass_, topPass_;
 	std::uint32_t planShownChanges_ = 0, planOrderChanges_ = 0;
 	bool planMade_ = false;
 };

@@ -252,7 +252,9 @@ private:
 	void ApplyPlacements(std::string_view shortName, const std::vector<TMapBackPic> &placements);
 	void MissingPictureNotice(std::int32_t index);
 	std::int32_t ResolveLayoutPic(const std::string &name, bool listIt);
-	void DrawBackPic(std::size_t i, std::int32_t x, std::int32_t y, bool sky);
+	// The colour key of the back pictures: the developer tint, or the map's own.
+	std::uint32_t BackPicKey() const;
+	void DrawBackPic(std::size_t i, std::int32_t x, std::int32_t y, bool sky, std::uint32_t key);
 
 	const THobra_WmgData *groundPack_ = nullptr;
 	const THobra_WmgData *wemPack_ = nullptr;

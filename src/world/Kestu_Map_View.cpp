@@ -258,13 +258,17 @@ void TMap::MissingPictureNotice(std::int32_t index)
 		}
 }
 
-void TMap::DrawBackPic(std::size_t i, std::int32_t x, std::int32_t y, bool sky)
+std::uint32_t TMap::BackPicKey() const
+{
+	const std::uint32_t tint = GetMapHost().DeveloperTint();
+	return tint != 0 ? tint : KeyColor.AsColor();
+}
+
+void TMap::DrawBackPic(std::size_t i, std::int32_t x, std::int32_t y, bool sky, std::uint32_t key)
 {
 	MissingPictureNotice(BackPicIndex[i]);
 	if (BackPicIndex[i] == -1) return;
 	WorldPics &pics = GetWorldPics();
-	const std::uint32_t tint = GetMapHost().DeveloperTint();
-	const std::uint32_t key = tint != 0 ? tint : KeyColor.AsColor();
 	if (sky)
 		pics.DrawJpgPicSky(BackPicIndex[i], x, y, key);
 	else
@@ -278,6 +282,9 @@ void TMap::DrawGround()
 	WorldPics &pics = GetWorldPics();
 	const bool bg = BgViewScene();
 	const bool castle = host.IsCastleEditMap(host.PlayerMapNumber());
+	// Asked once, not for each of the pictures.
+	const bool sky = host.PlayerSkyView();
+	const std::uint32_t key = BackPicKey();
 	for (std::size_t i = 0; i < BackPics.size(); ++i) {
 		const TMapBackPic &pic = BackPics[i];
 		std::int32_t x, y;
@@ -294,7 +301,7 @@ void TMap::DrawGround()
 			x = pic.X - ViewLeft + (castle ? 0 : OffsetX);
 			y = pic.Y - ViewTop + (castle ? 0 : OffsetY);
 		}
-		DrawBackPic(i, x, y, host.PlayerSkyView());
+		DrawBackPic(i, x, y, sky, key);
 	}
 	if (LayoutMode == 1) DrawLayoutIso();
 	if (LayoutMode == 2) DrawLayoutTiles();
@@ -304,9 +311,10 @@ void TMap::DrawGround()
 
 void TMap::DrawGroundInMovie(std::int32_t CameraX, std::int32_t CameraY)
 {
+	const std::uint32_t key = BackPicKey();
 	for (std::size_t i = 0; i < BackPics.size(); ++i)
-		DrawBackPic(
-		    i, BackPics[i].X - ViewLeft + OffsetX - CameraX, BackPics[i].Y - ViewTop + OffsetY - CameraY, false);
+		DrawBackPic(i, BackPics[i].X - ViewLeft + OffsetX - CameraX, BackPics[i].Y - ViewTop + OffsetY - CameraY, false,
+		    key);
 	if (LayoutMode == 1) DrawLayoutInMovie(CameraX, CameraY);
 	if (LayoutMode == 2) DrawLayoutTiles();
 	for (std::int32_t i = 0; i < GroundObjCount; ++i)
@@ -315,8 +323,9 @@ void TMap::DrawGroundInMovie(std::int32_t CameraX, std::int32_t CameraY)
 
 void TMap::DrawGroundInBattle()
 {
+	const std::uint32_t key = BackPicKey();
 	for (std::size_t i = 0; i < BackPics.size(); ++i)
-		DrawBackPic(i, BackPics[i].X - ViewLeft + OffsetX, BackPics[i].Y - ViewTop + OffsetY, false);
+		DrawBackPic(i, BackPics[i].X - ViewLeft + OffsetX, BackPics[i].Y - ViewTop + OffsetY, false, key);
 	if (LayoutMode == 1) DrawLayoutInBattle();
 	if (LayoutMode == 2) DrawLayoutTiles();
 	for (std::int32_t i = 0; i < GroundObjCount; ++i)

@@ -1,4 +1,6 @@
 // Sprite palette recolouring and the 16-bit colour table.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
@@ -107,6 +109,78 @@ TEST_F(PaletteTest, PlayersWithoutBodyTypeKeepTheFileColours)
 	FillPalette(set.Palette, 100, 100, 100);
 	RecolourPalette(set, figure, 1000, false);
 	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 100, 100, 100 }));
+}
+
+// The recoloured palettes are known by where the file palette lies: the same place and
+// recipe give the entry made before; the place's bytes count again once the set reports
+// that its data moved.
+TEST(RecolouredPalettesTest, KeepsEntriesByPlaceAndRecipeUntilSourcesMove)
+{
+	SpritePalette file {};
+	FillPalette(file, 100, 100, 100);
+	PaletteRecipe plain;
+	plain.How = PaletteRecipe::Way::AllRanges;
+	plain.Digits.fill(4);
+	PaletteRecipe redder = plain;
+	redder.Digits[0] = 8; // range 16..31 red + 100
+	RecolouredPalettes palettes;
+
+	const RecolouredPalettes::Entry &first = palettes.Get(file, plain);
+	EXPECT_EQ(EntryOf(first.Recoloured, 16), (Rgb { 100, 100, 100 }));
+	EXPECT_EQ(&palettes.Get(file, plain), &first) << "the same place and recipe: the entry made before";
+	EXPECT_EQ(EntryOf(palettes.Get(file, redder).Recoloured, 16), (Rgb { 200, 100, 100 })) << "another recipe";
+
+	SpritePalette other = file; // equal bytes elsewhere: an entry of its own, the same colours
+	EXPECT_EQ(EntryOf(palettes.Get(other, plain).Recoloured, 16), (Rgb { 100, 100, 100 }));
+
+	FillPalette(file, 50, 60, 70); // the set's data replaced in place
+	palettes.SourcesMoved();
+	const RecolouredPalettes::Entry &after = palettes.Get(file, plain);
+	EXPECT_EQ(EntryOf(after.Recoloured, 16), (Rgb { 50, 60, 70 }));
+	EXPECT_EQ(after.Colours[16], static_cast<std::uint16_t>((50 >> 3) << 11 | (60 >> 2) << 5 | (70 >> 3)));
+}
+
+TEST(RecolouredPalettesTest, EntriesPastTheKeptNumberAreMadeAgain)
+{
+	SpritePalette file {};
+	FillPalette(file, 100, 100, 100);
+	RecolouredPalettes palettes;
+	const auto recipeWithTint = [](int n) {
+		PaletteRecipe r;
+		r.How = PaletteRecipe::Way::AllRanges;
+		r.Digits.fill(4);
+		r.Digits[0] = static_cast<std::uint8_t>(n % 9);
+		r.Digits[1] = static_cast<std::uint8_t>(n / 9 % 9);
+		r.Digits[2] = static_cast<std::uint8_t>(n / 81 % 9);
+		return r;
+	};
+	for (int n = 0; n < 400; ++n)
+		palettes.Get(file, recipeWithTint(n));
+	for (int n : { 0, 1, 200, 399 }) {
+		const Rgb expected { std::clamp(100 + (n % 9 - 4) * 25, 5, 250), std::clamp(100 + (n / 9 % 9 - 4) * 25, 5, 250),
+			std::clamp(100 + (n / 81 % 9 - 4) * 25, 5, 250) };
+		EXPECT_EQ(EntryOf(palettes.Get(file, recipeWithTint(n)).Recoloured, 16), expected) << n;
+	}
+}
+
+// A multi-archive set's slot takes another action's block: the colours are the new action's.
+TEST_F(PaletteTest, ASlotReloadedWithAnotherActionGivesItsColours)
+{
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	FixtureSpriteSet file;
+	for (std::uint8_t red : { 10, 200 })
+		file.Actions.push_back(BlockColourAction(red));
+	WriteSpriteFiles(dir, "007", file);
+	Trole_show show("007", true, SpriteMemoryMode::Short);
+	PaletteRecipe recipe;
+	for (std::int32_t round = 0; round < 3; ++round)
+		for (std::int32_t action : { 1000, 1001 }) {
+			ASSERT_TRUE(show.ReadFrame(action, 0, 0));
+			show.LoadSlot(action, show.CurrentSlot); // the slot's block made again
+			const auto &entry = show.RecentPalettes.Get(show.CurrentPaletteBytes(), recipe);
+			EXPECT_EQ(EntryOf(entry.Recoloured, 20).r, action == 1000 ? 10 : 200) << round << " " << action;
+		}
 }
 
 TEST(ColourTableTest, TransparentAndBlackEntries)

@@ -55,6 +55,43 @@ TEST_F(SpriteSetTest, ReadsStripsInMotionOrder)
 	}
 }
 
+TEST_F(SpriteSetTest, ReadingAFrameAgainGivesItsOwnFieldsWhateverWasReadBetween)
+{
+	FixtureSpriteSet set;
+	set.Actions = { FixtureAction {}, StripsAction() };
+	set.Actions[0].Strips[0].push_back(FixtureFrame::Solid(4, 4, 1));
+	for (bool multi : { false, true }) {
+		WriteSpriteFiles(dir, "001", set);
+		Trole_show show("001", multi);
+		struct Read {
+			std::int32_t action;
+			std::uint8_t frame, motion;
+			bool read;
+			std::int32_t frameNo, width;
+		};
+		const Read reads[] = {
+			{ 1001, 1, 2, true, 2, 8 },
+			{ 1001, 1, 2, true, 2, 8 }, // the same again
+			{ 1001, 0, 0, true, 0, 5 },
+			{ 1001, 1, 2, true, 2, 8 },
+			{ 1001, 9, 2, false, 2, 8 }, // no such frame: the fields stay
+			{ 1001, 1, 2, true, 2, 8 },
+			{ 1000, 0, 0, true, 0, 4 },
+			{ 1001, 0, 0, true, 0, 5 },
+		};
+		for (const Read &r : reads) {
+			EXPECT_EQ(show.ReadFrame(r.action, r.frame, r.motion), r.read) << multi << " " << r.action << " " << int(r.frame);
+			EXPECT_EQ(show.CurrentFrameNo, r.frameNo) << multi << " " << r.action << " " << int(r.frame);
+			EXPECT_EQ(show.FrameWidth, r.width) << multi << " " << r.action << " " << int(r.frame);
+		}
+		// Another first picture number turns the same action id into another action.
+		ASSERT_TRUE(show.ReadFrame(1001, 0, 0));
+		show.FirstPicNo = 1001;
+		ASSERT_TRUE(show.ReadFrame(1001, 0, 0));
+		EXPECT_EQ(show.FrameWidth, 4) << multi;
+	}
+}
+
 TEST_F(SpriteSetTest, ActionIndexFollowsFirstPicture)
 {
 	Trole_show show("none", false);

@@ -132,4 +132,54 @@ void BM_StillFrame(benchmark::State &state)
 }
 BENCHMARK(BM_StillFrame)->Arg(0)->Arg(1);
 
+// The journal's own cost of a frame as the windows draw it: a backdrop and 480 small
+// draws (icons, fills, frames; a still window screen makes a few hundred). range(0) = 0:
+// every draw equals the last frame's, so nothing is drawn and the time is the journal's
+// bookkeeping; 1: one icon in the middle steps each frame, so the frame is a partial one
+// (its tiles drawn and presented).
+void BM_JournalFrame(benchmark::State &state)
+{
+	const bool stepping = state.range(0) != 0;
+	constexpr int kIcon = 32, kDraws = 160;
+	std::vector<std::uint16_t> back(kScreenW * kScreenH, 0), surface(kScreenW * kScreenH, 0);
+	std::vector<std::uint16_t> backdrop(kScreenW * kScreenH + 8, 0x4208);
+	const std::vector<std::uint16_t> icon = BenchPicture();
+	orvel::FrameJournal &journal = orvel::TheFrameJournal();
+	journal.SetTarget(back.data(), back.size(), kScreenW);
+	const std::uint64_t partialBefore = journal.FramesPartial();
+	int frame = 0;
+	auto draw = [&] {
+		const orvel::TrackedSources tracked;
+		orvel::CopyBlt16(kScreenW, kScreenH, back.data(), backdrop.data(), kScreenW * 2, kScreenW * 2, 0, 0,
+		    orvel::TRect { 0, 0, kScreenW, kScreenH }, kScreenH);
+		for (int i = 0; i < kDraws; ++i) {
+			const int x = (i % 20) * 40, y = (i / 20) * 72;
+			const int step = stepping && i == kDraws / 2 ? frame % 4 : 0;
+			orvel::TRect cell { x, y, x + kIcon + 4, y + kIcon + 4 };
+			orvel::FillRect16(kScreenW, kScreenH, back.data(), cell, 0x2104);
+			orvel::KeyBlt16(kScreenW, kScreenH, back.data(), icon.data(), kScreenW * 2, kPicture * 2, x + 2 + step,
+			    y + 2, orvel::TRect { 0, 0, kIcon, kIcon }, kPicture);
+			orvel::FrameRect16(kScreenW, kScreenH, back.data(), cell, 0x00FF00, 1);
+		}
+	};
+	for (auto _ : state) {
+		journal.BeginFrame();
+		draw();
+		const orvel::FrameJournal::Present plan = journal.PlanPresent();
+		if (plan == orvel::FrameJournal::Present::Partial) journal.PresentPartial(back.data(), surface.data());
+		journal.EndFrame(true);
+		if (plan == orvel::FrameJournal::Present::Whole) {
+			surface = back;
+			std::fill(back.begin(), back.end(), std::uint16_t { 0 });
+		}
+		journal.NoteTargetCleared();
+		++frame;
+		benchmark::DoNotOptimize(surface.data());
+		benchmark::ClobberMemory();
+	}
+	state.counters["partial"] = static_cast<double>(journal.FramesPartial() - partialBefore);
+	journal.SetTarget(nullptr, 0);
+}
+BENCHMARK(BM_JournalFrame)->Arg(0)->Arg(1);
+
 } // namespace

@@ -291,6 +291,50 @@ TEST(StatusBarTest, FightModeSlidesOutOnceAndTheBarComesBackAtRest)
 	EXPECT_EQ(bar.SlideStart, 0u);
 }
 
+TEST(StatusBarTest, ThePanelsFollowTheElementCareerAndSlideEveryFrame)
+{
+	test::FakeIngame game;
+	TJarvo_HInputDevice input;
+	TJarvo_MainStatus bar;
+	bar.Visible = true;
+	struct Step {
+		std::uint8_t element, career;
+		std::int32_t offsetX;
+		const char *elementPic, *careerPic, *careerHint;
+	};
+	const Step steps[] = {
+		{ 1, 7, 10, "Icon_Element_1_1", "Icon_Berserker_1", "Berserk" },
+		{ 1, 7, 10, "Icon_Element_1_1", "Icon_Berserker_1", "Berserk" }, // a still frame
+		{ 3, 7, 10, "Icon_Element_3_1", "Icon_Berserker_1", "Berserk" },
+		{ 3, 9, -40, "Icon_Element_3_1", "Icon_Enchanter_1", "Wizard" },
+		{ 3, 0, -40, "Icon_Element_3_1", "", "" },
+	};
+	for (const Step &step : steps) {
+		game.player.Element = step.element;
+		game.player.Career = step.career;
+		bar.Offset.X = step.offsetX;
+		bar.Paint(input);
+		EXPECT_EQ(bar.ElementPanel->PicName, step.elementPic);
+		EXPECT_EQ(bar.ElementPanel->Hint, ElementName(step.element));
+		EXPECT_EQ(bar.ElementPanel->Left, step.offsetX - 1);
+		EXPECT_EQ(bar.BottleButton->Left, step.offsetX + 88);
+		EXPECT_EQ(bar.CareerPanel->PicName, step.careerPic);
+		EXPECT_EQ(bar.CareerPanel->Hint, step.careerHint);
+		EXPECT_EQ(bar.CareerPanel->Left, step.offsetX + 176);
+		EXPECT_EQ(bar.CareerPanel->Visible, *step.careerPic != 0);
+	}
+	// At offset 0 the element panel keeps its own place (its bound -1 keeps it).
+	bar.Offset.X = 0;
+	bar.Paint(input);
+	EXPECT_EQ(bar.ElementPanel->Left, -41);
+	// Something else moving a panel is put back by the next frame.
+	bar.CareerPanel->Top = 0;
+	bar.ElementPanel->HoverHighlight = true;
+	bar.Paint(input);
+	EXPECT_EQ(bar.CareerPanel->Top, bar.Offset.Y + 68);
+	EXPECT_FALSE(bar.ElementPanel->HoverHighlight);
+}
+
 TEST(StatusBarTest, TheLockIconFollowsTheLockStateAndShowsOnlyWhileTheExchangeLockIsEnabled)
 {
 	struct LockGame : test::FakeIngame {

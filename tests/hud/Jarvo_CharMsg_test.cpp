@@ -166,6 +166,46 @@ TEST_F(PaneFixture, AMessageEndingInALeadByteWrapsWithoutReadingPastIt)
 	EXPECT_EQ(Line(1), "    \xA4");
 }
 
+TEST(CharMsgLineLayout, EmotesAfterTheNameAreBlankedAndPlaced)
+{
+	using E = ChatLineLayout::Emote;
+	struct Case {
+		const char *what;
+		std::string text;
+		std::size_t nameEnd;
+		std::string shown;
+		std::vector<E> emotes;
+	};
+	const Case cases[] = {
+		{ "plain text", "hello", 0, "hello", {} },
+		{ "an emote mid-line", "hi :D there", 0, "hi    there", { { 3, 6 } } },
+		{ "never at the first byte", ":Dhi", 0, ":Dhi", {} },
+		{ "not inside the name", "(W)XD:hi", 5, "(W)XD:hi", {} },
+		{ "the same code past the name", "(W)A:bXD", 4, "(W)A:b  ", { { 6, 4 } } },
+		{ "a double-byte character is not read as a code", "a\xA4:Db", 0, "a\xA4:Db", {} },
+		{ "two emotes back to back", "a:D:S", 0, "a    ", { { 1, 6 }, { 3, 7 } } },
+		{ "a lead byte at the end", "ab\xA4", 0, "ab\xA4", {} },
+	};
+	for (const Case &c : cases) {
+		const ChatLineLayout layout = LayoutChatLine(c.text, c.nameEnd);
+		EXPECT_EQ(layout.Shown, c.shown) << c.what;
+		EXPECT_EQ(layout.Emotes, c.emotes) << c.what;
+	}
+}
+
+TEST(CharMsgLineLayout, RowsAreLaidOutAgainWhenTheirTextOrNameEndChanges)
+{
+	ChatRowLayouts rows;
+	EXPECT_EQ(rows.Of(1, "a :D", 0).Emotes.size(), 1u);
+	EXPECT_EQ(rows.Of(0, "plain", 0).Shown, "plain");
+	EXPECT_EQ(rows.Of(1, "a :D", 0).Shown, "a   ");
+	EXPECT_EQ(rows.Of(1, "a :D", 4).Emotes.size(), 0u) << "the name now covers the code";
+	EXPECT_EQ(rows.Of(1, "b :S", 4).Shown, "b :S");
+	EXPECT_EQ(rows.Of(1, "b :S", 0).Shown, "b   ");
+	EXPECT_EQ(rows.Of(0, "", 0).Shown, "");
+	EXPECT_EQ(rows.Of(0, "x :D", 0).Shown, "x   ") << "a row emptied and filled again";
+}
+
 TEST(CharMsgSpeakerFigures, OnlyTaggedLinesAskForTheirSpeaker)
 {
 	struct FigureHud : test::FakeHud {

@@ -34,6 +34,35 @@ TEST(StatusValuesTest, ANegativeValueStopsTheCallAtItsSign)
 	EXPECT_EQ(Glyphs(ValueGlyphs(12, -3, 0, 0, 6)), (std::vector<std::int32_t> { 1, 2, 10 }));
 }
 
+// The glyphs of the values drawn lately are kept; any change of a value or place gives
+// the glyphs anew, however many values were drawn in between.
+TEST(StatusValuesTest, KeptGlyphsFollowEveryChange)
+{
+	StatusValues values;
+	struct Ask {
+		std::int64_t first;
+		std::optional<std::int64_t> second;
+		std::int32_t x, y, pitch;
+	};
+	std::vector<Ask> asks = { { 12, 30, 5, 6, 7 }, { 12, 30, 5, 6, 7 }, { 12, std::nullopt, 5, 6, 7 }, { 13, 30, 5, 6, 7 },
+		{ 12, 31, 5, 6, 7 }, { 12, 30, 9, 6, 7 }, { 12, 30, 5, 9, 7 }, { 12, 30, 5, 6, 9 }, { -4, 30, 5, 6, 7 } };
+	for (int n = 0; n < 40; ++n) // more values than are kept, then the first ones again
+		asks.push_back({ 1000 + n, std::nullopt, 0, 0, 6 });
+	asks.push_back(asks[0]);
+	asks.push_back(asks[3]);
+	for (int round = 0; round < 2; ++round)
+		for (const Ask &a : asks) {
+			const std::vector<GlyphPlace> expected = ValueGlyphs(a.first, a.second, a.x, a.y, a.pitch);
+			const std::vector<GlyphPlace> &got = values.GlyphsOf(a.first, a.second, a.x, a.y, a.pitch);
+			ASSERT_EQ(got.size(), expected.size()) << a.first;
+			for (std::size_t i = 0; i < got.size(); ++i) {
+				EXPECT_EQ(got[i].glyph, expected[i].glyph) << a.first;
+				EXPECT_EQ(got[i].x, expected[i].x) << a.first;
+				EXPECT_EQ(got[i].y, expected[i].y) << a.first;
+			}
+		}
+}
+
 TEST(StatusValuesTest, BarFills)
 {
 	struct Case {

@@ -1,6 +1,8 @@
 // Tick arithmetic across the wrap and the date-time scale.
 #include "platform/Clock.h"
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace orvel::platform {
@@ -42,6 +44,27 @@ TEST(Clock, DateTimeScale)
 		EXPECT_EQ(back.month, c.parts.month);
 		EXPECT_EQ(back.day, c.parts.day);
 		EXPECT_EQ(back.hour, c.parts.hour);
+	}
+}
+
+// The system clock looks the local date up once a second; each answer still gives the
+// wall clock's local time of that moment.
+TEST(Clock, SystemNowFollowsTheLocalWallClock)
+{
+	const SystemClock clock;
+	for (int i = 0; i < 3; ++i) {
+		const std::time_t before = std::time(nullptr);
+		const DateParts now = DecodeDateTime(clock.Now());
+		const std::time_t after = std::time(nullptr);
+		bool matches = false;
+		for (std::time_t t = before; t <= after; ++t) {
+			std::tm local {};
+			localtime_r(&t, &local);
+			matches = matches
+			    || (now.year == local.tm_year + 1900 && now.month == local.tm_mon + 1 && now.day == local.tm_mday
+			        && now.hour == local.tm_hour && now.minute == local.tm_min && now.second == local.tm_sec);
+		}
+		EXPECT_TRUE(matches) << i;
 	}
 }
 

@@ -71,6 +71,27 @@ TEST_F(CalculatorTest, FirstCareerExpUsesTheRecordBelow90AndTheFixedExponentsAbo
 	EXPECT_EQ(calc.ExpOfLevel(100, false), l100 + 10u);
 }
 
+TEST_F(CalculatorTest, RepeatedAndInterleavedAsksGiveTheFirstAnswers)
+{
+	// The curves are worked out once per level and career: asking again, in another order
+	// or for the other career, answers what a calculator asked once does.
+	struct Ask {
+		bool total;
+		std::uint8_t level;
+		bool reborn;
+	};
+	const Ask asks[] = { { true, 200, true }, { false, 150, true }, { true, 10, false }, { false, 10, true },
+		{ true, 10, true }, { true, 255, false }, { false, 90, false }, { true, 0, true }, { true, 200, false } };
+	for (int round = 0; round < 2; ++round)
+		for (const Ask &a : asks) {
+			const TCalculator fresh { SampleFormula() };
+			const std::uint32_t expected
+			    = a.total ? fresh.TotalExpOfLevel(a.level, a.reborn) : fresh.ExpOfLevel(a.level, a.reborn);
+			const std::uint32_t got = a.total ? calc.TotalExpOfLevel(a.level, a.reborn) : calc.ExpOfLevel(a.level, a.reborn);
+			EXPECT_EQ(got, expected) << round << (a.total ? " total " : " level ") << int(a.level) << " " << a.reborn;
+		}
+}
+
 TEST_F(CalculatorTest, LevelOfExp)
 {
 	EXPECT_EQ(calc.LevelOfExp(3511547470u, true, 1), 200);

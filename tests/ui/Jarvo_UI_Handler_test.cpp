@@ -288,6 +288,42 @@ TEST_F(HandlerTest, APaintThatShowsALaterWindowIsSeenInTheSameFrame)
 	EXPECT_EQ(At(305, 305), 0xF800);
 }
 
+// A top-most panel that counts its paints.
+struct TopPaintCounter : PaintCounter {
+	using PaintCounter::PaintCounter;
+	bool PaintsOnTop() const override { return true; }
+};
+
+TEST_F(HandlerTest, ATopPanelShownDuringEitherPassIsPaintedInTheSameFrame)
+{
+	SolidPic("solid", 10, 10, 0xF800);
+	auto *ordinary = new PaintCounter(nullptr);
+	auto *firstTop = new TopPaintCounter(nullptr);
+	auto *laterTop = new TopPaintCounter(nullptr);
+	firstTop->Setup("solid", 300, 300, 10, 10);
+	laterTop->Setup("solid", 400, 400, 10, 10);
+	handler.AddWindow(firstTop);
+	handler.AddWindow(laterTop);
+	handler.AddWindow(ordinary);
+	ordinary->Visible = true;
+	Frame();
+	Frame();
+	ASSERT_EQ(firstTop->paints, 1); // hidden and idle: passed over once settled
+	ASSERT_EQ(laterTop->paints, 1);
+	ordinary->before = [firstTop] { firstTop->Visible = true; }; // a first-pass paint shows one
+	Frame();
+	EXPECT_EQ(firstTop->paints, 2);
+	EXPECT_EQ(At(305, 305), 0xF800);
+	ordinary->before = nullptr;
+	Frame();
+	ClearBack();
+	const int before = laterTop->paints;
+	firstTop->before = [laterTop] { laterTop->Visible = true; }; // a top paint shows the next
+	Frame();
+	EXPECT_EQ(laterTop->paints, before + 1);
+	EXPECT_EQ(At(405, 405), 0xF800);
+}
+
 TEST_F(HandlerTest, AHoveredPanelHiddenByItsFlagLosesItsHoverInTheNextFrame)
 {
 	auto *w = new TJarvo_panel(nullptr);

@@ -427,6 +427,45 @@ TEST_F(MapTest, GroundPassDrawsPicturesLayoutThenHandsTheViewOn)
 	EXPECT_TRUE(pics.draws.empty());
 }
 
+TEST_F(MapTest, EveryBackPictureTakesTheTintAndSkyViewOfItsPass)
+{
+	pics.AddJpg("10", 400, 300);
+	pics.AddJpg("11", 400, 300);
+	Write({ { "1.Map", Entry(FixtureMap()) } });
+	map->LoadMap(map->MapFileName(1), false);
+	map->SetViewPos(0, 0);
+	struct Case {
+		std::uint32_t tint;
+		bool sky;
+		std::vector<std::string> ground, battle;
+	};
+	const Case cases[] = {
+		{ 0, false, { "jpg 10 (40,40) key 16711935", "jpg 11 (540,40) key 16711935" },
+		    { "jpg 10 (40,40) key 16711935", "jpg 11 (540,40) key 16711935" } },
+		{ 0x123456, false, { "jpg 10 (40,40) key 1193046", "jpg 11 (540,40) key 1193046" },
+		    { "jpg 10 (40,40) key 1193046", "jpg 11 (540,40) key 1193046" } },
+		// The sky view is the map pass's only; the battle's ground is drawn flat.
+		{ 0, true, { "sky 10 (40,40)", "sky 11 (540,40)" },
+		    { "jpg 10 (40,40) key 16711935", "jpg 11 (540,40) key 16711935" } },
+	};
+	for (const Case &c : cases) {
+		host.tint = c.tint;
+		host.sky = c.sky;
+		pics.draws.clear();
+		map->DrawGround();
+		std::vector<std::string> jpgs;
+		for (const std::string &d : pics.draws)
+			if (d.starts_with("jpg") || d.starts_with("sky")) jpgs.push_back(d);
+		EXPECT_EQ(jpgs, c.ground) << c.tint << " " << c.sky;
+		pics.draws.clear();
+		map->DrawGroundInBattle();
+		jpgs.clear();
+		for (const std::string &d : pics.draws)
+			if (d.starts_with("jpg") || d.starts_with("sky")) jpgs.push_back(d);
+		EXPECT_EQ(jpgs, c.battle) << c.tint << " " << c.sky;
+	}
+}
+
 TEST_F(MapTest, MissingBackgroundNamesTheFirstMissingExpansionOncePerMapChange)
 {
 	host.missingContentBelow = 2;

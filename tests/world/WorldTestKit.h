@@ -213,6 +213,7 @@ public:
 		placedEntries.push_back({ kind, at, shown });
 	}
 	std::uint8_t MinigameNumber() const override { return minigame; }
+	std::uint32_t DeveloperTint() const override { return tint; }
 	bool ContentInstalled(int level) const override { return level > missingContentBelow; }
 	void ShowNotice(std::string_view text, std::int32_t ms) override
 	{
@@ -233,6 +234,7 @@ public:
 	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0, map10500Look = 0;
 	bool sky = false, christmas = false, ceremony = false, viewShake = false;
 	std::int32_t shakeCounter = 0;
+	std::uint32_t tint = 0;
 	struct PlacedEntry {
 		std::uint8_t kind;
 		MapPoint at;

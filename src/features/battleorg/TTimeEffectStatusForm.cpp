@@ -527,6 +527,9 @@ void TTimeEffectStatusForm::UpdateEffects()
 
 void TTimeEffectStatusForm::Paint(TJarvo_HInputDevice &Input)
 {
+	// Outside the game there is no player state to work out; entering the world resets
+	// the bar before it shows it.
+	if (!Visible && !UiHooks().InGame()) return;
 	TJarvo_FixedForm::Paint(Input);
 	UpdateEffects();
 	if (Visible) DrawEffectOverlays();

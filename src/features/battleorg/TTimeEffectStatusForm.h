@@ -60,7 +60,7 @@ public:
 	void SetBonusExpPicture(std::uint8_t kind);
 	static std::uint16_t BonusExpItemOfKind(std::uint8_t kind);
 	void Paint(TJarvo_HInputDevice &Input) override;
-	// The bar works out its effects every frame, shown or not.
+	// The bar works out its effects every frame in the game, shown or not.
 	bool PaintsWhileHidden() const override { return true; }
 	// The effect pass and the layout of one frame (the paint's work without drawing).
 	void UpdateEffects();

@@ -264,7 +264,7 @@ void TJarvo_EquipForm2::Reset()
 		c.ClearMarkers();
 		c.VehicleMark = vehicle;
 	}
-	ItemGrid.Clear();
+	ClearGrid();
 	WithdrawBlinkStarted = 0;
 }
 

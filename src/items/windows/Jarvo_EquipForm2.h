@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,6 +168,8 @@ public:
 	void Draw() override;
 	// The frame's call of the world pass: the cells follow the bag even while hidden.
 	void FrameStep() { RefreshCells(); }
+	// The bag grid emptied until the next refresh (entering the world).
+	void ClearGrid();
 
 	// A city item (sub-kind 180): the bag manager's selected slot, sent with 90/50.
 	void UseCityItem(int Slot);
@@ -188,6 +191,12 @@ private:
 	void DrawLoveDetail(const ShownCharacter &ch);
 	void DrawRankAndLevel(const ShownCharacter &ch, std::int32_t X, std::int32_t Y);
 	void DrawFigureHead();
+	// Outside the game only the bag itself changes the cells, so a hidden window refreshes
+	// them when the bag differs from the one they were last built from.
+	struct QuietBag;
+	bool QuietCellsHold();
+	void NoteQuietBag();
+	std::shared_ptr<QuietBag> quietBag_;
 };
 
 // The program's one status window (nullptr before the window loader made it).

@@ -202,7 +202,10 @@ void DrawBar(std::int32_t x, std::int32_t y, const char *name, double r)
 
 void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 {
-	RefreshCells();
+	if (!QuietCellsHold()) {
+		RefreshCells();
+		NoteQuietBag();
+	}
 	if (!Visible) return;
 	// The summon window opens from this window's bag and would otherwise sink behind it.
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::SummonInFront, 0, 0);

@@ -2,8 +2,12 @@
 // items, the right-button actions, taking equipment off, and the drop of a drag that
 // started in this window.
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
@@ -16,6 +20,7 @@
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -39,6 +44,55 @@ void TJarvo_EquipForm2::OpenTacticsBag(int t)
 	const THobra_EquipImage &icon = *EquipIcons[static_cast<std::size_t>(t - 7)];
 	if (!TFItem::IsTacticsBag(icon.ItemId)) return;
 	if (ItemWindowHost *h = ItemWindows().Host) h->HandTo(ItemHandOff::WornTacticsBag, t, 0);
+}
+
+// A byte copy of the bag: equal bytes are an equal bag; unequal ones (padding, a negative
+// zero) at worst cost a refresh.
+struct TJarvo_EquipForm2::QuietBag {
+	static_assert(std::is_trivially_copyable_v<TThing> && std::is_trivially_copyable_v<TBagSlotState>);
+	const TPlayerItems *lists = nullptr;
+	const TFItem *items = nullptr;
+	std::array<TThing, TPlayerItems::kBagSlots> bag;
+	std::array<TBagSlotState, TPlayerItems::kBagSlots> states {};
+
+	bool Holds(const ItemWindowContext &c) const
+	{
+		if (lists != c.Lists || items != c.Items) return false;
+		return c.Lists == nullptr
+		    || (std::memcmp(bag.data(), c.Lists->BagSlots().data(), sizeof bag) == 0
+		        && std::memcmp(states.data(), c.Lists->SlotStates().data(), sizeof states) == 0);
+	}
+	void Take(const ItemWindowContext &c)
+	{
+		lists = c.Lists;
+		items = c.Items;
+		if (c.Lists == nullptr) return;
+		std::memcpy(static_cast<void *>(bag.data()), c.Lists->BagSlots().data(), sizeof bag);
+		std::memcpy(static_cast<void *>(states.data()), c.Lists->SlotStates().data(), sizeof states);
+	}
+};
+
+bool TJarvo_EquipForm2::QuietCellsHold()
+{
+	// In the game the item windows write the cells too, and a shown window follows them.
+	if (Visible || UiHooks().InGame()) {
+		quietBag_.reset();
+		return false;
+	}
+	return quietBag_ != nullptr && quietBag_->Holds(ItemWindows());
+}
+
+void TJarvo_EquipForm2::NoteQuietBag()
+{
+	if (Visible || UiHooks().InGame()) return;
+	if (quietBag_ == nullptr) quietBag_ = std::make_shared<QuietBag>();
+	quietBag_->Take(ItemWindows());
+}
+
+void TJarvo_EquipForm2::ClearGrid()
+{
+	ItemGrid.Clear();
+	quietBag_.reset();
 }
 
 void TJarvo_EquipForm2::RefreshCells()

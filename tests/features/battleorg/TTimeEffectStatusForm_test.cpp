@@ -11,7 +11,10 @@
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "support/FixtureBmp.h"
+#include "support/InGameUiHooks.h"
 #include "support/NeutralPicCacheHost.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -111,6 +114,19 @@ TEST_F(TimeEffectBarTest, NothingActiveShowsNothing)
 	EXPECT_TRUE(Shown().empty());
 	EXPECT_EQ(bar->Left, 0);
 	EXPECT_EQ(bar->Top, 500);
+}
+
+// The hidden bar works its effects out in the game only: outside it no player stands.
+TEST_F(TimeEffectBarTest, AHiddenBarWorksOutItsEffectsOnlyInTheGame)
+{
+	test::InGameUiHooks hooks;
+	TJarvo_HInputDevice input;
+	host.facts.clover = 1;
+	for (const bool inGame : { false, true }) {
+		hooks.inGame = inGame;
+		bar->Paint(input);
+		EXPECT_EQ(bar->EffectShown[3], inGame ? 1 : 0) << (inGame ? "in the game" : "outside the game");
+	}
 }
 
 TEST_F(TimeEffectBarTest, IconsAreLaidOutFromTheRightInSlotOrder)

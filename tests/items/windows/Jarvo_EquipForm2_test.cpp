@@ -7,6 +7,7 @@
 
 #include "ItemWindowTestSupport.h"
 #include "items/windows/Tuskel_BtnForm.h"
+#include "support/InGameUiHooks.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
@@ -239,6 +240,34 @@ TEST(SmallWindowsTest, TheExpressionButtonShowsWhenTheShownCharacterHasAPet)
 	w.form->Page = 3;
 	w.form->Paint(input);
 	EXPECT_FALSE(w.form->ExpressionButton->Visible) << "the small page has none";
+}
+
+// Outside the game a hidden window rebuilds its cells only when the bag moved; in the game
+// (or shown) every paint rebuilds them, as the item windows write them too.
+TEST(SmallWindowsTest, AHiddenWindowOutsideTheGameRebuildsItsCellsWhenTheBagChanges)
+{
+	test::InGameUiHooks hooks;
+	WindowWorld w;
+	TJarvo_HInputDevice input;
+	w.form->Visible = false;
+	w.form->Paint(input);
+	EXPECT_EQ(w.Cell(3).ItemId, 0);
+	w.lists.Bag(3).AddItem(w.items.Table(), &w.host, 0, RedHerb50, 2, {});
+	w.form->Paint(input);
+	EXPECT_EQ(w.Cell(3).ItemId, RedHerb50) << "a new item";
+	EXPECT_NE(w.form->ItemGrid.Cell(3).Anchor, 0);
+	w.lists.SlotState(3).LockCode = 4;
+	w.form->Paint(input);
+	EXPECT_EQ(w.Cell(3).LockCode, 4) << "a slot state";
+	w.form->ClearGrid();
+	w.form->Paint(input);
+	EXPECT_NE(w.form->ItemGrid.Cell(3).Anchor, 0) << "the emptied grid comes back";
+	for (const bool inGame : { false, true }) {
+		hooks.inGame = inGame;
+		w.Cell(3).Count = 9; // written by someone else
+		w.form->Paint(input);
+		EXPECT_EQ(w.Cell(3).Count, inGame ? 2 : 9) << (inGame ? "in the game" : "outside the game");
+	}
 }
 
 // The class icon beside the name follows the player's career; a career without an icon

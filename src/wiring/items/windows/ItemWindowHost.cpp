@@ -735,7 +735,7 @@ void ToggleEquipWindow()
 
 void ClearEquipWindowGrid()
 {
-	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.Clear();
+	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ClearGrid();
 }
 
 void DescribeStatusWindow(std::string &out)
