@@ -4,11 +4,12 @@
 #include "actors/SpriteCatalogue.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
-#include "base/StringHash.h"
+#include "base/NameTable.h"
 #include "rules/MotionRules.h"
 
 namespace orvel {
@@ -18,9 +19,71 @@ namespace {
 std::array<std::unique_ptr<Trole_show>, SpriteSetCount> CatalogueSets;
 
 // The set each base set and picture number chose, until the catalogue changes (a set made,
-// freed or its first picture numbers set): figures ask for every layer of every frame.
-struct ChosenSetMemo {
-	std::unordered_map<std::string, std::unordered_map<std::int32_t, Trole_show *>, base::StringHash, std::equal_to<>> byBase;
+// freed or its first picture numbers set): figures ask for every layer of every frame, so
+// it is one flat table keyed by the base set's catalogue place and the picture number.
+class ChosenSetMemo {
+public:
+	static std::uint64_t Key(std::size_t place, std::int32_t picture)
+	{
+		// Pictures start at 1, so no key is 0, the empty slot's.
+		return (static_cast<std::uint64_t>(place) << 32) | static_cast<std::uint32_t>(picture);
+	}
+	// The chosen set, or false when the key was not asked for yet.
+	bool Find(std::uint64_t key, Trole_show *&set) const
+	{
+		if (slots_.empty()) return false;
+		for (std::size_t at = SlotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
+			if (slots_[at].Key == 0) return false;
+			if (slots_[at].Key == key) {
+				set = slots_[at].Set;
+				return true;
+			}
+		}
+	}
+	void Add(std::uint64_t key, Trole_show *set)
+	{
+		// Picture numbers come from data; a memo asked for too many starts over.
+		constexpr std::size_t kMostChosen = 16384;
+		if (count_ >= kMostChosen) Clear();
+		if ((count_ + 1) * 2 > slots_.size()) Grow();
+		Place({ key, set });
+		++count_;
+	}
+	void Clear()
+	{
+		slots_.clear();
+		count_ = 0;
+		bits_ = 0;
+	}
+
+private:
+	struct Slot {
+		std::uint64_t Key = 0;
+		Trole_show *Set = nullptr;
+	};
+	std::size_t SlotOf(std::uint64_t key) const
+	{
+		return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+	}
+	void Place(const Slot &slot)
+	{
+		std::size_t at = SlotOf(slot.Key);
+		while (slots_[at].Key != 0)
+			at = (at + 1) & (slots_.size() - 1);
+		slots_[at] = slot;
+	}
+	void Grow()
+	{
+		std::vector<Slot> old = std::move(slots_);
+		bits_ = bits_ == 0 ? 8 : bits_ + 1;
+		slots_.assign(std::size_t { 1 } << bits_, Slot {});
+		for (const Slot &slot : old)
+			if (slot.Key != 0) Place(slot);
+	}
+
+	std::vector<Slot> slots_; // a power of two, at most half full
+	std::size_t count_ = 0;
+	unsigned bits_ = 0;
 };
 
 ChosenSetMemo &ChosenSets()
@@ -29,7 +92,23 @@ ChosenSetMemo &ChosenSets()
 	return memo;
 }
 
-void ForgetChosenSets() { ChosenSets().byBase.clear(); }
+void ForgetChosenSets() { ChosenSets().Clear(); }
+
+constexpr std::size_t kNoSpriteSet = SpriteSetCount;
+
+// The catalogue place of the first set of the name; kNoSpriteSet for none.
+std::size_t SpriteSetPlace(std::string_view name)
+{
+	// Figures look their sets up by name for every layer of every frame.
+	static const base::NameTable<std::size_t> byName = [] {
+		base::NameTable<std::size_t> names;
+		for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
+			names.Add(SpriteSetTable[i].Name, i); // the first of a name, as the table reads
+		return names;
+	}();
+	const std::size_t *found = byName.Find(name);
+	return found != nullptr ? *found : kNoSpriteSet;
+}
 
 bool SpriteEndsWith(std::string_view name, std::string_view ending)
 {
@@ -267,33 +346,24 @@ Trole_show *SpriteSetAt(std::size_t index)
 
 Trole_show *FindSpriteSet(std::string_view name)
 {
-	// Figures look their sets up by name for every layer of every frame.
-	static const std::unordered_map<std::string_view, std::size_t> byName = [] {
-		std::unordered_map<std::string_view, std::size_t> names;
-		for (std::size_t i = 0; i < SpriteSetTable.size(); ++i)
-			names.try_emplace(SpriteSetTable[i].Name, i); // the first of a name, as the table reads
-		return names;
-	}();
-	const auto found = byName.find(name);
-	return found != byName.end() ? CatalogueSets[found->second].get() : nullptr;
+	const std::size_t place = SpriteSetPlace(name);
+	return place != kNoSpriteSet ? CatalogueSets[place].get() : nullptr;
 }
 
 Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 {
-	Trole_show *base = FindSpriteSet(baseSet);
+	const std::size_t place = SpriteSetPlace(baseSet);
+	Trole_show *base = place != kNoSpriteSet ? CatalogueSets[place].get() : nullptr;
 	if (picture < 1 || base == nullptr) return nullptr;
-	auto &byBase = ChosenSets().byBase;
-	auto family = byBase.find(baseSet);
-	if (family == byBase.end()) family = byBase.try_emplace(std::string(baseSet)).first;
-	// Picture numbers come from data; a base set asked for too many starts over.
-	constexpr std::size_t kMostChosenPerBase = 4096;
-	if (family->second.size() >= kMostChosenPerBase) family->second.clear();
-	auto [at, added] = family->second.try_emplace(picture, nullptr);
-	if (!added) return at->second;
+	const std::uint64_t key = ChosenSetMemo::Key(place, picture);
+	Trole_show *set = nullptr;
+	if (ChosenSets().Find(key, set)) return set;
 	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, baseSet);
+	set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
 	// A base set no family lists draws its pictures itself.
-	Trole_show *set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
-	return at->second = set != nullptr ? set : base;
+	if (set == nullptr) set = base;
+	ChosenSets().Add(key, set);
+	return set;
 }
 
 Trole_show *SpriteSetForPicture(std::int32_t picture)

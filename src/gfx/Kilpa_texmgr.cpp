@@ -93,7 +93,7 @@ void TJarvo_CachePicDB::SetSkinDirs(std::string Dir1, std::string Dir2)
 {
 	SkinDir1 = std::move(Dir1);
 	SkinDir2 = std::move(Dir2);
-	MissedPics.Names.clear();
+	MissedPics.Names.Clear();
 }
 
 // ---- Archives

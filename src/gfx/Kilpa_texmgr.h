@@ -21,11 +21,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "base/Result.h"
-#include "base/StringHash.h"
+#include "base/NameTable.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/Jarvo_MrgData.h"
 #include "gfx/Kilpa_dblist.h"
@@ -446,7 +445,7 @@ private:
 	struct MissedPicNames {
 		std::uint64_t FolderChanges = 0;
 		std::int32_t Archives = 0;
-		std::unordered_set<std::string, base::StringHash, std::equal_to<>> Names;
+		base::NameTable<bool> Names;
 	} MissedPics;
 	std::uint32_t PendingTickets = 0; // the last ticket a PendingBitmap got
 	std::int32_t SkyOffset = 0;

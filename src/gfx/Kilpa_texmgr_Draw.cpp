@@ -37,11 +37,11 @@ std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 		// something it was looked for in may have changed.
 		const std::uint64_t changes = platform::GameFolderChanges();
 		if (changes != MissedPics.FolderChanges || BmpArchives.Count() != MissedPics.Archives) {
-			MissedPics.Names.clear();
+			MissedPics.Names.Clear();
 			MissedPics.FolderChanges = changes;
 			MissedPics.Archives = BmpArchives.Count();
 		}
-		if (MissedPics.Names.contains(Name)) return -1;
+		if (MissedPics.Names.Contains(Name)) return -1;
 		const std::string file = std::string(Name) + ".bmp";
 		bool lasting = true;
 		const auto inSkin = [&](const std::string &Dir) {
@@ -59,7 +59,7 @@ std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 			LoadPicFromArchives(Name, 0, 0, true);
 		index = NameList.Find(Name);
 		if (index < 0) {
-			if (lasting) MissedPics.Names.emplace(Name);
+			if (lasting) MissedPics.Names.Add(Name, true);
 			return -1;
 		}
 		OnDemandNames.emplace_back(Name);

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/NameTable.h"
+
 namespace orvel::platform {
 
 namespace fs = std::filesystem;
@@ -317,16 +319,7 @@ void SetGameFolder(fs::path folder)
 	Indexes().Moved();
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-	if (a.size() != b.size())
-		return false;
-	for (std::size_t i = 0; i < a.size(); ++i) {
-		if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i])))
-			return false;
-	}
-	return true;
-}
+bool EqualsNoCase(std::string_view a, std::string_view b) { return base::SameName<base::NameCase::IgnoreAscii>(a, b); }
 
 bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
 {
@@ -337,13 +330,7 @@ bool NoCaseLess::operator()(std::string_view a, std::string_view b) const
 
 std::size_t NoCaseHash::operator()(std::string_view name) const
 {
-	// FNV-1a over the folded bytes.
-	std::uint64_t h = 14695981039346656037ull;
-	for (const char c : name) {
-		h ^= FoldAscii(static_cast<unsigned char>(c));
-		h *= 1099511628211ull;
-	}
-	return static_cast<std::size_t>(h);
+	return static_cast<std::size_t>(base::HashName<base::NameCase::IgnoreAscii>(name));
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name)

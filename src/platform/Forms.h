@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "base/NameTable.h"
 #include "platform/Keys.h"
 
 namespace orvel::platform {
@@ -547,7 +547,7 @@ private:
 	std::vector<std::unique_ptr<FormControl>> controls_;
 	// Each control by its name (kept by the control itself); drawing asks for option boxes
 	// by name every frame, in forms of hundreds of controls.
-	std::unordered_map<std::string_view, FormControl *> byName_;
+	base::NameTable<FormControl *> byName_;
 	std::vector<FormControl *> top_;
 };
 

@@ -142,7 +142,7 @@ FormControl &DesktopForm::AddControl(ControlKind kind, std::string name, FormCon
 	std::unique_ptr<FormControl> control = MakeFormControlOfKind(kind, *this, std::move(name), parent);
 	FormControl &added = *control;
 	(parent != nullptr ? parent->children_ : top_).push_back(&added);
-	byName_.try_emplace(added.Name(), &added);
+	byName_.Add(added.Name(), &added);
 	controls_.push_back(std::move(control));
 	NoteChange();
 	return added;
@@ -150,8 +150,8 @@ FormControl &DesktopForm::AddControl(ControlKind kind, std::string name, FormCon
 
 FormControl *DesktopForm::FindControl(std::string_view name) const
 {
-	const auto found = byName_.find(name);
-	return found != byName_.end() ? found->second : nullptr;
+	FormControl *const *found = byName_.Find(name);
+	return found != nullptr ? *found : nullptr;
 }
 
 DesktopForm *FindShownHeadlessForm(std::string_view name)

@@ -104,6 +104,14 @@ void PassPaintWindows()
 	});
 }
 
+// The windows each frame asks about, looked up once.
+const WindowRef InGameMapFrame1 { "Jarvo_MapFrame1" };
+const WindowRef InGameMapFrame2 { "Jarvo_MapFrame2" };
+const WindowRef InGameReFillForm { "Jarvo_ReFillForm" };
+const WindowRef InGameMiniMap { "Fivra_TMiniMapForm" };
+const WindowRef InGameWorldMiniMap { "Fivra_TMiniMapForm_World" };
+const WindowRef InGameHumInfoForm { "Cirva_SHowHumInfoForm" };
+
 } // namespace
 
 void TForm1::InGamePass()
@@ -156,7 +164,7 @@ void TForm1::InGamePass()
 	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
 	PlayerChatLogFrame();
-	if (Windows().Visible("Jarvo_MapFrame2")) TravelFrameStep();
+	if (InGameMapFrame2.Visible()) TravelFrameStep();
 
 	if (TransCovered != 0) {
 		if (TransKind == 0 && !field) {
@@ -229,13 +237,13 @@ void TForm1::InGamePass()
 		PresentJournaledFrame();
 	}
 	if (!minimised) AboutSound();
-	if (PassGet(WorldValue::PlayerActionState) != 2 && !Windows().Visible("Jarvo_ReFillForm"))
+	if (PassGet(WorldValue::PlayerActionState) != 2 && !InGameReFillForm.Visible())
 		PassGuarded(EventScanStep);
 	if (TDoska_GamePlatform *sideBar = GamePlatform(); sideBar != nullptr && sideBar->Sliding) sideBar->Slide();
 	QuestLogFrameStep();
 	InnFrameStep();
 	if (storyPlays) {
-		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
+		if (InGameMapFrame1.Visible()) Windows().Hide("Jarvo_MapFrame1");
 		PassGuarded(StorySceneSteps);
 		if (StoryChoiceState() == 0) PassUpdateWindows();
 		PassPaintWindows();
@@ -256,9 +264,9 @@ void TForm1::CoveredBattleScene()
 {
 	const std::int32_t map = LocalPlayer().MapNo;
 	if (MemoryMode != 2) {
-		if (TravelMapOptionalBlock() && Windows().Visible("Fivra_TMiniMapForm"))
+		if (TravelMapOptionalBlock() && InGameMiniMap.Visible())
 			Windows().Hide("Fivra_TMiniMapForm");
-		if (PassSceneKind() == 1 && Windows().Visible("Fivra_TMiniMapForm_World"))
+		if (PassSceneKind() == 1 && InGameWorldMiniMap.Visible())
 			Windows().Hide("Fivra_TMiniMapForm_World");
 	}
 	if (map == kPassSkyMap && Fivra_BattleGround != nullptr && Fivra_BattleGround->DrawMode == 2 && FightField != nullptr
@@ -283,7 +291,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	marker_ = "e8";
 	const std::int32_t map = LocalPlayer().MapNo;
 	// Minimap windows.
-	const bool hide = Windows().Visible("Cirva_SHowHumInfoForm")
+	const bool hide = InGameHumInfoForm.Visible()
 	    || (FCtrl != nullptr && FCtrl->DisplayMode != 0 && FCtrl->DisplayMode != 2)
 	    || SportGameNo() != 0 || StarSkyPhase() != 0;
 	if (MemoryMode != 2) {
@@ -292,8 +300,8 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 			TravelMainFrameRule(PassIs(WorldValue::PlayerStoryFlags), false, FightField != nullptr);
 		} else {
 			// A hide operation also passes the active-window mark on.
-			if (minimapFlag && !Windows().Visible("Fivra_TMiniMapForm")) Windows().Hide("Fivra_TMiniMapForm");
-			if (PassSceneKind() == 1 && !Windows().Visible("Fivra_TMiniMapForm_World")) {
+			if (minimapFlag && !InGameMiniMap.Visible()) Windows().Hide("Fivra_TMiniMapForm");
+			if (PassSceneKind() == 1 && !InGameWorldMiniMap.Visible()) {
 				Windows().Hide("Fivra_TMiniMapForm_World");
 				TravelMainFrameRule(true, true, FightField != nullptr);
 			}
@@ -394,7 +402,7 @@ void TForm1::HideHudWindows()
 		Windows().SetVisibleFlag("Fivra_TMiniMapForm", false);
 		Windows().SetVisibleFlag("Fivra_TMiniMapForm_World", false);
 	}
-	if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
+	if (InGameMapFrame1.Visible()) Windows().Hide("Jarvo_MapFrame1");
 }
 
 } // namespace orvel

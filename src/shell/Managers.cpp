@@ -1,6 +1,8 @@
 // The manager factories and the set of made managers.
 #include "shell/Managers.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 
 namespace orvel {
@@ -13,7 +15,18 @@ std::map<std::string, ManagerFactory, std::less<>> &ManagerFactories()
 	return factories;
 }
 
+std::uint64_t NextManagerGeneration()
+{
+	static std::atomic<std::uint64_t> last { 0 };
+	return ++last;
+}
+
 } // namespace
+
+ManagerSet::ManagerSet()
+    : generation_(NextManagerGeneration())
+{
+}
 
 void SetManagerFactory(std::string_view className, ManagerFactory factory)
 {
@@ -41,23 +54,34 @@ ManagerObject &ManagerSet::Create(std::string_view className, std::string_view g
 	std::unique_ptr<ManagerObject> object = MakeManager(className);
 	ManagerObject &made = *object;
 	std::lock_guard lock(mutex_);
-	objects_.emplace_back(std::string(globalName.empty() ? className : globalName), std::move(object));
+	Keep(std::string(globalName.empty() ? className : globalName), std::move(object));
 	return made;
 }
 
 void ManagerSet::Adopt(std::string_view globalName, std::unique_ptr<ManagerObject> object)
 {
 	std::lock_guard lock(mutex_);
-	objects_.emplace_back(std::string(globalName), std::move(object));
+	Keep(std::string(globalName), std::move(object));
+}
+
+void ManagerSet::Keep(std::string name, std::unique_ptr<ManagerObject> object)
+{
+	const std::size_t place = objects_.size();
+	if (std::size_t *first = firstOf_.Find(name)) {
+		if (*first >= place || objects_[*first].first != name) *first = place;
+	} else {
+		firstOf_.Add(name, place);
+	}
+	objects_.emplace_back(std::move(name), std::move(object));
+	generation_.store(NextManagerGeneration(), std::memory_order_release);
 }
 
 ManagerObject *ManagerSet::Find(std::string_view globalName) const
 {
 	std::lock_guard lock(mutex_);
-	for (const auto &[name, object] : objects_)
-		if (name == globalName)
-			return object.get();
-	return nullptr;
+	const std::size_t *first = firstOf_.Find(globalName);
+	if (first == nullptr || *first >= objects_.size() || objects_[*first].first != globalName) return nullptr;
+	return objects_[*first].second.get();
 }
 
 void ManagerSet::FreeAll()
@@ -67,10 +91,13 @@ void ManagerSet::FreeAll()
 		std::unique_ptr<ManagerObject> last;
 		{
 			std::lock_guard lock(mutex_);
-			if (objects_.empty())
+			if (objects_.empty()) {
+				firstOf_.Clear();
 				return;
+			}
 			last = std::move(objects_.back().second);
 			objects_.pop_back();
+			generation_.store(NextManagerGeneration(), std::memory_order_release);
 		}
 	}
 }

@@ -4,6 +4,8 @@
 // steps keep their order and every global has its object.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "base/NameTable.h"
 
 namespace orvel {
 
@@ -57,7 +61,7 @@ std::unique_ptr<ManagerObject> MakeManager(std::string_view className);
 // The objects made so far, in creation order, each under its global's name.
 class ManagerSet {
 public:
-	ManagerSet() = default;
+	ManagerSet();
 	~ManagerSet() { FreeAll(); }
 	ManagerSet(const ManagerSet &) = delete;
 	ManagerSet &operator=(const ManagerSet &) = delete;
@@ -76,12 +80,20 @@ public:
 	void FreeAll();
 	std::vector<std::string> Names() const;
 	std::size_t Count() const;
+	// Moves on each object made, adopted or freed, to a number no set had before: an answer
+	// kept with it holds while it is unchanged.
+	std::uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
 
 private:
 	// The loading thread makes the in-game windows' managers while the main thread's
 	// frames look globals up.
 	mutable std::mutex mutex_;
 	std::vector<std::pair<std::string, std::unique_ptr<ManagerObject>>> objects_;
+	// The place of each name's first object; frames look globals up every tick. A place
+	// past the end or of another name is stale (freed) and mended when the name comes back.
+	base::NameTable<std::size_t> firstOf_;
+	std::atomic<std::uint64_t> generation_;
+	void Keep(std::string name, std::unique_ptr<ManagerObject> object);
 };
 
 } // namespace orvel

@@ -56,15 +56,19 @@ TJarvo_UIHandler *DirMakeHandler(ManagerSet &managers, std::string_view global, 
 
 void WindowDirectory::Add(WindowDirectoryEntry entry)
 {
-	byName_.emplace(entry.GlobalName, entries_.size());
-	byClass_[entry.ClassName].push_back(entries_.size());
+	byName_.Add(entry.GlobalName, entries_.size());
+	if (std::vector<std::size_t> *instances = byClass_.Find(entry.ClassName))
+		instances->push_back(entries_.size());
+	else
+		byClass_.Add(entry.ClassName, { entries_.size() });
 	entries_.push_back(std::move(entry));
+	++generation_;
 }
 
 const WindowDirectoryEntry *WindowDirectory::Entry(std::string_view globalName) const
 {
-	const auto found = byName_.find(globalName);
-	return found != byName_.end() ? &entries_[found->second] : nullptr;
+	const std::size_t *found = byName_.Find(globalName);
+	return found != nullptr ? &entries_[*found] : nullptr;
 }
 
 TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const
@@ -75,10 +79,9 @@ TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const
 
 TJarvo_GrBasic *WindowDirectory::FindClass(std::string_view className, int instance) const
 {
-	const auto found = byClass_.find(className);
-	if (found == byClass_.end() || instance < 1 || static_cast<std::size_t>(instance) > found->second.size())
-		return nullptr;
-	return entries_[found->second[static_cast<std::size_t>(instance) - 1]].Window;
+	const std::vector<std::size_t> *found = byClass_.Find(className);
+	if (found == nullptr || instance < 1 || static_cast<std::size_t>(instance) > found->size()) return nullptr;
+	return entries_[(*found)[static_cast<std::size_t>(instance) - 1]].Window;
 }
 
 bool WindowDirectory::Visible(std::string_view globalName) const
@@ -106,6 +109,22 @@ WindowDirectory &Windows()
 {
 	static WindowDirectory directory;
 	return directory;
+}
+
+TJarvo_GrBasic *WindowRef::Get() const
+{
+	const WindowDirectory &directory = Windows();
+	if (generation_ != directory.Generation()) {
+		window_ = directory.Find(name_);
+		generation_ = directory.Generation();
+	}
+	return window_;
+}
+
+bool WindowRef::Visible() const
+{
+	const TJarvo_GrBasic *window = Get();
+	return window != nullptr && window->Visible;
 }
 
 TJarvo_HInputDevice *MainInputDevice() { return dirMainDevice; }

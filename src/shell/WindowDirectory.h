@@ -11,10 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "base/StringHash.h"
+#include "base/NameTable.h"
 #include "shell/Managers.h"
 #include "ui/UiFwd.h"
 
@@ -50,16 +49,40 @@ public:
 	void Clear()
 	{
 		entries_.clear();
-		byName_.clear();
-		byClass_.clear();
+		byName_.Clear();
+		byClass_.Clear();
+		++generation_;
 	}
+	// Moves on each change of the entries; never 0.
+	std::uint64_t Generation() const { return generation_; }
 
 private:
 	std::vector<WindowDirectoryEntry> entries_;
 	// The first entry of each global name; the frame asks for windows by name every tick.
-	std::unordered_map<std::string, std::size_t, base::StringHash, std::equal_to<>> byName_;
+	base::NameTable<std::size_t> byName_;
 	// The entries of each class name in order; figures ask for a window by class each frame.
-	std::unordered_map<std::string, std::vector<std::size_t>, base::StringHash, std::equal_to<>> byClass_;
+	base::NameTable<std::vector<std::size_t>> byClass_;
+	std::uint64_t generation_ = 1;
+};
+
+// A window of the program's directory by its global's name, looked up once and kept until
+// the directory changes (a window added, or all forgotten), for the names the frame asks
+// every tick.
+class WindowRef {
+public:
+	explicit constexpr WindowRef(std::string_view globalName)
+	    : name_(globalName)
+	{
+	}
+	// nullptr when the global is empty.
+	TJarvo_GrBasic *Get() const;
+	// The window's visible flag; false for an empty global.
+	bool Visible() const;
+
+private:
+	std::string_view name_;
+	mutable std::uint64_t generation_ = 0;
+	mutable TJarvo_GrBasic *window_ = nullptr;
 };
 
 // The program's one directory; written by the loader, read on the main thread after it.

@@ -1,6 +1,8 @@
 // The game-master window's timed broadcasts: five slots, each sending its text as 199/6
 // every time its interval in minutes has passed. A slot runs exactly while its start
 // button is disabled.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,7 +16,21 @@ namespace orvel {
 
 namespace {
 
-std::string GmTimedName(const char *stem, int slot) { return stem + std::to_string(slot); }
+enum class GmTimedPart : std::size_t { BtnStart, BtnStop, MsgEdit, TimeEdit };
+
+// A slot's control name (slot 1 to kGmTimedSlots), made once: the timer asks every frame.
+const std::string &GmTimedName(GmTimedPart part, int slot)
+{
+	static const auto names = [] {
+		constexpr std::array<const char *, 4> stems { "BtnStart", "BtnStop", "MsgEdit", "TimeEdit" };
+		std::array<std::array<std::string, kGmTimedSlots>, stems.size()> made;
+		for (std::size_t p = 0; p < stems.size(); ++p)
+			for (int s = 1; s <= kGmTimedSlots; ++s)
+				made[p][static_cast<std::size_t>(s - 1)] = stems[p] + std::to_string(s);
+		return made;
+	}();
+	return names[static_cast<std::size_t>(part)][static_cast<std::size_t>(slot - 1)];
+}
 
 // The interval's milliseconds; false for a text that is not a whole number of 1 to
 // 35,791 minutes (0 would send every frame, more does not fit 32 bits).
@@ -36,8 +52,8 @@ bool TGmForm::SlotRunning(int slot) const
 void TGmForm::BtnStartClick(int slot)
 {
 	if (slot < 1 || slot > kGmTimedSlots) return;
-	const std::string message = Edit(GmTimedName("MsgEdit", slot)).Text();
-	const std::string interval = Edit(GmTimedName("TimeEdit", slot)).Text();
+	const std::string message = Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).Text();
+	const std::string interval = Edit(GmTimedName(GmTimedPart::TimeEdit, slot)).Text();
 	std::uint32_t ms = 0;
 	if (!GmTimedInterval(interval, ms)) {
 		dialog_.Tell("The interval must be 1 to " + std::to_string(kGmLongestInterval) + " minutes");
@@ -53,10 +69,10 @@ void TGmForm::BtnStartClick(int slot)
 
 void TGmForm::StartSlot(int slot)
 {
-	Edit(GmTimedName("MsgEdit", slot)).SetEnabled(false);
-	Edit(GmTimedName("TimeEdit", slot)).SetEnabled(false);
-	Button(GmTimedName("BtnStart", slot)).SetEnabled(false);
-	Button(GmTimedName("BtnStop", slot)).SetEnabled(true);
+	Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).SetEnabled(false);
+	Edit(GmTimedName(GmTimedPart::TimeEdit, slot)).SetEnabled(false);
+	Button(GmTimedName(GmTimedPart::BtnStart, slot)).SetEnabled(false);
+	Button(GmTimedName(GmTimedPart::BtnStop, slot)).SetEnabled(true);
 	startTicks_[static_cast<std::size_t>(slot - 1)] = platform::TickCount();
 }
 
@@ -68,10 +84,10 @@ void TGmForm::BtnStopClick(int slot)
 
 void TGmForm::StopSlot(int slot)
 {
-	Edit(GmTimedName("MsgEdit", slot)).SetEnabled(true);
-	Edit(GmTimedName("TimeEdit", slot)).SetEnabled(true);
-	Button(GmTimedName("BtnStart", slot)).SetEnabled(true);
-	Button(GmTimedName("BtnStop", slot)).SetEnabled(false);
+	Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).SetEnabled(true);
+	Edit(GmTimedName(GmTimedPart::TimeEdit, slot)).SetEnabled(true);
+	Button(GmTimedName(GmTimedPart::BtnStart, slot)).SetEnabled(true);
+	Button(GmTimedName(GmTimedPart::BtnStop, slot)).SetEnabled(false);
 }
 
 void TGmForm::Button59Click()
@@ -86,12 +102,12 @@ void TGmForm::TickTimedMessages()
 	for (int slot = 1; slot <= kGmTimedSlots; ++slot) {
 		if (!SlotRunning(slot)) continue;
 		std::uint32_t interval = 0;
-		if (!GmTimedInterval(Edit(GmTimedName("TimeEdit", slot)).Text(), interval)) continue;
+		if (!GmTimedInterval(Edit(GmTimedName(GmTimedPart::TimeEdit, slot)).Text(), interval)) continue;
 		std::uint32_t &start = startTicks_[static_cast<std::size_t>(slot - 1)];
 		const std::uint32_t now = platform::TickCount();
 		// Unsigned, so the tick count's wrap does not silence the slot.
 		if (platform::TicksSince(now, start) <= interval) continue;
-		const std::string text = ToolsBig5(Edit(GmTimedName("MsgEdit", slot)).Text());
+		const std::string text = ToolsBig5(Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).Text());
 		if (host != nullptr) host->SendBody(net::EncodeGmBroadcast(host->PlayerId(), text));
 		start = now;
 	}

@@ -1,5 +1,8 @@
 // The sprite-set catalogue's family look-up: the set a picture number is drawn from follows
 // the catalogue as it changes.
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "actors/SpriteCatalogue.h"
@@ -34,6 +37,32 @@ TEST(SpriteCatalogueTest, ThePictureSetFollowsTheCatalogue)
 	MakeEmptyCatalogue();
 	ASSERT_NE(FindSpriteSet("001_a01"), nullptr);
 	EXPECT_EQ(RoleShowForPicNo(1800, "001"), FindSpriteSet("001_a01")) << "the sets made again";
+	FreeSpriteSets();
+}
+
+// Picture numbers come from data: a memo that fills up starts over and answers the same.
+TEST(SpriteCatalogueTest, ManyPictureNumbersOfManyBasesKeepTheirSets)
+{
+	TempDir dir;
+	ScopedGameFolder folder(dir.Path());
+	MakeEmptyCatalogue();
+	constexpr std::int32_t kPictures = 20000;
+	std::vector<const Trole_show *> first;
+	for (int round = 0; round < 2; ++round) {
+		std::size_t at = 0;
+		for (std::int32_t picture = 1; picture <= kPictures; ++picture) {
+			for (const char *base : { "001", "002" }) {
+				const Trole_show *set = RoleShowForPicNo(picture, base);
+				ASSERT_NE(set, nullptr) << picture;
+				if (round == 0)
+					first.push_back(set);
+				else
+					ASSERT_EQ(set, first[at]) << base << " " << picture;
+				++at;
+			}
+		}
+	}
+	EXPECT_EQ(RoleShowForPicNo(1800, "001"), FindSpriteSet("001_a01"));
 	FreeSpriteSets();
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +53,44 @@ TEST(ManagerSet, FreesInReverseOrderAndLetsDestructorsLookUp)
 		set.Adopt("C", std::make_unique<Noting>("C", set, freed));
 	}
 	EXPECT_EQ(freed, (std::vector<std::string>{"C+A", "B+A", "A-A"}));
+}
+
+TEST(ManagerSet, FindsTheFirstOfANameAndForgetsWhatWasFreed)
+{
+	ManagerSet set;
+	ManagerObject &first = set.Create("TA", "A");
+	set.Create("TA", "A");
+	set.Create("TB", "B");
+	EXPECT_EQ(set.Find("A"), &first);
+	set.FreeAll();
+	EXPECT_EQ(set.Find("A"), nullptr);
+	// A later set of globals in other places: the old places of the names mean nothing.
+	ManagerObject &b = set.Create("TB", "B");
+	EXPECT_EQ(set.Find("A"), nullptr);
+	EXPECT_EQ(set.Find("B"), &b);
+	ManagerObject &a = set.Create("TA", "A");
+	EXPECT_EQ(set.Find("A"), &a);
+}
+
+// A look-up kept with the set's generation holds while it is unchanged, in whichever set.
+TEST(ManagerSet, TheGenerationMovesWithEveryChangeAndIsNoOtherSetsNumber)
+{
+	ManagerSet set;
+	const std::uint64_t empty = set.Generation();
+	set.Find("A");
+	EXPECT_EQ(set.Generation(), empty) << "a look-up changes nothing";
+	set.Create("TA", "A");
+	const std::uint64_t one = set.Generation();
+	EXPECT_NE(one, empty);
+	set.Adopt("B", std::make_unique<StandInManager>("TB"));
+	const std::uint64_t two = set.Generation();
+	EXPECT_NE(two, one);
+	ManagerSet other;
+	EXPECT_NE(other.Generation(), two);
+	EXPECT_NE(other.Generation(), empty);
+	set.FreeAll();
+	EXPECT_NE(set.Generation(), two);
+	EXPECT_NE(set.Generation(), other.Generation());
 }
 
 } // namespace

@@ -95,8 +95,9 @@ public:
 	}
 	bool OverlayBlocked() const override
 	{
-		return SceneBlocked() || Windows().Visible("Jarvo_TalkMsgFormPlus24")
-		    || Windows().Visible("Wenki_TalkMsgFormPlus") || Windows().Visible("Wenki_TalkMsgFormPlus_2_1");
+		static const WindowRef talk24 { "Jarvo_TalkMsgFormPlus24" }, talk { "Wenki_TalkMsgFormPlus" },
+		    talk21 { "Wenki_TalkMsgFormPlus_2_1" };
+		return SceneBlocked() || talk24.Visible() || talk.Visible() || talk21.Visible();
 	}
 	bool StarSkyModeZero() const override { return StarSkyPhase() == 0; }
 	bool StarSkyHidesLabels() const override

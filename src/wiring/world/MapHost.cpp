@@ -1,5 +1,6 @@
 // The scene map and its effects in the running client (wiring).
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -263,11 +264,28 @@ ShellMapHost gShellMapHost;
 std::unique_ptr<CachePics> gCachePics;
 ManagerSet *gSceneManagers = nullptr;
 
-template <typename T> T *SceneObject(std::string_view name)
+// The scene's global of that name and class; nullptr when there is none.
+template <typename Object> Object *SceneGlobal(std::string_view name)
 {
 	if (gSceneManagers == nullptr) return nullptr;
-	if (auto *object = gSceneManagers->FindAs<WorldObject<T>>(name)) return &object->Value;
-	return nullptr;
+	// Figures and frames ask every tick; the answer holds while the globals are unchanged.
+	thread_local struct {
+		std::uint64_t generation = 0;
+		std::string name;
+		Object *object = nullptr;
+	} kept;
+	const std::uint64_t generation = gSceneManagers->Generation();
+	if (kept.generation == generation && kept.name == name) return kept.object;
+	kept.object = gSceneManagers->FindAs<Object>(name);
+	kept.generation = generation;
+	kept.name = std::string(name);
+	return kept.object;
+}
+
+template <typename T> T *SceneObject(std::string_view name)
+{
+	auto *object = SceneGlobal<WorldObject<T>>(name);
+	return object != nullptr ? &object->Value : nullptr;
 }
 
 const THobra_WmgData *ScenePack(std::string_view name)
@@ -280,8 +298,7 @@ const THobra_WmgData *ScenePack(std::string_view name)
 std::unique_ptr<TGround> &GroundHolder()
 {
 	static std::unique_ptr<TGround> none;
-	if (gSceneManagers != nullptr)
-		if (auto *object = gSceneManagers->FindAs<LoginBackgroundObject>("TGround")) return object->Ground;
+	if (auto *object = SceneGlobal<LoginBackgroundObject>("TGround")) return object->Ground;
 	none.reset();
 	return none;
 }
