@@ -32,11 +32,18 @@ protected:
 	ScopedGameFolder folder { dir.Path() };
 };
 
-TEST_F(SpriteSetTest, ReadsStripsInMotionOrder)
+// Motion 0 has one 4 x 4 frame, motion 1 none, motion 2 the strips.
+FixtureSpriteSet OneFrameThenStripsSet()
 {
 	FixtureSpriteSet set;
 	set.Actions = { FixtureAction {}, StripsAction() };
 	set.Actions[0].Strips[0].push_back(FixtureFrame::Solid(4, 4, 1));
+	return set;
+}
+
+TEST_F(SpriteSetTest, ReadsStripsInMotionOrder)
+{
+	const FixtureSpriteSet set = OneFrameThenStripsSet();
 	for (bool multi : { false, true }) {
 		WriteSpriteFiles(dir, "001", set);
 		Trole_show show("001", multi);
@@ -57,9 +64,7 @@ TEST_F(SpriteSetTest, ReadsStripsInMotionOrder)
 
 TEST_F(SpriteSetTest, ReadingAFrameAgainGivesItsOwnFieldsWhateverWasReadBetween)
 {
-	FixtureSpriteSet set;
-	set.Actions = { FixtureAction {}, StripsAction() };
-	set.Actions[0].Strips[0].push_back(FixtureFrame::Solid(4, 4, 1));
+	const FixtureSpriteSet set = OneFrameThenStripsSet();
 	for (bool multi : { false, true }) {
 		WriteSpriteFiles(dir, "001", set);
 		Trole_show show("001", multi);
