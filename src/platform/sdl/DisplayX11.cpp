@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/sdl/Loop.h"
+
 // Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
 #include <SDL_syswm.h>
 
@@ -40,6 +42,7 @@ struct X11SurfaceParts::Lib {
 	using XcbPutImage = Cookie (*)(void *, std::uint8_t, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t,
 	    std::int16_t, std::int16_t, std::uint8_t, std::uint8_t, std::uint32_t, const std::uint8_t *);
 	using XcbFlush = int (*)(void *);
+	using NextRequest = unsigned long (*)(::Display *);
 
 	~Lib()
 	{
@@ -61,8 +64,9 @@ struct X11SurfaceParts::Lib {
 		const auto byteOrderOf = reinterpret_cast<ByteOrderOf>(SDL_LoadFunction(library, "XImageByteOrder"));
 		xcbPutImage = reinterpret_cast<XcbPutImage>(SDL_LoadFunction(xcbLibrary, "xcb_put_image"));
 		xcbFlush = reinterpret_cast<XcbFlush>(SDL_LoadFunction(xcbLibrary, "xcb_flush"));
+		nextRequest = reinterpret_cast<NextRequest>(SDL_LoadFunction(library, "XNextRequest"));
 		if (connectionOf == nullptr || contextOf == nullptr || byteOrderOf == nullptr || xcbPutImage == nullptr
-		    || xcbFlush == nullptr)
+		    || xcbFlush == nullptr || nextRequest == nullptr)
 			return;
 		const int hostOrder = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
 		if (byteOrderOf(display) != hostOrder) return; // Xlib's put swaps the bytes
@@ -103,6 +107,7 @@ struct X11SurfaceParts::Lib {
 	void *xcbLibrary = nullptr;
 	XcbPutImage xcbPutImage = nullptr;
 	XcbFlush xcbFlush = nullptr;
+	NextRequest nextRequest = nullptr;
 	void *xcb = nullptr; // the display's xcb connection; nothing: Xlib sends
 	GContext gcId = 0;
 	std::vector<std::uint8_t> rows; // a part's rows, kept to spare an allocation per part
@@ -175,6 +180,7 @@ bool X11SurfaceParts::Send(SDL_Surface *surface, std::span<const SDL_Rect> parts
 		x.imagePitch = surface->pitch;
 	}
 	if (x.image->bits_per_pixel != 32 || x.image->bytes_per_line != surface->pitch) return false;
+	const unsigned long before = x.xcb != nullptr ? x.nextRequest(x.display) : 0;
 	for (const SDL_Rect &r : parts) {
 		if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > surface->w || r.y + r.h > surface->h) continue;
 		if (x.xcb != nullptr) {
@@ -184,10 +190,13 @@ bool X11SurfaceParts::Send(SDL_Surface *surface, std::span<const SDL_Rect> parts
 		x.putImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
 		    static_cast<unsigned>(r.h));
 	}
-	if (x.xcb != nullptr)
+	if (x.xcb != nullptr) {
 		x.xcbFlush(x.xcb);
-	else
+		// Nothing to read came of them: the loop's wait need not look for it.
+		NoteDisplayRequestsFlushed(before, x.nextRequest(x.display));
+	} else {
 		x.flush(x.display);
+	}
 	return true;
 }
 
