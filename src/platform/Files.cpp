@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <cerrno>
@@ -93,6 +94,8 @@ std::string FoldName(std::string_view name)
 // one seen when it was listed; one listed within a couple of seconds of that change may
 // have missed a later change in the same clock tick, so a miss in it lists the folder
 // again. The client's own writes drop the index of the folder they write in at once.
+// Where the main loop waits on the watches' descriptor, it reads the reports when the
+// descriptor is ready, and the look-ups read nothing while the loop looked lately.
 class FolderIndexes {
 public:
 	struct Answer {
@@ -157,14 +160,32 @@ public:
 	// before holds while it stays the same.
 	std::uint64_t Changes()
 	{
+		// Asked for each missing picture of each frame: while the loop vouches for the
+		// reports, no lock either.
+		if (LoopLookedLately(CoarseMs())) return changes_.load(std::memory_order_acquire);
 		std::lock_guard lock(mutex_);
 		ReadReports();
-		return changes_;
+		return changes_.load(std::memory_order_relaxed);
 	}
 	void Moved()
 	{
 		std::lock_guard lock(mutex_);
 		++changes_;
+	}
+	// The descriptor the loop's wait is to end on, noting that the loop looks at it from
+	// now on; -1 when there are no watches.
+	int LoopHandle()
+	{
+		std::lock_guard lock(mutex_);
+		if (notify_ >= 0) loopLookMs_.store(CoarseMs(), std::memory_order_relaxed);
+		return notify_;
+	}
+	// The loop's read, after its wait found the descriptor ready (or a pass without a wait).
+	void LoopRead()
+	{
+		std::lock_guard lock(mutex_);
+		// A loop that cannot wait on the descriptor leaves the reads to the look-ups.
+		if (LoopLookedLately(CoarseMs())) ReadReports(true);
 	}
 
 private:
@@ -213,13 +234,14 @@ private:
 		return watch;
 	}
 
-	// Drops the indexes of the folders whose watches reported a change.
-	void ReadReports()
+	// Drops the indexes of the folders whose watches reported a change. Without `loop`, at
+	// most once a tick of the coarse clock, and not while the loop vouches for the reports.
+	void ReadReports(bool loop = false)
 	{
 		if (notify_ < 0) return;
 		timespec now {};
 		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-		if (SameTime(now, lastRead_)) return;
+		if (!loop && (SameTime(now, lastRead_) || LoopLookedLately(Ms(now)))) return;
 		lastRead_ = now;
 		alignas(inotify_event) char buffer[4096];
 		for (;;) {
@@ -247,6 +269,28 @@ private:
 		}
 	}
 
+	// The loop looked at the descriptor before its last wait, and reads it as soon as the
+	// wait ends on it: what the reports hold is read by the next pass, a frame at most
+	// later. A loop that has not looked for a while (a long frame, a modal form's own
+	// loop) vouches for nothing.
+	bool LoopLookedLately(std::int64_t nowMs) const
+	{
+		const std::int64_t look = loopLookMs_.load(std::memory_order_relaxed);
+		return look >= 0 && nowMs - look >= 0 && nowMs - look < kLoopLookLastsMs;
+	}
+	static std::int64_t Ms(const timespec &t)
+	{
+		return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+	}
+	static std::int64_t CoarseMs()
+	{
+		timespec now {};
+		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+		return Ms(now);
+	}
+
+	static constexpr std::int64_t kLoopLookLastsMs = 100;
+
 	void DropWatched()
 	{
 		for (auto it = indexes_.begin(); it != indexes_.end();)
@@ -255,9 +299,10 @@ private:
 
 	std::mutex mutex_;
 	std::unordered_map<std::string, Index> indexes_;
-	std::uint64_t changes_ = 0;
+	std::atomic<std::uint64_t> changes_ { 0 }; // moved under the lock, read without it while the loop vouches
 	int notify_ = -1;
 	timespec lastRead_ {};
+	std::atomic<std::int64_t> loopLookMs_ { -1 }; // the loop's last look at the descriptor; -1: never
 	std::unordered_map<int, std::vector<std::string>> watched_; // watch -> folders (by key)
 };
 
@@ -610,6 +655,10 @@ GameFileAnswer FindGameFile(std::string_view name)
 }
 
 std::uint64_t GameFolderChanges() { return Indexes().Changes(); }
+
+int GameFolderWatchHandle() { return Indexes().LoopHandle(); }
+
+void ReadGameFolderWatch() { Indexes().LoopRead(); }
 
 bool GameFolderExists(std::string_view name)
 {

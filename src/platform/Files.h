@@ -93,6 +93,13 @@ GameFileAnswer FindGameFile(std::string_view name);
 // Moves whenever a watched folder under the game folder reports a change, the client
 // writes in a folder or the game folder is pointed elsewhere; no system call most times.
 std::uint64_t GameFolderChanges();
+// The main loop's side of the watches: the descriptor its wait is to end on (-1 when
+// there is none), asked before each wait, and the read of what the watches reported,
+// after a wait found the descriptor ready or a pass that did not wait. While the loop
+// looks this way, GameFolderChanges() and the look-ups read nothing themselves; a loop
+// that stops looking for a tenth of a second leaves it to them again.
+int GameFolderWatchHandle();
+void ReadGameFolderWatch();
 bool GameFolderExists(std::string_view name);
 // Size in bytes, or -1 when missing.
 std::int64_t GameFileSize(std::string_view name);

@@ -147,10 +147,11 @@ std::uint32_t MainLoop::MsToNextTick() const
 
 // --- Pollers ----------------------------------------------------------------------------
 
-MainLoop::PollerId MainLoop::AddPoller(std::function<void()> poll, std::function<bool()> busy, HandlesOf handles)
+MainLoop::PollerId MainLoop::AddPoller(
+    std::function<void()> poll, std::function<bool()> busy, HandlesOf handles, bool first)
 {
 	const PollerId id = nextPollerId_++;
-	pollers_.push_back({ id, std::move(poll), std::move(busy), std::move(handles) });
+	pollers_.push_back({ id, std::move(poll), std::move(busy), std::move(handles), first });
 	return id;
 }
 
@@ -172,11 +173,11 @@ void MainLoop::RemovePoller(PollerId id)
 	}
 }
 
-void MainLoop::RunPollers()
+void MainLoop::RunPollers(bool first)
 {
 	// Index loop: a poller may add another while this runs.
 	for (std::size_t i = 0; i < pollers_.size(); ++i) {
-		if (!pollers_[i].poll || !PollerDue(pollers_[i])) continue;
+		if (pollers_[i].first != first || !pollers_[i].poll || !PollerDue(pollers_[i])) continue;
 		std::function<void()> poll = pollers_[i].poll;
 		try {
 			poll();
@@ -186,6 +187,7 @@ void MainLoop::RunPollers()
 			base::LogWarn("poller failed");
 		}
 	}
+	if (first) return;
 	// What the wait found is used once: a pass that follows no wait polls everything.
 	waitLooked_ = false;
 	if (pollersChanged_) {
@@ -273,6 +275,7 @@ void MainLoop::RunPending()
 {
 	backend_.PumpEvents();
 	FireDueTick();
+	RunPollers(true);
 	// The batch reuses the last pass's storage; a pass run from a handler takes none and
 	// makes its own.
 	std::vector<Message> batch;
@@ -287,7 +290,7 @@ void MainLoop::RunPending()
 	batch.clear();
 	spareBatch_.swap(batch);
 	RunDueDelayed();
-	RunPollers();
+	RunPollers(false);
 }
 
 std::uint32_t MainLoop::WaitBudget(std::uint32_t maxWaitMs)

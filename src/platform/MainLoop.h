@@ -109,9 +109,12 @@ public:
 	// that adds the descriptors it waits for (returning true: they are all it waits for)
 	// is polled when one of them is ready instead of on the interval or at every
 	// wake-up, where the back end can wait on them: after a wait that found none of them
-	// ready it is left out. A pass that did not wait on them polls it as before.
+	// ready it is left out. A pass that did not wait on them polls it as before. A poller
+	// added `first` runs before the pass's messages (so what it reads is there for the
+	// frame), the others after the delayed callbacks.
 	using HandlesOf = std::function<bool(std::vector<WaitHandle> &handles)>;
-	PollerId AddPoller(std::function<void()> poll, std::function<bool()> busy = {}, HandlesOf handles = {});
+	PollerId AddPoller(
+	    std::function<void()> poll, std::function<bool()> busy = {}, HandlesOf handles = {}, bool first = false);
 	void RemovePoller(PollerId id);
 
 	// --- One-shot callbacks on the main thread once `delayMs` have passed on the Clock.
@@ -151,6 +154,7 @@ private:
 		std::function<void()> poll;
 		std::function<bool()> busy; // empty: always
 		HandlesOf handles;
+		bool first = false;
 		// Its descriptors in waitHandles_ ([first, end)), when the coming wait covers all
 		// it waits for.
 		bool gated = false;
@@ -160,7 +164,7 @@ private:
 
 	void Dispatch(const Message &message);
 	void RunDueDelayed();
-	void RunPollers();
+	void RunPollers(bool first);
 	bool Wait(std::uint32_t timeoutMs);
 	bool PollerDue(const Poller &poller) const;
 	std::uint32_t WaitBudget(std::uint32_t maxWaitMs);

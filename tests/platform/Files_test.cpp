@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include "support/TempDir.h"
@@ -196,6 +197,39 @@ TEST_F(FilesTest, ALastingMissHoldsUntilTheFolderChanges)
 	const std::uint64_t before = GameFolderChanges();
 	test::ScopedGameFolder other(dir.Path() / "pic");
 	EXPECT_NE(GameFolderChanges(), before) << "another game folder";
+}
+
+// Where the main loop waits on the watches, a change wakes its wait and its read makes the
+// change show; a loop that stops looking leaves the reads to the look-ups again.
+TEST_F(FilesTest, TheLoopsWatchReadShowsChangesAndLapsesWhenTheLoopStops)
+{
+	dir.Write("pic/Back.bmp", "b");
+	AgeFolder(dir.Path());
+	AgeFolder(dir.Path() / "pic");
+	LetOutsideChangesShow();
+	ASSERT_TRUE(FindGameFile("pic\\late.bmp").MissingLasts);
+	const int watches = GameFolderWatchHandle();
+	ASSERT_GE(watches, 0);
+	// Whatever an earlier test left is taken now, so the descriptor starts quiet.
+	ReadGameFolderWatch();
+	const std::uint64_t before = GameFolderChanges();
+	dir.Write("pic/late.bmp", "l");
+	pollfd ready { watches, POLLIN, 0 };
+	EXPECT_EQ(::poll(&ready, 1, 1000), 1) << "the loop's wait ends on the change";
+	ReadGameFolderWatch();
+	EXPECT_NE(GameFolderChanges(), before);
+	EXPECT_TRUE(FindGameFile("pic\\late.bmp").Exists);
+
+	// The loop last looked long ago (a modal form's own loop): the look-ups read.
+	const timespec lapse { 0, 150 * 1000 * 1000 };
+	::nanosleep(&lapse, nullptr);
+	const std::uint64_t later = GameFolderChanges();
+	std::filesystem::remove(dir.Path() / "pic/late.bmp");
+	dir.Write("pic/later.bmp", "l");
+	LetOutsideChangesShow();
+	EXPECT_NE(GameFolderChanges(), later);
+	EXPECT_FALSE(FindGameFile("pic\\late.bmp").Exists);
+	EXPECT_TRUE(FindGameFile("pic\\later.bmp").Exists);
 }
 
 TEST_F(FilesTest, ReaderReadsExactRangesInsideTheFileOnly)

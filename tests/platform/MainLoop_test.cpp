@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -248,6 +249,7 @@ public:
 		for (WaitHandle &h : handles)
 			h.ready = std::find(readyFds.begin(), readyFds.end(), h.fd) != readyFds.end();
 		lastHandles.assign(handles.begin(), handles.end());
+		if (duringWait) duringWait();
 		return looks;
 	}
 	void Wake() override { }
@@ -258,6 +260,7 @@ public:
 	std::vector<int> readyFds;
 	std::uint32_t lastTimeout = 0;
 	std::vector<WaitHandle> lastHandles;
+	std::function<void()> duringWait; // what arrives while the loop waits
 };
 
 TEST(MainLoop, ABusyPollerWithHandlesWaitsOnThemInsteadOfTheInterval)
@@ -345,6 +348,35 @@ TEST(MainLoop, APollerWithHandlesRunsOnlyWhenTheWaitFoundOneReady)
 		EXPECT_EQ(plain, 2) << "a poller without handles runs at every pass";
 		loop.RunPending();
 		EXPECT_EQ(gated, c.polled ? 3 : 2) << "what a wait found holds for the pass after it only";
+	}
+}
+
+// A poller added first runs before the pass's messages, gated by its handles the same way.
+TEST(MainLoop, APollerAddedFirstRunsBeforeTheFrame)
+{
+	for (const bool ready : { false, true }) {
+		SCOPED_TRACE(ready ? "its handle ready" : "none ready");
+		RecordingBackend backend;
+		backend.looks = true;
+		if (ready) backend.readyFds = { 7 };
+		MainLoop loop(backend);
+		std::string order;
+		loop.SetHandler(kMsgTick + 1, [&](std::uintptr_t, std::intptr_t) { order += 'm'; });
+		loop.AddPoller([&] { order += 'a'; }, [] { return false; });
+		loop.AddPoller([&] { order += 'f'; }, [] { return false; },
+		    [](std::vector<WaitHandle> &handles) {
+			    handles.push_back({ 7, false });
+			    return true;
+		    },
+		    true);
+		loop.PostMessage(kMsgTick + 1);
+		loop.RunPending();
+		EXPECT_EQ(order, "fma") << "a pass after no wait";
+		order.clear();
+		backend.duringWait = [&] { loop.PostMessage(kMsgTick + 1); };
+		loop.RunOnce(500);
+		EXPECT_EQ(backend.lastHandles.size(), 1u);
+		EXPECT_EQ(order, ready ? "fma" : "ma");
 	}
 }
 

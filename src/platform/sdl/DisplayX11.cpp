@@ -1,9 +1,14 @@
 // Window surface parts sent to an X window in the request (SDL back end, X11 only).
 #include "platform/sdl/DisplayX11.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <vector>
+
+#include "platform/sdl/Loop.h"
 
 // Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
 #include <SDL_syswm.h>
@@ -28,12 +33,60 @@ struct X11SurfaceParts::Lib {
 	    = XImage *(*)(::Display *, Visual *, unsigned int, int, int, char *, unsigned int, unsigned int, int, int);
 	using PutImage = int (*)(::Display *, Drawable, GC, XImage *, int, int, int, int, unsigned int, unsigned int);
 	using Flush = int (*)(::Display *);
+	using ConnectionOf = void *(*)(::Display *);
+	using ContextOf = GContext (*)(GC);
+	using ByteOrderOf = int (*)(::Display *);
+	struct Cookie {
+		unsigned int sequence;
+	};
+	using XcbPutImage = Cookie (*)(void *, std::uint8_t, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t,
+	    std::int16_t, std::int16_t, std::uint8_t, std::uint8_t, std::uint32_t, const std::uint8_t *);
+	using XcbFlush = int (*)(void *);
+	using NextRequest = unsigned long (*)(::Display *);
 
 	~Lib()
 	{
 		DropImage();
 		if (gc != nullptr) freeGC(display, gc);
-		if (library != nullptr) SDL_UnloadObject(library);
+		for (void *l : { xcbLibrary, xlibXcbLibrary, library })
+			if (l != nullptr) SDL_UnloadObject(l);
+	}
+	// Straight to xcb where the server takes the window surface's bytes as they are:
+	// Xlib's flush reads the connection twice after it writes, xcb's only writes.
+	void LoadXcb()
+	{
+		xlibXcbLibrary = SDL_LoadObject("libX11-xcb.so.1");
+		xcbLibrary = SDL_LoadObject("libxcb.so.1");
+		if (xlibXcbLibrary == nullptr || xcbLibrary == nullptr) return;
+		const auto connectionOf
+		    = reinterpret_cast<ConnectionOf>(SDL_LoadFunction(xlibXcbLibrary, "XGetXCBConnection"));
+		const auto contextOf = reinterpret_cast<ContextOf>(SDL_LoadFunction(library, "XGContextFromGC"));
+		const auto byteOrderOf = reinterpret_cast<ByteOrderOf>(SDL_LoadFunction(library, "XImageByteOrder"));
+		xcbPutImage = reinterpret_cast<XcbPutImage>(SDL_LoadFunction(xcbLibrary, "xcb_put_image"));
+		xcbFlush = reinterpret_cast<XcbFlush>(SDL_LoadFunction(xcbLibrary, "xcb_flush"));
+		nextRequest = reinterpret_cast<NextRequest>(SDL_LoadFunction(library, "XNextRequest"));
+		if (connectionOf == nullptr || contextOf == nullptr || byteOrderOf == nullptr || xcbPutImage == nullptr
+		    || xcbFlush == nullptr || nextRequest == nullptr)
+			return;
+		const int hostOrder = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
+		if (byteOrderOf(display) != hostOrder) return; // Xlib's put swaps the bytes
+		xcb = connectionOf(display);
+		gcId = contextOf(gc);
+	}
+	// One part through xcb: its rows one after the other, as the request carries them.
+	void PutXcb(const SDL_Surface &surface, const SDL_Rect &r)
+	{
+		const std::size_t rowBytes = static_cast<std::size_t>(r.w) * 4;
+		rows.resize(rowBytes * static_cast<std::size_t>(r.h));
+		const auto *from = static_cast<const std::uint8_t *>(surface.pixels) + static_cast<std::size_t>(r.y) * surface.pitch
+		    + static_cast<std::size_t>(r.x) * 4;
+		for (int y = 0; y < r.h; ++y)
+			std::memcpy(rows.data() + static_cast<std::size_t>(y) * rowBytes,
+			    from + static_cast<std::size_t>(y) * surface.pitch, rowBytes);
+		xcbPutImage(xcb, ZPixmap, static_cast<std::uint32_t>(window), static_cast<std::uint32_t>(gcId),
+		    static_cast<std::uint16_t>(r.w), static_cast<std::uint16_t>(r.h), static_cast<std::int16_t>(r.x),
+		    static_cast<std::int16_t>(r.y), 0, static_cast<std::uint8_t>(depth), static_cast<std::uint32_t>(rows.size()),
+		    rows.data());
 	}
 	void DropImage()
 	{
@@ -50,6 +103,14 @@ struct X11SurfaceParts::Lib {
 	CreateImage createImage = nullptr;
 	PutImage putImage = nullptr;
 	Flush flush = nullptr;
+	void *xlibXcbLibrary = nullptr;
+	void *xcbLibrary = nullptr;
+	XcbPutImage xcbPutImage = nullptr;
+	XcbFlush xcbFlush = nullptr;
+	NextRequest nextRequest = nullptr;
+	void *xcb = nullptr; // the display's xcb connection; nothing: Xlib sends
+	GContext gcId = 0;
+	std::vector<std::uint8_t> rows; // a part's rows, kept to spare an allocation per part
 	::Display *display = nullptr;
 	::Window window = 0;
 	Visual *visual = nullptr;
@@ -90,6 +151,7 @@ std::unique_ptr<X11SurfaceParts> X11SurfaceParts::For(SDL_Window *window)
 	lib->depth = attributes.depth;
 	lib->gc = lib->createGC(lib->display, lib->window, 0, nullptr);
 	if (lib->gc == nullptr) return nullptr;
+	lib->LoadXcb();
 	std::unique_ptr<X11SurfaceParts> parts(new X11SurfaceParts);
 	parts->lib_ = std::move(lib);
 	return parts;
@@ -118,12 +180,23 @@ bool X11SurfaceParts::Send(SDL_Surface *surface, std::span<const SDL_Rect> parts
 		x.imagePitch = surface->pitch;
 	}
 	if (x.image->bits_per_pixel != 32 || x.image->bytes_per_line != surface->pitch) return false;
+	const unsigned long before = x.xcb != nullptr ? x.nextRequest(x.display) : 0;
 	for (const SDL_Rect &r : parts) {
 		if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > surface->w || r.y + r.h > surface->h) continue;
+		if (x.xcb != nullptr) {
+			x.PutXcb(*surface, r);
+			continue;
+		}
 		x.putImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
 		    static_cast<unsigned>(r.h));
 	}
-	x.flush(x.display);
+	if (x.xcb != nullptr) {
+		x.xcbFlush(x.xcb);
+		// Nothing to read came of them: the loop's wait need not look for it.
+		NoteDisplayRequestsFlushed(before, x.nextRequest(x.display));
+	} else {
+		x.flush(x.display);
+	}
 	return true;
 }
 

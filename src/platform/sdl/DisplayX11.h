@@ -11,7 +11,9 @@ namespace orvel::platform::sdl {
 
 // SDL's update of a window surface waits for the X server (its shared-memory image may
 // not change while the server reads it). Parts small enough to travel in the request
-// itself need no wait: the pixels are copied into it as it is made.
+// itself need no wait: the pixels are copied into it as it is made. Through xcb where it
+// can (nothing is read back, so the loop's next wait need not look at the connection),
+// else through Xlib.
 class X11SurfaceParts {
 public:
 	// Nothing where the window is not an X11 one or libX11 lacks what this needs.

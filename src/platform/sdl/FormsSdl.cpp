@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "platform/Clock.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/FormsSdlImGui.h"
 #include "platform/sdl/Input.h"
 #include "platform/sdl/Loop.h"
@@ -252,8 +253,15 @@ FormWindow *SdlFormPresenter::Open(DesktopForm &form)
 		base::LogWarn("form " + form.Name() + " has no window: " + SDL_GetError());
 		return nullptr;
 	}
-	window->renderer = SDL_CreateRenderer(window->window, -1, 0);
-	if (window->renderer == nullptr) window->renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+	// The forms follow the main window's choice: without graphics hardware an accelerated
+	// renderer is a software rasteriser with its own threads and some 100 MB of its own.
+	// The software renderer draws into the window's surface, which SDL backs with an
+	// accelerated renderer of its own unless told not to.
+	const bool accelerated = ChosenPresentPath() == PresentPath::Accelerated;
+	if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+	window->renderer = SDL_CreateRenderer(window->window, -1, accelerated ? 0 : SDL_RENDERER_SOFTWARE);
+	if (window->renderer == nullptr)
+		window->renderer = SDL_CreateRenderer(window->window, -1, accelerated ? SDL_RENDERER_SOFTWARE : 0);
 	if (window->renderer == nullptr) {
 		base::LogWarn("form " + form.Name() + " has no renderer: " + SDL_GetError());
 		SDL_DestroyWindow(window->window);

@@ -74,6 +74,11 @@ void NoteSdlWindow(void *sdlWindow)
 	if (g_activeBackend != nullptr) g_activeBackend->WaitOnDisplayOf(sdlWindow);
 }
 
+void NoteDisplayRequestsFlushed(unsigned long before, unsigned long after)
+{
+	if (g_activeBackend != nullptr) g_activeBackend->RequestsFlushed(before, after);
+}
+
 #if defined(ORVEL_LOOP_WAITS_ON_X11)
 
 namespace {
@@ -187,6 +192,13 @@ bool SdlLoopBackend::WaitOnDisplayOf(void *sdlWindow)
 	return true;
 }
 
+void SdlLoopBackend::RequestsFlushed(unsigned long before, unsigned long after)
+{
+	if (display_ == nullptr) return;
+	DisplayWait &d = *display_;
+	if (d.marked && d.markRequest == before) d.markRequest = after;
+}
+
 void SdlLoopBackend::HandleQueued()
 {
 	DisplayWait &d = *display_;
@@ -211,6 +223,8 @@ void SdlLoopBackend::HandleQueued()
 struct SdlLoopBackend::DisplayWait { };
 
 bool SdlLoopBackend::WaitOnDisplayOf(void *) { return false; }
+
+void SdlLoopBackend::RequestsFlushed(unsigned long, unsigned long) { }
 
 void SdlLoopBackend::HandleQueued() { }
 

@@ -27,6 +27,10 @@ void DeliverSdlEvent(const void *sdlEvent);
 // A window of the platform was made; on X11 the loop then waits on its display's
 // connection itself (SDL_Window *).
 void NoteSdlWindow(void *sdlWindow);
+// Requests numbered from `before` up to `after` went out on the X display connection, sent
+// and flushed by the caller without reading it: where nothing else was sent since the
+// wait last looked, its next wait need not read the connection for them.
+void NoteDisplayRequestsFlushed(unsigned long before, unsigned long after);
 
 class SdlLoopBackend final : public LoopBackend {
 public:
@@ -48,6 +52,7 @@ public:
 	// Waits on the X display connection of the window (SDL_Window *) and a wake-up
 	// descriptor from now on; false when the window is not an X11 one.
 	bool WaitOnDisplayOf(void *sdlWindow);
+	void RequestsFlushed(unsigned long before, unsigned long after);
 
 private:
 	struct DisplayWait;

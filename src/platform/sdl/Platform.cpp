@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "base/Log.h"
 #include "platform/AppState.h"
+#include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Input.h"
@@ -60,6 +62,16 @@ public:
 			else
 				SDL_StopTextInput();
 		});
+		// The game folder's watches are read when they report, before the frame that may
+		// look for what they report, instead of by the frame's look-ups.
+		loop_.AddPoller([] { ReadGameFolderWatch(); }, [] { return false; },
+		    [](std::vector<WaitHandle> &handles) {
+			    const int watches = GameFolderWatchHandle();
+			    if (watches < 0) return false;
+			    handles.push_back({ watches });
+			    return true;
+		    },
+		    true);
 	}
 	~SdlPlatform() override
 	{

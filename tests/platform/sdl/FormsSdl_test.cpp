@@ -4,6 +4,7 @@
 #include "platform/sdl/FormsSdl.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "platform/sdl/Display.h"
 
 namespace orvel::platform::sdl {
 namespace {
@@ -134,6 +136,22 @@ TEST_F(SdlFormsTest, AStillFormIsDrawnAgainOnlyAfterAChangeOrInput)
 	EXPECT_GE(clicked, 2u) << "the press and the release";
 	EXPECT_LT(clicked, 10u);
 	EXPECT_EQ(framesFor([] {}), 0u);
+}
+
+// Without the accelerated setting a form draws in software: on a machine without
+// graphics hardware a GL context would be a software rasteriser with threads and some
+// 100 MB of its own.
+TEST_F(SdlFormsTest, OnAnXDisplayAFormDrawsWithoutAGraphicsContext)
+{
+	if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) GTEST_SKIP() << "needs an X display";
+	if (ChosenPresentPath() != PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
+	DesktopForm form("Form3", "Agreement");
+	form.SetBounds({ 0, 0, 200, 100 });
+	form.Add<FormLabel>("Label1").SetCaption("Read this first");
+	form.Show();
+	Frames(3);
+	EXPECT_GE(presenter->FramesDrawn(form), 1u);
+	EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
 }
 
 TEST_F(SdlFormsTest, AModalRunWaitsForEventsWithoutDrawingAStillForm)

@@ -257,6 +257,19 @@ TEST(SdlPlatform, OnAnXDisplayTheWaitEndsForInputAndForWakeUps)
 	EXPECT_LT(waited([&] { return !(platform->GetInput().MousePosition(WindowId::Main) == before); }),
 	    std::chrono::milliseconds(500));
 	EXPECT_FALSE(platform->GetInput().MousePosition(WindowId::Main) == before);
+
+	// And when a present of a small part follows the request, the part going out on the
+	// connection without reading it.
+	std::vector<std::uint16_t> frame(800 * 600, 0x001F);
+	display.Present(frame.data(), 800, 600, 1600);
+	const Point moved = platform->GetInput().MousePosition(WindowId::Main);
+	SDL_WarpMouseInWindow(window, moved.x < 100 ? width - 10 : 10, height / 2 + 20);
+	frame[20 * 800 + 40] = 0xF800;
+	const Rect part { 32, 16, 16, 16 };
+	display.PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(&part, 1));
+	EXPECT_LT(waited([&] { return !(platform->GetInput().MousePosition(WindowId::Main) == moved); }),
+	    std::chrono::milliseconds(500));
+	EXPECT_FALSE(platform->GetInput().MousePosition(WindowId::Main) == moved);
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
