@@ -61,6 +61,9 @@ public:
 	// changed, as a walk over every slot would.
 	std::int32_t NextActiveSlot(std::int32_t After) const;
 	std::int32_t NextCommandedSlot(std::int32_t After) const;
+	std::int32_t NextNoSelectMarkSlot(std::int32_t After) const;
+	// The first slot after After whose fighter has an id, FieldSlots when none.
+	std::int32_t NextSlotWithId(std::int32_t After) const;
 	// The same for the structures: the first present one after After, FieldElements when none.
 	std::int32_t NextPresentElement(std::int32_t After) const;
 	void ClearGoals();
@@ -656,9 +659,9 @@ public:
 	// before the next update sees its slot) is given the shake again.
 	ScreenPoint ShakeGiven;
 	std::array<const TFightHum *, FieldSlots> ShakenFighters {};
-	// The slots whose fighter has Active or Commanded set and the structures present, one bit
+	// The slots whose fighter has Active, Commanded or NoSelectMark set and the structures present, one bit
 	// each, read again from the objects when SlotFlag's count of changes has moved since.
-	mutable std::array<std::uint64_t, (FieldSlots + 63) / 64> ActiveSlots {}, CommandedSlots {};
+	mutable std::array<std::uint64_t, (FieldSlots + 63) / 64> ActiveSlots {}, CommandedSlots {}, NoSelectMarkSlots {};
 	mutable std::array<std::uint64_t, (FieldElements + 63) / 64> PresentElements {};
 	mutable std::uint64_t SlotFlagsRead = ~std::uint64_t { 0 };
 	void ReadSlotFlags() const;

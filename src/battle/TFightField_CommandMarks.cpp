@@ -163,9 +163,9 @@ void TFightField::DrawSkillAreaPreview()
 void TFightField::DrawFighterCellMarks()
 {
 	if (ActingSlot < 1 || ActingSlot > 100 || Fighter(ActingSlot).Walking != 0) return;
-	for (std::int32_t s = 1; s <= 100; ++s) {
+	for (std::int32_t s = NextNoSelectMarkSlot(0); s < FieldSlots; s = NextNoSelectMarkSlot(s)) {
 		const TFightHum &f = Fighter(s);
-		if (f.NoSelectMark != 0) DrawCellMarker(f.CellX, f.CellY, f.NoSelectMark);
+		DrawCellMarker(f.CellX, f.CellY, f.NoSelectMark);
 	}
 }
 

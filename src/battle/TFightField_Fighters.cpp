@@ -329,12 +329,14 @@ void TFightField::ReadSlotFlags() const
 	if (SlotFlagsRead == SlotFlag::Changes()) return;
 	ActiveSlots = {};
 	CommandedSlots = {};
+	NoSelectMarkSlots = {};
 	for (std::size_t s = 0; s < Fighters.size(); ++s) {
 		const TFightHum *f = Fighters[s].get();
 		if (f == nullptr) continue;
 		const std::uint64_t bit = std::uint64_t { 1 } << (s % 64);
 		if (f->Active != 0) ActiveSlots[s / 64] |= bit;
 		if (f->Commanded != 0) CommandedSlots[s / 64] |= bit;
+		if (f->NoSelectMark != 0) NoSelectMarkSlots[s / 64] |= bit;
 	}
 	PresentElements = {};
 	for (std::size_t i = 0; i < Elements.size(); ++i)
@@ -367,6 +369,22 @@ std::int32_t TFightField::NextCommandedSlot(std::int32_t After) const
 {
 	ReadSlotFlags();
 	return NextBitAfter(CommandedSlots, FieldSlots, After);
+}
+
+std::int32_t TFightField::NextNoSelectMarkSlot(std::int32_t After) const
+{
+	ReadSlotFlags();
+	return NextBitAfter(NoSelectMarkSlots, FieldSlots, After);
+}
+
+std::int32_t TFightField::NextSlotWithId(std::int32_t After) const
+{
+	// A fighter gets its id only as it joins (SetupFighter), which makes it active until its
+	// slot is emptied: the active slots hold every fighter with an id.
+	std::int32_t s = NextActiveSlot(After);
+	while (s < FieldSlots && Fighter(s).Id == 0)
+		s = NextActiveSlot(s);
+	return s;
 }
 
 std::int32_t TFightField::NextPresentElement(std::int32_t After) const

@@ -4,6 +4,8 @@
 // sounds and the hit numbers.
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/Fivra_BattleGround.h"
@@ -25,7 +27,10 @@ const TZello_Skill *RunningPerformance(TFightField &F, std::int32_t Slot)
 {
 	if (F.Actions == nullptr) return nullptr;
 	const TAttack *a = F.Actions->Action(Slot);
-	const auto *p = a != nullptr ? dynamic_cast<const TZello_Skill *>(a->Performance()) : nullptr;
+	const SkillPerformance *any = a != nullptr ? a->Performance() : nullptr;
+	// The skill class is final: its type compared is the cast, without the walk of a dynamic_cast.
+	static_assert(std::is_final_v<TZello_Skill>);
+	const auto *p = any != nullptr && typeid(*any) == typeid(TZello_Skill) ? static_cast<const TZello_Skill *>(any) : nullptr;
 	return p != nullptr && p->Active() && p->SkillId() != 0 ? p : nullptr;
 }
 

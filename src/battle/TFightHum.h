@@ -362,7 +362,8 @@ public:
 	std::uint8_t RevivalsLeft = 0;
 	std::uint8_t DeadPose = 0;
 	std::uint8_t SplinterFrame = 0;
-	std::uint8_t SelectMark = 0, NoSelectMark = 0;
+	std::uint8_t SelectMark = 0;
+	SlotFlag NoSelectMark;
 
 	// Ride.
 	std::uint8_t FighterRideKind = 0;

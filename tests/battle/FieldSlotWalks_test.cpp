@@ -38,26 +38,25 @@ protected:
 			out.push_back(s);
 		return out;
 	}
-	std::vector<std::int32_t> ActiveByReading() const
+	// Each walk beside the objects' own flags read one by one.
+	void ExpectWalksMatchReading() const
 	{
-		std::vector<std::int32_t> out;
-		for (std::int32_t s = 1; s < FieldSlots; ++s)
-			if (field->Fighter(s).Active != 0) out.push_back(s);
-		return out;
-	}
-	std::vector<std::int32_t> CommandedByReading() const
-	{
-		std::vector<std::int32_t> out;
-		for (std::int32_t s = 0; s < FieldSlots; ++s)
-			if (field->Fighter(s).Commanded != 0) out.push_back(s);
-		return out;
-	}
-	std::vector<std::int32_t> PresentByReading() const
-	{
-		std::vector<std::int32_t> out;
-		for (std::int32_t i = 1; i < FieldElements; ++i)
-			if (field->Elements[static_cast<std::size_t>(i)].Present != 0) out.push_back(i);
-		return out;
+		const auto reading = [&](auto flag, std::int32_t first, std::int32_t end) {
+			std::vector<std::int32_t> out;
+			for (std::int32_t s = first; s < end; ++s)
+				if (flag(s) != 0) out.push_back(s);
+			return out;
+		};
+		const auto fighter = [&](std::int32_t s) -> const TFightHum & { return field->Fighter(s); };
+		EXPECT_EQ(Walk(&TFightField::NextActiveSlot, 0, FieldSlots),
+		    reading([&](std::int32_t s) { return fighter(s).Active + 0; }, 1, FieldSlots));
+		EXPECT_EQ(Walk(&TFightField::NextCommandedSlot, -1, FieldSlots),
+		    reading([&](std::int32_t s) { return fighter(s).Commanded + 0; }, 0, FieldSlots));
+		EXPECT_EQ(Walk(&TFightField::NextNoSelectMarkSlot, 0, FieldSlots),
+		    reading([&](std::int32_t s) { return fighter(s).NoSelectMark + 0; }, 1, FieldSlots));
+		EXPECT_EQ(Walk(&TFightField::NextPresentElement, 0, FieldElements),
+		    reading([&](std::int32_t i) { return field->Elements[static_cast<std::size_t>(i)].Present + 0; }, 1,
+		        FieldElements));
 	}
 
 	platform::FakeClock clock;
@@ -77,6 +76,7 @@ TEST_F(FieldSlotWalkTest, WalksFollowEveryChangeOfTheFlags)
 		{ "slots across a word's edge", [](TFightField &f) { f.Fighter(63).Active = f.Fighter(64).Active = 1; } },
 		{ "one set inactive again", [](TFightField &f) { f.Fighter(63).Active = 0; } },
 		{ "the spare slot commanded, and slot 64", [](TFightField &f) { f.Fighter(0).Commanded = f.Fighter(64).Commanded = 1; } },
+		{ "a cell mark held back", [](TFightField &f) { f.Fighter(64).NoSelectMark = 2; } },
 		{ "a fighter removed: its slot gets a new object", [](TFightField &f) { f.RemoveFighter(64); } },
 		{ "the same value written again", [](TFightField &f) { f.Fighter(1).Active = 1; } },
 		{ "structures first and last", [](TFightField &f) { f.Elements[1].Present = f.Elements[200].Present = 1; } },
@@ -86,9 +86,7 @@ TEST_F(FieldSlotWalkTest, WalksFollowEveryChangeOfTheFlags)
 	for (const Step &step : steps) {
 		SCOPED_TRACE(step.what);
 		step.change(*field);
-		EXPECT_EQ(Walk(&TFightField::NextActiveSlot, 0, FieldSlots), ActiveByReading());
-		EXPECT_EQ(Walk(&TFightField::NextCommandedSlot, -1, FieldSlots), CommandedByReading());
-		EXPECT_EQ(Walk(&TFightField::NextPresentElement, 0, FieldElements), PresentByReading());
+		ExpectWalksMatchReading();
 	}
 }
 
