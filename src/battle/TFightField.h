@@ -56,9 +56,9 @@ public:
 	// ---- Fighters and small operations.
 	TFightHum &Fighter(std::int32_t Slot) { return *Fighters.at(static_cast<std::size_t>(Slot)); }
 	const TFightHum &Fighter(std::int32_t Slot) const { return *Fighters.at(static_cast<std::size_t>(Slot)); }
-	// The first slot after After whose fighter is active (has a command), FieldSlots when
-	// none; read at the call, so a loop that asks again after each step sees what the step
-	// changed, as a walk over every slot would.
+	// The first slot after After whose fighter is active (has a command, has NoSelectMark
+	// set), FieldSlots when none; read at the call, so a loop that asks again after each
+	// step sees what the step changed, as a walk over every slot would.
 	std::int32_t NextActiveSlot(std::int32_t After) const;
 	std::int32_t NextCommandedSlot(std::int32_t After) const;
 	std::int32_t NextNoSelectMarkSlot(std::int32_t After) const;
@@ -659,8 +659,9 @@ public:
 	// before the next update sees its slot) is given the shake again.
 	ScreenPoint ShakeGiven;
 	std::array<const TFightHum *, FieldSlots> ShakenFighters {};
-	// The slots whose fighter has Active, Commanded or NoSelectMark set and the structures present, one bit
-	// each, read again from the objects when SlotFlag's count of changes has moved since.
+	// The slots whose fighter has Active, Commanded or NoSelectMark set and the structures
+	// present, one bit each, read again from the objects when SlotFlag's count of changes
+	// has moved since.
 	mutable std::array<std::uint64_t, (FieldSlots + 63) / 64> ActiveSlots {}, CommandedSlots {}, NoSelectMarkSlots {};
 	mutable std::array<std::uint64_t, (FieldElements + 63) / 64> PresentElements {};
 	mutable std::uint64_t SlotFlagsRead = ~std::uint64_t { 0 };
