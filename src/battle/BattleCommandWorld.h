@@ -105,6 +105,8 @@ public:
 	virtual std::int32_t BattleMap() const = 0;
 	virtual bool IsCityWarBattle() const = 0;
 	virtual std::optional<CmdFighter> Fighter(std::int32_t Slot) const = 0;
+	// The first slot after After (of 1..100) that Fighter gives a fighter for, 101 when none.
+	virtual std::int32_t NextFighterSlot(std::int32_t After) const = 0;
 	virtual std::int32_t FindMainFighter(std::int32_t Slot) const = 0;
 	virtual std::int32_t FighterClass(std::int32_t Slot) const = 0; // 1..4, 0 other
 	virtual std::int32_t IndexOfPartner(std::uint32_t NpcId, std::uint32_t OwnerId) const = 0;
@@ -156,6 +158,8 @@ public:
 	virtual std::uint8_t ExtraPartnerSlotById(std::uint32_t Id) const = 0;
 	virtual std::uint8_t PartnerSlotByNo(std::uint8_t No) const = 0;
 	virtual CmdPartner Partner(std::int32_t Slot) const = 0;
+	// Partner(Slot)'s NpcId, 0 when it is not present: without its looks and items.
+	virtual std::uint32_t PartnerNpcId(std::int32_t Slot) const = 0;
 	virtual std::array<std::uint16_t, 18> PlayerItems() const = 0; // 6 looks, then 12 worn items
 	virtual std::uint8_t LearnedGrade(std::uint16_t Key) const = 0;
 	virtual bool SkillLearned(std::uint16_t SkillId) const = 0;

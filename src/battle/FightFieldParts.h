@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/TFightEnterInfo.h"
+#include "battle/SlotFlag.h"
 #include "battle/TNumber.h"
 #include "data/TFightSceInfo.h"
 #include "world/CellGrid.h"
@@ -40,7 +41,7 @@ inline constexpr std::uint8_t kWatchingState = 4;
 // A structure of the field (walls, gates, doors, roads, buildings) as the targets read it.
 // Its hit reaction and hit numbers are the structure element's own (TStructureHit).
 struct FieldElement : TStructureHit {
-	std::uint8_t Present = 0;
+	SlotFlag Present;
 	std::uint8_t Broken = 0;
 	std::uint8_t Live = 0;
 	std::uint8_t Solid = 0;

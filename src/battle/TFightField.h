@@ -56,6 +56,16 @@ public:
 	// ---- Fighters and small operations.
 	TFightHum &Fighter(std::int32_t Slot) { return *Fighters.at(static_cast<std::size_t>(Slot)); }
 	const TFightHum &Fighter(std::int32_t Slot) const { return *Fighters.at(static_cast<std::size_t>(Slot)); }
+	// The first slot after After whose fighter is active (has a command, has NoSelectMark
+	// set), FieldSlots when none; read at the call, so a loop that asks again after each
+	// step sees what the step changed, as a walk over every slot would.
+	std::int32_t NextActiveSlot(std::int32_t After) const;
+	std::int32_t NextCommandedSlot(std::int32_t After) const;
+	std::int32_t NextNoSelectMarkSlot(std::int32_t After) const;
+	// The first slot after After whose fighter has an id, FieldSlots when none.
+	std::int32_t NextSlotWithId(std::int32_t After) const;
+	// The same for the structures: the first present one after After, FieldElements when none.
+	std::int32_t NextPresentElement(std::int32_t After) const;
 	void ClearGoals();
 	std::uint8_t CountFighterCopies(std::int32_t Slot) const;
 	std::uint8_t FindMainFighter(std::int32_t Slot) const;
@@ -649,6 +659,13 @@ public:
 	// before the next update sees its slot) is given the shake again.
 	ScreenPoint ShakeGiven;
 	std::array<const TFightHum *, FieldSlots> ShakenFighters {};
+	// The slots whose fighter has Active, Commanded or NoSelectMark set and the structures
+	// present, one bit each, read again from the objects when SlotFlag's count of changes
+	// has moved since.
+	mutable std::array<std::uint64_t, (FieldSlots + 63) / 64> ActiveSlots {}, CommandedSlots {}, NoSelectMarkSlots {};
+	mutable std::array<std::uint64_t, (FieldElements + 63) / 64> PresentElements {};
+	mutable std::uint64_t SlotFlagsRead = ~std::uint64_t { 0 };
+	void ReadSlotFlags() const;
 
 	// ---- Reach maps, footprints and contact (maps of CellMapSize bytes, index 101 X + Y).
 	bool BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map);

@@ -96,9 +96,9 @@ void TFightField::DrawWarnMarks()
 void TFightField::DrawDoneMarks()
 {
 	if (ResultsArrived != 0) return;
-	for (std::int32_t s = 0; s <= 100; ++s) {
+	for (std::int32_t s = NextCommandedSlot(-1); s < FieldSlots; s = NextCommandedSlot(s)) {
 		const TFightHum &f = Fighter(s);
-		if (f.Hp == 0 || f.Id == 0 || f.Commanded == 0) continue;
+		if (f.Hp == 0 || f.Id == 0) continue;
 		if ((f.Side == 1 || f.Side == 2) && f.Side != OwnSide) continue;
 		if (f.Side == 4 && OwnSide != 2) continue;
 		if (PicActed != -1) DrawMarkPicture(PicActed, f, true, host_.PicWidth(PicActed), host_.PicHeight(PicActed), 0);
@@ -163,9 +163,9 @@ void TFightField::DrawSkillAreaPreview()
 void TFightField::DrawFighterCellMarks()
 {
 	if (ActingSlot < 1 || ActingSlot > 100 || Fighter(ActingSlot).Walking != 0) return;
-	for (std::int32_t s = 1; s <= 100; ++s) {
+	for (std::int32_t s = NextNoSelectMarkSlot(0); s < FieldSlots; s = NextNoSelectMarkSlot(s)) {
 		const TFightHum &f = Fighter(s);
-		if (f.NoSelectMark != 0) DrawCellMarker(f.CellX, f.CellY, f.NoSelectMark);
+		DrawCellMarker(f.CellX, f.CellY, f.NoSelectMark);
 	}
 }
 

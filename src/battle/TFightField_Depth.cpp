@@ -78,9 +78,9 @@ bool TFightField::IsFighterHidden(std::int32_t Slot) const
 
 void TFightField::DrawFighterEffects()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active == 0 || f.HitFlash == 0) continue;
+		if (f.HitFlash == 0) continue;
 		// Only NPCs of type 11 carry these effects here; the first other one ends the pass.
 		if (f.NpcType != 11) return;
 		const std::int32_t x = f.ScreenX() - 10, y = f.ScreenY() + 30;
@@ -105,9 +105,8 @@ void TFightField::BuildDrawList()
 	const auto add = [&](const DrawEntry &e) {
 		if (DrawList.size() < kMaxEntries) DrawList.push_back(e);
 	};
-	for (std::int32_t slot = 1; slot < FieldSlots; ++slot) {
+	for (std::int32_t slot = NextActiveSlot(0); slot < FieldSlots; slot = NextActiveSlot(slot)) {
 		const TFightHum &f = Fighter(slot);
-		if (f.Active == 0) continue;
 		std::int32_t key = f.PosY + 25;
 		const std::int32_t under = GetTargetElementAt(f.CellX, f.CellY, false);
 		if (under != 0 && Elements[static_cast<std::size_t>(under)].BuildingId != kRoad)

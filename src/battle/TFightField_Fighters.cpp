@@ -1,7 +1,10 @@
 // The field's fighter slots: allocation, set-up of an entrant on its cell, footprints,
 // removal, the fighter look-ups, the hover tip and the per-frame update.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightField.h"
@@ -321,6 +324,75 @@ void TFightField::UpdateHoverTip()
 	HoverTipSlot = slot;
 }
 
+void TFightField::ReadSlotFlags() const
+{
+	if (SlotFlagsRead == SlotFlag::Changes()) return;
+	ActiveSlots = {};
+	CommandedSlots = {};
+	NoSelectMarkSlots = {};
+	for (std::size_t s = 0; s < Fighters.size(); ++s) {
+		const TFightHum *f = Fighters[s].get();
+		if (f == nullptr) continue;
+		const std::uint64_t bit = std::uint64_t { 1 } << (s % 64);
+		if (f->Active != 0) ActiveSlots[s / 64] |= bit;
+		if (f->Commanded != 0) CommandedSlots[s / 64] |= bit;
+		if (f->NoSelectMark != 0) NoSelectMarkSlots[s / 64] |= bit;
+	}
+	PresentElements = {};
+	for (std::size_t i = 0; i < Elements.size(); ++i)
+		if (Elements[i].Present != 0) PresentElements[i / 64] |= std::uint64_t { 1 } << (i % 64);
+	SlotFlagsRead = SlotFlag::Changes();
+}
+
+namespace {
+
+// The first set bit after After of the Count bits, Count when none.
+template <std::size_t Words>
+std::int32_t NextBitAfter(const std::array<std::uint64_t, Words> &Bits, std::int32_t Count, std::int32_t After)
+{
+	for (std::int32_t s = std::max(After + 1, 0); s < Count; s = (s / 64 + 1) * 64) {
+		const std::uint64_t rest = Bits[static_cast<std::size_t>(s / 64)] >> (s % 64);
+		if (rest != 0) return std::min(s + std::countr_zero(rest), Count);
+	}
+	return Count;
+}
+
+} // namespace
+
+std::int32_t TFightField::NextActiveSlot(std::int32_t After) const
+{
+	ReadSlotFlags();
+	return NextBitAfter(ActiveSlots, FieldSlots, After);
+}
+
+std::int32_t TFightField::NextCommandedSlot(std::int32_t After) const
+{
+	ReadSlotFlags();
+	return NextBitAfter(CommandedSlots, FieldSlots, After);
+}
+
+std::int32_t TFightField::NextNoSelectMarkSlot(std::int32_t After) const
+{
+	ReadSlotFlags();
+	return NextBitAfter(NoSelectMarkSlots, FieldSlots, After);
+}
+
+std::int32_t TFightField::NextSlotWithId(std::int32_t After) const
+{
+	// A fighter gets its id only as it joins (SetupFighter), which makes it active until its
+	// slot is emptied: the active slots hold every fighter with an id.
+	std::int32_t s = NextActiveSlot(After);
+	while (s < FieldSlots && Fighter(s).Id == 0)
+		s = NextActiveSlot(s);
+	return s;
+}
+
+std::int32_t TFightField::NextPresentElement(std::int32_t After) const
+{
+	ReadSlotFlags();
+	return NextBitAfter(PresentElements, FieldElements, After);
+}
+
 void TFightField::Update()
 {
 	CommandPorts().PartnerOrderStep();
@@ -340,7 +412,8 @@ void TFightField::Update()
 		Frame2 = static_cast<std::uint8_t>((Frame2 + 1) % 2);
 	}
 	if (CameraHold != 0 && now - CameraHoldTime > 1000) CameraHold = 0;
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	// Slot 1 is always looked at: a field that is not the running one stops there.
+	for (std::int32_t s = 1; s < FieldSlots; s = NextActiveSlot(s)) {
 		if (Fighter(s).Active != 0) UpdateFighter(s);
 		if (FightField != this) return;
 	}
@@ -358,16 +431,16 @@ void TFightField::Update()
 	}
 	if (HideFighters == 0) {
 		CloseOtherSideGates();
-		for (std::int32_t s = 1; s < FieldSlots; ++s)
-			if (Fighter(s).Active != 0 && Actions != nullptr) Actions->Update(s);
+		if (Actions != nullptr)
+			for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+				Actions->Update(s);
 	}
 	StepTurnTimer();
 	StepMarkFrame();
 	StepMarkerStrips();
 	UpdateItemFlights();
 	// The fighter light pass: entry, landing, flee and leave at each fighter's screen point.
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
-		if (Fighter(s).Active == 0) continue;
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		const std::int32_t x = Fighter(s).ScreenX(), y = Fighter(s).ScreenY();
 		Fighter(s).StepEntryLight(x, y);
 		Fighter(s).StepLandingLight(x, y);
@@ -401,8 +474,8 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 
 void TFightField::DrawFighterNumbers()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s)
-		if (Fighter(s).Active != 0) DrawNumbers(Fighter(s).NumberList);
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+		DrawNumbers(Fighter(s).NumberList);
 }
 
 } // namespace orvel

@@ -119,9 +119,9 @@ void TFightField::DrawFighterBars()
 {
 	const FieldGround *g = host_.Ground();
 	if (g != nullptr && !g->Running) return;
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active == 0 || f.WaitsNextTurn != 0 || f.Visible == 0) continue;
+		if (f.WaitsNextTurn != 0 || f.Visible == 0) continue;
 		if (const TAttack *a = Actions != nullptr ? Actions->Action(s) : nullptr; a != nullptr && a->Kind == kEntryAction) continue;
 		if (IsSpecialNpcFighter(f) || IsFighterHidden(s)) continue;
 		host_.DrawFighterBars(f, f.ScrollOffsetX(), f.LiftY());

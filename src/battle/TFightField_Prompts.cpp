@@ -126,9 +126,9 @@ void TFightField::DrawForeground()
 {
 	const FieldGround *g = host_.Ground();
 	if (g != nullptr && !g->Running) return;
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active == 0 || f.Hidden != 0 || IsFighterHidden(s)) continue;
+		if (f.Hidden != 0 || IsFighterHidden(s)) continue;
 		f.Draw();
 	}
 	if (host_.HangingMode()) host_.DrawText("Hanging mode", 600, 515, kWhite);

@@ -4,6 +4,8 @@
 // sounds and the hit numbers.
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/Fivra_BattleGround.h"
@@ -25,7 +27,10 @@ const TZello_Skill *RunningPerformance(TFightField &F, std::int32_t Slot)
 {
 	if (F.Actions == nullptr) return nullptr;
 	const TAttack *a = F.Actions->Action(Slot);
-	const auto *p = a != nullptr ? dynamic_cast<const TZello_Skill *>(a->Performance()) : nullptr;
+	const SkillPerformance *any = a != nullptr ? a->Performance() : nullptr;
+	// The skill class is final: its type compared is the cast, without the walk of a dynamic_cast.
+	static_assert(std::is_final_v<TZello_Skill>);
+	const auto *p = any != nullptr && typeid(*any) == typeid(TZello_Skill) ? static_cast<const TZello_Skill *>(any) : nullptr;
 	return p != nullptr && p->Active() && p->SkillId() != 0 ? p : nullptr;
 }
 
@@ -77,9 +82,9 @@ void DrawReactionRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From
 // a linked motion number without a record ends the pass.
 template <class Range> void DrawReactionPass(TFightField &Field, Range range)
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = Field.NextActiveSlot(0); s < FieldSlots; s = Field.NextActiveSlot(s)) {
 		TFightHum &f = Field.Fighter(s);
-		if (f.Active == 0 || f.AttackBusy == 0 || f.BeingHit == 0) continue;
+		if (f.AttackBusy == 0 || f.BeingHit == 0) continue;
 		const TZello_Skill *p = RunningPerformance(Field, f.ReactionSource);
 		if (p == nullptr || p->LinkedMotionId == 0) continue;
 		if (p->LinkedMotion() == nullptr) return;
@@ -104,15 +109,15 @@ void TFightField::DrawReactionLightsAbove()
 
 void TFightField::DrawStatusMotions()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s)
-		if (Fighter(s).Active != 0) Fighter(s).DrawStatusMotions();
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+		Fighter(s).DrawStatusMotions();
 }
 
 void TFightField::DrawAfterImages()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active != 0 && f.ActionBusy != 0 && RunningPerformance(*this, s) != nullptr) f.DrawAfterImages();
+		if (f.ActionBusy != 0 && RunningPerformance(*this, s) != nullptr) f.DrawAfterImages();
 	}
 }
 
@@ -188,9 +193,8 @@ void TFightField::DrawVeil()
 
 void TFightField::DrawActionLightsBelow()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active == 0) continue;
 		const TZello_Skill *p = RunningPerformance(*this, s);
 		if (p == nullptr) continue;
 		if (p->Motion() == nullptr) return; // a skill without its motion ends the pass
@@ -200,9 +204,8 @@ void TFightField::DrawActionLightsBelow()
 
 void TFightField::DrawActionLightsAbove()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active == 0) continue;
 		const TZello_Skill *p = RunningPerformance(*this, s);
 		if (p == nullptr) continue;
 		if (f.ReboundPlaying != 0) {
@@ -225,16 +228,16 @@ void TFightField::DrawActionLightsAbove()
 void TFightField::PlayDueActionSounds()
 {
 	if (Performance().EffectSoundsOn && !Performance().EffectSoundsOn()) return;
-	for (std::int32_t s = 1; s < FieldSlots; ++s)
-		if (Fighter(s).Active != 0 && RunningPerformance(*this, s) != nullptr) Fighter(s).MotionSets[0]->Sound.PlayDue();
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+		if (RunningPerformance(*this, s) != nullptr) Fighter(s).MotionSets[0]->Sound.PlayDue();
 }
 
 void TFightField::PlayDueReactionSounds()
 {
 	if (Performance().EffectSoundsOn && !Performance().EffectSoundsOn()) return;
-	for (std::int32_t s = 1; s < FieldSlots; ++s) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
 		TFightHum &f = Fighter(s);
-		if (f.Active == 0 || f.AttackBusy == 0 || f.BeingHit == 0) continue;
+		if (f.AttackBusy == 0 || f.BeingHit == 0) continue;
 		const TZello_Skill *p = RunningPerformance(*this, f.ReactionSource);
 		if (p != nullptr && p->Phase() != 1) f.MotionSets[1]->Sound.PlayDue();
 	}
@@ -242,8 +245,8 @@ void TFightField::PlayDueReactionSounds()
 
 void TFightField::DrawActionNumbers()
 {
-	for (std::int32_t s = 1; s < FieldSlots; ++s)
-		if (Fighter(s).Active != 0) Fighter(s).DrawActionNumbers();
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+		Fighter(s).DrawActionNumbers();
 }
 
 } // namespace orvel

@@ -17,6 +17,7 @@
 #include "battle/Fivra_BattleMotion.h"
 #include "battle/Fivra_BattleSound.h"
 #include "battle/Fivra_Light.h"
+#include "battle/SlotFlag.h"
 #include "battle/TNumber.h"
 #include "gfx/GfxTypes.h"
 #include "world/CellGrid.h"
@@ -244,7 +245,7 @@ public:
 
 	// ---- Place.
 	std::uint8_t Slot = 0;
-	std::uint8_t Active = 0;
+	SlotFlag Active;
 	std::uint8_t CellX = 0; // hides the character's map cell: a battle cell 0..50
 	std::uint8_t CellY = 0; // 0..100
 	std::uint8_t BodySize = 1;
@@ -320,7 +321,7 @@ public:
 	std::uint16_t ChosenItem = 0;
 	std::uint8_t ChosenItemSlot = 0;
 	std::uint8_t ConsumableSlot = 0;
-	std::uint8_t Commanded = 0;
+	SlotFlag Commanded;
 	std::uint8_t Moved = 0;
 	std::uint8_t Walking = 0;
 	// How the fighter behaves under automatic control, set by the move-way menus: for a
@@ -361,7 +362,8 @@ public:
 	std::uint8_t RevivalsLeft = 0;
 	std::uint8_t DeadPose = 0;
 	std::uint8_t SplinterFrame = 0;
-	std::uint8_t SelectMark = 0, NoSelectMark = 0;
+	std::uint8_t SelectMark = 0;
+	SlotFlag NoSelectMark;
 
 	// Ride.
 	std::uint8_t FighterRideKind = 0;

@@ -288,9 +288,9 @@ void TFightHum::DrawCompanion()
 
 void TFightField::CloseOtherSideGates()
 {
-	for (std::size_t i = 1; i < Elements.size(); ++i) {
-		FieldElement &e = Elements[i];
-		if (e.Present == 0 || (e.BuildingId != 117 && e.KindWord != 23036) || e.Side == OwnSide) continue;
+	for (std::int32_t i = NextPresentElement(0); i < FieldElements; i = NextPresentElement(i)) {
+		FieldElement &e = Elements[static_cast<std::size_t>(i)];
+		if ((e.BuildingId != 117 && e.KindWord != 23036) || e.Side == OwnSide) continue;
 		if (e.DoorState == 3) {
 			e.DoorState = 4;
 			e.DoorBusy = false;

@@ -1,6 +1,9 @@
 // A team member's head in battle.
 #include "battle/Wenki_FightTeamHead.h"
 
+#include <optional>
+#include <string>
+
 #include "battle/BattleCommandWorld.h"
 #include "battle/Wenki_BattleNpcForm.h"
 #include "ui/Jarvo_UI_HintBox.h"
@@ -50,21 +53,30 @@ TPoint TWenki_FightTeamHead::StatusCell(std::int32_t L, std::int32_t T, std::int
 	return { L + 34 + 15 * (C % 3), T + 34 + 15 * (C / 3) };
 }
 
+std::size_t TWenki_FightTeamHead::HintAreaAt(std::int32_t X, std::int32_t Y) const
+{
+	std::size_t hit = 0;
+	for (std::size_t i = 1; i <= 3; ++i)
+		if (HintAreas[i].Holds(X, Y)) hit = i;
+	return hit;
+}
+
+std::string TWenki_FightTeamHead::HintText(const CmdFighter &F, std::size_t Area)
+{
+	switch (Area) {
+	case 1: return "HP:" + std::to_string(F.Hp) + "/" + std::to_string(F.MaxHp);
+	case 2: return "SP:" + std::to_string(F.Sp) + "/" + std::to_string(F.MaxSp);
+	case 3: return "Pow:" + std::to_string(F.Power) + "/100";
+	default: return {};
+	}
+}
+
 std::string TWenki_FightTeamHead::HintAt(std::int32_t X, std::int32_t Y) const
 {
 	const BattleCommandWorld *w = CmdWorld();
 	if (w == nullptr || w->BattleState() == 0) return {};
 	const auto f = w->Fighter(FighterSlot);
-	if (!f) return {};
-	std::size_t hit = 0;
-	for (std::size_t i = 1; i <= 3; ++i)
-		if (HintAreas[i].Holds(X, Y)) hit = i;
-	switch (hit) {
-	case 1: return "HP:" + std::to_string(f->Hp) + "/" + std::to_string(f->MaxHp);
-	case 2: return "SP:" + std::to_string(f->Sp) + "/" + std::to_string(f->MaxSp);
-	case 3: return "Pow:" + std::to_string(f->Power) + "/100";
-	default: return {};
-	}
+	return f ? HintText(*f, HintAreaAt(X, Y)) : std::string {};
 }
 
 void TWenki_FightTeamHead::Paint(TJarvo_HInputDevice &Input)
@@ -110,15 +122,16 @@ void TWenki_FightTeamHead::Draw()
 			    UiPicWidth(digits), gh);
 	}
 	const std::int32_t px = w->PointerX(), py = w->PointerY();
-	if (const std::string h = HintAt(px, py); !h.empty()) {
-		std::size_t hit = 0;
-		for (std::size_t i = 1; i <= 3; ++i)
-			if (HintAreas[i].Holds(px, py)) hit = i;
+	// The fighter drawn is the one the hint reads (HintAt's), and slot 1's when it is slot 1.
+	const std::size_t hit = HintAreaAt(px, py);
+	if (const std::string h = HintText(*f, hit); !h.empty())
 		DrawTextHintBox(HintAreas[hit].X + 92, py, h, 0xFF0000, 0xF98B3D, 0xFFFFFF);
-	}
 	// The status grid, only for a fighter in place on the side of slot 1.
-	const auto one = w->Fighter(1);
-	if (f->OwnSlot == 0 || !one || one->Side != f->Side) return;
+	if (f->OwnSlot == 0) return;
+	std::optional<CmdFighter> other;
+	if (FighterSlot != 1) other = w->Fighter(1);
+	const CmdFighter *one = FighterSlot == 1 ? &*f : other ? &*other : nullptr;
+	if (one == nullptr || one->Side != f->Side) return;
 	std::int32_t cell = 0;
 	for (const StatusIcon &icon : FighterStatusIcons(*f)) {
 		const std::int32_t pic = icon.Pic;

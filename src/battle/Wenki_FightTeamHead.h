@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
 	// Status icon cell c's screen place for a head at L, T: three columns of 15 pixels.
 	static TPoint StatusCell(std::int32_t L, std::int32_t T, std::int32_t C);
 	std::string HintAt(std::int32_t X, std::int32_t Y) const;
+	// The hint area (1..3, 0 for none) at a point, and its text for a fighter.
+	std::size_t HintAreaAt(std::int32_t X, std::int32_t Y) const;
+	static std::string HintText(const CmdFighter &F, std::size_t Area);
 	static std::string ClassPicture(std::uint8_t ClassByte, std::string *Hint = nullptr);
 
 	std::int32_t FighterSlot = 0;

@@ -47,7 +47,7 @@ std::int32_t TZello_BattleMainForm::MainFrameSlot()
 	if (acting >= 1) return acting;
 	const auto first = w->Fighter(1);
 	std::int32_t last = 0;
-	for (std::int32_t s = 1; s <= 100; ++s) {
+	for (std::int32_t s = w->NextFighterSlot(0); s <= 100; s = w->NextFighterSlot(s)) {
 		const auto f = w->Fighter(s);
 		if (!f || f->Id == 0 || !first || f->Side != first->Side || !PlayersOwn(*w, *f)) continue;
 		last = s;
@@ -86,9 +86,9 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 	if (f->Kind == kCmdPlayer && f->Id == w->PlayerId()) {
 		std::int32_t c = 0;
 		for (std::int32_t n = 1; n <= 10; ++n) {
-			const CmdPartner p = w->Partner(n);
-			if (!p.Present) continue;
-			const std::int32_t slot = w->IndexOfPartner(p.NpcId, w->PlayerId());
+			const std::uint32_t npc = w->PartnerNpcId(n);
+			if (npc == 0) continue;
+			const std::int32_t slot = w->IndexOfPartner(npc, w->PlayerId());
 			if (slot == 0) continue;
 			TWenki_BattleNpcForm *frame = NpcFrames[static_cast<std::size_t>(n)];
 			frame->Left = o.X + FrameOrigin.X - screen.X;

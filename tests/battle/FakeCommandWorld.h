@@ -4,6 +4,7 @@
 // windows ask of the field is recorded.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -108,6 +109,12 @@ public:
 		if (!field || it == fighters.end()) return std::nullopt;
 		return it->second;
 	}
+	std::int32_t NextFighterSlot(std::int32_t After) const override
+	{
+		if (!field) return 101;
+		const auto it = fighters.upper_bound(std::max(After, 0));
+		return it != fighters.end() && it->first <= 100 ? it->first : 101;
+	}
 	std::int32_t FindMainFighter(std::int32_t Slot) const override { return Slot == 5 && cloneHasMain ? 1 : 0; }
 	std::int32_t FighterClass(std::int32_t Slot) const override
 	{
@@ -190,6 +197,11 @@ public:
 	{
 		const auto it = partners.find(Slot);
 		return it != partners.end() ? it->second : CmdPartner {};
+	}
+	std::uint32_t PartnerNpcId(std::int32_t Slot) const override
+	{
+		const CmdPartner p = Partner(Slot);
+		return p.Present ? p.NpcId : 0;
 	}
 	std::array<std::uint16_t, 18> PlayerItems() const override { return playerItems; }
 	std::uint8_t LearnedGrade(std::uint16_t Key) const override

@@ -337,8 +337,8 @@ bool TJarvo_MapFrame::ScreenEdgeCheck()
 	TravelHost *host = Travel();
 	if (host == nullptr) return false;
 	if (host->PlayerFacts().mapNo == 10136 || host->MinigameRunning()) return false;
-	const TravelBattleFacts battle = host->Battle();
-	if (battle.exists && BattleMapFrame != nullptr && BattleMapFrame->Visible && battle.modeFlag) return false;
+	if (BattleMapFrame != nullptr && BattleMapFrame->Visible && host->BattleExists() && host->Battle().modeFlag)
+		return false;
 	if (IsBattle() && (!MapView->BattleLoaded || MapView->BattlePixels.Empty())) return false;
 	if (IsMain() && MapView->Pixels.Empty()) return false;
 	return true;
@@ -380,7 +380,7 @@ void TJarvo_MapFrame::Draw()
 	TJarvo_Form::Draw();
 	if (pointerX_ < Left - 30 || pointerX_ > Left + Width + 30 || pointerY_ < Top - 30 || pointerY_ > Top + Height + 30)
 		Grab = 0;
-	const bool field = host != nullptr && host->Battle().exists;
+	const bool field = host != nullptr && host->BattleExists();
 	if (!field && IsMain() && Visible) {
 		ShareWinButton->Visible = false;
 		if (Minimised == 0) {

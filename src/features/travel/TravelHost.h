@@ -217,6 +217,7 @@ public:
 
 	// ---- The battle.
 	virtual TravelBattleFacts Battle() const = 0;
+	virtual bool BattleExists() const = 0; // Battle().exists, asked each frame without the rest
 	virtual void BuildGoalTexts() = 0;
 	virtual std::vector<TravelFighter> Fighters() const = 0; // the active fighters
 	virtual TravelBattleGround BattleGround() const = 0;

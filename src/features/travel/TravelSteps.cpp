@@ -69,7 +69,7 @@ void TravelShowBattleFrame()
 
 void TravelFrameStep()
 {
-	const bool field = Travel() != nullptr && Travel()->Battle().exists;
+	const bool field = Travel() != nullptr && Travel()->BattleExists();
 	if (!field && BattleMapFrame != nullptr && BattleMapFrame->NoBattleMap == 0) TravelBattleEnded();
 	TJarvo_MapFrame::RefreshAll();
 }

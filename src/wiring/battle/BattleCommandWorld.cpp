@@ -132,6 +132,10 @@ public:
 		f.Name = h->Name;
 		return f;
 	}
+	std::int32_t NextFighterSlot(std::int32_t After) const override
+	{
+		return FightField != nullptr ? std::min(FightField->NextSlotWithId(std::max(After, 0)), 101) : 101;
+	}
 	std::int32_t FindMainFighter(std::int32_t Slot) const override
 	{
 		return FightField != nullptr && Slot >= 1 && Slot <= 100 ? FightField->FindMainFighter(Slot) : 0;
@@ -324,6 +328,11 @@ public:
 		for (std::size_t i = 0; i < 12; ++i)
 			out.EquipItems[i] = p->EquipSlot[i + 1] != nullptr ? p->EquipSlot[i + 1]->ItemId : 0;
 		return out;
+	}
+	std::uint32_t PartnerNpcId(std::int32_t Slot) const override
+	{
+		const TFollowNpc *p = PartnerObject(Slot);
+		return p != nullptr ? p->Id : 0;
 	}
 	std::array<std::uint16_t, 18> PlayerItems() const override
 	{

@@ -276,6 +276,7 @@ public:
 	}
 
 	TravelBattleFacts Battle() const override { return battle; }
+	bool BattleExists() const override { return battle.exists; }
 	void BuildGoalTexts() override { ++goalBuilds; }
 	std::vector<TravelFighter> Fighters() const override { return fighters; }
 	TravelBattleGround BattleGround() const override { return ground; }

@@ -348,6 +348,7 @@ public:
 		b.loseGoals = f->LoseTexts;
 		return b;
 	}
+	bool BattleExists() const override { return FightField != nullptr; }
 	void BuildGoalTexts() override
 	{
 		if (FightField != nullptr) FightField->BuildGoalTexts();
@@ -357,7 +358,7 @@ public:
 		std::vector<TravelFighter> out;
 		const TFightField *f = FightField;
 		if (f == nullptr) return out;
-		for (std::int32_t slot = 1; slot <= 100 && static_cast<std::size_t>(slot) < f->Fighters.size(); ++slot) {
+		for (std::int32_t slot = f->NextSlotWithId(0); slot <= 100; slot = f->NextSlotWithId(slot)) {
 			const TFightHum *h = f->Fighters[static_cast<std::size_t>(slot)].get();
 			if (h == nullptr || h->Id == 0) continue;
 			const rFightCell &cell = f->Cells.At(h->CellX, h->CellY);
