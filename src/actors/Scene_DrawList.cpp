@@ -100,7 +100,9 @@ void THumManage::BuildDrawList()
 		}
 	}
 
-	if (TrafficManage != nullptr)
+	// The pass draws a vehicle only while the manager counts one: with none counted, the
+	// 50 slots (each a large object of its own) are not walked.
+	if (TrafficManage != nullptr && TrafficManage->VehicleCount != 0)
 		for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
 			const Fivra_TTrafficTool &vehicle = TrafficManage->VehicleAt(slot);
 			if (vehicle.VehicleShown == 1) add(vehicle.VehicleIndex, KindVehicle, vehicle.VehicleDepthY - viewTop);

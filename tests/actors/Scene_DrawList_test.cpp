@@ -277,6 +277,18 @@ TEST_F(ScenePassTest, WrecksFlatNpcsAndParkedVehiclesAreDrawnByTheirOwnPasses)
 	EXPECT_EQ(vehicle.ScreenX, 120); // placed by its parked drawing
 	EXPECT_EQ(vehicle.ScreenY, 250);
 
+	// A vehicle still marked shown while the manager counts none is drawn by no pass, so
+	// the list leaves it out.
+	traffic.VehicleCount = 0;
+	vehicle.ScreenX = vehicle.ScreenY = 0;
+	host.calls.clear();
+	manage->BuildDrawList();
+	manage->DrawScene();
+	for (const ListEntry &e : ListOf(*manage))
+		EXPECT_NE(e.kind, KindVehicle);
+	EXPECT_EQ(vehicle.ScreenX, 0);
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "managers", "npc 14002", "local" }));
+
 	FlatNpcList[1] = 0;
 	TrafficManage = nullptr;
 }

@@ -197,7 +197,9 @@ public:
 	{
 		out.clear();
 		if (CampManage == nullptr) return;
-		for (std::int32_t slot = 1; slot <= kSceneCampSlots; ++slot)
+		// The manager counts the camps it holds: the walk ends at the last one.
+		const std::size_t held = CampManage->Count;
+		for (std::int32_t slot = 1; slot <= kSceneCampSlots && out.size() < held; ++slot)
 			if (const TZello_Camp *camp = CampManage->At(slot))
 				out.push_back({ slot, { true, camp->Id, static_cast<std::uint32_t>(camp->OwnerId), camp->Y } });
 	}
