@@ -423,7 +423,8 @@ bool PositionLineHidden()
 	const std::int32_t starMode = StarSkyPhase();
 	if (starMode >= 2 && starMode <= 4) return true;
 	if (const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) return true;
-	return Windows().Visible("Cirva_SHowHumInfoForm");
+	static const WindowRef humInfo { "Cirva_SHowHumInfoForm" };
+	return humInfo.Visible();
 }
 
 } // namespace
