@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
 
 namespace orvel {
 
@@ -212,6 +213,10 @@ public:
 	// Gathers the frame's drawable things with their depth keys and sorts them; houses and
 	// city maps keep the previous list.
 	void BuildDrawList();
+	// What the list's building keeps between frames, so that a frame allocates nothing.
+	std::vector<DrawListEntry> DrawListScratch;
+	std::vector<SceneCampSlot> CampsSeen;
+	std::vector<SceneGroundItemSlot> GroundItemsSeen;
 	// The scene between the ground and the windows: ground objects, characters, things.
 	void DrawScene();
 	// What lies over every figure: labels, balloons, stall titles, information labels.

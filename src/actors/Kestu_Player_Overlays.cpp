@@ -108,6 +108,20 @@ std::vector<PositionPiece> PositionLineLayout(
 	return out;
 }
 
+const std::vector<PositionPiece> &PositionLineCache::Pieces(
+    std::string_view channel, std::string_view map, std::int32_t x, std::int32_t y, std::int32_t right)
+{
+	if (made_ && x == x_ && y == y_ && right == right_ && channel == channel_ && map == map_) return pieces_;
+	pieces_ = PositionLineLayout(channel, map, x, y, right);
+	channel_.assign(channel);
+	map_.assign(map);
+	x_ = x;
+	y_ = y;
+	right_ = right;
+	made_ = true;
+	return pieces_;
+}
+
 void TPlayer::Draw()
 {
 	TBasePlayer::Draw();

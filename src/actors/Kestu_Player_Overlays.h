@@ -26,4 +26,18 @@ struct PositionPiece {
 std::vector<PositionPiece> PositionLineLayout(
     std::string_view channel, std::string_view map, std::int32_t x, std::int32_t y, std::int32_t right);
 
+// The position line's pieces kept from the frame before: laid out again only when the
+// channel, the map name, the point or the right edge changes.
+class PositionLineCache {
+public:
+	const std::vector<PositionPiece> &Pieces(
+	    std::string_view channel, std::string_view map, std::int32_t x, std::int32_t y, std::int32_t right);
+
+private:
+	bool made_ = false;
+	std::string channel_, map_;
+	std::int32_t x_ = 0, y_ = 0, right_ = 0;
+	std::vector<PositionPiece> pieces_;
+};
+
 } // namespace orvel

@@ -37,6 +37,16 @@ struct SceneGroundItem {
 	std::int32_t DepthOffset = 0;
 };
 
+// A camp or ground item present on the map, with its slot.
+struct SceneCampSlot {
+	std::int32_t Slot = 0;
+	SceneCamp Camp;
+};
+struct SceneGroundItemSlot {
+	std::int32_t Slot = 0;
+	SceneGroundItem Item;
+};
+
 // What a label needs of an NPC picture: the NPC record's class code (word 81), its bytes
 // 56 and 93, and the current frame's top edge and picture height.
 struct NpcLabelFrame {
@@ -225,6 +235,10 @@ public:
 	// ---- Things of other managers on the map.
 	virtual SceneCamp CampAt(std::int32_t) const = 0;
 	virtual SceneGroundItem GroundItemAt(std::int32_t) const = 0;
+	// The camps (slots 1..300) and ground items (1..255) present, in slot order, written
+	// over the caller's list (the draw list asks every frame; empty slots cost nothing).
+	virtual void CampsPresent(std::vector<SceneCampSlot> &) const = 0;
+	virtual void GroundItemsPresent(std::vector<SceneGroundItemSlot> &) const = 0;
 
 	// ---- Drawing of things other parts own.
 	virtual void DrawGroundObject(std::int32_t) = 0;

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace orvel {
 
 class THuman;
 class TPlayer;
+struct DrawListEntry;
 
 enum SceneKind : std::uint8_t {
 	KindGroundObject = 5,
@@ -32,6 +34,9 @@ constexpr bool IsFlyingPartnerNpc(std::uint32_t npc)
 bool SceneIsFlying(const THuman &c);
 // House maps in an ordinary area and city maps are drawn by their own passes.
 bool SceneSkipsList(const TPlayer &player);
+// Orders the draw list by depth as std::stable_sort does (equal keys keep their order),
+// merging through Scratch, which the caller keeps, instead of a buffer made each frame.
+void SortByDepth(std::vector<DrawListEntry> &List, std::vector<DrawListEntry> &Scratch);
 // The ids of the hidden kinds (105..107) are drawn last.
 bool SceneIsHiddenKind(const THuman &c);
 // On the battle-royale map while the event runs: another player outside battle whose team

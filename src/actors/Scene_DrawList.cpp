@@ -3,6 +3,8 @@
 // on screen, so that equal keys keep the collection order.
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <vector>
 
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_TrafficManage.h"
@@ -98,7 +100,9 @@ void THumManage::BuildDrawList()
 		}
 	}
 
-	if (TrafficManage != nullptr)
+	// The pass draws a vehicle only while the manager counts one: with none counted, the
+	// 50 slots (each a large object of its own) are not walked.
+	if (TrafficManage != nullptr && TrafficManage->VehicleCount != 0)
 		for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot) {
 			const Fivra_TTrafficTool &vehicle = TrafficManage->VehicleAt(slot);
 			if (vehicle.VehicleShown == 1) add(vehicle.VehicleIndex, KindVehicle, vehicle.VehicleDepthY - viewTop);
@@ -117,20 +121,51 @@ void THumManage::BuildDrawList()
 	}
 
 	const bool campsOfOwnerOnly = ActorsWorld().IsSkyMap(false, true) && Player->RobotForm != 0 && !host.HumInfo(9);
-	for (std::int32_t slot = 1; slot <= 300; ++slot) {
-		const SceneCamp camp = host.CampAt(slot);
+	host.CampsPresent(CampsSeen);
+	for (const auto &[slot, camp] : CampsSeen) {
 		if (!camp.Exists || (campsOfOwnerOnly && camp.OwnerId != Player->Id)) continue;
 		add(slot, KindCamp, camp.MapY - viewTop);
 	}
 
-	for (std::int32_t slot = 1; slot <= 255; ++slot) {
-		const SceneGroundItem item = host.GroundItemAt(slot);
+	host.GroundItemsPresent(GroundItemsSeen);
+	for (const auto &[slot, item] : GroundItemsSeen)
 		if (item.Exists) add(slot, KindGroundItem, item.MapY - viewTop + item.DepthOffset);
-	}
 
 	// Only a strictly greater key moves an entry, as the original bubble sort did.
-	std::stable_sort(DrawList.begin(), DrawList.end(),
-	    [](const DrawListEntry &a, const DrawListEntry &b) { return a.Depth < b.Depth; });
+	SortByDepth(DrawList, DrawListScratch);
+}
+
+void SortByDepth(std::vector<DrawListEntry> &List, std::vector<DrawListEntry> &Scratch)
+{
+	constexpr std::size_t kRun = 16;
+	const std::size_t n = List.size();
+	DrawListEntry *const list = List.data();
+	// Runs ordered in place (an entry moves past strictly greater keys only), then merged
+	// pairwise; a merge takes the left run's entry on equal keys.
+	for (std::size_t start = 0; start < n; start += kRun) {
+		const std::size_t end = std::min(start + kRun, n);
+		for (std::size_t i = start + 1; i < end; ++i) {
+			const DrawListEntry e = list[i];
+			std::size_t j = i;
+			for (; j > start && list[j - 1].Depth > e.Depth; --j)
+				list[j] = list[j - 1];
+			list[j] = e;
+		}
+	}
+	if (n <= kRun) return;
+	if (Scratch.size() < n) Scratch.resize(n);
+	const auto less = [](const DrawListEntry &a, const DrawListEntry &b) { return a.Depth < b.Depth; };
+	DrawListEntry *from = list;
+	DrawListEntry *to = Scratch.data();
+	for (std::size_t width = kRun; width < n; width *= 2) {
+		for (std::size_t low = 0; low < n; low += 2 * width) {
+			const std::size_t mid = std::min(low + width, n);
+			const std::size_t high = std::min(low + 2 * width, n);
+			std::merge(from + low, from + mid, from + mid, from + high, to + low, less);
+		}
+		std::swap(from, to);
+	}
+	if (from != list) std::copy(from, from + n, list);
 }
 
 } // namespace orvel

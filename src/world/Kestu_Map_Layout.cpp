@@ -134,7 +134,7 @@ void TMap::DrawLayoutIso()
 			TMapLayoutCell &cell = LayoutCell(row, col);
 			if (cell.FloorLetter == 0) continue;
 			const std::string name = FloorPicName(cell);
-			if (pics.GetPicName(cell.FloorPicIndex) != name) cell.FloorPicIndex = ResolveLayoutPic(name, false);
+			if (!pics.PicNameIs(cell.FloorPicIndex, name)) cell.FloorPicIndex = ResolveLayoutPic(name, false);
 			const MapPoint at = LayoutFloorPos(row, col);
 			pics.DrawPicKeyed(cell.FloorPicIndex, at.X, at.Y);
 			const bool backed = (cell.ObjNo == 10000 || cell.ObjNo == 11000 || cell.ObjNo == 60000)
@@ -153,7 +153,7 @@ void TMap::DrawLayoutObject(std::int32_t Row, std::int32_t Col)
 	if (cell.ObjNo == 0) return;
 	WorldPics &pics = GetWorldPics();
 	const std::string name = ObjPicName(cell);
-	if (pics.GetPicName(cell.ObjPicIndex) != name) cell.ObjPicIndex = ResolveLayoutPic(name, false);
+	if (!pics.PicNameIs(cell.ObjPicIndex, name)) cell.ObjPicIndex = ResolveLayoutPic(name, false);
 	const MapPoint at = LayoutObjPos(Row, Col);
 	pics.DrawPicKeyed(cell.ObjPicIndex, at.X, at.Y);
 }
@@ -166,7 +166,7 @@ void TMap::DrawLayoutTiles()
 		for (std::int32_t col = 1; col <= LayoutCols; ++col) {
 			TMapLayoutCell &cell = LayoutCell(row, col);
 			if (cell.FloorNo == 0) continue;
-			if (pics.GetPicName(cell.FloorPicIndex) != kSquareTile)
+			if (!pics.PicNameIs(cell.FloorPicIndex, kSquareTile))
 				cell.FloorPicIndex = ResolveLayoutPic(std::string(kSquareTile), false);
 			pics.DrawPicKeyed(cell.FloorPicIndex, (row - 1) * 480 - ViewLeft, (col - 1) * 480 - ViewTop);
 		}

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gfx/GfxTypes.h"
@@ -98,7 +99,14 @@ public:
 private:
 	void UpdatePool(ParticleClass Class);
 	void DrawPool(ParticleClass Class, bool arrived);
-	bool Selected(std::uint8_t Kind, std::uint8_t k) const;
+	// The player's scene and its effect code, asked once a pass (nothing for a kind of its own).
+	struct PassScene {
+		std::uint16_t SceneNo = 0;
+		std::optional<std::uint8_t> Code;
+	};
+	static PassScene ScenePassFor(std::uint8_t Kind);
+	static bool EffectOfCode(std::uint8_t Kind, const PassScene &Scene);
+	static bool Selected(std::uint8_t Kind, std::uint8_t k, const PassScene &Scene);
 	bool RibbonsHeld() const;
 	bool SnowByRule() const;
 	std::uint32_t &Stamp(ParticleClass Class);

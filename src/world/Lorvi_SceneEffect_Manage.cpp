@@ -1,6 +1,7 @@
 // The weather manager: kind selection, the two passes, the pools' spawning and retiring,
 // the tints and the falling bags (maps and effects subsystem).
 #include <algorithm>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -72,12 +73,17 @@ std::uint32_t TLorvi_EffectManage::SpawnStamp(ParticleClass Class) const
 
 bool TLorvi_EffectManage::SceneHasEffect(std::uint8_t Kind, std::uint16_t SceneNo) const
 {
-	const MapHost &host = GetMapHost();
-	const auto code = host.SceneEffectCode(SceneNo);
+	return EffectOfCode(Kind, { SceneNo, GetMapHost().SceneEffectCode(SceneNo) });
+}
+
+bool TLorvi_EffectManage::EffectOfCode(std::uint8_t Kind, const PassScene &Scene)
+{
+	const std::optional<std::uint8_t> &code = Scene.Code;
 	if (!code) return false;
 	switch (Kind) {
 	case 1: {
 		if (*code == 1) return true;
+		const MapHost &host = GetMapHost();
 		const auto houseCode = host.SceneEffectCode(10081);
 		return host.IsHouseMap(host.PlayerMapNumber()) && host.PlayerHouseArea() == 2 && houseCode && *houseCode == 1;
 	}
@@ -87,7 +93,7 @@ bool TLorvi_EffectManage::SceneHasEffect(std::uint8_t Kind, std::uint16_t SceneN
 		return *code == 4;
 	case 4:
 	case 5:
-		return SceneNo == 10993;
+		return Scene.SceneNo == 10993;
 	case 10:
 		return *code == 3;
 	case 11:
@@ -101,9 +107,17 @@ bool TLorvi_EffectManage::SceneHasEffect(std::uint8_t Kind, std::uint16_t SceneN
 	}
 }
 
-bool TLorvi_EffectManage::Selected(std::uint8_t Kind, std::uint8_t k) const
+TLorvi_EffectManage::PassScene TLorvi_EffectManage::ScenePassFor(std::uint8_t Kind)
 {
-	return Kind == k || (Kind == 0 && SceneHasEffect(k, GetMapHost().PlayerMapNumber()));
+	if (Kind != 0) return {};
+	const MapHost &host = GetMapHost();
+	const std::uint16_t scene = host.PlayerMapNumber();
+	return { scene, host.SceneEffectCode(scene) };
+}
+
+bool TLorvi_EffectManage::Selected(std::uint8_t Kind, std::uint8_t k, const PassScene &Scene)
+{
+	return Kind == k || (Kind == 0 && EffectOfCode(k, Scene));
 }
 
 bool TLorvi_EffectManage::RibbonsHeld() const
@@ -153,25 +167,27 @@ void TLorvi_EffectManage::DrawPool(ParticleClass Class, bool arrived)
 
 void TLorvi_EffectManage::DrawPass1(std::uint8_t Kind)
 {
-	if (Selected(Kind, 12)) UpdatePool(ParticleClass::TBubble);
-	if (Selected(Kind, 1)) {
+	// The scene's effect code is read once for the pass's questions.
+	const PassScene scene = ScenePassFor(Kind);
+	if (Selected(Kind, 12, scene)) UpdatePool(ParticleClass::TBubble);
+	if (Selected(Kind, 1, scene)) {
 		UpdatePool(ParticleClass::TLeaf);
 		DrawPool(ParticleClass::TLeaf, true);
 	}
-	if (Selected(Kind, 11)) {
+	if (Selected(Kind, 11, scene)) {
 		UpdatePool(ParticleClass::TLeaf2);
 		DrawPool(ParticleClass::TLeaf2, true);
 	}
-	if (Selected(Kind, 3)) {
+	if (Selected(Kind, 3, scene)) {
 		GetWorldPics().BlendScreen(MakeARGB(200, 40, 40, 40));
 		UpdatePool(ParticleClass::TRain);
 		DrawPool(ParticleClass::TRain, true);
 	}
-	if (Selected(Kind, 5)) {
+	if (Selected(Kind, 5, scene)) {
 		UpdatePool(ParticleClass::TStar);
 		DrawPool(ParticleClass::TStar, true);
 	}
-	if (Selected(Kind, 13) && !RibbonsHeld()) {
+	if (Selected(Kind, 13, scene) && !RibbonsHeld()) {
 		UpdatePool(ParticleClass::TRibbon);
 		DrawPool(ParticleClass::TRibbon, false);
 	}
@@ -179,32 +195,33 @@ void TLorvi_EffectManage::DrawPass1(std::uint8_t Kind)
 
 void TLorvi_EffectManage::DrawPass2(std::uint8_t Kind)
 {
+	const PassScene scene = ScenePassFor(Kind);
 	WorldPics &pics = GetWorldPics();
-	if (Selected(Kind, 1)) DrawPool(ParticleClass::TLeaf, false);
-	if (Selected(Kind, 11)) DrawPool(ParticleClass::TLeaf2, false);
-	if (Selected(Kind, 12)) DrawPool(ParticleClass::TBubble, false);
+	if (Selected(Kind, 1, scene)) DrawPool(ParticleClass::TLeaf, false);
+	if (Selected(Kind, 11, scene)) DrawPool(ParticleClass::TLeaf2, false);
+	if (Selected(Kind, 12, scene)) DrawPool(ParticleClass::TBubble, false);
 	if (Kind == 8) pics.BlendScreen(MakeARGB(175, 125, 125, 125));
 	if (Kind == 7) pics.BlendScreen(MakeARGB(125, 250, 125, 125));
 	if (Kind == 9)
 		if (const auto tint = GetMapHost().CutSceneTint()) pics.BlendScreen(*tint);
-	if (Selected(Kind, 3)) {
+	if (Selected(Kind, 3, scene)) {
 		DrawPool(ParticleClass::TRain, false);
 		// Lightning: one frame in forty on average.
 		if (WorldRandom(400) < 10) pics.BlendScreen(MakeARGB(200, 200, 200, 200));
 	}
-	if (Selected(Kind, 2) || (Kind != 2 && SnowByRule())) {
+	if (Selected(Kind, 2, scene) || (Kind != 2 && SnowByRule())) {
 		UpdatePool(ParticleClass::TSnow);
 		DrawPool(ParticleClass::TSnow, false);
 	}
-	if (Selected(Kind, 10)) {
+	if (Selected(Kind, 10, scene)) {
 		UpdatePool(ParticleClass::TSteam);
 		DrawPool(ParticleClass::TSteam, false);
 	}
-	if (Selected(Kind, 5)) {
+	if (Selected(Kind, 5, scene)) {
 		UpdatePool(ParticleClass::TStar);
 		DrawPool(ParticleClass::TStar, false);
 	}
-	if (Selected(Kind, 13) && !RibbonsHeld()) DrawPool(ParticleClass::TRibbon, false);
+	if (Selected(Kind, 13, scene) && !RibbonsHeld()) DrawPool(ParticleClass::TRibbon, false);
 }
 
 std::int32_t TLorvi_EffectManage::BagStyleForItem(std::int32_t ItemNo)

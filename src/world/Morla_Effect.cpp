@@ -1,6 +1,7 @@
 // Fireworks (maps and effects subsystem).
 #include "world/Morla_Effect.h"
 
+#include <algorithm>
 #include <string>
 
 #include "world/Kestu_Map.h"
@@ -80,6 +81,7 @@ void TMorla_EffectManage::Launch(std::string_view PicName, std::int32_t Interval
 			light.StartAnchored(PicName, Interval, FirstFrame, LastFrame, FrameCount, MoveMode, X, Y, Level, Loop,
 			    YOffset, TargetX, TargetY, Speed, Anchored, Tag);
 			++ActiveCount;
+			busy_ = true;
 			return;
 		}
 }
@@ -106,6 +108,8 @@ void TMorla_EffectManage::AddZone(
 
 void TMorla_EffectManage::Tick()
 {
+	// Every light at rest and no zone: the pass would change and draw nothing.
+	if (!busy_) return;
 	for (TMorla_EffectLight &light : Lights)
 		if (light.Active != 0) light.Update();
 	// Zones live from the pass that makes them to the next pass.
@@ -136,6 +140,9 @@ void TMorla_EffectManage::Tick()
 			--ActiveCount;
 		}
 	}
+	busy_ = std::any_of(Lights.begin(), Lights.end(),
+	            [](const TMorla_EffectLight &light) { return light.Active != 0 || !light.Done; })
+	    || std::any_of(Zones.begin(), Zones.end(), [](const TBlastZone &zone) { return zone.Kind != 0; });
 }
 
 std::uint8_t TMorla_EffectManage::ZoneKindAt(std::int32_t X, std::int32_t Y) const

@@ -56,6 +56,8 @@ public:
 	std::uint8_t ZoneKindAt(std::int32_t X, std::int32_t Y) const;
 
 private:
+	// Something launched and not yet at rest; the lights are started only by Launch.
+	bool busy_ = false;
 	void AddZone(std::int32_t X, std::int32_t Y, std::int32_t HalfWidth, std::int32_t HalfHeight, std::uint8_t Kind);
 };
 

@@ -180,7 +180,7 @@ void TGroundObj::DrawFrame(std::int32_t DX, std::int32_t DY, bool NoPerspective,
 	const bool sky = GetMapHost().PlayerSkyView() && !NoPerspective;
 	if (sky && HiddenInSky(PicName)) return;
 	WorldPics &pics = GetWorldPics();
-	if (pics.GetPicName(PicIndex) != PicName) {
+	if (!pics.PicNameIs(PicIndex, PicName)) {
 		ResolvePicture(Map);
 		if (PicIndex == -1) return;
 	}
@@ -218,7 +218,7 @@ void TGroundObj::DrawInMovie(std::int32_t CameraX, std::int32_t CameraY, const T
 {
 	if (PicIndex == -1 || !IsNearPlayerOrView(Map)) return;
 	WorldPics &pics = GetWorldPics();
-	if (pics.GetPicName(PicIndex) != PicName) {
+	if (!pics.PicNameIs(PicIndex, PicName)) {
 		ResolvePicture(Map);
 		if (PicIndex == -1) return;
 	}

@@ -17,6 +17,7 @@ class NoWorldPics final : public WorldPics {
 public:
 	std::int32_t GetPicIndex(std::string_view) override { return -1; }
 	std::string GetPicName(std::int32_t) override { return {}; }
+	bool PicNameIs(std::int32_t, std::string_view Name) override { return Name.empty(); }
 	std::int32_t GetPicWidth(std::int32_t) override { return 0; }
 	std::int32_t GetPicHeight(std::int32_t) override { return 0; }
 	std::uint16_t GetPixel(std::int32_t, std::int32_t, std::int32_t) override { return 0; }
@@ -53,6 +54,11 @@ void SetWorldPics(WorldPics *pics) { gWorldPics = pics != nullptr ? pics : &gNoW
 
 std::int32_t CachePics::GetPicIndex(std::string_view Name) { return cache_.GetPicIndex(Name); }
 std::string CachePics::GetPicName(std::int32_t Index) { return cache_.GetPicName(Index); }
+bool CachePics::PicNameIs(std::int32_t Index, std::string_view Name)
+{
+	const TJarvo_BmpMem *entry = cache_.GetEntry(Index);
+	return entry != nullptr ? entry->Name == Name : Name.empty();
+}
 std::int32_t CachePics::GetPicWidth(std::int32_t Index) { return Index < 0 ? 0 : cache_.GetPicWidth(Index); }
 std::int32_t CachePics::GetPicHeight(std::int32_t Index) { return Index < 0 ? 0 : cache_.GetPicHeight(Index); }
 std::uint16_t CachePics::GetPixel(std::int32_t Index, std::int32_t X, std::int32_t Y)

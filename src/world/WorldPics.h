@@ -20,6 +20,8 @@ public:
 	// ---- Pictures of the cache (-1 = none).
 	virtual std::int32_t GetPicIndex(std::string_view Name) = 0;
 	virtual std::string GetPicName(std::int32_t Index) = 0;
+	// GetPicName(Index) == Name without making the name (asked for each drawn object).
+	virtual bool PicNameIs(std::int32_t Index, std::string_view Name) = 0;
 	virtual std::int32_t GetPicWidth(std::int32_t Index) = 0;
 	virtual std::int32_t GetPicHeight(std::int32_t Index) = 0;
 	virtual std::uint16_t GetPixel(std::int32_t Index, std::int32_t X, std::int32_t Y) = 0;
@@ -71,6 +73,7 @@ public:
 
 	std::int32_t GetPicIndex(std::string_view Name) override;
 	std::string GetPicName(std::int32_t Index) override;
+	bool PicNameIs(std::int32_t Index, std::string_view Name) override;
 	std::int32_t GetPicWidth(std::int32_t Index) override;
 	std::int32_t GetPicHeight(std::int32_t Index) override;
 	std::uint16_t GetPixel(std::int32_t Index, std::int32_t X, std::int32_t Y) override;

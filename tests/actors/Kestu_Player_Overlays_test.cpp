@@ -62,6 +62,40 @@ TEST(PositionLine, PiecesAreRightAlignedRightToLeft)
 	EXPECT_EQ(pieces[4].X, 790 - 8 * 20);
 }
 
+// Each frame asks with what it shows; the kept pieces must follow every change.
+TEST(PositionLine, KeptPiecesFollowEachChange)
+{
+	struct Ask {
+		const char *channel, *map;
+		std::int32_t x, y, right;
+	};
+	const Ask asks[] = {
+		{ "Line", "Town", 12, 345, 790 },
+		{ "Line", "Town", 12, 345, 790 }, // unchanged
+		{ "Line", "Town", 13, 345, 790 },
+		{ "Line", "Town", 13, 346, 790 },
+		{ "Line", "Harbour", 13, 346, 790 },
+		{ "Line", "", 13, 346, 790 },
+		{ "Lane", "", 13, 346, 790 },
+		{ "Lane", "", 13, 346, 1014 },
+		{ "Line", "Town", 12, 345, 790 }, // back to the first
+	};
+	PositionLineCache cache;
+	for (const Ask &a : asks) {
+		SCOPED_TRACE(std::string(a.channel) + "/" + a.map + " " + std::to_string(a.x) + "," + std::to_string(a.y));
+		std::string channel = a.channel, map = a.map; // the caller's strings change under the cache
+		const std::vector<PositionPiece> &kept = cache.Pieces(channel, map, a.x, a.y, a.right);
+		channel.assign("changed");
+		map.clear();
+		const std::vector<PositionPiece> fresh = PositionLineLayout(a.channel, a.map, a.x, a.y, a.right);
+		ASSERT_EQ(kept.size(), fresh.size());
+		for (std::size_t i = 0; i < fresh.size(); ++i) {
+			EXPECT_EQ(kept[i].Text, fresh[i].Text);
+			EXPECT_EQ(kept[i].X, fresh[i].X);
+		}
+	}
+}
+
 class OverlayTest : public WalkingTest { };
 
 TEST_F(OverlayTest, CountdownAOfZeroTurnsItselfOff)

@@ -33,6 +33,18 @@ public:
 		const auto it = items.find(slot);
 		return it != items.end() ? it->second : SceneGroundItem {};
 	}
+	void CampsPresent(std::vector<SceneCampSlot> &out) const override
+	{
+		out.clear();
+		for (const auto &[slot, camp] : camps)
+			if (slot >= 1 && slot <= 300 && camp.Exists) out.push_back({ slot, camp });
+	}
+	void GroundItemsPresent(std::vector<SceneGroundItemSlot> &out) const override
+	{
+		out.clear();
+		for (const auto &[slot, item] : items)
+			if (slot >= 1 && slot <= 255 && item.Exists) out.push_back({ slot, item });
+	}
 
 	void DrawGroundObject(std::int32_t slot) override { Note("ground " + std::to_string(slot)); }
 	void DrawLocalPlayer(TPlayer &) override { Note("local"); }

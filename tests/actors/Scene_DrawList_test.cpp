@@ -1,5 +1,7 @@
 // The scene's draw list and drawing pass: which things enter the list with which keys,
 // their order, and the order in which the pass draws them around the characters.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +114,50 @@ TEST_F(DrawListTest, HouseAndCityMapsKeepThePreviousList)
 	player->MapNo = 63600;
 	manage->BuildDrawList();
 	EXPECT_EQ(manage->DrawList.size(), 2u);
+}
+
+// The kept-buffer sort against the library's stable sort: lengths around the runs and
+// merges, few distinct keys (many ties), and one scratch buffer reused across lists.
+TEST(SortByDepthTest, OrdersAsAStableSort)
+{
+	std::vector<DrawListEntry> scratch;
+	std::uint32_t seed = 12345;
+	const auto next = [&seed] {
+		seed = seed * 1103515245u + 12345u;
+		return static_cast<std::int32_t>((seed >> 16) & 0x7FFF);
+	};
+	struct Case {
+		std::size_t length;
+		std::int32_t keys;
+	};
+	for (const Case c : { Case { 0, 1 }, Case { 1, 1 }, Case { 2, 2 }, Case { 15, 4 }, Case { 16, 4 }, Case { 17, 4 },
+	         Case { 33, 3 }, Case { 100, 10 }, Case { 1000, 50 }, Case { 6163, 600 }, Case { 40, 1 }, Case { 70, 1000 } }) {
+		SCOPED_TRACE(c.length);
+		std::vector<DrawListEntry> list;
+		for (std::size_t i = 0; i < c.length; ++i)
+			list.push_back({ static_cast<std::int32_t>(i), static_cast<std::uint8_t>(i % 7), next() % c.keys - c.keys / 2 });
+		std::vector<DrawListEntry> expected = list;
+		std::stable_sort(expected.begin(), expected.end(),
+		    [](const DrawListEntry &a, const DrawListEntry &b) { return a.Depth < b.Depth; });
+		SortByDepth(list, scratch);
+		ASSERT_EQ(list.size(), expected.size());
+		for (std::size_t i = 0; i < list.size(); ++i) {
+			EXPECT_EQ(list[i].Index, expected[i].Index) << i;
+			EXPECT_EQ(list[i].Depth, expected[i].Depth) << i;
+		}
+	}
+	// Already ordered and reversed lists.
+	for (const bool reversed : { false, true }) {
+		std::vector<DrawListEntry> list;
+		for (std::int32_t i = 0; i < 200; ++i)
+			list.push_back({ i, 0, reversed ? (200 - i) / 3 : i / 3 });
+		std::vector<DrawListEntry> expected = list;
+		std::stable_sort(expected.begin(), expected.end(),
+		    [](const DrawListEntry &a, const DrawListEntry &b) { return a.Depth < b.Depth; });
+		SortByDepth(list, scratch);
+		for (std::size_t i = 0; i < list.size(); ++i)
+			EXPECT_EQ(list[i].Index, expected[i].Index) << reversed << " " << i;
+	}
 }
 
 class ScenePassTest : public SceneTest { };
@@ -230,6 +276,18 @@ TEST_F(ScenePassTest, WrecksFlatNpcsAndParkedVehiclesAreDrawnByTheirOwnPasses)
 	EXPECT_EQ(ListOf(*manage).at(1), (ListEntry { KindVehicle, 4, 250 }));
 	EXPECT_EQ(vehicle.ScreenX, 120); // placed by its parked drawing
 	EXPECT_EQ(vehicle.ScreenY, 250);
+
+	// A vehicle still marked shown while the manager counts none is drawn by no pass, so
+	// the list leaves it out.
+	traffic.VehicleCount = 0;
+	vehicle.ScreenX = vehicle.ScreenY = 0;
+	host.calls.clear();
+	manage->BuildDrawList();
+	manage->DrawScene();
+	for (const ListEntry &e : ListOf(*manage))
+		EXPECT_NE(e.kind, KindVehicle);
+	EXPECT_EQ(vehicle.ScreenX, 0);
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "managers", "npc 14002", "local" }));
 
 	FlatNpcList[1] = 0;
 	TrafficManage = nullptr;

@@ -43,10 +43,10 @@ public:
 	    : calls(calls_)
 	{
 	}
-	SceneGroundItem GroundItemAt(std::int32_t slot) const override
+	void GroundItemsPresent(std::vector<SceneGroundItemSlot> &out) const override
 	{
-		if (slot == 1) calls.emplace_back("BuildDrawList");
-		return {};
+		calls.emplace_back("BuildDrawList");
+		out.clear();
 	}
 	void SceneStep(std::string_view name) override
 	{

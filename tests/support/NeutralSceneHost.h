@@ -30,6 +30,8 @@ public:
 	std::uint8_t NpcByte89(std::uint32_t) const override { return 0; }
 	SceneCamp CampAt(std::int32_t) const override { return {}; }
 	SceneGroundItem GroundItemAt(std::int32_t) const override { return {}; }
+	void CampsPresent(std::vector<SceneCampSlot> &out) const override { out.clear(); }
+	void GroundItemsPresent(std::vector<SceneGroundItemSlot> &out) const override { out.clear(); }
 	void DrawGroundObject(std::int32_t) override { }
 	void DrawTile(std::int32_t, std::int32_t) override { }
 	void DrawLocalPlayer(TPlayer &) override { }

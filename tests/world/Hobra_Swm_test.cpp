@@ -1,5 +1,6 @@
 // Scene elements from the ".swm" pack, structure elements' stages, doors, roads and health
 // bars, fireworks and the title banner.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -316,6 +317,31 @@ TEST_F(SwmTest, FireworkBurstsMarkAZoneForOnePass)
 	Advance(30);
 	fireworks.Tick();
 	EXPECT_EQ(fireworks.ZoneCount, 0);
+	// The burst plays out; the passes after it leave everything at rest until the next
+	// launch, which flies and bursts as the first did.
+	const auto atRest = [&fireworks] {
+		return std::all_of(fireworks.Lights.begin(), fireworks.Lights.end(),
+		    [](const TMorla_EffectLight &light) { return light.Done && light.Active == 0; });
+	};
+	for (passes = 0; !atRest() && passes < 200; ++passes) {
+		Advance(30);
+		fireworks.Tick();
+	}
+	ASSERT_TRUE(atRest());
+	EXPECT_EQ(fireworks.ActiveCount, 0);
+	for (int i = 0; i < 5; ++i) {
+		Advance(30);
+		fireworks.Tick();
+		EXPECT_TRUE(atRest());
+		EXPECT_EQ(fireworks.ZoneCount, 0);
+	}
+	fireworks.LaunchFirework(1, 100, 200, 100, 150);
+	for (passes = 0; fireworks.ZoneCount == 0 && passes < 200; ++passes) {
+		Advance(30);
+		fireworks.Tick();
+	}
+	EXPECT_EQ(fireworks.ZoneCount, 1);
+	EXPECT_EQ(lightHost.sounds.size(), 2u);
 	for (int i = 0; i < 45; ++i)
 		fireworks.LaunchFirework(2, 10, 100, 20, 20);
 	EXPECT_EQ(fireworks.ActiveCount, 40);

@@ -84,6 +84,45 @@ TEST_F(SceneEffectTest, NamedKindsRunAloneAndOnlyNamedKindsTint)
 	EXPECT_EQ(pics.draws, (std::vector<std::string> { "blend " + std::to_string(MakeARGB(175, 125, 125, 125)) }));
 }
 
+// A pass for the player's scene runs what the scene's code names, as the pass of that
+// kind alone does: the same pools start, and no others.
+TEST_F(SceneEffectTest, TheScenesPassesRunTheKindItsCodeNames)
+{
+	struct Case {
+		std::uint16_t scene;
+		std::uint8_t code;
+		std::uint8_t kind;
+	} const cases[] = {
+		{ 100, 1, 1 }, { 100, 2, 2 }, { 100, 3, 10 }, { 100, 4, 3 }, { 100, 5, 11 }, { 100, 6, 12 }, { 100, 7, 13 },
+		{ 10993, 0, 5 },
+	};
+	static constexpr ParticleClass kPools[] = { ParticleClass::TLeaf, ParticleClass::TLeaf2, ParticleClass::TSnow,
+		ParticleClass::TRain, ParticleClass::TStar, ParticleClass::TSteam, ParticleClass::TBubble, ParticleClass::TRibbon };
+	const auto started = [this](std::uint8_t kind) {
+		TLorvi_EffectManage effects;
+		Advance(2100); // past the slowest spawn (the stars' 2 s)
+		effects.DrawPass1(kind);
+		effects.DrawPass2(kind);
+		std::vector<int> active;
+		for (const ParticleClass pool : kPools) {
+			const auto &particles = effects.Pool(pool);
+			active.push_back(static_cast<int>(std::count_if(
+			    particles.begin(), particles.end(), [](const TSceneParticle &p) { return p.Active != 0; })));
+		}
+		return active;
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.scene) + " code " + std::to_string(c.code));
+		host.effectCodes = { { c.scene, c.code } };
+		host.mapNumber = c.scene;
+		const std::vector<int> byScene = started(0);
+		host.mapNumber = 200; // a scene without effects: only the named kind runs
+		const std::vector<int> byKind = started(c.kind);
+		EXPECT_EQ(byScene, byKind);
+		EXPECT_GT(std::count_if(byScene.begin(), byScene.end(), [](int n) { return n > 0; }), 0);
+	}
+}
+
 TEST_F(SceneEffectTest, SnowByTheChristmasAndUtensilRules)
 {
 	TLorvi_EffectManage effects;

@@ -54,6 +54,7 @@ public:
 		return it == cached.end() ? -1 : it->second;
 	}
 	std::string GetPicName(std::int32_t i) override { return Valid(i) ? pics[static_cast<std::size_t>(i)].name : ""; }
+	bool PicNameIs(std::int32_t i, std::string_view name) override { return GetPicName(i) == name; }
 	std::int32_t GetPicWidth(std::int32_t i) override { return Valid(i) ? pics[static_cast<std::size_t>(i)].width : 0; }
 	std::int32_t GetPicHeight(std::int32_t i) override
 	{

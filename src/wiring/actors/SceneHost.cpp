@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
@@ -65,6 +66,9 @@ namespace {
 
 // The frame width balloons are placed by until a figure reports its own.
 constexpr std::int32_t kFigureFrameWidth = 24;
+// The slots the draw list takes camps and ground items from.
+constexpr std::int32_t kSceneCampSlots = 300;
+constexpr std::int32_t kSceneGroundItemSlots = 255;
 
 class ShellSceneHost final : public SceneHost {
 public:
@@ -160,6 +164,13 @@ public:
 		if (item == nullptr) return {};
 		return { true, item->MapY, item->DepthOffset };
 	}
+	void GroundItemsPresent(std::vector<SceneGroundItemSlot> &out) const override
+	{
+		out.clear();
+		const TGdThingManage &ground = Items().Ground();
+		for (std::int32_t slot = 1; slot <= kSceneGroundItemSlots; ++slot)
+			if (const TGdThing *item = ground.At(slot)) out.push_back({ slot, { true, item->MapY, item->DepthOffset } });
+	}
 	void PaintGroundItem(std::int32_t slot) override
 	{
 		TGdThing *item = Items().Ground().At(slot);
@@ -181,6 +192,16 @@ public:
 		const TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr;
 		if (camp == nullptr) return {};
 		return { true, camp->Id, static_cast<std::uint32_t>(camp->OwnerId), camp->Y };
+	}
+	void CampsPresent(std::vector<SceneCampSlot> &out) const override
+	{
+		out.clear();
+		if (CampManage == nullptr) return;
+		// The manager counts the camps it holds: the walk ends at the last one.
+		const std::size_t held = CampManage->Count;
+		for (std::int32_t slot = 1; slot <= kSceneCampSlots && out.size() < held; ++slot)
+			if (const TZello_Camp *camp = CampManage->At(slot))
+				out.push_back({ slot, { true, camp->Id, static_cast<std::uint32_t>(camp->OwnerId), camp->Y } });
 	}
 	void DrawCamp(std::int32_t slot) override
 	{

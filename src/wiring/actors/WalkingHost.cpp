@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
@@ -388,14 +389,24 @@ public:
 
 WalkingToolsSendState gWalkingToolsSendState;
 
-// The channel name of the bottom lines: the player's server line.
-std::string ChannelName()
+// The channel name of the bottom lines: the player's server line, cut again only when
+// that line changes (both lines ask every frame).
+const std::string &ChannelName()
 {
+	static std::string line, cut;
+	static bool made = false;
 	const std::uint16_t server = Player != nullptr ? Player->ServerNumber : 0;
-	return CutChannelName(server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {});
+	const std::string_view now
+	    = server < 100 ? std::string_view(login::ServerNames.at(static_cast<std::size_t>(server) + 1)) : std::string_view {};
+	if (!made || now != line) {
+		line.assign(now);
+		cut = CutChannelName(now);
+		made = true;
+	}
+	return cut;
 }
 
-std::string PlayerMapName()
+std::string_view PlayerMapName()
 {
 	if (Player == nullptr || FSceneData == nullptr) return {};
 	return FSceneData->GetSceneRecord(Player->MapNo).Name;
@@ -412,7 +423,8 @@ bool PositionLineHidden()
 	const std::int32_t starMode = StarSkyPhase();
 	if (starMode >= 2 && starMode <= 4) return true;
 	if (const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) return true;
-	return Windows().Visible("Cirva_SHowHumInfoForm");
+	static const WindowRef humInfo { "Cirva_SHowHumInfoForm" };
+	return humInfo.Visible();
 }
 
 } // namespace
@@ -428,8 +440,8 @@ void DrawPositionLine()
 		if (HumManage->SceneMapNo != static_cast<std::int32_t>(Player->MapNo)) HumManage->SceneName.clear();
 		remembered = HumManage->SceneName;
 	}
-	for (const PositionPiece &piece :
-	    PositionLineLayout(ChannelName(), remembered, Player->MapX, Player->MapY, ScreenWidth - 10))
+	static PositionLineCache line;
+	for (const PositionPiece &piece : line.Pieces(ChannelName(), remembered, Player->MapX, Player->MapY, ScreenWidth - 10))
 		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
 	if (HumManage != nullptr) HumManage->DrawFollowLight();
 	Player->DrawBigCountdown();
@@ -439,10 +451,14 @@ void DrawPositionLine()
 void DrawMapNameLine()
 {
 	if (Player == nullptr || StoryScenePlaying()) return;
-	const std::string channel = ChannelName() + " ";
+	// Made in place each frame: the text's storage is kept.
+	static std::string text;
+	text.assign(ChannelName());
+	text += ' ';
+	text += PlayerMapName();
 	// The main button bar in mode 1 moves the box 42 pixels to the left.
 	const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
-	DrawWhiteText(bar != nullptr && bar->Mode == 1 ? 453 : 495, 522, channel + PlayerMapName());
+	DrawWhiteText(bar != nullptr && bar->Mode == 1 ? 453 : 495, 522, text);
 }
 
 void DescribeWalking(const std::function<void(std::string_view name, std::int64_t value)> &fact)

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <utility>
 
@@ -185,11 +187,15 @@ public:
 	{
 		TDevPanel *panel = DevPanel();
 		if (panel == nullptr) return 0;
+		// The ground pass asks every frame: the names are made once.
+		static constexpr std::string_view kTintBars[] = { "ScrollBar1", "ScrollBar2", "ScrollBar3" };
 		std::uint32_t tint = 0;
-		for (int i = 0; i < 3; ++i)
-			if (const auto *bar
-			    = dynamic_cast<const platform::FormUpDown *>(panel->Control("ScrollBar" + std::to_string(i + 1))))
-				tint |= static_cast<std::uint32_t>(bar->Position() & 0xFF) << (8 * i);
+		for (std::size_t i = 0; i < std::size(kTintBars); ++i) {
+			const platform::FormControl *control = panel->Control(kTintBars[i]);
+			if (control != nullptr && control->Kind() == platform::FormUpDown::KindOf)
+				tint |= static_cast<std::uint32_t>(static_cast<const platform::FormUpDown *>(control)->Position() & 0xFF)
+				    << (8 * i);
+		}
 		return tint;
 	}
 	bool ContentInstalled(int level) const override

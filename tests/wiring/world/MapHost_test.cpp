@@ -11,7 +11,9 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Forms.h"
 #include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
@@ -24,6 +26,7 @@
 #include "world/Jarvo_CloudFloat.h"
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "world/MapHost.h"
 
 namespace orvel {
 namespace {
@@ -235,6 +238,29 @@ TEST_F(WorldSceneTest, TheSceneDoorLightsFollowTheEventManagersDoors)
 	ASSERT_EQ(table.Count, 2);
 	EXPECT_EQ(table.Light(2)->X - table.Light(1)->X, 300);
 	EXPECT_EQ(table.Light(2)->Y - table.Light(1)->Y, 300);
+}
+
+// The developer panel's first three bars tint the map's back pictures: one byte each,
+// the first lowest; the fourth (the cloud level) takes no part.
+TEST_F(WorldSceneTest, TheDeveloperTintIsTheFirstThreeBarsPositions)
+{
+	const bool made = DevPanel() != nullptr;
+	FreeDevPanel();
+	EXPECT_EQ(GetMapHost().DeveloperTint(), 0u);
+	TDevPanel &panel = MakeDevPanel(*form);
+	EXPECT_EQ(GetMapHost().DeveloperTint(), 0u);
+	const auto bar = [&panel](const char *name) { return panel.Panel().Find<platform::FormUpDown>(name); };
+	ASSERT_NE(bar("ScrollBar3"), nullptr);
+	bar("ScrollBar1")->SetPosition(0x12);
+	bar("ScrollBar2")->SetPosition(0x34);
+	bar("ScrollBar3")->SetPosition(0xFF);
+	bar("ScrollBar4")->SetPosition(0x77);
+	EXPECT_EQ(GetMapHost().DeveloperTint(), 0xFF3412u);
+	bar("ScrollBar2")->SetPosition(0);
+	EXPECT_EQ(GetMapHost().DeveloperTint(), 0xFF0012u);
+	FreeDevPanel();
+	EXPECT_EQ(GetMapHost().DeveloperTint(), 0u);
+	if (made) MakeDevPanel(*form);
 }
 
 } // namespace
