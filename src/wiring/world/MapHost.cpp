@@ -183,14 +183,8 @@ public:
 	bool QuizShown() const override { return QuizWindowShown(); }
 	std::uint32_t DeveloperTint() const override
 	{
-		TDevPanel *panel = DevPanel();
-		if (panel == nullptr) return 0;
-		std::uint32_t tint = 0;
-		for (int i = 0; i < 3; ++i)
-			if (const auto *bar
-			    = dynamic_cast<const platform::FormUpDown *>(panel->Control("ScrollBar" + std::to_string(i + 1))))
-				tint |= static_cast<std::uint32_t>(bar->Position() & 0xFF) << (8 * i);
-		return tint;
+		const TDevPanel *panel = DevPanel();
+		return panel != nullptr ? panel->ScrollTint() : 0;
 	}
 	bool ContentInstalled(int level) const override
 	{
