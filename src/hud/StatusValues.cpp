@@ -141,15 +141,24 @@ bool PowerGaugeHovered(TPoint pos, TPoint pointer)
 const std::vector<GlyphPlace> &StatusValues::GlyphsOf(
     std::int64_t first, std::optional<std::int64_t> second, std::int32_t x, std::int32_t y, std::int32_t pitch) const
 {
-	for (const GlyphRun &run : glyphRuns_)
-		if (run.first == first && run.second == second && run.x == x && run.y == y && run.pitch == pitch)
+	// The windows draw their values in the same order every frame: the run after the last
+	// one found is looked at first. No two runs hold the same value and place.
+	const std::size_t count = glyphRuns_.size();
+	for (std::size_t n = 0; n < count; ++n) {
+		const std::size_t at = (lastGlyphRun_ + 1 + n) % count;
+		const GlyphRun &run = glyphRuns_[at];
+		if (run.first == first && run.second == second && run.x == x && run.y == y && run.pitch == pitch) {
+			lastGlyphRun_ = at;
 			return run.glyphs;
+		}
+	}
 	if (glyphRuns_.size() < kGlyphRunsKept) {
 		glyphRuns_.emplace_back();
 		nextGlyphRun_ = glyphRuns_.size() - 1;
 	}
-	GlyphRun &run = glyphRuns_[nextGlyphRun_];
+	lastGlyphRun_ = nextGlyphRun_;
 	nextGlyphRun_ = (nextGlyphRun_ + 1) % kGlyphRunsKept;
+	GlyphRun &run = glyphRuns_[lastGlyphRun_];
 	run = { first, second, x, y, pitch, ValueGlyphs(first, second, x, y, pitch) };
 	return run.glyphs;
 }

@@ -130,6 +130,7 @@ private:
 	static constexpr std::size_t kGlyphRunsKept = 16; // the character window's and status bar's values
 	mutable std::vector<GlyphRun> glyphRuns_;
 	mutable std::size_t nextGlyphRun_ = 0;
+	mutable std::size_t lastGlyphRun_ = 0;
 
 	// The pictures the values are drawn with, asked for by name only when the cache's
 	// names change: the status bar and the character window draw them every frame.
