@@ -70,7 +70,11 @@ void RaiseUseCount(std::uint8_t &count)
 
 TJarvo_CachePicDB *GetPicCache() { return g_picCache; }
 void SetPicCacheHostFallback(PicCacheHost *host) { gPicCacheHostFallback.SetFallback(host); }
-void SetPicCache(TJarvo_CachePicDB *cache) { g_picCache = cache; }
+void SetPicCache(TJarvo_CachePicDB *cache)
+{
+	g_picCache = cache;
+	++pic_detail::namesRevision;
+}
 
 TJarvo_CachePicDB::TJarvo_CachePicDB(PicCacheHost *host)
     : host_(host)
@@ -86,7 +90,7 @@ TJarvo_CachePicDB::~TJarvo_CachePicDB()
 	FreeAllPics();
 	FreeJpgPics();
 	FreeTgaPics();
-	if (g_picCache == this) g_picCache = nullptr;
+	if (g_picCache == this) SetPicCache(nullptr);
 }
 
 void TJarvo_CachePicDB::SetSkinDirs(std::string Dir1, std::string Dir2)
@@ -173,6 +177,7 @@ TJarvo_BmpMem &TJarvo_CachePicDB::AddEntry(std::string_view Name, std::string_vi
 	const auto index = static_cast<std::int32_t>(Entries.size());
 	TJarvo_BmpMem &entry = Entries.emplace_back();
 	NameList.Add(Name, index);
+	++pic_detail::namesRevision;
 	entry.Width = Width;
 	entry.Height = Height;
 	entry.Registered = true;
@@ -197,6 +202,7 @@ void TJarvo_CachePicDB::Reregister(TJarvo_BmpMem &entry, std::string_view Dir, s
 {
 	entry.LoadNow = LoadNow;
 	entry.Registered = true;
+	++pic_detail::namesRevision;
 	entry.Dir = std::string(Dir);
 	entry.Tint = Tint;
 }
@@ -334,6 +340,7 @@ void TJarvo_CachePicDB::FreePicData(std::int32_t Index)
 	if (!ValidIndex(Index)) return;
 	TJarvo_BmpMem &entry = Entry(Index);
 	entry.Registered = false;
+	++pic_detail::namesRevision;
 	entry.PendingTicket = 0;
 	if (entry.SurfaceSlot >= 0 && entry.SurfaceSlot < SurfaceSlotCount
 	    && Slots[static_cast<std::size_t>(entry.SurfaceSlot)].PicIndex == Index)

@@ -457,6 +457,13 @@ private:
 // The program's one picture cache, set by the main window (nullptr until then).
 TJarvo_CachePicDB *GetPicCache();
 void SetPicCache(TJarvo_CachePicDB *cache);
+// Moves on whenever GetPicIndex of a found name may answer otherwise: a name registered,
+// released or registered again, the names forgotten, another cache set. An index found
+// by name stays right while this is unchanged (see HeldPicIndex).
+namespace pic_detail {
+inline std::uint64_t namesRevision = 1;
+}
+inline std::uint64_t PicNamesRevision() { return pic_detail::namesRevision; }
 // What a cache made without a host asks (tests set a neutral one).
 void SetPicCacheHostFallback(PicCacheHost *host);
 

@@ -95,6 +95,7 @@ bool TJarvo_CachePicDB::TakePendingPixels(PendingBitmap &Job)
 	Job.ticket_ = 0;
 	if (!Job.read_) {
 		entry.Registered = false;
+		++pic_detail::namesRevision;
 		return false;
 	}
 	GiveCountedBlock(entry, std::move(Job.pixels_));

@@ -96,6 +96,7 @@ void TJarvo_CachePicDB::FreeAllPics()
 		FreePicData(i);
 	Entries.clear();
 	NameList.Clear();
+	++pic_detail::namesRevision;
 }
 
 SoftSurface *TJarvo_CachePicDB::SurfaceFor(std::int32_t Index, std::uint32_t ColorKey)

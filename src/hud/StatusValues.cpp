@@ -30,16 +30,16 @@ StripCell CellOf(std::int32_t strip, std::int32_t count)
 }
 
 // The values start after a label: (35, 1) further, the level's (25, 0).
-TPoint AfterLabel(TPoint Pos, bool WithLabel, std::string_view label)
+TPoint AfterLabel(TPoint Pos, bool WithLabel, HeldPicIndex &label, bool levelLabel = false)
 {
 	if (!WithLabel) return Pos;
-	UiDrawPic(UiPicIndex(label), Pos.X, Pos.Y);
-	return label == "Main_Word_Lv" ? TPoint { Pos.X + 25, Pos.Y } : TPoint { Pos.X + 35, Pos.Y + 1 };
+	UiDrawPic(label.Get(), Pos.X, Pos.Y);
+	return levelLabel ? TPoint { Pos.X + 25, Pos.Y } : TPoint { Pos.X + 35, Pos.Y + 1 };
 }
 
-void DrawStatusBar(std::string_view fill, std::int32_t Max, std::int32_t Value, TPoint Pos)
+void DrawStatusBar(HeldPicIndex &barFrame, HeldPicIndex &fill, std::int32_t Max, std::int32_t Value, TPoint Pos)
 {
-	const std::int32_t frame = UiPicIndex("Main_Empty"), picture = UiPicIndex(fill);
+	const std::int32_t frame = barFrame.Get(), picture = fill.Get();
 	UiDrawPic(frame, Pos.X, Pos.Y);
 	UiDrawPicPart(
 	    picture, Pos.X + 1, Pos.Y + 1, 0, 0, BarFillWidth(Max, Value, UiPicWidth(picture)), UiPicHeight(picture));
@@ -141,15 +141,24 @@ bool PowerGaugeHovered(TPoint pos, TPoint pointer)
 const std::vector<GlyphPlace> &StatusValues::GlyphsOf(
     std::int64_t first, std::optional<std::int64_t> second, std::int32_t x, std::int32_t y, std::int32_t pitch) const
 {
-	for (const GlyphRun &run : glyphRuns_)
-		if (run.first == first && run.second == second && run.x == x && run.y == y && run.pitch == pitch)
+	// The windows draw their values in the same order every frame: the run after the last
+	// one found is looked at first. No two runs hold the same value and place.
+	const std::size_t count = glyphRuns_.size();
+	for (std::size_t n = 0; n < count; ++n) {
+		const std::size_t at = (lastGlyphRun_ + 1 + n) % count;
+		const GlyphRun &run = glyphRuns_[at];
+		if (run.first == first && run.second == second && run.x == x && run.y == y && run.pitch == pitch) {
+			lastGlyphRun_ = at;
 			return run.glyphs;
+		}
+	}
 	if (glyphRuns_.size() < kGlyphRunsKept) {
 		glyphRuns_.emplace_back();
 		nextGlyphRun_ = glyphRuns_.size() - 1;
 	}
-	GlyphRun &run = glyphRuns_[nextGlyphRun_];
+	lastGlyphRun_ = nextGlyphRun_;
 	nextGlyphRun_ = (nextGlyphRun_ + 1) % kGlyphRunsKept;
+	GlyphRun &run = glyphRuns_[lastGlyphRun_];
 	run = { first, second, x, y, pitch, ValueGlyphs(first, second, x, y, pitch) };
 	return run.glyphs;
 }
@@ -163,37 +172,37 @@ void StatusValues::DrawGlyphs(std::span<const GlyphPlace> glyphs, std::int32_t s
 
 void StatusValues::DrawBar(std::int32_t Max, std::int32_t Value, TPoint Pos) const
 {
-	DrawStatusBar("Main_Hp", Max, Value, Pos);
+	DrawStatusBar(pics_.barFrame, pics_.hpFill, Max, Value, Pos);
 }
 
 void StatusValues::DrawSpBar(std::int32_t Max, std::int32_t Value, TPoint Pos) const
 {
-	DrawStatusBar("Main_Sp", Max, Value, Pos);
+	DrawStatusBar(pics_.barFrame, pics_.spFill, Max, Value, Pos);
 }
 
 void StatusValues::DrawPair(
-    std::string_view label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos, bool WithLabel) const
+    HeldPicIndex &label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos, bool WithLabel) const
 {
 	const TPoint at = AfterLabel(Pos, WithLabel, label);
-	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	const std::int32_t strip = pics_.mainDigits.Get();
 	DrawGlyphs(GlyphsOf(first, second, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
 }
 
 void StatusValues::DrawValuePairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const
 {
-	DrawPair("Main_Word_Hp", Value, MaxValue, Pos, WithLabel);
+	DrawPair(pics_.hpLabel, Value, MaxValue, Pos, WithLabel);
 }
 
 void StatusValues::DrawSpPairAt(std::int32_t Value, std::int32_t MaxValue, TPoint Pos, bool WithLabel) const
 {
 	if (Value < 0 || Value > 65535 || MaxValue < 0 || MaxValue > 65535) return; // a range error ends the call
-	DrawPair("Main_Word_Sp", Value, MaxValue, Pos, WithLabel);
+	DrawPair(pics_.spLabel, Value, MaxValue, Pos, WithLabel);
 }
 
 void StatusValues::DrawNumberBox(std::int32_t Value, TPoint Pos, bool WithLabel)
 {
-	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Gold");
-	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	const TPoint at = AfterLabel(Pos, WithLabel, pics_.goldLabel);
+	const std::int32_t strip = pics_.mainDigits.Get();
 	const std::int32_t pitch = UiPicWidth(strip) - 3;
 	const std::vector<GlyphPlace> &glyphs = GlyphsOf(Value, std::nullopt, at.X, at.Y, pitch);
 	DrawGlyphs(glyphs, strip, kMainDigitGlyphs);
@@ -205,8 +214,8 @@ void StatusValues::DrawNumberBox(std::int32_t Value, TPoint Pos, bool WithLabel)
 
 void StatusValues::DrawLevelAt(std::uint8_t Level, TPoint Pos, bool WithLabel) const
 {
-	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Lv");
-	const std::int32_t strip = UiPicIndex("Num_White3_1");
+	const TPoint at = AfterLabel(Pos, WithLabel, pics_.levelLabel, true);
+	const std::int32_t strip = pics_.levelDigits.Get();
 	DrawGlyphs(GlyphsOf(Level, std::nullopt, at.X, at.Y, UiPicWidth(strip) - 1), strip, kLevelDigitGlyphs);
 }
 
@@ -214,7 +223,7 @@ void StatusValues::DrawRankIcon(std::int32_t Rank, TPoint Pos, std::int32_t Expl
     std::int32_t BoxKind, TPoint Pointer) const
 {
 	if (Rank < 1 || Rank > RankCount) return;
-	UiDrawPic(UiPicIndex(kRankIcons[Rank]), Pos.X, Pos.Y);
+	UiDrawPic(pics_.ranks[static_cast<std::size_t>(Rank)].Get(kRankIcons[Rank]), Pos.X, Pos.Y);
 	const std::int32_t box = BoxKind == 0 ? 16 : 18;
 	if (Pointer.X < Pos.X || Pointer.X >= Pos.X + box || Pointer.Y < Pos.Y || Pointer.Y >= Pos.Y + box) return;
 	const TPoint origin = HintPlacement == 1 ? TPoint { Pos.X, Pos.Y - 20 }
@@ -233,16 +242,16 @@ void StatusValues::DrawRankIcon(std::int32_t Rank, TPoint Pos, std::int32_t Expl
 void StatusValues::DrawExpPercentAt(
     std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel) const
 {
-	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Exp");
+	const TPoint at = AfterLabel(Pos, WithLabel, pics_.expLabel);
 	const std::int32_t dy = WithLabel ? 1 : 0;
-	const std::int32_t frame = UiPicIndex("Login_Exp"), fill = UiPicIndex("Panel38");
+	const std::int32_t frame = pics_.loginExpFrame.Get(), fill = pics_.loginExpFill.Get();
 	UiDrawPic(frame, at.X - 2, at.Y + dy);
 	// A level without a next one (255), or no rules yet, ends the call here.
 	const std::optional<double> fraction = ExpFraction(Rules, Level, Exp, ExpFlag);
 	if (!fraction) return;
 	UiDrawPicPart(fill, at.X, at.Y + dy + 2, 0, 0, static_cast<std::int32_t>(std::trunc(UiPicWidth(fill) * *fraction)),
 	    UiPicHeight(fill));
-	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	const std::int32_t strip = pics_.mainDigits.Get();
 	const std::int32_t pitch = UiPicWidth(strip) - 3;
 	const std::vector<GlyphPlace> &glyphs = GlyphsOf(
 	    static_cast<std::int64_t>(std::trunc(*fraction * 100)), std::nullopt, at.X + UiPicWidth(frame) + 1, at.Y, pitch);
@@ -256,23 +265,23 @@ void StatusValues::DrawExpPercentAt(
 
 void StatusValues::DrawPowerPair(std::int32_t Power, TPoint Pos, bool WithLabel) const
 {
-	DrawPair("Main_Word_Pow", Power, 100, Pos, WithLabel);
+	DrawPair(pics_.powLabel, Power, 100, Pos, WithLabel);
 }
 
 void StatusValues::DrawExpPair(
     std::uint8_t Level, std::uint32_t Exp, std::uint8_t ExpFlag, TPoint Pos, bool WithLabel, TPoint Pointer) const
 {
-	const TPoint at = AfterLabel(Pos, WithLabel, "Main_Word_Exp");
+	const TPoint at = AfterLabel(Pos, WithLabel, pics_.expLabel);
 	const std::int32_t dy = WithLabel ? 1 : 0;
 	// A level without a next one (255), or no rules yet, ends the call after the label.
 	const std::optional<ExpProgress> progress = ExpProgressOf(Rules, Level, Exp, ExpFlag);
 	if (!progress) return;
-	const std::int32_t frame = UiPicIndex("Main_Empty"), fill = UiPicIndex("Main_Exp");
+	const std::int32_t frame = pics_.barFrame.Get(), fill = pics_.expFill.Get();
 	const std::int32_t fillW = UiPicWidth(fill), fillH = UiPicHeight(fill);
 	UiDrawPic(frame, at.X + 68, at.Y + dy - 113);
 	UiDrawPicPart(fill, at.X + 69, at.Y + dy - 112, 0, 0,
 	    static_cast<std::int32_t>(std::trunc(fillW * progress->fraction)), fillH);
-	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	const std::int32_t strip = pics_.mainDigits.Get();
 	DrawGlyphs(
 	    GlyphsOf(progress->reached, progress->need, at.X, at.Y, UiPicWidth(strip) - 3), strip, kMainDigitGlyphs);
 	const TRect hover { at.X + 79, at.Y + dy - 112, at.X + 79 + fillW, at.Y + dy - 112 + fillH };
@@ -291,8 +300,9 @@ void StatusValues::DrawPowerGauge(std::int32_t, std::int32_t Value, TPoint Pos, 
 	}
 	const PowerGaugeLook look = PowerGaugeLayers(Value, Element);
 	if (TJarvo_CachePicDB *cache = GetPicCache())
-		for (const GaugeTier &tier : look.tiers)
-			cache->DrawPicPercent(tier.percent, UiPicIndex(tier.picture), Pos.X + 1, Pos.Y - 1);
+		for (std::size_t t = 0; t < look.tiers.size() && t < pics_.gaugeTiers.size(); ++t)
+			cache->DrawPicPercent(
+			    look.tiers[t].percent, pics_.gaugeTiers[t].Get(look.tiers[t].picture), Pos.X + 1, Pos.Y - 1);
 	if (look.glow) {
 		TMLight &glow = PowerGlows[static_cast<std::size_t>(look.glow->glow)];
 		if (glow.CurrentFrame == glow.FrameCount) glow.CurrentFrame = 1; // the glow loops

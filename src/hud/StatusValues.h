@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/HeldPicIndex.h"
 #include "ui/UiServices.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -129,10 +130,24 @@ private:
 	static constexpr std::size_t kGlyphRunsKept = 16; // the character window's and status bar's values
 	mutable std::vector<GlyphRun> glyphRuns_;
 	mutable std::size_t nextGlyphRun_ = 0;
+	mutable std::size_t lastGlyphRun_ = 0;
+
+	// The pictures the values are drawn with, asked for by name only when the cache's
+	// names change: the status bar and the character window draw them every frame.
+	struct Pictures {
+		HeldPicIndex mainDigits { "Num_MainInfo" }, levelDigits { "Num_White3_1" };
+		HeldPicIndex barFrame { "Main_Empty" }, hpFill { "Main_Hp" }, spFill { "Main_Sp" }, expFill { "Main_Exp" };
+		HeldPicIndex loginExpFrame { "Login_Exp" }, loginExpFill { "Panel38" };
+		HeldPicIndex hpLabel { "Main_Word_Hp" }, spLabel { "Main_Word_Sp" }, goldLabel { "Main_Word_Gold" },
+		    levelLabel { "Main_Word_Lv" }, expLabel { "Main_Word_Exp" }, powLabel { "Main_Word_Pow" };
+		std::array<HeldPicIndex, RankCount + 1> ranks;
+		std::array<HeldPicIndex, 2> gaugeTiers;
+	};
+	mutable Pictures pics_;
 
 	void DrawGlyphs(std::span<const GlyphPlace> glyphs, std::int32_t strip, std::int32_t count) const;
-	void DrawPair(std::string_view label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos,
-	    bool WithLabel) const;
+	void DrawPair(
+	    HeldPicIndex &label, std::int64_t first, std::optional<std::int64_t> second, TPoint Pos, bool WithLabel) const;
 };
 
 // Piece i of Text (PieceLen bytes each, a double-byte character may be split) at

@@ -703,8 +703,8 @@ void TZello_CreateCharacter::Draw()
 		}
 	}
 	if (!DoorsDone) {
-		UiDrawPic(UiPicIndex("CreateLeft"), DoorOffset, 110);
-		UiDrawPic(UiPicIndex("CreateRight"), 541 - DoorOffset, 110);
+		UiDrawPic(pics_.doorLeft.Get(), DoorOffset, 110);
+		UiDrawPic(pics_.doorRight.Get(), 541 - DoorOffset, 110);
 		return;
 	}
 	if (Page == 2 && !IntroDone) {
@@ -714,7 +714,7 @@ void TZello_CreateCharacter::Draw()
 		}
 		if (IntroFrame == 1) {
 			ShowPageWidgets(false);
-			UiDrawPic(UiPicIndex("CreateCharAnime_02"), 289, 164);
+			UiDrawPic(pics_.intro.Get(), 289, 164);
 			return;
 		}
 		IntroDone = true;
@@ -722,20 +722,20 @@ void TZello_CreateCharacter::Draw()
 		ShowPageWidgets(true);
 	}
 	if (Page == 1)
-		UiDrawPic(UiPicIndex("Form_CreateRole_1"), 140, 110);
+		UiDrawPic(pics_.pages[0].Get(), 140, 110);
 	else if (Page == 2 || Page == 3 || Page == 5)
-		UiDrawPic(UiPicIndex("Form_CreateRole_" + std::to_string(Page)), 228, 110);
+		UiDrawPic(pics_.pages[Page - 1u].Get(), 228, 110);
 	else if (Page == 4)
-		UiDrawPic(UiPicIndex("Form_CreateRole_4"), 229, 111);
-	const std::int32_t logo = UiPicIndex("Icon_LoginLogo_1");
+		UiDrawPic(pics_.pages[3].Get(), 229, 111);
+	const std::int32_t logo = pics_.logo.Get();
 	UiDrawPic(logo, 800 - UiPicWidth(logo), 0);
-	if (Host().ContentLevel() != 0) UiDrawPic(UiPicIndex("Icon_CreateRole_1"), 271, 40);
+	if (Host().ContentLevel() != 0) UiDrawPic(pics_.contentIcon.Get(), 271, 40);
 	Preview->Figure = CreationPreviewFigure(Figure);
 	Preview->Companion = CreationPreviewFigure(SecondFigure);
 	Preview->Companion.blink = BlinkState;
 	SecondPreview->Figure = CreationPreviewFigure(SecondFigure);
 	if (Page == 3) {
-		const std::int32_t yellow = UiPicIndex("Num_Yellow3_1"), white = UiPicIndex("Num_White3_2");
+		const std::int32_t yellow = pics_.poolDigits.Get(), white = pics_.statDigits.Get();
 		UiDrawPicPart(yellow, 376, 346, 0, 12 * std::min<std::int32_t>(StatPool, 9), 11, 12);
 		for (std::size_t i = 1; i <= CreationStatCount; ++i)
 			UiDrawPicPart(white, 362, 367 + 29 * static_cast<std::int32_t>(i - 1), 0, 12 * Stats[i], 11, 12);
@@ -750,11 +750,10 @@ void TZello_CreateCharacter::Draw()
 	}
 	if (Page == 5) {
 		constexpr std::int32_t kTargetX[] = { 399, 447, 491, 539 };
-		UiDrawPic(UiPicIndex("Panel25"), kTargetX[ColourTarget - 1], 346);
-		constexpr const char *kBars[] = { "Color_R", "Color_G", "Color_B" };
+		UiDrawPic(pics_.colourTarget.Get(), kTargetX[ColourTarget - 1], 346);
 		constexpr std::int32_t kBarY[] = { 394, 429, 464 };
 		for (std::size_t i = 0; i < 3; ++i)
-			UiDrawPicPart(UiPicIndex(kBars[i]), 446, kBarY[i], 0, 0, 15 * Figure.sliders[i], 15);
+			UiDrawPicPart(pics_.colourBars[i].Get(), 446, kBarY[i], 0, 0, 15 * Figure.sliders[i], 15);
 	}
 	if (Page == 3 || Page == 5) {
 		const std::string name = NameEditor->Text;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/HeldPicIndex.h"
 #include "net/Kestu_Connect_Send_Character.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -145,6 +146,18 @@ private:
 	void Finish(std::uint8_t sub);
 	void StoreSliders();
 	void SetTextLines(TJarvo_SelectText &list, std::initializer_list<std::string_view> lines);
+
+	// The pages' pictures, drawn every frame.
+	struct Pictures {
+		HeldPicIndex doorLeft { "CreateLeft" }, doorRight { "CreateRight" }, intro { "CreateCharAnime_02" };
+		std::array<HeldPicIndex, 5> pages { HeldPicIndex { "Form_CreateRole_1" }, HeldPicIndex { "Form_CreateRole_2" },
+			HeldPicIndex { "Form_CreateRole_3" }, HeldPicIndex { "Form_CreateRole_4" },
+			HeldPicIndex { "Form_CreateRole_5" } };
+		HeldPicIndex logo { "Icon_LoginLogo_1" }, contentIcon { "Icon_CreateRole_1" };
+		HeldPicIndex poolDigits { "Num_Yellow3_1" }, statDigits { "Num_White3_2" }, colourTarget { "Panel25" };
+		std::array<HeldPicIndex, 3> colourBars { HeldPicIndex { "Color_R" }, HeldPicIndex { "Color_G" },
+			HeldPicIndex { "Color_B" } };
+	} pics_;
 };
 
 extern TZello_CreateCharacter *Zello_CreateCharacter;

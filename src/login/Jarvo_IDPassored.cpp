@@ -307,15 +307,15 @@ void TJarvo_IDPassored::Draw()
 			++OpeningStep;
 			OpeningTime = platform::TickCount();
 		}
-		if (OpeningStep == 1) UiDrawPic(UiPicIndex("LoginAnime_02"), Left + 289, Top + 164);
+		if (OpeningStep == 1) UiDrawPic(openingPic_.Get(), Left + 289, Top + 164);
 		if (OpeningStep >= 2) {
 			OpeningDone = true;
 			SetWidgetsVisible(true);
 		}
 	}
 	if (!OpeningDone) return;
-	UiDrawPic(UiPicIndex("Form_IDPassword_1"), 260, 87);
-	UiDrawPic(UiPicIndex("Icon_SaveAcc"), 382, 281);
+	UiDrawPic(formPic_.Get(), 260, 87);
+	UiDrawPic(saveIconPic_.Get(), 382, 281);
 }
 
 void LoginWithReturnAccount()

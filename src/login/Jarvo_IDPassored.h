@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -80,6 +81,9 @@ private:
 	// Sends the login and waits for its answer.
 	void SendAndWait(std::uint8_t sub);
 	void RefuseAccount();
+
+	// The window's pictures, drawn every frame.
+	HeldPicIndex openingPic_ { "LoginAnime_02" }, formPic_ { "Form_IDPassword_1" }, saveIconPic_ { "Icon_SaveAcc" };
 };
 
 extern TJarvo_IDPassored *Jarvo_IDPassored;

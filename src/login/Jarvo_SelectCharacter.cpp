@@ -305,7 +305,7 @@ void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::in
 	hud::StatusValues &values = hud::MainStatusValues();
 	values.DrawLevelAt(record.level, { x + 190, y + 133 }, false);
 	const JobLook job = JobLookOf(record.job);
-	if (!job.icon.empty()) UiDrawPic(UiPicIndex(job.icon), x + 190, y + 150);
+	if (!job.icon.empty()) UiDrawPic(jobIcons_[slot].Get(job.icon), x + 190, y + 150);
 	values.DrawRankIcon(record.rankKind, { x + 235, y + 205 }, record.rankValue, 0, 0, Pointer);
 	values.DrawValuePairAt(record.valueB, record.valueA, { x + 75, y + 195 }, false);
 	values.DrawSpPairAt(record.valueD, record.valueC, { x + 75, y + 212 }, false);
@@ -325,16 +325,14 @@ void TJarvo_SelectCharacter::Draw()
 	if (!done) {
 		HideSlotWidgets();
 		BackButton->Visible = false;
-		UiDrawPic(UiPicIndex("Form_SelectRole_Empty_L"), Door.Offset - 70, kPanelY);
-		UiDrawPic(UiPicIndex("Form_SelectRole_Empty_R"), 554 - Door.Offset, kPanelY);
+		UiDrawPic(emptyLeft_.Get(), Door.Offset - 70, kPanelY);
+		UiDrawPic(emptyRight_.Get(), 554 - Door.Offset, kPanelY);
 		return;
 	}
 	SetWidgetsVisible();
-	UiDrawPic(
-	    UiPicIndex(Slots[1].Occupied() ? "Form_SelectRole_Info_L" : "Form_SelectRole_Empty_L"), kLeftPanelX, kPanelY);
-	UiDrawPic(
-	    UiPicIndex(Slots[2].Occupied() ? "Form_SelectRole_Info_R" : "Form_SelectRole_Empty_R"), kRightPanelX, kPanelY);
-	UiDrawPic(UiPicIndex("Icon_SelectRole_1"), 271, 40);
+	UiDrawPic((Slots[1].Occupied() ? infoLeft_ : emptyLeft_).Get(), kLeftPanelX, kPanelY);
+	UiDrawPic((Slots[2].Occupied() ? infoRight_ : emptyRight_).Get(), kRightPanelX, kPanelY);
+	UiDrawPic(title_.Get(), 271, 40);
 	if (Slots[1].Occupied()) DrawSlot(1, kLeftPanelX, kPanelY);
 	if (Slots[2].Occupied()) DrawSlot(2, kRightPanelX, kPanelY);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gfx/HeldPicIndex.h"
 #include "login/LoginDoor.h"
 #include "login/RoleList.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -64,6 +65,12 @@ private:
 	void SetWidgetsVisible();
 	void HideSlotWidgets();
 	void DrawSlot(std::uint8_t slot, std::int32_t x, std::int32_t y);
+
+	// The window's pictures, drawn every frame.
+	HeldPicIndex emptyLeft_ { "Form_SelectRole_Empty_L" }, emptyRight_ { "Form_SelectRole_Empty_R" };
+	HeldPicIndex infoLeft_ { "Form_SelectRole_Info_L" }, infoRight_ { "Form_SelectRole_Info_R" };
+	HeldPicIndex title_ { "Icon_SelectRole_1" };
+	std::array<HeldPicIndex, 3> jobIcons_ {}; // slots 1 and 2
 };
 
 extern TJarvo_SelectCharacter *Jarvo_SelectCharacter;

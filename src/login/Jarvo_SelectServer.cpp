@@ -367,7 +367,7 @@ void TJarvo_SelectServer::PlayIntroVideo2() { PlayVideo("Sty\\OrvelOnline2.avi",
 
 void TJarvo_SelectServer::DrawStatusSignals()
 {
-	const std::int32_t signal = UiPicIndex("icon_ServerSignal");
+	const std::int32_t signal = signalPic_.Get();
 	for (std::int32_t r = 0; r < ServerList->VisibleRows || r < 7; ++r) {
 		const std::int32_t row = ServerList->TopIndex + r;
 		if (row < 0 || row >= static_cast<std::int32_t>(Status.size())) break;
@@ -411,12 +411,12 @@ void TJarvo_SelectServer::Draw()
 	const bool done = Door.Step(platform::TickCount());
 	const std::int32_t offset = Door.State == 2 ? -Door.Offset : Door.Offset;
 	if (done) {
-		UiDrawPic(UiPicIndex("Form_ServerList"), 139, 83);
+		UiDrawPic(listPic_.Get(), 139, 83);
 		SetWidgetsVisible(true);
 		DrawStatusSignals();
 	}
-	UiDrawPic(UiPicIndex("LoginLeft"), offset, 83);
-	UiDrawPic(UiPicIndex("LoginRight"), 541 - offset, 121);
+	UiDrawPic(leftPic_.Get(), offset, 83);
+	UiDrawPic(rightPic_.Get(), 541 - offset, 121);
 }
 
 } // namespace orvel::login

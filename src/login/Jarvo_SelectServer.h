@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/HeldPicIndex.h"
 #include "login/LoginDoor.h"
 #include "login/ServerIni.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -80,6 +81,10 @@ private:
 	void DrawStatusSignals();
 	void PlayVideo(std::string_view avi, std::string_view wmv);
 	void WriteTopLine() const;
+
+	// The window's pictures, drawn every frame.
+	HeldPicIndex signalPic_ { "icon_ServerSignal" }, listPic_ { "Form_ServerList" };
+	HeldPicIndex leftPic_ { "LoginLeft" }, rightPic_ { "LoginRight" };
 };
 
 // The one server window; nullptr until the loader made it.

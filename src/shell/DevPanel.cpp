@@ -32,7 +32,7 @@ std::int32_t DevFixY = 0;
 
 namespace {
 
-std::unique_ptr<TDevPanel> gDevPanel;
+std::unique_ptr<TDevPanel> gDevPanel; // DevPanel() reads it through dev_detail::panel
 
 std::optional<std::int32_t> DevNumber(std::string_view text)
 {
@@ -89,6 +89,20 @@ void TDevPanel::Build()
 	        "ChkUseSoft", "ChkFightMap", "ChkFreeGridbuf", "ChkSeeJma", "ChkNoDrawJma", "CheckBoxFightHumGrid",
 	        "CBoxShowCarpet", "Wenki_ShowRobot", "Morla_Used1", "Morla_Move", "Morla_FixFirst", "Morla_Sit" })
 		tab_.Add<platform::FormCheckBox>(name).SetCaption(name);
+	constexpr const char *kHeldBoxes[DevBoxCount]
+	    = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1", "CBoxShowCarpet" };
+	for (std::size_t b = 0; b < DevBoxCount; ++b)
+		boxes_[b] = tab_.Find<platform::FormCheckBox>(kHeldBoxes[b]);
+	for (std::size_t i = 0; i < tintBars_.size(); ++i)
+		tintBars_[i] = tab_.Find<platform::FormUpDown>("ScrollBar" + std::to_string(i + 1));
+}
+
+std::uint32_t TDevPanel::ScrollTint() const
+{
+	std::uint32_t tint = 0;
+	for (std::size_t i = 0; i < tintBars_.size(); ++i)
+		tint |= static_cast<std::uint32_t>(tintBars_[i]->Position() & 0xFF) << (8 * i);
+	return tint;
 }
 
 void TDevPanel::BuildTransitionButtons()
@@ -393,16 +407,25 @@ void TDevPanel::MarkArea(std::int32_t X, std::int32_t Y)
 		}
 }
 
-TDevPanel *DevPanel() { return gDevPanel.get(); }
-
 TDevPanel &MakeDevPanel(TForm1 &Form)
 {
-	if (!gDevPanel) gDevPanel = std::make_unique<TDevPanel>(Form);
+	if (!gDevPanel) {
+		gDevPanel = std::make_unique<TDevPanel>(Form);
+		dev_detail::panel = gDevPanel.get();
+	}
 	return *gDevPanel;
 }
 
-void FreeDevPanel() { gDevPanel.reset(); }
+void FreeDevPanel()
+{
+	dev_detail::panel = nullptr;
+	gDevPanel.reset();
+}
 
-bool TForm1::SmallMapWanted() const { return gDevPanel && gDevPanel->Checked("ChkSmallMap"); }
+bool TForm1::SmallMapWanted() const
+{
+	const TDevPanel *panel = DevPanel();
+	return panel != nullptr && panel->Checked(DevBox::SmallMap);
+}
 
 } // namespace orvel

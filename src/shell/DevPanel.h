@@ -5,6 +5,7 @@
 // game's test window, on a map whose rules allow it (action 50), and starts hidden.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@ namespace orvel {
 
 class TForm1;
 
+// The panel's option boxes that the drawing reads every frame.
+enum class DevBox { SmallMap, NoDrawJma, ShowRobot, EightyPercent, ShowCarpet };
+inline constexpr std::size_t DevBoxCount = 5;
+
 class TDevPanel {
 public:
 	explicit TDevPanel(TForm1 &Form);
@@ -28,6 +33,10 @@ public:
 	// A control of the main panel by name (nullptr when there is none).
 	platform::FormControl *Control(std::string_view Name) const { return tab_.FindControl(Name); }
 	bool Checked(std::string_view CheckBoxName) const;
+	// The same for a box the drawing reads every frame, without the look-up by name.
+	bool Checked(DevBox Box) const { return boxes_[static_cast<std::size_t>(Box)]->Checked(); }
+	// The first three scroll bars' positions as a colour tint, the first in the low byte.
+	std::uint32_t ScrollTint() const;
 
 	// The test window's "test" button: on a map that allows action 50 it shows or hides the
 	// panel and switches the first two debug switches with it.
@@ -56,10 +65,16 @@ private:
 	bool replacing_ = false; // a limited edit is being put back to "10"
 	bool marking_ = false;
 	std::vector<std::int32_t> marked_; // NPC slots 1..100, other players 1001..2500
+	// Held from the build: a form's controls live as long as the form.
+	std::array<const platform::FormCheckBox *, DevBoxCount> boxes_ {};
+	std::array<const platform::FormUpDown *, 3> tintBars_ {};
 };
 
+namespace dev_detail {
+inline TDevPanel *panel = nullptr;
+}
 // The one panel, made with the main window's first use of it; nullptr before.
-TDevPanel *DevPanel();
+inline TDevPanel *DevPanel() { return dev_detail::panel; }
 TDevPanel &MakeDevPanel(TForm1 &Form);
 void FreeDevPanel();
 

@@ -210,6 +210,33 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 	EXPECT_FALSE(panel.Panel().Visible());
 }
 
+// The boxes and bars the drawing reads each frame, held from the build, answer as the
+// controls of their names do.
+TEST_F(ShellToolsTest, DeveloperPanelHeldBoxesAndTint)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	struct Held {
+		DevBox box;
+		const char *name;
+	};
+	constexpr Held kHeld[] = { { DevBox::SmallMap, "ChkSmallMap" }, { DevBox::NoDrawJma, "ChkNoDrawJma" },
+		{ DevBox::ShowRobot, "Wenki_ShowRobot" }, { DevBox::EightyPercent, "CheckBox1" },
+		{ DevBox::ShowCarpet, "CBoxShowCarpet" } };
+	for (const Held &on : kHeld) {
+		SCOPED_TRACE(on.name);
+		for (const Held &h : kHeld)
+			panel.Panel().Find<platform::FormCheckBox>(h.name)->SetChecked(&h == &on);
+		for (const Held &h : kHeld)
+			EXPECT_EQ(panel.Checked(h.box), &h == &on) << h.name;
+		EXPECT_EQ(form->SmallMapWanted(), on.box == DevBox::SmallMap);
+	}
+	EXPECT_EQ(panel.ScrollTint(), 0u);
+	const int positions[] = { 0x12, 0x34, 0x56, 0x78 }; // the fourth bar is the clouds', not the tint's
+	for (int i = 0; i < 4; ++i)
+		panel.Panel().Find<platform::FormUpDown>("ScrollBar" + std::to_string(i + 1))->SetPosition(positions[i]);
+	EXPECT_EQ(panel.ScrollTint(), 0x563412u);
+}
+
 // Windows of a class are found by their instance number, in the order they were added.
 TEST(WindowDirectoryTest, ClassInstancesInTheirOrder)
 {

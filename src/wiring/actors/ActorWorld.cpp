@@ -174,13 +174,13 @@ public:
 		return w != nullptr && w->Visible;
 	}
 	// The developer panel's option boxes the figure drawing reads.
-	bool ShowRobotFigures() const override { return DevBoxChecked("Wenki_ShowRobot"); }
-	bool EightyPercentChecked() const override { return DevBoxChecked("CheckBox1"); }
-	bool NoDrawJma() const override { return DevBoxChecked("ChkNoDrawJma"); }
-	static bool DevBoxChecked(std::string_view name)
+	bool ShowRobotFigures() const override { return DevBoxChecked(DevBox::ShowRobot); }
+	bool EightyPercentChecked() const override { return DevBoxChecked(DevBox::EightyPercent); }
+	bool NoDrawJma() const override { return DevBoxChecked(DevBox::NoDrawJma); }
+	static bool DevBoxChecked(DevBox box)
 	{
 		const TDevPanel *panel = DevPanel();
-		return panel != nullptr && panel->Checked(name);
+		return panel != nullptr && panel->Checked(box);
 	}
 	std::int32_t ScreenWidth() const override { return orvel::ScreenWidth; }
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }

@@ -180,7 +180,7 @@ public:
 	bool CarpetOption() const override
 	{
 		const TDevPanel *panel = DevPanel();
-		return panel != nullptr && panel->Checked("CBoxShowCarpet");
+		return panel != nullptr && panel->Checked(DevBox::ShowCarpet);
 	}
 	void PlayPoseSound() override { PlaySoundEffect("sound\\wav0056.wav"); }
 	// The placed pieces draw, hover and label themselves; the pillars say when editing runs.

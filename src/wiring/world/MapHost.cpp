@@ -185,18 +185,8 @@ public:
 	bool QuizShown() const override { return QuizWindowShown(); }
 	std::uint32_t DeveloperTint() const override
 	{
-		TDevPanel *panel = DevPanel();
-		if (panel == nullptr) return 0;
-		// The ground pass asks every frame: the names are made once.
-		static constexpr std::string_view kTintBars[] = { "ScrollBar1", "ScrollBar2", "ScrollBar3" };
-		std::uint32_t tint = 0;
-		for (std::size_t i = 0; i < std::size(kTintBars); ++i) {
-			const platform::FormControl *control = panel->Control(kTintBars[i]);
-			if (control != nullptr && control->Kind() == platform::FormUpDown::KindOf)
-				tint |= static_cast<std::uint32_t>(static_cast<const platform::FormUpDown *>(control)->Position() & 0xFF)
-				    << (8 * i);
-		}
-		return tint;
+		const TDevPanel *panel = DevPanel();
+		return panel != nullptr ? panel->ScrollTint() : 0;
 	}
 	bool ContentInstalled(int level) const override
 	{
