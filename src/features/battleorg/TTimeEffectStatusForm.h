@@ -55,7 +55,8 @@ public:
 
 	void AddEffect(int n);
 	void RemoveEffect(int n);
-	// Entering the world: every icon freed; the marks of the freed icons cleared.
+	// Entering the world: every icon freed and every context button hidden; the marks of
+	// the freed icons cleared.
 	void ResetEffects();
 	void SetBonusExpPicture(std::uint8_t kind);
 	static std::uint16_t BonusExpItemOfKind(std::uint8_t kind);
