@@ -26,7 +26,9 @@ struct TJarvo_GrBasic::ChildPaintPlan {
 	// was made, or hidden, idle and painted once, so passed over.
 	enum class Kid : std::uint8_t { Always, IdleUnsettled, IdleSettled };
 	std::vector<Kid> kids;
-	std::uint32_t shownChanges = 0, listChanges = 0;
+	bool made = false;
+	std::uint32_t shownChanges = 0, listChanges = 0; // when made
+	std::uint32_t endShownChanges = 0, endListChanges = 0; // at the end of the last pass
 };
 
 namespace {
@@ -132,14 +134,14 @@ void TJarvo_GrBasic::Paint(TJarvo_HInputDevice &Input)
 
 bool TJarvo_GrBasic::ChildPlanHolds() const
 {
-	return childPlan_ != nullptr && childPlan_->shownChanges == childShownChanges_
+	return childPlan_ != nullptr && childPlan_->made && childPlan_->shownChanges == childShownChanges_
 	    && childPlan_->listChanges == childListChanges_ && childPlan_->kids.size() == Children.size();
 }
 
 void TJarvo_GrBasic::MakeChildPlan()
 {
-	if (childPlan_ == nullptr) childPlan_ = std::make_unique<ChildPaintPlan>();
 	ChildPaintPlan &plan = *childPlan_;
+	plan.made = true;
 	plan.kids.assign(Children.size(), ChildPaintPlan::Kid::Always);
 	for (std::size_t i = 0; i < Children.size(); ++i) {
 		const TJarvo_GrBasic &c = *Children[i];
@@ -163,10 +165,25 @@ void TJarvo_GrBasic::PaintChildren(TJarvo_HInputDevice &Input)
 {
 	// Last first, so the first child is painted last and wins the hit test.
 	if (Children.size() < kPlannedChildren) return PaintChildrenFrom(Children.size(), Input);
-	if (!ChildPlanHolds()) MakeChildPlan();
+	if (childPlan_ == nullptr) childPlan_ = std::make_unique<ChildPaintPlan>();
+	ChildPaintPlan &plan = *childPlan_;
+	const auto noteEnd = [this, &plan] {
+		plan.endShownChanges = childShownChanges_;
+		plan.endListChanges = childListChanges_;
+	};
+	if (!ChildPlanHolds()) {
+		// Planned only once the children stayed as they were from one pass to the next: an
+		// element that shows or hides a child every frame walks them all as before.
+		plan.made = false;
+		if (plan.endShownChanges != childShownChanges_ || plan.endListChanges != childListChanges_) {
+			PaintChildrenFrom(Children.size(), Input);
+			return noteEnd();
+		}
+		MakeChildPlan();
+	}
 	// A hidden idle child is passed over once painted hidden, unless the pointer's element
 	// is that child (a focus given to it this frame), whose panel would take the hover.
-	std::vector<ChildPaintPlan::Kid> &kids = childPlan_->kids;
+	std::vector<ChildPaintPlan::Kid> &kids = plan.kids;
 	for (std::size_t i = Children.size(); i-- > 0;) {
 		TJarvo_GrBasic *child = Children[i];
 		if (kids[i] == ChildPaintPlan::Kid::IdleSettled) {
@@ -178,8 +195,12 @@ void TJarvo_GrBasic::PaintChildren(TJarvo_HInputDevice &Input)
 		child->Paint(Input);
 		// A paint that showed or hid a child, or took one away, leaves the rest of the
 		// pass to read every child as it stands; the next pass plans again.
-		if (!ChildPlanHolds()) return PaintChildrenFrom(i, Input);
+		if (!ChildPlanHolds()) {
+			PaintChildrenFrom(i, Input);
+			return noteEnd();
+		}
 	}
+	noteEnd();
 }
 
 bool TJarvo_GrBasic::PtIn(std::int32_t X, std::int32_t Y)

@@ -364,30 +364,31 @@ struct DerivedKid : CountedKid {
 	using CountedKid::CountedKid;
 };
 
-// A window with enough children for its paint to plan which to pass over: a hidden idle
-// child is painted once hidden, then passed over until a child's shown flag or the
-// children change; a paint that changes them mid-pass leaves the rest read as they stand.
+// A window with enough children for its paint to plan which to pass over: once its
+// children stayed as they were from one frame to the next, a hidden idle child is painted
+// once hidden, then passed over until a child's shown flag or the children change; a paint
+// that changes them mid-pass leaves the rest read as they stand.
 TEST_F(BaseTest, AHiddenIdleChildIsPaintedOnceUntilTheChildrenChange)
 {
 	struct Case {
 		const char *what;
-		// Run before the second of four frames; `first` is painted last in a pass.
-		std::function<void(TJarvo_Form &, CountedKid &probe, CountedKid &first, CountedKid &last)> between;
+		// Run before the third of six frames; `first` is painted last in a pass.
+		std::function<void(TJarvo_Form &, CountedKid &probe, CountedKid &first, CountedKid &last)> before3;
 		int probePaints;
 		bool probeShown;
 	};
 	const Case cases[] = {
-		{ "nothing changes", [](auto &, auto &, auto &, auto &) {}, 1, false },
-		{ "a sibling hidden", [](auto &, auto &, auto &first, auto &) { first.Visible = false; }, 2, false },
-		{ "a child added", [](auto &w, auto &, auto &, auto &) { Make<TJarvo_Image>(&w); }, 2, false },
-		{ "a child taken away", [](auto &, auto &, auto &first, auto &) { delete &first; }, 2, false },
-		{ "a flag set to what it is", [](auto &, auto &, auto &first, auto &) { first.Visible = true; }, 1, false },
+		{ "nothing changes", [](auto &, auto &, auto &, auto &) {}, 2, false },
+		{ "a sibling hidden", [](auto &, auto &, auto &first, auto &) { first.Visible = false; }, 4, false },
+		{ "a child added", [](auto &w, auto &, auto &, auto &) { Make<TJarvo_Image>(&w); }, 4, false },
+		{ "a child taken away", [](auto &, auto &, auto &first, auto &) { delete &first; }, 4, false },
+		{ "a flag set to what it is", [](auto &, auto &, auto &first, auto &) { first.Visible = true; }, 2, false },
 		{ "shown by an earlier sibling's paint",
-		    [](auto &, auto &probe, auto &, auto &last) { last.onPaint = [&probe] { probe.Visible = true; }; }, 4,
+		    [](auto &, auto &probe, auto &, auto &last) { last.onPaint = [&probe] { probe.Visible = true; }; }, 6,
 		    true },
 		{ "given the pointer by an earlier sibling's paint",
 		    [this](auto &, auto &probe, auto &, auto &last) { last.onPaint = [this, &probe] { router.SetFocus(&probe); }; },
-		    3, false },
+		    4, false },
 	};
 	for (const Case &c : cases) {
 		TJarvo_Form *w = PlainWindow(*this, handler);
@@ -398,14 +399,14 @@ TEST_F(BaseTest, AHiddenIdleChildIsPaintedOnceUntilTheChildrenChange)
 			Make<CountedKid>(w);
 		auto *last = Make<CountedKid>(w);
 		probe->Visible = derived->Visible = false;
-		Frame();
-		c.between(*w, *probe, *first, *last);
-		for (int f = 0; f < 3; ++f)
+		for (int f = 1; f <= 6; ++f) {
+			if (f == 3) c.before3(*w, *probe, *first, *last);
 			Frame();
+		}
 		EXPECT_EQ(probe->paints, c.probePaints) << c.what;
 		EXPECT_EQ(static_cast<bool>(probe->Visible), c.probeShown) << c.what;
-		EXPECT_EQ(derived->paints, 4) << c.what << ": a class that does not answer for itself";
-		EXPECT_EQ(last->paints, 4) << c.what;
+		EXPECT_EQ(derived->paints, 6) << c.what << ": a class that does not answer for itself";
+		EXPECT_EQ(last->paints, 6) << c.what;
 		handler.RemoveWindow(w);
 		delete w;
 	}
