@@ -228,9 +228,10 @@ void TJarvo_InputBar::UpdateSwitchButton(std::uint8_t mode)
 	const TJarvo_GrBasic *widgets[] = { EmojiButton, ChannelButton, NameEditor, Editor, MsgUp, MsgDown };
 	if (mode == 0 || mode == 1) {
 		Relayout();
+		// Each flag set once to its value: a flag set back and forth each frame would make
+		// the bar's paint plan its children again every frame.
 		for (const TJarvo_GrBasic *w : widgets)
-			const_cast<TJarvo_GrBasic *>(w)->Visible = true;
-		NameEditor->Visible = Channel == 3;
+			const_cast<TJarvo_GrBasic *>(w)->Visible = w != NameEditor || Channel == 3;
 		return;
 	}
 	if (mode == 2 && !ChatWorld().WindowedGame()) return;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_HintBox.h"
@@ -18,13 +21,31 @@ TJarvo_GrBasic::TJarvo_GrBasic(TJarvo_GrBasic *AParent)
 	if (AParent != nullptr) AParent->AddChild(this);
 }
 
+struct TJarvo_GrBasic::ChildPaintPlan {
+	// Per child: painted every frame, hidden and idle but not yet painted since the plan
+	// was made, or hidden, idle and painted once, so passed over.
+	enum class Kid : std::uint8_t { Always, IdleUnsettled, IdleSettled };
+	std::vector<Kid> kids;
+	bool made = false;
+	std::uint32_t shownChanges = 0, listChanges = 0; // when made
+	std::uint32_t endShownChanges = 0, endListChanges = 0; // at the end of the last pass
+};
+
+namespace {
+// Fewer children are walked as before: their plan would cost what it saves.
+constexpr std::size_t kPlannedChildren = 8;
+} // namespace
+
 TJarvo_GrBasic::~TJarvo_GrBasic()
 {
 	// Children go last first; each one takes itself out of Children.
 	while (!Children.empty()) {
 		TJarvo_GrBasic *child = Children.back();
 		delete child;
-		if (!Children.empty() && Children.back() == child) Children.pop_back();
+		if (!Children.empty() && Children.back() == child) {
+			Children.pop_back();
+			++childListChanges_;
+		}
 	}
 	ChildCount = 0;
 	if (Parent != nullptr) Parent->RemoveChild(this);
@@ -68,6 +89,8 @@ void TJarvo_GrBasic::AddChild(TJarvo_GrBasic *Child)
 	if (Child == nullptr || Child == this) return;
 	Children.push_back(Child);
 	Child->Parent = this;
+	Child->Visible.CountParentChangesOn(&childShownChanges_);
+	++childListChanges_;
 	ChildCount = static_cast<std::int32_t>(Children.size());
 }
 
@@ -77,6 +100,8 @@ void TJarvo_GrBasic::RemoveChild(TJarvo_GrBasic *Child)
 	if (it != Children.end()) {
 		Children.erase(it);
 		Child->Parent = nullptr;
+		Child->Visible.CountParentChangesOn(nullptr);
+		++childListChanges_;
 	}
 	ChildCount = static_cast<std::int32_t>(Children.size());
 }
@@ -107,13 +132,75 @@ void TJarvo_GrBasic::Paint(TJarvo_HInputDevice &Input)
 	PaintChildren(Input);
 }
 
-void TJarvo_GrBasic::PaintChildren(TJarvo_HInputDevice &Input)
+bool TJarvo_GrBasic::ChildPlanHolds() const
 {
-	// Last first, so the first child is painted last and wins the hit test.
-	for (std::size_t i = Children.size(); i-- > 0;) {
+	return childPlan_ != nullptr && childPlan_->made && childPlan_->shownChanges == childShownChanges_
+	    && childPlan_->listChanges == childListChanges_ && childPlan_->kids.size() == Children.size();
+}
+
+void TJarvo_GrBasic::MakeChildPlan()
+{
+	ChildPaintPlan &plan = *childPlan_;
+	plan.made = true;
+	plan.kids.assign(Children.size(), ChildPaintPlan::Kid::Always);
+	for (std::size_t i = 0; i < Children.size(); ++i) {
+		const TJarvo_GrBasic &c = *Children[i];
+		const std::type_info *idle = c.IdleWhileHiddenClass();
+		if (!c.Visible && idle != nullptr && *idle == typeid(c)) plan.kids[i] = ChildPaintPlan::Kid::IdleUnsettled;
+	}
+	plan.shownChanges = childShownChanges_;
+	plan.listChanges = childListChanges_;
+}
+
+// Every child before End, last first, read as it stands.
+void TJarvo_GrBasic::PaintChildrenFrom(std::size_t End, TJarvo_HInputDevice &Input)
+{
+	for (std::size_t i = End; i-- > 0;) {
 		if (i >= Children.size()) continue; // a child's paint took children away
 		Children[i]->Paint(Input);
 	}
+}
+
+void TJarvo_GrBasic::PaintChildren(TJarvo_HInputDevice &Input)
+{
+	// Last first, so the first child is painted last and wins the hit test.
+	if (Children.size() < kPlannedChildren) return PaintChildrenFrom(Children.size(), Input);
+	if (childPlan_ == nullptr) childPlan_ = std::make_unique<ChildPaintPlan>();
+	ChildPaintPlan &plan = *childPlan_;
+	const auto noteEnd = [this, &plan] {
+		plan.endShownChanges = childShownChanges_;
+		plan.endListChanges = childListChanges_;
+	};
+	if (!ChildPlanHolds()) {
+		// Planned only once the children stayed as they were from one pass to the next: an
+		// element that shows or hides a child every frame walks them all as before.
+		plan.made = false;
+		if (plan.endShownChanges != childShownChanges_ || plan.endListChanges != childListChanges_) {
+			PaintChildrenFrom(Children.size(), Input);
+			return noteEnd();
+		}
+		MakeChildPlan();
+	}
+	// A hidden idle child is passed over once painted hidden, unless the pointer's element
+	// is that child (a focus given to it this frame), whose panel would take the hover.
+	std::vector<ChildPaintPlan::Kid> &kids = plan.kids;
+	for (std::size_t i = Children.size(); i-- > 0;) {
+		TJarvo_GrBasic *child = Children[i];
+		if (kids[i] == ChildPaintPlan::Kid::IdleSettled) {
+			if (child != Input.FStopObject) continue;
+			kids[i] = ChildPaintPlan::Kid::IdleUnsettled; // settled again the next pass
+		} else if (kids[i] == ChildPaintPlan::Kid::IdleUnsettled) {
+			kids[i] = ChildPaintPlan::Kid::IdleSettled;
+		}
+		child->Paint(Input);
+		// A paint that showed or hid a child, or took one away, leaves the rest of the
+		// pass to read every child as it stands; the next pass plans again.
+		if (!ChildPlanHolds()) {
+			PaintChildrenFrom(i, Input);
+			return noteEnd();
+		}
+	}
+	noteEnd();
 }
 
 bool TJarvo_GrBasic::PtIn(std::int32_t X, std::int32_t Y)

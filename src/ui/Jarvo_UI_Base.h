@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -132,6 +134,13 @@ public:
 	virtual bool ShowHoverInfo() { return false; }
 	// What the cursor does while the element is under the pointer.
 	virtual THoverCursor HoverCursor() const { return {}; }
+	// The class whose Paint does nothing while the element is hidden but settle the
+	// element's own hover state to what every later hidden frame sets again (or null). A
+	// parent passes over such a hidden child once it has painted it hidden, until a child's
+	// shown flag or the children change. The answer counts only for an element of exactly
+	// that class: a derived class with a Paint of its own is painted every frame until it
+	// answers for itself.
+	virtual const std::type_info *IdleWhileHiddenClass() const { return &typeid(TJarvo_GrBasic); }
 
 	// ---- Plain operations.
 	void SetVisible(bool Value) { Visible = Value; }
@@ -159,6 +168,18 @@ public:
 protected:
 	// Paints the children from the last to the first.
 	void PaintChildren(TJarvo_HInputDevice &Input);
+
+private:
+	// Which children the paint passes over: kept while no child's shown flag and no child
+	// changes, made for an element with enough children to be worth it.
+	struct ChildPaintPlan;
+	bool ChildPlanHolds() const;
+	void MakeChildPlan();
+	void PaintChildrenFrom(std::size_t End, TJarvo_HInputDevice &Input);
+	std::unique_ptr<ChildPaintPlan> childPlan_;
+	std::uint32_t childShownChanges_ = 0, childListChanges_ = 0;
+
+protected:
 	// The hint box on the surface it belongs to.
 	void DrawHintBox();
 	// Fires a plain event and then a tag event.
@@ -184,6 +205,7 @@ public:
 	bool RightReleaseSound = false;
 
 	void Paint(TJarvo_HInputDevice &Input) override;
+	const std::type_info *IdleWhileHiddenClass() const override { return &typeid(TJarvo_Component); }
 	void DrawHint() override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;

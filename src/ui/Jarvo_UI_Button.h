@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "ui/Jarvo_UI_Base.h"
 
@@ -32,6 +33,8 @@ public:
 
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Hidden, it only drops its hover and drag state.
+	const std::type_info *IdleWhileHiddenClass() const override { return &typeid(TJarvo_panel); }
 	bool PtIn(std::int32_t X, std::int32_t Y) override;
 	bool PaintsOnTop() const override { return TopMost; }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <typeinfo>
 
 #include "ui/Jarvo_UI_Base.h"
 
@@ -39,6 +40,7 @@ public:
 
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	const std::type_info *IdleWhileHiddenClass() const override { return &typeid(TJarvo_FixedButton); }
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	// The button's Click, a click by program: pressed frame and the release events, no

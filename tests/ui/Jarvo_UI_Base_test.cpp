@@ -2,7 +2,9 @@
 // test, the hint box's place and pixels, focus child, destruction, modal blocking, the
 // release swallow and the click sounds.
 #include <stdexcept>
+#include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "UiTestKit.h"
@@ -341,6 +343,96 @@ TEST_F(BaseTest, AFailingChildEndsOnlyItsParentsChildLoop)
 	EXPECT_NO_THROW(Frame());
 	EXPECT_EQ(At(105, 105), uitest::Red);
 	EXPECT_EQ(At(155, 105), Background);
+}
+
+// Counts its paints and answers for itself as idle while hidden, as the framework's own
+// plain classes do; a hook runs inside its paint.
+struct CountedKid : TJarvo_Component {
+	using TJarvo_Component::TJarvo_Component;
+	void Paint(TJarvo_HInputDevice &Input) override
+	{
+		++paints;
+		if (onPaint) std::exchange(onPaint, {})();
+		TJarvo_Component::Paint(Input);
+	}
+	const std::type_info *IdleWhileHiddenClass() const override { return &typeid(CountedKid); }
+	int paints = 0;
+	std::function<void()> onPaint; // once
+};
+// A derived class that does not answer for itself.
+struct DerivedKid : CountedKid {
+	using CountedKid::CountedKid;
+};
+
+// A window with enough children for its paint to plan which to pass over: once its
+// children stayed as they were from one frame to the next, a hidden idle child is painted
+// once hidden, then passed over until a child's shown flag or the children change; a paint
+// that changes them mid-pass leaves the rest read as they stand.
+TEST_F(BaseTest, AHiddenIdleChildIsPaintedOnceUntilTheChildrenChange)
+{
+	struct Case {
+		const char *what;
+		// Run before the third of six frames; `first` is painted last in a pass.
+		std::function<void(TJarvo_Form &, CountedKid &probe, CountedKid &first, CountedKid &last)> before3;
+		int probePaints;
+		bool probeShown;
+	};
+	const Case cases[] = {
+		{ "nothing changes", [](auto &, auto &, auto &, auto &) {}, 2, false },
+		{ "a sibling hidden", [](auto &, auto &, auto &first, auto &) { first.Visible = false; }, 4, false },
+		{ "a child added", [](auto &w, auto &, auto &, auto &) { Make<TJarvo_Image>(&w); }, 4, false },
+		{ "a child taken away", [](auto &, auto &, auto &first, auto &) { delete &first; }, 4, false },
+		{ "a flag set to what it is", [](auto &, auto &, auto &first, auto &) { first.Visible = true; }, 2, false },
+		{ "shown by an earlier sibling's paint",
+		    [](auto &, auto &probe, auto &, auto &last) { last.onPaint = [&probe] { probe.Visible = true; }; }, 6,
+		    true },
+		{ "given the pointer by an earlier sibling's paint",
+		    [this](auto &, auto &probe, auto &, auto &last) { last.onPaint = [this, &probe] { router.SetFocus(&probe); }; },
+		    4, false },
+	};
+	for (const Case &c : cases) {
+		TJarvo_Form *w = PlainWindow(*this, handler);
+		auto *first = Make<CountedKid>(w);
+		auto *probe = Make<CountedKid>(w);
+		auto *derived = Make<DerivedKid>(w);
+		for (int k = 0; k < 6; ++k)
+			Make<CountedKid>(w);
+		auto *last = Make<CountedKid>(w);
+		probe->Visible = derived->Visible = false;
+		for (int f = 1; f <= 6; ++f) {
+			if (f == 3) c.before3(*w, *probe, *first, *last);
+			Frame();
+		}
+		EXPECT_EQ(probe->paints, c.probePaints) << c.what;
+		EXPECT_EQ(static_cast<bool>(probe->Visible), c.probeShown) << c.what;
+		EXPECT_EQ(derived->paints, 6) << c.what << ": a class that does not answer for itself";
+		EXPECT_EQ(last->paints, 6) << c.what;
+		handler.RemoveWindow(w);
+		delete w;
+	}
+}
+
+// A hidden panel among many children ends each frame in the state a paint every frame
+// gives it: its hover dropped once hidden, and taken while it holds the pointer.
+TEST_F(BaseTest, AHiddenPanelPassedOverKeepsTheStateEveryPaintWouldGiveIt)
+{
+	TJarvo_Form *w = PlainWindow(*this, handler);
+	auto *panel = Make<TJarvo_panel>(w);
+	panel->Setup("", 0, 0, 50, 50);
+	panel->PixelHitTest = false;
+	for (int k = 0; k < 8; ++k)
+		Make<CountedKid>(w);
+	auto *last = Make<CountedKid>(w); // painted first
+	MoveTo(120, 120);
+	ASSERT_EQ(panel->State, 1);
+	panel->Visible = false;
+	std::vector<int> states;
+	for (int f = 0; f < 5; ++f) {
+		if (f == 2) last->onPaint = [this, panel] { router.SetFocus(panel); };
+		Frame();
+		states.push_back(panel->State);
+	}
+	EXPECT_EQ(states, (std::vector<int> { 0, 0, 1, 0, 0 }));
 }
 
 } // namespace

@@ -353,6 +353,11 @@ void TTimeEffectStatusForm::ResetEffects()
 		icon->PicIndex = -1;
 		icon->SetHint("");
 	}
+	// The context buttons go too: the first frame in the world paints before it lays them
+	// out, and would show those of the battle the player left the game in.
+	for (TEffectIcon *button : { BtnExitGuest, BtnJoinFight, BtnBattle3, BtnBattle15, BtnBattle16, BtnBattle18,
+	         BtnBattle17, BtnBattle19, BtnBattle20, BtnFastFinish })
+		button->Visible = false;
 	// Every icon is gone, so no mark may stay: a kept mark would keep its effect from ever
 	// taking an icon again. Only the castle fight's mark, which holds the swapped button
 	// and not an icon, stays with the button.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "features/battleorg/TimeEffectHost.h"
 #include "rules/TimedEffects.h"
@@ -26,6 +27,7 @@ public:
 	bool HoverHighlight = false;
 	void Draw() override;
 	bool PtIn(std::int32_t X, std::int32_t Y) override;
+	const std::type_info *IdleWhileHiddenClass() const override { return &typeid(TEffectIcon); }
 };
 
 class TTimeEffectStatusForm : public TJarvo_FixedForm, public RuleEffectBar {
@@ -55,7 +57,8 @@ public:
 
 	void AddEffect(int n);
 	void RemoveEffect(int n);
-	// Entering the world: every icon freed; the marks of the freed icons cleared.
+	// Entering the world: every icon freed and every context button hidden; the marks of
+	// the freed icons cleared.
 	void ResetEffects();
 	void SetBonusExpPicture(std::uint8_t kind);
 	static std::uint16_t BonusExpItemOfKind(std::uint8_t kind);

@@ -167,7 +167,7 @@ public:
 	bool PaintsWhileHidden() const override { return true; }
 	void Draw() override;
 	// The frame's call of the world pass: the cells follow the bag even while hidden.
-	void FrameStep() { RefreshCells(); }
+	void FrameStep();
 	// The bag grid emptied until the next refresh (entering the world).
 	void ClearGrid();
 
@@ -197,6 +197,11 @@ private:
 	bool QuietCellsHold();
 	void NoteQuietBag();
 	std::shared_ptr<QuietBag> quietBag_;
+	// The bag as the frame step built the cells from, for the paint of the same frame: only
+	// the bag moves the cells between the two, so an unchanged bag needs no second build.
+	bool SteppedCellsHold();
+	std::shared_ptr<QuietBag> steppedBag_;
+	bool stepFresh_ = false;
 };
 
 // The program's one status window (nullptr before the window loader made it).

@@ -202,7 +202,8 @@ void DrawBar(std::int32_t x, std::int32_t y, const char *name, double r)
 
 void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 {
-	if (!QuietCellsHold()) {
+	const bool stepped = SteppedCellsHold();
+	if (!QuietCellsHold() && !stepped) {
 		RefreshCells();
 		NoteQuietBag();
 	}

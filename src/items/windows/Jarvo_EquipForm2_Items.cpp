@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
@@ -89,10 +90,26 @@ void TJarvo_EquipForm2::NoteQuietBag()
 	quietBag_->Take(ItemWindows());
 }
 
+void TJarvo_EquipForm2::FrameStep()
+{
+	RefreshCells();
+	if (steppedBag_ == nullptr) steppedBag_ = std::make_shared<QuietBag>();
+	steppedBag_->Take(ItemWindows());
+	stepFresh_ = true;
+}
+
+bool TJarvo_EquipForm2::SteppedCellsHold()
+{
+	// One paint per step: a paint without a step before it builds the cells as always.
+	const bool fresh = std::exchange(stepFresh_, false);
+	return fresh && steppedBag_ != nullptr && steppedBag_->Holds(ItemWindows());
+}
+
 void TJarvo_EquipForm2::ClearGrid()
 {
 	ItemGrid.Clear();
 	quietBag_.reset();
+	stepFresh_ = false;
 }
 
 void TJarvo_EquipForm2::RefreshCells()

@@ -175,6 +175,38 @@ TEST_F(TimeEffectBarTest, ReenteringTheWorldLetsKeptEffectsShowAgain)
 	EXPECT_EQ(Shown(), (Icons { { 5, 750, -38 } }));
 }
 
+// The first frame in the world paints the bar before laying it out: it must find no
+// button of the battle the player was in when leaving the game.
+TEST_F(TimeEffectBarTest, ReenteringTheWorldShowsNoButtonOfTheBattleLeft)
+{
+	test::InGameUiHooks hooks;
+	TJarvo_HInputDevice input;
+	hooks.inGame = true;
+	bar->Visible = true;
+	host.facts.fightState = 1;
+	host.facts.houseMap = true;
+	host.facts.houseWork = 7;
+	host.battle.fieldExists = host.battle.groundReady = host.battle.slot1OnCommandingSide = true;
+	host.battle.actingSlot = 1;
+	bar->Paint(input);
+	ASSERT_TRUE(bar->BtnBattle3->Visible && bar->BtnBattle16->Visible && bar->BtnBattle19->Visible);
+	ASSERT_TRUE(bar->BtnFastFinish->Visible);
+	// Out of the game the hidden bar works nothing out; the entry resets it, then shows it.
+	hooks.inGame = false;
+	bar->Visible = false;
+	bar->Paint(input);
+	host.facts = {};
+	host.battle = {};
+	bar->ResetEffects();
+	for (const TJarvo_GrBasic *child : bar->Children)
+		EXPECT_FALSE(child->Visible) << "a context button or icon shown on the first frame";
+	hooks.inGame = true;
+	bar->Visible = true;
+	bar->Paint(input);
+	for (const TJarvo_GrBasic *child : bar->Children)
+		EXPECT_FALSE(child->Visible);
+}
+
 TEST_F(TimeEffectBarTest, AFullBarMarksNoEffectItCouldNotShow)
 {
 	// Eighteen effects fill the bar; the rice ball comes last in the pass and gets none.

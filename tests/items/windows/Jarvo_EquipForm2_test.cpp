@@ -270,6 +270,46 @@ TEST(SmallWindowsTest, AHiddenWindowOutsideTheGameRebuildsItsCellsWhenTheBagChan
 	}
 }
 
+// In the game the frame step builds the cells, and the paint of the same frame builds them
+// again only when the bag moved since; a paint with no step before it builds them always.
+TEST(SmallWindowsTest, InTheGameThePaintAfterTheFrameStepBuildsTheCellsOnlyForAMovedBag)
+{
+	test::InGameUiHooks hooks;
+	hooks.inGame = true;
+	WindowWorld w;
+	TJarvo_HInputDevice input;
+	w.form->Visible = false;
+	w.lists.Bag(3).AddItem(w.items.Table(), &w.host, 0, RedHerb50, 2, {});
+	w.form->FrameStep();
+	EXPECT_EQ(w.Cell(3).ItemId, RedHerb50);
+	w.Cell(3).Count = 9; // a mark the cells' build would overwrite
+	w.form->Paint(input);
+	EXPECT_EQ(w.Cell(3).Count, 9) << "the step's cells serve the paint";
+	w.form->Paint(input);
+	EXPECT_EQ(w.Cell(3).Count, 2) << "a second paint without a step";
+	struct Move {
+		const char *what;
+		void (*change)(WindowWorld &);
+		int count;
+		std::uint8_t lock;
+	};
+	for (const Move &m : {
+	         Move { "an item count", [](WindowWorld &v) { v.lists.Bag(3).Count = 5; }, 5, 0 },
+	         Move { "a slot state", [](WindowWorld &v) { v.lists.SlotState(3).LockCode = 4; }, 5, 4 },
+	     }) {
+		w.form->FrameStep();
+		w.Cell(3).Count = 9;
+		m.change(w);
+		w.form->Paint(input);
+		EXPECT_EQ(w.Cell(3).Count, m.count) << m.what;
+		EXPECT_EQ(w.Cell(3).LockCode, m.lock) << m.what;
+	}
+	w.form->FrameStep();
+	w.form->ClearGrid();
+	w.form->Paint(input);
+	EXPECT_NE(w.form->ItemGrid.Cell(3).Anchor, 0) << "a grid emptied after the step comes back";
+}
+
 // The class icon beside the name follows the player's career; a career without an icon
 // hides it.
 TEST(CharacterSheetTest, TheClassIconFollowsThePlayersCareer)
