@@ -143,7 +143,7 @@ NpcLabelFrame NpcLabelFrameOf(const THuman &c)
 	NpcLabelFrame f;
 	const std::uint32_t npcNo = c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
 	if (FNpc == nullptr || npcNo > 65535) return f;
-	const rNpcRec record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcNo));
+	const rNpcRec &record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcNo));
 	f.ClassCode = record.ClassCode;
 	f.Byte56 = record.Byte56;
 	f.Byte93 = record.Byte93;
