@@ -331,6 +331,9 @@ public:
 	std::unique_ptr<TMLight> TurnLight; // a fighter whose turn has come
 	void DrawGradeGlow();
 	void DrawRankGlow();
+	// The same with the gate already asked (the back lights ask it once for both).
+	void DrawGradeGlow(bool GateOpen);
+	void DrawRankGlow(bool GateOpen);
 	void DrawActionLight();
 	// Every condition a glow needs besides its own step.
 	bool GlowGateOpen() const;
@@ -664,6 +667,8 @@ public:
 
 private:
 	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);
+	// The same through the set the caller already looked up (nothing for none).
+	bool DrawLayerOf(Trole_show *Set, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);
 	void DrawFigureForm(std::uint8_t ToScene, std::uint8_t Mode, std::uint32_t OverlayColour, std::uint8_t Alpha);
 	// An effect figure of "009" itself, or of its family.
 	void DrawEffectFigure(std::int32_t ActionId, std::uint8_t Motion, std::uint8_t ToScene, bool Family);

@@ -114,7 +114,11 @@ std::uint8_t PosedPartnerMotion(const THuman &owner, std::uint8_t m, bool partne
 
 bool THuman::DrawLayer(std::string_view baseSet, std::int32_t actionId, std::uint8_t motion, const FigureOptions &o)
 {
-	Trole_show *set = RoleShowForPicNo(actionId, baseSet);
+	return DrawLayerOf(RoleShowForPicNo(actionId, baseSet), actionId, motion, o);
+}
+
+bool THuman::DrawLayerOf(Trole_show *set, std::int32_t actionId, std::uint8_t motion, const FigureOptions &o)
+{
 	if (set == nullptr) return false;
 	return set->Draw(
 	    actionId, motion, FrameCount, FrameNo, *this, o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay, false, 0, 0);
@@ -122,8 +126,9 @@ bool THuman::DrawLayer(std::string_view baseSet, std::int32_t actionId, std::uin
 
 bool THuman::UsesRobotForm(bool) const
 {
-	if (Player == nullptr || (Player->FightState == 0 && !ActorsWorld().ShowRobotFigures())) return false;
-	if (EquipSlotAt(12).ItemId == 0) return false;
+	// Without a robot part no option matters: the panel is not asked.
+	if (Player == nullptr || EquipSlotAt(12).ItemId == 0) return false;
+	if (Player->FightState == 0 && !ActorsWorld().ShowRobotFigures()) return false;
 	return RobotForm != 0 || ActorsWorld().ShowRobotFigures();
 }
 
@@ -178,7 +183,6 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 {
 	if (LayersOff != 0) return;
 	const bool three = body == 3;
-	const char *family = three ? "004" : "005";
 	const std::size_t word = three ? 2 : 3; // picture words 26 and 28
 	const std::int32_t hairBase = three ? 4100 : 5100;
 	const std::int32_t weaponFloor = three ? 4001 : 5001;
@@ -200,11 +204,17 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	};
 	const bool hairShown = (flagsOf(backLook) & 0x40) == 0 && (flagsOf(headLook) & 0x40) == 0;
 	const std::uint8_t style = flagsOf(LookSlotAt(2).ItemId);
-	const std::string set = [&](const char *letter) { return std::string(family) + letter; }("");
+	// The family's layer sets by letter, named once rather than joined per layer.
+	struct LayerSets {
+		std::string_view h, c, e, w, a, s;
+	};
+	static constexpr LayerSets kSets4 { "004h", "004c", "004e", "004w", "004a", "004s" };
+	static constexpr LayerSets kSets5 { "005h", "005c", "005e", "005w", "005a", "005s" };
+	const LayerSets &set = three ? kSets4 : kSets5;
 	for (std::uint8_t position = 7; position >= 1; --position) {
 		const std::uint8_t l = LayerOrderOf(*this, style, position, figureCode);
 		if (l == 0) {
-			if (hairShown && FigureIsPlayer(Kind)) DrawLayer(set + "h", hairBase + HairNo, Motion, o);
+			if (hairShown && FigureIsPlayer(Kind)) DrawLayer(set.h, hairBase + HairNo, Motion, o);
 			continue;
 		}
 		if (MinigameFigureMode == 2 || l > 6) continue;
@@ -217,28 +227,28 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 		if (!IsLookDrawnInDirection(b, back.ItemId, back.ModelItemId, l)) continue;
 		switch (l) {
 		case 1:
-			DrawLayer(set + "c", p, Motion, o);
+			DrawLayer(set.c, p, Motion, o);
 			break;
 		case 2:
-			DrawLayer(set + "e", p, Motion, o);
+			DrawLayer(set.e, p, Motion, o);
 			DrawPoseLayer(*this, PicWordOf(back.ItemId, 0), o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay);
 			break;
 		case 3:
 			if (MinigameFigureMode == 0 && VehicleState == 0 && p >= weaponFloor && ChairSeat == 0)
-				DrawLayer(set + "w", p - 1, Motion, o);
+				DrawLayer(set.w, p - 1, Motion, o);
 			break;
 		case 4:
-			DrawLayer(set + "a", p, Motion, o);
+			DrawLayer(set.a, p, Motion, o);
 			break;
 		case 5:
-			DrawLayer(set + "s", p, Motion, o);
+			DrawLayer(set.s, p, Motion, o);
 			break;
 		case 6: {
 			if (WeaponStyle(back.ItemId) == 0 && WeaponStyle(back.ModelItemId) == 0) break;
 			const rItemRec *r = ItemRecordOf(back.ItemId);
 			const std::uint8_t cls = r != nullptr ? r->Class : 0;
-			if (cls == 12 || cls == 16) DrawLayer(set + "e", p, Motion, o);
-			if (cls == 13) DrawLayer(set + "c", p, Motion, o);
+			if (cls == 12 || cls == 16) DrawLayer(set.e, p, Motion, o);
+			if (cls == 13) DrawLayer(set.c, p, Motion, o);
 			if (cls == 16)
 				DrawJobPoseLayer(*this, PicWordOf(back.ItemId, 0), o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay);
 			break;
@@ -254,9 +264,10 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 	if (BodyType == 3 || BodyType == 4) {
 		const char *family = BodyType == 3 ? "004" : "005";
 		const std::int32_t action = (BodyType == 3 ? 4000 : 5000) + FigureNo;
-		DrawLayer(family, action, Motion, o);
+		Trole_show *bodySet = RoleShowForPicNo(action, family);
+		DrawLayerOf(bodySet, action, Motion, o);
 		DrawLooksBody(BodyType, o);
-		TakeBodySetFlag(RoleShowForPicNo(action, family));
+		TakeBodySetFlag(bodySet);
 		return;
 	}
 	if (BodyType != 0) return;
@@ -267,8 +278,9 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 		const bool four = npc->ClassCode < 5000;
 		const char *family = class45 ? (four ? "004" : "005") : "001";
 		const std::int32_t action = class45 ? (four ? 4000 : 5000) : npc->PicWord;
-		DrawLayer(family, action, Motion, o);
-		DrawNpcLayers(*npc, RoleShowForPicNo(action, family), o);
+		Trole_show *bodySet = RoleShowForPicNo(action, family);
+		DrawLayerOf(bodySet, action, Motion, o);
+		DrawNpcLayers(*npc, bodySet, o);
 		return;
 	}
 	DrawLayer("001", npc->PicWord, Motion, o);
@@ -373,12 +385,12 @@ std::int32_t THuman::DrawPlayerSprite(
 		family = BodyType == 3 ? "004" : "005";
 		action = BodyType == 3 ? 4000 : 5000;
 	}
-	const Trole_show *bodySet = RoleShowForPicNo(action, family);
+	Trole_show *bodySet = RoleShowForPicNo(action, family);
 	ApplyEightyPercentMode();
 	if (passenger)
 		DrawPassengerCopy(o);
 	else
-		DrawLayer(family, action, Motion, o);
+		DrawLayerOf(bodySet, action, Motion, o);
 	DrawNpcLayers(*npc, bodySet, o);
 	return 0;
 }
@@ -671,7 +683,7 @@ void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32
 			DrawLayer("001", npc->PicWord, Motion, FigureOptions { toScene, mode, alpha, PlayedOnce, overlay });
 		return;
 	}
-	if (world.SpeakerShown() != this && VehicleState == 2) {
+	if (VehicleState == 2 && world.SpeakerShown() != this) {
 		if (DrawVehicleFigure(o)) return;
 	}
 	if (OnRidePet == 1 && RobotForm == 0 && !(IsFlying(HumanRuleView(*this)) && world.IsSkyMap(false, false))) {
@@ -767,8 +779,9 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 void THuman::DrawBackLights()
 {
 	if (PictureFormB != 0) return;
-	DrawGradeGlow();
-	DrawRankGlow();
+	const bool gateOpen = GlowGateOpen();
+	DrawGradeGlow(gateOpen);
+	DrawRankGlow(gateOpen);
 }
 
 void THuman::DrawFrontLights() { DrawActionLight(); }

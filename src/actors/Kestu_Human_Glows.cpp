@@ -2,7 +2,9 @@
 // few worn looks, a fighter's turn light and the light of the guarding motions (characters
 // on the map). All are drawn inside the frame's drawing pass from fields of the character.
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "actors/ActorWorld.h"
 #include "actors/HumanRuleView.h"
@@ -45,14 +47,28 @@ std::uint32_t GlowOwnerIdOf(const THuman &c)
 }
 
 // Restarts the light with the name when it finished or shows another name, then draws it.
-void PlayGlowLight(TMLight &light, const std::string &name, std::uint8_t frames, std::uint16_t interval,
+void PlayGlowLight(TMLight &light, std::string_view name, std::uint8_t frames, std::uint16_t interval,
     std::int32_t x, std::int32_t y)
 {
 	if (light.IsFinished() || light.Code != name) light.Start(name, frames, 1, interval);
 	ActorsWorld().DrawFigureLight(light, x, y);
 }
 
-std::string GlowName(int base, int step) { return "S" + std::to_string(base + step); }
+// "S" and the number, made in place: a glow asks for its name every frame.
+class GlowName {
+public:
+	GlowName(int base, int step)
+	{
+		text_[0] = 'S';
+		const auto made = std::to_chars(text_.data() + 1, text_.data() + text_.size(), base + step);
+		size_ = static_cast<std::size_t>(made.ptr - text_.data());
+	}
+	operator std::string_view() const { return { text_.data(), size_ }; }
+
+private:
+	std::array<char, 16> text_ {};
+	std::size_t size_ = 0;
+};
 
 } // namespace
 
@@ -80,14 +96,16 @@ bool THuman::GlowGateOpen() const
 	return true;
 }
 
-void THuman::DrawGradeGlow()
+void THuman::DrawGradeGlow() { DrawGradeGlow(GlowGateOpen()); }
+
+void THuman::DrawGradeGlow(bool gateOpen)
 {
 	if (ActOrder != 0 && FighterOrderReached(ActOrder)) {
 		PlayGlowLight(*TurnLight, "S10453L", 20, 100, ScreenX + 9, ScreenY + 9 - Lift);
 		return;
 	}
-	if (!GlowGateOpen()) return;
-	const std::string special = SpecialEffectName(HumanRuleView(*this));
+	if (!gateOpen) return;
+	const std::string_view special = SpecialEffectName(HumanRuleView(*this));
 	if (!special.empty()) {
 		PlayGlowLight(*SpecialLight, special, 10, special == "S10253" ? 160 : 100, ScreenX + 6, ScreenY + 9 - Lift);
 		return;
@@ -104,9 +122,11 @@ void THuman::DrawGradeGlow()
 	    ScreenY + kGradeGlowDy[step] - Lift);
 }
 
-void THuman::DrawRankGlow()
+void THuman::DrawRankGlow() { DrawRankGlow(GlowGateOpen()); }
+
+void THuman::DrawRankGlow(bool gateOpen)
 {
-	if (!GlowGateOpen() || RankGlow < 1 || RankGlow > 10) return;
+	if (!gateOpen || RankGlow < 1 || RankGlow > 10) return;
 	PlayGlowLight(*RankLight, GlowName(BodyType == 2 ? 10650 : 10682, RankGlow), 30, 100, ScreenX,
 	    ScreenY + kRankGlowDy[RankGlow]);
 }

@@ -4,6 +4,7 @@
 // fighter's label takes its offsets, the close-up's zoom and its side's colour.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -143,7 +144,7 @@ NpcLabelFrame NpcLabelFrameOf(const THuman &c)
 	NpcLabelFrame f;
 	const std::uint32_t npcNo = c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
 	if (FNpc == nullptr || npcNo > 65535) return f;
-	const rNpcRec record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcNo));
+	const rNpcRec &record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcNo));
 	f.ClassCode = record.ClassCode;
 	f.Byte56 = record.Byte56;
 	f.Byte93 = record.Byte93;
@@ -209,7 +210,12 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	const ActorWorld &world = ActorsWorld();
 	const bool inBattle = local.WorkState != 0;
 	const bool sky = world.IsSkyMap(false, true);
-	const bool localFlies = host.IsRobotOrFlying(local);
+	// Asked only on a sky map, where the labels of fliers and walkers part.
+	std::optional<bool> localFliesKept;
+	const auto localFlies = [&] {
+		if (!localFliesKept) localFliesKept = host.IsRobotOrFlying(local);
+		return *localFliesKept;
+	};
 
 	if (FightState == 9 || host.HumInfoWindowShown() || host.StarSkyHidesLabels() || local.GuideBookOpen != 0) return;
 	if (IsFollowerKind(Kind)) {
@@ -217,10 +223,10 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 			if (local.VehicleState == 2) return;
 		} else if (const TBasePlayer *master = PlayerWithId(MasterId)) {
 			if (master->VehicleState == 2) return;
-			if (sky && host.IsRobotOrFlying(*master) != localFlies) return;
+			if (sky && host.IsRobotOrFlying(*master) != localFlies()) return;
 		}
 	}
-	if (Kind == KindOtherPlayer && sky && host.IsRobotOrFlying(*this) != localFlies) return;
+	if (Kind == KindOtherPlayer && sky && host.IsRobotOrFlying(*this) != localFlies()) return;
 
 	std::int32_t labelX = ScreenX;
 	std::int32_t top = 0;
@@ -319,9 +325,9 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		}
 		if (top <= 0) return false;
 		const bool flies = host.IsRobotOrFlying(*this);
-		if (flies && localFlies)
+		if (flies && localFlies())
 			out = y + SkyLift(*this);
-		else if (!flies && !localFlies)
+		else if (!flies && !localFlies())
 			out = y;
 		else
 			return false;

@@ -430,8 +430,9 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	if (paletteBytes.size() != Palette.size()) return false;
 	const RecolouredPalettes::Entry &recoloured
 	    = RecentPalettes.Get(paletteBytes, PaletteRecipeFor(*this, h, actionId, warmRange));
-	Palette = recoloured.Recoloured;
-	std::array<std::uint16_t, 256> colours = recoloured.Colours;
+	// The entry's colours as they are, unless the outline below changes one.
+	const std::uint16_t *colours = recoloured.Colours.data();
+	std::array<std::uint16_t, 256> outlined;
 	// 14. The rows; a frame whose rows do not lie inside its data is not drawn.
 	const std::span<const std::uint8_t> pixels = CurrentPixelBytes();
 	const std::int32_t W = CurrentFrame.CanvasWidth;
@@ -466,10 +467,12 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	const bool lit = PointerHit != 0 || Highlight != 0;
 	// 17. A yellow outline.
 	if ((localWork != 0 && lit) || h.OutlineOnly != 0) {
+		Palette = recoloured.Recoloured;
 		Palette[255 * 4] = 10;
 		Palette[255 * 4 + 1] = 255;
 		Palette[255 * 4 + 2] = 255;
-		colours = BuildColourTable16(Palette);
+		outlined = BuildColourTable16(Palette);
+		colours = outlined.data();
 	}
 	// 18. Placement.
 	std::int32_t drawX = x - s.X(W / 2 - L);
@@ -492,7 +495,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	blit.FlipColumns = h.FlipColumns != 0;
 	blit.SrcPitch = static_cast<std::int32_t>(stride);
 	blit.SrcHeight = hgt;
-	blit.Colours = colours.data();
+	blit.Colours = colours;
 	const TRect dest { drawX, drawY, drawX + s.X(w), drawY + s.Y(hgt) };
 	auto pass = [&](std::uint8_t passMode, std::uint32_t colour) {
 		SpriteBlit one = blit;

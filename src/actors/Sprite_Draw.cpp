@@ -240,7 +240,8 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 			frame = h.AdvanceFrame(frameOut, 0, 0);
 		else
 			frame = h.AdvanceFrame(frameOut, 255, actionId);
-		read = ReadFrame(actionId, frame, motion);
+		// The switch was asked above.
+		read = actionId >= 1000 && motion < MotionCodeCount && ReadFrameUnchecked(actionId, frame, motion);
 	}
 	// 12. The layer.
 	bool result = false;

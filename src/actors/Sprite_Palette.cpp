@@ -220,12 +220,20 @@ const RecolouredPalettes::Entry &RecolouredPalettes::Get(
     std::span<const std::uint8_t> source, const PaletteRecipe &recipe)
 {
 	const std::uint64_t key = RecipeKey(source.data(), source.size(), generation_, recipe);
+	const auto matches = [&](const Entry &entry) {
+		return entry.SourceAt == source.data() && entry.SourceSize == source.size() && entry.Generation == generation_
+		    && entry.Recipe == recipe;
+	};
+	// Each entry is the map's entry for its key, so a match here is the one the map gives.
+	std::uint16_t &lately = lately_[static_cast<std::size_t>(key >> 58)];
+	if (lately != 0 && lately <= entries_.size() && matches(entries_[lately - 1u])) return entries_[lately - 1u];
 	const auto found = byKey_.find(key);
 	if (found != byKey_.end()) {
 		const Entry &entry = entries_[found->second];
-		if (entry.SourceAt == source.data() && entry.SourceSize == source.size() && entry.Generation == generation_
-		    && entry.Recipe == recipe)
+		if (matches(entry)) {
+			lately = static_cast<std::uint16_t>(found->second + 1);
 			return entry;
+		}
 	}
 	std::size_t at = 0;
 	if (found != byKey_.end()) {
@@ -249,6 +257,7 @@ const RecolouredPalettes::Entry &RecolouredPalettes::Get(
 	std::copy_n(source.begin(), std::min(source.size(), made.Recoloured.size()), made.Recoloured.begin());
 	ApplyPaletteRecipe(made.Recoloured, recipe);
 	made.Colours = BuildColourTable16(made.Recoloured);
+	lately = static_cast<std::uint16_t>(at + 1);
 	return made;
 }
 

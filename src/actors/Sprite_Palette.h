@@ -68,6 +68,7 @@ public:
 		entries_.clear();
 		byKey_.clear();
 		next_ = 0;
+		lately_.fill(0);
 		++generation_;
 	}
 
@@ -76,6 +77,9 @@ private:
 	std::vector<Entry> entries_;
 	std::unordered_map<std::uint64_t, std::size_t> byKey_; // hashed place, generation and recipe -> entry
 	std::size_t next_ = 0; // the entry replaced next once all are in use
+	// The entry (from 1) a key's top bits found last, tried before the map: a frame asks
+	// for every layer of every figure.
+	std::array<std::uint16_t, 64> lately_ {};
 	std::uint64_t generation_ = 0;
 };
 

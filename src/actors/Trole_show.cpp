@@ -171,7 +171,7 @@ std::uint8_t Trole_show::StepFrameCount(std::int32_t actionId, std::uint8_t moti
 	auto part = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
 	if (!part) return 0;
 	const std::uint8_t raw = (*part)[motion];
-	if (ActorsWorld().IsActionLocked() && kind > 4) return raw;
+	if (kind > 4 && ActorsWorld().IsActionLocked()) return raw;
 	if (!IsCappedAction(actionId) || noCap) return raw;
 	return std::min(raw, StepFrameCap(motion));
 }
@@ -179,17 +179,34 @@ std::uint8_t Trole_show::StepFrameCount(std::int32_t actionId, std::uint8_t moti
 bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8_t motion)
 {
 	if (actionId < 1000 || ActorsWorld().NoDrawJma() || motion >= MotionCodeCount) return false;
+	return ReadFrameUnchecked(actionId, frame, motion);
+}
+
+bool Trole_show::ReadFrameUnchecked(std::int32_t actionId, std::uint8_t frame, std::uint8_t motion)
+{
 	const std::int32_t index = ActionIndex(actionId);
-	// A whole archive never changes: the frame read last, read again, leaves all as it is.
-	if (lastRead_ && lastRead_->index == index && lastRead_->frame == frame && lastRead_->motion == motion) return true;
+	if (lastRead_ && lastRead_->index == index && lastRead_->frame == frame && lastRead_->motion == motion) {
+		// A whole archive never changes: the frame read last, read again, leaves all as it is.
+		if (!MultiArchive) return true;
+		// A slot still ages and counts the use; the frame's fields stand while its block
+		// stayed in its slot.
+		const std::uint64_t blocks = lastRead_->blocks;
+		lastRead_.reset();
+		const std::int32_t slot = TakeSlot(actionId);
+		if (slot == 0) return false;
+		const bool stood = slot == CurrentSlot && blocks == blockChanges_;
+		CurrentSlot = slot;
+		if (stood) {
+			lastRead_ = LastRead { index, frame, motion, blockChanges_ };
+			return true;
+		}
+		return ReadFrameEntry(index, frame, motion);
+	}
 	lastRead_.reset();
 	if (jxa_.empty() || index < 0 || static_cast<std::uint32_t>(index) >= actionCount_) return false;
 	auto stepsBytes = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
 	if (!stepsBytes) return false;
 	const JxaActionEntry steps = *ParseJxaActionEntry(*stepsBytes);
-	std::uint32_t frameNo = frame;
-	for (std::size_t m = 0; m < motion; ++m)
-		frameNo += steps.FrameCounts[m];
 	auto actionBytes
 	    = SpritePart(index_, 14 + static_cast<std::uint64_t>(index) * JmaActionEntrySize, JmaActionEntrySize);
 	if (!actionBytes) return false;
@@ -197,16 +214,31 @@ bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8
 	CurrentSteps = steps;
 	CurrentAction = action;
 	if (MultiArchive) {
-		AgeSlots();
-		std::int32_t slot = FindSlot(actionId);
-		if (slot == 0) slot = ChooseSlot(actionId);
+		const std::int32_t slot = TakeSlot(actionId);
 		if (slot == 0) return false;
 		CurrentSlot = slot;
-		SpriteSlot &held = slots_[static_cast<std::size_t>(slot - 1)];
-		held.UseCount = std::min(held.UseCount + 1, 250);
 	} else {
 		blockOffsetInIndex_ = action.BlockOffset;
 	}
+	return ReadFrameEntry(index, frame, motion);
+}
+
+std::int32_t Trole_show::TakeSlot(std::int32_t actionId)
+{
+	AgeSlots();
+	std::int32_t slot = FindSlot(actionId);
+	if (slot == 0) slot = ChooseSlot(actionId);
+	if (slot == 0) return 0;
+	SpriteSlot &held = slots_[static_cast<std::size_t>(slot - 1)];
+	held.UseCount = std::min(held.UseCount + 1, 250);
+	return slot;
+}
+
+bool Trole_show::ReadFrameEntry(std::int32_t index, std::uint8_t frame, std::uint8_t motion)
+{
+	std::uint32_t frameNo = frame;
+	for (std::size_t m = 0; m < motion; ++m)
+		frameNo += CurrentSteps.FrameCounts[m];
 	const std::span<const std::uint8_t> block = CurrentBlock();
 	if (block.size() < JmaHeaderSize) return false;
 	const std::uint32_t blockFrames = SpriteU32(block, 10);
@@ -221,7 +253,7 @@ bool Trole_show::ReadFrame(std::int32_t actionId, std::uint8_t frame, std::uint8
 	FrameHeight = CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(CurrentFrame.Height);
 	FrameLeft = CurrentFrame.Left;
 	FrameTop = CurrentFrame.Top;
-	if (!MultiArchive) lastRead_ = LastRead { index, frame, motion };
+	lastRead_ = LastRead { index, frame, motion, blockChanges_ };
 	return true;
 }
 
@@ -278,6 +310,7 @@ void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 	SpriteSlot &target = slots_.at(static_cast<std::size_t>(slot - 1));
 	TheFrameJournal().SourcesChanged(); // the slot's rows are replaced
 	RecentPalettes.SourcesMoved(); // and its palettes
+	++blockChanges_;
 	target.Block.clear();
 	// A block outside the file leaves the slot empty, so the frame read fails.
 	if (archive_.IsOpen()
@@ -294,14 +327,22 @@ void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 void Trole_show::AgeSlots()
 {
 	const std::uint32_t now = platform::TickCount();
+	// Every layer of every figure reads a frame: after a pass no held slot is due again
+	// until the one aged longest ago passes its second (a slot loaded since is younger).
+	if (agedOnce_ && platform::TicksSince(now, agedAt_) <= agingQuiet_) return;
+	std::uint32_t oldest = 0;
 	for (std::size_t i = 0; i < slotCount_; ++i) {
 		SpriteSlot &slot = slots_[i];
 		if (slot.HeldIndex == -1) continue;
-		if (platform::TicksSince(now, slot.LastAged) <= 1000) continue;
+		if (platform::TicksSince(now, slot.LastAged) <= 1000) {
+			oldest = std::max(oldest, platform::TicksSince(now, slot.LastAged));
+			continue;
+		}
 		--slot.UseCount;
 		if (slot.UseCount < -2) {
 			TheFrameJournal().SourcesChanged();
 			RecentPalettes.SourcesMoved();
+			++blockChanges_;
 			slot.Block.clear();
 			slot.Block.shrink_to_fit();
 			slot.HeldIndex = -1;
@@ -311,6 +352,9 @@ void Trole_show::AgeSlots()
 			slot.LastAged = now;
 		}
 	}
+	agedOnce_ = true;
+	agedAt_ = now;
+	agingQuiet_ = 1000 - oldest;
 }
 
 const SpriteSlot &Trole_show::SlotAt(std::int32_t slot) const

@@ -137,6 +137,8 @@ public:
 	JxaActionEntry CurrentSteps;
 	std::uint32_t CurrentBlockFrameCount = 0;
 	JmaFrameEntry CurrentFrame;
+	// Scratch for a recoloured palette: RecolourPalette's, and the outlined one a layer
+	// draws with (other layers draw from RecentPalettes' entry itself).
 	std::array<std::uint8_t, JmaPaletteSize> Palette {};
 	std::int32_t FrameWidth = 0;
 	std::int32_t FrameHeight = 0;
@@ -157,6 +159,13 @@ public:
 private:
 	// The frame block of the current action: the slot's copy or the whole archive's part.
 	std::span<const std::uint8_t> CurrentBlock() const;
+	// ReadFrame once the switch, the action and the motion were checked (the layer's
+	// drawing has checked them).
+	bool ReadFrameUnchecked(std::int32_t actionId, std::uint8_t frame, std::uint8_t motion);
+	// The slot of the current action, aged, found or loaded, its use counted; 0 none.
+	std::int32_t TakeSlot(std::int32_t actionId);
+	// The frame's entry from the current block into the current-frame fields.
+	bool ReadFrameEntry(std::int32_t index, std::uint8_t frame, std::uint8_t motion);
 
 	std::string name_;
 	SpriteSetTraits traits_;
@@ -171,8 +180,14 @@ private:
 	struct LastRead {
 		std::int32_t index = 0;
 		std::uint8_t frame = 0, motion = 0;
+		std::uint64_t blocks = 0; // blockChanges_ when read
 	};
-	std::optional<LastRead> lastRead_; // single-archive: the frame the current fields hold
+	std::optional<LastRead> lastRead_; // the frame the current fields hold
+	std::uint64_t blockChanges_ = 0; // counts the slot blocks loaded and freed
+	// The slots' last ageing pass and how long after it none can be due.
+	bool agedOnce_ = false;
+	std::uint32_t agedAt_ = 0;
+	std::uint32_t agingQuiet_ = 0;
 };
 
 } // namespace orvel

@@ -56,7 +56,7 @@ std::uint16_t PoseActionOfBody(const RuleHuman &c)
 	return 9061;
 }
 
-std::string SpecialEffectName(const RuleHuman &c)
+std::string_view SpecialEffectName(const RuleHuman &c)
 {
 	static constexpr std::pair<std::uint16_t, const char *> kNames[]
 	    = { { 23216, "S10900" }, { 23218, "S10253" }, { 23219, "S10901" }, { 23220, "S10902" }, { 23226, "S10904" },

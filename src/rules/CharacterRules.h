@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -20,7 +21,8 @@ bool IsRemoteControlActive(const RulePlayer &p);
 constexpr bool IsBgm0040Map(std::uint16_t map) { return map == 10118 || map == 11250 || map == 11550 || map == 13000; }
 bool IsUsedThisWeek(const RulePlayer &p, std::uint16_t itemId);
 std::uint16_t PoseActionOfBody(const RuleHuman &c);
-std::string SpecialEffectName(const RuleHuman &c);
+// The special light of a worn look; empty for none.
+std::string_view SpecialEffectName(const RuleHuman &c);
 // Draws the battle mark on an NPC whose record byte 109 is 3 while the local player
 // fights; true when drawn.
 bool DrawBattleNpcMark(const RuleHuman &c);

@@ -91,6 +91,34 @@ TEST_F(LabelTest, ServerTagsAndTheirBound)
 	EXPECT_EQ(TextLines(host), (std::vector<std::string> { "200 Lin" }));
 }
 
+// On a sky map fliers and walkers see only the names of their own kind; the local
+// player's side is asked only there.
+TEST_F(LabelTest, OnASkyMapOnlyTheNamesOfOnesOwnKindShow)
+{
+	SkyWorld sky;
+	SetActorWorld(&sky);
+	TPlayers &lin = AddPlayer(1, 7, 300);
+	lin.Name = "Lin";
+	lin.FigureHeight = 90;
+	struct Case {
+		bool skyMap;
+		std::uint8_t localRobot, otherRobot;
+		bool named;
+	} cases[] = { { true, 0, 0, true }, { true, 1, 1, true }, { true, 1, 0, false }, { true, 0, 1, false },
+		{ false, 1, 0, true } };
+	for (const Case &c : cases) {
+		sky.sky = c.skyMap;
+		player->RobotForm = c.localRobot;
+		lin.RobotForm = c.otherRobot;
+		host.texts.clear();
+		lin.Draw();
+		const bool named = std::any_of(host.texts.begin(), host.texts.end(), [](const auto &t) { return t.Value == "Lin"; });
+		EXPECT_EQ(named, c.named) << c.skyMap << int(c.localRobot) << int(c.otherRobot);
+	}
+	player->RobotForm = 0;
+	SetActorWorld(&world);
+}
+
 TEST_F(LabelTest, AFightersLabelTakesItsOffsetsTheZoomAndItsSidesColour)
 {
 	struct BattleHost : RecordingSceneHost {

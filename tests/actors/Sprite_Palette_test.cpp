@@ -138,6 +138,11 @@ TEST(RecolouredPalettesTest, KeepsEntriesByPlaceAndRecipeUntilSourcesMove)
 	const RecolouredPalettes::Entry &after = palettes.Get(file, plain);
 	EXPECT_EQ(EntryOf(after.Recoloured, 16), (Rgb { 50, 60, 70 }));
 	EXPECT_EQ(after.Colours[16], static_cast<std::uint16_t>((50 >> 3) << 11 | (60 >> 2) << 5 | (70 >> 3)));
+
+	palettes.Clear(); // every entry gone: the ones asked for lately are made again
+	FillPalette(file, 20, 30, 40);
+	EXPECT_EQ(EntryOf(palettes.Get(file, plain).Recoloured, 16), (Rgb { 20, 30, 40 }));
+	EXPECT_EQ(EntryOf(palettes.Get(file, redder).Recoloured, 16), (Rgb { 120, 30, 40 }));
 }
 
 TEST(RecolouredPalettesTest, EntriesPastTheKeptNumberAreMadeAgain)

@@ -256,6 +256,30 @@ TEST_F(SpriteSetTest, SlotsAgeAndFreeThemselves)
 	}
 }
 
+// Frames are read for every layer of every figure; ageing still comes to each slot once
+// strictly more than a second passed since its own last step, the older first.
+TEST_F(SpriteSetTest, SlotsLoadedApartAgeApart)
+{
+	WriteSpriteFiles(dir, "007", ManyActions(3));
+	Trole_show show("007", true);
+	show.ReadFrame(1001, 0, 0); // slot 1, count 1
+	clock.Advance(600);
+	show.ReadFrame(1002, 0, 0); // slot 2, count 1
+	struct Step {
+		std::uint32_t advance;
+		std::int32_t first, second; // the counts after
+	};
+	const Step steps[] = { { 400, 1, 1 }, { 1, 0, 1 }, { 599, 0, 1 }, { 1, 0, 0 }, { 400, 0, 0 }, { 1, -1, 0 },
+		{ 599, -1, 0 }, { 1, -1, -1 } };
+	for (const Step &step : steps) {
+		clock.Advance(step.advance);
+		for (int again = 0; again < 3; ++again)
+			show.AgeSlots();
+		EXPECT_EQ(show.SlotAt(1).UseCount, step.first) << step.advance;
+		EXPECT_EQ(show.SlotAt(2).UseCount, step.second) << step.advance;
+	}
+}
+
 TEST(SpriteRulesTest, SlotCounts)
 {
 	EXPECT_EQ(SpriteSlotCount("001w", SpriteMemoryMode::Short), 25u);

@@ -170,8 +170,13 @@ public:
 	// The paged character-information window covers the scene: no figure is drawn.
 	bool HumInfoPagesShown() const override
 	{
-		const TJarvo_GrBasic *w = Windows().FindClass("TCirva_SHowHumInfoForm");
-		return w != nullptr && w->Visible;
+		// Every figure asks each frame: the window is found again only when the directory changes.
+		const WindowDirectory &directory = Windows();
+		if (humInfoGeneration_ != directory.Generation()) {
+			humInfoPages_ = directory.FindClass("TCirva_SHowHumInfoForm");
+			humInfoGeneration_ = directory.Generation();
+		}
+		return humInfoPages_ != nullptr && humInfoPages_->Visible;
 	}
 	// The developer panel's option boxes the figure drawing reads.
 	bool ShowRobotFigures() const override { return DevBoxChecked(DevBox::ShowRobot); }
@@ -268,6 +273,10 @@ public:
 	bool PartnersStayOnPlayer() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
 	// The event manager keeps no event stage of its own: no stage shows the join light.
 	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; }
+
+private:
+	mutable std::uint64_t humInfoGeneration_ = 0;
+	mutable const TJarvo_GrBasic *humInfoPages_ = nullptr;
 };
 
 ShellActorWorld gShellActorWorld;

@@ -1,7 +1,8 @@
 // The characters' world as the running client answers it: an attribute change reaches the
-// windows that show it.
+// windows that show it; the paged character window hides the figures.
 #include <gtest/gtest.h>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
 #include "features/trade/ServiceWindows.h"
 #include "shell/CharacterStart.h"
@@ -33,6 +34,18 @@ TEST_F(ActorWorldTest, TheFourStatisticsResetTheShownAttributeResetWindow)
 		LocalPlayer().SetAttr(c.code, 5, 0);
 		EXPECT_EQ(window.ChosenSkill, c.chosenAfter) << int(c.code) << " " << c.shown;
 	}
+}
+
+// Every figure asks each frame whether the paged character window covers the scene: a
+// window made after the first question is found, and its flag is read as it stands.
+TEST_F(ActorWorldTest, ThePagedCharacterWindowIsFoundOnceMadeAndReadLive)
+{
+	const ActorWorld &w = ActorsWorld();
+	EXPECT_FALSE(w.HumInfoPagesShown());
+	TJarvo_Form &pages = AddWindow("Cirva_SHowHumInfoForm", true, "TCirva_SHowHumInfoForm");
+	EXPECT_TRUE(w.HumInfoPagesShown());
+	pages.Visible = false;
+	EXPECT_FALSE(w.HumInfoPagesShown());
 }
 
 } // namespace
