@@ -21,7 +21,7 @@ constexpr std::int64_t PitchPixels(std::int32_t pitch) { return pitch > 0 ? pitc
 
 // Clips SrcRect (exclusive edges, its top-left landing on X, Y) against a destination of
 // destW x destH and a source of srcW x srcH pixels. False when nothing remains.
-inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,
+[[gnu::always_inline]] inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,
     std::int32_t Y, const TRect &SrcRect, BlitSpan &out)
 {
 	// Work in source coordinates; 64-bit so extreme positions cannot overflow.
