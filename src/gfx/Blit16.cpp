@@ -30,58 +30,34 @@ void ForEachBlitRow(const BlitSpan &span, std::uint16_t *destBits, std::int64_t 
 		rowOp(d, s, w);
 }
 
-// The common prologue of the group of picture blits: minimised, null and clip tests.
-bool ClipPictureBlitOwn(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
-    const void *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
-    const TRect &SrcRect, std::int32_t SrcHeight, BlitSpan &span)
+// The picture blits' clip: the minimised and null tests, then both blocks.
+auto PictureClip(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits, const void *SrcBits,
+    std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
+    std::int32_t SrcHeight)
 {
-	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return false;
-	const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
-	return blit16::ClipBlit(
-	    destW, DestHeight, blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span);
+	return blit16::ClipOnce(DestBits, blit16::PitchPixels(DestPitch), [=](BlitSpan &span) {
+		if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return false;
+		const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
+		return blit16::ClipBlit(destW, DestHeight, blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight),
+		    X, Y, SrcRect, span);
+	});
 }
 
-bool ClipPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
-    const void *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
-    const TRect &SrcRect, std::int32_t SrcHeight, BlitSpan &span)
+// The clip of a blit between two pitched blocks (the surface copies, the rectangle copy).
+auto PitchedClip(const std::uint16_t *DestBits, std::int32_t DestPitch, std::int32_t DestHeight, std::int32_t SrcPitch,
+    std::int32_t SrcHeight, std::int32_t X, std::int32_t Y, const TRect &SrcRect)
 {
-	return ClipPictureBlitOwn(
-	           DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span)
-	    && blit16::ClipToJournal(DestBits, span);
+	return blit16::ClipOnce(DestBits, blit16::PitchPixels(DestPitch), [=](BlitSpan &span) {
+		return blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
+		    blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span);
+	});
 }
 
-// Where a picture blit writes, for the frame journal.
-JournalRect PictureBlitBounds(std::int32_t DestWidth, std::int32_t DestHeight, const std::uint16_t *DestBits,
-    const void *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
-    const TRect &SrcRect, std::int32_t SrcHeight)
-{
-	BlitSpan span;
-	return ClipPictureBlitOwn(
-	           DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span)
-	    ? blit16::SpanBounds(DestBits, blit16::PitchPixels(DestPitch), span)
-	    : JournalRect {};
-}
-
-// Where a blit between two pitched blocks writes (the surface copies, the rectangle copy).
-JournalRect PitchedBlitBounds(const void *DestBits, std::int32_t DestPitch, std::int32_t DestHeight,
-    std::int32_t SrcPitch, std::int32_t SrcHeight, std::int32_t X, std::int32_t Y, const TRect &SrcRect)
-{
-	BlitSpan span;
-	return blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
-	           blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span)
-	    ? blit16::SpanBounds(DestBits, blit16::PitchPixels(DestPitch), span)
-	    : JournalRect {};
-}
-
-// Clips, then runs a kernel over every row of the picture blit.
+// Runs a kernel over every row of a clipped picture blit.
 template <typename Kernel>
-void RunPictureBlit(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits,
-    const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y,
-    const TRect &SrcRect, std::int32_t SrcHeight, const Kernel &kernel)
+void RunPictureRows(const BlitSpan &span, std::uint16_t *DestBits, std::int32_t DestPitch,
+    const std::uint16_t *SrcBits, std::int32_t SrcPitch, const Kernel &kernel)
 {
-	BlitSpan span;
-	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
-		return;
 	blit16::RunKernelRows(
 	    span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), kernel);
 }
@@ -315,19 +291,19 @@ void BlitCopyRow(std::uint16_t *d, const std::uint16_t *s, int w)
 template <bool To555>
 void SurfaceKeyCopyImpl(const std::uint16_t *SrcBits, std::uint16_t *DestBits, const TRect &SrcRect, std::int32_t X,
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
-    std::int32_t DestHeight)
+    std::int32_t DestHeight, JournalOp op, void (*routine)(const std::uint16_t *, std::uint16_t *, const TRect &,
+    std::int32_t, std::int32_t, std::uint16_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t))
 {
-	if (SrcBits == nullptr || DestBits == nullptr) return;
-	BlitSpan span;
-	if (!blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
-	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span)
-	    || !blit16::ClipToJournal(DestBits, span))
+	auto clip = PitchedClip(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect);
+	if (JournalCall(op, clip.LazyBounds(), DestBits, SrcBits, routine, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch,
+	        DestPitch, SrcHeight, DestHeight))
 		return;
-	const std::int64_t destStride = blit16::PitchPixels(DestPitch), srcStride = blit16::PitchPixels(SrcPitch);
+	BlitSpan span;
+	if (SrcBits == nullptr || DestBits == nullptr || !clip.Draw(span)) return;
 	if constexpr (To555)
-		blit16::RunKernelRows(span, DestBits, destStride, SrcBits, srcStride, BlitKey555Kernel(Key));
+		RunPictureRows(span, DestBits, DestPitch, SrcBits, SrcPitch, BlitKey555Kernel(Key));
 	else
-		blit16::RunKernelRows(span, DestBits, destStride, SrcBits, srcStride, BlitKeyKernel(Key));
+		RunPictureRows(span, DestBits, DestPitch, SrcBits, SrcPitch, BlitKeyKernel(Key));
 }
 
 } // namespace
@@ -336,29 +312,25 @@ void KeyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::KeyBlt,
-	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
-	            SrcRect, SrcHeight),
-	        DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
-	        SrcHeight))
+	auto clip = PictureClip(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight);
+	if (JournalCall(JournalOp::KeyBlt, clip.LazyBounds(), DestBits, SrcBits, &KeyBlt16, DestWidth, DestHeight,
+	        DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
 		return;
-	RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-	    BlitKeyKernel(BlitColorKey));
+	BlitSpan span;
+	if (!clip.Draw(span)) return;
+	RunPictureRows(span, DestBits, DestPitch, SrcBits, SrcPitch, BlitKeyKernel(BlitColorKey));
 }
 
 void CopyBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::CopyBlt,
-	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
-	            SrcRect, SrcHeight),
-	        DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
-	        SrcHeight))
+	auto clip = PictureClip(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight);
+	if (JournalCall(JournalOp::CopyBlt, clip.LazyBounds(), DestBits, SrcBits, &CopyBlt16, DestWidth, DestHeight,
+	        DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight))
 		return;
 	BlitSpan span;
-	if (!ClipPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
-		return;
+	if (!clip.Draw(span)) return;
 	ForEachBlitRow(span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), BlitCopyRow);
 }
 
@@ -366,18 +338,15 @@ void BlendBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Alpha, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::BlendBlt,
-	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
-	            SrcRect, SrcHeight),
-	        DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
-	        SrcRect, Alpha, SrcHeight))
+	auto clip = PictureClip(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight);
+	if (JournalCall(JournalOp::BlendBlt, clip.LazyBounds(), DestBits, SrcBits, &BlendBlt16, DestWidth, DestHeight,
+	        DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, Alpha, SrcHeight))
 		return;
+	BlitSpan span;
+	if (!clip.Draw(span)) return;
 	const std::uint32_t a = std::min<std::uint32_t>(Alpha, 256);
 	const bool quarters = blit16::BlendLaneValues::Quarters(a);
-	auto run = [&](const auto &kernel) {
-		RunPictureBlit(
-		    DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, kernel);
-	};
+	auto run = [&](const auto &kernel) { RunPictureRows(span, DestBits, DestPitch, SrcBits, SrcPitch, kernel); };
 	if (PixelFormat565 && quarters)
 		run(BlitBlendKernel<true, true>(BlitColorKey, a));
 	else if (PixelFormat565)
@@ -392,22 +361,20 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
     std::int32_t DestPitch, std::int32_t SrcPitch, std::int32_t X, std::int32_t Y, const TRect &SrcRect,
     std::uint16_t Level, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::AddBlt,
-	        LazyJournalBounds(PictureBlitBounds, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y,
-	            SrcRect, SrcHeight),
-	        DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect,
-	        Level, SrcHeight))
+	auto clip = PictureClip(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight);
+	if (JournalCall(JournalOp::AddBlt, clip.LazyBounds(), DestBits, SrcBits, &AddBlt16, DestWidth, DestHeight,
+	        DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, Level, SrcHeight))
 		return;
+	BlitSpan span;
+	if (!clip.Draw(span)) return;
 	const std::uint32_t level = std::min<std::uint32_t>(Level, 256);
+	auto run = [&](const auto &kernel) { RunPictureRows(span, DestBits, DestPitch, SrcBits, SrcPitch, kernel); };
 	if (PixelFormat565 && BlitColorKey == 0)
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitAddKernel<true, false>(BlitColorKey, level));
+		run(BlitAddKernel<true, false>(BlitColorKey, level));
 	else if (PixelFormat565)
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitAddKernel<true>(BlitColorKey, level));
+		run(BlitAddKernel<true>(BlitColorKey, level));
 	else
-		RunPictureBlit(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight,
-		    BlitAddKernel<false>(BlitColorKey, level));
+		run(BlitAddKernel<false>(BlitColorKey, level));
 }
 
 void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits,
@@ -415,12 +382,11 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t SrcHeight)
 {
 	JournalBypass(DestBits, SrcBits);
-	BlitSpan span;
 	// A missing alpha map is refused too: reading through it would fault.
-	if (AlphaBits == nullptr
-	    || !ClipPictureBlit(
-	        DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight, span))
-		return;
+	if (AlphaBits == nullptr) return;
+	auto clip = PictureClip(DestWidth, DestHeight, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, SrcHeight);
+	BlitSpan span;
+	if (!clip.Draw(span)) return;
 	const std::int64_t destStride = blit16::PitchPixels(DestPitch);
 	const std::int64_t srcStride = blit16::PitchPixels(SrcPitch);
 	const std::uint8_t *alphaRow = AlphaBits + span.SrcY * srcStride + span.SrcX;
@@ -435,14 +401,15 @@ void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_
 void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, std::int32_t DestPitch,
     std::uint16_t Color, std::int32_t X, std::int32_t Y, const TRect &Rect)
 {
-	BlitSpan span;
-	const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
-	const bool placed = blit16::ClipBlit(destW, DestHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Rect, span);
-	if (JournalCall(JournalOp::FillBlt,
-	        placed ? blit16::SpanBounds(DestBits, blit16::PitchPixels(DestPitch), span) : JournalRect {}, DestBits,
-	        nullptr, &FillBlt16, DestWidth, DestHeight, DestBits, DestPitch, Color, X, Y, Rect))
+	blit16::ClipOnce clip(DestBits, blit16::PitchPixels(DestPitch), [&](BlitSpan &span) {
+		const std::int64_t destW = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
+		return blit16::ClipBlit(destW, DestHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Rect, span);
+	});
+	if (JournalCall(JournalOp::FillBlt, clip.LazyBounds(), DestBits, nullptr, &FillBlt16, DestWidth, DestHeight,
+	        DestBits, DestPitch, Color, X, Y, Rect))
 		return;
-	if (platform::IsAppMinimised() || DestBits == nullptr || !placed || !blit16::ClipToJournal(DestBits, span)) return;
+	BlitSpan span;
+	if (platform::IsAppMinimised() || DestBits == nullptr || !clip.Draw(span)) return;
 	const std::int64_t stride = blit16::PitchPixels(DestPitch);
 	std::uint16_t *d = DestBits + span.DstY * stride + span.DstX;
 	for (std::int64_t row = 0; row < span.H; ++row, d += stride)
@@ -452,17 +419,12 @@ void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *D
 void CopyRect16(std::uint16_t *DestBits, const std::uint16_t *SrcBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t DestHeight, std::int32_t SrcHeight)
 {
-	if (JournalCall(JournalOp::CopyRect,
-	        LazyJournalBounds(PitchedBlitBounds, DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect),
-	        DestBits, SrcBits, &CopyRect16, DestBits, SrcBits, DestPitch, SrcPitch, X, Y, SrcRect, DestHeight,
-	        SrcHeight))
+	auto clip = PitchedClip(DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect);
+	if (JournalCall(JournalOp::CopyRect, clip.LazyBounds(), DestBits, SrcBits, &CopyRect16, DestBits, SrcBits,
+	        DestPitch, SrcPitch, X, Y, SrcRect, DestHeight, SrcHeight))
 		return;
-	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr) return;
 	BlitSpan span;
-	if (!blit16::ClipBlit(blit16::PitchPixels(DestPitch), blit16::RowsOrUnbounded(DestHeight),
-	        blit16::PitchPixels(SrcPitch), blit16::RowsOrUnbounded(SrcHeight), X, Y, SrcRect, span)
-	    || !blit16::ClipToJournal(DestBits, span))
-		return;
+	if (platform::IsAppMinimised() || DestBits == nullptr || SrcBits == nullptr || !clip.Draw(span)) return;
 	ForEachBlitRow(span, DestBits, blit16::PitchPixels(DestPitch), SrcBits, blit16::PitchPixels(SrcPitch), BlitCopyRow);
 }
 
@@ -470,24 +432,16 @@ void SurfaceKeyCopy16(const std::uint16_t *SrcBits, std::uint16_t *DestBits, con
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
-	if (JournalCall(JournalOp::SurfaceKeyCopy,
-	        LazyJournalBounds(PitchedBlitBounds, DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect),
-	        DestBits, SrcBits, &SurfaceKeyCopy16, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight,
-	        DestHeight))
-		return;
-	SurfaceKeyCopyImpl<false>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
+	SurfaceKeyCopyImpl<false>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight,
+	    JournalOp::SurfaceKeyCopy, &SurfaceKeyCopy16);
 }
 
 void SurfaceKeyCopy555(const std::uint16_t *SrcBits, std::uint16_t *DestBits, const TRect &SrcRect, std::int32_t X,
     std::int32_t Y, std::uint16_t Key, std::int32_t SrcPitch, std::int32_t DestPitch, std::int32_t SrcHeight,
     std::int32_t DestHeight)
 {
-	if (JournalCall(JournalOp::SurfaceKeyCopy555,
-	        LazyJournalBounds(PitchedBlitBounds, DestBits, DestPitch, DestHeight, SrcPitch, SrcHeight, X, Y, SrcRect),
-	        DestBits, SrcBits, &SurfaceKeyCopy555, SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch,
-	        SrcHeight, DestHeight))
-		return;
-	SurfaceKeyCopyImpl<true>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight);
+	SurfaceKeyCopyImpl<true>(SrcBits, DestBits, SrcRect, X, Y, Key, SrcPitch, DestPitch, SrcHeight, DestHeight,
+	    JournalOp::SurfaceKeyCopy555, &SurfaceKeyCopy555);
 }
 
 } // namespace orvel

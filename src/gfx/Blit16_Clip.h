@@ -21,7 +21,7 @@ constexpr std::int64_t PitchPixels(std::int32_t pitch) { return pitch > 0 ? pitc
 
 // Clips SrcRect (exclusive edges, its top-left landing on X, Y) against a destination of
 // destW x destH and a source of srcW x srcH pixels. False when nothing remains.
-inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,
+[[gnu::always_inline]] inline bool ClipBlit(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,
     std::int32_t Y, const TRect &SrcRect, BlitSpan &out)
 {
 	// Work in source coordinates; 64-bit so extreme positions cannot overflow.
@@ -83,6 +83,64 @@ inline JournalRect SpanBounds(const void *dest, std::int64_t stride, const BlitS
 {
 	return TheFrameJournal().Bounds(dest, stride, JournalRect::Placed(span.DstX, span.DstY, span.W, span.H));
 }
+
+// A blit's clip, worked out the first time it is asked for: by the journal for the draw's
+// bounds, or by the draw itself, so a draw the journal looked at does not clip again.
+// clipper(span) is the blit's own clip (false when nothing remains).
+template <typename Clipper> class ClipOnce {
+public:
+	ClipOnce(const void *dest, std::int64_t destStride, Clipper clipper)
+	    : dest_(dest)
+	    , destStride_(destStride)
+	    , clipper_(clipper)
+	{
+	}
+	ClipOnce(const ClipOnce &) = delete;
+	ClipOnce &operator=(const ClipOnce &) = delete;
+
+	// Where the draw writes, as the journal keeps it (nothing when it writes nothing).
+	JournalRect Bounds()
+	{
+		return Placed() ? SpanBounds(dest_, destStride_, span_) : JournalRect {};
+	}
+	// Bounds for the journal's call, asked only when the journal needs them.
+	auto LazyBounds()
+	{
+		return [this] { return Bounds(); };
+	}
+	// The span to draw, cut to the part a partial frame draws again. False when nothing
+	// remains.
+	bool Draw(BlitSpan &out)
+	{
+		if (!asked_) {
+			// Clipped straight into out: a copy read back as wide words just after the
+			// clip's narrow stores would wait on them.
+			if (!clipper_(out)) return false;
+		} else if (placed_) {
+			out = span_;
+		} else {
+			return false;
+		}
+		return ClipToJournal(dest_, out);
+	}
+
+private:
+	bool Placed()
+	{
+		if (!asked_) {
+			placed_ = clipper_(span_);
+			asked_ = true;
+		}
+		return placed_;
+	}
+
+	const void *dest_;
+	std::int64_t destStride_;
+	Clipper clipper_;
+	BlitSpan span_;
+	bool asked_ = false;
+	bool placed_ = false;
+};
 
 // Intersects (0, 0, w, h) placed at X, Y with a destination of destW x destH.
 inline bool ClipPlaced(std::int64_t destW, std::int64_t destH, std::int64_t srcW, std::int64_t srcH, std::int32_t X,

@@ -234,15 +234,15 @@ void BlendRectHalfRgb16(
 void FillRectAlpha16(std::int32_t BufWidth, std::int32_t BufHeight, std::uint16_t *Bits, std::int32_t Pitch,
     std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, std::uint32_t Color, bool KeepKey)
 {
-	const std::int64_t destW = std::min<std::int64_t>(BufWidth, blit16::PitchPixels(Pitch));
-	blit16::BlitSpan span;
-	const bool placed
-	    = blit16::ClipPlaced(destW, BufHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Width, Height, span);
-	if (JournalCall(JournalOp::FillRectAlpha,
-	        placed ? blit16::SpanBounds(Bits, blit16::PitchPixels(Pitch), span) : JournalRect {}, Bits, nullptr,
-	        &FillRectAlpha16, BufWidth, BufHeight, Bits, Pitch, X, Y, Width, Height, Color, KeepKey))
+	blit16::ClipOnce clip(Bits, blit16::PitchPixels(Pitch), [&](blit16::BlitSpan &span) {
+		const std::int64_t destW = std::min<std::int64_t>(BufWidth, blit16::PitchPixels(Pitch));
+		return blit16::ClipPlaced(destW, BufHeight, blit16::kUnbounded, blit16::kUnbounded, X, Y, Width, Height, span);
+	});
+	if (JournalCall(JournalOp::FillRectAlpha, clip.LazyBounds(), Bits, nullptr, &FillRectAlpha16, BufWidth, BufHeight,
+	        Bits, Pitch, X, Y, Width, Height, Color, KeepKey))
 		return;
-	if (platform::IsAppMinimised() || Bits == nullptr || !placed || !blit16::ClipToJournal(Bits, span)) return;
+	blit16::BlitSpan span;
+	if (platform::IsAppMinimised() || Bits == nullptr || !clip.Draw(span)) return;
 	if (PixelFormat565)
 		AlphaFillRows<true>(span, Bits, blit16::PitchPixels(Pitch), Color, KeepKey);
 	else

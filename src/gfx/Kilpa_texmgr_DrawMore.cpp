@@ -1,6 +1,9 @@
 // The picture cache (pictures subsystem): the alpha-blended surface draw, the wipe
 // (gauge) draw and the wave draw.
+#include <span>
+
 #include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
 
@@ -51,20 +54,40 @@ bool TJarvo_CachePicDB::DrawPicWipe(std::int32_t Level, std::int32_t Index, std:
 	if (!PreparePic(Index) || !DestinationReady()) return false;
 	const TJarvo_BmpMem &entry = Entry(Index);
 	const std::int32_t w = entry.Width, h = entry.Height, pitch = Host().ScreenWidth();
-	std::span<std::uint16_t> still = Host().StillBuffer();
 	// The still buffer is the work area; a picture that does not fit is refused.
-	if (!entry.HasPixels() || w > pitch || std::size_t(h) * pitch > still.size()) return false;
-	const double k = WipeSlope(Level);
-	for (std::int32_t y = 0; y < h; ++y) {
-		for (std::int32_t x = 0; x < w; ++x) {
-			const std::uint16_t pixel = entry.Pixels[std::size_t(y) * w + x];
-			const double t = k * (x - 52) - y;
-			const bool keep = pixel == 0 || (k >= 0 && t < 0) || (k < 0 && t > 0);
-			still[std::size_t(y) * pitch + x] = keep ? pixel : 0;
+	if (!entry.HasPixels() || w > pitch || std::size_t(h) * pitch > Host().StillBuffer().size()) return false;
+	const auto wipe = [this, Level, Index, X, Y] {
+		if (Host().StillBufferBusy() || !ValidIndex(Index) || !DestinationReady()) return;
+		const TJarvo_BmpMem &pic = Entry(Index);
+		const std::int32_t pw = pic.Width, ph = pic.Height, stride = Host().ScreenWidth();
+		std::span<std::uint16_t> still = Host().StillBuffer();
+		if (!pic.HasPixels() || pw > stride || std::size_t(ph) * stride > still.size()) return;
+		const double k = WipeSlope(Level);
+		for (std::int32_t y = 0; y < ph; ++y) {
+			for (std::int32_t x = 0; x < pw; ++x) {
+				const std::uint16_t pixel = pic.Pixels[std::size_t(y) * pw + x];
+				const double t = k * (x - 52) - y;
+				const bool keep = pixel == 0 || (k >= 0 && t < 0) || (k < 0 && t > 0);
+				still[std::size_t(y) * stride + x] = keep ? pixel : 0;
+			}
 		}
-	}
+		const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+		KeyBlt16(dw, dh, BackBits, still.data(), dw * 2, stride * 2, X, Y, { 0, 0, pw, ph }, ph);
+	};
+	// One draw for the frame journal: what it shows follows from the picture (whose
+	// changes the cache reports), the level and the place; the still buffer is only its
+	// scratch, so a gauge that stays as it was leaves the frame still.
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
-	KeyBlt16(dw, dh, BackBits, still.data(), dw * 2, pitch * 2, X, Y, { 0, 0, w, h }, h);
+	if (JournalTake(
+	        JournalOp::PixelBlock, TheFrameJournal().Bounds(BackBits, dw, JournalRect::Placed(X, Y, w, h)), BackBits,
+	        nullptr, true, [&] { return wipe; }, this, BackBits, dw, dh, Level, Index, X, Y))
+		return true;
+	if (!TheFrameJournal().Intercepts() || !TheFrameJournal().InTarget(BackBits)) {
+		wipe();
+		return true;
+	}
+	const JournalInnerDraws inner;
+	wipe();
 	return true;
 }
 

@@ -9,6 +9,8 @@
 #include "gfx/Blit16.h"
 #include "gfx/Blit16_Lanes.h"
 #include "gfx/BlitTestCanvas.h"
+#include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
 #include "platform/AppState.h"
 
 namespace orvel {
@@ -120,6 +122,107 @@ TEST(PictureBlits, ClipToBothBlocksAtEveryEdge)
 				}
 			}
 		}
+	}
+}
+
+// A partial frame's part cuts each blit after its own clip: inside the part the pixels are
+// the clipped blit's, outside it nothing changes.
+TEST(PictureBlits, APartialFramesPartCutsTheClippedBlit)
+{
+	struct PartClip {
+		explicit PartClip(const void *target) { ActiveJournalClip = { target, { 2, 1, 6, 4 }, false }; }
+		~PartClip() { ActiveJournalClip = {}; }
+		static bool Inside(int x, int y) { return x >= 2 && x < 6 && y >= 1 && y < 4; }
+	};
+	Canvas src = test::PatternCanvas(5, 4);
+	src.At(2, 1) = 0;
+	for (const BlitKind &kind : kBlitKinds) {
+		for (const ClipCase &c : kClipCases) {
+			Canvas dest(8, 6, kDestFill);
+			{
+				const PartClip part(dest.Bits());
+				kind.Run(dest, src, c);
+			}
+			const std::uint16_t background = std::string_view(kind.Name).starts_with("AddBlt16") ? 0 : kDestFill;
+			for (int y = 0; y < dest.H; ++y) {
+				for (int x = 0; x < dest.W; ++x) {
+					int sx = 0, sy = 0;
+					const std::uint16_t want = PartClip::Inside(x, y) && SourceUnder(c, x, y, src.W, src.H, sx, sy)
+					    ? kind.Expect(src.At(sx, sy), background)
+					    : background;
+					ASSERT_EQ(dest.At(x, y), want) << kind.Name << ", " << c.Name << " at " << x << "," << y;
+				}
+			}
+		}
+	}
+}
+
+// Each blit tells the journal where it writes from the same clip it draws with: moved
+// across every edge of the screen, partial frames give what whole ones give and checking
+// finds no write outside a draw's bounds.
+TEST(PictureBlits, TheJournalsBoundsAreWhereEachBlitWrites)
+{
+	constexpr int kScreenW = 64, kScreenH = 48;
+	using Draw = void (*)(Canvas &, const Canvas &, int, int);
+	const std::pair<const char *, Draw> kinds[] = {
+		{ "KeyBlt16",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        KeyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), x, y, { 0, 0, s.W, s.H }, s.H);
+		    } },
+		{ "CopyBlt16",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        CopyBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), x, y, { 0, 0, s.W, s.H }, s.H);
+		    } },
+		{ "BlendBlt16 at 101",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        BlendBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), x, y, { 0, 0, s.W, s.H }, 101, s.H);
+		    } },
+		{ "AddBlt16 at 32",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        AddBlt16(d.W, d.H, d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), x, y, { 0, 0, s.W, s.H }, 32, s.H);
+		    } },
+		{ "CopyRect16",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        CopyRect16(d.Bits(), s.Bits(), d.Pitch(), s.Pitch(), x, y, { 0, 0, s.W, s.H }, d.H, s.H);
+		    } },
+		{ "SurfaceKeyCopy555",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        SurfaceKeyCopy555(s.Bits(), d.Bits(), { 0, 0, s.W, s.H }, x, y, 0, s.Pitch(), d.Pitch(), s.H, d.H);
+		    } },
+		{ "FillBlt16",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        FillBlt16(d.W, d.H, d.Bits(), d.Pitch(), 0x1234, x, y, { 0, 0, s.W, s.H });
+		    } },
+		{ "FillRectAlpha16",
+		    [](Canvas &d, const Canvas &s, int x, int y) {
+		        FillRectAlpha16(d.W, d.H, d.Bits(), d.Pitch(), x, y, s.W, s.H, 0xFFFFFF, false);
+		    } },
+	};
+	// Inside, then past each corner and edge, then wholly outside.
+	const std::pair<int, int> places[] = { { 5, 4 }, { -7, -3 }, { 58, 44 }, { 30, -5 }, { -4, 30 }, { 60, 20 },
+		{ 20, 43 }, { 70, 10 }, { 5, 4 } };
+	Canvas src = test::PatternCanvas(12, 8);
+	src.At(3, 2) = 0;
+	for (const auto &[name, draw] : kinds) {
+		SCOPED_TRACE(name);
+		test::JournalTestScreen screen(kScreenW, kScreenH);
+		const int faults = screen.journal.Faults();
+		int partial = 0;
+		for (const auto &[x, y] : places) {
+			for (int again = 0; again < 2; ++again) {
+				SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+				const FrameJournal::Present present = screen.Frame([&](Canvas &back) {
+					const TrackedSources tracked;
+					draw(back, src, x, y);
+				});
+				partial += present == FrameJournal::Present::Partial ? 1 : 0;
+				Canvas want(kScreenW, kScreenH);
+				draw(want, src, x, y);
+				ASSERT_EQ(screen.surface.Px, want.Px);
+			}
+		}
+		EXPECT_GT(partial, 0);
+		EXPECT_EQ(screen.journal.Faults(), faults) << "a draw wrote outside its bounds";
 	}
 }
 

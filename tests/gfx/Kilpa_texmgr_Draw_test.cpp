@@ -1,9 +1,13 @@
 // The draw family on a small back buffer: clipping at the edges, colour key, source
 // rectangles cut to the picture, scaling about the centre, alpha and additive draws,
 // stretching, the wipe gauge, pixel queries, and nothing at all while minimised.
+#include <algorithm>
 #include <functional>
 
 #include "PicCacheTestKit.h"
+#include "gfx/BlitTestCanvas.h"
+#include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
 #include "gfx/Kilpa_texmgr.h"
 
 namespace orvel {
@@ -257,6 +261,43 @@ TEST_F(WipeTest, RefusedWhileTheStillBufferIsBusyOrTooSmall)
 	EXPECT_FALSE(cache.DrawPicWipe(50, bar, 0, 0));
 	EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](std::uint16_t p) { return p == Untouched; }));
 	EXPECT_EQ(host.still[0], 0x1111);
+}
+
+// The wipe is one keyed draw: drawn the same way again it leaves the frame still, though it
+// works through the still buffer, which nobody tracks; a new level or place draws again,
+// exactly as a whole frame would.
+TEST_F(WipeTest, AnUnchangedWipeLeavesTheFrameStill)
+{
+	using Present = FrameJournal::Present;
+	struct Step {
+		std::int32_t level, x;
+		Present present;
+	};
+	const Step steps[] = {
+		// The first frame has none before it to compare with.
+		{ 30, 0, Present::Whole },
+		{ 30, 0, Present::Whole },
+		{ 30, 0, Present::Still },
+		{ 30, 0, Present::Still },
+		// Most of this small screen changes: drawn whole.
+		{ 70, 0, Present::Whole },
+		{ 70, 0, Present::Still },
+		{ 70, 9, Present::Whole },
+		{ 70, 9, Present::Still },
+	};
+	test::JournalTestScreen screen(80, 6);
+	const int faults = screen.journal.Faults();
+	for (const Step &step : steps) {
+		SCOPED_TRACE(testing::Message() << "level " << step.level << " at " << step.x);
+		cache.SetBackBuffer(screen.back.Bits());
+		EXPECT_EQ(screen.Frame([&](test::Canvas &) { cache.DrawPicWipe(step.level, bar, step.x, 0); }), step.present);
+		// The same wipe drawn outside the journal's target.
+		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
+		cache.SetBackBuffer(back.data());
+		cache.DrawPicWipe(step.level, bar, step.x, 0);
+		EXPECT_TRUE(std::equal(screen.surface.Px.begin(), screen.surface.Px.end(), back.begin()));
+	}
+	EXPECT_EQ(screen.journal.Faults(), faults);
 }
 
 } // namespace

@@ -110,6 +110,7 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "RobotBase", 100, 60, { 90, 90, 100 } },
 		{ "icon_rail2", 44, 6, { 20, 20, 20 } },
 		{ "icon_HP2", 40, 4, { 230, 30, 30 } },
+		{ "icon_SP2", 40, 4, { 40, 90, 230 } },
 		{ "Panel_makeThingTimeForm_1", 50, 6, { 40, 40, 40 } },
 		{ "Panel_makeThingTime_1", 47, 3, { 40, 200, 240 } },
 	};
@@ -127,6 +128,9 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	// is the battle field's) and the two windows with their parts.
 	pictures.push_back({ "FM21441", 60, 70, { 160, 60, 200 } });
 	pictures.push_back({ "FM20980", 100, 80, { 240, 230, 120 } });
+	// Their first stage pictures, looked up each frame they are drawn: the building's look.
+	pictures.push_back({ "M21441_01", 60, 70, { 160, 60, 200 } });
+	pictures.push_back({ "M20980_01", 100, 80, { 240, 230, 120 } });
 	pictures.push_back({ "Form_BluePrint", 578, 439, { 60, 50, 45 } });
 	pictures.push_back({ "Icon_AlphaHexagon-1", 92, 23, { 250, 120, 40 } });
 	pictures.push_back({ "Move", 60, 30, { 60, 160, 230 } });

@@ -137,6 +137,16 @@ constexpr SamplePicture HudPictures[] = {
 	{ SkinFolder, "HotKeyPage_3", 10, 10, 1, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "icon_sk0s", 24, 24, 1, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Btn_BackGround_2", 305, 59, 1, PictureLook::Gradient, SampleSlate },
+	// The main bar's mastery strip under its buttons, and the bar in city mode, 43 pixels
+	// wider; the strip's text is centred over the back, 65 pixels right of the bar's middle.
+	{ SkinFolder, "MasteryBar_Back_s", 290, 11, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "MasteryBar_empty_s", 160, 7, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "MasteryBar_s", 160, 7, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_BackGround_2_c", 348, 59, 1, PictureLook::Gradient, SampleSlate },
+	{ SkinFolder, "MasteryBar_Back", 333, 11, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "MasteryBar_Empty", 203, 7, 1, PictureLook::Panel, SampleSlate },
+	{ SkinFolder, "MasteryBar", 203, 7, 1, PictureLook::Panel, SampleAmber },
+	{ SkinFolder, "Btn_BringUpFur_1", 28, 84, 3, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "Btn_BackGround_1_1", 316, 36, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Btn_11", 42, 129, 3, PictureLook::Panel, SampleBlue },
 	{ SkinFolder, "Btn_12", 42, 129, 3, PictureLook::Panel, SampleTeal },
