@@ -304,9 +304,10 @@ public:
 	std::uint8_t FightCounter = 0;
 	std::uint8_t FightDrawOverride = 0;
 
-	// Pictures and lights, owned.
-	std::int32_t PicHpBar = -1;
-	std::int32_t PicHpRail = -1;
+	// Pictures and lights, owned. A figure made before the skin folder was set finds its
+	// bar pictures when it first draws them.
+	mutable std::int32_t PicHpBar = -1;
+	mutable std::int32_t PicHpRail = -1;
 	std::int32_t PicSpBar = -1;
 	std::int32_t PicSpRail = -1;
 	std::unique_ptr<TMAlphaLight> LightR;

@@ -60,6 +60,8 @@ void THuman::DrawHpBar(std::int32_t DX, std::int32_t DY, std::uint16_t *DestBits
 	}
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr || DestBits == nullptr) return;
+	if (PicHpRail < 0) PicHpRail = cache->GetPicIndex("icon_rail2");
+	if (PicHpBar < 0) PicHpBar = cache->GetPicIndex("icon_HP2");
 	for (const HpBarRow &row : HpBarRows(Hp, MaxHp, HpBarLayers)) {
 		cache->DrawPicToBuffer(PicHpRail, x - 18, y + row.Dy, DestBits);
 		cache->DrawPicRectToBuffer(

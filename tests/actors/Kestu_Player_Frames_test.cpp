@@ -292,5 +292,20 @@ TEST_F(PlayerFrameTest, ALightShowBesideThePlayer)
 	EXPECT_EQ(At(100, 160), testkit::Untouched); // between the figure and the light
 }
 
+// The player is made before the skin folder's pictures are known; its HP bar still shows
+// once they are.
+TEST_F(PlayerFrameTest, AnHpBarFoundAfterTheFigureWasMade)
+{
+	constexpr Rgb kRail { 30, 30, 30 };
+	constexpr Rgb kFill { 230, 30, 30 };
+	AddPicture("icon_rail2", 44, 6, kRail);
+	AddPicture("icon_HP2", 40, 4, kFill);
+	player->Hp = 50;
+	player->MaxHp = 100;
+	player->DrawHpBar(0, 0, control.screen.data());
+	// The bar's left end lies 18 pixels left of the figure's foot, on the foot's row.
+	ExpectPixels({ { "the filled half", 83, 121, kFill }, { "the rail past the fill", 110, 121, kRail } });
+}
+
 } // namespace
 } // namespace orvel::test
