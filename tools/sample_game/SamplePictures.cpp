@@ -87,6 +87,11 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Btn_ArrowR_1", 27, 51, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Icon_Defender_2", 24, 24, 1, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Icon_Berserker_2", 24, 24, 1, PictureLook::Panel, SampleRose },
+	{ SkinFolder, "Icon_Enchanter_2", 24, 24, 1, PictureLook::Panel, SampleBlue },
+	{ SkinFolder, "Icon_Speeder_2", 24, 24, 1, PictureLook::Panel, SampleAmber },
+	// A slot's EXP bar: the frame, and the fill inside it, 2 pixels in.
+	{ SkinFolder, "Login_Exp", 64, 10, 1, PictureLook::Panel, SampleGrey },
+	{ SkinFolder, "Panel38", 60, 6, 1, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "Form_PhoneLock", 750, 500, 1, PictureLook::Panel, SampleRose },
 	// The creation window and the role password window.
 	{ SkinFolder, "Form_CreateRole_1", 520, 400, 1, PictureLook::Panel, SampleBlue },
