@@ -82,11 +82,8 @@ bool TJarvo_CachePicDB::DrawPicWipe(std::int32_t Level, std::int32_t Index, std:
 	        JournalOp::PixelBlock, TheFrameJournal().Bounds(BackBits, dw, JournalRect::Placed(X, Y, w, h)), BackBits,
 	        nullptr, true, [&] { return wipe; }, this, BackBits, dw, dh, Level, Index, X, Y))
 		return true;
-	if (!TheFrameJournal().Intercepts() || !TheFrameJournal().InTarget(BackBits)) {
-		wipe();
-		return true;
-	}
-	const JournalInnerDraws inner;
+	// Drawn now: the key blit inside is this draw's, not one of its own.
+	const JournalInnerDraws inner(TheFrameJournal().Intercepts() && TheFrameJournal().InTarget(BackBits));
 	wipe();
 	return true;
 }
