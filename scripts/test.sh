@@ -36,9 +36,16 @@ phase install "$root/scripts/install-deps.sh"
 phase run-build "$root/scripts/build-run.sh"
 
 build="$root/build/test"
+# The test build compiles with clang (16: the first with C++20's parenthesised aggregate
+# initialisation) and libFuzzer's coverage, so the fuzz targets link the same objects as
+# the tests instead of a build of their own. Line tables only (-g1): sanitizer reports keep
+# their files and lines, at a fraction of the size and time of full debug information.
 test_build() {
-  cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON \
+  if [[ -f "$build/CMakeCache.txt" ]] && ! grep -q '^CLIENT_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles" # made by another compiler
+  fi
+  CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON -DCLIENT_FUZZ=ON \
     -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=ON \
     -DCLIENT_RUN_BUILD="$root/build/run"
   cmake --build "$build"
@@ -50,6 +57,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
+# The tests' temporary files (CTest gives each test TMPDIR there): emptied before and
+# after, so a test that died leaves nothing behind.
+rm -rf "$build/test-tmp" && mkdir -p "$build/test-tmp"
+trap 'rm -f "$times_file"; rm -rf "$build/test-tmp"' EXIT
 failed=0
 run_tests() { ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"; }
 phase unit-tests run_tests -LE 'road|fuzz' || failed=1

@@ -2,10 +2,14 @@
 #include "platform/Socket.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <ifaddrs.h>
 #include <mutex>
 #include <net/if.h>
@@ -162,6 +166,71 @@ bool GameSocket::WaitHandleOf(WaitHandle &handle) const
 	return false;
 }
 
+namespace {
+
+// Sockets live on the main loop's thread, but the counts are cheap to keep exact anyway.
+std::atomic<std::uint64_t> gConnections { 0 };
+std::atomic<std::uint64_t> gBytesSent { 0 };
+
+} // namespace
+
+SocketTraffic TotalSocketTraffic()
+{
+	return { gConnections.load(std::memory_order_relaxed), gBytesSent.load(std::memory_order_relaxed) };
+}
+
+namespace {
+
+std::optional<SocketTraffic> ReadSettledReport(const std::string &file)
+{
+	std::FILE *in = std::fopen(file.c_str(), "rb");
+	if (in == nullptr)
+		return std::nullopt;
+	unsigned long long connections = 0, bytes = 0;
+	const bool read = std::fscanf(in, "%llu %llu", &connections, &bytes) == 2;
+	std::fclose(in);
+	if (!read)
+		return std::nullopt;
+	return SocketTraffic { connections, bytes };
+}
+
+} // namespace
+
+ServerLockstep::ServerLockstep(std::string file, std::uint32_t limitMs) : file_(std::move(file)), limitMs_(limitMs)
+{
+	// Both counts start here: the server's may include an earlier client's, and what this
+	// program sent before is not the run's.
+	start_ = ReadSettledReport(file_).value_or(SocketTraffic {});
+	covered_ = start_;
+	writtenOff_ = TotalSocketTraffic();
+}
+
+bool ServerLockstep::Wait()
+{
+	const SocketTraffic total = TotalSocketTraffic();
+	const SocketTraffic want { start_.connections + total.connections - writtenOff_.connections,
+		start_.bytesSent + total.bytesSent - writtenOff_.bytesSent };
+	if (want.connections <= covered_.connections && want.bytesSent <= covered_.bytesSent)
+		return true;
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs_);
+	SocketTraffic seen;
+	for (;;) {
+		if (const std::optional<SocketTraffic> report = ReadSettledReport(file_))
+			seen = *report;
+		if (seen.connections >= want.connections && seen.bytesSent >= want.bytesSent) {
+			covered_ = seen;
+			return true;
+		}
+		if (std::chrono::steady_clock::now() >= deadline)
+			break;
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	}
+	writtenOff_.connections += want.connections > seen.connections ? want.connections - seen.connections : 0;
+	writtenOff_.bytesSent += want.bytesSent > seen.bytesSent ? want.bytesSent - seen.bytesSent : 0;
+	covered_ = seen;
+	return false;
+}
+
 int GameSocket::Send(std::string_view bytes)
 {
 	if (state_ != State::Connected || fd_ < 0)
@@ -173,8 +242,10 @@ int GameSocket::Send(std::string_view bytes)
 	const std::size_t count = std::min<std::size_t>(bytes.size(), INT_MAX);
 	for (;;) {
 		const ssize_t n = ::send(fd_, bytes.data(), count, MSG_NOSIGNAL | MSG_DONTWAIT);
-		if (n >= 0)
+		if (n >= 0) {
+			gBytesSent.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
 			return static_cast<int>(n);
+		}
 		if (errno == EINTR)
 			continue;
 		if (errno != EAGAIN && errno != EWOULDBLOCK)
@@ -271,6 +342,7 @@ void GameSocket::PollConnecting()
 		// Frames are small and paced by the caller; waiting to coalesce only adds delay.
 		setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 		state_ = State::Connected;
+		gConnections.fetch_add(1, std::memory_order_relaxed);
 		if (OnConnect)
 			OnConnect();
 		return;

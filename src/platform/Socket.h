@@ -17,6 +17,34 @@ namespace orvel::platform {
 // ETIMEDOUT, ...) or this one when the host name does not resolve.
 inline constexpr int SocketErrorHostNotFound = -1;
 
+// Every game socket's traffic since the program started: the connections made and the
+// bytes the system accepted. A scripted run compares it with what its server has taken in.
+struct SocketTraffic {
+	std::uint64_t connections = 0;
+	std::uint64_t bytesSent = 0;
+};
+SocketTraffic TotalSocketTraffic();
+
+// Keeps a scripted run in step with a local test server that reports, in `file`, the
+// connections it accepted and the bytes it took in once it has answered them ("N BYTES").
+// Before each frame the run waits until that report covers everything this program sent,
+// so each answer arrives at the same frame however slow the machine is. What the server
+// never takes in (a connection it closed with input unread) is written off after a
+// wait of `limit`, so the run slows down once, not at every frame.
+class ServerLockstep {
+public:
+	ServerLockstep(std::string file, std::uint32_t limitMs);
+	// False when the wait ran out.
+	bool Wait();
+
+private:
+	std::string file_;
+	std::uint32_t limitMs_;
+	SocketTraffic start_;      // the server's count when this run began
+	SocketTraffic writtenOff_;
+	SocketTraffic covered_;
+};
+
 class GameSocket {
 public:
 	GameSocket();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
+#include "platform/Socket.h"
 #include "platform/System.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
@@ -78,6 +80,9 @@ std::string StartProgramName(std::string_view upperData)
 	return std::string(upperData.substr(from, 8));
 }
 
+// The sample server's settled report, which a scripted run keeps in step with.
+constexpr const char *ServerSyncVariable = "ORVEL_SERVER_SYNC";
+
 // A headless run: frames until `frames` ran, the script ended or the loop was asked to
 // quit. The loader works on its own thread meanwhile, so frames start once it is done.
 class HeadlessRun {
@@ -96,12 +101,19 @@ public:
 	// Returns the script's failure, empty when it ran through.
 	std::string Run(std::optional<std::uint32_t> frames, bool scripted)
 	{
-		const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(scripted ? 120 : 60);
+		// A backstop only: a script waits on what it needs, and on a loaded machine a long
+		// one may take minutes (the road runner stops a client at 300 s).
+		const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(scripted ? 280 : 60);
 		platform::MainLoop &loop = headless_.GetLoop();
 		const std::uint32_t limit = frames.value_or(scripted ? UINT32_MAX : 1);
 		std::uint32_t ran = 0;
 		if (scripted) player_.Step();
+		std::optional<platform::ServerLockstep> lockstep;
+		if (const char *file = std::getenv(ServerSyncVariable); scripted && file != nullptr && *file != '\0')
+			lockstep.emplace(file, 2000);
 		while (ran < limit && !loop.QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
+			if (lockstep && !lockstep->Wait())
+				base::LogWarn("the server's settled report did not cover what was sent; written off");
 			const auto frameStart = std::chrono::steady_clock::now();
 			const std::uint32_t n = headless_.RunFrames(1);
 			if (n > 0)

@@ -17,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/TempDir.h"
+
 namespace orvel::platform {
 namespace {
 
@@ -384,6 +386,60 @@ TEST(LocalHostAddressTest, LastOfAtMostElevenAddressesWins)
 	const std::string own = LocalHostAddress();
 	in_addr parsed {};
 	EXPECT_TRUE(own.empty() || inet_pton(AF_INET, own.c_str(), &parsed) == 1) << own;
+}
+
+// The scripted run's step with a server that reports what it took in: the report of an
+// earlier client does not count, a wait ends once the report covers what was sent, and
+// what the server never took in is written off after one wait.
+class LockstepTest : public ConnectedSocketTest {
+protected:
+	void Report(std::string_view line) const { dir.Write("settled", std::string(line) + "\n"); }
+	test::TempDir dir;
+	std::string file = (dir.Path() / "settled").string();
+};
+
+TEST_F(LockstepTest, AWaitEndsOnceTheReportCoversWhatWasSent)
+{
+	Report("1 50"); // an earlier client's
+	ServerLockstep lockstep(file, 2000);
+	EXPECT_TRUE(lockstep.Wait());
+	ASSERT_NO_FATAL_FAILURE(ConnectAndAccept());
+	ASSERT_EQ(socket.Send("hello"), 5);
+	std::thread server([this] {
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		Report("2 54"); // one byte short
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+		Report("2 55");
+	});
+	const auto start = std::chrono::steady_clock::now();
+	EXPECT_TRUE(lockstep.Wait());
+	EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(55));
+	server.join();
+	EXPECT_TRUE(lockstep.Wait()); // nothing new sent
+}
+
+TEST_F(LockstepTest, WhatTheServerNeverTookInIsWrittenOffOnce)
+{
+	Report("0 0");
+	ServerLockstep lockstep(file, 30);
+	ASSERT_NO_FATAL_FAILURE(ConnectAndAccept());
+	ASSERT_EQ(socket.Send("lost"), 4);
+	Report("1 1");
+	EXPECT_FALSE(lockstep.Wait());
+	const auto start = std::chrono::steady_clock::now();
+	EXPECT_TRUE(lockstep.Wait());
+	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+	// Later bytes are waited for again, counted after the written-off ones.
+	ASSERT_EQ(socket.Send("ab"), 2);
+	Report("1 3");
+	EXPECT_TRUE(lockstep.Wait());
+}
+
+TEST(LockstepNoReportTest, WithoutAReportOnlyAnIdleRunGoesOn)
+{
+	test::TempDir dir;
+	ServerLockstep lockstep((dir.Path() / "none").string(), 20);
+	EXPECT_TRUE(lockstep.Wait());
 }
 
 } // namespace

@@ -316,9 +316,13 @@ int RunCase(const Options &opts)
 	const auto folderReady = Clock::now();
 
 	const fs::path portFile = run / "port";
+	// The client waits on the server's settled report before each frame, so a case meets
+	// each answer at the same frame on a loaded machine as on an idle one.
+	const fs::path syncFile = run / "server-settled";
 	const pid_t server = Start({ opts.at("--server"), "--port", "0", "--port-file", portFile.string(), "--scenario",
 	                               entries["scenario"].empty() ? "sample" : entries["scenario"], "--record",
-	                               (run / "server.txt").string(), "--game", game.string() },
+	                               (run / "server.txt").string(), "--game", game.string(), "--sync-file",
+	                               syncFile.string() },
 	    {}, run / "server.log");
 	std::optional<std::string> port;
 	for (auto end = Clock::now() + 60s; !port && Clock::now() < end;) {
@@ -345,7 +349,8 @@ int RunCase(const Options &opts)
 		client.push_back(entries["frames"]);
 	}
 	const std::map<std::string, std::string> clientEnv { { "ORVEL_GAME_DIR", game.string() },
-		{ "ORVEL_GAME_PORT", *port }, { "SDL_VIDEODRIVER", "dummy" }, { "SDL_AUDIODRIVER", "dummy" } };
+		{ "ORVEL_GAME_PORT", *port }, { "ORVEL_SERVER_SYNC", syncFile.string() }, { "SDL_VIDEODRIVER", "dummy" },
+		{ "SDL_AUDIODRIVER", "dummy" } };
 	const pid_t player = Start(client, clientEnv, run / "client.log");
 	double clientProcessor = 0;
 	std::optional<int> code = WaitFor(player, 300s, &clientProcessor);

@@ -5,6 +5,7 @@
 // one, written to the port file once the server listens. The record file gets one line
 // per received body: "kind/sub length hex".
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
 	std::string scenario = "sample";
 	std::string portFile;
 	std::string recordFile;
+	std::string syncFile;
 	for (int i = 1; i < argc; ++i) {
 		std::string_view arg = argv[i];
 		if (arg == "--port" && i + 1 < argc) {
@@ -99,10 +101,12 @@ int main(int argc, char **argv)
 			portFile = argv[++i];
 		} else if (arg == "--record" && i + 1 < argc) {
 			recordFile = argv[++i];
+		} else if (arg == "--sync-file" && i + 1 < argc) {
+			syncFile = argv[++i];
 		} else {
 			std::fprintf(stderr,
 			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record "
-			    "FILE]\n");
+			    "FILE] [--sync-file FILE]\n");
 			return 2;
 		}
 	}
@@ -136,6 +140,16 @@ int main(int argc, char **argv)
 			record << RecordLine(body) << std::flush;
 		}
 	});
+	if (!syncFile.empty()) {
+		// Replaced whole each time, so a reader never sees half a line.
+		server.SetSettledObserver([syncFile, temp = syncFile + ".new"](int connections, std::uint64_t bytes) {
+			{
+				std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+				out << connections << ' ' << bytes << '\n';
+			}
+			std::rename(temp.c_str(), syncFile.c_str());
+		});
+	}
 	if (!orvel::sample::InstallScenario(server, scenario, config)) {
 		std::string names;
 		for (const std::string_view name : orvel::sample::ScenarioNames())

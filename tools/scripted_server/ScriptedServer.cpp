@@ -160,6 +160,29 @@ void ScriptedServer::SetBodyObserver(std::function<void(std::string_view body)> 
 	observer_ = observer ? std::make_shared<std::function<void(std::string_view)>>(std::move(observer)) : nullptr;
 }
 
+void ScriptedServer::SetSettledObserver(SettledObserver observer)
+{
+	std::lock_guard lock(mu_);
+	settled_ = observer ? std::make_shared<SettledObserver>(std::move(observer)) : nullptr;
+	settledConnections_ = -1;
+}
+
+void ScriptedServer::ReportSettled()
+{
+	std::shared_ptr<SettledObserver> observer;
+	int connections = 0;
+	std::uint64_t bytes = 0;
+	{
+		std::lock_guard lock(mu_);
+		if (!settled_ || !outgoing_.empty()) return;
+		if (connections_ == settledConnections_ && bytesReceived_ == settledBytes_) return;
+		settledConnections_ = connections = connections_;
+		settledBytes_ = bytes = bytesReceived_;
+		observer = settled_;
+	}
+	(*observer)(connections, bytes);
+}
+
 void ScriptedServer::Withhold(bool on)
 {
 	std::lock_guard lock(mu_);
@@ -352,6 +375,7 @@ void ScriptedServer::Run()
 			ReadClient();
 		if (clientFd_ >= 0)
 			WriteClient();
+		ReportSettled();
 	}
 	std::lock_guard lock(mu_);
 	if (clientFd_ >= 0)
@@ -382,6 +406,10 @@ void ScriptedServer::ReadClient()
 	for (;;) {
 		ssize_t got = ::recv(clientFd_, buffer.data(), buffer.size(), MSG_DONTWAIT);
 		if (got > 0) {
+			{
+				std::lock_guard lock(mu_);
+				bytesReceived_ += static_cast<std::uint64_t>(got);
+			}
 			std::string plain = ScrambleStream(std::string_view(buffer.data(), static_cast<std::size_t>(got)), key_);
 			for (const auto &body : cutter_.Feed(plain))
 				HandleBody(body);

@@ -74,6 +74,12 @@ public:
 	void ClearRules();
 	// Runs for every received body before the rules (server thread), e.g. to log.
 	void SetBodyObserver(std::function<void(std::string_view body)> observer);
+	// Runs on the server thread whenever it has nothing left to write and has taken in more
+	// since the last call: the clients accepted and the stream bytes received so far. A
+	// scripted client waits on it, so its frames meet each answer at the same frame however
+	// loaded the machine is.
+	using SettledObserver = std::function<void(int connections, std::uint64_t bytesReceived)>;
+	void SetSettledObserver(SettledObserver observer);
 
 	// While on, rule answers (and rule closes) are held back; release sends them in order.
 	void Withhold(bool on);
@@ -129,6 +135,7 @@ private:
 	// Queues (or holds) wire bytes, split by the write chunk; caller holds mu_.
 	void QueueLocked(std::string wire, std::vector<std::size_t> cuts, bool held);
 	int PollTimeoutMs() const;
+	void ReportSettled();
 
 	Options options_;
 	std::uint8_t key_;
@@ -153,6 +160,10 @@ private:
 	std::chrono::steady_clock::time_point nextWrite_{};
 	std::size_t writeChunk_ = 0;
 	std::vector<Received> received_;
+	std::uint64_t bytesReceived_ = 0;
+	std::shared_ptr<SettledObserver> settled_;
+	int settledConnections_ = -1;
+	std::uint64_t settledBytes_ = 0;
 
 	FrameCutter cutter_; // server thread only
 };
