@@ -303,12 +303,6 @@ std::unique_ptr<TGround> &GroundHolder()
 // clear; kind 3 resets the speed, which sets it, before its cloud set-up.
 bool CloudsRun() { return LocalPlayer().MoveMode == 0; }
 
-void SetUpClouds()
-{
-	TMap *map = SceneMap();
-	TJarvo_CloudManage *clouds = CloudLayer();
-	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
-}
 
 // The doors of the scene's event data with their lights, as the event manager loaded them.
 std::span<const SceneDoorLight> SceneDoorList()
@@ -327,6 +321,13 @@ std::span<const SceneDoorLight> SceneDoorList()
 bool gSceneChangePending = false;
 
 } // namespace
+
+void SetUpClouds()
+{
+	TMap *map = SceneMap();
+	TJarvo_CloudManage *clouds = CloudLayer();
+	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
+}
 
 TSwmData *SceneElements() { return SceneObject<TSwmData>("TSwmData"); }
 TEffectLight *EventPicture() { return SceneObject<TEffectLight>("TEffectLight"); }
@@ -416,7 +417,6 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		EventManage->OnSceneChanged();
 		LoadSceneDoorLights();
 	});
-	receiver.AddMapChangeStep(SetUpClouds);
 }
 
 void CenterMapOnPlayer()

@@ -101,6 +101,8 @@ public:
 	{
 		TMap::ClearMissingNotice();
 		if (TMap *scene = SceneMap()) scene->ChangeMap(map, x, y);
+		// Before the scene change resets the player's speed, which stops the layer.
+		SetUpClouds();
 	}
 	// Searched the utensil manager and its house Parts for the three house objects this
 	// step sets up while unset: the manager makes its three goods lists with itself and
