@@ -397,9 +397,11 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		// Another character's entry holds nothing: no scene change would release it.
 		if (id != static_cast<std::int32_t>(LocalPlayer().Id)) return;
 		if (FCtrl != nullptr) FCtrl->HoldFlag = 1;
-		// The same map again is no scene change. The server's number is compared, not the
-		// map drawn: two houses share one.
-		if (EventManage == nullptr || (SceneMap() != nullptr && LocalPlayer().MapNo == map)) return;
+		// The same map again is no scene change: the same number, drawn on the map it chooses
+		// (two houses share one map; a minigame may have drawn another meanwhile).
+		const TMap *scene = SceneMap();
+		if (EventManage == nullptr || (scene != nullptr && LocalPlayer().MapNo == map && scene->MapNo == SceneMapOf(map).Map))
+			return;
 		EventManage->NewMapNo = map;
 		EventManage->NewX = x;
 		EventManage->NewY = y;
