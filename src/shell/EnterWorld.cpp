@@ -7,6 +7,7 @@
 #include "actors/ActionEventFlags.h"
 #include "features/crafting/CraftingStart.h"
 #include "features/housing/HousingFrame.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/mall/MallSteps.h"
 #include "actors/MovingHost.h"
@@ -94,9 +95,7 @@ void EntrySend(std::uint8_t kind, std::uint8_t sub)
 
 std::string EnterWorldMapFile(std::uint16_t MapNumber)
 {
-	std::uint16_t file = MapNumber;
-	if (IsInstanceMapNo(MapNumber)) file = InstanceBaseMapOf(MapNumber);
-	return AppPath + "data\\" + std::to_string(file) + ".Map";
+	return AppPath + "data\\" + std::to_string(SceneMapOf(MapNumber).Map) + ".Map";
 }
 
 bool TFCtrl::EnterWorld()

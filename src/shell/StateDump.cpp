@@ -121,6 +121,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("logged-in", FCtrl != nullptr ? FCtrl->LoggedIn : 0);
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
+	if (FCtrl != nullptr && FCtrl->InGame != 0) DescribeMapGround(out);
 	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
 	DescribeLocalCharacter(out);
 	DescribePlayerRoute(out);

@@ -71,6 +71,12 @@ void TickFallingBags();
 void DescribeFallingBags(std::string &out);
 // The state dump's lines of the scene map: its view, clouds, door lights and falling snow.
 void DescribeSceneMap(std::string &out);
+// The cloud layer set up for the scene map just loaded, unless the player's speed-changed
+// flag stops it.
+void SetUpClouds();
+// The state dump's line of the map drawn and how much of the view its ground covers
+// ("map-drawn N ground P", P in percent).
+void DescribeMapGround(std::string &out);
 void DrawCloudLayer();
 void DrawDoorLights();
 void FireworksStep();

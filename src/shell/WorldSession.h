@@ -8,8 +8,8 @@
 
 namespace orvel {
 
-// The scene map file of a map number: "data\" + number + ".Map", an instance map's
-// number replaced by its base map's.
+// The scene map file of a map number: "data\" + the number of the map it draws on + ".Map"
+// (a house's, an instance's or a stronghold's base, the city map).
 std::string EnterWorldMapFile(std::uint16_t MapNumber);
 
 // Saves what the windows keep, closes the game connection, hides every window and shows

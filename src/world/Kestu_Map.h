@@ -19,6 +19,7 @@
 namespace orvel {
 
 class THobra_WmgData;
+class WorldPics;
 
 inline constexpr std::int32_t MapCellSize = 20;
 inline constexpr std::int32_t MapMaxCells = 900;
@@ -226,6 +227,8 @@ public:
 
 	// ---- Drawing.
 	void DrawGround();
+	// How much of the view (percent, rounded down) the ground pictures that draw cover.
+	std::int32_t GroundCoverage() const;
 	void DrawGroundInMovie(std::int32_t CameraX, std::int32_t CameraY);
 	void DrawGroundInBattle();
 	void LoadGroundObjPic(std::int32_t Slot);
@@ -255,6 +258,8 @@ private:
 	// The colour key of the back pictures: the developer tint, or the map's own.
 	std::uint32_t BackPicKey() const;
 	void DrawBackPic(std::size_t i, std::int32_t x, std::int32_t y, bool sky, std::uint32_t key);
+	// Where back picture i lands on the screen (bg: the background view scene's rule).
+	MapPoint BackPicScreenPos(std::size_t i, bool bg, bool castle, WorldPics &pics) const;
 
 	const THobra_WmgData *groundPack_ = nullptr;
 	const THobra_WmgData *wemPack_ = nullptr;

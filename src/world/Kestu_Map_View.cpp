@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "world/Kestu_Map.h"
 #include "world/WorldPics.h"
@@ -275,6 +277,58 @@ void TMap::DrawBackPic(std::size_t i, std::int32_t x, std::int32_t y, bool sky, 
 		pics.DrawJpgPic(BackPicIndex[i], x, y, key);
 }
 
+MapPoint TMap::BackPicScreenPos(std::size_t i, bool bg, bool castle, WorldPics &pics) const
+{
+	const TMapBackPic &pic = BackPics[i];
+	if (!bg) return { pic.X - ViewLeft + (castle ? 0 : OffsetX), pic.Y - ViewTop + (castle ? 0 : OffsetY) };
+	std::int32_t x = pic.X - BgViewLeft + OffsetX;
+	std::int32_t y = pic.Y - BgViewTop + OffsetY;
+	const std::int32_t w = pics.GetJpgPicWidth(BackPicIndex[i]);
+	const std::int32_t h = pics.GetJpgPicHeight(BackPicIndex[i]);
+	if (x >= 1) x = 0;
+	if (x < 1 && w - MapScreenW < -x) x = MapScreenW - w;
+	if (y >= 1) y = 0;
+	if (y < 1 && h - MapScreenH < -y) y = MapScreenH - h;
+	return { x, y };
+}
+
+std::int32_t TMap::GroundCoverage() const
+{
+	MapHost &host = GetMapHost();
+	WorldPics &pics = GetWorldPics();
+	const bool bg = BgViewScene();
+	const bool castle = host.IsCastleEditMap(host.PlayerMapNumber());
+	// Each picture that draws, as the rectangle of the view it lands on.
+	struct Span {
+		std::int32_t Left, Top, Right, Bottom;
+	};
+	std::vector<Span> drawn;
+	for (std::size_t i = 0; i < BackPics.size() && i < BackPicIndex.size(); ++i) {
+		if (BackPicIndex[i] == -1) continue;
+		const MapPoint at = BackPicScreenPos(i, bg, castle, pics);
+		const Span s { std::max(at.X, 0), std::max(at.Y, 0),
+			std::min(at.X + pics.GetJpgPicWidth(BackPicIndex[i]), MapScreenW),
+			std::min(at.Y + pics.GetJpgPicHeight(BackPicIndex[i]), MapScreenH) };
+		if (s.Left < s.Right && s.Top < s.Bottom) drawn.push_back(s);
+	}
+	// Row by row, the pictures' spans merged: overlapping pictures count once.
+	std::int64_t covered = 0;
+	std::vector<std::pair<std::int32_t, std::int32_t>> row;
+	for (std::int32_t y = 0; y < MapScreenH; ++y) {
+		row.clear();
+		for (const Span &s : drawn)
+			if (y >= s.Top && y < s.Bottom) row.emplace_back(s.Left, s.Right);
+		std::sort(row.begin(), row.end());
+		std::int32_t reached = 0;
+		for (const auto &[left, right] : row) {
+			const std::int32_t from = std::max(left, reached);
+			if (right > from) covered += right - from;
+			reached = std::max(reached, right);
+		}
+	}
+	return static_cast<std::int32_t>(covered * 100 / (std::int64_t { MapScreenW } * MapScreenH));
+}
+
 void TMap::DrawGround()
 {
 	MapHost &host = GetMapHost();
@@ -286,22 +340,8 @@ void TMap::DrawGround()
 	const bool sky = host.PlayerSkyView();
 	const std::uint32_t key = BackPicKey();
 	for (std::size_t i = 0; i < BackPics.size(); ++i) {
-		const TMapBackPic &pic = BackPics[i];
-		std::int32_t x, y;
-		if (bg) {
-			x = pic.X - BgViewLeft + OffsetX;
-			y = pic.Y - BgViewTop + OffsetY;
-			const std::int32_t w = pics.GetJpgPicWidth(BackPicIndex[i]);
-			const std::int32_t h = pics.GetJpgPicHeight(BackPicIndex[i]);
-			if (x >= 1) x = 0;
-			if (x < 1 && w - MapScreenW < -x) x = MapScreenW - w;
-			if (y >= 1) y = 0;
-			if (y < 1 && h - MapScreenH < -y) y = MapScreenH - h;
-		} else {
-			x = pic.X - ViewLeft + (castle ? 0 : OffsetX);
-			y = pic.Y - ViewTop + (castle ? 0 : OffsetY);
-		}
-		DrawBackPic(i, x, y, sky, key);
+		const MapPoint at = BackPicScreenPos(i, bg, castle, pics);
+		DrawBackPic(i, at.X, at.Y, sky, key);
 	}
 	if (LayoutMode == 1) DrawLayoutIso();
 	if (LayoutMode == 2) DrawLayoutTiles();

@@ -1,4 +1,4 @@
-// The sample folder's city: the city map 61001 (2,400 x 1,200 on the house's background
+// The sample folder's city: the city map 10500 every city draws on (2,400 x 1,200 on the house's background
 // picture), the scene elements of the sample building types (one cell each, their look
 // numbered by the building's picture and variant 0 or 1) and the pictures the city draws: the
 // buildings, the robot base of the defence buildings waiting for repair, the guard and

@@ -1,8 +1,10 @@
 // The sample's scene events and story movie: the event pack "Data\Eve.Emg" with the glade's
 // scene (10005: a talking NPC, a door with its light and a question), the snowfield's
-// (10002: a grocer whose store opens on a click) and the empty stand-in
+// (10002: a grocer whose store opens on a click), the meadow's and the hall's (one quiet
+// NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
 // scene 12003 every other map falls back to, and the story movie "sty\9001.sty".
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,14 +20,24 @@ namespace {
 
 constexpr std::uint32_t kGladeNpc = 10004; // the sample's figure, drawn from its sprite files
 
-std::string GladeNpcRecord()
+// A scene NPC of the sample's figure standing at (x, y), naming the scene's events.
+std::string SceneNpcRecord(std::string_view name, std::int32_t x, std::int32_t y, const std::vector<std::uint8_t> &events)
 {
 	base::ByteWriter out;
-	out.U16(1).Bytes(test::VenderHead("Elder", 460, 300, { 1 }));
+	out.U16(1).Bytes(test::VenderHead(name, x, y, events));
 	out.U32(kGladeNpc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
 	out.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
 	out.U16(0).U16(255).U32(0);
 	return out.Take();
+}
+
+std::string GladeNpcRecord() { return SceneNpcRecord("Elder", 460, 300, { 1 }); }
+
+// A scene of one NPC with nothing to say: the meadow's warden (far east, out of the
+// entry's view) and the hall's steward.
+std::string QuietScene(std::string_view name, std::int32_t x, std::int32_t y)
+{
+	return test::EveFileWriter().Section(0, 1, SceneNpcRecord(name, x, y, {})).Build();
 }
 
 // A door at cells (30, 30) to (31, 31) with the large light at its corner.
@@ -52,14 +64,9 @@ std::string GladeScene()
 // The snowfield's grocer: a click on him opens his goods store with the two herbs.
 std::string SnowfieldScene()
 {
-	base::ByteWriter npc;
-	npc.U16(1).Bytes(test::VenderHead("Grocer", 580, 240, { 1 }));
-	npc.U32(kGladeNpc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
-	npc.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
-	npc.U16(0).U16(255).U32(0);
 	const std::string store = test::InteractRecord(1, 3, { { 2001, 2, 3 }, { 2002, 2, 3 } });
 	return test::EveFileWriter()
-	    .Section(0, 1, npc.Take())
+	    .Section(0, 1, SceneNpcRecord("Grocer", 580, 240, { 1 }))
 	    .Section(4, 1, test::EveRecord(1, "shop", {}, 1))
 	    .Section(7, 1, store)
 	    .Build();
@@ -96,7 +103,12 @@ std::string GladeMovie()
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 {
 	const std::string empty = test::EveFileWriter().Build();
-	if (!folder.Write("Data\\Eve.Emg", EventPack({ { 12003, empty }, { 10002, SnowfieldScene() }, { 10005, GladeScene() } }))) return false;
+	// The house's, its floor map's and the city's scenes are empty; the meadow (the instances'
+	// base) and the hall (the strongholds') have one NPC each.
+	const std::vector<std::pair<std::uint16_t, std::string>> scenes { { 12003, empty }, { 10002, SnowfieldScene() },
+		{ 10005, GladeScene() }, { 10000, empty }, { 10081, empty }, { 10500, empty },
+		{ 10003, QuietScene("Warden", 2300, 400) }, { 11197, QuietScene("Steward", 700, 400) } };
+	if (!folder.Write("Data\\Eve.Emg", EventPack(scenes))) return false;
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
 	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;
 	return folder.Write("sty\\9001.sty", GladeMovie());

@@ -71,10 +71,12 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jm
 bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options); // chat bars, separate window, emoji
 bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options); // status bar, system menu
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options); // floor, walls, furniture
-// The house map 63501 and its background picture (SampleHouse.cpp), packed by WriteWorld.
+// The house map 10000, the floor map 10081 and their background picture (SampleHouse.cpp),
+// packed by WriteWorld.
 std::string SampleHouseMapBytes();
+std::string SampleGardenMapBytes();
 std::string SampleHouseBackground();
-// The city map 61001 and its building elements (SampleCity.cpp), packed by WriteWorld.
+// The city map 10500 and its building elements (SampleCity.cpp), packed by WriteWorld.
 std::string SampleCityMapBytes();
 bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &options); // buildings, bars, fire
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options); // status window, frames

@@ -1,5 +1,6 @@
-// The sample folder's house: the house map 63501 (one floor, 1,600 x 1,200, background
-// picture 10005), and the pictures of its floor covering, wallpaper strips, border,
+// The sample folder's house: the house map 10000 every house of an area without a map of
+// its own draws on (one floor, 1,600 x 1,200, background picture 10005), the floor map
+// 10081 of house area 2, and the pictures of its floor covering, wallpaper strips, border,
 // furniture (with the storage pieces, the bed and the teleport piece) and furniture windows in the default skin folder. The house items and the stew recipe are in the
 // sample tables.
 #include <cstdint>
@@ -33,6 +34,13 @@ test::MapEntrySpec SampleInnerMapSpec(std::string label)
 }
 
 std::string SampleHouseMapBytes() { return test::MapEntryBytes(SampleInnerMapSpec("Sample house")); }
+
+std::string SampleGardenMapBytes()
+{
+	test::MapEntrySpec map = SampleInnerMapSpec("Sample garden");
+	map.cells.assign(std::size_t { map.cols } * map.rows, 0);
+	return test::MapEntryBytes(map);
+}
 
 // A plain dark room the floor and walls are drawn on; cut a little larger than it shows.
 std::string SampleHouseBackground()

@@ -1,4 +1,5 @@
-// The sample folder's world: two small maps and a battle map in "Data\Ground.MMG" with
+// The sample folder's world: two small maps, the house, floor, city and stronghold maps
+// and a battle map in "Data\Ground.MMG" with
 // their background pictures in the map archive (the travel maps of SampleTravel.cpp beside
 // them), ground objects in "Data\Wem.MMG", one scene element in "Data\Swm.dat", the
 // cloud, door-light and snow pictures, and the login background.
@@ -83,12 +84,20 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	test::MapEntrySpec battleMap = SampleMap(10001, 1300, 700);
 	battleMap.cells.assign(std::size_t { battleMap.cols } * battleMap.rows, 0);
 	battleMap.groundObjs = { { 7002, 450, 200 }, { 7001, 520, 330 } };
+	// The hall 11197, the base of every stronghold of the second instance range: the
+	// harbour's picture over open ground.
+	test::MapEntrySpec hall = SampleMap(10001, 1300, 700);
+	hall.cells.assign(std::size_t { hall.cols } * hall.rows, 0);
+	// As a game folder ships them: the houses' one map 10000 and a floor map of its own
+	// (10081, house area 2), the cities' one map 10500; no map under a house, city or
+	// instance number, so a scene drawn on its raw number shows an empty view.
 	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) },
-		{ "10005.Map", test::MapEntryBytes(harbour) }, { "63501.Map", SampleHouseMapBytes() },
+		{ "10005.Map", test::MapEntryBytes(harbour) }, { "10000.Map", SampleHouseMapBytes() },
+		{ "10081.Map", SampleGardenMapBytes() }, { "11197.Map", test::MapEntryBytes(hall) },
 		// The quiz events' stages.
 		{ "10079.Map", test::MapEntryBytes(snowfield) }, { "10095.Map", test::MapEntryBytes(snowfield) },
-		{ "61001.Map", SampleCityMapBytes() }, { "10504.Map", SampleCastleMapBytes() },
+		{ "10500.Map", SampleCityMapBytes() }, { "10504.Map", SampleCastleMapBytes() },
 		{ "59300.Map", test::MapEntryBytes(battleMap) },
 		// Map 40, whose number the developer rules hold for: the harbour again.
 		{ "40.Map", test::MapEntryBytes(harbour) },

@@ -154,6 +154,7 @@ constexpr std::array Scenarios {
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },
 	Scenario { "minimap", InstallMinimapScenario },
+	Scenario { "scene-maps", InstallSceneMapsScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },

@@ -2,9 +2,9 @@
 // once the route's door has led onto the snowfield, the second player "Echo" stands by
 // the route's last stretch (it says back every chat line) and the two herbs lie ready to
 // be picked up. The guild's chat words still bring their answers, "city" the player's
-// city, "game N" minigame N, "mall" the item mall's catalogue, and "friend", "mail" and
-// "rank" a friend request, a mail and the ranking window. A click on Echo asks for
-// a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
+// city (and the player into it), "game N" minigame N, "mall" the item mall's catalogue,
+// and "friend", "mail" and "rank" a friend request, a mail and the ranking window. A click
+// on Echo asks for a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
 // in it ends the battle with its summary. The snowfield also hears the weekly guild war's
 // announcement and a vendor's pet stall, and a neighbour's house stands below the route: a
 // click on it asks to enter (65/1) and brings the player into the sample house.
@@ -91,9 +91,10 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId) };
 	});
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
-		// "city" loads the player's sample city (its 92/1) into the city model.
+		// "city" loads the player's sample city (its 92/1) into the city model and takes the
+		// player into it.
 		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city")
-			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id) };
+			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id), SampleMapChangeBody(61001, 1300, 777) };
 		if (!*inBattle) {
 			if (auto game = MinigameChatAnswer(body)) return *game;
 			if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;

@@ -13,6 +13,7 @@
 #include "data/TFSceneData.h"
 #include "features/sceneevents/EventHost.h"
 #include "features/sceneevents/EventSceneConversion.h"
+#include "features/sceneevents/SceneMapChoice.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
@@ -43,6 +44,9 @@ public:
 	void Send(std::uint8_t, std::uint8_t) override { }
 	void ClearMapCamps() override { }
 	bool IsPlaceMap(std::uint16_t) const override { return false; }
+	std::uint16_t PlaceBaseMapOf(std::uint16_t) const override { return 0; }
+	void ChangeMap(std::uint16_t, std::int32_t, std::int32_t) override { }
+	void SetUpHouseObjects() override { }
 	std::uint16_t OwnStrongholdPlace() const override { return 0; }
 	std::string OwnGuildName() const override { return {}; }
 	std::string AllianceHolderName(std::uint16_t) const override { return {}; }
@@ -227,16 +231,13 @@ void TEventManage::ResetSceneEvents()
 	PlayerLine.clear();
 }
 
-std::string TEventManage::EventFileNameOf(std::uint16_t M) const
+std::string TEventManage::EventFileNameOf(std::uint16_t M) const { return SceneMapOf(M).EventFile; }
+
+SceneMapChoice SceneMapOf(std::uint16_t M)
 {
 	const std::uint8_t area = Player != nullptr ? Player->HouseArea : 0;
-	if (IsHouseMap(M)) {
-		if (SpecialFloorMapOfHouseArea(area) == 0) return area >= 2 ? "10186" : "10000";
-		return std::to_string(SpecialFloorMapOfHouseArea(area));
-	}
-	if (DupMisManage != nullptr && DupMisManage->IsInstanceMap(M)) return std::to_string(DupMisManage->BaseMapOf(M));
-	if (IsCityMap(M)) return "10500";
-	return std::to_string(M);
+	const std::uint16_t instanceBase = DupMisManage != nullptr ? DupMisManage->BaseMapOf(M) : 0;
+	return ChooseSceneMap(M, area, instanceBase, EventHosts().PlaceBaseMapOf(M));
 }
 
 void TEventManage::LoadSceneEvents()
@@ -336,13 +337,23 @@ void TEventManage::OnSceneChanged()
 		host.HideWindow(window);
 	if (NewMapNo < 10000 || Player == nullptr) return;
 	Player->MapNo = NewMapNo;
+	const SceneMapChoice scene = SceneMapOf(NewMapNo);
+	const std::int32_t x = scene.FixedPoint ? kStrongholdX : NewX;
+	const std::int32_t y = scene.FixedPoint ? kStrongholdY : NewY;
+	host.ChangeMap(scene.Map, x, y);
+	const std::int32_t mapX = host.MapOriginX() + x, mapY = host.MapOriginY() + y;
+	Player->PlaceAt(mapX, mapY);
+	Player->CellX = mapX / 20;
+	Player->CellY = mapY / 20;
 	PlayerDoor = 0;
 	Player->ResetSpeed();
 	Player->StopAutoWalk();
 	host.ClearMapCamps();
 	host.HideDialogueBox();
+	if (scene.SharedHouse) host.SetUpHouseObjects();
 	ResetSceneEvents();
 	LoadSceneEvents();
+	Player->Mining = 0;
 }
 
 // ---- Triggers. ----

@@ -12,6 +12,7 @@
 
 #include "features/sceneevents/Doska_EventObject.h"
 #include "features/sceneevents/Doska_EventPack.h"
+#include "features/sceneevents/SceneMapChoice.h"
 #include "world/Kestu_Light.h"
 
 namespace orvel {
@@ -50,6 +51,10 @@ struct TTurnedNpc {
 	std::uint8_t Motion = 0;
 };
 
+// The map drawn and the event file played for a map number, by the player's house area,
+// the instance groups and the place maps.
+SceneMapChoice SceneMapOf(std::uint16_t MapNo);
+
 class TEventManage {
 public:
 	// Opens the event pack unless told not to (a manager of a test's own scenes).
@@ -68,7 +73,7 @@ public:
 	// The scene's title picture, or the place or house title in the notice window.
 	void ShowSceneTitle(std::uint16_t MapNo);
 	std::uint16_t TitleMap = 0; // the map whose title was shown last
-	// The event file name of a map number.
+	// The event file played for a map number (SceneMapOf).
 	std::string EventFileNameOf(std::uint16_t MapNo) const;
 
 	// ---- Triggers and the exchange.

@@ -58,9 +58,16 @@ public:
 
 	// The camp and town managers' map change: their objects freed.
 	virtual void ClearMapCamps() = 0;
+	// The scene map changed to map Map with the view centred on (X, Y).
+	virtual void ChangeMap(std::uint16_t map, std::int32_t x, std::int32_t y) = 0;
+	// The house utensil manager's house objects set up where still unset (a house map of
+	// an area without a map of its own).
+	virtual void SetUpHouseObjects() = 0;
 	// The place maps of the second instance range; the holder of such a place: the own
 	// guild's stronghold place and name, and the alliance window's holder name (empty none).
 	virtual bool IsPlaceMap(std::uint16_t map) const = 0;
+	// The base map of such a place, 0 for any other map.
+	virtual std::uint16_t PlaceBaseMapOf(std::uint16_t map) const = 0;
 	virtual std::uint16_t OwnStrongholdPlace() const = 0;
 	virtual std::string OwnGuildName() const = 0;
 	virtual std::string AllianceHolderName(std::uint16_t place) const = 0;

@@ -303,12 +303,6 @@ std::unique_ptr<TGround> &GroundHolder()
 // clear; kind 3 resets the speed, which sets it, before its cloud set-up.
 bool CloudsRun() { return LocalPlayer().MoveMode == 0; }
 
-void SetUpClouds()
-{
-	TMap *map = SceneMap();
-	TJarvo_CloudManage *clouds = CloudLayer();
-	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
-}
 
 // The doors of the scene's event data with their lights, as the event manager loaded them.
 std::span<const SceneDoorLight> SceneDoorList()
@@ -323,14 +317,17 @@ std::span<const SceneDoorLight> SceneDoorList()
 	return doors;
 }
 
-struct PendingSceneChange {
-	std::uint16_t map = 0;
-	std::int32_t x = 0, y = 0;
-	bool pending = false;
-};
-PendingSceneChange gSceneChange;
+// A map change of the local player waits for the map-change steps.
+bool gSceneChangePending = false;
 
 } // namespace
+
+void SetUpClouds()
+{
+	TMap *map = SceneMap();
+	TJarvo_CloudManage *clouds = CloudLayer();
+	if (map != nullptr && clouds != nullptr && CloudsRun()) clouds->SetupForMap(*map);
+}
 
 TSwmData *SceneElements() { return SceneObject<TSwmData>("TSwmData"); }
 TEffectLight *EventPicture() { return SceneObject<TEffectLight>("TEffectLight"); }
@@ -400,28 +397,28 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		// Another character's entry holds nothing: no scene change would release it.
 		if (id != static_cast<std::int32_t>(LocalPlayer().Id)) return;
 		if (FCtrl != nullptr) FCtrl->HoldFlag = 1;
+		// The same map again is no scene change: the same number, drawn on the map it chooses
+		// (two houses share one map; a minigame may have drawn another meanwhile).
 		const TMap *scene = SceneMap();
-		if (scene != nullptr && scene->MapNo == map) return;
-		gSceneChange = { map, x, y, true };
+		if (EventManage == nullptr || (scene != nullptr && LocalPlayer().MapNo == map && scene->MapNo == SceneMapOf(map).Map))
+			return;
+		EventManage->NewMapNo = map;
+		EventManage->NewX = x;
+		EventManage->NewY = y;
+		gSceneChangePending = true;
 		if (net::FConnect != nullptr) net::FConnect->AfterMapChange();
 	});
 	receiver.AddMapChangeStep([] {
 		if (TLorvi_EffectManage *effects = EffectManage()) effects->ClearBribes();
 	});
 	receiver.AddMapChangeStep(ClearBattleControlPhase);
+	// The scene change: the map its number draws on, the player placed, the scene's events.
 	receiver.AddMapChangeStep([] {
-		if (!gSceneChange.pending) return;
-		gSceneChange.pending = false;
-		TPlayer &player = LocalPlayer();
-		player.MapNo = gSceneChange.map;
-		TMap::ClearMissingNotice();
-		if (TMap *map = SceneMap()) map->ChangeMap(gSceneChange.map, gSceneChange.x, gSceneChange.y);
-		// The player stands at its new point with its walk target there, its screen point
-		// against the new view.
-		player.PlaceAt(gSceneChange.x, gSceneChange.y);
+		if (!gSceneChangePending || EventManage == nullptr) return;
+		gSceneChangePending = false;
+		EventManage->OnSceneChanged();
 		LoadSceneDoorLights();
 	});
-	receiver.AddMapChangeStep(SetUpClouds);
 }
 
 void CenterMapOnPlayer()
@@ -515,6 +512,12 @@ void DescribeFallingBags(std::string &out)
 	for (int i = 1; i < TGdThingManage::kEntries; ++i)
 		if (const TGdThing *thing = ground.At(i); thing != nullptr && !thing->Settled)
 			out += "ground-item-hidden " + std::to_string(i) + "\n";
+}
+
+void DescribeMapGround(std::string &out)
+{
+	if (const TMap *map = SceneMap())
+		out += "map-drawn " + std::to_string(map->MapNo) + " ground " + std::to_string(map->GroundCoverage()) + "\n";
 }
 
 void DescribeSceneMap(std::string &out)

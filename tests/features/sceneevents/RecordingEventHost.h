@@ -19,7 +19,8 @@ public:
 	std::vector<std::string> debug;
 	std::uint8_t movie = 0;
 	bool WindowShown(std::string_view) const override { return false; }
-	void HideWindow(std::string_view) override { }
+	void HideWindow(std::string_view name) override { hidden.emplace_back(name); }
+	std::vector<std::string> hidden;
 	void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> ids) override
 	{
 		stores.push_back(std::to_string(style) + ":" + std::to_string(ids.size()));
@@ -32,6 +33,12 @@ public:
 	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }
 	void ClearMapCamps() override { calls.emplace_back("clear camps"); }
 	bool IsPlaceMap(std::uint16_t map) const override { return map >= 63251 && map <= 63260; }
+	std::uint16_t PlaceBaseMapOf(std::uint16_t map) const override { return IsPlaceMap(map) ? 11197 : 0; }
+	void ChangeMap(std::uint16_t map, std::int32_t x, std::int32_t y) override
+	{
+		calls.push_back("map " + std::to_string(map) + " " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void SetUpHouseObjects() override { calls.emplace_back("house objects"); }
 	std::uint16_t OwnStrongholdPlace() const override { return ownStronghold; }
 	std::string OwnGuildName() const override { return "Own"; }
 	std::string AllianceHolderName(std::uint16_t place) const override { return place == 63253 ? "Ally" : ""; }
@@ -46,8 +53,9 @@ public:
 	{
 		sent.push_back(std::to_string(kind) + "/" + std::to_string(sub) + " " + std::to_string(EventManage->Answer));
 	}
-	std::int32_t MapOriginX() const override { return 0; }
-	std::int32_t MapOriginY() const override { return 0; }
+	std::int32_t MapOriginX() const override { return originX; }
+	std::int32_t MapOriginY() const override { return originY; }
+	std::int32_t originX = 0, originY = 0;
 	std::int32_t ViewX() const override { return 0; }
 	std::int32_t ViewY() const override { return 0; }
 	void RefreshDoorLights() override { }

@@ -3,8 +3,10 @@
 // partner standing in the scene while it talks, and the spa trip waiting for the event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EventWorldTest.h"
@@ -12,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "rules/RulesTables.h"
+#include "support/NeutralActorWorld.h"
 
 namespace orvel {
 namespace {
@@ -106,17 +109,89 @@ TEST_F(SceneChangeTest, AHouseIsSilentOnceThenPlaysItsSongOrItsFloorsMusic)
 	EXPECT_EQ(host.music, (std::vector<std::string> { "100 Sound\\BGM0004.wav" }));
 }
 
-TEST_F(SceneChangeTest, ASceneChangeFreesTheCampsAndHidesTheDialogueOnRealMaps)
+TEST_F(SceneChangeTest, BelowMap10000ASceneChangeOnlyHidesReportsAndClearsTargets)
 {
+	Player->MapNo = 10005;
+	Player->SetMarkFlag(339, 1);
+	HumManage->Pointed.Active = HumManage->Chosen.Active = 1;
 	events.NewMapNo = 9999;
+	events.NewX = events.NewY = 100;
 	events.OnSceneChanged();
-	EXPECT_TRUE(host.calls.empty());
-	Player->AutoWalking = 1;
-	events.NewMapNo = 10005;
-	events.OnSceneChanged();
-	EXPECT_EQ(host.calls, (std::vector<std::string> { "clear camps", "hide dialogue" }));
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "24/5 0" }));
+	EXPECT_EQ(HumManage->Pointed.Active, 0);
+	EXPECT_EQ(HumManage->Chosen.Active, 0);
+	EXPECT_EQ(host.hidden.size(), 9u);
+	EXPECT_TRUE(host.calls.empty()); // no map, no camps, no dialogue box
 	EXPECT_EQ(Player->MapNo, 10005);
+	EXPECT_EQ(events.EventFileNo, 0);
+}
+
+TEST_F(SceneChangeTest, ASceneChangeLoadsItsMapPlacesThePlayerAndFreesTheCamps)
+{
+	Player->AutoWalking = 1;
+	Player->Mining = 1;
+	host.originX = 40;
+	host.originY = 20;
+	events.NewMapNo = 10005;
+	events.NewX = 300;
+	events.NewY = 260;
+	events.OnSceneChanged();
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "map 10005 300,260", "clear camps", "hide dialogue" }));
+	EXPECT_EQ(Player->MapNo, 10005);
+	EXPECT_EQ(Player->MapX, 340);
+	EXPECT_EQ(Player->MapY, 280);
+	EXPECT_EQ(Player->WalkTargetX, 340);
+	EXPECT_EQ(Player->CellX, 17);
+	EXPECT_EQ(Player->CellY, 14);
 	EXPECT_EQ(Player->AutoWalking, 0);
+	EXPECT_EQ(Player->Mining, 0);
+}
+
+TEST_F(SceneChangeTest, AStrongholdPutsThePlayerAtItsFixedPointWhateverTheServerSent)
+{
+	host.originX = 60;
+	for (const auto &[x, y] : { std::pair { 100, 200 }, std::pair { 0, 0 }, std::pair { 1500, 900 } }) {
+		host.calls.clear();
+		Player->MapNo = 10005;
+		events.NewMapNo = 63252;
+		events.NewX = x;
+		events.NewY = y;
+		events.OnSceneChanged();
+		EXPECT_EQ(host.calls.front(), "map 11197 562,535");
+		EXPECT_EQ(Player->MapNo, 63252);
+		EXPECT_EQ(Player->MapX, 60 + 562) << x;
+		EXPECT_EQ(Player->MapY, 535) << y;
+	}
+}
+
+TEST_F(SceneChangeTest, HousesSetUpTheirObjectsOnlyInAreasWithoutAMapOfTheirOwn)
+{
+	struct Case {
+		std::uint8_t area;
+		const char *map;
+		bool objects;
+	};
+	for (const Case &c : { Case { 0, "map 10000 592,619", true }, Case { 6, "map 10000 592,619", true },
+	         Case { 2, "map 10081 592,619", false }, Case { 7, "map 10084 592,619", false } }) {
+		host.calls.clear();
+		Player->HouseArea = c.area;
+		events.NewMapNo = 63501;
+		events.NewX = 592;
+		events.NewY = 619;
+		events.OnSceneChanged();
+		EXPECT_EQ(host.calls.front(), c.map) << int(c.area);
+		EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "house objects"), c.objects ? 1 : 0) << int(c.area);
+	}
+}
+
+TEST_F(SceneChangeTest, TheHousesLowerAreasPlayEventFile10000AndTheUpperOnes10186)
+{
+	for (const auto &[area, file] : { std::pair { 0, "10000" }, std::pair { 1, "10000" }, std::pair { 5, "10186" },
+	         std::pair { 6, "10186" }, std::pair { 2, "10081" } }) {
+		Player->HouseArea = static_cast<std::uint8_t>(area);
+		EXPECT_EQ(events.EventFileNameOf(63600), file) << area;
+	}
+	EXPECT_EQ(events.EventFileNameOf(63253), "11197"); // a stronghold plays its base scene
 }
 
 TEST_F(SceneChangeTest, AStrongholdIsTitledByItsHoldingGuild)

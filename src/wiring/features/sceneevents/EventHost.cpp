@@ -38,6 +38,7 @@
 #include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
+#include "world/Kestu_Map.h"
 #include "wiring/features/travel/WaymarkWiring.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Gormi_Cursor.h"
@@ -96,7 +97,22 @@ public:
 	{
 		if (CampManage != nullptr) CampManage->Clear();
 	}
+	void ChangeMap(std::uint16_t map, std::int32_t x, std::int32_t y) override
+	{
+		TMap::ClearMissingNotice();
+		if (TMap *scene = SceneMap()) scene->ChangeMap(map, x, y);
+		// Before the scene change resets the player's speed, which stops the layer.
+		SetUpClouds();
+	}
+	// Searched the utensil manager and its house Parts for the three house objects this
+	// step sets up while unset: the manager makes its three goods lists with itself and
+	// never frees them, so on this client none is ever unset and there is nothing to do.
+	void SetUpHouseObjects() override { }
 	bool IsPlaceMap(std::uint16_t map) const override { return PlaceManage != nullptr && PlaceManage->IsPlaceMap(map); }
+	std::uint16_t PlaceBaseMapOf(std::uint16_t map) const override
+	{
+		return PlaceManage != nullptr ? PlaceManage->BaseMapOf(map) : 0;
+	}
 	// The own guild's stronghold: its entry in the alliance window's stronghold table.
 	std::uint16_t OwnStrongholdPlace() const override
 	{

@@ -162,13 +162,11 @@ void RegisterRoutes(net::ReceiveDispatcher &receiver)
 	r.AddHook(5, net::HookStage::After, [](net::BodyReader &) {
 		if (EventManage != nullptr && Player != nullptr) EventManage->ShowSceneTitle(Player->MapNo);
 	});
+	// The scene change itself runs with the map's steps (the world's wiring); its music
+	// starts once every subsystem has moved.
 	receiver.AddMapChangeStep([] {
-		if (EventManage == nullptr || Player == nullptr) return;
-		EventManage->NewMapNo = Player->MapNo;
-		EventManage->NewX = Player->MapX;
-		EventManage->NewY = Player->MapY;
+		if (EventManage == nullptr) return;
 		EventManage->MusicOverride.clear();
-		EventManage->OnSceneChanged();
 		EventManage->PlaySceneMusic();
 	});
 }
