@@ -38,7 +38,7 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "Icon_Pouch_2", 32 * 5, { 170, 60, 190 }, 80 },
 	// The long bench: two cells of 32 with the 2-pixel seam of the bag grid between them,
 	// in a rim of one pixel (the footprint leaves the picture's outer pixel out).
-	{ "2401", 34, { 160, 120, 60 }, 68, 33 },
+	{ "2501", 34, { 160, 120, 60 }, 68, 33 },
 };
 
 // A square with a lighter rim, so an icon reads as one on any ground.
