@@ -380,6 +380,12 @@ public:
 	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
 	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
+	void RecopyMount(int holder) override
+	{
+		const THuman *partner = holder >= 1 ? EquipHolder(holder) : nullptr;
+		if (partner != nullptr && Player->RidePet != nullptr && Player->RidePetSlot == holder)
+			Player->RidePet->CopyFrom(*partner);
+	}
 	std::uint8_t PlayerFlightLook() const override
 	{
 		if (Player == nullptr) return 0;
