@@ -111,6 +111,13 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(10001, "Skill Book", 3, 9, 2002));
 	// A food (class 23) for the ice box and the stall case, with the blue herb's icon.
 	items.push_back(SampleItem(SampleRiceBall, "Rice Ball", 23, 0, 2002));
+	items.push_back(SampleItem(SampleLongBench, "Long Bench", 3, 9, SampleLongBench));
+	items.back().BagCellsAcross = 2;
+	items.push_back(SampleItem(SampleFishingRod, "Fishing Rod", 3, 9, 1001));
+	items.back().SubKind = 107;
+	items.back().Grade = 1;
+	items.push_back(SampleItem(SampleCastleFlag, "Castle Flag", 3, 9, 2001));
+	items.back().Word429 = 1;
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the

@@ -25,6 +25,10 @@ inline constexpr std::uint16_t SampleOakFloor = 39301, SampleBluePaper = 39302, 
 // egg machine; and a food the ice box and the stall case take.
 inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 39023, SampleStallCase = 39307,
                                SampleEggMachine = 39057, SampleRiceBall = 2004;
+// An item two bag cells wide, its icon two cells with a transparent seam between them.
+inline constexpr std::uint16_t SampleLongBench = 2501;
+// A fishing rod (a work tool of grade 1) and a castle flag (a castle-building item).
+inline constexpr std::uint16_t SampleFishingRod = 2502, SampleCastleFlag = 2503;
 // The house teller: keeps gold, transfers it and exchanges points.
 inline constexpr std::uint16_t SampleTeller = 39114;
 // The training, fusion and potential windows' pets and items: a training pet, two pets

@@ -89,7 +89,7 @@ ChatLineLayout LayoutChatLine(std::string_view text, std::size_t nameEnd)
 			pos += 2;
 			continue;
 		}
-		const int code = pos == 0 || pos < nameEnd ? -1 : CharMsgEmoteAt(text, pos);
+		const int code = pos == 0 || pos <= nameEnd ? -1 : CharMsgEmoteAt(text, pos);
 		if (code < 0) {
 			layout.Shown += text[pos++];
 			continue;

@@ -33,8 +33,8 @@ inline constexpr int kEmoteCount = 30;
 extern const std::array<std::string_view, kEmoteCount> kEmoteCodes;
 
 // How one pane line is drawn: its text with each emote code blanked and the emotes at
-// their byte places. Nothing before NameEnd (the speaker's tag and name) nor at the first
-// byte is an emote; a double-byte character is never read as one.
+// their byte places. Nothing up to NameEnd (the speaker's tag and name, and the colon that
+// ends them: "Name:mall" is no ":m") nor at the first byte is an emote; a double-byte character is never read as one.
 struct ChatLineLayout {
 	struct Emote {
 		std::size_t Pos = 0;

@@ -57,6 +57,8 @@ public:
 	virtual void ShowStatusCharacter() = 0;
 	virtual void RobotBodyIconShown() = 0;
 	virtual void ClearAutoTakeOffFlags() = 0;
+	// The mount the player rides copies the partner again when it stands for that partner.
+	virtual void RecopyMount(int holder) = 0;
 	// What of the player's look the sky map's music follows: bit 0 robot form or flying,
 	// bit 1 item 25041 worn; and that music started again, on the sky map only.
 	virtual std::uint8_t PlayerFlightLook() const = 0;

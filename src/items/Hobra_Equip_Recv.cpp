@@ -181,8 +181,10 @@ void TEquipManage::RevPartnerTakeOff(net::BodyReader &body, bool store)
 	equip_->RefreshLook(partner, item, false, store ? EquipHost::LeftFor::Store : EquipHost::LeftFor::Bag);
 	if (equip_->BattleState() != 0) equip_->MirrorToFighter(partner, false, position);
 	if (!quiet) equip_->ReportChange(partner, item.ItemId, store);
+	// The active partner's follower is this same character: it loses the place here too.
 	worn->Clear();
 	equip_->ShowStatusCharacter();
+	equip_->RecopyMount(partner);
 	equip_->ClearAutoTakeOffFlags();
 }
 

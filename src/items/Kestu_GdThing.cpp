@@ -61,8 +61,8 @@ void TGdThing::PlacePicture(const ItemHost &host, const std::string &name)
 	UseSrcRect = false;
 }
 
-void TGdThing::Setup(const TFItem *items, const ItemHost &host, std::uint32_t NewId, std::int32_t X, std::int32_t Y,
-    std::int32_t Depth, std::int32_t viewLeft, std::int32_t viewTop)
+void TGdThing::Setup(const TFItem *items, const ItemHost &host, const GroundScene *scene, std::uint32_t NewId,
+    std::int32_t X, std::int32_t Y, std::int32_t Depth, std::int32_t viewLeft, std::int32_t viewTop)
 {
 	if (items == nullptr || NewId > 0xFFFF || items->IndexOfId(static_cast<std::uint16_t>(NewId)) == 0) return;
 	const auto id = static_cast<std::uint16_t>(NewId);
@@ -75,9 +75,17 @@ void TGdThing::Setup(const TFItem *items, const ItemHost &host, std::uint32_t Ne
 	ItemId = NewId;
 	PicName = std::to_string(items->IconNumber(items->IndexOfId(id), 0));
 	const rItemRec &rec = items->GetItemRecord(id);
-	// Items of several cells test their pixels; their picture part is the map's business.
 	PixelHitTest = rec.BagCellsAcross >= 2 || rec.BagCellsDown >= 2;
+	const std::string named = PicName;
 	PlacePicture(host, PicName);
+	TRect foot;
+	if (PixelHitTest && PicName == named && PicIndex >= 0 && scene != nullptr && scene->ItemFootprint(id, foot)) {
+		Width = std::abs(foot.Right - foot.Left);
+		Height = std::abs(foot.Bottom - foot.Top);
+		SrcX = foot.Left;
+		SrcY = foot.Top;
+		UseSrcRect = true;
+	}
 	HalfW = static_cast<std::uint8_t>(Width / 2);
 	HalfH = static_cast<std::uint8_t>(Height / 2);
 	SetPosition(ScreenX - HalfW, ScreenY - HalfH);
@@ -173,7 +181,8 @@ void TGdThing::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 bool TGdThing::HitTest(std::int32_t x, std::int32_t y) const
 {
 	if (!Settled || Kind == 0) return false;
-	return x >= Left() && x < Left() + Width && y >= Top() && y < Top() + Height;
+	if (x < Left() || x >= Left() + Width || y < Top() || y >= Top() + Height) return false;
+	return !PixelHitTest || PicIndex < 0 || UiPicOpaqueAt(PicIndex, SrcX + x - Left(), SrcY + y - Top());
 }
 
 std::string TGdThing::GetItemName(const TFItem *items) const
@@ -265,7 +274,9 @@ std::string TGdThingManage::ItemPicture(std::uint32_t itemId) const
 void TGdThingManage::StartFlight(const std::string &pic, int index, bool arrival, std::int32_t fromX,
     std::int32_t fromY, std::int32_t toX, std::int32_t toY)
 {
-	flights_.push_back({ pic, index, arrival, fromX, fromY, toX, toY, host_.Now() * 86400000.0 });
+	Flight &flight = flights_.emplace_back(Flight { pic, index, arrival, fromX, fromY, toX, toY, TLight {} });
+	// The frame interval carries the ground index, as the server's own client does.
+	flight.Light.Start(pic, index, 1, 1, 1, 4, fromX, fromY, 255, false, 0, toX, toY, kFlightSpeed);
 }
 
 void TGdThingManage::AddGroundItem(
@@ -275,7 +286,7 @@ void TGdThingManage::AddGroundItem(
 	if (index == 0) return;
 	++Count;
 	TGdThing *thing = Store(index);
-	thing->Setup(items_, host_, ItemId, X, Y, DepthOffset, ViewLeft(), ViewTop());
+	thing->Setup(items_, host_, scene_, ItemId, X, Y, DepthOffset, ViewLeft(), ViewTop());
 	const std::int32_t toX = X - ViewLeft(), toY = Y - ViewTop();
 	switch (Mode) {
 	case 1: {
@@ -361,15 +372,18 @@ void TGdThingManage::UpdatePositions()
 void TGdThingManage::UpdateFlights()
 {
 	if (player_.InBattle()) return;
-	const double nowMs = host_.Now() * 86400000.0;
-	for (std::size_t i = flights_.size(); i-- > 0;) {
-		const Flight &flight = flights_[i];
-		const double distance = std::hypot(flight.ToX - flight.FromX, flight.ToY - flight.FromY);
-		if ((nowMs - flight.StartedMs) * kFlightSpeed < distance) continue;
-		if (flight.Arrival) {
-			if (TGdThing *thing = At(flight.Index)) thing->Settled = true;
+	for (const bool arrivals : { false, true }) {
+		for (std::size_t i = flights_.size(); i-- > 0;) {
+			Flight &flight = flights_[i];
+			if (flight.Arrival != arrivals) continue;
+			flight.Light.Update();
+			flight.Light.Draw(false);
+			if (flight.Light.Active != 0) continue;
+			if (flight.Arrival) {
+				if (TGdThing *thing = At(flight.Index)) thing->Settled = true;
+			}
+			flights_.erase(flights_.begin() + static_cast<std::ptrdiff_t>(i));
 		}
-		flights_.erase(flights_.begin() + static_cast<std::ptrdiff_t>(i));
 	}
 }
 
@@ -466,14 +480,14 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 		switch (kind) {
 		case 1:
 		case 3:
-			thing->Setup(items_, host_, static_cast<std::uint32_t>(id), x, y, depth, ViewLeft(), ViewTop());
+			thing->Setup(items_, host_, scene_, static_cast<std::uint32_t>(id), x, y, depth, ViewLeft(), ViewTop());
 			break;
 		case 2:
 			thing->SetupMoney(host_, id, x, y, ViewLeft(), ViewTop());
 			thing->DepthOffset = depth;
 			break;
 		case 4:
-			thing->Setup(items_, host_, static_cast<std::uint32_t>(id), x, y, depth, ViewLeft(), ViewTop());
+			thing->Setup(items_, host_, scene_, static_cast<std::uint32_t>(id), x, y, depth, ViewLeft(), ViewTop());
 			thing->Settled = false;
 			if (scene_ != nullptr) scene_->AddBribe(static_cast<std::uint32_t>(id), index, x, y);
 			break;

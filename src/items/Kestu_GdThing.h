@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "items/Jarvo_item.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel {
 
@@ -43,6 +44,8 @@ public:
 	// A sky map draws the ground in perspective: the screen point of a flat point.
 	virtual bool SkyMap() const = 0;
 	virtual void Perspective(std::int32_t &x, std::int32_t &y) const = 0;
+	// The part of an item's picture that its cells cover; false when there is none.
+	virtual bool ItemFootprint(std::uint16_t itemId, TRect &rect) const = 0;
 };
 
 // The percent a ground item is drawn at on a sky map by its drawing y (100 at 542); -1
@@ -67,16 +70,20 @@ public:
 
 	void PlacePicture(const ItemHost &host, const std::string &name);
 
-	void Setup(const TFItem *items, const ItemHost &host, std::uint32_t ItemId, std::int32_t X, std::int32_t Y,
-	    std::int32_t DepthOffset, std::int32_t viewLeft, std::int32_t viewTop);
+	// A multi-cell item shows the footprint part of its picture and takes the pointer
+	// only on that part's opaque pixels.
+	void Setup(const TFItem *items, const ItemHost &host, const GroundScene *scene, std::uint32_t ItemId,
+	    std::int32_t X, std::int32_t Y, std::int32_t DepthOffset, std::int32_t viewLeft, std::int32_t viewTop);
 	void SetupMoney(const ItemHost &host, std::int32_t Amount, std::int32_t X, std::int32_t Y, std::int32_t viewLeft,
 	    std::int32_t viewTop);
 	void UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop);
 	// The picture's top-left corner on the screen: the anchor less half the size.
 	std::int32_t Left() const { return ScreenX - HalfW; }
 	std::int32_t Top() const { return ScreenY - HalfH; }
-	// The pointer lies on the settled item's rectangle.
+	// The pointer lies on the settled item's rectangle (on an opaque pixel of its part
+	// with the pixel test).
 	bool HitTest(std::int32_t x, std::int32_t y) const;
+	bool PtIn(std::int32_t X, std::int32_t Y) override { return HitTest(X, Y); }
 	// The scene pass's paint in depth order: settled items only, hit-tested and drawn.
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void Draw() override;
@@ -138,7 +145,8 @@ public:
 	// Every ground item 1..255 freed, the count 0 (the map-change step).
 	void Clear();
 	void UpdatePositions();
-	// Steps the flights by the host's clock; arrivals settle their items.
+	// Once a frame from the scene pass: steps and draws the flights, pick-ups first;
+	// a finished arrival settles its item.
 	void UpdateFlights();
 	// The settled item under the pointer, 0 none (last index first, as drawn last).
 	int ItemAt(std::int32_t x, std::int32_t y) const;
@@ -160,7 +168,7 @@ public:
 		int Index = 0; // the ground item an arrival settles; 10 for a pick-up
 		bool Arrival = false;
 		std::int32_t FromX = 0, FromY = 0, ToX = 0, ToY = 0;
-		double StartedMs = 0;
+		TLight Light;
 	};
 	const std::vector<Flight> &Flights() const { return flights_; }
 

@@ -1,6 +1,7 @@
 // Result notices, the capture question and the weekly used items of the local player.
 #include "rules/ResultNotices.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,11 @@ void TPlayerResults::RevWeeklyUsedItems(net::BodyReader &body)
 		if (!ResultHas(body, at, 2)) break;
 		WeeklyUsedItems[static_cast<std::size_t>(i)] = body.U16(at);
 	}
+}
+
+bool TPlayerResults::UsedThisWeek(std::uint16_t itemId) const
+{
+	return itemId != 0 && std::find(WeeklyUsedItems.begin() + 1, WeeklyUsedItems.end(), itemId) != WeeklyUsedItems.end();
 }
 
 void TPlayerResults::RevCaptureTarget(net::BodyReader &body)

@@ -25,6 +25,8 @@ public:
 	void RevPetHouseResult(net::BodyReader &body);
 	void RevSalaryResult(net::BodyReader &body);
 	void RevBattleItemResult(net::BodyReader &body);
+	// True when the item is on this week's list of items used up for the week.
+	bool UsedThisWeek(std::uint16_t itemId) const;
 
 	// The battle asks once per enemy whether to capture it; the answers send 87/11 or 87/12.
 	void AskCapture(std::uint16_t npcId);

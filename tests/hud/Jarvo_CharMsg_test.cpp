@@ -182,6 +182,8 @@ TEST(CharMsgLineLayout, EmotesAfterTheNameAreBlankedAndPlaced)
 		{ "never at the first byte", ":Dhi", 0, ":Dhi", {} },
 		{ "not inside the name", "(W)XD:hi", 5, "(W)XD:hi", {} },
 		{ "the same code past the name", "(W)A:bXD", 4, "(W)A:b  ", { { 6, 4 } } },
+		{ "the colon ending the name is not a code's first byte", "(W)Sample:mall", 9, "(W)Sample:mall", {} },
+		{ "a code right after that colon", "(W)A:XD", 4, "(W)A:  ", { { 5, 4 } } },
 		{ "a double-byte character is not read as a code", "a\xA4:Db", 0, "a\xA4:Db", {} },
 		{ "two emotes back to back", "a:D:S", 0, "a    ", { { 1, 6 }, { 3, 7 } } },
 		{ "a lead byte at the end", "ab\xA4", 0, "ab\xA4", {} },

@@ -49,6 +49,8 @@ public:
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { ++bodyIcons; }
 	void ClearAutoTakeOffFlags() override { ++flagClears; }
+	void RecopyMount(int holder) override { recopied.push_back(holder); }
+	std::vector<int> recopied;
 	// Wings in the back place make the player fly.
 	std::uint8_t PlayerFlightLook() const override { return worn[0][6].ItemId != 0 ? 1 : 0; }
 	void RestartSkyMapMusic() override { ++skyMusicRestarts; }
@@ -257,6 +259,26 @@ TEST_F(EquipTest, ATakeOffIntoTheBagQuietlyAndIntoTheStoreWithItsReport)
 	EXPECT_EQ(host.refreshed,
 	    (std::vector<std::array<int, 3>> {
 	        { 0, Sword, static_cast<int>(R::Bag) }, { 0, Sword, static_cast<int>(R::Store) } }));
+}
+
+// A partner's take-off into the bag or the store: the place empties, and the mount is
+// asked to copy that partner again after the window's refresh.
+TEST_F(EquipTest, APartnersTakeOffEmptiesThePlaceAndRecopiesTheMount)
+{
+	host.worn[2][3].ItemId = Sword;
+	Body off(23, 22);
+	off.U8(2).U8(3).U8(9).U8(0);
+	equip.RevPartnerTakeOff(off.Reader(), false);
+	EXPECT_EQ(w.lists.Bag(9).ItemId, Sword);
+	EXPECT_EQ(host.worn[2][3].ItemId, 0);
+	EXPECT_EQ(host.reports, (std::vector<std::array<int, 3>> { { 2, Sword, 0 } }));
+	host.worn[4][6].ItemId = Sword;
+	Body store(94, 3);
+	store.U8(4).U8(6).U8(1);
+	equip.RevPartnerTakeOff(store.Reader(), true);
+	EXPECT_EQ(host.worn[4][6].ItemId, 0);
+	EXPECT_EQ(host.reports.size(), 1u) << "the quiet store makes no report";
+	EXPECT_EQ(host.recopied, (std::vector<int> { 2, 4 }));
 }
 
 TEST_F(EquipTest, TakingOffTheRobotBodyShowsItsIconAgainAndKeepsTheContentRow)

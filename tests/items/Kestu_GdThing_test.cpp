@@ -3,6 +3,8 @@
 
 #include "ItemTestSupport.h"
 #include "items/Kestu_GdThing.h"
+#include "platform/Clock.h"
+#include "support/NeutralLightHost.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
@@ -34,8 +36,15 @@ public:
 		x += 10;
 		y += 20;
 	}
+	bool ItemFootprint(std::uint16_t, TRect &rect) const override
+	{
+		rect = foot;
+		return hasFoot;
+	}
 	std::vector<std::pair<std::uint32_t, int>> bribes;
 	bool sky = false;
+	bool hasFoot = false;
+	TRect foot;
 	mutable std::vector<std::pair<std::int32_t, std::int32_t>> perspectiveFrom;
 };
 
@@ -43,7 +52,21 @@ class GroundTest : public ::testing::Test {
 protected:
 	ItemWorld w;
 	FakeScene scene;
-	GroundTest() { w.ground.SetScene(&scene); }
+	platform::FakeClock clock { 1000 };
+	GroundTest()
+	{
+		platform::SetClock(&clock);
+		w.ground.SetScene(&scene);
+	}
+	~GroundTest() override { platform::SetClock(nullptr); }
+	// Frames of 30 ms, each stepping the flights as the scene pass does.
+	void RunFrames(int frames)
+	{
+		for (int i = 0; i < frames; ++i) {
+			clock.Advance(30);
+			w.ground.UpdateFlights();
+		}
+	}
 
 	void Lay(std::uint16_t id, int x, int y, int mode = -1)
 	{
@@ -68,11 +91,50 @@ TEST_F(GroundTest, AnItemLiesSettledAtItsPlaceOrWaitsForItsFlight)
 	Lay(BlueHerb, 600, 450, 1);
 	EXPECT_FALSE(w.ground.At(2)->Settled);
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 1, 0 } }));
-	w.host.Advance(10000);
-	w.ground.UpdateFlights();
+	// From the player's chest (400, 260) to (500, 400): 140 pixels down at about 7 a frame.
+	RunFrames(15);
+	EXPECT_FALSE(w.ground.At(2)->Settled) << "still on its way";
+	EXPECT_EQ(w.ground.Flights().size(), 1u);
+	RunFrames(10);
 	EXPECT_TRUE(w.ground.At(2)->Settled);
 	EXPECT_TRUE(w.ground.Flights().empty());
 	EXPECT_EQ(w.ground.Count, 2);
+}
+
+// A multi-cell item shows the footprint part of its picture and tests its pixels; a
+// one-cell item, a missing footprint or a missing picture keep 32 x 32 from the corner.
+TEST_F(GroundTest, AMultiCellItemTakesItsFootprintPart)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t id;
+		bool picture, foot;
+		std::int32_t width, height, srcX, srcY;
+		bool pixelTest;
+	};
+	const Case cases[] = {
+		{ "two cells across", WidePlank, true, true, 66, 30, 2, 1, true },
+		{ "no footprint", WidePlank, true, false, 32, 32, 0, 0, true },
+		{ "the fallback picture", WidePlank, false, true, 32, 32, 0, 0, true },
+		{ "one cell", Sword, true, true, 32, 32, 0, 0, false },
+	};
+	for (const Case &c : cases) {
+		w.ground.Clear();
+		w.host.pictures.erase(std::to_string(c.id + 1000));
+		if (c.picture) w.host.pictures[std::to_string(c.id + 1000)] = 20;
+		scene.hasFoot = c.foot;
+		scene.foot = { 2, 1, 68, 31 };
+		Lay(c.id, 600, 450);
+		const TGdThing *thing = w.ground.At(1);
+		ASSERT_NE(thing, nullptr) << c.what;
+		EXPECT_EQ(std::make_pair(thing->Width, thing->Height), std::make_pair(c.width, c.height)) << c.what;
+		EXPECT_EQ(std::make_pair(thing->SrcX, thing->SrcY), std::make_pair(c.srcX, c.srcY)) << c.what;
+		EXPECT_EQ(thing->HalfW, c.width / 2) << c.what;
+		EXPECT_EQ(thing->PixelHitTest, c.pixelTest) << c.what;
+		// Outside the part nothing is hit, whatever the picture holds.
+		EXPECT_FALSE(thing->HitTest(500 - c.width / 2 - 1, 400)) << c.what;
+		EXPECT_FALSE(thing->HitTest(500 + c.width - c.width / 2, 400)) << c.what;
+	}
 }
 
 TEST_F(GroundTest, ADroppedItemTheDiscardListNamesCountsItDownInsteadOfSending)

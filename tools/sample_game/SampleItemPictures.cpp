@@ -17,6 +17,7 @@ struct SampleItemPicture {
 	int height; // 32 a frame
 	test::Rgb colour;
 	int width = 32;
+	int seamAt = -1; // two black (transparent) columns from here
 };
 
 // Never pure black (transparent) or pure green.
@@ -35,6 +36,9 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "blink", 32 * 11, { 250, 250, 230 } },
 	// Wider than its sway, so the bag's middle column is always on it.
 	{ "Icon_Pouch_2", 32 * 5, { 170, 60, 190 }, 80 },
+	// The long bench: two cells of 32 with the 2-pixel seam of the bag grid between them,
+	// in a rim of one pixel (the footprint leaves the picture's outer pixel out).
+	{ "2501", 34, { 160, 120, 60 }, 68, 33 },
 };
 
 // A square with a lighter rim, so an icon reads as one on any ground.
@@ -46,6 +50,8 @@ std::vector<test::Rgb> DrawSampleItemPicture(const SampleItemPicture &pic)
 			const int inFrame = y % 32;
 			if (x < 2 || x > pic.width - 3 || inFrame < 2 || inFrame > 29)
 				pixels[static_cast<std::size_t>(y) * pic.width + x] = { 240, 240, 240 };
+			if (pic.seamAt >= 0 && (x == pic.seamAt || x == pic.seamAt + 1))
+				pixels[static_cast<std::size_t>(y) * pic.width + x] = { 0, 0, 0 };
 		}
 	}
 	return pixels;

@@ -101,6 +101,7 @@ constexpr std::array Scenarios {
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },
+	Scenario { "ground-drop", InstallGroundDropScenario },
 	// The bag, the bank and two ground items after the world entry; pick-ups answered.
 	Scenario { "items", InstallSampleScript },
 	Scenario { "hud", InstallHudScenario },
@@ -186,6 +187,7 @@ constexpr std::array Scenarios {
 	Scenario { "compound", InstallCompoundScenario },
 	Scenario { "making", InstallMakingScenario },
 	Scenario { "gps", InstallGpsScenario },
+	Scenario { "work-items", InstallWorkItemsScenario },
 	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 	Scenario { "crowd", InstallCrowdScenario },

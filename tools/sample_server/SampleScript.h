@@ -76,6 +76,12 @@ void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServe
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
 // 120 pixels below the own character.
 void InstallFallingBagScript(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The own character's dropped herb flying to the ground and a long bench of two cells
+// lying there, both answered when picked up (ScenarioGroundDrop.cpp).
+void InstallGroundDropScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// A castle flag and a fishing rod in the bag and a blue herb the week has used up in the
+// tools bag (ScenarioWorkItems.cpp).
+void InstallWorkItemsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The route walk through the harbour's door onto the snowfield (ScenarioRoute.cpp): the
 // answers alone, and the "route" scenario with the characters.

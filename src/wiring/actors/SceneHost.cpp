@@ -231,6 +231,7 @@ public:
 	void SceneStep(std::string_view name) override
 	{
 		if (name == "SceneLight" && HumManage != nullptr && HumManage->SceneLight) HumManage->SceneLight->Draw(true);
+		if (name == "GroundItemLights") Items().Ground().UpdateFlights();
 		if (name == "CenterNotice") PlayerFrameEffects().DrawCenterNotice(platform::TickCount());
 		if (name == "ClearWarNpcSlots" && CastleManage != nullptr) CastleManage->ClearWarNpcSlots();
 	}

@@ -48,6 +48,7 @@
 #include "rules/ChatLog.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
+#include "rules/TimedEffects.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -284,8 +285,9 @@ public:
 	// ---- Answers of owners not built yet, as with none of them.
 	std::uint8_t ChatItemKind() const override { return 0; } // unnamed: no owner keeps it
 	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
-	bool ChatTagOn() const override { return false; } // unnamed: no owner keeps it
-	std::uint16_t MasteryPoints() const override { return 0; } // unnamed: nothing sets the player's mastery points
+	// The welcome answer's flag byte: chat lines then carry tags and listed names.
+	bool ChatTagOn() const override { return CurrentServerFlag != 0; }
+	std::uint16_t MasteryPoints() const override { return PlayerEffects().SkillBoundPoints; }
 	bool ChatBlocked(std::int32_t id) const override { return IsChatBlocked(id); }
 	bool ChatBlacklisted(std::int32_t id, bool byName) const override
 	{

@@ -43,6 +43,7 @@
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
 #include "rules/MapNumberRules.h"
+#include "rules/NumberDrawing.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "rules/ResultNotices.h"
@@ -69,6 +70,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/items/EquipHost.h"
+#include "world/IdKinds.h"
 #include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
@@ -143,13 +145,7 @@ public:
 
 	// ItemPlayerState
 	bool InBattle() const override { return LocalFightState() != 0; }
-	bool IsUsedThisWeek(std::uint16_t itemId) const override
-	{
-		const auto &used = PlayerResults().WeeklyUsedItems;
-		for (std::size_t i = 1; i <= TPlayerResults::WeeklyItems; ++i)
-			if (itemId != 0 && used[i] == itemId) return true;
-		return false;
-	}
+	bool IsUsedThisWeek(std::uint16_t itemId) const override { return PlayerResults().UsedThisWeek(itemId); }
 	std::string Name() const override { return LocalPlayer().Name; }
 	std::string PartnerName(int slot) const override
 	{
@@ -164,7 +160,7 @@ public:
 	std::uint8_t Level() const override { return LocalPlayer().Level; }
 	std::int32_t MapX() const override { return LocalPlayer().MapX; }
 	std::int32_t MapY() const override { return LocalPlayer().MapY; }
-	int MapKind() const override { return 0; }
+	int MapKind() const override { return IdKindOf(static_cast<std::int32_t>(LocalPlayer().Id)); }
 	int MinigameNumber() const override { return SportGameNo(); }
 
 	// ItemRules
@@ -317,7 +313,8 @@ public:
 	std::int32_t ViewTop() const override { return MapView().Y; }
 	std::int32_t PlayerScreenX() const override { return MapX() - ViewLeft(); }
 	std::int32_t PlayerScreenY() const override { return MapY() - ViewTop(); }
-	std::int32_t PlayerFigureHeight() const override { return 0; }
+	std::int32_t PlayerFigureHeight() const override { return LocalPlayer().FigureHeight; }
+	bool ItemFootprint(std::uint16_t itemId, TRect &rect) const override { return ItemFootprintRect(itemId, rect, -1); }
 	bool EventNpcPoint(std::int32_t &x, std::int32_t &y, std::int32_t &height) const override
 	{
 		const TMapNpc *npc = EventManage != nullptr ? EventMapNpc(EventManage->TriggerNpc) : nullptr;
@@ -383,6 +380,12 @@ public:
 	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
 	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
+	void RecopyMount(int holder) override
+	{
+		const THuman *partner = holder >= 1 ? EquipHolder(holder) : nullptr;
+		if (partner != nullptr && Player->RidePet != nullptr && Player->RidePetSlot == holder)
+			Player->RidePet->CopyFrom(*partner);
+	}
 	std::uint8_t PlayerFlightLook() const override
 	{
 		if (Player == nullptr) return 0;

@@ -45,6 +45,7 @@
 #include "shell/ShellRoute.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Kestu_Map.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -163,7 +164,10 @@ public:
 			cells.push_back({ p.X, p.Y });
 		return cells;
 	}
-	void Ask(std::string_view, std::function<void()>) override { }
+	void Ask(std::string_view text, std::function<void()> onOk) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(onOk), {});
+	}
 	bool TeleportBlocked() override { return IsTeleportBlocked(); }
 	std::string ItemName(std::uint16_t itemId) const override
 	{

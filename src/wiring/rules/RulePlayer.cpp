@@ -12,6 +12,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
+#include "features/trade/MoneyCommon.h"
 #include "items/Kestu_UtensilManage.h"
 #include "rules/ResultNotices.h"
 #include "rules/RuleActors.h"
@@ -153,7 +154,9 @@ public:
 	{
 		return Player() != nullptr ? Player()->SkillNoIfLearned(skillId) : 0;
 	}
-	bool BlockingFlag(int) const override { return false; }
+	// Flag 1 is the level offer kept open by 20/58; no handler of 20/65 reads a flag byte
+	// from its body (it only ends the wait for the server), so flag 2 is never set.
+	bool BlockingFlag(int which) const override { return which == 1 && PlayerMoney().LevelOfferOpen != 0; }
 	std::int32_t MapX() const override { return H() != nullptr ? H()->MapX : 0; }
 	std::int32_t MapY() const override { return H() != nullptr ? H()->MapY : 0; }
 	std::uint16_t WeeklyUsedItem(int index) const override

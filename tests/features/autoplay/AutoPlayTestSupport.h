@@ -19,6 +19,7 @@
 #include "data/TableServices.h"
 #include "features/autoplay/AutoPlayGoHomeSaveForm.h"
 #include "features/autoplay/AutoPlayHost.h"
+#include "support/NeutralAutoPlayHost.h"
 #include "features/autoplay/AutoSlgPlayForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
@@ -36,7 +37,7 @@ struct AutoPlaySent {
 	std::string body; // the tool's 23/78 body at the send
 };
 
-class RecordingAutoPlayHost : public AutoPlayHost {
+class RecordingAutoPlayHost : public NeutralAutoPlayHost {
 public:
 	std::vector<AutoPlaySent> sent;
 	std::vector<std::string> notices, chat, asked;

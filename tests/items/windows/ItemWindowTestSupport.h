@@ -247,6 +247,7 @@ public:
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { }
 	void ClearAutoTakeOffFlags() override { }
+	void RecopyMount(int) override { }
 	std::uint8_t PlayerFlightLook() const override { return 0; }
 	void RestartSkyMapMusic() override { }
 	void SaveAttributes(int) override { }

@@ -62,6 +62,7 @@
 #include "net/Kestu_Connect_Send_Furniture.h"
 #include "net/Kestu_Connect_Send_Small.h"
 #include "net/Kestu_Connect_Send_Trade.h"
+#include "rules/RouteWalk.h"
 #include "rules/MapNumberRules.h"
 #include "rules/ItemSetRules.h"
 #include "rules/PetBonds.h"
@@ -319,6 +320,8 @@ public:
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
 		if (target == ItemHandOff::Emotion) return SocialExpressionButton(slot, value);
 		if (target == ItemHandOff::RemoteControlItem) return AutoPlayRemoteItemUsed(slot), true;
+		// A castle-building item asks to become the building's leader; the yes sends 88/12.
+		if (target == ItemHandOff::CastleBuilding) return PlayerRoute().AskRouteItem(static_cast<std::uint16_t>(value)), true;
 		if (target == ItemHandOff::BattleChooseItem) return ChooseBattleItem(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);

@@ -51,6 +51,7 @@
 #include "items/windows/Niska_OrgStoreHouseForm.h"
 #include "items/windows/ObtItemForm.h"
 #include "items/windows/Sarni_Menu.h"
+#include "rules/ResultNotices.h"
 #include "items/windows/StoreWindows.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_MiniThingGridForm.h"
@@ -86,6 +87,16 @@
 namespace orvel {
 
 namespace {
+
+// The work tool of a bag slot (1..75, the bag windows' cells counted on) with its grade.
+void StartWorkTool(int grade, int bagSlot)
+{
+	TPlayer *p = orvel::Player;
+	if (p == nullptr || bagSlot < 1 || bagSlot > 75 || grade < 0 || grade > 255) return;
+	p->FishingSlot = static_cast<std::uint8_t>(bagSlot);
+	p->FishingSlotB = static_cast<std::uint8_t>(grade);
+	PlayerFishing().StartFishing();
+}
 
 // The trade windows the managers open, close and fill: the item, partner and utensil
 // trade windows.
@@ -322,15 +333,9 @@ public:
 	}
 	bool MaidService() const override { return MaidManager != nullptr && MaidManager->Serving(); }
 	bool FurnitureSlotFree() const override { return true; }
-	bool UsedThisWeek(std::uint16_t) const override { return false; }
+	bool UsedThisWeek(std::uint16_t itemId) const override { return PlayerResults().UsedThisWeek(itemId); }
 	bool Fishing() const override { return orvel::Player != nullptr && orvel::Player->Fishing != 0; }
-	void StartFishing(int grade, int bagSlot) override
-	{
-		if (orvel::Player == nullptr || bagSlot < 1 || bagSlot > 75 || grade < 0 || grade > 255) return;
-		orvel::Player->FishingSlot = static_cast<std::uint8_t>(bagSlot);
-		orvel::Player->FishingSlotB = static_cast<std::uint8_t>(grade);
-		PlayerFishing().StartFishing();
-	}
+	void StartFishing(int grade, int bagSlot) override { StartWorkTool(grade, bagSlot); }
 	void CancelFishing() override { PlayerFishing().CancelWorkItem(); }
 	bool AutoPlayRunning() const override { return orvel::AutoPlayRunning(); }
 	int RemoteSlot() const override { return LocalAutoPlay() != nullptr ? LocalAutoPlay()->RemoteSlot : 0; }
@@ -573,6 +578,16 @@ const char *CourierRefusal(const THuman &partner, int partnerSlot)
 bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
 	switch (target) {
+	case ItemHandOff::WorkTool:
+		// A running work item ends; otherwise the tool (value its grade) starts the work
+		// and the grid hides the equipment window.
+		if (Player == nullptr) return taken = false, true;
+		if (Player->Fishing != 0) {
+			PlayerFishing().CancelWorkItem();
+			return taken = false, true;
+		}
+		StartWorkTool(value, slot);
+		return taken = true, true;
 	case ItemHandOff::Express:
 		if (Cirva_ExpressForm == nullptr) return taken = false, true;
 		// A partner sent as courier: the express lock first (it shows its own text).
