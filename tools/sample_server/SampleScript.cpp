@@ -179,6 +179,8 @@ constexpr std::array Scenarios {
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "stalls", InstallStallsScenario },
 	Scenario { "pet-stall", InstallPetStallScenario },
+	Scenario { "partner-trade", InstallPartnerTradeScenario },
+	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
