@@ -59,8 +59,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// the partner windows' three, the training windows' two, the house's twenty-three, the prize
 	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
-	// card, the transfusion tool and its two bottles, the victory medal and the three city cards.
-	EXPECT_EQ(ItemFileSize, 112 * 451);
+	// card, the transfusion tool and its two bottles, the victory medal, the memory drive and the
+	// three city cards.
+	EXPECT_EQ(ItemFileSize, 113 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

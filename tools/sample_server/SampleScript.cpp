@@ -181,6 +181,7 @@ constexpr std::array Scenarios {
 	Scenario { "pet-stall", InstallPetStallScenario },
 	Scenario { "partner-trade", InstallPartnerTradeScenario },
 	Scenario { "stall-locks", InstallStallLocksScenario },
+	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

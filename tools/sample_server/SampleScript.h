@@ -256,6 +256,9 @@ std::string SamplePartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_
 // "partner-trade" (ScenarioPartnerTrade.cpp): the Pony and the Guard follow, the Guard
 // fights beside the player; the trader asks for a partner trade and offers his Pony.
 void InstallPartnerTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
+// proficiency for two skill EXP share cards.
+void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stall-locks" (ScenarioStallLocks.cpp): a coat held by support lies in the bag beside
 // the red herbs.
 void InstallStallLocksScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
