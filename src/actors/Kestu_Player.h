@@ -457,6 +457,18 @@ public:
 	std::uint8_t RouteReportFlag = 0;
 	std::uint8_t HousePoseFlag = 0;
 	std::uint8_t RemoteControl = 0;
+	// The states that forbid setting any stall ("Can't set stall now", "Can't set a stall ",
+	// "Can't use stall"). No message the client receives sets them: every kind-23 stall
+	// reply and the player state messages were searched, so they stay clear until one does.
+	std::uint8_t StallBusy = 0, StallBlocked = 0, StallRefused = 0;
+	// A points card stands on the item stall. The stall window lists bag goods only, so
+	// nothing sets it; its stop and the card's sale clear it.
+	std::uint8_t CardOnStall = 0;
+	// The dead flags of partner slots 1..10 (0 unused): a set one bars trading, riding,
+	// dismissing and the role choice of that partner. No message the client receives sets
+	// them (the partner messages of kind 19, the partner records and the battle messages
+	// were searched), so they stay clear until one does.
+	std::array<std::uint8_t, 11> PartnerDead {};
 	std::uint8_t InStoryScene = 0;
 	std::uint8_t NpcTalkLock = 0;
 	std::uint8_t SpecialActionOn = 0;

@@ -145,6 +145,8 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
 	// The fight test's victory medal.
 	items.push_back(SampleItem(34165, "Victory Medal", 3, 0, 2002));
+	// The memory drive whose menu opens the skill EXP share card window.
+	items.push_back(SampleItem(34440, "Memory Drive", 3, 9, 2001));
 	// The three city cards, played on another village of the strategic map.
 	items.push_back(SampleItem(34465, "Raid Card", 3, 9, 2001));
 	items.push_back(SampleItem(34466, "War Card", 3, 9, 2002));

@@ -60,7 +60,7 @@ TEquip WornCopyOf(const TThing &thing, int place)
 	item.PlusLevel = thing.PlusLevel;
 	item.AttrD = thing.AttrD;
 	item.ModelItemId = thing.ModelItemId;
-	item.AttrE = thing.AttrE;
+	item.AttrE = thing.SupportLock;
 	item.AttrF = thing.AttrF;
 	item.AttrG = thing.AttrG;
 	item.AttrH = thing.AttrH;
@@ -81,7 +81,7 @@ void TEquipManage::PutInBag(const TEquip &item, int bagSlot, bool withAttrH, boo
 	f.PlusLevel = item.PlusLevel;
 	f.AttrD = item.AttrD;
 	f.ModelItemId = item.ModelItemId;
-	f.AttrE = item.AttrE;
+	f.SupportLock = item.AttrE;
 	f.AttrF = item.AttrF;
 	f.AttrG = item.AttrG;
 	f.AttrH = withAttrH ? item.AttrH : 0;

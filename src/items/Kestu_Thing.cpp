@@ -22,10 +22,10 @@ void TThing::Clear()
 {
 	const std::uint8_t slot = SlotNo;
 	const std::int32_t pic2 = PicIndex2;
-	const std::uint8_t e = AttrE, f = AttrF, h = AttrH;
+	const std::uint8_t e = SupportLock, f = AttrF, h = AttrH;
 	*this = TThing(slot);
 	PicIndex2 = pic2;
-	AttrE = e;
+	SupportLock = e;
 	AttrF = f;
 	AttrH = h;
 }
@@ -33,10 +33,10 @@ void TThing::Clear()
 void TThing::Assign(const TThing &Source)
 {
 	const std::uint16_t content = ContentItemId;
-	const std::uint8_t e = AttrE, f = AttrF, h = AttrH;
+	const std::uint8_t e = SupportLock, f = AttrF, h = AttrH;
 	*this = Source;
 	ContentItemId = content;
-	AttrE = e;
+	SupportLock = e;
 	AttrF = f;
 	AttrH = h;
 }
@@ -71,7 +71,7 @@ std::uint8_t TThing::AddItem(const TFItem *items, const TItemPictures *pictures,
 	AttrD = fields.AttrD;
 	ModelItemId = fields.ModelItemId;
 	ContentItemId = fields.ContentItemId;
-	AttrE = fields.AttrE;
+	SupportLock = fields.SupportLock;
 	AttrF = fields.AttrF;
 	AttrH = fields.AttrH;
 	return 1;
@@ -100,7 +100,7 @@ std::string TThing::GetName(const TFItem *items) const
 TItemInstance TThing::Instance() const
 {
 	return { Damage, AttrA, ForgeLevel, AttrB, AttrC, SocketItemId, ExpireTime, PlusLevel, AttrD, ModelItemId,
-		ContentItemId, AttrE, AttrF, AttrH, AttrG };
+		ContentItemId, SupportLock, AttrF, AttrH, AttrG };
 }
 
 } // namespace orvel

@@ -83,7 +83,7 @@ std::string BuildItemStallPurchase(std::int32_t ownerId, std::span<const StallPu
 	auto w = StartBody(MsgKind::Item, ItemSub::BuyFromItemStall);
 	w.I32(ownerId);
 	for (const auto &item : items)
-		w.U8(item.cell).U8(item.count).U16(item.itemNo).U32(item.price);
+		w.U8(item.cell).U8(item.count).U16(item.itemNo).U32(item.serial);
 	return w.Take();
 }
 

@@ -45,7 +45,7 @@ struct StallPurchaseItem {
 	std::uint8_t cell = 0;
 	std::uint8_t count = 0;
 	std::uint16_t itemNo = 0;
-	std::uint32_t price = 0;
+	std::uint32_t serial = 0; // the goods' serial on the stall, as the stall list gave it
 };
 
 struct StallPurchaseUtensil {

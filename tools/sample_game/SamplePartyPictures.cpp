@@ -66,6 +66,10 @@ bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Btn_Strengthen", 67, 25, button },
 		{ "btn_UsePoint", 67, 25, button },
 		{ "Icon_PotentialMark_1", 12, 12, mark },
+		// The memory drive's menu and the skill EXP share card window.
+		{ "Btn_ReplenishMemHdd", 88, 25, button },
+		{ "Btn_ToShare", 88, 25, button },
+		{ "Form_ToShare", 215, 207, potential },
 	};
 	for (int c = 1; c <= 6; ++c) {
 		const auto shade = static_cast<std::uint8_t>(60 + 30 * c);

@@ -260,6 +260,17 @@ void InstallPetStallScenario(scripted::ScriptedServer &server, const SampleServe
 inline constexpr std::uint32_t kTourPetSeller = 6;
 // 23/111: the player's pet stall under the title, as the players around see it.
 std::string SamplePetStallOf(std::uint32_t playerId, std::string_view title);
+// 8/2: one attribute of the own partner in a slot, quiet.
+std::string SamplePartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_t value);
+// "partner-trade" (ScenarioPartnerTrade.cpp): the Pony and the Guard follow, the Guard
+// fights beside the player; the trader asks for a partner trade and offers his Pony.
+void InstallPartnerTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
+// proficiency for two skill EXP share cards.
+void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "stall-locks" (ScenarioStallLocks.cpp): a coat held by support lies in the bag beside
+// the red herbs.
+void InstallStallLocksScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The own pet stall's opening (23/60) confirmed (23/110); a pet stall's double click
 // (23/62) answered with the seller's two partners (23/113).
 void InstallPetStallAnswers(scripted::ScriptedServer &server, std::uint32_t sellerId);

@@ -21,19 +21,6 @@ constexpr std::uint32_t kPetSellerId = 3;
 constexpr std::uint16_t kPetStallPony = 10005, kPetStallGuard = 10001, kSellerKitty = 12002, kSellerWolf = 12101;
 constexpr std::uint8_t kPetStallItems = 23;
 
-// 8/2: a partner's attribute, quiet.
-std::string PetStallPartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_t value)
-{
-	std::string b = SampleBody(8, 2);
-	b.push_back(static_cast<char>(slot));
-	b.push_back(static_cast<char>(code));
-	b.push_back(1);
-	detail::PutU32(b, value);
-	detail::PutU32(b, 0);
-	b.push_back(1);
-	return b;
-}
-
 // 23/110 back to the seller: the client's title, count and records as they came.
 std::vector<std::string> OwnPetStallConfirmed(std::string_view body)
 {
@@ -77,6 +64,18 @@ std::string SellerPetsBody(std::uint32_t sellerId)
 
 } // namespace
 
+std::string SamplePartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_t value)
+{
+	std::string b = SampleBody(8, 2);
+	b.push_back(static_cast<char>(slot));
+	b.push_back(static_cast<char>(code));
+	b.push_back(1);
+	detail::PutU32(b, value);
+	detail::PutU32(b, 0);
+	b.push_back(1);
+	return b;
+}
+
 std::string SamplePetStallOf(std::uint32_t playerId, std::string_view title)
 {
 	std::string b = SampleBody(kPetStallItems, 111);
@@ -110,8 +109,8 @@ void InstallPetStallScenario(scripted::ScriptedServer &server, const SampleServe
 	entry.push_back(gold);
 	entry.push_back(PartnerJoins(kPetStallPony));
 	entry.push_back(PartnerJoins(kPetStallGuard));
-	entry.push_back(PetStallPartnerAttr(1, 65, 3));
-	entry.push_back(PetStallPartnerAttr(2, 65, 3));
+	entry.push_back(SamplePartnerAttr(1, 65, 3));
+	entry.push_back(SamplePartnerAttr(2, 65, 3));
 	entry.push_back(SamplePetStallOf(kPetSellerId, "Pet corner"));
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	InstallPetStallAnswers(server, kPetSellerId);

@@ -24,11 +24,11 @@ TReSetForm *ReSetForm = nullptr;
 namespace {
 
 constexpr ToolServiceLayout kCopy { "TCopyForm", "Form_Copy", 215, 207, 193, 40, 178, 112, true, 22, 67, "CopyItem", 50,
-	35, 34523, 34523 };
+	35, 34523, 34523, false };
 constexpr ToolServiceLayout kRestore { "TRestoreForm", "Form_Restore", 215, 260, 193, 40, 233, 112, true, 22, 67,
-	"RestoreItem", 51, 36, 34478, 34479 };
+	"RestoreItem", 51, 36, 34478, 34479, true };
 constexpr ToolServiceLayout kReset { "TReSetForm", "Form_EquipReSet", 220, 234, 180, 34, 205, 106, false, 88, 81,
-	"ReSetItem", 52, 37, 34549, 34550 };
+	"ReSetItem", 52, 37, 34549, 34550, true };
 
 constexpr std::uint8_t kCopyBarredClasses[] { 21, 25, 26, 28, 29, 30, 53, 55 };
 
@@ -89,6 +89,8 @@ void TToolServiceForm::PlaceItem(int Slot, std::uint16_t)
 {
 	TThingManage *things = CraftThings();
 	if (things == nullptr || !IsBagSlot(Slot)) return;
+	if (layout_.RefusesSupportHold && BagThing(Slot).SupportLock == 1)
+		return CraftNotice("Item locked. Please contact support", 2000);
 	if (things->CheckSlotLock(Slot, true, 0) != 0 || !things->CanUseSlot(Slot)) return Refuse("Locked, can't use item");
 	if (BagThing(ToolSlot).Count == 0) return;
 	if (!TargetAccepted(BagThing(Slot))) return;

@@ -29,6 +29,7 @@ struct ToolServiceLayout {
 	const char *IconName;
 	std::uint8_t HolderKind, LockCode;
 	std::uint16_t ToolA, ToolB;
+	bool RefusesSupportHold; // an item held by support may not be restored or reset
 };
 
 class TToolServiceForm : public TJarvo_FixedForm {

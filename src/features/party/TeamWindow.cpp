@@ -288,11 +288,15 @@ void TWenki_TeamForm::RefreshRows()
 		NameEditors[i]->Visible = true;
 		if (NameEditors[i]->ReadOnly) NameEditors[i]->SetText(p->Name);
 		NameEditors[i]->SetHint(OwnFlag(*p) == 1 ? "Change name" : "");
+		const bool dead = slot < me.PartnerDead.size() && me.PartnerDead[slot] != 0;
 		if (me.ActivePartnerId != 0) {
 			StateButtons[i]->Visible = true;
 			if (p->Id == me.ActivePartnerId) SetRowState(r, 1);
+			else if (dead)
+				SetPicture(*StateButtons[i], "btn_Dead");
 		} else if (OwnFlag(*p) == 1 || OwnFlag(*p) == 2) {
 			StateButtons[i]->Visible = true;
+			if (dead) SetPicture(*StateButtons[i], "btn_Dead");
 		}
 	}
 	if (const std::uint8_t ridden = me.RiddenPartnerSlot(); ridden != 0)

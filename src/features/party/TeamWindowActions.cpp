@@ -36,6 +36,11 @@ void WindowSend(std::uint8_t kind, std::uint8_t sub)
 	if (TeamHost *h = Team()) h->Send(kind, sub);
 }
 
+bool PartnerIsDead(std::int32_t slot)
+{
+	return Player != nullptr && slot >= 1 && slot <= 10 && Player->PartnerDead[static_cast<std::size_t>(slot)] != 0;
+}
+
 std::uint8_t BattleState()
 {
 	const TeamHost *h = Team();
@@ -196,6 +201,7 @@ void TWenki_TeamForm::PartnerAction(std::int32_t Row)
 	const std::uint8_t slot = SlotOfRow(Row);
 	TFollowNpc *p = SlotPartner(slot);
 	if (p == nullptr || p->Id == 0) return;
+	if (PartnerIsDead(slot)) return WindowSay("Can't revive in City battle", 1200);
 	const auto npc = static_cast<std::uint16_t>(p->Id);
 	const bool isBattlePartner = Player->ActivePartner == slot;
 	const bool isExtra = Player->IndexOfExtraPartner(slot) != 0;
@@ -276,6 +282,7 @@ void TWenki_TeamForm::ApplyRide(std::int32_t Slot)
 	const TFollowNpc *p = SlotPartner(Slot);
 	if (p == nullptr || p->Id == 0) return;
 	if (Player->UsingUtensil != 0) return WindowSay("Using item, can't ride", 1200);
+	if (PartnerIsDead(Slot)) return WindowSay("Can't ride", 1200);
 	const auto mirror = [this] {
 		const std::uint8_t ridden = Player->RiddenPartnerSlot();
 		for (std::size_t i = 1; i <= Rows; ++i) RideIntent[i] = i == ridden ? 1 : 0;
@@ -309,6 +316,7 @@ void TWenki_TeamForm::DismissClick(std::int32_t Row)
 	if (h->ExpressPartnerNpc() != 0 && h->ExpressPartnerNpc() == p->Id) return WindowSay("Delivering, cant dismiss", 1200);
 	if (h->ForagePartnerNpc() != 0 && h->ForagePartnerNpc() == p->Id) return WindowSay("This partner can't dismiss", 1200);
 	if (h->PetStallHolds(slot)) return WindowSay("Partner is on sale", 1200);
+	if (PartnerIsDead(slot)) return WindowSay("Can't remove partner now", 1200);
 	if (p->Ridden != 0) return WindowSay("Currently riding", 1500);
 	if (BattleState() != 0) return WindowSay("Can't dismiss in battle", 1200);
 	SendPartnerId = static_cast<std::int32_t>(p->Id);

@@ -13,8 +13,11 @@
 #include "data/TFNpc.h"
 #include "features/party/FNpcManage.h"
 #include "features/party/ForageForm.h"
+#include "features/party/PartyCommon.h"
+#include "features/party/PetBodyOffForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/MoneyCommon.h"
+#include "features/trade/PartnerFigure.h"
 #include "features/trade/StallHost.h"
 #include "features/trade/Zello_ItemStallForm.h"
 #include "items/windows/Cirva_ExpressForm.h"
@@ -26,6 +29,7 @@
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -113,13 +117,7 @@ TJarvo_Editor *PetPriceField(TJarvo_GrBasic *parent, std::int32_t x, std::int32_
 	return e;
 }
 
-TJarvo_panel *ExpMark(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y)
-{
-	TJarvo_panel *mark = MoneyPicture(parent, "Icon_RidePetEXPChang", x, y, 18, 17);
-	mark->Hint = "Convert EXP, only 1 use";
-	mark->Visible = false;
-	return mark;
-}
+TJarvo_panel *ExpMark(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y) { return PartnerExpMark(parent, x, y); }
 
 // Look cells 1..6 and equipment cells 1..11 of a panel at columns x0 and x1.
 constexpr std::int32_t kLookCellAt[7][2] { {}, { 0, 98 }, { 1, 202 }, { 0, 150 }, { 1, 150 }, { 0, 202 }, { 1, 98 } };
@@ -233,6 +231,9 @@ TCirva_PetStallForm::TCirva_PetStallForm()
 	for (int i = 1; i <= 3; ++i)
 		ExpMarks[static_cast<std::size_t>(i)] = ExpMark(this, 375 + 183 * (i - 1), 305);
 	ExpMarks[4] = ExpMark(this, 172, 305);
+	CurrentElementIcon = PartnerElementPanel(this, 30, 58);
+	for (int i = 1; i <= 3; ++i)
+		ElementIcons[static_cast<std::size_t>(i)] = PartnerElementPanel(this, 235 + 183 * (i - 1), 58);
 	CagePicture = UiPicIndex("Icon_PetInCage");
 	if (Cirva_PetStallForm == nullptr) Cirva_PetStallForm = this;
 }
@@ -454,6 +455,7 @@ bool TCirva_PetStallForm::OpenRefused()
 	if (sp.NoStall) return PetStallNotice("Can?t set stall here", 2000), true;
 	const StallBlockers b = StallHosts() != nullptr ? StallHosts()->Blockers() : StallBlockers {};
 	if (b.RemoteControl) return PetStallNotice("Can't perform during remote control", 2000), true;
+	if (b.Refused) return PetStallNotice("Can't use stall", 2000), true;
 	if (b.Riding) return PetStallNotice("Cant do while riding", 2000), true;
 	if (b.VehicleOut) return PetStallNotice("Collect vehicle before set stall", 2000), true;
 	if (Player->ItemStallOpen != 0 || Player->PetStallOpen != 0 || Player->UtensilStallOpen != 0)
@@ -463,6 +465,8 @@ bool TCirva_PetStallForm::OpenRefused()
 	if (!PetStallNameAllowed(NameEditor->Text)) return PetStallNotice("Don't swear!", 2000), true;
 	if (StallCount <= 0) return PetStallNotice("Use at least 1 partner", 2000), true;
 	if (b.Fishing) return PetStallNotice("Fishing. Can't use", 2000), true;
+	if (b.Busy) return PetStallNotice("Can't set stall now", 2000), true;
+	if (b.Blocked) return PetStallNotice("Can't set a stall ", 2000), true;
 	for (std::size_t i = 1; i <= 3; ++i) {
 		const std::int64_t price = DecimalOf(PriceEditors[i]->Text).value_or(0);
 		const TstallPet &f = StallPets[i];
@@ -568,11 +572,21 @@ namespace {
 
 void DrawStallPetFigure(TstallPet &figure, std::int32_t x, std::int32_t y, std::uint8_t motion)
 {
-	if (!figure.Filled()) return;
-	figure.ScreenX = figure.MapX = x;
-	figure.ScreenY = figure.MapY = y;
-	figure.Motion = motion == 0 ? 13 : motion;
-	figure.DrawFigure(0, 1, 0, 255);
+	if (figure.Filled()) DrawPartnerFigure(figure, figure.AlteredLookId, x, y, motion);
+}
+
+// A partner's level and HP pair in the status bar's digits.
+void DrawPetValues(const TstallPet &f, std::int32_t levelX, std::int32_t levelY, std::int32_t hpX, std::int32_t hpY)
+{
+	StallHost *digits = StallHosts();
+	if (digits == nullptr) return;
+	digits->DrawLevelAt(f.Level, levelX, levelY);
+	digits->DrawValuePairAt(f.Hp, f.MaxHp, hpX, hpY);
+}
+
+void DrawChangedMark(std::int32_t x, std::int32_t y)
+{
+	if (Ruvo_BodyOffForm != nullptr) Ruvo_BodyOffForm->DrawModelMark(x, y);
 }
 
 } // namespace
@@ -593,6 +607,7 @@ void TCirva_PetStallForm::Draw()
 	for (std::size_t j = 7; j <= 11; ++j)
 		CurrentEquipCells[j]->Visible = browsing && CurrentEquipCells[j]->ItemId != 0;
 	ExpMarks[4]->Visible = false;
+	CurrentElementIcon->Visible = false;
 	PutButton->Visible = TakeOffButton->Visible = false;
 	if (browsing) {
 		if (NotForSale(p->Id))
@@ -609,10 +624,11 @@ void TCirva_PetStallForm::Draw()
 			UiTextBox(at.X + 130, at.Y + 58, 0, kPetPriceYellow, 0, 48, 12, "+" + std::to_string(PreviewPet.Potential));
 		}
 		DrawStallPetFigure(PreviewPet, at.X + 110, at.Y + 205, 13);
-		UiTextBox(at.X + 63, at.Y + 57, 0, 0xFFFFFF, 0, 40, 12, "LV" + std::to_string(PreviewPet.Level));
-		UiTextBox(at.X + 39, at.Y + 305, 0, 0xFFFFFF, 0, 80, 12,
-		    std::to_string(PreviewPet.Hp) + "/" + std::to_string(PreviewPet.MaxHp));
+		DrawPetValues(PreviewPet, at.X + 63, at.Y + 57, at.X + 39, at.Y + 305);
 		DrawLifeIcons(p->GetAttr(kPetStallLivesAttr), at.X + 115, at.Y + 290);
+		DrawMainInfoDigits(PartnerFriendship(*p), at.X + 61, at.Y + 288);
+		ShowPartnerElement(*CurrentElementIcon, p->Element);
+		if (PreviewPet.AlteredLookId != 0) DrawChangedMark(at.X + 135, at.Y + 305);
 		ExpMarks[4]->Visible = FNpc != nullptr && FNpc->IsNpcTradeable(static_cast<std::uint16_t>(p->Id))
 		    && p->ConversionUsed == 0;
 	}
@@ -622,6 +638,7 @@ void TCirva_PetStallForm::Draw()
 		TstallPet &f = StallPets[i];
 		const std::int32_t dx = 183 * static_cast<std::int32_t>(i - 1);
 		ExpMarks[i]->Visible = false;
+		ElementIcons[i]->Visible = false;
 		if (!f.Filled()) {
 			NameEditors[i]->SetText("");
 			continue;
@@ -634,9 +651,11 @@ void TCirva_PetStallForm::Draw()
 		}
 		DrawStallPetFigure(f, at.X + 308 + dx, at.Y + 205, 11);
 		NameEditors[i]->SetText(f.Name);
-		UiTextBox(at.X + 272 + dx, at.Y + 57, 0, 0xFFFFFF, 0, 40, 12, "LV" + std::to_string(f.Level));
-		UiTextBox(at.X + 249 + dx, at.Y + 305, 0, 0xFFFFFF, 0, 80, 12, std::to_string(f.Hp) + "/" + std::to_string(f.MaxHp));
+		DrawPetValues(f, at.X + 272 + dx, at.Y + 57, at.X + 249 + dx, at.Y + 305);
 		DrawLifeIcons(f.Lives, at.X + 321 + dx, at.Y + 290);
+		if (q != nullptr) DrawMainInfoDigits(PartnerFriendship(*q), at.X + 264 + dx, at.Y + 288);
+		ShowPartnerElement(*ElementIcons[i], q != nullptr ? q->Element : f.Element);
+		if (f.AlteredLookId != 0) DrawChangedMark(at.X + 340 + dx, at.Y + 305);
 		ExpMarks[i]->Visible = FNpc != nullptr && FNpc->IsNpcTradeable(static_cast<std::uint16_t>(f.Id)) && q != nullptr
 		    && q->ConversionUsed == 0;
 	}

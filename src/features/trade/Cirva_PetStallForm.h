@@ -25,6 +25,7 @@ class THobra_EquipImage;
 class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_panel;
+class TZello_ElementIconPanel;
 
 namespace net {
 class BodyReader;
@@ -82,6 +83,8 @@ public:
 	TJarvo_Editor *CurrentPriceEditor = nullptr;
 	std::int32_t CagePicture = -1;
 	std::array<TJarvo_panel *, 5> ExpMarks {}; // 1..3 the positions, 4 the chosen partner
+	TZello_ElementIconPanel *CurrentElementIcon = nullptr;
+	std::array<TZello_ElementIconPanel *, 4> ElementIcons {}; // positions 1..3
 
 	void Show() override;
 	void Hide() override;

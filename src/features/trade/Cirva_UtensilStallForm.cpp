@@ -343,6 +343,9 @@ bool TCirva_UtensilStallForm::Refused()
 	const StallBlockers b = StallHosts() != nullptr ? StallHosts()->Blockers() : StallBlockers {};
 	if (b.RemoteControl) return UtensilNotice("Can't perform during remote control", 2000), true;
 	if (b.Fishing) return UtensilNotice("Fishing. Can't use", 2000), true;
+	if (b.Busy) return UtensilNotice("Can't set stall now", 2000), true;
+	if (b.Blocked) return UtensilNotice("Can't set a stall ", 2000), true;
+	if (b.Refused) return UtensilNotice("Can't use stall", 2000), true;
 	if (b.Riding) return UtensilNotice("Cant do while riding", 2000), true;
 	if (b.VehicleOut) return UtensilNotice("Collect vehicle before set stall", 2000), true;
 	if (Player->ItemStallOpen != 0 || Player->PetStallOpen != 0 || Player->UtensilStallOpen != 0)

@@ -10,16 +10,24 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "features/party/FNpcManage.h"
 #include "features/party/ForageForm.h"
+#include "features/party/PartyCommon.h"
+#include "features/party/PetBodyOffForm.h"
 #include "features/trade/MoneyCommon.h"
+#include "features/trade/PartnerFigure.h"
+#include "features/trade/StallHost.h"
 #include "items/Hobra_Equip.h"
+#include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -111,12 +119,21 @@ PartnerRefusal PartnerTradeRefusal(const TFollowNpc &p, std::uint8_t slot)
 	if (npcs != nullptr && npcs->GetNpcByte105(npc) != 0) return { "Can't trade", 1200 };
 	if (ForageForm != nullptr && ForageForm->Searcher && ForageForm->Searcher->Id != 0 && ForageForm->Searcher->Id == p.Id)
 		return { "Remove equips first", 1200 };
+	const TCirva_ExpressForm *express = Cirva_ExpressForm;
+	const StoreWindowHost *store = StoreHost();
+	if (express != nullptr && express->Courier.Id != 0 && static_cast<std::uint32_t>(express->Courier.Id) == p.Id
+	    && store != nullptr && store->Player().Delivering)
+		return { "Delivering, can't use", 1200 };
 	if (Player != nullptr && Player->CraftingPartnerId != 0 && Player->CraftingPartnerId == p.Id)
 		return { "Can't trade crafting partner", 1200 };
 	if (p.HireKind == 0) return { "Cant trade quest NPC", 1200 };
+	if (Player != nullptr && slot != 0 && Player->ActivePartner == slot) return { "Partner in battle mode", 2000 };
+	if (Player != nullptr && slot < Player->PartnerDead.size() && Player->PartnerDead[slot] != 0)
+		return { "Unavailable to dead partners", 1200 };
 	if (npcs != nullptr && npcs->GetNpcType(npc) == 32) return { "Can't trade reborn", 1200 };
 	if (p.Caged == 0 && p.Potential != 0) return { "Can't trade w/Potential", 1200 };
 	if (p.Caged == 0 && p.AlteredLookId != 0) return { "Use Pet Cage for altered pet", 1200 };
+	if (PartnerLives(p) == 0) return { "Partner's life is 0!", 1200 };
 	if (npcs != nullptr && npcs->GetMercenaryCode(npc) != 0) return { "Can't trade mercenary", 1200 };
 	if (p.Ridden != 0 && Player != nullptr && Player->RidePetSlot == slot) return { "Riding, can't trade", 1200 };
 	for (std::size_t place = 1; place <= 6; ++place)
@@ -168,6 +185,11 @@ THobra_TradeFNpcMenu::THobra_TradeFNpcMenu()
 	TradeButton->Visible = false;
 	CancelButton = MoneyButton(this, "Btn_close_2", 280, 411, 67, 25);
 	CancelButton->OnMouseUp = [this] { CancelTrade(); };
+	OtherElement = PartnerElementPanel(this, 35, 81);
+	OwnElement = PartnerElementPanel(this, 250, 81);
+	ExpMarks[1] = PartnerExpMark(this, 198, 358);
+	ExpMarks[2] = PartnerExpMark(this, 414, 358);
+	CagePicture = UiPicIndex("Icon_PetInCage");
 	PopUp = std::make_unique<THobra_PopFNpcInfoForm>();
 	if (Hobra_TradeFNpcMenu == nullptr) Hobra_TradeFNpcMenu = this;
 }
@@ -203,6 +225,9 @@ void THobra_TradeFNpcMenu::Show()
 	OwnNameEditor->SetText(Player != nullptr ? Player->Name : std::string {});
 	OwnGoldEditor->SetText("0");
 	OtherGoldEditor->SetText("0");
+	OwnFigure = std::make_unique<TFollowNpc>(-2, 0);
+	OtherFigure = std::make_unique<TFollowNpc>(-2, 0);
+	OtherPointed = false;
 	Other = {};
 	OfferSent = 0;
 	OfferReceived = 0;
@@ -229,6 +254,7 @@ void THobra_TradeFNpcMenu::Hide()
 	if (Visible && !quiet_) return CancelTrade();
 	TJarvo_Form::Hide();
 	OfferReceived = 0;
+	OtherPointed = false;
 }
 
 void THobra_TradeFNpcMenu::CancelTrade()
@@ -239,6 +265,7 @@ void THobra_TradeFNpcMenu::CancelTrade()
 	TradeAnswer = 2;
 	SelectedSlot = 0;
 	Send(12);
+	OwnElement->Visible = OtherElement->Visible = false;
 	HideQuietly();
 }
 
@@ -321,6 +348,7 @@ void THobra_TradeFNpcMenu::ShowOwnPartner()
 	    : nullptr;
 	OwnInCage = p != nullptr ? p->Caged : 0;
 	OwnPotential = p != nullptr ? p->Potential : 0;
+	if (p != nullptr && OwnFigure) OwnFigure->CopyFrom(*p);
 	for (std::size_t i = 1; i <= 6; ++i) {
 		if (p == nullptr) EmptyCell(*OwnCells[i]);
 		else FillCell(*OwnCells[i], p->LookSlotAt(i));
@@ -353,6 +381,14 @@ void THobra_TradeFNpcMenu::RevPartnerOffer(net::BodyReader &body)
 	o.ExpConverted = body.U8(at + 5);
 	o.AlteredLookId = body.U16(at + 6);
 	Other = o;
+	if (OtherFigure) {
+		if (o.NpcId != 0 && FNpc != nullptr) OtherFigure->SetNpc(o.NpcId);
+		OtherFigure->Id = o.NpcId;
+		OtherFigure->AlteredLookId = o.AlteredLookId;
+		if (o.AlteredLookId != 0) UnpackNpcLook(*OtherFigure, o.AlteredLookId);
+		OtherFigure->Caged = o.InCage ? 1 : 0;
+		OtherFigure->Potential = o.Potential;
+	}
 	std::size_t pos = at + 8;
 	const std::size_t m = body.U8(pos++);
 	const TFItem *items = ItemWindows().Items;
@@ -398,31 +434,97 @@ void THobra_TradeFNpcMenu::Draw()
 	// The grey faces stand where a button is hidden.
 	if (!OkButton->Visible) UiDrawPic(OkGreyFace, at.X + OkButton->Left, at.Y + OkButton->Top);
 	if (!TradeButton->Visible) UiDrawPic(TradeGreyFace, at.X + TradeButton->Left, at.Y + TradeButton->Top);
+	DrawOwnHalf(at);
+	DrawOtherHalf(at);
+}
+
+namespace {
+
+bool ExpMarkShown(std::uint32_t npc, std::uint8_t expConverted)
+{
+	return FNpc != nullptr && npc <= 0xFFFF && FNpc->IsNpcTradeable(static_cast<std::uint16_t>(npc))
+	    && expConverted == 0;
+}
+
+void DrawModelMark(std::int32_t x, std::int32_t y)
+{
+	if (Ruvo_BodyOffForm != nullptr) Ruvo_BodyOffForm->DrawModelMark(x, y);
+}
+
+} // namespace
+
+void THobra_TradeFNpcMenu::DrawOwnHalf(TPoint at)
+{
 	const TFNpc *npcs = FNpc;
-	if (SelectedSlot != 0 && Player != nullptr && SelectedSlot < TBasePlayer::PartnerSlotCount
-	    && Player->PartnerSlot[SelectedSlot]) {
-		const TFollowNpc &p = *Player->PartnerSlot[SelectedSlot];
-		const bool refused = npcs != nullptr && npcs->GetNpcByte105(static_cast<std::uint16_t>(p.Id)) != 0;
-		UiTextBox(at.X + 286, at.Y + 77, 0, 0xFFFFFF, 0, 40, 12, "LV" + std::to_string(p.Level));
-		UiTextBox(at.X + 300, at.Y + 96, 0, refused ? 0x1594FF : 0xFFFF00, 0, 85, 20,
-		    npcs != nullptr ? npcs->GetNpcName(static_cast<std::uint16_t>(p.Id)) : p.Name);
-		if (OwnInCage == 1) UiTextBox(at.X + 370, at.Y + 77, 0, 0x00FFFF, FontColor, 48, 12, "+" + std::to_string(OwnPotential));
+	const TFollowNpc *p = Player != nullptr && SelectedSlot != 0 && SelectedSlot < TBasePlayer::PartnerSlotCount
+	    ? Player->PartnerSlot[SelectedSlot].get()
+	    : nullptr;
+	if (p == nullptr || !OwnFigure) {
+		OwnElement->Visible = false;
+		ExpMarks[2]->Visible = false;
+		return;
 	}
-	if (Other.NpcId != 0) {
-		UiTextBox(at.X + 72, at.Y + 77, 0, 0xFFFFFF, 0, 40, 12, "LV" + std::to_string(Other.Level));
-		UiTextBox(at.X + 84, at.Y + 97, 0, 0xF0CAA6, 0, 85, 20, npcs != nullptr ? npcs->GetNpcName(Other.NpcId) : std::string {});
-		if (Other.InCage) UiTextBox(at.X + 155, at.Y + 77, 0, 0x00FFFF, FontColor, 48, 12, "+" + std::to_string(Other.Potential));
+	DrawPartnerFigure(*OwnFigure, p->AlteredLookId, at.X + 343, at.Y + 240, 11);
+	if (p->AlteredLookId != 0) DrawModelMark(at.X + 375, at.Y + 360);
+	StallHost *digits = StallHosts();
+	if (digits != nullptr) {
+		digits->DrawLevelAt(p->Level, at.X + 286, at.Y + 77);
+		digits->DrawValuePairAt(p->Hp, p->MaxHp, at.X + 268, at.Y + 362);
 	}
+	const bool refused = npcs != nullptr && npcs->GetNpcByte105(static_cast<std::uint16_t>(p->Id)) != 0;
+	UiTextBox(at.X + 300, at.Y + 96, 0, refused ? 0x1594FF : 0xFFFF00, 0, 85, 20,
+	    npcs != nullptr ? npcs->GetNpcName(static_cast<std::uint16_t>(p->Id)) : p->Name);
+	DrawLifeIcons(PartnerLives(*p), at.X + 345, at.Y + 345);
+	UiTextBox(at.X + 289, at.Y + 343, 0, 0xFFFFFF, FontColor, 16, 12, "--");
+	ShowPartnerElement(*OwnElement, p->Element);
+	if (OwnInCage == 1) {
+		UiDrawPic(CagePicture, at.X + 400, at.Y + 77);
+		UiTextBox(at.X + 370, at.Y + 77, 0, 0x00FFFF, FontColor, 48, 12, "+" + std::to_string(OwnPotential));
+	}
+	ExpMarks[2]->Visible = ExpMarkShown(p->Id, p->ConversionUsed);
+}
+
+void THobra_TradeFNpcMenu::DrawOtherHalf(TPoint at)
+{
+	const TFNpc *npcs = FNpc;
+	OtherPointed = false;
+	if (Other.NpcId == 0 || !OtherFigure) {
+		OtherElement->Visible = false;
+		ExpMarks[1]->Visible = false;
+		return;
+	}
+	OtherPointed = DrawPartnerFigure(*OtherFigure, Other.AlteredLookId, at.X + 133, at.Y + 240, 11);
+	if (Other.AlteredLookId != 0) DrawModelMark(at.X + 159, at.Y + 360);
+	if (StallHost *digits = StallHosts()) {
+		digits->DrawLevelAt(Other.Level, at.X + 72, at.Y + 77);
+		digits->DrawValuePairAt(Other.Hp, Other.MaxHp, at.X + 56, at.Y + 362);
+	}
+	UiTextBox(
+	    at.X + 84, at.Y + 97, 0, 0xF0CAA6, 0, 85, 20, npcs != nullptr ? npcs->GetNpcName(Other.NpcId) : std::string {});
+	DrawLifeIcons(Other.Lives, at.X + 130, at.Y + 345);
+	UiTextBox(at.X + 73, at.Y + 343, 0, 0xFFFFFF, FontColor, 16, 12, "--");
+	// 25/12 names no element: the other partner shows its kind's.
+	ShowPartnerElement(*OtherElement, npcs != nullptr ? npcs->GetNpcRecord(Other.NpcId).Element : 0);
+	if (Other.InCage) {
+		UiDrawPic(CagePicture, at.X + 185, at.Y + 77);
+		UiTextBox(at.X + 155, at.Y + 77, 0, 0x00FFFF, FontColor, 48, 12, "+" + std::to_string(Other.Potential));
+	}
+	ExpMarks[1]->Visible = ExpMarkShown(Other.NpcId, Other.ExpConverted);
 }
 
 void THobra_TradeFNpcMenu::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_Form::Paint(Input);
-	if (!Visible || OfferReceived == 0 || Other.NpcId == 0) return;
-	// The other partner's figure stands around (133, 240).
-	const TPoint at = GetScreenPos();
-	const std::int32_t x = Input.X - at.X, y = Input.Y - at.Y;
-	if (x >= 103 && x < 163 && y >= 150 && y < 245) PopUp->DrawAt(Input.X, Input.Y);
+	if (!Visible || OfferReceived == 0 || Other.NpcId == 0 || !OtherFigure) return;
+	// A sprite tells whether the pointer lay on it; a character figure stands in the box
+	// above its feet.
+	bool pointed = OtherPointed;
+	if (!PartnerDrawnAsSprite(*OtherFigure)) {
+		const TPoint at = GetScreenPos();
+		const std::int32_t x = Input.X - at.X, y = Input.Y - at.Y;
+		pointed = x >= 103 && x < 163 && y >= 150 && y < 245;
+	}
+	if (pointed) PopUp->DrawAt(Input.X, Input.Y);
 }
 
 } // namespace orvel

@@ -21,6 +21,8 @@ class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_GrBasic;
 class TFollowNpc;
+class TJarvo_panel;
+class TZello_ElementIconPanel;
 
 namespace net {
 class BodyReader;
@@ -73,7 +75,12 @@ public:
 	OfferedPartner Other;
 	PartnerInfoBlock InfoBlock {};
 	std::unique_ptr<THobra_PopFNpcInfoForm> PopUp;
-	std::int32_t OkGreyFace = -1, TradeGreyFace = -1;
+	std::int32_t OkGreyFace = -1, TradeGreyFace = -1, CagePicture = -1;
+	// The preview figures, made anew by every Show: the own offered partner and the other's.
+	std::unique_ptr<TFollowNpc> OwnFigure, OtherFigure;
+	TZello_ElementIconPanel *OtherElement = nullptr, *OwnElement = nullptr;
+	std::array<TJarvo_panel *, 3> ExpMarks {}; // 1 the other's, 2 the own
+	bool OtherPointed = false; // the pointer lay on the other figure when it was drawn
 
 	void OpenFor(std::int32_t playerId);
 	void Show() override;
@@ -93,6 +100,8 @@ public:
 	void RevPartnerOffer(net::BodyReader &body);
 
 private:
+	void DrawOwnHalf(TPoint at);
+	void DrawOtherHalf(TPoint at);
 	bool StallRefused();
 	void Send(std::uint8_t sub);
 	bool quiet_ = false;

@@ -318,6 +318,8 @@ TRuvo_AuctionManage::TRuvo_AuctionManage(TJarvo_GrBasic *AParent)
 		icon->DragEnabled = 0;
 		slot.ItemImage = icon;
 		slot.SellButton = MoneyButton(this, "btn_Auc_1", 179 + AucColumn(i), 405, 56, 21);
+		slot.SellButton->SetHint("Sell an item");
+		slot.SellButton->OnMouseUp = [&slot] { slot.CancelShown ? slot.CancelClick() : slot.SellClick(); };
 		slot.BidButton = MoneyButton(this, "btn_Bid_1", 117 + AucColumn(i), 405, 56, 21);
 		slot.BidButton->SetHint("Bid to buy");
 		slot.BidButton->OnMouseUp = [&slot] { slot.BidClick(); };
@@ -581,21 +583,19 @@ void TRuvo_AuctionManage::ReceiveResult(net::BodyReader &Body)
 
 void TRuvo_AuctionManage::Draw()
 {
+	// The sell button of each slot turns into its cancel button while the player's own
+	// item waits there; a sold-to-a-bidder item shows neither.
 	for (int i = 1; i <= kAuctionSlots; ++i) {
 		TRuvo_AucInlet &slot = Slots[static_cast<std::size_t>(i)];
-		TJarvo_FixedButton *b = slot.SellButton;
-		b->Setup("btn_Auc_1", 179 + AucColumn(i), 405, 56, 21, true, 0, 0, 56, 21);
-		b->SetHint("Sell an item");
-		b->OnMouseUp = [&slot] { slot.SellClick(); };
-		b->Visible = true;
-		if (slot.OwnPosition == 0) continue;
-		if (slot.OwnPosition == 1 && slot.TopBidderId != 0) {
-			b->Visible = false;
-			continue;
-		}
-		b->Setup("Btn_Cancel_7", 179 + AucColumn(i), 405, 56, 21, true, 0, 0, 56, 21);
-		b->SetHint("Cancel Sale");
-		b->OnMouseUp = [&slot] { slot.CancelClick(); };
+		TJarvo_FixedButton &b = *slot.SellButton;
+		const bool sold = slot.OwnPosition == 1 && slot.TopBidderId != 0;
+		b.Visible = !sold;
+		const bool cancel = slot.OwnPosition != 0 && !sold;
+		if (cancel == slot.CancelShown) continue;
+		slot.CancelShown = cancel;
+		b.PicName = cancel ? "Btn_Cancel_7" : "btn_Auc_1";
+		b.PicIndex = UiPicIndex(b.PicName);
+		b.SetHint(cancel ? "Cancel Sale" : "Sell an item");
 	}
 	TJarvo_FixedForm::Draw();
 	if (AuctionIcon >= 0)

@@ -56,6 +56,7 @@ public:
 	THobra_EquipImage *ItemImage = nullptr; // owned by the window
 	TJarvo_FixedButton *SellButton = nullptr;
 	TJarvo_FixedButton *BidButton = nullptr;
+	bool CancelShown = false; // the sell button shows its cancel face
 	std::uint32_t OwnBagSlot = 0;
 	std::uint8_t OwnPosition = 0; // 0 none, 1 on auction, 2..6 queue place 1..5
 	std::int32_t OwnPrice = 0;

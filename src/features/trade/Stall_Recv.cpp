@@ -83,6 +83,10 @@ void DescribeStallWindows(std::string &out)
 		    + t->OwnGoldEditor->Text + " slot " + std::to_string(t->SelectedSlot) + " sent "
 		    + std::to_string(t->OfferSent) + " received " + std::to_string(t->OfferReceived) + " answer "
 		    + std::to_string(t->TradeAnswer) + "\n";
+	if (const THobra_TradeFNpcMenu *t = Hobra_TradeFNpcMenu; t != nullptr && t->Visible && t->Other.NpcId != 0)
+		out += "partner-offer npc " + std::to_string(t->Other.NpcId) + " level " + std::to_string(t->Other.Level)
+		    + " hp " + std::to_string(t->Other.Hp) + "/" + std::to_string(t->Other.MaxHp) + " lives "
+		    + std::to_string(t->Other.Lives) + "\n";
 	if (const TCirva_PetStallForm *s = Cirva_PetStallForm; s != nullptr && (s->Visible || s->StallOpen)) {
 		out += "pet-stall title " + s->NameEditor->Text + " count " + std::to_string(s->StallCount) + " open "
 		    + std::to_string(s->StallOpen) + " chosen " + std::to_string(s->ChosenSlot) + " takings "

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -17,6 +18,7 @@
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect_Send_Stall.h"
 #include "net/SendBody.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -37,12 +39,6 @@ constexpr std::int32_t kTopPrice = 9999999;
 void BuyNotice(std::string_view text, int ms)
 {
 	if (ItemWindowHost *h = ItemWindows().Host) h->Notice(text, ms);
-}
-
-void PutLe(std::string &out, std::uint64_t v, int bytes)
-{
-	for (int i = 0; i < bytes; ++i)
-		out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 StallGoodsRecord ReadGoodsRecord(const net::BodyReader &body, std::size_t at)
@@ -315,7 +311,7 @@ void TZello_BuyItemStallForm::BuyClick()
 	if (s != nullptr && s->Minigame() != 0) return BuyNotice("Disabled for now", 1200);
 	TZello_ItemGrid grid(ItemWindows().Items);
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.CopyTo(&grid);
-	std::string entries;
+	std::vector<net::StallPurchaseItem> entries;
 	for (int p = 1; p <= 5; ++p) {
 		const TZello_SelectImage &image = *ChoiceImages[static_cast<std::size_t>(p)];
 		if (image.ItemId == 0 || image.Slot >= kRecords) continue;
@@ -324,16 +320,11 @@ void TZello_BuyItemStallForm::BuyClick()
 			int cell = 0;
 			if (grid.AddItem(r.ItemId, image.Count, cell) < image.Count) return BuyNotice("Not enough space", 3000);
 		}
-		PutLe(entries, r.Slot, 1);
-		PutLe(entries, static_cast<std::uint64_t>(image.Count), 1);
-		PutLe(entries, r.ItemId, 2);
-		PutLe(entries, r.Serial, 4);
+		entries.push_back({ r.Slot, static_cast<std::uint8_t>(image.Count), r.ItemId, r.Serial });
 	}
 	const std::int64_t total = ChoiceTotal();
 	if (Player == nullptr || Player->Gold < total) return BuyNotice("Not enough gold", 1200);
-	BuyBody = std::string { 23, 33 };
-	PutLe(BuyBody, static_cast<std::uint32_t>(OwnerId), 4);
-	BuyBody += entries;
+	BuyBody = net::BuildItemStallPurchase(OwnerId, entries);
 	if (ItemWindowHost *h = ItemWindows().Host) h->Send(23, 33, 0);
 	Hide();
 }

@@ -18,6 +18,7 @@
 #include "items/windows/StoreWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
@@ -275,6 +276,7 @@ void TZello_ItemStallForm::CellClick(int c)
 	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != 34194) return StallNotice("Can't trade this", 2000);
 	if (w.Items->GetMagicBottleKind(id) != 0 && thing.AttrB != 0)
 		return StallNotice(Cells[static_cast<std::size_t>(c)]->Hint + "Can't trade used item!", 2000);
+	if (thing.SupportLock == 1) return StallNotice("Item locked. Please contact support", 2000);
 	if (w.Items->IndexOfId(id) == 0) return;
 	if (Tab == 1)
 		PutOnSupplyRow(c);
@@ -551,7 +553,8 @@ void TZello_ItemStallForm::Draw()
 void TZello_ItemStallForm::Paint(TJarvo_HInputDevice &Input)
 {
 	TZello_ItemGridForm::Paint(Input);
-	if (!Visible || !StallOpen()) return;
+	// The hint is the active window's: one drawn behind another window would show through.
+	if (!Visible || !StallOpen() || Handler == nullptr || Handler->ActiveWindow != this) return;
 	const TPoint at = GetScreenPos();
 	const bool supplyTab = Tab == 1;
 	for (std::size_t r = 1; r <= 5; ++r) {

@@ -179,6 +179,9 @@ bool TZello_ItemStallForm::OpenRefused()
 	if (b.Bath) return OpenNotice("Can't craft in bath", 2000), true;
 	if (b.RemoteControl) return OpenNotice("Can't perform during remote control", 2000), true;
 	if (b.Fishing) return OpenNotice("Fishing. Can't use", 2000), true;
+	if (b.Busy) return OpenNotice("Can't set stall now", 2000), true;
+	if (b.Blocked) return OpenNotice("Can't set a stall ", 2000), true;
+	if (b.Refused) return OpenNotice("Can't use stall", 2000), true;
 	if (Player->ItemStallOpen != 0 || Player->PetStallOpen != 0 || Player->UtensilStallOpen != 0)
 		return OpenNotice("Can't set two stalls at once", 2000), true;
 	if (b.Riding) return OpenNotice("Cant do while riding", 2000), true;
@@ -285,6 +288,7 @@ void TZello_ItemStallForm::StopStallClick()
 {
 	if (!StallOpen()) return;
 	SendItems(31);
+	Player->CardOnStall = 0;
 	Hide();
 	CardPrice = 0;
 	Card = {};
@@ -336,6 +340,7 @@ void TZello_ItemStallForm::RevSold(net::BodyReader &body)
 		text = "Sell Tembra Dorrin";
 		CardPrice = 0;
 		Card = {};
+		if (Player != nullptr) Player->CardOnStall = 0;
 	}
 	if (StoreWindowHost *s = StoreHost()) s->ChatLine(text, OwnId(), 10);
 	if (result == 1 && slot >= 1 && slot <= 50 && w.Lists != nullptr && w.Lists->Bag(slot).Count == 0) {

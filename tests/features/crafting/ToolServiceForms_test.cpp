@@ -26,6 +26,13 @@ TItemInstance Fields(std::uint8_t level, std::uint16_t gem, std::uint16_t model,
 	return f;
 }
 
+// Held by support: the restore and reset windows refuse it before any other check.
+TItemInstance Held(TItemInstance f)
+{
+	f.SupportLock = 1;
+	return f;
+}
+
 struct DropCase {
 	const char *what;
 	std::uint16_t id;
@@ -58,19 +65,24 @@ TEST(ToolServiceWindows, CopyDrops)
 	        { "forged", Blade, Fields(1, 0, 0), "Can't copy item" },
 	        { "with a gem", Blade, Fields(0, Gem, 0), "Can't copy item" },
 	        { "another look", Blade, Fields(0, 0, Robe), "Can't copy item" },
-	        { "its own look", Blade, Fields(0, 0, Blade), "" }, { "a plain blade", Blade, {}, "" } });
+	        { "its own look", Blade, Fields(0, 0, Blade), "" }, { "a plain blade", Blade, {}, "" },
+	        { "held by support", Blade, Held({}), "" } });
 }
 
 TEST(ToolServiceWindows, RestoreDrops)
 {
 	CheckDrops<TRestoreForm>(kRestorer, 36,
-	    { { "never sewn", Blade, {}, "Can't restore, not sewed" }, { "sewn", Blade, Fields(0, 0, Robe), "" } });
+	    { { "never sewn", Blade, {}, "Can't restore, not sewed" }, { "sewn", Blade, Fields(0, 0, Robe), "" },
+	        { "held by support", Blade, Held(Fields(0, 0, Robe)), "Item locked. Please contact support" },
+	        { "held and never sewn", Blade, Held({}), "Item locked. Please contact support" } });
 }
 
 TEST(ToolServiceWindows, ResetDrops)
 {
 	CheckDrops<TReSetForm>(kResetter, 37,
 	    { { "class 20", Scroll, {}, "Item can't be reset" }, { "no effects", Drained, {}, "Item can't be reset" },
+	        { "held by support", Blade, Held({}), "Item locked. Please contact support" },
+	        { "held with no effects", Drained, Held({}), "Item locked. Please contact support" },
 	        { "a class 1 charm", Charm, {}, "" },
 	        { "one effect at step 3", Blade, Fields(0, 0, 0, 0x30), "Can't reset, eq at max value" },
 	        { "one effect, the second step 3", Blade, Fields(0, 0, 0, 0x03), "" },

@@ -100,6 +100,39 @@ TEST_F(AuctionTest, SlotsOutsideOneToThreeAndShortBodies)
 	EXPECT_EQ(auction->Slot(1)->Price, 0);
 }
 
+// The sell button turns into the cancel button while the player's own item waits in the
+// slot, and hides once a bidder holds it; the press follows the face drawn last.
+TEST_F(AuctionTest, TheSellButtonFollowsTheOwnItem)
+{
+	TRuvo_AucInlet &s = *auction->Slot(1);
+	TJarvo_FixedButton &b = *s.SellButton;
+	struct Case {
+		std::uint8_t position;
+		std::int32_t bidder;
+		bool shown;
+		const char *face, *hint, *asked;
+	};
+	const Case cases[] {
+		{ 0, 0, true, "btn_Auc_1", "Sell an item", "" },
+		{ 1, 0, true, "Btn_Cancel_7", "Cancel Sale", "Cancel [ ] auction?" },
+		{ 3, 77, true, "Btn_Cancel_7", "Cancel Sale", "Cancel [ ] auction?" },
+		{ 1, 77, false, "btn_Auc_1", "Sell an item", "" },
+	};
+	for (const Case &c : cases) {
+		s.OwnPosition = c.position;
+		s.TopBidderId = c.bidder;
+		auction->Draw();
+		auction->Draw();
+		EXPECT_EQ(b.Visible, c.shown) << int(c.position);
+		EXPECT_EQ(b.PicName, c.face) << int(c.position);
+		EXPECT_EQ(b.Hint, c.hint) << int(c.position);
+		host.asked.clear();
+		auction->SellForm->Hide();
+		b.OnMouseUp();
+		EXPECT_EQ(host.asked, c.asked) << int(c.position);
+	}
+}
+
 TEST_F(AuctionTest, UnitPriceTable)
 {
 	struct Case {

@@ -131,6 +131,8 @@ public:
 	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
 	bool SupplyFurniture() const override { return furniture; }
 	StallBlockers Blockers() const override { return blockers; }
+	void DrawLevelAt(int, std::int32_t, std::int32_t) override { }
+	void DrawValuePairAt(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
 	bool furniture = true;
 	StallBlockers blockers;
 };
@@ -241,6 +243,7 @@ TEST_F(ItemStallTest, OpeningWithBothTabsSendsTheSupplyList)
 	EXPECT_TRUE(stall->VendingPrices[1]->ReadOnly);
 }
 
+// Each case also holds every later case's condition, so its text must win over theirs.
 TEST_F(ItemStallTest, OpeningChecksInOrder)
 {
 	struct Case {
@@ -252,9 +255,18 @@ TEST_F(ItemStallTest, OpeningChecksInOrder)
 		{ "stall-free scene", [](ItemStallTest &t) { t.w.store.sceneFlags = 2; }, { "Can't use stall", 2000 } },
 		{ "arena map", [](ItemStallTest &t) { t.w.player.MapNo = 100; }, { "Can't sell here", 2000 } },
 		{ "bath", [](ItemStallTest &t) { t.stallHost.blockers.Bath = true; }, { "Can't craft in bath", 2000 } },
+		{ "remote control", [](ItemStallTest &t) { t.stallHost.blockers.RemoteControl = true; },
+		    { "Can't perform during remote control", 2000 } },
+		{ "fishing", [](ItemStallTest &t) { t.stallHost.blockers.Fishing = true; }, { "Fishing. Can't use", 2000 } },
+		{ "stall busy", [](ItemStallTest &t) { t.stallHost.blockers.Busy = true; }, { "Can't set stall now", 2000 } },
+		{ "stall blocked", [](ItemStallTest &t) { t.stallHost.blockers.Blocked = true; },
+		    { "Can't set a stall ", 2000 } },
+		{ "stall refused", [](ItemStallTest &t) { t.stallHost.blockers.Refused = true; }, { "Can't use stall", 2000 } },
 		{ "another stall", [](ItemStallTest &t) { t.w.player.PetStallOpen = 1; },
 		    { "Can't set two stalls at once", 2000 } },
 		{ "riding", [](ItemStallTest &t) { t.stallHost.blockers.Riding = true; }, { "Cant do while riding", 2000 } },
+		{ "vehicle out", [](ItemStallTest &t) { t.stallHost.blockers.VehicleOut = true; },
+		    { "Collect vehicle before set stall", 2000 } },
 		{ "empty title", [](ItemStallTest &t) { t.stall->NameEditor->SetText(""); }, { "Enter a name", 1200 } },
 		{ "sworn title", [](ItemStallTest &t) { t.stall->NameEditor->SetText("bad shop"); }, { "Don't swear!", 2000 } },
 		{ "zero price", [](ItemStallTest &t) { t.stall->VendingPrices[1]->SetText("0"); },
@@ -262,7 +274,8 @@ TEST_F(ItemStallTest, OpeningChecksInOrder)
 		{ "15 characters", [](ItemStallTest &t) { t.stall->NameEditor->SetText("Fifteen letters"); },
 		    { "Name is too long", 1200 } },
 	};
-	for (const Case &c : cases) {
+	const std::size_t n = std::size(cases);
+	for (std::size_t i = 0; i < n; ++i) {
 		ItemStallTest &t = *this;
 		w.player.MapNo = 1;
 		w.player.PetStallOpen = 0;
@@ -271,16 +284,51 @@ TEST_F(ItemStallTest, OpeningChecksInOrder)
 		stall->Show();
 		w.Hold(3, RedHerb50, 5);
 		Put(0, 3, "10");
-		c.set(t);
+		// The later conditions first, so that of two on one field this case's stands.
+		for (std::size_t j = n; j-- > i;)
+			cases[j].set(t);
 		w.Notices().clear();
 		stall->OpenStallClick();
-		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { c.notice })) << c.name;
-		EXPECT_TRUE(w.TakeSent().empty()) << c.name;
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { cases[i].notice })) << cases[i].name;
+		EXPECT_TRUE(w.TakeSent().empty()) << cases[i].name;
 	}
 	stall->NameEditor->SetText("Fourteen chars");
 	w.Notices().clear();
 	stall->OpenStallClick();
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 23, 30, 0 } })) << "14 characters open";
+}
+
+// The goods checks of a bag click, in their order: each case also carries the later
+// cases' faults, and only a clean item goes on the row.
+TEST_F(ItemStallTest, BagClickChecksInOrder)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t forge;
+		std::uint16_t model;
+		std::uint8_t support;
+		const char *notice;
+	};
+	const Case cases[] {
+		{ "forged, another look, held", 1, Crate2x2, 1, "Can't trade this" },
+		{ "another look, held", 0, Crate2x2, 1, "Can't trade this" },
+		{ "held by support", 0, 0, 1, "Item locked. Please contact support" },
+		{ "its own look", 0, WoodSword, 0, "" },
+	};
+	for (const Case &c : cases) {
+		stall->Show();
+		TItemInstance f;
+		f.ForgeLevel = c.forge;
+		f.ModelItemId = c.model;
+		f.SupportLock = c.support;
+		w.lists.Bag(7) = TThing(7);
+		w.lists.Bag(7).AddItem(w.items.Table(), &w.host, 0, WoodSword, 1, f);
+		w.lists.RefreshCells();
+		w.Notices().clear();
+		stall->CellClick(7);
+		EXPECT_EQ(w.Notices().empty() ? std::string {} : w.LastNotice(), c.notice) << c.name;
+		EXPECT_EQ(stall->VendingImages[1]->ItemId, *c.notice == 0 ? WoodSword : 0) << c.name;
+	}
 }
 
 TEST_F(ItemStallTest, ARowWithoutGoodsOrWithAVanishedItemOpensNothingSilently)
@@ -352,11 +400,19 @@ TEST_F(ItemStallTest, ASaleNoticeTellsTheChatAndEmptiesOnlyASoldOutRow)
 	stall->RevSold(sword.Reader());
 	EXPECT_EQ(stall->VendingImages[2]->ItemId, 0);
 	EXPECT_EQ(stall->VendingPrices[2]->Text, "0");
+	w.player.CardOnStall = 1;
+	stall->RevSold(herbs.Reader());
+	EXPECT_EQ(w.player.CardOnStall, 1) << "goods leave the card on the stall";
 	TradeBody card(23, Bytes({ 34, 2 }) + Le16(0) + Bytes({ 1 }) + Le32(1000));
 	stall->RevSold(card.Reader());
-	EXPECT_EQ(stall->Takings, 1520);
-	EXPECT_EQ(w.store.chat, (std::vector<std::string> { "SoldRed Herb2pcs |77|10", "SoldWood Sword1pcs |77|10",
-	                            "Sell Tembra Dorrin|77|10" }));
+	EXPECT_EQ(w.player.CardOnStall, 0) << "the card was sold";
+	EXPECT_EQ(stall->Takings, 1540);
+	EXPECT_EQ(w.store.chat,
+	    (std::vector<std::string> { "SoldRed Herb2pcs |77|10", "SoldWood Sword1pcs |77|10", "SoldRed Herb2pcs |77|10",
+	        "Sell Tembra Dorrin|77|10" }));
+	w.player.CardOnStall = 1;
+	stall->StopStallClick();
+	EXPECT_EQ(w.player.CardOnStall, 0) << "stopping takes the card off";
 }
 
 TEST_F(ItemStallTest, SupplyMarksStopAtASlotOutsideTheBag)

@@ -106,6 +106,7 @@ protected:
 		p.PartnerNo = no;
 		p.PartnerInUse = 1;
 		p.Id = 500;
+		p.AttrValues[65] = 2; // lives
 		w.player.PartnerCount = std::max<std::uint8_t>(w.player.PartnerCount, no);
 		return p;
 	}
@@ -137,6 +138,7 @@ TEST_F(PartnerTradeTest, TheArrowsWalkThePartnerNumbers)
 	EXPECT_EQ(trade->SelectedSlot, 6) << "from none: the highest";
 }
 
+// Each case also holds every later case's condition, so its text must win over theirs.
 TEST_F(PartnerTradeTest, TheOfferChecksInOrder)
 {
 	struct Case {
@@ -146,13 +148,19 @@ TEST_F(PartnerTradeTest, TheOfferChecksInOrder)
 	};
 	const Case cases[] {
 		{ "own stall", [](TFollowNpc &, TPlayer &pl) { pl.PetStallOpen = 1; }, { "Can't do. Stall open", 2000 } },
-		{ "quest companion", [](TFollowNpc &p, TPlayer &) { p.HireKind = 0; }, { "Cant trade quest NPC", 1200 } },
 		{ "crafting", [](TFollowNpc &, TPlayer &pl) { pl.CraftingPartnerId = 500; },
 		    { "Can't trade crafting partner", 1200 } },
+		{ "quest companion", [](TFollowNpc &p, TPlayer &) { p.HireKind = 0; }, { "Cant trade quest NPC", 1200 } },
+		{ "fights beside the player", [](TFollowNpc &, TPlayer &pl) { pl.ActivePartner = 4; },
+		    { "Partner in battle mode", 2000 } },
+		{ "dead", [](TFollowNpc &, TPlayer &pl) { pl.PartnerDead[4] = 1; }, { "Unavailable to dead partners", 1200 } },
 		{ "potential out of a cage", [](TFollowNpc &p, TPlayer &) { p.Potential = 2; },
 		    { "Can't trade w/Potential", 1200 } },
 		{ "altered out of a cage", [](TFollowNpc &p, TPlayer &) { p.AlteredLookId = 501; },
 		    { "Use Pet Cage for altered pet", 1200 } },
+		{ "no lives left", [](TFollowNpc &p, TPlayer &) { p.AttrValues[65] = 0; }, { "Partner's life is 0!", 1200 } },
+		{ "ridden", [](TFollowNpc &p, TPlayer &pl) { p.Ridden = 1, pl.RidePetSlot = 4; },
+		    { "Riding, can't trade", 1200 } },
 		{ "a forged sword worn",
 		    [](TFollowNpc &p, TPlayer &) {
 			    p.LookSlotAt(3).ItemId = WoodSword;
@@ -161,21 +169,33 @@ TEST_F(PartnerTradeTest, TheOfferChecksInOrder)
 		    { "Inventory[ Wood Sword ]Item is non-tradeable", 2000 } },
 		{ "more gold than carried", [](TFollowNpc &, TPlayer &pl) { pl.Gold = 10; }, { "Not enough gold", 1200 } },
 	};
-	for (const Case &c : cases) {
+	const auto offerPartner = [this]() -> TFollowNpc & {
 		w.player.Gold = 500;
 		w.player.PetStallOpen = 0;
 		w.player.CraftingPartnerId = 0;
+		w.player.ActivePartner = 0;
+		w.player.PartnerDead = {};
+		w.player.RidePetSlot = 0;
 		TFollowNpc &p = Partner(4, 1);
 		trade->Show();
 		trade->BrowsePos = 0;
 		trade->NextPartnerClick();
+		return p;
+	};
+	const std::size_t n = std::size(cases);
+	for (std::size_t i = 0; i < n; ++i) {
+		TFollowNpc &p = offerPartner();
 		trade->OwnGoldEditor->SetText("100");
-		c.set(p, w.player);
+		for (std::size_t j = n; j-- > i;)
+			cases[j].set(p, w.player);
 		w.Notices().clear();
 		trade->OfferClick();
-		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { c.notice })) << c.name;
-		EXPECT_TRUE(w.TakeSent().empty()) << c.name;
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { cases[i].notice })) << cases[i].name;
+		EXPECT_TRUE(w.TakeSent().empty()) << cases[i].name;
 	}
+	offerPartner();
+	trade->OfferClick();
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 11, 0 } })) << "a clean partner goes";
 }
 
 std::string OfferItem(std::uint16_t id) { return Le16(id) + std::string(17, '\0'); }

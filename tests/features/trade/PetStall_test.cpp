@@ -45,7 +45,10 @@ class PetNames : public StallHost {
 public:
 	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
 	bool SupplyFurniture() const override { return false; }
-	StallBlockers Blockers() const override { return {}; }
+	StallBlockers Blockers() const override { return blockers; }
+	void DrawLevelAt(int, std::int32_t, std::int32_t) override { }
+	void DrawValuePairAt(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
+	StallBlockers blockers;
 };
 
 class PetStallTest : public ::testing::Test {
@@ -231,26 +234,36 @@ TEST_F(PetStallTest, OpeningSendsTheRecordsAndAStrayPriceOnlyResets)
 	EXPECT_EQ(w.LastNotice(), "Cancel stall first");
 }
 
-TEST_F(PetStallTest, OpeningChecks)
+// The opening's checks in their order: each case also holds every later case's
+// condition, so its text must win over theirs.
+TEST_F(PetStallTest, OpeningChecksInOrder)
 {
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Use at least 1 partner");
-	Put(1, "10");
-	stall->NameEditor->SetText("");
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Enter a name");
-	stall->NameEditor->SetText("bad pets");
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Don't swear!");
-	stall->NameEditor->SetText("Pets");
-	w.player.UtensilStallOpen = 1;
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Can't set two stalls at once");
-	w.player.UtensilStallOpen = 0;
-	w.player.MapNo = 12064;
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Can't sell here");
-	EXPECT_TRUE(w.TakeSent().empty());
+	const OrderedRefusal cases[] {
+		{ "arena map", [this] { w.player.MapNo = 12064; }, "Can't sell here" },
+		{ "stall-free scene", [this] { w.store.sceneFlags = 2; }, "Can't use stall" },
+		{ "remote control", [this] { names.blockers.RemoteControl = true; }, "Can't perform during remote control" },
+		{ "stall refused", [this] { names.blockers.Refused = true; }, "Can't use stall" },
+		{ "riding", [this] { names.blockers.Riding = true; }, "Cant do while riding" },
+		{ "vehicle out", [this] { names.blockers.VehicleOut = true; }, "Collect vehicle before set stall" },
+		{ "another stall", [this] { w.player.UtensilStallOpen = 1; }, "Can't set two stalls at once" },
+		{ "empty title", [this] { stall->NameEditor->SetText(""); }, "Enter a name" },
+		{ "sworn title", [this] { stall->NameEditor->SetText("bad pets"); }, "Don't swear!" },
+		{ "no partner", [this] { stall->TakeOffStallClick(); }, "Use at least 1 partner" },
+		{ "fishing", [this] { names.blockers.Fishing = true; }, "Fishing. Can't use" },
+		{ "stall busy", [this] { names.blockers.Busy = true; }, "Can't set stall now" },
+		{ "stall blocked", [this] { names.blockers.Blocked = true; }, "Can't set a stall " },
+		{ "zero price", [this] { stall->PriceEditors[1]->SetText("0"); }, "Can't be 0" },
+	};
+	const auto prepare = [this] {
+		stall->ResetStall();
+		w.player.MapNo = 1;
+		w.player.UtensilStallOpen = 0;
+		w.store.sceneFlags = 0;
+		names.blockers = {};
+		stall->NameEditor->SetText("Pets");
+		Put(1, "10");
+	};
+	CheckRefusalOrder(w, cases, prepare, [this] { stall->OpenStallClick(); });
 }
 
 TEST_F(PetStallTest, StoppingAStallTheServerNeverConfirmedClearsTheFlag)

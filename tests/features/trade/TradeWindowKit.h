@@ -4,7 +4,9 @@
 // check that a closed window left no bag slot locked.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,5 +83,28 @@ struct TradeWindowWorld : StoreWorld {
 	}
 	std::vector<SentMessage> TakeSent() { return std::exchange(host.sent, {}); }
 };
+
+// A refusal of a table of checks in their order. Each case also holds every later case's
+// condition (applied last first, so that of two on one field the case's own stands): its
+// notice alone must show and nothing go out.
+struct OrderedRefusal {
+	const char *name;
+	std::function<void()> set;
+	const char *notice;
+};
+inline void CheckRefusalOrder(TradeWindowWorld &w, std::span<const OrderedRefusal> cases,
+    const std::function<void()> &prepare, const std::function<void()> &press)
+{
+	for (std::size_t i = 0; i < cases.size(); ++i) {
+		prepare();
+		for (std::size_t j = cases.size(); j-- > i;)
+			cases[j].set();
+		w.Notices().clear();
+		press();
+		EXPECT_EQ(w.LastNotice(), cases[i].notice) << cases[i].name;
+		EXPECT_EQ(w.Notices().size(), 1u) << cases[i].name;
+		EXPECT_TRUE(w.TakeSent().empty()) << cases[i].name;
+	}
+}
 
 } // namespace orvel::test

@@ -15,7 +15,10 @@ class UtensilHost : public StallHost {
 public:
 	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
 	bool SupplyFurniture() const override { return false; }
-	StallBlockers Blockers() const override { return {}; }
+	StallBlockers Blockers() const override { return blockers; }
+	void DrawLevelAt(int, std::int32_t, std::int32_t) override { }
+	void DrawValuePairAt(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
+	StallBlockers blockers;
 };
 
 class UtensilStallTest : public ::testing::Test {
@@ -91,19 +94,45 @@ TEST_F(UtensilStallTest, OpeningSendsThePositionsAndAStalePriceOnlyResets)
 	EXPECT_EQ(w.LastNotice(), " Can't do. Stall is open");
 }
 
-TEST_F(UtensilStallTest, OpeningChecks)
+// The opening's checks in their order: each case also holds every later case's
+// condition, so its text must win over theirs.
+TEST_F(UtensilStallTest, OpeningChecksInOrder)
 {
+	const OrderedRefusal cases[] {
+		{ "stall-free scene", [this] { w.store.sceneFlags = 2; }, "Can't use stall" },
+		{ "arena map", [this] { w.player.MapNo = 100; }, "Can't sell here" },
+		{ "remote control", [this] { stallHost.blockers.RemoteControl = true; },
+		    "Can't perform during remote control" },
+		{ "fishing", [this] { stallHost.blockers.Fishing = true; }, "Fishing. Can't use" },
+		{ "stall busy", [this] { stallHost.blockers.Busy = true; }, "Can't set stall now" },
+		{ "stall blocked", [this] { stallHost.blockers.Blocked = true; }, "Can't set a stall " },
+		{ "stall refused", [this] { stallHost.blockers.Refused = true; }, "Can't use stall" },
+		{ "riding", [this] { stallHost.blockers.Riding = true; }, "Cant do while riding" },
+		{ "vehicle out", [this] { stallHost.blockers.VehicleOut = true; }, "Collect vehicle before set stall" },
+		{ "another stall", [this] { w.player.ItemStallOpen = 1; }, "Can't set two stalls at once" },
+		{ "empty title", [this] { stall->NameEditor->SetText(""); }, "Enter a name" },
+		{ "sworn title", [this] { stall->NameEditor->SetText("bad words"); }, "Don't swear!" },
+		{ "zero price", [this] { stall->PriceEditors[1]->SetText("0"); }, "Can't be 0" },
+	};
+	const auto prepare = [this] {
+		stall->ResetStall();
+		stall->OfferUtensil(11);
+		w.player.MapNo = 1;
+		w.player.ItemStallOpen = 0;
+		w.store.sceneFlags = 0;
+		stallHost.blockers = {};
+		stall->NameEditor->SetText("Shop");
+		Put("500");
+	};
+	CheckRefusalOrder(w, cases, prepare, [this] { stall->OpenStallClick(); });
+	stall->ResetStall();
+	stall->NameEditor->SetText("Shop");
+	stallHost.blockers = {};
+	w.store.sceneFlags = 0;
+	w.player.MapNo = 1;
+	w.player.ItemStallOpen = 0;
 	stall->OpenStallClick();
 	EXPECT_EQ(w.LastNotice(), "Sell at least 1 item");
-	Put("500");
-	stall->NameEditor->SetText("bad words");
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Don't swear!");
-	stall->NameEditor->SetText("Shop");
-	w.player.ItemStallOpen = 1;
-	stall->OpenStallClick();
-	EXPECT_EQ(w.LastNotice(), "Can't set two stalls at once");
-	EXPECT_TRUE(w.TakeSent().empty());
 }
 
 TEST_F(UtensilStallTest, ASaleEmptiesItsPositionButKeepsTheCount)

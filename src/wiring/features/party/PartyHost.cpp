@@ -1,12 +1,11 @@
 // The partner and pet windows in the running client: what they ask of the notice and
 // dialogue boxes, the connection, the battle, the equipment window's bag cells and the
 // figures they draw.
-#include "features/housing/TCirva_UseBedForm.h"
-#include "features/housing/TMorla_MaidManager.h"
-#include "wiring/features/party/PartyWiring.h"
+#include "features/party/PartyHost.h"
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,8 +18,10 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "features/battleorg/SmallStatusWindows.h"
+#include "features/housing/TCirva_UseBedForm.h"
+#include "features/housing/TMorla_MaidManager.h"
 #include "features/sceneevents/Doska_EventManage.h"
-#include "features/party/PartyHost.h"
 #include "gfx/DigitFonts.h"
 #include "hud/StatusValues.h"
 #include "items/Kestu_ThingLists.h"
@@ -39,6 +40,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/party/PartyWiring.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/rules/RulePlayer.h"
 
@@ -148,7 +150,13 @@ public:
 		const std::int32_t v = orvel::PetStat(&ShellRulePlayer(), npc, field);
 		return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 	}
-	std::int32_t SkillExp() const override { return 0; } // unnamed: nothing sets the player's skill EXP value
+	// The proficiency the share-card window spends is what the hard drive holds (104/2).
+	std::int32_t SkillExp() const override
+	{
+		const SmallWindowsHost *h = SmallWindows();
+		if (h == nullptr) throw std::logic_error("the small windows' host is not set");
+		return h->DriveAmount();
+	}
 	bool PetStallOpen() const override { return Player != nullptr && Player->PetStallOpen != 0; }
 	// The order text is filled for the send, as the inn's answer asks.
 	void SendPartnerNumbers() override { PlayerSmall().SendPartnerOrder(); }

@@ -55,7 +55,10 @@ public:
 	}
 	bool EquipWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
 
-	bool PartnerDead(int) const override { return false; } // unnamed: no message sets the partners' dead flags
+	bool PartnerDead(int slot) const override
+	{
+		return Player != nullptr && slot >= 1 && slot <= 10 && Player->PartnerDead[static_cast<std::size_t>(slot)] != 0;
+	}
 	bool NativeOutfitItem(std::uint16_t npc, std::uint16_t item) const override
 	{
 		return IsNpcGroupItem(npc, item);

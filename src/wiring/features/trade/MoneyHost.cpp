@@ -132,7 +132,7 @@ public:
 		item.upgradeLevel = t.PlusLevel;
 		item.elementBonus = t.AttrD;
 		item.modelItem = t.ModelItemId;
-		item.bagContents = t.AttrE;
+		item.bagContents = t.AttrH;
 		return item;
 	}
 	std::uint8_t CellLock(int slot) const override

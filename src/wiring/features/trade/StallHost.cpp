@@ -2,9 +2,12 @@
 // player's house and the player's states that forbid a stall.
 #include "features/trade/StallHost.h"
 
+#include <algorithm>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/trade/Zello_ItemStallForm.h"
+#include "hud/StatusValues.h"
 #include "rules/SmallFunctions.h"
 #include "shell/Kestu_Ctrl.h"
 #include "wiring/features/trade/TradeWiring.h"
@@ -24,9 +27,20 @@ public:
 		b.Bath = Player->InBath != 0;
 		b.RemoteControl = Player->RemoteControl != 0;
 		b.Fishing = Player->Fishing != 0;
+		b.Busy = Player->StallBusy != 0;
+		b.Blocked = Player->StallBlocked != 0;
+		b.Refused = Player->StallRefused != 0;
 		b.Riding = Player->RidePetSlot != 0;
 		b.VehicleOut = Player->VehicleState != 0;
 		return b;
+	}
+	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+	}
+	void DrawValuePairAt(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawValuePairAt(value, maximum, { x, y }, false);
 	}
 };
 
