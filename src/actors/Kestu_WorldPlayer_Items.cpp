@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -251,10 +252,12 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 	struct CompactCode {
 		std::uint8_t sub;
 		std::uint32_t mode;
+		int which;
 	};
-	for (const CompactCode c : { CompactCode { 53, 1 }, CompactCode { 103, 5 } }) {
+	for (const CompactCode c : { CompactCode { 53, 1, 1 }, CompactCode { 103, 5, 2 } }) {
 		const std::uint32_t mode = c.mode;
-		r.Register(kItemsKind, c.sub, [mode](net::BodyReader &body) {
+		const int which = c.which;
+		r.Register(kItemsKind, c.sub, [mode, which](net::BodyReader &body) {
 			const std::int32_t id = body.ReadI32();
 			const std::int32_t code = body.ReadI32();
 			THuman *h = Player != nullptr && Player->Id == static_cast<std::uint32_t>(id)
@@ -268,6 +271,7 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 			}
 			if (TWorldPlayer *p = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr)
 				SeparatePatt(p->Look, code, mode, -1);
+			ActorsWorld().LookCodeChanged(id, which, code);
 		});
 	}
 

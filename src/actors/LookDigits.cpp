@@ -1,7 +1,10 @@
 // Look digits: the placement of a look code's three groups by mode and part selector.
 #include "actors/LookDigits.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -66,6 +69,16 @@ void NoteLookFailure(std::string_view message)
 }
 
 } // namespace
+
+std::int32_t CompactLookCode(const LookDigits &Digits, int Which)
+{
+	static constexpr std::array<std::uint8_t, 9> kCode1 { 0, 1, 2, 3, 4, 5, 6, 7, 8 };
+	static constexpr std::array<std::uint8_t, 9> kCode2 { 9, 10, 11, 39, 40, 41, 42, 43, 44 };
+	std::int64_t code = 0;
+	for (const std::uint8_t at : Which == 1 ? kCode1 : kCode2)
+		code = std::min<std::int64_t>(code * 10 + Digits[at], INT32_MAX);
+	return static_cast<std::int32_t>(code);
+}
 
 void SetLookDebugSink(std::function<void(std::string_view line)> sink) { LookDebugSink() = std::move(sink); }
 

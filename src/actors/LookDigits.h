@@ -30,4 +30,10 @@ void SetLookDebugSink(std::function<void(std::string_view line)> sink);
 // negative digit stops the writing where it stands and notes a line; nothing is raised.
 void SeparatePatt(LookDigits &Digits, std::int32_t Code, std::uint32_t Mode, std::int8_t Part);
 
+// The compact look code of the digits, the inverse of the whole code's writing (code 1 as
+// mode 1 writes it, code 2 as mode 5 does), so that a figure drawn from the two codes looks
+// as the digits do. A code past the 32-bit range (a digit above 9 in front) is cut to its
+// largest value.
+std::int32_t CompactLookCode(const LookDigits &Digits, int Which);
+
 } // namespace orvel

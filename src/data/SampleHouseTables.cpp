@@ -111,4 +111,14 @@ rCompound2Rec SampleRiceBallRecipe()
 	return recipe;
 }
 
+// The ice box's timed rice ball from one red herb, which a partner may make.
+rCompound2Rec SampleCoolRiceBallRecipe()
+{
+	rCompound2Rec recipe = SampleRiceBallRecipe();
+	recipe.SecondId = SampleIceBox;
+	recipe.Materials[0] = { 2001, 1 };
+	recipe.Minutes = 2;
+	return recipe;
+}
+
 } // namespace orvel

@@ -65,6 +65,7 @@ rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();
 // The oven's rice ball, made at once from two red herbs.
 rCompound2Rec SampleRiceBallRecipe();
+rCompound2Rec SampleCoolRiceBallRecipe();
 
 // The player's city: the building types the sample city shows and the guard of its
 // defence buildings (SampleTables.cpp).

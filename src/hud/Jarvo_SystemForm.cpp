@@ -427,6 +427,12 @@ bool SystemSoundSwitchOn()
 	return form == nullptr || form->Settings.Switches[8] == 1;
 }
 
+std::uint8_t SystemTradeSwitch()
+{
+	const TJarvo_SystemForm *form = SystemWindow();
+	return form == nullptr ? 1 : form->Settings.Switches[6];
+}
+
 bool OnInterserver() { return login::SystemForm().InterserverFlag != 0; }
 
 } // namespace orvel

@@ -29,6 +29,10 @@ bool ChatSubCodeApplied(std::uint8_t sub);
 // The system window's effects switch ("soundOn") is on.
 bool SystemSoundSwitchOn();
 
+// The system window's trade switch as the server set it (33/2): 1 open, 2 locked; the
+// start-up 1 while the window has not been made.
+std::uint8_t SystemTradeSwitch();
+
 // The player is on the interserver: many actions refuse with "Doesn't work on Interserver".
 bool OnInterserver();
 inline constexpr const char *kInterserverRefusal = "Doesn't work on Interserver";

@@ -141,6 +141,8 @@ public:
 	void AskAbortCraft();
 	void AbortCraft();
 	void KeepCraft() { PendingConfirm = 0; }
+	// The resume question's OK: the crafter choice, unless another order is current.
+	void ResumeCraft();
 	void AskInstantFinish();
 	void InstantFinish();
 

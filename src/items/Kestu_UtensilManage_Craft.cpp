@@ -276,6 +276,13 @@ void TUtensilManage::AskAbortCraft()
 	house_.HideMakingWindows(true);
 }
 
+void TUtensilManage::ResumeCraft()
+{
+	if (player_.HouseScan[1] == 0) house_.ScanHouseThingKinds();
+	if (player_.CurrentCraftEntry != 0) return host_.Notice("Only 1 item a time!", 2000);
+	house_.ShowCrafterChoice();
+}
+
 void TUtensilManage::AbortCraft()
 {
 	PendingConfirm = 0;

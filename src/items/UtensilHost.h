@@ -113,6 +113,8 @@ public:
 
 	// The making windows (and the machine making window with Also) are hidden.
 	virtual void HideMakingWindows(bool also) = 0;
+	// The crafter choice window shown (who resumes a suspended order).
+	virtual void ShowCrafterChoice() = 0;
 	// The house changed: the formula window, while shown, counts its materials again.
 	virtual void RefreshMakingMaterials() = 0;
 

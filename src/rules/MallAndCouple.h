@@ -32,6 +32,9 @@ public:
 	void RevCouplePoseOff(net::BodyReader &body);
 
 	std::int32_t MallPoints = 0;
+	// The bonus points the mall's exchange pages spend. No message the server sends sets
+	// them (none of its answers names this balance), so they stay 0 unless a caller does.
+	std::int32_t BonusPoints = 0;
 	std::uint8_t CouplePose = 0;
 
 private:

@@ -88,5 +88,17 @@ TEST(SeparatePatt, NegativeCodeStopsAtItsFirstNegativeDigitAndNotesIt)
 	EXPECT_NE(lines[0].find("In THumManage.SeparatePatt Procedure "), std::string::npos);
 }
 
+TEST(CompactLookCode, ReadsBackTheCodesTheWholeWritingPlaced)
+{
+	LookDigits d = Nines();
+	SeparatePatt(d, 123456789, 1, -1);
+	SeparatePatt(d, 987654321, 5, -1);
+	EXPECT_EQ(CompactLookCode(d, 1), 123456789);
+	EXPECT_EQ(CompactLookCode(d, 2), 987654321);
+	EXPECT_EQ(CompactLookCode(NeutralLookDigits(), 1), kNeutralLookCode);
+	d[0] = 30; // a first digit far above 9 runs past the 32-bit range
+	EXPECT_EQ(CompactLookCode(d, 1), INT32_MAX);
+}
+
 } // namespace
 } // namespace orvel

@@ -213,6 +213,8 @@ public:
 	std::vector<std::int32_t> musicAnswers;
 	void MusicAnswered(std::int32_t track) override { musicAnswers.push_back(track); }
 	void HideMakingWindows(bool) override { ++makingHidden; }
+	int crafterChoices = 0;
+	void ShowCrafterChoice() override { ++crafterChoices; }
 	void RefreshMakingMaterials() override { ++materialRefreshes; }
 	void ItemFinderClear() override { finder.clear(); }
 	bool ItemFinderAdd(const ItemFinderEntry &e) override

@@ -9,6 +9,7 @@ namespace orvel::test {
 class NeutralActorWorld : public ActorWorld {
 public:
 	std::int32_t ViewLeft() const override { return 0; }
+	void LookCodeChanged(std::int32_t, int, std::int32_t) override { }
 	std::int32_t ViewTop() const override { return 0; }
 	std::int32_t GridOriginX() const override { return 0; }
 	std::int32_t GridOriginY() const override { return 0; }

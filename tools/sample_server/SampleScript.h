@@ -159,6 +159,8 @@ void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const Sample
 void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // 15/1: a partner of that NPC id joins the sample character.
 std::string PartnerJoins(std::uint16_t npc);
+// 8/2: the lives of the partner in slot 1..10 (a partner with none may not fight or craft).
+std::string PartnerLivesBody(std::uint8_t slot, std::uint8_t lives);
 // The partner requests answered at once: each search (23/88) with one piece of the sought
 // item (23/146), a summon (86/16) refused as the team is full (86/20 result 1).
 void InstallPartnerAnswers(scripted::ScriptedServer &server);
@@ -252,6 +254,14 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "board" (ScenarioBoard.cpp): the message board, the own message and a look change.
+void InstallBoardScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The entry's bodies with Trader (id 2) standing beside the own character and the bag.
+std::vector<std::string> TraderEntry();
+// "trade-lock" (ScenarioTradeLock.cpp): the own trade switch locked, Trader asks a trade.
+void InstallTradeLockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "crafter-choice" (ScenarioCrafterChoice.cpp): the making house with the Guard and a caged Pony.
+void InstallCrafterChoiceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "pet-stall" (ScenarioPetStall.cpp): two partners follow; the own pet stall's opening is
 // confirmed, and the neighbour's pet stall answers its double click with two partners.

@@ -54,6 +54,7 @@ std::vector<std::string> HouseStorageAfterEntry()
 	bodies.front() = PlayerRecordBody(SampleOwnRecordKind, self);
 	bodies.push_back(SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleBlueHerb, 10 }, { 3, kStorageHandCart, 1 } }));
 	bodies.push_back(PartnerJoins(kStorageGuard));
+	bodies.push_back(PartnerLivesBody(1, 3));
 	// Entry 2 of the queue: herb tea on the oven, waiting.
 	std::string list(1, '\2');
 	detail::PutU16(list, SampleHerbTea);

@@ -68,6 +68,8 @@ std::string PartnerJoins(std::uint16_t npc)
 	return b;
 }
 
+std::string PartnerLivesBody(std::uint8_t slot, std::uint8_t lives) { return PartnerAttr(slot, 65, lives); }
+
 void InstallPartnerAnswers(scripted::ScriptedServer &server)
 {
 	// 23/88: bag slot, partner slot, the item (u16), queued, sends; the pet finds one piece.

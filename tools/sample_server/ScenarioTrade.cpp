@@ -117,9 +117,8 @@ void InstallStoreAnswers(scripted::ScriptedServer &server)
 	});
 }
 
-void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+std::vector<std::string> TraderEntry()
 {
-	InstallSampleScript(server, config);
 	SamplePlayerRecord trader;
 	trader.id = kTraderId;
 	trader.name = "Trader";
@@ -129,6 +128,13 @@ void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerCo
 	std::vector<std::string> entry { SampleOwnRecordBody(), PlayerRecordBody(4, trader) };
 	for (std::string &body : SampleItemsAfterEntry())
 		entry.push_back(std::move(body));
+	return entry;
+}
+
+void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::vector<std::string> entry = TraderEntry();
 	entry.push_back(TradeI32(SampleBody(26, 4), kTradeStartGold));
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The trader asks on the first keep-alive in the world.

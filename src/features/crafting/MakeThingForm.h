@@ -122,6 +122,8 @@ public:
 	void SetFormula(int index);
 	bool CheckMaterials(bool refuse, bool mark);
 	void RequestMake();
+	// The making request text (64/1) for a workbench piece and formula, from the last count.
+	void PrepareRequest(std::uint16_t piece, std::uint16_t formula);
 	void AskBuyResources();
 	void BuyResources();
 	void RevBoughtResources(net::BodyReader &body);

@@ -297,14 +297,18 @@ void TZello_MakeThingInfoForm::RequestMake()
 		return CraftNotice("Remove stacked items ", 2000);
 	const int piece = h->FindPiece(f->SecondId, true, true);
 	if (piece == 0) return;
-	std::vector<net::CraftBagMaterial> bag;
-	for (const auto &[slot, count] : Counted.Bag)
-		bag.push_back({ slot, count });
-	Request = net::BuildCraftRequestText(
-	    static_cast<std::uint16_t>(piece), Formula, Counted.Quantity, bag, Counted.Furniture);
+	PrepareRequest(static_cast<std::uint16_t>(piece), Formula);
 	CraftSend(64, 1);
 	Hide();
 	h->ScanHouseKinds();
+}
+
+void TZello_MakeThingInfoForm::PrepareRequest(std::uint16_t piece, std::uint16_t formula)
+{
+	std::vector<net::CraftBagMaterial> bag;
+	for (const auto &[slot, count] : Counted.Bag)
+		bag.push_back({ slot, count });
+	Request = net::BuildCraftRequestText(piece, formula, Counted.Quantity, bag, Counted.Furniture);
 }
 
 void TZello_MakeThingInfoForm::AskBuyResources()

@@ -264,7 +264,7 @@ void TWenki_UsePointEncForm::AskOrStart(bool autoRun)
 		          66)
 		    + "?";
 	}
-	h->Ask(question, start, [this] { StopClick(); });
+	h->AskTimed(question, 5000, start, [this] { StopClick(); });
 }
 
 void TWenki_UsePointEncForm::OnceClick() { AskOrStart(false); }

@@ -153,7 +153,7 @@ void TMorla_SewingKitForm::PutItem(int Slot, int Position, bool Confirm)
 	if (Confirm) {
 		PendingSlot = Slot;
 		if (ItemWindowHost *h = CraftWindowHost())
-			h->Ask("Model equip stats will disappear.\nSure to use as design?",
+			h->AskTimed("Model equip stats will disappear.\nSure to use as design?", 10000,
 			    [this] { PutItem(PendingSlot, 1, false); }, [] {});
 		return;
 	}
@@ -238,8 +238,9 @@ void TMorla_SewingKitForm::OkClick()
 	ItemWindowHost *h = CraftWindowHost();
 	if (items == nullptr || h == nullptr) return;
 	if (!TypesMatch()) return CraftNotice("Equipment types not match", 3000);
-	h->Ask("Change of equip model makes it #rnon-tradeable/#r.\nSure to use?" + items->GetItemName(kKitOfKind[KitKind]) + "?",
-	    [this] { SendRequest(); }, [] {});
+	h->AskTimed(
+	    "Change of equip model makes it #rnon-tradeable/#r.\nSure to use?" + items->GetItemName(kKitOfKind[KitKind]) + "?",
+	    10000, [this] { SendRequest(); }, [] {});
 }
 
 void TMorla_SewingKitForm::SendRequest()

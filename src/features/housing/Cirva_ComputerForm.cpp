@@ -8,17 +8,18 @@
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
+#include "features/housing/FNPC_MakeForm.h"
 #include "features/housing/HousingHost.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "rules/PlayerSmallHandlers.h"
+#include "ui/Jarvo_UI_HintBox.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
 
 Cirva_ComputerForm *ComputerForm = nullptr;
-TFNPC_MakeForm *FNPC_MakeForm = nullptr;
 
 namespace {
 
@@ -155,6 +156,13 @@ void Cirva_ComputerForm::Refresh()
 	}
 }
 
+bool Cirva_ComputerForm::NameHovered(const HousingContext &c, int entry, std::int32_t length) const
+{
+	const std::int32_t x = c.Host->PointerX() - Left, y = c.Host->PointerY() - Top;
+	const std::int32_t top = 99 + kComputerRowStep * (entry - 1);
+	return x >= 24 && x < 24 + 8 * length && y >= top && y < top + 20;
+}
+
 void Cirva_ComputerForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
@@ -172,6 +180,9 @@ void Cirva_ComputerForm::Draw()
 		if (bar >= 0) UiDrawPicPart(bar, Left + 151, Top + 103 + dy, 0, 0, row.BarWidth, 3);
 		const std::string name = c.Items->GetItemName(e.ProductId);
 		UiTextLine(Left + 24, Top + 99 + dy, 0, e.Blocked != 0 ? 0x0000FF : 0xFFFFFF, 0, name);
+		if (e.Blocked != 0 && NameHovered(c, k, static_cast<std::int32_t>(name.size())))
+			DrawTextHintBoxEx(
+			    Left - 132, Top + 99 + dy, "Next tool required" + row.Hint, 16, 16, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
 	const std::int32_t total = TotalMinutes();
 	UiTextLine(Left + 24, Top + 269, 0, 0xFFFFFF, 0,
@@ -216,7 +227,7 @@ void Cirva_ComputerForm::ConfirmOrder()
 		}
 	}
 	if (FNPC_MakeForm == nullptr) return;
-	FNPC_MakeForm->FromComputer = 1;
+	FNPC_MakeForm->ComputerMode = 1;
 	FNPC_MakeForm->Show();
 }
 
@@ -295,57 +306,6 @@ void Cirva_ComputerForm::EntryEnded(std::uint8_t entry)
 	OrderEditors[entry]->SetText("0");
 	p.ComputerSlotTimers[entry] = 0;
 	SendNextCraft(p.CraftWorkerKind, p.CraftWorkerId);
-}
-
-// ---- The partner choice.
-
-TFNPC_MakeForm::TFNPC_MakeForm()
-{
-	ClassText = "TFNPC_MakeForm";
-	Setup("Form_FNPCMake_1", (ScreenWidth - 220) / 2, (ScreenHeight - 260) / 2, 220, 260);
-	PixelHitTest = false;
-	Visible = false;
-	PartnerList = new TJarvo_SelectText(this);
-	PartnerList->SetBounds(20, 40, 180, 180);
-	PartnerList->OnClick = [this](std::int32_t row) { Chosen = row; };
-	OkButton = HousingButton(this, "Btn_OK_2", 30, 228, 67, 25);
-	OkButton->OnMouseUp = [this] { ConfirmPartner(); };
-	CloseButton = HousingButton(this, "Btn_Close_2", 123, 228, 67, 25);
-	CloseButton->OnMouseUp = [this] {
-		FromComputer = 0;
-		Hide();
-	};
-}
-
-TFNPC_MakeForm::~TFNPC_MakeForm()
-{
-	if (FNPC_MakeForm == this) FNPC_MakeForm = nullptr;
-}
-
-void TFNPC_MakeForm::Show()
-{
-	TJarvo_FixedForm::Show();
-	PartnerList->Clear();
-	Chosen = -1;
-	const HousingContext &c = HousingWindows();
-	if (c.Host == nullptr) return;
-	for (const CraftPartnerRow &row : c.Host->Partners())
-		PartnerList->AddItem(row.Name, {}, std::to_string(row.Slot));
-}
-
-void TFNPC_MakeForm::ConfirmPartner()
-{
-	HousingContext &c = HousingWindows();
-	if (!c.Ready()) return;
-	const std::vector<CraftPartnerRow> partners = c.Host->Partners();
-	if (Chosen < 0 || Chosen >= static_cast<std::int32_t>(partners.size()))
-		return c.Host->Notice("Choose a partner", 1500);
-	const CraftPartnerRow partner = partners[static_cast<std::size_t>(Chosen)];
-	if (FromComputer == 0 || ComputerForm == nullptr) return Hide();
-	FromComputer = 0;
-	c.Utensils->Player().ComputerQueueOn = 1;
-	ComputerForm->SendNextCraft(partner.Slot, partner.NpcId);
-	Hide();
 }
 
 } // namespace orvel

@@ -1,7 +1,7 @@
 // The home computer (housing and furniture): `Cirva_ComputerForm` lists the house's five
 // crafting entries with their times, takes an order number for each and runs them one
-// after another with a hired partner (64/2 each, 64/3 to stop); `TFNPC_MakeForm` is the
-// partner choice that starts such a sequence.
+// after another with a hired partner (64/2 each, 64/3 to stop); the crafter choice
+// (FNPC_MakeForm.h) starts such a sequence.
 #pragma once
 
 #include <array>
@@ -11,9 +11,10 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
-#include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
+
+struct HousingContext;
 
 // What the computer shows of one crafting entry.
 struct ComputerRow {
@@ -46,6 +47,8 @@ public:
 	std::uint8_t PartnerCalled = 0;
 
 private:
+	// The pointer lies on entry's product name of length characters.
+	bool NameHovered(const HousingContext &c, int entry, std::int32_t length) const;
 	std::int32_t total_ = 0;
 };
 
@@ -53,28 +56,9 @@ extern Cirva_ComputerForm *ComputerForm;
 
 // Where a crafting tool lies: 1 the bag, 2 the bank, 3 the bookcase, 4 the book desk, with
 // its slot; {0, 0} when it is nowhere.
-struct HousingContext;
 struct ToolPlace {
 	std::uint8_t Source = 0, Slot = 0;
 };
 ToolPlace FindTool(const HousingContext &c, std::uint16_t tool);
-
-// The partner crafting window: the player's partners, one chosen and confirmed.
-class TFNPC_MakeForm : public TJarvo_FixedForm {
-public:
-	TFNPC_MakeForm();
-	~TFNPC_MakeForm() override;
-
-	void Show() override;
-	void ConfirmPartner();
-
-	TJarvo_SelectText *PartnerList = nullptr;
-	TJarvo_FixedButton *OkButton = nullptr, *CloseButton = nullptr;
-	// Set by the computer's OK: a confirmed partner starts its sequence.
-	std::uint8_t FromComputer = 0;
-	std::int32_t Chosen = -1; // the row, -1 none
-};
-
-extern TFNPC_MakeForm *FNPC_MakeForm;
 
 } // namespace orvel

@@ -34,13 +34,6 @@ struct HouseCraftFacts {
 	bool InBath = false;
 };
 
-// One of the player's partners (slot 1..10) for the crafting partner choice.
-struct CraftPartnerRow {
-	std::int32_t Slot = 0;
-	std::int32_t NpcId = 0;
-	std::string Name;
-};
-
 class HousingHost {
 public:
 	virtual ~HousingHost() = default;
@@ -72,7 +65,6 @@ public:
 	virtual HouseCraftFacts CraftFacts() const = 0;
 	// The first bank slot holding the item, 0 when none does.
 	virtual int BankSlotOf(std::uint16_t itemId) const = 0;
-	virtual std::vector<CraftPartnerRow> Partners() const = 0;
 	// The current map's own music started again.
 	virtual void PlaySceneMusic() = 0;
 	virtual std::string PlayerName() const = 0;

@@ -8,6 +8,7 @@
 #include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/Cirva_ComputerForm.h"
+#include "features/housing/FNPC_MakeForm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
 #include "features/housing/Cirva_StorageForms.h"

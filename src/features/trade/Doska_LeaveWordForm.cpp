@@ -140,6 +140,17 @@ void TDoska_RoleImgList::Clear()
 
 void TDoska_RoleImgList::Draw()
 {
+	if (Visible && Board() != nullptr) {
+		// The figures show under a modal window too.
+		const TPoint at = GetScreenPos();
+		const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
+		for (std::int32_t i = 0; i < rows; ++i) {
+			const auto row = static_cast<std::size_t>(TopIndex + i);
+			if (row >= Looks.size() || static_cast<std::int32_t>(row) >= GetCount()) continue;
+			Board()->DrawLookFigure(Looks[row], at.X + FigureBoxWidth / 2 + 2,
+			    at.Y + i * FigureBoxHeight + FigureBoxHeight / 2 - 6);
+		}
+	}
 	if (Visible && !IsBlockedByModal()) {
 		const TColor colour = NameColor != 0 ? NameColor : FontColor;
 		const TPoint at = GetScreenPos();
@@ -257,11 +268,19 @@ void TDoska_LeaveWordForm::RevLeaveWord(net::BodyReader &body)
 		const std::string when = BoardTime(body.F64(6));
 		const std::string text = BoardCut(body.TextToEnd(14));
 		std::string name = "Unknown";
+		// A sender out of the world list draws no figure.
+		TRoleLook look;
 		const bool own = sender == h->OwnId();
-		if (own) name = h->OwnName();
-		else if (std::string found; h->WorldName(sender, found)) name = found;
+		if (own) {
+			name = h->OwnName();
+			look = h->OwnLook();
+		} else if (std::string found; h->WorldPlayer(sender, found, look)) {
+			name = found;
+		} else {
+			look = {};
+		}
 		if (static_cast<std::size_t>(MessageList->GetCount()) >= kMaxRows) MessageList->Delete(0);
-		MessageList->AddRole(text, name, when, TRoleLook {});
+		MessageList->AddRole(text, name, when, look);
 		if (own) MessageList->SetTopIndex(std::max(0, MessageList->GetCount() - 5));
 		Busy = 0;
 		UpdatePageNumbers();

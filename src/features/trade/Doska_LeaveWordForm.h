@@ -25,6 +25,14 @@ class BodyReader;
 }
 
 // What the board asks of the rest of the game; the wiring answers it, tests fake it.
+struct TRoleLook {
+	std::uint8_t BodyType = 0;
+	std::uint8_t Figure = 0;
+	std::int32_t LookCode1 = 444444444;
+	std::int32_t LookCode2 = 444444444;
+	bool operator==(const TRoleLook &) const = default;
+};
+
 class BoardHost {
 public:
 	virtual ~BoardHost() = default;
@@ -32,8 +40,10 @@ public:
 	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;
 	virtual std::int32_t OwnId() const = 0;
 	virtual std::string OwnName() const = 0;
-	// The world player list: a name by id, an id by name.
-	virtual bool WorldName(std::int32_t id, std::string &name) const = 0;
+	// The local player's look as a board row draws it.
+	virtual TRoleLook OwnLook() const = 0;
+	// The world player list: a name and look by id, an id by name.
+	virtual bool WorldPlayer(std::int32_t id, std::string &name, TRoleLook &look) const = 0;
 	virtual bool WorldId(std::string_view name, std::int32_t &id) const = 0;
 	virtual bool IsNameAllowed(std::string_view text) const = 0;
 	virtual void SetWhisperTarget(std::int32_t id) = 0;
@@ -42,18 +52,12 @@ public:
 	// The clock's AM and PM markers (a setting).
 	virtual std::string_view AmMarker() const = 0;
 	virtual std::string_view PmMarker() const = 0;
+	// A row's character figure standing at (x, y); body types other than 3 and 4 draw none.
+	virtual void DrawLookFigure(const TRoleLook &look, std::int32_t x, std::int32_t y) = 0;
 };
 
 void SetBoardHost(BoardHost *host);
 BoardHost *Board();
-
-struct TRoleLook {
-	std::uint8_t BodyType = 0;
-	std::uint8_t Figure = 0;
-	std::int32_t LookCode1 = 444444444;
-	std::int32_t LookCode2 = 444444444;
-	bool operator==(const TRoleLook &) const = default;
-};
 
 // A picture list whose rows carry a second text, drawn as a second column.
 class TDoska_BiImgList : public TDoska_ImgListBox {

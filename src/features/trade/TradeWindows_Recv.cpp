@@ -141,6 +141,11 @@ void DescribeTradeWindows(std::string &out)
 		for (std::size_t i = 0; i < rows.size(); ++i)
 			out += "board-row " + std::to_string(i) + " " + rows[i] + " | " + b->MessageList->SecondTexts[i] + " | "
 			    + b->MessageList->GetItem(static_cast<std::int32_t>(i)) + "\n";
+		const std::vector<TRoleLook> &looks = b->MessageList->Looks;
+		for (std::size_t i = 0; i < looks.size(); ++i)
+			out += "board-look " + std::to_string(i) + " body " + std::to_string(looks[i].BodyType) + " figure "
+			    + std::to_string(looks[i].Figure) + " codes " + std::to_string(looks[i].LookCode1) + " "
+			    + std::to_string(looks[i].LookCode2) + "\n";
 	}
 	if (const TINNAnsForm *inn = INNAnsForm; inn != nullptr && (inn->Resting != 0 || inn->RestSeconds != 0))
 		out += "inn-rest " + std::to_string(inn->Resting) + " state " + std::to_string(inn->RestState) + " seconds "

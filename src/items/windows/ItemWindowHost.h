@@ -237,6 +237,9 @@ public:
 	virtual void Notice(std::string_view text, int ms) = 0;
 	virtual void ShortNotice(std::string_view text, int ms) = 0;
 	virtual void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) = 0;
+	// The same question shown for ms milliseconds; its lapse answers neither handler.
+	virtual void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel)
+	    = 0;
 	// Lines separated by line feeds; the chosen handler gets the 0-based line.
 	virtual void Choose(
 	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()> closed)

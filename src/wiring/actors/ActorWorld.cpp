@@ -18,6 +18,7 @@
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/ServiceWindows.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/Cirva_SettingForms.h"
@@ -118,6 +119,12 @@ public:
 		return info->InfoSwitches[static_cast<std::size_t>(n - 1)];
 	}
 	std::int32_t MapWidth() const override { return SceneMap() != nullptr ? SceneMap()->Width : 0; }
+	void LookCodeChanged(std::int32_t id, int which, std::int32_t code) override
+	{
+		if (Doska_LeaveWordForm == nullptr) return;
+		if (which == 1) Doska_LeaveWordForm->UpdateLookCode1(id, code);
+		else Doska_LeaveWordForm->UpdateLookCode2(id, code);
+	}
 	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
 	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }
 	SurfaceView BackBuffer() override

@@ -12,6 +12,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "features/housing/FNPC_MakeForm.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TMusicCenter.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -206,6 +207,10 @@ public:
 		Windows().Hide("Zello_MakeThingForm");
 		Windows().Hide("Zello_MakeThingInfoForm");
 		if (also) Windows().Hide("FNPC_MakeForm");
+	}
+	void ShowCrafterChoice() override
+	{
+		if (FNPC_MakeForm != nullptr) FNPC_MakeForm->Show();
 	}
 	void RefreshMakingMaterials() override { CraftingRefreshMaterials(); }
 

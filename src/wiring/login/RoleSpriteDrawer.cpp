@@ -1,8 +1,11 @@
 // The shell's small character figures.
 #include "wiring/login/RoleSpriteDrawer.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "actors/Kestu_Human.h"
 #include "actors/LookDigits.h"
@@ -64,18 +67,41 @@ void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, s
 	DrawFigureFrame(figure, action, set, figure.FacedMotion(0));
 }
 
+namespace {
+
+// The sprite action and set of the figure's model: the head models of body types 3 and 4,
+// the NPC model of body type 0; nothing for the others.
+std::optional<std::pair<std::int32_t, std::string_view>> HeadModelOf(
+    const THuman &figure, std::int32_t first3, std::int32_t first4)
+{
+	if (figure.BodyType == 3) return std::pair { first3 + figure.NpcLookByte, std::string_view("004f") };
+	if (figure.BodyType == 4) return std::pair { first4 + figure.NpcLookByte, std::string_view("005f") };
+	if (figure.BodyType != 0 || FNpc == nullptr || figure.Id > 0xFFFF) return std::nullopt;
+	const auto id = static_cast<std::uint16_t>(figure.Id);
+	if (FNpc->IndexOfId(id) == 0) return std::nullopt;
+	const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(id).PicWord);
+	if (picture == 0) return std::nullopt;
+	return std::pair { picture, std::string_view("008") };
+}
+
+} // namespace
+
 void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
-	const std::uint8_t motion = figure.FacedMotion(0);
-	if (figure.BodyType == 3) return DrawFigureFrame(figure, first3 + figure.NpcLookByte, "004f", motion);
-	if (figure.BodyType == 4) return DrawFigureFrame(figure, first4 + figure.NpcLookByte, "005f", motion);
-	if (figure.BodyType != 0 || FNpc == nullptr || figure.Id > 0xFFFF) return;
-	const auto id = static_cast<std::uint16_t>(figure.Id);
-	if (FNpc->IndexOfId(id) == 0) return;
-	const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(id).PicWord);
-	if (picture != 0) DrawFigureFrame(figure, picture, "008", motion);
+	if (const auto model = HeadModelOf(figure, first3, first4))
+		DrawFigureFrame(figure, model->first, model->second, figure.FacedMotion(0));
+}
+
+std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure)
+{
+	const auto model = HeadModelOf(figure, 4601, 5601);
+	if (!model) return std::nullopt;
+	Trole_show *show = RoleShowForPicNo(model->first, model->second);
+	if (show == nullptr || !show->ReadFrame(model->first, figure.FrameNo, figure.FacedMotion(0))) return std::nullopt;
+	return RoleFrameMeasures { show->CurrentFrame.Left, show->CurrentFrame.CanvasWidth,
+		static_cast<std::uint16_t>(std::min<std::uint32_t>(show->CurrentFrame.Width, 0xFFFF)) };
 }
 
 struct SelectRoleFigures::Figures {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace orvel {
@@ -14,6 +15,15 @@ class THuman;
 namespace login {
 struct RoleRecord;
 }
+
+// The frame of the figure's model that DrawRoleImageAt draws next: its left offset on the
+// canvas, the canvas width and the picture width.
+struct RoleFrameMeasures {
+	std::int32_t Left = 0;
+	std::uint16_t CanvasWidth = 0;
+	std::uint16_t Width = 0;
+};
+std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure);
 
 // DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
 // body types 3 and 4, the NPC model of body type 0; other body types draw nothing.

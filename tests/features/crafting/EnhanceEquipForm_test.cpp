@@ -123,6 +123,7 @@ TEST_F(ForgeTest, ATradeableItemAsksFirst)
 	EXPECT_TRUE(w.host.sent.empty());
 	ASSERT_EQ(w.host.questions.size(), 1u);
 	EXPECT_EQ(w.host.questions[0], "Forged equipment #Rcan't be traded/#R.\nForge Blade?");
+	EXPECT_EQ(w.windows.askTimes, std::vector<int> { 5000 });
 	// Accepted in battle: the request refuses.
 	w.windows.player.InBattle = true;
 	w.host.ok();

@@ -96,6 +96,7 @@ TEST_F(VehicleRepairTest, OkChecksThenAsksWithTheNameCut)
 	ASSERT_EQ(w.host.questions.size(), 1u);
 	// Cut to 34 bytes before the price: the long name shortens the text.
 	EXPECT_EQ(w.host.questions[0], "[A Very Long Ta] Require to repair25pts");
+	EXPECT_EQ(w.windows.askTimes, std::vector<int> { 10000 });
 	w.craft.points = 24;
 	w.host.ok();
 	EXPECT_EQ(w.LastNotice(), "Not enough point");

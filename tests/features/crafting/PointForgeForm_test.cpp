@@ -160,6 +160,7 @@ TEST_F(PointForgeTest, ATradeableItemAsksFirst)
 	form.OpenForItem(0, 2, true);
 	form.OnceClick();
 	ASSERT_EQ(w.host.questions, std::vector<std::string> { "Forged equipment #Rcan't be traded/#R.\nForge Blade?" });
+	EXPECT_EQ(w.windows.askTimes, std::vector<int> { 5000 });
 	EXPECT_TRUE(Tries().empty());
 	w.host.cancel();
 	EXPECT_EQ(w.LastNotice(), "Stop upgrade");

@@ -95,6 +95,7 @@ TEST_F(SewingTest, ADesignWaitsForItsQuestionAndTheResultShowsItsLook)
 	form.PlaceItem(3, 2);
 	form.PlaceItem(2, 1);
 	EXPECT_EQ(w.host.questions.back(), "Model equip stats will disappear.\nSure to use as design?");
+	EXPECT_EQ(w.windows.askTimes.back(), 10000);
 	EXPECT_EQ(form.Icons[1]->ItemId, 0);
 	w.host.ok();
 	EXPECT_EQ(form.Icons[1]->ItemId, SwordLook);
@@ -142,6 +143,7 @@ TEST_F(SewingTest, OkAsksSendsAndTheReplyGivesTheNewLook)
 	Design(2);
 	form.OkClick();
 	EXPECT_EQ(w.host.questions.back(), "Change of equip model makes it #rnon-tradeable/#r.\nSure to use?Sewing Kit?");
+	EXPECT_EQ(w.windows.askTimes.back(), 10000);
 	w.host.ok();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 105, 1 } }));
 	EXPECT_EQ(requests, std::vector<std::string> { Bytes({ 1, 3, 2 }) });

@@ -1,6 +1,8 @@
 // The home computer: the rows' remaining times and bars on the fake clock, the order
 // numbers OK gives, the entry the sequence sends next, a put-away machine, the variant
-// machine that takes over, and a sequence run over the manager's replies.
+// machine that takes over, and a sequence run over the manager's replies; and the crafter
+// choice it opens: its rows, the partner refusals, a new craft, a suspended entry handed
+// on and the question before a product that wipes its materials.
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "HousingHostFake.h"
 #include "data/DataTables.h"
 #include "features/housing/Cirva_ComputerForm.h"
+#include "features/housing/FNPC_MakeForm.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Tree.h"
 #include "items/UtensilSendSource.h"
 #include "net/Kestu_Connect_Send_House.h"
 
@@ -27,14 +32,41 @@ enum ComputerItem : std::uint16_t {
 	Cake = 2402,
 	Cider = 2403,
 	Hammer = 2404, // Cider's tool
+	Blade = 11041, // its making wipes the materials' forging
 };
 
 std::vector<rItemRec> ComputerItems()
 {
+	rItemRec soup = test::TestRecord(Soup, "Soup", 0);
+	soup.FurniturePic = 7001;
+	rItemRec blade = test::TestRecord(Blade, "Blade", 0);
+	blade.FurniturePic = 7002;
 	return { test::FurnitureRecord(Computer, "Computer", 5001), test::FurnitureRecord(Stove, "Stove", 5011),
-		test::FurnitureRecord(Kiln, "Kiln", 5021), test::FurnitureRecord(Press, "Press", 5031),
-		test::TestRecord(Soup, "Soup", 0), test::TestRecord(Cake, "Cake", 0), test::TestRecord(Cider, "Cider", 0),
-		test::TestRecord(Hammer, "Hammer", 0) };
+		test::FurnitureRecord(Kiln, "Kiln", 5021), test::FurnitureRecord(Press, "Press", 5031), soup,
+		test::TestRecord(Cake, "Cake", 0), test::TestRecord(Cider, "Cider", 0), test::TestRecord(Hammer, "Hammer", 0),
+		blade };
+}
+
+// The crafter choice's partners and formula window.
+class FakeCrafterHost final : public CrafterChoiceHost {
+public:
+	std::vector<CrafterPartner> partners;
+	bool materialsOk = true;
+	int workbench = 2;
+	int makingHidden = 0;
+	std::vector<std::pair<std::uint16_t, std::uint16_t>> prepared; // piece, formula
+	std::vector<CrafterPartner> Partners() const override { return partners; }
+	std::string PlayerName() const override { return "Ann"; }
+	void DrawPlayerFigure(std::int32_t, std::int32_t) override { }
+	bool CheckMaterials() override { return materialsOk; }
+	void PrepareMakeRequest(std::uint16_t piece, std::uint16_t formula) override { prepared.emplace_back(piece, formula); }
+	void HideMakingWindows() override { ++makingHidden; }
+	int WorkbenchPiece(std::uint16_t) const override { return workbench; }
+};
+
+CrafterPartner Guard()
+{
+	return { .Slot = 2, .Id = 9002, .Known = true, .Listed = true, .Name = "Guard", .Lives = 3 };
 }
 
 rCompound2Rec Recipe(std::uint16_t product, std::uint16_t machine, std::uint16_t minutes, std::uint16_t tool = 0)
@@ -60,12 +92,13 @@ protected:
 	TFCompound2 *savedRecipes = nullptr;
 	Cirva_ComputerForm computer;
 	TFNPC_MakeForm partners;
+	FakeCrafterHost crafter;
 
 	void SetUp() override
 	{
 		test::WriteTable<rCompound2Rec>(recipeDir, TFCompound2::Spec,
 		    std::vector<rCompound2Rec> { Recipe(Soup, Stove, 50), Recipe(Cake, Kiln, 20), Recipe(Cake, Stove, 20),
-		        Recipe(Cider, Press, 30, Hammer), Recipe(Cider, Stove, 30, Hammer) });
+		        Recipe(Cider, Press, 30, Hammer), Recipe(Cider, Stove, 30, Hammer), Recipe(Blade, Stove, 10) });
 		{
 			test::ScopedGameFolder scope(recipeDir.Path());
 			recipes.ReadFile();
@@ -75,7 +108,8 @@ protected:
 		ComputerForm = &computer;
 		FNPC_MakeForm = &partners;
 		u.Furniture().Record(3).SetStored(1);
-		host.partners = { { 2, 9002, "Ann" } };
+		crafter.partners = { Guard() };
+		SetCrafterChoiceHost(&crafter);
 		// What the send builder makes of the manager's answers at the moment of the send.
 		host.bodyOf = [this](std::uint8_t sub) {
 			UtensilHouseSend send(u);
@@ -89,6 +123,14 @@ protected:
 		FCompound2 = savedRecipes;
 		ComputerForm = nullptr;
 		FNPC_MakeForm = nullptr;
+		SetCrafterChoiceHost(nullptr);
+	}
+	// The crafter choice shown and laid out as a frame does.
+	void ShowChoice()
+	{
+		partners.Show();
+		TJarvo_HInputDevice input;
+		partners.Paint(input);
 	}
 	// Entry k waits (or runs) to make `product` on `machine`, with ms worked before.
 	void Entry(int k, std::uint16_t product, std::uint16_t machine, std::uint32_t elapsedMs = 0, std::uint8_t running = 0)
@@ -187,7 +229,7 @@ TEST_F(HomeComputerTest, OkNumbersTheUnorderedEntriesWithTheLowestFreeNumbers)
 		}
 	}
 	EXPECT_TRUE(partners.Visible);
-	EXPECT_EQ(partners.FromComputer, 1);
+	EXPECT_EQ(partners.ComputerMode, 1);
 }
 
 TEST_F(HomeComputerTest, EditorsAreCappedAtTheEntryCountWhileNoSequenceRuns)
@@ -246,14 +288,18 @@ TEST_F(HomeComputerTest, APartnerConfirmedRunsTheQueueOverTheReplies)
 	Entry(1, Soup, Stove);
 	Entry(2, Soup, Stove);
 	computer.ConfirmOrder();
-	partners.ConfirmPartner(); // no row chosen
 	EXPECT_TRUE(host.sent.empty());
-	partners.Chosen = 0;
-	partners.ConfirmPartner();
+	TJarvo_HInputDevice input;
+	partners.Paint(input);
+	EXPECT_EQ(partners.PartnerList->GetCount(), 2); // the player and the Guard
+	EXPECT_EQ(partners.RowIds[1], 9002u);
+	partners.SelectRow(1);
 	EXPECT_FALSE(partners.Visible);
+	EXPECT_EQ(partners.ComputerMode, 0);
 	EXPECT_EQ(u.Player().ComputerQueueOn, 1);
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].body[4], '\x01');
+	EXPECT_EQ(Hex(host.sent[0].body.substr(7)), "022a230000"); // the Guard's slot and id
 	u.ComputerEntryEnded = [this](std::uint8_t e) { computer.EntryEnded(e); };
 	Reply(2, 1);
 	EXPECT_EQ(u.Player().CurrentCraftEntry, 1);
@@ -292,6 +338,107 @@ TEST_F(HomeComputerTest, OkInTheBathOrOffAnOrdinaryFloorChangesNothing)
 	EXPECT_EQ(host.notices.back(), "Can't do in bath");
 	EXPECT_EQ(Editor(1), "0");
 	EXPECT_FALSE(partners.Visible);
+}
+
+TEST_F(HomeComputerTest, ThePlayerWithoutListedPartnersCraftsHimself)
+{
+	crafter.partners[0].Listed = false;
+	Entry(1, Soup, Stove);
+	computer.ConfirmOrder();
+	EXPECT_FALSE(partners.Visible);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(Hex(host.sent[0].body.substr(7)), "0000000000");
+}
+
+TEST_F(HomeComputerTest, APartnerRowIsRefusedForEachOfItsStates)
+{
+	struct Case {
+		void (*arrange)(CrafterPartner &);
+		const char *notice;
+	};
+	const Case cases[] {
+		{ [](CrafterPartner &p) { p.InBattleMode = true; }, "Partner is in battle mode!" },
+		{ [](CrafterPartner &p) { p.Ridden = true; }, "In riding mode!" },
+		{ [](CrafterPartner &p) { p.Mercenary = true; }, "Mercenary can't do" },
+		{ [](CrafterPartner &p) { p.Lives = 0; }, "Partner's Life is zero!" },
+		{ [](CrafterPartner &p) { p.Caged = true; }, "Pet is in cage" },
+	};
+	partners.Formula = 1;
+	for (const Case &c : cases) {
+		crafter.partners = { Guard() };
+		c.arrange(crafter.partners[0]);
+		ShowChoice();
+		partners.SelectRow(1);
+		EXPECT_EQ(host.notices.back(), c.notice);
+		EXPECT_TRUE(host.sent.empty()) << c.notice;
+		EXPECT_TRUE(partners.Visible);
+	}
+}
+
+TEST_F(HomeComputerTest, ANewCraftSendsTheRequestWithItsCrafterOnce)
+{
+	partners.Formula = 1; // Soup on the stove, 50 minutes
+	ShowChoice();
+	partners.SelectRow(1);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 1);
+	EXPECT_EQ(crafter.prepared, (std::vector<std::pair<std::uint16_t, std::uint16_t>> { { 2, 1 } }));
+	EXPECT_EQ(u.Player().CraftWorkerKind, 2);
+	EXPECT_EQ(u.Player().CraftWorkerId, 9002);
+	EXPECT_EQ(u.Player().CraftRequestPending, 1);
+	EXPECT_FALSE(partners.Visible); // a timed formula closes the window
+	ShowChoice();
+	partners.SelectRow(0);
+	EXPECT_EQ(host.notices.back(), "Only 1 item a time!");
+	EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(HomeComputerTest, ANewCraftStopsAtTheBathTheMaterialsAndAMissingWorkbench)
+{
+	partners.Formula = 1;
+	host.facts.InBath = true;
+	partners.SelectRow(0);
+	EXPECT_EQ(host.notices.back(), "Can't craft in bath");
+	host.facts.InBath = false;
+	crafter.materialsOk = false;
+	partners.SelectRow(0);
+	crafter.materialsOk = true;
+	crafter.workbench = 0;
+	partners.SelectRow(0);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices.size(), 1u);
+}
+
+TEST_F(HomeComputerTest, ASuspendedEntryOfTheProductGoesOnWithTheCrafter)
+{
+	Entry(3, Soup, Stove);
+	u.MachineIndex = 2;
+	partners.Formula = 1;
+	ShowChoice();
+	partners.SelectRow(1);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 2);
+	EXPECT_EQ(host.sent[0].body[4], '\x03');
+	EXPECT_EQ(Hex(host.sent[0].body.substr(7)), "022a230000");
+	EXPECT_TRUE(crafter.prepared.empty());
+	EXPECT_FALSE(partners.Visible);
+}
+
+TEST_F(HomeComputerTest, AWipingProductAsksFirstAndCancelClosesTheWindow)
+{
+	partners.Formula = 6; // the blade
+	ShowChoice();
+	partners.SelectRow(0);
+	ASSERT_EQ(host.questions.size(), 1u);
+	EXPECT_EQ(host.questions[0].substr(0, 11), "Craft Blade");
+	EXPECT_NE(host.questions[0].find("#R"), std::string::npos);
+	EXPECT_TRUE(host.sent.empty());
+	host.lastCancel();
+	EXPECT_FALSE(partners.Visible);
+	EXPECT_TRUE(host.sent.empty());
+	host.lastOk();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 1);
 }
 
 } // namespace

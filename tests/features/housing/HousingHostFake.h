@@ -27,11 +27,17 @@ public:
 	std::function<std::string(std::uint8_t sub)> bodyOf;
 	std::vector<Sent> sent;
 	std::vector<std::string> notices;
-	std::function<void()> lastOk;
+	std::function<void()> lastOk, lastCancel;
+	std::vector<std::string> questions;
 	std::int32_t gold = 100000;
 
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
-	void Ask(std::string_view, std::function<void()> ok, std::function<void()>) override { lastOk = std::move(ok); }
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		questions.emplace_back(text);
+		lastOk = std::move(ok);
+		lastCancel = std::move(cancel);
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		sent.push_back({ kind, sub, param, bodyOf ? bodyOf(sub) : std::string() });
@@ -56,10 +62,8 @@ public:
 	void PlaySound(std::string_view file) override { sounds.emplace_back(file); }
 	HouseCraftFacts facts;
 	int bankSlot = 0;
-	std::vector<CraftPartnerRow> partners;
 	HouseCraftFacts CraftFacts() const override { return facts; }
 	int BankSlotOf(std::uint16_t) const override { return bankSlot; }
-	std::vector<CraftPartnerRow> Partners() const override { return partners; }
 	int sceneMusic = 0;
 	void PlaySceneMusic() override { ++sceneMusic; }
 	std::string name = "Ann";

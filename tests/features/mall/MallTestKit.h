@@ -156,7 +156,8 @@ public:
 	void ChatLine(std::string_view text) override { chat.emplace_back(text); }
 	bool TakePrizeAnnounced() override { return std::exchange(prize, false); }
 	TPoint Pointer() const override { return pointer; }
-	std::uint32_t Tick() const override { return 0; }
+	std::uint32_t tick = 0;
+	std::uint32_t Tick() const override { return tick; }
 	std::int32_t PlayerId() const override { return id; }
 	std::string PlayerName() const override { return name; }
 	std::int32_t PlayerLevel() const override { return level; }
@@ -173,8 +174,9 @@ public:
 	int CartSpace(std::span<const MallSpaceLine>) const override { return space; }
 	int ExtraStoreFree() const override { return extraFree; }
 	std::uint8_t RunningMinigame() const override { return minigame; }
-	bool StarSkyActive() const override { return false; }
-	bool QuizShown() const override { return false; }
+	bool starSky = false, quiz = false;
+	bool StarSkyActive() const override { return starSky; }
+	bool QuizShown() const override { return quiz; }
 	bool OnInterserver() const override { return interserver; }
 	std::int32_t OnlinePlayerId(std::string_view who) const override
 	{

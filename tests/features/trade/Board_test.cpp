@@ -103,6 +103,33 @@ TEST_F(BoardTest, TheFiveHundredAndFirstMessageDropsTheOldest)
 	EXPECT_EQ(Names().back(), "Unknown");
 }
 
+TEST_F(BoardTest, ANewRowCarriesItsSendersLookAndOwnRowsFollowALookChange)
+{
+	All(Record("Hero", "old"));
+	w.board.world["Bob"] = 9;
+	One(7, "mine");
+	One(9, "his");
+	One(55, "who?");
+	const std::vector<TRoleLook> &looks = board->MessageList->Looks;
+	ASSERT_EQ(looks.size(), 4u);
+	EXPECT_EQ(looks[1], w.board.ownLook);
+	EXPECT_EQ(looks[2], w.board.worldLook);
+	EXPECT_EQ(looks[3], TRoleLook {}) << "a sender out of the world list has no figure";
+	board->UpdateLookCode1(9, 5) /* another player's change */;
+	board->UpdateLookCode2(7, 987654321);
+	EXPECT_EQ(looks[0].LookCode2, 987654321);
+	EXPECT_EQ(looks[1].LookCode2, 987654321);
+	EXPECT_EQ(looks[2], w.board.worldLook);
+	// Every shown row's figure is drawn in the figure box at the row's left.
+	board->Show();
+	board->MessageList->Draw();
+	ASSERT_EQ(w.board.figures.size(), 4u);
+	const TPoint at = board->MessageList->GetScreenPos();
+	EXPECT_EQ(w.board.figures[1].x, at.X + 28);
+	EXPECT_EQ(w.board.figures[1].y, at.Y + 60 + 24);
+	EXPECT_EQ(w.board.figures[1].look.LookCode2, 987654321);
+}
+
 TEST_F(BoardTest, PagesOfFive)
 {
 	Rows(3);

@@ -27,11 +27,20 @@ public:
 	}
 	std::int32_t OwnId() const override { return ownId; }
 	std::string OwnName() const override { return ownName; }
-	bool WorldName(std::int32_t id, std::string &name) const override
+	TRoleLook OwnLook() const override { return ownLook; }
+	bool WorldPlayer(std::int32_t id, std::string &name, TRoleLook &look) const override
 	{
 		for (const auto &[n, i] : world)
-			if (i == id) return name = n, true;
+			if (i == id) {
+				name = n;
+				look = worldLook;
+				return true;
+			}
 		return false;
+	}
+	void DrawLookFigure(const TRoleLook &look, std::int32_t x, std::int32_t y) override
+	{
+		figures.push_back({ look, x, y });
 	}
 	bool WorldId(std::string_view name, std::int32_t &id) const override
 	{
@@ -47,6 +56,12 @@ public:
 	std::string_view AmMarker() const override { return "AM"; }
 	std::string_view PmMarker() const override { return "PM"; }
 
+	struct DrawnFigure {
+		TRoleLook look;
+		std::int32_t x, y;
+	};
+	std::vector<DrawnFigure> figures;
+	TRoleLook ownLook { 3, 2, 123456789, 456789123 }, worldLook { 4, 1, 111111111, 222222222 };
 	std::int32_t ownId = 7;
 	std::string ownName = "Hero";
 	std::map<std::string, std::int32_t> world;

@@ -136,7 +136,15 @@ public:
 		model_.questions.emplace_back(text);
 		model_.ok = std::move(onOk);
 		model_.cancel = std::move(onCancel);
+		askTimes.push_back(0);
 	}
+	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		Ask(text, std::move(onOk), std::move(onCancel));
+		askTimes.back() = ms;
+	}
+	// Each question's display time, 0 for an untimed one.
+	std::vector<int> askTimes;
 	void Choose(
 	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()>) override
 	{

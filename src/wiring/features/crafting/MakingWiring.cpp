@@ -1,12 +1,18 @@
 // The making windows' answers from the house (wiring): the player's place and state, the
-// furniture and utensil managers, the timed-effect bar and the partner making window.
+// furniture and utensil managers, the timed-effect bar and the crafter choice window, and
+// the crafter choice's answers: the player's partners and figure and the formula window.
 #include "wiring/features/crafting/MakingWiring.h"
 
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/crafting/MakeThingForm.h"
 #include "features/crafting/MakingHost.h"
 #include "features/housing/Cirva_ComputerForm.h"
+#include "features/housing/FNPC_MakeForm.h"
+#include "features/party/PartyCommon.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_Furniture.h"
 #include "items/Gd_Utensil.h"
@@ -16,6 +22,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
@@ -84,7 +91,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		box->ShowMessage3(
-		    text, false, [this] { ShowPartnerWindow(); }, [] {}, [] { Utensils().AskAbortCraft(); });
+		    text, false, [] { Utensils().ResumeCraft(); }, [] {}, [] { Utensils().AskAbortCraft(); });
 	}
 
 	std::uint8_t SpeedUpMask() const override { return LocalPlayer().TimedEffectMask; }
@@ -110,7 +117,10 @@ public:
 		Utensils().CraftToolSlot = tool.Slot;
 	}
 
-	void PartnerFormulaChosen(std::uint16_t) override { } // awaits: TFNPC_MakeForm
+	void PartnerFormulaChosen(std::uint16_t formula) override
+	{
+		if (FNPC_MakeForm != nullptr) FNPC_MakeForm->Formula = formula;
+	}
 	bool PartnerWindowShown() const override { return FNPC_MakeForm != nullptr && FNPC_MakeForm->Visible; }
 	void ShowPartnerWindow() override
 	{
@@ -120,14 +130,79 @@ public:
 	{
 		if (FNPC_MakeForm != nullptr && FNPC_MakeForm->Visible) FNPC_MakeForm->Hide();
 	}
-	void PartnerStartMaking(int) override { } // awaits: TFNPC_MakeForm
+	// The formula window asks only for the player himself (row 0).
+	void PartnerStartMaking(int row) override
+	{
+		if (FNPC_MakeForm != nullptr) FNPC_MakeForm->SelectRow(row);
+	}
 };
 
 ShellMakingHost gMakingHost;
 
+class ShellCrafterChoiceHost final : public CrafterChoiceHost {
+public:
+	std::vector<CrafterPartner> Partners() const override
+	{
+		std::vector<CrafterPartner> partners;
+		const TPlayer &player = LocalPlayer();
+		for (int n = 1; n <= 10; ++n) {
+			const std::uint8_t slot = PartnerSlotOfNo(n);
+			const TFollowNpc *p = slot != 0 ? PartnerInSlot(slot) : nullptr;
+			if (p == nullptr) continue;
+			CrafterPartner c;
+			c.Slot = slot;
+			c.Id = p->Id;
+			const std::uint16_t npc = PartnerNpc(*p);
+			c.Known = NpcKnown(npc);
+			c.Listed = c.Known && FNpc->GetNpcRecord(npc).Byte89 == 0;
+			c.Name = p->Name;
+			c.Hired = p->HireKind == 1;
+			c.InBattleMode = player.ActivePartnerId != 0 && p->Id == player.ActivePartnerId;
+			c.Ridden = player.OnRidePet != 0 && player.RiddenPartnerSlot() == slot;
+			c.Mercenary = c.Known && FNpc->GetMercenaryCode(npc) != 0;
+			c.Caged = p->Caged != 0;
+			c.Lives = PartnerLives(*p);
+			partners.push_back(std::move(c));
+		}
+		return partners;
+	}
+	std::string PlayerName() const override { return LocalPlayer().Name; }
+	// The player's copy stands on foot: no vehicle, no riding pet.
+	void DrawPlayerFigure(std::int32_t x, std::int32_t y) override
+	{
+		figure_.CopyLookFrom(LocalPlayer());
+		figure_.OnRidePet = 0;
+		figure_.RidingFlag = 0;
+		DrawHeadModelAt(figure_, x, y, 4641, 5641);
+	}
+	bool CheckMaterials() override
+	{
+		return Zello_MakeThingInfoForm != nullptr && Zello_MakeThingInfoForm->CheckMaterials(true, false);
+	}
+	void PrepareMakeRequest(std::uint16_t piece, std::uint16_t formula) override
+	{
+		if (Zello_MakeThingInfoForm != nullptr) Zello_MakeThingInfoForm->PrepareRequest(piece, formula);
+	}
+	void HideMakingWindows() override
+	{
+		if (Zello_MakeThingInfoForm != nullptr) Zello_MakeThingInfoForm->Hide();
+		if (Zello_MakeThingForm != nullptr) Zello_MakeThingForm->Hide();
+	}
+	int WorkbenchPiece(std::uint16_t item) const override { return gMakingHost.FindPiece(item, true, true); }
+
+private:
+	THuman figure_ { -2 };
+};
+
+ShellCrafterChoiceHost gCrafterChoiceHost;
+
 } // namespace
 
-void InstallMakingHost(bool on) { SetMakingHost(on ? &gMakingHost : nullptr); }
+void InstallMakingHost(bool on)
+{
+	SetMakingHost(on ? &gMakingHost : nullptr);
+	SetCrafterChoiceHost(on ? &gCrafterChoiceHost : nullptr);
+}
 
 void OpenMakingTree(std::uint16_t piece)
 {

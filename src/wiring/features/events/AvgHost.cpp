@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -131,8 +132,16 @@ public:
 		if (Player != nullptr) Figure(slot).CopyLookFrom(*Player);
 	}
 	void ActorBecomeNpc(int slot, std::uint32_t npcNo) override { Figure(slot).SetNpc(npcNo); }
-	// The figures draw one standing frame; the sprite pictures keep no alignment measures.
-	AvgPictureMetrics ActorPicture(int, std::uint8_t, std::uint8_t, std::uint8_t) override { return {}; }
+	// The measures of the frame DrawActor draws next in that motion: its left offset on the
+	// sprite canvas, the canvas width and the picture width.
+	AvgPictureMetrics ActorPicture(int slot, std::uint8_t motion, std::uint8_t, std::uint8_t) override
+	{
+		THuman &figure = Figure(slot);
+		figure.Motion = motion;
+		const std::optional<RoleFrameMeasures> m = MeasureRoleImage(figure);
+		if (!m) return {};
+		return { true, m->Left, m->CanvasWidth, m->Width };
+	}
 	void DrawActor(int slot, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t, std::uint8_t) override
 	{
 		THuman &figure = Figure(slot);

@@ -78,15 +78,6 @@ public:
 		return { p.TimedEffectMask, CraftSpeedLevel(p), p.InBath != 0 };
 	}
 	int BankSlotOf(std::uint16_t itemId) const override { return Items().Bank().FindItemSlot(itemId, false); }
-	std::vector<CraftPartnerRow> Partners() const override
-	{
-		std::vector<CraftPartnerRow> rows;
-		const TPlayer &p = LocalPlayer();
-		for (std::size_t slot = 1; slot <= 10 && slot < p.PartnerSlot.size(); ++slot)
-			if (const auto &partner = p.PartnerSlot[slot])
-				rows.push_back({ static_cast<std::int32_t>(slot), static_cast<std::int32_t>(partner->Id), partner->Name });
-		return rows;
-	}
 	void PlaySceneMusic() override { EventPlaySceneMusic(); }
 	std::string PlayerName() const override { return LocalPlayer().Name; }
 	std::vector<std::string> BannedWords() const override

@@ -97,7 +97,7 @@ public:
 	std::int32_t PlayerLevel() const override { return Player != nullptr ? Player->Level : 0; }
 	std::int32_t PlayerPoints() const override { return PlayerMall().MallPoints; }
 	std::int32_t GoldCoins() const override { return Player != nullptr ? Player->Gold : 0; }
-	std::int32_t BonusPoints() const override { return 0; } // unnamed: no message sets the player's bonus points
+	std::int32_t BonusPoints() const override { return PlayerMall().BonusPoints; }
 	bool InBattle() const override { return LocalFightState() != 0; }
 	std::uint8_t TeamState() const override { return Player != nullptr ? Player->TeamState : 0; }
 	std::uint16_t MapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }

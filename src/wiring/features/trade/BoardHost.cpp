@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
+#include "actors/LookDigits.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/trade/Doska_LeaveWordForm.h"
@@ -15,6 +17,7 @@
 #include "items/windows/StoreWindows.h"
 #include "net/Kestu_Connect.h"
 #include "shell/Kestu_Ctrl.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
@@ -32,12 +35,28 @@ public:
 	}
 	std::int32_t OwnId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::string OwnName() const override { return Player != nullptr ? Player->Name : std::string {}; }
-	bool WorldName(std::int32_t id, std::string &name) const override
+	TRoleLook OwnLook() const override
+	{
+		if (Player == nullptr) return {};
+		return { Player->BodyType, Player->NpcLookByte, CompactLookCode(Player->PartColour2, 1),
+			CompactLookCode(Player->PartColour2, 2) };
+	}
+	bool WorldPlayer(std::int32_t id, std::string &name, TRoleLook &look) const override
 	{
 		const TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 		if (record == nullptr) return false;
 		name = record->Name;
+		look = { record->BodyType, record->FigureNo, CompactLookCode(record->Look, 1), CompactLookCode(record->Look, 2) };
 		return true;
+	}
+	void DrawLookFigure(const TRoleLook &look, std::int32_t x, std::int32_t y) override
+	{
+		if (look.BodyType != 3 && look.BodyType != 4) return;
+		SeparatePatt(figure_.PartColour2, look.LookCode1, 1, -1);
+		SeparatePatt(figure_.PartColour2, look.LookCode2, 5, -1);
+		figure_.BodyType = look.BodyType;
+		figure_.NpcLookByte = look.Figure;
+		DrawHeadModelAt(figure_, x, y, 4601, 5601);
 	}
 	bool WorldId(std::string_view name, std::int32_t &id) const override
 	{
@@ -60,6 +79,7 @@ public:
 	std::string_view PmMarker() const override { return Marker("ORVEL_PM_MARKER", "PM"); }
 
 private:
+	THuman figure_ { -2 };
 	// The clock's marker from the environment, else the default.
 	static std::string_view Marker(const char *name, std::string_view fallback)
 	{

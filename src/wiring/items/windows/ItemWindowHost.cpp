@@ -130,6 +130,11 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
 	}
+	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), [] {}, false);
+	}
 	void Choose(std::string_view text, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
 	{

@@ -210,7 +210,7 @@ public:
 	int MapKindOf(std::int32_t id) const override { return IdKindOf(id); }
 	int Minigame() const override { return SportGameNo(); }
 	bool RiddleShown() const override { return Windows().Visible("ConundrumGame"); }
-	int TradeOption() const override { return 0; } // the system window holds no trade switch yet
+	int TradeOption() const override { return SystemTradeSwitch(); }
 	int CursorKind() const override { return MouseMode; }
 	void SetCursorKind(int kind, bool pointer) override
 	{

@@ -1,0 +1,120 @@
+// The mall window's frame: when it may show, the refused close while a purchase is pending,
+// the page count of each page set and the page arrows' bounds, and the banner's interval.
+#include "MallTestKit.h"
+
+namespace orvel::test {
+namespace {
+
+class MallFrameTest : public MallTest {
+protected:
+	void SetUp() override
+	{
+		MallTest::SetUp();
+		window = std::make_unique<TMorla_ShoppingForm>();
+		Morla_ShoppingForm = window.get();
+	}
+	void TearDown() override
+	{
+		Morla_ShoppingForm = nullptr;
+		window.reset();
+		MallTest::TearDown();
+	}
+	std::unique_ptr<TMorla_ShoppingForm> window;
+};
+
+TEST_F(MallFrameTest, ShowRefusesOnTheInterserverInMostMinigamesUnderTheStarsAndTheQuiz)
+{
+	struct Case {
+		const char *what;
+		void (*arrange)(FakeMallHost &);
+		bool shows;
+		const char *notice;
+	};
+	const Case cases[] {
+		{ "nothing in the way", [](FakeMallHost &) { }, true, nullptr },
+		{ "the interserver", [](FakeMallHost &h) { h.interserver = true; }, false, "Unavailable on Interserver" },
+		{ "an allowed minigame", [](FakeMallHost &h) { h.minigame = 6; }, true, nullptr },
+		{ "the last allowed minigame", [](FakeMallHost &h) { h.minigame = 37; }, true, nullptr },
+		{ "another minigame", [](FakeMallHost &h) { h.minigame = 5; }, false, nullptr },
+		{ "a number past 39", [](FakeMallHost &h) { h.minigame = 40; }, false, nullptr },
+		{ "the star sky", [](FakeMallHost &h) { h.starSky = true; }, false, nullptr },
+		{ "the quiz", [](FakeMallHost &h) { h.quiz = true; }, false, nullptr },
+	};
+	for (const Case &c : cases) {
+		window->Hide();
+		host.interserver = host.starSky = host.quiz = false;
+		host.minigame = 0;
+		host.notices.clear();
+		c.arrange(host);
+		window->Show();
+		EXPECT_EQ(window->Visible, c.shows) << c.what;
+		if (c.notice == nullptr)
+			EXPECT_TRUE(host.notices.empty()) << c.what;
+		else
+			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
+	}
+}
+
+TEST_F(MallFrameTest, APendingPurchaseKeepsTheWindowOpen)
+{
+	window->Show();
+	window->BusyFlag = 1;
+	window->Hide();
+	EXPECT_TRUE(window->Visible);
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Close shopping interface first" });
+	window->BusyFlag = 0;
+	window->Hide();
+	EXPECT_FALSE(window->Visible);
+}
+
+TEST_F(MallFrameTest, PageCountsAndTheArrowsStayWithinThem)
+{
+	struct Case {
+		std::uint8_t mode;
+		std::int32_t tab;
+		int filled; // the front page's showcase length, a category list's count or the saved count
+		std::int32_t pages;
+	};
+	const Case cases[] {
+		{ 2, 1, 0, 1 }, // an empty list still has one page
+		{ 2, 1, 5, 1 },
+		{ 2, 1, 6, 2 }, // five a page on the front page
+		{ 2, 2, 8, 1 },
+		{ 3, 2, 9, 2 }, // eight a page in a category
+		{ 4, 7, 17, 3 },
+		{ 6, 1, 9, 2 },
+		{ 6, 1, 40, 4 }, // the saved list shows at most 32
+	};
+	for (const Case &c : cases) {
+		window->Mode = c.mode;
+		window->Tab = c.tab;
+		if (c.mode == 6) {
+			manager.SavedCount = c.filled;
+		} else if (MallSection *s = manager.SectionOfMode(c.mode)) {
+			if (c.tab == 1) s->ShowcaseLength = static_cast<std::uint8_t>(c.filled);
+			else s->List(MallListOfTab(c.tab)).Count = c.filled;
+		}
+		EXPECT_EQ(window->PageCount(), c.pages) << int { c.mode } << "/" << c.tab << "/" << c.filled;
+		manager.Page = 1;
+		for (int i = 0; i < 5; ++i)
+			window->NextPage();
+		EXPECT_EQ(manager.Page, c.pages);
+		for (int i = 0; i < 5; ++i)
+			window->PrevPage();
+		EXPECT_EQ(manager.Page, 1);
+	}
+}
+
+TEST_F(MallFrameTest, TheBannerIntervalMustBePassedStrictly)
+{
+	double last = 0;
+	host.tick = 5000;
+	EXPECT_FALSE(window->IntervalPassed(5000, last));
+	host.tick = 5001;
+	EXPECT_TRUE(window->IntervalPassed(5000, last));
+	EXPECT_EQ(last, 5001);
+	EXPECT_FALSE(window->IntervalPassed(5000, last));
+}
+
+} // namespace
+} // namespace orvel::test
