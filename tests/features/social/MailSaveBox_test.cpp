@@ -159,7 +159,7 @@ TEST_F(MailBoxTest, MailFlagsFollowTheUnreadMailOfEachSender)
 	guild.Kind = 2;
 	box.AddMessage(guild);
 	box.AddMessage(Mail(45004, 12, "read already", 1));
-	box.AddMessage(Mail(45005, 101, "from the GM centre", 0));
+	box.AddMessage(Mail(45005, 100, "from the GM centre", 0));
 	box.AddMessage(Mail(45006, 21, "friend mail from a member", 0)); // not guild mail
 	EXPECT_EQ(flags(), (std::vector<int> { 1, 1, 1, 1 }));
 	box.OpenMessage(2); // the GM centre's
