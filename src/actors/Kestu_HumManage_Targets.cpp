@@ -5,6 +5,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "world/Zello_CampManage.h"
@@ -130,8 +131,9 @@ void THumManage::ActOnPointedTarget()
 		if (const TZello_Camp *camp = CampManage != nullptr ? CampManage->At(code - 4959) : nullptr)
 			InteractCamp(camp->OwnerId, camp->Id);
 		return;
+	} else if (code >= 9000 && code <= 9002) {
+		target = Scene().BattleMarker(code - 9000);
 	}
-	// The siege-joining markers have no object on the map to point at.
 	if (target != nullptr) target->Interact(true);
 }
 

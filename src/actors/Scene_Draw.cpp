@@ -187,6 +187,11 @@ struct SceneDrawPass {
 			if (manager.ShowCharacters == 0 || IsNoInteractionMap(map) || e.Index < 1 || e.Index > 300) break;
 			if (host.CampAt(e.Index).Id == 36003) host.DrawCamp(e.Index);
 			break;
+		case KindSiegeMarker:
+		case KindFirstSiegeMarker:
+			if (manager.ShowCharacters == 0) break;
+			if (THuman *marker = host.BattleMarker(e.Index)) marker->DrawFigure(1, 1, 0, 255);
+			break;
 		case KindGroundItem:
 			if (manager.ShowCharacters == 0 || e.Index < 1 || e.Index > 255) break;
 			if (host.GroundItemAt(e.Index).Exists) host.PaintGroundItem(e.Index);

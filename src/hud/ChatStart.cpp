@@ -1,6 +1,7 @@
 // The chat bars' and the separate chat window's registrations and shell entry points.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatShell.h"
@@ -22,7 +23,9 @@ constexpr std::uint8_t kAnswerKind = 1, kOfflineSub = 1;
 constexpr std::uint8_t kChatKind = 2, kSystemBlockSub = 8;
 constexpr std::uint8_t kClosableKinds[] = { 5, 8, 39 };
 constexpr std::uint8_t kBattleKind = 11;
-constexpr std::uint8_t kNewMessageKinds[] = { 14, 39 };
+// A friend mail (14/1) and a guild mail (39/5) arrived; the rest of both kinds only
+// checks whether anything is left unread.
+constexpr std::pair<std::uint8_t, std::uint8_t> kNewMailMessages[] = { { 14, 1 }, { 39, 5 } };
 constexpr std::uint8_t kAllianceLeftKind = 43;
 
 template <class T> void ChatRegisterClass(const char *name)
@@ -72,8 +75,8 @@ void RegisterChatReceiveRoutes(net::ReceiveRegistry &registry)
 			bar->SetFightFlag(1);
 		}
 	});
-	for (const std::uint8_t kind : kNewMessageKinds)
-		registry.AddHook(kind, net::HookStage::After, [](net::BodyReader &) {
+	for (const auto &[kind, sub] : kNewMailMessages)
+		registry.AddHook(kind, sub, net::HookStage::After, [](net::BodyReader &) {
 			ChatInputLogic *bar = ChatWorld().ChatWindowShown() && SecondInputBar() != nullptr
 			    ? static_cast<ChatInputLogic *>(SecondInputBar())
 			    : MainInputBar();
@@ -176,6 +179,7 @@ std::int32_t ChatSendTarget()
 
 void DescribeChatWindow(std::string &out)
 {
+	if (const ChatInputLogic *bar = ChatBarInUse(); bar != nullptr && bar->Blinking) out += "chat-mail-notice blinking\n";
 	ChatBarWorld &world = ChatWorld();
 	if (!world.ChatWindowShown()) return;
 	out += "chat-window " + std::to_string(world.ChatSurfaceWidth()) + "x" + std::to_string(world.ChatSurfaceHeight())

@@ -181,8 +181,11 @@ bool CanPartnerEquipItem(int partnerSlot, std::uint16_t itemId, bool showMessage
 
 namespace {
 
-bool TeleportBarHolds(bool strongholdTrip)
+enum class TripGate { Teleport, Stronghold, AllianceStronghold };
+
+bool TeleportBarHolds(TripGate gate)
 {
+	const bool strongholdTrip = gate != TripGate::Teleport;
 	const RulePlayer *p = Links().player;
 	if (!p) return false;
 	RuleWindows *w = Links().windows;
@@ -211,7 +214,9 @@ bool TeleportBarHolds(bool strongholdTrip)
 		case 6:
 			return { p->StallOpen(2), "Can't teleport", 1500 };
 		case 7:
-			return { p->TeamRole() != 0, "Can't teleport", 1500 };
+			// An allied stronghold takes a team along but no vehicle.
+			return { gate == TripGate::AllianceStronghold ? p->VehicleState() != 0 : p->TeamRole() != 0,
+				"Can't teleport", 1500 };
 		case 8:
 			return { p->Fishing(), "Can't teleport", 2000 };
 		case 9:
@@ -240,8 +245,9 @@ bool TeleportBarHolds(bool strongholdTrip)
 
 } // namespace
 
-bool IsTeleportBlocked() { return TeleportBarHolds(false); }
-bool IsStrongholdTripBlocked() { return TeleportBarHolds(true); }
+bool IsTeleportBlocked() { return TeleportBarHolds(TripGate::Teleport); }
+bool IsStrongholdTripBlocked() { return TeleportBarHolds(TripGate::Stronghold); }
+bool IsAllianceStrongholdTripBlocked() { return TeleportBarHolds(TripGate::AllianceStronghold); }
 
 bool IsItemActionLocked(int action, bool showMessage, std::uint8_t subKind)
 {

@@ -21,6 +21,8 @@ bool IsTeleportBlocked();
 // The same bars for a trip to a guild stronghold, without the map tests and the second
 // quest test.
 bool IsStrongholdTripBlocked();
+// The stronghold trip from the alliance window: a vehicle refuses in place of a team.
+bool IsAllianceStrongholdTripBlocked();
 bool IsItemActionLocked(int action, bool showMessage, std::uint8_t subKind);
 inline bool IsMallBuyLocked(bool showMessage) { return IsItemActionLocked(1, showMessage, 1); }
 

@@ -97,6 +97,7 @@ public:
 	virtual std::uint8_t HouseArea() const = 0;
 	virtual std::uint8_t BattleState() const = 0; // not 0 while in a battle; 4 while watching
 	virtual std::uint8_t TeamRole() const = 0;
+	virtual std::uint8_t VehicleState() const = 0; // not 0 while aboard a vehicle
 	virtual bool QuestFlag(int which) const = 0; // 1, 2
 	virtual bool StallOpen(int kind) const = 0; // 1, 2, 3
 	virtual bool Fishing() const = 0;

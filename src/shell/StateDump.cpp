@@ -37,6 +37,7 @@
 #include "shell/GameConnection.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/GuildSteps.h"
+#include "features/guild/Ruvo_JoinWarForm.h"
 #include "features/social/SocialSteps.h"
 #include "features/mall/Morla_Shop.h"
 #include "shell/Kestu_Ctrl.h"
@@ -154,6 +155,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeBattleOrg(out);
 	DescribeGuild(out);
 	if (CastleManage != nullptr) out += CastleManage->Describe();
+	if (Ruvo_JoinWarForm != nullptr) Ruvo_JoinWarForm->DescribeMarkers(out, LocalPlayer().MapNo);
 	DescribeSocial(out);
 	DescribeTimeEffectBar(out);
 	out += DescribeForage();

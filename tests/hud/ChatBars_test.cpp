@@ -238,12 +238,33 @@ TEST_F(BarsFixture, AnswersRoutedToTheBars)
 	EXPECT_EQ(bar.Channel, 2);
 	dispatcher.ReceiveMessage(11, std::string(1, '\x01'));
 	EXPECT_EQ(bar.FightFlag, 1);
-	// A new message blinks the bar in use.
-	dispatcher.ReceiveMessage(14, std::string(1, '\x01'));
-	EXPECT_TRUE(bar.Blinking);
-	chat.shown = true;
-	dispatcher.ReceiveMessage(39, std::string(1, '\x01'));
-	EXPECT_TRUE(second.Blinking);
+}
+
+TEST_F(BarsFixture, OnlyAnArrivedMailBlinksTheBarInUse)
+{
+	struct Case {
+		std::uint8_t kind, sub;
+		bool separate, blinks;
+	};
+	const Case cases[] = {
+		{ 14, 1, false, true }, // friend mail
+		{ 39, 5, true, true }, // guild mail, on the separate window's bar
+		{ 14, 5, false, false }, // the friend list at sign-in
+		{ 14, 8, false, false },
+		{ 39, 1, false, false },
+		{ 39, 2, false, false }, // guild information
+		{ 39, 8, false, false }, // member changes
+	};
+	for (const Case &c : cases) {
+		bar.StopNoticeBlink();
+		second.StopNoticeBlink();
+		chat.shown = c.separate;
+		dispatcher.ReceiveMessage(c.kind, std::string(1, static_cast<char>(c.sub)));
+		const ChatInputLogic &inUse = c.separate ? static_cast<ChatInputLogic &>(second) : bar;
+		const ChatInputLogic &other = c.separate ? static_cast<ChatInputLogic &>(bar) : second;
+		EXPECT_EQ(inUse.Blinking, c.blinks) << int(c.kind) << "/" << int(c.sub);
+		EXPECT_FALSE(other.Blinking) << int(c.kind) << "/" << int(c.sub);
+	}
 }
 
 TEST_F(BarsFixture, WhisperPartnerOfflineOnEitherBar)

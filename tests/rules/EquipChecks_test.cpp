@@ -245,6 +245,29 @@ TEST_F(EquipCheckTest, TeleportBarsAndWhichNoticeWins)
 	EXPECT_TRUE(notice.shown.empty());
 }
 
+// The alliance window's stronghold buttons: a vehicle is refused where the other trips
+// refuse a team.
+TEST_F(EquipCheckTest, TheAllianceStrongholdTripRefusesAVehicleNotATeam)
+{
+	struct Case {
+		std::uint8_t team, vehicle;
+		bool alliance, stronghold;
+	};
+	for (const Case c : { Case { 2, 0, false, true }, Case { 0, 2, true, false }, Case { 0, 0, false, false } }) {
+		test::FakePlayer p;
+		p.map = 10001;
+		p.teamRole = c.team;
+		p.vehicleState = c.vehicle;
+		Links().player = &p;
+		Links().windows = &windows;
+		notice.shown.clear();
+		EXPECT_EQ(IsAllianceStrongholdTripBlocked(), c.alliance) << int(c.team) << int(c.vehicle);
+		EXPECT_EQ(IsStrongholdTripBlocked(), c.stronghold) << int(c.team) << int(c.vehicle);
+		for (const auto &shown : notice.shown)
+			EXPECT_EQ(shown, std::make_pair(std::string("Can't teleport"), 1500));
+	}
+}
+
 TEST_F(EquipCheckTest, ItemLockNoticesByActionAndSubKind)
 {
 	windows.tradeLock = true;

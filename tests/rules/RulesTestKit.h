@@ -125,6 +125,7 @@ public:
 	std::uint8_t HouseArea() const override { return houseArea; }
 	std::uint8_t BattleState() const override { return battle; }
 	std::uint8_t TeamRole() const override { return teamRole; }
+	std::uint8_t VehicleState() const override { return vehicleState; }
 	bool QuestFlag(int which) const override { return which >= 1 && which <= 2 && quest[which]; }
 	bool StallOpen(int kind) const override { return kind >= 1 && kind <= 3 && stall[kind]; }
 	bool Fishing() const override { return fishing; }
@@ -172,6 +173,7 @@ public:
 	std::uint8_t houseArea = 0;
 	std::uint8_t battle = 0;
 	std::uint8_t teamRole = 0;
+	std::uint8_t vehicleState = 0;
 	std::array<bool, 3> quest {};
 	std::array<bool, 4> stall {};
 	bool fishing = false;

@@ -168,6 +168,8 @@ constexpr std::array Scenarios {
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
+	Scenario { "friends-grouped", InstallFriendsGroupedScenario },
+	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
 	Scenario { "server-games", InstallServerGamesScenario },

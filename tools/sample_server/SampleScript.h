@@ -186,6 +186,11 @@ void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerCon
 void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // Friends, friend requests, mail and the ranking boards (ScenarioFriends.cpp).
 void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "friends-grouped" (ScenarioFriendsGrouped.cpp): "friends" on a server of a group.
+void InstallFriendsGroupedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "stronghold-trip" (ScenarioStrongholdTrip.cpp): the guild's allied stronghold, a team to
+// join and a hand cart to board by chat lines.
+void InstallStrongholdTripScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The friend request's, the ranking requests' and the look-up's answers; the chat lines
 // "friend", "mail" and "rank" bring a request, a mail and the ranking window.
 void InstallFriendAnswers(scripted::ScriptedServer &server);

@@ -2,7 +2,9 @@
 // leads the guild of the guild scenario, and the friend list (14/5) holds Cara (id 5, on
 // the map) and Dell (id 6, away). The chat line "friend"
 // brings Ally's friend request (14/2); the answer (14/3) is met with the server's 14/3,
-// which makes Ally a friend. "mail" brings a mail from Cara (14/1). "rank" opens the
+// which makes Ally a friend. "mail" brings a mail from Cara (14/1), "mails" one from Cara
+// and one from Dell, "update" Cara's entry again (14/8) with a full-list notice (14/12), "level" Dell's new level (8/3) and
+// "job" Cara's new job (5/23). "rank" opens the
 // ranking window (84/1); its requests (84/1) are answered with the summary and the first
 // level, equipment and partner pages (84/2), a look-up (84/2) with one player's worn pieces
 // and a partner look-up (84/3) with Ally's pony (84/2, board 6).
@@ -164,6 +166,19 @@ std::string RankLookUp()
 	return b;
 }
 
+// 14/1: a friend's mail sent at a day count, as the client's dates are kept.
+std::string FriendMail(std::uint32_t sender, double sent, std::string_view text)
+{
+	std::string mail = FriendsBytes({ kFriendsKind, 1 });
+	detail::PutU32(mail, sender);
+	std::uint64_t bits = 0;
+	std::memcpy(&bits, &sent, sizeof bits);
+	for (int i = 0; i < 8; ++i)
+		mail.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+	mail += text;
+	return mail;
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body)
@@ -174,17 +189,30 @@ std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body)
 		detail::PutU32(ask, 2);
 		return std::vector<std::string> { ask };
 	}
-	if (line == "mail") {
-		std::string mail = FriendsBytes({ kFriendsKind, 1 });
-		detail::PutU32(mail, 5);
-		// Sent 2023/03/15 18:00 (a day count, as the client's dates are kept).
-		const double sent = 45000.75;
-		std::uint64_t bits = 0;
-		std::memcpy(&bits, &sent, sizeof bits);
-		for (int i = 0; i < 8; ++i)
-			mail.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-		mail += "Hello there";
-		return std::vector<std::string> { mail };
+	if (line == "mail") return std::vector<std::string> { FriendMail(5, 45000.75, "Hello there") };
+	// Two friends' mails, then Cara's entry again (14/8): another friend message.
+	if (line == "mails")
+		return std::vector<std::string> { FriendMail(5, 45001.5, "From Cara"), FriendMail(6, 45001.25, "From Dell") };
+	// Dell's new level (8/3, attribute 35) and Cara's new job (5/23).
+	if (line == "level") {
+		std::string level = FriendsBytes({ 8, 3 });
+		detail::PutU32(level, 6);
+		level += FriendsBytes({ 35, 0 });
+		detail::PutU32(level, 33);
+		detail::PutU32(level, 0);
+		return std::vector<std::string> { level };
+	}
+	if (line == "job") {
+		std::string job = FriendsBytes({ 5, 23 });
+		detail::PutU32(job, 5);
+		job.push_back(4);
+		return std::vector<std::string> { job };
+	}
+	// Cara's entry again (14/8) and the notice that the target's list is full (14/12).
+	if (line == "update") {
+		std::string update = FriendsBytes({ kFriendsKind, 8 });
+		PutFriend(update, 5, "Cara", 12);
+		return std::vector<std::string> { update, FriendsBytes({ kFriendsKind, 12 }) };
 	}
 	if (line == "rank") return std::vector<std::string> { FriendsBytes({ kRankKind, 1 }) };
 	return std::nullopt;

@@ -222,15 +222,18 @@ void InstallGuildBoard(scripted::ScriptedServer &server)
 
 } // namespace
 
+std::vector<std::string> GuildTabEntryBodies()
+{
+	std::vector<std::string> bodies = SampleItemsAfterEntry();
+	for (std::string b : { OwnGuildTagBody(), OwnGuildInfoBody(), BattleEntriesBody(), AllianceListBody() })
+		bodies.push_back(std::move(b));
+	return bodies;
+}
+
 void InstallGuildTabScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [] {
-		std::vector<std::string> bodies = SampleItemsAfterEntry();
-		for (std::string b : { OwnGuildTagBody(), OwnGuildInfoBody(), BattleEntriesBody(), AllianceListBody() })
-			bodies.push_back(std::move(b));
-		return bodies;
-	});
+	InstallSignIn(server, false, GuildTabEntryBodies);
 	InstallItemAnswers(server);
 	InstallChatEcho(server);
 	InstallGuildBoard(server);

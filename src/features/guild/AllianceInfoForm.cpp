@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -17,6 +18,8 @@
 #include "rules/EquipChecks.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_HintBox.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -298,6 +301,28 @@ void TAllianceInfoForm::Draw()
 	AllyText(sx + 185, sy + 140, std::to_string(total));
 }
 
+void TAllianceInfoForm::Paint(TJarvo_HInputDevice &Input)
+{
+	TJarvo_FixedForm::Paint(Input);
+	THobra_OrganManage *m = Hobra_OrganManage;
+	if (!Visible || m == nullptr || m->AllyList.empty()) return;
+	// Cell 0 holds the own guild's emblem, cell k the k-th allied guild drawn, as Draw lays
+	// them out and names them.
+	std::vector<std::uint32_t> cells { 0 };
+	for (const auto &ally : m->AllyList)
+		if (ally != nullptr && ally->GuildId != m->OwnAlliance.GuildId && cells.size() <= 2) cells.push_back(ally->GuildId);
+	const TPoint p = GetScreenPos();
+	for (std::size_t i = 0; i < cells.size() && i < GuildNames.size(); ++i) {
+		if (i == 0 ? Player == nullptr || Player->GuildIndex == -1
+		           : m->IndexOfGuild(static_cast<std::int32_t>(cells[i])) < 0)
+			continue;
+		const std::int32_t left = p.X + 29 + 33 * static_cast<std::int32_t>(i), top = p.Y + 84;
+		if (Input.X < left || Input.X >= left + 24 || Input.Y < top || Input.Y >= top + 24) continue;
+		DrawTextHintBox(left + 33, top, GuildNames[i], 0xFFFFFF, 0xF98B3D, 0xFF0000);
+		return;
+	}
+}
+
 // ---- Actions.
 
 void TAllianceInfoForm::AllianceClick()
@@ -329,7 +354,7 @@ void TAllianceInfoForm::MailClick(std::int32_t Tag)
 void TAllianceInfoForm::EnterStrongholdClick(std::int32_t k)
 {
 	if (k < 1 || k > 2) return;
-	if (IsStrongholdTripBlocked()) {
+	if (IsAllianceStrongholdTripBlocked()) {
 		if (Player != nullptr && Player->FightState != 0) Hide();
 		return;
 	}

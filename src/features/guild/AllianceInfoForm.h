@@ -58,6 +58,8 @@ public:
 
 	void Show() override;
 	void Draw() override;
+	// The guild name over the emblem under the pointer in the top row.
+	void Paint(TJarvo_HInputDevice &Input) override;
 
 	void ResetStrongholds();
 	void AddStronghold(std::uint32_t GuildId, std::uint8_t Count, std::uint8_t Level, std::int32_t StrongholdValue,

@@ -42,7 +42,7 @@ inline constexpr std::uint8_t kAllianceKind = 43;
 // One row of the member table.
 struct rGuildMemberRec {
 	std::int32_t Id = 0;
-	std::uint8_t Removed = 0;
+	std::uint8_t MailFlag = 0; // an unread guild mail from this member waits
 	std::uint8_t WorldByte = 0;
 	std::string Name;
 	std::uint8_t Level = 0;

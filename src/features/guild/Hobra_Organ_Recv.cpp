@@ -169,7 +169,7 @@ void THobra_OrganManage::RemoveMember(net::BodyReader &Body)
 	rGuildMemberRec &r = GuildMembers[static_cast<std::size_t>(row)];
 	Notice("Player " + r.Name + " leave the guild", 2000);
 	r.Id = 0;
-	r.Removed = 0;
+	r.MailFlag = 0;
 	if (row >= 2 && row <= 5)
 		RemoveViceMember(row);
 	else

@@ -127,7 +127,8 @@ void TOrgNoticeForm::ReadPageHead(net::BodyReader &Body)
 {
 	const std::int32_t count = Body.I32(2);
 	const std::uint8_t page = Body.U8(6);
-	PageCount = count <= 0 ? 1 : (count + kGuildRows - 1) / kGuildRows;
+	// Rounded up without adding to the count: the server's count may be as large as it likes.
+	PageCount = count <= 0 ? 1 : count / kGuildRows + (count % kGuildRows != 0 ? 1 : 0);
 	CurrentPage = page;
 	RequestedPage = page;
 }

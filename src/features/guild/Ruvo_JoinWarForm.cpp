@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <string>
 
+#include "actors/Kestu_Human.h"
 #include "features/guild/CastleHost.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/GuildWindowParts.h"
@@ -111,6 +113,59 @@ TRuvo_JoinWarForm::TRuvo_JoinWarForm()
 	LevelPic = UiPicIndex("Main_Word_Lv");
 	DigitPic = UiPicIndex("Num_White3_1");
 	PageIndicatorPic = UiPicIndex("Num_MainInfo");
+	for (int n = 0; n < kBattleMarkers; ++n) {
+		auto marker = std::make_unique<THuman>(kBattleMarkerCode + n);
+		marker->Kind = n == 0 ? KindFirstSiegeMarker : KindSiegeMarker;
+		marker->WorkState = 5;
+		Markers[static_cast<std::size_t>(n)] = std::move(marker);
+	}
+}
+
+namespace {
+
+struct MarkerPoint {
+	std::uint16_t map;
+	int marker;
+	std::int32_t x, y;
+};
+constexpr MarkerPoint kMarkerPoints[] = { { kSiegeMap, 0, 523, 366 }, { kSiegeMap, 1, 523, 366 },
+	{ kSiegeMap, 2, 590, 330 }, { 10066, 1, 752, 588 }, { 10066, 2, 824, 555 }, { 10068, 1, 787, 571 },
+	{ 10068, 2, 866, 533 } };
+
+} // namespace
+
+const rMercBattleRec *TRuvo_JoinWarForm::MercBattleNumbered(std::int32_t No) const
+{
+	const TSummonMercenaryForm *merc = SummonMercenaryForm;
+	if (merc == nullptr) return nullptr;
+	for (int slot = 1; slot <= kMercBattleSlots; ++slot) {
+		const rMercBattleRec &b = merc->MercBattles[static_cast<std::size_t>(slot)];
+		if (b.Kind != 0 && b.Number == No) return &b;
+	}
+	return nullptr;
+}
+
+THuman *TRuvo_JoinWarForm::MarkerOnMap(int N, std::uint16_t Map)
+{
+	if (N < 0 || N >= kBattleMarkers) return nullptr;
+	if (N == 0 ? SiegeOn == 0 : MercBattleNumbered(N) == nullptr) return nullptr;
+	for (const MarkerPoint &p : kMarkerPoints)
+		if (p.map == Map && p.marker == N) {
+			THuman &m = *Markers[static_cast<std::size_t>(N)];
+			m.MapX = p.x;
+			m.MapY = p.y;
+			return &m;
+		}
+	return nullptr;
+}
+
+void TRuvo_JoinWarForm::DescribeMarkers(std::string &Out, std::uint16_t Map)
+{
+	for (int n = 0; n < kBattleMarkers; ++n)
+		if (const THuman *m = MarkerOnMap(n, Map))
+			Out += "battle-marker " + std::to_string(m->MapObjectCode) + " at " + std::to_string(m->MapX) + ","
+			    + std::to_string(m->MapY) + " screen " + std::to_string(m->ScreenX) + "," + std::to_string(m->ScreenY)
+			    + "\n";
 }
 
 TRuvo_JoinWarForm::~TRuvo_JoinWarForm()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace orvel {
 
 class TJarvo_FixedButton;
+class THuman;
 struct rMercBattleRec;
 namespace net {
 class BodyReader;
@@ -24,6 +26,9 @@ inline constexpr int kWarListRows = 15;
 inline constexpr std::string_view kSiegeEntry = "OrgNPCAtk";
 inline constexpr std::string_view kMercEntryPrefix = "OrgMercenary";
 inline constexpr std::uint16_t kSiegeMap = 10065;
+// The battle markers' map object codes: the siege, mercenary battles 1 and 2.
+inline constexpr std::int32_t kBattleMarkerCode = 9000;
+inline constexpr int kBattleMarkers = 3;
 
 class TRuvo_JoinWarForm : public TJarvo_FixedForm {
 public:
@@ -39,6 +44,8 @@ public:
 	TJarvo_FixedButton *PrevPageButton = nullptr, *NextPageButton = nullptr;
 	std::int32_t MercenaryCount = 0;
 	std::uint8_t SiegeOn = 0;
+	// The siege marker and the markers of mercenary battles 1 and 2, clicked on the map.
+	std::array<std::unique_ptr<THuman>, kBattleMarkers> Markers;
 
 	// Rebuilds the list and shows the window; nothing while the player is in a battle.
 	void Show() override;
@@ -61,6 +68,13 @@ public:
 	std::int32_t MercenaryNoOfEntry(std::size_t Index) const;
 	// The page count the indicator shows (the page kept within it).
 	std::int32_t PageCount() const;
+	// Marker n (0 the siege, 1 and 2 the mercenary battles) placed on its point of Map while
+	// its battle runs there; nullptr otherwise.
+	THuman *MarkerOnMap(int N, std::uint16_t Map);
+	// The mercenary battle numbered No: its number and its byte for the application.
+	const rMercBattleRec *MercBattleNumbered(std::int32_t No) const;
+	// "battle-marker CODE at X,Y screen SX,SY" for each marker standing on Map.
+	void DescribeMarkers(std::string &Out, std::uint16_t Map);
 
 private:
 	void SyncSiegeEntry();

@@ -9,6 +9,7 @@
 #include "features/guild/guild_emblem.h"
 #include "features/social/FriendHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/MailSaveBox.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "ui/Jarvo_UI_HintBox.h"
@@ -190,6 +191,8 @@ void TBrelo_ICQList::SelectTab(std::uint8_t ATab)
 
 void TBrelo_ICQList::RefreshList()
 {
+	// Every change of either table comes through here; the mail flags follow it.
+	if (MailBox != nullptr) MailBox->SyncSenderFlags();
 	if (Tab == 1)
 		RefreshGuildPage();
 	else

@@ -85,6 +85,9 @@ public:
 	void AddFriend(std::int32_t Id);
 	// 14/4: the friend left the list.
 	void RemoveFriend(std::int32_t Id);
+	// A player's new level (8/3) or job (5/23); only grouped servers keep them in the list.
+	void SetFriendLevel(std::int32_t Id, std::int32_t Value);
+	void SetFriendJob(std::int32_t Id, std::int32_t Value);
 	// The guild tab's mail to every member, for the guild's officers.
 	void ArmyMailAllClick();
 	// Surface loss: nothing of the list is kept off screen (the guild emblem is drawn

@@ -2,6 +2,8 @@
 // server's answers add.
 #include "features/social/Brelo_ICQList.h"
 
+#include <algorithm>
+
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/social/FriendHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -147,6 +149,30 @@ void TBrelo_ICQList::RemoveFriend(std::int32_t Id)
 	}
 	RefreshList();
 	RemoveId = 0;
+}
+
+namespace {
+
+rFriendRec *GroupedFriend(std::int32_t Id)
+{
+	const FriendHost *h = Friends();
+	if (h == nullptr || !h->ServerGroupMode()) return nullptr;
+	const int k = FindFriend(Id);
+	return k != 0 ? &FriendTable[static_cast<std::size_t>(k)] : nullptr;
+}
+
+std::uint8_t FriendByte(std::int32_t Value) { return static_cast<std::uint8_t>(std::clamp(Value, 0, 255)); }
+
+} // namespace
+
+void TBrelo_ICQList::SetFriendLevel(std::int32_t Id, std::int32_t Value)
+{
+	if (rFriendRec *f = GroupedFriend(Id)) f->Level = FriendByte(Value);
+}
+
+void TBrelo_ICQList::SetFriendJob(std::int32_t Id, std::int32_t Value)
+{
+	if (rFriendRec *f = GroupedFriend(Id)) f->Job = FriendByte(Value);
 }
 
 } // namespace orvel

@@ -3,6 +3,7 @@
 
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Jarvo_ReadMailForm.h"
+#include "features/social/MailSaveBox.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/Ruvo_Top100.h"
 
@@ -45,6 +46,7 @@ void FocusMailText()
 
 void FriendListGuildInfoArrived()
 {
+	if (MailBox != nullptr) MailBox->SyncSenderFlags();
 	if (Jarvo_ReadArmyMailForm != nullptr) Jarvo_ReadArmyMailForm->LoadMailBox();
 	TBrelo_ICQList *w = Brelo_ICQList;
 	if (w == nullptr || !w->Visible) return;

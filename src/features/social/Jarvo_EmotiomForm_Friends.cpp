@@ -433,8 +433,8 @@ void TJarvo_EmotiomForm::DescribeFriendPage(std::string &out) const
 		if (k < 0) break;
 		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
 		out += "social-friend " + std::to_string(r) + " id " + std::to_string(f.PlayerId) + " \"" + FriendDumpName(f.Name)
-		    + "\" presence " + std::to_string(RowPresence[static_cast<std::size_t>(r)])
-		    + (f.Selected != 0 ? " marked" : "") + "\n";
+		    + "\" presence " + std::to_string(RowPresence[static_cast<std::size_t>(r)]) + " level "
+		    + std::to_string(f.Level) + " job " + std::to_string(f.Job) + (f.Selected != 0 ? " marked" : "") + "\n";
 	}
 	out += "profile \"" + ProfileText->Text + "\" " + YearField->Text + "/" + MonthField->Text + "/" + DayField->Text
 	    + " sign " + std::to_string(SunSign) + "\n";

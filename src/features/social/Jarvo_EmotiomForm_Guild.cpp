@@ -17,6 +17,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
 #include "features/social/Cirva_AuthorityForms.h"
+#include "features/social/FriendHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialHost.h"
@@ -341,7 +342,8 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		row.MailIcon->Visible = !own;
 		std::int32_t state = kStateOffline;
 		if (own) {
-			state = 0;
+			const FriendHost *friends = Friends();
+			state = friends != nullptr ? friends->PlayerState() : 0;
 		} else if (serverStates) {
 			state = rec.State;
 		} else if (WHumManage != nullptr) {
@@ -357,7 +359,7 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 			row.JobIcon->SetHint(icon->hint);
 			row.JobIcon->Visible = true;
 		}
-		SetPanelPicture(row.MailIcon, rec.Removed != 0 && BlinkPhase == 1 ? "icon_mailGary_1" : "icon_mail_1");
+		SetPanelPicture(row.MailIcon, rec.MailFlag != 0 && BlinkPhase == 1 ? "icon_mailGary_1" : "icon_mail_1");
 	}
 	// The tab buttons: the page shows its set, these rules take away what the player may not use.
 	const rGuildMemberRec *mine = OwnRecord();
@@ -856,6 +858,12 @@ void TJarvo_EmotiomForm::DescribeGuildTab(std::string &out) const
 {
 	out += "guild-tab open " + std::to_string(GuildPageOpen) + " page " + std::to_string(GuildPageNo) + " members " + std::to_string(ListedCount) + " pages "
 	    + std::to_string(MemberPageCount) + " checked " + std::to_string(CheckedCount) + "\n";
+	if (GuildPageNo == 2) {
+		out += "guild-member-states";
+		for (std::int32_t r = 1; r <= kMemberRows && RowMember(r) != 0; ++r)
+			out += " " + std::to_string(RowState[static_cast<std::size_t>(r)]);
+		out += "\n";
+	}
 	out += "guild-emblem colour " + std::to_string(Painter.EmblemColour) + " tool " + std::to_string(Painter.EmblemTool)
 	    + " history " + std::to_string(Painter.EmblemHistory.size()) + " strip";
 	for (const std::string &name : Painter.EmblemNames)

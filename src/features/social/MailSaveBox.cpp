@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/social/SocialHost.h"
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -21,6 +25,7 @@ namespace {
 constexpr std::string_view kMailFile = "MailData.dat";
 constexpr std::string_view kSystemName = "GM\xA4\xA4\xA4\xDF";
 constexpr std::int32_t kFirstSystemId = 100, kSecondSystemId = 101;
+constexpr std::uint8_t kLetterKind = 0, kFriendMailKind = 1, kGuildMailKind = 2, kSystemMailKind = 3;
 
 void MailNotice(std::string_view text, std::int32_t ms)
 {
@@ -168,6 +173,7 @@ void TMailSaveBoxForm::Reset()
 	UnreadCount = 0;
 	PressedRow = 0;
 	Dirty = false;
+	SyncSenderFlags();
 }
 
 std::int32_t TMailSaveBoxForm::SlotOfIndex(std::int32_t Index) const
@@ -192,6 +198,32 @@ const rSavedMailRec *TMailSaveBoxForm::MessageAt(std::int32_t Index) const
 {
 	const std::int32_t slot = SlotOfIndex(Index);
 	return slot != 0 ? &Slots[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+std::int32_t TMailSaveBoxForm::UnreadLetters() const
+{
+	std::int32_t n = 0;
+	for (std::int32_t i = 1; i <= LastIndex(); ++i)
+		if (const rSavedMailRec *m = MessageAt(i); m != nullptr && m->Read == 0 && m->Kind == kLetterKind) ++n;
+	return n;
+}
+
+void TMailSaveBoxForm::SyncSenderFlags() const
+{
+	std::set<std::pair<std::uint8_t, std::int32_t>> unread;
+	for (std::int32_t i = 1; i <= LastIndex(); ++i)
+		if (const rSavedMailRec *m = MessageAt(i); m != nullptr && m->Read == 0) unread.emplace(m->Kind, m->SenderId);
+	for (int k = 0; k <= std::min(FriendCount, kMaxFriends); ++k) {
+		rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
+		// The GM centre's mail is filed as system mail under its first id.
+		const auto key = IsGmCentreId(f.PlayerId) ? std::pair { kSystemMailKind, kFirstSystemId }
+		                                          : std::pair { kFriendMailKind, f.PlayerId };
+		f.MailFlag = f.PlayerId != 0 && unread.contains(key) ? 1 : 0;
+	}
+	for (int k = 1; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k) {
+		rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
+		m.MailFlag = m.Id != 0 && unread.contains({ kGuildMailKind, m.Id }) ? 1 : 0;
+	}
 }
 
 bool TMailSaveBoxForm::AddMessage(const rSavedMailRec &Rec)
@@ -235,6 +267,7 @@ bool TMailSaveBoxForm::AddMessage(const rSavedMailRec &Rec)
 		if (SocialHost *host = GetSocialHost())
 			host->ChatSystemLine("Mailbox at 90%. Upon reaching limit old letters will be deleted");
 	Dirty = true;
+	SyncSenderFlags();
 	return true;
 }
 
@@ -278,6 +311,7 @@ bool TMailSaveBoxForm::DeleteMessage(std::int32_t Index, bool Notify)
 		if (LastIndex() == 0) MailNotice("Mailbox cleared", 2000);
 	}
 	Dirty = true;
+	SyncSenderFlags();
 	return true;
 }
 
@@ -294,6 +328,7 @@ void TMailSaveBoxForm::OpenMessage(std::int32_t Index)
 		rec.Read = 1;
 		if (UnreadCount > 0) --UnreadCount;
 		Dirty = true;
+		SyncSenderFlags();
 	}
 	SelectedIndex = Index;
 	SocialHost *host = GetSocialHost();

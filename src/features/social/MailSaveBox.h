@@ -80,6 +80,11 @@ public:
 	std::int32_t SetOrderEntry(std::int32_t Index, std::int32_t Slot);
 	const rSavedMailRec *MessageAt(std::int32_t Index) const;
 	bool AddMessage(const rSavedMailRec &Rec);
+	// The friends' and guild members' mail flags follow the unread friend and guild mail kept
+	// here; run after every change of the box or of either table.
+	void SyncSenderFlags() const;
+	// Unread letters of the house mailbox.
+	std::int32_t UnreadLetters() const;
 	bool AddLogMessage(std::int32_t SenderId, std::string_view SenderName, std::string_view Text, double Date,
 	    std::uint8_t Kind);
 	bool DeleteMessage(std::int32_t Index, bool Notify);

@@ -109,8 +109,10 @@ public:
 	virtual void Ask(std::string_view Text, std::function<void()> OnOk) = 0;
 	// A question with OK and Cancel answers (either may be empty).
 	virtual void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) = 0;
-	// The building action question: OK demolishes, the third button (none when empty) moves.
-	virtual void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) = 0;
+	// The building action question: OK, showing OkPicture, demolishes; the third button (none
+	// when empty) moves.
+	virtual void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
+	    std::function<void()> OnMove) = 0;
 	// The task progress window's text becomes Body and 92/7 goes out with it.
 	virtual void SendChangeText(std::string Body) = 0;
 	// The guard NPC grown to a level (`THuman.GrowStatsToLevel`): the level it reaches.

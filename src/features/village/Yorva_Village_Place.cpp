@@ -132,7 +132,9 @@ void TStructManage::PlaceNewStruct(std::int32_t X, std::int32_t Y)
 			Say("Max roads number", kPlaceNoticeMs);
 			return;
 		}
-		// Every road piece is of the one road kind, so a cell with a piece on it is refused.
+		// A road piece is a building 122 and its road messages (92/12 to 92/15) carry no kind, so
+		// every piece has the kind of building 122's record, which no message rewrites: the
+		// same as the road placed now, and a cell with a piece on it is refused.
 		if (!FootprintFree(LookOf(id, 1, PlaceRec.Variant), cell, stage, 0) || grid_->RoadAt(cell.X, cell.Y) != 0) {
 			Say("Can't build here", kPlaceNoticeMs);
 			host_->PlaySound(kPlaceRefusedSound);
@@ -664,7 +666,8 @@ void TStructManage::AskBuildingAction(int Position)
 	}
 	const bool movable = !TFBuilding::IsFreeOrSpecialId(r->Id)
 	    && !(buildings_->IndexOfId(r->Id) != 0 && buildings_->HasBlockFlag(r->Id));
-	host_->AskAction(text, [this] { AskDemolish(); }, movable ? std::function<void()>([this] { StartMove(); }) : nullptr);
+	host_->AskAction(text, r->Id == 99 ? "Icon_TownReset" : "Btn_Destroy", [this] { AskDemolish(); },
+	    movable ? std::function<void()>([this] { StartMove(); }) : nullptr);
 }
 
 void TStructManage::SendDemolish()

@@ -22,6 +22,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
+#include "features/guild/Ruvo_JoinWarForm.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -192,6 +193,10 @@ public:
 		const TZello_Camp *camp = CampManage != nullptr ? CampManage->At(slot) : nullptr;
 		if (camp == nullptr) return {};
 		return { true, camp->Id, static_cast<std::uint32_t>(camp->OwnerId), camp->Y };
+	}
+	THuman *BattleMarker(int n) override
+	{
+		return Ruvo_JoinWarForm != nullptr && Player != nullptr ? Ruvo_JoinWarForm->MarkerOnMap(n, Player->MapNo) : nullptr;
 	}
 	void CampsPresent(std::vector<SceneCampSlot> &out) const override
 	{

@@ -55,6 +55,7 @@
 #include "wiring/features/guild/CastleAnswers.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Ruvo_JoinWarForm.h"
+#include "features/guild/SummonMercenaryForm.h"
 
 namespace orvel {
 
@@ -219,9 +220,12 @@ public:
 	bool PkBarOn() const override { return false; }
 	// The id kinds 105..107.
 	bool IsCupid(std::uint32_t Id) const override { return IsGameMasterId(static_cast<std::int32_t>(Id)); }
-	std::optional<std::pair<std::int32_t, std::uint16_t>> MarkerEntry(std::int32_t) const override
+	// The mercenary battle list entry numbered as the chosen marker: its number and its byte.
+	std::optional<std::pair<std::int32_t, std::uint16_t>> MarkerEntry(std::int32_t Code) const override
 	{
-		return std::nullopt;
+		const rMercBattleRec *b = Ruvo_JoinWarForm != nullptr ? Ruvo_JoinWarForm->MercBattleNumbered(Code) : nullptr;
+		if (b == nullptr) return std::nullopt;
+		return std::pair<std::int32_t, std::uint16_t> { b->Number, b->Param };
 	}
 	// Nothing reads the player's watch-request flag: the battle only sets and clears it.
 	void SetWatchRequest(bool) override { }

@@ -157,7 +157,7 @@ public:
 		if (name.empty()) return std::nullopt;
 		for (std::int32_t k = 1; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k) {
 			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
-			if (m.Id == 0 || m.Removed != 0 || m.Name != name) continue;
+			if (m.Id == 0 || m.Name != name) continue;
 			return ChatPlayerHit { m.Id, WHumManage == nullptr || WHumManage->IndexOfId(m.Id) == 0 };
 		}
 		return std::nullopt;

@@ -116,6 +116,7 @@ public:
 		return LocalFightState();
 	}
 	std::uint8_t TeamRole() const override { return H() != nullptr ? H()->TeamState : 0; }
+	std::uint8_t VehicleState() const override { return H() != nullptr ? H()->VehicleState : 0; }
 	bool QuestFlag(int) const override { return false; }
 	bool StallOpen(int kind) const override
 	{

@@ -290,6 +290,19 @@ TEST_F(FriendMailTest, RemovingTheMiddleFriendMovesTheLastDown)
 	EXPECT_EQ(host.notices.back(), "Player F6 left friends");
 }
 
+TEST_F(FriendMailTest, LevelAndJobChangesReachTheListOnlyOnGroupedServers)
+{
+	AppendFriend(5)->Level = 10;
+	for (const bool grouped : { false, true }) {
+		host.groupMode = grouped;
+		list->SetFriendLevel(5, 300); // past a byte: the most it holds
+		list->SetFriendJob(5, 7);
+		list->SetFriendLevel(9, 40); // not a friend
+		EXPECT_EQ(FriendTable[1].Level, grouped ? 255 : 10) << grouped;
+		EXPECT_EQ(FriendTable[1].Job, grouped ? 7 : 0) << grouped;
+	}
+}
+
 TEST_F(FriendMailTest, AddingFriendsFromTheMenuRefusesFriendsAndSendsOnce)
 {
 	list->AddFriendFromMenu();

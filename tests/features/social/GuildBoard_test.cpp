@@ -72,7 +72,9 @@ TEST_F(GuildBoardTest, PageHeadsCountSixNoticesAPage)
 	struct Case {
 		std::int32_t notices, pages;
 	};
-	for (const Case c : { Case { 0, 1 }, Case { 6, 1 }, Case { 7, 2 }, Case { 13, 3 } }) {
+	// The largest count the server can send rounds up without overflowing.
+	for (const Case c : { Case { 0, 1 }, Case { 6, 1 }, Case { 7, 2 }, Case { 13, 3 }, Case { -4, 1 },
+	         Case { 0x7FFFFFFF, 357913942 } }) {
 		Receive(&TOrgNoticeForm::ReadPageHead, Head(14, c.notices, 2));
 		EXPECT_EQ(board.PageCount, c.pages) << c.notices;
 		EXPECT_EQ(board.CurrentPage, 2);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/SocialTestKit.h"
 #include "platform/Files.h"
@@ -134,6 +136,50 @@ TEST_F(MailBoxTest, OpeningMarksReadAndHandsTheReaderItsMessage)
 	EXPECT_FALSE(host.blinking);
 	EXPECT_EQ(box.ReaderLeft, 104);
 	EXPECT_EQ(box.ReaderTop, 120);
+}
+
+// The friends' and members' mail flags, which keep the chat bar blinking, follow the box.
+TEST_F(MailBoxTest, MailFlagsFollowTheUnreadMailOfEachSender)
+{
+	ClearFriends();
+	GuildMembers.fill({});
+	FriendTable[0].PlayerId = 100;
+	FriendCount = 2;
+	FriendTable[1].PlayerId = 11;
+	FriendTable[2].PlayerId = 12;
+	GuildMemberCount = 1;
+	GuildMembers[1].Id = 21;
+	const auto flags = [] {
+		return std::vector<int> { FriendTable[0].MailFlag, FriendTable[1].MailFlag, FriendTable[2].MailFlag,
+			GuildMembers[1].MailFlag };
+	};
+	box.AddMessage(Mail(45001, 11, "from 11", 0));
+	box.AddMessage(Mail(45002, 12, "from 12", 0));
+	rSavedMailRec guild = Mail(45003, 21, "from the guild", 0);
+	guild.Kind = 2;
+	box.AddMessage(guild);
+	box.AddMessage(Mail(45004, 12, "read already", 1));
+	box.AddMessage(Mail(45005, 100, "from the GM centre", 0));
+	box.AddMessage(Mail(45006, 21, "friend mail from a member", 0)); // not guild mail
+	EXPECT_EQ(flags(), (std::vector<int> { 1, 1, 1, 1 }));
+	box.OpenMessage(2); // the GM centre's
+	box.OpenMessage(6); // 11's
+	EXPECT_EQ(flags(), (std::vector<int> { 0, 0, 1, 1 }));
+	// 12's first mail is read, its second still waits.
+	box.AddMessage(Mail(45000, 12, "second from 12", 0));
+	box.OpenMessage(5);
+	EXPECT_EQ(flags(), (std::vector<int> { 0, 0, 1, 1 }));
+	box.DeleteMessage(7, false);
+	box.DeleteMessage(4, false);
+	EXPECT_EQ(flags(), (std::vector<int> { 0, 0, 0, 0 }));
+	// A new table from the server takes its flags from the box again.
+	box.AddMessage(Mail(44000, 13, "from 13", 0));
+	FriendTable[1].PlayerId = 13;
+	box.SyncSenderFlags();
+	EXPECT_EQ(FriendTable[1].MailFlag, 1);
+	ClearFriends();
+	GuildMembers.fill({});
+	GuildMemberCount = 0;
 }
 
 TEST(MailPreviewTest, CutsAtCarriageReturnAndWholeCharactersOfSixteenBytes)

@@ -55,9 +55,11 @@ public:
 		answer = std::move(OnOk);
 		decline = std::move(OnCancel);
 	}
-	void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) override
+	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
+	    std::function<void()> OnMove) override
 	{
 		asked.emplace_back(Text);
+		okPicture = OkPicture;
 		answer = std::move(OnOk);
 		third = std::move(OnMove);
 	}
@@ -120,6 +122,7 @@ public:
 	std::int32_t totalLevel = 20;
 	int stops = 0;
 	std::vector<std::string> asked, buyAsked;
+	std::string okPicture;
 	std::function<void()> answer;
 	std::int32_t playerId = 7;
 	std::uint16_t map = 61001;

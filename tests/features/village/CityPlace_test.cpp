@@ -330,6 +330,7 @@ TEST_F(CityPlaceTest, DemolishingAsksAndSendsTheBuildingAndItsPosition)
 	Load(7, { { 1, PlacedBytes(kFort, 25, 26, 1, 1, 100) }, { 2, PlacedBytes(kMarket, 30, 30, 1, 1, 100) } });
 	ASSERT_TRUE(city.RightPress(305, 305));
 	EXPECT_EQ(cityHost.asked.back(), "Selected #R#BB109/#R/#B,  to..");
+	EXPECT_EQ(cityHost.okPicture, "Btn_Destroy");
 	EXPECT_TRUE(static_cast<bool>(cityHost.third)) << "a plain building can be moved too";
 	cityHost.answer();
 	EXPECT_EQ(cityHost.asked.back(), "Destroy #R#BB109/#R/#B ?");

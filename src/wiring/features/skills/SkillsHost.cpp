@@ -3,14 +3,18 @@
 // other subsystems' windows by class.
 #include "wiring/features/skills/SkillsHost.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
+#include "features/social/FriendTable.h"
+#include "features/social/MailSaveBox.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -91,9 +95,16 @@ public:
 	{
 		return slot >= 1 && slot <= 50 ? Items().Lists().Bag(slot).AttrC : std::uint16_t { 0 };
 	}
-	// The friend list, the guild member list and the furniture mail reader keep no unread
-	// marks of their own: the saved mail box keeps them.
-	bool UnreadMessagesLeft() const override { return false; }
+	// The friends' and members' mail flags follow the saved box; the house mailbox's reader
+	// keeps no count of its own, its waiting letters are the box's unread letters.
+	bool UnreadMessagesLeft() const override
+	{
+		for (int k = 0; k <= std::min(FriendCount, kMaxFriends); ++k)
+			if (FriendTable[static_cast<std::size_t>(k)].MailFlag != 0) return true;
+		for (int k = 1; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k)
+			if (GuildMembers[static_cast<std::size_t>(k)].MailFlag != 0) return true;
+		return MailBox != nullptr && MailBox->UnreadLetters() > 0;
+	}
 };
 
 ShellSkillsHost gShellSkillsHost;

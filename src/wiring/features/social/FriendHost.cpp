@@ -31,7 +31,6 @@
 #include "hud/PlayerMenus.h"
 #include "hud/Wenki_InputBar.h"
 #include "minigames/TSportManage.h"
-#include "net/InterServer.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -186,7 +185,8 @@ public:
 	SavedMailBox &MailBox() override { return SavedMailBoxWindow(); }
 	std::filesystem::path ProgramFolder() const override { return platform::GameFolder(); }
 	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }
-	bool ServerGroupMode() const override { return net::TInterServer::IsCrossServer(CurrentServerNumber); }
+	// The server-start flag byte, the one the social window and the town log read.
+	bool ServerGroupMode() const override { return CurrentServerFlag != 0; }
 	std::int32_t AccountNumber() const override
 	{
 		return Player != nullptr ? static_cast<std::int32_t>(Player->AccountNo) : 0;

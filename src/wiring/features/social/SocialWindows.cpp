@@ -8,6 +8,7 @@
 #include "features/guild/OrgNoticeForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/EmotionForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -38,6 +39,7 @@ constexpr std::uint8_t kAllyPickAction = 21, kGuildInviteCursor = 18;
 constexpr std::uint8_t kOwnRecordKind = 3;
 constexpr std::uint8_t kRankingRecvKind = 84, kPrivateRanksSub = 3;
 constexpr std::uint8_t kWorldAttrRecvKind = 8, kWorldAttrSub = 3, kLevelAttrCode = 35;
+constexpr std::uint8_t kPlayerStateRecvKind = 5, kPlayerJobSub = 23;
 
 } // namespace
 
@@ -129,10 +131,17 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ClearBattleEntries();
 	});
 	RegisterOrgNoticeReceive(registry);
-	// A player's level (attribute 35 of 8/3) goes into the guild member list too.
+	// A player's level (attribute 35 of 8/3) and job (5/23) go into the guild member list and
+	// the friend list too.
 	registry.AddHook(kWorldAttrRecvKind, kWorldAttrSub, net::HookStage::After, [](net::BodyReader &body) {
-		if (Jarvo_EmotiomForm == nullptr || body.Length() < 12 || body.U8(6) != kLevelAttrCode) return;
-		Jarvo_EmotiomForm->SetMemberLevel(body.I32(2), body.I32(8));
+		if (body.Length() < 12 || body.U8(6) != kLevelAttrCode) return;
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->SetMemberLevel(body.I32(2), body.I32(8));
+		if (Brelo_ICQList != nullptr) Brelo_ICQList->SetFriendLevel(body.I32(2), body.I32(8));
+	});
+	registry.AddHook(kPlayerStateRecvKind, kPlayerJobSub, net::HookStage::After, [](net::BodyReader &body) {
+		if (body.Length() < 7) return;
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->SetMemberJob(body.I32(2), body.U8(6));
+		if (Brelo_ICQList != nullptr) Brelo_ICQList->SetFriendJob(body.I32(2), body.U8(6));
 	});
 	// The alliance window's stronghold table and the player's stay in a stronghold.
 	const auto alliance = [&registry](std::uint8_t kind, std::uint8_t sub,

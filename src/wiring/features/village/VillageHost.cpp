@@ -41,6 +41,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -94,18 +95,18 @@ public:
 	{
 		AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
 	}
-	void AskAction(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnMove) override
+	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
+	    std::function<void()> OnMove) override
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (!OnMove) {
 			box->ShowMessage(Text, false, std::move(OnOk), nullptr);
-			return;
+		} else {
+			box->ShowMessage3(Text, false, std::move(OnOk), nullptr, std::move(OnMove));
+			SetTalkButtonPicture(box->CloseButton, "Btn_MoveBuild");
 		}
-		box->ShowMessage3(Text, false, std::move(OnOk), nullptr, std::move(OnMove));
-		if (box->CloseButton != nullptr) box->CloseButton->Setup("Btn_MoveBuild", box->CloseButton->Left,
-		    box->CloseButton->Top, box->CloseButton->Width, box->CloseButton->Height, true, 0, 0,
-		    box->CloseButton->Width, box->CloseButton->Height);
+		SetTalkButtonPicture(box->OkButton, OkPicture);
 	}
 	void SendChangeText(std::string Body) override
 	{
@@ -494,6 +495,13 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std:
 void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub)
 {
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(Kind, Sub, 0);
+}
+
+void SetTalkButtonPicture(TJarvo_FixedButton *Button, std::string_view Picture)
+{
+	if (Button == nullptr) return;
+	Button->Setup(Picture, Button->Left, Button->Top, Button->Width, Button->Height, true, 0, 0, Button->Width,
+	    Button->Height);
 }
 
 void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel)

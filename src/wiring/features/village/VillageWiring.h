@@ -53,6 +53,9 @@ void CityBuildingInfoHover(TJarvo_GrBasic *Under);
 // The city's sends and questions, shared by the city and its windows.
 void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub);
 void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel);
+class TJarvo_FixedButton;
+// A shown question's button takes another picture of the same size.
+void SetTalkButtonPicture(TJarvo_FixedButton *Button, std::string_view Picture);
 // The texts the building windows stage for 23/147, 23/151 and 92/7.
 std::string CityCompletionText();
 std::string CityBuyText();

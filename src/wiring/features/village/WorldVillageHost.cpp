@@ -94,8 +94,11 @@ public:
 	void ShowRansom(std::uint16_t, std::string_view Text, std::function<void()> OnPay,
 	    std::function<void()> OnRefuse) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(Text, false, std::move(OnPay), std::move(OnRefuse));
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->ShowMessage(Text, false, std::move(OnPay), std::move(OnRefuse));
+		SetTalkButtonPicture(box->OkButton, "Icon_PayOK");
+		SetTalkButtonPicture(box->CancelButton, "Icon_Refuse");
 	}
 	void HideRansom() override
 	{

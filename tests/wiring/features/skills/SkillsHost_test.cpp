@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "features/guild/Hobra_Organ.h"
 #include "features/skills/CareerForm.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/SkillsHost.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
+#include "features/social/FriendTable.h"
+#include "features/social/MailSaveBox.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
 #include "shell/WorldTestSupport.h"
@@ -85,6 +88,49 @@ TEST_F(SkillsRequestTest, EachWindowsFieldsMakeItsBody)
 	rename->NameEditor->Text = "\xC0\x73Neo";
 	Host().Send(10, 3);
 	EXPECT_EQ(Sent(std::string("\x0A\x03\x07\0\0\0\xC0\x73Neo", 11)), 1u);
+}
+
+// Something is left unread while a friend's or a member's mail flag is set or a house
+// letter waits; the flags follow the saved box.
+TEST_F(SkillsRequestTest, UnreadIsAnsweredFromTheFriendsTheMembersAndTheHouseLetters)
+{
+	TMailSaveBoxForm box;
+	MailBox = &box;
+	ClearFriends();
+	FriendCount = 2;
+	FriendTable[1].PlayerId = 11;
+	FriendTable[2].PlayerId = 12;
+	GuildMemberCount = 1;
+	GuildMembers[1] = {};
+	GuildMembers[1].Id = 21;
+	const auto mail = [&box](std::uint8_t kind, std::int32_t sender, double date) {
+		rSavedMailRec m;
+		m.Kind = kind;
+		m.SenderId = sender;
+		m.SenderName = "S";
+		m.Text = std::to_string(date);
+		m.Date = date;
+		box.AddMessage(m);
+	};
+	EXPECT_FALSE(Host().UnreadMessagesLeft());
+	mail(1, 11, 45001);
+	mail(1, 12, 45002);
+	box.OpenMessage(1); // 12's; 11's still waits
+	EXPECT_EQ(FriendTable[1].MailFlag, 1);
+	EXPECT_TRUE(Host().UnreadMessagesLeft());
+	box.OpenMessage(2);
+	EXPECT_FALSE(Host().UnreadMessagesLeft());
+	mail(2, 21, 45003);
+	EXPECT_TRUE(Host().UnreadMessagesLeft());
+	box.OpenMessage(1);
+	mail(0, 7, 45004); // a house letter
+	EXPECT_TRUE(Host().UnreadMessagesLeft());
+	box.OpenMessage(1);
+	EXPECT_FALSE(Host().UnreadMessagesLeft());
+	MailBox = nullptr;
+	ClearFriends();
+	GuildMembers[1] = {};
+	GuildMemberCount = 0;
 }
 
 } // namespace
