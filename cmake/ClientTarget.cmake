@@ -11,13 +11,19 @@ option(CLIENT_LLD "Link with lld" ${CLIENT_HAVE_LLD})
 function(client_apply_flags target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # As with GCC's -Wall: the window classes' own Setup and Paint forms beside the base
+    # class's are meant to hide them.
+    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
+  endif()
   if(CLIENT_UNITY_BUILD)
     # __FILE__ (in assert) names files from the checkout's root: the unity sources include
     # them by absolute path, and the compiler cache then matches clones in other folders.
     target_compile_options(${target} PRIVATE -fmacro-prefix-map=${CLIENT_CHECKOUT}/=)
   endif()
   if(CLIENT_LLD)
-    target_link_options(${target} PRIVATE -fuse-ld=lld)
+    # Compressed debug sections: a sanitizer test executable is several times smaller.
+    target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--compress-debug-sections=zlib)
   endif()
   if(CLIENT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -31,9 +37,24 @@ function(client_apply_flags target)
       target_link_options(${target} PUBLIC -fsanitize=address)
     endif()
   endif()
+  if(CLIENT_ASAN OR CLIENT_UBSAN OR CLIENT_TSAN)
+    # Not position-independent: the sanitizers' check data needs millions of relocations
+    # in a position-independent executable, a third of its size and of its start-up.
+    target_link_options(${target} PUBLIC -no-pie)
+  endif()
   if(CLIENT_UBSAN)
     target_compile_options(${target} PUBLIC -fsanitize=undefined -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=undefined)
+    # Not part of "undefined": a double from outside input converted to an integer it
+    # does not fit.
+    target_compile_options(${target} PUBLIC -fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow)
+    target_link_options(${target} PUBLIC -fsanitize=float-cast-overflow)
+  endif()
+  if(CLIENT_FUZZ)
+    # The fuzz targets add the fuzzer's main at their link; everything else gets its
+    # coverage callbacks without one.
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
+    target_link_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 

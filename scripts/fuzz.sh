@@ -8,31 +8,30 @@
 #
 # Each run first replays the target's inputs under tests/fuzz/regress/TARGET/. Exits 77
 # (skipped) when no clang is installed. FUZZ_BUILD_DIR (default build/fuzz) holds the
-# clang build, the seeds and the corpora; FUZZ_PREBUILT=1 skips the build step.
+# seeds, the corpora and the findings. The build is the test build's own configuration
+# (clang 16 with CLIENT_FUZZ, as scripts/test.sh makes it), in FUZZ_BUILD_DIR/clang; the
+# test build's CTest runs set FUZZ_PREBUILT to the folder of their already built target
+# and skip the build. FUZZ_ROAD_RUNS (default build/test/tests/road) the road runs whose
+# sent bodies seed the in-world targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${FUZZ_BUILD_DIR:-$root/build/fuzz}" && cd "${FUZZ_BUILD_DIR:-$root/build/fuzz}" && pwd)"
 build="$out/clang"
 
-cc="" cxx=""
-for version in "" -14; do
-  if command -v "clang++$version" >/dev/null 2>&1 && command -v "clang$version" >/dev/null 2>&1; then
-    cc="clang$version" cxx="clang++$version"
-    break
-  fi
-done
-if [[ -z "$cxx" ]]; then
-  echo "fuzz: no clang++ installed; skipped"
-  exit 77
-fi
-
 build_all() {
+  if ! command -v clang++-16 >/dev/null 2>&1 || ! command -v clang-16 >/dev/null 2>&1; then
+    echo "fuzz: no clang++-16 installed; skipped"
+    exit 77
+  fi
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-  cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCLIENT_FUZZ=ON \
+    -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=OFF >/dev/null
   cmake --build "$build" --target fuzz_all -j"${FUZZ_JOBS:-$(nproc)}"
   rm -rf "$out/seeds"
-  "$build/fuzz_seeds" "$out/seeds"
+  # The in-world targets also start from what the sample server sent in the road tests'
+  # last runs, when the test build has run them.
+  FUZZ_ROAD_RUNS="${FUZZ_ROAD_RUNS:-$root/build/test/tests/road}" "$build/tests/fuzz/fuzz_seeds" "$out/seeds"
 }
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
@@ -41,9 +40,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # run TARGET SECONDS: the regression inputs once each, then fuzzing from the seeds.
 run() {
   local target="$1" seconds="$2"
-  local binary="$build/$target"
+  local binary="${FUZZ_PREBUILT:-$build/tests/fuzz}/$target"
   if [[ ! -x "$binary" ]]; then
-    echo "fuzz: no target $target (see $build/targets.txt)" >&2
+    echo "fuzz: no target $target in $(dirname "$binary")" >&2
     return 2
   fi
   local regress="$root/tests/fuzz/regress/$target"
@@ -61,13 +60,15 @@ if [[ "${1:-}" == "--build" ]]; then
   build_all
   exit 0
 fi
-[[ "${FUZZ_PREBUILT:-0}" == 1 ]] || build_all
+[[ -n "${FUZZ_PREBUILT:-}" ]] || build_all
 if [[ $# -ge 2 ]]; then
   run "$1" "$2"
 elif [[ $# -eq 1 && ! "$1" =~ ^[0-9]+$ ]]; then
   run "$1" "${FUZZ_SECONDS:-20}"
 else
-  while read -r target; do
+  for binary in "${FUZZ_PREBUILT:-$build/tests/fuzz}"/fuzz_*; do
+    target="$(basename "$binary")"
+    [[ -x "$binary" && "$target" != fuzz_seeds ]] || continue
     run "$target" "${1:-${FUZZ_SECONDS:-20}}"
-  done <"$build/targets.txt"
+  done
 fi

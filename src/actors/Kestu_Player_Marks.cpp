@@ -219,7 +219,7 @@ void TPlayer::RevMarkCounts(std::string_view groups)
 void TPlayer::RevMarkFlagBytes(std::string_view groups)
 {
 	for (std::size_t g = 0; g + 2 <= groups.size(); g += 2) {
-		const auto index = static_cast<std::uint8_t>(groups[g]);
+		const std::size_t index = static_cast<std::uint8_t>(groups[g]);
 		if (index < 1 || index > MarkFlagBytes) break;
 		MarkFlags[index] = static_cast<std::uint8_t>(groups[g + 1]);
 	}

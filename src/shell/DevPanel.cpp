@@ -79,7 +79,7 @@ void TDevPanel::Build()
 	BuildValueControls();
 	BuildJumpPanel();
 	panel1_.Add<platform::FormTreeView>("TreeView1");
-	panel1_.OnResize = [this](platform::DesktopForm &panel) {
+	panel1_.OnResize = [](platform::DesktopForm &panel) {
 		if (auto *tree = panel.Find<platform::FormTreeView>("TreeView1"))
 			tree->SetBounds({ 0, 0, panel.Bounds().width, panel.Bounds().height });
 	};

@@ -133,7 +133,7 @@ TShopInfoForm::TShopInfoForm()
 	TotalEdit = Display(110, 225, 5, false);
 	OkButton->OnMouseUp = [this] { OkClick(); };
 	OtherTab->OnMouseUp = [this] { SaleTabClick(); };
-	const auto step = [this](TJarvo_Editor *e, int d) {
+	const auto step = [](TJarvo_Editor *e, int d) {
 		SetNumber(e, std::clamp<std::int64_t>(Number(e) + d, 0, std::max<std::int64_t>(Capacity(), 0)));
 	};
 	OreUpButton->OnMouseUp = [this, step] { step(OreQtyEdit, 1); };
@@ -231,12 +231,12 @@ TShopSaleForm::TShopSaleForm()
 	GainEdit = Display(110, 217, 5, false);
 	OkButton->OnMouseUp = [this] { OkClick(); };
 	OtherTab->OnMouseUp = [this] { BuyTabClick(); };
-	const auto up = [this](TJarvo_Editor *e, TJarvo_Editor *left, std::int64_t lot) {
+	const auto up = [](TJarvo_Editor *e, TJarvo_Editor *left, std::int64_t lot) {
 		if (Number(left) <= 0) return;
 		const std::int64_t cap = Capacity();
 		SetNumber(e, std::min(Number(e) + lot, cap - cap % lot));
 	};
-	const auto down = [this](TJarvo_Editor *e, std::int64_t lot) { SetNumber(e, std::max<std::int64_t>(Number(e) - lot, 0)); };
+	const auto down = [](TJarvo_Editor *e, std::int64_t lot) { SetNumber(e, std::max<std::int64_t>(Number(e) - lot, 0)); };
 	OreUpButton->OnMouseUp = [this, up] { up(OreQtyEdit, OreLeftEdit, kOreLot); };
 	OreDownButton->OnMouseUp = [this, down] { down(OreQtyEdit, kOreLot); };
 	FoodUpButton->OnMouseUp = [this, up] { up(FoodQtyEdit, FoodLeftEdit, kFoodLot); };

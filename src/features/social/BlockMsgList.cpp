@@ -43,7 +43,7 @@ TJarvo_BlockMsgList::TJarvo_BlockMsgList()
 	Visible = false;
 	TitleIcon = UiPicIndex("icon_block");
 	iconPic_ = UiPicIndex("icon_BlockMsg");
-	auto button = [this](TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
+	auto button = [](TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
 	                  std::int32_t w, std::int32_t h) {
 		auto *b = Make<TJarvo_FixedButton>(parent);
 		b->Setup(picture, x, y, w, h, true, 0, 0, w, h);
