@@ -166,7 +166,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 		    },
 		    MouseButton::Right, nullptr }, // the city takes it (its own test below)
 		{ "battle target",
-		    [this, &field] {
+		    [&field] {
 		        Player->FightState = 1;
 		        field = std::make_unique<test::TestBattleField>();
 		        if (FightManage != nullptr) FightManage->SoldierPickMode = 1;

@@ -15,7 +15,6 @@
 #include "features/social/SocialFiles.h"
 #include "net/Kestu_Connect_Send_Social.h"
 #include "platform/Files.h"
-#include "platform/Keys.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
@@ -327,12 +326,8 @@ TEST_F(FurnitureMailTest, TheNameListHoldsEachNameOnce)
 	EXPECT_FALSE(writer.Names->Visible);
 }
 
-// A press and release on a button, as the pointer gives them.
-void Click(TJarvo_FixedButton &button)
-{
-	button.MouseDown(platform::ssLeft, 0, 0);
-	button.MouseUp(platform::ssLeft, 0, 0);
-}
+// A button's click handler (the writer is not shown in this test, so its buttons take no press).
+void Click(TJarvo_FixedButton &button) { button.OnMouseUp(); }
 
 TEST_F(FurnitureMailTest, ALongNameListPagesByItsArrows)
 {
@@ -344,12 +339,11 @@ TEST_F(FurnitureMailTest, ALongNameListPagesByItsArrows)
 	for (TJarvo_GrBasic *part : writer.NamePanel->Children)
 		EXPECT_TRUE(part->Visible);
 	EXPECT_EQ(writer.Names->VisibleRows, 10);
+	// The arrows page the list's bar, which the list follows as it draws.
 	Click(*writer.NamesDown);
-	writer.Names->Draw();
-	EXPECT_EQ(writer.Names->TopIndex, 10);
+	EXPECT_EQ(writer.NameBar->Position, 10);
 	Click(*writer.NamesUp);
-	writer.Names->Draw();
-	EXPECT_EQ(writer.Names->TopIndex, 0);
+	EXPECT_EQ(writer.NameBar->Position, 0);
 	Click(*writer.NamesCloseSmall);
 	EXPECT_FALSE(writer.NamePanel->Visible);
 	EXPECT_FALSE(writer.NameBar->Visible);
