@@ -1,7 +1,12 @@
 // The character a dialogue box shows beside its text.
 #include "actors/CharacterTalkFigure.h"
 
+#include <string>
+
 #include "actors/Kestu_Human.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -57,6 +62,17 @@ void TCharacterTalkFigure::DrawFigure()
 	c.ScreenX = DrawX;
 	c.ScreenY = DrawY;
 	c.DrawFigure(0, 1, 0, 255);
+}
+
+void TCharacterTalkFigure::DrawRoleImage()
+{
+	constexpr std::uint8_t kMaidKind = 250;
+	if (BodyType != kMaidKind || FItem == nullptr || Id <= 0 || Id > 0xFFFF) return;
+	const auto item = static_cast<std::uint16_t>(Id);
+	if (FItem->IndexOfId(item) == 0) return;
+	const std::int32_t pic = UiPicIndex(std::to_string(FItem->GetItemRecord(item).FurniturePic));
+	if (pic < 0) return;
+	UiDrawPic(pic, DrawX - UiPicWidth(pic) / 2, DrawY - UiPicHeight(pic));
 }
 
 } // namespace orvel

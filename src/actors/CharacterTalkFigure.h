@@ -1,5 +1,5 @@
 // The character a dialogue box shows beside its text (characters subsystem): a copy of a
-// character on the map, drawn standing through its own figure drawing.
+// character on the map, drawn standing through its own figure drawing, or a house maid.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,9 @@ public:
 	void Take(const THuman &Character);
 	void CopyFrom(const TTalkFigure &Source, bool SecondCopy) override;
 	void DrawFigure() override;
+	// Only a window figure of kind 250 has a role image here: the maid of the piece whose
+	// item id it holds (in Id), her piece's picture standing on (DrawX, DrawY).
+	void DrawRoleImage() override;
 	const THuman &Character() const { return *character_; }
 
 private:

@@ -3,7 +3,7 @@
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
 // the herb tea the computer orders, the rice ball the oven makes at once; the music centre,
-// the piano, the blackboard, the mailbox and the fish bowl.
+// the piano, the blackboard, the mailbox and the fish bowl; the maid.
 #include "data/ItemRecord.h"
 #include "data/SampleTables.h"
 #include "data/TFCompound2.h"
@@ -44,7 +44,8 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleDoorPlate, "Door Plate", 8130, 1, 1), HouseItem(SampleBed, "Bed", 8132, 1, 1),
 		HouseItem(SampleTeleporter, "Teleporter", 8134, 1, 1), HouseItem(SampleMusicCentre, "Music Centre", 8136, 1, 1),
 		HouseItem(SamplePiano, "Piano", 8138, 1, 1), HouseItem(SampleBlackboard, "Blackboard", 8140, 1, 1),
-		HouseItem(SampleMailbox, "Mailbox", 8142, 1, 1), HouseItem(SampleFishBowl, "Fish Bowl", 8144, 1, 1) };
+		HouseItem(SampleMailbox, "Mailbox", 8142, 1, 1), HouseItem(SampleFishBowl, "Fish Bowl", 8144, 1, 1),
+		HouseItem(SampleMaid, "Maid", 8146, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };

@@ -43,6 +43,8 @@ inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, S
 // fish bowl.
 inline constexpr std::uint16_t SampleMusicCentre = 39115, SamplePiano = 39110, SampleBlackboard = 39073,
                                SampleMailbox = 39084, SampleFishBowl = 39099;
+// The house maid in her first costume.
+inline constexpr std::uint16_t SampleMaid = 39096;
 std::vector<rItemRec> SampleHouseItems();
 // The forging and repair windows' items: a repair tool (sub-kind 130), a worn weapon that
 // forges (an attack effect; not tradeable, so forging asks nothing) and the first forging

@@ -1,39 +1,43 @@
-// The chat lists' copy pop-up TTalkForm (chat): a right click on a row of a chat or world
-// pane opens it beside the row, a second right click closes it, and its click puts the
-// whole message of that row on the clipboard. The main window and the separate chat window
-// have one each.
+// The chat lists' copy pop-up TTalkForm (chat): a right click on a line of a chat box opens
+// its two buttons just above the line, a second right click closes it, and "Btn_Copy" puts
+// the whole message of that line on the desktop's clipboard. The main window and the
+// separate chat window have one each.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
 
-class TJarvo_CharMsg;
+class TJarvo_FixedButton;
 
-class TTalkForm : public TJarvo_Form {
+class TTalkForm : public TJarvo_FixedForm {
 public:
+	static constexpr std::int32_t kButtonWidth = 56, kButtonHeight = 25;
 	explicit TTalkForm(TJarvo_GrBasic *AParent = nullptr);
 	~TTalkForm() override;
 
-	std::int32_t Row = 0;
-	std::uint8_t PaneKind = 0; // 0 the chat pane, 1 the world pane
-	const TJarvo_CharMsg *Source = nullptr;
+	TJarvo_FixedButton *CopyButton = nullptr;
+	TJarvo_FixedButton *CancelButton = nullptr;
+	std::int32_t CopyLine = 0;
+	std::uint8_t CopyFromSecond = 0; // 0 the first chat box (chat pane), 1 the second (world pane)
 
-	// Shows the pop-up for a row at a place, or hides it when it is already shown.
-	void Open(const TJarvo_CharMsg &pane, std::uint8_t paneKind, std::int32_t row, TPoint at);
-	// Clears the clipboard, puts the row's whole message on it and hides.
-	void Copy();
-	void Hide() override;
-	void Draw() override;
-	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	void SetLine(std::int32_t index) { CopyLine = index; }
+	// The two buttons one above the other, the lower one ending at Y; not kept on the screen.
+	void PopupAt(std::int32_t X, std::int32_t Y);
+	// Clears the clipboard, puts line CopyLine's whole message on it and hides.
+	void CopyToClipboard();
 };
 
 // The main window's pop-up (the first made) or the separate chat window's (the second).
 TTalkForm *ChatCopyPopup(bool secondWindow);
-// Opens the window's pop-up for a pane's row (nothing when it was not made).
-void OpenChatCopyPopup(
-    bool secondWindow, const TJarvo_CharMsg &pane, std::uint8_t paneKind, std::int32_t row, TPoint at);
+// The chat list's right click: the window's pop-up for a line, shown, or hidden when it is
+// already shown (nothing when it was not made).
+void OpenChatCopyPopup(bool secondWindow, std::uint8_t fromSecond, std::int32_t line, TPoint at);
+// The state dump's lines of the shown pop-ups: "copy-popup 1 line 3 from 0", then each
+// button's name and place.
+void DescribeChatCopyPopups(std::string &out);
 
 } // namespace orvel

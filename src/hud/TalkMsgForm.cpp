@@ -128,10 +128,8 @@ void TTalkMsgForm::Build()
 	Pane->OnDblClick = [this](std::int32_t line) { OnNameDblClick(line); };
 	Pane->StripClickable = false;
 	Pane->OnHideMenus = [this] { HideMenus(); };
-	Pane->OnCopyRequest = [this](std::int32_t line, TPoint at) {
-		if (OnCopyRequest) return OnCopyRequest(*this, line, at);
-		OpenChatCopyPopup(false, *Pane, IsWorldBox() ? 1 : 0, line, at);
-	};
+	Pane->OnCopyRequest
+	    = [this](std::int32_t line, TPoint at) { OpenChatCopyPopup(false, IsWorldBox() ? 1 : 0, line, at); };
 	Pane->SetHint("Double LMB on name to DM, RMB to copy");
 
 	BtnUp = new TJarvo_FixedButton(this);
@@ -419,6 +417,14 @@ void TTalkMsgForm::MouseMove(ShiftState, std::int32_t X, std::int32_t Y)
 		world->Top = Top - world->Height;
 		if (GetBottom() > ScreenHeight - 25) world->Top = ScreenHeight - 25 - Height - world->Height;
 	}
+}
+
+void TTalkMsgForm::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	const TRect pane = Pane->GetScreenBounds();
+	if (Pane->Visible && X >= pane.Left && X < pane.Right && Y >= pane.Top && Y < pane.Bottom)
+		return Pane->RightMouseUp(Shift, X, Y);
+	TJarvo_Form::RightMouseUp(Shift, X, Y);
 }
 
 void TTalkMsgForm::Paint(TJarvo_HInputDevice &Input)

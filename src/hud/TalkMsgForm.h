@@ -69,7 +69,6 @@ public:
 
 	// The player right-click menu and the chat copy window (of the input bar's subsystem).
 	TNotifyEvent OnHideMenus;
-	std::function<void(TTalkMsgForm &, std::int32_t line, TPoint at)> OnCopyRequest;
 
 	// Adds one message: SpeakerId 0 for the system; ViewChannel the channel whose colour the
 	// line takes, -1 for Channel; ToTicker also hands a finished announcement to the ticker.
@@ -100,6 +99,8 @@ public:
 	bool PaintsWhileHidden() const override { return true; }
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The pane passes clicks on its text to the box: a right click there is the pane's copy.
+	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 
 protected:
 	TTalkMsgForm(TJarvo_GrBasic *AParent, bool world);

@@ -68,7 +68,7 @@ TWenkiTalkMsgForm::TWenkiTalkMsgForm(TJarvo_GrBasic *AParent, bool world)
 	if (!world) Lines->SetHint("Double LMB on name to DM, RMB to copy");
 	Lines->OnDblClick = [this](std::int32_t row) { SpeakerDblClick(row); };
 	Lines->OnCopyRequest
-	    = [this](std::int32_t row, TPoint at) { OpenChatCopyPopup(true, *Lines, IsWorldPane() ? 1 : 0, row, at); };
+	    = [this](std::int32_t row, TPoint at) { OpenChatCopyPopup(true, IsWorldPane() ? 1 : 0, row, at); };
 	for (const auto &[channel, index] : kPaneColours)
 		Lines->SetChannelColor(channel, ChatColorTable[index]);
 	BtnUp = new TJarvo_FixedButton(this);

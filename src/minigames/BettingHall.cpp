@@ -279,7 +279,11 @@ void THallGame::SeatTaken(net::BodyReader &body)
 	const std::uint32_t me = HallMyId();
 	(side == 1 ? table.Seat1Id : table.Seat2Id) = id;
 	if (id == 0) return;
-	(side == 1 ? Seat1Figures : Seat2Figures)[t] = id == me ? me : FindMemberPlayer(id);
+	const std::uint32_t figure = id == me ? me : FindMemberPlayer(id);
+	(side == 1 ? Seat1Figures : Seat2Figures)[t] = figure;
+	(side == 1 ? Seat1Names : Seat2Names)[t] = figure != 0 ? FigureName(figure) : std::string {};
+	if (ServerGameHost *h = ServerGameHostOf(); h != nullptr && figure != 0)
+		h->TakePlayerFigure((side == 1 ? kSeat1Figure : kSeat2Figure) + t, figure);
 	THallForm *form = Form();
 	if (id == me && form != nullptr) form->CurrentTable = t;
 	const std::uint32_t other = side == 1 ? table.Seat2Id : table.Seat1Id;
@@ -310,6 +314,7 @@ void THallGame::SeatLeft(net::BodyReader &body)
 		form->CurrentTable = 0;
 	}
 	figure = 0;
+	(side == 1 ? Seat1Names : Seat2Names)[t].clear();
 	(side == 1 ? table.Seat1Id : table.Seat2Id) = 0;
 }
 
@@ -382,9 +387,18 @@ void THallGame::DrawHall()
 		form->EmptyLabels[ti]->SetVisible(false);
 		form->Seat1Labels[ti]->SetVisible(true);
 		form->Seat2Labels[ti]->SetVisible(true);
-		for (const auto &[label, figure] : { std::pair { form->Seat1Labels[ti], Seat1Figures[ti] }, { form->Seat2Labels[ti], Seat2Figures[ti] } })
-			label->SetText(figure != 0 ? SeatName(FigureName(figure)) : "Player: wait");
+		form->Seat1Labels[ti]->SetText(Seat1Figures[ti] != 0 ? SeatName(Seat1Names[ti]) : "Player: wait");
+		form->Seat2Labels[ti]->SetText(Seat2Figures[ti] != 0 ? SeatName(Seat2Names[ti]) : "Player: wait");
 	}
+}
+
+std::string THallGame::SeatedName(std::uint32_t id) const
+{
+	for (std::size_t t = 1; t <= kTables && id != 0; ++t) {
+		if (Seat1Figures[t] == id) return Seat1Names[t];
+		if (Seat2Figures[t] == id) return Seat2Names[t];
+	}
+	return FigureName(id);
 }
 
 std::string THallGame::DescribeHall() const
@@ -520,7 +534,7 @@ void THallForm::Draw()
 	THallGame *game = Game();
 	if (game != nullptr && game->InGame) {
 		OwnNameLabel->SetText(FigureName(HallMyId()));
-		OpponentNameLabel->SetText(FigureName(Opponent));
+		OpponentNameLabel->SetText(game->SeatedName(Opponent));
 	}
 	AnteForm->SetVisible(AnteOpen);
 	if (Refused && HallNow() - RefusedTicks > kRefusalPauseMs) {

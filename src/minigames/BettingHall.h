@@ -103,6 +103,9 @@ public:
 	std::array<std::uint32_t, kMemberSlots + 1> Members {};
 	// The player ids the seat figures show (0: nobody, or a player not in the hall).
 	std::array<std::uint32_t, kTables + 1> Seat1Figures {}, Seat2Figures {};
+	// Their names, taken with their looks when they sat down: a seated player who leaves
+	// the view keeps both.
+	std::array<std::string, kTables + 1> Seat1Names {}, Seat2Names {};
 	std::array<THallTable, kTables + 1> Tables {};
 	double EndTicks = 0;
 	bool EndPending = false;
@@ -131,6 +134,8 @@ public:
 	virtual THallForm *Form() const = 0;
 	void SendOp(std::int32_t op) const;
 	std::string DescribeHall() const;
+	// The name a seated player's figure shows; the registry's name for a player seated nowhere.
+	std::string SeatedName(std::uint32_t id) const;
 
 	static constexpr int kSeat1Figure = 100, kSeat2Figure = 200;
 

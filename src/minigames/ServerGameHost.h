@@ -57,6 +57,9 @@ public:
 	// The same figure as a window portrait with the given expression frame.
 	virtual void DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) = 0;
 	virtual void ForgetPlayerFigures() = 0;
+	// Makes the slot's figure now from the player's present looks (a seat taken), so that it
+	// stays when the player later leaves the registry.
+	virtual void TakePlayerFigure(int slot, std::uint32_t id) = 0;
 };
 
 void SetServerGameHost(ServerGameHost *host);

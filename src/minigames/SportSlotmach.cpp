@@ -160,8 +160,6 @@ void TSlotmachGame::Play()
 		Announced = 0;
 	}
 	if (Spinning != 0) return host_.Notice("Game is on?", 2000);
-	// One request at a time: a second click would be charged again.
-	if (Awaiting && !SportElapsed(host_, RequestTime, kRequestWaitMs)) return host_.Notice("Game is on?", 2000);
 	Announced = 0;
 	RequestPlay();
 }
@@ -175,15 +173,12 @@ void TSlotmachGame::RequestPlay()
 	ReelStopped = {};
 	PayMode = TokenMode() != 0 ? 2 : 1;
 	host_.Send(71, GameNumber, 0);
-	Awaiting = true;
-	RequestTime = host_.Now();
 }
 
 void TSlotmachGame::ReceiveResult(std::uint8_t operation, std::uint8_t prize, std::uint8_t reel1, std::uint8_t reel2,
     std::uint8_t reel3, std::uint8_t count)
 {
 	if (operation == 2) {
-		Awaiting = false;
 		host_.Notice("Insufficient points!", 1000);
 		Announced = 1;
 		ReelStopped = { 1, 1, 1 };
@@ -191,7 +186,6 @@ void TSlotmachGame::ReceiveResult(std::uint8_t operation, std::uint8_t prize, st
 		return;
 	}
 	if (operation != 1) return;
-	Awaiting = false;
 	const auto symbol = [](std::uint8_t s) { return s >= 1 && s <= 16; };
 	// A prize or symbol the machine does not have ends the play unnamed; the reels stay.
 	if (prize > 10 || !symbol(reel1) || !symbol(reel2) || !symbol(reel3)) {
@@ -311,7 +305,7 @@ void TSlotmach3Game::Play()
 	if (m->FreeBagSlots() + m->FreeExtraEntries() == 0) return host_.Notice("Insufficient storage space.", 1000);
 	if (Confirmed == 0) return AskPayment();
 	Announced = 0;
-	if (Spinning != 0 || (Awaiting && !SportElapsed(host_, RequestTime, kRequestWaitMs))) return;
+	if (Spinning != 0) return;
 	Confirmed = 0;
 	AskHowToPay = 0;
 	RequestPlay();

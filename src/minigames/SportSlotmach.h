@@ -18,7 +18,6 @@ class SportRegistry;
 class TSlotmachGame : public TPrizeMachine {
 public:
 	static constexpr std::array<double, 3> kStopTimes { 1800, 3000, 4200 };
-	static constexpr std::int32_t kRequestWaitMs = 5000;
 	explicit TSlotmachGame(std::uint8_t game = 8);
 	~TSlotmachGame() override;
 
@@ -39,9 +38,6 @@ public:
 	std::int32_t PricePic = -1, HalfPricePic = -1;
 	std::uint8_t PrizeCount = 0;
 	std::int32_t Points = -1; // the balance of 35/4; game 19 reads it
-	// A play request is out and its answer has not come.
-	bool Awaiting = false;
-	double RequestTime = 0;
 
 	void Draw();
 	void Play() override;

@@ -291,8 +291,6 @@ void TTrunEggGame::Play()
 	Announced = 0;
 	const bool animating = Turning != 0 || Dropping != 0;
 	if (Delivering != 0 && animating) return host_.Notice("Game in progress", 1000);
-	// One request at a time: a second click would be charged again.
-	if (Awaiting && !SportElapsed(host_, RequestTime, kRequestWaitMs)) return host_.Notice("Game in progress", 1000);
 	if (Delivering != 0 && RequestSent != 0) {
 		if (!SportElapsed(host_, RequestTime, 1500)) return host_.Notice("Game in progress", 1000);
 		RequestSent = 0;
@@ -301,20 +299,17 @@ void TTrunEggGame::Play()
 	PayMode = TrunEggForm != nullptr && TrunEggForm->TokenMode != 0 ? 2 : 1;
 	host_.Send(71, GameNumber, 0);
 	RequestSent = 1;
-	Awaiting = true;
 	RequestTime = host_.Now();
 }
 
 void TTrunEggGame::ReceiveResult(std::uint8_t operation, std::uint8_t value)
 {
 	if (operation == 2) {
-		Awaiting = false;
 		host_.Notice("Insufficient points!", 1000);
 		Announced = 1;
 		return;
 	}
 	if (operation != 1) return;
-	Awaiting = false;
 	// A slot past the rack ends the play unnamed.
 	if (value > 12) {
 		Announced = 1;

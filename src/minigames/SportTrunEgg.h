@@ -73,7 +73,6 @@ extern TTrunEggForm *TrunEggForm;
 
 class TTrunEggGame : public TPrizeMachine {
 public:
-	static constexpr std::int32_t kRequestWaitMs = 5000;
 	explicit TTrunEggGame(std::uint8_t game);
 	~TTrunEggGame() override;
 
@@ -90,8 +89,6 @@ public:
 	double RequestTime = 0;
 	std::uint8_t Delivering = 0;
 	std::uint8_t GameNumber = 6;
-	// A request is out and its answer has not come.
-	bool Awaiting = false;
 	// The machine's pause after the handle or the egg; nothing steps before it.
 	double PauseUntil = 0;
 	std::int32_t HalfPricePic = -1, CoinBgPic = -1, CoinAskPic = -1, CoinUsePic = -1;

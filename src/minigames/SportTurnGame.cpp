@@ -232,7 +232,6 @@ void TTurnGameForm::Show()
 	FreshPending = Doubled = 0;
 	HighlightRow = 0;
 	RowCycle = 1;
-	Awaiting = false;
 	host->Send(34, 1, 0);
 	if (MachineHost *m = MachineHostOf()) m->PrepareRefill();
 	OpenRequested = 0;
@@ -342,14 +341,10 @@ void TTurnGameForm::StartClick()
 {
 	SportHost *host = SportHostOf();
 	if (ButtonsBlocked(StartButton) || host == nullptr) return;
-	// One play at a time: a second click would be charged again.
-	if (Awaiting && !WheelElapsed(*host, RequestTime, kRequestWaitMs)) return;
 	if (WheelOpen == 0) ReopenWheel();
 	PayMode = TokenMode != 0 ? 2 : 1;
 	if (!CanPay()) return;
 	host->Send(71, kWheelGame, 0);
-	Awaiting = true;
-	RequestTime = host->Now();
 }
 
 void TTurnGameForm::DoubleClick()
@@ -443,7 +438,6 @@ void TTurnGameForm::ReceiveWheel(std::span<const std::uint8_t> body)
 	case 4:
 		if (body.size() < 2) return;
 		if (value == 0) {
-			Awaiting = false;
 			ShowPlayButtons(true);
 			host->Notice("Not enough space", 1300);
 		} else if (value == 1) {
@@ -458,7 +452,6 @@ void TTurnGameForm::ReceiveWheel(std::span<const std::uint8_t> body)
 
 void TTurnGameForm::ReceiveRefusal()
 {
-	Awaiting = false;
 	if (MachineHost *m = MachineHostOf())
 		m->NoticeNow(PayMode == 1 ? "Insufficient points!" : "Not enough token", 1300);
 	ShowPlayButtons(true);
@@ -476,7 +469,6 @@ std::uint8_t TTurnGameForm::RunSteps(std::uint8_t from, std::uint8_t stop)
 
 void TTurnGameForm::ReceiveSpin(std::uint8_t stop, std::uint8_t count)
 {
-	Awaiting = false;
 	// A stop cell off the track ends the play unnamed, back to the idle board.
 	if (stop < 1 || stop > 20 || BoardState == 0) {
 		ShowPlayButtons(true);

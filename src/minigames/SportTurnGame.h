@@ -49,7 +49,6 @@ TurnPrize TurnPrizeOf(std::uint8_t code);
 
 class TTurnGameForm : public TJarvo_FixedForm {
 public:
-	static constexpr std::int32_t kRequestWaitMs = 5000;
 	TTurnGameForm();
 
 	TJarvo_FixedButton *FreshButton = nullptr, *DoubleButton = nullptr, *StartButton = nullptr;
@@ -75,9 +74,6 @@ public:
 	std::int32_t OriginX = 0, OriginY = 0;
 	std::uint8_t HoverCell = 0, HoverSlot = 0, FreshPending = 0, Doubled = 0, OpenRequested = 0;
 	std::uint8_t TokenMode = 0;
-	// A play is out and its answer has not come.
-	bool Awaiting = false;
-	double RequestTime = 0;
 	// The leave has run; a second one would send the result again.
 	bool Leaving = false;
 

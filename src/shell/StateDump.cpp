@@ -20,6 +20,7 @@
 #include "features/events/QuestSteps.h"
 #include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
+#include "hud/TalkForm.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "minigames/Conundrum.h"
 #include "minigames/Fivra_MiniGame.h"
@@ -29,6 +30,7 @@
 #include "minigames/WaterMelon.h"
 #include "minigames/TSportManage.h"
 #include "minigames/tables/TableHotKeys.h"
+#include "platform/Clipboard.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
@@ -145,6 +147,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 		}
 	}
 	DescribeChatWindow(out);
+	DescribeChatCopyPopups(out);
+	if (const std::string clip = platform::GetClipboardText(); !clip.empty()) out += "clipboard " + Quoted(clip) + "\n";
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);
 	DescribeTradeWindows(out);

@@ -107,13 +107,6 @@ constexpr std::array<GmPunishHead, 14> kGmPunishHeads { {
 // A list without a count: entries while two bytes remain.
 bool GmMoreEntries(const net::BodyReader &body) { return body.Remaining() >= 2; }
 
-// "[12, " etc.: does `text` hold `number` in decimal at `at`, not part of a longer number
-// on the side given?
-bool GmDigitAt(std::string_view text, std::size_t at)
-{
-	return at < text.size() && text[at] >= '0' && text[at] <= '9';
-}
-
 } // namespace
 
 void GmResultLine(std::string line)
@@ -133,28 +126,21 @@ std::string GmMinutes(std::int32_t seconds) { return GmNum(seconds / 60) + "min"
 
 std::string GmServerLineName(std::string_view serverIni, std::uint16_t stream)
 {
+	// Both tests are plain pieces of text: the header test for group 1 also takes "]12",
+	// the line test for line 5 also takes "15(".
 	const std::string group = "]" + GmNum(stream / 100);
 	const std::string line = GmNum(stream % 100) + "(";
 	const std::vector<std::string_view> lines = base::SplitTextLines(serverIni);
+	const auto has = [](std::string_view l, std::string_view piece) { return l.find(piece) != std::string_view::npos; };
 	std::size_t at = 0;
-	// The group's header: "[" and "]" followed by the whole group number.
-	for (; at < lines.size(); ++at) {
-		const std::string_view l = lines[at];
-		if (l.find('[') == std::string_view::npos) continue;
-		bool found = false;
-		for (std::size_t p = l.find(group); p != std::string_view::npos && !found; p = l.find(group, p + 1))
-			found = !GmDigitAt(l, p + group.size());
-		if (found) break;
-	}
+	while (at < lines.size() && !(has(lines[at], "[") && has(lines[at], group)))
+		++at;
 	if (at == lines.size()) return {};
-	// Below it, up to the next group: the first line holding the whole line number and "(".
+	// Below the first header, up to the next group.
 	for (++at; at < lines.size(); ++at) {
 		const std::string_view l = lines[at];
-		if (l.find('[') != std::string_view::npos) return {};
-		bool found = false;
-		for (std::size_t p = l.find(line); p != std::string_view::npos && !found; p = l.find(line, p + 1))
-			found = p == 0 || !GmDigitAt(l, p - 1);
-		if (!found) continue;
+		if (has(l, "[")) return {};
+		if (!has(l, line)) continue;
 		const std::size_t star = l.find('*');
 		return star == std::string_view::npos ? std::string {} : std::string(l.substr(0, star));
 	}

@@ -177,9 +177,12 @@ void TMonitorManager::HandleReply(net::BodyReader &body)
 			const std::uint16_t count = body.U16(7);
 			window_.AddLine("Memo5", std::string(35, '='));
 			window_.AddLine("Memo5", "IP Address: " + address);
+			// A list cut short stops here, without the count and END lines.
 			body.Seek(9);
-			for (std::uint16_t i = 0; i < count && body.Remaining() >= 4; ++i)
+			for (std::uint16_t i = 0; i < count; ++i) {
+				if (body.Remaining() < 4) return;
 				window_.AddLine("Memo5", MonitorNum(body.ReadI32()));
+			}
 			window_.AddLine("Memo5", "Total Quant: " + MonitorNum(count));
 			window_.AddLine("Memo5", "================END================");
 			break;

@@ -17,7 +17,9 @@
 #include "hud/Wenki_InputBar.h"
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -193,39 +195,70 @@ TEST_F(PanesFixture, DoubleClickingANameWhispers)
 	EXPECT_EQ(Last(pane), "Whisper <<Bob>>");
 }
 
-TEST_F(PanesFixture, RightClickOpensTheCopyPopupAndItsClickCopiesTheWholeMessage)
+TEST_F(PanesFixture, RightClickOpensTheCopyPopupAndItsCopyButtonCopiesTheWholeMessage)
 {
 	TTalkForm mainPopup, separatePopup; // made in the creation list's order
+	SetChatWindowShown(true);
 	pane.AddMessage(77, std::string(120, 'x'), 2, -1, false); // wraps over several rows
 	ASSERT_GT(pane.Lines->GetCount(), 1);
 	pane.Lines->RightMouseUp(0, NameX(), RowY());
 	EXPECT_TRUE(separatePopup.Visible);
 	EXPECT_FALSE(mainPopup.Visible);
-	EXPECT_EQ(separatePopup.Row, pane.Lines->GetCount() - 1);
-	EXPECT_EQ(separatePopup.Left, pane.Lines->GetScreenPos().X + 50);
-	separatePopup.MouseUp(platform::ssLeft, separatePopup.Left + 2, separatePopup.Top + 2);
+	EXPECT_EQ(separatePopup.CopyLine, pane.Lines->GetCount() - 1);
+	EXPECT_EQ(separatePopup.CopyFromSecond, 0);
+	// The two buttons stand one above the other beside the list, the lower ending at the row.
+	const std::int32_t x = pane.Lines->GetScreenPos().X + 50 + 10;
+	const TRect copy = separatePopup.CopyButton->GetScreenBounds();
+	const TRect cancel = separatePopup.CancelButton->GetScreenBounds();
+	EXPECT_EQ(separatePopup.CopyButton->PicName, "Btn_Copy");
+	EXPECT_EQ(separatePopup.CancelButton->PicName, "Btn_Cancel_4");
+	EXPECT_EQ(copy.Left, x);
+	EXPECT_EQ(cancel.Left, x);
+	EXPECT_EQ(copy.Bottom, cancel.Top);
+	EXPECT_EQ(cancel.Bottom - cancel.Top, TTalkForm::kButtonHeight);
+	separatePopup.CopyButton->MouseDown(platform::ssLeft, copy.Left + 2, copy.Top + 2);
+	separatePopup.CopyButton->MouseUp(platform::ssLeft, copy.Left + 2, copy.Top + 2);
 	EXPECT_FALSE(separatePopup.Visible);
-	EXPECT_EQ(platform::GetClipboardText(), pane.Lines->GetMessageText(separatePopup.Row));
+	EXPECT_EQ(platform::GetClipboardText(), pane.Lines->GetMessageText(separatePopup.CopyLine));
 	EXPECT_NE(platform::GetClipboardText().find(std::string(100, 'x')), std::string::npos);
+	// Cancel hides without copying; a second right click closes the pop-up instead of moving it.
 	pane.Lines->RightMouseUp(0, NameX(), RowY());
-	pane.Lines->RightMouseUp(0, NameX(), RowY()); // a second right click closes it
+	separatePopup.CancelButton->MouseDown(platform::ssLeft, cancel.Left + 2, cancel.Top + 2);
+	separatePopup.CancelButton->MouseUp(platform::ssLeft, cancel.Left + 2, cancel.Top + 2);
 	EXPECT_FALSE(separatePopup.Visible);
+	pane.Lines->RightMouseUp(0, NameX(), RowY());
+	pane.Lines->RightMouseUp(0, NameX(), RowY());
+	EXPECT_FALSE(separatePopup.Visible);
+	SetChatWindowShown(false);
 }
 
-TEST_F(PanesFixture, TheCopyPopupStaysWhereItWasAskedAndCopiesTheRowItWasOpenedFor)
+TEST_F(PanesFixture, TheMainBoxsRightClickOnALinesTextCopiesFromItsOwnBox)
 {
 	TTalkForm popup;
-	pane.AddMessage(77, "first line", 2, -1, false);
-	pane.AddMessage(77, "second line", 2, -1, false);
-	// Near the top of the screen the pop-up reaches above it; it is not moved back.
-	popup.Open(*pane.Lines, 0, 0, { 30, -20 });
-	EXPECT_EQ(popup.Top, -20);
-	EXPECT_EQ(popup.Left, 30);
-	pane.AddMessage(77, "third line", 2, -1, false); // a new row does not change the one to copy
-	popup.Copy();
-	EXPECT_EQ(platform::GetClipboardText(), pane.Lines->GetMessageText(0));
-	EXPECT_NE(platform::GetClipboardText().find("first line"), std::string::npos);
+	main->Visible = true;
+	main->AddMessage(77, "first line", 2, -1, false);
+	world->AddMessage(77, "far away", 1, -1, false);
+	const TRect text = main->Pane->GetScreenBounds();
+	// Past the name strip: the pane lets the click through to its box.
+	main->RightMouseUp(0, text.Left + 200, text.Bottom - 10);
+	ASSERT_TRUE(popup.Visible);
+	EXPECT_EQ(popup.CopyFromSecond, 0);
+	main->AddMessage(77, "second line", 2, -1, false); // a new row does not change the one to copy
+	popup.CopyToClipboard();
+	EXPECT_EQ(platform::GetClipboardText(), "first line");
 	EXPECT_FALSE(popup.Visible);
+}
+
+TEST_F(PanesFixture, NearTheTopThePopupReachesAboveTheScreen)
+{
+	TTalkForm popup;
+	main->Visible = true;
+	main->Top = 0;
+	main->AddMessage(77, "first line", 2, -1, false);
+	const TRect text = main->Pane->GetScreenBounds();
+	main->RightMouseUp(0, text.Left + 200, text.Bottom - 10);
+	ASSERT_TRUE(popup.Visible);
+	EXPECT_LT(popup.CopyButton->GetScreenBounds().Top, 0);
 }
 
 TEST_F(PanesFixture, PressingNamesInTheWindow)

@@ -390,6 +390,24 @@ TEST_F(HallFixture, SeatLabelsCutNamesWhole)
 	EXPECT_TRUE(Form().TableButtons[1]->Visible);
 }
 
+TEST_F(HallFixture, ASeatedPlayerWhoLeavesTheViewKeepsFigureAndName)
+{
+	Start(41);
+	Members();
+	Seat(2, 2, kRival);
+	// The figure takes the rival's looks as he sits down.
+	EXPECT_TRUE(games.Saw("Take " + std::to_string(hall::THallGame::kSeat2Figure + 2) + " " + std::to_string(kRival)));
+	games.world.clear();
+	games.calls.clear();
+	Game()->DrawHall();
+	EXPECT_EQ(Form().Seat2Labels[2]->Text, hall::SeatName("Rival"));
+	EXPECT_TRUE(games.Saw("Figure " + std::to_string(hall::THallGame::kSeat2Figure + 2) + " " + std::to_string(kRival)));
+	// Leaving the seat clears both.
+	Receive({ 4, 2, 2 });
+	EXPECT_EQ(Game()->Seat2Figures[2], 0u);
+	EXPECT_TRUE(Game()->Seat2Names[2].empty());
+}
+
 TEST_F(HallFixture, ReturnAsksByTheAnte)
 {
 	struct Case {

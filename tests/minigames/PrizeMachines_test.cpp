@@ -337,20 +337,18 @@ protected:
 	TTrunEggGame *egg = nullptr;
 };
 
-TEST_F(EggTest, OneRequestUntilItsAnswerOrFiveSeconds)
+TEST_F(EggTest, AClickBeforeTheAnswerSendsAgainAClickDuringTheAnimationDoesNot)
 {
 	EXPECT_EQ(Sends("34/1"), 1);
+	// The server decides what each request costs.
 	form->PlayClick();
-	form->PlayClick();
-	EXPECT_EQ(Sends("71/6"), 1);
-	EXPECT_TRUE(host.Saw("Notice Game in progress"));
-	host.Advance(5000);
 	form->PlayClick();
 	EXPECT_EQ(Sends("71/6"), 2);
-	// A refusal ends the wait at once.
-	egg->ReceiveResult(2, 0);
+	EXPECT_FALSE(host.Saw("Notice Game in progress"));
+	egg->ReceiveResult(1, 3);
 	form->PlayClick();
-	EXPECT_EQ(Sends("71/6"), 3);
+	EXPECT_EQ(Sends("71/6"), 2);
+	EXPECT_TRUE(host.Saw("Notice Game in progress"));
 }
 
 TEST_F(EggTest, PrizeNamedOnceWhenTheEggLands)
@@ -483,7 +481,6 @@ TEST_F(WheelTest, RunsLandOnTheStopCell)
 	ASSERT_EQ(form->BoardState, 1);
 	machine.points = 50;
 	form->StartClick();
-	form->StartClick(); // the first play's answer has not come
 	EXPECT_EQ(Sends("71/30"), 1);
 	form->LightPos = 19;
 	form->ReceiveSpin(3, 1);
@@ -522,7 +519,6 @@ TEST_F(WheelTest, PricesAndHalfPrices)
 		machine.points = c.points;
 		host.halfPrice = c.half;
 		form->Doubled = 0;
-		form->Awaiting = false;
 		form->DoubleButton->Visible = true;
 		const int before = Sends(c.doubled ? "57/14 2" : "71/30");
 		if (c.doubled)
@@ -532,6 +528,15 @@ TEST_F(WheelTest, PricesAndHalfPrices)
 		EXPECT_EQ(Sends(c.doubled ? "57/14 2" : "71/30") - before, c.sends ? 1 : 0)
 		    << c.points << " " << int(c.half) << " " << c.doubled;
 	}
+}
+
+TEST_F(WheelTest, AClickBeforeTheAnswerSendsAnotherRequest)
+{
+	Board(Plain());
+	machine.points = 100;
+	form->StartClick();
+	form->StartClick();
+	EXPECT_EQ(Sends("71/30"), 2);
 }
 
 TEST_F(WheelTest, TokensForPlaysAndDoubles)
@@ -624,6 +629,14 @@ TEST_F(SlotTest, ReelsStopInOrderNoEarlierThanTheirTimes)
 	}
 	EXPECT_TRUE(host.Saw("Notice Obtain  [Silver Medal]\xA1\x49"));
 	EXPECT_EQ(slot->Flashing, 1);
+}
+
+TEST_F(SlotTest, AClickBeforeTheAnswerSendsAnotherRequest)
+{
+	Open(8);
+	form->PlayClick();
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/8"), 2);
 }
 
 TEST_F(SlotTest, ValuesTheMachineDoesNotHaveEndThePlayUnnamed)

@@ -19,6 +19,8 @@
 #include "support/NeutralServerGameHost.h"
 #include "support/NeutralSportHost.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel {
 namespace {
@@ -376,6 +378,17 @@ TEST_F(ZMChessTest, ButtonFramesFollowModeAndHover)
 }
 
 // ---- The big/small table. ----
+
+TEST_F(TablesTest, HelpWindowsScrollBarHasItsThumb)
+{
+	TZello_BiDaXiaoHelp help;
+	ASSERT_NE(help.Memo->ScrollBar, nullptr);
+	const TJarvo_ScrollButton &bar = *help.Memo->ScrollBar;
+	EXPECT_EQ(bar.ThumbSrcW, 100);
+	EXPECT_EQ(bar.ThumbSrcH, 9);
+	EXPECT_EQ(bar.ThumbCap, 9);
+	EXPECT_EQ(bar.TrackCap, 9);
+}
 
 TEST_F(TablesTest, BigSmallStakeChecks)
 {

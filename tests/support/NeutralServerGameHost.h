@@ -74,6 +74,10 @@ public:
 		    + std::to_string(y) + " frame " + std::to_string(frame));
 	}
 	void ForgetPlayerFigures() override { }
+	void TakePlayerFigure(int slot, std::uint32_t who) override
+	{
+		calls.push_back("Take " + std::to_string(slot) + " " + std::to_string(who));
+	}
 	bool Saw(std::string_view prefix) const
 	{
 		for (const std::string &c : calls)

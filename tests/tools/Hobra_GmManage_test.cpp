@@ -47,18 +47,29 @@ TEST(GmDateTime, TheTimeIsLeftOutAtMidnight)
 	EXPECT_EQ(ToolsDateTimeText(platform::EncodeDateTime(at)), "2026/12/19 09:00:05");
 }
 
-// Groups 1 and 12, lines 5 and 15: a header for group 1 must not match "]12", a line 5
-// must not match "15(", and a line without "*" gives the number.
-TEST(GmServerLine, GroupAndLineMatchAsWholeNumbers)
+// The group and line tests are pieces of text: group 1's test takes the header "]12" when it
+// comes first, line 5's test takes "15(", only the first header is searched, and a line
+// without "*" gives the number.
+TEST(GmServerLine, GroupAndLineMatchAsPiecesOfText)
 {
 	const std::string ini = "[Group]12\r\n15(East)*far\r\n5(x)*wrong\r\n[Group]1\r\n15(North)*Fifteen\r\n"
-	                        "5(South)*Five\r\n7(Plain)\r\n[Group]2\r\n8(Other)*Eight\r\n";
-	EXPECT_EQ(GmServerLineName(ini, 105), "5(South)");
-	EXPECT_EQ(GmServerLineName(ini, 115), "15(North)");
-	EXPECT_EQ(GmServerLineName(ini, 1215), "15(East)");
-	EXPECT_EQ(GmServerLineName(ini, 107), ""); // no "*"
-	EXPECT_EQ(GmServerLineName(ini, 108), ""); // only in the next group
-	EXPECT_EQ(GmServerLineName(ini, 305), ""); // no such group
+	                        "5(South)*Five\r\n7(Plain)\r\n[Group]3\r\n8(Other)*Eight\r\n5(Five)*Three-five\r\n";
+	struct Case {
+		std::uint16_t stream;
+		const char *name;
+	};
+	const Case cases[] = {
+		{ 105, "15(East)" }, // "]12" heads group 1 too; "15(" holds "5("
+		{ 1215, "15(East)" },
+		{ 1205, "15(East)" },
+		{ 108, "" }, // group 1's first header ends before the line
+		{ 305, "5(Five)" },
+		{ 307, "" }, // no such line below the header
+		{ 505, "" }, // no such group
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(GmServerLineName(ini, c.stream), c.name) << c.stream;
+	EXPECT_EQ(GmServerLineName("[Group]2\r\n7(Plain)\r\n", 207), ""); // no "*"
 }
 
 class GmResults : public ToolsTest { };

@@ -183,12 +183,15 @@ TEST_F(Monitor, ServerReports)
 TEST_F(Monitor, PlayerReplies)
 {
 	Receive("C8 65 02 07 00 00 00 03 00 31 2E 32");
-	Receive("C8 66 01 0A 00 00 01 03 00 05 00 00 00 06 00 00 00");
+	Receive("C8 66 01 0A 00 00 01 02 00 05 00 00 00 06 00 00 00");
+	// Three ids announced, one and a half sent: the decoding stops without the total.
+	Receive("C8 66 01 0A 00 00 02 03 00 07 00 00 00 08 00");
 	Receive("C8 69 01 03 04 05");
 	Receive("C8 69 01 03 04");
 	EXPECT_EQ(MonitorLines("Memo5"),
 	    (Lines { "PlayerID: 7", "ServerNo: 3", "IPAddress: 1.2", std::string(35, '='), "IP Address: 10.0.0.1", "5", "6",
-	        "Total Quant: 3", "================END================", "< ThingId of Index  > 4",
+	        "Total Quant: 2", "================END================", std::string(35, '='), "IP Address: 10.0.0.2", "7",
+	        "< ThingId of Index  > 4",
 	        "< ThingId of Index  > 5", "< ThingId of Index  > 4" }));
 }
 

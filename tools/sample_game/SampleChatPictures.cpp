@@ -1,6 +1,6 @@
 // The sample game's pictures of the chat input bars, the separate chat window's panes and
-// bar, and the thirty two-frame emoji "icon_expre_1" to "icon_expre_30", in the default
-// skin folder. Frames are stacked top to bottom, each a lighter shade with a lighter rim.
+// bar, the copy pop-up's two buttons, and the thirty two-frame emoji "icon_expre_1" to
+// "icon_expre_30", in the default skin folder. Frames are stacked top to bottom, each a lighter shade with a lighter rim.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -43,6 +43,9 @@ std::vector<SampleChatPicture> ChatPictures()
 		{ "icon_Channelframe_1", 46, 107, 1, kPanelSlate },
 		{ "icon_Channelframe_2", 46, 67, 1, kPanelSlate },
 		{ "Anim_GotMailS_1", 21, 42, 2, kButtonAmber },
+		// The chat line copy pop-up's buttons.
+		{ "Btn_Copy", 56, 75, 3, kButtonAmber },
+		{ "Btn_Cancel_4", 56, 75, 3, kEmojiRose },
 		// The separate chat window.
 		{ "Panel_TalkForm_2", 444, 471, 1, kPanelSlate },
 		{ "Rail_H4", 13, 152, 1, kMarkGrey },

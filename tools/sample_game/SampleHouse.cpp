@@ -97,6 +97,10 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Piano_ci", 42, 190, { 120, 180, 240 } }, { "Form_BlackBoard_1", 409, 348, { 30, 70, 50 } },
 		{ "Btn_Delete_1", 75, 25, { 160, 60, 60 } }, { "8142", 40, 60, { 220, 40, 40 } },
 		{ "8143", 40, 60, { 220, 40, 40 } }, { "Form_MailBox", 257, 350, { 60, 50, 30 } },
+		// The maid piece, turned and not, which her dialogue shows as its speaker.
+		{ "8146", 40, 70, { 240, 120, 200 } }, { "8147", 40, 70, { 240, 120, 200 } },
+		// The mail writer's name panel: its title and the list's rail.
+		{ "Form_NameList", 97, 30, { 90, 70, 40 } }, { "Rail_H6", 17, 202, { 70, 70, 90 } },
 		// The fish bowl, its aquarium, fish (four frames by two rows), food and bubble.
 		{ "8144", 50, 50, { 60, 160, 220 } }, { "8145", 50, 50, { 60, 160, 220 } },
 		{ "fishbow", 560, 360, { 20, 60, 140 } }, { "FishFood", 6, 24, { 240, 220, 120 } },

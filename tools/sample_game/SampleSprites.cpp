@@ -1,6 +1,8 @@
 // The sample folder's sprite files: the player's body family "004" with its hair, head gear,
 // clothes and weapon layers, a figure and a riding pet in the small base archive "001"
 // (content level 3), and the riding-pet placement file.
+#include <algorithm>
+
 #include "SampleGame.h"
 #include "support/FixtureSprite.h"
 
@@ -38,6 +40,9 @@ test::FixtureAction SampleAction(
 // The two-facing action motions a player body shows (16..31: two codes a group, the even
 // one facing left).
 constexpr std::size_t SampleFirstActionMotion = 16, SampleActionMotionEnd = 32;
+// The minigames' poses past them (the throw of motion 34 up to its frame 5, the walks of
+// 64 and 65, up to 73): every motion code a strip can hold, six frames each.
+constexpr std::size_t SampleMinigameMotionEnd = 88, SampleMinigameFrames = 6;
 
 // One worn layer of body type 3: a W by H block of one colour whose top-left lies at (left,
 // top) of the body's 64 by 80 canvas (the body covers 24..39 by 24..47), in every walking
@@ -62,6 +67,8 @@ test::FixtureSpriteSet SampleLayerSet(test::Rgb colour, std::uint16_t left, std:
 		const bool left = motion >= SampleFirstActionMotion && motion % 2 == 0;
 		action.Strips[motion].assign(frames, left ? mirrored : frame);
 	}
+	for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
+		action.Strips[motion].assign(std::max(frames, SampleMinigameFrames), frame);
 	test::FixtureSpriteSet set;
 	set.Actions = { test::FixtureAction {}, action };
 	return set;
@@ -85,6 +92,8 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 		test::FixtureAction &a = body.Actions.back();
 		for (std::size_t motion = SampleFirstActionMotion; motion < SampleActionMotionEnd; ++motion)
 			a.Strips[motion] = a.Strips[8];
+		for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
+			a.Strips[motion].assign(SampleMinigameFrames, a.Strips[8].front());
 	}
 	// The base archive: actions 1000 to 1007, the figure at 1005, the pony at 1006 and the
 	// fighting figure (the figure's colours, with hit motions) at 1007.

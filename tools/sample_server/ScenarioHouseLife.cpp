@@ -21,11 +21,14 @@ constexpr std::uint32_t kLifeLetterFrom = 2;
 // 2026/12/19 in days since 1899-12-30.
 constexpr double kLifeBoardDate = 46375.5;
 
-std::vector<std::string> HouseLifeAfterEntry()
+} // namespace
+
+std::vector<std::string> HouseLifeAfterEntry(const std::vector<SampleHousePiece> &more)
 {
-	std::vector<std::string> bodies = HouseAfterEntry(false, 1,
-	    { { SampleMusicCentre, 34, 41 }, { SamplePiano, 37, 43 }, { SampleBlackboard, 36, 40 }, { SampleMailbox, 32, 43 },
-	        { SampleFishBowl, 35, 43 } });
+	std::vector<SampleHousePiece> pieces { { SampleMusicCentre, 34, 41 }, { SamplePiano, 37, 43 },
+		{ SampleBlackboard, 36, 40 }, { SampleMailbox, 32, 43 }, { SampleFishBowl, 35, 43 } };
+	pieces.insert(pieces.end(), more.begin(), more.end());
+	std::vector<std::string> bodies = HouseAfterEntry(false, 1, pieces);
 	SamplePlayerRecord self = SampleOwnCharacter();
 	self.map = 63501;
 	self.x = kLifePlayerX;
@@ -43,6 +46,8 @@ std::vector<std::string> HouseLifeAfterEntry()
 	bodies.push_back(SampleBody(14, 16, letter));
 	return bodies;
 }
+
+namespace {
 
 void PutBoardRow(std::string &out, std::uint8_t row, std::string_view author, std::string_view text)
 {

@@ -5,11 +5,20 @@
 // holding it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "SampleScript.h"
+#include "ScenarioHouseObjects.h"
 #include "scripted_server/ScriptedServer.h"
 
 namespace orvel::sample {
 
+// The entry's answer: the house with its home life pieces and more, and Bea's letter.
+std::vector<std::string> HouseLifeAfterEntry(const std::vector<SampleHousePiece> &more = {});
 void InstallHouseLifeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-maid": the house of "house-life" with a maid, and a guild of the own character and
+// twelve members, whose names fill the mail writer's name list past its ten rows.
+void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -97,87 +97,121 @@ void RegisterHousingWindowClasses()
 	HousingRegisterOne<TFishAnnotate, FishAnnotate>("TFishAnnotate");
 }
 
+namespace {
+
+// How a class opens for a used piece: false when its window was not made.
+using HousingOpener = bool (*)(HousingContext &c, std::uint16_t utensilId);
+
+template <class Form> bool ShowFor(Form *form, std::uint16_t utensilId)
+{
+	if (form == nullptr) return false;
+	form->UtensilId = utensilId;
+	form->Show();
+	return true;
+}
+
+bool ShowPlain(TJarvo_FixedForm *form)
+{
+	if (form == nullptr) return false;
+	form->Show();
+	return true;
+}
+
+bool OpenBrew(TBrewForm *brew, std::uint16_t utensilId)
+{
+	if (brew == nullptr) return false;
+	brew->PieceSlot = static_cast<std::uint8_t>(utensilId);
+	brew->Show();
+	return true;
+}
+
+struct HousingOpenerEntry {
+	std::string_view name; // the class name without its leading "T"
+	HousingOpener open;
+};
+
+constexpr HousingOpenerEntry kHousingOpeners[] = {
+	{ "Morla_MaidManager",
+	    [](HousingContext &, std::uint16_t id) {
+		    if (MaidManager == nullptr) return false;
+		    MaidManager->Open(id);
+		    return true;
+	    } },
+	{ "FishBoxForm",
+	    [](HousingContext &, std::uint16_t) {
+		    if (FishBoxForm == nullptr) return false;
+		    FishBoxForm->OpenFromFurniture();
+		    return true;
+	    } },
+	{ "FurMailBoxForm",
+	    [](HousingContext &, std::uint16_t) {
+		    if (FurMailBoxForm == nullptr) return false;
+		    FurMailBoxForm->OpenMailbox(0);
+		    return true;
+	    } },
+	{ "Morla_IceBoxForm", [](HousingContext &, std::uint16_t id) { return ShowFor(Morla_IceBoxForm, id); } },
+	{ "Cirva_SellEggMachineForm",
+	    [](HousingContext &, std::uint16_t id) { return ShowFor(Cirva_SellEggMachineForm, id); } },
+	{ "Cirva_BuyEggMachineForm",
+	    [](HousingContext &c, std::uint16_t id) {
+		    if (Cirva_BuyEggMachineForm == nullptr) return false;
+		    const TGdUtensil *m = PieceById(c, id);
+		    if (m == nullptr || m->MachinePrice == 0 || m->MachineCount == 0) {
+			    if (c.Host != nullptr) c.Host->Notice("Egg machine is off", 2000);
+			    return true;
+		    }
+		    return ShowFor(Cirva_BuyEggMachineForm, id);
+	    } },
+	{ "Cirva_VendingmachineForm",
+	    [](HousingContext &, std::uint16_t id) { return ShowFor(Cirva_VendingmachineForm, id); } },
+	{ "Cirva_UseBedForm",
+	    [](HousingContext &, std::uint16_t id) {
+		    if (Cirva_UseBedForm == nullptr) return false;
+		    Cirva_UseBedForm->BedId = id;
+		    Cirva_UseBedForm->PanelMode = 0;
+		    Cirva_UseBedForm->Show();
+		    return true;
+	    } },
+	// The display case shows once the server's 62/54 answers.
+	{ "UseApronForm",
+	    [](HousingContext &, std::uint16_t id) {
+		    if (UseApronForm == nullptr) return false;
+		    UseApronForm->CaseUtensil = id;
+		    return true;
+	    } },
+	{ "OvenForm", [](HousingContext &, std::uint16_t id) { return OpenBrew(OvenForm, id); } },
+	{ "BeerForm", [](HousingContext &, std::uint16_t id) { return OpenBrew(BeerForm, id); } },
+	{ "Cirva_UseCupboardForm",
+	    [](HousingContext &c, std::uint16_t id) {
+		    if (Cirva_UseCupboardForm == nullptr) return false;
+		    const TGdUtensil *piece = PieceById(c, id);
+		    if (piece == nullptr || c.Items == nullptr) return true;
+		    Cirva_UseCupboardForm->Capacity = c.Items->GetSubKindMGrade(static_cast<std::uint16_t>(piece->ItemId));
+		    Cirva_UseCupboardForm->CupboardId = id;
+		    Cirva_UseCupboardForm->Show();
+		    return true;
+	    } },
+	{ "Cirva_UseBookCaseForm", [](HousingContext &, std::uint16_t) { return ShowPlain(Cirva_UseBookCaseForm); } },
+	{ "Cirva_UseBookDeskForm", [](HousingContext &, std::uint16_t) { return ShowPlain(Cirva_UseBookDeskForm); } },
+	{ "Cirva_doorplateInPutForm", [](HousingContext &, std::uint16_t) { return ShowPlain(DoorplateInPutForm); } },
+	{ "Cirva_ComputerForm", [](HousingContext &, std::uint16_t) { return ShowPlain(ComputerForm); } },
+	// The holder stays hidden: the walls go into edit mode for this adornment piece.
+	{ "Zello_HomeAdornForm",
+	    [](HousingContext &c, std::uint16_t id) {
+		    if (Zello_HomeAdornForm == nullptr) return false;
+		    Zello_HomeAdornForm->AdornUtensilId = id;
+		    if (c.Pillars != nullptr) c.Pillars->SetEditMode(3);
+		    return true;
+	    } },
+};
+
+} // namespace
+
 bool OpenHousingWindow(std::string_view className, std::uint16_t utensilId)
 {
-	HousingContext &c = HousingWindows();
 	const std::string name = WithoutT(className);
-	if (name == "Morla_MaidManager" && MaidManager != nullptr) {
-		MaidManager->Open(utensilId);
-		return true;
-	}
-	if (name == "FishBoxForm" && FishBoxForm != nullptr) {
-		FishBoxForm->OpenFromFurniture();
-		return true;
-	}
-	if (name == "FurMailBoxForm" && FurMailBoxForm != nullptr) {
-		FurMailBoxForm->OpenMailbox(0);
-		return true;
-	}
-	if (name == "Morla_IceBoxForm" && Morla_IceBoxForm != nullptr) {
-		Morla_IceBoxForm->UtensilId = utensilId;
-		Morla_IceBoxForm->Show();
-		return true;
-	}
-	if (name == "Cirva_SellEggMachineForm" && Cirva_SellEggMachineForm != nullptr) {
-		Cirva_SellEggMachineForm->UtensilId = utensilId;
-		Cirva_SellEggMachineForm->Show();
-		return true;
-	}
-	if (name == "Cirva_BuyEggMachineForm" && Cirva_BuyEggMachineForm != nullptr) {
-		const TGdUtensil *m = PieceById(c, utensilId);
-		if (m == nullptr || m->MachinePrice == 0 || m->MachineCount == 0) {
-			if (c.Host != nullptr) c.Host->Notice("Egg machine is off", 2000);
-			return true;
-		}
-		Cirva_BuyEggMachineForm->UtensilId = utensilId;
-		Cirva_BuyEggMachineForm->Show();
-		return true;
-	}
-	if (name == "Cirva_VendingmachineForm" && Cirva_VendingmachineForm != nullptr) {
-		Cirva_VendingmachineForm->UtensilId = utensilId;
-		Cirva_VendingmachineForm->Show();
-		return true;
-	}
-	if (name == "Cirva_UseBedForm" && Cirva_UseBedForm != nullptr) {
-		Cirva_UseBedForm->BedId = utensilId;
-		Cirva_UseBedForm->PanelMode = 0;
-		Cirva_UseBedForm->Show();
-		return true;
-	}
-	// The display case shows once the server's 62/54 answers.
-	if (name == "UseApronForm" && UseApronForm != nullptr) {
-		UseApronForm->CaseUtensil = utensilId;
-		return true;
-	}
-	TBrewForm *brew = name == "OvenForm" ? static_cast<TBrewForm *>(OvenForm) : name == "BeerForm" ? BeerForm : nullptr;
-	if (brew != nullptr) {
-		brew->PieceSlot = static_cast<std::uint8_t>(utensilId);
-		brew->Show();
-		return true;
-	}
-	if (name == "Cirva_UseCupboardForm" && Cirva_UseCupboardForm != nullptr) {
-		const TGdUtensil *piece = PieceById(c, utensilId);
-		if (piece == nullptr || c.Items == nullptr) return true;
-		Cirva_UseCupboardForm->Capacity = c.Items->GetSubKindMGrade(static_cast<std::uint16_t>(piece->ItemId));
-		Cirva_UseCupboardForm->CupboardId = utensilId;
-		Cirva_UseCupboardForm->Show();
-		return true;
-	}
-	TJarvo_FixedForm *plain = nullptr;
-	if (name == "Cirva_UseBookCaseForm") plain = Cirva_UseBookCaseForm;
-	if (name == "Cirva_UseBookDeskForm") plain = Cirva_UseBookDeskForm;
-	if (name == "Cirva_doorplateInPutForm") plain = DoorplateInPutForm;
-	if (name == "Cirva_ComputerForm") plain = ComputerForm;
-	if (plain != nullptr) {
-		plain->Show();
-		return true;
-	}
-	if (name == "Zello_HomeAdornForm" && Zello_HomeAdornForm != nullptr) {
-		// The holder stays hidden: the walls go into edit mode for this adornment piece.
-		Zello_HomeAdornForm->AdornUtensilId = utensilId;
-		if (c.Pillars != nullptr) c.Pillars->SetEditMode(3);
-		return true;
-	}
+	for (const HousingOpenerEntry &e : kHousingOpeners)
+		if (e.name == name) return e.open(HousingWindows(), utensilId);
 	return false;
 }
 

@@ -15,8 +15,11 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "rules/SmallFunctions.h"
+#include "features/events/Gormi_SelectText.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -331,15 +334,32 @@ TFurMailBoxForm::TFurMailBoxForm()
 	Send = MailButton(this, "Btn_sendMail_2", 167, 288, 67, 25, [this] { SendClick(); });
 	Close = MailButton(this, "Btn_Close_1", 87, 321, 88, 25, [this] { Hide(); });
 	Close->SetHint("[ESC]");
-	// The name panel: three sources, the list and its close button, placed in Draw.
+	// The name panel beside the window, docked in Draw: its title, three sources, the list
+	// with its rail, bar and arrows, and two close buttons.
+	NamePanel = Make<TJarvo_panel>(this);
+	NamePanel->Setup("Form_Express_2", 257, 0, 228, 322, true, 0, 0, 228, 322);
+	NameTitle = Make<TJarvo_panel>(NamePanel);
+	NameTitle->Setup("Form_NameList", 41, 6, 97, 30, true, 0, 0, 97, 30);
 	for (int k = 1; k <= 3; ++k)
 		SourceChecks[static_cast<std::size_t>(k)]
-		    = MailButton(this, "btn_Check_1", 0, 0, 16, 16, [this, k] { ToggleNameSource(k); });
-	Names = Make<TJarvo_SelectText>(this);
-	Names->SetBounds(0, 0, 164, 200);
+		    = MailButton(NamePanel, "btn_Check_1", 24 + 56 * (k - 1), 49, 16, 16, [this, k] { ToggleNameSource(k); });
+	Names = Make<TGormi_SelectText>(NamePanel);
+	Names->SetBounds(25, 70, 164, 204);
 	Names->SetLineHeight(20);
+	Names->SetBounds(25, 70, 164, 200);
+	Names->FontColor = 0xFFFFFF;
 	Names->OnSelect = [this](std::int32_t index) { NameListSelect(index); };
-	NamesClose = MailButton(this, "Btn_Close_1", 0, 0, 88, 25, [this] { CloseNameList(); });
+	NameRail = Make<TJarvo_panel>(NamePanel);
+	NameRail->Setup("Rail_H6", 189, 71, 17, 202, true, 0, 0, 17, 202);
+	NameRail->SetBorder(17, 17, 17, 1);
+	NameBar = Make<TJarvo_ScrollButton>(NamePanel);
+	NameBar->Setup("", 189, 84, 17, 178);
+	NameBar->SetThumbPicture("bar_H4", 0, 0, 17, 11);
+	Names->SetScrollBar(NameBar);
+	NamesUp = MailButton(NamePanel, "Btn_ArrowUp_1", 192, 73, 11, 13, [this] { NameBar->PageUp(); });
+	NamesDown = MailButton(NamePanel, "Btn_ArrowDn_1", 192, 258, 11, 13, [this] { NameBar->PageDown(); });
+	NamesCloseSmall = MailButton(NamePanel, "Btn_Close_S_1", 203, 23, 17, 17, [this] { CloseNameList(); });
+	NamesClose = MailButton(NamePanel, "Btn_Close_1", 72, 284, 88, 25, [this] { CloseNameList(); });
 	ShowNamePanel(false);
 }
 
@@ -351,10 +371,9 @@ TFurMailBoxForm::~TFurMailBoxForm()
 void TFurMailBoxForm::ShowNamePanel(bool shown)
 {
 	NamesShown = shown;
-	for (TJarvo_GrBasic *e : { static_cast<TJarvo_GrBasic *>(Names), static_cast<TJarvo_GrBasic *>(NamesClose) })
+	NamePanel->Visible = shown;
+	for (TJarvo_GrBasic *e : NamePanel->Children)
 		e->Visible = shown;
-	for (int k = 1; k <= 3; ++k)
-		SourceChecks[static_cast<std::size_t>(k)]->Visible = shown;
 }
 
 void TFurMailBoxForm::Show()
@@ -533,11 +552,7 @@ void TFurMailBoxForm::Draw()
 {
 	// The name panel opens on the right, or on the left near the screen's right edge.
 	constexpr std::int32_t kPanelWidth = 228;
-	const std::int32_t panel = ScreenWidth - Width - kPanelWidth < Left ? -kPanelWidth : Width;
-	for (int k = 1; k <= 3; ++k)
-		SourceChecks[static_cast<std::size_t>(k)]->SetPosition(panel + 24 + 56 * (k - 1), 49);
-	Names->SetPosition(panel + 25, 70);
-	NamesClose->SetPosition(panel + 72, 284);
+	NamePanel->Left = ScreenWidth - Width - kPanelWidth < Left ? -kPanelWidth : Width;
 	TJarvo_FixedForm::Draw();
 	const HousingContext &c = HousingWindows();
 	if (MailboxIcon < 0 && c.Items != nullptr) MailboxIcon = ItemIcon(*c.Items, kMailboxItem);

@@ -19,6 +19,8 @@
 namespace orvel {
 
 class FurMailHost;
+class TJarvo_ScrollButton;
+class TJarvo_panel;
 
 // A furniture letter: the sender (a player id, or 10,000,000 + the maid's NPC id), its
 // name (at most 17 bytes), the letter (at most 152 bytes) and its date-time.
@@ -112,10 +114,12 @@ public:
 	TJarvo_Editor *TargetEdit = nullptr;
 	TJarvo_FixedButton *CloseSmall = nullptr, *NameList = nullptr, *PastMail = nullptr, *Clear = nullptr,
 	                   *Send = nullptr, *Close = nullptr;
-	// The name panel beside the window.
+	// The name panel beside the window and its parts.
+	TJarvo_panel *NamePanel = nullptr, *NameTitle = nullptr, *NameRail = nullptr;
 	TJarvo_SelectText *Names = nullptr;
+	TJarvo_ScrollButton *NameBar = nullptr;
 	std::array<TJarvo_FixedButton *, 4> SourceChecks {}; // 1..3
-	TJarvo_FixedButton *NamesClose = nullptr;
+	TJarvo_FixedButton *NamesUp = nullptr, *NamesDown = nullptr, *NamesCloseSmall = nullptr, *NamesClose = nullptr;
 	std::string LastSentText;
 	// What the send builder reads: the target and the letter of the send under way.
 	std::string SentTarget, SentLetter;

@@ -61,6 +61,8 @@ TZello_Readme::TZello_Readme()
 	panel->SetBorder(7, 7, 7, 7);
 	auto *bar = new TJarvo_ScrollButton(this);
 	bar->Setup("rail_H4", 400 - 25, 35, 9, 270, true, 0, 0, 13, 152);
+	bar->SetThumbPicture("bar_h4", 0, 0, 100, 9);
+	bar->SetCapSizes(9, 9);
 	Memo->SetScrollBar(bar);
 }
 

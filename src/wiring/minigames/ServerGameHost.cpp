@@ -119,6 +119,11 @@ public:
 		DrawRoleImageAt(*human, x, y);
 	}
 	void ForgetPlayerFigures() override { figures_.clear(); }
+	void TakePlayerFigure(int slot, std::uint32_t id) override
+	{
+		figures_.erase(slot);
+		FigureOf(slot, id);
+	}
 
 private:
 	// The figure of a slot for a player, made again when the slot's player changes.

@@ -15,6 +15,8 @@
 #include "features/social/SocialFiles.h"
 #include "net/Kestu_Connect_Send_Social.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel {
 namespace {
@@ -71,7 +73,8 @@ public:
 	bool InGame() const override { return inGame; }
 	bool MayTalk() const override { return mayTalk; }
 	std::vector<std::string> TeamNames() const override { return { "Bo", "Cy" }; }
-	std::vector<std::string> FriendNames() const override { return { "Cy", "Di" }; }
+	std::vector<std::string> friends { "Cy", "Di" };
+	std::vector<std::string> FriendNames() const override { return friends; }
 	std::vector<std::string> ArmyNames() const override { return { "Di", "Ed" }; }
 	void SetEmoteTarget(int) override { }
 	int Random(int) override { return 3; }
@@ -321,6 +324,29 @@ TEST_F(FurnitureMailTest, TheNameListHoldsEachNameOnce)
 	EXPECT_EQ(writer.TargetEdit->Text, "Di");
 	EXPECT_EQ(writer.NameMode, 0);
 	EXPECT_FALSE(writer.Names->Visible);
+}
+
+// A button's click handler (the writer is not shown in this test, so its buttons take no press).
+void Click(TJarvo_FixedButton &button) { button.OnMouseUp(); }
+
+TEST_F(FurnitureMailTest, ALongNameListPagesByItsArrows)
+{
+	mail.friends.clear();
+	for (char c = 'a'; c < 'a' + 8; ++c)
+		mail.friends.push_back(std::string("Friend ") + c);
+	writer.NameListClick();
+	ASSERT_EQ(writer.Names->GetCount(), 12); // two of the team, eight friends, two of the army
+	for (TJarvo_GrBasic *part : writer.NamePanel->Children)
+		EXPECT_TRUE(part->Visible);
+	EXPECT_EQ(writer.Names->VisibleRows, 10);
+	// The arrows page the list's bar, which the list follows as it draws.
+	Click(*writer.NamesDown);
+	EXPECT_EQ(writer.NameBar->Position, 10);
+	Click(*writer.NamesUp);
+	EXPECT_EQ(writer.NameBar->Position, 0);
+	Click(*writer.NamesCloseSmall);
+	EXPECT_FALSE(writer.NamePanel->Visible);
+	EXPECT_FALSE(writer.NameBar->Visible);
 }
 
 TEST_F(FurnitureMailTest, DeletingACharactersLogRemovesOnlyItsLetterFiles)

@@ -13,13 +13,18 @@
 #include "shell/Managers.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/Jarvo_UI_TalkVariants.h"
 
 namespace orvel::wiring::housing {
 
 namespace {
 
 TJarvo_TalkMsgFormPlus *MaidBox() { return TalkBoxes().Talk2; }
+
+constexpr std::uint8_t kMaidFigureKind = 250;
+constexpr std::int32_t kWindowFigureCode = -2, kMaidFigureY = 568;
 
 class ClientMaidHost final : public MaidHost {
 public:
@@ -47,10 +52,25 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = MaidBox()) box->Hide();
 	}
-	// The box shows no maid figure of its own yet: only the place of her text.
-	void PlaceSpeaker(std::uint16_t, std::int32_t, std::int32_t) override { }
+	// Her figure is a window figure of kind 250 holding the piece's item, standing at x on
+	// the box's bottom line; the box's text moves right by the indent.
+	void PlaceSpeaker(std::uint16_t itemId, std::int32_t x, std::int32_t indent) override
+	{
+		auto *box = dynamic_cast<TWenki_TalkMsgFormPlus_2 *>(MaidBox());
+		if (box == nullptr) return;
+		figure_.Id = itemId;
+		figure_.BodyType = kMaidFigureKind;
+		figure_.MapObjectCode = kWindowFigureCode;
+		figure_.DrawX = x;
+		figure_.DrawY = kMaidFigureY;
+		box->TextOffsetX = indent;
+		box->SetSpeaker(&figure_, true, true);
+	}
 	void ShowPropsKeeper() override { Windows().Show("Cirva_BankItemForm"); }
 	void ShowPartnerInn() override { Windows().Show("Zello_InnForm"); }
+
+private:
+	TTalkFigure figure_;
 };
 
 ClientMaidHost gClientMaidHost;

@@ -1,0 +1,36 @@
+// "house-maid": the house-life house with the maid beside the piano and the own character's
+// guild of twelve more members (39/2 after the entry; member 1 is the own character), so
+// that the mail writer's name list holds twelve names.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "ScenarioGuild.h"
+#include "ScenarioHouseLife.h"
+#include "data/SampleTables.h"
+
+namespace orvel::sample {
+
+namespace {
+
+std::vector<std::string> HouseMaidAfterEntry()
+{
+	static constexpr SampleGuildMember kMembers[] { { 1, "Sample", 1 }, { 21, "Abe", 10 },
+		{ 22, "Bea", 11 }, { 23, "Cal", 12 }, { 24, "Dot", 13 }, { 25, "Eli", 14 }, { 26, "Fay", 15 }, { 27, "Gus", 16 },
+		{ 28, "Hal", 17 }, { 29, "Ivy", 18 }, { 30, "Jon", 19 }, { 31, "Kim", 20 }, { 32, "Lou", 21 } };
+	std::vector<std::string> bodies = HouseLifeAfterEntry({ { SampleMaid, 39, 42 } });
+	// One vice: rows 3 to 5 stay empty, so sixteen rows hold the thirteen.
+	bodies.push_back(SampleGuildInfoBody("Hawks", 1, 16, kMembers));
+	return bodies;
+}
+
+} // namespace
+
+void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseLifeScenario(server, config);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) { return HouseMaidAfterEntry(); });
+}
+
+} // namespace orvel::sample
