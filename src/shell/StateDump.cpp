@@ -143,6 +143,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 		}
 	}
 	DescribeChatWindow(out);
+	fact("whisper-target", ChatSendTarget());
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);
 	DescribeTradeWindows(out);

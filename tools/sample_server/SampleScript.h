@@ -67,6 +67,7 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 // The mission page's guide and teleport answers, and the minimap frames' scenario.
 void InstallStageAnswers(scripted::ScriptedServer &server);
 void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
@@ -195,6 +196,7 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel-windows": the magic map's item use and release, and a travel through the harbour's
 // door (ScenarioTravelWindows.cpp).
 void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -241,6 +243,7 @@ void InstallBettingHallAnswers(scripted::ScriptedServer &server);
 void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -264,5 +267,6 @@ void InstallBlacklistAnswers(scripted::ScriptedServer &server);
 // "marriage": the visitor's proposal, the wedding, the couple card, the divorce and the
 // notice board (ScenarioMarriage.cpp); the default run's board answers.
 void InstallMarriageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallWeddingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBoardAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample
