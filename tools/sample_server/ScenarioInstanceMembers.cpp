@@ -2,6 +2,7 @@
 // nicknamed "Ace") stands beside the player. The chat line "room" brings the player into
 // Echo's room on the meadow instance 63001 (85/2 code 0, then 85/5 mode 1: not started,
 // two members); the member request (85/10) is answered with the page of both (85/6).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
