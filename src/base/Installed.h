@@ -1,13 +1,16 @@
 // The one installed implementation of a host or world interface, and the fallback that
 // answers while none is installed. The client installs its own at start-up and sets no
-// fallback, so a call with nothing installed is a wiring fault and throws; tests set a
-// neutral fallback.
+// fallback; tests set a neutral fallback where they want one.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 namespace orvel::base {
+
+// A call through an interface with nothing installed is a wiring fault, never an empty
+// answer. The test build stops on it at once; the run build logs one line per interface
+// and throws, so the guarded step that asked is dropped and the client goes on.
+[[noreturn]] void ReportNothingInstalled(const char *name, bool &reported);
 
 template <class Interface> class Installed {
 public:
@@ -19,8 +22,9 @@ public:
 	{
 		if (current_ != nullptr) return *current_;
 		if (fallback_ != nullptr) return *fallback_;
-		throw std::logic_error(std::string("nothing installed: ") + name_);
+		ReportNothingInstalled(name_, reported_);
 	}
+	bool IsSet() const { return current_ != nullptr || fallback_ != nullptr; }
 	void Set(Interface *current) { current_ = current; }
 	void SetFallback(Interface *fallback) { fallback_ = fallback; }
 
@@ -28,6 +32,7 @@ private:
 	const char *name_;
 	Interface *current_ = nullptr;
 	Interface *fallback_ = nullptr;
+	mutable bool reported_ = false;
 };
 
 } // namespace orvel::base

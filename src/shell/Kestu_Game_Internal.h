@@ -19,6 +19,7 @@
 #include "net/NoticeBox.h"
 #include "shell/Kestu_Game.h"
 #include "sound/SoundHost.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -90,7 +91,7 @@ private:
 };
 
 // The sound module's view of the game: the system window's switches and levels, the
-// volume window's flag; until the map lands, no map and no battle.
+// volume window's flag and whether the scene map is made; no battle.
 class TForm1::SoundHostImpl final : public SoundHost {
 public:
 	explicit SoundHostImpl(TForm1 &form)
@@ -116,7 +117,8 @@ public:
 	TMediaPlayer *MusicMediaPlayer() override { return form_.MediaPlayer2.get(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	bool InBattle() const override { return false; }
-	bool MapExists() const override { return false; }
+	// Music is chosen only once the scene map is made.
+	bool MapExists() const override { return SceneMap() != nullptr; }
 	std::uint16_t CurrentMapNumber() const override { return 0; }
 	int CurrentSceneClass() const override { return 0; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }

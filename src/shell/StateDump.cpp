@@ -149,6 +149,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeChatWindow(out);
 	DescribeChatCopyPopups(out);
 	if (const std::string clip = platform::GetClipboardText(); !clip.empty()) out += "clipboard " + Quoted(clip) + "\n";
+	fact("whisper-target", ChatSendTarget());
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);
 	DescribeTradeWindows(out);

@@ -118,6 +118,9 @@ void StopChannel1();
 void MapMusicFileName(std::string_view FileName, std::string &Actual);
 void PauseMusic();
 void ResumeMusic();
+// The play position of the music channel (channel 0) in bytes; 0 without sound.
+std::uint32_t MusicChannelPosition();
+void SetMusicChannelPosition(std::uint32_t Bytes);
 // Music mode 1: after the main timer is activated again.
 void RestartMusic();
 void LoopMediaPlayerMusic();

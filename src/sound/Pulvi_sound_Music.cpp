@@ -193,6 +193,18 @@ void ResumeMusic()
 	}
 }
 
+std::uint32_t MusicChannelPosition()
+{
+	if (!SoundInitialised || !SoundPlayer) return 0;
+	return MusicChannelStream().Position();
+}
+
+void SetMusicChannelPosition(std::uint32_t Bytes)
+{
+	if (!SoundInitialised || !SoundPlayer) return;
+	MusicChannelStream().SetPosition(Bytes);
+}
+
 void RestartMusic()
 {
 	if (!SoundInitialised || MusicMode != MusicThroughMediaPlayer)

@@ -1,8 +1,10 @@
 // The neutral hosts answer whatever a test of this folder leaves uninstalled.
 #include "support/NeutralActorWorld.h"
 #include "support/NeutralCampHost.h"
+#include "support/NeutralEventHost.h"
 #include "support/NeutralLightHost.h"
 #include "support/NeutralMapHost.h"
+#include "support/NeutralMovieHost.h"
 #include "support/NeutralMovingHost.h"
 #include "support/NeutralSceneHost.h"
 #include "support/NeutralTalkUiHost.h"

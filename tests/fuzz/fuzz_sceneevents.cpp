@@ -10,6 +10,9 @@
 #include "base/ByteReader.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
+// Neither reader has a game around it: the neutral hosts answer the pack and the movie.
+#include "support/NeutralEventHost.h"
+#include "support/NeutralMovieHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

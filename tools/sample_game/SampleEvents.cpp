@@ -2,7 +2,8 @@
 // scene (10005: a talking NPC, a door with its light and a question), the snowfield's
 // (10002: a grocer whose store opens on a click), the meadow's and the hall's (one quiet
 // NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
-// scene 12003 every other map falls back to, and the story movie "sty\9001.sty".
+// scene 12003 every other map falls back to, the story movie "sty\9001.sty" and the glade's
+// own map seen through a movie, "sty\9002.sty".
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,12 +88,13 @@ std::string EventPack(const std::vector<std::pair<std::uint16_t, std::string>> &
 	return out.Take();
 }
 
-// Three steps over a dark blue picture: the movie plays for about a second.
-std::string GladeMovie()
+// Three steps of about a second in all, over a picture (the dark blue "StoryGlade") or over
+// a scene's map ("Map10005", whose movie hands the scene and its music back when it ends).
+std::string ThreeStepMovie(const char *ground)
 {
 	test::StyMovie movie;
 	movie.Ground = true;
-	movie.GroundName = "StoryGlade";
+	movie.GroundName = ground;
 	movie.Waits = { 300, 300, 300 };
 	movie.Effects = { {}, {}, {} };
 	return test::StyFile(movie);
@@ -111,7 +113,8 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	if (!folder.Write("Data\\Eve.Emg", EventPack(scenes))) return false;
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
 	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;
-	return folder.Write("sty\\9001.sty", GladeMovie());
+	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade"))
+	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005"));
 }
 
 } // namespace orvel::sample

@@ -1,6 +1,6 @@
 // Sample game sound: a short generated title tune under the name the title screen
 // plays, so the client's title music sounds on a real device; the battle organisation
-// window plays the same tune under its own name.
+// window and the glade's scene (10005) play the same tune under their own names.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -47,6 +47,7 @@ bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &)
 	const std::string tune = test::PcmWaveFile(1, TitleRate, TitleTune());
 	// The music list the client reads on entering the world: a title line, then the names.
 	return folder.Write("Sound\\BGM0013.wav", tune) && folder.Write("Sound\\BGM0005.wav", tune)
+	    && folder.Write("Sound\\BGM0011.wav", tune)
 	    && folder.Write("sound\\soundtabel.txt", "Music\r\nBGM0005.wav\r\nBGM0013.wav\r\n");
 }
 

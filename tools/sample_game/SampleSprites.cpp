@@ -1,6 +1,6 @@
 // The sample folder's sprite files: the player's body family "004" with its hair, head gear,
-// clothes and weapon layers, a figure and a riding pet in the small base archive "001"
-// (content level 3), and the riding-pet placement file.
+// clothes and weapon layers and its head models, a figure and a riding pet in the small base
+// archive "001" (content level 3), and the riding-pet placement file.
 #include <algorithm>
 
 #include "SampleGame.h"
@@ -127,7 +127,15 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	for (const auto &l : layers)
 		if (!SampleWriteSet(folder, l.name, SampleLayerSet(l.colour, l.left, l.top, l.width, l.height, 6, l.name[3] == 'w')))
 			return false;
-	if (!SampleWriteSet(folder, "004", body) || !SampleWriteSet(folder, "001", base)) return false;
+	// The head models of body type 3 ("004f", 4601 + the look byte: the standing figures of
+	// the portraits, the instance window's members and the small map): one orange figure for
+	// the first look bytes.
+	test::FixtureSpriteSet heads;
+	for (std::size_t i = 0; i < 4; ++i)
+		heads.Actions.push_back(SampleAction(250, 140, 20, 1));
+	if (!SampleWriteSet(folder, "004", body) || !SampleWriteSet(folder, "001", base)
+	    || !SampleWriteSet(folder, "004f", heads))
+		return false;
 	// The client counts the content expansions by the first sprite file's size; at this
 	// size all three are there, so walking brings no "expansion not installed" banner.
 	constexpr std::uintmax_t AllExpansionsSize = 131'000'000;

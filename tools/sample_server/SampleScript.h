@@ -70,6 +70,7 @@ void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServer
 // The chat lines move the own character into an instance, its house, its city and a
 // stronghold, one a line.
 void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
@@ -211,6 +212,7 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel-windows": the magic map's item use and release, and a travel through the harbour's
 // door (ScenarioTravelWindows.cpp).
 void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -257,6 +259,7 @@ void InstallBettingHallAnswers(scripted::ScriptedServer &server);
 void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "board" (ScenarioBoard.cpp): the message board, the own message and a look change.
@@ -299,5 +302,6 @@ void InstallBlacklistAnswers(scripted::ScriptedServer &server);
 // "marriage": the visitor's proposal, the wedding, the couple card, the divorce and the
 // notice board (ScenarioMarriage.cpp); the default run's board answers.
 void InstallMarriageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallWeddingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBoardAnswers(scripted::ScriptedServer &server);
 } // namespace orvel::sample

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SampleEventResults.h"
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
@@ -17,32 +18,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kEventsKind = 20;
 constexpr std::uint16_t kEventsGlade = 10005;
-
-struct EventsResult {
-	std::uint8_t kind = 0, op = 0;
-	std::uint16_t p1 = 0;
-	std::uint8_t p2 = 0;
-	std::int32_t value = 0;
-	std::uint16_t p3 = 0;
-};
-
-// 20/sub with the 15-byte result record.
-std::string EventsResultBody(std::uint8_t sub, const EventsResult &r)
-{
-	using namespace detail;
-	std::string b { static_cast<char>(kEventsKind), static_cast<char>(sub), 0 };
-	PutU16(b, 0);
-	b.push_back(0); // voice key
-	b.push_back(static_cast<char>(r.kind));
-	b.push_back(static_cast<char>(r.op));
-	PutU16(b, r.p1);
-	b.push_back(static_cast<char>(r.p2));
-	PutU32(b, static_cast<std::uint32_t>(r.value));
-	PutU16(b, r.p3);
-	return b;
-}
 
 } // namespace
 

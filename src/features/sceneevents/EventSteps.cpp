@@ -5,6 +5,7 @@
 #include "features/sceneevents/EventHost.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "sound/Pulvi_sound.h"
 
 namespace orvel {
 
@@ -121,6 +122,8 @@ void DescribeEvents(std::string &Out)
 		    + std::to_string(m.Scene.DoorCount) + "\n";
 		if (!m.SceneMusic.empty()) Out += "scene-music " + m.SceneMusic + "\n";
 	}
+	if (!CurrentMusicName.empty())
+		Out += "music " + CurrentMusicName + " position " + std::to_string(MusicChannelPosition()) + "\n";
 	Out += "movie-state " + std::to_string(EventHosts().MovieState()) + "\n";
 	if (Movie) Out += "movie step " + std::to_string(Movie->CurrentStep) + " of " + std::to_string(Movie->StepCount) + "\n";
 }

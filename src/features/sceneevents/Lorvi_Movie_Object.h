@@ -206,6 +206,7 @@ public:
 	virtual std::string EndMusicFile() const = 0;
 	virtual std::string MusicFile() const = 0;
 	virtual std::int32_t MusicPosition() const = 0;
+	virtual void SetMusicPosition(std::int32_t Bytes) = 0;
 	virtual bool SoundOn() const = 0;
 	virtual bool SkipsJrpMovies() const = 0; // the main window's mode byte is 2
 	virtual bool GameMasterPlayer() const = 0;
@@ -222,6 +223,8 @@ public:
 };
 
 void SetMovieHost(MovieHost *Host);
+// Tests only: what answers while nothing is installed.
+void SetMovieHostFallback(MovieHost *Host);
 MovieHost &MovieHosts();
 
 class TMovie {

@@ -10,6 +10,7 @@
 #include "data/TFNpc.h"
 #include "data/TFTalk.h"
 #include "actors/Trole_show.h"
+#include "base/Installed.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -21,49 +22,15 @@ std::vector<std::string> PendingMovies;
 
 namespace {
 
-MovieHost *gMovieHost = nullptr;
-
-// Without a host the movie draws and sounds nothing and keeps its own state byte.
-class NullMovieHost final : public MovieHost {
-public:
-	void ClearBackBuffer() override { }
-	void BlendScreen(std::uint32_t) override { }
-	std::int32_t JpgPicture(std::string_view) override { return -1; }
-	std::int32_t BmpPicture(std::string_view) override { return -1; }
-	void NoteLoadedPicture(std::string_view) override { }
-	void Music(std::string_view) override { }
-	void Sound(std::string_view) override { }
-	std::int32_t LoopedSound(std::string_view, std::int32_t) override { return 0; }
-	void StopChannel(std::int32_t) override { }
-	std::string SceneMusicFile() const override { return {}; }
-	std::string EndMusicFile() const override { return {}; }
-	std::string MusicFile() const override { return {}; }
-	std::int32_t MusicPosition() const override { return 0; }
-	bool SoundOn() const override { return false; }
-	bool SkipsJrpMovies() const override { return false; }
-	bool GameMasterPlayer() const override { return false; }
-	std::uint8_t MovieState() const override { return state_; }
-	void SetMovieState(std::uint8_t State) override { state_ = State; }
-	void SetStoryBackdrop(bool) override { }
-	std::int32_t RandomBelow(std::int32_t) override { return 0; }
-	void After(std::uint32_t, std::function<void()> Work) override { Work(); }
-	std::unique_ptr<TMap> MakeMovieMap() override { return nullptr; }
-	void CenterSceneOnPlayer() override { }
-
-private:
-	std::uint8_t state_ = 0;
-};
+base::Installed<MovieHost> gMovieHost { "MovieHost" };
 
 std::int64_t ElapsedMs(double since) { return std::llround((platform::Now() - since) * 86400000.0); }
 
 } // namespace
 
-void SetMovieHost(MovieHost *Host) { gMovieHost = Host; }
-MovieHost &MovieHosts()
-{
-	static NullMovieHost none;
-	return gMovieHost != nullptr ? *gMovieHost : none;
-}
+void SetMovieHost(MovieHost *Host) { gMovieHost.Set(Host); }
+void SetMovieHostFallback(MovieHost *Host) { gMovieHost.SetFallback(Host); }
+MovieHost &MovieHosts() { return gMovieHost.Get(); }
 
 double MovieSpeedOf(std::int32_t SpeedClass)
 {
@@ -558,7 +525,10 @@ void MovieEnded()
 		Movie->MapMode = 0;
 		host.CenterSceneOnPlayer();
 		if (!Movie->ResumeMusic.empty() && host.SoundOn())
-			host.After(100, [music = Movie->ResumeMusic] { MovieHosts().Music(music); });
+			host.After(100, [music = Movie->ResumeMusic, position = Movie->ResumeMusicPos] {
+				MovieHosts().Music(music);
+				MovieHosts().SetMusicPosition(position);
+			});
 	}
 	Movie.reset();
 	if (!PendingMovies.empty()) {

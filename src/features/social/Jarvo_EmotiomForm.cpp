@@ -210,6 +210,7 @@ void TJarvo_EmotiomForm::OpenGamePage()
 	SocialShowButton(EmoteSubButton, true);
 	SocialShowButton(GameSubButton, true, true);
 	SetPagePicture("Form_CMGame_1");
+	GamePageOpen = 1;
 	ShowGameButtons(true);
 }
 

@@ -102,6 +102,7 @@ public:
 	// ---- The frame.
 	std::int32_t SocialPage = 2;
 	std::uint8_t GuildPageOpen = 0;
+	std::uint8_t GamePageOpen = 0; // set by the minigame page's opener, cleared by the minimap's close
 	std::uint8_t GuildTab = 0;
 	std::uint8_t ProfileChanged = 0;
 	std::array<std::uint8_t, kFriendSlots> FriendPresence {};

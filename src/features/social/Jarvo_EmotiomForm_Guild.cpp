@@ -58,7 +58,7 @@ static_assert(kGuildTabButtonCount <= 20);
 
 constexpr const char *kGuildPagePictures[] { "", "Btn_ArmyGrounpinfo_1", "Btn_ArmyGrounpHum_1", "Btn_Emblem_1",
 	"Btn_OrgNotice", "Icon_alliance", "Icon_OrgBattle" };
-constexpr const char *kGuildPageForms[] { "", "Form_ArmyGrounpInfo_1", "Form_ArmyGrounpInfo_1", "Form_Emblem_1",
+constexpr const char *kGuildPageForms[] { "", "Form_ArmyGrounpInfo_1", "Form_ArmyGrounp_1", "Form_Emblem_1",
 	"Form_OrgNotice", "Form_ArmyGrounpInfo_1", "Form_OrgBattle" };
 using social_widgets::SetCheckPicture;
 using social_widgets::SetPanelPicture;
@@ -136,7 +136,8 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 	bind("Btn_edit_Rule_1", [this] { ToggleNoticeEditor(); });
 	for (std::int32_t p = 1; p <= 6; ++p) {
 		auto *b = TabButton(this, kGuildPagePictures[p], 16 + 50 * (p - 1), 52, 50, 22);
-		b->OnMouseUp = [this, p] { ShowGuildPage(static_cast<std::uint8_t>(p)); };
+		// The tabs act on the press.
+		b->OnMouseDown = [this, p] { ShowGuildPage(static_cast<std::uint8_t>(p)); };
 		GuildPageButtons[static_cast<std::size_t>(p)] = b;
 	}
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
@@ -234,6 +235,15 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 {
 	if (page < 1 || page > 6) return;
 	GuildPageNo = page;
+	if (page == 5) {
+		// The alliance tab only swaps windows: no marking, hiding or repainting here.
+		if (AllianceInfoForm == nullptr) return;
+		Hide();
+		AllianceInfoForm->Left = Left;
+		AllianceInfoForm->Top = Top;
+		AllianceInfoForm->Show();
+		return;
+	}
 	HideGuildPageWidgets();
 	ShowGuildPageButtons();
 	MarkGuildPageButton(page);
@@ -258,12 +268,6 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 			w->Visible = true;
 		OrgNoticeForm->RequestedPage = 1;
 		if (NoticeBoardHost *board = GetNoticeBoardHost()) board->Send(kNoticeBoardKind, kGuildNoticeListSub, 0);
-	}
-	if (page == 5 && AllianceInfoForm != nullptr) {
-		Hide();
-		AllianceInfoForm->Left = Left;
-		AllianceInfoForm->Top = Top;
-		AllianceInfoForm->Show();
 	}
 	if (page == 1 || page == 6) RequestBattleRefresh();
 	if (page == 6) {

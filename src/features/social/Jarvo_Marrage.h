@@ -22,6 +22,9 @@ class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_Memo;
 class TJarvo_SelectText;
+namespace net {
+class BodyReader;
+}
 
 class TJarvo_WeddingFriendList;
 class TJarvo_Invatation;
@@ -87,6 +90,9 @@ public:
 	void Draw() override;
 	void Refresh();
 	void ChooseLine(std::int32_t Line);
+	// 45/35: a count byte, then per couple the groom's and the bride's ids (int32) and the
+	// line (length byte and text), added after the lines already listed.
+	void ReceiveCouples(const net::BodyReader &Body);
 };
 
 class TJarvo_CashGiftForm : public TJarvo_Form {

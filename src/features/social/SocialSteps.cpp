@@ -11,12 +11,15 @@
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/BlockMsgList.h"
 #include "features/social/EmotionForm.h"
+#include "features/social/Jarvo_Marrage.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/MarryForms.h"
 #include "features/social/NoticeBoardForm.h"
 #include "features/social/PotoBookForm.h"
 #include "features/social/SocialHost.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
@@ -173,9 +176,27 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 void DescribeSocial(std::string &out)
 {
 	if (Jarvo_EmotiomForm != nullptr) {
+		if (Jarvo_EmotiomForm->Visible) out += "social-game-page " + std::to_string(Jarvo_EmotiomForm->GamePageOpen) + "\n";
 		Jarvo_EmotiomForm->DescribeGuildTab(out);
 		Jarvo_EmotiomForm->DescribeFriendPage(out);
 	}
+	if (const TJarvo_WeddingFriendList *w = Jarvo_WeddingFriendList; w != nullptr && w->Visible) {
+		out += "wedding-list tab " + std::to_string(w->CurrentTab) + " tabs";
+		for (const TJarvo_Button *tab : w->Tabs)
+			out += tab != nullptr && tab->Visible ? " " + std::to_string(tab->Left) : std::string(" -");
+		out += " listed " + std::to_string(w->Names[0].size()) + "/" + std::to_string(w->Names[1].size()) + "/"
+		    + std::to_string(w->Names[2].size()) + "\n";
+	}
+	if (const TJarvo_CoupleList *c = Jarvo_CoupleList; c != nullptr && c->Visible) {
+		out += "couple-list";
+		for (const auto &[groom, bride] : c->Couples)
+			out += " " + std::to_string(groom) + "&" + std::to_string(bride);
+		out += "\n";
+	}
+	if (const TJarvo_CashGiftForm *g = Jarvo_CashGiftForm; g != nullptr && g->Visible)
+		out += "cash-gift groom " + std::to_string(g->GroomId) + " " + g->GroomName + " bride "
+		    + std::to_string(g->BrideId) + " " + g->BrideName + " amounts " + g->Amounts[0]->Text + ","
+		    + g->Amounts[1]->Text + "\n";
 	if (EmotionForm != nullptr && EmotionForm->Visible) out += EmotionForm->Describe() + "\n";
 	if (Player != nullptr) out += "spouse " + std::to_string(Player->MarryToken) + "\n";
 	if (Jarvo_BlockMsgList != nullptr) {

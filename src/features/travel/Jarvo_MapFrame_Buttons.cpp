@@ -82,9 +82,10 @@ void TJarvo_MapFrame::ShowGameClick()
 {
 	TravelHost *host = Travel();
 	if (host == nullptr || RefuseSpectator() || RefuseInterServer()) return;
-	// The social window's minigame page is its own; until it is built the window stands
-	// in for the page.
-	host->ToggleWindow("Jarvo_EmotiomForm");
+	if (host->SocialGamePageShown())
+		host->CloseSocialGamePage();
+	else
+		host->OpenSocialGamePage();
 }
 
 void TJarvo_MapFrame::AuctionClick()
@@ -99,7 +100,9 @@ void TJarvo_MapFrame::OpenActivity()
 	TravelHost *host = Travel();
 	if (host == nullptr || RefuseInterServer()) return;
 	host->ShowWindow("Wenki_ActivityForm");
-	if (MainMapFrame != nullptr) MainMapFrame->StopButtonBlink(MainMapFrame->ActivityButton);
+	// A blink that still has a pending event to show goes on.
+	if (MainMapFrame != nullptr && !host->CalendarEventsPending())
+		MainMapFrame->StopButtonBlink(MainMapFrame->ActivityButton);
 }
 
 void TJarvo_MapFrame::ForumClick()
@@ -129,10 +132,13 @@ void TJarvo_MapFrame::ShareWinClick()
 	const auto hideHelp = [] {
 		if (Travel() != nullptr) Travel()->HideWindow("HelpForm");
 	};
-	host->Ask("Shared victory: " + std::to_string(25) + "few points. Sure?", [hideHelp] {
+	const auto showHelp = [] {
+		if (Travel() != nullptr) Travel()->ShowWindow("HelpForm");
+	};
+	host->AskShareWin("Shared victory: " + std::to_string(25) + "few points. Sure?", [hideHelp] {
 		hideHelp();
 		if (Travel() != nullptr) Travel()->Send(86, 17, 0);
-	}, hideHelp);
+	}, hideHelp, showHelp);
 }
 
 } // namespace orvel

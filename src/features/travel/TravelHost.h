@@ -128,6 +128,14 @@ struct TravelCharacter {
 	std::uint8_t level = 0;
 };
 
+// A member model of the instance window as its page reads it.
+struct TravelMember {
+	std::int32_t id = 0;
+	std::string name;
+	std::uint8_t level = 0, element = 0, job = 0;
+	std::string nickname;
+};
+
 // The local player as these windows read it.
 struct TravelPlayerFacts {
 	std::int32_t x = 0, y = 0; // map pixels
@@ -151,6 +159,9 @@ public:
 	virtual void Notice2(std::string_view text, std::int32_t ms) = 0; // the second one
 	// The dialogue box's OK and Cancel question.
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
+	// The three-button box TShareWinMsgForm: OK, Cancel and its help button.
+	virtual void AskShareWin(
+	    std::string_view text, std::function<void()> ok, std::function<void()> cancel, std::function<void()> help) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void StopWalking() = 0;
 	// Windows of other subsystems by their global name (stand-ins until they are built).
@@ -160,6 +171,14 @@ public:
 	virtual void ToggleWindow(std::string_view name) = 0;
 	virtual void PlaceWindow(std::string_view name, std::int32_t left, std::int32_t top) = 0;
 	virtual void PlaySound(std::string_view file) = 0;
+	// The social window's minigame page: shown with its page flag set, opened, and closed
+	// with the flag cleared.
+	virtual bool SocialGamePageShown() const = 0;
+	virtual void OpenSocialGamePage() = 0;
+	virtual void CloseSocialGamePage() = 0;
+	// Either of the event calendar's two pending events (the lucky star's and the nearest
+	// one) that the blinking activity button still has to show.
+	virtual bool CalendarEventsPending() const = 0;
 
 	// ---- Pictures.
 	virtual TravelPicture Picture(std::string_view name) = 0; // by name, -1 when unknown
@@ -233,6 +252,16 @@ public:
 	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0;
 	// The whisper target of the chat input bar in use.
 	virtual void SetWhisperTarget(std::uint32_t id) = 0;
+	// The instance window's member models 1..5 (characters of map-object code -2 kept by
+	// the character code): slot's model takes the local player's looks with its nickname,
+	// second name and job (self), or a member's from the world player table (false when the
+	// id is not there); then its standing figure (DrawRoleImage) and the status bar's rank
+	// icon.
+	virtual bool LoadMemberModel(std::size_t slot, std::int32_t id, bool self, TravelMember &member) = 0;
+	virtual void DrawMemberModel(std::size_t slot, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawRankIcon(std::int32_t rank, std::int32_t x, std::int32_t y) = 0;
+	virtual std::int32_t PointerX() const = 0; // the cursor state's pointer on the screen
+	virtual std::int32_t PointerY() const = 0;
 	// The instance window switches to its creation window when no instance is started and
 	// its room list is empty.
 	virtual void OpenCreateIfNoRooms() = 0;

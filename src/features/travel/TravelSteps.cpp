@@ -11,6 +11,7 @@
 #include "features/travel/TNewGpsForm.h"
 #include "features/travel/TfirstBookForm.h"
 #include "features/travel/Yorva_Menu.h"
+#include "ui/Jarvo_UI_Button.h"
 
 namespace orvel {
 
@@ -182,6 +183,14 @@ void DescribeInstanceWindows(std::string &out)
 			if (const rDupGoalSlot &g = w->Room.Goals[k]; g.NpcId != 0)
 				out += "instance goal " + std::to_string(k) + " npc " + std::to_string(g.NpcId) + " " + std::to_string(g.Done)
 				    + "/" + std::to_string(g.Target) + "\n";
+		for (std::size_t i = 1; w->Visible && w->Tab == 2 && i <= 5; ++i) {
+			if (!w->ModelShown[i]) continue;
+			const TravelMember &m = w->MemberModels[i];
+			out += "instance member " + std::to_string(i) + " id " + std::to_string(m.id) + " " + m.name + " level "
+			    + std::to_string(m.level) + " job " + std::to_string(m.job) + " element-icon "
+			    + w->ElementIcons[i]->PicName + " job-icon " + (w->JobIcons[i]->Visible ? w->JobIcons[i]->PicName : "-")
+			    + "\n";
+		}
 	}
 	if (const TDupDetailForm *d = DupDetailForm; d != nullptr && d->Visible)
 		out += "instance detail " + std::to_string(d->Detail.RoomMap) + " members " + std::to_string(d->Members.size()) + "\n";

@@ -83,7 +83,8 @@ std::vector<int> TCreateDupMisForm::InstanceOrder()
 			bound = level[i];
 			best = g;
 		}
-		if (best == 0) break;
+		// A group of level 0 is never taken and stays the lowest: no position gets a group.
+		if (best == 0 || level[static_cast<std::size_t>(best)] == 0) break;
 		taken[static_cast<std::size_t>(best)] = true;
 		order.push_back(best);
 	}
@@ -124,13 +125,16 @@ void TCreateDupMisForm::FillLists()
 
 void TCreateDupMisForm::BuildOwnedMarks()
 {
-	OwnedMarks.assign(1, 0);
 	TravelRoomHost *h = TravelRooms();
+	OwnedMarks.assign(DupMisManage != nullptr ? static_cast<std::size_t>(DupMisManage->GroupCount) + 1 : 1, 0);
 	if (DupMisManage == nullptr || h == nullptr) return;
+	std::size_t k = 0;
 	for (const int g : InstanceOrder()) {
 		const RoomScene s = h->Scene(DupMisManage->Groups[static_cast<std::size_t>(g)].BaseMap);
-		const RoomMark m = s.markWord != 0 ? h->Mark(static_cast<std::uint16_t>(s.markWord - 1)) : RoomMark {};
-		OwnedMarks.push_back(m.exists && m.flagNo != 0 && h->HasMarkFlag(m.flagNo) ? 1 : 0);
+		// A group without a mark is not taken: it is chosen again for every later position.
+		if (s.markWord == 0) break;
+		const RoomMark m = h->Mark(static_cast<std::uint16_t>(s.markWord - 1));
+		OwnedMarks[++k] = m.exists && m.flagNo != 0 && h->HasMarkFlag(m.flagNo) ? 1 : 0;
 	}
 }
 

@@ -8,6 +8,7 @@
 #include "base/ByteWriter.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Faspo_StageForm.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -74,7 +75,17 @@ TDupMisForm::TDupMisForm(TJarvo_GrBasic *AParent)
 		    = TravelButton(this, "Btn_AssignLeave_1", 310, 131 + 65 * (i - 1), 56, 25, [this, i] { KickClick(i); });
 		KickButtons[static_cast<std::size_t>(i)]->Tag = i;
 		KickButtons[static_cast<std::size_t>(i)]->Visible = false;
+		const auto icon = [this](std::int32_t x, std::int32_t y, std::int32_t size) {
+			auto *panel = Make<TJarvo_panel>(this);
+			panel->Setup("", x, y, size, size);
+			panel->HoverHighlight = false;
+			panel->Visible = false;
+			return panel;
+		};
+		ElementIcons[static_cast<std::size_t>(i)] = icon(290, 105 + 65 * (i - 1), 30);
+		JobIcons[static_cast<std::size_t>(i)] = icon(206, 100 + 65 * (i - 1), 22);
 	}
+
 	StartButton = TravelButton(this, "Btn_StartQueue", 40, 420, 88, 25, [this] { StartQueueClick(); });
 	EnterButton = TravelButton(this, "Btn_EnterDup", 148, 425, 88, 25, [this] { EnterDupClick(); });
 	LeaveButton = TravelButton(this, "Btn_LeaveDup", 290, 420, 88, 25, [this] { LeaveDupClick(); });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "features/travel/RoomHost.h"
+#include "features/travel/TravelHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Memo.h"
@@ -88,6 +89,8 @@ public:
 	std::int32_t RowOf(std::uint16_t map) const; // -1 none
 };
 
+class TJarvo_panel;
+
 class TDupMisForm : public TJarvo_Form {
 public:
 	explicit TDupMisForm(TJarvo_GrBasic *AParent = nullptr);
@@ -103,6 +106,11 @@ public:
 	TJarvo_FixedButton *PrevMembers = nullptr, *NextMembers = nullptr;
 	std::array<TJarvo_FixedButton *, 6> JoinButtons {};
 	std::array<TJarvo_FixedButton *, 6> KickButtons {};
+	// The member page's rows 1..5: the models as painted (the travel host keeps their
+	// characters), whether each was painted, element and job icons.
+	std::array<TravelMember, 6> MemberModels {};
+	std::array<bool, 6> ModelShown {};
+	std::array<TJarvo_panel *, 6> ElementIcons {}, JobIcons {};
 	TDupOrderList *RoomList = nullptr;
 
 	std::uint8_t RoomPage = 0, RoomPageCount = 0, MemberPage = 0, MemberPageCount = 0;
@@ -119,6 +127,10 @@ public:
 	void Show() override;
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
+	// Tab 2: a member's model double-clicked becomes the chat bar's whisper target.
+	void DblClick() override;
+	// The member row 1..5 whose model area (screen coordinates) holds the point, 0 none.
+	std::int32_t MemberAt(std::int32_t X, std::int32_t Y) const;
 	void ApplyRoomLayout(bool InRoom);
 	void SelectTab(std::int32_t n);
 	void OpenCreateIfNoRooms();

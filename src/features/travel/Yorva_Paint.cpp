@@ -1,12 +1,18 @@
 // What the instance window paints on its three pages, the objective list shared by the
 // room page and the status overlay, and the room detail and confirmation windows.
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "features/social/SocialWidgets.h"
+#include "features/travel/TravelHost.h"
 #include "features/travel/Yorva_Menu.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -197,25 +203,75 @@ void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 void TDupMisForm::PaintMembers()
 {
 	TravelRoomHost *h = TravelRooms();
-	for (std::size_t i = 1; i <= 5; ++i) KickButtons[i]->Visible = false;
-	if (h == nullptr) return;
+	TravelHost *travel = Travel();
+	for (std::size_t i = 1; i <= 5; ++i) {
+		JobIcons[i]->Visible = false;
+		ElementIcons[i]->Visible = false;
+		KickButtons[i]->Visible = false;
+	}
+	ModelShown.fill(false);
+	if (h == nullptr || travel == nullptr) return;
 	const TPoint s = GetScreenPos();
 	UiTextBox(s.X + 33, s.Y + 79, 0, kRoomTextColour, 0, 288, 18, Room.Title);
 	UiTextBox(s.X + 323, s.Y + 78, 0, kRoomTextColour, 0, 288, 18, std::to_string(Room.MemberCount) + "/" + Room.MaxPlayersText);
+	static constexpr const char *kElementIcons[] { "Icon_Element_0_1", "Icon_Element_1_1", "Icon_Element_2_1",
+		"Icon_Element_3_1", "Icon_Element_4_1" };
 	const RoomPlayer me = h->Player();
 	std::size_t slot = 0;
 	for (const std::string &text : MemberIds) {
+		// An id that cannot be placed still uses up its row.
 		if (++slot > 5) break;
-		const std::int32_t id = std::stoi(text);
-		std::string name;
-		if (id == me.id)
-			name = me.name;
-		else if (!h->WorldPlayerName(id, name))
-			continue;
+		std::int32_t id = 0;
+		const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+		if (error != std::errc {} || end != text.data() + text.size()) continue;
+		TravelMember &model = MemberModels[slot];
+		if (!travel->LoadMemberModel(slot, id, id == me.id, model)) continue;
 		const std::int32_t ox = s.X + 31, oy = s.Y + 75 + 65 * static_cast<std::int32_t>(slot);
-		UiTextBox(ox + 67, oy - 38, 0, kRoomTextColour, 0, 288, 18, name);
+		if (model.element <= 4) social_widgets::SetPanelPicture(ElementIcons[slot], kElementIcons[model.element]);
+		ElementIcons[slot]->Visible = true;
+		ModelShown[slot] = true;
+		travel->DrawMemberModel(slot, ox + 28, oy - 13);
+		travel->DrawLevelAt(model.level, ox + 198, oy - 37);
+		UiTextBox(ox + 67, oy - 38, 0, kRoomTextColour, 0, 288, 18, model.name);
+		// The character code keeps no rank byte on its figures (THuman has only the arena rank
+		// and the rank glow) and the world records bring none: every model has rank 0.
+		travel->DrawRankIcon(0, ox + 155, oy - 39);
+		TJarvo_panel *job = JobIcons[slot];
+		job->SetPosition(206, 100 + 65 * static_cast<std::int32_t>(slot - 1));
+		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(model.job)) {
+			social_widgets::SetPanelPicture(job, icon->picture);
+			job->SetHint(icon->hint);
+			job->Visible = true;
+		}
+		if (const std::int32_t nick = UiPicIndex("Icon_Nick"); nick >= 0) UiDrawPic(nick, ox + 65, oy - 18);
+		UiTextBox(ox + 110, oy - 16, 0, kRoomTextColour, 0, 288, 18, model.nickname);
 		KickButtons[slot]->Visible = me.id == Room.CreatorId && id != Room.CreatorId && DupState == 1;
 	}
+}
+
+std::int32_t TDupMisForm::MemberAt(std::int32_t X, std::int32_t Y) const
+{
+	const TPoint s = GetScreenPos();
+	for (std::int32_t i = 1; i <= 5; ++i) {
+		const std::int32_t left = s.X + 33, top = s.Y + 142 + 65 * (i - 1);
+		if (X >= left && X < left + 60 && Y >= top && Y < top + 60) return i;
+	}
+	return 0;
+}
+
+void TDupMisForm::DblClick()
+{
+	TravelHost *travel = Travel();
+	TravelRoomHost *h = TravelRooms();
+	if (Tab != 2 || travel == nullptr || h == nullptr) return;
+	const std::int32_t row = MemberAt(travel->PointerX(), travel->PointerY());
+	if (row == 0) return;
+	const std::size_t i = static_cast<std::size_t>(row);
+	const std::int32_t id = MemberModels[i].id;
+	if (id == 0 || id == h->Player().id || !ModelShown[i]) return;
+	const std::uint8_t kind = IdKindOf(id);
+	if (kind == IdKindGm105 || kind == IdKindGm106 || kind == IdKindGm107) return;
+	travel->SetWhisperTarget(static_cast<std::uint32_t>(id));
 }
 
 void TDupMisForm::DrawMissionStatus(std::int32_t X, std::int32_t Y)

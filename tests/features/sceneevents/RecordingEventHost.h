@@ -10,10 +10,11 @@
 
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
+#include "support/NeutralEventHost.h"
 
 namespace orvel {
 
-class RecordingEventHost final : public EventHost {
+class RecordingEventHost final : public test::NeutralEventHost {
 public:
 	std::vector<std::string> sent;
 	std::vector<std::string> debug;
@@ -26,10 +27,14 @@ public:
 		stores.push_back(std::to_string(style) + ":" + std::to_string(ids.size()));
 	}
 	std::vector<std::string> stores;
+	bool OpenScriptWindow(std::uint8_t window) override
+	{
+		scriptWindows.push_back(window);
+		return window == 1 || window == 2;
+	}
+	std::vector<std::uint8_t> scriptWindows;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
-	void MessageBox(std::string_view) override { }
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
-	void HideBattleWindows() override { }
 	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }
 	void ClearMapCamps() override { calls.emplace_back("clear camps"); }
 	bool IsPlaceMap(std::uint16_t map) const override { return map >= 63251 && map <= 63260; }
@@ -47,8 +52,6 @@ public:
 	void SendSpaRequest() override { calls.emplace_back("spa request"); }
 	std::vector<std::string> calls;
 	std::uint16_t ownStronghold = 0, spaMap = 0;
-	void RestoreBarWindow() override { }
-	void ChatSystemLine(std::string_view) override { }
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		sent.push_back(std::to_string(kind) + "/" + std::to_string(sub) + " " + std::to_string(EventManage->Answer));
@@ -67,26 +70,15 @@ public:
 	{
 		titles.push_back(std::string(picture) + " " + std::to_string(x) + "," + std::to_string(y));
 	}
-	void ResetTitleLight() override { }
 	std::int32_t HouseOwnerId() const override { return houseOwner; }
-	std::string WorldPlayerName(std::int32_t) const override { return {}; }
 	std::vector<std::string> titles;
 	std::vector<std::string> notices;
 	std::int32_t houseOwner = 0;
-	bool InFight() const override { return false; }
-	bool BattleFieldExists() const override { return false; }
-	bool MinigameRunning() const override { return false; }
-	bool StoryScenePlaying() const override { return false; }
-	void SaveStoryResult(const std::uint8_t (&)[15]) override { }
-	void StopSceneSounds() override { }
-	void StopForMovie() override { }
 	// Each start with the wait before it, as the main loop would run it.
 	void PlayMusic(std::string_view file, bool) override { music.push_back(std::to_string(waited) + " " + std::string(file)); }
 	std::vector<std::string> music;
-	void StopMusic() override { }
 	bool FileExists(std::string_view) const override { return filesExist; }
 	bool filesExist = false;
-	bool PlayerRobotOrFlying() const override { return false; }
 	void PlaySound(std::string_view file) override { calls.push_back("sound " + std::string(file)); }
 	bool HouseMusicFlag() const override { return houseFlag; }
 	void SetHouseMusicFlag(bool on) override { houseFlag = on; }
@@ -94,10 +86,6 @@ public:
 	bool houseFlag = false;
 	std::uint8_t MovieState() const override { return movie; }
 	void SetMovieState(std::uint8_t s) override { movie = s; }
-	bool AfterMovieHold() const override { return false; }
-	void SetAfterMovieHold(bool) override { }
-	void ClearStoryBackdrop() override { }
-	std::int32_t RandomBelow(std::int32_t) override { return 0; }
 	void After(std::uint32_t ms, std::function<void()> work) override
 	{
 		waited = ms;

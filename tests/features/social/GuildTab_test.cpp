@@ -438,6 +438,28 @@ TEST_F(GuildActionsTest, TheStrongholdTripCarriesTheKindAsBothBytes)
 	EXPECT_EQ(alliance.TargetStronghold, 0); // the last trip stopped before naming it
 }
 
+TEST_F(GuildActionsTest, TabsActOnThePressAndTheAllianceTabOnlySwapsWindows)
+{
+	form.Show();
+	form.ShowGuildPage(1);
+	TJarvo_FixedButton *members = form.GuildPageButtons[2];
+	members->MouseDown({}, members->Left, members->Top);
+	EXPECT_EQ(form.GuildPageNo, 2);
+	EXPECT_EQ(form.PicName, "Form_ArmyGrounp_1");
+	EXPECT_TRUE(members->Pressed);
+	TJarvo_FixedButton *allies = form.GuildPageButtons[5];
+	allies->MouseDown({}, allies->Left, allies->Top);
+	EXPECT_EQ(form.GuildPageNo, 5);
+	EXPECT_FALSE(form.Visible);
+	EXPECT_TRUE(alliance.Visible);
+	EXPECT_EQ(alliance.Left, form.Left);
+	// The members tab keeps its picture, its marking and its widgets.
+	EXPECT_EQ(form.PicName, "Form_ArmyGrounp_1");
+	EXPECT_TRUE(members->Pressed);
+	EXPECT_FALSE(allies->Pressed);
+	EXPECT_TRUE(form.MemberPrev->Visible);
+}
+
 TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 {
 	form.AskLeaveGuild();

@@ -112,6 +112,15 @@ TEST_F(GpsTest, PointRecordedBySlot)
 	EXPECT_EQ(gps.Points[2].Map, 0);
 }
 
+TEST_F(GpsTest, AnotherPlayersTeleportClearsItsOnMapFlag)
+{
+	host.player.id = 7;
+	gps.RevClearOnMapFlag(base::ByteWriter().U8(2).I32(9).Take());
+	gps.RevClearOnMapFlag(base::ByteWriter().U8(2).I32(7).Take()); // the own id: nothing
+	gps.RevClearOnMapFlag(base::ByteWriter().U8(2).U16(9).Take()); // cut short: nothing
+	EXPECT_EQ(host.clearedOnMap, std::vector<std::int32_t> { 9 });
+}
+
 TEST_F(GpsTest, GoToSendsThePointToTheTravel)
 {
 	gps.Points[2] = { 10003, 40, 50 };

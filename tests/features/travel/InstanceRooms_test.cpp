@@ -11,6 +11,9 @@
 
 #include "base/ByteWriter.h"
 #include "features/travel/RoomFakes.h"
+#include "features/travel/TravelFakes.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -285,6 +288,85 @@ TEST_F(InstanceTest, MembersJoinAndLeave)
 	EXPECT_EQ(SentOf(85, 11).size(), 1u);
 }
 
+class MemberPageTest : public InstanceTest {
+protected:
+	MemberPageTest()
+	    : travelScope(travel)
+	{
+		travel.localId = 7;
+		travel.self = { 7, "Sample", 12, 1, 1, "" };
+		travel.members[9] = { 9, "Echo", 30, 2, 9, "Ace" };
+		travel.members[150] = { 150, "Staff", 1, 0, 0, "" }; // a game master's id
+		JoinRoom(1);
+		dup.Show();
+		dup.SelectTab(2);
+	}
+	// 85/6: one page holding these member ids.
+	void Members(std::initializer_list<std::int32_t> ids)
+	{
+		base::ByteWriter w;
+		w.U8(1).U8(1).U8(static_cast<std::uint8_t>(ids.size())).U8(static_cast<std::uint8_t>(ids.size()));
+		for (const std::int32_t id : ids) w.I32(id);
+		dup.RevMemberPage(Body(6, w.Take()));
+		dup.Paint(input);
+	}
+	void DoubleClickRow(std::int32_t row)
+	{
+		const TPoint at = dup.GetScreenPos();
+		travel.pointerX = at.X + 33 + 30;
+		travel.pointerY = at.Y + 142 + 65 * (row - 1) + 30;
+		dup.DblClick();
+	}
+	test::FakeTravelHost travel;
+	test::TravelHostScope travelScope;
+	TJarvo_HInputDevice input;
+};
+
+TEST_F(MemberPageTest, RowsPaintTheMembersFiguresAndIconsAndAMissingOneKeepsItsRow)
+{
+	Members({ 7, 404, 9 }); // 404 is not in the world player table
+	const TPoint at = dup.GetScreenPos();
+	const std::int32_t row3 = at.Y + 75 + 65 * 3;
+	EXPECT_EQ(travel.drawn, (std::vector<std::string> { "figure 1 " + std::to_string(at.X + 59) + "," + std::to_string(at.Y + 127),
+	                            "rank 0 " + std::to_string(at.X + 186) + "," + std::to_string(at.Y + 101),
+	                            "figure 3 " + std::to_string(at.X + 59) + "," + std::to_string(row3 - 13),
+	                            "rank 0 " + std::to_string(at.X + 186) + "," + std::to_string(row3 - 39) }));
+	EXPECT_TRUE(dup.ModelShown[1]);
+	EXPECT_FALSE(dup.ModelShown[2]);
+	EXPECT_TRUE(dup.ModelShown[3]);
+	EXPECT_FALSE(dup.ElementIcons[2]->Visible);
+	EXPECT_EQ(dup.ElementIcons[1]->PicName, "Icon_Element_1_1");
+	EXPECT_EQ(dup.ElementIcons[3]->PicName, "Icon_Element_2_1");
+	// Only the wizard (job 9) shows a job icon, in its own row.
+	EXPECT_FALSE(dup.JobIcons[1]->Visible);
+	EXPECT_TRUE(dup.JobIcons[3]->Visible);
+	EXPECT_EQ(dup.JobIcons[3]->PicName, "Icon_Enchanter_2");
+	EXPECT_EQ(dup.JobIcons[3]->Top, 100 + 65 * 2);
+	// The creator (7) may send the others away before the start.
+	EXPECT_FALSE(dup.KickButtons[1]->Visible);
+	EXPECT_TRUE(dup.KickButtons[3]->Visible);
+}
+
+TEST_F(MemberPageTest, ADoubleClickWhispersOnlyToAnotherPaintedMember)
+{
+	Members({ 7, 9, 150 });
+	const struct {
+		std::int32_t row;
+		const char *expected; // the whisper call, empty for none
+	} cases[] = { { 1, "" }, { 3, "" }, { 4, "" }, { 2, "whisper 9" } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.row);
+		travel.partyCalls.clear();
+		DoubleClickRow(c.row);
+		EXPECT_EQ(travel.partyCalls, c.expected[0] == 0 ? std::vector<std::string> {} : std::vector<std::string> { c.expected });
+	}
+	// Off the member tab nothing happens.
+	travel.partyCalls.clear();
+	dup.SelectTab(1);
+	DoubleClickRow(2);
+	EXPECT_TRUE(travel.partyCalls.empty());
+}
+
 TEST_F(InstanceTest, TabLayoutFollowsTheRoomStateAndAsksForMembersOncePerSwitch)
 {
 	dup.Show();
@@ -543,11 +625,27 @@ protected:
 
 TEST_F(CreationTest, InstancesInLevelOrderWithTiesToTheLaterGroup)
 {
-	Groups({ 30, 0, 10, 30, 10000 });
-	create.Show();
-	// Level 0 first like any other; the two of level 30 later group first; above 9999 never.
-	EXPECT_EQ(Listed(), (std::vector<std::uint16_t> { 20002, 20001 + 2, 20004, 20001 }));
-	EXPECT_EQ(create.PageCount, 1);
+	struct Case {
+		const char *what;
+		std::initializer_list<std::uint16_t> levels;
+		std::vector<std::uint16_t> listed;
+	};
+	const Case cases[] = {
+		{ "ascending, the later group first on a tie, above 9999 never", { 30, 10, 30, 10000, 9999 },
+		    { 20002, 20003, 20001, 20005 } },
+		{ "one group of level 0 keeps every instance out", { 30, 0, 10 }, {} },
+		{ "level 0 alone", { 0 }, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		create.Filled = 0;
+		create.AllInstances.clear();
+		Groups(c.levels);
+		create.Show();
+		EXPECT_EQ(Listed(), c.listed);
+		EXPECT_EQ(create.PageCount, 1);
+		create.Hide();
+	}
 }
 
 TEST_F(CreationTest, TwentyFourGroupsMakeThreePages)
@@ -586,13 +684,20 @@ TEST_F(CreationTest, OwnedMarksFollowEachInstancesPosition)
 {
 	Groups({ 2, 1, 3 });
 	host.scenes[20001].markWord = 41;
+	host.scenes[20002].markWord = 61;
 	host.scenes[20003].markWord = 51;
 	host.marks[40] = { true, "Wolves", "", 100 };
+	host.marks[60] = { true, "Bears", "", 300 };
 	host.marks[50] = { true, "Kings", "", 200 };
 	host.flags = { 100, 200 };
 	create.Show();
-	// Order: 20002 (no mark), 20001, 20003.
+	// Order: 20002 (flag not held), 20001, 20003.
 	EXPECT_EQ(create.OwnedMarks, (std::vector<std::uint8_t> { 0, 0, 1, 1 }));
+	// A group without a mark is never taken: it stays first and every position keeps 0.
+	host.scenes[20002].markWord = 0;
+	create.Hide();
+	create.Show();
+	EXPECT_EQ(create.OwnedMarks, (std::vector<std::uint8_t> { 0, 0, 0, 0 }));
 }
 
 TEST_F(CreationTest, RoomMessageLengthAndChecks)

@@ -226,5 +226,55 @@ TEST_F(MapFrameTest, CityMapHidesTheFrame)
 	EXPECT_FALSE(frame.Visible);
 }
 
+TEST_F(MapFrameTest, ShareWinAsksWithThreeButtons)
+{
+	const auto ask = [this] {
+		host.asked.clear();
+		host.sent.clear();
+		frame.ShareWinClick();
+		EXPECT_EQ(host.asked.size(), 1u);
+		EXPECT_EQ(host.asked.back().text, "Shared victory: 25few points. Sure?");
+		host.visible.insert("HelpForm");
+	};
+	ask();
+	host.asked.back().ok();
+	EXPECT_EQ(host.sent, (std::vector<SentRequest> { { 86, 17, 0 } }));
+	EXPECT_FALSE(host.WindowVisible("HelpForm"));
+	ask();
+	host.asked.back().cancel();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_FALSE(host.WindowVisible("HelpForm"));
+	ask();
+	host.visible.clear();
+	ASSERT_TRUE(host.asked.back().help);
+	host.asked.back().help(); // the help button shows the help window and sends nothing
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_TRUE(host.WindowVisible("HelpForm"));
+}
+
+TEST_F(MapFrameTest, GameButtonOpensTheMinigamePageAndClosesItOpen)
+{
+	frame.ShowGameClick();
+	EXPECT_TRUE(host.gamePage);
+	EXPECT_EQ(host.shownLog, (std::vector<std::string> { "game page" }));
+	frame.ShowGameClick();
+	EXPECT_FALSE(host.gamePage);
+	EXPECT_EQ(host.shownLog.size(), 1u);
+}
+
+TEST_F(MapFrameTest, ActivityBlinkStopsOnlyWithNoCalendarEventPending)
+{
+	frame.StartButtonBlink(frame.ActivityButton);
+	const std::int32_t blinkLeft = frame.ActivityButton->Left;
+	host.calendarPending = true;
+	frame.OpenActivity();
+	EXPECT_TRUE(host.WindowVisible("Wenki_ActivityForm"));
+	EXPECT_TRUE(frame.ActivityButton->Blinking);
+	host.calendarPending = false;
+	frame.OpenActivity();
+	EXPECT_FALSE(frame.ActivityButton->Blinking);
+	EXPECT_EQ(frame.ActivityButton->Left, blinkLeft + 2);
+}
+
 } // namespace
 } // namespace orvel

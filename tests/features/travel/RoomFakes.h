@@ -99,7 +99,8 @@ public:
 		name = it->second;
 		return true;
 	}
-	void ClearOnMapFlag(std::int32_t) override { }
+	void ClearOnMapFlag(std::int32_t id) override { clearedOnMap.push_back(id); }
+	std::vector<std::int32_t> clearedOnMap;
 	bool IsTeleportBlocked() override { return teleportBlocked; }
 	bool IsNoTeleportMap(std::uint16_t map) const override { return noTeleportMaps.count(map) != 0; }
 	bool IsCityMap(std::uint16_t map) const override { return cityMaps.count(map) != 0; }

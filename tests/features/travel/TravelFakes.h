@@ -56,6 +56,32 @@ public:
 		partyCalls.push_back("level " + std::to_string(level) + " at " + std::to_string(x) + "," + std::to_string(y));
 	}
 	void SetWhisperTarget(std::uint32_t id) override { partyCalls.push_back("whisper " + std::to_string(id)); }
+	// The member models: the player (self) and the world players listed in members.
+	std::map<std::int32_t, TravelMember> members;
+	TravelMember self;
+	std::vector<std::string> drawn; // "figure slot x,y", "rank r x,y"
+	std::int32_t pointerX = 0, pointerY = 0;
+	bool LoadMemberModel(std::size_t, std::int32_t id, bool isSelf, TravelMember &member) override
+	{
+		if (isSelf) {
+			member = self;
+			return true;
+		}
+		const auto it = members.find(id);
+		if (it == members.end()) return false;
+		member = it->second;
+		return true;
+	}
+	void DrawMemberModel(std::size_t slot, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("figure " + std::to_string(slot) + " " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void DrawRankIcon(std::int32_t rank, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("rank " + std::to_string(rank) + " " + std::to_string(x) + "," + std::to_string(y));
+	}
+	std::int32_t PointerX() const override { return pointerX; }
+	std::int32_t PointerY() const override { return pointerY; }
 	void OpenCreateIfNoRooms() override { partyCalls.push_back("create if no rooms"); }
 	void OpenQuestDetail(std::uint16_t quest, bool travel) override
 	{
@@ -66,7 +92,7 @@ public:
 	std::vector<std::pair<std::string, std::int32_t>> notices, notices2;
 	struct Question {
 		std::string text;
-		std::function<void()> ok, cancel;
+		std::function<void()> ok, cancel, help; // help: the share-win box's third button
 	};
 	std::vector<Question> asked;
 	std::vector<SentRequest> sent;
@@ -103,6 +129,7 @@ public:
 	std::map<std::uint16_t, std::uint8_t> markList;
 	bool introDone = true, interServer = false, spectator = false, minigame = false, teleportBlocked = false;
 	bool storiesDone = false;
+	bool gamePage = false, calendarPending = false;
 	std::int32_t firstOpenStory = 0;
 	bool mayWalk = true;
 	std::vector<std::pair<std::int32_t, std::int32_t>> walks;
@@ -147,7 +174,12 @@ public:
 	void Notice2(std::string_view text, std::int32_t ms) override { notices2.emplace_back(std::string(text), ms); }
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
-		asked.push_back({ std::string(text), std::move(ok), std::move(cancel) });
+		asked.push_back({ std::string(text), std::move(ok), std::move(cancel), {} });
+	}
+	void AskShareWin(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
+	    std::function<void()> help) override
+	{
+		asked.push_back({ std::string(text), std::move(ok), std::move(cancel), std::move(help) });
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
@@ -174,6 +206,14 @@ public:
 		placed[std::string(name)] = { left, top };
 	}
 	void PlaySound(std::string_view) override { }
+	bool SocialGamePageShown() const override { return gamePage; }
+	void OpenSocialGamePage() override
+	{
+		gamePage = true;
+		shownLog.emplace_back("game page");
+	}
+	void CloseSocialGamePage() override { gamePage = false; }
+	bool CalendarEventsPending() const override { return calendarPending; }
 
 	TravelPicture Picture(std::string_view name) override
 	{

@@ -20,8 +20,10 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/sceneevents/SceneEventsWiring.h"
@@ -48,7 +50,10 @@ public:
 	std::uint8_t MovieState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	std::string MovieMusicName() const override { return Movie ? Movie->ResumeMusic : std::string {}; }
 	std::int32_t MovieMusicPosition() const override { return Movie ? Movie->ResumeMusicPos : 0; }
-	void SetMusicPosition(std::int32_t) override { }
+	void SetMusicPosition(std::int32_t position) override
+	{
+		if (position >= 0) SetMusicChannelPosition(static_cast<std::uint32_t>(position));
+	}
 	void PlayMusic(std::string_view name) override { orvel::PlayMusic(name, false); }
 	// A movie over a scene map hands the view back to the player's scene.
 	bool TakeMapReturnFlag() override
@@ -76,7 +81,13 @@ public:
 	{
 		if (FCtrl != nullptr) FCtrl->DisplayMode = state;
 	}
-	void RefreshDialogueMouse() override { }
+	// The press the aborted movie's last click would have given the dialogue box.
+	void RefreshDialogueMouse() override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		const TJarvo_HInputDevice *input = MainInputDevice();
+		if (box != nullptr && input != nullptr) box->MouseDown({}, input->X, input->Y);
+	}
 };
 
 // 22/12: the state bytes of the scene's NPCs, doors and mines.

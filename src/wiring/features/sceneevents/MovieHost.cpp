@@ -88,7 +88,11 @@ public:
 		return SceneMusicFile();
 	}
 	std::string MusicFile() const override { return CurrentMusicName; }
-	std::int32_t MusicPosition() const override { return 0; }
+	std::int32_t MusicPosition() const override { return static_cast<std::int32_t>(MusicChannelPosition()); }
+	void SetMusicPosition(std::int32_t bytes) override
+	{
+		if (bytes >= 0) SetMusicChannelPosition(static_cast<std::uint32_t>(bytes));
+	}
 	bool SoundOn() const override { return SoundInitialised != 0; }
 	bool SkipsJrpMovies() const override { return Form1 != nullptr && Form1->MemoryMode == 2; }
 	bool GameMasterPlayer() const override

@@ -86,7 +86,9 @@ public:
 	}
 	void MarkWindowWaitAnswered() override
 	{
-		if (EventManage != nullptr) EventManage->WindowAnswered = 1;
+		if (EventManage == nullptr) return;
+		EventManage->WindowAnswered = 1;
+		EventManage->HoldEvents();
 	}
 	void After(std::uint32_t ms, std::function<void()> work) override
 	{

@@ -2,12 +2,14 @@
 // local player, the battle field, the mark table and the user's "Map" folder as the small
 // maps, the minimap frames and the stage windows read them.
 #include "wiring/features/travel/TravelHost.h"
+#include "features/events/Wenki_ActivityForm.h"
 #include "features/events/Wenki_MissionList.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/WorldScene.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "actors/Kestu_HumManage.h"
@@ -17,13 +19,17 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Yorva_Menu.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/ChatShell.h"
 #include "hud/HudWorld.h"
+#include "hud/IngameWindows.h"
+#include "hud/ToolWindows.h"
 #include "hud/StatusValues.h"
 #include "login/LoginRoad.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
 #include "rules/EquipChecks.h"
@@ -92,6 +98,12 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
+	void AskShareWin(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
+	    std::function<void()> help) override
+	{
+		if (TShareWinMsgForm *box = IngameWindows().ShareWinMsgForm)
+			box->ShowMessage3(text, false, std::move(ok), std::move(cancel), std::move(help));
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
@@ -112,6 +124,25 @@ public:
 		if (TJarvo_GrBasic *w = Windows().Find(name)) w->SetPosition(left, top);
 	}
 	void PlaySound(std::string_view file) override { PlayUiSound(file); }
+	bool SocialGamePageShown() const override
+	{
+		return Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->Visible && Jarvo_EmotiomForm->GamePageOpen != 0;
+	}
+	void OpenSocialGamePage() override
+	{
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->OpenGamePage();
+	}
+	void CloseSocialGamePage() override
+	{
+		if (Jarvo_EmotiomForm == nullptr) return;
+		Jarvo_EmotiomForm->GamePageOpen = 0;
+		Jarvo_EmotiomForm->Hide();
+	}
+	bool CalendarEventsPending() const override
+	{
+		return Wenki_ActivityForm != nullptr
+		    && (Wenki_ActivityForm->LuckyActivity != 0 || Wenki_ActivityForm->NearestActivity != 0);
+	}
 
 	TravelPicture Picture(std::string_view name) override
 	{
@@ -237,10 +268,15 @@ public:
 		f.houseArea = p.HouseArea;
 		return f;
 	}
+	// The player's looks on a figure of its own, facing 4, as its small sprite: body types
+	// 3 and 4 only.
 	void DrawSmallFigure(std::int32_t x, std::int32_t y) override
 	{
-		// A small marker stands in for the small-figure sprite sets.
-		UiFillRect(MainSurface(), x - 2, y - 6, 5, 6, 0x00FFFF);
+		if (Player == nullptr) return;
+		if (!smallFigure_) smallFigure_ = std::make_unique<THuman>(-2);
+		smallFigure_->CopyFrom(LocalPlayer());
+		smallFigure_->Motion = 4;
+		if (smallFigure_->BodyType == 3 || smallFigure_->BodyType == 4) DrawRoleImageAt(*smallFigure_, x, y);
 	}
 	bool MarkSet(std::uint16_t markId) const override { return Player != nullptr && Player->GetMarkFlag(markId) != 0; }
 	bool IntroQuestDone() const override { return Hud().IntroQuestDone(); }
@@ -273,6 +309,43 @@ public:
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
 	}
 	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }
+	bool LoadMemberModel(std::size_t slot, std::int32_t id, bool self, TravelMember &member) override
+	{
+		if (slot < 1 || slot >= memberModels_.size()) return false;
+		std::unique_ptr<THuman> &model = memberModels_[slot];
+		if (!model) model = std::make_unique<THuman>(-2);
+		if (self) {
+			if (Player == nullptr) return false;
+			model->CopyFrom(LocalPlayer());
+			model->LabelText = LocalPlayer().LabelText.substr(0, 14);
+			model->LabelTextB = LocalPlayer().LabelTextB.substr(0, 14);
+			model->Job = LocalPlayer().Job;
+		} else {
+			TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+			if (record == nullptr) return false;
+			model->LoadWorldPlayerLook(*record);
+			model->Name = record->Name.substr(0, 17);
+			model->LabelText = record->LabelText.substr(0, 14);
+			model->LabelTextB = record->LabelTextB.substr(0, 14);
+		}
+		model->Mounted = 0; // the model stands on foot
+		model->Motion = 0;
+		member = { static_cast<std::int32_t>(model->Id), model->Name, model->Level, model->Element, model->Job,
+			model->LabelText };
+		return true;
+	}
+	void DrawMemberModel(std::size_t slot, std::int32_t x, std::int32_t y) override
+	{
+		if (slot < 1 || slot >= memberModels_.size() || !memberModels_[slot]) return;
+		DrawRoleImageAt(*memberModels_[slot], x, y);
+	}
+	void DrawRankIcon(std::int32_t rank, std::int32_t x, std::int32_t y) override
+	{
+		const TJarvo_HInputDevice *input = MainInputDevice();
+		hud::MainStatusValues().DrawRankIcon(rank, { x, y }, -1, 0, 0, input != nullptr ? input->GetMousePos() : TPoint {});
+	}
+	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
+	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	void OpenCreateIfNoRooms() override
 	{
 		if (DupMisForm != nullptr) DupMisForm->OpenCreateIfNoRooms();
@@ -401,6 +474,10 @@ public:
 		bytes = std::move(*got);
 		return true;
 	}
+
+private:
+	std::unique_ptr<THuman> smallFigure_;
+	std::array<std::unique_ptr<THuman>, 6> memberModels_; // 1..5 used
 };
 
 } // namespace

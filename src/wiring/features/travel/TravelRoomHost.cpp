@@ -154,8 +154,14 @@ public:
 		name = w->Name;
 		return true;
 	}
-	// The character code keeps no separate on-map flag of its own for 74/2 to clear.
-	void ClearOnMapFlag(std::int32_t) override { }
+	// 74/2: the world-player record's byte and the placed player's on-map flag.
+	void ClearOnMapFlag(std::int32_t id) override
+	{
+		if (WHumManage != nullptr)
+			if (TWorldPlayer *record = WHumManage->FindById(id)) record->ClearedByte = 0;
+		if (HumManage != nullptr)
+			if (TPlayers *placed = HumManage->WorldPlayerOnMap(id)) placed->Loaded = 0;
+	}
 	bool IsTeleportBlocked() override { return orvel::IsTeleportBlocked(); }
 	bool IsNoTeleportMap(std::uint16_t map) const override { return orvel::IsNoTeleportMap(map); }
 	bool IsCityMap(std::uint16_t map) const override { return orvel::IsCityMap(map); }

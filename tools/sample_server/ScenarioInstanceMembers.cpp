@@ -1,0 +1,72 @@
+// The "instance-members" scenario of the sample server: Echo (id 2, a level-30 wizard
+// nicknamed "Ace") stands beside the player. The chat line "room" brings the player into
+// Echo's room on the meadow instance 63001 (85/2 code 0, then 85/5 mode 1: not started,
+// two members); the member request (85/10) is answered with the page of both (85/6).
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleScript.h"
+#include "SampleWorld.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint8_t kRoomKind = 85, kChatKind = 2;
+constexpr std::uint16_t kRoomMap = 63001;
+constexpr std::int32_t kEchoId = 2;
+
+std::string Echo()
+{
+	SamplePlayerRecord p;
+	p.id = kEchoId;
+	p.name = "Echo";
+	p.level = 30;
+	p.job = 9;
+	p.label = "Ace";
+	p.x = 330;
+	p.y = 300;
+	constexpr std::uint8_t kOtherRecordKind = 4;
+	return PlayerRecordBody(kOtherRecordKind, p);
+}
+
+// 85/5 mode 1: in Echo's room, not started, two members.
+std::string InRoom()
+{
+	std::string b { static_cast<char>(kRoomKind), 5, 1, 1 };
+	detail::PutU16(b, kRoomMap);
+	b.push_back(2);
+	detail::PutStr8(b, "Echo");
+	detail::PutU32(b, kEchoId);
+	return b;
+}
+
+// 85/6: one page of members, the player first, then Echo.
+std::string Members()
+{
+	std::string b { static_cast<char>(kRoomKind), 6, 1, 1, 2, 2 };
+	detail::PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	detail::PutU32(b, kEchoId);
+	return b;
+}
+
+} // namespace
+
+void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { Echo() }; });
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("room") == std::string_view::npos) return {};
+		return { std::string { static_cast<char>(kRoomKind), 2, 0 }, InRoom() };
+	});
+	server.Answer(scripted::KindSub(kRoomKind, 10), { Members() });
+}
+
+} // namespace orvel::sample
