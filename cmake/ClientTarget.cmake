@@ -34,6 +34,10 @@ function(client_apply_flags target)
   if(CLIENT_UBSAN)
     target_compile_options(${target} PUBLIC -fsanitize=undefined -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=undefined)
+    # Not part of "undefined": a double from outside input converted to an integer it
+    # does not fit.
+    target_compile_options(${target} PUBLIC -fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow)
+    target_link_options(${target} PUBLIC -fsanitize=float-cast-overflow)
   endif()
 endfunction()
 

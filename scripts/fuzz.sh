@@ -8,7 +8,9 @@
 #
 # Each run first replays the target's inputs under tests/fuzz/regress/TARGET/. Exits 77
 # (skipped) when no clang is installed. FUZZ_BUILD_DIR (default build/fuzz) holds the
-# clang build, the seeds and the corpora; FUZZ_PREBUILT=1 skips the build step.
+# clang build, the seeds and the corpora; FUZZ_PREBUILT=1 skips the build step;
+# FUZZ_ROAD_RUNS (default build/test/tests/road) the road runs whose sent bodies seed the
+# in-world targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${FUZZ_BUILD_DIR:-$root/build/fuzz}" && cd "${FUZZ_BUILD_DIR:-$root/build/fuzz}" && pwd)"
@@ -32,7 +34,9 @@ build_all() {
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
   cmake --build "$build" --target fuzz_all -j"${FUZZ_JOBS:-$(nproc)}"
   rm -rf "$out/seeds"
-  "$build/fuzz_seeds" "$out/seeds"
+  # The in-world targets also start from what the sample server sent in the road tests'
+  # last runs, when the test build has run them.
+  FUZZ_ROAD_RUNS="${FUZZ_ROAD_RUNS:-$root/build/test/tests/road}" "$build/fuzz_seeds" "$out/seeds"
 }
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

@@ -175,6 +175,7 @@ constexpr std::array Scenarios {
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
+	Scenario { "server-dates", InstallServerDatesScenario },
 	Scenario { "fight-test", InstallFightTestScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "stalls", InstallStallsScenario },

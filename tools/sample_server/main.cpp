@@ -1,9 +1,10 @@
 // Sample game server for local runs and road tests: the scripted server on a loopback
 // port with a named scenario; ends on SIGTERM or SIGINT.
 //   sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]
+//                 [--sent FILE]
 // The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port); 0 takes a free
 // one, written to the port file once the server listens. The record file gets one line
-// per received body: "kind/sub length hex".
+// per received body: "kind/sub length hex"; the sent file the same per body sent.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
 	std::string scenario = "sample";
 	std::string portFile;
 	std::string recordFile;
+	std::string sentFile;
 	for (int i = 1; i < argc; ++i) {
 		std::string_view arg = argv[i];
 		if (arg == "--port" && i + 1 < argc) {
@@ -99,10 +101,12 @@ int main(int argc, char **argv)
 			portFile = argv[++i];
 		} else if (arg == "--record" && i + 1 < argc) {
 			recordFile = argv[++i];
+		} else if (arg == "--sent" && i + 1 < argc) {
+			sentFile = argv[++i];
 		} else {
 			std::fprintf(stderr,
 			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record "
-			    "FILE]\n");
+			    "FILE] [--sent FILE]\n");
 			return 2;
 		}
 	}
@@ -129,6 +133,18 @@ int main(int argc, char **argv)
 		}
 	}
 	std::mutex recordMutex;
+	std::ofstream sent;
+	if (!sentFile.empty()) {
+		sent.open(sentFile, std::ios::binary | std::ios::trunc);
+		if (!sent) {
+			std::fprintf(stderr, "sample_server: cannot write %s\n", sentFile.c_str());
+			return 1;
+		}
+		server.SetSentObserver([&](std::string_view body) {
+			std::lock_guard lock(recordMutex);
+			sent << RecordLine(body) << std::flush;
+		});
+	}
 	server.SetBodyObserver([&](std::string_view body) {
 		std::fprintf(stderr, "sample_server: received %s\n", DescribeBody(body).c_str());
 		if (record.is_open()) {
