@@ -58,6 +58,16 @@ std::string RecordLine(std::string_view body)
 	return line + "\n";
 }
 
+// Opens a record file when one is named; false (with the reason told) when it cannot be written.
+bool OpenLog(std::ofstream &log, const std::string &file)
+{
+	if (file.empty()) return true;
+	log.open(file, std::ios::binary | std::ios::trunc);
+	if (log) return true;
+	std::fprintf(stderr, "sample_server: cannot write %s\n", file.c_str());
+	return false;
+}
+
 bool WriteWhole(const std::string &path, const std::string &text)
 {
 	std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -124,22 +134,10 @@ int main(int argc, char **argv)
 	orvel::scripted::ScriptedServer::Options options;
 	options.port = static_cast<std::uint16_t>(port);
 	orvel::scripted::ScriptedServer server(options);
-	std::ofstream record;
-	if (!recordFile.empty()) {
-		record.open(recordFile, std::ios::binary | std::ios::trunc);
-		if (!record) {
-			std::fprintf(stderr, "sample_server: cannot write %s\n", recordFile.c_str());
-			return 1;
-		}
-	}
+	std::ofstream record, sent;
+	if (!OpenLog(record, recordFile) || !OpenLog(sent, sentFile)) return 1;
 	std::mutex recordMutex;
-	std::ofstream sent;
-	if (!sentFile.empty()) {
-		sent.open(sentFile, std::ios::binary | std::ios::trunc);
-		if (!sent) {
-			std::fprintf(stderr, "sample_server: cannot write %s\n", sentFile.c_str());
-			return 1;
-		}
+	if (sent.is_open()) {
 		server.SetSentObserver([&](std::string_view body) {
 			std::lock_guard lock(recordMutex);
 			sent << RecordLine(body) << std::flush;
