@@ -22,7 +22,7 @@ function(client_apply_flags target)
     target_compile_options(${target} PRIVATE -fmacro-prefix-map=${CLIENT_CHECKOUT}/=)
   endif()
   if(CLIENT_LLD)
-    # Compressed debug sections: a sanitizer test executable is several times smaller.
+    # Compressed debug sections: smaller sanitizer test executables.
     target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--compress-debug-sections=zlib)
   endif()
   if(CLIENT_WERROR)

@@ -6,6 +6,7 @@
 
 #include "data/TFItem.h"
 #include "items/Jarvo_item.h"
+#include "platform/Clock.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -19,10 +20,11 @@ const double *gImageServerTime = nullptr;
 
 std::string RemainsText(long long uses) { return "(Remains: " + std::to_string(uses) + "use)"; }
 
-// The time left of an item with an hours allowance.
+// The time left of an item with an hours allowance; an expiry outside the calendar has run out.
 std::string TimeText(std::uint16_t allowance, double expire, double serverTime)
 {
-	long long hoursLeft = static_cast<long long>(std::floor(allowance + (expire - serverTime) * 24));
+	const bool dated = platform::IsCalendarDate(expire) && platform::IsCalendarDate(serverTime);
+	long long hoursLeft = dated ? static_cast<long long>(std::floor(allowance + (expire - serverTime) * 24)) : 0;
 	long long days = hoursLeft / 24, hours = hoursLeft % 24;
 	if (days > 0 && expire > serverTime) {
 		days = allowance / 24;

@@ -13,6 +13,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "net/BodyReader.h"
+#include "platform/Clock.h"
 #include "ui/Jarvo_UI_TextBytes.h"
 
 namespace orvel {
@@ -35,10 +36,9 @@ rPlacedFurnitureRec RecordAt(const net::BodyReader &body, std::size_t offset)
 // "hh:mm:ss" of a date-time.
 std::string ClockText(double dateTime)
 {
-	const double fraction = dateTime - std::floor(dateTime);
-	auto seconds = static_cast<long>(std::llround(fraction * 86400.0)) % 86400;
+	const platform::DateParts d = platform::CalendarDate(dateTime).value_or(platform::DateParts {});
 	char text[16];
-	std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+	std::snprintf(text, sizeof text, "%02d:%02d:%02d", d.hour, d.minute, d.second);
 	return text;
 }
 

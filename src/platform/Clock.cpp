@@ -37,6 +37,9 @@ void CivilFromDays(long long z, int &y, int &m, int &d)
 
 // 1899-12-30 is day 0 of the date-time scale.
 constexpr long long EpochOffsetDays = 25569; // days from 1899-12-30 to 1970-01-01
+// 0001-01-01 and the day after 9999-12-31 on the date-time scale.
+constexpr double FirstCalendarDay = -693593.0;
+constexpr double PastLastCalendarDay = 2958466.0;
 
 } // namespace
 
@@ -90,8 +93,12 @@ double EncodeDateTime(const DateParts &p)
 	return static_cast<double>(days) + frac;
 }
 
-DateParts DecodeDateTime(double dateTime)
+DateParts DecodeDateTime(double dateTime) { return CalendarDate(dateTime).value_or(DateParts {}); }
+
+std::optional<DateParts> CalendarDate(double dateTime)
 {
+	// Also false for NaN; the rounding of the last millisecond may reach the day after.
+	if (!(dateTime >= FirstCalendarDay && dateTime < PastLastCalendarDay - 1.0 / 86400000.0)) return std::nullopt;
 	DateParts p;
 	double whole = std::floor(dateTime);
 	long long msOfDay = std::llround((dateTime - whole) * 86400000.0);

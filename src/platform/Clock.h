@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace orvel::platform {
 
@@ -57,7 +58,17 @@ struct DateParts {
 	int year = 1899, month = 12, day = 30;
 	int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
+// For a date-time that is not a calendar date (see CalendarDate) the parts of day 0.
 DateParts DecodeDateTime(double dateTime);
 double EncodeDateTime(const DateParts &parts);
+
+// The one conversion of a date-time that came from outside (a server body, a saved
+// file): its calendar parts when it is finite and lies within the years 1 to 9999,
+// else nothing, so a huge value or NaN never reaches an integer conversion.
+std::optional<DateParts> CalendarDate(double dateTime);
+inline bool IsCalendarDate(double dateTime) { return CalendarDate(dateTime).has_value(); }
+// A date-time from outside as it is kept: itself when it is a calendar date, else 0, the
+// "no date" the windows test for.
+inline double CheckedDateTime(double dateTime) { return IsCalendarDate(dateTime) ? dateTime : 0.0; }
 
 } // namespace orvel::platform

@@ -492,65 +492,100 @@ std::optional<std::string> TryReadGameFile(std::string_view name)
 
 namespace {
 
-bool WriteWith(std::string_view name, std::string_view bytes, std::ios::openmode mode)
+class SystemSaveCalls final : public SaveCalls {
+public:
+	int Open(const char *path, int flags, unsigned mode) override { return ::open(path, flags, static_cast<mode_t>(mode)); }
+	long Write(int fd, const char *bytes, std::size_t size) override { return ::write(fd, bytes, size); }
+	int Sync(int fd) override { return ::fsync(fd); }
+	int Close(int fd) override { return ::close(fd); }
+	int Rename(const char *from, const char *to) override { return ::rename(from, to); }
+};
+
+SaveCalls *g_installedSaveCalls = nullptr;
+
+// Makes the file's folders, returning its path; nothing when the name is refused.
+std::optional<fs::path> PrepareWrite(std::string_view name)
 {
 	auto path = ResolveGamePath(name);
-	if (!path)
-		return false;
+	if (!path) return std::nullopt;
 	std::error_code ec;
 	if (path->has_parent_path()) {
 		fs::create_directories(path->parent_path(), ec);
 		ForgetFolderOf(path->parent_path());
 	}
-	std::ofstream out(*path, std::ios::binary | mode);
+	return path;
+}
+
+// Every byte written (a short write goes on where it stopped), synced when asked and
+// closed, each result checked; the descriptor is closed in every case.
+bool WriteAllAndClose(SaveCalls &calls, int fd, std::string_view bytes, bool sync)
+{
+	bool written = true;
+	for (std::size_t done = 0; written && done < bytes.size();) {
+		const long n = calls.Write(fd, bytes.data() + done, bytes.size() - done);
+		if (n < 0 && errno == EINTR) continue;
+		written = n > 0;
+		if (written) done += static_cast<std::size_t>(n);
+	}
+	if (sync) written = written && calls.Sync(fd) == 0;
+	// A close that reports an error may mean the bytes never reached the disk.
+	return calls.Close(fd) == 0 && written;
+}
+
+bool ReplaceWhole(std::string_view name, std::string_view bytes, unsigned mode)
+{
+	const auto path = PrepareWrite(name);
+	if (!path) return false;
+	SaveCalls &calls = GetSaveCalls();
+	// The temporary file sits in the same folder, so the rename stays on one file system.
+	fs::path temporary = *path;
+	temporary += ".tmp";
+	::unlink(temporary.c_str());
+	const int fd = calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 	ForgetFolderOf(*path);
-	if (!out)
-		return false;
-	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-	return static_cast<bool>(out);
+	if (fd < 0) return false;
+	// A file replaced keeps its permissions (the program file its execute bits); a private
+	// file never gets more than its owner's.
+	struct stat old { };
+	if (::stat(path->c_str(), &old) == 0 && S_ISREG(old.st_mode))
+		::fchmod(fd, old.st_mode & (mode == 0600 ? 0600 : 07777));
+	const bool replaced = WriteAllAndClose(calls, fd, bytes, true) && calls.Rename(temporary.c_str(), path->c_str()) == 0;
+	if (!replaced) ::unlink(temporary.c_str());
+	ForgetFolderOf(*path);
+	if (!replaced) return false;
+	// The rename itself lasts once the folder is synced.
+	if (const int folder = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+		::fsync(folder);
+		::close(folder);
+	}
+	return true;
 }
 
 } // namespace
 
-bool WriteGameFile(std::string_view name, std::string_view bytes)
+SaveCalls &GetSaveCalls()
 {
-	return WriteWith(name, bytes, std::ios::trunc);
+	static SystemSaveCalls systemCalls;
+	return g_installedSaveCalls != nullptr ? *g_installedSaveCalls : systemCalls;
 }
+
+void SetSaveCalls(SaveCalls *calls) { g_installedSaveCalls = calls; }
+
+bool WriteGameFile(std::string_view name, std::string_view bytes) { return ReplaceWhole(name, bytes, 0666); }
 
 bool AppendGameFile(std::string_view name, std::string_view bytes)
 {
-	return WriteWith(name, bytes, std::ios::app);
+	const auto path = PrepareWrite(name);
+	if (!path) return false;
+	SaveCalls &calls = GetSaveCalls();
+	const int fd = calls.Open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+	ForgetFolderOf(*path);
+	if (fd < 0) return false;
+	// A log's lines: what an append adds cannot cost the lines before it, so no sync per line.
+	return WriteAllAndClose(calls, fd, bytes, false);
 }
 
-bool WritePrivateGameFile(std::string_view name, std::string_view bytes)
-{
-	const auto path = ResolveGamePath(name);
-	if (!path) return false;
-	std::error_code ec;
-	if (path->has_parent_path()) {
-		fs::create_directories(path->parent_path(), ec);
-		ForgetFolderOf(path->parent_path());
-	}
-	fs::path temporary = *path;
-	temporary += ".tmp";
-	::unlink(temporary.c_str());
-	const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-	if (fd < 0) return false;
-	bool written = true;
-	for (std::size_t done = 0; written && done < bytes.size();) {
-		const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-		written = n > 0;
-		if (written) done += static_cast<std::size_t>(n);
-	}
-	written = ::fsync(fd) == 0 && written;
-	written = ::close(fd) == 0 && written;
-	if (!written || ::rename(temporary.c_str(), path->c_str()) != 0) {
-		::unlink(temporary.c_str());
-		return false;
-	}
-	ForgetFolderOf(*path);
-	return true;
-}
+bool WritePrivateGameFile(std::string_view name, std::string_view bytes) { return ReplaceWhole(name, bytes, 0600); }
 
 GameFileReader::~GameFileReader() { Close(); }
 

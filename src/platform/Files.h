@@ -39,12 +39,31 @@ bool IsSafeRelativeName(std::string_view name);
 base::Result<std::string> ReadGameFile(std::string_view name);
 // Convenience: the bytes, or nothing when the file is missing or unreadable.
 std::optional<std::string> TryReadGameFile(std::string_view name);
-// Writes the whole file, creating missing parent folders. False on failure.
+// Writes the whole file, creating missing parent folders: the bytes go to a temporary file
+// in the same folder, written, synced and closed with every result checked, then renamed
+// over the old file. False on any failure, and the old file stays as it was (a crash at
+// any point leaves either the old file or the new one whole).
 bool WriteGameFile(std::string_view name, std::string_view bytes);
 bool AppendGameFile(std::string_view name, std::string_view bytes);
-// Writes the whole file readable by its owner only, through a temporary file renamed over
-// the old one, so a failed write leaves the old file. False on failure.
+// The same write, the file readable by its owner only.
 bool WritePrivateGameFile(std::string_view name, std::string_view bytes);
+
+// The system calls a whole-file write makes, so tests can fail or cut one short (a full
+// disk, a write cut off by a crash) without a special file system. Each answers as its
+// POSIX call does (-1 with errno set on failure).
+class SaveCalls {
+public:
+	virtual ~SaveCalls() = default;
+	virtual int Open(const char *path, int flags, unsigned mode) = 0;
+	virtual long Write(int fd, const char *bytes, std::size_t size) = 0;
+	virtual int Sync(int fd) = 0;
+	virtual int Close(int fd) = 0;
+	virtual int Rename(const char *from, const char *to) = 0;
+};
+// The calls in use: the system's unless a test installs others.
+SaveCalls &GetSaveCalls();
+// Installs calls (nullptr restores the system's); the caller keeps ownership.
+void SetSaveCalls(SaveCalls *calls);
 
 // A game file held open for reads at any offset, for archives and packs that read
 // their entries on demand. Move-only; the file closes with the reader.

@@ -189,10 +189,14 @@ void TForm1::GetPicAndSave2()
 		if ((OtherPlayerAt(i) != nullptr))
 			record.Players.push_back({ OtherPlayerField(i, &THuman::Id), OtherPlayerField(i, &THuman::MapX),
 			    OtherPlayerField(i, &THuman::MapY) });
-	if (!TLorvi_CheckBmp::SaveCheckFile(base + ".bft", record))
-		throw std::runtime_error("cannot write " + base + ".bft");
-	if (!platform::WriteGameFile(base + ".bmp", platform::EncodeBmp24({ picture.data(), w, h, w * 2 })))
-		throw std::runtime_error("cannot write " + base + ".bmp");
+	// A shot that cannot be stored (a full disk, no photo folder) leaves neither half and
+	// tells the player, rather than only the log.
+	if (!TLorvi_CheckBmp::SaveCheckFile(base + ".bft", record)
+	    || !platform::WriteGameFile(base + ".bmp", platform::EncodeBmp24({ picture.data(), w, h, w * 2 }))) {
+		platform::DeleteGameFile(base + ".bft");
+		hooks_.ShowNotice("Can't save file", 2000);
+		throw std::runtime_error("cannot write " + base);
+	}
 	hooks_.ShowNotice("Saved to " + base + ".bmp", 2000);
 }
 

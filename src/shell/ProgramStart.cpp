@@ -36,6 +36,7 @@
 #include "shell/Lorvi_Boardcast.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
+#include "shell/SideWindows.h"
 #include "shell/StateDump.h"
 
 namespace orvel {
@@ -236,14 +237,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		main.FormDestroy();
 		return 1;
 	}
-	// The chat, monitor and tuning windows of their subsystems.
-	std::vector<std::unique_ptr<ManagerObject>> windows;
-	for (const char *name : { "TForm6", "TForm5", "TForm7" })
-		windows.push_back(MakeManager(name));
 	agreement.reset();
-	TForm2 web;
-	Form2 = &web;
-	windows.push_back(MakeManager("TGmForm"));
+	ProgramSideWindows sideWindows;
 
 	platform::MainLoop &loop = platform.GetLoop();
 	int exitCode = 0;

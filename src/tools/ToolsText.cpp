@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
@@ -30,7 +31,10 @@ std::string ToolsTimeText(const platform::DateParts &d)
 
 std::string ToolsDateTimeText(double dateTime)
 {
-	const platform::DateParts d = platform::DecodeDateTime(dateTime);
+	// A letter dated outside the calendar shows no date.
+	const std::optional<platform::DateParts> parts = platform::CalendarDate(dateTime);
+	if (!parts) return {};
+	const platform::DateParts &d = *parts;
 	if (d.hour == 0 && d.minute == 0 && d.second == 0 && d.millisecond == 0) return ToolsDateText(d);
 	return ToolsDateText(d) + " " + ToolsTimeText(d);
 }

@@ -27,6 +27,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellHooks.h"
+#include "shell/SideWindows.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowCreation.h"
 #include "shell/WorldSession.h"
@@ -127,6 +128,9 @@ private:
 		options.wiring = &wiring::Startup();
 		form_ = std::make_unique<TForm1>(*headless_, hooks_, std::move(options));
 		if (!form_->FormCreate()) SetUpFailed("the main window's creation failed");
+		// What the program start makes beside the main window: the game-master window
+		// takes the 199/x bodies, the web window the pages other windows open.
+		side_ = std::make_unique<ProgramSideWindows>();
 		if (!Pump([this] { headless_->GetLoop().RunPending(); }, [this] { return form_->IsReady(); }))
 			SetUpFailed("the start-up never finished");
 		SignIn();
@@ -165,6 +169,7 @@ private:
 	{
 		net::MaySend = 0;
 		if (form_) form_->FormDestroy();
+		side_.reset();
 		form_.reset();
 		server_.reset();
 		headless_.reset();
@@ -177,6 +182,7 @@ private:
 	TStartupLoader loader_;
 	std::unique_ptr<platform::HeadlessPlatform> headless_;
 	std::unique_ptr<TForm1> form_;
+	std::unique_ptr<ProgramSideWindows> side_;
 	std::unique_ptr<scripted::ScriptedServer> server_;
 };
 

@@ -1,8 +1,11 @@
 // Writes the seeds of every fuzz target with the fixture writers: small well-formed
 // files of each family, in the input layout each target reads (FuzzSupport.h).
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -254,6 +257,50 @@ void WorldSeeds()
 	}
 }
 
+// A body of a road run's sent.txt line ("kind/sub length hex"); nothing for a line of the
+// interserver ("@127.0.0.2 ...") or one that does not parse.
+std::optional<std::string> SentBody(std::string_view line)
+{
+	if (line.empty() || line.front() == '@') return std::nullopt;
+	const std::size_t hexAt = line.rfind(' ');
+	if (hexAt == std::string_view::npos) return std::nullopt;
+	const std::string_view hex = line.substr(hexAt + 1);
+	if (hex.empty() || hex.size() % 2 != 0) return std::nullopt;
+	std::string body;
+	for (std::size_t i = 0; i < hex.size(); i += 2) {
+		unsigned value = 0;
+		if (std::sscanf(std::string(hex.substr(i, 2)).c_str(), "%2x", &value) != 1) return std::nullopt;
+		body.push_back(static_cast<char>(value));
+	}
+	return body;
+}
+
+// What the sample server sent in each road case's last run (FUZZ_ROAD_RUNS, the road
+// tests' folder of the test build), cut into inputs of the bodies an input holds: the
+// answers the scenarios' responders build as the client asks reach kinds and sub-codes
+// the fixed answers never do.
+void RoadSeeds()
+{
+	const char *runs = std::getenv("FUZZ_ROAD_RUNS");
+	std::error_code error;
+	if (runs == nullptr || !std::filesystem::is_directory(runs, error)) return;
+	constexpr std::size_t kBodiesPerSeed = 32;
+	for (const auto &entry : std::filesystem::directory_iterator(runs, error)) {
+		std::ifstream in(entry.path() / "sent.txt", std::ios::binary);
+		if (!in) continue;
+		std::vector<std::string> bodies;
+		for (std::string line; std::getline(in, line);)
+			if (std::optional<std::string> body = SentBody(line)) bodies.push_back(std::move(*body));
+		for (std::size_t at = 0, n = 0; at < bodies.size(); at += kBodiesPerSeed, ++n) {
+			const std::vector<std::string> part(bodies.begin() + static_cast<std::ptrdiff_t>(at),
+			    bodies.begin() + static_cast<std::ptrdiff_t>(std::min(bodies.size(), at + kBodiesPerSeed)));
+			const std::string name = "road-" + entry.path().filename().string() + "-" + std::to_string(n);
+			for (const char *target : { "fuzz_world", "fuzz_world_battle" })
+				Seed(target, name, WorldInput(part));
+		}
+	}
+}
+
 void SkillMotionSeeds()
 {
 	const std::vector<test::MotionFileEntry> entries = test::SampleMotionEntries();
@@ -390,5 +437,6 @@ int main(int argc, char **argv)
 	orvel::fuzz::StoryFileSeeds();
 	orvel::fuzz::SceneEventSeeds();
 	orvel::fuzz::WorldSeeds();
+	orvel::fuzz::RoadSeeds();
 	return 0;
 }

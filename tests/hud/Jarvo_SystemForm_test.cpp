@@ -1,5 +1,6 @@
 // The system menu window: its "[System]" settings, switches and levels, the ways out of
 // the game, the moves between servers and the answers it handles.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
 #include "platform/Files.h"
+#include "support/FaultySaveCalls.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -104,6 +106,31 @@ TEST(SystemSettingsTest, SavingKeepsOtherKeysAndFixesTheUser)
 	EXPECT_EQ(file.Value("soundOn"), "2");
 	EXPECT_EQ(file.Value("HumInfo11"), "1");
 	EXPECT_EQ(file.Value("HighCompoundUse"), "0");
+}
+
+// The options file and the chat layout beside it: a save on a full disk or killed halfway
+// says it failed and leaves the old file to be read back whole.
+TEST(SystemSettingsTest, AFailedSaveLeavesTheOldOptionsFile)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	for (const char *suffix : { ".dat", "_2.dat" }) {
+		const std::string name = OptionsFileName(1000, suffix);
+		const TOptionsFile old(FullSystemLines(1000));
+		ASSERT_TRUE(old.Write(name));
+		const TOptionsFile changed(With(FullSystemLines(1000), "soundOn", "2"));
+		for (const test::SaveFault fault : { test::SaveFault::DiskFull, test::SaveFault::FullAfterHalf }) {
+			test::FaultySaveCalls calls(fault);
+			EXPECT_FALSE(changed.Write(name)) << suffix;
+		}
+		{
+			test::FaultySaveCalls calls(test::SaveFault::Killed);
+			EXPECT_THROW(changed.Write(name), test::SaveKilled) << suffix;
+		}
+		const std::optional<TOptionsFile> read = TOptionsFile::Read(name);
+		ASSERT_TRUE(read) << suffix;
+		EXPECT_EQ(read->Lines(), old.Lines()) << suffix;
+	}
 }
 
 class SystemFormTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // The item icon: the hint's time and uses texts, where a count is drawn, and the drag start.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ItemTestSupport.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
@@ -28,6 +30,9 @@ TEST_F(ItemImageTest, TheTimeLeftOfAnItemWithAnHoursAllowance)
 		const ItemHintFields f { Sword, 0, 0, 0, server + c.expireHours / 24 };
 		EXPECT_EQ(ItemHintExtra(items.Table(), f, server), c.text) << c.expireHours;
 	}
+	// An expiry a server sends outside the calendar has run out.
+	for (const double expire : { 1e300, -1e300, std::numeric_limits<double>::quiet_NaN() })
+		EXPECT_EQ(ItemHintExtra(items.Table(), { Sword, 0, 0, 0, expire }, server), "(Time:In 1 hr)") << expire;
 }
 
 TEST_F(ItemImageTest, UsesLeftAndLevels)

@@ -1,7 +1,9 @@
 // Tick arithmetic across the wrap and the date-time scale.
 #include "platform/Clock.h"
 
+#include <cmath>
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,43 @@ TEST(Clock, DateTimeScale)
 		EXPECT_EQ(back.month, c.parts.month);
 		EXPECT_EQ(back.day, c.parts.day);
 		EXPECT_EQ(back.hour, c.parts.hour);
+	}
+}
+
+// Dates from outside input: only the years 1 to 9999 have a calendar form; a huge value,
+// an infinity or NaN has none, and the plain decode gives day 0 for it.
+TEST(Clock, CalendarDateRefusesWhatNoCalendarHolds)
+{
+	constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+	constexpr double inf = std::numeric_limits<double>::infinity();
+	struct Case {
+		double value;
+		bool calendar;
+		int year;
+	};
+	const Case cases[] = {
+		{ 46373.25, true, 2026 },
+		{ -693593.0, true, 1 }, // 0001-01-01
+		{ 2958465.9999, true, 9999 }, // 9999-12-31, late
+		{ -693593.5, false, 0 },
+		{ 2958466.0, false, 0 },
+		{ 2958465.9999999995, false, 0 }, // would round to the day after the last
+		{ 1e300, false, 0 },
+		{ -1e300, false, 0 },
+		{ 9.3e18, false, 0 }, // past what a 64-bit day count holds
+		{ inf, false, 0 },
+		{ -inf, false, 0 },
+		{ nan, false, 0 },
+	};
+	for (const Case &c : cases) {
+		const std::optional<DateParts> parts = CalendarDate(c.value);
+		ASSERT_EQ(parts.has_value(), c.calendar) << c.value;
+		EXPECT_EQ(IsCalendarDate(c.value), c.calendar) << c.value;
+		const DateParts plain = DecodeDateTime(c.value);
+		EXPECT_EQ(plain.year, c.calendar ? c.year : 1899) << c.value;
+		if (parts) {
+			EXPECT_EQ(parts->year, c.year) << c.value;
+		}
 	}
 }
 

@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 
+#include "support/FaultySaveCalls.h"
 #include "support/TempDir.h"
 
 namespace orvel::platform {
@@ -114,6 +115,61 @@ using test::LetOutsideChangesShow;
 
 // Names in another case are looked up in an index of the folder; it must follow changes
 // made by other programs and by the client itself.
+// Each kind of saved file, as the client names it, through both whole-file writes: a full
+// disk, a failing sync or close, a refused rename and a kill halfway through the bytes each
+// leave the old file whole and readable, and the failures tell the caller.
+TEST_F(FilesTest, AFailedOrInterruptedSaveKeepsTheOldFile)
+{
+	const char *const saved[] = {
+		"user\\save1.dat", // options
+		"user\\save1_2.dat", // chat layout
+		"user\\LoginSave.dat",
+		"user\\save.dat",
+		"user\\Map\\Map12.dat", // minimap cache
+		"user\\Server1\\Mail\\MailData.dat",
+		"Data\\Gec.Dat", // gift cards
+	};
+	const std::string bigger(70000, 'n');
+	for (const char *name : saved) {
+		for (const bool isPrivate : { false, true }) {
+			for (const auto &[fault, what] : test::kSaveFaults) {
+				ASSERT_TRUE(WriteGameFile(name, "old contents"));
+				bool told = false;
+				{
+					test::FaultySaveCalls calls(fault);
+					try {
+						told = !(isPrivate ? WritePrivateGameFile(name, bigger) : WriteGameFile(name, bigger));
+					} catch (const test::SaveKilled &) {
+						told = true; // nothing after the kill runs
+					}
+				}
+				EXPECT_TRUE(told) << name << ": " << what;
+				EXPECT_EQ(TryReadGameFile(name).value_or(""), "old contents") << name << ": " << what;
+			}
+			// With room again the next save replaces the file whole and leaves no temporary file.
+			ASSERT_TRUE(isPrivate ? WritePrivateGameFile(name, bigger) : WriteGameFile(name, bigger)) << name;
+			EXPECT_EQ(TryReadGameFile(name).value_or(""), bigger) << name;
+			const auto path = ResolveGamePath(name);
+			ASSERT_TRUE(path);
+			EXPECT_FALSE(std::filesystem::exists(path->string() + ".tmp")) << name;
+		}
+	}
+}
+
+TEST_F(FilesTest, AReplacedFileKeepsItsPermissionsAndAPrivateOneStaysPrivate)
+{
+	dir.Write("Main.exe", "old");
+	const auto program = dir.Path() / "Main.exe";
+	::chmod(program.c_str(), 0755);
+	ASSERT_TRUE(WriteGameFile("Main.exe", "new"));
+	struct stat info { };
+	ASSERT_EQ(::stat(program.c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 0777, 0755u);
+	ASSERT_TRUE(WritePrivateGameFile("Main.exe", "private"));
+	ASSERT_EQ(::stat(program.c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST_F(FilesTest, CaseFreeLookUpsFollowChangesToTheFolder)
 {
 	dir.Write("pic/Back.bmp", "b");

@@ -7,7 +7,7 @@
 //   road_runner --client ORVEL --server SAMPLE_SERVER --maker M [--run-maker M2]
 //               [--samples ROOT] --case DIR --work DIR
 //     One case, in a fresh folder of its own under DIR's parent, runs/; DIR then
-//     names the last run's folder (its game folder, dumps/, server.txt and logs).
+//     names the last run's folder (its game folder, dumps/, server.txt, sent.txt and logs).
 //
 // M2, the run configuration's optimised maker, is used when it is there; M, this build's,
 // otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N" and
@@ -321,8 +321,8 @@ int RunCase(const Options &opts)
 	const fs::path syncFile = run / "server-settled";
 	const pid_t server = Start({ opts.at("--server"), "--port", "0", "--port-file", portFile.string(), "--scenario",
 	                               entries["scenario"].empty() ? "sample" : entries["scenario"], "--record",
-	                               (run / "server.txt").string(), "--game", game.string(), "--sync-file",
-	                               syncFile.string() },
+	                               (run / "server.txt").string(), "--sent", (run / "sent.txt").string(), "--game",
+	                               game.string(), "--sync-file", syncFile.string() },
 	    {}, run / "server.log");
 	std::optional<std::string> port;
 	for (auto end = Clock::now() + 60s; !port && Clock::now() < end;) {

@@ -120,6 +120,7 @@ bool WriteVillagePictures(SampleFolder &folder, const SampleGameOptions &options
 bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &options); // the city's building windows
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
+bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -173,6 +174,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "city building window pictures", WriteCityWindowPictures },
 	{ "item-service window pictures", WriteCraftingPictures },
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
+	{ "damaged saves", WriteDamagedSaves },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

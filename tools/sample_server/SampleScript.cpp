@@ -183,6 +183,7 @@ constexpr std::array Scenarios {
 	Scenario { "instance-members", InstallInstanceMembersScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
+	Scenario { "server-dates", InstallServerDatesScenario },
 	Scenario { "fight-test", InstallFightTestScenario },
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "trade-lock", InstallTradeLockScenario },

@@ -227,6 +227,9 @@ void InstallGpsScenario(scripted::ScriptedServer &server, const SampleServerConf
 // in monitor slot 1 (200/103, 200/104) follow the entry; 199/1 naming a player is answered
 // with 199/1, each reply 199/3 with its confirmation 199/7 (ScenarioGameMaster.cpp).
 void InstallGameMasterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "server-dates": dates no calendar holds, in the guild's information (39/2), its dissolve
+// dates (39/16) and a game master's letter (199/3), beside real ones (ScenarioServerDates.cpp).
+void InstallServerDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The mall's answers in the default run, and its chat line "mall", which sends the catalogue.
 void InstallMallAnswers(scripted::ScriptedServer &server);
 std::optional<std::vector<std::string>> MallChatAnswer(std::string_view body);

@@ -1,9 +1,10 @@
 // Sample game server for local runs and road tests: the scripted server on a loopback
 // port with a named scenario; ends on SIGTERM or SIGINT.
 //   sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]
+//                 [--sent FILE]
 // The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port); 0 takes a free
 // one, written to the port file once the server listens. The record file gets one line
-// per received body: "kind/sub length hex".
+// per received body: "kind/sub length hex"; the sent file the same per body sent.
 #include <cerrno>
 #include <cstdint>
 #include <csignal>
@@ -58,6 +59,16 @@ std::string RecordLine(std::string_view body)
 	return line + "\n";
 }
 
+// Opens a record file when one is named; false (with the reason told) when it cannot be written.
+bool OpenLog(std::ofstream &log, const std::string &file)
+{
+	if (file.empty()) return true;
+	log.open(file, std::ios::binary | std::ios::trunc);
+	if (log) return true;
+	std::fprintf(stderr, "sample_server: cannot write %s\n", file.c_str());
+	return false;
+}
+
 bool WriteWhole(const std::string &path, const std::string &text)
 {
 	std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -86,6 +97,7 @@ int main(int argc, char **argv)
 	std::string portFile;
 	std::string recordFile;
 	std::string syncFile;
+	std::string sentFile;
 	for (int i = 1; i < argc; ++i) {
 		std::string_view arg = argv[i];
 		if (arg == "--port" && i + 1 < argc) {
@@ -103,10 +115,12 @@ int main(int argc, char **argv)
 			recordFile = argv[++i];
 		} else if (arg == "--sync-file" && i + 1 < argc) {
 			syncFile = argv[++i];
+		} else if (arg == "--sent" && i + 1 < argc) {
+			sentFile = argv[++i];
 		} else {
 			std::fprintf(stderr,
 			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record "
-			    "FILE] [--sync-file FILE]\n");
+			    "FILE] [--sent FILE] [--sync-file FILE]\n");
 			return 2;
 		}
 	}
@@ -124,15 +138,15 @@ int main(int argc, char **argv)
 	orvel::scripted::ScriptedServer::Options options;
 	options.port = static_cast<std::uint16_t>(port);
 	orvel::scripted::ScriptedServer server(options);
-	std::ofstream record;
-	if (!recordFile.empty()) {
-		record.open(recordFile, std::ios::binary | std::ios::trunc);
-		if (!record) {
-			std::fprintf(stderr, "sample_server: cannot write %s\n", recordFile.c_str());
-			return 1;
-		}
-	}
+	std::ofstream record, sent;
+	if (!OpenLog(record, recordFile) || !OpenLog(sent, sentFile)) return 1;
 	std::mutex recordMutex;
+	if (sent.is_open()) {
+		server.SetSentObserver([&](std::string_view body) {
+			std::lock_guard lock(recordMutex);
+			sent << RecordLine(body) << std::flush;
+		});
+	}
 	server.SetBodyObserver([&](std::string_view body) {
 		std::fprintf(stderr, "sample_server: received %s\n", DescribeBody(body).c_str());
 		if (record.is_open()) {

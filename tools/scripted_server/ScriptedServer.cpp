@@ -183,6 +183,12 @@ void ScriptedServer::ReportSettled()
 	(*observer)(connections, bytes);
 }
 
+void ScriptedServer::SetSentObserver(std::function<void(std::string_view body)> observer)
+{
+	std::lock_guard lock(mu_);
+	sentObserver_ = observer ? std::make_shared<std::function<void(std::string_view)>>(std::move(observer)) : nullptr;
+}
+
 void ScriptedServer::Withhold(bool on)
 {
 	std::lock_guard lock(mu_);
@@ -202,6 +208,12 @@ void ScriptedServer::ReleaseWithheld()
 void ScriptedServer::SendBody(std::string_view body)
 {
 	std::string wire = ScrambleStream(BuildFrame(body), key_);
+	std::shared_ptr<std::function<void(std::string_view)>> sent;
+	{
+		std::lock_guard lock(mu_);
+		sent = sentObserver_;
+	}
+	if (sent) (*sent)(body);
 	std::lock_guard lock(mu_);
 	QueueLocked(std::move(wire), {}, false);
 }
@@ -456,9 +468,16 @@ void ScriptedServer::HandleBody(const std::string &body)
 
 	std::string wire;
 	if (responder) {
+		std::shared_ptr<std::function<void(std::string_view)>> sent;
+		{
+			std::lock_guard lock(mu_);
+			sent = sentObserver_;
+		}
 		try {
-			for (const auto &answer : (*responder)(body))
+			for (const auto &answer : (*responder)(body)) {
+				if (sent) (*sent)(answer);
 				wire += BuildFrame(answer);
+			}
 		} catch (const std::exception &e) {
 			std::lock_guard lock(mu_);
 			error_ = std::string("responder failed: ") + e.what();

@@ -80,6 +80,9 @@ public:
 	// loaded the machine is.
 	using SettledObserver = std::function<void(int connections, std::uint64_t bytesReceived)>;
 	void SetSettledObserver(SettledObserver observer);
+	// Runs for every body a rule answers with or SendBody sends, as it is queued (the road
+	// tests record them; the in-world fuzz seeds are made from those records).
+	void SetSentObserver(std::function<void(std::string_view body)> observer);
 
 	// While on, rule answers (and rule closes) are held back; release sends them in order.
 	void Withhold(bool on);
@@ -154,6 +157,7 @@ private:
 	std::vector<Rule> rules_;
 	std::vector<std::string> scripted_;
 	std::shared_ptr<std::function<void(std::string_view)>> observer_;
+	std::shared_ptr<std::function<void(std::string_view)>> sentObserver_;
 	bool withhold_ = false;
 	std::vector<Outgoing> held_;
 	std::deque<Outgoing> outgoing_;

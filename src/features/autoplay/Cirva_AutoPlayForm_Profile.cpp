@@ -110,11 +110,12 @@ void TCirva_AutoPlayForm::LoadProfile(bool Manual, bool Report)
 		platform::DeleteGameFile(name);
 		return;
 	}
-	ApplyProfile(read);
+	// A file cut short or corrupt is refused whole: the window keeps its defaults.
 	if (result.Status == ProfileRead::Broken) {
 		if (Manual && Report) host.Notice("Can't read remote config", 2000);
 		return;
 	}
+	ApplyProfile(read);
 	if (Manual) {
 		if (Morla_AutoPlayFormPlus != nullptr) Morla_AutoPlayFormPlus->MarkLoaded();
 		if (Report) host.Notice("Remote config set", 2000);
@@ -157,6 +158,11 @@ void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)
 		platform::DeleteGameFile(name);
 		return;
 	}
+	// A file cut short or corrupt is refused whole: no fighter keeps half a profile.
+	if (result.Status == ProfileRead::Broken) {
+		if (Manual && Report) host.Notice("Can't read remote config", 2000);
+		return;
+	}
 	for (std::size_t k = 0; k < result.RecordsRead; ++k) {
 		if (k == 0) {
 			Player->OwnAutoPlaySet = records[0];
@@ -168,7 +174,6 @@ void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)
 		for (std::size_t slot = 1; slot <= 10; ++slot)
 			if (Player->PartnerAt(slot).Id == owner) Player->PartnerAutoPlaySets[slot] = records[k];
 	}
-	if (result.Status == ProfileRead::Broken && Manual && Report) host.Notice("Can't read remote config", 2000);
 	if (AutoSlgPlayForm != nullptr) AutoSlgPlayForm->LoadFromPlayer();
 }
 

@@ -45,7 +45,6 @@ void PutU16(std::string &out, std::uint16_t v)
 	out += static_cast<char>(v >> 8);
 }
 
-constexpr std::string_view kGiftCardTempFile = "Data\\Gec.Dat.new";
 
 } // namespace
 
@@ -119,8 +118,8 @@ void GiftCardTable::LoadFile()
 
 bool GiftCardTable::SaveFile() const
 {
-	// A new file renamed over the old one: a failed write never loses the table.
-	return platform::WriteGameFile(kGiftCardTempFile, Save()) && platform::RenameGameFile(kGiftCardTempFile, kGiftCardFile);
+	// A failed write never loses the table.
+	return platform::WriteGameFile(kGiftCardFile, Save());
 }
 
 void GiftCardTable::Free(GiftItemData &entry)

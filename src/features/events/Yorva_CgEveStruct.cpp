@@ -1,6 +1,7 @@
 // Cut-scene files: the reader of the four sections and the lump hit test.
 #include "features/events/Yorva_CgEveStruct.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace orvel {
@@ -44,7 +45,10 @@ std::uint16_t TCGScene::LumpAt(std::int32_t x, std::int32_t y) const
 		const TLump *lump = Lumps.At(id);
 		if (lump == nullptr) continue;
 		++looked;
-		if (lump->X < x && x < lump->X2 + 20 && lump->Y < y && y < lump->Y2 + 20) return id;
+		// The corners come from the scene file: widened so a corner near the top of the
+		// range cannot overflow.
+		const std::int64_t right = std::int64_t { lump->X2 } + 20, bottom = std::int64_t { lump->Y2 } + 20;
+		if (lump->X < x && x < right && lump->Y < y && y < bottom) return id;
 	}
 	return 0;
 }

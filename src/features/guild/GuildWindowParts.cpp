@@ -1,6 +1,8 @@
 // Pieces the guild windows share.
 #include "features/guild/GuildWindowParts.h"
 
+#include <optional>
+
 #include "features/guild/Hobra_Organ.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
@@ -59,7 +61,9 @@ void HideIfShown(TJarvo_GrBasic *Window)
 
 std::string GuildDateText(double Date)
 {
-	const platform::DateParts d = platform::DecodeDateTime(Date);
+	const std::optional<platform::DateParts> parts = platform::CalendarDate(Date);
+	if (!parts) return {};
+	const platform::DateParts &d = *parts;
 	return std::to_string(d.year) + "/" + std::to_string(d.month) + "/" + std::to_string(d.day);
 }
 

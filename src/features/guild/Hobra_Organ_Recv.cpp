@@ -13,6 +13,8 @@
 #include "features/guild/Jarvo_ArmyList.h"
 #include "features/guild/Jarvo_ArmyWeaponInfo.h"
 #include "net/BodyReader.h"
+#include "net/NetErrors.h"
+#include "platform/Clock.h"
 #include "platform/TextCodec.h"
 #include "features/guild/Jarvo_DonateForm.h"
 
@@ -106,8 +108,8 @@ void THobra_OrganManage::ReceiveGuildInfo(net::BodyReader &Body)
 	GuildText = Text8(Body);
 	if (Windows.Army != nullptr) Windows.Army->SetDeclaration(GuildText);
 	if (host_ != nullptr) host_->SetSocialDeclaration(GuildText);
-	DissolveDate = Body.ReadF64();
-	FoundedDate = Body.ReadF64();
+	DissolveDate = platform::CheckedDateTime(Body.ReadF64());
+	FoundedDate = platform::CheckedDateTime(Body.ReadF64());
 	AllianceOff = Body.ReadU8();
 	GuildPoints = Body.ReadI32();
 	GuildLevel = Body.ReadU8();
@@ -515,7 +517,10 @@ void THobra_OrganManage::ReceiveLeaveBroadcast(net::BodyReader &Body)
 
 void THobra_OrganManage::ReceiveDissolveDate(net::BodyReader &Body)
 {
-	DissolveDate = Body.ReadF64();
+	// The date is all the body says: one outside the calendar drops it as malformed.
+	const double date = Body.ReadF64();
+	if (!platform::IsCalendarDate(date)) throw net::RangeError("dissolve date outside the calendar");
+	DissolveDate = date;
 	if (Windows.Army != nullptr) Windows.Army->UpdatePostButtons();
 }
 

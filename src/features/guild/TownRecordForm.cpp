@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "features/guild/GuildWindowParts.h"
 #include "features/social/SocialFiles.h"
@@ -72,7 +73,10 @@ std::vector<rTownMsgRec> DecodeTownMsgs(std::string_view Bytes)
 
 std::string TownMsgDateText(double Date)
 {
-	const platform::DateParts d = platform::DecodeDateTime(Date);
+	// A record dated outside the calendar shows no date.
+	const std::optional<platform::DateParts> parts = platform::CalendarDate(Date);
+	if (!parts) return {};
+	const platform::DateParts &d = *parts;
 	char text[32];
 	std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
 	return text;
@@ -385,8 +389,11 @@ void TTownRecordForm::SaveUnread()
 	if (gTownHost == nullptr) return;
 	const std::string folder = Folder(gTownHost->PlayerId());
 	const std::string file = folder + "UnReadMsg.dat";
-	if (platform::GameFileExists(file)) platform::DeleteGameFile(file);
-	if (Unread.empty()) return;
+	if (Unread.empty()) {
+		if (platform::GameFileExists(file)) platform::DeleteGameFile(file);
+		return;
+	}
+	// Replaced whole, so a failed write keeps the old file.
 	platform::MakeGameFolder(SocialServerFolder(gTownHost->ServerNumber(), gTownHost->ServerGrouped()));
 	platform::MakeGameFolder(folder);
 	std::string bytes;

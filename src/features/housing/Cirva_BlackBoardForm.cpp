@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "base/ByteReader.h"
 #include "features/housing/HousingHost.h"
@@ -28,8 +29,9 @@ constexpr double kBoardFreshDays = 5.0;
 
 std::string BoardTimeText(double dateTime)
 {
-	if (!std::isfinite(dateTime)) return {};
-	const platform::DateParts d = platform::DecodeDateTime(dateTime);
+	const std::optional<platform::DateParts> parts = platform::CalendarDate(dateTime);
+	if (!parts) return {};
+	const platform::DateParts &d = *parts;
 	char out[32];
 	std::snprintf(out, sizeof out, "%04d/%02d/%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
 	return out;

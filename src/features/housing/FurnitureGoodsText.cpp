@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/TFItem.h"
+#include "platform/Clock.h"
 
 namespace orvel {
 
@@ -123,11 +124,11 @@ std::string EffectsPart(const TFItem &items, const GoodsItemData &d)
 
 int RoundUp(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
 
-// A limit whose start is not a finite date has ended.
+// A limit whose start is not a calendar date has ended.
 std::string TimePart(const rItemRec &rec, const GoodsItemData &d, double now)
 {
 	const double life = rec.TimeLimit;
-	const double h = std::isfinite(d.LimitStart) && std::isfinite(now) ? life + (d.LimitStart - now) * 24 : -1.0;
+	const double h = platform::IsCalendarDate(d.LimitStart) && platform::IsCalendarDate(now) ? life + (d.LimitStart - now) * 24 : -1.0;
 	const auto hours = static_cast<long long>(std::floor(h));
 	long long days = hours / 24, rest = hours % 24;
 	if (days > 0 && h > life) days = rec.TimeLimit / 24, rest = rec.TimeLimit % 24;

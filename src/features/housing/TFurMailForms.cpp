@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "base/ByteReader.h"
 #include "features/housing/FurMailHost.h"
@@ -91,8 +92,9 @@ std::string MaidLetterLayout(std::string_view content)
 
 std::string FurMailDateText(double time)
 {
-	if (!std::isfinite(time) || std::fabs(time) > 3e6) return {};
-	const platform::DateParts d = platform::DecodeDateTime(time);
+	const std::optional<platform::DateParts> parts = platform::CalendarDate(time);
+	if (!parts) return {};
+	const platform::DateParts &d = *parts;
 	char out[32];
 	if (d.hour == 0 && d.minute == 0 && d.second == 0)
 		std::snprintf(out, sizeof out, "%04d/%02d/%02d", d.year, d.month, d.day);

@@ -3,6 +3,7 @@
 #include "features/social/Jarvo_ReadMailForm.h"
 
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "features/guild/GuildWindowParts.h"
@@ -26,7 +27,10 @@ namespace {
 
 std::string MailDateText(double Date)
 {
-	const platform::DateParts d = platform::DecodeDateTime(Date);
+	// A mail dated outside the calendar shows no date.
+	const std::optional<platform::DateParts> parts = platform::CalendarDate(Date);
+	if (!parts) return {};
+	const platform::DateParts &d = *parts;
 	char text[32];
 	std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
 	    d.second);

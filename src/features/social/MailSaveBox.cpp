@@ -13,6 +13,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/social/SocialHost.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -93,8 +94,7 @@ std::optional<rMessageLogRec> DecodeMessageLog(std::string_view bytes, bool lett
 
 std::optional<std::string> FormatMailDate(double date)
 {
-	// The calendar of years 1 to 9999.
-	if (!std::isfinite(date) || date < -693593.0 || date >= 2958466.0) return std::nullopt;
+	if (!platform::IsCalendarDate(date)) return std::nullopt;
 	const double whole = std::trunc(date);
 	auto ms = static_cast<std::int64_t>(std::llround(std::fabs(date - whole) * 86400000.0));
 	if (ms >= 86400000) ms = 86399999;
@@ -395,11 +395,8 @@ bool TMailSaveBoxForm::SaveMail()
 		if (m == nullptr || m->Text.empty() || m->Date == 0 || !FormatMailDate(m->Date)) continue;
 		bytes += EncodeSavedMail(*m);
 	}
-	// The box is written beside the old file and then replaces it, so a failed write
-	// keeps the old file.
-	const std::string temporary = folder + "\\MailData.tmp";
-	if (!platform::WriteGameFile(temporary, bytes) || !platform::RenameGameFile(temporary, file)) {
-		platform::DeleteGameFile(temporary);
+	// A failed write keeps the old file.
+	if (!platform::WriteGameFile(file, bytes)) {
 		MailNotice("Can't save file", 1000);
 		return false;
 	}

@@ -8,6 +8,7 @@
 #include "features/trade/MoneyCommon.h"
 #include "gfx/DigitFonts.h"
 #include "net/BodyReader.h"
+#include "platform/Clock.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -48,7 +49,7 @@ BoardHost *Board() { return gBoardHostPtr; }
 
 std::string BoardTimeText(double when, std::string_view am, std::string_view pm)
 {
-	if (!std::isfinite(when) || std::abs(when) > 3.0e6) when = 0;
+	if (!platform::IsCalendarDate(when)) when = 0;
 	std::int64_t minutes = std::llround(when * 1440.0);
 	std::int64_t days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
 	const std::int64_t minuteOfDay = minutes - days * 1440;

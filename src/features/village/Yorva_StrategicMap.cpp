@@ -318,11 +318,7 @@ bool TVillageStrategicMap::SaveBlockGrid(std::string_view Path) const
 	for (int x = 1; x <= kWorldCells; ++x)
 		for (int y = 1; y <= kWorldCells; ++y)
 			bytes.push_back(static_cast<char>(Block(x, y)));
-	const std::string temp = std::string(Path) + ".tmp";
-	if (!platform::WriteGameFile(temp, bytes)) return false;
-	if (platform::RenameGameFile(temp, Path)) return true;
-	platform::DeleteGameFile(temp);
-	return false;
+	return platform::WriteGameFile(Path, bytes);
 }
 
 // ---- View and navigation.

@@ -340,5 +340,32 @@ TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)
 	EXPECT_EQ(player->PartnerAutoPlaySets[3], DefaultAutoPlaySet());
 }
 
+// A battle profile cut short or corrupt is refused whole, the player's own record (the
+// first in the file) included; a manual load with a report says so.
+TEST_F(AutoPlayTest, ABrokenBattleProfileIsRefusedWhole)
+{
+	player->OwnAutoPlaySet.Options[5] = 1;
+	player->OwnAutoPlaySet.AttackSkill[1] = 20001;
+	tool->SaveBattleProfile();
+	const std::string name = BattleProfileName(player->Id);
+	const std::string whole = platform::TryReadGameFile(name).value_or(std::string {});
+	ASSERT_GT(whole.size(), 2u);
+	for (const std::size_t keep : { whole.size() / 2, whole.size() - 1, std::size_t { 1 } }) {
+		platform::WriteGameFile(name, whole.substr(0, keep));
+		player->OwnAutoPlaySet = {};
+		host.notices.clear();
+		tool->LoadRemoteProfile(false, false);
+		EXPECT_EQ(player->OwnAutoPlaySet, DefaultAutoPlaySet()) << keep;
+		EXPECT_TRUE(host.notices.empty()) << keep;
+		tool->LoadRemoteProfile(true, true);
+		EXPECT_EQ(player->OwnAutoPlaySet, DefaultAutoPlaySet()) << keep;
+		EXPECT_EQ(host.notices, (std::vector<std::string> { "Can't read remote config" })) << keep;
+		EXPECT_TRUE(platform::GameFileExists(name)) << keep;
+	}
+	platform::WriteGameFile(name, whole);
+	tool->LoadRemoteProfile(false, false);
+	EXPECT_EQ(test::Field(player->OwnAutoPlaySet.AttackSkill[1]), 20001);
+}
+
 } // namespace
 } // namespace orvel

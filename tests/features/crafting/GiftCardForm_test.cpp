@@ -9,6 +9,7 @@
 #include "items/Jarvo_ItemImage.h"
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
+#include "support/FaultySaveCalls.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -77,7 +78,7 @@ TEST(GiftCardFile, LoadsWhatItCanAndSavesOnlyHeldCards)
 	EXPECT_EQ(t.Find(0), 0);
 }
 
-TEST(GiftCardFile, WrittenThroughATemporaryFile)
+TEST(GiftCardFile, SavedWholeOrNotAtAll)
 {
 	TempDir dir;
 	ScopedGameFolder scope(dir.Path());
@@ -87,8 +88,15 @@ TEST(GiftCardFile, WrittenThroughATemporaryFile)
 	t.Load(Bytes({ 1, 0 }) + Card(500, 1, { { 7, 3 } }));
 	ASSERT_TRUE(t.SaveFile());
 	EXPECT_EQ(dir.Read("Data/Gec.Dat"), t.Save());
-	EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Data" / "Gec.Dat.new"));
 	GiftCardTable again;
+	again.LoadFile();
+	EXPECT_EQ(Ids(again), "500v1 ");
+	// On a full disk the save fails and the table read back is the old one.
+	again.Load(Bytes({ 1, 0 }) + Card(600, 2, { { 7, 3 } }));
+	{
+		FaultySaveCalls fullDisk(SaveFault::FullAfterHalf);
+		EXPECT_FALSE(again.SaveFile());
+	}
 	again.LoadFile();
 	EXPECT_EQ(Ids(again), "500v1 ");
 }

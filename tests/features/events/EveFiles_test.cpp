@@ -1,6 +1,7 @@
 // The scene event file, the cut-scene file and the cut-scene pack, from fixture files.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,12 @@ TEST(CutSceneFile, LumpEdgesAndOverlaps)
 	for (const Case &c : { Case { 101, 101, 3 }, Case { 159, 139, 3 }, Case { 100, 120, 0 }, Case { 160, 130, 0 },
 	         Case { 95, 95, 7 }, Case { 90, 95, 0 } })
 		EXPECT_EQ(scene.LumpAt(c.X, c.Y), c.Lump) << c.X << "," << c.Y;
+	// A last cell at the top of the range still covers the cells before it (no overflow).
+	constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+	TCGScene wide;
+	ASSERT_TRUE(ReadCg(test::CgFileWriter().Lump(4, 0, 0, top, top).Build(), wide, messages));
+	EXPECT_EQ(wide.LumpAt(1, 1), 4);
+	EXPECT_EQ(wide.LumpAt(top, top), 4);
 }
 
 TEST(CutSceneFile, HeadEventsAndInteractions)

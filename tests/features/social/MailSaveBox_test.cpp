@@ -8,6 +8,7 @@
 #include "features/social/MailSaveBox.h"
 #include "features/social/SocialTestKit.h"
 #include "platform/Files.h"
+#include "support/FaultySaveCalls.h"
 
 namespace orvel {
 namespace {
@@ -234,10 +235,11 @@ TEST_F(MailBoxTest, AFailedSaveKeepsTheOldFileAndTheDirtyMark)
 	ASSERT_TRUE(box.SaveMail());
 	const std::string before = dir.Read(Folder() + "/MailData.dat");
 	box.AddMessage(Mail(45001, 11, "second"));
-	// A folder where the temporary file goes makes the write fail.
-	std::filesystem::create_directories(dir.Path() / Folder() / "MailData.tmp" / "x");
-	box.Visible = true;
-	box.Hide();
+	{
+		test::FaultySaveCalls fullDisk(test::SaveFault::FullAfterHalf);
+		box.Visible = true;
+		box.Hide();
+	}
 	EXPECT_TRUE(box.Dirty);
 	EXPECT_EQ(host.notices.back(), "Can't save file");
 	EXPECT_EQ(dir.Read(Folder() + "/MailData.dat"), before);

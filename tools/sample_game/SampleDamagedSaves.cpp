@@ -1,0 +1,41 @@
+// The variant "damaged-saves": the saves a crash or a full disk leaves behind. The
+// player's battle profile is cut off halfway (its own record whole, with every option on
+// and an attack key, the partners' cut), and a plain file named "photo" stands where the
+// screenshots' folder goes, so no shot can be stored.
+#include <cstdint>
+#include <string>
+
+#include "SampleGame.h"
+#include "features/autoplay/AutoPlayProfiles.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr std::uint32_t kOwnCharacterId = 1; // the sample player's own character
+constexpr std::uint16_t kPowerSlash = 20001;
+
+std::string HalfBattleProfile()
+{
+	std::string bytes(BattleProfileSize, '\0');
+	bytes[0] = static_cast<char>(BattleProfileVersion & 0xFF);
+	bytes[1] = static_cast<char>(BattleProfileVersion >> 8);
+	// The own record: owner 0, the seven options on, the first attack key.
+	for (std::size_t i = 0; i < 7; ++i)
+		bytes[2 + 4 + i] = 1;
+	bytes[2 + 11] = static_cast<char>(kPowerSlash & 0xFF);
+	bytes[2 + 12] = static_cast<char>(kPowerSlash >> 8);
+	return bytes.substr(0, bytes.size() / 2);
+}
+
+} // namespace
+
+bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options)
+{
+	if (options.variant != "damaged-saves") return true;
+	const std::string profile = "user\\adv"
+	    + std::to_string(static_cast<std::int32_t>(kOwnCharacterId ^ ProfileNumberMask)) + ".asd";
+	return folder.Write(profile, HalfBattleProfile()) && folder.Write("photo", "not a folder");
+}
+
+} // namespace orvel::sample
