@@ -1,0 +1,2 @@
+// The neutral host answers whatever a test of this folder leaves uninstalled.
+#include "support/NeutralTalkUiHost.h"
