@@ -59,12 +59,6 @@ public:
 	std::int32_t MapOriginX() const override { return originX; }
 	std::int32_t MapOriginY() const override { return originY; }
 	std::int32_t originX = 0, originY = 0;
-	std::int32_t ViewX() const override { return 0; }
-	std::int32_t ViewY() const override { return 0; }
-	void RefreshDoorLights() override { }
-	void PlaceWaymark(std::int32_t, std::int32_t) override { }
-	void SetCursorInfoKind(int) override { }
-	void SetScreenCursor(int) override { }
 	void ShowTitlePicture(std::string_view picture, int) override { titles.emplace_back(picture); }
 	void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) override
 	{
