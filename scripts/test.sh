@@ -60,7 +60,7 @@ cd "$build"
 # The tests' temporary files (CTest gives each test TMPDIR there): emptied before and
 # after, so a test that died leaves nothing behind.
 rm -rf "$build/test-tmp" && mkdir -p "$build/test-tmp"
-trap 'rm -f "$times_file"; rm -rf "$build/test-tmp"' EXIT
+trap 'rm -f "$times_file"; rm -rf "$build/test-tmp" && mkdir -p "$build/test-tmp"' EXIT
 failed=0
 run_tests() { ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"; }
 phase unit-tests run_tests -LE 'road|fuzz' || failed=1
