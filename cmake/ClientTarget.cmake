@@ -8,8 +8,25 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld CLIENT_HAVE_LLD)
 option(CLIENT_LLD "Link with lld" ${CLIENT_HAVE_LLD})
 
+# The standard headers most files include, parsed once per target: they are most of a
+# file's compile time. Project headers stay outside, so a file that misses one of them
+# still fails to build.
+set(CLIENT_STD_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <cstdlib> <functional>
+  <memory> <optional> <span> <string> <string_view> <utility> <vector>)
+
 function(client_apply_flags target)
   target_compile_features(${target} PUBLIC cxx_std_20)
+  if(CLIENT_STD_PCH)
+    target_precompile_headers(${target} PRIVATE ${CLIENT_STD_PCH_HEADERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # GCC 12 loses the system-header exemption for the standard string's inlined copies
+      # when they come from a precompiled header, and reports them as out of bounds or
+      # overflowing or overlapping; the sanitizer test build checks the project's own
+      # copies at run time.
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+        -Wno-stringop-overread -Wno-restrict)
+    endif()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # As with GCC's -Wall: the window classes' own Setup and Paint forms beside the base

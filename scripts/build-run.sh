@@ -8,9 +8,11 @@ build="$root/build/run"
 # Cache keys relative to the checkout: clones and worktrees share what each compiled.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Line tables only (-g1): a crash's backtrace keeps its files and lines, and the build
-# takes about a quarter less than with full debug information.
+# takes about a quarter less than with full debug information. The common standard
+# headers are precompiled once per target (a third of the build's time); the project's own
+# headers are not, so a file that misses one still fails here.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=OFF \
-  -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF
+  -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON
 cmake --build "$build"

@@ -26,7 +26,7 @@ build_all() {
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCLIENT_FUZZ=ON \
-    -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=OFF >/dev/null
+    -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON >/dev/null
   cmake --build "$build" --target fuzz_all -j"${FUZZ_JOBS:-$(nproc)}"
   rm -rf "$out/seeds"
   # The in-world targets also start from what the sample server sent in the road tests'

@@ -40,13 +40,14 @@ build="$root/build/test"
 # initialisation) and libFuzzer's coverage, so the fuzz targets link the same objects as
 # the tests instead of a build of their own. Line tables only (-g1): sanitizer reports keep
 # their files and lines, at a fraction of the size and time of full debug information.
+# The standard headers and GoogleTest's are precompiled once per target.
 test_build() {
   if [[ -f "$build/CMakeCache.txt" ]] && ! grep -q '^CLIENT_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles" # made by another compiler
   fi
   CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCLIENT_ASAN=ON -DCLIENT_UBSAN=ON -DCLIENT_FUZZ=ON \
-    -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=ON \
+    -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=ON -DCLIENT_BENCHMARKS=ON -DCLIENT_STD_PCH=ON \
     -DCLIENT_RUN_BUILD="$root/build/run"
   cmake --build "$build"
 }
