@@ -63,8 +63,13 @@ cd "$build"
 rm -rf "$build/test-tmp" && mkdir -p "$build/test-tmp"
 trap 'rm -f "$times_file"; rm -rf "$build/test-tmp" && mkdir -p "$build/test-tmp"' EXIT
 failed=0
-run_tests() { ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"; }
-phase unit-tests run_tests -LE 'road|fuzz' || failed=1
-phase road-tests run_tests -L road || failed=1
-phase fuzz run_tests -L fuzz || failed=1
+run_tests() { local jobs="$1"; shift; ctest --output-on-failure -j"$jobs" --timeout 300 "$@"; }
+# A road case waits on the sample server about half its time (the two run in lockstep), so
+# two run per core, as many as the memory holds (a sanitizer client, its server and runner
+# take up to 1.5 GB).
+road_jobs=$(awk -v cores="$(nproc)" '/^MemAvailable:/ { m = int($2 / 1500000); j = 2 * cores
+  print (m < j ? (m < 1 ? 1 : m) : j) }' /proc/meminfo)
+phase unit-tests run_tests "$(nproc)" -LE 'road|fuzz' || failed=1
+phase road-tests run_tests "$road_jobs" -L road || failed=1
+phase fuzz run_tests "$(nproc)" -L fuzz || failed=1
 exit "$failed"
