@@ -191,6 +191,7 @@ constexpr std::array Scenarios {
 	Scenario { "stalls", InstallStallsScenario },
 	Scenario { "pet-stall", InstallPetStallScenario },
 	Scenario { "partner-trade", InstallPartnerTradeScenario },
+	Scenario { "partner-trade-look", InstallPartnerTradeLookScenario },
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "social", InstallSocialScenario },

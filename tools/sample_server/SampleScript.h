@@ -286,6 +286,13 @@ std::string SamplePartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_
 // "partner-trade" (ScenarioPartnerTrade.cpp): the Pony and the Guard follow, the Guard
 // fights beside the player; the trader asks for a partner trade and offers his Pony.
 void InstallPartnerTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The partner-trade scenarios' world: the trader's offer is his partner NPC npc in the look
+// of NPC look (0 its own).
+void InstallPartnerTradeOffering(
+    scripted::ScriptedServer &server, const SampleServerConfig &config, std::uint16_t npc, std::uint16_t look);
+// "partner-trade-look" (ScenarioPartnerTradeLook.cpp): as "partner-trade", but the trader
+// offers his Kitty, a pet, in the look of the sample Figure.
+void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
 // proficiency for two skill EXP share cards.
 void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -25,18 +25,25 @@ bool DrawPartnerFigure(THuman &figure, std::uint16_t alteredLook, std::int32_t x
 {
 	figure.ScreenX = figure.MapX = x;
 	figure.ScreenY = figure.MapY = y;
-	figure.Motion = motion == 0 ? 13 : motion;
+	const std::uint8_t shown = motion == 0 ? 13 : motion;
+	// Another motion starts at its first frame.
+	if (figure.Motion != shown) {
+		figure.Motion = shown;
+		figure.FrameNo = 0;
+	}
+	// The drawing marks the figure again when the pointer lies on it.
+	figure.PointerOver = 0;
 	if (!PartnerDrawnAsSprite(figure)) {
 		figure.DrawFigure(0, 1, 0, 255);
-		return false;
+		return figure.PointerOver != 0;
 	}
 	const TFNpc &npcs = *FNpc;
 	std::int32_t picture = npcs.GetNpcRecord(static_cast<std::uint16_t>(figure.Id)).PicWord + 2000;
 	if (alteredLook != 0) picture = npcs.IndexOfId(alteredLook) != 0 ? npcs.GetNpcRecord(alteredLook).PicWord : 0;
 	Trole_show *show = picture > 0 ? RoleShowForPicNo(picture, "001") : nullptr;
-	if (show == nullptr) return false;
-	return show->Draw(
-	    picture, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+	if (show != nullptr)
+		show->Draw(picture, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+	return figure.PointerOver != 0;
 }
 
 TJarvo_panel *PartnerExpMark(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y)
