@@ -165,6 +165,7 @@ constexpr std::array Scenarios {
 	Scenario { "guild-war", InstallGuildWarScenario },
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },
+	Scenario { "mall-games", InstallMallGamesScenario },
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },

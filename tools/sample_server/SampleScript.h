@@ -210,6 +210,12 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
 // points balance on every 34/1, one points purchase taken and the later ones refused.
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The "mall" scenario with more bodies after each entry's.
+void InstallMallScenarioWith(
+    scripted::ScriptedServer &server, const SampleServerConfig &config, std::vector<std::string> afterEntry);
+// "mall-games" (ScenarioMallGames.cpp): the "mall" scenario whose entry also opens the
+// mall's game page (75/7 with 1).
+void InstallMallGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
