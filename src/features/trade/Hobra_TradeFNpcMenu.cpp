@@ -459,7 +459,9 @@ void THobra_TradeFNpcMenu::DrawOwnHalf(TPoint at)
 		ExpMarks[2]->Visible = false;
 		return;
 	}
-	DrawPartnerFigure(*OwnFigure, p->AlteredLookId, at.X + 343, at.Y + 240, 11);
+	// The own partner stands as a character whatever its kind; only the other half draws
+	// pets as one sprite.
+	DrawPartnerCharacter(*OwnFigure, at.X + 343, at.Y + 240, 11);
 	if (p->AlteredLookId != 0) DrawModelMark(at.X + 375, at.Y + 360);
 	StallHost *digits = StallHosts();
 	if (digits != nullptr) {
