@@ -293,11 +293,12 @@ std::string SamplePartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_
 // fights beside the player; the trader asks for a partner trade and offers his Pony.
 void InstallPartnerTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The partner-trade scenarios' world: the trader's offer is his partner NPC npc in the look
-// of NPC look (0 its own).
-void InstallPartnerTradeOffering(
-    scripted::ScriptedServer &server, const SampleServerConfig &config, std::uint16_t npc, std::uint16_t look);
-// "partner-trade-look" (ScenarioPartnerTradeLook.cpp): as "partner-trade", but the trader
-// offers his Kitty, a pet, in the look of the sample Figure.
+// of NPC look (0 its own); a third own partner, the pet ownPet, follows when not 0.
+void InstallPartnerTradeOffering(scripted::ScriptedServer &server, const SampleServerConfig &config,
+    std::uint16_t npc, std::uint16_t look, std::uint16_t ownPet);
+// "partner-trade-look" (ScenarioPartnerTradeLook.cpp): as "partner-trade", but a Kitty (a
+// pet) follows the player too, and the trader offers his Kitty in the look of the sample
+// Figure.
 void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
 // proficiency for two skill EXP share cards.

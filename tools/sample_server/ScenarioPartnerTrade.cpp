@@ -56,8 +56,8 @@ std::string TraderOfferBody(std::uint16_t npc, std::uint16_t look)
 
 } // namespace
 
-void InstallPartnerTradeOffering(
-    scripted::ScriptedServer &server, const SampleServerConfig &config, std::uint16_t npc, std::uint16_t look)
+void InstallPartnerTradeOffering(scripted::ScriptedServer &server, const SampleServerConfig &config,
+    std::uint16_t npc, std::uint16_t look, std::uint16_t ownPet)
 {
 	InstallSampleScript(server, config);
 	SamplePlayerRecord trader;
@@ -74,7 +74,8 @@ void InstallPartnerTradeOffering(
 	entry.push_back(gold);
 	entry.push_back(PartnerJoins(kTradePony));
 	entry.push_back(PartnerJoins(kTradeGuard));
-	for (std::uint8_t slot : { 1, 2 }) {
+	if (ownPet != 0) entry.push_back(PartnerJoins(ownPet));
+	for (std::uint8_t slot = 1; slot <= (ownPet != 0 ? 3 : 2); ++slot) {
 		entry.push_back(SamplePartnerAttr(slot, 65, 3)); // lives
 		entry.push_back(SamplePartnerAttr(slot, 35, 12)); // level
 		entry.push_back(SamplePartnerAttr(slot, 25, 70)); // HP
@@ -90,7 +91,7 @@ void InstallPartnerTradeOffering(
 
 void InstallPartnerTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
-	InstallPartnerTradeOffering(server, config, kTradePony, 0);
+	InstallPartnerTradeOffering(server, config, kTradePony, 0, 0);
 }
 
 } // namespace orvel::sample

@@ -513,7 +513,8 @@ void THobra_TradeFNpcMenu::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_Form::Paint(Input);
 	if (!Visible || OfferReceived == 0 || Other.NpcId == 0 || !OtherFigure) return;
-	// The figure's drawing marks it while the pointer lies on it.
+	// The figure's drawing in this frame's Draw pass (which runs before this one) marked it
+	// while the pointer lay on it.
 	if (OtherFigure->PointerOver != 0) PopUp->DrawAt(Input.X, Input.Y);
 }
 
