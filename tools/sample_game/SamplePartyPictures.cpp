@@ -66,6 +66,8 @@ bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Btn_Strengthen", 67, 25, button },
 		{ "btn_UsePoint", 67, 25, button },
 		{ "Icon_PotentialMark_1", 12, 12, mark },
+		// The mark of a partner in another NPC's look.
+		{ "Icon_BodyOff_1", 16, 16, mark },
 		// The memory drive's menu and the skill EXP share card window.
 		{ "Btn_ReplenishMemHdd", 88, 25, button },
 		{ "Btn_ToShare", 88, 25, button },

@@ -210,6 +210,12 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
 // points balance on every 34/1, one points purchase taken and the later ones refused.
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The "mall" scenario with more bodies after each entry's.
+void InstallMallScenarioWith(
+    scripted::ScriptedServer &server, const SampleServerConfig &config, std::vector<std::string> afterEntry);
+// "mall-games" (ScenarioMallGames.cpp): the "mall" scenario whose entry also opens the
+// mall's game page (75/7 with 1).
+void InstallMallGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -286,6 +292,14 @@ std::string SamplePartnerAttr(std::uint8_t slot, std::uint8_t code, std::uint32_
 // "partner-trade" (ScenarioPartnerTrade.cpp): the Pony and the Guard follow, the Guard
 // fights beside the player; the trader asks for a partner trade and offers his Pony.
 void InstallPartnerTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The partner-trade scenarios' world: the trader's offer is his partner NPC npc in the look
+// of NPC look (0 its own); a third own partner, the pet ownPet, follows when not 0.
+void InstallPartnerTradeOffering(scripted::ScriptedServer &server, const SampleServerConfig &config,
+    std::uint16_t npc, std::uint16_t look, std::uint16_t ownPet);
+// "partner-trade-look" (ScenarioPartnerTradeLook.cpp): as "partner-trade", but a Kitty (a
+// pet) follows the player too, and the trader offers his Kitty in the look of the sample
+// Figure.
+void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
 // proficiency for two skill EXP share cards.
 void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

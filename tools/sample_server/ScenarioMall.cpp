@@ -131,15 +131,22 @@ void InstallMallShop(scripted::ScriptedServer &server, const std::shared_ptr<Mal
 
 } // namespace
 
-void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallMallScenarioWith(server, config, {});
+}
+
+void InstallMallScenarioWith(
+    scripted::ScriptedServer &server, const SampleServerConfig &, std::vector<std::string> afterEntry)
 {
 	auto account = std::make_shared<MallAccount>();
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [account]() -> std::vector<std::string> {
+	InstallSignIn(server, false, [account, afterEntry]() -> std::vector<std::string> {
 		const std::lock_guard<std::mutex> hold(account->lock);
 		std::vector<std::string> bodies { SampleBagBody(), MallCatalogueBody() };
 		// The saved offer is named once; a later entry finds it in the player's file.
 		if (account->entries++ == 0) bodies.push_back(MallSavedOfferBody(kMallCatalogue[0]));
+		bodies.insert(bodies.end(), afterEntry.begin(), afterEntry.end());
 		return bodies;
 	});
 	InstallMallShop(server, account);

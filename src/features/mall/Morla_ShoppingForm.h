@@ -35,6 +35,9 @@ struct TMorla_rdHumanInfo {
 // The fill of a status bar: the share drawn, clamped to 0..1; an empty bar for a divisor
 // of 0 or less.
 double MallBarRatio(double value, double divisor);
+// A combat stat row of the card: the stat, then what a try-on changes (its own minus sign
+// when lower, "+" when higher), nothing when unchanged.
+std::string MallStatText(std::int32_t stat, std::int32_t delta);
 
 class TMorla_ShoppingForm final : public TJarvo_Form {
 public:

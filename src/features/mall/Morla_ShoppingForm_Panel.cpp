@@ -54,6 +54,12 @@ double MallBarRatio(double value, double divisor)
 	return r < 0 ? 0 : r > 1 ? 1 : r;
 }
 
+std::string MallStatText(std::int32_t stat, std::int32_t delta)
+{
+	if (delta == 0) return std::to_string(stat);
+	return std::to_string(stat) + (delta > 0 ? "+" : "") + std::to_string(delta);
+}
+
 void TMorla_ShoppingForm::ResetCharacterPanel()
 {
 	MallHost *h = Mall();
@@ -190,10 +196,7 @@ void TMorla_ShoppingForm::DrawCharacterPanel()
 		const std::int32_t y = 440 + 14 * i;
 		text(716, y, kPanelWhite, std::to_string(card.Attr[i]));
 		const std::int32_t d = TryOnDelta[static_cast<std::size_t>(i + 2)];
-		if (d == 0)
-			text(622, y, kPanelWhite, std::to_string(stats[i]));
-		else
-			text(622, y, kPanelRed, std::to_string(stats[i]) + (d > 0 ? "+" : "") + std::to_string(d));
+		text(622, y, d == 0 ? kPanelWhite : kPanelRed, MallStatText(stats[i], d));
 	}
 }
 

@@ -227,7 +227,6 @@ void THobra_TradeFNpcMenu::Show()
 	OtherGoldEditor->SetText("0");
 	OwnFigure = std::make_unique<TFollowNpc>(-2, 0);
 	OtherFigure = std::make_unique<TFollowNpc>(-2, 0);
-	OtherPointed = false;
 	Other = {};
 	OfferSent = 0;
 	OfferReceived = 0;
@@ -242,19 +241,11 @@ void THobra_TradeFNpcMenu::Show()
 			EmptyCell(*(*cells)[i]);
 }
 
-void THobra_TradeFNpcMenu::HideQuietly()
-{
-	quiet_ = true;
-	Hide();
-	quiet_ = false;
-}
-
 void THobra_TradeFNpcMenu::Hide()
 {
-	if (Visible && !quiet_) return CancelTrade();
 	TJarvo_Form::Hide();
 	OfferReceived = 0;
-	OtherPointed = false;
+	if (OtherFigure) OtherFigure->PointerOver = 0;
 }
 
 void THobra_TradeFNpcMenu::CancelTrade()
@@ -266,7 +257,7 @@ void THobra_TradeFNpcMenu::CancelTrade()
 	SelectedSlot = 0;
 	Send(12);
 	OwnElement->Visible = OtherElement->Visible = false;
-	HideQuietly();
+	Hide();
 }
 
 bool THobra_TradeFNpcMenu::StallRefused()
@@ -348,7 +339,10 @@ void THobra_TradeFNpcMenu::ShowOwnPartner()
 	    : nullptr;
 	OwnInCage = p != nullptr ? p->Caged : 0;
 	OwnPotential = p != nullptr ? p->Potential : 0;
-	if (p != nullptr && OwnFigure) OwnFigure->CopyFrom(*p);
+	if (p != nullptr && OwnFigure) {
+		OwnFigure->CopyFrom(*p);
+		OwnFigure->FrameNo = 0; // the map partner's walk does not go on in the window
+	}
 	for (std::size_t i = 1; i <= 6; ++i) {
 		if (p == nullptr) EmptyCell(*OwnCells[i]);
 		else FillCell(*OwnCells[i], p->LookSlotAt(i));
@@ -383,6 +377,7 @@ void THobra_TradeFNpcMenu::RevPartnerOffer(net::BodyReader &body)
 	Other = o;
 	if (OtherFigure) {
 		if (o.NpcId != 0 && FNpc != nullptr) OtherFigure->SetNpc(o.NpcId);
+		if (OtherFigure->Id != o.NpcId) OtherFigure->FrameNo = 0;
 		OtherFigure->Id = o.NpcId;
 		OtherFigure->AlteredLookId = o.AlteredLookId;
 		if (o.AlteredLookId != 0) UnpackNpcLook(*OtherFigure, o.AlteredLookId);
@@ -464,7 +459,9 @@ void THobra_TradeFNpcMenu::DrawOwnHalf(TPoint at)
 		ExpMarks[2]->Visible = false;
 		return;
 	}
-	DrawPartnerFigure(*OwnFigure, p->AlteredLookId, at.X + 343, at.Y + 240, 11);
+	// The own partner stands as a character whatever its kind; only the other half draws
+	// pets as one sprite.
+	DrawPartnerCharacter(*OwnFigure, at.X + 343, at.Y + 240, 11);
 	if (p->AlteredLookId != 0) DrawModelMark(at.X + 375, at.Y + 360);
 	StallHost *digits = StallHosts();
 	if (digits != nullptr) {
@@ -487,14 +484,14 @@ void THobra_TradeFNpcMenu::DrawOwnHalf(TPoint at)
 void THobra_TradeFNpcMenu::DrawOtherHalf(TPoint at)
 {
 	const TFNpc *npcs = FNpc;
-	OtherPointed = false;
 	if (Other.NpcId == 0 || !OtherFigure) {
 		OtherElement->Visible = false;
 		ExpMarks[1]->Visible = false;
 		return;
 	}
-	OtherPointed = DrawPartnerFigure(*OtherFigure, Other.AlteredLookId, at.X + 133, at.Y + 240, 11);
-	if (Other.AlteredLookId != 0) DrawModelMark(at.X + 159, at.Y + 360);
+	DrawPartnerFigure(*OtherFigure, Other.AlteredLookId, at.X + 133, at.Y + 240, 11);
+	// Only a sprite drawn in another NPC's look carries the mark on this half.
+	if (Other.AlteredLookId != 0 && PartnerDrawnAsSprite(*OtherFigure)) DrawModelMark(at.X + 159, at.Y + 360);
 	if (StallHost *digits = StallHosts()) {
 		digits->DrawLevelAt(Other.Level, at.X + 72, at.Y + 77);
 		digits->DrawValuePairAt(Other.Hp, Other.MaxHp, at.X + 56, at.Y + 362);
@@ -516,15 +513,9 @@ void THobra_TradeFNpcMenu::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_Form::Paint(Input);
 	if (!Visible || OfferReceived == 0 || Other.NpcId == 0 || !OtherFigure) return;
-	// A sprite tells whether the pointer lay on it; a character figure stands in the box
-	// above its feet.
-	bool pointed = OtherPointed;
-	if (!PartnerDrawnAsSprite(*OtherFigure)) {
-		const TPoint at = GetScreenPos();
-		const std::int32_t x = Input.X - at.X, y = Input.Y - at.Y;
-		pointed = x >= 103 && x < 163 && y >= 150 && y < 245;
-	}
-	if (pointed) PopUp->DrawAt(Input.X, Input.Y);
+	// The figure's drawing in this frame's Draw pass (which runs before this one) marked it
+	// while the pointer lay on it.
+	if (OtherFigure->PointerOver != 0) PopUp->DrawAt(Input.X, Input.Y);
 }
 
 } // namespace orvel

@@ -80,14 +80,12 @@ public:
 	std::unique_ptr<TFollowNpc> OwnFigure, OtherFigure;
 	TZello_ElementIconPanel *OtherElement = nullptr, *OwnElement = nullptr;
 	std::array<TJarvo_panel *, 3> ExpMarks {}; // 1 the other's, 2 the own
-	bool OtherPointed = false; // the pointer lay on the other figure when it was drawn
 
 	void OpenFor(std::int32_t playerId);
 	void Show() override;
-	// Escape and every other way of hiding the open window cancel the trade; the
-	// manager's close after the server's result hides it quietly.
+	// Escape and the manager's close after the server's result hide the window without
+	// telling the server; CancelTrade tells it first.
 	void Hide() override;
-	void HideQuietly();
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 
@@ -104,7 +102,6 @@ private:
 	void DrawOtherHalf(TPoint at);
 	bool StallRefused();
 	void Send(std::uint8_t sub);
-	bool quiet_ = false;
 };
 
 extern THobra_TradeFNpcMenu *Hobra_TradeFNpcMenu;

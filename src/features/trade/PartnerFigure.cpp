@@ -21,22 +21,42 @@ bool PartnerDrawnAsSprite(const THuman &figure)
 	return THuman::SpecialPictureCode() == -1 && (type == 11 || type == 12);
 }
 
-bool DrawPartnerFigure(THuman &figure, std::uint16_t alteredLook, std::int32_t x, std::int32_t y, std::uint8_t motion)
+namespace {
+
+// Places the figure and starts another motion at its first frame; the drawing marks the
+// figure again when the pointer lies on it.
+void PlacePartnerFigure(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion)
 {
 	figure.ScreenX = figure.MapX = x;
 	figure.ScreenY = figure.MapY = y;
-	figure.Motion = motion == 0 ? 13 : motion;
-	if (!PartnerDrawnAsSprite(figure)) {
-		figure.DrawFigure(0, 1, 0, 255);
-		return false;
+	const std::uint8_t shown = motion == 0 ? 13 : motion;
+	if (figure.Motion != shown) {
+		figure.Motion = shown;
+		figure.FrameNo = 0;
 	}
+	figure.PointerOver = 0;
+}
+
+} // namespace
+
+bool DrawPartnerCharacter(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion)
+{
+	PlacePartnerFigure(figure, x, y, motion);
+	figure.DrawFigure(0, 1, 0, 255);
+	return figure.PointerOver != 0;
+}
+
+bool DrawPartnerFigure(THuman &figure, std::uint16_t alteredLook, std::int32_t x, std::int32_t y, std::uint8_t motion)
+{
+	if (!PartnerDrawnAsSprite(figure)) return DrawPartnerCharacter(figure, x, y, motion);
+	PlacePartnerFigure(figure, x, y, motion);
 	const TFNpc &npcs = *FNpc;
 	std::int32_t picture = npcs.GetNpcRecord(static_cast<std::uint16_t>(figure.Id)).PicWord + 2000;
 	if (alteredLook != 0) picture = npcs.IndexOfId(alteredLook) != 0 ? npcs.GetNpcRecord(alteredLook).PicWord : 0;
 	Trole_show *show = picture > 0 ? RoleShowForPicNo(picture, "001") : nullptr;
-	if (show == nullptr) return false;
-	return show->Draw(
-	    picture, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+	if (show != nullptr)
+		show->Draw(picture, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+	return figure.PointerOver != 0;
 }
 
 TJarvo_panel *PartnerExpMark(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y)

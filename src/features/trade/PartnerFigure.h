@@ -14,9 +14,10 @@ class TZello_ElementIconPanel;
 // Feet at the screen point (x, y), in the motion given (0 stands). Partners of NPC types
 // 11 and 12 stand as one sprite: the picture of the NPC their look was changed to, else
 // their own picture + 2000; nothing when no sprite set draws it. Others are drawn as
-// characters. True when the pointer lies on a sprite drawn; a character drawn answers
-// false (its caller tests its own box).
+// characters. True when the pointer lies on the figure drawn (its PointerOver).
 bool DrawPartnerFigure(THuman &figure, std::uint16_t alteredLook, std::int32_t x, std::int32_t y, std::uint8_t motion);
+// The same figure always drawn as a character.
+bool DrawPartnerCharacter(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion);
 // Whether DrawPartnerFigure draws the figure as one sprite.
 bool PartnerDrawnAsSprite(const THuman &figure);
 

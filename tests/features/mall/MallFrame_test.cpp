@@ -1,6 +1,9 @@
 // The mall window's frame: when it may show, the refused close while a purchase is pending,
-// the page count of each page set and the page arrows' bounds, and the banner's interval.
+// the page count of each page set and the page arrows' bounds, the front page's centred
+// rows, and the banner's interval.
 #include "MallTestKit.h"
+
+#include "features/mall/Wenki_ShoppingIndexItemForm.h"
 
 namespace orvel::test {
 namespace {
@@ -103,6 +106,33 @@ TEST_F(MallFrameTest, PageCountsAndTheArrowsStayWithinThem)
 			window->PrevPage();
 		EXPECT_EQ(manager.Page, 1);
 	}
+}
+
+// A row past its last page shows that page, its pictures centred in the band.
+TEST_F(MallFrameTest, AFrontPageRowPastItsLastPageShowsThatPageCentred)
+{
+	std::vector<MallItem> items;
+	std::vector<MallRecord> records;
+	for (std::uint16_t i = 0; i < 7; ++i) {
+		items.push_back({ static_cast<std::uint16_t>(301 + i), "Item" + std::to_string(i + 1) });
+		records.push_back({ static_cast<std::uint16_t>(301 + i), 1, 10, 100, 1, 1 }); // new offers
+	}
+	UseItems(items);
+	Catalogue(records);
+	TWenki_ShoppingIndexItemForm info;
+	Wenki_ShoppingIndexItemForm = &info;
+	window->Mode = 2;
+	window->Tab = 1;
+	manager.Page = 3;
+	const std::int32_t x = window->Left, y = window->Top + 310;
+	window->ClickFrontPage(x + 241, y + 1);
+	EXPECT_FALSE(info.Visible) << "left of the two centred pictures";
+	window->ClickFrontPage(x + 242, y + 1);
+	EXPECT_TRUE(info.Visible);
+	EXPECT_EQ(info.Entry.ItemId, 306) << "the sixth entry leads the second page";
+	window->ClickFrontPage(x + 242 + 95, y + 59);
+	EXPECT_EQ(info.Entry.ItemId, 307);
+	Wenki_ShoppingIndexItemForm = nullptr;
 }
 
 TEST_F(MallFrameTest, TheBannerIntervalMustBePassedStrictly)

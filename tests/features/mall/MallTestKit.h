@@ -114,6 +114,7 @@ inline std::string MallRequestBody(std::uint8_t kind, std::uint8_t sub, std::int
 	case 5:
 	case 6: return EncodeMallText(static_cast<MallSub>(sub), Morla_ShoppingManager ? Morla_ShoppingManager->Outgoing : "");
 	case 3: return EncodeMallByte(MallSub::Forge, Morla_ShoppingForm ? Morla_ShoppingForm->ForgeSlot : 0);
+	case 4: return EncodeMallByte(MallSub::Page, static_cast<std::uint8_t>(param));
 	case 7:
 	case 8:
 	case 9:

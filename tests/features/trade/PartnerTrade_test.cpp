@@ -240,15 +240,19 @@ TEST_F(PartnerTradeTest, TradeShowsOnlyAfterBothOffersAndConfirms)
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
 }
 
-TEST_F(PartnerTradeTest, EscapeCancelsButTheResultClosesQuietly)
+TEST_F(PartnerTradeTest, EscapeClosesQuietlyTheButtonsCancel)
 {
-	trade->Hide(); // what Escape does
+	trade->OtherFigure->PointerOver = 1;
+	trade->OfferReceived = 1;
+	trade->Hide(); // what Escape and the manager's close after a result do
+	EXPECT_TRUE(w.TakeSent().empty());
+	EXPECT_FALSE(trade->Visible);
+	EXPECT_EQ(trade->OfferReceived, 0);
+	EXPECT_EQ(trade->OtherFigure->PointerOver, 0) << "no pop-up left pointed";
+	trade->Show();
+	trade->CancelButton->OnMouseUp();
 	EXPECT_EQ(trade->TradeAnswer, 2);
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
-	EXPECT_FALSE(trade->Visible);
-	trade->Show();
-	trade->HideQuietly();
-	EXPECT_TRUE(w.TakeSent().empty());
 	EXPECT_FALSE(trade->Visible);
 }
 

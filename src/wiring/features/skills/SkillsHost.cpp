@@ -101,7 +101,7 @@ public:
 	{
 		for (int k = 0; k <= std::min(FriendCount, kMaxFriends); ++k)
 			if (FriendTable[static_cast<std::size_t>(k)].MailFlag != 0) return true;
-		for (int k = 1; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k)
+		for (int k = 0; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k)
 			if (GuildMembers[static_cast<std::size_t>(k)].MailFlag != 0) return true;
 		return MailBox != nullptr && MailBox->UnreadLetters() > 0;
 	}

@@ -141,7 +141,7 @@ public:
 	// The server's result closes the window without a cancellation.
 	void HidePartnerTrade() override
 	{
-		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->HideQuietly();
+		if (Hobra_TradeFNpcMenu != nullptr) Hobra_TradeFNpcMenu->Hide();
 	}
 	void CloseUtensilTrade() override
 	{

@@ -127,6 +127,10 @@ TEST_F(SkillsRequestTest, UnreadIsAnsweredFromTheFriendsTheMembersAndTheHouseLet
 	EXPECT_TRUE(Host().UnreadMessagesLeft());
 	box.OpenMessage(1);
 	EXPECT_FALSE(Host().UnreadMessagesLeft());
+	GuildMemberCount = 0;
+	GuildMembers[0].MailFlag = 1;
+	EXPECT_TRUE(Host().UnreadMessagesLeft()) << "the member entries count from 0, as the friend entries do";
+	GuildMembers[0] = {};
 	MailBox = nullptr;
 	ClearFriends();
 	GuildMembers[1] = {};
