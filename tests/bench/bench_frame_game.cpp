@@ -1,11 +1,12 @@
 // The real in-game frame, headless: the client of this build signed in on a fresh sample
-// game folder against the sample server, standing in the world with 0, 60 or 200 other
-// players, in a battle just entered (on picture layers and on a scene map), and with the
-// chat window open and focused. Fresh folders as run.sh makes them; the frames are not
-// checked against a whole redraw as the road tests check them. The client writes each frame's wall time (`--frame-times`); the
-// benchmark reports the standing frames as its iterations and the longest frame from the
-// world entry on (the battle's entry included) as `max_ms`. Time it in an optimised build:
-// the test build's client carries sanitizers.
+// game folder (as run.sh makes it) against the sample server, standing in the world with
+// 0, 60 or 200 other players, with 200 arriving in one tick, in a battle just entered (on
+// picture layers and on a scene map), and with the chat window open and focused. The
+// frames are not checked against a whole redraw as the road tests check them. The client
+// writes each frame's wall time (`--frame-times`); the benchmark reports the standing
+// frames as its iterations and the longest frame from the world entry on (the battle's
+// entry included) as `max_ms`. Time it in an optimised build: the test build's client
+// carries sanitizers.
 #include <algorithm>
 #include <csignal>
 #include <cstddef>
