@@ -4,7 +4,10 @@
 # (against the sample server's scenario, `sample` by default). It runs the client twice,
 # once with SHORT and once with LONG frames of standing still after the entry, and divides
 # the difference of the two runs' processor times by the difference of the frames, so the
-# start and the sign-in drop out. Usage: measure-frame.sh [SCENARIO] [SHORT] [LONG]
+# start and the sign-in drop out. In the `sample` scenario the frames counted start once the
+# stored route's walk after the entry has ended: the standing scene, not the walk. The
+# frames are not checked against a whole redraw (`--no-frame-check`) as the road tests
+# check them. Usage: measure-frame.sh [SCENARIO] [SHORT] [LONG]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/run"
@@ -21,6 +24,10 @@ cpu_of() {
   {
     echo "include $root/tests/road/common/sign-in.txt"
     echo "+1 wait screen game"
+    if [[ "$scenario" == sample ]]; then
+      echo "+1 wait route-active 1"
+      echo "+1 wait route-active 0"
+    fi
     echo "+$frames quit"
   } >"$work/script.txt"
   rm -f "$work/port"
@@ -29,7 +36,7 @@ cpu_of() {
   server=$!
   for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.1; done
   ORVEL_GAME_DIR="$game" ORVEL_GAME_PORT="$(cat "$work/port")" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    /usr/bin/time -f "%U %S" -o "$work/time" "$client" --script "$work/script.txt" --dump-dir "$work" \
+    /usr/bin/time -f "%U %S" -o "$work/time" "$client" --script "$work/script.txt" --dump-dir "$work" --no-frame-check \
     >/dev/null 2>&1 || true
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true

@@ -39,6 +39,7 @@ int main(int argc, char **argv)
 	run.script = options.script;
 	run.dumpDir = options.dumpDir.empty() ? std::string(".") : options.dumpDir;
 	run.frameTimes = options.frameTimes;
+	run.frameCheck = options.frameCheck;
 	run.wiring = &orvel::wiring::Startup();
 	std::unique_ptr<AudioDevice> audio;
 #if defined(ORVEL_HAVE_SDL)

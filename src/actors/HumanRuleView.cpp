@@ -37,6 +37,14 @@ RuleEquip HumanRuleView::EquipItem(int slot) const
 {
 	return slot >= 1 && slot <= 12 ? ToRuleEquip(h_.EquipSlotAt(static_cast<std::size_t>(slot))) : RuleEquip {};
 }
+std::uint16_t HumanRuleView::LookItemId(int slot) const
+{
+	return slot >= 1 && slot <= 6 ? h_.LookSlotAt(static_cast<std::size_t>(slot)).ItemId : 0;
+}
+std::uint16_t HumanRuleView::EquipItemId(int slot) const
+{
+	return slot >= 1 && slot <= 12 ? h_.EquipSlotAt(static_cast<std::size_t>(slot)).ItemId : 0;
+}
 std::uint16_t HumanRuleView::TransformNpcId() const { return h_.DisguiseNpc; }
 bool HumanRuleView::RobotForm() const { return h_.RobotForm != 0; }
 std::uint16_t HumanRuleView::VehicleItem() const { return h_.VehicleItem; }

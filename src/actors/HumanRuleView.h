@@ -25,6 +25,8 @@ public:
 	std::uint8_t LookByte() const override;
 	RuleEquip LookItem(int slot) const override;
 	RuleEquip EquipItem(int slot) const override;
+	std::uint16_t LookItemId(int slot) const override;
+	std::uint16_t EquipItemId(int slot) const override;
 	std::uint16_t TransformNpcId() const override;
 	bool RobotForm() const override;
 	std::uint16_t VehicleItem() const override;

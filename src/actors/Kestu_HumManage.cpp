@@ -3,6 +3,7 @@
 // subsystem).
 #include "actors/Kestu_HumManage.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -39,19 +40,87 @@ TPlayers &PlayerTable::Make(std::int32_t slot)
 	CheckTableSlot(slot, MaxOtherPlayers, "player");
 	auto &entry = slots_[static_cast<std::size_t>(slot)];
 	if (!entry) entry = std::make_unique<TPlayers>(slot);
+	// The caller may set the id next.
+	stale_ = true;
+	return *entry;
+}
+
+TPlayers &PlayerTable::Make(std::int32_t slot, std::uint32_t id)
+{
+	CheckTableSlot(slot, MaxOtherPlayers, "player");
+	auto &entry = slots_[static_cast<std::size_t>(slot)];
+	if (entry && entry->Id != id) {
+		stale_ = true;
+	} else if (!entry && slot != 0 && !stale_) {
+		auto [at, added] = byId_.try_emplace(id, slot);
+		if (!added) {
+			shared_ = true;
+			at->second = std::min(at->second, slot);
+		}
+	}
+	if (!entry) entry = std::make_unique<TPlayers>(slot);
+	entry->Id = id;
 	return *entry;
 }
 
 void PlayerTable::Free(std::int32_t slot)
 {
 	CheckTableSlot(slot, MaxOtherPlayers, "player");
-	slots_[static_cast<std::size_t>(slot)].reset();
+	auto &entry = slots_[static_cast<std::size_t>(slot)];
+	if (entry && slot != 0 && !stale_) {
+		if (shared_) {
+			stale_ = true;
+		} else if (auto at = byId_.find(entry->Id); at != byId_.end() && at->second == slot) {
+			byId_.erase(at);
+		}
+	}
+	entry.reset();
 }
 
 void PlayerTable::FreeAll()
 {
 	for (auto &entry : slots_)
 		entry.reset();
+	byId_.clear();
+	stale_ = shared_ = false;
+}
+
+void PlayerTable::Reindex() const
+{
+	byId_.clear();
+	shared_ = false;
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot)
+		if (const TPlayers *p = slots_[static_cast<std::size_t>(slot)].get())
+			if (!byId_.try_emplace(p->Id, slot).second) shared_ = true;
+	stale_ = false;
+}
+
+std::int32_t PlayerTable::SlotOfId(std::uint32_t id) const
+{
+	if (stale_) Reindex();
+	auto at = byId_.find(id);
+	if (at == byId_.end()) return 0;
+	// An id written over outside Make: the index is made again.
+	if (const TPlayers *p = slots_[static_cast<std::size_t>(at->second)].get(); p == nullptr || p->Id != id) {
+		Reindex();
+		at = byId_.find(id);
+		if (at == byId_.end()) return 0;
+	}
+	return at->second;
+}
+
+std::int32_t PlayerTable::FirstEmpty() const
+{
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot)
+		if (!slots_[static_cast<std::size_t>(slot)]) return slot;
+	return 0;
+}
+
+std::int32_t PlayerTable::Highest() const
+{
+	for (std::int32_t slot = MaxOtherPlayers; slot >= 1; --slot)
+		if (slots_[static_cast<std::size_t>(slot)]) return slot;
+	return 0;
 }
 
 TMapNpc *MapNpcTable::At(std::int32_t slot) const

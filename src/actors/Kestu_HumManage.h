@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "actors/Kestu_Player.h"
@@ -21,18 +22,35 @@ class TLight;
 inline constexpr std::int32_t MaxOtherPlayers = 1500;
 inline constexpr std::int32_t MaxMapNpcs = 100;
 
-// The other-players table; slot 0 exists but is never live.
+// The other-players table; slot 0 exists but is never live. The players' ids are indexed,
+// so a look-up by id among a crowd costs no walk over the 1,500 slots: a slot's id is set
+// through Make(slot, id), or right after Make(slot) (the next look-up indexes it).
 class PlayerTable {
 public:
 	// nullptr for an empty slot; throws std::out_of_range outside 0..1500.
 	TPlayers *At(std::int32_t slot) const;
 	// The slot's object, made when the slot is empty.
 	TPlayers &Make(std::int32_t slot);
+	// The same, the player then taking the id.
+	TPlayers &Make(std::int32_t slot, std::uint32_t id);
 	void Free(std::int32_t slot);
 	void FreeAll();
 
+	// The lowest slot 1..1500 holding a player with this id; 0 when none.
+	std::int32_t SlotOfId(std::uint32_t id) const;
+	// The lowest empty slot 1..1500; 0 when all are taken.
+	std::int32_t FirstEmpty() const;
+	// The highest slot 1..1500 holding a player; 0 when none.
+	std::int32_t Highest() const;
+
 private:
+	void Reindex() const;
+
 	std::array<std::unique_ptr<TPlayers>, MaxOtherPlayers + 1> slots_ {};
+	// id -> its lowest slot; rebuilt at the next look-up when stale_.
+	mutable std::unordered_map<std::uint32_t, std::int32_t> byId_;
+	mutable bool stale_ = true;
+	mutable bool shared_ = false; // some id is in two slots: a free then reindexes
 };
 
 // The map NPC table; the scene's loader owns how many slots are live.

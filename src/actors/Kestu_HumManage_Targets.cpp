@@ -57,16 +57,14 @@ void DecodeMapCode(MapTarget &target, std::int32_t code)
 
 std::int32_t THumManage::IndexOfId(std::uint32_t id) const
 {
-	const std::int32_t last = std::min(PlayerCount, MaxOtherPlayers);
-	for (std::int32_t slot = 1; slot <= last; ++slot) {
-		const TPlayers *player = Players.At(slot);
-		if (player != nullptr && player->Id == id) return slot;
-	}
-	return 0;
+	const std::int32_t slot = Players.SlotOfId(id);
+	return slot <= std::min(PlayerCount, MaxOtherPlayers) ? slot : 0;
 }
 
 std::int32_t THumManage::FindSlotForId(std::uint32_t id) const
 {
+	if (id != 0)
+		if (const std::int32_t slot = Players.SlotOfId(id); slot != 0) return slot;
 	std::int32_t empty = 0;
 	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot) {
 		const TPlayers *player = Players.At(slot);

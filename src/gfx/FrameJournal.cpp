@@ -16,6 +16,14 @@ namespace {
 constexpr std::int32_t kJournalTile = 16;
 // Above this share of changed tiles a whole frame costs no more than the partial one.
 constexpr int kWholeFramePercent = 60;
+// Changed parts join when their bounding box adds no more than four tiles: another pass
+// over the draws that meet a part costs about as much as redrawing that many pixels.
+constexpr std::int64_t kMergeSlackPixels = 4 * kJournalTile * kJournalTile;
+
+std::int64_t AreaOf(const JournalRect &r)
+{
+	return static_cast<std::int64_t>(r.right - r.left) * static_cast<std::int64_t>(r.bottom - r.top);
+}
 
 // The routines whose every write into the target keeps to the active clip; the others run
 // once, unclipped, in a partial frame.
@@ -182,6 +190,31 @@ void FrameJournal::MarkTiles(const JournalRect &r)
 		std::fill_n(tiles_.begin() + static_cast<std::ptrdiff_t>(y) * tilesX_ + x0, x1 - x0 + 1, std::uint8_t { 1 });
 }
 
+void MergeNearParts(std::vector<JournalRect> &parts, std::int64_t slack)
+{
+	// Each part's area as joined so far (the pixels it stands for), beside its box.
+	std::vector<std::int64_t> area(parts.size());
+	for (std::size_t i = 0; i < parts.size(); ++i)
+		area[i] = AreaOf(parts[i]);
+	for (bool joined = true; joined;) {
+		joined = false;
+		for (std::size_t i = 0; i < parts.size(); ++i) {
+			for (std::size_t j = i + 1; j < parts.size(); ++j) {
+				const JournalRect &a = parts[i], &b = parts[j];
+				const JournalRect box { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+					std::max(a.bottom, b.bottom) };
+				if (!a.Meets(b) && AreaOf(box) > area[i] + area[j] + slack) continue;
+				parts[i] = box;
+				area[i] = std::min(area[i] + area[j], AreaOf(box));
+				parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+				area.erase(area.begin() + static_cast<std::ptrdiff_t>(j));
+				joined = true;
+				j = i; // the grown part against all the others again
+			}
+		}
+	}
+}
+
 void FrameJournal::CollectChangedRects()
 {
 	changed_.clear();
@@ -216,6 +249,7 @@ void FrameJournal::CollectChangedRects()
 		}
 		std::swap(open, next);
 	}
+	MergeNearParts(changed_, kMergeSlackPixels);
 }
 
 void FrameJournal::Flush()

@@ -57,6 +57,12 @@ struct JournalRect {
 	}
 };
 
+// Joins parts of a partial frame into their bounding box where that box covers at most
+// `slack` pixels more than the parts it joins, and always where they overlap, until no two
+// parts join; the parts left never overlap. Each draw then runs once per part it meets
+// rather than once per small part (scattered snowflakes, a figure beside its label).
+void MergeNearParts(std::vector<JournalRect> &parts, std::int64_t slack);
+
 // While a partial frame runs a draw that can clip: the part of the target it may write.
 // The clip helpers of the routines keep writes into `target` inside it and note that they
 // did.

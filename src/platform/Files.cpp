@@ -86,14 +86,18 @@ std::string FoldName(std::string_view name)
 
 // Case-folded indexes of the folders a look-up has listed, so a name spelt in another case
 // (or missing) costs a hash look-up instead of a listing. A folder is watched (inotify)
-// from just before it is listed, so the index of a folder that had not changed for a couple
-// of seconds holds until the watch reports a change; the reports are read at most once a
-// tick of the coarse clock (a few milliseconds, read without a system call), so a picture
-// asked for every frame and missing costs no system call, while a file another program
-// adds is found a tick later. Other indexes hold while their folder's change time is the
-// one seen when it was listed; one listed within a couple of seconds of that change may
-// have missed a later change in the same clock tick, so a miss in it lists the folder
-// again. The client's own writes drop the index of the folder they write in at once.
+// from just before it is listed, so its index holds until the watch reports a change, even
+// for a folder made a moment ago (a fresh game folder is listed once a start, not at each
+// miss): a change after the listing is reported and one before it is in it. While such a
+// folder's last change is under a couple of seconds old, each look-up in it reads the
+// reports (one system call), so what another program is still writing there shows at
+// once; after that the reports are read at most once a tick of the coarse clock (a few
+// milliseconds, read without a system call), so a picture asked for every frame and
+// missing costs no system call, while a file another program adds is found a tick later.
+// Unwatched indexes hold while their folder's change time is the one seen when it was
+// listed; one listed within a couple of seconds of that change may have missed a later
+// change in the same clock tick, so a miss in it lists the folder again. The client's own
+// writes drop the index of the folder they write in at once.
 // Where the main loop waits on the watches' descriptor, it reads the reports when the
 // descriptor is ready, and the look-ups read nothing while the loop looked lately.
 class FolderIndexes {
@@ -120,14 +124,20 @@ public:
 		const std::string key = folder.string(), folded = FoldName(part);
 		std::lock_guard lock(mutex_);
 		ReadReports();
-		if (auto watched = indexes_.find(key);
-		    watched != indexes_.end() && watched->second.Watch >= 0 && watched->second.Settled) {
+		auto watched = indexes_.find(key);
+		if (watched != indexes_.end() && watched->second.Watch >= 0 && !Settle(watched->second)) {
+			// Changed a moment ago, perhaps by another program still writing: its reports
+			// are read at once (one system call, no listing), so what it did shows now.
+			ReadReports(true);
+			watched = indexes_.find(key);
+		}
+		if (watched != indexes_.end() && watched->second.Watch >= 0) {
 			const Index &index = watched->second;
 			if (auto hit = index.Names.find(folded); hit != index.Names.end()) {
 				if (hit->second.Several && !list) return {};
 				return { true, hit->second.First };
 			}
-			return { true, std::nullopt, true };
+			return { true, std::nullopt, index.Settled };
 		}
 		struct stat info { };
 		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return { true, std::nullopt };
@@ -205,14 +215,23 @@ private:
 		return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 	}
 
+	// Whether the folder's last change seen is a couple of seconds old; a watched index
+	// settles as time goes on, its watch telling of any later change.
+	static bool Settle(Index &index)
+	{
+		if (index.Settled) return true;
+		timespec now {};
+		::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+		index.Settled = now.tv_sec - index.Changed.tv_sec > 2;
+		return index.Settled;
+	}
+
 	static Index List(const fs::path &folder, const timespec &changed, int watch)
 	{
 		Index index;
 		index.Changed = changed;
 		index.Watch = watch;
-		timespec now {};
-		::clock_gettime(CLOCK_REALTIME, &now);
-		index.Settled = now.tv_sec - changed.tv_sec > 2;
+		Settle(index);
 		std::error_code ec;
 		for (const auto &entry : fs::directory_iterator(folder, ec)) {
 			std::string name = entry.path().filename().string();
@@ -234,15 +253,15 @@ private:
 		return watch;
 	}
 
-	// Drops the indexes of the folders whose watches reported a change. Without `loop`, at
+	// Drops the indexes of the folders whose watches reported a change. Without `now`, at
 	// most once a tick of the coarse clock, and not while the loop vouches for the reports.
-	void ReadReports(bool loop = false)
+	void ReadReports(bool now = false)
 	{
 		if (notify_ < 0) return;
-		timespec now {};
-		::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-		if (!loop && (SameTime(now, lastRead_) || LoopLookedLately(Ms(now)))) return;
-		lastRead_ = now;
+		timespec clock {};
+		::clock_gettime(CLOCK_MONOTONIC_COARSE, &clock);
+		if (!now && (SameTime(clock, lastRead_) || LoopLookedLately(Ms(clock)))) return;
+		lastRead_ = clock;
 		alignas(inotify_event) char buffer[4096];
 		for (;;) {
 			const ssize_t got = ::read(notify_, buffer, sizeof buffer);

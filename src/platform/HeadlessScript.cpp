@@ -177,6 +177,13 @@ std::string ParseAction(std::string_view rest, ScriptStep &step)
 		step.action = ScriptAction::Quit;
 		return {};
 	}
+	if (verb == "chat-window") {
+		step.action = ScriptAction::ChatFocus;
+		const std::string how = Lower(NextWord(rest));
+		if (how != "focus" && how != "blur") return "chat-window needs focus or blur";
+		step.notches = how == "focus" ? 1 : 0;
+		return {};
+	}
 	if (verb == "form") {
 		step.action = ScriptAction::Form;
 		step.form.line = step.line;
@@ -596,6 +603,9 @@ void ScriptPlayer::Play(const ScriptStep &step)
 		break;
 	case ScriptAction::Quit:
 		quit_ = true;
+		break;
+	case ScriptAction::ChatFocus:
+		platform_.Chat().SetActive(step.notches != 0);
 		break;
 	case ScriptAction::Form:
 		if (DesktopForm *form = FindShownHeadlessForm(step.form.form))

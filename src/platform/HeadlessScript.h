@@ -11,6 +11,7 @@
 //   type TEXT         typed text (UTF-8), the rest of the line
 //   dump NAME         writes NAME.bmp (the shown picture) and NAME.txt (the client's state)
 //   wait TEXT         holds the script until a line of the state contains TEXT
+//   chat-window focus | chat-window blur   gives the separate chat window the focus or takes it away
 //   quit              ends the run
 // "include PATH" (no <when>) splices another script's lines in its place; the reader given to
 // the parser resolves PATH (the client: relative to the including script's folder).
@@ -59,6 +60,7 @@ enum class ScriptAction : std::uint8_t {
 	Dump,
 	Wait,
 	Quit,
+	ChatFocus, // notches 1: the chat window takes the focus, 0: loses it
 	Form, // a step on a shown modeless form
 };
 

@@ -53,6 +53,8 @@ ClientOptions ParseClientOptions(int argc, const char *const *argv, const char *
 			}
 			(arg == "--script" ? options.script : arg == "--dump-dir" ? options.dumpDir : options.frameTimes) = argv[++i];
 			headless = headless || arg == "--script";
+		} else if (arg == "--no-frame-check") {
+			options.frameCheck = false;
 		} else if (arg == "--headless") {
 			headless = true;
 		} else if (arg == "--sdl") {

@@ -22,13 +22,15 @@ struct ClientOptions {
 	std::string script;                  // a headless input script (platform/HeadlessScript.h)
 	std::string dumpDir;                 // where the script's dumps go (default: the current folder)
 	std::string frameTimes;              // a headless run writes each frame's time here
+	bool frameCheck = true;              // a headless run checks each frame the journal skipped
 	std::vector<std::string> rest;       // arguments left for the game
 	std::string error;                   // not empty when the command line was refused
 };
 
 // Reads "--frames N" (a headless run unless "--sdl" is given too), "--screenshot FILE",
 // "--headless", "--sdl", "--script FILE" (a headless run), "--dump-dir DIR" and
-// "--frame-times FILE";
+// "--frame-times FILE", "--no-frame-check" (timing runs: a headless run's skipped and
+// partial frames are not checked against a whole redraw, which draws them twice);
 // ORVEL_HEADLESS_FRAMES=N in the environment stands for
 // "--frames N" when the command line gives none. Other arguments go to `rest` in order.
 ClientOptions ParseClientOptions(int argc, const char *const *argv, const char *headlessFramesEnv);

@@ -54,7 +54,7 @@ int FamilyB(std::uint16_t id)
 std::uint16_t JudgedItem(const RuleHuman &c, int slot)
 {
 	if (c.Id() == 0 || slot < 7 || slot > 11 || !FItem) return 0;
-	const std::uint16_t id = c.EquipItem(slot).ItemId;
+	const std::uint16_t id = c.EquipItemId(slot);
 	return id != 0 && FItem->IndexOfId(id) != 0 ? id : 0;
 }
 
@@ -67,7 +67,7 @@ bool IsDuplicateAccessory(const RuleHuman &c, int slot)
 	if (!IsBoundFree(id) && FItem->GetItemRecord(id).NpcWord != c.Id()) return false;
 	const bool pair = id == 25207 || id == 25208;
 	for (int s = 7; s < slot; ++s) {
-		const std::uint16_t other = c.EquipItem(s).ItemId;
+		const std::uint16_t other = c.EquipItemId(s);
 		if (other == id || (pair && (other == 25207 || other == 25208))) return true;
 	}
 	return false;
@@ -81,7 +81,7 @@ bool IsOutrankedAccessory(const RuleHuman &c, int slot)
 	const std::uint8_t grade = FItem->GetItemRecord(id).Grade;
 	for (int s = 7; s <= 11; ++s) {
 		if (s == slot) continue;
-		const std::uint16_t other = c.EquipItem(s).ItemId;
+		const std::uint16_t other = c.EquipItemId(s);
 		if (other != 0 && FamilyB(other) == family && FItem->GetItemRecord(other).Grade > grade) return true;
 	}
 	return false;

@@ -20,13 +20,13 @@ std::uint16_t ShownId(const RuleEquip &e) { return e.AppearanceId != 0 ? e.Appea
 bool WearsItem25041(const RuleHuman &c)
 {
 	for (int s = 7; s <= 11; ++s)
-		if (c.EquipItem(s).ItemId == 25041) return true;
+		if (c.EquipItemId(s) == 25041) return true;
 	return false;
 }
 
 bool IsFlying(const RuleHuman &c)
 {
-	const std::uint16_t mount = c.LookItem(6).ItemId;
+	const std::uint16_t mount = c.LookItemId(6);
 	if (mount == 25019 || mount == 25002) return true;
 	const auto &rideClass = Links().rideClassOfVehicleItem;
 	if (rideClass && c.VehicleItem() != 0 && rideClass(c.VehicleItem()) == 3) return true;
@@ -142,7 +142,7 @@ int EquipSlotOfItem(const RulePlayer &p, int partnerSlot, std::uint16_t itemId)
 	const RuleHuman *who = partnerSlot == 0 ? &p : p.Partner(partnerSlot);
 	if (!who) return 0;
 	for (int s = 1; s <= 12; ++s)
-		if (who->EquipItem(s).ItemId == itemId) return s;
+		if (who->EquipItemId(s) == itemId) return s;
 	return 0;
 }
 

@@ -38,7 +38,7 @@ bool TacticsBagRefused(const RuleHuman &wearer, std::uint16_t itemId, bool show)
 {
 	if (!TFItem::IsTacticsBag(itemId)) return false;
 	for (int s = 7; s <= 11; ++s) {
-		const std::uint16_t worn = wearer.EquipItem(s).ItemId;
+		const std::uint16_t worn = wearer.EquipItemId(s);
 		if (TFItem::IsTacticsBag(worn)) {
 			Say(show, "Already equipped" + ItemOf(worn).Name, 1500);
 			return true;

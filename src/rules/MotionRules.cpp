@@ -349,7 +349,7 @@ bool IsCharacterNpcGroup18082(const RuleHuman &c)
 bool IsPet12052WithItem19071(const RuleHuman &c)
 {
 	if (c.Kind() == 1 || c.Kind() == 2) return false;
-	return c.NpcId() == 12052 && c.StateByte() == 1 && c.EquipItem(12).ItemId == 19071;
+	return c.NpcId() == 12052 && c.StateByte() == 1 && c.EquipItemId(12) == 19071;
 }
 
 int NpcVoiceNo(std::int32_t npcId)

@@ -72,6 +72,10 @@ public:
 	// Look slots 1..6 and equipment slots 1..12; an empty instance outside them.
 	virtual RuleEquip LookItem(int slot) const = 0;
 	virtual RuleEquip EquipItem(int slot) const = 0;
+	// Only the slot's item id (0 outside the slots), for the tests a crowd's figures run
+	// each frame: no record made.
+	virtual std::uint16_t LookItemId(int slot) const = 0;
+	virtual std::uint16_t EquipItemId(int slot) const = 0;
 	virtual std::uint16_t TransformNpcId() const = 0; // 0 while not transformed
 	virtual bool RobotForm() const = 0;
 	virtual std::uint16_t VehicleItem() const = 0;

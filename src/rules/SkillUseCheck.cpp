@@ -95,7 +95,7 @@ void PlayerBranch(const RuleHuman &c, Check &k)
 	const std::int32_t str = c.GetAttr(attr::Str), in = c.GetAttr(attr::Int);
 	if ((k.skill == 12412 || k.skill == 13412) && str < in + 100) return k.Refuse(SkillUse::StrBelowInt);
 	if ((k.skill == 12712 || k.skill == 13710) && in < str + 100) return k.Refuse(SkillUse::IntBelowStr);
-	const Weapon weapon = WeaponOf(c.DrawFormTest() ? c.LookItem(3).ItemId : c.EquipItem(5).ItemId);
+	const Weapon weapon = WeaponOf(c.DrawFormTest() ? c.LookItemId(3) : c.EquipItemId(5));
 	if (!weapon.Valid()) return k.Refuse(SkillUse::CannotUse);
 	if (player && player->EquipSkillLevel(0, k.skill) != 0) return;
 	const rSkillRec &skill = SkillOf(k.skill);
@@ -119,7 +119,7 @@ void PlayerBranch(const RuleHuman &c, Check &k)
 	int motion = MotionIndexOfSkill(k.skill);
 	if (k.skill == kPlaceholder) {
 		const int code = SpecialSkillCode(player->BodyType(), player->LookByte());
-		if (player->LookItem(2).ItemId != SpecialSkillTableWord(code, 3)) return k.Refuse(SkillUse::CannotUse);
+		if (player->LookItemId(2) != SpecialSkillTableWord(code, 3)) return k.Refuse(SkillUse::CannotUse);
 		motion = MotionIndexOfSkill(SpecialSkillId(player->BodyType(), player->LookByte()));
 	}
 	if (!MotionAllowsWeaponClass(weapon.TestedClass(), motion)) return k.Refuse(SkillUse::WrongWeapon);
@@ -134,10 +134,10 @@ void PartnerBranch(const RuleHuman &c, Check &k)
 	const RuleHuman *partner = !player ? nullptr : p == 0 ? player : player->Partner(p);
 	std::uint16_t weaponId = 0;
 	if (partner && c.DrawFormTest()) {
-		weaponId = partner->LookItem(3).ItemId;
+		weaponId = partner->LookItemId(3);
 	} else if (partner) {
-		weaponId = partner->EquipItem(5).ItemId;
-		const std::uint16_t look3 = partner->LookItem(3).ItemId;
+		weaponId = partner->EquipItemId(5);
+		const std::uint16_t look3 = partner->LookItemId(3);
 		if (weaponId == 0 && c.NpcId() == 12061 && look3 == 20058) weaponId = look3;
 		if (weaponId == 0 && IsPartnerWeaponPair(c.NpcId(), look3)) weaponId = look3;
 	}
@@ -156,7 +156,7 @@ void PartnerBranch(const RuleHuman &c, Check &k)
 			k.skill = DefaultAttackSkill(0, 1, 0, 0);
 		else
 			k.skill = DefaultAttackSkill(
-			    AttackClass(weapon), 1, static_cast<std::uint16_t>(c.NpcId()), c.LookItem(3).ItemId);
+			    AttackClass(weapon), 1, static_cast<std::uint16_t>(c.NpcId()), c.LookItemId(3));
 		return;
 	}
 	for (int i = 1; i <= 6; ++i) {

@@ -85,7 +85,7 @@ int WildcardSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
 {
 	std::array<int, 13> counters {};
 	for (int t = 1; t <= 6; ++t) {
-		const std::uint16_t other = c.LookItem(t).ItemId;
+		const std::uint16_t other = c.LookItemId(t);
 		if (t == slot || other == 0 || other == id) continue;
 		const int g = SetNumberOfItem(other);
 		if (g == 20) {
@@ -147,7 +147,7 @@ AccessoryFlags ScanSpecialAccessories(const RuleHuman &c)
 {
 	AccessoryFlags f;
 	for (int s = 1; s <= 12; ++s) {
-		const std::uint16_t id = c.EquipItem(s).ItemId;
+		const std::uint16_t id = c.EquipItemId(s);
 		if (!KnownItem(id)) continue;
 		switch (id) {
 		case 25170:
@@ -193,7 +193,7 @@ SetBonus PlayerSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
 	}
 	int pairs = 0;
 	for (int t = 1; t <= 6; ++t) {
-		const std::uint16_t other = c.LookItem(t).ItemId;
+		const std::uint16_t other = c.LookItemId(t);
 		if (other == 0) continue;
 		if (other != id && IsSameSetLow(id, other)) ++b.sb;
 		if (group == 6
@@ -375,7 +375,7 @@ std::int32_t TCalculator::EquipSetTotals(RuleHuman &c, bool apply, bool withExtr
 
 bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 {
-	if (c.EquipItem(12).ItemId == 0) {
+	if (c.EquipItemId(12) == 0) {
 		ResetEquipBonuses(&c);
 		return false;
 	}
@@ -383,7 +383,7 @@ bool TCalculator::ExtraSlotTotals(RuleHuman &c, bool apply) const
 	const AccessoryFlags flags = ScanSpecialAccessories(c);
 	int levelAccessories = 0;
 	for (int s = 1; s <= 12; ++s) {
-		const std::uint16_t id = c.EquipItem(s).ItemId;
+		const std::uint16_t id = c.EquipItemId(s);
 		if (id == 25175 || id == 25178 || id == 25179) ++levelAccessories;
 	}
 	if (flags.atk) {

@@ -33,14 +33,14 @@ bool IsNpc14272Group(const RuleHuman &p)
 bool WearsExtra(const RuleHuman &p, std::uint16_t id)
 {
 	for (int s = 1; s <= 12; ++s)
-		if (p.EquipItem(s).ItemId == id) return true;
+		if (p.EquipItemId(s) == id) return true;
 	return false;
 }
 
 bool WearsStatCalculator(const RuleHuman &p)
 {
 	for (int s = 1; s <= 12; ++s) {
-		const rItemRec *r = KnownItem(p.EquipItem(s).ItemId);
+		const rItemRec *r = KnownItem(p.EquipItemId(s));
 		if (r && r->SubKind == 136) return true;
 	}
 	return false;
@@ -140,7 +140,7 @@ public:
 				break;
 			}
 		tier_ = calc.PartnerMountTier(p);
-		if (const rItemRec *mount = KnownItem(p.LookItem(6).ItemId))
+		if (const rItemRec *mount = KnownItem(p.LookItemId(6)))
 			mountCodes_ = { mount->EffectKind[0], mount->EffectKind[1] };
 	}
 
@@ -238,7 +238,7 @@ PartnerSet PartnerSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
 	const int group = SetNumberOfItem(id);
 	if (IsPairedItemForPet(npc, id))
 		for (int t = 1; t <= 6; ++t) {
-			const std::uint16_t other = c.LookItem(t).ItemId;
+			const std::uint16_t other = c.LookItemId(t);
 			if (t != slot && other != 0 && other != id && IsPairedItem(id, other)) ++b.pairing;
 		}
 	if (group == 20) {
@@ -247,11 +247,11 @@ PartnerSet PartnerSetBonus(const RuleHuman &c, int slot, std::uint16_t id)
 	}
 	bool group6Worn = false;
 	for (int t = 1; t <= 6; ++t)
-		if (c.LookItem(t).ItemId != 0 && SetNumberOfItem(c.LookItem(t).ItemId) == 6) group6Worn = true;
+		if (c.LookItemId(t) != 0 && SetNumberOfItem(c.LookItemId(t)) == 6) group6Worn = true;
 	int petSet = 0;
 	int pairs = 0;
 	for (int t = 1; t <= 6; ++t) {
-		const std::uint16_t other = c.LookItem(t).ItemId;
+		const std::uint16_t other = c.LookItemId(t);
 		if (other == 0) continue;
 		const int otherGroup = SetNumberOfItem(other);
 		if (other != id && IsSameSetLow(id, other)) ++b.sb;
@@ -405,7 +405,7 @@ std::int32_t TCalculator::MountBoost25163(const RuleHuman &p, std::int32_t amoun
 
 int TCalculator::PartnerMountTier(const RuleHuman &p) const
 {
-	const std::uint16_t mount = p.LookItem(6).ItemId;
+	const std::uint16_t mount = p.LookItemId(6);
 	if ((mount >= 25025 && mount <= 25029) || (mount >= 25131 && mount <= 25135)) return 1;
 	if (mount >= 25047 && mount <= 25051) return 2;
 	return 0;
@@ -468,7 +468,7 @@ std::int32_t TCalculator::PartnerEquipSetTotals(RuleHuman &c, bool apply, bool w
 // The partner's maximum HP and SP bonuses are passed on whatever apply says.
 bool TCalculator::PartnerExtraSlotTotals(RuleHuman &c, bool) const
 {
-	if (c.EquipItem(12).ItemId == 0) {
+	if (c.EquipItemId(12) == 0) {
 		ResetEquipBonuses(&c);
 		return false;
 	}
@@ -480,7 +480,7 @@ bool TCalculator::PartnerExtraSlotTotals(RuleHuman &c, bool) const
 	const Amplifiers amps(*this, c);
 	int levelAccessories = 0;
 	for (int s = 1; s <= 12; ++s) {
-		const std::uint16_t id = c.EquipItem(s).ItemId;
+		const std::uint16_t id = c.EquipItemId(s);
 		if (id == 25175 || id == 25178 || id == 25179) ++levelAccessories;
 	}
 	amps.ClearAmplifiedBonuses(c);

@@ -66,6 +66,7 @@ struct TForm1Options {
 	platform::AudioDevice *audio = nullptr;
 	StartupLoader *loader = nullptr; // nullptr: the stand-in loader
 	std::uint32_t standInLoadPauseMs = 0; // the stand-in loader's pause between redraws
+	bool frameCheck = true; // headless: each skipped or partial frame checked against a whole redraw
 	const StartupWiring *wiring = nullptr; // the subsystems' glue (src/wiring); nullptr: none
 };
 

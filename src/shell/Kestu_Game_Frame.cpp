@@ -97,8 +97,9 @@ void TForm1::InitMMXTimer()
 	});
 	// The headless frame driver fires the timer itself; everywhere else the main loop's tick.
 	if (platform_.Kind() != platform::PlatformKind::Headless) loop.StartTick(platform::kTickPeriodMs);
-	// The headless runs (the road tests) check every frame the journal skips.
-	TheFrameJournal().SetChecking(platform_.Kind() == platform::PlatformKind::Headless);
+	// The headless runs (the road tests) check every frame the journal skips, unless they
+	// time the frame.
+	TheFrameJournal().SetChecking(platform_.Kind() == platform::PlatformKind::Headless && options_.frameCheck);
 	timerStarted_ = true;
 }
 

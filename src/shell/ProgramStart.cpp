@@ -231,6 +231,7 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	options.audio = run.audio;
 	options.loader = run.loader;
 	options.standInLoadPauseMs = run.standInLoadPauseMs;
+	options.frameCheck = run.frameCheck;
 	options.wiring = run.wiring;
 	TForm1 main(platform, *hooks, std::move(options));
 	if (!main.FormCreate()) {

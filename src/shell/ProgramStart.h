@@ -38,6 +38,9 @@ struct ClientRun {
 	// A headless run writes here one line per frame that ran: its wall time in microseconds
 	// and whether the game was entered.
 	std::string frameTimes;
+	// A headless run checks each frame the journal skipped or drew in part against a whole
+	// redraw (the road tests); timing runs turn it off.
+	bool frameCheck = true;
 	bool autoAccept = false; // a run without a player: agree and play by themselves
 	ShellHooks *hooks = nullptr; // nullptr: the shell's own routines (a test seam)
 	StartupLoader *loader = nullptr; // nullptr: the stand-in loader

@@ -95,6 +95,38 @@ TEST_F(ManagerTest, IdLookUps)
 	EXPECT_EQ(HumManage->PlayerCount, 1400);
 }
 
+// The id index answers as a walk over the slots would, whichever way the slots changed.
+TEST_F(ManagerTest, TheIdIndexFollowsTheSlots)
+{
+	Players.Make(3, 70);
+	Players.Make(8, 80);
+	EXPECT_EQ(Players.SlotOfId(70), 3);
+	struct Step {
+		const char *what;
+		void (*change)();
+		std::uint32_t id;
+		std::int32_t slot; // the lowest slot holding the id, 0 for none
+	};
+	const Step steps[] {
+		{ "a freed slot", [] { Players.Free(3); }, 70, 0 },
+		{ "made again", [] { Players.Make(3, 70); }, 70, 3 },
+		{ "the same id higher up", [] { Players.Make(5, 80); }, 80, 5 },
+		{ "the lower of two freed", [] { Players.Free(5); }, 80, 8 },
+		{ "an id written after Make", [] { Players.Make(9).Id = 90; }, 90, 9 },
+		{ "a slot taking another id", [] { Players.Make(8, 81); }, 80, 0 },
+		{ "the id it took", [] { }, 81, 8 },
+		{ "all freed", [] { Players.FreeAll(); }, 81, 0 },
+	};
+	for (const Step &s : steps) {
+		s.change();
+		EXPECT_EQ(Players.SlotOfId(s.id), s.slot) << s.what;
+	}
+	Players.Make(2, 20);
+	Players.Make(700, 21);
+	EXPECT_EQ(Players.FirstEmpty(), 1);
+	EXPECT_EQ(Players.Highest(), 700);
+}
+
 TEST_F(ManagerTest, MapObjectCodes)
 {
 	struct Case {

@@ -1,12 +1,13 @@
 // The real in-game frame, headless: the client of this build signed in on a fresh sample
-// game folder against the sample server, standing in the world with 0, 60 or 200 other
-// players, in a battle just entered (on picture layers and on a scene map), and with the
-// chat window open. The client writes each frame's wall time (`--frame-times`); the
-// benchmark reports the standing frames as its iterations and the longest frame from the
-// world entry on (the battle's entry included) as `max_ms`. Time it in an optimised build:
-// the test build's client carries sanitizers.
+// game folder (as run.sh makes it) against the sample server, standing in the world with
+// 0, 60 or 200 other players, with 200 arriving in one tick, in a battle just entered (on
+// picture layers and on a scene map), and with the chat window open and focused. The
+// frames are not checked against a whole redraw as the road tests check them. The client
+// writes each frame's wall time (`--frame-times`); the benchmark reports the standing
+// frames as its iterations and the longest frame from the world entry on (the battle's
+// entry included) as `max_ms`. Time it in an optimised build: the test build's client
+// carries sanitizers.
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
@@ -42,12 +43,15 @@ constexpr GameScene kGameScenes[] = {
 	{ "alone", "login", "" },
 	{ "players:60", "crowd-60", "+1 wait other-player 5060 motion\n" },
 	{ "players:200", "crowd", "+1 wait other-player 5200 motion\n" },
+	// The 200 arrive in one tick while the player stands in the world.
+	{ "players:200-arriving", "crowd-arrive", "+1 wait other-player 5200 motion\n" },
 	// The duel the battle-enter scenario answers a click on the second player with.
 	{ "battle", "battle-enter", "+60 move 520 290\n+1 click left 520 290\n+1 wait battle-fighter 3\n" },
 	// A battle whose ground is a scene map (ground mode 1), begun with the world entry.
 	{ "battle:scene-map", "battle-scene-map", "+1 wait battle-field kind 1\n" },
-	// The chat bar's switch button moves the chat into its own window.
-	{ "chat-window", "chat", "+5 move 480 585\n+1 click left 480 585\n+2 wait chat-window\n" },
+	// The chat bar's switch button moves the chat into its own window, which then has the
+	// focus (drawn each frame, as while the player types there).
+	{ "chat-window", "chat", "+5 move 480 585\n+1 click left 480 585\n+2 wait chat-window\n+1 chat-window focus\n" },
 };
 
 // Runs a program to its end with extra environment entries; its exit status, or -1.
@@ -106,12 +110,6 @@ std::string RunScene(const GameScene &scene, std::vector<FrameTime> &frames)
 	fs::create_directories(work);
 	const fs::path game = work / "game";
 	if (RunProgram({ ORVEL_BENCH_MAKER, game.string() }, {}) != 0) return "the sample game maker failed";
-	// An installed game folder is old: the client trusts its folder listings only once a
-	// folder has stood still for a while, and a fresh one would have its misses searched.
-	const auto dayBack = fs::file_time_type::clock::now() - std::chrono::hours(24);
-	for (const fs::directory_entry &e : fs::recursive_directory_iterator(game))
-		if (e.is_directory()) fs::last_write_time(e.path(), dayBack);
-	fs::last_write_time(game, dayBack);
 	{
 		std::ofstream script(work / "script.txt");
 		script << "include " << ORVEL_BENCH_SOURCE << "/tests/road/common/sign-in.txt\n"
@@ -136,7 +134,9 @@ std::string RunScene(const GameScene &scene, std::vector<FrameTime> &frames)
 		// ORVEL_CLIENT names another client binary, so two builds can be run side by side.
 		const char *client = std::getenv("ORVEL_CLIENT");
 		const int status = RunProgram({ client != nullptr && *client != '\0' ? client : ORVEL_BENCH_CLIENT, "--script", (work / "script.txt").string(), "--dump-dir",
-		                                  work.string(), "--frame-times", (work / "times.txt").string() },
+		                                  work.string(), "--frame-times", (work / "times.txt").string(),
+		                                  // Timed: the skipped frames are not drawn again to be checked.
+		                                  "--no-frame-check" },
 		    { "ORVEL_GAME_DIR=" + game.string(), "ORVEL_GAME_PORT=" + port, "SDL_VIDEODRIVER=dummy",
 		        "SDL_AUDIODRIVER=dummy" });
 		frames = ReadFrameTimes(work / "times.txt");

@@ -122,9 +122,9 @@ TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
 		// The wash is drawn once over each pixel of the moved panel's tiles.
 		{ "a blend over a changed draw", [](PartScene &s) { s.blendOver = true; }, [](PartScene &s) { s.panelX = 21; },
 		    Present::Partial, { { 0, 0, 48, 16 } } },
-		// Runs of tiles on one tile row are parts of their own.
+		// Three runs of tiles a tile apart join into one part: their box adds four tiles.
 		{ "two changes apart", none, [](PartScene &s) { s.panelX = 50, s.panelY = 0, s.fill = 0xFF0000; },
-		    Present::Partial, { { 0, 0, 32, 16 }, { 48, 0, 64, 16 }, { 32, 16, 48, 32 } } },
+		    Present::Partial, { { 0, 0, 64, 32 } } },
 		// The same columns on the next tile row make one part.
 		{ "one draw moved down", none, [](PartScene &s) { s.panelY = 20; }, Present::Partial, { { 0, 0, 32, 32 } } },
 		// A draw that cannot clip runs whole; what it writes outside the parts is cleared.
@@ -158,6 +158,34 @@ TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
 		EXPECT_NE(again, Present::Partial);
 		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
 		EXPECT_EQ(screen.journal.Faults(), faults) << "checking found a partial frame unlike the whole one";
+	}
+}
+
+TEST(FrameJournalPartial, NearPartsJoinAndFarOnesStayApart)
+{
+	struct Case {
+		const char *name;
+		std::vector<JournalRect> parts, joined;
+	};
+	const Case cases[] = {
+		{ "side by side", { { 0, 0, 16, 16 }, { 32, 0, 48, 16 } }, { { 0, 0, 48, 16 } } },
+		{ "far apart", { { 0, 0, 16, 16 }, { 400, 300, 416, 316 } }, { { 0, 0, 16, 16 }, { 400, 300, 416, 316 } } },
+		{ "overlapping however large the box", { { 0, 0, 100, 10 }, { 90, 0, 100, 200 } }, { { 0, 0, 100, 200 } } },
+		// The first two join; their box then overlaps the third, which joins too.
+		{ "a joined box meeting another", { { 0, 0, 16, 16 }, { 0, 32, 16, 48 }, { 10, 20, 200, 30 } },
+		    { { 0, 0, 200, 48 } } },
+		// Three apart in a row: the slack counts once for the whole group, not per join.
+		{ "a chain", { { 0, 0, 16, 16 }, { 32, 0, 48, 16 }, { 64, 0, 80, 16 }, { 96, 0, 112, 16 } },
+		    { { 0, 0, 80, 16 }, { 96, 0, 112, 16 } } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<JournalRect> parts = c.parts;
+		MergeNearParts(parts, 4 * 16 * 16 / 2);
+		EXPECT_EQ(parts, c.joined);
+		for (std::size_t i = 0; i < parts.size(); ++i)
+			for (std::size_t j = i + 1; j < parts.size(); ++j)
+				EXPECT_FALSE(parts[i].Meets(parts[j]));
 	}
 }
 

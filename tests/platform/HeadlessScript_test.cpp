@@ -59,6 +59,7 @@ TEST(HeadlessScriptParse, RefusesAMalformedLineWithItsNumber)
 		{ "1 dump ../a\n", "line 1: a dump name has only lower-case letters, digits, - and _" },
 		{ "1 wait\n", "line 1: wait needs a text" },
 		{ "1 fly 2 3\n", "line 1: unknown action \"fly\"" },
+		{ "1 chat-window open\n", "line 1: chat-window needs focus or blur" },
 		{ "form Form3 press Agree\n", "line 1: unknown form action \"press\"" },
 		{ "form Form3 click\n", "line 1: form click needs a control name" },
 	};
@@ -211,6 +212,16 @@ TEST(HeadlessScriptPlayer, RelativeStepsCountFromTheEndOfAWait)
 	EXPECT_FALSE(rig.Frame()); // frame 6: the last dump ends the script
 	EXPECT_EQ(rig.dir.Read("later.txt"), "frame 6\nscreen login\n");
 	EXPECT_EQ(rig.player->Failure(), "");
+}
+
+TEST(HeadlessScriptPlayer, TheChatWindowTakesAndLosesTheFocus)
+{
+	PlayerRig rig("1 chat-window focus\n2 chat-window blur\n3 quit\n");
+	EXPECT_FALSE(rig.platform.Chat().IsActive());
+	rig.Frame();
+	EXPECT_TRUE(rig.platform.Chat().IsActive());
+	rig.Frame();
+	EXPECT_FALSE(rig.platform.Chat().IsActive());
 }
 
 TEST(HeadlessScriptPlayer, AWaitThatNeverEndsFailsWithADump)

@@ -209,7 +209,15 @@ TEST(ClientOptionsParsing, CommandLineAndEnvironment)
 		EXPECT_EQ(o.frames, c.frames);
 		EXPECT_EQ(o.screenshot, c.screenshot);
 		EXPECT_EQ(o.rest, c.rest);
+		EXPECT_TRUE(o.frameCheck);
 	}
+	// A timing run turns off the check of skipped frames against a whole redraw.
+	const char *timing[] { "orvel", "--script", "s.txt", "--no-frame-check" };
+	const ClientOptions o = ParseClientOptions(4, timing, nullptr);
+	EXPECT_EQ(o.error, "");
+	EXPECT_FALSE(o.frameCheck);
+	EXPECT_EQ(o.kind, PlatformKind::Headless);
+	EXPECT_TRUE(o.rest.empty());
 }
 
 } // namespace

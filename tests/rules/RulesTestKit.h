@@ -54,6 +54,8 @@ public:
 	std::uint8_t LookByte() const override { return look; }
 	RuleEquip LookItem(int slot) const override { return slot >= 1 && slot <= 6 ? lookItems[slot] : RuleEquip {}; }
 	RuleEquip EquipItem(int slot) const override { return slot >= 1 && slot <= 12 ? equip[slot] : RuleEquip {}; }
+	std::uint16_t LookItemId(int slot) const override { return LookItem(slot).ItemId; }
+	std::uint16_t EquipItemId(int slot) const override { return EquipItem(slot).ItemId; }
 	std::uint16_t TransformNpcId() const override { return transformNpc; }
 	bool RobotForm() const override { return robot; }
 	std::uint16_t VehicleItem() const override { return vehicle; }
@@ -107,6 +109,8 @@ public:
 	std::uint8_t LookByte() const override { return self.look; }
 	RuleEquip LookItem(int slot) const override { return self.LookItem(slot); }
 	RuleEquip EquipItem(int slot) const override { return self.EquipItem(slot); }
+	std::uint16_t LookItemId(int slot) const override { return self.LookItemId(slot); }
+	std::uint16_t EquipItemId(int slot) const override { return self.EquipItemId(slot); }
 	std::uint16_t TransformNpcId() const override { return self.transformNpc; }
 	bool RobotForm() const override { return self.robot; }
 	std::uint16_t VehicleItem() const override { return self.vehicle; }

@@ -208,6 +208,7 @@ constexpr std::array Scenarios {
 	Scenario { "wedding", InstallWeddingScenario },
 	Scenario { "crowd", InstallCrowdScenario },
 	Scenario { "crowd-60", InstallCrowd60Scenario },
+	Scenario { "crowd-arrive", InstallCrowdArriveScenario },
 };
 
 } // namespace

@@ -61,6 +61,7 @@ void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerCo
 // of them (ScenarioCrowd.cpp).
 void InstallCrowdScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCrowd60Scenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCrowdArriveScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The map change of the local player onto the second sample map and back.
 void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServerConfig &config);

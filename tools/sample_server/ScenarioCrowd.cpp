@@ -1,6 +1,7 @@
 // The "crowd" scenarios: the world entry brings 200 (or 60) other players standing in rows
 // over the harbour, around the own character, in a few looks, so a crowded frame can be
-// seen and measured.
+// seen and measured; in "crowd-arrive" the 200 come all at once later, with the answer to
+// the first keep-alive in the world.
 #include <string>
 #include <vector>
 
@@ -14,13 +15,14 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kCrowdRecordKind = 4;
+constexpr std::uint8_t kCrowdKeepAlive = 201;
 constexpr int kCrowdColumns = 20;
 // Ordinary players' ids: those up to 500 are staff kinds, and game masters are not drawn.
 constexpr std::int32_t kCrowdFirstId = 5001;
 
-std::vector<std::string> CrowdEntry(int count)
+// The crowd's records after the bodies given.
+std::vector<std::string> CrowdOf(int count, std::vector<std::string> bodies)
 {
-	std::vector<std::string> bodies { SampleOwnRecordBody() };
 	for (int i = 0; i < count; ++i) {
 		SamplePlayerRecord r;
 		r.id = kCrowdFirstId + i;
@@ -51,7 +53,7 @@ std::vector<std::string> CrowdEntry(int count)
 void InstallCrowdOf(scripted::ScriptedServer &server, const SampleServerConfig &config, int count)
 {
 	InstallSampleScript(server, config);
-	server.Answer(scripted::KindSub(SampleLoginKind, 2), CrowdEntry(count));
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), CrowdOf(count, { SampleOwnRecordBody() }));
 }
 
 } // namespace
@@ -64,6 +66,13 @@ void InstallCrowdScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallCrowd60Scenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallCrowdOf(server, config, 60);
+}
+
+void InstallCrowdArriveScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	const std::string keepAlive(1, static_cast<char>(kCrowdKeepAlive));
+	server.Answer(scripted::Kind(kCrowdKeepAlive), CrowdOf(200, { keepAlive }), 1);
 }
 
 } // namespace orvel::sample

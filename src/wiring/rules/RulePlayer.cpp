@@ -75,6 +75,8 @@ public:
 		    ? RuleEquipOf(H()->EquipSlot[static_cast<std::size_t>(slot)].get())
 		    : RuleEquip {};
 	}
+	std::uint16_t LookItemId(int slot) const override { return LookItem(slot).ItemId; }
+	std::uint16_t EquipItemId(int slot) const override { return EquipItem(slot).ItemId; }
 	std::uint16_t TransformNpcId() const override { return H() != nullptr ? H()->DisguiseNpc : 0; }
 	bool RobotForm() const override { return H() != nullptr && H()->RobotForm != 0; }
 	std::uint16_t VehicleItem() const override { return H() != nullptr ? H()->VehicleItem : 0; }

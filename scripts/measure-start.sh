@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Developer tool: the wall time of the run build's start, headless on a fresh sample game
+# folder (as run.sh and the road tests make it) against the sample server: to the first
+# frame of the main window and to the world after the road tests' sign-in, with the
+# processor time the client took (user and system). Each of ROUNDS rounds runs both; the
+# lowest and the median of the rounds are printed.
+# ORVEL_CLIENT names another client binary (to set two builds side by side).
+# Usage: measure-start.sh [ROUNDS] [SCENARIO]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/run"
+rounds="${1:-5}"
+scenario="${2:-sample}"
+client="${ORVEL_CLIENT:-$build/src/orvel}"
+work="$(mktemp -d)"
+trap '[[ -n "${server:-}" ]] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+{
+  echo "form Form3 click Agree"
+  echo "form Form4 click Button1"
+  echo "0 wait screen login"
+  echo "+1 quit"
+} >"$work/first.txt"
+{
+  echo "include $root/tests/road/common/sign-in.txt"
+  echo "+1 wait screen game"
+  echo "+1 quit"
+} >"$work/world.txt"
+# Seconds of wall and of processor time of one run of the script named.
+run_of() {
+  local game="$work/game"
+  rm -rf "$game"
+  "$build/tools/sample_game/make_sample_game" "$game" >/dev/null
+  rm -f "$work/port"
+  "$build/tools/sample_server/sample_server" --game "$game" --scenario "$scenario" --port 0 \
+    --port-file "$work/port" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.1; done
+  ORVEL_GAME_DIR="$game" ORVEL_GAME_PORT="$(cat "$work/port")" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    /usr/bin/time -f "%e %U %S" -o "$work/time" "$client" --script "$work/$1.txt" --dump-dir "$work" \
+    >/dev/null 2>&1 || true
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=""
+  awk '{ print $1, $2 + $3 }' "$work/time"
+}
+: >"$work/first.times"
+: >"$work/world.times"
+for _ in $(seq "$rounds"); do
+  run_of first >>"$work/first.times"
+  run_of world >>"$work/world.times"
+done
+for what in first world; do
+  sort -n -k1 "$work/$what.times" | awk '{ print $1 }' >"$work/wall"
+  sort -n -k2 "$work/$what.times" | awk '{ print $2 }' | paste "$work/wall" - \
+    | awk -v what="$what" '{ w[NR] = $1; c[NR] = $2 }
+      END { m = int((NR + 1) / 2)
+        printf "%-6s wall lowest %.2f s, median %.2f s; processor lowest %.2f s, median %.2f s (%d runs)\n",
+          what, w[1], w[m], c[1], c[m], NR }'
+done
