@@ -136,6 +136,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
 	Scenario { "house-maid", InstallHouseMaidScenario },
+	Scenario { "house-mail-dates", InstallHouseMailDatesScenario },
 	Scenario { "house-turn", InstallHouseTurnScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
