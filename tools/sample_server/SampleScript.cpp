@@ -173,6 +173,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },
+	Scenario { "friend-mail-dates", InstallFriendMailDatesScenario },
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
