@@ -133,6 +133,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-and-house", InstallStallHouseScenario },
 	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
+	Scenario { "house-goods-dates", InstallHouseGoodsDatesScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
 	Scenario { "house-maid", InstallHouseMaidScenario },
