@@ -157,6 +157,9 @@ std::vector<rItemRec> SampleItems()
 		items.push_back(std::move(r));
 	for (rItemRec &r : SampleCompoundItems())
 		items.push_back(std::move(r));
+	// A hat lent for 48 hours, with the straw hat's icon: goods whose time runs out.
+	items.push_back(SampleItem(SampleRentalHat, "Rental Hat", 1, 1, 1003));
+	items.back().TimeLimit = 48;
 	return items;
 }
 

@@ -20,5 +20,9 @@ void InstallHouseLifeScenario(scripted::ScriptedServer &server, const SampleServ
 // "house-maid": the house of "house-life" with a maid, and a guild of the own character and
 // twelve members, whose names fill the mail writer's name list past its ten rows.
 void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-mail-dates": the house of "house-life" with letters whose dates no calendar holds.
+void InstallHouseMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-turn": the house of "house-life" answering a piece's turn (62/3) and take-back (62/2).
+void InstallHouseTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

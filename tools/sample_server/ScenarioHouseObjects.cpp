@@ -1,6 +1,7 @@
 // The house objects of the sample house.
 #include "ScenarioHouseObjects.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,24 +19,36 @@ void PutLe(std::string &s, std::uint32_t v, int bytes)
 		s.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
 }
 
-// 62/21: three Blue Herbs at 250 each offered as goods 1 in the first place of the
-// vending machine (piece 2), by another player.
-std::string VendingGoodsBody()
+} // namespace
+
+std::string SampleOtherSellersGoods(
+    std::uint16_t goodsNo, std::uint16_t piece, std::uint8_t place, std::uint8_t count, std::uint32_t price,
+    std::uint16_t itemId, double limitStart)
 {
 	std::string goods;
 	PutLe(goods, 9001, 4); // the seller
-	PutLe(goods, 1, 2); // the goods number
-	PutLe(goods, 2, 2); // the piece
-	goods.push_back(1); // its place
+	PutLe(goods, goodsNo, 2);
+	PutLe(goods, piece, 2);
+	goods.push_back(static_cast<char>(place));
 	goods.push_back(0); // the seller's bag slot
-	goods.push_back(3);
-	PutLe(goods, 250, 4);
+	goods.push_back(static_cast<char>(count));
+	PutLe(goods, price, 4);
 	std::string item(1, '\0');
-	PutLe(item, SampleBlueHerb, 2);
-	item.push_back(3);
+	PutLe(item, itemId, 2);
+	item.push_back(static_cast<char>(count));
+	item.resize(28, '\0');
+	const auto bits = std::bit_cast<std::uint64_t>(limitStart);
+	PutLe(item, static_cast<std::uint32_t>(bits), 4);
+	PutLe(item, static_cast<std::uint32_t>(bits >> 32), 4);
 	item.resize(50, '\0');
 	return SampleBody(62, 21, goods + item);
 }
+
+namespace {
+
+// 62/21: three Blue Herbs at 250 each offered as goods 1 in the first place of the
+// vending machine (piece 2), by another player.
+std::string VendingGoodsBody() { return SampleOtherSellersGoods(1, 2, 1, 3, 250, SampleBlueHerb, 0.0); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // asked (62/3).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 namespace orvel::sample {
 
 std::vector<std::string> HouseObjectBodies();
+// 62/21: goods offered by another player (9001) on a piece's place, the item's data holding
+// its count and the start of its time limit.
+std::string SampleOtherSellersGoods(std::uint16_t goodsNo, std::uint16_t piece, std::uint8_t place, std::uint8_t count,
+    std::uint32_t price, std::uint16_t itemId, double limitStart);
 // What the house's world entry answers (the own character of the given level).
 // The pieces beyond the house's eight: item, cell x and y.
 struct SampleHousePiece {
@@ -22,5 +27,8 @@ std::vector<std::string> HouseAfterEntry(
 void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting);
 void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallHouseObjectAnswers(scripted::ScriptedServer &server);
+// "house-goods-dates": "house_objects" with time-limited goods whose limits start at a real
+// day, at 1e300 and at NaN.
+void InstallHouseGoodsDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -351,15 +351,17 @@ TFurMailBoxForm::TFurMailBoxForm()
 	Names->SetBounds(25, 70, 164, 200);
 	Names->FontColor = 0xFFFFFF;
 	Names->OnSelect = [this](std::int32_t index) { NameListSelect(index); };
-	NameRail = Make<TJarvo_panel>(NamePanel);
-	NameRail->Setup("Rail_H6", 189, 71, 17, 202, true, 0, 0, 17, 202);
-	NameRail->SetBorder(17, 17, 17, 1);
 	NameBar = Make<TJarvo_ScrollButton>(NamePanel);
 	NameBar->Setup("", 189, 84, 17, 178);
 	NameBar->SetThumbPicture("bar_H4", 0, 0, 17, 11);
 	Names->SetScrollBar(NameBar);
 	NamesUp = MailButton(NamePanel, "Btn_ArrowUp_1", 192, 73, 11, 13, [this] { NameBar->PageUp(); });
 	NamesDown = MailButton(NamePanel, "Btn_ArrowDn_1", 192, 258, 11, 13, [this] { NameBar->PageDown(); });
+	// The rail comes after the bar and the arrows it holds: an earlier child is painted
+	// over it and takes the click, so the rail under them would swallow every click.
+	NameRail = Make<TJarvo_panel>(NamePanel);
+	NameRail->Setup("Rail_H6", 189, 71, 17, 202, true, 0, 0, 17, 202);
+	NameRail->SetBorder(17, 17, 17, 1);
 	NamesCloseSmall = MailButton(NamePanel, "Btn_Close_S_1", 203, 23, 17, 17, [this] { CloseNameList(); });
 	NamesClose = MailButton(NamePanel, "Btn_Close_1", 72, 284, 88, 25, [this] { CloseNameList(); });
 	ShowNamePanel(false);
