@@ -4,7 +4,7 @@
 
 #include "data/DataTables.h"
 #include "data/DataTestSupport.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 #include "data/TableServices.h"
 #include "platform/Files.h"
 

@@ -1,7 +1,7 @@
 // The sample folder's data tables: a few records of every table.
 #include "SampleGame.h"
 
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -1,4 +1,4 @@
-// Small valid data tables for a sample game folder (data tables subsystem): a few items,
+// Small valid data tables for a sample game folder (the sample maker): a few items,
 // NPCs, skills, scenes and one or two records of every other table, written with the
 // same record layouts the readers use. No real game data.
 #pragma once

@@ -1,12 +1,12 @@
-// Small valid data tables for a sample game folder (data tables subsystem).
-#include "data/SampleTables.h"
+// Small valid data tables for a sample game folder (the sample maker).
+#include "SampleTables.h"
 
 #include <span>
 #include <utility>
 
 #include "data/DataTables.h"
 #include "data/RecordLayout.h"
-#include "data/SampleRobotTables.h"
+#include "SampleRobotTables.h"
 #include "platform/Files.h"
 
 namespace orvel {
