@@ -69,6 +69,11 @@ rCompound2Rec SampleHerbTeaRecipe();
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();
 
+// What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
+// gold bar counts 50 of them).
+inline constexpr std::int32_t SampleRedHerbPrice = 20, SampleBlueHerbPrice = 30;
+inline constexpr std::uint16_t SampleCoin = 30000, SampleGoldBar = 30328;
+
 // The player's city: the building types the sample city shows and the guard of its
 // defence buildings (SampleTables.cpp).
 inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarracks = 137, SampleTower = 141,

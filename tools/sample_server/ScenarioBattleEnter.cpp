@@ -119,12 +119,7 @@ std::vector<std::string> OwnPartnerBodies()
 }
 
 // 52/1: the turn number 1.
-std::string TurnStartBody()
-{
-	std::string b = Bytes({ 52, 1 });
-	detail::PutU16(b, 1);
-	return b;
-}
+std::string TurnStartBody() { return BattleTurnStartBody(1); }
 
 SamplePlayerRecord Rival()
 {
@@ -140,7 +135,19 @@ SamplePlayerRecord Rival()
 } // namespace
 
 std::string BattleEnterEntryBody(std::uint8_t ownMode) { return EntryBody(ownMode); }
-std::string BattleEnterDuelBody(std::uint32_t opponentId) { return EntryBody(1, opponentId); }
+std::string BattleEnterDuelBody(std::uint32_t opponentId)
+{
+	std::string b = EntryHead();
+	b += Entrant(1, 2, OwnId(), 3, 14, 1);
+	b += Entrant(0, 2, opponentId, 3, 13, 2);
+	return b;
+}
+std::string BattleTurnStartBody(std::uint16_t turn)
+{
+	std::string b = Bytes({ 52, 1 });
+	detail::PutU16(b, turn);
+	return b;
+}
 SamplePlayerRecord BattleEnterRival() { return Rival(); }
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
