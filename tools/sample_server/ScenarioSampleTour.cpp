@@ -114,11 +114,12 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 
 	// The duel: Echo stands one step above the player and the first turn starts, so the
 	// command bar opens. The player's attack (50/1) is answered as the server plays the
-	// round: the strike takes Echo's 100 HP, and the battle ends with its experience.
+	// round: the strike takes Echo's 100 HP, and the battle ends with its experience, whose
+	// summary the notice box shows.
 	auto inBattle = std::make_shared<bool>(false);
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [inBattle](std::string_view) {
 		*inBattle = true;
-		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId), BattleTurnStartBody(1) };
+		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp), BattleTurnStartBody(1) };
 	});
 	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [inBattle](std::string_view) {
 		if (!*inBattle) return std::vector<std::string> {};
