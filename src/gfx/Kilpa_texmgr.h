@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -232,6 +233,8 @@ public:
 	// not looked for again until the game folder reports a change, an archive is added or
 	// the skin folders change, where the folders' watches allow.
 	std::int32_t GetPicIndex(std::string_view Name);
+	// The names GetPicIndex found nowhere in this run, in the order first asked.
+	std::vector<std::string> PicsNeverFound() const;
 	// The names GetPicIndex registered on demand, in the order they came; the picture
 	// memory trim walks it from the end and removes what it unloads.
 	std::vector<std::string> &OnDemandPicNames() { return OnDemandNames; }
@@ -447,6 +450,10 @@ private:
 		std::int32_t Archives = 0;
 		base::NameTable<bool> Names;
 	} MissedPics;
+	// The state dump lists these, so a game folder that lacks a picture it is asked for shows
+	// it. The loader thread asks for names too.
+	mutable std::mutex NeverFoundMutex;
+	base::NameTable<bool> NeverFoundPics;
 	std::uint32_t PendingTickets = 0; // the last ticket a PendingBitmap got
 	std::int32_t SkyOffset = 0;
 	std::uint32_t SkyTick = 0;

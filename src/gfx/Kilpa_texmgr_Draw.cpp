@@ -1,6 +1,9 @@
 // The picture cache (pictures subsystem): look-up by name, size and pixel queries, and
 // the draw family onto the back buffer (software path) or through picture surfaces.
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "gfx/Blit16.h"
 #include "gfx/FrameJournal.h"
@@ -60,11 +63,22 @@ std::int32_t TJarvo_CachePicDB::GetPicIndex(std::string_view Name)
 		index = NameList.Find(Name);
 		if (index < 0) {
 			if (lasting) MissedPics.Names.Add(Name, true);
+			const std::lock_guard lock(NeverFoundMutex);
+			NeverFoundPics.Add(Name, true);
 			return -1;
 		}
 		OnDemandNames.emplace_back(Name);
 	}
 	return Entry(index).Registered ? index : -1;
+}
+
+std::vector<std::string> TJarvo_CachePicDB::PicsNeverFound() const
+{
+	const std::lock_guard lock(NeverFoundMutex);
+	std::vector<std::string> names;
+	for (const auto &[name, missed] : NeverFoundPics)
+		names.push_back(name);
+	return names;
 }
 
 std::int32_t TJarvo_CachePicDB::GetPicWidth(std::int32_t Index)

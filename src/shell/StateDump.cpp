@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "features/party/ForageForm.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "features/party/PetWindows.h"
 #include "features/party/TeamWindow.h"
 #include "features/social/Brelo_ICQList.h"
@@ -149,6 +150,9 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeChatWindow(out);
 	DescribeChatCopyPopups(out);
 	if (const std::string clip = platform::GetClipboardText(); !clip.empty()) out += "clipboard " + Quoted(clip) + "\n";
+	if (const TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr)
+		for (const std::string &name : cache->PicsNeverFound())
+			out += "picture-missed " + Quoted(name) + "\n";
 	fact("whisper-target", ChatSendTarget());
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);

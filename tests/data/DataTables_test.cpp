@@ -4,7 +4,7 @@
 
 #include "data/DataTables.h"
 #include "data/DataTestSupport.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 #include "data/TableServices.h"
 #include "platform/Files.h"
 
@@ -61,8 +61,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
 	// card, the transfusion tool and its two bottles, the victory medal, the memory drive and the
 	// three city cards, the long bench, the fishing rod and the castle flag of the ground and
-	// work items, the maid, and the rental hat of the vending machine's goods.
-	EXPECT_EQ(ItemFileSize, 118 * 451);
+	// work items, the maid, the rental hat of the vending machine's goods, and the NPC stores'
+	// coin and gold bar.
+	EXPECT_EQ(ItemFileSize, 120 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -13,7 +13,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzWorld.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 #include "data/TFightSceInfo.h"
 #include "features/party/ForageFile.h"
 #include "features/skills/SkillMemoryFile.h"

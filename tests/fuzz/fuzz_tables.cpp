@@ -11,7 +11,7 @@
 #include "FuzzSupport.h"
 #include "base/ByteReader.h"
 #include "data/DataTables.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 #include "platform/Files.h"
 
 namespace orvel {

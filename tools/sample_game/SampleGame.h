@@ -63,6 +63,7 @@ bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options); // Font\*.fnt
 bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options); // word lists, agreement, page
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options); // Data\*
+bool WriteCharacterFiles(SampleFolder &folder, const SampleGameOptions &options); // User\1hotkey
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options); // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
@@ -130,6 +131,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "fonts", WriteFonts },
 	{ "shell texts", WriteShellTexts },
 	{ "data tables", WriteDataTables },
+	{ "character files", WriteCharacterFiles },
 	{ "title music", WriteTitleMusic },
 	{ "world", WriteWorld },
 	{ "item pictures", WriteItemPictures },

@@ -48,9 +48,9 @@ constexpr std::uint16_t kPartnerNpc = 10004;
 constexpr std::uint8_t kPartnerKind = 4;
 
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, then the values block
-// (HP 100 of 100, SP 10 of 10, level 1, the side).
+// (HP and SP full, by default 100 and 10, level 1, the side).
 std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std::uint8_t x, std::uint8_t y,
-    std::uint8_t side, std::uint32_t owner = 0)
+    std::uint8_t side, std::uint32_t owner = 0, std::uint32_t hp = 100, std::uint16_t sp = 10)
 {
 	std::string r = Bytes({ mode, kind });
 	detail::PutU32(r, id);
@@ -58,10 +58,10 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 	detail::PutU32(r, owner);
 	r += Bytes({ x, y });
 	std::string values;
-	detail::PutU32(values, 100);
-	detail::PutU16(values, 10);
-	detail::PutU32(values, 100);
-	detail::PutU16(values, 10);
+	detail::PutU32(values, hp);
+	detail::PutU16(values, sp);
+	detail::PutU32(values, hp);
+	detail::PutU16(values, sp);
 	values += Bytes({ 1, 0, 0, 0, side, 0 });
 	values.resize(32, '\0');
 	return r + values;
@@ -119,12 +119,7 @@ std::vector<std::string> OwnPartnerBodies()
 }
 
 // 52/1: the turn number 1.
-std::string TurnStartBody()
-{
-	std::string b = Bytes({ 52, 1 });
-	detail::PutU16(b, 1);
-	return b;
-}
+std::string TurnStartBody() { return BattleTurnStartBody(1); }
 
 SamplePlayerRecord Rival()
 {
@@ -140,7 +135,19 @@ SamplePlayerRecord Rival()
 } // namespace
 
 std::string BattleEnterEntryBody(std::uint8_t ownMode) { return EntryBody(ownMode); }
-std::string BattleEnterDuelBody(std::uint32_t opponentId) { return EntryBody(1, opponentId); }
+std::string BattleEnterDuelBody(std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp)
+{
+	std::string b = EntryHead();
+	b += Entrant(1, 2, OwnId(), 3, 14, 1, 0, ownHp, ownSp);
+	b += Entrant(0, 2, opponentId, 3, 13, 2);
+	return b;
+}
+std::string BattleTurnStartBody(std::uint16_t turn)
+{
+	std::string b = Bytes({ 52, 1 });
+	detail::PutU16(b, turn);
+	return b;
+}
 SamplePlayerRecord BattleEnterRival() { return Rival(); }
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

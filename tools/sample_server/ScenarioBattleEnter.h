@@ -20,8 +20,14 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
 std::string BattleEnterEntryBody(std::uint8_t ownMode);
-// The same duel against another player: the local player, that player and a Slime.
-std::string BattleEnterDuelBody(std::uint32_t opponentId);
+// A duel against another player: the local player on cell 3,14 with its HP and SP and that
+// player (HP 100) on the other side one diagonal step above it (cell 3,13), where the plain
+// attack reaches.
+std::string BattleEnterDuelBody(std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp);
+// 52/1: the start of a turn.
+std::string BattleTurnStartBody(std::uint16_t turn);
+// 50/1: the player's plain attack from cell 3,14 on cell 3,13, the damage in one HP loss.
+std::string BattleStrikeBody(std::uint32_t damage);
 SamplePlayerRecord BattleEnterRival();
 void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The battle of "battle-skill": its entry (11/250: the own character on 3,14 against a

@@ -47,10 +47,10 @@ std::string SkillEntrant(std::uint8_t kind, std::uint32_t id, std::uint8_t x, st
 }
 
 // One result record: the actor on 3,14 strikes the Slime on 3,13 (one HP loss of 60).
-std::string StrikeResult()
+std::string StrikeResult(std::uint32_t damage = kStrikeDamage)
 {
 	std::string outcome = SkillBytes({ 3, 13, 1, 0, 1, 25 });
-	detail::PutU32(outcome, kStrikeDamage);
+	detail::PutU32(outcome, damage);
 	outcome += SkillBytes({ 1 });
 	std::string b = SkillBytes({ 50, 1 });
 	detail::PutU16(b, static_cast<std::uint16_t>(6 + outcome.size()));
@@ -61,6 +61,8 @@ std::string StrikeResult()
 }
 
 } // namespace
+
+std::string BattleStrikeBody(std::uint32_t damage) { return StrikeResult(damage); }
 
 std::vector<std::string> SlimeBattleBodies()
 {

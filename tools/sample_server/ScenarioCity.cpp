@@ -14,7 +14,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

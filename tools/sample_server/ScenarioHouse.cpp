@@ -14,7 +14,7 @@
 #include "SampleWorld.h"
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

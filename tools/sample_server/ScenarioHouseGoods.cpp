@@ -6,7 +6,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -10,7 +10,7 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "ScenarioHouseObjects.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

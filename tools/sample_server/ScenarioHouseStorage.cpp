@@ -11,7 +11,7 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "ScenarioHouseObjects.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -9,7 +9,7 @@
 #include "SampleLogin.h"
 #include "SampleScript.h"
 #include "ScenarioHouseObjects.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -15,7 +15,7 @@
 #include "SamplePetBonds.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -4,27 +4,32 @@
 // be picked up. The guild's chat words still bring their answers, "city" the player's
 // city (and the player into it), "game N" minigame N, "mall" the item mall's catalogue,
 // and "friend", "mail" and "rank" a friend request, a mail and the ranking window. A click
-// on Echo asks for a duel: the battle holds the player, Echo and a Slime, and the player's first chat line
-// in it ends the battle with its summary. The snowfield also hears the weekly guild war's
+// on Echo asks for a duel, fought through the battle's command bar: the player's attack
+// plays its round and ends the battle with its summary. The snowfield also hears the weekly guild war's
 // announcement and a vendor's pet stall, and a neighbour's house stands below the route: a
 // click on it asks to enter (65/1) and brings the player into the sample house.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "SamplePetBonds.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "SampleTables.h"
+#include "SampleWorld.h"
 #include "ScenarioBattleEnter.h"
 #include "ScenarioBattleEvents.h"
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
 #include "ScenarioGuildWar.h"
 #include "ScenarioHouseObjects.h"
-#include "SampleWorld.h"
+#include "ScenarioHud.h"
+#include "ScenarioStatus.h"
 
 namespace orvel::sample {
 
@@ -34,6 +39,14 @@ constexpr std::uint8_t kTourMapReady = 1;
 constexpr std::uint16_t kTourSnowfield = 10002;
 constexpr std::uint32_t kTourEchoId = 3;
 constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
+constexpr std::uint8_t kTourCommandKind = 50, kTourAttack = 1;
+constexpr std::uint32_t kTourEchoHp = 100;
+constexpr std::uint8_t kTourGoldKind = 26, kTourGoldSet = 4;
+constexpr std::uint32_t kTourStartGold = 1000;
+constexpr std::uint8_t kTourCoins = 50;
+// What the sample formula gives a character of these attributes at any level.
+constexpr std::uint16_t kTourHp = 74, kTourSp = 45;
+constexpr std::uint16_t kTourPlainAttack = 10001;
 constexpr std::uint8_t kTourChatKind = 2;
 constexpr std::uint8_t kTourCampKind = 65, kTourCampEnter = 1, kTourCampStands = 3;
 constexpr std::uint32_t kTourHouseOwner = 7;
@@ -56,10 +69,24 @@ std::string TourHouseBody()
 	return b;
 }
 
+// The world entry of slot 1: the character's record and the scene ready, its pet bonds,
+// then what a newcomer starts with: full HP and SP, the bag (a sword, five red herbs and
+// the coins the grocer's goods cost), gold and the hot-key bar's herb and plain attack.
+std::vector<std::string> TourEntry()
+{
+	std::string gold = SampleBody(kTourGoldKind, kTourGoldSet);
+	detail::PutU32(gold, kTourStartGold);
+	return { SampleOwnRecordBody(), SampleBody(5, 4), SamplePetBondTableBody(), SamplePetBondValueBody(1, 250, 1, true),
+		SampleFreshAttributesBody(kTourHp, kTourSp),
+		SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, SampleCoin, kTourCoins } }), gold,
+		SampleHotKeysBody({ { 1, SampleRedHerb, 1, 1 }, { 2, kTourPlainAttack, 1, 2 } }) };
+}
+
 } // namespace
 
 void InstallSampleTour(scripted::ScriptedServer &server)
 {
+	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), TourEntry());
 	// The client reports the new map ready with 12/1; what stands there comes after it.
 	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 110, kTourSnowfield) };
 	for (const SampleGroundItem &item : TourGroundItems)
@@ -85,26 +112,35 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return bodies;
 	});
 
+	// The duel: Echo stands one step above the player and the first turn starts, so the
+	// command bar opens. The player's attack (50/1) is answered as the server plays the
+	// round: the strike takes Echo's 100 HP, and the battle ends with its experience, whose
+	// summary the notice box shows.
 	auto inBattle = std::make_shared<bool>(false);
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [inBattle](std::string_view) {
 		*inBattle = true;
-		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId) };
+		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp), BattleTurnStartBody(1) };
+	});
+	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [inBattle](std::string_view) {
+		if (!*inBattle) return std::vector<std::string> {};
+		*inBattle = false;
+		std::vector<std::string> bodies { BattleStrikeBody(kTourEchoHp) };
+		for (std::string &end : BattleEventsEnd())
+			bodies.push_back(std::move(end));
+		return bodies;
 	});
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
 		// "city" loads the player's sample city (its 92/1) into the city model and takes the
 		// player into it.
 		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city")
 			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id), SampleMapChangeBody(61001, 1300, 777) };
-		if (!*inBattle) {
-			if (auto game = MinigameChatAnswer(body)) return *game;
-			if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;
-			if (auto table = TableGamesChatAnswer(body)) return *table;
-			if (auto mall = MallChatAnswer(body)) return *mall;
-			if (auto friends = FriendsChatAnswer(body)) return *friends;
-			return GuildChatAnswer(body);
-		}
-		*inBattle = false;
-		return BattleEventsEnd();
+		if (*inBattle) return std::vector<std::string> {};
+		if (auto game = MinigameChatAnswer(body)) return *game;
+		if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;
+		if (auto table = TableGamesChatAnswer(body)) return *table;
+		if (auto mall = MallChatAnswer(body)) return *mall;
+		if (auto friends = FriendsChatAnswer(body)) return *friends;
+		return GuildChatAnswer(body);
 	});
 }
 

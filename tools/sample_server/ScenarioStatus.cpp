@@ -23,6 +23,8 @@ struct StatusAttributes {
 	std::uint16_t hp = 1234, maxHp = 5000, sp = 300, maxSp = 400;
 	std::uint16_t str = 12, con = 11, intel = 10, wis = 9, agi = 8;
 	std::uint16_t freePoints = 3;
+	std::uint8_t level = 10;
+	std::int32_t experience = 1000;
 	std::uint8_t rank = 0;
 	std::uint16_t power = 0;
 	std::int32_t rankValue = 0;
@@ -49,8 +51,8 @@ std::string StatusAttributesBody(const StatusAttributes &a, const std::vector<Sa
 	StatusU16(b, a.sp);
 	for (int v : { a.str, a.con, a.intel, a.wis, a.agi })
 		StatusU16(b, v);
-	StatusU8(b, 10); // level
-	StatusI32(b, 1000); // experience
+	StatusU8(b, a.level);
+	StatusI32(b, a.experience);
 	StatusU16(b, a.freePoints);
 	StatusU16(b, 0);
 	StatusU16(b, a.maxHp);
@@ -123,6 +125,17 @@ std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
 } // namespace
 
 std::string SampleAttributesBody() { return StatusAttributesBody(StatusAttributes {}); }
+
+std::string SampleFreshAttributesBody(std::uint16_t hp, std::uint16_t sp)
+{
+	StatusAttributes a;
+	a.hp = a.maxHp = hp;
+	a.sp = a.maxSp = sp;
+	a.freePoints = 0;
+	a.level = 1;
+	a.experience = 0;
+	return StatusAttributesBody(a);
+}
 
 std::string SampleOnlineTimeBody() { return SampleBody(25, 44, std::string(1, '\2')); }
 

@@ -14,6 +14,8 @@ namespace orvel::sample {
 
 // 5/3, the attributes the status scenario starts with (level 10).
 std::string SampleAttributesBody();
+// 5/3 of a character fresh at level 1: no experience, no free points, HP and SP full.
+std::string SampleFreshAttributesBody(std::uint16_t hp, std::uint16_t sp);
 // 25/44 with mark 2: the player was online long enough for the business menu's gated entries.
 std::string SampleOnlineTimeBody();
 // A learned skill of 5/3: the skill table's key and the grade.

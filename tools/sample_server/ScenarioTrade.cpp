@@ -5,6 +5,7 @@
 // gold window (29/5); a deposit is taken (26/2, 29/1, 29/8) and followed by the
 // consignment window (23/64) and the message board with ten rows (36/4, 36/3). The
 // default run's store answers: the snowfield grocer's store and its purchases.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 
@@ -104,14 +106,23 @@ void InstallStoreAnswers(scripted::ScriptedServer &server)
 	// The store's closing answers the talk (20/9): the event ends.
 	server.Answer(scripted::KindSub(20, 9), { SampleBody(20, 8) });
 	// A purchase (27/1: the entry count, then catalogue row and count of each): the herbs
-	// of rows 1 (red) and 2 (blue) go into the bag.
+	// of rows 1 (red) and 2 (blue) go into the bag and their price in coins leaves it (23/7).
 	server.Respond(scripted::KindSub(27, 1), [](std::string_view body) -> std::vector<std::string> {
 		std::vector<std::string> bought;
+		std::uint32_t paid = 0;
 		const std::size_t n = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
 		for (std::size_t i = 0; i < n && 4 + 2 * i < body.size(); ++i) {
 			const std::uint8_t row = static_cast<std::uint8_t>(body[3 + 2 * i]);
 			const std::uint8_t count = static_cast<std::uint8_t>(body[4 + 2 * i]);
-			if (row == 1 || row == 2) bought.push_back(ObtainedBody(row == 1 ? SampleRedHerb : SampleBlueHerb, count));
+			if (row != 1 && row != 2) continue;
+			bought.push_back(ObtainedBody(row == 1 ? SampleRedHerb : SampleBlueHerb, count));
+			paid += count * static_cast<std::uint32_t>(row == 1 ? SampleRedHerbPrice : SampleBlueHerbPrice);
+		}
+		for (; paid > 0; paid -= std::min<std::uint32_t>(paid, 255)) {
+			std::string pay = SampleBody(SampleItemKind, 7);
+			detail::PutU16(pay, SampleCoin);
+			pay.push_back(static_cast<char>(std::min<std::uint32_t>(paid, 255)));
+			bought.push_back(pay);
 		}
 		return bought;
 	});

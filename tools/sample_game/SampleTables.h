@@ -1,4 +1,4 @@
-// Small valid data tables for a sample game folder (data tables subsystem): a few items,
+// Small valid data tables for a sample game folder (the sample maker): a few items,
 // NPCs, skills, scenes and one or two records of every other table, written with the
 // same record layouts the readers use. No real game data.
 #pragma once
@@ -70,6 +70,11 @@ rCompound2Rec SampleHerbTeaRecipe();
 // The oven's rice ball, made at once from two red herbs.
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();
+
+// What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
+// gold bar counts 50 of them).
+inline constexpr std::int32_t SampleRedHerbPrice = 20, SampleBlueHerbPrice = 30;
+inline constexpr std::uint16_t SampleCoin = 30000, SampleGoldBar = 30328;
 
 // The player's city: the building types the sample city shows and the guard of its
 // defence buildings (SampleTables.cpp).

@@ -1,5 +1,5 @@
 // The sample game's robot style items and robot records.
-#include "data/SampleRobotTables.h"
+#include "SampleRobotTables.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-// The sample game's robot style items (data tables subsystem): the style ticket, the 30
+// The sample game's robot style items (the sample maker): the style ticket, the 30
 // robot parts of the five styles with the nine between them, and the robot records their
 // keys name. No real game data.
 #pragma once

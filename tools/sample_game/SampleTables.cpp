@@ -1,12 +1,12 @@
-// Small valid data tables for a sample game folder (data tables subsystem).
-#include "data/SampleTables.h"
+// Small valid data tables for a sample game folder (the sample maker).
+#include "SampleTables.h"
 
 #include <span>
 #include <utility>
 
 #include "data/DataTables.h"
 #include "data/RecordLayout.h"
-#include "data/SampleRobotTables.h"
+#include "SampleRobotTables.h"
 #include "platform/Files.h"
 
 namespace orvel {
@@ -77,6 +77,12 @@ std::vector<rItemRec> SampleItems()
 	items[3].EffectValue[0] = 150;
 	items[4].EffectKind[0] = 26; // restores SP
 	items[4].EffectValue[0] = 130;
+	// The grocer's goods, at prices the sample character's gold pays.
+	items[3].Price = SampleRedHerbPrice;
+	items[4].Price = SampleBlueHerbPrice;
+	// The NPC stores' money, with the herbs' icons.
+	items.push_back(SampleItem(SampleCoin, "Coin", 3, 9, 2002));
+	items.push_back(SampleItem(SampleGoldBar, "Gold Bar", 3, 9, 2001));
 	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;
@@ -479,6 +485,9 @@ std::vector<SampleTableFile> SampleTableFiles()
 	formula.Version = 3;
 	formula.HpBase = 50;
 	formula.SpBase = 20;
+	// Level 2 at 49 experience, level 3 at 96: the duel's 50 raise a newcomer one level.
+	formula.ExpExponent = 3.0;
+	formula.ExpAddend = 20;
 	formula.HourDivisor = 60;
 	rCompound2Rec recipe;
 	recipe.MainId = 2002;

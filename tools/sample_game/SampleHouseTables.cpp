@@ -1,11 +1,11 @@
-// The sample house's table records (data tables subsystem): its floor covering, wallpaper
+// The sample house's table records (the sample maker): its floor covering, wallpaper
 // and trim, its furniture (a cupboard, a sales stand, an oven that animates while it
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
 // the herb tea the computer orders, the rice ball the oven makes at once; the music centre,
 // the piano, the blackboard, the mailbox and the fish bowl; the maid.
 #include "data/ItemRecord.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 #include "data/TFCompound2.h"
 
 namespace orvel {
