@@ -319,6 +319,13 @@ std::vector<rNpcRec> SampleNpcs()
 		army.Name = name;
 		npcs.push_back(army);
 	}
+	// The two mercenaries a guild may summon for a castle battle, drawn as the sample figure.
+	for (const auto &[id, name] : { std::pair { 17927, "Rockman" }, std::pair { 17929, "Archer" } }) {
+		rNpcRec mercenary = figure;
+		mercenary.Id = static_cast<std::uint16_t>(id);
+		mercenary.Name = name;
+		npcs.push_back(mercenary);
+	}
 	// The city's tower and barracks guard.
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;

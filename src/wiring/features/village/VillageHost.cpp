@@ -91,14 +91,30 @@ public:
 	{
 		return Player != nullptr ? IdKindOf(static_cast<std::int32_t>(Player->Id)) : 0;
 	}
-	void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	void Confirm(CityQuestionBox Box, std::string_view Text, std::function<void()> OnOk,
+	    std::function<void()> OnCancel) override
 	{
-		AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+		switch (Box) {
+		case CityQuestionBox::Main:
+			return AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+		case CityQuestionBox::Strategy:
+			return AskInCityBox(kStrategyDialog, Text, std::move(OnOk), std::move(OnCancel));
+		case CityQuestionBox::Demolish:
+			return AskInCityBox(kSecondDialogue, Text, std::move(OnOk), std::move(OnCancel));
+		}
+	}
+	void ChooseBuilding(std::string_view First, std::string_view Second, std::function<void(int)> OnChoose) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetSpeaker(nullptr, false, false);
+		box->ShowChoices("Select building", std::string(First) + "\r" + std::string(Second) + "\r",
+		    [choose = std::move(OnChoose)](std::int32_t k) { choose(k); }, [] {}, false);
 	}
 	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
 	    std::function<void()> OnMove) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		TJarvo_TalkMsgFormPlus *box = NamedTalkBox(kStrategyDialog);
 		if (box == nullptr) return;
 		if (!OnMove) {
 			box->ShowMessage(Text, false, std::move(OnOk), nullptr);
@@ -507,6 +523,17 @@ void SetTalkButtonPicture(TJarvo_FixedButton *Button, std::string_view Picture)
 void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel)
 {
 	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+}
+
+TJarvo_TalkMsgFormPlus *NamedTalkBox(std::string_view Global)
+{
+	return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(Global));
+}
+
+void AskInCityBox(std::string_view Global, std::string_view Text, std::function<void()> OnOk,
+    std::function<void()> OnCancel)
+{
+	if (TJarvo_TalkMsgFormPlus *box = NamedTalkBox(Global)) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
 }
 
 std::string CityCompletionText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }

@@ -85,16 +85,18 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(Text, Ms, false, false);
 	}
 	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
-	// The strategy dialogue box is the main dialogue box.
 	void Ask(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+		AskInCityBox(kStrategyDialog, Text, std::move(OnOk), std::move(OnCancel));
+	}
+	void AskLaunch(std::string_view Text, std::function<void()> OnOk) override
+	{
+		AskInCityBox(kSecondDialogue, Text, std::move(OnOk), nullptr);
 	}
 	void ShowRansom(std::uint16_t, std::string_view Text, std::function<void()> OnPay,
 	    std::function<void()> OnRefuse) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		TJarvo_TalkMsgFormPlus *box = NamedTalkBox(kRansomDialog);
 		if (box == nullptr) return;
 		box->ShowMessage(Text, false, std::move(OnPay), std::move(OnRefuse));
 		SetTalkButtonPicture(box->OkButton, "Icon_PayOK");
@@ -102,7 +104,7 @@ public:
 	}
 	void HideRansom() override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
+		if (TJarvo_TalkMsgFormPlus *box = NamedTalkBox(kRansomDialog); box != nullptr && box->Visible) box->Hide();
 	}
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
 	void Send(std::uint8_t Kind, std::uint8_t Sub, std::int32_t Param) override
