@@ -109,7 +109,12 @@ public:
 		if (box == nullptr) return;
 		box->SetSpeaker(nullptr, false, false);
 		box->ShowChoices("Select building", std::string(First) + "\r" + std::string(Second) + "\r",
-		    [choose = std::move(OnChoose)](std::int32_t k) { choose(k); }, [] {}, false);
+		    [box, choose = std::move(OnChoose)](std::int32_t k) {
+			    // The list counts its lines from 0.
+			    box->Hide();
+			    choose(k + 1);
+		    },
+		    [] {}, false);
 	}
 	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
 	    std::function<void()> OnMove) override
