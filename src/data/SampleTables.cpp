@@ -434,6 +434,14 @@ std::vector<rSceneRec> SampleScenes()
 	court.BackPics = { 59101, 59102, 59103 };
 	court.LayerY = { 382, 232 };
 	scenes.push_back(court);
+	// A house with a scene record of its own and no title picture, so entering it shows the
+	// house's text title.
+	rSceneRec home;
+	home.Id = 63502;
+	home.Name = "Sample Home";
+	home.Music = "BGM0011";
+	home.MaxPlayers = 100;
+	scenes.push_back(home);
 	return scenes;
 }
 
