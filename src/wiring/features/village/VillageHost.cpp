@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "actors/CharacterTalkFigure.h"
@@ -119,8 +121,7 @@ public:
 	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
 	    std::function<void()> OnMove) override
 	{
-		TJarvo_TalkMsgFormPlus *box = NamedTalkBox(kStrategyDialog);
-		if (box == nullptr) return;
+		TJarvo_TalkMsgFormPlus *box = &NamedTalkBox(kStrategyDialog);
 		if (!OnMove) {
 			box->ShowMessage(Text, false, std::move(OnOk), nullptr);
 		} else {
@@ -530,15 +531,18 @@ void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::fun
 	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
 }
 
-TJarvo_TalkMsgFormPlus *NamedTalkBox(std::string_view Global)
+TJarvo_TalkMsgFormPlus &NamedTalkBox(std::string_view Global)
 {
-	return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(Global));
+	// The window creation makes every box these questions use; a missing one is a wiring fault.
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(Global));
+	if (box == nullptr) throw std::logic_error("the dialogue box " + std::string(Global) + " was never made");
+	return *box;
 }
 
 void AskInCityBox(std::string_view Global, std::string_view Text, std::function<void()> OnOk,
     std::function<void()> OnCancel)
 {
-	if (TJarvo_TalkMsgFormPlus *box = NamedTalkBox(Global)) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+	NamedTalkBox(Global).ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
 }
 
 std::string CityCompletionText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }

@@ -58,8 +58,8 @@ inline constexpr std::string_view kStrategyDialog = "StrategyDialog";
 inline constexpr std::string_view kRansomDialog = "RansomDialog";
 inline constexpr std::string_view kSecondDialogue = "Jarvo_TalkMsgFormPlus18";
 class TJarvo_TalkMsgFormPlus;
-// The dialogue box of that global; nullptr before the windows are made.
-TJarvo_TalkMsgFormPlus *NamedTalkBox(std::string_view Global);
+// The dialogue box of that global; throws when the windows never made it.
+TJarvo_TalkMsgFormPlus &NamedTalkBox(std::string_view Global);
 // A question with OK and Cancel in the box of that global.
 void AskInCityBox(std::string_view Global, std::string_view Text, std::function<void()> OnOk,
     std::function<void()> OnCancel);

@@ -3,6 +3,7 @@
 // the world village manager's factory, its kind-90 routes and the map and panel windows.
 #include <memory>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
@@ -93,18 +94,23 @@ public:
 	{
 		AskInCityBox(kSecondDialogue, Text, std::move(OnOk), nullptr);
 	}
-	void ShowRansom(std::uint16_t, std::string_view Text, std::function<void()> OnPay,
+	// The base's NPC speaks the demand: a figure made that NPC.
+	void ShowRansom(std::uint16_t NpcId, std::string_view Text, std::function<void()> OnPay,
 	    std::function<void()> OnRefuse) override
 	{
-		TJarvo_TalkMsgFormPlus *box = NamedTalkBox(kRansomDialog);
-		if (box == nullptr) return;
+		TJarvo_TalkMsgFormPlus *box = &NamedTalkBox(kRansomDialog);
+		THuman npc(-2);
+		if (NpcId != 0 && FNpc != nullptr && FNpc->IndexOfId(NpcId) != 0) npc.SetNpc(NpcId);
+		TCharacterTalkFigure speaker;
+		speaker.Take(npc);
+		box->SetSpeaker(&speaker, true, true);
 		box->ShowMessage(Text, false, std::move(OnPay), std::move(OnRefuse));
 		SetTalkButtonPicture(box->OkButton, "Icon_PayOK");
 		SetTalkButtonPicture(box->CancelButton, "Icon_Refuse");
 	}
 	void HideRansom() override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = NamedTalkBox(kRansomDialog); box != nullptr && box->Visible) box->Hide();
+		if (TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kRansomDialog); box.Visible) box.Hide();
 	}
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
 	void Send(std::uint8_t Kind, std::uint8_t Sub, std::int32_t Param) override
