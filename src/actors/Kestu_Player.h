@@ -33,6 +33,7 @@ public:
 
 	std::int32_t OwnerCode = 0;
 	std::uint8_t Returning = 0;
+	std::uint8_t WalkStarted = 0; // cleared on a scene change; nothing reads it yet
 	std::uint8_t Ridden = 0; // its owner rides it
 	std::uint32_t OwnerId = 0;
 	std::uint8_t PartnerNo = 0;

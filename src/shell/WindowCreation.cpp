@@ -32,6 +32,7 @@ constexpr int kWorldMinimapEntry = 430;
 constexpr int kChatInputDeviceEntry = 431;
 constexpr int kChatHandlerEntry = 432;
 constexpr int kForumClientEntry = 455;
+constexpr std::uint8_t kStrategyOwner = 27;
 constexpr int kRedrawBefore[] = { 190, 226, 248, 276, 287, 302, 308 };
 
 // The dialogue boxes that must not hide the interface when shown.
@@ -149,6 +150,16 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 			const WindowCreationEntry &server = WindowCreationList[kServerChoiceEntry - 1];
 			Windows().Show(server.GlobalName);
 		}
+	}
+	// The strategy subsystem's own two dialogue boxes, which the list does not name: its
+	// questions and the ransom demand stand apart from the main dialogue box.
+	for (const char *global : { "StrategyDialog", "RansomDialog" }) {
+		auto box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
+		TJarvo_GrBasic *shown = box.get();
+		main->AddWindow(box.release());
+		WindowDirectoryEntry made { global, "TJarvo_TalkMsgFormPlus", kStrategyOwner };
+		made.Window = shown;
+		Windows().Add(std::move(made));
 	}
 	CreationFillTalkBoxes();
 	return report;

@@ -328,6 +328,13 @@ std::vector<rNpcRec> SampleNpcs()
 		army.Name = name;
 		npcs.push_back(army);
 	}
+	// The two mercenaries a guild may summon for a castle battle, drawn as the sample figure.
+	for (const auto &[id, name] : { std::pair { 17927, "Rockman" }, std::pair { 17929, "Archer" } }) {
+		rNpcRec mercenary = figure;
+		mercenary.Id = static_cast<std::uint16_t>(id);
+		mercenary.Name = name;
+		npcs.push_back(mercenary);
+	}
 	// The city's tower and barracks guard.
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;
@@ -436,6 +443,14 @@ std::vector<rSceneRec> SampleScenes()
 	court.BackPics = { 59101, 59102, 59103 };
 	court.LayerY = { 382, 232 };
 	scenes.push_back(court);
+	// A house with a scene record of its own and no title picture, so entering it shows the
+	// house's text title.
+	rSceneRec home;
+	home.Id = 63502;
+	home.Name = "Sample Home";
+	home.Music = "BGM0011";
+	home.MaxPlayers = 100;
+	scenes.push_back(home);
 	return scenes;
 }
 

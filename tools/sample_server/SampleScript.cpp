@@ -125,6 +125,7 @@ constexpr std::array Scenarios {
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },
+	Scenario { "city-overlap", InstallCityOverlapScenario },
 	Scenario { "city-windows", InstallCityWindowsScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "village-cards", InstallVillageCardsScenario },

@@ -115,6 +115,9 @@ std::string SamplePlacedRecord(std::uint16_t id, std::uint8_t x, std::uint8_t y,
 // requests are answered (ScenarioCityBuild.cpp). The sample run answers the placing too.
 void InstallCityBuildScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCityBuildAnswers(scripted::ScriptedServer &server, bool PlaceOnly);
+// "city-overlap": a fort whose picture covers the cell of a mine behind it
+// (ScenarioCityOverlap.cpp).
+void InstallCityOverlapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "city-windows": a city with a mill and a radar whose restock and sally requests are
 // received (ScenarioCityWindows.cpp).
 void InstallCityWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

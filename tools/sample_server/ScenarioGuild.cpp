@@ -119,6 +119,8 @@ std::string AllyQuestionBody()
 
 } // namespace
 
+std::vector<std::string> GuildEmblemBodies() { return { EmblemIndexBody(), EmblemsBody() }; }
+
 std::string SampleGuildInfoBody(
     std::string_view guildName, std::uint8_t vices, std::uint8_t rows, std::span<const SampleGuildMember> members)
 {

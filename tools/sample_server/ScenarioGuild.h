@@ -26,6 +26,8 @@ std::string SampleGuildInfoBody(
 // After the entry: the other guild's leader beside the own character, both guilds' tags,
 // the emblem index and emblems, and the own guild's information.
 std::vector<std::string> GuildEntryBodies();
+// The guilds with emblems (39/31) and the Hawks' and the Wolves' emblems (39/32).
+std::vector<std::string> GuildEmblemBodies();
 // The chat lines "invite" and "ally" answered by the invitation and the alliance question,
 // others echoed; an uploaded emblem answered as the guild's new emblem.
 // A chat line's answer: "invite" brings Wolf's guild invitation, "ally" its alliance

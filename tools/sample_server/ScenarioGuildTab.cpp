@@ -105,10 +105,11 @@ struct AllyRow {
 	std::uint16_t stronghold;
 };
 
-// 43/4: the Hawks themselves and the allied Wolves, whose stronghold may be entered.
-std::string AllianceListBody()
+// 43/4: the Hawks themselves (holding OwnStronghold, 0 none) and the allied Wolves, whose
+// stronghold may be entered.
+std::string AllianceListBody(std::uint16_t ownStronghold = 0)
 {
-	static constexpr AllyRow kRows[] { { kTabOwnGuild, 1, "Sample", "Hawks", 30, 11, 3, 1200, 0, 0 },
+	const AllyRow kRows[] { { kTabOwnGuild, 1, "Sample", "Hawks", 30, 11, 3, 1200, 0, ownStronghold },
 		{ 5002, 3, "Wolf", "Wolves", 30, 12, 2, 700, 2, kWolvesStronghold } };
 	std::string b = TabHead(kTabAllianceKind, 4);
 	for (const AllyRow &r : kRows) {
@@ -221,6 +222,11 @@ void InstallGuildBoard(scripted::ScriptedServer &server)
 }
 
 } // namespace
+
+std::vector<std::string> HawksHoldingBodies(std::uint16_t stronghold)
+{
+	return { OwnGuildTagBody(), AllianceListBody(stronghold) };
+}
 
 std::vector<std::string> GuildTabEntryBodies()
 {

@@ -1,7 +1,7 @@
 // The "stronghold-trip" scenario: the guild of "guild" with its allied Wolves, whose
 // stronghold may be entered. The chat line "team" makes the own character lead a team that
 // Ann (id 12), who stands beside it, joins (13/5); "cart" seats it in a hand cart (15/10) and
-// brings Ann beside it.
+// brings Ann beside it; "emblems" sends both guilds' emblems.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +9,7 @@
 
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
+#include "ScenarioGuild.h"
 #include "ScenarioGuildTab.h"
 
 namespace orvel::sample {
@@ -44,6 +45,7 @@ std::vector<std::string> TripChatAnswer(std::string_view body)
 		detail::PutU16(board, kHandCart);
 		return { board, PlayerRecordBody(kOtherRecordKind, ann) };
 	}
+	if (line == "emblems") return GuildEmblemBodies();
 	return {};
 }
 

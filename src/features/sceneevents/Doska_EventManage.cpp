@@ -292,7 +292,10 @@ void TEventManage::OnSceneChanged()
 	if (scene.SharedHouse) host.SetUpHouseObjects();
 	ResetSceneEvents();
 	LoadSceneEvents();
+	Player->PlaceWithPartners(Player->MapX, Player->MapY);
 	Player->Mining = 0;
+	LastMapChangeTick = platform::TickCount();
+	if (TFollowNpc *partner = ActivePartnerOf(*Player)) partner->WalkStarted = 0;
 }
 
 // ---- Triggers. ----

@@ -163,6 +163,8 @@ public:
 	std::int32_t TriggerIndex = 0;
 	std::uint16_t CurrentDoor = 0;
 	std::uint16_t PlayerDoor = 0; // the door the player stands in, 0 none
+	// The tick count of the last scene change; nothing in this client reads it yet.
+	std::uint32_t LastMapChangeTick = 0;
 	// When each NPC's last approach event ended (date-time).
 	std::array<double, 101> ProximityTime {};
 	double LastScanTime = 0;

@@ -73,6 +73,13 @@ enum class CityRoute : std::uint8_t {
 	CityAttack, // 92/31
 };
 
+// The dialogue boxes the city's questions go to.
+enum class CityQuestionBox : std::uint8_t {
+	Main, // the main dialogue box
+	Strategy, // the strategy subsystem's own box
+	Demolish, // the box the demolish question uses (Jarvo_TalkMsgFormPlus18)
+};
+
 class CityHost {
 public:
 	virtual ~CityHost() = default;
@@ -107,12 +114,16 @@ public:
 	virtual void StopWalking() = 0;
 	// The dialogue box with the player as speaker, OK running the answer.
 	virtual void Ask(std::string_view Text, std::function<void()> OnOk) = 0;
-	// A question with OK and Cancel answers (either may be empty).
-	virtual void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) = 0;
-	// The building action question: OK, showing OkPicture, demolishes; the third button (none
-	// when empty) moves.
+	// A question with OK and Cancel answers (either may be empty), in the box named.
+	virtual void Confirm(CityQuestionBox Box, std::string_view Text, std::function<void()> OnOk,
+	    std::function<void()> OnCancel) = 0;
+	// The building action question in the strategy dialogue box: OK, showing OkPicture,
+	// demolishes; the third button (none when empty) moves.
 	virtual void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
 	    std::function<void()> OnMove) = 0;
+	// "Select building" in the main dialogue box, without a speaker: the two names as its
+	// choices; OnChoose gets 1 or 2.
+	virtual void ChooseBuilding(std::string_view First, std::string_view Second, std::function<void(int)> OnChoose) = 0;
 	// The task progress window's text becomes Body and 92/7 goes out with it.
 	virtual void SendChangeText(std::string Body) = 0;
 	// The guard NPC grown to a level (`THuman.GrowStatsToLevel`): the level it reaches.

@@ -43,6 +43,8 @@ public:
 	virtual void ChatLine(std::string_view Text) = 0;
 	// The strategy dialogue box with OK and Cancel.
 	virtual void Ask(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) = 0;
+	// The launch question of a ready army, in the dialogue box Jarvo_TalkMsgFormPlus18.
+	virtual void AskLaunch(std::string_view Text, std::function<void()> OnOk) = 0;
 	// The ransom dialogue with the base's NPC as its speaker; Hide closes it.
 	virtual void ShowRansom(std::uint16_t NpcId, std::string_view Text, std::function<void()> OnPay,
 	    std::function<void()> OnRefuse) = 0;

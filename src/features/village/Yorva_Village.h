@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -314,6 +315,11 @@ public:
 	// The position of the building a press reaches: the one whose picture this frame's hover
 	// scan found under the pointer, else the one covering the cell there; 0 for none.
 	int PressedPosition(std::int32_t X, std::int32_t Y) const;
+	// The other building under the pointer when the pressed one's tall picture stands over
+	// it (kept as the pressed building's AltSlot), else 0.
+	int OverlappedPosition(int Pressed, std::int32_t X, std::int32_t Y);
+	// "Select building" between two positions; OnChosen gets the chosen one.
+	void AskWhichBuilding(int First, int Second, std::function<void(int)> OnChosen);
 	// The footprint of a look (across, deep) anchored at a cell is free for a building.
 	bool FootprintFree(std::uint16_t Look, GridCell Cell, int Stage, int Ignore) const;
 

@@ -319,7 +319,7 @@ void TStructManage::PlaceMovedForPoints(std::int32_t X, std::int32_t Y)
 	if (buildings_->HasBlockFlag(r->Id) || !MoveFits(*r, cell)) return;
 	const std::string text
 	    = CutCityText(CutCityText("Move " + BuildingName(r->Id), 18) + " Cost: ", 28) + "2" + "Points. Sure?";
-	host_->Confirm(text, [this] { SendMoveForPoints(); }, [this] { RequestBody.clear(); });
+	host_->Confirm(CityQuestionBox::Main, text, [this] { SendMoveForPoints(); }, [this] { RequestBody.clear(); });
 	SendMove(44, false, cell);
 	PlaceMode = ItemSlot = MovingPos = 0;
 }
@@ -391,14 +391,43 @@ bool TStructManage::StartItemAction(int Position)
 	return false;
 }
 
+int TStructManage::OverlappedPosition(int Pressed, std::int32_t X, std::int32_t Y)
+{
+	TGdStruct *pressed = StructAt(SlotOfPos(Pressed));
+	if (pressed == nullptr) return 0;
+	const int under = PositionUnderPointer(X, Y);
+	const int alt = SlotOfPos(under);
+	pressed->AltSlot = alt;
+	// A tall picture (its element's layer above 2) may stand over another building's cells.
+	if (alt < 1 || alt > MaxPos || under == Pressed || pressed->Element.ExtraD <= 2) return 0;
+	const TGdStruct *other = StructAt(alt);
+	return other != nullptr && other->BuildingId != 0 && RecordAt(under) != nullptr ? under : 0;
+}
+
+void TStructManage::AskWhichBuilding(int First, int Second, std::function<void(int)> OnChosen)
+{
+	const rPlacedBuildingRec *a = RecordAt(First), *b = RecordAt(Second);
+	if (a == nullptr || b == nullptr || host_ == nullptr) return;
+	host_->ChooseBuilding(BuildingName(a->Id), BuildingName(b->Id),
+	    [First, Second, chosen = std::move(OnChosen)](int k) { chosen(k == 2 ? Second : First); });
+}
+
 bool TStructManage::PressBuilding(std::int32_t X, std::int32_t Y)
 {
-	const int slot = SlotOfPos(PressedPosition(X, Y));
+	const int position = PressedPosition(X, Y);
+	const int slot = SlotOfPos(position);
 	const TGdStruct *s = StructAt(slot);
 	if (s == nullptr || s->BuildingId == 0 || RecordAt(s->Position) == nullptr) return false;
 	if (!IsOwnCity()) return false;
 	Event(CityEvent::SelectSlot, slot);
 	DropItem(slot);
+	if (const int other = OverlappedPosition(position, X, Y); other != 0)
+		AskWhichBuilding(position, other, [this, position](int chosen) {
+			if (chosen == position) return;
+			const int otherSlot = SlotOfPos(chosen);
+			Event(CityEvent::SelectSlot, otherSlot);
+			DropItem(otherSlot);
+		});
 	return true;
 }
 
@@ -487,7 +516,7 @@ bool TStructManage::AskAbortTask(std::int32_t X, std::int32_t Y)
 	const std::string text = r->State == 2 && FindWallNeighbour(position) != 0
 	    ? "If abort" + task + "Gate will be destroyed. Sure?"
 	    : "Cancel" + task + "is";
-	host_->Confirm(text, [this] { AbortTask(); }, nullptr);
+	host_->Confirm(CityQuestionBox::Strategy, text, [this] { AbortTask(); }, nullptr);
 	return true;
 }
 
@@ -624,7 +653,7 @@ void TStructManage::AskDemolish()
 	DemolishPos = static_cast<std::uint8_t>(s->Position);
 	const std::string text
 	    = CutCityText(CutCityText(CutCityText("Destroy #R#B" + BuildingName(r->Id), 26) + "/#R/#B", 32) + " ?", 36);
-	host_->Confirm(text, [this] { SendDemolish(); }, nullptr);
+	host_->Confirm(CityQuestionBox::Demolish, text, [this] { SendDemolish(); }, nullptr);
 }
 
 bool TStructManage::RightPress(std::int32_t X, std::int32_t Y)
@@ -637,7 +666,10 @@ bool TStructManage::RightPress(std::int32_t X, std::int32_t Y)
 	if (r == nullptr) return false;
 	if (FindTask(r->Id, position) != 0) return AskAbortTask(X, Y);
 	if (r->State != 1) return false;
-	AskBuildingAction(position);
+	if (const int other = OverlappedPosition(position, X, Y); other != 0)
+		AskWhichBuilding(position, other, [this](int chosen) { AskBuildingAction(chosen); });
+	else
+		AskBuildingAction(position);
 	return true;
 }
 
@@ -647,7 +679,8 @@ void TStructManage::AskBuildingAction(int Position)
 	if (r == nullptr || host_ == nullptr || buildings_ == nullptr) return;
 	ClickedSlot = SlotOfPos(Position);
 	if (FindWallNeighbour(Position) != 0) {
-		host_->Confirm("Removing building will destroy gates. Sure?", [this] { DemolishSelected(); }, nullptr);
+		host_->Confirm(CityQuestionBox::Strategy, "Removing building will destroy gates. Sure?", [this] { DemolishSelected(); },
+		    nullptr);
 		return;
 	}
 	std::string text;

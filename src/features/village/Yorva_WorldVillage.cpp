@@ -374,7 +374,7 @@ void TWorldVillageManage::AskLaunchEntry(int Slot)
 	text += EntryKinds[Slot] == 9 || EntryKinds[Slot] == 26 ? std::string("Payer atk") + "         " + "\r"
 	                                                         : std::string("Didn't atk") + "         " + "\r";
 	text += "Attack ready. Launch now?";
-	if (host_ != nullptr) host_->Ask(text, [this] { ConfirmEntry(); }, nullptr);
+	if (host_ != nullptr) host_->AskLaunch(text, [this] { ConfirmEntry(); });
 }
 
 void TWorldVillageManage::ConfirmEntry()

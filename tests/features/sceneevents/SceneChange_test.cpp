@@ -147,6 +147,27 @@ TEST_F(SceneChangeTest, ASceneChangeLoadsItsMapPlacesThePlayerAndFreesTheCamps)
 	EXPECT_EQ(Player->Mining, 0);
 }
 
+TEST_F(SceneChangeTest, TheActivePartnerComesAlongAndTheChangeIsTimed)
+{
+	TFollowNpc &partner = GivePartner(600);
+	partner.Id = 77;
+	partner.MapX = partner.MapY = 5000;
+	partner.WalkStarted = 1;
+	clock.Advance(250);
+	const std::uint32_t now = clock.TickCount();
+	events.NewMapNo = 10005;
+	events.NewX = 300;
+	events.NewY = 260;
+	events.OnSceneChanged();
+	// Partners stand a little way (under 30 pixels) from the player's new place.
+	EXPECT_GE(partner.MapX, Player->MapX);
+	EXPECT_LT(partner.MapX, Player->MapX + 30);
+	EXPECT_GE(partner.MapY, Player->MapY);
+	EXPECT_LT(partner.MapY, Player->MapY + 30);
+	EXPECT_EQ(partner.WalkStarted, 0);
+	EXPECT_EQ(events.LastMapChangeTick, now);
+}
+
 TEST_F(SceneChangeTest, AStrongholdPutsThePlayerAtItsFixedPointWhateverTheServerSent)
 {
 	host.originX = 60;

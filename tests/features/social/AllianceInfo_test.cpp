@@ -1,5 +1,5 @@
 // The alliance window: its buttons by the player's post and the number of allies, the
-// stronghold table's messages, the player's stay in a stronghold and the trip request;
+// stronghold table's messages, the player's stay in a stronghold, dissolving and the trip request;
 // the contribution window.
 #include <memory>
 #include <string>
@@ -127,6 +127,17 @@ TEST_F(AllianceTest, TheLeftNoticeComesOncePerStay)
 	code(std::string("\x41\x01\x01\x01\x00", 5));
 	code(std::string("\x42\x02", 2));
 	EXPECT_EQ(host.notices.size(), 2u);
+}
+
+TEST_F(AllianceTest, DissolvingAsksFirstAndLeavesTheAllianceOnOk)
+{
+	window.DissolveClick();
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Dissolve alliance?" });
+	EXPECT_TRUE(guildHost.sent.empty()) << "nothing before the answer";
+	host.pendingOk();
+	ASSERT_EQ(guildHost.sent.size(), 1u);
+	EXPECT_EQ(guildHost.sent[0].kind, 43);
+	EXPECT_EQ(guildHost.sent[0].sub, 3);
 }
 
 TEST_F(AllianceTest, TheTripGoesToTheShownStrongholdOnlyFromOutside)

@@ -49,15 +49,23 @@ public:
 	bool PlayerFighting() const override { return fighting; }
 	bool CityAttacked() const override { return attacked; }
 	std::int32_t PlayerMapKind() const override { return mapKind; }
-	void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	void Confirm(CityQuestionBox Box, std::string_view Text, std::function<void()> OnOk,
+	    std::function<void()> OnCancel) override
 	{
+		askedBoxes.push_back(Box);
 		asked.emplace_back(Text);
 		answer = std::move(OnOk);
 		decline = std::move(OnCancel);
 	}
+	void ChooseBuilding(std::string_view First, std::string_view Second, std::function<void(int)> OnChoose) override
+	{
+		choices.push_back(std::string(First) + "|" + std::string(Second));
+		choose = std::move(OnChoose);
+	}
 	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
 	    std::function<void()> OnMove) override
 	{
+		askedBoxes.push_back(CityQuestionBox::Strategy);
 		asked.emplace_back(Text);
 		okPicture = OkPicture;
 		answer = std::move(OnOk);
@@ -121,7 +129,9 @@ public:
 	bool arrived = false, villageMode = true, teleportBlocked = false, inTeam = false, siege = false;
 	std::int32_t totalLevel = 20;
 	int stops = 0;
-	std::vector<std::string> asked, buyAsked;
+	std::vector<std::string> asked, buyAsked, choices;
+	std::vector<CityQuestionBox> askedBoxes;
+	std::function<void(int)> choose;
 	std::string okPicture;
 	std::function<void()> answer;
 	std::int32_t playerId = 7;

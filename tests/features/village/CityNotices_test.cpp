@@ -1,8 +1,10 @@
-// The city's notices and events, the entry into the city and the smaller model rules.
+// The city's notices and events (the ended tasks' too), the entry into the city and the
+// smaller model rules.
 #include <string>
 #include <vector>
 
 #include "features/village/CityFixture.h"
+#include "platform/TextCodec.h"
 
 namespace orvel::test {
 namespace {
@@ -95,6 +97,33 @@ TEST_F(CityTest, NoticesShowOnlyWhatTheirFieldsAllow)
 	EXPECT_EQ(cityHost.notices.back(), "ShieldRemains: 1hr30min");
 	Receive(Body(92, 33).U8(2));
 	EXPECT_EQ(cityHost.forwarded, std::vector<CityRoute> { CityRoute::Shop });
+}
+
+TEST_F(CityTest, AnEndedTaskIsToldByWhatEndedWhenTheServerAsks)
+{
+	const std::string upgrade = platform::Utf8ToBig5("已中止升級"), repair = platform::Utf8ToBig5("已中止修復"),
+	                  search = platform::Utf8ToBig5("已中止搜尋");
+	struct Case {
+		std::uint8_t from;
+		bool shown;
+		std::string notice; // empty: none
+	};
+	// The end of a construction shows the repair text too.
+	for (const Case &c : std::vector<Case> { { 6, true, upgrade + "B101" }, { 5, true, repair + "B101" },
+	         { 2, true, repair + "B101" }, { 10, true, search + "B101" }, { 6, false, "" }, { 3, true, "" } }) {
+		Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, c.from, 100) } });
+		cityHost.notices.clear();
+		Receive(Body(92, 6).U8(1).U16(kMine).U8(1).U16(100).U8(0).U8(c.shown ? 1 : 0));
+		EXPECT_EQ(city.RecordAt(1)->State, 1) << int(c.from);
+		EXPECT_EQ(cityHost.notices, c.notice.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.notice })
+		    << int(c.from) << " " << c.shown;
+	}
+	// Another building's id at the position changes nothing.
+	Load(7, { { 1, PlacedBytes(kMine, 30, 30, 1, 6, 100) } });
+	cityHost.notices.clear();
+	Receive(Body(92, 6).U8(1).U16(kFort).U8(1).U16(100).U8(0).U8(1));
+	EXPECT_EQ(city.RecordAt(1)->State, 6);
+	EXPECT_TRUE(cityHost.notices.empty());
 }
 
 TEST_F(CityTest, MessagesReadEveryFieldAtItsOffset)

@@ -330,16 +330,56 @@ TEST_F(CityPlaceTest, DemolishingAsksAndSendsTheBuildingAndItsPosition)
 	Load(7, { { 1, PlacedBytes(kFort, 25, 26, 1, 1, 100) }, { 2, PlacedBytes(kMarket, 30, 30, 1, 1, 100) } });
 	ASSERT_TRUE(city.RightPress(305, 305));
 	EXPECT_EQ(cityHost.asked.back(), "Selected #R#BB109/#R/#B,  to..");
+	EXPECT_EQ(cityHost.askedBoxes.back(), CityQuestionBox::Strategy);
 	EXPECT_EQ(cityHost.okPicture, "Btn_Destroy");
 	EXPECT_TRUE(static_cast<bool>(cityHost.third)) << "a plain building can be moved too";
 	cityHost.answer();
 	EXPECT_EQ(cityHost.asked.back(), "Destroy #R#BB109/#R/#B ?");
+	EXPECT_EQ(cityHost.askedBoxes.back(), CityQuestionBox::Demolish);
 	EXPECT_TRUE(requests.empty());
 	cityHost.answer();
 	EXPECT_EQ(requests, std::vector<std::string> { "92/4 6d0002" });
 	// Elsewhere than the own city nothing is asked.
 	Load(8, { { 2, PlacedBytes(kMarket, 30, 30, 1, 1, 100) } });
 	EXPECT_FALSE(city.RightPress(305, 305));
+}
+
+// The pointer at (305, 305) lies on the market's cell while the fort's picture, reaching
+// over it, is the one hovered.
+TEST_F(CityPlaceTest, ATallPictureOverAnotherBuildingAsksWhichIsMeant)
+{
+	struct Case {
+		std::uint8_t layer;
+		int choice; // 0: no choice offered
+		std::string question; // the action question then asked
+	};
+	for (const Case &c : std::vector<Case> { { 2, 0, "Selected #R#BB100" }, { 3, 1, "Selected #R#BB100" },
+	         { 3, 2, "Selected #R#BB109" } }) {
+		Load(7, { { 1, PlacedBytes(kFort, 25, 26, 1, 1, 100) }, { 2, PlacedBytes(kMarket, 30, 30, 1, 1, 100) } });
+		cityHost.choices.clear();
+		cityHost.asked.clear();
+		city.HoverSlot = city.SlotOfPos(1);
+		city.StructAt(city.HoverSlot)->Element.ExtraD = c.layer;
+		ASSERT_TRUE(city.RightPress(305, 305));
+		EXPECT_EQ(city.StructAt(city.HoverSlot)->AltSlot, city.SlotOfPos(2));
+		if (c.choice != 0) {
+			EXPECT_EQ(cityHost.choices, std::vector<std::string> { "B100|B109" }) << "the pressed building first";
+			EXPECT_TRUE(cityHost.asked.empty());
+			cityHost.choose(c.choice);
+		} else {
+			EXPECT_TRUE(cityHost.choices.empty());
+		}
+		ASSERT_EQ(cityHost.asked.size(), 1u) << int(c.layer) << " " << c.choice;
+		EXPECT_EQ(cityHost.asked[0].substr(0, c.question.size()), c.question) << int(c.layer) << " " << c.choice;
+	}
+	// A left press selects the pressed building; the second choice selects the other.
+	city.StructAt(city.HoverSlot)->Element.ExtraD = 3;
+	cityHost.choices.clear();
+	ASSERT_TRUE(city.PressBuilding(305, 305));
+	EXPECT_EQ(city.ClickedSlot, city.SlotOfPos(1));
+	ASSERT_EQ(cityHost.choices.size(), 1u);
+	cityHost.choose(2);
+	EXPECT_EQ(city.ClickedSlot, city.SlotOfPos(2));
 }
 
 TEST_F(CityPlaceTest, APressSelectsTheBuildingAndListsItsProductsWhenIdle)

@@ -1,5 +1,6 @@
 // The strategic map window: the marker clipping at the view's edges, scrolling and its
-// limits, centring, the map picture and obstacle files, attack planning and the marches.
+// limits, centring, the map picture and obstacle files, attack planning, cancelling and
+// robbing, and the marches.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -330,6 +331,99 @@ TEST_F(PlanningTest, TheTargetMenuOfAMarkedVillageOffersAGuestVisit)
 	map->VillageOrderClick(3);
 	EXPECT_EQ(host.sent.back(), std::string("\x5A\x20\x1E\x00\x00\x00", 6));
 	EXPECT_FALSE(map->GuestBtn->Visible);
+}
+
+TEST_F(PlanningTest, CancellingACityAttackAsksThenCancelsEveryArmyOnIt)
+{
+	Confirm(1);
+	Confirm(3);
+	map->VillageCancelClick();
+	ASSERT_EQ(host.asked, std::vector<std::string> { "Cancel this City attack?" });
+	EXPECT_TRUE(host.sent.empty()) << "nothing before the answer";
+	host.ok();
+	// 90/9 with the slot, once for each army on the city.
+	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x5A\x09\x01", 3), std::string("\x5A\x09\x03", 3) }));
+	EXPECT_EQ(map->Armies[1].Active, 0);
+	EXPECT_EQ(map->Armies[3].Active, 0);
+	EXPECT_EQ(map->SelectedVillage, 0);
+	// No army on the chosen city: the menu only closes; off branch 1 too.
+	host.asked.clear();
+	map->SelectedVillage = 2;
+	map->VillageCancelClick();
+	host.group = 1002;
+	Confirm(2);
+	map->VillageCancelClick();
+	EXPECT_TRUE(host.asked.empty());
+}
+
+TEST_F(PlanningTest, ArmiesOnABaseOrTheArmyChosenAreCancelledOnlyOnBranch1)
+{
+	map->SelectedNpcBase = 4;
+	map->StartArmy(1, 4, 1, 9, 2, true);
+	map->CurrentArmy = 2;
+	host.group = 1002;
+	map->BaseCancelClick();
+	map->ArmyFigureClick();
+	map->CancelCurrentArmy();
+	EXPECT_EQ(host.notices, std::vector<std::string>(3, "Go to branch 1 for Guild War"));
+	EXPECT_TRUE(host.asked.empty());
+	EXPECT_TRUE(host.sent.empty());
+	host.group = 1001;
+	map->BaseCancelClick();
+	ASSERT_EQ(host.asked, std::vector<std::string> { "Cancel this City attack?" });
+	host.ok();
+	EXPECT_EQ(host.sent, std::vector<std::string> { std::string("\x5A\x09\x02", 3) });
+	EXPECT_EQ(map->Armies[2].Target, 0);
+	EXPECT_EQ(map->SelectedNpcBase, 0);
+	// The army figure chosen: asked only while the army is out.
+	host.sent.clear();
+	Confirm(1);
+	map->CurrentArmy = 1;
+	map->ArmyFigureClick();
+	ASSERT_EQ(host.asked.back(), "Cancel current attack?");
+	host.ok();
+	EXPECT_EQ(host.sent, std::vector<std::string> { std::string("\x5A\x09\x01", 3) });
+	EXPECT_EQ(map->CurrentArmy, 0);
+	EXPECT_EQ(map->Armies[1].Active, 0);
+}
+
+TEST_F(PlanningTest, ADestroyedNpcBaseTakesNoOrderAndNoVisit)
+{
+	villages.NpcBases[3].SetBroken(true);
+	map->SelectedNpcBase = 3;
+	host.totalTroops = 1;
+	map->OrderOnNpcBase(true);
+	map->VisitNpcBase(3);
+	EXPECT_EQ(host.notices, std::vector<std::string>(2, "Target destroyed"));
+	EXPECT_TRUE(host.sent.empty());
+	villages.NpcBases[3].SetBroken(false);
+	map->VisitNpcBase(3);
+	// 90/11 with the base and three zero bytes.
+	EXPECT_EQ(host.sent, std::vector<std::string> { std::string("\x5A\x0B\x03\x00\x00\x00", 6) });
+}
+
+TEST_F(PlanningTest, RobbingATownNeedsAFortAnUnfoundedCityAndProsperity)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t fort, established;
+		std::uint16_t prosperity;
+		const char *notice; // nullptr: refused silently
+	};
+	for (const Case &c : std::vector<Case> { { "no fort", 0, 0, 50, "No Fort to upgrade" },
+	         { "a founded city", 1, 1, 50, nullptr }, { "low prosperity", 1, 0, 29, "Prosper below 30" } }) {
+		host.notices.clear();
+		city.HasFort = c.fort;
+		city.Established = c.established;
+		city.CityStats[5] = c.prosperity;
+		map->RobTownClick();
+		if (c.notice != nullptr) {
+			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
+		} else {
+			EXPECT_TRUE(host.notices.empty()) << c.what;
+		}
+		EXPECT_TRUE(host.battles.empty()) << c.what;
+	}
 }
 
 // ---- Marches.

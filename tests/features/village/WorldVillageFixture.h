@@ -38,6 +38,11 @@ public:
 		asked.emplace_back(Text);
 		ok = std::move(OnOk);
 	}
+	void AskLaunch(std::string_view Text, std::function<void()> OnOk) override
+	{
+		launchAsked.emplace_back(Text);
+		ok = std::move(OnOk);
+	}
 	void ShowRansom(std::uint16_t Npc, std::string_view Text, std::function<void()> OnPay,
 	    std::function<void()> OnRefuse) override
 	{
@@ -104,7 +109,7 @@ public:
 	std::vector<TroopRow> troops;
 	std::int32_t totalTroops = 0;
 	std::uint32_t tick = 100000;
-	std::vector<std::string> notices, notices2, chat, asked, sounds, sent;
+	std::vector<std::string> notices, notices2, chat, asked, launchAsked, sounds, sent;
 	std::vector<std::uint8_t> troopMenu;
 	struct Battle {
 		std::uint8_t kind;

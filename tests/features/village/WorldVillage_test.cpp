@@ -327,8 +327,9 @@ TEST_F(WorldVillageTest, EntryOffersAndTheLaunchQuestion)
 	EXPECT_EQ(map->Armies[2].EntryMark, 1);
 	// Slots 3 and 2 listed: the question is about slot 2.
 	Receive(V90(18).U8(2).U8(3).U8(1).U8(2).U8(1).Str());
-	ASSERT_EQ(host.asked.size(), 1u);
-	EXPECT_EQ(host.asked[0], "Target:Wolf's City      \rATK force:4     \rPayer atk         \rAttack ready. Launch now?");
+	ASSERT_EQ(host.launchAsked.size(), 1u);
+	EXPECT_TRUE(host.asked.empty()); // not in the strategy dialogue box
+	EXPECT_EQ(host.launchAsked[0], "Target:Wolf's City      \rATK force:4     \rPayer atk         \rAttack ready. Launch now?");
 	host.ok();
 	EXPECT_EQ(Hex(host.sent.back()), "5a0c02");
 	EXPECT_EQ(map->Armies[2].EntryMark, 0);

@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "actors/CharacterTalkFigure.h"
@@ -91,15 +93,35 @@ public:
 	{
 		return Player != nullptr ? IdKindOf(static_cast<std::int32_t>(Player->Id)) : 0;
 	}
-	void Confirm(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
+	void Confirm(CityQuestionBox Box, std::string_view Text, std::function<void()> OnOk,
+	    std::function<void()> OnCancel) override
 	{
-		AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+		switch (Box) {
+		case CityQuestionBox::Main:
+			return AskCityQuestion(Text, std::move(OnOk), std::move(OnCancel));
+		case CityQuestionBox::Strategy:
+			return AskInCityBox(kStrategyDialog, Text, std::move(OnOk), std::move(OnCancel));
+		case CityQuestionBox::Demolish:
+			return AskInCityBox(kSecondDialogue, Text, std::move(OnOk), std::move(OnCancel));
+		}
+	}
+	void ChooseBuilding(std::string_view First, std::string_view Second, std::function<void(int)> OnChoose) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetSpeaker(nullptr, false, false);
+		box->ShowChoices("Select building", std::string(First) + "\r" + std::string(Second) + "\r",
+		    [box, choose = std::move(OnChoose)](std::int32_t k) {
+			    // The list counts its lines from 0.
+			    box->Hide();
+			    choose(k + 1);
+		    },
+		    [] {}, false);
 	}
 	void AskAction(std::string_view Text, std::string_view OkPicture, std::function<void()> OnOk,
 	    std::function<void()> OnMove) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
-		if (box == nullptr) return;
+		TJarvo_TalkMsgFormPlus *box = &NamedTalkBox(kStrategyDialog);
 		if (!OnMove) {
 			box->ShowMessage(Text, false, std::move(OnOk), nullptr);
 		} else {
@@ -507,6 +529,20 @@ void SetTalkButtonPicture(TJarvo_FixedButton *Button, std::string_view Picture)
 void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel)
 {
 	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+}
+
+TJarvo_TalkMsgFormPlus &NamedTalkBox(std::string_view Global)
+{
+	// The window creation makes every box these questions use; a missing one is a wiring fault.
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(Global));
+	if (box == nullptr) throw std::logic_error("the dialogue box " + std::string(Global) + " was never made");
+	return *box;
+}
+
+void AskInCityBox(std::string_view Global, std::string_view Text, std::function<void()> OnOk,
+    std::function<void()> OnCancel)
+{
+	NamedTalkBox(Global).ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
 }
 
 std::string CityCompletionText() { return StructChgInfo != nullptr ? StructChgInfo->OutText : std::string(); }

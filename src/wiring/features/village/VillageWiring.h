@@ -53,6 +53,16 @@ void CityBuildingInfoHover(TJarvo_GrBasic *Under);
 // The city's sends and questions, shared by the city and its windows.
 void SendCityMessage(std::uint8_t Kind, std::uint8_t Sub);
 void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel);
+// The dialogue boxes the strategy questions use besides the main one, by their globals.
+inline constexpr std::string_view kStrategyDialog = "StrategyDialog";
+inline constexpr std::string_view kRansomDialog = "RansomDialog";
+inline constexpr std::string_view kSecondDialogue = "Jarvo_TalkMsgFormPlus18";
+class TJarvo_TalkMsgFormPlus;
+// The dialogue box of that global; throws when the windows never made it.
+TJarvo_TalkMsgFormPlus &NamedTalkBox(std::string_view Global);
+// A question with OK and Cancel in the box of that global.
+void AskInCityBox(std::string_view Global, std::string_view Text, std::function<void()> OnOk,
+    std::function<void()> OnCancel);
 class TJarvo_FixedButton;
 // A shown question's button takes another picture of the same size.
 void SetTalkButtonPicture(TJarvo_FixedButton *Button, std::string_view Picture);

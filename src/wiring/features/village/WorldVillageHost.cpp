@@ -3,6 +3,7 @@
 // the world village manager's factory, its kind-90 routes and the map and panel windows.
 #include <memory>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
@@ -85,24 +86,31 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(Text, Ms, false, false);
 	}
 	void ChatLine(std::string_view Text) override { HudAddSystemLine(Text, 0); }
-	// The strategy dialogue box is the main dialogue box.
 	void Ask(std::string_view Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(Text, false, std::move(OnOk), std::move(OnCancel));
+		AskInCityBox(kStrategyDialog, Text, std::move(OnOk), std::move(OnCancel));
 	}
-	void ShowRansom(std::uint16_t, std::string_view Text, std::function<void()> OnPay,
+	void AskLaunch(std::string_view Text, std::function<void()> OnOk) override
+	{
+		AskInCityBox(kSecondDialogue, Text, std::move(OnOk), nullptr);
+	}
+	// The base's NPC speaks the demand: a figure made that NPC.
+	void ShowRansom(std::uint16_t NpcId, std::string_view Text, std::function<void()> OnPay,
 	    std::function<void()> OnRefuse) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
-		if (box == nullptr) return;
+		TJarvo_TalkMsgFormPlus *box = &NamedTalkBox(kRansomDialog);
+		THuman npc(-2);
+		if (NpcId != 0 && FNpc != nullptr && FNpc->IndexOfId(NpcId) != 0) npc.SetNpc(NpcId);
+		TCharacterTalkFigure speaker;
+		speaker.Take(npc);
+		box->SetSpeaker(&speaker, true, true);
 		box->ShowMessage(Text, false, std::move(OnPay), std::move(OnRefuse));
 		SetTalkButtonPicture(box->OkButton, "Icon_PayOK");
 		SetTalkButtonPicture(box->CancelButton, "Icon_Refuse");
 	}
 	void HideRansom() override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
+		if (TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kRansomDialog); box.Visible) box.Hide();
 	}
 	void PlaySound(std::string_view File) override { PlaySoundEffect(File); }
 	void Send(std::uint8_t Kind, std::uint8_t Sub, std::int32_t Param) override

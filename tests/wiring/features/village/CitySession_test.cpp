@@ -18,6 +18,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureBmp.h"
@@ -240,7 +241,12 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		EXPECT_TRUE(form->CityPress(static_cast<std::uint8_t>(k.button), 0, p.x, p.y));
 		headless.RunFrames(2);
 		for (int n = 0; n < k.answers; ++n) {
-			TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+			// The action and task questions stand in the strategy box, the demolish one in
+			// the second dialogue box: the box waiting for an answer.
+			TJarvo_TalkMsgFormPlus *box = nullptr;
+			for (std::string_view global : { kStrategyDialog, kSecondDialogue, std::string_view("Jarvo_TalkMsgFormPlus24") })
+				if (auto *b = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global)); box == nullptr && b != nullptr && b->Visible && b->OnOk)
+					box = b;
 			ASSERT_NE(box, nullptr);
 			box->ClickOk();
 			headless.RunFrames(2);
@@ -267,7 +273,9 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		if (k.button == platform::MouseButton::Left && k.placeMode == 0) {
 			EXPECT_EQ(c->ClickedSlot, c->SlotOfPos(position));
 		}
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Hide();
+		for (std::string_view global : { kStrategyDialog, kSecondDialogue, std::string_view("Jarvo_TalkMsgFormPlus24") })
+			if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global)); box != nullptr && box->Visible)
+				box->Hide();
 	}
 }
 

@@ -1,0 +1,150 @@
+// The alliance list window: its rows' texts, who may open it and which layout, its three
+// leader buttons and the join question of a double click.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/guild/FakeGuildHost.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/guild/Jarvo_AllyListForm.h"
+#include "support/TempDir.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::int32_t kMe = 100;
+
+class AllyListTest : public ::testing::Test {
+protected:
+	AllyListTest()
+	    : folder(dir.Path())
+	    , host(manager)
+	{
+		Hobra_OrganManage = &manager;
+	}
+	~AllyListTest() override { Hobra_OrganManage = nullptr; }
+
+	// A guild of the list: its alliance (0 none), guild, leader.
+	void Guild(std::uint32_t alliance, std::uint32_t guild, std::int32_t leader, std::string name)
+	{
+		auto rec = std::make_unique<rAllyGuildRec>();
+		rec->AllianceId = alliance;
+		rec->GuildId = guild;
+		rec->LeaderId = leader;
+		rec->GuildName = std::move(name);
+		rec->LeaderName = "L" + std::to_string(leader);
+		manager.AllyList.push_back(std::move(rec));
+	}
+	std::vector<std::string> Sent() const
+	{
+		std::vector<std::string> out;
+		for (const test::GuildSent &s : host.sent)
+			out.push_back(std::to_string(s.kind) + "/" + std::to_string(s.sub));
+		return out;
+	}
+
+	test::TempDir dir;
+	test::ScopedGameFolder folder;
+	THobra_OrganManage manager;
+	test::FakeGuildHost host;
+	TJarvo_AllyListForm form;
+};
+
+TEST(AllyListRows, TheStatusNamesTheGuildsAlliance)
+{
+	struct Case {
+		std::uint32_t alliance;
+		const char *status;
+	};
+	for (const Case &c : { Case { 0, "No ally" }, Case { 9, "Our ally" }, Case { 4, "Guild ally" } }) {
+		rAllyGuildRec rec;
+		rec.AllianceId = c.alliance;
+		rec.GuildName = "Wolves";
+		rec.LeaderName = "Wolf";
+		rec.SortKey = 7;
+		const std::string row = TJarvo_AllyListForm::RowText(rec, 9);
+		EXPECT_EQ(row.substr(0, 14), "Wolves        ");
+		EXPECT_EQ(row.substr(15, 10), (std::string(c.status) + "          ").substr(0, 10)) << c.status;
+		EXPECT_NE(row.find("Wolf"), std::string::npos);
+	}
+}
+
+TEST_F(AllyListTest, AMemberOutsideAnAllianceIsToldSoAndTheWindowStaysShut)
+{
+	manager.GuildLeaderId = 5; // someone else leads
+	Guild(0, 6001, 3, "Wolves");
+	form.Show();
+	EXPECT_EQ(host.notices, std::vector<std::string> { "No alliance" });
+	EXPECT_FALSE(form.Visible);
+	EXPECT_TRUE(Sent().empty()) << "only a leader asks for the list";
+}
+
+TEST_F(AllyListTest, AMemberSeesOnlyItsOwnAllianceInTheShortLayout)
+{
+	manager.GuildLeaderId = 5;
+	manager.OwnAlliance.AllianceId = 9;
+	Guild(9, 6001, 3, "Wolves");
+	Guild(4, 6002, 4, "Bears");
+	form.Show();
+	EXPECT_TRUE(form.Visible);
+	ASSERT_EQ(form.RowRecords.size(), 1u);
+	EXPECT_EQ(form.RowRecords[0]->GuildName, "Wolves");
+	EXPECT_EQ(form.Height, 163);
+	EXPECT_FALSE(form.AllianceButton->Visible);
+	EXPECT_FALSE(form.LeaveButton->Visible);
+}
+
+TEST_F(AllyListTest, ALeaderAsksForTheListAndGetsTheButtons)
+{
+	host.playerId = kMe;
+	manager.GuildLeaderId = kMe;
+	manager.OwnAlliance.AllianceId = 9;
+	Guild(9, 6001, 3, "Wolves");
+	Guild(0, 6002, 4, "Bears");
+	form.Show();
+	EXPECT_EQ(Sent(), std::vector<std::string> { "43/4" });
+	EXPECT_EQ(form.RowRecords.size(), 2u);
+	EXPECT_EQ(form.Height, 332);
+	EXPECT_TRUE(form.AllianceButton->Visible);
+	EXPECT_TRUE(form.RefreshButton->Visible);
+	EXPECT_TRUE(form.LeaveButton->Visible) << "the guild is in an alliance";
+	// The switch, the refresh, then leaving: asked first, 43/3 only on OK.
+	host.sent.clear();
+	form.ButtonClick(0);
+	form.ButtonClick(1);
+	EXPECT_EQ(Sent(), (std::vector<std::string> { "39/17", "43/4" }));
+	EXPECT_EQ(host.sent[0].answer, 1) << "the alliance function was on: switch it off";
+	form.ButtonClick(2);
+	ASSERT_EQ(host.questions.size(), 1u);
+	EXPECT_EQ(host.questions[0].Text, "Leave alliance?");
+	EXPECT_EQ(Sent().size(), 2u);
+	host.questions[0].OnOk();
+	EXPECT_EQ(Sent().back(), "43/3");
+}
+
+TEST_F(AllyListTest, ADoubleClickAsksAnUnalliedGuildWhoseLeaderIsOnline)
+{
+	host.playerId = kMe;
+	manager.GuildLeaderId = kMe;
+	Guild(0, 6001, 3, "Wolves");
+	Guild(0, 6002, 4, "Bears"); // its leader is away
+	Guild(5, 6003, 6, "Owls"); // already allied elsewhere
+	host.AddWorld(3, "L3");
+	host.AddWorld(6, "L6");
+	form.Show();
+	for (std::int32_t row : { 1, 2, 7, -1 })
+		form.ListDblClick(row);
+	EXPECT_TRUE(host.questions.empty());
+	form.ListDblClick(0);
+	ASSERT_EQ(host.questions.size(), 1u);
+	EXPECT_EQ(manager.AllyTarget, 6001u);
+	// A guild already in an alliance asks nobody.
+	manager.OwnAlliance.AllianceId = 2;
+	form.ListDblClick(0);
+	EXPECT_EQ(host.questions.size(), 1u);
+}
+
+} // namespace
+} // namespace orvel
