@@ -39,8 +39,10 @@ public:
 
 HeadlessFormPresenter &HeadlessForms()
 {
-	static HeadlessFormPresenter presenter;
-	return presenter;
+	// Never destroyed: a form owned by a static object is destroyed at exit, after a static
+	// presenter would be, and still tells the presenter it is gone.
+	static HeadlessFormPresenter *presenter = new HeadlessFormPresenter;
+	return *presenter;
 }
 
 FormPresenter *&InstalledFormPresenter()

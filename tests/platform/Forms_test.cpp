@@ -2,6 +2,7 @@
 // the events they raise, modal runs, pages shown as text, and the count of changes.
 #include "platform/Forms.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -438,6 +439,22 @@ TEST(WebPageTextTest, PagesNotInUtf8AreReadAsBig5)
 	EXPECT_TRUE(IsValidUtf8("a\xE4\xB8\xAD"));
 	EXPECT_FALSE(IsValidUtf8("a\xE4\xB8"));
 	EXPECT_FALSE(IsValidUtf8("\xC0\x80"));
+}
+
+// A form that lives until the program's exit (a static owner, as the in-process fuzz
+// targets keep the game) is destroyed after the presenter it was shown on was made: it must
+// still find it. A fresh process (the threadsafe style runs the test binary again), where
+// nothing showed a form before, makes that order; the sanitizers kill it otherwise.
+TEST(FormsAtExit, AFormDestroyedAtExitStillLeavesTheHeadlessScreen)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+	    {
+		    static DesktopForm lasting("lasting");
+		    lasting.Show();
+		    std::exit(0);
+	    },
+	    ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
