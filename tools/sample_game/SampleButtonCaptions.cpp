@@ -31,6 +31,24 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Form_SelectRole_Info_R", { 130, 131, 56, 16 }, "Level", TextAlign::Right },
 	{ "Form_SelectRole_Info_R", { 30, 193, 40, 16 }, "HP", TextAlign::Right },
 	{ "Form_SelectRole_Info_R", { 30, 210, 40, 16 }, "SP", TextAlign::Right },
+	// The status window's player page: its bars at x 43 (HP 297, SP 311, EXP 325, power
+	// 339), the free points at (165, 359), and five rows from y 374, 14 apart, of combat
+	// values at x 44 and attributes at x 116.
+	{ "Form_RoleStatus_1_1", { 4, 295, 36, 12 }, "HP", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 4, 309, 36, 12 }, "SP", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 4, 323, 36, 12 }, "EXP", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 4, 337, 36, 12 }, "Pow", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 100, 357, 62, 12 }, "Points", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 372, 40, 12 }, "Atk", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 386, 40, 12 }, "Def", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 400, 40, 12 }, "M.Atk", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 414, 40, 12 }, "M.Def", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 428, 40, 12 }, "Speed", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 372, 30, 12 }, "STR", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 386, 30, 12 }, "CON", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 400, 30, 12 }, "INT", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 414, 30, 12 }, "WIS", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 428, 30, 12 }, "AGI", TextAlign::Right },
 	// The word pictures the status panels draw before their numbers (a box of 0 is the
 	// whole picture).
 	{ "Main_Word_Hp", {}, "HP", TextAlign::Centre },
