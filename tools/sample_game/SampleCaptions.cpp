@@ -174,6 +174,8 @@ std::vector<char32_t> CodePoints(std::string_view text)
 		const unsigned char c = static_cast<unsigned char>(text[i]);
 		int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
 		if (i + extra >= text.size()) extra = 0;
+		for (int k = 1; k <= extra; ++k)
+			if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) extra = 0; // not a continuation
 		char32_t cp = extra ? c & (0x3F >> extra) : c;
 		for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
 		out.push_back(cp);
