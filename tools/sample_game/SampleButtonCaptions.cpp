@@ -1,5 +1,6 @@
-// The last picture step: every button picture of the folder carries the caption
-// its name gives, drawn into each state's frame.
+// The last picture step: every button picture of the folder carries the caption its name
+// gives, drawn into each state's frame, and the windows carry the labels of the fields and
+// numbers they show.
 #include <filesystem>
 #include <string>
 #include <system_error>

@@ -61,7 +61,7 @@ bool ReadBmp24(std::string_view bytes, Picture24 &out);
 
 // A label printed on a window's picture beside the field or number the window draws there.
 struct PictureLabel {
-	std::string_view picture; // the file under the folder ("menu\\skins\\default\\Form_X.bmp")
+	std::string_view picture; // a picture of the default skin folder, by name ("Form_IDPassword_1")
 	TextBox box; // in the picture
 	std::string_view text;
 	TextAlign align;
