@@ -7,6 +7,8 @@
 
 #include "base/TextLines.h"
 
+#include <zlib.h>
+
 namespace orvel::road {
 
 namespace {
@@ -167,6 +169,80 @@ std::vector<std::string> CheckPixel(const PixelCheck &check, std::string_view bm
 		return { where + " is " + Hex(*pixel) + ", expected " + (check.differs ? "anything but " : "")
 			+ Hex(check.rgb) };
 	return {};
+}
+
+std::optional<std::vector<Shot>> ParseShots(std::string_view text, std::string &error)
+{
+	std::vector<Shot> shots;
+	int lineNumber = 0;
+	for (const std::string_view line : base::SplitTextLines(text)) {
+		++lineNumber;
+		const std::vector<std::string_view> words = Words(line);
+		if (words.empty() || words[0].front() == '#') continue;
+		// A plain file name: the shots land in the one folder the runner is given.
+		if (words.size() != 2 || !words[1].ends_with(".png") || words[1].find_first_of("/\\") != std::string_view::npos
+		    || words[1].starts_with('.')) {
+			error = "line " + std::to_string(lineNumber) + ": expected DUMP FILE.png";
+			return std::nullopt;
+		}
+		shots.push_back({ std::string(words[0]), std::string(words[1]) });
+	}
+	return shots;
+}
+
+namespace {
+
+void PutBigEndian(std::string &out, std::uint32_t value)
+{
+	for (const int shift : { 24, 16, 8, 0 })
+		out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void PutChunk(std::string &out, std::string_view type, std::string_view data)
+{
+	PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+	std::string body(type);
+	body += data;
+	out += body;
+	PutBigEndian(out,
+	    static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef *>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+} // namespace
+
+std::optional<std::string> PngFromBmp(std::string_view bmp)
+{
+	if (!BmpPixel(bmp, 0, 0)) return std::nullopt;
+	const auto width = static_cast<std::int32_t>(LittleEndian(bmp, 18, 4));
+	const auto height = static_cast<std::int32_t>(LittleEndian(bmp, 22, 4));
+	const std::int32_t rows = height < 0 ? -height : height;
+	if (!BmpPixel(bmp, width - 1, rows - 1)) return std::nullopt; // cut short
+	std::string raw; // each row: filter byte 0, then RGB
+	raw.reserve(static_cast<std::size_t>(rows) * (static_cast<std::size_t>(width) * 3 + 1));
+	for (std::int32_t y = 0; y < rows; ++y) {
+		raw += '\0';
+		for (std::int32_t x = 0; x < width; ++x) {
+			const std::uint32_t rgb = *BmpPixel(bmp, x, y);
+			for (const int shift : { 16, 8, 0 })
+				raw += static_cast<char>((rgb >> shift) & 0xFF);
+		}
+	}
+	uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+	std::string packed(packedSize, '\0');
+	if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(raw.data()),
+	        static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION)
+	    != Z_OK)
+		return std::nullopt;
+	packed.resize(packedSize);
+	std::string png("\x89PNG\r\n\x1a\n", 8);
+	std::string header;
+	PutBigEndian(header, static_cast<std::uint32_t>(width));
+	PutBigEndian(header, static_cast<std::uint32_t>(rows));
+	header += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB, deflate, no filter choice, no interlace
+	PutChunk(png, "IHDR", header);
+	PutChunk(png, "IDAT", packed);
+	PutChunk(png, "IEND", {});
+	return png;
 }
 
 } // namespace orvel::road

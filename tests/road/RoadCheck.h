@@ -39,4 +39,14 @@ std::optional<std::uint32_t> BmpPixel(std::string_view bmp, int x, int y);
 
 std::vector<std::string> CheckPixel(const PixelCheck &check, std::string_view bmp);
 
+// The README's screenshots: a case's shots.txt names, a line each, a dump and the PNG file
+// it becomes ("snowfield sample-world.png"); blank lines and "#" lines are skipped.
+struct Shot {
+	std::string dump, file;
+};
+std::optional<std::vector<Shot>> ParseShots(std::string_view text, std::string &error);
+
+// A 24-bit bitmap as a PNG file (8-bit RGB, compressed); nothing for another format.
+std::optional<std::string> PngFromBmp(std::string_view bmp);
+
 } // namespace orvel::road

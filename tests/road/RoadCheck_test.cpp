@@ -5,6 +5,8 @@
 #include "platform/DisplayBmp.h"
 #include "road/RoadCheck.h"
 
+#include <zlib.h>
+
 namespace orvel::road {
 namespace {
 
@@ -95,6 +97,38 @@ TEST(RoadPixels, ReadsTheWrittenBitmapTopDown)
 	EXPECT_TRUE(CheckPixel(differs, bmp).empty());
 	differs.rgb = 0xFFFFFF;
 	EXPECT_EQ(CheckPixel(differs, bmp).size(), 1u);
+}
+
+TEST(RoadShots, ParsesDumpAndFileAndRefusesPaths)
+{
+	std::string why;
+	const auto shots = ParseShots("# the README's pictures\nsnowfield sample-world.png\n\nstore sample-store.png\n", why);
+	ASSERT_TRUE(shots);
+	ASSERT_EQ(shots->size(), 2u);
+	EXPECT_EQ((*shots)[1].dump, "store");
+	EXPECT_EQ((*shots)[1].file, "sample-store.png");
+	for (const char *bad : { "store ../README.png", "store sub/a.png", "store a.bmp", "store", "store .png", "a b c.png" })
+		EXPECT_FALSE(ParseShots(bad, why)) << bad;
+}
+
+TEST(RoadShots, APngHoldsTheBitmapsRowsTopFirst)
+{
+	const std::uint16_t pixels[] = { 0xF800, 0x07E0, 0x001F, 0xFFFF };
+	const std::optional<std::string> png = PngFromBmp(platform::EncodeBmp24({ pixels, 2, 2, 4 }));
+	ASSERT_TRUE(png);
+	EXPECT_EQ(png->substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+	EXPECT_EQ(png->substr(12, 4), "IHDR");
+	EXPECT_EQ(png->substr(16, 8), std::string("\0\0\0\x02\0\0\0\x02", 8)); // 2 x 2
+	const std::size_t data = png->find("IDAT");
+	ASSERT_NE(data, std::string::npos);
+	const auto length = static_cast<uLong>(static_cast<unsigned char>((*png)[data - 1]));
+	std::string raw(14, '\0');
+	uLongf rawSize = raw.size();
+	ASSERT_EQ(uncompress(reinterpret_cast<Bytef *>(raw.data()), &rawSize,
+	              reinterpret_cast<const Bytef *>(png->data() + data + 4), length),
+	    Z_OK);
+	EXPECT_EQ(raw, std::string("\0\xFF\0\0\0\xFF\0\0\0\0\xFF\xFF\xFF\xFF", 14));
+	EXPECT_FALSE(PngFromBmp("BM"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 //               [--samples ROOT] --case DIR --work DIR
 //     One case, in a fresh folder of its own under DIR's parent, runs/; DIR then
 //     names the last run's folder (its game folder, dumps/, server.txt, sent.txt and logs).
+//     With --shots SHOTS, a case that passed writes the dumps its shots.txt names into
+//     SHOTS as PNG files (the README's screenshots: the target sample_screenshots).
 //
 // M2, the run configuration's optimised maker, is used when it is there; M, this build's,
 // otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N" and
@@ -253,6 +255,22 @@ void Publish(const fs::path &work, const fs::path &run, const std::string &name)
 	if (lock >= 0) ::close(lock);
 }
 
+std::vector<std::string> WriteShots(const fs::path &caseDir, const fs::path &dumps, const fs::path &shots)
+{
+	std::string why;
+	const auto list = orvel::road::ParseShots(ReadWholeFile(caseDir / "shots.txt").value_or(""), why);
+	if (!list) return { "shots.txt " + why };
+	std::vector<std::string> failures;
+	std::error_code error;
+	fs::create_directories(shots, error);
+	for (const orvel::road::Shot &shot : *list) {
+		const std::optional<std::string> png
+		    = orvel::road::PngFromBmp(ReadWholeFile(dumps / (shot.dump + ".bmp")).value_or(""));
+		if (!png || !WriteFile(shots / shot.file, *png)) failures.push_back("shot " + shot.dump + ": not written");
+	}
+	return failures;
+}
+
 int RunCase(const Options &opts)
 {
 	const auto started = Clock::now();
@@ -407,6 +425,7 @@ int RunCase(const Options &opts)
 	    Seconds(folderReady - started), Seconds(serverReady - folderReady), Seconds(clientDone - serverReady),
 	    clientProcessor, Seconds(serverDone - clientDone), Seconds(Clock::now() - started));
 	WriteFile(run / "times.txt", std::string(times) + "\n");
+	if (failures.empty() && opts.count("--shots")) failures = WriteShots(caseDir, run / "dumps", opts.at("--shots"));
 	if (failures.empty()) {
 		std::printf("road: %s passed (%s; dumps in %s)\n", name.c_str(), times, (work / "dumps").c_str());
 		return 0;

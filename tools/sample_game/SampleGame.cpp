@@ -2,6 +2,7 @@
 #include "SampleGame.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -35,6 +36,12 @@ bool SampleFolder::Extend(std::string_view name, std::uintmax_t size)
 		return false;
 	}
 	return true;
+}
+
+std::string SampleFolder::Read(std::string_view name) const
+{
+	std::ifstream in(SamplePath(root_, name), std::ios::binary);
+	return { std::istreambuf_iterator<char>(in), {} };
 }
 
 bool SampleFolder::Write(std::string_view name, std::string_view bytes)

@@ -19,6 +19,8 @@ struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
 	std::string interserverAddress = "127.0.0.2"; // its group 95, the interserver
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
+	// The TrueType font button captions are drawn in (Debian package fonts-dejavu-core).
+	std::filesystem::path captionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-expansions")
 };
 
@@ -33,6 +35,8 @@ public:
 	const std::filesystem::path &Root() const { return root_; }
 	// False, with Error() set, when the file cannot be written.
 	bool Write(std::string_view name, std::string_view bytes);
+	// A written file's bytes; empty when there is none.
+	std::string Read(std::string_view name) const;
 	// Lengthens a written file to `size` bytes with a hole (no disk is taken for it).
 	bool Extend(std::string_view name, std::uintmax_t size);
 	const std::string &Error() const { return error_; }
@@ -122,6 +126,9 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &opti
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
+// Every button picture the steps before wrote gets the caption its name says, and the windows
+// the labels of their fields (SampleCaptions.h).
+bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options);
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -177,6 +184,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item-service window pictures", WriteCraftingPictures },
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
+	{ "button captions and window labels", WriteButtonCaptions },
 };
 
 // Runs every step in order; false with `error` naming the failed step.

@@ -20,6 +20,8 @@ struct SampleWindowPicture {
 // Never pure black (transparent) or pure green.
 constexpr test::Rgb IngameNavy { 30, 50, 110 }, IngameSand { 200, 170, 110 }, IngameRed { 200, 40, 40 },
     IngameBlue { 40, 90, 220 }, IngameGold { 230, 200, 60 }, IngameStone { 110, 110, 120 };
+// The key colour: a clear picture, drawn without a rim.
+constexpr test::Rgb IngameClear { 0, 255, 0 };
 
 constexpr SampleWindowPicture IngamePictures[] = {
 	{ "Main_Status_1", 240, 120, IngameNavy },
@@ -50,8 +52,10 @@ constexpr SampleWindowPicture IngamePictures[] = {
 	{ "MiniBtn_Off_1", 43, 63, IngameStone },
 	{ "Btn_ArrowL_12", 17, 51, IngameSand },
 	{ "Btn_ArrowR_12", 17, 51, IngameSand },
-	{ "Btn_ArrowL_11", 17, 51, IngameSand },
-	{ "Btn_ArrowR_11", 17, 51, IngameSand },
+	// The chat colour arrows stand beside the channel names ("Whisper" and "Alliance" reach
+	// under the right one): clear but for their triangles (the captions' step draws them).
+	{ "Btn_ArrowL_11", 17, 51, IngameClear },
+	{ "Btn_ArrowR_11", 17, 51, IngameClear },
 	{ "Panel29", 100, 10, IngameStone },
 	{ "Panel30", 98, 8, IngameGold },
 	{ "Btn_OfficialWeb_1", 88, 75, IngameSand },
@@ -93,6 +97,7 @@ std::vector<test::Rgb> DrawIngamePicture(const SampleWindowPicture &pic)
 	const int frames = pic.height % 3 == 0 && pic.height >= 45 && pic.width <= 88 ? 3 : 1;
 	const int frameHeight = pic.height / frames;
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height, pic.colour);
+	if (pic.colour == IngameClear) return pixels;
 	for (int y = 0; y < pic.height; ++y)
 		for (int x = 0; x < pic.width; ++x) {
 			const int inFrame = y % frameHeight;

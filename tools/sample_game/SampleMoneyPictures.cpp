@@ -105,8 +105,10 @@ std::vector<MoneyPicture> MoneyPictures()
 		MoneyButtonPic("icon_SendSale", 70, 25),
 		MoneyButtonPic("icon_SaleLink", 70, 25),
 		MoneyButtonPic("icon_SaleManage", 70, 25),
-		{ "Form_ThingStore_1", 409, 525, MoneyWindow },
-		{ "Form_EquipStore_1", 409, 525, MoneyWindow },
+		// The stores' window is 409 wide, but its list runs to 440 and its small close
+		// button to 452: the picture holds them.
+		{ "Form_ThingStore_1", 460, 525, MoneyWindow },
+		{ "Form_EquipStore_1", 460, 525, MoneyWindow },
 		{ "Form_SaleThing_1", 241, 505, MoneyWindow },
 		MoneyButtonPic("btn_clear", 70, 25),
 		MoneyButtonPic("btn_SeekName", 70, 25),

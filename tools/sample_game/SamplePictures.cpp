@@ -2,15 +2,11 @@
 // the default skin folder, sized as the screens that draw them expect. Frames of
 // state pictures (buttons, signals, animations) are stacked top to bottom.
 #include <algorithm>
-#include <fstream>
-#include <map>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "SampleFonts.h"
 #include "SampleGame.h"
 #include "support/FixtureBmp.h"
 
@@ -18,7 +14,8 @@ namespace orvel::sample {
 
 namespace {
 
-enum class PictureLook { Gradient, Panel };
+// Clear pictures are the key colour (pure green) throughout, for marks drawn over a window.
+enum class PictureLook { Gradient, Panel, Clear };
 
 struct SamplePicture {
 	const char *folder;
@@ -64,14 +61,15 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Btn_ArrowDn_1_1", 11, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "bar_H4_1", 17, 11, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Web01", 120, 90, 3, PictureLook::Panel, SampleBlue },
-	// The account window.
-	{ SkinFolder, "Form_IDPassword_1", 280, 330, 1, PictureLook::Panel, SampleSlate },
+	// The account window, tall enough for its last button (358, 435, 88 x 25) at (260, 87).
+	{ SkinFolder, "Form_IDPassword_1", 280, 400, 1, PictureLook::Panel, SampleSlate },
 	{ SkinFolder, "LoginAnime_02", 222, 160, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Panel26", 104, 21, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_ComboBox_ArrowDn", 15, 45, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "btn_Check_1", 16, 48, 3, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "btn_UnCheck_1", 16, 48, 3, PictureLook::Panel, SampleGrey },
-	{ SkinFolder, "Icon_SaveAcc", 80, 16, 1, PictureLook::Panel, SampleAmber },
+	// The save-account mark: its text (drawn by the label step) ends on the check box's row.
+	{ SkinFolder, "Icon_SaveAcc", 100, 40, 1, PictureLook::Clear, SampleAmber },
 	{ SkinFolder, "Btn_Login_L", 88, 75, 3, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Btn_Prev_L", 88, 75, 3, PictureLook::Panel, SampleRose },
 	{ SkinFolder, "Btn_applyID_1", 88, 75, 3, PictureLook::Panel, SampleAmber },
@@ -171,66 +169,11 @@ constexpr SamplePicture HudPictures[] = {
 	{ SkinFolder, "btn_Update", 67, 75, 3, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "btn_exit_3", 67, 75, 3, PictureLook::Panel, SampleRose },
 	{ SkinFolder, "Btn_Over", 67, 75, 3, PictureLook::Panel, SampleRose },
+	// The team window's background (Ctrl+T), the window's own size.
+	{ SkinFolder, "Form_Team_2", 334, 551, 1, PictureLook::Panel, SampleSlate },
 	{ PicFolder, "1", 24, 24, 1, PictureLook::Panel, SampleAmber },
 	{ PicFolder, "2", 24, 24, 1, PictureLook::Panel, SampleTeal },
 };
-
-// What a newcomer reads on the buttons: the sample's pictures are plain panels otherwise.
-struct Caption {
-	std::string_view picture;
-	std::string_view text;
-};
-constexpr Caption Captions[] = {
-	{ "Btn_Leave_2", "Leave" }, { "Btn_Next", "Next" }, { "Btn_Opening", "Opening" }, { "Btn_Login_L", "Log in" },
-	{ "Btn_Prev_L", "Back" }, { "Btn_applyID_1", "Apply" }, { "Btn_CreateCharacter", "Create" },
-	{ "Btn_DeleteCharacter_1", "Delete" }, { "btn_ok_1", "OK" }, { "Btn_Next_2", "Next" }, { "Btn_Prev_L_2", "Back" },
-	{ "Btn_Default", "Default" },
-	// The main bar, in its button order: status, skills, team, social, stage, mall, system.
-	{ "Btn_11", "Status" }, { "Btn_12", "Skill" }, { "Btn_13", "Team" }, { "Btn_14", "Social" }, { "Btn_15", "Stage" },
-	{ "Btn_16", "Mall" }, { "Btn_17", "System" },
-	// The function bar: duel, join, watch, team, friend, business, recruit.
-	{ "Btn_1", "PK" }, { "Btn_2", "Join" }, { "Btn_3", "Watch" }, { "Btn_4", "Team" }, { "Btn_5", "Friend" },
-	{ "Btn_6", "Trade" }, { "Btn_8", "Mine" },
-};
-
-constexpr int CaptionGlyphWidth = 6, CaptionGlyphHeight = 12;
-constexpr test::Rgb CaptionInk { 248, 244, 228 };
-
-// The Unifont glyphs, read once per run of the maker.
-const GlyphMap &CaptionGlyphs(const SampleGameOptions &options)
-{
-	static std::map<std::filesystem::path, GlyphMap> loaded;
-	auto found = loaded.find(options.unifontHex);
-	if (found != loaded.end()) return found->second;
-	std::ifstream in(options.unifontHex, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return loaded.emplace(options.unifontHex, ParseUnifontHex(text.str())).first->second;
-}
-
-// Draws the caption centred in every frame of the picture.
-void DrawCaption(std::vector<test::Rgb> &pixels, int width, int height, int frames, std::string_view text,
-    const GlyphMap &glyphs)
-{
-	const int frameHeight = height / std::max(1, frames);
-	const int textWidth = static_cast<int>(text.size()) * CaptionGlyphWidth;
-	const int left = (width - textWidth) / 2;
-	for (int frame = 0; frame < frames; ++frame) {
-		const int top = frame * frameHeight + (frameHeight - CaptionGlyphHeight) / 2;
-		for (std::size_t i = 0; i < text.size(); ++i) {
-			const auto glyph = glyphs.find(static_cast<char32_t>(static_cast<unsigned char>(text[i])));
-			if (glyph == glyphs.end()) continue;
-			const std::vector<float> cover = ScaledCoverage(glyph->second, CaptionGlyphWidth, CaptionGlyphHeight);
-			for (int y = 0; y < CaptionGlyphHeight; ++y)
-				for (int x = 0; x < CaptionGlyphWidth; ++x) {
-					const int px = left + static_cast<int>(i) * CaptionGlyphWidth + x, py = top + y;
-					if (px < 0 || px >= width || py < 0 || py >= height) continue;
-					if (cover[static_cast<std::size_t>(y) * CaptionGlyphWidth + x] >= 0.3f)
-						pixels[static_cast<std::size_t>(py) * width + px] = CaptionInk;
-				}
-		}
-	}
-}
 
 std::uint8_t Lighten(std::uint8_t c, int steps) { return static_cast<std::uint8_t>(std::min(255, c + steps * 30)); }
 
@@ -239,6 +182,7 @@ test::Rgb Shade(test::Rgb c, int steps) { return { Lighten(c.r, steps), Lighten(
 std::vector<test::Rgb> DrawSamplePicture(const SamplePicture &pic)
 {
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height);
+	if (pic.look == PictureLook::Clear) return std::vector<test::Rgb>(pixels.size(), { 0, 255, 0 });
 	const int frameHeight = pic.height / pic.frames;
 	for (int y = 0; y < pic.height; ++y) {
 		const int frame = std::min(y / frameHeight, pic.frames - 1);
@@ -254,14 +198,11 @@ std::vector<test::Rgb> DrawSamplePicture(const SamplePicture &pic)
 	return pixels;
 }
 
-bool WriteSamplePictures(SampleFolder &folder, std::span<const SamplePicture> pictures, const SampleGameOptions &options)
+bool WriteSamplePictures(SampleFolder &folder, std::span<const SamplePicture> pictures)
 {
 	for (const SamplePicture &pic : pictures) {
 		const std::string name = std::string(pic.folder) + pic.name + ".bmp";
-		std::vector<test::Rgb> pixels = DrawSamplePicture(pic);
-		for (const Caption &caption : Captions)
-			if (caption.picture == pic.name)
-				DrawCaption(pixels, pic.width, pic.height, pic.frames, caption.text, CaptionGlyphs(options));
+		const std::vector<test::Rgb> pixels = DrawSamplePicture(pic);
 		if (!folder.Write(name, test::BmpFile24(pic.width, pic.height, pixels))) return false;
 	}
 	return true;
@@ -269,19 +210,19 @@ bool WriteSamplePictures(SampleFolder &folder, std::span<const SamplePicture> pi
 
 } // namespace
 
-bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &options)
+bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	return WriteSamplePictures(folder, LoadingPictures, options);
+	return WriteSamplePictures(folder, LoadingPictures);
 }
 
-bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options)
+bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	return WriteSamplePictures(folder, LoginPictures, options);
+	return WriteSamplePictures(folder, LoginPictures);
 }
 
-bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options)
+bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	return WriteSamplePictures(folder, HudPictures, options);
+	return WriteSamplePictures(folder, HudPictures);
 }
 
 } // namespace orvel::sample

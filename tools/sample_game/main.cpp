@@ -1,5 +1,5 @@
 // Makes the sample game folder the client can start on.
-//   make_sample_game FOLDER [--address HOST] [--unifont PATH] [--variant NAME]
+//   make_sample_game FOLDER [--address HOST] [--unifont PATH] [--caption-font PATH] [--variant NAME]
 // Variants: "bad-motion-record" adds a skill motion record whose count runs past its body.
 #include <cstdio>
 #include <string_view>
@@ -9,7 +9,7 @@
 int main(int argc, char **argv)
 {
 	if (argc < 2) {
-		std::fprintf(stderr, "usage: make_sample_game FOLDER [--address HOST] [--unifont PATH] [--variant NAME]\n");
+		std::fprintf(stderr, "usage: make_sample_game FOLDER [--address HOST] [--unifont PATH] [--caption-font PATH] [--variant NAME]\n");
 		return 2;
 	}
 	orvel::sample::SampleGameOptions options;
@@ -19,6 +19,8 @@ int main(int argc, char **argv)
 			options.serverAddress = argv[++i];
 		} else if (arg == "--unifont" && i + 1 < argc) {
 			options.unifontHex = argv[++i];
+		} else if (arg == "--caption-font" && i + 1 < argc) {
+			options.captionFont = argv[++i];
 		} else if (arg == "--variant" && i + 1 < argc) {
 			options.variant = argv[++i];
 		} else {

@@ -1,0 +1,115 @@
+// The last picture step: every button picture of the folder carries the caption its name
+// gives, drawn into each state's frame, and the windows carry the labels of the fields and
+// numbers they show.
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "SampleCaptions.h"
+#include "SampleGame.h"
+
+namespace orvel::sample {
+
+namespace {
+
+constexpr const char *Skin = "menu\\skins\\default\\";
+
+// Where the windows draw their fields and numbers, in the windows' own pixels: the account
+// window stands at (260, 87) with its boxes at (370, 230) and (370, 268); each character
+// slot draws the name at (167, 110), the level at (190, 133), HP at (75, 195) and SP at
+// (75, 212); the save-account mark stands at (382, 281), over the check box at (362, 305).
+constexpr PictureLabel WindowLabels[] = {
+	{ "Form_IDPassword_1", { 14, 143, 90, 15 }, "Account", TextAlign::Right },
+	{ "Form_IDPassword_1", { 14, 181, 90, 15 }, "Password", TextAlign::Right },
+	{ "Icon_SaveAcc", { 0, 24, 100, 16 }, "Save account", TextAlign::Left },
+	{ "Form_SelectRole_Info_L", { 110, 110, 52, 20 }, "Name", TextAlign::Right },
+	{ "Form_SelectRole_Info_L", { 130, 131, 56, 16 }, "Level", TextAlign::Right },
+	{ "Form_SelectRole_Info_L", { 30, 193, 40, 16 }, "HP", TextAlign::Right },
+	{ "Form_SelectRole_Info_L", { 30, 210, 40, 16 }, "SP", TextAlign::Right },
+	{ "Form_SelectRole_Info_R", { 110, 110, 52, 20 }, "Name", TextAlign::Right },
+	{ "Form_SelectRole_Info_R", { 130, 131, 56, 16 }, "Level", TextAlign::Right },
+	{ "Form_SelectRole_Info_R", { 30, 193, 40, 16 }, "HP", TextAlign::Right },
+	{ "Form_SelectRole_Info_R", { 30, 210, 40, 16 }, "SP", TextAlign::Right },
+	// The status window's player page: its bars at x 43 (HP 297, SP 311, EXP 325, power
+	// 339), the free points at (165, 359), and five rows from y 374, 14 apart, of combat
+	// values at x 44 and attributes at x 116.
+	{ "Form_RoleStatus_1_1", { 4, 295, 36, 12 }, "HP", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 4, 309, 36, 12 }, "SP", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 4, 323, 36, 12 }, "EXP", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 4, 337, 36, 12 }, "Pow", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 100, 357, 62, 12 }, "Points", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 372, 40, 12 }, "Atk", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 386, 40, 12 }, "Def", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 400, 40, 12 }, "M.Atk", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 414, 40, 12 }, "M.Def", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 2, 428, 40, 12 }, "Speed", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 372, 30, 12 }, "STR", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 386, 30, 12 }, "CON", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 400, 30, 12 }, "INT", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 414, 30, 12 }, "WIS", TextAlign::Right },
+	{ "Form_RoleStatus_1_1", { 84, 428, 30, 12 }, "AGI", TextAlign::Right },
+	// The word pictures the status panels draw before their numbers (a box of 0 is the
+	// whole picture).
+	{ "Main_Word_Hp", {}, "HP", TextAlign::Centre },
+	{ "Main_Word_Sp", {}, "SP", TextAlign::Centre },
+	{ "Main_Word_Lv", {}, "Lv", TextAlign::Centre },
+	{ "Main_Word_Exp", {}, "EXP", TextAlign::Centre },
+	{ "Main_Word_Gold", {}, "Gold", TextAlign::Centre },
+	{ "Main_Word_Pow", {}, "Pow", TextAlign::Centre },
+	{ "Word_Hp_1", {}, "HP", TextAlign::Centre },
+	{ "Word_Sp_1", {}, "SP", TextAlign::Centre },
+	{ "Word_Lv_1", {}, "Lv", TextAlign::Centre },
+};
+
+bool WriteLabels(SampleFolder &folder, const CaptionPen &pen)
+{
+	for (const PictureLabel &label : WindowLabels) {
+		const std::string name = Skin + std::string(label.picture) + ".bmp";
+		Picture24 picture;
+		if (!ReadBmp24(folder.Read(name), picture)) {
+			folder.Fail("no picture " + name + " for the label " + std::string(label.text));
+			return false;
+		}
+		PictureLabel placed = label;
+		if (placed.box.width == 0) placed.box = { 0, 0, picture.width, picture.height };
+		DrawLabel(picture, placed, pen);
+		if (!folder.Write(name, test::BmpFile24(picture.width, picture.height, picture.pixels))) return false;
+	}
+	return true;
+}
+
+} // namespace
+
+bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options)
+{
+	const CaptionPen pen(options.captionFont);
+	if (!pen.Ready()) {
+		folder.Fail("cannot read " + options.captionFont.string() + " (Debian package fonts-dejavu-core)");
+		return false;
+	}
+	// The names first: the pictures are rewritten in place.
+	std::vector<std::pair<std::string, std::string>> buttons; // name, caption
+	std::error_code ec;
+	for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Root(), ec)) {
+		const std::filesystem::path &path = entry.path();
+		if (!entry.is_regular_file() || path.extension() != ".bmp") continue;
+		std::string caption = ButtonCaption(path.stem().string());
+		if (!caption.empty())
+			buttons.emplace_back(std::filesystem::relative(path, folder.Root()).string(), std::move(caption));
+	}
+	if (ec) {
+		folder.Fail("cannot list " + folder.Root().string() + ": " + ec.message());
+		return false;
+	}
+	for (const auto &[name, caption] : buttons) {
+		Picture24 picture;
+		// A caption too long for its button stays off; the picture is still the button.
+		if (!ReadBmp24(folder.Read(name), picture) || !CaptionButton(picture, caption, pen)) continue;
+		if (!folder.Write(name, test::BmpFile24(picture.width, picture.height, picture.pixels))) return false;
+	}
+	return WriteLabels(folder, pen);
+}
+
+} // namespace orvel::sample
