@@ -29,6 +29,8 @@ inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 3902
 inline constexpr std::uint16_t SampleLongBench = 2501;
 // A fishing rod (a work tool of grade 1) and a castle flag (a castle-building item).
 inline constexpr std::uint16_t SampleFishingRod = 2502, SampleCastleFlag = 2503;
+// A city item (sub-kind 180), used from the status window's bag.
+inline constexpr std::uint16_t SampleCityCharter = 2504;
 // The house teller: keeps gold, transfers it and exchanges points.
 inline constexpr std::uint16_t SampleTeller = 39114;
 // The training, fusion and potential windows' pets and items: a training pet, two pets

@@ -201,6 +201,8 @@ constexpr std::array Scenarios {
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },
 	Scenario { "gps", InstallGpsScenario },
 	Scenario { "work-items", InstallWorkItemsScenario },
+	Scenario { "robot-ride", InstallRobotRideScenario },
+	Scenario { "city-item", InstallCityItemScenario },
 	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 	Scenario { "wedding", InstallWeddingScenario },

@@ -67,6 +67,7 @@
 #include "rules/ItemSetRules.h"
 #include "rules/PetBonds.h"
 #include "rules/RuleActors.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -169,6 +170,7 @@ public:
 		p.OnlineTime = player->OnlineTimeReached != 0;
 		p.BattlePartnerId = static_cast<std::int32_t>(player->ActivePartnerId);
 		p.InterServer = OnInterserver();
+		p.CityAttacked = PlayerSmall().CityAttacked != 0;
 		p.CellKindHere = MapAttrAtPlayer();
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
@@ -759,6 +761,10 @@ void DescribeStatusWindow(std::string &out)
 	for (int p = 1; p <= 6; ++p)
 		if (const THobra_EquipImage &icon = *form->LookIcons[static_cast<std::size_t>(p)]; icon.ItemId != 0)
 			out += "status-worn " + std::to_string(p) + " " + std::to_string(icon.ItemId) + "\n";
+	// The robot's shown icons (1..6 never show).
+	for (int s = 7; s <= 12; ++s)
+		if (const THobra_EquipImage &icon = *form->EquipIcons[static_cast<std::size_t>(s)]; icon.ItemId != 0)
+			out += "status-robot " + std::to_string(s) + " " + std::to_string(icon.ItemId) + "\n";
 	out += "status-points " + std::to_string(gShellItemWindowHost.Player().FreePoints);
 	for (int i = 1; i <= 5; ++i)
 		out += " " + std::to_string(form->PendingPoints[static_cast<std::size_t>(i)]);
