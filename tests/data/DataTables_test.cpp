@@ -61,8 +61,8 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
 	// card, the transfusion tool and its two bottles, the victory medal, the memory drive and the
 	// three city cards, the long bench, the fishing rod, the castle flag and the city charter of
-	// the ground and work items, and the maid.
-	EXPECT_EQ(ItemFileSize, 118 * 451);
+	// the ground and work items, the maid, and the game machine, video player and television.
+	EXPECT_EQ(ItemFileSize, 121 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

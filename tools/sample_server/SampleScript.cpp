@@ -135,6 +135,7 @@ constexpr std::array Scenarios {
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
+	Scenario { "house-tv", InstallHouseTvScenario },
 	Scenario { "house-maid", InstallHouseMaidScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },

@@ -20,5 +20,8 @@ void InstallHouseLifeScenario(scripted::ScriptedServer &server, const SampleServ
 // "house-maid": the house of "house-life" with a maid, and a guild of the own character and
 // twelve members, whose names fill the mail writer's name list past its ten rows.
 void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-tv": the house of "house-life" with a game machine by a television and a video
+// player far from it (ScenarioHouseTv.cpp).
+void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample
