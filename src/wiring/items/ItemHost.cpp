@@ -32,6 +32,7 @@
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/ObtItemForm.h"
 #include "items/windows/Sarni_Menu.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
@@ -142,6 +143,17 @@ public:
 	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
 	// The battle field keeps no count of items won: nothing in the battle reads one.
 	void CountWonItem() override { }
+	std::uint16_t ExtraStoreItem(int entry) const override
+	{
+		if (ObtItemForm == nullptr || entry < 1 || entry > TObtItemForm::kEntries) return 0;
+		return ObtItemForm->Entries[static_cast<std::size_t>(entry)].ItemId;
+	}
+	void ReplaceExtraStoreItem(int entry, std::uint16_t newId) override
+	{
+		if (ObtItemForm == nullptr || entry < 1 || entry > TObtItemForm::kEntries) return;
+		ObtItemForm->Entries[static_cast<std::size_t>(entry)] = { newId, static_cast<std::uint8_t>(newId != 0 ? 1 : 0) };
+		ObtItemForm->Rebuild();
+	}
 
 	// ItemPlayerState
 	bool InBattle() const override { return LocalFightState() != 0; }
