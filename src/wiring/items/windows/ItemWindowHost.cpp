@@ -17,6 +17,10 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Ruvo_RobotStyle.h"
+#include "actors/HumanRuleView.h"
+#include "rules/CharacterRules.h"
+#include "hud/PlayerMenus.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
 #include "base/Log.h"
@@ -406,9 +410,36 @@ public:
 			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);
 			return true;
 		}
+		if (target == ItemHandOff::RobotStyle) return UseRobotStyleTicket(slot), true;
+		if (target == ItemHandOff::HotKeyItem) {
+			if (HudWindows().HotKeyForm == nullptr) return false;
+			HudWindows().HotKeyForm->BeginItemPlacing(static_cast<std::uint16_t>(value));
+			return true;
+		}
+		if (target == ItemHandOff::RightMenu) {
+			TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+			if (menu == nullptr || Jarvo_EquipForm2 == nullptr || slot < 1 || slot > 50) return false;
+			const TPoint at = Jarvo_EquipForm2->Cells[static_cast<std::size_t>(slot)]->GetScreenPos();
+			menu->OpenForItem(static_cast<std::uint8_t>(slot), value, at.X, at.Y);
+			return true;
+		}
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;
+	}
+	// The robot style ticket: the window keeps its slot and toggles for a player in robot
+	// form, neither in a vehicle nor flying on a sky map.
+	void UseRobotStyleTicket(int slot)
+	{
+		if (Ruvo_RobotStyle == nullptr || orvel::Player == nullptr) return;
+		Ruvo_RobotStyle->TicketSlot = slot;
+		const TPlayer &p = *orvel::Player;
+		if (!TFItem::IsInSetTable(p.EquipSlotAt(12).ItemId)) return Notice(SwitchToRobotText, 2000);
+		if (IsSkyMap(p.MapNo, false, false)) {
+			if (p.VehicleState == 2) return Notice(ExitVehicleFirstText, 2000);
+			if (IsFlying(HumanRuleView(p))) return Notice("Cant use while flying", 2000);
+		}
+		Ruvo_RobotStyle->ToggleShow();
 	}
 	void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) override
 	{
