@@ -389,6 +389,11 @@ public:
 	{
 		ReportHolderChange(holder, itemId, store);
 	}
+	void ReportActivePartnerChange(int partnerSlot, std::uint16_t itemId) override
+	{
+		if (Player != nullptr && partnerSlot >= 1 && partnerSlot == Player->ActivePartner)
+			ReportHolderChange(partnerSlot, itemId, false);
+	}
 	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }
 	void ClearAutoTakeOffFlags() override { ClearPlayerAutoTakeOffFlags(); }
