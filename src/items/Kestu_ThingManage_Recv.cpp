@@ -183,13 +183,11 @@ void TThingManage::RevDurability(net::BodyReader &body)
 		TBankThing &cell = lists_.BankCell(index);
 		if (cell.Count == 0 || (items_ != nullptr && items_->IsStackable(cell.ItemId))) return;
 		cell.Damage = damage;
-	} else if (where == 4) {
-		TThing *kept = lists_.List(TThingList::Store, index);
-		if (kept == nullptr || kept->Count == 0 || (items_ != nullptr && items_->IsStackable(kept->ItemId))) return;
-		kept->Damage = damage;
 	}
-	// Place 9, the extra store: its entries (80/21 to 80/24) carry an item and a count and no
-	// wear, so there is no wear to keep.
+	// Place 4 names the player's storeroom list, which the player's lists name beside the
+	// warehouse, storage and consignment lists; no message fills such a list, so there is no
+	// item to wear. Place 9, the extra store: its entries (80/21 to 80/24) carry an item and
+	// a count and no wear, so there is no wear to keep.
 }
 
 void TThingManage::RevItemNotices(net::BodyReader &body)
@@ -249,26 +247,15 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		if (newId != 0) cell.AddItem(items_, &host_, newId, 1, {});
 		return;
 	}
-	if (where == 4) {
-		TThing *kept = lists_.List(TThingList::Store, index);
-		if (kept == nullptr || kept->Count == 0 || items_ == nullptr || items_->IsStackable(kept->ItemId)) return;
-		ranOut(kept->ItemId, "Storeroom");
-		kept->DecCount(kept->Count);
-		if (newId != 0) {
-			kept->AddItem(items_, &host_, player_.BodyType(), newId, 1, {});
-			kept->Damage = 250;
-		}
-		return;
-	}
 	if (where == 9) {
 		const std::uint16_t id = host_.ExtraStoreItem(index);
 		if (id == 0 || items_ == nullptr || items_->IsStackable(id)) return;
 		ranOut(id, "Added to Extra");
 		host_.ReplaceExtraStoreItem(index, newId);
 	}
-	// Place 8 names an entry of the player's character record "Extra"; no Part says which
-	// record that is or what its entries hold (the extra partners keep no item list), so it
-	// is left alone.
+	// Place 4 (the storeroom list) has no list that a message fills (see RevDurability);
+	// place 8 names an entry of the player's character record "Extra", and no Part says
+	// which record that is or what its entries hold: both are left alone.
 }
 
 void ShowForgeFailed(ItemHost &host)

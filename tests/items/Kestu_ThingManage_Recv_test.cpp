@@ -239,37 +239,24 @@ TEST_F(ReplyTest, AnItemOutOfUsesIsLostAndItsReplacementJoinsTheGrid)
 	ExpectGridFollowsBag();
 }
 
-// The storeroom list (place 4) wears and loses its item like the bag, the replacement worn
-// out; the extra store's entry (place 9) is emptied or takes the replacement; stacks and
-// empty places are left alone.
-TEST_F(ReplyTest, TheStoreroomAndTheExtraStoreLoseWornOutItems)
+// The extra store's entry (place 9) is emptied or takes the replacement; a stack and an
+// empty entry are left alone. The storeroom (place 4) is no list of this client: the
+// storage list keeps its item.
+TEST_F(ReplyTest, TheExtraStoreLosesWornOutItems)
 {
 	w.lists.AddToList(TThingList::Store, Sword, 1, {});
-	w.lists.AddToList(TThingList::Store, BlueHerb, 5, {});
-	const auto times = [this](std::uint8_t kind, std::uint8_t where, std::uint8_t index, std::uint16_t value) {
+	const auto ranOut = [this](std::uint8_t where, std::uint8_t index, std::uint16_t newId) {
 		Body b(23, 140);
-		if (kind == 1)
-			b.U8(1).U8(where).U8(index).I32(value).U8(0);
-		else
-			b.U8(2).U8(where).U8(index).U8(0).U16(value);
+		b.U8(2).U8(where).U8(index).U8(0).U16(newId);
 		w.things.RevItemTimes(b.Reader());
 	};
-	times(1, 4, 1, 300);
-	times(1, 4, 2, 300);
-	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->Damage, 250);
-	EXPECT_EQ(w.lists.List(TThingList::Store, 2)->Damage, 0);
-	times(2, 4, 1, BlueHerb);
-	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->ItemId, BlueHerb);
-	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->Count, 1);
-	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->Damage, 250);
-	times(2, 4, 2, Sword); // a stack stays
-	EXPECT_EQ(w.lists.List(TThingList::Store, 2)->Count, 5);
-
+	ranOut(4, 1, BlueHerb);
+	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->ItemId, Sword);
 	w.host.extraStore = { { 7, Sword }, { 8, Sword }, { 9, BlueHerb } };
-	times(2, 9, 7, 0);
-	times(2, 9, 8, BlueHerb);
-	times(2, 9, 9, 0);
-	times(2, 9, 10, 0); // empty
+	ranOut(9, 7, 0);
+	ranOut(9, 8, BlueHerb);
+	ranOut(9, 9, 0);
+	ranOut(9, 10, 0); // empty
 	EXPECT_EQ(w.host.extraStore, (std::map<int, std::uint16_t> { { 7, 0 }, { 8, BlueHerb }, { 9, BlueHerb } }));
 }
 
