@@ -120,6 +120,9 @@ public:
 	virtual void BlinkStatusButton(bool stop) = 0;
 	// The status window is shown (an item bound to its wearer reports its change only then).
 	virtual bool StatusWindowShown() const = 0;
+	// A robot part was put into equipment slot 0..12 of the player (partner: of a partner):
+	// the status window showing such a character takes the slot's picture.
+	virtual void StatusRobotSlotChanged(bool partner, int slot, std::int32_t picture) = 0;
 	virtual void LocalLevelChanged() = 0;
 	virtual void SkillWindowRefresh() = 0;
 	virtual void AttributeResetRefresh() = 0;

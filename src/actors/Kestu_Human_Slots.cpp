@@ -78,6 +78,15 @@ void ApplyReportRule(const THuman &h, std::uint16_t itemId, bool report)
 	if (report) h.ReportEquipChange(itemId, 1, false);
 }
 
+// A player's robot part reaches the status window showing the player, a partner's the
+// window showing a partner.
+void ShowInStatusWindow(const THuman &h, std::size_t slot)
+{
+	const bool player = SlotsIsPlayerKind(h.Kind) && h.BodyType != 0;
+	if (!player && !SlotsIsPartnerKind(h.Kind)) return;
+	ActorsWorld().StatusRobotSlotChanged(!player, static_cast<int>(slot), h.EquipSlotAt(slot).PicIndex);
+}
+
 } // namespace
 
 int THuman::LookBodyType() const { return SlotsIsPlayerKind(Kind) ? BodyType : NpcModelOf(Id); }
@@ -94,6 +103,7 @@ void THuman::SetEquipItem(const TEquip &item, bool report)
 	else
 		return;
 	StoreInstance(EquipSlotAt(slot), item, false);
+	ShowInStatusWindow(*this, slot);
 	ApplyReportRule(*this, item.ItemId, report);
 }
 
@@ -101,6 +111,8 @@ void THuman::SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slo
 {
 	if (slot >= EquipSlotCount || KindOfItem(item.ItemId) != 17) return;
 	StoreInstance(EquipSlotAt(slot), item, true);
+	// A partner's piece by slot shows only on a partner of a drawn model.
+	if (!SlotsIsPartnerKind(Kind) || NpcModelOf(Id) != 0) ShowInStatusWindow(*this, slot);
 	ApplyReportRule(*this, item.ItemId, report);
 }
 

@@ -114,6 +114,13 @@ void TJarvo_HotKeyForm::ApplyPendingToSelf()
 	HotKeyApplyTo(*this, { true, 0, p.Hp, p.MaxHp, p.Sp, p.MaxSp, 0, 0 }, 0);
 }
 
+void TJarvo_HotKeyForm::BeginItemPlacing(std::uint16_t itemId)
+{
+	PendingId = itemId;
+	PendingKind = HotKeyKind::Item;
+	Ingame().SetCursorKind(15);
+}
+
 void TJarvo_HotKeyForm::ClearPending()
 {
 	PendingId = 0;

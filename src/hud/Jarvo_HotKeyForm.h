@@ -122,6 +122,8 @@ public:
 	void ApplyPendingToTarget();
 	void ApplyPendingToSelf();
 	void ClearPending();
+	// An item picked in the bag for a hot key: the pointer places it (cursor kind 15).
+	void BeginItemPlacing(std::uint16_t itemId);
 	// The icon picture of a skill ("icon_sk" + icon number + "s").
 	static std::string SkillPictureName(std::int32_t IconNumber)
 	{

@@ -1,11 +1,13 @@
 // The right-click menus.
 #include "hud/PlayerMenus.h"
 
+#include <algorithm>
 #include <string>
 
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/SystemSwitches.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -18,7 +20,7 @@ constexpr std::uint8_t kMenuDiskSub = 14;
 constexpr std::uint16_t kMenuDiskItem = 34440;
 constexpr std::uint16_t kMenuShareItem = 34432;
 constexpr std::uint16_t kMenuShareItem2 = 34441;
-constexpr std::int32_t kMenuRow = 25;
+constexpr std::int32_t kMenuRow = 25, kMenuWidth = 88;
 
 constexpr const char *kMenuPictures[] = { "", "Btn_RiPk", "Btn_GetFriend", "Btn_RiInvite", "Btn_OrgInvite",
 	"Btn_RiGuest", "Btn_RiJoin", "Btn_RiPk", "Btn_RiPk", "Btn_RiBlackList", "btn_trade_1", "btn_WarList_2",
@@ -128,7 +130,9 @@ void TPlayerRBForm::OpenForItem(std::uint8_t slot, std::int32_t kind, std::int32
 	SetMenuKind(kind);
 	Open = true;
 	JustOpened = true;
-	SetMenuPos(x, y);
+	// Beside the cell, kept on the screen with room for two rows.
+	MenuX = std::max(0, std::min(x + 4, static_cast<std::int32_t>(ScreenWidth) - kMenuWidth));
+	MenuY = std::max(0, std::min(y + 4, static_cast<std::int32_t>(ScreenHeight) - 2 * kMenuRow));
 	Show();
 }
 
@@ -155,7 +159,7 @@ void TPlayerRBForm::Draw()
 			continue;
 		}
 		const char *pic = tag == 3 && MenuKind == 1 ? "Btn_RiTeamQuery" : kMenuPictures[tag];
-		b->Setup(pic, MenuX, MenuY + row * kMenuRow, 88, 25);
+		b->Setup(pic, MenuX, MenuY + row * kMenuRow, kMenuWidth, kMenuRow);
 		b->Visible = true;
 		++row;
 	}

@@ -200,6 +200,7 @@ void TEquipManage::RevPartnerRobotTakeOff(net::BodyReader &body)
 	const TEquip item = *part;
 	PutInBag(item, bagSlot, true, false);
 	if (!quiet) equip_->ReportChange(partner, item.ItemId, false);
+	equip_->ReportActivePartnerChange(partner, item.ItemId);
 	part->Clear();
 	if (slot == 12) equip_->RobotBodyIconShown();
 	equip_->ShowStatusCharacter();

@@ -37,6 +37,10 @@ public:
 	virtual void FlyEventItem(std::uint16_t itemId) = 0;
 	// 23/203: the battle field, when one exists, counts one more item won.
 	virtual void CountWonItem() = 0;
+	// The extra store's entry 1..200 (the "Added to Extra" list, 80/21 to 80/24): its item, 0
+	// when empty; its item wore out: emptied, or one piece of NewId when that is not 0.
+	virtual std::uint16_t ExtraStoreItem(int entry) const = 0;
+	virtual void ReplaceExtraStoreItem(int entry, std::uint16_t newId) = 0;
 };
 
 // Facts of the local player and its partners the item rules read.

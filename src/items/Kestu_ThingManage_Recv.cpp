@@ -184,6 +184,10 @@ void TThingManage::RevDurability(net::BodyReader &body)
 		if (cell.Count == 0 || (items_ != nullptr && items_->IsStackable(cell.ItemId))) return;
 		cell.Damage = damage;
 	}
+	// Place 4 names the player's storeroom list, which the player's lists name beside the
+	// warehouse, storage and consignment lists; no message fills such a list, so there is no
+	// item to wear. Place 9, the extra store: its entries (80/21 to 80/24) carry an item and
+	// a count and no wear, so there is no wear to keep.
 }
 
 void TThingManage::RevItemNotices(net::BodyReader &body)
@@ -230,15 +234,28 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		equip_->WornRanOut(where == 2 ? 0 : body.U8(5), index, newId);
 		return;
 	}
+	// Each list's chat line, for an equipment item with an hours allowance.
+	const auto ranOut = [this](std::uint16_t id, std::string_view place) {
+		if (items_->GetItemKind(id) >= 1 && items_->GetItemKind(id) <= 7 && items_->GetMaxForgeLevel(id) != 0)
+			host_.ChatLine(std::string(place) + " [" + Name(id) + "] durability run out", 0);
+	};
 	if (where == 7 && index >= 1 && index <= TPlayerItems::kBagSlots) {
 		TBankThing &cell = lists_.BankCell(index);
 		if (cell.Count == 0 || items_ == nullptr || items_->IsStackable(cell.ItemId)) return;
-		const std::uint16_t id = cell.ItemId;
-		if (items_->GetItemKind(id) >= 1 && items_->GetItemKind(id) <= 7 && items_->GetMaxForgeLevel(id) != 0)
-			host_.ChatLine("Stored at Keeper [" + Name(id) + "] durability run out", 0);
+		ranOut(cell.ItemId, "Stored at Keeper");
 		cell.DecCount(cell.Count);
 		if (newId != 0) cell.AddItem(items_, &host_, newId, 1, {});
+		return;
 	}
+	if (where == 9) {
+		const std::uint16_t id = host_.ExtraStoreItem(index);
+		if (id == 0 || items_ == nullptr || items_->IsStackable(id)) return;
+		ranOut(id, "Added to Extra");
+		host_.ReplaceExtraStoreItem(index, newId);
+	}
+	// Place 4 (the storeroom list) has no list that a message fills (see RevDurability);
+	// place 8 names an entry of the player's character record "Extra", and no Part says
+	// which record that is or what its entries hold: both are left alone.
 }
 
 void ShowForgeFailed(ItemHost &host)

@@ -151,6 +151,8 @@ public:
 	void RecyclePlacedUtensil();
 	void UseHourglass();
 	void ChooseMinigame(int choice);
+	// The game machine's choice of minigames on the television found by it.
+	void OfferTvGames(const TGdUtensil &machine, int tv);
 	void ChooseAtmService(int choice);
 	void AllowVisits();
 	void ForbidVisits();

@@ -19,6 +19,10 @@ namespace orvel {
 namespace {
 
 constexpr std::int32_t kReach = 170;
+// A video player (39071) and a game machine (39094) work with a television (39051, else
+// the wide one, 39113) within two cells of them.
+constexpr std::uint16_t kVideoPlayer = 39071, kGameMachine = 39094, kTelevision = 39051, kWideTelevision = 39113;
+constexpr int kTvReach = 2;
 
 bool WithinReach(const TGdUtensil &u, const UtensilPerson &p)
 {
@@ -433,6 +437,14 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 	finish();
 }
 
+void TUtensilManage::OfferTvGames(const TGdUtensil &machine, int tv)
+{
+	MachineIndex = static_cast<std::uint16_t>(machine.SlotIndex);
+	TvIndex = static_cast<std::uint16_t>(tv);
+	house_.AskChoice("Choose to play mini-game", "Box\nSlots\nEgg machine\nPoke Poke\nFlip game\nClaw\nGem Slots",
+	    [this](int line) { ChooseMinigame(line); });
+}
+
 void TUtensilManage::UseInPlace(TGdUtensil &u)
 {
 	UtensilPerson &p = *person_;
@@ -537,6 +549,17 @@ void TUtensilManage::UseInPlace(TGdUtensil &u)
 			{ 39056, "Cirva_doorplateInPutForm" }, { 39488, "Cirva_doorplateInPutForm" } };
 		for (const WindowPiece &w : kOwnWindows)
 			if (w.item == id) p.ShowHouseWindow(w.window, fur);
+		// The video player and the game machine need a television standing by them.
+		if (id == kVideoPlayer || id == kGameMachine) {
+			int tv = furniture_->FindMatchingFurniture(fur, kTelevision, 0, kTvReach, 0);
+			if (tv == 0) tv = furniture_->FindMatchingFurniture(fur, kWideTelevision, 0, kTvReach, 0);
+			if (tv == 0)
+				host_.Notice("No TV around", 1000);
+			else if (id == kVideoPlayer)
+				host_.Send(23, 80, 1);
+			else
+				OfferTvGames(u, tv);
+		}
 		if (TFItem::IsItem39074Or39097(id)) {
 			for (const char *window : { "TZello_MakeThingInfoForm", "TZello_MakeThingForm", "TFNPC_MakeForm" })
 				p.HideHouseWindow(window);

@@ -166,7 +166,9 @@ public:
 		return Player != nullptr ? net::UtensilSeatFields { Player->UtensilInUse, Player->UtensilSeat }
 		                         : net::UtensilSeatFields {};
 	}
-	// No request of the client sends 23/80: the recycle confirmations send 62/6.
+	// 23/80 goes only from the video player by a television (the recycle confirmations send
+	// 62/6); no Part names what sets the recycle index and value or a utensil's kind word,
+	// so they stay 0.
 	net::RecycleFields UtensilRecycle() override { return {}; }
 	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
 	std::string UtensilBuyRequest() override { return Utensils().RequestText; }

@@ -106,6 +106,30 @@ TEST_F(WornItems, EquipmentGoesToTheSlotOfItsKindOnly)
 	EXPECT_EQ(me.EquipSlotAt(8).ItemId, 0);
 }
 
+// The status window hears of the player's robot parts (by their slot), not of a bodyless
+// character's.
+TEST_F(WornItems, ARobotPartReachesTheStatusWindowWithItsSlot)
+{
+	struct StatusWorld : orvel::test::NeutralActorWorld {
+		void StatusRobotSlotChanged(bool partner, int slot, std::int32_t) override
+		{
+			slots.push_back(partner ? -slot : slot);
+		}
+		std::vector<int> slots;
+	} world;
+	SetActorWorld(&world);
+	TPlayer &me = *scene.player;
+	me.BodyType = 1;
+	me.SetEquipItem(Item(kRobotArm), false);
+	me.SetEquipItem(Item(kRobotBody), false);
+	me.SetEquipItemInSlot(Item(kAccessory), false, 9);
+	me.SetEquipItem(Item(kHat), false); // no robot part
+	me.BodyType = 0;
+	me.SetEquipItem(Item(kRobotArm), false);
+	EXPECT_EQ(world.slots, (std::vector<int> { 4, 12, 9 }));
+	SetActorWorld(nullptr);
+}
+
 TEST_F(WornItems, AnItemBoundToItsWearerReportsOnlyWhileTheStatusWindowShows)
 {
 	struct StatusWorld : orvel::test::NeutralActorWorld {

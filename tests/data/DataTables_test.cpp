@@ -60,10 +60,10 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
 	// card, the transfusion tool and its two bottles, the victory medal, the memory drive and the
-	// three city cards, the long bench, the fishing rod and the castle flag of the ground and
-	// work items, the maid, the rental hat of the vending machine's goods, and the NPC stores'
-	// coin and gold bar.
-	EXPECT_EQ(ItemFileSize, 120 * 451);
+	// three city cards, the long bench, the fishing rod, the castle flag and the city charter of
+	// the ground and work items, the maid, the game machine, video player and television, the
+	// rental hat of the vending machine's goods, and the NPC stores' coin and gold bar.
+	EXPECT_EQ(ItemFileSize, 124 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

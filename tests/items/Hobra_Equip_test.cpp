@@ -46,6 +46,7 @@ public:
 	}
 	std::vector<std::array<int, 4>> brokenMarks;
 	void ReportChange(int h, std::uint16_t id, bool store) override { reports.push_back({ h, id, store ? 1 : 0 }); }
+	void ReportActivePartnerChange(int h, std::uint16_t id) override { reports.push_back({ h, id, 2 }); }
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { ++bodyIcons; }
 	void ClearAutoTakeOffFlags() override { ++flagClears; }
@@ -290,6 +291,24 @@ TEST_F(EquipTest, TakingOffTheRobotBodyShowsItsIconAgainAndKeepsTheContentRow)
 	equip.RevRobotTakeOff(off.Reader());
 	EXPECT_EQ(host.bodyIcons, 1);
 	EXPECT_EQ(w.lists.Bag(2).AttrH, 4);
+}
+
+// A partner's robot part taken off: the partner's report unless quiet, and the player's
+// report of the change (kept for the active partner by the host) in either case.
+TEST_F(EquipTest, APartnersRobotTakeOffReportsForThePlayerToo)
+{
+	for (const std::uint8_t quiet : { 0, 1 }) {
+		host.reports.clear();
+		host.robot[3][5].ItemId = Sword;
+		Body off(23, 209);
+		off.U8(3).U8(5).U8(7).U8(quiet);
+		equip.RevPartnerRobotTakeOff(off.Reader());
+		EXPECT_EQ(host.robot[3][5].ItemId, 0);
+		std::vector<std::array<int, 3>> expected { { 3, Sword, 0 }, { 3, Sword, 2 } };
+		if (quiet != 0) expected.erase(expected.begin());
+		EXPECT_EQ(host.reports, expected) << int(quiet);
+		w.lists.Bag(7).Clear();
+	}
 }
 
 TEST_F(EquipTest, PlacesOutOfRangeStopTheReplyBeforeAChange)

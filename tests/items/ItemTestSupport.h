@@ -204,6 +204,13 @@ public:
 	std::function<void()> onSend;
 	void FlyEventItem(std::uint16_t itemId) override { eventFlights.push_back(itemId); }
 	void CountWonItem() override { ++wonItems; }
+	std::uint16_t ExtraStoreItem(int entry) const override
+	{
+		const auto it = extraStore.find(entry);
+		return it == extraStore.end() ? 0 : it->second;
+	}
+	void ReplaceExtraStoreItem(int entry, std::uint16_t newId) override { extraStore[entry] = newId; }
+	std::map<int, std::uint16_t> extraStore;
 	std::vector<std::uint16_t> eventFlights;
 	int wonItems = 0;
 	void After(int ms, std::function<void()> action) override { timers.emplace_back(ms, std::move(action)); }

@@ -239,6 +239,27 @@ TEST_F(ReplyTest, AnItemOutOfUsesIsLostAndItsReplacementJoinsTheGrid)
 	ExpectGridFollowsBag();
 }
 
+// The extra store's entry (place 9) is emptied or takes the replacement; a stack and an
+// empty entry are left alone. The storeroom (place 4) is no list of this client: the
+// storage list keeps its item.
+TEST_F(ReplyTest, TheExtraStoreLosesWornOutItems)
+{
+	w.lists.AddToList(TThingList::Store, Sword, 1, {});
+	const auto ranOut = [this](std::uint8_t where, std::uint8_t index, std::uint16_t newId) {
+		Body b(23, 140);
+		b.U8(2).U8(where).U8(index).U8(0).U16(newId);
+		w.things.RevItemTimes(b.Reader());
+	};
+	ranOut(4, 1, BlueHerb);
+	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->ItemId, Sword);
+	w.host.extraStore = { { 7, Sword }, { 8, Sword }, { 9, BlueHerb } };
+	ranOut(9, 7, 0);
+	ranOut(9, 8, BlueHerb);
+	ranOut(9, 9, 0);
+	ranOut(9, 10, 0); // empty
+	EXPECT_EQ(w.host.extraStore, (std::map<int, std::uint16_t> { { 7, 0 }, { 8, BlueHerb }, { 9, BlueHerb } }));
+}
+
 TEST_F(ReplyTest, ForgingResultsAndThePauseBeforeTheFailureSound)
 {
 	w.Hold(5, Sword, 1);

@@ -185,6 +185,33 @@ TEST(UtensilDrop, UsedInPlaceTheSignAsksTheGiftBoxNeedsASlotAndTheOvenOpensTheCr
 	                                   { "TOvenForm", 1 }, { "TZello_MakeThingForm", 1 } }));
 }
 
+// The video player in the own house plays (23/80) on a television within two cells of it,
+// either kind; farther away, or with none, "No TV around".
+TEST(UtensilDrop, TheVideoPlayerNeedsATelevisionWithinTwoCells)
+{
+	struct Case {
+		std::uint16_t tv;
+		std::int32_t x, y;
+		bool plays;
+	};
+	for (const Case c : { Case { Television, 31, 41, true }, { WideTelevision, 30, 42, true },
+	         { Television, 32, 41, false }, { 0, 0, 0, false } }) {
+		UseWorld w;
+		std::vector<rPlacedFurnitureRec> pieces { Piece(VideoPlayer, 30, 40) };
+		if (c.tv != 0) pieces.push_back(Piece(c.tv, c.x, c.y));
+		w.LoadHouse(pieces);
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
+		if (c.plays) {
+			EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 80, 1 } })) << c.x << "," << c.y;
+		} else {
+			EXPECT_TRUE(w.host.sent.empty()) << c.x << "," << c.y;
+			EXPECT_EQ(w.host.notices.back(), (ShownText { "No TV around", 1000 }));
+		}
+	}
+}
+
 TEST(UtensilDrop, AnotherCellIsAMoveRequestWithItsBytes)
 {
 	UseWorld w;

@@ -47,6 +47,9 @@ enum HouseItem : std::uint16_t {
 	Wardrobe2 = 39229, // hands out an item: needs a free bag slot
 	Bath = 39177, // a bath by its number
 	PillarWall = 39041, // the wall pictures wall pieces are pointed through: 6101 top, 6102 left
+	VideoPlayer = 39071, // plays on a television by it
+	Television = 39051,
+	WideTelevision = 39113,
 };
 
 inline rItemRec FurnitureRecord(
@@ -89,6 +92,9 @@ public:
 			FurnitureRecord(VisitSign, "Sign", 5141),
 			FurnitureRecord(Wardrobe2, "Gift Box", 5151),
 			FurnitureRecord(Bath, "Bath", 5161),
+			FurnitureRecord(VideoPlayer, "Video Player", 5171),
+			FurnitureRecord(Television, "Television", 5181),
+			FurnitureRecord(WideTelevision, "Wide Television", 5191),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),

@@ -48,6 +48,7 @@ public:
 	}
 	void BlinkStatusButton(bool stop) override { (void)stop; }
 	bool StatusWindowShown() const override { return false; }
+	void StatusRobotSlotChanged(bool, int, std::int32_t) override { }
 	void LocalLevelChanged() override { }
 	void SkillWindowRefresh() override { }
 	void AttributeResetRefresh() override { }

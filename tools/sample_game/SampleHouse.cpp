@@ -99,6 +99,10 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "8143", 40, 60, { 220, 40, 40 } }, { "Form_MailBox", 257, 350, { 60, 50, 30 } },
 		// The maid piece, turned and not, which her dialogue shows as its speaker.
 		{ "8146", 40, 70, { 240, 120, 200 } }, { "8147", 40, 70, { 240, 120, 200 } },
+		// The game machine, the video player and the television.
+		{ "8148", 40, 50, { 230, 200, 40 } }, { "8149", 40, 50, { 230, 200, 40 } },
+		{ "8150", 40, 30, { 40, 40, 40 } }, { "8151", 40, 30, { 40, 40, 40 } },
+		{ "8152", 50, 40, { 90, 90, 120 } }, { "8153", 50, 40, { 90, 90, 120 } },
 		// The mail writer's name panel: its title and the list's rail.
 		{ "Form_NameList", 97, 30, { 90, 70, 40 } }, { "Rail_H6", 17, 202, { 70, 70, 90 } },
 		// The fish bowl, its aquarium, fish (four frames by two rows), food and bubble.

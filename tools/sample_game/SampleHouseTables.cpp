@@ -45,7 +45,8 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SampleTeleporter, "Teleporter", 8134, 1, 1), HouseItem(SampleMusicCentre, "Music Centre", 8136, 1, 1),
 		HouseItem(SamplePiano, "Piano", 8138, 1, 1), HouseItem(SampleBlackboard, "Blackboard", 8140, 1, 1),
 		HouseItem(SampleMailbox, "Mailbox", 8142, 1, 1), HouseItem(SampleFishBowl, "Fish Bowl", 8144, 1, 1),
-		HouseItem(SampleMaid, "Maid", 8146, 1, 1) };
+		HouseItem(SampleMaid, "Maid", 8146, 1, 1), HouseItem(SampleGameMachine, "Game Machine", 8148, 1, 1),
+		HouseItem(SampleVideoPlayer, "Video Player", 8150, 1, 1), HouseItem(SampleTelevision, "Television", 8152, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };

@@ -24,6 +24,7 @@ std::vector<rItemRec> SampleRobotItems()
 	ticket.Id = SampleStyleTicket;
 	ticket.Name = "Style Ticket";
 	ticket.Class = 3;
+	ticket.Kind = 9; // usable from the bag
 	ticket.BodyPic = { 2001, 2001, 2001, 2001 };
 	ticket.LookWord = 1000;
 	ticket.BagCellsAcross = ticket.BagCellsDown = 1;

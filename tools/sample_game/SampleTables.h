@@ -29,6 +29,8 @@ inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 3902
 inline constexpr std::uint16_t SampleLongBench = 2501;
 // A fishing rod (a work tool of grade 1) and a castle flag (a castle-building item).
 inline constexpr std::uint16_t SampleFishingRod = 2502, SampleCastleFlag = 2503;
+// A city item (sub-kind 180), used from the status window's bag.
+inline constexpr std::uint16_t SampleCityCharter = 2504;
 // The house teller: keeps gold, transfers it and exchanges points.
 inline constexpr std::uint16_t SampleTeller = 39114;
 // The training, fusion and potential windows' pets and items: a training pet, two pets
@@ -43,6 +45,8 @@ inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, S
 // fish bowl.
 inline constexpr std::uint16_t SampleMusicCentre = 39115, SamplePiano = 39110, SampleBlackboard = 39073,
                                SampleMailbox = 39084, SampleFishBowl = 39099;
+// A game machine and a video player, which play on a television standing by them.
+inline constexpr std::uint16_t SampleGameMachine = 39094, SampleVideoPlayer = 39071, SampleTelevision = 39051;
 // The house maid in her first costume.
 inline constexpr std::uint16_t SampleMaid = 39096;
 std::vector<rItemRec> SampleHouseItems();

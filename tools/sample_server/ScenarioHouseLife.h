@@ -24,5 +24,8 @@ void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServ
 void InstallHouseMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "house-turn": the house of "house-life" answering a piece's turn (62/3) and take-back (62/2).
 void InstallHouseTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-tv": the house of "house-life" with a game machine by a television and a video
+// player far from it (ScenarioHouseTv.cpp).
+void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

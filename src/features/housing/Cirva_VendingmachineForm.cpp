@@ -30,15 +30,6 @@ TStallInFurItem *GoodsIn(const HousingContext &c, const TGdUtensil &m, int place
 	return n >= 1 && n <= 20 ? c.Utensils->CounterGoods[n].get() : nullptr;
 }
 
-int StoredPieces(const HousingContext &c)
-{
-	int stored = 0;
-	const TZello_FurnitureMng &m = c.Utensils->Furniture();
-	for (int n = 1; n <= TZello_FurnitureMng::kPieces; ++n)
-		stored += m.Record(n).ItemId() != 0 && m.Record(n).Stored() == 1 ? 1 : 0;
-	return stored;
-}
-
 } // namespace
 
 TCirva_VendingmachineForm::TCirva_VendingmachineForm()
@@ -196,7 +187,9 @@ void TCirva_VendingmachineForm::StockFromBag(int bagSlot, std::int32_t pointerY)
 	if (!c.Things->CanUseSlot(bagSlot)) return h.Notice("Locked, can't use item", 1000);
 	if ((thing.ForgeLevel != 0 || thing.ModelItemId != 0) && id != kTicketItem)
 		return h.Notice("Can't sell this", 2000);
-	if (id == kDepotLimitedItem && StoredPieces(c) >= 41) return h.Notice("Can't keep any more furniture", 1500);
+	// The kept-furniture records (62/41) have room for 40 pieces.
+	if (id == kDepotLimitedItem && !c.Utensils->CupboardHasRoom())
+		return h.Notice("Can't keep any more furniture", 1500);
 	if (Cirva_StallItemInFurForm == nullptr) return;
 	TCirva_StallItemInFurForm &prompt = *Cirva_StallItemInFurForm;
 	prompt.MachinePlace

@@ -46,6 +46,7 @@ struct ItemWindowPlayer {
 	bool OnlineTime = false; // 25/44: online long enough
 	std::int32_t BattlePartnerId = 0; // the partner that fights beside the player, 0 none
 	bool InterServer = false; // signed in through the inter-server link
+	bool CityAttacked = false; // 92/31: the player's city is under attack
 	// The partner number of the fighter whose command is chosen: 0 when it is no partner of
 	// the player, -1 without such a fighter.
 	int CommandingPartnerNo = -1;

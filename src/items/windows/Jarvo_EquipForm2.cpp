@@ -289,6 +289,14 @@ void TJarvo_EquipForm2::RefreshEquipIcons()
 	}
 }
 
+void TJarvo_EquipForm2::SetEquipIconPicture(int position, std::int32_t picture)
+{
+	if (position < 10 || position > 22) return;
+	EquipIcons[static_cast<std::size_t>(position - 10)]->PicIndex = picture;
+	ItemWindowHost *h = EquipFormHost();
+	if (h != nullptr && h->Player().RidingRobot) h->Send(15, 17, 0);
+}
+
 void TJarvo_EquipForm2::RefreshSideWidgets()
 {
 	for (int i = 1; i <= 50; ++i)

@@ -123,6 +123,11 @@ public:
 	void Reset();
 	void RefreshEquipIcons();
 	void RefreshSideWidgets();
+	// A robot part put on the shown character: the icon of position 10..22 (the equipment
+	// slot + 10) takes its picture, and a player riding the robot asks the ride again (15/17).
+	void SetEquipIconPicture(int position, std::int32_t picture);
+	// The character shown is the player (else a partner).
+	bool ShowsPlayer() const { return ShownNo() == 0; }
 
 	// ---- Attribute points.
 	void AddPendingPoint(int i);

@@ -250,13 +250,15 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 
 namespace {
 
-// The city item's refusals, the first that holds; true when it may go.
-bool CityItemUsable(const ItemWindowContext &c, ItemWindowHost &h, int s)
+// The city item's refusals, the first that holds; true when it may go. Sending, the item
+// also waits while the player's city is under attack.
+bool CityItemUsable(const ItemWindowContext &c, ItemWindowHost &h, int s, bool sending)
 {
 	if (s < 1 || s > 50 || c.Items == nullptr || c.Lists == nullptr || c.Things == nullptr) return false;
 	if (c.Items->GetItemSubKind(c.Lists->Bag(s).ItemId) != 180) return false;
 	const ItemWindowPlayer player = h.Player();
 	if (player.FightState != 0 && player.FightState != 4) return h.Notice("Can't use here", 1000), false;
+	if (sending && player.CityAttacked) return h.Notice("Can't change in battle", 2000), false;
 	if (c.Things->CheckSlotLock(s, true, 0) != 0) return false;
 	if (!c.Things->CanUseSlot(s)) return h.Notice("Locked, can't use item", 2000), false;
 	return true;
@@ -267,7 +269,7 @@ bool CityItemUsable(const ItemWindowContext &c, ItemWindowHost &h, int s)
 void TJarvo_EquipForm2::UseCityItem(int s)
 {
 	const ItemWindowContext &c = ItemWindows();
-	if (c.Host == nullptr || !CityItemUsable(c, *c.Host, s)) return;
+	if (c.Host == nullptr || !CityItemUsable(c, *c.Host, s, false)) return;
 	c.Things->SelectedSlot = static_cast<std::uint8_t>(s);
 	SendCityItem();
 }
@@ -275,7 +277,7 @@ void TJarvo_EquipForm2::UseCityItem(int s)
 void TJarvo_EquipForm2::SendCityItem()
 {
 	const ItemWindowContext &c = ItemWindows();
-	if (c.Host == nullptr || c.Things == nullptr || !CityItemUsable(c, *c.Host, c.Things->SelectedSlot)) return;
+	if (c.Host == nullptr || c.Things == nullptr || !CityItemUsable(c, *c.Host, c.Things->SelectedSlot, true)) return;
 	c.Host->Send(90, 50, 0);
 	c.Things->SelectedSlot = 0;
 }

@@ -254,6 +254,11 @@ public:
 	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
 	// The equipment window is the status window the report rule asks about.
 	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
+	void StatusRobotSlotChanged(bool partner, int slot, std::int32_t picture) override
+	{
+		if (Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->ShowsPlayer() != partner)
+			Jarvo_EquipForm2->SetEquipIconPicture(slot + 10, picture);
+	}
 	// unnamed: nothing reads the status bar's new-level flag, and the status window has
 	// no marker bytes to clear.
 	void LocalLevelChanged() override { }

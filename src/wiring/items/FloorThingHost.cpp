@@ -252,7 +252,8 @@ public:
 	{
 		return Player != nullptr ? Player->PartnerSlotById(npc) : 0;
 	}
-	std::uint8_t SkillFormKind() const override { return 0; }
+	// The skill windows' variant follows the player's element, as the study window maps it.
+	std::uint8_t SkillFormKind() const override { return Player != nullptr ? Player->Element : 0; }
 	bool ForgetMode() const override { return SkillTreeViewForm != nullptr && SkillTreeViewForm->ForgetMode == 1; }
 	// The cell's Tag 1..5 indexes the shown ids.
 	std::uint16_t PartnerStudySkillId(int index) const override

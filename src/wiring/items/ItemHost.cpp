@@ -32,6 +32,7 @@
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/ObtItemForm.h"
 #include "items/windows/Sarni_Menu.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
@@ -42,6 +43,7 @@
 #include "rules/CharacterRules.h"
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
+#include "rules/TimedBoosts.h"
 #include "rules/MapNumberRules.h"
 #include "rules/NumberDrawing.h"
 #include "rules/PetBonds.h"
@@ -142,6 +144,17 @@ public:
 	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
 	// The battle field keeps no count of items won: nothing in the battle reads one.
 	void CountWonItem() override { }
+	std::uint16_t ExtraStoreItem(int entry) const override
+	{
+		if (ObtItemForm == nullptr || entry < 1 || entry > TObtItemForm::kEntries) return 0;
+		return ObtItemForm->Entries[static_cast<std::size_t>(entry)].ItemId;
+	}
+	void ReplaceExtraStoreItem(int entry, std::uint16_t newId) override
+	{
+		if (ObtItemForm == nullptr || entry < 1 || entry > TObtItemForm::kEntries) return;
+		ObtItemForm->Entries[static_cast<std::size_t>(entry)] = { newId, static_cast<std::uint8_t>(newId != 0 ? 1 : 0) };
+		ObtItemForm->Rebuild();
+	}
 
 	// ItemPlayerState
 	bool InBattle() const override { return LocalFightState() != 0; }
@@ -167,6 +180,9 @@ public:
 	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
 	int HouseArea() const override { return LocalPlayer().HouseArea; }
 	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
+	// The hot-spring flags and the open tent's item are named as player fields, but no
+	// message or Part sets them (searched the item-use and player Parts and the received
+	// messages' index), so they stay clear.
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
 	bool HasOnlineTime() const override { return LocalPlayer().OnlineTimeReached != 0; }
@@ -207,17 +223,27 @@ public:
 	std::int32_t Sp() const override { return LocalPlayer().Sp; }
 	std::int32_t MaxSp() const override { return LocalPlayer().MaxSp; }
 	std::int32_t Gold() const override { return LocalPlayer().Gold; }
-	int StatPill(int) const override { return 0; }
+	// 23/175, 23/176: the permanent pill counts, kept 1..5 in the stats' order.
+	int StatPill(int stat) const override
+	{
+		return stat >= 0 && stat < TPlayerBoosts::StatPillCount ? PlayerBoosts().StatPills[static_cast<std::size_t>(stat + 1)] : 0;
+	}
+	// The accumulated bonus minutes are named as a player counter (at most 1,440), but no
+	// message or Part sets them, so a use never counts any.
 	int BonusMinutes() const override { return 0; }
 	int TeamState() const override { return LocalPlayer().TeamState; }
+	// The same-type effect, lantern and sprint-bag flags are named by the item-use rules only;
+	// no message or Part sets them, so they stay clear.
 	bool SameTypeEffect() const override { return false; }
 	bool LanternOn() const override { return false; }
-	bool IslandTraining() const override { return false; }
+	// 23/106: the island status runs.
+	bool IslandTraining() const override { return PlayerBoosts().IslandStatus != 0; }
 	bool HotSpringBagUsed() const override { return false; }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
 	bool IsCastleEditMap() const override { return orvel::IsCastleEditMap(LocalPlayer().MapNo); }
-	bool IsTrainingAreaMap() const override { return false; }
+	// The training areas are the fixed map list the island status also tests.
+	bool IsTrainingAreaMap() const override { return SpecialItemSlot(LocalPlayer().MapNo) != 0; }
 	// The current map's mining spots, as the scene's event file lists them.
 	bool HasMiningSpot() const override { return EventManage != nullptr && EventManage->Scene.MineCount != 0; }
 	bool InterServerLink() const override { return OnInterserver(); }
@@ -376,6 +402,11 @@ public:
 	void ReportChange(int holder, std::uint16_t itemId, bool store) override
 	{
 		ReportHolderChange(holder, itemId, store);
+	}
+	void ReportActivePartnerChange(int partnerSlot, std::uint16_t itemId) override
+	{
+		if (Player != nullptr && partnerSlot >= 1 && partnerSlot == Player->ActivePartner)
+			ReportHolderChange(partnerSlot, itemId, false);
 	}
 	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }

@@ -139,7 +139,13 @@ public:
 		}
 		return true;
 	}
-	void EndPendingStates() override { }
+	// A walk cancels the player's two pending guild requests (39/50, 39/51).
+	void EndPendingStates() override
+	{
+		if (orvel::Player == nullptr) return;
+		orvel::Player->CancelGuildRequestA();
+		orvel::Player->CancelGuildRequestB();
+	}
 	void EndWorkStates() override
 	{
 		if (orvel::Player == nullptr) return;

@@ -252,6 +252,7 @@ public:
 	void MirrorToFighter(int, bool, int) override { }
 	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int, std::uint16_t, bool) override { }
+	void ReportActivePartnerChange(int, std::uint16_t) override { }
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { }
 	void ClearAutoTakeOffFlags() override { }

@@ -410,6 +410,22 @@ TEST(CharacterSheetTest, TheFigureTakesTheHotKeyItemAndTheRobotsPart)
 	EXPECT_EQ(w.host.sent.size(), 1u);
 }
 
+// A robot part put on: the icon of its position takes the picture; riding the robot, the
+// player asks the ride again (15/17). Positions outside 10..22 do nothing.
+TEST(CharacterSheetTest, APutOnRobotPartSetsItsIconAndRenewsTheRide)
+{
+	WindowWorld w;
+	w.form->SetEquipIconPicture(22, 7);
+	EXPECT_EQ(w.form->EquipIcons[12]->PicIndex, 7);
+	EXPECT_TRUE(w.host.sent.empty());
+	w.windows.player.RidingRobot = true;
+	w.form->SetEquipIconPicture(14, 9);
+	EXPECT_EQ(w.form->EquipIcons[4]->PicIndex, 9);
+	w.form->SetEquipIconPicture(0, 9);
+	w.form->SetEquipIconPicture(23, 9);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 15, 17, 0 } }));
+}
+
 // Shown, the window takes the character of the status information window out of a
 // battle, and in one the fighter whose command is chosen; without one it stays.
 TEST(CharacterSheetTest, ShowingTakesTheCharacterInView)

@@ -375,7 +375,7 @@ TEST(UseRulesTest, FirstMatchDecides)
 }
 
 // A city item goes to the server as 90/50 with its slot as the bag manager's selected slot,
-// cleared once sent; in a battle it is refused.
+// cleared once sent; in a battle, or while the player's city is under attack, it is refused.
 TEST(UseRulesTest, ACityItemSendsItsSelectedSlot)
 {
 	WindowWorld w;
@@ -393,6 +393,13 @@ TEST(UseRulesTest, ACityItemSendsItsSelectedSlot)
 	battle.things.SelectedSlot = 9; // a slot without the item sends nothing
 	battle.form->SendCityItem();
 	EXPECT_TRUE(battle.host.sent.empty());
+
+	WindowWorld attacked;
+	attacked.Hold(6, CityItem180, 1);
+	attacked.windows.player.CityAttacked = true;
+	attacked.form->UseCellItem(6);
+	EXPECT_TRUE(attacked.host.sent.empty());
+	EXPECT_EQ(attacked.host.notices, (std::vector<ShownText> { { "Can't change in battle", 2000 } }));
 }
 
 TEST(UseRulesTest, ACityCardGoesToTheCityCardWindowWithItsSlot)

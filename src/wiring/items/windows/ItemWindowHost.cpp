@@ -17,6 +17,10 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Ruvo_RobotStyle.h"
+#include "actors/HumanRuleView.h"
+#include "rules/CharacterRules.h"
+#include "hud/PlayerMenus.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
 #include "base/Log.h"
@@ -67,6 +71,7 @@
 #include "rules/ItemSetRules.h"
 #include "rules/PetBonds.h"
 #include "rules/RuleActors.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
@@ -169,6 +174,7 @@ public:
 		p.OnlineTime = player->OnlineTimeReached != 0;
 		p.BattlePartnerId = static_cast<std::int32_t>(player->ActivePartnerId);
 		p.InterServer = OnInterserver();
+		p.CityAttacked = PlayerSmall().CityAttacked != 0;
 		p.CellKindHere = MapAttrAtPlayer();
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
@@ -404,9 +410,36 @@ public:
 			if (TMorla_WorldMapForm *map = IngameWindows().WorldMapForm) map->OpenFromItem(slot);
 			return true;
 		}
+		if (target == ItemHandOff::RobotStyle) return UseRobotStyleTicket(slot), true;
+		if (target == ItemHandOff::HotKeyItem) {
+			if (HudWindows().HotKeyForm == nullptr) return false;
+			HudWindows().HotKeyForm->BeginItemPlacing(static_cast<std::uint16_t>(value));
+			return true;
+		}
+		if (target == ItemHandOff::RightMenu) {
+			TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+			if (menu == nullptr || Jarvo_EquipForm2 == nullptr || slot < 1 || slot > 50) return false;
+			const TPoint at = Jarvo_EquipForm2->Cells[static_cast<std::size_t>(slot)]->GetScreenPos();
+			menu->OpenForItem(static_cast<std::uint8_t>(slot), value, at.X, at.Y);
+			return true;
+		}
 		if (target != ItemHandOff::HotKeyPlace || HudWindows().HotKeyForm == nullptr) return false;
 		HudWindows().HotKeyForm->AssignItem(slot, static_cast<std::uint16_t>(value), true, -1);
 		return true;
+	}
+	// The robot style ticket: the window keeps its slot and toggles for a player in robot
+	// form, neither in a vehicle nor flying on a sky map.
+	void UseRobotStyleTicket(int slot)
+	{
+		if (Ruvo_RobotStyle == nullptr || orvel::Player == nullptr) return;
+		Ruvo_RobotStyle->TicketSlot = slot;
+		const TPlayer &p = *orvel::Player;
+		if (!TFItem::IsInSetTable(p.EquipSlotAt(12).ItemId)) return Notice(SwitchToRobotText, 2000);
+		if (IsSkyMap(p.MapNo, false, false)) {
+			if (p.VehicleState == 2) return Notice(ExitVehicleFirstText, 2000);
+			if (IsFlying(HumanRuleView(p))) return Notice("Cant use while flying", 2000);
+		}
+		Ruvo_RobotStyle->ToggleShow();
 	}
 	void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) override
 	{
@@ -759,6 +792,10 @@ void DescribeStatusWindow(std::string &out)
 	for (int p = 1; p <= 6; ++p)
 		if (const THobra_EquipImage &icon = *form->LookIcons[static_cast<std::size_t>(p)]; icon.ItemId != 0)
 			out += "status-worn " + std::to_string(p) + " " + std::to_string(icon.ItemId) + "\n";
+	// The robot's shown icons (1..6 never show).
+	for (int s = 7; s <= 12; ++s)
+		if (const THobra_EquipImage &icon = *form->EquipIcons[static_cast<std::size_t>(s)]; icon.ItemId != 0)
+			out += "status-robot " + std::to_string(s) + " " + std::to_string(icon.ItemId) + "\n";
 	out += "status-points " + std::to_string(gShellItemWindowHost.Player().FreePoints);
 	for (int i = 1; i <= 5; ++i)
 		out += " " + std::to_string(form->PendingPoints[static_cast<std::size_t>(i)]);
