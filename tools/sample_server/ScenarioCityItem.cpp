@@ -5,7 +5,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SampleScript.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

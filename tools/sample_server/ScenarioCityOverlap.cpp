@@ -7,7 +7,7 @@
 
 #include "SampleLogin.h"
 #include "SampleScript.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -10,7 +10,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "ScenarioHouseObjects.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -6,7 +6,7 @@
 
 #include "SampleLogin.h"
 #include "ScenarioHouseLife.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 

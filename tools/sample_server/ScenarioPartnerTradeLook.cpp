@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "SampleScript.h"
-#include "data/SampleTables.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 
