@@ -213,11 +213,6 @@ void TEventManage::RunKind0()
 		if (r.P2 == 2) host.MessageBox(("=__=" + name).substr(0, 14) + " \xC2\xF7\xB6\x7D");
 		return;
 	}
-	case 9:
-		// A window of the script: the event holds until the window's closing resumes it.
-		WindowAnswered = 0;
-		if (host.OpenScriptWindow(r.P2)) NextResultDue = 0;
-		return;
 	default: return;
 	}
 }

@@ -2,7 +2,6 @@
 #include "features/social/Marriage_Recv.h"
 
 #include "data/ItemRecord.h"
-#include "features/social/Jarvo_Marrage.h"
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
 #include "features/social/MarryText.h"
@@ -75,7 +74,6 @@ void RegisterMarriageReceive(net::ReceiveRegistry &registry)
 		if (MarriageHost *h = GetMarriageHost()) h->Notice(JoinWithin(h->Item(39111).Name, "Can't place on 2 floor", 34), 2000);
 	});
 	FixedNotice(registry, 34, "Marriage turned off");
-	Route(registry, 35, Jarvo_CoupleList, &TJarvo_CoupleList::ReceiveCouples);
 }
 
 } // namespace orvel

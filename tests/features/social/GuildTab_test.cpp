@@ -460,6 +460,36 @@ TEST_F(GuildActionsTest, TabsActOnThePressAndTheAllianceTabOnlySwapsWindows)
 	EXPECT_TRUE(form.MemberPrev->Visible);
 }
 
+TEST_F(GuildActionsTest, WithoutAGuildOnlyTheInformationAndAllianceTabsAct)
+{
+	Guild({});
+	for (const std::uint8_t tab : { 2, 3, 4, 6 }) {
+		form.GuildPageNo = 1;
+		form.GuildPageOpen = 0;
+		form.PicName = "Form_Friend";
+		form.ShowGuildPage(tab);
+		EXPECT_EQ(form.GuildPageNo, 1) << int(tab);
+		EXPECT_EQ(form.GuildPageOpen, 0) << int(tab);
+		EXPECT_EQ(form.PicName, "Form_Friend") << int(tab);
+	}
+	EXPECT_TRUE(host.sent.empty()); // neither the board page nor the war list was asked for
+	form.ShowGuildPage(1);
+	EXPECT_EQ(form.PicName, "Form_ArmyGrounpInfo_1");
+	form.Show();
+	form.ShowGuildPage(5);
+	EXPECT_EQ(form.GuildPageNo, 5);
+	EXPECT_TRUE(alliance.Visible);
+}
+
+TEST_F(GuildActionsTest, TheGuildTabsMarkThePageOpen)
+{
+	for (const std::uint8_t tab : { 2, 3, 4, 6 }) {
+		form.GuildPageOpen = 0;
+		form.ShowGuildPage(tab);
+		EXPECT_EQ(form.GuildPageOpen, 1) << int(tab);
+	}
+}
+
 TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 {
 	form.AskLeaveGuild();
