@@ -1,6 +1,7 @@
 // The marriage family's answers (kind 45): each sub-code to its window.
 #include "features/social/Marriage_Recv.h"
 
+#include "base/Installed.h"
 #include "data/ItemRecord.h"
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
@@ -12,7 +13,7 @@ namespace orvel {
 
 namespace {
 
-MarriageHost *gMarriageHost = nullptr;
+base::Installed<MarriageHost> gMarriageHost { "MarriageHost" };
 
 
 template <class W, class F> void Route(net::ReceiveRegistry &registry, std::uint8_t sub, W *&window, F handler)
@@ -34,8 +35,8 @@ void FixedNotice(net::ReceiveRegistry &registry, std::uint8_t sub, std::string_v
 
 } // namespace
 
-void SetMarriageHost(MarriageHost *host) { gMarriageHost = host; }
-MarriageHost *GetMarriageHost() { return gMarriageHost; }
+void SetMarriageHost(MarriageHost *host) { gMarriageHost.Set(host); }
+MarriageHost *GetMarriageHost() { return &gMarriageHost.Get(); }
 
 void RegisterMarriageReceive(net::ReceiveRegistry &registry)
 {

@@ -1,6 +1,7 @@
 // The social windows' shared services: the host and the per-server folder names.
 #include "features/social/SocialHost.h"
 
+#include "base/Installed.h"
 #include "base/ByteReader.h"
 #include "world/IdKinds.h"
 
@@ -8,13 +9,13 @@ namespace orvel {
 
 namespace {
 
-SocialHost *gSocialHost = nullptr;
+base::Installed<SocialHost> gSocialHost { "SocialHost" };
 SocialFriendSource *gSocialFriends = nullptr;
 
 } // namespace
 
-void SetSocialHost(SocialHost *host) { gSocialHost = host; }
-SocialHost *GetSocialHost() { return gSocialHost; }
+void SetSocialHost(SocialHost *host) { gSocialHost.Set(host); }
+SocialHost *GetSocialHost() { return &gSocialHost.Get(); }
 void SetSocialFriendSource(SocialFriendSource *source) { gSocialFriends = source; }
 SocialFriendSource *GetSocialFriendSource() { return gSocialFriends; }
 

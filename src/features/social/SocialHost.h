@@ -143,6 +143,7 @@ public:
 };
 
 void SetSocialHost(SocialHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 SocialHost *GetSocialHost();
 void SetSocialFriendSource(SocialFriendSource *source);
 SocialFriendSource *GetSocialFriendSource();

@@ -276,6 +276,7 @@ public:
 };
 
 void SetTravelHost(TravelHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TravelHost *Travel();
 
 } // namespace orvel

@@ -12,6 +12,7 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialTestKit.h"
+#include "support/NeutralFriendHost.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -58,12 +59,14 @@ protected:
 		host.playerId = kMe;
 		guildHost.playerId = kMe;
 		SetSocialHost(&host);
+		SetFriendHost(&friends);
 		Hobra_OrganManage = &manager;
 		Jarvo_EmotiomForm = &form;
 	}
 	~GuildTabTest() override
 	{
 		SetSocialHost(nullptr);
+		SetFriendHost(nullptr);
 		Hobra_OrganManage = nullptr;
 		GuildMembers.fill(rGuildMemberRec {});
 		GuildMemberCount = 0;
@@ -102,6 +105,7 @@ protected:
 	test::TempDir dir;
 	test::ScopedGameFolder folder { dir.Path() };
 	GuildTabHost host;
+	test::NeutralFriendHost friends;
 	THobra_OrganManage manager;
 	test::FakeGuildHost guildHost;
 	TJarvo_EmotiomForm form;
