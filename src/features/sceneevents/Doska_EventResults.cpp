@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/CharacterTalkFigure.h"
+#include "base/Installed.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
@@ -26,7 +27,7 @@ namespace orvel {
 
 namespace {
 
-StoryScenePort *gStoryScenes = nullptr;
+base::Installed<StoryScenePort> gStoryScenes { "StoryScenePort" };
 
 std::string TalkText(std::uint16_t id)
 {
@@ -71,8 +72,8 @@ void PlayVoiceOf(std::uint16_t talkId)
 
 } // namespace
 
-void SetStoryScenePort(StoryScenePort *port) { gStoryScenes = port; }
-StoryScenePort *StoryScenes() { return gStoryScenes; }
+void SetStoryScenePort(StoryScenePort *port) { gStoryScenes.Set(port); }
+StoryScenePort *StoryScenes() { return &gStoryScenes.Get(); }
 
 // ---- Received messages. ----
 

@@ -10,14 +10,14 @@ namespace orvel {
 namespace {
 
 base::Installed<SocialHost> gSocialHost { "SocialHost" };
-SocialFriendSource *gSocialFriends = nullptr;
+base::Installed<SocialFriendSource> gSocialFriends { "SocialFriendSource" };
 
 } // namespace
 
 void SetSocialHost(SocialHost *host) { gSocialHost.Set(host); }
 SocialHost *GetSocialHost() { return &gSocialHost.Get(); }
-void SetSocialFriendSource(SocialFriendSource *source) { gSocialFriends = source; }
-SocialFriendSource *GetSocialFriendSource() { return gSocialFriends; }
+void SetSocialFriendSource(SocialFriendSource *source) { gSocialFriends.Set(source); }
+SocialFriendSource *GetSocialFriendSource() { return &gSocialFriends.Get(); }
 
 std::vector<SocialWorldPlayer> ReadSocialIdNames(std::string_view data)
 {

@@ -20,16 +20,19 @@ protected:
 		host.server = 23;
 		SetSocialHost(&host);
 		SetFriendHost(&friends);
+		SetSocialFriendSource(&friendSource);
 	}
 	~SocialTest() override
 	{
 		SetSocialHost(nullptr);
 		SetFriendHost(nullptr);
+		SetSocialFriendSource(nullptr);
 	}
 
 	TempDir dir;
 	NeutralSocialHost host;
 	NeutralFriendHost friends;
+	NeutralSocialFriendSource friendSource;
 
 private:
 	ScopedGameFolder folder_;
