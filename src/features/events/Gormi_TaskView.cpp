@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "base/Installed.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFMark.h"
 #include "features/events/GormiWidgets.h"

@@ -1,5 +1,6 @@
 // The quest windows' host slot.
 #include "features/events/QuestWindowHost.h"
+
 #include "base/Installed.h"
 
 namespace orvel {

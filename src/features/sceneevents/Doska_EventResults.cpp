@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "actors/CharacterTalkFigure.h"
-#include "base/Installed.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"

@@ -1,5 +1,6 @@
 // The social host the wiring installs.
 #include "features/social/FriendHost.h"
+
 #include "base/Installed.h"
 
 namespace orvel {

@@ -2,6 +2,10 @@
 // `TJarvo_WeddingFriendList` that mails an invitation to ticked guild members and
 // friends, the invitation card `TJarvo_Invatation`, the couple list `TJarvo_CoupleList`
 // and the cash gift window `TJarvo_CashGiftForm` that gives gold to a couple.
+// The wedding NPC's scripts are meant to open the invitation list and the couple list, but
+// no event result and no server message names either window (the results of kinds 0 to 31
+// and kind 45 were searched), so nothing in the client opens them yet, nor the cash gift
+// behind the couple list; their closing still answers the event's window wait.
 #pragma once
 
 #include <array>

@@ -2,8 +2,8 @@
 // and the look-up window.
 #include "features/social/Ruvo_Top100.h"
 
-#include "base/Installed.h"
 #include "base/ByteWriter.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/guild/GuildWindowParts.h"

@@ -1,8 +1,8 @@
 // The social windows' shared services: the host and the per-server folder names.
 #include "features/social/SocialHost.h"
 
-#include "base/Installed.h"
 #include "base/ByteReader.h"
+#include "base/Installed.h"
 #include "world/IdKinds.h"
 
 namespace orvel {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "base/Installed.h"
 #include "base/ByteWriter.h"
+#include "base/Installed.h"
 #include "base/TextLines.h"
 #include "features/travel/RoomHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
