@@ -41,7 +41,7 @@ public:
 	std::uint16_t MapNumber = 0;
 	std::uint16_t ServerNumber = 0;
 	std::uint8_t BodyType = 0;
-	std::uint8_t ProfileByte = 0;
+	std::uint8_t ProfileByte = 0; // the element (the record's byte after the body type)
 	std::uint8_t Level = 0;
 	std::uint8_t SecondCareer = 0;
 	std::uint8_t Job = 0;

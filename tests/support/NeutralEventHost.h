@@ -11,7 +11,6 @@ public:
 	bool WindowShown(std::string_view) const override { return false; }
 	void HideWindow(std::string_view) override { }
 	void OpenNpcStore(std::uint8_t, std::span<const std::uint16_t>) override { }
-	bool OpenScriptWindow(std::uint8_t) override { return false; }
 	void Notice(std::string_view, int) override { }
 	void MessageBox(std::string_view) override { }
 	void DebugLine(std::string_view) override { }

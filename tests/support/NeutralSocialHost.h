@@ -104,4 +104,12 @@ public:
 	void AskBuildFort() override { ++fortAsks; }
 };
 
+// No friends and no guild members.
+class NeutralSocialFriendSource : public SocialFriendSource {
+public:
+	std::string FriendName(std::int32_t) const override { return {}; }
+	std::string GuildMemberName(std::int32_t) const override { return {}; }
+	std::int32_t FriendIndex(std::int32_t) const override { return 0; }
+};
+
 } // namespace orvel::test

@@ -36,11 +36,12 @@ constexpr SampleWindowPicture IngamePictures[] = {
 	{ "Main_Word_Gold", 30, 10, IngameGold },
 	{ "Main_Word_Pow", 30, 10, IngameSand },
 	// The power gauge's three tiers (each revealed as a swept sector) and the element
-	// panel's icon of a character without an element.
+	// panel's icons of a character without an element and of element 3.
 	{ "Main_En_100", 96, 96, IngameGold },
 	{ "Main_En_200", 96, 96, IngameRed },
 	{ "Main_En_300", 96, 96, IngameBlue },
 	{ "Icon_Element_0_1", 25, 25, IngameStone },
+	{ "Icon_Element_3_1", 25, 25, IngameBlue },
 	{ "Btn_AutoMagicBottle", 21, 63, IngameGold },
 	{ "Form_System_2", 400, 480, IngameNavy },
 	{ "Btn_Close_1", 88, 75, IngameStone },

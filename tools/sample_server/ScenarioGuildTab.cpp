@@ -4,7 +4,8 @@
 // notice: its page request (82/8) is answered with the rows (82/11) and the page head
 // (82/14), a notice's reading (82/9) with its content (82/12), the request to write (82/11)
 // with the permission (82/8); a posted notice (82/7) joins the board on top. The Hawks
-// are allied with the Wolves, whose stronghold 12010 may be entered (43/4).
+// are allied with the Wolves, whose stronghold 12010 may be entered (43/4). Disbanding the
+// guild (39/8) is granted (39/10).
 #include "ScenarioGuildTab.h"
 
 #include <algorithm>
@@ -243,6 +244,8 @@ void InstallGuildTabScenario(scripted::ScriptedServer &server, const SampleServe
 	InstallItemAnswers(server);
 	InstallChatEcho(server);
 	InstallGuildBoard(server);
+	// Disbanding the guild (39/8) is granted (39/10 with result 0).
+	server.Answer(scripted::KindSub(kTabGuildKind, 8), { std::string { static_cast<char>(kTabGuildKind), 10, 0 } });
 }
 
 } // namespace orvel::sample

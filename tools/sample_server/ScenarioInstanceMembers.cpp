@@ -1,5 +1,5 @@
-// The "instance-members" scenario of the sample server: Echo (id 2, a level-30 wizard
-// nicknamed "Ace") stands beside the player. The chat line "room" brings the player into
+// The "instance-members" scenario of the sample server: Echo (id 2, a level-30 wizard of
+// element 3 nicknamed "Ace") stands beside the player, who holds rank 1 (8/1, attribute 67). The chat line "room" brings the player into
 // Echo's room on the meadow instance 63001 (85/2 code 0, then 85/5 mode 1: not started,
 // two members); the member request (85/10) is answered with the page of both (85/6).
 #include <algorithm>
@@ -28,6 +28,7 @@ std::string Echo()
 	p.name = "Echo";
 	p.level = 30;
 	p.job = 9;
+	p.profile = 3; // the element
 	p.label = "Ace";
 	p.x = 330;
 	p.y = 300;
@@ -55,12 +56,21 @@ std::string Members()
 	return b;
 }
 
+// 8/1: the player's rank (attribute 67) is 1.
+std::string OwnRank()
+{
+	std::string b { 8, 1, 67, 1 };
+	detail::PutU32(b, 1);
+	detail::PutU32(b, 0);
+	return b;
+}
+
 } // namespace
 
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [] { return std::vector<std::string> { Echo() }; });
+	InstallSignIn(server, false, [] { return std::vector<std::string> { Echo(), OwnRank() }; });
 	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
 		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
 		if (text.find("room") == std::string_view::npos) return {};

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFMark.h"
 #include "features/events/GormiWidgets.h"
@@ -21,7 +22,7 @@ namespace {
 using gormi::ArchivePicture;
 using gormi::HiddenBar;
 
-QuestHost *gQuestHost = nullptr;
+base::Installed<QuestHost> gQuestHost { "QuestHost" };
 
 constexpr int kRows = 10;
 constexpr std::int32_t kRowHeight = 24;
@@ -51,8 +52,8 @@ bool ReadDataLine(std::string_view line, std::uint16_t &id, int &state)
 
 } // namespace
 
-void SetQuestHost(QuestHost *host) { gQuestHost = host; }
-QuestHost *GetQuestHost() { return gQuestHost; }
+void SetQuestHost(QuestHost *host) { gQuestHost.Set(host); }
+QuestHost *GetQuestHost() { return &gQuestHost.Get(); }
 
 std::array<std::string, 100> StageSections(std::string_view text)
 {

@@ -16,8 +16,8 @@ public:
 	virtual void SendFeeMode() = 0;
 };
 
-// The host the windows use; nullptr sends nothing.
 void SetQuestHost(QuestHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 QuestHost *GetQuestHost();
 
 } // namespace orvel

@@ -61,8 +61,8 @@ public:
 	virtual void HideWindow(std::string_view name) = 0;
 };
 
-// The host the windows use; nullptr leaves them mute.
 void SetQuestWindowHost(QuestWindowHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 QuestWindowHost *QuestWindows();
 
 } // namespace orvel

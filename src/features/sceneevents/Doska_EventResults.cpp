@@ -8,6 +8,7 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
@@ -26,7 +27,7 @@ namespace orvel {
 
 namespace {
 
-StoryScenePort *gStoryScenes = nullptr;
+base::Installed<StoryScenePort> gStoryScenes { "StoryScenePort" };
 
 std::string TalkText(std::uint16_t id)
 {
@@ -71,8 +72,8 @@ void PlayVoiceOf(std::uint16_t talkId)
 
 } // namespace
 
-void SetStoryScenePort(StoryScenePort *port) { gStoryScenes = port; }
-StoryScenePort *StoryScenes() { return gStoryScenes; }
+void SetStoryScenePort(StoryScenePort *port) { gStoryScenes.Set(port); }
+StoryScenePort *StoryScenes() { return &gStoryScenes.Get(); }
 
 // ---- Received messages. ----
 
@@ -213,11 +214,6 @@ void TEventManage::RunKind0()
 		if (r.P2 == 2) host.MessageBox(("=__=" + name).substr(0, 14) + " \xC2\xF7\xB6\x7D");
 		return;
 	}
-	case 9:
-		// A window of the script: the event holds until the window's closing resumes it.
-		WindowAnswered = 0;
-		if (host.OpenScriptWindow(r.P2)) NextResultDue = 0;
-		return;
 	default: return;
 	}
 }

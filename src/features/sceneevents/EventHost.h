@@ -33,9 +33,6 @@ public:
 
 	// An NPC store record: style 1 an equipment store, 3 a goods store, with its items.
 	virtual void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> itemIds) = 0;
-	// The windows a wedding NPC's script opens (kind 0, op 9): 1 the invitation list, 2 the
-	// couple list; false for any other number.
-	virtual bool OpenScriptWindow(std::uint8_t window) = 0;
 
 	// ---- The protocol: a message of the send builder (kind, sub-code).
 	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;

@@ -30,8 +30,8 @@ public:
 	virtual void PlayCgScene(std::int32_t Number) = 0;
 };
 
-// nullptr while no story-scene player is installed.
 void SetStoryScenePort(StoryScenePort *port);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 StoryScenePort *StoryScenes();
 
 } // namespace orvel

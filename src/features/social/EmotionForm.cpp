@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Installed.h"
 #include "data/TFNpc.h"
 #include "features/social/SocialWidgets.h"
 #include "hud/StatusValues.h"
@@ -19,12 +20,12 @@ namespace {
 constexpr std::int32_t kEmotionSlots = 10;
 constexpr std::int32_t kEmotionRowTops[] { 77, 95, 113, 131, 161, 179 };
 constexpr TColor kEmotionWhite = 0xFFFFFF;
-PetEmotionSource *gPetEmotionSource = nullptr;
+base::Installed<PetEmotionSource> gPetEmotionSource { "PetEmotionSource" };
 
 } // namespace
 
-void SetPetEmotionSource(PetEmotionSource *source) { gPetEmotionSource = source; }
-PetEmotionSource *GetPetEmotionSource() { return gPetEmotionSource; }
+void SetPetEmotionSource(PetEmotionSource *source) { gPetEmotionSource.Set(source); }
+PetEmotionSource *GetPetEmotionSource() { return &gPetEmotionSource.Get(); }
 
 bool IsEmotionPet(std::int32_t npcId)
 {

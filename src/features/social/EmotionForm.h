@@ -30,6 +30,7 @@ public:
 };
 
 void SetPetEmotionSource(PetEmotionSource *source);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 PetEmotionSource *GetPetEmotionSource();
 
 // A partner NPC the window shows: a pet kind or one of the NPC table's fixed list A.

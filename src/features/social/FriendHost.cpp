@@ -1,13 +1,15 @@
 // The social host the wiring installs.
 #include "features/social/FriendHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
-FriendHost *gFriendHost = nullptr;
+base::Installed<FriendHost> gFriendHost { "FriendHost" };
 }
 
-void SetFriendHost(FriendHost *host) { gFriendHost = host; }
-FriendHost *Friends() { return gFriendHost; }
+void SetFriendHost(FriendHost *host) { gFriendHost.Set(host); }
+FriendHost *Friends() { return &gFriendHost.Get(); }
 
 } // namespace orvel

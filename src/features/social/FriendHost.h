@@ -105,6 +105,7 @@ public:
 };
 
 void SetFriendHost(FriendHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 FriendHost *Friends();
 
 } // namespace orvel

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/Installed.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Assorted.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -16,7 +17,7 @@ TGiftForm *GiftForm = nullptr;
 
 namespace {
 
-GiftHost *gGiftHost = nullptr;
+base::Installed<GiftHost> gGiftHost { "GiftHost" };
 
 constexpr std::uint8_t kAssortedKind = 94, kGiftSub = 27;
 constexpr std::uint16_t kValentineMark = 16101, kValentineSentMark = 16099;
@@ -25,7 +26,7 @@ constexpr TColor kGiftWhite = 0xFFFFFF;
 
 void GiftNotice(std::string_view text, std::int32_t ms)
 {
-	if (gGiftHost != nullptr) gGiftHost->Notice(text, ms);
+	gGiftHost.Get().Notice(text, ms);
 }
 
 TJarvo_FixedButton *GiftButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
@@ -44,8 +45,8 @@ void SetBox(TJarvo_FixedButton &box, bool on)
 
 } // namespace
 
-void SetGiftHost(GiftHost *host) { gGiftHost = host; }
-GiftHost *GetGiftHost() { return gGiftHost; }
+void SetGiftHost(GiftHost *host) { gGiftHost.Set(host); }
+GiftHost *GetGiftHost() { return &gGiftHost.Get(); }
 
 TGiftForm::TGiftForm(TJarvo_GrBasic *AParent)
     : TJarvo_FixedForm(AParent)
@@ -100,16 +101,15 @@ void TGiftForm::FillCandidateList()
 		CandidateList->AddItem(name);
 		++count;
 	};
-	if (gGiftHost != nullptr) {
-		const std::uint8_t own = gGiftHost->PlayerSex();
-		if (ListFriends != 0)
-			for (const GiftCandidate &f : gGiftHost->Friends())
-				if (f.sex != own) add(f.name);
-		if (ListGuild != 0) {
-			const std::int32_t self = gGiftHost->PlayerId();
-			for (const GiftCandidate &m : gGiftHost->GuildMembers())
-				if (m.sex != own && m.id != self && m.id != 0) add(m.name);
-		}
+	GiftHost &host = gGiftHost.Get();
+	const std::uint8_t own = host.PlayerSex();
+	if (ListFriends != 0)
+		for (const GiftCandidate &f : host.Friends())
+			if (f.sex != own) add(f.name);
+	if (ListGuild != 0) {
+		const std::int32_t self = host.PlayerId();
+		for (const GiftCandidate &m : host.GuildMembers())
+			if (m.sex != own && m.id != self && m.id != 0) add(m.name);
 	}
 	Page = 1;
 	const std::int32_t pages = count / kLinesPerPage + (count % kLinesPerPage != 0 ? 1 : 0);
@@ -148,41 +148,39 @@ void TGiftForm::ToggleFriendList()
 void TGiftForm::ChooseTarget(std::int32_t Line)
 {
 	const std::string name = CandidateList->GetItem(Line);
-	if (gGiftHost == nullptr || name.empty()) return;
-	if (!gGiftHost->WorldPlayer(name)) return GiftNotice("Check same server and online", 1500);
+	if (name.empty()) return;
+	if (!gGiftHost.Get().WorldPlayer(name)) return GiftNotice("Check same server and online", 1500);
 	ReceiverEdit->SetText(name);
 }
 
 void TGiftForm::SendGift()
 {
-	if (gGiftHost == nullptr) return;
 	const std::string name = ReceiverEdit->Text;
-	if (name.empty() || name == gGiftHost->PlayerName()) return;
-	const std::optional<GiftReceiver> receiver = gGiftHost->WorldPlayer(name);
+	if (name.empty() || name == gGiftHost.Get().PlayerName()) return;
+	const std::optional<GiftReceiver> receiver = gGiftHost.Get().WorldPlayer(name);
 	if (!receiver) return GiftNotice("Check same server and online", 2000);
 	if (receiver->level + 120 * receiver->rebirths < 30) return GiftNotice("Cant gift, target below LV30", 2000);
 	if (GiftKind != 1) return;
-	if (receiver->sex == gGiftHost->PlayerSex()) return GiftNotice("Can't send to same gender", 2000);
-	if (!gGiftHost->MarkOwned(kValentineMark) || gGiftHost->MarkOwned(kValentineSentMark)) return;
+	if (receiver->sex == gGiftHost.Get().PlayerSex()) return GiftNotice("Can't send to same gender", 2000);
+	if (!gGiftHost.Get().MarkOwned(kValentineMark) || gGiftHost.Get().MarkOwned(kValentineSentMark)) return;
 	ReceiverId = receiver->id;
 	RequestBody = net::BuildAssortedGiftText(ReceiverId, GiftKind);
-	gGiftHost->Send(kAssortedKind, kGiftSub, 0);
+	gGiftHost.Get().Send(kAssortedKind, kGiftSub, 0);
 	Hide();
-	gGiftHost->ClearNpcSign(kCupidNpc);
+	gGiftHost.Get().ClearNpcSign(kCupidNpc);
 }
 
 void TGiftForm::HandleGiftAnswer(net::BodyReader &Body)
 {
-	if (gGiftHost == nullptr) return;
 	switch (Body.U8(2)) {
 	case 1:
 		GiftKind = 1;
 		Show();
 		return;
-	case 2: return GiftNotice("Cupid sent Valentine wishes to [" + gGiftHost->WorldName(Body.I32(3)) + "]", 1500);
+	case 2: return GiftNotice("Cupid sent Valentine wishes to [" + gGiftHost.Get().WorldName(Body.I32(3)) + "]", 1500);
 	case 3:
-		return gGiftHost->ChatSystemLine(
-		    "Cupid filled [" + gGiftHost->WorldName(Body.I32(3)) + "] sent Happy Valentines Day blessing to you!");
+		return gGiftHost.Get().ChatSystemLine(
+		    "Cupid filled [" + gGiftHost.Get().WorldName(Body.I32(3)) + "] sent Happy Valentines Day blessing to you!");
 	case 4:
 		switch (Body.U8(3)) {
 		case 1:

@@ -56,6 +56,7 @@ public:
 };
 
 void SetGiftHost(GiftHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 GiftHost *GetGiftHost();
 
 class TGiftForm : public TJarvo_FixedForm {

@@ -234,7 +234,11 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 {
 	if (page < 1 || page > 6) return;
+	// Only the information and alliance tabs answer a player without a guild.
+	const bool needsGuild = page == 2 || page == 3 || page == 4 || page == 6;
+	if (needsGuild && TabGuild() == nullptr) return;
 	GuildPageNo = page;
+	if (needsGuild) GuildPageOpen = 1;
 	if (page == 5) {
 		// The alliance tab only swaps windows: no marking, hiding or repainting here.
 		if (AllianceInfoForm == nullptr) return;
@@ -263,7 +267,7 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 	if (page == 3)
 		for (TJarvo_GrBasic *w : EmblemWidgets)
 			w->Visible = true;
-	if (page == 4 && TabGuild() != nullptr && OrgNoticeForm != nullptr) {
+	if (page == 4 && OrgNoticeForm != nullptr) {
 		for (TJarvo_GrBasic *w : NoticePageWidgets)
 			w->Visible = true;
 		OrgNoticeForm->RequestedPage = 1;

@@ -10,7 +10,6 @@
 #include "actors/Kestu_Human.h"
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryText.h"
-#include "net/BodyReader.h"
 #include "net/TBasicConnect.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -320,7 +319,26 @@ void TJarvo_CoupleList::Refresh()
 	List->Clear();
 	Couples.clear();
 	if (MarriageHost *h = GuestHost()) h->Send(kMarriageKind, kCoupleListSub, 0);
+	ListAnnounced();
 }
+
+void TJarvo_CoupleList::ListAnnounced()
+{
+	if (Announced.Groom == 0 || Announced.Bride == 0) return;
+	const std::pair<std::int32_t, std::int32_t> pair { Announced.Groom, Announced.Bride };
+	if (std::find(Couples.begin(), Couples.end(), pair) != Couples.end()) return;
+	Couples.push_back(pair);
+	List->AddItem(Announced.Line);
+}
+
+void TJarvo_CoupleList::WeddingAnnounced(
+    std::int32_t Groom, std::int32_t Bride, std::string_view GroomName, std::string_view BrideName)
+{
+	Announced = { Groom, Bride, std::string(GroomName) + " vs" + std::string(BrideName) };
+	if (Visible) ListAnnounced();
+}
+
+void TJarvo_CoupleList::WeddingOver() { Announced = {}; }
 
 void TJarvo_CoupleList::Hide()
 {
@@ -333,24 +351,6 @@ void TJarvo_CoupleList::ChooseLine(std::int32_t Line)
 	if (Line < 0 || static_cast<std::size_t>(Line) >= Couples.size() || Jarvo_CashGiftForm == nullptr) return;
 	const auto [groom, bride] = Couples[static_cast<std::size_t>(Line)];
 	Jarvo_CashGiftForm->Open(groom, bride);
-}
-
-void TJarvo_CoupleList::ReceiveCouples(const net::BodyReader &Body)
-{
-	// Every field is read before the list changes: a length byte past the end adds nothing.
-	const std::uint8_t count = Body.U8(2);
-	std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, std::string>> couples;
-	std::size_t at = 3;
-	for (std::uint8_t i = 0; i < count; ++i) {
-		const std::int32_t groom = Body.I32(at), bride = Body.I32(at + 4);
-		const std::string_view line = Body.Str8(at + 8);
-		couples.push_back({ { groom, bride }, std::string(line) });
-		at += 9 + line.size();
-	}
-	for (const auto &[pair, line] : couples) {
-		Couples.push_back(pair);
-		List->AddItem(line);
-	}
 }
 
 void TJarvo_CoupleList::Draw()

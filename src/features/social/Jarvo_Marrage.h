@@ -2,6 +2,10 @@
 // `TJarvo_WeddingFriendList` that mails an invitation to ticked guild members and
 // friends, the invitation card `TJarvo_Invatation`, the couple list `TJarvo_CoupleList`
 // and the cash gift window `TJarvo_CashGiftForm` that gives gold to a couple.
+// The wedding NPC's scripts are meant to open the invitation list and the couple list, but
+// no event result and no server message names either window (the results of kinds 0 to 31
+// and kind 45 were searched), so nothing in the client opens them yet, nor the cash gift
+// behind the couple list; their closing still answers the event's window wait.
 #pragma once
 
 #include <array>
@@ -22,9 +26,6 @@ class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_Memo;
 class TJarvo_SelectText;
-namespace net {
-class BodyReader;
-}
 
 class TJarvo_WeddingFriendList;
 class TJarvo_Invatation;
@@ -85,19 +86,29 @@ public:
 	TJarvo_SelectText *List = nullptr;
 	std::vector<std::pair<std::int32_t, std::int32_t>> Couples; // groom, bride; one per line
 
+	// No message lists couples: the list shows the couple whose wedding start was last
+	// announced (45/20, codes 19 and 29), until "Wedding is over" forgets it.
+	struct AnnouncedCouple {
+		std::int32_t Groom = 0, Bride = 0;
+		std::string Line;
+	};
+	AnnouncedCouple Announced;
+
 	void Show() override;
 	void Hide() override;
 	void Draw() override;
 	void Refresh();
 	void ChooseLine(std::int32_t Line);
-	// 45/35: a count byte, then per couple the groom's and the bride's ids (int32) and the
-	// line (length byte and text), added after the lines already listed.
-	void ReceiveCouples(const net::BodyReader &Body);
+	void WeddingAnnounced(std::int32_t Groom, std::int32_t Bride, std::string_view GroomName, std::string_view BrideName);
+	void WeddingOver();
+
+private:
+	void ListAnnounced();
 };
 
 class TJarvo_CashGiftForm : public TJarvo_Form {
 public:
-	static constexpr std::int32_t kAmountDigits = 10;
+	static constexpr std::int32_t kAmountDigits = 20;
 
 	TJarvo_CashGiftForm();
 	~TJarvo_CashGiftForm() override;

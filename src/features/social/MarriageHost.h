@@ -91,6 +91,7 @@ public:
 };
 
 void SetMarriageHost(MarriageHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 MarriageHost *GetMarriageHost();
 
 } // namespace orvel

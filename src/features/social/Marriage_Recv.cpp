@@ -1,8 +1,8 @@
 // The marriage family's answers (kind 45): each sub-code to its window.
 #include "features/social/Marriage_Recv.h"
 
+#include "base/Installed.h"
 #include "data/ItemRecord.h"
-#include "features/social/Jarvo_Marrage.h"
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
 #include "features/social/MarryText.h"
@@ -13,7 +13,7 @@ namespace orvel {
 
 namespace {
 
-MarriageHost *gMarriageHost = nullptr;
+base::Installed<MarriageHost> gMarriageHost { "MarriageHost" };
 
 
 template <class W, class F> void Route(net::ReceiveRegistry &registry, std::uint8_t sub, W *&window, F handler)
@@ -35,8 +35,8 @@ void FixedNotice(net::ReceiveRegistry &registry, std::uint8_t sub, std::string_v
 
 } // namespace
 
-void SetMarriageHost(MarriageHost *host) { gMarriageHost = host; }
-MarriageHost *GetMarriageHost() { return gMarriageHost; }
+void SetMarriageHost(MarriageHost *host) { gMarriageHost.Set(host); }
+MarriageHost *GetMarriageHost() { return &gMarriageHost.Get(); }
 
 void RegisterMarriageReceive(net::ReceiveRegistry &registry)
 {
@@ -75,7 +75,6 @@ void RegisterMarriageReceive(net::ReceiveRegistry &registry)
 		if (MarriageHost *h = GetMarriageHost()) h->Notice(JoinWithin(h->Item(39111).Name, "Can't place on 2 floor", 34), 2000);
 	});
 	FixedNotice(registry, 34, "Marriage turned off");
-	Route(registry, 35, Jarvo_CoupleList, &TJarvo_CoupleList::ReceiveCouples);
 }
 
 } // namespace orvel

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_Human.h"
 #include "data/ItemRecord.h"
+#include "features/social/Jarvo_Marrage.h"
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
 #include "features/social/MarryText.h"
@@ -400,6 +401,7 @@ void TMarryApplication::HandleResult(net::BodyReader &Body)
 	case 11:
 		if (CoupleA == 0 || CoupleB == 0) return;
 		CoupleA = CoupleB = 0;
+		if (Jarvo_CoupleList != nullptr) Jarvo_CoupleList->WeddingOver();
 		break;
 	case 19:
 	case 29: return WeddingStarted(Body, code == 29);
@@ -437,6 +439,7 @@ void TMarryApplication::WeddingStarted(net::BodyReader &Body, bool namesInBody)
 	}
 	CoupleA = a;
 	CoupleB = b;
+	if (Jarvo_CoupleList != nullptr) Jarvo_CoupleList->WeddingAnnounced(a, b, first, second);
 	MarryLine(first + "vs" + second + "in" + place + " of " + "Wedding started! Invite your friends");
 }
 

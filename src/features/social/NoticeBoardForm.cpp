@@ -1,6 +1,7 @@
 // The public notice board, its reading and writing windows and their base.
 #include "features/social/NoticeBoardForm.h"
 
+#include "base/Installed.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/MarryText.h"
 #include "net/BodyReader.h"
@@ -20,7 +21,7 @@ TReadNoticeForm *ReadNoticeForm = nullptr;
 
 namespace {
 
-NoticeBoardHost *gBoardHost = nullptr;
+base::Installed<NoticeBoardHost> gBoardHost { "NoticeBoardHost" };
 
 constexpr std::uint8_t kBoardKind = 82;
 constexpr std::uint8_t kListSub = 2, kAskWriteSub = 5;
@@ -32,15 +33,15 @@ constexpr TColor kRowHighlight = 158 | (250 << 8) | (254 << 16);
 
 void BoardNotice(std::string_view text, std::int32_t ms = kBoardMs)
 {
-	if (gBoardHost != nullptr) gBoardHost->Notice(text, ms);
+	gBoardHost.Get().Notice(text, ms);
 }
 
 void BoardSend(std::uint8_t sub)
 {
-	if (gBoardHost != nullptr) gBoardHost->Send(kBoardKind, sub, 0);
+	gBoardHost.Get().Send(kBoardKind, sub, 0);
 }
 
-std::int32_t BoardPlayerId() { return gBoardHost != nullptr ? gBoardHost->PlayerId() : 0; }
+std::int32_t BoardPlayerId() { return gBoardHost.Get().PlayerId(); }
 
 TJarvo_FixedButton *BoardButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
     std::int32_t w, std::int32_t h)
@@ -78,8 +79,8 @@ void CentreOnScreen(TJarvo_FixedForm &w, std::string_view picture, std::int32_t 
 
 } // namespace
 
-void SetNoticeBoardHost(NoticeBoardHost *host) { gBoardHost = host; }
-NoticeBoardHost *GetNoticeBoardHost() { return gBoardHost; }
+void SetNoticeBoardHost(NoticeBoardHost *host) { gBoardHost.Set(host); }
+NoticeBoardHost *GetNoticeBoardHost() { return &gBoardHost.Get(); }
 
 // ---- The notice windows' base.
 
@@ -108,7 +109,7 @@ TNoticeForm::~TNoticeForm()
 void TNoticeForm::Show()
 {
 	TJarvo_FixedForm::Show();
-	if (gBoardHost != nullptr) gBoardHost->Focus(*BodyMemo);
+	gBoardHost.Get().Focus(*BodyMemo);
 }
 
 // No drag stays active once a notice window closes.
@@ -153,7 +154,7 @@ void TSendNoticeForm::Post()
 {
 	const std::string title = TitleEdit->Text.substr(0, kTitleBytes);
 	const std::string body = BodyMemo->FullText.substr(0, kBodyBytes);
-	if (gBoardHost != nullptr && (!gBoardHost->TextClean(title) || !gBoardHost->TextClean(body)))
+	if ((!gBoardHost.Get().TextClean(title) || !gBoardHost.Get().TextClean(body)))
 		return BoardNotice("Don't swear!", 2000);
 	if (BoardTrim(title).empty()) return BoardNotice("Can't be blank");
 	if (BoardTrim(body).empty()) return BoardNotice("Enter the text!");
@@ -212,7 +213,7 @@ void TReadNoticeForm::DeleteNotice()
 void TReadNoticeForm::ShowNotice()
 {
 	ReplyName = AuthorName;
-	if (gBoardHost != nullptr) gBoardHost->OpenNoticeReply(kNoticeReplyMode, AuthorId);
+	gBoardHost.Get().OpenNoticeReply(kNoticeReplyMode, AuthorId);
 }
 
 // ---- The board.
@@ -260,7 +261,7 @@ void TNoticeBoardForm::Hide()
 	TJarvo_FixedForm::Hide();
 	if (SendNoticeForm != nullptr && SendNoticeForm->Visible) SendNoticeForm->Hide();
 	if (ReadNoticeForm != nullptr && ReadNoticeForm->Visible) ReadNoticeForm->Hide();
-	if (gBoardHost != nullptr) gBoardHost->HideNoticeReply();
+	gBoardHost.Get().HideNoticeReply();
 }
 
 std::int32_t TNoticeBoardForm::RowAt(std::int32_t X, std::int32_t Y) const
@@ -274,8 +275,7 @@ std::int32_t TNoticeBoardForm::RowAt(std::int32_t X, std::int32_t Y) const
 
 void TNoticeBoardForm::RowAtPointer(std::int32_t X, std::int32_t Y)
 {
-	if (gBoardHost == nullptr) return;
-	const std::int32_t r = RowAt(gBoardHost->PointerX(), gBoardHost->PointerY());
+	const std::int32_t r = RowAt(gBoardHost.Get().PointerX(), gBoardHost.Get().PointerY());
 	if (r != 0) UiFillRectAlpha(MainSurface(), X + 15, Y + 94 + 20 * (r - 1), 620, 20, kRowHighlight, 80);
 }
 
@@ -404,7 +404,7 @@ void TNoticeBoardForm::RefreshClick()
 
 void TNoticeBoardForm::AddNewClick()
 {
-	if (gBoardHost != nullptr && gBoardHost->PlayerLevel() < 10) return BoardNotice("Can't send until LV10");
+	if (gBoardHost.Get().PlayerLevel() < 10) return BoardNotice("Can't send until LV10");
 	BoardSend(kAskWriteSub);
 }
 

@@ -42,6 +42,7 @@ public:
 };
 
 void SetNoticeBoardHost(NoticeBoardHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 NoticeBoardHost *GetNoticeBoardHost();
 
 // Staff characters (ids 100 to 500) may delete any notice and do not post.

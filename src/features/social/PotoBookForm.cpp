@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/Installed.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -13,7 +14,7 @@ TPotoBookForm *PotoBookForm = nullptr;
 
 namespace {
 
-PhotoBookHost *gPhotoHost = nullptr;
+base::Installed<PhotoBookHost> gPhotoHost { "PhotoBookHost" };
 
 constexpr std::int32_t kBookPositions = 200;
 constexpr std::uint16_t kFollowUpMark = 50337;
@@ -29,15 +30,14 @@ std::string FourDigits(std::string_view prefix, std::int32_t position)
 
 bool PositionOwned(std::int32_t p)
 {
-	if (gPhotoHost == nullptr) return false;
-	const std::uint16_t mark = gPhotoHost->BookMarkAt(p);
-	return mark != 0 && gPhotoHost->MarkOwned(mark);
+	const std::uint16_t mark = gPhotoHost.Get().BookMarkAt(p);
+	return mark != 0 && gPhotoHost.Get().MarkOwned(mark);
 }
 
 } // namespace
 
-void SetPhotoBookHost(PhotoBookHost *host) { gPhotoHost = host; }
-PhotoBookHost *GetPhotoBookHost() { return gPhotoHost; }
+void SetPhotoBookHost(PhotoBookHost *host) { gPhotoHost.Set(host); }
+PhotoBookHost *GetPhotoBookHost() { return &gPhotoHost.Get(); }
 
 TPotoBookForm::TPotoBookForm(TJarvo_GrBasic *AParent)
     : TJarvo_FixedForm(AParent)
@@ -80,7 +80,7 @@ bool TPotoBookForm::PlaceShown(std::int32_t Tag) const
 
 void TPotoBookForm::OpenFromItem()
 {
-	if (gPhotoHost != nullptr) gPhotoHost->ShowMainInterface(2);
+	gPhotoHost.Get().ShowMainInterface(2);
 	SkipNextClick = 1;
 	CountPages();
 	OpenBook();
@@ -89,11 +89,9 @@ void TPotoBookForm::OpenFromItem()
 void TPotoBookForm::CountPages()
 {
 	PageCount = 0;
-	if (gPhotoHost != nullptr) {
-		const std::int32_t count = std::min(gPhotoHost->BookMarkCount(), kBookPositions);
-		for (std::int32_t p = 1; p <= count; ++p)
-			if (PositionOwned(p)) PageCount = p / kPlaces + (p % kPlaces != 0 ? 1 : 0);
-	}
+	const std::int32_t count = std::min(gPhotoHost.Get().BookMarkCount(), kBookPositions);
+	for (std::int32_t p = 1; p <= count; ++p)
+		if (PositionOwned(p)) PageCount = p / kPlaces + (p % kPlaces != 0 ? 1 : 0);
 	if (PageCount == 0) PageCount = 1;
 }
 
@@ -101,13 +99,12 @@ void TPotoBookForm::OpenBook()
 {
 	TJarvo_FixedForm::Show();
 	CountPages();
-	if (gPhotoHost == nullptr) return;
-	gPhotoHost->SetPhotoBookFlag(1);
+	gPhotoHost.Get().SetPhotoBookFlag(1);
 	ClearPage();
 	FillPage(Page);
-	gPhotoHost->After(50, [this] {
-		if (MusicStarted != 0 || gPhotoHost == nullptr) return;
-		gPhotoHost->PlayMusic("BGM0017.wav");
+	gPhotoHost.Get().After(50, [this] {
+		if (MusicStarted != 0) return;
+		gPhotoHost.Get().PlayMusic("BGM0017.wav");
 		MusicStarted = 1;
 	});
 }
@@ -124,8 +121,7 @@ void TPotoBookForm::ClearPage()
 void TPotoBookForm::FillPage(std::int32_t APage)
 {
 	ClearPage();
-	if (gPhotoHost == nullptr) return;
-	const std::int32_t count = std::min(gPhotoHost->BookMarkCount(), kBookPositions);
+	const std::int32_t count = std::min(gPhotoHost.Get().BookMarkCount(), kBookPositions);
 	for (std::int32_t p = (APage - 1) * kPlaces + 1; p <= (APage - 1) * kPlaces + kPlaces && p <= count; ++p) {
 		if (!PositionOwned(p)) continue;
 		TJarvo_panel *place = Photos[static_cast<std::size_t>((p - 1) % kPlaces + 1)];
@@ -160,22 +156,21 @@ void TPotoBookForm::PhotoClick(std::int32_t Tag)
 		PressedPhoto = 0;
 		return;
 	}
-	if (gPhotoHost == nullptr) return;
 	const std::int32_t p = (Page - 1) * kPlaces + Tag;
-	const bool male = gPhotoHost->PlayerSex() == 3;
+	const bool male = gPhotoHost.Get().PlayerSex() == 3;
 	const std::string story = FourDigits(male ? "M1" : "W1", p);
 	const std::uint16_t follow = FollowUpIndex(p);
-	if (follow != 0 && gPhotoHost->MarkOwned(follow)) FollowUpStory = FourDigits(male ? "AM1" : "AW1", p);
-	gPhotoHost->PlayStory(story);
+	if (follow != 0 && gPhotoHost.Get().MarkOwned(follow)) FollowUpStory = FourDigits(male ? "AM1" : "AW1", p);
+	gPhotoHost.Get().PlayStory(story);
 	TJarvo_FixedForm::Hide(); // music and flags stay for the return
 	PressedPhoto = 0;
 }
 
 void TPotoBookForm::StoryEnded()
 {
-	if (gPhotoHost == nullptr || gPhotoHost->PhotoBookFlag() == 0) return;
+	if (gPhotoHost.Get().PhotoBookFlag() == 0) return;
 	if (!FollowUpStory.empty()) {
-		gPhotoHost->PlayStory(FollowUpStory);
+		gPhotoHost.Get().PlayStory(FollowUpStory);
 		FollowUpStory.clear();
 		return;
 	}
@@ -198,18 +193,17 @@ void TPotoBookForm::Draw()
 void TPotoBookForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
-	if (gPhotoHost == nullptr || gPhotoHost->PhotoBookFlag() == 0) return;
-	if (gPhotoHost->PhotoBookFlag() == 1) gPhotoHost->ShowMainInterface(1);
-	gPhotoHost->After(50, [] {
-		if (gPhotoHost == nullptr) return;
-		const std::uint16_t map = gPhotoHost->MapNo();
-		if (map == kRobotMusicMap && !gPhotoHost->RobotOrFlying())
-			gPhotoHost->PlayMusic("BGM0031.wav");
+	if (gPhotoHost.Get().PhotoBookFlag() == 0) return;
+	if (gPhotoHost.Get().PhotoBookFlag() == 1) gPhotoHost.Get().ShowMainInterface(1);
+	gPhotoHost.Get().After(50, [] {
+		const std::uint16_t map = gPhotoHost.Get().MapNo();
+		if (map == kRobotMusicMap && !gPhotoHost.Get().RobotOrFlying())
+			gPhotoHost.Get().PlayMusic("BGM0031.wav");
 		else
-			gPhotoHost->PlayMusic(gPhotoHost->SceneMusic(map) + ".wav");
+			gPhotoHost.Get().PlayMusic(gPhotoHost.Get().SceneMusic(map) + ".wav");
 	});
 	MusicStarted = 0;
-	gPhotoHost->SetPhotoBookFlag(0);
+	gPhotoHost.Get().SetPhotoBookFlag(0);
 }
 
 } // namespace orvel

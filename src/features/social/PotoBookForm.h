@@ -38,6 +38,7 @@ public:
 };
 
 void SetPhotoBookHost(PhotoBookHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 PhotoBookHost *GetPhotoBookHost();
 
 class TPotoBookForm : public TJarvo_FixedForm {

@@ -3,6 +3,7 @@
 #include "features/social/Ruvo_Top100.h"
 
 #include "base/ByteWriter.h"
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/guild/GuildWindowParts.h"
@@ -17,7 +18,7 @@ TRuvo_Top100Form_IV *Ruvo_Top100Form_IV = nullptr;
 
 namespace {
 
-RankingHost *gRankingHost = nullptr;
+base::Installed<RankingHost> gRankingHost { "RankingHost" };
 
 constexpr std::uint8_t kRankingKind = 84;
 
@@ -40,8 +41,8 @@ constexpr const char *kTabPictures[8] = { "Btn_TopLV_1", "Btn_TopGold_1", "Btn_T
 
 } // namespace
 
-void SetRankingHost(RankingHost *host) { gRankingHost = host; }
-RankingHost *Ranking() { return gRankingHost; }
+void SetRankingHost(RankingHost *host) { gRankingHost.Set(host); }
+RankingHost *Ranking() { return &gRankingHost.Get(); }
 
 TRuvo_Top100Form::TRuvo_Top100Form()
 {

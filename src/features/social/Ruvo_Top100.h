@@ -117,6 +117,7 @@ public:
 	virtual std::string ServerNameOfSlot(std::uint8_t slot) const = 0;
 };
 void SetRankingHost(RankingHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 RankingHost *Ranking();
 
 // The column texts: "Rank" and the rank right-aligned in three, and the win count.

@@ -2,21 +2,22 @@
 #include "features/social/SocialHost.h"
 
 #include "base/ByteReader.h"
+#include "base/Installed.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
 
 namespace {
 
-SocialHost *gSocialHost = nullptr;
-SocialFriendSource *gSocialFriends = nullptr;
+base::Installed<SocialHost> gSocialHost { "SocialHost" };
+base::Installed<SocialFriendSource> gSocialFriends { "SocialFriendSource" };
 
 } // namespace
 
-void SetSocialHost(SocialHost *host) { gSocialHost = host; }
-SocialHost *GetSocialHost() { return gSocialHost; }
-void SetSocialFriendSource(SocialFriendSource *source) { gSocialFriends = source; }
-SocialFriendSource *GetSocialFriendSource() { return gSocialFriends; }
+void SetSocialHost(SocialHost *host) { gSocialHost.Set(host); }
+SocialHost *GetSocialHost() { return &gSocialHost.Get(); }
+void SetSocialFriendSource(SocialFriendSource *source) { gSocialFriends.Set(source); }
+SocialFriendSource *GetSocialFriendSource() { return &gSocialFriends.Get(); }
 
 std::vector<SocialWorldPlayer> ReadSocialIdNames(std::string_view data)
 {

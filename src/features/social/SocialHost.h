@@ -143,8 +143,10 @@ public:
 };
 
 void SetSocialHost(SocialHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 SocialHost *GetSocialHost();
 void SetSocialFriendSource(SocialFriendSource *source);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 SocialFriendSource *GetSocialFriendSource();
 
 // The (32-bit id, length byte, name) entries of a server list; one cut short ends it.

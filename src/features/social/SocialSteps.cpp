@@ -187,11 +187,15 @@ void DescribeSocial(std::string &out)
 		out += " listed " + std::to_string(w->Names[0].size()) + "/" + std::to_string(w->Names[1].size()) + "/"
 		    + std::to_string(w->Names[2].size()) + "\n";
 	}
-	if (const TJarvo_CoupleList *c = Jarvo_CoupleList; c != nullptr && c->Visible) {
-		out += "couple-list";
-		for (const auto &[groom, bride] : c->Couples)
-			out += " " + std::to_string(groom) + "&" + std::to_string(bride);
-		out += "\n";
+	if (const TJarvo_CoupleList *c = Jarvo_CoupleList; c != nullptr) {
+		if (c->Visible) {
+			out += "couple-list";
+			for (const auto &[groom, bride] : c->Couples)
+				out += " " + std::to_string(groom) + "&" + std::to_string(bride);
+			out += "\n";
+		}
+		if (const auto &a = c->Announced; a.Groom != 0)
+			out += "wedding-couple " + std::to_string(a.Groom) + "&" + std::to_string(a.Bride) + " \"" + a.Line + "\"\n";
 	}
 	if (const TJarvo_CashGiftForm *g = Jarvo_CashGiftForm; g != nullptr && g->Visible)
 		out += "cash-gift groom " + std::to_string(g->GroomId) + " " + g->GroomName + " bride "

@@ -2,6 +2,7 @@
 // notebook that opens it.
 #include "features/travel/Fivra_StarSystem.h"
 
+#include "base/Installed.h"
 #include "features/travel/RoomHost.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -16,7 +17,7 @@ Fivra_NoteBook *NoteBook = nullptr;
 
 namespace {
 
-StarSkyHost *gStarSkyHost = nullptr;
+base::Installed<StarSkyHost> gStarSkyHost { "StarSkyHost" };
 
 constexpr std::uint32_t kStarMusicPauseMs = 50;
 constexpr std::uint32_t kSkyScrollMs = 20;
@@ -33,8 +34,8 @@ TJarvo_FixedButton *StarButton(TJarvo_GrBasic *owner, const char *pic, std::int3
 
 } // namespace
 
-void SetStarSkyHost(StarSkyHost *host) { gStarSkyHost = host; }
-StarSkyHost *StarSky() { return gStarSkyHost; }
+void SetStarSkyHost(StarSkyHost *host) { gStarSkyHost.Set(host); }
+StarSkyHost *StarSky() { return &gStarSkyHost.Get(); }
 
 Fivra_StarSystem::Place Fivra_StarSystem::PlaceOf(int star)
 {

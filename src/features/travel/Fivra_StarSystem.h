@@ -61,6 +61,7 @@ public:
 };
 
 void SetStarSkyHost(StarSkyHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 StarSkyHost *StarSky();
 
 class Fivra_StarSystem {

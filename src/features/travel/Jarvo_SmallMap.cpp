@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Installed.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "gfx/FrameJournal.h"
 #include "ui/UiServices.h"
@@ -17,7 +18,7 @@ namespace orvel {
 
 namespace {
 
-TravelHost *gTravelHost = nullptr;
+base::Installed<TravelHost> gTravelHost { "TravelHost" };
 
 constexpr std::int32_t kMainMaxW = 160, kMainMaxH = 136;
 constexpr std::int32_t kVillageMaxW = 76, kVillageMaxH = 65;
@@ -60,8 +61,8 @@ void FitOwner(
 
 } // namespace
 
-void SetTravelHost(TravelHost *host) { gTravelHost = host; }
-TravelHost *Travel() { return gTravelHost; }
+void SetTravelHost(TravelHost *host) { gTravelHost.Set(host); }
+TravelHost *Travel() { return &gTravelHost.Get(); }
 
 void TSmallMapPiece::ResetBuild()
 {

@@ -3,17 +3,18 @@
 
 #include <utility>
 
+#include "base/Installed.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
 
 namespace {
-TravelRoomHost *gRoomHost = nullptr;
+base::Installed<TravelRoomHost> gRoomHost { "TravelRoomHost" };
 }
 
-void SetTravelRoomHost(TravelRoomHost *host) { gRoomHost = host; }
-TravelRoomHost *TravelRooms() { return gRoomHost; }
+void SetTravelRoomHost(TravelRoomHost *host) { gRoomHost.Set(host); }
+TravelRoomHost *TravelRooms() { return &gRoomHost.Get(); }
 
 TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w,
     std::int32_t h, std::function<void()> onUp)

@@ -214,6 +214,7 @@ TJarvo_FixedButton *TravelPictureButton(TJarvo_GrBasic *owner, const char *pic, 
 inline constexpr std::uint32_t kRoomTextColour = 0xFFFFFF;
 
 void SetTravelRoomHost(TravelRoomHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TravelRoomHost *TravelRooms();
 
 } // namespace orvel

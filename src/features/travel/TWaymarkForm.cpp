@@ -1,6 +1,7 @@
 // The waymark at a house's exit.
 #include "features/travel/TWaymarkForm.h"
 
+#include "base/Installed.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/UiServices.h"
 
@@ -10,12 +11,12 @@ TWaymarkForm *WaymarkForm = nullptr;
 
 namespace {
 
-WaymarkHost *gWaymarkHost = nullptr;
+base::Installed<WaymarkHost> gWaymarkHost { "WaymarkHost" };
 
 } // namespace
 
-void SetWaymarkHost(WaymarkHost *host) { gWaymarkHost = host; }
-WaymarkHost *WaymarkHostOf() { return gWaymarkHost; }
+void SetWaymarkHost(WaymarkHost *host) { gWaymarkHost.Set(host); }
+WaymarkHost *WaymarkHostOf() { return &gWaymarkHost.Get(); }
 
 TWaymarkForm::TWaymarkForm()
 {

@@ -27,6 +27,7 @@ public:
 };
 
 void SetWaymarkHost(WaymarkHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 WaymarkHost *WaymarkHostOf();
 
 class TWaymarkForm : public TJarvo_FixedForm {

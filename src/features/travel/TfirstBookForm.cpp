@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/ByteWriter.h"
+#include "base/Installed.h"
 #include "base/TextLines.h"
 #include "features/travel/RoomHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -17,7 +18,7 @@ TSceBookForm *SceBookForm = nullptr;
 
 namespace {
 
-GuideBookHost *gGuideBookHost = nullptr;
+base::Installed<GuideBookHost> gGuideBookHost { "GuideBookHost" };
 
 constexpr std::uint16_t kGuideIntroMark = 13001;
 constexpr std::int32_t kGuideBookSize = 800, kGuideBookHeight = 600;
@@ -31,8 +32,8 @@ std::string TwoDigits(int n)
 
 } // namespace
 
-void SetGuideBookHost(GuideBookHost *host) { gGuideBookHost = host; }
-GuideBookHost *GuideBookHostOf() { return gGuideBookHost; }
+void SetGuideBookHost(GuideBookHost *host) { gGuideBookHost.Set(host); }
+GuideBookHost *GuideBookHostOf() { return &gGuideBookHost.Get(); }
 
 const std::array<std::array<std::uint16_t, TfirstBookForm::ItemsPerMap>, TfirstBookForm::Maps> TfirstBookForm::MapItems {
 	{ { 44001, 44004, 44006, 45001, 46001, 40001, 40002, 40003, 40022, 40014 },

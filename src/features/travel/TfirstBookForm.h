@@ -38,6 +38,7 @@ public:
 };
 
 void SetGuideBookHost(GuideBookHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 GuideBookHost *GuideBookHostOf();
 
 inline constexpr std::uint16_t kGuideBookItem = 34227, kGuideBookItem2 = 34255;

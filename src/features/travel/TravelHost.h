@@ -133,6 +133,7 @@ struct TravelMember {
 	std::int32_t id = 0;
 	std::string name;
 	std::uint8_t level = 0, element = 0, job = 0;
+	std::uint8_t rank = 0; // the model's rank byte: the player's own, else what the model held
 	std::string nickname;
 };
 
@@ -275,6 +276,7 @@ public:
 };
 
 void SetTravelHost(TravelHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TravelHost *Travel();
 
 } // namespace orvel

@@ -233,9 +233,7 @@ void TDupMisForm::PaintMembers()
 		travel->DrawMemberModel(slot, ox + 28, oy - 13);
 		travel->DrawLevelAt(model.level, ox + 198, oy - 37);
 		UiTextBox(ox + 67, oy - 38, 0, kRoomTextColour, 0, 288, 18, model.name);
-		// The character code keeps no rank byte on its figures (THuman has only the arena rank
-		// and the rank glow) and the world records bring none: every model has rank 0.
-		travel->DrawRankIcon(0, ox + 155, oy - 39);
+		travel->DrawRankIcon(model.rank, ox + 155, oy - 39);
 		TJarvo_panel *job = JobIcons[slot];
 		job->SetPosition(206, 100 + 65 * static_cast<std::int32_t>(slot - 1));
 		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(model.job)) {

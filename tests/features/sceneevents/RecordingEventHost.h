@@ -27,12 +27,6 @@ public:
 		stores.push_back(std::to_string(style) + ":" + std::to_string(ids.size()));
 	}
 	std::vector<std::string> stores;
-	bool OpenScriptWindow(std::uint8_t window) override
-	{
-		scriptWindows.push_back(window);
-		return window == 1 || window == 2;
-	}
-	std::vector<std::uint8_t> scriptWindows;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
 	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }

@@ -11,6 +11,7 @@
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "support/FixtureEveFile.h"
+#include "support/NeutralStoryScenePort.h"
 #include "RecordingEventHost.h"
 
 namespace orvel {
@@ -76,11 +77,13 @@ protected:
 	void SetUp() override
 	{
 		SetEventHost(&host);
+		SetStoryScenePort(&story);
 		EventManage = &events;
 	}
 	void TearDown() override
 	{
 		EventManage = nullptr;
+		SetStoryScenePort(nullptr);
 		SetEventHost(nullptr);
 	}
 	void Run(std::uint8_t kind, std::uint8_t op, std::uint16_t p1, std::uint8_t p2, std::int32_t value, std::uint16_t p3 = 0)
@@ -95,6 +98,7 @@ protected:
 		events.RevResult(r);
 	}
 	RecordingEventHost host;
+	test::NeutralStoryScenePort story;
 	TEventManage events { false };
 };
 

@@ -788,7 +788,14 @@ protected:
 	void SetUp() override
 	{
 		FriendMailTest::SetUp();
+		SetSocialHost(&socialHost);
 		social = std::make_unique<TJarvo_EmotiomForm>();
+	}
+	void TearDown() override
+	{
+		social.reset();
+		SetSocialHost(nullptr);
+		FriendMailTest::TearDown();
 	}
 	void Friends(int count)
 	{
@@ -810,6 +817,7 @@ protected:
 				names.push_back(social->FriendRows[static_cast<std::size_t>(r)].Name->Text);
 		return names;
 	}
+	test::NeutralSocialHost socialHost;
 	std::unique_ptr<TJarvo_EmotiomForm> social;
 };
 

@@ -12,6 +12,7 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialTestKit.h"
+#include "support/NeutralFriendHost.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -58,12 +59,14 @@ protected:
 		host.playerId = kMe;
 		guildHost.playerId = kMe;
 		SetSocialHost(&host);
+		SetFriendHost(&friends);
 		Hobra_OrganManage = &manager;
 		Jarvo_EmotiomForm = &form;
 	}
 	~GuildTabTest() override
 	{
 		SetSocialHost(nullptr);
+		SetFriendHost(nullptr);
 		Hobra_OrganManage = nullptr;
 		GuildMembers.fill(rGuildMemberRec {});
 		GuildMemberCount = 0;
@@ -102,6 +105,7 @@ protected:
 	test::TempDir dir;
 	test::ScopedGameFolder folder { dir.Path() };
 	GuildTabHost host;
+	test::NeutralFriendHost friends;
 	THobra_OrganManage manager;
 	test::FakeGuildHost guildHost;
 	TJarvo_EmotiomForm form;
@@ -458,6 +462,36 @@ TEST_F(GuildActionsTest, TabsActOnThePressAndTheAllianceTabOnlySwapsWindows)
 	EXPECT_TRUE(members->Pressed);
 	EXPECT_FALSE(allies->Pressed);
 	EXPECT_TRUE(form.MemberPrev->Visible);
+}
+
+TEST_F(GuildActionsTest, WithoutAGuildOnlyTheInformationAndAllianceTabsAct)
+{
+	Guild({});
+	for (const std::uint8_t tab : { 2, 3, 4, 6 }) {
+		form.GuildPageNo = 1;
+		form.GuildPageOpen = 0;
+		form.PicName = "Form_Friend";
+		form.ShowGuildPage(tab);
+		EXPECT_EQ(form.GuildPageNo, 1) << int(tab);
+		EXPECT_EQ(form.GuildPageOpen, 0) << int(tab);
+		EXPECT_EQ(form.PicName, "Form_Friend") << int(tab);
+	}
+	EXPECT_TRUE(host.sent.empty()); // neither the board page nor the war list was asked for
+	form.ShowGuildPage(1);
+	EXPECT_EQ(form.PicName, "Form_ArmyGrounpInfo_1");
+	form.Show();
+	form.ShowGuildPage(5);
+	EXPECT_EQ(form.GuildPageNo, 5);
+	EXPECT_TRUE(alliance.Visible);
+}
+
+TEST_F(GuildActionsTest, TheGuildTabsMarkThePageOpen)
+{
+	for (const std::uint8_t tab : { 2, 3, 4, 6 }) {
+		form.GuildPageOpen = 0;
+		form.ShowGuildPage(tab);
+		EXPECT_EQ(form.GuildPageOpen, 1) << int(tab);
+	}
 }
 
 TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)

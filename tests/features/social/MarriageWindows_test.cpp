@@ -253,7 +253,10 @@ public:
 	void Ask(std::string_view, std::function<void()> ok, std::function<void()>) override { ok(); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
-		sent.push_back(std::to_string(kind) + "/" + std::to_string(sub) + ":" + std::to_string(param));
+		std::string line = std::to_string(kind) + "/" + std::to_string(sub) + ":" + std::to_string(param);
+		if (kind == 45 && sub == 2 && Jarvo_CashGiftForm != nullptr)
+			line += " " + std::to_string(Jarvo_CashGiftForm->GiftRecipient) + ":" + std::to_string(Jarvo_CashGiftForm->GiftAmount);
+		sent.push_back(line);
 	}
 	void AnswerWindowWait(std::uint8_t) override { ++waits; }
 	void MarkWindowWaitAnswered() override { ++waits; }
@@ -270,7 +273,11 @@ public:
 	std::uint32_t GuildId() const override { return guild; }
 	void StartAction(std::uint8_t) override { }
 	THuman *MapPlayer(std::int32_t) override { return nullptr; }
-	std::string WorldName(std::int32_t id) const override { return id == 5 ? "Ann" : ""; }
+	std::string WorldName(std::int32_t id) const override
+	{
+		const auto it = online.find(id);
+		return it != online.end() ? it->second : "";
+	}
 	std::optional<std::int32_t> WorldIdOf(std::string_view name) const override
 	{
 		if (name == "Ann") return 5;
@@ -309,6 +316,7 @@ public:
 	std::uint32_t guild = 0;
 	std::vector<IdName> members, friends;
 	std::vector<std::string> notices, sent, mails;
+	std::map<std::int32_t, std::string> online { { 5, "Ann" } };
 	std::map<int, int> locks;
 	std::vector<int> used;
 	int waits = 0;
@@ -381,6 +389,38 @@ TEST_F(GuestWindowsTest, TheCashGiftNeedsBothPartnersOnline)
 	gift.Open(5, 6);
 	EXPECT_FALSE(gift.Visible);
 	EXPECT_EQ(host.notices, std::vector<std::string> { "Player offline" });
+}
+
+TEST_F(GuestWindowsTest, TheCashGiftSendsEachAmountAboveZeroToWhoIsStillOnline)
+{
+	struct Case {
+		const char *groom, *bride;
+		bool brideLeft;
+		std::vector<std::string> sent;
+		std::vector<std::string> notices;
+	};
+	const Case cases[] {
+		{ "500", "20", false, { "45/2:0 5:500", "45/2:0 6:20" }, {} },
+		{ "0", "", false, {}, {} },
+		{ "500", "20", true, { "45/2:0 5:500" }, { "BoWent offline" } },
+		{ "99999999999999999999", "7", false, { "45/2:0 6:7" }, {} },
+	};
+	for (const Case &c : cases) {
+		TJarvo_CashGiftForm gift;
+		host.online = { { 5, "Ann" }, { 6, "Bo" } };
+		host.sent.clear();
+		host.notices.clear();
+		gift.Open(5, 6);
+		ASSERT_TRUE(gift.Visible);
+		EXPECT_EQ(gift.Amounts[0]->MaxLength, 20);
+		gift.Amounts[0]->SetText(c.groom);
+		gift.Amounts[1]->SetText(c.bride);
+		if (c.brideLeft) host.online.erase(6);
+		gift.Give();
+		EXPECT_EQ(host.sent, c.sent) << c.groom << "/" << c.bride;
+		EXPECT_EQ(host.notices, c.notices) << c.groom << "/" << c.bride;
+		EXPECT_FALSE(gift.Visible) << "the window hides whatever was given";
+	}
 }
 
 TEST_F(GuestWindowsTest, TheDivorceItemLocksItsSlotUntilTheWindowCloses)

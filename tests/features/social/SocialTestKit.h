@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "features/social/SocialHost.h"
+#include "features/social/FriendHost.h"
+#include "support/NeutralFriendHost.h"
 #include "support/NeutralSocialHost.h"
 #include "support/TempDir.h"
 
@@ -17,11 +19,20 @@ protected:
 		host.playerId = 7;
 		host.server = 23;
 		SetSocialHost(&host);
+		SetFriendHost(&friends);
+		SetSocialFriendSource(&friendSource);
 	}
-	~SocialTest() override { SetSocialHost(nullptr); }
+	~SocialTest() override
+	{
+		SetSocialHost(nullptr);
+		SetFriendHost(nullptr);
+		SetSocialFriendSource(nullptr);
+	}
 
 	TempDir dir;
 	NeutralSocialHost host;
+	NeutralFriendHost friends;
+	NeutralSocialFriendSource friendSource;
 
 private:
 	ScopedGameFolder folder_;

@@ -132,6 +132,8 @@ TEST_F(GuideBookTest, JumpChecksInTheirOrder)
 		std::function<void(FakeRoomHost &, FakeGuideBookHost &)> setUp;
 		std::string notice; // empty: none
 		std::vector<test::RoomSent> sent;
+		bool stopped = false, closed = false; // the player stopped walking; the book closed
+		std::uint8_t slotAfter = 4;
 	} cases[] = {
 		{ "no teleport map", [](FakeRoomHost &h, FakeGuideBookHost &) { h.noTeleportMaps.insert(10001); },
 		    "Not available", {} },
@@ -150,9 +152,11 @@ TEST_F(GuideBookTest, JumpChecksInTheirOrder)
 		    },
 		    "Task not done [Intro ] can't perform", { { 5, 18, 0 } } },
 		{ "locked item", [](FakeRoomHost &h, FakeGuideBookHost &) { h.busySlots.insert(4); },
-		    "Locked, can't use item", {} },
-		{ "another item", [](FakeRoomHost &h, FakeGuideBookHost &) { h.bag[4] = 2001; }, "", {} },
-		{ "made", [](FakeRoomHost &, FakeGuideBookHost &) {}, "", { { 23, 134, 0 } } },
+		    "Locked, can't use item", {}, true, true, 0 },
+		{ "another item", [](FakeRoomHost &h, FakeGuideBookHost &) { h.bag[4] = 2001; }, "", {}, true, false, 4 },
+		{ "made", [](FakeRoomHost &, FakeGuideBookHost &) {}, "", { { 23, 134, 0 } }, true, true, 0 },
+		{ "remote control ended, then made", [](FakeRoomHost &, FakeGuideBookHost &g) { g.remote = true; }, "",
+		    { { 5, 18, 0 }, { 23, 134, 0 } }, true, true, 0 },
 	};
 	for (const Case &c : cases) {
 		FakeRoomHost h = host;
@@ -168,7 +172,10 @@ TEST_F(GuideBookTest, JumpChecksInTheirOrder)
 		book.Jump(1);
 		EXPECT_EQ(h.notices.empty() ? std::string {} : h.notices.back().first, c.notice) << c.what;
 		EXPECT_EQ(h.sent, c.sent) << c.what;
-		if (c.sent.size() == 1 && c.sent[0].kind == 23) {
+		EXPECT_EQ(h.stopWalks > 0, c.stopped) << c.what;
+		EXPECT_EQ(book.Visible, !c.closed) << c.what;
+		EXPECT_EQ(book.ItemSlot, c.slotAfter) << c.what;
+		if (!c.sent.empty() && c.sent.back().kind == 23) {
 			EXPECT_EQ(test::ToHex(book.PendingItemCode), "04 02") << c.what;
 			EXPECT_FALSE(book.Visible);
 			EXPECT_EQ(h.cellLocks[4], 0);

@@ -294,9 +294,9 @@ protected:
 	    : travelScope(travel)
 	{
 		travel.localId = 7;
-		travel.self = { 7, "Sample", 12, 1, 1, "" };
-		travel.members[9] = { 9, "Echo", 30, 2, 9, "Ace" };
-		travel.members[150] = { 150, "Staff", 1, 0, 0, "" }; // a game master's id
+		travel.self = { 7, "Sample", 12, 1, 1, 2, "" };
+		travel.members[9] = { 9, "Echo", 30, 2, 9, 0, "Ace" };
+		travel.members[150] = { 150, "Staff", 1, 0, 0, 0, "" }; // a game master's id
 		JoinRoom(1);
 		dup.Show();
 		dup.SelectTab(2);
@@ -328,7 +328,7 @@ TEST_F(MemberPageTest, RowsPaintTheMembersFiguresAndIconsAndAMissingOneKeepsItsR
 	const TPoint at = dup.GetScreenPos();
 	const std::int32_t row3 = at.Y + 75 + 65 * 3;
 	EXPECT_EQ(travel.drawn, (std::vector<std::string> { "figure 1 " + std::to_string(at.X + 59) + "," + std::to_string(at.Y + 127),
-	                            "rank 0 " + std::to_string(at.X + 186) + "," + std::to_string(at.Y + 101),
+	                            "rank 2 " + std::to_string(at.X + 186) + "," + std::to_string(at.Y + 101),
 	                            "figure 3 " + std::to_string(at.X + 59) + "," + std::to_string(row3 - 13),
 	                            "rank 0 " + std::to_string(at.X + 186) + "," + std::to_string(row3 - 39) }));
 	EXPECT_TRUE(dup.ModelShown[1]);

@@ -16,7 +16,6 @@
 #include "features/guild/AllianceInfoForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/sceneevents/EventSteps.h"
-#include "features/social/Jarvo_Marrage.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/travel/TPlaceManage.h"
 #include "features/travel/TRuvo_SpaForm.h"
@@ -67,15 +66,6 @@ public:
 	void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> itemIds) override
 	{
 		if (Zello_NpcStoreForm != nullptr) Zello_NpcStoreForm->OpenFromEvent(style, itemIds);
-	}
-	bool OpenScriptWindow(std::uint8_t window) override
-	{
-		TJarvo_Form *shown = window == 1 ? static_cast<TJarvo_Form *>(Jarvo_WeddingFriendList)
-		    : window == 2              ? static_cast<TJarvo_Form *>(Jarvo_CoupleList)
-		                               : nullptr;
-		if (shown == nullptr) return false;
-		shown->Show();
-		return true;
 	}
 	void Notice(std::string_view big5, int ms) override { ShowNoticeText(big5, ms); }
 	void MessageBox(std::string_view big5) override

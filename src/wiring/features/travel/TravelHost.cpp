@@ -79,6 +79,8 @@ SmallMapScene TravelSceneOf(const TMap &map)
 
 namespace {
 
+constexpr std::uint8_t kRankAttr = 67; // the character's rank byte
+
 // Cache file names are made of digits and letters; anything else never reaches a path.
 bool TravelSafeCacheName(std::string_view name)
 {
@@ -324,14 +326,16 @@ public:
 			TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 			if (record == nullptr) return false;
 			model->LoadWorldPlayerLook(*record);
+			model->Element = record->ProfileByte; // the record's element byte
 			model->Name = record->Name.substr(0, 17);
 			model->LabelText = record->LabelText.substr(0, 14);
 			model->LabelTextB = record->LabelTextB.substr(0, 14);
 		}
 		model->Mounted = 0; // the model stands on foot
 		model->Motion = 0;
+		// The rank byte is not loaded from a world record: the model keeps what it held.
 		member = { static_cast<std::int32_t>(model->Id), model->Name, model->Level, model->Element, model->Job,
-			model->LabelText };
+			static_cast<std::uint8_t>(model->GetAttr(kRankAttr)), model->LabelText };
 		return true;
 	}
 	void DrawMemberModel(std::size_t slot, std::int32_t x, std::int32_t y) override

@@ -215,6 +215,36 @@ TEST_F(MarriageSessionTest, AWeddingStartAnnouncedTwiceWritesOneLine)
 	EXPECT_EQ(ChatLines("AvsBinHall of Wedding started! Invite your friends"), 1);
 }
 
+TEST_F(MarriageSessionTest, TheAnnouncedWeddingsCoupleIsTheCoupleListsLineUntilTheWeddingIsOver)
+{
+	ASSERT_TRUE(Jarvo_CoupleList != nullptr && Jarvo_CashGiftForm != nullptr);
+	// Code 19 looks the names up on the map.
+	Push(Bytes({ 45, 20, 19 }) + I32(kVisitorId) + I32(kGuestId) + "Hall");
+	EXPECT_EQ(Jarvo_CoupleList->Announced.Line, "Visitor vsGuest");
+	Jarvo_CoupleList->Show();
+	EXPECT_TRUE(Received(test::Hex("2D 04")));
+	ASSERT_EQ(Jarvo_CoupleList->Couples.size(), 1u);
+	EXPECT_EQ(Jarvo_CoupleList->Couples[0], std::make_pair(kVisitorId, kGuestId));
+	EXPECT_EQ(Jarvo_CoupleList->List->GetItem(0), "Visitor vsGuest");
+	Jarvo_CoupleList->ChooseLine(0);
+	EXPECT_TRUE(Jarvo_CashGiftForm->Visible);
+	EXPECT_EQ(Jarvo_CashGiftForm->GroomId, kVisitorId);
+	Jarvo_CashGiftForm->Hide();
+
+	// Code 29 carries the names; a new couple while the list shows comes after the first.
+	Push(Bytes({ 45, 20, 11 }));
+	Push(Bytes({ 45, 20, 29 }) + I32(kOwnId) + I32(kGuestId) + Bytes({ 2 }) + "Me" + Bytes({ 5 }) + "Guest" + "Hall");
+	EXPECT_EQ(Jarvo_CoupleList->Couples.size(), 2u);
+	EXPECT_EQ(Jarvo_CoupleList->List->GetItem(1), "Me vsGuest");
+
+	// "Wedding is over": the refresh lists nobody.
+	Push(Bytes({ 45, 20, 11 }));
+	EXPECT_EQ(Jarvo_CoupleList->Announced.Groom, 0);
+	Jarvo_CoupleList->Refresh();
+	EXPECT_TRUE(Jarvo_CoupleList->Couples.empty());
+	Jarvo_CoupleList->Hide();
+}
+
 // ---- The ceremony (45/21).
 
 TEST_F(MarriageSessionTest, CeremonyStepsSpeakAndTurnTheOtherPlayers)
