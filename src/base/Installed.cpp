@@ -8,6 +8,12 @@
 
 namespace orvel::base {
 
+namespace {
+bool gThrow = false;
+}
+
+void ThrowWhenNothingInstalled(bool on) { gThrow = on; }
+
 void ReportNothingInstalled(const char *name, bool &reported)
 {
 	const std::string text = std::string("nothing installed: ") + name;
@@ -16,10 +22,9 @@ void ReportNothingInstalled(const char *name, bool &reported)
 		LogError(text);
 	}
 #ifndef NDEBUG
-	std::abort();
-#else
-	throw std::logic_error(text);
+	if (!gThrow) std::abort();
 #endif
+	throw std::logic_error(text);
 }
 
 } // namespace orvel::base

@@ -12,6 +12,11 @@ namespace orvel::base {
 // and throws, so the guarded step that asked is dropped and the client goes on.
 [[noreturn]] void ReportNothingInstalled(const char *name, bool &reported);
 
+// A harness that drives the receive handlers without the client's wiring (the receive fuzz
+// target) takes the run build's rule in the test build too: the dispatcher then drops the
+// body that reached an interface nothing installed.
+void ThrowWhenNothingInstalled(bool on);
+
 template <class Interface> class Installed {
 public:
 	explicit constexpr Installed(const char *name)

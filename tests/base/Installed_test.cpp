@@ -1,5 +1,7 @@
 // An interface used with nothing installed is a wiring fault that shows: the test build
 // stops with the interface's name; a fallback or an installed one answers instead.
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "base/Installed.h"
@@ -31,6 +33,14 @@ TEST(InstalledDeathTest, NothingInstalledStopsTheTestBuildNamingTheInterface)
 	EXPECT_DEATH(slot.Get(), "nothing installed: ProbeHost");
 }
 #endif
+
+TEST(Installed, AHarnessThatAsksForItGetsTheRunBuildsThrowInstead)
+{
+	Installed<Probe> slot { "ProbeHost" };
+	ThrowWhenNothingInstalled(true);
+	EXPECT_THROW(slot.Get(), std::logic_error);
+	ThrowWhenNothingInstalled(false);
+}
 
 } // namespace
 } // namespace orvel::base

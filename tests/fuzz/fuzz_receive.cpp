@@ -11,6 +11,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Installed.h"
 #include "battle/FakeFightManageHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
@@ -188,6 +189,9 @@ FuzzSetup &TheFuzzSetup()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+	// The social, travel and event hosts are not installed here: a body that reaches one is
+	// dropped, as in the run build.
+	orvel::base::ThrowWhenNothingInstalled(true);
 	orvel::net::FuzzSetup &setup = orvel::net::TheFuzzSetup();
 	if (size == 0) return 0;
 	setup.battle.Ready();
