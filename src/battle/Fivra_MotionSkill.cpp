@@ -242,6 +242,7 @@ void Fivra_TMotionSkill::ParseMotions()
 			continue;
 		}
 		// A repeated motion number points to the later record.
+		if (Index[e.MotionNo] == 0) ++loaded_;
 		Index[e.MotionNo] = static_cast<std::uint16_t>(i + 1);
 	}
 	Entries.clear();
@@ -261,15 +262,8 @@ const TSkillMotionRec *Fivra_TMotionSkill::Find(std::int64_t motionNo) const
 	return k != 0 && k < Records.size() ? &Records[k] : nullptr;
 }
 
-int Fivra_TMotionSkill::LoadedCount() const
-{
-	// A plain pointer loop: the state dump asks every frame, and the sanitizer test build
-	// makes an iterator loop over the 65,536 entries cost a millisecond a call.
-	const std::uint16_t *entry = Index.data();
-	int n = 0;
-	for (std::size_t i = 0, size = Index.size(); i < size; ++i)
-		n += entry[i] != 0 ? 1 : 0;
-	return n;
-}
+// Counted as the index fills: the state dump asks every frame, and a scan of the 65,536
+// entries cost the sanitizer build a millisecond a call.
+int Fivra_TMotionSkill::LoadedCount() const { return loaded_; }
 
 } // namespace orvel

@@ -154,6 +154,7 @@ public:
 
 private:
 	std::string file_; // only while loading
+	int loaded_ = 0; // the Index entries set
 };
 
 // The program's one store of skill motion records (nullptr before start-up made it).

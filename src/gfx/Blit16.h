@@ -14,6 +14,7 @@
 // the application is minimised.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gfx/GfxTypes.h"
@@ -49,6 +50,10 @@ void AddBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *De
 void AlphaMapBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits,
     const std::uint16_t *SrcBits, const std::uint8_t *AlphaBits, std::int32_t DestPitch, std::int32_t SrcPitch,
     std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::int32_t SrcHeight = kRowsUnchecked);
+// Sets Count pixels from Bits to 0, also while minimised: it clears a buffer, it draws
+// nothing. One library fill, where a pixel loop costs the unoptimised builds whole
+// milliseconds on a screenful.
+void ZeroPixels16(std::uint16_t *Bits, std::size_t Count);
 // Fills the area Rect would cover (its top-left on X, Y) with Color as given.
 void FillBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, std::int32_t DestPitch,
     std::uint16_t Color, std::int32_t X, std::int32_t Y, const TRect &Rect);

@@ -1,5 +1,6 @@
 // Rectangle fills, half blends, alpha fills, frames and lines on a buffer whose rows are
 // BufWidth pixels (the alpha fill takes its own pitch).
+#include <cstring>
 #include <utility>
 
 #include "gfx/Blit16.h"
@@ -9,6 +10,11 @@
 #include "platform/AppState.h"
 
 namespace orvel {
+
+void ZeroPixels16(std::uint16_t *Bits, std::size_t Count)
+{
+	if (Bits != nullptr && Count != 0) std::memset(Bits, 0, Count * sizeof(std::uint16_t));
+}
 
 namespace {
 

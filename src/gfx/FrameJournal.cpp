@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 
 #include "gfx/Blit16.h"
@@ -107,7 +108,11 @@ bool FrameJournal::InTarget(const void *p) const
 
 bool FrameJournal::TargetClear() const
 {
-	return std::all_of(target_, target_ + targetPixels_, [](std::uint16_t p) { return p == 0; });
+	// Each pixel equal to the one before it and the first zero: one library compare, which
+	// the sanitizer build checks once instead of at every pixel.
+	if (targetPixels_ == 0) return true;
+	return target_[0] == 0
+	    && std::memcmp(target_, target_ + 1, (targetPixels_ - 1) * sizeof(std::uint16_t)) == 0;
 }
 
 void FrameJournal::BeginFrame()

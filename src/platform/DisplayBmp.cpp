@@ -27,11 +27,14 @@ std::string EncodeBmp24(const FrameView &frame)
 	image.reserve(imageBytes);
 	for (int y = frame.height - 1; y >= 0; --y) {
 		const std::uint16_t *src = frame.pixels + static_cast<std::size_t>(y) * pitchPixels;
-		for (int x = 0; x < frame.width; ++x) {
+		// Through a plain pointer: the road runs save a screenful at every dump, and the
+		// unoptimised builds pay a call for each indexed write.
+		char *d = row.data();
+		for (int x = 0; x < frame.width; ++x, d += 3) {
 			const Rgb888 c = ExpandRgb565(src[x]);
-			row[static_cast<std::size_t>(x) * 3] = static_cast<char>(c.b);
-			row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(c.g);
-			row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>(c.r);
+			d[0] = static_cast<char>(c.b);
+			d[1] = static_cast<char>(c.g);
+			d[2] = static_cast<char>(c.r);
 		}
 		image += row;
 	}

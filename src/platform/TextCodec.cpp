@@ -56,10 +56,20 @@ std::string Convert(iconv_t cd, std::string_view in, std::string_view replacemen
 	return out;
 }
 
+// Both encodings keep the bytes below 0x80 as they are, so a plain ASCII text needs no
+// converter (opening one costs more than most texts' conversion).
+bool IsAscii(std::string_view text)
+{
+	for (const char c : text)
+		if (static_cast<unsigned char>(c) >= 0x80) return false;
+	return true;
+}
+
 } // namespace
 
 std::string Utf8ToBig5(std::string_view utf8)
 {
+	if (IsAscii(utf8)) return std::string(utf8);
 	iconv_t cd = OpenConverter("CP950", "UTF-8", "BIG5", "UTF-8");
 	std::string out = Convert(cd, utf8, "", false);
 	if (cd != reinterpret_cast<iconv_t>(-1))
@@ -69,6 +79,7 @@ std::string Utf8ToBig5(std::string_view utf8)
 
 std::string Big5ToUtf8(std::string_view big5)
 {
+	if (IsAscii(big5)) return std::string(big5);
 	iconv_t cd = OpenConverter("UTF-8", "CP950", "UTF-8", "BIG5");
 	std::string out = Convert(cd, big5, "\xEF\xBF\xBD", true);
 	if (cd != reinterpret_cast<iconv_t>(-1))

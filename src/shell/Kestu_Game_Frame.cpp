@@ -133,7 +133,7 @@ void TForm1::DXTimer1Timer()
 	// The surface is filled with 0 only when the frame ends without presenting over it.
 	const AtFrameEnd settleClear { [this] {
 		if (!surfaceClearPending_) return;
-		std::fill_n(SurfaceBuffer.begin(), std::min(SurfaceBuffer.size(), ScreenPixels()), std::uint16_t { 0 });
+		ZeroPixels16(SurfaceBuffer.data(), std::min(SurfaceBuffer.size(), ScreenPixels()));
 		surfaceClearPending_ = false;
 		surfaceShown_ = false;
 		surfaceChangesKnown_ = false;
@@ -325,7 +325,7 @@ void TForm1::PresentJournaledFrame()
 		    && !std::equal(
 		        BackBuffer.begin(), BackBuffer.begin() + static_cast<std::ptrdiff_t>(pixels), SurfaceBuffer.begin()))
 			journal.AddFault();
-		std::fill_n(BackBuffer.begin(), pixels, std::uint16_t { 0 });
+		ZeroPixels16(BackBuffer.data(), std::min(BackBuffer.size(), pixels));
 	}
 	journal.CountSkip();
 	journal.EndFrame(true);
@@ -456,7 +456,7 @@ void TForm1::PresentToChatWindow()
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
 	chat.Present(BackBuffer.data(), width, height, width * 2);
-	std::fill_n(BackBuffer.begin(), static_cast<std::size_t>(width) * height, std::uint16_t { 0 });
+	ZeroPixels16(BackBuffer.data(), static_cast<std::size_t>(width) * height);
 }
 
 void TForm1::RestoreStillFrame()

@@ -146,7 +146,7 @@ void TForm1::Transition()
 		TransCovered = covered;
 		TransRunCallback(TransCallback);
 	};
-	auto clearBack = [&] { std::fill_n(BackBuffer.begin(), static_cast<std::size_t>(w) * h, std::uint16_t { 0 }); };
+	auto clearBack = [&] { ZeroPixels16(BackBuffer.data(), std::min(BackBuffer.size(), static_cast<std::size_t>(w) * h)); };
 	auto blendBlack = [&](std::int32_t alpha) {
 		FillRectAlpha16(
 		    w, h, BackBuffer.data(), pitch, 0, 0, w, h, MakeARGB(static_cast<std::uint8_t>(alpha), 0, 0, 0), false);

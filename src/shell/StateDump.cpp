@@ -68,21 +68,44 @@ namespace orvel {
 
 namespace {
 
-std::string QuotedUtf8(std::string_view utf8)
+// Appends a text in quotes, its line breaks, quotes and backslashes escaped. Runs of plain
+// bytes go in whole: the dump is built every frame a script waits.
+void AppendQuotedUtf8(std::string &out, std::string_view utf8)
 {
-	std::string out = "\"";
-	for (const char c : utf8) {
-		if (c == '\n')
+	out += '"';
+	while (!utf8.empty()) {
+		const std::size_t special = utf8.find_first_of("\n\r\"\\");
+		out.append(utf8.substr(0, special));
+		if (special == std::string_view::npos) break;
+		const char c = utf8[special];
+		if (c == '\n') {
 			out += "\\n";
-		else if (c == '"' || c == '\\')
-			out += std::string("\\") + c;
-		else if (c != '\r')
+		} else if (c != '\r') {
+			out += '\\';
 			out += c;
+		}
+		utf8.remove_prefix(special + 1);
 	}
-	return out + "\"";
+	out += '"';
 }
 
-std::string Quoted(std::string_view big5) { return QuotedUtf8(platform::Big5ToUtf8(big5)); }
+void AppendQuoted(std::string &out, std::string_view big5) { AppendQuotedUtf8(out, platform::Big5ToUtf8(big5)); }
+
+// A line "HEAD QUOTED-TEXT TAIL" of the dump.
+void AppendQuotedLine(std::string &out, std::string_view head, std::string_view big5, std::string_view tail = {})
+{
+	out += head;
+	AppendQuoted(out, big5);
+	out += tail;
+	out += '\n';
+}
+
+std::string Quoted(std::string_view big5)
+{
+	std::string out;
+	AppendQuoted(out, big5);
+	return out;
+}
 
 std::string Box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
@@ -105,8 +128,9 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 		const std::int32_t y = top + child->Top;
 		if (!child->Caption.empty()) {
 			out.append(static_cast<std::size_t>(depth) * 2, ' ');
-			out += child->ClassText + " " + Quoted(child->Caption) + " " + Box(x, y, child->Width, child->Height)
-			    + "\n";
+			out += child->ClassText;
+			out += ' ';
+			AppendQuotedLine(out, "", child->Caption, " " + Box(x, y, child->Width, child->Height));
 		}
 		DescribeChildren(*child, x, y, depth + 1, out);
 	}
@@ -117,6 +141,7 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts)
 {
 	std::string out;
+	out.reserve(1 << 16);
 	const auto fact = [&out](std::string_view name, std::int64_t value) {
 		out += std::string(name) + " " + std::to_string(value) + "\n";
 	};
@@ -126,7 +151,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
 	if (FCtrl != nullptr && FCtrl->InGame != 0) DescribeMapGround(out);
-	out += "player-name " + Quoted(OwnCharacterName()) + "\n";
+	AppendQuotedLine(out, "player-name ", OwnCharacterName());
 	DescribeLocalCharacter(out);
 	DescribePlayerRoute(out);
 	DescribePlayerEffects(out);
@@ -149,10 +174,10 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	}
 	DescribeChatWindow(out);
 	DescribeChatCopyPopups(out);
-	if (const std::string clip = platform::GetClipboardText(); !clip.empty()) out += "clipboard " + Quoted(clip) + "\n";
+	if (const std::string clip = platform::GetClipboardText(); !clip.empty()) AppendQuotedLine(out, "clipboard ", clip);
 	if (const TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr)
 		for (const std::string &name : cache->PicsNeverFound())
-			out += "picture-missed " + Quoted(name) + "\n";
+			AppendQuotedLine(out, "picture-missed ", name);
 	fact("whisper-target", ChatSendTarget());
 	DescribeStatusWindow(out);
 	DescribeStoreWindows(out);
@@ -194,9 +219,12 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeStoryScene(out);
 	DescribeQuestWindows(out);
 	for (const DrawnText &text : frameTexts)
-		out += "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " " + Quoted(text.Text) + "\n";
-	for (const std::string &message : platform::HeadlessShownMessages())
-		out += "message-box " + QuotedUtf8(message) + "\n";
+		AppendQuotedLine(out, "text " + std::to_string(text.X) + "," + std::to_string(text.Y) + " ", text.Text);
+	for (const std::string &message : platform::HeadlessShownMessages()) {
+		out += "message-box ";
+		AppendQuotedUtf8(out, message);
+		out += '\n';
+	}
 	return out;
 }
 

@@ -311,10 +311,19 @@ std::int32_t TMap::GroundCoverage() const
 			std::min(at.Y + pics.GetJpgPicHeight(BackPicIndex[i]), MapScreenH) };
 		if (s.Left < s.Right && s.Top < s.Bottom) drawn.push_back(s);
 	}
-	// Row by row, the pictures' spans merged: overlapping pictures count once.
+	// Row by row, the pictures' spans merged: overlapping pictures count once. Rows between
+	// two picture edges hold the same spans, so each such band is merged once.
+	std::vector<std::int32_t> edges { 0, MapScreenH };
+	for (const Span &s : drawn) {
+		edges.push_back(s.Top);
+		edges.push_back(s.Bottom);
+	}
+	std::sort(edges.begin(), edges.end());
+	edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 	std::int64_t covered = 0;
 	std::vector<std::pair<std::int32_t, std::int32_t>> row;
-	for (std::int32_t y = 0; y < MapScreenH; ++y) {
+	for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
+		const std::int32_t y = edges[b], rows = edges[b + 1] - edges[b];
 		row.clear();
 		for (const Span &s : drawn)
 			if (y >= s.Top && y < s.Bottom) row.emplace_back(s.Left, s.Right);
@@ -322,7 +331,7 @@ std::int32_t TMap::GroundCoverage() const
 		std::int32_t reached = 0;
 		for (const auto &[left, right] : row) {
 			const std::int32_t from = std::max(left, reached);
-			if (right > from) covered += right - from;
+			if (right > from) covered += std::int64_t { right - from } * rows;
 			reached = std::max(reached, right);
 		}
 	}

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "FuzzSupport.h"
@@ -60,11 +62,18 @@ bool Pump(const std::function<void()> &step, const std::function<bool()> &done,
 	return true;
 }
 
-// The sample game folder, made once for the whole run.
+// The sample game folder, made once for the whole run: a copy of FUZZ_SAMPLE_GAME when the
+// test run made one (the client writes into its folder), else made here.
 const std::filesystem::path &SampleFolder()
 {
 	static test::TempDir dir;
 	static const bool made = [] {
+		if (const char *ready = std::getenv("FUZZ_SAMPLE_GAME"); ready != nullptr && *ready != '\0') {
+			std::error_code ec;
+			std::filesystem::copy(ready, dir.Path(), std::filesystem::copy_options::recursive, ec);
+			if (ec) SetUpFailed(("copying " + std::string(ready) + ": " + ec.message()).c_str());
+			return true;
+		}
 		std::string error;
 		sample::SampleGameOptions options;
 		if (!sample::MakeSampleGame(dir.Path(), options, error)) SetUpFailed(error.c_str());
@@ -126,6 +135,9 @@ private:
 		TForm1Options options;
 		options.loader = &loader_;
 		options.wiring = &wiring::Startup();
+		// Nothing here reads the frame journal's fault count, so its whole redraw of each
+		// frame would only halve the inputs run.
+		options.frameCheck = false;
 		form_ = std::make_unique<TForm1>(*headless_, hooks_, std::move(options));
 		if (!form_->FormCreate()) SetUpFailed("the main window's creation failed");
 		// What the program start makes beside the main window: the game-master window

@@ -96,6 +96,9 @@ protected:
 		TForm1Options options;
 		options.loader = loader;
 		options.wiring = &wiring::Startup();
+		// No test here reads the frame journal's fault count (the shell's own frame tests
+		// and the road runs do), so the whole redraw of each frame is skipped.
+		options.frameCheck = false;
 		form = std::make_unique<TForm1>(headless, hooks, options);
 		ASSERT_TRUE(form->FormCreate());
 		ASSERT_TRUE(PumpUntil([this] { headless.GetLoop().RunPending(); }, [this] { return form->IsReady(); },

@@ -3,8 +3,10 @@
 #include "features/village/Yorva_StrategicMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "features/village/OccupyImage.h"
 #include "features/village/WorldVillageHost.h"
@@ -284,11 +286,19 @@ void TVillageStrategicMap::LoadMapPicture(std::string_view Path)
 		for (std::int32_t c = 0; c < kMapTileCols; ++c)
 			for (std::int32_t r = 0; r < kMapTileRows; ++r) {
 				if (at + block > f.size()) return;
-				for (std::int32_t y = 0; y < side; ++y)
-					for (std::int32_t x = 0; x < side; ++x)
-						bits[static_cast<std::size_t>(r * side + y) * static_cast<std::size_t>(pitch)
-						    + static_cast<std::size_t>(c * side + x)]
-						    = pixel(at + static_cast<std::size_t>((y * side + x) * 2));
+				for (std::int32_t y = 0; y < side; ++y) {
+					std::uint16_t *row = bits.data() + static_cast<std::size_t>(r * side + y) * static_cast<std::size_t>(pitch)
+					    + static_cast<std::size_t>(c * side);
+					const std::size_t from = at + static_cast<std::size_t>(y * side * 2);
+					// The file's pixels are little-endian: on such a machine a block row is
+					// copied whole (the map is 13 million pixels).
+					if constexpr (std::endian::native == std::endian::little) {
+						std::memcpy(row, f.data() + from, static_cast<std::size_t>(side) * 2);
+					} else {
+						for (std::int32_t x = 0; x < side; ++x)
+							row[x] = pixel(from + static_cast<std::size_t>(x * 2));
+					}
+				}
 				at += block;
 			}
 	};

@@ -33,7 +33,7 @@ public:
 	{
 		if (Form1 == nullptr) return;
 		JournalBypass(Form1->BackBuffer.data());
-		std::fill(Form1->BackBuffer.begin(), Form1->BackBuffer.end(), std::uint16_t { 0 });
+		ZeroPixels16(Form1->BackBuffer.data(), Form1->BackBuffer.size());
 	}
 	void BlendScreen(std::uint32_t argb) override
 	{
