@@ -46,15 +46,18 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Word_Lv_1", {}, "Lv", TextAlign::Centre },
 };
 
-// The status window's player and partner pages (the partner page is the player page's left
-// 200 pixels, its numbers drawn at the same places): the bars at x 43 (HP 297, SP 311, EXP
-// 325, power 339), the free points at (165, 359), and five rows from y 374, 14 apart, of
-// combat values at x 44 and attributes at x 116.
+// The status window's full page and its page without the bag (the full page's left 200
+// pixels: the numbers stand at the same places): the bars at x 43 (HP 297, SP 311, EXP 325,
+// power 339), a partner's love value at (174, 344) (whose six values show while the pointer
+// rests from x 138), the free points at (165, 359), and five rows from y 374, 14 apart, of
+// combat values at x 44 and attributes at x 116. The bag's page (Form_RoleStatus_4_1) shows
+// no numbers.
 constexpr PictureLabel StatusPageLabels[] = {
 	{ {}, { 4, 295, 36, 12 }, "HP", TextAlign::Right },
 	{ {}, { 4, 309, 36, 12 }, "SP", TextAlign::Right },
 	{ {}, { 4, 323, 36, 12 }, "EXP", TextAlign::Right },
 	{ {}, { 4, 337, 36, 12 }, "Pow", TextAlign::Right },
+	{ {}, { 136, 343, 36, 12 }, "Love", TextAlign::Right },
 	{ {}, { 100, 357, 62, 12 }, "Points", TextAlign::Right },
 	{ {}, { 2, 372, 40, 12 }, "Atk", TextAlign::Right },
 	{ {}, { 2, 386, 40, 12 }, "Def", TextAlign::Right },
@@ -67,10 +70,6 @@ constexpr PictureLabel StatusPageLabels[] = {
 	{ {}, { 84, 414, 30, 12 }, "WIS", TextAlign::Right },
 	{ {}, { 84, 428, 30, 12 }, "AGI", TextAlign::Right },
 };
-// The partner page's own: a pet's love value at (174, 344), whose six values show while
-// the pointer rests from x 138 (the small page, Form_RoleStatus_4_1, shows the bag alone:
-// no numbers to label).
-constexpr PictureLabel PartnerPageLabel { "Form_RoleStatus_2_1", { 136, 343, 36, 12 }, "Love", TextAlign::Right };
 
 std::vector<PictureLabel> AllWindowLabels()
 {
@@ -80,7 +79,6 @@ std::vector<PictureLabel> AllWindowLabels()
 			label.picture = page;
 			labels.push_back(label);
 		}
-	labels.push_back(PartnerPageLabel);
 	return labels;
 }
 
