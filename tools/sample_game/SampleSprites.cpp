@@ -1,6 +1,7 @@
 // The sample folder's sprite files: the player's body family "004" with its hair, head gear,
-// clothes and weapon layers and its head models, a figure and a riding pet in the small base
-// archive "001" (content level 3), and the riding-pet placement file.
+// clothes and weapon layers and its head models, a figure, a riding pet and the battles'
+// monster in the small base archive "001" (content level 3), and the riding-pet placement
+// file.
 #include <algorithm>
 
 #include "SampleFigureArt.h"
