@@ -1,5 +1,5 @@
 // The sample sprites' drawn figures: each frame lies inside the figures' canvas and stands
-// on its foot point, so names and HP bars placed over the feet sit on the head.
+// (or lies) on its foot point, so names and HP bars placed over the feet sit on the head.
 #include "SampleFigureArt.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,9 @@ TEST(SampleFigureArt, FiguresStandOnTheFootPointInsideTheCanvas)
 		{ "monster", MonsterFigureFrame(), 77 },
 		{ "pony", PonyFigureFrame(), 34 },
 		{ "bust", BustFigureFrame(), 38 },
+		// Fallen: as thick as the figure is wide.
+		{ "person lying", LyingFigureFrame(PersonFigureFrame(), false), 26 },
+		{ "monster lying", LyingFigureFrame(MonsterFigureFrame(), true), 28 },
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.name);

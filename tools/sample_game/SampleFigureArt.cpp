@@ -2,7 +2,9 @@
 // colours of its own.
 #include "SampleFigureArt.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace orvel::sample {
@@ -141,6 +143,26 @@ test::FixtureFrame PonyFigureFrame()
 	}
 	return std::move(c).Frame(static_cast<std::uint16_t>((FigureCanvasWidth - w) / 2),
 	    static_cast<std::uint16_t>(FigureFootY - h));
+}
+
+test::FixtureFrame LyingFigureFrame(const test::FixtureFrame &standing, bool headRight)
+{
+	// The standing rows become columns, squeezed into the canvas's width less a margin.
+	const int length = std::min<int>(static_cast<int>(standing.Height), FigureCanvasWidth - 4);
+	const int thick = static_cast<int>(standing.Width);
+	Canvas c(length, thick);
+	for (int x = 0; x < length; ++x) {
+		const int row = x * static_cast<int>(standing.Height) / length;
+		for (int y = 0; y < thick; ++y)
+			c.Put(headRight ? length - 1 - x : x, y,
+			    standing.Pixels[static_cast<std::size_t>(row) * standing.Width + static_cast<std::size_t>(y)]);
+	}
+	// The standing figure's right edge becomes the side it lies on.
+	int edge = 0;
+	for (std::size_t i = 0; i < standing.Pixels.size(); ++i)
+		if (standing.Pixels[i] != 0) edge = std::max(edge, static_cast<int>(i % standing.Width) + 1);
+	return std::move(c).Frame(static_cast<std::uint16_t>((FigureCanvasWidth - length) / 2),
+	    static_cast<std::uint16_t>(FigureFootY - edge));
 }
 
 } // namespace orvel::sample

@@ -35,5 +35,8 @@ test::FixtureFrame BustFigureFrame();
 test::FixtureFrame MonsterFigureFrame();
 // A pony on four legs, 48 by 34 over the foot point.
 test::FixtureFrame PonyFigureFrame();
+// A standing figure fallen on its back, as long as the canvas allows, lying on the foot
+// point: its head to the left, or to the right when `headRight`.
+test::FixtureFrame LyingFigureFrame(const test::FixtureFrame &standing, bool headRight);
 
 } // namespace orvel::sample

@@ -32,6 +32,17 @@ test::FixtureAction SampleAction(std::uint8_t red, std::uint8_t green, std::uint
 // The two-facing action motions a player body shows (16..31: two codes a group, the even
 // one facing left).
 constexpr std::size_t SampleFirstActionMotion = 16, SampleActionMotionEnd = 32;
+// The fallen fighter's pair among them (lying with its head to the left, then the right).
+constexpr std::size_t SampleLieMotion = 26;
+
+// Gives a figure's lying pair the figure fallen, as many frames as it stands.
+void SampleLieDown(test::FixtureAction &action)
+{
+	const std::vector<test::FixtureFrame> &standing = action.Strips[0];
+	for (const bool headRight : { false, true })
+		action.Strips[SampleLieMotion + (headRight ? 1 : 0)].assign(
+		    standing.size(), LyingFigureFrame(standing.front(), headRight));
+}
 // The minigames' poses past them (the throw of motion 34 up to its frame 5, the walks of
 // 64 and 65, up to 73): every motion code a strip can hold, six frames each.
 constexpr std::size_t SampleMinigameMotionEnd = 88, SampleMinigameFrames = 6;
@@ -56,9 +67,13 @@ test::FixtureSpriteSet SampleLayerSet(test::Rgb colour, std::uint16_t left, std:
 	frame.Top = top;
 	test::FixtureFrame mirrored = frame;
 	mirrored.Left = static_cast<std::uint16_t>(FigureCanvasWidth - left - width);
+	// Worn things stay off a fallen figure.
+	test::FixtureFrame none = frame;
+	none.HasPicture = 0;
 	for (std::size_t motion = 0; motion < SampleActionMotionEnd; ++motion) {
 		const bool left = motion >= SampleFirstActionMotion && motion % 2 == 0;
-		action.Strips[motion].assign(frames, left ? mirrored : frame);
+		const bool lying = motion == SampleLieMotion || motion == SampleLieMotion + 1;
+		action.Strips[motion].assign(frames, lying ? none : left ? mirrored : frame);
 	}
 	for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
 		action.Strips[motion].assign(std::max(frames, SampleMinigameFrames), frame);
@@ -85,6 +100,7 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 		test::FixtureAction &a = body.Actions.back();
 		for (std::size_t motion = SampleFirstActionMotion; motion < SampleActionMotionEnd; ++motion)
 			a.Strips[motion] = a.Strips[8];
+		SampleLieDown(a);
 		for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
 			a.Strips[motion].assign(SampleMinigameFrames, a.Strips[8].front());
 	}
@@ -95,6 +111,7 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	base.Actions[5] = SampleAction(200, 160, 60, 4);
 	base.Actions[6] = SampleAction(140, 90, 40, 2, false, PonyFigureFrame());
 	base.Actions[7] = SampleAction(150, 60, 170, 4, true, MonsterFigureFrame());
+	SampleLieDown(base.Actions[7]);
 	const char *placement = "// The pony carries its rider seated.\n"
 	                        "npccount=1\n"
 	                        "npcpic=1006\n"
