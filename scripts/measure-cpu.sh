@@ -90,7 +90,7 @@ sample)
   ;;
 battle-enter)
   sleep 8
-  click 520 290 # the second player
+  click 520 255 # the second player's coat
   xdotool mousemove --window "$window" 700 100
   sleep 8 # the battle's entry
   measure "still battle"

@@ -21,6 +21,8 @@
 #include "features/events/QuestSteps.h"
 #include "features/events/StorySteps.h"
 #include "hud/ChatShell.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "hud/TalkForm.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "minigames/Conundrum.h"
@@ -215,6 +217,11 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";
 	if (WaterMelonGame != nullptr && WaterMelonGame->Visible) out += WaterMelonGame->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);
+	// The hot-key bar's key waiting for a click on a character: its kind (1 item, 2 skill)
+	// and id.
+	if (const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm; bar != nullptr && bar->PendingKind != HotKeyKind::Empty)
+		out += "hot-key-pending " + std::to_string(static_cast<int>(bar->PendingKind)) + " "
+		    + std::to_string(bar->PendingId) + "\n";
 	DescribeEvents(out);
 	DescribeStoryScene(out);
 	DescribeQuestWindows(out);

@@ -46,7 +46,7 @@ constexpr GameScene kGameScenes[] = {
 	// The 200 arrive in one tick while the player stands in the world.
 	{ "players:200-arriving", "crowd-arrive", "+1 wait other-player 5200 motion\n" },
 	// The duel the battle-enter scenario answers a click on the second player with.
-	{ "battle", "battle-enter", "+60 move 520 290\n+1 click left 520 290\n+1 wait battle-fighter 3\n" },
+	{ "battle", "battle-enter", "+60 move 520 255\n+1 click left 520 255\n+1 wait battle-fighter 3\n" },
 	// A battle whose ground is a scene map (ground mode 1), begun with the world entry.
 	{ "battle:scene-map", "battle-scene-map", "+1 wait battle-field kind 1\n" },
 	// The chat bar's switch button moves the chat into its own window, which then has the

@@ -2,6 +2,7 @@
 // gives, drawn into each state's frame, and the windows carry the labels of the fields and
 // numbers they show.
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -32,24 +33,6 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Form_SelectRole_Info_R", { 130, 131, 56, 16 }, "Level", TextAlign::Right },
 	{ "Form_SelectRole_Info_R", { 30, 193, 40, 16 }, "HP", TextAlign::Right },
 	{ "Form_SelectRole_Info_R", { 30, 210, 40, 16 }, "SP", TextAlign::Right },
-	// The status window's player page: its bars at x 43 (HP 297, SP 311, EXP 325, power
-	// 339), the free points at (165, 359), and five rows from y 374, 14 apart, of combat
-	// values at x 44 and attributes at x 116.
-	{ "Form_RoleStatus_1_1", { 4, 295, 36, 12 }, "HP", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 4, 309, 36, 12 }, "SP", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 4, 323, 36, 12 }, "EXP", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 4, 337, 36, 12 }, "Pow", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 100, 357, 62, 12 }, "Points", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 2, 372, 40, 12 }, "Atk", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 2, 386, 40, 12 }, "Def", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 2, 400, 40, 12 }, "M.Atk", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 2, 414, 40, 12 }, "M.Def", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 2, 428, 40, 12 }, "Speed", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 84, 372, 30, 12 }, "STR", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 84, 386, 30, 12 }, "CON", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 84, 400, 30, 12 }, "INT", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 84, 414, 30, 12 }, "WIS", TextAlign::Right },
-	{ "Form_RoleStatus_1_1", { 84, 428, 30, 12 }, "AGI", TextAlign::Right },
 	// The word pictures the status panels draw before their numbers (a box of 0 is the
 	// whole picture).
 	{ "Main_Word_Hp", {}, "HP", TextAlign::Centre },
@@ -63,9 +46,45 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Word_Lv_1", {}, "Lv", TextAlign::Centre },
 };
 
+// The status window's full page and its page without the bag (the full page's left 200
+// pixels: the numbers stand at the same places): the bars at x 43 (HP 297, SP 311, EXP 325,
+// power 339), a partner's love value at (174, 344) (whose six values show while the pointer
+// rests from x 138), the free points at (165, 359), and five rows from y 374, 14 apart, of
+// combat values at x 44 and attributes at x 116. The bag's page (Form_RoleStatus_4_1) shows
+// no numbers.
+constexpr PictureLabel StatusPageLabels[] = {
+	{ {}, { 4, 295, 36, 12 }, "HP", TextAlign::Right },
+	{ {}, { 4, 309, 36, 12 }, "SP", TextAlign::Right },
+	{ {}, { 4, 323, 36, 12 }, "EXP", TextAlign::Right },
+	{ {}, { 4, 337, 36, 12 }, "Pow", TextAlign::Right },
+	{ {}, { 136, 343, 36, 12 }, "Love", TextAlign::Right },
+	{ {}, { 100, 357, 62, 12 }, "Points", TextAlign::Right },
+	{ {}, { 2, 372, 40, 12 }, "Atk", TextAlign::Right },
+	{ {}, { 2, 386, 40, 12 }, "Def", TextAlign::Right },
+	{ {}, { 2, 400, 40, 12 }, "M.Atk", TextAlign::Right },
+	{ {}, { 2, 414, 40, 12 }, "M.Def", TextAlign::Right },
+	{ {}, { 2, 428, 40, 12 }, "Speed", TextAlign::Right },
+	{ {}, { 84, 372, 30, 12 }, "STR", TextAlign::Right },
+	{ {}, { 84, 386, 30, 12 }, "CON", TextAlign::Right },
+	{ {}, { 84, 400, 30, 12 }, "INT", TextAlign::Right },
+	{ {}, { 84, 414, 30, 12 }, "WIS", TextAlign::Right },
+	{ {}, { 84, 428, 30, 12 }, "AGI", TextAlign::Right },
+};
+
+std::vector<PictureLabel> AllWindowLabels()
+{
+	std::vector<PictureLabel> labels(std::begin(WindowLabels), std::end(WindowLabels));
+	for (const std::string_view page : { "Form_RoleStatus_1_1", "Form_RoleStatus_2_1" })
+		for (PictureLabel label : StatusPageLabels) {
+			label.picture = page;
+			labels.push_back(label);
+		}
+	return labels;
+}
+
 bool WriteLabels(SampleFolder &folder, const CaptionPen &pen)
 {
-	for (const PictureLabel &label : WindowLabels) {
+	for (const PictureLabel &label : AllWindowLabels()) {
 		const std::string name = Skin + std::string(label.picture) + ".bmp";
 		Picture24 picture;
 		if (!ReadBmp24(folder.Read(name), picture)) {

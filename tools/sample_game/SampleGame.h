@@ -67,7 +67,7 @@ bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &options);
 bool WriteFonts(SampleFolder &folder, const SampleGameOptions &options); // Font\*.fnt
 bool WriteShellTexts(SampleFolder &folder, const SampleGameOptions &options); // word lists, agreement, page
 bool WriteDataTables(SampleFolder &folder, const SampleGameOptions &options); // Data\*
-bool WriteCharacterFiles(SampleFolder &folder, const SampleGameOptions &options); // User\1hotkey
+bool WriteCharacterFiles(SampleFolder &folder, const SampleGameOptions &options); // user\1hotkey
 bool WriteTitleMusic(SampleFolder &folder, const SampleGameOptions &options); // Sound\BGM0013.wav
 bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps, objects, clouds
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
@@ -76,6 +76,7 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jm
 bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options); // chat bars, separate window, emoji
 bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options); // status bar, system menu
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options); // floor, walls, furniture
+bool WriteFurnitureLooks(SampleFolder &folder, const SampleGameOptions &options); // the furniture's parts drawn
 // The house map 10000, the floor map 10081 and their background picture (SampleHouse.cpp),
 // packed by WriteWorld.
 std::string SampleHouseMapBytes();
@@ -147,6 +148,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "chat pictures", WriteChatPictures },
 	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },
+	{ "furniture looks", WriteFurnitureLooks },
 	{ "city pictures", WriteCityPictures },
 	{ "status window pictures", WriteStatusPictures },
 	{ "scene pictures", WriteScenePictures },

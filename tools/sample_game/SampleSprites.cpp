@@ -1,8 +1,10 @@
 // The sample folder's sprite files: the player's body family "004" with its hair, head gear,
-// clothes and weapon layers and its head models, a figure and a riding pet in the small base
-// archive "001" (content level 3), and the riding-pet placement file.
+// clothes and weapon layers and its head models, a figure, a riding pet and the battles'
+// monster in the small base archive "001" (content level 3), and the riding-pet placement
+// file.
 #include <algorithm>
 
+#include "SampleFigureArt.h"
 #include "SampleGame.h"
 #include "support/FixtureSprite.h"
 
@@ -10,43 +12,45 @@ namespace orvel::sample {
 
 namespace {
 
-// A figure of one colour: a 16 by 24 picture standing on the canvas's foot point.
-test::FixtureFrame SampleFigureFrame(std::uint8_t index)
-{
-	test::FixtureFrame frame = test::FixtureFrame::Solid(16, 24, index);
-	frame.CanvasWidth = 64;
-	frame.CanvasHeight = 80;
-	frame.Left = 24;
-	frame.Top = 24;
-	return frame;
-}
-
-// An action with `frames` frames in each walking and standing direction and, for a
-// fighter that is struck, in the hit motions 40..47 (which also gives the empty motions
-// before them the first hit frame, the head window's portrait among them).
-test::FixtureAction SampleAction(
-    std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::size_t frames, bool hitMotions = false)
+// An action of `frame` (a person unless given) in its own colour with `frames` frames in
+// each walking and standing direction and, for a fighter that is struck, in the hit motions
+// 40..47 (which also gives the empty motions before them the first hit frame, the head
+// window's portrait among them).
+test::FixtureAction SampleAction(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::size_t frames,
+    bool hitMotions = false, const test::FixtureFrame &frame = PersonFigureFrame())
 {
 	test::FixtureAction action;
 	action.Name = "figure";
-	action.Palette.Set(20, red, green, blue);
+	SetFigurePalette(action.Palette, { red, green, blue });
 	for (std::size_t motion = 0; motion < 16; ++motion)
-		action.Strips[motion].assign(frames, SampleFigureFrame(20));
+		action.Strips[motion].assign(frames, frame);
 	for (std::size_t motion = 40; hitMotions && motion < 48; ++motion)
-		action.Strips[motion].assign(frames, SampleFigureFrame(20));
+		action.Strips[motion].assign(frames, frame);
 	return action;
 }
 
 // The two-facing action motions a player body shows (16..31: two codes a group, the even
 // one facing left).
 constexpr std::size_t SampleFirstActionMotion = 16, SampleActionMotionEnd = 32;
+// The fallen fighter's pair among them (lying with its head to the left, then the right).
+constexpr std::size_t SampleLieMotion = 26;
+
+// Gives a figure's lying pair the figure fallen, as many frames as it stands.
+void SampleLieDown(test::FixtureAction &action)
+{
+	const std::vector<test::FixtureFrame> &standing = action.Strips[0];
+	for (const bool headRight : { false, true })
+		action.Strips[SampleLieMotion + (headRight ? 1 : 0)].assign(
+		    standing.size(), LyingFigureFrame(standing.front(), headRight));
+}
 // The minigames' poses past them (the throw of motion 34 up to its frame 5, the walks of
 // 64 and 65, up to 73): every motion code a strip can hold, six frames each.
 constexpr std::size_t SampleMinigameMotionEnd = 88, SampleMinigameFrames = 6;
 
 // One worn layer of body type 3: a W by H block of one colour whose top-left lies at (left,
-// top) of the body's 64 by 80 canvas (the body covers 24..39 by 24..47), in every walking
-// and standing direction and action motion with `frames` frames, as action 1 of its set.
+// top) of the body's canvas (the body covers 18..45 by 8..87, the head 22..41 by 9..28), in
+// every walking and standing direction and action motion with `frames` frames, as action 1
+// of its set.
 // In the left-facing action motions it lies mirrored, so a turn shows. The weapon sets are
 // drawn 68 pixels lower, so theirs stands on a canvas 68 pixels taller (frames stand on
 // the canvas's bottom).
@@ -57,15 +61,19 @@ test::FixtureSpriteSet SampleLayerSet(test::Rgb colour, std::uint16_t left, std:
 	action.Name = "layer";
 	action.Palette.Set(21, colour.r, colour.g, colour.b);
 	test::FixtureFrame frame = test::FixtureFrame::Solid(width, height, 21);
-	frame.CanvasWidth = 64;
-	frame.CanvasHeight = weapon ? 148 : 80;
+	frame.CanvasWidth = FigureCanvasWidth;
+	frame.CanvasHeight = static_cast<std::uint16_t>(weapon ? FigureCanvasHeight + 68 : FigureCanvasHeight);
 	frame.Left = left;
 	frame.Top = top;
 	test::FixtureFrame mirrored = frame;
-	mirrored.Left = static_cast<std::uint16_t>(64 - left - width);
+	mirrored.Left = static_cast<std::uint16_t>(FigureCanvasWidth - left - width);
+	// Worn things stay off a fallen figure.
+	test::FixtureFrame none = frame;
+	none.HasPicture = 0;
 	for (std::size_t motion = 0; motion < SampleActionMotionEnd; ++motion) {
 		const bool left = motion >= SampleFirstActionMotion && motion % 2 == 0;
-		action.Strips[motion].assign(frames, left ? mirrored : frame);
+		const bool lying = motion == SampleLieMotion || motion == SampleLieMotion + 1;
+		action.Strips[motion].assign(frames, lying ? none : left ? mirrored : frame);
 	}
 	for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
 		action.Strips[motion].assign(std::max(frames, SampleMinigameFrames), frame);
@@ -92,16 +100,18 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 		test::FixtureAction &a = body.Actions.back();
 		for (std::size_t motion = SampleFirstActionMotion; motion < SampleActionMotionEnd; ++motion)
 			a.Strips[motion] = a.Strips[8];
+		SampleLieDown(a);
 		for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
 			a.Strips[motion].assign(SampleMinigameFrames, a.Strips[8].front());
 	}
-	// The base archive: actions 1000 to 1007, the figure at 1005, the pony at 1006 and the
-	// fighting figure (the figure's colours, with hit motions) at 1007.
+	// The base archive: actions 1000 to 1007, the figure at 1005 (a person in an ochre coat),
+	// the pony at 1006 and the fighting monster (a purple beast, with hit motions) at 1007.
 	test::FixtureSpriteSet base;
 	base.Actions.resize(8);
 	base.Actions[5] = SampleAction(200, 160, 60, 4);
-	base.Actions[6] = SampleAction(140, 90, 40, 2);
-	base.Actions[7] = SampleAction(200, 160, 60, 4, true);
+	base.Actions[6] = SampleAction(140, 90, 40, 2, false, PonyFigureFrame());
+	base.Actions[7] = SampleAction(150, 60, 170, 4, true, MonsterFigureFrame());
+	SampleLieDown(base.Actions[7]);
 	const char *placement = "// The pony carries its rider seated.\n"
 	                        "npccount=1\n"
 	                        "npcpic=1006\n"
@@ -119,20 +129,20 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 		std::uint16_t left, top;
 		std::uint32_t width, height;
 	} layers[] = {
-		{ "004h", { 90, 50, 20 }, 26, 22, 12, 6 },
-		{ "004c", { 220, 40, 40 }, 22, 18, 20, 6 },
-		{ "004e", { 40, 60, 220 }, 24, 32, 16, 10 },
-		{ "004w", { 40, 200, 60 }, 40, 30, 4, 16 },
+		{ "004h", { 90, 50, 20 }, 23, 8, 18, 6 },
+		{ "004c", { 220, 40, 40 }, 20, 3, 24, 8 },
+		{ "004e", { 40, 60, 220 }, 22, 32, 20, 22 },
+		{ "004w", { 40, 200, 60 }, 46, 26, 4, 34 },
 	};
 	for (const auto &l : layers)
 		if (!SampleWriteSet(folder, l.name, SampleLayerSet(l.colour, l.left, l.top, l.width, l.height, 6, l.name[3] == 'w')))
 			return false;
 	// The head models of body type 3 ("004f", 4601 + the look byte: the standing figures of
-	// the portraits, the instance window's members and the small map): one orange figure for
-	// the first look bytes.
+	// the portraits, the instance window's members and the small map): one bust in an orange
+	// shirt for the first look bytes.
 	test::FixtureSpriteSet heads;
 	for (std::size_t i = 0; i < 4; ++i)
-		heads.Actions.push_back(SampleAction(250, 140, 20, 1));
+		heads.Actions.push_back(SampleAction(250, 140, 20, 1, false, BustFigureFrame()));
 	if (!SampleWriteSet(folder, "004", body) || !SampleWriteSet(folder, "001", base)
 	    || !SampleWriteSet(folder, "004f", heads))
 		return false;

@@ -59,7 +59,7 @@ bool WriteCharacterFiles(SampleFolder &folder, const SampleGameOptions &)
 {
 	// Alt+1 and Alt+2 put these into the chat line.
 	constexpr std::array<std::string_view, 2> phrases { "Hello, everyone!", "Anyone for a duel?" };
-	return folder.Write("User\\1hotkey", HotKeyFile(phrases));
+	return folder.Write("user\\1hotkey", HotKeyFile(phrases));
 }
 
 } // namespace orvel::sample

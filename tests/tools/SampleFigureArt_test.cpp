@@ -1,0 +1,63 @@
+// The sample sprites' drawn figures: each frame lies inside the figures' canvas and stands
+// (or lies) on its foot point, so names and HP bars placed over the feet sit on the head.
+#include "SampleFigureArt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orvel::sample {
+namespace {
+
+// The first and one past the last row of the canvas a frame paints.
+struct Rows {
+	int top = -1, bottom = -1;
+};
+
+Rows PaintedRows(const test::FixtureFrame &frame)
+{
+	Rows rows;
+	for (std::uint32_t y = 0; y < frame.Height; ++y)
+		for (std::uint32_t x = 0; x < frame.Width; ++x)
+			if (frame.Pixels[y * frame.Width + x] != 0) {
+				if (rows.top < 0) rows.top = frame.Top + static_cast<int>(y);
+				rows.bottom = frame.Top + static_cast<int>(y) + 1;
+			}
+	return rows;
+}
+
+TEST(SampleFigureArt, FiguresStandOnTheFootPointInsideTheCanvas)
+{
+	const struct {
+		const char *name;
+		test::FixtureFrame frame;
+		int height; // painted rows from the top down to the feet
+	} cases[] = {
+		{ "person", PersonFigureFrame(), 78 },
+		{ "monster", MonsterFigureFrame(), 77 },
+		{ "pony", PonyFigureFrame(), 34 },
+		{ "bust", BustFigureFrame(), 38 },
+		// Fallen: as thick as the figure is wide.
+		{ "person lying", LyingFigureFrame(PersonFigureFrame(), false), 26 },
+		{ "monster lying", LyingFigureFrame(MonsterFigureFrame(), true), 28 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		const test::FixtureFrame &f = c.frame;
+		ASSERT_EQ(f.Pixels.size(), std::size_t { f.Width } * f.Height);
+		EXPECT_EQ(f.CanvasWidth, FigureCanvasWidth);
+		EXPECT_EQ(f.CanvasHeight, FigureCanvasHeight);
+		EXPECT_LE(f.Left + f.Width, f.CanvasWidth);
+		EXPECT_LE(f.Top + f.Height, f.CanvasHeight);
+		const Rows rows = PaintedRows(f);
+		EXPECT_EQ(rows.bottom, FigureFootY);
+		EXPECT_EQ(rows.bottom - rows.top, c.height);
+		// Only the figures' own palette entries: anything else would take another action's
+		// colours.
+		for (const std::uint8_t index : f.Pixels)
+			EXPECT_TRUE(index == 0 || (index >= FigureColour && index <= FigureShade && index != 21)) << int { index };
+	}
+}
+
+} // namespace
+} // namespace orvel::sample

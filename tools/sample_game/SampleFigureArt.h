@@ -1,0 +1,42 @@
+// The drawn figures of the sample sprites: a person, a head-and-shoulders bust, a monster
+// and a pony, each standing on the figures' canvas so that names and HP bars, placed over
+// the foot point, sit just above their heads.
+#pragma once
+
+#include <cstdint>
+
+#include "support/FixtureBmp.h"
+#include "support/FixtureSprite.h"
+
+namespace orvel::sample {
+
+// A 64 by 120 canvas whose foot point lies 32 pixels above its bottom (y 88): a name
+// floats 90 pixels over the feet, just above the 80-pixel figures.
+inline constexpr std::uint16_t FigureCanvasWidth = 64, FigureCanvasHeight = 120;
+inline constexpr std::uint16_t FigureFootY = FigureCanvasHeight - 32;
+// Where the person stands on it: its head lies on 22..41 by 9..28, its body on 23..40 by
+// 32..59, its legs below to the feet.
+inline constexpr std::uint16_t FigureLeft = 18, FigureTop = 8;
+inline constexpr std::uint32_t FigureWidth = 28, FigureHeight = 80;
+
+// The palette entries the figures are drawn in; FigureColour is the figure's own colour
+// (a person's clothes, a monster's hide, a pony's coat).
+inline constexpr std::uint8_t FigureColour = 20, FigureSkin = 22, FigureTrousers = 23, FigureShoes = 24,
+                              FigureEyes = 25, FigureShade = 26;
+
+// Sets the figures' entries of a palette, with `colour` as the figure's own.
+void SetFigurePalette(test::FixturePalette &palette, test::Rgb colour);
+
+test::FixtureFrame PersonFigureFrame();
+// The person's head and shoulders (its top 40 rows) on the foot point: the portraits' head
+// models.
+test::FixtureFrame BustFigureFrame();
+// A horned beast with claws, as tall as a person, in the figure's colour.
+test::FixtureFrame MonsterFigureFrame();
+// A pony on four legs, 48 by 34 over the foot point.
+test::FixtureFrame PonyFigureFrame();
+// A standing figure fallen on its back, as long as the canvas allows, lying on the foot
+// point: its head to the left, or to the right when `headRight`.
+test::FixtureFrame LyingFigureFrame(const test::FixtureFrame &standing, bool headRight);
+
+} // namespace orvel::sample
