@@ -102,6 +102,7 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	base.Actions[5] = SampleAction(200, 160, 60, 4);
 	base.Actions[6] = SampleAction(140, 90, 40, 2);
 	base.Actions[7] = SampleAction(200, 160, 60, 4, true);
+	AddMinigameFigures(base);
 	const char *placement = "// The pony carries its rider seated.\n"
 	                        "npccount=1\n"
 	                        "npcpic=1006\n"
