@@ -136,7 +136,8 @@ bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); 
 // Every button picture the steps before wrote gets the caption its name says, and the windows
 // the labels of their fields (SampleCaptions.h).
 bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options);
-// The start windows' explanation pictures with their games' texts (SampleMinigames.cpp).
+// The start windows' explanation pictures with their games' texts, the big red letters of
+// the games' end words and the crane's machine (SampleMinigames.cpp).
 bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &options);
 
 inline constexpr SampleStep SampleSteps[] = {
@@ -193,7 +194,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item-service window pictures", WriteCraftingPictures },
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
-	{ "minigame explanations", WriteMinigameExplainTexts },
+	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
 	{ "button captions and window labels", WriteButtonCaptions },
 };
 

@@ -9,6 +9,8 @@
 #include "SampleCaptions.h"
 #include "SampleGame.h"
 #include "SampleTables.h"
+#include "support/FixtureArchive.h"
+#include "support/FixtureJpeg.h"
 #include "support/FixtureSprite.h"
 
 namespace orvel::sample {
@@ -105,6 +107,51 @@ std::vector<std::string> WrapText(const CaptionPen &pen, std::string_view text, 
 	return lines;
 }
 
+// The big red letters the games' end words ("You Win", "You Lose", "Go") are drawn with:
+// 26 cells of 24 by 32 stacked from A down, capitals in "Word_Red_64U", small letters in
+// "Word_Red_64L", on black (the key colour).
+bool WriteBigLetters(SampleFolder &folder, const CaptionPen &pen)
+{
+	constexpr int W = 24, H = 32;
+	constexpr test::Rgb red { 230, 50, 40 };
+	for (const bool upper : { true, false }) {
+		std::vector<test::Rgb> pixels(static_cast<std::size_t>(W) * H * 26, test::Rgb { 0, 0, 0 });
+		for (int letter = 0; letter < 26; ++letter) {
+			const std::string glyph(1, static_cast<char>((upper ? 'A' : 'a') + letter));
+			pen.Draw(pixels, W, H * 26, { 0, letter * H, W, H }, glyph, 26, red);
+		}
+		const char *name = upper ? "Word_Red_64U" : "Word_Red_64L";
+		if (!folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp", test::BmpFile24(W, H * 26, pixels)))
+			return false;
+	}
+	return true;
+}
+
+// The crane game's machine, drawn over a black back buffer: its inside behind the dolls
+// ("CD_BackGround" at 106, 10) and its front panel over them ("BackGroundMask" at 106,
+// 377), the width of the game window's middle; without them the game is a black screen.
+bool WriteCranePictures(SampleFolder &folder)
+{
+	constexpr int W = 588, InsideH = 367, PanelH = 223;
+	std::vector<test::Rgb> inside(static_cast<std::size_t>(W) * InsideH), panel(static_cast<std::size_t>(W) * PanelH);
+	for (int y = 0; y < InsideH; ++y)
+		for (int x = 0; x < W; ++x) {
+			const bool glass = x >= 20 && x < W - 20 && y >= 20;
+			inside[static_cast<std::size_t>(y) * W + x] = glass
+			    ? test::Rgb { static_cast<std::uint8_t>(150 + y / 8), 200, 235 }
+			    : test::Rgb { 200, 60, 120 };
+		}
+	for (int y = 0; y < PanelH; ++y)
+		for (int x = 0; x < W; ++x) {
+			const bool chute = x >= 52 && x < 152 && y < 60;
+			panel[static_cast<std::size_t>(y) * W + x] = chute ? test::Rgb { 40, 40, 50 } : test::Rgb { 200, 60, 120 };
+		}
+	test::FixtureArchive machine(1);
+	machine.Add("CD_BackGround.jpg", test::JpegFile(W, InsideH, inside))
+	    .Add("BackGroundMask.jpg", test::JpegFile(W, PanelH, panel));
+	return folder.Write("pic\\map_02.Jmg", machine.Build());
+}
+
 } // namespace
 
 bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &options)
@@ -132,7 +179,7 @@ bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &op
 		if (!folder.Write("menu\\skins\\default\\" + std::string(e.picture) + ".bmp", test::BmpFile24(w, h, pixels)))
 			return false;
 	}
-	return true;
+	return WriteBigLetters(folder, pen) && WriteCranePictures(folder);
 }
 
 void AddMinigameFigures(test::FixtureSpriteSet &base)
