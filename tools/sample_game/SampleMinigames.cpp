@@ -152,6 +152,54 @@ bool WriteCranePictures(SampleFolder &folder)
 	return folder.Write("pic\\map_02.Jmg", machine.Build());
 }
 
+// The water-pipe game's pieces 1..11 ("WaterMan00".."WaterMan10" dry, "WaterFlowMan.." wet,
+// 44 by 44): a pipe from the middle to every side the piece opens (up 8, right 4, down 2,
+// left 1), on the board's ground colour.
+bool WritePipePieces(SampleFolder &folder)
+{
+	constexpr int Size = 44, Half = 7;
+	constexpr std::uint8_t Masks[] = { 15, 7, 11, 13, 14, 3, 9, 12, 6, 10, 5 };
+	constexpr test::Rgb ground { 90, 80, 60 }, dry { 170, 170, 175 }, wet { 60, 140, 230 };
+	for (int piece = 0; piece < 11; ++piece) {
+		const std::uint8_t mask = Masks[piece];
+		const auto inPipe = [mask](int x, int y) {
+			const int c = Size / 2;
+			const bool across = y >= c - Half && y < c + Half, down = x >= c - Half && x < c + Half;
+			if (across && down) return true;
+			return (down && y < c && (mask & 8)) || (across && x >= c && (mask & 4)) || (down && y >= c && (mask & 2))
+			    || (across && x < c && (mask & 1));
+		};
+		const std::string number = (piece < 10 ? "0" : "") + std::to_string(piece);
+		for (const bool flowing : { false, true }) {
+			std::vector<test::Rgb> pixels(static_cast<std::size_t>(Size) * Size, ground);
+			for (int y = 0; y < Size; ++y)
+				for (int x = 0; x < Size; ++x)
+					if (inPipe(x, y)) pixels[static_cast<std::size_t>(y) * Size + x] = flowing ? wet : dry;
+			const std::string name = (flowing ? "WaterFlowMan" : "WaterMan") + number;
+			if (!folder.Write("menu\\skins\\default\\" + name + ".bmp", test::BmpFile24(Size, Size, pixels)))
+				return false;
+		}
+	}
+	return true;
+}
+
+// The arcade games' labels in front of their digit strips: "Score", "Time" and "Life".
+bool WriteScoreLabels(SampleFolder &folder, const CaptionPen &pen)
+{
+	const struct {
+		const char *name, *text;
+		int width;
+	} labels[] = { { "MiniGame_Score_1", "Score", 90 }, { "MiniGame_Time_1", "Time", 70 }, { "MiniGame_Life_1", "Life", 70 } };
+	constexpr int H = 20;
+	for (const auto &l : labels) {
+		std::vector<test::Rgb> pixels(static_cast<std::size_t>(l.width) * H, test::Rgb { 220, 220, 220 });
+		pen.Draw(pixels, l.width, H, { 4, 2, l.width - 8, H - 4 }, l.text, 13, { 40, 40, 60 });
+		if (!folder.Write(std::string("menu\\skins\\default\\") + l.name + ".bmp", test::BmpFile24(l.width, H, pixels)))
+			return false;
+	}
+	return true;
+}
+
 } // namespace
 
 bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &options)
@@ -179,7 +227,15 @@ bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &op
 		if (!folder.Write("menu\\skins\\default\\" + std::string(e.picture) + ".bmp", test::BmpFile24(w, h, pixels)))
 			return false;
 	}
-	return WriteBigLetters(folder, pen) && WriteCranePictures(folder);
+	// Pictures no Part gives a size for, at the size of their nearest kin: the prize wheel's
+	// half-price mark (as "GamePoint5"), the watermelon board's heading, and ZMChess's status
+	// and effect pictures, which the table loads but never draws.
+	std::vector<SolidSkinPicture> more { { "TurnGamePoint5", 34, 30, { 250, 200, 60 } },
+		{ "WaterMelonGame_Top", 300, 40, { 60, 150, 70 } }, { "ZMC_Status", 60, 20, { 200, 200, 200 } } };
+	for (int e = 1; e <= 6; ++e)
+		more.push_back({ "ZMC_Eff" + std::to_string(e), 60, 60, { 250, 230, 120 } });
+	return WriteBigLetters(folder, pen) && WriteCranePictures(folder) && WritePipePieces(folder)
+	    && WriteSolidSkinPictures(folder, more) && WriteScoreLabels(folder, pen);
 }
 
 void AddMinigameFigures(test::FixtureSpriteSet &base)
