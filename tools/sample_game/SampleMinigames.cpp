@@ -4,6 +4,7 @@
 // with the text that tells a player how each game is played.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SampleCaptions.h"
@@ -149,6 +150,22 @@ bool WriteCranePictures(SampleFolder &folder)
 	test::FixtureArchive machine(1);
 	machine.Add("CD_BackGround.jpg", test::JpegFile(W, InsideH, inside))
 	    .Add("BackGroundMask.jpg", test::JpegFile(W, PanelH, panel));
+	// The snowball fight's fields, drawn at (-525, -382): the screen shows their part from
+	// (525, 382); the own half (below the diagonal) a shade bluer than the rivals'.
+	constexpr int FieldW = 1325, FieldH = 982;
+	for (const auto &[name, warm] : { std::pair { "59064.jpg", false }, std::pair { "59065.jpg", true } }) {
+		std::vector<test::Rgb> field(static_cast<std::size_t>(FieldW) * FieldH);
+		for (int y = 0; y < FieldH; ++y)
+			for (int x = 0; x < FieldW; ++x) {
+				const int sx = x - 525, sy = y - 382;
+				const bool own = 2 * sy + sx >= 1190; // below the line the halves meet on
+				const auto v = static_cast<std::uint8_t>(215 + (y % 40) / 8);
+				field[static_cast<std::size_t>(y) * FieldW + x] = own
+				    ? test::Rgb { static_cast<std::uint8_t>(v - 25), static_cast<std::uint8_t>(v - 10), 250 }
+				    : test::Rgb { v, v, static_cast<std::uint8_t>(warm ? v - 20 : 245) };
+			}
+		machine.Add(name, test::JpegFile(FieldW, FieldH, field));
+	}
 	return folder.Write("pic\\map_02.Jmg", machine.Build());
 }
 
@@ -228,9 +245,10 @@ bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &op
 			return false;
 	}
 	// Pictures no Part gives a size for, at the size of their nearest kin: the prize wheel's
-	// half-price mark (as "GamePoint5"), the watermelon board's heading, and ZMChess's status
-	// and effect pictures, which the table loads but never draws.
+	// half-price mark (as "GamePoint5"), the two snowballs, the watermelon board's heading,
+	// and ZMChess's status and effect pictures, which the table loads but never draws.
 	std::vector<SolidSkinPicture> more { { "TurnGamePoint5", 34, 30, { 250, 200, 60 } },
+		{ "3794", 12, 12, { 250, 250, 250 } }, { "4305", 12, 12, { 250, 240, 220 } },
 		{ "WaterMelonGame_Top", 300, 40, { 60, 150, 70 } }, { "ZMC_Status", 60, 20, { 200, 200, 200 } } };
 	for (int e = 1; e <= 6; ++e)
 		more.push_back({ "ZMC_Eff" + std::to_string(e), 60, 60, { 250, 230, 120 } });
