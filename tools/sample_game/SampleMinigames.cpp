@@ -110,7 +110,7 @@ std::vector<std::string> WrapText(const CaptionPen &pen, std::string_view text, 
 
 // The big red letters the games' end words ("You Win", "You Lose", "Go") are drawn with:
 // 26 cells of 24 by 32 stacked from A down, capitals in "Word_Red_64U", small letters in
-// "Word_Red_64L", on black (the key colour).
+// "Word_Red_64L", around them the key colour.
 bool WriteBigLetters(SampleFolder &folder, const CaptionPen &pen)
 {
 	constexpr int W = 24, H = 32;
@@ -121,6 +121,9 @@ bool WriteBigLetters(SampleFolder &folder, const CaptionPen &pen)
 			const std::string glyph(1, static_cast<char>((upper ? 'A' : 'a') + letter));
 			pen.Draw(pixels, W, H * 26, { 0, letter * H, W, H }, glyph, 26, red);
 		}
+		// Drawn on black for the edges' blend; the untouched black becomes the key colour.
+		for (test::Rgb &c : pixels)
+			if (c.r == 0 && c.g == 0 && c.b == 0) c = { 0, 255, 0 };
 		const char *name = upper ? "Word_Red_64U" : "Word_Red_64L";
 		if (!folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp", test::BmpFile24(W, H * 26, pixels)))
 			return false;
