@@ -91,7 +91,7 @@ bool TSnowThrowGame::SetupOwnTeam(std::uint8_t CostumeByte)
 		f.Pose(kSnowOwnStand);
 		f.HeldFrame = 255;
 		f.Look.SkillPose = f.Animated = true;
-		f.FrameRange = kSnowFrameRange;
+		f.FrameRange = static_cast<std::uint8_t>(host_.FigureFrame(OwnSlot(i)).Current + kSnowFrameRange);
 		DressUp(f.Look);
 		f.Costume = (i == 1 && CostumeByte == 50) ? 2 : 1;
 	}
