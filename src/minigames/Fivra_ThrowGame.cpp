@@ -73,7 +73,15 @@ void DrawFighter(SportHost &host, int slot, TFighter &f, std::uint8_t down, bool
 	look.Motion = f.Motion;
 	look.HeldFrame = f.HeldFrame;
 	look.Costume = f.Costume;
+	look.Animated = f.Animated;
+	look.BaseMotion = f.BaseMotion;
+	look.FrameRange = f.FrameRange;
 	host.DrawFigure(slot, look);
+	// The drawing drops the skill-motion fields once the base motion is not the one shown.
+	if (look.SkillPose && f.BaseMotion != f.Motion) {
+		f.Animated = false;
+		f.BaseMotion = f.FrameRange = 0;
+	}
 	static constexpr std::array<std::int32_t, 3> kHeartX { -15, 0, 15 };
 	for (std::size_t k = 0; k < f.Hearts && k < 3; ++k)
 		host.DrawPic(heart, f.X + kHeartX[k], f.Y - 90);

@@ -30,7 +30,17 @@ struct TFighter {
 	std::uint8_t State = 0, Hearts = 3, Action = 0;
 	double StunTime = 0, AITime = 0, ThrowTime = 0, WalkTimeX = 0, WalkTimeY = 0;
 	std::int32_t WalkDX = 0, WalkDY = 0, AIInterval = 1000;
+	// The skill-motion fields the snowball fight keeps (Look.SkillPose set): the base
+	// motion, the frame range code and the animation flag.
+	std::uint8_t BaseMotion = 0, FrameRange = 0;
+	bool Animated = false;
 	SportFigure Look {};
+	// Shows a motion as both the motion and the base motion.
+	void Pose(std::uint8_t motion)
+	{
+		Motion = motion;
+		BaseMotion = motion;
+	}
 };
 
 // One step of a walk or a flight: each axis has its own step time, the axis with the

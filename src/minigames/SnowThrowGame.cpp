@@ -17,6 +17,8 @@ constexpr std::string_view kSnowExplain = "Fivra_GameExplain";
 constexpr std::uint8_t kSnowOwnStand = 9, kSnowEnemyStand = 13, kSnowOwnWindUp = 34, kSnowEnemyWindUp = 36,
                        kSnowOwnStun = 30, kSnowEnemyStun = 32, kSnowOwnDown = 27, kSnowEnemyDown = 26,
                        kSnowWalkLeft = 64, kSnowWalkRight = 65;
+// The frame range code of a standing figure.
+constexpr std::uint8_t kSnowFrameRange = 4;
 constexpr std::uint16_t kSnowPillowStage = 11000, kSnowPillowStage2 = 12000;
 
 } // namespace
@@ -86,8 +88,10 @@ bool TSnowThrowGame::SetupOwnTeam(std::uint8_t CostumeByte)
 		}
 		f.X = f.WalkTargetX = 600 - 25 * (i - 1);
 		f.Y = f.WalkTargetY = 450 + 25 * (i - 1);
-		f.Motion = kSnowOwnStand;
+		f.Pose(kSnowOwnStand);
 		f.HeldFrame = 255;
+		f.Look.SkillPose = f.Animated = true;
+		f.FrameRange = static_cast<std::uint8_t>(host_.FigureFrame(OwnSlot(i)).Current + kSnowFrameRange);
 		DressUp(f.Look);
 		f.Costume = (i == 1 && CostumeByte == 50) ? 2 : 1;
 	}
@@ -107,8 +111,10 @@ void TSnowThrowGame::SetupEnemyTeam()
 		f.Look.Npc = f.Look.CharacterId = npcs[static_cast<std::size_t>(i - 1)];
 		f.X = f.WalkTargetX = 200 - 25 * (i - 1);
 		f.Y = f.WalkTargetY = 100 + 25 * (i - 1);
-		f.Motion = kSnowEnemyStand;
+		f.Pose(kSnowEnemyStand);
 		f.HeldFrame = 255;
+		f.Look.SkillPose = f.Animated = true;
+		f.FrameRange = kSnowFrameRange;
 		f.Costume = 1;
 		DressUp(f.Look);
 	}
@@ -160,7 +166,7 @@ void TSnowThrowGame::ChargeStep()
 {
 	throwgame::TFighter &p = OwnFigures[PlayerIndex];
 	if (p.Hearts == 0 || !Holding) return;
-	p.Motion = kSnowOwnWindUp;
+	p.Pose(kSnowOwnWindUp);
 	p.HeldFrame = 4;
 	if (Charge < 15 && throwgame::TimePassed(host_, ChargeTime, Charge <= 8 ? 40 : 20)) ++Charge;
 }
@@ -173,7 +179,7 @@ void TSnowThrowGame::ReleaseStep()
 	p.HeldFrame = 255;
 	if (host_.FigureFrame(OwnSlot(PlayerIndex)).Current != 5) return;
 	ThrowBall(PlayerIndex, 1, Charge);
-	p.Motion = kSnowOwnStand;
+	p.Pose(kSnowOwnStand);
 	p.State = 0;
 	Charge = 0;
 }
@@ -244,10 +250,11 @@ void TSnowThrowGame::Hit(std::size_t slot, throwgame::TFighter &f, bool enemy, i
 	if (f.Hearts > 0) --f.Hearts;
 	const int figureSlot = enemy ? EnemySlot(index) : OwnSlot(index);
 	if (f.Hearts > 0) {
-		f.Motion = enemy ? kSnowEnemyStun : kSnowOwnStun;
+		f.Pose(enemy ? kSnowEnemyStun : kSnowOwnStun);
 		f.HeldFrame = 4;
 	} else {
 		f.Motion = enemy ? kSnowEnemyDown : kSnowOwnDown;
+		f.Animated = false;
 		host_.SetFigureFrame(figureSlot, 0);
 		f.HeldFrame = 255;
 	}
@@ -286,7 +293,9 @@ void TSnowThrowGame::RunAI(std::uint8_t Side)
 		if (f.Hearts == 0) continue;
 		if (f.State == 3) {
 			if (SportElapsed(host_, f.StunTime, 1000)) {
-				f.Motion = Side == 1 ? kSnowOwnStand : kSnowEnemyStand;
+				f.Pose(Side == 1 ? kSnowOwnStand : kSnowEnemyStand);
+				f.FrameRange = kSnowFrameRange;
+				f.Animated = true;
 				f.HeldFrame = 255;
 				f.State = 0;
 				f.AIInterval = host_.Random(500);
@@ -309,7 +318,7 @@ void TSnowThrowGame::AIThrow(int i, std::uint8_t Side)
 	throwgame::TFighter &f = Fighter(Side, i);
 	const std::uint8_t windUp = Side == 1 ? kSnowOwnWindUp : kSnowEnemyWindUp;
 	if (f.State == 0) {
-		f.Motion = windUp;
+		f.Pose(windUp);
 		f.HeldFrame = 4;
 		f.State = 1;
 		f.ThrowTime = host_.Now();
@@ -322,7 +331,7 @@ void TSnowThrowGame::AIThrow(int i, std::uint8_t Side)
 		ThrowBall(static_cast<std::uint8_t>(i), Side, static_cast<std::uint8_t>(strength));
 	} else if (f.State == 6) {
 		if (host_.FigureFrame(SlotOf(Side, i)).Current != 5 || !throwgame::TimePassed(host_, f.ThrowTime, 500)) return;
-		f.Motion = Side == 1 ? kSnowOwnStand : kSnowEnemyStand;
+		f.Pose(Side == 1 ? kSnowOwnStand : kSnowEnemyStand);
 		f.HeldFrame = 255;
 		f.State = 0;
 		f.AIInterval = host_.Random(1000);
@@ -355,6 +364,7 @@ void TSnowThrowGame::AIWalk(int i, std::uint8_t Side)
 		throwgame::StartWalk(host_, f);
 	} else if (f.State == 2
 	    && throwgame::StepWalk(host_, f, Side == 1, { kSnowWalkLeft, kSnowWalkRight, kSnowOwnStand, kSnowEnemyStand })) {
+		f.FrameRange = kSnowFrameRange;
 		f.AIInterval = host_.Random(800);
 		f.AITime = host_.Now();
 	}
@@ -365,7 +375,8 @@ void TSnowThrowGame::RecoverOwnTeam()
 	for (int i = 1; i <= OwnCount; ++i) {
 		throwgame::TFighter &f = OwnFigures[static_cast<std::size_t>(i)];
 		if (f.State != 3 || !SportElapsed(host_, f.StunTime, 1000)) continue;
-		f.Motion = kSnowOwnStand;
+		f.Pose(kSnowOwnStand);
+		f.FrameRange = kSnowFrameRange;
 		f.HeldFrame = 255;
 		f.State = 0;
 	}

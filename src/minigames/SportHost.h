@@ -49,6 +49,11 @@ struct SportFigure {
 	std::array<std::uint16_t, 7> Looks {};
 	// The item of the hand look slot (3) set on first use, 0 leaves it.
 	std::uint16_t HandItem = 0;
+	// With SkillPose the game drives the drawing's skill-motion fields: while Animated and
+	// the base motion is the one drawn, a capped action shows the frames its frame range
+	// code allows (the snowball fight's throw runs to its sixth frame).
+	bool SkillPose = false, Animated = false;
+	std::uint8_t BaseMotion = 0, FrameRange = 0;
 };
 
 // A figure's animation as its last drawing left it.

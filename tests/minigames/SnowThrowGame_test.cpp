@@ -202,6 +202,48 @@ TEST_F(SnowThrowGameTest, AnAllyWalkAtTheTopCornerHasOnePlaceToGo)
 	EXPECT_EQ(ally.WalkTargetY, 250);
 }
 
+// The figures carry their base motion, frame range code and animation flag into the
+// drawing, so the own throw's motion reaches its sixth frame on a capped sprite.
+TEST_F(SnowThrowGameTest, FiguresDrawWithTheirSkillPose)
+{
+	TSnowThrowGame &g = Playing();
+	Frame();
+	struct Seen {
+		bool animated;
+		std::uint8_t base, range;
+	};
+	const auto seen = [this](int slot) {
+		const SportFigure &f = host.drawnFigures.at(slot);
+		EXPECT_TRUE(f.SkillPose) << slot;
+		return Seen { f.Animated, f.BaseMotion, f.FrameRange };
+	};
+	const Seen own = seen(TSnowThrowGame::OwnSlot(1)), enemy = seen(TSnowThrowGame::EnemySlot(1));
+	EXPECT_TRUE(own.animated && enemy.animated);
+	EXPECT_EQ(own.base, 9);
+	EXPECT_EQ(enemy.base, 13);
+	EXPECT_EQ(own.range, 4);
+	EXPECT_EQ(enemy.range, 4);
+	manage.MouseDown(0, 0, 600, 450);
+	Frame();
+	const Seen charging = seen(TSnowThrowGame::OwnSlot(1));
+	EXPECT_TRUE(charging.animated);
+	EXPECT_EQ(charging.base, 34) << "the wind-up is the motion and the base motion";
+	// A walk shows 64 or 65 without a base motion: the drawing drops the pose.
+	throwgame::TFighter &ally = g.OwnFigures[2];
+	ally.State = 2;
+	ally.Action = 2;
+	ally.WalkTargetX = ally.X - 100;
+	ally.WalkTargetY = ally.Y;
+	ally.WalkDX = 100;
+	ally.WalkDY = 0;
+	ally.WalkTimeX = ally.WalkTimeY = host.Now();
+	Frame();
+	EXPECT_EQ(ally.Motion, 64);
+	EXPECT_FALSE(ally.Animated);
+	EXPECT_EQ(ally.BaseMotion, 0);
+	EXPECT_EQ(ally.FrameRange, 0);
+}
+
 TEST_F(SnowThrowGameTest, CountdownShowsReadyThenStart)
 {
 	host.AddPic("Ready5", 200, 80);

@@ -13,7 +13,14 @@
 
 #include "support/FixtureSkillMotion.h"
 
+namespace orvel::test {
+struct FixtureSpriteSet;
+}
+
 namespace orvel::sample {
+
+// The minigames' rival and ally figures, added to the base sprite archive (SampleMinigames.cpp).
+void AddMinigameFigures(test::FixtureSpriteSet &base);
 
 struct SampleGameOptions {
 	std::string serverAddress = "127.0.0.1"; // the address SERVER.INI lists
@@ -130,6 +137,9 @@ bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); 
 // Every button picture the steps before wrote gets the caption its name says, and the windows
 // the labels of their fields (SampleCaptions.h).
 bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options);
+// The start windows' explanation pictures with their games' texts, the big red letters of
+// the games' end words and the crane's machine (SampleMinigames.cpp).
+bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &options);
 
 inline constexpr SampleStep SampleSteps[] = {
 	{ "launch settings", WriteLaunchSettings },
@@ -186,6 +196,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item-service window pictures", WriteCraftingPictures },
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
+	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
 	{ "button captions and window labels", WriteButtonCaptions },
 };
 

@@ -65,8 +65,6 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "WaterManGround", 44, 44, ground },
 		{ "shootrobot", 800, 600, sky },
 		{ "bomb1", 10, 20, bomb },
-		{ "MiniGame_Score_1", 90, 20, label },
-		{ "MiniGame_Time_1", 70, 20, label },
 		// The prize machines: the egg machine's handle (8 rows of 125), egg (14 rows of 116)
 		// and prize frame, the token toggle, and the wheel's window, buttons, frames and light.
 		{ "TrunEggButton", 125, 1000, button },
@@ -146,11 +144,7 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	pictures.insert(pictures.end(), { { "RacingStone", 40, 40, ground }, { "BoatingStone", 50, 50, ground },
 		{ "BoxingGameBoxer", 339, 402, car }, { "BoxingBar", 284, 19, arrow }, { "1268", 30, 30, bomb },
 		{ "1932", 30, 30, arrow }, { "S10428L01", 30, 30, bomb } });
-	for (int piece = 0; piece <= 10; ++piece) {
-		const std::string n = (piece < 10 ? "0" : "") + std::to_string(piece);
-		pictures.push_back({ "WaterMan" + n, 44, 44, pipe });
-		pictures.push_back({ "WaterFlowMan" + n, 44, 44, water });
-	}
+	// The water pipes' pieces, with their openings, are SampleMinigames.cpp's.
 	// The ice-cream shop: the counter, its exit button, the bins by stock state (the scoops'
 	// and the cone's sixth state is "MEmpty"), the ice cream and the wishes' layers, the
 	// customers of three kinds, the countdown, the hearts and the money figure.

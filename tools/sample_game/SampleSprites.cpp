@@ -112,6 +112,7 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	base.Actions[6] = SampleAction(140, 90, 40, 2, false, PonyFigureFrame());
 	base.Actions[7] = SampleAction(150, 60, 170, 4, true, MonsterFigureFrame());
 	SampleLieDown(base.Actions[7]);
+	AddMinigameFigures(base);
 	const char *placement = "// The pony carries its rider seated.\n"
 	                        "npccount=1\n"
 	                        "npcpic=1006\n"

@@ -345,6 +345,8 @@ std::vector<rNpcRec> SampleNpcs()
 	guard.Level = 10;
 	guard.MaxHp = 800;
 	npcs.push_back(guard);
+	for (rNpcRec &player : SampleMinigameNpcs())
+		npcs.push_back(std::move(player));
 	return npcs;
 }
 

@@ -75,6 +75,14 @@ rCompound2Rec SampleHerbTeaRecipe();
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();
 
+// The minigames' players: the ball game's rival team (the NPC its start names), drawn as
+// the rival figure of the base sprites (picture 1008); the snowball fight's allies are the
+// ally figure (1009).
+inline constexpr std::uint16_t SampleBallRival = 10010, SampleMinigameRivalPicture = 1008,
+                               SampleMinigameAllyPicture = 1009;
+struct rNpcRec;
+std::vector<rNpcRec> SampleMinigameNpcs();
+
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
 // gold bar counts 50 of them).
 inline constexpr std::int32_t SampleRedHerbPrice = 20, SampleBlueHerbPrice = 30;

@@ -133,6 +133,11 @@ public:
 		human->DrawScaleX = human->DrawScaleY = figure.Scale;
 		human->MinigameFigureMode = figure.Costume;
 		if (figure.HeldFrame != 255) human->FrameNo = figure.HeldFrame;
+		if (figure.SkillPose) {
+			human->SkillMotionOn = figure.Animated ? 1 : 0;
+			human->SkillMotion = figure.BaseMotion;
+			human->MotionDataNo = figure.FrameRange;
+		}
 		Fivra_TTrafficTool *vehicle = VehicleFor(slot, figure, *human);
 		if (vehicle != nullptr) vehicle->DrawBody();
 		human->DrawFigure(1, 1, 0, 255);
