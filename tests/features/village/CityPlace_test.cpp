@@ -207,6 +207,7 @@ TEST_F(CityPlaceTest, AMoveForPointsIsSentOnlyAfterTheQuestion)
 	EXPECT_TRUE(requests.empty());
 	ASSERT_EQ(cityHost.asked.size(), 1u);
 	EXPECT_EQ(cityHost.asked[0], "Move B109 Cost: 2Points. Sure?");
+	EXPECT_EQ(cityHost.askedBoxes[0], CityQuestionBox::MoveForPoints) << "a box of its own, not the main one";
 	EXPECT_EQ(city.ItemMode, 7) << "the move's mark stays for the cancel sound";
 	cityHost.answer();
 	EXPECT_EQ(requests, std::vector<std::string> { "92/44 022323" });
