@@ -227,6 +227,13 @@ TEST_F(LoginTest, DeletingACharacterGoesOnOnlyWithAcceptablePasswords)
 	passwords.OkButton->OnMouseUp();
 	EXPECT_FALSE(passwords.Visible);
 	EXPECT_TRUE(characters.Visible);
+	// A refusal keeps the slot; the confirmation empties it.
+	Receive(std::string("\x23\x02\x02\x01", 4));
+	EXPECT_TRUE(characters.Slots[1].Occupied());
+	Receive(std::string("\x23\x02\x01\x01", 4));
+	EXPECT_FALSE(characters.Slots[1].Occupied());
+	EXPECT_FALSE(characters.DeleteButtons[1]->Visible);
+	EXPECT_TRUE(characters.CreateButtons[1]->Visible);
 }
 
 TEST_F(LoginTest, BackFromTheCharacterWindow)
