@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "actors/Kestu_Player.h"
+#include "features/housing/TFurMailForms.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
+#include "rules/InterfaceHooks.h"
 #include "rules/PetBonds.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
@@ -139,6 +141,24 @@ TEST_F(RulesSessionTest, TheQuestLockAndTheHouseThingsAreThePlayers)
 	EXPECT_EQ(FindPlayerThingSlot(39008), 130);
 	EXPECT_EQ(FindPlayerThingSlot(0), 0);
 	state = saved;
+}
+
+// The writing mailbox opened at the mailbox on the server's request holds walking; shown
+// on its own it does not.
+TEST_F(RulesSessionTest, TheMailboxOpenedAtTheMailboxBlocksWalking)
+{
+	CreateBare();
+	TFurMailBoxForm writer;
+	TFurMailBoxForm *before = FurMailBoxForm;
+	FurMailBoxForm = &writer;
+	AddWindow("FurMailBoxForm", true, "TFurMailBoxForm");
+	EXPECT_FALSE(IsBlockingWindowShown());
+	writer.AtMailbox = 1;
+	EXPECT_TRUE(IsBlockingWindowShown());
+	AddWindow("ReadFurMailBoxForm", true, "TReadFurMailBoxForm");
+	writer.AtMailbox = 0;
+	EXPECT_FALSE(IsBlockingWindowShown()) << "the reader keeps no busy flag";
+	FurMailBoxForm = before;
 }
 
 } // namespace
