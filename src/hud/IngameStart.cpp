@@ -79,13 +79,12 @@ void RegisterIngameRoutes(net::ReceiveRegistry &registry)
 	});
 	registry.Register(kStartPasswordKind, 2, [](net::BodyReader &body) {
 		const std::uint8_t result = body.U8(2);
-		// Result 5 carries a failure text with a number that no answer of ours names: it
-		// shows nothing.
+		// Result 5's failure text with a number is not known: it shows nothing.
+		if (result == 1) Ingame().ShowNotice("Delete success", 2000);
 		if (result == 2 || result == 3) Ingame().ShowNotice("Delete password error", 2000);
 		if (result == 4) Ingame().ShowNotice("Delete failed", 2000);
 		const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(body);
 		if (!slot) return;
-		Ingame().ShowNotice("Delete success", 2000);
 		IngameWithSystem([&](TJarvo_SystemForm &form) { form.DeleteCharacterSettings(Ingame().Player().Id, *slot); });
 	});
 	// Kind 78 carries no sub-code of its own in requests; its answers 1 and 2 are the

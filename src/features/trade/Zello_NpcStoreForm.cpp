@@ -1,7 +1,6 @@
 // The NPC store and the sell-to-NPC window.
 #include "features/trade/Zello_NpcStoreForm.h"
 
-#include <algorithm>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
