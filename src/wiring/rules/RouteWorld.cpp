@@ -91,10 +91,9 @@ public:
 	{
 		return World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2);
 	}
-	// The walk's free-move flag: its Part leaves what sets it to the characters' Parts, and
-	// none of them names such a flag or a message that sets it (searched "free move",
-	// "free-move" and the player's movement fields in every piece), so a walk is always
-	// planned.
+	// The walk's free-move flag: the walk only tests it, and nothing among the characters'
+	// state or the received messages sets such a flag (searched "free move", "free-move"
+	// and the player's movement fields), so a walk is always planned.
 	bool FreeMove() const override { return false; }
 	bool RobotOrFlying() const override
 	{

@@ -120,9 +120,9 @@ public:
 	std::uint8_t TeamRole() const override { return H() != nullptr ? H()->TeamState : 0; }
 	std::uint8_t VehicleState() const override { return H() != nullptr ? H()->VehicleState : 0; }
 	// Flag 1 is the character's quest lock, held while a quest forbids teleporting. The
-	// gate's second quest flag has no keeper: the Parts name it only as "two quest flags"
-	// and "its second quest test" (searched every piece for quest flag, quest lock and the
-	// teleport gate), and no message sets it.
+	// gate's second quest flag has no keeper: it is known only as the gate's second quest
+	// test (searched quest flag, quest lock and the teleport gate's readers), and no
+	// message sets it.
 	bool QuestFlag(int which) const override { return which == 1 && H() != nullptr && H()->QuestLock != 0; }
 	bool StallOpen(int kind) const override
 	{
@@ -174,10 +174,10 @@ public:
 		    : 0;
 	}
 	std::uint8_t RemoteControlFlag() const override { return Player() != nullptr ? Player()->RemoteControl : 0; }
-	// The second remote-control byte: the Parts read it only through the remote-control
-	// test ("both remote-control flags set") and name nothing that sets it (searched
-	// "remote control", "RemoteControl" and "IsRemoteControlActive" in every piece and the
-	// received messages), so remote control never counts as active.
+	// The second remote-control byte: it is read only through the remote-control test
+	// ("both remote-control flags set") and nothing sets it (searched "remote control",
+	// "RemoteControl", "IsRemoteControlActive" and the received messages), so remote
+	// control never counts as active.
 	std::uint8_t RemoteControlOption() const override { return 0; }
 	// The player's own copy of its house, records 1..130.
 	std::uint16_t HouseFurnitureItem(int record) const override

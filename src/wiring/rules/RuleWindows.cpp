@@ -84,8 +84,8 @@ public:
 		if (TJarvo_GrBasic *w = Windows().FindClass(cls)) w->Hide();
 	}
 	// The writing window is busy while opened at the mailbox on the server's request. The
-	// reader keeps no such flag (searched its Part's fields and every "busy" of the house
-	// Parts), so it never counts as busy.
+	// reader keeps no such flag (searched its fields and every "busy" of the house windows),
+	// so it never counts as busy.
 	bool Busy(std::string_view cls) const override
 	{
 		return cls == "TFurMailBoxForm" && FurMailBoxForm != nullptr && FurMailBoxForm->AtMailbox != 0;
