@@ -2,6 +2,7 @@
 #include "hud/IngameStart.h"
 
 #include <memory>
+#include <optional>
 
 #include "hud/Calculators.h"
 #include "hud/CharacterWindows.h"
@@ -15,6 +16,7 @@
 #include "login/ChangePasswordForm.h"
 #include "login/LoginState.h"
 #include "net/BodyReader.h"
+#include "net/CharacterDeletion.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/WindowRegistry.h"
 
@@ -76,9 +78,14 @@ void RegisterIngameRoutes(net::ReceiveRegistry &registry)
 		if (result == 9) IngameWithSystem([&](TJarvo_SystemForm &form) { form.OpenServerPage(body.Payload()); });
 	});
 	registry.Register(kStartPasswordKind, 2, [](net::BodyReader &body) {
-		const std::uint8_t slot = body.U8(2);
-		Ingame().ShowNotice("Delete success", 2000);
-		IngameWithSystem([&](TJarvo_SystemForm &form) { form.DeleteCharacterSettings(Ingame().Player().Id, slot); });
+		const std::uint8_t result = body.U8(2);
+		// Result 5's failure text with a number is not known: it shows nothing.
+		if (result == 1) Ingame().ShowNotice("Delete success", 2000);
+		if (result == 2 || result == 3) Ingame().ShowNotice("Delete password error", 2000);
+		if (result == 4) Ingame().ShowNotice("Delete failed", 2000);
+		const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(body);
+		if (!slot) return;
+		IngameWithSystem([&](TJarvo_SystemForm &form) { form.DeleteCharacterSettings(Ingame().Player().Id, *slot); });
 	});
 	// Kind 78 carries no sub-code of its own in requests; its answers 1 and 2 are the
 	// server calculator's, other sub-codes are ignored.

@@ -7,6 +7,7 @@
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 #include "items/Jarvo_item.h"
+#include "rules/ItemEffectText.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -19,36 +20,6 @@ constexpr std::uint16_t kBarredItems[] = { 34089, 34122, 34137, 34139, 34169, 34
 constexpr std::uint8_t kBarredSubKind = 139;
 constexpr std::uint16_t kBasicAttack = 10001, kCapture = 10008, kPlainNameSkill = 60021;
 constexpr std::uint16_t kSpecialSkillFirst = 65501, kSpecialSkillLast = 65513, kSpecialSkill = 65535;
-
-std::string HotKeyEffectName(std::uint8_t code)
-{
-	switch (code) {
-	case 25:
-		return "Hp";
-	case 26:
-		return "Sp";
-	case 100:
-		return "Bulletproof";
-	case 207:
-		return "MaxHp";
-	case 208:
-		return "MaxSp";
-	case 210:
-		return "ATK";
-	case 211:
-		return "DEF";
-	case 214:
-		return "SPD";
-	case 215:
-		return "MATK";
-	case 216:
-		return "MDEF";
-	case 217:
-		return "Shooting";
-	default:
-		return {};
-	}
-}
 
 std::string HotKeySkillHint(std::uint16_t id)
 {
@@ -295,7 +266,7 @@ std::string TJarvo_HotKeyForm::ItemHint(std::uint16_t Id)
 		const std::uint8_t code = item->EffectCode[e];
 		const std::int32_t value = item->EffectValue[e];
 		if (code == 250 || value == 0 || value == 100) continue;
-		std::string name = HotKeyEffectName(code);
+		std::string name = ItemEffectName(code, EffectNameSet::Stats);
 		if (!name.empty()) name += ": ";
 		hint += " " + name + (value <= 100 ? "-" + std::to_string(100 - value) : "+" + std::to_string(value - 100));
 		if (code == 100) hint += "%";

@@ -261,7 +261,7 @@ void TJarvo_SelectCharacter::ButtonClick(std::int32_t Tag)
 void TJarvo_SelectCharacter::ConfirmDeleteRole()
 {
 	TZello_InputPwAndDarkPw *passwords = Zello_InputPwAndDarkPw;
-	if (passwords == nullptr || !passwords->Validate(true)) return;
+	if (passwords == nullptr || passwords->Validate(true) != 0) return;
 	passwords->Hide();
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(net::MsgKind::Password, 2, SlotToDelete);
 	Show();

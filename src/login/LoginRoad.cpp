@@ -20,6 +20,7 @@
 #include "login/RolePasswordForm.h"
 #include "login/TestAccountForm.h"
 #include "net/BodyReader.h"
+#include "net/CharacterDeletion.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Login.h"
 #include "net/MessageKinds.h"
@@ -159,6 +160,12 @@ void RegisterLoginRoutes(net::ReceiveDispatcher &receiver)
 		if (Jarvo_SelectCharacter != nullptr) Jarvo_SelectCharacter->RevRoleList(body.Payload().substr(1));
 	});
 	r.Register(kLoginKind, 2, [](net::BodyReader &body) { Player().AccountNo = body.I32(2); });
+	// A confirmed deletion empties its slot at once; the fresh list the server sends after
+	// it fills the window again.
+	r.AddHook(net::kCharacterDeletionKind, net::kCharacterDeletionSub, net::HookStage::After, [](net::BodyReader &body) {
+		if (const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(body); slot && Jarvo_SelectCharacter != nullptr)
+			Jarvo_SelectCharacter->ClearSlot(*slot);
+	});
 	r.Register(kLoginKind, 3, [](net::BodyReader &body) { Player().Text = std::string(body.TextToEnd(2)); });
 	r.Register(kLoginKind, 100, [](net::BodyReader &body) {
 		if (Wenki_ZabriAccChangePass != nullptr) Wenki_ZabriAccChangePass->RevTestAccount(body.Payload());

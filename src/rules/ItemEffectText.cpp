@@ -22,38 +22,23 @@ std::string Plus(std::int32_t v) { return "+" + std::to_string(v); }
 
 } // namespace
 
-const char *ItemEffectName(std::int32_t code)
+const char *ItemEffectName(std::int32_t code, EffectNameSet names)
 {
-	switch (code) {
-	case 25:
-		return "Hp";
-	case 26:
-		return "Sp";
-	case 64:
-		return "Friend";
-	case 72:
-		return "Trust";
-	case 100:
-		return "Bulletproof";
-	case 207:
-		return "MaxHp";
-	case 208:
-		return "MaxSp";
-	case 210:
-		return "ATK";
-	case 211:
-		return "DEF";
-	case 214:
-		return "SPD";
-	case 215:
-		return "MATK";
-	case 216:
-		return "MDEF";
-	case 217:
-		return "Shooting";
-	default:
-		return "";
-	}
+	struct Name {
+		std::int32_t code;
+		const char *name;
+		EffectNameSet from; // the smallest set that names it
+	};
+	using enum EffectNameSet;
+	static constexpr Name kNames[] = { { 25, "Hp", Stats }, { 26, "Sp", Stats }, { 36, "EXP", Recipe },
+		{ 64, "Friend", ItemText }, { 65, "Lives", StatLines }, { 66, "Anger", StatLines },
+		{ 70, "Fatigue", StatLines }, { 71, "Hate", StatLines }, { 72, "Trust", ItemText },
+		{ 100, "Bulletproof", Stats }, { 207, "MaxHp", Stats }, { 208, "MaxSp", Stats }, { 210, "ATK", Stats },
+		{ 211, "DEF", Stats }, { 214, "SPD", Stats }, { 215, "MATK", Stats }, { 216, "MDEF", Stats },
+		{ 217, "Shooting", Stats } };
+	for (const Name &n : kNames)
+		if (n.code == code) return n.from <= names ? n.name : "";
+	return "";
 }
 
 void BuildItemEffectText(std::uint16_t itemId, int forgeLevel, int plusLevel, TItemEffectText &result,

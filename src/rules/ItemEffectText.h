@@ -22,8 +22,17 @@ struct TItemEffectText {
 	std::int32_t PlusBonus = 0;
 };
 
+// Which windows' names: each names a set of the effect codes, the other codes showing by
+// value only.
+enum class EffectNameSet : std::uint8_t {
+	Stats, // the eleven stat effects (the hot-key hint, the goods of furniture)
+	ItemText, // and Friend and Trust (this item effect text)
+	Recipe, // and EXP (the recipe pop-up)
+	StatLines, // and EXP, Lives, Anger, Fatigue and Hate (the item pop-up's stat lines)
+};
+
 // The name an effect code shows ("" for codes shown by value only).
-const char *ItemEffectName(std::int32_t code);
+const char *ItemEffectName(std::int32_t code, EffectNameSet names = EffectNameSet::ItemText);
 
 void BuildItemEffectText(std::uint16_t itemId, int forgeLevel, int plusLevel, TItemEffectText &result,
     std::uint8_t attributeByte, std::uint16_t secondItemId);

@@ -374,8 +374,11 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
 	    && !storyPlays) {
+		// The frame's order names a castle-editor and a world-player late pass after this one,
+		// but nothing is known that either would do (searched the character manager's passes
+		// and the castle editor's drawing): every overlay is drawn here, and the castle editor
+		// draws from the ground pass and the main loop, so none is run.
 		if (HumManage != nullptr) HumManage->LateCharacterPass();
-		PassRun(IsCastleEditMap(map) ? WorldStep::CastleEditLatePass : WorldStep::WorldPlayerLatePass);
 	}
 	PillarLateStep();
 	if (SportManage != nullptr) SportManage->DrawGameOver();

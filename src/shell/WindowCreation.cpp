@@ -151,9 +151,10 @@ WindowCreationReport CreateInGameWindows(TForm1 &Form)
 			Windows().Show(server.GlobalName);
 		}
 	}
-	// The strategy subsystem's own two dialogue boxes, which the list does not name: its
-	// questions and the ransom demand stand apart from the main dialogue box.
-	for (const char *global : { "StrategyDialog", "RansomDialog" }) {
+	// The strategy subsystem's own dialogue boxes, which the list does not name: its
+	// questions, the ransom demand and the move-for-points question stand apart from the
+	// main dialogue box.
+	for (const char *global : { "StrategyDialog", "RansomDialog", "MoveForPointsDialog" }) {
 		auto box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
 		TJarvo_GrBasic *shown = box.get();
 		main->AddWindow(box.release());

@@ -28,8 +28,6 @@
 	X(CharacterSleepStep)          /* THumManage's sleep step */ \
 	X(ClearBattleEntered)          /* the local player's battle-entered flag */ \
 	X(NpcIdleTalkStep)             /* the NPC idle-talk step */ \
-	X(CastleEditLatePass)          /* the character manager's castle-editor late pass */ \
-	X(WorldPlayerLatePass)         /* the character manager's world-player late pass */ \
 	X(InterfaceHideStep)           /* the main interface's hide step */ \
 	/* ---- Main window input. */ \
 	X(HideBarsUnlessPointed)       /* life-skill and item-card bars, unless pointed at */ \

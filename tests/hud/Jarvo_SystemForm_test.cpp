@@ -9,12 +9,14 @@
 
 #include "FakeIngame.h"
 #include "hud/Cirva_SettingForms.h"
+#include "hud/IngameWindows.h"
 #include "hud/IngameStart.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/OptionsFile.h"
 #include "hud/SystemSwitches.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
 #include "support/FaultySaveCalls.h"
 #include "support/TempDir.h"
@@ -458,6 +460,37 @@ TEST_F(SystemFormTest, ADeletedCharactersSettingsGo)
 	EXPECT_FALSE(platform::GameFileExists(OptionsFileName(4501000)));
 	form.DeleteCharacterSettings(1000, 1);
 	EXPECT_FALSE(platform::GameFileExists(OptionsFileName(1000)));
+}
+
+// 35/2: the result byte, then the slot. Only a deletion removes the slot's options file;
+// the refusals are told.
+TEST_F(SystemFormTest, TheDeletionAnswerTellsItsResultAndRemovesOnlyADeletedSlotsFile)
+{
+	net::ReceiveDispatcher dispatcher;
+	RegisterIngameRoutes(dispatcher.Registry());
+	IngameWindows().SystemForm = &form;
+	platform::MakeGameFolder("user");
+	for (const std::int32_t id : { 1000, 4501000 })
+		platform::WriteGameFile(OptionsFileName(id), "User=1\r\n");
+	struct Case {
+		std::string rest; // sub-code first
+		const char *notice;
+	} const cases[] = {
+		{ std::string { 2, 2, 2 }, "Delete password error 2000" },
+		{ std::string { 2, 3, 2 }, "Delete password error 2000" },
+		{ std::string { 2, 4, 2 }, "Delete failed 2000" },
+		{ std::string { 2, 1, 3 }, "Delete success 2000" },
+	};
+	for (const Case &c : cases) {
+		game.notices.clear();
+		dispatcher.ReceiveMessage(35, c.rest);
+		EXPECT_EQ(game.notices, std::vector<std::string> { c.notice }) << int(c.rest[1]);
+		EXPECT_TRUE(platform::GameFileExists(OptionsFileName(4501000))) << int(c.rest[1]);
+	}
+	dispatcher.ReceiveMessage(35, std::string { 2, 1, 2 });
+	EXPECT_FALSE(platform::GameFileExists(OptionsFileName(4501000)));
+	EXPECT_TRUE(platform::GameFileExists(OptionsFileName(1000))) << "slot 2 deleted: slot 1's file stays";
+	IngameWindows().SystemForm = nullptr;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
 #include "support/ByteString.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel::login::testing {
@@ -201,6 +202,38 @@ TEST_F(LoginTest, CreatingOnAnEmptySlotAsksTheServer)
 	EXPECT_EQ(LastSent(), "3F 02 02");
 	EXPECT_EQ(characters.EnteredSlot, 2);
 	EXPECT_TRUE(characters.Visible); // until the creation window opens
+}
+
+// Deleting asks the two passwords; only an acceptable pair closes the password window for
+// the character window (the road case character-delete shows the 35/2 it sends), a refused
+// pair keeps it open with its notice.
+TEST_F(LoginTest, DeletingACharacterGoesOnOnlyWithAcceptablePasswords)
+{
+	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One"));
+	characters.ButtonClick(2);
+	ASSERT_TRUE(passwords.Visible);
+	EXPECT_FALSE(characters.Visible);
+	const auto fill = [this](std::string_view role, std::string_view second) {
+		for (std::size_t i = 0; i < 4; ++i)
+			passwords.Fields[i]->Text = std::string(i < 2 ? role : second);
+	};
+	fill("ab12", "ab");
+	passwords.OkButton->OnMouseUp();
+	EXPECT_TRUE(passwords.Visible) << "a second password below 6 characters";
+	EXPECT_FALSE(characters.Visible);
+	ASSERT_FALSE(host.notices.empty());
+	EXPECT_EQ(host.notices.back().first, "Pass below 6 chars");
+	fill("ab12", "abc123");
+	passwords.OkButton->OnMouseUp();
+	EXPECT_FALSE(passwords.Visible);
+	EXPECT_TRUE(characters.Visible);
+	// A refusal keeps the slot; the confirmation empties it.
+	Receive(std::string("\x23\x02\x02\x01", 4));
+	EXPECT_TRUE(characters.Slots[1].Occupied());
+	Receive(std::string("\x23\x02\x01\x01", 4));
+	EXPECT_FALSE(characters.Slots[1].Occupied());
+	EXPECT_FALSE(characters.DeleteButtons[1]->Visible);
+	EXPECT_TRUE(characters.CreateButtons[1]->Visible);
 }
 
 TEST_F(LoginTest, BackFromTheCharacterWindow)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/BodyReader.h"
+#include "net/CharacterDeletion.h"
 #include "net/NetErrors.h"
 #include "net/TBasicConnect.h"
 #include "support/ByteString.h"
@@ -118,6 +119,30 @@ TEST(BodyReader, CheckRangeRaisesOutsideTheBounds)
 	EXPECT_EQ(CheckRange(1500, 1, 1500, "player slot"), 1500);
 	EXPECT_THROW(CheckRange(0, 1, 1500, "player slot"), RangeError);
 	EXPECT_THROW(CheckRange(1501, 1, 1500, "player slot"), RangeError);
+}
+
+// 35/2: result byte, then slot. Only a deletion names a slot; a refusal (which once read
+// as "slot 2") and a slot outside the account's two name none.
+TEST(BodyReader, TheDeletedCharacterSlotComesOnlyWithADeletion)
+{
+	struct Case {
+		const char *rest; // sub-code first
+		int slot; // 0: none
+	} const cases[] = {
+		{ "02 01 01", 1 },
+		{ "02 01 02", 2 },
+		{ "02 02 01", 0 },
+		{ "02 03 02", 0 },
+		{ "02 04 01", 0 },
+		{ "02 01 03", 0 },
+		{ "02 01", 0 },
+		{ "02", 0 },
+	};
+	for (const Case &c : cases) {
+		const std::string rest = Hex(c.rest);
+		const std::optional<std::uint8_t> slot = DeletedCharacterSlot(BodyReader(kCharacterDeletionKind, rest));
+		EXPECT_EQ(slot.value_or(0), c.slot) << c.rest;
+	}
 }
 
 } // namespace

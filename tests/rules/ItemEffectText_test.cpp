@@ -80,5 +80,35 @@ TEST_F(ItemEffectTextTest, PlusSetAndAttributeParts)
 	EXPECT_EQ(adjusted.Text, "ATK:+9, DEF:+23");
 }
 
+// Each window names its own set of effect codes; a code outside a window's set shows by
+// value only there.
+TEST(ItemEffectNameTest, EachWindowsSetNamesItsCodes)
+{
+	using enum EffectNameSet;
+	struct Case {
+		std::int32_t code;
+		const char *stats, *itemText, *recipe, *statLines;
+	} const cases[] = {
+		{ 25, "Hp", "Hp", "Hp", "Hp" },
+		{ 217, "Shooting", "Shooting", "Shooting", "Shooting" },
+		{ 100, "Bulletproof", "Bulletproof", "Bulletproof", "Bulletproof" },
+		{ 64, "", "Friend", "Friend", "Friend" },
+		{ 72, "", "Trust", "Trust", "Trust" },
+		{ 36, "", "", "EXP", "EXP" },
+		{ 65, "", "", "", "Lives" },
+		{ 71, "", "", "", "Hate" },
+		{ 73, "", "", "", "" },
+		{ 250, "", "", "", "" },
+		{ 0, "", "", "", "" },
+	};
+	for (const Case &c : cases) {
+		EXPECT_STREQ(ItemEffectName(c.code, Stats), c.stats) << c.code;
+		EXPECT_STREQ(ItemEffectName(c.code, ItemText), c.itemText) << c.code;
+		EXPECT_STREQ(ItemEffectName(c.code, Recipe), c.recipe) << c.code;
+		EXPECT_STREQ(ItemEffectName(c.code, StatLines), c.statLines) << c.code;
+	}
+	EXPECT_STREQ(ItemEffectName(64), "Friend") << "the item effect text's own set by default";
+}
+
 } // namespace
 } // namespace orvel

@@ -133,8 +133,7 @@ TEST_F(InGamePassTest, TheSceneStepsRunInTheirOrder)
 	PlayerFrameEffects() = {};
 	EXPECT_TRUE(InOrder({ "MinigameFrame",
 	    "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "MinigameDraw",
-	    "NpcIdleTalkStep", "LateCharacterPass",
-	    "WorldPlayerLatePass", "MinigameLateStep" }));
+	    "NpcIdleTalkStep", "LateCharacterPass", "MinigameLateStep" }));
 }
 
 TEST_F(InGamePassTest, AKeptLevelUpShowsOnceNoEventKeepsTheManagerBusy)

@@ -177,6 +177,7 @@ constexpr std::array Scenarios {
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },
+	Scenario { "character-delete", InstallCharacterDeleteScenario },
 	Scenario { "friend-mail-dates", InstallFriendMailDatesScenario },
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },

@@ -197,6 +197,9 @@ void InstallPartyScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallFriendsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "friends-grouped" (ScenarioFriendsGrouped.cpp): "friends" on a server of a group.
 void InstallFriendsGroupedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "character-delete" (ScenarioCharacterDelete.cpp): "friends-grouped" with the character
+// window's deletion, refused on a wrong second password.
+void InstallCharacterDeleteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "friend-mail-dates": "friends" with mails dated outside the calendar on the chat line "bad-dates".
 void InstallFriendMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stronghold-trip" (ScenarioStrongholdTrip.cpp): the guild's allied stronghold, a team to

@@ -8,6 +8,7 @@
 #include "features/battleorg/TBattleOrganForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "net/CharacterDeletion.h"
 
 namespace orvel {
 
@@ -38,8 +39,9 @@ void RegisterBattleOrgReceive(net::ReceiveRegistry &registry, BattleOrgRoutes ro
 	on(31, [](TBattleOrganForm &f, net::BodyReader &b) { f.OpenForEvent(b.U8(2)); });
 	// "Delete success": the deleted character's place is the byte after the result.
 	registry.AddHook(kOrgAccountKind, 2, net::HookStage::After, [shared](net::BodyReader &body) {
-		if (body.PayloadLength() < 2 || !shared->baseCharacterId) return;
-		TBattleOrganForm::DeleteBattleOrg(shared->baseCharacterId(), body.U8(2));
+		const std::optional<std::uint8_t> place = net::DeletedCharacterSlot(body);
+		if (!place || !shared->baseCharacterId) return;
+		TBattleOrganForm::DeleteBattleOrg(shared->baseCharacterId(), *place);
 	});
 	registry.AddHook(kOrgAccountKind, 4, net::HookStage::After, [shared](net::BodyReader &) {
 		TBattleOrganForm *form = shared->form ? shared->form() : nullptr;

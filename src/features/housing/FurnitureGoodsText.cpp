@@ -8,6 +8,7 @@
 
 #include "data/TFItem.h"
 #include "platform/Clock.h"
+#include "rules/ItemEffectText.h"
 
 namespace orvel {
 
@@ -30,36 +31,6 @@ bool IsStatKind(std::uint16_t kind)
 		return true;
 	default:
 		return false;
-	}
-}
-
-const char *EffectLabel(std::uint16_t kind)
-{
-	switch (kind) {
-	case 25:
-		return "Hp";
-	case 26:
-		return "Sp";
-	case 100:
-		return "Bulletproof";
-	case 207:
-		return "MaxHp";
-	case 208:
-		return "MaxSp";
-	case 210:
-		return "ATK";
-	case 211:
-		return "DEF";
-	case 214:
-		return "SPD";
-	case 215:
-		return "MATK";
-	case 216:
-		return "MDEF";
-	case 217:
-		return "Shooting";
-	default:
-		return "";
 	}
 }
 
@@ -106,7 +77,7 @@ std::string EffectsPart(const TFItem &items, const GoodsItemData &d)
 	for (int e = 0; e < 2; ++e) {
 		const std::uint16_t kind = rec.EffectKind[e];
 		if (kind == 250) continue;
-		const std::string label = EffectLabel(kind);
+		const std::string label = ItemEffectName(kind, EffectNameSet::Stats);
 		if (e == 1 && !text.empty() && !label.empty()) text += ", ";
 		text += label;
 		const std::int32_t stored = rec.EffectValue[e];

@@ -12,12 +12,13 @@
 #include "features/social/Ruvo_Top100.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "net/CharacterDeletion.h"
 
 namespace orvel {
 
 namespace {
 
-constexpr std::uint8_t kFriends = 14, kGuild = 39, kCharacter = 35, kRanking = 84;
+constexpr std::uint8_t kFriends = 14, kGuild = 39, kRanking = 84;
 
 void FriendRecvNotice(std::string_view text, std::int32_t ms)
 {
@@ -115,13 +116,13 @@ void RegisterFriendMailReceive(net::ReceiveRegistry &r)
 	// The world-player records of kinds 1 and 3 may change a listed friend's presence.
 	for (const std::uint8_t kind : { 1, 3 })
 		r.AddHook(kind, net::HookStage::After, [](B &) { RefreshFriends(); });
-	r.AddHook(kCharacter, 2, net::HookStage::After, [](B &b) {
-		if (b.U8(2) != 1) return;
-		const std::uint8_t slot = b.U8(3);
+	r.AddHook(net::kCharacterDeletionKind, net::kCharacterDeletionSub, net::HookStage::After, [](B &b) {
+		const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(b);
+		if (!slot) return;
 		const FriendHost *h = Friends();
 		const std::int32_t account = h != nullptr ? h->AccountNumber() : 0;
 		for (TJarvo_ReadMailForm *w : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
-			if (w != nullptr) w->DeleteMessageLogs(account, slot);
+			if (w != nullptr) w->DeleteMessageLogs(account, *slot);
 	});
 
 	r.Register(kRanking, 1, [](B &) {

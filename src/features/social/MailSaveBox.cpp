@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
@@ -26,6 +27,7 @@ namespace {
 constexpr std::string_view kMailFile = "MailData.dat";
 constexpr std::string_view kSystemName = "GM\xA4\xA4\xA4\xDF";
 constexpr std::int32_t kFirstSystemId = 100, kSecondSystemId = 101;
+constexpr std::int32_t kSecondCharacterIds = 4500000; // slot 2's id is slot 1's plus this
 constexpr std::uint8_t kLetterKind = 0, kFriendMailKind = 1, kGuildMailKind = 2, kSystemMailKind = 3;
 
 void MailNotice(std::string_view text, std::int32_t ms)
@@ -469,7 +471,7 @@ void TMailSaveBoxForm::DeleteSavedMail(std::int32_t BaseId, std::int32_t CharSlo
 	if (CharSlot == 1)
 		id = BaseId;
 	else if (CharSlot == 2)
-		id = BaseId + 4500000;
+		id = BaseId + kSecondCharacterIds;
 	else
 		return;
 	SocialHost *host = GetSocialHost();
@@ -479,6 +481,20 @@ void TMailSaveBoxForm::DeleteSavedMail(std::int32_t BaseId, std::int32_t CharSlo
 	for (const std::string &name : platform::ListGameFolder(folder, "*.dat"))
 		platform::DeleteGameFile(folder + "\\" + name);
 	platform::DeleteGameFile(folder);
+}
+
+void TMailSaveBoxForm::DescribeFolders(std::string &out) const
+{
+	SocialHost *host = GetSocialHost();
+	if (host == nullptr || host->PlayerId() == 0) return;
+	std::int32_t base = host->PlayerId();
+	if (base > kSecondCharacterIds) base -= kSecondCharacterIds;
+	for (const std::int32_t id : { base, base + kSecondCharacterIds }) {
+		const std::string folder = FolderFor(host->ServerNumber(), host->ServerGroupFlag(), id);
+		if (!platform::GameFolderExists(folder)) continue;
+		out += "saved-mail-folder " + folder + " files " + std::to_string(platform::ListGameFolder(folder, "*.dat").size())
+		    + "\n";
+	}
 }
 
 void TMailSaveBoxForm::DeleteClick()

@@ -103,6 +103,9 @@ public:
 
 	// The box's folder and file of the current character on the current server.
 	static std::string FolderFor(std::int32_t server, bool grouped, std::int32_t playerId);
+	// For the state dump: the folders kept on this server for the account's two
+	// characters ("saved-mail-folder FOLDER files N"), those that exist.
+	void DescribeFolders(std::string &out) const;
 
 private:
 	std::int32_t RowUnderPointer() const;

@@ -175,6 +175,7 @@ void SocialDeleteSavedMail(std::int32_t baseId, std::int32_t charSlot)
 
 void DescribeSocial(std::string &out)
 {
+	if (MailBox != nullptr) MailBox->DescribeFolders(out);
 	if (Jarvo_EmotiomForm != nullptr) {
 		if (Jarvo_EmotiomForm->Visible) out += "social-game-page " + std::to_string(Jarvo_EmotiomForm->GamePageOpen) + "\n";
 		Jarvo_EmotiomForm->DescribeGuildTab(out);

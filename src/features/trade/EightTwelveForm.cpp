@@ -12,6 +12,7 @@
 #include "features/trade/MoneyHost.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "net/BodyReader.h"
+#include "rules/ItemEffectText.h"
 #include "rules/MallAndCouple.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
@@ -109,25 +110,18 @@ void TEightTwelveForm::Draw()
 std::string TEightTwelveForm::OfferDescription(std::uint16_t ItemId)
 {
 	if (!PointsItemKnown(ItemId)) return {};
-	struct Name {
-		int kind;
-		const char *text;
-	};
-	static constexpr Name kNames[] = { { 25, "Hp" }, { 26, "Sp" }, { 100, "Bulletproof" }, { 207, "MaxHp" },
-		{ 208, "MaxSp" }, { 210, "ATK" }, { 211, "DEF" }, { 214, "SPD" }, { 215, "MATK" }, { 216, "MDEF" },
-		{ 217, "Shooting" } };
 	std::string text;
 	auto part = [&text](const std::string &p) { text += (text.empty() ? "" : ", ") + p; };
 	const std::uint16_t index = FItem->IndexOfId(ItemId);
 	for (int k = 1; k <= 2; ++k) {
 		const TItemEffect e = FItem->GetItemEffect(index, k);
 		if (e.Value == 0) continue; // a stored 100
-		for (const Name &n : kNames) {
-			if (n.kind != e.Kind) continue;
-			std::string p = std::string(n.text) + ": " + (e.Value > 0 ? "+" : "-") + std::to_string(std::abs(e.Value));
-			if (e.Kind == 100) p += "%";
-			part(p);
-		}
+		// Effects without a name are left out.
+		const std::string name = ItemEffectName(e.Kind, EffectNameSet::Stats);
+		if (name.empty()) continue;
+		std::string p = name + ": " + (e.Value > 0 ? "+" : "-") + std::to_string(std::abs(e.Value));
+		if (e.Kind == 100) p += "%";
+		part(p);
 	}
 	if (const std::uint8_t level = FItem->GetItemReqLevel(ItemId); level != 0)
 		part("Level limit:" + std::to_string(level));

@@ -1,7 +1,6 @@
 // The NPC store and the sell-to-NPC window.
 #include "features/trade/Zello_NpcStoreForm.h"
 
-#include <algorithm>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
@@ -16,6 +15,7 @@
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
+#include "rules/ItemEffectText.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/UiServices.h"
@@ -41,14 +41,6 @@ std::int32_t StorePriceOf(std::uint16_t id)
 	return items != nullptr && items->IndexOfId(id) != 0 ? items->GetItemRecord(id).Price : 0;
 }
 
-struct StoreEffectName {
-	std::uint16_t kind;
-	const char *name;
-};
-constexpr StoreEffectName kStoreEffectNames[] { { 25, "Hp" }, { 26, "Sp" }, { 100, "Bulletproof" }, { 207, "MaxHp" },
-	{ 208, "MaxSp" }, { 210, "ATK" }, { 211, "DEF" }, { 214, "SPD" }, { 215, "MATK" }, { 216, "MDEF" },
-	{ 217, "Shooting" } };
-
 void StoreRightAligned(std::int32_t x0, std::int32_t y, TColor color, std::int64_t value)
 {
 	const std::string text = std::to_string(value);
@@ -70,14 +62,13 @@ std::string StoreAttributeLine(const TFItem &items, std::uint16_t id, bool equip
 	const rItemRec &rec = items.GetItemRecord(id);
 	std::string line;
 	for (int k = 0; k < 2; ++k) {
-		const auto *name = std::find_if(std::begin(kStoreEffectNames), std::end(kStoreEffectNames),
-		    [&](const StoreEffectName &e) { return e.kind == rec.EffectKind[static_cast<std::size_t>(k)]; });
+		const std::uint16_t kind = rec.EffectKind[static_cast<std::size_t>(k)];
+		const std::string name = ItemEffectName(kind, EffectNameSet::Stats);
 		const std::int32_t stored = rec.EffectValue[static_cast<std::size_t>(k)];
-		if (name == std::end(kStoreEffectNames) || stored == 100) continue;
+		if (name.empty() || stored == 100) continue;
 		if (!line.empty()) line += ", ";
-		line += std::string(name->name) + ": " + (stored > 100 ? "+" + std::to_string(stored - 100)
-		                                                       : "-" + std::to_string(100 - stored));
-		if (name->kind == 100) line += "%";
+		line += name + ": " + (stored > 100 ? "+" + std::to_string(stored - 100) : "-" + std::to_string(100 - stored));
+		if (kind == 100) line += "%";
 	}
 	if (equipmentStore && items.IsEquipment(id)) {
 		if (!line.empty()) line += ", ";

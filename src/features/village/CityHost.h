@@ -78,6 +78,7 @@ enum class CityQuestionBox : std::uint8_t {
 	Main, // the main dialogue box
 	Strategy, // the strategy subsystem's own box
 	Demolish, // the box the demolish question uses (Jarvo_TalkMsgFormPlus18)
+	MoveForPoints, // the move-for-points question's own box
 };
 
 class CityHost {

@@ -319,7 +319,7 @@ void TStructManage::PlaceMovedForPoints(std::int32_t X, std::int32_t Y)
 	if (buildings_->HasBlockFlag(r->Id) || !MoveFits(*r, cell)) return;
 	const std::string text
 	    = CutCityText(CutCityText("Move " + BuildingName(r->Id), 18) + " Cost: ", 28) + "2" + "Points. Sure?";
-	host_->Confirm(CityQuestionBox::Main, text, [this] { SendMoveForPoints(); }, [this] { RequestBody.clear(); });
+	host_->Confirm(CityQuestionBox::MoveForPoints, text, [this] { SendMoveForPoints(); }, [this] { RequestBody.clear(); });
 	SendMove(44, false, cell);
 	PlaceMode = ItemSlot = MovingPos = 0;
 }

@@ -93,8 +93,6 @@ std::string TimeLimitText(double expiry, double serverNow, std::uint16_t limitHo
 int RemainingUses(std::uint16_t useCount, std::uint8_t durability);
 std::string StateText(std::uint8_t durability);
 std::string MaterialName(std::uint16_t material);
-// The label of an effect kind ("" when none).
-const char *StatLabel(std::uint16_t kind);
 // A recipe product's effect line: "Label: +n" (no label for a kind without one), "%" for
 // the percentage kinds; empty for no change, a magic bottle and kinds 73 and 250.
 std::string RecipeEffectLine(std::uint16_t kind, std::int32_t value, std::uint8_t subKind);

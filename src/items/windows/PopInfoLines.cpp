@@ -12,6 +12,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
+#include "rules/ItemEffectText.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
@@ -181,55 +182,11 @@ std::string MaterialName(std::uint16_t material)
 	}
 }
 
-const char *StatLabel(std::uint16_t kind)
-{
-	switch (kind) {
-	case 25:
-		return "Hp";
-	case 26:
-		return "Sp";
-	case 36:
-		return "EXP";
-	case 64:
-		return "Friend";
-	case 65:
-		return "Lives";
-	case 66:
-		return "Anger";
-	case 70:
-		return "Fatigue";
-	case 71:
-		return "Hate";
-	case 72:
-		return "Trust";
-	case 100:
-		return "Bulletproof";
-	case 207:
-		return "MaxHp";
-	case 208:
-		return "MaxSp";
-	case 210:
-		return "ATK";
-	case 211:
-		return "DEF";
-	case 214:
-		return "SPD";
-	case 215:
-		return "MATK";
-	case 216:
-		return "MDEF";
-	case 217:
-		return "Shooting";
-	default:
-		return "";
-	}
-}
-
 std::string StatLine(std::uint16_t kind, std::int32_t stored, std::uint8_t subKind, const StatBonuses &bonus)
 {
 	if (NoStatLine(kind, stored)) return {};
 	const std::int64_t x = static_cast<std::int64_t>(stored) - 100 + bonus.Adjust;
-	const std::string label = StatLabel(kind);
+	const std::string label = ItemEffectName(kind, EffectNameSet::StatLines);
 	std::string text = label.empty() ? std::string {} : label + ": ";
 	text += x > 0 ? "+" + std::to_string(x) : x < 0 ? std::to_string(x) : std::string("+0");
 	if ((subKind == 113 && kind == 36) || (subKind == 119 && kind == 100)) text += "%";
@@ -322,13 +279,13 @@ void TJarvo_PopInfoForm::AddItemStatLines(const ItemInfo &info)
 				static constexpr int kOther[] = { 2, 4, 8, 12, 16 };
 				if (info.set.Group6Count >= 2 && info.set.Group6Count <= 6) {
 					if (i == 0)
-						Lines.push_back(std::string(StatLabel(k))
+						Lines.push_back(std::string(ItemEffectName(k, EffectNameSet::StatLines))
 						    + Plus((info.npc == 12009 && !info.shownIsPlayer ? kOwn : kOther)[info.set.Group6Count - 2]));
 					break;
 				}
-				Lines.emplace_back(StatLabel(k));
+				Lines.emplace_back(ItemEffectName(k, EffectNameSet::StatLines));
 			} else {
-				Lines.push_back(std::string(StatLabel(k)) + Plus(lineBonus));
+				Lines.push_back(std::string(ItemEffectName(k, EffectNameSet::StatLines)) + Plus(lineBonus));
 			}
 		}
 	}
@@ -336,7 +293,7 @@ void TJarvo_PopInfoForm::AddItemStatLines(const ItemInfo &info)
 	if (info.isWorn && info.items.IsEquipment(info.shown) && info.set.TwinCount != 0
 	    && !NoStatLine(info.sRec.EffectKind[0], info.sRec.EffectValue[0])) {
 		const int bonus = info.sKind == 2 ? 6 : info.sKind == 5 ? 4 : 0;
-		Lines.push_back(std::string(StatLabel(info.sRec.EffectKind[0])) + Plus(bonus));
+		Lines.push_back(std::string(ItemEffectName(info.sRec.EffectKind[0], EffectNameSet::StatLines)) + Plus(bonus));
 	}
 }
 

@@ -9,18 +9,12 @@
 #include "data/TFItem.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
+#include "rules/ItemEffectText.h"
 #include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel {
 
 namespace {
-
-// The recipe pop-up names fewer kinds than the item pop-up.
-const char *RecipeEffectLabel(std::uint16_t kind)
-{
-	if (kind == 65 || kind == 66 || kind == 70 || kind == 71) return "";
-	return StatLabel(kind);
-}
 
 const char *ClassLine(std::uint8_t cls)
 {
@@ -43,7 +37,7 @@ const char *ClassLine(std::uint8_t cls)
 std::string RecipeEffectLine(std::uint16_t kind, std::int32_t value, std::uint8_t subKind)
 {
 	if (value == 0 || value == 100 || kind == 73 || kind == 250) return {};
-	const std::string label = RecipeEffectLabel(kind);
+	const std::string label = ItemEffectName(kind, EffectNameSet::Recipe);
 	std::string text = label.empty() ? std::string() : label + ": ";
 	const std::int64_t change = static_cast<std::int64_t>(value) - 100;
 	text += change > 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change);

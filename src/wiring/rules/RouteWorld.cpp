@@ -91,6 +91,9 @@ public:
 	{
 		return World().Is(WorldValue::PlayerMoveLock) || World().Is(WorldValue::PlayerMoveLock2);
 	}
+	// The walk's free-move flag: the walk only tests it, and nothing among the characters'
+	// state or the received messages sets such a flag (searched "free move", "free-move"
+	// and the player's movement fields), so a walk is always planned.
 	bool FreeMove() const override { return false; }
 	bool RobotOrFlying() const override
 	{

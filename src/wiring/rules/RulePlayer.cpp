@@ -119,7 +119,11 @@ public:
 	}
 	std::uint8_t TeamRole() const override { return H() != nullptr ? H()->TeamState : 0; }
 	std::uint8_t VehicleState() const override { return H() != nullptr ? H()->VehicleState : 0; }
-	bool QuestFlag(int) const override { return false; }
+	// Flag 1 is the character's quest lock, held while a quest forbids teleporting. The
+	// gate's second quest flag has no keeper: it is known only as the gate's second quest
+	// test (searched quest flag, quest lock and the teleport gate's readers), and no
+	// message sets it.
+	bool QuestFlag(int which) const override { return which == 1 && H() != nullptr && H()->QuestLock != 0; }
 	bool StallOpen(int kind) const override
 	{
 		const TPlayer *p = Player();
@@ -138,6 +142,7 @@ public:
 		const auto &flags = PlayerBoosts().SavelockFlags;
 		return action >= 1 && action < static_cast<int>(flags.size()) ? flags[static_cast<std::size_t>(action)] : 0;
 	}
+	// A partner has no partners of its own; the local player's view below answers its ten.
 	RuleHuman *Partner(int) const override { return nullptr; }
 	std::uint8_t CurrentPartner() const override { return Player() != nullptr ? Player()->ActivePartner : 0; }
 	std::uint8_t SkillLevelOfNo(int skillNo) const override
@@ -169,6 +174,10 @@ public:
 		    : 0;
 	}
 	std::uint8_t RemoteControlFlag() const override { return Player() != nullptr ? Player()->RemoteControl : 0; }
+	// The second remote-control byte: it is read only through the remote-control test
+	// ("both remote-control flags set") and nothing sets it (searched "remote control",
+	// "RemoteControl", "IsRemoteControlActive" and the received messages), so remote
+	// control never counts as active.
 	std::uint8_t RemoteControlOption() const override { return 0; }
 	// The player's own copy of its house, records 1..130.
 	std::uint16_t HouseFurnitureItem(int record) const override
@@ -176,7 +185,10 @@ public:
 		if (Player() == nullptr || record < 1 || record > TZello_FurnitureMng::kPieces) return 0;
 		return Utensils().Player().OwnHouse[static_cast<std::size_t>(record)].ItemId();
 	}
-	std::uint16_t VendingItem(int) const override { return 0; }
+	// The player's table of things is its own house's pieces: the look-up by item id is
+	// "the slot of an item among the player's house things" (the supply furniture 39349,
+	// the schedule 39008).
+	std::uint16_t VendingItem(int slot) const override { return HouseFurnitureItem(slot); }
 	bool PathDoneFlag() const override { return H() != nullptr && H()->Standing != 0; }
 	std::int32_t PathIndex() const override { return H() != nullptr ? H()->RouteIndex : 0; }
 	std::int32_t PathCount() const override { return H() != nullptr ? H()->RouteLength : 0; }

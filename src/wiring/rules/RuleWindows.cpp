@@ -12,6 +12,7 @@
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
 #include "features/events/StorySteps.h"
+#include "features/housing/TFurMailForms.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "features/social/SocialSteps.h"
@@ -65,8 +66,7 @@ public:
 };
 
 // Windows by class through the window directory: a subsystem's own class or the plain
-// window standing in for it. The busy flags belong to windows not built yet; their
-// stand-ins answer as idle windows do.
+// window standing in for it.
 class ShellRuleWindows final : public RuleWindows {
 public:
 	bool Exists(std::string_view cls) const override { return Windows().FindClass(cls) != nullptr; }
@@ -83,7 +83,13 @@ public:
 	{
 		if (TJarvo_GrBasic *w = Windows().FindClass(cls)) w->Hide();
 	}
-	bool Busy(std::string_view) const override { return false; }
+	// The writing window is busy while opened at the mailbox on the server's request. The
+	// reader keeps no such flag (searched its fields and every "busy" of the house windows),
+	// so it never counts as busy.
+	bool Busy(std::string_view cls) const override
+	{
+		return cls == "TFurMailBoxForm" && FurMailBoxForm != nullptr && FurMailBoxForm->AtMailbox != 0;
+	}
 	int PartnerTradeSlot() const override { return StorePartnerTradeShownSlot(); }
 	bool TradeLockEnabled() const override { return SecurityLockAvailable(); }
 	void HideAll() override

@@ -330,12 +330,16 @@ TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)
 	const std::string first = TBattleOrganForm::FileName(500), second = TBattleOrganForm::FileName(4500500);
 	platform::WriteGameFile(first, "x");
 	platform::WriteGameFile(second, "x");
-	dispatcher.ReceiveMessage(35, Bytes({ 2, 3 }));
+	// Result byte, then slot: a slot outside the account's two and a refused deletion
+	// (result 2, which once read as place 2) remove nothing.
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 1, 3 }));
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 2, 2 }));
 	EXPECT_TRUE(platform::GameFileExists(first));
 	EXPECT_TRUE(platform::GameFileExists(second));
-	dispatcher.ReceiveMessage(35, Bytes({ 2, 2 }));
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 1, 2 }));
 	EXPECT_FALSE(platform::GameFileExists(second));
-	dispatcher.ReceiveMessage(35, Bytes({ 2, 1 }));
+	EXPECT_TRUE(platform::GameFileExists(first)) << "slot 2 deleted: slot 1's file stays";
+	dispatcher.ReceiveMessage(35, Bytes({ 2, 1, 1 }));
 	EXPECT_FALSE(platform::GameFileExists(first));
 }
 

@@ -207,6 +207,9 @@ TEST_F(CityPlaceTest, AMoveForPointsIsSentOnlyAfterTheQuestion)
 	EXPECT_TRUE(requests.empty());
 	ASSERT_EQ(cityHost.asked.size(), 1u);
 	EXPECT_EQ(cityHost.asked[0], "Move B109 Cost: 2Points. Sure?");
+	EXPECT_EQ(cityHost.askedBoxes[0], CityQuestionBox::MoveForPoints) << "a box of its own, not the main one";
+	ASSERT_FALSE(cityHost.sounds.empty());
+	EXPECT_EQ(cityHost.sounds.back(), "sound\\wav0200.wav") << "the accept sound with the question";
 	EXPECT_EQ(city.ItemMode, 7) << "the move's mark stays for the cancel sound";
 	cityHost.answer();
 	EXPECT_EQ(requests, std::vector<std::string> { "92/44 022323" });

@@ -5,17 +5,22 @@
 #include <algorithm>
 
 #include "actors/Kestu_Player.h"
+#include "features/housing/TFurMailForms.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
+#include "rules/InterfaceHooks.h"
 #include "rules/PetBonds.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
+#include "rules/SmallFunctions.h"
 #include "rules/TCalculator.h"
 #include "sample_server/SamplePetBonds.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
 
 namespace orvel {
@@ -114,6 +119,46 @@ TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
 	EXPECT_EQ(Links().player->Partner(2)->GetAttr(attr::Level), 33);
 	Player->PartnerSlot[2]->Level = 0;
 	Player->RobotForm = 0;
+}
+
+// The player's own answers the gates read: the quest lock stops a teleport, and the table
+// of things is the player's own house's pieces.
+TEST_F(RulesSessionTest, TheQuestLockAndTheHouseThingsAreThePlayers)
+{
+	CreateBare();
+	ASSERT_NE(Player, nullptr);
+	Player->QuestLock = 1;
+	EXPECT_TRUE(IsTeleportBlocked());
+	EXPECT_EQ(Notices("ShowNotice:Can't teleport in quest:1500"), 1u);
+	Player->QuestLock = 0;
+	EXPECT_FALSE(Links().player->QuestFlag(1));
+	HousePlayerState &state = Utensils().Player();
+	const HousePlayerState saved = state;
+	EXPECT_EQ(FindPlayerThingSlot(39349), 0);
+	state.OwnHouse[5].SetItemId(39349);
+	state.OwnHouse[130].SetItemId(39008);
+	EXPECT_EQ(FindPlayerThingSlot(39349), 5);
+	EXPECT_EQ(FindPlayerThingSlot(39008), 130);
+	EXPECT_EQ(FindPlayerThingSlot(0), 0);
+	state = saved;
+}
+
+// The writing mailbox opened at the mailbox on the server's request holds walking; shown
+// on its own it does not.
+TEST_F(RulesSessionTest, TheMailboxOpenedAtTheMailboxBlocksWalking)
+{
+	CreateBare();
+	TFurMailBoxForm writer;
+	TFurMailBoxForm *before = FurMailBoxForm;
+	FurMailBoxForm = &writer;
+	AddWindow("FurMailBoxForm", true, "TFurMailBoxForm");
+	EXPECT_FALSE(IsBlockingWindowShown());
+	writer.AtMailbox = 1;
+	EXPECT_TRUE(IsBlockingWindowShown());
+	AddWindow("ReadFurMailBoxForm", true, "TReadFurMailBoxForm");
+	writer.AtMailbox = 0;
+	EXPECT_FALSE(IsBlockingWindowShown()) << "the reader keeps no busy flag";
+	FurMailBoxForm = before;
 }
 
 } // namespace

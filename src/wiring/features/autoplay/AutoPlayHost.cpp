@@ -30,6 +30,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/ReceiveRegistry.h"
+#include "net/CharacterDeletion.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleBar.h"
@@ -169,10 +170,12 @@ void RegisterAutoPlayShellRoutes(net::ReceiveRegistry &registry)
 	});
 	// The deleted character's options profile: the account number holds the account's base
 	// character id (the login's 63/2 answer), and the place byte follows the result byte.
-	registry.AddHook(35, 2, net::HookStage::After, [](net::BodyReader &body) {
-		const std::uint8_t place = body.U8(2);
-		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->DeleteProfile(login::Player().AccountNo, place);
-	});
+	registry.AddHook(net::kCharacterDeletionKind, net::kCharacterDeletionSub, net::HookStage::After,
+	    [](net::BodyReader &body) {
+		    const std::optional<std::uint8_t> place = net::DeletedCharacterSlot(body);
+		    if (place && Cirva_AutoPlayForm != nullptr)
+			    Cirva_AutoPlayForm->DeleteProfile(login::Player().AccountNo, *place);
+	    });
 }
 
 bool AutoPlayRunning()

@@ -46,6 +46,7 @@
 #include "hud/Zello_MainBtnForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "net/CharacterDeletion.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "features/guild/CityShopForms.h"
@@ -336,11 +337,12 @@ void RegisterCastleShellRoutes(net::ReceiveDispatcher &Receiver)
 {
 	RegisterCastleRoutes(Receiver.Registry(), gWiredCastle);
 	// A deleted character's town message files go with it.
-	Receiver.Registry().AddHook(35, 2, net::HookStage::After, [](net::BodyReader &body) {
-		const std::uint8_t slot = body.U8(3);
-		if (TownRecordForm != nullptr && Player != nullptr)
-			TownRecordForm->DeleteTownLogs(static_cast<std::int32_t>(Player->AccountNo), slot);
-	});
+	Receiver.Registry().AddHook(net::kCharacterDeletionKind, net::kCharacterDeletionSub, net::HookStage::After,
+	    [](net::BodyReader &body) {
+		    const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(body);
+		    if (slot && TownRecordForm != nullptr && Player != nullptr)
+			    TownRecordForm->DeleteTownLogs(static_cast<std::int32_t>(Player->AccountNo), *slot);
+	    });
 }
 
 bool CastlePlayerInCityWar() { return CastleManage != nullptr && CastleManage->IsPlayerInCityWar(); }

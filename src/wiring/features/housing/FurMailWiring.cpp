@@ -22,6 +22,7 @@
 #include "hud/Wenki_InputBar.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "net/CharacterDeletion.h"
 #include "rules/ItemSetRules.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
@@ -136,12 +137,14 @@ void RegisterFurMailRoutes(net::ReceiveRegistry &registry)
 		if (FurMailBoxForm != nullptr) FurMailBoxForm->HandleOpen();
 	});
 	// A deleted character's mailbox log goes with it (the account's first character id).
-	registry.AddHook(35, 2, net::HookStage::After, [](net::BodyReader &body) {
-		if (body.U8(2) != 1 || Player == nullptr || Player->Id == 0) return;
-		auto account = static_cast<std::int32_t>(Player->Id);
-		if (account > kSecondCharacterIds) account -= kSecondCharacterIds;
-		DeleteMailLog(account, body.U8(3), CurrentServerNumber, CurrentServerFlag != 0);
-	});
+	registry.AddHook(net::kCharacterDeletionKind, net::kCharacterDeletionSub, net::HookStage::After,
+	    [](net::BodyReader &body) {
+		    const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(body);
+		    if (!slot || Player == nullptr || Player->Id == 0) return;
+		    auto account = static_cast<std::int32_t>(Player->Id);
+		    if (account > kSecondCharacterIds) account -= kSecondCharacterIds;
+		    DeleteMailLog(account, *slot, CurrentServerNumber, CurrentServerFlag != 0);
+	    });
 }
 
 } // namespace orvel::wiring::housing

@@ -19,6 +19,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "net/CharacterDeletion.h"
 #include "shell/WindowCreation.h"
 #include "ui/WindowRegistry.h"
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::uint8_t kSocialRecvKind = 14;
 constexpr std::uint8_t kFriendPresenceSub = 9, kBlacklistReplySub = 13, kRejectedSub = 14, kNotFoundSub = 17;
-constexpr std::uint8_t kStartPasswordRecvKind = 35, kDeleteCharacterSub = 2;
 constexpr std::int32_t kSecondBlockIds = 4500000;
 constexpr std::uint8_t kGuildTabRecvKind = 39, kMemberStatesSub = 61, kBattleEntriesSub = 68;
 constexpr std::uint8_t kCastleWarRecvKind = 70, kBattleEntriesGoneSub = 7, kBattleRefreshSub = 17;
@@ -168,12 +168,14 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	});
 	// A deleted character's saved mail goes with it; the account's first id is the
 	// character id less the second block's offset.
-	registry.AddHook(kStartPasswordRecvKind, kDeleteCharacterSub, net::HookStage::After, [](net::BodyReader &body) {
-		if (MailBox == nullptr || Player == nullptr || Player->Id == 0) return;
-		auto base = static_cast<std::int32_t>(Player->Id);
-		if (base > kSecondBlockIds) base -= kSecondBlockIds;
-		MailBox->DeleteSavedMail(base, body.U8(2));
-	});
+	registry.AddHook(net::kCharacterDeletionKind, net::kCharacterDeletionSub, net::HookStage::After,
+	    [](net::BodyReader &body) {
+		    const std::optional<std::uint8_t> slot = net::DeletedCharacterSlot(body);
+		    if (!slot || MailBox == nullptr || Player == nullptr || Player->Id == 0) return;
+		    auto base = static_cast<std::int32_t>(Player->Id);
+		    if (base > kSecondBlockIds) base -= kSecondBlockIds;
+		    MailBox->DeleteSavedMail(base, *slot);
+	    });
 }
 
 } // namespace orvel

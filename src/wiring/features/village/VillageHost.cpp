@@ -103,6 +103,8 @@ public:
 			return AskInCityBox(kStrategyDialog, Text, std::move(OnOk), std::move(OnCancel));
 		case CityQuestionBox::Demolish:
 			return AskInCityBox(kSecondDialogue, Text, std::move(OnOk), std::move(OnCancel));
+		case CityQuestionBox::MoveForPoints:
+			return AskInCityBox(kMoveForPointsDialog, Text, std::move(OnOk), std::move(OnCancel));
 		}
 	}
 	void ChooseBuilding(std::string_view First, std::string_view Second, std::function<void(int)> OnChoose) override

@@ -56,6 +56,7 @@ void AskCityQuestion(std::string_view Text, std::function<void()> OnOk, std::fun
 // The dialogue boxes the strategy questions use besides the main one, by their globals.
 inline constexpr std::string_view kStrategyDialog = "StrategyDialog";
 inline constexpr std::string_view kRansomDialog = "RansomDialog";
+inline constexpr std::string_view kMoveForPointsDialog = "MoveForPointsDialog";
 inline constexpr std::string_view kSecondDialogue = "Jarvo_TalkMsgFormPlus18";
 class TJarvo_TalkMsgFormPlus;
 // The dialogue box of that global; throws when the windows never made it.
