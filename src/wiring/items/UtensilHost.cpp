@@ -4,9 +4,12 @@
 #include "features/travel/TRuvo_SpaForm.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -47,6 +50,8 @@
 namespace orvel {
 
 namespace {
+
+constexpr std::string_view kHouseQuestionBox = "Jarvo_TalkMsgFormPlus18";
 
 constexpr std::uint8_t kPartnerStandAction = 8;
 
@@ -184,6 +189,17 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowChoices(
 			    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
+	}
+	void AskPlayerChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) override
+	{
+		// The window creation makes the box; a missing one is a wiring fault.
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(kHouseQuestionBox));
+		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+		box->SetHideUI(true);
+		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
+		box->SetSpeaker(&speaker, true, true);
+		box->ShowChoices(
+		    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
 	}
 
 	void StopMusic() override { orvel::StopMusic(); }
