@@ -288,7 +288,9 @@ void TJarvo_TalkMsgFormPlus::Answer(TNotifyEvent Handler)
 		Opening = false;
 		SpeakerFigure->Id = 0;
 	}
-	// Cleared before the handler runs, so a box the handler shows again keeps its own.
+	// Cleared before the handler runs, so a box the handler shows again keeps its own; a
+	// caller's place of the list was for the showing just answered.
+	PlacedChoices.reset();
 	ClearButtons();
 	if (Handler) Handler();
 }

@@ -121,7 +121,7 @@ public:
 	void SetBoxLeft(std::int32_t Value) { HomeLeft = Value; }
 	// A caller's own place for the choice list, in the box: the next choices stand there,
 	// framed by the choice panel, instead of under the text, and the box keeps its size.
-	// Kept through the Show calls until the box is hidden.
+	// Kept through the Show calls until an answer or until the box is hidden.
 	void PlaceChoiceListAt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
 	// The story box back at its place with its buttons.
 	void ResetStoryLayout();

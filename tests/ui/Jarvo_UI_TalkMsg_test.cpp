@@ -296,6 +296,12 @@ TEST(TalkMsg, AListPlacedByItsCallerStaysThereUntilTheBoxHides)
 	show();
 	EXPECT_EQ(box.ChoicePanel->Left, 10);
 	EXPECT_EQ(box.BoxHeight, grown);
+	// An answer ends the placed showing too: the list its handler shows is the box's own.
+	box.PlaceChoiceListAt(200, 20, 200, 100);
+	box.OnChoose = [&show](std::int32_t) { show(); };
+	box.TakeChoice(0);
+	EXPECT_EQ(box.ChoicePanel->Left, 10);
+	EXPECT_EQ(box.BoxHeight, grown);
 }
 
 TEST(TalkMsg, SizeFollowsTheTextAndTheButtons)

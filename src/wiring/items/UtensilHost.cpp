@@ -4,9 +4,7 @@
 #include "features/travel/TRuvo_SpaForm.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "actors/CharacterTalkFigure.h"
@@ -44,14 +42,13 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/crafting/MakingWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "wiring/rules/RulePlayer.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
 
 namespace {
-
-constexpr std::string_view kHouseQuestionBox = "Jarvo_TalkMsgFormPlus18";
 
 constexpr std::uint8_t kPartnerStandAction = 8;
 
@@ -192,13 +189,11 @@ public:
 	}
 	void AskPlayerChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) override
 	{
-		// The window creation makes the box; a missing one is a wiring fault.
-		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(kHouseQuestionBox));
-		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
-		box->SetHideUI(true);
+		TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kSecondDialogue);
+		box.SetHideUI(true);
 		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
-		box->SetSpeaker(&speaker, true, true);
-		box->ShowChoices(
+		box.SetSpeaker(&speaker, true, true);
+		box.ShowChoices(
 		    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
 	}
 
