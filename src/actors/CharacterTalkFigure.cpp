@@ -45,11 +45,27 @@ void TCharacterTalkFigure::Take(const THuman &c)
 	MapObjectCode = c.MapObjectCode;
 }
 
-void TCharacterTalkFigure::CopyFrom(const TTalkFigure &Source, bool SecondCopy)
+void TCharacterTalkFigure::CopyFrom(const TTalkSpeaker &Source, bool)
 {
-	TTalkFigure::CopyFrom(Source, SecondCopy);
+	TTalkSpeaker::operator=(Source);
+	// A plain speaker brings no character: the copy keeps the one it had.
 	if (const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(&Source))
 		CopyCharacter(*character_, *figure->character_);
+}
+
+// Not measured yet: THuman::DrawFigure draws the copy's sprite frame but keeps no size of
+// it for the box, which therefore lays a figure out as one without a picture (1 x 0).
+std::int32_t TCharacterTalkFigure::FrameWidth() const { return 1; }
+std::int32_t TCharacterTalkFigure::FrameHeight() const { return 0; }
+
+TTalkSpeaker PlayerSpeaker(const THuman &Player)
+{
+	TTalkSpeaker speaker;
+	speaker.Id = static_cast<std::int32_t>(Player.Id);
+	speaker.Kind = 1;
+	speaker.BodyType = Player.BodyType;
+	speaker.Name = Player.Name;
+	return speaker;
 }
 
 void TCharacterTalkFigure::DrawFigure()
@@ -74,5 +90,10 @@ void TCharacterTalkFigure::DrawRoleImage()
 	if (pic < 0) return;
 	UiDrawPic(pic, DrawX - UiPicWidth(pic) / 2, DrawY - UiPicHeight(pic));
 }
+
+// Not drawn yet: the portrait picture sets by body type (look + 4,621 for body type 3,
+// look + 5,621 for 4, the NPC record's portrait word for 0) have no reader here, so the
+// player speaking in the full-width frame shows no portrait.
+void TCharacterTalkFigure::DrawRolePortrait() { }
 
 } // namespace orvel

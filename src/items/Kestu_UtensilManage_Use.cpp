@@ -192,7 +192,8 @@ void TGdUtensil::Click()
 	}
 	if (TFItem::IsItem39114(id)) {
 		if (!own) return host.Send(62, 60, 0);
-		m.House().AskChoice("What to use?", "Keep\nTransfer\nExchange", [&m](int line) { m.ChooseAtmService(line); });
+		m.House().AskPlayerChoice(
+		    "What to use?", "Keep\nTransfer\nExchange", [&m](int line) { m.ChooseAtmService(line); });
 		return;
 	}
 	const bool timed = id == 39176 || id == 39449 || id == 39486 || id == 39509 || id == 39503;
@@ -441,7 +442,7 @@ void TUtensilManage::OfferTvGames(const TGdUtensil &machine, int tv)
 {
 	MachineIndex = static_cast<std::uint16_t>(machine.SlotIndex);
 	TvIndex = static_cast<std::uint16_t>(tv);
-	house_.AskChoice("Choose to play mini-game", "Box\nSlots\nEgg machine\nPoke Poke\nFlip game\nClaw\nGem Slots",
+	house_.AskPlayerChoice("Choose to play mini-game", "Box\nSlots\nEgg machine\nPoke Poke\nFlip game\nClaw\nGem Slots",
 	    [this](int line) { ChooseMinigame(line); });
 }
 

@@ -99,6 +99,9 @@ public:
 	    = 0;
 	// The choice box; the choice index from 0.
 	virtual void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) = 0;
+	// The same choices in the house's own question box (Jarvo_TalkMsgFormPlus18), which
+	// hides the interface and shows the player as the speaker.
+	virtual void AskPlayerChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) = 0;
 
 	// Music: stop, play a file under the game folder; files of the game folder.
 	virtual void StopMusic() = 0;

@@ -1,5 +1,4 @@
-// The default host of the text and dialogue boxes and the plain figure copy (window and
-// widget subsystem).
+// The installed host of the text and dialogue boxes (window and widget subsystem).
 #include "ui/Jarvo_UI_TalkHost.h"
 
 #include "base/Installed.h"
@@ -13,25 +12,16 @@ bool talkTypedGb = false;
 
 } // namespace
 
-void TTalkFigure::CopyFrom(const TTalkFigure &Source, bool)
-{
-	Id = Source.Id;
-	AltId = Source.AltId;
-	BodyType = Source.BodyType;
-	Kind = Source.Kind;
-	Look = Source.Look;
-	Name = Source.Name;
-	MapX = Source.MapX;
-	MapY = Source.MapY;
-	MapObjectCode = Source.MapObjectCode;
-	DrawX = Source.DrawX;
-	DrawY = Source.DrawY;
-	Pose = Source.Pose;
-	Eyes = Source.Eyes;
-	FormNo = Source.FormNo;
-}
-
 TalkUiHost &TalkHost() { return talkHost.Get(); }
+
+std::unique_ptr<TTalkFigure> NewTalkFigure()
+{
+	std::unique_ptr<TTalkFigure> figure = TalkHost().NewFigure();
+	// A box without a figure could not take a speaker: a host that makes none is a wiring fault.
+	static bool reported = false;
+	if (!figure) base::ReportNothingInstalled("TalkUiHost::NewFigure", reported);
+	return figure;
+}
 void SetTalkUiHost(TalkUiHost *host) { talkHost.Set(host); }
 void SetTalkUiHostFallback(TalkUiHost *host) { talkHost.SetFallback(host); }
 

@@ -2,8 +2,7 @@
 // (window and widget subsystem): the connection state, the local player, the cut-scene
 // and story-scene players, the main interface windows they hide, the NPC table, the
 // voice clips, and the character figure a dialogue box shows beside its text. Later
-// subsystems derive from TalkUiHost and install their object; every default leaves the
-// framework on its own, so the boxes run in tests with nothing set.
+// subsystems derive from TalkUiHost and install their object.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +16,15 @@
 
 namespace orvel {
 
-// A character as a dialogue box shows it: the fields the box reads and sets, and the
-// drawing of the character. The game derives a class that holds a real character and
-// copies and draws it; the plain class copies the fields and draws nothing.
-class TTalkFigure {
+// A speaker as a caller hands it to a dialogue box: the fields the box copies into its
+// own figure. A caller with a character on the map hands the game's figure instead (a
+// speaker too), whose character the box's figure then copies as well.
+class TTalkSpeaker {
 public:
-	virtual ~TTalkFigure() = default;
+	TTalkSpeaker() = default;
+	TTalkSpeaker(const TTalkSpeaker &) = default;
+	TTalkSpeaker &operator=(const TTalkSpeaker &) = default;
+	virtual ~TTalkSpeaker() = default;
 
 	std::int32_t Id = 0; // 0: no speaker
 	std::uint16_t AltId = 0; // the id used for the portraits of kind-1 and kind-2 figures
@@ -36,19 +38,24 @@ public:
 	std::uint8_t Pose = 0;
 	std::uint8_t Eyes = 0;
 	std::uint16_t FormNo = 0; // number of the figure's current form
+};
 
-	// Copies a character into this figure: the ordinary copy, or the second copy (used
+// The figure a dialogue box shows beside its text: the speaker it copied and its
+// drawing. The host makes it (NewFigure); the game's figure type draws a character.
+class TTalkFigure : public TTalkSpeaker {
+public:
+	// Copies a speaker into this figure: the ordinary copy, or the second copy (used
 	// for portraits of player-like figures and for body type 250).
-	virtual void CopyFrom(const TTalkFigure &Source, bool SecondCopy);
-	// Size of the current sprite frame (width 1 and height 0 without a picture).
-	virtual std::int32_t FrameWidth() const { return 1; }
-	virtual std::int32_t FrameHeight() const { return 0; }
+	virtual void CopyFrom(const TTalkSpeaker &Source, bool SecondCopy) = 0;
+	// Size of the current sprite frame.
+	virtual std::int32_t FrameWidth() const = 0;
+	virtual std::int32_t FrameHeight() const = 0;
 	// The standing figure at DrawX, DrawY, fully opaque.
-	virtual void DrawFigure() { }
+	virtual void DrawFigure() = 0;
 	// The figure as a portrait (NPCs by their record's picture).
-	virtual void DrawRoleImage() { }
+	virtual void DrawRoleImage() = 0;
 	// The portrait picture chosen by body type (the local player in the full-width frame).
-	virtual void DrawRolePortrait() { }
+	virtual void DrawRolePortrait() = 0;
 };
 
 // The fields of an NPC record that the dialogue box reads.
@@ -106,6 +113,7 @@ public:
 	virtual void SetMapFrameVisible(bool /*visible*/) = 0;
 
 	// ---- Characters and the NPC table.
+	// A new figure for a box to show its speakers with; never null.
 	virtual std::unique_ptr<TTalkFigure> NewFigure() = 0;
 	virtual TNpcTalkInfo NpcInfo(std::int32_t /*id*/) const = 0;
 	// The figure shows its special form (its current form is the one its special-form
@@ -136,6 +144,8 @@ TalkUiHost &TalkHost();
 void SetTalkUiHost(TalkUiHost *host);
 // What answers while none is installed (tests set a neutral one).
 void SetTalkUiHostFallback(TalkUiHost *fallback);
+// The host's new figure for a box; a host that gives none fails as an unset host does.
+std::unique_ptr<TTalkFigure> NewTalkFigure();
 
 // Typed and pasted text arrives as Big5 from the platform layer. A layer that delivers
 // the system's GB2312 bytes instead turns this on, and the text boxes then convert each

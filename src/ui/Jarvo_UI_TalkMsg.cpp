@@ -21,6 +21,8 @@ constexpr std::string_view TalkOkPic = "btn_ok_2";
 constexpr std::string_view TalkCancelPic = "btn_cancel_s";
 constexpr std::string_view TalkClosePic = "Btn_Close_2";
 constexpr std::string_view TalkCompletePic = "Icon_Complete1";
+// The choice list's place in its panel.
+constexpr std::int32_t kChoiceInsetX = 6, kChoiceInsetY = 8;
 
 TTalkBoxSet talkBoxes;
 
@@ -64,10 +66,8 @@ TJarvo_TalkMsgFormPlus::TJarvo_TalkMsgFormPlus(TJarvo_GrBasic *AParent)
 	SetBorder(50, 32, 60, 32);
 	SetTextMargins(50, 31, 50, 31);
 	AnimMode = 1;
-	SpeakerFigure = TalkHost().NewFigure();
-	SecondFigure = TalkHost().NewFigure();
-	if (!SpeakerFigure) SpeakerFigure = std::make_unique<TTalkFigure>();
-	if (!SecondFigure) SecondFigure = std::make_unique<TTalkFigure>();
+	SpeakerFigure = NewTalkFigure();
+	SecondFigure = NewTalkFigure();
 	MakeButtons();
 	MakeChoices();
 	ClearButtons();
@@ -141,7 +141,7 @@ void TJarvo_TalkMsgFormPlus::MakeChoices()
 	ChoicePanel->SetBorder(50, 55, 60, 60);
 	ChoicePanel->HoverHighlight = false;
 	ChoiceList = Make<TJarvo_SelectText>(ChoicePanel);
-	ChoiceList->SetBounds(6, 8, 200, 135);
+	ChoiceList->SetBounds(kChoiceInsetX, kChoiceInsetY, 200, 135);
 	ChoiceList->SetFontColor(0x00FFFF);
 	ChoiceList->OnSelect = [this](std::int32_t index) { TakeChoice(index); };
 	ChoiceScrollBar = Make<TJarvo_ScrollButton>(ChoicePanel);
@@ -288,7 +288,9 @@ void TJarvo_TalkMsgFormPlus::Answer(TNotifyEvent Handler)
 		Opening = false;
 		SpeakerFigure->Id = 0;
 	}
-	// Cleared before the handler runs, so a box the handler shows again keeps its own.
+	// Cleared before the handler runs, so a box the handler shows again keeps its own; a
+	// caller's place of the list was for the showing just answered.
+	PlacedChoices.reset();
 	ClearButtons();
 	if (Handler) Handler();
 }
@@ -320,6 +322,7 @@ void TJarvo_TalkMsgFormPlus::Show()
 void TJarvo_TalkMsgFormPlus::Hide()
 {
 	TJarvo_ShortMsgPanel::Hide();
+	PlacedChoices.reset();
 	TNotifyEvent hidden = std::move(OnHide);
 	ClearButtons();
 	SpeakerFigure->Id = 0;
@@ -448,6 +451,26 @@ std::int32_t TJarvo_TalkMsgFormPlus::LayoutChoices(std::int32_t BW, std::int32_t
 	return listH;
 }
 
+void TJarvo_TalkMsgFormPlus::PlaceChoiceListAt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height)
+{
+	PlacedChoices = TRect { X, Y, X + Width, Y + Height };
+}
+
+void TJarvo_TalkMsgFormPlus::LayoutPlacedChoices()
+{
+	// The panel frames the list as the box's own layout does: the list at its inset, the
+	// panel 12 pixels larger each way, with room for the bar when it shows.
+	const TRect &r = *PlacedChoices;
+	ChoiceList->Left = kChoiceInsetX;
+	ChoiceList->Top = kChoiceInsetY;
+	ChoicePanel->Left = r.Left - kChoiceInsetX;
+	ChoicePanel->Top = r.Top - kChoiceInsetY;
+	ChoicePanel->Width = r.Width() + 12 + (ChoiceCount() > 5 ? ChoiceScrollBar->Width + 2 : 0);
+	ChoicePanel->Height = r.Height() + 12;
+	PlaceChoiceList(r.Width(), r.Height());
+	ChoiceList->ScrollToTop();
+}
+
 void TJarvo_TalkMsgFormPlus::PlaceChoiceList(std::int32_t Width, std::int32_t Height)
 {
 	ChoiceList->Width = Width;
@@ -505,7 +528,10 @@ void TJarvo_TalkMsgFormPlus::Relayout()
 	}
 	CompleteButton->Left = close ? BW / 2 + CW / 2 + 20 : BW / 2 + 20;
 	CompleteButton->Top = BH - 55;
-	if (IsChoiceBox) BH += LayoutChoices(BW, BH, N, ChoiceCount()) + 8;
+	if (IsChoiceBox && PlacedChoices)
+		LayoutPlacedChoices();
+	else if (IsChoiceBox)
+		BH += LayoutChoices(BW, BH, N, ChoiceCount()) + 8;
 	if (close) {
 		if (IsChoiceBox) BH += 32;
 		PlaceCloseButton(BW, BH, N);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,10 +115,14 @@ public:
 	// Hides the answer, choice and story buttons, clears the six handlers and the choices.
 	void ClearButtons();
 	// The speaking character (nullptr: none); the main dialogue box never shows portraits.
-	void SetSpeaker(const TTalkFigure *Speaker, bool WantPortrait, bool ShowSpeaker);
+	void SetSpeaker(const TTalkSpeaker *Speaker, bool WantPortrait, bool ShowSpeaker);
 	void SetChoiceMode(bool Value) { IsChoiceBox = Value; }
 	void SetHideUI(bool Value) { HideUIOnShow = Value; }
 	void SetBoxLeft(std::int32_t Value) { HomeLeft = Value; }
+	// A caller's own place for the choice list, in the box: the next choices stand there,
+	// framed by the choice panel, instead of under the text, and the box keeps its size.
+	// Kept through the Show calls until an answer or until the box is hidden.
+	void PlaceChoiceListAt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
 	// The story box back at its place with its buttons.
 	void ResetStoryLayout();
 	// Reads the skin number from the player's skin file, writing "1" when it is missing.
@@ -152,6 +157,8 @@ protected:
 	// The choice list's size, with its rows and the scroll bar's range and length to match,
 	// and the bar right beside it.
 	void PlaceChoiceList(std::int32_t Width, std::int32_t Height);
+	// The list at the caller's place (PlaceChoiceListAt).
+	void LayoutPlacedChoices();
 	// The Close button's place for a box of the given size.
 	virtual void PlaceCloseButton(std::int32_t BW, std::int32_t BH, std::int32_t N);
 	// The Wenki choice box shows its choice panel whether or not it is a choice box.
@@ -173,6 +180,7 @@ protected:
 	std::int32_t ChoiceCount() const;
 
 private:
+	std::optional<TRect> PlacedChoices; // PlaceChoiceListAt, until the box hides
 	void Answer(TNotifyEvent Handler);
 	void PrepareShow(bool UseOk, bool UseCancel, bool UseClose, bool UseComplete);
 	void FillChoices(std::string_view Choices);

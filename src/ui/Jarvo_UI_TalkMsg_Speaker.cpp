@@ -24,7 +24,7 @@ constexpr std::uint16_t SpeakerTallType = 2068;
 
 // ---- Speaker
 
-void TJarvo_TalkMsgFormPlus::SetSpeaker(const TTalkFigure *Speaker, bool WantPortrait, bool ShowSpeaker)
+void TJarvo_TalkMsgFormPlus::SetSpeaker(const TTalkSpeaker *Speaker, bool WantPortrait, bool ShowSpeaker)
 {
 	TalkUiHost &host = TalkHost();
 	FaceNumber = 0;

@@ -90,8 +90,7 @@ void VariantPlaceWidePanel(TJarvo_panel &panel, std::int32_t width, std::int32_t
 TAvgMsgForm::TAvgMsgForm(TJarvo_GrBasic *AParent)
     : TJarvo_TalkMsgFormPlus(AParent)
 {
-	ActorFigure = TalkHost().NewFigure();
-	if (!ActorFigure) ActorFigure = std::make_unique<TTalkFigure>();
+	ActorFigure = NewTalkFigure();
 	ActorFigure->Kind = 3;
 	HomeTop = ScreenHeight - 195;
 }
@@ -104,7 +103,7 @@ void TAvgMsgForm::Setup(std::string_view APicName, std::int32_t ALeft, std::int3
 	HomeTop = ScreenHeight - 195;
 }
 
-void TAvgMsgForm::SetSpeakerSlot(std::int32_t Slot, const TTalkFigure &Actor)
+void TAvgMsgForm::SetSpeakerSlot(std::int32_t Slot, const TTalkSpeaker &Actor)
 {
 	FaceNumber = static_cast<std::uint8_t>(Slot == 0 ? 0 : Slot - 1);
 	TalkHost().SetStorySpeakingActor(Actor.Id, Actor.Kind, FaceNumber);

@@ -20,7 +20,7 @@ public:
 	bool HudHidden = false; // the story box has hidden the main interface
 
 	// Marks which actor speaks with which face (Slot 0: no face).
-	void SetSpeakerSlot(std::int32_t Slot, const TTalkFigure &Actor);
+	void SetSpeakerSlot(std::int32_t Slot, const TTalkSpeaker &Actor);
 	static bool IsSpecialStoryNpc(std::int32_t Id) { return Id == 19436; }
 
 	void Setup(std::string_view APicName, std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,

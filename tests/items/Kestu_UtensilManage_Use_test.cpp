@@ -212,6 +212,37 @@ TEST(UtensilDrop, TheVideoPlayerNeedsATelevisionWithinTwoCells)
 	}
 }
 
+// The game machine asks in the house's question box with the player speaking; a game
+// chosen is asked for 50 ms later (62/54), a line beyond the seven asks for nothing.
+TEST(UtensilDrop, TheGameMachineAsksForTheChosenGameOnTheTelevision)
+{
+	struct Case {
+		int line;
+		std::uint8_t game;
+	};
+	for (const Case c : { Case { 0, 9 }, { 6, 19 }, { 7, 0 }, { -1, 0 } }) {
+		UseWorld w;
+		w.LoadHouse({ Piece(GameMachine, 30, 40), Piece(Television, 31, 41) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.PressAndRelease(w.Of(1), 300, 200, 300, 200);
+		ASSERT_EQ(w.house.askedAsPlayer, (std::vector<std::string> { "Choose to play mini-game" }));
+		EXPECT_TRUE(w.house.asked.empty()) << "not the main dialogue box";
+		w.house.onChoice(c.line);
+		EXPECT_EQ(w.u.MinigameNumber, c.game) << c.line;
+		EXPECT_EQ(w.u.TvIndex, 2) << "the television's furniture number";
+		if (c.game == 0) {
+			EXPECT_TRUE(w.host.timers.empty()) << c.line;
+			continue;
+		}
+		ASSERT_EQ(w.host.timers.size(), 1u);
+		EXPECT_EQ(w.host.timers[0].first, 50);
+		EXPECT_TRUE(w.host.sent.empty());
+		w.host.timers[0].second();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 62, 54, 0 } })) << c.line;
+	}
+}
+
 TEST(UtensilDrop, AnotherCellIsAMoveRequestWithItsBytes)
 {
 	UseWorld w;
@@ -371,7 +402,8 @@ TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
 {
 	DoorWorld own(Cabinet, 30, 1, false, false);
 	own.Of(1).Click();
-	ASSERT_EQ(own.house.asked, (std::vector<std::string> { "What to use?" }));
+	ASSERT_EQ(own.house.askedAsPlayer, (std::vector<std::string> { "What to use?" }));
+	EXPECT_TRUE(own.house.asked.empty());
 	own.house.onChoice(1);
 	EXPECT_EQ(own.person.windows, (std::vector<std::pair<std::string, std::uint16_t>> { { "TATMTransferForm", 0 } }));
 	EXPECT_TRUE(own.host.sent.empty());
@@ -380,7 +412,7 @@ TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
 
 	DoorWorld visit(Cabinet, 30, 1, true, false);
 	visit.Of(1).Click();
-	EXPECT_TRUE(visit.house.asked.empty());
+	EXPECT_TRUE(visit.house.askedAsPlayer.empty());
 	EXPECT_EQ(visit.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
 }
 

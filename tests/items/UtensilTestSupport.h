@@ -50,6 +50,7 @@ enum HouseItem : std::uint16_t {
 	VideoPlayer = 39071, // plays on a television by it
 	Television = 39051,
 	WideTelevision = 39113,
+	GameMachine = 39094, // its minigames on a television by it
 };
 
 inline rItemRec FurnitureRecord(
@@ -95,6 +96,7 @@ public:
 			FurnitureRecord(VideoPlayer, "Video Player", 5171),
 			FurnitureRecord(Television, "Television", 5181),
 			FurnitureRecord(WideTelevision, "Wide Television", 5191),
+			FurnitureRecord(GameMachine, "Game Machine", 5201),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
@@ -207,6 +209,11 @@ public:
 		asked.emplace_back(text);
 		onChoice = std::move(chosen);
 	}
+	void AskPlayerChoice(std::string_view text, std::string_view, std::function<void(int)> chosen) override
+	{
+		askedAsPlayer.emplace_back(text);
+		onChoice = std::move(chosen);
+	}
 	void StopMusic() override { music.emplace_back("stop"); }
 	void PlayMusic(std::string_view file) override { music.emplace_back(file); }
 	bool GameFileExists(std::string_view file) const override { return files.count(std::string(file)) != 0; }
@@ -275,6 +282,7 @@ public:
 	std::int32_t background = 0;
 	std::int32_t next = 900;
 	std::vector<std::string> loaded, asked, music;
+	std::vector<std::string> askedAsPlayer; // the house's question box, the player speaking
 	std::vector<std::uint16_t> backgrounds;
 	std::vector<Drawn> drawn;
 	std::function<void()> onOk, onComplete, onClose;

@@ -6,6 +6,17 @@
 
 namespace orvel::test {
 
+// A figure without a picture: it copies the speaker's fields, is 1 x 0 and draws nothing.
+class NeutralTalkFigure : public TTalkFigure {
+public:
+	void CopyFrom(const TTalkSpeaker &Source, bool /*SecondCopy*/) override { TTalkSpeaker::operator=(Source); }
+	std::int32_t FrameWidth() const override { return 1; }
+	std::int32_t FrameHeight() const override { return 0; }
+	void DrawFigure() override { }
+	void DrawRoleImage() override { }
+	void DrawRolePortrait() override { }
+};
+
 class NeutralTalkUiHost : public TalkUiHost {
 public:
 	std::uint8_t ControlState() const override { return 0; }
@@ -29,7 +40,7 @@ public:
 	void SetMainBarsVisible(bool /*visible*/) override { }
 	void SetTimedEffectBarVisible(bool /*visible*/) override { }
 	void SetMapFrameVisible(bool /*visible*/) override { }
-	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TTalkFigure>(); }
+	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<NeutralTalkFigure>(); }
 	TNpcTalkInfo NpcInfo(std::int32_t /*id*/) const override { return {}; }
 	bool ShowsSpecialForm(const TTalkFigure & /*figure*/) const override { return false; }
 	void FaceToPose(std::int32_t /*face*/, std::uint8_t & /*pose*/, std::uint8_t & /*eyes*/) const override { }

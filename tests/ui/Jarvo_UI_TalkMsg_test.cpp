@@ -32,7 +32,7 @@ public:
 };
 
 // A figure that notes the eyes it was drawn with.
-class EyeFigure : public TTalkFigure {
+class EyeFigure : public test::NeutralTalkFigure {
 public:
 	void DrawRoleImage() override { eyes.push_back(Eyes); }
 	std::vector<std::uint8_t> eyes;
@@ -268,6 +268,42 @@ TEST(TalkMsg, TheScrollBarReachesTheLastChoice)
 	EXPECT_EQ(list.TopIndex + list.VisibleRows, 7) << "the last choice is shown";
 }
 
+TEST(TalkMsg, AListPlacedByItsCallerStaysThereUntilTheBoxHides)
+{
+	TalkRig rig;
+	TJarvo_TalkMsgFormPlus &box = *rig.box;
+	const auto show = [&box] { box.ShowChoices("Hi", "a\rb\rc\rd\re", [](std::int32_t) {}, [] {}, false); };
+	show();
+	const std::int32_t grown = box.BoxHeight;
+	EXPECT_EQ(box.ChoicePanel->Left, 10) << "the box's own layout: under the text";
+	box.Hide();
+	box.PlaceChoiceListAt(200, 20, 200, 100);
+	show();
+	rig.Frames(4);
+	const auto placed = [&box] {
+		const TPoint at = box.ChoiceList->GetScreenPos();
+		return TPoint { at.X - box.Left, at.Y - box.Top };
+	};
+	EXPECT_EQ(placed().X, 200);
+	EXPECT_EQ(placed().Y, 20);
+	EXPECT_EQ(box.ChoiceList->Width, 200);
+	EXPECT_EQ(box.ChoiceList->Height, 100);
+	EXPECT_TRUE(box.ChoiceList->Visible);
+	EXPECT_EQ(box.BoxHeight, grown - (5 * 20 + 8)) << "the box does not grow by a list placed in it";
+	show(); // a second showing before the box hides keeps the place
+	EXPECT_EQ(placed().Y, 20);
+	box.Hide();
+	show();
+	EXPECT_EQ(box.ChoicePanel->Left, 10);
+	EXPECT_EQ(box.BoxHeight, grown);
+	// An answer ends the placed showing too: the list its handler shows is the box's own.
+	box.PlaceChoiceListAt(200, 20, 200, 100);
+	box.OnChoose = [&show](std::int32_t) { show(); };
+	box.TakeChoice(0);
+	EXPECT_EQ(box.ChoicePanel->Left, 10);
+	EXPECT_EQ(box.BoxHeight, grown);
+}
+
 TEST(TalkMsg, SizeFollowsTheTextAndTheButtons)
 {
 	TalkRig rig;
@@ -339,7 +375,7 @@ TEST(TalkMsg, PortraitClosesItsEyesForFiftyMillisecondsEverySixToEightSeconds)
 	SetTalkUiHost(&host);
 	auto *box = new TJarvo_TalkMsgFormPlus(nullptr);
 	rig.handler.AddWindow(box);
-	TTalkFigure speaker;
+	TTalkSpeaker speaker;
 	speaker.Id = 5;
 	speaker.BodyType = 1;
 	speaker.Kind = 2;

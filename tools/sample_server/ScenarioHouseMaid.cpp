@@ -1,6 +1,7 @@
 // "house-maid": the house-life house with the maid beside the piano and the own character's
 // guild of twelve more members (39/2 after the entry; member 1 is the own character), so
-// that the mail writer's name list holds twelve names.
+// that the mail writer's name list holds twelve names. Her keepers open when asked for.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServ
 {
 	InstallHouseLifeScenario(server, config);
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) { return HouseMaidAfterEntry(); });
+	// Her keepers: the answer names the keeper asked for (76/1 props, 76/2 partners).
+	for (const std::uint8_t keeper : { 1, 2 })
+		server.Respond(scripted::KindSub(76, keeper), [](std::string_view body) -> std::vector<std::string> {
+			return { std::string(body.substr(0, 2)) };
+		});
 }
 
 } // namespace orvel::sample

@@ -7,8 +7,6 @@
 
 namespace orvel {
 
-class TTalkFigure;
-
 class StoryScenePort {
 public:
 	virtual ~StoryScenePort() = default;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -41,6 +42,7 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/crafting/MakingWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "wiring/rules/RulePlayer.h"
 #include "world/Kestu_Map.h"
 
@@ -184,6 +186,15 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowChoices(
 			    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
+	}
+	void AskPlayerChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) override
+	{
+		TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kSecondDialogue);
+		box.SetHideUI(true);
+		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
+		box.SetSpeaker(&speaker, true, true);
+		box.ShowChoices(
+		    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
 	}
 
 	void StopMusic() override { orvel::StopMusic(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
@@ -143,11 +144,7 @@ private:
 		if (b == nullptr) return nullptr;
 		b->SetHideUI(false);
 		if (Player != nullptr) {
-			TTalkFigure speaker;
-			speaker.Id = static_cast<std::int32_t>(Player->Id);
-			speaker.Kind = 1;
-			speaker.BodyType = Player->BodyType;
-			speaker.Name = Player->Name;
+			const TTalkSpeaker speaker = PlayerSpeaker(*Player);
 			b->SetSpeaker(&speaker, true, true);
 		}
 		return b;

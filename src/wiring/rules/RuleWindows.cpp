@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "shell/ShellStoreWindows.h"
 #include "features/sceneevents/EventSteps.h"
@@ -158,12 +159,9 @@ void AskRuleQuestion(const RuleQuestion &q)
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 	if (box == nullptr) return;
 	if (q.speakerNpc != 0 || (q.speakerIsPlayer && Player != nullptr)) {
-		TTalkFigure speaker;
+		TTalkSpeaker speaker;
 		if (q.speakerIsPlayer) {
-			speaker.Id = static_cast<std::int32_t>(Player->Id);
-			speaker.Kind = 1;
-			speaker.BodyType = Player->BodyType;
-			speaker.Name = Player->Name;
+			speaker = PlayerSpeaker(*Player);
 		} else {
 			speaker.Id = q.speakerNpc;
 			speaker.Name = FNpc != nullptr ? FNpc->GetNpcName(q.speakerNpc) : std::string {};

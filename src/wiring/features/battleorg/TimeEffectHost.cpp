@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LookItemRules.h"
 #include "battle/BattleCommandWorld.h"
@@ -232,12 +233,7 @@ public:
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
-		TTalkFigure speaker;
-		const TPlayer &p = LocalPlayer();
-		speaker.Id = static_cast<std::int32_t>(p.Id);
-		speaker.Kind = 1;
-		speaker.BodyType = p.BodyType;
-		speaker.Name = p.Name;
+		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
 		box->SetSpeaker(&speaker, true, true);
 		const std::string choices = TalkLine(kLeaveShipTalk + 1) + "\r" + TalkLine(kLeaveShipTalk + 2) + "\r";
 		box->ShowChoices(

@@ -44,7 +44,7 @@ public:
 		std::string lines;
 		for (const std::string &c : choices)
 			lines += (lines.empty() ? "" : "\n") + c;
-		if (box->ChoiceList != nullptr) box->ChoiceList->SetBounds(200, 20, width, height);
+		box->PlaceChoiceListAt(200, 20, width, height);
 		box->SetHideUI(true);
 		box->ShowChoices("", lines, [choose = std::move(choose)](std::int32_t i) { choose(i); }, [] {}, false);
 	}
@@ -70,7 +70,7 @@ public:
 	void ShowPartnerInn() override { Windows().Show("Zello_InnForm"); }
 
 private:
-	TTalkFigure figure_;
+	TTalkSpeaker figure_;
 };
 
 ClientMaidHost gClientMaidHost;

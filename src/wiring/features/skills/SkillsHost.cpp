@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/guild/Hobra_Organ.h"
@@ -44,11 +45,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (speakerIsPlayer && Player != nullptr) {
-			TTalkFigure speaker;
-			speaker.Id = static_cast<std::int32_t>(Player->Id);
-			speaker.Kind = 1;
-			speaker.BodyType = Player->BodyType;
-			speaker.Name = Player->Name;
+			const TTalkSpeaker speaker = PlayerSpeaker(*Player);
 			box->SetSpeaker(&speaker, true, true);
 		}
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
