@@ -59,6 +59,7 @@ struct X11SurfaceParts::Lib {
 	using XcbShmPutImage = Cookie (*)(void *, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t,
 	    std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t,
 	    std::uint8_t, std::uint8_t, std::uint32_t, std::uint32_t);
+	using XcbPollReply = int (*)(void *, unsigned int, void **, void **);
 
 	~Lib()
 	{
@@ -107,9 +108,9 @@ struct X11SurfaceParts::Lib {
 		    rows.data());
 	}
 	// The shared-memory extension through xcb, where the server has it: a part is then
-	// copied once into a segment the server reads, and nothing waits for the server but the
-	// next frame's write into the segment, for the answer to a question sent after the last
-	// frame's parts (by then long there).
+	// copied once into a segment the server reads, and nothing waits for the server: the
+	// next frame writes the segment once the answer to a question sent after the last
+	// frame's parts is there (long since, as a rule), else sends its parts the other way.
 	void LoadShm()
 	{
 #if defined(ORVEL_X11_SHARED_PARTS)
@@ -127,8 +128,10 @@ struct X11SurfaceParts::Lib {
 		    || !load(focusReply, xcbLibrary, "xcb_get_input_focus_reply")
 		    || !load(queryVersion, shmLibrary, "xcb_shm_query_version")
 		    || !load(queryVersionReply, shmLibrary, "xcb_shm_query_version_reply")
+		    || !load(pollReply, xcbLibrary, "xcb_poll_for_reply")
 		    || !load(shmAttach, shmLibrary, "xcb_shm_attach_checked") || !load(shmDetach, shmLibrary, "xcb_shm_detach")
-		    || !load(shmPutImage, shmLibrary, "xcb_shm_put_image"))
+		    || !load(shmPutImage, shmLibrary, "xcb_shm_put_image")
+		    || !load(shmPutImageChecked, shmLibrary, "xcb_shm_put_image_checked"))
 			return;
 		// A server without the extension answers nothing.
 		void *version = queryVersionReply(xcb, queryVersion(xcb), nullptr);
@@ -181,6 +184,18 @@ struct X11SurfaceParts::Lib {
 		sharedPending = false;
 		std::free(focusReply(xcb, sharedAnswer, nullptr));
 	}
+	// Whether the server has read the segment already, without waiting for it.
+	bool SharedFree()
+	{
+		if (!sharedPending) return true;
+		void *reply = nullptr;
+		void *error = nullptr;
+		if (pollReply(xcb, sharedAnswer.sequence, &reply, &error) == 0) return false;
+		std::free(reply);
+		std::free(error);
+		sharedPending = false;
+		return true;
+	}
 	void DropShared()
 	{
 #if defined(ORVEL_X11_SHARED_PARTS)
@@ -202,7 +217,9 @@ struct X11SurfaceParts::Lib {
 		if (shared == nullptr || sharedBytes != bytes) {
 			if (!MakeShared(bytes)) return false;
 		}
-		AwaitShared();
+		// A server still reading the last parts (a slow or stuck one) is not waited for:
+		// this frame's parts take the other way.
+		if (!SharedFree()) return false;
 		const auto *from = static_cast<const std::uint8_t *>(surface.pixels);
 		for (const SDL_Rect &r : parts) {
 			const std::size_t rowBytes = static_cast<std::size_t>(r.w) * 4;
@@ -210,11 +227,23 @@ struct X11SurfaceParts::Lib {
 				const std::size_t at = static_cast<std::size_t>(y) * surface.pitch + static_cast<std::size_t>(r.x) * 4;
 				std::memcpy(shared + at, from + at, rowBytes);
 			}
-			shmPutImage(xcb, static_cast<std::uint32_t>(window), static_cast<std::uint32_t>(gcId),
+			const auto put = sharedChecked ? shmPutImage : shmPutImageChecked;
+			const Cookie sent = put(xcb, static_cast<std::uint32_t>(window), static_cast<std::uint32_t>(gcId),
 			    static_cast<std::uint16_t>(surface.pitch / 4), static_cast<std::uint16_t>(surface.h),
 			    static_cast<std::uint16_t>(r.x), static_cast<std::uint16_t>(r.y), static_cast<std::uint16_t>(r.w),
 			    static_cast<std::uint16_t>(r.h), static_cast<std::int16_t>(r.x), static_cast<std::int16_t>(r.y),
 			    static_cast<std::uint8_t>(depth), ZPixmap, 0, segment, 0);
+			if (!sharedChecked) {
+				// The first put is checked: a server that refuses this form never gets
+				// another, and the old ways take over.
+				sharedChecked = true;
+				if (void *error = requestCheck(xcb, sent)) {
+					std::free(error);
+					DropShared();
+					shmUsable = false;
+					return false;
+				}
+			}
 		}
 		sharedAnswer = askFocus(xcb);
 		sharedPending = true;
@@ -249,7 +278,10 @@ struct X11SurfaceParts::Lib {
 	XcbShmAttach shmAttach = nullptr;
 	XcbShmDetach shmDetach = nullptr;
 	XcbShmPutImage shmPutImage = nullptr;
+	XcbShmPutImage shmPutImageChecked = nullptr;
+	XcbPollReply pollReply = nullptr;
 	bool shmUsable = false;
+	bool sharedChecked = false; // the first put went through
 	std::uint8_t *shared = nullptr; // the segment, as this program sees it
 	std::size_t sharedBytes = 0;
 	std::uint32_t segment = 0; // as the server knows it
