@@ -4,8 +4,10 @@
 # virtual X server, against the sample server, and prints the share of one core the
 # client took over SECONDS at each still screen: the agreement, the account window
 # (connected), the character window and then, by SCENARIO, the snowing world after the
-# entry's route (`sample`, the default), standing in the world (`login`) or a battle
-# standing still (`battle-enter`: the duel a click on the second player starts).
+# entry's route (`sample`, the default), standing in the world (`login`), a battle
+# standing still (`battle-enter`: the duel a click on the second player starts), the
+# player's city with its townspeople walking (`city`), the house (`house`) or the chat
+# moved into its own window, which then has the focus (`chat`).
 # ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through; ORVEL_SHOTS
 # names a folder for a picture of the screen after each measurement (an X window dump
 # by `xwd`, of the Debian package x11-apps), to see what was measured.
@@ -94,6 +96,23 @@ battle-enter)
   xdotool mousemove --window "$window" 700 100
   sleep 8 # the battle's entry
   measure "still battle"
+  ;;
+city)
+  sleep 8
+  measure "city"
+  ;;
+house)
+  sleep 8
+  measure "house"
+  ;;
+chat)
+  sleep 8
+  click 480 585 # the chat bar's switch: the chat in its own window
+  sleep 2
+  chat=$(xdotool search --name "Orvel Online" | grep -vx "$window" | tail -1)
+  xdotool windowfocus --sync "$chat"
+  sleep 2
+  measure "chat window focused"
   ;;
 *)
   sleep 8

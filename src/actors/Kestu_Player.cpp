@@ -23,6 +23,14 @@ template <typename Table> auto &PlayerCheckedAt(Table &table, std::size_t index,
 
 } // namespace
 
+PartnerSlots::Slot &PartnerSlots::at(std::size_t i) const
+{
+	if (i >= Count) throw std::out_of_range("partner slot index " + std::to_string(i));
+	return Use(i);
+}
+
+void PartnerSlots::MakeSlot(Slot &slot) const { slot = std::make_unique<TFollowNpc>(-1, ownerCode_); }
+
 TFollowNpc::TFollowNpc(std::int32_t mapObjectCode, std::int32_t ownerCode)
     : THuman(mapObjectCode)
     , OwnerCode(ownerCode)
@@ -110,8 +118,7 @@ TPlayers::TPlayers(std::int32_t slot)
 {
 	Kind = KindOtherPlayer;
 	EndMotion = 12;
-	for (auto &partner : PartnerSlot)
-		partner = std::make_unique<TFollowNpc>(-1, slot);
+	PartnerSlot.MakeOnUse(slot);
 }
 
 void TPlayers::Clicked() { }

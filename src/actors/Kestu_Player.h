@@ -175,6 +175,51 @@ struct TeamMemberRef {
 	std::int32_t Slot = 0; // in Players
 };
 
+// A player's partner slots 0..10. Where the player makes them on use (another player:
+// they arrive by the hundred, most without partners), a slot's follower is made the first
+// time the slot is used, so every use finds one as if all were made with the player;
+// Made tells whether a slot's follower exists without making it. Elsewhere a slot holds
+// what was put there (the local player makes all of its own at once; a vehicle none).
+class PartnerSlots {
+public:
+	using Slot = std::unique_ptr<TFollowNpc>;
+	static constexpr std::size_t Count = 11;
+
+	// From now on an empty slot is made on use, as a follower of ownerCode.
+	void MakeOnUse(std::int32_t ownerCode)
+	{
+		makeOnUse_ = true;
+		ownerCode_ = ownerCode;
+	}
+	Slot &operator[](std::size_t i) const { return Use(i); }
+	Slot &at(std::size_t i) const;
+	static constexpr std::size_t size() { return Count; }
+	TFollowNpc *Made(std::size_t i) const { return i < Count ? slots_[i].get() : nullptr; }
+	// Iterating uses every slot.
+	Slot *begin() const
+	{
+		for (std::size_t i = 0; i < Count; ++i)
+			Use(i);
+		return slots_.data();
+	}
+	Slot *end() const { return slots_.data() + Count; }
+
+private:
+	Slot &Use(std::size_t i) const
+	{
+		Slot &slot = slots_[i];
+		if (!slot && makeOnUse_) MakeSlot(slot);
+		return slot;
+	}
+	void MakeSlot(Slot &slot) const;
+
+	// Made on use behind const access too: a follower made is the one that was always
+	// there to be read.
+	mutable std::array<Slot, Count> slots_;
+	bool makeOnUse_ = false;
+	std::int32_t ownerCode_ = 0;
+};
+
 // A player character: partners, team, stalls, the speech balloon and the lights.
 class TBasePlayer : public THuman {
 public:
@@ -204,7 +249,7 @@ public:
 	TeamMemberRef &TeamMemberAt(std::size_t member); // 1..3
 	RoutePoint &TrailAt(std::size_t index);
 
-	std::array<std::unique_ptr<TFollowNpc>, PartnerSlotCount> PartnerSlot;
+	PartnerSlots PartnerSlot;
 	std::uint8_t PartnerCount = 0;
 	std::uint8_t ActivePartner = 0;
 	std::uint32_t ActivePartnerId = 0;

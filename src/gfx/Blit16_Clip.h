@@ -63,6 +63,18 @@ inline bool ClipToJournal(const void *dest, BlitSpan &span)
 	return true;
 }
 
+// Whether a draw of w x h pixels at x, y into dest lies wholly beside the part a partial
+// frame draws again (only while one is drawn): writing nothing, it keeps to the clip, so a
+// caller of many such draws (a map's tiles) may leave it out.
+inline bool BesideJournalClip(const void *dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h)
+{
+	JournalClip &clip = ActiveJournalClip;
+	if (clip.target == nullptr || dest != clip.target) return false;
+	if (x < clip.rect.right && clip.rect.left < x + w && y < clip.rect.bottom && clip.rect.top < y + h) return false;
+	clip.honoured = true;
+	return true;
+}
+
 // ClipToJournal for a blit from SrcRect to DestRect of the same size (exclusive edges,
 // already inside the destination): both shrink alike. False when nothing remains.
 inline bool ClipUnscaledToJournal(const void *dest, TRect &DestRect, TRect &SrcRect)

@@ -367,6 +367,10 @@ private:
 	};
 	std::optional<ScaledPic> ScalePic(
 	    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent);
+	// A scaled picture key-blitted, or added at addLevel (0 and up), as one draw the frame
+	// journal keys.
+	void DrawScaled(
+	    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent, int addLevel);
 
 	// registration
 	void Reregister(TJarvo_BmpMem &entry, std::string_view Dir, std::uint32_t Tint, bool LoadNow);

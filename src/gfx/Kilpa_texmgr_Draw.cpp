@@ -235,24 +235,50 @@ std::optional<TJarvo_CachePicDB::ScaledPic> TJarvo_CachePicDB::ScalePic(
 	return scaled;
 }
 
+void TJarvo_CachePicDB::DrawScaled(
+    std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent, int addLevel)
+{
+	if (!DrawPreamble(Index, true) || EmptyDrawRect(SrcRect)) return;
+	const TJarvo_BmpMem &entry = Entry(Index);
+	const std::int32_t percent = Percent == 0 ? 100 : Percent;
+	const std::int32_t w = percent * entry.Width / 100, h = percent * entry.Height / 100;
+	if (w == 0 || h == 0) return;
+	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
+	std::uint16_t *const back = BackBits;
+	const auto draw = [this, Index, X, Y, SrcRect, Percent, addLevel, dw, dh, back] {
+		auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
+		if (!scaled) return;
+		if (addLevel < 0)
+			KeyBlt16(dw, dh, back, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
+			    { 0, 0, scaled->Width, scaled->Height }, scaled->Height);
+		else
+			AddBlt16(dw, dh, back, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
+			    { 0, 0, scaled->Width, scaled->Height }, static_cast<std::uint8_t>(addLevel), scaled->Height);
+	};
+	// One draw for the frame journal: the scaled copy is made afresh from the cache's
+	// picture (whose changes the cache reports) each time, so the picture, the scale, the
+	// mode and the place are all it shows; a fire or light that stays as it was leaves the
+	// frame still, and one that moves redraws only its own place.
+	const JournalRect bounds = JournalRect::Placed(X - (w - entry.Width) / 2, Y - (h - entry.Height) / 2, w, h);
+	if (JournalTake(
+	        JournalOp::PixelBlock, TheFrameJournal().Bounds(back, dw, bounds), back, nullptr, true,
+	        [&] { return draw; }, this, back, dw, dh, Index, X, Y, Percent, addLevel))
+		return;
+	// Drawn now: the blit inside is this draw's, not one of its own.
+	const JournalInnerDraws inner(TheFrameJournal().Intercepts() && TheFrameJournal().InTarget(back));
+	draw();
+}
+
 void TJarvo_CachePicDB::DrawPicScaled(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint16_t Percent)
 {
-	auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
-	if (!scaled) return;
-	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
-	KeyBlt16(dw, dh, BackBits, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
-	    { 0, 0, scaled->Width, scaled->Height }, scaled->Height);
+	DrawScaled(Index, X, Y, SrcRect, Percent, -1);
 }
 
 void TJarvo_CachePicDB::DrawPicScaledAdd(
     std::int32_t Index, std::int32_t X, std::int32_t Y, const TRect &SrcRect, std::uint8_t Level, std::uint16_t Percent)
 {
-	auto scaled = ScalePic(Index, X, Y, SrcRect, Percent);
-	if (!scaled) return;
-	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
-	AddBlt16(dw, dh, BackBits, scaled->Pixels.data(), dw * 2, scaled->Width * 2, scaled->X, scaled->Y,
-	    { 0, 0, scaled->Width, scaled->Height }, Level, scaled->Height);
+	DrawScaled(Index, X, Y, SrcRect, Percent, Level);
 }
 
 void TJarvo_CachePicDB::StretchDrawPic(

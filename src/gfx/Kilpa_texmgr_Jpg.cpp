@@ -14,6 +14,7 @@
 
 #include "base/Log.h"
 #include "gfx/Blit16.h"
+#include "gfx/Blit16_Clip.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/AppState.h"
@@ -390,6 +391,11 @@ void TJarvo_CachePicDB::ForVisibleTiles(
 		for (std::int32_t row = firstRow; row <= lastRow; ++row) {
 			if (!onScreen(column, row)) continue;
 			const std::int32_t tileX = X + column * grids.TileWidth, tileY = Y + row * grids.TileHeight;
+			// Redrawing one changed part, the tiles beside it are left out (the reduced modes
+			// draw each, as drawing a tile keeps it among the last used).
+			if (!toScratch && !reduced
+			    && blit16::BesideJournalClip(BackBits, tileX, tileY, grids.TileWidth, grids.TileHeight))
+				continue;
 			auto drawOne = [&] {
 				if (!grids.Grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Decoded)
 					DecodeJpgTile(Index, column, row, Tint);

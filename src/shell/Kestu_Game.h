@@ -319,6 +319,9 @@ public:
 	std::vector<std::uint16_t> BackBuffer;
 	std::vector<std::uint16_t> StillBuffer;
 	std::vector<std::uint16_t> SurfaceBuffer;
+	// The chat window's own picture, so that painting it leaves the main frame's buffer
+	// (and what its journal knows of it) alone; made when the window is first drawn.
+	std::vector<std::uint16_t> ChatBuffer;
 
 	// Objects of the creation that the shell uses itself.
 	std::unique_ptr<TJarvo_CachePicDB> PicCache;

@@ -218,13 +218,15 @@ void TForm1::ChatWindowStep()
 	platform::ChatWindow &chat = platform_.GetChatWindow();
 	if (platform::IsAppMinimised() || !chat.IsVisible()) return;
 	if (!ChatWindowDrawDue(chat.IsActive(), FrameTime, ChatDrawTime)) return;
+	if (ChatBuffer.size() != BackBuffer.size()) ChatBuffer.assign(BackBuffer.size(), 0);
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
-	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
+	const int height = std::clamp(bounds.height, 0, static_cast<int>(ChatBuffer.size() / 1024));
 	// A failed drawing of the window is logged and the frame goes on.
 	try {
 		if (picHost_) picHost_->TargetChat(width, height);
-		if (Font) Font->SetTarget(width, height, BackBuffer.data());
+		if (PicCache) PicCache->SetBackBuffer(ChatBuffer.data());
+		if (Font) Font->SetTarget(width, height, ChatBuffer.data());
 		if (TJarvo_UIHandler *handler = ChatUIHandler()) {
 			handler->PaintSimple();
 			PresentToChatWindow();
@@ -233,6 +235,7 @@ void TForm1::ChatWindowStep()
 		TTuskel_TestForm::WriteErrorLog("test3", "", "", "", "");
 	}
 	if (picHost_) picHost_->TargetMain();
+	if (PicCache) PicCache->SetBackBuffer(BackBuffer.data());
 	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	ChatDrawTime = FrameTime;
 }
@@ -454,9 +457,9 @@ void TForm1::PresentToChatWindow()
 	if (!chat.IsVisible()) return;
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
-	const int height = std::clamp(bounds.height, 0, static_cast<int>(BackBuffer.size() / 1024));
-	chat.Present(BackBuffer.data(), width, height, width * 2);
-	ZeroPixels16(BackBuffer.data(), static_cast<std::size_t>(width) * height);
+	const int height = std::clamp(bounds.height, 0, static_cast<int>(ChatBuffer.size() / 1024));
+	chat.Present(ChatBuffer.data(), width, height, width * 2);
+	ZeroPixels16(ChatBuffer.data(), static_cast<std::size_t>(width) * height);
 }
 
 void TForm1::RestoreStillFrame()

@@ -1,6 +1,7 @@
 // Partner slots: the searches, the active partner, riding a partner, placing with the
 // partners on a scattered trail, the trail and the team drag; partners joining and leaving
 // with their notices.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,30 @@ TEST_F(PartnerTest, LeavingTheRiddenPetStandsThePlayer)
 	EXPECT_EQ(player->ActionCode, 8);
 	EXPECT_EQ(player->FigureLift, 0);
 	EXPECT_EQ(player->ShadowOn, 1);
+}
+
+// Another player makes a partner slot's follower only once the slot is used; every use
+// then finds one, a follower of that player, as if all had been made with it. The local
+// player's are all there from the start, with their own map codes.
+TEST_F(PartnerTest, AnotherPlayersFollowersAreMadeOnUse)
+{
+	TPlayers other(7);
+	for (std::size_t s = 0; s < TBasePlayer::PartnerSlotCount; ++s)
+		EXPECT_EQ(other.PartnerSlot.Made(s), nullptr) << s;
+	other.PartnerSlot[3]->Id = 42;
+	ASSERT_NE(other.PartnerSlot.Made(3), nullptr);
+	EXPECT_EQ(other.PartnerSlot.Made(3)->OwnerCode, 7);
+	EXPECT_EQ(other.PartnerSlot.Made(3)->MapObjectCode, -1);
+	EXPECT_EQ(other.PartnerSlot.Made(2), nullptr);
+	const TBasePlayer &seen = other;
+	EXPECT_EQ(seen.PartnerAt(2).Id, 0U);
+	EXPECT_NE(other.PartnerSlot.Made(2), nullptr);
+	EXPECT_EQ(other.PartnerSlot.Made(TBasePlayer::PartnerSlotCount), nullptr);
+	EXPECT_THROW(other.PartnerSlot.at(TBasePlayer::PartnerSlotCount), std::out_of_range);
+	for (std::size_t s = 0; s < TBasePlayer::PartnerSlotCount; ++s) {
+		ASSERT_NE(player->PartnerSlot.Made(s), nullptr) << s;
+		EXPECT_EQ(player->PartnerSlot.Made(s)->MapObjectCode, 3449 + static_cast<std::int32_t>(s));
+	}
 }
 
 } // namespace

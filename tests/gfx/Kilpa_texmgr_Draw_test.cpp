@@ -1,6 +1,7 @@
 // The draw family on a small back buffer: clipping at the edges, colour key, source
 // rectangles cut to the picture, scaling about the centre, alpha and additive draws,
-// stretching, the wipe gauge, pixel queries, and nothing at all while minimised.
+// stretching, the wipe gauge, pixel queries, nothing at all while minimised, and the
+// scaled draws as the frame journal keys them.
 #include <algorithm>
 #include <functional>
 
@@ -295,6 +296,67 @@ TEST_F(WipeTest, AnUnchangedWipeLeavesTheFrameStill)
 		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
 		cache.SetBackBuffer(back.data());
 		cache.DrawPicWipe(step.level, bar, step.x, 0);
+		EXPECT_TRUE(std::equal(screen.surface.Px.begin(), screen.surface.Px.end(), back.begin()));
+	}
+	EXPECT_EQ(screen.journal.Faults(), faults);
+}
+
+// A scaled draw works through a scaled copy made afresh each time, which nobody tracks; it
+// is one keyed draw all the same: drawn as before it leaves the frame still, and drawn
+// elsewhere or at another scale or level it redraws only its old and new places, the
+// picture exactly what a whole frame gives (the screen checks that).
+class ScaledJournalTest : public testkit::PicCacheTest {
+protected:
+	ScaledJournalTest()
+	    : PicCacheTest(128, 64)
+	{
+	}
+	void SetUp() override
+	{
+		dir.Write("pic/fire.bmp", PatternBmp(8, 8));
+		cache.LoadPicFile("pic\\", "fire", 0, true);
+		fire = cache.GetPicIndex("fire");
+		ASSERT_GE(fire, 0);
+	}
+	std::int32_t fire = -1;
+};
+
+TEST_F(ScaledJournalTest, AnUnchangedScaledDrawLeavesTheFrameStill)
+{
+	using Present = FrameJournal::Present;
+	struct Step {
+		std::int32_t x, percent, addLevel; // addLevel < 0: the key-blitted draw
+		Present present;
+	};
+	const Step steps[] = {
+		// The first frame has none before it to compare with.
+		{ 8, 150, -1, Present::Whole },
+		{ 8, 150, -1, Present::Whole },
+		{ 8, 150, -1, Present::Still },
+		{ 40, 150, -1, Present::Partial },
+		{ 40, 150, -1, Present::Still },
+		{ 40, 50, -1, Present::Partial },
+		{ 40, 50, 20, Present::Partial },
+		{ 40, 50, 20, Present::Still },
+		{ 40, 50, 24, Present::Partial },
+	};
+	test::JournalTestScreen screen(128, 64);
+	const int faults = screen.journal.Faults();
+	const auto draw = [&](const Step &step) {
+		if (step.addLevel < 0)
+			cache.DrawPicScaled(fire, step.x, 20, { 0, 0, 8, 8 }, static_cast<std::uint16_t>(step.percent));
+		else
+			cache.DrawPicScaledAdd(fire, step.x, 20, { 0, 0, 8, 8 }, static_cast<std::uint8_t>(step.addLevel),
+			    static_cast<std::uint16_t>(step.percent));
+	};
+	for (const Step &step : steps) {
+		SCOPED_TRACE(testing::Message() << "at " << step.x << ", " << step.percent << " %, level " << step.addLevel);
+		cache.SetBackBuffer(screen.back.Bits());
+		EXPECT_EQ(screen.Frame([&](test::Canvas &) { draw(step); }), step.present);
+		// The same drawn outside the journal's target.
+		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
+		cache.SetBackBuffer(back.data());
+		draw(step);
 		EXPECT_TRUE(std::equal(screen.surface.Px.begin(), screen.surface.Px.end(), back.begin()));
 	}
 	EXPECT_EQ(screen.journal.Faults(), faults);

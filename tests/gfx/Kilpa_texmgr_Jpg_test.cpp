@@ -2,6 +2,8 @@
 // decoding once in full memory and recycling blocks in the reduced modes, tints kept by
 // decoded tiles, removal, the scaled view and the flying view with its sky band.
 #include "PicCacheTestKit.h"
+#include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "support/FixtureJpeg.h"
@@ -135,6 +137,44 @@ TEST_F(JpgTest, OnlyTilesTouchingTheScreenAreDecodedAndDrawn)
 	cache.DrawJpgPic(other, 900, 0, 0);
 	EXPECT_TRUE(DecodedTiles(other).empty());
 	EXPECT_EQ(At(0, 0), Untouched);
+}
+
+// Under a small picture moving over tile edges the map is redrawn only in the changed
+// parts: each partial frame must give what a whole frame gives (the screen's checking counts
+// a difference as a fault), the tiles beside a part left out.
+TEST_F(JpgTest, APartialFrameRedrawsTheMapOnlyInItsParts)
+{
+	const std::int32_t index = AddArchivePic("field", 1000, 600);
+	dir.Write("pic/mark.bmp", testkit::PatternBmp(8, 8));
+	cache.LoadPicFile("pic\\", "mark", 0, true);
+	const std::int32_t mark = cache.GetPicIndex("mark");
+	ASSERT_GE(mark, 0);
+	using Present = FrameJournal::Present;
+	struct Step {
+		std::int32_t x, y;
+		Present present;
+	};
+	const Step steps[] = {
+		{ 20, 20, Present::Whole }, // nothing before it to compare with; a tile starts at x 31
+		{ 20, 20, Present::Whole },
+		{ 20, 20, Present::Still },
+		{ 24, 60, Present::Partial }, // across the edge of the tiles at y 44
+		{ 120, 100, Present::Partial },
+		{ 120, 100, Present::Still },
+	};
+	test::JournalTestScreen screen(200, 150);
+	const int faults = screen.journal.Faults();
+	cache.SetBackBuffer(screen.back.Bits());
+	for (const Step &step : steps) {
+		SCOPED_TRACE(testing::Message() << "mark at " << step.x << "," << step.y);
+		EXPECT_EQ(screen.Frame([&](test::Canvas &) {
+			cache.DrawJpgPic(index, -97, -20, 0);
+			cache.DrawPic(mark, step.x, step.y, true, 0);
+		}),
+		    step.present);
+	}
+	EXPECT_EQ(screen.journal.Faults(), faults);
+	cache.SetBackBuffer(back.data());
 }
 
 // The tiles a view needs are decoded in one pass over the rectangle around them; each must

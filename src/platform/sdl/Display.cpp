@@ -268,7 +268,7 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 		if (SDL_IntersectRect(&to, &outputRect, &shown) == SDL_TRUE) updated_.push_back(shown);
 	}
 	SDL_FreeSurface(source);
-	if (!whole && SendSmallParts(target)) {
+	if (!whole && SendParts(target)) {
 		stale_ = false;
 		return;
 	}
@@ -283,17 +283,18 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 	stale_ = false;
 }
 
-bool SdlWindowHost::SendSmallParts(SDL_Surface *target)
+bool SdlWindowHost::SendParts(SDL_Surface *target)
 {
-	long pixels = 0;
-	for (const SDL_Rect &r : updated_)
-		pixels += static_cast<long>(r.w) * r.h;
-	if (!X11SurfaceParts::Worth(pixels)) return false;
 	if (!sentPartsTried_) {
 		sentPartsTried_ = true;
 		sentParts_ = X11SurfaceParts::For(window_);
 	}
-	return sentParts_ != nullptr && sentParts_->Send(target, updated_);
+	if (sentParts_ == nullptr) return false;
+	long pixels = 0;
+	for (const SDL_Rect &r : updated_)
+		pixels += static_cast<long>(r.w) * r.h;
+	if (X11SurfaceParts::Worth(pixels)) return sentParts_->Send(target, updated_);
+	return sentParts_->Shares() && sentParts_->SendShared(target, updated_);
 }
 
 void SdlWindowHost::Draw()

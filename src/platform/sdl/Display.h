@@ -67,9 +67,10 @@ public:
 private:
 	void Draw();
 	void DrawSurface(const std::vector<Rect> &changed);
-	// Sends the updated parts through the X window directly when they are small; false
-	// when SDL's update has to.
-	bool SendSmallParts(SDL_Surface *target);
+	// Sends the updated parts through the X window directly: small ones in the request,
+	// bigger ones through shared memory where the server has it; false when SDL's update
+	// has to.
+	bool SendParts(SDL_Surface *target);
 
 	PresentPath path_ = PresentPath::Surface;
 	SDL_Window *window_ = nullptr;
@@ -82,7 +83,7 @@ private:
 	FrameStore shown_; // the picture on screen
 	SDL_Surface *stage_ = nullptr; // the picture in the window's format, for smooth scaling
 	std::vector<SDL_Rect> updated_;
-	// Small changed parts go to an X window without SDL's wait for the server.
+	// Changed parts go to an X window without SDL's wait for the server.
 	std::unique_ptr<X11SurfaceParts> sentParts_;
 	bool sentPartsTried_ = false;
 };

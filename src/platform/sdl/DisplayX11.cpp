@@ -2,6 +2,7 @@
 #include "platform/sdl/DisplayX11.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -9,6 +10,12 @@
 #include <vector>
 
 #include "platform/sdl/Loop.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(__linux__)
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#define ORVEL_X11_SHARED_PARTS 1
+#endif
 
 // Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
 #include <SDL_syswm.h>
@@ -43,9 +50,21 @@ struct X11SurfaceParts::Lib {
 	    std::int16_t, std::int16_t, std::uint8_t, std::uint8_t, std::uint32_t, const std::uint8_t *);
 	using XcbFlush = int (*)(void *);
 	using NextRequest = unsigned long (*)(::Display *);
+	using XcbGenerateId = std::uint32_t (*)(void *);
+	using XcbRequestCheck = void *(*)(void *, Cookie);
+	using XcbAsk = Cookie (*)(void *);
+	using XcbReply = void *(*)(void *, Cookie, void **);
+	using XcbShmAttach = Cookie (*)(void *, std::uint32_t, std::uint32_t, std::uint8_t);
+	using XcbShmDetach = Cookie (*)(void *, std::uint32_t);
+	using XcbShmPutImage = Cookie (*)(void *, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t,
+	    std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t,
+	    std::uint8_t, std::uint8_t, std::uint32_t, std::uint32_t);
+	using XcbPollReply = int (*)(void *, unsigned int, void **, void **);
 
 	~Lib()
 	{
+		DropShared();
+		if (shmLibrary != nullptr) SDL_UnloadObject(shmLibrary);
 		DropImage();
 		if (gc != nullptr) freeGC(display, gc);
 		for (void *l : { xcbLibrary, xlibXcbLibrary, library })
@@ -88,6 +107,149 @@ struct X11SurfaceParts::Lib {
 		    static_cast<std::int16_t>(r.y), 0, static_cast<std::uint8_t>(depth), static_cast<std::uint32_t>(rows.size()),
 		    rows.data());
 	}
+	// The shared-memory extension through xcb, where the server has it: a part is then
+	// copied once into a segment the server reads, and nothing waits for the server: the
+	// next frame writes the segment once the answer to a question sent after the last
+	// frame's parts is there (long since, as a rule), else sends its parts the other way.
+	void LoadShm()
+	{
+#if defined(ORVEL_X11_SHARED_PARTS)
+		if (xcb == nullptr) return;
+		shmLibrary = SDL_LoadObject("libxcb-shm.so.0");
+		if (shmLibrary == nullptr) return;
+		const auto load = [&](auto &fn, void *from, const char *name) {
+			fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(from, name));
+			return fn != nullptr;
+		};
+		XcbAsk queryVersion = nullptr;
+		XcbReply queryVersionReply = nullptr;
+		if (!load(generateId, xcbLibrary, "xcb_generate_id") || !load(requestCheck, xcbLibrary, "xcb_request_check")
+		    || !load(askFocus, xcbLibrary, "xcb_get_input_focus")
+		    || !load(focusReply, xcbLibrary, "xcb_get_input_focus_reply")
+		    || !load(queryVersion, shmLibrary, "xcb_shm_query_version")
+		    || !load(queryVersionReply, shmLibrary, "xcb_shm_query_version_reply")
+		    || !load(pollReply, xcbLibrary, "xcb_poll_for_reply")
+		    || !load(shmAttach, shmLibrary, "xcb_shm_attach_checked") || !load(shmDetach, shmLibrary, "xcb_shm_detach")
+		    || !load(shmPutImage, shmLibrary, "xcb_shm_put_image")
+		    || !load(shmPutImageChecked, shmLibrary, "xcb_shm_put_image_checked"))
+			return;
+		// A server without the extension answers nothing.
+		void *version = queryVersionReply(xcb, queryVersion(xcb), nullptr);
+		if (version == nullptr) return;
+		std::free(version);
+		shmUsable = true;
+#endif
+	}
+	// A segment the size of the surface's pixels, attached by the server; false (and the
+	// extension no longer tried) where the server cannot attach it, as a remote one cannot.
+	bool MakeShared(std::size_t bytes)
+	{
+#if defined(ORVEL_X11_SHARED_PARTS)
+		DropShared();
+		// Readable and writable by this user only.
+		const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+		if (id < 0) {
+			shmUsable = false;
+			return false;
+		}
+		void *at = shmat(id, nullptr, 0);
+		if (at == reinterpret_cast<void *>(-1)) {
+			shmctl(id, IPC_RMID, nullptr);
+			shmUsable = false;
+			return false;
+		}
+		const std::uint32_t seg = generateId(xcb);
+		void *error = requestCheck(xcb, shmAttach(xcb, seg, static_cast<std::uint32_t>(id), 1));
+		// Gone once both sides let go of it, whatever ends this program.
+		shmctl(id, IPC_RMID, nullptr);
+		if (error != nullptr) {
+			std::free(error);
+			shmdt(at);
+			shmUsable = false;
+			return false;
+		}
+		shared = static_cast<std::uint8_t *>(at);
+		sharedBytes = bytes;
+		segment = seg;
+		return true;
+#else
+		static_cast<void>(bytes);
+		return false;
+#endif
+	}
+	// The server has read what the last parts sent from the segment.
+	void AwaitShared()
+	{
+		if (!sharedPending) return;
+		sharedPending = false;
+		std::free(focusReply(xcb, sharedAnswer, nullptr));
+	}
+	// Whether the server has read the segment already, without waiting for it.
+	bool SharedFree()
+	{
+		if (!sharedPending) return true;
+		void *reply = nullptr;
+		void *error = nullptr;
+		if (pollReply(xcb, sharedAnswer.sequence, &reply, &error) == 0) return false;
+		std::free(reply);
+		std::free(error);
+		sharedPending = false;
+		return true;
+	}
+	void DropShared()
+	{
+#if defined(ORVEL_X11_SHARED_PARTS)
+		if (shared == nullptr) return;
+		AwaitShared();
+		shmDetach(xcb, segment);
+		xcbFlush(xcb);
+		shmdt(shared);
+		shared = nullptr;
+		sharedBytes = 0;
+		segment = 0;
+#endif
+	}
+	// The parts through the segment; false when it cannot be had.
+	bool SendShared(const SDL_Surface &surface, std::span<const SDL_Rect> parts)
+	{
+		const auto bytes = static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+		if (surface.pitch % 4 != 0 || surface.pitch / 4 > 0xFFFF || surface.h > 0xFFFF) return false;
+		if (shared == nullptr || sharedBytes != bytes) {
+			if (!MakeShared(bytes)) return false;
+		}
+		// A server still reading the last parts (a slow or stuck one) is not waited for:
+		// this frame's parts take the other way.
+		if (!SharedFree()) return false;
+		const auto *from = static_cast<const std::uint8_t *>(surface.pixels);
+		for (const SDL_Rect &r : parts) {
+			const std::size_t rowBytes = static_cast<std::size_t>(r.w) * 4;
+			for (int y = r.y; y < r.y + r.h; ++y) {
+				const std::size_t at = static_cast<std::size_t>(y) * surface.pitch + static_cast<std::size_t>(r.x) * 4;
+				std::memcpy(shared + at, from + at, rowBytes);
+			}
+			const auto put = sharedChecked ? shmPutImage : shmPutImageChecked;
+			const Cookie sent = put(xcb, static_cast<std::uint32_t>(window), static_cast<std::uint32_t>(gcId),
+			    static_cast<std::uint16_t>(surface.pitch / 4), static_cast<std::uint16_t>(surface.h),
+			    static_cast<std::uint16_t>(r.x), static_cast<std::uint16_t>(r.y), static_cast<std::uint16_t>(r.w),
+			    static_cast<std::uint16_t>(r.h), static_cast<std::int16_t>(r.x), static_cast<std::int16_t>(r.y),
+			    static_cast<std::uint8_t>(depth), ZPixmap, 0, segment, 0);
+			if (!sharedChecked) {
+				// The first put is checked: a server that refuses this form never gets
+				// another, and the old ways take over.
+				sharedChecked = true;
+				if (void *error = requestCheck(xcb, sent)) {
+					std::free(error);
+					DropShared();
+					shmUsable = false;
+					return false;
+				}
+			}
+		}
+		sharedAnswer = askFocus(xcb);
+		sharedPending = true;
+		xcbFlush(xcb);
+		return true;
+	}
 	void DropImage()
 	{
 		if (image == nullptr) return;
@@ -108,6 +270,23 @@ struct X11SurfaceParts::Lib {
 	XcbPutImage xcbPutImage = nullptr;
 	XcbFlush xcbFlush = nullptr;
 	NextRequest nextRequest = nullptr;
+	void *shmLibrary = nullptr;
+	XcbGenerateId generateId = nullptr;
+	XcbRequestCheck requestCheck = nullptr;
+	XcbAsk askFocus = nullptr;
+	XcbReply focusReply = nullptr;
+	XcbShmAttach shmAttach = nullptr;
+	XcbShmDetach shmDetach = nullptr;
+	XcbShmPutImage shmPutImage = nullptr;
+	XcbShmPutImage shmPutImageChecked = nullptr;
+	XcbPollReply pollReply = nullptr;
+	bool shmUsable = false;
+	bool sharedChecked = false; // the first put went through
+	std::uint8_t *shared = nullptr; // the segment, as this program sees it
+	std::size_t sharedBytes = 0;
+	std::uint32_t segment = 0; // as the server knows it
+	bool sharedPending = false; // parts were sent from the segment since the last wait
+	Cookie sharedAnswer {};
 	void *xcb = nullptr; // the display's xcb connection; nothing: Xlib sends
 	GContext gcId = 0;
 	std::vector<std::uint8_t> rows; // a part's rows, kept to spare an allocation per part
@@ -152,6 +331,7 @@ std::unique_ptr<X11SurfaceParts> X11SurfaceParts::For(SDL_Window *window)
 	lib->gc = lib->createGC(lib->display, lib->window, 0, nullptr);
 	if (lib->gc == nullptr) return nullptr;
 	lib->LoadXcb();
+	lib->LoadShm();
 	std::unique_ptr<X11SurfaceParts> parts(new X11SurfaceParts);
 	parts->lib_ = std::move(lib);
 	return parts;
@@ -160,6 +340,19 @@ std::unique_ptr<X11SurfaceParts> X11SurfaceParts::For(SDL_Window *window)
 X11SurfaceParts::~X11SurfaceParts() = default;
 
 bool X11SurfaceParts::Worth(long pixels) { return pixels <= kSentPartsMaxPixels; }
+
+bool X11SurfaceParts::Shares() const { return lib_->shmUsable; }
+
+bool X11SurfaceParts::SendShared(SDL_Surface *surface, std::span<const SDL_Rect> parts)
+{
+	Lib &x = *lib_;
+	if (!x.shmUsable || surface == nullptr || surface->pixels == nullptr || surface->format->BytesPerPixel != 4)
+		return false;
+	for (const SDL_Rect &r : parts)
+		if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > surface->w || r.y + r.h > surface->h)
+			return false;
+	return x.SendShared(*surface, parts);
+}
 
 bool X11SurfaceParts::Send(SDL_Surface *surface, std::span<const SDL_Rect> parts)
 {
@@ -209,6 +402,10 @@ std::unique_ptr<X11SurfaceParts> X11SurfaceParts::For(SDL_Window *) { return nul
 X11SurfaceParts::~X11SurfaceParts() = default;
 
 bool X11SurfaceParts::Worth(long) { return false; }
+
+bool X11SurfaceParts::Shares() const { return false; }
+
+bool X11SurfaceParts::SendShared(SDL_Surface *, std::span<const SDL_Rect>) { return false; }
 
 bool X11SurfaceParts::Send(SDL_Surface *, std::span<const SDL_Rect>) { return false; }
 

@@ -13,7 +13,8 @@ namespace orvel::platform::sdl {
 // not change while the server reads it). Parts small enough to travel in the request
 // itself need no wait: the pixels are copied into it as it is made. Through xcb where it
 // can (nothing is read back, so the loop's next wait need not look at the connection),
-// else through Xlib.
+// else through Xlib. Where the server has the shared-memory extension, bigger parts go
+// through a segment of this program's own, whose reading the next frame awaits.
 class X11SurfaceParts {
 public:
 	// Nothing where the window is not an X11 one or libX11 lacks what this needs.
@@ -27,6 +28,12 @@ public:
 	// Sends the rectangles of the window's surface to the window; false (nothing sent)
 	// when the surface is not in a form this can send.
 	bool Send(SDL_Surface *surface, std::span<const SDL_Rect> parts);
+	// Whether the server takes parts through shared memory (the MIT-SHM extension over
+	// xcb): then parts too big for Send go through SendShared, without SDL's wait.
+	bool Shares() const;
+	// As Send, through a shared segment; false (nothing sent) when it cannot be had, and
+	// Shares() then says whether to try again.
+	bool SendShared(SDL_Surface *surface, std::span<const SDL_Rect> parts);
 
 private:
 	struct Lib;
