@@ -47,6 +47,13 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_Close_s*", "\u00D7" }, { "Btn_AucSys_1", "Auction" }, { "Btn_Del_B", "Delete" }, { "btn_cls_*", "" }, { "btn_Action_*", "" },
 	{ "btn_module_*", "" }, { "btn_Model_*", "" }, { "Btn_MissonList*", "" }, { "Btn_BackGround*", "" },
 	{ "Btn_SkillIcon*", "" },
+	// The auto-play rows' targets (4 is the heal rows' default) and their comparison.
+	{ "Btn_Role_1", "Enemy" }, { "Btn_Role_2", "Self" }, { "Btn_Role_3", "Partner" }, { "Btn_Role_4", "Default" },
+	{ "Btn_Smaller", "<" }, { "Btn_Surpass", ">" },
+	// The city battle's tactics, the lucky star's bet, the friend list's buttons; marks and frames.
+	{ "Btn_TacForward", "Forward" }, { "Btn_TacStand", "Stand" }, { "Btn_TacBack", "Back" },
+	{ "Btn_TacRetreat", "Retreat" }, { "Btn_ChangBet", "Change Bet" }, { "Btn_RepealBet", "Cancel Bet" },
+	{ "btn_delFriend_1", "Remove" }, { "btn_sendmail_3", "Send Mail" }, { "btn_WayMark", "" }, { "btn_blank2", "" },
 };
 
 const NamedCaption *FindInTable(std::string_view name)
