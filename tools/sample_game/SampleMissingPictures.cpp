@@ -169,13 +169,13 @@ constexpr Missing Singles[] = {
 	{ "2821", 30, 30, 1, Look::Panel, Leaf },
 	// Small icons and unit pictures.
 	{ "Icon_Auc_1", 30, 20, 1, Look::Word, Amber, "Auc" },
-	{ "Icon_B100", 24, 24, 1, Look::Panel, Amber },
+	// A building slot's icon ("Icon_B" + building id), 36 x 36.
+	{ "Icon_B100", 36, 36, 1, Look::Panel, Amber },
 	{ "Icon_FName", 60, 16, 1, Look::Word, Rose, "Partner" },
 	{ "Icon_FNpcDead", 56, 25, 1, Look::Word, Stone, "Down" },
 	{ "Icon_Minute_1", 17, 17, 1, Look::Word, Ivory, "m" },
 	{ "icon_Secend", 17, 17, 1, Look::Word, Ivory, "s" },
 	{ "Icon_Quantity2", 30, 14, 1, Look::Word, Amber, "x2" },
-	{ "Icon_PetStall_L_1", 60, 60, 1, Look::Panel, Teal },
 	{ "Icon_sk60021s", 24, 24, 1, Look::Word, Steel, "W" },
 	{ "Icon_sk60022s", 24, 24, 1, Look::Word, Red, "A" },
 	{ "Icon_sk60041s", 24, 24, 1, Look::Word, Stone, "R" },
@@ -272,13 +272,9 @@ constexpr MissingFamily Families[] = {
 	// The pet training courses, in their 100 x 45 frames.
 	{ "bg_cls_", 1, 6, "", 90, 40, 1, Look::Panel, Teal },
 	{ "ShopBanner_", 1, 5, "", 460, 60, 1, Look::Panel, Rose },
-	{ "Spa_", 10193, 10193, "", 160, 100, 1, Look::Panel, Sky },
-	{ "Spa_", 11183, 11183, "", 160, 100, 1, Look::Panel, Sky },
-	{ "Spa_", 11185, 11185, "", 160, 100, 1, Look::Panel, Sky },
-	{ "Spa_", 11568, 11568, "", 160, 100, 1, Look::Panel, Sky },
-	{ "Spa_", 11911, 11911, "", 160, 100, 1, Look::Panel, Sky },
-	{ "Spa_", 12965, 12965, "", 160, 100, 1, Look::Panel, Sky },
-	{ "Spa_", 13008, 13008, "", 160, 100, 1, Look::Panel, Sky },
+	// The pet stall's two designs on either side, as the item stall's.
+	{ "Icon_PetStall_L_", 1, 2, "", 48, 32, 1, Look::Panel, Teal },
+	{ "Icon_PetStall_R_", 1, 2, "", 48, 32, 1, Look::Panel, Teal },
 	// Figure pictures the character manager keeps (heads, faces, small faces).
 	{ "head", 1, 4, "", 30, 30, 1, Look::Panel, Ivory },
 	{ "f00", 1, 7, "", 24, 24, 1, Look::Panel, Ivory },
@@ -440,6 +436,11 @@ bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options
 			if (!WriteMissing(folder, painter, { name.c_str(), f.width, f.height, f.frames, f.look, f.colour }))
 				return false;
 		}
+	// The spa window's scene pictures, at (30, 58) of its 333 x 376, as the first spa's.
+	for (const int scene : { 10193, 11183, 11185, 11568, 11911, 12965, 13008 }) {
+		const std::string name = "Spa_" + std::to_string(scene);
+		if (!WriteMissing(folder, painter, { name.c_str(), 200, 200, 1, Look::Panel, Sky })) return false;
+	}
 	for (const CityElement &e : CityElements) {
 		const std::string number = std::to_string(e.number);
 		const std::string damaged[] = { "B" + number + "_01", "B" + number + "_02" };
