@@ -25,7 +25,7 @@ enum class Look {
 	Mesh, // every other pixel of the colour, the rest the key colour
 	Oval, // a filled ellipse on the key colour (shadows, lights)
 	Mark, // a diamond on the key colour (markers drawn over other pictures)
-	Caret, // a solid bar
+	Caret, // a bar down the second column on the key colour
 	Digits, // ten digit glyphs stacked
 	Letters, // the 26 letters stacked
 	Word, // a panel with its text
@@ -139,11 +139,13 @@ constexpr Missing Singles[] = {
 	{ "NpcSign_Talk", 20, 20, 1, Look::Mark, Gold },
 	// The next-line mark of the dialogue box: two frames stacked.
 	{ "Icon_Nextone_1", 16, 32, 2, Look::Mark, Gold },
-	{ "inputCursor", 2, 14, 1, Look::Caret, Ivory },
-	// The walking click's arrow, three frames.
-	{ "Arrow2", 30, 30, 1, Look::Mark, Gold },
-	{ "Arrow3", 26, 26, 1, Look::Mark, Gold },
-	{ "Arrow4", 22, 22, 1, Look::Mark, Gold },
+	// The caret: drawn from its 7-pixel-wide source one pixel left of the caret place, keyed.
+	{ "inputCursor", 7, 16, 1, Look::Caret, Ivory },
+	// The walking click's mark, three frames, each drawn from its 64 x 64 square centred on
+	// the point clicked.
+	{ "Arrow2", 64, 64, 1, Look::Mark, Gold },
+	{ "Arrow3", 64, 64, 1, Look::Mark, Amber },
+	{ "Arrow4", 64, 64, 1, Look::Mark, Flame },
 	// Shadows. A player's is the part (49, 88)-(80, 105) of "Shadow_B"; a monster's is drawn
 	// 47 pixels left of its foot and 18 above, a robot's 42 below.
 	{ "Shadow_B", 128, 120, 1, Look::Oval, Shade },
@@ -381,7 +383,8 @@ public:
 					at(x, y) = m.colour;
 			break;
 		case Look::Caret:
-			std::fill(px.begin(), px.end(), m.colour);
+			for (int y = 0; y < h; ++y)
+				at(1, y) = m.colour;
 			break;
 		case Look::Digits:
 			px = SampleDigitStrip(m.colour, w, h / 10, 10, h);
