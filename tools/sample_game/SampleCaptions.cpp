@@ -54,6 +54,9 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_TacForward", "Forward" }, { "Btn_TacStand", "Stand" }, { "Btn_TacBack", "Back" },
 	{ "Btn_TacRetreat", "Retreat" }, { "Btn_ChangBet", "Change Bet" }, { "Btn_RepealBet", "Cancel Bet" },
 	{ "btn_delFriend_1", "Remove" }, { "btn_sendmail_3", "Send Mail" }, { "btn_WayMark", "" }, { "btn_blank2", "" },
+	{ "Btn_7", "Recruit" }, { "btn_autologout", "Log out" }, { "Btn_LessTar", "Fewer" }, { "Btn_AvgAuto_1", "Auto" },
+	{ "btn_AvgPhoto", "Photo" }, { "btn_AvgHide", "-" }, { "Btn_EQChg1", "Set 1" }, { "Btn_EQChg2", "Set 2" },
+	{ "Btn_EQChg3", "Set 3" }, { "Btn_EnterOrgDef", "Defend" }, { "Btn_OrgBattleBuild", "Fort" }, { "Btn_DoMix", "Mix" },
 };
 
 const NamedCaption *FindInTable(std::string_view name)
