@@ -297,6 +297,17 @@ constexpr Missing Singles[] = {
 	{ "Btn_AddFish", 30, 48, 3, Look::Panel, Teal },
 	{ "Btn_DelFish", 30, 84, 3, Look::Panel, Rose },
 	{ "query", 27, 27, 1, Look::Word, Sky, "?" },
+	// The main bar's city button (the eighth, beside Btn_11..17), its blink over a button,
+	// the guild list's dismiss-vice button.
+	{ "Btn_18", 42, 129, 3, Look::Panel, Amber },
+	{ "Icon_MainBtnFlash", 42, 43, 1, Look::Mesh, Gold },
+	{ "Btn_ArmyList2_", 45, 75, 3, Look::Panel, Rose },
+	// The skill tree's name pictures, centred on their 30-pixel cells.
+	{ "SkName10100", 60, 14, 1, Look::Word, Slate, "Attack" },
+	{ "SkName10101", 60, 14, 1, Look::Word, Slate, "Heal" },
+	{ "SkName10102", 60, 14, 1, Look::Word, Slate, "Fire Ball" },
+	{ "SkName10103", 60, 14, 1, Look::Word, Slate, "Iron Skin" },
+	{ "SkName10104", 60, 14, 1, Look::Word, Slate, "Power Slash" },
 	// Their marks and icons.
 	{ "Icon_Pow2", 40, 4, 1, Look::Panel, Gold },
 	{ "Icon_Pow3", 40, 4, 1, Look::Panel, Flame },
