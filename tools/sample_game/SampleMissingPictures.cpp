@@ -376,6 +376,8 @@ constexpr MissingFamily Families[] = {
 	{ "head", 1, 4, "", 30, 30, 1, Look::Panel, Ivory },
 	{ "f00", 1, 7, "", 24, 24, 1, Look::Panel, Ivory },
 	{ "sf00", 1, 7, "", 16, 16, 1, Look::Panel, Ivory },
+	// The robot parts' icons, by their look numbers 1..39 (1 and 2 are the herbs' own).
+	{ "", 3, 39, "", 24, 24, 1, Look::Panel, Steel },
 	// A city element's base and plinth pictures by its cells (one cell is 100 x 50).
 	{ "a_", 1, 1, "x1", 100, 50, 1, Look::Panel, Stone },
 	{ "a_", 2, 2, "x2", 200, 100, 1, Look::Panel, Stone },
