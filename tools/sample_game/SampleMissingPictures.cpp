@@ -485,6 +485,8 @@ public:
 			break;
 		case Look::Digits:
 			px = SampleDigitStrip(m.colour, w, h / 10, 10, h);
+			for (test::Rgb &c : px)
+				if (c == test::Rgb { 0, 0, 0 }) c = Key;
 			break;
 		case Look::Letters:
 			std::fill(px.begin(), px.end(), test::Rgb { 0, 0, 0 });
@@ -495,6 +497,9 @@ public:
 					const TextBox box { 0, letter * (h / 26), w, h / 26 };
 					pen_.Draw(px, w, h, box, text, std::max(7, h / 26 - 6), m.colour);
 				}
+			// Drawn on black for the blend; what stayed black is the key colour around the glyphs.
+			for (test::Rgb &c : px)
+				if (c == test::Rgb { 0, 0, 0 }) c = Key;
 			break;
 		}
 		return px;
