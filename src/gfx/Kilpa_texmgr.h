@@ -233,7 +233,8 @@ public:
 	// not looked for again until the game folder reports a change, an archive is added or
 	// the skin folders change, where the folders' watches allow.
 	std::int32_t GetPicIndex(std::string_view Name);
-	// The names GetPicIndex found nowhere in this run, in the order first asked.
+	// The names GetPicIndex found nowhere in this run, in the order first asked, but those
+	// registered since (a window loading its picture from a folder of its own after a miss).
 	std::vector<std::string> PicsNeverFound() const;
 	// The names GetPicIndex registered on demand, in the order they came; the picture
 	// memory trim walks it from the end and removes what it unloads.

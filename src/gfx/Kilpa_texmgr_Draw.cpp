@@ -76,8 +76,9 @@ std::vector<std::string> TJarvo_CachePicDB::PicsNeverFound() const
 {
 	const std::lock_guard lock(NeverFoundMutex);
 	std::vector<std::string> names;
+	// A name a window registered later from a folder of its own was found after all.
 	for (const auto &[name, missed] : NeverFoundPics)
-		names.push_back(name);
+		if (NameList.Find(name) < 0) names.push_back(name);
 	return names;
 }
 

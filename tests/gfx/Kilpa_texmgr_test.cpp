@@ -3,6 +3,8 @@
 // reuse of entries, and the retint.
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "PicCacheTestKit.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -80,9 +82,12 @@ TEST_F(TexmgrTest, MissingPicturesAreNotErrorsAndAreLookedForAgain)
 		EXPECT_EQ(cache.GetPicName(i), "");
 		EXPECT_EQ(cache.GetPicPixels(i), nullptr);
 	}
-	// Once the file is there, the same look-up finds it.
+	EXPECT_EQ(cache.GetPicIndex("gone"), -1);
+	EXPECT_EQ(cache.PicsNeverFound(), (std::vector<std::string> { "later", "gone" }));
+	// Once the file is there, the same look-up finds it, and it is no longer listed as missed.
 	dir.Write("menu/skins/white/later.bmp", PatternBmp(2, 2));
 	EXPECT_EQ(cache.GetPicIndex("later"), 0);
+	EXPECT_EQ(cache.PicsNeverFound(), (std::vector<std::string> { "gone" }));
 }
 
 // A name missing from settled folders is remembered as missing; whatever could bring it

@@ -1,6 +1,7 @@
 // Road test checks.
 #include "RoadCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -75,13 +76,20 @@ bool GlobMatch(std::string_view pattern, std::string_view text)
 std::vector<std::string> CheckLines(std::string_view expected, std::string_view actual)
 {
 	const std::vector<std::string_view> lines = base::SplitTextLines(actual);
+	const std::vector<std::string_view> patterns = base::SplitTextLines(expected);
+	std::vector<std::string_view> exempt;
+	for (const std::string_view pattern : patterns)
+		if (!pattern.empty() && pattern.front() == '~') exempt.push_back(pattern.substr(1));
+	const auto isExempt = [&exempt](std::string_view line) {
+		return std::any_of(exempt.begin(), exempt.end(), [line](std::string_view e) { return GlobMatch(e, line); });
+	};
 	std::vector<std::string> failures;
 	std::size_t from = 0;
-	for (const std::string_view pattern : base::SplitTextLines(expected)) {
-		if (pattern.empty() || pattern.front() == '#') continue;
+	for (const std::string_view pattern : patterns) {
+		if (pattern.empty() || pattern.front() == '#' || pattern.front() == '~') continue;
 		if (pattern.front() == '!') {
 			for (const std::string_view line : lines)
-				if (GlobMatch(pattern.substr(1), line))
+				if (GlobMatch(pattern.substr(1), line) && !isExempt(line))
 					failures.push_back("unexpected line \"" + std::string(line) + "\" (" + std::string(pattern) + ")");
 			continue;
 		}

@@ -43,6 +43,16 @@ TEST(RoadLines, PatternsMatchInOrderAndNegationsNowhere)
 	EXPECT_EQ(CheckLines("!*\n", "63/2 40 3f02\n").size(), 1u);
 }
 
+TEST(RoadLines, ExemptionsLeaveOnlyTheirLinesToNegations)
+{
+	const char *dump = "missed \"0\"\nmissed \"ZMC_Eff1\"\nmissed \"Shadow_B\"\n";
+	// Only the line no exemption matches fails, wherever the exemptions stand.
+	EXPECT_EQ(CheckLines("~missed \"ZMC_*\"\n!missed *\n~missed \"0\"\n", dump).size(), 1u);
+	EXPECT_TRUE(CheckLines("!missed *\n~missed \"ZMC_*\"\n~missed \"0\"\n~missed \"Shadow_B\"\n", dump).empty());
+	// An exemption is no expected line of its own.
+	EXPECT_TRUE(CheckLines("~window A\n", "").empty());
+}
+
 TEST(RoadLines, AMessageBoxFailsADumpThatExpectsNone)
 {
 	const char *dump = "screen game\nmessage-box \"Music file not found\"\n";

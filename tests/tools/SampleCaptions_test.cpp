@@ -36,6 +36,8 @@ TEST(SampleCaptions, ButtonNamesGiveTheirCaptions)
 		{ "Btn_Login_L", "Log in" },
 		{ "btn_module_2", "" },
 		{ "btn_Action_13", "" },
+		{ "Btn_Role_2", "Self" },
+		{ "btn_WayMark", "" },
 		// Not a button, or nothing but numbers.
 		{ "Btn_42", "" },
 		{ "Form_Team_2", "" },

@@ -36,7 +36,7 @@ struct NamedCaption {
 // draws its own caption on the blank module buttons; icons, bar backs and list cells).
 constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_11", "Status" }, { "Btn_12", "Skill" }, { "Btn_13", "Team" }, { "Btn_14", "Social" },
-	{ "Btn_15", "Stage" }, { "Btn_16", "Mall" }, { "Btn_17", "System" },
+	{ "Btn_15", "Stage" }, { "Btn_16", "Mall" }, { "Btn_17", "System" }, { "Btn_18", "City" },
 	{ "Btn_1", "PK" }, { "Btn_2", "Join" }, { "Btn_3", "Watch" }, { "Btn_4", "Team" }, { "Btn_5", "Friend" },
 	{ "Btn_6", "Trade" }, { "Btn_8", "Mine" },
 	{ "Btn_Login_L", "Log in" }, { "Btn_Prev_L", "Back" }, { "Btn_Prev_L_2", "Back" }, { "Btn_applyID_1", "Apply" },
@@ -47,6 +47,16 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_Close_s*", "\u00D7" }, { "Btn_AucSys_1", "Auction" }, { "Btn_Del_B", "Delete" }, { "btn_cls_*", "" }, { "btn_Action_*", "" },
 	{ "btn_module_*", "" }, { "btn_Model_*", "" }, { "Btn_MissonList*", "" }, { "Btn_BackGround*", "" },
 	{ "Btn_SkillIcon*", "" },
+	// The auto-play rows' targets (4 is the heal rows' default) and their comparison.
+	{ "Btn_Role_1", "Enemy" }, { "Btn_Role_2", "Self" }, { "Btn_Role_3", "Partner" }, { "Btn_Role_4", "Default" },
+	{ "Btn_Smaller", "<" }, { "Btn_Surpass", ">" },
+	// The city battle's tactics, the lucky star's bet, the friend list's buttons; marks and frames.
+	{ "Btn_TacForward", "Forward" }, { "Btn_TacStand", "Stand" }, { "Btn_TacBack", "Back" },
+	{ "Btn_TacRetreat", "Retreat" }, { "Btn_ChangBet", "Change Bet" }, { "Btn_RepealBet", "Cancel Bet" },
+	{ "btn_delFriend_1", "Remove" }, { "btn_sendmail_3", "Send Mail" }, { "btn_WayMark", "" }, { "btn_blank2", "" },
+	{ "Btn_7", "Recruit" }, { "btn_autologout", "Log out" }, { "Btn_LessTar", "Fewer" }, { "Btn_AvgAuto_1", "Auto" },
+	{ "btn_AvgPhoto", "Photo" }, { "btn_AvgHide", "-" }, { "Btn_EQChg1", "Set 1" }, { "Btn_EQChg2", "Set 2" },
+	{ "Btn_EQChg3", "Set 3" }, { "Btn_EnterOrgDef", "Defend" }, { "Btn_OrgBattleBuild", "Fort" }, { "Btn_DoMix", "Mix" }, { "Btn_ArmyList2_", "Dismiss" },
 };
 
 const NamedCaption *FindInTable(std::string_view name)

@@ -134,6 +134,8 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &opti
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
+// The pictures the windows, figures and scenes look up that no step above makes.
+bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options);
 // Every button picture the steps before wrote gets the caption its name says, and the windows
 // the labels of their fields (SampleCaptions.h).
 bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options);
@@ -197,6 +199,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
 	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
+	{ "pictures the other steps leave out", WriteMissingPictures },
 	{ "button captions and window labels", WriteButtonCaptions },
 };
 

@@ -169,8 +169,6 @@ constexpr SamplePicture HudPictures[] = {
 	{ SkinFolder, "btn_Update", 67, 75, 3, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "btn_exit_3", 67, 75, 3, PictureLook::Panel, SampleRose },
 	{ SkinFolder, "Btn_Over", 67, 75, 3, PictureLook::Panel, SampleRose },
-	// The team window's background (Ctrl+T), the window's own size.
-	{ SkinFolder, "Form_Team_2", 334, 551, 1, PictureLook::Panel, SampleSlate },
 	{ PicFolder, "1", 24, 24, 1, PictureLook::Panel, SampleAmber },
 	{ PicFolder, "2", 24, 24, 1, PictureLook::Panel, SampleTeal },
 };
