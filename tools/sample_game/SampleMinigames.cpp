@@ -76,15 +76,16 @@ constexpr ExplainPicture ExplainPictures[] = {
 	{ "MemGame_Exp", 388, 512, "Memory",
 	    "Turn two cards at a time and find the pairs before the time runs out." },
 	{ "Form_TouchGame", 388, 512, "Card Pairs", "Turn two cards at a time; a pair stays open and scores." },
-	{ "MiniGame_WaterBoy_Form", 388, 512, "Falling Gifts",
-	    "Move left and right to catch the falling gifts and let the bombs drop." },
+	{ "MiniGame_WaterBoy_Form", 388, 512, "Pipe Race",
+	    "Click the board's cells to lay the next pipe piece; the one whose water runs further in 60 seconds wins." },
 	{ "MiniGame_DDR_Form", 388, 512, "Arrow Dance", "Press the arrow keys as the arrows reach the line." },
 	{ "RacingCar_Exp_Form", 388, 512, "Racing", "Keep the car on the road with the mouse and pass the others." },
 	{ "BoatingGame_Exp_Form", 388, 512, "Boating", "Steer the boat past the rocks and whirlpools to the finish." },
 	{ "Form_Exp_TuskelBoom", 388, 512, "Missile Defence", "Click to burst the missiles before they reach the town." },
 	{ "MiniGame_CatAndDog_Form", 388, 512, "Cat and Dog",
 	    "Hold to gather strength and let go to throw over the wall; mind the wind." },
-	{ "MiniGame_Lucky_Form", 388, 512, "Punching", "Press the buttons as they light up to punch hard." },
+	{ "MiniGame_Lucky_Form", 388, 512, "Falling Gifts",
+	    "Move left and right to catch the falling gifts and let the bombs drop." },
 };
 
 // Lines of at most `width` pixels at the size, split at spaces.
