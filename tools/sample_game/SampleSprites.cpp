@@ -110,6 +110,10 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	base.Actions.resize(8);
 	base.Actions[5] = SampleAction(200, 160, 60, 4);
 	base.Actions[6] = SampleAction(140, 90, 40, 2, false, PonyFigureFrame());
+	// The pets drawn as the pony stand in minigames too (the snowball fight's first ally is
+	// the sample's Kitty): they gain the games' motions.
+	for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
+		base.Actions[6].Strips[motion].assign(SampleMinigameFrames, base.Actions[6].Strips[8].front());
 	base.Actions[7] = SampleAction(150, 60, 170, 4, true, MonsterFigureFrame());
 	SampleLieDown(base.Actions[7]);
 	AddMinigameFigures(base);
