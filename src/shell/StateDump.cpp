@@ -102,13 +102,6 @@ void AppendQuotedLine(std::string &out, std::string_view head, std::string_view 
 	out += '\n';
 }
 
-std::string Quoted(std::string_view big5)
-{
-	std::string out;
-	AppendQuoted(out, big5);
-	return out;
-}
-
 std::string Box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
 	return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h);
@@ -167,10 +160,10 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (handler != nullptr) {
 		for (const TJarvo_Component *window : handler->Windows) {
 			if (window == nullptr || !window->Visible) continue;
-			out += "window " + window->ClassText + " " + Quoted(window->Caption) + " "
-			    + Box(window->Left, window->Top, window->Width, window->Height)
-			    + (window == handler->ModalWindow ? " modal" : "") + (window == handler->ActiveWindow ? " active" : "")
-			    + "\n";
+			AppendQuotedLine(out, "window " + window->ClassText + " ", window->Caption,
+			    " " + Box(window->Left, window->Top, window->Width, window->Height)
+			        + (window == handler->ModalWindow ? " modal" : "")
+			        + (window == handler->ActiveWindow ? " active" : ""));
 			DescribeChildren(*window, window->Left, window->Top, 1, out);
 		}
 	}
