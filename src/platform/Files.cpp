@@ -89,11 +89,12 @@ std::string FoldName(std::string_view name)
 // from just before it is listed, so its index holds until the watch reports a change, even
 // for a folder made a moment ago (a fresh game folder is listed once a start, not at each
 // miss): a change after the listing is reported and one before it is in it. While such a
-// folder's last change is under a couple of seconds old, each look-up in it reads the
-// reports (one system call), so what another program is still writing there shows at
-// once; after that the reports are read at most once a tick of the coarse clock (a few
-// milliseconds, read without a system call), so a picture asked for every frame and
-// missing costs no system call, while a file another program adds is found a tick later.
+// folder's last change is under a couple of seconds old, each look-up in it and each ask
+// whether anything changed reads the reports (one system call), so what another program is
+// still writing there shows at once, and a miss there lasts like any other; after that the
+// reports are read at most once a tick of the coarse clock (a few milliseconds, read
+// without a system call), so a picture asked for every frame and missing costs no system
+// call, while a file another program adds is found a tick later.
 // Unwatched indexes hold while their folder's change time is the one seen when it was
 // listed; one listed within a couple of seconds of that change may have missed a later
 // change in the same clock tick, so a miss in it lists the folder again. The client's own
@@ -105,7 +106,7 @@ public:
 	struct Answer {
 		bool Known = false; // false: the folder has no index that can tell
 		std::optional<std::string> Name; // the entry as it is spelt in the folder
-		// A missing entry told by a watched, settled index: true until Changes() moves.
+		// A missing entry told by a watched index: true until Changes() moves.
 		bool Lasting = false;
 	};
 	FolderIndexes() { notify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC); }
@@ -137,7 +138,7 @@ public:
 				if (hit->second.Several && !list) return {};
 				return { true, hit->second.First };
 			}
-			return { true, std::nullopt, index.Settled };
+			return { true, std::nullopt, true };
 		}
 		struct stat info { };
 		if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return { true, std::nullopt };
@@ -155,8 +156,9 @@ public:
 		if (!list && (it != indexes_.end() || notify_ < 0)) return {};
 		Index &index = indexes_[key];
 		index = List(folder, info.st_mtim, Watch(folder, key));
+		if (index.Watch >= 0 && !index.Settled) NoteYoung(index.Changed);
 		auto hit = index.Names.find(folded);
-		if (hit == index.Names.end()) return { true, std::nullopt, index.Watch >= 0 && index.Settled };
+		if (hit == index.Names.end()) return { true, std::nullopt, index.Watch >= 0 };
 		if (hit->second.Several && !list) return {};
 		return { true, hit->second.First };
 	}
@@ -170,6 +172,13 @@ public:
 	// before holds while it stays the same.
 	std::uint64_t Changes()
 	{
+		// While a watched folder is young, another program may still be writing there: its
+		// reports are read at once, so a lasting miss there ends as soon as the name comes.
+		if (RealSeconds() <= youngUntil_.load(std::memory_order_relaxed)) {
+			std::lock_guard lock(mutex_);
+			ReadReports(true);
+			return changes_.load(std::memory_order_relaxed);
+		}
 		// Asked for each missing picture of each frame: while the loop vouches for the
 		// reports, no lock either.
 		if (LoopLookedLately(CoarseMs())) return changes_.load(std::memory_order_acquire);
@@ -215,16 +224,29 @@ private:
 		return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 	}
 
+	static std::int64_t RealSeconds()
+	{
+		timespec now {};
+		::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+		return now.tv_sec;
+	}
+
 	// Whether the folder's last change seen is a couple of seconds old; a watched index
 	// settles as time goes on, its watch telling of any later change.
 	static bool Settle(Index &index)
 	{
 		if (index.Settled) return true;
-		timespec now {};
-		::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-		index.Settled = now.tv_sec - index.Changed.tv_sec > 2;
+		index.Settled = RealSeconds() - index.Changed.tv_sec > kSettleSeconds;
 		return index.Settled;
 	}
+
+	// Until when (real seconds) some watched folder listed is still young.
+	void NoteYoung(const timespec &changed)
+	{
+		const std::int64_t until = static_cast<std::int64_t>(changed.tv_sec) + kSettleSeconds;
+		if (until > youngUntil_.load(std::memory_order_relaxed)) youngUntil_.store(until, std::memory_order_relaxed);
+	}
+	static constexpr std::int64_t kSettleSeconds = 2;
 
 	static Index List(const fs::path &folder, const timespec &changed, int watch)
 	{
@@ -322,6 +344,7 @@ private:
 	int notify_ = -1;
 	timespec lastRead_ {};
 	std::atomic<std::int64_t> loopLookMs_ { -1 }; // the loop's last look at the descriptor; -1: never
+	std::atomic<std::int64_t> youngUntil_ { -1 }; // set under the lock, read without it
 	std::unordered_map<int, std::vector<std::string>> watched_; // watch -> folders (by key)
 };
 

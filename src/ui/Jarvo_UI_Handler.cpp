@@ -91,8 +91,11 @@ void TJarvo_UIHandler::SetActiveWindow(TJarvo_Component *Window, bool Active)
 		if (Windows.size() >= 2) {
 			// Only the top window acts on SetActive(false), so these change nothing more.
 			const std::vector<TJarvo_Component *> below(Windows.begin(), Windows.end() - 1);
+			// While the order holds, every window below is still registered: the search is
+			// needed only after one of them changed the list (hundreds of windows).
+			const std::uint32_t order = orderChanges_;
 			for (TJarvo_Component *w : below)
-				if (IsRegistered(w) && HandlerIsForm(w)) w->SetActive(false);
+				if ((order == orderChanges_ || IsRegistered(w)) && HandlerIsForm(w)) w->SetActive(false);
 		}
 		return;
 	}

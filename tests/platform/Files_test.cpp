@@ -215,7 +215,16 @@ TEST_F(FilesTest, ALastingMissHoldsUntilTheFolderChanges)
 {
 	dir.Write("pic/Back.bmp", "b");
 	dir.Write("new/keep.bmp", "k");
-	EXPECT_FALSE(FindGameFile("new\\late.bmp").MissingLasts) << "a folder changed just now may change again unseen";
+	// A folder changed just now: its miss lasts too, and what another program adds next
+	// shows at once, not a clock tick later.
+	{
+		const GameFileAnswer young = FindGameFile("new\\late.bmp");
+		EXPECT_TRUE(young.MissingLasts);
+		const std::uint64_t before = GameFolderChanges();
+		dir.Write("new/late.bmp", "l");
+		EXPECT_NE(GameFolderChanges(), before);
+		EXPECT_TRUE(FindGameFile("new\\late.bmp").Exists);
+	}
 	struct Case {
 		const char *how;
 		void (*add)(const test::TempDir &dir);

@@ -257,8 +257,6 @@ TVillageStrategicMap::TVillageStrategicMap()
 			BaseAttacker(b, s).Marching = &marching_;
 		}
 	VillageEffect.Start("S10111", 15, 1, 100);
-	MapBits.assign(static_cast<std::size_t>(kMapPicWidth) * kMapPicHeight, 0);
-	MiniMapBits.assign(static_cast<std::size_t>(kMiniWidth) * kMiniHeight, 0);
 	UpdateViewRect();
 }
 
@@ -275,6 +273,12 @@ void TVillageStrategicMap::LoadMapPicture(std::string_view Path)
 	const std::optional<std::string> file = platform::TryReadGameFile(Path);
 	if (!file) return;
 	const std::string &f = *file;
+	// The map's 25 MB are taken only once there is a picture: without one both stay empty
+	// and draw nothing, as all-black (transparent) ones would.
+	if (MapBits.empty()) {
+		MapBits.assign(static_cast<std::size_t>(kMapPicWidth) * kMapPicHeight, 0);
+		MiniMapBits.assign(static_cast<std::size_t>(kMiniWidth) * kMiniHeight, 0);
+	}
 	std::size_t at = 0;
 	const auto pixel = [&f](std::size_t i) {
 		return static_cast<std::uint16_t>(static_cast<std::uint8_t>(f[i]) | static_cast<std::uint8_t>(f[i + 1]) << 8);

@@ -171,11 +171,18 @@ TEST_F(MapFilesTest, MapPictureTilesGoToTheirPlacesAndAShortFileLeavesTheRestBla
 	EXPECT_EQ(mapPixel(4031, 3199), 0);
 }
 
+// A missing picture holds no 25 MB of black (an empty map draws nothing, as black does);
+// a picture that comes later is taken whole.
 TEST_F(MapFilesTest, AMissingMapPictureLeavesABlackMap)
 {
 	map->LoadMapPicture("Data\\S62332V.dat");
+	EXPECT_TRUE(map->MapBits.empty());
+	EXPECT_TRUE(map->MiniMapBits.empty());
+	dir.Write("Data/S62332V.dat", std::string(64, '\x01'));
+	map->LoadMapPicture("Data\\S62332V.dat");
 	EXPECT_EQ(map->MapBits.size(), 4032u * 3200u);
 	EXPECT_EQ(map->MapBits[1000], 0);
+	EXPECT_EQ(map->MiniMapBits[0], 0x0101);
 }
 
 TEST_F(MapFilesTest, BlockGridsOfAnyLengthFillColumnByColumn)
