@@ -4,8 +4,20 @@
 #include "actors/Kestu_HumManage.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVEL_ASAN 1
+#endif
+#endif
+#ifdef ORVEL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "gfx/Kilpa_texmgr.h"
 #include "world/Kestu_Light.h"
@@ -27,7 +39,72 @@ void CheckTableSlot(std::int32_t slot, std::int32_t last, const char *what)
 	if (slot < 0 || slot > last) throw std::out_of_range(std::string(what) + " slot " + std::to_string(slot));
 }
 
+// Spare storage stays poisoned in the sanitizer builds, so a pointer kept to a freed player
+// is still caught there.
+void HideSpare([[maybe_unused]] void *storage)
+{
+#ifdef ORVEL_ASAN
+	ASAN_POISON_MEMORY_REGION(storage, sizeof(TPlayers));
+#endif
+}
+
+void ShowSpare([[maybe_unused]] void *storage)
+{
+#ifdef ORVEL_ASAN
+	ASAN_UNPOISON_MEMORY_REGION(storage, sizeof(TPlayers));
+#endif
+}
+
 } // namespace
+
+static_assert(alignof(TPlayers) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+void PlayerTable::Release::operator()(TPlayers *player) const
+{
+	player->~TPlayers();
+	::operator delete(player);
+}
+
+// Every storage is a slot's or spare, so the spare list never outgrows the slots.
+PlayerTable::PlayerTable() { spare_.reserve(slots_.size()); }
+
+PlayerTable::~PlayerTable()
+{
+	for (auto &entry : slots_)
+		entry.reset();
+	for (void *storage : spare_) {
+		ShowSpare(storage);
+		::operator delete(storage);
+	}
+}
+
+PlayerTable::Entry PlayerTable::NewPlayer(std::int32_t slot)
+{
+	void *storage = nullptr;
+	if (spare_.empty()) {
+		storage = ::operator new(sizeof(TPlayers));
+	} else {
+		storage = spare_.back();
+		spare_.pop_back();
+		ShowSpare(storage);
+	}
+	try {
+		return Entry(new (storage) TPlayers(slot));
+	} catch (...) {
+		HideSpare(storage);
+		spare_.push_back(storage);
+		throw;
+	}
+}
+
+void PlayerTable::Retire(Entry &entry)
+{
+	if (!entry) return;
+	TPlayers *player = entry.release();
+	player->~TPlayers();
+	HideSpare(player);
+	spare_.push_back(player);
+}
 
 TPlayers *PlayerTable::At(std::int32_t slot) const
 {
@@ -39,7 +116,7 @@ TPlayers &PlayerTable::Make(std::int32_t slot)
 {
 	CheckTableSlot(slot, MaxOtherPlayers, "player");
 	auto &entry = slots_[static_cast<std::size_t>(slot)];
-	if (!entry) entry = std::make_unique<TPlayers>(slot);
+	if (!entry) entry = NewPlayer(slot);
 	// The caller may set the id next.
 	stale_ = true;
 	return *entry;
@@ -58,7 +135,7 @@ TPlayers &PlayerTable::Make(std::int32_t slot, std::uint32_t id)
 			at->second = std::min(at->second, slot);
 		}
 	}
-	if (!entry) entry = std::make_unique<TPlayers>(slot);
+	if (!entry) entry = NewPlayer(slot);
 	entry->Id = id;
 	return *entry;
 }
@@ -74,13 +151,13 @@ void PlayerTable::Free(std::int32_t slot)
 			byId_.erase(at);
 		}
 	}
-	entry.reset();
+	Retire(entry);
 }
 
 void PlayerTable::FreeAll()
 {
 	for (auto &entry : slots_)
-		entry.reset();
+		Retire(entry);
 	byId_.clear();
 	stale_ = shared_ = false;
 }

@@ -24,9 +24,16 @@ inline constexpr std::int32_t MaxMapNpcs = 100;
 
 // The other-players table; slot 0 exists but is never live. The players' ids are indexed,
 // so a look-up by id among a crowd costs no walk over the 1,500 slots: a slot's id is set
-// through Make(slot, id), or right after Make(slot) (the next look-up indexes it).
+// through Make(slot, id), or right after Make(slot) (the next look-up indexes it). A freed
+// player's storage is kept and the next player made takes it, so a crowd coming back (the
+// next map's) touches no fresh memory.
 class PlayerTable {
 public:
+	PlayerTable();
+	~PlayerTable();
+	PlayerTable(const PlayerTable &) = delete;
+	PlayerTable &operator=(const PlayerTable &) = delete;
+
 	// nullptr for an empty slot; throws std::out_of_range outside 0..1500.
 	TPlayers *At(std::int32_t slot) const;
 	// The slot's object, made when the slot is empty.
@@ -43,10 +50,24 @@ public:
 	// The highest slot 1..1500 holding a player; 0 when none.
 	std::int32_t Highest() const;
 
-private:
-	void Reindex() const;
+	// Freed players' storage waiting for the next players made.
+	std::size_t SpareCount() const { return spare_.size(); }
 
-	std::array<std::unique_ptr<TPlayers>, MaxOtherPlayers + 1> slots_ {};
+private:
+	// Ends the player's life in storage of the table's own.
+	struct Release {
+		void operator()(TPlayers *player) const;
+	};
+	using Entry = std::unique_ptr<TPlayers, Release>;
+
+	void Reindex() const;
+	// A new player in spare storage when there is some.
+	Entry NewPlayer(std::int32_t slot);
+	// Frees the entry's player, its storage kept.
+	void Retire(Entry &entry);
+
+	std::array<Entry, MaxOtherPlayers + 1> slots_ {};
+	std::vector<void *> spare_;
 	// id -> its lowest slot; rebuilt at the next look-up when stale_.
 	mutable std::unordered_map<std::uint32_t, std::int32_t> byId_;
 	mutable bool stale_ = true;

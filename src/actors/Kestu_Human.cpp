@@ -45,10 +45,6 @@ THuman::THuman(std::int32_t mapObjectCode)
 	PicHpRail = HumanPicIndex("icon_rail2");
 	PicSpBar = HumanPicIndex("icon_SP2");
 	PicSpRail = HumanPicIndex("icon_rail2");
-	for (std::size_t i = 0; i < LookSlot.size(); ++i)
-		LookSlot[i] = std::make_unique<TEquip>(static_cast<std::uint8_t>(i));
-	for (std::size_t i = 0; i < EquipSlot.size(); ++i)
-		EquipSlot[i] = std::make_unique<TEquip>(static_cast<std::uint8_t>(i));
 	PartColour1.fill(4);
 	PartColour2.fill(4);
 	PartColour3.fill(4);
@@ -90,10 +86,8 @@ void THuman::CopyFrom(const THuman &source)
 	PartColour1 = source.PartColour1;
 	PartColour2 = source.PartColour2;
 	PartColour3 = source.PartColour3;
-	for (std::size_t i = 1; i < LookSlotCount; ++i)
-		LookSlot[i]->CopyFrom(*source.LookSlot[i]);
-	for (std::size_t i = 1; i < EquipSlotCount; ++i)
-		EquipSlot[i]->CopyFrom(*source.EquipSlot[i]);
+	LookSlot.CopyFrom(source.LookSlot, 1);
+	EquipSlot.CopyFrom(source.EquipSlot, 1);
 	Mounted = source.Mounted;
 	RideCarrier = source.RideCarrier;
 	FigureHeight = source.FigureHeight;
@@ -137,9 +131,9 @@ void THuman::EndAction()
 
 RoutePoint &THuman::RouteAt(std::size_t index) { return HumanCheckedAt(Route, index, "route"); }
 const RoutePoint &THuman::RouteAt(std::size_t index) const { return HumanCheckedAt(Route, index, "route"); }
-TEquip &THuman::LookSlotAt(std::size_t index) { return *HumanCheckedAt(LookSlot, index, "look slot"); }
-const TEquip &THuman::LookSlotAt(std::size_t index) const { return *HumanCheckedAt(LookSlot, index, "look slot"); }
-TEquip &THuman::EquipSlotAt(std::size_t index) { return *HumanCheckedAt(EquipSlot, index, "equip slot"); }
-const TEquip &THuman::EquipSlotAt(std::size_t index) const { return *HumanCheckedAt(EquipSlot, index, "equip slot"); }
+TEquip &THuman::LookSlotAt(std::size_t index) { return *LookSlot.at(index); }
+const TEquip &THuman::LookSlotAt(std::size_t index) const { return LookSlot.Read(index); }
+TEquip &THuman::EquipSlotAt(std::size_t index) { return *EquipSlot.at(index); }
+const TEquip &THuman::EquipSlotAt(std::size_t index) const { return EquipSlot.Read(index); }
 
 } // namespace orvel

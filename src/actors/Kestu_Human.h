@@ -123,6 +123,7 @@ public:
 	void DrawRouteDebug();
 	RoutePoint &RouteAt(std::size_t index);
 	const RoutePoint &RouteAt(std::size_t index) const;
+	// The const forms make no record: an unmade slot reads as empty.
 	TEquip &LookSlotAt(std::size_t index);
 	const TEquip &LookSlotAt(std::size_t index) const;
 	TEquip &EquipSlotAt(std::size_t index);
@@ -194,8 +195,8 @@ public:
 	std::array<std::uint8_t, Colour1Count> PartColour1 {};
 	std::array<std::uint8_t, ColourDigitCount> PartColour2 {};
 	std::array<std::uint8_t, ColourDigitCount> PartColour3 {};
-	std::array<std::unique_ptr<TEquip>, LookSlotCount> LookSlot;
-	std::array<std::unique_ptr<TEquip>, EquipSlotCount> EquipSlot;
+	TEquipRow<LookSlotCount> LookSlot;
+	TEquipRow<EquipSlotCount> EquipSlot;
 
 	// Statistics.
 	std::int32_t Hp = 0;

@@ -134,10 +134,10 @@ bool THuman::UsesRobotForm(bool) const
 
 void THuman::DrawRobotParts(const FigureOptions &o)
 {
-	const std::uint16_t robotPart = EquipSlotAt(12).ItemId;
+	const std::uint16_t robotPart = EquipSlot.Read(12).ItemId;
 	if (robotPart == 0) return;
 	static constexpr const char *kPartSets[] = { "003a", "003bd", "003sh", "003bk", "003w", "003w2" };
-	const std::int32_t figureCode = PicWordOf(LookSlotAt(6).ItemId, 2);
+	const std::int32_t figureCode = PicWordOf(LookSlot.Read(6).ItemId, 2);
 	for (std::uint8_t position = 7; position >= 1; --position) {
 		const std::uint8_t layer = RobotLayerOrderOf(*this, position, figureCode);
 		if (layer == 18) {
@@ -148,7 +148,7 @@ void THuman::DrawRobotParts(const FigureOptions &o)
 			continue;
 		}
 		if (layer < 10 || layer > 17) continue;
-		const std::uint16_t item = EquipSlotAt(static_cast<std::size_t>(layer - 10)).ItemId;
+		const std::uint16_t item = EquipSlot.Read(static_cast<std::size_t>(layer - 10)).ItemId;
 		if (item == 0 || PartsHidden != 0) continue;
 		const std::uint16_t word = PicWordOf(item, 2);
 		if (word == 0 || word == 1000 || layer < 11 || layer > 16) continue;
@@ -191,11 +191,11 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 		const rNpcRec *npc = NpcRecordOf(Id);
 		b = npc != nullptr ? npc->Model : 0;
 	}
-	const TEquip &back = LookSlotAt(6);
-	const TEquip &head = LookSlotAt(1);
+	const TEquip &back = LookSlot.Read(6);
+	const TEquip &head = LookSlot.Read(1);
 	const std::uint16_t backLook = LookIdWithItem(b, back.ItemId, back.ModelItemId);
 	const std::uint16_t headLook = LookIdWithItem(b, head.ItemId, head.ModelItemId);
-	std::uint16_t bodyItem = LookSlotAt(2).ItemId;
+	std::uint16_t bodyItem = LookSlot.Read(2).ItemId;
 	if (WeaponStyle(backLook) != 0 || (three && WeaponStyle(headLook) != 0)) bodyItem = backLook;
 	const std::int32_t figureCode = PicWordOf(bodyItem, 2);
 	const auto flagsOf = [](std::uint16_t id) {
@@ -203,7 +203,7 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 		return r != nullptr ? r->LookStyle : std::uint8_t { 0 };
 	};
 	const bool hairShown = (flagsOf(backLook) & 0x40) == 0 && (flagsOf(headLook) & 0x40) == 0;
-	const std::uint8_t style = flagsOf(LookSlotAt(2).ItemId);
+	const std::uint8_t style = flagsOf(LookSlot.Read(2).ItemId);
 	// The family's layer sets by letter, named once rather than joined per layer.
 	struct LayerSets {
 		std::string_view h, c, e, w, a, s;
@@ -218,7 +218,7 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 			continue;
 		}
 		if (MinigameFigureMode == 2 || l > 6) continue;
-		const TEquip &slot = LookSlotAt(l);
+		const TEquip &slot = LookSlot.Read(l);
 		if (slot.ItemId == 0 && l != 3) continue;
 		std::uint16_t p = slot.ModelItemId != 0 ? PicWordOf(slot.ModelItemId, word) : 0;
 		if (slot.ModelItemId == 0 || p == 1000) p = PicWordOf(slot.ItemId, word);
@@ -452,7 +452,7 @@ bool THuman::DrawDownFigure(std::uint8_t toScene)
 bool THuman::DrawFormTest(bool flag) const
 {
 	// The fixed pet of NPC 12052 with its item 19071.
-	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformState == 1 && EquipSlotAt(12).ItemId == 19071) return true;
+	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformState == 1 && EquipSlot.Read(12).ItemId == 19071) return true;
 	bool robotLike = UsesRobotForm(flag);
 	const bool transformed = FigureIsPlayer(Kind) && DisguiseNpc != 0;
 	if (!robotLike && flag && !ActorsWorld().InBattle() && FNpc != nullptr) {

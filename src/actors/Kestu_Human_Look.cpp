@@ -1,4 +1,6 @@
 // Characters' looks from the world registry and the weapon style of worn items.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "actors/Kestu_HumManage.h"
@@ -20,6 +22,18 @@ void CopyWornSlot(TEquip &to, const TEquip &from)
 	to.Position = from.Position;
 	to.ModelItemId = from.ModelItemId;
 	to.PicIndex = from.PicIndex;
+}
+
+// Copies a record's slot into the character's row; an empty slot of the record leaves an
+// unmade slot unmade, as it already reads empty (its position, the one field that would
+// differ, is read nowhere).
+template <std::size_t N> void CopyWornRow(TEquipRow<N> &to, const std::array<TEquip, N> &from)
+{
+	for (std::size_t i = 1; i < N; ++i) {
+		const TEquip &slot = from[i];
+		if (to.Made(i) != nullptr || slot.ItemId != 0 || slot.ModelItemId != 0 || slot.PicIndex != -1)
+			CopyWornSlot(*to[i], slot);
+	}
 }
 
 } // namespace
@@ -49,8 +63,7 @@ void THuman::LoadWorldPlayerLook(TWorldPlayer &record)
 	LabelText = record.LabelText;
 	LabelTextB = record.LabelTextB;
 
-	for (std::size_t k = 1; k < LookSlotCount; ++k)
-		CopyWornSlot(LookSlotAt(k), record.LookSlots[k]);
+	CopyWornRow(LookSlot, record.LookSlots);
 	if (record.BodyType >= 1 && record.BodyType <= 4) {
 		const TEquip &back = record.LookSlots[6];
 		std::uint8_t style = WeaponStyleFor(FItem, LocalPlayerBodyType(), back.ItemId);
@@ -59,8 +72,7 @@ void THuman::LoadWorldPlayerLook(TWorldPlayer &record)
 		for (std::uint32_t mode = 1; mode <= 4; ++mode)
 			SeparatePatt(record.Look, codes[mode - 1], mode, static_cast<std::int8_t>(style));
 	}
-	for (std::size_t s = 1; s < EquipSlotCount; ++s)
-		CopyWornSlot(EquipSlotAt(s), record.EquipSlots[s]);
+	CopyWornRow(EquipSlot, record.EquipSlots);
 
 	PartColour2 = record.Look;
 	if (DisguiseNpc != 0 && FNpc != nullptr) {

@@ -198,7 +198,7 @@ void THuman::DrawFollowerPose()
 	const THuman *owner = FormOwnerOf(*this);
 	const std::uint16_t back = owner != nullptr ? owner->LookSlotAt(6).ItemId : 0;
 	const bool wings = owner != nullptr && WearsItem25041(HumanRuleView(*owner));
-	const std::uint16_t robotPart = EquipSlotAt(12).ItemId;
+	const std::uint16_t robotPart = EquipSlot.Read(12).ItemId;
 	std::int32_t dx = 0, dy = 0;
 	if (FItem != nullptr && robotPart != 0 && FItem->GetRobotPartByte(robotPart) == 1) {
 		dx = kRobotDx[Motion & 7u];
@@ -206,7 +206,7 @@ void THuman::DrawFollowerPose()
 	}
 	Motion = FollowerPoseMotion(Motion, Standing != 0);
 	const std::uint8_t d = Motion & 7u;
-	if (EquipSlotAt(4).ItemId == 0) {
+	if (EquipSlot.Read(4).ItemId == 0) {
 		if (Motion == 4) dx -= 13;
 		if (Motion >= 8 && Motion <= 15) {
 			dx += kBareRobotDx[d];

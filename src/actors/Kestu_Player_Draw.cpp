@@ -124,7 +124,7 @@ void TBasePlayer::DrawOnMap()
 	}
 	if (map != kFlightMap) {
 		if (!world.IsSkyMap(true, true)) {
-			if (RobotForm != 0 && EquipSlotAt(12).ItemId != 0 && WorkState == 0
+			if (RobotForm != 0 && EquipSlot.Read(12).ItemId != 0 && WorkState == 0
 			    && !WearsItem25041(HumanRuleView(*this))) {
 				const std::uint8_t kept = Motion;
 				std::uint8_t state = 0;

@@ -164,11 +164,11 @@ void RouteSmooth(THuman &h)
 bool RouteRobotOrFlying(const THuman &h)
 {
 	if (h.RobotForm != 0) return true;
-	const std::uint16_t mount = h.LookSlot[6] ? h.LookSlot[6]->ItemId : 0;
+	const std::uint16_t mount = h.LookSlotAt(6).ItemId;
 	if (mount == 25019 || mount == 25002) return true;
 	if (h.Vehicle && h.Vehicle->VehicleClass == 3) return true;
 	for (std::size_t slot = 7; slot <= 11; ++slot)
-		if (h.EquipSlot[slot] && h.EquipSlot[slot]->ItemId == 25041) return true;
+		if (h.EquipSlotAt(slot).ItemId == 25041) return true;
 	return false;
 }
 

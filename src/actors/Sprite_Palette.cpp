@@ -133,7 +133,7 @@ PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::in
 			    = character.DisguiseNpc != 0 ? character.DisguiseNpc : static_cast<std::uint16_t>(character.Id);
 			bodyType = FNpc->GetNpcRecord(npc).Model;
 		}
-		const TEquip &slot = character.LookSlotAt(6);
+		const TEquip &slot = character.LookSlot.Read(6);
 		const std::uint16_t lookId = slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId;
 		if ((bodyType == 3 || bodyType == 4) && lookId != 0 && FItem != nullptr && FItem->IndexOfId(lookId) != 0) {
 			const rItemRec &item = FItem->GetItemRecord(lookId);

@@ -3,6 +3,8 @@
 
 namespace orvel {
 
+std::unique_ptr<TEquip> MakeWornRecord(std::uint8_t position) { return std::make_unique<TEquip>(position); }
+
 void TEquip::CopyFrom(const TEquip &source)
 {
 	ItemId = source.ItemId;

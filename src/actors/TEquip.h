@@ -1,9 +1,12 @@
 // One worn item instance in a character's look or equipment slot, its worn positions or
-// robot slots. The character constructor makes its slots with their positions; the item
-// code fills them.
+// robot slots, and the row of slots a character wears them in. The item code fills them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace orvel {
@@ -50,6 +53,69 @@ public:
 	std::uint8_t PartnerSet = 0;
 	std::uint8_t Position = 0;
 	std::int32_t PicIndex = -1; // -1 = none
+};
+
+// An empty record of a slot's position.
+std::unique_ptr<TEquip> MakeWornRecord(std::uint8_t position);
+
+// A character's row of slots. A slot's record is made, with its position, the first time
+// it is asked for (a crowd arriving would otherwise make twenty records a figure that most
+// never fill); every use still finds one. Read() answers an unmade slot with an empty
+// record of its position and makes nothing, so the frame's readers make no records.
+template <std::size_t N> class TEquipRow {
+public:
+	using Slot = std::unique_ptr<TEquip>;
+
+	// Made on use behind const access too, as the record made is the one that was always
+	// there to be read.
+	Slot &operator[](std::size_t i) const { return Use(i); }
+	Slot &at(std::size_t i) const
+	{
+		if (i >= N) throw std::out_of_range("equipment slot index " + std::to_string(i));
+		return Use(i);
+	}
+	static constexpr std::size_t size() { return N; }
+	// The slot's record when made, else nullptr.
+	const TEquip *Made(std::size_t i) const { return i < N ? slots_[i].get() : nullptr; }
+	// The slot's record, or an empty one of its position when none is made; throws
+	// std::out_of_range outside the row.
+	const TEquip &Read(std::size_t i) const
+	{
+		if (i >= N) throw std::out_of_range("equipment slot index " + std::to_string(i));
+		if (slots_[i]) return *slots_[i];
+		static const std::array<TEquip, N> empty = [] {
+			std::array<TEquip, N> row;
+			for (std::size_t p = 0; p < N; ++p)
+				row[p] = TEquip(static_cast<std::uint8_t>(p));
+			return row;
+		}();
+		return empty[i];
+	}
+	// Slots from..N-1 take over the source's copied fields (TEquip::CopyFrom); a slot
+	// unmade on both sides stays unmade.
+	void CopyFrom(const TEquipRow &source, std::size_t from)
+	{
+		for (std::size_t i = from; i < N; ++i)
+			if (slots_[i] || source.slots_[i]) Use(i)->CopyFrom(source.Read(i));
+	}
+	// Iterating uses every slot.
+	Slot *begin() const
+	{
+		for (std::size_t i = 0; i < N; ++i)
+			Use(i);
+		return slots_.data();
+	}
+	Slot *end() const { return slots_.data() + N; }
+
+private:
+	Slot &Use(std::size_t i) const
+	{
+		Slot &slot = slots_[i];
+		if (!slot) slot = MakeWornRecord(static_cast<std::uint8_t>(i));
+		return slot;
+	}
+
+	mutable std::array<Slot, N> slots_;
 };
 
 } // namespace orvel

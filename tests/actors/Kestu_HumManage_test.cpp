@@ -34,6 +34,37 @@ TEST_F(CharacterModelTest, NewCharactersHaveTheirDefaults)
 	EXPECT_NO_THROW(h.RouteAt(70));
 }
 
+// A slot's record is made when first written; a copy makes records only where either side
+// has one, and a made slot copied from an unmade one is emptied, not left as it was.
+TEST_F(CharacterModelTest, SlotRecordsAreMadeOnUse)
+{
+	THuman h(-2), source(-2);
+	const THuman &seen = h;
+	EXPECT_EQ(seen.EquipSlotAt(9).ItemId, 0);
+	EXPECT_EQ(seen.EquipSlotAt(9).PicIndex, -1);
+	EXPECT_EQ(h.EquipSlot.Made(9), nullptr);
+	EXPECT_THROW(seen.EquipSlotAt(13), std::out_of_range);
+	EXPECT_THROW(h.EquipSlotAt(13), std::out_of_range);
+	EXPECT_EQ(h.EquipSlot.Made(13), nullptr);
+
+	h.LookSlotAt(3).ItemId = 77; // made by the write
+	h.LookSlotAt(4).ItemId = 78;
+	source.LookSlotAt(5).ItemId = 79;
+	source.LookSlotAt(4).ItemId = 0;
+	h.CopyFrom(source);
+	struct Case {
+		std::size_t slot;
+		bool made;
+		std::uint16_t item;
+	};
+	for (const Case c : { Case { 1, false, 0 }, Case { 3, true, 0 }, Case { 4, true, 0 }, Case { 5, true, 79 } }) {
+		EXPECT_EQ(h.LookSlot.Made(c.slot) != nullptr, c.made) << c.slot;
+		EXPECT_EQ(seen.LookSlotAt(c.slot).ItemId, c.item) << c.slot;
+		EXPECT_EQ(seen.LookSlotAt(c.slot).Position, c.slot) << c.slot;
+	}
+	EXPECT_EQ(source.LookSlot.Made(3), nullptr) << "the source is only read";
+}
+
 TEST_F(CharacterModelTest, PlayerClassesMakeTheirParts)
 {
 	EXPECT_EQ(Player->Kind, KindLocalPlayer);
@@ -125,6 +156,38 @@ TEST_F(ManagerTest, TheIdIndexFollowsTheSlots)
 	Players.Make(700, 21);
 	EXPECT_EQ(Players.FirstEmpty(), 1);
 	EXPECT_EQ(Players.Highest(), 700);
+}
+
+// A freed player's storage is what the next player made takes, and that player starts as
+// new: nothing of the one before it is left.
+TEST_F(ManagerTest, FreedPlayersStorageIsReused)
+{
+	TPlayers &first = Players.Make(3, 70);
+	first.Name = "Gone";
+	first.LookSlotAt(2).ItemId = 5;
+	first.PartnerSlot[4]->Id = 9;
+	const void *storage = &first;
+	const std::size_t spares = Players.SpareCount(); // earlier tests' players leave some
+	Players.Free(3);
+	EXPECT_EQ(Players.SpareCount(), spares + 1);
+	TPlayers &next = Players.Make(8, 80);
+	EXPECT_EQ(static_cast<const void *>(&next), storage);
+	EXPECT_EQ(Players.SpareCount(), spares);
+	EXPECT_EQ(next.MapObjectCode, 8);
+	EXPECT_EQ(next.Id, 80U);
+	EXPECT_TRUE(next.Name.empty());
+	EXPECT_EQ(next.LookSlot.Made(2), nullptr);
+	EXPECT_EQ(next.PartnerSlot.Made(4), nullptr);
+	EXPECT_EQ(Players.SlotOfId(70), 0);
+	EXPECT_EQ(Players.SlotOfId(80), 8);
+
+	Players.Make(9, 90);
+	const std::size_t before = Players.SpareCount();
+	Players.FreeAll();
+	EXPECT_EQ(Players.SpareCount(), before + 2);
+	Players.Make(1);
+	Players.Make(2);
+	EXPECT_EQ(Players.SpareCount(), before);
 }
 
 TEST_F(ManagerTest, MapObjectCodes)

@@ -245,6 +245,48 @@ TEST_F(WornItems, AnotherPlayersEquipmentBySlotAndSwaps)
 	EXPECT_EQ(v.EquipSlotAt(4).ItemId, kRobotArm); // a refused message changes nothing
 }
 
+// A player placed from its record makes slot records only for what it wears; the others
+// read empty with their positions. Placed again without an item, the slot it filled is
+// emptied, not left holding the old one.
+TEST_F(WornItems, APlacedPlayerMakesRecordsOnlyForWhatItWears)
+{
+	sample::SamplePlayerRecord r;
+	r.id = 42;
+	r.looks = { { kHat, 0 } };
+	r.equips = { { kRobotArm, 4 } };
+	ASSERT_EQ(Receive(sample::PlayerRecordBody(4, r)), DispatchResult::Handled);
+	TPlayers &v = *HumManage->WorldPlayerOnMap(42);
+	const THuman &seen = v;
+	struct Slot {
+		const char *what;
+		const TEquip *made;
+		const TEquip &read;
+		std::uint16_t item;
+		std::uint8_t position;
+	};
+	const Slot slots[] {
+		{ "the hat", v.LookSlot.Made(1), seen.LookSlotAt(1), kHat, 1 },
+		{ "no coat", v.LookSlot.Made(2), seen.LookSlotAt(2), 0, 2 },
+		{ "no mount", v.LookSlot.Made(6), seen.LookSlotAt(6), 0, 6 },
+		{ "the robot arm", v.EquipSlot.Made(4), seen.EquipSlotAt(4), kRobotArm, 14 },
+		{ "no robot body", v.EquipSlot.Made(12), seen.EquipSlotAt(12), 0, 12 },
+	};
+	for (const Slot &s : slots) {
+		EXPECT_EQ(s.made != nullptr, s.item != 0) << s.what;
+		EXPECT_EQ(s.read.ItemId, s.item) << s.what;
+		EXPECT_EQ(s.read.Position, s.position) << s.what;
+	}
+	EXPECT_EQ(v.LookSlot.Made(2), nullptr) << "reading made no record";
+
+	r.looks.clear();
+	r.equips.clear();
+	ASSERT_EQ(Receive(sample::PlayerRecordBody(4, r)), DispatchResult::Handled);
+	EXPECT_EQ(seen.LookSlotAt(1).ItemId, 0);
+	EXPECT_EQ(seen.LookSlotAt(1).PicIndex, -1);
+	EXPECT_EQ(seen.EquipSlotAt(4).ItemId, 0);
+	EXPECT_EQ(v.LookSlot.Made(3), nullptr);
+}
+
 TEST_F(WornItems, TheServerPutsItemsOnPartners)
 {
 	TPlayer &me = *scene.player;
