@@ -325,6 +325,11 @@ private:
 	void RunDraw(std::size_t i);
 	// Marks the tiles under r; the tile grid is tilesX_ x tilesY_.
 	void MarkTiles(const JournalRect &r);
+	// Marks the tiles of the draws outside a longest run of draws equal in both frames and
+	// kept in order, between the last frame's [first, lastEnd) and this one's [first,
+	// curEnd): every other tile gets the same draws in the same order in both. False,
+	// marking nothing, when they differ in too many draws.
+	bool MarkEditedDraws(std::size_t first, std::size_t curEnd, std::size_t lastEnd);
 	// Turns the marked tiles into disjoint rectangles (changed_).
 	void CollectChangedRects();
 	JournalRect ClipToTarget(const JournalRect &r) const;
@@ -339,6 +344,9 @@ private:
 	std::vector<std::uint8_t> tiles_;
 	std::vector<JournalRect> changed_;
 	std::vector<JournalRect> written_; // scratch of PresentPartial: what its draws wrote
+	// Scratch of MarkEditedDraws.
+	std::vector<std::uint64_t> lastHashes_, curHashes_;
+	std::vector<std::ptrdiff_t> diffRows_, diffReach_;
 	std::atomic<bool> open_ = false;
 	bool running_ = false;
 	bool holding_ = false; // every draw so far is held, none ran

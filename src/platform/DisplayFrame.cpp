@@ -53,12 +53,16 @@ bool FrameStore::Matches(const std::uint16_t *pixels, int width, int height, int
 	return true;
 }
 
-std::vector<Rect> FrameStore::ChangedRects(const std::uint16_t *pixels, int width, int height, int pitchBytes) const
+namespace {
+
+// The parts where `now` differs from `kept` (rows `keptPitch` and `nowPitch` pixels
+// apart), as rectangles over bands of rows, neighbouring changed bands joined, top to
+// bottom. Bands keep the rectangle count low (each is one transfer to the window system)
+// while a small change stays small. done(y, changed) follows each row's comparison.
+template <typename RowDone>
+std::vector<Rect> ChangedBands(const std::uint16_t *kept, std::size_t keptPitch, const std::uint16_t *now,
+    std::size_t nowPitch, int width, int height, RowDone done)
 {
-	if (pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2) return {};
-	if (pixels_.empty() || size_ != Size { width, height }) return { Rect { 0, 0, width, height } };
-	// Bands keep the rectangle count low (each is one transfer to the window system) while a
-	// small change stays small.
 	constexpr int kBandRows = 16;
 	const auto rowBytes = static_cast<std::size_t>(width) * 2;
 	std::vector<Rect> rects;
@@ -68,18 +72,20 @@ std::vector<Rect> FrameStore::ChangedRects(const std::uint16_t *pixels, int widt
 		int left = width;
 		int right = 0;
 		for (int y = top; y < bottom; ++y) {
-			const std::uint16_t *kept = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
-			const auto *row = reinterpret_cast<const std::uint16_t *>(
-			    reinterpret_cast<const unsigned char *>(pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitchBytes));
-			if (std::memcmp(kept, row, rowBytes) == 0) continue;
-			int first = 0;
-			while (first < left && kept[first] == row[first])
-				++first;
-			int last = width - 1;
-			while (last >= right && kept[last] == row[last])
-				--last;
-			left = std::min(left, first);
-			right = std::max(right, last + 1);
+			const std::uint16_t *was = kept + static_cast<std::size_t>(y) * keptPitch;
+			const std::uint16_t *row = now + static_cast<std::size_t>(y) * nowPitch;
+			const bool changed = std::memcmp(was, row, rowBytes) != 0;
+			if (changed) {
+				int first = 0;
+				while (first < left && was[first] == row[first])
+					++first;
+				int last = width - 1;
+				while (last >= right && was[last] == row[last])
+					--last;
+				left = std::min(left, first);
+				right = std::max(right, last + 1);
+			}
+			done(y, changed);
 		}
 		if (left >= right) {
 			lastBandChanged = false;
@@ -97,6 +103,29 @@ std::vector<Rect> FrameStore::ChangedRects(const std::uint16_t *pixels, int widt
 		lastBandChanged = true;
 	}
 	return rects;
+}
+
+} // namespace
+
+std::vector<Rect> FrameStore::ChangedRects(const std::uint16_t *pixels, int width, int height, int pitchBytes) const
+{
+	if (pixels == nullptr || width <= 0 || height <= 0 || pitchBytes < width * 2) return {};
+	if (pixels_.empty() || size_ != Size { width, height }) return { Rect { 0, 0, width, height } };
+	// An odd pitch cannot be walked in pixels: the whole picture then.
+	if (pitchBytes % 2 != 0) return { Rect { 0, 0, width, height } };
+	return ChangedBands(pixels_.data(), static_cast<std::size_t>(width), pixels,
+	    static_cast<std::size_t>(pitchBytes / 2), width, height, [](int, bool) {});
+}
+
+std::vector<Rect> CopyChangedParts(std::uint16_t *to, std::uint16_t *from, int width, int height, bool clearFrom)
+{
+	if (to == nullptr || from == nullptr || width <= 0 || height <= 0) return {};
+	const auto w = static_cast<std::size_t>(width);
+	return ChangedBands(to, w, from, w, width, height, [&](int y, bool changed) {
+		std::uint16_t *row = from + static_cast<std::size_t>(y) * w;
+		if (changed) std::memcpy(to + static_cast<std::size_t>(y) * w, row, w * 2);
+		if (clearFrom) std::memset(row, 0, w * 2);
+	});
 }
 
 void FrameStore::Clear()

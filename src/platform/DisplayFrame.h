@@ -39,4 +39,9 @@ private:
 	int presents_ = 0;
 };
 
+// Copies `from` to `to` (both width x height, packed), row by row where they differ,
+// clearing `from` behind it when asked: the parts that differed, as FrameStore's
+// ChangedRects gives them. Each row is read once, while it is in the cache.
+std::vector<Rect> CopyChangedParts(std::uint16_t *to, std::uint16_t *from, int width, int height, bool clearFrom);
+
 } // namespace orvel::platform

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <span>
 #include <vector>
 
 #include "gfx/GfxTypes.h"
@@ -344,6 +345,8 @@ public:
 private:
 	// Copies the changed blocks of the back buffer to the surface, clearing it when asked.
 	void CopyBackBufferToSurface(bool Clear);
+	// The surface changed in `parts` since the window last showed it.
+	void NoteSurfaceChanges(std::span<const platform::Rect> parts);
 	class PicHost;
 	class Notice;
 	class SoundHostImpl;
@@ -406,8 +409,8 @@ private:
 	// The main window shows the surface as it is: set by the flip that presented it,
 	// cleared by whatever may change it since (the loader's frames flip from their thread).
 	std::atomic<bool> surfaceShown_ { false };
-	// The parts of the surface changed since the main window showed it, when only
-	// partial frames changed it (surfaceChangesKnown_); otherwise the window compares.
+	// The parts of the surface changed since the main window showed it, when every frame
+	// since told them (surfaceChangesKnown_); otherwise the window compares.
 	std::vector<platform::Rect> surfaceChanges_;
 	std::atomic<bool> surfaceChangesKnown_ { false };
 	std::atomic<bool> closeEnabled_ { false };

@@ -19,6 +19,7 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/DisplayFrame.h"
 #include "platform/Input.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -56,25 +57,6 @@ template <typename Done> struct AtFrameEnd {
 };
 // Clang before 17 deduces no aggregate's arguments by itself.
 template <typename Done> AtFrameEnd(Done) -> AtFrameEnd<Done>;
-
-// Copies `from` to `to` block by block, each block only when it differs, clearing each
-// block of `from` after it when asked; whether any block differed. A still screen's
-// present then reads both buffers once and writes only the clear, each block while it is
-// in the cache.
-bool CopyChangedBlocks(std::uint16_t *to, std::uint16_t *from, std::size_t pixels, bool clearFrom)
-{
-	constexpr std::size_t kBlockPixels = 2048;
-	bool changed = false;
-	for (std::size_t at = 0; at < pixels; at += kBlockPixels) {
-		const std::size_t bytes = std::min(kBlockPixels, pixels - at) * 2;
-		if (std::memcmp(to + at, from + at, bytes) != 0) {
-			std::memcpy(to + at, from + at, bytes);
-			changed = true;
-		}
-		if (clearFrom) std::memset(from + at, 0, bytes);
-	}
-	return changed;
-}
 
 // Runs one step whose failure must not end the frame.
 template <typename Step> void FrameGuarded(Step step)
@@ -302,20 +284,10 @@ void TForm1::PresentJournaledFrame()
 	}
 	if (plan == FrameJournal::Present::Partial) {
 		journal.PresentPartial(BackBuffer.data(), SurfaceBuffer.data());
-		// The window shows the surface it was given last: it needs only these parts.
-		if (surfaceShown_.exchange(false)) {
-			surfaceChanges_.clear();
-			surfaceChangesKnown_ = true;
-		}
-		if (surfaceChangesKnown_)
-			for (const JournalRect &r : journal.ChangedRects())
-				surfaceChanges_.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
-		// Frames not flipped (a minimised window) pile up parts: past a screenful the
-		// window compares instead.
-		if (surfaceChanges_.size() > kMaxSurfaceChanges) {
-			surfaceChanges_.clear();
-			surfaceChangesKnown_ = false;
-		}
+		std::vector<platform::Rect> parts;
+		for (const JournalRect &r : journal.ChangedRects())
+			parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
+		NoteSurfaceChanges(parts);
 		journal.EndFrame(true);
 		journal.NoteTargetCleared();
 		surfaceClearPending_ = false;
@@ -443,12 +415,48 @@ void TForm1::CopyBackBufferToSurface(bool Clear)
 	const std::size_t pixels = ScreenPixels();
 	if (SurfaceBuffer.size() < pixels) return;
 	TheFrameJournal().Flush();
-	if (CopyChangedBlocks(SurfaceBuffer.data(), BackBuffer.data(), pixels, Clear)) {
+	const int rows = ScreenWidth > 0 ? static_cast<int>(pixels / static_cast<std::size_t>(ScreenWidth)) : 0;
+	const std::vector<platform::Rect> parts
+	    = platform::CopyChangedParts(SurfaceBuffer.data(), BackBuffer.data(), ScreenWidth, rows, Clear);
+	const std::size_t whole = ScreenWidth > 0 ? static_cast<std::size_t>(rows) * static_cast<std::size_t>(ScreenWidth) : 0;
+	bool tailChanged = false;
+	if (whole < pixels) {
+		// A back buffer shorter than the screen ends in part of a row.
+		std::uint16_t *tail = BackBuffer.data() + whole;
+		tailChanged = !std::equal(tail, tail + (pixels - whole), SurfaceBuffer.data() + whole);
+		std::copy(tail, tail + (pixels - whole), SurfaceBuffer.data() + whole);
+		if (Clear) std::fill(tail, tail + (pixels - whole), std::uint16_t { 0 });
+	}
+	if (tailChanged) {
 		surfaceShown_ = false;
 		surfaceChangesKnown_ = false;
+	} else if (!parts.empty()) {
+		// The loader's thread draws too; only the main thread keeps the list of parts.
+		if (OnMainThread()) {
+			NoteSurfaceChanges(parts);
+		} else {
+			surfaceShown_ = false;
+			surfaceChangesKnown_ = false;
+		}
 	}
 	surfaceClearPending_ = false;
 	if (Clear) TheFrameJournal().NoteTargetCleared();
+}
+
+void TForm1::NoteSurfaceChanges(std::span<const platform::Rect> parts)
+{
+	// The window shows the surface it was given last: it needs only these parts.
+	if (surfaceShown_.exchange(false)) {
+		surfaceChanges_.clear();
+		surfaceChangesKnown_ = true;
+	}
+	if (surfaceChangesKnown_) surfaceChanges_.insert(surfaceChanges_.end(), parts.begin(), parts.end());
+	// Frames not flipped (a minimised window) pile up parts: past a screenful the window
+	// compares instead.
+	if (surfaceChanges_.size() > kMaxSurfaceChanges) {
+		surfaceChanges_.clear();
+		surfaceChangesKnown_ = false;
+	}
 }
 
 void TForm1::PresentToChatWindow()

@@ -119,6 +119,13 @@ TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
 		    { { 48, 32, 64, 48 } } },
 		{ "a draw left out of the middle", [](PartScene &s) { s.extraFill = true; },
 		    [](PartScene &s) { s.extraFill = false; }, Present::Partial, { { 48, 32, 64, 48 } } },
+		// Only the added draw and the changed one differ; the panel between them is the same.
+		{ "a draw added and a later one changed", none, [](PartScene &s) { s.extraFill = true, s.fill = 0xFF0000; },
+		    Present::Partial, { { 32, 16, 64, 48 } } },
+		// As many draws as before, each after the added one a place later.
+		{ "a draw added and a later one left out", [](PartScene &s) { s.blendOver = true; },
+		    [](PartScene &s) { s.extraFill = true, s.blendOver = false; }, Present::Partial,
+		    { { 0, 0, 64, 16 }, { 48, 32, 64, 48 } } },
 		// The wash is drawn once over each pixel of the moved panel's tiles.
 		{ "a blend over a changed draw", [](PartScene &s) { s.blendOver = true; }, [](PartScene &s) { s.panelX = 21; },
 		    Present::Partial, { { 0, 0, 48, 16 } } },

@@ -1,6 +1,7 @@
 // The kept copy of a window's last picture: a picture equal to it is recognised whatever
 // its row padding, so the SDL windows skip uploading a still screen again, and only the
-// changed parts of a new one are found for the window to update.
+// changed parts of a new one are found for the window to update, also while a new picture
+// is copied over the last.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,14 @@ TEST(FrameStoreTest, ChangedRectsCoverEveryChangedPixelBandByBand)
 		for (const Change &at : c.changes)
 			shown[static_cast<std::size_t>(at.y * kSide + at.x)] = 9;
 		EXPECT_EQ(store.ChangedRects(shown.data(), kSide, kSide, kSide * 2), c.rects) << c.what;
+		// Copying the new picture over the kept one finds the same parts and leaves the
+		// copy equal to it, the source cleared when asked.
+		for (const bool clear : { false, true }) {
+			std::vector<std::uint16_t> to = kept, from = shown;
+			EXPECT_EQ(CopyChangedParts(to.data(), from.data(), kSide, kSide, clear), c.rects) << c.what;
+			EXPECT_EQ(to, shown) << c.what;
+			EXPECT_EQ(from, clear ? std::vector<std::uint16_t>(shown.size(), 0) : shown) << c.what;
+		}
 	}
 	EXPECT_EQ(store.ChangedRects(kept.data(), 20, kSide, kSide * 2), (std::vector<Rect> { { 0, 0, 20, kSide } }))
 	    << "another size: the whole picture";
