@@ -393,6 +393,14 @@ int RunCase(const Options &opts)
 	for (const std::string &file : shared.ChangedShared())
 		failures.push_back("the client wrote " + file
 		    + " through the shared sample folder: road_runner must copy such files into the case's own folder");
+	// The buttons whose caption is drawn into their picture read by it in the dumps, as the
+	// player reads them on screen.
+	const std::map<std::string, std::string> captions
+	    = orvel::road::ReadCaptionList(ReadWholeFile(game / "sample-captions.txt").value_or(""));
+	for (const fs::directory_entry &entry : fs::directory_iterator(run / "dumps", error))
+		if (entry.path().extension() == ".txt")
+			if (const std::optional<std::string> dump = ReadWholeFile(entry.path()))
+				WriteFile(entry.path(), orvel::road::AddPictureCaptions(*dump, captions));
 	for (const fs::directory_entry &entry : fs::directory_iterator(caseDir / "expect", error)) {
 		if (entry.path().extension() != ".txt") continue;
 		const std::string dump = entry.path().stem().string();

@@ -1,6 +1,7 @@
 // The last picture step: every button picture of the folder carries the caption its name
 // gives, drawn into each state's frame, and the windows carry the labels of the fields and
 // numbers they show.
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -122,13 +123,18 @@ bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options)
 		folder.Fail("cannot list " + folder.Root().string() + ": " + ec.message());
 		return false;
 	}
+	// The pictures that carry their caption, for the road tests to read a window's buttons
+	// by ("Btn_Close_1\tClose"); the client never reads it.
+	std::string drawn;
+	std::sort(buttons.begin(), buttons.end());
 	for (const auto &[name, caption] : buttons) {
 		Picture24 picture;
 		// A caption too long for its button stays off; the picture is still the button.
 		if (!ReadBmp24(folder.Read(name), picture) || !CaptionButton(picture, caption, pen)) continue;
 		if (!folder.Write(name, test::BmpFile24(picture.width, picture.height, picture.pixels))) return false;
+		drawn += std::filesystem::path(name).stem().string() + '\t' + caption + '\n';
 	}
-	return WriteLabels(folder, pen);
+	return WriteLabels(folder, pen) && folder.Write(CaptionListName, drawn);
 }
 
 } // namespace orvel::sample
