@@ -10,6 +10,9 @@
 #include "actors/SpriteCatalogue.h"
 #include "rules/Rules_Recv.h"
 #include "shell/AutoItemUse.h"
+#include "shell/ItemShell.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -142,6 +145,14 @@ void DescribeLocalCharacter(std::string &out)
 	pair("player-walk-target", p.WalkTargetX, p.WalkTargetY);
 	line("player-level", p.Level);
 	pair("player-hp", p.Hp, p.MaxHp);
+	pair("player-sp", p.Sp, p.MaxSp);
+	// The bag's filled slots, "SLOT:ITEM:COUNT" each, whether a window shows them or not.
+	out += "player-bag";
+	const auto bag = Items().Lists().BagSlots();
+	for (std::size_t i = 0; i < bag.size(); ++i)
+		if (bag[i].ItemId != 0)
+			out += " " + std::to_string(i + 1) + ":" + std::to_string(bag[i].ItemId) + ":" + std::to_string(bag[i].Count);
+	out += '\n';
 	line("player-robot-form", p.RobotForm);
 	line("map-npcs", MapNpc.Count);
 }

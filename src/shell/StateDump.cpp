@@ -64,6 +64,8 @@
 #include "tools/Hobra_GmManage.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 
 namespace orvel {
@@ -114,18 +116,27 @@ std::string_view ScreenOf(TForm1 &form)
 	return FCtrl->IsActionLocked() ? "movie" : "game";
 }
 
-// Visible children with a caption, at their screen places, below their window.
+bool IsButton(const TJarvo_GrBasic &element)
+{
+	return dynamic_cast<const TJarvo_Button *>(&element) != nullptr
+	    || dynamic_cast<const TJarvo_FixedButton *>(&element) != nullptr;
+}
+
+// Visible children with a caption, at their screen places, below their window. A button
+// without a caption of its own shows its picture's name: its caption is in the picture.
 void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int32_t top, int depth, std::string &out)
 {
 	for (const TJarvo_GrBasic *child : element.Children) {
 		if (child == nullptr || !child->Visible) continue;
 		const std::int32_t x = left + child->Left;
 		const std::int32_t y = top + child->Top;
-		if (!child->Caption.empty()) {
+		const bool pictured = child->Caption.empty() && !child->PicName.empty() && IsButton(*child);
+		if (!child->Caption.empty() || pictured) {
 			out.append(static_cast<std::size_t>(depth) * 2, ' ');
 			out += child->ClassText;
-			out += ' ';
-			AppendQuotedLine(out, "", child->Caption, " " + Box(x, y, child->Width, child->Height));
+			out += pictured ? " picture " : " ";
+			AppendQuotedLine(out, "", pictured ? child->PicName : child->Caption,
+			    " " + Box(x, y, child->Width, child->Height));
 		}
 		DescribeChildren(*child, x, y, depth + 1, out);
 	}

@@ -49,7 +49,56 @@ std::string Hex(std::uint32_t rgb)
 	return text;
 }
 
+std::string Lower(std::string_view text)
+{
+	std::string out(text);
+	for (char &c : out)
+		if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+	return out;
+}
+
 } // namespace
+
+std::map<std::string, std::string> ReadCaptionList(std::string_view text)
+{
+	std::map<std::string, std::string> captions;
+	for (std::string_view line : orvel::base::SplitTextLines(text)) {
+		const std::size_t tab = line.find('\t');
+		if (tab == std::string_view::npos || tab == 0) continue;
+		captions[Lower(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+	}
+	return captions;
+}
+
+std::string AddPictureCaptions(std::string_view dump, const std::map<std::string, std::string> &captions)
+{
+	constexpr std::string_view Mark = " picture \"";
+	std::string out;
+	out.reserve(dump.size());
+	for (std::string_view line : orvel::base::SplitTextLines(dump)) {
+		out += line;
+		const std::size_t mark = line.find(Mark);
+		// Only a window's children, which stand indented below it.
+		if (mark != std::string_view::npos && line.starts_with(' ')) {
+			std::string_view name = line.substr(mark + Mark.size());
+			name = name.substr(0, name.find('"'));
+			if (const std::size_t slash = name.find_last_of("\\/"); slash != std::string_view::npos)
+				name.remove_prefix(slash + 1);
+			std::string key = Lower(name);
+			if (key.ends_with(".bmp")) key.resize(key.size() - 4);
+			if (const auto found = captions.find(key); found != captions.end()) {
+				out += " caption \"";
+				for (const char c : found->second) {
+					if (c == '"' || c == '\\') out += '\\';
+					out += c;
+				}
+				out += '"';
+			}
+		}
+		out += '\n';
+	}
+	return out;
+}
 
 bool GlobMatch(std::string_view pattern, std::string_view text)
 {

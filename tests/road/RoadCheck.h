@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ std::vector<std::string> CheckLines(std::string_view expected, std::string_view 
 // A client dump's expected lines: a dump that names no message box must show none, so a
 // box nobody expected (a missing file, an error) fails the case that met it.
 std::string BarUnexpectedMessageBoxes(std::string_view expected);
+
+// The sample maker's list of the button pictures it drew a caption into, a line
+// "NAME<tab>CAPTION" each: the captions by picture name in lower case.
+std::map<std::string, std::string> ReadCaptionList(std::string_view text);
+
+// The dump's button lines that name their picture ("  button picture \"Btn_Close_1\" ...")
+// end with the caption that picture carries (` caption "Close"`), as the player reads it;
+// a picture the list lacks gets none. The name is matched without its folder or ".bmp".
+std::string AddPictureCaptions(std::string_view dump, const std::map<std::string, std::string> &captions);
 
 struct PixelCheck {
 	int line = 0;

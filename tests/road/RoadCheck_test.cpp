@@ -43,6 +43,30 @@ TEST(RoadLines, PatternsMatchInOrderAndNegationsNowhere)
 	EXPECT_EQ(CheckLines("!*\n", "63/2 40 3f02\n").size(), 1u);
 }
 
+TEST(RoadCaptions, ButtonPicturesGainTheCaptionDrawnIntoThem)
+{
+	const auto captions = ReadCaptionList("Btn_Close_1\tClose\nbtn_autologout\tLog out\nBtn_Say\tSay \"hi\"\nno tab\n");
+	struct Case {
+		const char *line, *shown;
+	} cases[] = {
+		{ "  button picture \"Btn_Close_1\" 10,20 40x20", "  button picture \"Btn_Close_1\" 10,20 40x20 caption \"Close\"" },
+		// The client's spelling of the name need not be the file's.
+		{ "    TJarvo_FixedButton picture \"BTN_AUTOLOGOUT\" 1,2 3x4",
+		    "    TJarvo_FixedButton picture \"BTN_AUTOLOGOUT\" 1,2 3x4 caption \"Log out\"" },
+		{ "  button picture \"menu\\skins\\Btn_Close_1.bmp\" 1,1 2x2",
+		    "  button picture \"menu\\skins\\Btn_Close_1.bmp\" 1,1 2x2 caption \"Close\"" },
+		{ "  button picture \"Btn_Say\" 1,1 2x2", "  button picture \"Btn_Say\" 1,1 2x2 caption \"Say \\\"hi\\\"\"" },
+		// A picture that carries no caption, and lines that are no window's button.
+		{ "  button picture \"Btn_Blank\" 1,1 2x2", "  button picture \"Btn_Blank\" 1,1 2x2" },
+		{ "text 1,1 \" picture \"Btn_Close_1\"\"", "text 1,1 \" picture \"Btn_Close_1\"\"" },
+		{ "  button \"Close\" 1,1 2x2", "  button \"Close\" 1,1 2x2" },
+		{ "  button picture \"no tab\" 1,1 2x2", "  button picture \"no tab\" 1,1 2x2" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(AddPictureCaptions(c.line, captions), std::string(c.shown) + "\n") << c.line;
+	EXPECT_EQ(AddPictureCaptions("a\r\nb", captions), "a\nb\n");
+}
+
 TEST(RoadLines, ExemptionsLeaveOnlyTheirLinesToNegations)
 {
 	const char *dump = "missed \"0\"\nmissed \"ZMC_Eff1\"\nmissed \"Shadow_B\"\n";

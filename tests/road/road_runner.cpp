@@ -393,6 +393,10 @@ int RunCase(const Options &opts)
 	for (const std::string &file : shared.ChangedShared())
 		failures.push_back("the client wrote " + file
 		    + " through the shared sample folder: road_runner must copy such files into the case's own folder");
+	// The buttons whose caption is drawn into their picture are checked by that caption, as
+	// the player reads them on screen; the dumps on disk stay as the client wrote them.
+	const std::map<std::string, std::string> captions
+	    = orvel::road::ReadCaptionList(ReadWholeFile(game / "sample-captions.txt").value_or(""));
 	for (const fs::directory_entry &entry : fs::directory_iterator(caseDir / "expect", error)) {
 		if (entry.path().extension() != ".txt") continue;
 		const std::string dump = entry.path().stem().string();
@@ -404,7 +408,8 @@ int RunCase(const Options &opts)
 		}
 		std::string expected = ReadWholeFile(entry.path()).value_or("");
 		if (dump != "server") expected = orvel::road::BarUnexpectedMessageBoxes(expected);
-		for (const std::string &failure : orvel::road::CheckLines(expected, *actual))
+		const std::string read = dump == "server" ? *actual : orvel::road::AddPictureCaptions(*actual, captions);
+		for (const std::string &failure : orvel::road::CheckLines(expected, read))
 			failures.push_back(dump + ": " + failure);
 	}
 	if (const std::optional<std::string> pixels = ReadWholeFile(caseDir / "pixels.txt")) {

@@ -1,8 +1,11 @@
 // The last picture step: every button picture of the folder carries the caption its name
 // gives, drawn into each state's frame, and the windows carry the labels of the fields and
 // numbers they show.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -122,13 +125,30 @@ bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options)
 		folder.Fail("cannot list " + folder.Root().string() + ": " + ec.message());
 		return false;
 	}
+	// The pictures that carry their caption, for the road tests to read a window's buttons
+	// by ("Btn_Close_1\tClose"); the client never reads it. A name is listed only when every
+	// picture of that name (in any folder) took its caption.
+	struct Listed {
+		std::string name, caption;
+		bool everywhere = true;
+	};
+	std::map<std::string, Listed> listed; // by the name in lower case
 	for (const auto &[name, caption] : buttons) {
 		Picture24 picture;
 		// A caption too long for its button stays off; the picture is still the button.
-		if (!ReadBmp24(folder.Read(name), picture) || !CaptionButton(picture, caption, pen)) continue;
-		if (!folder.Write(name, test::BmpFile24(picture.width, picture.height, picture.pixels))) return false;
+		const bool drawn = ReadBmp24(folder.Read(name), picture) && CaptionButton(picture, caption, pen);
+		if (drawn && !folder.Write(name, test::BmpFile24(picture.width, picture.height, picture.pixels))) return false;
+		const std::string stem = std::filesystem::path(name).stem().string();
+		std::string key = stem;
+		std::transform(key.begin(), key.end(), key.begin(),
+		    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+		Listed &entry = listed.try_emplace(key, Listed { stem, caption }).first->second;
+		entry.everywhere = entry.everywhere && drawn;
 	}
-	return WriteLabels(folder, pen);
+	std::string list;
+	for (const auto &[key, entry] : listed)
+		if (entry.everywhere) list += entry.name + '\t' + entry.caption + '\n';
+	return WriteLabels(folder, pen) && folder.Write(CaptionListName, list);
 }
 
 } // namespace orvel::sample

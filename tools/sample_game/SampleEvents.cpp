@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SampleGame.h"
+#include "SampleTables.h"
 #include "base/ByteWriter.h"
 #include "support/FixtureEveFile.h"
 #include "support/FixtureJpeg.h"
@@ -19,26 +20,26 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint32_t kGladeNpc = 10004; // the sample's figure, drawn from its sprite files
-
-// A scene NPC of the sample's figure standing at (x, y), naming the scene's events.
-std::string SceneNpcRecord(std::string_view name, std::int32_t x, std::int32_t y, const std::vector<std::uint8_t> &events)
+// A scene NPC of NPC record `npc` standing at (x, y), naming the scene's events; the
+// file's label is the record's name.
+std::string SceneNpcRecord(std::string_view name, std::uint16_t npc, std::int32_t x, std::int32_t y,
+    const std::vector<std::uint8_t> &events)
 {
 	base::ByteWriter out;
 	out.U16(1).Bytes(test::VenderHead(name, x, y, events));
-	out.U32(kGladeNpc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
+	out.U32(npc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
 	out.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
 	out.U16(0).U16(255).U32(0);
 	return out.Take();
 }
 
-std::string GladeNpcRecord() { return SceneNpcRecord("Elder", 460, 300, { 1 }); }
+std::string GladeNpcRecord() { return SceneNpcRecord("Elder", SampleElder, 460, 300, { 1 }); }
 
 // A scene of one NPC with nothing to say: the meadow's warden (far east, out of the
 // entry's view) and the hall's steward.
-std::string QuietScene(std::string_view name, std::int32_t x, std::int32_t y)
+std::string QuietScene(std::string_view name, std::uint16_t npc, std::int32_t x, std::int32_t y)
 {
-	return test::EveFileWriter().Section(0, 1, SceneNpcRecord(name, x, y, {})).Build();
+	return test::EveFileWriter().Section(0, 1, SceneNpcRecord(name, npc, x, y, {})).Build();
 }
 
 // A door at cells (30, 30) to (31, 31) with the large light at its corner.
@@ -67,7 +68,7 @@ std::string SnowfieldScene()
 {
 	const std::string store = test::InteractRecord(1, 3, { { 2001, 2, 3 }, { 2002, 2, 3 } });
 	return test::EveFileWriter()
-	    .Section(0, 1, SceneNpcRecord("Grocer", 580, 240, { 1 }))
+	    .Section(0, 1, SceneNpcRecord("Grocer", SampleGrocer, 580, 240, { 1 }))
 	    .Section(4, 1, test::EveRecord(1, "shop", {}, 1))
 	    .Section(7, 1, store)
 	    .Build();
@@ -109,7 +110,7 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	// base) and the hall (the strongholds') have one NPC each.
 	const std::vector<std::pair<std::uint16_t, std::string>> scenes { { 12003, empty }, { 10002, SnowfieldScene() },
 		{ 10005, GladeScene() }, { 10000, empty }, { 10081, empty }, { 10500, empty },
-		{ 10003, QuietScene("Warden", 2300, 400) }, { 11197, QuietScene("Steward", 700, 400) } };
+		{ 10003, QuietScene("Warden", SampleWarden, 2300, 400) }, { 11197, QuietScene("Steward", SampleSteward, 700, 400) } };
 	if (!folder.Write("Data\\Eve.Emg", EventPack(scenes))) return false;
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
 	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;

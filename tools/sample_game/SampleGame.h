@@ -138,6 +138,8 @@ bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); 
 bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options);
 // Every button picture the steps before wrote gets the caption its name says, and the windows
 // the labels of their fields (SampleCaptions.h).
+// It lists the captioned pictures in CaptionListName, a line "NAME<tab>CAPTION" each.
+inline constexpr const char *CaptionListName = "sample-captions.txt";
 bool WriteButtonCaptions(SampleFolder &folder, const SampleGameOptions &options);
 // The start windows' explanation pictures with their games' texts, the big red letters of
 // the games' end words and the crane's machine (SampleMinigames.cpp).

@@ -295,6 +295,14 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.PicWord = 1006;
 	npcs.push_back(figure);
 	npcs.push_back(pony);
+	// A scene's NPC is named by its NPC record, not by the scene file's own label.
+	for (const auto &[id, name] : { std::pair { SampleElder, "Elder" }, std::pair { SampleGrocer, "Grocer" },
+	         std::pair { SampleWarden, "Warden" }, std::pair { SampleSteward, "Steward" } }) {
+		rNpcRec townsman = figure;
+		townsman.Id = id;
+		townsman.Name = name;
+		npcs.push_back(townsman);
+	}
 	// The training pet, the two pets to fuse and the egg (pets: type 11), all drawn as the
 	// pony.
 	for (const auto &[id, name] : { std::pair { SampleKitty, "Kitty" }, std::pair { SampleWolf, "Wolf" },

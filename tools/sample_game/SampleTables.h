@@ -75,6 +75,10 @@ rCompound2Rec SampleHerbTeaRecipe();
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();
 
+// The scenes' NPCs, each drawn as the sample figure under its own name: the glade's elder,
+// the snowfield's grocer, the meadow's warden and the hall's steward (SampleEvents.cpp).
+inline constexpr std::uint16_t SampleElder = 10006, SampleGrocer = 10007, SampleWarden = 10008, SampleSteward = 10009;
+
 // The minigames' players: the ball game's rival team (the NPC its start names), drawn as
 // the rival figure of the base sprites (picture 1008); the snowball fight's allies are the
 // ally figure (1009).
