@@ -197,7 +197,7 @@ public:
 	{
 		TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kSecondDialogue);
 		box.SetHideUI(true);
-		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
+		const TCharacterTalkFigure speaker = PlayerSpeaker(LocalPlayer());
 		box.SetSpeaker(&speaker, true, true);
 		box.ShowChoices(
 		    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
