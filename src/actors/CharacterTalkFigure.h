@@ -17,7 +17,8 @@ class THuman;
 class TalkFigurePainter {
 public:
 	virtual ~TalkFigurePainter() = default;
-	virtual void DrawRoleImage(THuman &Figure, std::int32_t X, std::int32_t Y, std::uint8_t Pose, std::uint8_t Eyes) = 0;
+	virtual void DrawRoleImage(THuman &Figure, std::int32_t X, std::int32_t Y, std::uint8_t Pose, std::uint8_t Eyes)
+	    = 0;
 	virtual void DrawRolePortrait(THuman &Figure, std::int32_t X, std::int32_t Y, std::uint8_t Eyes) = 0;
 };
 

@@ -52,8 +52,8 @@ protected:
 		WriteSpriteFiles(dir, "005", bodies4);
 		MakeCatalogue();
 		WriteTable(dir, TFNpc::Spec,
-		    std::vector<rNpcRec> { SizedNpc(13001, 1005, 0), SizedNpc(13002, 1005, 5100),
-		        SizedNpc(13003, 1009, 0), SizedNpc(12000, 1007, 0) });
+		    std::vector<rNpcRec> { SizedNpc(13001, 1005, 0), SizedNpc(13002, 1005, 5100), SizedNpc(13003, 1009, 0),
+		        SizedNpc(12000, 1007, 0) });
 		ASSERT_TRUE(table.ReadFile());
 		FNpc = &table;
 	}

@@ -34,13 +34,14 @@ void InstallKeptFurnitureScenario(scripted::ScriptedServer &server, const Sample
 	InstallHouseObjectsScenario(server, config);
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
 		std::vector<std::string> bodies = HouseAfterEntry(false);
-		bodies.push_back(SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, SampleFurnitureCrate, 2 },
-		    { 4, SampleRiceBall, 20 }, { 5, SampleRiceBall, 30 } }));
+		bodies.push_back(SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 },
+		    { 3, SampleFurnitureCrate, 2 }, { 4, SampleRiceBall, 20 }, { 5, SampleRiceBall, 30 } }));
 		for (std::uint8_t r = 1; r <= 40; ++r)
 			bodies.push_back(KeptPiece(r));
 		return bodies;
 	});
-	server.Respond(scripted::KindSub(62, 24), [](std::string_view) { return std::vector<std::string> { KeptPiece(41) }; });
+	server.Respond(
+	    scripted::KindSub(62, 24), [](std::string_view) { return std::vector<std::string> { KeptPiece(41) }; });
 }
 
 } // namespace orvel::sample
