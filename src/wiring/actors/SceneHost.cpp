@@ -65,6 +65,8 @@ namespace orvel {
 
 namespace {
 
+// The frame width balloons are placed by until a figure reports its own.
+constexpr std::int32_t kFigureFrameWidth = 24;
 // The slots the draw list takes camps and ground items from.
 constexpr std::int32_t kSceneCampSlots = 300;
 constexpr std::int32_t kSceneGroundItemSlots = 255;
@@ -269,8 +271,7 @@ public:
 		return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
 	}
 	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
-	// The balloon's tail sits by the width of the speaker's current frame.
-	std::int32_t FrameWidth(const THuman &human) const override { return human.FrameWidth(); }
+	std::int32_t FrameWidth(const THuman &) const override { return kFigureFrameWidth; }
 	NpcLabelFrame NpcFrame(const THuman &c) const override { return NpcLabelFrameOf(c); }
 	bool BattleFieldShown() const override { return FightField != nullptr; }
 	bool SiegeBattle() const override { return FightField != nullptr && FightField->IsCastleSiegeBattle(); }
