@@ -305,7 +305,9 @@ FrameSize BodyFrameSize(const THuman &c)
 		action = (c.BodyType == 3 ? 4000 : 5000) + c.FigureNo;
 	} else if (c.BodyType == 0) {
 		const bool master = c.Id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(c.Id));
-		const rNpcRec *npc = NpcRecordOf(master ? kGameMasterFigureNpc : c.Id);
+		// A transformed character is measured as the figure it is drawn as.
+		const std::uint32_t id = master ? kGameMasterFigureNpc : c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
+		const rNpcRec *npc = NpcRecordOf(id);
 		if (npc == nullptr) return { 1, 0 };
 		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
 		const bool four = npc->ClassCode < 5000;

@@ -77,6 +77,7 @@ TEST_F(FrameSizeTest, FrameZeroOfTheMotionInTheBodysSet)
 		std::uint16_t figure;
 		std::uint8_t motion;
 		std::int32_t width, height;
+		std::uint16_t disguise = 0;
 	};
 	const Case cases[] = {
 		{ "an NPC's picture", 0, 13001, 0, 11, 20, 30 },
@@ -85,6 +86,7 @@ TEST_F(FrameSizeTest, FrameZeroOfTheMotionInTheBodysSet)
 		{ "an NPC picture no set holds", 0, 13003, 0, 11, 1, 0 },
 		{ "an id the NPC table lacks", 0, 13999, 0, 11, 1, 0 },
 		{ "a game master as NPC 12000", 0, 150, 0, 11, 18, 90 },
+		{ "an NPC transformed into the class-5 NPC", 0, 13001, 0, 11, 26, 44, 13002 },
 		{ "body type 3 by its figure number", 3, 1, 2, 13, 24, 40 },
 		{ "body type 4 without its body's action", 4, 1, 2, 11, 1, 0 },
 		{ "body type 1", 1, 1, 0, 11, 1, 1 },
@@ -96,6 +98,7 @@ TEST_F(FrameSizeTest, FrameZeroOfTheMotionInTheBodysSet)
 		h.Id = c.id;
 		h.FigureNo = c.figure;
 		h.Motion = c.motion;
+		h.DisguiseNpc = c.disguise;
 		EXPECT_EQ(h.FrameWidth(), c.width) << c.what;
 		EXPECT_EQ(h.FrameHeight(), c.height) << c.what;
 	}

@@ -50,6 +50,9 @@ namespace orvel {
 
 namespace {
 
+// The piece menu's box of its own: a numbered box that no other question is given.
+constexpr std::string_view kPieceMenuDialog = "Jarvo_TalkMsgFormPlus3";
+
 constexpr std::uint8_t kPartnerStandAction = 8;
 
 // What the utensil manager asks of the client. The furniture windows, the item finder

@@ -58,8 +58,6 @@ inline constexpr std::string_view kStrategyDialog = "StrategyDialog";
 inline constexpr std::string_view kRansomDialog = "RansomDialog";
 inline constexpr std::string_view kMoveForPointsDialog = "MoveForPointsDialog";
 inline constexpr std::string_view kSecondDialogue = "Jarvo_TalkMsgFormPlus18";
-// The piece menu's box of its own: a numbered box that no other question is given.
-inline constexpr std::string_view kPieceMenuDialog = "Jarvo_TalkMsgFormPlus3";
 class TJarvo_TalkMsgFormPlus;
 // The dialogue box of that global; throws when the windows never made it.
 TJarvo_TalkMsgFormPlus &NamedTalkBox(std::string_view Global);
