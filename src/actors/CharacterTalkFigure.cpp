@@ -1,6 +1,7 @@
 // The character a dialogue box shows beside its text.
 #include "actors/CharacterTalkFigure.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "actors/Kestu_Human.h"
@@ -14,6 +15,7 @@ namespace {
 
 // The copy stands outside the map's object codes.
 constexpr std::int32_t kTalkFigureCode = 0;
+constexpr std::uint8_t kMaidKind = 250;
 
 // The character's copy with its body picture and stance, which the look copy leaves.
 void CopyCharacter(THuman &to, const THuman &from)
@@ -26,11 +28,13 @@ void CopyCharacter(THuman &to, const THuman &from)
 
 } // namespace
 
-TCharacterTalkFigure::TCharacterTalkFigure()
+TCharacterTalkFigure::TCharacterTalkFigure(TalkFigurePainter *Painter)
     : character_(std::make_unique<THuman>(kTalkFigureCode))
+    , painter_(Painter)
 {
 }
 
+TCharacterTalkFigure::TCharacterTalkFigure(TCharacterTalkFigure &&) noexcept = default;
 TCharacterTalkFigure::~TCharacterTalkFigure() = default;
 
 void TCharacterTalkFigure::Take(const THuman &c)
@@ -48,23 +52,45 @@ void TCharacterTalkFigure::Take(const THuman &c)
 void TCharacterTalkFigure::CopyFrom(const TTalkSpeaker &Source, bool)
 {
 	TTalkSpeaker::operator=(Source);
-	// A plain speaker brings no character: the copy keeps the one it had.
-	if (const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(&Source))
+	if (const auto *figure = dynamic_cast<const TCharacterTalkFigure *>(&Source)) {
 		CopyCharacter(*character_, *figure->character_);
+		return;
+	}
+	// A plain speaker (an NPC by its id) brings no character: the copy becomes that
+	// speaker, not the last character shown.
+	character_ = std::make_unique<THuman>(kTalkFigureCode);
+	character_->Id = static_cast<std::uint32_t>(Source.Id);
+	character_->BodyType = Source.BodyType;
+	character_->Kind = Source.Kind;
+	character_->NpcLookByte = Source.Look;
+	character_->Name = Source.Name;
 }
 
-// Not measured yet: THuman::DrawFigure draws the copy's sprite frame but keeps no size of
-// it for the box, which therefore lays a figure out as one without a picture (1 x 0).
-std::int32_t TCharacterTalkFigure::FrameWidth() const { return 1; }
-std::int32_t TCharacterTalkFigure::FrameHeight() const { return 0; }
-
-TTalkSpeaker PlayerSpeaker(const THuman &Player)
+THuman &TCharacterTalkFigure::Posed() const
 {
-	TTalkSpeaker speaker;
-	speaker.Id = static_cast<std::int32_t>(Player.Id);
+	THuman &c = *character_;
+	c.Motion = Pose;
+	c.MapX = MapX;
+	c.MapY = MapY;
+	c.ScreenX = DrawX;
+	c.ScreenY = DrawY;
+	return c;
+}
+
+TalkFigurePainter &TCharacterTalkFigure::Painter() const
+{
+	if (painter_ == nullptr) throw std::logic_error("a talk figure without its painter was drawn as a portrait");
+	return *painter_;
+}
+
+std::int32_t TCharacterTalkFigure::FrameWidth() const { return Posed().FrameWidth(); }
+std::int32_t TCharacterTalkFigure::FrameHeight() const { return Posed().FrameHeight(); }
+
+TCharacterTalkFigure PlayerSpeaker(const THuman &Player)
+{
+	TCharacterTalkFigure speaker;
+	speaker.Take(Player);
 	speaker.Kind = 1;
-	speaker.BodyType = Player.BodyType;
-	speaker.Name = Player.Name;
 	return speaker;
 }
 
@@ -72,18 +98,16 @@ void TCharacterTalkFigure::DrawFigure()
 {
 	// A figure without a place on the map is not drawn.
 	if (MapX == 0 && MapY == 0) return;
-	THuman &c = *character_;
-	c.MapX = MapX;
-	c.MapY = MapY;
-	c.ScreenX = DrawX;
-	c.ScreenY = DrawY;
-	c.DrawFigure(0, 1, 0, 255);
+	Posed().DrawFigure(0, 1, 0, 255);
 }
 
 void TCharacterTalkFigure::DrawRoleImage()
 {
-	constexpr std::uint8_t kMaidKind = 250;
-	if (BodyType != kMaidKind || FItem == nullptr || Id <= 0 || Id > 0xFFFF) return;
+	if (BodyType != kMaidKind) {
+		Painter().DrawRoleImage(Posed(), DrawX, DrawY, Pose, Eyes);
+		return;
+	}
+	if (FItem == nullptr || Id <= 0 || Id > 0xFFFF) return;
 	const auto item = static_cast<std::uint16_t>(Id);
 	if (FItem->IndexOfId(item) == 0) return;
 	const std::int32_t pic = UiPicIndex(std::to_string(FItem->GetItemRecord(item).FurniturePic));
@@ -91,9 +115,6 @@ void TCharacterTalkFigure::DrawRoleImage()
 	UiDrawPic(pic, DrawX - UiPicWidth(pic) / 2, DrawY - UiPicHeight(pic));
 }
 
-// Not drawn yet: the portrait picture sets by body type (look + 4,621 for body type 3,
-// look + 5,621 for 4, the NPC record's portrait word for 0) have no reader here, so the
-// player speaking in the full-width frame shows no portrait.
-void TCharacterTalkFigure::DrawRolePortrait() { }
+void TCharacterTalkFigure::DrawRolePortrait() { Painter().DrawRolePortrait(Posed(), DrawX, DrawY, Eyes); }
 
 } // namespace orvel

@@ -561,6 +561,10 @@ public:
 	// A figure shown in a window: the lights and the sprite in the figure's own order, without
 	// the map's gates (such a figure stands on no map cell).
 	void DrawWindowFigure();
+	// The size of frame 0 of the current motion in the set the body is drawn from: width 1
+	// and height 0 without an NPC record or set, 1 and 1 for body types without a set.
+	std::int32_t FrameWidth() const;
+	std::int32_t FrameHeight() const;
 	// The character's own figure: the composed player sprite, the NPC picture or the robot.
 	std::int32_t DrawPlayerSprite(
 	    std::uint8_t ToScene, std::uint8_t Mode, std::uint8_t Alpha, std::uint8_t Layer, std::uint32_t OverlayColour);

@@ -21,6 +21,7 @@
 #include "rules/CharacterRules.h"
 #include "rules/MotionRules.h"
 #include "rules/SmallFunctions.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -285,6 +286,46 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 	}
 	DrawLayer("001", npc->PicWord, Motion, o);
 }
+
+namespace {
+
+constexpr std::uint16_t kGameMasterFigureNpc = 12000;
+
+struct FrameSize {
+	std::int32_t Width, Height;
+};
+
+// Frame 0 of the motion in the body's set; a set without that frame has no picture for it.
+FrameSize BodyFrameSize(const THuman &c)
+{
+	const char *family = nullptr;
+	std::int32_t action = 0;
+	if (c.BodyType == 3 || c.BodyType == 4) {
+		family = c.BodyType == 3 ? "004" : "005";
+		action = (c.BodyType == 3 ? 4000 : 5000) + c.FigureNo;
+	} else if (c.BodyType == 0) {
+		const bool master = c.Id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(c.Id));
+		// A transformed character is measured as the figure it is drawn as.
+		const std::uint32_t id = master ? kGameMasterFigureNpc : c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
+		const rNpcRec *npc = NpcRecordOf(id);
+		if (npc == nullptr) return { 1, 0 };
+		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
+		const bool four = npc->ClassCode < 5000;
+		family = class45 ? (four ? "004" : "005") : "001";
+		action = class45 ? (four ? 4000 : 5000) : npc->PicWord;
+	} else {
+		return { 1, 1 };
+	}
+	Trole_show *set = RoleShowForPicNo(action, family);
+	if (set == nullptr) return { 1, 0 };
+	if (!set->ReadFrame(action, 0, c.Motion)) return { 1, 0 };
+	return { set->FrameWidth, set->FrameHeight };
+}
+
+} // namespace
+
+std::int32_t THuman::FrameWidth() const { return BodyFrameSize(*this).Width; }
+std::int32_t THuman::FrameHeight() const { return BodyFrameSize(*this).Height; }
 
 void THuman::TakeBodySetFlag(const Trole_show *set)
 {

@@ -322,12 +322,23 @@ void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	std::string name = m.ItemNameOf(id);
 	if (name.size() > 32 - 13) name.resize(32 - 13);
 	const std::string text = "Selected #R#B" + name + "/#R/#B" + ", " + " to..";
-	// The piece menu: take back, and turn for pieces that do not hang on a wall.
-	const bool wall = (items.GetItemRecord(id).FurnitureFlags & 4) != 0;
-	m.House().AskChoice(text, wall ? "Gather" : "Gather\nRotate", [&m](int line) {
-		if (line == 0 && m.GatherSelected) m.GatherSelected();
-		if (line == 1 && m.RotateSelected) m.RotateSelected();
-	});
+	// The piece menu: take back, and turn for a piece with a turned picture that does not
+	// hang on a wall.
+	const rItemRec &record = items.GetItemRecord(id);
+	const bool turns = record.TurnedPic != 0 && (record.FurnitureFlags & 4) == 0;
+	const auto gather = [&m] {
+		if (m.GatherSelected) m.GatherSelected();
+	};
+	if (!turns) {
+		m.House().AskPieceMenu(text, nullptr, gather);
+		return;
+	}
+	m.House().AskPieceMenu(
+	    text,
+	    [&m] {
+		    if (m.RotateSelected) m.RotateSelected();
+	    },
+	    gather);
 }
 
 void TUtensilManage::RevInvestPrompt()

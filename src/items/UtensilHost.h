@@ -97,8 +97,10 @@ public:
 	virtual void AskFour(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
 	    std::function<void()> complete, std::function<void()> close)
 	    = 0;
-	// The choice box; the choice index from 0.
-	virtual void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) = 0;
+	// The piece menu in a dialogue box of its own: with turn, three buttons (turn, nothing,
+	// take back), else OK takes back and Cancel does nothing; the turn and take-back
+	// buttons wear the adjust window's pictures.
+	virtual void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) = 0;
 	// The same choices in the house's own question box (Jarvo_TalkMsgFormPlus18), which
 	// hides the interface and shows the player as the speaker.
 	virtual void AskPlayerChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) = 0;

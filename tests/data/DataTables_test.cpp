@@ -62,8 +62,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// card, the transfusion tool and its two bottles, the victory medal, the memory drive and the
 	// three city cards, the long bench, the fishing rod, the castle flag and the city charter of
 	// the ground and work items, the maid, the game machine, video player and television, the
-	// rental hat of the vending machine's goods, and the NPC stores' coin and gold bar.
-	EXPECT_EQ(ItemFileSize, 124 * 451);
+	// rental hat of the vending machine's goods, the NPC stores' coin and gold bar, and the
+	// furniture crate the kept furniture limits.
+	EXPECT_EQ(ItemFileSize, 125 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -98,6 +98,37 @@ TEST(UtensilClick, ReachIs170PixelsEachWay)
 	}
 }
 
+// The right click's piece menu: turning is offered only for a piece with a turned picture
+// that does not hang on a wall; its buttons run the adjust window's turn and take-back.
+TEST(UtensilClick, RightClickOffersTurnOnlyWhereThePieceCanTurn)
+{
+	struct Case {
+		std::uint16_t item;
+		const char *text;
+		bool turns;
+	};
+	for (const Case c : { Case { Sofa, "Selected #R#BSofa/#R/#B,  to..", true },
+	         { Shelf, "Selected #R#BShelf/#R/#B,  to..", false }, { Rug, "Selected #R#BRug/#R/#B,  to..", false } }) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		std::vector<std::string> done;
+		w.u.GatherSelected = [&done] { done.emplace_back("gather"); };
+		w.u.RotateSelected = [&done] { done.emplace_back("rotate"); };
+		w.Of(1).RightMouseUp({}, 0, 0);
+		ASSERT_EQ(w.house.pieceMenus, (std::vector<std::string> { c.text })) << c.item;
+		EXPECT_EQ(w.u.SelectedSlot, 1) << c.item;
+		EXPECT_EQ(static_cast<bool>(w.house.onTurn), c.turns) << c.item;
+		ASSERT_TRUE(w.house.onGather) << c.item;
+		EXPECT_TRUE(done.empty()) << "nothing runs before a button";
+		w.house.onGather();
+		if (w.house.onTurn) w.house.onTurn();
+		EXPECT_EQ(done, c.turns ? (std::vector<std::string> { "gather", "rotate" }) : std::vector<std::string> { "gather" })
+		    << c.item;
+	}
+}
+
 TEST(UtensilClick, TwoSeatPieceChoosesTheFreeSeat)
 {
 	struct Case {

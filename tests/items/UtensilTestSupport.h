@@ -51,6 +51,7 @@ enum HouseItem : std::uint16_t {
 	Television = 39051,
 	WideTelevision = 39113,
 	GameMachine = 39094, // its minigames on a television by it
+	Rug = 39231, // has no turned picture
 };
 
 inline rItemRec FurnitureRecord(
@@ -97,6 +98,7 @@ public:
 			FurnitureRecord(Television, "Television", 5181),
 			FurnitureRecord(WideTelevision, "Wide Television", 5191),
 			FurnitureRecord(GameMachine, "Game Machine", 5201),
+			FurnitureRecord(Rug, "Rug", 5211),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
@@ -109,6 +111,7 @@ public:
 			if (r.Id == Table) r.FurnitureFlags = 1;
 			if (r.Id == Vase) r.FurnitureFlags = 2;
 			if (r.Id == Shelf) r.FurnitureFlags = 4;
+			if (r.Id == Rug) r.TurnedPic = 0;
 			if (r.Id == Paper) r.LinkedItem = Border;
 			if (r.Id == Oven) r.CraftAnim = 2;
 		}
@@ -204,10 +207,11 @@ public:
 		onComplete = std::move(complete);
 		onClose = std::move(close);
 	}
-	void AskChoice(std::string_view text, std::string_view, std::function<void(int)> chosen) override
+	void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) override
 	{
-		asked.emplace_back(text);
-		onChoice = std::move(chosen);
+		pieceMenus.emplace_back(text);
+		onTurn = std::move(turn);
+		onGather = std::move(gather);
 	}
 	void AskPlayerChoice(std::string_view text, std::string_view, std::function<void(int)> chosen) override
 	{
@@ -287,6 +291,8 @@ public:
 	std::vector<Drawn> drawn;
 	std::function<void()> onOk, onComplete, onClose;
 	std::function<void(int)> onChoice;
+	std::vector<std::string> pieceMenus;
+	std::function<void()> onTurn, onGather;
 	std::map<std::string, std::string> files;
 	std::vector<std::string> tracks { "Rain", "Harbour" };
 	int makingHidden = 0;

@@ -168,6 +168,7 @@ std::vector<rItemRec> SampleItems()
 	// A hat lent for 48 hours, with the straw hat's icon: goods whose time runs out.
 	items.push_back(SampleItem(SampleRentalHat, "Rental Hat", 1, 1, 1003));
 	items.back().TimeLimit = 48;
+	items.push_back(SampleItem(SampleFurnitureCrate, "Furniture Crate", 3, 9, 2001));
 	return items;
 }
 

@@ -56,6 +56,8 @@ std::vector<rItemRec> SampleHouseItems();
 inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, SampleForgeStone = 34226;
 // A hat lent for 48 hours: the vending machine's goods whose time runs out.
 inline constexpr std::uint16_t SampleRentalHat = 1010;
+// The item a vending machine stocks only while the kept furniture has room.
+inline constexpr std::uint16_t SampleFurnitureCrate = 39019;
 // The gift card (item class 40) of the equipment set scenario, the transfusion tool and the
 // two empty bottles a transfusion needs.
 inline constexpr std::uint16_t SampleGiftCard = 2401, SampleTransfusionTool = 34619, SampleRedBottle = 34284,

@@ -135,6 +135,7 @@ constexpr std::array Scenarios {
 	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "house-goods-dates", InstallHouseGoodsDatesScenario },
+	Scenario { "kept-furniture", InstallKeptFurnitureScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
 	Scenario { "house-tv", InstallHouseTvScenario },

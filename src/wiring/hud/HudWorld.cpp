@@ -363,6 +363,18 @@ private:
 // has no form of its own). Left on their defaults, owned by later subsystems: the
 // player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
 // story-scene players and the map frame the variant boxes hide.
+class ShellTalkFigurePainter final : public TalkFigurePainter {
+public:
+	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose, std::uint8_t eyes) override
+	{
+		DrawRoleImageFrame(figure, x, y, pose, eyes);
+	}
+	void DrawRolePortrait(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t eyes) override
+	{
+		DrawRolePortraitAt(figure, x, y, eyes);
+	}
+};
+
 class ShellTalkHost final : public TalkUiHost {
 public:
 	std::uint8_t ControlState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
@@ -399,8 +411,9 @@ public:
 		TalkHostMapPose(orvel::CodeToPair, code, pose, eyes);
 	}
 
-	// The boxes' speakers are copies of the characters, drawn through their own figures.
-	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(); }
+	// The boxes' speakers are copies of the characters, drawn through their own figures
+	// and, as portraits, through the window figures.
+	std::unique_ptr<TTalkFigure> NewFigure() override { return std::make_unique<TCharacterTalkFigure>(&painter_); }
 	bool ShowsSpecialForm(const TTalkFigure &figure) const override
 	{
 		const int code = SpecialSkillCode(figure.BodyType, figure.Look);
@@ -470,6 +483,7 @@ private:
 		pose = pair.A;
 		eyes = pair.B;
 	}
+	ShellTalkFigurePainter painter_;
 };
 
 struct ShellHudObjects {

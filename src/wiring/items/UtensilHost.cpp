@@ -50,6 +50,9 @@ namespace orvel {
 
 namespace {
 
+// The piece menu's box of its own: a numbered box that no other question is given.
+constexpr std::string_view kPieceMenuDialog = "Jarvo_TalkMsgFormPlus3";
+
 constexpr std::uint8_t kPartnerStandAction = 8;
 
 // What the utensil manager asks of the client. The furniture windows, the item finder
@@ -181,17 +184,23 @@ public:
 		box->ShowMessage4(text, false, std::move(ok), std::move(cancel), std::move(complete), std::move(close));
 		if (const std::int32_t abort = FindPicture("btn_Abort_1"); abort != -1) box->ClosePicture = abort;
 	}
-	void AskChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) override
+	void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowChoices(
-			    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);
+		TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kPieceMenuDialog);
+		if (!turn) {
+			box.ShowMessage(text, false, std::move(gather), [] {});
+			SetTalkButtonPicture(box.OkButton, "btn_Gather_1");
+			return;
+		}
+		box.ShowMessage3(text, false, std::move(turn), [] {}, std::move(gather));
+		SetTalkButtonPicture(box.OkButton, "btn_Rotate_1");
+		SetTalkButtonPicture(box.CloseButton, "btn_Gather_1");
 	}
 	void AskPlayerChoice(std::string_view text, std::string_view choices, std::function<void(int)> chosen) override
 	{
 		TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kSecondDialogue);
 		box.SetHideUI(true);
-		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
+		const TCharacterTalkFigure speaker = PlayerSpeaker(LocalPlayer());
 		box.SetSpeaker(&speaker, true, true);
 		box.ShowChoices(
 		    text, choices, [chosen = std::move(chosen)](std::int32_t i) { chosen(i); }, [] {}, false);

@@ -22,10 +22,12 @@ namespace orvel {
 
 namespace {
 
-void DrawFigureFrame(THuman &figure, std::int32_t action, std::string_view set, std::uint8_t motion)
+// Frame 255 lets the frames run; any other is drawn as it stands.
+void DrawFigureFrame(
+    THuman &figure, std::int32_t action, std::string_view set, std::uint8_t motion, std::uint8_t frame = 255)
 {
 	if (Trole_show *show = RoleShowForPicNo(action, set))
-		show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+		show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, frame, 1, 255, 0, false, 0, 0);
 }
 
 // The preview's sprites are drawn on one neutral figure: its colour digits stay at 4.
@@ -92,6 +94,23 @@ void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_
 	figure.ScreenY = y;
 	if (const auto model = HeadModelOf(figure, first3, first4))
 		DrawFigureFrame(figure, model->first, model->second, figure.FacedMotion(0));
+}
+
+void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame)
+{
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	if (const auto model = HeadModelOf(figure, 4601, 5601)) DrawFigureFrame(figure, model->first, model->second, motion, frame);
+}
+
+void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t frame)
+{
+	// An NPC's portrait word has no known place in its record, so NPCs draw nothing here.
+	if (figure.BodyType != 3 && figure.BodyType != 4) return;
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	const bool three = figure.BodyType == 3;
+	DrawFigureFrame(figure, (three ? 4621 : 5621) + figure.NpcLookByte, three ? "004f" : "005f", figure.Motion, frame);
 }
 
 std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure)

@@ -28,6 +28,11 @@ std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure);
 // DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
 // body types 3 and 4, the NPC model of body type 0; other body types draw nothing.
 void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
+// The same in a given motion with a given frame: a portrait's pose and eyes.
+void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame);
+// DrawRolePortrait: the portrait picture of the figure's body type, look byte + 4,621 for
+// body type 3 and + 5,621 for 4, in the eyes value's frame; other body types draw nothing.
+void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t frame);
 // One frame of ACTION from the sprite set SET (or the set holding it) at (x, y), facing the
 // figure's way.
 void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y);

@@ -144,7 +144,7 @@ private:
 		if (b == nullptr) return nullptr;
 		b->SetHideUI(false);
 		if (Player != nullptr) {
-			const TTalkSpeaker speaker = PlayerSpeaker(*Player);
+			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 			b->SetSpeaker(&speaker, true, true);
 		}
 		return b;

@@ -158,14 +158,13 @@ void AskRuleQuestion(const RuleQuestion &q)
 {
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 	if (box == nullptr) return;
-	if (q.speakerNpc != 0 || (q.speakerIsPlayer && Player != nullptr)) {
+	if (q.speakerIsPlayer && Player != nullptr) {
+		const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
+		box->SetSpeaker(&speaker, true, true);
+	} else if (q.speakerNpc != 0) {
 		TTalkSpeaker speaker;
-		if (q.speakerIsPlayer) {
-			speaker = PlayerSpeaker(*Player);
-		} else {
-			speaker.Id = q.speakerNpc;
-			speaker.Name = FNpc != nullptr ? FNpc->GetNpcName(q.speakerNpc) : std::string {};
-		}
+		speaker.Id = q.speakerNpc;
+		speaker.Name = FNpc != nullptr ? FNpc->GetNpcName(q.speakerNpc) : std::string {};
 		box->SetSpeaker(&speaker, true, true);
 	}
 	if (!q.onOk && !q.onCancel && !q.onHide) return box->ShowText(q.text, q.ms, false, false);

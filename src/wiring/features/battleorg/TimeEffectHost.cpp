@@ -233,7 +233,7 @@ public:
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
-		const TTalkSpeaker speaker = PlayerSpeaker(LocalPlayer());
+		const TCharacterTalkFigure speaker = PlayerSpeaker(LocalPlayer());
 		box->SetSpeaker(&speaker, true, true);
 		const std::string choices = TalkLine(kLeaveShipTalk + 1) + "\r" + TalkLine(kLeaveShipTalk + 2) + "\r";
 		box->ShowChoices(

@@ -45,7 +45,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (speakerIsPlayer && Player != nullptr) {
-			const TTalkSpeaker speaker = PlayerSpeaker(*Player);
+			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 			box->SetSpeaker(&speaker, true, true);
 		}
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
