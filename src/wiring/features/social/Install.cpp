@@ -8,14 +8,26 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
+#include "shell/WorldLinks.h"
 #include "wiring/features/social/FriendMailWiring.h"
 #include "wiring/features/social/SocialWiring.h"
 
 namespace orvel::wiring::social {
 
+namespace {
+
+// The entry's window resets leave the social window on its guild page.
+void ShowSocialGuildPage()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->OpenGuildPage();
+}
+
+} // namespace
+
 void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		World().Set(WorldStep::RefreshSocialGuildPage, ShowSocialGuildPage);
 		SetSocialHost(&ShellSocialHostInstance());
 		SetSocialFriendSource(&ShellSocialFriendsInstance());
 		SetPetEmotionSource(&ShellPetEmotionSourceInstance());
@@ -36,6 +48,7 @@ void Install(StartupWiring &wiring)
 		    } });
 	});
 	wiring.detach.push_back([](TForm1 &) {
+		World().Set(WorldStep::RefreshSocialGuildPage, nullptr);
 		SetSocialHost(nullptr);
 		SetSocialFriendSource(nullptr);
 		SetPetEmotionSource(nullptr);
