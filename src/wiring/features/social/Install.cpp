@@ -16,11 +16,10 @@ namespace orvel::wiring::social {
 
 namespace {
 
-// The entry's window resets leave the social window on its guild page.
-void ShowSocialGuildPage()
-{
-	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->OpenGuildPage();
-}
+// The window resets' turn of the social window: showing its guild page here would switch
+// it off the friend tab its own entry steps open, the page a player opening the window
+// first sees; it stays as those steps left it.
+void ShowSocialGuildPage() { }
 
 } // namespace
 
