@@ -24,7 +24,7 @@ constexpr std::int32_t kUnsetPetCode = 444444444;
 // No message or Part sets it: named only as a gate of the shell's walking and input.
 constexpr WorldValue kNeverSet[] = {
 	WorldValue::PlayerBusy, // "the busy flag" of the mouse walk's gate
-	WorldValue::PlayerActionState, // its value 2; the free states 0 and 4 are all any Part sets
+	WorldValue::PlayerActionState, // 2 blocks walking; the item rules only test it for 0 and 4
 	WorldValue::PlayerStoryFlags, // the two story flags of the minimap rule
 	WorldValue::PlayerMoveLock, // the movement locks; the walk message's own block is the
 	WorldValue::PlayerMoveLock2, // send family's and is tested there
@@ -34,8 +34,8 @@ constexpr WorldValue kNeverSet[] = {
 };
 
 // Entry steps whose flags no Part names: the shell's own list counts them ("three flags",
-// "six further flags") without saying which, and the player's own reset (ResetState) and
-// the feature resets around each step already clear every per-visit flag a Part names.
+// "six further flags") without saying which; the per-visit flags the Parts do name are
+// cleared by the player's own reset (ResetState) and the feature resets around these steps.
 constexpr WorldStep kUnnamedFlags[] = {
 	WorldStep::ClearItemGridsForEntry, // "two counters of the local player"
 	WorldStep::ClearPlayerFlagsBeforeNotice,
