@@ -119,7 +119,7 @@ TEST_F(WorldEntriesTest, APressClosesTheItemStripUnlessOnItsButton)
 	} cases[] = {
 		{ "taken, pointer on a button", WorldStep::HideBarsUnlessPointed, 2, true },
 		{ "taken, pointer elsewhere", WorldStep::HideBarsUnlessPointed, 0, false },
-		{ "taken, a button only pressed", WorldStep::HideBarsUnlessPointed, 1, false },
+		{ "taken, a button lit but not pressed", WorldStep::HideBarsUnlessPointed, 1, false },
 		{ "not taken, pointer on a button", WorldStep::HideBarsAndPlayerMenu, 2, false },
 	};
 	for (const auto &c : cases) {

@@ -15,7 +15,7 @@ namespace orvel::wiring::itemwindows {
 
 namespace {
 
-constexpr std::uint8_t kPointedOver = 2;
+constexpr std::uint8_t kButtonDown = 2; // the state a press on the button leaves
 
 // The replenish strip and the item card strip a press elsewhere closes; a press on one of
 // their buttons (the pointer over it) keeps it for that button's release.
@@ -24,7 +24,7 @@ template <typename Strip> void HideStrip(Strip *strip, bool unlessPointed)
 	if (strip == nullptr || !strip->Visible) return;
 	if (unlessPointed)
 		for (const TJarvo_FixedButton *button : strip->Buttons())
-			if (button != nullptr && button->State == kPointedOver) return;
+			if (button != nullptr && button->State == kButtonDown) return;
 	strip->Hide();
 }
 
