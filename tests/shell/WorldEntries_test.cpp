@@ -11,6 +11,7 @@
 #include "base/Installed.h"
 #include "features/trade/MoneyCommon.h"
 #include "items/windows/Tuskel_BtnForm.h"
+#include "actors/Kestu_HumManage.h"
 #include "shell/CharacterStart.h"
 
 namespace orvel {
@@ -74,6 +75,9 @@ TEST_F(WorldEntriesTest, ValuesFollowTheStateTheirOwnersKeep)
 		{ "level offer open", [](std::int32_t v) { PlayerMoney().LevelOfferOpen = static_cast<std::uint8_t>(v); },
 		    WorldValue::PlayerWalkBlocked },
 		{ "crafting entry", [](std::int32_t v) { LocalPlayer().CraftSlot = v; }, WorldValue::PlayerCraftJob },
+		// Set by the story-scene player while a scene runs.
+		{ "story scene", [](std::int32_t v) { LocalPlayer().InStoryScene = static_cast<std::uint8_t>(v); },
+		    WorldValue::PlayerStoryFlags },
 	};
 	for (const auto &c : cases) {
 		c.set(0);
@@ -102,6 +106,37 @@ TEST_F(WorldEntriesTest, EntryStepsResetThePlayersOwnState)
 	EXPECT_EQ(player.WorkState, 0);
 	EXPECT_EQ(player.WorkPartner, 0);
 	EXPECT_EQ(player.ActionLock, 0);
+}
+
+// The developer panel's area marking: map NPCs by slot 1..100, other players by 1000 + their
+// slot; an empty slot or a number between the two ranges marks nobody.
+TEST_F(WorldEntriesTest, TheAreaMarkingMarksTheCharacterItNames)
+{
+	CreateBare();
+	TMapNpc &npc = MapNpc.Make(7);
+	npc.Id = 19001;
+	TPlayers &other = Players.Make(12, 4321);
+	const struct {
+		const char *id;
+		std::int32_t value;
+		const THuman *marked;
+	} cases[] = {
+		{ "map NPC 7", 7, &npc },
+		{ "other player in slot 12", 1012, &other },
+		{ "an empty NPC slot", 8, nullptr },
+		{ "between the two ranges", 500, nullptr },
+		{ "an empty player slot", 1013, nullptr },
+	};
+	for (const auto &c : cases) {
+		npc.Marked = other.Marked = 0;
+		EXPECT_EQ(World().Call(WorldCall::MarkCharacter, ArgText("Diamond", c.value)), c.marked != nullptr) << c.id;
+		for (const THuman *h : { static_cast<const THuman *>(&npc), static_cast<const THuman *>(&other) }) {
+			EXPECT_EQ(h->Marked, h == c.marked ? 1 : 0) << c.id;
+			if (h == c.marked) EXPECT_EQ(h->MarkerPicture, "Diamond") << c.id;
+		}
+	}
+	MapNpc.Free(7);
+	Players.Free(12);
 }
 
 // A press elsewhere closes the item strip opened at the pointer, unless the pointer is on

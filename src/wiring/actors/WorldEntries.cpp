@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "actors/Kestu_Player.h"
 #include "shell/CharacterStart.h"
@@ -24,12 +25,20 @@ constexpr std::int32_t kUnsetPetCode = 444444444;
 // No message or Part sets it: named only as a gate of the shell's walking and input.
 constexpr WorldValue kNeverSet[] = {
 	WorldValue::PlayerBusy, // "the busy flag" of the mouse walk's gate
-	WorldValue::PlayerActionState, // 2 blocks walking; the item rules only test it for 0 and 4
-	WorldValue::PlayerStoryFlags, // the two story flags of the minimap rule
-	WorldValue::PlayerMoveLock, // the movement locks; the walk message's own block is the
-	WorldValue::PlayerMoveLock2, // send family's and is tested there
-	WorldValue::PlayerCraftPose, // set by no furniture use or crafting message
-	WorldValue::PlayerCareerChange, // the career window changes careers by request, keeping none
+	// The action state whose 2 blocks walking and the event step: the frame's list names it
+	// beside the battle byte (FightState), so it is not that one; the item and partner rules
+	// only test it for 0 and 4, and nothing sets it.
+	WorldValue::PlayerActionState,
+	// The two movement locks: the walk message's block (MoveBlocked, "while set, kind 6 sends
+	// nothing") is the send family's own and is set by no Part either.
+	WorldValue::PlayerMoveLock,
+	WorldValue::PlayerMoveLock2,
+	// The player's crafting pose: the crafting poses (motions 47 to 53 at action 46) are the
+	// working partner's, kept on the partner, not the player.
+	WorldValue::PlayerCraftPose,
+	// The career-change state: the career window sends its change at once and keeps no
+	// pending change; its being shown is the blocking-window rule's.
+	WorldValue::PlayerCareerChange,
 	WorldValue::PlayerStoryLock, // the Escape key's story lock
 };
 
@@ -66,6 +75,21 @@ void ResetPlayerValueTable()
 		player.PetCodes[kind] = kUnsetPetCode;
 }
 
+// The developer panel's area marking: a map NPC (1..100) or another player (1000 + its slot
+// 1..1500) gets the marker picture and its flag.
+bool MarkCharacter(const WorldArgs &args)
+{
+	THuman *character = nullptr;
+	if (args.Value >= 1 && args.Value <= 100)
+		character = MapNpcAt(args.Value);
+	else if (args.Value >= 1001 && args.Value <= 2500)
+		character = OtherPlayerAt(args.Value - 1000);
+	if (character == nullptr) return false;
+	character->MarkerPicture = std::string(args.Text);
+	character->Marked = 1;
+	return true;
+}
+
 // A new character starts with no one-shot action playing.
 void ResetPlayerActionState() { LocalPlayer().ActionLock = 0; }
 
@@ -83,6 +107,7 @@ void InstallPlayerWorldEntries(bool on)
 		    { WorldStep::ResetPlayerWorkState, WorldStep::ResetPlayerValueTable, WorldStep::ResetPlayerActionState })
 			world.Set(step, nullptr);
 		world.Set(WorldValue::PlayerCraftJob, nullptr);
+		world.Set(WorldValue::PlayerStoryFlags, nullptr);
 		world.Set(WorldCall::MarkCharacter, nullptr);
 		return;
 	}
@@ -94,9 +119,10 @@ void InstallPlayerWorldEntries(bool on)
 	world.Set(WorldStep::ResetPlayerValueTable, ResetPlayerValueTable);
 	world.Set(WorldStep::ResetPlayerActionState, ResetPlayerActionState);
 	world.Set(WorldValue::PlayerCraftJob, [](std::int32_t) { return LocalPlayer().CraftSlot; });
-	// No character keeps a marker picture or flag (its drawing Parts draw none), so the
-	// developer panel's marking lists the characters and marks none.
-	world.Set(WorldCall::MarkCharacter, [](const WorldArgs &) { return false; });
+	// Of the two story flags, the story-scene player's (set while a scene runs); no Part
+	// names the second.
+	world.Set(WorldValue::PlayerStoryFlags, [](std::int32_t) { return LocalPlayer().InStoryScene != 0 ? 1 : 0; });
+	world.Set(WorldCall::MarkCharacter, MarkCharacter);
 }
 
 } // namespace orvel::wiring::actors
