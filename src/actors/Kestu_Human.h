@@ -280,6 +280,9 @@ public:
 	// passes its label offsets and side, the scene passes 0, 0, 0.
 	void DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side);
 	std::uint8_t Chosen = 0; // the character last acted on
+	// The developer panel's area marking: the marker picture's name and the marker flag.
+	std::string MarkerPicture;
+	std::uint8_t Marked = 0;
 
 	// Sprite drawing state. The drawing offset is the battle field's shake, set each frame
 	// for a fighter and added to the drawn position by the sprite composer.

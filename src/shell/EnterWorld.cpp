@@ -191,7 +191,8 @@ bool TFCtrl::EnterWorld()
 		ClearPackGrid();
 		if (CampManage != nullptr) CampManage->Clear();
 		EntryRun(WorldStep::ResetPlayerWorkState);
-		EntryRun(WorldStep::ResetEquipPartsAndSocialPages);
+		ShowEquipWindowCells();
+		EntryRun(WorldStep::ResetPlayerActionState);
 		SocialResetPresence();
 		ResetPillarPlacing();
 		LoadMusicTable();

@@ -31,5 +31,7 @@ void ResetEquipWindow();
 // the worn places and the free and pending points.
 void DescribeStatusWindow(std::string &out);
 void ClearEquipWindowGrid();
+// The entry shows all 50 cells of the emptied status window again.
+void ShowEquipWindowCells();
 
 } // namespace orvel

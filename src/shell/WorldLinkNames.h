@@ -10,7 +10,7 @@
 	/* ---- Entering the world. */ \
 	X(ClearItemGridsForEntry)      /* two player counters */ \
 	X(ResetPlayerWorkState)        /* the local player's work state */ \
-	X(ResetEquipPartsAndSocialPages)/* the equipment window's 50 parts shown, the player's action state */ \
+	X(ResetPlayerActionState)      /* the local player's action state */ \
 	X(ClearPlayerFlagsBeforeNotice)/* three flags of the local player */ \
 	X(ClearPlayerFlagsAfterNotice) /* six further flags of the local player */ \
 	X(ResetPlayerValueTable)       /* entries 1 to 9 := 444,444,444 and three further values */ \

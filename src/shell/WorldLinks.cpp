@@ -1,6 +1,8 @@
 // The table of what the shell's game-side routines need of later subsystems.
 #include "shell/WorldLinks.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
@@ -45,22 +47,29 @@ void WorldLinks::Clear()
 
 void WorldLinks::Run(WorldStep step) const
 {
+	const std::size_t i = WorldIndex(step);
 	if (observer_) observer_(WorldStepName(step));
 	// A copy: a step may install or remove entries.
-	if (const StepFunction f = steps_[WorldIndex(step)]) f();
+	const StepFunction f = steps_[i];
+	if (!f) base::ReportNothingInstalled(kWorldStepNames[i].data(), stepReported_[i]);
+	f();
 }
 
 std::int32_t WorldLinks::Get(WorldValue value, std::int32_t index) const
 {
-	const ValueFunction &f = values_[WorldIndex(value)];
-	return f ? f(index) : 0;
+	const std::size_t i = WorldIndex(value);
+	const ValueFunction &f = values_[i];
+	if (!f) base::ReportNothingInstalled(kWorldValueNames[i].data(), valueReported_[i]);
+	return f(index);
 }
 
 bool WorldLinks::Call(WorldCall call, const WorldArgs &args) const
 {
+	const std::size_t i = WorldIndex(call);
 	if (observer_) observer_(WorldCallName(call));
-	if (const CallFunction f = calls_[WorldIndex(call)]) return f(args);
-	return false;
+	const CallFunction f = calls_[i];
+	if (!f) base::ReportNothingInstalled(kWorldCallNames[i].data(), callReported_[i]);
+	return f(args);
 }
 
 WorldLinks &World()

@@ -4,9 +4,9 @@
 // table: a step (an action without arguments), a value (a number, a flag as 0 or 1, or an
 // entry of a numbered table) or a call (an action with pointer, key or value arguments
 // that may answer "taken"). The subsystem that owns an entry installs its function at
-// start-up, so each subsystem fills its own entries without a class shared by all. Until
-// an entry is filled a step does nothing, a value is 0 and a call is not taken, and the
-// shell's routines run their fixed order with nothing behind them.
+// start-up, so each subsystem fills its own entries without a class shared by all. An
+// entry asked for before anything filled it is a wiring fault, reported as an interface
+// with nothing installed is (base/Installed.h).
 #pragma once
 
 #include <array>
@@ -96,8 +96,13 @@ public:
 	void Set(WorldCall call, CallFunction function);
 	// A value that always answers the same.
 	void SetConstant(WorldValue value, std::int32_t answer);
-	// Every entry back to nothing.
+	// Every entry back to nothing (each then fails when asked for).
 	void Clear();
+
+	// Whether an entry has a function (the start-up check that every entry has an owner).
+	bool Has(WorldStep step) const { return static_cast<bool>(steps_[static_cast<std::size_t>(step)]); }
+	bool Has(WorldValue value) const { return static_cast<bool>(values_[static_cast<std::size_t>(value)]); }
+	bool Has(WorldCall call) const { return static_cast<bool>(calls_[static_cast<std::size_t>(call)]); }
 
 	void Run(WorldStep step) const;
 	std::int32_t Get(WorldValue value, std::int32_t index = 0) const;
@@ -114,6 +119,10 @@ private:
 	std::array<ValueFunction, static_cast<std::size_t>(WorldValue::Count)> values_;
 	std::array<CallFunction, static_cast<std::size_t>(WorldCall::Count)> calls_;
 	Observer observer_;
+	// One log line per entry asked for while unset.
+	mutable std::array<bool, static_cast<std::size_t>(WorldStep::Count)> stepReported_ {};
+	mutable std::array<bool, static_cast<std::size_t>(WorldValue::Count)> valueReported_ {};
+	mutable std::array<bool, static_cast<std::size_t>(WorldCall::Count)> callReported_ {};
 };
 
 // The program's one table (main thread only).

@@ -183,6 +183,7 @@ TEST_F(InputTest, PressGatesStopAtTheirTarget)
 	for (const Case &c : cases) {
 		sport.manage.EndSport();
 		World().Clear();
+		test::InstallNeutralWorld();
 		World().SetObserver([this](std::string_view name) { world.calls.emplace_back(name); });
 		world.calls.clear();
 		LocalPlayer().Id = 77;

@@ -23,6 +23,7 @@
 #include "shell/WindowCreation.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "support/NeutralWorld.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/WindowRegistry.h"
@@ -30,12 +31,14 @@
 
 namespace orvel::test {
 
-// Records the steps and calls of the table in order; values answer what Set gave them.
+// Records the steps and calls of the table in order; values answer what Set gave them (0
+// until then), steps do nothing and calls are not taken until a test installs them.
 class WorldRecorder {
 public:
 	WorldRecorder()
 	{
 		World().Clear();
+		InstallNeutralWorld();
 		World().SetObserver([this](std::string_view name) { calls.emplace_back(name); });
 	}
 	~WorldRecorder() { World().Clear(); }

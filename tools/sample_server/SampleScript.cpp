@@ -118,6 +118,7 @@ constexpr std::array Scenarios {
 	Scenario { "status", InstallStatusScenario },
 	Scenario { "scene", InstallSceneScenario },
 	Scenario { "walk", InstallWalkScenario },
+	Scenario { "walk-blocked", InstallWalkBlockedScenario },
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },

@@ -35,6 +35,9 @@ void InstallCharactersScenario(scripted::ScriptedServer &server, const SampleSer
 // The walks of the local player counted: the second answered with 6/3 for the own id and
 // for an unknown id, the third with the stop order 6/2.
 void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The first walk answered by the level offer that blocks walking (20/58 selector 1), the
+// second by its end (selector 2).
+void InstallWalkBlockedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.

@@ -1,6 +1,8 @@
 // The "walk" scenario: the characters' entry (kind 5 after it); the walks the client reports
 // (6/1) are counted: the second is answered by putting the player at a point (6/3 for its
 // own id) and a move of an id nobody has (6/3), the third by the stop order 6/2 with code 1.
+// The "walk-blocked" scenario: the first walk is answered by the server's level offer that
+// blocks walking (20/58 selector 1), the second by its end (selector 2).
 #include <atomic>
 #include <memory>
 #include <string>
@@ -37,6 +39,19 @@ void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerCon
 		const int n = ++*walks;
 		if (n == 2) return { WalkPlaceBody(own, 300, 500), WalkPlaceBody(kUnknownPlayerId, 100, 100) };
 		if (n == 3) return { SampleBody(6, 2, std::string(1, '\1')) };
+		return {};
+	});
+}
+
+void InstallWalkBlockedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCharactersScenario(server, config);
+	auto walks = std::make_shared<std::atomic<int>>(0);
+	server.Respond(scripted::KindSub(6, 1), [walks](std::string_view) -> std::vector<std::string> {
+		const int n = ++*walks;
+		// The level offer's selector: 1 opens it (walking blocked), 2 closes it.
+		if (n == 1) return { SampleBody(20, 58, std::string(1, '\1')) };
+		if (n == 2) return { SampleBody(20, 58, std::string(1, '\2')) };
 		return {};
 	});
 }

@@ -4,6 +4,7 @@
 // puppets or to exchange an exchange item for carried gold (23/174).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -47,6 +48,7 @@ public:
 	~TNiska_BtnForm() override;
 
 	TJarvo_FixedButton *ActionButton = nullptr, *CancelButton = nullptr;
+	std::array<const TJarvo_FixedButton *, 2> Buttons() const { return { ActionButton, CancelButton }; }
 	std::uint8_t Mode = 0; // 1 store puppets, 2 exchange for gold
 	std::uint8_t Slot = 0;
 	std::string Request;

@@ -3,6 +3,7 @@
 // `TLorvi_PopHumanInfoForm`, the framed pop-up of text lines about a character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
 	~TTuskel_BtnForm() override;
 
 	TJarvo_FixedButton *ReplenishButton = nullptr, *CancelButton = nullptr, *ShareButton = nullptr;
+	std::array<const TJarvo_FixedButton *, 3> Buttons() const { return { ReplenishButton, CancelButton, ShareButton }; }
 	std::uint8_t Mode = 0; // 1 magic bottle, 2 memory hard drive
 
 	// Shows the strip with its buttons placed about the pointer (X, Y).

@@ -14,6 +14,7 @@
 #include "shell/StartupWiring.h"
 #include "shell/WalkingShell.h"
 #include "shell/WorldPlayers.h"
+#include "wiring/actors/WorldEntries.h"
 #include "wiring/ui/UiGameHooks.h"
 
 namespace orvel::wiring::actors {
@@ -25,8 +26,10 @@ void Install(StartupWiring &wiring)
 		InstallMovingHost(true);
 		InstallShellSceneHost(&form);
 		InstallWalkingShell(&form);
+		InstallPlayerWorldEntries(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
+		InstallPlayerWorldEntries(false);
 		InstallShellActorWorld(nullptr);
 		InstallMovingHost(false);
 		InstallShellSceneHost(nullptr);

@@ -40,10 +40,10 @@
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/PlayerMenus.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_FuncBtnForm.h"
 #include "net/BodyReader.h"
-#include "net/InterServer.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/ReceiveRegistry.h"
@@ -234,10 +234,9 @@ public:
 	{
 		return WorldVillageManage != nullptr ? WorldVillageManage->CountGuildVillages(GuildId) : 0;
 	}
-	int EmblemServerNumber() const override
-	{
-		return net::TInterServer::IsCrossServer(CurrentServerNumber) ? CurrentServerNumber / 10 : CurrentServerNumber;
-	}
+	// The emblem cache's folder: the login's server number, a tenth of it while the client
+	// plays in cross-server mode (the system window's flag, switched by 103/1).
+	int EmblemServerNumber() const override { return OnInterserver() ? CurrentServerNumber / 10 : CurrentServerNumber; }
 	std::uint16_t ServerGroupNo() const override { return CurrentServerNumber; }
 	std::string NpcName(std::uint16_t Npc) const override { return FNpc != nullptr ? FNpc->GetNpcName(Npc) : std::string {}; }
 	std::string ItemName(std::uint16_t Item) const override

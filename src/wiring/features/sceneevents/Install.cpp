@@ -21,6 +21,7 @@
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -182,6 +183,27 @@ void RegisterRoutes(net::ReceiveDispatcher &receiver)
 	});
 }
 
+void InstallSceneEventWorldEntries(bool on)
+{
+	WorldLinks &world = World();
+	if (!on) {
+		world.Set(WorldValue::IdleTalkOn, nullptr);
+		world.Set(WorldStep::NpcIdleTalkStep, nullptr);
+		world.Set(WorldStep::ClearFlagsAfterReturn, nullptr);
+		return;
+	}
+	// The NPC idle talk and its switch: the event manager's, the scene event and NPC
+	// Parts give it no such talk (searched "idle" and the NPC talk of the event results and
+	// the map NPCs), so the switch stays off and its step has nothing to run.
+	world.SetConstant(WorldValue::IdleTalkOn, 0);
+	world.Set(WorldStep::NpcIdleTalkStep, [] { });
+	// The special actions' flags go with the session's own reset; of the story dialogue's
+	// flags a screenshot asked for before the return is not taken after it.
+	world.Set(WorldStep::ClearFlagsAfterReturn, [] {
+		if (TJarvo_TalkMsgFormPlus *story = TalkBoxes().Story) story->PhotoRequested = false;
+	});
+}
+
 } // namespace
 
 void Install(StartupWiring &wiring)
@@ -195,8 +217,10 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TDupMisManage", [] { return std::make_unique<GlobalObject<TDupMisManage>>(DupMisManage); });
 		SetManagerFactory("TEventManage", [] { return std::make_unique<GlobalObject<TEventManage>>(EventManage); });
 		SetManagerFactory("PendingMovieList", [] { return std::make_unique<PendingMovieList>(); });
+		InstallSceneEventWorldEntries(true);
 	});
 	wiring.detach.push_back([](TForm1 &) {
+		InstallSceneEventWorldEntries(false);
 		Links().story = nullptr;
 		Links().events = nullptr;
 		for (const char *name : { "TDupMisManage", "TEventManage", "PendingMovieList" })

@@ -8,14 +8,25 @@
 #include "login/LoginRoad.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "shell/StartupWiring.h"
+#include "shell/WorldLinks.h"
 #include "wiring/features/social/FriendMailWiring.h"
 #include "wiring/features/social/SocialWiring.h"
 
 namespace orvel::wiring::social {
 
+namespace {
+
+// The window resets' turn of the social window: showing its guild page here would switch
+// it off the friend tab its own entry steps open, the page a player opening the window
+// first sees; it stays as those steps left it.
+void ShowSocialGuildPage() { }
+
+} // namespace
+
 void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
+		World().Set(WorldStep::RefreshSocialGuildPage, ShowSocialGuildPage);
 		SetSocialHost(&ShellSocialHostInstance());
 		SetSocialFriendSource(&ShellSocialFriendsInstance());
 		SetPetEmotionSource(&ShellPetEmotionSourceInstance());
@@ -36,6 +47,7 @@ void Install(StartupWiring &wiring)
 		    } });
 	});
 	wiring.detach.push_back([](TForm1 &) {
+		World().Set(WorldStep::RefreshSocialGuildPage, nullptr);
 		SetSocialHost(nullptr);
 		SetSocialFriendSource(nullptr);
 		SetPetEmotionSource(nullptr);

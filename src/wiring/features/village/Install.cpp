@@ -9,6 +9,7 @@
 #include "net/ReceiveRegistry.h"
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
+#include "shell/WorldLinks.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -31,8 +32,13 @@ void Install(StartupWiring &wiring)
 		InstallWorldVillageFactory(true);
 		InstallVillageCardFactory(true);
 		InstallVillageManagers(true);
+		// The automatic village window the entry resets: no village or castle Part builds
+		// such a window (searched the strategy windows and the village managers), so the
+		// reset has nothing to reset.
+		World().Set(WorldStep::ResetBattleOrganAndTownWindows, [] { });
 	});
 	wiring.detach.push_back([](TForm1 &) {
+		World().Set(WorldStep::ResetBattleOrganAndTownWindows, nullptr);
 		InstallVillageManagers(false);
 		SetManagerFactory("TStructManage", nullptr);
 		InstallRoadManagerFactory(false);

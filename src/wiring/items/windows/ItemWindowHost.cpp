@@ -779,6 +779,13 @@ void ClearEquipWindowGrid()
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ClearGrid();
 }
 
+void ShowEquipWindowCells()
+{
+	if (Jarvo_EquipForm2 == nullptr) return;
+	for (std::size_t i = 1; i <= 50; ++i)
+		if (THobra_EquipImage *cell = Jarvo_EquipForm2->Cells[i]) cell->Visible = true;
+}
+
 void DescribeStatusWindow(std::string &out)
 {
 	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
