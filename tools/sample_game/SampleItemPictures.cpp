@@ -18,6 +18,7 @@ struct SampleItemPicture {
 	test::Rgb colour;
 	int width = 32;
 	int seamAt = -1; // two black (transparent) columns from here
+	bool herb = false; // a sprig in flower rather than a square
 };
 
 // Never pure black (transparent) or pure green.
@@ -26,8 +27,8 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "1001", 32, { 150, 110, 70 } },
 	{ "1002", 32, { 200, 190, 150 } },
 	{ "1003", 32, { 210, 180, 90 } },
-	{ "2001", 32, { 200, 40, 40 } },
-	{ "2002", 32, { 40, 80, 220 } },
+	{ "2001", 32, { 200, 40, 40 }, 32, -1, true },
+	{ "2002", 32, { 40, 80, 220 }, 32, -1, true },
 	{ "GdMoney1", 32, { 230, 200, 60 } },
 	{ "GdMoney2", 32, { 230, 200, 60 } },
 	{ "GdMoney3", 32, { 230, 200, 60 } },
@@ -41,9 +42,31 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "2501", 34, { 160, 120, 60 }, 68, 33 },
 };
 
+// A herb as it lies on the ground: a green stem with two leaves and a flower head in the
+// herb's colour, on black (transparent).
+std::vector<test::Rgb> DrawHerb(test::Rgb flower)
+{
+	constexpr int S = 32;
+	constexpr test::Rgb leaf { 50, 150, 60 }, vein { 30, 100, 40 };
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(S) * S, test::Rgb { 0, 0, 0 });
+	const auto put = [&pixels](int x, int y, test::Rgb c) { pixels[static_cast<std::size_t>(y) * S + x] = c; };
+	for (int y = 12; y < 31; ++y)
+		for (int x = 15; x < 17; ++x) put(x, y, vein);
+	for (int y = 0; y < S; ++y)
+		for (int x = 0; x < S; ++x) {
+			const int lx = x - 9, ly = y - 20, rx = x - 23, ry = y - 16; // the leaves, 7 by 3
+			if (lx * lx + 5 * ly * ly <= 40 || rx * rx + 5 * ry * ry <= 40) put(x, y, leaf);
+			const int fx = x - 16, fy = y - 8; // the flower head and its light centre
+			if (fx * fx + fy * fy <= 36) put(x, y, flower);
+			if (fx * fx + fy * fy <= 3) put(x, y, { 250, 230, 120 });
+		}
+	return pixels;
+}
+
 // A square with a lighter rim, so an icon reads as one on any ground.
 std::vector<test::Rgb> DrawSampleItemPicture(const SampleItemPicture &pic)
 {
+	if (pic.herb) return DrawHerb(pic.colour);
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height, pic.colour);
 	for (int y = 0; y < pic.height; ++y) {
 		for (int x = 0; x < pic.width; ++x) {
