@@ -90,12 +90,17 @@ TEST(SampleFigureArt, EveryMotionActionHoldsEveryPoseTheGamesRead)
 			const Rows rows = PaintedRows(strip.front());
 			EXPECT_EQ(rows.bottom, FigureFootY);
 			const bool throwing = motion >= FirstThrowMotion && motion < ThrowMotionEnd;
-			if (lying)
+			// The head window's portrait is the first frame of its motion, a throw's wind-up
+			// after it.
+			const Rows last = PaintedRows(strip.back());
+			if (lying) {
 				EXPECT_GT(rows.top, standingTop);
-			else if (throwing)
-				EXPECT_LT(rows.top, standingTop);
-			else
+			} else if (throwing) {
+				EXPECT_EQ(rows.top == standingTop, motion == PortraitMotion);
+				EXPECT_LT(last.top, standingTop);
+			} else {
 				EXPECT_EQ(rows.top, standingTop);
+			}
 		}
 	}
 }

@@ -226,11 +226,17 @@ test::FixtureAction EveryMotionAction(test::Rgb colour, const test::FixtureFrame
 	for (const bool headRight : { false, true })
 		if (standing.Height > standing.Width)
 			action.Strips[LieMotion + (headRight ? 1 : 0)].assign(frames, LyingFigureFrame(standing, headRight));
-	const test::FixtureFrame windUp = WindUpFigureFrame(standing);
 	for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion)
-		action.Strips[motion].assign(std::max(frames, PoseFrames),
-		    motion >= FirstThrowMotion && motion < ThrowMotionEnd ? windUp : standing);
+		action.Strips[motion] = PoseStrip(motion, standing, frames);
 	return action;
+}
+
+std::vector<test::FixtureFrame> PoseStrip(std::size_t motion, const test::FixtureFrame &standing, std::size_t frames)
+{
+	const bool throwing = motion >= FirstThrowMotion && motion < ThrowMotionEnd;
+	std::vector<test::FixtureFrame> strip(std::max(frames, PoseFrames), throwing ? WindUpFigureFrame(standing) : standing);
+	if (motion == PortraitMotion) strip.front() = standing;
+	return strip;
 }
 
 } // namespace orvel::sample

@@ -42,23 +42,29 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "2501", 34, { 160, 120, 60 }, 68, 33 },
 };
 
-// A herb as it lies on the ground: a green stem with two leaves and a flower head in the
-// herb's colour, on black (transparent).
-std::vector<test::Rgb> DrawHerb(test::Rgb flower)
+// A herb: a round bunch of leaves in the herb's colour with a darker edge and a shine, on
+// a green stem between two small leaves, on a pale tile with the icons' lighter rim (the
+// ground draws an item's picture whole).
+std::vector<test::Rgb> DrawHerb(test::Rgb colour)
 {
 	constexpr int S = 32;
-	constexpr test::Rgb leaf { 50, 150, 60 }, vein { 30, 100, 40 };
-	std::vector<test::Rgb> pixels(static_cast<std::size_t>(S) * S, test::Rgb { 0, 0, 0 });
-	const auto put = [&pixels](int x, int y, test::Rgb c) { pixels[static_cast<std::size_t>(y) * S + x] = c; };
-	for (int y = 12; y < 31; ++y)
-		for (int x = 15; x < 17; ++x) put(x, y, vein);
+	constexpr test::Rgb leaf { 50, 150, 60 };
+	const test::Rgb edge { static_cast<std::uint8_t>(colour.r / 2), static_cast<std::uint8_t>(colour.g / 2),
+		static_cast<std::uint8_t>(colour.b / 2) };
+	const test::Rgb shine { static_cast<std::uint8_t>(colour.r + (255 - colour.r) / 2),
+		static_cast<std::uint8_t>(colour.g + (255 - colour.g) / 2), static_cast<std::uint8_t>(colour.b + (255 - colour.b) / 2) };
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(S) * S, test::Rgb { 225, 215, 180 });
 	for (int y = 0; y < S; ++y)
 		for (int x = 0; x < S; ++x) {
-			const int lx = x - 9, ly = y - 20, rx = x - 23, ry = y - 16; // the leaves, 7 by 3
-			if (lx * lx + 5 * ly * ly <= 40 || rx * rx + 5 * ry * ry <= 40) put(x, y, leaf);
-			const int fx = x - 16, fy = y - 8; // the flower head and its light centre
-			if (fx * fx + fy * fy <= 36) put(x, y, flower);
-			if (fx * fx + fy * fy <= 3) put(x, y, { 250, 230, 120 });
+			test::Rgb &p = pixels[static_cast<std::size_t>(y) * S + x];
+			if (x < 2 || x > S - 3 || y < 2 || y > S - 3) p = { 240, 240, 240 };
+			const int dx = 2 * x - 31, dy = 2 * y - 28; // about (15.5, 14)
+			const int d = dx * dx + dy * dy;
+			const int lx = x - 8, rx = x - 23, ly = y - 28; // the leaves, 6 by 2
+			if (y >= 26 && x >= 15 && x < 17) p = leaf;
+			if (lx * lx + 9 * ly * ly <= 36 || rx * rx + 9 * ly * ly <= 36) p = leaf;
+			if (d <= 26 * 26) p = d > 23 * 23 ? edge : colour;
+			if (x >= 9 && x < 12 && y >= 6 && y < 9) p = shine;
 		}
 	return pixels;
 }

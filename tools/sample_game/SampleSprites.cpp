@@ -92,10 +92,8 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 		for (std::size_t motion = FirstActionMotion; motion < ActionMotionEnd; ++motion)
 			a.Strips[motion] = a.Strips[8];
 		SampleLieDown(a);
-		const test::FixtureFrame windUp = WindUpFigureFrame(a.Strips[8].front());
 		for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion)
-			a.Strips[motion].assign(PoseFrames,
-			    motion >= FirstThrowMotion && motion < ThrowMotionEnd ? windUp : a.Strips[8].front());
+			a.Strips[motion] = PoseStrip(motion, a.Strips[8].front(), PoseFrames);
 	}
 	// The base archive: actions 1000 to 1007, the Guard and the Merchant at 1001 and 1002,
 	// the figure at 1005 (a person in an ochre coat), the pony at 1006 and the fighting
