@@ -26,14 +26,14 @@ std::vector<test::Rgb> MinigameFrame(int w, int h, int border, test::Rgb colour)
 	return px;
 }
 
-// A red heart on black (the clear colour), 14 by 13: two lobes over a point. The ball and
+// A red heart on the key colour (pure green), 14 by 13: two lobes over a point. The ball and
 // snowball games set a figure's hearts 15 pixels apart over its head; the galleries
 // stretch it to their own size.
 std::vector<test::Rgb> HeartPicture()
 {
 	constexpr int W = 14, H = 13;
 	constexpr test::Rgb red { 220, 40, 60 }, shine { 250, 170, 180 };
-	std::vector<test::Rgb> px(static_cast<std::size_t>(W) * H, test::Rgb { 0, 0, 0 });
+	std::vector<test::Rgb> px(static_cast<std::size_t>(W) * H, test::Rgb { 0, 255, 0 });
 	for (int y = 0; y < H; ++y)
 		for (int x = 0; x < W; ++x) {
 			const int lx = 2 * x - 7, rx = 2 * x - 19, dy = 2 * y - 7; // lobes about (3.5, 3.5), (9.5, 3.5)
