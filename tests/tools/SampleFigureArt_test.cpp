@@ -98,6 +98,11 @@ TEST(SampleFigureArt, EveryMotionActionHoldsEveryPoseTheGamesRead)
 			} else if (throwing) {
 				EXPECT_EQ(rows.top == standingTop, motion == PortraitMotion);
 				EXPECT_LT(last.top, standingTop);
+				// The ball is held up on the side the figure faces: the left in even motions.
+				const test::FixtureFrame &f = strip.back();
+				const auto first = std::find_if(f.Pixels.begin(), f.Pixels.end(), [](std::uint8_t p) { return p != 0; });
+				const int column = f.Left + static_cast<int>(std::distance(f.Pixels.begin(), first) % f.Width);
+				EXPECT_EQ(column < FigureCanvasWidth / 2, motion % 2 == 0) << column;
 			} else {
 				EXPECT_EQ(rows.top, standingTop);
 			}

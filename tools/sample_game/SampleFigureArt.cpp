@@ -215,6 +215,16 @@ test::FixtureFrame WindUpFigureFrame(const test::FixtureFrame &standing)
 	return frame;
 }
 
+test::FixtureFrame MirroredFrame(const test::FixtureFrame &frame)
+{
+	test::FixtureFrame mirrored = frame;
+	for (std::uint32_t y = 0; y < frame.Height; ++y)
+		for (std::uint32_t x = 0; x < frame.Width; ++x)
+			mirrored.Pixels[y * frame.Width + x] = frame.Pixels[y * frame.Width + (frame.Width - 1 - x)];
+	mirrored.Left = static_cast<std::uint16_t>(frame.CanvasWidth - frame.Left - frame.Width);
+	return mirrored;
+}
+
 test::FixtureAction EveryMotionAction(test::Rgb colour, const test::FixtureFrame &standing, std::size_t frames)
 {
 	test::FixtureAction action;
@@ -234,7 +244,9 @@ test::FixtureAction EveryMotionAction(test::Rgb colour, const test::FixtureFrame
 std::vector<test::FixtureFrame> PoseStrip(std::size_t motion, const test::FixtureFrame &standing, std::size_t frames)
 {
 	const bool throwing = motion >= FirstThrowMotion && motion < ThrowMotionEnd;
-	std::vector<test::FixtureFrame> strip(std::max(frames, PoseFrames), throwing ? WindUpFigureFrame(standing) : standing);
+	const test::FixtureFrame windUp = throwing ? WindUpFigureFrame(standing) : standing;
+	std::vector<test::FixtureFrame> strip(
+	    std::max(frames, PoseFrames), throwing && motion % 2 == 0 ? MirroredFrame(windUp) : windUp);
 	if (motion == PortraitMotion) strip.front() = standing;
 	return strip;
 }

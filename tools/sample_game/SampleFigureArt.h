@@ -31,9 +31,11 @@ inline constexpr std::uint8_t FigureColour = 20, FigureSkin = 22, FigureTrousers
 // and 27, and the minigames' and battles' poses past them (the throws' wind-ups 34 to 36 up
 // to their frame 5, the walks of 64 and 65, a knock-back at 84): every code a strip holds,
 // six frames each.
-// Motion 35 is also where the head window takes its portrait from: its first frame.
+// The throws and jumps 34..37 are one set (a base of 34 turns into 34..37 by facing), the
+// even ones facing left. Motion 35 is also where the head window takes its portrait from:
+// its first frame.
 inline constexpr std::size_t FirstActionMotion = 16, ActionMotionEnd = 32, LieMotion = 26,
-                             FirstThrowMotion = 34, ThrowMotionEnd = 37, PortraitMotion = 35, PoseMotionEnd = 88,
+                             FirstThrowMotion = 34, ThrowMotionEnd = 38, PortraitMotion = 35, PoseMotionEnd = 88,
                              PoseFrames = 6;
 
 // Sets the figures' entries of a palette, with `colour` as the figure's own.
@@ -56,9 +58,12 @@ test::FixtureFrame LyingFigureFrame(const test::FixtureFrame &standing, bool hea
 // A standing figure winding up a throw: a snowball held up over its front (its right), on
 // a raised arm where the figure has one there.
 test::FixtureFrame WindUpFigureFrame(const test::FixtureFrame &standing);
+// A frame turned to face the other way on its canvas.
+test::FixtureFrame MirroredFrame(const test::FixtureFrame &frame);
 
 // The strip of a pose motion (32 and up), PoseFrames frames or more: the figure winding up
-// in the throws (standing in the portrait's first frame), standing in the others.
+// in the throws, turned to the left in the even ones (standing in the portrait's first
+// frame), standing in the others.
 std::vector<test::FixtureFrame> PoseStrip(std::size_t motion, const test::FixtureFrame &standing, std::size_t frames);
 
 // An action of `standing` in the figure's `colour` holding every motion: `frames` frames in
