@@ -66,8 +66,11 @@ test::FixtureSpriteSet SampleLayerSet(test::Rgb colour, std::uint16_t left, std:
 		const bool lying = motion == LieMotion || motion == LieMotion + 1;
 		action.Strips[motion].assign(frames, lying ? none : left ? mirrored : frame);
 	}
-	for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion)
-		action.Strips[motion].assign(std::max(frames, PoseFrames), frame);
+	// The throws turn to the left in their even motions, as the body does.
+	for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion) {
+		const bool left = motion >= FirstThrowMotion && motion < ThrowMotionEnd && motion % 2 == 0;
+		action.Strips[motion].assign(std::max(frames, PoseFrames), left ? mirrored : frame);
+	}
 	test::FixtureSpriteSet set;
 	set.Actions = { test::FixtureAction {}, action };
 	return set;
