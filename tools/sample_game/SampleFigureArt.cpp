@@ -69,9 +69,12 @@ void SetFigurePalette(test::FixturePalette &palette, test::Rgb colour)
 	palette.Set(FigureShoes, 70, 40, 22);
 	palette.Set(FigureEyes, 24, 24, 30);
 	palette.Set(FigureShade, Darker(colour.r), Darker(colour.g), Darker(colour.b));
+	palette.Set(FigureBall, 250, 250, 255);
 }
 
-test::FixtureFrame PersonFigureFrame()
+namespace {
+
+Canvas PersonCanvas()
 {
 	Canvas c(static_cast<int>(FigureWidth), static_cast<int>(FigureHeight));
 	c.Disc(27, 22, 19, FigureSkin); // the head
@@ -87,6 +90,27 @@ test::FixtureFrame PersonFigureFrame()
 	c.Box(15, 52, 22, 76, FigureTrousers);
 	c.Box(5, 76, 13, 80, FigureShoes);
 	c.Box(15, 76, 23, 80, FigureShoes);
+	return c;
+}
+
+} // namespace
+
+test::FixtureFrame PersonFigureFrame() { return PersonCanvas().Frame(FigureLeft, FigureTop); }
+
+test::FixtureFrame GuardFigureFrame()
+{
+	Canvas c = PersonCanvas();
+	c.Box(4, 0, 24, 6, FigureShade); // a helmet with a brim
+	c.Box(2, 6, 26, 8, FigureShade);
+	c.Box(5, 44, 23, 47, FigureShoes); // a belt
+	return std::move(c).Frame(FigureLeft, FigureTop);
+}
+
+test::FixtureFrame MerchantFigureFrame()
+{
+	Canvas c = PersonCanvas();
+	c.Box(8, 30, 20, 58, FigureBall); // a shop apron down over the knees
+	c.Box(5, 1, 23, 4, FigureShade); // a flat cap
 	return std::move(c).Frame(FigureLeft, FigureTop);
 }
 
@@ -163,6 +187,68 @@ test::FixtureFrame LyingFigureFrame(const test::FixtureFrame &standing, bool hea
 		if (standing.Pixels[i] != 0) edge = std::max(edge, static_cast<int>(i % standing.Width) + 1);
 	return std::move(c).Frame(static_cast<std::uint16_t>((FigureCanvasWidth - length) / 2),
 	    static_cast<std::uint16_t>(FigureFootY - edge));
+}
+
+test::FixtureFrame WindUpFigureFrame(const test::FixtureFrame &standing)
+{
+	constexpr int Ball = 7, Arm = 4;
+	// Raised by up to 10 rows, as far as the canvas has room above the figure.
+	const int Raise = std::min<int>(10, standing.Top);
+	const int w = static_cast<int>(standing.Width), h = static_cast<int>(standing.Height);
+	Canvas c(w, h + Raise);
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x)
+			c.Put(x, y + Raise, standing.Pixels[static_cast<std::size_t>(y) * standing.Width + static_cast<std::size_t>(x)]);
+	// The arm runs up from the figure's first opaque row at its front edge to the ball.
+	int shoulder = h;
+	for (int y = 0; y < h && shoulder == h; ++y)
+		for (int x = w - Arm; x < w; ++x)
+			if (standing.Pixels[static_cast<std::size_t>(y) * standing.Width + static_cast<std::size_t>(x)] != 0) {
+				shoulder = y;
+				break;
+			}
+	c.Box(w - Arm, Ball - 1, w, shoulder + Raise, FigureColour);
+	c.Disc(2 * w - Ball, Ball, Ball, FigureBall);
+	test::FixtureFrame frame = std::move(c).Frame(standing.Left, static_cast<std::uint16_t>(standing.Top - Raise));
+	frame.CanvasWidth = standing.CanvasWidth;
+	frame.CanvasHeight = standing.CanvasHeight;
+	return frame;
+}
+
+test::FixtureFrame MirroredFrame(const test::FixtureFrame &frame)
+{
+	test::FixtureFrame mirrored = frame;
+	for (std::uint32_t y = 0; y < frame.Height; ++y)
+		for (std::uint32_t x = 0; x < frame.Width; ++x)
+			mirrored.Pixels[y * frame.Width + x] = frame.Pixels[y * frame.Width + (frame.Width - 1 - x)];
+	mirrored.Left = static_cast<std::uint16_t>(frame.CanvasWidth - frame.Left - frame.Width);
+	return mirrored;
+}
+
+test::FixtureAction EveryMotionAction(test::Rgb colour, const test::FixtureFrame &standing, std::size_t frames)
+{
+	test::FixtureAction action;
+	action.Name = "figure";
+	SetFigurePalette(action.Palette, colour);
+	for (std::size_t motion = 0; motion < ActionMotionEnd; ++motion)
+		action.Strips[motion].assign(frames, standing);
+	// Only an upright figure falls over; a beast on four legs stays on them.
+	for (const bool headRight : { false, true })
+		if (standing.Height > standing.Width)
+			action.Strips[LieMotion + (headRight ? 1 : 0)].assign(frames, LyingFigureFrame(standing, headRight));
+	for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion)
+		action.Strips[motion] = PoseStrip(motion, standing, frames);
+	return action;
+}
+
+std::vector<test::FixtureFrame> PoseStrip(std::size_t motion, const test::FixtureFrame &standing, std::size_t frames)
+{
+	const bool throwing = motion >= FirstThrowMotion && motion < ThrowMotionEnd;
+	const test::FixtureFrame windUp = throwing ? WindUpFigureFrame(standing) : standing;
+	std::vector<test::FixtureFrame> strip(
+	    std::max(frames, PoseFrames), throwing && motion % 2 == 0 ? MirroredFrame(windUp) : windUp);
+	if (motion == PortraitMotion) strip.front() = standing;
+	return strip;
 }
 
 } // namespace orvel::sample

@@ -20,7 +20,6 @@ bool WriteFriendPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_DeleteFriend", 70, 75, button },
 		{ "icon_mail", 20, 16, icon },
 		{ "anim_Gotmail", 70, 50, icon },
-		{ "Icon_Heart", 14, 14, { 220, 60, 90 } },
 		{ "IcqMsg", 120, 40, panel },
 		{ "Form_MailSend_1", 249, 376, panel },
 		{ "Btn_sendMail_2", 67, 75, button },

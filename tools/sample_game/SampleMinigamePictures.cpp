@@ -26,6 +26,25 @@ std::vector<test::Rgb> MinigameFrame(int w, int h, int border, test::Rgb colour)
 	return px;
 }
 
+// A red heart on the key colour (pure green), 14 by 13: two lobes over a point. The ball and
+// snowball games set a figure's hearts 15 pixels apart over its head; the galleries
+// stretch it to their own size.
+std::vector<test::Rgb> HeartPicture()
+{
+	constexpr int W = 14, H = 13;
+	constexpr test::Rgb red { 220, 40, 60 }, shine { 250, 170, 180 };
+	std::vector<test::Rgb> px(static_cast<std::size_t>(W) * H, test::Rgb { 0, 255, 0 });
+	for (int y = 0; y < H; ++y)
+		for (int x = 0; x < W; ++x) {
+			const int lx = 2 * x - 7, rx = 2 * x - 19, dy = 2 * y - 7; // lobes about (3.5, 3.5), (9.5, 3.5)
+			const bool lobe = lx * lx + dy * dy <= 49 || rx * rx + dy * dy <= 49;
+			const bool point = y >= 4 && x >= y - 5 && x <= W - 1 - (y - 5);
+			if (lobe || point) px[static_cast<std::size_t>(y) * W + x] = red;
+		}
+	px[2 * W + 3] = px[2 * W + 4] = px[3 * W + 3] = shine;
+	return px;
+}
+
 } // namespace
 
 bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
@@ -50,8 +69,6 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Rabit_2", 50, 250, bomb },
 		{ "RabitBomb", 50, 250, bomb },
 		{ "sight", 28, 28, label },
-		{ "icon_heart", 30, 25, bomb },
-		{ "Icon_Heart", 30, 25, bomb },
 		{ "Str_Bar", 12, 30, label },
 		{ "59101", 1232, 218, ground },
 		{ "59102", 1232, 100, water },
@@ -182,6 +199,9 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	for (int d = 0; d <= 9; ++d)
 		pictures.push_back({ "number_" + std::to_string(d), 16, 20, lit });
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+	for (const char *heart : { "icon_heart", "Icon_Heart" })
+		if (!folder.Write(std::string("menu\\skins\\default\\") + heart + ".bmp", test::BmpFile24(14, 13, HeartPicture())))
+			return false;
 	const auto frame = [&folder](const char *name, int w, int h, int border, test::Rgb colour) {
 		return folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp",
 		    test::BmpFile24(w, h, MinigameFrame(w, h, border, colour)));

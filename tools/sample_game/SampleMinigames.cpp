@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SampleCaptions.h"
+#include "SampleFigureArt.h"
 #include "SampleGame.h"
 #include "SampleTables.h"
 #include "support/FixtureArchive.h"
@@ -17,31 +18,6 @@
 namespace orvel::sample {
 
 namespace {
-
-// A 16 by 24 figure on the 64 by 80 canvas's foot point, its head (the top 8 rows) a
-// lighter shade, so a side reads as people rather than blocks.
-test::FixtureFrame MinigameFigureFrame()
-{
-	test::FixtureFrame frame = test::FixtureFrame::Solid(16, 24, 20);
-	for (std::size_t i = 0; i < 16 * 8; ++i)
-		frame.Pixels[i] = 21;
-	frame.CanvasWidth = 64;
-	frame.CanvasHeight = 80;
-	frame.Left = 24;
-	frame.Top = 24;
-	return frame;
-}
-
-test::FixtureAction MinigameFigure(test::Rgb body, test::Rgb head)
-{
-	constexpr std::size_t Frames = 6;
-	test::FixtureAction action;
-	action.Name = "player";
-	action.Palette.Set(20, body.r, body.g, body.b).Set(21, head.r, head.g, head.b);
-	for (auto &strip : action.Strips)
-		strip.assign(Frames, MinigameFigureFrame());
-	return action;
-}
 
 // An explanation picture at the size of the start window that shows it, with the game's
 // name and how it is played (the start window prints only prices on it).
@@ -264,8 +240,10 @@ void AddMinigameFigures(test::FixtureSpriteSet &base)
 {
 	constexpr std::size_t rival = SampleMinigameRivalPicture - 1000, ally = SampleMinigameAllyPicture - 1000;
 	if (base.Actions.size() <= ally) base.Actions.resize(ally + 1);
-	base.Actions[rival] = MinigameFigure({ 200, 60, 50 }, { 240, 190, 150 });
-	base.Actions[ally] = MinigameFigure({ 60, 170, 80 }, { 240, 190, 150 });
+	// People of the figures' size, so names and HP bars sit over their heads: the rivals in
+	// red coats, the allies in green.
+	base.Actions[rival] = EveryMotionAction({ 200, 60, 50 }, PersonFigureFrame(), 4);
+	base.Actions[ally] = EveryMotionAction({ 60, 170, 80 }, PersonFigureFrame(), 4);
 }
 
 } // namespace orvel::sample

@@ -29,23 +29,14 @@ test::FixtureAction SampleAction(std::uint8_t red, std::uint8_t green, std::uint
 	return action;
 }
 
-// The two-facing action motions a player body shows (16..31: two codes a group, the even
-// one facing left).
-constexpr std::size_t SampleFirstActionMotion = 16, SampleActionMotionEnd = 32;
-// The fallen fighter's pair among them (lying with its head to the left, then the right).
-constexpr std::size_t SampleLieMotion = 26;
-
 // Gives a figure's lying pair the figure fallen, as many frames as it stands.
 void SampleLieDown(test::FixtureAction &action)
 {
 	const std::vector<test::FixtureFrame> &standing = action.Strips[0];
 	for (const bool headRight : { false, true })
-		action.Strips[SampleLieMotion + (headRight ? 1 : 0)].assign(
+		action.Strips[LieMotion + (headRight ? 1 : 0)].assign(
 		    standing.size(), LyingFigureFrame(standing.front(), headRight));
 }
-// The minigames' poses past them (the throw of motion 34 up to its frame 5, the walks of
-// 64 and 65, up to 73): every motion code a strip can hold, six frames each.
-constexpr std::size_t SampleMinigameMotionEnd = 88, SampleMinigameFrames = 6;
 
 // One worn layer of body type 3: a W by H block of one colour whose top-left lies at (left,
 // top) of the body's canvas (the body covers 18..45 by 8..87, the head 22..41 by 9..28), in
@@ -70,13 +61,16 @@ test::FixtureSpriteSet SampleLayerSet(test::Rgb colour, std::uint16_t left, std:
 	// Worn things stay off a fallen figure.
 	test::FixtureFrame none = frame;
 	none.HasPicture = 0;
-	for (std::size_t motion = 0; motion < SampleActionMotionEnd; ++motion) {
-		const bool left = motion >= SampleFirstActionMotion && motion % 2 == 0;
-		const bool lying = motion == SampleLieMotion || motion == SampleLieMotion + 1;
+	for (std::size_t motion = 0; motion < ActionMotionEnd; ++motion) {
+		const bool left = motion >= FirstActionMotion && motion % 2 == 0;
+		const bool lying = motion == LieMotion || motion == LieMotion + 1;
 		action.Strips[motion].assign(frames, lying ? none : left ? mirrored : frame);
 	}
-	for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
-		action.Strips[motion].assign(std::max(frames, SampleMinigameFrames), frame);
+	// The throws turn to the left in their even motions, as the body does.
+	for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion) {
+		const bool left = motion >= FirstThrowMotion && motion < ThrowMotionEnd && motion % 2 == 0;
+		action.Strips[motion].assign(std::max(frames, PoseFrames), left ? mirrored : frame);
+	}
 	test::FixtureSpriteSet set;
 	set.Actions = { test::FixtureAction {}, action };
 	return set;
@@ -98,22 +92,23 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	for (std::size_t i = 0; i < 7; ++i) {
 		body.Actions.push_back(SampleAction(static_cast<std::uint8_t>(60 + 25 * i), 120, 200, i == 1 ? 6 : 4));
 		test::FixtureAction &a = body.Actions.back();
-		for (std::size_t motion = SampleFirstActionMotion; motion < SampleActionMotionEnd; ++motion)
+		for (std::size_t motion = FirstActionMotion; motion < ActionMotionEnd; ++motion)
 			a.Strips[motion] = a.Strips[8];
 		SampleLieDown(a);
-		for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
-			a.Strips[motion].assign(SampleMinigameFrames, a.Strips[8].front());
+		for (std::size_t motion = ActionMotionEnd; motion < PoseMotionEnd; ++motion)
+			a.Strips[motion] = PoseStrip(motion, a.Strips[8].front(), PoseFrames);
 	}
-	// The base archive: actions 1000 to 1007, the figure at 1005 (a person in an ochre coat),
-	// the pony at 1006 and the fighting monster (a purple beast, with hit motions) at 1007.
+	// The base archive: actions 1000 to 1007, the Guard and the Merchant at 1001 and 1002,
+	// the figure at 1005 (a person in an ochre coat), the pony at 1006 and the fighting
+	// monster (a purple beast, with hit motions) at 1007. The figure and the pony stand
+	// for many NPCs and pets (the snowball fight's first ally is the sample's Kitty), so
+	// they hold every motion.
 	test::FixtureSpriteSet base;
 	base.Actions.resize(8);
-	base.Actions[5] = SampleAction(200, 160, 60, 4);
-	base.Actions[6] = SampleAction(140, 90, 40, 2, false, PonyFigureFrame());
-	// The pets drawn as the pony stand in minigames too (the snowball fight's first ally is
-	// the sample's Kitty): they gain the games' motions.
-	for (std::size_t motion = SampleActionMotionEnd; motion < SampleMinigameMotionEnd; ++motion)
-		base.Actions[6].Strips[motion].assign(SampleMinigameFrames, base.Actions[6].Strips[8].front());
+	base.Actions[1] = EveryMotionAction({ 90, 100, 130 }, GuardFigureFrame(), 4);
+	base.Actions[2] = EveryMotionAction({ 60, 130, 70 }, MerchantFigureFrame(), 4);
+	base.Actions[5] = EveryMotionAction({ 200, 160, 60 }, PersonFigureFrame(), 4);
+	base.Actions[6] = EveryMotionAction({ 140, 90, 40 }, PonyFigureFrame(), 2);
 	base.Actions[7] = SampleAction(150, 60, 170, 4, true, MonsterFigureFrame());
 	SampleLieDown(base.Actions[7]);
 	AddMinigameFigures(base);

@@ -271,7 +271,8 @@ std::vector<rNpcRec> SampleNpcs()
 		r.Id = static_cast<std::uint16_t>(10001 + i);
 		r.Name = names[i];
 		r.Type = static_cast<std::uint8_t>(i == 2 ? 1 : 0);
-		r.PicWord = static_cast<std::uint16_t>(1 + i);
+		// The Guard and the Merchant drawn as the base archive's guard and merchant.
+		r.PicWord = static_cast<std::uint16_t>(1001 + i);
 		r.Model = 1;
 		r.Level = static_cast<std::uint8_t>(5 * (i + 1));
 		r.MaxHp = 100 * static_cast<std::int32_t>(i + 1);
@@ -350,6 +351,7 @@ std::vector<rNpcRec> SampleNpcs()
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;
 	guard.Name = "Tower Guard";
+	guard.PicWord = npcs[0].PicWord;
 	guard.Model = 1;
 	guard.Level = 10;
 	guard.MaxHp = 800;

@@ -42,6 +42,36 @@ bool WriteSkinPicture(SampleFolder &folder, const std::string &name, int width, 
 	    test::BmpFile24(width, height, test::SolidPixels(width, height, colour)));
 }
 
+// The house the harbour's walled door opens into, 100 by 120: a red roof over plank
+// walls, two lit windows and the door in the middle, black (clear) beside the roof.
+std::vector<test::Rgb> HousePicture()
+{
+	constexpr int W = 100, H = 120, Eaves = 44;
+	constexpr test::Rgb wall { 190, 150, 100 }, plank { 160, 120, 80 }, roof { 170, 50, 40 }, tile { 130, 35, 30 },
+	    glass { 250, 220, 120 }, frame { 90, 60, 40 }, door { 110, 70, 40 };
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(W) * H, test::Rgb { 0, 0, 0 });
+	const auto box = [&pixels](int x0, int y0, int x1, int y1, test::Rgb c) {
+		for (int y = y0; y < y1; ++y)
+			for (int x = x0; x < x1; ++x) pixels[static_cast<std::size_t>(y) * W + x] = c;
+	};
+	for (int y = 0; y < Eaves; ++y) { // the roof widens from its ridge to the eaves
+		const int half = 8 + y * (W / 2 - 8) / Eaves;
+		box(W / 2 - half, y, W / 2 + half, y + 1, y % 8 == 7 ? tile : roof);
+	}
+	box(6, Eaves, W - 6, H, wall);
+	for (int y = Eaves + 9; y < H; y += 10) box(6, y, W - 6, y + 1, plank);
+	for (const int x : { 14, 66 }) { // windows with a cross of frame
+		box(x, 56, x + 20, 76, frame);
+		box(x + 2, 58, x + 18, 74, glass);
+		box(x + 9, 58, x + 11, 74, frame);
+		box(x + 2, 65, x + 18, 67, frame);
+	}
+	box(38, 78, 62, H, frame);
+	box(40, 80, 60, H, door);
+	box(55, 98, 58, 101, glass); // the handle
+	return pixels;
+}
+
 test::MapEntrySpec SampleMap(std::uint16_t picNo, std::int32_t width, std::int32_t height)
 {
 	test::MapEntrySpec map;
@@ -172,14 +202,13 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_Snow2", 10, 4 * 10, { 250, 250, 250 } },
 		{ "icon_Snow3", 12, 4 * 12, { 250, 250, 250 } },
 		{ "Icon_LoginLogo_1", 200, 80, { 220, 150, 40 } },
-		{ "FM20460", 100, 120, { 120, 90, 70 } },
 		{ "FM20500", 100, 120, { 60, 160, 200 } },
 		{ "B20500_01", 100, 120, { 60, 160, 200 } },
 		{ "B20500_02", 100, 60, { 150, 70, 40 } },
 	};
 	for (const auto &pic : pictures)
 		if (!WriteSkinPicture(folder, pic.name, pic.width, pic.height, pic.colour)) return false;
-	return true;
+	return folder.Write(std::string(WorldSkin) + "FM20460.bmp", test::BmpFile24(100, 120, HousePicture()));
 }
 
 } // namespace orvel::sample
