@@ -50,6 +50,8 @@ std::string HousePiece(std::uint16_t item, std::int32_t x, std::int32_t y)
 
 } // namespace
 
+std::string HouseMapChangeBody() { return SampleMapChangeBody(kHouseMap, kHouseX, kHouseY); }
+
 std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level, const std::vector<SampleHousePiece> &more)
 {
 	SamplePlayerRecord self = SampleOwnCharacter();

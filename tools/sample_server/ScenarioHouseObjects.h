@@ -23,6 +23,8 @@ struct SampleHousePiece {
 };
 std::vector<std::string> HouseAfterEntry(
     bool crafting, std::uint8_t level = 1, const std::vector<SampleHousePiece> &more = {});
+// The move into the house map alone, for a character that walks in as it is.
+std::string HouseMapChangeBody();
 // The house with or without its running stew (a player at work drags no piece).
 void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting);
 void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -27,6 +27,7 @@
 #include "ScenarioChat.h"
 #include "ScenarioGuild.h"
 #include "ScenarioGuildWar.h"
+#include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioHud.h"
 #include "ScenarioStatus.h"
@@ -106,8 +107,13 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
 
 	// The entry ends the wait the click started (20/65), as the game server's answer does.
+	// The character walks in as it is: a map change instead of the house scenario's own
+	// character record, and none of that scenario's bags.
 	server.Respond(scripted::KindSub(kTourCampKind, kTourCampEnter), [](std::string_view) {
 		std::vector<std::string> bodies = HouseAfterEntry(false);
+		bodies.front() = HouseMapChangeBody();
+		for (const std::string &bag : { SampleBagBody(), HouseGoodsBodies().front() })
+			std::erase(bodies, bag);
 		bodies.push_back(SampleBody(20, 65));
 		return bodies;
 	});
