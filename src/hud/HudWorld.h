@@ -213,8 +213,7 @@ public:
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const = 0; // 0 none, 1 leader, 2 member
-	// PlayerBlocked and TradingCounter are unanswered until the player's flags and counters
-	// exist.
+	// The player's blocking flag refuses the bar's buttons; the trading counter is its hint.
 	virtual bool PlayerBlocked() const = 0;
 	virtual bool OnInterserver() const = 0;
 	virtual std::int32_t FriendCount() const = 0;
