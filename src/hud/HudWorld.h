@@ -52,7 +52,6 @@ public:
 	virtual std::string PlayerName() const = 0;
 	virtual std::uint16_t PlayerMap() const = 0;
 	// TPlayer.GetChatItemKind: 3 while the player holds the chat item that speaks to all.
-	// Unanswered until the player's chat items are built.
 	virtual std::uint8_t ChatItemKind() const = 0;
 	// The player's own tag text (the system window's chat-tag option prefixes its first two bytes).
 	// Both unanswered until the system window's chat-tag option is built.
@@ -101,7 +100,6 @@ public:
 	// TJarvo_InputBar.UpdateSwitchButton: the button between the chat windows.
 	virtual void UpdateSwitchButton(std::uint8_t mode, bool flag) = 0;
 	// The main button bar's extended layout flag (the ticker line is shorter then).
-	// Unanswered: which main bar flag this is is not settled.
 	virtual bool MainBarExtended() const = 0;
 
 	// ---- Items and skills for the hot-key bar.
@@ -152,8 +150,8 @@ public:
 	virtual void UseCellItem(std::int32_t bagSlot) = 0;
 	// The world map window's use of the map item.
 	virtual void UseMapItem(std::int32_t bagSlot) = 0;
-	// A player flag that blocks the use of some items outside a battle.
-	// These player flags are unnamed; unanswered until their owner names them.
+	// A player flag that blocks the use of some items outside a battle, and the hot-spring
+	// bag flag.
 	virtual bool PlayerItemUseBlocked() const = 0;
 	virtual bool SprintBagUsed() const = 0;
 	virtual bool InventoryGridHasFreeCell() const = 0;
@@ -207,14 +205,12 @@ public:
 	virtual void SetPendingItemSlot(std::int32_t slot) = 0;
 	virtual void ConfirmVictoryMedal() = 0;
 	virtual void ClearPendingItem() = 0;
-	// Unanswered: the flag is unnamed.
 	// The player flag the throw item sets on its OK.
 	virtual void SetThrowItemFlag() = 0;
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const = 0; // 0 none, 1 leader, 2 member
-	// PlayerBlocked and TradingCounter are unanswered until the player's flags and counters
-	// exist.
+	// The player's blocking flag refuses the bar's buttons; the trading counter is its hint.
 	virtual bool PlayerBlocked() const = 0;
 	virtual bool OnInterserver() const = 0;
 	virtual std::int32_t FriendCount() const = 0;

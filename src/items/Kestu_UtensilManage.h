@@ -73,6 +73,13 @@ struct HousePlayerState {
 	// The player's own copy of the house.
 	std::array<rPlacedFurnitureRec, TZello_FurnitureMng::kPieces + 1> OwnHouse {};
 	std::uint16_t OwnHouseCount = 0;
+	// A piece taken out of the extra store needs a free record in the own house.
+	bool OwnHouseRecordFree() const
+	{
+		for (std::size_t n = 1; n < OwnHouse.size(); ++n)
+			if (OwnHouse[n].ItemId() == 0) return true;
+		return false;
+	}
 	std::array<rIceBoxEntry, 11> IceBoxContents {}; // places 1..10
 	std::array<TStallEntryRec, 5> StallEntries {}; // entries 0..4
 };

@@ -88,6 +88,7 @@
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "features/guild/CityShopForms.h"
+#include "features/guild/TownTacticForm.h"
 #include "features/village/Drobi_CastleEdit.h"
 
 namespace orvel {
@@ -336,6 +337,8 @@ public:
 		return bar != nullptr ? bar->KeyBody : std::string {};
 	}
 	std::uint8_t UpgradeSlot() override { return PartyUpgradeSlot(); }
+	// The cafe code window is only a registered class: no Part gives it an editor, layout or
+	// opener (searched the start-up window list and kind 55's senders), so its text is empty.
 	std::string CafeCodeText() override { return {}; }
 };
 
@@ -464,7 +467,8 @@ public:
 		const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
 		return tactic != nullptr ? tactic->TacticText : std::string();
 	}
-	std::string RetreatText() override { return {}; }
+	// 90/33 carries the unit's order the town tactic window prepared (retreat among them).
+	std::string RetreatText() override { return TownTacticForm != nullptr ? TownTacticForm->Body : std::string(); }
 	net::VillageCard CardInUse() override
 	{
 		const TDrobi_VillageCardManage *cards = WiredVillageCards();

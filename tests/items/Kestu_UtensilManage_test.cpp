@@ -435,3 +435,27 @@ TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)
 
 } // namespace
 } // namespace orvel::test
+
+// Record 0 is never a piece: a house whose 130 records are all taken has no room even though
+// record 0 is empty.
+TEST(HousePlayerStateTest, AFreeOwnHouseRecordIsOneOfTheNumberedOnes)
+{
+	struct Case {
+		const char *name;
+		std::vector<std::size_t> taken;
+		bool free;
+	};
+	std::vector<std::size_t> all;
+	for (std::size_t n = 1; n <= 130; ++n) all.push_back(n);
+	std::vector<std::size_t> allButLast(all.begin(), all.end() - 1);
+	const Case cases[] = {
+		{ "empty house", {}, true },
+		{ "every record taken", all, false },
+		{ "the last record free", allButLast, true },
+	};
+	for (const Case &c : cases) {
+		orvel::HousePlayerState state;
+		for (const std::size_t n : c.taken) state.OwnHouse[n].SetItemId(39001);
+		EXPECT_EQ(state.OwnHouseRecordFree(), c.free) << c.name;
+	}
+}

@@ -6,6 +6,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/TownTacticForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "net/SendFixture.h"
 #include "wiring/SharedSendStates.h"
@@ -59,6 +60,17 @@ TEST_F(SharedTalkSends, ATeamMembersTalkThereIsToldFirst)
 	player.TeamLeaderId = 7;
 	connect.SendMessage(20, 1, 0);
 	EXPECT_EQ(SentHex(), Expect({ Hex("27 3b"), Hex("14 01 05 00") }));
+}
+
+// The town tactic window's prepared order (a retreat here) is what 90/33 carries.
+TEST_F(SharedTalkSends, TheTownTacticOrderIsTheRetreatMessagesText)
+{
+	TTownTacticForm form;
+	TownTacticForm = &form;
+	form.Body = Hex("01 34 12 04");
+	connect.SendMessage(90, 33, 0);
+	TownTacticForm = nullptr;
+	EXPECT_EQ(SentHex(), Expect({ Hex("5a 21 01 34 12 04") }));
 }
 
 } // namespace

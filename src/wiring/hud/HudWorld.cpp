@@ -39,6 +39,7 @@
 #include "login/Jarvo_IDPassored.h"
 #include "login/LoginRoad.h"
 #include "login/LoginState.h"
+#include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Files.h"
 #include "platform/InstanceChannel.h"
@@ -283,8 +284,15 @@ public:
 	platform::InstanceChannel &Instances() { return instances_; }
 
 	// ---- Answers of owners not built yet, as with none of them.
-	std::uint8_t ChatItemKind() const override { return 0; } // unnamed: no owner keeps it
-	std::string PlayerTagText() const override { return {}; } // unnamed: no owner keeps it
+	// No item record or message gives a bag item its chat kind (searched the item table's
+	// fields and the bag's 23/x replies), so no bag holds the speak-to-all item.
+	std::uint8_t ChatItemKind() const override { return 0; }
+	// The own tag is the name of the server the player's number points to, as for others.
+	std::string PlayerTagText() const override
+	{
+		if (Player == nullptr || Player->ServerNumber >= 100) return {};
+		return login::ServerNames.at(static_cast<std::size_t>(Player->ServerNumber) + 1);
+	}
 	// The welcome answer's flag byte: chat lines then carry tags and listed names.
 	bool ChatTagOn() const override { return CurrentServerFlag != 0; }
 	std::uint16_t MasteryPoints() const override { return PlayerEffects().SkillBoundPoints; }
@@ -296,7 +304,9 @@ public:
 		return list != nullptr && list->IsBlacklisted(id, name, byName);
 	}
 	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
-	bool MainBarExtended() const override { return false; } // unnamed: no owner keeps it
+	// The main bar's layout flag: no message, menu or setting of the bar sets it (searched the
+	// main bar's buttons and the 1/x and system-window replies), so the bar stays plain.
+	bool MainBarExtended() const override { return false; }
 	std::uint8_t SystemSettingByte(int which) const override
 	{
 		const TJarvo_SystemForm *window = SystemWindow();
@@ -304,8 +314,12 @@ public:
 		    ? window->Settings.Switches[static_cast<std::size_t>(which)]
 		    : 0;
 	}
-	bool PlayerItemUseBlocked() const override { return false; } // unnamed: no owner keeps it
-	bool SprintBagUsed() const override { return false; } // unnamed: no owner keeps it
+	// The hot-key bar's item-use block: the player's flags list names no such byte and no
+	// message sets one (searched the player's state flags and the hot-key item rules).
+	bool PlayerItemUseBlocked() const override { return false; }
+	// The hot-spring bag flag is named among the player's flags, but no message or window
+	// sets it (searched the hot-spring maps' messages and item 34117's use).
+	bool SprintBagUsed() const override { return false; }
 	bool IsEnemyPlayer() const override { return Player != nullptr && CastleIsEnemyPlayer(Player->Id); }
 	void SetPendingItemSlot(std::int32_t slot) override
 	{
@@ -319,10 +333,15 @@ public:
 	{
 		if (FightForm1 != nullptr) FightForm1->ClearPendingItem();
 	}
-	void SetThrowItemFlag() override { } // unnamed: no owner keeps it
-	bool PlayerBlocked() const override { return false; } // unnamed: no owner keeps it
+	// Nothing reads the flag the throw item sets on its OK (searched the player's flags and
+	// the battle's item rules), so setting it changes nothing.
+	void SetThrowItemFlag() override { }
+	// The same blocking flag that stops walking (20/58).
+	bool PlayerBlocked() const override { return World().Is(WorldValue::PlayerWalkBlocked); }
 	std::int32_t FriendCount() const override { return orvel::FriendCount; }
-	std::int32_t TradingCounter() const override { return 0; } // unnamed: no owner keeps it
+	// The trading counter is named among the player's counters, but no message fills it
+	// (searched the kind-5 counters, 23/x and the trade replies): the hint shows 0.
+	std::int32_t TradingCounter() const override { return 0; }
 	bool MallListReceived() const override { return MallCatalogueLoaded(); }
 	bool ToggleMall() override { return MallToggleWindow(); }
 	// The player's flag to enter a besieged city is set by the world villages' entry offers.
@@ -345,7 +364,9 @@ public:
 		else
 			ShowNotice(text, ms);
 	}
-	void MarkNearbyTargets() override { } // unnamed: no owner keeps it
+	// No character keeps a PK mark state or mark picture and no candidate list exists
+	// (searched the scene's characters and the PK mode's owners), so nothing is marked.
+	void MarkNearbyTargets() override { }
 	void ClearTeam(std::int32_t id) override
 	{
 		if (Hobra_TeamManage == nullptr) return;

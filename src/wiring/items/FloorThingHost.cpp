@@ -14,6 +14,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/battleorg/SmallStatusWindows.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
@@ -32,6 +33,7 @@
 #include "items/UtensilPerson.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
+#include "items/windows/Niska_BtnForm.h"
 #include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "rules/MapNumberRules.h"
@@ -203,8 +205,19 @@ public:
 		const TFollowNpc *f = no < Player->PartnerSlot.size() ? Player->PartnerSlot[no].get() : nullptr;
 		return f != nullptr ? f->Id : 0; // a partner's id is its NPC id
 	}
-	// A stand-in until the bottles' stored amounts land.
-	std::int64_t StoredAmount(std::uint16_t) const override { return 0; }
+	// The bottles' points (23/173), the memory drive's amount (104/2) and the puppet count (23/178).
+	std::int64_t StoredAmount(std::uint16_t itemId) const override
+	{
+		switch (itemId) {
+		case 34284: return LocalPlayer().HpBottle;
+		case 34286: return LocalPlayer().SpBottle;
+		case 34440:
+			if (const SmallWindowsHost *h = SmallWindows()) return h->DriveAmount();
+			return 0; // before the small windows start no drive amount has come
+		case 34453: return PuppetStoreForm != nullptr ? PuppetStoreForm->StoredCount : 0;
+		default: return 0;
+		}
+	}
 	bool CanEquip(std::uint16_t item) const override { return MallCanTryOn(item); }
 };
 

@@ -86,8 +86,12 @@ public:
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());
 		return f != nullptr ? f->PartnerNo : 0;
 	}
-	// No partner holds a cage byte yet.
-	bool InCage() const override { return false; }
+	// 19/12 marks a partner caged or released.
+	bool InCage() const override
+	{
+		const auto *f = dynamic_cast<const TFollowNpc *>(H());
+		return f != nullptr && f->Caged != 0;
+	}
 	bool SkillEnabled(int index) const override
 	{
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_Player.h"
+#include "features/trade/MoneyCommon.h"
+#include "hud/HudWorld.h"
 #include "hud/IngameWorld.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "items/windows/Niska_BtnForm.h"
+#include "login/ServerIni.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -43,6 +49,55 @@ TEST_F(IngameAnswersTest, TheMenusUseFieldsAreTheItemModels)
 	const TThingManage &things = Items().Things();
 	EXPECT_EQ((std::array { things.UseSlot, things.UseCount, things.UseTarget, things.UseMode }),
 	    (std::array<std::uint8_t, 4> { 7, 2, 1, 5 }));
+}
+
+// The own chat name's tag is the own server's name, looked up as other players' tags are.
+TEST_F(IngameAnswersTest, TheOwnTagIsTheServerNameOfThePlayersNumber)
+{
+	ASSERT_NE(Player, nullptr);
+	login::ServerNames[1] = "Alpha";
+	login::ServerNames[8] = "Gamma";
+	const struct {
+		std::uint16_t server;
+		const char *tag;
+	} cases[] = { { 0, "Alpha" }, { 7, "Gamma" }, { 100, "" } };
+	for (const auto &c : cases) {
+		Player->ServerNumber = c.server;
+		EXPECT_EQ(Hud().PlayerTagText(), c.tag) << c.server;
+	}
+	Player->ServerNumber = 0;
+	login::ServerNames[1].clear();
+	login::ServerNames[8].clear();
+}
+
+// The bar's buttons and walking read one blocking flag (20/58's open level offer).
+TEST_F(IngameAnswersTest, TheBarsBlockingFlagIsTheWalkingOne)
+{
+	for (const std::uint8_t open : { 1, 0 }) {
+		PlayerMoney().LevelOfferOpen = open;
+		EXPECT_EQ(Hud().PlayerBlocked(), open != 0);
+	}
+}
+
+// The item pop-up's stored amounts are the counters the server last gave.
+TEST_F(IngameAnswersTest, TheStoredAmountsAreThePlayersCounters)
+{
+	ASSERT_NE(Player, nullptr);
+	const PopInfoFacts *facts = GetPopInfoFacts();
+	ASSERT_NE(facts, nullptr);
+	Player->HpBottle = 1200000;
+	Player->SpBottle = 34;
+	TPuppetStoreForm *const before = PuppetStoreForm;
+	TPuppetStoreForm puppets;
+	PuppetStoreForm = &puppets;
+	puppets.StoredCount = 512;
+	const struct {
+		std::uint16_t item;
+		std::int64_t amount;
+	} cases[] = { { 34284, 1200000 }, { 34286, 34 }, { 34453, 512 }, { 30000, 0 } };
+	for (const auto &c : cases) EXPECT_EQ(facts->StoredAmount(c.item), c.amount) << c.item;
+	PuppetStoreForm = before;
+	Player->HpBottle = Player->SpBottle = 0;
 }
 
 } // namespace

@@ -121,6 +121,20 @@ TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
 	Player->RobotForm = 0;
 }
 
+// A caged partner (19/12) is caged to the rules too: the equip gate refuses it.
+TEST_F(RulesSessionTest, APartnersCageFlagReachesTheRules)
+{
+	CreateBare();
+	ASSERT_NE(Player, nullptr);
+	if (!Player->PartnerSlot[3]) Player->PartnerSlot[3] = std::make_unique<TFollowNpc>(0, 0);
+	const RuleHuman *partner = Links().player->Partner(3);
+	ASSERT_NE(partner, nullptr);
+	for (const std::uint8_t caged : { 1, 0 }) {
+		Player->PartnerSlot[3]->Caged = caged;
+		EXPECT_EQ(partner->InCage(), caged != 0);
+	}
+}
+
 // The player's own answers the gates read: the quest lock stops a teleport, and the table
 // of things is the player's own house's pieces.
 TEST_F(RulesSessionTest, TheQuestLockAndTheHouseThingsAreThePlayers)

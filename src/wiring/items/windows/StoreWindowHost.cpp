@@ -69,6 +69,7 @@
 #include "shell/Managers.h"
 #include "wiring/features/travel/TravelWindows.h"
 #include "shell/ShellStoreWindows.h"
+#include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -332,7 +333,7 @@ public:
 		if (EventManage != nullptr) EventManage->HoldEvents();
 	}
 	bool MaidService() const override { return MaidManager != nullptr && MaidManager->Serving(); }
-	bool FurnitureSlotFree() const override { return true; }
+	bool FurnitureSlotFree() const override { return Utensils().Player().OwnHouseRecordFree(); }
 	bool UsedThisWeek(std::uint16_t itemId) const override { return PlayerResults().UsedThisWeek(itemId); }
 	bool Fishing() const override { return orvel::Player != nullptr && orvel::Player->Fishing != 0; }
 	void StartFishing(int grade, int bagSlot) override { StartWorkTool(grade, bagSlot); }
