@@ -622,11 +622,16 @@ void RegisterThrowGame(SportRegistry &games)
 	row.draw = SportCall(&Fivra_TThrowGame::DrawFrame);
 	row.describe = [](const TBaseSport &g) {
 		const auto &t = static_cast<const Fivra_TThrowGame &>(g);
-		std::string hearts;
-		for (int i = 1; i <= t.EnemyCount; ++i)
-			hearts += std::to_string(t.EnemyFigures[static_cast<std::size_t>(i)].Hearts);
-		return "state " + std::to_string(t.State) + " own " + std::to_string(t.OwnCount) + " enemies " + hearts
-		    + " balls " + std::to_string(t.BallsInAir);
+		const auto hearts = [](const auto &figures, int count) {
+			std::string digits;
+			for (int i = 1; i <= count; ++i)
+				digits += std::to_string(figures[static_cast<std::size_t>(i)].Hearts);
+			return digits;
+		};
+		// The own side's hearts show the rivals' hits, the enemies' hearts the player's.
+		return "state " + std::to_string(t.State) + " own " + std::to_string(t.OwnCount) + " enemies "
+		    + hearts(t.EnemyFigures, t.EnemyCount) + " balls " + std::to_string(t.BallsInAir) + " hearts "
+		    + hearts(t.OwnFigures, t.OwnCount);
 	};
 	games.Register(Fivra_TThrowGame::kGame, std::move(row));
 }
