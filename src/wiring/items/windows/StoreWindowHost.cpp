@@ -40,6 +40,7 @@
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_Thing.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/Cirva_BankItemForm.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "wiring/items/EquipHost.h"
