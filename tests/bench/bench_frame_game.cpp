@@ -109,7 +109,10 @@ std::string RunScene(const GameScene &scene, std::vector<FrameTime> &frames)
 	fs::remove_all(work);
 	fs::create_directories(work);
 	const fs::path game = work / "game";
-	if (RunProgram({ ORVEL_BENCH_MAKER, game.string() }, {}) != 0) return "the sample game maker failed";
+	if (RunProgram({ ORVEL_BENCH_MAKER, game.string() }, {}) != 0) {
+		fs::remove_all(work);
+		return "the sample game maker failed";
+	}
 	{
 		std::ofstream script(work / "script.txt");
 		script << "include " << ORVEL_BENCH_SOURCE << "/tests/road/common/sign-in.txt\n"
