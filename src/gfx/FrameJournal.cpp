@@ -36,7 +36,8 @@ std::uint64_t KeyHash(std::span<const std::byte> key)
 		h ^= h >> 29;
 	}
 	std::uint64_t w = 0;
-	std::memcpy(&w, key.data() + i, key.size() - i);
+	// An empty key may have no data at all to copy from.
+	if (i < key.size()) std::memcpy(&w, key.data() + i, key.size() - i);
 	h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
 	return h ^ (h >> 29);
 }
