@@ -32,6 +32,45 @@ function(client_several_units target out)
   endif()
 endfunction()
 
+# client_unity_build(<target> <batch>): in a unity build (the test build; the run
+# configuration compiles every file alone) <target> compiles its sources <batch> to a
+# translation unit. Called before client_apply_flags, which counts the units.
+#
+# CMake links a unity target's units last one first. Handed the batches in reverse order,
+# the short one last, it links the files in their own order: an executable's tests keep
+# the order they have built file by file, and each CTest shard keeps its cases.
+function(client_unity_build target batch)
+  if(NOT CLIENT_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  math(EXPR first "${count} % ${batch}")
+  if(first EQUAL 0)
+    set(first ${batch})
+  endif()
+  set(reordered)
+  set(start 0)
+  set(length ${first})
+  while(start LESS count)
+    list(SUBLIST sources ${start} ${length} block)
+    list(PREPEND reordered ${block})
+    math(EXPR start "${start} + ${length}")
+    set(length ${batch})
+  endwhile()
+  set_property(TARGET ${target} PROPERTY SOURCES ${reordered})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+endfunction()
+
+# The test executables and the sample maker's and server's object libraries: each unit
+# pays the precompiled headers, the project headers and the sanitized code of every inline
+# function and template it uses once, so fewer units are most of the test build's time
+# (docs/benchmarks.md); at 16 one edited test file rebuilds in about 20 s. The files of
+# one such target share a translation unit: a name at the top level of one (in its
+# anonymous namespace too) must not be another's, and fixtures two files need live in a
+# header of theirs.
+set(CLIENT_TEST_UNITY_BATCH 16)
+
 function(client_apply_flags target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   client_several_units(${target} several)

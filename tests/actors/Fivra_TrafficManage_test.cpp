@@ -15,12 +15,6 @@
 namespace orvel::test {
 namespace {
 
-std::string Le16(std::uint16_t v) { return std::string { static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) }; }
-std::string Le32(std::uint32_t v)
-{
-	return Le16(static_cast<std::uint16_t>(v & 0xFFFF)) + Le16(static_cast<std::uint16_t>(v >> 16));
-}
-
 class TrafficTest : public MovingTest {
 protected:
 	void SetUp() override

@@ -10,7 +10,7 @@
 namespace orvel::test {
 namespace {
 
-class SkyWorld final : public orvel::test::NeutralActorWorld {
+class TrafficSkyWorld final : public orvel::test::NeutralActorWorld {
 public:
 	bool IsSkyMap(bool, bool) const override { return sky; }
 	std::int32_t ViewTop() const override { return 0; }
@@ -110,7 +110,7 @@ TEST_F(VehicleTest, TheFrontLayerByKindAndFacing)
 
 TEST_F(VehicleTest, AParkedVehicleOnASkyMapScalesWithItsDepth)
 {
-	SkyWorld sky;
+	TrafficSkyWorld sky;
 	SetActorWorld(&sky);
 	Fivra_TTrafficTool v(3400);
 	v.SetVehicle(10, 48001);

@@ -18,14 +18,10 @@
 #include "world/Kestu_Light_Effects.h"
 #include "net/Kestu_Connect.h"
 #include "net/SendFixture.h"
+#include "support/FixtureBmp.h"
 
 namespace orvel::test {
 namespace {
-
-std::uint16_t Rgb565(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-	return static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
 
 class FigureWorld : public RecordingWorld {
 public:

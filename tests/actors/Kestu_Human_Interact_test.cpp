@@ -10,17 +10,12 @@
 #include "MovingTestKit.h"
 #include "actors/MovingRoutes.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "support/ByteString.h"
 #include "support/NeutralCampHost.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel::test {
 namespace {
-
-std::string Le16(std::uint16_t v) { return std::string { static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) }; }
-std::string Le32(std::uint32_t v)
-{
-	return Le16(static_cast<std::uint16_t>(v & 0xFFFF)) + Le16(static_cast<std::uint16_t>(v >> 16));
-}
 
 class InteractTest : public MovingTest {
 protected:

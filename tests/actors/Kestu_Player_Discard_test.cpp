@@ -13,7 +13,7 @@
 namespace orvel::test {
 namespace {
 
-constexpr std::uint16_t kSword = 1001;
+constexpr std::uint16_t kDiscardSword = 1001;
 constexpr std::uint16_t kBound = 1002; // may not be discarded
 constexpr std::uint16_t kAsking = 1003; // dropping always asks
 constexpr std::uint16_t kTacticsBag = 25154;
@@ -33,7 +33,7 @@ protected:
 		WalkingTest::SetUp();
 		SetWalkingHost(&rid);
 		std::vector<rItemRec> items;
-		for (auto [id, flags] : { std::pair<std::uint16_t, std::uint16_t> { kSword, 0 }, { kBound, 0x80 },
+		for (auto [id, flags] : { std::pair<std::uint16_t, std::uint16_t> { kDiscardSword, 0 }, { kBound, 0x80 },
 		         { kAsking, 0x01 }, { kTacticsBag, 0 } }) {
 			rItemRec r;
 			r.Id = id;
@@ -46,12 +46,12 @@ protected:
 		FItem = &table;
 		Player->Level = 30;
 		Player->OnlineTimeReached = 1;
-		Player->EquipSlotAt(3).ItemId = kSword;
-		Player->LookSlotAt(2).ItemId = kSword;
+		Player->EquipSlotAt(3).ItemId = kDiscardSword;
+		Player->LookSlotAt(2).ItemId = kDiscardSword;
 		Player->AddPartnerQuiet(1, 500);
 		Player->PartnerSlot[1]->PartnerNo = 1;
 		Player->PartnerSlot[1]->PartnerInUse = 1;
-		Player->PartnerSlot[1]->EquipSlotAt(3).ItemId = kSword;
+		Player->PartnerSlot[1]->EquipSlotAt(3).ItemId = kDiscardSword;
 	}
 	void TearDown() override
 	{
@@ -107,15 +107,16 @@ TEST_F(DiscardTest, DropsAskOrGoAtOnceByTheirCase)
 		std::uint16_t item, limit, lookItem;
 		std::string expect; // the question asked, empty when sent at once
 	} cases[] = {
-		{ "plain equipment", false, 30, 1, 0, kSword, 0, 0, "" },
-		{ "a level-9 player", false, 9, 1, 0, kSword, 0, 0, "ask Player LV below 10!Want #RItem1001/#R to be destroyed?" },
-		{ "too little time online", false, 30, 0, 0, kSword, 0, 0,
+		{ "plain equipment", false, 30, 1, 0, kDiscardSword, 0, 0, "" },
+		{ "a level-9 player", false, 9, 1, 0, kDiscardSword, 0, 0,
+		    "ask Player LV below 10!Want #RItem1001/#R to be destroyed?" },
+		{ "too little time online", false, 30, 0, 0, kDiscardSword, 0, 0,
 		    "ask Lacking online time" + kQuestion.substr(4) },
 		{ "the always-ask flag", false, 30, 1, 0, kAsking, 0, 0, "ask Want #RItem1003/#R to be destroyed?" },
-		{ "a forged item", false, 30, 1, 2, kSword, 0, 0, kQuestion },
-		{ "a look item with a limit", true, 30, 1, 0, kSword, 5, 0, kQuestion },
-		{ "equipment with a limit", false, 30, 1, 0, kSword, 5, 0, "" },
-		{ "a look override", false, 30, 1, 0, kSword, 0, 2000, kQuestion },
+		{ "a forged item", false, 30, 1, 2, kDiscardSword, 0, 0, kQuestion },
+		{ "a look item with a limit", true, 30, 1, 0, kDiscardSword, 5, 0, kQuestion },
+		{ "equipment with a limit", false, 30, 1, 0, kDiscardSword, 5, 0, "" },
+		{ "a look override", false, 30, 1, 0, kDiscardSword, 0, 2000, kQuestion },
 	};
 	for (const Case &c : cases) {
 		rid.log.clear();
@@ -172,7 +173,7 @@ TEST_F(DiscardTest, ADiscardAsksAndCancelSendsNothing)
 	EXPECT_EQ(LastLog(), kQuestion);
 	rid.pendingOk = nullptr; // Cancel
 	EXPECT_TRUE(Sent().empty());
-	EXPECT_EQ(Player->LookSlotAt(2).ItemId, kSword);
+	EXPECT_EQ(Player->LookSlotAt(2).ItemId, kDiscardSword);
 	Player->AskDiscardEquipItem(3, 1);
 	rid.pendingOk();
 	EXPECT_EQ(Sent(), (std::vector<std::string> { "23/128" }));

@@ -38,7 +38,7 @@ public:
 constexpr std::uint16_t kHat = 501; // kind 1, red tint for every body
 constexpr std::uint16_t kCoat = 502; // kind 2, drawn over the body
 constexpr std::uint16_t kRing = 503; // kind 7: no look slot
-constexpr std::uint16_t kSword = 505; // kind 3
+constexpr std::uint16_t kPlayerSword = 505; // kind 3
 constexpr std::uint16_t kSwordLook = 506; // kind 3, a picture of its own for body 3
 constexpr std::uint16_t kBareLook = 507; // no picture of its own for body 3
 
@@ -59,7 +59,7 @@ protected:
 	{
 		RecvTest::SetUp();
 		std::vector<rItemRec> items { WearItem(kHat, 1, 944444444), WearItem(kCoat, 2, 123456789),
-			WearItem(kRing, 7, 111111111), WearItem(kSword, 3, 444444444), WearItem(kSwordLook, 3, 777777777),
+			WearItem(kRing, 7, 111111111), WearItem(kPlayerSword, 3, 444444444), WearItem(kSwordLook, 3, 777777777),
 			WearItem(kBareLook, 3, 222222222) };
 		items[1].LookStyle = 0x20;
 		items[5].BodyPic[2] = 1000;
@@ -149,7 +149,7 @@ TEST_F(WorldPlayerTest, RecordWithoutItemsLeavesEverySlotEmptyAndTheLookFromItsT
 TEST_F(WorldPlayerTest, LookItemsFillTheSlotOfTheShownItemsKindAndTintItsPart)
 {
 	SamplePlayerRecord r = Record(42, "Ann");
-	r.looks = { { kHat, 0 }, { kRing, 0 }, { kCoat, 0 }, { kSword, kSwordLook }, { kBareLook, kBareLook } };
+	r.looks = { { kHat, 0 }, { kRing, 0 }, { kCoat, 0 }, { kPlayerSword, kSwordLook }, { kBareLook, kBareLook } };
 	r.bodyType = 3;
 	ASSERT_EQ(Receive(PlayerRecordBody(4, r)), DispatchResult::Handled);
 	const TWorldPlayer *p = registry.FindById(42);
@@ -182,20 +182,20 @@ TEST_F(WorldPlayerTest, LookItemsFillTheSlotOfTheShownItemsKindAndTintItsPart)
 TEST_F(WorldPlayerTest, EquipmentItemsTakeTheirSlotAndKind)
 {
 	SamplePlayerRecord r = Record(42, "Ann");
-	r.equips = { { kSword, 3 }, { kHat, 12 } };
+	r.equips = { { kPlayerSword, 3 }, { kHat, 12 } };
 	ASSERT_EQ(Receive(PlayerRecordBody(4, r)), DispatchResult::Handled);
 	const TWorldPlayer *p = registry.FindById(42);
 	ASSERT_NE(p, nullptr);
-	EXPECT_EQ(p->EquipSlots[3].ItemId, kSword);
+	EXPECT_EQ(p->EquipSlots[3].ItemId, kPlayerSword);
 	EXPECT_EQ(p->EquipSlots[3].Position, 3);
-	EXPECT_EQ(p->EquipSlots[3].PicIndex, kSword + 1);
+	EXPECT_EQ(p->EquipSlots[3].PicIndex, kPlayerSword + 1);
 	EXPECT_EQ(p->EquipSlots[12].ItemId, kHat);
 }
 
 TEST_F(WorldPlayerTest, AnEquipmentSlotPastTheLastRefusesTheRecord)
 {
 	SamplePlayerRecord r = Record(42, "Ann");
-	r.equips = { { kSword, 13 } };
+	r.equips = { { kPlayerSword, 13 } };
 	EXPECT_EQ(Receive(PlayerRecordBody(4, r)), DispatchResult::Failed);
 	EXPECT_EQ(registry.FindById(42), nullptr);
 	EXPECT_EQ(registry.Count, 0);

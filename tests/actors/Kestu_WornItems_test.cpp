@@ -22,8 +22,8 @@ namespace {
 
 using net::DispatchResult;
 
-constexpr std::uint16_t kHat = 501; // kind 1
-constexpr std::uint16_t kCoat = 502; // kind 2
+constexpr std::uint16_t kWornHat = 501; // kind 1
+constexpr std::uint16_t kWornCoat = 502; // kind 2
 constexpr std::uint16_t kTwoHanded = 503; // kind 3, drawn over the body
 constexpr std::uint16_t kRobotArm = 511; // kind 14: equipment slot 4
 constexpr std::uint16_t kRobotBody = 518; // kind 18: slot 12
@@ -46,8 +46,8 @@ protected:
 			items.push_back(r);
 			return items.size() - 1;
 		};
-		add(kHat, 1, 911444444);
-		add(kCoat, 2, 123456789);
+		add(kWornHat, 1, 911444444);
+		add(kWornCoat, 2, 123456789);
 		items[add(kTwoHanded, 3, 555555555)].LookStyle = 0x20;
 		items[add(kRobotArm, 14, 0)].NpcWord = 7; // bound to the local player
 		add(kRobotBody, 18, 0);
@@ -92,7 +92,7 @@ TEST_F(WornItems, EquipmentGoesToTheSlotOfItsKindOnly)
 	me.SetEquipItem(Item(kRobotArm), false);
 	me.SetEquipItem(Item(kRobotBody), false);
 	me.SetEquipItem(Item(kAccessory), false); // kind 17 needs a named slot
-	me.SetEquipItem(Item(kHat), false); // a look item has no equipment slot
+	me.SetEquipItem(Item(kWornHat), false); // a look item has no equipment slot
 	me.SetEquipItem(Item(999), false); // unknown
 	EXPECT_EQ(me.EquipSlotAt(4).ItemId, kRobotArm);
 	EXPECT_EQ(me.EquipSlotAt(4).Damage, 9);
@@ -123,7 +123,7 @@ TEST_F(WornItems, ARobotPartReachesTheStatusWindowWithItsSlot)
 	me.SetEquipItem(Item(kRobotArm), false);
 	me.SetEquipItem(Item(kRobotBody), false);
 	me.SetEquipItemInSlot(Item(kAccessory), false, 9);
-	me.SetEquipItem(Item(kHat), false); // no robot part
+	me.SetEquipItem(Item(kWornHat), false); // no robot part
 	me.BodyType = 0;
 	me.SetEquipItem(Item(kRobotArm), false);
 	EXPECT_EQ(world.slots, (std::vector<int> { 4, 12, 9 }));
@@ -152,8 +152,8 @@ TEST_F(WornItems, LookItemsTintTheirPartOrTheBody)
 {
 	TPlayer &me = *scene.player; // body type 3
 	me.PartColour2.fill(4);
-	me.SetLookItem(Item(kHat), false);
-	EXPECT_EQ(me.LookSlotAt(1).ItemId, kHat);
+	me.SetLookItem(Item(kWornHat), false);
+	EXPECT_EQ(me.LookSlotAt(1).ItemId, kWornHat);
 	EXPECT_EQ(me.PartColour2[0], 9); // mode 1 part 1: group 1 at 0-2
 	EXPECT_EQ(me.PartColour2[1], 1);
 	EXPECT_EQ(me.PartColour2[3], 4);
@@ -188,9 +188,9 @@ TEST_F(WornItems, AnotherPlayersLookItemsChangeItsRecordAndItsCharacter)
 	v.PartColour2.fill(4);
 	ASSERT_EQ(Receive(test::Hex("05 02 2A 00 00 00 F5 01 00 00")), DispatchResult::Handled); // hat on
 	const TWorldPlayer &rec = *scene.registry.FindById(42);
-	EXPECT_EQ(rec.LookSlots[1].ItemId, kHat);
+	EXPECT_EQ(rec.LookSlots[1].ItemId, kWornHat);
 	EXPECT_EQ(rec.Look[0], 9);
-	EXPECT_EQ(v.LookSlotAt(1).ItemId, kHat);
+	EXPECT_EQ(v.LookSlotAt(1).ItemId, kWornHat);
 	EXPECT_EQ(v.LookSlotAt(1).Position, 1);
 	EXPECT_EQ(v.PartColour2[0], 9);
 	ASSERT_EQ(Receive(test::Hex("05 01 2A 00 00 00 F5 01 00 00")), DispatchResult::Handled); // off
@@ -252,7 +252,7 @@ TEST_F(WornItems, APlacedPlayerMakesRecordsOnlyForWhatItWears)
 {
 	sample::SamplePlayerRecord r;
 	r.id = 42;
-	r.looks = { { kHat, 0 } };
+	r.looks = { { kWornHat, 0 } };
 	r.equips = { { kRobotArm, 4 } };
 	ASSERT_EQ(Receive(sample::PlayerRecordBody(4, r)), DispatchResult::Handled);
 	TPlayers &v = *HumManage->WorldPlayerOnMap(42);
@@ -265,7 +265,7 @@ TEST_F(WornItems, APlacedPlayerMakesRecordsOnlyForWhatItWears)
 		std::uint8_t position;
 	};
 	const Slot slots[] {
-		{ "the hat", v.LookSlot.Made(1), seen.LookSlotAt(1), kHat, 1 },
+		{ "the hat", v.LookSlot.Made(1), seen.LookSlotAt(1), kWornHat, 1 },
 		{ "no coat", v.LookSlot.Made(2), seen.LookSlotAt(2), 0, 2 },
 		{ "no mount", v.LookSlot.Made(6), seen.LookSlotAt(6), 0, 6 },
 		{ "the robot arm", v.EquipSlot.Made(4), seen.EquipSlotAt(4), kRobotArm, 14 },
@@ -294,7 +294,7 @@ TEST_F(WornItems, TheServerPutsItemsOnPartners)
 	TFollowNpc &partner = *me.PartnerSlot[2];
 	const std::string instance = "09 01 02 00 00 00 00 00 00 00 00 00 00 03 04 00 00";
 	ASSERT_EQ(Receive(test::Hex("17 18 02 F5 01 " + instance)), DispatchResult::Handled);
-	EXPECT_EQ(partner.LookSlotAt(1).ItemId, kHat);
+	EXPECT_EQ(partner.LookSlotAt(1).ItemId, kWornHat);
 	EXPECT_EQ(partner.LookSlotAt(1).Damage, 9);
 	EXPECT_EQ(partner.LookSlotAt(1).PlusLevel, 3);
 	ASSERT_EQ(Receive(test::Hex("17 CF 02 05 02 " + instance + " 03")), DispatchResult::Handled);

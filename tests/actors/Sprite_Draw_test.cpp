@@ -11,15 +11,11 @@
 #include "actors/Sprite_Draw.h"
 #include "actors/Trole_show.h"
 #include "gfx/Blit16.h"
+#include "support/FixtureBmp.h"
 #include "support/JournaledBuffer.h"
 
 namespace orvel::test {
 namespace {
-
-constexpr std::uint16_t Rgb565(int r, int g, int b)
-{
-	return static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
 
 // One frame per action in motion 12, on a 64 by 64 canvas with the picture at (10, 20).
 FixtureAction PictureAction(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> pixels)

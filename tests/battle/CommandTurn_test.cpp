@@ -28,7 +28,7 @@
 namespace orvel {
 namespace {
 
-constexpr GridCell kHome { 20, 40 };
+using test::kHome;
 constexpr const char *kTick = "sound\\wav0145.wav";
 
 // Records the sends and the judge window; the rest of the windows answer nothing.

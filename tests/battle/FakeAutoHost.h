@@ -240,6 +240,9 @@ public:
 	int reachNotices = 0;
 };
 
+// The own fighter's cell in the field tests.
+constexpr GridCell kHome { 20, 40 };
+
 // An open field of flat cells costing one step each, the field host's skills mirrored.
 class ReachTest : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@ namespace {
 
 using test::ReachTest;
 
-constexpr GridCell kHome { 20, 40 };
+using test::kHome;
 
 class FieldReachTest : public ReachTest {
 protected:

@@ -12,7 +12,7 @@ namespace {
 
 using test::ReachTest;
 
-constexpr GridCell kHome { 20, 40 };
+using test::kHome;
 
 class FighterSkillTest : public ReachTest {
 protected:

@@ -96,7 +96,7 @@ std::vector<test::MotionFileEntry> Motions()
 	return entries;
 }
 
-rSkillRec Skill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind = 1, std::uint16_t icon = 0)
+rSkillRec MotionSkill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind = 1, std::uint16_t icon = 0)
 {
 	rSkillRec r;
 	r.Id = id;
@@ -111,7 +111,7 @@ constexpr std::uint16_t kAura = 10010; // a status with motion 60011 (one light)
 
 rSkillRec Aura()
 {
-	rSkillRec r = Skill(kAura, 2);
+	rSkillRec r = MotionSkill(kAura, 2);
 	r.Byte104 = 1;
 	r.Word102 = 60011;
 	return r;
@@ -158,10 +158,12 @@ protected:
 		platform::SetClock(&clock);
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
-		    std::vector<rSkillRec> { Skill(kStrike, 2), Skill(kEven, 5, 1, 9), Skill(kOver, 6, 1, 8), Skill(kAllOnOne, 7),
-		        Skill(25012, 2), Skill(10053, 2), Skill(10009, 8), Aura(), Skill(60001, 2), Skill(10020, 2, 8), Skill(10021, 2, 13), Skill(14052, 2),
-		        Skill(14013, 2), Skill(14079, 2), Skill(14080, 7), Skill(14081, 9), Skill(14082, 2),
-		        WithStatus(Skill(kCleanse, 2, 5), 20), WithStatus(Skill(kCurse, 2), 20) });
+		    std::vector<rSkillRec> { MotionSkill(kStrike, 2), MotionSkill(kEven, 5, 1, 9), MotionSkill(kOver, 6, 1, 8),
+		        MotionSkill(kAllOnOne, 7), MotionSkill(25012, 2), MotionSkill(10053, 2), MotionSkill(10009, 8), Aura(),
+		        MotionSkill(60001, 2), MotionSkill(10020, 2, 8), MotionSkill(10021, 2, 13), MotionSkill(14052, 2),
+		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
+		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
+		        WithStatus(MotionSkill(kCurse, 2), 20) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));

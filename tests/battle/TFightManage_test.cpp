@@ -26,20 +26,23 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint32_t kLocalId = 500;
+constexpr std::uint32_t kFightLocalId = 500;
 constexpr std::uint32_t kOtherId = 600;
 
 // An 11/250 (or 11/5) body, kind byte first.
-class Body {
+class FightBody {
 public:
-	Body &U8(std::uint8_t v)
+	FightBody &U8(std::uint8_t v)
 	{
 		bytes_ += static_cast<char>(v);
 		return *this;
 	}
-	Body &U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
-	Body &U32(std::uint32_t v) { return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16)); }
-	Body &Pad(std::size_t n)
+	FightBody &U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
+	FightBody &U32(std::uint32_t v)
+	{
+		return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16));
+	}
+	FightBody &Pad(std::size_t n)
 	{
 		bytes_.append(n, '\0');
 		return *this;
@@ -63,10 +66,10 @@ struct Entrant {
 	std::int32_t hp = 100;
 };
 
-Body EntryBody(std::uint8_t kindNo, std::uint32_t mapNo, bool standard, std::uint8_t battleKind,
+FightBody EntryBody(std::uint8_t kindNo, std::uint32_t mapNo, bool standard, std::uint8_t battleKind,
     const std::vector<Entrant> &entrants, bool viewOnly = false, bool longTurns = false, std::uint16_t music = 0)
 {
-	Body b;
+	FightBody b;
 	b.U8(11)
 	    .U8(250)
 	    .U8(kindNo)
@@ -149,7 +152,7 @@ public:
 		FightEnterInfo = &entries_;
 		FightSceInfo = &chips_;
 		player_ = std::make_unique<TPlayer>();
-		player_->Id = kLocalId;
+		player_->Id = kFightLocalId;
 		Player = player_.get();
 		humans_ = std::make_unique<THumManage>();
 		HumManage = humans_.get();
@@ -170,7 +173,7 @@ public:
 		platform::SetClock(nullptr);
 	}
 
-	void Enter(const Body &b)
+	void Enter(const FightBody &b)
 	{
 		net::BodyReader r = b.Reader();
 		manage_->EnterBattle(r);
@@ -314,7 +317,7 @@ TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
 {
 	for (const std::size_t extra : { 45u, 46u }) {
 		SCOPED_TRACE(extra);
-		Body b = EntryBody(1, 0, false, 3, {});
+		FightBody b = EntryBody(1, 0, false, 3, {});
 		b.U8(0).U8(6).U32(10003).U16(0).U32(0).U8(40).U8(20).U8(0).U8(0).U8(0).U8(0).U8(50);
 		b.Pad(extra - 19);
 		Enter(b);
@@ -334,10 +337,10 @@ TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)
 	shade.x = 40;
 	shade.y = 20;
 	shade.side = 2;
-	Entrant me { 100, 2, kLocalId };
+	Entrant me { 100, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { other, shade, me }));
 	ASSERT_NE(FightField, nullptr);
-	EXPECT_EQ(F().Fighter(1).Id, kLocalId);
+	EXPECT_EQ(F().Fighter(1).Id, kFightLocalId);
 	EXPECT_EQ(F().Fighter(1).Kind, 1);
 	EXPECT_EQ(F().Fighter(2).Id, kOtherId);
 	EXPECT_EQ(F().Fighter(3).Id, 21001u); // 37006 enters as 21001
@@ -383,7 +386,7 @@ TEST_F(FightManageTest, TurnLengthAndMusicByKind)
 
 TEST_F(FightManageTest, AWatcherLeavesThroughTheExitTransition)
 {
-	Entrant me { 4, 2, kLocalId };
+	Entrant me { 4, 2, kFightLocalId };
 	Entrant slime { 0, 6, 10003 };
 	slime.x = 40;
 	Enter(EntryBody(1, 0, false, 3, { me, slime }));
@@ -392,8 +395,8 @@ TEST_F(FightManageTest, AWatcherLeavesThroughTheExitTransition)
 	EXPECT_EQ(M().CommandMode, 1);
 	EXPECT_EQ(host.cursor, 3);
 	EXPECT_EQ(F().Fighter(1).Visible, 0);
-	Body leave;
-	leave.U8(11).U8(0).U32(kLocalId).U16(0);
+	FightBody leave;
+	leave.U8(11).U8(0).U32(kFightLocalId).U16(0);
 	net::BodyReader r = leave.Reader();
 	M().RevLeaveBattle(r);
 	EXPECT_EQ(Player->FightState, 0);
@@ -411,9 +414,9 @@ TEST_F(FightManageTest, OnlyATeamMembersViewIsCentredAsItLeaves)
 		SCOPED_TRACE(static_cast<int>(role));
 		Player->TeamState = role;
 		host.calls.clear();
-		Enter(EntryBody(1, 0, false, 3, { Entrant { 4, 2, kLocalId } }));
-		Body leave;
-		leave.U8(11).U8(0).U32(kLocalId).U16(0);
+		Enter(EntryBody(1, 0, false, 3, { Entrant { 4, 2, kFightLocalId } }));
+		FightBody leave;
+		leave.U8(11).U8(0).U32(kFightLocalId).U16(0);
 		net::BodyReader r = leave.Reader();
 		M().RevLeaveBattle(r);
 		EXPECT_EQ(host.Called("CenterMapOnPlayer"), role == 2);
@@ -423,7 +426,7 @@ TEST_F(FightManageTest, OnlyATeamMembersViewIsCentredAsItLeaves)
 
 TEST_F(FightManageTest, TheOwnFighterLeavingEndsTheBattleLikeAWatcher)
 {
-	Entrant me { 0, 2, kLocalId };
+	Entrant me { 0, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
 	F().Fighter(1).LeaveBattle();
@@ -438,7 +441,7 @@ TEST_F(FightManageTest, SlotsHandedOutAreCountedAndAFullFieldDoesNotDrift)
 {
 	Enter(EntryBody(1, 0, false, 3, {}));
 	ASSERT_NE(FightField, nullptr);
-	ASSERT_EQ(F().AllocFighterSlot(kLocalId, 2), 1);
+	ASSERT_EQ(F().AllocFighterSlot(kFightLocalId, 2), 1);
 	F().Fighter(1).Active = 1;
 	for (std::uint32_t i = 0; i < 99; ++i) {
 		ASSERT_EQ(F().AllocFighterSlot(1000 + i, 6), i + 2);
@@ -488,7 +491,7 @@ TEST_F(FightManageTest, TheApplicationsRefuseInTheirOrder)
 		{ "the own team's member is refused", 1,
 		    [](TPlayers &t, FightManageTest &) {
 		        t.TeamState = 2;
-		        t.TeamLeaderId = kLocalId;
+		        t.TeamLeaderId = kFightLocalId;
 		    },
 		    false, "Can't PK teammate", 0, 0 },
 		{ "a PK-off scene comes first", 1,
@@ -570,7 +573,7 @@ TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
 
 TEST_F(FightManageTest, FighterStatesFollowTheirRules)
 {
-	Entrant me { 0, 2, kLocalId };
+	Entrant me { 0, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
 	TFightHum &f = F().Fighter(1);
@@ -598,7 +601,7 @@ TEST_F(FightManageTest, FighterStatesFollowTheirRules)
 TEST_F(FightManageTest, TheLeaveAnimationRisesFor1250Ms)
 {
 	Other(3, kOtherId);
-	Entrant me { 0, 2, kLocalId };
+	Entrant me { 0, 2, kFightLocalId };
 	Entrant other { 0, 2, kOtherId };
 	other.x = 3;
 	other.y = 22;
@@ -618,7 +621,7 @@ TEST_F(FightManageTest, TheLeaveAnimationRisesFor1250Ms)
 
 TEST_F(FightManageTest, NumbersOfOneTagFollow200MsApart)
 {
-	Entrant me { 0, 2, kLocalId };
+	Entrant me { 0, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
 	TFightHum &f = F().Fighter(1);
@@ -635,7 +638,7 @@ TEST_F(FightManageTest, NumbersOfOneTagFollow200MsApart)
 
 TEST_F(FightManageTest, PosesOfAPlayerFighter)
 {
-	Entrant me { 0, 2, kLocalId };
+	Entrant me { 0, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
 	TFightHum &f = F().Fighter(1);
@@ -677,7 +680,7 @@ TEST_F(FightManageTest, AnotherPlayerLeavesByTheFieldsLeaveMode)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		Other(3, kOtherId);
-		Entrant me { 2, 2, kLocalId }; // fighting: battle state 2
+		Entrant me { 2, 2, kFightLocalId }; // fighting: battle state 2
 		Entrant other { 0, 2, kOtherId };
 		other.y = 22;
 		other.hp = c.hp;
@@ -687,7 +690,7 @@ TEST_F(FightManageTest, AnotherPlayerLeavesByTheFieldsLeaveMode)
 		ASSERT_NE(slot, 0);
 		F().LeaveMode = c.leaveMode;
 		host.droppedSlots.clear();
-		Body leave;
+		FightBody leave;
 		leave.U8(11).U8(0).U32(kOtherId).U16(0);
 		net::BodyReader r = leave.Reader();
 		M().RevLeaveBattle(r);
@@ -702,7 +705,7 @@ TEST_F(FightManageTest, AnotherPlayerLeavesByTheFieldsLeaveMode)
 
 TEST_F(FightManageTest, TheFightTestPoseNeedsAKnownMotion)
 {
-	Entrant me { 0, 2, kLocalId };
+	Entrant me { 0, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
 	TFightHum &f = F().Fighter(1);
@@ -726,9 +729,9 @@ TEST_F(FightManageTest, TheFightTestPoseNeedsAKnownMotion)
 
 TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
 {
-	Entrant me { 2, 2, kLocalId };
+	Entrant me { 2, 2, kFightLocalId };
 	Entrant soldier { 0, 7, 10003 };
-	soldier.owner = kLocalId;
+	soldier.owner = kFightLocalId;
 	soldier.y = 22;
 	Enter(EntryBody(1, 0, false, 13, { me, soldier }));
 	ASSERT_NE(FightField, nullptr);
@@ -745,11 +748,11 @@ TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
 		std::uint8_t battleState;
 		bool opens;
 	} cases[] = {
-		{ "an own soldier while nothing is chosen", 13, kLocalId, 0, 2, true },
-		{ "no war", 3, kLocalId, 0, 2, false },
+		{ "an own soldier while nothing is chosen", 13, kFightLocalId, 0, 2, true },
+		{ "no war", 3, kFightLocalId, 0, 2, false },
 		{ "another player's soldier", 13, kOtherId, 0, 2, false },
-		{ "the commanding fighter has a skill chosen", 13, kLocalId, 10001, 2, false },
-		{ "watching, a soldier of the own side", 13, kLocalId, 10001, 4, true },
+		{ "the commanding fighter has a skill chosen", 13, kFightLocalId, 10001, 2, false },
+		{ "watching, a soldier of the own side", 13, kFightLocalId, 10001, 4, true },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -773,7 +776,7 @@ namespace {
 
 TEST_F(FightManageTest, EnteringClosesTheStarSkyAndEndsAMinigameFirst)
 {
-	Entrant me { 2, 2, kLocalId };
+	Entrant me { 2, 2, kFightLocalId };
 	Enter(EntryBody(1, 0, false, 3, { me }));
 	ASSERT_NE(FightField, nullptr);
 	const std::vector<std::string> first(

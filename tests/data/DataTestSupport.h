@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "data/RecordLayout.h"
+#include "data/TableServices.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
 
@@ -41,6 +42,18 @@ public:
 private:
 	std::vector<std::string> lines_;
 	base::LogSink previous_;
+};
+
+// The local player as the item rules ask it: its body, its element and its grade of
+// skill 14014.
+class FakeTablePlayer : public TablePlayer {
+public:
+	std::uint8_t body = 1;
+	std::uint8_t element = 0;
+	int grade = 0;
+	std::uint8_t BodyType() const override { return body; }
+	std::uint8_t ElementByte() const override { return element; }
+	int SkillGrade(std::uint16_t skillId) const override { return skillId == 14014 ? grade : 0; }
 };
 
 // A temporary game folder made current for one test.

@@ -335,18 +335,9 @@ TEST_F(ItemRulesTest, BookGradeTellsABookOfGrade0FromOtherItems)
 	}
 }
 
-class FakePlayer : public TablePlayer {
-public:
-	std::uint8_t element = 0;
-	int grade = 0;
-	std::uint8_t BodyType() const override { return 1; }
-	std::uint8_t ElementByte() const override { return element; }
-	int SkillGrade(std::uint16_t skillId) const override { return skillId == 14014 ? grade : 0; }
-};
-
 TEST_F(ItemRulesTest, RulesThatAskTheLocalPlayer)
 {
-	FakePlayer player;
+	test::FakeTablePlayer player;
 	table.SetLinks(nullptr, &player, nullptr);
 	Load({ { 34360, [](rItemRec &r) { r.Grade = 2; } } });
 	player.element = 7;

@@ -87,16 +87,6 @@ public:
 	}
 };
 
-class FakePlayer : public TablePlayer {
-public:
-	std::uint8_t body = 1;
-	std::uint8_t element = 0;
-	int grade14014 = 0;
-	std::uint8_t BodyType() const override { return body; }
-	std::uint8_t ElementByte() const override { return element; }
-	int SkillGrade(std::uint16_t skillId) const override { return skillId == 14014 ? grade14014 : 0; }
-};
-
 class ItemTableTest : public ::testing::Test {
 protected:
 	void Load(const std::vector<rItemRec> &items, rItemRec header = {})
@@ -357,7 +347,7 @@ TEST_F(ItemTableTest, IconsFollowTheBodyTypeAndFallBackToPicture1000)
 	FakePictures pictures;
 	pictures.pics["501"] = 51;
 	pictures.pics["777"] = 77;
-	FakePlayer player;
+	test::FakeTablePlayer player;
 	table.SetLinks(&pictures, &player, nullptr);
 	Load({ Item(1,
 	           [](rItemRec &r) {

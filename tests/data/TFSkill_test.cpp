@@ -111,7 +111,7 @@ TEST_F(SkillTableTest, SpCost)
 	}
 }
 
-class FakeCalculator : public TableCalculator {
+class GradeFactorCalculator : public TableCalculator {
 public:
 	std::int32_t ScaleByLevel(std::int32_t base, std::int32_t, double, double) const override { return base; }
 	double SkillGradeFactor(int grade) const override { return 0.25 + grade; }
@@ -119,7 +119,7 @@ public:
 
 TEST_F(SkillTableTest, SkillExperienceByGrade)
 {
-	FakeCalculator calculator;
+	GradeFactorCalculator calculator;
 	Load({ Skill(1,
 	           [](rSkillRec &r) {
 		           r.SePerGrade = 100;

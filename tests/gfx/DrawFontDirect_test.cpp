@@ -13,25 +13,25 @@ using test::kBig5Char;
 using test::LitColumns;
 using DirectTarget = test::FontTarget;
 
-constexpr TColor kWhite = test::kTextWhite;
-constexpr TColor kRed = test::kTextRed;
-constexpr std::uint16_t kRed565 = test::kTextRed565;
+using test::kTextRed;
+using test::kTextRed565;
+using test::kTextWhite;
 
 TEST(LineText, SixPixelsPerByteAndUnderline)
 {
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	DirectTarget t(*font, 60, 40);
-	font->DrawStyledText(10, 20, "abc", kWhite, kRed, 4);
+	font->DrawStyledText(10, 20, "abc", kTextWhite, kTextRed, 4);
 	EXPECT_EQ(LitColumns(t.Px, 20), (std::vector<int> { 10, 16, 22 }));
 	std::vector<int> underline;
 	for (int x = 10; x <= 27; ++x)
 		underline.push_back(x);
 	EXPECT_EQ(LitColumns(t.Px, 31), underline);
-	EXPECT_EQ(t.Px.At(10, 31), kRed565);
+	EXPECT_EQ(t.Px.At(10, 31), kTextRed565);
 
 	DirectTarget pair(*font, 60, 20);
-	font->DrawStyledText(5, 0, kBig5Char + "A", kWhite, 0, 0);
+	font->DrawStyledText(5, 0, kBig5Char + "A", kTextWhite, 0, 0);
 	EXPECT_EQ(LitColumns(pair.Px, 0), (std::vector<int> { 5, 17 }));
 }
 
@@ -40,7 +40,7 @@ TEST(LineText, GlyphZeroIsPlottedForBytesWithoutAGlyph)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	DirectTarget t(*font, 20, 14);
-	font->DrawStyledText(0, 0, "\x01", kWhite, 0, 0);
+	font->DrawStyledText(0, 0, "\x01", kTextWhite, 0, 0);
 	EXPECT_EQ(t.Px.CountNot(0), 6 * 12);
 }
 
@@ -55,17 +55,17 @@ TEST(LineText, StylesAsPasses)
 	const Case cases[] = { { 0, 0 }, { 3, 0 }, { 1, 2 }, { 2, 8 }, { 6, 0 } };
 	for (const Case &c : cases) {
 		DirectTarget t(*font, 30, 30);
-		font->DrawStyledText(10, 10, "a", kWhite, kRed, c.Style);
+		font->DrawStyledText(10, 10, "a", kTextWhite, kTextRed, c.Style);
 		int red = 0;
 		for (std::uint16_t p : t.Px.Px)
-			red += p == kRed565 ? 1 : 0;
+			red += p == kTextRed565 ? 1 : 0;
 		EXPECT_EQ(red, c.RedCount) << "style " << int { c.Style };
 		EXPECT_EQ(t.Px.At(10, 10), c.Style > 5 ? 0 : 0xFFFF) << "style " << int { c.Style };
 	}
 	DirectTarget shadow(*font, 30, 30);
-	font->DrawStyledText(10, 10, "a", kWhite, kRed, 1);
-	EXPECT_EQ(shadow.Px.At(11, 11), kRed565);
-	EXPECT_EQ(shadow.Px.At(10, 11), kRed565);
+	font->DrawStyledText(10, 10, "a", kTextWhite, kTextRed, 1);
+	EXPECT_EQ(shadow.Px.At(11, 11), kTextRed565);
+	EXPECT_EQ(shadow.Px.At(10, 11), kTextRed565);
 }
 
 TEST(LineText, StartOutsideDrawsNoTextButTheBoxIsClipped)
@@ -73,9 +73,9 @@ TEST(LineText, StartOutsideDrawsNoTextButTheBoxIsClipped)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	DirectTarget t(*font, 30, 30);
-	font->DrawStyledText(-1, 5, "abc", kWhite, kRed, 5);
-	EXPECT_EQ(t.Px.At(0, 5), kRed565);
-	EXPECT_EQ(t.Px.At(16, 16), kRed565);
+	font->DrawStyledText(-1, 5, "abc", kTextWhite, kTextRed, 5);
+	EXPECT_EQ(t.Px.At(0, 5), kTextRed565);
+	EXPECT_EQ(t.Px.At(16, 16), kTextRed565);
 	EXPECT_EQ(t.Px.At(17, 5), 0);
 	EXPECT_EQ(t.Px.At(0, 17), 0);
 	int white = 0;
@@ -85,9 +85,9 @@ TEST(LineText, StartOutsideDrawsNoTextButTheBoxIsClipped)
 
 	// Cut at the right and bottom edges; far positions draw nothing.
 	DirectTarget edge(*font, 10, 8);
-	font->DrawStyledText(6, 2, "\x01\x01", kWhite, kRed, 5);
-	font->DrawStyledText(INT32_MAX, INT32_MAX, "abc", kWhite, kRed, 5);
-	font->DrawStyledText(INT32_MIN, INT32_MIN, "abc", kWhite, kRed, 4);
+	font->DrawStyledText(6, 2, "\x01\x01", kTextWhite, kTextRed, 5);
+	font->DrawStyledText(INT32_MAX, INT32_MAX, "abc", kTextWhite, kTextRed, 5);
+	font->DrawStyledText(INT32_MIN, INT32_MIN, "abc", kTextWhite, kTextRed, 4);
 	EXPECT_EQ(edge.Px.At(9, 7), 0xFFFF);
 }
 
@@ -108,7 +108,7 @@ TEST(BigText, BlendsByCoverage)
 	};
 	for (const Case &c : cases) {
 		DirectTarget t(*font, 40, 30);
-		font->DrawBigStyledText(0, 0, std::string(1, c.Letter), 100, 24, kWhite, 0, c.Style);
+		font->DrawBigStyledText(0, 0, std::string(1, c.Letter), 100, 24, kTextWhite, 0, c.Style);
 		EXPECT_EQ(t.Px.At(0, 0), c.Want) << "style " << int { c.Style } << " " << c.Letter;
 		EXPECT_EQ(t.Px.CountNot(0), 1);
 	}
@@ -119,7 +119,7 @@ TEST(BigText, WrapsAfterTheCharacterThatCrossesTheBox)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	DirectTarget t(*font, 100, 60);
-	font->DrawBigStyledText(0, 0, "ABCD", 30, 30, kWhite, 0, 3);
+	font->DrawBigStyledText(0, 0, "ABCD", 30, 30, kTextWhite, 0, 3);
 	EXPECT_EQ(LitColumns(t.Px, 0), (std::vector<int> { 0, 12, 24 }));
 	EXPECT_EQ(LitColumns(t.Px, 30), (std::vector<int> { 0 }));
 }
@@ -152,7 +152,7 @@ TEST(BigText, CharactersAndPairs)
 	auto font = fonts.Load();
 	for (const Case &c : cases) {
 		DirectTarget t(*font, 100, 30);
-		font->DrawBigStyledText(0, 0, c.Text, 200, 24, kWhite, 0, 3);
+		font->DrawBigStyledText(0, 0, c.Text, 200, 24, kTextWhite, 0, 3);
 		EXPECT_EQ(LitColumns(t.Px, 0), c.Lit) << c.Name;
 	}
 }
@@ -162,19 +162,19 @@ TEST(BigText, StopsAtTheRightAndBottomEdges)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	DirectTarget right(*font, 50, 30);
-	font->DrawBigStyledText(20, 0, "ABCD", 200, 24, kWhite, 0, 3);
+	font->DrawBigStyledText(20, 0, "ABCD", 200, 24, kTextWhite, 0, 3);
 	EXPECT_EQ(LitColumns(right.Px, 0), (std::vector<int> { 20, 32 }));
 
 	DirectTarget below(*font, 50, 40);
-	font->DrawBigStyledText(0, 0, "AB", 10, 20, kWhite, 0, 3);
+	font->DrawBigStyledText(0, 0, "AB", 10, 20, kTextWhite, 0, 3);
 	EXPECT_EQ(below.Px.CountNot(0), 1);
-	font->DrawBigStyledText(0, 20, "AB", 100, 20, kWhite, 0, 3);
-	font->DrawBigStyledText(-1, 0, "AB", 100, 20, kWhite, 0, 3);
+	font->DrawBigStyledText(0, 20, "AB", 100, 20, kTextWhite, 0, 3);
+	font->DrawBigStyledText(-1, 0, "AB", 100, 20, kTextWhite, 0, 3);
 	EXPECT_EQ(below.Px.CountNot(0), 1);
 
 	// A line height that would move the pen above the target stops the text.
 	DirectTarget up(*font, 50, 60);
-	font->DrawBigStyledText(0, 30, "ABCD", 10, -40, kWhite, 0, 3);
+	font->DrawBigStyledText(0, 30, "ABCD", 10, -40, kTextWhite, 0, 3);
 	EXPECT_EQ(up.Px.CountNot(0), 1);
 }
 
@@ -183,20 +183,20 @@ TEST(BigText, UnderlineAndBox)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	DirectTarget t(*font, 60, 40);
-	font->DrawBigStyledText(5, 2, "AB", 100, 24, kWhite, kRed, 4);
+	font->DrawBigStyledText(5, 2, "AB", 100, 24, kTextWhite, kTextRed, 4);
 	std::vector<int> line;
 	for (int x = 5; x < 29; ++x)
 		line.push_back(x);
 	EXPECT_EQ(LitColumns(t.Px, 25), line);
 
 	DirectTarget box(*font, 20, 30);
-	font->DrawBigStyledText(0, 0, "AB", 100, 24, kWhite, kRed, 5);
-	EXPECT_EQ(box.Px.At(19, 23), kRed565);
+	font->DrawBigStyledText(0, 0, "AB", 100, 24, kTextWhite, kTextRed, 5);
+	EXPECT_EQ(box.Px.At(19, 23), kTextRed565);
 	EXPECT_EQ(box.Px.At(19, 24), 0);
-	EXPECT_NE(box.Px.At(0, 0), kRed565); // the letter is blended over the box
+	EXPECT_NE(box.Px.At(0, 0), kTextRed565); // the letter is blended over the box
 	DirectTarget none(*font, 20, 30);
-	font->DrawBigStyledText(0, 0, "AB", 100, 24, kWhite, kRed, 6);
-	font->DrawBigStyledText(0, 0, "", 100, 24, kWhite, kRed, 5);
+	font->DrawBigStyledText(0, 0, "AB", 100, 24, kTextWhite, kTextRed, 6);
+	font->DrawBigStyledText(0, 0, "", 100, 24, kTextWhite, kTextRed, 5);
 	EXPECT_EQ(none.Px.CountNot(0), 0);
 }
 

@@ -17,8 +17,8 @@ using test::kBig5Char;
 using test::LitColumns;
 using Target = test::FontTarget;
 
-constexpr TColor kWhite = test::kTextWhite;
-constexpr std::uint16_t kWhite565 = 0xFFFF;
+using test::kTextWhite;
+using test::kTextWhite565;
 
 TEST(FontFiles, NamesFollowKindDepthAndSize)
 {
@@ -101,11 +101,11 @@ TEST(CellText, PositionsOfLettersAndDoubleByteCharacters)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	Target t(*font);
-	font->DrawText(100, 10, "A" + kBig5Char + "A", 200, 16, kWhite, 0, 0);
+	font->DrawText(100, 10, "A" + kBig5Char + "A", 200, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(LitColumns(t.Px, 10), (std::vector<int> { 100, 108, 124 }));
 
 	Target s(*font);
-	font->DrawTextSmall(20, 10, "AB" + kBig5Char + "A", 200, 16, kWhite, 0, 0);
+	font->DrawTextSmall(20, 10, "AB" + kBig5Char + "A", 200, 16, kTextWhite, 0, 0);
 	// Letters use the 16-pixel glyphs lifted 2 pixels; the 12-pixel Chinese glyph advances 14.
 	EXPECT_EQ(LitColumns(s.Px, 8), (std::vector<int> { 20, 28, 50 }));
 	EXPECT_EQ(LitColumns(s.Px, 10), (std::vector<int> { 36 }));
@@ -116,7 +116,7 @@ TEST(CellText, BreaksLinesAtTheBoxWidth)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	Target t(*font);
-	font->DrawText(0, 0, kBig5Char + kBig5Char + kBig5Char, 40, 20, kWhite, 0, 0);
+	font->DrawText(0, 0, kBig5Char + kBig5Char + kBig5Char, 40, 20, kTextWhite, 0, 0);
 	EXPECT_EQ(LitColumns(t.Px, 0), (std::vector<int> { 0, 16 }));
 	EXPECT_EQ(LitColumns(t.Px, 20), (std::vector<int> { 0 }));
 }
@@ -155,7 +155,7 @@ TEST(CellText, DoubleByteRules)
 	auto font = fonts.Load();
 	for (const Case &c : cases) {
 		Target t(*font);
-		font->DrawText(0, 0, c.Text, 400, 16, kWhite, 0, 0);
+		font->DrawText(0, 0, c.Text, 400, 16, kTextWhite, 0, 0);
 		EXPECT_EQ(LitColumns(t.Px, 0), c.Lit) << c.Name;
 		EXPECT_EQ(t.Px.CountNot(0), static_cast<int>(c.Lit.size())) << c.Name;
 	}
@@ -166,8 +166,8 @@ TEST(CellText, BlankTextTouchesNoCache)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	Target t(*font);
-	font->DrawText(0, 0, " \x01\x1F ", 100, 16, kWhite, 0, 5);
-	font->DrawText(0, 0, "", 100, 16, kWhite, 0, 5);
+	font->DrawText(0, 0, " \x01\x1F ", 100, 16, kTextWhite, 0, 5);
+	font->DrawText(0, 0, "", 100, 16, kTextWhite, 0, 5);
 	EXPECT_EQ(font->RenderedCellCount(), 0);
 	EXPECT_EQ(t.Px.CountNot(0), 0);
 }
@@ -177,14 +177,14 @@ TEST(CellText, CellsAreCachedRecycledAndFlushed)
 	FontTestFolder fonts;
 	auto font = fonts.Load();
 	Target t(*font);
-	font->DrawText(0, 0, "AB", 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 0, "AB", 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(font->RenderedCellCount(), 2);
-	font->DrawText(0, 20, "AB", 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 20, "AB", 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(font->RenderedCellCount(), 2);
 	font->DrawText(0, 20, "AB", 100, 16, 0x0000FF, 0, 0); // another colour is another cell
 	EXPECT_EQ(font->RenderedCellCount(), 4);
 	font->FreeGlyphCaches();
-	font->DrawText(0, 0, "AB", 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 0, "AB", 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(font->RenderedCellCount(), 6);
 
 	// 401 distinct full-width glyphs: the counter started at 0, so the first glyph went
@@ -192,11 +192,11 @@ TEST(CellText, CellsAreCachedRecycledAndFlushed)
 	font->FreeGlyphCaches();
 	const std::int64_t before = font->RenderedCellCount();
 	for (int n = 1; n <= 401; ++n)
-		font->DrawText(0, 0, test::PairForIndex(n), 100, 16, kWhite, 0, 0);
+		font->DrawText(0, 0, test::PairForIndex(n), 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(font->RenderedCellCount() - before, 401);
-	font->DrawText(0, 0, test::PairForIndex(2), 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 0, test::PairForIndex(2), 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(font->RenderedCellCount() - before, 401);
-	font->DrawText(0, 0, test::PairForIndex(1), 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 0, test::PairForIndex(1), 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(font->RenderedCellCount() - before, 402);
 }
 
@@ -221,8 +221,8 @@ TEST(CellText, StylesDecorateTheCell)
 	auto font = fonts.Load();
 	for (const Case &c : cases) {
 		Target t(*font, 40, 40);
-		font->DrawText(10, 10, "A", 100, 16, kWhite, kRed, c.Style);
-		EXPECT_EQ(t.Px.At(10, 10), kWhite565) << "style " << int { c.Style };
+		font->DrawText(10, 10, "A", 100, 16, kTextWhite, kRed, c.Style);
+		EXPECT_EQ(t.Px.At(10, 10), kTextWhite565) << "style " << int { c.Style };
 		for (auto [dx, dy] : c.Red)
 			EXPECT_EQ(t.Px.At(10 + dx, 10 + dy), kRed565) << "style " << int { c.Style } << " at " << dx << "," << dy;
 		int red = 0;
@@ -232,11 +232,11 @@ TEST(CellText, StylesDecorateTheCell)
 	}
 	// A style above 5 leaves the cell blank but still advances.
 	Target blank(*font, 40, 40);
-	font->DrawText(0, 0, "AA", 100, 16, kWhite, kRed, 6);
+	font->DrawText(0, 0, "AA", 100, 16, kTextWhite, kRed, 6);
 	EXPECT_EQ(blank.Px.CountNot(0), 0);
 	// A box colour that converts to the cell key is transparent.
 	Target clear(*font, 40, 40);
-	font->DrawText(10, 10, "A", 100, 16, kWhite, 0x080808, 5);
+	font->DrawText(10, 10, "A", 100, 16, kTextWhite, 0x080808, 5);
 	EXPECT_EQ(clear.Px.CountNot(0), 1);
 	EXPECT_EQ(BlitColorKey, 0);
 }
@@ -250,18 +250,18 @@ TEST(CellText, MissingOrShortFontFilesNeverCrash)
 	fonts.Dir.Write("Font/" + fonts.Half16.FileName(), half);
 	font->LoadFontFiles("Font");
 	Target t(*font);
-	font->DrawText(0, 0, "ABA" + kBig5Char, 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 0, "ABA" + kBig5Char, 100, 16, kTextWhite, 0, 0);
 	EXPECT_EQ(LitColumns(t.Px, 0), (std::vector<int> { 0 }));
 
 	FontTestFolder none;
 	none.Scope = std::make_unique<test::ScopedGameFolder>(none.Dir.Path());
 	TDrawFont empty("Font");
 	Target e(empty);
-	empty.DrawText(0, 0, "A" + kBig5Char, 100, 16, kWhite, 0, 5);
-	empty.DrawTextSmall(0, 0, kBig5Char + "A", 100, 16, kWhite, 0, 1);
-	empty.DrawTextScrolled(0, 0, "AB", 100, kWhite, 0, 0, 3);
-	empty.DrawStyledText(0, 0, "A" + kBig5Char, kWhite, 0, 2);
-	empty.DrawBigStyledText(0, 0, "A" + kBig5Char, 100, 24, kWhite, 0, 0);
+	empty.DrawText(0, 0, "A" + kBig5Char, 100, 16, kTextWhite, 0, 5);
+	empty.DrawTextSmall(0, 0, kBig5Char + "A", 100, 16, kTextWhite, 0, 1);
+	empty.DrawTextScrolled(0, 0, "AB", 100, kTextWhite, 0, 0, 3);
+	empty.DrawStyledText(0, 0, "A" + kBig5Char, kTextWhite, 0, 2);
+	empty.DrawBigStyledText(0, 0, "A" + kBig5Char, 100, 24, kTextWhite, 0, 0);
 	EXPECT_EQ(e.Px.CountNot(0), 0);
 }
 
@@ -273,11 +273,11 @@ TEST(CellText, DrawsNothingOutsideTheTarget)
 	const std::int32_t points[][2]
 	    = { { -100, 0 }, { 25, 15 }, { 0, -30 }, { INT32_MAX, INT32_MAX }, { INT32_MIN, 0 } };
 	for (const auto &p : points) {
-		font->DrawText(p[0], p[1], "ABCDEF" + kBig5Char, 1000, 16, kWhite, 0xFF, 5);
-		font->DrawTextScrolled(p[0], p[1], "ABCDEF", 1000, kWhite, 0xFF, 5, 9);
+		font->DrawText(p[0], p[1], "ABCDEF" + kBig5Char, 1000, 16, kTextWhite, 0xFF, 5);
+		font->DrawTextScrolled(p[0], p[1], "ABCDEF", 1000, kTextWhite, 0xFF, 5, 9);
 	}
 	font->SetTarget(30, 20, nullptr);
-	font->DrawText(0, 0, "A", 100, 16, kWhite, 0, 0);
+	font->DrawText(0, 0, "A", 100, 16, kTextWhite, 0, 0);
 }
 
 TEST(ScrolledText, StartsWithTheStraddlingCharacterAndCutsIt)
@@ -287,7 +287,7 @@ TEST(ScrolledText, StartsWithTheStraddlingCharacterAndCutsIt)
 		fonts.Half16.SetGlyphRows(test::FixtureFont::HalfIndex(static_cast<std::uint8_t>(ch)), { "########" });
 	auto font = fonts.Load();
 	Target t(*font);
-	font->DrawTextScrolled(50, 10, "ABC", 40, kWhite, 0, 0, 12);
+	font->DrawTextScrolled(50, 10, "ABC", 40, kTextWhite, 0, 0, 12);
 	// B's cell columns 4..7 land on 49..52; C's cell is copied to 53, its glyph at 54..61.
 	std::vector<int> want { 49, 50, 51, 52 };
 	for (int x = 54; x <= 61; ++x)
@@ -302,7 +302,7 @@ TEST(ScrolledText, CutsAtTheRightEdgeAndStopsPastIt)
 	fonts.Full16.SetGlyphRows(test::FixtureFont::PairIndex(0xA4, 0x40), { rows16 });
 	auto font = fonts.Load();
 	Target t(*font);
-	font->DrawTextScrolled(10, 10, kBig5Char + kBig5Char + kBig5Char, 20, kWhite, 0, 0, 0);
+	font->DrawTextScrolled(10, 10, kBig5Char + kBig5Char + kBig5Char, 20, kTextWhite, 0, 0, 0);
 	std::vector<int> want;
 	for (int x = 10; x <= 28; ++x)
 		want.push_back(x);
@@ -310,7 +310,7 @@ TEST(ScrolledText, CutsAtTheRightEdgeAndStopsPastIt)
 
 	// Single bytes stop before one that would pass the window.
 	Target s(*font);
-	font->DrawTextScrolled(0, 10, "AAAA", 20, kWhite, 0, 0, 0);
+	font->DrawTextScrolled(0, 10, "AAAA", 20, kTextWhite, 0, 0, 0);
 	EXPECT_EQ(LitColumns(s.Px, 10), (std::vector<int> { 0, 8 }));
 }
 

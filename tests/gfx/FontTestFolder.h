@@ -65,6 +65,7 @@ struct FontTestFolder {
 inline constexpr TColor kTextWhite = 0xFFFFFF;
 inline constexpr TColor kTextRed = 0x0000FF;
 inline constexpr std::uint16_t kTextRed565 = 0xF800;
+inline constexpr std::uint16_t kTextWhite565 = 0xFFFF;
 
 // A canvas the font draws on (made its target).
 struct FontTarget {

@@ -23,7 +23,7 @@ using testkit::PatternPixel;
 using testkit::Untouched;
 
 constexpr int kFrameW = 800, kFrameH = 600;
-constexpr std::uint16_t kWhite565 = 0xFFFF;
+constexpr std::uint16_t kFrameWhite565 = 0xFFFF;
 
 // "hero": 32 x 24, a pure-green (transparent) 4 x 4 hole at (10, 8). "tree": 40 x 30 of
 // another pattern, drawn so that it hangs over the right and bottom edges.
@@ -135,7 +135,7 @@ TEST_F(HeadlessFrame, PicturesAndTextLandWhereTheyMustAndTheFrameSavesAsABitmap)
 				const int fx = kTextX + 16 * i + x, fy = kTextY + y;
 				// Columns -1, 0, 15 and 16 may hold a neighbour's bits; the rest are this glyph's alone.
 				if (lit) {
-					ASSERT_EQ(At(fx, fy), kWhite565) << "character " << i << " at " << x << "," << y;
+					ASSERT_EQ(At(fx, fy), kFrameWhite565) << "character " << i << " at " << x << "," << y;
 				} else if (x >= 1 && x <= 14) {
 					ASSERT_EQ(At(fx, fy), Untouched) << "character " << i << " at " << x << "," << y;
 				}

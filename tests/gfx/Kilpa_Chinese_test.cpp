@@ -11,9 +11,9 @@ namespace {
 
 using test::Canvas;
 
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr TColor kRed = 0x0000FF;
-constexpr std::uint16_t kRed565 = 0xF800;
+using test::kTextRed;
+using test::kTextRed565;
+using test::kTextWhite;
 
 class TextEntryPoints : public ::testing::Test {
 protected:
@@ -44,60 +44,60 @@ protected:
 TEST_F(TextEntryPoints, MinimisedDrawsNothingAndTouchesNoCache)
 {
 	platform::SetAppMinimised(true);
-	TKilpa_Chinese::DrawTextBox(10, 10, 0, kWhite, 0, 100, 16, "AB");
-	TKilpa_Chinese::DrawTextLine(10, 10, 5, kWhite, kRed, 157, 18, "AB");
-	TKilpa_Chinese::DrawBigText(10, 10, 5, kWhite, kRed, 100, 24, "AB");
-	TKilpa_Chinese::DrawTextScrolled(10, 10, 0, kWhite, 0, 100, 16, "AB", 0);
+	TKilpa_Chinese::DrawTextBox(10, 10, 0, kTextWhite, 0, 100, 16, "AB");
+	TKilpa_Chinese::DrawTextLine(10, 10, 5, kTextWhite, kTextRed, 157, 18, "AB");
+	TKilpa_Chinese::DrawBigText(10, 10, 5, kTextWhite, kTextRed, 100, 24, "AB");
+	TKilpa_Chinese::DrawTextScrolled(10, 10, 0, kTextWhite, 0, 100, 16, "AB", 0);
 	EXPECT_EQ(font_->RenderedCellCount(), 0);
 	EXPECT_EQ(target_.CountNot(0), 0);
 }
 
 TEST_F(TextEntryPoints, EmptyTextDrawsNoBox)
 {
-	TKilpa_Chinese::DrawTextBox(10, 10, 5, kWhite, kRed, 100, 16, "");
-	TKilpa_Chinese::DrawTextLine(10, 10, 5, kWhite, kRed, 157, 18, "");
-	TKilpa_Chinese::DrawBigText(10, 10, 5, kWhite, kRed, 100, 24, "");
+	TKilpa_Chinese::DrawTextBox(10, 10, 5, kTextWhite, kTextRed, 100, 16, "");
+	TKilpa_Chinese::DrawTextLine(10, 10, 5, kTextWhite, kTextRed, 157, 18, "");
+	TKilpa_Chinese::DrawBigText(10, 10, 5, kTextWhite, kTextRed, 100, 24, "");
 	EXPECT_EQ(target_.CountNot(0), 0);
 }
 
 TEST_F(TextEntryPoints, BoxTextDrawsAnOutlineAsAShadow)
 {
-	TKilpa_Chinese::DrawTextBox(10, 10, 2, kWhite, kRed, 100, 16, "A");
-	EXPECT_EQ(CountOf(kRed565), 2);
-	EXPECT_EQ(target_.At(11, 11), kRed565);
-	EXPECT_EQ(target_.At(10, 11), kRed565);
+	TKilpa_Chinese::DrawTextBox(10, 10, 2, kTextWhite, kTextRed, 100, 16, "A");
+	EXPECT_EQ(CountOf(kTextRed565), 2);
+	EXPECT_EQ(target_.At(11, 11), kTextRed565);
+	EXPECT_EQ(target_.At(10, 11), kTextRed565);
 
 	std::fill(target_.Px.begin(), target_.Px.end(), 0);
-	TKilpa_Chinese::DrawTextScrolled(10, 10, 2, kWhite, kRed, 100, 16, "A", 0);
-	EXPECT_EQ(CountOf(kRed565), 2);
+	TKilpa_Chinese::DrawTextScrolled(10, 10, 2, kTextWhite, kTextRed, 100, 16, "A", 0);
+	EXPECT_EQ(CountOf(kTextRed565), 2);
 }
 
 TEST_F(TextEntryPoints, LineTextKeepsTheOutline)
 {
-	TKilpa_Chinese::DrawTextLine(10, 10, 2, kWhite, kRed, 157, 18, "a");
-	EXPECT_EQ(CountOf(kRed565), 8);
+	TKilpa_Chinese::DrawTextLine(10, 10, 2, kTextWhite, kTextRed, 157, 18, "a");
+	EXPECT_EQ(CountOf(kTextRed565), 8);
 }
 
 TEST_F(TextEntryPoints, BigTextForwardsAndMediumTextDrawsNothing)
 {
-	TKilpa_Chinese::DrawMediumText(10, 10, 0, kWhite, 0, 157, 18, "AB");
+	TKilpa_Chinese::DrawMediumText(10, 10, 0, kTextWhite, 0, 157, 18, "AB");
 	EXPECT_EQ(target_.CountNot(0), 0);
-	TKilpa_Chinese::DrawBigText(10, 10, 3, kWhite, 0, 176, 24, "AB");
+	TKilpa_Chinese::DrawBigText(10, 10, 3, kTextWhite, 0, 176, 24, "AB");
 	EXPECT_EQ(target_.CountNot(0), 2);
 }
 
 TEST_F(TextEntryPoints, StylesOutOfRangeDrawNothing)
 {
-	TKilpa_Chinese::DrawTextBox(10, 10, 256, kWhite, kRed, 100, 16, "A");
-	TKilpa_Chinese::DrawTextBox(10, 10, -1, kWhite, kRed, 100, 16, "A");
+	TKilpa_Chinese::DrawTextBox(10, 10, 256, kTextWhite, kTextRed, 100, 16, "A");
+	TKilpa_Chinese::DrawTextBox(10, 10, -1, kTextWhite, kTextRed, 100, 16, "A");
 	EXPECT_EQ(target_.CountNot(0), 0);
 }
 
 TEST_F(TextEntryPoints, WithoutAFontNothingIsDrawn)
 {
 	SetDrawFontInstance(nullptr);
-	TKilpa_Chinese::DrawTextBox(10, 10, 0, kWhite, 0, 100, 16, "A");
-	TKilpa_Chinese::DrawTextLine(10, 10, 0, kWhite, 0, 157, 18, "A");
+	TKilpa_Chinese::DrawTextBox(10, 10, 0, kTextWhite, 0, 100, 16, "A");
+	TKilpa_Chinese::DrawTextLine(10, 10, 0, kTextWhite, 0, 157, 18, "A");
 	TKilpa_Chinese::InitFont();
 	TKilpa_Chinese::FreeFontObjects();
 	EXPECT_EQ(target_.CountNot(0), 0);

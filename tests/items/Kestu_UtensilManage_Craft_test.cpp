@@ -317,7 +317,7 @@ TEST_F(FloorTest, AccessAndLayoutMessages)
 
 TEST_F(FloorTest, SmallMachineReplies)
 {
-	w.LoadHouse({ Piece(Lamp, 30, 40, 1, 1) });
+	w.LoadHouse({ Piece(SwitchLamp, 30, 40, 1, 1) });
 	Body state2(62, 65);
 	state2.U8(1).U8(1).U8(2);
 	w.Receive(state2);

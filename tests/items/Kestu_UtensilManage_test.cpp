@@ -99,7 +99,7 @@ TEST_F(UtensilTest, PlacementOfStoredAnimatedSwitchedAndStackedPieces)
 	EXPECT_EQ(o.FrameCount, 4);
 	EXPECT_EQ(o.FrameWidth, 80);
 
-	rPlacedFurnitureRec lamp = Piece(Lamp, 34, 40, 1, 1);
+	rPlacedFurnitureRec lamp = Piece(SwitchLamp, 34, 40, 1, 1);
 	lamp.SetSwitchState(1);
 	EXPECT_EQ(u.Utensil(u.AddUtensil(lamp, 2, 0)).PicIndex, 347);
 
@@ -417,7 +417,7 @@ TEST_F(UtensilTest, LeaseTimeLeft)
 
 TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)
 {
-	w.LoadHouse({ Piece(Lamp, 30, 40) });
+	w.LoadHouse({ Piece(SwitchLamp, 30, 40) });
 	// A floor covering without its area byte goes to area 0.
 	Body floor(62, 14);
 	floor.U16(Carpet);
@@ -430,7 +430,7 @@ TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)
 	Body move(62, 3);
 	move.U16(1).I32(31);
 	EXPECT_THROW(w.Receive(move), std::exception);
-	EXPECT_EQ(w.Of(1).ItemId, Lamp);
+	EXPECT_EQ(w.Of(1).ItemId, SwitchLamp);
 }
 
 } // namespace

@@ -29,13 +29,13 @@ enum HouseItem : std::uint16_t {
 	Border = 39215, // picture 6003
 	Carpet = 39216, // floor covering 2 wide, 3 deep, picture 6010
 	Oven = 39125, // animated; crafting pictures for recipes with a furniture item
-	Lamp = 39509, // switch utensil
+	SwitchLamp = 39509, // switch utensil
 	Bench1 = 39146, // a pair of kinds
 	Bench2 = 39147,
 	Stew = 2100, // the product of the recipe
 	Herb = 1001, // stackable
 	Plain = 39062, // the plain floor
-	Garage = 39069,
+	GarageUtensil = 39069,
 	EggBox = 2200, // does not stack
 	Shelf = 39217, // wall-mounted
 	Sofa = 39480, // two seats
@@ -79,11 +79,11 @@ public:
 			FurnitureRecord(Border, "Border", 6003),
 			FurnitureRecord(Carpet, "Carpet", 6010, 2, 3),
 			FurnitureRecord(Oven, "Oven", 7000),
-			FurnitureRecord(Lamp, "Lamp", 7100),
+			FurnitureRecord(SwitchLamp, "Lamp", 7100),
 			FurnitureRecord(Bench1, "Bench", 5051),
 			FurnitureRecord(Bench2, "Bench", 5061),
 			FurnitureRecord(Plain, "Plain floor", 6020),
-			FurnitureRecord(Garage, "Garage", 5071),
+			FurnitureRecord(GarageUtensil, "Garage", 5071),
 			FurnitureRecord(Shelf, "Shelf", 5081),
 			FurnitureRecord(PillarWall, "Pillar wall", 6101),
 			FurnitureRecord(Sofa, "Sofa", 5091),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "minigames/BettingHall.h"
+#include "minigames/GameBytes.h"
 #include "minigames/TSportManage.h"
 #include "minigames/TouchMain.h"
 #include "minigames/WaterMain.h"
@@ -22,16 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t kRival = 7;
 
-Bytes I32(std::int32_t v)
-{
-	const auto u = static_cast<std::uint32_t>(v);
-	return { std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24) };
-}
-Bytes Join(Bytes a, const Bytes &b)
-{
-	a.insert(a.end(), b.begin(), b.end());
-	return a;
-}
+using test::I32;
+using test::Join;
 
 // Both halls and their games on a recording host; game 41 or 44 started.
 class HallFixture : public ::testing::Test {

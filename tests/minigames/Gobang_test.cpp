@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/GameBytes.h"
 #include "minigames/Gobang.h"
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
@@ -19,12 +20,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Id(std::uint32_t id) { return { std::uint8_t(id), std::uint8_t(id >> 8), std::uint8_t(id >> 16), std::uint8_t(id >> 24) }; }
-Bytes Join(Bytes a, const Bytes &b)
-{
-	a.insert(a.end(), b.begin(), b.end());
-	return a;
-}
+using test::I32;
+using test::Join;
 
 class GobangTest : public ::testing::Test {
 protected:
@@ -60,13 +57,13 @@ protected:
 		net::BodyReader body(57, rest);
 		game->ReceiveMessage(body);
 	}
-	void SitMeAt(std::uint8_t table, std::uint8_t side) { Receive(Join({ 3, table, side }, Id(games.id))); }
+	void SitMeAt(std::uint8_t table, std::uint8_t side) { Receive(Join({ 3, table, side }, I32(games.id))); }
 	// The player at table 2 side 1 against the rival, the game running.
 	void Playing()
 	{
-		Receive(Join({ 1, 1, 0 }, Id(7)));
+		Receive(Join({ 1, 1, 0 }, I32(7)));
 		SitMeAt(2, 1);
-		Receive(Join({ 3, 2, 2 }, Id(7)));
+		Receive(Join({ 3, 2, 2 }, I32(7)));
 		Receive({ 5, 2 });
 		ASSERT_TRUE(game->Playing);
 	}
@@ -144,16 +141,16 @@ TEST_F(GobangTest, ShortAndOutOfRangeBodies)
 	}
 	// A seat at table 17 changes nothing; side 0 and 3 only clear Started; a cut id reads 0.
 	game->Tables[3].Started = 1;
-	Receive(Join({ 3, 17, 1 }, Id(7)));
-	Receive(Join({ 3, 3, 0 }, Id(7)));
+	Receive(Join({ 3, 17, 1 }, I32(7)));
+	Receive(Join({ 3, 3, 0 }, I32(7)));
 	EXPECT_EQ(game->Tables[3].Started, 0);
 	game->Tables[3].Started = 1;
-	Receive(Join({ 4, 3, 3 }, Id(7)));
+	Receive(Join({ 4, 3, 3 }, I32(7)));
 	EXPECT_EQ(game->Tables[3].Started, 0);
 	Receive({ 3, 3, 2, 7, 0 });
 	EXPECT_EQ(game->Tables[3].Player2Id, 0u);
 	// The hall list stops at its last whole entry.
-	Receive(Join(Join({ 1, 3, 0 }, Id(7)), { 9, 0 }));
+	Receive(Join(Join({ 1, 3, 0 }, I32(7)), { 9, 0 }));
 	EXPECT_EQ(game->HallPlayers[1], 7u);
 	EXPECT_EQ(game->HallPlayers[2], 0u);
 }
@@ -224,7 +221,7 @@ TEST_F(GobangTest, StakeFlows)
 		host.calls.clear();
 		SetUp();
 		dialogue.OnOk = nullptr;
-		if (c.rivalSeated) Receive(Join({ 3, 4, 1 }, Id(7)));
+		if (c.rivalSeated) Receive(Join({ 3, 4, 1 }, I32(7)));
 		form->StakeLabels[4]->SetText(c.label);
 		form->TableClick(4);
 		EXPECT_EQ(form->StakeWindowOpen, c.stakeWindow) << c.what;
@@ -275,7 +272,7 @@ TEST_F(GobangTest, StakeWindowChecksTheGoldAndTheSeats)
 	EXPECT_TRUE(host.Saw("Send 57/11 3"));
 	// Another player took the table meanwhile: nothing is sent.
 	host.calls.clear();
-	Receive(Join({ 3, 8, 2 }, Id(7)));
+	Receive(Join({ 3, 8, 2 }, I32(7)));
 	form->SelectedTable = 8;
 	form->AnteForm->OkClick();
 	EXPECT_TRUE(host.Saw("Notice Players started"));
@@ -286,14 +283,14 @@ TEST_F(GobangTest, StakeWindowChecksTheGoldAndTheSeats)
 TEST_F(GobangTest, SeatLabelsCutWithoutSplittingABig5Character)
 {
 	games.world[7] = "\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40";
-	Receive(Join({ 1, 1, 0 }, Id(7)));
-	Receive(Join({ 3, 9, 2 }, Id(7)));
+	Receive(Join({ 1, 1, 0 }, I32(7)));
+	Receive(Join({ 3, 9, 2 }, I32(7)));
 	const std::string label = game->SeatLabel(9, 2);
 	// 17 bytes of the name end inside a character: 16 stay, and with the prefix 21 of 22.
 	EXPECT_EQ(label.size(), 21u);
 	EXPECT_EQ(game->SeatLabel(9, 1), "Player: wait");
 	// A player missing from the hall list takes a blank look.
-	Receive(Join({ 3, 10, 1 }, Id(8)));
+	Receive(Join({ 3, 10, 1 }, I32(8)));
 	EXPECT_EQ(game->SeatLabel(10, 1), "Player: wait");
 	EXPECT_EQ(game->Tables[10].Player1Id, 8u);
 }
@@ -310,7 +307,7 @@ TEST_F(GobangTest, StartConfirmedChecksMoneyAndOpponent)
 	game->StartConfirmed();
 	EXPECT_TRUE(host.Saw("Notice Player left"));
 	EXPECT_FALSE(host.Saw("Send 57/11 4"));
-	Receive(Join({ 3, 11, 2 }, Id(7)));
+	Receive(Join({ 3, 11, 2 }, I32(7)));
 	game->StartConfirmed();
 	EXPECT_TRUE(host.Saw("Send 57/11 4"));
 }

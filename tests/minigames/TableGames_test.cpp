@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/GameBytes.h"
 #include "minigames/tables/TableGameHost.h"
 #include "minigames/tables/Tables_Recv.h"
 #include "minigames/tables/Vantu_Lotto.h"
@@ -25,19 +26,10 @@
 namespace orvel {
 namespace {
 
-using namespace zmchess;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes I32(std::int32_t v)
-{
-	const auto u = static_cast<std::uint32_t>(v);
-	return { std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24) };
-}
-Bytes Join(Bytes a, const Bytes &b)
-{
-	a.insert(a.end(), b.begin(), b.end());
-	return a;
-}
+using test::I32;
+using test::Join;
 
 // ---- The rules engine. ----
 
@@ -45,7 +37,7 @@ struct EvaluateCase {
 	const char *name;
 	std::array<std::uint8_t, 5> hand;
 	std::uint8_t count, discardCount, lastDiscard, wall, lastAction;
-	ChessPatterns patterns;
+	zmchess::ChessPatterns patterns;
 	std::uint8_t meld, pair;
 };
 
@@ -54,7 +46,7 @@ class EvaluateTest : public ::testing::TestWithParam<EvaluateCase> {};
 TEST_P(EvaluateTest, FindsTheShapeAndItsPatterns)
 {
 	const EvaluateCase &c = GetParam();
-	TZello_ZMChessPlayer p;
+	zmchess::TZello_ZMChessPlayer p;
 	p.Seat = 2;
 	p.Count = c.count;
 	p.LastAction = c.lastAction;
@@ -62,7 +54,7 @@ TEST_P(EvaluateTest, FindsTheShapeAndItsPatterns)
 		p.Hand[i + 1] = c.hand[i];
 	// Banker 1 and turn 3: the banker's and the last-piece patterns only where a case asks.
 	const std::uint8_t banker = c.wall == 15 ? 2 : 1;
-	Evaluate(p, c.discardCount, c.lastDiscard, c.wall, banker, 3);
+	zmchess::Evaluate(p, c.discardCount, c.lastDiscard, c.wall, banker, 3);
 	EXPECT_EQ(p.WinPatterns, c.patterns);
 	if (c.patterns[1] != 0) {
 		EXPECT_EQ(p.Meld, c.meld);
@@ -90,38 +82,38 @@ INSTANTIATE_TEST_SUITE_P(Hands, EvaluateTest,
 TEST(ZMChessScoring, PointsMultiplierAndSettlements)
 {
 	struct PointCase {
-		ChessPatterns p;
+		zmchess::ChessPatterns p;
 		std::uint8_t points, multiplier;
 	};
 	for (const PointCase &c : { PointCase { { 0, 5, 4 }, 5, 3 }, PointCase { { 0, 5, 1 }, 3, 3 },
 	         PointCase { { 0, 6, 2 }, 5, 1 }, PointCase { { 0, 5 }, 2, 3 }, PointCase { { 0, 6, 1 }, 2, 1 },
 	         PointCase { {}, 0, 0 } }) {
-		EXPECT_EQ(Points(c.p), c.points) << int(c.p[1]) << "," << int(c.p[2]);
-		EXPECT_EQ(Multiplier(c.p), c.multiplier) << int(c.p[1]);
+		EXPECT_EQ(zmchess::Points(c.p), c.points) << int(c.p[1]) << "," << int(c.p[2]);
+		EXPECT_EQ(zmchess::Multiplier(c.p), c.multiplier) << int(c.p[1]);
 	}
 	struct SettleCase {
 		int winner, giver;
-		ChessPatterns p;
+		zmchess::ChessPatterns p;
 		std::int32_t stake;
-		SeatAmounts change;
+		zmchess::SeatAmounts change;
 	};
 	for (const SettleCase &c : { SettleCase { 1, 0, { 0, 5 }, 100, { 0, 550, -200, -200, -200 } },
 	         SettleCase { 2, 3, { 0, 6, 1 }, 1000, { 0, 0, 2000, -2000, 0 } },
 	         SettleCase { 4, 0, { 0, 6 }, 1000, { 0, -1000, -1000, -1000, 500 } } }) {
-		SeatAmounts change {};
-		SettleWin(c.winner, c.giver, c.p, c.stake, change);
+		zmchess::SeatAmounts change {};
+		zmchess::SettleWin(c.winner, c.giver, c.p, c.stake, change);
 		EXPECT_EQ(change, c.change) << c.winner << " from " << c.giver;
 	}
-	SeatAmounts foul {};
-	SettleFoul(2, 100, foul);
-	EXPECT_EQ(foul, (SeatAmounts { 0, 100, -300, 100, 100 }));
+	zmchess::SeatAmounts foul {};
+	zmchess::SettleFoul(2, 100, foul);
+	EXPECT_EQ(foul, (zmchess::SeatAmounts { 0, 100, -300, 100, 100 }));
 }
 
 TEST(ZMChessScoring, SortHandPutsTheGapsLast)
 {
-	HandCodes hand { 0, 15, 0, 12, 27, 11 };
-	SortHand(hand);
-	EXPECT_EQ(hand, (HandCodes { 0, 11, 12, 15, 27, 0 }));
+	zmchess::HandCodes hand { 0, 15, 0, 12, 27, 11 };
+	zmchess::SortHand(hand);
+	EXPECT_EQ(hand, (zmchess::HandCodes { 0, 11, 12, 15, 27, 0 }));
 }
 
 // ---- The tables, through their received routes. ----
@@ -294,7 +286,7 @@ TEST_F(ZMChessTest, DealTurnAndDiscardOfferTheRightActions)
 	ASSERT_TRUE(Receive(60, { 1, 5, 1, 4, 4, 4, 4, 12, 2, 2 }));
 	EXPECT_EQ(ZMChessGame.Shown[1], (std::array<std::uint8_t, 6> { 0, 11, 0, 14, 27, 25 }));
 	EXPECT_EQ(board->PieceButton[2].Code, 0);
-	EXPECT_EQ(ZMChessGame.Player.Hand, (HandCodes { 0, 11, 14, 25, 27, 0 }));
+	EXPECT_EQ(ZMChessGame.Player.Hand, (zmchess::HandCodes { 0, 11, 14, 25, 27, 0 }));
 	EXPECT_EQ(ZMChessGame.Turn, 2);
 	EXPECT_EQ(ZMChessGame.Discards[1], 12);
 }
@@ -323,10 +315,10 @@ TEST_F(ZMChessTest, WinsFoulsAndTheSettlement)
 	// Seat 3 wins on its own draw: the fee line of a self-drawn win at stake 100.
 	ASSERT_TRUE(Receive(60, { 2, 2, 3, 0, 6 }));
 	ASSERT_EQ(result->PageCount, 1);
-	const TZello_Page &page = *result->Pages[1];
+	const zmchess::TZello_Page &page = *result->Pages[1];
 	EXPECT_EQ(page.Lines[10].Cols[1].Text, "Money      50gold");
 	EXPECT_EQ(page.Lines[9].Cols[1].Text, "(       100gold");
-	EXPECT_EQ(ZMChessGame.Change, (SeatAmounts { 0, -100, -100, 50, -100 }));
+	EXPECT_EQ(ZMChessGame.Change, (zmchess::SeatAmounts { 0, -100, -100, 50, -100 }));
 	// Seat 2 wins three points on the player's piece: the player's change is -300 more.
 	ASSERT_TRUE(Receive(60, { 2, 2, 2, 1, 3 }));
 	EXPECT_EQ(ZMChessGame.Change[1], -400);
@@ -338,7 +330,7 @@ TEST_F(ZMChessTest, WinsFoulsAndTheSettlement)
 	EXPECT_EQ(result->Summary->Lines[1].Cols[3].Text, "200");
 	ZMChessGame.SettleClick();
 	EXPECT_EQ(table.goldChanges, (std::vector<std::int32_t> { -300 }));
-	EXPECT_EQ(ZMChessGame.Change, SeatAmounts {});
+	EXPECT_EQ(ZMChessGame.Change, zmchess::SeatAmounts {});
 	EXPECT_EQ(result->Mode, 2);
 	EXPECT_TRUE(result->ContinueButton->Visible);
 	ZMChessGame.ContinueClick();
@@ -367,10 +359,10 @@ TEST_F(ZMChessTest, ResultPagesStopAtThree)
 
 TEST_F(ZMChessTest, ButtonFramesFollowModeAndHover)
 {
-	TZello_SGBtn &piece = board->PieceButton[1];
+	zmchess::TZello_SGBtn &piece = board->PieceButton[1];
 	piece.Hover = 1;
 	EXPECT_EQ(piece.CurrentFrame().Y, 460 - 15);
-	TZello_SGBtn &action = board->ActionButton[2];
+	zmchess::TZello_SGBtn &action = board->ActionButton[2];
 	action.Mode = 0;
 	action.Row = 3;
 	EXPECT_EQ(action.CurrentFrame().Src.Top, 2 * 90);

@@ -289,14 +289,14 @@ struct ShownForm {
 	FormWebView &web = form.Add<FormWebView>("WebBrowser1");
 };
 
-struct FormStep {
+struct ShownFormStep {
 	const char *what;
 	std::function<void(ShownForm &)> step;
 };
 
 TEST_F(FormsTest, EveryChangeOfWhatAFormShowsIsCounted)
 {
-	const FormStep steps[] = {
+	const ShownFormStep steps[] = {
 		{ "form caption", [](ShownForm &f) { f.form.SetCaption("Monitor 2"); } },
 		{ "form bounds",
 		    [](ShownForm &f) {
@@ -347,7 +347,7 @@ TEST_F(FormsTest, EveryChangeOfWhatAFormShowsIsCounted)
 		{ "hidden", [](ShownForm &f) { f.form.Hide(); } },
 	};
 	ShownForm f;
-	for (const FormStep &s : steps) {
+	for (const ShownFormStep &s : steps) {
 		const std::uint64_t before = f.form.Revision();
 		s.step(f);
 		EXPECT_GT(f.form.Revision(), before) << s.what;
@@ -356,7 +356,7 @@ TEST_F(FormsTest, EveryChangeOfWhatAFormShowsIsCounted)
 
 TEST_F(FormsTest, SettingWhatIsShownAlreadyCountsNoChange)
 {
-	const FormStep steps[] = {
+	const ShownFormStep steps[] = {
 		{ "form caption", [](ShownForm &f) { f.form.SetCaption("Monitor"); } },
 		{ "form bounds", [](ShownForm &f) { f.form.SetBounds(f.form.Bounds()); } },
 		{ "caption", [](ShownForm &f) { f.label.SetCaption("Online: 3"); } },
@@ -375,7 +375,7 @@ TEST_F(FormsTest, SettingWhatIsShownAlreadyCountsNoChange)
 	ShownForm f;
 	f.combo.SetItems({ "one", "two" });
 	f.tree.AddNode(-1, "Town");
-	for (const FormStep &s : steps) {
+	for (const ShownFormStep &s : steps) {
 		s.step(f);
 		const std::uint64_t before = f.form.Revision();
 		s.step(f);

@@ -12,27 +12,19 @@
 namespace orvel {
 namespace {
 
-rItemRec Item(std::uint16_t id, std::uint8_t kind, std::uint16_t code1, std::int32_t amount1, std::uint16_t code2 = 0,
-    std::int32_t amount2 = 0)
-{
-	rItemRec r = test::ItemRecord(id);
-	r.Kind = kind;
-	r.EffectKind = { code1, code2 };
-	r.EffectValue = { code1 ? amount1 + 100 : 0, code2 ? amount2 + 100 : 0 };
-	return r;
-}
+using test::EffectRecord;
 
 class EquipTotalsTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		rItemRec speedy = Item(22001, 2, 214, 30);
+		rItemRec speedy = EffectRecord(22001, 2, 214, 30);
 		speedy.SubKind = 138;
-		rItemRec slow = Item(22002, 2, 214, -20);
+		rItemRec slow = EffectRecord(22002, 2, 214, -20);
 		slow.SubKind = 138;
-		tables.Items({ Item(21001, 3, 210, 30, 25, 10), Item(21002, 3, 210, 30, 211, 20), Item(21003, 3, 210, 40),
-		    Item(21004, 2, 211, 25), Item(21005, 1, 207, 50), speedy, slow, Item(25172, 17, 0, 0),
-		    Item(25170, 17, 0, 0), Item(25001, 18, 0, 0) });
+		tables.Items({ EffectRecord(21001, 3, 210, 30, 25, 10), EffectRecord(21002, 3, 210, 30, 211, 20),
+		    EffectRecord(21003, 3, 210, 40), EffectRecord(21004, 2, 211, 25), EffectRecord(21005, 1, 207, 50), speedy,
+		    slow, EffectRecord(25172, 17, 0, 0), EffectRecord(25170, 17, 0, 0), EffectRecord(25001, 18, 0, 0) });
 	}
 	void Wear(int slot, std::uint16_t id, std::uint8_t enhance = 0, std::uint8_t refine = 0)
 	{

@@ -8,8 +8,8 @@
 namespace orvel {
 namespace {
 
-rItemRec Item(std::uint16_t id, std::uint8_t kind, std::uint16_t code1, std::int32_t stored1, std::uint16_t code2 = 0,
-    std::int32_t stored2 = 0)
+rItemRec StoredEffectItem(std::uint16_t id, std::uint8_t kind, std::uint16_t code1, std::int32_t stored1,
+    std::uint16_t code2 = 0, std::int32_t stored2 = 0)
 {
 	rItemRec r = test::ItemRecord(id);
 	r.Kind = kind;
@@ -25,8 +25,9 @@ protected:
 		rItemRec gem = test::ItemRecord(40001);
 		gem.Class = 52;
 		gem.Grade = 3;
-		tables.Items({ Item(21001, 3, 210, 110), Item(21002, 3, 210, 110, 211, 120), Item(21003, 1, 211, 95),
-		    Item(21004, 2, 100, 103), Item(21005, 6, 210, 110, 250, 130), Item(21006, 9, 64, 105, 26, 100), gem });
+		tables.Items({ StoredEffectItem(21001, 3, 210, 110), StoredEffectItem(21002, 3, 210, 110, 211, 120),
+		    StoredEffectItem(21003, 1, 211, 95), StoredEffectItem(21004, 2, 100, 103),
+		    StoredEffectItem(21005, 6, 210, 110, 250, 130), StoredEffectItem(21006, 9, 64, 105, 26, 100), gem });
 	}
 	TItemEffectText Build(std::uint16_t id, int forge, int plus, std::uint8_t attrByte = 0, std::uint16_t second = 0)
 	{

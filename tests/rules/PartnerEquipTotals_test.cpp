@@ -14,15 +14,7 @@
 namespace orvel {
 namespace {
 
-rItemRec Item(std::uint16_t id, std::uint8_t kind, std::uint16_t code1, std::int32_t amount1, std::uint16_t code2 = 0,
-    std::int32_t amount2 = 0)
-{
-	rItemRec r = test::ItemRecord(id);
-	r.Kind = kind;
-	r.EffectKind = { code1, code2 };
-	r.EffectValue = { code1 ? amount1 + 100 : 0, code2 ? amount2 + 100 : 0 };
-	return r;
-}
+using test::EffectRecord;
 
 constexpr std::uint16_t kPetNpc = 12002; // pet kind 1
 
@@ -30,12 +22,13 @@ class PartnerEquipTotalsTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		rItemRec calculator = Item(25100, 17, 0, 0);
+		rItemRec calculator = EffectRecord(25100, 17, 0, 0);
 		calculator.SubKind = 136;
-		tables.Items({ Item(21001, 3, 210, 90), Item(21002, 2, 211, 50), Item(21003, 1, 25, 1), calculator,
-		    Item(25117, 17, 0, 0), Item(25119, 17, 0, 0), Item(25164, 17, 0, 0), Item(25049, 6, 211, 0, 211, 0),
-		    Item(25026, 6, 211, 0, 211, 0), Item(25178, 17, 210, 0), Item(25001, 18, 0, 0), Item(21242, 3, 211, 10), Item(23179, 2, 211, 10),
-		    Item(24206, 1, 211, 10) });
+		tables.Items({ EffectRecord(21001, 3, 210, 90), EffectRecord(21002, 2, 211, 50), EffectRecord(21003, 1, 25, 1),
+		    calculator, EffectRecord(25117, 17, 0, 0), EffectRecord(25119, 17, 0, 0), EffectRecord(25164, 17, 0, 0),
+		    EffectRecord(25049, 6, 211, 0, 211, 0), EffectRecord(25026, 6, 211, 0, 211, 0),
+		    EffectRecord(25178, 17, 210, 0), EffectRecord(25001, 18, 0, 0), EffectRecord(21242, 3, 211, 10),
+		    EffectRecord(23179, 2, 211, 10), EffectRecord(24206, 1, 211, 10) });
 		rSkillRec skill;
 		skill.Id = 14047;
 		skill.Key = 7;

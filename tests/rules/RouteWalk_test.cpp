@@ -24,11 +24,11 @@ namespace {
 using test::FakeRouteWorld;
 
 // A route body, with its walking steps.
-class Bytes : public test::BodyBytes {
+class RouteBytes : public test::BodyBytes {
 public:
 	using BodyBytes::BodyBytes;
 	// One step: number, points (map, x, y), NPC index, mode.
-	Bytes &Step(int number, std::initializer_list<std::array<int, 3>> points, int npc = 0, int mode = 0)
+	RouteBytes &Step(int number, std::initializer_list<std::array<int, 3>> points, int npc = 0, int mode = 0)
 	{
 		U16(number).U8(static_cast<int>(points.size()));
 		for (const auto &p : points)
@@ -55,13 +55,16 @@ protected:
 		net::BodyReader reader(88, body, 2);
 		(route.*handler)(reader);
 	}
-	void StoreRoute(const Bytes &steps, int count)
+	void StoreRoute(const RouteBytes &steps, int count)
 	{
-		Bytes body(12);
+		RouteBytes body(12);
 		body.U16(count);
 		Feed(&TPlayerRoute::RevRoute, body.Text() + steps.Text().substr(1));
 	}
-	void WalkStep(int index, int start) { Feed(&TPlayerRoute::RevRouteStep, Bytes(13).U16(index).U8(start).Text()); }
+	void WalkStep(int index, int start)
+	{
+		Feed(&TPlayerRoute::RevRouteStep, RouteBytes(13).U16(index).U8(start).Text());
+	}
 	// The walker's own motion: it reaches its walk target and stands, its path walked.
 	void Arrive()
 	{
@@ -94,7 +97,7 @@ protected:
 
 TEST_F(RouteWalkTest, TheRouteMessageStoresItsStepsOrNothing)
 {
-	Bytes steps(0);
+	RouteBytes steps(0);
 	steps.Step(31, { { { 10001, 600, 400 } }, { { 10002, 300, 200 } } }, 3, 0).Step(32, { { { 10002, 500, 500 } } });
 	StoreRoute(steps, 2);
 	ASSERT_EQ(route.RouteStepCount, 2);
@@ -106,18 +109,18 @@ TEST_F(RouteWalkTest, TheRouteMessageStoresItsStepsOrNothing)
 	EXPECT_EQ(route.StepAt(2).PointX[1], 500);
 
 	// A route that cannot be stored whole leaves the stored one as it was.
-	Bytes eleven(0);
+	RouteBytes eleven(0);
 	eleven.Step(1,
 	    { { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } },
 	        { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } }, { { 1, 1, 1 } } });
-	Bytes one(0);
+	RouteBytes one(0);
 	one.Step(9, { { { 10001, 1, 1 } } });
 	const std::string cases[] = {
-		Bytes(12).U16(1).Text() + eleven.Text().substr(1), // eleven points
-		Bytes(12).U16(1001).Text() + one.Text().substr(1), // over 1,000 steps
-		Bytes(12).U16(2).Text() + one.Text().substr(1), // the second step missing
-		Bytes(12).U16(1).Text() + one.Cut(1).substr(1), // the mode byte cut off
-		Bytes(12).U8(1).Text(), // the count cut short
+		RouteBytes(12).U16(1).Text() + eleven.Text().substr(1), // eleven points
+		RouteBytes(12).U16(1001).Text() + one.Text().substr(1), // over 1,000 steps
+		RouteBytes(12).U16(2).Text() + one.Text().substr(1), // the second step missing
+		RouteBytes(12).U16(1).Text() + one.Cut(1).substr(1), // the mode byte cut off
+		RouteBytes(12).U8(1).Text(), // the count cut short
 	};
 	for (const std::string &body : cases) {
 		Feed(&TPlayerRoute::RevRoute, body);
@@ -125,14 +128,14 @@ TEST_F(RouteWalkTest, TheRouteMessageStoresItsStepsOrNothing)
 		EXPECT_EQ(route.StepAt(1).StepNo, 31u);
 	}
 	// No steps: only the count.
-	StoreRoute(Bytes(0), 0);
+	StoreRoute(RouteBytes(0), 0);
 	EXPECT_EQ(route.RouteStepCount, 0);
 	EXPECT_EQ(route.StepAt(1).StepNo, 31u);
 }
 
 TEST_F(RouteWalkTest, AStoredWalkWalksOncePerMapRestartsOnItsOwnAndEndsOnArrival)
 {
-	Bytes steps(0);
+	RouteBytes steps(0);
 	steps.Step(1, { { { 10001, 1400, 300 } }, { { 10002, 300, 200 } } }, 3);
 	StoreRoute(steps, 1);
 	WalkStep(1, 1);
@@ -177,7 +180,7 @@ TEST_F(RouteWalkTest, AStoredWalkWalksOncePerMapRestartsOnItsOwnAndEndsOnArrival
 
 TEST_F(RouteWalkTest, OffTheRouteTheWalkEndsWith88_13)
 {
-	Bytes steps(0);
+	RouteBytes steps(0);
 	steps.Step(1, { { { 10005, 100, 100 } } }).Step(2, { { { 10001, 100, 100 } } });
 	StoreRoute(steps, 2);
 	WalkStep(1, 1);
@@ -199,7 +202,7 @@ TEST_F(RouteWalkTest, OffTheRouteTheWalkEndsWith88_13)
 
 TEST_F(RouteWalkTest, ABattleHoldsTheWalkUntilTheFieldIsGone)
 {
-	Bytes steps(0);
+	RouteBytes steps(0);
 	steps.Step(1, { { { 10001, 1400, 300 } } });
 	StoreRoute(steps, 1);
 	WalkStep(1, 1);
@@ -230,7 +233,7 @@ TEST_F(RouteWalkTest, ALegOfMoreThan8000PixelsIsSplitHalfway)
 		world.doorTarget = 10002;
 		world.doorX = 400 + distance;
 		world.doorY = 300;
-		Feed(&TPlayerRoute::RevAutoTravel, Bytes(21).U16(10002).U16(100).U16(100).Text());
+		Feed(&TPlayerRoute::RevAutoTravel, RouteBytes(21).U16(10002).U16(100).U16(100).Text());
 		ASSERT_EQ(route.TravelMode, 1);
 		Frame(); // the first walk on the map
 		player->PlaceAt(400, 300);
@@ -250,12 +253,12 @@ TEST_F(RouteWalkTest, ALegOfMoreThan8000PixelsIsSplitHalfway)
 
 TEST_F(RouteWalkTest, AutomaticTravelArrivesOnTheTargetMapOrCannotGo)
 {
-	Feed(&TPlayerRoute::RevAutoTravel, Bytes(21).U16(10003).U16(100).U16(100).Text());
+	Feed(&TPlayerRoute::RevAutoTravel, RouteBytes(21).U16(10003).U16(100).U16(100).Text());
 	EXPECT_EQ(route.RouteActive, 0);
 	ASSERT_EQ(world.notices.size(), 1u);
 	EXPECT_EQ(world.notices[0], (std::pair<std::string, int> { "Can't go", 2000 }));
 	// The own map: one empty leg; within reach of the target the walk ends.
-	Feed(&TPlayerRoute::RevAutoTravel, Bytes(21).U16(10001).U16(420).U16(320).Text());
+	Feed(&TPlayerRoute::RevAutoTravel, RouteBytes(21).U16(10001).U16(420).U16(320).Text());
 	EXPECT_EQ(route.SceneRoute.LegCount, 1);
 	Frame();
 	EXPECT_EQ(route.RouteActive, 0);
@@ -298,8 +301,8 @@ TEST_F(RouteWalkTest, FollowingTargetsTheOtherMapThenStopsWhenTheFollowedIsNotSh
 	Frame();
 	EXPECT_EQ(route.FollowMode, 0);
 	// 88/103 moves the followed player's map; an id the table lacks changes nothing.
-	Feed(&TPlayerRoute::HandleFollowPosition, Bytes(103).I32(99).U16(10003).Text());
-	Feed(&TPlayerRoute::HandleFollowPosition, Bytes(103).I32(98).U16(10004).Text());
+	Feed(&TPlayerRoute::HandleFollowPosition, RouteBytes(103).I32(99).U16(10003).Text());
+	Feed(&TPlayerRoute::HandleFollowPosition, RouteBytes(103).I32(98).U16(10004).Text());
 	EXPECT_EQ(registry.At(registry.IndexOfId(99))->MapNumber, 10003);
 	HumManage = nullptr;
 	WHumManage = nullptr;
@@ -401,7 +404,7 @@ TEST_F(RouteWalkTest, QueuedConversationsRunOnceWhenTheirNpcIsThere)
 	};
 	for (const Case c : { Case { 0, 0 }, Case { 11, 0 }, Case { 5, 0 }, Case { 4, 4 } }) {
 		route.PendingTalkNpc = 0;
-		Feed(&TPlayerRoute::RevPendingTalkNpc, Bytes(20).U8(c.index).Text());
+		Feed(&TPlayerRoute::RevPendingTalkNpc, RouteBytes(20).U8(c.index).Text());
 		EXPECT_EQ(route.PendingTalkNpc, c.expected) << c.index;
 	}
 	route.TalkToPendingNpc();
@@ -409,7 +412,7 @@ TEST_F(RouteWalkTest, QueuedConversationsRunOnceWhenTheirNpcIsThere)
 	EXPECT_EQ(world.talks[0], (std::pair<int, bool> { 4, false }));
 	EXPECT_EQ(route.PendingTalkNpc, 0);
 	// A guide row above 9 is cleared without a conversation.
-	Feed(&TPlayerRoute::RevGuideNo, Bytes(15).U8(12).Text());
+	Feed(&TPlayerRoute::RevGuideNo, RouteBytes(15).U8(12).Text());
 	EXPECT_EQ(route.PendingGuideNo, 12);
 	route.TalkToGuideNpc();
 	EXPECT_EQ(route.PendingGuideNo, 0);
@@ -425,10 +428,10 @@ TEST_F(RouteWalkTest, TheRouteTravelFlagReachesTheLocalPlayerAndItsTeam)
 	player->TeamState = 1;
 	player->TeamMemberCount = 1;
 	player->TeamMemberAt(1) = { 12, 5 };
-	Feed(&TPlayerRoute::RevRouteTravelOn, Bytes(38).I32(7).Text());
+	Feed(&TPlayerRoute::RevRouteTravelOn, RouteBytes(38).I32(7).Text());
 	EXPECT_EQ(player->RouteTravelFlag, 1);
 	EXPECT_EQ(member.RouteTravelFlag, 1);
-	Feed(&TPlayerRoute::RevRouteTravelOff, Bytes(39).I32(7).Text());
+	Feed(&TPlayerRoute::RevRouteTravelOff, RouteBytes(39).I32(7).Text());
 	EXPECT_EQ(member.RouteTravelFlag, 0);
 	Players.FreeAll();
 	HumManage = nullptr;
@@ -437,19 +440,19 @@ TEST_F(RouteWalkTest, TheRouteTravelFlagReachesTheLocalPlayerAndItsTeam)
 TEST_F(RouteWalkTest, ShortBodiesChangeNothing)
 {
 	using Handler = void (TPlayerRoute::*)(net::BodyReader &);
-	Bytes steps(0);
+	RouteBytes steps(0);
 	steps.Step(1, { { { 10001, 1400, 300 } } });
 	StoreRoute(steps, 1);
 	const std::pair<Handler, std::string> cases[] = {
-		{ &TPlayerRoute::RevRouteStep, Bytes(13).U16(1).Text() },
-		{ &TPlayerRoute::RevRouteStepHeld, Bytes(16).U8(1).Text() },
-		{ &TPlayerRoute::RevGuideNo, Bytes(15).Text() },
-		{ &TPlayerRoute::RevPendingTalkNpc, Bytes(20).Text() },
-		{ &TPlayerRoute::RevAutoTravel, Bytes(21).U16(10001).U16(5).U8(1).Text() },
-		{ &TPlayerRoute::RevRouteTravelOn, Bytes(38).U16(7).Text() },
-		{ &TPlayerRoute::RevRouteTravelOff, Bytes(39).U16(7).Text() },
-		{ &TPlayerRoute::RevWorldPlayerMap, Bytes(40).I32(7).U8(1).Text() },
-		{ &TPlayerRoute::HandleFollowPosition, Bytes(103).I32(7).U8(1).Text() },
+		{ &TPlayerRoute::RevRouteStep, RouteBytes(13).U16(1).Text() },
+		{ &TPlayerRoute::RevRouteStepHeld, RouteBytes(16).U8(1).Text() },
+		{ &TPlayerRoute::RevGuideNo, RouteBytes(15).Text() },
+		{ &TPlayerRoute::RevPendingTalkNpc, RouteBytes(20).Text() },
+		{ &TPlayerRoute::RevAutoTravel, RouteBytes(21).U16(10001).U16(5).U8(1).Text() },
+		{ &TPlayerRoute::RevRouteTravelOn, RouteBytes(38).U16(7).Text() },
+		{ &TPlayerRoute::RevRouteTravelOff, RouteBytes(39).U16(7).Text() },
+		{ &TPlayerRoute::RevWorldPlayerMap, RouteBytes(40).I32(7).U8(1).Text() },
+		{ &TPlayerRoute::HandleFollowPosition, RouteBytes(103).I32(7).U8(1).Text() },
 	};
 	for (const auto &[handler, body] : cases) {
 		EXPECT_NO_THROW(Feed(handler, body)) << static_cast<int>(body[0]);

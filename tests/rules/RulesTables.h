@@ -80,6 +80,17 @@ inline rItemRec ItemRecord(std::uint16_t id)
 	return r;
 }
 
+// An item of <kind> with up to two effects, each <amount> as the table stores it (plus 100).
+inline rItemRec EffectRecord(std::uint16_t id, std::uint8_t kind, std::uint16_t code1, std::int32_t amount1,
+    std::uint16_t code2 = 0, std::int32_t amount2 = 0)
+{
+	rItemRec r = ItemRecord(id);
+	r.Kind = kind;
+	r.EffectKind = { code1, code2 };
+	r.EffectValue = { code1 ? amount1 + 100 : 0, code2 ? amount2 + 100 : 0 };
+	return r;
+}
+
 inline rNpcRec NpcRecord(std::uint16_t id)
 {
 	rNpcRec r;

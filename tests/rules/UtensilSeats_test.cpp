@@ -21,7 +21,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint32_t kLocalId = 7, kOtherId = 8;
+constexpr std::uint32_t kSeatLocalId = 7, kSeatOtherId = 8;
 
 class FakePieces final : public test::NeutralSceneHouse {
 public:
@@ -30,7 +30,7 @@ public:
 		auto it = pieces.find(id);
 		return it == pieces.end() ? HousePiece {} : it->second;
 	}
-	std::uint32_t OwnerId() const override { return kLocalId; }
+	std::uint32_t OwnerId() const override { return kSeatLocalId; }
 	bool UtensilVisible(std::int32_t) const override { return true; }
 	void SetPlayerArea(std::uint8_t a) override { playerArea = a; }
 	void SetDoorInPassage(std::uint8_t d) override { doorInPassage = d; }
@@ -77,12 +77,12 @@ protected:
 	void SetUp() override
 	{
 		player = std::make_unique<TPlayer>();
-		player->Id = kLocalId;
+		player->Id = kSeatLocalId;
 		player->PlaceAt(10, 10);
 		Player = player.get();
 		HumManage = &manage;
 		TPlayers &o = Players.Make(1);
-		o.Id = kOtherId;
+		o.Id = kSeatOtherId;
 		manage.PlayerCount = 1;
 		other = &o;
 		SetSceneHost(&scene);
@@ -123,7 +123,7 @@ TEST_F(SeatTest, TheBedPlacesByOrientationAndSeatMode)
 		{ 5, 3, 200 - 12, 100 + 13 },
 	};
 	for (const Case &c : cases) {
-		Feed(UseBody(kOtherId, c.piece, c.mode));
+		Feed(UseBody(kSeatOtherId, c.piece, c.mode));
 		EXPECT_EQ(other->MapX, c.x) << c.piece << " " << int(c.mode);
 		EXPECT_EQ(other->MapY, c.y) << c.piece << " " << int(c.mode);
 		EXPECT_EQ(other->UtensilInUse, c.piece);
@@ -138,7 +138,7 @@ TEST_F(SeatTest, TheLocalPlayerLiesWithItsPetBesideAndTheViewFollows)
 	player->PartnerSlot[2]->Id = 12002;
 	player->ActivePartner = 2;
 	player->AuxFigure = std::make_unique<THuman>(0);
-	Feed(UseBody(kLocalId, 3, 1));
+	Feed(UseBody(kSeatLocalId, 3, 1));
 	EXPECT_EQ(player->UtensilInUse, 3);
 	EXPECT_EQ(player->UsingUtensil, 1);
 	EXPECT_EQ(player->UsedUtensilNo, 3);
@@ -150,23 +150,23 @@ TEST_F(SeatTest, TheLocalPlayerLiesWithItsPetBesideAndTheViewFollows)
 	// In a team the pet stays away.
 	player->AuxFigure = std::make_unique<THuman>(0);
 	player->TeamState = 1;
-	Feed(UseBody(kLocalId, 4, 1));
+	Feed(UseBody(kSeatLocalId, 4, 1));
 	EXPECT_EQ(player->AuxFigure->Id, 0u);
 }
 
 TEST_F(SeatTest, APieceTheHouseLacksOnlyLeavesThePreviousOne)
 {
-	Feed(UseBody(kOtherId, 5, 1));
+	Feed(UseBody(kSeatOtherId, 5, 1));
 	const std::int32_t x = other->MapX;
-	Feed(UseBody(kOtherId, 9, 1));
+	Feed(UseBody(kSeatOtherId, 9, 1));
 	EXPECT_EQ(other->UtensilInUse, 0);
 	EXPECT_EQ(other->MapX, x);
 	EXPECT_EQ(other->PoseLetter, 0);
 	// Another piece only takes the id; a short body changes nothing.
-	Feed(UseBody(kOtherId, 6, 1));
+	Feed(UseBody(kSeatOtherId, 6, 1));
 	EXPECT_EQ(other->UtensilInUse, 6);
 	EXPECT_EQ(other->MapX, x);
-	Feed(UseBody(kOtherId, 5, 1).substr(0, 7));
+	Feed(UseBody(kSeatOtherId, 5, 1).substr(0, 7));
 	EXPECT_EQ(other->UtensilInUse, 6);
 }
 
@@ -180,10 +180,10 @@ TEST_F(SeatTest, TheCompanionDecidesWhoIsSeen)
 		std::uint8_t mode;
 		std::uint8_t shown;
 	} cases[] = {
-		{ "no companion in an 8-byte body", kOtherId, 0, 4, 1 },
-		{ "another's companion, low seat", kOtherId, 66, 2, 1 },
-		{ "another's companion, high seat", kOtherId, 66, 3, 0 },
-		{ "the local companion on another's piece", kOtherId, 55, 1, 0 },
+		{ "no companion in an 8-byte body", kSeatOtherId, 0, 4, 1 },
+		{ "another's companion, low seat", kSeatOtherId, 66, 2, 1 },
+		{ "another's companion, high seat", kSeatOtherId, 66, 3, 0 },
+		{ "the local companion on another's piece", kSeatOtherId, 55, 1, 0 },
 	};
 	for (const Case &c : cases) {
 		other->Shown = 1;
@@ -191,10 +191,10 @@ TEST_F(SeatTest, TheCompanionDecidesWhoIsSeen)
 		EXPECT_EQ(other->Shown, c.shown) << c.name;
 	}
 	// The local player using its own companion's piece in a high seat is hidden.
-	const std::int32_t self = kLocalId;
+	const std::int32_t self = kSeatLocalId;
 	player->CompanionId = self;
 	player->Shown = 1;
-	Feed(UseBody(kLocalId, 3, 3, &self));
+	Feed(UseBody(kSeatLocalId, 3, 3, &self));
 	EXPECT_EQ(player->Shown, 0);
 }
 

@@ -2,6 +2,7 @@
 // from a hex text ("0E 05 04 03"), and show bytes as hex in failure messages.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <stdexcept>
@@ -38,6 +39,16 @@ inline std::string Hex(std::string_view text)
 		i += 2;
 	}
 	return out;
+}
+
+// A number's bytes, least significant first.
+inline std::string Le16(std::uint16_t v)
+{
+	return std::string { static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) };
+}
+inline std::string Le32(std::uint32_t v)
+{
+	return Le16(static_cast<std::uint16_t>(v & 0xFFFF)) + Le16(static_cast<std::uint16_t>(v >> 16));
 }
 
 inline std::string ToHex(std::string_view bytes)

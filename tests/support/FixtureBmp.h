@@ -36,6 +36,11 @@ constexpr std::uint16_t Rgb565(Rgb c)
 	return static_cast<std::uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
 }
 
+constexpr std::uint16_t Rgb565(int r, int g, int b)
+{
+	return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
 // A width x height picture of one colour, handy for placeholders.
 std::vector<Rgb> SolidPixels(int width, int height, Rgb colour);
 

@@ -8,6 +8,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"
+#include "support/Big5Text.h"
 #include "support/NeutralTalkUiHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -17,10 +18,9 @@ namespace orvel {
 namespace {
 
 using platform::ShiftState;
+using test::Wen;
+using test::Zhong;
 
-// Big5 characters: two "zhong" and "wen"; the last has a trail byte that is a letter.
-const std::string Zhong = "\xA4\xA4";
-const std::string Wen = "\xA4\xE5";
 const std::string LetterTrail = "\xA4\x61";
 
 // One step of a script: a typed byte, or a key with its shift state.

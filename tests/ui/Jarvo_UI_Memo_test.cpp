@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
+#include "support/Big5Text.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -14,7 +15,7 @@
 namespace orvel {
 namespace {
 
-const std::string Zhong = "\xA4\xA4";
+using test::Zhong;
 
 // A memo 25 bytes wide showing 4 lines.
 struct MemoFixture {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Big5Text.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -14,7 +15,7 @@
 namespace orvel {
 namespace {
 
-const std::string Zhong = "\xA4\xA4";
+using test::Zhong;
 
 // A router and handler with one registered panel, driven frame by frame.
 struct PanelRig {

@@ -56,14 +56,14 @@ std::vector<test::Rgb> PathPiece(test::Rgb colour, int cx, int cy, bool ring)
 	return px;
 }
 
-struct Piece {
+struct CommandPiece {
 	const char *name;
 	int cx, cy;
 };
 
 // Lines and crosses sit at the middle, heads and short ends toward the side they name
 // (L/R left or right, t/b top or bottom).
-constexpr Piece Pieces[] = {
+constexpr CommandPiece Pieces[] = {
 	{ "PathLineL", 50, 25 },
 	{ "PathLineR", 50, 25 },
 	{ "PathCrossL", 42, 25 },
@@ -90,7 +90,7 @@ bool WriteBattleCommandPictures(SampleFolder &folder, const SampleGameOptions &)
 	for (const Mark &m : Marks)
 		if (!write(m.name, MarkW, MarkH * m.frames, MarkStrip(m.colour, m.frames))) return false;
 	const test::Rgb path { 250, 230, 80 };
-	for (const Piece &p : Pieces)
+	for (const CommandPiece &p : Pieces)
 		if (!write(p.name, CellW, CellH, PathPiece(path, p.cx, p.cy, false))) return false;
 	return write("PathStartNode", CellW, CellH, PathPiece({ 250, 250, 250 }, 50, 25, true))
 	    && write("PathEndNode", CellW, CellH, PathPiece({ 250, 120, 40 }, 50, 25, true));

@@ -18,7 +18,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr const char *Skin = "menu\\skins\\default\\";
+constexpr const char *CaptionSkin = "menu\\skins\\default\\";
 
 // Where the windows draw their fields and numbers, in the windows' own pixels: the account
 // window stands at (260, 87) with its boxes at (370, 230) and (370, 268); each character
@@ -88,7 +88,7 @@ std::vector<PictureLabel> AllWindowLabels()
 bool WriteLabels(SampleFolder &folder, const CaptionPen &pen)
 {
 	for (const PictureLabel &label : AllWindowLabels()) {
-		const std::string name = Skin + std::string(label.picture) + ".bmp";
+		const std::string name = CaptionSkin + std::string(label.picture) + ".bmp";
 		Picture24 picture;
 		if (!ReadBmp24(folder.Read(name), picture)) {
 			folder.Fail("no picture " + name + " for the label " + std::string(label.text));

@@ -13,7 +13,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr const char *FigureSkin = "menu\\skins\\default\\";
+constexpr const char *FiguresSkin = "menu\\skins\\default\\";
 
 struct FigurePicture {
 	std::string name;
@@ -90,7 +90,7 @@ std::string ClickWave()
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &)
 {
 	for (const FigurePicture &pic : RobotWindowPictures())
-		if (!folder.Write(std::string(FigureSkin) + pic.name + ".bmp",
+		if (!folder.Write(std::string(FiguresSkin) + pic.name + ".bmp",
 		        test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
 			return false;
 	const test::FixtureSpriteSet robot = RobotBodySet();

@@ -15,7 +15,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr const char *Skin = "menu\\skins\\default\\";
+constexpr const char *MissingSkin = "menu\\skins\\default\\";
 // The start-up deletes a few stale files of the default skin (the team window's back among
 // them), so those stand in the second skin folder.
 constexpr const char *SecondSkin = "menu\\skins\\white\\";
@@ -38,14 +38,14 @@ struct Missing {
 	Look look;
 	test::Rgb colour;
 	const char *text = nullptr; // a Word's text
-	const char *folder = Skin;
+	const char *folder = MissingSkin;
 };
 
 // Never pure black or pure green: those are the pictures' key colours.
 constexpr test::Rgb Slate { 58, 62, 84 }, Steel { 80, 96, 120 }, Amber { 210, 150, 50 }, Teal { 40, 130, 130 },
-    Rose { 170, 60, 90 }, Stone { 110, 110, 116 }, Gold { 230, 200, 70 }, Shade { 24, 24, 30 }, Ivory { 236, 232, 220 },
-    Sky { 90, 150, 230 }, Leaf { 80, 170, 80 }, Flame { 240, 120, 30 }, Red { 220, 50, 40 }, Blue { 60, 100, 220 },
-    Green { 60, 190, 60 }, Violet { 150, 90, 200 };
+    Rose { 170, 60, 90 }, Stone { 110, 110, 116 }, Gold { 230, 200, 70 }, DarkShade { 24, 24, 30 },
+    Ivory { 236, 232, 220 }, Sky { 90, 150, 230 }, Leaf { 80, 170, 80 }, Flame { 240, 120, 30 }, Red { 220, 50, 40 },
+    Blue { 60, 100, 220 }, Green { 60, 190, 60 }, Violet { 150, 90, 200 };
 
 // One picture a name.
 constexpr Missing Singles[] = {
@@ -80,7 +80,7 @@ constexpr Missing Singles[] = {
 	{ "Btn_BackGround_1", 357, 36, 1, Look::Panel, Slate },
 	{ "Btn_BackGround_1_min", 30, 36, 1, Look::Panel, Slate },
 	{ "SpecEffectBg", 80, 80, 1, Look::Oval, Violet },
-	{ "Item_Block", 32, 32, 1, Look::Panel, Shade },
+	{ "Item_Block", 32, 32, 1, Look::Panel, DarkShade },
 	// Drawn over the cells that cannot be used: the item shows through its mesh.
 	{ "grayblock_2", 32, 32, 1, Look::Mesh, Stone },
 	{ "firstItem", 40, 40, 1, Look::Panel, Amber },
@@ -93,7 +93,7 @@ constexpr Missing Singles[] = {
 	{ "Icon_UseCompoundSkill", 36, 24, 1, Look::Word, Teal, "Skill" },
 	{ "icon_HP_SP_EXP", 30, 48, 1, Look::Panel, Slate },
 	{ "icon_exp1", 100, 8, 1, Look::Panel, Gold },
-	{ "icon_rail1", 104, 10, 1, Look::Panel, Shade },
+	{ "icon_rail1", 104, 10, 1, Look::Panel, DarkShade },
 	{ "icon_VolumeBarOff", 100, 10, 1, Look::Panel, Stone },
 	// The colour bars, drawn 15 pixels a level.
 	{ "Color_R", 150, 15, 1, Look::Panel, Red },
@@ -148,11 +148,11 @@ constexpr Missing Singles[] = {
 	{ "Arrow4", 64, 64, 1, Look::Mark, Flame },
 	// Shadows. A player's is the part (49, 88)-(80, 105) of "Shadow_B"; a monster's is drawn
 	// 47 pixels left of its foot and 18 above, a robot's 42 below.
-	{ "Shadow_B", 128, 120, 1, Look::Oval, Shade },
-	{ "Monster_Shadow", 94, 36, 1, Look::Oval, Shade },
-	{ "Robot_Shadow", 94, 30, 1, Look::Oval, Shade },
-	{ "shadow3_b", 60, 20, 1, Look::Oval, Shade },
-	{ "Shadow", 30, 12, 1, Look::Oval, Shade },
+	{ "Shadow_B", 128, 120, 1, Look::Oval, DarkShade },
+	{ "Monster_Shadow", 94, 36, 1, Look::Oval, DarkShade },
+	{ "Robot_Shadow", 94, 30, 1, Look::Oval, DarkShade },
+	{ "shadow3_b", 60, 20, 1, Look::Oval, DarkShade },
+	{ "Shadow", 30, 12, 1, Look::Oval, DarkShade },
 	{ "Camp", 60, 60, 1, Look::Oval, Flame },
 	{ "Compounding", 80, 80, 1, Look::Oval, Violet },
 	// The flames over the lit marks and the next one: strips of four 16 x 26 and 8 x 14 frames.
@@ -165,7 +165,7 @@ constexpr Missing Singles[] = {
 	{ "icon_DeadMan", 24, 24, 1, Look::Mark, Stone },
 	{ "icon_GuestWar", 24, 24, 1, Look::Mark, Red },
 	{ "Hum1", 40, 80, 1, Look::Panel, Stone },
-	{ "BrokenRoad", 100, 50, 1, Look::Panel, Shade },
+	{ "BrokenRoad", 100, 50, 1, Look::Panel, DarkShade },
 	// The oven's four 80 x 80 frames.
 	{ "OvenAct_L", 80, 320, 4, Look::Panel, Flame },
 	{ "2821", 30, 30, 1, Look::Panel, Leaf },
@@ -231,7 +231,7 @@ constexpr Missing Singles[] = {
 	// 11 x 12).
 	{ "Num_White3_2", 11, 120, 1, Look::Digits, Ivory },
 	{ "Num_Yellow3_1", 11, 120, 1, Look::Digits, Gold },
-	{ "Num_Black1_1", 8, 100, 1, Look::Digits, Shade },
+	{ "Num_Black1_1", 8, 100, 1, Look::Digits, DarkShade },
 	{ "Num_Blue1_1", 8, 100, 1, Look::Digits, Blue },
 	{ "Num_Red1_1", 8, 100, 1, Look::Digits, Red },
 	{ "Num_White1_1", 8, 100, 1, Look::Digits, Ivory },
@@ -331,7 +331,7 @@ constexpr Missing Singles[] = {
 	{ "Form_LoveDetail_4", 200, 120, 1, Look::Panel, Rose },
 	{ "Form_LoveDetail_5", 200, 60, 1, Look::Panel, Rose },
 	// A partner's EXP bar in battle: its frame, the fill and the percent digits' cells.
-	{ "Pet_Frame_Exp", 50, 6, 1, Look::Panel, Shade },
+	{ "Pet_Frame_Exp", 50, 6, 1, Look::Panel, DarkShade },
 	{ "Pet_Bmp_Exp", 48, 4, 1, Look::Panel, Gold },
 	{ "Pet_Percent_Exp", 5, 70, 1, Look::Digits, Ivory },
 	{ "Pet_Percent_Exp_2", 5, 70, 1, Look::Digits, Gold },

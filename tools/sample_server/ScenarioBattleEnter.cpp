@@ -26,6 +26,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -33,16 +34,6 @@ namespace {
 
 constexpr std::int32_t kRivalId = 2;
 constexpr std::uint16_t kSlimeNpc = 10003;
-constexpr std::uint8_t kOtherRecordKind = 4;
-constexpr std::uint8_t kChatKind = 2;
-
-std::string Bytes(std::initializer_list<int> bytes)
-{
-	std::string s;
-	for (const int b : bytes)
-		s.push_back(static_cast<char>(b));
-	return s;
-}
 
 constexpr std::uint16_t kPartnerNpc = 10004;
 constexpr std::uint8_t kPartnerKind = 4;
@@ -75,8 +66,6 @@ std::string EntryHead(std::uint8_t battleKind = 3)
 	b += Bytes({ 0, 0, 0, battleKind, 0, 0, 0 });
 	return b;
 }
-
-std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
 
 std::string EntryBody(std::uint8_t ownMode, std::uint32_t opponent = kRivalId)
 {

@@ -16,22 +16,13 @@
 #include "SamplePlayers.h"
 #include "SampleLogin.h"
 #include "ScenarioBattleEnter.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kOtherRecordKind = 4;
-constexpr std::uint8_t kChatKind = 2;
 constexpr std::uint8_t kAttrExp = 36;
-
-std::string Bytes(std::initializer_list<int> bytes)
-{
-	std::string s;
-	for (const int b : bytes)
-		s.push_back(static_cast<char>(b));
-	return s;
-}
 
 // 11/13/1: each entry an item id, its cell and two bytes the client passes over.
 std::string FieldItems()

@@ -14,37 +14,27 @@
 #include "SampleLogin.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
+using detail::PutU16;
+using detail::PutU32;
+
 constexpr std::uint8_t kFieldEnterSub = 2; // the choice of a character slot
 constexpr std::int32_t kFieldEnemyId = 5001;
-
-std::string FieldBytes(std::initializer_list<int> bytes)
-{
-	std::string s;
-	for (const int b : bytes)
-		s.push_back(static_cast<char>(b));
-	return s;
-}
-
-void PutU32(std::string &b, std::uint32_t v)
-{
-	for (int i = 0; i < 4; ++i)
-		b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, the values block
 // with its side byte at 16.
 std::string FieldEntrant(std::uint8_t kind, std::int32_t id, std::uint8_t x, std::uint8_t y, std::uint8_t side)
 {
-	std::string r = FieldBytes({ 1, kind });
+	std::string r = Bytes({ 1, kind });
 	PutU32(r, static_cast<std::uint32_t>(id));
-	r += FieldBytes({ 0, 0 });
+	r += Bytes({ 0, 0 });
 	PutU32(r, 0);
-	r += FieldBytes({ x, y });
+	r += Bytes({ x, y });
 	std::string values(32, '\0');
 	values[16] = static_cast<char>(side);
 	return r + values;
@@ -54,9 +44,9 @@ std::string FieldEntrant(std::uint8_t kind, std::int32_t id, std::uint8_t x, std
 // 1, default music.
 std::string FieldEntryBody(std::uint32_t Map = 59001)
 {
-	std::string b = FieldBytes({ 11, 250, 1, 0 });
+	std::string b = Bytes({ 11, 250, 1, 0 });
 	PutU32(b, Map);
-	b += FieldBytes({ 0, 0, 0, 1, 0, 0, 0 });
+	b += Bytes({ 0, 0, 0, 1, 0, 0, 0 });
 	b += FieldEntrant(2, SampleOwnCharacter().id, 8, 14, 1);
 	b += FieldEntrant(6, kFieldEnemyId, 9, 15, 2);
 	return b;
@@ -65,47 +55,41 @@ std::string FieldEntryBody(std::uint32_t Map = 59001)
 // 86/3 list kind 1: "Kill Foe" to win, "All Players Killed" to lose.
 std::string FieldGoalsBody()
 {
-	std::string b = FieldBytes({ 86, 3, 1, 2 });
+	std::string b = Bytes({ 86, 3, 1, 2 });
 	for (const int kind : { 2, 3 })
-		b += FieldBytes({ kind, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+		b += Bytes({ kind, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
 	return b;
 }
 
 constexpr std::int32_t kTowerTemplate = 20500;
 
-void PutU16(std::string &b, std::uint16_t v)
-{
-	b.push_back(static_cast<char>(v & 0xFF));
-	b.push_back(static_cast<char>(v >> 8));
-}
-
 // One 23-byte structure record: slot, template, kind word, anchor, damage, side, maximum,
 // building, solid, live.
 std::string StructureRecord(std::uint8_t slot, std::uint8_t x, std::uint8_t y, std::uint8_t damage)
 {
-	std::string r = FieldBytes({ slot });
+	std::string r = Bytes({ slot });
 	PutU32(r, kTowerTemplate);
 	PutU16(r, 0);
 	PutU32(r, x);
 	PutU32(r, y);
-	r += FieldBytes({ damage, 2 });
+	r += Bytes({ damage, 2 });
 	PutU16(r, 100);
 	PutU16(r, 130);
-	return r + FieldBytes({ 0, 1 });
+	return r + Bytes({ 0, 1 });
 }
 
 // 11/251: a standing tower at (4, 12) and a destroyed one at (6, 12).
 std::string StructuresBody()
 {
-	return FieldBytes({ 11, 251, 2 }) + StructureRecord(1, 4, 12, 0) + StructureRecord(2, 6, 12, 100);
+	return Bytes({ 11, 251, 2 }) + StructureRecord(1, 4, 12, 0) + StructureRecord(2, 6, 12, 100);
 }
 
 // 11/253: the standing tower (slot 1, its template) takes damage 60.
 std::string StructureDamageBody()
 {
-	std::string b = FieldBytes({ 11, 253, 1 });
+	std::string b = Bytes({ 11, 253, 1 });
 	PutU32(b, kTowerTemplate);
-	return b + FieldBytes({ 60, 0 });
+	return b + Bytes({ 60, 0 });
 }
 
 } // namespace
@@ -121,8 +105,8 @@ void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleSe
 {
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
-	    { SampleOwnRecordBody(), FieldEntryBody(), FieldBytes({ 53, 13, 1 }),
-	        FieldBytes({ 11, 19, 3, 7, 10, 8, 10, 9, 10 }), FieldGoalsBody() });
+	    { SampleOwnRecordBody(), FieldEntryBody(), Bytes({ 53, 13, 1 }),
+	        Bytes({ 11, 19, 3, 7, 10, 8, 10, 9, 10 }), FieldGoalsBody() });
 }
 
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

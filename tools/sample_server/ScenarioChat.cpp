@@ -10,15 +10,14 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kChatKind = 2;
 constexpr std::uint8_t kWhisperSub = 3;
 constexpr std::uint8_t kSystemBlockSub = 8;
-constexpr std::uint8_t kOtherRecordKind = 4;
 constexpr std::int32_t kEchoPlayerId = 3;
 constexpr std::uint8_t kLastChatSub = 7;
 

@@ -15,18 +15,13 @@
 #include "SampleScript.h"
 #include "SampleWorld.h"
 #include "SampleTables.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
 constexpr std::uint16_t kCityMap = 61001;
-
-void Put16(std::string &b, std::uint32_t v)
-{
-	b.push_back(static_cast<char>(v & 0xFF));
-	b.push_back(static_cast<char>(v >> 8 & 0xFF));
-}
 
 } // namespace
 

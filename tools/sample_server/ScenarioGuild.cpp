@@ -17,21 +17,18 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 #include "ScenarioChat.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kGuildKind = 39;
 constexpr std::uint8_t kAllianceKind = 43;
-constexpr std::uint8_t kOtherRecordKind = 4;
 constexpr std::uint32_t kOwnGuild = 5001;
 constexpr std::uint32_t kWolfGuild = 5002;
 constexpr std::int32_t kWolfId = 3;
 constexpr std::size_t kEmblemBytes = 288;
-
-std::string Head(std::uint8_t kind, std::uint8_t sub) { return { static_cast<char>(kind), static_cast<char>(sub) }; }
 
 // Red in the left twelve columns, blue in the right twelve: a column is 12 bytes.
 std::string HawksEmblem()

@@ -13,6 +13,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
+#include "ScenarioBytes.h"
 #include "ScenarioChat.h"
 
 namespace orvel::sample {
@@ -23,20 +24,11 @@ constexpr std::uint8_t kWarKind = 70;
 constexpr std::uint16_t kCastleCity = 10065;
 constexpr std::uint32_t kHawks = 5001, kWolves = 5002;
 
-std::string Head(std::uint8_t kind, std::uint8_t sub) { return { static_cast<char>(kind), static_cast<char>(sub) }; }
-
 std::string WarNotice(std::uint8_t code, std::string_view rest = {})
 {
 	std::string b = Head(kWarKind, 1);
 	b.push_back(static_cast<char>(code));
 	b += rest;
-	return b;
-}
-
-std::string Str8(std::string_view s)
-{
-	std::string b;
-	detail::PutStr8(b, std::string(s));
 	return b;
 }
 

@@ -12,6 +12,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 #include "ScenarioHouseGoods.h"
 #include "ScenarioHouseObjects.h"
 #include "SampleTables.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr std::uint16_t kHouseMap = 63501;
 // The middle of the main floor (house cells 29..44 x 38..50) in map pixels.
 constexpr std::uint16_t kHouseX = 592, kHouseY = 619;
-
-void Put16(std::string &b, std::uint32_t v)
-{
-	b.push_back(static_cast<char>(v & 0xFF));
-	b.push_back(static_cast<char>(v >> 8 & 0xFF));
-}
 
 void Put32(std::string &b, std::uint32_t v)
 {

@@ -7,16 +7,11 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleTables.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
-
-void PutLe(std::string &s, std::uint32_t v, int bytes)
-{
-	for (int i = 0; i < bytes; ++i)
-		s.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
-}
 
 std::uint32_t LoadLe(std::string_view s, std::size_t at, int bytes)
 {

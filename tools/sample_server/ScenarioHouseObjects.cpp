@@ -8,16 +8,11 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
-
-void PutLe(std::string &s, std::uint32_t v, int bytes)
-{
-	for (int i = 0; i < bytes; ++i)
-		s.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
-}
 
 } // namespace
 

@@ -12,12 +12,12 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kRoomKind = 85, kChatKind = 2;
 constexpr std::uint16_t kRoomMap = 63001;
 constexpr std::int32_t kEchoId = 2;
 

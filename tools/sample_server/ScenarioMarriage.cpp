@@ -19,15 +19,14 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kMarriageKind = 45, kBoardKind = 82;
-constexpr std::uint32_t kVisitorId = 2;
-
-std::string Head(std::uint8_t kind, std::uint8_t sub) { return { static_cast<char>(kind), static_cast<char>(sub) }; }
+constexpr std::uint8_t kBoardKind = 82;
+constexpr std::uint32_t kMarriageVisitorId = 2;
 
 void PutLong(std::string &b, std::string_view text)
 {
@@ -35,18 +34,10 @@ void PutLong(std::string &b, std::string_view text)
 	b += text;
 }
 
-void PutDate(std::string &b, double date)
-{
-	std::uint64_t bits = 0;
-	std::memcpy(&bits, &date, sizeof bits);
-	for (int i = 0; i < 8; ++i)
-		b.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-}
-
 std::string Visitor()
 {
 	SamplePlayerRecord p;
-	p.id = static_cast<std::int32_t>(kVisitorId);
+	p.id = static_cast<std::int32_t>(kMarriageVisitorId);
 	p.name = "Visitor";
 	p.bodyType = 4;
 	p.level = 35;
@@ -71,7 +62,7 @@ std::string Ceremony(std::uint8_t step, bool couple)
 	b.push_back(static_cast<char>(step));
 	if (couple) {
 		detail::PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
-		detail::PutU32(b, kVisitorId);
+		detail::PutU32(b, kMarriageVisitorId);
 	}
 	return b;
 }
@@ -81,7 +72,7 @@ std::string WeddingStart()
 	std::string b = Head(kMarriageKind, 20);
 	b.push_back(29);
 	detail::PutU32(b, static_cast<std::uint32_t>(SampleOwnCharacter().id));
-	detail::PutU32(b, kVisitorId);
+	detail::PutU32(b, kMarriageVisitorId);
 	detail::PutStr8(b, "Sample");
 	detail::PutStr8(b, "Visitor");
 	b += "Chapel";
@@ -92,7 +83,7 @@ std::string WeddingStart()
 std::string CoupleCard()
 {
 	std::string b = Head(kMarriageKind, 3);
-	detail::PutU32(b, kVisitorId);
+	detail::PutU32(b, kMarriageVisitorId);
 	b += std::string { 4, 1, 0, 1, 2 }; // gender, look words and byte, element
 	for (int i = 0; i < 6; ++i)
 		detail::PutU16(b, 0);
@@ -129,7 +120,7 @@ std::string BoardRow(std::string_view author, std::string_view title, double dat
 std::vector<std::string> BoardPage()
 {
 	// Two rows, written 2023/03/15 18:00 and the next day at noon; the list ends short.
-	std::string rows = Head(kBoardKind, 1) + BoardRow("Visitor", "Fish for sale", 45000.75, kVisitorId, 71)
+	std::string rows = Head(kBoardKind, 1) + BoardRow("Visitor", "Fish for sale", 45000.75, kMarriageVisitorId, 71)
 	    + BoardRow("Cara", "Lost hat", 45001.5, 5, 72);
 	std::string page = Head(kBoardKind, 4);
 	detail::PutU32(page, 2);
@@ -142,12 +133,12 @@ std::vector<std::string> MarriageChat(std::string_view body)
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 	if (line == "propose") {
 		std::string b = Head(kMarriageKind, 1);
-		detail::PutU32(b, kVisitorId);
+		detail::PutU32(b, kMarriageVisitorId);
 		return { b };
 	}
 	if (line == "divorce") {
 		std::string b = Head(kMarriageKind, 23);
-		detail::PutU32(b, kVisitorId);
+		detail::PutU32(b, kMarriageVisitorId);
 		b.push_back(1);
 		return { b };
 	}

@@ -16,6 +16,7 @@
 #include "SampleScript.h"
 #include "SampleWorld.h"
 #include "ScenarioBattleEnter.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -23,9 +24,7 @@ namespace {
 
 constexpr std::uint8_t kStageKind = 88;
 constexpr std::uint8_t kStageGo = 11, kStageTeleport = 18, kStageLoading = 8, kStageState = 5;
-constexpr std::uint8_t kChatKind = 2;
-constexpr std::uint8_t kMarkKind = 24, kMarkFlagSub = 5;
-constexpr std::uint8_t kOtherRecordKind = 4;
+constexpr std::uint8_t kMarkFlagSub = 5;
 constexpr std::uint16_t kIntroQuestFlag = 1;
 constexpr std::uint16_t kMeadow = 10003, kPass = 10004;
 

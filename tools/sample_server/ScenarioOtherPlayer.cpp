@@ -8,13 +8,13 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
 constexpr std::int32_t kOtherPlayerId = 2;
-constexpr std::uint8_t kOtherRecordKind = 4;
 constexpr std::uint8_t kOtherKeepAlive = 201;
 
 std::string OtherPlayerBody(std::uint8_t kind, std::uint8_t sub, std::string_view rest)

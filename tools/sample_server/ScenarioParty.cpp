@@ -16,6 +16,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -32,8 +33,6 @@ std::string PartyBytes(std::initializer_list<int> bytes)
 		s.push_back(static_cast<char>(b));
 	return s;
 }
-
-std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
 
 // 13/5: the leader, the joiner, texts shown.
 std::string TeamJoin(std::uint32_t leader, std::uint32_t joiner)

@@ -12,6 +12,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -24,7 +25,6 @@ std::string OneItemTimer()
 }
 
 constexpr std::int32_t kVisitorId = 2;
-constexpr std::uint8_t kOtherRecordKind = 4;
 
 // The visitor on its partner of slot 2, NPC 1001, no pet look.
 std::string VisitorMountsPartnerTwo()

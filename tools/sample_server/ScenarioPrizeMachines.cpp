@@ -10,12 +10,13 @@
 
 #include "SampleLogin.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kMachineKind = 71, kSportKind = 57;
+constexpr std::uint8_t kSportKind = 57;
 constexpr std::uint32_t kCraneReward = 34422;
 constexpr std::uint8_t kEggSlot = 3, kWheelStop = 3;
 
@@ -23,8 +24,6 @@ std::string Body(std::uint8_t kind, std::uint8_t sub, std::string_view rest)
 {
 	return std::string { static_cast<char>(kind), static_cast<char>(sub) } + std::string(rest);
 }
-
-std::string Bytes(std::initializer_list<std::uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 std::string Int32(std::uint32_t v)
 {

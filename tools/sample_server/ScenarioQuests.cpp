@@ -13,22 +13,15 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kMarkKind = 24, kMarkAdd = 1, kMarkFlag = 5;
-constexpr std::uint8_t kPointsKind = 34, kPointsNotice = 1, kFeeState = 2;
+constexpr std::uint8_t kMarkAdd = 1, kMarkFlag = 5;
+constexpr std::uint8_t kPointsNotice = 1, kFeeState = 2;
 constexpr std::uint16_t kQuestBook = 2301;
-
-std::string Bytes(std::initializer_list<int> bytes)
-{
-	std::string s;
-	for (const int b : bytes)
-		s.push_back(static_cast<char>(b));
-	return s;
-}
 
 std::string MarkCount(std::uint16_t mark, std::uint8_t count)
 {

@@ -13,13 +13,13 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint16_t kRobotPart = 19005;
+constexpr std::uint16_t kRideRobotPart = 19005;
 
 std::vector<std::string> RobotRideAfterEntry()
 {
 	std::string ride { 15, 25 };
 	detail::PutU32(ride, static_cast<std::uint32_t>(SampleOwnCharacter().id));
-	return { SampleBagBody({ { 1, kRobotPart, 1 } }), ride };
+	return { SampleBagBody({ { 1, kRideRobotPart, 1 } }), ride };
 }
 
 } // namespace

@@ -12,13 +12,13 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 #include "ScenarioGuildTab.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kChatKind = 2;
 constexpr std::uint16_t kInstance = 63001, kHouse = 63502, kCity = 61001, kStronghold = 63251;
 
 } // namespace

@@ -13,19 +13,12 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kGuildKind = 39;
-
-void PutDate(std::string &b, double v)
-{
-	char bytes[8];
-	std::memcpy(bytes, &v, sizeof bytes);
-	b.append(bytes, sizeof bytes);
-}
 
 // 39/2 without rows: the name, no vices, no rows, the declaration, the two dates, the rest.
 std::string DatelessGuildInfo()

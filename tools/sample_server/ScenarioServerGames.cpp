@@ -12,6 +12,7 @@
 
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 #include "ScenarioChat.h"
 
 namespace orvel::sample {
@@ -19,10 +20,9 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kGameKind = 57, kGobangSub = 11;
-constexpr std::uint32_t kRivalId = 3; // Echo of the chat scenarios
-constexpr std::uint8_t kChatKind = 2;
+constexpr std::uint32_t kGameRivalId = 3; // Echo of the chat scenarios
 
-std::string Bytes(std::initializer_list<unsigned> values)
+std::string LowBytes(std::initializer_list<unsigned> values)
 {
 	std::string b;
 	for (unsigned v : values)
@@ -30,11 +30,12 @@ std::string Bytes(std::initializer_list<unsigned> values)
 	return b;
 }
 
-std::string Id32(std::uint32_t id) { return Bytes({ id, id >> 8, id >> 16, id >> 24 }); }
+std::string Id32(std::uint32_t id) { return LowBytes({ id, id >> 8, id >> 16, id >> 24 }); }
 
-std::string Gobang(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kGobangSub }) + Bytes(values); }
-
-std::uint32_t OwnId() { return static_cast<std::uint32_t>(SampleOwnCharacter().id); }
+std::string Gobang(std::initializer_list<unsigned> values)
+{
+	return LowBytes({ kGameKind, kGobangSub }) + LowBytes(values);
+}
 
 void InstallGobangAnswers(scripted::ScriptedServer &server)
 {
@@ -44,13 +45,13 @@ void InstallGobangAnswers(scripted::ScriptedServer &server)
 		if (body.size() < 3) return {};
 		switch (static_cast<std::uint8_t>(body[2])) {
 		case 1:
-			return { SampleEchoRecordBody(360, 300), Gobang({ 1, 2, 0 }) + Id32(OwnId()) + Id32(kRivalId),
-				Gobang({ 7, 1, 1 }), Gobang({ 3, 1, 1 }) + Id32(kRivalId) };
+			return { SampleEchoRecordBody(360, 300), Gobang({ 1, 2, 0 }) + Id32(OwnId()) + Id32(kGameRivalId),
+				Gobang({ 7, 1, 1 }), Gobang({ 3, 1, 1 }) + Id32(kGameRivalId) };
 		case 3:
 			// The player sits at the table asked for; Echo takes the other seat.
 			*table = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
 			return { Gobang({ 4, 1, 1 }), Gobang({ 2, *table, 0 }), Gobang({ 3, *table, 1 }) + Id32(OwnId()),
-				Gobang({ 3, *table, 2 }) + Id32(kRivalId) };
+				Gobang({ 3, *table, 2 }) + Id32(kGameRivalId) };
 		case 4:
 			return { Gobang({ 5, *table }) };
 		case 5: {
@@ -73,9 +74,10 @@ constexpr std::uint8_t kQuizSub = 8;
 constexpr std::uint16_t kQuizMap = 10079, kQuizQuestion = 0x0102;
 constexpr unsigned kQuizRight = 3;
 
-std::string Str8(std::string_view text) { return std::string(1, static_cast<char>(text.size())) + std::string(text); }
-
-std::string Quiz(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kQuizSub }) + Bytes(values); }
+std::string Quiz(std::initializer_list<unsigned> values)
+{
+	return LowBytes({ kGameKind, kQuizSub }) + LowBytes(values);
+}
 
 std::string QuizQuestion()
 {
@@ -97,28 +99,31 @@ void InstallQuizAnswers(scripted::ScriptedServer &server)
 		if (body[2] != 3) return {};
 		const unsigned chosen = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
 		return { Quiz({ 5, kQuizRight, 6, chosen == kQuizRight ? 1u : 2u }), Quiz({ 9 }),
-			Quiz({ 2, 2 }) + Id32(OwnId()) + Id32(kRivalId), Quiz({ 10, 1 }) + Str8("Sample"),
+			Quiz({ 2, 2 }) + Id32(OwnId()) + Id32(kGameRivalId), Quiz({ 10, 1 }) + Str8("Sample"),
 			SampleMapChangeBody(SampleWorldMap, 400, 300) };
 	});
 }
 
-constexpr std::uint8_t kCardSub = 9, kMachineKind = 71, kPaySub = 16, kPointsKind = 34, kBalanceKind = 35;
+constexpr std::uint8_t kCardSub = 9, kPaySub = 16, kBalanceKind = 35;
 constexpr std::uint32_t kCardPrize = 1003; // the sample hat
 constexpr std::int32_t kSamplePoints = 120;
 
 std::string Balance(std::int32_t points)
 {
-	return Bytes({ kBalanceKind, 4 }) + Id32(static_cast<std::uint32_t>(points)) + Id32(0);
+	return LowBytes({ kBalanceKind, 4 }) + Id32(static_cast<std::uint32_t>(points)) + Id32(0);
 }
 
-std::string Cards(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kCardSub }) + Bytes(values); }
+std::string Cards(std::initializer_list<unsigned> values)
+{
+	return LowBytes({ kGameKind, kCardSub }) + LowBytes(values);
+}
 
 // The card pairs' hand: the payment taken and the hand started, each card's face (the two
 // cards of a try match), the open board. The stage counts the cards turned.
 std::shared_ptr<unsigned> InstallCardPlayAnswers(scripted::ScriptedServer &server)
 {
 	server.Answer(scripted::KindSub(kMachineKind, kPaySub),
-	    { Bytes({ kMachineKind, kPaySub, 1 }), Cards({ 5 }), Balance(kSamplePoints - 10) });
+	    { LowBytes({ kMachineKind, kPaySub, 1 }), Cards({ 5 }), Balance(kSamplePoints - 10) });
 	auto stage = std::make_shared<unsigned>(0);
 	server.Respond(scripted::KindSub(kGameKind, kCardSub), [stage](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 3) return {};
@@ -140,17 +145,20 @@ void InstallCardPrizeAnswers(
 {
 	server.Answer(scripted::KindSub(kPointsKind, 1), { Balance(kSamplePoints) });
 	server.Respond(scripted::KindSub(kGameKind, 1), [stage, lastGame](std::string_view) -> std::vector<std::string> {
-		const std::string end = Bytes({ kGameKind, 2 });
+		const std::string end = LowBytes({ kGameKind, 2 });
 		if (*lastGame != 16 || *stage < 2) return { end };
 		*stage = 0;
-		return { Bytes({ kMachineKind, kPaySub, 4 }) + Id32(kCardPrize), end };
+		return { LowBytes({ kMachineKind, kPaySub, 4 }) + Id32(kCardPrize), end };
 	});
 }
 
 constexpr std::uint8_t kDigSub = 20, kZoneSub = 10;
 constexpr std::uint16_t kZoneMap = 10095;
 
-std::string Zone(std::initializer_list<unsigned> values) { return Bytes({ kGameKind, kZoneSub }) + Bytes(values); }
+std::string Zone(std::initializer_list<unsigned> values)
+{
+	return LowBytes({ kGameKind, kZoneSub }) + LowBytes(values);
+}
 
 std::string ZoneQuestion()
 {
@@ -175,20 +183,26 @@ void InstallDigAnswers(scripted::ScriptedServer &server)
 {
 	auto digs = std::make_shared<unsigned>(0);
 	server.Respond(scripted::KindSub(kMachineKind, kDigSub), [digs](std::string_view) -> std::vector<std::string> {
-		if (++*digs % 2 == 1) return { Bytes({ kMachineKind, kDigSub, 1 }) };
-		return { Bytes({ kMachineKind, kDigSub, 3 }) + Id32(kCardPrize) + Bytes({ 1 }) };
+		if (++*digs % 2 == 1) return { LowBytes({ kMachineKind, kDigSub, 1 }) };
+		return { LowBytes({ kMachineKind, kDigSub, 3 }) + Id32(kCardPrize) + LowBytes({ 1 }) };
 	});
 }
 
 constexpr std::uint8_t kDuelRequestKind = 94, kDuelRequestSub = 15, kDuelKind = 104, kLobbySub = 11, kDuelSub = 12;
 
-std::string Lobby(std::initializer_list<unsigned> values) { return Bytes({ kDuelKind, kLobbySub }) + Bytes(values); }
-std::string Duel(std::initializer_list<unsigned> values) { return Bytes({ kDuelKind, kDuelSub }) + Bytes(values); }
+std::string Lobby(std::initializer_list<unsigned> values)
+{
+	return LowBytes({ kDuelKind, kLobbySub }) + LowBytes(values);
+}
+std::string Duel(std::initializer_list<unsigned> values)
+{
+	return LowBytes({ kDuelKind, kDuelSub }) + LowBytes(values);
+}
 
 // One table of the lobby's table list: the table and its two seats.
 std::string TableList(unsigned table, std::uint32_t seat1, std::uint32_t seat2)
 {
-	return Lobby({ 1, 2 }) + Id32(1) + Bytes({ table }) + Id32(seat1) + Id32(seat2);
+	return Lobby({ 1, 2 }) + Id32(1) + LowBytes({ table }) + Id32(seat1) + Id32(seat2);
 }
 
 // The duel: Echo waits at table 1; the player sits down beside him, accepts, throws once
@@ -200,10 +214,10 @@ void InstallDuelAnswers(scripted::ScriptedServer &server)
 		if (body.size() < 3) return {};
 		switch (static_cast<std::uint8_t>(body[2])) {
 		case 1:
-			return { SampleEchoRecordBody(360, 300), TableList(1, kRivalId, 0) };
+			return { SampleEchoRecordBody(360, 300), TableList(1, kGameRivalId, 0) };
 		case 2:
 			*table = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 1;
-			return { TableList(*table, kRivalId, OwnId()), Lobby({ 2 }) + Id32(kRivalId) };
+			return { TableList(*table, kGameRivalId, OwnId()), Lobby({ 2 }) + Id32(kGameRivalId) };
 		case 6:
 			return { Duel({ 1, *table, 2 }) + Id32(10) };
 		case 4:
@@ -229,9 +243,9 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 	// the right answer, the winners and the way back to the harbour.
 	if (line == "zone")
 		return std::vector<std::string> { SampleMapChangeBody(kZoneMap, 400, 300), Zone({ 1 }), ZoneQuestion(),
-			Zone({ 7, 2 }) + Id32(OwnId()) + Id32(kRivalId) };
+			Zone({ 7, 2 }) + Id32(OwnId()) + Id32(kGameRivalId) };
 	// "leave": Echo leaves the duel's table.
-	if (line == "leave") return std::vector<std::string> { Duel({ 254 }) + Id32(kRivalId) };
+	if (line == "leave") return std::vector<std::string> { Duel({ 254 }) + Id32(kGameRivalId) };
 	if (line == "zone result")
 		return std::vector<std::string> { Zone({ 4, 1, 3 }), Zone({ 5, 1 }) + Str8("Sample"),
 			SampleMapChangeBody(SampleWorldMap, 400, 300) };

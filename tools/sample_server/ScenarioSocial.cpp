@@ -9,6 +9,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr std::uint8_t kSocialKind = 14;
 constexpr std::uint8_t kBlacklistSub = 5, kBlacklistReplySub = 13, kNotFoundSub = 17, kPresenceSub = 9;
 constexpr std::uint8_t kAddById = 1, kRemove = 2;
-constexpr std::uint8_t kChatKind = 2;
-constexpr std::uint8_t kOtherRecordKind = 4;
 constexpr std::int32_t kSocialVisitorId = 5001, kSocialRivalId = 5002;
 
 std::string SocialChatLine(std::uint8_t sub, std::int32_t sender, std::string_view text)

@@ -17,7 +17,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::int32_t kAnnId = 12;
-constexpr std::uint16_t kHandCart = 2201;
+constexpr std::uint16_t kTripHandCart = 2201;
 
 std::vector<std::string> TripChatAnswer(std::string_view body)
 {
@@ -42,7 +42,7 @@ std::vector<std::string> TripChatAnswer(std::string_view body)
 		// 15/10: the bag slot (none), the driver and the vehicle.
 		std::string board { 15, 10, 0 };
 		detail::PutU32(board, own);
-		detail::PutU16(board, kHandCart);
+		detail::PutU16(board, kTripHandCart);
 		return { board, PlayerRecordBody(kOtherRecordKind, ann) };
 	}
 	if (line == "emblems") return GuildEmblemBodies();

@@ -14,17 +14,16 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint8_t kGpsKind = 74, kRoomKind = 85, kChatKind = 2;
+constexpr std::uint8_t kGpsKind = 74;
 constexpr std::uint16_t kGpsItem = 34006;
-constexpr std::uint16_t kRoomMap = 63001, kSecondRoomMap = 63002;
+constexpr std::uint16_t kTravelRoomMap = 63001, kSecondRoomMap = 63002;
 constexpr std::uint16_t kSlime = 10003; // the sample's NPC table
-
-std::string Head(std::uint8_t kind, std::uint8_t sub) { return { static_cast<char>(kind), static_cast<char>(sub) }; }
 
 std::string &U16(std::string &s, std::uint16_t v)
 {
@@ -70,7 +69,7 @@ std::string PointRecorded()
 std::string RoomList()
 {
 	std::string b = Bytes(kRoomKind, 1, { 1, 1, 2 });
-	U16(b, kRoomMap);
+	U16(b, kTravelRoomMap);
 	Str8(b, "Echo");
 	Str8(b, "Wolves first");
 	b.push_back(1);
@@ -85,7 +84,7 @@ std::string RoomList()
 std::string RoomDetail()
 {
 	std::string b = Head(kRoomKind, 4);
-	U16(b, kRoomMap);
+	U16(b, kTravelRoomMap);
 	b.push_back(1);
 	Str8(b, "Echo");
 	I32(b, 2);
@@ -93,10 +92,10 @@ std::string RoomDetail()
 }
 
 // 85/5 mode 1: in the first room, not started, two members, created by Echo.
-std::string InRoom()
+std::string TravelInRoom()
 {
 	std::string b = Bytes(kRoomKind, 5, { 1, 1 });
-	U16(b, kRoomMap);
+	U16(b, kTravelRoomMap);
 	b.push_back(2);
 	Str8(b, "Echo");
 	I32(b, 2);
@@ -109,7 +108,7 @@ std::vector<std::string> Entered()
 	I32(minutes, 30);
 	std::string goal = Bytes(kRoomKind, 10, { 3, 1, 1 });
 	U16(goal, kSlime);
-	return { SampleMapChangeBody(kRoomMap, 400, 300), minutes, goal };
+	return { SampleMapChangeBody(kTravelRoomMap, 400, 300), minutes, goal };
 }
 
 std::vector<std::string> TravelAfterEntry()
@@ -138,7 +137,7 @@ void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerC
 	});
 	server.Answer(scripted::KindSub(kRoomKind, 1), { RoomList() });
 	server.Answer(scripted::KindSub(kRoomKind, 4), { RoomDetail() });
-	server.Answer(scripted::KindSub(kRoomKind, 5), { Bytes(kRoomKind, 3, { 0 }), InRoom() });
+	server.Answer(scripted::KindSub(kRoomKind, 5), { Bytes(kRoomKind, 3, { 0 }), TravelInRoom() });
 	server.Answer(scripted::KindSub(kRoomKind, 7), { Bytes(kRoomKind, 5, { 3 }) });
 	server.Answer(scripted::KindSub(kRoomKind, 9), Entered());
 }

@@ -11,13 +11,14 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
 
 constexpr std::uint16_t kGlade = 10005;
-constexpr std::uint8_t kMarriageKind = 45, kMarriageResultSub = 20;
+constexpr std::uint8_t kMarriageResultSub = 20;
 constexpr std::uint32_t kGroomId = 2, kBrideId = 3;
 
 std::string Guest(std::uint32_t id, const char *name, std::uint8_t bodyType, std::uint16_t x)

@@ -12,19 +12,14 @@
 #include "features/battleorg/BattleOrg_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "support/ByteString.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes)
-{
-	std::string s;
-	for (int b : bytes)
-		s.push_back(static_cast<char>(b));
-	return s;
-}
+using test::Bytes;
 
 struct SmallSent {
 	int kind, sub;

@@ -11,6 +11,7 @@
 #include "features/battleorg/BattleOrgFakes.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "support/ByteString.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -18,13 +19,7 @@ namespace {
 
 using test::OrgSent;
 
-std::string Bytes(std::initializer_list<int> bytes)
-{
-	std::string s;
-	for (int b : bytes)
-		s.push_back(static_cast<char>(b));
-	return s;
-}
+using test::Bytes;
 
 class BattleOrgTest : public ::testing::Test {
 protected:

@@ -28,11 +28,11 @@ enum CompoundItem : std::uint16_t {
 	Helmet = 1611, // kind 1
 	Cape = 1612, // kind 6
 	Gun = 1613, // class 11
-	Gem = 1620, // class 52
+	CompoundGem = 1620, // class 52
 	WeaponGem = 1621, // class 54
 	Relic = 1622, // flag word 24: refused with the limiting additive
 	Big = 1630, // two cells across: insert class 2
-	Crate = 1631, // class 39: insert class 3
+	CompoundCrate = 1631, // class 39: insert class 3
 	Plain = 1632, // no skill word: insert class 4
 	Flagged = 1633, // flag 4: insert class 1
 	JobCape = 1634, // sub-kind 142, kind 6
@@ -53,8 +53,8 @@ public:
 		std::vector<rItemRec> records { material(Book, "Book", 3, 9), material(DustA, "DustA", 3, 9),
 			material(DustB, "DustB", 3, 9), material(DustC, "DustC", 3, 9), material(Sword, "Sword", 1, 3),
 			material(Helmet, "Helmet", 1, 1), material(Cape, "Cape", 1, 6), material(Gun, "Gun", 11, 3),
-			material(Gem, "Gem", 52, 9), material(WeaponGem, "WGem", 54, 9), material(Relic, "Relic", 1, 3),
-			material(Big, "Big", 3, 9), CraftRecord(Crate, "Crate", 39, 9), CraftRecord(Plain, "Plain", 3, 9),
+			material(CompoundGem, "Gem", 52, 9), material(WeaponGem, "WGem", 54, 9), material(Relic, "Relic", 1, 3),
+			material(Big, "Big", 3, 9), CraftRecord(CompoundCrate, "Crate", 39, 9), CraftRecord(Plain, "Plain", 3, 9),
 			material(Flagged, "Flagged", 3, 9), material(JobCape, "JobCape", 1, 6), CraftRecord(Fixer, "Fixer", 3, 9),
 			CraftRecord(Catalyst, "Catalyst", 3, 9), CraftRecord(Free, "Free", 3, 9) };
 		for (rItemRec &r : records) {
@@ -143,7 +143,7 @@ TEST(CompoundPlacing, ByInsertClass)
 	} cases[] = {
 		{ "a material", DustA, "", true },
 		{ "two cells across", Big, "Can't combine big items", false },
-		{ "class 39", Crate, "Wrong item to compound", false },
+		{ "class 39", CompoundCrate, "Wrong item to compound", false },
 		{ "no compounding word", Plain, "Can't compound with 0", false },
 		{ "flag 4", Flagged, "Can't compound", false },
 	};
@@ -202,7 +202,7 @@ TEST(CompoundPlacing, TheLimitingAdditiveRefusesBothWays)
 {
 	{
 		CompoundWorld w;
-		w.Hold(1, Gem);
+		w.Hold(1, CompoundGem);
 		w.Hold(2, Fixer);
 		w.Click(1);
 		w.Click(2);
@@ -281,14 +281,14 @@ TEST(CompoundMix, RulesAndBodies)
 		// Sub materials follow the sort word: 10 (slot 3) before 30 (slot 2).
 		{ "three materials", { DustC, DustA, DustB }, "", Bytes({ 23, 14, 0, 3, 0, 0, 10, 1, 1, 3, 1, 2, 1 }) },
 		{ "with an additive", { DustA, DustB }, "", Bytes({ 23, 14, 0, 2, 1, 11, 10, 1, 1, 2, 1 }), Catalyst },
-		{ "a gem into a sword", { Sword, Gem }, "", Bytes({ 23, 14, 0, 2, 0, 0, 10, 1, 1, 2, 1 }) },
-		{ "a gem and two items", { Sword, Gem, DustA }, "Can only insert 1 gem into 1 item!", "" },
+		{ "a gem into a sword", { Sword, CompoundGem }, "", Bytes({ 23, 14, 0, 2, 0, 0, 10, 1, 1, 2, 1 }) },
+		{ "a gem and two items", { Sword, CompoundGem, DustA }, "Can only insert 1 gem into 1 item!", "" },
 		{ "a weapon gem and a helmet", { Helmet, WeaponGem }, "[ Helmet ]Can't insert in non-weapon", "" },
-		{ "a gem into a gun", { Gun, Gem }, "[ Gun ]Can't insert in firearm", "" },
+		{ "a gem into a gun", { Gun, CompoundGem }, "[ Gun ]Can't insert in firearm", "" },
 		{ "a weapon gem into a cape", { Cape, WeaponGem }, "", Bytes({ 23, 14, 0, 2, 0, 0, 10, 1, 1, 2, 1 }) },
-		{ "a gem where one is", { Sword, Gem }, "[ Sword ]Already applied", "", 0, Gem },
+		{ "a gem where one is", { Sword, CompoundGem }, "[ Sword ]Already applied", "", 0, CompoundGem },
 		{ "a job cape with a plain material", { JobCape, DustA }, "Job capes can only fit 1 gem", "" },
-		{ "a job cape and one gem", { JobCape, Gem }, "", Bytes({ 23, 14, 0, 2, 0, 0, 10, 1, 1, 2, 1 }) },
+		{ "a job cape and one gem", { JobCape, CompoundGem }, "", Bytes({ 23, 14, 0, 2, 0, 0, 10, 1, 1, 2, 1 }) },
 	};
 	for (const MixCase &c : cases)
 		RunMix(c);
@@ -298,7 +298,7 @@ TEST(CompoundMix, TwoGemPiecesOfOneStackAreRefused)
 {
 	CompoundWorld w;
 	w.Hold(1, Sword);
-	w.Hold(2, Gem, 2);
+	w.Hold(2, CompoundGem, 2);
 	w.form->AddMaterial(1, 1);
 	w.form->AddMaterial(2, 2);
 	w.form->DoMixClick();
@@ -328,7 +328,7 @@ TEST(CompoundMix, PrisonAndAFullBag)
 TEST(CompoundMix, AnInlaidGemAsksFirstAndCancelKeepsEverything)
 {
 	CompoundWorld w;
-	w.Hold(1, Sword, 1, Gem);
+	w.Hold(1, Sword, 1, CompoundGem);
 	w.Hold(2, DustA);
 	w.form->AddMaterial(1, 1);
 	w.form->AddMaterial(2, 1);
@@ -434,8 +434,8 @@ TEST(CompoundResults, AGemInsertedMarksTheItemAndHidesItsCell)
 	CompoundWorld w;
 	w.Hold(8, Sword);
 	w.form->Show();
-	w.Receive(Bytes({ 23, 77, 8, Gem & 0xFF, Gem >> 8 }));
-	EXPECT_EQ(w.lists.Bag(8).SocketItemId, Gem);
+	w.Receive(Bytes({ 23, 77, 8, CompoundGem & 0xFF, CompoundGem >> 8 }));
+	EXPECT_EQ(w.lists.Bag(8).SocketItemId, CompoundGem);
 	EXPECT_EQ(w.LastNotice(), "GemHas a gem[ Sword ]");
 	EXPECT_EQ(w.form->Channels[1].Cell, 8);
 	EXPECT_FALSE(w.EquipCellShown(8));

@@ -19,12 +19,12 @@ namespace {
 using namespace test;
 
 enum SetItem : std::uint16_t {
-	Hat = 1601, // kind 1
+	SetHat = 1601, // kind 1
 	Coat = 1602, // kind 2
 	OtherCoat = 1603,
 	ThirdCoat = 1604,
 	Ring = 1611, // kind 17, up to Ring + 5
-	Charm = 1620, // kind 0
+	SetCharm = 1620, // kind 0
 	Suit = 21191, // a job suit, kind 2
 	Pouch = 25154, // a tactics bag
 	Crystal = 25175, // a variant equipment item, kind 17
@@ -35,9 +35,9 @@ class SetItems : public ItemTableFixture {
 public:
 	SetItems()
 	{
-		std::vector<rItemRec> records { TestRecord(Hat, "Hat", 1), TestRecord(Coat, "Coat", 2),
+		std::vector<rItemRec> records { TestRecord(SetHat, "Hat", 1), TestRecord(Coat, "Coat", 2),
 			TestRecord(OtherCoat, "Other Coat", 2), TestRecord(ThirdCoat, "Third Coat", 2),
-			TestRecord(Charm, "Charm", 0), TestRecord(Suit, "Suit", 2), TestRecord(Pouch, "Pouch", 17),
+			TestRecord(SetCharm, "Charm", 0), TestRecord(Suit, "Suit", 2), TestRecord(Pouch, "Pouch", 17),
 			TestRecord(Crystal, "Crystal", 17), TestRecord(Crystal2, "Crystal Two", 17) };
 		for (int i = 0; i < 6; ++i) records.push_back(TestRecord(static_cast<std::uint16_t>(Ring + i), "Ring", 17));
 		Write(records);
@@ -304,11 +304,11 @@ TEST_F(EquipSetTest, AnEquipmentItemReplacesOnlyTheTargetIconsItem)
 TEST_F(EquipSetTest, RefusedDrops)
 {
 	h.Put(1, Pouch);
-	h.Put(2, Charm);
+	h.Put(2, SetCharm);
 	h.Put(3, Coat);
 	h.refused[Coat] = true;
 	h.Put(4, Crystal2);
-	h.Put(6, Hat);
+	h.Put(6, SetHat);
 	h.bag[6].AttrH = 2; // the hat holds tactics bag 2
 	h.tactics[8] = Ring + 2;
 	h.refused[Ring + 2] = true;
@@ -340,7 +340,7 @@ TEST_F(EquipSetTest, GatheringOrderAndPreview)
 	h.Pack(2, OtherCoat, 100);
 	h.Wear(0, 7, Ring, 100);
 	for (int i = 1; i <= 5; ++i) h.Put(10 + i, static_cast<std::uint16_t>(Ring + i), 100);
-	h.Put(30, Hat, 10); // set 2 only
+	h.Put(30, SetHat, 10); // set 2 only
 	ShowSet(1);
 	EXPECT_EQ(form.LookIcons[2]->ItemId, OtherCoat);
 	EXPECT_EQ(form.LookIcons[2]->PlayerSlotCode, 64);
@@ -361,14 +361,14 @@ TEST_F(EquipSetTest, ThePartnerPreviewWearsOnlyWhatThePartnerCan)
 	h.activePartner = 5;
 	h.Put(4, Coat, 0, 100);
 	h.refused[5 * 100000 + Coat] = true;
-	h.Wear(5, 1, Hat, 0, 100);
-	h.Wear(0, 1, Hat + 0, 0, 0);
+	h.Wear(5, 1, SetHat, 0, 100);
+	h.Wear(0, 1, SetHat + 0, 0, 0);
 	ShowSet(1, true);
 	EXPECT_EQ(form.LookIcons[2]->ItemId, Coat);
 	EXPECT_EQ(form.LookIcons[2]->PartnerSlotCode, 4);
 	EXPECT_EQ(form.LookIcons[2]->PlayerSlotCode, 0);
 	EXPECT_EQ(form.Preview[2].ItemId, 0);
-	EXPECT_EQ(form.Preview[1].ItemId, Hat);
+	EXPECT_EQ(form.Preview[1].ItemId, SetHat);
 }
 
 class ChangeoverTest : public EquipSetTest {
@@ -377,7 +377,7 @@ protected:
 	{
 		h.now = form.LastChangeoverTick + 5000;
 		h.Put(3, Coat, 100);
-		h.Put(5, Hat, 100);
+		h.Put(5, SetHat, 100);
 		ShowSet(1);
 	}
 };
@@ -443,7 +443,7 @@ TEST_F(ChangeoverTest, ShortOfSpaceAsksFirst)
 	// 9 worn, a set of 2 and 1 free: 2 - 9 + 1 = -6.
 	h.sent.clear();
 	for (int i = 20; i < 23; ++i) h.bag[static_cast<std::size_t>(i)].PlayerSet = 0;
-	for (int p = 1; p <= 9; ++p) h.Wear(0, p, Charm);
+	for (int p = 1; p <= 9; ++p) h.Wear(0, p, SetCharm);
 	h.freeSlots = 1;
 	h.now += 5000;
 	form.GatherSet();

@@ -12,7 +12,7 @@ using namespace test;
 
 TEST(ForgeRules, CheckForgeItemRefusesInItsOrder)
 {
-	CraftItems items;
+	test::CraftItems items;
 	struct Case {
 		const char *what;
 		std::uint16_t id;
@@ -51,7 +51,7 @@ TEST(ForgeRules, ForgedToMaxIsCutToTwentySixBytesWithoutSplittingACharacter)
 
 TEST(ForgeRules, BonusByLevelHalvedWhenBothEffectsTakeIt)
 {
-	CraftItems items;
+	test::CraftItems items;
 	const TFItem &t = *items.Table();
 	const int table[] = { 0, 2, 4, 6, 8, 10, 12, 14, 18, 24, 32 };
 	for (std::uint8_t level = 0; level <= 10; ++level) {
@@ -88,7 +88,7 @@ TEST(ForgeRules, RepairKindsAndTheirTexts)
 
 TEST(ForgeRules, RepairKindRules)
 {
-	CraftItems items;
+	test::CraftItems items;
 	const TFItem &t = *items.Table();
 	struct Case {
 		const char *what;

@@ -147,7 +147,7 @@ TEST_F(GiftTableTest, CutBodies)
 
 TEST(GiftCardRules, CellsAndQuestion)
 {
-	CraftItems items;
+	test::CraftItems items;
 	EXPECT_EQ(giftcard::CellsNeeded(*items.Table(), Stone1, 120), 3);
 	EXPECT_EQ(giftcard::CellsNeeded(*items.Table(), Stone1, 50), 1);
 	EXPECT_EQ(giftcard::CellsNeeded(*items.Table(), Blade, 2), 2);

@@ -41,7 +41,7 @@ enum MakingItem : std::uint16_t {
 	Stove = 39075, // a work item with neighbours that add output
 	Pot = 39082,
 	Shelf = 39077,
-	Crate = 39018, // a container
+	MakingCrate = 39018, // a container
 	Tray = 39302, // quantity furniture
 };
 
@@ -52,9 +52,10 @@ public:
 		std::vector<rItemRec> records { CraftRecord(Bench, "Bench", 29, 0), CraftRecord(Bread, "Bread", 1, 0),
 			CraftRecord(Flour, "Flour", 31, 0), CraftRecord(Salt, "Salt", 1, 0), CraftRecord(Knife, "Knife", 1, 3),
 			CraftRecord(BenchTwin, "Bench", 1, 0), CraftRecord(Chair, "Chair", 29, 0),
-			CraftRecord(Hammer, "Hammer", 1, 0), CraftRecord(Locked, "Locked", 1, 0), CraftRecord(Plank, "Plank", 29, 0),
-			CraftRecord(Bound, "Ring", 1, 0), CraftRecord(Stove, "Stove", 29, 0), CraftRecord(Pot, "Pot", 29, 0),
-			CraftRecord(Shelf, "Shelf", 29, 0), CraftRecord(Crate, "Crate", 29, 0), CraftRecord(Tray, "Tray", 29, 0) };
+			CraftRecord(Hammer, "Hammer", 1, 0), CraftRecord(Locked, "Locked", 1, 0),
+			CraftRecord(Plank, "Plank", 29, 0), CraftRecord(Bound, "Ring", 1, 0), CraftRecord(Stove, "Stove", 29, 0),
+			CraftRecord(Pot, "Pot", 29, 0), CraftRecord(Shelf, "Shelf", 29, 0),
+			CraftRecord(MakingCrate, "Crate", 29, 0), CraftRecord(Tray, "Tray", 29, 0) };
 		for (rItemRec &r : records) {
 			if (r.Id == Chair) r.HouseSize = { 1, 1, 1 }, r.TurnedPic = 5;
 			if (r.Id == Locked) r.Lock = 1;

@@ -17,12 +17,12 @@ using namespace test;
 enum BagItem : std::uint16_t {
 	SmallBag = 25155, // three places
 	BigBag = 25154, // five places
-	Charm = 1701, // kind 17
-	Ring = 1702, // kind 17 with a uses count
-	Hat = 1703, // kind 1
+	BagCharm = 1701, // kind 17
+	BagRing = 1702, // kind 17 with a uses count
+	BagHat = 1703, // kind 1
 	Changeover = 25175,
 	Changeover2 = 25178,
-	Free = 10001,
+	BagFree = 10001,
 };
 
 class BagItems : public ItemTableFixture {
@@ -30,9 +30,9 @@ public:
 	BagItems()
 	{
 		std::vector<rItemRec> records { CraftRecord(SmallBag, "Small Bag", 3, 9), CraftRecord(BigBag, "Big Bag", 3, 9),
-			CraftRecord(Charm, "Charm", 3, 17), CraftRecord(Ring, "Ring", 3, 17), CraftRecord(Hat, "Hat", 1, 1),
-			CraftRecord(Changeover, "Changeover", 3, 17), CraftRecord(Changeover2, "Changeover Two", 3, 17),
-			CraftRecord(Free, "Free", 3, 9) };
+			CraftRecord(BagCharm, "Charm", 3, 17), CraftRecord(BagRing, "Ring", 3, 17),
+			CraftRecord(BagHat, "Hat", 1, 1), CraftRecord(Changeover, "Changeover", 3, 17),
+			CraftRecord(Changeover2, "Changeover Two", 3, 17), CraftRecord(BagFree, "Free", 3, 9) };
 		records[3].UseCount = 3;
 		Write(records);
 	}
@@ -78,11 +78,11 @@ TEST(TacticsBagPutIn, RefusalsAndTheRequest)
 		bool sent;
 		bool inBattle = false;
 	} cases[] = {
-		{ "a charm", Charm, "", true },
-		{ "in a battle", Charm, "Can't use here", false, true },
+		{ "a charm", BagCharm, "", true },
+		{ "in a battle", BagCharm, "Can't use here", false, true },
 		{ "a tactics bag", BigBag, "Big Bag cant put in", false },
-		{ "not kind 17", Hat, "Hat cant put in", false },
-		{ "a uses count", Ring, "Ring cant put in", false },
+		{ "not kind 17", BagHat, "Hat cant put in", false },
+		{ "a uses count", BagRing, "Ring cant put in", false },
 	};
 	for (const Case &c : cases) {
 		BagWorld w;
@@ -116,7 +116,7 @@ TEST(TacticsBagTakeOut, NeedsAFreeCell)
 	bag.TakeOut(3);
 	EXPECT_EQ(w.Bodies(), (std::vector<std::string> { Bytes({ 99, 4, 3, 0 }) }));
 	for (int slot = 2; slot <= 50; ++slot)
-		w.Hold(slot, Hat);
+		w.Hold(slot, BagHat);
 	bag.TakeOut(3);
 	EXPECT_EQ(w.LastNotice(), "No inventory space");
 	EXPECT_EQ(w.Bodies().size(), 1u);
@@ -125,13 +125,13 @@ TEST(TacticsBagTakeOut, NeedsAFreeCell)
 TEST(TacticsBagWindow, ThreePlacesFromTheRightAndTheContents)
 {
 	BagWorld w;
-	w.Receive(Bytes({ 99, 0, 1, Charm & 0xFF, Charm >> 8, 2, 0x39, 0x30, 31, Charm & 0xFF, Charm >> 8 }));
+	w.Receive(Bytes({ 99, 0, 1, BagCharm & 0xFF, BagCharm >> 8, 2, 0x39, 0x30, 31, BagCharm & 0xFF, BagCharm >> 8 }));
 	TRuvo_TacticsBagForm &bag = w.OpenSmallBag();
 	ASSERT_TRUE(bag.Visible);
 	bag.Refresh();
 	EXPECT_EQ(bag.PicName, "Form_TBag_2");
 	EXPECT_EQ(bag.Icons[1]->Left, 59);
-	EXPECT_EQ(bag.Icons[1]->ItemId, Charm);
+	EXPECT_EQ(bag.Icons[1]->ItemId, BagCharm);
 	EXPECT_EQ(bag.Icons[2]->ItemId, 0); // the unknown item 12345 left the place empty
 	EXPECT_TRUE(bag.Icons[3]->Visible);
 	EXPECT_FALSE(bag.Icons[4]->Visible);
@@ -187,7 +187,7 @@ TEST(TacticsBagWorn, PutInTakeOutAndTheirReports)
 	FakeBagHost worn;
 	TRuvo_TacticsBagForm &bag = *w.bags.Windows[2];
 	bag.OpenForSlot(58); // 50 plus position 8
-	w.Hold(7, Charm);
+	w.Hold(7, BagCharm);
 	bag.PutIn(7, 6, 1);
 	w.Receive(Bytes({ 99, 3, 7, 6, 2 }));
 	bag.TakeOut(6);
@@ -209,9 +209,9 @@ TEST(TacticsBagWorn, RefusalsOfAWornBag)
 		FakeBagHost worn;
 		TRuvo_TacticsBagForm &bag = *w.bags.Windows[2];
 		bag.OpenForSlot(58);
-		w.Receive(Bytes({ 99, 0, 6, Charm & 0xFF, Charm >> 8 }));
+		w.Receive(Bytes({ 99, 0, 6, BagCharm & 0xFF, BagCharm >> 8 }));
 		for (int slot = 1; slot <= 49; ++slot)
-			w.Hold(slot, Hat);
+			w.Hold(slot, BagHat);
 		bag.TakeOut(6);
 		EXPECT_EQ(w.LastNotice(), "No inventory space");
 		EXPECT_TRUE(w.Bodies().empty());
@@ -240,9 +240,9 @@ TEST(TacticsBagMessages, OpenPutInTakeOutAndClose)
 	EXPECT_FALSE(w.bags.Windows[1]->Visible);
 	w.Receive(Bytes({ 99, 5, 1, 1 }));
 	EXPECT_TRUE(w.bags.Windows[1]->Visible);
-	w.Hold(6, Charm);
+	w.Hold(6, BagCharm);
 	w.Receive(Bytes({ 99, 3, 6, 2, 1 }));
-	EXPECT_EQ(w.bags.Content(1, 2), Charm);
+	EXPECT_EQ(w.bags.Content(1, 2), BagCharm);
 	EXPECT_EQ(w.lists.Bag(6).Count, 0);
 	w.Receive(Bytes({ 99, 3, 60, 3, 1 })); // outside the bag: ignored whole
 	EXPECT_EQ(w.bags.Content(1, 3), 0);

@@ -14,7 +14,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::int32_t kMe = 100;
+using test::kMe;
 
 class AllyListTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@ using test::FakeCastleHost;
 using test::GuildBody;
 using Line = FakeCastleHost::Line;
 
-constexpr std::int32_t kMe = 1;
+constexpr std::int32_t kCastleMe = 1;
 
 class CastleTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
 		    net::DispatchResult::Handled);
 	}
 	void Notice(std::uint8_t code) { Receive(GuildBody(70, 1).U8(code)); }
-	static Line Own(std::string text) { return { std::move(text), kMe, 0 }; }
+	static Line Own(std::string text) { return { std::move(text), kCastleMe, 0 }; }
 	static Line System(std::string text) { return { std::move(text), 0, 0 }; }
 
 	FakeCastleHost host;
@@ -251,7 +251,7 @@ TEST_F(CastleTest, EnemyPlayerTruthTable)
 	const Case cases[] = {
 		{ 10065, 7, 1, 0, 0, 0, true }, // flagged, in no team
 		{ 10067, 7, 1, 0, 0, 0, false }, // not a castle city
-		{ 10065, kMe, 1, 0, 0, 0, false }, // the local player
+		{ 10065, kCastleMe, 1, 0, 0, 0, false }, // the local player
 		{ 10065, 8, 1, 0, 0, 0, false }, // not on the map
 		{ 10065, 7, 0, 0, 0, 0, false }, // no war flag
 		{ 10065, 7, 1, 1, 7, 7, false }, // leads the local player's team

@@ -22,11 +22,14 @@ struct GuildSent {
 	std::optional<THobra_OrganManage::PermissionChange> permission;
 };
 
+// The local player's id the guild host answers unless a test sets another.
+constexpr std::int32_t kMe = 100;
+
 class FakeGuildHost : public GuildHost {
 public:
 	explicit FakeGuildHost(THobra_OrganManage &m) : m_(m) { m.SetHost(this); }
 
-	std::int32_t playerId = 100;
+	std::int32_t playerId = kMe;
 	std::uint16_t map = 1;
 	std::uint32_t guildId = 0;
 	std::string guildName;

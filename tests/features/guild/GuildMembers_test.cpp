@@ -16,7 +16,7 @@ namespace {
 
 using test::GuildBody;
 
-constexpr std::int32_t kMe = 100;
+using test::kMe;
 
 struct Member {
 	std::int32_t id;

@@ -5,14 +5,15 @@
 namespace orvel::test {
 namespace {
 
-constexpr std::uint16_t kHat = 101, kHerb = 102, kBag = 103, kLocked = 104;
+constexpr std::uint16_t kShopHat = 101, kShopHerb = 102, kBag = 103, kLocked = 104;
 
 class CatalogueTest : public MallTest {
 protected:
 	void SetUp() override
 	{
 		MallTest::SetUp();
-		UseItems({ { kHat, "Hat", 1 }, { kHerb, "Herb" }, { kBag, "Bag" }, MallItem { kLocked, "Old", 0, 0, 3, 0, 0, 100, 100, 0, 1 } });
+		UseItems({ { kShopHat, "Hat", 1 }, { kShopHerb, "Herb" }, { kBag, "Bag" },
+		    MallItem { kLocked, "Old", 0, 0, 3, 0, 0, 100, 100, 0, 1 } });
 	}
 };
 
@@ -27,15 +28,15 @@ TEST_F(CatalogueTest, AnEmptyCatalogueIsLoadedWithNothingListed)
 
 TEST_F(CatalogueTest, UnknownAndLockedItemsAreLeftOut)
 {
-	Catalogue({ { 999, 1, 10 }, { kLocked, 1, 10 }, { kHat, 1, 10 } });
+	Catalogue({ { 999, 1, 10 }, { kLocked, 1, 10 }, { kShopHat, 1, 10 } });
 	EXPECT_EQ(PointsList(MallListKind::Cat1).Count, 1);
 	EXPECT_EQ(manager.Page, 1);
 }
 
 TEST_F(CatalogueTest, AFullCategoryListSkipsTheRecordInEveryCurrency)
 {
-	std::vector<MallRecord> records(40, MallRecord { kHat, 1, 10 });
-	records.push_back({ kHat, 1, 0, 100, 0, 1, 0, 25 }); // the 41st, priced only in gold
+	std::vector<MallRecord> records(40, MallRecord { kShopHat, 1, 10 });
+	records.push_back({ kShopHat, 1, 0, 100, 0, 1, 0, 25 }); // the 41st, priced only in gold
 	Catalogue(records);
 	EXPECT_EQ(PointsList(MallListKind::Cat1).Count, 40);
 	EXPECT_EQ(manager.GoldSection.List(MallListKind::Cat1).Count, 0);
@@ -50,12 +51,12 @@ TEST_F(CatalogueTest, TheShowcaseKeepsPlacesFourAndFiveForItsFixedOffers)
 		std::uint16_t place4, place5, place6;
 	};
 	const Case cases[] = {
-		{ "a one-point offer priced 2 is ignored", { { kHerb, 1, 2, 100, 0, 8 } }, 0, 0, 0, 0 },
-		{ "a one-point offer fills place 5 only", { { kHerb, 1, 1, 100, 0, 8 } }, 0, 0, kHerb, 0 },
+		{ "a one-point offer priced 2 is ignored", { { kShopHerb, 1, 2, 100, 0, 8 } }, 0, 0, 0, 0 },
+		{ "a one-point offer fills place 5 only", { { kShopHerb, 1, 1, 100, 0, 8 } }, 0, 0, kShopHerb, 0 },
 		{ "places taken first push the fourth showcase offer to 6",
-		    { { kHat, 1, 5, 100, 0, 9 }, { kHerb, 1, 1, 100, 0, 8 }, { kBag, 1, 3, 100, 0, 7 }, { kBag, 1, 3, 100, 0, 7 },
-		        { kBag, 1, 3, 100, 0, 7 }, { kHerb, 1, 3, 100, 0, 7 } },
-		    6, kHat, kHerb, kHerb },
+		    { { kShopHat, 1, 5, 100, 0, 9 }, { kShopHerb, 1, 1, 100, 0, 8 }, { kBag, 1, 3, 100, 0, 7 },
+		        { kBag, 1, 3, 100, 0, 7 }, { kBag, 1, 3, 100, 0, 7 }, { kShopHerb, 1, 3, 100, 0, 7 } },
+		    6, kShopHat, kShopHerb, kShopHerb },
 	};
 	for (const Case &c : cases) {
 		Catalogue(c.records);
@@ -70,7 +71,7 @@ TEST_F(CatalogueTest, TheShowcaseKeepsPlacesFourAndFiveForItsFixedOffers)
 TEST_F(CatalogueTest, TheTrainingDiscountLowersTheCategoryListButNotTheNewList)
 {
 	manager.SetTrainingDiscount(true);
-	Catalogue({ { kHerb, 5, 30, 100, 1, 4 } });
+	Catalogue({ { kShopHerb, 5, 30, 100, 1, 4 } });
 	EXPECT_EQ(PointsList(MallListKind::Cat4).At(1)->PricePercent, 80);
 	EXPECT_EQ(PointsList(MallListKind::New).At(1)->PricePercent, 100);
 	EXPECT_EQ(manager.PointsSection.ShowcaseLength, 1);
@@ -85,11 +86,11 @@ TEST_F(CatalogueTest, AnUpdateKeepsCartEntriesByPriceAndDropsTheOthers)
 		bool notice;
 	};
 	const Case cases[] = {
-		{ "a changed stock keeps the entry", { kHat, 1, 10, 100, 4, 1, 0, 0, 7, 3 }, 1, false },
-		{ "a changed percent drops it", { kHat, 1, 10, 90, 4, 1, 0, 0, 7, 9 }, 0, true },
+		{ "a changed stock keeps the entry", { kShopHat, 1, 10, 100, 4, 1, 0, 0, 7, 3 }, 1, false },
+		{ "a changed percent drops it", { kShopHat, 1, 10, 90, 4, 1, 0, 0, 7, 9 }, 0, true },
 	};
 	for (const Case &c : cases) {
-		Catalogue({ { kHat, 1, 10, 100, 4, 1, 0, 0, 7, 9 } });
+		Catalogue({ { kShopHat, 1, 10, 100, 4, 1, 0, 0, 7, 9 } });
 		manager.AddCartEntry(*PointsList(MallListKind::Cat1).At(1), 2);
 		host.notices.clear();
 		Receive(&TMorla_ShoppingManager::ReceiveCatalogueUpdate, MallCatalogueRest(2, { c.fresh }));
@@ -106,10 +107,10 @@ TEST_F(CatalogueTest, AnUpdateKeepsCartEntriesByPriceAndDropsTheOthers)
 
 TEST_F(CatalogueTest, AStockChangeLowersTheOfferUnlessItSellsMoreThanItHas)
 {
-	Catalogue({ { kHat, 1, 10, 100, 4, 1, 0, 0, 7, 5 } });
+	Catalogue({ { kShopHat, 1, 10, 100, 4, 1, 0, 0, 7, 5 } });
 	const auto sold = [this](std::uint16_t amount) {
 		std::string rest { 11 };
-		MallPut16(rest, kHat);
+		MallPut16(rest, kShopHat);
 		rest += std::string { 7, 1 };
 		MallPut16(rest, amount);
 		Receive(&TMorla_ShoppingManager::ReceiveStockChange, rest);
@@ -126,7 +127,7 @@ TEST_F(CatalogueTest, APurchaseDoneTellsTheChatUnlessAPrizeWasAnnounced)
 		for (std::int32_t v : { 950, spent })
 			for (int i = 0; i < 4; ++i)
 				rest.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-		MallPut16(rest, kHerb);
+		MallPut16(rest, kShopHerb);
 		rest.push_back(static_cast<char>(count));
 		Receive(&TMorla_ShoppingManager::ReceivePurchaseDone, rest);
 	};
@@ -164,7 +165,7 @@ TEST_F(CatalogueTest, ARefusalEndsTheWaitForThePoints)
 
 TEST_F(CatalogueTest, APointsPurchaseAsksForTheBalanceOnceThenBuysTheCart)
 {
-	Catalogue({ { kHerb, 2, 50, 100, 0, 7, 0, 0, 13 } });
+	Catalogue({ { kShopHerb, 2, 50, 100, 0, 7, 0, 0, 13 } });
 	manager.AddCartEntry(*PointsList(MallListKind::Showcase).At(1), 1);
 	EXPECT_TRUE(manager.PayLastEntry(2));
 	EXPECT_TRUE(manager.PayLastEntry(2));
@@ -197,7 +198,7 @@ TEST_F(CatalogueTest, PayingRefusesShortBalancesAndCartsWithoutRoom)
 		{ "bonus paid", 3, 100, 0, 0, nullptr, "75/6" },
 	};
 	for (const Case &c : cases) {
-		Catalogue({ { kHerb, 2, 50, 100, 0, 7, 5, 20, 13 } });
+		Catalogue({ { kShopHerb, 2, 50, 100, 0, 7, 5, 20, 13 } });
 		host.sent.clear();
 		host.notices.clear();
 		host.gold = host.bonus = c.balance;
@@ -218,7 +219,7 @@ TEST_F(CatalogueTest, OnePurchaseTakesAtMost250Pieces)
 		std::uint8_t pieces, quantity, bought;
 	} cases[] = { { 3, 100, 83 }, { 0, 200, 200 }, { 5, 50, 50 }, { 1, 255, 250 } };
 	for (const auto &c : cases) {
-		Catalogue({ { kHerb, c.pieces, 1, 100, 0, 7, 0, 0, 13 } });
+		Catalogue({ { kShopHerb, c.pieces, 1, 100, 0, 7, 0, 0, 13 } });
 		manager.AddCartEntry(*PointsList(MallListKind::Showcase).At(1), c.quantity);
 		manager.PayLastEntry(2);
 		EXPECT_EQ(manager.CartQuantity[1], c.bought) << int(c.pieces) << " x " << int(c.quantity);
@@ -228,7 +229,7 @@ TEST_F(CatalogueTest, OnePurchaseTakesAtMost250Pieces)
 
 TEST_F(CatalogueTest, ACartWithoutQuantitiesSendsNoPurchase)
 {
-	Catalogue({ { kHerb, 1, 10, 100, 0, 7, 0, 0, 13 } });
+	Catalogue({ { kShopHerb, 1, 10, 100, 0, 7, 0, 0, 13 } });
 	manager.AddCartEntry(*PointsList(MallListKind::Showcase).At(1), 0);
 	manager.SendCartPurchase(1);
 	EXPECT_TRUE(host.sent.empty());
@@ -236,7 +237,7 @@ TEST_F(CatalogueTest, ACartWithoutQuantitiesSendsNoPurchase)
 
 TEST_F(CatalogueTest, ACartItemResultRemovesTheBoughtEntryOrTellsTheFailure)
 {
-	Catalogue({ { kHat, 1, 10, 100, 0, 1, 0, 0, 7 }, { kHerb, 1, 10, 100, 0, 4, 0, 0, 8 } });
+	Catalogue({ { kShopHat, 1, 10, 100, 0, 1, 0, 0, 7 }, { kShopHerb, 1, 10, 100, 0, 4, 0, 0, 8 } });
 	manager.AddCartEntry(*PointsList(MallListKind::Cat1).At(1), 1);
 	manager.AddCartEntry(*PointsList(MallListKind::Cat4).At(1), 2);
 	const auto result = [this](std::uint16_t item, std::uint8_t cat, std::uint8_t q, std::uint8_t ok) {
@@ -245,19 +246,19 @@ TEST_F(CatalogueTest, ACartItemResultRemovesTheBoughtEntryOrTellsTheFailure)
 		rest += std::string { static_cast<char>(cat), static_cast<char>(q), static_cast<char>(ok) };
 		Receive(&TMorla_ShoppingManager::ReceiveCartItemResult, rest);
 	};
-	result(kHerb, 4, 2, 0);
+	result(kShopHerb, 4, 2, 0);
 	EXPECT_EQ(host.notices, std::vector<std::string> { "buys [Herb] failed" });
 	EXPECT_EQ(manager.CartCount, 2);
-	result(kHat, 1, 1, 1);
+	result(kShopHat, 1, 1, 1);
 	EXPECT_EQ(manager.CartCount, 1);
-	EXPECT_EQ(manager.Cart[1].ItemId, kHerb);
+	EXPECT_EQ(manager.Cart[1].ItemId, kShopHerb);
 }
 
 TEST_F(CatalogueTest, GiftNoticesTakeOnlyWhatTheBodyHolds)
 {
 	std::string rest { 8, 3 };
 	rest += "Ann";
-	MallPut16(rest, kHerb);
+	MallPut16(rest, kShopHerb);
 	rest.push_back(2);
 	Receive(&TMorla_ShoppingManager::ReceiveGiftNotice, rest);
 	Receive(&TMorla_ShoppingManager::ReceiveGiftNotice, std::string { 8, 40, 'B', 'o' });

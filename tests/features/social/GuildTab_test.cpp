@@ -44,7 +44,7 @@ public:
 	bool ServerGroupFlag() const override { return serverStates; }
 };
 
-struct Row {
+struct MemberRow {
 	std::int32_t id;
 	std::string name;
 	std::uint8_t rights = 0; // all seven
@@ -73,7 +73,7 @@ protected:
 	}
 
 	// Rows from 1; the first row's id leads the guild.
-	void Guild(const std::vector<Row> &rows)
+	void Guild(const std::vector<MemberRow> &rows)
 	{
 		GuildMembers.fill(rGuildMemberRec {});
 		for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -112,9 +112,9 @@ protected:
 	TCirva_setauthorityForm rights;
 };
 
-std::vector<Row> Eleven()
+std::vector<MemberRow> Eleven()
 {
-	std::vector<Row> rows { { kMe, "Me", 1 }, { 11, "Vicar" }, { 0, "" }, { 0, "" }, { 0, "" } };
+	std::vector<MemberRow> rows { { kMe, "Me", 1 }, { 11, "Vicar" }, { 0, "" }, { 0, "" }, { 0, "" } };
 	for (std::int32_t id = 12; id <= 20; ++id)
 		rows.push_back({ id, "M" + std::to_string(id) });
 	return rows;
@@ -345,7 +345,7 @@ std::string ViceBody(std::uint8_t sub, std::int32_t member, int code = -1)
 
 TEST_F(GuildTabTest, ConfirmingRightsSendsOnePerMemberAndTheViceChangeForOne)
 {
-	std::vector<Row> rows(9, Row { 0, "" });
+	std::vector<MemberRow> rows(9, MemberRow { 0, "" });
 	rows[0] = { kMe, "Me", 1 };
 	rows[2] = { 13, "Vice3" };
 	rows[8] = { 19, "Ninth" };

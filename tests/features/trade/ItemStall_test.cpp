@@ -20,7 +20,7 @@ namespace {
 
 // ---- The goods row text.
 
-enum GoodsItem : std::uint16_t { Blade = 5101, Gem = 5102, Tonic = 5103, Pistol = 5104, Charm = 5105, Ore = 5106 };
+enum GoodsItem : std::uint16_t { Blade = 5101, Gem = 5102, GoodsTonic = 5103, Pistol = 5104, Charm = 5105, Ore = 5106 };
 
 class GoodsTable : public ItemTableFixture {
 public:
@@ -33,7 +33,7 @@ public:
 		rItemRec gem = TestRecord(Gem, "Gem", 9);
 		gem.Class = 52;
 		gem.Grade = 3;
-		rItemRec tonic = TestRecord(Tonic, "Tonic", 9);
+		rItemRec tonic = TestRecord(GoodsTonic, "Tonic", 9);
 		tonic.EffectKind = { 25, 0 };
 		tonic.EffectValue = { 150, 0 };
 		tonic.UseCount = 7;
@@ -88,7 +88,7 @@ TEST(StallGoodsText, RowTextsOfTheGoods)
 		    now, "ATK:+10+2+3, DEF:+5+2+3 Req LV 12 State: 50/100" },
 		{ "an inserted gem gives its grade first", with(g(Blade), [](StallGoods &s) { s.SocketItem = Gem; }), now,
 		    "ATK:+10+3, DEF:+5+3 Req LV 12 State: 100/100 Inserted:Gem" },
-		{ "uses rounded up, put in front", with(g(Tonic), [](StallGoods &s) { s.Wear = 36; }), now,
+		{ "uses rounded up, put in front", with(g(GoodsTonic), [](StallGoods &s) { s.Wear = 36; }), now,
 		    "(Uses:6use) Hp:+50 Heals" },
 		{ "bullets of a full firearm", g(Pistol), now, "(Bullets:30use) Bang" },
 		{ "days left", with(g(Charm), [](StallGoods &s) { s.StartTime = 46000.0; }), now, "(Time:2Day ) Lasts" },

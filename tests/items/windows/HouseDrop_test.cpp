@@ -9,10 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowTestSupport.h"
-// Both fixtures name a lamp; the house's is renamed here.
-#define Lamp HouseLamp
 #include "items/UtensilTestSupport.h"
-#undef Lamp
 #include "items/Kestu_PillarManage.h"
 #include "items/UtensilPerson.h"
 #include "items/windows/Zello_ItemGridForm.h"

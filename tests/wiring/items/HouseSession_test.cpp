@@ -29,7 +29,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kChest = 39401, kOven = 39125, kStew = 2100, kHerb = 2001, kScrap = 11031;
+constexpr std::uint16_t kChest = 39401, kHouseOven = 39125, kStew = 2100, kHouseHerb = 2001, kScrap = 11031;
 
 rItemRec SessionItem(std::uint16_t id, const char *name)
 {
@@ -62,8 +62,8 @@ protected:
 TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
 {
 	test::WriteTable<rItemRec>(dir, TFItem::Spec,
-	    std::vector<rItemRec> { SessionItem(kChest, "Chest"), SessionItem(kOven, "Oven"), SessionItem(kStew, "Stew"),
-	        SessionItem(kHerb, "Herb"), SessionItem(kScrap, "Scrap") });
+	    std::vector<rItemRec> { SessionItem(kChest, "Chest"), SessionItem(kHouseOven, "Oven"),
+	        SessionItem(kStew, "Stew"), SessionItem(kHouseHerb, "Herb"), SessionItem(kScrap, "Scrap") });
 	rCompound2Rec stew;
 	stew.MainId = kStew;
 	stew.Yield = 1;
@@ -77,7 +77,7 @@ TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
 	self.map = 63501;
 	const std::string owner = test::Hex("01 00 00 00");
 	const std::string house = std::string("\x3E\x04", 2) + owner + Piece(1, kChest, 30, 40) + Piece(2, kChest, 32, 40)
-	    + Piece(3, kOven, 34, 40);
+	    + Piece(3, kHouseOven, 34, 40);
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
 	server.Answer(scripted::Kind(63),
@@ -106,7 +106,7 @@ TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
 	EXPECT_EQ(u.CraftEntries[1].ProductId, kStew);
 
 	// The requests, each with its fields.
-	Items().Lists().Bag(1).AddItem(FItem, &Items().Host(), 0, kHerb, 2, {});
+	Items().Lists().Bag(1).AddItem(FItem, &Items().Host(), 0, kHouseHerb, 2, {});
 	Items().Lists().RefreshCells();
 	u.RecycleSource = 0;
 	u.RecycleSlot = 1;

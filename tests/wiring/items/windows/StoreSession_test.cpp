@@ -45,7 +45,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
+constexpr std::uint16_t kStoreHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
 constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
@@ -85,7 +85,7 @@ protected:
 		bottle.EffectKind[0] = 25;
 		bottle.EffectValue[0] = 600;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
-		    std::vector<rItemRec> { SessionItem(kHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
+		    std::vector<rItemRec> { SessionItem(kStoreHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
 		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick,
 		        SessionItem(kSoother, "Soother", 9) });
 		Create(&loader);
@@ -150,7 +150,7 @@ TEST_F(StoreSessionTest, AnExpressDeliveryRunsToItsEndAndKeepsTheReceiver)
 	ASSERT_NE(WHumManage, nullptr);
 	WHumManage->Store(bob);
 	TPlayerItems &lists = Items().Lists();
-	lists.Bag(3).AddItem(FItem, nullptr, 0, kHerb, 5, {});
+	lists.Bag(3).AddItem(FItem, nullptr, 0, kStoreHerb, 5, {});
 	lists.Bag(17).AddItem(FItem, nullptr, 0, kSword, 1, {});
 	lists.RefreshCells();
 	TCirva_ExpressForm *express = Cirva_ExpressForm;
@@ -381,7 +381,7 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, 4, kSword));
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
-	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kHerb)); // not in the bag
+	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
 }
 
 // The item rules ask the running client about the interserver: the GPS record refuses there.
