@@ -17,6 +17,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/party/INNManage.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -154,6 +155,21 @@ public:
 		if (ObtItemForm == nullptr || entry < 1 || entry > TObtItemForm::kEntries) return;
 		ObtItemForm->Entries[static_cast<std::size_t>(entry)] = { newId, static_cast<std::uint8_t>(newId != 0 ? 1 : 0) };
 		ObtItemForm->Rebuild();
+	}
+	std::string InnRecordName(int record) const override
+	{
+		return INNManage != nullptr && record >= 0 ? INNManage->Partner(static_cast<std::size_t>(record)).name
+		                                           : std::string {};
+	}
+	std::uint16_t InnWornItem(int record, int entry) const override
+	{
+		if (INNManage == nullptr || record < 0 || entry < 0) return 0;
+		return INNManage->WornItem(static_cast<std::size_t>(record), static_cast<std::size_t>(entry));
+	}
+	void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) override
+	{
+		if (INNManage == nullptr || record < 0 || entry < 0) return;
+		INNManage->SetWornItem(static_cast<std::size_t>(record), static_cast<std::size_t>(entry), newId);
 	}
 
 	// ItemPlayerState
