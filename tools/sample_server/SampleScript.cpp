@@ -212,6 +212,7 @@ constexpr std::array Scenarios {
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },
 	Scenario { "gps", InstallGpsScenario },
 	Scenario { "work-items", InstallWorkItemsScenario },
+	Scenario { "item-notices", InstallItemNoticesScenario },
 	Scenario { "robot-ride", InstallRobotRideScenario },
 	Scenario { "city-item", InstallCityItemScenario },
 	Scenario { "sets", InstallSetsScenario },

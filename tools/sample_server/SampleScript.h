@@ -87,6 +87,8 @@ void InstallGroundDropScenario(scripted::ScriptedServer &server, const SampleSer
 // A castle flag and a fishing rod in the bag and a blue herb the week has used up in the
 // tools bag (ScenarioWorkItems.cpp).
 void InstallWorkItemsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// A partner kept at the inn whose worn hat wears out, told twice (ScenarioItemNotices.cpp).
+void InstallItemNoticesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The own character riding its robot puts a robot part on (ScenarioRobotRide.cpp).
 void InstallRobotRideScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A city item used before and during an attack on the player's city (ScenarioCityItem.cpp).

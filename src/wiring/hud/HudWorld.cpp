@@ -456,11 +456,22 @@ public:
 		}
 	}
 
-	// ---- The story players and the castle, as with none of them.
-	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
-	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
+	// ---- The player's state bytes, the story players and the castle.
+	// "The state byte that IsSkyMap tests" raises the panels' lowest top to 40. The player's
+	// fields name it apart from the action (battle) state and the work state, and the two
+	// sky-map tests disagree on the byte they read (the battle state byte, or the work
+	// state); no Part names the byte itself (searched "IsSkyMap", "state byte" and the
+	// player's fields), so the lowest top stays 10.
+	bool PlayerOnSkyMap() const override { return false; }
+	// "A state byte whose value 2" with the blocking flag clear: the dialogue box's Part names
+	// no field, and of the player's state bytes (battle, action, work, sale, map state) no
+	// Part gives 2 that meaning (searched "full-width frame", "SpeakerIsPlayer" and the
+	// player's state fields), so the player never speaks in the full-width frame.
+	bool PlayerUsesFullFrame() const override { return false; }
 	std::string CastleOwnerGuild() const override { return orvel::CastleOwnerGuild(); }
-	// The movie keeps no full-width-talk flag of its own: its talk always uses the story box.
+	// The cut-scene player's full-width-talk flag: only the message panels name it (they
+	// clear it); the story movie's and the cut-scene readers' Parts set no such flag
+	// (searched "full-width", "talk flag"), so its talk always uses the story box.
 	bool FullWidthTalk() const override { return false; }
 	void ClearFullWidthTalk() override { }
 	bool SmallFrameActorPresent() const override
