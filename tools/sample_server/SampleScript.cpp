@@ -189,6 +189,7 @@ constexpr std::array Scenarios {
 	Scenario { "table-games", InstallBettingHallScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
+	Scenario { "story-scene", InstallStorySceneScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },

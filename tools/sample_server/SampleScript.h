@@ -287,6 +287,9 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
+// glade whose pick area over the well is clicked; the scene then closes and the event ends.
+void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "board" (ScenarioBoard.cpp): the message board, the own message and a look change.

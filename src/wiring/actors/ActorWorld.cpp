@@ -14,6 +14,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/events/StorySteps.h"
 #include "features/party/PartnerMenus.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -142,6 +143,7 @@ public:
 	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	bool StoryScenePlaying() const override { return orvel::StoryScenePlaying(); }
 	// The in-battle flag the main loop's pass reads too.
 	bool InBattle() const override { return LocalFightState() != 0; }
 	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
