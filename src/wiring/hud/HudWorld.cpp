@@ -457,12 +457,11 @@ public:
 	}
 
 	// ---- The player's state bytes, the story players and the castle.
-	// "The state byte that IsSkyMap tests" raises the panels' lowest top to 40. The player's
-	// fields name it apart from the action (battle) state and the work state, and the two
-	// sky-map tests disagree on the byte they read (the battle state byte, or the work
-	// state); no Part names the byte itself (searched "IsSkyMap", "state byte" and the
-	// player's fields), so the lowest top stays 10.
-	bool PlayerOnSkyMap() const override { return false; }
+	// The state byte the sky-map test reads: the battle state byte, as this client's own
+	// sky-map test (rules::IsSkyMap) reads it; one description of the test names the work
+	// state instead, and the two tests stay one byte here (the panels keep clear of the
+	// battle's top bar).
+	bool PlayerOnSkyMap() const override { return LocalFightState() != 0; }
 	// "A state byte whose value 2" with the blocking flag clear: the dialogue box's Part names
 	// no field, and of the player's state bytes (battle, action, work, sale, map state) no
 	// Part gives 2 that meaning (searched "full-width frame", "SpeakerIsPlayer" and the
