@@ -283,7 +283,8 @@ public:
 
 	platform::InstanceChannel &Instances() { return instances_; }
 
-	// ---- Answers of owners not built yet, as with none of them.
+	// ---- Chat and its lists, the bars' settings and flags, the mall, the city entry, the team
+	// and the talk window's figures.
 	// No item record or message gives a bag item its chat kind (searched the item table's
 	// fields and the bag's 23/x replies), so no bag holds the speak-to-all item.
 	std::uint8_t ChatItemKind() const override { return 0; }

@@ -143,9 +143,9 @@ public:
 	double Now() const override { return platform::Now(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
-	// The battle field's count of items won: the item replies name it as raised by 23/203,
-	// but no battle Part keeps or reads it (searched "items won" and the battle field's
-	// fields), so there is nothing to count in.
+	// The battle field's count of items won: it is listed among the battle field's fields,
+	// raised by 1 for each 23/203 while a field exists, but nothing reads it (searched "items
+	// won" and every reader of the battle field's fields), so it is not kept.
 	void CountWonItem() override { }
 	std::uint16_t ExtraStoreItem(int entry) const override
 	{
