@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <vector>
 
 #include "gfx/Blit16.h"
 #include "platform/AppState.h"
@@ -40,6 +42,23 @@ std::uint64_t KeyHash(std::span<const std::byte> key)
 	if (i < key.size()) std::memcpy(&w, key.data() + i, key.size() - i);
 	h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
 	return h ^ (h >> 29);
+}
+
+// Held draws' storage by 32-byte size class, up to 512 bytes; larger ones go to the
+// allocator.
+constexpr std::size_t kRunClass = 32;
+constexpr std::size_t kRunClasses = 16;
+
+struct HeldRunBlocks {
+	std::mutex lock; // the loader's thread may draw too
+	std::array<std::vector<void *>, kRunClasses> free;
+};
+
+// Kept to the program's end, after every journal that may still give blocks back.
+HeldRunBlocks &RunBlocks()
+{
+	static HeldRunBlocks *const blocks = new HeldRunBlocks;
+	return *blocks;
 }
 
 std::int64_t AreaOf(const JournalRect &r)
@@ -349,6 +368,39 @@ void FrameJournal::BypassingWrite()
 {
 	Flush();
 	keyed_ = false;
+}
+
+void *TakeHeldRunStorage(std::size_t bytes)
+{
+	const std::size_t size = (bytes + kRunClass - 1) / kRunClass;
+	if (size == 0 || size > kRunClasses) return ::operator new(bytes);
+	HeldRunBlocks &blocks = RunBlocks();
+	{
+		const std::lock_guard hold(blocks.lock);
+		std::vector<void *> &kept = blocks.free[size - 1];
+		if (!kept.empty()) {
+			void *block = kept.back();
+			kept.pop_back();
+			return block;
+		}
+	}
+	return ::operator new(size * kRunClass);
+}
+
+void GiveHeldRunStorage(void *block, std::size_t bytes) noexcept
+{
+	const std::size_t size = (bytes + kRunClass - 1) / kRunClass;
+	if (size == 0 || size > kRunClasses) {
+		::operator delete(block);
+		return;
+	}
+	HeldRunBlocks &blocks = RunBlocks();
+	try {
+		const std::lock_guard hold(blocks.lock);
+		blocks.free[size - 1].push_back(block);
+	} catch (...) {
+		::operator delete(block); // no room to keep it
+	}
 }
 
 void FrameJournal::SourcesChanged()

@@ -434,6 +434,21 @@ private:
 	bool was_;
 };
 
+// Storage for held draws' callables: a frame makes and drops them by the dozen, and the
+// allocator's own small caches hold only a few of a size. Blocks freed are kept by size
+// class, for every thread, for the next ones made (up to 512 bytes).
+void *TakeHeldRunStorage(std::size_t bytes);
+void GiveHeldRunStorage(void *block, std::size_t bytes) noexcept;
+
+// A held draw's callable, stored through the blocks above when it does not fit inside its
+// std::function.
+template <typename Run> struct HeldRun {
+	Run run;
+	void operator()() { run(); }
+	static void *operator new(std::size_t bytes) { return TakeHeldRunStorage(bytes); }
+	static void operator delete(void *block, std::size_t bytes) noexcept { GiveHeldRunStorage(block, bytes); }
+};
+
 // A key value copied as it is (text is keyed by its characters).
 template <typename T>
 constexpr bool kPackedJournalKey
@@ -462,7 +477,7 @@ bool JournalTake(JournalOp op, const Bounds &bounds, const void *dest, const voi
 	}
 	const auto where = [&] { return JournalBoundsOf(bounds); };
 	if (journal.EndKeyMatched(where)) return true;
-	return journal.EndKey(std::function<void()>(makeRun()), where());
+	return journal.EndKey(std::function<void()>(HeldRun<decltype(makeRun())> { makeRun() }), where());
 }
 
 // JournalTake for a routine whose every argument is a value its pixels depend on: the
