@@ -3,6 +3,7 @@
 #include "gfx/DrawFont.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -63,6 +64,42 @@ std::int32_t FontClampToInt32(std::int64_t v)
 {
 	return static_cast<std::int32_t>(std::clamp<std::int64_t>(
 	    v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// A cell of wrapped cell text: the character at byte At, its cell's top-left corner
+// relative to the text's point, and the cell's size.
+struct WrappedCell {
+	std::size_t At;
+	bool Pair;
+	std::int64_t X, Y;
+	std::int32_t W, H;
+};
+
+// The cells of text wrapped at BoxWidth, in the order they are drawn; `f` returns false
+// to stop. Double-byte cells are Size + 2 square; single bytes always take the 16-pixel
+// half-width cells (10 x 18), lifted 2 pixels in 12-pixel text. A cell sits one pixel up
+// and left of the pen.
+template <class F>
+void ForEachWrappedCell(
+    std::int32_t Size, std::string_view Text, std::int32_t BoxWidth, std::int32_t LineHeight, std::int32_t Spacing, F &&f)
+{
+	const bool small = Size == 12;
+	const std::int32_t cellW = Size + 2, halfCellW = TDrawFont::HalfWidth(Size) + 2;
+	constexpr std::int32_t half16CellW = 10, half16CellH = 18;
+	std::int64_t adv = 0, lineY = 0;
+	std::size_t i = 0;
+	while (i < Text.size()) {
+		const bool pair = IsBig5PairBytes(FontByteAt(Text, i), FontByteAt(Text, i + 1));
+		const std::int32_t w = pair ? cellW : half16CellW;
+		if (adv + w + Spacing > BoxWidth) {
+			lineY += LineHeight;
+			adv = 0;
+		}
+		const WrappedCell cell { i, pair, adv - 1, lineY - 1 - (!pair && small ? 2 : 0), w, pair ? Size + 2 : half16CellH };
+		if (!f(cell)) return;
+		i += pair ? 2 : 1;
+		adv += (pair ? cellW : halfCellW) + Spacing;
+	}
 }
 
 } // namespace
@@ -204,29 +241,47 @@ void TDrawFont::DrawBigStyledText(std::int32_t X, std::int32_t Y, std::string_vi
 
 JournalRect TDrawFont::TextBounds(const TextDraw &draw, std::string_view Text) const
 {
+	const auto n = static_cast<std::int64_t>(Text.size());
+	switch (draw.Entry) {
+	case TextEntry::Box:
+	case TextEntry::BoxSmall: {
+		// The cells themselves: a text's box is often far wider and taller than its words.
+		if (FontTextIsBlank(Text) || CodePage != 0) return {};
+		const bool small = draw.Entry == TextEntry::BoxSmall;
+		std::int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+		ForEachWrappedCell(small ? 12 : 16, Text, draw.BoxWidth, draw.LineHeight, small ? 0 : -2,
+		    [&](const WrappedCell &cell) {
+			    left = std::min(left, cell.X);
+			    top = std::min(top, cell.Y);
+			    right = std::max(right, cell.X + cell.W);
+			    bottom = std::max(bottom, cell.Y + cell.H);
+			    return true;
+		    });
+		return TheFrameJournal().Bounds(Bits, Width,
+		    JournalRect::Spanned(draw.X + left, draw.Y + top, draw.X + right, draw.Y + bottom));
+	}
+	case TextEntry::Styled:
+		// 6 pixels a byte, 12 rows, and the style passes one pixel around them.
+		return TheFrameJournal().Bounds(Bits, Width,
+		    JournalRect::Spanned(std::int64_t { draw.X } - 1, std::int64_t { draw.Y } - 1,
+		        std::int64_t { draw.X } + 6 * n + 1, std::int64_t { draw.Y } + 13));
+	case TextEntry::Scrolled:
+	case TextEntry::Big:
+		break;
+	}
 	// Wide of the mark on purpose: every face's cells (24 pixels at most), the style
 	// passes' shifts and a cell placed one pixel up and left fit in the margin; text in a
 	// box wraps at most once a character.
 	constexpr std::int64_t margin = 64, cell = 24;
-	const auto n = static_cast<std::int64_t>(Text.size());
 	const std::int64_t box = std::max(draw.BoxWidth, 0);
 	const std::int64_t line = std::max<std::int64_t>(std::abs(std::int64_t { draw.LineHeight }), cell);
-	std::int64_t right = draw.X + box + margin, top = draw.Y - margin, bottom = draw.Y + cell + margin;
-	switch (draw.Entry) {
-	case TextEntry::Box:
-	case TextEntry::BoxSmall:
-	case TextEntry::Big:
+	std::int64_t top = draw.Y - margin, bottom = draw.Y + cell + margin;
+	if (draw.Entry == TextEntry::Big) {
 		top -= draw.LineHeight < 0 ? n * line : 0;
 		bottom += draw.LineHeight < 0 ? 0 : n * line;
-		break;
-	case TextEntry::Scrolled:
-		break;
-	case TextEntry::Styled:
-		right = draw.X + n * cell + margin;
-		break;
 	}
 	return TheFrameJournal().Bounds(
-	    Bits, Width, JournalRect::Spanned(std::int64_t { draw.X } - margin, top, right, bottom));
+	    Bits, Width, JournalRect::Spanned(std::int64_t { draw.X } - margin, top, draw.X + box + margin, bottom));
 }
 
 void TDrawFont::DrawJournaled(const TextDraw &draw, std::string_view Text)
@@ -379,42 +434,21 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 {
 	if (FontTextIsBlank(Text) || CodePage != 0) return;
 	const bool small = Size == 12;
-	const std::int32_t cellW = Size + 2, halfCellW = HalfWidth(Size) + 2, cellH = Size + 2;
-	const std::int32_t half16CellW = 10, half16CellH = 18;
 	const std::uint16_t c1 = ColorToRgb565(Colour), c2 = ColorToRgb565(Colour2);
-	std::int64_t adv = 0, lineY = 0;
-	std::size_t i = 0;
-	while (i < Text.size()) {
-		const std::uint8_t b = FontByteAt(Text, i), next = FontByteAt(Text, i + 1);
+	ForEachWrappedCell(Size, Text, BoxWidth, LineHeight, Spacing, [&](const WrappedCell &cell) {
+		const std::uint8_t b = FontByteAt(Text, cell.At);
+		// Single bytes always use the 16-pixel half-width glyphs.
+		const CellGlyph glyph = cell.Pair
+		    ? CellGlyph { small ? CacheFull12 : CacheFull16, small ? Font12Full : Font16Full, Size, Size,
+			      GlyphOffset(b, FontByteAt(Text, cell.At + 1), Size, true, CodePage) }
+		    : CellGlyph { CacheHalf16, Font16Half, 8, 16, GlyphOffset(b, 0, 16, false, CodePage) };
 		bool failed = false;
-		if (IsBig5PairBytes(b, next)) {
-			if (adv + cellW + Spacing > BoxWidth) {
-				lineY += LineHeight;
-				adv = 0;
-			}
-			const CellGlyph glyph { small ? CacheFull12 : CacheFull16, small ? Font12Full : Font16Full, Size, Size,
-				GlyphOffset(b, next, Size, true, CodePage) };
-			const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
-			if (failed) return;
-			CopyCell(*entry, cellW, cellH, std::int64_t { X } + adv - 1, std::int64_t { Y } + lineY - 1,
-			    TRect { 0, 0, cellW, cellH });
-			i += 2;
-			adv += cellW + Spacing;
-		} else {
-			// Single bytes always use the 16-pixel half-width glyphs; 12-pixel text lifts them by 2.
-			const CellGlyph glyph { CacheHalf16, Font16Half, 8, 16, GlyphOffset(b, 0, 16, false, CodePage) };
-			if (adv + half16CellW + Spacing > BoxWidth) {
-				lineY += LineHeight;
-				adv = 0;
-			}
-			const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
-			if (failed) return;
-			CopyCell(*entry, half16CellW, half16CellH, std::int64_t { X } + adv - 1,
-			    std::int64_t { Y } + lineY - 1 - (small ? 2 : 0), TRect { 0, 0, half16CellW, half16CellH });
-			i += 1;
-			adv += halfCellW + Spacing;
-		}
-	}
+		const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
+		if (failed) return false;
+		CopyCell(*entry, cell.W, cell.H, std::int64_t { X } + cell.X, std::int64_t { Y } + cell.Y,
+		    TRect { 0, 0, cell.W, cell.H });
+		return true;
+	});
 }
 
 void TDrawFont::DrawScrolledCore(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t BoxWidth,

@@ -1,5 +1,6 @@
 // The font engine's files, glyph offsets, bit-stream glyphs and the cached-cell renderers
 // (wrapping and scrolled): positions, line breaks, double-byte rules, styles and caches.
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/FontTestFolder.h"
+#include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
 
 namespace orvel {
 namespace {
@@ -239,6 +242,67 @@ TEST(CellText, StylesDecorateTheCell)
 	font->DrawText(10, 10, "A", 100, 16, kTextWhite, 0x080808, 5);
 	EXPECT_EQ(clear.Px.CountNot(0), 1);
 	EXPECT_EQ(BlitColorKey, 0);
+}
+
+// A text that changes redraws the tiles under its cells, not under its box: a line in a
+// wide box, or a box that wraps, marks only the rows its cells take. The journal's checks
+// find the partial frame equal to a whole drawing.
+TEST(CellText, AChangedTextRedrawsOnlyTheTilesOfItsCells)
+{
+	enum class Entry { Box, Small, Styled };
+	struct Case {
+		const char *what;
+		Entry entry;
+		int x, y, box, line;
+		std::string before, after;
+	};
+	const Case cases[] = {
+		{ "a line in a wide box", Entry::Box, 40, 100, 400, 20, "Welcome to the town", "Welcome to the city" },
+		{ "wrapped in a narrow box", Entry::Box, 40, 60, 36, 18, "ABCDEFGHIJ", "ABCDEFGHIK" },
+		{ "lines going up", Entry::Box, 40, 200, 36, -18, "ABCDEFGH", "ABCDEFGX" },
+		{ "small text with a double-byte character", Entry::Small, 8, 8, 300, 16, "A" + kBig5Char + "B",
+		    "A" + kBig5Char + "C" },
+		{ "a styled line", Entry::Styled, 100, 150, 0, 0, "0/10000", "1/10000" },
+	};
+	constexpr TColor kRed = 0x0000FF;
+	FontTestFolder fonts;
+	auto font = fonts.Load();
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::JournalTestScreen screen(480, 320);
+		font->SetTarget(480, 320, screen.back.Bits());
+		const auto draw = [&](const std::string &text) {
+			// Style 5 fills every cell (and the styled line's rows) with the second colour.
+			if (c.entry == Entry::Box) font->DrawText(c.x, c.y, text, c.box, c.line, kTextWhite, kRed, 5);
+			if (c.entry == Entry::Small) font->DrawTextSmall(c.x, c.y, text, c.box, c.line, kTextWhite, kRed, 5);
+			if (c.entry == Entry::Styled) font->DrawStyledText(c.x, c.y, text, kTextWhite, kRed, 5);
+		};
+		// Where a text's pixels lie, by a straight drawing.
+		const auto drawn = [&](const std::string &text) {
+			Canvas alone(480, 320);
+			font->SetTarget(480, 320, alone.Bits());
+			draw(text);
+			font->SetTarget(480, 320, screen.back.Bits());
+			return alone;
+		};
+		const int faults = screen.journal.Faults();
+		for (int i = 0; i < 3; ++i)
+			screen.Frame([&](Canvas &) { draw(c.before); });
+		ASSERT_EQ(screen.Frame([&](Canvas &) { draw(c.after); }), FrameJournal::Present::Partial);
+		const Canvas after = drawn(c.after);
+		EXPECT_EQ(screen.surface.Px, after.Px);
+		EXPECT_EQ(screen.journal.Faults(), faults);
+		// The rows of tiles the two texts' pixels meet hold every changed part.
+		const Canvas before = drawn(c.before);
+		int top = 320, bottom = 0;
+		for (int y = 0; y < 320; ++y)
+			for (int x = 0; x < 480; ++x)
+				if (before.At(x, y) != 0 || after.At(x, y) != 0) top = std::min(top, y), bottom = std::max(bottom, y + 1);
+		for (const JournalRect &r : screen.journal.ChangedRects()) {
+			EXPECT_GE(r.top, top / 16 * 16);
+			EXPECT_LE(r.bottom, (bottom + 15) / 16 * 16);
+		}
+	}
 }
 
 TEST(CellText, MissingOrShortFontFilesNeverCrash)
