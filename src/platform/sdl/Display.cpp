@@ -82,6 +82,8 @@ void SdlWindowHost::Destroy()
 	DropTexture();
 	sentParts_.reset();
 	sentPartsTried_ = false;
+	convert_.reset();
+	convertTried_ = 0;
 	if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
 	if (window_ != nullptr) SDL_DestroyWindow(window_);
 	renderer_ = nullptr;
@@ -222,8 +224,12 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 	}
 	const bool whole = changed.empty();
 	const SDL_Rect outputRect { 0, 0, output.width, output.height };
-	if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
 	const bool oneToOne = dst.width == size.width && dst.height == size.height;
+	if (!whole && oneToOne && SendConverted(*target, picture, dst, changed)) {
+		stale_ = false;
+		return;
+	}
+	if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
 	const std::vector<Rect> all { Rect { 0, 0, size.width, size.height } };
 	const std::vector<Rect> &parts = whole ? all : changed;
 	if (oneToOne || WholeScale(dst, size)) {
@@ -283,13 +289,44 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 	stale_ = false;
 }
 
-bool SdlWindowHost::SendParts(SDL_Surface *target)
+X11SurfaceParts *SdlWindowHost::SentParts()
 {
 	if (!sentPartsTried_) {
 		sentPartsTried_ = true;
 		sentParts_ = X11SurfaceParts::For(window_);
 	}
-	if (sentParts_ == nullptr) return false;
+	return sentParts_.get();
+}
+
+bool SdlWindowHost::SendConverted(SDL_Surface &target, const FrameView &picture, Rect dst, std::span<const Rect> changed)
+{
+	if (SentParts() == nullptr || picture.pitchBytes % 2 != 0) return false;
+	const std::uint32_t format = target.format->format;
+	if (convert_ == nullptr || convert_->Format() != format) {
+		if (convertTried_ == format) return false; // SDL's blit it is, for this format
+		convertTried_ = format;
+		convert_ = Rgb565To32::For(format);
+		if (convert_ == nullptr) return false;
+	}
+	// The parts as the window shows them, cut at its edges.
+	const SDL_Rect outputRect { 0, 0, target.w, target.h };
+	sentPicture_.clear();
+	for (const Rect &r : changed) {
+		const SDL_Rect to { dst.x + r.x, dst.y + r.y, r.width, r.height };
+		SDL_Rect shown {};
+		if (SDL_IntersectRect(&to, &outputRect, &shown) != SDL_TRUE) continue;
+		sentPicture_.push_back({ shown.x - dst.x, shown.y - dst.y, shown.w, shown.h });
+		updated_.push_back(shown);
+	}
+	if (sentParts_->SendConverted(target, picture.pixels, picture.pitchBytes / 2, { dst.x, dst.y }, sentPicture_, *convert_))
+		return true;
+	updated_.clear();
+	return false;
+}
+
+bool SdlWindowHost::SendParts(SDL_Surface *target)
+{
+	if (SentParts() == nullptr) return false;
 	long pixels = 0;
 	for (const SDL_Rect &r : updated_)
 		pixels += static_cast<long>(r.w) * r.h;

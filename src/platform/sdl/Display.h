@@ -71,6 +71,11 @@ private:
 	// bigger ones through shared memory where the server has it; false when SDL's update
 	// has to.
 	bool SendParts(SDL_Surface *target);
+	// Sends changed parts of a picture shown one to one at dst converted straight into
+	// what the X server reads, leaving SDL's window surface as it was (a whole picture
+	// converts all of it again); false when SDL's blit has to.
+	bool SendConverted(SDL_Surface &target, const FrameView &picture, Rect dst, std::span<const Rect> changed);
+	X11SurfaceParts *SentParts();
 
 	PresentPath path_ = PresentPath::Surface;
 	SDL_Window *window_ = nullptr;
@@ -86,6 +91,9 @@ private:
 	// Changed parts go to an X window without SDL's wait for the server.
 	std::unique_ptr<X11SurfaceParts> sentParts_;
 	bool sentPartsTried_ = false;
+	std::unique_ptr<Rgb565To32> convert_; // for the window surface's format
+	std::uint32_t convertTried_ = 0; // the format last asked for
+	std::vector<Rect> sentPicture_; // the parts sent, in the picture
 };
 
 class SdlDisplay final : public Display {

@@ -4,6 +4,7 @@
 // the small changed parts sent to the window directly.
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -79,7 +80,47 @@ TEST(SdlPlatform, WindowsOpenResizeAndShowFrames)
 	platform->GetLoop().RunPending();
 }
 
-// The colour the window's surface holds at a point, as 8-bit red, green and blue.
+#if defined(SDL_VIDEO_DRIVER_X11)
+// A block of the window as the X server holds it, row by row, read back by XGetImage.
+std::vector<std::uint32_t> ServerBlock(SDL_Window *window, Rect block)
+{
+	SDL_SysWMinfo info;
+	SDL_VERSION(&info.version);
+	if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
+	void *library = SDL_LoadObject("libX11.so.6");
+	if (library == nullptr) return {};
+	using Sync = int (*)(::Display *, int);
+	using GetImage = XImage *(*)(::Display *, Drawable, int, int, unsigned int, unsigned int, unsigned long, int);
+	const auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library, "XSync"));
+	const auto getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(library, "XGetImage"));
+	std::vector<std::uint32_t> pixels;
+	if (sync != nullptr && getImage != nullptr) {
+		sync(info.info.x11.display, 0);
+		if (XImage *image = getImage(info.info.x11.display, info.info.x11.window, block.x, block.y,
+		        static_cast<unsigned>(block.width), static_cast<unsigned>(block.height), ~0ul, ZPixmap)) {
+			for (int y = 0; y < block.height; ++y)
+				for (int x = 0; x < block.width; ++x)
+					pixels.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, x, y)));
+			image->f.destroy_image(image);
+		}
+	}
+	SDL_UnloadObject(library);
+	return pixels;
+}
+
+// A pixel of the window as the X server holds it.
+std::optional<std::uint32_t> ServerPixelAt(SDL_Window *window, int x, int y)
+{
+	const std::vector<std::uint32_t> pixel = ServerBlock(window, { x, y, 1, 1 });
+	if (pixel.empty()) return std::nullopt;
+	return pixel.front();
+}
+
+#endif
+
+// The colour the window shows at a point, as 8-bit red, green and blue: the X server's
+// pixel on an X display (changed parts may reach it without the window surface), else the
+// window surface's.
 std::array<std::uint8_t, 3> WindowColourAt(SDL_Window *window, int x, int y)
 {
 	SDL_Surface *surface = SDL_GetWindowSurface(window);
@@ -87,6 +128,9 @@ std::array<std::uint8_t, 3> WindowColourAt(SDL_Window *window, int x, int y)
 	std::uint32_t pixel = 0;
 	std::memcpy(&pixel, static_cast<const std::uint8_t *>(surface->pixels) + y * surface->pitch
 	        + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+#if defined(SDL_VIDEO_DRIVER_X11)
+	if (const std::optional<std::uint32_t> shown = ServerPixelAt(window, x, y)) pixel = *shown;
+#endif
 	std::array<std::uint8_t, 3> rgb {};
 	SDL_GetRGB(pixel, surface->format, &rgb[0], &rgb[1], &rgb[2]);
 	return rgb;
@@ -274,52 +318,91 @@ TEST(SdlPlatform, OnAnXDisplayTheWaitEndsForInputAndForWakeUps)
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
-// A pixel of the window as the X server holds it, read back by XGetImage.
-std::optional<std::uint32_t> ServerPixelAt(SDL_Window *window, int x, int y)
-{
-	SDL_SysWMinfo info;
-	SDL_VERSION(&info.version);
-	if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-	void *library = SDL_LoadObject("libX11.so.6");
-	if (library == nullptr) return std::nullopt;
-	using Sync = int (*)(::Display *, int);
-	using GetImage = XImage *(*)(::Display *, Drawable, int, int, unsigned int, unsigned int, unsigned long, int);
-	const auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library, "XSync"));
-	const auto getImage = reinterpret_cast<GetImage>(SDL_LoadFunction(library, "XGetImage"));
-	std::optional<std::uint32_t> pixel;
-	if (sync != nullptr && getImage != nullptr) {
-		sync(info.info.x11.display, 0);
-		if (XImage *image = getImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, ~0ul, ZPixmap)) {
-			pixel = static_cast<std::uint32_t>(image->f.get_pixel(image, 0, 0));
-			image->f.destroy_image(image);
-		}
+// The main window open on an X display, showing the picture one to one in 32-bit pixels
+// through its window surface; the test is skipped where it cannot.
+class SdlPlatformOnX : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		platform = MakeSdlPlatform();
+		ASSERT_NE(platform, nullptr);
+		if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) GTEST_SKIP() << "needs an X display";
+		if (sdl::ChosenPresentPath() != sdl::PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
+		display = &static_cast<sdl::SdlDisplay &>(platform->GetDisplay());
+		ASSERT_TRUE(display->Open({}));
+		for (int i = 0; i < 20; ++i)
+			platform->GetLoop().RunOnce(20); // the window's first events
+		window = SDL_GetWindowFromID(display->WindowNumber());
+		ASSERT_NE(window, nullptr);
+		if (const std::string why = NotOneToOne(window); !why.empty()) GTEST_SKIP() << why;
+		if (SDL_GetWindowSurface(window)->format->BytesPerPixel != 4) GTEST_SKIP() << "not a 32-bit window";
 	}
-	SDL_UnloadObject(library);
-	return pixel;
+	std::unique_ptr<Platform> platform;
+	sdl::SdlDisplay *display = nullptr;
+	SDL_Window *window = nullptr;
+};
+
+// Changed parts converted straight into what the server reads, through the shared segment
+// or in the requests, give the server every one of the 65,536 colours exactly as SDL's own
+// conversion and update of the whole picture does.
+TEST_F(SdlPlatformOnX, ConvertedPartsMatchSdlsConversion)
+{
+	// Every value once in a 256 x 256 block at (300, 200), over grey.
+	constexpr Rect block { 300, 200, 256, 256 };
+	std::vector<std::uint16_t> colours(800 * 600, 0x8410);
+	for (int v = 0; v < 65536; ++v)
+		colours[static_cast<std::size_t>((block.y + v / 256) * 800 + block.x + v % 256)] = static_cast<std::uint16_t>(v);
+	const std::vector<std::uint16_t> blank(800 * 600, 0x8410);
+	display->Present(colours.data(), 800, 600, 1600);
+	const std::vector<std::uint32_t> sdls = ServerBlock(window, block);
+	ASSERT_EQ(sdls.size(), 65536u);
+
+	struct Case {
+		const char *what;
+		int stripWidth, stripHeight; // the block presented in strips of this size, one present each
+		int perPresent; // strips a present
+		int rounds; // the block presented so many times over
+	};
+	const Case cases[] = {
+		{ "the block whole, through the segment", 256, 256, 1, 1 },
+		{ "odd strips, several a present, through the segment", 37, 256, 7, 1 },
+		{ "small strips, in the requests", 16, 128, 1, 1 },
+		{ "the block twenty times, round the segment's ring", 256, 256, 1, 20 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		display->Present(blank.data(), 800, 600, 1600);
+		ASSERT_NE(ServerBlock(window, block), sdls);
+		std::vector<Rect> strips;
+		for (int y = 0; y < block.height; y += c.stripHeight)
+			for (int x = 0; x < block.width; x += c.stripWidth)
+				strips.push_back({ block.x + x, block.y + y, std::min(c.stripWidth, block.width - x),
+				    std::min(c.stripHeight, block.height - y) });
+		std::vector<std::uint16_t> frame = blank;
+		for (int round = 0; round < c.rounds; ++round) {
+			for (std::size_t i = 0; i < strips.size(); i += static_cast<std::size_t>(c.perPresent)) {
+				const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(c.perPresent), strips.size() - i);
+				for (std::size_t k = i; k < i + n; ++k)
+					for (int y = strips[k].y; y < strips[k].y + strips[k].height; ++y)
+						for (int x = strips[k].x; x < strips[k].x + strips[k].width; ++x)
+							frame[static_cast<std::size_t>(y * 800 + x)] = colours[static_cast<std::size_t>(y * 800 + x)];
+				display->PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(strips.data() + i, n));
+				EXPECT_EQ(display->Host().LastUpdate().size(), n);
+			}
+		}
+		EXPECT_EQ(ServerBlock(window, block), sdls);
+	}
 }
 
 // Small changed parts sent to the window in the request reach the X server's window
 // with the pixels SDL's own update would give.
-TEST(SdlPlatform, OnAnXDisplaySmallChangedPartsReachTheServersWindow)
+TEST_F(SdlPlatformOnX, SmallChangedPartsReachTheServersWindow)
 {
-	const auto platform = MakeSdlPlatform();
-	ASSERT_NE(platform, nullptr);
-	if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) GTEST_SKIP() << "needs an X display";
-	if (sdl::ChosenPresentPath() != sdl::PresentPath::Surface) GTEST_SKIP() << "the accelerated renderer is chosen";
-	auto &display = static_cast<sdl::SdlDisplay &>(platform->GetDisplay());
-	ASSERT_TRUE(display.Open({}));
-	for (int i = 0; i < 20; ++i)
-		platform->GetLoop().RunOnce(20); // the window's first events
-	SDL_Window *window = SDL_GetWindowFromID(display.WindowNumber());
-	ASSERT_NE(window, nullptr);
-	if (const std::string why = NotOneToOne(window); !why.empty()) GTEST_SKIP() << why;
-	if (SDL_GetWindowSurface(window)->format->BytesPerPixel != 4) GTEST_SKIP() << "not a 32-bit window";
-
 	// Blue, and a red column drawn whole by SDL: the server's red and blue to compare with.
 	std::vector<std::uint16_t> frame(800 * 600, 0x001F);
 	for (int y = 0; y < 600; ++y)
 		frame[static_cast<std::size_t>(y * 800 + 790)] = 0xF800;
-	display.Present(frame.data(), 800, 600, 1600);
+	display->Present(frame.data(), 800, 600, 1600);
 	const std::optional<std::uint32_t> red = ServerPixelAt(window, 790, 20);
 	const std::optional<std::uint32_t> blue = ServerPixelAt(window, 40, 20);
 	ASSERT_TRUE(red && blue);
@@ -337,8 +420,8 @@ TEST(SdlPlatform, OnAnXDisplaySmallChangedPartsReachTheServersWindow)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		frame[static_cast<std::size_t>(c.y * 800 + c.x)] = 0xF800;
-		display.PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(&c.part, 1));
-		ASSERT_EQ(display.Host().LastUpdate().size(), 1u);
+		display->PresentChanged(frame.data(), 800, 600, 1600, std::span<const Rect>(&c.part, 1));
+		ASSERT_EQ(display->Host().LastUpdate().size(), 1u);
 		EXPECT_EQ(ServerPixelAt(window, c.x, c.y), red);
 		EXPECT_EQ(ServerPixelAt(window, c.x - 1, c.y), blue) << "the rest of the part as it was";
 	}
