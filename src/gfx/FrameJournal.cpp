@@ -403,6 +403,14 @@ void GiveHeldRunStorage(void *block, std::size_t bytes) noexcept
 	}
 }
 
+void FrameJournal::NoteWriteBehind()
+{
+	if (open_ && std::this_thread::get_id() == owner_ && !running_)
+		BypassingWrite();
+	else
+		targetClear_.store(false, std::memory_order_relaxed);
+}
+
 void FrameJournal::SourcesChanged()
 {
 	++sourceChanges_;
@@ -562,7 +570,10 @@ bool FrameJournal::Admit(const void *dest, const void *source, bool sourceTracke
 		if (InTarget(dest)) keyed_ = false;
 		return false;
 	}
-	if (!InTarget(dest)) return false;
+	if (!InTarget(dest)) {
+		NoteWriteElsewhere(dest);
+		return false;
+	}
 	if (source != nullptr && !sourceTracked) {
 		BypassingWrite();
 		return false;

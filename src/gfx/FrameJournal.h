@@ -172,8 +172,22 @@ public:
 	// A draw into dest with no frame open (on any thread).
 	void NoteDrawOutsideFrame(const void *dest)
 	{
-		if (InTarget(dest)) targetClear_.store(false, std::memory_order_relaxed);
+		if (InTarget(dest))
+			targetClear_.store(false, std::memory_order_relaxed);
+		else
+			NoteWriteElsewhere(dest);
 	}
+	// While this journal stands in for another on this thread (UseFrameJournal): the one
+	// its draws outside this target are reported to.
+	void SetOuter(FrameJournal *outer) { outer_ = outer; }
+	// A write into dest, which is not this target, made while this journal stands in for
+	// another: that one learns of a write into its own target.
+	void NoteWriteElsewhere(const void *dest)
+	{
+		if (outer_ != nullptr && outer_->InTarget(dest)) outer_->NoteWriteBehind();
+	}
+	// Something wrote the target while another journal was in use.
+	void NoteWriteBehind();
 	bool InTarget(const void *p) const;
 	// r, a part of rows of rowPixels pixels starting at dest, as a part of the target;
 	// all of it when those rows are not the target's own.
@@ -354,7 +368,9 @@ private:
 	bool clearStart_ = false;
 	std::atomic<bool> targetClear_ = false;
 	std::atomic<bool> surfaceReplaced_ = false;
-	std::atomic<std::uint64_t> sourceChanges_ = 0;
+	// Shared by every journal: a source may be drawn into any window's picture.
+	inline static std::atomic<std::uint64_t> sourceChanges_ = 0;
+	FrameJournal *outer_ = nullptr;
 	std::uint64_t frameChanges_ = 0; // sourceChanges_ when the frame opened
 	std::uint64_t lastChanges_ = 0; // the same for the last presented frame
 	bool lastValid_ = false;
@@ -381,11 +397,46 @@ private:
 };
 
 // The program's journal, over the main window's back buffer.
-inline FrameJournal &TheFrameJournal()
+inline FrameJournal &MainFrameJournal()
 {
 	static FrameJournal journal;
 	return journal;
 }
+
+// Another window's journal while this thread draws that window's picture.
+inline thread_local FrameJournal *ThreadFrameJournal = nullptr;
+
+// The journal of the draws on this thread: the main one, or another window's while its
+// picture is drawn (UseFrameJournal).
+inline FrameJournal &TheFrameJournal()
+{
+	FrameJournal *journal = ThreadFrameJournal;
+	return journal != nullptr ? *journal : MainFrameJournal();
+}
+
+// Within its lifetime the draws on this thread go to `journal`; what they write of the
+// target of the journal in use before is reported to that one as written behind its back.
+class UseFrameJournal {
+public:
+	explicit UseFrameJournal(FrameJournal &journal)
+	    : journal_(journal)
+	    , was_(ThreadFrameJournal)
+	{
+		journal_.SetOuter(&TheFrameJournal());
+		ThreadFrameJournal = &journal;
+	}
+	~UseFrameJournal()
+	{
+		ThreadFrameJournal = was_;
+		journal_.SetOuter(nullptr);
+	}
+	UseFrameJournal(const UseFrameJournal &) = delete;
+	UseFrameJournal &operator=(const UseFrameJournal &) = delete;
+
+private:
+	FrameJournal &journal_;
+	FrameJournal *was_;
+};
 
 // Bounds a draw's routine works out only when the journal asks (a draw equal to the last
 // frame's has the last frame's): fn(args...) then. For use within the call's expression.
@@ -506,6 +557,7 @@ inline void JournalBypass(const void *dest, const void *source = nullptr)
 		journal.BypassingWrite();
 	else if (journal.InTarget(source))
 		journal.Flush();
+	if (!journal.InTarget(dest)) journal.NoteWriteElsewhere(dest);
 }
 
 } // namespace orvel

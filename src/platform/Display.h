@@ -128,6 +128,11 @@ public:
 
 	// Shows the picture at the top-left of the client area, unscaled; the rest stays black.
 	virtual void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) = 0;
+	// As Present, for a picture the caller knows differs from the last one presented only
+	// inside `changed`.
+	virtual void PresentChanged(
+	    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed)
+	    = 0;
 
 	// The window's close button; without a handler it only hides the window.
 	virtual void SetCloseHandler(std::function<void()> handler) = 0;

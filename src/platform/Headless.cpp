@@ -73,6 +73,13 @@ void HeadlessChatWindow::Present(const std::uint16_t *pixels, int width, int hei
 		frames_.Store(pixels, width, height, pitchBytes);
 }
 
+void HeadlessChatWindow::PresentChanged(
+    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed)
+{
+	if (visible_ && !frames_.StoreParts(pixels, width, height, pitchBytes, changed))
+		frames_.Store(pixels, width, height, pitchBytes);
+}
+
 void HeadlessChatWindow::PressClose()
 {
 	if (onClose_)

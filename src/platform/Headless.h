@@ -76,6 +76,8 @@ public:
 	void SetSizeLimits(Size minimum, Size maximum) override;
 	void SetTitle(std::string_view utf8Title) override { title_ = utf8Title; }
 	void Present(const std::uint16_t *pixels, int width, int height, int pitchBytes) override;
+	void PresentChanged(
+	    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed) override;
 	void SetCloseHandler(std::function<void()> handler) override { onClose_ = std::move(handler); }
 	void SetResizeHandler(std::function<void(Size)> handler) override { onResize_ = std::move(handler); }
 

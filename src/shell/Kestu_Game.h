@@ -131,7 +131,8 @@ public:
 	FrameJournal &OpenFrameJournal();
 	// The present of a journaled frame: skipped when the frame drew what is on screen.
 	void PresentJournaledFrame();
-	void PresentToChatWindow();
+	// The chat window's frame of `journal` (its picture's own) to the window.
+	void PresentToChatWindow(FrameJournal &journal);
 	void RestoreStillFrame();
 	void DrawZoomed(const TRect &Rect);
 	void PanZoomRect();
@@ -323,6 +324,8 @@ public:
 	// The chat window's own picture, so that painting it leaves the main frame's buffer
 	// (and what its journal knows of it) alone; made when the window is first drawn.
 	std::vector<std::uint16_t> ChatBuffer;
+	// What the chat window shows: the partial frames of its journal are drawn into it.
+	std::vector<std::uint16_t> ChatSurface;
 
 	// Objects of the creation that the shell uses itself.
 	std::unique_ptr<TJarvo_CachePicDB> PicCache;
@@ -412,6 +415,10 @@ private:
 	// The parts of the surface changed since the main window showed it, when every frame
 	// since told them (surfaceChangesKnown_); otherwise the window compares.
 	std::vector<platform::Rect> surfaceChanges_;
+	// The chat window's picture's journal, and how many of its faults the main one counts.
+	std::unique_ptr<FrameJournal> chatJournal_;
+	int chatJournalFaults_ = 0;
+	platform::Size chatPresented_; // the size of the chat window's last picture
 	std::atomic<bool> surfaceChangesKnown_ { false };
 	std::atomic<bool> closeEnabled_ { false };
 	std::uint32_t lastGlyphFree_ = 0;

@@ -58,6 +58,25 @@ template <typename Done> struct AtFrameEnd {
 // Clang before 17 deduces no aggregate's arguments by itself.
 template <typename Done> AtFrameEnd(Done) -> AtFrameEnd<Done>;
 
+// The present point of a journal's frame over back (its target) and surface (what the
+// window shows; nothing when it has no picture yet): a partial frame is drawn, a still one
+// checked where the journal checks. Whole leaves the draws and the copy to the caller.
+FrameJournal::Present PlanJournaledPresent(
+    FrameJournal &journal, std::uint16_t *back, std::uint16_t *surface, std::size_t pixels)
+{
+	const FrameJournal::Present plan = surface != nullptr ? journal.PlanPresent() : FrameJournal::Present::Whole;
+	if (plan == FrameJournal::Present::Partial) journal.PresentPartial(back, surface);
+	if (plan != FrameJournal::Present::Still) return plan;
+	if (journal.Checking()) {
+		// Drawn after all, the frame must give the picture on screen.
+		journal.Flush();
+		if (!std::equal(back, back + static_cast<std::ptrdiff_t>(pixels), surface)) journal.AddFault();
+		ZeroPixels16(back, pixels);
+	}
+	journal.CountSkip();
+	return plan;
+}
+
 // Runs one step whose failure must not end the frame.
 template <typename Step> void FrameGuarded(Step step)
 {
@@ -200,25 +219,42 @@ void TForm1::ChatWindowStep()
 	platform::ChatWindow &chat = platform_.GetChatWindow();
 	if (platform::IsAppMinimised() || !chat.IsVisible()) return;
 	if (!ChatWindowDrawDue(chat.IsActive(), FrameTime, ChatDrawTime)) return;
-	if (ChatBuffer.size() != BackBuffer.size()) ChatBuffer.assign(BackBuffer.size(), 0);
+	if (ChatBuffer.size() != BackBuffer.size()) {
+		ChatBuffer.assign(BackBuffer.size(), 0);
+		ChatSurface.assign(BackBuffer.size(), 0);
+	}
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(ChatBuffer.size() / 1024));
-	// A failed drawing of the window is logged and the frame goes on.
-	try {
-		if (picHost_) picHost_->TargetChat(width, height);
-		if (PicCache) PicCache->SetBackBuffer(ChatBuffer.data());
-		if (Font) Font->SetTarget(width, height, ChatBuffer.data());
-		if (TJarvo_UIHandler *handler = ChatUIHandler()) {
-			handler->PaintSimple();
-			PresentToChatWindow();
+	// The window's picture has a journal of its own: a still chat window is not drawn
+	// again, a changed one only where it changed.
+	if (!chatJournal_) chatJournal_ = std::make_unique<FrameJournal>();
+	FrameJournal &journal = *chatJournal_;
+	journal.SetChecking(MainFrameJournal().Checking());
+	{
+		const UseFrameJournal use(journal);
+		journal.SetTarget(ChatBuffer.data(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height), width);
+		journal.BeginFrame();
+		// A failed drawing of the window is logged and the frame goes on.
+		try {
+			if (picHost_) picHost_->TargetChat(width, height);
+			if (PicCache) PicCache->SetBackBuffer(ChatBuffer.data());
+			if (Font) Font->SetTarget(width, height, ChatBuffer.data());
+			if (TJarvo_UIHandler *handler = ChatUIHandler()) {
+				handler->PaintSimple();
+				PresentToChatWindow(journal);
+			}
+		} catch (...) {
+			TTuskel_TestForm::WriteErrorLog("test3", "", "", "", "");
 		}
-	} catch (...) {
-		TTuskel_TestForm::WriteErrorLog("test3", "", "", "", "");
+		journal.EndFrame(false); // a present closed it already
+		if (picHost_) picHost_->TargetMain();
+		if (PicCache) PicCache->SetBackBuffer(BackBuffer.data());
+		if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
 	}
-	if (picHost_) picHost_->TargetMain();
-	if (PicCache) PicCache->SetBackBuffer(BackBuffer.data());
-	if (Font) Font->SetTarget(ScreenWidth, ScreenHeight, BackBuffer.data());
+	// Its checks count with the main picture's.
+	for (; chatJournalFaults_ < journal.Faults(); ++chatJournalFaults_)
+		MainFrameJournal().AddFault();
 	ChatDrawTime = FrameTime;
 }
 
@@ -275,36 +311,21 @@ void TForm1::PresentJournaledFrame()
 {
 	FrameJournal &journal = TheFrameJournal();
 	const std::size_t pixels = ScreenPixels();
-	const FrameJournal::Present plan
-	    = SurfaceBuffer.size() >= pixels ? journal.PlanPresent() : FrameJournal::Present::Whole;
+	const FrameJournal::Present plan = PlanJournaledPresent(
+	    journal, BackBuffer.data(), SurfaceBuffer.size() >= pixels ? SurfaceBuffer.data() : nullptr, pixels);
 	if (plan == FrameJournal::Present::Whole) {
 		journal.EndFrame(true); // runs what it held
 		CopyBackBufferToSurface(true);
 		return;
 	}
 	if (plan == FrameJournal::Present::Partial) {
-		journal.PresentPartial(BackBuffer.data(), SurfaceBuffer.data());
 		std::vector<platform::Rect> parts;
 		for (const JournalRect &r : journal.ChangedRects())
 			parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
 		NoteSurfaceChanges(parts);
-		journal.EndFrame(true);
-		journal.NoteTargetCleared();
-		surfaceClearPending_ = false;
-		return;
 	}
-	if (journal.Checking()) {
-		// Drawn after all, the frame must give the picture on screen.
-		journal.Flush();
-		if (SurfaceBuffer.size() >= pixels
-		    && !std::equal(
-		        BackBuffer.begin(), BackBuffer.begin() + static_cast<std::ptrdiff_t>(pixels), SurfaceBuffer.begin()))
-			journal.AddFault();
-		ZeroPixels16(BackBuffer.data(), std::min(BackBuffer.size(), pixels));
-	}
-	journal.CountSkip();
 	journal.EndFrame(true);
-	// The surface shows the picture this present would give; the back buffer stays clear.
+	// The surface shows the picture this present gives; the back buffer is clear again.
 	journal.NoteTargetCleared();
 	surfaceClearPending_ = false;
 }
@@ -459,15 +480,42 @@ void TForm1::NoteSurfaceChanges(std::span<const platform::Rect> parts)
 	}
 }
 
-void TForm1::PresentToChatWindow()
+void TForm1::PresentToChatWindow(FrameJournal &journal)
 {
 	platform::ChatWindow &chat = platform_.GetChatWindow();
 	if (!chat.IsVisible()) return;
 	const platform::Rect bounds = chat.GetBounds();
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(ChatBuffer.size() / 1024));
-	chat.Present(ChatBuffer.data(), width, height, width * 2);
-	ZeroPixels16(ChatBuffer.data(), static_cast<std::size_t>(width) * height);
+	const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+	const bool journaled = journal.FrameOpen() && journal.InTarget(ChatBuffer.data()) && ChatSurface.size() >= pixels;
+	const FrameJournal::Present plan = journaled
+	    ? PlanJournaledPresent(journal, ChatBuffer.data(), ChatSurface.data(), pixels)
+	    : FrameJournal::Present::Whole;
+	if (plan == FrameJournal::Present::Whole) {
+		journal.EndFrame(true); // runs what it held
+		if (ChatSurface.size() >= pixels) {
+			const std::vector<platform::Rect> parts
+			    = platform::CopyChangedParts(ChatSurface.data(), ChatBuffer.data(), width, height, true);
+			// The window has the last picture, unless this is the first of its size.
+			const platform::Size size { width, height };
+			if (chatPresented_ != size)
+				chat.Present(ChatSurface.data(), width, height, width * 2);
+			else if (!parts.empty())
+				chat.PresentChanged(ChatSurface.data(), width, height, width * 2, parts);
+			chatPresented_ = size;
+		} else {
+			chat.Present(ChatBuffer.data(), width, height, width * 2);
+			ZeroPixels16(ChatBuffer.data(), pixels);
+		}
+	} else if (plan == FrameJournal::Present::Partial) {
+		std::vector<platform::Rect> parts;
+		for (const JournalRect &r : journal.ChangedRects())
+			parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
+		chat.PresentChanged(ChatSurface.data(), width, height, width * 2, parts);
+	}
+	journal.EndFrame(true);
+	if (journaled) journal.NoteTargetCleared();
 }
 
 void TForm1::RestoreStillFrame()

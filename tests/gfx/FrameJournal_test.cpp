@@ -211,6 +211,62 @@ TEST(FrameJournal, APicturePresentedBetweenFramesKeepsTheNextFromSkipping)
 	EXPECT_TRUE(screen.Frame(draw));
 }
 
+// Another window's picture with a journal of its own (the chat window's): its draws go to
+// that journal while it is in use, its still frames skip as the main one's do, and what
+// happens meanwhile to the main picture still reaches the main journal.
+TEST(FrameJournal, AnotherWindowsJournalStandsInWhileItsPictureIsDrawn)
+{
+	Scene scene;
+	JournaledScreen screen;
+	auto draw = [&](Canvas &on) { DrawScene(scene, on); };
+	screen.Settle(draw);
+	ASSERT_TRUE(screen.Frame(draw));
+
+	FrameJournal other;
+	Canvas otherBack(kW, kH);
+	const auto otherFrame = [&](const std::function<void()> &extra) {
+		const UseFrameJournal use(other);
+		EXPECT_EQ(&TheFrameJournal(), &other);
+		other.SetTarget(otherBack.Bits(), otherBack.Px.size(), kW);
+		other.BeginFrame();
+		TRect box { 4, 4, 9, 9 };
+		FillRect16(kW, kH, otherBack.Bits(), box, 0x0000FF);
+		extra();
+		const bool still = other.Still();
+		other.EndFrame(true);
+		std::fill(otherBack.Px.begin(), otherBack.Px.end(), std::uint16_t { 0 });
+		other.NoteTargetCleared();
+		return still;
+	};
+	for (int i = 0; i < 3; ++i)
+		otherFrame([] {});
+	EXPECT_TRUE(otherFrame([] {})) << "the other picture skips its still frames";
+	EXPECT_EQ(&TheFrameJournal(), &MainFrameJournal());
+	EXPECT_TRUE(screen.Frame(draw)) << "the main one is as it was";
+
+	struct Step {
+		const char *what;
+		std::function<void()> extra;
+	};
+	const Step steps[] = {
+		{ "a draw into the main picture",
+		    [&] {
+			    TRect dot { 0, 0, 0, 0 };
+			    FillRect16(kW, kH, screen.back.Bits(), dot, 0xFFFFFF);
+		    } },
+		{ "a write into it that the journal does not key", [&] { JournalBypass(screen.back.Bits()); } },
+		{ "a source changed", [] { TheFrameJournal().SourcesChanged(); } },
+	};
+	for (const Step &step : steps) {
+		SCOPED_TRACE(step.what);
+		otherFrame(step.extra);
+		EXPECT_FALSE(screen.Frame(draw)) << "the main picture is drawn again";
+		EXPECT_EQ(screen.surface.Px, Reference(scene).Px);
+		screen.Settle(draw);
+		otherFrame([] {});
+	}
+}
+
 TEST(FrameJournal, CheckingFindsAWriteBehindTheJournalsBack)
 {
 	Scene scene;

@@ -1,9 +1,11 @@
 // The separate chat window on the main loop's frame: its handler's windows are painted
-// and handed to the second window every frame while it has the focus, at most every
-// 250 ms without it, and never while it is hidden.
+// every frame while it has the focus, at most every 250 ms without it, and never while it
+// is hidden; a painted picture reaches the second window only where it changed.
 #include <stdexcept>
 
 #include "WorldTestSupport.h"
+#include "gfx/Blit16.h"
+#include "gfx/FrameJournal.h"
 #include "hud/WenkiTalkMsgForm.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
@@ -22,31 +24,82 @@ protected:
 		MakeChatUIHandler(form->Managers(), "Jarvo_UIHandler2");
 		ChatUIHandler()->AddWindow(new TWenkiTalkMsgForm());
 	}
-	// The presents of n frames 30 ms apart.
-	int Presents(int frames)
+	// The presents of n frames 30 ms apart; `step` runs before each.
+	template <typename Step> int Presents(int frames, Step step)
 	{
 		const int before = headless.Chat().Frames().PresentCount();
 		for (int i = 0; i < frames; ++i) {
+			step();
 			headless.AdvanceTime(30);
 			form->DXTimer1Timer();
 		}
 		return headless.Chat().Frames().PresentCount() - before;
 	}
+	int Presents(int frames)
+	{
+		return Presents(frames, [] {});
+	}
+};
+
+// A window that counts its paints and fills a box of the chat window's picture.
+struct BoxWindow : TJarvo_Form {
+	explicit BoxWindow(TForm1 &form)
+	    : form(form)
+	{
+	}
+	void Paint(TJarvo_HInputDevice &) override
+	{
+		++paints;
+		const platform::Rect bounds = form.GetPlatform().GetChatWindow().GetBounds();
+		TRect box { x, 20, x + 10, 30 };
+		FillRect16(bounds.width, bounds.height, form.ChatBuffer.data(), box, 0x0000FF);
+	}
+	TForm1 &form;
+	int paints = 0;
+	int x = 10;
 };
 
 TEST_F(ChatWindowFrameTest, ThePaceFollowsTheFocus)
 {
+	auto *window = new BoxWindow(*form);
+	ChatUIHandler()->AddWindow(window);
 	EXPECT_EQ(Presents(5), 0); // hidden
+	EXPECT_EQ(window->paints, 0);
 	headless.Chat().Show();
 	headless.Chat().SetActive(true);
-	EXPECT_EQ(Presents(10), 10);
+	Presents(10);
+	EXPECT_EQ(window->paints, 10);
 	headless.Chat().SetActive(false);
 	// 300 ms of frames: the first after more than 250 ms since the last drawing.
-	EXPECT_EQ(Presents(10), 1);
-	EXPECT_EQ(Presents(9), 1);
+	Presents(10);
+	EXPECT_EQ(window->paints, 11);
+	Presents(9);
+	EXPECT_EQ(window->paints, 12);
 	const platform::FrameView frame = headless.Chat().Frames().View();
 	EXPECT_EQ(frame.width, headless.Chat().GetBounds().width);
 	EXPECT_EQ(frame.height, headless.Chat().GetBounds().height);
+}
+
+// Painted every frame, the picture goes to the window only when it changed, and then is
+// the picture a whole drawing gives (the journal's checks find no fault).
+TEST_F(ChatWindowFrameTest, OnlyAChangedPictureReachesTheWindow)
+{
+	MainFrameJournal().SetChecking(true);
+	const int faults = MainFrameJournal().Faults();
+	auto *window = new BoxWindow(*form);
+	ChatUIHandler()->AddWindow(window);
+	headless.Chat().Show();
+	headless.Chat().SetActive(true);
+	EXPECT_EQ(Presents(10), 1) << "the first picture only";
+	EXPECT_EQ(window->paints, 10);
+	EXPECT_EQ(Presents(6, [&] { window->x += 7; }), 6) << "the box moves every frame";
+	const platform::FrameStore &shown = headless.Chat().Frames();
+	EXPECT_EQ(shown.PixelAt(window->x, 25), ColorToRgb565(0x0000FF));
+	EXPECT_EQ(shown.PixelAt(window->x - 1, 25), 0) << "the box's last place, cleared";
+	EXPECT_EQ(shown.PixelAt(window->x - 7, 25), 0);
+	EXPECT_EQ(Presents(5), 0) << "still again";
+	EXPECT_EQ(MainFrameJournal().Faults(), faults);
+	MainFrameJournal().SetChecking(false);
 }
 
 // A drawing that fails is written to the error log, and the frames go on.

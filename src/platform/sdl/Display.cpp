@@ -599,7 +599,19 @@ void SdlChatWindow::SetTitle(std::string_view utf8Title)
 
 void SdlChatWindow::Present(const std::uint16_t *pixels, int width, int height, int pitchBytes)
 {
-	if (visible_ && !IsAppMinimised()) host_.Show(pixels, width, height, pitchBytes, false);
+	if (visible_ && !IsAppMinimised())
+		host_.Show(pixels, width, height, pitchBytes, false);
+	else
+		host_.MarkStale();
+}
+
+void SdlChatWindow::PresentChanged(
+    const std::uint16_t *pixels, int width, int height, int pitchBytes, std::span<const Rect> changed)
+{
+	if (visible_ && !IsAppMinimised())
+		host_.ShowChanged(pixels, width, height, pitchBytes, false, changed);
+	else
+		host_.MarkStale();
 }
 
 Point SdlChatWindow::ToSurface(int windowX, int windowY, bool *inside) const
