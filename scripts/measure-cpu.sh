@@ -10,7 +10,10 @@
 # moved into its own window, which then has the focus (`chat`).
 # ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through; ORVEL_SHOTS
 # names a folder for a picture of the screen after each measurement (an X window dump
-# by `xwd`, of the Debian package x11-apps), to see what was measured.
+# by `xwd`, of the Debian package x11-apps), to see what was measured. ORVEL_CLIENT_CPUS
+# and ORVEL_XVFB_CPUS pin the client and the X server to those cores (a `taskset` list);
+# ORVEL_PERF_STAT names a file prefix: each measurement then runs `perf stat` on the
+# client over its seconds and writes PREFIX-SCREEN.txt (the Debian package linux-perf).
 # Usage: measure-cpu.sh [SECONDS] [SCENARIO]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,23 +36,30 @@ cleanup() {
 }
 trap cleanup EXIT
 "$build/tools/sample_game/make_sample_game" "$work/game" >/dev/null
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+pin() { if [[ -n "$1" ]]; then echo taskset -c "$1"; fi; }
+$(pin "${ORVEL_XVFB_CPUS:-}") Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ORVEL_GAME_PORT="$port"
 "$build/tools/sample_server/sample_server" --game "$work/game" --scenario "$scenario" --port "$port" >/dev/null 2>&1 &
 server=$!
-ORVEL_GAME_DIR="$work/game" "$client_bin" >/dev/null 2>&1 &
+ORVEL_GAME_DIR="$work/game" $(pin "${ORVEL_CLIENT_CPUS:-}") "$client_bin" >/dev/null 2>&1 &
 client=$!
 ticks() { awk '{ print $14 + $15 }' "/proc/$client/stat"; }
 measure() {
   local a b
   a=$(ticks)
-  sleep "$seconds"
+  if [[ -n "${ORVEL_PERF_STAT:-}" ]]; then
+    perf stat -e task-clock,cycles,instructions,cache-misses,context-switches,page-faults -p "$client" \
+      -o "$ORVEL_PERF_STAT-${1// /-}.txt" -- sleep "$seconds" >/dev/null 2>&1
+  else
+    sleep "$seconds"
+  fi
   b=$(ticks)
   awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v what="$1" \
     -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$client/status")" \
-    'BEGIN { printf "%-20s %5.2f %% of a core, %d MB resident\n", what, 100 * (b - a) / hz / s, rss / 1024 }'
+    -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+    'BEGIN { printf "%-20s %5.2f %% of a core, %d MB resident, load %s\n", what, 100 * (b - a) / hz / s, rss / 1024, load }'
   if [[ -n "${ORVEL_SHOTS:-}" ]]; then
     mkdir -p "$ORVEL_SHOTS"
     xwd -root -out "$ORVEL_SHOTS/${1// /-}.xwd"
