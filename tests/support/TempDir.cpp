@@ -3,9 +3,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -30,14 +34,39 @@ std::string NormalSlashes(std::string_view name)
 	return out;
 }
 
+constexpr std::string_view kPrefix = "orvel-test-";
+
+// The folders of test processes that ended without their clean-up (a crash, a sanitizer's
+// abort, a kill, a fuzzer's exit that skips the destructors) go: each name carries the
+// process id of its maker, so a folder of a live process is never touched.
+void RemoveEndedProcessesFolders(const fs::path &root)
+{
+	std::error_code ec;
+	for (const fs::directory_entry &entry : fs::directory_iterator(root, ec)) {
+		const std::string name = entry.path().filename().string();
+		if (!name.starts_with(kPrefix)) continue;
+		const std::size_t dash = name.find('-', kPrefix.size());
+		if (dash == std::string::npos) continue;
+		int pid = 0;
+		const auto [end, error] = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), pid);
+		if (error != std::errc() || end != name.data() + dash || pid <= 0) continue;
+		if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+		fs::remove_all(entry.path(), ec);
+	}
+}
+
 } // namespace
 
 TempDir::TempDir()
 {
 	static std::atomic<int> counter { 0 };
+	static std::once_flag swept;
+	const fs::path root = fs::temp_directory_path();
+	std::call_once(swept, [&root] { RemoveEndedProcessesFolders(root); });
 	std::random_device rd;
-	path_ = fs::temp_directory_path()
-	    / ("orvel-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+	path_ = root
+	    / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-"
+	        + std::to_string(rd()));
 	fs::create_directories(path_);
 }
 
