@@ -241,10 +241,13 @@ public:
 		std::error_code error;
 		const fs::path root = fs::temp_directory_path(error);
 		for (const fs::directory_entry &entry : fs::directory_iterator(root, error)) {
+			// "road-PID-XXXXXX", as made below.
 			const std::string name = entry.path().filename().string();
 			const std::size_t dash = name.find('-', 5);
-			if (name.starts_with("road-") && dash != std::string::npos
-			    && !fs::exists("/proc/" + name.substr(5, dash - 5)))
+			if (!name.starts_with("road-") || dash == std::string::npos || dash == 5 || name.size() != dash + 7)
+				continue;
+			const std::string pid = name.substr(5, dash - 5);
+			if (pid.find_first_not_of("0123456789") == std::string::npos && !fs::exists("/proc/" + pid))
 				fs::remove_all(entry.path(), error);
 		}
 		std::string pattern = (root / ("road-" + std::to_string(::getpid()) + "-XXXXXX")).string();
