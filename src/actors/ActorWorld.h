@@ -98,6 +98,8 @@ public:
 	virtual bool InGame() const = 0;
 	virtual bool Paused() const = 0;
 	virtual bool MinigameRunning() const = 0;
+	// The story-scene player shows a scene (its actors are figures drawn over it).
+	virtual bool StoryScenePlaying() const = 0;
 	// The main window's debug switch that stops sprite reading.
 	virtual bool NoDrawJma() const = 0;
 	// Shows a short notice for ms milliseconds.

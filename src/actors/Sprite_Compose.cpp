@@ -187,7 +187,7 @@ ComposeScale ComposeScaleFor(const THuman &h)
 		const auto &row = ComposeIsPlayer(h) ? PlayerPresets[h.SizeMode] : NpcPresets[h.SizeMode];
 		if (row[0] != 0) preset(row[0], row[1]);
 	}
-	if (world.IsSkyMap(true, true) && !world.IsActionLocked()) {
+	if (world.IsSkyMap(true, true) && !world.IsActionLocked() && !world.StoryScenePlaying()) {
 		const bool robotOrFlying = Player != nullptr && Player->RobotForm != 0;
 		if (!robotOrFlying) {
 			s.B = 100;

@@ -53,14 +53,13 @@ public:
 	virtual std::uint16_t PlayerMap() const = 0;
 	// TPlayer.GetChatItemKind: 3 while the player holds the chat item that speaks to all.
 	virtual std::uint8_t ChatItemKind() const = 0;
-	// The player's own tag text (the system window's chat-tag option prefixes its first two bytes).
-	// Both unanswered until the system window's chat-tag option is built.
+	// The player's own tag text, its server's name (the first two bytes tag its own chat lines),
+	// and whether chat lines carry tags (the welcome answer's flag byte).
 	virtual std::string PlayerTagText() const = 0;
 	virtual bool ChatTagOn() const = 0;
 	// The start-up memory mode is "ShortMemory".
 	virtual bool ShortMemory() const = 0;
-	// The player's skill mastery points and its level in the mastery skill 14014.
-	// The points are unanswered until the player's counters are built.
+	// The player's skill mastery points (kept from 5/33) and its level in the mastery skill 14014.
 	virtual std::uint16_t MasteryPoints() const = 0;
 	virtual std::uint8_t MasterySkillLevel() const = 0;
 

@@ -2,6 +2,7 @@
 #include "hud/Jarvo_HotKeyForm.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "hud/HudWindows.h"
@@ -262,15 +263,10 @@ std::string TJarvo_HotKeyForm::ItemHint(std::uint16_t Id)
 	const std::optional<HotKeyItemInfo> item = Hud().ItemInfo(Id);
 	if (!item) return {};
 	std::string hint = item->Name;
-	for (int e = 0; e < 2; ++e) {
-		const std::uint8_t code = item->EffectCode[e];
-		const std::int32_t value = item->EffectValue[e];
-		if (code == 250 || value == 0 || value == 100) continue;
-		std::string name = ItemEffectName(code, EffectNameSet::Stats);
-		if (!name.empty()) name += ": ";
-		hint += " " + name + (value <= 100 ? "-" + std::to_string(100 - value) : "+" + std::to_string(value - 100));
-		if (code == 100) hint += "%";
-	}
+	std::array<ShownEffect, 2> shown;
+	for (std::size_t e = 0; e < 2; ++e)
+		shown[e] = { .Code = item->EffectCode[e], .Stored = item->EffectValue[e] };
+	if (const std::string effects = ItemEffectsText(shown, kHotKeyEffectStyle); !effects.empty()) hint += " " + effects;
 	return hint;
 }
 

@@ -41,6 +41,11 @@ public:
 	// when empty; its item wore out: emptied, or one piece of NewId when that is not 0.
 	virtual std::uint16_t ExtraStoreItem(int entry) const = 0;
 	virtual void ReplaceExtraStoreItem(int entry, std::uint16_t newId) = 0;
+	// The partners kept at the inn, records 0..10: a record's name, and the item of its worn
+	// entry 1..6 (0 when empty); a worn-out one becomes NewId, or 0.
+	virtual std::string InnRecordName(int record) const = 0;
+	virtual std::uint16_t InnWornItem(int record, int entry) const = 0;
+	virtual void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) = 0;
 };
 
 // Facts of the local player and its partners the item rules read.

@@ -184,10 +184,10 @@ void TThingManage::RevDurability(net::BodyReader &body)
 		if (cell.Count == 0 || (items_ != nullptr && items_->IsStackable(cell.ItemId))) return;
 		cell.Damage = damage;
 	}
-	// Place 4 names the player's storeroom list, which the player's lists name beside the
-	// warehouse, storage and consignment lists; no message fills such a list, so there is no
-	// item to wear. Place 9, the extra store: its entries (80/21 to 80/24) carry an item and
-	// a count and no wear, so there is no wear to keep.
+	// Place 4, the storeroom list, is filled by no message (see RevItemNotices). Place 9, the
+	// extra store: its entries (80/21 to 80/24) carry an item and a count and no wear
+	// (searched the extra-store window's replies and the player's extra lists, which nothing
+	// fills either), so there is no wear to keep.
 }
 
 void TThingManage::RevItemNotices(net::BodyReader &body)
@@ -207,14 +207,17 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		}
 		return;
 	}
+	// Each list's chat line, for an equipment item with an hours allowance.
+	const auto ranOut = [this](std::uint16_t id, std::string_view place) {
+		if (items_->GetItemKind(id) >= 1 && items_->GetItemKind(id) <= 7 && items_->GetMaxForgeLevel(id) != 0)
+			host_.ChatLine(std::string(place) + " [" + Name(id) + "] durability run out", 0);
+	};
 	if (where == 1 && index >= 1 && index <= TPlayerItems::kBagSlots) {
 		TThing &thing = lists_.Bag(index);
 		if (thing.Count == 0 || items_ == nullptr || items_->IsStackable(thing.ItemId)) return;
 		const std::uint16_t id = thing.ItemId;
 		const std::string name = Name(id);
-		const std::uint8_t kind = items_->GetItemKind(id);
-		if (kind >= 1 && kind <= 7 && items_->GetMaxForgeLevel(id) != 0)
-			host_.ChatLine("Your [" + name + "] durability run out", 0);
+		ranOut(id, "Your");
 		const std::uint8_t sub = items_->GetItemSubKind(id);
 		if (sub == 135 || sub == 151 || sub == 130 || id == 34152 || id == 34155 || id == 34163 || id == 34168
 		    || id == 34207 || TFItem::IsItem34164Or34464(id)) {
@@ -234,11 +237,6 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		equip_->WornRanOut(where == 2 ? 0 : body.U8(5), index, newId);
 		return;
 	}
-	// Each list's chat line, for an equipment item with an hours allowance.
-	const auto ranOut = [this](std::uint16_t id, std::string_view place) {
-		if (items_->GetItemKind(id) >= 1 && items_->GetItemKind(id) <= 7 && items_->GetMaxForgeLevel(id) != 0)
-			host_.ChatLine(std::string(place) + " [" + Name(id) + "] durability run out", 0);
-	};
 	if (where == 7 && index >= 1 && index <= TPlayerItems::kBagSlots) {
 		TBankThing &cell = lists_.BankCell(index);
 		if (cell.Count == 0 || items_ == nullptr || items_->IsStackable(cell.ItemId)) return;
@@ -247,15 +245,24 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		if (newId != 0) cell.AddItem(items_, &host_, newId, 1, {});
 		return;
 	}
+	if (where == 8) {
+		// A partner kept at the inn: Extra names its record, Index its worn entry.
+		const int record = body.U8(5);
+		const std::uint16_t id = host_.InnWornItem(record, index);
+		if (id == 0 || items_ == nullptr || items_->IsStackable(id)) return;
+		ranOut(id, host_.InnRecordName(record) + "Equipped");
+		host_.ReplaceInnWornItem(record, index, newId);
+		return;
+	}
 	if (where == 9) {
 		const std::uint16_t id = host_.ExtraStoreItem(index);
 		if (id == 0 || items_ == nullptr || items_->IsStackable(id)) return;
 		ranOut(id, "Added to Extra");
 		host_.ReplaceExtraStoreItem(index, newId);
 	}
-	// Place 4 (the storeroom list) has no list that a message fills (see RevDurability);
-	// place 8 names an entry of the player's character record "Extra", and no Part says
-	// which record that is or what its entries hold: both are left alone.
+	// Place 4, the storeroom list: the player's lists name one beside the warehouse, storage
+	// and consignment lists, but no message fills it or says what it holds (searched
+	// "storeroom" and the kind-23 list replies), so there is no item to lose.
 }
 
 void ShowForgeFailed(ItemHost &host)

@@ -226,6 +226,13 @@ void TJarvo_SelectServer::SelectGroup(std::int32_t Row)
 	ChosenGroup = Row + 1;
 }
 
+std::string ServerNameOfRow(std::size_t Row)
+{
+	if (Row >= ServerRowMap.size()) return {};
+	const std::size_t number = ServerRowMap[Row];
+	return number < ServerNames.size() ? ServerNames[number] : std::string {};
+}
+
 void TJarvo_SelectServer::ConnectToServer(std::int32_t Row)
 {
 	Player().ServerBase = static_cast<std::uint8_t>(ServerBaseOf(Ini, GroupRow) + Row);

@@ -3,6 +3,7 @@
 // to leave and to play the introduction video, behind an opening of two frame halves.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -94,5 +95,9 @@ extern TJarvo_SelectServer *Jarvo_SelectServer;
 std::int32_t ServerBaseOf(const ServerIni &ini, std::int32_t Row);
 // "user\save.dat" with its key TopLine set to the value (replaced or appended).
 std::string WithTopLine(std::string_view saveDat, std::int32_t topLine);
+// The name of the server in a row of the server list over all groups (the slot byte the
+// game server sends names a server so), as the last group choice filed it; empty when the
+// row is past the table or names no server.
+std::string ServerNameOfRow(std::size_t Row);
 
 } // namespace orvel::login

@@ -30,6 +30,7 @@ const char *ItemEffectName(std::int32_t code, EffectNameSet names)
 		EffectNameSet from; // the smallest set that names it
 	};
 	using enum EffectNameSet;
+	if (names == StallGoods) return code == 36 ? "" : ItemEffectName(code, StatLines);
 	static constexpr Name kNames[] = { { 25, "Hp", Stats }, { 26, "Sp", Stats }, { 36, "EXP", Recipe },
 		{ 64, "Friend", ItemText }, { 65, "Lives", StatLines }, { 66, "Anger", StatLines },
 		{ 70, "Fatigue", StatLines }, { 71, "Hate", StatLines }, { 72, "Trust", ItemText },
@@ -39,6 +40,43 @@ const char *ItemEffectName(std::int32_t code, EffectNameSet names)
 	for (const Name &n : kNames)
 		if (n.code == code) return n.from <= names ? n.name : "";
 	return "";
+}
+
+std::array<ShownEffect, 2> RecordEffects(const rItemRec &item)
+{
+	std::array<ShownEffect, 2> shown;
+	for (std::size_t e = 0; e < 2; ++e)
+		shown[e] = { .Code = item.EffectKind[e], .Stored = item.EffectValue[e] };
+	return shown;
+}
+
+std::string ItemEffectsText(std::span<const ShownEffect> effects, const EffectTextStyle &style)
+{
+	std::string text;
+	for (const ShownEffect &e : effects) {
+		if (e.Code == 250 || (style.SkipsAbsent && e.Code == 0) || (style.Skips73 && e.Code == 73)) continue;
+		const std::string_view name = ItemEffectName(e.Code, style.Names);
+		if (style.SkipsUnnamed && name.empty()) continue;
+		const bool hasValue = e.Stored != 100 && (e.Stored != 0 || style.ZeroIsValue);
+		if (!hasValue && !style.NameWithoutValue) continue;
+		if (!text.empty() && (!name.empty() || !style.SeparatorNeedsName)) text += style.Separator;
+		text += name;
+		if (!hasValue) continue;
+		if (style.TightColon)
+			text += ":";
+		else if (!name.empty())
+			text += ": ";
+		const std::int64_t v = static_cast<std::int64_t>(e.Stored) - 100 + e.Adjust;
+		text += v >= 0 ? "+" + std::to_string(v) : "-" + std::to_string(-v);
+		const bool percent = style.PercentBySubKind ? (e.SubKind == 113 && e.Code == 36) || (e.SubKind == 119 && e.Code == 100)
+		                                            : e.Code == 100;
+		if (percent) text += "%";
+		text += style.AfterValue;
+		if (e.Stored <= 100) continue;
+		for (const std::int32_t bonus : e.Bonus)
+			if (bonus > 0) text += Plus(bonus);
+	}
+	return text;
 }
 
 void BuildItemEffectText(std::uint16_t itemId, int forgeLevel, int plusLevel, TItemEffectText &result,
@@ -70,39 +108,30 @@ void BuildItemEffectText(std::uint16_t itemId, int forgeLevel, int plusLevel, TI
 		result.Attr[1] = SignedNibble(attributeByte);
 		result.Attr[2] = SignedNibble(static_cast<std::uint8_t>(attributeByte << 4));
 	}
+	std::array<ShownEffect, 2> shown = RecordEffects(item);
 	for (std::size_t i = 1; i <= 2; ++i) {
 		const std::int32_t code = item.EffectKind[i - 1], stored = item.EffectValue[i - 1];
 		result.Code[i] = code;
-		// Code 0 is an absent effect: it would only leave a separator behind.
-		if (code == 0 || code == 73 || code == 250) continue;
-		if (i == 2 && !result.Text.empty()) result.Text += ", ";
-		result.Text += ItemEffectName(code);
-		if (stored == 0 || stored == 100) continue;
+		shown[i - 1].Adjust = result.Attr[i];
+		shown[i - 1].Bonus = { result.SetBonus, result.ForgeBonus, result.PlusBonus };
+		if (code == 0 || code == 73 || code == 250 || stored == 0 || stored == 100) continue;
 		const std::int32_t v = stored - 100 + result.Attr[i];
-		result.Text += v >= 0 ? ":+" + std::to_string(v) : ":-" + std::to_string(-v);
 		result.Total[i] = v;
 		if (v != 0) result.Detail[i] = Plus(v);
-		if (code == 100) result.Text += "%";
 		result.Base[i] = stored - 100;
-		std::string forgePart, setPart, plusPart;
 		if (stored - 100 > 0) {
 			if (result.ForgeBonus > 0) {
-				forgePart = Plus(result.ForgeBonus);
 				result.Total[i] += result.ForgeBonus;
-				result.Detail[i] += forgePart;
+				result.Detail[i] += Plus(result.ForgeBonus);
 			}
 			if (result.SetBonus != 0) {
-				setPart = Plus(result.SetBonus);
 				result.Total[i] += result.SetBonus;
-				result.Detail[i] += setPart;
+				result.Detail[i] += Plus(result.SetBonus);
 			}
-			if (result.PlusBonus > 0) {
-				plusPart = Plus(result.PlusBonus);
-				result.Total[i] += result.PlusBonus;
-			}
+			if (result.PlusBonus > 0) result.Total[i] += result.PlusBonus;
 		}
-		result.Text += setPart + forgePart + plusPart;
 	}
+	result.Text = ItemEffectsText(shown, kCraftingEffectStyle);
 }
 
 } // namespace orvel

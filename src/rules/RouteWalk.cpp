@@ -418,6 +418,7 @@ void TPlayerRoute::AskRouteItem(std::uint16_t itemId)
 	RouteItemId = 0;
 	const TPlayer *p = world_ != nullptr ? world_->Player() : nullptr;
 	if (p == nullptr) return;
+	RouteItemId = 0;
 	if (IsCityMap(p->MapNo)) {
 		world_->Notice("Unavailable here", 2000);
 		return;
@@ -433,6 +434,7 @@ void TPlayerRoute::AskRouteItem(std::uint16_t itemId)
 	text = CutBig5Bytes(text + "\xA1\x6E", 32);
 	text = CutBig5Bytes(text + "leader?", 39);
 	world_->Ask(text, [this] { ConfirmRouteItem(); });
+	world_->HideStatusWindow();
 }
 
 void TPlayerRoute::ConfirmRouteItem()

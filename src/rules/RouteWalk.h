@@ -96,6 +96,8 @@ public:
 	virtual std::vector<PlannerCell> CityPath(std::int32_t x, std::int32_t y) = 0;
 	// The dialogue box's question with an OK handler; the route item's teleport gate.
 	virtual void Ask(std::string_view text, std::function<void()> onOk) = 0;
+	// The status and equipment window, hidden once the route item's question shows.
+	virtual void HideStatusWindow() = 0;
 	virtual bool TeleportBlocked() = 0;
 	virtual std::string ItemName(std::uint16_t itemId) const = 0;
 	virtual std::uint16_t ItemWord429(std::uint16_t itemId) const = 0;

@@ -154,6 +154,7 @@ void DescribeLocalCharacter(std::string &out)
 			out += " " + std::to_string(i + 1) + ":" + std::to_string(bag[i].ItemId) + ":" + std::to_string(bag[i].Count);
 	out += '\n';
 	line("player-robot-form", p.RobotForm);
+	line("player-story-scene", p.InStoryScene);
 	line("map-npcs", MapNpc.Count);
 }
 

@@ -233,7 +233,9 @@ SharedHomeItemSendState gSharedHomeItemSendState;
 // fields the mission window's, the event fields the event manager's.
 class SharedTalkSendState final : public net::TalkSendState {
 public:
-	// unnamed: the social window keeps no partner fields for 18/1.
+	// No message or window sets the social window's partner number and text of 18/1: searched
+	// "PartnerNo", "PartnerText", the social window's pages and kind-18 sends; the rename box
+	// that sends 18/1 keeps its own text.
 	std::int32_t EmotionPartnerNo() override { return 0; }
 	std::string EmotionPartnerText() override { return {}; }
 	std::int32_t TeamFormPartnerNo() override { return Wenki_TeamForm != nullptr ? Wenki_TeamForm->SendPartnerId : 0; }
@@ -306,7 +308,9 @@ std::uint8_t SystemSwitchByte(std::size_t index)
 // interface's, the action the local player's; the other windows are not built yet.
 class SharedActionsSendState final : public net::ActionsSendState {
 public:
-	std::string SkillStudyBody() override { return {}; } // unnamed: no window sends the skill study
+	// No window sends 28/1, so neither study text is ever prepared: searched "StudyBody", "28/1",
+	// the skill and skill record windows and the skill study windows (these send 23/146, 23/149).
+	std::string SkillStudyBody() override { return {}; }
 	std::uint8_t EmoteNo() override { return Jarvo_EmotiomForm != nullptr ? Jarvo_EmotiomForm->ExpressionCode : 0; }
 	std::uint8_t PlayerActionNo() override { return Player != nullptr ? Player->ActionCode : 0; }
 	std::uint8_t SystemSwitch1() override { return SystemSwitchByte(1); }

@@ -31,6 +31,8 @@ public:
 	std::uint8_t ScrollForPlayer(std::int32_t, std::int32_t) override { return scrollMode; }
 	bool MouseWalkHeld() const override { return walkHeld; }
 	bool MinigameRunning() const override { return minigame; }
+	bool IsSkyMap(bool, bool) const override { return sky; }
+	bool StoryScenePlaying() const override { return story; }
 	bool InGame() const override { return inGame; }
 	bool UseLightsShown() const override { return useLights; }
 	bool EightyPercentChecked() const override { return eighty; }
@@ -61,6 +63,7 @@ public:
 	std::int32_t viewLeft = 0, viewTop = 0, gridX = 0, gridY = 0, cells = 900;
 	std::uint8_t cellKind = 0, scrollMode = 0;
 	bool walkHeld = false, minigame = false, inGame = true, useLights = true, eighty = false;
+	bool sky = false, story = false;
 	std::int32_t pointerX = -10000, pointerY = -10000;
 	std::vector<std::uint16_t> surface;
 	struct Blit {

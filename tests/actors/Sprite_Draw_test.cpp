@@ -91,6 +91,32 @@ TEST_F(SpriteDrawTest, PlacesThePictureByItsCanvas)
 	EXPECT_EQ(world.Pixel(12, 26), 0);
 }
 
+// A player figure of size mode 1 is drawn half as large again; on a sky map it keeps its
+// natural size, unless a story scene plays over the map.
+TEST_F(SpriteDrawTest, SkyMapsDrawNaturalSizeOnlyWithoutAStoryScene)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(4, 2, std::vector<std::uint8_t>(8, 1)) };
+	Trole_show &show = Prepare("007", set, 1000);
+	const std::uint16_t colour = Rgb565(40, 100, 100);
+	struct Case {
+		bool sky, story, natural;
+	};
+	for (const Case c : { Case { false, false, false }, Case { true, false, true }, Case { true, true, false } }) {
+		SCOPED_TRACE(testing::Message() << "sky " << c.sky << " story " << c.story);
+		world.UseSurface();
+		world.sky = c.sky;
+		world.story = c.story;
+		figure.SizeMode = 1;
+		show.ReadFrame(1000, 0, 12);
+		show.ComposeLayers(1000, &figure, 1, 1, 255, 0, false, 0, 0);
+		// Natural: (10, 28) to (13, 29). One and a half: the canvas's offsets grow too,
+		// (-1, 22) to (4, 24).
+		EXPECT_EQ(world.Pixel(13, 29) == colour, c.natural);
+		EXPECT_EQ(world.Pixel(2, 23) == colour, !c.natural);
+	}
+}
+
 TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
 {
 	// Width 5: each row is padded to 8 bytes; mirrored, the padding stays off the picture.

@@ -211,6 +211,14 @@ public:
 	}
 	void ReplaceExtraStoreItem(int entry, std::uint16_t newId) override { extraStore[entry] = newId; }
 	std::map<int, std::uint16_t> extraStore;
+	std::string InnRecordName(int record) const override { return "Inn" + std::to_string(record); }
+	std::uint16_t InnWornItem(int record, int entry) const override
+	{
+		const auto it = innWorn.find({ record, entry });
+		return it == innWorn.end() ? 0 : it->second;
+	}
+	void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) override { innWorn[{ record, entry }] = newId; }
+	std::map<std::pair<int, int>, std::uint16_t> innWorn;
 	std::vector<std::uint16_t> eventFlights;
 	int wonItems = 0;
 	void After(int ms, std::function<void()> action) override { timers.emplace_back(ms, std::move(action)); }

@@ -239,25 +239,106 @@ TEST_F(ReplyTest, AnItemOutOfUsesIsLostAndItsReplacementJoinsTheGrid)
 	ExpectGridFollowsBag();
 }
 
-// The extra store's entry (place 9) is emptied or takes the replacement; a stack and an
-// empty entry are left alone. The storeroom (place 4) is no list of this client: the
-// storage list keeps its item.
-TEST_F(ReplyTest, TheExtraStoreLosesWornOutItems)
+// Every place of the wear notices (23/140 with 2) but the worn items' own (places 2 and 3,
+// the equipment tests): the chat line the player reads and what the place holds after. An
+// empty place and a stack are left alone; place 4, the storeroom, is no list this client
+// keeps, so the storage list's item stays.
+TEST_F(ReplyTest, EachPlaceOfTheWearNoticesLosesItsWornOutItem)
 {
-	w.lists.AddToList(TThingList::Store, Sword, 1, {});
-	const auto ranOut = [this](std::uint8_t where, std::uint8_t index, std::uint16_t newId) {
-		Body b(23, 140);
-		b.U8(2).U8(where).U8(index).U8(0).U16(newId);
-		w.things.RevItemTimes(b.Reader());
+	struct Row {
+		const char *what;
+		std::uint8_t where, index, extra;
+		std::uint16_t newId;
+		const char *chat; // "" for none
+		std::function<std::uint16_t(ItemWorld &)> held; // the place's item afterwards
+		std::uint16_t expected;
 	};
-	ranOut(4, 1, BlueHerb);
-	EXPECT_EQ(w.lists.List(TThingList::Store, 1)->ItemId, Sword);
-	w.host.extraStore = { { 7, Sword }, { 8, Sword }, { 9, BlueHerb } };
-	ranOut(9, 7, 0);
-	ranOut(9, 8, BlueHerb);
-	ranOut(9, 9, 0);
-	ranOut(9, 10, 0); // empty
-	EXPECT_EQ(w.host.extraStore, (std::map<int, std::uint16_t> { { 7, 0 }, { 8, BlueHerb }, { 9, BlueHerb } }));
+	const auto bag = [](int slot) { return [slot](ItemWorld &w) { return w.lists.Bag(slot).ItemId; }; };
+	const auto inn = [](int record, int entry) {
+		return [record, entry](ItemWorld &w) { return w.host.InnWornItem(record, entry); };
+	};
+	const Row rows[] = {
+		{ "a timed hat in the bag turns into a sword", 1, 3, 0, Sword, "Your [Hat] durability run out", bag(3), Sword },
+		{ "the storeroom", 4, 1, 0, BlueHerb, "",
+		    [](ItemWorld &w) { return w.lists.List(TThingList::Store, 1)->ItemId; }, Sword },
+		{ "the item bank's hat is emptied", 7, 2, 0, 0, "Stored at Keeper [Hat] durability run out",
+		    [](ItemWorld &w) { return w.lists.BankCell(2).ItemId; }, 0 },
+		{ "an inn partner's hat turns into a sword", 8, 2, 1, Sword, "Inn1Equipped [Hat] durability run out",
+		    inn(1, 2), Sword },
+		{ "an inn partner's sword ran out without a line", 8, 5, 1, 0, "", inn(1, 5), 0 },
+		{ "an inn partner's stack stays", 8, 3, 1, 0, "", inn(1, 3), BlueHerb },
+		{ "another inn record's empty entry stays empty", 8, 2, 4, Sword, "", inn(4, 2), 0 },
+		{ "the extra store's hat is emptied", 9, 7, 0, 0, "Added to Extra [Hat] durability run out",
+		    [](ItemWorld &w) { return w.host.ExtraStoreItem(7); }, 0 },
+		{ "an unknown place", 11, 3, 0, Sword, "", bag(3), TimedHat },
+	};
+	for (const Row &row : rows) {
+		ItemWorld w;
+		w.Hold(3, TimedHat, 1);
+		w.lists.AddToList(TThingList::Store, Sword, 1, {});
+		w.lists.BankCell(2).AddItem(w.items.Table(), &w.host, TimedHat, 1, {});
+		w.host.innWorn = { { { 1, 2 }, TimedHat }, { { 1, 3 }, BlueHerb }, { { 1, 5 }, Sword } };
+		w.host.extraStore = { { 7, TimedHat } };
+		Body b(23, 140);
+		b.U8(2).U8(row.where).U8(row.index).U8(row.extra).U16(row.newId);
+		w.things.RevItemTimes(b.Reader());
+		if (*row.chat == '\0')
+			EXPECT_TRUE(w.host.chat.empty()) << row.what;
+		else
+			EXPECT_EQ(w.host.chat, (std::vector<ShownText> { { row.chat, 0 } })) << row.what;
+		EXPECT_EQ(row.held(w), row.expected) << row.what;
+	}
+}
+
+// Places 5 and 6 name the item themselves and change nothing: the worn item of a text's
+// owner (the text runs to the last byte but one) and a piece of furniture.
+TEST_F(ReplyTest, TheNamedWearNoticesOnlySayIt)
+{
+	Body owner(23, 140);
+	owner.U8(2).U8(5).U8(0).U8(0).U16(0).U16(TimedHat).U8('K').U8('i').U8('m').U8(0);
+	w.things.RevItemTimes(owner.Reader());
+	Body furniture(23, 140);
+	furniture.U8(2).U8(6).U8(0).U8(0).U16(0).U16(Chair);
+	w.things.RevItemTimes(furniture.Reader());
+	EXPECT_EQ(w.host.chat, (std::vector<ShownText> { { "KimEquipped [Hat] durability run out", 0 },
+	                           { "Furniture [Chair] durability run out", 0 } }));
+}
+
+// Every place of the wear values (23/140 with 1) this manager keeps: the bag (with its
+// icon), the item bank and the failed upgrade's bag place; the storeroom and the extra
+// store keep no wear, an unknown place nothing.
+TEST_F(ReplyTest, EachPlaceOfTheWearValuesKeepsIt)
+{
+	struct Row {
+		const char *what;
+		std::uint8_t where, index;
+		std::int32_t value;
+		std::uint8_t bagWear, bankWear;
+		std::vector<ShownText> notices;
+	};
+	const Row rows[] = {
+		{ "the bag", 1, 3, 300, 250, 0, {} },
+		{ "the storeroom", 4, 1, 100, 0, 0, {} },
+		{ "the item bank", 7, 2, 120, 0, 120, {} },
+		{ "the extra store", 9, 1, 100, 0, 0, {} },
+		{ "a failed upgrade", 10, 3, 250, 250, 0,
+		    { { "Upgrade failed. Equip damaged by 50", 2000 }, { "Hat Broken", 2000 } } },
+		{ "an unknown place", 11, 3, 100, 0, 0, {} },
+	};
+	for (const Row &row : rows) {
+		ItemWorld w;
+		w.Hold(3, TimedHat, 1);
+		w.lists.AddToList(TThingList::Store, Sword, 1, {});
+		w.lists.BankCell(2).AddItem(w.items.Table(), &w.host, TimedHat, 1, {});
+		Body b(23, 140);
+		b.U8(1).U8(row.where).U8(row.index).I32(row.value).U8(0);
+		w.things.RevItemTimes(b.Reader());
+		EXPECT_EQ(w.lists.Bag(3).Damage, row.bagWear) << row.what;
+		EXPECT_EQ(w.lists.SlotState(3).ShownWear, row.bagWear) << row.what;
+		EXPECT_EQ(w.lists.BankCell(2).Damage, row.bankWear) << row.what;
+		EXPECT_EQ(w.lists.List(TThingList::Store, 1)->Damage, 0) << row.what;
+		EXPECT_EQ(w.host.notices, row.notices) << row.what;
+	}
 }
 
 TEST_F(ReplyTest, ForgingResultsAndThePauseBeforeTheFailureSound)

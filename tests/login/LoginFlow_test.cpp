@@ -6,6 +6,7 @@
 #include "login/LoginRoad.h"
 #include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
+#include "shell/StatusConnection.h"
 #include "support/ByteString.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -305,6 +306,9 @@ TEST_F(LoginTest, ChoosingAServerOpensTheConnectionAndSaysHello)
 	servers.SelectGroup(1);
 	EXPECT_EQ(Player().ServerBase, 2); // the servers of the groups before it
 	EXPECT_EQ(servers.ServerList->GetItem(0), "C");
+	// The row over all groups names the server (as the rankings' server byte does).
+	EXPECT_EQ(ServerNameOfRow(2), "C");
+	EXPECT_EQ(ServerNameOfRow(ServerRowMap.size()), "");
 	servers.ConnectToServer(0);
 	EXPECT_EQ(host.opened, std::vector<std::string> { "10.0.0.3" });
 	EXPECT_EQ(host.queueCleared, 1);

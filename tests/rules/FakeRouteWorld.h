@@ -72,6 +72,7 @@ public:
 		question = std::string(text);
 		onOk = std::move(ok);
 	}
+	void HideStatusWindow() override { ++statusHidden; }
 	bool TeleportBlocked() override { return false; }
 	std::string ItemName(std::uint16_t) const override { return "Map"; }
 	std::uint16_t ItemWord429(std::uint16_t id) const override { return id == 500 ? 1 : 0; }
@@ -100,6 +101,7 @@ public:
 	std::vector<std::pair<int, bool>> talks;
 	std::vector<PlannerCell> pointerWalks;
 	std::string question;
+	int statusHidden = 0;
 	std::function<void()> onOk;
 	// The bag's vehicles by slot, the parked count, the one deployed item, and the vehicle
 	// requests and stows made.

@@ -2,6 +2,8 @@
 // attribute adjustments and negative values.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/ItemEffectText.h"
 #include "rules/RulesTables.h"
 
@@ -108,6 +110,59 @@ TEST(ItemEffectNameTest, EachWindowsSetNamesItsCodes)
 		EXPECT_STREQ(ItemEffectName(c.code, StatLines), c.statLines) << c.code;
 	}
 	EXPECT_STREQ(ItemEffectName(64), "Friend") << "the item effect text's own set by default";
+}
+
+// One routine writes every window's effects; the styles keep the windows' differences.
+TEST(ItemEffectsTextTest, EachWindowsStyle)
+{
+	struct Case {
+		const char *what;
+		const EffectTextStyle &style;
+		std::vector<ShownEffect> effects;
+		const char *text;
+	} const cases[] = {
+		{ "positive", kCraftingEffectStyle, { { .Code = 210, .Stored = 112 } }, "ATK:+12" },
+		{ "negative", kCraftingEffectStyle, { { .Code = 211, .Stored = 95 } }, "DEF:-5" },
+		{ "adjusted to zero", kCraftingEffectStyle, { { .Code = 211, .Stored = 102, .Adjust = -2 } }, "DEF:+0" },
+		{ "percent", kCraftingEffectStyle, { { .Code = 100, .Stored = 103 } }, "Bulletproof:+3%" },
+		{ "bonuses in order, positive only", kCraftingEffectStyle,
+		    { { .Code = 210, .Stored = 110, .Bonus = { 6, 0, 2 } } }, "ATK:+10+6+2" },
+		{ "no bonus on a lowering effect", kCraftingEffectStyle,
+		    { { .Code = 210, .Stored = 90, .Bonus = { 6, 4, 2 } } }, "ATK:-10" },
+		{ "several, a valueless name kept", kCraftingEffectStyle,
+		    { { .Code = 64, .Stored = 105 }, { .Code = 26, .Stored = 100 } }, "Friend:+5, Sp" },
+		{ "unnamed after a separator", kCraftingEffectStyle,
+		    { { .Code = 210, .Stored = 110 }, { .Code = 5, .Stored = 103 } }, "ATK:+10, :+3" },
+		{ "absent, 73 and 250 passed over", kCraftingEffectStyle,
+		    { { .Code = 0, .Stored = 0 }, { .Code = 73, .Stored = 110 }, { .Code = 250, .Stored = 110 } }, "" },
+		{ "goods: no separator before no name", kGoodsEffectStyle,
+		    { { .Code = 210, .Stored = 110 }, { .Code = 73, .Stored = 103 } }, "ATK:+10:+3" },
+		{ "goods: two bonuses", kGoodsEffectStyle,
+		    { { .Code = 25, .Stored = 120, .Bonus = { 3, 4 } }, { .Code = 26, .Stored = 0 } }, "Hp:+20+3+4, Sp" },
+		{ "hot key: space joined", kHotKeyEffectStyle,
+		    { { .Code = 25, .Stored = 150 }, { .Code = 100, .Stored = 90 } }, "Hp: +50 Bulletproof: -10%" },
+		{ "hot key: unnamed by value, no value dropped", kHotKeyEffectStyle,
+		    { { .Code = 64, .Stored = 104 }, { .Code = 25, .Stored = 0 } }, "+4" },
+		{ "stat line: space before bonuses", kStatLineEffectStyle,
+		    { { .Code = 210, .Stored = 130, .Bonus = { 1, 2, 3 } } }, "ATK: +30 +1+2+3" },
+		{ "stat line: percent by sub-kind", kStatLineEffectStyle,
+		    { { .Code = 36, .Stored = 150, .SubKind = 113 } }, "EXP: +50% " },
+		{ "stat line: Bulletproof of another sub-kind", kStatLineEffectStyle,
+		    { { .Code = 100, .Stored = 103, .SubKind = 113 } }, "Bulletproof: +3 " },
+		{ "stat line: no value, no line", kStatLineEffectStyle, { { .Code = 210, .Stored = 100 } }, "" },
+		{ "auction: adjusted, percent by sub-kind", kAuctionEffectStyle,
+		    { { .Code = 36, .Stored = 102, .Adjust = -3, .SubKind = 113 } }, "EXP: -1%" },
+		{ "stall: EXP unnamed, no separator before it", kStallEffectStyle,
+		    { { .Code = 70, .Stored = 104, .Bonus = { 0, 2, 1 } }, { .Code = 36, .Stored = 105 } }, "Fatigue:+4+2+1:+5" },
+		{ "stall: 73 passed over", kStallEffectStyle, { { .Code = 73, .Stored = 104 } }, "" },
+		{ "recipe", kRecipeEffectStyle, { { .Code = 100, .Stored = 95, .SubKind = 119 } }, "Bulletproof: -5%" },
+		{ "store: unnamed dropped, stored 0 shown", kStoreEffectStyle,
+		    { { .Code = 64, .Stored = 110 }, { .Code = 211, .Stored = 0 } }, "DEF: -100" },
+		{ "store: several", kStoreEffectStyle,
+		    { { .Code = 100, .Stored = 104 }, { .Code = 210, .Stored = 107 } }, "Bulletproof: +4%, ATK: +7" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(ItemEffectsText(c.effects, c.style), c.text) << c.what;
 }
 
 } // namespace

@@ -464,10 +464,12 @@ TEST_F(RouteWalkTest, TheRouteItemAsksAndSendsUnlessInATeam)
 {
 	route.AskRouteItem(400);
 	EXPECT_TRUE(world.question.empty());
+	EXPECT_EQ(world.statusHidden, 0);
 	route.AskRouteItem(500);
 	EXPECT_EQ(route.RouteItemId, 500);
 	ASSERT_TRUE(world.onOk);
 	EXPECT_EQ(world.question.substr(0, 18), "Want to become?Map");
+	EXPECT_EQ(world.statusHidden, 1) << "the status window goes once the question shows";
 	world.onOk();
 	EXPECT_EQ(Count(88012), 1);
 	player->TeamState = 2;
@@ -478,6 +480,7 @@ TEST_F(RouteWalkTest, TheRouteItemAsksAndSendsUnlessInATeam)
 	route.AskRouteItem(500);
 	EXPECT_EQ(route.RouteItemId, 0);
 	EXPECT_EQ(world.notices.back().first, "Building Castle!");
+	EXPECT_EQ(world.statusHidden, 1);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ public:
 	std::uint16_t MapNo = 7;
 	std::uint8_t BodyType = 1;
 	bool Pick = false, Busy = false, Door = false;
+	bool InStory = false; // the player's story-scene flag
 	std::set<std::int32_t> MapNpcs, Doors;
 	bool Waits = true;
 	int Continues = 0;
@@ -87,6 +88,7 @@ public:
 	void SetPickBusy(bool on) override { Busy = on; }
 	bool DoorBusy() const override { return Door; }
 	void SetDoorBusy(bool on) override { Door = on; }
+	void SetInStoryScene(bool on) override { InStory = on; }
 	void ShowMainInterface() override { Log.push_back("main interface"); }
 	void ActorBecomePlayer(int slot) override { Log.push_back("actor " + std::to_string(slot) + " player"); }
 	void ActorBecomeNpc(int slot, std::uint32_t npc) override

@@ -35,6 +35,7 @@ public:
 	bool InGame() const override { return true; }
 	bool Paused() const override { return false; }
 	bool MinigameRunning() const override { return false; }
+	bool StoryScenePlaying() const override { return false; }
 	bool NoDrawJma() const override { return false; }
 	void ShowNotice(const char *, std::uint32_t) override { }
 	void AddChatLine(const char *) override { }

@@ -47,6 +47,7 @@ public:
 	bool BattleFieldExists() const override { return false; }
 	bool MinigameRunning() const override { return false; }
 	bool StoryScenePlaying() const override { return false; }
+	bool StoryCutScenePlaying() const override { return false; }
 	void SaveStoryResult(const std::uint8_t (&)[15]) override { }
 	void StopSceneSounds() override { }
 	void StopForMovie() override { }

@@ -3,7 +3,8 @@
 // (10002: a grocer whose store opens on a click), the meadow's and the hall's (one quiet
 // NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
 // scene 12003 every other map falls back to, the story movie "sty\9001.sty" and the glade's
-// own map seen through a movie, "sty\9002.sty".
+// own map seen through a movie, "sty\9002.sty"; the story scene 9101's background and its
+// pick area over the glade ("data\CgEve.dat").
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,6 +102,23 @@ std::string ThreeStepMovie(const char *ground)
 	return test::StyFile(movie);
 }
 
+// The story scene 9101's background: dusk over the glade with a lit well, the pick area
+// of "data\CgEve.dat" (picture pixels 560, 300 to 680, 400).
+std::vector<test::Rgb> StoryWellPicture()
+{
+	constexpr int W = 832, H = 640;
+	std::vector<test::Rgb> pixels(W * H, test::Rgb { 72, 40, 96 });
+	for (int y = 300; y < 400; ++y)
+		for (int x = 560; x < 680; ++x)
+			pixels[static_cast<std::size_t>(y) * W + x] = test::Rgb { 200, 170, 90 };
+	return pixels;
+}
+
+// One block of pick areas: on the glade (10005), group 1, the marker beside the well, the
+// map NPC in slot 1 (the Elder) as the target, one area over the well with message value 7.
+constexpr std::string_view kStoryPickAreas = "10005\r\n1\r\n700\r\n300\r\n0\r\n1\r\n1\r\n"
+                                             "560\r\n300\r\n120\r\n100\r\n7\r\n";
+
 } // namespace
 
 bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
@@ -114,6 +132,9 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	if (!folder.Write("Data\\Eve.Emg", EventPack(scenes))) return false;
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
 	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;
+	if (!folder.Write("pic\\bgp9101.jpg", test::JpegFile(832, 640, StoryWellPicture()))
+	    || !folder.Write("data\\CgEve.dat", std::string(kStoryPickAreas)))
+		return false;
 	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade"))
 	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005"));
 }

@@ -87,6 +87,8 @@ void InstallGroundDropScenario(scripted::ScriptedServer &server, const SampleSer
 // A castle flag and a fishing rod in the bag and a blue herb the week has used up in the
 // tools bag (ScenarioWorkItems.cpp).
 void InstallWorkItemsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// A partner kept at the inn whose worn hat wears out, told twice (ScenarioItemNotices.cpp).
+void InstallItemNoticesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The own character riding its robot puts a robot part on (ScenarioRobotRide.cpp).
 void InstallRobotRideScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A city item used before and during an attack on the player's city (ScenarioCityItem.cpp).
@@ -285,6 +287,9 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 // "events": the glade's talking NPC, its question and the story movie (ScenarioEvents.cpp).
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
+// glade whose pick area over the well is clicked; the scene then closes and the event ends.
+void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "board" (ScenarioBoard.cpp): the message board, the own message and a look change.

@@ -7,7 +7,8 @@
 // "job" Cara's new job (5/23). "rank" opens the
 // ranking window (84/1); its requests (84/1) are answered with the summary and the first
 // level, equipment and partner pages (84/2), a look-up (84/2) with one player's worn pieces
-// and a partner look-up (84/3) with Ally's pony (84/2, board 6).
+// and a partner look-up (84/3) with Ally's pony (84/2, board 6), and the first event board's
+// live list (board 10) with its server column.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -84,14 +85,27 @@ std::vector<std::string> FriendsAfterEntry()
 	return bodies;
 }
 
-// 84/2: the summary, then level page 1 with two rows and the own rank 5.
+// 84/2: the summary (one entry on the first event board), then level page 1 with two rows
+// and the own rank 5.
 std::string RankSummary()
 {
 	std::string b = FriendsBytes({ kRankKind, 2, 0, 1 });
 	for (const std::uint32_t n : { 2u, 0u, 1u, 1u })
 		detail::PutU32(b, n);
 	detail::PutU16(b, 0);
-	b += FriendsBytes({ 0, 0, 0, 0, 0 });
+	b += FriendsBytes({ 0, 0, 1, 0, 0 });
+	return b;
+}
+
+// The first event board's live list: Ally, rank 1 with 12 wins, on the server of row 0
+// (the sample server).
+std::string RankEventBoard()
+{
+	std::string b = FriendsBytes({ kRankKind, 2, 10, 1, 1 });
+	detail::PutU16(b, 12);
+	b += FriendsBytes({ 1, 0 });
+	PutText(b, "Ally");
+	b.push_back(1);
 	return b;
 }
 
@@ -231,6 +245,7 @@ void InstallFriendAnswers(scripted::ScriptedServer &server)
 		if (board == 1) return { RankLevelPage() };
 		if (board == 5) return { RankEquipPage() };
 		if (board == 9) return { RankPartnerPage() };
+		if (board == 10) return { RankEventBoard() };
 		return {};
 	});
 	server.Answer(scripted::KindSub(kRankKind, 2), { RankLookUp() });

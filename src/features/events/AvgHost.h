@@ -69,6 +69,9 @@ public:
 	virtual void SetPickBusy(bool on) = 0;
 	virtual bool DoorBusy() const = 0;
 	virtual void SetDoorBusy(bool on) = 0;
+	// The player's story-scene flag: walking stops and NPC clicks go to the event manager
+	// while it is set.
+	virtual void SetInStoryScene(bool on) = 0;
 	// The main interface back (input bar, button bars, status windows).
 	virtual void ShowMainInterface() = 0;
 

@@ -139,7 +139,14 @@ void TAvgManage::StartStory(std::int32_t Number, std::int32_t Kind)
 {
 	Reset();
 	LoadBackground(Number, Kind);
-	active_ = true;
+	SetActive(true);
+}
+
+// The local player's story-scene flag follows the scene.
+void TAvgManage::SetActive(bool on)
+{
+	active_ = on;
+	host_.SetInStoryScene(on);
 }
 
 void TAvgManage::StopSounds(bool musicStarted, bool voices)
@@ -160,7 +167,7 @@ void TAvgManage::EndStory(std::int32_t Mode, bool Force)
 {
 	if (Mode == 2) hold_ = true;
 	if (!Force && (hold_ || host_.PickMode())) return;
-	active_ = false;
+	SetActive(false);
 	cgOn_ = false;
 	host_.ShowMainInterface();
 	ClearActors();
@@ -171,7 +178,7 @@ void TAvgManage::EndStory(std::int32_t Mode, bool Force)
 void TAvgManage::StopStory(bool ShowInterface)
 {
 	if (!hold_) return;
-	active_ = false;
+	SetActive(false);
 	if (ShowInterface) host_.ShowMainInterface();
 	ClearActors();
 	StopSounds(!bgmName_.empty(), false);
@@ -180,7 +187,7 @@ void TAvgManage::StopStory(bool ShowInterface)
 
 void TAvgManage::Reset()
 {
-	active_ = false;
+	SetActive(false);
 	cgOn_ = false;
 	background_ = -1;
 	shakeOn_ = waitOn_ = false;

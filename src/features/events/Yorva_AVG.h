@@ -164,6 +164,7 @@ public:
 	std::array<std::uint8_t, 15> SavedResult {};
 
 private:
+	void SetActive(bool on);
 	void NotifyEventManager();
 	// The sound steps after a scene's end: 50 ms, the effects; 50 ms more, the scene's
 	// music (and with voices, every voice).

@@ -73,24 +73,12 @@ std::string EffectsPart(const TFItem &items, const GoodsItemData &d)
 {
 	const rItemRec &rec = items.GetItemRecord(d.ItemNo);
 	const Bonuses b = BonusesOf(items, d);
-	std::string text;
-	for (int e = 0; e < 2; ++e) {
-		const std::uint16_t kind = rec.EffectKind[e];
-		if (kind == 250) continue;
-		const std::string label = ItemEffectName(kind, EffectNameSet::Stats);
-		if (e == 1 && !text.empty() && !label.empty()) text += ", ";
-		text += label;
-		const std::int32_t stored = rec.EffectValue[e];
-		if (stored == 0 || stored == 100) continue;
-		const int v = stored - 100 + SignedNibble(static_cast<std::uint8_t>(e == 0 ? d.Adjust >> 4 : d.Adjust & 15));
-		text += v > 0 ? ":+" + std::to_string(v) : v < 0 ? ":-" + std::to_string(-v) : std::string(":+0");
-		if (kind == 100) text += "%";
-		if (stored - 100 > 0) {
-			if (b.Gem > 0) text += "+" + std::to_string(b.Gem);
-			if (b.Stat > 0) text += "+" + std::to_string(b.Stat);
-		}
+	std::array<ShownEffect, 2> shown = RecordEffects(rec);
+	for (std::size_t e = 0; e < 2; ++e) {
+		shown[e].Adjust = SignedNibble(static_cast<std::uint8_t>(e == 0 ? d.Adjust >> 4 : d.Adjust & 15));
+		shown[e].Bonus = { b.Gem, b.Stat };
 	}
-	return text;
+	return ItemEffectsText(shown, kGoodsEffectStyle);
 }
 
 int RoundUp(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }

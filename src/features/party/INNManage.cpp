@@ -52,4 +52,21 @@ InnPartner TINNManage::Partner(std::size_t r) const
 	return ReadInnPartner(std::string_view(reinterpret_cast<const char *>(rec.data()), rec.size()));
 }
 
+std::uint16_t TINNManage::WornItem(std::size_t r, std::size_t entry) const
+{
+	if (r >= RecordCount || entry < 1 || entry > 6) return 0;
+	const Record &rec = Records[r];
+	if ((rec[0] | rec[1]) == 0) return 0;
+	const std::size_t at = WornOffset + 2 * entry;
+	return static_cast<std::uint16_t>(rec[at] | (rec[at + 1] << 8));
+}
+
+void TINNManage::SetWornItem(std::size_t r, std::size_t entry, std::uint16_t itemId)
+{
+	if (r >= RecordCount || entry < 1 || entry > 6) return;
+	const std::size_t at = WornOffset + 2 * entry;
+	Records[r][at] = static_cast<std::uint8_t>(itemId & 0xFF);
+	Records[r][at + 1] = static_cast<std::uint8_t>(itemId >> 8);
+}
+
 } // namespace orvel

@@ -24,6 +24,8 @@ class TINNManage {
 public:
 	static constexpr std::size_t RecordSize = 132;
 	static constexpr std::size_t RecordCount = 11; // 0..10
+	// Where a record keeps its worn items: entries 0..6 of two bytes, 1..6 used.
+	static constexpr std::size_t WornOffset = 79;
 
 	using Record = std::array<std::uint8_t, RecordSize>;
 	std::array<Record, RecordCount> Records {};
@@ -36,6 +38,10 @@ public:
 	void SetRecord(std::size_t r, std::string_view bytes);
 	// The fields of record r; an empty partner outside 0..10.
 	InnPartner Partner(std::size_t r) const;
+	// The item id of worn entry 1..6 of record r; 0 outside or for an empty record.
+	std::uint16_t WornItem(std::size_t r, std::size_t entry) const;
+	// Nothing outside record 0..10 or entry 1..6.
+	void SetWornItem(std::size_t r, std::size_t entry, std::uint16_t itemId);
 	void TakeCopy() { Copy = Records; }
 
 	// The inn's messages moving partners between the records and the partner slots; a slot

@@ -38,7 +38,7 @@ enum : std::size_t {
 	kValue66 = 38,
 	kValue69 = 40,
 	kSkills = 44, // entries 0..6 of 5 bytes
-	kLooks = 79, // entries 0..6 of 2 bytes
+	kLooks = TINNManage::WornOffset, // entries 0..6 of 2 bytes
 	kEquips = 93, // entries 0..12 of 2 bytes
 	kOwn = 119,
 	kFatigue = 120,

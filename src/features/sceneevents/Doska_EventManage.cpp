@@ -481,7 +481,10 @@ void TEventManage::Update()
 {
 	EventHost &host = EventHosts();
 	const std::uint8_t movie = host.MovieState();
-	if ((movie != 0 && movie != 2) || host.StoryScenePlaying()) return;
+	// A story scene shown by results goes on asking for them (each story-scene result asks
+	// for the next); only a cut scene, which runs its own events and asks again when it
+	// ends, holds the exchange.
+	if ((movie != 0 && movie != 2) || host.StoryCutScenePlaying()) return;
 	UpdateTreasure();
 	if (TreasureFlag != 0) return;
 	if (NextResultDue != 0 && RouteActive != 0) {

@@ -82,7 +82,9 @@ public:
 	virtual bool InFight() const = 0;
 	virtual bool BattleFieldExists() const = 0;
 	virtual bool MinigameRunning() const = 0;
-	virtual bool StoryScenePlaying() const = 0; // the story-scene player is busy
+	virtual bool StoryScenePlaying() const = 0; // the story-scene player shows a scene
+	// Its cut-scene runner plays a prepared scene, which runs events of its own.
+	virtual bool StoryCutScenePlaying() const = 0;
 	// The story-scene player's saved 15-byte record (result kind 6).
 	virtual void SaveStoryResult(const std::uint8_t (&record)[15]) = 0;
 

@@ -1,6 +1,8 @@
 // The social window's frame: its tabs, sub-page buttons, page openers and resets.
 #include "features/social/Jarvo_EmotiomForm.h"
 
+#include <utility>
+
 #include "base/ByteReader.h"
 #include "features/social/FriendTable.h"
 #include "features/social/SocialHost.h"
@@ -237,6 +239,7 @@ void TJarvo_EmotiomForm::ShowFriendList()
 	SocialShowButton(FriendListSubButton, true, true);
 	SocialPage = 2;
 	GuildPageOpen = 0;
+	FriendTabDue = 0;
 	FriendPage = 1;
 	ShowGameButtons(false);
 	ShowFriendPageWidgets(true);
@@ -277,6 +280,8 @@ void TJarvo_EmotiomForm::ToggleVisible()
 
 void TJarvo_EmotiomForm::Show()
 {
+	// The entry's guild page rebuild left its picture and widgets over the friend list.
+	if (std::exchange(FriendTabDue, 0) != 0 && SocialPage == 2) OpenFriendTab();
 	LayoutTabs();
 	if (!InGuild()) {
 		GuildTabA->Visible = false;

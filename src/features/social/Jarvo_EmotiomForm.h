@@ -275,7 +275,6 @@ public:
 	std::int32_t BlinkCounter = 0, BlinkPhase = 0;
 	std::array<rGuildBattleEntry, 4> GuildBattleEntries {};
 	std::string BattleRefreshText;
-	bool BattleRefreshFlag = false;
 	std::uint8_t StrongholdFlag1 = 0, StrongholdFlag2 = 0;
 	struct MemberRow {
 		TJarvo_panel *StateIcon = nullptr;
@@ -291,6 +290,11 @@ public:
 	std::array<TJarvo_GrBasic *, 20> GuildTabWidgets {};
 
 	void ShowGuildPage(std::uint8_t page);
+	// Entering the world, among the window resets: the guild page rebuilt on its tab (page 1
+	// asks for the war list), the battle tab's refresh flagged; the window stays hidden on the
+	// friend list the entry opened, which its next Show brings back over the rebuilt page.
+	void EnterWorldGuildPage();
+	std::uint8_t FriendTabDue = 0; // set by that rebuild, cleared by Show and the friend list
 	void ShowGuildPageButtons();
 	void MarkGuildPageButton(std::int32_t page);
 	void HideGuildPageWidgets();
@@ -323,7 +327,7 @@ public:
 	void DrawBattlePage();
 	bool GuildBattleListsOwnGuild() const;
 	// ---- The battle page's buttons, the guild-war schedule and the group mail.
-	std::uint8_t BattleRefreshPending = 0; // set by 70/17
+	std::uint8_t BattleRefreshPending = 0; // set by 70/17 and by entering the world
 	std::uint8_t FortBuildRight = 0;
 	TJarvo_FixedButton *EnterBattleButton = nullptr, *FortBuildButton = nullptr, *MercButton = nullptr;
 	TJarvo_panel *BattleMailIcon = nullptr;

@@ -275,12 +275,18 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 	}
 	if (page == 1 || page == 6) RequestBattleRefresh();
 	if (page == 6) {
-		BattleRefreshFlag = true;
 		UpdateGuildBattleButtons();
 		const bool listed = GuildBattleListsOwnGuild();
 		EnterBattleButton->Setup(listed ? "Btn_EnterOrgDef" : "Btn_EnterOrgBattle", EnterBattleButton->Left, 470, 88, 25,
 		    true, 0, 0, 88, 25);
 	}
+}
+
+void TJarvo_EmotiomForm::EnterWorldGuildPage()
+{
+	ShowGuildPage(GuildPageNo);
+	BattleRefreshPending = 1;
+	FriendTabDue = 1;
 }
 
 // ---- The member page.
@@ -714,7 +720,6 @@ void TJarvo_EmotiomForm::DrawBattlePage()
 		washBottom();
 		return;
 	}
-	BattleRefreshFlag = false;
 	emblem(first.GuildId, 25, 131);
 	text(60, 137, 150, cut(first.GuildName));
 	text(90, 174, 150, cut(first.LeaderName));

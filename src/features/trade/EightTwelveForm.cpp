@@ -110,22 +110,12 @@ void TEightTwelveForm::Draw()
 std::string TEightTwelveForm::OfferDescription(std::uint16_t ItemId)
 {
 	if (!PointsItemKnown(ItemId)) return {};
-	std::string text;
+	const rItemRec &rec = FItem->GetItemRecord(ItemId);
+	std::string text = ItemEffectsText(RecordEffects(rec), kStoreEffectStyle);
 	auto part = [&text](const std::string &p) { text += (text.empty() ? "" : ", ") + p; };
-	const std::uint16_t index = FItem->IndexOfId(ItemId);
-	for (int k = 1; k <= 2; ++k) {
-		const TItemEffect e = FItem->GetItemEffect(index, k);
-		if (e.Value == 0) continue; // a stored 100
-		// Effects without a name are left out.
-		const std::string name = ItemEffectName(e.Kind, EffectNameSet::Stats);
-		if (name.empty()) continue;
-		std::string p = name + ": " + (e.Value > 0 ? "+" : "-") + std::to_string(std::abs(e.Value));
-		if (e.Kind == 100) p += "%";
-		part(p);
-	}
 	if (const std::uint8_t level = FItem->GetItemReqLevel(ItemId); level != 0)
 		part("Level limit:" + std::to_string(level));
-	if (text.empty()) text = FItem->GetItemRecord(ItemId).Description;
+	if (text.empty()) text = rec.Description;
 	return text.substr(0, 255);
 }
 

@@ -10,6 +10,7 @@
 #include "features/trade/MoneyHost.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "net/BodyReader.h"
+#include "rules/ItemEffectText.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/UiServices.h"
@@ -148,31 +149,12 @@ std::string AuctionUnitPrice(std::int64_t bid, std::int64_t count)
 std::string AuctionEffectLine(std::uint16_t item, int k, std::uint8_t elementBonus)
 {
 	if (FItem == nullptr || (k != 1 && k != 2)) return {};
-	const std::uint16_t index = FItem->IndexOfId(item);
-	if (index == 0) return {};
-	const TItemEffect effect = FItem->GetItemEffect(index, k);
-	if (effect.Kind == 73 || effect.Kind == 250) return {};
-	// The record stores the value plus 100; the table hands it back without.
-	if (effect.Value == -100 || effect.Value == 0 || FItem->GetMagicBottleKind(item) != 0) return {};
-	struct Label {
-		int kind;
-		const char *text;
-	};
-	static constexpr Label kLabels[] = { { 25, "Hp" }, { 26, "Sp" }, { 36, "EXP" }, { 64, "Friend" }, { 65, "Lives" },
-		{ 66, "Anger" }, { 70, "Fatigue" }, { 71, "Hate" }, { 72, "Trust" }, { 100, "Bulletproof" }, { 207, "MaxHp" },
-		{ 208, "MaxSp" }, { 210, "ATK" }, { 211, "DEF" }, { 214, "SPD" }, { 215, "MATK" }, { 216, "MDEF" },
-		{ 217, "Shooting" } };
-	std::string text;
-	for (const Label &l : kLabels)
-		if (l.kind == effect.Kind) text = std::string(l.text) + ": ";
-	const int bonus = elementBonus == 0 ? 0
-	    : k == 1                        ? NibbleSignedValue(elementBonus)
-	                                    : NibbleSignedValue(static_cast<std::uint8_t>(elementBonus << 4));
-	const std::int64_t v = static_cast<std::int64_t>(effect.Value) + bonus;
-	text += v > 0 ? "+" + std::to_string(v) : v < 0 ? std::to_string(v) : std::string("+0");
-	const std::uint8_t sub = FItem->GetItemSubKind(item);
-	if ((sub == 113 && effect.Kind == 36) || (sub == 119 && effect.Kind == 100)) text += "%";
-	return text;
+	if (FItem->IndexOfId(item) == 0 || FItem->GetMagicBottleKind(item) != 0) return {};
+	const rItemRec &rec = FItem->GetItemRecord(item);
+	ShownEffect e = RecordEffects(rec)[static_cast<std::size_t>(k - 1)];
+	e.SubKind = rec.SubKind;
+	e.Adjust = k == 1 ? NibbleSignedValue(elementBonus) : NibbleSignedValue(static_cast<std::uint8_t>(elementBonus << 4));
+	return ItemEffectsText({ &e, 1 }, kAuctionEffectStyle);
 }
 
 // ---- One slot.

@@ -11,6 +11,7 @@
 #include "data/ItemRecord.h"
 #include "data/TFItem.h"
 #include "features/trade/Ruvo_AuctionManage.h"
+#include "rules/ItemEffectText.h"
 
 namespace orvel {
 
@@ -19,30 +20,6 @@ namespace {
 constexpr std::uint16_t kStallModelItem = 34194;
 constexpr std::array<int, 11> kStallForgeBonus { 0, 2, 4, 6, 8, 10, 12, 14, 18, 24, 32 };
 constexpr std::size_t kStallTextCut = 66;
-
-std::string_view StallEffectName(std::uint16_t kind)
-{
-	switch (kind) {
-	case 25: return "Hp";
-	case 26: return "Sp";
-	case 64: return "Friend";
-	case 65: return "Lives";
-	case 66: return "Anger";
-	case 70: return "Fatigue";
-	case 71: return "Hate";
-	case 72: return "Trust";
-	case 100: return "Bulletproof";
-	case 207: return "MaxHp";
-	case 208: return "MaxSp";
-	case 210: return "ATK";
-	case 211: return "DEF";
-	case 214: return "SPD";
-	case 215: return "MATK";
-	case 216: return "MDEF";
-	case 217: return "Shooting";
-	default: return {};
-	}
-}
 
 bool StallStatKind(std::uint16_t kind)
 {
@@ -84,27 +61,13 @@ StallBonuses BonusesOf(const TFItem &items, const rItemRec &rec, const StallGood
 std::string EffectsLine(const TFItem &items, const rItemRec &rec, const StallGoods &g)
 {
 	const StallBonuses b = BonusesOf(items, rec, g);
-	std::string line;
+	std::array<ShownEffect, 2> shown = RecordEffects(rec);
 	for (std::size_t k = 0; k < 2; ++k) {
-		const std::uint16_t kind = rec.EffectKind[k];
-		if (kind == 73 || kind == 250) continue;
-		const std::string_view name = StallEffectName(kind);
-		if (!name.empty()) {
-			if (k == 1 && !line.empty()) line += ", ";
-			line += name;
-		}
-		const std::int64_t stored = rec.EffectValue[k];
-		if (stored == 0 || stored == 100) continue;
-		const int nibble = k == 0 ? NibbleSignedValue(g.ElementBonus)
-		                          : NibbleSignedValue(static_cast<std::uint8_t>(g.ElementBonus << 4));
-		const std::int64_t v = stored - 100 + nibble;
-		line += v > 0 ? ":+" + std::to_string(v) : v < 0 ? ":-" + std::to_string(-v) : std::string(":+0");
-		if (kind == 100) line += "%";
-		if (stored - 100 <= 0) continue;
-		for (const int bonus : { b.Socket, b.Upgrade, b.Forge })
-			if (bonus > 0) line += "+" + std::to_string(bonus);
+		shown[k].Adjust = k == 0 ? NibbleSignedValue(g.ElementBonus)
+		                         : NibbleSignedValue(static_cast<std::uint8_t>(g.ElementBonus << 4));
+		shown[k].Bonus = { b.Socket, b.Upgrade, b.Forge };
 	}
-	return line;
+	return ItemEffectsText(shown, kStallEffectStyle);
 }
 
 std::string TimeLine(std::uint16_t limit, double start, double now)

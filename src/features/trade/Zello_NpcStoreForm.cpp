@@ -60,16 +60,7 @@ std::int64_t StorePayment()
 std::string StoreAttributeLine(const TFItem &items, std::uint16_t id, bool equipmentStore)
 {
 	const rItemRec &rec = items.GetItemRecord(id);
-	std::string line;
-	for (int k = 0; k < 2; ++k) {
-		const std::uint16_t kind = rec.EffectKind[static_cast<std::size_t>(k)];
-		const std::string name = ItemEffectName(kind, EffectNameSet::Stats);
-		const std::int32_t stored = rec.EffectValue[static_cast<std::size_t>(k)];
-		if (name.empty() || stored == 100) continue;
-		if (!line.empty()) line += ", ";
-		line += name + ": " + (stored > 100 ? "+" + std::to_string(stored - 100) : "-" + std::to_string(100 - stored));
-		if (kind == 100) line += "%";
-	}
+	std::string line = ItemEffectsText(RecordEffects(rec), kStoreEffectStyle);
 	if (equipmentStore && items.IsEquipment(id)) {
 		if (!line.empty()) line += ", ";
 		line += "Level limit:" + std::to_string(rec.ReqLevel);

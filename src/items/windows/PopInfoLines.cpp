@@ -184,19 +184,9 @@ std::string MaterialName(std::uint16_t material)
 
 std::string StatLine(std::uint16_t kind, std::int32_t stored, std::uint8_t subKind, const StatBonuses &bonus)
 {
-	if (NoStatLine(kind, stored)) return {};
-	const std::int64_t x = static_cast<std::int64_t>(stored) - 100 + bonus.Adjust;
-	const std::string label = ItemEffectName(kind, EffectNameSet::StatLines);
-	std::string text = label.empty() ? std::string {} : label + ": ";
-	text += x > 0 ? "+" + std::to_string(x) : x < 0 ? std::to_string(x) : std::string("+0");
-	if ((subKind == 113 && kind == 36) || (subKind == 119 && kind == 100)) text += "%";
-	text += " ";
-	if (stored - 100 > 0) {
-		if (bonus.Gem > 0) text += Plus(bonus.Gem);
-		if (bonus.Upgrade > 0) text += Plus(bonus.Upgrade);
-		if (bonus.Forge > 0) text += Plus(bonus.Forge);
-	}
-	return text;
+	const ShownEffect e { .Code = kind, .Stored = stored, .Adjust = bonus.Adjust, .SubKind = subKind,
+		.Bonus = { bonus.Gem, bonus.Upgrade, bonus.Forge } };
+	return ItemEffectsText({ &e, 1 }, kStatLineEffectStyle);
 }
 
 void TJarvo_PopInfoForm::FinishHeight(std::size_t descLength, int divisor, int extraRows)

@@ -36,13 +36,8 @@ const char *ClassLine(std::uint8_t cls)
 
 std::string RecipeEffectLine(std::uint16_t kind, std::int32_t value, std::uint8_t subKind)
 {
-	if (value == 0 || value == 100 || kind == 73 || kind == 250) return {};
-	const std::string label = ItemEffectName(kind, EffectNameSet::Recipe);
-	std::string text = label.empty() ? std::string() : label + ": ";
-	const std::int64_t change = static_cast<std::int64_t>(value) - 100;
-	text += change > 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change);
-	if ((subKind == 113 && kind == 36) || (subKind == 119 && kind == 100)) text += "%";
-	return text;
+	const ShownEffect e { .Code = kind, .Stored = value, .SubKind = subKind };
+	return ItemEffectsText({ &e, 1 }, kRecipeEffectStyle);
 }
 
 void TJarvo_PopInfoForm::ShowRecipeInfo(const TZello_TreeList &list, const TFCompound2 *recipes)

@@ -14,6 +14,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/events/StorySteps.h"
 #include "features/party/PartnerMenus.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -142,6 +143,7 @@ public:
 	std::uint8_t ControlDisplayState() const override { return FCtrl != nullptr ? FCtrl->DisplayMode : 0; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	bool StoryScenePlaying() const override { return orvel::StoryScenePlaying(); }
 	// The in-battle flag the main loop's pass reads too.
 	bool InBattle() const override { return LocalFightState() != 0; }
 	bool IsActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
@@ -259,9 +261,14 @@ public:
 		if (Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->ShowsPlayer() != partner)
 			Jarvo_EquipForm2->SetEquipIconPicture(slot + 10, picture);
 	}
-	// unnamed: nothing reads the status bar's new-level flag, and the status window has
-	// no marker bytes to clear.
-	void LocalLevelChanged() override { }
+	// A new level drops the attribute points the status window holds unsent. The status bar's
+	// new-level flag is named only as set by this change: the status bar's own Part keeps no
+	// such flag and nothing reads one (searched "new-level", the status bar's fields), so it
+	// is not kept.
+	void LocalLevelChanged() override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->PendingPoints.fill(0);
+	}
 	// Statistics 27 to 30 changed: the attribute-reset window lists again while shown.
 	void AttributeResetRefresh() override
 	{
@@ -283,7 +290,10 @@ public:
 		if (Hobra_FNpcManageMenu != nullptr) Hobra_FNpcManageMenu->Refresh();
 	}
 	bool PartnersStayOnPlayer() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
-	// The event manager keeps no event stage of its own: no stage shows the join light.
+	// The join light plays on map 12002 while the event manager's stage word is 2; the word
+	// is named only by this rule and the event-map test, and no event Part or message sets
+	// it (searched "stage word", the event manager's fields and the kind-20 replies), so no
+	// join shows the light.
 	bool PlayJoinLight(std::int32_t, std::int32_t) override { return false; }
 
 private:

@@ -65,7 +65,9 @@ namespace orvel {
 
 namespace {
 
-// The frame width balloons are placed by until a figure reports its own.
+// The frame width balloons are placed by. The speaker's measured frame width
+// (THuman::FrameWidth) was tried and taken back: no road case proves the placement it
+// gives, so the balloons keep the fixed width.
 constexpr std::int32_t kFigureFrameWidth = 24;
 // The slots the draw list takes camps and ground items from.
 constexpr std::int32_t kSceneCampSlots = 300;
@@ -313,7 +315,10 @@ public:
 	bool IsCityGuardNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCityGuardNpc(static_cast<std::uint16_t>(Id)); }
 	bool IsCastleGateNpc(std::uint32_t Id) const override { return Id <= 0xFFFF && TCastleManage::IsCastleGateNpc(static_cast<std::uint16_t>(Id)); }
 	std::string DefenderGuildName(int N) const override { return Player != nullptr ? CastleDefenderName(Player->MapNo, N) : std::string {}; }
-	bool PartnerJobRunning() const override { return false; } // unnamed: the game has no partner job manager
+	// The player's partner-job records (PartnerJob1..3) are named only by the partners'
+	// overlay rule; no party Part or message fills them (searched "partner-job",
+	// "PartnerJob" and the partner replies), so no partner job runs.
+	bool PartnerJobRunning() const override { return false; }
 	// The utensil manager keeps no frame pass yet; the city's is its own.
 	void ManagerPasses() override { CityManagerPasses(); }
 	bool HidesPlayerLines(const THuman &c) const override { return CastleIsEnemyPlayer(c.Id); }

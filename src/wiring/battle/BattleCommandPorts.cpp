@@ -46,7 +46,9 @@ public:
 	{
 		return Zello_BattleMainForm != nullptr && Zello_BattleMainForm->CommandSlot == Slot;
 	}
-	// The bar keeps no command lock of its own.
+	// The battle window's command lock byte: the turn's start clears it, but the command bar's
+	// Parts keep no such byte and nothing sets it (searched "command lock" in the battle
+	// window Parts; the command check's lock is the field's own CommandLock).
 	void ClearBarCommandLock() override { }
 	void HideBarCommands() override
 	{
@@ -58,7 +60,9 @@ public:
 		if (Zello_BattleSkillForm != nullptr && Slot >= 1 && Slot <= 100)
 			Zello_BattleSkillForm->RememberSkill(SkillId, static_cast<std::uint8_t>(Slot));
 	}
-	// The skill window keeps no recorded command kinds.
+	// The skill window's two bytes of the last recorded command's kind: the command record
+	// names them, but the skill window's Parts never read them (searched the battle skill
+	// window's fields and "recorded"), so they are not kept.
 	void NoteRecordedKind(bool, std::uint8_t) override { }
 
 	void PartnerOrderStep() override
@@ -115,7 +119,8 @@ public:
 	{
 		if (!Windows().Visible("Zello_BattleMainForm")) ShowMainInterface(1, false);
 	}
-	// The battle clock keeps no warnings flag: each warning shows once, at its own second.
+	// The battle clock's Part keeps no warnings flag: each warning shows once, at its own
+	// second of the count (searched the battle clock's fields), so there is none to clear.
 	void ClearClockWarnings() override { }
 
 	// Automatic battle: auto-play runs with its fight-automatically option.
@@ -124,7 +129,10 @@ public:
 		const AutoPlayState *s = LocalAutoPlay();
 		return s != nullptr && s->AutoPlayOn != 0 && s->AutoOptions[1] != 0;
 	}
-	// No window or setting offers the fast battle moves option; walks keep the normal pace.
+	// The fast battle moves option is named only by the fighter's walk ("a flag of the battle
+	// window settings"); no window or settings Part offers it and no message sets it
+	// (searched "fast battle moves" and the system and auto-play windows), so walks keep the
+	// normal pace.
 	bool FastBattleMoves() const override { return false; }
 	// The auto-play tool runs under remote control: the two flags automatic play reads.
 	bool RemoteAutoPlay() const override

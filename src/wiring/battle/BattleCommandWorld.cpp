@@ -427,8 +427,9 @@ public:
 		if (!p) return std::nullopt;
 		return std::pair<std::int64_t, std::uint32_t> { p->reached, p->need };
 	}
-	// The player's share value comes with the partner windows (Party, partners and pets),
-	// which keep it; until then no partner shows the card.
+	// The local player's 16-bit experience-share value: the fighter frame only draws it, and
+	// no message or Part sets it (searched "share value", "experience-share" and the share
+	// card windows, which spend points, not this value), so no partner shows the card.
 	std::optional<std::uint16_t> ExpShareOf(const CmdFighter &) const override { return std::nullopt; }
 
 	void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) override

@@ -159,7 +159,10 @@ public:
 	{
 		return Items().Things().FindItemSlot(ItemId, false, 0);
 	}
-	bool IsItemCoolingDown(std::uint16_t) const override { return false; } // unnamed: nothing fills a list of items that cannot be used now
+	// The list of items that cannot be used now: the battle item search only tests it, and
+	// no message or Part fills it (searched "cannot be used now", "cooling" and the battle
+	// and item replies), so no item waits.
+	bool IsItemCoolingDown(std::uint16_t) const override { return false; }
 	AutoItemSlot EquipPiece(std::uint8_t Owner, std::uint8_t Position) const override
 	{
 		const TEquip *e = Items().WornItem(Owner, Position);
@@ -190,7 +193,9 @@ public:
 	{
 		if (Player != nullptr) Player->AutoPlay.AutoTakeOffDone = 1;
 	}
-	// No start of the auto-play tool sets a keep-near switch, so it never holds.
+	// The player's PartnersKeepNear switch: named only by the partners' automatic movement;
+	// no auto-play window, start of auto-play or message sets it (searched "PartnersKeepNear",
+	// "keep near" and the auto-play Parts), so it never holds.
 	bool PartnersKeepNear() const override { return false; }
 	// Half or more of the warehouse's 50 places hold items.
 	bool WarehouseBusy() const override

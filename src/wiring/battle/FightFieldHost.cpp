@@ -120,7 +120,9 @@ public:
 	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::uint8_t PlayerBattleState() const override { return LocalFightState(); }
 	std::int32_t PlayerMapNo() const override { return Player != nullptr ? Player->MapNo : 0; }
-	// The player's pending transfer comes with the travel code; none is pending until then.
+	// The player's pending-transfer value: named only by the battle field's end (which sends
+	// 19/1 while it is 0); no travel Part or message sets it (searched "pending-transfer"
+	// and the travel replies), so none is pending.
 	std::int32_t PlayerPendingTransfer() const override { return 0; }
 	void ShowEndBanner(std::int32_t Picture) override
 	{
@@ -265,7 +267,9 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(50, 5, 0);
 	}
-	// The battle window keeps no per-turn flags yet: nothing says what its sixteen hold.
+	// The battle window's sixteen per-turn flags: the turn's start clears them, and no Part
+	// names what sets or reads any (searched the battle window's fields and the turn Parts),
+	// so none is kept.
 	void ClearTurnFlags() override { }
 	void After(std::uint32_t Ms, std::function<void()> Step) override
 	{
@@ -348,7 +352,9 @@ public:
 		Out.CoverHeight = e->ExtraD;
 		return true;
 	}
-	// The settings window keeps no template option; structures show their own templates.
+	// The settings window's template option: named only by the battle's structure templates;
+	// the system window's own Part has no such option (searched "template" in its Parts), so
+	// structures show their own templates.
 	bool TemplateOption() const override { return false; }
 	bool PlayerInMapGroup10127() const override
 	{
@@ -415,7 +421,10 @@ public:
 		return &FightEnterInfo->RecordAt(Index);
 	}
 
-	// The event manager holds no battle-music records yet: every selector falls back.
+	// The event manager's battle-music records 1..100 (a selector and a music byte): named
+	// only by the battle's view of the event manager; the event Parts load no such records
+	// and no message fills them (searched "battle-music", "music" in the event Parts), so
+	// every selector falls back.
 	std::uint8_t BattleMusicByte(std::uint8_t) const override { return 0; }
 	void SetPlayerBattleMusic(std::uint8_t Value) override
 	{

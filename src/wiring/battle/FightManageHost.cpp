@@ -216,7 +216,8 @@ public:
 		return BrManage == nullptr || !BrManage->IsActiveHereForFight();
 	}
 	bool InterServer() const override { return FCtrl != nullptr && FCtrl->InterserverFlag != 0; }
-	// No message or window sets a PK bar flag on the player.
+	// The player's PK bar flag: named only by the interaction refusals ("Can't PK here"); no
+	// message or window sets it (searched "PK bar" and the player's flags).
 	bool PkBarOn() const override { return false; }
 	// The id kinds 105..107.
 	bool IsCupid(std::uint32_t Id) const override { return IsGameMasterId(static_cast<std::int32_t>(Id)); }
@@ -227,7 +228,8 @@ public:
 		if (b == nullptr) return std::nullopt;
 		return std::pair<std::int32_t, std::uint16_t> { b->Number, b->Param };
 	}
-	// Nothing reads the player's watch-request flag: the battle only sets and clears it.
+	// The player's watch-request flag: the battle's interactions only set and clear it, and
+	// no Part reads it (searched "watch-request"), so it is not kept.
 	void SetWatchRequest(bool) override { }
 	std::uint32_t PartnerId(std::uint8_t N) const override
 	{

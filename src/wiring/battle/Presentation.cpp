@@ -49,8 +49,9 @@ public:
 	}
 	int MotionIndexOf(std::uint16_t motionNo) const override { return store_.MotionIndex(motionNo); }
 	int MotionCount() const override { return store_.Count; }
-	// The record reader knows no place of the five weapon-permission bytes yet, so every
-	// weapon group is allowed.
+	// The five weapon-permission bytes of a motion record: the skill rules name them, but the
+	// skill motion file's record layout gives them no place (searched the 475-byte record's
+	// fields and "weapon-permission"), so every weapon group is allowed.
 	std::uint8_t WeaponPermission(int, int) const override { return 1; }
 
 private:

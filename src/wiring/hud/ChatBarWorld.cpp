@@ -125,7 +125,10 @@ public:
 	// ---- The rest of the chat bars' answers.
 	std::int32_t LoginCharacterId() const override { return login::Player().Id; }
 	std::uint8_t PartyRole() const override { return LocalPlayer().TeamState; }
-	bool SilentLocalBlock() const override { return false; } // unnamed: nothing sets the player's flag
+	// The player's silent block of local chat: the chat bar's rules only test it, and no
+	// message or Part sets it (searched "silent block", the player's chat fields and the
+	// kind-2 replies), so local lines are never dropped silently.
+	bool SilentLocalBlock() const override { return false; }
 	// The best special level among the three chat items worn in equipment slots 1 to 12.
 	std::uint8_t SpecialItemLevel() const override
 	{

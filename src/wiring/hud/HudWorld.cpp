@@ -283,7 +283,8 @@ public:
 
 	platform::InstanceChannel &Instances() { return instances_; }
 
-	// ---- Answers of owners not built yet, as with none of them.
+	// ---- Chat and its lists, the bars' settings and flags, the mall, the city entry, the team
+	// and the talk window's figures.
 	// No item record or message gives a bag item its chat kind (searched the item table's
 	// fields and the bag's 23/x replies), so no bag holds the speak-to-all item.
 	std::uint8_t ChatItemKind() const override { return 0; }
@@ -456,11 +457,21 @@ public:
 		}
 	}
 
-	// ---- The story players and the castle, as with none of them.
-	bool PlayerOnSkyMap() const override { return false; } // unnamed: no owner names the state byte
-	bool PlayerUsesFullFrame() const override { return false; } // unnamed: no owner names the state byte
+	// ---- The player's state bytes, the story players and the castle.
+	// The state byte the sky-map test reads: the battle state byte, as this client's own
+	// sky-map test (rules::IsSkyMap) reads it; one description of the test names the work
+	// state instead, and the two tests stay one byte here (the panels keep clear of the
+	// battle's top bar).
+	bool PlayerOnSkyMap() const override { return LocalFightState() != 0; }
+	// "A state byte whose value 2" with the blocking flag clear: the dialogue box's Part names
+	// no field, and of the player's state bytes (battle, action, work, sale, map state) no
+	// Part gives 2 that meaning (searched "full-width frame", "SpeakerIsPlayer" and the
+	// player's state fields), so the player never speaks in the full-width frame.
+	bool PlayerUsesFullFrame() const override { return false; }
 	std::string CastleOwnerGuild() const override { return orvel::CastleOwnerGuild(); }
-	// The movie keeps no full-width-talk flag of its own: its talk always uses the story box.
+	// The cut-scene player's full-width-talk flag: only the message panels name it (they
+	// clear it); the story movie's and the cut-scene readers' Parts set no such flag
+	// (searched "full-width", "talk flag"), so its talk always uses the story box.
 	bool FullWidthTalk() const override { return false; }
 	void ClearFullWidthTalk() override { }
 	bool SmallFrameActorPresent() const override

@@ -440,7 +440,10 @@ public:
 	void SendAttributeText(std::string_view text) override { SendAttributeTextOnce(std::string(text)); }
 
 	// ---- The rest of the interface's answers.
-	void ResetLockCode() override { } // unnamed: no setting keeps the default lock code
+	// The password change resets the player's lock-code field to "the default lock code (a
+	// setting)"; no Part names that setting or any reader of the field (searched "lock
+	// code", "lock-code" and the player's fields), so there is nothing to reset.
+	void ResetLockCode() override { }
 	// The no-return bit (value 4) of the scene record's byte 35 of the player's map.
 	bool SceneForbidsReturn() const override
 	{

@@ -17,6 +17,7 @@
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/autoplay/MagicBottleForm.h"
+#include "features/party/INNManage.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -142,7 +143,9 @@ public:
 	double Now() const override { return platform::Now(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
 	void FlyEventItem(std::uint16_t itemId) override { Items().Ground().StartEventItemFlight(itemId); }
-	// The battle field keeps no count of items won: nothing in the battle reads one.
+	// The battle field's count of items won: it is listed among the battle field's fields,
+	// raised by 1 for each 23/203 while a field exists, but nothing reads it (searched "items
+	// won" and every reader of the battle field's fields), so it is not kept.
 	void CountWonItem() override { }
 	std::uint16_t ExtraStoreItem(int entry) const override
 	{
@@ -154,6 +157,21 @@ public:
 		if (ObtItemForm == nullptr || entry < 1 || entry > TObtItemForm::kEntries) return;
 		ObtItemForm->Entries[static_cast<std::size_t>(entry)] = { newId, static_cast<std::uint8_t>(newId != 0 ? 1 : 0) };
 		ObtItemForm->Rebuild();
+	}
+	std::string InnRecordName(int record) const override
+	{
+		return INNManage != nullptr && record >= 0 ? INNManage->Partner(static_cast<std::size_t>(record)).name
+		                                           : std::string {};
+	}
+	std::uint16_t InnWornItem(int record, int entry) const override
+	{
+		if (INNManage == nullptr || record < 0 || entry < 0) return 0;
+		return INNManage->WornItem(static_cast<std::size_t>(record), static_cast<std::size_t>(entry));
+	}
+	void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) override
+	{
+		if (INNManage == nullptr || record < 0 || entry < 0) return;
+		INNManage->SetWornItem(static_cast<std::size_t>(record), static_cast<std::size_t>(entry), newId);
 	}
 
 	// ItemPlayerState
@@ -229,7 +247,8 @@ public:
 		return stat >= 0 && stat < TPlayerBoosts::StatPillCount ? PlayerBoosts().StatPills[static_cast<std::size_t>(stat + 1)] : 0;
 	}
 	// The accumulated bonus minutes are named as a player counter (at most 1,440), but no
-	// message or Part sets them, so a use never counts any.
+	// message or Part sets them (searched "bonus minutes" and the kind-5 counters), so a use
+	// never counts any.
 	int BonusMinutes() const override { return 0; }
 	int TeamState() const override { return LocalPlayer().TeamState; }
 	// The same-type effect, lantern and sprint-bag flags are named by the item-use rules only;
@@ -238,6 +257,8 @@ public:
 	bool LanternOn() const override { return false; }
 	// 23/106: the island status runs.
 	bool IslandTraining() const override { return PlayerBoosts().IslandStatus != 0; }
+	// The hot-spring bag flag: named among the player's flags and tested by the item use
+	// rules only; no message or Part sets it (searched "hot-spring bag" and item 34117's use).
 	bool HotSpringBagUsed() const override { return false; }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
@@ -396,8 +417,9 @@ public:
 	{
 		MirrorHolderToFighter(holder, robot, index, std::exchange(rebuiltFrom_, 0));
 	}
-	// Nothing reads the fighters' broken marks, so they are not kept (the broken item is worn
-	// again all the same).
+	// The fighters' broken marks: 23/35 and 23/212 name them as set in battle, but the battle
+	// fighter Parts keep and read no such marks (searched "broken" in the battle Parts), so
+	// they are not kept (the broken item is worn again all the same).
 	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int holder, std::uint16_t itemId, bool store) override
 	{

@@ -17,7 +17,8 @@ namespace orvel::wiring::rules {
 namespace {
 
 // The player's walk-blocking flags are the two the server sets and clears (20/58 and
-// 20/65) that the blocking-window rule reads; no Part names the frame's other two.
+// 20/65) that the blocking-window rule reads (only 20/58's is kept: see BlockingFlag); the
+// frame's list counts four walk-blocking flags and names none of the other two.
 bool PlayerWalkBlocked()
 {
 	const RulePlayer *player = Links().player;

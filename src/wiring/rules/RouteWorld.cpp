@@ -177,6 +177,10 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(onOk), {});
 	}
+	void HideStatusWindow() override
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+	}
 	bool TeleportBlocked() override { return IsTeleportBlocked(); }
 	std::string ItemName(std::uint16_t itemId) const override
 	{

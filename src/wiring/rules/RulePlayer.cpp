@@ -166,8 +166,9 @@ public:
 	{
 		return Player() != nullptr ? Player()->SkillNoIfLearned(skillId) : 0;
 	}
-	// Flag 1 is the level offer kept open by 20/58; no handler of 20/65 reads a flag byte
-	// from its body (it only ends the wait for the server), so flag 2 is never set.
+	// Flag 1 is the level offer kept open by 20/58 (selector 1 sets it, 2 clears it). Flag 2
+	// would be 20/65's, but no Part names a flag 20/65 sets or clears (see its handler among
+	// the event routes), so it is never set.
 	bool BlockingFlag(int which) const override { return which == 1 && PlayerMoney().LevelOfferOpen != 0; }
 	std::int32_t MapX() const override { return H() != nullptr ? H()->MapX : 0; }
 	std::int32_t MapY() const override { return H() != nullptr ? H()->MapY : 0; }

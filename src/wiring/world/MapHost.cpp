@@ -246,7 +246,10 @@ public:
 	{
 		return CityBuildingDurability(slot);
 	}
-	std::int32_t SharedStructurePicture() const override { return -1; } // unnamed: the character manager's picture has no name
+	// The character manager's shared picture drawn over structure 21490: its list of shared
+	// pictures names shadows, figures and icons but none for this structure (searched the
+	// manager's shared pictures and "21490"), so nothing is drawn over it.
+	std::int32_t SharedStructurePicture() const override { return -1; }
 
 private:
 	static const rSceneRec *Scene(std::uint16_t scene)

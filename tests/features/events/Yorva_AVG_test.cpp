@@ -1,6 +1,7 @@
 // The story-scene player and its cut-scene runner against a fake host and fixture files.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,42 @@ TEST_F(StoryPlayer, HeldScenesEndOnlyWhenForcedOrStopped)
 	EXPECT_TRUE(avg->Active()); // pick mode keeps it
 	avg->EndStory(1, true);
 	EXPECT_FALSE(avg->Active());
+}
+
+// The local player's story-scene flag is set while a scene shows and cleared by every way
+// it ends; what keeps a scene open keeps the flag.
+TEST_F(StoryPlayer, ThePlayersStoryFlagFollowsTheScene)
+{
+	Make();
+	EXPECT_FALSE(host.InStory);
+	struct Step {
+		const char *what;
+		std::function<void(TAvgManage &)> run;
+		bool flag;
+	};
+	const auto end = [](std::int32_t mode, bool force) { return [=](TAvgManage &a) { a.EndStory(mode, force); }; };
+	const auto stop = [](TAvgManage &a) { a.StopStory(false); };
+	const std::vector<std::vector<Step>> roads {
+		{ { "plain end", end(1, false), false } },
+		{ { "held", end(2, false), true }, { "stopped", stop, false } },
+		{ { "held", end(2, false), true }, { "unforced end", end(1, false), true }, { "forced end", end(0, true), false } },
+		{ { "stop of an unheld scene", stop, true }, { "world entry", [](TAvgManage &a) { a.Reset(); }, false } },
+		{ { "pick mode on", [this](TAvgManage &) { host.Pick = true; }, true }, { "end", end(1, false), true },
+		    { "pick mode off", [](TAvgManage &a) { a.EnterPickMode(2); }, true }, { "end", end(1, false), false } },
+	};
+	for (const std::vector<Step> &road : roads) {
+		avg->StartStory(1, 0);
+		EXPECT_TRUE(host.InStory);
+		for (const Step &step : road) {
+			step.run(*avg);
+			EXPECT_EQ(host.InStory, step.flag) << road.front().what << " / " << step.what;
+			EXPECT_EQ(avg->Active(), step.flag) << road.front().what << " / " << step.what;
+		}
+	}
+	// A new scene over a running one sets it again after its reset.
+	avg->StartStory(1, 0);
+	avg->StartStory(2, 0);
+	EXPECT_TRUE(host.InStory);
 }
 
 TEST_F(StoryPlayer, ActorsStandInTheirSlots)

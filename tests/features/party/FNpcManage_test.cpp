@@ -310,7 +310,7 @@ TEST_F(InnMovesTest, AnUnknownNpcOrASlotAboveTenMovesNothing)
 	EXPECT_THROW(inn.TakePartner(1, 11), std::out_of_range);
 }
 
-std::string InnRecord(std::uint8_t slot, std::uint16_t npc, std::uint8_t cage)
+std::string InnRecord(std::uint8_t slot, std::uint16_t npc, std::uint8_t cage, std::uint16_t wornSecond = 0)
 {
 	std::string r;
 	r.push_back(static_cast<char>(slot));
@@ -320,7 +320,9 @@ std::string InnRecord(std::uint8_t slot, std::uint16_t npc, std::uint8_t cage)
 	r.append(27, '\0');
 	r.push_back(5);
 	r += "Kitty";
-	r.append(67, '\0'); // skills, looks, equipment, potential
+	r.append(32, '\0'); // skills, the first worn item
+	Put16(r, wornSecond);
+	r.append(33, '\0'); // the other worn items, equipment, potential
 	r.push_back(static_cast<char>(cage));
 	r.append(7, '\0');
 	return r;
@@ -337,6 +339,24 @@ TEST_F(InnMovesTest, InitialRecordsKeepTheCageFlagForOtherValues)
 	EXPECT_EQ(inn.Partner(1).caged, 1);
 	ASSERT_EQ(teamHost.debug.size(), 1u);
 	EXPECT_NE(teamHost.debug[0].find("In <procedure TINNManage.RevInitINNFNpc>"), std::string::npos);
+}
+
+// The worn items of a kept partner, as the wear notices read and replace them: entries 1..6
+// of a record that holds a partner, nothing outside.
+TEST_F(InnMovesTest, AKeptPartnersWornItemsAreReadAndReplaced)
+{
+	inn.RevInitINNFNpc(Body({ 6 }) + InnRecord(1, 12002, 0, 1010));
+	EXPECT_EQ(inn.WornItem(1, 2), 1010);
+	EXPECT_EQ(inn.WornItem(1, 1), 0);
+	inn.SetWornItem(1, 2, 1001);
+	EXPECT_EQ(inn.WornItem(1, 2), 1001);
+	inn.SetWornItem(1, 7, 1001);
+	inn.SetWornItem(11, 2, 1001);
+	EXPECT_EQ(inn.WornItem(1, 7), 0);
+	EXPECT_EQ(inn.WornItem(11, 2), 0);
+	inn.ClearPlayerRecords();
+	inn.SetWornItem(3, 2, 1001);
+	EXPECT_EQ(inn.WornItem(3, 2), 0); // an empty record holds nothing
 }
 
 } // namespace

@@ -19,6 +19,9 @@ public:
 	std::vector<std::string> sent;
 	std::vector<std::string> debug;
 	std::uint8_t movie = 0;
+	bool story = false, cutScene = false;
+	bool StoryScenePlaying() const override { return story; }
+	bool StoryCutScenePlaying() const override { return cutScene; }
 	bool WindowShown(std::string_view) const override { return false; }
 	void HideWindow(std::string_view name) override { hidden.emplace_back(name); }
 	std::vector<std::string> hidden;

@@ -171,6 +171,12 @@ TEST_F(EventResultsTest, TheNextResultIsAskedOnlyWhenNothingIsOpen)
 	events.Update();
 	EXPECT_TRUE(host.sent.empty());
 	host.movie = 2;
+	host.cutScene = true; // a cut scene runs its own events
+	events.Update();
+	EXPECT_TRUE(host.sent.empty());
+	// A story scene shown by results asks for the next one.
+	host.cutScene = false;
+	host.story = true;
 	events.Update();
 	EXPECT_EQ(host.sent, (std::vector<std::string> { "20/6 0" }));
 	EXPECT_EQ(events.NextResultDue, 0);

@@ -494,6 +494,34 @@ TEST_F(GuildActionsTest, TheGuildTabsMarkThePageOpen)
 	}
 }
 
+// A later entry rebuilds the tab the page byte kept: the battle tab marks the page open and
+// asks for the war list. The first opening still shows the friend list, the page closed;
+// the battle tab's first draw afterwards reruns the tab once for the entry's refresh flag.
+TEST_F(GuildActionsTest, EnteringTheWorldRebuildsTheKeptTabAndFlagsTheBattleRefresh)
+{
+	const std::vector<test::NeutralSocialHost::Sent> warList { { 39, 61, 0 } };
+	form.GuildPageNo = 6;
+	form.OpenFriendTab();
+	host.sent.clear();
+	form.EnterWorldGuildPage();
+	EXPECT_EQ(form.GuildPageOpen, 1);
+	EXPECT_EQ(form.PicName, "Form_OrgBattle");
+	EXPECT_EQ(host.sent, warList);
+	form.Show();
+	EXPECT_EQ(form.SocialPage, 2);
+	EXPECT_EQ(form.GuildPageOpen, 0);
+	EXPECT_EQ(form.PicName, "Form_Friend_2");
+	EXPECT_FALSE(form.GuildPageButtons[6]->Visible);
+	EXPECT_FALSE(form.EnterBattleButton->Visible || form.EnterBattleGrey->Visible);
+	form.ShowGuildPage(6);
+	host.sent.clear();
+	form.DrawBattlePage();
+	EXPECT_EQ(form.BattleRefreshPending, 0);
+	EXPECT_EQ(host.sent, warList);
+	form.DrawBattlePage();
+	EXPECT_EQ(host.sent, warList);
+}
+
 TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 {
 	form.AskLeaveGuild();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/social/FriendTable.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialTestKit.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -229,6 +230,79 @@ TEST_F(EmoteTest, PagesSetTheirTabsAndPicture)
 	EXPECT_EQ(form.PicName, "Form_Friend_2");
 	EXPECT_FALSE(form.EmoteImages[1]->Visible);
 	EXPECT_TRUE(form.FriendTab->Pressed);
+}
+
+// Entering the world opens the friend tab; the window resets then rebuild the guild page on
+// its tab behind it, which asks for the war list and flags the battle tab's refresh, the
+// window staying hidden and on the friend list.
+TEST_F(EmoteTest, EnteringTheWorldRebuildsTheGuildPageBehindTheFriendList)
+{
+	form.OpenFriendTab();
+	host.sent.clear();
+	form.EnterWorldGuildPage();
+	EXPECT_FALSE(form.Visible);
+	EXPECT_EQ(form.SocialPage, 2);
+	EXPECT_EQ(form.GuildPageOpen, 0);
+	EXPECT_EQ(form.GuildPageNo, 1);
+	EXPECT_EQ(form.PicName, "Form_ArmyGrounpInfo_1");
+	EXPECT_TRUE(form.GuildTabWidgets[0]->Visible); // the invite button
+	EXPECT_EQ(form.BattleRefreshPending, 1);
+	EXPECT_EQ(host.sent, (std::vector<NeutralSocialHost::Sent> { { 39, 61, 0 } }));
+}
+
+// The first opening after the entry shows the friend list over the rebuilt guild page; a
+// page opened or turned since is what the next opening keeps.
+TEST_F(EmoteTest, TheFirstOpeningAfterTheEntryShowsTheFriendList)
+{
+	struct Case {
+		const char *name;
+		void (*before)(TJarvo_EmotiomForm &);
+		std::int32_t page;
+		const char *picture;
+		std::int32_t friendPage;
+	};
+	const Case cases[] {
+		{ "shown", [](TJarvo_EmotiomForm &) { }, 2, "Form_Friend_2", 1 },
+		{ "friend page turned at the first opening",
+		    [](TJarvo_EmotiomForm &f) {
+			    f.Show();
+			    f.FriendPageNext();
+			    f.Hide();
+		    },
+		    2, "Form_Friend_2", 2 },
+		{ "emote page opened first, then the friend tab",
+		    [](TJarvo_EmotiomForm &f) {
+			    f.OpenEmotePage();
+			    f.OpenFriendTab();
+			    f.FriendPageNext();
+			    f.Hide();
+		    },
+		    2, "Form_Friend_2", 2 },
+		{ "emote page left at the first opening",
+		    [](TJarvo_EmotiomForm &f) {
+			    f.Show();
+			    f.OpenEmotePage();
+			    f.Hide();
+		    },
+		    1, "Form_Emotion_1", 1 },
+	};
+	FriendCount = 7; // two pages of friends
+	for (const Case &c : cases) {
+		TJarvo_EmotiomForm f;
+		f.OpenFriendTab();
+		f.EnterWorldGuildPage();
+		c.before(f);
+		f.Show();
+		EXPECT_TRUE(f.Visible) << c.name;
+		EXPECT_EQ(f.SocialPage, c.page) << c.name;
+		EXPECT_EQ(f.PicName, c.picture) << c.name;
+		EXPECT_EQ(f.FriendPage, c.friendPage) << c.name;
+		EXPECT_EQ(f.GuildPageOpen, 0) << c.name;
+		EXPECT_FALSE(f.GuildTabWidgets[0]->Visible) << c.name;
+		EXPECT_EQ(f.FriendTab->Pressed, c.page == 2) << c.name;
+		EXPECT_EQ(f.FriendPrev->Visible, c.page == 2) << c.name;
+	}
+	FriendCount = 0;
 }
 
 TEST_F(EmoteTest, PresenceOfFriendsOnlyAndWholeEntries)

@@ -1,10 +1,15 @@
 // The characters' world as the running client answers it: an attribute change reaches the
 // windows that show it; the paged character window hides the figures.
+#include <array>
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
 #include "features/trade/ServiceWindows.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "shell/CharacterStart.h"
 #include "shell/WorldTestSupport.h"
 
@@ -34,6 +39,23 @@ TEST_F(ActorWorldTest, TheFourStatisticsResetTheShownAttributeResetWindow)
 		LocalPlayer().SetAttr(c.code, 5, 0);
 		EXPECT_EQ(window.ChosenSkill, c.chosenAfter) << int(c.code) << " " << c.shown;
 	}
+}
+
+// A level change of the own character drops the status window's unsent attribute points;
+// another attribute, or another character's level, keeps them.
+TEST_F(ActorWorldTest, TheOwnNewLevelDropsTheUnsentAttributePoints)
+{
+	auto form = std::make_unique<TJarvo_EquipForm2>();
+	TJarvo_EquipForm2 *was = std::exchange(Jarvo_EquipForm2, form.get());
+	const std::array<std::uint16_t, 6> pending { 0, 2, 0, 1, 0, 3 };
+	form->PendingPoints = pending;
+	TFollowNpc partner(0, 0);
+	partner.SetAttr(35, 20, 0);
+	LocalPlayer().SetAttr(24, 2, 0);
+	EXPECT_EQ(form->PendingPoints, pending);
+	LocalPlayer().SetAttr(35, 12, 0);
+	EXPECT_EQ(form->PendingPoints, (std::array<std::uint16_t, 6> {}));
+	Jarvo_EquipForm2 = was;
 }
 
 // Every figure asks each frame whether the paged character window covers the scene: a

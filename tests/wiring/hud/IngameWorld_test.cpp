@@ -17,6 +17,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "shell/ItemShell.h"
 #include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_TalkHost.h"
 
 namespace orvel {
 namespace {
@@ -98,6 +99,17 @@ TEST_F(IngameAnswersTest, TheStoredAmountsAreThePlayersCounters)
 	for (const auto &c : cases) EXPECT_EQ(facts->StoredAmount(c.item), c.amount) << c.item;
 	PuppetStoreForm = before;
 	Player->HpBottle = Player->SpBottle = 0;
+}
+
+// The message panels keep their lowest top clear of the battle's top bar while the player's
+// battle state byte is set.
+TEST_F(IngameAnswersTest, ThePanelsLowestTopFollowsTheBattleStateByte)
+{
+	ASSERT_NE(Player, nullptr);
+	for (const std::uint8_t state : { 0, 2, 4, 0 }) {
+		Player->FightState = state;
+		EXPECT_EQ(TalkHost().PlayerOnSkyMap(), state != 0) << int(state);
+	}
 }
 
 } // namespace

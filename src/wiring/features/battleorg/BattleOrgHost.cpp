@@ -199,7 +199,12 @@ public:
 		EventManage->NextResultDue = 1;
 		EventManage->QuestionOpen = 0;
 	}
-	void ClearIgnoreNextDoubleClick() override { }
+	// The event manager's claim on the next double click (a click that started an event,
+	// which the main window's double click would clear) is dropped when the window shows.
+	void ClearIgnoreNextDoubleClick() override
+	{
+		if (EventManage != nullptr) EventManage->ClickConsumed = 0;
+	}
 	bool FieldExists() const override { return FightField != nullptr; }
 	bool LocalPlayersTurn() const override
 	{

@@ -162,7 +162,10 @@ public:
 	{
 		if (FightManage != nullptr) FightManage->LeaveFightByte = 0;
 	}
-	// The player's war stronghold flag comes with the guild wars.
+	// The player's war-stronghold byte: the status bar reads it and clears it when leaving
+	// the war maps (sending 70/4); no Part or message sets it (searched "war-stronghold",
+	// "stronghold" and the guild war broadcasts), so the facts above never set it and there
+	// is nothing to clear.
 	void ClearWarStronghold() override { }
 	// The item's icon by its icon number, else the fallback icon, from the picture cache.
 	std::int32_t ItemIcon(std::uint16_t item) override

@@ -125,6 +125,10 @@ public:
 	{
 		if (Player != nullptr) Player->DoorClickBusy = on ? 1 : 0;
 	}
+	void SetInStoryScene(bool on) override
+	{
+		if (Player != nullptr) Player->InStoryScene = on ? 1 : 0;
+	}
 	void ShowMainInterface() override { orvel::ShowMainInterface(1, false); }
 
 	void ActorBecomePlayer(int slot) override

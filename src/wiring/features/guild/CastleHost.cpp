@@ -329,7 +329,9 @@ void RegisterCastleClasses()
 	RegisterWindowClassFor("TShopInfoForm", ShopInfoForm);
 	RegisterWindowClassFor("TShopSaleForm", ShopSaleForm);
 	RegisterWindowClassFor("TTownTacticForm", TownTacticForm);
-	// unnamed: the map has no town mark code, so the bar's presses reach nothing.
+	// The bar's presses reach nothing: its setter would keep a mark code on the cut-scene's
+	// map that nothing reads, and nothing shows the bar (searched "mark code", "SetTownMark",
+	// the map's drawing and the cut-scene player).
 	RegisterWindowClassFor("TTownmarkForm", TownmarkForm);
 }
 

@@ -65,7 +65,9 @@ bool DrawGuildEmblemOf(std::int32_t GuildId, std::int32_t X, std::int32_t Y)
 
 // NPC 13059 is held while the character manager's guild word is the own guild's and the
 // guild manager's state byte is 3.
-bool OwnGuildHoldsNpc13059() { return false; } // unnamed: nothing sets the character manager's guild word
+// No message or Part sets the character manager's guild word: searched "guild word", "13059",
+// the character manager's fields and the guild and place messages.
+bool OwnGuildHoldsNpc13059() { return false; }
 
 std::uint8_t GuildInArmy() { return WiredGuildManager().HasGuild() ? 1 : 0; }
 

@@ -227,7 +227,10 @@ public:
 		case GuildEvent::MercenariesChanged:
 			if (OrgHireMercenaryForm != nullptr && OrgHireMercenaryForm->Visible) OrgHireMercenaryForm->NormalizeAmounts();
 			break;
-		default: break; // unnamed: the social window has no guild element
+		// 39/2's "guild element" is no widget of the social window: searched "guild element",
+		// the window's widget table and its guild tabs, which its page openers place by the
+		// guild manager's membership.
+		default: break;
 		}
 	}
 	int CountGuildVillages(std::uint32_t GuildId) const override

@@ -191,11 +191,11 @@ public:
 		else
 			Windows().Show("ExchangeLockForm");
 	}
-	// unnamed: the NPC store window (TZello_NpcStoreForm) lists item ids from the event
-	// script, has no points-card entries (kind 26) and buys its whole cart with 27/1; the
-	// stall buyer's window, which does list a points card and send 23/33, buys without this
-	// box; the vendor purchase menu is only a visible flag; nothing else names a store that
-	// asks it. So the box is never asked and its OK buys nothing.
+	// No store asks the points-card box: the NPC store window (TZello_NpcStoreForm) lists
+	// item ids from the event script, has no points-card entries (kind 26) and buys its whole
+	// cart with 27/1; the stall buyer's window, which does list a points card and send 23/33,
+	// buys without this box; the vendor purchase menu is only a visible flag; nothing else
+	// names a store that asks it (searched "AskBuyCard", "AskBuyOne", "THobra_BeeMenu").
 	void NpcStoreBuy(std::int32_t) override { }
 
 	MallBagCell BagCell(int slot) const override

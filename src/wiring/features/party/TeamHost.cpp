@@ -126,7 +126,8 @@ public:
 	{
 		return orvel::PartnerCannotFight(&ShellRulePlayer(), slot, showMessage);
 	}
-	// unnamed: nothing sets the player's stage byte.
+	// No message or Part sets the player's stage byte: searched "stage byte", the stage window
+	// and stage menu, and the kind-88 replies; the team manager only tests and clears it.
 	std::uint8_t StageByte() const override { return 0; }
 	void ClearStageByte() override { }
 	bool PlayerCommands() const override

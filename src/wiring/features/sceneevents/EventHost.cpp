@@ -189,6 +189,7 @@ public:
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	bool StoryScenePlaying() const override { return orvel::StoryScenePlaying(); }
+	bool StoryCutScenePlaying() const override { return AvgManage != nullptr && AvgManage->CgOn(); }
 	void SaveStoryResult(const std::uint8_t (&record)[15]) override
 	{
 		if (AvgManage != nullptr) std::copy(std::begin(record), std::end(record), AvgManage->SavedResult.begin());

@@ -163,6 +163,12 @@ void RegisterRoutes(net::ReceiveDispatcher &receiver)
 	r.Register(kEventKind, 54, [](net::BodyReader &) {
 		if (EventManage != nullptr) EventManage->PlaySceneMusic();
 	});
+	// 20/65 only ends the wait for the server. The blocking-window rule says the server sets
+	// and clears the player's two walk-blocking flags with 20/58 and 20/65, but no Part names
+	// a flag that 20/65 sets or clears, nor a byte of its body (searched "20/65", the
+	// blocking-window rule, the dispatcher's kind-20 cases, the level offers of 20/58 and
+	// the player's state fields): 20/58's flag is the level offer kept open, and 20/65
+	// keeps none.
 	r.Register(kEventKind, 65, [](net::BodyReader &) {
 		if (EventManage != nullptr) EventManage->WaitingServer = 0;
 	});

@@ -30,6 +30,7 @@
 #include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
 #include "hud/Wenki_InputBar.h"
+#include "login/Jarvo_SelectServer.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
@@ -158,7 +159,10 @@ public:
 		if (GuildHost *h = WiredGuildManager().Host()) h->SetPlayerAvailability(state);
 	}
 	std::int32_t SpouseId() const override { return Player != nullptr ? Player->MarryToken : 0; }
-	std::uint8_t WeddingGrade() const override { return 0; } // unnamed: no message sets the wedding grade
+	// No message or Part sets the wedding grade: searched "WeddingGrade", "wedding", "anniversary",
+	// the marriage messages (kind 45: the couple card's 45/3 keeps its further values with the
+	// spouse, not the player) and the player's record; the spouse window only reads it.
+	std::uint8_t WeddingGrade() const override { return 0; }
 	bool Fishing() const override { return Player != nullptr && Player->Fishing != 0; }
 	bool InGuild() const override { return Hobra_OrganManage != nullptr && Hobra_OrganManage->HasGuild(); }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
@@ -253,7 +257,8 @@ public:
 		if (Jarvo_EmotiomForm == nullptr || entry < 1 || entry > 3) return 0;
 		return static_cast<std::int32_t>(Jarvo_EmotiomForm->GuildBattleEntries[static_cast<std::size_t>(entry)].GuildId);
 	}
-	std::string ServerNameOfSlot(std::uint8_t) const override { return {}; } // unnamed: nothing fills the server slot table
+	// The slot is a row of the server list, filed with its server number at the group choice.
+	std::string ServerNameOfSlot(std::uint8_t slot) const override { return login::ServerNameOfRow(slot); }
 
 private:
 	static bool DressPlayerLookUp(const TRuvo_Top100Form_IV &w, THuman &f)

@@ -16,10 +16,12 @@ namespace orvel::wiring::social {
 
 namespace {
 
-// The window resets' turn of the social window: showing its guild page here would switch
-// it off the friend tab its own entry steps open, the page a player opening the window
-// first sees; it stays as those steps left it.
-void ShowSocialGuildPage() { }
+// The window resets' turn of the social window: its guild page rebuilt and the battle
+// tab's refresh flagged; the friend list the entry opened is what its next opening shows.
+void ShowSocialGuildPage()
+{
+	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->EnterWorldGuildPage();
+}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "items/Kestu_ThingLists.h"
@@ -192,7 +193,14 @@ public:
 		if (SimulateForm != nullptr) SimulateForm->Show();
 	}
 	void OpenMill(int Slot) override { OpenMillAt(Slot); }
-	void SetCeaseFire() override { } // unnamed: the road manager has no building figures
+	// The fire brigade sets out: the city's fire flag, and the walkers again so that it
+	// takes the road from its station.
+	void SetCeaseFire() override
+	{
+		TStructManage *city = WiredCity();
+		if (city != nullptr && city->Host() != nullptr) city->Host()->SetFireBrigadeOut(true);
+		if (TRoadManage *roads = WiredRoads()) roads->RespawnWalkers();
+	}
 	void SendCity(std::uint8_t Sub, std::string Body) override
 	{
 		if (TStructManage *city = WiredCity()) city->RequestBody = std::move(Body);

@@ -85,7 +85,9 @@ public:
 	}
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
 	// The robot-base pictures show unless the player's mode byte (5) hides them.
-	std::uint8_t PlayerMode() const override { return 0; } // unnamed: the player has no mode byte of this kind
+	// No message or Part sets that byte to 5: searched "mode byte", "robot-base", the player's
+	// fields; the visitor's mode (0 to 4) and the sprite sets' program-wide mode are others.
+	std::uint8_t PlayerMode() const override { return 0; }
 	bool PlayerLocked() const override { return Player != nullptr && Player->ActionLock != 0; }
 	bool PlayerFighting() const override { return Player != nullptr && Player->FightState != 0; }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
@@ -143,7 +145,9 @@ public:
 		return Player != nullptr && Player->Standing == 0 && Player->RouteIndex >= Player->RouteLength;
 	}
 	// The character manager's world-village mode byte: on, as nothing ever clears it.
-	bool WorldVillageMode() const override { return true; } // unnamed: nothing sets the byte
+	// No message or Part sets or clears it: searched "world-village mode", "village mode", the
+	// character manager's fields and the kind-92 and village messages.
+	bool WorldVillageMode() const override { return true; }
 	bool TeleportBlocked() const override { return IsTeleportBlocked(); }
 	bool InTeam() const override { return Player != nullptr && Player->TeamState != 0; }
 	std::int32_t TotalLevel() const override

@@ -156,7 +156,10 @@ public:
 		s->DrawGuardBar(*city, s->DrawX, s->DrawY + s->Height);
 		s->DrawFires();
 	}
-	void ReportCell(const THuman &) override { } // unnamed: nothing says what the cell report does
+	// The player's cell is marked see-through with the ground layers above; no city Part gives
+	// the per-entry report of the player or a partner another use: searched "reported",
+	// "MarkSeeThrough", the city's drawing hooks.
+	void ReportCell(const THuman &) override { }
 	// After the list: the bar of each building task over its building, then the typhoon.
 	void FinishScene() override
 	{

@@ -413,7 +413,9 @@ public:
 		if (target == ItemHandOff::RobotStyle) return UseRobotStyleTicket(slot), true;
 		if (target == ItemHandOff::HotKeyItem) {
 			if (HudWindows().HotKeyForm == nullptr) return false;
-			HudWindows().HotKeyForm->BeginItemPlacing(static_cast<std::uint16_t>(value));
+			// Slot -1 is the status window's double click putting the pointer back to normal.
+			if (slot < 0) HudWindows().HotKeyForm->ClearPending();
+			else HudWindows().HotKeyForm->BeginItemPlacing(static_cast<std::uint16_t>(value));
 			return true;
 		}
 		if (target == ItemHandOff::RightMenu) {

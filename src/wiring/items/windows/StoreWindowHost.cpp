@@ -323,7 +323,10 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
 	}
-	void LogLine(std::string_view) override { } // the hidden log box keeps no lines here
+	void LogLine(std::string_view text) override
+	{
+		if (Form1 != nullptr) Form1->AddMemoLine(text);
+	}
 	// A window the event opened closes: the event goes on with its next result.
 	void ResumeEvents() override
 	{

@@ -8,8 +8,10 @@
 #include "actors/SceneHost.h"
 #include "base/ByteWriter.h"
 #include "data/TFBuilding.h"
+#include "features/guild/StructChgHotKey.h"
 #include "features/guild/TownRecordForm.h"
 #include "features/village/CityGrid.h"
+#include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Headless.h"
@@ -151,6 +153,35 @@ TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)
 	EXPECT_FALSE(
 	    server.WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == '\x5C'; }, scripted::Millis(50))
 	        .has_value());
+}
+
+// The fire brigade's order (92/9) sends it out: the city's fire flag is up and the brigade
+// takes the first special walker's slot (the city has no station, school or hall).
+TEST_F(CitySessionTest, TheCeasefireOrderSendsTheFireBrigadeOut)
+{
+	SetUpCity();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	Connect(server, { City(1) });
+	TStructManage *city = WiredCity();
+	ASSERT_NE(city, nullptr);
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->OwnerId == 1; }));
+	ASSERT_NE(StructChg_HotKey, nullptr);
+	ASSERT_NE(WiredRoads(), nullptr);
+	EXPECT_EQ(WiredRoads()->Walker(TRoadManage::kFirstSpecial).Npc, 0u);
+	city->FireReachable = 1;
+	StructChg_HotKey->CancelFireClick();
+	EXPECT_EQ(city->FireReachable, 0);
+	ASSERT_NE(city->Host(), nullptr);
+	EXPECT_TRUE(city->Host()->FireBrigadeOut());
+	EXPECT_EQ(WiredRoads()->Walker(TRoadManage::kFirstSpecial).Npc, TRoadManage::kFireBrigade);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] {
+		    return server
+		        .WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == '\x5C' && b[1] == '\x09'; },
+		            scripted::Millis(1))
+		        .has_value();
+	    }));
 }
 
 // Tax (92/51) and people (92/52) add up in the town log window, a zero amount too.

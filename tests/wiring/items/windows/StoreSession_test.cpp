@@ -23,6 +23,8 @@
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/StoreWindowHost.h"
+#include "items/windows/StoreWindows.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -117,6 +119,18 @@ protected:
 	}
 	TStartupLoader loader;
 };
+
+// The store windows' log lines go to the main window's hidden log box.
+TEST_F(StoreSessionTest, ALogLineReachesTheHiddenLogBox)
+{
+	CreateBare();
+	ASSERT_NE(Form1, nullptr);
+	ASSERT_NE(StoreHost(), nullptr);
+	StoreHost()->LogLine("Item not selected");
+	const std::vector<std::string> memo = Form1->Memo1();
+	ASSERT_FALSE(memo.empty());
+	EXPECT_EQ(memo.back(), "Item not selected");
+}
 
 TEST_F(StoreSessionTest, ATradeOfferRunsToItsEnd)
 {
