@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <csignal>
 #include <ctime>
 #include <fstream>
@@ -55,6 +56,30 @@ void RemoveEndedProcessesFolders(const fs::path &root)
 	}
 }
 
+// The process's own runtime folder (XDG_RUNTIME_DIR), removed at its exit: a main window's
+// instance channel opens there, so it neither stays behind in the temporary folder nor
+// reaches another test process's window (an updater's start closes every instance).
+class ProcessRuntimeFolder {
+public:
+	explicit ProcessRuntimeFolder(const fs::path &root)
+	    : path_(root / (std::string(kPrefix) + std::to_string(getpid()) + "-runtime"))
+	{
+		std::error_code ec;
+		fs::create_directories(path_, ec);
+		if (!ec) ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+	}
+	~ProcessRuntimeFolder()
+	{
+		std::error_code ec;
+		fs::remove_all(path_, ec);
+	}
+	ProcessRuntimeFolder(const ProcessRuntimeFolder &) = delete;
+	ProcessRuntimeFolder &operator=(const ProcessRuntimeFolder &) = delete;
+
+private:
+	fs::path path_;
+};
+
 } // namespace
 
 TempDir::TempDir()
@@ -62,7 +87,10 @@ TempDir::TempDir()
 	static std::atomic<int> counter { 0 };
 	static std::once_flag swept;
 	const fs::path root = fs::temp_directory_path();
-	std::call_once(swept, [&root] { RemoveEndedProcessesFolders(root); });
+	std::call_once(swept, [&root] {
+		RemoveEndedProcessesFolders(root);
+		static const ProcessRuntimeFolder runtime(root);
+	});
 	std::random_device rd;
 	path_ = root
 	    / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-"
