@@ -34,6 +34,10 @@ build_all() {
   FUZZ_ROAD_RUNS="${FUZZ_ROAD_RUNS:-$root/build/test/tests/road}" "$build/tests/fuzz/fuzz_seeds" "$out/seeds"
 }
 
+# The targets' temporary files (the in-world targets' copy of the sample game) stay out of
+# the system's temporary folder: under FUZZ_BUILD_DIR unless the caller (CTest) names one.
+export TMPDIR="${TMPDIR:-$out/tmp}"
+mkdir -p "$TMPDIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 

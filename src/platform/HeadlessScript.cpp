@@ -517,6 +517,9 @@ ScriptPlayer::ScriptPlayer(
 bool ScriptPlayer::Due(const ScriptStep &step) const
 {
 	if (step.atLoading) return host_.loadingShown();
+	// Nothing before the first frame: what the state shows until then (the loader's end,
+	// on its own thread) is not in step with the frames.
+	if (host_.framesRun() == 0) return false;
 	const std::uint32_t at = step.relative ? lastFrame_ + step.frame : step.frame;
 	return host_.framesRun() >= at;
 }

@@ -3,8 +3,9 @@
 // and the steps that play the user in the desktop forms shown before the main window.
 //
 // A script line is "<when> <action> [arguments]"; "#" starts a comment. <when> is a frame
-// number (the step runs once that many frames of the main window have run), "+N" (N frames
-// after the previous step ran) or "loading" (once the first loading-screen picture shows).
+// number (the step runs once that many frames of the main window have run, and at least
+// one), "+N" (N frames after the previous step ran) or "loading" (once the first
+// loading-screen picture shows).
 // Actions:
 //   move X Y | press B X Y | release B X Y | click B X Y | double B X Y   (B: left right middle)
 //   wheel N X Y | key COMBO | keydown COMBO | keyup COMBO                 (COMBO: alt+p, ctrl+shift+f1, enter)

@@ -171,6 +171,7 @@ namespace {
 // Sockets live on the main loop's thread, but the counts are cheap to keep exact anyway.
 std::atomic<std::uint64_t> gConnections { 0 };
 std::atomic<std::uint64_t> gBytesSent { 0 };
+ServerLockstep *gReadLockstep = nullptr; // main thread only
 
 } // namespace
 
@@ -202,34 +203,35 @@ ServerLockstep::ServerLockstep(std::string file, std::uint32_t limitMs) : file_(
 	// program sent before is not the run's.
 	start_ = ReadSettledReport(file_).value_or(SocketTraffic {});
 	covered_ = start_;
-	writtenOff_ = TotalSocketTraffic();
+	sentBefore_ = TotalSocketTraffic();
 }
 
 bool ServerLockstep::Wait()
 {
+	if (failed_)
+		return false;
 	const SocketTraffic total = TotalSocketTraffic();
-	const SocketTraffic want { start_.connections + total.connections - writtenOff_.connections,
-		start_.bytesSent + total.bytesSent - writtenOff_.bytesSent };
+	const SocketTraffic want { start_.connections + total.connections - sentBefore_.connections,
+		start_.bytesSent + total.bytesSent - sentBefore_.bytesSent };
 	if (want.connections <= covered_.connections && want.bytesSent <= covered_.bytesSent)
 		return true;
+	// A backstop only, on the steady clock: the run fails when it runs out.
 	const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs_);
-	SocketTraffic seen;
 	for (;;) {
-		if (const std::optional<SocketTraffic> report = ReadSettledReport(file_))
-			seen = *report;
-		if (seen.connections >= want.connections && seen.bytesSent >= want.bytesSent) {
-			covered_ = seen;
-			return true;
+		if (const std::optional<SocketTraffic> report = ReadSettledReport(file_)) {
+			covered_ = *report;
+			if (covered_.connections >= want.connections && covered_.bytesSent >= want.bytesSent)
+				return true;
 		}
-		if (std::chrono::steady_clock::now() >= deadline)
-			break;
+		if (std::chrono::steady_clock::now() >= deadline) {
+			failed_ = true;
+			return false;
+		}
 		std::this_thread::sleep_for(std::chrono::milliseconds(1));
 	}
-	writtenOff_.connections += want.connections > seen.connections ? want.connections - seen.connections : 0;
-	writtenOff_.bytesSent += want.bytesSent > seen.bytesSent ? want.bytesSent - seen.bytesSent : 0;
-	covered_ = seen;
-	return false;
 }
+
+void SetReadLockstep(ServerLockstep *lockstep) { gReadLockstep = lockstep; }
 
 int GameSocket::Send(std::string_view bytes)
 {
@@ -360,6 +362,9 @@ void GameSocket::PollConnected()
 		ReportError(pendingError_);
 		return;
 	}
+	// A scripted run reads only once its server has answered all that was sent.
+	if (gReadLockstep != nullptr)
+		gReadLockstep->Wait();
 	std::string received;
 	bool peerClosed = false;
 	int error = 0;

@@ -27,23 +27,31 @@ SocketTraffic TotalSocketTraffic();
 
 // Keeps a scripted run in step with a local test server that reports, in `file`, the
 // connections it accepted and the bytes it took in once it has answered them ("N BYTES").
-// Before each frame the run waits until that report covers everything this program sent,
-// so each answer arrives at the same frame however slow the machine is. What the server
-// never takes in (a connection it closed with input unread) is written off after a
-// wait of `limit`, so the run slows down once, not at every frame.
+// Installed as the read lockstep, it holds every game socket's read until that report
+// covers everything this program sent, so a read meets the answers to all that was sent
+// before it, however fast or slow the server was. The test server loses no byte (a
+// connection it ends is read to its end), so a report that still falls short after
+// `limitMs` is a fault of the run: the wait fails, and so does every wait after it.
 class ServerLockstep {
 public:
 	ServerLockstep(std::string file, std::uint32_t limitMs);
-	// False when the wait ran out.
+	// False when the wait ran out (now or before).
 	bool Wait();
+	bool Failed() const { return failed_; }
+	std::uint32_t LimitMs() const { return limitMs_; }
 
 private:
 	std::string file_;
 	std::uint32_t limitMs_;
 	SocketTraffic start_;      // the server's count when this run began
-	SocketTraffic writtenOff_;
+	SocketTraffic sentBefore_; // this program's count then
 	SocketTraffic covered_;
+	bool failed_ = false;
 };
+
+// The lockstep each game socket's read waits on first; nullptr (the default) for none.
+// The caller keeps it and removes it before it goes.
+void SetReadLockstep(ServerLockstep *lockstep);
 
 class GameSocket {
 public:

@@ -81,8 +81,35 @@ std::string StartProgramName(std::string_view upperData)
 	return std::string(upperData.substr(from, 8));
 }
 
-// The sample server's settled report, which a scripted run keeps in step with.
+// The sample server's settled report, which a scripted run keeps in step with, and how
+// long a wait on it may take before the run fails (far beyond any answer of a loaded machine).
 constexpr const char *ServerSyncVariable = "ORVEL_SERVER_SYNC";
+constexpr std::uint32_t ServerSyncLimitMs = 60000;
+
+// A scripted run's lockstep with the sample server (when the road runner names its report),
+// installed for the sockets' reads while it lives.
+class RunLockstep {
+public:
+	RunLockstep()
+	{
+		if (const char *file = std::getenv(ServerSyncVariable); file != nullptr && *file != '\0')
+			lockstep_.emplace(file, ServerSyncLimitMs);
+		platform::SetReadLockstep(Get());
+	}
+	~RunLockstep() { platform::SetReadLockstep(nullptr); }
+	RunLockstep(const RunLockstep &) = delete;
+	RunLockstep &operator=(const RunLockstep &) = delete;
+	platform::ServerLockstep *Get() { return lockstep_ ? &*lockstep_ : nullptr; }
+
+private:
+	std::optional<platform::ServerLockstep> lockstep_;
+};
+
+std::string LockstepFailure(const platform::ServerLockstep &lockstep)
+{
+	return "the server's settled report did not cover what this run sent within "
+	    + std::to_string(lockstep.LimitMs() / 1000) + " s";
+}
 
 // A headless run: frames until `frames` ran, the script ended or the loop was asked to
 // quit. The loader works on its own thread meanwhile, so frames start once it is done.
@@ -99,8 +126,10 @@ public:
 	{
 	}
 
-	// Returns the script's failure, empty when it ran through.
-	std::string Run(std::optional<std::uint32_t> frames, bool scripted)
+	// Returns the script's failure, empty when it ran through. With a lockstep the sockets'
+	// reads wait for the server to have answered what the run sent; one that ran out ends
+	// the run.
+	std::string Run(std::optional<std::uint32_t> frames, bool scripted, const platform::ServerLockstep *lockstep)
 	{
 		// A backstop only: a script waits on what it needs, and on a loaded machine a long
 		// one may take minutes (the road runner stops a client at 300 s).
@@ -109,14 +138,12 @@ public:
 		const std::uint32_t limit = frames.value_or(scripted ? UINT32_MAX : 1);
 		std::uint32_t ran = 0;
 		if (scripted) player_.Step();
-		std::optional<platform::ServerLockstep> lockstep;
-		if (const char *file = std::getenv(ServerSyncVariable); scripted && file != nullptr && *file != '\0')
-			lockstep.emplace(file, 2000);
 		while (ran < limit && !loop.QuitRequested() && std::chrono::steady_clock::now() < giveUp) {
-			if (lockstep && !lockstep->Wait())
-				base::LogWarn("the server's settled report did not cover what was sent; written off");
+			if (lockstep != nullptr && lockstep->Failed()) return LockstepFailure(*lockstep);
 			const auto frameStart = std::chrono::steady_clock::now();
-			const std::uint32_t n = headless_.RunFrames(1);
+			// The passes before the loader is done run no frame and leave the clock alone, so
+			// the first frame comes at the same time however long the load took.
+			const std::uint32_t n = loop.IsReady() ? headless_.RunFrames(1) : (headless_.AdvanceTime(0), 0u);
 			if (n > 0)
 				frameTimes_.push_back({ std::chrono::duration_cast<std::chrono::microseconds>(
 				                            std::chrono::steady_clock::now() - frameStart)
@@ -243,11 +270,13 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 
 	platform::MainLoop &loop = platform.GetLoop();
 	int exitCode = 0;
+	std::optional<RunLockstep> lockstep;
 	if (platform.Kind() == platform::PlatformKind::Headless) {
 		HeadlessRun headless(
 		    static_cast<platform::HeadlessPlatform &>(platform), main, std::move(script.steps), run.dumpDir);
 		const int journalFaults = TheFrameJournal().Faults();
-		std::string failure = headless.Run(run.frames, !run.script.empty());
+		if (!run.script.empty()) lockstep.emplace();
+		std::string failure = headless.Run(run.frames, !run.script.empty(), lockstep ? lockstep->Get() : nullptr);
 		// A skipped frame that would have drawn something else is a visible fault.
 		if (const int faults = TheFrameJournal().Faults() - journalFaults; failure.empty() && faults > 0)
 			failure = "the frame journal skipped " + std::to_string(faults) + " frame(s) wrongly or drew out of order";
@@ -274,6 +303,11 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	}
 	main.FormDestroy();
 	Form2 = nullptr;
+	// What the run sent last (its final frames, the closing) is taken in before it ends, so
+	// a client started after it on the same server begins from a settled count.
+	if (platform::ServerLockstep *step = lockstep ? lockstep->Get() : nullptr;
+	    step != nullptr && !step->Wait() && scriptFailure.empty())
+		scriptFailure = LockstepFailure(*step);
 	return ScriptEnd(scriptFailure, exitCode);
 }
 

@@ -1,6 +1,7 @@
 // Tick arithmetic across the wrap and the date-time scale.
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -87,14 +88,16 @@ TEST(Clock, CalendarDateRefusesWhatNoCalendarHolds)
 }
 
 // The system clock looks the local date up once a second; each answer still gives the
-// wall clock's local time of that moment.
+// wall clock's local time of that moment. Bracketed by the same clock: time() reads a
+// coarse copy that may still show the second before.
 TEST(Clock, SystemNowFollowsTheLocalWallClock)
 {
 	const SystemClock clock;
+	const auto wall = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
 	for (int i = 0; i < 3; ++i) {
-		const std::time_t before = std::time(nullptr);
+		const std::time_t before = wall();
 		const DateParts now = DecodeDateTime(clock.Now());
-		const std::time_t after = std::time(nullptr);
+		const std::time_t after = wall();
 		bool matches = false;
 		for (std::time_t t = before; t <= after; ++t) {
 			std::tm local {};

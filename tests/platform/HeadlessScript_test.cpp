@@ -214,6 +214,18 @@ TEST(HeadlessScriptPlayer, RelativeStepsCountFromTheEndOfAWait)
 	EXPECT_EQ(rig.player->Failure(), "");
 }
 
+// The loader ends on its own thread: a state it shows before the first frame is not taken
+// until that frame, so a wait ends at the same frame however the two threads met.
+TEST(HeadlessScriptPlayer, FrameStepsWaitForTheFirstFrame)
+{
+	PlayerRig rig("0 wait screen login\n+0 dump first\n");
+	rig.state = "screen login\n";
+	EXPECT_TRUE(rig.player->Step());
+	EXPECT_FALSE(std::filesystem::exists(rig.dir.Path() / "first.txt"));
+	EXPECT_FALSE(rig.Frame());
+	EXPECT_EQ(rig.dir.Read("first.txt"), "frame 1\nscreen login\n");
+}
+
 TEST(HeadlessScriptPlayer, TheChatWindowTakesAndLosesTheFocus)
 {
 	PlayerRig rig("1 chat-window focus\n2 chat-window blur\n3 quit\n");

@@ -389,8 +389,8 @@ TEST(LocalHostAddressTest, LastOfAtMostElevenAddressesWins)
 }
 
 // The scripted run's step with a server that reports what it took in: the report of an
-// earlier client does not count, a wait ends once the report covers what was sent, and
-// what the server never took in is written off after one wait.
+// earlier client does not count, a wait ends once the report covers what was sent, and a
+// report that falls short fails the run (nothing is written off).
 class LockstepTest : public ConnectedSocketTest {
 protected:
 	void Report(std::string_view line) const { dir.Write("settled", std::string(line) + "\n"); }
@@ -418,21 +418,40 @@ TEST_F(LockstepTest, AWaitEndsOnceTheReportCoversWhatWasSent)
 	EXPECT_TRUE(lockstep.Wait()); // nothing new sent
 }
 
-TEST_F(LockstepTest, WhatTheServerNeverTookInIsWrittenOffOnce)
+TEST_F(LockstepTest, AReportThatFallsShortFailsTheRunForGood)
 {
 	Report("0 0");
 	ServerLockstep lockstep(file, 30);
 	ASSERT_NO_FATAL_FAILURE(ConnectAndAccept());
-	ASSERT_EQ(socket.Send("lost"), 4);
+	ASSERT_EQ(socket.Send("late"), 4);
 	Report("1 1");
 	EXPECT_FALSE(lockstep.Wait());
-	const auto start = std::chrono::steady_clock::now();
-	EXPECT_TRUE(lockstep.Wait());
-	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
-	// Later bytes are waited for again, counted after the written-off ones.
-	ASSERT_EQ(socket.Send("ab"), 2);
-	Report("1 3");
-	EXPECT_TRUE(lockstep.Wait());
+	EXPECT_TRUE(lockstep.Failed());
+	// Out of step once, the run stays failed: nothing was written off to go on with.
+	Report("1 4");
+	EXPECT_FALSE(lockstep.Wait());
+}
+
+// Installed for the reads, the lockstep holds a poll until the server has answered what
+// was sent: the poll delivers the answer however late the server was.
+TEST_F(LockstepTest, AReadWaitsUntilTheServerHasAnswered)
+{
+	Report("0 0");
+	ServerLockstep lockstep(file, 5000);
+	ASSERT_NO_FATAL_FAILURE(ConnectAndAccept());
+	ASSERT_EQ(socket.Send("ask"), 3);
+	std::thread server([this] {
+		const std::string asked = listener.ReadFromClient(3);
+		std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		listener.SendToClient("answer to " + asked);
+		Report("1 3");
+	});
+	SetReadLockstep(&lockstep);
+	socket.Poll();
+	SetReadLockstep(nullptr);
+	server.join();
+	EXPECT_EQ(events.received, "answer to ask");
+	EXPECT_FALSE(lockstep.Failed());
 }
 
 TEST(LockstepNoReportTest, WithoutAReportOnlyAnIdleRunGoesOn)

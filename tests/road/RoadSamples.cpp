@@ -205,7 +205,7 @@ bool CaseGameFolder::Overlay(const fs::path &changes, const std::vector<std::str
 
 bool SettleFolders(const fs::path &folder, std::string &error)
 {
-	const fs::file_time_type settled = fs::file_time_type::clock::now() - std::chrono::hours(24);
+	const fs::file_time_type settled = fs::file_time_type::clock::now() - std::chrono::minutes(1);
 	std::error_code ec;
 	fs::last_write_time(folder, settled, ec);
 	for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();

@@ -35,9 +35,10 @@ std::vector<std::string> DeclaredVariants(const std::filesystem::path &cases);
 bool ReduceToChanges(const std::filesystem::path &base, const std::filesystem::path &variant,
     std::vector<std::string> &missing, std::string &error);
 
-// Dates every folder under `folder` (and itself) a day back, as in a game folder installed
-// long ago: the client trusts its listing of a folder only once it has stopped changing,
-// and lists a just-made folder again at each name it lacks.
+// Dates every folder under `folder` (and itself) a minute back, as in a game folder that
+// has stood for a while: the client trusts its listing of a folder only once it has stopped
+// changing (for two seconds), and lists a just-made folder again at each name it lacks. A
+// minute, not more: the folders stay as young as the run for whatever clears old runs by age.
 bool SettleFolders(const std::filesystem::path &folder, std::string &error);
 
 // A case's own game folder over a shared base: every folder made, the game's content

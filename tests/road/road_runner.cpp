@@ -230,6 +230,42 @@ std::optional<fs::path> MakeRunFolder(const fs::path &runs, const std::string &n
 	return fs::path(pattern);
 }
 
+// The client's own runtime folder (its instance channel, through which a starting updater
+// closes the other instances), so cases running side by side never reach each other's
+// clients. Under the test's temporary folder with a short name, so the channel's socket
+// name fits; removed at the end, and one a killed run left by the next case.
+class RuntimeFolder {
+public:
+	RuntimeFolder()
+	{
+		std::error_code error;
+		const fs::path root = fs::temp_directory_path(error);
+		for (const fs::directory_entry &entry : fs::directory_iterator(root, error)) {
+			// "road-PID-XXXXXX", as made below.
+			const std::string name = entry.path().filename().string();
+			const std::size_t dash = name.find('-', 5);
+			if (!name.starts_with("road-") || dash == std::string::npos || dash == 5 || name.size() != dash + 7)
+				continue;
+			const std::string pid = name.substr(5, dash - 5);
+			if (pid.find_first_not_of("0123456789") == std::string::npos && !fs::exists("/proc/" + pid))
+				fs::remove_all(entry.path(), error);
+		}
+		std::string pattern = (root / ("road-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+		if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+	}
+	~RuntimeFolder()
+	{
+		std::error_code error;
+		if (!path_.empty()) fs::remove_all(path_, error);
+	}
+	RuntimeFolder(const RuntimeFolder &) = delete;
+	RuntimeFolder &operator=(const RuntimeFolder &) = delete;
+	const fs::path &Path() const { return path_; }
+
+private:
+	fs::path path_;
+};
+
 // Points `work` at this run's folder and removes the folders of this case's ended runs.
 // Under a lock per case, so two runs that end together leave one whole result.
 void Publish(const fs::path &work, const fs::path &run, const std::string &name)
@@ -366,9 +402,10 @@ int RunCase(const Options &opts)
 		client.push_back("--frames");
 		client.push_back(entries["frames"]);
 	}
-	const std::map<std::string, std::string> clientEnv { { "ORVEL_GAME_DIR", game.string() },
-		{ "ORVEL_GAME_PORT", *port }, { "ORVEL_SERVER_SYNC", syncFile.string() }, { "SDL_VIDEODRIVER", "dummy" },
-		{ "SDL_AUDIODRIVER", "dummy" } };
+	const RuntimeFolder runtime;
+	std::map<std::string, std::string> clientEnv { { "ORVEL_GAME_DIR", game.string() }, { "ORVEL_GAME_PORT", *port },
+		{ "ORVEL_SERVER_SYNC", syncFile.string() }, { "SDL_VIDEODRIVER", "dummy" }, { "SDL_AUDIODRIVER", "dummy" } };
+	if (!runtime.Path().empty()) clientEnv["XDG_RUNTIME_DIR"] = runtime.Path().string();
 	const pid_t player = Start(client, clientEnv, run / "client.log");
 	double clientProcessor = 0;
 	std::optional<int> code = WaitFor(player, 300s, &clientProcessor);

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "rules/ChatLog.h"
+#include "support/TempDir.h"
 
 namespace orvel {
 namespace {
@@ -20,11 +21,7 @@ class ChatLogTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		folder = std::filesystem::temp_directory_path()
-		    / ("chatlog_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
-		        + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-		std::filesystem::remove_all(folder);
-		std::filesystem::create_directories(folder);
+		folder = dir.Path();
 		saved = platform::GameFolder();
 		platform::SetGameFolder(folder);
 		platform::SetClock(&clock);
@@ -41,13 +38,13 @@ protected:
 		Player = nullptr;
 		platform::SetClock(nullptr);
 		platform::SetGameFolder(saved);
-		std::filesystem::remove_all(folder);
 	}
 	std::string Day(const std::string &stamp) const
 	{
 		return platform::TryReadGameFile("user\\chat\\Tester_" + stamp + ".txt").value_or("");
 	}
 
+	test::TempDir dir;
 	std::filesystem::path folder, saved;
 	platform::FakeClock clock;
 	std::unique_ptr<TPlayer> player;

@@ -3,9 +3,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <csignal>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -30,14 +35,66 @@ std::string NormalSlashes(std::string_view name)
 	return out;
 }
 
+constexpr std::string_view kPrefix = "orvel-test-";
+
+// The folders of test processes that ended without their clean-up (a crash, a sanitizer's
+// abort, a kill, a fuzzer's exit that skips the destructors) go: each name carries the
+// process id of its maker, so a folder of a live process is never touched.
+void RemoveEndedProcessesFolders(const fs::path &root)
+{
+	std::error_code ec;
+	for (const fs::directory_entry &entry : fs::directory_iterator(root, ec)) {
+		const std::string name = entry.path().filename().string();
+		if (!name.starts_with(kPrefix)) continue;
+		const std::size_t dash = name.find('-', kPrefix.size());
+		if (dash == std::string::npos) continue;
+		int pid = 0;
+		const auto [end, error] = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), pid);
+		if (error != std::errc() || end != name.data() + dash || pid <= 0) continue;
+		if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+		fs::remove_all(entry.path(), ec);
+	}
+}
+
+// The process's own runtime folder (XDG_RUNTIME_DIR), removed at its exit: a main window's
+// instance channel opens there, so it neither stays behind in the temporary folder nor
+// reaches another test process's window (an updater's start closes every instance).
+class ProcessRuntimeFolder {
+public:
+	explicit ProcessRuntimeFolder(const fs::path &root)
+	    : path_(root / (std::string(kPrefix) + std::to_string(getpid()) + "-runtime"))
+	{
+		std::error_code ec;
+		fs::create_directories(path_, ec);
+		if (!ec) ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+	}
+	~ProcessRuntimeFolder()
+	{
+		std::error_code ec;
+		fs::remove_all(path_, ec);
+	}
+	ProcessRuntimeFolder(const ProcessRuntimeFolder &) = delete;
+	ProcessRuntimeFolder &operator=(const ProcessRuntimeFolder &) = delete;
+
+private:
+	fs::path path_;
+};
+
 } // namespace
 
 TempDir::TempDir()
 {
 	static std::atomic<int> counter { 0 };
+	static std::once_flag swept;
+	const fs::path root = fs::temp_directory_path();
+	std::call_once(swept, [&root] {
+		RemoveEndedProcessesFolders(root);
+		static const ProcessRuntimeFolder runtime(root);
+	});
 	std::random_device rd;
-	path_ = fs::temp_directory_path()
-	    / ("orvel-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+	path_ = root
+	    / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-"
+	        + std::to_string(rd()));
 	fs::create_directories(path_);
 }
 

@@ -1,5 +1,7 @@
-// A fresh folder under the system temp folder, removed when the test ends; it can be
-// made the game folder for the test's duration.
+// A fresh folder under the system temp folder (TMPDIR), removed when the test ends; it can
+// be made the game folder for the test's duration. The first one a process makes removes
+// those that processes which have ended left behind, and gives the process a runtime
+// folder of its own (XDG_RUNTIME_DIR) until it exits.
 #pragma once
 
 #include <filesystem>

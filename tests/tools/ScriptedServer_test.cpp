@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -60,6 +64,7 @@ public:
 		ssize_t got = ::recv(fd_, buf, sizeof buf, 0);
 		if (got <= 0) {
 			closedByPeer_ = true;
+			reset_ = got < 0 && errno == ECONNRESET;
 			return {};
 		}
 		std::string wire(buf, static_cast<std::size_t>(got));
@@ -93,10 +98,14 @@ public:
 		return closedByPeer_;
 	}
 
+	// The end the server gave was a reset, not an orderly close.
+	bool WasReset() const { return reset_; }
+
 private:
 	int fd_ = -1;
 	bool connected_ = false;
 	bool closedByPeer_ = false;
+	bool reset_ = false;
 	FrameCutter cutter_;
 	std::vector<std::string> bodies_;
 };
@@ -253,6 +262,43 @@ TEST_F(ScriptedServerTest, ClosesAfterWhatWasQueuedBefore)
 	server_->CloseClient();
 	EXPECT_EQ(second->ReadBodies(1), (std::vector<std::string>{ Bytes({ 4 }) }));
 	EXPECT_TRUE(second->WaitClosed(2000ms));
+}
+
+// A connection the server ends is read to its end: the settled report counts what the
+// client still sent after the end (never handled as a body), so a client in step with it
+// loses nothing, and the client meets an orderly end while the next one is served.
+TEST_F(ScriptedServerTest, AnEndedConnectionIsReadToItsEnd)
+{
+	// Shared with the server's thread, which may still report as the test ends.
+	struct Settled {
+		std::mutex mutex;
+		std::condition_variable changed;
+		std::uint64_t bytes = 0;
+	};
+	const auto settled = std::make_shared<Settled>();
+	server_->SetSettledObserver([settled](int, std::uint64_t bytes) {
+		std::lock_guard lock(settled->mutex);
+		settled->bytes = bytes;
+		settled->changed.notify_all();
+	});
+	const auto settledAt = [settled](std::uint64_t bytes) {
+		std::unique_lock lock(settled->mutex);
+		return settled->changed.wait_for(lock, 2000ms, [&] { return settled->bytes == bytes; });
+	};
+	server_->CloseOn(Kind(3));
+	auto client = Connect();
+	client->SendBody(Bytes({ 3 }));
+	ASSERT_TRUE(server_->WaitForDisconnect(2000ms));
+	client->SendBody(Bytes({ 4, 4 }));
+	EXPECT_TRUE(settledAt(BuildFrame(Bytes({ 3 })).size() + BuildFrame(Bytes({ 4, 4 })).size()));
+	EXPECT_TRUE(client->WaitClosed(2000ms));
+	EXPECT_FALSE(client->WasReset());
+	EXPECT_EQ(server_->Bodies(), (std::vector<std::string>{ Bytes({ 3 }) }));
+
+	auto second = Connect(2);
+	second->SendBody(Bytes({ 5 }));
+	EXPECT_EQ(server_->WaitForBody(Kind(5), 2000ms), Bytes({ 5 }));
+	client->Close();
 }
 
 TEST_F(ScriptedServerTest, ServesOneClientAtATimeAndStartsEachCleanly)

@@ -1,10 +1,12 @@
 // Sample game server for local runs and road tests: the scripted server on a loopback
 // port with a named scenario; ends on SIGTERM or SIGINT.
 //   sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]
-//                 [--sent FILE]
+//                 [--sent FILE] [--sync-file FILE]
 // The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port); 0 takes a free
 // one, written to the port file once the server listens. The record file gets one line
-// per received body: "kind/sub length hex"; the sent file the same per body sent.
+// per received body: "kind/sub length hex"; the sent file the same per body sent; the sync
+// file what the server has taken in once it has answered it (see SettledReport).
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <csignal>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -83,6 +86,30 @@ std::string DescribeBody(std::string_view body)
 	return text + ", " + std::to_string(body.size()) + " bytes";
 }
 
+// The settled report a scripted client keeps in step with ("CONNECTIONS BYTES"): the sum
+// over both listeners, each as it last reported settled, so a client that moved to the
+// interserver waits on what that one took in too. Replaced whole each time, so a reader
+// never sees half a line.
+class SettledReport {
+public:
+	explicit SettledReport(std::string file) : file_(std::move(file)), temp_(file_ + ".new") {}
+	void Note(std::size_t listener, int connections, std::uint64_t bytes)
+	{
+		std::lock_guard lock(mutex_);
+		parts_[listener] = { static_cast<std::uint64_t>(connections), bytes };
+		{
+			std::ofstream out(temp_, std::ios::binary | std::ios::trunc);
+			out << parts_[0].first + parts_[1].first << ' ' << parts_[0].second + parts_[1].second << '\n';
+		}
+		std::rename(temp_.c_str(), file_.c_str());
+	}
+
+private:
+	std::string file_, temp_;
+	std::mutex mutex_;
+	std::array<std::pair<std::uint64_t, std::uint64_t>, 2> parts_ {};
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -137,6 +164,7 @@ int main(int argc, char **argv)
 
 	orvel::scripted::ScriptedServer::Options options;
 	options.port = static_cast<std::uint16_t>(port);
+	SettledReport settled(syncFile); // outlives both servers, whose threads report to it
 	orvel::scripted::ScriptedServer server(options);
 	std::ofstream record, sent;
 	if (!OpenLog(record, recordFile) || !OpenLog(sent, sentFile)) return 1;
@@ -154,16 +182,8 @@ int main(int argc, char **argv)
 			record << RecordLine(body) << std::flush;
 		}
 	});
-	if (!syncFile.empty()) {
-		// Replaced whole each time, so a reader never sees half a line.
-		server.SetSettledObserver([syncFile, temp = syncFile + ".new"](int connections, std::uint64_t bytes) {
-			{
-				std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-				out << connections << ' ' << bytes << '\n';
-			}
-			std::rename(temp.c_str(), syncFile.c_str());
-		});
-	}
+	if (!syncFile.empty())
+		server.SetSettledObserver([&settled](int connections, std::uint64_t bytes) { settled.Note(0, connections, bytes); });
 	if (!orvel::sample::InstallScenario(server, scenario, config)) {
 		std::string names;
 		for (const std::string_view name : orvel::sample::ScenarioNames())
@@ -182,6 +202,9 @@ int main(int argc, char **argv)
 	options.loopback = 2;
 	orvel::scripted::ScriptedServer interserver(options);
 	if (orvel::sample::InstallInterserverListener(scenario, interserver, config)) {
+		if (!syncFile.empty())
+			interserver.SetSettledObserver(
+			    [&settled](int connections, std::uint64_t bytes) { settled.Note(1, connections, bytes); });
 		interserver.SetBodyObserver([&](std::string_view body) {
 			std::fprintf(stderr, "sample_server: 127.0.0.2 received %s\n", DescribeBody(body).c_str());
 			if (record.is_open()) {

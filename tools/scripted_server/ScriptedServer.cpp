@@ -353,28 +353,30 @@ int ScriptedServer::PollTimeoutMs() const
 
 void ScriptedServer::Run()
 {
+	std::vector<pollfd> fds;
 	for (;;) {
-		pollfd fds[2] {};
-		int count = 0;
+		fds.clear();
 		int timeout = -1;
 		bool watchingClient = false;
-		fds[count++] = { wakeFds_[0], POLLIN, 0 };
+		fds.push_back({ wakeFds_[0], POLLIN, 0 });
 		{
 			std::lock_guard lock(mu_);
 			if (!running_)
 				break;
 			if (clientFd_ < 0) {
-				fds[count++] = { listenFd_, POLLIN, 0 };
+				fds.push_back({ listenFd_, POLLIN, 0 });
 			} else {
 				short events = POLLIN;
 				if (!outgoing_.empty() && std::chrono::steady_clock::now() >= nextWrite_)
 					events |= POLLOUT;
-				fds[count++] = { clientFd_, events, 0 };
+				fds.push_back({ clientFd_, events, 0 });
 				watchingClient = true;
 			}
 			timeout = PollTimeoutMs();
 		}
-		if (::poll(fds, static_cast<nfds_t>(count), timeout) < 0 && errno != EINTR)
+		for (const int fd : draining_)
+			fds.push_back({ fd, POLLIN, 0 });
+		if (::poll(fds.data(), static_cast<nfds_t>(fds.size()), timeout) < 0 && errno != EINTR)
 			break;
 		if (fds[0].revents & POLLIN) {
 			char drain[64];
@@ -387,11 +389,17 @@ void ScriptedServer::Run()
 			ReadClient();
 		if (clientFd_ >= 0)
 			WriteClient();
+		for (std::size_t i = 2; i < fds.size(); ++i)
+			if (fds[i].revents != 0)
+				DrainEnded(fds[i].fd);
 		ReportSettled();
 	}
 	std::lock_guard lock(mu_);
 	if (clientFd_ >= 0)
 		DropClientLocked();
+	for (int fd : draining_)
+		CloseServerFd(fd);
+	draining_.clear();
 }
 
 void ScriptedServer::AcceptClient()
@@ -508,7 +516,7 @@ void ScriptedServer::WriteClient()
 			return;
 		Outgoing &head = outgoing_.front();
 		if (head.close) {
-			DropClientLocked();
+			DropClientLocked(true);
 			return;
 		}
 		ssize_t wrote = ::send(clientFd_, head.bytes.data(), head.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -526,14 +534,38 @@ void ScriptedServer::WriteClient()
 	}
 }
 
-void ScriptedServer::DropClientLocked()
+void ScriptedServer::DropClientLocked(bool ended)
 {
+	if (ended && clientFd_ >= 0 && ::shutdown(clientFd_, SHUT_WR) == 0) {
+		draining_.push_back(clientFd_);
+		clientFd_ = -1;
+	}
 	CloseServerFd(clientFd_);
 	connected_ = false;
 	outgoing_.clear();
 	held_.clear();
 	cutter_.Reset();
 	changed_.notify_all();
+}
+
+void ScriptedServer::DrainEnded(int fd)
+{
+	char buffer[4096];
+	for (;;) {
+		const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+		if (got > 0) {
+			std::lock_guard lock(mu_);
+			bytesReceived_ += static_cast<std::uint64_t>(got);
+			continue;
+		}
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+			return;
+		break; // the client closed its end (or the connection failed)
+	}
+	std::erase(draining_, fd);
+	::close(fd);
 }
 
 } // namespace orvel::scripted

@@ -69,7 +69,10 @@ public:
 	void Respond(BodyMatch when, Responder responder, int times = -1);
 	// Every body the Answer rules were given, in the order added (the fuzz seeds read them).
 	std::vector<std::string> ScriptedAnswers() const;
-	// Closes the connection (after what is queued before) when such a body arrives.
+	// Closes the connection (after what is queued before) when such a body arrives. A
+	// connection the server ends is shut for writing and read to its end: what the client
+	// still sends is counted as taken in (never handled), so no byte of it is lost to the
+	// settled report, and the client sees the end, not a reset.
 	void CloseOn(BodyMatch when, int times = -1);
 	void ClearRules();
 	// Runs for every received body before the rules (server thread), e.g. to log.
@@ -133,7 +136,9 @@ private:
 	void AcceptClient();
 	void ReadClient();
 	void WriteClient();
-	void DropClientLocked(); // caller holds mu_
+	// Caller holds mu_; `ended` when the server ends the connection (drained, see CloseOn).
+	void DropClientLocked(bool ended = false);
+	void DrainEnded(int fd);
 	void HandleBody(const std::string &body);
 	// Queues (or holds) wire bytes, split by the write chunk; caller holds mu_.
 	void QueueLocked(std::string wire, std::vector<std::size_t> cuts, bool held);
@@ -144,6 +149,7 @@ private:
 	std::uint8_t key_;
 	int listenFd_ = -1;
 	int clientFd_ = -1;
+	std::vector<int> draining_; // connections the server ended, read until the client closes (server thread)
 	int wakeFds_[2] = { -1, -1 };
 	std::uint16_t port_ = 0;
 	std::thread thread_;

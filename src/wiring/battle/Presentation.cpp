@@ -115,16 +115,24 @@ private:
 };
 
 // Work on a loading thread of its own, started at once; going, it waits for the work.
+// `whole`: every wait lasts until the work is done, however long the caller would wait.
 class LoadingThreadWork final : public PresentLoad {
 public:
-	explicit LoadingThreadWork(std::function<void()> work)
+	LoadingThreadWork(std::function<void()> work, bool whole)
 	    : thread_(false, std::move(work), 0)
+	    , whole_(whole)
 	{
 	}
-	bool Wait(std::uint32_t ms) override { return thread_.WaitFor(ms); }
+	bool Wait(std::uint32_t ms) override
+	{
+		if (!whole_) return thread_.WaitFor(ms);
+		thread_.WaitFor();
+		return true;
+	}
 
 private:
 	TLoadingThread thread_;
+	bool whole_;
 };
 
 std::unique_ptr<CachePresentPics> gPresentPics;
@@ -160,9 +168,12 @@ void InstallBattlePresentation(TForm1 *form)
 	};
 	// The field's view follows the pointer and keys while the player is in a battle.
 	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };
-	// The battle ground's bitmaps are read on a loading thread while the entry goes on.
-	services.startLoad = [](std::function<void()> work) -> std::unique_ptr<PresentLoad> {
-		return std::make_unique<LoadingThreadWork>(std::move(work));
+	// The battle ground's bitmaps are read on a loading thread while the entry goes on. A
+	// headless run (the road tests) has no wall clock: its frames take the read whole, so
+	// the ground shows at the same frame however slow the machine.
+	const bool wholeReads = form->GetPlatform().Kind() == platform::PlatformKind::Headless;
+	services.startLoad = [wholeReads](std::function<void()> work) -> std::unique_ptr<PresentLoad> {
+		return std::make_unique<LoadingThreadWork>(std::move(work), wholeReads);
 	};
 }
 

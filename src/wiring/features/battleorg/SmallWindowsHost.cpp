@@ -1,7 +1,6 @@
 // The small status windows in the running client: their classes, the host they ask (the
 // minimap frame, the bag, the team, the battle field) and the texts their sends carry.
-#include <chrono>
-#include <ctime>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Clock.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
@@ -151,13 +151,13 @@ public:
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(kTownTargetCursor);
 		if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
 	}
+	// On the program's clock, so a headless run writes its fake date.
 	std::string NowText() const override
 	{
-		const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-		std::tm local {};
-		localtime_r(&now, &local);
+		const platform::DateParts now = platform::DecodeDateTime(platform::Now());
 		char text[32] {};
-		std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+		std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", now.year, now.month, now.day, now.hour,
+		    now.minute, now.second);
 		return text;
 	}
 	// The player's drive amount: 0 on entering the world, then the server's.

@@ -1,6 +1,8 @@
 // Marriage, the gift window and the notice board against the scripted server: the
 // server's kind-45, 82 and 104/23 messages through the running client's routes to its
 // windows, and the bodies the windows' requests put on the wire.
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,15 +117,23 @@ protected:
 	{
 		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
 	}
-	// Sends a body and runs frames until the client has handed it to its route.
+	// Sends a body and runs frames until the client has handed it to its route. Counted by
+	// its kind: the keep-alive's answer may be handled meanwhile, whenever the server sends it.
 	void Push(const std::string &body)
 	{
-		const net::ReceiveDispatcher &receiver = net::FConnect->Receiver();
-		const std::uint64_t before = receiver.HandledCount();
+		const auto kind = static_cast<std::uint8_t>(body.at(0));
+		if (!counted[kind]) {
+			counted[kind] = true;
+			net::FConnect->Receiver().Registry().AddHook(
+			    kind, net::HookStage::After, [this, kind](net::BodyReader &) { ++handled[kind]; });
+		}
+		const std::uint64_t before = handled[kind];
 		server.SendBody(body);
-		ASSERT_TRUE(Until([&] { return receiver.HandledCount() > before; })) << test::ToHex(body);
+		ASSERT_TRUE(Until([&] { return handled[kind] > before; })) << test::ToHex(body);
 		headless.RunFrames(2);
 	}
+	std::array<bool, 256> counted {};
+	std::array<std::uint64_t, 256> handled {};
 	bool Received(const std::string &bytes)
 	{
 		return Until([&] {
