@@ -88,6 +88,7 @@ constexpr bool JournalOpClips(JournalOp op)
 	case JournalOp::SurfaceKeyCopy555:
 	case JournalOp::JpgPic:
 	case JournalOp::Figure: // when unscaled
+	case JournalOp::Wipe:
 		return true;
 	default:
 		return false;

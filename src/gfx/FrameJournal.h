@@ -99,6 +99,7 @@ enum class JournalOp : std::uint8_t {
 	JpgPic,
 	Figure,
 	PixelBlock,
+	Wipe, // a picture cut by a slanted edge (clips to the part redrawn)
 };
 
 class FrameJournal {

@@ -1,5 +1,7 @@
 // The picture cache (pictures subsystem): the alpha-blended surface draw, the wipe
 // (gauge) draw and the wave draw.
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "gfx/Blit16.h"
@@ -62,9 +64,18 @@ bool TJarvo_CachePicDB::DrawPicWipe(std::int32_t Level, std::int32_t Index, std:
 		const std::int32_t pw = pic.Width, ph = pic.Height, stride = Host().ScreenWidth();
 		std::span<std::uint16_t> still = Host().StillBuffer();
 		if (!pic.HasPixels() || pw > stride || std::size_t(ph) * stride > still.size()) return;
+		// Redrawn in part, only the pixels the key blit below reads from the scratch are
+		// worked out (it keeps to the same part).
+		std::int64_t x0 = 0, y0 = 0, x1 = pw, y1 = ph;
+		if (const JournalClip &clip = ActiveJournalClip; clip.target != nullptr && clip.target == BackBits) {
+			x0 = std::max<std::int64_t>(x0, std::int64_t(clip.rect.left) - X);
+			y0 = std::max<std::int64_t>(y0, std::int64_t(clip.rect.top) - Y);
+			x1 = std::min<std::int64_t>(x1, std::int64_t(clip.rect.right) - X);
+			y1 = std::min<std::int64_t>(y1, std::int64_t(clip.rect.bottom) - Y);
+		}
 		const double k = WipeSlope(Level);
-		for (std::int32_t y = 0; y < ph; ++y) {
-			for (std::int32_t x = 0; x < pw; ++x) {
+		for (auto y = static_cast<std::int32_t>(y0); y < y1; ++y) {
+			for (auto x = static_cast<std::int32_t>(x0); x < x1; ++x) {
 				const std::uint16_t pixel = pic.Pixels[std::size_t(y) * pw + x];
 				const double t = k * (x - 52) - y;
 				const bool keep = pixel == 0 || (k >= 0 && t < 0) || (k < 0 && t > 0);
@@ -79,7 +90,7 @@ bool TJarvo_CachePicDB::DrawPicWipe(std::int32_t Level, std::int32_t Index, std:
 	// scratch, so a gauge that stays as it was leaves the frame still.
 	const std::int32_t dw = DrawControl->Width(), dh = DrawControl->Height();
 	if (JournalTake(
-	        JournalOp::PixelBlock, TheFrameJournal().Bounds(BackBits, dw, JournalRect::Placed(X, Y, w, h)), BackBits,
+	        JournalOp::Wipe, TheFrameJournal().Bounds(BackBits, dw, JournalRect::Placed(X, Y, w, h)), BackBits,
 	        nullptr, true, [&] { return wipe; }, this, BackBits, dw, dh, Level, Index, X, Y))
 		return true;
 	// Drawn now: the key blit inside is this draw's, not one of its own.

@@ -301,6 +301,71 @@ TEST_F(WipeTest, AnUnchangedWipeLeavesTheFrameStill)
 	EXPECT_EQ(screen.journal.Faults(), faults);
 }
 
+// Redrawn in part (a small picture moving over the gauge), the wipe works out only the
+// part of its scratch it shows there: the still buffer is spoilt before every frame, so a
+// part worked out short would show the spoilt pixels where the whole frame does not.
+class WipePartTest : public testkit::PicCacheTest {
+protected:
+	WipePartTest()
+	    : PicCacheTest(128, 64)
+	{
+		host.still.assign(128 * 64, 0);
+	}
+	std::int32_t Loaded(const std::string &name, const std::string &bmp)
+	{
+		dir.Write("pic/" + name + ".bmp", bmp);
+		cache.LoadPicFile("pic\\", name, 0, true);
+		return cache.GetPicIndex(name);
+	}
+	void SetUp() override
+	{
+		gauge = Loaded("gauge", PatternBmp(96, 40));
+		dot = Loaded("dot", PatternBmp(4, 4, 7));
+		ASSERT_GE(gauge, 0);
+		ASSERT_GE(dot, 0);
+	}
+	void Scene(std::int32_t level, std::int32_t dotX, std::int32_t dotY)
+	{
+		cache.DrawPicWipe(level, gauge, 10, 8);
+		cache.DrawPic(dot, dotX, dotY, false, 0);
+	}
+	std::int32_t gauge = -1, dot = -1;
+};
+
+TEST_F(WipePartTest, APartRedrawnIsTheWholeFramesPicture)
+{
+	using Present = FrameJournal::Present;
+	struct Step {
+		std::int32_t level, dotX, dotY;
+		Present present;
+	};
+	const Step steps[] = {
+		{ 41, 20, 20, Present::Whole },
+		{ 41, 20, 20, Present::Whole },
+		{ 41, 20, 20, Present::Still },
+		// Across the turning line (column 52 of the gauge), then past its right edge.
+		{ 41, 60, 30, Present::Partial },
+		{ 41, 60, 30, Present::Still },
+		{ 41, 103, 44, Present::Partial },
+		{ 80, 103, 44, Present::Whole },
+		{ 80, 57, 13, Present::Partial },
+	};
+	test::JournalTestScreen screen(128, 64);
+	const int faults = screen.journal.Faults();
+	for (const Step &step : steps) {
+		SCOPED_TRACE(testing::Message() << "level " << step.level << ", the dot at " << step.dotX << ", " << step.dotY);
+		std::fill(host.still.begin(), host.still.end(), std::uint16_t { 0x5A5A });
+		cache.SetBackBuffer(screen.back.Bits());
+		EXPECT_EQ(screen.Frame([&](test::Canvas &) { Scene(step.level, step.dotX, step.dotY); }), step.present);
+		// The same scene drawn whole outside the journal's target.
+		std::fill(back.begin(), back.end(), std::uint16_t { 0 });
+		cache.SetBackBuffer(back.data());
+		Scene(step.level, step.dotX, step.dotY);
+		EXPECT_TRUE(std::equal(screen.surface.Px.begin(), screen.surface.Px.end(), back.begin()));
+	}
+	EXPECT_EQ(screen.journal.Faults(), faults);
+}
+
 // A scaled draw works through a scaled copy made afresh each time, which nobody tracks; it
 // is one keyed draw all the same: drawn as before it leaves the frame still, and drawn
 // elsewhere or at another scale or level it redraws only its old and new places, the

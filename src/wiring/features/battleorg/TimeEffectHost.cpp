@@ -129,8 +129,9 @@ public:
 		bool anyRecord = false;
 		for (int n = 1; n <= kHouseRecords; ++n)
 			anyRecord = anyRecord || u.CraftEntries[static_cast<std::size_t>(n)].ProductId != 0;
-		f.schedule = FindPlayerThingSlot(kScheduleItem) != 0 && u.OwnerId != 0
-		    && static_cast<std::uint32_t>(u.OwnerId) == p.Id && anyRecord;
+		// The bag's search last: it walks every slot, each frame the bar is painted.
+		f.schedule = u.OwnerId != 0 && static_cast<std::uint32_t>(u.OwnerId) == p.Id && anyRecord
+		    && FindPlayerThingSlot(kScheduleItem) != 0;
 		return f;
 	}
 	TimeEffectBattleFacts BattleFacts() override
