@@ -77,6 +77,15 @@ FrameJournal::Present PlanJournaledPresent(
 	return plan;
 }
 
+// The journal's changed parts of its last partial frame, as the window takes them.
+std::vector<platform::Rect> ChangedParts(const FrameJournal &journal)
+{
+	std::vector<platform::Rect> parts;
+	for (const JournalRect &r : journal.ChangedRects())
+		parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
+	return parts;
+}
+
 // Runs one step whose failure must not end the frame.
 template <typename Step> void FrameGuarded(Step step)
 {
@@ -319,10 +328,7 @@ void TForm1::PresentJournaledFrame()
 		return;
 	}
 	if (plan == FrameJournal::Present::Partial) {
-		std::vector<platform::Rect> parts;
-		for (const JournalRect &r : journal.ChangedRects())
-			parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
-		NoteSurfaceChanges(parts);
+		NoteSurfaceChanges(ChangedParts(journal));
 	}
 	journal.EndFrame(true);
 	// The surface shows the picture this present gives; the back buffer is clear again.
@@ -488,31 +494,24 @@ void TForm1::PresentToChatWindow(FrameJournal &journal)
 	const int width = std::clamp(bounds.width, 0, 1024);
 	const int height = std::clamp(bounds.height, 0, static_cast<int>(ChatBuffer.size() / 1024));
 	const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-	const bool journaled = journal.FrameOpen() && journal.InTarget(ChatBuffer.data()) && ChatSurface.size() >= pixels;
+	// ChatSurface is sized with ChatBuffer (ChatWindowStep).
+	const bool journaled = journal.FrameOpen() && journal.InTarget(ChatBuffer.data());
 	const FrameJournal::Present plan = journaled
 	    ? PlanJournaledPresent(journal, ChatBuffer.data(), ChatSurface.data(), pixels)
 	    : FrameJournal::Present::Whole;
 	if (plan == FrameJournal::Present::Whole) {
 		journal.EndFrame(true); // runs what it held
-		if (ChatSurface.size() >= pixels) {
-			const std::vector<platform::Rect> parts
-			    = platform::CopyChangedParts(ChatSurface.data(), ChatBuffer.data(), width, height, true);
-			// The window has the last picture, unless this is the first of its size.
-			const platform::Size size { width, height };
-			if (chatPresented_ != size)
-				chat.Present(ChatSurface.data(), width, height, width * 2);
-			else if (!parts.empty())
-				chat.PresentChanged(ChatSurface.data(), width, height, width * 2, parts);
-			chatPresented_ = size;
-		} else {
-			chat.Present(ChatBuffer.data(), width, height, width * 2);
-			ZeroPixels16(ChatBuffer.data(), pixels);
-		}
+		const std::vector<platform::Rect> parts
+		    = platform::CopyChangedParts(ChatSurface.data(), ChatBuffer.data(), width, height, true);
+		// The window has the last picture, unless this is the first of its size.
+		const platform::Size size { width, height };
+		if (chatPresented_ != size)
+			chat.Present(ChatSurface.data(), width, height, width * 2);
+		else if (!parts.empty())
+			chat.PresentChanged(ChatSurface.data(), width, height, width * 2, parts);
+		chatPresented_ = size;
 	} else if (plan == FrameJournal::Present::Partial) {
-		std::vector<platform::Rect> parts;
-		for (const JournalRect &r : journal.ChangedRects())
-			parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
-		chat.PresentChanged(ChatSurface.data(), width, height, width * 2, parts);
+		chat.PresentChanged(ChatSurface.data(), width, height, width * 2, ChangedParts(journal));
 	}
 	journal.EndFrame(true);
 	if (journaled) journal.NoteTargetCleared();
