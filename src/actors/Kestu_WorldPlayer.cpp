@@ -210,9 +210,8 @@ TWHumManage::~TWHumManage() = default;
 
 int TWHumManage::IndexOfId(std::int32_t Id) const
 {
-	for (int s = 1; s <= kWorldPlayerSlots; ++s)
-		if (slots_[static_cast<std::size_t>(s)] && slots_[static_cast<std::size_t>(s)]->Id == Id) return s;
-	return 0;
+	const auto at = slotOfId_.find(Id);
+	return at != slotOfId_.end() ? at->second : 0;
 }
 
 int TWHumManage::SlotForId(std::int32_t Id) const
@@ -269,6 +268,7 @@ TWorldPlayer *TWHumManage::Store(TWorldPlayer record)
 	auto &slot = slots_[static_cast<std::size_t>(s)];
 	if (!slot) ++Count;
 	slot = std::make_unique<TWorldPlayer>(std::move(record));
+	slotOfId_[slot->Id] = s;
 	return slot.get();
 }
 
@@ -278,12 +278,14 @@ void TWHumManage::Remove(std::int32_t Id)
 	if (s == 0) return;
 	--Count;
 	slots_[static_cast<std::size_t>(s)].reset();
+	slotOfId_.erase(Id);
 }
 
 void TWHumManage::Clear()
 {
 	for (int s = 1; s <= kWorldPlayerSlots; ++s)
 		slots_[static_cast<std::size_t>(s)].reset();
+	slotOfId_.clear();
 }
 
 void TWHumManage::SetMapOfId(std::int32_t Id, std::uint16_t Map)

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "actors/LookDigits.h"
 #include "actors/LookItemRules.h"
@@ -123,6 +124,10 @@ public:
 
 private:
 	std::array<std::unique_ptr<TWorldPlayer>, kWorldPlayerSlots + 1> slots_;
+	// The slot of each stored id: a record's id is set once, when it is read, and one id
+	// has one slot, so the names and labels drawn each frame find their player without
+	// walking every slot.
+	std::unordered_map<std::int32_t, int> slotOfId_;
 };
 
 // The program's registry, made with the other characters' objects; null before.

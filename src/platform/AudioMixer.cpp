@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "base/ByteReader.h"
 
@@ -112,7 +113,28 @@ struct AudioMixer::Voice {
 	std::int32_t pan = 0;
 	bool looping = false;
 	StereoGain gain;
+	// The setting before the current one and its gain: a focused window nudges a
+	// stream's volume by one each frame, back and forth, so the gain comes back often.
+	bool hasLast = false;
+	std::int32_t lastVolume = 0;
+	std::int32_t lastPan = 0;
+	StereoGain lastGain;
 	std::uint64_t step = 0;
+
+	void Retune(std::int32_t newVolume, std::int32_t newPan)
+	{
+		if (newVolume == volume && newPan == pan) return;
+		if (hasLast && newVolume == lastVolume && newPan == lastPan) {
+			std::swap(volume, lastVolume);
+			std::swap(pan, lastPan);
+			std::swap(gain, lastGain);
+			return;
+		}
+		hasLast = true;
+		lastVolume = std::exchange(volume, newVolume);
+		lastPan = std::exchange(pan, newPan);
+		lastGain = std::exchange(gain, GainForVolumeAndPan(newVolume, newPan));
+	}
 
 	std::vector<float> frames;   // stereo pairs
 	std::size_t frameCount = 0;  // valid pairs in `frames`
@@ -385,18 +407,12 @@ bool AudioMixer::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr;
 
 void AudioMixer::SetVolume(VoiceId voice, std::int32_t volume)
 {
-	if (Voice *v = Find(voice)) {
-		v->volume = volume;
-		v->gain = GainForVolumeAndPan(v->volume, v->pan);
-	}
+	if (Voice *v = Find(voice)) v->Retune(volume, v->pan);
 }
 
 void AudioMixer::SetPan(VoiceId voice, std::int32_t pan)
 {
-	if (Voice *v = Find(voice)) {
-		v->pan = pan;
-		v->gain = GainForVolumeAndPan(v->volume, v->pan);
-	}
+	if (Voice *v = Find(voice)) v->Retune(v->volume, pan);
 }
 
 void AudioMixer::SetLooping(VoiceId voice, bool looping)

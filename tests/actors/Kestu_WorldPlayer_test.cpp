@@ -210,6 +210,35 @@ TEST_F(WorldPlayerTest, ARepeatedRecordReplacesTheOldOneWithoutCountingTwice)
 	EXPECT_EQ(registry.IndexOfId(42), 1);
 }
 
+TEST(WorldPlayerRegistryTest, IdsFollowTheirSlotsThroughRemovalsReuseAndClearing)
+{
+	TWHumManage players;
+	const auto store = [&](std::int32_t id) {
+		TWorldPlayer p;
+		p.Id = id;
+		return players.Store(p);
+	};
+	ASSERT_NE(store(10), nullptr);
+	ASSERT_NE(store(20), nullptr);
+	ASSERT_NE(store(30), nullptr);
+	players.Remove(20);
+	ASSERT_NE(store(40), nullptr); // takes the freed slot 2
+	ASSERT_NE(store(10), nullptr); // replaces in place
+	struct Case {
+		std::int32_t id;
+		int slot;
+	};
+	for (const Case c : { Case { 10, 1 }, Case { 20, 0 }, Case { 30, 3 }, Case { 40, 2 }, Case { 50, 0 } }) {
+		SCOPED_TRACE(c.id);
+		EXPECT_EQ(players.IndexOfId(c.id), c.slot);
+		EXPECT_EQ(players.FindById(c.id), c.slot != 0 ? players.At(c.slot) : nullptr);
+	}
+	EXPECT_EQ(players.SlotForId(20), 4);
+	players.Clear();
+	EXPECT_EQ(players.IndexOfId(10), 0);
+	EXPECT_EQ(players.FindById(40), nullptr);
+}
+
 TEST_F(WorldPlayerTest, OnlyARecordOfTheLocalPlayersMapPlacesACharacter)
 {
 	SamplePlayerRecord elsewhere = Record(43, "Cid");

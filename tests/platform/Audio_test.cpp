@@ -93,6 +93,36 @@ TEST(AudioMixerTest, VolumeAndPanFollowTheDecibelLaw)
 	}
 }
 
+// A focused window nudges a stream's volume back and forth every frame; a setting met
+// again must sound as it did, whichever of volume and pan changed in between.
+TEST(AudioMixerTest, SettingsChangedBackAndForthKeepTheirLevels)
+{
+	struct Step {
+		bool pan; // false: the volume is set
+		std::int32_t value;
+	};
+	const Step steps[] = {
+		{ false, -1999 }, { false, -2000 }, { false, -1999 }, { false, -2000 },
+		{ true, -600 }, { false, -1999 }, { false, -2000 }, { true, 0 },
+		{ false, -2000 }, { false, VolumeSilent }, { false, -1999 }, { false, VolumeSilent },
+	};
+	SilentAudioDevice device;
+	const VoiceId voice = device.Play(Pcm16(44100, 1, std::vector<int>(64, 10000)), { -2000, 0, true });
+	std::int32_t volume = -2000, pan = 0;
+	for (std::size_t i = 0; i < std::size(steps); ++i) {
+		SCOPED_TRACE(testing::Message() << "step " << i);
+		(steps[i].pan ? pan : volume) = steps[i].value;
+		if (steps[i].pan)
+			device.SetPan(voice, pan);
+		else
+			device.SetVolume(voice, volume);
+		const StereoGain gain = GainForVolumeAndPan(volume, pan);
+		const auto out = Render(device, 1);
+		EXPECT_NEAR(out[0], 10000 * gain.left, 1.0);
+		EXPECT_NEAR(out[1], 10000 * gain.right, 1.0);
+	}
+}
+
 TEST(AudioMixerTest, VoicesAddUpAndClipAtTheLimits)
 {
 	SilentAudioDevice device;
