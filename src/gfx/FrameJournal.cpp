@@ -26,6 +26,10 @@ constexpr std::int64_t kMergeSlackPixels = 4 * kJournalTile * kJournalTile;
 // Past this many draws added and left out the tiles are marked from the prefix and suffix
 // alone: the difference's cost grows with the edits.
 constexpr std::ptrdiff_t kMaxDrawEdits = 96;
+// How far past a draw added, left out or changed a draw looks for its equal among the last
+// frame's: a walking figure or a flake moves a few draws, a longer search costs more than
+// making the draw again.
+constexpr std::size_t kLaterDrawReach = 16;
 
 std::uint64_t KeyHash(std::span<const std::byte> key)
 {
@@ -174,6 +178,7 @@ void FrameJournal::BeginFrame()
 	allMatched_ = holding_;
 	sharing_ = holding_;
 	shared_ = 0;
+	lastNext_ = lastFloor_ = 0;
 	comparing_ = false;
 	plan_ = Present::Whole;
 	keyed_ = true;
@@ -478,14 +483,20 @@ void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 	const std::uint16_t key = BlitColorKey;
 	const bool format = PixelFormat565;
 	std::size_t ran = 0;
+	// Most draws meet no part: the box around the parts passes them over at once.
+	JournalRect around = changed_.empty() ? JournalRect {} : changed_.front();
+	for (const JournalRect &part : changed_)
+		around = { std::min(around.left, part.left), std::min(around.top, part.top),
+			std::max(around.right, part.right), std::max(around.bottom, part.bottom) };
 	for (std::size_t i = 0; i < cur_.entries.size(); ++i) {
 		const JournalRect &bounds = cur_.entries[i].bounds;
-		if (bounds.Empty()) continue;
-		const bool clips = JournalOpClips(static_cast<JournalOp>(cur_.Key(i)[0]));
+		if (bounds.Empty() || !bounds.Meets(around)) continue;
 		bool once = false;
+		int clips = -1; // read from the key when a part is met
 		for (const JournalRect &part : changed_) {
 			if (!bounds.Meets(part)) continue;
-			if (!clips) {
+			if (clips < 0) clips = JournalOpClips(static_cast<JournalOp>(cur_.Key(i)[0])) ? 1 : 0;
+			if (clips == 0) {
 				// Runs once over all it touches; what it writes outside the parts is
 				// cleared and not shown.
 				RunDraw(i);
@@ -594,6 +605,7 @@ void FrameJournal::Materialise()
 	sharing_ = false;
 	const std::size_t n = shared_;
 	shared_ = 0;
+	lastNext_ = lastFloor_ = n;
 	if (n == 0) return;
 	cur_.Write(last_.bytes.data(), last_.entries[n - 1].end);
 	cur_.entries.assign(last_.entries.begin(), last_.entries.begin() + static_cast<std::ptrdiff_t>(n));
@@ -613,22 +625,47 @@ void FrameJournal::Diverge()
 
 void FrameJournal::TakeLastDraw(const JournalRect &bounds)
 {
-	const std::size_t index = DrawCount();
 	if (sharing_) {
+		const std::size_t index = DrawCount();
 		// Its bounds follow from its key: they are the last frame's.
 		if (checking_ && ClipToTarget(bounds) != last_.entries[index].bounds) ++faults_;
 		++shared_;
 		return;
 	}
 	cur_.Write(last_.bytes.data() + compareStart_, compareEnd_ - compareStart_);
-	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, true });
+	TakeFoundDraw(compareIndex_, bounds);
+}
+
+std::ptrdiff_t FrameJournal::FindLaterDraw() const
+{
+	if (!holding_ || sharing_) return -1;
+	const std::size_t start = cur_.Start(cur_.entries.size());
+	const std::span<const std::byte> key(cur_.bytes.data() + start, cur_.used - start);
+	const std::size_t end = std::min(last_.entries.size(), lastNext_ + kLaterDrawReach);
+	for (std::size_t j = lastFloor_; j < end; ++j) {
+		const std::span<const std::byte> other = last_.Key(j);
+		if (other.size() == key.size() && std::memcmp(other.data(), key.data(), key.size()) == 0)
+			return static_cast<std::ptrdiff_t>(j);
+	}
+	return -1;
+}
+
+void FrameJournal::TakeFoundDraw(std::size_t index, const JournalRect &bounds)
+{
+	comparing_ = false;
+	// Matched only at its own place: the partial frame's prefix of equal draws counts those.
+	const bool inPlace = index == cur_.entries.size();
+	if (!inPlace) allMatched_ = false;
+	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, inPlace });
 	// The last frame's equal draw is this one, made already.
 	cur_.runs.push_back(std::move(last_.runs[index]));
+	lastNext_ = lastFloor_ = index + 1;
 }
 
 bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
 {
 	allMatched_ = false;
+	++lastNext_;
 	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, false });
 	cur_.runs.push_back(std::move(run));
 	return holding_;

@@ -205,9 +205,12 @@ public:
 	{
 		comparing_ = false;
 		if (!holding_) return;
-		const std::size_t index = DrawCount();
+		// Past a draw added or left out, the draws compare with the last frame's from where
+		// the last equal one was found.
+		const std::size_t index = sharing_ ? DrawCount() : lastNext_;
 		if (index < last_.entries.size()) {
 			comparing_ = true;
+			compareIndex_ = index;
 			compareStart_ = compareAt_ = last_.Start(index);
 			compareEnd_ = last_.entries[index].end;
 		} else if (sharing_) {
@@ -253,6 +256,16 @@ public:
 			return true;
 		}
 		TakeLastDraw(bounds());
+		return true;
+	}
+	// Ends the key of a draw unlike the last frame's at its place that equals one of the
+	// last frame's next few (the draws between were left out or changed): that one is held
+	// in its stead (true). False: the caller ends the key with EndKey.
+	template <typename Bounds> bool EndKeyFound(const Bounds &bounds)
+	{
+		const std::ptrdiff_t found = FindLaterDraw();
+		if (found < 0) return false;
+		TakeFoundDraw(static_cast<std::size_t>(found), bounds());
 		return true;
 	}
 	// Ends the key of a draw with no equal in the last frame: true when run is held (it
@@ -330,6 +343,11 @@ private:
 	void Diverge();
 	// The key made equals the last frame's at its place: that draw is this one.
 	void TakeLastDraw(const JournalRect &bounds);
+	// The last frame's draw from lastFloor_ to a few past lastNext_ whose key equals the
+	// one just written; -1 when none does (or nothing is held).
+	std::ptrdiff_t FindLaterDraw() const;
+	// The last frame's draw `index`, equal to the key just written, is this one.
+	void TakeFoundDraw(std::size_t index, const JournalRect &bounds);
 	// The draws the frame shares with the last one become its own.
 	void Materialise();
 	std::size_t DrawCount() const { return shared_ + cur_.entries.size(); }
@@ -390,7 +408,12 @@ private:
 	// The key being made equals last_.bytes[compareStart_, compareAt_) so far, the start of
 	// the last frame's key at its place, which ends at compareEnd_.
 	bool comparing_ = false;
-	std::size_t compareStart_ = 0, compareAt_ = 0, compareEnd_ = 0;
+	std::size_t compareIndex_ = 0, compareStart_ = 0, compareAt_ = 0, compareEnd_ = 0;
+	// Once the frame no longer shares the last one's draws: the last frame's draw the next
+	// one compares with (past the last taken from there, one on for each draw made anew
+	// since, as a changed draw takes the place of one), and the first that may still be
+	// taken (the one after the last taken).
+	std::size_t lastNext_ = 0, lastFloor_ = 0;
 	std::span<const std::byte> runningKey_;
 	std::thread::id owner_;
 	// A held draw is the last frame's draw of the same key, run from there.
@@ -528,7 +551,7 @@ bool JournalTake(JournalOp op, const Bounds &bounds, const void *dest, const voi
 		(journal.AppendKey(keys), ...);
 	}
 	const auto where = [&] { return JournalBoundsOf(bounds); };
-	if (journal.EndKeyMatched(where)) return true;
+	if (journal.EndKeyMatched(where) || journal.EndKeyFound(where)) return true;
 	return journal.EndKey(std::function<void()>(HeldRun<decltype(makeRun())> { makeRun() }), where());
 }
 

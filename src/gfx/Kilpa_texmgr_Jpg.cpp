@@ -373,10 +373,23 @@ void TJarvo_CachePicDB::ForVisibleTiles(
 	}
 	const std::int32_t screenWidth = toScratch ? JpgScratchWidth : Host().ScreenWidth();
 	const std::int32_t screenHeight = toScratch ? JpgScratchHeight : Host().ScreenHeight();
-	const std::int32_t firstColumn = std::max((-X) / grids.TileWidth, 0);
-	const std::int32_t lastColumn = std::min((-X) / grids.TileWidth + TilesAcross, grids.Columns - 1);
-	const std::int32_t firstRow = std::max((-Y) / grids.TileHeight, 0);
-	const std::int32_t lastRow = std::min((-Y) / grids.TileHeight + TilesDown, grids.Rows - 1);
+	std::int32_t firstColumn = std::max((-X) / grids.TileWidth, 0);
+	std::int32_t lastColumn = std::min((-X) / grids.TileWidth + TilesAcross, grids.Columns - 1);
+	std::int32_t firstRow = std::max((-Y) / grids.TileHeight, 0);
+	std::int32_t lastRow = std::min((-Y) / grids.TileHeight + TilesDown, grids.Rows - 1);
+	// Redrawing one changed part, only the tiles under it are walked (and decoded); the
+	// reduced modes draw each, as drawing a tile keeps it among the last used.
+	if (const JournalClip &clip = ActiveJournalClip;
+	    !toScratch && !reduced && clip.target != nullptr && clip.target == BackBits) {
+		const auto cellOf = [](std::int64_t at, std::int64_t size) {
+			return static_cast<std::int32_t>(at >= 0 ? at / size : -((-at + size - 1) / size));
+		};
+		firstColumn = std::max(firstColumn, cellOf(std::int64_t { clip.rect.left } - X, grids.TileWidth));
+		lastColumn = std::min(lastColumn, cellOf(std::int64_t { clip.rect.right } - 1 - X, grids.TileWidth));
+		firstRow = std::max(firstRow, cellOf(std::int64_t { clip.rect.top } - Y, grids.TileHeight));
+		lastRow = std::min(lastRow, cellOf(std::int64_t { clip.rect.bottom } - 1 - Y, grids.TileHeight));
+		ActiveJournalClip.honoured = true;
+	}
 	auto onScreen = [&](std::int32_t column, std::int32_t row) {
 		const std::int32_t tileX = X + column * grids.TileWidth, tileY = Y + row * grids.TileHeight;
 		return tileX >= -grids.TileWidth && tileX < screenWidth && tileY >= -grids.TileHeight && tileY < screenHeight;

@@ -1,6 +1,7 @@
 // Partial frames: a frame whose draws differ from the last presented frame's in a few
 // places draws and presents only the tiles under those draws (old places and new), and
 // the surface ends up exactly as a whole frame would leave it.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -213,6 +214,95 @@ TEST(FrameJournalPartial, PartialFramesInARowKeepTheSurfaceExact)
 		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
 	}
 	EXPECT_EQ(screen.journal.Faults(), faults);
+}
+
+// A row of cells, each a held draw; `made` counts the draws made anew rather than taken
+// from the last frame.
+struct Cell {
+	int x, y;
+	std::uint16_t colour;
+};
+
+void PaintCell(std::uint16_t *bits, const Cell &c)
+{
+	for (int y = c.y; y < c.y + 8; ++y)
+		std::fill_n(bits + y * kPW + c.x, 8, c.colour);
+}
+
+void DrawCells(const std::vector<Cell> &cells, Canvas &on, int &made)
+{
+	std::uint16_t *bits = on.Bits();
+	for (const Cell &c : cells) {
+		if (JournalTake(
+		        JournalOp::PixelBlock, JournalRect::Placed(c.x, c.y, 8, 8), bits, nullptr, true,
+		        [&] {
+			        ++made;
+			        return [bits, c] { PaintCell(bits, c); };
+		        },
+		        c.x, c.y, c.colour))
+			continue;
+		PaintCell(bits, c);
+	}
+}
+
+std::vector<Cell> RowOfCells()
+{
+	std::vector<Cell> cells;
+	for (int i = 0; i < 12; ++i)
+		cells.push_back({ (i % 8) * 8, (i / 8) * 8, static_cast<std::uint16_t>(0x1000 + i) });
+	return cells;
+}
+
+// Past a draw added, left out or changed, the later draws are the last frame's held draws,
+// found a place or two away, not made again; the picture is the whole frame's all the same.
+TEST(FrameJournalPartial, DrawsAfterAShiftAreTakenFromTheLastFrame)
+{
+	struct Case {
+		const char *name;
+		std::function<void(std::vector<Cell> &)> change;
+		int made; // draws made anew in the changed frame
+	};
+	const Case cases[] = {
+		{ "a draw added", [](std::vector<Cell> &c) { c.insert(c.begin() + 3, Cell { 40, 32, 0x7777 }); }, 1 },
+		{ "a draw left out", [](std::vector<Cell> &c) { c.erase(c.begin() + 3); }, 0 },
+		{ "a draw changed", [](std::vector<Cell> &c) { c[3].colour = 0x7777; }, 1 },
+		{ "two draws added apart",
+		    [](std::vector<Cell> &c) {
+			    c.insert(c.begin() + 8, Cell { 40, 40, 0x7777 });
+			    c.insert(c.begin() + 2, Cell { 48, 40, 0x6666 });
+		    },
+		    2 },
+		{ "the first draw left out", [](std::vector<Cell> &c) { c.erase(c.begin()); }, 0 },
+		// Found past the others, which then have nothing left to be found among.
+		{ "a draw moved to the end",
+		    [](std::vector<Cell> &c) {
+			    const Cell moved = c[3];
+			    c.erase(c.begin() + 3);
+			    c.push_back(moved);
+		    },
+		    1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<Cell> cells = RowOfCells();
+		test::JournalTestScreen screen(kPW, kPH);
+		const int faults = screen.journal.Faults();
+		int made = 0;
+		const auto frame = [&] { return screen.Frame([&](Canvas &back) { DrawCells(cells, back, made); }); };
+		for (int i = 0; i < 2; ++i)
+			frame();
+		ASSERT_EQ(frame(), Present::Still);
+		c.change(cells);
+		made = 0;
+		EXPECT_EQ(frame(), Present::Partial);
+		EXPECT_EQ(made, c.made);
+		Canvas whole(kPW, kPH);
+		int ignored = 0;
+		DrawCells(cells, whole, ignored);
+		EXPECT_EQ(screen.surface.Px, whole.Px);
+		EXPECT_EQ(frame(), Present::Still);
+		EXPECT_EQ(screen.journal.Faults(), faults) << "checking found a partial frame unlike the whole one";
+	}
 }
 
 // Checking catches a draw that writes outside the place it claims.
