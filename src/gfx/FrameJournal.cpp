@@ -23,30 +23,10 @@ constexpr int kWholeFramePercent = 60;
 // over the draws that meet a part costs about as much as redrawing that many pixels.
 constexpr std::int64_t kMergeSlackPixels = 4 * kJournalTile * kJournalTile;
 
-// Past this many draws added and left out the tiles are marked from the prefix and suffix
-// alone: the difference's cost grows with the edits.
-constexpr std::ptrdiff_t kMaxDrawEdits = 96;
 // How far past a draw added, left out or changed a draw looks for its equal among the last
 // frame's: a walking figure or a flake moves a few draws, a longer search costs more than
 // making the draw again.
 constexpr std::size_t kLaterDrawReach = 16;
-
-std::uint64_t KeyHash(std::span<const std::byte> key)
-{
-	std::uint64_t h = key.size() * 0x9E3779B97F4A7C15ULL;
-	std::size_t i = 0;
-	for (; i + 8 <= key.size(); i += 8) {
-		std::uint64_t w;
-		std::memcpy(&w, key.data() + i, 8);
-		h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
-		h ^= h >> 29;
-	}
-	std::uint64_t w = 0;
-	// An empty key may have no data at all to copy from.
-	if (i < key.size()) std::memcpy(&w, key.data() + i, key.size() - i);
-	h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
-	return h ^ (h >> 29);
-}
 
 // Held draws' storage by 32-byte size class, up to 512 bytes; larger ones go to the
 // allocator.
@@ -241,66 +221,20 @@ void FrameJournal::MarkTiles(const JournalRect &r)
 		std::fill_n(tiles_.begin() + static_cast<std::ptrdiff_t>(y) * tilesX_ + x0, x1 - x0 + 1, std::uint8_t { 1 });
 }
 
-bool FrameJournal::MarkEditedDraws(std::size_t first, std::size_t curEnd, std::size_t lastEnd)
+void FrameJournal::MarkEditedDraws()
 {
-	// Myers' difference: the shortest run of draws left out of the last frame (x, along
-	// its draws) and added in this one (y) that turns the one into the other.
-	const auto a = static_cast<std::ptrdiff_t>(lastEnd - first), b = static_cast<std::ptrdiff_t>(curEnd - first);
-	if (a == 0 && b == 0) return true;
-	const std::ptrdiff_t most = std::min<std::ptrdiff_t>(a + b, kMaxDrawEdits);
-	lastHashes_.resize(static_cast<std::size_t>(a));
-	curHashes_.resize(static_cast<std::size_t>(b));
-	for (std::ptrdiff_t i = 0; i < a; ++i)
-		lastHashes_[static_cast<std::size_t>(i)] = KeyHash(last_.Key(first + static_cast<std::size_t>(i)));
-	for (std::ptrdiff_t i = 0; i < b; ++i)
-		curHashes_[static_cast<std::size_t>(i)] = KeyHash(cur_.Key(first + static_cast<std::size_t>(i)));
-	const auto same = [&](std::ptrdiff_t x, std::ptrdiff_t y) {
-		if (lastHashes_[static_cast<std::size_t>(x)] != curHashes_[static_cast<std::size_t>(y)]) return false;
-		const auto k1 = last_.Key(first + static_cast<std::size_t>(x)), k2 = cur_.Key(first + static_cast<std::size_t>(y));
-		return k1.size() == k2.size() && std::memcmp(k1.data(), k2.data(), k1.size()) == 0;
-	};
-	// reach[most + 1 + k]: the furthest x on diagonal k = x - y; one row of it kept per edit
-	// count for the walk back.
-	const std::size_t width = static_cast<std::size_t>(2 * most + 3);
-	std::vector<std::ptrdiff_t> &rows = diffRows_;
-	rows.assign(width, 0);
-	std::ptrdiff_t found = -1;
-	std::vector<std::ptrdiff_t> &reach = diffReach_;
-	reach.assign(width, 0);
-	for (std::ptrdiff_t d = 0; d <= most && found < 0; ++d) {
-		if (d > 0) rows.insert(rows.end(), reach.begin(), reach.end());
-		for (std::ptrdiff_t k = -d; k <= d; k += 2) {
-			const auto at = [&](std::ptrdiff_t diagonal) -> std::ptrdiff_t & {
-				return reach[static_cast<std::size_t>(most + 1 + diagonal)];
-			};
-			std::ptrdiff_t x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
-			std::ptrdiff_t y = x - k;
-			while (x < a && y < b && same(x, y))
-				++x, ++y;
-			at(k) = x;
-			if (x >= a && y >= b) {
-				found = d;
-				break;
-			}
+	std::size_t next = 0; // the last frame's first draw not yet passed
+	for (const Entry &e : cur_.entries) {
+		if (e.from == kMadeAnew) {
+			MarkTiles(e.bounds); // added
+			continue;
 		}
+		for (; next < e.from; ++next)
+			MarkTiles(last_.entries[next].bounds); // left out
+		next = std::size_t { e.from } + 1;
 	}
-	if (found < 0) return false;
-	// Back from the end: each edit's draw marks its tiles.
-	std::ptrdiff_t x = a, y = b;
-	for (std::ptrdiff_t d = found; d > 0; --d) {
-		const std::ptrdiff_t *before = rows.data() + static_cast<std::size_t>(d) * width;
-		const auto at = [&](std::ptrdiff_t diagonal) { return before[most + 1 + diagonal]; };
-		const std::ptrdiff_t k = x - y;
-		const std::ptrdiff_t from = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? k + 1 : k - 1;
-		const std::ptrdiff_t fromX = at(from), fromY = fromX - from;
-		if (from == k + 1)
-			MarkTiles(cur_.entries[first + static_cast<std::size_t>(fromY)].bounds); // added
-		else
-			MarkTiles(last_.entries[first + static_cast<std::size_t>(fromX)].bounds); // left out
-		x = fromX;
-		y = fromY;
-	}
-	return true;
+	for (; next < last_.entries.size(); ++next)
+		MarkTiles(last_.entries[next].bounds);
 }
 
 void MergeNearParts(std::vector<JournalRect> &parts, std::int64_t slack)
@@ -436,31 +370,7 @@ FrameJournal::Present FrameJournal::PlanPresent()
 	if (targetWidth_ == 0 || tilesX_ == 0 || tilesY_ == 0) return plan_;
 	Materialise();
 	tiles_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
-	const std::size_t n = cur_.entries.size(), m = last_.entries.size();
-	// What precedes and what follows the part that differs are the same draws.
-	std::size_t prefix = 0;
-	while (prefix < std::min(n, m) && cur_.entries[prefix].matched)
-		++prefix;
-	std::size_t suffix = 0;
-	while (suffix < std::min(n, m) - prefix) {
-		const auto a = cur_.Key(n - 1 - suffix), b = last_.Key(m - 1 - suffix);
-		if (a.size() != b.size() || std::memcmp(a.data(), b.data(), a.size()) != 0) break;
-		++suffix;
-	}
-	if (!MarkEditedDraws(prefix, n - suffix, m - suffix)) {
-		if (n == m) {
-			for (std::size_t i = prefix; i < n - suffix; ++i) {
-				if (cur_.entries[i].matched) continue;
-				MarkTiles(cur_.entries[i].bounds);
-				MarkTiles(last_.entries[i].bounds);
-			}
-		} else {
-			for (std::size_t i = prefix; i < n - suffix; ++i)
-				MarkTiles(cur_.entries[i].bounds);
-			for (std::size_t i = prefix; i < m - suffix; ++i)
-				MarkTiles(last_.entries[i].bounds);
-		}
-	}
+	MarkEditedDraws();
 	const auto marked = static_cast<std::size_t>(std::count(tiles_.begin(), tiles_.end(), std::uint8_t { 1 }));
 	// The changed draws write nowhere on the target: the picture on screen is this one.
 	if (marked == 0) return plan_ = Present::Still;
@@ -609,8 +519,8 @@ void FrameJournal::Materialise()
 	if (n == 0) return;
 	cur_.Write(last_.bytes.data(), last_.entries[n - 1].end);
 	cur_.entries.assign(last_.entries.begin(), last_.entries.begin() + static_cast<std::ptrdiff_t>(n));
-	for (Entry &e : cur_.entries)
-		e.matched = true;
+	for (std::size_t i = 0; i < n; ++i)
+		cur_.entries[i].from = static_cast<std::uint32_t>(i);
 	cur_.runs.reserve(n);
 	for (std::size_t i = 0; i < n; ++i)
 		cur_.runs.push_back(std::move(last_.runs[i]));
@@ -653,10 +563,10 @@ std::ptrdiff_t FrameJournal::FindLaterDraw() const
 void FrameJournal::TakeFoundDraw(std::size_t index, const JournalRect &bounds)
 {
 	comparing_ = false;
-	// Matched only at its own place: the partial frame's prefix of equal draws counts those.
-	const bool inPlace = index == cur_.entries.size();
-	if (!inPlace) allMatched_ = false;
-	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, inPlace });
+	// Still only while every draw is the last frame's at its own place.
+	if (index != cur_.entries.size()) allMatched_ = false;
+	cur_.entries.push_back(
+	    { cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, static_cast<std::uint32_t>(index) });
 	// The last frame's equal draw is this one, made already.
 	cur_.runs.push_back(std::move(last_.runs[index]));
 	lastNext_ = lastFloor_ = index + 1;
@@ -666,7 +576,7 @@ bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
 {
 	allMatched_ = false;
 	++lastNext_;
-	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, false });
+	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, kMadeAnew });
 	cur_.runs.push_back(std::move(run));
 	return holding_;
 }

@@ -297,8 +297,11 @@ private:
 		std::size_t end;
 		JournalRect bounds; // where it may write, within the target
 		DrawMode mode;
-		bool matched; // equal to the last frame's draw at the same place
+		// The last frame's draw it equals and was taken from (kMadeAnew: none); these run
+		// up through the frame.
+		std::uint32_t from;
 	};
+	static constexpr std::uint32_t kMadeAnew = UINT32_MAX;
 	// A frame's draws: their keys, back to back in a buffer kept from frame to frame, and
 	// each draw to run.
 	struct Keys {
@@ -358,11 +361,10 @@ private:
 	void RunDraw(std::size_t i);
 	// Marks the tiles under r; the tile grid is tilesX_ x tilesY_.
 	void MarkTiles(const JournalRect &r);
-	// Marks the tiles of the draws outside a longest run of draws equal in both frames and
-	// kept in order, between the last frame's [first, lastEnd) and this one's [first,
-	// curEnd): every other tile gets the same draws in the same order in both. False,
-	// marking nothing, when they differ in too many draws.
-	bool MarkEditedDraws(std::size_t first, std::size_t curEnd, std::size_t lastEnd);
+	// Marks the tiles of the draws that were not taken from the last frame and of the
+	// last frame's draws nothing was taken from: the draws taken are equal in both frames
+	// and in the same order, so every other tile gets the same draws in both.
+	void MarkEditedDraws();
 	// Turns the marked tiles into disjoint rectangles (changed_).
 	void CollectChangedRects();
 	JournalRect ClipToTarget(const JournalRect &r) const;
@@ -377,9 +379,6 @@ private:
 	std::vector<std::uint8_t> tiles_;
 	std::vector<JournalRect> changed_;
 	std::vector<JournalRect> written_; // scratch of PresentPartial: what its draws wrote
-	// Scratch of MarkEditedDraws.
-	std::vector<std::uint64_t> lastHashes_, curHashes_;
-	std::vector<std::ptrdiff_t> diffRows_, diffReach_;
 	std::atomic<bool> open_ = false;
 	bool running_ = false;
 	bool holding_ = false; // every draw so far is held, none ran
