@@ -473,8 +473,7 @@ void TJarvo_HotKeyForm::UpdateSlotMarks()
 				icon->Count = hud.BagCountOf(id);
 			icon->Forbidden = inBattle && hud.ActingFighterHasStatus(182);
 		} else if (icon->Kind == HotKeyKind::Skill) {
-			const std::optional<HotKeySkillInfo> skill = hud.SkillInfo(id);
-			const std::int32_t number = skill ? skill->IconNumber : 0;
+			const std::int32_t number = hud.SkillIconNumber(id).value_or(0);
 			const bool greyed = inBattle && !hud.BattleSkillUsableNow(id);
 			SkillSlotPicture &held = skillPictures_[static_cast<std::size_t>(i)];
 			if (held.number != number || held.greyed != greyed)
