@@ -473,10 +473,12 @@ void TJarvo_HotKeyForm::UpdateSlotMarks()
 				icon->Count = hud.BagCountOf(id);
 			icon->Forbidden = inBattle && hud.ActingFighterHasStatus(182);
 		} else if (icon->Kind == HotKeyKind::Skill) {
-			const std::optional<HotKeySkillInfo> skill = hud.SkillInfo(id);
-			const std::int32_t number = skill ? skill->IconNumber : 0;
+			const std::int32_t number = hud.SkillIconNumber(id).value_or(0);
 			const bool greyed = inBattle && !hud.BattleSkillUsableNow(id);
-			icon->PicIndex = UiPicIndex(SkillPictureName(number) + (greyed ? "_g" : ""));
+			SkillSlotPicture &held = skillPictures_[static_cast<std::size_t>(i)];
+			if (held.number != number || held.greyed != greyed)
+				held = { number, greyed, HeldPicIndex(SkillPictureName(number) + (greyed ? "_g" : "")) };
+			icon->PicIndex = held.picture.Get();
 			icon->Forbidden = inBattle && hud.BattleRefusesSkill(id);
 		}
 	}

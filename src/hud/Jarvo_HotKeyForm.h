@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/HeldPicIndex.h"
 #include "hud/Jarvo_SkillButton.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -140,6 +141,14 @@ private:
 	void HoldOnScreen(std::int32_t bottomMargin);
 	bool ValidSlot(std::int32_t Slot) const { return Slot >= 1 && Slot <= kSlots; }
 	std::int32_t PageOf(std::int32_t Page) const { return Page == -1 ? PageNo : Page; }
+	// A skill slot's picture as the frame's marks chose it, with the icon number and grey
+	// look its name was made of.
+	struct SkillSlotPicture {
+		std::int32_t number = -1;
+		bool greyed = false;
+		HeldPicIndex picture;
+	};
+	std::array<SkillSlotPicture, kSlots + 1> skillPictures_ {};
 };
 
 } // namespace orvel

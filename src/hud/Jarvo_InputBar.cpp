@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gfx/Kilpa_texmgr.h"
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindow.h"
 #include "hud/ChatWindows.h"
@@ -140,7 +141,14 @@ TJarvo_InputBar::~TJarvo_InputBar() { HudLeave(ChatWindows().InputBar, this); }
 
 void TJarvo_InputBar::ShowChannelPicture(std::uint8_t n)
 {
-	ChannelButton->Setup(ChannelPicture(n), ChannelButton->Left, ChannelButton->Top, 40, 20);
+	// The bar shows the channel every frame: a button already placed so keeps the picture it
+	// found while the cache's names answer as they did then.
+	const std::string picture = ChannelPicture(n);
+	if (channelPicRevision_ == PicNamesRevision()
+	    && ChannelButton->PlacedAs(picture, ChannelButton->Left, ChannelButton->Top, 40, 20))
+		return;
+	ChannelButton->Setup(picture, ChannelButton->Left, ChannelButton->Top, 40, 20);
+	channelPicRevision_ = PicNamesRevision();
 }
 
 void TJarvo_InputBar::ShowNameBox(bool whisper) { NameEditor->Visible = whisper; }
@@ -412,12 +420,12 @@ void TJarvo_InputBar::Draw()
 	DrawHealPillBadge();
 }
 
-void TJarvo_InputBar::DrawHealPillBadge() const
+void TJarvo_InputBar::DrawHealPillBadge()
 {
 	const std::optional<HealPillBadge> pills = ChatWorld().HealPills();
 	if (!pills || pills->Count == 0) return;
 	const std::int32_t x = pills->Layout == 0 ? 564 : 666;
-	UiDrawPic(UiPicIndex("6009"), x, 520);
+	UiDrawPic(pillPic_.Get(), x, 520);
 	const std::string count = std::to_string(pills->Count);
 	UiTextBox(x + 5, 535, 2, 0xFFFFFF, 0, 8 * static_cast<std::int32_t>(count.size()), 12, count);
 }
@@ -431,7 +439,7 @@ void TJarvo_InputBar::Paint(TJarvo_HInputDevice &Input)
 	if (box != nullptr && box->FormMode == 2) return;
 	BlinkStep(platform::TickCount());
 	const TPoint p = GetScreenPos();
-	UiDrawPicPart(UiPicIndex("Anim_GotMailS_1"), p.X, p.Y, 0, 21 * BlinkFrame, 21, 21);
+	UiDrawPicPart(mailPic_.Get(), p.X, p.Y, 0, 21 * BlinkFrame, 21, 21);
 }
 
 void TJarvo_InputBar::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gfx/HeldPicIndex.h"
 #include "hud/ChatInputLogic.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -94,8 +95,11 @@ private:
 		return { RecentPanel, RecentList, &ChannelListButtons, EmojiPanel, &EmojiIcons, &EmojiBacks, SmallClose };
 	}
 	void DrawEditorEmoji() const;
-	void DrawHealPillBadge() const;
+	void DrawHealPillBadge();
 	void EmojiHover(std::int32_t x, std::int32_t y);
+	// Drawn every frame: found by name again only when the cache's names change.
+	HeldPicIndex mailPic_ { "Anim_GotMailS_1" }, pillPic_ { "6009" };
+	std::uint64_t channelPicRevision_ = 0; // PicNamesRevision at the channel button's last Setup
 };
 
 // The bar in use for sending (the separate window's while it is shown) and the two bars.

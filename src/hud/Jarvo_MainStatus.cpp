@@ -38,22 +38,6 @@ bool StatusRectHolds(const TRect &r, TPoint p)
 	return r.Right > r.Left && p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
 
-// Whether Setup with these arguments leaves the control as it stands, but for finding its
-// picture again: the bar places its panels every frame, and one already placed so keeps
-// the picture it found.
-bool StatusPlacedAs(const TJarvo_GrBasic &c, std::string_view pic, std::int32_t x, std::int32_t y, std::int32_t w,
-    std::int32_t h, bool useSrc = false, std::int32_t sx = 0, std::int32_t sy = 0, std::int32_t sw = 0,
-    std::int32_t sh = 0)
-{
-	if (!useSrc) {
-		sx = sy = 0;
-		sw = w;
-		sh = h;
-	}
-	return c.PicName == pic && c.Left == x && c.Top == y && c.Width == w && c.Height == h && c.UseSrcRect == useSrc
-	    && c.SrcX == sx && c.SrcY == sy && c.SrcW == sw && c.SrcH == sh;
-}
-
 } // namespace
 
 SlideStep SlideInStep(std::uint32_t elapsedMs, std::int32_t width, std::int32_t restX)
@@ -75,7 +59,7 @@ SlideStep SlideOutStep(std::uint32_t elapsedMs, std::int32_t width, std::int32_t
 	return { -m, ended };
 }
 
-std::pair<std::string, std::string> CareerIcon(std::uint8_t career)
+std::pair<std::string_view, std::string_view> CareerIcon(std::uint8_t career)
 {
 	switch (career) {
 	case 7:
@@ -274,19 +258,20 @@ void TJarvo_MainStatus::UpdateBarRects()
 {
 	HintRects = {};
 	const TPoint a = Anchor();
-	const std::int32_t hp = UiPicIndex("Main_Hp"), sp = UiPicIndex("Main_Sp");
+	const std::int32_t hp = hpFill_.Get(), sp = spFill_.Get();
 	HintRects[3] = { a.X + 126, a.Y + 25, a.X + 126 + UiPicWidth(hp), a.Y + 25 + UiPicHeight(hp) };
 	HintRects[4] = { a.X + 122, a.Y + 35, a.X + 122 + UiPicWidth(sp), a.Y + 35 + UiPicHeight(sp) };
 }
 
 std::string TJarvo_MainStatus::BarHint(TPoint pointer) const
 {
-	const IngamePlayer p = Ingame().Player();
 	for (int i = 1; i <= 4; ++i) {
 		if (!StatusRectHolds(HintRects[static_cast<std::size_t>(i)], pointer)) continue;
+		if (i != 3 && i != 4) return {};
+		// The player's values are read only for a hint shown: the pointer is mostly elsewhere.
+		const IngamePlayer p = Ingame().Player();
 		if (i == 3) return "Hp:" + std::to_string(p.Hp) + "/" + std::to_string(p.MaxHp);
-		if (i == 4) return "Sp:" + std::to_string(p.Sp) + "/" + std::to_string(p.MaxSp);
-		return {};
+		return "Sp:" + std::to_string(p.Sp) + "/" + std::to_string(p.MaxSp);
 	}
 	return {};
 }
@@ -302,17 +287,17 @@ void TJarvo_MainStatus::DrawStatus()
 	const std::string elementPic = "Icon_Element_" + std::to_string(p.Element) + "_1";
 	const std::int32_t elementX = Offset.X - 1 == -1 ? ElementPanel->Left : Offset.X - 1;
 	const std::int32_t elementY = Offset.Y == -1 ? ElementPanel->Top : Offset.Y;
-	if (!StatusPlacedAs(*ElementPanel, elementPic, elementX, elementY, ElementPanel->Width, ElementPanel->Height)
+	if (!ElementPanel->PlacedAs(elementPic, elementX, elementY, ElementPanel->Width, ElementPanel->Height)
 	    || ElementPanel->CursorKind != 0 || ElementPanel->HoverHighlight || ElementPanel->Hint != ElementName(p.Element))
 		ElementPanel->Setup(p.Element, Offset.X - 1, Offset.Y, -1, -1, "", 0, false);
 	ElementPanel->Visible = Shown;
-	if (!StatusPlacedAs(*BottleButton, "Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21))
+	if (!BottleButton->PlacedAs("Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21))
 		BottleButton->Setup("Btn_AutoMagicBottle", Offset.X + 88, Offset.Y + 5 + 74, 21, 21, true, 0, 0, 21, 21);
 	values.DrawBar(p.MaxHp, p.Hp, at(116, 25));
 	values.DrawSpBar(p.MaxSp, p.Sp, at(112, 35));
 	UiTextBox(a.X + 116, a.Y - 7, 1, 0xFFFFFF, 0, 100, 16, p.Name);
 	const auto [careerPic, careerHint] = CareerIcon(p.Career);
-	if (!StatusPlacedAs(*CareerPanel, careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30)
+	if (!CareerPanel->PlacedAs(careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30)
 	    || CareerPanel->Hint != careerHint) {
 		CareerPanel->Setup(careerPic, Offset.X + 176, Offset.Y + 5 + 63, 30, 30);
 		CareerPanel->SetHint(careerHint);

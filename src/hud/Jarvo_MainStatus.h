@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Gauge.h"
@@ -22,7 +25,7 @@ struct SlideStep {
 SlideStep SlideInStep(std::uint32_t elapsedMs, std::int32_t width, std::int32_t restX);
 SlideStep SlideOutStep(std::uint32_t elapsedMs, std::int32_t width, std::int32_t restX);
 // The career's picture and hint, empty for codes outside 7..10.
-std::pair<std::string, std::string> CareerIcon(std::uint8_t career);
+std::pair<std::string_view, std::string_view> CareerIcon(std::uint8_t career);
 
 class TJarvo_MainStatus : public TJarvo_FixedForm {
 public:
@@ -69,6 +72,8 @@ private:
 	void UpdateSlide();
 	void DrawStatus();
 	void UpdateBarRects();
+	// The bars' fills the hover boxes are measured on, placed every frame.
+	HeldPicIndex hpFill_ { "Main_Hp" }, spFill_ { "Main_Sp" };
 	TPoint Anchor() const { return { Left + Offset.X, Top + Offset.Y + 5 }; }
 };
 

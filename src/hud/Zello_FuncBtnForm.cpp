@@ -181,15 +181,15 @@ void TZello_FuncBtnForm::Paint(TJarvo_HInputDevice &Input)
 void TZello_FuncBtnForm::Draw()
 {
 	std::int32_t x = ScreenWidth - 316;
-	std::int32_t background = UiPicIndex("Btn_BackGround_1_1");
+	std::int32_t background = backPic_.Get();
 	if (Mode == 1) {
 		x -= 41;
 		if (!Minimised) Buttons[7]->Visible = true;
-		background = UiPicIndex("Btn_BackGround_1");
+		background = cityBackPic_.Get();
 	}
 	// Minimised, the bar shows its own small picture.
 	if (Minimised)
-		UiDrawPic(UiPicIndex("Btn_BackGround_1_min"), ScreenWidth - 30, 0);
+		UiDrawPic(minimisedPic_.Get(), ScreenWidth - 30, 0);
 	else
 		UiDrawPic(background, x, 0);
 	Buttons[6]->SetHint("Trading " + std::to_string(Hud().TradingCounter()));

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -39,6 +40,10 @@ public:
 private:
 	void ChooseMode(std::uint8_t mouseMode, std::uint8_t cursor);
 	void PlaceMiniButton();
+	// The bar's backgrounds, drawn every frame: found by name again only when the cache's
+	// names change.
+	HeldPicIndex backPic_ { "Btn_BackGround_1_1" }, cityBackPic_ { "Btn_BackGround_1" },
+	    minimisedPic_ { "Btn_BackGround_1_min" };
 };
 
 } // namespace orvel

@@ -185,10 +185,11 @@ void TZello_MainBtnForm::Draw()
 		x -= 43;
 		Buttons[8]->Visible = true;
 	}
-	UiDrawPic(UiPicIndex(city ? "Btn_BackGround_2_c" : "Btn_BackGround_2"), x, y);
-	const std::int32_t bar = UiPicIndex(city ? "MasteryBar" : "MasteryBar_s");
-	UiDrawPic(UiPicIndex(city ? "MasteryBar_Back" : "MasteryBar_Back_s"), x + 7, y + 46);
-	UiDrawPic(UiPicIndex(city ? "MasteryBar_Empty" : "MasteryBar_empty_s"), x + 47, y + 48);
+	StripPictures &pics = strips_[city ? 1 : 0];
+	UiDrawPic(pics.background.Get(), x, y);
+	const std::int32_t bar = pics.bar.Get();
+	UiDrawPic(pics.barBack.Get(), x + 7, y + 46);
+	UiDrawPic(pics.barEmpty.Get(), x + 47, y + 48);
 	const std::int32_t maximum = 10000 + 1000 * Hud().MasterySkillLevel();
 	const std::int32_t points = Hud().MasteryPoints();
 	const std::int32_t w = UiPicWidth(bar), h = UiPicHeight(bar);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -37,6 +38,18 @@ public:
 	// The width of the mastery bar drawn for the player's points.
 	static std::int32_t MasteryWidth(std::int32_t Points, std::int32_t Maximum, std::int32_t BarWidth);
 	void Draw() override;
+
+private:
+	// The strip's pictures in the city's look and the other, found by name again only when
+	// the cache's names change: the bar is drawn every frame.
+	struct StripPictures {
+		HeldPicIndex background, bar, barBack, barEmpty;
+	};
+	std::array<StripPictures, 2> strips_ { StripPictures { HeldPicIndex { "Btn_BackGround_2" },
+		                                       HeldPicIndex { "MasteryBar_s" }, HeldPicIndex { "MasteryBar_Back_s" },
+		                                       HeldPicIndex { "MasteryBar_empty_s" } },
+		StripPictures { HeldPicIndex { "Btn_BackGround_2_c" }, HeldPicIndex { "MasteryBar" },
+		    HeldPicIndex { "MasteryBar_Back" }, HeldPicIndex { "MasteryBar_Empty" } } };
 };
 
 } // namespace orvel

@@ -84,6 +84,19 @@ void TJarvo_GrBasic::Setup(std::string_view APicName, std::int32_t ALeft, std::i
 	}
 }
 
+bool TJarvo_GrBasic::PlacedAs(std::string_view APicName, std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
+    std::int32_t AHeight, bool AUseSrcRect, std::int32_t ASrcX, std::int32_t ASrcY, std::int32_t ASrcW,
+    std::int32_t ASrcH) const
+{
+	if (!AUseSrcRect) {
+		ASrcX = ASrcY = 0;
+		ASrcW = AWidth;
+		ASrcH = AHeight;
+	}
+	return PicName == APicName && Left == ALeft && Top == ATop && Width == AWidth && Height == AHeight
+	    && UseSrcRect == AUseSrcRect && SrcX == ASrcX && SrcY == ASrcY && SrcW == ASrcW && SrcH == ASrcH;
+}
+
 void TJarvo_GrBasic::AddChild(TJarvo_GrBasic *Child)
 {
 	if (Child == nullptr || Child == this) return;

@@ -92,6 +92,12 @@ public:
 	virtual void Setup(std::string_view APicName, std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
 	    std::int32_t AHeight, bool AUseSrcRect = false, std::int32_t ASrcX = 0, std::int32_t ASrcY = 0,
 	    std::int32_t ASrcW = 0, std::int32_t ASrcH = 0);
+	// Whether this class's Setup with these arguments would leave the control as it stands
+	// but for finding its picture again: a window that places a child every frame skips
+	// the Setup of one already placed so.
+	bool PlacedAs(std::string_view APicName, std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
+	    std::int32_t AHeight, bool AUseSrcRect = false, std::int32_t ASrcX = 0, std::int32_t ASrcY = 0,
+	    std::int32_t ASrcW = 0, std::int32_t ASrcH = 0) const;
 	virtual void AddChild(TJarvo_GrBasic *Child);
 	virtual void Draw();
 	// Per-frame hook of the window handler's update pass; it does nothing while the window

@@ -1,6 +1,7 @@
 // The chat bars' model: recent whisper names, cycling and listing channels with the shared
 // marks, the whisper target, the history, emoji insertion and the editor's emoji scan,
 // the answers routed to the bars, and the switch of the chat between the two windows.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "FakeChat.h"
 #include "FakeHud.h"
+#include "gfx/PicCacheTestKit.h"
 #include "hud/ChatShell.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/TalkMsgForm.h"
@@ -102,6 +104,62 @@ TEST_F(BarsFixture, CyclingTheChannelButton)
 	bar.SelectChannel(3);
 	bar.CycleChannel();
 	EXPECT_EQ(LastLine(), "(Reminder): Team chat requires Party");
+}
+
+// The channel button is placed every frame and keeps the picture it found: against the
+// cache's look-up of the channel's picture after each change.
+struct ChannelPictureFixture : testkit::PicCacheTest {
+	test::FakeHud hud;
+	test::FakeChat chat;
+	platform::FakeClock clock { 50000 };
+	TJarvo_InputBar bar;
+	ChannelPictureFixture()
+	{
+		platform::SetClock(&clock);
+		SetPicCache(&cache);
+		for (const int n : { 1, 2 })
+			dir.Write("pic/" + ChannelPicture(static_cast<std::uint8_t>(n)) + ".bmp", testkit::PatternBmp(2, 2));
+		Register(1);
+		Register(2);
+	}
+	~ChannelPictureFixture() override
+	{
+		SetPicCache(nullptr);
+		platform::SetClock(nullptr);
+	}
+	void Register(std::uint8_t n) { cache.LoadPicFile("pic\\", ChannelPicture(n), 0, true); }
+};
+
+TEST_F(ChannelPictureFixture, TheChannelButtonFollowsTheChannelAndTheCache)
+{
+	std::uint8_t channel = 1;
+	struct Step {
+		const char *what;
+		std::function<void()> change;
+	};
+	const Step steps[] = {
+		{ "first shown", [] {} },
+		{ "another channel", [&] { channel = 2; } },
+		{ "registered again in another order",
+		    [&] {
+		        cache.FreeAllPics();
+		        Register(2);
+		        Register(1);
+		    } },
+		{ "released", [&] { cache.FreePicData(cache.GetPicIndex(ChannelPicture(2))); } },
+		{ "back to the first", [&] { channel = 1; } },
+	};
+	for (const Step &step : steps) {
+		SCOPED_TRACE(step.what);
+		step.change();
+		for (int frame = 0; frame < 2; ++frame) {
+			bar.Channel = channel;
+			bar.Draw();
+			bar.ChannelButton->Draw();
+			EXPECT_EQ(bar.ChannelButton->PicName, ChannelPicture(channel));
+			EXPECT_EQ(bar.ChannelButton->PicIndex, cache.GetPicIndex(ChannelPicture(channel)));
+		}
+	}
 }
 
 TEST_F(BarsFixture, TheChannelMarksAreSharedByBothBars)

@@ -1,9 +1,11 @@
 // The hot-key bar: 40/1 in and out, linking rules, pages, layouts and slot use.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "FakeHud.h"
+#include "gfx/PicCacheTestKit.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "items/Jarvo_item.h"
 #include "platform/Keys.h"
@@ -534,6 +536,68 @@ TEST_F(BarFixture, SlotMarksFollowTheBagAndTheBattle)
 	EXPECT_EQ(Slot(1).ItemId, 0);
 	EXPECT_EQ(bar.PageTable[1][1].Kind, HotKeyKind::Empty);
 	EXPECT_TRUE(hud.sent.empty());
+}
+
+// A skill slot's picture, kept from frame to frame, against the cache's look-up of the
+// name the slot shows: the skill's icon, greyed when the battle refuses it now.
+class SkillPictureFixture : public testkit::PicCacheTest {
+protected:
+	struct Hud : test::FakeHud {
+		bool usable = true;
+		bool BattleSkillUsableNow(std::uint16_t) const override { return usable; }
+	} hud;
+	TJarvo_HotKeyForm bar;
+	SkillPictureFixture()
+	{
+		SetPicCache(&cache);
+		for (const char *name : { "icon_sk3s", "icon_sk3s_g", "icon_sk4s" })
+			dir.Write(std::string("pic/") + name + ".bmp", testkit::PatternBmp(2, 2));
+		Register("icon_sk3s");
+		Register("icon_sk3s_g");
+		Register("icon_sk4s");
+		hud.skills[12001] = { "Fire", 3 };
+		hud.known.insert(12001);
+	}
+	~SkillPictureFixture() override { SetPicCache(nullptr); }
+	void Register(const char *name) { cache.LoadPicFile("pic\\", name, 0, true); }
+};
+
+TEST_F(SkillPictureFixture, ASkillSlotsPictureFollowsItsNameAndTheCache)
+{
+	bar.AssignSkill(1, 12001, false);
+	struct Step {
+		const char *what;
+		std::function<void()> change;
+		const char *shown;
+	};
+	const Step steps[] = {
+		{ "outside a battle", [] {}, "icon_sk3s" },
+		{ "refused in a battle",
+		    [&] {
+		        hud.battle = 1;
+		        hud.battleField = true;
+		        hud.usable = false;
+		    },
+		    "icon_sk3s_g" },
+		{ "usable again", [&] { hud.usable = true; }, "icon_sk3s" },
+		{ "another icon", [&] { hud.skills[12001].IconNumber = 4; }, "icon_sk4s" },
+		{ "registered again in another order",
+		    [&] {
+		        cache.FreeAllPics();
+		        Register("icon_sk3s");
+		        Register("icon_sk4s");
+		    },
+		    "icon_sk4s" },
+		{ "released", [&] { cache.FreePicData(cache.GetPicIndex("icon_sk4s")); }, "icon_sk4s" },
+	};
+	for (const Step &step : steps) {
+		SCOPED_TRACE(step.what);
+		step.change();
+		for (int frame = 0; frame < 2; ++frame) {
+			bar.UpdateSlotMarks();
+			EXPECT_EQ(bar.SlotIcons[1]->PicIndex, cache.GetPicIndex(step.shown));
+		}
+	}
 }
 
 TEST_F(BarFixture, ReleaseOnAnItemSlot)

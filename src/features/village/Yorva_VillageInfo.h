@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 
@@ -36,6 +37,17 @@ public:
 	// The building test panel's two requests.
 	void JoinGuildWar();
 	void SendCityTest();
+
+private:
+	// The panel's pictures, found by name again only when the cache's names change: the
+	// panel is drawn every frame on a city map.
+	struct Pictures {
+		HeldPicIndex mapForm { "VillMapForm" }, listIcon { "LISTicon-1" };
+		HeldPicIndex metal { "Icon_Metal" }, mine { "Icon_Mine" }, food { "Icon_Food" }, people { "Icon_People" };
+		HeldPicIndex metalInfo { "MetalInfo" }, mineInfo { "MineInfo" }, foodInfo { "FoodInfo" },
+		    peopleInfo { "AddPeopleInfo" };
+		HeldPicIndex prosperity { "Icon_Palmy" }, military { "Icon_Military" }, tax { "Icon_TaxUnit" };
+	} pics_;
 };
 
 extern TVillageInfoForm *VillageInfoForm;

@@ -30,6 +30,7 @@ void TWorldVillageManage::SendOut(std::uint8_t Sub) const
 void TWorldVillageManage::Reset()
 {
 	Villages.fill({});
+	OwnersChanged();
 	for (int x = 1; x <= kWorldCells; ++x)
 		for (int y = 1; y <= kWorldCells; ++y)
 			CityGrid[x][y] = 0;
@@ -37,11 +38,20 @@ void TWorldVillageManage::Reset()
 
 std::int32_t TWorldVillageManage::GetOwnerId(int N) const { return IsValidVillage(N) ? Villages[N].OwnerId : 0; }
 
+int TWorldVillageManage::VillageOfOwner(std::int32_t OwnerId) const
+{
+	if (ownerLookUp_.revision == ownersRevision_ && ownerLookUp_.ownerId == OwnerId) return ownerLookUp_.village;
+	int found = 0;
+	for (int n = 1; n <= kMaxVillages && found == 0; ++n)
+		if (Villages[n].OwnerId == OwnerId) found = n;
+	ownerLookUp_ = { ownersRevision_, OwnerId, found };
+	return found;
+}
+
 std::string TWorldVillageManage::GetOwnerName(std::int32_t OwnerId) const
 {
-	for (int n = 1; n <= kMaxVillages; ++n)
-		if (Villages[n].OwnerId == OwnerId) return OwnerNames[n];
-	return {};
+	const int v = VillageOfOwner(OwnerId);
+	return v != 0 ? OwnerNames[v] : std::string();
 }
 
 std::uint16_t TWorldVillageManage::GetInfoNumber(int N) const
@@ -100,6 +110,7 @@ void TWorldVillageManage::ClearVillage(int N)
 {
 	if (N < 0 || N > kMaxVillages) return;
 	Villages[N] = {};
+	OwnersChanged();
 	OwnerNames[N].clear();
 	GuildNames[N].clear();
 	GuildIds[N] = 0;

@@ -71,7 +71,8 @@ public:
 	TStructManage *City() const { return city_; }
 	TVillageStrategicMap *Map() const { return map_; }
 
-	// ---- The model (index 0 never used).
+	// ---- The model (index 0 never used). Whatever sets a village's owner calls
+	// OwnersChanged: the owner's look-up keeps its village until then.
 	std::array<rWorldVillageRec, kMaxVillages + 1> Villages {};
 	std::array<std::string, kMaxVillages + 1> OwnerNames, GuildNames;
 	std::array<std::uint32_t, kMaxVillages + 1> GuildIds {};
@@ -94,7 +95,9 @@ public:
 	static bool IsOnMap(int X, int Y) { return X >= 1 && X <= kWorldCells && Y >= 1 && Y <= kWorldCells; }
 	static bool IsValidVillage(int N) { return N >= 1 && N <= kMaxVillages; }
 	std::int32_t GetOwnerId(int N) const;
+	// The name of the first village owned by OwnerId; empty when none is.
 	std::string GetOwnerName(std::int32_t OwnerId) const;
+	void OwnersChanged() { ++ownersRevision_; }
 	std::uint16_t GetInfoNumber(int N) const;
 	bool IsCellTaken(int X, int Y) const;
 	bool IsAlliedVillage(int A, int B) const;
@@ -140,6 +143,17 @@ public:
 	void SetRequestText(std::string Text) { OutBody = std::move(Text); }
 
 private:
+	// The first village owned by OwnerId, 0 for none. The city panel asks for the player's
+	// every frame; the 2,000 villages are walked again only after their owners change.
+	int VillageOfOwner(std::int32_t OwnerId) const;
+	std::uint64_t ownersRevision_ = 1;
+	struct OwnerLookUp {
+		std::uint64_t revision = 0;
+		std::int32_t ownerId = 0;
+		int village = 0;
+	};
+	mutable OwnerLookUp ownerLookUp_;
+
 	void Say(std::string_view Text, std::int32_t Ms = 2000) const;
 	void Say2(std::string_view Text, std::int32_t Ms = 2000) const;
 	void SendOut(std::uint8_t Sub) const;

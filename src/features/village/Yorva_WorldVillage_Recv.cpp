@@ -110,6 +110,7 @@ void TWorldVillageManage::OnFounded(net::BodyReader &B)
 	const std::int32_t owner = B.I32(4);
 	const int x = Cell(B.U16(8)), y = Cell(B.U16(10));
 	Villages[v] = { static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), owner, B.U16(12) };
+	OwnersChanged();
 	OwnerNames[v] = std::string(B.Str8(14));
 	CityGrid[x][y] = 1;
 	Built[v] = 0;
@@ -457,6 +458,7 @@ void TWorldVillageManage::OnVillageList(net::BodyReader &B, bool Whole)
 			for (int y = 1; y <= kWorldCells; ++y)
 				CityGrid[x][y] = 0;
 		Villages.fill({});
+		OwnersChanged();
 		VillageCount = 0;
 	}
 	const int count = B.U16(2);
@@ -472,6 +474,7 @@ void TWorldVillageManage::OnVillageList(net::BodyReader &B, bool Whole)
 		const std::int32_t owner = B.I32(at + 2);
 		const int x = Cell(B.U16(at + 6)), y = Cell(B.U16(at + 8));
 		Villages[v] = { static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), owner, B.U16(at + 10) };
+		OwnersChanged();
 		Prosperity[v] = B.U16(at + 12);
 		OwnerNames[v] = std::string(B.Str8(at + 14));
 		GuildNames[v] = std::string(B.Str8(at + 15 + n1));

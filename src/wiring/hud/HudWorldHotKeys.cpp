@@ -141,6 +141,12 @@ std::optional<HotKeySkillInfo> ShellHotKeyWorld::SkillInfo(std::uint16_t id) con
 	return info;
 }
 
+std::optional<std::int32_t> ShellHotKeyWorld::SkillIconNumber(std::uint16_t id) const
+{
+	if (!KnownSkill(id)) return std::nullopt;
+	return FSkill->GetSkillRecord(id).IconNo;
+}
+
 bool ShellHotKeyWorld::SkillKnown(std::uint16_t id) const
 {
 	if (id == kHotKeyBasicAttack) return true;

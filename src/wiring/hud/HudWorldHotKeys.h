@@ -20,6 +20,7 @@ public:
 	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override;
 	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override;
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override;
+	std::optional<std::int32_t> SkillIconNumber(std::uint16_t id) const override;
 	bool SkillKnown(std::uint16_t id) const override;
 	std::uint16_t SpecialSkillId() const override;
 	std::uint8_t MasterySkillLevel() const override;

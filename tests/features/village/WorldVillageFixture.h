@@ -173,6 +173,7 @@ protected:
 	void Village(int N, std::int32_t Owner, int X, int Y, std::string Name = "V")
 	{
 		villages.Villages[static_cast<std::size_t>(N)] = { static_cast<std::uint16_t>(X), static_cast<std::uint16_t>(Y), Owner, 0 };
+		villages.OwnersChanged();
 		villages.OwnerNames[static_cast<std::size_t>(N)] = std::move(Name);
 		villages.CityGrid[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = 1;
 		map->PlaceMarker(N);

@@ -1,5 +1,6 @@
 // The world village manager: its look-ups, the kind-90 village, land, army and list messages,
 // and the requests as the server receives them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,41 @@ TEST_F(WorldVillageTest, LookUpsAnswerForValidVillagesAndCellsOnly)
 	EXPECT_EQ(villages.FindVillageByOwnerName("twin"), 0);
 	EXPECT_EQ(villages.GetOwnerName(21), "Twin");
 	EXPECT_EQ(villages.GetOwnerName(99), "");
+}
+
+TEST_F(WorldVillageTest, OwnerNamesFollowEveryChangeOfTheOwners)
+{
+	const auto founded = [](int v, std::int32_t owner, const std::string &name) {
+		return V90(2).U16(v).I32(owner).U16(12).U16(7).U16(4).U8(static_cast<int>(name.size())).Bytes(name).Str();
+	};
+	const auto list = [](int sub, int v, std::int32_t owner, const std::string &name) {
+		Body b = V90(sub).U16(1);
+		ListEntry(b, v, owner, 2, 3, name);
+		return b.Str();
+	};
+	// The owner is asked about just before and just after each step: an answer kept from
+	// before must not outlive the step.
+	struct Step {
+		const char *what;
+		std::function<void()> apply;
+		std::int32_t owner;
+		std::string name;
+	};
+	const std::vector<Step> steps {
+		{ "founded", [&] { Receive(founded(9, 30, "Wolf")); }, 30, "Wolf" },
+		{ "an earlier one founded", [&] { Receive(founded(3, 30, "Fox")); }, 30, "Fox" },
+		{ "the earlier one destroyed", [&] { Receive(V90(3).U16(3).Str()); }, 30, "Wolf" },
+		{ "listed anew", [&] { Receive(list(1, 5, 31, "Ann")); }, 30, "" },
+		{ "taken over in an update", [&] { Receive(list(113, 5, 30, "Ben")); }, 30, "Ben" },
+		{ "removed", [&] { Receive(V90(99).I32(1).I32(5).Str()); }, 30, "" },
+		{ "set up again", [&] { Village(8, 31, 4, 4, "Cat"); }, 31, "Cat" },
+		{ "reset", [&] { villages.Reset(); }, 31, "" },
+	};
+	for (const Step &step : steps) {
+		(void)villages.GetOwnerName(step.owner);
+		step.apply();
+		EXPECT_EQ(villages.GetOwnerName(step.owner), step.name) << step.what;
+	}
 }
 
 TEST_F(WorldVillageTest, GuildVillagesAreCountedInAByte)
