@@ -674,6 +674,10 @@ public:
 	std::int32_t HitX = 0;
 	std::int32_t HitY = 0;
 
+protected:
+	// Set by TPlayers: the glow gate asks it for every figure every frame, where a cast costs.
+	bool isOtherPlayerObject_ = false;
+
 private:
 	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);
 	// The same through the set the caller already looked up (nothing for none).

@@ -79,7 +79,7 @@ bool THuman::GlowGateOpen() const
 	const std::uint8_t state = ActorsWorld().ControlDisplayState();
 	if (state == 1 || state == 3 || state == 4) return false;
 	if (this == Player && Player->OwnGlowOff != 0) return false;
-	if (dynamic_cast<const TPlayers *>(this) != nullptr) {
+	if (isOtherPlayerObject_) {
 		const TPlayers *other = GlowOtherPlayerOfId(Id);
 		if (other != nullptr && other->GlowOff != 0) return false;
 	}

@@ -117,6 +117,7 @@ TPlayers::TPlayers(std::int32_t slot)
     : TBasePlayer(slot)
 {
 	Kind = KindOtherPlayer;
+	isOtherPlayerObject_ = true;
 	EndMotion = 12;
 	PartnerSlot.MakeOnUse(slot);
 }
