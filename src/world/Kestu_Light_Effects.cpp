@@ -117,11 +117,27 @@ void TMLight::FindFramePicture()
 		PicIndex = -1;
 		return;
 	}
-	const std::string name = EffectFrameName(Code, CurrentFrame);
-	PicIndex = cache->GetPicIndex(name);
-	if (PicIndex == -1) {
-		cache->LoadPicFromArchives(name, 0, 0, true);
-		PicIndex = cache->GetPicIndex(name);
+	// A frame shows for several frames of the screen: its name and picture are kept while
+	// the code and frame, and the cache's names, stand.
+	HeldFramePicture &held = framePicture_;
+	if (held.Name.empty() || held.Frame != CurrentFrame || held.Code != Code) {
+		held.Code = Code;
+		held.Frame = CurrentFrame;
+		held.Name = EffectFrameName(Code, CurrentFrame);
+		held.Index = -1;
+	}
+	if (held.Index != -1 && held.Cache == cache && held.Revision == PicNamesRevision()) {
+		PicIndex = held.Index;
+	} else {
+		PicIndex = cache->GetPicIndex(held.Name);
+		if (PicIndex == -1) {
+			cache->LoadPicFromArchives(held.Name, 0, 0, true);
+			PicIndex = cache->GetPicIndex(held.Name);
+		}
+		held.Index = PicIndex;
+		held.Cache = cache;
+		// Read after the look-up: a name found by it was registered by it.
+		held.Revision = PicNamesRevision();
 	}
 	if (FrameWidth == 0 && FrameHeight == 0 && PicIndex != -1) {
 		FrameWidth = cache->GetPicWidth(PicIndex);
