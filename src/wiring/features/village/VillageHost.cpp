@@ -516,6 +516,8 @@ TStructManage *WiredCity()
 	return gCity;
 }
 
+TStructManage *WiredCityBuildings() { return gCity; }
+
 std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot)
 {
 	TStructManage *city = WiredCity();

@@ -62,7 +62,7 @@ class VillageSceneCity final : public SceneCity {
 public:
 	std::vector<CityPart> BuildingParts(std::int32_t position) const override
 	{
-		TStructManage *city = WiredCity();
+		const TStructManage *city = WiredCityBuildings();
 		const TGdStruct *s = city != nullptr ? city->StructOfPos(position) : nullptr;
 		return s != nullptr ? PartsOf(*s) : std::vector<CityPart> {};
 	}
