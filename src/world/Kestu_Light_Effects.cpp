@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 #include "gfx/Kilpa_texmgr.h"
@@ -28,11 +27,14 @@ constexpr std::int64_t TyphoonUsualSteps = 150;
 // lies ahead (an owner delaying the effect).
 std::int64_t EffectSince(std::uint32_t stamp) { return static_cast<std::int32_t>(FrameClock - stamp); }
 
+// Code and the frame in at least two digits; made whenever a light's frame moves on.
 std::string EffectFrameName(std::string_view code, std::uint8_t frame)
 {
-	char digits[8];
-	std::snprintf(digits, sizeof digits, "%02d", frame);
-	return std::string(code) + digits;
+	std::string name(code);
+	if (frame >= 100) name += static_cast<char>('0' + frame / 100);
+	name += static_cast<char>('0' + frame / 10 % 10);
+	name += static_cast<char>('0' + frame % 10);
+	return name;
 }
 
 TRect EffectBox(std::int32_t width, std::int32_t height) { return { 0, 0, width, height }; }

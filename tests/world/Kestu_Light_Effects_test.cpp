@@ -81,6 +81,14 @@ TEST_F(EffectTest, AFramePictureReleasedOrRegisteredAgainIsLookedUpAgain)
 	AddFrames("E9", 1, 1);
 	effect.Draw(20, 20);
 	EXPECT_EQ(Shown(effect), "E901");
+	// Past frame 99 the number takes three digits.
+	AddFrames("E9", 99, 100);
+	effect.Start("E9", 120, 99, 10);
+	effect.Draw(20, 20);
+	EXPECT_EQ(Shown(effect), "E999");
+	Advance(11);
+	effect.Draw(20, 20);
+	EXPECT_EQ(Shown(effect), "E9100");
 }
 
 TEST_F(EffectTest, StartingOnTheLastFrameIsFinishedAtOnce)
