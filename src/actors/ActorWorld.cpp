@@ -31,15 +31,15 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 	const SurfaceView buffer = BackBuffer();
 	if (buffer.Bits == nullptr || blit.Pixels == nullptr || blit.Colours == nullptr) return;
 	// Keyed by the frame rows it is made from, the mirroring and the colours: a figure
-	// that did not change lets a still frame skip.
+	// that did not change lets a still frame skip. The colours are keyed where they lie;
+	// only a draw held to run later copies them.
 	const bool keyed = !blit.FrameRows.empty();
-	std::array<std::uint16_t, 256> colours {};
-	if (keyed) std::copy_n(blit.Colours, colours.size(), colours.begin());
+	const std::array<std::uint16_t, 256> &colours = *blit.Colours;
 	const auto makeRun = [&] {
 		return [buffer, blit, colours] {
 			static std::vector<std::uint8_t> mirrored;
 			SpriteBlit again = blit;
-			again.Colours = colours.data();
+			again.Colours = &colours;
 			again.Pixels = blit.FrameRows.data();
 			if (blit.FlipRows || blit.FlipColumns) {
 				MirrorFrameRows(blit.FrameRows, static_cast<std::size_t>(std::max(blit.SrcPitch, 0)),
@@ -47,8 +47,8 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 				again.Pixels = mirrored.data();
 			}
 			const JournalInnerDraws inner;
-			PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, again.Pixels, again.Colours, buffer.Pitch,
-			    again.SrcPitch, again.Dest, again.Src, again.Mode, again.Colour, true, again.SrcHeight);
+			PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, again.Pixels, again.Colours->data(),
+			    buffer.Pitch, again.SrcPitch, again.Dest, again.Src, again.Mode, again.Colour, true, again.SrcHeight);
 		};
 	};
 	if (keyed
@@ -60,7 +60,7 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 	        blit.FlipRows, blit.FlipColumns, blit.Mode, blit.Colour, colours))
 		return;
 	const JournalInnerDraws inner(keyed && TheFrameJournal().Intercepts()); // a keyed draw, whether held or not
-	PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, blit.Pixels, blit.Colours, buffer.Pitch,
+	PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, blit.Pixels, colours.data(), buffer.Pitch,
 	    blit.SrcPitch, blit.Dest, blit.Src, blit.Mode, blit.Colour, true, blit.SrcHeight);
 }
 

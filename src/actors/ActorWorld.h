@@ -3,6 +3,7 @@
 // view is built, the default answers a map with its view and grid at 0 and no cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -21,7 +22,8 @@ struct SpriteBlit {
 	const std::uint8_t *Pixels = nullptr;
 	std::int32_t SrcPitch = 0;
 	std::int32_t SrcHeight = 0;
-	const std::uint16_t *Colours = nullptr;
+	// Indexed by the rows' bytes, so always 256 entries; a keyed draw keys them in place.
+	const std::array<std::uint16_t, 256> *Colours = nullptr;
 	std::uint8_t Mode = 1;
 	std::uint32_t Colour = 0xFFFFFFFF;
 	// The frame rows Pixels were made from, as their set holds them (it reports when it

@@ -674,6 +674,15 @@ public:
 	std::int32_t HitX = 0;
 	std::int32_t HitY = 0;
 
+	// The classes this object was made as, each adding its own in its constructor: the
+	// scene asks it of figures every frame, where a cast costs. IsMadeAs(MadeFollower)
+	// answers as a cast to TFollowNpc succeeds, and so on.
+	enum MadeAs : std::uint8_t { MadeFollower = 1, MadeMapNpc = 2, MadeBasePlayer = 4, MadeOtherPlayer = 8 };
+	bool IsMadeAs(MadeAs kind) const { return (madeAs_ & kind) != 0; }
+
+protected:
+	std::uint8_t madeAs_ = 0;
+
 private:
 	bool DrawLayer(std::string_view BaseSet, std::int32_t ActionId, std::uint8_t Motion, const FigureOptions &o);
 	// The same through the set the caller already looked up (nothing for none).

@@ -74,8 +74,8 @@ std::uint8_t FigureLocalWorkState() { return Player != nullptr ? Player->WorkSta
 // with it as the standing active partner in a plain motion; nullptr otherwise.
 const TBasePlayer *PartnerPoseOwner(const THuman &partner)
 {
-	const auto *follower = dynamic_cast<const TFollowNpc *>(&partner);
-	if (follower == nullptr) return nullptr;
+	if (!partner.IsMadeAs(THuman::MadeFollower)) return nullptr;
+	const auto *follower = static_cast<const TFollowNpc *>(&partner);
 	const TBasePlayer *owner = PlayerWithId(follower->OwnerId);
 	if (owner == nullptr || owner->RidePet != nullptr) return nullptr;
 	if (owner == Player) {
@@ -664,7 +664,7 @@ bool BattleRoyaleHidesPlayer(const THuman &c)
 {
 	constexpr std::uint16_t kBattleRoyaleMap = 10072;
 	if (Player == nullptr || Player->MapNo != kBattleRoyaleMap || ActorsWorld().BattleRoyaleState() != 1) return false;
-	const auto *other = dynamic_cast<const TBasePlayer *>(&c);
+	const auto *other = c.IsMadeAs(THuman::MadeBasePlayer) ? static_cast<const TBasePlayer *>(&c) : nullptr;
 	return other != nullptr && other != Player && c.Kind == KindOtherPlayer && c.WorkState == 0
 	    && other->TeamLeaderId != 0 && other->TeamLeaderId != c.Id && other->TeamLeaderId != Player->TeamLeaderId;
 }

@@ -42,8 +42,7 @@ bool GlowIsLocalId(std::uint32_t id) { return Player != nullptr && id == Player-
 // The owner's id of a partner; 0 for any other character.
 std::uint32_t GlowOwnerIdOf(const THuman &c)
 {
-	const auto *follower = dynamic_cast<const TFollowNpc *>(&c);
-	return follower != nullptr ? follower->OwnerId : 0;
+	return c.IsMadeAs(THuman::MadeFollower) ? static_cast<const TFollowNpc &>(c).OwnerId : 0;
 }
 
 // Restarts the light with the name when it finished or shows another name, then draws it.
@@ -79,7 +78,7 @@ bool THuman::GlowGateOpen() const
 	const std::uint8_t state = ActorsWorld().ControlDisplayState();
 	if (state == 1 || state == 3 || state == 4) return false;
 	if (this == Player && Player->OwnGlowOff != 0) return false;
-	if (dynamic_cast<const TPlayers *>(this) != nullptr) {
+	if (IsMadeAs(MadeOtherPlayer)) {
 		const TPlayers *other = GlowOtherPlayerOfId(Id);
 		if (other != nullptr && other->GlowOff != 0) return false;
 	}

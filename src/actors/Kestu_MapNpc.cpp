@@ -38,7 +38,10 @@ std::uint8_t NpcTypeOf(const THuman &h)
 	return FNpc != nullptr && h.Id <= 65535 ? FNpc->GetNpcType(static_cast<std::uint16_t>(h.Id)) : 0;
 }
 
-const TMapNpc *NpcAsMapNpc(const THuman &h) { return dynamic_cast<const TMapNpc *>(&h); }
+const TMapNpc *NpcAsMapNpc(const THuman &h)
+{
+	return h.IsMadeAs(THuman::MadeMapNpc) ? static_cast<const TMapNpc *>(&h) : nullptr;
+}
 
 std::uint8_t NpcWalkMode(const THuman &h)
 {

@@ -35,6 +35,7 @@ TFollowNpc::TFollowNpc(std::int32_t mapObjectCode, std::int32_t ownerCode)
     : THuman(mapObjectCode)
     , OwnerCode(ownerCode)
 {
+	madeAs_ |= MadeFollower;
 	Kind = KindFollower;
 }
 
@@ -53,6 +54,7 @@ TMapNpc::TMapNpc(std::int32_t mapObjectCode)
     : THuman(mapObjectCode)
     , GroundItem(std::make_unique<TGdItemNpc>(mapObjectCode))
 {
+	madeAs_ |= MadeMapNpc;
 	Kind = KindMapNpc;
 }
 
@@ -61,6 +63,7 @@ TMapNpc::~TMapNpc() = default;
 TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
     : THuman(mapObjectCode)
 {
+	madeAs_ |= MadeBasePlayer;
 	FigureHeight = 90;
 	StandHeight = 80;
 	BannerTick = platform::TickCount();
@@ -117,6 +120,7 @@ TPlayers::TPlayers(std::int32_t slot)
     : TBasePlayer(slot)
 {
 	Kind = KindOtherPlayer;
+	madeAs_ |= MadeOtherPlayer;
 	EndMotion = 12;
 	PartnerSlot.MakeOnUse(slot);
 }

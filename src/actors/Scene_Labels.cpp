@@ -315,7 +315,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	if ((GroundKind == 2 && TeamState == 2) || CountdownState == 2 || CountdownState == 4 || Shown == 0) return;
 
 	const bool tags = host.ShowServerTags();
-	const auto *asPlayer = dynamic_cast<const TBasePlayer *>(this);
+	const auto *asPlayer = IsMadeAs(MadeBasePlayer) ? static_cast<const TBasePlayer *>(this) : nullptr;
 	const bool hidden = Kind == KindOtherPlayer && (BattleRoyaleHidesPlayer(*this) || host.HidesPlayerLines(*this));
 	// Both sides fly: lifted by the scale; neither: as off a sky map; else nothing.
 	const auto skyLine = [&](bool skyMap, std::int32_t y, std::int32_t &out) {

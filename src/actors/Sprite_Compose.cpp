@@ -431,7 +431,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	const RecolouredPalettes::Entry &recoloured
 	    = RecentPalettes.Get(paletteBytes, PaletteRecipeFor(*this, h, actionId, warmRange));
 	// The entry's colours as they are, unless the outline below changes one.
-	const std::uint16_t *colours = recoloured.Colours.data();
+	const std::array<std::uint16_t, 256> *colours = &recoloured.Colours;
 	std::array<std::uint16_t, 256> outlined;
 	// 14. The rows; a frame whose rows do not lie inside its data is not drawn.
 	const std::span<const std::uint8_t> pixels = CurrentPixelBytes();
@@ -472,7 +472,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 		Palette[255 * 4 + 1] = 255;
 		Palette[255 * 4 + 2] = 255;
 		outlined = BuildColourTable16(Palette);
-		colours = outlined.data();
+		colours = &outlined;
 	}
 	// 18. Placement.
 	std::int32_t drawX = x - s.X(W / 2 - L);

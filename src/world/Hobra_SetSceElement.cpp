@@ -310,9 +310,8 @@ void TSetSceElement::ResolveStagePictures()
 		StageInterval = 60000;
 	}
 	if (StageCount >= 5) return;
-	const std::string n = NumberText();
 	for (std::uint8_t i = 1; i <= StageCount; ++i) {
-		const std::int32_t pic = SwmPicture("M" + n + "_" + TwoDigits(i));
+		const std::int32_t pic = StagePictureOf(i);
 		StageAnim[i] = pic != -1 ? pic : StageAnim[i - 1u];
 	}
 }
@@ -324,8 +323,18 @@ void TSetSceElement::LoadStagePicture(std::uint8_t StageNo)
 		for (std::size_t i = 2; i <= 4; ++i)
 			StageAnim[i] = -1;
 	if (StageAnim[StageNo] != -1 && StageNo != 1) return;
-	const std::int32_t pic = SwmPicture("M" + NumberText() + "_" + TwoDigits(StageNo));
+	const std::int32_t pic = StagePictureOf(StageNo);
 	StageAnim[StageNo] = pic != -1 ? pic : StageAnim[StageNo - 1u];
+}
+
+std::int32_t TSetSceElement::StagePictureOf(std::uint8_t StageNo)
+{
+	HeldStagePicture &held = stagePictures_.at(StageNo);
+	if (held.Name.empty() || held.From != PicName) {
+		held.From = PicName;
+		held.Name = "M" + NumberText() + "_" + TwoDigits(StageNo);
+	}
+	return held.Picture.Get(held.Name);
 }
 
 void TSetSceElement::ResolvePlinthPictures()

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "world/CellGrid.h"
@@ -113,6 +114,15 @@ private:
 	void StageAnimation(std::int32_t X, std::int32_t Y, std::int32_t Frame, bool alpha, std::uint8_t Alpha);
 	void AdvanceStage();
 	std::int32_t StagePicture() const;
+	// The picture of stage 1..4 by name, asked for every frame (a still building its first,
+	// a door all four); the name is kept with the picture name it was made from.
+	std::int32_t StagePictureOf(std::uint8_t StageNo);
+	struct HeldStagePicture {
+		std::string From;
+		std::string Name;
+		HeldSwmPicture Picture;
+	};
+	std::array<HeldStagePicture, 5> stagePictures_;
 };
 
 } // namespace orvel

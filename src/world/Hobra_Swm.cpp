@@ -23,6 +23,19 @@ std::int32_t SwmPicture(std::string_view Name)
 	return index;
 }
 
+std::int32_t HeldSwmPicture::Get(std::string_view Name)
+{
+	WorldPics &pics = GetWorldPics();
+	if (Name == name_ && &pics == pics_ && index_ != -1 && revision_ != 0 && revision_ == pics.NamesRevision())
+		return index_;
+	if (Name != name_) name_.assign(Name);
+	index_ = SwmPicture(name_);
+	pics_ = &pics;
+	// Read after the look-up: a name found by it was registered by it.
+	revision_ = pics.NamesRevision();
+	return index_;
+}
+
 THobra_Time::THobra_Time()
     : Start(platform::TickCount())
 {

@@ -122,4 +122,19 @@ private:
 // Looks a picture up, loading it from the bitmap archives when the cache lacks it.
 std::int32_t SwmPicture(std::string_view Name);
 
+class WorldPics;
+
+// SwmPicture of a name asked for every frame, kept while the world pictures' names answer
+// as they did when it was found. A name found nowhere is asked again on every call.
+class HeldSwmPicture {
+public:
+	std::int32_t Get(std::string_view Name);
+
+private:
+	std::string name_;
+	const WorldPics *pics_ = nullptr;
+	std::uint64_t revision_ = 0;
+	std::int32_t index_ = -1;
+};
+
 } // namespace orvel

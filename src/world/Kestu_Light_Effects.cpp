@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 #include "gfx/Kilpa_texmgr.h"
@@ -28,11 +27,14 @@ constexpr std::int64_t TyphoonUsualSteps = 150;
 // lies ahead (an owner delaying the effect).
 std::int64_t EffectSince(std::uint32_t stamp) { return static_cast<std::int32_t>(FrameClock - stamp); }
 
+// Code and the frame in at least two digits; made whenever a light's frame moves on.
 std::string EffectFrameName(std::string_view code, std::uint8_t frame)
 {
-	char digits[8];
-	std::snprintf(digits, sizeof digits, "%02d", frame);
-	return std::string(code) + digits;
+	std::string name(code);
+	if (frame >= 100) name += static_cast<char>('0' + frame / 100);
+	name += static_cast<char>('0' + frame / 10 % 10);
+	name += static_cast<char>('0' + frame % 10);
+	return name;
 }
 
 TRect EffectBox(std::int32_t width, std::int32_t height) { return { 0, 0, width, height }; }
@@ -117,11 +119,27 @@ void TMLight::FindFramePicture()
 		PicIndex = -1;
 		return;
 	}
-	const std::string name = EffectFrameName(Code, CurrentFrame);
-	PicIndex = cache->GetPicIndex(name);
-	if (PicIndex == -1) {
-		cache->LoadPicFromArchives(name, 0, 0, true);
-		PicIndex = cache->GetPicIndex(name);
+	// A frame shows for several frames of the screen: its name and picture are kept while
+	// the code and frame, and the cache's names, stand.
+	HeldFramePicture &held = framePicture_;
+	if (held.Name.empty() || held.Frame != CurrentFrame || held.Code != Code) {
+		held.Code = Code;
+		held.Frame = CurrentFrame;
+		held.Name = EffectFrameName(Code, CurrentFrame);
+		held.Index = -1;
+	}
+	if (held.Index != -1 && held.Cache == cache && held.Revision == PicNamesRevision()) {
+		PicIndex = held.Index;
+	} else {
+		PicIndex = cache->GetPicIndex(held.Name);
+		if (PicIndex == -1) {
+			cache->LoadPicFromArchives(held.Name, 0, 0, true);
+			PicIndex = cache->GetPicIndex(held.Name);
+		}
+		held.Index = PicIndex;
+		held.Cache = cache;
+		// Read after the look-up: a name found by it was registered by it.
+		held.Revision = PicNamesRevision();
 	}
 	if (FrameWidth == 0 && FrameHeight == 0 && PicIndex != -1) {
 		FrameWidth = cache->GetPicWidth(PicIndex);

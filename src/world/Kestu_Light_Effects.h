@@ -12,6 +12,8 @@
 
 namespace orvel {
 
+class TJarvo_CachePicDB;
+
 class TMLight {
 public:
 	TMLight();
@@ -63,6 +65,16 @@ protected:
 	// The offset that centres this frame's picture on the first frame's box.
 	std::int32_t CentreDx() const;
 	std::int32_t CentreDy() const;
+
+private:
+	struct HeldFramePicture {
+		std::string Code;
+		std::uint8_t Frame = 0;
+		std::string Name;
+		const TJarvo_CachePicDB *Cache = nullptr;
+		std::uint64_t Revision = 0;
+		std::int32_t Index = -1;
+	} framePicture_;
 };
 
 class TExplodeLight : public TMLight {

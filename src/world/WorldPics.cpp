@@ -53,6 +53,7 @@ WorldPics &GetWorldPics() { return *gWorldPics; }
 void SetWorldPics(WorldPics *pics) { gWorldPics = pics != nullptr ? pics : &gNoWorldPics; }
 
 std::int32_t CachePics::GetPicIndex(std::string_view Name) { return cache_.GetPicIndex(Name); }
+std::uint64_t CachePics::NamesRevision() { return PicNamesRevision(); }
 std::string CachePics::GetPicName(std::int32_t Index) { return cache_.GetPicName(Index); }
 bool CachePics::PicNameIs(std::int32_t Index, std::string_view Name)
 {

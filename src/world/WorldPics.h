@@ -29,6 +29,9 @@ public:
 	virtual void LoadPicFromArchives(std::string_view Name, std::uint8_t Kind, std::uint32_t ColorKey) = 0;
 	virtual void ReloadPic(std::string_view Name, std::uint8_t Kind, std::uint32_t ColorKey) = 0;
 	virtual void UnloadPic(std::int32_t Index) = 0;
+	// Moves on whenever GetPicIndex of a found name may answer otherwise, so a caller may
+	// keep an index found by name while it stands; 0 when it cannot tell (ask every time).
+	virtual std::uint64_t NamesRevision() { return 0; }
 
 	// ---- Big (tiled JPEG) pictures.
 	virtual std::int32_t FindJpgPic(std::string_view Name) = 0;
@@ -80,6 +83,7 @@ public:
 	void LoadPicFromArchives(std::string_view Name, std::uint8_t Kind, std::uint32_t ColorKey) override;
 	void ReloadPic(std::string_view Name, std::uint8_t Kind, std::uint32_t ColorKey) override;
 	void UnloadPic(std::int32_t Index) override;
+	std::uint64_t NamesRevision() override;
 	std::int32_t FindJpgPic(std::string_view Name) override;
 	void LoadJpgPic(std::string_view Dir, std::string_view Name) override;
 	std::int32_t GetJpgPicWidth(std::int32_t Index) override;

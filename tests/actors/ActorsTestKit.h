@@ -46,7 +46,7 @@ public:
 	{
 		// The colour of the pass's first source pixel tells the layers apart.
 		const std::uint16_t first
-		    = blit.Pixels != nullptr && blit.Colours != nullptr ? blit.Colours[blit.Pixels[0]] : 0;
+		    = blit.Pixels != nullptr && blit.Colours != nullptr ? (*blit.Colours)[blit.Pixels[0]] : 0;
 		blits.push_back({ blit.Dest, blit.Mode, blit.Colour, first });
 		ActorWorld::DrawSprite(blit);
 	}

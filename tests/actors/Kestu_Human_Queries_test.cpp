@@ -1,13 +1,16 @@
 // Character queries: the accessories the stat formulas leave out, skills from worn items,
 // mount speeds and frame intervals, the equipment change reports and turning towards a
 // clicked point.
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "actors/ActorsTestSupport.h"
 #include "actors/Kestu_EquipReport.h"
+#include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/DataTestSupport.h"
 
@@ -78,6 +81,27 @@ protected:
 	TFSkill skillTable;
 	TFNpc npcTable;
 };
+
+// The classes an object was made as answer as casts to them do, for each kind of figure.
+TEST(CharacterMadeAs, AnswersAsACastWould)
+{
+	std::vector<std::unique_ptr<THuman>> made;
+	made.push_back(std::make_unique<THuman>(1));
+	made.push_back(std::make_unique<TFollowNpc>(-1, 0));
+	made.push_back(std::make_unique<TMapNpc>(1501));
+	made.push_back(std::make_unique<TPlayers>(3));
+	made.push_back(std::make_unique<TPlayer>());
+	made.push_back(std::make_unique<Fivra_TTrafficTool>(4));
+	for (const auto &h : made) {
+		const THuman &c = *h;
+		EXPECT_EQ(c.IsMadeAs(THuman::MadeFollower), dynamic_cast<const TFollowNpc *>(&c) != nullptr) << typeid(c).name();
+		EXPECT_EQ(c.IsMadeAs(THuman::MadeMapNpc), dynamic_cast<const TMapNpc *>(&c) != nullptr) << typeid(c).name();
+		EXPECT_EQ(c.IsMadeAs(THuman::MadeBasePlayer), dynamic_cast<const TBasePlayer *>(&c) != nullptr)
+		    << typeid(c).name();
+		EXPECT_EQ(c.IsMadeAs(THuman::MadeOtherPlayer), dynamic_cast<const TPlayers *>(&c) != nullptr)
+		    << typeid(c).name();
+	}
+}
 
 TEST_F(CharacterQueries, AccessoriesLeftOutOfTheStatFormulas)
 {

@@ -197,6 +197,38 @@ TEST_F(SwmTest, BuildingsOf20461AnimateFourStagesAMinute)
 	EXPECT_EQ(stages, (std::vector<int> { 1, 2, 3, 4, 1 }));
 }
 
+TEST_F(SwmTest, AStillBuildingDrawsTheStagePictureItsNamesGiveNow)
+{
+	pics.revision = 1;
+	pics.Add("FM20470", 50, 40);
+	pics.Add("FM20480", 50, 40);
+	pics.Add("M20470_01", 50, 40);
+	pics.Add("M20480_01", 50, 40);
+	TSceElement first, second;
+	first.LoadFromEntry("20470", test::SwmEntryBytes(Spec(20470)));
+	second.LoadFromEntry("20480", test::SwmEntryBytes(Spec(20480)));
+	TSetSceElement building;
+	building.Assign(first);
+	ASSERT_EQ(building.StageCount, 1);
+	const auto drawn = [&] {
+		pics.draws.clear();
+		building.DrawFrame(0, 0, 0);
+		return pics.draws.empty() ? std::string {} : pics.draws.front();
+	};
+	EXPECT_EQ(drawn(), "keyed M20470_01 (0,0) [0,0,50,40]");
+	// The name registered again for another picture: the names moved on.
+	pics.cached["M20470_01"] = pics.Add("M20470_01 again", 50, 40);
+	++pics.revision;
+	EXPECT_EQ(drawn(), "keyed M20470_01 again (0,0) [0,0,50,40]");
+	// Another element in the same object: its own stage name.
+	building.Assign(second);
+	EXPECT_EQ(drawn(), "keyed M20480_01 (0,0) [0,0,50,40]");
+	// A name no longer found is looked for again, not kept.
+	pics.cached.erase("M20480_01");
+	++pics.revision;
+	EXPECT_EQ(drawn(), "keyed FM20480 (0,0) [0,0,50,40]");
+}
+
 TEST_F(SwmTest, HitNumbersArcAtMost83Pixels)
 {
 	std::int32_t highest = 0;

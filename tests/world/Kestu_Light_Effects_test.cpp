@@ -68,6 +68,29 @@ TEST_F(EffectTest, FramesRunFromTheFirstToTheLastWhichShowsOnce)
 	EXPECT_TRUE(effect.IsFinished());
 }
 
+TEST_F(EffectTest, AFramePictureReleasedOrRegisteredAgainIsLookedUpAgain)
+{
+	AddFrames("E9", 1, 1);
+	TMLight effect;
+	effect.Start("E9", 5, 1, 1000);
+	effect.Draw(20, 20);
+	EXPECT_EQ(Shown(effect), "E901");
+	cache.UnloadPic(cache.GetPicIndex("E901"));
+	effect.Draw(20, 20);
+	EXPECT_EQ(effect.PicIndex, -1);
+	AddFrames("E9", 1, 1);
+	effect.Draw(20, 20);
+	EXPECT_EQ(Shown(effect), "E901");
+	// Past frame 99 the number takes three digits.
+	AddFrames("E9", 99, 100);
+	effect.Start("E9", 120, 99, 10);
+	effect.Draw(20, 20);
+	EXPECT_EQ(Shown(effect), "E999");
+	Advance(11);
+	effect.Draw(20, 20);
+	EXPECT_EQ(Shown(effect), "E9100");
+}
+
 TEST_F(EffectTest, StartingOnTheLastFrameIsFinishedAtOnce)
 {
 	AddFrames("E7", 0, 5);

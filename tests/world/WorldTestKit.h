@@ -79,6 +79,8 @@ public:
 		calls.push_back("reload " + std::string(name) + " key " + std::to_string(key));
 	}
 	void UnloadPic(std::int32_t i) override { calls.push_back("unload " + GetPicName(i)); }
+	// 0 (the default) has callers ask by name every time; a test that keeps names moves it on.
+	std::uint64_t NamesRevision() override { return revision; }
 	std::int32_t FindJpgPic(std::string_view name) override
 	{
 		for (std::size_t i = 0; i < jpgs.size(); ++i)
@@ -157,6 +159,7 @@ public:
 	std::map<std::string, std::int32_t> cached, archived;
 	std::map<std::string, Pic> jpgArchived, jpgFiles;
 	std::vector<Pic> jpgs;
+	std::uint64_t revision = 0;
 
 private:
 	bool Valid(std::int32_t i) const { return i >= 0 && i < static_cast<std::int32_t>(pics.size()); }

@@ -37,6 +37,10 @@ public:
 	// one of its 100 pieces is still free.
 	virtual int RoadAt(int X, int Y) const = 0;
 	virtual bool HasFreeRoadPiece() const = 0;
+	// Moves on with every change of what Occupancy and StageAccepts answer, to a number no
+	// grid had before, so an answer kept with it holds while it stands; 0 when the grid
+	// cannot tell (its cells are asked every time).
+	virtual std::uint64_t Revision() const { return 0; }
 };
 
 } // namespace orvel

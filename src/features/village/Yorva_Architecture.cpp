@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "data/TFBuilding.h"
 #include "world/Hobra_Swm.h"
@@ -111,6 +112,13 @@ void TArchitectureMng::SetFloorRect(const CityRect &Rect, int Floor)
 	if (Floor < 0 || Floor > 3) return;
 	if (Rect.Left < 1 || Rect.Top < 1 || Rect.Right > grid_.XCount || Rect.Bottom > grid_.YCount) return;
 	floorRects_[static_cast<std::size_t>(Floor)] = Rect;
+	revision_ = NewRevision();
+}
+
+std::uint64_t TArchitectureMng::NewRevision()
+{
+	static std::atomic<std::uint64_t> last { 0 };
+	return ++last;
 }
 
 CityRect TArchitectureMng::FloorRect(int Floor) const
@@ -158,6 +166,7 @@ void TArchitectureMng::ClearGrid()
 {
 	for (auto &column : cells_)
 		column.fill(0);
+	revision_ = NewRevision();
 }
 
 std::optional<TArchitectureMng::Footprint> TArchitectureMng::FootprintOf(const rPlacedBuildingRec &Rec) const
@@ -294,6 +303,7 @@ bool TArchitectureMng::WriteGridCell(std::int32_t Gx, std::int32_t Gy, std::uint
 {
 	if (Gx < 1 || Gx > kGridX || Gy < 1 || Gy > kGridY) return false;
 	cells_[static_cast<std::size_t>(Gx)][static_cast<std::size_t>(Gy)] = Value;
+	revision_ = NewRevision();
 	return true;
 }
 

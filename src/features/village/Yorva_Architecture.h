@@ -170,6 +170,7 @@ public:
 		return occupant > 100 && occupant <= 200 ? occupant - 100 : 0;
 	}
 	bool HasFreeRoadPiece() const override;
+	std::uint64_t Revision() const override { return revision_; }
 
 	// The world entry's set-up: cells of 100 by 50 pixels around a 2950 by 1800 area, the
 	// floors 1 to 3 on the building areas 1 to 3, the origin moved by (49, -148), edit mode 1.
@@ -187,6 +188,8 @@ private:
 	template <typename Visit> static bool WalkFootprint(const rPlacedBuildingRec &Rec, Footprint F, Visit &&visit);
 	std::uint8_t ReadGridCell(std::int32_t Gx, std::int32_t Gy, bool Filter) const;
 	bool WriteGridCell(std::int32_t Gx, std::int32_t Gy, std::uint8_t Value);
+	// A revision no grid had before (the cells or the floors changed).
+	static std::uint64_t NewRevision();
 
 	TDiamondGrid grid_;
 	std::uint16_t count_ = 0;
@@ -195,6 +198,7 @@ private:
 	std::uint8_t editMode_ = 0;
 	std::array<std::array<std::uint8_t, kGridY + 1>, kGridX + 1> cells_ {}; // [gx][gy]
 	std::array<CityRect, 4> floorRects_ {};
+	std::uint64_t revision_ = NewRevision();
 	std::uint16_t heldIndex_ = 0;
 	int cityFloor_ = 1;
 	const TFItem *items_ = nullptr;

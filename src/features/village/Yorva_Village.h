@@ -418,6 +418,15 @@ private:
 
 	CityHost *host_ = nullptr;
 	CityGrid *grid_ = nullptr;
+	// The positions the hover scan meets, front to back and each once, kept with the grid's
+	// revision and the stage they came from: the scan runs every frame over unchanged cells.
+	struct HoverOrder {
+		const CityGrid *Grid = nullptr;
+		std::uint64_t Revision = 0;
+		int Stage = 0;
+		std::vector<int> Positions;
+	} hoverOrder_;
+	const std::vector<int> &HoverPositions(int Stage);
 	const TFBuilding *buildings_ = nullptr;
 	TFBuilding *mutableBuildings_ = nullptr;
 	const TFNpc *npcs_ = nullptr;

@@ -110,31 +110,46 @@ void TStructManage::UpdateHover(std::int32_t X, std::int32_t Y)
 	for (int p = 1; p <= MaxPos; ++p)
 		if (RecordAt(p) != nullptr) ++buildings;
 	if (buildings <= 0) return;
-	std::array<bool, MaxPos + 1> seen {};
 	bool found = PlaceMode != 0; // nothing is hovered while placing
 	int count = 0;
-	const int stage = host_->CityStage();
+	for (const int p : HoverPositions(host_->CityStage())) {
+		if (count >= buildings) break;
+		++count;
+		TGdStruct *s = StructAt(SlotOfPos(p));
+		if (s == nullptr) continue;
+		if (!found) {
+			s->Paint(*this, X, Y);
+			if (s->MouseIn != 0) {
+				HoverSlot = SlotOfPos(p);
+				found = true;
+			}
+		} else {
+			s->MouseIn = 0;
+			s->Element.Highlight = 0;
+		}
+	}
+}
+
+const std::vector<int> &TStructManage::HoverPositions(int Stage)
+{
+	HoverOrder &kept = hoverOrder_;
+	const std::uint64_t revision = grid_->Revision();
+	if (revision != 0 && kept.Grid == grid_ && kept.Revision == revision && kept.Stage == Stage) return kept.Positions;
+	kept.Grid = grid_;
+	kept.Revision = revision;
+	kept.Stage = Stage;
+	kept.Positions.clear();
+	std::array<bool, MaxPos + 1> seen {};
 	// Front to back: the higher cells stand in front.
-	for (int x = kSceneLastX; x >= kSceneFirstX && count < buildings; --x)
-		for (int y = kSceneLastY; y >= kSceneFirstY && count < buildings; --y) {
-			if (!grid_->StageAccepts(x - 20, y - 24, stage)) continue;
+	for (int x = kSceneLastX; x >= kSceneFirstX; --x)
+		for (int y = kSceneLastY; y >= kSceneFirstY; --y) {
+			if (!grid_->StageAccepts(x - 20, y - 24, Stage)) continue;
 			const int p = grid_->Occupancy(x, y);
 			if (p < 1 || p > MaxPos || seen[static_cast<std::size_t>(p)]) continue;
 			seen[static_cast<std::size_t>(p)] = true;
-			++count;
-			TGdStruct *s = StructAt(SlotOfPos(p));
-			if (s == nullptr) continue;
-			if (!found) {
-				s->Paint(*this, X, Y);
-				if (s->MouseIn != 0) {
-					HoverSlot = SlotOfPos(p);
-					found = true;
-				}
-			} else {
-				s->MouseIn = 0;
-				s->Element.Highlight = 0;
-			}
+			kept.Positions.push_back(p);
 		}
+	return kept.Positions;
 }
 
 void TStructManage::ClearSeeThrough()

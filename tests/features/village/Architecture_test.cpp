@@ -1,6 +1,7 @@
 // The city's building placement manager: geometry, the grid bounds and read filter, the
 // building areas, footprints, the table and the walking paths.
 #include <array>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,33 @@ TEST_F(ArchitectureTest, GridBoundsAndReadFilter)
 	}
 	EXPECT_EQ(m.GetGridCellRaw({ 1, 1 }, 0, false), 9);
 	EXPECT_FALSE(m.SetGridCell({ 55, 30 }, 1, 1));
+}
+
+TEST_F(ArchitectureTest, TheRevisionMovesOnWithEachChangeOfTheCellsOrFloors)
+{
+	struct Case {
+		const char *what;
+		std::function<void()> act;
+		bool moves;
+	};
+	const Case cases[] = {
+		{ "a building added", [&] { m.AddBuilding(7, Placed(98, 31, 40), 3); }, true },
+		{ "a building removed", [&] { m.Forget(7); }, true },
+		{ "a cell written", [&] { m.SetGridCell({ 30, 30 }, 5, 1); }, true },
+		{ "a cell outside the grid", [&] { m.SetGridCell({ 55, 30 }, 5, 1); }, false },
+		{ "a floor set", [&] { m.SetFloorRect({ 1, 1, 10, 10 }, 2); }, true },
+		{ "a floor past the grid", [&] { m.SetFloorRect({ 1, 1, 67, 10 }, 2); }, false },
+		{ "cells and floors read", [&] { (void)(m.Occupancy(30, 30) + m.StageAccepts(5, 5, 1)); }, false },
+		{ "the grid cleared", [&] { m.Clear(); }, true },
+	};
+	for (const Case &c : cases) {
+		const std::uint64_t before = m.Revision();
+		c.act();
+		EXPECT_EQ(m.Revision() != before, c.moves) << c.what;
+	}
+	// Another grid never starts at a revision this one had.
+	const TArchitectureMng other;
+	EXPECT_NE(other.Revision(), m.Revision());
 }
 
 TEST_F(ArchitectureTest, BuildingAreaKeepsItsEdgeColumns)

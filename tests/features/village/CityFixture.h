@@ -210,7 +210,10 @@ public:
 		return occupant > 100 ? occupant - 100 : 0;
 	}
 	bool HasFreeRoadPiece() const override { return roadPieces < 100; }
+	// 0: the city asks the cells every time; a test that sets one moves it on itself.
+	std::uint64_t Revision() const override { return revision; }
 	int roadPieces = 0;
+	std::uint64_t revision = 0;
 
 	std::map<int, rPlacedBuildingRec> records;
 	std::map<std::pair<int, int>, int> cells;

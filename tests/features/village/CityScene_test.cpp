@@ -27,6 +27,24 @@ TEST_F(CityTest, TheFrontBuildingUnderThePointerIsHoveredAndTheOneBehindIsNot)
 	EXPECT_EQ(city.StructOfPos(2)->MouseIn, 0);
 }
 
+TEST_F(CityTest, TheHoverFollowsTheCellsOnceTheGridsRevisionMovesOn)
+{
+	grid.revision = 1;
+	Load(7, { { 1, PlacedBytes(kMarket, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kSmithy, 31, 31, 1, 1, 100) } });
+	for (int p : { 1, 2 }) {
+		TGdStruct *s = city.StructOfPos(p);
+		s->DrawX = s->DrawY = 0;
+		s->Width = s->Height = 100;
+	}
+	city.UpdateHover(50, 50);
+	EXPECT_EQ(city.HoverSlot, city.SlotOfPos(2));
+	// The front building leaves its cells: the one behind is in front now.
+	grid.Forget(2);
+	++grid.revision;
+	city.UpdateHover(50, 50);
+	EXPECT_EQ(city.HoverSlot, city.SlotOfPos(1));
+}
+
 TEST_F(CityTest, BuildingsInFrontOfTheCellTurnSeeThroughButRoadsNever)
 {
 	Load(7, { { 1, PlacedBytes(kMarket, 31, 31, 1, 1, 100) }, { 2, PlacedBytes(kRoad, 32, 32, 1, 1, 100) },

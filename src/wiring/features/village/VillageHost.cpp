@@ -471,17 +471,20 @@ WiredCityHost gCityHost;
 // The local player's building placement manager; every world entry makes a fresh one.
 std::unique_ptr<TArchitectureMng> gArchitecture;
 
-TArchitectureMng &Architecture()
+// The placement manager with the scene elements the caller looked up.
+TArchitectureMng &ArchitectureWith(TSwmData *elements)
 {
 	if (!gArchitecture) {
 		gArchitecture = std::make_unique<TArchitectureMng>();
 		gArchitecture->SetUpForEntry(FItem);
 	}
 	// The tables load after the managers are made.
-	gArchitecture->SetLooks(FBuilding, SceneElements());
+	gArchitecture->SetLooks(FBuilding, elements);
 	gArchitecture->SetItemTable(FItem);
 	return *gArchitecture;
 }
+
+TArchitectureMng &Architecture() { return ArchitectureWith(SceneElements()); }
 
 class CityManagerObject final : public ManagerObject {
 public:
@@ -503,13 +506,17 @@ public:
 TStructManage *WiredCity()
 {
 	if (gCity != nullptr) {
+		// Asked many times a frame: the elements are looked up once for both.
+		TSwmData *elements = SceneElements();
 		gCity->SetTables(FBuilding, FNpc);
 		gCity->SetMutableBuildings(FBuilding);
-		gCity->SetElements(SceneElements());
-		gCity->SetGrid(&Architecture());
+		gCity->SetElements(elements);
+		gCity->SetGrid(&ArchitectureWith(elements));
 	}
 	return gCity;
 }
+
+TStructManage *WiredCityBuildings() { return gCity; }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot)
 {

@@ -50,11 +50,19 @@ std::vector<CityPart> PartsOf(const TGdStruct &s)
 	return parts;
 }
 
+// PartsOf(s).front().Part without making the list: each entry of the depth list asks it.
+std::uint8_t FirstPartOf(const TGdStruct &s)
+{
+	for (std::uint8_t k = 0; k < s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
+		if (s.Element.ColumnDepths[k] != 0) return k;
+	return 0;
+}
+
 class VillageSceneCity final : public SceneCity {
 public:
 	std::vector<CityPart> BuildingParts(std::int32_t position) const override
 	{
-		TStructManage *city = WiredCity();
+		const TStructManage *city = WiredCityBuildings();
 		const TGdStruct *s = city != nullptr ? city->StructOfPos(position) : nullptr;
 		return s != nullptr ? PartsOf(*s) : std::vector<CityPart> {};
 	}
@@ -149,7 +157,7 @@ public:
 		if (kind == KindCityAirUnit) return DrawAirUnit(index, vx, vy);
 		if (kind == KindCityPublic) return DrawPublicBuilding(part);
 		TGdStruct *s = city != nullptr && kind == KindCityBuilding ? city->StructOfPos(index) : nullptr;
-		if (s == nullptr || PartsOf(*s).front().Part != part) return;
+		if (s == nullptr || FirstPartOf(*s) != part) return;
 		const ScreenPoint at = DrawPoint(*city, *s);
 		s->DrawBuilding(*city, at.X, at.Y);
 		if (s->BuildingId == 124) DrawStudentsOf(index, vx, vy);

@@ -22,6 +22,9 @@ class TArchitectureMng;
 
 // The city manager made by the manager factory; nullptr before the main window's step e10.
 TStructManage *WiredCity();
+// The same without setting its tables again: for reads of its own buildings only, which
+// the depth list makes for each of the 100 positions every frame.
+TStructManage *WiredCityBuildings();
 // The city scene's view of the city while the player stands on a city map, else nullptr.
 SceneCity *WiredSceneCity();
 // The city's share of the scene's manager passes.
