@@ -338,8 +338,8 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		DrawWinCounters(*asPlayer, host, labelX, top, tags);
 
 	TColor colour = kCyan;
-	if (const auto *follower = dynamic_cast<const TFollowNpc *>(this))
-		colour = follower->FollowerSide == 1 ? kCyan : kOrange;
+	if (IsMadeAs(MadeFollower))
+		colour = static_cast<const TFollowNpc *>(this)->FollowerSide == 1 ? kCyan : kOrange;
 	else if (Kind == KindMapNpc)
 		colour = kWhite;
 	else if (Kind == KindLocalPlayer || (Kind == KindOtherPlayer && inBattle))
@@ -351,10 +351,12 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 
 	if (LabelsIsPlayerKind(Kind)) {
 		if (IsOrdinaryId()) {
-			const std::string label = ServerTagged(Name, ServerNumber, tags);
 			const bool show = Kind == KindLocalPlayer || (host.HumInfo(6) && !hidden);
 			std::int32_t y = 0;
 			if (show && skyLine(Kind == KindOtherPlayer && sky, top - 10, y)) {
+				// Untagged, the name is drawn as it stands, not copied each frame.
+				const std::string tagged = tags ? ServerTagged(Name, ServerNumber, tags) : std::string {};
+				const std::string &label = tags ? tagged : Name;
 				if (inBattle)
 					DrawBattleName(host, labelX - 3 * Len(label) + 2, y, colour, label, fighter ? Side : 0);
 				else
@@ -380,8 +382,11 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 
 	if (LabelsIsPlayerKind(Kind)) {
 		const bool option = Kind == KindLocalPlayer ? host.HumInfo(5) : host.HumInfo(8) && !hidden;
-		const std::string line = tags ? (ServerNumber <= kLastServer ? host.ServerName(ServerNumber) : "") : GuildName;
-		if (option && !line.empty()) host.DrawTextBox(labelX - 4 * Len(line), top - 45, 2, kOrange, line);
+		if (option) {
+			const std::string server = tags && ServerNumber <= kLastServer ? host.ServerName(ServerNumber) : std::string {};
+			const std::string &line = tags ? server : GuildName;
+			if (!line.empty()) host.DrawTextBox(labelX - 4 * Len(line), top - 45, 2, kOrange, line);
+		}
 	}
 }
 
