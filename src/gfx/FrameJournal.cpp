@@ -546,13 +546,38 @@ void FrameJournal::TakeLastDraw(const JournalRect &bounds)
 	TakeFoundDraw(compareIndex_, bounds);
 }
 
-std::ptrdiff_t FrameJournal::FindLaterDraw() const
+std::uint32_t FrameJournal::WrittenKeyHash()
+{
+	if (writtenHashed_) return writtenHash_;
+	const std::size_t start = cur_.Start(cur_.entries.size());
+	const std::byte *at = cur_.bytes.data() + start;
+	const std::size_t n = cur_.used - start;
+	std::uint64_t h = n * 0x9E3779B97F4A7C15ULL;
+	std::size_t i = 0;
+	for (; i + 8 <= n; i += 8) {
+		std::uint64_t w;
+		std::memcpy(&w, at + i, 8);
+		h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+		h ^= h >> 29;
+	}
+	std::uint64_t w = 0;
+	if (i < n) std::memcpy(&w, at + i, n - i);
+	h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+	writtenHash_ = static_cast<std::uint32_t>(h >> 32);
+	writtenHashed_ = true;
+	return writtenHash_;
+}
+
+std::ptrdiff_t FrameJournal::FindLaterDraw()
 {
 	if (!holding_ || sharing_) return -1;
+	const std::size_t end = std::min(last_.entries.size(), lastNext_ + kLaterDrawReach);
+	if (lastFloor_ >= end) return -1;
+	const std::uint32_t hash = WrittenKeyHash();
 	const std::size_t start = cur_.Start(cur_.entries.size());
 	const std::span<const std::byte> key(cur_.bytes.data() + start, cur_.used - start);
-	const std::size_t end = std::min(last_.entries.size(), lastNext_ + kLaterDrawReach);
 	for (std::size_t j = lastFloor_; j < end; ++j) {
+		if (last_.entries[j].hash != hash) continue;
 		const std::span<const std::byte> other = last_.Key(j);
 		if (other.size() == key.size() && std::memcmp(other.data(), key.data(), key.size()) == 0)
 			return static_cast<std::ptrdiff_t>(j);
@@ -565,8 +590,8 @@ void FrameJournal::TakeFoundDraw(std::size_t index, const JournalRect &bounds)
 	comparing_ = false;
 	// Still only while every draw is the last frame's at its own place.
 	if (index != cur_.entries.size()) allMatched_ = false;
-	cur_.entries.push_back(
-	    { cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, static_cast<std::uint32_t>(index) });
+	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 },
+	    static_cast<std::uint32_t>(index), last_.entries[index].hash });
 	// The last frame's equal draw is this one, made already.
 	cur_.runs.push_back(std::move(last_.runs[index]));
 	lastNext_ = lastFloor_ = index + 1;
@@ -576,7 +601,8 @@ bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)
 {
 	allMatched_ = false;
 	++lastNext_;
-	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, kMadeAnew });
+	const std::uint32_t hash = WrittenKeyHash();
+	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 }, kMadeAnew, hash });
 	cur_.runs.push_back(std::move(run));
 	return holding_;
 }

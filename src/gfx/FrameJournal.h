@@ -204,6 +204,7 @@ public:
 	void BeginKey()
 	{
 		comparing_ = false;
+		writtenHashed_ = false;
 		if (!holding_) return;
 		// Past a draw added or left out, the draws compare with the last frame's from where
 		// the last equal one was found.
@@ -300,6 +301,7 @@ private:
 		// The last frame's draw it equals and was taken from (kMadeAnew: none); these run
 		// up through the frame.
 		std::uint32_t from;
+		std::uint32_t hash; // of its key: most keys looked through differ here already
 	};
 	static constexpr std::uint32_t kMadeAnew = UINT32_MAX;
 	// A frame's draws: their keys, back to back in a buffer kept from frame to frame, and
@@ -348,7 +350,9 @@ private:
 	void TakeLastDraw(const JournalRect &bounds);
 	// The last frame's draw from lastFloor_ to a few past lastNext_ whose key equals the
 	// one just written; -1 when none does (or nothing is held).
-	std::ptrdiff_t FindLaterDraw() const;
+	std::ptrdiff_t FindLaterDraw();
+	// The hash of the key just written (worked out once for the search and the entry).
+	std::uint32_t WrittenKeyHash();
 	// The last frame's draw `index`, equal to the key just written, is this one.
 	void TakeFoundDraw(std::size_t index, const JournalRect &bounds);
 	// The draws the frame shares with the last one become its own.
@@ -413,6 +417,8 @@ private:
 	// since, as a changed draw takes the place of one), and the first that may still be
 	// taken (the one after the last taken).
 	std::size_t lastNext_ = 0, lastFloor_ = 0;
+	std::uint32_t writtenHash_ = 0;
+	bool writtenHashed_ = false; // writtenHash_ is the key's being made
 	std::span<const std::byte> runningKey_;
 	std::thread::id owner_;
 	// A held draw is the last frame's draw of the same key, run from there.
