@@ -23,10 +23,12 @@ constexpr int kWholeFramePercent = 60;
 // over the draws that meet a part costs about as much as redrawing that many pixels.
 constexpr std::int64_t kMergeSlackPixels = 4 * kJournalTile * kJournalTile;
 
-// How far past a draw added, left out or changed a draw looks for its equal among the last
-// frame's: a walking figure or a flake moves a few draws, a longer search costs more than
-// making the draw again.
+// How far from the place the draws before it give it a draw looks for its equal among the
+// last frame's: past it a few (draws left out: a walking figure or a flake moves a few
+// draws), before it more (the draws made anew in a row since the last one taken, which a
+// run of draws added gives). Any longer search costs more than making the draw again.
 constexpr std::size_t kLaterDrawReach = 16;
+constexpr std::size_t kEarlierDrawReach = 64;
 
 // Held draws' storage by 32-byte size class, up to 512 bytes; larger ones go to the
 // allocator.
@@ -571,12 +573,15 @@ std::uint32_t FrameJournal::WrittenKeyHash()
 std::ptrdiff_t FrameJournal::FindLaterDraw()
 {
 	if (!holding_ || sharing_) return -1;
+	// Never before the last draw taken; a long run of draws made anew moves the start on.
+	const std::size_t first
+	    = std::max(lastFloor_, lastNext_ > kEarlierDrawReach ? lastNext_ - kEarlierDrawReach : 0);
 	const std::size_t end = std::min(last_.entries.size(), lastNext_ + kLaterDrawReach);
-	if (lastFloor_ >= end) return -1;
+	if (first >= end) return -1;
 	const std::uint32_t hash = WrittenKeyHash();
 	const std::size_t start = cur_.Start(cur_.entries.size());
 	const std::span<const std::byte> key(cur_.bytes.data() + start, cur_.used - start);
-	for (std::size_t j = lastFloor_; j < end; ++j) {
+	for (std::size_t j = first; j < end; ++j) {
 		if (last_.entries[j].hash != hash) continue;
 		const std::span<const std::byte> other = last_.Key(j);
 		if (other.size() == key.size() && std::memcmp(other.data(), key.data(), key.size()) == 0)
@@ -590,6 +595,8 @@ void FrameJournal::TakeFoundDraw(std::size_t index, const JournalRect &bounds)
 	comparing_ = false;
 	// Still only while every draw is the last frame's at its own place.
 	if (index != cur_.entries.size()) allMatched_ = false;
+	// Its bounds follow from its key: they are the last frame's.
+	if (checking_ && ClipToTarget(bounds) != last_.entries[index].bounds) ++faults_;
 	cur_.entries.push_back({ cur_.used, ClipToTarget(bounds), { BlitColorKey, PixelFormat565 },
 	    static_cast<std::uint32_t>(index), last_.entries[index].hash });
 	// The last frame's equal draw is this one, made already.

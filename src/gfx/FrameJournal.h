@@ -348,7 +348,7 @@ private:
 	void Diverge();
 	// The key made equals the last frame's at its place: that draw is this one.
 	void TakeLastDraw(const JournalRect &bounds);
-	// The last frame's draw from lastFloor_ to a few past lastNext_ whose key equals the
+	// The last frame's draw near lastNext_ (never before lastFloor_) whose key equals the
 	// one just written; -1 when none does (or nothing is held).
 	std::ptrdiff_t FindLaterDraw();
 	// The hash of the key just written (worked out once for the search and the entry).

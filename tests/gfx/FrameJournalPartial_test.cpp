@@ -273,6 +273,15 @@ TEST(FrameJournalPartial, DrawsAfterAShiftAreTakenFromTheLastFrame)
 		    },
 		    2 },
 		{ "the first draw left out", [](std::vector<Cell> &c) { c.erase(c.begin()); }, 0 },
+		// The later draws are found behind the place the added ones moved them to.
+		{ "twenty draws added in a row",
+		    [](std::vector<Cell> &c) {
+			    for (int i = 0; i < 20; ++i) {
+				    const Cell added { 8 * (i % 8), 32 + 8 * (i / 8 % 2), static_cast<std::uint16_t>(0x2000 + i) };
+				    c.insert(c.begin() + 4, added);
+			    }
+		    },
+		    20 },
 		// Found past the others, which then have nothing left to be found among.
 		{ "a draw moved to the end",
 		    [](std::vector<Cell> &c) {
