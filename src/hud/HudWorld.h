@@ -107,11 +107,7 @@ public:
 	virtual std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const = 0;
 	virtual std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const = 0;
 	// SkillInfo's icon number alone: the hot keys ask for it every frame.
-	virtual std::optional<std::int32_t> SkillIconNumber(std::uint16_t id) const
-	{
-		const std::optional<HotKeySkillInfo> skill = SkillInfo(id);
-		return skill ? std::optional<std::int32_t>(skill->IconNumber) : std::nullopt;
-	}
+	virtual std::optional<std::int32_t> SkillIconNumber(std::uint16_t id) const = 0;
 	// The player or one of its active partners can use the skill.
 	virtual bool SkillKnown(std::uint16_t id) const = 0;
 	// A hot key dropped onto the skill memory window's memory list (class "TMemSkillList"):

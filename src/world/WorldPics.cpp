@@ -23,6 +23,8 @@ public:
 	std::uint16_t GetPixel(std::int32_t, std::int32_t, std::int32_t) override { return 0; }
 	void LoadPicFromArchives(std::string_view, std::uint8_t, std::uint32_t) override { }
 	void ReloadPic(std::string_view, std::uint8_t, std::uint32_t) override { }
+	// Finds no name, so nothing kept by one: 0, ask every time.
+	std::uint64_t NamesRevision() override { return 0; }
 	void UnloadPic(std::int32_t) override { }
 	std::int32_t FindJpgPic(std::string_view) override { return -1; }
 	void LoadJpgPic(std::string_view, std::string_view) override { }

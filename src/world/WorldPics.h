@@ -31,7 +31,7 @@ public:
 	virtual void UnloadPic(std::int32_t Index) = 0;
 	// Moves on whenever GetPicIndex of a found name may answer otherwise, so a caller may
 	// keep an index found by name while it stands; 0 when it cannot tell (ask every time).
-	virtual std::uint64_t NamesRevision() { return 0; }
+	virtual std::uint64_t NamesRevision() = 0;
 
 	// ---- Big (tiled JPEG) pictures.
 	virtual std::int32_t FindJpgPic(std::string_view Name) = 0;

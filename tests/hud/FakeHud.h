@@ -119,6 +119,12 @@ public:
 		if (it == skills.end()) return std::nullopt;
 		return it->second;
 	}
+	std::optional<std::int32_t> SkillIconNumber(std::uint16_t id) const override
+	{
+		const auto it = skills.find(id);
+		if (it == skills.end()) return std::nullopt;
+		return it->second.IconNumber;
+	}
 	bool SkillKnown(std::uint16_t id) const override { return known.count(id) != 0; }
 	void DropKeyOnSkillMemory(std::uint16_t id) override { droppedOnMemory.push_back(id); }
 	bool DropKeyOnAutoPlayKey(const TJarvo_GrBasic &target, std::uint16_t id) override { return droppedOnAutoPlayKey.emplace_back(&target, id), autoPlayKeyTargets.count(&target) != 0; }

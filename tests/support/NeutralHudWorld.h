@@ -45,6 +45,7 @@ public:
 	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override { return (void)id, std::nullopt; }
 	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override { return (void)id, std::nullopt; }
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override { return (void)id, std::nullopt; }
+	std::optional<std::int32_t> SkillIconNumber(std::uint16_t id) const override { return (void)id, std::nullopt; }
 	bool SkillKnown(std::uint16_t id) const override { return (void)id, false; }
 	void DropKeyOnSkillMemory(std::uint16_t id) override { (void)id; }
 	bool DropKeyOnAutoPlayKey(const TJarvo_GrBasic &target, std::uint16_t id) override { return (void)target, (void)id, false; }

@@ -40,7 +40,7 @@ public:
 	// Moves on with every change of what Occupancy and StageAccepts answer, to a number no
 	// grid had before, so an answer kept with it holds while it stands; 0 when the grid
 	// cannot tell (its cells are asked every time).
-	virtual std::uint64_t Revision() const { return 0; }
+	virtual std::uint64_t Revision() const = 0;
 };
 
 } // namespace orvel
