@@ -192,7 +192,7 @@ void TZello_FuncBtnForm::Draw()
 		UiDrawPic(minimisedPic_.Get(), ScreenWidth - 30, 0);
 	else
 		UiDrawPic(background, x, 0);
-	Buttons[6]->SetHint("Trading " + std::to_string(Hud().TradingCounter()));
+	Buttons[6]->SetHint(tradingHint_.Of(Hud().TradingCounter()));
 	if (Hud().MouseMode() != kSpectateMode) BattleListButton->Visible = false;
 	TJarvo_GrBasic::Draw();
 }

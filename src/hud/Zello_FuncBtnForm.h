@@ -10,6 +10,7 @@
 #include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/NumberText.h"
 
 namespace orvel {
 
@@ -44,6 +45,7 @@ private:
 	// names change.
 	HeldPicIndex backPic_ { "Btn_BackGround_1_1" }, cityBackPic_ { "Btn_BackGround_1" },
 	    minimisedPic_ { "Btn_BackGround_1_min" };
+	NumberText tradingHint_ { "Trading " };
 };
 
 } // namespace orvel

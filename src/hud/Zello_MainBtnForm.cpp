@@ -194,7 +194,7 @@ void TZello_MainBtnForm::Draw()
 	const std::int32_t points = Hud().MasteryPoints();
 	const std::int32_t w = UiPicWidth(bar), h = UiPicHeight(bar);
 	UiDrawPicPart(bar, x + 47, y + 48, 0, 0, MasteryWidth(points, maximum, w), h);
-	const std::string text = std::to_string(points) + "/" + std::to_string(maximum);
+	const std::string &text = masteryText_.Of(points, maximum);
 	const std::int32_t t = static_cast<std::int32_t>(text.size()) * 12 / 2;
 	UiTextLine(x + 47 + w / 2 - t + 25, y + 46, 2, 0xFFFFFF, 0, text);
 	TJarvo_GrBasic::Draw();

@@ -9,6 +9,7 @@
 #include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/NumberText.h"
 
 namespace orvel {
 
@@ -50,6 +51,7 @@ private:
 		                                       HeldPicIndex { "MasteryBar_empty_s" } },
 		StripPictures { HeldPicIndex { "Btn_BackGround_2_c" }, HeldPicIndex { "MasteryBar" },
 		    HeldPicIndex { "MasteryBar_Back" }, HeldPicIndex { "MasteryBar_Empty" } } };
+	NumberText masteryText_; // "points/maximum"
 };
 
 } // namespace orvel

@@ -16,6 +16,7 @@
 #include "gfx/GfxTypes.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/NumberText.h"
 
 namespace orvel {
 
@@ -207,6 +208,8 @@ private:
 	void DrawDurability();
 	int SetCount() const;
 	void FillWrapped(int Present);
+	// The selected building's figures, formatted again only when one changes.
+	NumberText levelText_ { "LV: " }, oreText_ { "Ore:" }, durabilityText_;
 };
 
 // One line of the production list.

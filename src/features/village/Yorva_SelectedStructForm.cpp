@@ -473,10 +473,10 @@ void TSelectedStructForm::DrawInfo()
 		UiStretchPic(BuildingPic, dest, BuildingSrc);
 	}
 	UiTextLine(Left + 5, Top + 62, 2, 0, 0xFFFFFF, city->BuildingName(id));
-	UiTextBox(Left + 5, Top + 72, 2, 0, 0xFFFFFF, 120, 12, "LV: " + std::to_string(r->State == 2 ? 0 : r->Level));
+	UiTextBox(Left + 5, Top + 72, 2, 0, 0xFFFFFF, 120, 12, levelText_.Of(r->State == 2 ? 0 : r->Level));
 	if (id == 101 || id == 102) {
-		const std::string ore
-		    = "Ore:" + std::to_string((r->Level - 1) * 500 + 1000 - static_cast<std::int64_t>(std::trunc(r->Ore)));
+		const std::string &ore
+		    = oreText_.Of((r->Level - 1) * 500 + 1000 - static_cast<std::int64_t>(std::trunc(r->Ore)));
 		UiTextLine(Left + Width / 2 + 20 - 6 * static_cast<std::int32_t>(ore.size()), Top + 130, 2, 0, 0xFFFFFF, ore);
 	}
 	DecideButtons();
@@ -497,7 +497,7 @@ void TSelectedStructForm::DrawDurability()
 		current = hp;
 		maximum = maxHp;
 	}
-	const std::string text = std::to_string(current) + "/" + std::to_string(maximum);
+	const std::string &text = durabilityText_.Of(current, maximum);
 	const std::int32_t bar = RoundCost(std::min(current, maximum) * 40.0 / (maximum + 0.01));
 	const std::int32_t back = s->Element.RailIcon, fill = s->Element.HpIcon;
 	if (back != -1) UiDrawPic(back, Left + 95, Top + 65);

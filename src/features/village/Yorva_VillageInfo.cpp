@@ -155,21 +155,21 @@ void TVillageInfoForm::Draw()
 	const double d = HourDivisor;
 	const double people = static_cast<double>(city->PeopleGrowth()) * city->RateMultiplier();
 	UiDrawPic(pics_.metalInfo.Get(), x1 + 12, y0 + 3);
-	InfoText(std::to_string(HourlyGain(city->CityStats[0], d)) + "/hr", x1 + 40, y0 + 4);
+	InfoText(texts_.metalGain.Of(HourlyGain(city->CityStats[0], d)), x1 + 40, y0 + 4);
 	UiDrawPic(pics_.mineInfo.Get(), x1 + 13, y0 + 21);
-	InfoText(std::to_string(HourlyGain(city->CityStats[1], d)), x1 + 40, y0 + 23);
+	InfoText(texts_.mineGain.Of(HourlyGain(city->CityStats[1], d)), x1 + 40, y0 + 23);
 	UiDrawPic(pics_.foodInfo.Get(), x1 + 10, y0 + 36);
-	InfoText(std::to_string(HourlyGain(city->CityStats[2], d)), x1 + 40, y0 + 40);
+	InfoText(texts_.foodGain.Of(HourlyGain(city->CityStats[2], d)), x1 + 40, y0 + 40);
 	UiDrawPic(pics_.peopleInfo.Get(), x1 + 13, y0 + 54);
-	InfoText(std::to_string(HourlyGain(people, 60)), x1 + 40, y0 + 58);
+	InfoText(texts_.peopleGain.Of(HourlyGain(people, 60)), x1 + 40, y0 + 58);
 	UiDrawPic(pics_.prosperity.Get(), x0 + 204, y0 + 5);
-	InfoText("Prosper:" + std::to_string(city->Prosperity()), x0 + 230, y0 + 15);
+	InfoText(texts_.prosperity.Of(city->Prosperity()), x0 + 230, y0 + 15);
 	UiDrawPic(pics_.military.Get(), x0 + 204, y0 + 30);
-	InfoText("Militar:" + std::to_string(city->CityStats[7]), x0 + 230, y0 + 35);
+	InfoText(texts_.military.Of(city->CityStats[7]), x0 + 230, y0 + 35);
 	UiDrawPic(pics_.tax.Get(), x0 + 204, y0 + 50);
 	const std::int32_t tax = CityTax(city->Prosperity(), static_cast<std::int32_t>(city->People), city->PeopleCap(),
 	    city->TaxBonus != 0, city->HasFort != 0);
-	InfoText("Taxes:" + std::to_string(tax), x0 + 230, y0 + 55);
+	InfoText(texts_.tax.Of(tax), x0 + 230, y0 + 55);
 	if (city->InBattle != 0)
 		UiTextBox(x0 + 230, y0 + 1, 2, 0xFF0000, 0, 176, 18, "Fights");
 	else if (city->UnderAttack != 0)

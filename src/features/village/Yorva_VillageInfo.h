@@ -9,6 +9,7 @@
 #include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/NumberText.h"
 
 namespace orvel {
 
@@ -48,6 +49,11 @@ private:
 		    peopleInfo { "AddPeopleInfo" };
 		HeldPicIndex prosperity { "Icon_Palmy" }, military { "Icon_Military" }, tax { "Icon_TaxUnit" };
 	} pics_;
+	// The figures' texts, formatted again only when a figure changes.
+	struct Texts {
+		NumberText metalGain { "", "/hr" }, mineGain, foodGain, peopleGain;
+		NumberText prosperity { "Prosper:" }, military { "Militar:" }, tax { "Taxes:" };
+	} texts_;
 };
 
 extern TVillageInfoForm *VillageInfoForm;
