@@ -284,10 +284,13 @@ void TJarvo_MainStatus::DrawStatus()
 	auto at = [&](std::int32_t x, std::int32_t y) { return TPoint { a.X + x, a.Y + y }; };
 	UiDrawPic(BackPic, a.X - 2, a.Y - 10);
 	// A bound of -1 keeps the element panel's own.
-	const std::string elementPic = "Icon_Element_" + std::to_string(p.Element) + "_1";
+	if (elementPicOf_ != p.Element) {
+		elementPic_ = "Icon_Element_" + std::to_string(p.Element) + "_1";
+		elementPicOf_ = p.Element;
+	}
 	const std::int32_t elementX = Offset.X - 1 == -1 ? ElementPanel->Left : Offset.X - 1;
 	const std::int32_t elementY = Offset.Y == -1 ? ElementPanel->Top : Offset.Y;
-	if (!ElementPanel->PlacedAs(elementPic, elementX, elementY, ElementPanel->Width, ElementPanel->Height)
+	if (!ElementPanel->PlacedAs(elementPic_, elementX, elementY, ElementPanel->Width, ElementPanel->Height)
 	    || ElementPanel->CursorKind != 0 || ElementPanel->HoverHighlight || ElementPanel->Hint != ElementName(p.Element))
 		ElementPanel->Setup(p.Element, Offset.X - 1, Offset.Y, -1, -1, "", 0, false);
 	ElementPanel->Visible = Shown;

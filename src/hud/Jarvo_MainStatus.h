@@ -74,6 +74,9 @@ private:
 	void UpdateBarRects();
 	// The bars' fills the hover boxes are measured on, placed every frame.
 	HeldPicIndex hpFill_ { "Main_Hp" }, spFill_ { "Main_Sp" };
+	// The element panel's picture name, made again only when the element changes.
+	std::string elementPic_;
+	std::int32_t elementPicOf_ = -1;
 	TPoint Anchor() const { return { Left + Offset.X, Top + Offset.Y + 5 }; }
 };
 

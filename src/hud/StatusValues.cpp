@@ -109,19 +109,19 @@ PowerGaugeLook PowerGaugeLayers(std::int32_t power, std::uint8_t element)
 	const std::int32_t pct = std::min(100, power <= 100 ? power : power <= 200 ? power - 100 : power - 200);
 	PowerGaugeLook look;
 	if (power <= 100) {
-		look.tiers = { { "Main_En_100", pct } };
+		look.SetTiers({ "Main_En_100", pct });
 		if (power == 100) look.glow = GaugeGlow { element == 2 ? GlowD : GlowB, { 48, 73 } };
 	} else if (power <= 200) {
 		const bool full = power == 200;
 		if (element == 2) {
-			look.tiers = { { "Main_En_100", 100 }, { "Main_En_300", pct } };
+			look.SetTiers({ "Main_En_100", 100 }, { "Main_En_300", pct });
 			look.glow = full ? GaugeGlow { GlowC, { 53, 80 } } : GaugeGlow { GlowD, { 48, 73 } };
 		} else {
-			look.tiers = { { "Main_En_100", 100 }, { "Main_En_200", pct } };
+			look.SetTiers({ "Main_En_100", 100 }, { "Main_En_200", pct });
 			look.glow = full ? GaugeGlow { GlowA, { 50, 73 } } : GaugeGlow { GlowB, { 48, 73 } };
 		}
 	} else {
-		look.tiers = { { "Main_En_200", 100 }, { "Main_En_300", pct } };
+		look.SetTiers({ "Main_En_200", 100 }, { "Main_En_300", pct });
 	}
 	return look;
 }
@@ -300,9 +300,10 @@ void StatusValues::DrawPowerGauge(std::int32_t, std::int32_t Value, TPoint Pos, 
 	}
 	const PowerGaugeLook look = PowerGaugeLayers(Value, Element);
 	if (TJarvo_CachePicDB *cache = GetPicCache())
-		for (std::size_t t = 0; t < look.tiers.size() && t < pics_.gaugeTiers.size(); ++t)
-			cache->DrawPicPercent(
-			    look.tiers[t].percent, pics_.gaugeTiers[t].Get(look.tiers[t].picture), Pos.X + 1, Pos.Y - 1);
+		for (std::size_t t = 0; t < look.tiers().size() && t < pics_.gaugeTiers.size(); ++t) {
+			const GaugeTier &tier = look.tiers()[t];
+			cache->DrawPicPercent(tier.percent, pics_.gaugeTiers[t].Get(tier.picture), Pos.X + 1, Pos.Y - 1);
+		}
 	if (look.glow) {
 		TMLight &glow = PowerGlows[static_cast<std::size_t>(look.glow->glow)];
 		if (glow.CurrentFrame == glow.FrameCount) glow.CurrentFrame = 1; // the glow loops

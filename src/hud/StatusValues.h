@@ -74,8 +74,21 @@ struct GaugeGlow {
 	bool operator==(const GaugeGlow &o) const { return glow == o.glow && at.X == o.at.X && at.Y == o.at.Y; }
 };
 struct PowerGaugeLook {
-	std::vector<GaugeTier> tiers;
+	// At most two tiers, held in place: the gauge is worked out every frame.
+	std::array<GaugeTier, 2> tierSlots {};
+	std::size_t tierCount = 0;
 	std::optional<GaugeGlow> glow;
+	std::span<const GaugeTier> tiers() const { return { tierSlots.data(), tierCount }; }
+	void SetTiers(GaugeTier first)
+	{
+		tierSlots = { first, {} };
+		tierCount = 1;
+	}
+	void SetTiers(GaugeTier first, GaugeTier second)
+	{
+		tierSlots = { first, second };
+		tierCount = 2;
+	}
 };
 PowerGaugeLook PowerGaugeLayers(std::int32_t power, std::uint8_t element);
 // The pointer lies on the gauge's arc (eight rectangles from the gauge's place).

@@ -139,7 +139,7 @@ TEST(StatusValuesTest, PowerGaugeTiersAndGlows)
 	};
 	for (const Case &c : cases) {
 		const PowerGaugeLook look = PowerGaugeLayers(c.power, c.element);
-		EXPECT_EQ(look.tiers, c.tiers) << c.power << " " << int(c.element);
+		EXPECT_EQ(std::vector(look.tiers().begin(), look.tiers().end()), c.tiers) << c.power << " " << int(c.element);
 		EXPECT_EQ(look.glow, c.glow) << c.power << " " << int(c.element);
 	}
 }
