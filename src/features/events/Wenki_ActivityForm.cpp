@@ -287,8 +287,10 @@ bool TWenki_ActivityForm::PaintsWhileHidden() const { return true; }
 
 void TWenki_ActivityForm::WalkStep()
 {
+	// Asked every frame, mostly with no walk under way: the host is looked up only for one.
+	if (WalkToNpc == 0) return;
 	QuestWindowHost *host = QuestWindows();
-	if (WalkToNpc == 0 || host == nullptr || host->Restoring()) return;
+	if (host == nullptr || host->Restoring()) return;
 	const rActivityRec &a = Activities[WalkActivity];
 	if (Player == nullptr || Player->MapNo != a.MapNo || !host->SceneReady()) return; // the next frame tries again
 	WalkToNpc = 0;
