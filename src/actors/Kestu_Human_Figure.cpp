@@ -205,17 +205,23 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	};
 	const bool hairShown = (flagsOf(backLook) & 0x40) == 0 && (flagsOf(headLook) & 0x40) == 0;
 	const std::uint8_t style = flagsOf(LookSlot.Read(2).ItemId);
-	// The family's layer sets by letter, named once rather than joined per layer.
+	// The family's layer sets by letter, found in the catalogue once rather than by name
+	// per layer.
 	struct LayerSets {
-		std::string_view h, c, e, w, a, s;
+		std::size_t h, c, e, w, a, s;
 	};
-	static constexpr LayerSets kSets4 { "004h", "004c", "004e", "004w", "004a", "004s" };
-	static constexpr LayerSets kSets5 { "005h", "005c", "005e", "005w", "005a", "005s" };
+	static const LayerSets kSets4 { SpriteSetPlaceOf("004h"), SpriteSetPlaceOf("004c"), SpriteSetPlaceOf("004e"),
+		SpriteSetPlaceOf("004w"), SpriteSetPlaceOf("004a"), SpriteSetPlaceOf("004s") };
+	static const LayerSets kSets5 { SpriteSetPlaceOf("005h"), SpriteSetPlaceOf("005c"), SpriteSetPlaceOf("005e"),
+		SpriteSetPlaceOf("005w"), SpriteSetPlaceOf("005a"), SpriteSetPlaceOf("005s") };
 	const LayerSets &set = three ? kSets4 : kSets5;
+	const auto drawAt = [this, &o](std::size_t place, std::int32_t picture) {
+		DrawLayerOf(RoleShowForPicNoAt(picture, place), picture, Motion, o);
+	};
 	for (std::uint8_t position = 7; position >= 1; --position) {
 		const std::uint8_t l = LayerOrderOf(*this, style, position, figureCode);
 		if (l == 0) {
-			if (hairShown && FigureIsPlayer(Kind)) DrawLayer(set.h, hairBase + HairNo, Motion, o);
+			if (hairShown && FigureIsPlayer(Kind)) drawAt(set.h, hairBase + HairNo);
 			continue;
 		}
 		if (MinigameFigureMode == 2 || l > 6) continue;
@@ -228,28 +234,28 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 		if (!IsLookDrawnInDirection(b, back.ItemId, back.ModelItemId, l)) continue;
 		switch (l) {
 		case 1:
-			DrawLayer(set.c, p, Motion, o);
+			drawAt(set.c, p);
 			break;
 		case 2:
-			DrawLayer(set.e, p, Motion, o);
+			drawAt(set.e, p);
 			DrawPoseLayer(*this, PicWordOf(back.ItemId, 0), o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay);
 			break;
 		case 3:
 			if (MinigameFigureMode == 0 && VehicleState == 0 && p >= weaponFloor && ChairSeat == 0)
-				DrawLayer(set.w, p - 1, Motion, o);
+				drawAt(set.w, p - 1);
 			break;
 		case 4:
-			DrawLayer(set.a, p, Motion, o);
+			drawAt(set.a, p);
 			break;
 		case 5:
-			DrawLayer(set.s, p, Motion, o);
+			drawAt(set.s, p);
 			break;
 		case 6: {
 			if (WeaponStyle(back.ItemId) == 0 && WeaponStyle(back.ModelItemId) == 0) break;
 			const rItemRec *r = ItemRecordOf(back.ItemId);
 			const std::uint8_t cls = r != nullptr ? r->Class : 0;
-			if (cls == 12 || cls == 16) DrawLayer(set.e, p, Motion, o);
-			if (cls == 13) DrawLayer(set.c, p, Motion, o);
+			if (cls == 12 || cls == 16) drawAt(set.e, p);
+			if (cls == 13) drawAt(set.c, p);
 			if (cls == 16)
 				DrawJobPoseLayer(*this, PicWordOf(back.ItemId, 0), o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay);
 			break;
@@ -263,9 +269,10 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 void THuman::DrawComposedFigure(const FigureOptions &o)
 {
 	if (BodyType == 3 || BodyType == 4) {
-		const char *family = BodyType == 3 ? "004" : "005";
+		static const std::size_t kFamily4 = SpriteSetPlaceOf("004");
+		static const std::size_t kFamily5 = SpriteSetPlaceOf("005");
 		const std::int32_t action = (BodyType == 3 ? 4000 : 5000) + FigureNo;
-		Trole_show *bodySet = RoleShowForPicNo(action, family);
+		Trole_show *bodySet = RoleShowForPicNoAt(action, BodyType == 3 ? kFamily4 : kFamily5);
 		DrawLayerOf(bodySet, action, Motion, o);
 		DrawLooksBody(BodyType, o);
 		TakeBodySetFlag(bodySet);

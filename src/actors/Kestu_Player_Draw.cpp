@@ -3,7 +3,9 @@
 // word, the light show, the waiting animation and the appearance light.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "actors/ActorWorld.h"
 #include "actors/HumanRuleView.h"
@@ -81,9 +83,17 @@ void TBasePlayer::DrawOnMap()
 	DrawStallPicture(true);
 	const std::uint16_t map = Player != nullptr ? Player->MapNo : 0;
 	const bool sky = world.IsSkyMap(false, false);
-	const bool flying = IsRobotOrFlying(HumanRuleView(*this));
-	const bool localFlying = Player != nullptr && IsRobotOrFlying(HumanRuleView(*Player));
+	// Whether this figure and the local one fly: only the sky maps ask, so it is found at
+	// the first asking (before anything is drawn) and kept for the second.
+	std::optional<std::pair<bool, bool>> flyingKept;
+	const auto flyingPair = [&] {
+		if (!flyingKept)
+			flyingKept.emplace(
+			    IsRobotOrFlying(HumanRuleView(*this)), Player != nullptr && IsRobotOrFlying(HumanRuleView(*Player)));
+		return *flyingKept;
+	};
 	if (sky || map == kFlightMap || (world.IsSkyMap(false, true) && SkyRideFlag != 0)) {
+		const auto [flying, localFlying] = flyingPair();
 		if (flying && localFlying) {
 			if (world.BattlePhase() == 1) {
 				DrawScaleX = 100;
@@ -134,7 +144,7 @@ void TBasePlayer::DrawOnMap()
 			} else {
 				DrawFigure(1, 1, 0, 255);
 			}
-		} else if (!flying && !localFlying && SkyRideFlag == 0) {
+		} else if (const auto [flying, localFlying] = flyingPair(); !flying && !localFlying && SkyRideFlag == 0) {
 			DrawFigure(1, 1, 0, 255);
 		}
 	}

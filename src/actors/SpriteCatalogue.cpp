@@ -344,6 +344,8 @@ Trole_show *SpriteSetAt(std::size_t index)
 	return index < CatalogueSets.size() ? CatalogueSets[index].get() : nullptr;
 }
 
+std::size_t SpriteSetPlaceOf(std::string_view name) { return SpriteSetPlace(name); }
+
 Trole_show *FindSpriteSet(std::string_view name)
 {
 	const std::size_t place = SpriteSetPlace(name);
@@ -352,13 +354,18 @@ Trole_show *FindSpriteSet(std::string_view name)
 
 Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet)
 {
-	const std::size_t place = SpriteSetPlace(baseSet);
-	Trole_show *base = place != kNoSpriteSet ? CatalogueSets[place].get() : nullptr;
+	return RoleShowForPicNoAt(picture, SpriteSetPlace(baseSet));
+}
+
+Trole_show *RoleShowForPicNoAt(std::int32_t picture, std::size_t place)
+{
+	Trole_show *base = place < CatalogueSets.size() ? CatalogueSets[place].get() : nullptr;
 	if (picture < 1 || base == nullptr) return nullptr;
 	const std::uint64_t key = ChosenSetMemo::Key(place, picture);
 	Trole_show *set = nullptr;
 	if (ChosenSets().Find(key, set)) return set;
-	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, baseSet);
+	// The first set of a name is the place's, so its name is the base set's.
+	const std::string chosen = RoleShowForPicNo(CatalogueRuleSets {}, picture, SpriteSetTable[place].Name);
 	set = chosen.empty() ? nullptr : FindSpriteSet(chosen);
 	// A base set no family lists draws its pictures itself.
 	if (set == nullptr) set = base;

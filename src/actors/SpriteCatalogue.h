@@ -37,6 +37,11 @@ Trole_show *FindSpriteSet(std::string_view name);
 // set itself when the rules pick none (a base no family lists); nullptr below 1 or
 // before the catalogue exists.
 Trole_show *RoleShowForPicNo(std::int32_t picture, std::string_view baseSet);
+// The same with the base set by its catalogue place (SpriteSetPlaceOf), for the figure
+// layers that ask with the same names every frame.
+Trole_show *RoleShowForPicNoAt(std::int32_t picture, std::size_t basePlace);
+// The catalogue place of the first set of the name; SpriteSetCount for none.
+std::size_t SpriteSetPlaceOf(std::string_view name);
 // The set that draws a picture number: its family's base set by the thousands.
 Trole_show *SpriteSetForPicture(std::int32_t picture);
 

@@ -3,6 +3,7 @@
 // against the pointer and blitted in up to three passes (characters subsystem).
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -58,9 +59,11 @@ void ComposeMarkSets(std::initializer_list<std::string_view> names)
 		if (Trole_show *set = FindSpriteSet(name)) set->Highlight = 1;
 }
 
-std::uint8_t ComposeHighlightOf(std::string_view name)
+// The highlight of a set by its catalogue place; the few sets whose highlight the others
+// follow are asked for every layer, so their places are found once.
+std::uint8_t ComposeHighlightAt(std::size_t place)
 {
-	const Trole_show *set = FindSpriteSet(name);
+	const Trole_show *set = SpriteSetAt(place);
 	return set != nullptr ? set->Highlight : 0;
 }
 
@@ -285,19 +288,23 @@ void ComposeSpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actio
 	}
 	set.PointerHit = 0;
 	set.Highlight = 0;
+	static const std::size_t k001 = SpriteSetPlaceOf("001");
+	static const std::size_t k002 = SpriteSetPlaceOf("002");
+	static const std::size_t k004 = SpriteSetPlaceOf("004");
+	static const std::size_t k005 = SpriteSetPlaceOf("005");
 	if (name == "001" || name == "001w")
-		set.Highlight = ComposeHighlightOf("001");
+		set.Highlight = ComposeHighlightAt(k001);
 	else if (group == 3)
-		set.Highlight = ComposeHighlightOf("002");
+		set.Highlight = ComposeHighlightAt(k002);
 	else if (group == 4)
-		set.Highlight = ComposeHighlightOf("004");
+		set.Highlight = ComposeHighlightAt(k004);
 	else if (group == 5)
-		set.Highlight = ComposeHighlightOf("005");
+		set.Highlight = ComposeHighlightAt(k005);
 	const bool applies = h.OverlayOnly != 0 ? (!player || h.DisguiseNpc != 0) : !player;
 	if (!applies) return;
 	if (h.OverlayOnly == 0 && npc != nullptr && npc->ClassCode >= 4000 && npc->ClassCode <= 5999) return;
 	set.Highlight = 0;
-	if (ComposeWeaponSetOf(name, npcBody)) set.Highlight = ComposeHighlightOf("001");
+	if (ComposeWeaponSetOf(name, npcBody)) set.Highlight = ComposeHighlightAt(k001);
 }
 
 void ComposeStrips(const THuman &h, const ComposeScale &s, SpriteBlit base, std::int32_t x, std::int32_t y,

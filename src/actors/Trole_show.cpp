@@ -159,6 +159,8 @@ std::uint8_t Trole_show::StepCount(std::int32_t actionId) const
 	if (actionId < 1000 || jxa_.empty()) return 0;
 	const std::int32_t index = ActionIndex(actionId);
 	if (index < 0) return 0;
+	// A set's layers mostly ask for the action it read last, whose row is parsed already.
+	if (parsedIndex_ == index) return CurrentSteps.StepCount;
 	auto part = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
 	return part ? (*part)[88] : 0;
 }
@@ -168,9 +170,14 @@ std::uint8_t Trole_show::StepFrameCount(std::int32_t actionId, std::uint8_t moti
 	if (actionId < 1000 || jxa_.empty() || motion >= MotionCodeCount) return 0;
 	const std::int32_t index = ActionIndex(actionId);
 	if (index < 0) return 0;
-	auto part = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
-	if (!part) return 0;
-	const std::uint8_t raw = (*part)[motion];
+	std::uint8_t raw = 0;
+	if (parsedIndex_ == index) {
+		raw = CurrentSteps.FrameCounts[motion];
+	} else {
+		auto part = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
+		if (!part) return 0;
+		raw = (*part)[motion];
+	}
 	if (kind > 4 && ActorsWorld().IsActionLocked()) return raw;
 	if (!IsCappedAction(actionId) || noCap) return raw;
 	return std::min(raw, StepFrameCap(motion));
@@ -203,22 +210,26 @@ bool Trole_show::ReadFrameUnchecked(std::int32_t actionId, std::uint8_t frame, s
 		return ReadFrameEntry(index, frame, motion);
 	}
 	lastRead_.reset();
-	if (jxa_.empty() || index < 0 || static_cast<std::uint32_t>(index) >= actionCount_) return false;
-	auto stepsBytes = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
-	if (!stepsBytes) return false;
-	const JxaActionEntry steps = *ParseJxaActionEntry(*stepsBytes);
-	auto actionBytes
-	    = SpritePart(index_, 14 + static_cast<std::uint64_t>(index) * JmaActionEntrySize, JmaActionEntrySize);
-	if (!actionBytes) return false;
-	const JmaActionEntry action = *ParseJmaActionEntry(*actionBytes);
-	CurrentSteps = steps;
-	CurrentAction = action;
+	// Figures sharing a set read other frames of the same action in turn: the action's
+	// entries, parsed from tables that never change, stand while the index does.
+	if (parsedIndex_ != index) {
+		if (jxa_.empty() || index < 0 || static_cast<std::uint32_t>(index) >= actionCount_) return false;
+		auto stepsBytes
+		    = SpritePart(jxa_, 14 + static_cast<std::uint64_t>(index) * JxaActionEntrySize, JxaActionEntrySize);
+		if (!stepsBytes) return false;
+		auto actionBytes
+		    = SpritePart(index_, 14 + static_cast<std::uint64_t>(index) * JmaActionEntrySize, JmaActionEntrySize);
+		if (!actionBytes) return false;
+		CurrentSteps = *ParseJxaActionEntry(*stepsBytes);
+		CurrentAction = *ParseJmaActionEntry(*actionBytes);
+		parsedIndex_ = index;
+	}
 	if (MultiArchive) {
 		const std::int32_t slot = TakeSlot(actionId);
 		if (slot == 0) return false;
 		CurrentSlot = slot;
 	} else {
-		blockOffsetInIndex_ = action.BlockOffset;
+		blockOffsetInIndex_ = CurrentAction.BlockOffset;
 	}
 	return ReadFrameEntry(index, frame, motion);
 }

@@ -183,6 +183,9 @@ private:
 		std::uint64_t blocks = 0; // blockChanges_ when read
 	};
 	std::optional<LastRead> lastRead_; // the frame the current fields hold
+	// The action CurrentAction and CurrentSteps were parsed for; the step counts answer from
+	// them while it stands.
+	std::optional<std::int32_t> parsedIndex_;
 	std::uint64_t blockChanges_ = 0; // counts the slot blocks loaded and freed
 	// The slots' last ageing pass and how long after it none can be due.
 	bool agedOnce_ = false;

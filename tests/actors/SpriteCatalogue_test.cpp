@@ -1,6 +1,7 @@
 // The sprite-set catalogue's family look-up: the set a picture number is drawn from follows
 // the catalogue as it changes.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,34 @@ TEST(SpriteCatalogueTest, ThePictureSetFollowsTheCatalogue)
 	ASSERT_NE(FindSpriteSet("001_a01"), nullptr);
 	EXPECT_EQ(RoleShowForPicNo(1800, "001"), FindSpriteSet("001_a01")) << "the sets made again";
 	FreeSpriteSets();
+}
+
+// A base set asked by its place picks as by its name, whichever asks first.
+TEST(SpriteCatalogueTest, ABaseSetByPlaceAnswersAsByName)
+{
+	TempDir dir;
+	ScopedGameFolder folder(dir.Path());
+	struct Ask {
+		std::int32_t picture;
+		std::string_view base;
+	};
+	const Ask asks[] = { { 1800, "001" }, { 1700, "001" }, { 4240, "004c" }, { 5380, "005e" }, { 0, "001" } };
+	for (bool placeFirst : { true, false }) {
+		MakeEmptyCatalogue();
+		for (const Ask &a : asks) {
+			const std::size_t place = SpriteSetPlaceOf(a.base);
+			ASSERT_LT(place, SpriteSetCount) << a.base;
+			EXPECT_EQ(SpriteSetTable[place].Name, a.base);
+			const Trole_show *byPlace = placeFirst ? RoleShowForPicNoAt(a.picture, place) : nullptr;
+			const Trole_show *byName = RoleShowForPicNo(a.picture, a.base);
+			if (!placeFirst) byPlace = RoleShowForPicNoAt(a.picture, place);
+			EXPECT_EQ(byPlace, byName) << a.base << " " << a.picture << " " << placeFirst;
+		}
+		EXPECT_EQ(RoleShowForPicNoAt(1800, SpriteSetPlaceOf("001")), FindSpriteSet("001_a01"));
+		FreeSpriteSets();
+	}
+	EXPECT_EQ(SpriteSetPlaceOf("no such set"), SpriteSetCount);
+	EXPECT_EQ(RoleShowForPicNoAt(1800, SpriteSetCount), nullptr);
 }
 
 // Picture numbers come from data: a memo that fills up starts over and answers the same.

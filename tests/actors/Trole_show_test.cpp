@@ -1,5 +1,7 @@
 // Sprite files and sets: reading frames, frame counts and caps, broken files, the slot
 // cache and the content level.
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
@@ -73,27 +75,39 @@ TEST_F(SpriteSetTest, ReadingAFrameAgainGivesItsOwnFieldsWhateverWasReadBetween)
 			std::uint8_t frame, motion;
 			bool read;
 			std::int32_t frameNo, width;
+			std::string_view actionName;
 		};
 		const Read reads[] = {
-			{ 1001, 1, 2, true, 2, 8 },
-			{ 1001, 1, 2, true, 2, 8 }, // the same again
-			{ 1001, 0, 0, true, 0, 5 },
-			{ 1001, 1, 2, true, 2, 8 },
-			{ 1001, 9, 2, false, 2, 8 }, // no such frame: the fields stay
-			{ 1001, 1, 2, true, 2, 8 },
-			{ 1000, 0, 0, true, 0, 4 },
-			{ 1001, 0, 0, true, 0, 5 },
+			{ 1001, 1, 2, true, 2, 8, "walk" },
+			{ 1001, 1, 2, true, 2, 8, "walk" }, // the same again
+			{ 1001, 0, 0, true, 0, 5, "walk" },
+			{ 1001, 1, 2, true, 2, 8, "walk" },
+			{ 1001, 9, 2, false, 2, 8, "walk" }, // no such frame: the fields stay
+			{ 1001, 1, 2, true, 2, 8, "walk" },
+			{ 1000, 0, 0, true, 0, 4, "act" },
+			{ 1001, 0, 0, true, 0, 5, "walk" },
+			{ 1005, 0, 0, false, 0, 5, "walk" }, // no such action: the fields stay
+			{ 1000, 0, 0, true, 0, 4, "act" },
+			{ 1001, 1, 2, true, 2, 8, "walk" },
 		};
 		for (const Read &r : reads) {
 			EXPECT_EQ(show.ReadFrame(r.action, r.frame, r.motion), r.read) << multi << " " << r.action << " " << int(r.frame);
 			EXPECT_EQ(show.CurrentFrameNo, r.frameNo) << multi << " " << r.action << " " << int(r.frame);
 			EXPECT_EQ(show.FrameWidth, r.width) << multi << " " << r.action << " " << int(r.frame);
+			EXPECT_EQ(show.CurrentAction.Name, r.actionName) << multi << " " << r.action << " " << int(r.frame);
+			// Each action's counts, whichever was read last.
+			EXPECT_EQ(show.StepCount(1000), 1) << multi << " after " << r.action;
+			EXPECT_EQ(show.StepCount(1001), 4) << multi << " after " << r.action;
+			EXPECT_EQ(show.StepFrameCount(1000, 0, true, 0), 1) << multi << " after " << r.action;
+			EXPECT_EQ(show.StepFrameCount(1001, 2, true, 0), 2) << multi << " after " << r.action;
+			EXPECT_EQ(show.StepFrameCount(1001, 0, true, 0), 1) << multi << " after " << r.action;
 		}
 		// Another first picture number turns the same action id into another action.
 		ASSERT_TRUE(show.ReadFrame(1001, 0, 0));
 		show.FirstPicNo = 1001;
 		ASSERT_TRUE(show.ReadFrame(1001, 0, 0));
 		EXPECT_EQ(show.FrameWidth, 4) << multi;
+		EXPECT_EQ(show.CurrentAction.Name, "act") << multi;
 	}
 }
 
