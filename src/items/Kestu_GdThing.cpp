@@ -364,8 +364,10 @@ void TGdThingManage::Clear()
 
 void TGdThingManage::UpdatePositions()
 {
+	// The view is asked once: placing a thing moves only the thing.
+	const std::int32_t left = ViewLeft(), top = ViewTop();
 	for (int index = 1; index < kEntries; ++index) {
-		if (auto &thing = gdThings_[static_cast<std::size_t>(index)]) thing->UpdateScreenPos(ViewLeft(), ViewTop());
+		if (auto &thing = gdThings_[static_cast<std::size_t>(index)]) thing->UpdateScreenPos(left, top);
 	}
 }
 

@@ -1,6 +1,7 @@
 // Main window input, the keyboard: key presses and releases with the game's hot keys, the
 // typed characters that give a text box the focus, and the shared tests of the handlers.
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -117,8 +118,17 @@ bool InPlayerBattle() { return LocalFightState() != 0; }
 bool FocusIsTextBox(const TJarvo_HInputDevice *Router)
 {
 	if (Router == nullptr || Router->FFocusedObject == nullptr) return false;
-	return dynamic_cast<const TJarvo_Editor *>(Router->FFocusedObject) != nullptr
-	    || dynamic_cast<const TJarvo_Memo *>(Router->FFocusedObject) != nullptr;
+	// The map asks every frame and the casts walk the class tree; the answer is one of the
+	// focused element's class, so the last class asked keeps it (main thread only).
+	static const std::type_info *askedClass = nullptr;
+	static bool textBox = false;
+	const std::type_info &focused = typeid(*Router->FFocusedObject);
+	if (&focused != askedClass) {
+		textBox = dynamic_cast<const TJarvo_Editor *>(Router->FFocusedObject) != nullptr
+		    || dynamic_cast<const TJarvo_Memo *>(Router->FFocusedObject) != nullptr;
+		askedClass = &focused;
+	}
+	return textBox;
 }
 
 void TForm1::ClearChatPanes()

@@ -88,7 +88,8 @@ std::uint8_t TMap::FollowPlayer()
 	const MapPoint screen = host.PlayerScreenPos();
 	const std::int32_t oldLeft = ViewLeft;
 	const std::int32_t oldTop = ViewTop;
-	const bool bg = BgViewScene();
+	// Only a movement reads it; a player standing still leaves the scene table alone.
+	const bool bg = (move.X != 0 || move.Y != 0) && BgViewScene();
 	// One axis: the view follows a movement away from the screen's middle, within the map.
 	const auto follow = [bg](std::int32_t d, std::int32_t screenPos, std::int32_t half, std::int32_t screenSize,
 	                        std::int32_t size, std::int32_t &view, std::int32_t &bgView, bool lowerLimitAtZero) {
@@ -189,7 +190,8 @@ void TMap::KeyScroll()
 	if (dir == 3 || dir == 6 || dir == 7) dy = step;
 	if (dir == 4 || dir == 7 || dir == 8) dx = -step;
 	if (dir == 2 || dir == 5 || dir == 6) dx = step;
-	const bool bg = BgViewScene();
+	// Only a scroll reads it; most frames have none.
+	const bool bg = (dx != 0 || dy != 0) && BgViewScene();
 	MapPoint screen = host.PlayerScreenPos();
 	const auto scroll = [&](std::int32_t delta, std::int32_t &view, std::int32_t &bgView, std::int32_t limit,
 	                        std::int32_t &screenPart) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/Clock.h"
-#include "platform/ElapsedTime.h"
 #include "world/Kestu_Map.h"
 #include "world/WorldPics.h"
 
@@ -81,8 +80,6 @@ MapPoint BagOrigin()
 }
 
 std::int32_t Drift(std::int32_t x) { return WorldRandom(2) == 0 ? x + 50 * WorldRandom(5) : x - 50 * WorldRandom(5); }
-
-bool Elapsed(std::uint32_t ms, std::uint32_t since) { return IsTickElapsed(ms, since); }
 
 std::int32_t RoundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
@@ -209,7 +206,7 @@ void TSceneParticle::Move()
 	const ParticleConstants &k = ConstantsOf(Kind);
 	const std::uint8_t last = Kind == ParticleClass::TBribe ? static_cast<std::uint8_t>(FrameCount - 1) : k.lastFrame;
 	const auto frameStep = [&] {
-		if (!Elapsed(static_cast<std::uint32_t>(FrameInterval), StepTick)) return;
+		if (!ParticleTicksElapsed(static_cast<std::uint32_t>(FrameInterval), StepTick)) return;
 		if (Kind == ParticleClass::TRain) {
 			// A falling drop shows frame 0; a landed one loops the splash frames 1 to 3.
 			if (Arrived != 0) {
@@ -255,11 +252,11 @@ void TSceneParticle::Move()
 void TSceneParticle::Sway()
 {
 	const ParticleConstants &k = ConstantsOf(Kind);
-	if (!k.sways || !Elapsed(k.gate, StepTick)) return;
+	if (!k.sways || !ParticleTicksElapsed(k.gate, StepTick)) return;
 	const std::int32_t a = SwayAmplitude;
 	const std::int32_t step = a / 4;
 	if (SwayPhase == 1) {
-		if (Elapsed(k.hold, StepTick)) SwayPhase = 2;
+		if (ParticleTicksElapsed(k.hold, StepTick)) SwayPhase = 2;
 		return;
 	}
 	if (SwayDir == 1) {

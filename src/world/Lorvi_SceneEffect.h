@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/GfxTypes.h"
+#include "platform/Clock.h"
 #include "world/MapHost.h"
 
 namespace orvel {
@@ -118,6 +119,13 @@ private:
 };
 
 // The program's one weather manager (nullptr until the main window makes it).
+// At least ms have passed since the tick count since, across the counter's wrap: the
+// particles ask it several times each, every frame, in whole ticks.
+inline bool ParticleTicksElapsed(std::uint32_t ms, std::uint32_t since)
+{
+	return platform::TicksSince(platform::TickCount(), since) >= ms;
+}
+
 TLorvi_EffectManage *EffectManage();
 void SetEffectManage(TLorvi_EffectManage *manager);
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/Clock.h"
-#include "platform/ElapsedTime.h"
 #include "world/Lorvi_SceneEffect.h"
 #include "world/WorldPics.h"
 
@@ -139,7 +138,7 @@ void TLorvi_EffectManage::UpdatePool(ParticleClass Class)
 	const PoolTiming &timing = kPoolTimings[PoolSlot(Class)];
 	std::vector<TSceneParticle> &pool = Pool(Class);
 	std::uint32_t &stamp = Stamp(Class);
-	if (IsTickElapsed(timing.spawnMs, stamp)) {
+	if (ParticleTicksElapsed(timing.spawnMs, stamp)) {
 		int spawned = 0;
 		for (TSceneParticle &p : pool) {
 			if (spawned >= timing.perSpawn) break;
@@ -153,7 +152,7 @@ void TLorvi_EffectManage::UpdatePool(ParticleClass Class)
 	for (TSceneParticle &p : pool) {
 		if (p.Active == 0) continue;
 		p.Update();
-		if (p.Arrived != 0 && IsTickElapsed(timing.retireMs, p.StepTick)) p.Active = 0;
+		if (p.Arrived != 0 && ParticleTicksElapsed(timing.retireMs, p.StepTick)) p.Active = 0;
 	}
 }
 
@@ -283,7 +282,7 @@ void TLorvi_EffectManage::UpdateBribes()
 		bag->Update();
 		if (bag->Arrived == 0) continue;
 		GetMapHost().ShowGroundItem(bag->GroundSlot);
-		if (IsTickElapsed(10, bag->StepTick)) RemoveBribe(static_cast<std::int32_t>(i + 1));
+		if (ParticleTicksElapsed(10, bag->StepTick)) RemoveBribe(static_cast<std::int32_t>(i + 1));
 	}
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "base/ByteReader.h"
@@ -110,12 +111,40 @@ void TGroundObj::LoadWem(std::string_view Entry, bool Defer, const TMap &Map)
 void TGroundObj::ResolvePicture(const TMap &Map)
 {
 	WorldPics &pics = GetWorldPics();
-	PicIndex = pics.GetPicIndex(PicName);
+	// A near object without a picture asks every frame. A released picture's name answers
+	// -1 while the cache's names stand, so those look-ups are left out; the archives are
+	// still asked, as one added may hold it.
+	const bool released = MissStands(pics);
+	PicIndex = released ? -1 : pics.GetPicIndex(PicName);
 	if (PicIndex == -1) {
 		pics.LoadPicFromArchives(PicName, 0, Map.KeyColor.AsColor());
-		PicIndex = pics.GetPicIndex(PicName);
+		PicIndex = released && MissStands(pics) ? -1 : pics.GetPicIndex(PicName);
+		if (PicIndex == -1) NoteMiss(pics);
 	}
 	AddBlend = PicIndex != -1 && pics.GetPixel(PicIndex, 0, 0) == 1;
+}
+
+bool TGroundObj::MissStands(WorldPics &pics) const
+{
+	return miss_ != nullptr && miss_->listed && miss_->pics == &pics && miss_->revision != 0
+	    && miss_->revision == pics.NamesRevision() && miss_->name == PicName;
+}
+
+void TGroundObj::NoteMiss(WorldPics &pics)
+{
+	const std::uint64_t revision = pics.NamesRevision();
+	if (miss_ == nullptr) miss_ = std::make_shared<HeldMiss>();
+	HeldMiss &miss = *miss_;
+	if (miss.pics != &pics || miss.revision != revision || miss.name != PicName) {
+		// The listing is asked only for a miss that repeats: names that move every frame
+		// would pay for it each time.
+		miss = { &pics, PicName, revision, false, false };
+		return;
+	}
+	if (revision != 0 && !miss.repeated) {
+		miss.repeated = true;
+		miss.listed = pics.ListsMissedName(PicName);
+	}
 }
 
 bool TGroundObj::IsNearPlayer() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 namespace orvel {
 
 class TMap;
+class WorldPics;
 
 class TGroundObj {
 public:
@@ -71,6 +73,23 @@ public:
 	void DrawLabel(const TMap &Map) const;
 
 private:
+	// The last miss of the picture's name: where and at which names revision it was asked,
+	// and whether the cache listed the name then (a released picture, -1 until that moves).
+	// Only objects that missed carry one, so the per-frame walks over the objects stay
+	// short; copies may share it, as it says nothing of the object that made it.
+	struct HeldMiss {
+		const WorldPics *pics = nullptr;
+		std::string name;
+		std::uint64_t revision = 0;
+		bool repeated = false;
+		bool listed = false;
+	};
+
+	bool MissStands(WorldPics &pics) const;
+	void NoteMiss(WorldPics &pics);
+
+	std::shared_ptr<HeldMiss> miss_;
+
 	TRect SourceRect() const;
 	void Blit(std::int32_t x, std::int32_t y, bool sky, std::uint16_t percent) const;
 };

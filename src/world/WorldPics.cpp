@@ -1,6 +1,10 @@
 // The cache-backed pictures of the world objects (maps and effects subsystem).
 #include "world/WorldPics.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "gfx/Blit16.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -25,6 +29,7 @@ public:
 	void ReloadPic(std::string_view, std::uint8_t, std::uint32_t) override { }
 	// Finds no name, so nothing kept by one: 0, ask every time.
 	std::uint64_t NamesRevision() override { return 0; }
+	bool ListsMissedName(std::string_view) override { return false; }
 	void UnloadPic(std::int32_t) override { }
 	std::int32_t FindJpgPic(std::string_view) override { return -1; }
 	void LoadJpgPic(std::string_view, std::string_view) override { }
@@ -56,6 +61,13 @@ void SetWorldPics(WorldPics *pics) { gWorldPics = pics != nullptr ? pics : &gNoW
 
 std::int32_t CachePics::GetPicIndex(std::string_view Name) { return cache_.GetPicIndex(Name); }
 std::uint64_t CachePics::NamesRevision() { return PicNamesRevision(); }
+bool CachePics::ListsMissedName(std::string_view Name)
+{
+	// A name found nowhere is among the cache's misses until it is listed; a listed one never is.
+	if (Name.empty()) return false;
+	const std::vector<std::string> missed = cache_.PicsNeverFound();
+	return std::find(missed.begin(), missed.end(), Name) == missed.end();
+}
 std::string CachePics::GetPicName(std::int32_t Index) { return cache_.GetPicName(Index); }
 bool CachePics::PicNameIs(std::int32_t Index, std::string_view Name)
 {

@@ -32,6 +32,10 @@ public:
 	// Moves on whenever GetPicIndex of a found name may answer otherwise, so a caller may
 	// keep an index found by name while it stands; 0 when it cannot tell (ask every time).
 	virtual std::uint64_t NamesRevision() = 0;
+	// Right after GetPicIndex(Name) answered -1: the name is listed all the same (a released
+	// picture), so GetPicIndex keeps answering -1 while NamesRevision stands. False for a
+	// name found nowhere, which GetPicIndex may find on a later look.
+	virtual bool ListsMissedName(std::string_view Name) = 0;
 
 	// ---- Big (tiled JPEG) pictures.
 	virtual std::int32_t FindJpgPic(std::string_view Name) = 0;
@@ -84,6 +88,7 @@ public:
 	void ReloadPic(std::string_view Name, std::uint8_t Kind, std::uint32_t ColorKey) override;
 	void UnloadPic(std::int32_t Index) override;
 	std::uint64_t NamesRevision() override;
+	bool ListsMissedName(std::string_view Name) override;
 	std::int32_t FindJpgPic(std::string_view Name) override;
 	void LoadJpgPic(std::string_view Dir, std::string_view Name) override;
 	std::int32_t GetJpgPicWidth(std::int32_t Index) override;

@@ -3,6 +3,7 @@
 // click in battle, the hot keys and the key table, typed characters finding a text box,
 // the wheel's zoom, and keyboard walking.
 #include <filesystem>
+#include <utility>
 
 #include "BattleFieldTestSupport.h"
 #include "WorldTestSupport.h"
@@ -471,10 +472,16 @@ TEST_F(InputTest, TheBattleFieldLeavesTheKeysToAFocusedTextBox)
 	AddWindow("Jarvo_InputBar", true);
 	TJarvo_InputBar bar;
 	bar.SetHandler(MainUIHandler());
+	TJarvo_Memo memo;
 	MainInputDevice()->SetFocus(nullptr);
 	EXPECT_FALSE(ShellFightFieldHost().TextEditorFocused());
-	MainInputDevice()->SetFocus(bar.Editor);
-	EXPECT_TRUE(ShellFightFieldHost().TextEditorFocused());
+	// The answer follows the focus from one kind of element to another and back.
+	const std::pair<TJarvo_GrBasic *, bool> focusSteps[]
+	    = { { bar.Editor, true }, { &bar, false }, { &memo, true }, { &bar, false }, { bar.Editor, true } };
+	for (const auto &[element, textBox] : focusSteps) {
+		MainInputDevice()->SetFocus(element);
+		EXPECT_EQ(ShellFightFieldHost().TextEditorFocused(), textBox);
+	}
 	MainInputDevice()->SetFocus(nullptr);
 }
 

@@ -1,5 +1,6 @@
 // Weather particles, the weather manager's kind selection and passes, and the falling bags.
 #include <algorithm>
+#include <string>
 
 #include "WorldTestKit.h"
 #include "world/Lorvi_SceneEffect.h"
@@ -239,27 +240,31 @@ TEST_F(SceneEffectTest, RetireDelays)
 		{ 2, 2, ParticleClass::TSnow, false, 0 },
 		{ 4, 3, ParticleClass::TRain, true, 450 },
 	};
-	for (const auto &c : cases) {
-		SCOPED_TRACE(int(c.kind));
-		TLorvi_EffectManage effects;
-		Advance(5000);
-		const auto pass = [&] { c.pass1 ? effects.DrawPass1(c.kind) : effects.DrawPass2(c.kind); };
-		pass();
-		TSceneParticle &p = effects.Pool(c.cls)[0];
-		ASSERT_EQ(p.Active, 1);
-		p.TargetX = p.X;
-		p.TargetY = p.Y;
-		Advance(300);
-		pass();
-		if (c.stay == 0) {
-			EXPECT_EQ(p.Active, 0); // retired in the update in which it arrives
-			continue;
+	// The second start leaves the stay running across the tick counter's wrap.
+	for (const std::uint32_t start : { 6000u, 0xFFFFFE00u }) {
+		for (const auto &c : cases) {
+			SCOPED_TRACE(std::to_string(c.kind) + " from " + std::to_string(start));
+			TLorvi_EffectManage effects;
+			clock.SetTick(start);
+			FrameClock = start;
+			const auto pass = [&] { c.pass1 ? effects.DrawPass1(c.kind) : effects.DrawPass2(c.kind); };
+			pass();
+			TSceneParticle &p = effects.Pool(c.cls)[0];
+			ASSERT_EQ(p.Active, 1);
+			p.TargetX = p.X;
+			p.TargetY = p.Y;
+			Advance(300);
+			pass();
+			if (c.stay == 0) {
+				EXPECT_EQ(p.Active, 0); // retired in the update in which it arrives
+				continue;
+			}
+			EXPECT_EQ(p.Active, 1);
+			EXPECT_EQ(p.Arrived, 1);
+			Advance(c.stay);
+			pass();
+			EXPECT_EQ(p.Active, 0);
 		}
-		EXPECT_EQ(p.Active, 1);
-		EXPECT_EQ(p.Arrived, 1);
-		Advance(c.stay);
-		pass();
-		EXPECT_EQ(p.Active, 0);
 	}
 }
 

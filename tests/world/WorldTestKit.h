@@ -81,6 +81,7 @@ public:
 	void UnloadPic(std::int32_t i) override { calls.push_back("unload " + GetPicName(i)); }
 	// 0 (the default) has callers ask by name every time; a test that keeps names moves it on.
 	std::uint64_t NamesRevision() override { return revision; }
+	bool ListsMissedName(std::string_view) override { return false; }
 	std::int32_t FindJpgPic(std::string_view name) override
 	{
 		for (std::size_t i = 0; i < jpgs.size(); ++i)
