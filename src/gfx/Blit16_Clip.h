@@ -161,6 +161,10 @@ inline bool ClipPlaced(std::int64_t destW, std::int64_t destH, std::int64_t srcW
 	return ClipBlit(destW, destH, srcW, srcH, X, Y, TRect { 0, 0, w, h }, out);
 }
 
+// Whether a palette blit whose columns map one to one takes its straight loop; tests turn
+// it off to compare it with the sampling one.
+inline bool PaletteStraightColumns = true;
+
 constexpr std::int64_t kUnbounded = INT64_MAX / 4;
 
 constexpr std::int64_t RowsOrUnbounded(std::int32_t rows) { return rows == kRowsUnchecked ? kUnbounded : rows; }

@@ -81,15 +81,16 @@ std::int32_t PaletteClipShift(std::int64_t value, std::int64_t e, std::int64_t n
 	return static_cast<std::int32_t>(std::clamp<ScaleWide>(shifted, INT32_MIN, INT32_MAX));
 }
 
-std::uint16_t PaletteModePixel(std::uint32_t mode, std::uint32_t P, std::uint32_t D, std::uint32_t T, std::uint32_t a,
-    const std::uint32_t (&masks)[3])
+template <std::uint8_t Mode>
+std::uint16_t PaletteModePixel(
+    std::uint32_t P, std::uint32_t D, std::uint32_t T, std::uint32_t a, const std::uint32_t (&masks)[3])
 {
 	std::uint32_t out = 0;
 	for (const std::uint32_t F : masks) {
 		std::uint32_t v;
-		if (mode == 2)
+		if constexpr (Mode == 2)
 			v = (((D & F) * (31 - a)) >> 5) + (((P & F) * a) >> 5);
-		else if (mode == 3)
+		else if constexpr (Mode == 3)
 			v = (((P & F) * a) >> 5) + (D & F);
 		else
 			v = (((P & F) * (31 - a)) >> 5) + (((T & F) * a) >> 5);
@@ -97,6 +98,72 @@ std::uint16_t PaletteModePixel(std::uint32_t mode, std::uint32_t P, std::uint32_
 		out |= v & F;
 	}
 	return static_cast<std::uint16_t>(out);
+}
+
+// A clipped palette blit: destination rows at Dest (Stride pixels apart), source column
+// Src.Left + RatioX x i / 100 for column i, row alike.
+struct PaletteRows {
+	std::uint16_t *Dest;
+	std::int64_t Stride;
+	const std::uint8_t *Src;
+	std::int64_t SrcPitch, SrcRows;
+	const std::uint16_t *Palette;
+	TRect DestRect, SrcRect;
+	std::int64_t RatioX, RatioY;
+	std::uint32_t T, A;
+	std::uint32_t Masks[3];
+};
+
+// Straight: RatioX is 100, so column i reads Src.Left + i and the columns outside the
+// source row are cut once instead of tested per pixel.
+template <std::uint8_t Mode, bool Straight> void DrawPaletteRows(const PaletteRows &p)
+{
+	const std::int64_t width = p.DestRect.Width(), left = p.SrcRect.Left;
+	std::int64_t from = 0, to = width;
+	if constexpr (Straight) {
+		from = std::max<std::int64_t>(0, -left);
+		to = std::min<std::int64_t>(width, p.SrcPitch - left);
+		if (to <= from) return;
+	}
+	const std::int64_t stepWhole = p.RatioX / 100, stepPart = p.RatioX % 100;
+	for (std::int64_t j = 0; j < p.DestRect.Height(); ++j) {
+		const std::int64_t sy = p.SrcRect.Top + p.RatioY * j / 100;
+		if (sy < 0 || sy >= p.SrcRows) continue;
+		const std::uint8_t *srcRow = p.Src + sy * p.SrcPitch;
+		std::uint16_t *dstRow = p.Dest + (p.DestRect.Top + j) * p.Stride + p.DestRect.Left;
+		// RatioX x i / 100 stepped as a whole and a hundredths part.
+		std::int64_t whole = 0, part = 0;
+		for (std::int64_t i = from; i < to; ++i) {
+			std::int64_t sx;
+			if constexpr (Straight) {
+				sx = left + i;
+			} else {
+				sx = left + whole;
+				whole += stepWhole;
+				part += stepPart;
+				if (part >= 100) ++whole, part -= 100;
+				if (sx < 0 || sx >= p.SrcPitch) continue;
+			}
+			const std::uint16_t P = p.Palette[srcRow[sx]];
+			// Palette colour 0 is transparent past mode 0; a figure's rows mix the two, so
+			// the keyed copy selects instead of branching.
+			if constexpr (Mode == 0)
+				dstRow[i] = P;
+			else if constexpr (Mode == 1)
+				dstRow[i] = P != 0 ? P : dstRow[i];
+			else if (P != 0)
+				dstRow[i] = PaletteModePixel<Mode>(P, dstRow[i], p.T, p.A, p.Masks);
+		}
+	}
+}
+
+// The rows of a mode from 0 to 4.
+template <bool Straight> void DrawPaletteRowsIn(std::uint8_t mode, const PaletteRows &p)
+{
+	static constexpr void (*kByMode[])(const PaletteRows &)
+	    = { &DrawPaletteRows<0, Straight>, &DrawPaletteRows<1, Straight>, &DrawPaletteRows<2, Straight>,
+		      &DrawPaletteRows<3, Straight>, &DrawPaletteRows<4, Straight> };
+	kByMode[mode](p);
 }
 
 struct ScratchSlot {
@@ -157,7 +224,6 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
 	const std::int64_t ratioX = srcW * 100 / dstW, ratioY = srcH * 100 / dstH;
 	const std::uint32_t a = (Color >> 24) >> 3;
 	const std::uint32_t T = ArgbToPixel(Color, Is565);
-	const std::uint32_t masks[3] = { Is565 ? 0xF800u : 0x7C00u, Is565 ? 0x07E0u : 0x03E0u, 0x001Fu };
 
 	const std::int64_t destCols = std::min<std::int64_t>(DestWidth, blit16::PitchPixels(DestPitch));
 	if (DestRect.Left < 0) {
@@ -184,25 +250,13 @@ void PaletteStretchBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::u
 	// A scaled one samples from where it starts: only an unscaled one clips exactly.
 	if (srcW == dstW && srcH == dstH && !blit16::ClipUnscaledToJournal(DestBits, DestRect, SrcRect)) return;
 
-	const std::int64_t srcRows = blit16::RowsOrUnbounded(SrcHeight);
-	const std::int64_t destStride = blit16::PitchPixels(DestPitch);
-	for (std::int64_t j = 0; j < DestRect.Height(); ++j) {
-		const std::int64_t sy = SrcRect.Top + ratioY * j / 100;
-		if (sy < 0 || sy >= srcRows) continue;
-		const std::uint8_t *srcRow = SrcBits + sy * SrcPitch;
-		std::uint16_t *dstRow = DestBits + (DestRect.Top + j) * destStride + DestRect.Left;
-		for (std::int64_t i = 0; i < DestRect.Width(); ++i) {
-			const std::int64_t sx = SrcRect.Left + ratioX * i / 100;
-			if (sx < 0 || sx >= SrcPitch) continue;
-			const std::uint16_t P = Palette[srcRow[sx]];
-			if (Mode == 0) {
-				dstRow[i] = P;
-				continue;
-			}
-			if (P == 0) continue; // palette colour 0 is transparent
-			dstRow[i] = Mode == 1 ? P : PaletteModePixel(Mode, P, dstRow[i], T, a, masks);
-		}
-	}
+	const PaletteRows rows { DestBits, blit16::PitchPixels(DestPitch), SrcBits, SrcPitch,
+		blit16::RowsOrUnbounded(SrcHeight), Palette, DestRect, SrcRect, ratioX, ratioY, T, a,
+		{ Is565 ? 0xF800u : 0x7C00u, Is565 ? 0x07E0u : 0x03E0u, 0x001Fu } };
+	if (ratioX == 100 && blit16::PaletteStraightColumns)
+		DrawPaletteRowsIn<true>(Mode, rows);
+	else
+		DrawPaletteRowsIn<false>(Mode, rows);
 }
 
 void WaveBlt16(std::int32_t DestWidth, std::int32_t DestHeight, std::uint16_t *DestBits, const std::uint16_t *SrcBits,

@@ -1,10 +1,12 @@
 // Scaled, palette and wave blits, and the two scratch blocks.
 #include <array>
 #include <climits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "gfx/Blit16.h"
+#include "gfx/Blit16_Clip.h"
 #include "gfx/BlitTestCanvas.h"
 #include "platform/Clock.h"
 
@@ -165,6 +167,98 @@ TEST(PaletteBlits, RightAndBottomClipAndSourceBounds)
 	EXPECT_EQ(dest2[0], pal.Palette[4]);
 	EXPECT_EQ(dest2[1], 0);
 	EXPECT_EQ(dest2[2], 0);
+}
+
+// An indexed source of 7 x 5 whose index 0 falls every few pixels, drawn on a 12 x 6
+// destination of distinct pixels.
+struct PaletteScene {
+	static constexpr int kSrcW = 7, kSrcH = 5;
+	PaletteFixture Pal;
+	std::array<std::uint8_t, kSrcW * kSrcH> Src {};
+	PaletteScene()
+	{
+		for (int i = 0; i < kSrcW * kSrcH; ++i)
+			Src[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 5 == 0 ? 0 : 17 + 7 * i);
+	}
+	// The destination after one draw, and the rectangles as the draw left them.
+	struct Drawn {
+		test::Canvas Dest { 12, 6 };
+		TRect D, S;
+	};
+	Drawn Draw(TRect d, TRect s, std::uint8_t mode, bool is565) const
+	{
+		Drawn out;
+		for (int i = 0; i < 12 * 6; ++i)
+			out.Dest.Px[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(0x0841 + i * 997);
+		PaletteStretchBlt16(out.Dest.W, out.Dest.H, out.Dest.Bits(), Src.data(), Pal.Palette.data(), out.Dest.Pitch(),
+		    kSrcW, d, s, mode, MakeARGB(0x90, 0x30, 0xC0, 0x50), is565, kSrcH);
+		out.D = d;
+		out.S = s;
+		return out;
+	}
+};
+
+struct PaletteCase {
+	const char *Name;
+	TRect Dest, Src;
+};
+
+TEST(PaletteBlits, OneToOneColumnsMatchTheSampledLoop)
+{
+	const PaletteCase cases[] = {
+		{ "inside", { 2, 1, 9, 6 }, { 0, 0, 7, 5 } },
+		{ "past the left and top", { -3, -2, 4, 3 }, { 0, 0, 7, 5 } },
+		{ "past the right and bottom", { 8, 3, 15, 8 }, { 0, 0, 7, 5 } },
+		{ "source before its rows", { 0, 0, 7, 5 }, { -3, -1, 4, 4 } },
+		{ "source past its rows", { 0, 0, 7, 5 }, { 4, 2, 11, 7 } },
+		{ "source wholly outside", { 0, 0, 3, 2 }, { 9, 0, 12, 2 } },
+		{ "one column", { 11, 0, 12, 6 }, { 6, 0, 7, 5 } },
+		{ "source wider than its rows", { 0, 0, 10, 3 }, { 0, 0, 10, 3 } },
+		{ "201 columns onto 200", { -190, 0, 10, 5 }, { -192, 0, 9, 5 } },
+		{ "taller than it is drawn", { 1, 0, 8, 2 }, { 0, 0, 7, 5 } },
+	};
+	const PaletteScene scene;
+	for (const PaletteCase &c : cases)
+		for (std::uint8_t mode = 0; mode <= 4; ++mode)
+			for (const bool is565 : { true, false }) {
+				const PaletteScene::Drawn straight = scene.Draw(c.Dest, c.Src, mode, is565);
+				blit16::PaletteStraightColumns = false;
+				const PaletteScene::Drawn sampled = scene.Draw(c.Dest, c.Src, mode, is565);
+				blit16::PaletteStraightColumns = true;
+				const std::string where
+				    = std::string(c.Name) + ", mode " + std::to_string(mode) + (is565 ? "" : ", 555");
+				EXPECT_EQ(straight.Dest.Px, sampled.Dest.Px) << where;
+				EXPECT_EQ(straight.D, sampled.D) << where;
+				EXPECT_EQ(straight.S, sampled.S) << where;
+			}
+}
+
+TEST(PaletteBlits, ScaledColumnsFollowTheTruncatedRatio)
+{
+	// Ratios of 233, 58, 350, 150 and 133 per hundred, so the stepped column carries at
+	// different places (150 on a whole hundred); the last one reaches the left of its source.
+	const PaletteCase cases[] = {
+		{ "shrunk", { 0, 0, 3, 5 }, { 0, 0, 7, 5 } },
+		{ "grown", { 0, 0, 12, 5 }, { 0, 0, 7, 5 } },
+		{ "shrunk by more than three", { 1, 0, 3, 5 }, { 0, 0, 7, 5 } },
+		{ "shrunk by a half step", { 2, 0, 6, 5 }, { 1, 0, 7, 5 } },
+		{ "grown from before the row", { 0, 0, 9, 5 }, { -5, 0, 7, 5 } },
+	};
+	const PaletteScene scene;
+	for (const PaletteCase &c : cases) {
+		const PaletteScene::Drawn drawn = scene.Draw(c.Dest, c.Src, 1, true);
+		const PaletteScene::Drawn before = scene.Draw(c.Dest, TRect { 0, 0, 0, 0 }, 1, true);
+		const std::int64_t ratio = std::int64_t { c.Src.Width() } * 100 / c.Dest.Width();
+		for (int x = 0; x < drawn.Dest.W; ++x) {
+			const std::int64_t i = x - c.Dest.Left;
+			const std::int64_t sx = c.Src.Left + ratio * i / 100;
+			const std::size_t at = static_cast<std::size_t>(2 * PaletteScene::kSrcW + sx);
+			std::uint16_t want = before.Dest.At(x, 2);
+			if (i >= 0 && i < c.Dest.Width() && sx >= 0 && sx < PaletteScene::kSrcW && scene.Src[at] != 0)
+				want = scene.Pal.Palette[scene.Src[at]];
+			EXPECT_EQ(drawn.Dest.At(x, 2), want) << c.Name << " at column " << x;
+		}
+	}
 }
 
 TEST(WaveBlits, RowsFollowTheWave)

@@ -325,10 +325,13 @@ struct X11SurfaceParts::Lib {
 		return true;
 	}
 	// After a frame's parts: a question once a quarter of the ring was sent since the last.
-	void SharedSent(bool askNow)
+	// True when one was asked.
+	bool SharedSent(bool askNow)
 	{
-		if (askNow || ringWritten - ringAsked >= sharedBytes / 4) AskAfterParts();
+		const bool ask = askNow || ringWritten - ringAsked >= sharedBytes / 4;
+		if (ask) AskAfterParts();
 		xcbFlush(xcb);
+		return ask;
 	}
 	// The parts through the segment, laid out as the surface (the whole ring); false when
 	// it cannot be had.
@@ -357,6 +360,7 @@ struct X11SurfaceParts::Lib {
 	    std::span<const Rect> parts, std::size_t bytes, const Rgb565To32 &convert)
 	{
 		if (!SegmentOf(bytes)) return false;
+		const unsigned long before = nextRequest(display);
 		// Rows of whole 16-byte blocks, each starting on one.
 		const auto rowPixels = [](const Rect &r) { return (static_cast<std::size_t>(r.width) + 3) / 4 * 4; };
 		std::size_t need = 0;
@@ -379,7 +383,9 @@ struct X11SurfaceParts::Lib {
 				return false;
 			offset += row * static_cast<std::size_t>(r.height) * 4;
 		}
-		SharedSent(false);
+		// Only puts went out: the loop's wait need not read the connection for them. A
+		// question's answer it had better read then, or the answer would end the wait.
+		if (!SharedSent(false)) NoteDisplayRequestsFlushed(before, nextRequest(display));
 		return true;
 	}
 	// The same parts in the requests themselves, converted into them as they are made.

@@ -311,7 +311,9 @@ bool SdlLoopBackend::WaitEvents(std::uint32_t timeoutMs, std::span<WaitHandle> h
 		for (WaitHandle &h : handles)
 			h.ready = h.fd >= 0 && d.fds[at++].revents != 0;
 		if (ready == 0) return true;
-		if (d.fds[0].revents != 0) d.pumpDue = true;
+		// What woke it may be only the answer to a request (the window's parts ask some
+		// now and then): that is no input, and neither pumps nor keeps the short pace.
+		if (d.fds[0].revents != 0 && d.eventsQueued(d.display, QueuedAfterReading) > 0) d.pumpDue = true;
 		if (d.fds[1].revents != 0) DrainWakes(d.wake);
 		return true;
 	}
