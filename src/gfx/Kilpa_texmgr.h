@@ -236,6 +236,8 @@ public:
 	// The names GetPicIndex found nowhere in this run, in the order first asked, but those
 	// registered since (a window loading its picture from a folder of its own after a miss).
 	std::vector<std::string> PicsNeverFound() const;
+	// Whether Name (any letter case) is registered, its pixels held or released.
+	bool ListsName(std::string_view Name) const { return NameList.Find(Name) >= 0; }
 	// The names GetPicIndex registered on demand, in the order they came; the picture
 	// memory trim walks it from the end and removes what it unloads.
 	std::vector<std::string> &OnDemandPicNames() { return OnDemandNames; }

@@ -118,7 +118,6 @@ private:
 	std::array<std::unique_ptr<TSceneParticle>, 200> bags_;
 };
 
-// The program's one weather manager (nullptr until the main window makes it).
 // At least ms have passed since the tick count since, across the counter's wrap: the
 // particles ask it several times each, every frame, in whole ticks.
 inline bool ParticleTicksElapsed(std::uint32_t ms, std::uint32_t since)
@@ -126,6 +125,7 @@ inline bool ParticleTicksElapsed(std::uint32_t ms, std::uint32_t since)
 	return platform::TicksSince(platform::TickCount(), since) >= ms;
 }
 
+// The program's one weather manager (nullptr until the main window makes it).
 TLorvi_EffectManage *EffectManage();
 void SetEffectManage(TLorvi_EffectManage *manager);
 

@@ -63,10 +63,8 @@ std::int32_t CachePics::GetPicIndex(std::string_view Name) { return cache_.GetPi
 std::uint64_t CachePics::NamesRevision() { return PicNamesRevision(); }
 bool CachePics::ListsMissedName(std::string_view Name)
 {
-	// A name found nowhere is among the cache's misses until it is listed; a listed one never is.
-	if (Name.empty()) return false;
-	const std::vector<std::string> missed = cache_.PicsNeverFound();
-	return std::find(missed.begin(), missed.end(), Name) == missed.end();
+	// A name found nowhere is never registered; a released one keeps its entry.
+	return !Name.empty() && cache_.ListsName(Name);
 }
 std::string CachePics::GetPicName(std::int32_t Index) { return cache_.GetPicName(Index); }
 bool CachePics::PicNameIs(std::int32_t Index, std::string_view Name)

@@ -222,9 +222,14 @@ TEST(PaletteBlits, OneToOneColumnsMatchTheSampledLoop)
 		for (std::uint8_t mode = 0; mode <= 4; ++mode)
 			for (const bool is565 : { true, false }) {
 				const PaletteScene::Drawn straight = scene.Draw(c.Dest, c.Src, mode, is565);
-				blit16::PaletteStraightColumns = false;
-				const PaletteScene::Drawn sampled = scene.Draw(c.Dest, c.Src, mode, is565);
-				blit16::PaletteStraightColumns = true;
+				const PaletteScene::Drawn sampled = [&] {
+					// Back on however the draw ends: later tests take the straight loop.
+					struct Sampling {
+						Sampling() { blit16::PaletteStraightColumns = false; }
+						~Sampling() { blit16::PaletteStraightColumns = true; }
+					} sampling;
+					return scene.Draw(c.Dest, c.Src, mode, is565);
+				}();
 				const std::string where
 				    = std::string(c.Name) + ", mode " + std::to_string(mode) + (is565 ? "" : ", 555");
 				EXPECT_EQ(straight.Dest.Px, sampled.Dest.Px) << where;
