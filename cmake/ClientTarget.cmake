@@ -86,6 +86,12 @@ function(client_apply_flags target)
     endif()
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The link compiles again and warns again: gcc 12's false reports on the standard
+    # string's inlined copies, left out as for the precompiled headers above.
+    target_link_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+      -Wno-restrict)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # As with GCC's -Wall: the window classes' own Setup and Paint forms beside the base
     # class's are meant to hide them.

@@ -11,8 +11,12 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # takes about a quarter less than with full debug information. The common standard
 # headers are precompiled once per target (a third of the build's time); the project's own
 # headers are not, so a file that misses one still fails here.
+# Link-time optimisation: a frame after the tick's wait costs what code it touches, and
+# the program's code is a sixth smaller (docs/benchmarks.md); gcc's objects are linked by
+# its own linker, which lld cannot read.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=OFF \
-  -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON
+  -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON \
+  -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCLIENT_LLD=OFF
 cmake --build "$build"
