@@ -135,16 +135,8 @@ void TGroundObj::NoteMiss(WorldPics &pics)
 	const std::uint64_t revision = pics.NamesRevision();
 	if (miss_ == nullptr) miss_ = std::make_shared<HeldMiss>();
 	HeldMiss &miss = *miss_;
-	if (miss.pics != &pics || miss.revision != revision || miss.name != PicName) {
-		// The listing is asked only for a miss that repeats: names that move every frame
-		// would pay for it each time.
-		miss = { &pics, PicName, revision, false, false };
-		return;
-	}
-	if (revision != 0 && !miss.repeated) {
-		miss.repeated = true;
-		miss.listed = pics.ListsMissedName(PicName);
-	}
+	if (miss.pics != &pics || miss.revision != revision || miss.name != PicName)
+		miss = { &pics, PicName, revision, revision != 0 && pics.ListsMissedName(PicName) };
 }
 
 bool TGroundObj::IsNearPlayer() const

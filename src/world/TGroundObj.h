@@ -81,7 +81,6 @@ private:
 		const WorldPics *pics = nullptr;
 		std::string name;
 		std::uint64_t revision = 0;
-		bool repeated = false;
 		bool listed = false;
 	};
 
