@@ -14,9 +14,21 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Link-time optimisation: a frame after the tick's wait costs what code it touches, and
 # the program's code is a sixth smaller (docs/benchmarks.md); gcc's objects are linked by
 # its own linker, which lld cannot read.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_WERROR=ON -DCLIENT_UNITY_BUILD=OFF \
-  -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON \
-  -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCLIENT_LLD=OFF
+# Profile-guided: an instrumented build of the same tree first plays the scenes a player
+# stands in longest (scripts/train-profile.sh), and the run build is optimised by what
+# ran there (docs/benchmarks.md, "The run build optimised by a profile of the standing
+# scenes").
+configure() {
+  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_UNITY_BUILD=OFF \
+    -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON \
+    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCLIENT_LLD=OFF -DCLIENT_PROFILE_DIR="$counts" "${@:2}"
+}
+training="$root/build/run-training"
+counts="$training/counts"
+configure "$training" -DCLIENT_PROFILE=generate -DCLIENT_WERROR=OFF
+cmake --build "$training"
+"$root/scripts/train-profile.sh" "$training" "$counts"
+configure "$build" -DCLIENT_PROFILE=use -DCLIENT_WERROR=ON
 cmake --build "$build"
