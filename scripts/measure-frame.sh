@@ -16,30 +16,17 @@ short="${2:-200}"
 long="${3:-1200}"
 client="${ORVEL_CLIENT:-$build/src/orvel}"
 work="$(mktemp -d)"
-trap '[[ -n "${server:-}" ]] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=headless-scene.sh
+. "$root/scripts/headless-scene.sh"
+trap 'scene_stop; rm -rf "$work"' EXIT
 cpu_of() {
-  local frames="$1" game="$work/game-$1"
-  # A fresh folder each run: a run leaves its settings (the agreement taken) behind.
-  "$build/tools/sample_game/make_sample_game" "$game" >/dev/null
-  {
-    echo "include $root/tests/road/common/sign-in.txt"
-    echo "+1 wait screen game"
-    if [[ "$scenario" == sample ]]; then
-      echo "+1 wait route-active 1"
-      echo "+1 wait route-active 0"
-    fi
-    echo "+$frames quit"
-  } >"$work/script.txt"
-  rm -f "$work/port"
-  "$build/tools/sample_server/sample_server" --game "$game" --scenario "$scenario" --port 0 \
-    --port-file "$work/port" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.1; done
-  ORVEL_GAME_DIR="$game" ORVEL_GAME_PORT="$(cat "$work/port")" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  local frames="$1" route=()
+  if [[ "$scenario" == sample ]]; then route=("+1 wait route-active 1" "+1 wait route-active 0"); fi
+  scene_start "$build" "$frames" "$scenario" "$frames" "${route[@]}"
+  ORVEL_GAME_DIR="$scene_game" ORVEL_GAME_PORT="$scene_port" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     /usr/bin/time -f "%U %S" -o "$work/time" "$client" --script "$work/script.txt" --dump-dir "$work" --no-frame-check \
     >/dev/null 2>&1 || true
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
+  scene_stop
   awk '{ print $1 + $2 }' "$work/time"
 }
 a=$(cpu_of "$short")

@@ -13,36 +13,21 @@ build="$1"
 counts="$2"
 frames=600
 work="$(mktemp -d)"
-server=""
-trap '[[ -n "$server" ]] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=headless-scene.sh
+. "$root/scripts/headless-scene.sh"
+trap 'scene_stop; rm -rf "$work"' EXIT
 rm -rf "$counts"
 mkdir -p "$counts"
+# The tools are instrumented too and share the client's libraries: their counts go aside.
+export GCOV_PREFIX="$work/tool-counts"
 play() {
-  local scenario="$1" game="$work/game-$1"
+  local scenario="$1"
   shift
-  # The tools are instrumented too and share the client's libraries: their counts go aside.
-  GCOV_PREFIX="$work/tool-counts" "$build/tools/sample_game/make_sample_game" "$game" >/dev/null
-  {
-    echo "include $root/tests/road/common/sign-in.txt"
-    echo "+1 wait screen game"
-    printf '%s\n' "$@"
-    echo "+$frames quit"
-  } >"$work/script.txt"
-  rm -f "$work/port"
-  GCOV_PREFIX="$work/tool-counts" "$build/tools/sample_server/sample_server" --game "$game" --scenario "$scenario" --port 0 \
-    --port-file "$work/port" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.1; done
-  if [[ ! -s "$work/port" ]]; then
-    echo "train-profile: the sample server did not start for the $scenario scene" >&2
-    exit 1
-  fi
-  ORVEL_GAME_DIR="$game" ORVEL_GAME_PORT="$(cat "$work/port")" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$build/src/orvel" --script "$work/script.txt" --dump-dir "$work" --no-frame-check >/dev/null 2>&1 \
-    || { echo "train-profile: the $scenario scene ended with status $?" >&2; exit 1; }
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=""
+  scene_start "$build" "$scenario" "$scenario" "$frames" "$@"
+  env -u GCOV_PREFIX ORVEL_GAME_DIR="$scene_game" ORVEL_GAME_PORT="$scene_port" SDL_VIDEODRIVER=dummy \
+    SDL_AUDIODRIVER=dummy "$build/src/orvel" --script "$work/script.txt" --dump-dir "$work" --no-frame-check \
+    >/dev/null 2>&1 || { echo "train-profile: the $scenario scene ended with status $?" >&2; exit 1; }
+  scene_stop
 }
 play sample "+1 wait route-active 1" "+1 wait route-active 0"
 play city
