@@ -63,18 +63,12 @@ std::int32_t THumManage::IndexOfId(std::uint32_t id) const
 
 std::int32_t THumManage::FindSlotForId(std::uint32_t id) const
 {
+	// The index holds every slot's id, so an id it lacks is in no slot.
 	if (id != 0)
 		if (const std::int32_t slot = Players.SlotOfId(id); slot != 0) return slot;
-	std::int32_t empty = 0;
-	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot) {
-		const TPlayers *player = Players.At(slot);
-		if (player == nullptr || player->Id == 0) {
-			if (empty == 0) empty = slot;
-		} else if (player->Id == id) {
-			return slot;
-		}
-	}
-	return empty;
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot)
+		if (const TPlayers *player = Players.At(slot); player == nullptr || player->Id == 0) return slot;
+	return 0;
 }
 
 void THumManage::SetPointedTarget(std::int32_t code) { DecodeMapCode(Pointed, code); }

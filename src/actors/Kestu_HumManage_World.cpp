@@ -7,21 +7,11 @@
 
 namespace orvel {
 
-namespace {
-
-std::int32_t WorldSlotForPlayer(std::uint32_t id)
-{
-	if (const std::int32_t s = Players.SlotOfId(id); s != 0) return s;
-	return Players.FirstEmpty();
-}
-
-} // namespace
-
 TPlayers *THumManage::PlaceWorldPlayer(std::int32_t Id)
 {
 	TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(Id) : nullptr;
 	if (record == nullptr) return nullptr;
-	const std::int32_t slot = WorldSlotForPlayer(static_cast<std::uint32_t>(Id));
+	const std::int32_t slot = FindSlotForId(static_cast<std::uint32_t>(Id));
 	if (slot == 0) return nullptr;
 	TPlayers &p = Players.Make(slot, static_cast<std::uint32_t>(Id));
 	if (slot > PlayerCount) PlayerCount = slot;

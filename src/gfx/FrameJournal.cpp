@@ -464,6 +464,7 @@ void FrameJournal::EndFrame(bool presented)
 	const Present plan = presented ? plan_ : Present::Whole;
 	const bool still = presented && (plan == Present::Still || (plan == Present::Whole && Still()));
 	if (!still && plan != Present::Partial) StopHolding();
+	if (presented && !still && plan == Present::Whole) ++framesWhole_;
 	holding_ = false;
 	open_ = false;
 	plan_ = Present::Whole;

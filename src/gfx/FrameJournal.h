@@ -164,6 +164,8 @@ public:
 	std::uint64_t FramesSkipped() const { return framesSkipped_; }
 	void CountSkip() { ++framesSkipped_; }
 	std::uint64_t FramesPartial() const { return framesPartial_; }
+	// Frames presented whole: drawn and copied all over.
+	std::uint64_t FramesWhole() const { return framesWhole_; }
 	std::uint64_t DrawsRun() const { return drawsRun_; }
 
 	// ---- The routines' side (through JournalTake).
@@ -402,6 +404,7 @@ private:
 	int faults_ = 0;
 	std::uint64_t framesSkipped_ = 0;
 	std::uint64_t framesPartial_ = 0;
+	std::uint64_t framesWhole_ = 0;
 	std::uint64_t drawsRun_ = 0;
 	// While every draw so far equals the last frame's at its place, the frame's draws are
 	// the last frame's first shared_ ones, kept there (sharing_); the first that differs,

@@ -622,6 +622,7 @@ void ScriptPlayer::Play(const ScriptStep &step)
 void ScriptPlayer::Dump(const std::string &name)
 {
 	const std::string state = "frame " + std::to_string(host_.framesRun()) + "\n" + host_.describeState();
+	host_.dumped();
 	if (!WriteTextFile(dumpDir_ / (name + ".txt"), state)) {
 		failure_ = "cannot write the dump " + name;
 		return;

@@ -124,6 +124,8 @@ public:
 		std::function<std::uint32_t()> framesRun;
 		// The loading screen has been shown.
 		std::function<bool()> loadingShown;
+		// A dump was written: what the state tells "since the last dump" starts again.
+		std::function<void()> dumped;
 	};
 
 	ScriptPlayer(HeadlessPlatform &platform, std::vector<ScriptStep> steps, std::filesystem::path dumpDir, Host host);

@@ -121,7 +121,7 @@ public:
 	    , player_(headless, std::move(steps), dumpDir,
 	          { [this] { return DescribeClientState(form_, frameTexts_); },
 	              [this] { return headless_.GetLoop().TicksDone(); },
-	              [this] { return headless_.Screen().Frames().PresentCount() > 0; } })
+	              [this] { return headless_.Screen().Frames().PresentCount() > 0; }, [] { NoteStateDumped(); } })
 	    , form_(form)
 	{
 	}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "features/party/ForageForm.h"
+#include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "features/party/PetWindows.h"
 #include "features/party/TeamWindow.h"
@@ -142,7 +143,31 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 	}
 }
 
+struct FrameCounts {
+	std::uint64_t whole = 0, partial = 0, still = 0;
+};
+
+FrameCounts JournalFrameCounts()
+{
+	const FrameJournal &journal = TheFrameJournal();
+	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped() };
+}
+
+FrameCounts countsAtDump;
+
+// How the main picture's frames since the last dump were presented: a screen with a few
+// figures moving should give partial frames, not whole ones.
+void DescribeFramesSinceDump(std::string &out)
+{
+	const FrameCounts now = JournalFrameCounts();
+	out += "frames-since-dump whole " + std::to_string(now.whole - countsAtDump.whole) + " partial "
+	    + std::to_string(now.partial - countsAtDump.partial) + " still "
+	    + std::to_string(now.still - countsAtDump.still) + "\n";
+}
+
 } // namespace
+
+void NoteStateDumped() { countsAtDump = JournalFrameCounts(); }
 
 std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts)
 {
@@ -156,6 +181,7 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	fact("logged-in", FCtrl != nullptr ? FCtrl->LoggedIn : 0);
 	fact("in-game", FCtrl != nullptr ? FCtrl->InGame : 0);
 	fact("map", static_cast<std::int32_t>(LocalPlayer().MapNo));
+	DescribeFramesSinceDump(out);
 	if (FCtrl != nullptr && FCtrl->InGame != 0) DescribeMapGround(out);
 	AppendQuotedLine(out, "player-name ", OwnCharacterName());
 	DescribeLocalCharacter(out);

@@ -16,5 +16,7 @@ class TForm1;
 // One line per fact: "screen login", "connected 0", "window TJarvo_Form \"Caption\" 10,20 300x200",
 // "  TJarvo_Button \"OK\" 40,60 80x24", "text 320,200 \"Choose a server\"". Texts are UTF-8.
 std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts);
+// A dump of that state was written: its line "frames-since-dump" counts from here.
+void NoteStateDumped();
 
 } // namespace orvel

@@ -122,6 +122,11 @@ TEST_F(ManagerTest, IdLookUps)
 	EXPECT_EQ(HumManage->IndexOfId(43), 0);
 	EXPECT_EQ(HumManage->FindSlotForId(43), 1400);
 	EXPECT_EQ(HumManage->FindSlotForId(44), 2); // the lowest empty slot
+	Players.Make(2); // made, with no character in it yet: still empty
+	EXPECT_EQ(HumManage->FindSlotForId(44), 2);
+	Players.Make(2).Id = 44; // an id written straight into a slot is found
+	EXPECT_EQ(HumManage->FindSlotForId(44), 2);
+	EXPECT_EQ(HumManage->FindSlotForId(45), 3);
 	HumManage->RecountPlayers();
 	EXPECT_EQ(HumManage->PlayerCount, 1400);
 }

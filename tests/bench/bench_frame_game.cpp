@@ -1,12 +1,12 @@
 // The real in-game frame, headless: the client of this build signed in on a fresh sample
 // game folder (as run.sh makes it) against the sample server, standing in the world with
-// 0, 60 or 200 other players, with 200 arriving in one tick, in a battle just entered (on
-// picture layers and on a scene map), and with the chat window open and focused. The
-// frames are not checked against a whole redraw as the road tests check them. The client
-// writes each frame's wall time (`--frame-times`); the benchmark reports the standing
-// frames as its iterations and the longest frame from the world entry on (the battle's
-// entry included) as `max_ms`. Time it in an optimised build: the test build's client
-// carries sanitizers.
+// 0, 60 or 200 other players (200 also with four windows open), with 200 arriving in one
+// tick, in a battle just entered (on picture layers and on a scene map), and with the chat
+// window open and focused. The frames are not checked against a whole redraw as the road
+// tests check them. The client writes each frame's wall time (`--frame-times`); the
+// benchmark reports the standing frames as its iterations and the longest frame from the
+// world entry on (the battle's entry included) as `max_ms`. Time it in an optimised build:
+// the test build's client carries sanitizers.
 #include <algorithm>
 #include <csignal>
 #include <cstddef>
@@ -43,6 +43,12 @@ constexpr GameScene kGameScenes[] = {
 	{ "alone", "login", "" },
 	{ "players:60", "crowd-60", "+1 wait other-player 5060 motion\n" },
 	{ "players:200", "crowd", "+1 wait other-player 5200 motion\n" },
+	// The 200 with four of the player's windows open over them: the status and equipment,
+	// the skills, the business menu and the team.
+	{ "players:200-windows", "crowd",
+	    "+1 wait other-player 5200 motion\n+2 key ctrl+i\n+2 wait window TJarvo_EquipForm2\n+2 key ctrl+s\n"
+	    "+2 wait skill-window\n+2 key ctrl+g\n+2 wait window THobra_MoneyMenu\n+2 key ctrl+t\n"
+	    "+2 wait window TWenki_TeamForm\n" },
 	// The 200 arrive in one tick while the player stands in the world.
 	{ "players:200-arriving", "crowd-arrive", "+1 wait other-player 5200 motion\n" },
 	// The duel the battle-enter scenario answers a click on the second player with.

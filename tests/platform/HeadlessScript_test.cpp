@@ -169,7 +169,7 @@ struct PlayerRig {
 		ScriptParse parse = ParseHeadlessScript(script);
 		EXPECT_EQ(parse.error, "");
 		player = std::make_unique<ScriptPlayer>(platform, std::move(parse.script.steps), dir.Path(),
-		    ScriptPlayer::Host { [this] { return state; }, [this] { return frames; }, [this] { return loading; } });
+		    ScriptPlayer::Host { [this] { return state; }, [this] { return frames; }, [this] { return loading; }, [] {} });
 	}
 	// One frame: the loop delivers what the script queued, then the player looks again.
 	bool Frame()

@@ -214,19 +214,20 @@ void SdlWindowHost::DrawSurface(const std::vector<Rect> &changed)
 		stale_ = true;
 		return;
 	}
+	const bool whole = changed.empty();
+	const SDL_Rect outputRect { 0, 0, output.width, output.height };
+	const bool oneToOne = dst.width == size.width && dst.height == size.height;
+	// The usual frame: its parts converted straight from the picture, no SDL surface made.
+	if (!whole && oneToOne && SendConverted(*target, picture, dst, changed)) {
+		stale_ = false;
+		return;
+	}
 	// SDL reads the picture only; it wants a writable pointer all the same.
 	SDL_Surface *source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint16_t *>(picture.pixels), size.width,
 	    size.height, 16, picture.pitchBytes, SDL_PIXELFORMAT_RGB565);
 	if (source == nullptr) {
 		LogSdlFailure("SDL_CreateRGBSurfaceWithFormatFrom");
 		stale_ = true;
-		return;
-	}
-	const bool whole = changed.empty();
-	const SDL_Rect outputRect { 0, 0, output.width, output.height };
-	const bool oneToOne = dst.width == size.width && dst.height == size.height;
-	if (!whole && oneToOne && SendConverted(*target, picture, dst, changed)) {
-		stale_ = false;
 		return;
 	}
 	if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
