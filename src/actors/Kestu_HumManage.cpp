@@ -186,13 +186,6 @@ std::int32_t PlayerTable::SlotOfId(std::uint32_t id) const
 	return at->second;
 }
 
-std::int32_t PlayerTable::FirstEmpty() const
-{
-	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot)
-		if (!slots_[static_cast<std::size_t>(slot)]) return slot;
-	return 0;
-}
-
 std::int32_t PlayerTable::Highest() const
 {
 	for (std::int32_t slot = MaxOtherPlayers; slot >= 1; --slot)

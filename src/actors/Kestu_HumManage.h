@@ -45,8 +45,6 @@ public:
 
 	// The lowest slot 1..1500 holding a player with this id; 0 when none.
 	std::int32_t SlotOfId(std::uint32_t id) const;
-	// The lowest empty slot 1..1500; 0 when all are taken.
-	std::int32_t FirstEmpty() const;
 	// The highest slot 1..1500 holding a player; 0 when none.
 	std::int32_t Highest() const;
 

@@ -166,6 +166,9 @@ public:
 	std::uint64_t FramesPartial() const { return framesPartial_; }
 	// Frames presented whole: drawn and copied all over.
 	std::uint64_t FramesWhole() const { return framesWhole_; }
+	// Pictures presented whole past the journal (a zoom, a movie, the loading screen).
+	void CountPresentBypassing() { ++framesBypassing_; }
+	std::uint64_t FramesBypassing() const { return framesBypassing_; }
 	std::uint64_t DrawsRun() const { return drawsRun_; }
 
 	// ---- The routines' side (through JournalTake).
@@ -405,6 +408,7 @@ private:
 	std::uint64_t framesSkipped_ = 0;
 	std::uint64_t framesPartial_ = 0;
 	std::uint64_t framesWhole_ = 0;
+	std::uint64_t framesBypassing_ = 0;
 	std::uint64_t drawsRun_ = 0;
 	// While every draw so far equals the last frame's at its place, the frame's draws are
 	// the last frame's first shared_ ones, kept there (sharing_); the first that differs,

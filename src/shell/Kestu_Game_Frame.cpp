@@ -434,6 +434,7 @@ void TForm1::PresentBackBuffer(bool Clear)
 		journal.BypassingWrite();
 	else
 		journal.SurfaceReplaced();
+	journal.CountPresentBypassing();
 	CopyBackBufferToSurface(Clear);
 }
 

@@ -144,25 +144,26 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 }
 
 struct FrameCounts {
-	std::uint64_t whole = 0, partial = 0, still = 0;
+	std::uint64_t whole = 0, partial = 0, still = 0, bypassing = 0;
 };
 
 FrameCounts JournalFrameCounts()
 {
-	const FrameJournal &journal = TheFrameJournal();
-	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped() };
+	const FrameJournal &journal = MainFrameJournal();
+	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped(), journal.FramesBypassing() };
 }
 
 FrameCounts countsAtDump;
 
 // How the main picture's frames since the last dump were presented: a screen with a few
-// figures moving should give partial frames, not whole ones.
+// figures moving should give partial frames, not whole ones (by the journal or past it).
 void DescribeFramesSinceDump(std::string &out)
 {
 	const FrameCounts now = JournalFrameCounts();
 	out += "frames-since-dump whole " + std::to_string(now.whole - countsAtDump.whole) + " partial "
 	    + std::to_string(now.partial - countsAtDump.partial) + " still "
-	    + std::to_string(now.still - countsAtDump.still) + "\n";
+	    + std::to_string(now.still - countsAtDump.still) + " bypassing "
+	    + std::to_string(now.bypassing - countsAtDump.bypassing) + "\n";
 }
 
 } // namespace

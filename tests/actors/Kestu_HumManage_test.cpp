@@ -159,7 +159,7 @@ TEST_F(ManagerTest, TheIdIndexFollowsTheSlots)
 	}
 	Players.Make(2, 20);
 	Players.Make(700, 21);
-	EXPECT_EQ(Players.FirstEmpty(), 1);
+	EXPECT_EQ(HumManage->FindSlotForId(22), 1);
 	EXPECT_EQ(Players.Highest(), 700);
 }
 

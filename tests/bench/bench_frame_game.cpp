@@ -48,7 +48,8 @@ constexpr GameScene kGameScenes[] = {
 	{ "players:200-windows", "crowd",
 	    "+1 wait other-player 5200 motion\n+2 key ctrl+i\n+2 wait window TJarvo_EquipForm2\n+2 key ctrl+s\n"
 	    "+2 wait skill-window\n+2 key ctrl+g\n+2 wait window THobra_MoneyMenu\n+2 key ctrl+t\n"
-	    "+2 wait window TWenki_TeamForm\n" },
+	    "+2 wait window TWenki_TeamForm\n+1 wait window TJarvo_EquipForm2\n+1 wait skill-window\n"
+	    "+1 wait window THobra_MoneyMenu\n" },
 	// The 200 arrive in one tick while the player stands in the world.
 	{ "players:200-arriving", "crowd-arrive", "+1 wait other-player 5200 motion\n" },
 	// The duel the battle-enter scenario answers a click on the second player with.
