@@ -2,8 +2,22 @@
 # Configures and builds the run configuration under build/run: what scripts/run.sh
 # starts. Not a unity build and warnings are errors, so every file includes what it
 # uses; the test command builds it too.
+#
+#   scripts/build-run.sh [--profile]
+#
+# --profile  a packager's build: optimised also by the counts of an instrumented build that
+#            played the standing scenes first (scripts/train-profile.sh). It doubles the
+#            build's time for a gain within the runs' spread (docs/benchmarks.md), so neither
+#            run.sh nor the test command asks for it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+profile=0
+while (($#)); do
+  case "$1" in
+    --profile) profile=1; shift ;;
+    *) echo "usage: scripts/build-run.sh [--profile]" >&2; exit 2 ;;
+  esac
+done
 build="$root/build/run"
 # Cache keys relative to the checkout: clones and worktrees share what each compiled.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
@@ -14,21 +28,22 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Link-time optimisation: a frame after the tick's wait costs what code it touches, and
 # the program's code is a sixth smaller (docs/benchmarks.md); gcc's objects are linked by
 # its own linker, which lld cannot read.
-# Profile-guided: an instrumented build of the same tree first plays the scenes a player
-# stands in longest (scripts/train-profile.sh), and the run build is optimised by what
-# ran there (docs/benchmarks.md, "The run build optimised by a profile of the standing
-# scenes").
 configure() {
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCLIENT_ASAN=OFF -DCLIENT_UBSAN=OFF -DCLIENT_UNITY_BUILD=OFF \
     -DBUILD_TESTING=OFF -DCLIENT_BENCHMARKS=OFF -DCLIENT_STD_PCH=ON \
-    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCLIENT_LLD=OFF -DCLIENT_PROFILE_DIR="$counts" "${@:2}"
+    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCLIENT_LLD=OFF "${@:2}"
 }
-training="$root/build/run-training"
-counts="$training/counts"
-configure "$training" -DCLIENT_PROFILE=generate -DCLIENT_WERROR=OFF
-cmake --build "$training"
-"$root/scripts/train-profile.sh" "$training" "$counts"
-configure "$build" -DCLIENT_PROFILE=use -DCLIENT_WERROR=ON
+if ((profile)); then
+  training="$root/build/run-training"
+  counts="$training/counts"
+  configure "$training" -DCLIENT_PROFILE=generate -DCLIENT_PROFILE_DIR="$counts" -DCLIENT_WERROR=OFF
+  cmake --build "$training"
+  "$root/scripts/train-profile.sh" "$training" "$counts"
+  configure "$build" -DCLIENT_PROFILE=use -DCLIENT_PROFILE_DIR="$counts" -DCLIENT_WERROR=ON
+else
+  # A folder last built with a profile is built again without one.
+  configure "$build" -DCLIENT_PROFILE= -DCLIENT_PROFILE_DIR= -DCLIENT_WERROR=ON
+fi
 cmake --build "$build"
