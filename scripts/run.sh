@@ -9,8 +9,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/run"
 
 game="$build/sample-game"
-if [[ -x "$build/tools/sample_game/make_sample_game" ]]; then
-  "$build/tools/sample_game/make_sample_game" "$game"
+maker="$build/tools/sample_game/make_sample_game"
+# The folder is made again only by a maker newer than the one that made it, so a second
+# start opens at once and keeps what the client saved there (the account, the settings).
+made="$build/sample-game.made"
+if [[ -x "$maker" ]]; then
+  if [[ ! -f "$made" || "$maker" -nt "$made" ]]; then
+    "$maker" "$game"
+    touch "$made"
+  fi
 else
   mkdir -p "$game"
 fi
