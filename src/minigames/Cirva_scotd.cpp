@@ -430,6 +430,7 @@ void TSport_scotd::Draw()
 void RegisterBrawlGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &s) {
 		return std::make_unique<TSport_scotd>(s.W, 5 - static_cast<std::int32_t>(s.B5), 18032);
 	};

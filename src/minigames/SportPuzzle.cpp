@@ -176,6 +176,7 @@ void TSportPuzzle::DrawFrame()
 void RegisterPuzzleGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSportPuzzle>(); };
 	row.stopsMusic = true;
 	row.startButton = [](TBaseSport &g) {
