@@ -15,6 +15,11 @@ constexpr std::string_view kPuzzleExplain = "Fivra_GameExplain";
 
 } // namespace
 
+TSportPuzzle::~TSportPuzzle()
+{
+	if (SportHost *host = SportHostOf()) host->HideWindow(kPuzzleExplain);
+}
+
 TSportPuzzle::TSportPuzzle()
     : host_(*SportHostOf())
 {

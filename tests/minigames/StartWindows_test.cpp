@@ -450,6 +450,14 @@ TEST_F(StartWindowTableTest, TheEndHidesTheWindowsEachRowNames)
 		EXPECT_EQ(host.Saw("Hide Fivra_GameStartForm"), !has(startStays, game)) << game;
 		EXPECT_EQ(host.Saw("Hide Fivra_GameExplain"), !has(explainStays, game)) << game;
 	}
+	// The brawl and the puzzle hide it themselves when the end frees them.
+	for (const std::uint8_t game : { 2, 39 }) {
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		host.calls.clear();
+		manage.EndSport();
+		EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain")) << int(game);
+	}
 	// A number without a row leaves nothing open.
 	manage.GameNo = 33;
 	host.calls.clear();
