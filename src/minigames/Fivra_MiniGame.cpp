@@ -137,8 +137,8 @@ std::string TFivra_GameStartForm::Describe() const
 	    + DescribeButton("cross", *CloseButton, *this);
 	const SportHost *host = SportHostOf();
 	for (const PrintedText &text : PrintedTexts(host != nullptr ? host->HalfPriceFlags() : 0))
-		line += " text " + (text.Picture.empty() ? "\"" + text.Text + "\"" : text.Picture) + " " + std::to_string(text.X)
-		    + "," + std::to_string(text.Y);
+		line += " text " + (text.Picture.empty() ? "\"" + text.Text + "\"" : text.Picture) + " "
+		    + std::to_string(text.X) + "," + std::to_string(text.Y);
 	return line;
 }
 

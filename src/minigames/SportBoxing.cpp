@@ -323,8 +323,8 @@ void RegisterBoxingGame(SportRegistry &games)
 	};
 	row.leave = SportCall(&TSportBoxing::Quit);
 	row.startLayout = SportFixedLayout(SportWideButtonsLayout("Boxing_Exp_Form", 475));
-	row.startTexts = SportFixedTexts(
-	    { { .Full = "30", .X = 440, .Y = 171, .Colour = kSportBlue }, { .Full = "800", .X = 510, .Y = 249, .Colour = kSportBlue } });
+	row.startTexts = SportFixedTexts({ { .Full = "30", .X = 440, .Y = 171, .Colour = kSportBlue },
+	    { .Full = "800", .X = 510, .Y = 249, .Colour = kSportBlue } });
 	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
 	row.exit = row.leave;
 	row.update = SportCall(&TSportBoxing::Update);

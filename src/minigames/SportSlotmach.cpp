@@ -411,8 +411,15 @@ namespace {
 SportStartText SlotmachPrice(std::uint8_t game)
 {
 	if (game == 19) return { .Full = "10", .X = 358, .Y = 139, .Colour = kSportBlue };
-	return { .Full = game == 8 ? "5" : "3", .Half = game == 8 ? "3" : "2", .HalfWhen = kHalfPriceMiniGames, .X = 150,
-		.Y = 90, .WindowRelative = true, .Colour = kSportWhite, .Colour2 = kSportBlue, .Style = 2 };
+	return { .Full = game == 8 ? "5" : "3",
+		.Half = game == 8 ? "3" : "2",
+		.HalfWhen = kHalfPriceMiniGames,
+		.X = 150,
+		.Y = 90,
+		.WindowRelative = true,
+		.Colour = kSportWhite,
+		.Colour2 = kSportBlue,
+		.Style = 2 };
 }
 
 } // namespace
@@ -431,7 +438,7 @@ void RegisterSlotmachGames(SportRegistry &games)
 		row.startButton = SportCall(&TPrizeMachine::Start);
 		row.leave = [](TBaseSport &g) { static_cast<TSlotmachGame &>(g).Exit(0); };
 		row.startLayout = SportFixedLayout(game == 19 ? SportWideButtonsLayout("Slotmach_Exp_Form", 458)
-							       : SportCentredLayout("Slotmach_Exp_Form", 23));
+		                                              : SportCentredLayout("Slotmach_Exp_Form", 23));
 		row.startTexts = SportFixedTexts({ SlotmachPrice(game) });
 		row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
 		row.exit = row.leave;

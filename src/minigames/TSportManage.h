@@ -46,8 +46,16 @@ struct SportStartLayout {
 // Start and Leave of 56x20 at 119 and 234, the cross of 18x18 at 359,26.
 inline SportStartLayout SportWideButtonsLayout(std::string picture, std::int32_t buttonTop)
 {
-	return { .Picture = std::move(picture), .StartLeft = 119, .LeaveLeft = 234, .ButtonTop = buttonTop,
-		.ButtonWidth = 56, .ButtonHeight = 20, .CrossLeft = 359, .CrossTop = 26, .CrossWidth = 18, .CrossHeight = 18 };
+	return { .Picture = std::move(picture),
+		.StartLeft = 119,
+		.LeaveLeft = 234,
+		.ButtonTop = buttonTop,
+		.ButtonWidth = 56,
+		.ButtonHeight = 20,
+		.CrossLeft = 359,
+		.CrossTop = 26,
+		.CrossWidth = 18,
+		.CrossHeight = 18 };
 }
 // The machines' explanation in the middle of the screen.
 inline SportStartLayout SportCentredLayout(std::string picture, std::int32_t crossTop)
@@ -62,8 +70,9 @@ inline SportStartLayout SportSmallLayout(std::string picture)
 // 388x512 at 215,60 with the cross of 18x18 at 366,24.
 inline SportStartLayout SportNarrowLayout(std::string picture)
 {
-	return { .Picture = std::move(picture), .Width = 388, .Height = 512, .CrossTop = 24, .CrossWidth = 18,
-		.CrossHeight = 18 };
+	return {
+		.Picture = std::move(picture), .Width = 388, .Height = 512, .CrossTop = 24, .CrossWidth = 18, .CrossHeight = 18
+	};
 }
 
 // The half-price event flags a price text follows.

@@ -560,8 +560,12 @@ void RegisterMarioGames(SportRegistry &games)
 		};
 		row.leave = SportCall(&TSportMario::Quit);
 		row.startLayout = SportFixedLayout(SportWideButtonsLayout("Mario_Exp_Form", 475));
-		row.startTexts = SportFixedTexts(
-		    { { .Full = game == 11 ? "25" : game == 12 ? "100" : "5", .X = 390, .Y = 119, .Colour = kSportBlue } });
+		row.startTexts = SportFixedTexts({ { .Full = game == 11 ? "25"
+		        : game == 12                                    ? "100"
+		                                                        : "5",
+		    .X = 390,
+		    .Y = 119,
+		    .Colour = kSportBlue } });
 		row.exit = row.leave;
 		row.update = SportCall(&TSportMario::KeepWindowShown);
 		row.draw = SportCall(&TSportMario::Draw);

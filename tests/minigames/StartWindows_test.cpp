@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "minigames/Fivra_MiniGame.h"
 #include "minigames/SportGames.h"
@@ -253,7 +253,8 @@ protected:
 		std::string line;
 		for (const auto &t : start->PrintedTexts(flags)) {
 			char look[64];
-			std::snprintf(look, sizeof look, " %d %06X/%06X %d", t.Look.BoxWidth, t.Look.Colour, t.Look.Colour2, t.Look.Style);
+			std::snprintf(
+			    look, sizeof look, " %d %06X/%06X %d", t.Look.BoxWidth, t.Look.Colour, t.Look.Colour2, t.Look.Style);
 			line += (line.empty() ? "" : " | ") + (t.Picture.empty() ? t.Text : t.Picture) + " " + std::to_string(t.X)
 			    + "," + std::to_string(t.Y) + (t.Picture.empty() ? std::string(look) : std::string {});
 		}
@@ -281,7 +282,7 @@ TEST_F(StartWindowTableTest, EveryGamesLayoutButtonsCrossAndTexts)
 	constexpr Buttons kWide458 { "btn_Start_1", "btn_Leave_1", 119, 234, 458, 56, 20 };
 	constexpr Buttons kWide475 { "btn_Start_1", "btn_Leave_1", 119, 234, 475, 56, 20 };
 	constexpr Box kCross23 { "btn_close_s_1", 366, 23, 17, 17 }, kCross24 { "btn_close_s_1", 366, 24, 18, 18 },
-		kCross26 { "btn_close_s_1", 366, 26, 17, 17 }, kCross359 { "btn_close_s_1", 359, 26, 18, 18 };
+	    kCross26 { "btn_close_s_1", 366, 26, 17, 17 }, kCross359 { "btn_close_s_1", 359, 26, 18, 18 };
 	// The explanation windows of 409x525 at 215,60, of 388x512 at 206,59 and at 215,60, and
 	// the centred machines (206,44 on 800x600).
 	const auto big = [](const char *p) { return Box { p, 215, 60, 409, 525 }; };
@@ -303,14 +304,16 @@ TEST_F(StartWindowTableTest, EveryGamesLayoutButtonsCrossAndTexts)
 	const Case cases[] = {
 		{ 1, 0, 0, 1, { "Throw_Exp_Form", 225, 60, 388, 507 }, { "btn_Start_1", "btn_Leave_1", 122, 210, 465, 56, 20 },
 		    { "btn_close_s_1", 338, 26, 18, 18 }, "", "=" },
-		{ 2, 0, 0, 2, big("MiniGame_Explan_Form"), { "btn_Start_1", "btn_Leave_1", 144, 209, 488, 56, 20 }, kCross359, "",
-		    "=" },
+		{ 2, 0, 0, 2, big("MiniGame_Explan_Form"), { "btn_Start_1", "btn_Leave_1", 144, 209, 488, 56, 20 }, kCross359,
+		    "", "=" },
 		// The whack game's creature by its stage: 11000 the mouse, 17928 the turtle, else the rabbit.
 		{ 3, 11000, 0, 3, centred("HitMouse_Exp_Form"), kMid, kCross23, "", "=" },
-		{ 3, 1, 0, 3, { "HitRabit_Exp_Form", 245, 60, 331, 483 }, { "btn_Start_1", "btn_Leave_1", 96, 175, 445, 56, 20 },
-		    { "btn_close_s_1", 281, 26, 18, 18 }, "HitMouse_40s 307,474", "=" },
-		{ 3, 17928, 0, 3, { "HitTurtle_Exp_Form", 245, 60, 331, 483 }, { "btn_Start_1", "btn_Leave_1", 96, 175, 445, 56, 20 },
-		    { "btn_close_s_1", 281, 26, 18, 18 }, "HitMouse_40s 307,474", "=" },
+		{ 3, 1, 0, 3, { "HitRabit_Exp_Form", 245, 60, 331, 483 },
+		    { "btn_Start_1", "btn_Leave_1", 96, 175, 445, 56, 20 }, { "btn_close_s_1", 281, 26, 18, 18 },
+		    "HitMouse_40s 307,474", "=" },
+		{ 3, 17928, 0, 3, { "HitTurtle_Exp_Form", 245, 60, 331, 483 },
+		    { "btn_Start_1", "btn_Leave_1", 96, 175, 445, 56, 20 }, { "btn_close_s_1", 281, 26, 18, 18 },
+		    "HitMouse_40s 307,474", "=" },
 		{ 4, 0, 0, 4, { "Hunt_Exp_Form", 235, 60, 345, 483 }, { "btn_Start_1", "btn_Leave_1", 107, 184, 440, 56, 20 },
 		    { "btn_close_s_1", 295, 26, 18, 18 }, "", "=" },
 		{ 5, 0, 1, 5, { "Sheep_Exp_Form", 215, 60, 409, 507 }, kMid, kCross26, "", "=" },
@@ -325,7 +328,8 @@ TEST_F(StartWindowTableTest, EveryGamesLayoutButtonsCrossAndTexts)
 		    std::string("2 356,134") + kWhiteOnBlue },
 		{ 11, 0, 0, 11, big("Mario_Exp_Form"), kWide475, kCross359, std::string("25 390,119") + kBlue, "=" },
 		{ 12, 0, 0, 12, big("Mario_Exp_Form"), kWide475, kCross359, std::string("100 390,119") + kBlue, "=" },
-		{ 13, 17043, 0, 13, narrow("MiniGame_Lucky_Form"), kMid, kCross24, "npc 17043 302,135 100 0000FF/000000 0", "=" },
+		{ 13, 17043, 0, 13, narrow("MiniGame_Lucky_Form"), kMid, kCross24, "npc 17043 302,135 100 0000FF/000000 0",
+		    "=" },
 		{ 14, 0, 0, 14, big("Mario_Exp_Form"), kWide475, kCross359, std::string("5 390,119") + kBlue, "=" },
 		{ 15, 0, 0, 15, { "MemGame_Exp", 235, 60, 388, 512 }, kMidCaps, { "btn_close_s_3", 366, 24, 18, 18 },
 		    "3 415,260 24 0000FF/000000 0 | 12 405,478 24 0000FF/000000 0", "=" },
@@ -367,8 +371,8 @@ TEST_F(StartWindowTableTest, EveryGamesLayoutButtonsCrossAndTexts)
 	for (const Case &c : cases) {
 		manage.EndSport();
 		host.calls.clear();
-		const std::uint8_t body[] = { 57, 1, c.game, static_cast<std::uint8_t>(c.w), static_cast<std::uint8_t>(c.w >> 8),
-			c.b5, 0 };
+		const std::uint8_t body[]
+		    = { 57, 1, c.game, static_cast<std::uint8_t>(c.w), static_cast<std::uint8_t>(c.w >> 8), c.b5, 0 };
 		manage.StartSport(body);
 		ASSERT_TRUE(host.Saw("StartWindow " + std::to_string(c.window))) << int(c.game);
 		start->Show();
@@ -380,14 +384,14 @@ TEST_F(StartWindowTableTest, EveryGamesLayoutButtonsCrossAndTexts)
 		    (std::vector<std::int32_t> { c.look.left, c.look.top, c.look.width, c.look.height }));
 		EXPECT_EQ(start->StartButton->PicName, c.buttons.start);
 		EXPECT_EQ(start->LeaveButton->PicName, c.buttons.leave);
-		EXPECT_EQ((std::vector<std::int32_t> { start->StartButton->Left, start->LeaveButton->Left, start->StartButton->Top,
-			      start->LeaveButton->Top, start->StartButton->Width, start->StartButton->Height,
-			      start->LeaveButton->Width, start->LeaveButton->Height }),
+		EXPECT_EQ((std::vector<std::int32_t> { start->StartButton->Left, start->LeaveButton->Left,
+		              start->StartButton->Top, start->LeaveButton->Top, start->StartButton->Width,
+		              start->StartButton->Height, start->LeaveButton->Width, start->LeaveButton->Height }),
 		    (std::vector<std::int32_t> { c.buttons.startLeft, c.buttons.leaveLeft, c.buttons.top, c.buttons.top,
-			c.buttons.width, c.buttons.height, c.buttons.width, c.buttons.height }));
+		        c.buttons.width, c.buttons.height, c.buttons.width, c.buttons.height }));
 		EXPECT_EQ(start->CloseButton->PicName, c.cross.picture);
-		EXPECT_EQ((std::vector<std::int32_t> { start->CloseButton->Left, start->CloseButton->Top, start->CloseButton->Width,
-			      start->CloseButton->Height }),
+		EXPECT_EQ((std::vector<std::int32_t> { start->CloseButton->Left, start->CloseButton->Top,
+		              start->CloseButton->Width, start->CloseButton->Height }),
 		    (std::vector<std::int32_t> { c.cross.left, c.cross.top, c.cross.width, c.cross.height }));
 		EXPECT_EQ(Texts(0), c.texts);
 		EXPECT_EQ(Texts(kHalfPriceMiniGames), c.halfTexts == "=" ? c.texts : c.halfTexts);

@@ -10,9 +10,9 @@
 
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
+#include "SampleTables.h"
 #include "ScenarioGuild.h"
 #include "ScenarioHouseLife.h"
-#include "SampleTables.h"
 
 namespace orvel::sample {
 

@@ -72,8 +72,7 @@ bool TZello_FurnitureMng::IsFootprintBlocked(
 	for (int i = 0; i < w; ++i)
 		for (int j = 0; j < d; ++j)
 			for (int k = 0; k < h; ++k)
-				if (IsCellBlocked({ cell.x + i, cell.y + j, cell.layer + k }, 1, ignoreIndex, rec.Floor()))
-					return true;
+				if (IsCellBlocked({ cell.x + i, cell.y + j, cell.layer + k }, 1, ignoreIndex, rec.Floor())) return true;
 	return false;
 }
 

@@ -254,8 +254,7 @@ TEST_F(FurnitureMailTest, TheWritersChecksComeBeforeTheLetterLeaves)
 		{ "ann", "hi", true, true, "Can't send self", false, "hi" },
 		{ "Bo", "", true, true, "Enter content", false, "" },
 		{ " GMCenter\t", "hi", true, true, "Can't be sent to GM", false, "hi" },
-		{ "Bo", "hi", true, false, "Muted", true, "" },
-		{ "Bo", "hi", false, true, nullptr, true, "" },
+		{ "Bo", "hi", true, false, "Muted", true, "" }, { "Bo", "hi", false, true, nullptr, true, "" },
 		{ "Nell", "hi", true, true, nullptr, true, "hi" }, // a maid without a letter of hers to answer
 	};
 	for (const Case &c : cases) {
