@@ -371,7 +371,7 @@ std::uint16_t TUtensilManage::AddUtensil(const rPlacedFurnitureRec &record, std:
 	++PlacedCount;
 	if ((item->FurnitureFlags & 2) != 0 && record.Layer() > 1) {
 		u.StackCount = 200;
-		const std::uint8_t under = furniture_->GetGridCell(record.X(), record.Y(), 1, record.Layout());
+		const std::uint8_t under = furniture_->GetGridCell(record.X(), record.Y(), 1, record.Floor());
 		if (under >= 1 && under <= kSlots && NumberToIndex[under] != 0) ++Utensil(NumberToIndex[under]).StackCount;
 	}
 	if (record.ItemId() == 39001) {
@@ -397,7 +397,7 @@ void TUtensilManage::LayoutUtensil(std::uint16_t slot)
 	for (int x = record.X(); x < record.X() + w; ++x)
 		for (int y = record.Y(); y < record.Y() + d; ++y)
 			for (int layer = 1; layer < record.Layer(); ++layer) {
-				const std::uint8_t n = furniture_->GetGridCell(x, y, layer, record.Layout());
+				const std::uint8_t n = furniture_->GetGridCell(x, y, layer, record.Floor());
 				if (n < 1 || n > kSlots || !met.insert(n).second) continue;
 				u.StackOffsetY += StackOffsetOfItem(furniture_->Record(n).ItemId());
 			}

@@ -210,7 +210,7 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 		const rItemRec *item = ItemRecord(static_cast<std::uint16_t>(u.ItemId));
 		if (item == nullptr || (item->FurnitureFlags & 2) == 0) continue;
 		const rPlacedFurnitureRec &r = furniture_->Record(u.FurnitureNo);
-		const std::uint8_t under = furniture_->GetGridCell(r.X(), r.Y(), 1, r.Layout());
+		const std::uint8_t under = furniture_->GetGridCell(r.X(), r.Y(), 1, r.Floor());
 		if (under >= 1 && under <= kSlots && NumberToIndex[under] != 0) Utensil(NumberToIndex[under]).StackCount = 1;
 	}
 	if (house_.InHouseMap() && IsOrdinaryArea(house_.HouseArea())) {
@@ -252,7 +252,7 @@ void TUtensilManage::RevTakeOutUtensil(net::BodyReader &body)
 	rPlacedFurnitureRec record = furniture_->Record(n);
 	record.SetCell(body.I32(4), body.I32(8), body.I32(12));
 	record.SetFacing(body.U8(16));
-	record.SetLayout(body.U8(17));
+	record.SetFloor(body.U8(17));
 	record.SetStored(0);
 	RemoveUtensil(n, true);
 	const std::uint16_t slot = AddUtensil(record, n, 0);

@@ -400,6 +400,7 @@ void RegisterGalleryRow(SportRegistry &games, std::uint8_t game, SportRow row)
 void RegisterHunterGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_Hunter>(); };
 	row.startLayout = SportFixedLayout({ .Picture = "Hunt_Exp_Form",
 	    .Left = 235,

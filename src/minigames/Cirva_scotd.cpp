@@ -34,6 +34,11 @@ bool FacesRight(std::uint8_t m) { return m == 6 || m == 12 || m == 13 || m == 14
 
 } // namespace brawl
 
+TSport_scotd::~TSport_scotd()
+{
+	if (SportHost *host = SportHostOf()) host->HideWindow(kBrawlExplain);
+}
+
 TSport_scotd::TSport_scotd(std::uint16_t AEnemyNpc, std::int32_t AStartingLives, std::uint16_t ACostume)
     : EnemyNpc(AEnemyNpc)
     , StartingLives(AStartingLives)
@@ -430,6 +435,7 @@ void TSport_scotd::Draw()
 void RegisterBrawlGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &s) {
 		return std::make_unique<TSport_scotd>(s.W, 5 - static_cast<std::int32_t>(s.B5), 18032);
 	};

@@ -39,6 +39,8 @@ public:
 	static constexpr std::int32_t kGround = 500, kEdge = 90, kWidth = 800, kHeight = 600;
 
 	TSport_scotd(std::uint16_t AEnemyNpc, std::int32_t AStartingLives, std::uint16_t ACostume);
+	// The end leaves the explain window to the game.
+	~TSport_scotd() override;
 
 	std::uint32_t EnemyNpc = 0;
 	std::int32_t StartingLives = 5;

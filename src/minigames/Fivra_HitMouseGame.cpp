@@ -286,6 +286,7 @@ void Fivra_THitMouseGame::DrawFrame()
 void RegisterHitMouseGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesStart = false;
 	row.create = [](const SportStart &s) { return std::make_unique<Fivra_THitMouseGame>(s.W); };
 	row.startButton = [](TBaseSport &g) { static_cast<Fivra_THitMouseGame &>(g).Running = true; };
 	row.leave = [](TBaseSport &g) { static_cast<Fivra_THitMouseGame &>(g).Quit(0); };

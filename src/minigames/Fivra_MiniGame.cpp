@@ -94,18 +94,29 @@ void TFivra_GameStartForm::Draw()
 	SportHost *host = SportHostOf();
 	if (host == nullptr) return;
 	host->HideGameWindows();
-	const SportRow *row = RowOf(GameNo);
-	if (row == nullptr || !row->startTexts) return;
-	const std::uint8_t flags = host->HalfPriceFlags();
-	for (const SportStartText &text : row->startTexts(GameOf(GameNo))) {
-		const std::int32_t x = text.WindowRelative ? Left + text.X : text.X;
-		const std::int32_t y = text.WindowRelative ? Top + text.Y : text.Y;
+	for (const PrintedText &text : PrintedTexts(host->HalfPriceFlags())) {
+		const SportStartText &look = text.Look;
 		if (!text.Picture.empty())
-			UiDrawPic(UiPicIndex(text.Picture), x, y);
+			UiDrawPic(UiPicIndex(text.Picture), text.X, text.Y);
 		else
-			UiTextBox(x, y, text.Style, text.Colour, text.Colour2, text.BoxWidth, kTextLineHeight,
-			    SportPriceText(text, flags));
+			UiTextBox(text.X, text.Y, look.Style, look.Colour, look.Colour2, look.BoxWidth, kTextLineHeight, text.Text);
 	}
+}
+
+std::vector<TFivra_GameStartForm::PrintedText> TFivra_GameStartForm::PrintedTexts(std::uint8_t halfPriceFlags) const
+{
+	std::vector<PrintedText> printed;
+	const SportRow *row = RowOf(GameNo);
+	if (row == nullptr || !row->startTexts) return printed;
+	for (const SportStartText &text : row->startTexts(GameOf(GameNo))) {
+		PrintedText p { .Text = text.Picture.empty() ? SportPriceText(text, halfPriceFlags) : std::string {},
+			.Picture = text.Picture,
+			.X = text.WindowRelative ? Left + text.X : text.X,
+			.Y = text.WindowRelative ? Top + text.Y : text.Y,
+			.Look = text };
+		printed.push_back(std::move(p));
+	}
+	return printed;
 }
 
 void TFivra_GameStartForm::ButtonClick(std::int32_t ATag)
@@ -121,9 +132,14 @@ void TFivra_GameStartForm::ButtonClick(std::int32_t ATag)
 
 std::string TFivra_GameStartForm::Describe() const
 {
-	return "start-window " + std::to_string(GameNo) + " " + PictureName + " " + Place(*this, 0, 0)
+	std::string line = "start-window " + std::to_string(GameNo) + " " + PictureName + " " + Place(*this, 0, 0)
 	    + DescribeButton("start", *StartButton, *this) + DescribeButton("leave", *LeaveButton, *this)
 	    + DescribeButton("cross", *CloseButton, *this);
+	const SportHost *host = SportHostOf();
+	for (const PrintedText &text : PrintedTexts(host != nullptr ? host->HalfPriceFlags() : 0))
+		line += " text " + (text.Picture.empty() ? "\"" + text.Text + "\"" : text.Picture) + " "
+		    + std::to_string(text.X) + "," + std::to_string(text.Y);
+	return line;
 }
 
 TFivra_GameExplain::TFivra_GameExplain()

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "minigames/TSportManage.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -32,7 +34,16 @@ public:
 	void Draw() override;
 	// Tag 1 Start, 2 Leave, 3 the cross.
 	void ButtonClick(std::int32_t ATag);
-	// One line for the state dump: the number, the picture and the buttons' places.
+	// The numbers printed on the picture for GameNo under the half-price flags, each at
+	// its screen place.
+	struct PrintedText {
+		std::string Text, Picture;
+		std::int32_t X = 0, Y = 0;
+		SportStartText Look {};
+	};
+	std::vector<PrintedText> PrintedTexts(std::uint8_t halfPriceFlags) const;
+	// One line for the state dump: the number, the picture, the buttons' places and the
+	// printed numbers.
 	std::string Describe() const;
 };
 

@@ -376,6 +376,7 @@ void TDigHoleForm::ExitMouseDown()
 void RegisterDigHoleGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesStart = false;
 	row.create = [](const SportStart &) { return std::make_unique<TDigHole>(); };
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kDigWindow) };

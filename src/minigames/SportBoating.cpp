@@ -519,6 +519,7 @@ TSport_Boating_Form::TSport_Boating_Form()
 void RegisterBoatingGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_BoatingGame>(); };
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kBoatingWindow) };

@@ -322,7 +322,9 @@ void RegisterBoxingGame(SportRegistry &games)
 		if (SportHost *host = SportHostOf()) host->ShowWindow(kBoxWindow);
 	};
 	row.leave = SportCall(&TSportBoxing::Quit);
-	row.startLayout = SportFixedLayout({ .Picture = "Boxing_Exp_Form" });
+	row.startLayout = SportFixedLayout(SportWideButtonsLayout("Boxing_Exp_Form", 475));
+	row.startTexts = SportFixedTexts({ { .Full = "30", .X = 440, .Y = 171, .Colour = kSportBlue },
+	    { .Full = "800", .X = 510, .Y = 249, .Colour = kSportBlue } });
 	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
 	row.exit = row.leave;
 	row.update = SportCall(&TSportBoxing::Update);

@@ -704,6 +704,7 @@ void TSport_CatAndDogForm::RefuseStart()
 void RegisterCatAndDogGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_CatAndDog>(); };
 	row.hiddenAtEnd = { std::string(kLobbyWindow) };
 	row.startButton = [](TBaseSport &g) {

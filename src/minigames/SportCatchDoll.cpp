@@ -391,7 +391,8 @@ void RegisterCatchDollGame(SportRegistry &games)
 	};
 	row.leave = SportCall(&TSportCatchDoll::Quit);
 	row.buttonsNeedWindow = std::string(kCraneWindow);
-	row.startLayout = SportFixedLayout({ .Picture = "Doll_Exp_Form" });
+	row.startLayout = SportFixedLayout(SportWideButtonsLayout("Doll_Exp_Form", 458));
+	row.startTexts = SportFixedTexts({ { .Full = "20", .X = 323, .Y = 131, .Colour = kSportBlue } });
 	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
 	row.exit = row.leave;
 	row.update = SportCall(&TSportCatchDoll::Update);

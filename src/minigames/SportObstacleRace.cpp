@@ -368,6 +368,7 @@ void TSport_ObstacleRace::DrawFrame()
 void RegisterObstacleRaceGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_ObstacleRace>(); };
 	row.stopsMusic = true;
 	row.startButton = [](TBaseSport &g) {

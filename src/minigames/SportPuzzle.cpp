@@ -15,6 +15,11 @@ constexpr std::string_view kPuzzleExplain = "Fivra_GameExplain";
 
 } // namespace
 
+TSportPuzzle::~TSportPuzzle()
+{
+	if (SportHost *host = SportHostOf()) host->HideWindow(kPuzzleExplain);
+}
+
 TSportPuzzle::TSportPuzzle()
     : host_(*SportHostOf())
 {
@@ -176,6 +181,7 @@ void TSportPuzzle::DrawFrame()
 void RegisterPuzzleGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSportPuzzle>(); };
 	row.stopsMusic = true;
 	row.startButton = [](TBaseSport &g) {

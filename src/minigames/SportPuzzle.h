@@ -40,6 +40,8 @@ class TSportPuzzle : public TBaseSport {
 public:
 	static constexpr std::uint8_t kGame = 39;
 	TSportPuzzle();
+	// The end leaves the explain window to the game.
+	~TSportPuzzle() override;
 
 	bool Running = false, MusicStarted = false, Won = false;
 	std::int32_t TimeLeft = 60;

@@ -409,6 +409,7 @@ TSport_RacingCar_Form::TSport_RacingCar_Form()
 void RegisterRacingCarGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_RacingCar>(); };
 	row.hiddenAtEnd = { std::string(kRacingWindow) };
 	row.startButton = [](TBaseSport &g) {

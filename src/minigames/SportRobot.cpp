@@ -192,6 +192,7 @@ void TSport_Robot::DrawShot(std::int32_t, std::int32_t)
 void RegisterRobotGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &s) { return std::make_unique<TSport_Robot>(s.W); };
 	row.startLayout
 	    = SportFixedLayout({ .Picture = "Robotgame_Exp_Form", .Left = 206, .Top = 59, .Width = 388, .Height = 512 });

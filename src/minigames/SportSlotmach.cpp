@@ -405,6 +405,25 @@ void TSlotmach3Game::PaymentCancel()
 	AskHowToPay = 1;
 }
 
+namespace {
+
+// The price printed on the machine's explanation.
+SportStartText SlotmachPrice(std::uint8_t game)
+{
+	if (game == 19) return { .Full = "10", .X = 358, .Y = 139, .Colour = kSportBlue };
+	return { .Full = game == 8 ? "5" : "3",
+		.Half = game == 8 ? "3" : "2",
+		.HalfWhen = kHalfPriceMiniGames,
+		.X = 150,
+		.Y = 90,
+		.WindowRelative = true,
+		.Colour = kSportWhite,
+		.Colour2 = kSportBlue,
+		.Style = 2 };
+}
+
+} // namespace
+
 void RegisterSlotmachGames(SportRegistry &games)
 {
 	for (const std::uint8_t game : { std::uint8_t { 8 }, std::uint8_t { 10 }, std::uint8_t { 19 } }) {
@@ -418,7 +437,9 @@ void RegisterSlotmachGames(SportRegistry &games)
 		row.hiddenAtEnd = { std::string(kSlotWindow) };
 		row.startButton = SportCall(&TPrizeMachine::Start);
 		row.leave = [](TBaseSport &g) { static_cast<TSlotmachGame &>(g).Exit(0); };
-		row.startLayout = SportFixedLayout({ .Picture = "Slotmach_Exp_Form" });
+		row.startLayout = SportFixedLayout(game == 19 ? SportWideButtonsLayout("Slotmach_Exp_Form", 458)
+		                                              : SportCentredLayout("Slotmach_Exp_Form", 23));
+		row.startTexts = SportFixedTexts({ SlotmachPrice(game) });
 		row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };
 		row.exit = row.leave;
 		row.update = SportCall(&TPrizeMachine::Update);

@@ -409,7 +409,28 @@ void RegisterTrunEggGames(SportRegistry &games)
 		row.hiddenAtEnd = { std::string(kEggWindow) };
 		row.startButton = SportCall(&TPrizeMachine::Start);
 		row.leave = [](TBaseSport &g) { static_cast<TTrunEggGame &>(g).Exit(0); };
-		row.startLayout = SportFixedLayout({ .Picture = game == 6 ? "TrunEgg_Exp_Form" : "TrunEgg2_Exp_Form" });
+		row.startLayout
+		    = SportFixedLayout(SportCentredLayout(game == 6 ? "TrunEgg_Exp_Form" : "TrunEgg2_Exp_Form", 26));
+		// The price and the number of prizes printed on the machine; each machine has its
+		// own half-price event.
+		const std::uint8_t half = kHalfPriceMiniGames | (game == 6 ? kHalfPriceEggMachine : kHalfPriceNewEggMachine);
+		row.startTexts = SportFixedTexts({ { .Full = "20",
+		                                       .Half = "10",
+		                                       .HalfWhen = half,
+		                                       .X = 295,
+		                                       .Y = 87,
+		                                       .WindowRelative = true,
+		                                       .Colour = kSportWhite,
+		                                       .Colour2 = kSportBlue,
+		                                       .Style = 2 },
+		    { .Full = "12",
+		        .X = 206,
+		        .Y = 320,
+		        .WindowRelative = true,
+		        .BoxWidth = 16,
+		        .Colour = kSportWhite,
+		        .Colour2 = kSportBlue,
+		        .Style = 2 } });
 		row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 500 };
 		row.exit = row.leave;
 		row.update = SportCall(&TPrizeMachine::Update);

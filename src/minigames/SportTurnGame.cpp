@@ -656,7 +656,19 @@ void RegisterTurnGame(SportRegistry &games)
 		if (TTurnGameForm *w = Wheel()) w->ExitClick();
 	};
 	row.buttonsNeedWindow = std::string(kWheelWindow);
-	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_TG_Form" });
+	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_TG_Form",
+	    .StartPicture = "Btn_Start_1",
+	    .LeavePicture = "Btn_Leave_1",
+	    .CrossPicture = "btn_close_s_3",
+	    .CrossTop = 20,
+	    .CrossWidth = 18,
+	    .CrossHeight = 18 });
+	row.startTexts = SportFixedTexts({ { .Full = "10",
+	    .Half = "5",
+	    .HalfWhen = kHalfPriceMiniGames | kHalfPriceWheel,
+	    .X = 348,
+	    .Y = 368,
+	    .Colour = kSportRed } });
 	row.exit = row.leave;
 	row.draw = [](TBaseSport &) {
 		if (TTurnGameForm *w = Wheel()) w->Paint();

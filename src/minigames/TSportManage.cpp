@@ -173,12 +173,13 @@ void TSportManage::EndSport()
 		}
 		if (host->WindowExists(kMapFrame)) host->ShowWindow(kMapFrame);
 	}
-	if (const SportRow *row = games_.Find(GameNo)) {
+	// A number without a row hides both windows, as nothing else would.
+	const SportRow *row = games_.Find(GameNo);
+	if (row != nullptr)
 		for (const std::string &window : row->hiddenAtEnd)
 			host->HideWindow(window);
-	}
-	host->HideWindow(kStartWindow);
-	host->HideWindow(kExplainWindow);
+	if (row == nullptr || row->endHidesStart) host->HideWindow(kStartWindow);
+	if (row == nullptr || row->endHidesExplain) host->HideWindow(kExplainWindow);
 	FreeGame(GameNo);
 	host->ForgetActors();
 	if (host->ShopStartedGame()) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/Yorva_TPic.h"
@@ -40,6 +41,39 @@ struct SportStartLayout {
 	std::string CrossPicture = "btn_close_s_1";
 	std::int32_t CrossLeft = 366, CrossTop = 23, CrossWidth = 17, CrossHeight = 17;
 };
+
+// The start window's shapes that several games share.
+// Start and Leave of 56x20 at 119 and 234, the cross of 18x18 at 359,26.
+inline SportStartLayout SportWideButtonsLayout(std::string picture, std::int32_t buttonTop)
+{
+	return { .Picture = std::move(picture),
+		.StartLeft = 119,
+		.LeaveLeft = 234,
+		.ButtonTop = buttonTop,
+		.ButtonWidth = 56,
+		.ButtonHeight = 20,
+		.CrossLeft = 359,
+		.CrossTop = 26,
+		.CrossWidth = 18,
+		.CrossHeight = 18 };
+}
+// The machines' explanation in the middle of the screen.
+inline SportStartLayout SportCentredLayout(std::string picture, std::int32_t crossTop)
+{
+	return { .Picture = std::move(picture), .Width = 388, .Height = 512, .Centred = true, .CrossTop = crossTop };
+}
+// 388x512 at 206,59.
+inline SportStartLayout SportSmallLayout(std::string picture)
+{
+	return { .Picture = std::move(picture), .Left = 206, .Top = 59, .Width = 388, .Height = 512 };
+}
+// 388x512 at 215,60 with the cross of 18x18 at 366,24.
+inline SportStartLayout SportNarrowLayout(std::string picture)
+{
+	return {
+		.Picture = std::move(picture), .Width = 388, .Height = 512, .CrossTop = 24, .CrossWidth = 18, .CrossHeight = 18
+	};
+}
 
 // The half-price event flags a price text follows.
 enum SportHalfPrice : std::uint8_t {
@@ -102,6 +136,8 @@ struct SportRow {
 	// A start while the game runs makes a fresh object in place of the old one.
 	bool replacesRunning = false;
 	std::vector<std::string> hiddenAtEnd; // window globals
+	// Whether the end hides the start window and the explain window besides.
+	bool endHidesStart = true, endHidesExplain = true;
 	std::function<void(TBaseSport &)> startButton, leave;
 	// The start window: the layout for the game (none keeps the last one; an empty function
 	// changes only the number), whether the window hides at once, and the texts it prints.

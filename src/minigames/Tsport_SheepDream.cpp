@@ -168,6 +168,7 @@ void Tsport_SheepDream::Draw()
 void RegisterSheepDreamGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &s) { return std::make_unique<Tsport_SheepDream>(s.B5); };
 	row.hiddenAtEnd = { "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &g) {

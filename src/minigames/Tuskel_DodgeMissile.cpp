@@ -223,6 +223,7 @@ void TSport_DodgeMissile::HandleMessage(std::span<const std::uint8_t> Body)
 void RegisterDodgeMissileGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_DodgeMissile>(); };
 	row.hiddenAtEnd = { "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &g) {

@@ -271,6 +271,7 @@ void TSport_KBoom::Draw()
 void RegisterKBoomGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_KBoom>(); };
 	row.hiddenAtEnd = { "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &g) {

@@ -58,6 +58,7 @@ void TWenki_Telescope::Quit()
 void RegisterTelescopeGame(SportRegistry &games)
 {
 	SportRow row;
+	row.endHidesStart = row.endHidesExplain = false;
 	row.create = [](const SportStart &s) { return std::make_unique<TWenki_Telescope>(s.W1, s.W2); };
 	// The view starts without the start window, whose buttons do nothing for it.
 	row.startWindowHidden = true;

@@ -463,9 +463,11 @@ void TSportMario::HandleStatus(std::uint8_t status)
 
 bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 {
-	// A prize the machine does not have ends the play unnamed: the payment is open again.
+	// A prize the machine does not have ends the play unnamed: the payment is open again,
+	// and the player hears so as from the server's own refusal.
 	if (!result.empty() && result[0] > 10) {
-		Paid = Requested = false;
+		Requested = false;
+		HandleStatus(2);
 		return false;
 	}
 	std::uint8_t prize = 0;
@@ -557,7 +559,13 @@ void RegisterMarioGames(SportRegistry &games)
 			if (SportHost *host = SportHostOf()) host->ShowWindow(MarioWindow(game));
 		};
 		row.leave = SportCall(&TSportMario::Quit);
-		row.startLayout = SportFixedLayout({ .Picture = "Mario_Exp_Form" });
+		row.startLayout = SportFixedLayout(SportWideButtonsLayout("Mario_Exp_Form", 475));
+		row.startTexts = SportFixedTexts({ { .Full = game == 11 ? "25"
+		        : game == 12                                    ? "100"
+		                                                        : "5",
+		    .X = 390,
+		    .Y = 119,
+		    .Colour = kSportBlue } });
 		row.exit = row.leave;
 		row.update = SportCall(&TSportMario::KeepWindowShown);
 		row.draw = SportCall(&TSportMario::Draw);

@@ -311,7 +311,7 @@ inline rPlacedFurnitureRec Piece(std::uint16_t item, std::int32_t x, std::int32_
 	r.SetItemId(item);
 	r.SetCell(x, y, layer);
 	r.SetFacing(facing);
-	r.SetLayout(layout);
+	r.SetFloor(layout);
 	return r;
 }
 

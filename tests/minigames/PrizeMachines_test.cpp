@@ -828,11 +828,14 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	Open(11);
 	Pay();
 	reels->StartClick();
-	// A prize index past the table opens the payment again, unnamed.
+	// A prize index past the table opens the payment again, unnamed, and says so.
 	const std::uint8_t bad[] = { 11, 1, 1, 1 };
+	machine.said.clear();
 	reels->TakeFullResult(bad);
 	EXPECT_FALSE(reels->Spinning);
 	EXPECT_FALSE(reels->Paid);
+	EXPECT_FALSE(reels->Requested);
+	EXPECT_EQ(machine.said, std::vector<std::string> { "now Insufficient points!" });
 	// A stop position past 8 ends the reading: the lower reel keeps target 0.
 	Pay();
 	reels->StartClick();

@@ -1,15 +1,18 @@
 // "house-maid": the house-life house with the maid beside the piano and the own character's
 // guild of twelve more members (39/2 after the entry; member 1 is the own character), so
-// that the mail writer's name list holds twelve names. Her keepers open when asked for.
+// that the mail writer's name list holds twelve names. Her keepers open when asked for; the
+// chat line "mute" bans the own character's chat for five minutes (16/7).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "SampleTables.h"
 #include "ScenarioGuild.h"
 #include "ScenarioHouseLife.h"
-#include "SampleTables.h"
 
 namespace orvel::sample {
 
@@ -37,6 +40,12 @@ void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServ
 		server.Respond(scripted::KindSub(76, keeper), [](std::string_view body) -> std::vector<std::string> {
 			return { std::string(body.substr(0, 2)) };
 		});
+	server.Respond(scripted::Kind(2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(std::min<std::size_t>(2, body.size())) != "mute") return {};
+		std::string ban { '\1', '\1' }; // a system mute of the first channel
+		detail::PutU32(ban, 5);
+		return { SampleBody(16, 7, ban) };
+	});
 }
 
 } // namespace orvel::sample

@@ -431,24 +431,23 @@ std::string TFurMailBoxForm::Letter() const
 	return CutBig5Bytes(text, kFurMailTextMax);
 }
 
-bool TFurMailBoxForm::MaidAnswers(const std::string &target)
+TFurMailBoxForm::MaidReply TFurMailBoxForm::MaidAnswers(const std::string &target)
 {
 	FurMailHost *m = Mail();
-	if (m == nullptr) return false;
+	if (m == nullptr) return MaidReply::None;
 	bool maid = false;
 	for (int k = 1; k <= kMaidKinds && !maid; ++k) {
 		const std::string name = m->MaidName(m->MaidOfKind(k));
 		maid = !name.empty() && target == name;
 	}
-	if (!maid) return false;
+	if (!maid) return MaidReply::None;
 	const std::uint16_t npc = m->MaidIdOfName(target);
 	const std::string partner = m->PartnerNameOf(npc);
 	// Without her among the partners, or without a letter of hers to answer, nothing goes
-	// out and the letter stays in the open window.
-	if (partner.empty() || MaidReplyAllowed == 0) return true;
+	// out and the letter stays.
+	if (partner.empty() || MaidReplyAllowed == 0) return MaidReply::Stopped;
 	MaidReplyAllowed = 0;
 	const int r = m->Random(5);
-	Delivered();
 	const double now = Host() != nullptr ? Host()->Now() : 0;
 	if (ReadFurMailBoxForm != nullptr)
 		ReadFurMailBoxForm->AddMail(kMaidSenderBase + npc, partner, kMaidAnswers[r], now);
@@ -456,15 +455,7 @@ bool TFurMailBoxForm::MaidAnswers(const std::string &target)
 		m->FileLetter(kMaidSenderBase + npc, partner, kMaidAnswers[r], now);
 	if (HousingHost *h = Host()) h->PlaySound(kMailSound);
 	m->SetMailBlink(true);
-	return true;
-}
-
-void TFurMailBoxForm::Delivered()
-{
-	if (HousingHost *h = Host()) h->PlaySound(kMailSound);
-	Hide();
-	LastSentText = Memo->FullText;
-	Memo->Clear(false);
+	return MaidReply::Answered;
 }
 
 void TFurMailBoxForm::SendClick()
@@ -478,13 +469,24 @@ void TFurMailBoxForm::SendClick()
 	if (platform::EqualsNoCase(target, h->PlayerName())) return h->Notice("Can't send self", 1200);
 	if (letter.empty()) return h->Notice("Enter content", 1200);
 	if (TrimmedName(target) == "GMCenter") return h->Notice("Can't be sent to GM", 1200);
-	// Every check comes before the sound and the hide: a letter that does not go out stays.
-	if (MaidAnswers(target) || !m->InGame()) return;
-	if (!m->MayTalk()) return h->Notice("Muted", 2000);
-	SentTarget = target;
-	SentLetter = letter;
-	Delivered();
-	h->Send(14, FurMailReplyMode == 0 ? 6 : 7, 0);
+	// Past the checks the letter is on its way: the window closes with the sound first,
+	// whatever the maid, the mute or the game then make of it.
+	h->PlaySound(kMailSound);
+	Hide();
+	const MaidReply maid = MaidAnswers(target);
+	// She stops it: the letter stays in the memo.
+	if (maid == MaidReply::Stopped) return;
+	if (maid == MaidReply::None && m->InGame()) {
+		if (m->MayTalk()) {
+			SentTarget = target;
+			SentLetter = letter;
+			h->Send(14, FurMailReplyMode == 0 ? 6 : 7, 0);
+		} else {
+			h->Notice("Muted", 2000);
+		}
+	}
+	LastSentText = Memo->FullText;
+	Memo->Clear(false);
 }
 
 void TFurMailBoxForm::ClearClick() { Memo->Clear(false); }

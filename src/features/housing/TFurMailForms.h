@@ -130,10 +130,10 @@ public:
 
 private:
 	void ShowNamePanel(bool shown);
-	// A maid named as the target answers; true when the letter ends here (answered or kept).
-	bool MaidAnswers(const std::string &target);
-	// The letter went out (or the maid took it): the sound, the window hidden, the memo emptied.
-	void Delivered();
+	// A maid named as the target: None when the target is no maid's name, Stopped when she
+	// cannot answer (the letter stays), Answered when her answer was filed.
+	enum class MaidReply { None, Stopped, Answered };
+	MaidReply MaidAnswers(const std::string &target);
 	std::int32_t MailboxIcon = -1;
 	bool NamesShown = false;
 };

@@ -156,7 +156,7 @@ void TMorla_MaidManager::MenuChoose(std::int32_t index)
 	const std::uint8_t kind = MaidCostumeOfUtensil(FigureItem, false);
 	// On another floor than the piece the choice still acts, but no later step shows.
 	if (c.Utensils != nullptr && c.Utensils->HasFurniture()
-	    && c.Utensils->Furniture().Record(PieceSlot).Layout() != c.Host->HouseFloor())
+	    && c.Utensils->Furniture().Record(PieceSlot).Floor() != c.Host->HouseFloor())
 		Active = 0;
 	if (index < 0 || index > 4) {
 		m->HideBox();

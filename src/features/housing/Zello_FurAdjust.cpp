@@ -136,7 +136,7 @@ bool TZello_FurAdjust::LastPassageFromOtherSide(int piece) const
 	const TZello_FurnitureMng &m = c.Utensils->Furniture();
 	const rPlacedFurnitureRec &r = m.Record(piece);
 	if (!TFItem::IsUtensilGroupB(r.ItemId())) return false;
-	const std::uint8_t area = GetHouseAreaAt(r.X(), r.Y(), r.Layout());
+	const std::uint8_t area = GetHouseAreaAt(r.X(), r.Y(), r.Floor());
 	const bool wallClosed = c.Pillars == nullptr || !c.Pillars->IsPassageBlocked(area);
 	if (DoorsInWallOf(c, area) >= 2 || (r.Y() != 27 && r.Y() != 39) || !wallClosed) return false;
 	const GridPoint at = m.GetPlayerCell();

@@ -186,7 +186,7 @@ std::int8_t TZello_FurnitureMng::AddFurniture(int index, const rPlacedFurnitureR
 	if (index < 1 || index > kPieces) return -1;
 	if (CheckPlacement(rec, index, checkWall) != 0) return -1;
 	if (!TFItem::IsUtensilGroupD(rec.ItemId()) && rec.Stored() == 0
-	    && !MarkFootprint(rec, static_cast<std::uint8_t>(index), rec.Layout()))
+	    && !MarkFootprint(rec, static_cast<std::uint8_t>(index), rec.Floor()))
 		return -1;
 	++count_;
 	table_[static_cast<std::size_t>(index)] = rec;
@@ -198,7 +198,7 @@ bool TZello_FurnitureMng::RemoveFurniture(int index)
 {
 	if (items_ == nullptr || CanRemoveFurniture(index) != 0) return false;
 	rPlacedFurnitureRec &rec = table_[static_cast<std::size_t>(index)];
-	if (!TFItem::IsUtensilGroupD(rec.ItemId()) && rec.Stored() == 0 && !MarkFootprint(rec, 0, rec.Layout()))
+	if (!TFItem::IsUtensilGroupD(rec.ItemId()) && rec.Stored() == 0 && !MarkFootprint(rec, 0, rec.Floor()))
 		return false;
 	const std::uint16_t id = rec.ItemId();
 	rec = {};
@@ -227,7 +227,7 @@ std::uint8_t TZello_FurnitureMng::FindFurnitureById(std::uint16_t id, int floor,
 	if (id == 0) return 0;
 	for (int n = 1; n <= kPieces; ++n) {
 		const rPlacedFurnitureRec &r = table_[static_cast<std::size_t>(n)];
-		if (r.ItemId() != id || (floor != 255 && r.Layout() != floor) || (placedOnly && r.Stored() != 0)) continue;
+		if (r.ItemId() != id || (floor != 255 && r.Floor() != floor) || (placedOnly && r.Stored() != 0)) continue;
 		return static_cast<std::uint8_t>(n);
 	}
 	return 0;
@@ -254,7 +254,7 @@ int TZello_FurnitureMng::FindMatchingFurniture(int index, std::uint16_t id, int 
 		if (mode == 1) return true;
 		const int dist = std::abs(r.X() - at.X()) + std::abs(r.Y() - at.Y());
 		const bool near = range >= 0 && dist <= range;
-		return mode == 0 ? r.Layout() == at.Layout() && near : near;
+		return mode == 0 ? r.Floor() == at.Floor() && near : near;
 	};
 	if (other >= 1 && other <= kPieces) return qualifies(other) ? other : 0;
 	for (int n = 1; n <= kPieces; ++n)
@@ -275,7 +275,7 @@ bool TZello_FurnitureMng::PutBackHeldPiece()
 	if (items_ == nullptr || EditMode != 3 || HeldIndex == 0 || HeldIndex > kPieces) return false;
 	const rPlacedFurnitureRec &r = Record(HeldIndex);
 	if (!Known(r.ItemId())) return false;
-	if (r.Stored() == 0) MarkFootprint(r, static_cast<std::uint8_t>(HeldIndex), r.Layout());
+	if (r.Stored() == 0) MarkFootprint(r, static_cast<std::uint8_t>(HeldIndex), r.Floor());
 	HeldIndex = 0;
 	HeldRec = {};
 	return true;

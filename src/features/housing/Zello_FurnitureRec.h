@@ -50,8 +50,9 @@ struct rPlacedFurnitureRec {
 	// Child entries 1..10.
 	std::uint16_t Child(int n) const { return U16(19 + 2 * static_cast<std::size_t>(n - 1)); }
 	void SetChild(int n, std::uint16_t v) { SetU16(19 + 2 * static_cast<std::size_t>(n - 1), v); }
-	std::uint8_t Layout() const { return Bytes[47]; }
-	void SetLayout(std::uint8_t v) { Bytes[47] = v; }
+	// The house floor the piece stands on (0, 1, 5 or 6).
+	std::uint8_t Floor() const { return Bytes[47]; }
+	void SetFloor(std::uint8_t v) { Bytes[47] = v; }
 	std::uint8_t Stored() const { return Bytes[48]; }
 	void SetStored(std::uint8_t v) { Bytes[48] = v; }
 	std::uint8_t MachineStage() const { return Bytes[49]; }

@@ -36,7 +36,7 @@ bool TZello_FurnitureMng::HasFreeSeats(std::uint16_t itemId, int piece, int side
 	std::int32_t width = item.HouseSize[1], depth = item.HouseSize[0];
 	if (turned) std::swap(width, depth);
 	const auto blocked = [&](std::int32_t x, std::int32_t y) {
-		return IsCellBlocked(MakeCell3(x, y, r.Layer()), 1, piece, r.Layout());
+		return IsCellBlocked(MakeCell3(x, y, r.Layer()), 1, piece, r.Floor());
 	};
 	if (!turned) {
 		const std::int32_t x = sideUnturned == 3 ? r.X() - 1 : r.X() + width;
@@ -72,8 +72,7 @@ bool TZello_FurnitureMng::IsFootprintBlocked(
 	for (int i = 0; i < w; ++i)
 		for (int j = 0; j < d; ++j)
 			for (int k = 0; k < h; ++k)
-				if (IsCellBlocked({ cell.x + i, cell.y + j, cell.layer + k }, 1, ignoreIndex, rec.Layout()))
-					return true;
+				if (IsCellBlocked({ cell.x + i, cell.y + j, cell.layer + k }, 1, ignoreIndex, rec.Floor())) return true;
 	return false;
 }
 
@@ -106,7 +105,7 @@ bool TZello_FurnitureMng::WallBehindHolds(const rPlacedFurnitureRec &rec, int w,
 		for (int k = 0; k < h; ++k) {
 			const rCell3Rec c = turned ? rCell3Rec { rec.X() - 1, rec.Y() + i, rec.Layer() + k }
 			                           : rCell3Rec { rec.X() + i, rec.Y() - 1, rec.Layer() + k };
-			if (GetGridCell(c, rec.Layout()) != kPillar) return false;
+			if (GetGridCell(c, rec.Floor()) != kPillar) return false;
 		}
 	return true;
 }
@@ -117,7 +116,7 @@ std::int8_t TZello_FurnitureMng::CheckPlacement(const rPlacedFurnitureRec &rec, 
 	if (index == 0) index = FindFreeSlot();
 	if (index < 1 || index > kPieces || Record(index).ItemId() != 0) return -1;
 	const bool unplaced = rec.X() == 0 && rec.Y() == 0 && rec.Layer() == 0;
-	const HouseRect area = OpenRect(rec.Layout());
+	const HouseRect area = OpenRect(rec.Floor());
 	if (!unplaced && !InRect(area, rec.X(), rec.Y())) return 1;
 	const rItemRec &item = items_->GetItemRecord(rec.ItemId());
 	if (rec.Facing() == 1 && item.TurnedPic == 0) return 3;
@@ -129,7 +128,7 @@ std::int8_t TZello_FurnitureMng::CheckPlacement(const rPlacedFurnitureRec &rec, 
 		return 2;
 	if (!checkWall || (item.FurnitureFlags & kOnWall) == 0) return 0;
 	HouseRect r = WallReference();
-	if (r == HouseRect {}) r = FloorRect(rec.Layout());
+	if (r == HouseRect {}) r = FloorRect(rec.Floor());
 	if (rec.Facing() != 1 ? rec.Y() <= r.Top : rec.X() <= r.Left) return 0;
 	return WallBehindHolds(rec, w, d, h) ? 0 : -1;
 }
@@ -139,7 +138,7 @@ std::uint8_t TZello_FurnitureMng::CheckMove(int index, const rPlacedFurnitureRec
 	constexpr std::uint8_t refused = 255;
 	if (index < 1 || index > kPieces || Record(index).ItemId() == 0 || HasStackedItems(index)) return refused;
 	if (n.Layer() < 0 || n.Layer() > 5) return refused;
-	const HouseRect area = OpenRect(n.Layout());
+	const HouseRect area = OpenRect(n.Floor());
 	if (!InRect(area, n.X(), n.Y()) || !Known(n.ItemId())) return refused;
 	const rItemRec &item = items_->GetItemRecord(n.ItemId());
 	if (n.Facing() == 1 && item.TurnedPic == 0) return refused;
@@ -151,7 +150,7 @@ std::uint8_t TZello_FurnitureMng::CheckMove(int index, const rPlacedFurnitureRec
 	if ((item.FurnitureFlags & kNeedsCarrier) != 0 && n.Layer() >= 2) {
 		for (int i = 0; i < w; ++i)
 			for (int j = 0; j < d; ++j) {
-				const std::uint8_t under = GetGridCell({ n.X() + i, n.Y() + j, n.Layer() - 1 }, n.Layout());
+				const std::uint8_t under = GetGridCell({ n.X() + i, n.Y() + j, n.Layer() - 1 }, n.Floor());
 				if (under == 0 || under > kPieces) return refused;
 				const rPlacedFurnitureRec &carrier = Record(under);
 				if ((Flags(carrier.ItemId()) & kCarries) == 0) return refused;
@@ -166,7 +165,7 @@ std::uint8_t TZello_FurnitureMng::CheckMove(int index, const rPlacedFurnitureRec
 	if ((item.FurnitureFlags & kOnWall) == 0) return 0;
 	if (n.Layer() != items_->GetFurnitureFacing(n.ItemId())) return refused;
 	HouseRect r = WallReference();
-	if (r == HouseRect {}) r = FloorRect(n.Layout());
+	if (r == HouseRect {}) r = FloorRect(n.Floor());
 	if (n.Facing() != 1) {
 		if (n.Y() <= r.Top && n.Y() != 27 && n.Y() != 39) return 0;
 	} else if (n.X() <= r.Left) {
@@ -187,7 +186,7 @@ bool TZello_FurnitureMng::HasStackedItems(int index) const
 	if (top >= 5) return false;
 	for (int i = 0; i < w; ++i)
 		for (int j = 0; j < d; ++j) {
-			const std::uint8_t v = GetGridCell({ r.X() + i, r.Y() + j, top + 1 }, r.Layout());
+			const std::uint8_t v = GetGridCell({ r.X() + i, r.Y() + j, top + 1 }, r.Floor());
 			if (v == 0 || v > kPieces || v == index) continue;
 			if ((Flags(Record(v).ItemId()) & kOnWall) == 0) return true;
 		}

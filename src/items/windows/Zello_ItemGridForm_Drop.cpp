@@ -450,7 +450,7 @@ bool TZello_ItemGridForm::PlaceOnFloor(TJarvo_DragItem &Drag)
 	const std::uint8_t area = u.House().HouseArea();
 	rPlacedFurnitureRec record;
 	record.SetItemId(static_cast<std::uint16_t>(Drag.ItemId));
-	record.SetLayout(area);
+	record.SetFloor(area);
 	record.SetFacing(Drag.SnapFlag != 0 ? Drag.Facing : 0);
 	u.MoveDir = record.Facing();
 	const HouseRect rect = furniture.FloorRect(area);

@@ -73,7 +73,7 @@ public:
 		piece.Column = record.X();
 		piece.Row = record.Y();
 		piece.Layer = static_cast<std::uint8_t>(record.Layer());
-		piece.Area = record.Layout();
+		piece.Area = record.Floor();
 		piece.MapX = u.PosX;
 		piece.MapY = u.PosY;
 		piece.DrawX = u.DrawX;

@@ -20,7 +20,7 @@ public:
 	          { kTable, kShelf })
 	{
 		for (int slot = 1; slot <= 2; ++slot)
-			u.Furniture().Record(slot).SetLayout(0);
+			u.Furniture().Record(slot).SetFloor(0);
 	}
 	void Select(std::uint16_t slot) { u.SelectedSlot = slot; }
 	int SentCount(std::uint8_t sub) const

@@ -227,43 +227,52 @@ TEST_F(FurnitureMailTest, AMaidLetterGivesOneReplyAndSheAnswersOnce)
 	EXPECT_EQ(mail.box[2].text, ":)");
 	EXPECT_FALSE(writer.Visible);
 	EXPECT_EQ(writer.Memo->FullText, "");
-	// A second letter to her stops silently and keeps the letter in the open window.
+	// A second letter to her closes the window with the sound and stops there: no answer,
+	// the letter kept.
 	writer.Show();
 	writer.Memo->FullText = "More";
+	host.sounds.clear();
 	writer.SendClick();
 	EXPECT_EQ(mail.box.size(), 3u);
-	EXPECT_TRUE(writer.Visible);
+	EXPECT_FALSE(writer.Visible);
+	EXPECT_EQ(host.sounds, std::vector<std::string> { "sound\\wav0155.wav" });
 	EXPECT_EQ(writer.Memo->FullText, "More");
 }
 
 TEST_F(FurnitureMailTest, TheWritersChecksComeBeforeTheLetterLeaves)
 {
+	// The four checks keep the open window silent; past them the window closes with the
+	// sound, and the memo is emptied unless the maid stopped the letter.
 	struct Case {
 		const char *target, *letter;
 		bool inGame, mayTalk;
 		const char *notice; // nullptr: no notice
+		bool closes;
+		const char *memo;
 	} cases[] = {
-		{ "", "hi", true, true, "No target player" },
-		{ "ann", "hi", true, true, "Can't send self" },
-		{ "Bo", "", true, true, "Enter content" },
-		{ " GMCenter\t", "hi", true, true, "Can't be sent to GM" },
-		{ "Bo", "hi", true, false, "Muted" },
-		{ "Bo", "hi", false, true, nullptr },
-		{ "Nell", "hi", true, true, nullptr }, // a maid without a letter of hers to answer
+		{ "", "hi", true, true, "No target player", false, "hi" },
+		{ "ann", "hi", true, true, "Can't send self", false, "hi" },
+		{ "Bo", "", true, true, "Enter content", false, "" },
+		{ " GMCenter\t", "hi", true, true, "Can't be sent to GM", false, "hi" },
+		{ "Bo", "hi", true, false, "Muted", true, "" }, { "Bo", "hi", false, true, nullptr, true, "" },
+		{ "Nell", "hi", true, true, nullptr, true, "hi" }, // a maid without a letter of hers to answer
 	};
 	for (const Case &c : cases) {
 		host.notices.clear();
+		host.sounds.clear();
 		mail.inGame = c.inGame;
 		mail.mayTalk = c.mayTalk;
 		writer.Show();
 		Write(c.target, c.letter);
 		writer.SendClick();
 		EXPECT_TRUE(host.sent.empty()) << c.target;
-		EXPECT_TRUE(host.sounds.empty()) << c.target;
-		EXPECT_TRUE(writer.Visible) << c.target;
-		EXPECT_EQ(writer.Memo->FullText, c.letter) << c.target;
+		EXPECT_EQ(host.sounds.size(), c.closes ? 1u : 0u) << c.target;
+		EXPECT_EQ(writer.Visible, !c.closes) << c.target;
+		EXPECT_EQ(writer.Memo->FullText, c.memo) << c.target;
+		EXPECT_EQ(writer.LastSentText, c.closes && std::string(c.memo).empty() ? c.letter : "") << c.target;
 		EXPECT_EQ(host.notices, c.notice ? std::vector<std::string> { c.notice } : std::vector<std::string> {})
 		    << c.target;
+		writer.LastSentText.clear();
 	}
 	// A maid without her partner among the player's: nothing goes out either.
 	writer.MaidReplyAllowed = 1;
@@ -273,6 +282,7 @@ TEST_F(FurnitureMailTest, TheWritersChecksComeBeforeTheLetterLeaves)
 	writer.SendClick();
 	EXPECT_TRUE(host.sent.empty());
 	EXPECT_TRUE(mail.box.empty());
+	host.sounds.clear();
 	Write("gmcenter", "hi"); // another letter case is left to the server
 	writer.SendClick();
 	ASSERT_EQ(host.sent.size(), 1u);

@@ -75,7 +75,7 @@ inline rPlacedFurnitureRec Placed(std::uint16_t item, std::int32_t x, std::int32
 	r.SetItemId(item);
 	r.SetCell(x, y, layer);
 	r.SetFacing(turned);
-	r.SetLayout(floor);
+	r.SetFloor(floor);
 	return r;
 }
 

@@ -60,7 +60,7 @@ protected:
 		HousingWindows().Maid = &box;
 		// The pieces stand on the player's floor (the host's 0).
 		for (int slot = 1; slot <= 4; ++slot)
-			u.Furniture().Record(slot).SetLayout(0);
+			u.Furniture().Record(slot).SetFloor(0);
 		// What the send builder would read at the moment of each send.
 		host.bodyOf = [this](std::uint8_t sub) {
 			return test::Hex(sub == 154 ? net::EncodeMaid(static_cast<std::uint8_t>(maid.PieceSlot), maid.Pending)
@@ -102,7 +102,7 @@ TEST_F(MaidTest, TheMenuFollowsTheCostume)
 	EXPECT_EQ(box.said.back(), "Master, you're so funny~ (blush)");
 	EXPECT_FALSE(maid.Busy());
 	// A piece on another floor: the choice still goes out, but its answer is not taken.
-	u.Furniture().Record(2).SetLayout(1);
+	u.Furniture().Record(2).SetFloor(1);
 	Menu(2);
 	box.choose(0);
 	EXPECT_EQ(host.sent.size(), 3u);

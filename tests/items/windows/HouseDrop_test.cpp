@@ -121,9 +121,9 @@ struct HouseDropWorld {
 		Body body(62, 4);
 		body.I32(kOwner);
 		rPlacedFurnitureRec recycler = Piece(Recycler, 30, 40);
-		recycler.SetLayout(kArea);
+		recycler.SetFloor(kArea);
 		rPlacedFurnitureRec stall = Piece(Stall, 34, 40);
-		stall.SetLayout(kArea);
+		stall.SetFloor(kArea);
 		Bytes(body.U16(1), recycler);
 		Bytes(body.U16(2), stall);
 		net::BodyReader &reader = body.Reader();
