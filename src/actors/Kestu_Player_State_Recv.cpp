@@ -148,7 +148,7 @@ void RevChatMute(net::BodyReader &body)
 	    + "min (Forbidden:" + list + ")";
 	host.AddChatLine(0, line, 0);
 	host.SetChatMuted();
-	host.SetMailChatBanned();
+	host.SetMailChatBanned(true);
 }
 
 TMapNpc *MapNpcOfSlot(std::uint16_t slot)
@@ -306,6 +306,8 @@ void RegisterPlayerStateRoutes(net::ReceiveRegistry &r)
 		Player->HoldCounter = static_cast<std::uint8_t>(std::min(255, Player->HoldCounter + count));
 	});
 	r.Register(16, 7, RevChatMute);
+	// The ban lifted: the mail windows send again. The channel mutes stay until the next 16/7.
+	r.Register(16, 8, [](net::BodyReader &) { WalkingHosts().SetMailChatBanned(false); });
 	r.Register(22, 7, [](net::BodyReader &body) {
 		NeedBytes(body, 3);
 		const std::uint16_t slot = body.ReadU16();

@@ -25,9 +25,10 @@ public:
 	virtual void AskDialogue(std::string_view, std::function<void()>) = 0;
 	// A chat-box line from a speaker (0 the system) on a channel (0 system, 10 own notices).
 	virtual void AddChatLine(std::uint32_t, std::string_view, std::uint8_t) = 0;
-	// The chat input bar refuses the muted channels; the mail window's chat ban.
+	// The chat input bar refuses the muted channels; the mail window's chat ban, set by a
+	// ban and cleared when it is lifted.
 	virtual void SetChatMuted() = 0;
-	virtual void SetMailChatBanned() = 0;
+	virtual void SetMailChatBanned(bool banned) = 0;
 
 	// ---- Windows around walking.
 	// The status window's inventory grid drops its lock 9 on a bag slot 1..50.

@@ -100,6 +100,7 @@ TJarvo_IDPassored::TJarvo_IDPassored()
 	AccountBox->Setup("Panel26", 370, 230, 121, 15, true, 0, 0, 104, 21);
 	AccountBox->SetArrowButton("Btn_ComboBox_ArrowDn");
 	AccountBox->SetupList();
+	AccountBox->List->ListKind = TSelectTextKind::AccountDropDown;
 	AccountBox->SetBorder(1, 1, 1, 1);
 	AccountBox->SetFontColor(0xFFFFFF);
 	AccountBox->SetMaxLength(12);

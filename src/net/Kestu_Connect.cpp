@@ -22,6 +22,8 @@ std::string DefaultSecondPassSetting()
 	return text != nullptr && *text != '\0' ? std::string(text) : std::string(kShippedDefaultSecondPass);
 }
 
+std::string DefaultSecondPassInUse() { return FConnect != nullptr ? FConnect->DefaultSecondPass() : DefaultSecondPassSetting(); }
+
 TFConnect::TFConnect(SendSink &queue, NoticeBox &notice, SendRandom &random)
     : queue_(queue)
     , notice_(notice)

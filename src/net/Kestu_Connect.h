@@ -93,6 +93,8 @@ struct SendSources {
 inline constexpr const char *DefaultSecondPassVariable = "ORVEL_DEFAULT_SECOND_PASS";
 inline constexpr std::string_view kShippedDefaultSecondPass = "580946";
 std::string DefaultSecondPassSetting();
+// The default in force: the connection's when it is made, else the setting.
+std::string DefaultSecondPassInUse();
 
 class TFConnect : public TBasicConnect {
 public:

@@ -67,6 +67,9 @@ public:
 	std::uint8_t ExpItemBonusState = 0;
 	std::uint8_t GuildBonusState = 0;
 	std::uint8_t SpaState = 0;
+	// Mode 1 of 5/16: a spa pack (item 34117, the hot-spring bag) works; the effect bar shows
+	// it and the item is refused until it ends.
+	bool SpaPackInUse() const { return SpaState == 1; }
 	std::uint8_t HypnoticState = 0;
 	std::uint8_t MemoryBoosterState = 0;
 	std::uint8_t ProtectActive = 0;

@@ -138,8 +138,8 @@ bool TForm1::FormCreate()
 		// this step has a guard of its own
 	}
 	if (failed) {
-		// Without the later managers, the tick and the loader the client cannot run:
-		// the caller ends it after the message instead of leaving a dead window.
+		// Without the later managers, the tick and the loader the client cannot run, nor
+		// (in window mode) be closed: the caller ends it after the message.
 		return false;
 	}
 	LoadingThread->Start();

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
+#include "battle/Fivra_BattleGround.h"
+#include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "gfx/PicCacheHost.h"
 #include "hud/Hobra_OptionForm.h"
@@ -91,7 +94,7 @@ private:
 };
 
 // The sound module's view of the game: the system window's switches and levels, the
-// volume window's flag and whether the scene map is made; no battle.
+// volume window's flag, the scene map, the battle ground and the local player.
 class TForm1::SoundHostImpl final : public SoundHost {
 public:
 	explicit SoundHostImpl(TForm1 &form)
@@ -116,13 +119,18 @@ public:
 	bool IsShortMemory() const override { return form_.MemoryMode == 2; }
 	TMediaPlayer *MusicMediaPlayer() override { return form_.MediaPlayer2.get(); }
 	bool InGame() const override { return FCtrl != nullptr && FCtrl->InGame != 0; }
-	bool InBattle() const override { return false; }
+	// A battle is shown while its ground exists.
+	bool InBattle() const override { return Fivra_BattleGround != nullptr; }
 	// Music is chosen only once the scene map is made.
 	bool MapExists() const override { return SceneMap() != nullptr; }
-	std::uint16_t CurrentMapNumber() const override { return 0; }
-	int CurrentSceneClass() const override { return 0; }
+	std::uint16_t CurrentMapNumber() const override { return Player != nullptr ? Player->MapNo : 0; }
+	int CurrentSceneClass() const override
+	{
+		return FSceneData != nullptr ? FSceneData->GetSceneClass(CurrentMapNumber()) : 0;
+	}
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
-	bool PlayerStateSet() const override { return false; }
+	// The state byte the battle keeps, the one the ambient upkeep waits on as well.
+	bool PlayerStateSet() const override { return LocalFightState() != 0; }
 	PlayerMusicMemory GetPlayerMusicMemory() const override { return memory_; }
 	void SetPlayerMusicMemory(const PlayerMusicMemory &memory) override { memory_ = memory; }
 	void ClearVolumeFormFlag() override

@@ -261,6 +261,9 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 	options.frameCheck = run.frameCheck;
 	options.wiring = run.wiring;
 	TForm1 main(platform, *hooks, std::move(options));
+	// A failed creation step has shown "Pendro error: " with its marker. Going on from there
+	// would leave a window without its tick or loader whose close, in window mode, stays
+	// greyed out until a load that never comes: a program that hangs. It ends here instead.
 	if (!main.FormCreate()) {
 		main.FormDestroy();
 		return 1;

@@ -119,8 +119,7 @@ void ReturnWorldSteps(TForm1 *form, TFCtrl &ctrl)
 	}
 	// A fresh local player keeps the account name and the old id; its password field gets
 	// the default second password of the settings.
-	const std::string placeholder
-	    = net::FConnect != nullptr ? net::FConnect->DefaultSecondPass() : net::DefaultSecondPassSetting();
+	const std::string placeholder = net::DefaultSecondPassInUse();
 	if (form != nullptr) RenewLocalPlayer(form->Managers(), placeholder);
 	FreeOtherPlayers();
 	HudClearChatLines(false);

@@ -32,8 +32,11 @@ enum class TSelectTextKind : std::uint8_t {
 	Plain,
 	DialogueChoice, // the choice lists of the dialogue boxes: rows of 24, big glyphs
 	AccountDropDown, // the account combo box's drop-down: hover bar 3 pixels narrower
-	MissionList, // the instance-creation window's missions: "(Event)" after lines tagged 1
 };
+
+// The mark "(Event)" the instance-creation window's rows put after the title of an event
+// instance: 8 pixels a byte of Text right of X, at Y (3 below the title's top).
+void DrawEventMark(std::int32_t X, std::int32_t Y, std::string_view Text, bool Outline, TColor Color, TColor BackColor);
 
 class TJarvo_SelectText : public TJarvo_Component {
 public:

@@ -102,9 +102,11 @@ void TJarvo_SelectText::DrawLineText(std::int32_t Index, std::int32_t x, std::in
 {
 	const TListLine &line = Lines[static_cast<std::size_t>(Index)];
 	DrawRowText(x, y, line.Color, line.Text);
-	if (ListKind == TSelectTextKind::MissionList && line.LineTag == 1)
-		UiTextLine(x + 8 * static_cast<std::int32_t>(line.Text.size()), y + 3, Outline ? 2 : 0, line.Color,
-		    FontBackColor, "(Event)");
+}
+
+void DrawEventMark(std::int32_t X, std::int32_t Y, std::string_view Text, bool Outline, TColor Color, TColor BackColor)
+{
+	UiTextLine(X + 8 * static_cast<std::int32_t>(Text.size()), Y, Outline ? 2 : 0, Color, BackColor, "(Event)");
 }
 
 void TJarvo_SelectText::DrawElementPicture()

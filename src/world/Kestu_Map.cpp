@@ -222,8 +222,16 @@ bool TMap::ReadEntry(std::string_view entry, std::string_view shortName, std::ve
 	base::ByteReader r(entry);
 	const auto has = [&r](std::size_t n) { return r.Remaining() >= n; };
 	if (!has(8)) return false;
-	Width = r.ReadI32();
-	Height = r.ReadI32();
+	const std::int32_t width = r.ReadI32();
+	const std::int32_t height = r.ReadI32();
+	// A size below 0 or past any map's would run the centring and the view's sums past the
+	// 32-bit range: such an entry is refused like a cut one, and no size of it is kept.
+	if (!MapSizeAllowed(width, height)) {
+		Width = Height = 0;
+		return false;
+	}
+	Width = width;
+	Height = height;
 	if (Width < MapScreenW) OffsetX = ((MapScreenW - Width) / 2) / MapCellSize * MapCellSize;
 	if (Height < MapScreenH) OffsetY = ((MapScreenH - Height) / 2) / MapCellSize * MapCellSize;
 	BackPicNames.clear();
@@ -380,7 +388,9 @@ MapPoint TMap::EntrySize(const THobra_WmgData *GroundPack, std::string_view Entr
 	if (!head || head->size() < 8) return {};
 	base::ByteReader r(*head);
 	const std::int32_t width = r.ReadI32();
-	return { width, r.ReadI32() };
+	const std::int32_t height = r.ReadI32();
+	if (!MapSizeAllowed(width, height)) return {};
+	return { width, height };
 }
 
 bool TMap::FinishMapLoad(const EntryRead &Read, bool KeepBigPics)

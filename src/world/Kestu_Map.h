@@ -23,6 +23,12 @@ class WorldPics;
 
 inline constexpr std::int32_t MapCellSize = 20;
 inline constexpr std::int32_t MapMaxCells = 900;
+// The largest width or height in pixels a map entry may give; a larger one is refused.
+inline constexpr std::int32_t MapMaxPixels = 1'000'000;
+constexpr bool MapSizeAllowed(std::int32_t width, std::int32_t height)
+{
+	return width >= 0 && height >= 0 && width <= MapMaxPixels && height <= MapMaxPixels;
+}
 inline constexpr std::size_t MapMaxBackPics = 20;
 inline constexpr std::size_t MapMaxGroundObjs = 300;
 inline constexpr std::size_t MapMaxSoundAreas = 255;

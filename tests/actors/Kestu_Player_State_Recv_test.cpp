@@ -50,6 +50,15 @@ TEST_F(StateRoutesTest, AChatMuteNamesItsChannelsForKindsOneAndTwo)
 	}
 }
 
+TEST_F(StateRoutesTest, TheLiftedBanClearsTheMailBanAndKeepsTheChannelMutes)
+{
+	Receive(16, Body(7).U8(2).U8(1).U32(30));
+	walking.log.clear();
+	Receive(16, Body(8));
+	EXPECT_EQ(walking.log, (std::vector<std::string> { "ban lifted" }));
+	EXPECT_EQ(Player->ChannelMuted[1], 1);
+}
+
 TEST_F(StateRoutesTest, TheHoldSetsTheBattleLockAndCountsUpToItsCap)
 {
 	Player->HoldCounter = 250;

@@ -38,7 +38,7 @@ public:
 		chat.push_back(std::to_string(speaker) + "/" + std::to_string(channel) + " " + std::string(text));
 	}
 	void SetChatMuted() override { log.push_back("muted"); }
-	void SetMailChatBanned() override { log.push_back("banned"); }
+	void SetMailChatBanned(bool banned) override { log.push_back(banned ? "banned" : "ban lifted"); }
 	void ClearItemUseLock(std::uint8_t slot) override { log.push_back("unlock " + std::to_string(slot)); }
 	void ClosePiano() override { log.push_back("piano"); }
 	bool AutoWalkOption() const override { return autoWalk; }

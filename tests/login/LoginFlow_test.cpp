@@ -414,5 +414,11 @@ TEST_F(LoginTest, AReturnIsRunWhenItIsDue)
 	EXPECT_EQ(Sent(1).substr(0, 5), "3F 01");
 }
 
+// The account box's drop-down is the list kind whose hover bar is 3 pixels narrower.
+TEST_F(LoginTest, TheAccountDropDownIsTheNarrowBarKind)
+{
+	EXPECT_EQ(account.AccountBox->List->ListKind, TSelectTextKind::AccountDropDown);
+}
+
 } // namespace
 } // namespace orvel::login::testing

@@ -13,7 +13,7 @@ public:
 	void AskDialogue(std::string_view, std::function<void()>) override { }
 	void AddChatLine(std::uint32_t, std::string_view, std::uint8_t) override { }
 	void SetChatMuted() override { }
-	void SetMailChatBanned() override { }
+	void SetMailChatBanned(bool) override { }
 	void ClearItemUseLock(std::uint8_t) override { }
 	void ClosePiano() override { }
 	bool AutoWalkOption() const override { return false; }

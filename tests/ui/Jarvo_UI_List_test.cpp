@@ -450,14 +450,11 @@ TEST_F(ListDrawTest, MarkBarEmptyLinesEventTagsAndTheFocusFrame)
 	Frame();
 	EXPECT_EQ(BarRows(170).first, -1);
 
-	// The mission list marks lines tagged 1 with "(Event)" after the text.
+	// The event mark goes 8 pixels a byte of the title after it.
 	list->ShowMark = false;
 	list->Clear();
-	list->ListKind = TSelectTextKind::MissionList;
-	list->AddObjectItem("AB", 1);
-	list->AddObjectItem("CD", 0);
 	ClearBack();
-	Frame();
+	DrawEventMark(112, 110 + 3, "AB", false, 0xFFFFFF, 0);
 	EXPECT_EQ(At(112 + 16, 110 + 3), uitest::White);
 	EXPECT_NE(At(112 + 16, 135 + 3), uitest::White);
 

@@ -114,6 +114,14 @@ test::MapEntrySpec OnePlacement(std::uint16_t picNo, std::uint8_t cell = 2)
 	return spec;
 }
 
+test::MapEntrySpec Sized(std::int32_t width, std::int32_t height)
+{
+	test::MapEntrySpec spec = OnePlacement(10);
+	spec.width = width;
+	spec.height = height;
+	return spec;
+}
+
 test::MapEntrySpec WideGrid()
 {
 	test::MapEntrySpec spec = OnePlacement(10);
@@ -135,6 +143,9 @@ TEST_F(MapTest, LoadRules)
 		{ "a cut entry", "10003.Map", whole.substr(0, whole.size() - 5), 10003, 0, 0, false, 999, {}, {}, 1, 0 },
 		{ "901 columns", "10004.Map", Entry(WideGrid()), 10004, 0, 0, false, 999, {}, {}, 1, 0 },
 		{ "an unknown name", "10005.Map", whole, 10006, 0, 0, false, 999, {}, {}, 1, 0 },
+		{ "a width near the 32-bit floor", "10007.Map", Entry(Sized(-2147483647, 500)), 10007, 0, 0, false, 999, {}, {}, 1, 0 },
+		{ "a height at the 32-bit top", "10008.Map", Entry(Sized(700, 2147483647)), 10008, 0, 0, false, 999, {}, {}, 1, 0 },
+		{ "the largest size", "10009.Map", Entry(Sized(MapMaxPixels, MapMaxPixels)), 10009, 0, 0, true, 10009, { 10 }, { 0, 0 }, 2, 0 },
 		{ "a name that is no number", "abc.Map", whole, 0, 0, 0, true, 0, { 10 }, { 0, 0 }, 2, 0 },
 	};
 	// The battle ground reads its map's entry on another thread and finishes the load on

@@ -181,6 +181,7 @@ constexpr std::array Scenarios {
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },
 	Scenario { "character-delete", InstallCharacterDeleteScenario },
 	Scenario { "friend-mail-dates", InstallFriendMailDatesScenario },
+	Scenario { "chat-ban", InstallChatBanScenario },
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },

@@ -207,6 +207,8 @@ void InstallFriendsGroupedScenario(scripted::ScriptedServer &server, const Sampl
 void InstallCharacterDeleteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "friend-mail-dates": "friends" with mails dated outside the calendar on the chat line "bad-dates".
 void InstallFriendMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "chat-ban" (ScenarioChatBan.cpp): "friends" with the own chat ban on "ban" and its end on "lift".
+void InstallChatBanScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stronghold-trip" (ScenarioStrongholdTrip.cpp): the guild's allied stronghold, a team to
 // join and a hand cart to board by chat lines.
 void InstallStrongholdTripScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -23,6 +23,8 @@ constexpr std::uint8_t kMoneyTeller = 26;
 constexpr std::uint8_t kMoneyPassword = 35;
 constexpr std::uint8_t kMoneyMall = 80;
 constexpr std::uint8_t kMoneyAuction = 95;
+constexpr std::uint8_t kMoneyAssorted = 88;
+constexpr std::uint8_t kMoneyCongratulation = 104;
 constexpr std::uint8_t kMoneyLottery = 102;
 constexpr std::uint8_t kMoneyStates = 104;
 constexpr std::size_t kChatTextAt = 6; // after the sub-code and the sender's id
@@ -107,6 +109,8 @@ void RegisterMoneyRoutes(net::ReceiveRegistry &registry)
 	    [](net::BodyReader &b) { TickerText(b, kMoneyAnnounce); });
 	for (std::uint8_t sub : { 15, 18, 19, 21, 22 })
 		registry.Register(kMoneyChat, sub, [](net::BodyReader &b) { TickerText(b, 0); });
+	// The same notice in kind 88, laid out as the chat kind's.
+	registry.Register(kMoneyAssorted, kMoneyCongratulation, [](net::BodyReader &b) { TickerText(b, 0); });
 }
 
 } // namespace orvel

@@ -7,6 +7,7 @@
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Yorva_Menu.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -263,6 +264,8 @@ void TCreateDupMisForm::Paint(TJarvo_HInputDevice &Input)
 		const std::int32_t y = s.Y + kListTop + kRowHeight * static_cast<std::int32_t>(r);
 		if (static_cast<std::int32_t>(r) == Chosen) UiFillRectAlpha(MainSurface(), s.X + kListLeft, y, kListWidth, kRowHeight, 0xF0CAA6, 96);
 		UiTextBox(s.X + kListLeft + 4, y + 6, 0, kRoomTextColour, 0, kListWidth, 18, InstanceList[r].Title);
+		if (InstanceList[r].EventMark == 1)
+			DrawEventMark(s.X + kListLeft + 4, y + 6 + 3, InstanceList[r].Title, false, kRoomTextColour, 0);
 		const std::size_t pos = static_cast<std::size_t>((Page - 1) * kInstancesPerPage) + r + 1;
 		if (pos < OwnedMarks.size() && OwnedMarks[pos] == 1)
 			if (const std::int32_t pic = UiPicIndex("Icon_Check"); pic >= 0) UiDrawPic(pic, s.X + 38, s.Y + 123 + 29 * static_cast<std::int32_t>(r));

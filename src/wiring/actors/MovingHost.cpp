@@ -261,11 +261,19 @@ public:
 		Elko_TransmiForm->Kind = kind;
 		Elko_TransmiForm->Show();
 	}
-	void AskToRide(std::uint8_t slot, THuman &) override
+	// The riding menu keeps the slot; the dialogue box asks with the partner as speaker and
+	// its OK is the menu's own confirmation (15/4).
+	void AskToRide(std::uint8_t slot, THuman &partner) override
 	{
-		if (Hobra_RidingMenu == nullptr) return;
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (Hobra_RidingMenu == nullptr || box == nullptr) return;
 		Hobra_RidingMenu->PartnerSlot = slot;
-		Hobra_RidingMenu->Show();
+		TCharacterTalkFigure speaker;
+		speaker.Take(partner);
+		box->SetSpeaker(&speaker, true, true);
+		box->ShowMessage("Want to ride?", false, [] {
+			if (Hobra_RidingMenu != nullptr) Hobra_RidingMenu->FirstClick();
+		}, nullptr);
 	}
 	void OpenCampHouse(std::int32_t OwnerId, std::uint16_t ItemId) override
 	{

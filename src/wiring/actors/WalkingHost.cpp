@@ -195,9 +195,9 @@ public:
 	// Left as empty windows until they land: the mail window's chat ban, the partner trade window, the career window, the mall's
 	// discount switches, the event calendar, and the teleport and navigation windows.
 	// ---- Windows of later subsystems, as when they are shut.
-	void SetMailChatBanned() override
+	void SetMailChatBanned(bool banned) override
 	{
-		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = 1;
+		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = banned ? 1 : 0;
 	}
 	void ResetPetStallForm() override
 	{

@@ -318,9 +318,8 @@ public:
 	// The hot-key bar's item-use block: the player's flags list names no such byte and no
 	// message sets one (searched the player's state flags and the hot-key item rules).
 	bool PlayerItemUseBlocked() const override { return false; }
-	// The hot-spring bag flag is named among the player's flags, but no message or window
-	// sets it (searched the hot-spring maps' messages and item 34117's use).
-	bool SprintBagUsed() const override { return false; }
+	// The hot-spring bag of item 34117 is the spa pack 5/16 starts and ends.
+	bool SprintBagUsed() const override { return PlayerEffects().SpaPackInUse(); }
 	bool IsEnemyPlayer() const override { return Player != nullptr && CastleIsEnemyPlayer(Player->Id); }
 	void SetPendingItemSlot(std::int32_t slot) override
 	{
@@ -365,8 +364,10 @@ public:
 		else
 			ShowNotice(text, ms);
 	}
-	// No character keeps a PK mark state or mark picture and no candidate list exists
-	// (searched the scene's characters and the PK mode's owners), so nothing is marked.
+	// Characters carry a marker picture and flag (the developer panel's area marking sets
+	// them), but nothing draws either or reads a candidate list: the characters' drawing and
+	// name lines, the PK mode's owners and the right-click menus were searched. Marking would
+	// write fields no one reads, so nothing is marked.
 	void MarkNearbyTargets() override { }
 	void ClearTeam(std::int32_t id) override
 	{

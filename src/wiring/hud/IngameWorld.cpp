@@ -440,10 +440,11 @@ public:
 	void SendAttributeText(std::string_view text) override { SendAttributeTextOnce(std::string(text)); }
 
 	// ---- The rest of the interface's answers.
-	// The password change resets the player's lock-code field to "the default lock code (a
-	// setting)"; no Part names that setting or any reader of the field (searched "lock
-	// code", "lock-code" and the player's fields), so there is nothing to reset.
-	void ResetLockCode() override { }
+	// The password change puts back the default code that a return to the login writes.
+	void ResetLockCode() override
+	{
+		if (orvel::Player != nullptr) orvel::Player->CodeText = net::DefaultSecondPassInUse();
+	}
 	// The no-return bit (value 4) of the scene record's byte 35 of the player's map.
 	bool SceneForbidsReturn() const override
 	{

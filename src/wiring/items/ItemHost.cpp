@@ -45,6 +45,7 @@
 #include "rules/EquipChecks.h"
 #include "rules/ItemSetRules.h"
 #include "rules/TimedBoosts.h"
+#include "rules/TimedEffects.h"
 #include "rules/MapNumberRules.h"
 #include "rules/NumberDrawing.h"
 #include "rules/PetBonds.h"
@@ -257,9 +258,8 @@ public:
 	bool LanternOn() const override { return false; }
 	// 23/106: the island status runs.
 	bool IslandTraining() const override { return PlayerBoosts().IslandStatus != 0; }
-	// The hot-spring bag flag: named among the player's flags and tested by the item use
-	// rules only; no message or Part sets it (searched "hot-spring bag" and item 34117's use).
-	bool HotSpringBagUsed() const override { return false; }
+	// The hot-spring bag of item 34117 is the spa pack 5/16 starts and ends.
+	bool HotSpringBagUsed() const override { return PlayerEffects().SpaPackInUse(); }
 	bool CityAttacked() const override { return PlayerSmall().CityAttacked != 0; }
 	bool IsCityMap() const override { return orvel::IsCityMap(LocalPlayer().MapNo); }
 	bool IsCastleEditMap() const override { return orvel::IsCastleEditMap(LocalPlayer().MapNo); }

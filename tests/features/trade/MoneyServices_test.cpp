@@ -8,7 +8,9 @@
 #include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
+#include "features/trade/Money_Recv.h"
 #include "features/trade/PiggyForm.h"
+#include "net/ReceiveRegistry.h"
 #include "rules/MallAndCouple.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -374,6 +376,26 @@ TEST(NoticeStrip, TenCharactersRunOutPastOffset600)
 	strip.Tick();
 	EXPECT_EQ(strip.ScrollPos, 0);
 	SetShopSysMsgHost(nullptr);
+}
+
+// The congratulation notices of the chat kind and of kind 88 put the text after the
+// sender's id into the strip as plain notices.
+TEST(NoticeStrip, CongratulationNoticesGoIntoTheStrip)
+{
+	net::ReceiveRegistry registry;
+	RegisterMoneyRoutes(registry);
+	TShopSysMsgForm strip;
+	ShopSysMsgForm = &strip;
+	for (const auto &[kind, sub] : { std::pair<int, int> { 2, 15 }, { 2, 22 }, { 88, 104 } }) {
+		strip.Messages.clear();
+		const net::ReceiveRegistry::Slot *slot = registry.SubSlot(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub));
+		ASSERT_TRUE(slot != nullptr && slot->handler) << kind << "/" << sub;
+		TradeBody body(static_cast<std::uint8_t>(kind), Bytes({ sub }) + Le32(7) + "Grats to [Ann]");
+		slot->handler(body.Reader());
+		EXPECT_EQ(strip.Messages, (std::vector<std::string> { "Grats to [Ann]" })) << kind << "/" << sub;
+		EXPECT_EQ(strip.StepInterval, 40u);
+	}
+	ShopSysMsgForm = nullptr;
 }
 
 } // namespace

@@ -1,19 +1,27 @@
 // The moving host of the running client: clicks hand over to the battle manager and the
 // hot-key bar, each acting only with its own pending action.
+#include <memory>
+#include <string>
+
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
 #include "battle/TFightManage.h"
+#include "features/party/PartnerMenus.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/PlayerMenus.h"
 #include "items/Kestu_ThingLists.h"
+#include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -118,6 +126,43 @@ TEST_F(MovingShellTest, HotKeyClicksApplyOnlyAPendingKey)
 	MovingHosts().HotKeyToSelf();
 	EXPECT_EQ(bar.PendingKind, HotKeyKind::Empty);
 	EXPECT_EQ(bar.PendingId, 0);
+}
+
+// Riding a partner: the riding menu keeps the slot and the dialogue box asks "Want to ride?"
+// with the partner speaking; its OK sends 15/4.
+TEST_F(MovingShellTest, RidingAsksInTheDialogueBoxAndItsOkSendsTheRide)
+{
+	auto box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
+	THobra_RidingMenu menu;
+	THobra_RidingMenu *shown = Hobra_RidingMenu;
+	TalkBoxes().MainDialogue = box.get();
+	Hobra_RidingMenu = &menu;
+	TFollowNpc steed(-1, 0);
+	steed.Name = "Steed";
+	net::MaySend = 1;
+	form->Connection().SendQueue().clear();
+	MovingHosts().AskToRide(3, steed);
+	EXPECT_EQ(menu.PartnerSlot, 3);
+	EXPECT_FALSE(menu.Visible);
+	EXPECT_TRUE(box->Visible);
+	std::string asked;
+	for (const std::string &line : box->Lines)
+		asked += line;
+	EXPECT_EQ(asked, "Want to ride?");
+	const auto *speaker = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
+	ASSERT_NE(speaker, nullptr);
+	EXPECT_EQ(speaker->Character().Name, "Steed");
+	ASSERT_TRUE(box->OnOk);
+	box->OnOk();
+	int rides = 0;
+	for (const std::string &frame : form->Connection().SendQueue()) {
+		const std::string_view body = std::string_view(frame).substr(FrameHeaderSize);
+		if (body.size() >= 2 && body[0] == 15 && body[1] == 4) ++rides;
+	}
+	EXPECT_EQ(rides, 1);
+	net::MaySend = 0;
+	Hobra_RidingMenu = shown;
+	TalkBoxes().MainDialogue = nullptr;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
 #include "login/ServerIni.h"
+#include "net/Kestu_Connect.h"
+#include "rules/TimedEffects.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -110,6 +112,28 @@ TEST_F(IngameAnswersTest, ThePanelsLowestTopFollowsTheBattleStateByte)
 		Player->FightState = state;
 		EXPECT_EQ(TalkHost().PlayerOnSkyMap(), state != 0) << int(state);
 	}
+}
+
+// The password change's reset puts back the default code a return to the login writes.
+TEST_F(IngameAnswersTest, ThePasswordChangePutsBackTheDefaultCode)
+{
+	ASSERT_NE(Player, nullptr);
+	Player->CodeText = "changed";
+	Ingame().ResetLockCode();
+	EXPECT_EQ(Player->CodeText, net::DefaultSecondPassInUse());
+	EXPECT_NE(Player->CodeText, "changed");
+}
+
+// The spa pack 5/16 starts (mode 1) is the hot-spring bag the hot-key bar refuses to use
+// again; its end (mode 2) lets it go.
+TEST_F(IngameAnswersTest, TheSpaPackInUseIsTheHotSpringBag)
+{
+	ASSERT_NE(net::FConnect, nullptr);
+	for (const auto &[mode, used] : { std::pair<char, bool> { 1, true }, { 2, false }, { 1, true }, { 0, false } }) {
+		net::FConnect->ReceiveMessage(5, std::string { '\x10', mode });
+		EXPECT_EQ(Hud().SprintBagUsed(), used) << int(mode);
+	}
+	PlayerEffects().SpaState = 0;
 }
 
 } // namespace
