@@ -20,8 +20,8 @@ namespace {
 
 constexpr std::uint8_t kFirstFace = 21, kPose = 26;
 
-// A 28 by 60 block (40 by 90 for the pose) of one palette index, standing on the figure
-// canvas's foot.
+// A width by height block of one palette index, centred on the figure canvas and standing
+// 20 pixels above its bottom.
 test::FixtureFrame Block(std::uint8_t index, std::uint32_t width, std::uint32_t height)
 {
 	test::FixtureFrame frame = test::FixtureFrame::Solid(width, height, index);

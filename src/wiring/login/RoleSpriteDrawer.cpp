@@ -159,6 +159,8 @@ void DrawNpcPoseAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t 
 	if (!part) return;
 	figure.ScreenX = x;
 	figure.ScreenY = y;
+	// The sets' motion fallback reads the figure's own motion: pose 13 stands in motion 2.
+	figure.Motion = part->Motion;
 	DrawFigureFrame(figure, part->Picture, "008un", part->Motion, part->Frame);
 }
 
