@@ -344,7 +344,8 @@ void TZello_BuyItemStallForm::Paint(TJarvo_HInputDevice &Input)
 	SyncRowCounts();
 	TJarvo_FixedForm::Paint(Input);
 	// The goods under the pointer: their pop-up is built from the hover image and drawn
-	// here, over this window; the hover pass takes it down once the pointer leaves.
+	// here, over this window. The list is no item image, so the hover pass takes the pop-up
+	// down after each frame; it lasts while the pointer rests on a row.
 	if (!Visible || Handler == nullptr || Handler->ActiveWindow != this || PopInfoForm == nullptr) return;
 	if (GoodsList->CurrentRow < 0) return;
 	const std::int32_t row = GoodsList->TopIndex + GoodsList->CurrentRow;
@@ -356,7 +357,8 @@ void TZello_BuyItemStallForm::Paint(TJarvo_HInputDevice &Input)
 	HoverImage->SetItem(static_cast<std::uint16_t>(row), r.ItemId, 1, r.Goods, 0);
 	HoverImage->Visible = false;
 	PopInfoForm->ShowItemInfo(HoverImage);
-	PopInfoForm->Draw();
+	// Drawn only while it shows these goods.
+	if (PopInfoForm->CurrentIcon == HoverImage) PopInfoForm->Draw();
 }
 
 void TZello_BuyItemStallForm::Draw()

@@ -1,5 +1,6 @@
 // The trigger scan on the fake clock: the approach distance (20 pixels, 40 with the speed
-// flag), the 6,000 ms re-arm after an approach event, and a door that fires once.
+// flag), the 6,000 ms re-arm after an approach event, a door that fires once and forgets
+// the previous map, and the states that refuse NPC clicks.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,5 @@
 // The scene events and story movies: the instance maps, the event pack, the result records,
-// the answers, the movie's facing, pacing and drawing order.
+// the answers, the store surfaces, the movie's facing, pacing and drawing order.
 #include <gtest/gtest.h>
 
 #include <string>

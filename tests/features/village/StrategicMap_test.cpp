@@ -1,16 +1,16 @@
 // The strategic map window: the marker clipping at the view's edges, scrolling and its
 // limits, centring, the map picture and obstacle files, attack planning, cancelling and
-// robbing, and the marches.
+// robbing, the marches, and the troop menu kept above the map.
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "WorldVillageFixture.h"
 #include "actors/Kestu_Human.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "rules/NumberDrawing.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
-#include "features/village/Yorva_CityWindows.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 
