@@ -46,6 +46,8 @@ public:
 	bool InFight() const override { return false; }
 	bool BattleFieldExists() const override { return false; }
 	bool MinigameRunning() const override { return false; }
+	std::int32_t PlayerActionState() const override { return 0; }
+	bool InnRestPending() const override { return false; }
 	bool StoryScenePlaying() const override { return false; }
 	bool StoryCutScenePlaying() const override { return false; }
 	void SaveStoryResult(const std::uint8_t (&)[15]) override { }

@@ -80,6 +80,7 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options); // maps
 bool WriteItemPictures(SampleFolder &folder, const SampleGameOptions &options); // item icons, money, sparkle
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &options); // chat, bars, disconnect window
 bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options); // jma\*.jma, *.jxa
+bool WriteStoryActorSprites(SampleFolder &folder, const SampleGameOptions &options); // jma\008, jma\008un
 bool WriteChatPictures(SampleFolder &folder, const SampleGameOptions &options); // chat bars, separate window, emoji
 bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &options); // status bar, system menu
 bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &options); // floor, walls, furniture
@@ -159,6 +160,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item pictures", WriteItemPictures },
 	{ "interface pictures", WriteHudPictures },
 	{ "sprites", WriteSprites },
+	{ "story actors", WriteStoryActorSprites },
 	{ "chat pictures", WriteChatPictures },
 	{ "in-game window pictures", WriteIngamePictures },
 	{ "house pictures", WriteHousePictures },

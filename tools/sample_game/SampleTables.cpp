@@ -358,6 +358,8 @@ std::vector<rNpcRec> SampleNpcs()
 	npcs.push_back(guard);
 	for (rNpcRec &player : SampleMinigameNpcs())
 		npcs.push_back(std::move(player));
+	for (rNpcRec &teller : SampleStoryNpcs())
+		npcs.push_back(std::move(teller));
 	// Colour digit 4 leaves a palette channel as drawn (each step from it moves the channel
 	// by 25; digit 0 would darken every NPC by 100): the NPCs keep their sprites' colours.
 	for (rNpcRec &r : npcs)

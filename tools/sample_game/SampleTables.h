@@ -89,6 +89,11 @@ inline constexpr std::uint16_t SampleBallRival = 10010, SampleMinigameRivalPictu
 struct rNpcRec;
 std::vector<rNpcRec> SampleMinigameNpcs();
 
+// The story scenes' Storyteller, with a pose picture and a face for each expression
+// (SampleStoryActors.cpp).
+inline constexpr std::uint16_t SampleStoryteller = 10012;
+std::vector<rNpcRec> SampleStoryNpcs();
+
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
 // gold bar counts 50 of them).
 inline constexpr std::int32_t SampleRedHerbPrice = 20, SampleBlueHerbPrice = 30;

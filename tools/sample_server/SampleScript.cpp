@@ -191,6 +191,8 @@ constexpr std::array Scenarios {
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
+	Scenario { "story-faces", InstallStoryFacesScenario },
+	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },

@@ -292,6 +292,11 @@ void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleSer
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
 // glade whose pick area over the well is clicked; the scene then closes and the event ends.
 void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "story-faces" (ScenarioStoryScene.cpp): the Storyteller's pose and two of his faces.
+void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "star-gain" (ScenarioStarGain.cpp): the glade's talking NPC gives a star with its line, which
+// holds the event.
+void InstallStarGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A trade with another player, the bank gold window, the consignment window and the board.
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "board" (ScenarioBoard.cpp): the message board, the own message and a look change.

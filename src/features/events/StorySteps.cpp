@@ -53,6 +53,11 @@ void DescribeStoryScene(std::string &out)
 	out += "story " + std::string(avg.Active() ? "active" : "idle") + " background " + avg.BackgroundName() + " cut-scene "
 	    + (avg.CgOn() ? "on" : "off") + " pick-areas " + std::to_string(avg.PickAreas().size() - 1) + " cut-scenes "
 	    + std::to_string(avg.Pack().Names().size()) + "\n";
+	for (int slot = 1; slot <= 4; ++slot)
+		if (const TAvgHuman &actor = avg.Actor(slot); actor.Shown)
+			out += "story-actor " + std::to_string(slot) + " kind " + std::to_string(actor.Kind) + " npc "
+			    + std::to_string(actor.NpcNo) + " pose " + std::to_string(actor.Pose) + " face "
+			    + std::to_string(actor.Expression) + "\n";
 }
 
 } // namespace orvel

@@ -405,8 +405,10 @@ void TAvgManage::DrawActor(int slot)
 	}
 	const std::int32_t x = actor.SlotX + sx, y = actor.SlotY + sy;
 	if (actor.Kind == 3) {
+		// The pose drawer has pictures for poses 1..13 only.
 		actor.Motion = 0;
-		host_.DrawActor(slot, AlignX(slot, x, actor.Pose), y, actor.Motion, actor.Variant, actor.Pose);
+		if (actor.Pose >= 1 && actor.Pose <= 13)
+			host_.DrawActor(slot, AlignX(slot, x, actor.Pose), y, actor.Motion, actor.Variant, actor.Pose);
 	} else {
 		host_.DrawActor(slot, AlignX(slot, x, 0), y, actor.Motion, actor.Variant, 0);
 	}

@@ -308,7 +308,8 @@ void TEventManage::ClickNpc()
 	if (Player->Collecting != 0 && (HumManage == nullptr || HumManage->Chosen.Index != Player->CollectNpc))
 		return host.Notice("Collecting now", 2000);
 	if (Player->Mining != 0) return host.Notice("Mining now", 2000);
-	if (host.WindowShown("TJarvo_ReFillForm") || host.MinigameRunning() || MapWindowBlock != 0) return;
+	if (host.WindowShown("TJarvo_ReFillForm") || host.PlayerActionState() == 2 || host.InnRestPending()) return;
+	if (host.MinigameRunning() || StarEventFlag != 0) return;
 	for (const char *window : kClickBlockingWindows)
 		if (host.WindowShown(window)) return;
 	NpcLine.clear();
@@ -472,6 +473,10 @@ void TEventManage::CheckDoors()
 		host.HideBattleWindows();
 		if (door->LightKind != 0) host.SetCursorInfoKind(10);
 		host.SetScreenCursor(0);
+		// The previous map is forgotten: the next title shows, and the event's end takes
+		// the map as changed.
+		TitleMap = 0;
+		TriggerMapNo = 0;
 		return;
 	}
 	if (!onDoor) PlayerDoor = 0;
@@ -507,7 +512,7 @@ void TEventManage::Update()
 		if (WalkerCount == 0) ClearWalkers();
 		if (RouteActive != 0) return;
 	}
-	if (NextResultDue == 1 && WaitingServer == 0 && QuestionOpen == 0 && MapWindowBlock == 0) {
+	if (NextResultDue == 1 && WaitingServer == 0 && QuestionOpen == 0 && StarEventFlag == 0) {
 		NextResultDue = 0;
 		host.Send(20, 6);
 	}

@@ -141,7 +141,8 @@ public:
 	// partner itself stood in the scene); the end of the event undoes both.
 	std::uint16_t TriggerMapNo = 0;
 	std::uint8_t PartnerHidden = 0;
-	// Set while a star gained from a map NPC waits to be seen in the star sky.
+	// Set while a star gained from a map NPC waits to be seen in the star sky: NPC clicks
+	// are refused and no next result is asked for until the sky closes.
 	std::uint8_t StarEventFlag = 0;
 	const void *TriggerObject = nullptr; // the role or door whose event runs
 	std::uint8_t ChaseActive = 0;
@@ -178,7 +179,6 @@ public:
 	std::uint8_t WalkerCount = 0;
 	std::array<TEventWalker, 11> Walkers {};
 	std::array<TTurnedNpc, 11> TurnedNpcs {};
-	std::uint8_t MapWindowBlock = 0; // set by the minimap windows
 	// Bytes the housing code keeps here: the house look of areas 0..7 and of map 10500.
 	std::array<std::uint8_t, 8> HouseLooks {};
 	std::uint8_t Map10500Look = 0;

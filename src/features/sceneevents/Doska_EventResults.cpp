@@ -2,6 +2,7 @@
 // talk and question results with the talk pose and the answers, and the end of an event.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/Jarvo_UI_TalkVariants.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -50,8 +52,10 @@ bool GameMasterId()
 	return kind >= IdKindGm105 && kind <= IdKindGm107;
 }
 
-// The story box shows a line of a speaker; a click on it asks for the next result.
-void ShowStoryLine(const THuman *speaker, std::string_view text)
+// The story box shows a line of a speaker; a story line also marks the actor place the
+// speaker stands in (1..4, 0 none; the talk lines of kind 1 mark none), whose actor takes the
+// face the place gives. A click on the line asks for the next result.
+void ShowStoryLine(const THuman *speaker, std::string_view text, std::optional<std::int32_t> place = std::nullopt)
 {
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
 	if (box == nullptr) return;
@@ -59,6 +63,7 @@ void ShowStoryLine(const THuman *speaker, std::string_view text)
 		TCharacterTalkFigure figure;
 		figure.Take(*speaker);
 		box->SetSpeaker(&figure, true, true);
+		if (auto *story = dynamic_cast<TAvgMsgForm *>(box); story != nullptr && place) story->SetSpeakerSlot(*place, figure);
 	}
 	box->ShowTextWithClick(text, 0, [] {
 		if (EventManage != nullptr) EventManage->ClickNpc();
@@ -335,6 +340,8 @@ void TEventManage::RunQuestion()
 	if (surface->ItemCount > 10) throw std::out_of_range("surface items");
 	std::string question, choices, line;
 	int buttons = 0;
+	const bool store = surface->Style == 1 || surface->Style == 3;
+	std::vector<std::uint16_t> storeItems; // the choice lines that are items
 	for (std::size_t k = 1; k <= surface->ItemCount; ++k) {
 		const TEventSurfaceItem &item = surface->Items[k];
 		const auto itemRecord = [&item]() -> const rItemRec & {
@@ -359,6 +366,7 @@ void TEventManage::RunQuestion()
 			if (item.Source == 2 && surface->Style == 0)
 				line = (itemRecord().Name + " $").substr(0, 16) + std::to_string(itemRecord().Price) + "      $"
 				    + std::to_string(itemRecord().Grade);
+			if (item.Source == 2 && store) storeItems.push_back(item.Id);
 			choices += line + "\r";
 			line.clear();
 			break;
@@ -367,11 +375,8 @@ void TEventManage::RunQuestion()
 		}
 	}
 	// A store record opens the NPC's store with its items instead of a dialogue.
-	if (surface->Style == 1 || surface->Style == 3) {
-		std::vector<std::uint16_t> ids;
-		for (std::size_t k = 1; k <= surface->ItemCount; ++k)
-			if (surface->Items[k].Id != 0) ids.push_back(surface->Items[k].Id);
-		EventHosts().OpenNpcStore(surface->Style, ids);
+	if (store) {
+		EventHosts().OpenNpcStore(surface->Style, storeItems);
 		return;
 	}
 	if (surface->Style != 0 || box == nullptr) return;
@@ -478,12 +483,14 @@ void TEventManage::RunStoryLine()
 	ClearTalkLines();
 	if (r.Op == 1) {
 		PlayerLine = TalkText(r.P1);
-		ShowStoryLine(Player, PlayerLine);
+		ShowStoryLine(Player, PlayerLine, std::min<std::uint16_t>(r.P3, 255));
 	} else if (r.Op == 2) {
 		NpcLine = TalkText(r.P3);
+		// The story box's own figure, of the story actors' kind.
 		THuman figure(-2);
 		figure.SetNpc(r.P1);
-		ShowStoryLine(&figure, NpcLine);
+		figure.Kind = KindMapNpc;
+		ShowStoryLine(&figure, NpcLine, r.P2);
 		PlayVoiceOf(r.P3);
 	}
 }

@@ -82,6 +82,10 @@ public:
 	virtual bool InFight() const = 0;
 	virtual bool BattleFieldExists() const = 0;
 	virtual bool MinigameRunning() const = 0;
+	// The local player's action state (2 holds NPC clicks back, as it holds the scan).
+	virtual std::int32_t PlayerActionState() const = 0;
+	// The inn answer window's rest is under way (its Resting flag).
+	virtual bool InnRestPending() const = 0;
 	virtual bool StoryScenePlaying() const = 0; // the story-scene player shows a scene
 	// Its cut-scene runner plays a prepared scene, which runs events of its own.
 	virtual bool StoryCutScenePlaying() const = 0;

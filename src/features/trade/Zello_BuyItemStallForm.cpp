@@ -15,12 +15,14 @@
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Stall.h"
 #include "net/SendBody.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/UiServices.h"
@@ -341,6 +343,22 @@ void TZello_BuyItemStallForm::Paint(TJarvo_HInputDevice &Input)
 {
 	SyncRowCounts();
 	TJarvo_FixedForm::Paint(Input);
+	// The goods under the pointer: their pop-up is built from the hover image and drawn
+	// here, over this window. The list is no item image, so the hover pass takes the pop-up
+	// down after each frame; it lasts while the pointer rests on a row.
+	if (!Visible || Handler == nullptr || Handler->ActiveWindow != this || PopInfoForm == nullptr) return;
+	if (GoodsList->CurrentRow < 0) return;
+	const std::int32_t row = GoodsList->TopIndex + GoodsList->CurrentRow;
+	if (row < 0 || static_cast<std::size_t>(row) >= RecordCount) return;
+	const StallGoodsRecord &r = Records[static_cast<std::size_t>(row)];
+	const TPoint at = GetScreenPos();
+	HoverImage->Left = Input.X - at.X;
+	HoverImage->Top = Input.Y - at.Y;
+	HoverImage->SetItem(static_cast<std::uint16_t>(row), r.ItemId, 1, r.Goods, 0);
+	HoverImage->Visible = false;
+	PopInfoForm->ShowItemInfo(HoverImage);
+	// Drawn only while it shows these goods.
+	if (PopInfoForm->CurrentIcon == HoverImage) PopInfoForm->Draw();
 }
 
 void TZello_BuyItemStallForm::Draw()

@@ -10,11 +10,13 @@
 
 #include "features/village/OccupyImage.h"
 #include "features/village/WorldVillageHost.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 #include "rules/NumberDrawing.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -561,6 +563,10 @@ void TVillageStrategicMap::Paint(TJarvo_HInputDevice &Input)
 	paintInput_ = nullptr;
 	// Over the map's flags and markers, which paint after the map itself.
 	DrawArrivedAttackers();
+	// A click on the map makes the map active; the troop menu it opened stays above it.
+	if (SendSoldierMenu != nullptr && SendSoldierMenu->Visible && Handler != nullptr
+	    && Handler->ActiveWindow != SendSoldierMenu)
+		SendSoldierMenu->SetActive(true);
 	if (TimePassed(500, BlinkTime)) {
 		BlinkA = BlinkA != 0 ? 0 : 1;
 		BlinkB = BlinkB != 0 ? 0 : 1;

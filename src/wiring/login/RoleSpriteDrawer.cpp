@@ -16,6 +16,7 @@
 #include "data/TFNpc.h"
 #include "login/RoleImage.h"
 #include "login/RoleList.h"
+#include "rules/MotionRules.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -113,14 +114,61 @@ void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uin
 	DrawFigureFrame(figure, (three ? 4621 : 5621) + figure.NpcLookByte, three ? "004f" : "005f", figure.Motion, frame);
 }
 
+namespace {
+
+std::optional<RoleFrameMeasures> MeasureFrame(std::int32_t action, std::string_view set, std::uint8_t frame, std::uint8_t motion)
+{
+	Trole_show *show = RoleShowForPicNo(action, set);
+	if (show == nullptr || !show->ReadFrame(action, frame, motion)) return std::nullopt;
+	return RoleFrameMeasures { show->CurrentFrame.Left, show->CurrentFrame.CanvasWidth,
+		static_cast<std::uint16_t>(std::min<std::uint32_t>(show->CurrentFrame.Width, 0xFFFF)) };
+}
+
+// The part picture, motion and frame of an NPC-form figure's pose.
+struct NpcPoseFrame {
+	std::int32_t Picture = 0;
+	std::uint8_t Motion = 0, Frame = 0;
+};
+std::optional<NpcPoseFrame> NpcPoseFrameOf(const THuman &figure, std::uint8_t pose)
+{
+	if (figure.BodyType != 0 || figure.Id > 0xFFFF) return std::nullopt;
+	const NpcPosePicture p = NpcPosePictureOf(static_cast<std::int32_t>(figure.Id), pose);
+	if (p.Picture == 0) return std::nullopt;
+	return NpcPoseFrame { p.Picture, static_cast<std::uint8_t>(pose == 13 ? 2 : 0), static_cast<std::uint8_t>(p.SubIndex) };
+}
+
+} // namespace
+
 std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure)
 {
 	const auto model = HeadModelOf(figure, 4601, 5601);
 	if (!model) return std::nullopt;
-	Trole_show *show = RoleShowForPicNo(model->first, model->second);
-	if (show == nullptr || !show->ReadFrame(model->first, figure.FrameNo, figure.FacedMotion(0))) return std::nullopt;
-	return RoleFrameMeasures { show->CurrentFrame.Left, show->CurrentFrame.CanvasWidth,
-		static_cast<std::uint16_t>(std::min<std::uint32_t>(show->CurrentFrame.Width, 0xFFFF)) };
+	return MeasureFrame(model->first, model->second, figure.FrameNo, figure.FacedMotion(0));
+}
+
+std::optional<RoleFrameMeasures> MeasureRoleImageFrame(THuman &figure, std::uint8_t motion, std::uint8_t frame)
+{
+	const auto model = HeadModelOf(figure, 4601, 5601);
+	if (!model) return std::nullopt;
+	return MeasureFrame(model->first, model->second, frame, motion);
+}
+
+void DrawNpcPoseAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose)
+{
+	const auto part = NpcPoseFrameOf(figure, pose);
+	if (!part) return;
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	// The sets' motion fallback reads the figure's own motion: pose 13 stands in motion 2.
+	figure.Motion = part->Motion;
+	DrawFigureFrame(figure, part->Picture, "008un", part->Motion, part->Frame);
+}
+
+std::optional<RoleFrameMeasures> MeasureNpcPose(THuman &figure, std::uint8_t pose)
+{
+	const auto part = NpcPoseFrameOf(figure, pose);
+	if (!part) return std::nullopt;
+	return MeasureFrame(part->Picture, "008un", part->Frame, part->Motion);
 }
 
 struct SelectRoleFigures::Figures {

@@ -24,6 +24,13 @@ struct RoleFrameMeasures {
 	std::uint16_t Width = 0;
 };
 std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure);
+// The same for frame `frame` of motion `motion` of the model, as DrawRoleImageFrame draws it.
+std::optional<RoleFrameMeasures> MeasureRoleImageFrame(THuman &figure, std::uint8_t motion, std::uint8_t frame);
+// The NPC pose drawer: pose 1..13 of an NPC-form figure (body type 0), the part picture of
+// the pose's group from the "008un" family, in motion 2 for pose 13 and 0 for the others, at
+// the pose's frame 0..2; other poses and figures draw nothing.
+void DrawNpcPoseAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose);
+std::optional<RoleFrameMeasures> MeasureNpcPose(THuman &figure, std::uint8_t pose);
 
 // DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
 // body types 3 and 4, the NPC model of body type 0; other body types draw nothing.

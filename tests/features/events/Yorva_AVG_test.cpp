@@ -257,6 +257,17 @@ TEST_F(StoryPlayer, AlignedActorsAndTheirBlink)
 	EXPECT_EQ(host.Log, (std::vector<std::string> { "draw 1 at 154,571 motion 3/0 pose 0", "draw 1 at 154,571 motion 3/1 pose 0" }));
 }
 
+TEST_F(StoryPlayer, AnNpcActorWithoutAPoseShowsOnlyItsFace)
+{
+	Make();
+	avg->StartStory(1, 0);
+	avg->ShowNpcActor(3001, 0, false, 0, 2);
+	avg->SetActorExpression(3001, 3, 2);
+	host.Log.clear();
+	avg->DrawActors();
+	EXPECT_EQ(host.Log, (std::vector<std::string> { "draw 2 at 400,571 motion 3/2 pose 0" }));
+}
+
 TEST_F(StoryPlayer, TimersAndShakesNotifyTheEventManager)
 {
 	Make();

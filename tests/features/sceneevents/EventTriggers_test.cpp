@@ -1,5 +1,6 @@
 // The trigger scan on the fake clock: the approach distance (20 pixels, 40 with the speed
-// flag), the 6,000 ms re-arm after an approach event, and a door that fires once.
+// flag), the 6,000 ms re-arm after an approach event, a door that fires once and forgets
+// the previous map, and the states that refuse NPC clicks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,6 +90,38 @@ TEST_F(EventTriggersTest, ADoorFiresOnceUntilThePlayerLeavesIt)
 	EXPECT_TRUE(ScanAt(200, 200).empty()); // out of every door
 	EXPECT_EQ(events.PlayerDoor, 0);
 	EXPECT_EQ(ScanAt(310, 310), (std::vector<std::string> { "20/4 0" }));
+}
+
+TEST_F(EventTriggersTest, AWalkInForgetsThePreviousMap)
+{
+	events.TitleMap = 10005;
+	events.TriggerMapNo = 10005;
+	EXPECT_EQ(ScanAt(310, 310), (std::vector<std::string> { "20/4 0" }));
+	EXPECT_EQ(events.TitleMap, 0);
+	EXPECT_EQ(events.TriggerMapNo, 0);
+}
+
+// The NPC of slot 1 clicked: 20/1 unless one of the states holds the click back; the star
+// held for the sky also keeps the next result from being asked for.
+TEST_F(EventTriggersTest, ClicksAreRefusedWhileAStateHoldsThem)
+{
+	enum Hold { None, ActionState2, InnRest, Star };
+	for (const Hold hold : { None, ActionState2, InnRest, Star }) {
+		host.sent.clear();
+		events.EventRunning = 0;
+		events.NextResultDue = 0;
+		host.actionState = hold == ActionState2 ? 2 : 1;
+		host.innRest = hold == InnRest;
+		events.StarEventFlag = hold == Star ? 1 : 0;
+		HumManage->Chosen.Active = 1;
+		HumManage->Chosen.Kind = 3;
+		HumManage->Chosen.Index = 1;
+		events.ClickNpc();
+		EXPECT_EQ(host.sent.empty(), hold != None) << int(hold);
+		events.NextResultDue = 1;
+		events.Update();
+		EXPECT_EQ(events.NextResultDue, hold == Star ? 1 : 0) << int(hold);
+	}
 }
 
 TEST_F(EventTriggersTest, ADoorClickFindsTheDoorUnderThePointer)

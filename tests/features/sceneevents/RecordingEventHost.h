@@ -22,12 +22,19 @@ public:
 	bool story = false, cutScene = false;
 	bool StoryScenePlaying() const override { return story; }
 	bool StoryCutScenePlaying() const override { return cutScene; }
+	std::int32_t actionState = 0;
+	bool innRest = false;
+	std::int32_t PlayerActionState() const override { return actionState; }
+	bool InnRestPending() const override { return innRest; }
 	bool WindowShown(std::string_view) const override { return false; }
 	void HideWindow(std::string_view name) override { hidden.emplace_back(name); }
 	std::vector<std::string> hidden;
 	void OpenNpcStore(std::uint8_t style, std::span<const std::uint16_t> ids) override
 	{
-		stores.push_back(std::to_string(style) + ":" + std::to_string(ids.size()));
+		std::string line = std::to_string(style) + ":";
+		for (const std::uint16_t id : ids)
+			line += " " + std::to_string(id);
+		stores.push_back(line);
 	}
 	std::vector<std::string> stores;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }

@@ -1,17 +1,21 @@
 // The scene events and story movies: the instance maps, the event pack, the result records,
-// the answers, the movie's facing, pacing and drawing order.
+// the answers, the store surfaces, the movie's facing, pacing and drawing order.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "data/DataTables.h"
+#include "data/TFTalk.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "support/FixtureEveFile.h"
+#include "support/FixtureTables.h"
 #include "support/NeutralStoryScenePort.h"
+#include "support/TempDir.h"
 #include "RecordingEventHost.h"
 
 namespace orvel {
@@ -147,6 +151,38 @@ TEST_F(EventResultsTest, IndexesOutsideTheirTablesTakeTheErrorPath)
 		ASSERT_EQ(host.debug.size(), 1u) << int(c.kind);
 		EXPECT_NE(host.debug[0].find("In <procedure TEventManage.Inter_RunResults>"), std::string::npos);
 	}
+}
+
+// A store surface of both store styles: only its choice lines whose source is an item stock
+// the store, in order; question text, buttons, hidden lines and talk lines do not.
+TEST_F(EventResultsTest, AStoreTakesOnlyTheItemChoiceLines)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	test::WriteTable(dir, TFTalk::Spec, std::vector<rTalkRec> { { 10003, "Buy something?" }, { 10004, "Bye" } });
+	TFTalk talk;
+	ASSERT_TRUE(talk.ReadFile());
+	TFTalk *const kept = FTalk;
+	FTalk = &talk;
+	struct Line {
+		std::uint16_t id;
+		std::uint8_t source, role;
+	};
+	const Line lines[] = { { 10003, 1, 1 }, { 101, 2, 3 }, { 10004, 1, 3 }, { 102, 2, 2 }, { 103, 2, 4 }, { 104, 2, 3 },
+		{ 10004, 1, 2 }, { 105, 2, 3 } };
+	for (const std::uint8_t style : { 1, 3 }) {
+		auto surface = std::make_unique<TEventSurface>();
+		surface->Style = style;
+		for (const Line &l : lines)
+			surface->Items[++surface->ItemCount] = { l.id, l.source, l.role, 1 };
+		events.Scene.Surfaces[7] = std::move(surface);
+		host.stores.clear();
+		host.debug.clear();
+		Run(6, 0, 0, 1, 1, 7);
+		EXPECT_TRUE(host.debug.empty()) << (host.debug.empty() ? "" : host.debug[0]);
+		EXPECT_EQ(host.stores, std::vector<std::string> { std::to_string(style) + ": 101 104 105" });
+	}
+	FTalk = kept;
 }
 
 TEST_F(EventResultsTest, TheAnswersSendTheirCodes)

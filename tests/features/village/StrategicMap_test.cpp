@@ -1,15 +1,18 @@
 // The strategic map window: the marker clipping at the view's edges, scrolling and its
 // limits, centring, the map picture and obstacle files, attack planning, cancelling and
-// robbing, and the marches.
+// robbing, the marches, and the troop menu kept above the map.
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "WorldVillageFixture.h"
 #include "actors/Kestu_Human.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "rules/NumberDrawing.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
 namespace {
@@ -109,6 +112,29 @@ TEST_F(WorldVillageTest, ScrollingStopsAtTheViewLimits)
 	for (int i = 0; i < 200; ++i)
 		map->ScrollStep();
 	EXPECT_EQ(map->ViewCenterX, 14);
+}
+
+// A click on the map makes it the active window; the troop menu shown over it is made
+// active again in the map's next frame, so it stays on top.
+TEST_F(WorldVillageTest, TheTroopMenuStaysAboveTheMap)
+{
+	TJarvo_HInputDevice input;
+	TJarvo_UIHandler handler(&input);
+	TSendSoldierMenu menu;
+	SendSoldierMenu = &menu;
+	handler.AddWindow(map.get());
+	handler.AddWindow(&menu);
+	map->Show();
+	map->Paint(input);
+	EXPECT_EQ(handler.ActiveWindow, map.get()) << "a hidden menu is left where it is";
+	menu.Visible = true;
+	map->SetActive(true);
+	map->Paint(input);
+	EXPECT_EQ(handler.ActiveWindow, &menu);
+	EXPECT_EQ(handler.Windows.back(), &menu);
+	handler.RemoveWindow(&menu);
+	handler.RemoveWindow(map.get());
+	SendSoldierMenu = nullptr;
 }
 
 TEST_F(WorldVillageTest, CentringOnTheOwnVillage)

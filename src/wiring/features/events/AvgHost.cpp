@@ -135,22 +135,32 @@ public:
 	{
 		if (Player != nullptr) Figure(slot).CopyLookFrom(*Player);
 	}
-	void ActorBecomeNpc(int slot, std::uint32_t npcNo) override { Figure(slot).SetNpc(npcNo); }
-	// The measures of the frame DrawActor draws next in that motion: its left offset on the
-	// sprite canvas, the canvas width and the picture width.
-	AvgPictureMetrics ActorPicture(int slot, std::uint8_t motion, std::uint8_t, std::uint8_t) override
+	void ActorBecomeNpc(int slot, std::uint32_t npcNo) override
+	{
+		THuman &figure = Figure(slot);
+		figure.SetNpc(npcNo);
+		figure.Kind = KindMapNpc;
+	}
+	// The measures of the picture DrawActor draws with the same values: its left offset on
+	// the sprite canvas, the canvas width and the picture width.
+	AvgPictureMetrics ActorPicture(int slot, std::uint8_t motion, std::uint8_t variant, std::uint8_t pose) override
 	{
 		THuman &figure = Figure(slot);
 		figure.Motion = motion;
-		const std::optional<RoleFrameMeasures> m = MeasureRoleImage(figure);
+		const std::optional<RoleFrameMeasures> m
+		    = IsNpcPose(pose) ? MeasureNpcPose(figure, pose) : MeasureRoleImageFrame(figure, motion, variant);
 		if (!m) return {};
 		return { true, m->Left, m->CanvasWidth, m->Width };
 	}
-	void DrawActor(int slot, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t, std::uint8_t) override
+	// The variant is the frame drawn: the blink's closed eyes, an expression's face.
+	void DrawActor(int slot, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t variant, std::uint8_t pose) override
 	{
 		THuman &figure = Figure(slot);
 		figure.Motion = motion;
-		DrawRoleImageAt(figure, x, y);
+		if (IsNpcPose(pose))
+			DrawNpcPoseAt(figure, x, y, pose);
+		else
+			DrawRoleImageFrame(figure, x, y, motion, variant);
 	}
 
 	std::string TalkText(std::uint16_t talkId) const override
@@ -254,6 +264,7 @@ public:
 	void ReaderMessage(std::string_view big5) override { ShowReaderMessage(big5); }
 
 private:
+	static bool IsNpcPose(std::uint8_t pose) { return pose >= 1 && pose <= 13; }
 	THuman &Figure(int slot) { return *actors_.at(static_cast<std::size_t>(slot < 1 || slot > 4 ? 0 : slot - 1)); }
 	// The box's speaker: the local player, or the speaker figure made that NPC.
 	void Speak(TJarvo_TalkMsgFormPlus &box, std::uint32_t npcNo)

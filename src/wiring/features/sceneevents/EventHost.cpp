@@ -16,6 +16,7 @@
 #include "features/guild/AllianceInfoForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/sceneevents/EventSteps.h"
+#include "features/trade/InnForms.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/travel/TPlaceManage.h"
 #include "features/travel/TRuvo_SpaForm.h"
@@ -188,6 +189,8 @@ public:
 	bool InFight() const override { return FightField != nullptr; }
 	bool BattleFieldExists() const override { return FightField != nullptr; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
+	std::int32_t PlayerActionState() const override { return World().Get(WorldValue::PlayerActionState); }
+	bool InnRestPending() const override { return INNAnsForm != nullptr && INNAnsForm->Resting != 0; }
 	bool StoryScenePlaying() const override { return orvel::StoryScenePlaying(); }
 	bool StoryCutScenePlaying() const override { return AvgManage != nullptr && AvgManage->CgOn(); }
 	void SaveStoryResult(const std::uint8_t (&record)[15]) override
