@@ -41,7 +41,6 @@ public:
 	virtual bool SilentLocalBlock() const = 0;
 	// The player's mute flag of a chat channel 1..7 (world .. game master).
 	virtual bool ChannelMuted(std::uint8_t channel) const = 0;
-	virtual std::uint8_t SpecialItemLevel() const = 0;
 	// The player's chat-archive switch: the player's chat-log flag is told, and the switch
 	// is kept here until the player state holds it (state of the bars, not an answer).
 	bool ChatArchiveOn() const { return chatArchive_; }
@@ -70,6 +69,18 @@ public:
 	virtual std::string ListedName(std::int32_t id) const = 0;
 	// TFCtrl's text filter: the masked line.
 	virtual std::string FilterText(std::string_view text) const = 0;
+
+	// ---- The social window's keys and the letter texts the emoji panel writes into.
+	// Quick phrase 1..5 into the chat line in use (TJarvo_EmotiomForm.UseQuickPhrase).
+	virtual void UseQuickPhrase(std::int32_t phrase) = 0;
+	// Emote slot 1..8, the slot's picked flag cleared after (TJarvo_EmotiomForm.UseEmoteSlot).
+	virtual void UseEmoteSlot(std::int32_t slot) = 0;
+	// The mail window is shown with its text holding the keyboard focus.
+	virtual bool MailTextFocused() const = 0;
+	// Characters typed one by one into the mail window's text (emoji target 1) or the
+	// furniture mailbox's letter (target 3).
+	virtual void TypeIntoMailText(std::string_view chars) = 0;
+	virtual void TypeIntoFurnitureMail(std::string_view chars) = 0;
 
 	// ---- The separate chat window.
 	// The game runs in a window (the separate chat window exists only then).

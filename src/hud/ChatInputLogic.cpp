@@ -370,8 +370,26 @@ bool ChatInputLogic::InsertEmoji(int code)
 {
 	TEditor &editor = EditorBox();
 	if (code < 0 || code >= kEmoteCount || editor.TextLength > editor.MaxLength - 2) return false;
-	editor.SetText(editor.Text + std::string(kEmoteCodes[static_cast<std::size_t>(code)]));
-	return true;
+	const std::string_view chars = kEmoteCodes[static_cast<std::size_t>(code)];
+	switch (EmojiTarget) {
+	case 1:
+		ChatWorld().TypeIntoMailText(chars);
+		return true;
+	case 2:
+		editor.SetText(editor.Text + std::string(chars));
+		return true;
+	case 3:
+		ChatWorld().TypeIntoFurnitureMail(chars);
+		return true;
+	default:
+		return false;
+	}
+}
+
+void ChatInputLogic::FollowEmojiFocus()
+{
+	if (EditorBox().Focused) EmojiTarget = 2;
+	if (ChatWorld().MailTextFocused()) EmojiTarget = 1;
 }
 
 void ChatInputLogic::WhisperOffline(std::int32_t id, std::string_view name)

@@ -113,8 +113,13 @@ public:
 	void BlinkStep(std::uint32_t tick);
 	// The channel list's entries: the channels 1..6 not chosen, ascending.
 	static void FillChannelList();
-	// Puts emoji code n (0-based) into the target text when two characters are left.
+	// Puts emoji code n (0-based) into the emoji target's text (1 the mail window's, 2 this
+	// bar's line, 3 the furniture mailbox's letter) while this bar's line has two characters
+	// left.
 	bool InsertEmoji(int code);
+	// The per-frame pick of the target while the panel is open: the bar's line or the mail
+	// window's text, whichever holds the keyboard.
+	void FollowEmojiFocus();
 	// Answer 1/1: a whisper partner went offline.
 	void WhisperOffline(std::int32_t id, std::string_view name);
 	// Carries the channel, the whisper name and target, the typed text and the blink over.

@@ -120,6 +120,9 @@ void ChatWindowMouseUp(
 
 void ChatWindowKeyDown(TJarvo_HInputDevice &router, std::uint16_t &key, platform::ShiftState shift)
 {
+	// The social window's shortcuts, as in the main window; the key still goes on.
+	if (shift == platform::ssAlt && key >= '1' && key <= '5') ChatWorld().UseQuickPhrase(key - '0');
+	if (shift == platform::ssCtrl && key >= '1' && key <= '8') ChatWorld().UseEmoteSlot(key - '0');
 	if (key == platform::VK_DELETE && !ChatFocusInTextBox(router)) {
 		ClearChatBoxAndPane();
 		return;

@@ -31,6 +31,8 @@ void ChatWindowMouseDown(
     TJarvo_HInputDevice &router, std::uint8_t button, platform::ShiftState shift, std::int32_t x, std::int32_t y);
 void ChatWindowMouseUp(
     TJarvo_HInputDevice &router, std::uint8_t button, platform::ShiftState shift, std::int32_t x, std::int32_t y);
+// Alt+1..5 puts a quick phrase into the chat line, Ctrl+1..8 uses an emote slot; Delete
+// outside an editor or memo clears the chat; every other key goes to the router.
 void ChatWindowKeyDown(TJarvo_HInputDevice &router, std::uint16_t &key, platform::ShiftState shift);
 // Delete outside an editor: the main chat box and the chat pane are emptied.
 void ClearChatBoxAndPane();

@@ -51,7 +51,8 @@ public:
 	virtual std::int32_t PlayerId() const = 0;
 	virtual std::string PlayerName() const = 0;
 	virtual std::uint16_t PlayerMap() const = 0;
-	// TPlayer.GetChatItemKind: 3 while the player holds the chat item that speaks to all.
+	// TPlayer.GetChatItemKind: the special level of the chat charm the player wears (3 makes
+	// the player's own world lines "(All)" lines).
 	virtual std::uint8_t ChatItemKind() const = 0;
 	// The player's own tag text, its server's name (the first two bytes tag its own chat lines),
 	// and whether chat lines carry tags (the welcome answer's flag byte).
@@ -68,8 +69,15 @@ public:
 	virtual bool ChatBlocked(std::int32_t id) const = 0;
 	// The blacklist holds the sender: with byName its id and its world name, else the id.
 	virtual bool ChatBlacklisted(std::int32_t id, bool byName) const = 0;
-	// A name from the friend or guild member lists, for the server group whose flag the login sets.
+	// The server-group flag the login reply sets: only then do the friend and guild member
+	// lists name a speaker the world list does not know.
+	virtual bool ServerGroupFlag() const = 0;
+	// The friend with that id, else the guild member with it (empty when neither).
 	virtual std::string ListedName(std::int32_t id) const = 0;
+	// A name double-clicked in a chat box: the blacklist window, when shown, takes it.
+	virtual void OfferBlacklistName(std::int32_t id) = 0;
+	// TTalkMsgForm.ClearAll empties the announcement ticker (TShopSysMsgForm) too.
+	virtual void ClearShopTicker() = 0;
 	// TFCtrl.IsTextClean: the chat filter.
 	virtual bool TextClean(std::string_view text) const = 0;
 	// The small figure beside a tagged chat line: the speaker's looks from the first source

@@ -67,6 +67,9 @@ TJarvo_InputBar::TJarvo_InputBar(TJarvo_GrBasic *AParent)
 	Setup("main_input_1", 0, 575, 491, 26);
 	Visible = false;
 	Movable = false;
+	// Escape would leave no way to chat until the next world entry: it passes over the bar,
+	// as over the chat box above it.
+	EscapeCloses = false;
 	Editor = new TEditor(this);
 	Editor->Setup("", 146, 0, 271, 20);
 	Editor->SetMaxLength(60);
@@ -339,8 +342,7 @@ void TJarvo_InputBar::EmojiMouseUp(std::int32_t x, std::int32_t y)
 	TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(code + 1)];
 	back->Setup("back_expre_3", back->Left, back->Top, 21, 19);
 	EmojiPressed = false;
-	// Only this bar's editor takes emoji here; the mail and housing windows are their owners'.
-	if (EmojiTarget == 2) InsertEmoji(code);
+	InsertEmoji(code);
 }
 
 void TJarvo_InputBar::EmojiHover(std::int32_t x, std::int32_t y)
@@ -416,7 +418,7 @@ void TJarvo_InputBar::Draw()
 		EmojiFrame = 1 - EmojiFrame;
 	}
 	DrawEditorEmoji();
-	if (EmojiPanel->Visible && Editor->Focused) EmojiTarget = 2;
+	if (EmojiPanel->Visible) FollowEmojiFocus();
 	DrawHealPillBadge();
 }
 

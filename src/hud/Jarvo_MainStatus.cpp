@@ -81,6 +81,9 @@ TJarvo_MainStatus::TJarvo_MainStatus(TJarvo_GrBasic *AParent)
 	ClassText = "TJarvo_MainStatus";
 	Setup("", 0, 0, 0, 0);
 	Movable = false;
+	// Always on screen: Escape passes over it and it stays drawn while the interface hides.
+	EscapeCloses = false;
+	ShowInHideUI = true;
 	Visible = false;
 	BackPic = UiPicIndex("Main_Status_1");
 	ElementPanel = new TZello_ElementIconPanel(this);

@@ -197,6 +197,7 @@ void TTalkMsgForm::ClearAll()
 	AnnounceBuffer.clear();
 	TickerText.clear();
 	TickerList.clear();
+	Hud().ClearShopTicker();
 }
 
 void TTalkMsgForm::AddMessage(
@@ -214,7 +215,7 @@ void TTalkMsgForm::AddMessage(
 		name = hud.TaggedName(SpeakerId);
 	}
 	if (hud.ChatBlocked(SpeakerId)) return;
-	if (name.empty()) name = hud.ListedName(SpeakerId);
+	if (name.empty() && hud.ServerGroupFlag()) name = hud.ListedName(SpeakerId);
 
 	TWorldMsgForm *world = HudWindows().WorldMsgForm;
 	if (!isWorld_ && WorldMsg && world != nullptr && (Channel == 0 || Channel == 1 || Channel == 11)) {
@@ -382,6 +383,7 @@ void TTalkMsgForm::OnNameDblClick(std::int32_t LineIndex)
 		return;
 	}
 	Hud().SetWhisperTarget(ClickedSpeaker);
+	Hud().OfferBlacklistName(ClickedSpeaker);
 }
 
 void TTalkMsgForm::SendLayoutReady() { Hud().Send(23, 77); }
@@ -411,20 +413,14 @@ void TTalkMsgForm::MouseMove(ShiftState, std::int32_t X, std::int32_t Y)
 		Left = X - DragOffsetX;
 		Top = Y - DragOffsetY;
 		KeepDraggedOnScreen();
+	} else if (TTalkForm *popup = ChatCopyPopup(false); popup != nullptr && popup->Visible) {
+		popup->Hide();
 	}
 	if (TWorldMsgForm *world = HudWindows().WorldMsgForm; world != nullptr && !isWorld_) {
 		world->Left = Left;
 		world->Top = Top - world->Height;
 		if (GetBottom() > ScreenHeight - 25) world->Top = ScreenHeight - 25 - Height - world->Height;
 	}
-}
-
-void TTalkMsgForm::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
-{
-	const TRect pane = Pane->GetScreenBounds();
-	if (Pane->Visible && X >= pane.Left && X < pane.Right && Y >= pane.Top && Y < pane.Bottom)
-		return Pane->RightMouseUp(Shift, X, Y);
-	TJarvo_Form::RightMouseUp(Shift, X, Y);
 }
 
 void TTalkMsgForm::Paint(TJarvo_HInputDevice &Input)

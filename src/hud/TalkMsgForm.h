@@ -98,9 +98,8 @@ public:
 	// Places its buttons and runs the ticker, shown or not.
 	bool PaintsWhileHidden() const override { return true; }
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// Drags the box; a move without a drag closes the copy pop-up.
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
-	// The pane passes clicks on its text to the box: a right click there is the pane's copy.
-	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 
 protected:
 	TTalkMsgForm(TJarvo_GrBasic *AParent, bool world);

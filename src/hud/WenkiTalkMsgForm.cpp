@@ -107,7 +107,7 @@ void TWenkiTalkMsgForm::AddMessage(
 	const bool own = SpeakerId != 0 && SpeakerId == hud.PlayerId();
 	std::string name = own ? hud.PlayerName() : hud.TaggedName(SpeakerId);
 	if (hud.ChatBlocked(SpeakerId)) return;
-	if (name.empty() && hud.ChatTagOn()) name = hud.ListedName(SpeakerId);
+	if (name.empty() && hud.ServerGroupFlag()) name = hud.ListedName(SpeakerId);
 	const bool special = IsGameMasterId(SpeakerId);
 	if (!isWorld_ && SplitOff() && (Channel == 0 || Channel == 1 || Channel == 11)) return;
 
@@ -237,6 +237,7 @@ void TWenkiTalkMsgForm::SpeakerDblClick(std::int32_t Index)
 	}
 	if (SelectedSpeaker == 0) return;
 	if (TWenki_InputBar *bar = ChatWindows().SecondBar) bar->SetWhisperTarget(SelectedSpeaker);
+	Hud().OfferBlacklistName(SelectedSpeaker);
 }
 
 void TWenkiTalkMsgForm::LayOutControls(std::int32_t W)

@@ -301,7 +301,7 @@ void TWenki_InputBar::EmojiMouseUp(std::int32_t x, std::int32_t y)
 	EmojiPressed = false;
 	if (Editor->TextLength > Editor->MaxLength - 2) return;
 	ClearHoveredSpeakers();
-	if (EmojiTarget == 2) InsertEmoji(code);
+	InsertEmoji(code);
 }
 
 void TWenki_InputBar::EmojiHover(std::int32_t x, std::int32_t y)
@@ -370,7 +370,7 @@ void TWenki_InputBar::Draw()
 		EmojiFrame = EmojiFrame == 0 ? 1 : 0;
 	}
 	DrawEditorEmoji();
-	if (EmojiPanel->Visible && Editor->Focused) EmojiTarget = 2;
+	if (EmojiPanel->Visible) FollowEmojiFocus();
 	if (Editor->Focused) RecentPanel->Visible = false;
 	const std::uint32_t now = platform::TickCount();
 	if (platform::TicksSince(now, LastPanelTick) >= kPanelFrameMs) {

@@ -11,7 +11,6 @@
 #include "features/housing/HousingFrame.h"
 #include "features/sceneevents/EventSteps.h"
 #include "features/social/SocialSteps.h"
-#include "features/trade/MoneySteps.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TravelSteps.h"
 #include "hud/ChatShell.h"
@@ -93,7 +92,6 @@ void ReturnCommonSteps(TForm1 *form, TFCtrl &ctrl)
 	GuildResetWindowsForReturn();
 	ChatResetSeparatePane();
 	HudClearChatBoxes();
-	MoneyReturnToLogin();
 	ReturnGuarded(SocialSaveChatBlockList);
 	MallClearLists();
 	if (TJarvo_UIHandler *handler = MainUIHandler()) handler->HideAll();

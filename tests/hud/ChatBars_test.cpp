@@ -257,6 +257,49 @@ TEST_F(BarsFixture, AnEmojiNeedsTwoCharactersLeft)
 	EXPECT_EQ(bar.Editor->Text, std::string(58, 'x') + ":)");
 }
 
+// Both bars put an emoji where their target points: the mail window's text, their own
+// line or the furniture mailbox's letter; the bar's own line must still have two
+// characters left, whichever the target. While the panel is open the target follows the
+// keyboard: the bar's line, else the mail window's text.
+TEST_F(BarsFixture, AnEmojiGoesToTheTargetOfEitherBar)
+{
+	for (ChatInputLogic *logic : { static_cast<ChatInputLogic *>(&bar), static_cast<ChatInputLogic *>(&second) }) {
+		struct Case {
+			std::int32_t target;
+			std::size_t typed; // characters already in the bar's line
+			std::string mail, line, letter;
+		} cases[] = {
+			{ 1, 0, ":)", "", "" },
+			{ 2, 0, "", ":)", "" },
+			{ 3, 0, "", "", ":)" },
+			{ 1, 59, "", std::string(59, 'x'), "" },
+			{ 3, 58, "", std::string(58, 'x'), ":)" },
+		};
+		for (const Case &c : cases) {
+			chat.mailTyped.clear();
+			chat.furnitureTyped.clear();
+			logic->EditorBox().SetText(std::string(c.typed, 'x'));
+			logic->EmojiTarget = c.target;
+			logic->InsertEmoji(12);
+			EXPECT_EQ(chat.mailTyped, c.mail) << c.target << " " << c.typed;
+			EXPECT_EQ(logic->EditorBox().Text, c.line) << c.target << " " << c.typed;
+			EXPECT_EQ(chat.furnitureTyped, c.letter) << c.target << " " << c.typed;
+		}
+		logic->EmojiTarget = 3;
+		chat.mailFocused = true;
+		logic->FollowEmojiFocus();
+		EXPECT_EQ(logic->EmojiTarget, 1);
+		chat.mailFocused = false;
+		logic->EditorBox().Focused = true;
+		logic->FollowEmojiFocus();
+		EXPECT_EQ(logic->EmojiTarget, 2);
+		logic->EditorBox().Focused = false;
+		logic->EmojiTarget = 3;
+		logic->FollowEmojiFocus();
+		EXPECT_EQ(logic->EmojiTarget, 3) << "neither holds the keyboard: the target stays";
+	}
+}
+
 TEST(EmojiScan, CodesPassDoubleByteCharactersAndStopAtALeadByteEnding)
 {
 	struct Case {

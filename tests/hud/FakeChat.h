@@ -85,6 +85,9 @@ public:
 	int width = 464, height = 464;
 	std::optional<HealPillBadge> pills;
 	std::array<bool, 8> muted {}; // the player's channel mute flags 1..7
+	std::vector<std::string> socialKeys; // "phrase N" and "emote N", in order
+	bool mailFocused = false;
+	std::string mailTyped, furnitureTyped;
 
 	bool InGame() const override { return inGame; }
 	bool ChannelMuted(std::uint8_t channel) const override { return channel < muted.size() && muted[channel]; }
@@ -129,6 +132,11 @@ public:
 		return out;
 	}
 	bool InCityWar() const override { return cityWar; }
+	void UseQuickPhrase(std::int32_t phrase) override { socialKeys.push_back("phrase " + std::to_string(phrase)); }
+	void UseEmoteSlot(std::int32_t slot) override { socialKeys.push_back("emote " + std::to_string(slot)); }
+	bool MailTextFocused() const override { return mailFocused; }
+	void TypeIntoMailText(std::string_view chars) override { mailTyped += chars; }
+	void TypeIntoFurnitureMail(std::string_view chars) override { furnitureTyped += chars; }
 	bool ChatWindowShown() const override { return shown; }
 	bool ChatWindowActive() const override { return active; }
 	void ShowChatWindow() override { shown = true; }

@@ -27,6 +27,10 @@ public:
 	std::uint8_t chatItem = 0;
 	bool shortMemory = false;
 	std::map<std::int32_t, std::string> names;
+	std::map<std::int32_t, std::string> listed; // the friend and guild member lists' names
+	bool serverGroup = false;
+	std::vector<std::int32_t> blacklistOffers;
+	int shopTickerClears = 0;
 	std::set<std::int32_t> blocked;
 	std::set<std::int32_t> blacklisted;
 	mutable std::vector<std::pair<std::int32_t, bool>> blacklistAsked; // (id, by name)
@@ -85,6 +89,14 @@ public:
 		return it == names.end() ? std::string {} : it->second;
 	}
 	bool ChatBlocked(std::int32_t id) const override { return blocked.count(id) != 0; }
+	bool ServerGroupFlag() const override { return serverGroup; }
+	std::string ListedName(std::int32_t id) const override
+	{
+		const auto it = listed.find(id);
+		return it == listed.end() ? std::string {} : it->second;
+	}
+	void OfferBlacklistName(std::int32_t id) override { blacklistOffers.push_back(id); }
+	void ClearShopTicker() override { ++shopTickerClears; }
 	bool ChatBlacklisted(std::int32_t id, bool byName) const override
 	{
 		blacklistAsked.push_back({ id, byName });

@@ -3,6 +3,7 @@
 // and double clicks, the bar's layout on the window's surface, and the window's pace.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -232,20 +233,58 @@ TEST_F(PanesFixture, RightClickOpensTheCopyPopupAndItsCopyButtonCopiesTheWholeMe
 	SetChatWindowShown(false);
 }
 
-TEST_F(PanesFixture, TheMainBoxsRightClickOnALinesTextCopiesFromItsOwnBox)
+// A right click as the main window routes it: the paint pass picks the element under the
+// pointer, the release goes to it.
+void RightClick(TJarvo_HInputDevice &router, TTalkMsgForm &box, std::int32_t x, std::int32_t y)
+{
+	router.ClearStopObject();
+	router.X = x;
+	router.Y = y;
+	box.Paint(router);
+	router.MouseUp(1, 0, x, y);
+}
+
+// In mode 0 only the main pane's left 80 pixels open the copy pop-up; in mode 1 the pane
+// takes no click at all. The pop-up copies from the box it was opened on, and a move over
+// the box without a drag closes it.
+TEST_F(PanesFixture, OnlyTheMainPanesNameStripOpensTheCopyPopup)
 {
 	TTalkForm popup;
 	main->Visible = true;
 	main->AddMessage(77, "first line", 2, -1, false);
 	world->AddMessage(77, "far away", 1, -1, false);
 	const TRect text = main->Pane->GetScreenBounds();
-	// Past the name strip: the pane lets the click through to its box.
-	main->RightMouseUp(0, text.Left + 200, text.Bottom - 10);
+	const std::int32_t y = text.Bottom - 10;
+	struct Case {
+		std::uint8_t mode;
+		std::int32_t x; // from the pane's left edge
+		bool opens;
+	};
+	for (const Case c : { Case { 0, 0, true }, Case { 0, 79, true }, Case { 0, 80, false }, Case { 0, 200, false },
+	         Case { 1, 20, false } }) {
+		main->FormMode = c.mode;
+		main->Relayout();
+		popup.Hide();
+		RightClick(router, *main, text.Left + c.x, y);
+		EXPECT_EQ(popup.Visible, c.opens) << "mode " << int(c.mode) << " at " << c.x;
+	}
+	main->FormMode = 0;
+	main->Relayout();
+	popup.Hide();
+	RightClick(router, *main, text.Left + 20, y);
 	ASSERT_TRUE(popup.Visible);
 	EXPECT_EQ(popup.CopyFromSecond, 0);
 	main->AddMessage(77, "second line", 2, -1, false); // a new row does not change the one to copy
 	popup.CopyToClipboard();
 	EXPECT_EQ(platform::GetClipboardText(), "first line");
+	EXPECT_FALSE(popup.Visible);
+	RightClick(router, *main, text.Left + 20, y);
+	ASSERT_TRUE(popup.Visible);
+	main->Dragging = true;
+	main->MouseMove(0, text.Left + 200, y);
+	EXPECT_TRUE(popup.Visible) << "a drag keeps it";
+	main->Dragging = false;
+	main->MouseMove(0, text.Left + 200, y);
 	EXPECT_FALSE(popup.Visible);
 }
 
@@ -254,9 +293,11 @@ TEST_F(PanesFixture, NearTheTopThePopupReachesAboveTheScreen)
 	TTalkForm popup;
 	main->Visible = true;
 	main->Top = 0;
+	main->FormMode = 0;
+	main->Relayout();
 	main->AddMessage(77, "first line", 2, -1, false);
 	const TRect text = main->Pane->GetScreenBounds();
-	main->RightMouseUp(0, text.Left + 200, text.Bottom - 10);
+	RightClick(router, *main, text.Left + 20, text.Bottom - 10);
 	ASSERT_TRUE(popup.Visible);
 	EXPECT_LT(popup.CopyButton->GetScreenBounds().Top, 0);
 }
@@ -281,6 +322,47 @@ TEST_F(PanesFixture, PressingNamesInTheWindow)
 	pane.AddMessage(77, "again", 2, -1, false);
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
 	EXPECT_EQ(menu2.TargetId, 0);
+}
+
+// Alt+1..5 and Ctrl+1..8 are the social window's shortcuts in the window too; the key goes
+// on to the router all the same.
+TEST_F(PanesFixture, TheWindowsSocialShortcuts)
+{
+	struct Case {
+		std::uint16_t key;
+		platform::ShiftState shift;
+		const char *used; // nullptr: no shortcut
+	} cases[] = {
+		{ '1', platform::ssAlt, "phrase 1" },
+		{ '5', platform::ssAlt, "phrase 5" },
+		{ '6', platform::ssAlt, nullptr },
+		{ '1', platform::ssCtrl, "emote 1" },
+		{ '8', platform::ssCtrl, "emote 8" },
+		{ '9', platform::ssCtrl, nullptr },
+		{ '3', static_cast<platform::ShiftState>(platform::ssAlt | platform::ssCtrl), nullptr },
+		{ '3', 0, nullptr },
+	};
+	router.SetFocus(second.Editor);
+	for (const Case &c : cases) {
+		chat.socialKeys.clear();
+		std::uint16_t key = c.key;
+		ChatWindowKeyDown(router, key, c.shift);
+		EXPECT_EQ(chat.socialKeys,
+		    c.used != nullptr ? std::vector<std::string> { c.used } : std::vector<std::string> {})
+		    << char(c.key) << " with " << int(c.shift);
+	}
+}
+
+// A double-clicked name goes to the blacklist window too (which takes it while shown).
+TEST_F(PanesFixture, ADoubleClickedNameIsOfferedToTheBlacklist)
+{
+	main->AddMessage(77, "hi", 2);
+	main->OnNameDblClick(main->Pane->GetCount() - 1);
+	pane.SpeakerDblClick(pane.Lines->GetCount() - 1);
+	EXPECT_EQ(hud.blacklistOffers, (std::vector<std::int32_t> { 77, 77 }));
+	main->AddMessage(hud.playerId, "me", 2);
+	main->OnNameDblClick(main->Pane->GetCount() - 1);
+	EXPECT_EQ(hud.blacklistOffers.size(), 2u) << "one's own name is offered nowhere";
 }
 
 TEST_F(PanesFixture, DeleteOutsideAnEditorClearsTheMainBoxAndThePane)

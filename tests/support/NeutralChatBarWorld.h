@@ -18,7 +18,6 @@ public:
 	bool InTeam() const override { return false; }
 	bool SilentLocalBlock() const override { return false; }
 	bool ChannelMuted(std::uint8_t channel) const override { return (void)channel, false; }
-	std::uint8_t SpecialItemLevel() const override { return 0; }
 	bool HomeSpecialUtensil() const override { return false; }
 	bool InCityWar() const override { return false; }
 	std::uint32_t GuildId() const override { return 0; }
@@ -34,6 +33,11 @@ public:
 		return (void)name, std::nullopt;
 	}
 	std::string ListedName(std::int32_t id) const override { return (void)id, std::string {}; }
+	void UseQuickPhrase(std::int32_t phrase) override { (void)phrase; }
+	void UseEmoteSlot(std::int32_t slot) override { (void)slot; }
+	bool MailTextFocused() const override { return false; }
+	void TypeIntoMailText(std::string_view chars) override { (void)chars; }
+	void TypeIntoFurnitureMail(std::string_view chars) override { (void)chars; }
 	std::string FilterText(std::string_view text) const override { return std::string(text); }
 	bool WindowedGame() const override { return true; }
 	bool ChatWindowShown() const override { return chatShown_; }

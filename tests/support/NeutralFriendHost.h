@@ -35,7 +35,7 @@ public:
 	FriendMenuTarget MenuTarget() const override { return {}; }
 	void StopNoticeBlink() override { }
 	void SetWhisperTarget(std::int32_t) override { }
-	void SetChatInputState(std::uint8_t) override { }
+	void SetEmojiTarget(std::int32_t) override { }
 	SavedMailBox &MailBox() override { return mailBox; }
 	std::filesystem::path ProgramFolder() const override { return {}; }
 	std::uint16_t ServerNumber() const override { return 0; }

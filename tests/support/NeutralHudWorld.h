@@ -20,7 +20,10 @@ public:
 	std::string TaggedName(std::int32_t id) const override { return (void)id, std::string {}; }
 	bool ChatBlocked(std::int32_t id) const override { return (void)id, false; }
 	bool ChatBlacklisted(std::int32_t id, bool byName) const override { return (void)id, (void)byName, false; }
+	bool ServerGroupFlag() const override { return false; }
 	std::string ListedName(std::int32_t id) const override { return (void)id, std::string {}; }
+	void OfferBlacklistName(std::int32_t id) override { (void)id; }
+	void ClearShopTicker() override { }
 	bool TextClean(std::string_view text) const override { return (void)text, true; }
 	void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) override
 	{

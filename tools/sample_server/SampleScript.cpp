@@ -115,6 +115,7 @@ constexpr std::array Scenarios {
 	Scenario { "chat", InstallChatScenario },
 	Scenario { "separate", InstallChatScenario },
 	Scenario { "block", InstallChatBlockScenario },
+	Scenario { "chat-charm", InstallChatCharmScenario },
 	Scenario { "status", InstallStatusScenario },
 	Scenario { "scene", InstallSceneScenario },
 	Scenario { "walk", InstallWalkScenario },

@@ -20,6 +20,9 @@ constexpr std::uint8_t kWhisperSub = 3;
 constexpr std::uint8_t kSystemBlockSub = 8;
 constexpr std::int32_t kEchoPlayerId = 3;
 constexpr std::uint8_t kLastChatSub = 7;
+// A chat charm of special level 3: the wearer's world lines are "(All)" lines.
+constexpr std::uint16_t kChatCharmItem = 34132;
+constexpr std::uint8_t kChatCharmSlot = 10;
 
 std::string ChatLineBody(std::uint8_t sub, std::int32_t sender, std::string_view text)
 {
@@ -28,9 +31,11 @@ std::string ChatLineBody(std::uint8_t sub, std::int32_t sender, std::string_view
 	return body + std::string(text);
 }
 
-std::vector<std::string> ChatEntry(bool block)
+std::vector<std::string> ChatEntry(bool block, bool charm = false)
 {
-	std::vector<std::string> bodies { SampleOwnRecordBody(), SampleEchoRecordBody(360, 300) };
+	SamplePlayerRecord own = SampleOwnCharacter();
+	if (charm) own.equips.emplace_back(kChatCharmItem, kChatCharmSlot);
+	std::vector<std::string> bodies { PlayerRecordBody(SampleOwnRecordKind, own), SampleEchoRecordBody(360, 300) };
 	if (block) bodies.push_back(std::string { static_cast<char>(kChatKind), static_cast<char>(kSystemBlockSub) });
 	return bodies;
 }
@@ -76,6 +81,13 @@ void InstallChatBlockScenario(scripted::ScriptedServer &server, const SampleServ
 	InstallSampleScript(server, config);
 	InstallChatEcho(server);
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), ChatEntry(true));
+}
+
+void InstallChatCharmScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	InstallChatEcho(server);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), ChatEntry(false, true));
 }
 
 } // namespace orvel::sample

@@ -22,5 +22,7 @@ void InstallChatEcho(scripted::ScriptedServer &server);
 void InstallChatScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "block": as "chat", and the system block of local chat (2/8) right after the entry.
 void InstallChatBlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "chat-charm": as "chat", the own character wearing the chat charm 34132 (special level 3).
+void InstallChatCharmScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -90,8 +90,8 @@ public:
 	// ---- The chat bars.
 	virtual void StopNoticeBlink() = 0;
 	virtual void SetWhisperTarget(std::int32_t id) = 0;
-	// Both bars' input state: 1 the mail window takes the keyboard, 2 they take it back.
-	virtual void SetChatInputState(std::uint8_t state) = 0;
+	// Both chat bars' emoji target: 1 the mail window's text while it is shown, 2 the chat line.
+	virtual void SetEmojiTarget(std::int32_t target) = 0;
 
 	virtual SavedMailBox &MailBox() = 0;
 

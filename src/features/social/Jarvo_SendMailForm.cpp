@@ -80,7 +80,7 @@ void TJarvo_SendMailForm::FocusMemo()
 void TJarvo_SendMailForm::Show()
 {
 	SetPosition(104, 120);
-	if (FriendHost *h = Friends()) h->SetChatInputState(1);
+	if (FriendHost *h = Friends()) h->SetEmojiTarget(1);
 	if (!Visible) {
 		TJarvo_Form::Show();
 		FocusMemo();
@@ -93,7 +93,7 @@ void TJarvo_SendMailForm::Hide()
 	if (FriendHost *h = Friends()) {
 		h->MailBox().SetReaderLeft(Left);
 		h->MailBox().SetReaderTop(Top);
-		h->SetChatInputState(2);
+		h->SetEmojiTarget(2);
 	}
 }
 
@@ -184,7 +184,7 @@ void TJarvo_SendMailForm::SendClick()
 	SentText = text;
 	h->Send(kind, sub);
 	Memo->Clear(false);
-	h->SetChatInputState(2);
+	h->SetEmojiTarget(2);
 }
 
 void TJarvo_SendMailForm::Draw()

@@ -20,10 +20,9 @@ void MoneyEnterWorld()
 		OrvelLuckyStarBet->DrawMinute = 255;
 	}
 	if (OrvelLuckyStarInfo != nullptr) OrvelLuckyStarInfo->CalendarReturned = 0;
-	if (ShopSysMsgForm != nullptr) ShopSysMsgForm->Reset();
 }
 
-void MoneyReturnToLogin()
+void MoneyResetTicker()
 {
 	if (ShopSysMsgForm != nullptr) ShopSysMsgForm->Reset();
 }

@@ -8,11 +8,12 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "battle/TFightField.h"
-#include "data/DataTables.h"
-#include "data/TFItem.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/FriendTable.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/SocialSteps.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/housing/TFurMailForms.h"
 #include "hud/ChatWindow.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
@@ -29,7 +30,9 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "wiring/features/guild/CastleAnswers.h"
+#include "wiring/hud/HudWorld.h"
 #include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
@@ -37,6 +40,13 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kChatKind = 2;
+
+// As the keyboard types them: the letter's own character input.
+void TypeInto(TJarvo_Memo &memo, std::string_view chars)
+{
+	for (const char c : chars)
+		memo.CharInput(static_cast<std::uint8_t>(c));
+}
 
 class ShellChatWorld final : public ChatBarWorld {
 public:
@@ -129,16 +139,6 @@ public:
 	// message or Part sets it (searched "silent block", the player's chat fields and the
 	// kind-2 replies), so local lines are never dropped silently.
 	bool SilentLocalBlock() const override { return false; }
-	// The best special level among the three chat items worn in equipment slots 1 to 12.
-	std::uint8_t SpecialItemLevel() const override
-	{
-		std::uint8_t level = 0;
-		for (std::size_t slot = 1; slot <= 12 && slot < THuman::EquipSlotCount; ++slot) {
-			const std::uint16_t id = LocalPlayer().EquipSlotAt(slot).ItemId;
-			if (id == 34076 || id == 34132 || id == 34266) level = std::max(level, TFItem::GetSpecialItemLevel(id));
-		}
-		return level;
-	}
 	bool HomeSpecialUtensil() const override { return HasHouseThing39070(ShellRulePlayer()); }
 	std::uint32_t AllianceId() const override
 	{
@@ -165,7 +165,22 @@ public:
 		}
 		return std::nullopt;
 	}
-	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
+	std::string ListedName(std::int32_t id) const override { return ListedPlayerName(id); }
+	void UseQuickPhrase(std::int32_t phrase) override { SocialUseQuickPhrase(phrase); }
+	void UseEmoteSlot(std::int32_t slot) override { SocialUseEmoteSlotKey(slot); }
+	bool MailTextFocused() const override
+	{
+		const TJarvo_SendMailForm *mail = Jarvo_SendMailForm;
+		return mail != nullptr && mail->Visible && mail->Memo->Focused;
+	}
+	void TypeIntoMailText(std::string_view chars) override
+	{
+		if (Jarvo_SendMailForm != nullptr) TypeInto(*Jarvo_SendMailForm->Memo, chars);
+	}
+	void TypeIntoFurnitureMail(std::string_view chars) override
+	{
+		if (FurMailBoxForm != nullptr) TypeInto(*FurMailBoxForm->Memo, chars);
+	}
 	std::string ProgramFolder() const override { return platform::GameFolder().string() + "/"; }
 
 private:

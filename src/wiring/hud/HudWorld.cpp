@@ -26,6 +26,8 @@
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
+#include "features/social/SocialSteps.h"
+#include "features/trade/MoneySteps.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/TravelSteps.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -46,6 +48,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "rules/CharacterRules.h"
 #include "rules/ChatLog.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/SkillUseCheck.h"
@@ -77,9 +80,18 @@
 #include "tools/Hobra_FightForm1.h"
 #include "tools/Hobra_GmForm.h"
 #include "wiring/features/guild/CastleAnswers.h"
+#include "wiring/features/guild/GuildAnswers.h"
+#include "wiring/rules/RulePlayer.h"
 #include "actors/Kestu_Player.h"
 
 namespace orvel {
+
+std::string ListedPlayerName(std::int32_t id)
+{
+	std::string name = FriendListedName(id);
+	if (name.empty() && id != 0) GuildMemberNameOf(id, name);
+	return name;
+}
 
 namespace {
 
@@ -285,9 +297,11 @@ public:
 
 	// ---- Chat and its lists, the bars' settings and flags, the mall, the city entry, the team
 	// and the talk window's figures.
-	// No item record or message gives a bag item its chat kind (searched the item table's
-	// fields and the bag's 23/x replies), so no bag holds the speak-to-all item.
-	std::uint8_t ChatItemKind() const override { return 0; }
+	// The charm worn among equipment slots 1..12 (34076, else 34132, else 34266) gives it.
+	std::uint8_t ChatItemKind() const override
+	{
+		return static_cast<std::uint8_t>(EquippedCharmLevel(ShellRulePlayer()));
+	}
 	// The own tag is the name of the server the player's number points to, as for others.
 	std::string PlayerTagText() const override
 	{
@@ -304,7 +318,10 @@ public:
 		const std::string name = byName && WHumManage != nullptr ? WHumManage->NameOfId(id) : std::string {};
 		return list != nullptr && list->IsBlacklisted(id, name, byName);
 	}
-	std::string ListedName(std::int32_t id) const override { return FriendListedName(id); }
+	bool ServerGroupFlag() const override { return CurrentServerFlag != 0; }
+	std::string ListedName(std::int32_t id) const override { return ListedPlayerName(id); }
+	void OfferBlacklistName(std::int32_t id) override { SocialPickBlacklistId(id); }
+	void ClearShopTicker() override { MoneyResetTicker(); }
 	// The main bar's layout flag: no message, menu or setting of the bar sets it (searched the
 	// main bar's buttons and the 1/x and system-window replies), so the bar stays plain.
 	bool MainBarExtended() const override { return false; }

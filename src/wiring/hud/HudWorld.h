@@ -4,7 +4,9 @@
 // Made and installed with the main window, removed with it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvel {
 
@@ -16,5 +18,8 @@ inline constexpr const char *UpdaterVariable = "ORVEL_UPDATER";
 // Installs the shell's objects for the main interface and the story boxes' host; the
 // returned holder removes them again when destroyed.
 std::shared_ptr<void> InstallShellHudWorld(TForm1 &form);
+
+// A player the world list does not name: the friend with that id, else the guild member.
+std::string ListedPlayerName(std::int32_t id);
 
 } // namespace orvel

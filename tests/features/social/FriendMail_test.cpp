@@ -111,7 +111,7 @@ public:
 	void StopNoticeBlink() override { }
 	std::vector<std::int32_t> whispers;
 	void SetWhisperTarget(std::int32_t id) override { whispers.push_back(id); }
-	void SetChatInputState(std::uint8_t) override { }
+	void SetEmojiTarget(std::int32_t) override { }
 	SavedMailBox &MailBox() override { return box; }
 	std::filesystem::path ProgramFolder() const override { return folder; }
 	std::uint16_t ServerNumber() const override { return 12; }

@@ -184,8 +184,12 @@ public:
 	{
 		if (ChatInputLogic *bar = BarInUse()) bar->SetWhisperTarget(id);
 	}
-	// The bars keep no keyboard state of their own: the mail memo takes the focus instead.
-	void SetChatInputState(std::uint8_t) override { }
+	void SetEmojiTarget(std::int32_t target) override
+	{
+		for (ChatInputLogic *bar : { static_cast<ChatInputLogic *>(ChatWindows().InputBar),
+		         static_cast<ChatInputLogic *>(ChatWindows().SecondBar) })
+			if (bar != nullptr) bar->EmojiTarget = target;
+	}
 	SavedMailBox &MailBox() override { return SavedMailBoxWindow(); }
 	std::filesystem::path ProgramFolder() const override { return platform::GameFolder(); }
 	std::uint16_t ServerNumber() const override { return CurrentServerNumber; }

@@ -1,0 +1,204 @@
+// The chat boxes, bars and the separate window as the running client wires them, with every
+// window made: the window's social keys, the "(All)" line of the worn charm, the names the
+// friend and guild lists give, the blacklist's name box, the emoji panel's targets and the
+// announcement ticker emptied with the chat box.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/housing/TFurMailForms.h"
+#include "features/skills/ShopSysMsgForm.h"
+#include "features/social/BlackNameListForm.h"
+#include "features/social/FriendTable.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_SendMailForm.h"
+#include "hud/ChatWindow.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/Jarvo_InputBar.h"
+#include "hud/TalkMsgForm.h"
+#include "hud/Wenki_InputBar.h"
+#include "platform/Keys.h"
+#include "shell/CharacterStart.h"
+#include "shell/Kestu_Game.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Memo.h"
+
+namespace orvel {
+namespace {
+
+class ChatSeamTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		Create(&loader);
+		LocalPlayer().Id = kMe;
+		LocalPlayer().Name = "Sample";
+	}
+	void TearDown() override
+	{
+		CurrentServerFlag = 0;
+		ClearFriends();
+		GuildMemberCount = 0;
+		for (std::size_t slot = 1; slot <= 12; ++slot)
+			LocalPlayer().EquipSlotAt(slot).ItemId = 0;
+	}
+	static TTalkMsgForm &Box() { return *HudWindows().TalkMsgForm; }
+	static std::string LastLine()
+	{
+		const TJarvo_CharMsg &pane = *Box().Pane;
+		return pane.GetCount() == 0 ? std::string {} : pane.GetItem(pane.GetCount() - 1);
+	}
+	static void Key(std::uint16_t key, platform::ShiftState shift)
+	{
+		ChatWindowKeyDown(*ChatInputDevice(), key, shift);
+	}
+	// A press and release on emoji n (1..30) of the main bar's open panel.
+	static void PickEmoji(TJarvo_InputBar &bar, std::size_t n)
+	{
+		const TRect icon = bar.EmojiIcons[n]->GetScreenBounds();
+		bar.EmojiMouseDown(icon.Left + 2, icon.Top + 2);
+		bar.EmojiMouseUp(icon.Left + 2, icon.Top + 2);
+	}
+
+	static constexpr std::int32_t kMe = 1;
+	TStartupLoader loader;
+};
+
+// Alt+1..5 puts a quick phrase into the chat line, Ctrl+1..8 plays an emote slot and leaves
+// no slot picked; Alt+6 and Ctrl+9 are no shortcuts.
+TEST_F(ChatSeamTest, TheSeparateWindowsKeysReachTheSocialWindow)
+{
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_NE(ChatInputDevice(), nullptr);
+	TJarvo_InputBar &bar = *MainInputBar();
+	Jarvo_EmotiomForm->QuickPhrase[3]->SetText("on my way");
+	Key('6', platform::ssAlt);
+	EXPECT_EQ(bar.Editor->Text, "");
+	Key('3', platform::ssAlt);
+	EXPECT_EQ(bar.Editor->Text, "on my way");
+	Jarvo_EmotiomForm->SlotKind[7] = 1; // an emote
+	Jarvo_EmotiomForm->SlotImages[7]->SlotNumber = 5;
+	Key('9', platform::ssCtrl);
+	EXPECT_EQ(Jarvo_EmotiomForm->ExpressionCode, 0);
+	Key('7', platform::ssCtrl);
+	EXPECT_EQ(Jarvo_EmotiomForm->ExpressionCode, 105);
+	EXPECT_FALSE(Jarvo_EmotiomForm->SlotPicked);
+}
+
+// The charm worn among slots 1..12 makes the player's own world lines "(All)" lines: 34132
+// and 34266 are of level 3, 34076 of level 2 and, worn, it is the one that counts.
+TEST_F(ChatSeamTest, TheWornCharmMakesOwnWorldLinesAllLines)
+{
+	struct Case {
+		std::uint16_t charm, other;
+		const char *want;
+	} cases[] = {
+		{ 0, 0, "(World)Sample:hi" },
+		{ 34132, 0, "(All)Sample:hi" },
+		{ 34266, 0, "(All)Sample:hi" },
+		{ 34076, 0, "(World)Sample:hi" },
+		{ 34132, 34076, "(World)Sample:hi" },
+	};
+	for (const Case &c : cases) {
+		LocalPlayer().EquipSlotAt(7).ItemId = c.charm;
+		LocalPlayer().EquipSlotAt(2).ItemId = c.other;
+		Box().AddMessage(kMe, "hi", 1);
+		EXPECT_EQ(LastLine(), c.want) << c.charm << " with " << c.other;
+	}
+	LocalPlayer().EquipSlotAt(7).ItemId = 34132;
+	Box().AddMessage(77, "hi", 1); // another's line stays a world line
+	EXPECT_EQ(LastLine(), "(World):hi");
+}
+
+// A speaker the world list does not know takes the friend's name, else the guild member's,
+// only while the server-group flag of the login reply is set.
+TEST_F(ChatSeamTest, UnknownSpeakersAreNamedFromTheFriendAndGuildListsOfAServerGroup)
+{
+	FriendCount = 1;
+	FriendTable[1].PlayerId = 501;
+	FriendTable[1].Name = "Pal";
+	GuildMemberCount = 1;
+	GuildMembers[1].Id = 502;
+	GuildMembers[1].Name = "Mate";
+	struct Case {
+		std::uint8_t flag;
+		std::int32_t speaker;
+		const char *want;
+	} cases[] = {
+		{ 1, 501, "(Local)Pal:yo" },
+		{ 1, 502, "(Local)Mate:yo" },
+		{ 1, 503, "(Local):yo" },
+		{ 0, 501, "(Local):yo" },
+		{ 0, 502, "(Local):yo" },
+	};
+	for (const Case &c : cases) {
+		CurrentServerFlag = c.flag;
+		Box().AddMessage(c.speaker, "yo", 2);
+		EXPECT_EQ(LastLine(), c.want) << int(c.flag) << " " << c.speaker;
+	}
+}
+
+// A double-clicked name fills the shown blacklist window's name box and sets the whisper.
+TEST_F(ChatSeamTest, ADoubleClickedNameFillsTheShownBlacklist)
+{
+	TWorldPlayer bob;
+	bob.Id = 77;
+	bob.Name = "Bob";
+	ASSERT_NE(WHumManage, nullptr);
+	WHumManage->Store(bob);
+	TMorla_BlackNameListForm &list = *Morla_BlackNameListForm;
+	Box().AddMessage(77, "hello", 2);
+	const std::int32_t line = Box().Pane->GetCount() - 1;
+	Box().OnNameDblClick(line);
+	EXPECT_EQ(list.NameEdit->Text, "") << "a hidden list takes nothing";
+	EXPECT_EQ(MainInputBar()->WhisperTarget, 77);
+	list.Show();
+	Box().OnNameDblClick(line);
+	EXPECT_EQ(list.NameEdit->Text, "Bob");
+}
+
+// The emoji panel writes into the mail window's text while it is shown, into the furniture
+// mailbox's letter while that is open, and into the chat line again once they close.
+TEST_F(ChatSeamTest, TheEmojiPanelWritesWhereTheOpenLetterIs)
+{
+	TJarvo_InputBar &bar = *MainInputBar();
+	bar.Show();
+	bar.ToggleEmojiPanel();
+	ASSERT_TRUE(bar.EmojiPanel->Visible);
+	Jarvo_SendMailForm->Show();
+	EXPECT_EQ(bar.EmojiTarget, 1);
+	EXPECT_EQ(SecondInputBar()->EmojiTarget, 1);
+	PickEmoji(bar, 13);
+	EXPECT_EQ(Jarvo_SendMailForm->MemoText(), ":)");
+	EXPECT_EQ(bar.Editor->Text, "");
+	Jarvo_SendMailForm->Hide();
+	EXPECT_EQ(bar.EmojiTarget, 2);
+	FurMailBoxForm->Show();
+	EXPECT_EQ(bar.EmojiTarget, 3);
+	PickEmoji(bar, 7);
+	EXPECT_EQ(FurMailBoxForm->Memo->FullText, ":D");
+	FurMailBoxForm->Hide();
+	PickEmoji(bar, 13);
+	EXPECT_EQ(bar.Editor->Text, ":)");
+}
+
+// Clearing the chat box empties the announcement ticker too.
+TEST_F(ChatSeamTest, ClearingTheChatBoxEmptiesTheTicker)
+{
+	ASSERT_NE(ShopSysMsgForm, nullptr);
+	ShopSysMsgForm->AddMessage("Sale at the harbour", 0);
+	ASSERT_FALSE(ShopSysMsgForm->Messages.empty());
+	Box().ClearAll();
+	EXPECT_TRUE(ShopSysMsgForm->Messages.empty());
+}
+
+} // namespace
+} // namespace orvel
