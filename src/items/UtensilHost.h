@@ -122,6 +122,8 @@ public:
 	virtual void ShowCrafterChoice() = 0;
 	// The house changed: the formula window, while shown, counts its materials again.
 	virtual void RefreshMakingMaterials() = 0;
+	// The extra pieces the making windows add to a product's yield (furniture standing by).
+	virtual std::int32_t MakingOutputBonus(std::uint16_t product) const = 0;
 
 	// The item finder window: its grid emptied, an item added, amounts taken by item or
 	// cell, the cells in use, shown; its grid for the recycling test.

@@ -233,6 +233,7 @@ public:
 	int crafterChoices = 0;
 	void ShowCrafterChoice() override { ++crafterChoices; }
 	void RefreshMakingMaterials() override { ++materialRefreshes; }
+	std::int32_t MakingOutputBonus(std::uint16_t) const override { return outputBonus; }
 	void ItemFinderClear() override { finder.clear(); }
 	bool ItemFinderAdd(const ItemFinderEntry &e) override
 	{
@@ -297,6 +298,7 @@ public:
 	std::vector<std::string> tracks { "Rain", "Harbour" };
 	int makingHidden = 0;
 	int materialRefreshes = 0;
+	std::int32_t outputBonus = 0;
 	std::vector<ItemFinderEntry> finder;
 	std::vector<std::pair<int, int>> removed;
 	std::vector<std::uint8_t> windowParts;

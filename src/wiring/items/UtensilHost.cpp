@@ -13,6 +13,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "features/crafting/MakeThingForm.h"
 #include "features/housing/FNPC_MakeForm.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TMusicCenter.h"
@@ -233,6 +234,7 @@ public:
 		if (FNPC_MakeForm != nullptr) FNPC_MakeForm->Show();
 	}
 	void RefreshMakingMaterials() override { CraftingRefreshMaterials(); }
+	std::int32_t MakingOutputBonus(std::uint16_t product) const override { return OutputBonus(product, false); }
 
 	// The garage window's things follow the grid: each item at the cell it takes.
 	void ItemFinderClear() override

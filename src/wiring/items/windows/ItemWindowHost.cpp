@@ -17,6 +17,7 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/Castle_Manage.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/HumanRuleView.h"
 #include "rules/CharacterRules.h"
@@ -162,6 +163,7 @@ public:
 		p.HouseMap = IsHouseMap(player->MapNo);
 		p.HouseOwner = Utensils().InOwnHouse();
 		p.CityMap = IsCityMap(player->MapNo);
+		p.CastleMap = TCastleManage::IsCastleMap(player->MapNo);
 		p.Fishing = player->Fishing != 0;
 		p.Collecting = player->Collecting != 0;
 		p.Mining = player->Mining != 0;
@@ -296,6 +298,22 @@ public:
 		FightField->ChooseItem(itemId, slot);
 		return true;
 	}
+	// The player keeps the leave-fight item's slot (memory 1, 77/0) or the battle throw's
+	// (memory 2, 23/136) until the question is answered.
+	static bool LeaveFightHandOff(bool answer, int slot, int memory)
+	{
+		if (orvel::Player == nullptr) return false;
+		TPlayer &p = *orvel::Player;
+		const bool second = memory == 2;
+		if (answer) {
+			if (second) p.AnswerBattleItemUse(slot == 1);
+			else p.AnswerItemUse(slot == 1);
+			return true;
+		}
+		const auto kept = static_cast<std::uint8_t>(slot >= 1 && slot <= 50 ? slot : 0);
+		(second ? p.BattleItemSlot : p.ItemUseSlot) = kept;
+		return true;
+	}
 	// The fight test panel keeps the slot of a battle item waiting for the player's answer and
 	// answers both questions. The medal: value 0 stores the slot (-1 only asks whether the
 	// panel is there), 1 is the OK.
@@ -326,6 +344,8 @@ public:
 	{
 		if (target == ItemHandOff::VictoryMedal || target == ItemHandOff::BattleItemAsk)
 			return BattleItemHandOff(target, slot, value);
+		if (target == ItemHandOff::LeaveFightSlot || target == ItemHandOff::LeaveFightAnswer)
+			return LeaveFightHandOff(target == ItemHandOff::LeaveFightAnswer, slot, value);
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
