@@ -153,6 +153,9 @@ public:
 	// The buy window of goods on furniture shows this piece and position; hiding it.
 	virtual bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const = 0;
 	virtual void HideBuyWindow() = 0;
+	// The car display case's window takes its stop request for the exhibit of that furniture
+	// number: its selected place 0 and the 62/49 tail built from them.
+	virtual void SetApronStopRequest(std::uint16_t exhibitNo) = 0;
 	// The furniture depot's list made again from the stored pieces, and its button.
 	virtual void RefreshFurnitureDepot() = 0;
 };

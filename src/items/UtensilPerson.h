@@ -36,6 +36,8 @@ public:
 	virtual bool Riding() const = 0;
 	virtual bool Walking() const = 0;
 	virtual bool PerformingAction() const = 0;
+	// The kind of the map by the player's id (105..107 take no piece menu).
+	virtual int MapKind() const = 0;
 	virtual bool CraftSettingUp() const = 0;
 	virtual bool CraftRunning() const = 0;
 	virtual bool CraftPartnerAssigned() const = 0;

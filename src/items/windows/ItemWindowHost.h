@@ -182,6 +182,8 @@ enum class ItemHandOff : std::uint8_t {
 	TacticsBag,
 	TacticsBagPlace, // an inventory item dropped on a tactics-bag position icon (holder kind 48; value: its Tag)
 	WornTacticsBag, // a press on a worn tactics bag's equipment icon (slot: the icon's Tag 7..19)
+	WornTacticsBagHide, // the window of the tactics bag worn at equipment slot 7..11 hides
+	StatusButtonBlinkStop, // the main bar's status button, while it blinks, stops
 	VictoryMedal,
 	HotKeyItem,
 	HotKeyPlace,

@@ -16,6 +16,7 @@
 #include "features/crafting/MakeThingForm.h"
 #include "features/housing/FNPC_MakeForm.h"
 #include "features/housing/HousingStart.h"
+#include "features/housing/TUseApronForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -29,6 +30,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "net/Kestu_Connect_Send_Furniture.h"
 #include "platform/Files.h"
 #include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
@@ -355,6 +357,12 @@ public:
 	}
 	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
 	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override { orvel::ShowGoodsWindow(stallCase, fill); }
+	void SetApronStopRequest(std::uint16_t exhibitNo) override
+	{
+		if (UseApronForm == nullptr) return;
+		UseApronForm->CaseSelected = 0;
+		UseApronForm->CaseRequest = net::BuildApronStopText(exhibitNo, UseApronForm->CaseSelected);
+	}
 	// The depot button shows while the house keeps stored pieces; without any the depot
 	// window goes as well.
 	void RefreshFurnitureDepot() override

@@ -51,6 +51,8 @@
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/StatusValues.h"
 #include "hud/SystemSwitches.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -344,6 +346,11 @@ public:
 	{
 		if (target == ItemHandOff::VictoryMedal || target == ItemHandOff::BattleItemAsk)
 			return BattleItemHandOff(target, slot, value);
+		if (target == ItemHandOff::StatusButtonBlinkStop) {
+			TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+			if (bar != nullptr && bar->Buttons[1] != nullptr && bar->Buttons[1]->Blinking) bar->BlinkStatusButton(1);
+			return true;
+		}
 		if (target == ItemHandOff::LeaveFightSlot || target == ItemHandOff::LeaveFightAnswer)
 			return LeaveFightHandOff(target == ItemHandOff::LeaveFightAnswer, slot, value);
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
@@ -810,6 +817,10 @@ void ShowEquipWindowCells()
 
 void DescribeStatusWindow(std::string &out)
 {
+	// The main bar's status button calls for the window while it blinks.
+	if (const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+	    bar != nullptr && bar->Buttons[1] != nullptr && bar->Buttons[1]->Blinking)
+		out += "status-button blinking\n";
 	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
 	if (form == nullptr || !form->Visible) return;
 	for (int i = 1; i <= 50; ++i) {
