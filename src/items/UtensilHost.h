@@ -1,8 +1,8 @@
 // What the utensil manager needs beyond the item model's host (item model): the local
 // player's house facts and motions, the other players' doorplates, pictures and the frame
 // buffer, the map's background, the four-button and choice questions, music, and the
-// furniture windows that are not built yet. The shell answers them from the landed
-// subsystems; tests answer them with a recording fake.
+// furniture windows. The shell answers them from the subsystems that own them; tests
+// answer them with a recording fake.
 #pragma once
 
 #include <array>

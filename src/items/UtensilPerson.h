@@ -1,5 +1,5 @@
 // What the placed utensils' clicks, drags and drops ask of the local player and of the
-// house windows not built yet (item model): the player's place, gold, seat, bath, team,
+// house windows (item model): the player's place, gold, seat, bath, team,
 // riding and crafting state, the other players' seats, the utensil use of the player, and
 // the furniture windows opened by class name with the piece's furniture index.
 #pragma once

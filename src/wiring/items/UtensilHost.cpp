@@ -58,9 +58,9 @@ constexpr std::string_view kPieceMenuDialog = "Jarvo_TalkMsgFormPlus3";
 
 constexpr std::uint8_t kPartnerStandAction = 8;
 
-// What the utensil manager asks of the client. The furniture windows, the item finder
-// window and the music centre are not built yet: the item finder's grid is kept here, the
-// other windows' parts of the house messages go nowhere and the track list is empty.
+// What the utensil manager asks of the client: the furniture windows take their parts of
+// the house messages, the item finder window shows the grid kept here, and the music
+// centre gives its track list.
 class UtensilShellHost final : public UtensilHost {
 public:
 	const TFItem *items = nullptr;

@@ -660,8 +660,8 @@ ShellItemWindowHost gShellItemWindowHost;
 
 std::string OneAttributeText;
 
-// Kinds 5, 8 and 12: the status window's attribute text and the system window's return
-// point; the other windows are not built yet.
+// Kinds 5, 8 and 12: the status window's attribute text, the system window's return point
+// and the other small windows' fields, each from its own window.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
 	// The own state the friend list's state menu chose.

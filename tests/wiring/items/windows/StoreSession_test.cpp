@@ -16,6 +16,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
 #include "features/party/RidePetEXPChang.h"
 #include "items/windows/Cirva_ExpressForm.h"
@@ -312,6 +313,28 @@ TEST_F(StoreSessionTest, TheLeaveFightItemsAskAndSendTheirSlot)
 	EXPECT_NE(NoticeLines().find("Can't use in Guild War"), std::string::npos) << NoticeLines();
 	Player->FightState = 0;
 	Player->BattleItemSlot = Player->ItemUseSlot = 0;
+}
+
+// The status window's arrows close the window of a tactics bag the shown character wears
+// before they show another.
+TEST_F(StoreSessionTest, TheArrowsCloseTheWornTacticsBagsWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ASSERT_NE(Ruvo_TacticsBagManage, nullptr);
+	TEquip bag(8);
+	bag.ItemId = 25155;
+	bag.AttrH = 2;
+	Player->EquipSlotAt(8) = bag;
+	Jarvo_EquipForm2->PartnerNo = 0;
+	Jarvo_EquipForm2->RefreshEquipIcons();
+	TRuvo_TacticsBagForm &window = *Ruvo_TacticsBagManage->Windows[2];
+	window.Show();
+	ASSERT_TRUE(window.Visible);
+	Jarvo_EquipForm2->ShowNextCharacter();
+	EXPECT_FALSE(window.Visible);
+	Player->EquipSlotAt(8) = TEquip(8);
 }
 
 // A special pet (NPC byte 105, fixed list B) has a fatigue of its own that the fatigue
