@@ -84,7 +84,7 @@ public:
 	std::uint8_t ModelChanges = 0;
 	std::uint8_t Fatigue = 0; // 0..100; no training at 100
 	std::uint8_t DailyTrainings = 0; // trainings made today; none more at 6
-	std::array<std::uint8_t, 5> RecordTail {};
+	std::array<std::uint8_t, 5> MaidCounters {}; // the record's last five bytes: the maid pills taken, 0..20 each
 };
 
 // The clickable ground object of a map NPC.

@@ -101,6 +101,9 @@ public:
 	bool IsOversized(std::uint16_t id) const { return GetItemClass(id) == 39; }
 	bool IsTransport(std::uint16_t id) const { return GetItemClass(id) == 40; }
 	bool IsClass52Or54(std::uint16_t id) const;
+	// The vehicle's record names the item as its fuel (the values of its two effects); the
+	// grid's use and the hot keys refuse other fuel by it.
+	bool IsFuelOf(std::uint16_t vehicle, std::uint16_t fuel) const;
 	bool IsClass53(std::uint16_t id) const { return GetItemClass(id) == 53; }
 
 	// Sub-kind tests; the letters name sub-kinds from 100 ('d') upward.

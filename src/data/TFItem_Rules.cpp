@@ -43,6 +43,13 @@ bool TFItem::IsClass52Or54(std::uint16_t id) const
 	return cls == 52 || cls == 54;
 }
 
+bool TFItem::IsFuelOf(std::uint16_t vehicle, std::uint16_t fuel) const
+{
+	if (vehicle == 0 || IndexOfId(vehicle) == 0) return false;
+	const rItemRec &r = GetItemRecord(vehicle);
+	return r.EffectValue[0] == fuel || r.EffectValue[1] == fuel;
+}
+
 std::uint8_t TFItem::GetSubKind161Or127(std::uint16_t id) const
 {
 	std::uint8_t sub = GetItemSubKind(id);

@@ -148,6 +148,8 @@ void THotKeyImage::UseGeneralItem(std::int32_t slot, bool inBattle)
 		const auto ok = [bar, leaveItem] {
 			std::int32_t &s = leaveItem ? bar->EscapeItemSlot : bar->ThrowItemSlot;
 			if (s < 1 || s > 50) return;
+			// The bodies carry the player's slot memory, not the bar's.
+			Hud().KeepLeaveFightSlot(!leaveItem, s);
 			if (leaveItem) return Hud().Send(77, 0);
 			Hud().EndActingFighterTurn();
 			Hud().Send(23, 136);

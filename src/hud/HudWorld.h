@@ -216,6 +216,9 @@ public:
 	virtual void ClearPendingItem() = 0;
 	// The player flag the throw item sets on its OK.
 	virtual void SetThrowItemFlag() = 0;
+	// The player's slot memory the leave-fight item's 77 (first) or the throw item's 23/136
+	// (second) carries.
+	virtual void KeepLeaveFightSlot(bool second, std::int32_t slot) = 0;
 
 	// ---- What the button bars ask.
 	virtual std::uint8_t TeamRole() const = 0; // 0 none, 1 leader, 2 member

@@ -1,7 +1,7 @@
 // The item model's answers to the kind-23 send builder (item model): the ground pick-up
 // index, the drop, move and use requests of the inventory manager and the equipment
-// request. The other fields of the family belong to windows not built yet and answer as
-// an empty window does.
+// request. The other fields of the family come through the readers their windows install;
+// a reader not installed answers as an empty window does.
 #pragma once
 
 #include <functional>

@@ -200,7 +200,7 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		if (c.CountMode == 1) {
 			CraftNotice(CutTo(CutTo("Craft " + name, 18) + " done.", 22));
 		} else {
-			const int count = recipe.Yield * c.CountMode;
+			const int count = (recipe.Yield + house_.MakingOutputBonus(product)) * c.CountMode;
 			CraftNotice(CutTo("Craft " + name, 18) + std::to_string(count) + "pcs " + "Complete");
 		}
 		c = {};

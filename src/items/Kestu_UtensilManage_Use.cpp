@@ -301,6 +301,10 @@ void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 		refusal = "Take items from sale then recycle";
 	else if (items.GetSubKindLGrade(id) != 0 && anyGoods(1, 2))
 		refusal = "Clear inv before recycling";
+	// The cabinet table exempts no cupboard from holding its items (none carries a mode-2
+	// value), so any cupboard item stops the take-back.
+	else if (items.GetSubKindMGrade(id) != 0 && anyGoods(1, 10))
+		refusal = "Clear inv before recycling";
 	else if (items.GetSubKindOGrade(id) != 0 && anyGoods(1, 5))
 		refusal = "Take items from sale then recycle";
 	else if (TFItem::IsItem39057(id) && anyGoods(1, 10))
@@ -309,7 +313,14 @@ void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 		m.Host().Notice(refusal, 1500);
 		return;
 	}
+	// The display case with a vehicle on it hands the vehicle back instead (62/49).
+	if (TFItem::IsItem39001(id) && m.DisplayItem.ItemId != 0) {
+		m.House().SetApronStopRequest(m.DisplayItem.FurnitureNo);
+		m.Host().Send(62, 49, 0);
+		return;
+	}
 	if (p.MaidBusy() || (!m.InOwnHouse() && !TFItem::IsItem39057(id)) || p.PerformingAction()) return;
+	if (const int kind = p.MapKind(); kind >= 105 && kind <= 107) return;
 	if (m.InOwnHouse()
 	    && (p.BathPiece() == FurnitureNo || p.SeatPiece() == FurnitureNo || SeatTakenByOthers(p, FurnitureNo)))
 		return;

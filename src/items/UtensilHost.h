@@ -1,8 +1,8 @@
 // What the utensil manager needs beyond the item model's host (item model): the local
 // player's house facts and motions, the other players' doorplates, pictures and the frame
 // buffer, the map's background, the four-button and choice questions, music, and the
-// furniture windows that are not built yet. The shell answers them from the landed
-// subsystems; tests answer them with a recording fake.
+// furniture windows. The shell answers them from the subsystems that own them; tests
+// answer them with a recording fake.
 #pragma once
 
 #include <array>
@@ -122,6 +122,8 @@ public:
 	virtual void ShowCrafterChoice() = 0;
 	// The house changed: the formula window, while shown, counts its materials again.
 	virtual void RefreshMakingMaterials() = 0;
+	// The extra pieces the making windows add to a product's yield (furniture standing by).
+	virtual std::int32_t MakingOutputBonus(std::uint16_t product) const = 0;
 
 	// The item finder window: its grid emptied, an item added, amounts taken by item or
 	// cell, the cells in use, shown; its grid for the recycling test.
@@ -151,6 +153,9 @@ public:
 	// The buy window of goods on furniture shows this piece and position; hiding it.
 	virtual bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const = 0;
 	virtual void HideBuyWindow() = 0;
+	// The car display case's window takes its stop request for the exhibit of that furniture
+	// number: its selected place 0 and the 62/49 tail built from them.
+	virtual void SetApronStopRequest(std::uint16_t exhibitNo) = 0;
 	// The furniture depot's list made again from the stored pieces, and its button.
 	virtual void RefreshFurnitureDepot() = 0;
 };

@@ -1,5 +1,5 @@
 // What the placed utensils' clicks, drags and drops ask of the local player and of the
-// house windows not built yet (item model): the player's place, gold, seat, bath, team,
+// house windows (item model): the player's place, gold, seat, bath, team,
 // riding and crafting state, the other players' seats, the utensil use of the player, and
 // the furniture windows opened by class name with the piece's furniture index.
 #pragma once
@@ -36,6 +36,8 @@ public:
 	virtual bool Riding() const = 0;
 	virtual bool Walking() const = 0;
 	virtual bool PerformingAction() const = 0;
+	// The kind of the map by the player's id (105..107 take no piece menu).
+	virtual int MapKind() const = 0;
 	virtual bool CraftSettingUp() const = 0;
 	virtual bool CraftRunning() const = 0;
 	virtual bool CraftPartnerAssigned() const = 0;

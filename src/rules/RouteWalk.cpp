@@ -431,7 +431,7 @@ void TPlayerRoute::AskRouteItem(std::uint16_t itemId)
 	RouteItemId = itemId;
 	// The question's text grows in steps, each cut to its byte limit.
 	std::string text = CutBig5Bytes("Want to become?" + world_->ItemName(itemId), 30);
-	text = CutBig5Bytes(text + "\xA1\x6E", 32);
+	text = CutBig5Bytes(text + "\xA1\x76", 32); // the closing corner bracket
 	text = CutBig5Bytes(text + "leader?", 39);
 	world_->Ask(text, [this] { ConfirmRouteItem(); });
 	world_->HideStatusWindow();

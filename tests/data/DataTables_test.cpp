@@ -59,12 +59,12 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// the partner windows' three, the training windows' two, the house's twenty-three, the prize
 	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
-	// card, the transfusion tool and its two bottles, the victory medal, the memory drive and the
-	// three city cards, the long bench, the fishing rod, the castle flag and the city charter of
-	// the ground and work items, the maid, the game machine, video player and television, the
-	// rental hat of the vending machine's goods, the NPC stores' coin and gold bar, and the
-	// furniture crate the kept furniture limits.
-	EXPECT_EQ(ItemFileSize, 125 * 451);
+	// card, the transfusion tool and its two bottles, the victory medal and the escape rope, the
+	// memory drive and the three city cards, the long bench, the fishing rod, the castle flag and
+	// the city charter of the ground and work items, the maid, the game machine, video player,
+	// television and car display case, the rental hat of the vending machine's goods, the NPC
+	// stores' coin and gold bar, and the furniture crate the kept furniture limits.
+	EXPECT_EQ(ItemFileSize, 127 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "hud/HudWorld.h"
@@ -107,6 +108,8 @@ public:
 	void AddWhisperName(std::string_view name) override { whispers.emplace_back(name); }
 	void ShowNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.emplace_back(kind, sub, param); }
+	void KeepLeaveFightSlot(bool second, std::int32_t slot) override { keptLeaveSlots.emplace_back(second, slot); }
+	std::vector<std::pair<bool, std::int32_t>> keptLeaveSlots;
 	// The fight test panel's pending slot and its medal OK.
 	std::int32_t pendingSlot = 0;
 	int medalConfirmed = 0;

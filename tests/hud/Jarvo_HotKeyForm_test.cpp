@@ -366,6 +366,8 @@ TEST_F(BarFixture, EscapeQuestionSendsOnlyForAKeptSlot)
 	bar.SlotIcons[1]->UseSlot();
 	hud.ok();
 	EXPECT_EQ(hud.sent.back(), (std::tuple<int, int, int> { 77, 0, 0 }));
+	EXPECT_EQ(hud.keptLeaveSlots, (std::vector<std::pair<bool, std::int32_t>> { { false, 9 } }))
+	    << "the body reads the player's memory";
 }
 
 TEST_F(BarFixture, SkillSlotUseInABattle)

@@ -151,6 +151,11 @@ TEST_F(CraftTest, CompleteAndAbandon)
 	Reply(4, 1);
 	EXPECT_EQ(w.host.notices.back().text, "Craft Fish Stew6pcs Complete");
 	EXPECT_TRUE(u.AllCraftEntriesFree());
+	// Furniture standing by adds its pieces to the yield before the count multiplies it.
+	w.house.outputBonus = 1;
+	List({ { 1, Stew, Oven, 0, 3 } });
+	Reply(4, 1);
+	EXPECT_EQ(w.host.notices.back().text, "Craft Fish Stew9pcs Complete");
 	EXPECT_EQ(w.Of(1).Animating, 0);
 	EXPECT_EQ(w.house.action, 8);
 }

@@ -1,6 +1,8 @@
 // The placed utensils under the mouse: the reach of a click, the seats of a two-seat piece,
 // a release where the press was against one a few pixels off, the move request and the
 // investment question; the doors, wall extensions and cabinet; standing behind a piece.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
@@ -29,6 +31,7 @@ public:
 	bool Riding() const override { return false; }
 	bool Walking() const override { return false; }
 	bool PerformingAction() const override { return false; }
+	int MapKind() const override { return mapKind; }
 	bool CraftSettingUp() const override { return false; }
 	bool CraftRunning() const override { return false; }
 	bool CraftPartnerAssigned() const override { return false; }
@@ -50,6 +53,7 @@ public:
 	std::int32_t PointerY() const override { return py; }
 
 	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
+	int mapKind = 0;
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
 	bool stallOpen = false;
@@ -126,6 +130,49 @@ TEST(UtensilClick, RightClickOffersTurnOnlyWhereThePieceCanTurn)
 		if (w.house.onTurn) w.house.onTurn();
 		EXPECT_EQ(done, c.turns ? (std::vector<std::string> { "gather", "rotate" }) : std::vector<std::string> { "gather" })
 		    << c.item;
+	}
+}
+
+// The right click's refusals and hand-backs before the menu: a cupboard holding items, the
+// display case with a vehicle on it (62/49 with the exhibit's number instead of the menu),
+// and the maps of kinds 105 to 107, which give no menu.
+TEST(UtensilClick, RightClickRefusalsBeforeTheMenu)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(UseWorld &)> setUp;
+		std::vector<ShownText> notices;
+		std::vector<SentMessage> sent;
+		std::vector<std::uint16_t> apronStops;
+		bool menu;
+	};
+	const auto none = [](UseWorld &) {};
+	const std::vector<Case> cases {
+		{ "an empty cupboard", Wardrobe, none, {}, {}, {}, true },
+		{ "a cupboard with an item in place 7", Wardrobe, [](UseWorld &w) { w.Of(1).Goods[7] = 2; },
+		    { { "Clear inv before recycling", 1500 } }, {}, {}, false },
+		{ "the display case without a vehicle", CarCase, none, {}, {}, {}, true },
+		{ "the display case showing a vehicle", CarCase,
+		    [](UseWorld &w) {
+		        w.u.DisplayItem.ItemId = 48013;
+		        w.u.DisplayItem.FurnitureNo = 1;
+		    },
+		    {}, { { 62, 49, 0 } }, { 1 }, false },
+		{ "a map of kind 106", Sofa, [](UseWorld &w) { w.person.mapKind = 106; }, {}, {}, {}, false },
+		{ "a map of kind 108", Sofa, [](UseWorld &w) { w.person.mapKind = 108; }, {}, {}, {}, true },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		c.setUp(w);
+		w.Of(1).RightMouseUp({}, 0, 0);
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.house.apronStops, c.apronStops) << c.what;
+		EXPECT_EQ(w.house.pieceMenus.size(), c.menu ? 1u : 0u) << c.what;
 	}
 }
 

@@ -52,6 +52,7 @@ enum HouseItem : std::uint16_t {
 	WideTelevision = 39113,
 	GameMachine = 39094, // its minigames on a television by it
 	Rug = 39231, // has no turned picture
+	CarCase = 39001, // the car display case
 };
 
 inline rItemRec FurnitureRecord(
@@ -99,6 +100,7 @@ public:
 			FurnitureRecord(WideTelevision, "Wide Television", 5191),
 			FurnitureRecord(GameMachine, "Game Machine", 5201),
 			FurnitureRecord(Rug, "Rug", 5211),
+			FurnitureRecord(CarCase, "Car Case", 5221),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
@@ -233,6 +235,7 @@ public:
 	int crafterChoices = 0;
 	void ShowCrafterChoice() override { ++crafterChoices; }
 	void RefreshMakingMaterials() override { ++materialRefreshes; }
+	std::int32_t MakingOutputBonus(std::uint16_t) const override { return outputBonus; }
 	void ItemFinderClear() override { finder.clear(); }
 	bool ItemFinderAdd(const ItemFinderEntry &e) override
 	{
@@ -265,6 +268,7 @@ public:
 	}
 	void HideBuyWindow() override { buyWindow = {}; }
 	void RefreshFurnitureDepot() override { ++depotRefreshes; }
+	void SetApronStopRequest(std::uint16_t exhibitNo) override { apronStops.push_back(exhibitNo); }
 	int depotRefreshes = 0;
 	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
 	{
@@ -297,6 +301,8 @@ public:
 	std::vector<std::string> tracks { "Rain", "Harbour" };
 	int makingHidden = 0;
 	int materialRefreshes = 0;
+	std::int32_t outputBonus = 0;
+	std::vector<std::uint16_t> apronStops;
 	std::vector<ItemFinderEntry> finder;
 	std::vector<std::pair<int, int>> removed;
 	std::vector<std::uint8_t> windowParts;

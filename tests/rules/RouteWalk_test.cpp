@@ -471,7 +471,7 @@ TEST_F(RouteWalkTest, TheRouteItemAsksAndSendsUnlessInATeam)
 	route.AskRouteItem(500);
 	EXPECT_EQ(route.RouteItemId, 500);
 	ASSERT_TRUE(world.onOk);
-	EXPECT_EQ(world.question.substr(0, 18), "Want to become?Map");
+	EXPECT_EQ(world.question, "Want to become?Map\xA1\x76leader?") << "the name closes with the Big5 corner bracket";
 	EXPECT_EQ(world.statusHidden, 1) << "the status window goes once the question shows";
 	world.onOk();
 	EXPECT_EQ(Count(88012), 1);

@@ -107,6 +107,7 @@ public:
 	void ConfirmVictoryMedal() override { }
 	void ClearPendingItem() override { }
 	void SetThrowItemFlag() override { }
+	void KeepLeaveFightSlot(bool, std::int32_t) override { }
 	std::uint8_t TeamRole() const override { return 0; }
 	bool PlayerBlocked() const override { return false; }
 	bool OnInterserver() const override { return false; }

@@ -3,7 +3,7 @@
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
 // the herb tea the computer orders, the rice ball the oven makes at once; the music centre,
-// the piano, the blackboard, the mailbox and the fish bowl; the maid.
+// the piano, the blackboard, the mailbox and the fish bowl; the maid; the car display case.
 #include "data/ItemRecord.h"
 #include "SampleTables.h"
 #include "data/TFCompound2.h"
@@ -46,7 +46,8 @@ std::vector<rItemRec> SampleHouseItems()
 		HouseItem(SamplePiano, "Piano", 8138, 1, 1), HouseItem(SampleBlackboard, "Blackboard", 8140, 1, 1),
 		HouseItem(SampleMailbox, "Mailbox", 8142, 1, 1), HouseItem(SampleFishBowl, "Fish Bowl", 8144, 1, 1),
 		HouseItem(SampleMaid, "Maid", 8146, 1, 1), HouseItem(SampleGameMachine, "Game Machine", 8148, 1, 1),
-		HouseItem(SampleVideoPlayer, "Video Player", 8150, 1, 1), HouseItem(SampleTelevision, "Television", 8152, 1, 1) };
+		HouseItem(SampleVideoPlayer, "Video Player", 8150, 1, 1), HouseItem(SampleTelevision, "Television", 8152, 1, 1),
+		HouseItem(SampleCarCase, "Car Case", 8152, 1, 1) };
 	items[1].LinkedItem = SampleTrim;
 	// The trim is the paper's border, and the pillars standing in it show its picture.
 	items[2].BodyPic = { 8104, 8104, 8104, 8104 };

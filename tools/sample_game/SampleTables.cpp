@@ -151,8 +151,9 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(34241, "Lucky Bag", 3, 0, 2001));
 	items.push_back(SampleItem(61008, "Silver Medal", 3, 0, 2002));
 	items.push_back(SampleItem(25094, "Bronze Medal", 3, 0, 2001));
-	// The fight test's victory medal.
+	// The fight test's victory medal, and the rope that leaves a battle.
 	items.push_back(SampleItem(34165, "Victory Medal", 3, 0, 2002));
+	items.push_back(SampleItem(34164, "Escape Rope", 3, 0, 2001));
 	// The memory drive whose menu opens the skill EXP share card window.
 	items.push_back(SampleItem(34440, "Memory Drive", 3, 9, 2001));
 	// The three city cards, played on another village of the strategic map.

@@ -47,6 +47,8 @@ inline constexpr std::uint16_t SampleMusicCentre = 39115, SamplePiano = 39110, S
                                SampleMailbox = 39084, SampleFishBowl = 39099;
 // A game machine and a video player, which play on a television standing by them.
 inline constexpr std::uint16_t SampleGameMachine = 39094, SampleVideoPlayer = 39071, SampleTelevision = 39051;
+// The car display case, drawn with the television's picture.
+inline constexpr std::uint16_t SampleCarCase = 39001;
 // The house maid in her first costume.
 inline constexpr std::uint16_t SampleMaid = 39096;
 std::vector<rItemRec> SampleHouseItems();

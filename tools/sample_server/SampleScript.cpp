@@ -144,6 +144,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-maid", InstallHouseMaidScenario },
 	Scenario { "house-mail-dates", InstallHouseMailDatesScenario },
 	Scenario { "house-turn", InstallHouseTurnScenario },
+	Scenario { "house-display", InstallHouseDisplayScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },

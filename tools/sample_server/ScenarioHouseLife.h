@@ -24,6 +24,9 @@ void InstallHouseMaidScenario(scripted::ScriptedServer &server, const SampleServ
 void InstallHouseMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "house-turn": the house of "house-life" answering a piece's turn (62/3) and take-back (62/2).
 void InstallHouseTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-display": the house of "house-turn" with a car display case (piece 14) showing
+// the own Wood Sword as its exhibit (62/55).
+void InstallHouseDisplayScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "house-tv": the house of "house-life" with a game machine by a television and a video
 // player far from it (ScenarioHouseTv.cpp).
 void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -156,8 +156,14 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 		attributes->rank = 5;
 		attributes->rankValue = 4200;
 		attributes->power = 150;
-		return std::vector<std::string> { StatusBagBody(), SampleServerTimeBody(), StatusAttributesBody(*attributes),
-			StatusCareerBody() };
+		// The free points rise from none to three by an attribute message (8/1, code 38) before
+		// the record repeats them: the main bar's status button blinks.
+		std::string raised { 8, 1, 38, 1 };
+		StatusI32(raised, attributes->freePoints);
+		StatusI32(raised, 0);
+		StatusU8(raised, 1);
+		return std::vector<std::string> { raised, StatusBagBody(), SampleServerTimeBody(),
+			StatusAttributesBody(*attributes), StatusCareerBody() };
 	});
 	// A move is carried out as asked: the same fields come back.
 	server.Respond(scripted::KindSub(SampleItemKind, 10), [](std::string_view body) -> std::vector<std::string> {

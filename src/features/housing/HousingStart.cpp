@@ -341,6 +341,11 @@ bool HousingStorageHasRoom(int holderKind)
 {
 	HousingContext &c = HousingWindows();
 	if (c.Host == nullptr) return true;
+	// The egg machine's full test comes before the stack's own checks.
+	if (holderKind == 12 && Cirva_SellEggMachineForm != nullptr && Cirva_SellEggMachineForm->FirstFreePlace() == 0) {
+		c.Host->Notice("It's full, can't add", 2000);
+		return false;
+	}
 	if (holderKind == 13 && Cirva_UseCupboardForm != nullptr && Cirva_UseCupboardForm->FirstFreeSlot() == 0) {
 		c.Host->Notice("It's full, can't add", 2000);
 		return false;

@@ -36,8 +36,8 @@ bool RefreshFurnitureDepot();
 bool HousingDropFromBag(const TJarvo_GrBasic &target, int bagSlot);
 // A bag stack dropped on a cell of the egg machine, ice box or stall case window.
 bool HousingHandTo(ItemHandOff target, int bagSlot, int cell);
-// Before a drop on a cupboard (holder kind 13) or the parking (19): false, after the full
-// notice, when it has no free place.
+// Before a drop on the egg machine (holder kind 12), a cupboard (13) or the parking (19):
+// false, after the full notice, when it has no free place.
 bool HousingStorageHasRoom(int holderKind);
 // The storage windows' request texts: the bookcase's and book desk's (5/9 to 5/12), the
 // parking's (23/92, 23/93).

@@ -201,7 +201,7 @@ void TFNpcManage::RevInitFNpc(std::string_view Body)
 			p.DailyTrainings = r.U8(tail + 2);
 			p.ConversionUsed = r.U8(tail + 3);
 			p.AlteredLookId = r.U16(tail + 4);
-			for (std::size_t i = 0; i < 5; ++i) p.RecordTail[i] = r.U8(tail + 6 + i);
+			for (std::size_t i = 0; i < 5; ++i) p.MaidCounters[i] = r.U8(tail + 6 + i);
 			if (p.AlteredLookId != 0) UnpackNpcLook(p, p.AlteredLookId);
 			RefreshPartnerStats(s);
 			at += 481 + length;

@@ -147,7 +147,7 @@ bool WriteRecord(const TFollowNpc &p, Record &r, const Copied &c)
 	}
 	if (c.altered) PutW(r, kAltered, p.AlteredLookId);
 	if (c.tail)
-		for (std::size_t i = 0; i < 5; ++i) PutB(r, kTail + i, p.RecordTail[i]);
+		for (std::size_t i = 0; i < 5; ++i) PutB(r, kTail + i, p.MaidCounters[i]);
 	return true;
 }
 
@@ -195,7 +195,7 @@ void WritePartner(const Record &r, TFollowNpc &p, const Copied &c)
 		if (c.unpackLook && p.AlteredLookId != 0) UnpackNpcLook(p, p.AlteredLookId);
 	}
 	if (c.tail)
-		for (std::size_t i = 0; i < 5; ++i) p.RecordTail[i] = B(r, kTail + i);
+		for (std::size_t i = 0; i < 5; ++i) p.MaidCounters[i] = B(r, kTail + i);
 }
 
 TFollowNpc *PartnerOf(std::uint8_t slot)

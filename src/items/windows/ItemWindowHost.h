@@ -66,6 +66,7 @@ struct ItemWindowPlayer {
 	bool HouseMap = false;
 	bool HouseOwner = false;
 	bool CityMap = false;
+	bool CastleMap = false; // a castle city's map, where the guild war runs
 	bool SkyMap = false;
 	bool SpecialMapGroup = false; // the maps 34028 may not be used on
 	bool MapGroup10004OrNoInteraction = false;
@@ -155,6 +156,11 @@ enum class ItemHandOff : std::uint8_t {
 	Blueprint,
 	CastleBuilding,
 	BattleItemAsk,
+	// The leave-fight items wait in the player's slot memories: value 1 the first (34164,
+	// 34464: 77/0 on yes), 2 the second (33030: 23/136); the answer hands the memory (value)
+	// with slot 1 for yes, 0 for no.
+	LeaveFightSlot,
+	LeaveFightAnswer,
 	BattleChooseItem,
 	WorkTool,
 	RemoteControlItem,
@@ -176,6 +182,8 @@ enum class ItemHandOff : std::uint8_t {
 	TacticsBag,
 	TacticsBagPlace, // an inventory item dropped on a tactics-bag position icon (holder kind 48; value: its Tag)
 	WornTacticsBag, // a press on a worn tactics bag's equipment icon (slot: the icon's Tag 7..19)
+	WornTacticsBagHide, // the window of the tactics bag worn at equipment slot 7..11 hides
+	StatusButtonBlinkStop, // the main bar's status button, while it blinks, stops
 	VictoryMedal,
 	HotKeyItem,
 	HotKeyPlace,
@@ -211,7 +219,7 @@ enum class ItemHandOff : std::uint8_t {
 	BookDeskSlot,
 	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
-	StorageFull, // asked first for a cupboard (value 13) or the parking (19): true, after its notice, when full
+	StorageFull, // asked first for the egg machine (value 12), a cupboard (13) or the parking (19): true, after its notice, when full
 	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
 	PotentialFor, // the potential window in its mode 2 on the shown character (slot: partner number)
 	EnhanceTab, // the forging window shown on its page 3

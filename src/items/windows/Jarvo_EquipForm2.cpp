@@ -201,6 +201,7 @@ void TJarvo_EquipForm2::Show()
 		WithdrawButton->StartBlink();
 	}
 	if (h != nullptr) {
+		h->HandTo(ItemHandOff::StatusButtonBlinkStop, 0, 0);
 		// Out of a battle the character the status information shows; in one the fighter
 		// whose command is being chosen.
 		const ItemWindowPlayer p = h->Player();
@@ -216,8 +217,10 @@ void TJarvo_EquipForm2::Show()
 void TJarvo_EquipForm2::Hide()
 {
 	TJarvo_FixedForm::Hide();
+	ItemWindowHost *h = EquipFormHost();
+	if (h != nullptr) h->HandTo(ItemHandOff::StatusButtonBlinkStop, 0, 0);
 	if (PointOkButton->Visible) CancelPoints();
-	if (ItemWindowHost *h = EquipFormHost()) h->HandTo(ItemHandOff::BagWindow, -1, -1);
+	if (h != nullptr) h->HandTo(ItemHandOff::BagWindow, -1, -1);
 }
 
 void TJarvo_EquipForm2::ToggleVisible()
@@ -240,7 +243,11 @@ void TJarvo_EquipForm2::ShowCharacter(std::uint8_t n)
 
 void TJarvo_EquipForm2::StepCharacter(int delta)
 {
-	const ItemWindowHost *h = EquipFormHost();
+	ItemWindowHost *h = EquipFormHost();
+	// The tactics bags the character shown wears close before another is shown.
+	for (int s = 7; s <= 11 && h != nullptr; ++s)
+		if (TFItem::IsTacticsBag(EquipIcons[static_cast<std::size_t>(s)]->ItemId))
+			h->HandTo(ItemHandOff::WornTacticsBagHide, s, 0);
 	const int count = h != nullptr ? h->Player().PartnerCount : 0;
 	std::uint8_t &no = Fighting() ? BattlePartnerNo : PartnerNo;
 	int next = no;

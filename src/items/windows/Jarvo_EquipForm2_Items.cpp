@@ -229,10 +229,16 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 	}
 	if (id == 34164 || id == 34464 || id == 33030) {
 		if (!inBattle) return h->Notice("For use in battle", 1000);
-		h->HandTo(ItemHandOff::BattleItemAsk, s, id);
+		const int memory = id == 33030 ? 2 : 1;
+		h->HandTo(ItemHandOff::LeaveFightSlot, s, memory);
+		h->Ask(
+		    "Want to use #R" + items.GetItemName(id) + "/#R" + "Leave fight?",
+		    [h, memory] { h->HandTo(ItemHandOff::LeaveFightAnswer, 1, memory); },
+		    [h, memory] { h->HandTo(ItemHandOff::LeaveFightAnswer, 0, memory); });
 		return;
 	}
 	if (id == 34301) {
+		if (player.CastleMap) return h->Notice("Can't use in Guild War", 2000);
 		if (!inBattle) return h->Notice("For use in battle", 1000);
 		if (!showsPlayer) return h->Notice("Partner can't equip", 1000);
 		h->HandTo(ItemHandOff::PartnerSummon, s, 0);

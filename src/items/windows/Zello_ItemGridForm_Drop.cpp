@@ -24,11 +24,14 @@ namespace orvel {
 
 namespace {
 
-// The special slot number of a special icon by its left: 1..5, 9 for another left; read
-// at the icons' real top, so a drag between two special slots can swap them.
+// The special slot number of a special icon by its place: at top 226 the lefts give 1..5
+// and another left 9; any other top gives 0. The status window's special icons stand at
+// top 256, so the number sent with them is 0 and a drag between two of them never swaps.
 std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon)
 {
+	constexpr std::int32_t kSpecialRowTop = 226;
 	constexpr std::int32_t lefts[] { 18, 54, 90, 126, 162 };
+	if (icon.Top != kSpecialRowTop) return 0;
 	for (int i = 0; i < 5; ++i)
 		if (icon.Left == lefts[i]) return static_cast<std::uint8_t>(i + 1);
 	return 9;
@@ -207,7 +210,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
 		// The full test names no bag slot: it hands nothing over.
-		if ((tk == 13 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
+		if ((tk == 12 || tk == 13 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
 		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();

@@ -330,6 +330,7 @@ std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
 	if (items.IsSubKindY(id)) {
 		if (p.InBattle) return u.Refuse("Can't use here", 1000);
 		if (!p.InVehicle) return u.Refuse("Transport needed!", 1000);
+		if (!items.IsFuelOf(p.RiddenVehicle, id)) return u.Refuse("Your vehicle doesn't use fuel", 1400);
 		return c.Things->UseItem(Slot, 1, 0, 0, false), false;
 	}
 	if (const int mode = IndexIn(kPotentialItems, id); mode != 0)

@@ -353,6 +353,11 @@ public:
 	// Nothing reads the flag the throw item sets on its OK (searched the player's flags and
 	// the battle's item rules), so setting it changes nothing.
 	void SetThrowItemFlag() override { }
+	void KeepLeaveFightSlot(bool second, std::int32_t slot) override
+	{
+		if (Player == nullptr) return;
+		(second ? Player->BattleItemSlot : Player->ItemUseSlot) = static_cast<std::uint8_t>(slot >= 1 && slot <= 50 ? slot : 0);
+	}
 	// The same blocking flag that stops walking (20/58).
 	bool PlayerBlocked() const override { return World().Is(WorldValue::PlayerWalkBlocked); }
 	std::int32_t FriendCount() const override { return orvel::FriendCount; }

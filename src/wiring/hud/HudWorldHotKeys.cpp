@@ -219,13 +219,9 @@ std::uint16_t ShellHotKeyWorld::LinkedItemOf(std::uint16_t id) const
 
 std::uint16_t ShellHotKeyWorld::VehicleItem() const { return Player != nullptr ? Player->VehicleItem : 0; }
 
-// The fuels a vehicle takes are the values of its record's two effects.
 bool ShellHotKeyWorld::VehicleTakesFuel(std::uint16_t fuelId) const
 {
-	const std::uint16_t vehicle = VehicleItem();
-	if (!KnownItem(vehicle)) return false;
-	const rItemRec &r = FItem->GetItemRecord(vehicle);
-	return r.EffectValue[0] == fuelId || r.EffectValue[1] == fuelId;
+	return FItem != nullptr && FItem->IsFuelOf(VehicleItem(), fuelId);
 }
 
 void ShellHotKeyWorld::SetToolMode(std::uint8_t variant) { Items().Things().ToolMode = variant; }

@@ -98,6 +98,7 @@ public:
 	bool Riding() const override { return LocalPlayer().RidingFlag != 0; }
 	bool Walking() const override { return LocalPlayer().MouseWalking != 0; }
 	bool PerformingAction() const override { return LocalPlayer().ActionLock != 0; }
+	int MapKind() const override { return IdKindOf(static_cast<std::int32_t>(LocalPlayer().Id)); }
 	bool CraftSettingUp() const override { return Utensils().Player().CraftRequestPending != 0; }
 	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }

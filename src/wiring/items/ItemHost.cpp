@@ -1,4 +1,5 @@
 // The item model in the running client.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/party/INNManage.h"
 #include "features/skills/SkillTreeViewForm.h"
@@ -211,8 +213,7 @@ public:
 	{
 		return no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
 	}
-	// The partner's own fields, as its partner record keeps them; the maid counters keep their
-	// defaults.
+	// The partner's own fields, as its partner record keeps them.
 	UsePartner Partner(int slot) const override
 	{
 		const THuman *who = slot >= 1 ? EquipHolder(slot) : nullptr;
@@ -231,9 +232,13 @@ public:
 			p.ItemUseFlag = partner->HireKind;
 			p.OwnFatigue = partner->Fatigue;
 			p.ChangedLook = partner->AlteredLookId;
+			std::copy(partner->MaidCounters.begin(), partner->MaidCounters.end(), std::begin(p.MaidCounters));
 		}
-		p.Mercenary
-		    = FNpc != nullptr && who->Id <= 0xFFFF && FNpc->GetMercenaryCode(static_cast<std::uint16_t>(who->Id)) != 0;
+		const bool npcKnown = FNpc != nullptr && who->Id <= 0xFFFF;
+		const auto npc = static_cast<std::uint16_t>(who->Id);
+		p.Mercenary = npcKnown && FNpc->GetMercenaryCode(npc) != 0;
+		// A special pet keeps a fatigue of its own instead of its pet kind's care value.
+		p.SpecialPet = npcKnown && FNpc->GetNpcByte105(npc) != 0 && TFNpc::IsNpcFixedListB(npc);
 		return p;
 	}
 	int PetCare(int petKind, int field) const override { return PetBondTable().At(petKind, field); }

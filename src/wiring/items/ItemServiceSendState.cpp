@@ -1,6 +1,6 @@
 // The send builder's item-service family (wiring): kind 23's crafting, dye, repair
 // and other item-service windows. The hair and skin colour window answers the dye fields
-// while it sends its 23/38; the other windows are not built yet and answer as empty ones.
+// while it sends its 23/38; each other window answers its own request.
 #include "actors/hairdye_Form1.h"
 #include "features/housing/HousingStart.h"
 #include "net/Kestu_Connect.h"

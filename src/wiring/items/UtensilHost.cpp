@@ -13,8 +13,10 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "features/crafting/MakeThingForm.h"
 #include "features/housing/FNPC_MakeForm.h"
 #include "features/housing/HousingStart.h"
+#include "features/housing/TUseApronForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -28,6 +30,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "net/Kestu_Connect_Send_Furniture.h"
 #include "platform/Files.h"
 #include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
@@ -55,9 +58,9 @@ constexpr std::string_view kPieceMenuDialog = "Jarvo_TalkMsgFormPlus3";
 
 constexpr std::uint8_t kPartnerStandAction = 8;
 
-// What the utensil manager asks of the client. The furniture windows, the item finder
-// window and the music centre are not built yet: the item finder's grid is kept here, the
-// other windows' parts of the house messages go nowhere and the track list is empty.
+// What the utensil manager asks of the client: the furniture windows take their parts of
+// the house messages, the item finder window shows the grid kept here, and the music
+// centre gives its track list.
 class UtensilShellHost final : public UtensilHost {
 public:
 	const TFItem *items = nullptr;
@@ -233,6 +236,7 @@ public:
 		if (FNPC_MakeForm != nullptr) FNPC_MakeForm->Show();
 	}
 	void RefreshMakingMaterials() override { CraftingRefreshMaterials(); }
+	std::int32_t MakingOutputBonus(std::uint16_t product) const override { return OutputBonus(product, false); }
 
 	// The garage window's things follow the grid: each item at the cell it takes.
 	void ItemFinderClear() override
@@ -353,6 +357,12 @@ public:
 	}
 	void HideBuyWindow() override { Windows().Hide("Cirva_BuyitemFOrm"); }
 	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override { orvel::ShowGoodsWindow(stallCase, fill); }
+	void SetApronStopRequest(std::uint16_t exhibitNo) override
+	{
+		if (UseApronForm == nullptr) return;
+		UseApronForm->CaseSelected = 0;
+		UseApronForm->CaseRequest = net::BuildApronStopText(exhibitNo, UseApronForm->CaseSelected);
+	}
 	// The depot button shows while the house keeps stored pieces; without any the depot
 	// window goes as well.
 	void RefreshFurnitureDepot() override

@@ -1,8 +1,8 @@
 // The local player's route walking and chat log in the running client (wiring): what
 // the walking reads of the map, the characters and the managers, the travel family's send
 // answers, and the chat log's frame and session steps.
-// The scene routes come from the door-link table; the city path finder is not built yet
-// and answers as when none runs (no path).
+// The scene routes come from the door-link table; the house and city paths from their
+// own path finders.
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -10,6 +10,7 @@
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
 #include "features/housing/HousingHost.h"
+#include "features/housing/HousingStart.h"
 #include "HousingHostFake.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
@@ -297,6 +298,21 @@ TEST_F(HousingWindowsTest, EggMachineStartsOnlyWithTenFullPlaces)
 	EXPECT_EQ(host.notices.back(), "Close trade");
 	eggs.StopClick();
 	EXPECT_EQ(Hex(host.sent.back().body), "030000000000");
+}
+
+// The item grid asks the machine for room before it looks at the dropped stack.
+TEST_F(HousingWindowsTest, AFullEggMachineRefusesADropFirst)
+{
+	eggs.UtensilId = 3;
+	TGdUtensil &m = u.Utensil(u.IndexOfId(3));
+	for (std::uint8_t p = 1; p <= 10; ++p)
+		m.Goods[p] = p;
+	EXPECT_FALSE(HousingStorageHasRoom(12));
+	EXPECT_EQ(host.notices.back(), "It's full, can't add");
+	m.Goods[4] = 0;
+	host.notices.clear();
+	EXPECT_TRUE(HousingStorageHasRoom(12));
+	EXPECT_TRUE(host.notices.empty());
 }
 
 TEST(DepotIcon, PartsLargerThanTheBoxAreScaledDown)

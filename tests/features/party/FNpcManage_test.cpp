@@ -107,7 +107,7 @@ TEST_F(FNpcManageTest, RecordsFillThePartnerSlots)
 	EXPECT_EQ(pup.Potential, 4);
 	EXPECT_EQ(pup.Caged, 1);
 	EXPECT_EQ(pup.DailyTrainings, 5);
-	EXPECT_EQ(pup.RecordTail[4], 5);
+	EXPECT_EQ(pup.MaidCounters[4], 5);
 	// A name of 18 characters keeps its first 17; an empty one is a record of 481 bytes.
 	EXPECT_EQ(player->PartnerAt(3).Name, std::string(17, 'G'));
 	EXPECT_EQ(InitRecord(1, 1, "").size(), 481u);
@@ -242,7 +242,7 @@ protected:
 		p.DailyTrainings = 2;
 		p.ConversionUsed = 1;
 		p.AlteredLookId = 0;
-		p.RecordTail = { 1, 2, 3, 4, 5 };
+		p.MaidCounters = { 1, 2, 3, 4, 5 };
 		p.Potential = 7;
 		return p;
 	}
@@ -270,7 +270,7 @@ TEST_F(InnMovesTest, EachMoveCopiesItsFields)
 		dst.Fatigue = 1;
 		dst.DailyTrainings = 0;
 		dst.ConversionUsed = 0;
-		dst.RecordTail = {};
+		dst.MaidCounters = {};
 		inn.TakeCopy();
 		const std::string which = c.name;
 		if (which == "take") inn.TakePartner(1, 2);
@@ -287,7 +287,7 @@ TEST_F(InnMovesTest, EachMoveCopiesItsFields)
 		EXPECT_EQ(dst.Fatigue == 9, c.fatigue);
 		EXPECT_EQ(dst.DailyTrainings == 2, c.daily);
 		EXPECT_EQ(dst.ConversionUsed == 1, c.daily);
-		EXPECT_EQ(dst.RecordTail[0] == 1, c.tail);
+		EXPECT_EQ(dst.MaidCounters[0] == 1, c.tail);
 	}
 	(void)src;
 }

@@ -59,6 +59,7 @@ public:
 	bool Riding() const override { return false; }
 	bool Walking() const override { return false; }
 	bool PerformingAction() const override { return false; }
+	int MapKind() const override { return 0; }
 	bool CraftSettingUp() const override { return false; }
 	bool CraftRunning() const override { return false; }
 	bool CraftPartnerAssigned() const override { return false; }

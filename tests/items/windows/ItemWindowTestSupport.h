@@ -49,11 +49,14 @@ enum WindowItem : std::uint16_t {
 	Battleship36002 = 36002, // the portable houses (class 27)
 	Home36003 = 36003,
 	Tent = 3501, // another class-27 item
-	Cart3601 = 3601, // a vehicle (class 39)
+	Cart3601 = 3601, // a vehicle (class 39) that burns Coal
+	Coal = 3602, // vehicle fuel (sub-kind 121)
+	Peat = 3603, // vehicle fuel no vehicle of these tests burns
 	StatReduce34089 = 34089, // the player's stat reduction
 	StatRealloc34137 = 34137, // the partner's stat reallocation
 	SealedBox = 3701, // a box holding a Red Herb (class 17)
 	RenameCard = 3702, // sub-kind 179
+	Amulet = 3703, // worn in a special slot (kind 17)
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -98,10 +101,13 @@ public:
 			WindowRecord(Home36003, "Portable Home Deluxe", 0, 1, 1, 27),
 			WindowRecord(Tent, "Tent", 0, 1, 1, 27),
 			WindowRecord(Cart3601, "Cart", 0, 1, 1, 39),
+			WindowRecord(Coal, "Coal", 9),
+			WindowRecord(Peat, "Peat", 9),
 			WindowRecord(StatReduce34089, "Forget Pill", 9),
 			WindowRecord(StatRealloc34137, "Shift Pill", 9),
 			WindowRecord(SealedBox, "Sealed Box", 9, 1, 1, 17),
 			WindowRecord(RenameCard, "Rename Card", 9),
+			WindowRecord(Amulet, "Amulet", 17),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
@@ -109,6 +115,8 @@ public:
 			if (r.Id == CityItem180) r.SubKind = 180;
 			if (r.Id == SealedBox) r.LinkedItem = RedHerb50;
 			if (r.Id == RenameCard) r.SubKind = 179;
+			if (r.Id == Coal || r.Id == Peat) r.SubKind = 121;
+			if (r.Id == Cart3601) r.EffectValue = { 1, Coal };
 		}
 		for (const rItemRec &r : StoreRecords())
 			records.push_back(r);
@@ -183,6 +191,7 @@ public:
 	void ShowFurnitureSale(const FurnitureSaleFill &fill) override { sales.push_back(fill); }
 	bool HandTo(ItemHandOff target, int slot, int value) override
 	{
+		if (target == ItemHandOff::StorageFull) return fullStorage == value;
 		if (slot >= 0) handed.push_back({ target, slot, value });
 		return takes;
 	}
@@ -233,6 +242,7 @@ public:
 	std::map<int, int> stores;
 	std::vector<std::array<int, 4>> quantities;
 	bool takes = false;
+	int fullStorage = 0; // the holder kind whose window reports no room
 	bool ctrl = false;
 	int pointerX = 0, pointerY = 0;
 

@@ -2,6 +2,7 @@
 // bounds and the small windows of the item-grid unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -98,6 +99,33 @@ TEST(CharacterStepTest, WithoutPartnersTheArrowsKeepThePlayer)
 	EXPECT_EQ(w.form->PartnerNo, 0);
 	w.form->ShowCharacter(3); // no such partner
 	EXPECT_EQ(w.form->PartnerNo, 0);
+}
+
+// Stepping to another character first closes the windows of the tactics bags the shown one
+// wears at slots 7..11.
+TEST(CharacterStepTest, TheArrowsCloseTheShownCharactersTacticsBags)
+{
+	WindowWorld w;
+	w.form->EquipIcons[8]->ItemId = 25155;
+	w.form->EquipIcons[10]->ItemId = WoodSword;
+	w.form->EquipIcons[12]->ItemId = 25154; // the ride slot holds no bag window
+	w.form->ShowNextCharacter();
+	w.form->ShowPreviousCharacter();
+	EXPECT_EQ(w.windows.handed, (std::vector<HandOff> { { ItemHandOff::WornTacticsBagHide, 8, 0 },
+	                                { ItemHandOff::WornTacticsBagHide, 8, 0 } }));
+}
+
+// Showing or hiding the window stops the main bar's status button calling for it.
+TEST(CharacterStepTest, ShowAndHideStopTheStatusButtonsBlink)
+{
+	WindowWorld w;
+	const auto stops = [&w] {
+		return std::ranges::count(w.windows.handed, HandOff { ItemHandOff::StatusButtonBlinkStop, 0, 0 });
+	};
+	w.form->Show();
+	EXPECT_EQ(stops(), 1);
+	w.form->Hide();
+	EXPECT_EQ(stops(), 2);
 }
 
 struct PromptCase {

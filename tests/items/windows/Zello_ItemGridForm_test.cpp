@@ -154,6 +154,32 @@ TEST(GridDropTest, HolderKindPairs)
 	RunDrops(cases);
 }
 
+// A bag item dropped on a special slot icon goes out as 23/114 with the slot number of the
+// icon's place: only the row at top 226 numbers its icons; the status window's own special
+// icons stand at top 256 and send 0.
+TEST(GridDropTest, TheSpecialSlotNumberComesFromTheIconsPlace)
+{
+	struct Case {
+		std::int32_t left, top;
+		int number;
+	};
+	for (const Case &c : { Case { 90, 226, 3 }, Case { 18, 226, 1 }, Case { 200, 226, 9 }, Case { 90, 256, 0 } }) {
+		WindowWorld w;
+		w.Hold(3, Amulet, 1);
+		w.form->RefreshCells();
+		THobra_EquipImage special;
+		special.SetPlace(32, 1);
+		special.Left = c.left;
+		special.Top = c.top;
+		std::vector<int> numbers;
+		w.host.onSend = [&] { numbers.push_back(w.equip.SlotA); };
+		GridDrop(w, w.Cell(3), &special);
+		ASSERT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 114, 0 } }))
+		    << c.left << "," << c.top << " " << (w.host.notices.empty() ? "" : w.host.notices[0].text);
+		EXPECT_EQ(numbers, std::vector<int> { c.number }) << c.left << "," << c.top;
+	}
+}
+
 // The house windows' puts: the item's own checks come first, in order.
 TEST(GridDropTest, TheHouseWindowsPutsCheckTheItemFirst)
 {
@@ -164,8 +190,13 @@ TEST(GridDropTest, TheHouseWindowsPutsCheckTheItemFirst)
 		int count;
 		std::vector<ShownText> notices;
 		bool handed;
+		int full = 0;
+		std::uint8_t damage = 0;
 	} cases[] {
 		{ "nine eggs", 12, RedHerb50, 9, { { "Number of eggs should be at least 10", 2000 } }, false },
+		{ "damaged eggs", 12, RedHerb50, 10, { { "Must not be damaged", 2000 } }, false, 0, 3 },
+		// The full machine refuses before the stack's own checks (its notice is the window's).
+		{ "damaged eggs in a full machine", 12, RedHerb50, 9, {}, false, 12, 3 },
 		{ "ten eggs", 12, RedHerb50, 10, {}, true },
 		{ "a sword in the egg machine", 12, WoodSword, 1, { { "Can't use in egg machine", 2000 } }, false },
 		{ "a herb on the bookcase", 14, RedHerb50, 1, { { "Not a design item", 2000 } }, false },
@@ -175,6 +206,8 @@ TEST(GridDropTest, TheHouseWindowsPutsCheckTheItemFirst)
 	for (const Case &c : cases) {
 		WindowWorld w;
 		w.Hold(3, c.item, c.count);
+		w.Cell(3).Damage = c.damage;
+		w.windows.fullStorage = c.full;
 		THobra_EquipImage place;
 		place.SetPlace(c.kind, 255);
 		place.Tag = 1;
@@ -313,6 +346,10 @@ TEST(UseRulesTest, FirstMatchDecides)
 		w.windows.player.FightState = 1;
 		w.player.inBattle = true;
 	};
+	const auto driving = [](WindowWorld &w) {
+		w.windows.player.InVehicle = true;
+		w.windows.player.RiddenVehicle = Cart3601;
+	};
 	const std::vector<UseCase> cases {
 		{ "equipment is put on", WoodSword, none, { { 23, 11, 0 } }, {} },
 		{ "a locked slot shows its lock text", WoodSword, [](WindowWorld &w) { w.lists.SlotState(4).LockCode = 2; }, {},
@@ -362,6 +399,9 @@ TEST(UseRulesTest, FirstMatchDecides)
 		        w.windows.player.MapGroup10004OrNoInteraction = true;
 		    },
 		    {}, { { "Map not availabl", 2000 } } },
+		{ "fuel without a vehicle", Coal, none, {}, { { "Transport needed!", 1000 } } },
+		{ "fuel the driven vehicle does not burn", Peat, driving, {}, { { "Your vehicle doesn't use fuel", 1400 } } },
+		{ "fuel the driven vehicle burns goes to the use rules", Coal, driving, {}, {} },
 	};
 	for (const UseCase &c : cases) {
 		WindowWorld w;

@@ -63,7 +63,7 @@ TEST_F(FightTestSessionTest, ABattleItemsQuestionKeepsItsSlotInThePanel)
 	scripted::ScriptedServer server;
 	Enter(server);
 	ItemWindowHost &host = *ItemWindows().Host;
-	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleItemAsk, 7, 34164));
+	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleItemAsk, 7, 34397));
 	EXPECT_EQ(FightForm1->PendingItemSlot, 7);
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 	ASSERT_NE(box, nullptr);
@@ -72,7 +72,7 @@ TEST_F(FightTestSessionTest, ABattleItemsQuestionKeepsItsSlotInThePanel)
 	EXPECT_EQ(FightForm1->PendingItemSlot, 7);
 	box->OnCancel();
 	EXPECT_EQ(FightForm1->PendingItemSlot, 0);
-	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleItemAsk, 0, 34164)); // no slot to keep
+	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleItemAsk, 0, 34397)); // no slot to keep
 }
 
 } // namespace

@@ -66,6 +66,11 @@ void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot
 		return;
 	}
 	const TacticsBagHost *host = TacticsBagHostOf();
+	if (target == ItemHandOff::WornTacticsBagHide) {
+		const TEquip *worn = host != nullptr ? host->ShownWorn(slot) : nullptr;
+		if (worn != nullptr && TFItem::IsTacticsBag(worn->ItemId) && worn->AttrH <= 6) bags.Windows[worn->AttrH]->Hide();
+		return;
+	}
 	const TEquip *worn = host != nullptr ? host->ShownWorn(slot - 7) : nullptr;
 	if (worn == nullptr || !TFItem::IsTacticsBag(worn->ItemId) || worn->AttrH > 6) return;
 	TRuvo_TacticsBagForm &form = *bags.Windows[worn->AttrH];
@@ -129,7 +134,7 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		return false;
 	}
 	if (target == ItemHandOff::TacticsBag || target == ItemHandOff::TacticsBagPlace
-	    || target == ItemHandOff::WornTacticsBag) {
+	    || target == ItemHandOff::WornTacticsBag || target == ItemHandOff::WornTacticsBagHide) {
 		taken = Ruvo_TacticsBagManage != nullptr;
 		if (taken) TacticsBagHandTo(*Ruvo_TacticsBagManage, target, slot, value);
 		return true;

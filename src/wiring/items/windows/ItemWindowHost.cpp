@@ -17,6 +17,7 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/Castle_Manage.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/HumanRuleView.h"
 #include "rules/CharacterRules.h"
@@ -50,6 +51,8 @@
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/StatusValues.h"
 #include "hud/SystemSwitches.h"
+#include "hud/Zello_MainBtnForm.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "items/GarageStore.h"
 #include "items/Hobra_Equip.h"
 #include "items/ItemSendSource.h"
@@ -162,6 +165,7 @@ public:
 		p.HouseMap = IsHouseMap(player->MapNo);
 		p.HouseOwner = Utensils().InOwnHouse();
 		p.CityMap = IsCityMap(player->MapNo);
+		p.CastleMap = TCastleManage::IsCastleMap(player->MapNo);
 		p.Fishing = player->Fishing != 0;
 		p.Collecting = player->Collecting != 0;
 		p.Mining = player->Mining != 0;
@@ -296,6 +300,22 @@ public:
 		FightField->ChooseItem(itemId, slot);
 		return true;
 	}
+	// The player keeps the leave-fight item's slot (memory 1, 77/0) or the battle throw's
+	// (memory 2, 23/136) until the question is answered.
+	static bool LeaveFightHandOff(bool answer, int slot, int memory)
+	{
+		if (orvel::Player == nullptr) return false;
+		TPlayer &p = *orvel::Player;
+		const bool second = memory == 2;
+		if (answer) {
+			if (second) p.AnswerBattleItemUse(slot == 1);
+			else p.AnswerItemUse(slot == 1);
+			return true;
+		}
+		const auto kept = static_cast<std::uint8_t>(slot >= 1 && slot <= 50 ? slot : 0);
+		(second ? p.BattleItemSlot : p.ItemUseSlot) = kept;
+		return true;
+	}
 	// The fight test panel keeps the slot of a battle item waiting for the player's answer and
 	// answers both questions. The medal: value 0 stores the slot (-1 only asks whether the
 	// panel is there), 1 is the OK.
@@ -326,6 +346,13 @@ public:
 	{
 		if (target == ItemHandOff::VictoryMedal || target == ItemHandOff::BattleItemAsk)
 			return BattleItemHandOff(target, slot, value);
+		if (target == ItemHandOff::StatusButtonBlinkStop) {
+			TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+			if (bar != nullptr && bar->Buttons[1] != nullptr && bar->Buttons[1]->Blinking) bar->BlinkStatusButton(1);
+			return true;
+		}
+		if (target == ItemHandOff::LeaveFightSlot || target == ItemHandOff::LeaveFightAnswer)
+			return LeaveFightHandOff(target == ItemHandOff::LeaveFightAnswer, slot, value);
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
@@ -633,8 +660,8 @@ ShellItemWindowHost gShellItemWindowHost;
 
 std::string OneAttributeText;
 
-// Kinds 5, 8 and 12: the status window's attribute text and the system window's return
-// point; the other windows are not built yet.
+// Kinds 5, 8 and 12: the status window's attribute text, the system window's return point
+// and the other small windows' fields, each from its own window.
 class ItemWindowSmallSendState final : public net::SmallSendState {
 public:
 	// The own state the friend list's state menu chose.
@@ -790,6 +817,10 @@ void ShowEquipWindowCells()
 
 void DescribeStatusWindow(std::string &out)
 {
+	// The main bar's status button calls for the window while it blinks.
+	if (const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+	    bar != nullptr && bar->Buttons[1] != nullptr && bar->Buttons[1]->Blinking)
+		out += "status-button blinking\n";
 	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
 	if (form == nullptr || !form->Visible) return;
 	for (int i = 1; i <= 50; ++i) {

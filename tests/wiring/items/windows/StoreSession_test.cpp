@@ -16,6 +16,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
 #include "features/party/RidePetEXPChang.h"
 #include "items/windows/Cirva_ExpressForm.h"
@@ -49,6 +50,9 @@ namespace {
 
 constexpr std::uint16_t kStoreHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
 constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354;
+// A fatigue reducer (effect 70), and the first pill of the maid 12052's block.
+constexpr std::uint16_t kRestPill = 2003, kMaidPill = 36136, kSpecialPet = 12052;
+constexpr std::uint16_t kEscapeRope = 34164, kThrowItem = 33030, kSummonCard = 34301;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -82,6 +86,8 @@ protected:
 		rItemRec pick = SessionItem(kPick, "Pick", 9);
 		pick.SubKind = 164;
 		rItemRec home = SessionItem(kHome, "Home", 0);
+		rItemRec rest = SessionItem(kRestPill, "Rest pill", 9);
+		rest.EffectKind[0] = 70;
 		home.Class = 27;
 		bottle.SubKind = 154;
 		bottle.EffectKind[0] = 25;
@@ -89,7 +95,9 @@ protected:
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
 		    std::vector<rItemRec> { SessionItem(kStoreHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
 		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick,
-		        SessionItem(kSoother, "Soother", 9) });
+		        SessionItem(kSoother, "Soother", 9), rest, SessionItem(kMaidPill, "Maid pill", 9),
+		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
+		        SessionItem(kSummonCard, "Summon card", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -257,6 +265,115 @@ TEST_F(StoreSessionTest, TheStatusWindowReadsTheCharacterAndKnowsTheFightingPart
 	EXPECT_NE(NoticeLines().find("Partner in battle"), std::string::npos) << NoticeLines();
 	EXPECT_FALSE(express->Visible);
 	Jarvo_EquipForm2->PartnerNo = 0;
+}
+
+// In a battle the status window's leave-fight items ask "Leave fight?" and keep their slot
+// with the player: the rope's yes sends 77 with the slot, the net's 23/136; a no clears it.
+// The summon card refuses on a castle city's map.
+TEST_F(StoreSessionTest, TheLeaveFightItemsAskAndSendTheirSlot)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	Hold(7, kEscapeRope);
+	Hold(8, kThrowItem);
+	Hold(9, kSummonCard);
+	Jarvo_EquipForm2->RefreshCells();
+	const auto asked = [box] {
+		std::string text;
+		for (const std::string &line : box->Lines)
+			text += line;
+		return text;
+	};
+
+	Jarvo_EquipForm2->UseCellItem(7);
+	EXPECT_NE(NoticeLines().find("For use in battle"), std::string::npos) << NoticeLines();
+	Player->FightState = 1;
+	box->OnOk = nullptr;
+	Jarvo_EquipForm2->UseCellItem(7);
+	ASSERT_TRUE(box->OnOk && box->OnCancel);
+	EXPECT_NE(asked().find("Rope"), std::string::npos) << asked();
+	EXPECT_NE(asked().find("Leave fight?"), std::string::npos) << asked();
+	EXPECT_EQ(Player->ItemUseSlot, 7);
+	box->OnOk();
+	EXPECT_TRUE(Received(server, "4D 07"));
+	Jarvo_EquipForm2->UseCellItem(7);
+	box->OnCancel();
+	EXPECT_EQ(Player->ItemUseSlot, 0);
+
+	Jarvo_EquipForm2->UseCellItem(8);
+	EXPECT_EQ(Player->BattleItemSlot, 8);
+	box->OnOk();
+	EXPECT_TRUE(Received(server, "17 88 08"));
+
+	Player->MapNo = 10065;
+	Jarvo_EquipForm2->UseCellItem(9);
+	EXPECT_NE(NoticeLines().find("Can't use in Guild War"), std::string::npos) << NoticeLines();
+	Player->FightState = 0;
+	Player->BattleItemSlot = Player->ItemUseSlot = 0;
+}
+
+// The status window's arrows close the window of a tactics bag the shown character wears
+// before they show another.
+TEST_F(StoreSessionTest, TheArrowsCloseTheWornTacticsBagsWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ASSERT_NE(Ruvo_TacticsBagManage, nullptr);
+	TEquip bag(8);
+	bag.ItemId = 25155;
+	bag.AttrH = 2;
+	Player->EquipSlotAt(8) = bag;
+	Jarvo_EquipForm2->PartnerNo = 0;
+	Jarvo_EquipForm2->RefreshEquipIcons();
+	TRuvo_TacticsBagForm &window = *Ruvo_TacticsBagManage->Windows[2];
+	window.Show();
+	ASSERT_TRUE(window.Visible);
+	Jarvo_EquipForm2->ShowNextCharacter();
+	EXPECT_FALSE(window.Visible);
+	Player->EquipSlotAt(8) = TEquip(8);
+}
+
+// A special pet (NPC byte 105, fixed list B) has a fatigue of its own that the fatigue
+// reducer reads, and its maid counters stop a pill at 20: both from its partner record.
+TEST_F(StoreSessionTest, ASpecialPetsFatigueAndMaidCountersComeFromItsRecord)
+{
+	rNpcRec pet;
+	pet.Id = kSpecialPet;
+	pet.Name = "Maid";
+	pet.Byte105 = 1;
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { pet });
+	scripted::ScriptedServer server;
+	Enter(server);
+	const std::uint8_t slot = Player->AddPartner(kSpecialPet);
+	ASSERT_NE(slot, 0);
+	Player->SetPartnerName(slot, "Ann");
+	TFollowNpc &ann = Player->PartnerAt(slot);
+	const int no = ann.PartnerNo;
+	const auto clear = [] {
+		if (TalkBoxes().Notice != nullptr) TalkBoxes().Notice->Lines.clear();
+	};
+	Hold(6, kRestPill);
+	Hold(7, kMaidPill);
+
+	ann.Fatigue = 0;
+	Items().Things().UseItem(6, 1, no, 0, false);
+	EXPECT_NE(NoticeLines().find("Ann has no Fatigue to reduce"), std::string::npos) << NoticeLines();
+	clear();
+	ann.Fatigue = 30;
+	Items().Things().UseItem(6, 1, no, 0, false);
+	EXPECT_EQ(NoticeLines(), "") << "a tired special pet takes the pill";
+
+	ann.MaidCounters[0] = 20;
+	Items().Things().UseItem(7, 1, no, 0, false);
+	EXPECT_NE(NoticeLines().find("Reached limit"), std::string::npos) << NoticeLines();
+	clear();
+	ann.MaidCounters[0] = 19;
+	Items().Things().UseItem(7, 1, no, 0, false);
+	EXPECT_EQ(NoticeLines(), "");
 }
 
 // A partner of an NPC of type 11 without a replacement word stands as its NPC picture;
