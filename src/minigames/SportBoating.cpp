@@ -521,7 +521,6 @@ void RegisterBoatingGame(SportRegistry &games)
 	SportRow row;
 	row.endHidesExplain = false;
 	row.create = [](const SportStart &) { return std::make_unique<TSport_BoatingGame>(); };
-	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kBoatingWindow) };
 	row.startButton = [](TBaseSport &g) {
 		static_cast<TSport_BoatingGame &>(g).State = 1;

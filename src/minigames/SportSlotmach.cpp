@@ -66,6 +66,8 @@ TSlotmachGame::TSlotmachGame(std::uint8_t game)
 		HalfPricePic = host_.FindPic(game == 10 ? "GamePoint2" : "GamePoint3");
 	}
 	TextStripPic = SportFindPic(host_, "SlotmachText");
+	// The machine's own music starts with the first play.
+	SportStopMusicAfterPause(host_);
 	host_.PrepareExplainWindow(game);
 	if (TrunEggForm != nullptr) TrunEggForm->ArrangeForGame(game);
 	host_.SetCursorKind(0);
@@ -433,7 +435,6 @@ void RegisterSlotmachGames(SportRegistry &games)
 			if (game == 19) return std::make_unique<TSlotmach3Game>();
 			return std::make_unique<TSlotmachGame>();
 		};
-		row.stopsMusic = true;
 		row.hiddenAtEnd = { std::string(kSlotWindow) };
 		row.startButton = SportCall(&TPrizeMachine::Start);
 		row.leave = [](TBaseSport &g) { static_cast<TSlotmachGame &>(g).Exit(0); };

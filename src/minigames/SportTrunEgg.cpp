@@ -224,6 +224,8 @@ TTrunEggGame::TTrunEggGame(std::uint8_t game)
 	CoinBgPic = SportFindArchivePic(host_, "CoinBG");
 	CoinAskPic = SportFindArchivePic(host_, "CoinAsk");
 	CoinUsePic = SportFindArchivePic(host_, "CoinUse");
+	// The machine's own music starts with the first play.
+	SportStopMusicAfterPause(host_);
 	host_.PrepareExplainWindow(game);
 	if (TrunEggForm != nullptr) TrunEggForm->ArrangeForGame(game);
 	host_.SetCursorKind(0);
@@ -405,7 +407,6 @@ void RegisterTrunEggGames(SportRegistry &games)
 	for (const std::uint8_t game : { std::uint8_t { 6 }, std::uint8_t { 37 } }) {
 		SportRow row;
 		row.create = [game](const SportStart &) { return std::make_unique<TTrunEggGame>(game); };
-		row.stopsMusic = true;
 		row.hiddenAtEnd = { std::string(kEggWindow) };
 		row.startButton = SportCall(&TPrizeMachine::Start);
 		row.leave = [](TBaseSport &g) { static_cast<TTrunEggGame &>(g).Exit(0); };

@@ -648,6 +648,7 @@ void RegisterTurnGame(SportRegistry &games)
 	row.setup = [](TBaseSport &, const SportStart &) {
 		if (TTurnGameForm *w = Wheel()) w->Prepare();
 	};
+	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kWheelWindow) };
 	row.startButton = [](TBaseSport &) {
 		if (TTurnGameForm *w = Wheel()) w->Show();

@@ -439,6 +439,32 @@ TEST_F(StartWindowTableTest, EachMachineFollowsItsOwnHalfPriceEvent)
 	}
 }
 
+// The manager stops the music 50 ms after opening the start window only for the rows so
+// marked; the machines stop it from their own construction instead.
+TEST_F(StartWindowTableTest, MusicStopsAtTheStartWhereTheRowOrTheGameSaysSo)
+{
+	const std::vector<int> managerStops { 7, 9, 11, 12, 14, 16, 20, 25, 28, 30, 35, 36, 39, 43 };
+	for (int game = 1; game <= 45; ++game) {
+		if (game == 32 || game == 33) continue;
+		const SportRow *row = manage.Games().Find(static_cast<std::uint8_t>(game));
+		ASSERT_NE(row, nullptr) << game;
+		EXPECT_EQ(row->stopsMusic, std::find(managerStops.begin(), managerStops.end(), game) != managerStops.end())
+		    << game;
+	}
+	// Heard: the machines and the wheel stop it after the pause; the lucky game leaves it.
+	for (const std::uint8_t game : { 6, 8, 10, 19, 30, 37, 13 }) {
+		manage.EndSport();
+		host.Advance(1000);
+		host.calls.clear();
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		host.Advance(49);
+		EXPECT_FALSE(host.Saw("StopMusic")) << int(game);
+		host.Advance(1);
+		EXPECT_EQ(host.Saw("StopMusic"), game != 13) << int(game);
+	}
+}
+
 // What the end hides besides the game's own windows: the start window and the explain
 // window, as each game's row says.
 TEST_F(StartWindowTableTest, TheEndHidesTheWindowsEachRowNames)
