@@ -20,6 +20,7 @@
 #include "rules/RuleActors.h"
 #include "rules/TCalculator.h"
 #include "sound/Pulvi_sound.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -99,21 +100,6 @@ bool FitsWidth(Width w, std::int32_t value)
 }
 
 bool IsFollowerKind(std::uint8_t kind) { return kind == 4 || kind == 14 || kind == 24; }
-
-// A cut as the game's short strings make it: at most n bytes, a Big5 pair kept whole.
-std::string CutText(std::string text, std::size_t n)
-{
-	if (text.size() <= n) return text;
-	std::size_t i = 0;
-	while (i < n) {
-		const auto b = static_cast<std::uint8_t>(text[i]);
-		const std::size_t step = b >= 0x81 && b <= 0xFE ? 2 : 1;
-		if (i + step > n) break;
-		i += step;
-	}
-	text.resize(i);
-	return text;
-}
 
 // The local player's level of a skill, 0 unless it lies in 1..the skill's highest level.
 std::int32_t CountedSkillLevel(std::uint16_t skillId, std::int32_t cap)
@@ -282,7 +268,7 @@ void THuman::SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra)
 		const std::int32_t old = AttrValues[65];
 		if (Player != nullptr && Player->WorkState == 0) {
 			const bool adds = lives >= old;
-			const std::string text = CutText(Name + (adds ? " Lives adds  " : " Lives drops "), 30)
+			const std::string text = CutBig5(Name + (adds ? " Lives adds  " : " Lives drops "), 30)
 			    + std::to_string(adds ? lives - old : old - lives);
 			world.ShowNotice(text.c_str(), 2000);
 		}
@@ -372,11 +358,11 @@ void THuman::SetSkillAttr(std::uint8_t code, std::int32_t value, std::int32_t ex
 		entry[0] = static_cast<std::uint8_t>(value);
 		if (entry[0] > old) {
 			const std::string text = old != 0
-			    ? CutText(CutText(CutText(CutText("Skill[ " + CutText(rec.Name, 26), 26) + " ]", 28) + " risen to ", 38)
+			    ? CutBig5(CutBig5(CutBig5(CutBig5("Skill[ " + CutBig5(rec.Name, 26), 26) + " ]", 28) + " risen to ", 38)
 			              + ": ",
 			          40)
 			        + std::to_string(entry[0])
-			    : CutText("Learned: " + rec.Name, 30);
+			    : CutBig5("Learned: " + rec.Name, 30);
 			world.ShowNotice(text.c_str(), 3000);
 			PlaySoundEffect("sound\\wav0150.wav");
 			if (QuietAttr == 0) PlayRiseVoice(*this, "10", PlayerVoiceNo(BodyType));

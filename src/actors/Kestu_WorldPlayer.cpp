@@ -130,18 +130,6 @@ void TWorldPlayer::SetAttribute(std::uint8_t code, std::int32_t value)
 	}
 }
 
-std::string CutBig5(std::string_view text, std::size_t n)
-{
-	std::size_t end = 0;
-	while (end < text.size()) {
-		const bool pair = static_cast<unsigned char>(text[end]) >= 0x81 && end + 1 < text.size();
-		const std::size_t width = pair ? 2 : 1;
-		if (end + width > n) break;
-		end += width;
-	}
-	return std::string(text.substr(0, end));
-}
-
 WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTables &tables, int LocalBodyType)
 {
 	WorldPlayerRecord rec;

@@ -15,6 +15,7 @@
 #include "actors/LookDigits.h"
 #include "actors/LookItemRules.h"
 #include "actors/TEquip.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -85,9 +86,6 @@ struct WorldPlayerRecord {
 // LocalBodyType is the local player's, whose weapon style picks an item's tint part.
 // A body cut short raises the reader's range error, so nothing of it is kept.
 WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTables &tables, int LocalBodyType);
-
-// Cuts a text to at most n bytes without splitting a two-byte Big5 character.
-std::string CutBig5(std::string_view text, std::size_t n);
 
 // Cross-server naming: the server names of the login screen (entries 1..N at 0..N-1) and,
 // per server number 1..99, the entry of its name (0 none).

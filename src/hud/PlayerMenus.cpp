@@ -235,7 +235,9 @@ void TPlayerRBForm::MenuClick(std::int32_t Tag)
 		break;
 	case 13:
 		if (!itemSlotValid) break;
-		game.HideWindow("Ruvo_TacticsBag" + std::to_string(game.BagItemTacticsBag(ItemSlot)));
+		// The bag number comes from the item; only bags 0 to 6 have a window.
+		if (const std::uint8_t bag = game.BagItemTacticsBag(ItemSlot); bag < 7)
+			game.HideWindow("Ruvo_TacticsBag" + std::to_string(bag));
 		game.RunAction("TJarvo_EquipForm2.UseSlot");
 		break;
 	case 14:

@@ -81,13 +81,23 @@ void Input::Emit(const InputEvent &event)
 
 void Input::FrameDone()
 {
+	moved_[0] = moved_[1] = false;
 	if (!holding_)
 		return;
 	holding_ = false;
 	std::vector<InputEvent> held;
 	held.swap(held_);
-	for (const InputEvent &e : held)
+	for (std::size_t i = 0; i < held.size(); ++i) {
+		const InputEvent &e = held[i];
+		// A press behind a motion that came while waiting waits for the next frame again.
+		if (e.kind == InputKind::MouseDown && moved_[Index(e.window)]) {
+			holding_ = true;
+			held_.assign(held.begin() + static_cast<std::ptrdiff_t>(i), held.end());
+			return;
+		}
+		if (e.kind == InputKind::MouseMove) moved_[Index(e.window)] = true;
 		Emit(e);
+	}
 }
 
 void Input::FeedKey(WindowId window, std::uint16_t eventVk, std::uint16_t stateVk, bool down, bool repeat)
@@ -141,10 +151,11 @@ void Input::FeedText(WindowId window, std::string_view utf8)
 void Input::FeedMouseButton(WindowId window, MouseButton button, bool down, int clicks, Point position, bool inside)
 {
 	const std::size_t w = Index(window);
-	if (down && !(position == mouse_[w])) {
+	if (down && (!(position == mouse_[w]) || moved_[w])) {
 		// The game finds the widget under the pointer while it draws, so the press waits
-		// for a frame drawn with the pointer at its own place.
-		Emit(PointerEvent(InputKind::MouseMove, window, position));
+		// for a frame drawn with the pointer at its own place: after a motion to it in the
+		// same frame as well as after none.
+		if (!(position == mouse_[w])) Emit(PointerEvent(InputKind::MouseMove, window, position));
 		holding_ = true;
 	}
 	const ShiftState bit = InputButtonBit(button);
@@ -193,7 +204,11 @@ InputEvent Input::PointerEvent(InputKind kind, WindowId window, Point position)
 	return e;
 }
 
-void Input::FeedMouseMove(WindowId window, Point position) { Emit(PointerEvent(InputKind::MouseMove, window, position)); }
+void Input::FeedMouseMove(WindowId window, Point position)
+{
+	if (!(position == mouse_[Index(window)])) moved_[Index(window)] = true;
+	Emit(PointerEvent(InputKind::MouseMove, window, position));
+}
 
 void Input::FeedWheel(WindowId window, int notches, Point position)
 {

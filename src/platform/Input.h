@@ -99,6 +99,7 @@ private:
 	std::uint8_t buttons_ = 0;        // ssLeft | ssRight | ssMiddle held
 	bool leftPressCounts_[2] = {};    // the left press was a single one (its release clicks)
 	Point mouse_[2] = {};
+	bool moved_[2] = {}; // the pointer moved since the last frame was drawn
 	// A press without a motion to its place first moves the pointer there and waits for a
 	// frame (a tap on a touchpad or screen, a tablet); later events queue behind it.
 	bool holding_ = false;

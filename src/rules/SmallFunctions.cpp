@@ -13,6 +13,7 @@
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "rules/TCalculator.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -227,15 +228,6 @@ std::string ScrambleText(std::string_view text, std::uint8_t key)
 
 std::string ScrambleSettingsText(std::string_view text, std::uint8_t key) { return ScrambleText(text, key); }
 
-std::string CutBig5Bytes(std::string_view text, std::size_t limit)
-{
-	std::size_t at = 0;
-	while (at < text.size()) {
-		const std::size_t width = static_cast<unsigned char>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
-		if (at + width > limit) break;
-		at += width;
-	}
-	return std::string(text.substr(0, at));
-}
+std::string CutBig5Bytes(std::string_view text, std::size_t limit) { return CutBig5(text, limit); }
 
 } // namespace orvel

@@ -1,11 +1,17 @@
 // The directory of in-game windows and the input routers and window handlers.
 #include "shell/WindowDirectory.h"
 
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "base/Log.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
 #include "shell/StartupWiring.h"
+#include "shell/WindowCreation.h"
 #include "shell/WindowGroups.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
@@ -44,6 +50,39 @@ TJarvo_HInputDevice *DirMakeDevice(ManagerSet &managers, std::string_view global
 	return made;
 }
 
+#ifndef NDEBUG
+// The globals the tactics-bag manager makes beside the creation list.
+constexpr std::array<std::string_view, 7> kManagerMadeGlobals { "Ruvo_TacticsBag0", "Ruvo_TacticsBag1",
+	"Ruvo_TacticsBag2", "Ruvo_TacticsBag3", "Ruvo_TacticsBag4", "Ruvo_TacticsBag5", "Ruvo_TacticsBag6" };
+
+struct KnownNames {
+	base::NameTable<bool> globals;
+	base::NameTable<bool> classes;
+	KnownNames()
+	{
+		for (const WindowCreationEntry &e : WindowCreationList) {
+			if (!globals.Contains(e.GlobalName)) globals.Add(e.GlobalName, true);
+			if (!classes.Contains(e.ClassName)) classes.Add(e.ClassName, true);
+		}
+		for (std::string_view g : kManagerMadeGlobals)
+			globals.Add(g, true);
+	}
+};
+
+const KnownNames &Known()
+{
+	static const KnownNames known;
+	return known;
+}
+
+[[noreturn]] void ReportUnknownName(const char *what, std::string_view name)
+{
+	const std::string text = std::string("no window has the ") + what + " \"" + std::string(name) + "\"";
+	base::LogError(text);
+	std::abort();
+}
+#endif
+
 TJarvo_UIHandler *DirMakeHandler(ManagerSet &managers, std::string_view global, TJarvo_HInputDevice *device)
 {
 	auto handler = std::make_unique<UIHandlerObject>(device);
@@ -56,6 +95,8 @@ TJarvo_UIHandler *DirMakeHandler(ManagerSet &managers, std::string_view global, 
 
 void WindowDirectory::Add(WindowDirectoryEntry entry)
 {
+	if (!addedNames_.Contains(entry.GlobalName)) addedNames_.Add(entry.GlobalName, true);
+	if (!addedClasses_.Contains(entry.ClassName)) addedClasses_.Add(entry.ClassName, true);
 	byName_.Add(entry.GlobalName, entries_.size());
 	if (std::vector<std::size_t> *instances = byClass_.Find(entry.ClassName))
 		instances->push_back(entries_.size());
@@ -65,9 +106,26 @@ void WindowDirectory::Add(WindowDirectoryEntry entry)
 	++generation_;
 }
 
+void WindowDirectory::CheckKnownName([[maybe_unused]] std::string_view globalName) const
+{
+#ifndef NDEBUG
+	if (!Known().globals.Contains(globalName) && !addedNames_.Contains(globalName))
+		ReportUnknownName("global", globalName);
+#endif
+}
+
+void WindowDirectory::CheckKnownClass([[maybe_unused]] std::string_view className) const
+{
+#ifndef NDEBUG
+	if (!Known().classes.Contains(className) && !addedClasses_.Contains(className))
+		ReportUnknownName("class", className);
+#endif
+}
+
 const WindowDirectoryEntry *WindowDirectory::Entry(std::string_view globalName) const
 {
 	const std::size_t *found = byName_.Find(globalName);
+	if (found == nullptr) CheckKnownName(globalName);
 	return found != nullptr ? &entries_[*found] : nullptr;
 }
 
@@ -80,6 +138,7 @@ TJarvo_GrBasic *WindowDirectory::Find(std::string_view globalName) const
 TJarvo_GrBasic *WindowDirectory::FindClass(std::string_view className, int instance) const
 {
 	const std::vector<std::size_t> *found = byClass_.Find(className);
+	if (found == nullptr) CheckKnownClass(className);
 	if (found == nullptr || instance < 1 || static_cast<std::size_t>(instance) > found->size()) return nullptr;
 	return entries_[(*found)[static_cast<std::size_t>(instance) - 1]].Window;
 }

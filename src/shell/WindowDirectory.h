@@ -57,11 +57,19 @@ public:
 	std::uint64_t Generation() const { return generation_; }
 
 private:
+	// A name that no window of the creation list, no window a manager makes and no entry
+	// ever added has is a typo: the test build stops on it, the run build finds nothing.
+	void CheckKnownName(std::string_view globalName) const;
+	void CheckKnownClass(std::string_view className) const;
+
 	std::vector<WindowDirectoryEntry> entries_;
 	// The first entry of each global name; the frame asks for windows by name every tick.
 	base::NameTable<std::size_t> byName_;
 	// The entries of each class name in order; figures ask for a window by class each frame.
 	base::NameTable<std::vector<std::size_t>> byClass_;
+	// Every global and class name ever added, kept through Clear.
+	base::NameTable<bool> addedNames_;
+	base::NameTable<bool> addedClasses_;
 	std::uint64_t generation_ = 1;
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/Installed.h"
 #include "platform/Clock.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -22,19 +23,6 @@ constexpr std::uint16_t kCampBobMap = 10122; // camps stand in motion 2 there
 constexpr std::uint32_t kCampBobStepMs = 100;
 
 base::Installed<CampHost> gCampHost { "CampHost" };
-
-// Cuts to at most limit bytes without splitting a two-byte character.
-std::string CampCutText(std::string_view text, std::size_t limit)
-{
-	std::size_t i = 0;
-	while (i < text.size()) {
-		const auto b = static_cast<std::uint8_t>(text[i]);
-		const std::size_t step = b >= 0x81 && b <= 0xFE && i + 1 < text.size() ? 2 : 1;
-		if (i + step > limit) break;
-		i += step;
-	}
-	return std::string(text.substr(0, i));
-}
 
 } // namespace
 
@@ -286,7 +274,7 @@ void TZello_CampManage::ReceiveRemove(std::int32_t OwnerId, std::uint16_t ItemId
 			if (slot == 0) return false; // not in the table: the numbers stay set
 			RemoveCamp(slot);
 		}
-		if (AnnounceRecover) host.ShowNotice(CampCutText(host.ItemName(item) + " recovered", 22), 1500);
+		if (AnnounceRecover) host.ShowNotice(CutBig5(host.ItemName(item) + " recovered", 22), 1500);
 		map = 0;
 		item = 0;
 		return true;

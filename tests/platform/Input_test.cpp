@@ -77,10 +77,11 @@ struct Recorder {
 		return s;
 	}
 	void Key(std::uint16_t vk, bool down) { input.FeedKey(WindowId::Main, EventVkOf(vk), StateVkOf(vk), down, false); }
-	// The pointer moved to `at` before the test's own events.
+	// The pointer moved to `at`, and a frame was drawn there, before the test's own events.
 	void PointAt(Point at)
 	{
 		input.FeedMouseMove(WindowId::Main, at);
+		input.FrameDone();
 		events.clear();
 	}
 };
@@ -125,6 +126,7 @@ TEST(InputEvents, ReleaseOffThePictureEndsThePressWithoutAClick)
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, { 5, 5 });
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, { 0, 5 }, false);
 	r.input.FeedMouseMove(WindowId::Main, { 5, 5 });
+	r.input.FrameDone();
 	r.events.pop_back();
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, { 5, 5 }, true);
 	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, { 5, 5 }, true);
@@ -172,6 +174,43 @@ TEST(InputEvents, PressAtANewPlaceMovesThereAndWaitsForAFrameDrawnThere)
 	    << "after the frame nothing waits";
 	r.input.FrameDone();
 	EXPECT_EQ(r.events.size(), 5u) << "nothing is delivered twice";
+}
+
+// A mouse gives the motion and the press at its end in one frame: the press carries its own
+// place and waits for a frame drawn with the pointer there, never lands where it was before.
+TEST(InputEvents, PressRightAfterAMotionWaitsForAFrameDrawnAtItsPlace)
+{
+	Recorder r;
+	r.PointAt({ 5, 5 });
+	const Point field { 380, 274 };
+	r.input.FeedMouseMove(WindowId::Main, field);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, field);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, field);
+	using K = InputKind;
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove })) << "the press waits behind the motion";
+	r.input.FrameDone();
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove, K::MouseDown, K::Click, K::MouseUp }));
+	for (const InputEvent &e : r.events)
+		EXPECT_EQ(Point(e.x, e.y), field);
+	// A second motion and press while the first press waited: each press gets its frame.
+	const Point other { 380, 236 };
+	r.events.clear();
+	r.input.FeedMouseMove(WindowId::Main, other);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, other);
+	r.input.FeedMouseMove(WindowId::Main, field);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, field);
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove }));
+	r.input.FrameDone();
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove, K::MouseDown, K::MouseMove }));
+	EXPECT_EQ(Point(r.events[1].x, r.events[1].y), other);
+	r.input.FrameDone();
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove, K::MouseDown, K::MouseMove, K::MouseDown }));
+	EXPECT_EQ(Point(r.events[3].x, r.events[3].y), field);
+	// At rest for a frame, a press goes at once.
+	r.events.clear();
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, field);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, field);
+	EXPECT_EQ(r.Kinds(), (std::vector<K> { K::Click, K::MouseUp, K::MouseDown }));
 }
 
 TEST(KeyState, SidesOfAModifierAreTrackedApartAndFocusLossReleasesAll)

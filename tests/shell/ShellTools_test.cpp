@@ -252,7 +252,7 @@ TEST(WindowDirectoryTest, ClassInstancesInTheirOrder)
 	EXPECT_EQ(directory.FindClass("TA", 0), nullptr);
 	EXPECT_EQ(directory.FindClass("TB"), &other);
 	EXPECT_EQ(directory.FindClass("TObject"), nullptr);
-	EXPECT_EQ(directory.FindClass("TC"), nullptr);
+	EXPECT_EQ(directory.FindClass("TJarvo_SystemForm"), nullptr) << "a class of the list not added yet";
 	directory.Clear();
 	EXPECT_EQ(directory.FindClass("TA"), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/Installed.h"
 #include "features/guild/GuildWindowParts.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -17,15 +18,16 @@ TShopSaleForm *ShopSaleForm = nullptr;
 
 namespace {
 
-CityShopHost *gShopHost = nullptr;
+base::Installed<CityShopHost> gShopHost { "CityShopHost" };
+CityShopHost &ShopWindowHost() { return gShopHost.Get(); }
 constexpr std::uint8_t kCityOrderKind = 93;
 
 void ShopNotice(std::string_view text)
 {
-	if (gShopHost != nullptr) gShopHost->Notice(text, 2000);
+	ShopWindowHost().Notice(text, 2000);
 }
 
-std::int64_t Capacity() { return gShopHost != nullptr ? gShopHost->Capacity() : 0; }
+std::int64_t Capacity() { return ShopWindowHost().Capacity(); }
 
 std::string QuantitiesBody(std::int32_t ore, std::int32_t food)
 {
@@ -40,8 +42,8 @@ std::string QuantitiesBody(std::int32_t ore, std::int32_t food)
 
 } // namespace
 
-CityShopHost *CityShopWindowHost() { return gShopHost; }
-void SetCityShopHost(CityShopHost *Host) { gShopHost = Host; }
+CityShopHost *CityShopWindowHost() { return &gShopHost.Get(); }
+void SetCityShopHost(CityShopHost *Host) { gShopHost.Set(Host); }
 
 TCityShopBase::TCityShopBase(const char *Class, bool Buy)
 {
@@ -150,10 +152,9 @@ TShopInfoForm::~TShopInfoForm()
 // The quantity that gives way stops at 0: a negative count must never be sent.
 void TShopInfoForm::UpdateTotals()
 {
-	if (gShopHost == nullptr) return;
 	ZeroEmpty();
-	const std::int64_t ore = gShopHost->CityOre(), food = gShopHost->CityFood(), cap = gShopHost->Capacity();
-	SetNumber(GoldEdit, gShopHost->CityGold());
+	const std::int64_t ore = ShopWindowHost().CityOre(), food = ShopWindowHost().CityFood(), cap = ShopWindowHost().Capacity();
+	SetNumber(GoldEdit, ShopWindowHost().CityGold());
 	SetNumber(FoodStockEdit, food);
 	SetNumber(OreStockEdit, ore);
 	std::int64_t q = Number(OreQtyEdit), f = Number(FoodQtyEdit);
@@ -191,10 +192,10 @@ void TShopInfoForm::UpdateTotals()
 void TShopInfoForm::OkClick()
 {
 	Body.clear();
-	if ((OreQty == 0 && FoodQty == 0) || gShopHost == nullptr) return;
-	if (OreQty * kOrePrice + FoodQty * kFoodPrice > gShopHost->CityGold()) return;
+	if ((OreQty == 0 && FoodQty == 0)) return;
+	if (OreQty * kOrePrice + FoodQty * kFoodPrice > ShopWindowHost().CityGold()) return;
 	Body = QuantitiesBody(OreQty, FoodQty);
-	gShopHost->Send(kCityOrderKind, 1);
+	ShopWindowHost().Send(kCityOrderKind, 1);
 	Hide();
 }
 
@@ -209,10 +210,10 @@ void TShopInfoForm::SaleTabClick()
 void TShopInfoForm::ShowResult(net::BodyReader &Body)
 {
 	const std::int32_t gold = Body.I32(3), ore = Body.I32(7), food = Body.I32(11);
-	if (gold == 0 || gShopHost == nullptr) return;
+	if (gold == 0) return;
 	ShopNotice("Decrease" + std::to_string(gold) + "gold");
-	if (ore != 0) ShopNotice(gShopHost->ResourceText(65171) + std::to_string(ore) + " pcs " + "Ore");
-	if (food != 0) ShopNotice(gShopHost->ResourceText(65171) + std::to_string(food) + " pcs " + "food");
+	if (ore != 0) ShopNotice(ShopWindowHost().ResourceText(65171) + std::to_string(ore) + " pcs " + "Ore");
+	if (food != 0) ShopNotice(ShopWindowHost().ResourceText(65171) + std::to_string(food) + " pcs " + "food");
 }
 
 TShopSaleForm::TShopSaleForm()
@@ -250,9 +251,8 @@ TShopSaleForm::~TShopSaleForm()
 
 void TShopSaleForm::UpdateTotals()
 {
-	if (gShopHost == nullptr) return;
 	ZeroEmpty();
-	const std::int64_t ore = gShopHost->CityOre(), food = gShopHost->CityFood();
+	const std::int64_t ore = ShopWindowHost().CityOre(), food = ShopWindowHost().CityFood();
 	SetNumber(OreLeftEdit, ore);
 	SetNumber(FoodLeftEdit, food);
 	std::int64_t q = Number(OreQtyEdit), f = Number(FoodQtyEdit);
@@ -265,7 +265,7 @@ void TShopSaleForm::UpdateTotals()
 		SetNumber(FoodQtyEdit, f);
 	}
 	const std::int64_t op = Number(OrePriceEdit), fp = Number(FoodPriceEdit);
-	const std::int64_t room = 2 * gShopHost->Capacity() - gShopHost->CityGold();
+	const std::int64_t room = 2 * ShopWindowHost().Capacity() - ShopWindowHost().CityGold();
 	if ((q / kOreLot) * op + (f / kFoodLot) * fp > room) {
 		if (q != OreQty) {
 			q = std::max<std::int64_t>(op * kOreLot * (room - (f / kFoodLot) * fp), 0);
@@ -304,11 +304,11 @@ void TShopSaleForm::OkClick()
 	};
 	OreQty = static_cast<std::int32_t>(lot(OreQtyEdit, kOreLot, "Ore exchange price is "));
 	FoodQty = static_cast<std::int32_t>(lot(FoodQtyEdit, kFoodLot, "Food exchange price is "));
-	if (rounded || (OreQty == 0 && FoodQty == 0) || gShopHost == nullptr) return;
+	if (rounded || (OreQty == 0 && FoodQty == 0)) return;
 	const std::int64_t gain = (OreQty / kOreLot) * Number(OrePriceEdit) + (FoodQty / kFoodLot) * Number(FoodPriceEdit);
-	if (gain + gShopHost->CityGold() > kSaleGoldLimit) return;
+	if (gain + ShopWindowHost().CityGold() > kSaleGoldLimit) return;
 	Body = QuantitiesBody(OreQty, FoodQty);
-	gShopHost->Send(kCityOrderKind, 2);
+	ShopWindowHost().Send(kCityOrderKind, 2);
 	Hide();
 }
 
@@ -323,8 +323,8 @@ void TShopSaleForm::BuyTabClick()
 void TShopSaleForm::ShowResult(net::BodyReader &Body)
 {
 	const std::int32_t gold = Body.I32(3), ore = Body.I32(7), food = Body.I32(11);
-	if (gold == 0 || gShopHost == nullptr) return;
-	ShopNotice(gShopHost->ResourceText(65171) + std::to_string(gold) + "gold");
+	if (gold == 0) return;
+	ShopNotice(ShopWindowHost().ResourceText(65171) + std::to_string(gold) + "gold");
 	if (ore != 0) ShopNotice("Decrease" + std::to_string(ore) + " pcs " + "Ore");
 	if (food != 0) ShopNotice("Decrease" + std::to_string(food) + " pcs " + "food");
 }

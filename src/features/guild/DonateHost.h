@@ -33,7 +33,7 @@ public:
 	virtual DonateStates States() const = 0;
 };
 
-// The one host (nullptr before start-up and in tests that set none).
+// The one host; asked for before one is installed, it fails loudly.
 DonateHost *DonateWindowHost();
 void SetDonateWindowHost(DonateHost *Host);
 

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "base/Installed.h"
 #include "features/guild/DonateHost.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/GuildWindowParts.h"
@@ -18,7 +19,7 @@ TJarvo_ArmyWeaponBank *Jarvo_ArmyWeaponBank = nullptr;
 
 namespace {
 
-DonateHost *gDonateHost = nullptr;
+base::Installed<DonateHost> gDonateHost { "DonateHost" };
 
 constexpr std::uint8_t kResourceItemClass = 53;
 constexpr std::uint16_t kFirstResourceItem = 53005;
@@ -90,8 +91,8 @@ void BagGrid(TJarvo_GrBasic *parent, std::array<TJarvo_DonateItem *, kDonateSlot
 
 } // namespace
 
-DonateHost *DonateWindowHost() { return gDonateHost; }
-void SetDonateWindowHost(DonateHost *Host) { gDonateHost = Host; }
+DonateHost *DonateWindowHost() { return &gDonateHost.Get(); }
+void SetDonateWindowHost(DonateHost *Host) { gDonateHost.Set(Host); }
 
 std::optional<std::array<std::int32_t, 5>> DonationResources(std::uint16_t ItemId)
 {

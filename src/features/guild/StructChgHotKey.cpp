@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/Installed.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
@@ -13,7 +14,8 @@ TStructChg_HotKey *StructChg_HotKey = nullptr;
 
 namespace {
 
-StructActionHost *gActionHost = nullptr;
+base::Installed<StructActionHost> gActionHost { "StructActionHost" };
+StructActionHost &ActionWindowHost() { return gActionHost.Get(); }
 
 std::string SlotAndId(std::uint8_t Slot, std::uint16_t Id)
 {
@@ -24,8 +26,8 @@ std::int64_t RoundHalfEven(double V) { return static_cast<std::int64_t>(std::nea
 
 } // namespace
 
-StructActionHost *StructActionWindowHost() { return gActionHost; }
-void SetStructActionHost(StructActionHost *Host) { gActionHost = Host; }
+StructActionHost *StructActionWindowHost() { return &gActionHost.Get(); }
+void SetStructActionHost(StructActionHost *Host) { gActionHost.Set(Host); }
 
 TStructChg_HotKey::TStructChg_HotKey()
 {
@@ -60,8 +62,7 @@ TStructChg_HotKey::~TStructChg_HotKey()
 void TStructChg_HotKey::ShowFor(
     std::int32_t X, std::int32_t Y, std::uint8_t ASlot, std::int32_t PicWidth, std::int32_t PicHeight)
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr) return;
+	StructActionHost *h = &ActionWindowHost();
 	const std::int32_t left = X - h->ViewLeft() + PicWidth / 2 - 25;
 	const std::int32_t base = Y - h->ViewTop() + PicHeight;
 	for (TJarvo_FixedButton *b : { LvUpButton, RepairButton, OverhaulButton, TradeButton, CancelFireButton,
@@ -98,19 +99,18 @@ void TStructChg_HotKey::ShowFor(
 void TStructChg_HotKey::Draw()
 {
 	TJarvo_FixedForm::Draw();
-	StructActionHost *h = gActionHost;
-	if (h != nullptr && (h->PlayerWalking() || h->Record(Slot).Id == 0)) Hide();
+	StructActionHost *h = &ActionWindowHost();
+	if ((h->PlayerWalking() || h->Record(Slot).Id == 0)) Hide();
 }
 
 void TStructChg_HotKey::LvUpClick()
 {
-	if (gActionHost != nullptr) gActionHost->OpenChange(6);
+	ActionWindowHost().OpenChange(6);
 }
 
 void TStructChg_HotKey::RepairClick()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr) return;
+	StructActionHost *h = &ActionWindowHost();
 	const ActionBarRecord r = h->Record(h->SelectedSlot());
 	if (h->FullDurability(r.Id, r.Level) <= r.Durability) return;
 	h->OpenChange(5);
@@ -118,21 +118,21 @@ void TStructChg_HotKey::RepairClick()
 
 void TStructChg_HotKey::SearchClick()
 {
-	if (gActionHost != nullptr) gActionHost->OpenChange(10);
+	ActionWindowHost().OpenChange(10);
 }
 
 void TStructChg_HotKey::TradeClick()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr || h->CityInBattle()) return;
+	StructActionHost *h = &ActionWindowHost();
+	if (h->CityInBattle()) return;
 	h->OpenTrade();
 	Hide();
 }
 
 void TStructChg_HotKey::CancelFireClick()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr || !h->CancelFireFlag()) return;
+	StructActionHost *h = &ActionWindowHost();
+	if (!h->CancelFireFlag()) return;
 	const auto slot = static_cast<std::uint8_t>(h->SelectedSlot());
 	h->SendCity(9, SlotAndId(slot, h->Record(slot).Id));
 	h->SetCancelFireFlag(false);
@@ -141,16 +141,14 @@ void TStructChg_HotKey::CancelFireClick()
 
 void TStructChg_HotKey::OverhaulClick()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr) return;
+	StructActionHost *h = &ActionWindowHost();
 	if (h->CityAttacked()) return h->Notice("Can't overhaul under attack", 2000);
 	AskOverhaul(static_cast<std::uint8_t>(h->SelectedSlot()));
 }
 
 void TStructChg_HotKey::RadarClick()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr) return;
+	StructActionHost *h = &ActionWindowHost();
 	if (h->CityAttacked()) return h->Notice("Can't lure under attack", 2000);
 	h->OpenSally();
 	Hide();
@@ -158,8 +156,7 @@ void TStructChg_HotKey::RadarClick()
 
 void TStructChg_HotKey::MillClick()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr) return;
+	StructActionHost *h = &ActionWindowHost();
 	if (h->CityAttacked()) return h->Notice("Can't lure under attack", 2000);
 	h->OpenMill(h->SelectedSlot());
 	Hide();
@@ -167,8 +164,7 @@ void TStructChg_HotKey::MillClick()
 
 void TStructChg_HotKey::AskOverhaul(std::uint8_t ForSlot)
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr) return;
+	StructActionHost *h = &ActionWindowHost();
 	const double gold = h->Gold(), ore = h->Ore(), food = h->Food();
 	const ActionBarRecord centre = h->Record(ForSlot);
 	OverhaulSlot = ForSlot;
@@ -213,8 +209,8 @@ void TStructChg_HotKey::AskOverhaul(std::uint8_t ForSlot)
 
 void TStructChg_HotKey::OverhaulConfirmed()
 {
-	StructActionHost *h = gActionHost;
-	if (h == nullptr || OverhaulSlot == 0) return;
+	StructActionHost *h = &ActionWindowHost();
+	if (OverhaulSlot == 0) return;
 	h->SendCity(10, SlotAndId(OverhaulSlot, h->Record(OverhaulSlot).Id));
 	h->SetCancelFireFlag(false);
 }

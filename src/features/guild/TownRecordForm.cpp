@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/Installed.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/social/SocialFiles.h"
 #include "platform/Clock.h"
@@ -20,7 +21,8 @@ TTownRecordForm *TownRecordForm = nullptr;
 
 namespace {
 
-TownRecordHost *gTownHost = nullptr;
+base::Installed<TownRecordHost> gTownHost { "TownRecordHost" };
+TownRecordHost &RecordWindowHost() { return gTownHost.Get(); }
 
 constexpr std::size_t kLogTrimRecords = 25;
 constexpr std::size_t kLogKeepRecords = 100; // above this the oldest 25 go before an append
@@ -28,7 +30,7 @@ constexpr std::int32_t kSecondSlotOffset = 4500000;
 
 void TownNotice(std::string_view text, std::int32_t ms)
 {
-	if (gTownHost != nullptr) gTownHost->Notice(text, ms);
+	RecordWindowHost().Notice(text, ms);
 }
 
 // The 30-byte pieces of a text, each 15 pixels below the previous one.
@@ -40,8 +42,8 @@ void DrawWrapped(std::int32_t x, std::int32_t y, std::string_view text)
 
 } // namespace
 
-TownRecordHost *TownRecordWindowHost() { return gTownHost; }
-void SetTownRecordHost(TownRecordHost *Host) { gTownHost = Host; }
+TownRecordHost *TownRecordWindowHost() { return &gTownHost.Get(); }
+void SetTownRecordHost(TownRecordHost *Host) { gTownHost.Set(Host); }
 
 std::string EncodeTownMsg(const rTownMsgRec &Rec)
 {
@@ -94,7 +96,7 @@ TTownRecordForm::TTownRecordForm()
 	CloseButton->OnMouseUp = [this] { Hide(); };
 	EnterButton = GuildButton(this, "Btn_Enter", 127, 125, 67, 25);
 	EnterButton->OnMouseUp = [] {
-		if (gTownHost != nullptr) gTownHost->AskEnterCity();
+		RecordWindowHost().AskEnterCity();
 	};
 	TextHolder = Make<TJarvo_Memo>(this);
 	TextHolder->SetBounds(29, 60, 198, 50);
@@ -122,14 +124,13 @@ TTownRecordForm::~TTownRecordForm()
 
 std::string TTownRecordForm::Folder(std::int32_t N) const
 {
-	if (gTownHost == nullptr) return {};
-	return SocialServerFolder(gTownHost->ServerNumber(), gTownHost->ServerGrouped()) + "\\TownMsgLog"
+	return SocialServerFolder(RecordWindowHost().ServerNumber(), RecordWindowHost().ServerGrouped()) + "\\TownMsgLog"
 	    + std::to_string(N ^ kSocialFileMask) + "\\";
 }
 
 std::string TTownRecordForm::LogFile() const
 {
-	return gTownHost != nullptr ? Folder(gTownHost->PlayerId()) + "log.dat" : std::string {};
+	return Folder(RecordWindowHost().PlayerId()) + "log.dat";
 }
 
 bool TTownRecordForm::HasText() const { return !TextHolder->FullText.empty(); }
@@ -143,7 +144,7 @@ void TTownRecordForm::AddTownMessage(std::string_view Text, double Time)
 
 void TTownRecordForm::MarkNew()
 {
-	if (gTownHost != nullptr && !gTownHost->CityUnderAttack()) gTownHost->SetCityButtonBlink(true);
+	if (!RecordWindowHost().CityUnderAttack()) RecordWindowHost().SetCityButtonBlink(true);
 }
 
 void TTownRecordForm::SetEnterVisible(bool Show)
@@ -154,7 +155,7 @@ void TTownRecordForm::SetEnterVisible(bool Show)
 
 void TTownRecordForm::ShowFromMainMenu()
 {
-	const std::uint16_t map = gTownHost != nullptr ? gTownHost->PlayerMap() : 0;
+	const std::uint16_t map = RecordWindowHost().PlayerMap();
 	SetEnterVisible(!(map >= 61001 && map <= 61501));
 	Open();
 }
@@ -189,12 +190,12 @@ void TTownRecordForm::WriteLog()
 
 void TTownRecordForm::AppendToLog(const rTownMsgRec &Rec)
 {
-	if (KeepShown == 0 || gTownHost == nullptr) return;
+	if (KeepShown == 0) return;
 	if (!Log) {
 		const std::optional<std::string> bytes = platform::TryReadGameFile(LogFile());
 		if (!bytes) {
-			platform::MakeGameFolder(SocialServerFolder(gTownHost->ServerNumber(), gTownHost->ServerGrouped()));
-			platform::MakeGameFolder(Folder(gTownHost->PlayerId()));
+			platform::MakeGameFolder(SocialServerFolder(RecordWindowHost().ServerNumber(), RecordWindowHost().ServerGrouped()));
+			platform::MakeGameFolder(Folder(RecordWindowHost().PlayerId()));
 		}
 		Log = bytes ? DecodeTownMsgs(*bytes) : std::vector<rTownMsgRec> {};
 	}
@@ -334,7 +335,7 @@ void TTownRecordForm::Open()
 {
 	LogIndex = 0;
 	KeepShown = 1;
-	if (gTownHost != nullptr) gTownHost->SetCityButtonBlink(false);
+	RecordWindowHost().SetCityButtonBlink(false);
 	if (Visible) return NextClick();
 	TJarvo_Form::Show();
 	OpenLog();
@@ -386,15 +387,14 @@ void TTownRecordForm::Reset()
 
 void TTownRecordForm::SaveUnread()
 {
-	if (gTownHost == nullptr) return;
-	const std::string folder = Folder(gTownHost->PlayerId());
+	const std::string folder = Folder(RecordWindowHost().PlayerId());
 	const std::string file = folder + "UnReadMsg.dat";
 	if (Unread.empty()) {
 		if (platform::GameFileExists(file)) platform::DeleteGameFile(file);
 		return;
 	}
 	// Replaced whole, so a failed write keeps the old file.
-	platform::MakeGameFolder(SocialServerFolder(gTownHost->ServerNumber(), gTownHost->ServerGrouped()));
+	platform::MakeGameFolder(SocialServerFolder(RecordWindowHost().ServerNumber(), RecordWindowHost().ServerGrouped()));
 	platform::MakeGameFolder(folder);
 	std::string bytes;
 	for (const rTownMsgRec &r : Unread)
@@ -404,8 +404,7 @@ void TTownRecordForm::SaveUnread()
 
 void TTownRecordForm::LoadUnread()
 {
-	if (gTownHost == nullptr) return;
-	const std::string file = Folder(gTownHost->PlayerId()) + "UnReadMsg.dat";
+	const std::string file = Folder(RecordWindowHost().PlayerId()) + "UnReadMsg.dat";
 	const std::optional<std::string> bytes = platform::TryReadGameFile(file);
 	if (!bytes) return;
 	std::string added;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Installed.h"
 #include "features/guild/GuildWindowParts.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -14,7 +15,8 @@ TTownTacticForm *TownTacticForm = nullptr;
 
 namespace {
 
-TownTacticHost *gTacticHost = nullptr;
+base::Installed<TownTacticHost> gTacticHost { "TownTacticHost" };
+TownTacticHost &TacticWindowHost() { return gTacticHost.Get(); }
 constexpr std::uint8_t kTownTacticKind = 90, kTownTacticSub = 33;
 constexpr std::uint8_t kRetreat = 4;
 constexpr std::array<const char *, 5> kTacticPicNames { "", "Btn_TacForward", "Btn_TacStand", "Btn_TacBack",
@@ -22,8 +24,8 @@ constexpr std::array<const char *, 5> kTacticPicNames { "", "Btn_TacForward", "B
 
 } // namespace
 
-TownTacticHost *TownTacticWindowHost() { return gTacticHost; }
-void SetTownTacticHost(TownTacticHost *Host) { gTacticHost = Host; }
+TownTacticHost *TownTacticWindowHost() { return &gTacticHost.Get(); }
+void SetTownTacticHost(TownTacticHost *Host) { gTacticHost.Set(Host); }
 
 TTownTacticForm::TTownTacticForm()
 {
@@ -95,16 +97,15 @@ void TTownTacticForm::CancelClick()
 void TTownTacticForm::RefreshInBattle()
 {
 	InBattle.fill(0);
-	if (gTacticHost == nullptr) return;
 	for (int i = 1; i <= kTownUnits; ++i) {
 		const std::uint16_t id = UnitBuildingIds[static_cast<std::size_t>(i)];
-		if (id != 0 && gTacticHost->SoldiersOfBuildingFight(id)) InBattle[static_cast<std::size_t>(i)] = 1;
+		if (id != 0 && TacticWindowHost().SoldiersOfBuildingFight(id)) InBattle[static_cast<std::size_t>(i)] = 1;
 	}
 }
 
 std::vector<int> TTownTacticForm::ListedUnits() const
 {
-	const bool outside = gTacticHost == nullptr || gTacticHost->PlayerBattleState() == 0;
+	const bool outside = TacticWindowHost().PlayerBattleState() == 0;
 	std::vector<int> units;
 	for (int i = 1; i <= kTownUnits; ++i)
 		if (outside || InBattle[static_cast<std::size_t>(i)] == 1) units.push_back(i);
@@ -144,17 +145,15 @@ void TTownTacticForm::LayoutPage()
 void TTownTacticForm::Draw()
 {
 	TJarvo_panel::Draw();
-	if (gTacticHost != nullptr) {
-		const std::vector<int> units = ListedUnits();
-		for (std::size_t c = 0; c < units.size(); ++c) {
-			if (static_cast<std::int32_t>(c) / PerPage + 1 != Page) continue;
-			const auto r = static_cast<std::int32_t>(c % PerPage);
-			const TPoint off = PicOffsets[static_cast<std::size_t>(units[c])];
-			gTacticHost->DrawBuilding(
-			    UnitBuildingIds[static_cast<std::size_t>(units[c])], Left + 20 + off.X, Top + 48 + 83 * r + off.Y);
-		}
-		gTacticHost->DrawFraction(Left + 136, Top + 406, Page, PageCount);
+	const std::vector<int> units = ListedUnits();
+	for (std::size_t c = 0; c < units.size(); ++c) {
+		if (static_cast<std::int32_t>(c) / PerPage + 1 != Page) continue;
+		const auto r = static_cast<std::int32_t>(c % PerPage);
+		const TPoint off = PicOffsets[static_cast<std::size_t>(units[c])];
+		TacticWindowHost().DrawBuilding(
+		    UnitBuildingIds[static_cast<std::size_t>(units[c])], Left + 20 + off.X, Top + 48 + 83 * r + off.Y);
 	}
+	TacticWindowHost().DrawFraction(Left + 136, Top + 406, Page, PageCount);
 	LayoutPage();
 	for (int i = 1; i <= kTownUnits; ++i) {
 		const std::uint8_t t = Tactics[static_cast<std::size_t>(i)];
@@ -209,7 +208,7 @@ void TTownTacticForm::SendTactic(std::uint8_t Tactic)
 {
 	const std::uint16_t id = UnitBuildingIds[SelectedSlot];
 	Body = { '\x01', static_cast<char>(id & 0xFF), static_cast<char>(id >> 8), static_cast<char>(Tactic) };
-	if (gTacticHost != nullptr) gTacticHost->Send(kTownTacticKind, kTownTacticSub);
+	TacticWindowHost().Send(kTownTacticKind, kTownTacticSub);
 }
 
 void TTownTacticForm::TacticClick(int Tactic)
@@ -218,8 +217,8 @@ void TTownTacticForm::TacticClick(int Tactic)
 	Tactics[SelectedSlot] = static_cast<std::uint8_t>(Tactic);
 	if (Tactic != kRetreat)
 		SendTactic(static_cast<std::uint8_t>(Tactic));
-	else if (gTacticHost != nullptr)
-		gTacticHost->Ask("Want to retreat?", [this] { RetreatConfirmed(); }, [] { });
+	else
+		TacticWindowHost().Ask("Want to retreat?", [this] { RetreatConfirmed(); }, [] { });
 	HidePopup();
 }
 
@@ -232,7 +231,7 @@ void TTownTacticForm::TargetClick(int Unit)
 {
 	Target.TacticMode = static_cast<std::uint8_t>(Unit);
 	Target.TacticText.clear();
-	if (gTacticHost != nullptr) gTacticHost->StartTargetPick();
+	TacticWindowHost().StartTargetPick();
 }
 
 void TTownTacticForm::NextPageClick()

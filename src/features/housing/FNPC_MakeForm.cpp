@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Installed.h"
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
@@ -22,7 +23,8 @@ TFNPC_MakeForm *FNPC_MakeForm = nullptr;
 
 namespace {
 
-CrafterChoiceHost *gCrafterHost = nullptr;
+base::Installed<CrafterChoiceHost> gCrafterHost { "CrafterChoiceHost" };
+CrafterChoiceHost &CrafterWindowHost() { return gCrafterHost.Get(); }
 
 constexpr int kCrafterNoticeMs = 2000;
 // "後，原始材料的#R強化值、鑲嵌寶石等都會一併消失/#R" and "請問是否確定?" in Big5.
@@ -39,8 +41,8 @@ const rCompound2Rec *FormulaRecord(std::int32_t formula)
 
 } // namespace
 
-void SetCrafterChoiceHost(CrafterChoiceHost *host) { gCrafterHost = host; }
-CrafterChoiceHost *CrafterChoice() { return gCrafterHost; }
+void SetCrafterChoiceHost(CrafterChoiceHost *host) { gCrafterHost.Set(host); }
+CrafterChoiceHost *CrafterChoice() { return &gCrafterHost.Get(); }
 
 bool CraftWipesMaterials(std::uint16_t product)
 {
@@ -81,15 +83,14 @@ void TFNPC_MakeForm::Refresh()
 	PartnerList->Clear();
 	PartnerList->AddRecordItem(" ", {}, "0");
 	int count = 0;
-	if (gCrafterHost != nullptr)
-		for (const CrafterPartner &p : gCrafterHost->Partners()) {
-			// A partner the NPC table lacks ends the list there.
-			if (!p.Known) break;
-			if (!p.Listed || count >= 10) continue;
-			++count;
-			Panels[static_cast<std::size_t>(count)]->SlotNo = static_cast<std::uint8_t>(p.Slot);
-			PartnerList->AddRecordItem(" ", {}, "0");
-		}
+	for (const CrafterPartner &p : CrafterWindowHost().Partners()) {
+		// A partner the NPC table lacks ends the list there.
+		if (!p.Known) break;
+		if (!p.Listed || count >= 10) continue;
+		++count;
+		Panels[static_cast<std::size_t>(count)]->SlotNo = static_cast<std::uint8_t>(p.Slot);
+		PartnerList->AddRecordItem(" ", {}, "0");
+	}
 	if (count != 0) return;
 	// Nobody to choose: the player makes it himself.
 	Hide();
@@ -99,10 +100,8 @@ void TFNPC_MakeForm::Refresh()
 void TFNPC_MakeForm::PaintPlayerRow()
 {
 	const TPoint at = Rows[1]->GetScreenPos();
-	if (gCrafterHost != nullptr) {
-		gCrafterHost->DrawPlayerFigure(at.X + 17, at.Y - 5);
-		UiTextBox(at.X + NameOffset.X, at.Y + NameOffset.Y, 0, 0, 0, 100, 16, gCrafterHost->PlayerName());
-	}
+	CrafterWindowHost().DrawPlayerFigure(at.X + 17, at.Y - 5);
+	UiTextBox(at.X + NameOffset.X, at.Y + NameOffset.Y, 0, 0, 0, 100, 16, CrafterWindowHost().PlayerName());
 	Rows[1]->Visible = false;
 }
 
@@ -119,8 +118,7 @@ void TFNPC_MakeForm::Paint(TJarvo_HInputDevice &Input)
 	for (std::size_t r = row; r <= 6; ++r)
 		Rows[r]->Visible = false;
 	RowIds = {};
-	if (gCrafterHost == nullptr) return;
-	const std::vector<CrafterPartner> listed = Listed(gCrafterHost->Partners());
+	const std::vector<CrafterPartner> listed = Listed(CrafterWindowHost().Partners());
 	for (std::size_t n = 1; n <= listed.size() && n < RowIds.size(); ++n) {
 		const CrafterPartner &p = listed[n - 1];
 		RowIds[n] = p.Id;
@@ -155,13 +153,13 @@ void TFNPC_MakeForm::ConfirmedCraft()
 void TFNPC_MakeForm::StartCraft(std::int32_t Row)
 {
 	HousingContext &c = HousingWindows();
-	if (!c.Ready() || gCrafterHost == nullptr) return;
+	if (!c.Ready()) return;
 	TUtensilManage &u = *c.Utensils;
 	HousePlayerState &player = u.Player();
 	const std::uint32_t crafter = Row >= 0 && Row < static_cast<std::int32_t>(RowIds.size()) ? RowIds[static_cast<std::size_t>(Row)] : 0;
 	std::int32_t slot = 0;
 	if (crafter != 0) {
-		const std::vector<CrafterPartner> partners = gCrafterHost->Partners();
+		const std::vector<CrafterPartner> partners = CrafterWindowHost().Partners();
 		const auto it = std::find_if(
 		    partners.begin(), partners.end(), [&](const CrafterPartner &p) { return p.Id == crafter; });
 		if (it != partners.end()) {
@@ -203,19 +201,19 @@ void TFNPC_MakeForm::StartCraft(std::int32_t Row)
 	if (player.CraftRequestPending != 0) return c.Host->Notice("Only 1 item a time!", kCrafterNoticeMs);
 	if (!OnOrdinaryHouseFloor(c)) {
 		Hide();
-		return gCrafterHost->HideMakingWindows();
+		return CrafterWindowHost().HideMakingWindows();
 	}
 	if (recipe == nullptr) return;
 	if (u.FindFreeCraftEntry() == 0) return c.Host->Notice("Max 5 craft tasks simultaneously", 3000);
-	if (!gCrafterHost->CheckMaterials()) return;
+	if (!CrafterWindowHost().CheckMaterials()) return;
 	if (c.Items->IndexOfId(product) == 0) return;
 	const rItemRec &item = c.Items->GetItemRecord(product);
 	if (c.Items->GetBagKind(product) == 0 && (item.MakeFlags & 4) == 0 && item.SubKind != 152 && item.SubKind != 153
 	    && item.FurniturePic == 0)
 		return c.Host->Notice("No picture", kCrafterNoticeMs);
-	const int workbench = gCrafterHost->WorkbenchPiece(recipe->SecondId);
+	const int workbench = CrafterWindowHost().WorkbenchPiece(recipe->SecondId);
 	if (workbench <= 0) return;
-	gCrafterHost->PrepareMakeRequest(static_cast<std::uint16_t>(workbench), static_cast<std::uint16_t>(Formula));
+	CrafterWindowHost().PrepareMakeRequest(static_cast<std::uint16_t>(workbench), static_cast<std::uint16_t>(Formula));
 	player.CraftWorkerKind = slot;
 	player.CraftWorkerId = static_cast<std::int32_t>(crafter);
 	player.CraftRequestPending = 1;

@@ -36,9 +36,11 @@ constexpr const char *kClickBlockingWindows[] = { "TMoneyAccountForm", "TThingSa
 	"TJarvo_NPCUpgradeForm", "TJarvo_WeddingFriendList", "TJarvo_CoupleList", "THobra_SaleMenu", "TShiBaDoMain",
 	"TZello_BackGround", "TZello_ZMChessBackGrd", "TCirva_BankItemForm", "TZello_InnForm", "TConundrumGame" };
 
-constexpr const char *kSceneChangeWindows[] = { "TGarageForm", "TFaspo_Stage_BattleSubForm",
-	"TFaspo_Stage_DupSubForm", "TFaspo_Stage_MissionSubForm", "TFaspo_Stage_TeleportSubForm", "TFaspo_MenuForm",
-	"TFaspo_StageHelpForm", "TFaspo_StageForm", "TAutoGoHomeForm" };
+// The scene change hides the garage, the four stage sub-windows, the stage menu, the stage
+// help, the stage window and the automatic play's go-home window.
+constexpr const char *kSceneChangeWindows[] = { "TZello_GarageForm", "TFaspo_Stage_Info_BattleSubForm",
+	"TFaspo_Stage_DupSubForm", "TFaspo_Stage_MissionSubForm", "TFaspo_Stage_Info_TeleportSubForm", "TFaspo_MenuForm",
+	"TFaspo_HelpModeForm", "TFaspo_StageForm", "TAutoPlayGoHomeSaveForm" };
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "hud/Jarvo_SkillButton.h"
 #include "platform/Clock.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -96,15 +97,9 @@ const rSkillRec *NodeTreeSkill(std::int32_t id)
 	return rec.Id != 0 ? &rec : nullptr;
 }
 
-std::string NodeCut(std::string text, std::size_t n)
-{
-	if (text.size() > n) text.resize(n);
-	return text;
-}
-
 std::string NodeGradeHint(std::int32_t skillId, std::uint8_t grade)
 {
-	return NodeCut(SkillNameOf(static_cast<std::uint16_t>(skillId)) + " Grade:", 26) + std::to_string(grade);
+	return CutBig5(SkillNameOf(static_cast<std::uint16_t>(skillId)) + " Grade:", 26) + std::to_string(grade);
 }
 
 std::string NodeCanText(const rSkillRec &rec)
@@ -412,10 +407,10 @@ void TJarvo_SkillTreeForm::LearnNode(std::int32_t ATag)
 	if (node == nullptr || node->SkillId == kDecorSkill) return;
 	const auto parentName = [](const TJarvo_TreeNodeBtn &p) { return SkillNameOf(static_cast<std::uint16_t>(p.SkillId)); };
 	if (node->Parent1 != nullptr && node->Parent2 == nullptr && node->Parent1->Grade() == 0)
-		return NodeTreeNotice(NodeCut("Learn " + parentName(*node->Parent1), 26));
+		return NodeTreeNotice(CutBig5("Learn " + parentName(*node->Parent1), 26));
 	if (node->Parent1 != nullptr && node->Parent2 != nullptr && node->Parent1->Grade() == 0
 	    && node->Parent2->Grade() == 0)
-		return NodeTreeNotice(NodeCut(NodeCut(NodeCut("Learn " + parentName(*node->Parent1), 26) + ", or ", 32) + parentName(*node->Parent2), 52));
+		return NodeTreeNotice(CutBig5(CutBig5(CutBig5("Learn " + parentName(*node->Parent1), 26) + ", or ", 32) + parentName(*node->Parent2), 52));
 	if (node->Grade() >= kMaxNodeGrade) return NodeTreeNotice("Reached max LV");
 	const rSkillRec *rec = NodeTreeSkill(node->SkillId);
 	const std::int32_t learnCost = rec != nullptr ? rec->LearnCost : 0;

@@ -263,8 +263,8 @@ bool TMailSaveBoxForm::AddMessage(const rSavedMailRec &Rec)
 		Order.insert(Order.begin() + position, slot);
 	if (rec.Read == 0) ++UnreadCount;
 	if (SocialHost *host = GetSocialHost()) host->SetMailNoticeBlink(UnreadCount > 0);
-	// The selection follows its own message: only one placed at or before it moves it.
-	if (SelectedIndex != 0 && position <= SelectedIndex) ++SelectedIndex;
+	// Every message added moves the selection down one row, wherever it was placed.
+	if (SelectedIndex != 0) ++SelectedIndex;
 	if (LastIndex() > kWarnAbove)
 		if (SocialHost *host = GetSocialHost())
 			host->ChatSystemLine("Mailbox at 90%. Upon reaching limit old letters will be deleted");

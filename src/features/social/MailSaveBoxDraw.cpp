@@ -89,8 +89,12 @@ void TMailSaveBoxForm::Show()
 
 void TMailSaveBoxForm::Hide()
 {
-	// A failed save keeps the mark, so the next hide or the return to login tries again.
-	if (Dirty && SaveMail()) Dirty = false;
+	// A failed save has shown its notice and keeps the old file; the messages stay in memory
+	// and the return to login (the quit included) writes them.
+	if (Dirty) {
+		SaveMail();
+		Dirty = false;
+	}
 	TJarvo_FixedForm::Hide();
 }
 

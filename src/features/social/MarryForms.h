@@ -37,7 +37,9 @@ extern TMarryDivorce *MarryDivorce;
 // Figure copies of players: identity, look and the alternative look when one is worn.
 void CopyPlayerFigure(THuman &to, const THuman &from);
 
-// The partner picker: the teller's friend and guild-member list, choosing a partner.
+// The partner picker: the teller's friend and guild-member list, choosing a partner. The
+// marriage NPC's scripts are meant to open it, but no event result and no server message
+// names it (the results of kinds 0 to 31 and kind 45 were searched), so nothing opens it yet.
 class TMarrySubForm : public TATMSubForm {
 public:
 	explicit TMarrySubForm(TJarvo_GrBasic *AParent = nullptr);

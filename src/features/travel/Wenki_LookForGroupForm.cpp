@@ -159,7 +159,6 @@ void TWenki_LookForGroupForm::RevRecruitList(const net::BodyReader &body)
 {
 	RecruitList->Clear();
 	MemberList->Clear();
-	RowSlots.clear();
 	for (std::size_t n = 1; n <= 4; ++n)
 		Panels[n]->Visible = false;
 	HideActions();
@@ -200,7 +199,6 @@ void TWenki_LookForGroupForm::ShowRecruitDetail()
 	TravelHost *host = Travel();
 	if (e == nullptr || host == nullptr) return;
 	MemberList->Clear();
-	RowSlots.clear();
 	for (std::size_t n = 1; n <= 4; ++n)
 		Panels[n]->Visible = false;
 	if (e->Leader == 0) return;
@@ -215,7 +213,6 @@ void TWenki_LookForGroupForm::ShowRecruitDetail()
 		MemberList->AddItem(name.empty() ? " " : name);
 		Panels[slot + 1u]->MemberId = id;
 		Panels[slot + 1u]->Visible = true;
-		RowSlots.push_back(slot);
 	};
 	addRow(e->Leader, 0);
 	for (std::uint8_t s = 1; s <= 3; ++s)
@@ -291,13 +288,12 @@ void TWenki_LookForGroupForm::DisbandClick()
 	if (LeadsSelected()) SendAbout(5);
 }
 
-// Rows skip empty slots: the clicked row's own member slot is sent, never the row number.
+// The request names the member row; the check reads the member slot of the same number, so
+// with an empty slot above it a row past that slot may send nothing.
 void TWenki_LookForGroupForm::KickClick()
 {
-	if (!LeadsSelected() || SelectedMember >= RowSlots.size()) return;
-	const std::uint8_t slot = RowSlots[SelectedMember];
-	if (slot > 3 || Selected()->Members[slot] == 0) return;
-	RequestTail = std::string { static_cast<char>(RecruitNumbers[SelectedEntry]), static_cast<char>(slot) };
+	if (!LeadsSelected() || SelectedMember > 3 || Selected()->Members[SelectedMember] == 0) return;
+	RequestTail = std::string { static_cast<char>(RecruitNumbers[SelectedEntry]), static_cast<char>(SelectedMember) };
 	if (Travel() != nullptr) Travel()->Send(96, 6, 0);
 }
 

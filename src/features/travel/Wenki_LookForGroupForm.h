@@ -67,8 +67,6 @@ public:
 	std::array<std::uint8_t, kEntries + 1> RecruitNumbers {};
 	std::uint8_t EntryCount = 0;
 	std::uint8_t SelectedEntry = 0, SelectedMember = 0;
-	// The member list's rows: the slot of each row's member (rows skip empty slots).
-	std::vector<std::uint8_t> RowSlots;
 	std::string RequestTail; // the body tail of 96/3 to 96/7
 	std::int32_t CurrentPage = 1, PageCount = 1;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Installed.h"
 #include "features/village/Drobi_VillageCardManage.h"
 #include "rules/ItemSetRules.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -14,7 +15,8 @@ TVillageCardForm *VillageCardForm = nullptr;
 
 namespace {
 
-VillageCardHost *gCardHost = nullptr;
+base::Installed<VillageCardHost> gCardHost { "VillageCardHost" };
+VillageCardHost &CardWindowHost() { return gCardHost.Get(); }
 
 } // namespace
 
@@ -26,8 +28,8 @@ TJarvo_FixedButton *VillageFixedButton(
 	return b;
 }
 
-VillageCardHost *VillageCardWindowHost() { return gCardHost; }
-void SetVillageCardHost(VillageCardHost *Host) { gCardHost = Host; }
+VillageCardHost *VillageCardWindowHost() { return &gCardHost.Get(); }
+void SetVillageCardHost(VillageCardHost *Host) { gCardHost.Set(Host); }
 
 TVillageCardForm::TVillageCardForm()
 {
@@ -47,14 +49,14 @@ TVillageCardForm::~TVillageCardForm()
 
 void TVillageCardForm::ReleaseCell()
 {
-	if (gCardHost != nullptr && CardSlot != 0 && gCardHost->CellState(CardSlot) == CardInUse)
-		gCardHost->SetCellState(CardSlot, 0);
+	if (CardSlot != 0 && CardWindowHost().CellState(CardSlot) == CardInUse)
+		CardWindowHost().SetCellState(CardSlot, 0);
 }
 
 void TVillageCardForm::OpenCard(int Slot)
 {
-	VillageCardHost *h = gCardHost;
-	if (h == nullptr || !h->StrategicMapExists() || Slot < 1 || Slot > 50) return;
+	VillageCardHost *h = &CardWindowHost();
+	if (!h->StrategicMapExists() || Slot < 1 || Slot > 50) return;
 	if (const char *refusal = CityCardRefusal(h->OnCityMap(), h->PlayerInBattle(), h->OwnCity(), h->FortLevel2())) {
 		h->Notice(refusal, 2000);
 		return;
@@ -68,7 +70,7 @@ void TVillageCardForm::OpenCard(int Slot)
 // The card manager marks the card from here on.
 void TVillageCardForm::UseCardClick()
 {
-	if (gCardHost != nullptr && CardSlot != 0) gCardHost->UseCard(CardSlot);
+	if (CardSlot != 0) CardWindowHost().UseCard(CardSlot);
 	Hide();
 }
 
@@ -80,9 +82,9 @@ void TVillageCardForm::CloseCard()
 
 void TVillageCardForm::UpdatePicture()
 {
-	if (gCardHost == nullptr || CardSlot == 0) return;
-	const int kind = CityCardKind(gCardHost->BagItem(CardSlot));
-	if (kind != 0) CardPic = gCardHost->Picture("CityCard_" + std::to_string(kind));
+	if (CardSlot == 0) return;
+	const int kind = CityCardKind(CardWindowHost().BagItem(CardSlot));
+	if (kind != 0) CardPic = CardWindowHost().Picture("CityCard_" + std::to_string(kind));
 }
 
 void TVillageCardForm::Draw()

@@ -328,13 +328,12 @@ void TSendSoldierMenu::Draw()
 	std::string target;
 	const TVillageStrategicMap *map = VillageStrategicMap;
 	const TWorldVillageManage *world = WorldVillageManage;
-	WorldVillageHost *h = TVillageStrategicMap::Host();
 	if (map != nullptr && world != nullptr) {
 		if (NpcBaseTarget != 0) {
 			const int base = map->SelectedNpcBase;
 			const std::uint16_t npc
 			    = base >= 1 && base <= kNpcBases ? BaseNpcId(world->NpcBases[static_cast<std::size_t>(base)].NpcSlot()) : 0;
-			target = CutCityText((h != nullptr && npc != 0 ? h->NpcName(npc) : std::string()) + "Base", 16);
+			target = CutCityText((npc != 0 ? TVillageStrategicMap::Host()->NpcName(npc) : std::string()) + "Base", 16);
 		} else if (TWorldVillageManage::IsValidVillage(map->SelectedVillage)) {
 			target = world->OwnerNames[map->SelectedVillage] + " City ";
 		} else if (map->ReservationX >= 1 && map->ReservationX <= kWorldCells && map->ReservationY >= 1

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Installed.h"
 #include "features/village/OccupyImage.h"
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_CityWindows.h"
@@ -26,7 +27,8 @@ TVillageStrategicMap *VillageStrategicMap = nullptr;
 
 namespace {
 
-WorldVillageHost *gHost = nullptr;
+base::Installed<WorldVillageHost> gHost { "WorldVillageHost" };
+WorldVillageHost &StrategicHost() { return gHost.Get(); }
 
 TJarvo_FixedButton *MapButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
     std::int32_t W, std::int32_t H, bool Shown)
@@ -70,8 +72,8 @@ void BlitKeyed(const std::vector<std::uint16_t> &Bits, std::int32_t Pitch, std::
 
 void DrawNamedPic(std::string_view Name, std::int32_t X, std::int32_t Y) { UiDrawPic(UiPicIndex(Name), X, Y); }
 
-void TVillageStrategicMap::SetHost(WorldVillageHost *Host) { gHost = Host; }
-WorldVillageHost *TVillageStrategicMap::Host() { return gHost; }
+void TVillageStrategicMap::SetHost(WorldVillageHost *Host) { gHost.Set(Host); }
+WorldVillageHost *TVillageStrategicMap::Host() { return &gHost.Get(); }
 
 TWorldVillageManage *TVillageStrategicMap::Villages() const { return WorldVillageManage; }
 
@@ -182,7 +184,7 @@ TVillageStrategicMap::TVillageStrategicMap()
 	}
 	auto *search = MapButton(this, "Btn_SearchVillage_1", 652, 380, 67, 25, true);
 	search->OnMouseUp = [] {
-		if (gHost != nullptr) gHost->ToggleSearch();
+		StrategicHost().ToggleSearch();
 	};
 	BarrierBtn = ModuleButton(this, "btn_module_1", 504, 497, 56, 20, "Barrier");
 	BarrierBtn->OnMouseUp = [this] { BarrierClick(); };
@@ -347,7 +349,7 @@ bool TVillageStrategicMap::IsBlocked(int CellX, int CellY) const
 
 bool TVillageStrategicMap::TimePassed(std::uint32_t Ms, std::uint32_t &Last) const
 {
-	const std::uint32_t now = gHost != nullptr ? gHost->TickMs() : 0;
+	const std::uint32_t now = StrategicHost().TickMs();
 	if (now - Last <= Ms) return false;
 	Last = now;
 	return true;
@@ -500,9 +502,9 @@ void TVillageStrategicMap::FlipCheck(int Box)
 
 void TVillageStrategicMap::Show()
 {
-	if (gHost != nullptr) gHost->Send(92, 11, 0);
+	StrategicHost().Send(92, 11, 0);
 	TJarvo_Form::Show();
-	if (gHost != nullptr) gHost->Send(kVillageKind, 1, 0);
+	StrategicHost().Send(kVillageKind, 1, 0);
 	if (RecenterOnShow != 0) CentreOnOwnVillage();
 	RecenterOnShow = 1;
 	UpdateAllianceChecks();
@@ -514,7 +516,7 @@ void TVillageStrategicMap::Show()
 void TVillageStrategicMap::UpdateAllianceChecks()
 {
 	for (int k = 1; k <= 2; ++k) {
-		const bool available = gHost != nullptr && gHost->AllianceGuildId(k) != 0;
+		const bool available = StrategicHost().AllianceGuildId(k) != 0;
 		AllyAvailable[static_cast<std::size_t>(k)] = available ? 1 : 0;
 		if (!available && AllyChecks[static_cast<std::size_t>(k)] != 0) ToggleAllianceCheck(k);
 		AllyBoxes[static_cast<std::size_t>(k)]->Visible = available;
@@ -534,9 +536,9 @@ void TVillageStrategicMap::Hide()
 	PlacingCity = AddVillageMode = CardPlacing = 0;
 	PendingCellX = PendingCellY = 0;
 	TJarvo_Form::Hide();
-	if (gHost != nullptr && gHost->CardInUse()) {
-		gHost->Notice("Cancel deal", 2000);
-		gHost->CancelCardUse();
+	if (StrategicHost().CardInUse()) {
+		StrategicHost().Notice("Cancel deal", 2000);
+		StrategicHost().CancelCardUse();
 	}
 }
 
@@ -546,8 +548,7 @@ void TVillageStrategicMap::Paint(TJarvo_HInputDevice &Input)
 	UpdateArmies();
 	ScrollStep();
 	if (!Visible) return;
-	if (gHost != nullptr
-	    && (!IsCityMapNo(gHost->PlayerMap()) || gHost->PlayerInBattle() || gHost->MinigameRunning())) {
+	if (!IsCityMapNo(StrategicHost().PlayerMap()) || StrategicHost().PlayerInBattle() || StrategicHost().MinigameRunning()) {
 		Hide();
 		return;
 	}
@@ -588,7 +589,7 @@ void TVillageStrategicMap::Draw()
 	const std::int32_t fr = std::min(fl + 28, o.X + MiniMapX + 3 + kMiniWidth - 1);
 	const std::int32_t fb = std::min(ft + 29, o.Y + MiniMapY + kMiniHeight - 1);
 	UiFrameRect(MainSurface(), fl, ft, fr, fb, 0x00FFFF, 1);
-	if (gHost != nullptr && gHost->CardInUse()) gHost->DrawCardChoosing();
+	if (StrategicHost().CardInUse()) StrategicHost().DrawCardChoosing();
 	if (ShowCellGrid != 0) DrawCellGrid();
 	if (ShowBlocks != 0) DrawBlocks();
 	if (ManagementMode != 0) {
@@ -641,8 +642,8 @@ void TVillageStrategicMap::DrawVillagesPass()
 	TWorldVillageManage *w = Villages();
 	if (w == nullptr) return;
 	const TPoint o = GetScreenPos();
-	const std::int32_t me = gHost != nullptr ? gHost->PlayerId() : 0;
-	const std::uint32_t myGuild = gHost != nullptr ? gHost->PlayerGuildId() : 0;
+	const std::int32_t me = StrategicHost().PlayerId();
+	const std::uint32_t myGuild = StrategicHost().PlayerGuildId();
 	for (int v = 1; v <= kMaxVillages; ++v) {
 		const std::size_t i = static_cast<std::size_t>(v);
 		if (w->Villages[i].OwnerId == 0) continue;
@@ -656,9 +657,9 @@ void TVillageStrategicMap::DrawVillagesPass()
 			dot = "Icon_SmallVillage_2";
 		else if (ShowGuildVillages != 0 && myGuild != 0 && w->GuildIds[i] == myGuild)
 			dot = "Icon_SmallVillage_2";
-		else if (SearchHighlight == 0 && gHost != nullptr && w->GuildIds[i] != 0
-		    && ((AllyChecks[1] != 0 && w->GuildIds[i] == gHost->AllianceGuildId(1))
-		        || (AllyChecks[2] != 0 && w->GuildIds[i] == gHost->AllianceGuildId(2))))
+		else if (SearchHighlight == 0 && w->GuildIds[i] != 0
+		    && ((AllyChecks[1] != 0 && w->GuildIds[i] == StrategicHost().AllianceGuildId(1))
+		        || (AllyChecks[2] != 0 && w->GuildIds[i] == StrategicHost().AllianceGuildId(2))))
 			dot = "Icon_SmallVillage_2";
 		DrawNamedPic(dot, o.X + MiniMapX + m.MiniX, o.Y + MiniMapY + m.MiniY);
 		if (m.Marked != 0 && BlinkB != 0) DrawNamedPic("Icon_VillAttacker", o.X + MiniMapX + m.MiniX + 1, o.Y + MiniMapY + m.MiniY + 1);
@@ -730,7 +731,7 @@ void TVillageStrategicMap::DrawBasesPass()
 		m.Top = py - vy + o.Y + MapViewY;
 		DrawNamedPic(m.PicName, m.Left, m.Top);
 		m.Hover = m.Over(PointerX, PointerY);
-		const std::string name = gHost != nullptr ? gHost->NpcName(BaseNpcId(w->NpcBases[static_cast<std::size_t>(b)].NpcSlot())) : std::string();
+		const std::string name = StrategicHost().NpcName(BaseNpcId(w->NpcBases[static_cast<std::size_t>(b)].NpcSlot()));
 		if (!m.Hover) UiTextLine(m.Left + 1, m.Top + 1, 1, kWhite, kRed, name + "Base");
 	}
 }
@@ -740,8 +741,7 @@ void TVillageStrategicMap::DrawCaptions()
 	TWorldVillageManage *w = Villages();
 	if (w == nullptr) return;
 	const TPoint o = GetScreenPos();
-	if (gHost == nullptr) return;
-	const std::int32_t me = gHost->PlayerId();
+	const std::int32_t me = StrategicHost().PlayerId();
 	const auto miniIcon = [&](double x, double y) {
 		const std::int32_t a = static_cast<std::int32_t>(std::nearbyint((x + kCellCenterX) / 16.0));
 		const std::int32_t b = static_cast<std::int32_t>(std::nearbyint((y + kCellCenterY) / 16.0));
@@ -757,8 +757,8 @@ void TVillageStrategicMap::DrawCaptions()
 		const TMapVillage &m = VillageMarkers[i];
 		if (w->Villages[i].OwnerId == 0 || w->OwnerNames[i].empty() || !m.Visible || m.ClipMode != 0) continue;
 		// The owner's guild emblem in the marker's corner moves the name right.
-		const std::uint32_t guild = w->Villages[i].OwnerId == me ? gHost->PlayerGuildId() : w->GuildIds[i];
-		const bool emblem = guild != 0 && gHost->DrawGuildEmblem(guild, m.Left + 1, m.Top + 1);
+		const std::uint32_t guild = w->Villages[i].OwnerId == me ? StrategicHost().PlayerGuildId() : w->GuildIds[i];
+		const bool emblem = guild != 0 && StrategicHost().DrawGuildEmblem(guild, m.Left + 1, m.Top + 1);
 		if (m.Hover) {
 			UiTextBox(o.X + 517, o.Y + 303, 0, kWhite, 0, 200, 12, w->OwnerNames[i]);
 			UiTextBox(o.X + 517, o.Y + 354, 0, kWhite, 0, 200, 12, std::to_string(w->Villages[i].InfoNumber));
@@ -782,7 +782,7 @@ void TVillageStrategicMap::DrawCaptions()
 		const TMapVillage &m = NpcBaseMarkers[static_cast<std::size_t>(b)];
 		if (!m.Hover) continue;
 		const rNpcBaseRec &rec = w->NpcBases[static_cast<std::size_t>(b)];
-		const std::string name = (gHost != nullptr ? gHost->NpcName(BaseNpcId(rec.NpcSlot())) : std::string()) + "Base";
+		const std::string name = StrategicHost().NpcName(BaseNpcId(rec.NpcSlot())) + "Base";
 		UiTextBox(o.X + 517, o.Y + 303, 0, kWhite, 0, 200, 12, name);
 		UiTextBox(o.X + 540, o.Y + 385, 0, kWhite, 0, 200, 12, std::to_string(rec.X()));
 		UiTextBox(o.X + 607, o.Y + 385, 0, kWhite, 0, 200, 12, std::to_string(rec.Y()));
@@ -856,14 +856,14 @@ void TVillageStrategicMap::MarkVillage(int Village, int Flag)
 {
 	if (!TWorldVillageManage::IsValidVillage(Village)) return;
 	VillageMarkers[static_cast<std::size_t>(Village)].Marked = Flag != 0 ? 1 : 0;
-	BlinkTime = gHost != nullptr ? gHost->TickMs() : 0;
+	BlinkTime = StrategicHost().TickMs();
 }
 
 void TVillageStrategicMap::MarkNpcBase(int Base, int Flag)
 {
 	if (Base < 1 || Base > kNpcBases) return;
 	NpcBaseMarkers[static_cast<std::size_t>(Base)].Marked = Flag != 0 ? 1 : 0;
-	BlinkTime = gHost != nullptr ? gHost->TickMs() : 0;
+	BlinkTime = StrategicHost().TickMs();
 }
 
 void TVillageStrategicMap::ReservationPopup(int CellX, int CellY)
@@ -882,7 +882,7 @@ void TVillageStrategicMap::ReservationPopup(int CellX, int CellY)
 	ReservationX = static_cast<std::uint8_t>(CellX);
 	ReservationY = static_cast<std::uint8_t>(CellY);
 	// The defended flag has no field in the table: it reads 0.
-	const bool mine = gHost != nullptr && r.ReserverId == gHost->PlayerId();
+	const bool mine = r.ReserverId == StrategicHost().PlayerId();
 	if (!mine) {
 		PlaceMenuButton(AttackBtn, PointerX, PointerY);
 		PlaceMenuButton(CancelBtn, PointerX, PointerY + 25);
@@ -895,24 +895,22 @@ bool TVillageStrategicMap::CanPlaceCity(int CellX, int CellY)
 {
 	TWorldVillageManage *w = Villages();
 	if (IsBlocked(CellX, CellY)) {
-		if (gHost != nullptr) {
-			const std::string text = "Obstacle (" + std::to_string(PendingCellX) + "," + std::to_string(PendingCellY) + ") "
-			    + "City takes Mall Points" + "3" + "pts" + " , are you sure?";
-			gHost->Ask(
-			    text,
-			    [w] {
-				    if (w != nullptr) w->AnswerBuildQuestion(true);
-			    },
-			    [this] { CloseTargetMenu(); });
-		}
+		const std::string text = "Obstacle (" + std::to_string(PendingCellX) + "," + std::to_string(PendingCellY) + ") "
+		    + "City takes Mall Points" + "3" + "pts" + " , are you sure?";
+		StrategicHost().Ask(
+		    text,
+		    [w] {
+			    if (w != nullptr) w->AnswerBuildQuestion(true);
+		    },
+		    [this] { CloseTargetMenu(); });
 		return false;
 	}
 	if (w != nullptr && w->IsCellTaken(CellX, CellY)) {
-		if (gHost != nullptr) gHost->Notice("Taken by another City", 2000);
+		StrategicHost().Notice("Taken by another City", 2000);
 		return false;
 	}
 	if (w != nullptr && w->Marks.HasFortCell != 0 && (CellX != w->Marks.FortCellX || CellY != w->Marks.FortCellY)) {
-		if (gHost != nullptr) gHost->Notice("Reserve space for Fort LV up", 2000);
+		StrategicHost().Notice("Reserve space for Fort LV up", 2000);
 		return false;
 	}
 	return true;
@@ -925,11 +923,9 @@ void TVillageStrategicMap::StartCityPlacement(std::uint16_t Kind, std::uint8_t S
 	PlaceSlot = Slot;
 	PlacingCity = 1;
 	Show();
-	if (gHost != nullptr) {
-		gHost->Notice("Build a City to upgrade", 2000);
-		gHost->Notice("Upgrading after creation", 2000);
-		gHost->Notice("To build City click on Map", 2000);
-	}
+	StrategicHost().Notice("Build a City to upgrade", 2000);
+	StrategicHost().Notice("Upgrading after creation", 2000);
+	StrategicHost().Notice("To build City click on Map", 2000);
 	NewCityClick();
 }
 
@@ -958,7 +954,7 @@ void TVillageStrategicMap::MoveCityClick()
 {
 	TStructManage *city = CityOf();
 	const auto refuse = [this](std::string_view text) {
-		if (gHost != nullptr) gHost->Notice(text, 2000);
+		StrategicHost().Notice(text, 2000);
 		MoveBtn->Visible = false;
 		CancelBtn->Visible = false;
 	};
@@ -969,16 +965,16 @@ void TVillageStrategicMap::MoveCityClick()
 	if (AddVillageMode != 0 || EditBordersMode != 0 || DeleteVillageMode != 0) return;
 	MoveCityMode = 1;
 	MoveBtn->Visible = CancelBtn->Visible = false;
-	if (gHost != nullptr) gHost->Notice("Choose location for City on Map", 2000);
+	StrategicHost().Notice("Choose location for City on Map", 2000);
 }
 
 void TVillageStrategicMap::DblClick()
 {
 	TWorldVillageManage *w = Villages();
-	if (w == nullptr || gHost == nullptr) return;
+	if (w == nullptr) return;
 	for (int v = 1; v <= kMaxVillages; ++v)
 		if (w->Villages[static_cast<std::size_t>(v)].OwnerId != 0 && VillageMarkers[static_cast<std::size_t>(v)].Hover)
-			return gHost->WhisperTo(w->Villages[static_cast<std::size_t>(v)].OwnerId);
+			return StrategicHost().WhisperTo(w->Villages[static_cast<std::size_t>(v)].OwnerId);
 }
 
 void TVillageStrategicMap::Click()
@@ -990,23 +986,23 @@ void TVillageStrategicMap::Click()
 	const int cellY = (y - (o.Y + MapViewY) + ViewTopPx()) / 64 + 1;
 	const bool inView = InView(x, y);
 	const auto say = [](std::string_view t) {
-		if (gHost != nullptr) gHost->Notice(t, 2000);
+		StrategicHost().Notice(t, 2000);
 	};
 	// A city card in use goes to the marker clicked, never to the map.
-	if (gHost != nullptr && gHost->CardInUse()) {
+	if (StrategicHost().CardInUse()) {
 		for (int b = 1; b <= kNpcBases; ++b)
 			if (NpcBaseMarkers[static_cast<std::size_t>(b)].Hover) {
-				if (gHost->CardKind() == 1 || gHost->CardKind() == 3)
+				if (StrategicHost().CardKind() == 1 || StrategicHost().CardKind() == 3)
 					// "cannot be used on the Hades army"
-					gHost->Notice(gHost->CardName() + "\xB5\x4C\xAA\x6B\xB9\xEF\xB6\xC2\xAB\xD2\xB4\xB5\xAD\x78\xB6\xA4\xA8\xCF\xA5\xCE", 1000);
+					StrategicHost().Notice(StrategicHost().CardName() + "\xB5\x4C\xAA\x6B\xB9\xEF\xB6\xC2\xAB\xD2\xB4\xB5\xAD\x78\xB6\xA4\xA8\xCF\xA5\xCE", 1000);
 				else
-					gHost->UseCardOn(true, b);
+					StrategicHost().UseCardOn(true, b);
 				return;
 			}
 		if (w != nullptr)
 			for (int v = 1; v <= kMaxVillages; ++v)
 				if (w->Villages[static_cast<std::size_t>(v)].OwnerId != 0 && VillageMarkers[static_cast<std::size_t>(v)].Hover)
-					return gHost->UseCardOn(false, v);
+					return StrategicHost().UseCardOn(false, v);
 		return say("Select target");
 	}
 	// A marker under the pointer takes the click.
@@ -1025,7 +1021,7 @@ void TVillageStrategicMap::Click()
 					return;
 				}
 				ShowTargetMenu(1, v);
-				if (gHost != nullptr) gHost->SetMailRecipient(w->Villages[static_cast<std::size_t>(v)].OwnerId);
+				StrategicHost().SetMailRecipient(w->Villages[static_cast<std::size_t>(v)].OwnerId);
 				return;
 			}
 	}
@@ -1034,8 +1030,8 @@ void TVillageStrategicMap::Click()
 		if (inView) {
 			PendingCellX = static_cast<std::uint16_t>(cellX);
 			PendingCellY = static_cast<std::uint16_t>(cellY);
-			if (CanPlaceCity(cellX, cellY) && gHost != nullptr) {
-				gHost->Ask("At coord (" + std::to_string(cellX) + "," + std::to_string(cellY) + ") " + "Build city?",
+			if (CanPlaceCity(cellX, cellY)) {
+				StrategicHost().Ask("At coord (" + std::to_string(cellX) + "," + std::to_string(cellY) + ") " + "Build city?",
 				    [w] {
 					    if (w != nullptr) w->AnswerBuildQuestion(false);
 				    },
@@ -1067,9 +1063,8 @@ void TVillageStrategicMap::Click()
 		const rWorldVillageRec &own = w->Villages[SelectedVillage <= kMaxVillages ? SelectedVillage : 0];
 		const int cost = std::abs(own.X - cellX) + std::abs(own.Y - cellY) + 30;
 		const std::string where = "Move City to (" + std::to_string(cellX) + "," + std::to_string(cellY) + ") ";
-		if (gHost == nullptr) return;
 		if (MoveItemSlot == 0)
-			gHost->Ask(where + "Takes Mall Point" + std::to_string(cost) + "Points. Sure?",
+			StrategicHost().Ask(where + "Takes Mall Point" + std::to_string(cost) + "Points. Sure?",
 			    [this, w] {
 				    w->RequestMoveCity(PendingCellX, PendingCellY, SelectedVillage);
 				    SelectedVillage = 0;
@@ -1077,7 +1072,7 @@ void TVillageStrategicMap::Click()
 			    },
 			    [this] { CloseTargetMenu(); });
 		else
-			gHost->Ask(where + "Points. Sure?",
+			StrategicHost().Ask(where + "Points. Sure?",
 			    [this, w] {
 				    w->RequestMoveCityByItem(PendingCellX, PendingCellY, SelectedVillage, MoveItemSlot);
 				    SelectedVillage = 0;

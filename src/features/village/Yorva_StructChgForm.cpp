@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Installed.h"
 #include "data/TFBuilding.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Village.h"
@@ -17,13 +18,14 @@ TStructChgInfo *StructChgInfo = nullptr;
 
 namespace {
 
-CityWindowHost *gCityWindowHost = nullptr;
+base::Installed<CityWindowHost> gCityWindowHost { "CityWindowHost" };
+CityWindowHost &ChangeFormHost() { return gCityWindowHost.Get(); }
 
-TStructManage *WindowCity() { return gCityWindowHost != nullptr ? gCityWindowHost->City() : nullptr; }
+TStructManage *WindowCity() { return ChangeFormHost().City(); }
 
 void ChangeNotice(std::string_view Text, std::int32_t Ms = 1000)
 {
-	if (gCityWindowHost != nullptr) gCityWindowHost->Notice(Text, Ms);
+	ChangeFormHost().Notice(Text, Ms);
 }
 
 TJarvo_FixedButton *ChangeButton(TJarvo_GrBasic *Parent, std::string_view Pic, std::int32_t X, std::int32_t Y,
@@ -45,8 +47,8 @@ std::string WordBody(std::uint16_t Id, int Position)
 
 } // namespace
 
-CityWindowHost *CityWindows() { return gCityWindowHost; }
-void SetCityWindowHost(CityWindowHost *Host) { gCityWindowHost = Host; }
+CityWindowHost *CityWindows() { return &gCityWindowHost.Get(); }
+void SetCityWindowHost(CityWindowHost *Host) { gCityWindowHost.Set(Host); }
 
 std::int32_t RoundCost(double V)
 {
@@ -214,8 +216,8 @@ void TStructChgForm::DrawCosts(const ChangeCosts &C)
 
 void TStructChgForm::PlaceForTask()
 {
-	const CityWindowHost *h = gCityWindowHost;
-	const TRect soldier = h != nullptr ? h->SoldierInfoBounds() : TRect {};
+	const CityWindowHost *h = &ChangeFormHost();
+	const TRect soldier = h->SoldierInfoBounds();
 	if (StructProduceForm != nullptr && StructProduceForm->Visible) {
 		Left = StructProduceForm->Left;
 		Top = StructProduceForm->Top + StructProduceForm->Height + 5;
@@ -272,8 +274,8 @@ void TStructChgForm::Draw()
 
 void TStructChgForm::Paint(TJarvo_HInputDevice &Input)
 {
-	const CityWindowHost *h = gCityWindowHost;
-	if (Visible && (h == nullptr || !h->OnCityMap() || h->PlayerInBattle() || h->MinigameRunning())) {
+	const CityWindowHost *h = &ChangeFormHost();
+	if (Visible && (!h->OnCityMap() || h->PlayerInBattle() || h->MinigameRunning())) {
 		Hide();
 		return;
 	}
@@ -297,17 +299,15 @@ void TStructChgForm::Show()
 		Hide();
 		return;
 	}
-	if (gCityWindowHost != nullptr) {
-		gCityWindowHost->Send(kCityKind, 11);
-		gCityWindowHost->BringStrategicMapToFront();
-	}
+	ChangeFormHost().Send(kCityKind, 11);
+	ChangeFormHost().BringStrategicMapToFront();
 	RefreshBuyButton();
 }
 
 void TStructChgForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
-	if (gCityWindowHost != nullptr) gCityWindowHost->HideQuestion();
+	ChangeFormHost().HideQuestion();
 }
 
 void TStructChgForm::OkClick()
@@ -353,17 +353,17 @@ void TStructChgForm::StartUpgrade()
 	if (b->IsKind3Building(r->Id) && city->FindStructPos(139) == 0)
 		return ChangeNotice(CutCityText("Upgrade military" + city->BuildingName(139), 30));
 	if (r->Level + 1 > b->GetBuildingRecord(r->Id).MaxLevel) return ChangeNotice("Building at max LV");
-	if (gCityWindowHost != nullptr && gCityWindowHost->CityAttacked()) return ChangeNotice("Can't upgrade on attack");
+	if (ChangeFormHost().CityAttacked()) return ChangeNotice("Can't upgrade on attack");
 	const int count = UpgradeCosts().Count;
 	if (!city->CheckResources(r->Id, r->Level + 1, false, count, true, true)) return;
 	if (city->FreeTaskSlot() == 0) return ChangeNotice("Task schedule is full");
 	if (TFBuilding::IsBuilding100(r->Id) && !city->IsEstablished()) {
 		if (city->Prosperity() < 30) return ChangeNotice("Prosperity is below 30!");
-		if (gCityWindowHost != nullptr) gCityWindowHost->StartCityPlacement(100, pos);
+		ChangeFormHost().StartCityPlacement(100, pos);
 		return;
 	}
 	city->RequestBody = WordBody(r->Id, pos);
-	if (gCityWindowHost != nullptr) gCityWindowHost->Send(kCityKind, 5);
+	ChangeFormHost().Send(kCityKind, 5);
 	Hide();
 }
 
@@ -377,11 +377,11 @@ void TStructChgForm::StartRepair()
 	if (r->State != 1) return ChangeNotice("Crafting now");
 	if (city->IsCityInBattle()) return;
 	if (r->Durability >= b->GetBuildingCost(r->Id, r->Level)) return ChangeNotice("Can't repair, HP is full");
-	if (gCityWindowHost != nullptr && gCityWindowHost->CityAttacked()) return ChangeNotice("Can't repair on attack");
+	if (ChangeFormHost().CityAttacked()) return ChangeNotice("Can't repair on attack");
 	if (!city->CheckRepairResources(r->Id, r->Level, true, r->Durability)) return;
 	if (city->FreeTaskSlot() == 0) return ChangeNotice("Task schedule is full");
 	city->RequestBody = WordBody(r->Id, pos);
-	if (gCityWindowHost != nullptr) gCityWindowHost->Send(kCityKind, 6);
+	ChangeFormHost().Send(kCityKind, 6);
 	Hide();
 	if (StructChgInfo != nullptr && StructChgInfo != this) {
 		StructChgInfo->Building = Building;
@@ -399,12 +399,12 @@ void TStructChgForm::StartSearch()
 	if (r == nullptr) return;
 	if (r->State != 1) return ChangeNotice("Crafting now");
 	if (city->IsCityInBattle()) return;
-	if (gCityWindowHost != nullptr && gCityWindowHost->CityAttacked()) return ChangeNotice("Can't upgrade on attack");
+	if (ChangeFormHost().CityAttacked()) return ChangeNotice("Can't upgrade on attack");
 	if (!city->CheckSearchCost(r->Id, r->Level, true)) return;
 	if (city->FreeTaskSlot() == 0) return ChangeNotice("Task schedule is full");
 	if (r->Level != b->GetBuildingRecord(r->Id).MaxLevel) return;
 	city->RequestBody = WordBody(r->Id, pos);
-	if (gCityWindowHost != nullptr) gCityWindowHost->Send(kCityKind, 16);
+	ChangeFormHost().Send(kCityKind, 16);
 	Hide();
 }
 
@@ -423,10 +423,10 @@ void TStructChgForm::BuyClick()
 void TStructChgForm::ConfirmBuy()
 {
 	const int pos = Position();
-	if ((gCityWindowHost != nullptr && gCityWindowHost->PlayerInBattle()) || pos == 0 || (Action != 5 && Action != 6))
+	if ((ChangeFormHost().PlayerInBattle()) || pos == 0 || (Action != 5 && Action != 6))
 		return;
 	BuyBody = std::string { '\x01', static_cast<char>(Action), static_cast<char>(pos) };
-	if (gCityWindowHost != nullptr) gCityWindowHost->Send(23, 151);
+	ChangeFormHost().Send(23, 151);
 }
 
 void TStructChgForm::RefreshBuyButton()
@@ -465,15 +465,15 @@ void TStructChgInfo::Show()
 	TStructChgForm::Show();
 	if (StructProduceForm != nullptr && StructProduceForm->Visible) StructProduceForm->Hide();
 	if (StructChgForm != nullptr && StructChgForm != this && StructChgForm->Visible) StructChgForm->Hide();
-	if (gCityWindowHost != nullptr) gCityWindowHost->BringStrategicMapToFront();
+	ChangeFormHost().BringStrategicMapToFront();
 	BuyButton->Visible = false;
 }
 
 void TStructChgInfo::PlaceWindow()
 {
-	const CityWindowHost *h = gCityWindowHost;
-	const TRect soldier = h != nullptr ? h->SoldierInfoBounds() : TRect {};
-	const TRect making = h != nullptr ? h->SoldierMakingBounds() : TRect {};
+	const CityWindowHost *h = &ChangeFormHost();
+	const TRect soldier = h->SoldierInfoBounds();
+	const TRect making = h->SoldierMakingBounds();
 	const std::int32_t produceLeft = StructProduceForm != nullptr ? StructProduceForm->Left : Left;
 	if (StructProduceForm != nullptr && StructProduceForm->Visible) {
 		Left = produceLeft;
@@ -508,8 +508,8 @@ void TStructChgInfo::AskCancelTask()
 	const rPlacedBuildingRec *r = pos != 0 ? city->RecordAt(pos) : nullptr;
 	if (r == nullptr || city->IsCityInBattle()) return;
 	const char *word = r->State == 6 ? "Upgrade" : r->State == 5 ? "Repair" : r->State == 2 ? "building" : r->State == 10 ? "Search" : nullptr;
-	if (word == nullptr || gCityWindowHost == nullptr) return;
-	gCityWindowHost->Ask("Cancel" + city->BuildingName(r->Id) + " of " + word + "is", [this] { ConfirmCancelTask(); },
+	if (word == nullptr) return;
+	ChangeFormHost().Ask("Cancel" + city->BuildingName(r->Id) + " of " + word + "is", [this] { ConfirmCancelTask(); },
 	    nullptr);
 }
 
@@ -521,7 +521,7 @@ void TStructChgInfo::ConfirmCancelTask()
 	if (r == nullptr || city->IsCityInBattle()) return;
 	if (r->State != 6 && r->State != 5 && r->State != 2 && r->State != 10) return;
 	OutText = WordBody(r->Id, pos);
-	if (gCityWindowHost != nullptr) gCityWindowHost->Send(kCityKind, 7);
+	ChangeFormHost().Send(kCityKind, 7);
 }
 
 void TStructChgInfo::AskInstantCompletion()
@@ -533,8 +533,7 @@ void TStructChgInfo::AskInstantCompletion()
 	if (city->IsCityInBattle()) return ChangeNotice("Can't use in battle", 1200);
 	RunningTask = city->FindTask(r->Id, pos);
 	const std::int32_t price = CompletionPrice(TaskTotal - TaskElapsed);
-	if (gCityWindowHost == nullptr) return;
-	gCityWindowHost->Ask("Instant completion require " + std::to_string(price) + "Points. Sure?",
+	ChangeFormHost().Ask("Instant completion require " + std::to_string(price) + "Points. Sure?",
 	    [this] { ConfirmInstantCompletion(); }, [this] { RunningTask = 0; });
 }
 
@@ -542,7 +541,7 @@ void TStructChgInfo::ConfirmInstantCompletion()
 {
 	if (RunningTask == 0) return;
 	OutText = std::string { '\x01', static_cast<char>(RunningTask) };
-	if (gCityWindowHost != nullptr) gCityWindowHost->Send(23, 147);
+	ChangeFormHost().Send(23, 147);
 	RunningTask = 0;
 }
 

@@ -189,7 +189,8 @@ public:
 	}
 	void HideMinimapFrame() override
 	{
-		if (Windows().Visible("Jarvo_MapFrame")) Windows().Hide("Jarvo_MapFrame");
+		// The main screen's frame, the first of the three.
+		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
 	}
 	void ShowJudgeWindow() override
 	{

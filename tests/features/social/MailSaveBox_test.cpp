@@ -77,17 +77,22 @@ TEST_F(MailBoxTest, SystemSendersAndTheLogEntry)
 	EXPECT_TRUE(host.blinking);
 }
 
-TEST_F(MailBoxTest, TheSelectionFollowsItsOwnMessage)
+TEST_F(MailBoxTest, EveryAddedMessageMovesTheSelectionDownOneRow)
 {
 	box.AddMessage(Mail(45003, 1, "c"));
 	box.AddMessage(Mail(45001, 1, "a"));
 	box.SelectedIndex = 2; // "a"
-	box.AddMessage(Mail(45000, 1, "older")); // placed after it
-	EXPECT_EQ(box.MessageAt(box.SelectedIndex)->Text, "a");
 	box.AddMessage(Mail(45004, 1, "newer")); // placed before it
+	EXPECT_EQ(box.SelectedIndex, 3);
 	EXPECT_EQ(box.MessageAt(box.SelectedIndex)->Text, "a");
+	box.AddMessage(Mail(45000, 1, "older")); // placed after it: the selection moves all the same
+	EXPECT_EQ(box.SelectedIndex, 4);
+	EXPECT_EQ(box.MessageAt(box.SelectedIndex)->Text, "older");
 	box.DeleteMessage(1, false);
-	EXPECT_EQ(box.MessageAt(box.SelectedIndex)->Text, "a");
+	EXPECT_EQ(box.SelectedIndex, 3) << "a deletion above the selection moves it up";
+	box.SelectedIndex = 0;
+	box.AddMessage(Mail(45005, 1, "newest"));
+	EXPECT_EQ(box.SelectedIndex, 0) << "no selection, nothing moves";
 }
 
 TEST_F(MailBoxTest, AFullBoxDropsItsOldestAndWarnsAboveNinetyPercent)
@@ -229,7 +234,7 @@ TEST_F(MailBoxTest, SavesAndLoadsThroughTheFileAndSkipsUnformattableDates)
 	EXPECT_FALSE(platform::GameFileExists(Folder() + "/MailData.dat"));
 }
 
-TEST_F(MailBoxTest, AFailedSaveKeepsTheOldFileAndTheDirtyMark)
+TEST_F(MailBoxTest, AFailedSaveOnHidingKeepsTheOldFileAndClearsTheMark)
 {
 	box.AddMessage(Mail(45000, 11, "first"));
 	ASSERT_TRUE(box.SaveMail());
@@ -240,7 +245,7 @@ TEST_F(MailBoxTest, AFailedSaveKeepsTheOldFileAndTheDirtyMark)
 		box.Visible = true;
 		box.Hide();
 	}
-	EXPECT_TRUE(box.Dirty);
+	EXPECT_FALSE(box.Dirty) << "cleared all the same; the return to login saves again";
 	EXPECT_EQ(host.notices.back(), "Can't save file");
 	EXPECT_EQ(dir.Read(Folder() + "/MailData.dat"), before);
 }

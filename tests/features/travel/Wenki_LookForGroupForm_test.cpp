@@ -143,15 +143,18 @@ TEST_F(PartyFinder, RequestsCarryTheRecruitNumber)
 	finder.DisbandClick();
 	EXPECT_EQ(host.sent, (std::vector<test::SentRequest> { { 96, 3, 0 }, { 96, 7, 0 }, { 96, 4, 0 }, { 96, 5, 0 } }));
 
-	// Slots 2 and 3 filled: row 1 is slot 2's member, row 2 slot 3's; the kick sends the slot.
+	// Slots 2 and 3 filled: rows 1 and 2 show them. The kick sends the member row, and sends
+	// only when the slot of the row's number is filled: row 1 (slot 1 empty) sends nothing.
 	EXPECT_EQ(Members(), (std::vector<std::string> { "Me", "Ann", "Bob" }));
 	finder.SelectMember(2);
 	finder.KickClick();
-	EXPECT_EQ(finder.RequestTail, std::string("\x0C\x03", 2));
-	finder.SelectMember(1);
-	finder.KickClick();
 	EXPECT_EQ(finder.RequestTail, std::string("\x0C\x02", 2));
 	EXPECT_EQ(host.sent.back(), (test::SentRequest { 96, 6, 0 }));
+	const std::size_t sent = host.sent.size();
+	finder.SelectMember(1);
+	finder.KickClick();
+	EXPECT_EQ(host.sent.size(), sent);
+	EXPECT_EQ(finder.RequestTail, std::string("\x0C\x02", 2));
 
 	finder.MemberDblClick(1);
 	finder.MemberDblClick(0);

@@ -51,7 +51,8 @@ public:
 	void ShowMainInterface(std::uint8_t mode) override { orvel::ShowMainInterface(mode, false); }
 	void HideMinimapFrame() override
 	{
-		if (Windows().Visible("Jarvo_MapFrame")) Windows().Hide("Jarvo_MapFrame");
+		// The main screen's frame, the first of the three.
+		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
 	}
 	bool EquipWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
 

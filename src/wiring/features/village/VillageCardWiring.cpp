@@ -36,22 +36,21 @@ public:
 	}
 	std::int32_t MapLeft() const override { return VillageStrategicMap != nullptr ? VillageStrategicMap->GetScreenPos().X : 0; }
 	std::int32_t MapTop() const override { return VillageStrategicMap != nullptr ? VillageStrategicMap->GetScreenPos().Y : 0; }
-	bool OnCityMap() const override { return Window() != nullptr && Window()->OnCityMap(); }
-	bool PlayerBusy() const override { return Window() != nullptr && Window()->PlayerInBattle(); }
-	bool OwnCity() const override { return Window() != nullptr && Window()->OwnCity(); }
-	bool FortLevel2() const override { return Window() != nullptr && Window()->FortLevel2(); }
+	bool OnCityMap() const override { return Window().OnCityMap(); }
+	bool PlayerBusy() const override { return Window().PlayerInBattle(); }
+	bool OwnCity() const override { return Window().OwnCity(); }
+	bool FortLevel2() const override { return Window().FortLevel2(); }
 	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-	std::uint16_t BagItem(int Slot) const override { return Window() != nullptr ? Window()->BagItem(Slot) : 0; }
+	std::uint16_t BagItem(int Slot) const override { return Window().BagItem(Slot); }
 	bool ItemKnown(std::uint16_t Id) const override { return FItem != nullptr && FItem->IndexOfId(Id) != 0; }
 	std::string ItemName(std::uint16_t Id) const override { return FItem != nullptr ? FItem->GetItemName(Id) : std::string(); }
 	void MarkCard(int Slot, bool Marked) override
 	{
-		VillageCardHost *w = Window();
-		if (w == nullptr) return;
+		VillageCardHost &w = Window();
 		if (Marked)
-			w->SetCellState(Slot, TVillageCardForm::CardInUse);
-		else if (w->CellState(Slot) == TVillageCardForm::CardInUse)
-			w->SetCellState(Slot, 0);
+			w.SetCellState(Slot, TVillageCardForm::CardInUse);
+		else if (w.CellState(Slot) == TVillageCardForm::CardInUse)
+			w.SetCellState(Slot, 0);
 	}
 	void HideEquipWindow() override
 	{
@@ -71,7 +70,7 @@ public:
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kVillageKind, 37, 0);
 	}
-	std::int32_t Picture(std::string_view Name) override { return Window() != nullptr ? Window()->Picture(Name) : -1; }
+	std::int32_t Picture(std::string_view Name) override { return Window().Picture(Name); }
 	std::int32_t PictureWidth(std::int32_t Pic) const override { return UiPicWidth(Pic); }
 	std::int32_t PictureHeight(std::int32_t Pic) const override { return UiPicHeight(Pic); }
 	void DrawPictureFrom(std::int32_t Pic, std::int32_t X, std::int32_t Y, std::int32_t SrcX, std::uint8_t Alpha) override
@@ -82,7 +81,7 @@ public:
 	std::uint32_t TickMs() const override { return platform::TickCount(); }
 
 private:
-	static VillageCardHost *Window() { return VillageCardWindowHost(); }
+	static VillageCardHost &Window() { return *VillageCardWindowHost(); }
 };
 
 WiredVillageCardManageHost gVillageCardManageHost;

@@ -137,7 +137,9 @@ TEST_F(QuestRequests, NewsAndThePartyFinder)
 	finder.JoinClick();
 	finder.StartClick();
 	finder.DisbandClick();
-	finder.SelectMember(1);
+	finder.SelectMember(1); // slot 1 is empty: no kick
+	finder.KickClick();
+	finder.SelectMember(2);
 	finder.KickClick();
 	finder.LeaveClick();
 	EXPECT_EQ(Sent(), "60 01 | 60 03 2A | 60 04 2A | 60 05 2A | 60 06 2A 02 | 60 07 2A");
