@@ -8,13 +8,11 @@
 
 #include "SampleGame.h"
 #include "SampleTables.h"
-#include "data/TFNpc.h"
 #include "support/FixtureSprite.h"
 
 namespace orvel::sample {
 
-// The Storyteller's pictures: 8000 + the model action, 8200 + the pose action.
-constexpr std::uint16_t kModelAction = 10, kPoseAction = 1;
+constexpr std::uint16_t kModelAction = SampleStoryModelAction, kPoseAction = SampleStoryPoseAction;
 
 namespace {
 
@@ -69,18 +67,3 @@ bool WriteStoryActorSprites(SampleFolder &folder, const SampleGameOptions &)
 }
 
 } // namespace orvel::sample
-
-namespace orvel {
-
-std::vector<rNpcRec> SampleStoryNpcs()
-{
-	rNpcRec teller;
-	teller.Id = SampleStoryteller;
-	teller.Name = "Storyteller";
-	teller.PicWord = 8000 + sample::kModelAction;
-	teller.PosePic1 = 8200 + sample::kPoseAction;
-	teller.Model = 1;
-	return { teller };
-}
-
-} // namespace orvel

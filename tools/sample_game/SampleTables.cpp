@@ -589,4 +589,15 @@ bool WriteSampleTables(const std::filesystem::path &gameFolder)
 	return ok;
 }
 
+std::vector<rNpcRec> SampleStoryNpcs()
+{
+	rNpcRec teller;
+	teller.Id = SampleStoryteller;
+	teller.Name = "Storyteller";
+	teller.PicWord = 8000 + SampleStoryModelAction;
+	teller.PosePic1 = 8200 + SampleStoryPoseAction;
+	teller.Model = 1;
+	return { teller };
+}
+
 } // namespace orvel

@@ -92,8 +92,10 @@ struct rNpcRec;
 std::vector<rNpcRec> SampleMinigameNpcs();
 
 // The story scenes' Storyteller, with a pose picture and a face for each expression
-// (SampleStoryActors.cpp).
+// (drawn by SampleStoryActors.cpp): its pictures are 8000 + the model action and 8200 + the
+// pose action.
 inline constexpr std::uint16_t SampleStoryteller = 10012;
+inline constexpr std::uint16_t SampleStoryModelAction = 10, SampleStoryPoseAction = 1;
 std::vector<rNpcRec> SampleStoryNpcs();
 
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
