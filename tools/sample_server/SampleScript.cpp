@@ -95,6 +95,7 @@ constexpr std::array Scenarios {
 	Scenario { "first-screens", InstallSampleScript },
 	Scenario { "rules", InstallRulesScenario },
 	Scenario { "player-state", InstallPlayerStateScenario },
+	Scenario { "effect-owners", InstallEffectOwnersScenario },
 	// The sign-in to the character window and its entry, and the creation on slot 2.
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },
@@ -151,6 +152,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
+	Scenario { "battle-siege", InstallBattleSiegeScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },

@@ -14,6 +14,9 @@
 // "battle-command": the own character has its partner (15/1, 19/1); the same battle, with the
 // Rival as a team mate, and its first turn come right after the entry; the first command
 // (50/1) is answered with the next turn (52/1).
+// "battle-siege": right after the entry the own character stands on the attacking side (2)
+// of a castle battle (kind 5), a castle defence NPC (20158) one diagonal step above it
+// (cell 3,13) and a city guard (12083) beside that; the first turn comes at once.
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -199,6 +202,16 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
+}
+
+void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::string battle = EntryHead(5);
+	battle += Entrant(1, 2, OwnId(), 3, 14, 2);
+	battle += Entrant(0, 7, 20158, 3, 13, 1);
+	battle += Entrant(0, 7, 12083, 4, 13, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), battle, TurnStartBody() });
 }
 
 } // namespace orvel::sample

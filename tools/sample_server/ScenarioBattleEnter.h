@@ -1,5 +1,5 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
-// "battle-join", "battle-turn", "battle-skill" and "battle-command".
+// "battle-join", "battle-turn", "battle-skill", "battle-command" and "battle-siege".
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
