@@ -151,6 +151,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "battle-lift", InstallBattleLiftScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "battle-siege", InstallBattleSiegeScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },

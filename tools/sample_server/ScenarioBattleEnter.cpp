@@ -14,6 +14,8 @@
 // "battle-command": the own character has its partner (15/1, 19/1); the same battle, with the
 // Rival as a team mate, and its first turn come right after the entry; the first command
 // (50/1) is answered with the next turn (52/1).
+// "battle-lift": as "battle-watch", with the server's lift of the local player's figure
+// (53/8, 40 pixels) right after the entry.
 // "battle-siege": right after the entry the own character stands on the attacking side (2)
 // of a castle battle (kind 5), a castle defence NPC (20158) one diagonal step above it
 // (cell 3,13) and a city guard (12083) beside that; the first turn comes at once.
@@ -158,6 +160,13 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 	detail::PutU16(leave, 0);
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallBattleWatchScenario(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), EntryBody(4), Bytes({ 53, 8, 40, 0 }) });
 }
 
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -1,5 +1,6 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
-// "battle-join", "battle-turn", "battle-skill", "battle-command" and "battle-siege".
+// "battle-join", "battle-lift", "battle-turn", "battle-skill", "battle-command" and
+// "battle-siege".
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace orvel::sample {
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
