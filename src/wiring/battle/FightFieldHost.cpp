@@ -608,8 +608,7 @@ private:
 
 	// The speaker the story box shows during a battle dialogue.
 	std::unique_ptr<TCharacterTalkFigure> speaker_;
-	// The battle ground comes with the battle presentation; until then the field lies on a
-	// ground as large as its grid.
+	// Before the battle ground is made the field lies on a ground as large as its grid.
 	FieldGround ground_ { 2, 5300, 2600 };
 	mutable FieldGround shown_;
 	// The town-tactics window's command fields until the window lands.
