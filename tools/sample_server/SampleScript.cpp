@@ -154,6 +154,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-lift", InstallBattleLiftScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "battle-siege", InstallBattleSiegeScenario },
+	Scenario { "battle-leaves", InstallBattleLeavesScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },

@@ -16,6 +16,9 @@
 // (50/1) is answered with the next turn (52/1).
 // "battle-lift": as "battle-watch", with the server's lift of the local player's figure
 // (53/8, 40 pixels) right after the entry.
+// "battle-leaves": right after the entry the own character fights the Slime and the Kitty
+// (a pet, NPC type 11) and the first turn starts; the player's chat line is answered with
+// both having been dead too long (53/3).
 // "battle-siege": right after the entry the own character stands on the attacking side (2)
 // of a castle battle (kind 5), a castle defence NPC (20158) one diagonal step above it
 // (cell 3,13) and a city guard (12083) beside that; the first turn comes at once.
@@ -211,6 +214,18 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
+}
+
+void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	constexpr std::uint16_t kKittyNpc = 12002; // the sample's Kitty, of NPC type 11
+	std::string battle = EntryHead();
+	battle += Entrant(1, 2, OwnId(), 3, 14, 1);
+	battle += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
+	battle += Entrant(0, 6, kKittyNpc, 3, 13, 2);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), battle, TurnStartBody() });
+	server.Answer(scripted::Kind(kChatKind), { Bytes({ 53, 3, 3, 13 }), Bytes({ 53, 3, 6, 14 }) }, 1);
 }
 
 void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
