@@ -149,8 +149,8 @@ public:
 	{
 		platform::SetClock(&clock_);
 		SeedWorldRandom(7);
-		test::WriteTable(
-		    dir_, TFNpc::Spec, std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem() });
+		test::WriteTable(dir_, TFNpc::Spec,
+		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem() });
 		rFightEnterInfo standard = EnterEntry(59001, 2);
 		standard.CellCount = 5;
 		// Side one's cells (type 2) and side two's (type 3).

@@ -377,7 +377,8 @@ public:
 	std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const override
 	{
 		if (CastleManage == nullptr || !CastleManage->IsSiegeNpcAtCell(X, Y)) return 0;
-		return static_cast<std::uint8_t>(kSiegeNpcAtCell | (CastleManage->IsCityGuardAtCell(X, Y) ? kCityGuardAtCell : 0)
+		return static_cast<std::uint8_t>(kSiegeNpcAtCell
+		    | (CastleManage->IsCityGuardAtCell(X, Y) ? kCityGuardAtCell : 0)
 		    | (CastleManage->IsDefenceNpcAtCell(X, Y) ? kDefenceNpcAtCell : 0));
 	}
 	// The manager's lock pick is the target lock of automatic play.

@@ -23,12 +23,11 @@
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
-#include "features/skills/TBrManage.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/skills/Jarvo_SkillTreeForm.h"
-#include "features/village/Yorva_CityWindows.h"
+#include "features/skills/TBrManage.h"
 #include "features/village/Drobi_CastleEdit.h"
-#include "wiring/features/village/VillageWiring.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -49,6 +48,7 @@
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 namespace {
@@ -382,7 +382,8 @@ TEST_F(BattleTurnSessionTest, TheAttackersSkillStopsAtTheCastlesNpcs)
 		field.Fighter(me).ChosenSkill = 10001;
 		field.Fighter(slot).DoCommand();
 		const std::vector<std::string> now = notices();
-		const std::vector<std::string> added(now.begin() + static_cast<std::ptrdiff_t>(std::min(before, now.size())), now.end());
+		const std::vector<std::string> added(
+		    now.begin() + static_cast<std::ptrdiff_t>(std::min(before, now.size())), now.end());
 		EXPECT_EQ(added, std::string(text).empty() ? std::vector<std::string> {} : std::vector<std::string> { text });
 	}
 	std::optional<std::string> got;

@@ -1,10 +1,6 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
-#include "features/housing/TChangeBody.h"
-#include "features/travel/TPlaceManage.h"
-#include "features/travel/Yorva_Menu.h"
 #include "features/battleorg/TimeEffectHost.h"
-#include "features/sceneevents/EventSteps.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,9 +22,13 @@
 #include "data/TFItem.h"
 #include "data/TableServices.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
-#include "features/guild/AllianceInfoForm.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/guild/AllianceInfoForm.h"
+#include "features/housing/TChangeBody.h"
+#include "features/sceneevents/EventSteps.h"
+#include "features/travel/TPlaceManage.h"
+#include "features/travel/Yorva_Menu.h"
 #include "features/village/Drobi_CastleEdit.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Village.h"
