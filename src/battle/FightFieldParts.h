@@ -181,6 +181,11 @@ inline constexpr std::int32_t kKeepBannerPicture = -2;
 inline constexpr std::int32_t kRoad = 122;
 inline constexpr std::int32_t kGate = 117;
 
+// The bits of FightFieldHost::SiegeNpcsAtCell.
+inline constexpr std::uint8_t kCityGuardAtCell = 1;
+inline constexpr std::uint8_t kDefenceNpcAtCell = 2;
+inline constexpr std::uint8_t kSiegeNpcAtCell = 4;
+
 // What the field asks of the client around it: the local player, sound, the picture cache and
 // the screen, the tables, the windows and the connection. The shell implements it over the
 // real objects; tests use a recording fake.
@@ -263,8 +268,9 @@ public:
 	virtual double FrameTime() const = 0;
 	// A notice in the notice window for Ms milliseconds.
 	virtual void ShowNotice(std::string_view Text, std::int32_t Ms) = 0;
-	// The castle war's NPCs on a cell of the local player's map: bit 1 a city guard, bit 2
-	// a castle defence NPC; 0 for none.
+	// The castle war's NPCs on a cell of the local player's map: kSiegeNpcAtCell for any
+	// siege NPC, with kCityGuardAtCell for a city guard and kDefenceNpcAtCell for a castle
+	// defence NPC; 0 for none.
 	virtual std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const = 0;
 	// The battle manager's target-lock and town-target flags, and its chosen fighter (0 none).
 	virtual bool TargetLockOn() const = 0;

@@ -25,8 +25,7 @@ struct PerformanceHooks {
 	    std::uint16_t Scale)>
 	    DrawHitNumber;
 	// The guild of a player (0 none) and the drawing of a guild's emblem (false when it has
-	// none), for the siege marks. Stand-in until the guilds exist: unset, no player has a
-	// guild.
+	// none), for the siege marks; the guild wiring sets them. Unset, no player has a guild.
 	std::function<std::int32_t(std::uint32_t PlayerId)> PlayerGuild;
 	std::function<bool(std::int32_t Guild, std::int32_t X, std::int32_t Y)> DrawGuildEmblem;
 };

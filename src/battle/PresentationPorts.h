@@ -1,8 +1,7 @@
 // What the battle presentation needs of the program around it (battle motion layer): the
 // picture cache, the sound player and the running battle field with its fighters. Each is
 // a narrow interface the shell fills with the real objects; tests record through fakes.
-// The battle field and its fighters come with the battle manager; until then the shell's
-// field answers that no battle runs.
+// Without a battle field the shell's field answers that no battle runs.
 #pragma once
 
 #include <cstdint>

@@ -44,8 +44,8 @@ std::uint16_t SkillOfKind(std::uint16_t Kind, const TFightHum *Actor)
 	}
 }
 
-// Stands in for the skill performance until it is built: done at once, and its fighters
-// go back to rest when it is freed.
+// The performance made while no other maker is installed (the client installs the skill
+// performance): done at once, and its fighters go back to rest when it is freed.
 class DonePerformance final : public SkillPerformance {
 public:
 	DonePerformance(AttackField &Field, std::int32_t Actor, std::int32_t Target, std::uint16_t Skill)

@@ -51,6 +51,9 @@ TFightField::TFightField(
 		Zello_BattleMainForm->BuildCommandBar(Zello_BattleMainForm->BarMode, 0);
 	}
 
+	// The battle's own pointer until a command or the field's end sets another.
+	host_.SetBaseCursor(6);
+
 	// The music choice; the ground plays it when it first runs. The stops wait on the main
 	// loop's timer so the battle's entry is not held up.
 	host_.After(kFieldSoundWaitMs, [&host = host_] { host.StopAmbient(); });

@@ -205,8 +205,8 @@ std::int32_t TFightField::SkillItemCellValue(std::int32_t X, std::int32_t Y) con
 
 std::uint16_t TFightField::DefaultSkill(std::int32_t) const
 {
-	// The battle skill window's preset positions come with the battle command interface; with
-	// every position empty the plain attack is the default.
+	// Always the plain attack: the battle skill window's five preset positions are not
+	// consulted here.
 	return 10001;
 }
 

@@ -176,7 +176,7 @@ public:
 	// ---- Animation state (the field's update steps it).
 	void StepAnimState();
 
-	// ---- Commands and item flights (the later battle work fills these).
+	// ---- Commands and item flights.
 	void ClearCommandRecords();
 	void StartItemFlights();
 

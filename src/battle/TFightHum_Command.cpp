@@ -147,11 +147,12 @@ bool SkillAllowedOn(const CommandScene &c, const TFightHum &t, const rSkillRec &
 	const bool sealed = a.Statuses[2].Code == 178 || a.Statuses[3].Code == 178;
 	if (sealed && !SealedSkillOk(r.Byte29, a.ChosenSkill)) return refuse("Can't use when sealed");
 	if (f.CheckSkillConsumable(a.ChosenSkill, true) != 0) return false;
-	// The castle war's statues and defences take no skills from the attacking side.
+	// The castle war's NPCs take no skills from the attacking side: statues and defences
+	// say so, any other ends the command silently.
 	if (a.Side == 2)
-		if (const std::uint8_t siege = c.host.SiegeNpcsAtCell(t.CellX, t.CellY); siege != 0) {
-			if ((siege & 1) != 0) c.host.ShowNotice("Can't use skills on statue", 1200);
-			if ((siege & 2) != 0) c.host.ShowNotice("Can't use skills on defense", 1200);
+		if (const std::uint8_t siege = c.host.SiegeNpcsAtCell(t.CellX, t.CellY); (siege & kSiegeNpcAtCell) != 0) {
+			if ((siege & kCityGuardAtCell) != 0) c.host.ShowNotice("Can't use skills on statue", 1200);
+			if ((siege & kDefenceNpcAtCell) != 0) c.host.ShowNotice("Can't use skills on defense", 1200);
 			return false;
 		}
 	if (TFSkill::IsSkill14076Group(a.ChosenSkill) && c.pointed != 0) {

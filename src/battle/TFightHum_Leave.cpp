@@ -5,11 +5,14 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/BattleCommandPorts.h"
+#include "battle/TAttack.h"
+#include "battle/TAttack_Field.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "data/TFSkill.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -70,8 +73,10 @@ void TFightHum::StepLeaveAnimation(bool Start)
 	}
 	if (Kind != 1 && Kind != 2 && Kind != 4 && Kind != 14 && Kind != 24 && FNpc != nullptr
 	    && FNpc->IsNpcType11(static_cast<std::uint16_t>(Id))) {
-		// A performance of its own that still runs keeps it; the performances report done at
-		// once until they are built.
+		// Its own performance of the 60001 group holds it until done; then it goes at once.
+		const TAttack *own = FightField->Actions != nullptr ? FightField->Actions->Action(Slot) : nullptr;
+		const SkillPerformance *p = own != nullptr ? own->Performance() : nullptr;
+		if (p != nullptr && TFSkill::IsSkill60001Group(p->SkillId()) && !p->Done()) return;
 		LeaveBattle();
 		return;
 	}

@@ -51,8 +51,8 @@ std::int32_t TFightHum::LiftY()
 	return StepOffsetY - FightField->ScrollY + StepLift;
 }
 
-// The alternate display mode of the main window's drawing component is not built, so no
-// fighter is lifted by its 15 pixels.
+// The 15-pixel lift of the drawing component's alternate display mode is left out: the
+// Parts give only that mode's true or false answer and nothing that turns it on.
 std::int32_t TFightHum::ScreenY() { return PosY + LiftY(); }
 
 std::int32_t TFightHum::CellLift() const { return FightField != nullptr ? FightField->GetCellLift(CellX, CellY) : 0; }

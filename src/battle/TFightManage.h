@@ -246,8 +246,6 @@ public:
 	SnapRow SnapId {}, SnapExp {}, SnapLives {}, SnapExploit {}, SnapTrust {}, SnapHate {};
 	// The combination byte.
 	std::uint8_t ComboByte = 0;
-	// The local player's vertical drawing offset in battle (53/8).
-	std::uint16_t PlayerLift = 0;
 	// ---- End of the server's messages block.
 
 	// ---- State (names as the battle engine uses them).

@@ -250,7 +250,12 @@ void TFightManage::RevFighterMoved(net::BodyReader &Body)
 	now.PosY = now.DrawY = now.TargetY = to.CenterY;
 }
 
-void TFightManage::RevPlayerLift(net::BodyReader &Body) { PlayerLift = Body.U16(2); }
+// The offset is the local player's own: its figure is drawn that far lower.
+void TFightManage::RevPlayerLift(net::BodyReader &Body)
+{
+	const std::uint16_t lift = Body.U16(2);
+	if (Player != nullptr) Player->DrawOffsetY = lift;
+}
 
 void TFightManage::RevCommandBack(net::BodyReader &Body)
 {

@@ -444,7 +444,7 @@ void TZello_BattleMainForm::Paint(TJarvo_HInputDevice &Input)
 	HoverBar = static_cast<std::uint8_t>(HitTestFrameBars(w->PointerX(), w->PointerY()));
 	HoverHotspot = static_cast<std::uint8_t>(HitTestFrameHotspots(w->PointerX(), w->PointerY()));
 	TJarvo_FixedForm::Paint(Input);
-	if (w->BattleState() == 4) return;
+	// A watcher gets the frame, hints and heads too; only the EXP hint keeps to fighters.
 	const std::int32_t m = DrawMainFrame();
 	if (HoverBar != 0) {
 		const std::string hint = BarHintText(m);

@@ -139,8 +139,8 @@ public:
 	TPoint FrameOrigin { -10, 180 };
 	std::array<std::uint8_t, 6> TeamFrames {}; // the battle slot each frame shows
 	std::array<TZello_ElementIconPanel *, 6> ElementIcons {};
-	// The partner mini panels come with the partner windows; until then only whether each
-	// would show is kept, which the partner hotspots read.
+	// The partner mini panels are not placed on the bar: only whether each would show is
+	// kept, which the partner hotspots read.
 	std::array<bool, 6> MiniPanelShown {};
 	std::array<TWenki_BattleNpcForm *, 11> NpcFrames {};
 	TWenki_BattleNpcForm *ExtraNpcFrame = nullptr;

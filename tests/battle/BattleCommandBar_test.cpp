@@ -5,6 +5,7 @@
 
 #include "FakeCommandWorld.h"
 #include "battle/FieldMoveWay.h"
+#include "battle/Wenki_FightTeamHead.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/MethodBtnFile.h"
@@ -112,6 +113,22 @@ TEST_F(CommandBarTest, TeamFramesHoldFiveAndCloseUp)
 	EXPECT_EQ(bar->TeamFrames[2], 30);
 	EXPECT_EQ(bar->TeamFrames[4], 60);
 	EXPECT_EQ(bar->TeamFrames[5], 0);
+}
+
+// The main frame's pass runs for a watcher as for a fighter: the team mate's head shows.
+TEST_F(CommandBarTest, AWatcherGetsTheMainFrameAndTeamHeads)
+{
+	for (const std::uint8_t state : { 1, 4 }) {
+		SCOPED_TRACE(int(state));
+		world.battleState = state;
+		bar->ClearTeamFrames();
+		bar->AddTeamFrame(1);
+		bar->AddTeamFrame(2);
+		bar->Show();
+		bar->TeamHeads[1]->Visible = false;
+		Frame();
+		EXPECT_TRUE(bar->TeamHeads[1]->Visible);
+	}
 }
 
 TEST_F(CommandBarTest, OnlyTheActingFighterOpensTheBar)

@@ -351,15 +351,19 @@ TEST_F(CommandTest, AChosenSkillIsRefusedWithItsReasonAndNothingIsSent)
 TEST_F(CommandTest, TheAttackingSideCannotUseSkillsOnTheCastlesStatuesAndDefences)
 {
 	struct Case {
-		std::uint8_t side, siege;
+		std::uint8_t side;
+		int siege;
 		std::vector<std::string> notices;
 		bool sent;
 	} cases[] = {
-		{ 2, 1, { "Can't use skills on statue" }, false },
-		{ 2, 2, { "Can't use skills on defense" }, false },
-		{ 2, 3, { "Can't use skills on statue", "Can't use skills on defense" }, false },
+		{ 2, kSiegeNpcAtCell | kCityGuardAtCell, { "Can't use skills on statue" }, false },
+		{ 2, kSiegeNpcAtCell | kDefenceNpcAtCell, { "Can't use skills on defense" }, false },
+		{ 2, kSiegeNpcAtCell | kCityGuardAtCell | kDefenceNpcAtCell,
+		    { "Can't use skills on statue", "Can't use skills on defense" }, false },
+		// Any other siege NPC ends the command without a word.
+		{ 2, kSiegeNpcAtCell, {}, false },
 		{ 2, 0, {}, true },
-		{ 1, 3, {}, true },
+		{ 1, kSiegeNpcAtCell | kCityGuardAtCell | kDefenceNpcAtCell, {}, true },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.siege));
@@ -372,7 +376,7 @@ TEST_F(CommandTest, TheAttackingSideCannotUseSkillsOnTheCastlesStatuesAndDefence
 		TFightHum &target = Place(3, next.X, next.Y, c.side == 1 ? 2 : 1);
 		host.siegeX = static_cast<std::uint8_t>(next.X);
 		host.siegeY = static_cast<std::uint8_t>(next.Y);
-		host.siegeNpcs = c.siege;
+		host.siegeNpcs = static_cast<std::uint8_t>(c.siege);
 		field->StartTurn();
 		ASSERT_EQ(field->ActingSlot, 1);
 		me.ChosenSkill = 10001;

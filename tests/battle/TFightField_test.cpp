@@ -69,8 +69,9 @@ protected:
 
 TEST_F(FieldTest, DestroyingQueuesTheResultIdOnlyWhenOneIsHeld)
 {
+	// The field made in SetUp set the battle's pointer; its end sets the normal one.
+	EXPECT_EQ(host.cursor, 6);
 	field->ResultId = 1234;
-	host.cursor = 6;
 	field.reset();
 	ASSERT_EQ(host.queued.size(), 1u);
 	EXPECT_EQ(host.queued[0], Body({ 19, 1, 0xD2, 0x04, 0, 0 }));

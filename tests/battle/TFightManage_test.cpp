@@ -10,6 +10,8 @@
 #include "FakeFightManageHost.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TAttack.h"
+#include "battle/TAttack_Field.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
@@ -99,6 +101,39 @@ rNpcRec Npc(std::uint16_t id, const char *name)
 	return r;
 }
 
+// An NPC of type 11: it leaves without the rising copy.
+constexpr std::uint16_t kTotemNpc = 22011;
+rNpcRec Totem()
+{
+	rNpcRec r = Npc(kTotemNpc, "Totem");
+	r.Type = 11;
+	return r;
+}
+
+// A performance whose end the test decides.
+bool gHeldPerformanceDone = false;
+class HeldPerformance final : public SkillPerformance {
+public:
+	explicit HeldPerformance(std::uint16_t Skill)
+	    : skill_(Skill)
+	{
+	}
+	void Update() override { }
+	bool Done() const override { return gHeldPerformanceDone; }
+	bool Active() const override { return !gHeldPerformanceDone; }
+	std::uint16_t SkillId() const override { return skill_; }
+	std::int32_t SkillIndex() const override { return 0; }
+	std::uint8_t Phase() const override { return 0; }
+	void BeforeFree() override { }
+
+private:
+	std::uint16_t skill_;
+};
+std::unique_ptr<SkillPerformance> MakeHeld(AttackField &, std::int32_t, std::int32_t, std::uint16_t Skill)
+{
+	return std::make_unique<HeldPerformance>(Skill);
+}
+
 rFightEnterInfo EnterEntry(std::int32_t key, std::uint16_t scene)
 {
 	rFightEnterInfo e;
@@ -114,8 +149,8 @@ public:
 	{
 		platform::SetClock(&clock_);
 		SeedWorldRandom(7);
-		test::WriteTable(
-		    dir_, TFNpc::Spec, std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade") });
+		test::WriteTable(dir_, TFNpc::Spec,
+		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem() });
 		rFightEnterInfo standard = EnterEntry(59001, 2);
 		standard.CellCount = 5;
 		// Side one's cells (type 2) and side two's (type 3).
@@ -617,6 +652,57 @@ TEST_F(FightManageTest, TheLeaveAnimationRisesFor1250Ms)
 	F().Update();
 	EXPECT_EQ(F().Fighter(2).Active, 0); // removed in the frame it reached 300 pixels
 	EXPECT_EQ(F().CellOccupant(3, 22), 0);
+}
+
+// A leaving NPC of type 11 goes without the rising copy, but not while a performance of its
+// own of the 60001 group still runs; another skill's performance does not hold it.
+TEST_F(FightManageTest, ALeavingType11NpcWaitsForItsOwn60001Performance)
+{
+	SetPerformanceFactory(&MakeHeld);
+	struct Case {
+		const char *name;
+		std::int32_t action; // 0 none
+		bool heldWhileRunning;
+	} const cases[] = {
+		{ "no performance", 0, false },
+		{ "60001", ActionFixed60001, true },
+		{ "60047", ActionFixed60047, true },
+		{ "the escape 60041", ActionEscape, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Entrant me { 2, 2, kFightLocalId }; // fighting: battle state 2
+		Entrant totem { 0, 6, kTotemNpc };
+		totem.x = 40;
+		totem.side = 2;
+		Enter(EntryBody(1, 0, false, 3, { me, totem }));
+		ASSERT_NE(FightField, nullptr);
+		const std::int32_t slot = F().FindFighter(kTotemNpc, 6);
+		ASSERT_NE(slot, 0);
+		gHeldPerformanceDone = false;
+		if (c.action != 0) F().Actions->Start(slot, c.action, slot);
+		SetFighterState(F().Fighter(slot), 7);
+		F().Update();
+		EXPECT_EQ(F().Fighter(slot).Active, c.heldWhileRunning ? 1 : 0);
+		gHeldPerformanceDone = true;
+		for (int frame = 0; frame < 3; ++frame)
+			F().Update();
+		EXPECT_EQ(F().Fighter(slot).Active, 0);
+		M().FinishBattle();
+	}
+	SetPerformanceFactory(nullptr);
+}
+
+// 53/8 sets the local player's vertical drawing offset, all sixteen bits of it.
+TEST_F(FightManageTest, ThePlayerLiftIsTheLocalPlayersDrawingOffset)
+{
+	for (const std::uint16_t lift : { 0, 40, 65535 }) {
+		FightBody b;
+		b.U8(53).U8(8).U16(lift);
+		net::BodyReader r = b.Reader();
+		M().RevPlayerLift(r);
+		EXPECT_EQ(Player->DrawOffsetY, lift);
+	}
 }
 
 TEST_F(FightManageTest, NumbersOfOneTagFollow200MsApart)

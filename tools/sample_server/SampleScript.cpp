@@ -95,6 +95,7 @@ constexpr std::array Scenarios {
 	Scenario { "first-screens", InstallSampleScript },
 	Scenario { "rules", InstallRulesScenario },
 	Scenario { "player-state", InstallPlayerStateScenario },
+	Scenario { "effect-owners", InstallEffectOwnersScenario },
 	// The sign-in to the character window and its entry, and the creation on slot 2.
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },
@@ -152,7 +153,10 @@ constexpr std::array Scenarios {
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "battle-lift", InstallBattleLiftScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
+	Scenario { "battle-siege", InstallBattleSiegeScenario },
+	Scenario { "battle-leaves", InstallBattleLeavesScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },

@@ -107,6 +107,7 @@ void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerCo
 // The local player's received state (ScenarioPlayerState.cpp): a clover, a protection
 // time and a salary answer after the world entry.
 void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a
 // running order; suspends and aborts answered (ScenarioHouse.cpp).

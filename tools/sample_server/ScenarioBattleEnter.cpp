@@ -14,6 +14,14 @@
 // "battle-command": the own character has its partner (15/1, 19/1); the same battle, with the
 // Rival as a team mate, and its first turn come right after the entry; the first command
 // (50/1) is answered with the next turn (52/1).
+// "battle-lift": as "battle-watch", with the server's lift of the local player's figure
+// (53/8, 40 pixels) right after the entry.
+// "battle-leaves": right after the entry the own character fights the Slime and the Kitty
+// (a pet, NPC type 11) and the first turn starts; the player's chat line is answered with
+// both having been dead too long (53/3).
+// "battle-siege": right after the entry the own character stands on the attacking side (2)
+// of a castle battle (kind 5), a castle defence NPC (20158) one diagonal step above it
+// (cell 3,13) and a city guard (12083) beside that; the first turn comes at once.
 #include "ScenarioBattleEnter.h"
 
 #include <cstdint>
@@ -157,6 +165,13 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
 }
 
+void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallBattleWatchScenario(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), EntryBody(4), Bytes({ 53, 8, 40, 0 }) });
+}
+
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
@@ -199,6 +214,28 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
+}
+
+void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	constexpr std::uint16_t kKittyNpc = 12002; // the sample's Kitty, of NPC type 11
+	std::string battle = EntryHead();
+	battle += Entrant(1, 2, OwnId(), 3, 14, 1);
+	battle += Entrant(0, 6, kSlimeNpc, 6, 14, 2);
+	battle += Entrant(0, 6, kKittyNpc, 3, 13, 2);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), battle, TurnStartBody() });
+	server.Answer(scripted::Kind(kChatKind), { Bytes({ 53, 3, 3, 13 }), Bytes({ 53, 3, 6, 14 }) }, 1);
+}
+
+void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::string battle = EntryHead(5);
+	battle += Entrant(1, 2, OwnId(), 3, 14, 2);
+	battle += Entrant(0, 7, 20158, 3, 13, 1);
+	battle += Entrant(0, 7, 12083, 4, 13, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleOwnRecordBody(), battle, TurnStartBody() });
 }
 
 } // namespace orvel::sample

@@ -1,5 +1,6 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
-// "battle-join", "battle-turn", "battle-skill" and "battle-command".
+// "battle-join", "battle-lift", "battle-turn", "battle-skill", "battle-command",
+// "battle-siege" and "battle-leaves".
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,11 @@ namespace orvel::sample {
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.

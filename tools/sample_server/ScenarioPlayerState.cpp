@@ -6,6 +6,7 @@
 // partners (15/20); last the server takes the player off a fishing spot (23/121), which
 // the client confirms (23/52), one item timer arrives (66/1) and the player throws an
 // object at the map's top-left corner (23/249).
+// "effect-owners": the bar's icons of the stronghold, a stat boost and a started instance.
 #include <string>
 
 #include "SampleLogin.h"
@@ -53,6 +54,18 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 	        SampleBody(23, 130, std::string { 5, 'T', 'o', 'o', 'l', 's', 1 }), SampleBody(31, 12, std::string {}),
 	        SampleBody(23, 121, std::string {}), SampleBody(66, 1, OneItemTimer()),
 	        SampleBody(23, 249, ThrowAtCorner()) });
+}
+
+// "effect-owners": after the world entry the player is in a legion stronghold (39/65 code 1,
+// stronghold 5), holds a stat boost (23/119 mode 2: the ATK boost's level 1, no sound) and
+// its instance room has started (85/5 mode 3); each owner's state shows its icon on the bar.
+void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server);
+	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
+	    { SampleOwnRecordBody(), SampleBody(39, 65, std::string { 1, 1, 5, 0 }),
+	        SampleBody(23, 119, std::string { 2, 0, 1, 0, 0, 0 }), SampleBody(85, 5, std::string { 3 }) });
 }
 
 } // namespace orvel::sample

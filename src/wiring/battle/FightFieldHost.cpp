@@ -377,8 +377,9 @@ public:
 	std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const override
 	{
 		if (CastleManage == nullptr || !CastleManage->IsSiegeNpcAtCell(X, Y)) return 0;
-		return static_cast<std::uint8_t>((CastleManage->IsCityGuardAtCell(X, Y) ? 1 : 0)
-		    | (CastleManage->IsDefenceNpcAtCell(X, Y) ? 2 : 0));
+		return static_cast<std::uint8_t>(kSiegeNpcAtCell
+		    | (CastleManage->IsCityGuardAtCell(X, Y) ? kCityGuardAtCell : 0)
+		    | (CastleManage->IsDefenceNpcAtCell(X, Y) ? kDefenceNpcAtCell : 0));
 	}
 	// The manager's lock pick is the target lock of automatic play.
 	bool TargetLockOn() const override { return FightManage != nullptr && FightManage->LockPickMode != 0; }
@@ -608,8 +609,7 @@ private:
 
 	// The speaker the story box shows during a battle dialogue.
 	std::unique_ptr<TCharacterTalkFigure> speaker_;
-	// The battle ground comes with the battle presentation; until then the field lies on a
-	// ground as large as its grid.
+	// Before the battle ground is made the field lies on a ground as large as its grid.
 	FieldGround ground_ { 2, 5300, 2600 };
 	mutable FieldGround shown_;
 	// The town-tactics window's command fields until the window lands.

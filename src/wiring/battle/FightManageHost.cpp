@@ -297,7 +297,7 @@ public:
 		Player->PlayerLight->Start("S10132U", 2, 0, 50);
 		Player->PlayerLight->SetSound(1, "SEB0137.wav");
 	}
-	// The star sky and the minigames belong to later owners; their world seams close them.
+	// The star sky and the minigame belong to their own owners, which close them.
 	void CloseStarSky() override
 	{
 		if (StarSystem != nullptr) StarSystem->EndForBattle();

@@ -23,9 +23,11 @@
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
-#include "features/skills/TBrManage.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/skills/Jarvo_SkillTreeForm.h"
+#include "features/skills/TBrManage.h"
+#include "features/village/Drobi_CastleEdit.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -44,6 +46,9 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_MsgPanel.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 namespace {
@@ -336,6 +341,62 @@ TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 }
 
+// On the attacking side (2) a skill aimed at a castle defence NPC or a city guard stops
+// with its notice through the castle manager; the plain Slime beside them takes it: the
+// first 50/1 the server gets is aimed at the Slime's cell.
+TEST_F(BattleTurnSessionTest, TheAttackersSkillStopsAtTheCastlesNpcs)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	// The field on the client's own host, whose castle manager answers for the cells.
+	auto made = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
+	TFightField &field = *made;
+	FightField = made.get();
+	struct Unset {
+		~Unset() { FightField = nullptr; }
+	} unset;
+	OpenGround(field);
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Level = 1;
+	v.Side = 2;
+	std::uint8_t entry = 1;
+	const std::int32_t me = field.AddFighter(*Player, 3, 14, 0, true, v, entry);
+	field.OwnSide = 2;
+	const std::int32_t defence = Npc(field, 20158, 3, 13, 7, 0, 1);
+	const std::int32_t guard = Npc(field, 12083, 4, 13, 7, 0, 1);
+	const std::int32_t slime = Npc(field, 10003, 3, 15, 7, 0, 1);
+	ASSERT_NE(defence, 0);
+	ASSERT_NE(guard, 0);
+	ASSERT_NE(slime, 0);
+	const auto notices = [] {
+		std::vector<std::string> all;
+		if (TalkBoxes().Notice != nullptr) all = TalkBoxes().Notice->Lines;
+		return all;
+	};
+	for (const auto &[slot, text] : { std::pair { defence, "Can't use skills on defense" },
+	         std::pair { guard, "Can't use skills on statue" }, std::pair { slime, "" } }) {
+		SCOPED_TRACE(slot);
+		const std::size_t before = notices().size();
+		field.ActingSlot = me;
+		field.Fighter(me).ChosenSkill = 10001;
+		field.Fighter(slot).DoCommand();
+		const std::vector<std::string> now = notices();
+		const std::vector<std::string> added(
+		    now.begin() + static_cast<std::ptrdiff_t>(std::min(before, now.size())), now.end());
+		EXPECT_EQ(added, std::string(text).empty() ? std::vector<std::string> {} : std::vector<std::string> { text });
+	}
+	std::optional<std::string> got;
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] {
+		    got = server.WaitForBody(
+		        [](std::string_view b) { return b.size() == 11 && b.substr(0, 2) == "\x32\x01"; }, scripted::Millis(1));
+		    return got.has_value();
+	    }));
+	ASSERT_TRUE(got.has_value());
+	EXPECT_EQ(got->substr(0, 8), test::Hex("32 01 03 0E 03 0F 11 27"));
+}
+
 TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
 {
 	scripted::ScriptedServer server;
@@ -580,6 +641,70 @@ TEST_F(BattleCommandSessionTest, TheLeaveFightByteShowsItsIconOnlyInBattle)
 	bar.UpdateEffects();
 	EXPECT_EQ(bar.IconOf(kLeaveFight), nullptr);
 	EXPECT_EQ(FightManage->LeaveFightByte, 0);
+}
+
+// The bar's icons come from their owners as the server's messages set them: the instance
+// window, the city manager and its host, the player's city attack, boosts and change of
+// body, the alliance window's stronghold, and the paused marks of the timed effects.
+TEST_F(BattleCommandSessionTest, TheEffectBarsIconsFollowTheirOwnersMessages)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	TTimeEffectStatusForm &bar = *TimeEffectStatusForm;
+	const std::string paused = "\xBC\xC8\xB0\xB1\xA4\xA4";
+	const auto hint = [&bar](int effect) { return bar.IconOf(effect) != nullptr ? bar.IconOf(effect)->Hint : "-"; };
+	struct Case {
+		const char *name;
+		std::vector<const char *> bodies;
+		std::function<bool()> shown;
+	};
+	const Case cases[] = {
+		{ "the instance started (85/5 mode 3)", { "55 05 03" },
+		    [&] { return bar.IconOf(10) != nullptr && bar.IconOf(11) != nullptr; } },
+		{ "the city attacked (92/31)", { "5C 1F 01 00" }, [&] { return bar.EffectShown[16] == 1; } },
+		{ "the city protected (92/33/1)", { "5C 21 01 01 1E 00 00 00" }, [&] { return bar.IconOf(17) != nullptr; } },
+		{ "the city battle (92/38)", { "5C 26 01" }, [&] { return bar.IconOf(19) != nullptr; } },
+		{ "a stat boost (23/119 mode 2)", { "17 77 02 00 01 00 00 00" }, [&] { return bar.IconOf(25) != nullptr; } },
+		{ "a change of body held (23/107)", { "17 6B 01 02" }, [&] { return bar.IconOf(26) != nullptr; } },
+		{ "in the legion stronghold (39/65)", { "27 41 01 01 05 00" }, [&] { return bar.IconOf(29) != nullptr; } },
+		{ "the EXP potion paused (5/17 modes 1 and 5)", { "05 11 01 01 0B", "05 11 05 01" },
+		    [&] { return hint(2) == "Bonus EXP: " + paused; } },
+		{ "the hypnotic clock paused (5/39, kind 1)", { "05 27 01 3A 2F 00 00" },
+		    [&] { return hint(30) == "Hypnotic" + paused; } },
+		{ "the equipment protection paused (5/43, bit 15)", { "05 2B 01 1E 80" },
+		    [&] { return hint(35) == "Equip Protection" + paused; } },
+	};
+	Player->FightState = 0;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		for (const char *body : c.bodies)
+			server.SendBody(test::Hex(body));
+		EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    bar.UpdateEffects();
+			    bar.DrawEffectOverlays();
+			    return c.shown();
+		    }));
+	}
+
+	// The city building bar moves the icons left of it; the castle editor's watching mode
+	// names effect 32 "End watching".
+	ASSERT_NE(StructBottomForm, nullptr);
+	StructBottomForm->Visible = true;
+	StructBottomForm->Width = 300;
+	bar.UpdateEffects();
+	std::int32_t right = 0;
+	for (std::size_t i = 1; i < kEffectIcons; ++i)
+		if (bar.Icons[i]->Visible && bar.Icons[i]->Tag != 0) right = std::max(right, bar.Icons[i]->Left);
+	EXPECT_EQ(right, 440);
+	StructBottomForm->Visible = false;
+	server.SendBody(test::Hex("46 08 01 01 01"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] { return WiredCastleEdit() != nullptr && WiredCastleEdit()->Mode() == 1; }));
+	Player->MapNo = 10504;
+	bar.UpdateEffects();
+	EXPECT_EQ(hint(32), "End watching");
 }
 
 // The retreat buttons read the war battle's soldiers from the field: 90/27 marks the army of

@@ -1,10 +1,6 @@
 // The timed-effect status bar in the running client: the player's effect bytes it reads,
 // the item table, the actions of its clicks, and auto-play as its icon sees it.
-#include "features/housing/TChangeBody.h"
-#include "features/travel/TPlaceManage.h"
-#include "features/travel/Yorva_Menu.h"
 #include "features/battleorg/TimeEffectHost.h"
-#include "features/sceneevents/EventSteps.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,6 +24,14 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/guild/AllianceInfoForm.h"
+#include "features/housing/TChangeBody.h"
+#include "features/sceneevents/EventSteps.h"
+#include "features/travel/TPlaceManage.h"
+#include "features/travel/Yorva_Menu.h"
+#include "features/village/Drobi_CastleEdit.h"
+#include "features/village/Yorva_CityWindows.h"
+#include "features/village/Yorva_Village.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
@@ -37,6 +41,7 @@
 #include "net/Kestu_Connect.h"
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "rules/RulesLinks.h"
 #include "rules/SmallFunctions.h"
 #include "rules/TimedBoosts.h"
@@ -57,6 +62,7 @@
 #include "ui/WindowRegistry.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -82,9 +88,8 @@ public:
 };
 
 // The player's effect bytes come from the timed-effect and boost handlers, the house work
-// from the utensil manager, instances and minigames through their world links; the
-// managers not built yet (ships, the castle and city managers) answer as with nothing of
-// theirs running.
+// from the utensil manager, the city's from the city manager and its host, the stronghold
+// from the alliance window, instances and minigames through their world links.
 class ShellTimeEffectHost final : public TimeEffectHost {
 public:
 	TimeEffectFacts Facts() override
@@ -95,6 +100,12 @@ public:
 		const TPlayer &p = LocalPlayer();
 		f.expPotion = e.ExpState;
 		f.expPotionKind = e.ExpPotionValue;
+		// The second flags of 5/17 and 5/37 (mode 5) and the kinds sent with the hypnotic
+		// clock's and the memory booster's times are their paused marks.
+		f.expPotionPaused = e.ExpPotionFlag;
+		f.personalExpPaused = e.GuildBonusFlag;
+		f.hypnoticPaused = e.HypnoticKind == 1 ? 1 : 0;
+		f.memoryBoosterPaused = e.MemoryBoosterKind == 1 ? 1 : 0;
 		f.clover = e.CloverActive;
 		f.spaPack = e.SpaState;
 		f.dogBone = PartyForaging() ? 1 : 0;
@@ -107,6 +118,8 @@ public:
 			f.expBonusIds[k] = e.ExpItemSlots[k].ItemId;
 		f.island = b.IslandStatus;
 		f.equipProtect = b.EquipProtectState;
+		f.equipProtectPaused = b.EquipProtectFlag;
+		f.statsBoost = static_cast<std::int32_t>(b.BuffLevels);
 		f.map = p.MapNo;
 		f.fightState = p.FightState;
 		f.teamState = p.TeamState;
@@ -115,6 +128,25 @@ public:
 		f.cityMap = IsCityMap(p.MapNo);
 		f.castleEditMap = IsCastleEditMap(p.MapNo);
 		f.recruitMap = p.MapNo == 11804;
+		f.riceBall = p.TransformState;
+		f.castleFight = PlayerSmall().CityAttacked;
+		const CityProtection protection = CityProtectionFlags();
+		f.effect17 = protection.active ? 1 : 0;
+		f.effect17Second = protection.second ? 1 : 0;
+		if (const TStructManage *city = WiredCityBuildings()) {
+			f.cityBattle = city->InBattle;
+			f.cityViewing = city->HoldUpdates != 0;
+		}
+		f.structBarVisible = StructBottomForm != nullptr && StructBottomForm->Visible;
+		f.structBarWidth = StructBottomForm != nullptr ? StructBottomForm->Width : 0;
+		if (const TCastleEdit *editor = WiredCastleEdit()) f.castleWatching = editor->Mode() == 1;
+		f.instanceState = DupMisForm != nullptr ? DupMisForm->DupState : 0;
+		f.legionStronghold = AllianceInfoForm != nullptr ? AllianceInfoForm->InStronghold : 0;
+		// No message sets the war-stronghold byte (below) or the mercenary-contract byte:
+		// searched "contract", "mercenary", "stronghold" and the guild war, mercenary and
+		// stronghold messages (39/65, 39/66, 39/71, kind 70), so both stay 0.
+		// The battle manager's leave-fight byte: no battle message or Part sets it (searched
+		// "leave-fight", "leave fight" and 50/4), so it reads 0.
 		f.leaveFight = FightManage != nullptr ? FightManage->LeaveFightByte : 0;
 		f.placeMap = PlaceManage != nullptr && PlaceManage->IsPlaceMap(p.MapNo);
 		f.sceneFlags = FSceneData != nullptr ? FSceneData->GetSceneFlags(p.MapNo) : 0;
@@ -155,8 +187,8 @@ public:
 		b.cityWarBattle = f->IsCityWarBattle();
 		b.kindByte = f->BattleKind;
 		b.playerInCityWar = CastlePlayerInCityWar();
-		// The war-command flag and the city war come with the guild wars and the castle
-		// manager; until then no battle has them.
+		// The field's war-command flag: no message or Part sets it (searched "war-command"
+		// and the field's command-phase values), so no battle has it.
 		return b;
 	}
 	void ClearLeaveFight() override

@@ -84,6 +84,7 @@ public:
 		protectionSecond_ = Second;
 	}
 	void SetProtectionSecond(bool Second) override { protectionSecond_ = Second; }
+	CityProtection Protection() const { return { protection_, protectionSecond_ }; }
 	// The robot-base pictures show unless the player's mode byte (5) hides them.
 	// No message or Part sets that byte to 5: searched "mode byte", "robot-base", the player's
 	// fields; the visitor's mode (0 to 4) and the sprite sets' program-wide mode are others.
@@ -517,6 +518,8 @@ TStructManage *WiredCity()
 }
 
 TStructManage *WiredCityBuildings() { return gCity; }
+
+CityProtection CityProtectionFlags() { return gCityHost.Protection(); }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> CityBuildingDurability(std::int32_t Slot)
 {

@@ -25,6 +25,12 @@ TStructManage *WiredCity();
 // The same without setting its tables again: for reads of its own buildings only, which
 // the depth list makes for each of the 100 positions every frame.
 TStructManage *WiredCityBuildings();
+// The local player's city-protection flags of 92/33/1 (item 34210): running, and its
+// second state.
+struct CityProtection {
+	bool active = false, second = false;
+};
+CityProtection CityProtectionFlags();
 // The city scene's view of the city while the player stands on a city map, else nullptr.
 SceneCity *WiredSceneCity();
 // The city's share of the scene's manager passes.
