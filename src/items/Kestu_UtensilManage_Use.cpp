@@ -301,8 +301,9 @@ void TGdUtensil::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 		refusal = "Take items from sale then recycle";
 	else if (items.GetSubKindLGrade(id) != 0 && anyGoods(1, 2))
 		refusal = "Clear inv before recycling";
-	// The cabinet table exempts no cupboard from holding its items (none carries a mode-2
-	// value), so any cupboard item stops the take-back.
+	// Only a mode-2 value of the cabinet table would let a cupboard go back with its items;
+	// the table's values are the item model's to choose and it gives none, so any item in a
+	// cupboard stops the take-back.
 	else if (items.GetSubKindMGrade(id) != 0 && anyGoods(1, 10))
 		refusal = "Clear inv before recycling";
 	else if (items.GetSubKindOGrade(id) != 0 && anyGoods(1, 5))

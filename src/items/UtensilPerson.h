@@ -25,13 +25,13 @@ public:
 	// The seats the other players on the map take: furniture index and seat.
 	virtual std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const = 0;
 	// Any of the player's item, pet and utensil stalls is open.
-	virtual bool StallOpen() const { return false; }
+	virtual bool StallOpen() const = 0;
 	// The partner slot of the pet the player rides (0: no riding pet).
-	virtual std::uint8_t RidingPetSlot() const { return 0; }
+	virtual std::uint8_t RidingPetSlot() const = 0;
 	// The pet status window orders the partner of the slot to rest (the bath's riding pet).
 	virtual void OrderPetRest(std::uint8_t slot) = 0;
 	// The furniture index of the piece a player on the map sits in (0 none or not on the map).
-	virtual std::uint16_t SeatPieceOf(std::int32_t /*playerId*/) const { return 0; }
+	virtual std::uint16_t SeatPieceOf(std::int32_t playerId) const = 0;
 	virtual int TeamState() const = 0; // 2: following a leader
 	virtual bool Riding() const = 0;
 	virtual bool Walking() const = 0;

@@ -349,8 +349,9 @@ public:
 SharedActionsSendState gSharedActionsSendState;
 
 // Kinds 75, 78, 79, 80, 99 and 100: the mall's purchase and gift bodies, its forge slot
-// and asked item, the server calculator's and the career window's fields; the exchange and
-// bag windows are not built yet.
+// and asked item, the server calculator's and the career window's fields, the points
+// purchase, the depot's withdrawal, the tactics bags' request, the share amount and the two
+// EXP exchanges, each from its own window.
 class SharedMallSendState final : public net::MallSendState {
 public:
 	std::string CartText() override { return Morla_ShoppingManager != nullptr ? Morla_ShoppingManager->Outgoing : ""; }

@@ -25,6 +25,7 @@ public:
 	std::uint16_t BathPiece() const override { return 0; }
 	bool StallOpen() const override { return stallOpen; }
 	std::uint8_t RidingPetSlot() const override { return ridingPet; }
+	std::uint16_t SeatPieceOf(std::int32_t) const override { return 0; }
 	void OrderPetRest(std::uint8_t slot) override { restOrders.push_back(slot); }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return others; }
 	int TeamState() const override { return 0; }

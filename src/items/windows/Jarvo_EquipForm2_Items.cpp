@@ -459,14 +459,11 @@ void TJarvo_EquipForm2::BeginEquipDrag()
 
 namespace {
 
-// The special slot number of a special icon by its place: 1..5 for the five lefts, 9 for
-// another left. The icons stand at top 256; the number follows the take-off's (t - 13).
-std::uint8_t SpecialNumber(const THobra_EquipImage &icon)
+// A special slot taken off into a cell sends 9 where its place gives no number.
+std::uint8_t TakeOffSpecialNumber(const THobra_EquipImage &icon)
 {
-	constexpr std::array<std::int32_t, 5> lefts { 18, 54, 90, 126, 162 };
-	for (std::size_t i = 0; i < lefts.size(); ++i)
-		if (icon.Left == lefts[i]) return static_cast<std::uint8_t>(i + 1);
-	return 9;
+	const std::uint8_t n = SpecialSlotOf(icon);
+	return n != 0 ? n : 9;
 }
 
 } // namespace
@@ -504,11 +501,11 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 		if (sk == 2 && tk == 1) return c.Equip->TakeOff(source->HolderIndex, target->Tag, 0), end();
 		if (sk == 1 && tk == 31) return c.Equip->EquipMech(source->Tag, false), end();
 		if (sk == 31 && tk == 1) return c.Equip->TakeOffRobotPart(source->HolderIndex, target->Tag), end();
-		if (sk == 1 && tk == 32) return c.Equip->EquipExtra(source->Tag, SpecialNumber(*target)), end();
+		if (sk == 1 && tk == 32) return c.Equip->EquipExtra(source->Tag, SpecialSlotOf(*target)), end();
 		if (sk == 32 && tk == 1)
-			return c.Equip->TakeOffExtra(source->HolderIndex, target->Tag, SpecialNumber(*source)), end();
+			return c.Equip->TakeOffExtra(source->HolderIndex, target->Tag, TakeOffSpecialNumber(*source)), end();
 		if (sk == 32 && tk == 32) {
-			const std::uint8_t a = SpecialNumber(*source), b = SpecialNumber(*target);
+			const std::uint8_t a = SpecialSlotOf(*source), b = SpecialSlotOf(*target);
 			const TEquip *held = c.Host->EquipSlot(PartnerNo, source->HolderIndex);
 			if (held == nullptr || held->ItemId == 0) return;
 			if (a != b) c.Equip->MoveExtra(a, b);
@@ -519,7 +516,7 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 		if (source->HolderKind == 1) c.Things->DiscardThing(source->Tag, 1);
 		if (source->HolderKind == 2) c.Equip->DiscardWorn(source->HolderIndex);
 		if (source->HolderKind == 31) c.Equip->DiscardRobotItem(source->HolderIndex, 0);
-		if (source->HolderKind == 32) c.Equip->DiscardRobotItem(source->HolderIndex, SpecialNumber(*source));
+		if (source->HolderKind == 32) c.Equip->DiscardRobotItem(source->HolderIndex, SpecialSlotOf(*source));
 		return end();
 	}
 	if (Target != nullptr && source != nullptr && source->HolderKind == 2) {
@@ -545,7 +542,7 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 	// Dropped on the scene: a worn item goes to the ground through the player's rules.
 	if (source->HolderKind == 2) c.Equip->DropWorn(source->HolderIndex);
 	if (source->HolderKind == 31) c.Equip->DropRobotItem(source->HolderIndex, 0);
-	if (source->HolderKind == 32) c.Equip->DropRobotItem(source->HolderIndex, SpecialNumber(*source));
+	if (source->HolderKind == 32) c.Equip->DropRobotItem(source->HolderIndex, SpecialSlotOf(*source));
 	if (source->HolderKind == 1) {
 		if (c.Host->CtrlDrag()) {
 			if (THobra_ThrowThingNumMenu *menu = Hobra_ThrowThingNumMenu) menu->OpenForDrop(source->Tag);

@@ -31,6 +31,12 @@ int GrabOffset(std::int32_t grabX, std::int32_t grabY);
 // onto another row; 0 when the anchor's row or column would leave the grid.
 int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY);
 
+// The special slot number a drop onto or from a special icon sends, by the icon's place:
+// at top 226 the lefts 18, 54, 90, 126 and 162 give 1..5 and another left 9; any other top
+// gives 0. The status window's special icons stand at top 256, so theirs is 0 and a drag
+// between two of them never swaps.
+std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon);
+
 class TGdUtensil;
 class TUtensilManage;
 class TFItem;

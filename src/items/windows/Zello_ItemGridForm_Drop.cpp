@@ -24,19 +24,6 @@ namespace orvel {
 
 namespace {
 
-// The special slot number of a special icon by its place: at top 226 the lefts give 1..5
-// and another left 9; any other top gives 0. The status window's special icons stand at
-// top 256, so the number sent with them is 0 and a drag between two of them never swaps.
-std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon)
-{
-	constexpr std::int32_t kSpecialRowTop = 226;
-	constexpr std::int32_t lefts[] { 18, 54, 90, 126, 162 };
-	if (icon.Top != kSpecialRowTop) return 0;
-	for (int i = 0; i < 5; ++i)
-		if (icon.Left == lefts[i]) return static_cast<std::uint8_t>(i + 1);
-	return 9;
-}
-
 // The holder kinds whose windows take an inventory item by a put of their own.
 ItemHandOff PutTarget(int kind)
 {
@@ -134,6 +121,16 @@ bool PutChecksPass(const ItemWindowContext &c, int kind, const THobra_EquipImage
 }
 
 } // namespace
+
+std::uint8_t SpecialSlotOf(const THobra_EquipImage &icon)
+{
+	constexpr std::int32_t kSpecialRowTop = 226;
+	constexpr std::int32_t lefts[] { 18, 54, 90, 126, 162 };
+	if (icon.Top != kSpecialRowTop) return 0;
+	for (int i = 0; i < 5; ++i)
+		if (icon.Left == lefts[i]) return static_cast<std::uint8_t>(i + 1);
+	return 9;
+}
 
 void AskRecycle(TUtensilManage &u, ItemWindowHost &h, const TFItem &items, const TZello_ItemGrid &grid, std::uint16_t id)
 {

@@ -55,6 +55,9 @@ public:
 	std::uint8_t Seat() const override { return 0; }
 	std::uint16_t BathPiece() const override { return 0; }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return {}; }
+	bool StallOpen() const override { return false; }
+	std::uint8_t RidingPetSlot() const override { return 0; }
+	std::uint16_t SeatPieceOf(std::int32_t) const override { return 0; }
 	int TeamState() const override { return 0; }
 	bool Riding() const override { return false; }
 	bool Walking() const override { return false; }

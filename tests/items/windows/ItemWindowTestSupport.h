@@ -254,7 +254,7 @@ private:
 class PlainEquipHost : public EquipHost {
 public:
 	TEquip *Worn(int, int) override { return nullptr; }
-	TEquip *Robot(int, int) override { return nullptr; }
+	TEquip *Robot(int, int) override { return robotPart; }
 	void SetLookItem(int, const TEquip &, bool) override { }
 	void SetEquipItem(int, const TEquip &, int, bool) override { }
 	void SwapRobotSlots(int, int, int) override { }
@@ -293,6 +293,7 @@ public:
 	void DropRobotItem(int s, int no, int sub) override { rids.push_back({ 3, s, no, sub }); }
 	void DiscardRobotItem(int s, int no, int sub) override { rids.push_back({ 4, s, no, sub }); }
 	std::vector<std::array<int, 4>> rids;
+	TEquip *robotPart = nullptr; // what every robot and special slot holds
 };
 
 // The item model, the drag item, the status window and the quantity prompt over the fakes.

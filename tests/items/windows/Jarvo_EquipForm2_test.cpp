@@ -128,6 +128,49 @@ TEST(CharacterStepTest, ShowAndHideStopTheStatusButtonsBlink)
 	EXPECT_EQ(stops(), 2);
 }
 
+// The status window's own drops send the special slot number of the icon's place: its
+// special icons stand at top 256, so an equip and a discard send 0, a take-off into a
+// cell 9, and a drag from one special icon onto another swaps nothing.
+TEST(CharacterStepTest, TheStatusWindowsSpecialIconsSendTheNumberOfTheirPlace)
+{
+	struct Case {
+		const char *what;
+		std::vector<SentMessage> sent;
+		std::vector<int> numbers;
+		std::vector<std::array<int, 4>> rids;
+	};
+	const auto drop = [](WindowWorld &w, const char *what) {
+		THobra_EquipImage &special = *w.form->EquipIcons[9];
+		const std::string_view c = what;
+		if (c == "equip") return w.Drag(w.Cell(3), &special);
+		special.ItemId = Amulet;
+		if (c == "take off") return w.Drag(special, &w.Cell(5));
+		if (c == "swap") return w.Drag(special, w.form->EquipIcons[10]);
+		w.Drag(special, w.form->DiscardButton);
+	};
+	const Case cases[] {
+		{ "equip", { { 23, 114, 0 } }, { 0 }, {} },
+		{ "take off", { { 23, 112, 0 } }, { 9 }, {} },
+		{ "swap", {}, {}, {} },
+		{ "discard", {}, {}, { { 4, 9, 0, 0 } } },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		TEquip worn(9);
+		worn.ItemId = Amulet;
+		if (std::string_view(c.what) != "equip") w.equipHost.robotPart = &worn;
+		w.windows.equip[9] = worn;
+		w.Hold(3, Amulet, 1);
+		std::vector<int> numbers;
+		w.host.onSend = [&] { numbers.push_back(w.equip.SlotA); };
+		w.form->BeginEquipDrag();
+		drop(w, c.what);
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(numbers, c.numbers) << c.what;
+		EXPECT_EQ(w.equipHost.rids, c.rids) << c.what;
+	}
+}
+
 struct PromptCase {
 	const char *what;
 	std::uint8_t mode;

@@ -309,7 +309,8 @@ TEST(EquipDropTest, WornItemsGoToThePlayersDropAndDiscardRules)
 		{ "a worn place on the scene", false, 3, false, { 1, 3, 0 } },
 		{ "a robot slot on the discard button", true, 2, true, { 4, 2, 0 } },
 		{ "a robot slot on the scene", true, 2, false, { 3, 2, 0 } },
-		{ "the first extra slot on the scene", true, 7, false, { 3, 7, 1 } },
+		// The status window's special icons stand at top 256, which numbers no special slot.
+		{ "the first extra slot on the scene", true, 7, false, { 3, 7, 0 } },
 	};
 	for (const Case &c : cases) {
 		WindowWorld w;
