@@ -92,11 +92,13 @@ TEST_F(EventTriggersTest, ADoorFiresOnceUntilThePlayerLeavesIt)
 	EXPECT_EQ(ScanAt(310, 310), (std::vector<std::string> { "20/4 0" }));
 }
 
-TEST_F(EventTriggersTest, AWalkInForgetsThePreviousMap)
+TEST_F(EventTriggersTest, AWalkInForgetsThePreviousMapAndEndsHoldToWalk)
 {
 	events.TitleMap = 10005;
 	events.TriggerMapNo = 10005;
 	EXPECT_EQ(ScanAt(310, 310), (std::vector<std::string> { "20/4 0" }));
+	// The walk cursor is chosen while hold-to-walk still holds, and only then is it ended.
+	EXPECT_EQ(host.cursor, (std::vector<std::string> { "cursor 0", "walk cursor off" }));
 	EXPECT_EQ(events.TitleMap, 0);
 	EXPECT_EQ(events.TriggerMapNo, 0);
 }
