@@ -32,6 +32,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "features/village/Yorva_Village.h"
@@ -125,6 +126,37 @@ TEST_F(InputTest, HoldingTheButtonASecondTurnsOnHoldToWalkAndItsCursor)
 	Release(MouseButton::Left, 120, 80);
 	headless.Time().Advance(401);
 	EXPECT_FALSE(fMouse->Elapsed(400));
+}
+
+// Walking into a door with events while hold-to-walk leads the player, through the client's
+// own event host: the cursor takes the walk cursor while the hold is still on, then the hold
+// ends, so the held pointer no longer leads the walk on past the door.
+TEST_F(InputTest, ADoorWalkInEndsHoldToWalk)
+{
+	TGormi_Cursor cursor;
+	cursor.CurrentKind = 12;
+	Gormi_Cursor = &cursor;
+	Press(MouseButton::Left, 120, 80);
+	headless.Time().Advance(1001);
+	form->InGamePass();
+	ASSERT_TRUE(UiHooks().HoldToWalk());
+	TEventManage events(false);
+	auto door = std::make_unique<TDoor>();
+	door->Left = door->Top = 300;
+	door->Width = door->Height = 40;
+	door->EventNos[1] = 1;
+	door->EventCount = 1;
+	events.Scene.Doors[1] = std::move(door);
+	events.Scene.DoorCount = 1;
+	test::MarkSceneReady(1);
+	LocalPlayer().MapX = LocalPlayer().MapY = 310;
+	cursor.CurrentKind = 12;
+	events.CheckDoors();
+	Gormi_Cursor = nullptr;
+	EXPECT_EQ(events.EventRunning, 1);
+	EXPECT_EQ(cursor.CurrentKind, 9);
+	EXPECT_FALSE(UiHooks().HoldToWalk());
+	test::MarkSceneReady(0);
 }
 
 TEST_F(InputTest, APressDuringADelayedActionChangesNothing)
