@@ -32,11 +32,11 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
-#include "features/sceneevents/Doska_EventManage.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "features/village/Yorva_Village.h"
 #include "support/FakeAvgHost.h"
+#include "support/FixtureEventDoor.h"
 #include "support/NeutralSocialHost.h"
 #include "support/SportProbe.h"
 #include "support/NeutralMovingHost.h"
@@ -141,13 +141,7 @@ TEST_F(InputTest, ADoorWalkInEndsHoldToWalk)
 	form->InGamePass();
 	ASSERT_TRUE(UiHooks().HoldToWalk());
 	TEventManage events(false);
-	auto door = std::make_unique<TDoor>();
-	door->Left = door->Top = 300;
-	door->Width = door->Height = 40;
-	door->EventNos[1] = 1;
-	door->EventCount = 1;
-	events.Scene.Doors[1] = std::move(door);
-	events.Scene.DoorCount = 1;
+	test::AddEventDoor(events.Scene, 300, 300, 40);
 	test::MarkSceneReady(1);
 	LocalPlayer().MapX = LocalPlayer().MapY = 310;
 	cursor.CurrentKind = 12;
