@@ -36,6 +36,7 @@
 #include "features/social/SocialHost.h"
 #include "features/village/Yorva_Village.h"
 #include "support/FakeAvgHost.h"
+#include "support/FixtureEventDoor.h"
 #include "support/NeutralSocialHost.h"
 #include "support/SportProbe.h"
 #include "support/NeutralMovingHost.h"
@@ -125,6 +126,31 @@ TEST_F(InputTest, HoldingTheButtonASecondTurnsOnHoldToWalkAndItsCursor)
 	Release(MouseButton::Left, 120, 80);
 	headless.Time().Advance(401);
 	EXPECT_FALSE(fMouse->Elapsed(400));
+}
+
+// Walking into a door with events while hold-to-walk leads the player, through the client's
+// own event host: the cursor takes the walk cursor while the hold is still on, then the hold
+// ends, so the held pointer no longer leads the walk on past the door.
+TEST_F(InputTest, ADoorWalkInEndsHoldToWalk)
+{
+	TGormi_Cursor cursor;
+	cursor.CurrentKind = 12;
+	Gormi_Cursor = &cursor;
+	Press(MouseButton::Left, 120, 80);
+	headless.Time().Advance(1001);
+	form->InGamePass();
+	ASSERT_TRUE(UiHooks().HoldToWalk());
+	TEventManage events(false);
+	test::AddEventDoor(events.Scene, 300, 300, 40);
+	test::MarkSceneReady(1);
+	LocalPlayer().MapX = LocalPlayer().MapY = 310;
+	cursor.CurrentKind = 12;
+	events.CheckDoors();
+	Gormi_Cursor = nullptr;
+	EXPECT_EQ(events.EventRunning, 1);
+	EXPECT_EQ(cursor.CurrentKind, 9);
+	EXPECT_FALSE(UiHooks().HoldToWalk());
+	test::MarkSceneReady(0);
 }
 
 TEST_F(InputTest, APressDuringADelayedActionChangesNothing)

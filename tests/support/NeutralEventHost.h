@@ -38,6 +38,7 @@ public:
 	void PlaceWaymark(std::int32_t, std::int32_t) override { }
 	void SetCursorInfoKind(int) override { }
 	void SetScreenCursor(int) override { }
+	void ClearWalkCursorFlag() override { }
 	void ShowTitlePicture(std::string_view, int) override { }
 	void StartTitleLight(std::string_view, std::int32_t, std::int32_t) override { }
 	void ResetTitleLight() override { }

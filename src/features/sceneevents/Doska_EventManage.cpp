@@ -474,7 +474,10 @@ void TEventManage::CheckDoors()
 		host.Send(20, 4);
 		host.HideBattleWindows();
 		if (door->LightKind != 0) host.SetCursorInfoKind(10);
+		// The cursor takes the walk cursor first, then hold-to-walk ends: the walk-in stops
+		// a walk the held button was leading.
 		host.SetScreenCursor(0);
+		host.ClearWalkCursorFlag();
 		// The previous map is forgotten: the next title shows, and the event's end takes
 		// the map as changed.
 		TitleMap = 0;

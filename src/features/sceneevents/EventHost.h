@@ -48,6 +48,9 @@ public:
 	virtual void PlaceWaymark(std::int32_t x, std::int32_t y) = 0;
 	virtual void SetCursorInfoKind(int kind) = 0;
 	virtual void SetScreenCursor(int kind) = 0;
+	// Ends hold-to-walk: the pointer no longer leads the player (the main window's walk
+	// cursor flag, which kind 0 of the screen cursor reads).
+	virtual void ClearWalkCursorFlag() = 0;
 	// The scene title: the animated title picture, the title light effect and its reset.
 	virtual void ShowTitlePicture(std::string_view picture, int value) = 0;
 	virtual void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) = 0;

@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "platform/Clock.h"
+#include "support/FixtureEventDoor.h"
 
 namespace orvel {
 namespace {
@@ -31,13 +32,7 @@ protected:
 		TMapNpc &npc = MapNpc.Make(1);
 		npc.MapX = 100;
 		npc.MapY = 100;
-		auto door = std::make_unique<TDoor>();
-		door->Left = door->Top = 300;
-		door->Width = door->Height = 40;
-		door->EventNos[1] = 1;
-		door->EventCount = 1;
-		events.Scene.Doors[1] = std::move(door);
-		events.Scene.DoorCount = 1;
+		test::AddEventDoor(events.Scene, 300, 300, 40);
 	}
 	// A scan 201 ms after the last with the player at a point.
 	std::vector<std::string> ScanAt(std::int32_t x, std::int32_t y)
@@ -92,11 +87,13 @@ TEST_F(EventTriggersTest, ADoorFiresOnceUntilThePlayerLeavesIt)
 	EXPECT_EQ(ScanAt(310, 310), (std::vector<std::string> { "20/4 0" }));
 }
 
-TEST_F(EventTriggersTest, AWalkInForgetsThePreviousMap)
+TEST_F(EventTriggersTest, AWalkInForgetsThePreviousMapAndEndsHoldToWalk)
 {
 	events.TitleMap = 10005;
 	events.TriggerMapNo = 10005;
 	EXPECT_EQ(ScanAt(310, 310), (std::vector<std::string> { "20/4 0" }));
+	// The walk cursor is chosen while hold-to-walk still holds, and only then is it ended.
+	EXPECT_EQ(host.cursor, (std::vector<std::string> { "cursor 0", "walk cursor off" }));
 	EXPECT_EQ(events.TitleMap, 0);
 	EXPECT_EQ(events.TriggerMapNo, 0);
 }

@@ -26,6 +26,9 @@ public:
 	bool innRest = false;
 	std::int32_t PlayerActionState() const override { return actionState; }
 	bool InnRestPending() const override { return innRest; }
+	std::vector<std::string> cursor;
+	void SetScreenCursor(int kind) override { cursor.push_back("cursor " + std::to_string(kind)); }
+	void ClearWalkCursorFlag() override { cursor.emplace_back("walk cursor off"); }
 	bool WindowShown(std::string_view) const override { return false; }
 	void HideWindow(std::string_view name) override { hidden.emplace_back(name); }
 	std::vector<std::string> hidden;

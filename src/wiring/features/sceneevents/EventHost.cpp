@@ -168,6 +168,10 @@ public:
 	{
 		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(static_cast<std::uint8_t>(kind));
 	}
+	void ClearWalkCursorFlag() override
+	{
+		if (Form1 != nullptr) Form1->WalkCursorFlag = 0;
+	}
 	void ShowTitlePicture(std::string_view picture, int value) override
 	{
 		ShowLightPic(picture, static_cast<std::uint8_t>(value));
