@@ -69,6 +69,9 @@ public:
 	std::uint8_t ReturnPoint = 0;
 	// The display settings the name labels and the overlay pass read: the home server's tag
 	// on names, other players' PVP rank only under the pointer (2), and the overlays 1..5.
+	// The tag option (the chat's and the labels') stays off: none of the window's widgets,
+	// switches or "[System]" keys holds it and no answer writes it (1/9's flag byte is the
+	// server group's).
 	std::uint8_t ShowServerTags = 0;
 	std::uint8_t PvpInfoMode = 0;
 	std::uint8_t PlayerInfoMode = 1;

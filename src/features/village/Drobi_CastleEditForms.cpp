@@ -39,6 +39,7 @@ void FixedWindow(TJarvo_FixedForm &w, std::string_view Pic, std::int32_t X, std:
 {
 	w.Movable = false;
 	w.EscapeCloses = false;
+	w.ShowInHideUI = true; // the editing stays on screen while a dialogue box asks
 	w.Setup(Pic, X, 0, W, H, true, 0, 0, W, H);
 	w.PixelHitTest = false;
 	w.Visible = false;

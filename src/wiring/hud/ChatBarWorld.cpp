@@ -13,6 +13,7 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialSteps.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/housing/TFurMailForms.h"
 #include "hud/ChatWindow.h"
 #include "login/LoginState.h"
@@ -144,7 +145,7 @@ public:
 	{
 		return Hobra_OrganManage != nullptr ? Hobra_OrganManage->OwnAlliance.AllianceId : 0;
 	}
-	std::string TaggedName(std::int32_t id) const override { return WorldPlayerName(id); }
+	std::string TaggedName(std::int32_t id) const override { return TaggedWorldPlayerName(id); }
 	bool SocialListsLoaded() const override { return Brelo_ICQList != nullptr; }
 	// A friend by name; offline when the world-player list does not hold him.
 	std::optional<ChatPlayerHit> FriendByName(std::string_view name) const override
@@ -236,7 +237,11 @@ void HandleChatWindowEvent(const platform::InputEvent &event)
 			router->Click();
 			break;
 		case platform::InputKind::DoubleClick:
-			router->DblClick();
+			// The click that started an NPC's event takes the double click with it, here too.
+			if (EventClickSwallowed())
+				EventClearClickSwallow();
+			else
+				router->DblClick();
 			break;
 		case platform::InputKind::KeyDown:
 			ChatWindowKeyDown(*router, key, event.shift);

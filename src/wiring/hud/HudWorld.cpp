@@ -86,6 +86,21 @@
 
 namespace orvel {
 
+bool ChatTagsShown()
+{
+	const TJarvo_SystemForm *system = SystemWindow();
+	return system != nullptr && system->ShowServerTags != 0;
+}
+
+std::string TaggedWorldPlayerName(std::int32_t id)
+{
+	const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
+	if (player == nullptr) return {};
+	if (!ChatTagsShown() || player->ServerNumber >= 100) return player->Name;
+	const std::string &server = login::ServerNames.at(static_cast<std::size_t>(player->ServerNumber) + 1);
+	return "[" + server.substr(0, 2) + "]" + player->Name;
+}
+
 std::string ListedPlayerName(std::int32_t id)
 {
 	std::string name = FriendListedName(id);
@@ -105,12 +120,7 @@ public:
 	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
 	std::uint16_t PlayerMap() const override { return LocalPlayer().MapNo; }
 	std::string PlayerName() const override { return OwnCharacterName(); }
-	// The world player list's name (the chat-tag option of the system window is not built).
-	std::string TaggedName(std::int32_t id) const override
-	{
-		const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
-		return player != nullptr ? player->Name : std::string {};
-	}
+	std::string TaggedName(std::int32_t id) const override { return TaggedWorldPlayerName(id); }
 	bool ShortMemory() const override { return form_.MemoryMode == 2; }
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	void AddChatLog(std::string_view text) override { PlayerChatLog().AddLine(text); }
@@ -308,8 +318,9 @@ public:
 		if (Player == nullptr || Player->ServerNumber >= 100) return {};
 		return login::ServerNames.at(static_cast<std::size_t>(Player->ServerNumber) + 1);
 	}
-	// The welcome answer's flag byte: chat lines then carry tags and listed names.
-	bool ChatTagOn() const override { return CurrentServerFlag != 0; }
+	// The system window's tag option, as the name labels read it (not the server-group flag,
+	// which only lets the friend and guild lists name a speaker).
+	bool ChatTagOn() const override { return ChatTagsShown(); }
 	std::uint16_t MasteryPoints() const override { return PlayerEffects().SkillBoundPoints; }
 	bool ChatBlocked(std::int32_t id) const override { return IsChatBlocked(id); }
 	bool ChatBlacklisted(std::int32_t id, bool byName) const override

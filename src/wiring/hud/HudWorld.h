@@ -19,6 +19,12 @@ inline constexpr const char *UpdaterVariable = "ORVEL_UPDATER";
 // returned holder removes them again when destroyed.
 std::shared_ptr<void> InstallShellHudWorld(TForm1 &form);
 
+// The system window's server-tag option is on: chat names carry "[" + two bytes of the
+// server's name + "]".
+bool ChatTagsShown();
+// GetPlayerTaggedName: the world player's name, tagged with its server while the option is
+// on; empty when the list does not hold the id.
+std::string TaggedWorldPlayerName(std::int32_t id);
 // A player the world list does not name: the friend with that id, else the guild member.
 std::string ListedPlayerName(std::int32_t id);
 

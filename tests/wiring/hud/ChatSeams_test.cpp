@@ -11,6 +11,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/FriendTable.h"
@@ -20,15 +21,21 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_CharMsg.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
+#include "hud/WenkiTalkMsgForm.h"
+#include "hud/ChatWindows.h"
+#include "login/ServerIni.h"
 #include "platform/Keys.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellChatWorld.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
 
 namespace orvel {
@@ -144,6 +151,77 @@ TEST_F(ChatSeamTest, UnknownSpeakersAreNamedFromTheFriendAndGuildListsOfAServerG
 		Box().AddMessage(c.speaker, "yo", 2);
 		EXPECT_EQ(LastLine(), c.want) << int(c.flag) << " " << c.speaker;
 	}
+}
+
+// Names carry their server's tag only with the system window's tag option, never from the
+// server-group flag alone: the own name, another's line and the whisper notice alike.
+TEST_F(ChatSeamTest, NamesCarryServerTagsOnlyWithTheSystemWindowsOption)
+{
+	TWorldPlayer echo;
+	echo.Id = 601;
+	echo.Name = "Echo";
+	echo.ServerNumber = 3;
+	ASSERT_NE(WHumManage, nullptr);
+	WHumManage->Store(echo);
+	LocalPlayer().ServerNumber = 3;
+	login::ServerNames.at(4) = "Orvel";
+	TJarvo_SystemForm &system = *SystemWindow();
+	struct Case {
+		std::uint8_t flag, option;
+		const char *own, *other, *whisper;
+	} cases[] = {
+		{ 0, 0, "(Local)Sample:yo", "(Local)Echo:yo", "Whisper <<Echo>>" },
+		{ 1, 0, "(Local)Sample:yo", "(Local)Echo:yo", "Whisper <<Echo>>" },
+		{ 0, 1, "(Local)[Or]Sample:yo", "(Local)[Or]Echo:yo", "Whisper <<[Or]Echo>>" },
+	};
+	for (const Case &c : cases) {
+		CurrentServerFlag = c.flag;
+		system.ShowServerTags = c.option;
+		Box().AddMessage(kMe, "yo", 2);
+		EXPECT_EQ(LastLine(), c.own) << int(c.flag) << int(c.option);
+		Box().AddMessage(601, "yo", 2);
+		EXPECT_EQ(LastLine(), c.other) << int(c.flag) << int(c.option);
+		MainInputBar()->SetWhisperTarget(0);
+		MainInputBar()->SetChannel(2);
+		MainInputBar()->SetWhisperTarget(601);
+		EXPECT_EQ(LastLine(), c.whisper) << int(c.flag) << int(c.option);
+	}
+	system.ShowServerTags = 0;
+	LocalPlayer().ServerNumber = 0;
+	WHumManage->Remove(601);
+}
+
+// In the separate window too, the double click after a click that started an NPC's event
+// is swallowed (the flag cleared, the name under the pointer not taken); the next one acts.
+TEST_F(ChatSeamTest, TheSeparateWindowSwallowsTheDoubleClickOfAnEventsClick)
+{
+	TWorldPlayer echo;
+	echo.Id = 602;
+	echo.Name = "Echo";
+	WHumManage->Store(echo);
+	TWenkiTalkMsgForm &pane = *ChatWindows().ChatPane;
+	TWenki_InputBar &bar = *ChatWindows().SecondBar;
+	pane.ClearLines();
+	Box().AddMessage(602, "hi", 2); // mirrored into the pane
+	ASSERT_EQ(pane.Lines->GetCount(), 1);
+	pane.Lines->ScrollToTop();
+	pane.Lines->CurrentRow = 0;
+	ChatInputDevice()->FStopObject = pane.Lines;
+	platform::ChatWindow &window = form->GetPlatform().GetChatWindow();
+	window.Show();
+	ASSERT_NE(EventManage, nullptr);
+	EventManage->ClickConsumed = 1;
+	platform::InputEvent dbl;
+	dbl.kind = platform::InputKind::DoubleClick;
+	dbl.window = platform::WindowId::Chat;
+	HandleChatWindowEvent(dbl);
+	EXPECT_EQ(EventManage->ClickConsumed, 0);
+	EXPECT_EQ(bar.WhisperTarget, 0);
+	HandleChatWindowEvent(dbl);
+	EXPECT_EQ(bar.WhisperTarget, 602);
+	window.Hide();
+	ChatInputDevice()->FStopObject = nullptr;
+	WHumManage->Remove(602);
 }
 
 // A double-clicked name fills the shown blacklist window's name box and sets the whisper.

@@ -83,5 +83,35 @@ TEST_F(EscapeInWorldTest, AnOpenWindowClosesAndTheInterfaceStays)
 	EXPECT_EQ(Shown(), before);
 }
 
+// The windows made so that Escape passes over them stay open under it, and those that stay
+// drawn while the interface hides are marked so.
+TEST_F(EscapeInWorldTest, WindowsEscapeNeverClosesStayOpen)
+{
+	struct Case {
+		const char *global;
+		bool keptInHideUI;
+	} cases[] = {
+		{ "Elko_Compute", false },
+		{ "Elko_TestForm1", false },
+		{ "Drobi_CastleEditForm", true },
+		{ "Drobi_CastleResourceForm", true },
+		{ "SoldierInfoForm", true },
+		{ "Faspo_MenuForm", false },
+		{ "Jarvo_MapFrame1", false },
+		{ "ShopSysMsgForm", false },
+	};
+	for (const Case &c : cases) {
+		auto *window = dynamic_cast<TJarvo_Component *>(Windows().Find(c.global));
+		ASSERT_NE(window, nullptr) << c.global;
+		window->Show();
+		window->Visible = true; // the travel test panel shows only where the map's rules allow
+
+		Escape();
+		EXPECT_TRUE(window->Visible) << c.global << " closed by Escape";
+		if (c.keptInHideUI) EXPECT_TRUE(window->ShowInHideUI) << c.global;
+		window->Hide();
+	}
+}
+
 } // namespace
 } // namespace orvel
