@@ -133,7 +133,6 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	pictures.push_back({ "M20980_01", 100, 80, { 240, 230, 120 } });
 	pictures.push_back({ "Form_BluePrint", 578, 439, { 60, 50, 45 } });
 	pictures.push_back({ "Icon_AlphaHexagon-1", 92, 23, { 250, 120, 40 } });
-	pictures.push_back({ "Move", 60, 30, { 60, 160, 230 } });
 	pictures.push_back({ "Form_CastleEdit_1", 140, 228, { 70, 60, 50 } });
 	pictures.push_back({ "Form_CastleEdit_2", 134, 79, { 60, 50, 40 } });
 	pictures.push_back({ "Btn_OBB_1", 36, 36, { 230, 200, 60 } });
