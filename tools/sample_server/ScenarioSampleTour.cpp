@@ -55,9 +55,10 @@ constexpr std::uint8_t kTourChatKind = 2;
 constexpr std::uint8_t kTourCampKind = 65, kTourCampEnter = 1, kTourCampStands = 3;
 constexpr std::uint32_t kTourHouseOwner = 7;
 constexpr std::uint16_t kTourHouseItem = 36003;
-// Near the end of the route's second step (720, 100).
+// Near the end of the route's second step (720, 200), low enough that the top button bar
+// leaves the player's and Echo's name tags in sight.
 constexpr SampleGroundItem TourGroundItems[] = {
-	{ 1, SampleBlueHerb, 680, 150 },
+	{ 1, SampleBlueHerb, 680, 250 },
 	{ 2, SampleRedHerb, 560, 180 },
 };
 // The neighbour's house below the route's end (65/3: owner, item, x, y, shape).
@@ -111,7 +112,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return bodies;
 	});
 	// The client reports the new map ready with 12/1; what stands there comes after it.
-	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 110, kTourSnowfield) };
+	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 210, kTourSnowfield) };
 	for (const SampleGroundItem &item : TourGroundItems)
 		snowfield.push_back(SampleGroundItemBody(item));
 	snowfield.push_back(GuildWarAnnouncement());
