@@ -58,7 +58,7 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "btn_AvgPhoto", "Photo" }, { "btn_AvgHide", "-" }, { "Btn_EQChg1", "Set 1" }, { "Btn_EQChg2", "Set 2" },
 	{ "Btn_EQChg3", "Set 3" }, { "Btn_EnterOrgDef", "Defend" }, { "Btn_OrgBattleBuild", "Fort" }, { "Btn_DoMix", "Mix" }, { "Btn_ArmyList2_", "Dismiss" },
 	// The minimap frame's small buttons, 30 by 16: a word short enough for them.
-	{ "btn_Activity", "Events" }, { "btn_forum", "Forum" }, { "btn_GuideStory", "Story" }, { "btn_GuideStory_2", "Story" },
+	{ "btn_Activity", "Plan" }, { "btn_forum", "BBS" }, { "btn_GuideStory", "Story" }, { "btn_GuideStory_2", "Story" },
 	{ "btn_Top100", "Top" }, { "btn_Bulletin", "News" }, { "btn_OpenStage", "Stage" }, { "Btn_ShowGame", "Games" },
 	{ "btn_Auction", "Sales" },
 };
