@@ -66,7 +66,8 @@ inline std::string SampleRoleRecord(std::uint8_t slot, std::string_view name, st
 inline std::string SampleRoleListBody(std::string_view secondName = {})
 {
 	std::string body { static_cast<char>(SampleLoginKind), 1 };
-	body += SampleRoleRecord(1, "Sample", 12, 8);
+	// The level the world entry's own record gives.
+	body += SampleRoleRecord(1, "Sample", SampleOwnCharacter().level, 8);
 	if (!secondName.empty()) body += SampleRoleRecord(2, secondName, 1, 7);
 	return body;
 }
