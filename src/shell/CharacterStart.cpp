@@ -146,6 +146,7 @@ void DescribeLocalCharacter(std::string &out)
 	line("player-level", p.Level);
 	pair("player-hp", p.Hp, p.MaxHp);
 	pair("player-sp", p.Sp, p.MaxSp);
+	line("player-gold", p.Gold);
 	// The bag's filled slots, "SLOT:ITEM:COUNT" each, whether a window shows them or not.
 	out += "player-bag";
 	const auto bag = Items().Lists().BagSlots();

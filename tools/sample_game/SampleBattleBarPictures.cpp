@@ -13,15 +13,12 @@ namespace orvel::sample {
 bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb panel { 40, 52, 70 }, small { 220, 140, 40 }, wide { 60, 150, 210 }, alt { 120, 120, 130 },
-	    choice { 170, 70, 150 }, icon { 230, 210, 60 }, grey { 100, 100, 100 };
+	    choice { 170, 70, 150 }, icon { 230, 210, 60 };
 	std::vector<SolidSkinPicture> pictures {
 		{ "Btn_auto_s", 42, 16, choice },
 		{ "btn_auto_s", 42, 16, choice },
 		{ "Icon_BattleNpcHead", 75, 35, panel },
-		{ "main_Status_1", 250, 70, panel },
 		{ "Form_BattleSkill_1", 238, 441, panel },
-		{ "Btn_ArrowUp_BS", 16, 16, alt },
-		{ "Btn_ArrowDn_BS", 16, 16, alt },
 		{ "Btn_Battle_13_3", 38, 28, alt },
 	};
 	// The small buttons 38 by 26 (13 by 28), the wide ones 62 by 48; button 3 is there.
@@ -38,10 +35,9 @@ bool WriteBattleBarPictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ name, 67, 72, choice });
 	for (const int tab : { 7, 1, 2, 3 })
 		pictures.push_back({ "Btn_SkillIcon_" + std::to_string(tab), 42, 22, alt });
-	for (const int skill : { 1, 2, 3 }) {
+	// Their greyed looks are the skill window's.
+	for (const int skill : { 1, 2, 3 })
 		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s", 30, 30, icon });
-		pictures.push_back({ "Icon_sk" + std::to_string(skill) + "s_g", 30, 30, grey });
-	}
 	return WriteSolidSkinPictures(folder, pictures);
 }
 

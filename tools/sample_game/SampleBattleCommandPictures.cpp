@@ -37,7 +37,6 @@ struct Mark {
 };
 
 constexpr Mark Marks[] = {
-	{ "E119", { 250, 60, 40 }, MarkFrames }, // the warning of the final seconds
 	{ "Battle_Acted", { 70, 220, 90 }, 1 },
 	{ "Icon_Retreat", { 200, 120, 250 }, MarkFrames },
 	{ "Icon_Wait", { 240, 150, 40 }, MarkFrames }, // over the other side

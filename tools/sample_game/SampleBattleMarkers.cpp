@@ -1,8 +1,8 @@
 // The battle's cell markers, floating-number fonts and fighter flashes in the sample game:
 // a diamond of the cell's 100 x 50 box per marker kind (the plain grid frame an outline),
-// seven-segment digit strips of the battle's digit fonts, the letter strips of the first
-// big-word style and the entry flash's second frame, all in the default skin folder, and
-// the landing sound.
+// seven-segment digit strips of the battle's digit fonts and the entry flash's second frame,
+// all in the default skin folder, and the landing sound (the big-word letters are the
+// minigame step's).
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -29,7 +29,7 @@ struct Marker {
 // "Erase" comes with the field's own pictures.
 constexpr Marker Markers[] = {
 	{ "none", { 150, 150, 160 }, true },
-	{ "move", { 60, 200, 90 }, false },
+	{ "move", { 60, 200, 90 }, true }, // an outline: the castle editor marks every editable cell with it too
 	{ "ActingMark", { 250, 240, 110 }, true },
 	{ "MeEnter", { 60, 120, 230 }, false },
 	{ "EnemyEnter", { 230, 70, 60 }, false },
@@ -97,21 +97,6 @@ constexpr struct {
 	{ "Num_YellowRed10_4", { 250, 230, 90 } },
 };
 
-// 26 letters 24 x 32 each: a block with a notch that moves with the letter, enough to tell
-// where a word is drawn.
-constexpr int LetterW = 24, LetterH = 32;
-std::vector<test::Rgb> LetterStrip(test::Rgb colour)
-{
-	std::vector<test::Rgb> px(static_cast<std::size_t>(LetterW) * LetterH * 26, test::Rgb { 0, 0, 0 });
-	for (int letter = 0; letter < 26; ++letter)
-		for (int y = 4; y < LetterH - 4; ++y)
-			for (int x = 3; x < LetterW - 3; ++x) {
-				const bool notch = y > 6 + letter % 18 && y < 10 + letter % 18 && x > 8 && x < 16;
-				if (!notch) px[static_cast<std::size_t>(letter * LetterH + y) * LetterW + x] = colour;
-			}
-	return px;
-}
-
 // The second frame of the entry flash (the robot window's change lights hold its first and
 // the landing flash), and a short falling chirp for the landing.
 constexpr int FlashW = 60, FlashH = 90;
@@ -147,10 +132,6 @@ bool WriteBattleMarkers(SampleFolder &folder, const SampleGameOptions &)
 			return false;
 	for (const auto &font : DigitFontsOfBattle)
 		if (!write(font.name, DigitW, DigitH * 10, SegmentStrip(font.colour))) return false;
-	const test::Rgb red { 230, 50, 40 };
-	if (!write("Word_Red_64L", LetterW, LetterH * 26, LetterStrip(red))
-	    || !write("Word_Red_64U", LetterW, LetterH * 26, LetterStrip(red)))
-		return false;
 	return write("S1015401", FlashW, FlashH, test::SolidPixels(FlashW, FlashH, { 160, 200, 250 }))
 	    && folder.Write("sound\\SEB0312.WAV", test::PcmWaveFile(1, 22050, LandingChirp()));
 }

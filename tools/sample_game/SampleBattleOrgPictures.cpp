@@ -16,7 +16,6 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &)
 	    main { 200, 160, 40 }, locked { 40, 120, 200 }, gray { 90, 90, 90 }, red { 190, 50, 50 };
 	const SolidSkinPicture pictures[] = {
 		{ "Form_BattleOrgan", 666, 497, panel },
-		{ "Btn_Leave_1", 67, 75, button },
 		{ "Btn_HealAll", 88, 75, button },
 		{ "Btn_AssignRest_1", 67, 75, rest },
 		{ "Btn_Manual_s", 56, 75, button },
@@ -35,9 +34,7 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_PetStatus", 73, 78, panel },
 		{ "AutoplayTool_1", 49, 49, { 230, 120, 30 } },
 		{ "Icon_Forbid_1", 31, 31, red },
-		{ "Btn_ExitGuest_1", 28, 84, red },
 		{ "Btn_GoToDup", 28, 84, locked },
-		{ "Hunting_Exit_Btn", 57, 78, button },
 		{ "Btn_VillExit", 43, 102, button },
 		{ "Btn_ExitLT", 76, 132, button },
 		{ "Btn_ExitRB", 76, 132, button },

@@ -47,6 +47,31 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Word_Hp_1", {}, "HP", TextAlign::Centre },
 	{ "Word_Sp_1", {}, "SP", TextAlign::Centre },
 	{ "Word_Lv_1", {}, "Lv", TextAlign::Centre },
+	// The system menu's controls: the channel and player-information windows' set-up buttons
+	// (132, 139 and 132, 168), the battle switch (132, 197) and the blacklist (132, 400); the
+	// music switch (284, 80), the effects and voice switches (253 and 332, 150) and the two
+	// volume rows' arrows (237, 113 and 237, 182).
+	{ "Form_System_2", { 20, 143, 106, 16 }, "Chat channels", TextAlign::Right },
+	{ "Form_System_2", { 20, 172, 106, 16 }, "Player info", TextAlign::Right },
+	{ "Form_System_2", { 20, 201, 106, 16 }, "Battle switch", TextAlign::Right },
+	{ "Form_System_2", { 20, 404, 106, 16 }, "Blacklist", TextAlign::Right },
+	{ "Form_System_2", { 280, 64, 52, 15 }, "Music", TextAlign::Centre },
+	{ "Form_System_2", { 248, 134, 52, 15 }, "Effects", TextAlign::Centre },
+	{ "Form_System_2", { 328, 134, 52, 15 }, "Voice", TextAlign::Centre },
+	{ "Form_System_2", { 201, 113, 34, 16 }, "Vol.", TextAlign::Right },
+	{ "Form_System_2", { 201, 182, 34, 16 }, "Vol.", TextAlign::Right },
+	// The big/small table's two sides.
+	{ "BiDaXiao_Da", { 0, 20, 248, 30 }, "BIG", TextAlign::Centre },
+	{ "BiDaXiao_Xiao", { 0, 20, 250, 30 }, "SMALL", TextAlign::Centre },
+	// The quiz's verdicts.
+	{ "Icon_GotIt_1", {}, "Right answer!", TextAlign::Centre },
+	{ "Icon_Lost_1", {}, "Wrong answer", TextAlign::Centre },
+	// The NPC stores draw the cart's total and the coins that pay it right-aligned to x 144,
+	// at y 432 and 454.
+	{ "Form_ThingStore_1", { 150, 431, 90, 16 }, "Total", TextAlign::Left },
+	{ "Form_ThingStore_1", { 150, 453, 90, 16 }, "Your coins", TextAlign::Left },
+	{ "Form_EquipStore_1", { 150, 431, 90, 16 }, "Total", TextAlign::Left },
+	{ "Form_EquipStore_1", { 150, 453, 90, 16 }, "Your coins", TextAlign::Left },
 };
 
 // The status window's full page and its page without the bag (the full page's left 200

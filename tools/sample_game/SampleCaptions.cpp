@@ -57,6 +57,10 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_7", "Recruit" }, { "btn_autologout", "Log out" }, { "Btn_LessTar", "Fewer" }, { "Btn_AvgAuto_1", "Auto" },
 	{ "btn_AvgPhoto", "Photo" }, { "btn_AvgHide", "-" }, { "Btn_EQChg1", "Set 1" }, { "Btn_EQChg2", "Set 2" },
 	{ "Btn_EQChg3", "Set 3" }, { "Btn_EnterOrgDef", "Defend" }, { "Btn_OrgBattleBuild", "Fort" }, { "Btn_DoMix", "Mix" }, { "Btn_ArmyList2_", "Dismiss" },
+	// The minimap frame's small buttons, 30 by 16: a word short enough for them.
+	{ "btn_Activity", "Plan" }, { "btn_forum", "BBS" }, { "btn_GuideStory", "Story" }, { "btn_GuideStory_2", "Story" },
+	{ "btn_Top100", "Top" }, { "btn_Bulletin", "News" }, { "btn_OpenStage", "Stage" }, { "Btn_ShowGame", "Games" },
+	{ "btn_Auction", "Sales" },
 };
 
 const NamedCaption *FindInTable(std::string_view name)

@@ -48,7 +48,6 @@ std::vector<SampleChatPicture> ChatPictures()
 		{ "Btn_Cancel_4", 56, 75, 3, kEmojiRose },
 		// The separate chat window.
 		{ "Panel_TalkForm_2", 444, 471, 1, kPanelSlate },
-		{ "Rail_H4", 13, 152, 1, kMarkGrey },
 		{ "Panel_Channel_1", 240, 28, 1, kBarTeal },
 		{ "main_input_3", 240, 55, 1, kBarTeal },
 		{ "panel43", 86, 22, 1, kMarkGrey },
@@ -57,8 +56,9 @@ std::vector<SampleChatPicture> ChatPictures()
 	for (int n = 1; n <= 7; ++n)
 		pictures.push_back({ "btn_channel_" + std::to_string(n) + "_1", 40, 60, 3,
 		    { static_cast<std::uint8_t>(60 + 20 * n), 90, 170 } });
+	// Number 13 is the scene step's ":)" face.
 	for (int n = 1; n <= 30; ++n)
-		pictures.push_back({ "icon_expre_" + std::to_string(n), 16, 32, 2, kEmojiRose });
+		if (n != 13) pictures.push_back({ "icon_expre_" + std::to_string(n), 16, 32, 2, kEmojiRose });
 	return pictures;
 }
 

@@ -124,8 +124,8 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
 	for (const std::uint16_t number : kRoadPictures)
 		pictures.push_back({ "FM" + std::to_string(number), 100, 50, { 90, 90, 96 } });
-	// The castle editor: the barricade, the base cell mark ("Pilot", the usable cells' mark,
-	// is the battle field's) and the two windows with their parts.
+	// The castle editor: the barricade and the two windows with their parts (its base cell
+	// mark "Move" and its usable cells' mark "Pilot" are the battle field's markers).
 	pictures.push_back({ "FM21441", 60, 70, { 160, 60, 200 } });
 	pictures.push_back({ "FM20980", 100, 80, { 240, 230, 120 } });
 	// Their first stage pictures, looked up each frame they are drawn: the building's look.
@@ -133,7 +133,6 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	pictures.push_back({ "M20980_01", 100, 80, { 240, 230, 120 } });
 	pictures.push_back({ "Form_BluePrint", 578, 439, { 60, 50, 45 } });
 	pictures.push_back({ "Icon_AlphaHexagon-1", 92, 23, { 250, 120, 40 } });
-	pictures.push_back({ "Move", 60, 30, { 60, 160, 230 } });
 	pictures.push_back({ "Form_CastleEdit_1", 140, 228, { 70, 60, 50 } });
 	pictures.push_back({ "Form_CastleEdit_2", 134, 79, { 60, 50, 40 } });
 	pictures.push_back({ "Btn_OBB_1", 36, 36, { 230, 200, 60 } });

@@ -28,8 +28,6 @@ std::vector<FigurePicture> RobotWindowPictures()
 		{ "Form_Style", 353, 333, { 50, 60, 90 } },
 		{ "Btn_ArrowL_9", 15, 75, { 220, 150, 40 } },
 		{ "Btn_ArrowR_9", 15, 75, { 220, 150, 40 } },
-		{ "Btn_Close_S_1", 17, 51, { 170, 60, 90 } },
-		{ "Btn_Close_2", 67, 75, { 170, 60, 90 } },
 		{ "btn_replace", 67, 75, { 40, 130, 130 } },
 		{ "btn_replace_g", 67, 25, { 90, 90, 96 } },
 		{ "btn_Chg2Robot", 67, 75, { 40, 70, 140 } },

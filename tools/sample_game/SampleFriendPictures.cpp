@@ -22,7 +22,6 @@ bool WriteFriendPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "anim_Gotmail", 70, 50, icon },
 		{ "IcqMsg", 120, 40, panel },
 		{ "Form_MailSend_1", 249, 376, panel },
-		{ "Btn_sendMail_2", 67, 75, button },
 		{ "btn_PastMail_1", 67, 75, button },
 		{ "btn_Clear_1", 67, 75, button },
 		{ "form_MailReceive_1", 253, 376, panel },

@@ -2,6 +2,7 @@
 #include "SampleGame.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -24,6 +25,17 @@ std::filesystem::path SamplePath(const std::filesystem::path &root, std::string_
 	return root / relative;
 }
 
+// The key the client finds a file by: separators and ASCII letters folded.
+std::string FoldedName(std::string_view name)
+{
+	std::string key(name);
+	for (char &c : key) {
+		if (c == '/') c = '\\';
+		if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+	}
+	return key;
+}
+
 } // namespace
 
 bool SampleFolder::Extend(std::string_view name, std::uintmax_t size)
@@ -40,6 +52,7 @@ bool SampleFolder::Extend(std::string_view name, std::uintmax_t size)
 
 std::string SampleFolder::Read(std::string_view name) const
 {
+	if (auto it = written_.find(FoldedName(name)); it != written_.end()) it->second.readSince = true;
 	std::ifstream in(SamplePath(root_, name), std::ios::binary);
 	return { std::istreambuf_iterator<char>(in), {} };
 }
@@ -54,6 +67,13 @@ bool SampleFolder::Write(std::string_view name, std::string_view bytes)
 	if (!out) {
 		error_ = "cannot write " + path.string();
 		return false;
+	}
+	const std::size_t hash = std::hash<std::string_view> {}(bytes);
+	auto [it, first] = written_.try_emplace(FoldedName(name), Written { hash, false, step_ });
+	if (!first) {
+		if (!it->second.readSince && it->second.hash != hash)
+			overwritten_.push_back(std::string(name) + " (" + it->second.step + ", then " + step_ + ")");
+		it->second = { hash, false, step_ };
 	}
 	return true;
 }
@@ -106,10 +126,18 @@ bool MakeSampleGame(const std::filesystem::path &root, const SampleGameOptions &
 {
 	SampleFolder folder(root);
 	for (const SampleStep &step : SampleSteps) {
+		folder.BeginStep(step.name);
 		if (!step.run(folder, options)) {
 			error = std::string(step.name) + ": " + folder.Error();
 			return false;
 		}
+	}
+	if (!folder.Overwritten().empty()) {
+		std::string names;
+		for (const std::string &name : folder.Overwritten())
+			names += (names.empty() ? "" : "; ") + name;
+		error = "files written again with other contents, over what an earlier write left: " + names;
+		return false;
 	}
 	return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,10 +49,25 @@ public:
 	bool Extend(std::string_view name, std::uintmax_t size);
 	const std::string &Error() const { return error_; }
 	void Fail(std::string text) { error_ = std::move(text); }
+	// The names a step wrote again with other contents without reading them first: a later
+	// step that blindly replaced an earlier one's file (the client finds names regardless of
+	// case, so neither does this).
+	// Each entry names the file, the step that wrote it first and the step that wrote it again.
+	const std::vector<std::string> &Overwritten() const { return overwritten_; }
+	// The step the writes that follow belong to, for Overwritten().
+	void BeginStep(std::string_view name) { step_ = name; }
 
 private:
+	struct Written {
+		std::size_t hash;
+		bool readSince;
+		std::string step;
+	};
+	std::string step_;
 	std::filesystem::path root_;
 	std::string error_;
+	mutable std::map<std::string, Written> written_;
+	std::vector<std::string> overwritten_;
 };
 
 // A one-colour picture of the default skin folder ("menu\skins\default\" + name + ".bmp").

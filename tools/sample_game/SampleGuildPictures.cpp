@@ -83,7 +83,6 @@ bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_module1", 70, 75, button },
 		{ "Btn_cmd1", 70, 75, green },
 		{ "Btn_cmd1_", 70, 75, button },
-		{ "btn_ok_2", 67, 75, button },
 		{ "btn_ok_s", 67, 75, button },
 		{ "Btn_DisableAllyFunc", 110, 75, button },
 		{ "Btn_UpdateAllyInfo", 80, 75, button },
@@ -141,8 +140,6 @@ bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &)
 		if (!writeButton("Icon_ArmyType" + std::to_string(i), 16, 16, icon)) return false;
 		if (!writeButton("btn_ArmyType" + std::to_string(i), 70, 75, green)) return false;
 	}
-	for (int i = 0; i <= 3; ++i)
-		if (!writeButton("Btn_State" + std::to_string(i), 70, 75, button)) return false;
 	return folder.Write("menu\\skins\\default\\icon_mixpaints_1.bmp", PalettePicture())
 	    && folder.Write("user\\Cross.ens", CrossEmblem()) && folder.Write("user\\Ring.ens", RingEmblem());
 }

@@ -37,7 +37,6 @@ bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_MYauthority_1", 186, 333, page },
 		{ "Btn_OK_s", 67, 75, button },
 		{ "Btn_Close_s", 67, 75, button },
-		{ "Btn_check_2", 15, 15, icon },
 		{ "Icon_online_1", 16, 16, { 60, 200, 60 } },
 		{ "Icon_Busy_1", 16, 16, { 200, 60, 60 } },
 		{ "Icon_inline_1", 16, 16, icon },
@@ -51,7 +50,6 @@ bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_Alliance", 334, 538, { 50, 55, 65 } },
 		{ "Form_Contribution", 223, 214, page },
 		{ "btn_Contribution", 54, 57, button },
-		{ "Num_White3_1", 8, 100, { 230, 230, 230 } },
 		{ "ICON_BelongOrg1", 30, 20, icon },
 		{ "ICON_BelongOrg2", 30, 20, icon },
 	};
@@ -70,7 +68,7 @@ bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &)
 	         "Btn_setauthority_gary_1", "Btn_Abdicate_Gary", "Btn_fireMember_gary_1" })
 		pictures.push_back({ b, 74, 75, grey });
 	for (const char *b : { "Btn_drawpoint_1", "Btn_drawLine_1", "Btn_drawsquare_1", "Btn_darwcircle_1",
-	         "btn_fillColor_1", "Btn_Updo_1", "Btn_ReDo_1", "Btn_Delete_2", "Btn_readFile_1", "Btn_saveFile_1",
+	         "btn_fillColor_1", "Btn_Updo_1", "Btn_Delete_2", "Btn_readFile_1", "Btn_saveFile_1",
 	         "Btn_UpLoad_1" })
 		pictures.push_back({ b, 33, 78, button });
 	return WriteSolidSkinPictures(folder, pictures) && folder.Write("user\\MySample.ens", StripeEmblem());

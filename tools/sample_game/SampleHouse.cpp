@@ -70,8 +70,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_Vendingmachine_1", 408, 425, { 70, 60, 50 } }, { "Form_setPrice_1", 209, 87, { 60, 70, 50 } },
 		{ "Form_IceBox", 225, 199, { 50, 70, 90 } }, { "Form_StallCase_1", 232, 181, { 80, 60, 90 } },
 		{ "Form_BuyItemInHome_1", 223, 223, { 70, 50, 60 } }, { "Form_EggMachine_1", 223, 277, { 90, 80, 40 } },
-		{ "btn_close_1", 87, 24, { 170, 60, 90 } }, { "Btn_setup_1", 39, 20, { 60, 150, 60 } },
-		{ "form_module_1", 223, 223, { 40, 50, 60 } }, { "btn_Module_1", 56, 20, { 120, 100, 60 } },
+		{ "Btn_setup_1", 39, 20, { 60, 150, 60 } },
 		{ "btn_Rotate_1", 56, 20, { 120, 100, 60 } }, { "btn_Gather_1", 56, 20, { 120, 100, 60 } },
 		// The storage pieces (bookcase, computer, door plate) and their windows.
 		{ "8126", 60, 100, { 140, 90, 50 } }, { "8127", 60, 100, { 140, 90, 50 } },
@@ -81,7 +80,6 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "8134", 60, 70, { 90, 200, 200 } }, { "8135", 60, 70, { 90, 200, 200 } },
 		{ "Form_Cupboard_1_1", 214, 132, { 90, 60, 40 } }, { "Form_Cupboard_2", 209, 155, { 80, 60, 40 } },
 		{ "Icon_BookCase_1", 60, 20, { 200, 180, 120 } }, { "Form1_doorplate_1", 209, 94, { 60, 50, 40 } },
-		{ "Form_Computer_1", 287, 338, { 40, 60, 70 } }, { "Btn_STOP_1", 67, 25, { 170, 70, 60 } },
 		{ "Form_FNPCMake_1", 220, 260, { 50, 60, 50 } }, { "Form_CarCase", 380, 451, { 60, 60, 70 } },
 		{ "Form_Parkinglot", 109, 38, { 200, 200, 90 } },
 		// The home life pieces (music centre, piano, blackboard) and their windows.
@@ -95,7 +93,7 @@ bool WriteHousePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Piano_mi", 42, 190, { 120, 180, 240 } }, { "Piano_fa", 42, 190, { 120, 180, 240 } },
 		{ "Piano_sol", 42, 190, { 120, 180, 240 } }, { "Piano_la", 42, 190, { 120, 180, 240 } },
 		{ "Piano_ci", 42, 190, { 120, 180, 240 } }, { "Form_BlackBoard_1", 409, 348, { 30, 70, 50 } },
-		{ "Btn_Delete_1", 75, 25, { 160, 60, 60 } }, { "8142", 40, 60, { 220, 40, 40 } },
+		{ "8142", 40, 60, { 220, 40, 40 } },
 		{ "8143", 40, 60, { 220, 40, 40 } }, { "Form_MailBox", 257, 350, { 60, 50, 30 } },
 		// The maid piece, turned and not, which her dialogue shows as its speaker.
 		{ "8146", 40, 70, { 240, 120, 200 } }, { "8147", 40, 70, { 240, 120, 200 } },

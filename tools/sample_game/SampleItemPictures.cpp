@@ -19,6 +19,7 @@ struct SampleItemPicture {
 	int width = 32;
 	int seamAt = -1; // two black (transparent) columns from here
 	bool herb = false; // a sprig in flower rather than a square
+	bool coin = false; // a gold disc rather than a square
 };
 
 // Never pure black (transparent) or pure green.
@@ -29,6 +30,8 @@ constexpr SampleItemPicture SampleItemPictures[] = {
 	{ "1003", 32, { 210, 180, 90 } },
 	{ "2001", 32, { 200, 40, 40 }, 32, -1, true },
 	{ "2002", 32, { 40, 80, 220 }, 32, -1, true },
+	{ "30000", 32, { 235, 190, 40 }, 32, -1, false, true },
+	{ "30328", 32, { 215, 165, 35 } }, // the gold bar, a gold block
 	{ "GdMoney1", 32, { 230, 200, 60 } },
 	{ "GdMoney2", 32, { 230, 200, 60 } },
 	{ "GdMoney3", 32, { 230, 200, 60 } },
@@ -69,10 +72,29 @@ std::vector<test::Rgb> DrawHerb(test::Rgb colour)
 	return pixels;
 }
 
+// A coin: a gold disc with a darker rim and an inner ring, on the herbs' pale tile.
+std::vector<test::Rgb> DrawCoin(test::Rgb colour)
+{
+	constexpr int S = 32;
+	const test::Rgb rim { static_cast<std::uint8_t>(colour.r * 2 / 3), static_cast<std::uint8_t>(colour.g * 2 / 3),
+		static_cast<std::uint8_t>(colour.b * 2 / 3) };
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(S) * S, test::Rgb { 225, 215, 180 });
+	for (int y = 0; y < S; ++y)
+		for (int x = 0; x < S; ++x) {
+			test::Rgb &p = pixels[static_cast<std::size_t>(y) * S + x];
+			if (x < 2 || x > S - 3 || y < 2 || y > S - 3) p = { 240, 240, 240 };
+			const int dx = 2 * x - 31, dy = 2 * y - 31;
+			const int d = dx * dx + dy * dy;
+			if (d <= 26 * 26) p = d > 22 * 22 || (d > 14 * 14 && d <= 16 * 16) ? rim : colour;
+		}
+	return pixels;
+}
+
 // A square with a lighter rim, so an icon reads as one on any ground.
 std::vector<test::Rgb> DrawSampleItemPicture(const SampleItemPicture &pic)
 {
 	if (pic.herb) return DrawHerb(pic.colour);
+	if (pic.coin) return DrawCoin(pic.colour);
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height, pic.colour);
 	for (int y = 0; y < pic.height; ++y) {
 		for (int x = 0; x < pic.width; ++x) {

@@ -4,6 +4,7 @@
 // court's pictures, the skier and the ski road, the claw and the doll machine's buttons, the arcade games' sprites,
 // the water-pipe and shoot-bird games' boards, pieces and bomb, and the tree-chopping game's trees. Buttons hold
 // three frames one under the other.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,25 @@ std::vector<test::Rgb> HeartPicture()
 	return px;
 }
 
+// The power bar "Str_Bar", 12 by 30: its left half the empty bar (a dark well in a light
+// rim), its right half the full one (yellow at the foot to red at the top, in the same rim),
+// which the games draw over the empty one from the foot up as the power grows.
+std::vector<test::Rgb> PowerBarPicture()
+{
+	constexpr int W = 12, H = 30, Half = 6;
+	std::vector<test::Rgb> px(static_cast<std::size_t>(W) * H);
+	for (int y = 0; y < H; ++y)
+		for (int x = 0; x < W; ++x) {
+			const int inHalf = x % Half;
+			const bool rim = inHalf == 0 || inHalf == Half - 1 || y == 0 || y == H - 1;
+			const auto g = static_cast<std::uint8_t>(40 + 200 * y / (H - 1));
+			px[static_cast<std::size_t>(y) * W + x] = rim ? test::Rgb { 220, 220, 210 }
+			    : x < Half                                 ? test::Rgb { 40, 40, 60 }
+			                                               : test::Rgb { 240, g, 30 };
+		}
+	return px;
+}
+
 } // namespace
 
 bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
@@ -57,7 +77,6 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_Leave_1", 67, 75, button },
 		{ "Btn_Start_1", 67, 75, button },
 		{ "Btn_Leave_1", 67, 75, button },
-		{ "btn_close_s_1", 18, 54, button },
 		{ "btn_close_s_3", 18, 54, button },
 		{ "MiniGame_Exit_Btn", 40, 60, button },
 		{ "Hunting_Exit_Btn", 57, 78, button },
@@ -69,7 +88,6 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Rabit_2", 50, 250, bomb },
 		{ "RabitBomb", 50, 250, bomb },
 		{ "sight", 28, 28, label },
-		{ "Str_Bar", 12, 30, label },
 		{ "59101", 1232, 218, ground },
 		{ "59102", 1232, 100, water },
 		{ "ObstacleRaceRoad", 600, 100, label },
@@ -106,7 +124,6 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Icon_TGGetPrize", 56, 56, lit },
 		{ "Icon_UnKnow", 40, 40, ground },
 		{ "Icon_X2", 30, 20, bomb },
-		{ "Poke_Exit_Btn", 40, 60, button },
 		// The slot machines: the reel strip of 16 symbols of 122, the start button, the star
 		// toggle, the text strip, the prize highlight (two rows of 40) and the price.
 		{ "SlotmachRing", 127, 1952, label },
@@ -126,22 +143,14 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "BoxingGameMonst", 417, 1220, ground },
 		{ "BoxerLose", 237, 85, label },
 		{ "BoxerKo", 157, 108, lit },
-		{ "BoxingNumber", 21, 372, label },
 		{ "1st", 73, 31, label },
 		{ "2nd", 73, 31, label },
 		{ "3rd", 73, 31, label },
 		{ "left", 88, 30, label },
 	};
-	// The explanation pictures; "Mario_Exp_Form", "Slotmach_Exp_Form" and "Ski_Exp_Form" are
-	// missing on purpose.
-	for (const char *name : { "MiniGame_Explan_Form", "Throw_Exp_Form", "HitMouse_Exp_Form", "HitRabit_Exp_Form",
-	         "HitTurtle_Exp_Form", "Hunt_Exp_Form", "Sheep_Exp_Form", "Pig_Exp_Form", "TrunEgg_Exp_Form",
-	         "Doll_Exp_Form", "Boxing_Exp_Form", "MiniGame_Lucky_Form", "MemGame_Exp", "MiniGame_Poke_Form",
-	         "MiniGame_Pumpkin_Form", "MiniGame_Gobang_Form", "MiniGame_DigHole_Form", "background5",
-	         "MiniGame_IceCream_Form", "Robotgame_Exp_Form", "Form_Exp_TuskelBoom", "QuiboTEST_Exp_Form",
-	         "MiniGame_TG_Form", "Form_Exp_SnowGame", "Form_Exp_PillowGame", "RacingCar_Exp_Form", "CatchDoll2_Form",
-	         "TrunEgg2_Exp_Form", "Beer_Exp_Form", "Puzzle_Exp_Form", "MiniGame_DDR_Form", "MiniGame_WaterBoy_Form",
-	         "MiniGame_CatAndDog_Form", "Form_TouchGame", "BoatingGame_Exp_Form" })
+	// The explanation pictures without a text of their own (the explanation step writes the
+	// others).
+	for (const char *name : { "HitRabit_Exp_Form", "HitTurtle_Exp_Form", "Sheep_Exp_Form", "Pig_Exp_Form", "background5" })
 		pictures.push_back({ name, 409, 525, panel });
 	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
 	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.
@@ -199,6 +208,12 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	for (int d = 0; d <= 9; ++d)
 		pictures.push_back({ "number_" + std::to_string(d), 16, 20, lit });
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+	if (!folder.Write("menu\\skins\\default\\Str_Bar.bmp", test::BmpFile24(12, 30, PowerBarPicture()))) return false;
+	// The punching game's score digits: twelve bands of 31, the digits, then a blank and the
+	// unit sign (left blank too).
+	if (!folder.Write("menu\\skins\\default\\BoxingNumber.bmp",
+	        test::BmpFile24(21, 12 * 31, SampleDigitStrip({ 250, 240, 200 }, 21, 31, 10, 12 * 31))))
+		return false;
 	for (const char *heart : { "icon_heart", "Icon_Heart" })
 		if (!folder.Write(std::string("menu\\skins\\default\\") + heart + ".bmp", test::BmpFile24(14, 13, HeartPicture())))
 			return false;

@@ -2,6 +2,7 @@
 // as, holding every motion those games play (the ball game's and the snowball fight's
 // wind-ups 34 to 36 run to their sixth frame), and the start windows' explanation pictures
 // with the text that tells a player how each game is played.
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +63,37 @@ constexpr ExplainPicture ExplainPictures[] = {
 	    "Hold to gather strength and let go to throw over the wall; mind the wind." },
 	{ "MiniGame_Lucky_Form", 388, 512, "Falling Gifts",
 	    "Move left and right to catch the falling gifts and let the bombs drop." },
+};
+
+// The start windows of the games the README names that show the whole 409 by 525 window
+// picture: the prize machines, the arcade machines, the games against the server and the
+// set B games without an entry above.
+constexpr ExplainPicture GameExplainPictures[] = {
+	{ "MiniGame_Explan_Form", 409, 525, "Brawl",
+	    "Move with the arrow keys and strike with the space bar; knock the rivals down before they knock you down. "
+	    "Q gives up." },
+	{ "TrunEgg_Exp_Form", 409, 525, "Egg Machine",
+	    "Pay with your points and turn the handle: an egg rolls out with a prize inside." },
+	{ "TrunEgg2_Exp_Form", 409, 525, "Prize Wheel",
+	    "Pay with your points and stop the wheel: the cell it stops on is your prize." },
+	{ "Doll_Exp_Form", 409, 525, "Crane",
+	    "Move the claw over a doll, let it down and bring the doll to the chute before the time runs out." },
+	{ "CatchDoll2_Form", 409, 525, "Doll Machine",
+	    "Steer the claw with the buttons, drop it on a doll and carry it to the chute." },
+	{ "Boxing_Exp_Form", 409, 525, "Punching",
+	    "Click when the meter runs high to punch hard; the stronger the blow, the higher the score." },
+	{ "MiniGame_Pumpkin_Form", 409, 525, "Pumpkins", "Click the pumpkins before they rot and leave the bombs alone." },
+	{ "MiniGame_Gobang_Form", 409, 525, "Five in a Row",
+	    "Lay your stones in turn; the first to set five in a row, across, down or aslant, wins." },
+	{ "MiniGame_DigHole_Form", 409, 525, "Dig", "Pick the cells to dig; find the treasure and mind the traps." },
+	{ "MiniGame_Poke_Form", 409, 525, "Card Pairs",
+	    "Pay with your points, turn two cards at a time and find the pairs; a prize comes even without one." },
+	{ "MiniGame_TG_Form", 409, 525, "Prize Wheel", "Stop the wheel: the cell it stops on is your prize." },
+	{ "Beer_Exp_Form", 409, 525, "Beer Bar", "Fill each glass as it slides by and catch the empties." },
+	{ "Puzzle_Exp_Form", 409, 525, "Puzzle", "Slide the pieces into place to make the picture whole." },
+	{ "Slotmach_Exp_Form", 409, 525, "Slot Machine", "Pay and pull: three alike on the line win." },
+	{ "Mario_Exp_Form", 409, 525, "Reels", "Pay and stop the reels; matching pictures win." },
+	{ "Ski_Exp_Form", 409, 525, "Ski Race", "Steer with the mouse down the road past the flags; leave the road and you lose." },
 };
 
 // Lines of at most `width` pixels at the size, split at spaces.
@@ -197,19 +229,13 @@ bool WriteScoreLabels(SampleFolder &folder, const CaptionPen &pen)
 	return true;
 }
 
-} // namespace
-
-bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &options)
+// Each explanation picture: the window's slate in a light rim, the title and the wrapped text.
+bool WriteExplainPictures(SampleFolder &folder, const CaptionPen &pen, std::span<const ExplainPicture> pictures)
 {
-	const CaptionPen pen(options.captionFont);
-	if (!pen.Ready()) {
-		folder.Fail("cannot read " + options.captionFont.string() + " (Debian package fonts-dejavu-core)");
-		return false;
-	}
 	constexpr test::Rgb panel { 40, 70, 90 }, border { 150, 180, 200 }, title { 250, 220, 120 },
 	    ink { 235, 235, 235 };
 	constexpr int Margin = 30, TitleSize = 20, TextSize = 13, LineStep = 18;
-	for (const ExplainPicture &e : ExplainPictures) {
+	for (const ExplainPicture &e : pictures) {
 		const int w = e.width, h = e.height;
 		std::vector<test::Rgb> pixels(static_cast<std::size_t>(w) * h, panel);
 		for (int y = 0; y < h; ++y)
@@ -224,6 +250,20 @@ bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &op
 		if (!folder.Write("menu\\skins\\default\\" + std::string(e.picture) + ".bmp", test::BmpFile24(w, h, pixels)))
 			return false;
 	}
+	return true;
+}
+
+} // namespace
+
+bool WriteMinigameExplainTexts(SampleFolder &folder, const SampleGameOptions &options)
+{
+	const CaptionPen pen(options.captionFont);
+	if (!pen.Ready()) {
+		folder.Fail("cannot read " + options.captionFont.string() + " (Debian package fonts-dejavu-core)");
+		return false;
+	}
+	if (!WriteExplainPictures(folder, pen, ExplainPictures) || !WriteExplainPictures(folder, pen, GameExplainPictures))
+		return false;
 	// Pictures no Part gives a size for, at the size of their nearest kin: the prize wheel's
 	// half-price mark (as "GamePoint5"), the two snowballs, the watermelon board's heading,
 	// and ZMChess's status and effect pictures, which the table loads but never draws.

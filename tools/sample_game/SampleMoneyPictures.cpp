@@ -61,7 +61,6 @@ std::vector<MoneyPicture> MoneyPictures()
 		MoneyButtonPic("Btn_AucInfo_2", 66, 22),
 		MoneyButtonPic("Btn_PrePage_1", 67, 25),
 		MoneyButtonPic("Btn_NextPage_1", 67, 25),
-		MoneyButtonPic("btn_deleteMail_1", 67, 25),
 		// The teller and the gold exchange.
 		{ "Form_ATM_Deposit", 385, 173, MoneyWindow },
 		{ "Form_ATM_Transfer", 232, 223, MoneyWindow },
@@ -71,7 +70,6 @@ std::vector<MoneyPicture> MoneyPictures()
 		MoneyButtonPic("Btn_ArrowR_5", 17, 17),
 		MoneyButtonPic("Btn_ArrowL_5", 17, 17),
 		MoneyButtonPic("Btn_List", 42, 20),
-		MoneyButtonPic("Btn_ok_2", 39, 20),
 		// The money boxes and the points store.
 		{ "Form_Piggy", 359, 217, MoneyWindow },
 		{ "Form_Tiger", 359, 217, MoneyWindow },

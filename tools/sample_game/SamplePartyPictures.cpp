@@ -55,9 +55,7 @@ bool WritePartyPictures(SampleFolder &folder, const SampleGameOptions &)
 	std::vector<SolidSkinPicture> more {
 		{ "Form_Train_2", 240, 292, train },
 		{ "Form_class_chk", 209, 115, train },
-		{ "Btn_exit_3", 67, 25, button },
 		{ "Btn_Help_1", 67, 25, button },
-		{ "btn_cancel_s", 67, 25, button },
 		{ "bg_cls_set", 40, 40, frame },
 		{ "Form_PetEgg", 395, 519, egg },
 		{ "Form_PetEggInfo", 388, 512, egg },

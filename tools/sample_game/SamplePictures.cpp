@@ -54,7 +54,6 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "LoginRight", 259, 382, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Form_ServerList", 522, 420, 1, PictureLook::Panel, SampleBlue },
 	{ SkinFolder, "icon_ServerSignal", 18, 90, 5, PictureLook::Panel, SampleRose },
-	{ SkinFolder, "Btn_Leave_2", 88, 75, 3, PictureLook::Panel, SampleRose },
 	{ SkinFolder, "Btn_Next", 88, 75, 3, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Btn_Opening", 98, 75, 3, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "Btn_ArrowUp_1_1", 11, 39, 3, PictureLook::Panel, SampleGrey },
@@ -66,8 +65,6 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "LoginAnime_02", 222, 160, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Panel26", 104, 21, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_ComboBox_ArrowDn", 15, 45, 3, PictureLook::Panel, SampleGrey },
-	{ SkinFolder, "btn_Check_1", 16, 48, 3, PictureLook::Panel, SampleTeal },
-	{ SkinFolder, "btn_UnCheck_1", 16, 48, 3, PictureLook::Panel, SampleGrey },
 	// The save-account mark: its text (drawn by the label step) ends on the check box's row.
 	{ SkinFolder, "Icon_SaveAcc", 100, 40, 1, PictureLook::Clear, SampleAmber },
 	{ SkinFolder, "Btn_Login_L", 88, 75, 3, PictureLook::Panel, SampleTeal },
@@ -81,8 +78,6 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Icon_SelectRole_1", 258, 36, 1, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "Btn_CreateCharacter", 88, 75, 3, PictureLook::Panel, SampleAmber },
 	{ SkinFolder, "Btn_DeleteCharacter_1", 88, 75, 3, PictureLook::Panel, SampleRose },
-	{ SkinFolder, "Btn_ArrowL_1", 27, 51, 3, PictureLook::Panel, SampleGrey },
-	{ SkinFolder, "Btn_ArrowR_1", 27, 51, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Icon_Defender_2", 24, 24, 1, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Icon_Berserker_2", 24, 24, 1, PictureLook::Panel, SampleRose },
 	{ SkinFolder, "Icon_Enchanter_2", 24, 24, 1, PictureLook::Panel, SampleBlue },
@@ -119,20 +114,15 @@ constexpr SamplePicture LoginPictures[] = {
 constexpr SamplePicture HudPictures[] = {
 	{ SkinFolder, "Panel_TalkForm_1", 120, 90, 1, PictureLook::Panel, SampleSlate },
 	{ SkinFolder, "panel_TalkForm2_1", 120, 90, 1, PictureLook::Panel, SampleSlate },
-	{ SkinFolder, "panel10", 60, 60, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "panel15", 50, 50, 1, PictureLook::Panel, SampleBlue },
 	{ SkinFolder, "editorBG", 50, 20, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_Resize_1", 15, 45, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_Transition_1", 12, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_MsgLock_1", 12, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_MsgLock_2", 12, 39, 3, PictureLook::Panel, SampleAmber },
-	{ SkinFolder, "Btn_ZoomIn", 17, 51, 3, PictureLook::Panel, SampleTeal },
-	{ SkinFolder, "btn_ZoomOut", 17, 51, 3, PictureLook::Panel, SampleTeal },
 	{ SkinFolder, "Form_HotKey_V", 47, 261, 1, PictureLook::Panel, SampleSlate },
 	{ SkinFolder, "Form_HotKey_H", 274, 56, 1, PictureLook::Panel, SampleSlate },
 	{ SkinFolder, "Form_HotKey_Mini", 31, 33, 1, PictureLook::Panel, SampleSlate },
-	{ SkinFolder, "Btn_Minimize_1", 17, 51, 3, PictureLook::Panel, SampleGrey },
-	{ SkinFolder, "Btn_Window_1", 17, 51, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_ArrowL_3", 13, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_ArrowR_3", 13, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "HotKeyPage_1", 10, 10, 1, PictureLook::Panel, SampleAmber },
@@ -213,9 +203,62 @@ bool WriteLoadingPictures(SampleFolder &folder, const SampleGameOptions &)
 	return WriteSamplePictures(folder, LoadingPictures);
 }
 
+namespace {
+
+// A creation page portrait: a standing person on the page's blue (the window draws it
+// opaque), its head, hair, coat, trousers and shoes; the unchosen sex's portrait ("_n") is
+// drawn in greys.
+std::vector<test::Rgb> CreationPortrait(int w, int h, test::Rgb coat, test::Rgb hair, bool chosen)
+{
+	const auto look = [chosen](test::Rgb c) {
+		const auto grey = static_cast<std::uint8_t>((c.r + c.g + c.b) / 3);
+		return chosen ? c : test::Rgb { grey, grey, grey };
+	};
+	std::vector<test::Rgb> px(static_cast<std::size_t>(w) * h, SampleBlue);
+	const auto fill = [&](int x0, int y0, int x1, int y1, test::Rgb c) {
+		for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
+			for (int x = std::max(0, x0); x < std::min(w, x1); ++x)
+				px[static_cast<std::size_t>(y) * w + x] = look(c);
+	};
+	const int cx = w / 2, head = w / 5, top = h / 12;
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x) {
+			const int dx = x - cx, dy = y - (top + head);
+			if (dx * dx + dy * dy <= head * head) px[static_cast<std::size_t>(y) * w + x] = look({ 230, 190, 150 });
+		}
+	fill(cx - head, top, cx + head, top + head / 2, hair);
+	fill(cx - w / 4, top + 2 * head + 4, cx + w / 4, h * 3 / 5, coat);
+	fill(cx - w / 4, h * 3 / 5, cx - 3, h - h / 12, { 50, 50, 70 });
+	fill(cx + 3, h * 3 / 5, cx + w / 4, h - h / 12, { 50, 50, 70 });
+	fill(cx - w / 4 - 4, h - h / 12, cx + w / 4 + 4, h - h / 24, { 40, 30, 25 });
+	return px;
+}
+
+bool WriteCreationPortraits(SampleFolder &folder)
+{
+	// The sizes the creation window shows each portrait at.
+	constexpr int male[5][2] = { { 142, 333 }, { 142, 333 }, { 142, 332 }, { 139, 334 }, { 139, 334 } };
+	constexpr int female[5][2] = { { 156, 342 }, { 156, 325 }, { 132, 327 }, { 156, 334 }, { 156, 334 } };
+	constexpr test::Rgb hair[5] = { { 60, 40, 20 }, { 20, 20, 20 }, { 200, 160, 60 }, { 150, 60, 30 }, { 120, 120, 130 } };
+	for (int n = 0; n < 5; ++n)
+		for (const bool chosen : { true, false }) {
+			const std::string suffix = std::to_string(n + 1) + (chosen ? "" : "_n") + ".bmp";
+			const auto &[mw, mh] = male[n];
+			const auto &[fw, fh] = female[n];
+			if (!folder.Write(std::string(SkinFolder) + "Char_Male_" + suffix,
+			        test::BmpFile24(mw, mh, CreationPortrait(mw, mh, { 40, 80, 170 }, hair[n], chosen)))
+			    || !folder.Write(std::string(SkinFolder) + "Char_Female_" + suffix,
+			        test::BmpFile24(fw, fh, CreationPortrait(fw, fh, { 190, 70, 120 }, hair[n], chosen))))
+				return false;
+		}
+	return true;
+}
+
+} // namespace
+
 bool WriteLoginPictures(SampleFolder &folder, const SampleGameOptions &)
 {
-	return WriteSamplePictures(folder, LoginPictures);
+	return WriteSamplePictures(folder, LoginPictures) && WriteCreationPortraits(folder);
 }
 
 bool WriteHudPictures(SampleFolder &folder, const SampleGameOptions &)

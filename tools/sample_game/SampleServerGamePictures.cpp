@@ -1,12 +1,33 @@
 // The sample folder's pictures of the games against the server and the quiz windows: the
 // five-in-a-row stones, badges, table buttons and stake window, the card-pairs cards and
 // the quiz marks. Buttons hold three frames one under the other.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
+#include "support/FixtureBmp.h"
 
 namespace orvel::sample {
+
+namespace {
+
+// The quiz's marks on the key colour (black): a ring for right ("O"), a cross for wrong.
+std::vector<test::Rgb> QuizMark(int size, bool ring, test::Rgb colour)
+{
+	std::vector<test::Rgb> px(static_cast<std::size_t>(size) * size, test::Rgb { 0, 0, 0 });
+	const int outer = size * 45 / 100, inner = size * 33 / 100, half = size / 2, bar = size / 12;
+	for (int y = 0; y < size; ++y)
+		for (int x = 0; x < size; ++x) {
+			const int dx = x - half, dy = y - half, d = dx * dx + dy * dy;
+			const bool on = ring ? d <= outer * outer && d >= inner * inner
+			                     : std::abs(dx) < outer && (std::abs(dx - dy) <= bar || std::abs(dx + dy) <= bar);
+			if (on) px[static_cast<std::size_t>(y) * size + x] = colour;
+		}
+	return px;
+}
+
+} // namespace
 
 bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
 {
@@ -28,17 +49,13 @@ bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_Gobang_Exit", 80, 90, button },
 		{ "Btn_ExitGuest_1", 80, 90, button },
 		{ "Form_Ante", 269, 177, panel },
-		{ "btn_Ok_2", 67, 25, button },
-		{ "Btn_Cancel_s", 67, 25, button },
-		{ "Btn_Close_s_1", 17, 17, button },
+		{ "btn_Ok_2", 67, 75, button },
+		{ "Btn_Close_s_1", 17, 51, button },
 		{ "PokeCardBack", 160, 230, card },
 		{ "Poke_Exit_Btn", 93, 147, button },
 		{ "Poke_Text_Tc", 300, 60, panel },
 		{ "Icon_DigHole_NowPoint", 147, 26, panel },
-		{ "Icon_Currect_1", 60, 60, mark },
 		{ "Icon_Miss_1", 60, 60, black },
-		{ "Icon_O_1", 80, 80, mark },
-		{ "Icon_X_1", 80, 80, black },
 		{ "Icon_Miss", 80, 80, black },
 		{ "Icon_GotIt_1", 200, 60, mark },
 		{ "Icon_Lost_1", 200, 60, black },
@@ -55,7 +72,12 @@ bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
 	}
 	for (int face = 1; face <= 13; ++face)
 		pictures.push_back({ "PokeCard_" + std::to_string(face), 160, 230, { 200, 200, static_cast<std::uint8_t>(15 * face) } });
-	return WriteSolidSkinPictures(folder, pictures);
+	const auto writeMark = [&folder](const char *name, int size, bool ring, test::Rgb colour) {
+		return folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp",
+		    test::BmpFile24(size, size, QuizMark(size, ring, colour)));
+	};
+	return WriteSolidSkinPictures(folder, pictures) && writeMark("Icon_Currect_1", 60, true, mark)
+	    && writeMark("Icon_O_1", 80, true, mark) && writeMark("Icon_X_1", 80, false, { 220, 50, 50 });
 }
 
 } // namespace orvel::sample

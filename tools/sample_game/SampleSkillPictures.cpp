@@ -27,7 +27,6 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_Close_1", 88, 75, button },
 		{ "Btn_MissionFlow", 67, 75, button },
 		{ "Form_Career", 420, 544, panel },
-		{ "Btn_Cancel_S", 67, 75, button },
 		{ "Form_ChangeRoleName", 394, 434, panel },
 		{ "Btn_Cancel_1", 88, 75, button },
 	};

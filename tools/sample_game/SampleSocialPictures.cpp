@@ -50,7 +50,6 @@ bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options)
 		{ "Btn_FriendIcon_1", 66, 66, button },
 		{ "Btn_Marry", 66, 66, button },
 		{ "Form_MailBox_1", 604, 365, frame },
-		{ "Btn_sendMail_2", 67, 75, button },
 		{ "Btn_deleteMail_1", 67, 75, button },
 		{ "form_BlackNameList", 262, 391, frame },
 		{ "icon_block", 20, 20, tab },

@@ -36,8 +36,6 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Btn_ArrowR_SH", 43, 63, 3, StatusButton },
 	{ "Btn_ArrowUp_5_1", 13, 39, 3, StatusArrow },
 	{ "Btn_ArrowDn_5_1", 13, 39, 3, StatusArrow },
-	{ "Btn_Ok_s", 67, 75, 3, StatusButton },
-	{ "Btn_Cancel_s", 67, 75, 3, StatusButton },
 	{ "Btn_Depot", 40, 123, 3, StatusButton },
 	{ "Btn_DropCan", 40, 123, 3, StatusRed },
 	{ "btn_Compound", 40, 123, 3, StatusButton },

@@ -80,9 +80,9 @@ std::vector<rItemRec> SampleItems()
 	// The grocer's goods, at prices the sample character's gold pays.
 	items[3].Price = SampleRedHerbPrice;
 	items[4].Price = SampleBlueHerbPrice;
-	// The NPC stores' money, with the herbs' icons.
-	items.push_back(SampleItem(SampleCoin, "Coin", 3, 9, 2002));
-	items.push_back(SampleItem(SampleGoldBar, "Gold Bar", 3, 9, 2001));
+	// The NPC stores' money, each with its own icon.
+	items.push_back(SampleItem(SampleCoin, "Coin", 3, 9, SampleCoin));
+	items.push_back(SampleItem(SampleGoldBar, "Gold Bar", 3, 9, SampleGoldBar));
 	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;

@@ -35,6 +35,9 @@ inline std::string SamplePassword() { return SampleSetting("ORVEL_SAMPLE_PASSWOR
 inline constexpr std::uint8_t SampleLoginKind = 63;
 inline constexpr std::uint8_t SampleCreationKind = 9;
 
+// The full HP and SP the character list shows, those the world's status bar shows after the entry.
+inline constexpr std::uint32_t SampleRoleHp = 74, SampleRoleSp = 45;
+
 // One record of a character list: slot, name, then the 69 bytes of level, values, looks
 // and six empty equipment entries.
 inline std::string SampleRoleRecord(std::uint8_t slot, std::string_view name, std::uint8_t level, std::uint8_t job)
@@ -45,6 +48,15 @@ inline std::string SampleRoleRecord(std::uint8_t slot, std::string_view name, st
 	record += name;
 	std::string fields(69, '\0');
 	fields[0] = static_cast<char>(level); // level
+	// Maximum and current HP, then maximum and current SP, 32 bits each.
+	const auto put32 = [&fields](std::size_t at, std::uint32_t v) {
+		for (std::size_t i = 0; i < 4; ++i)
+			fields[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+	};
+	put32(2, SampleRoleHp);
+	put32(6, SampleRoleHp);
+	put32(10, SampleRoleSp);
+	put32(14, SampleRoleSp);
 	fields[26] = 3; // body type: the sample body family "004"
 	fields[29] = 1; // look byte 3
 	fields[44] = static_cast<char>(job);
@@ -54,7 +66,8 @@ inline std::string SampleRoleRecord(std::uint8_t slot, std::string_view name, st
 inline std::string SampleRoleListBody(std::string_view secondName = {})
 {
 	std::string body { static_cast<char>(SampleLoginKind), 1 };
-	body += SampleRoleRecord(1, "Sample", 12, 8);
+	// The level the world entry's own record gives.
+	body += SampleRoleRecord(1, "Sample", SampleOwnCharacter().level, 8);
 	if (!secondName.empty()) body += SampleRoleRecord(2, secondName, 1, 7);
 	return body;
 }

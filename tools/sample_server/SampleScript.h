@@ -118,6 +118,8 @@ void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleSer
 void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 std::vector<std::string> SampleCityBodies(std::int32_t owner);
 std::string SampleCityBody(std::int32_t owner); // its 92/1 alone
+// Its resources (92/10: 35 people, three of them townspeople) and its road list (92/13).
+std::vector<std::string> SampleCityPeopleBodies();
 // A placed-building record of the city messages (41 bytes).
 std::string SamplePlacedRecord(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t level, std::uint8_t state,
     std::uint16_t durability, std::uint8_t fire = 0, std::uint8_t variant = 0);
@@ -340,6 +342,9 @@ void InstallStallLocksScenario(scripted::ScriptedServer &server, const SampleSer
 void InstallPetStallAnswers(scripted::ScriptedServer &server, std::uint32_t sellerId);
 // The snowfield grocer's store: a click on him opens it, a purchase fills the bag.
 void InstallStoreAnswers(scripted::ScriptedServer &server);
+// A purchase's answer (27/1): the herbs bought into the bag and their price in coins out
+// of it; `paid` gets that price.
+std::vector<std::string> StorePurchaseAnswer(std::string_view body, std::uint32_t &paid);
 // "social": the visitor and a second player, the presence list, the blacklist's answers and
 // the visitor's lines after them (ScenarioSocial.cpp); the default run's blacklist answers.
 void InstallSocialScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -68,17 +68,8 @@ std::string SampleCityBody(std::int32_t owner)
 	return city;
 }
 
-std::vector<std::string> SampleCityBodies(std::int32_t owner)
+std::vector<std::string> SampleCityPeopleBodies()
 {
-	const std::string city = SampleCityBody(owner);
-	std::string tasks = SampleBody(92, 3);
-	tasks.push_back(1);
-	tasks.push_back(1);
-	Put16(tasks, SampleFort);
-	tasks.push_back(1);
-	tasks.append(8, '\0');
-	const std::string frozen = SampleBody(92, 2, std::string(1, '\x09') + Placed(102, 20, 38, 1, 1, 100));
-	const std::string added = SampleBody(92, 2, std::string(1, '\x09') + Placed(SampleMine, 34, 33, 1, 1, 100));
 	// 35 people (three townspeople) and a road of five pieces with a branch.
 	std::string resources = SampleBody(92, 10);
 	for (const float v : { 500.0f, 300.0f, 200.0f, 35.0f }) {
@@ -96,10 +87,25 @@ std::vector<std::string> SampleCityBodies(std::int32_t owner)
 		roads += { static_cast<char>(r[0]), static_cast<char>(r[1]), static_cast<char>(r[2]) };
 		Put16(roads, 80);
 	}
+	return { resources, roads };
+}
+
+std::vector<std::string> SampleCityBodies(std::int32_t owner)
+{
+	const std::string city = SampleCityBody(owner);
+	std::string tasks = SampleBody(92, 3);
+	tasks.push_back(1);
+	tasks.push_back(1);
+	Put16(tasks, SampleFort);
+	tasks.push_back(1);
+	tasks.append(8, '\0');
+	const std::string frozen = SampleBody(92, 2, std::string(1, '\x09') + Placed(102, 20, 38, 1, 1, 100));
+	const std::string added = SampleBody(92, 2, std::string(1, '\x09') + Placed(SampleMine, 34, 33, 1, 1, 100));
 	std::string broken = SampleBody(92, 17);
 	Put16(broken, SampleMine);
 	broken.push_back(2);
-	return { SampleBody(92, 8, std::string(1, '\x01')), city, resources, roads, tasks, SampleBody(92, 35), frozen, broken,
+	const std::vector<std::string> people = SampleCityPeopleBodies();
+	return { SampleBody(92, 8, std::string(1, '\x01')), city, people[0], people[1], tasks, SampleBody(92, 35), frozen, broken,
 		SampleBody(92, 36), added, SampleBody(92, 53) };
 }
 

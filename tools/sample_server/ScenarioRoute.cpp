@@ -47,7 +47,7 @@ std::string RouteBody()
 	std::string rest;
 	RoutePut16(rest, 2);
 	rest += RouteStepBytes(1, { { 10001, 660, 300 }, { 10002, 250, 450 } });
-	rest += RouteStepBytes(2, { { 10002, 720, 100 } });
+	rest += RouteStepBytes(2, { { 10002, 720, 200 } });
 	return SampleBody(kRouteKind, 12, rest);
 }
 

@@ -43,8 +43,11 @@ constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
 constexpr std::uint8_t kTourCommandKind = 50, kTourAttack = 1;
 constexpr std::uint32_t kTourEchoHp = 100;
 constexpr std::uint8_t kTourGoldKind = 26, kTourGoldSet = 4;
-constexpr std::uint32_t kTourStartGold = 1000;
-constexpr std::uint8_t kTourCoins = 50;
+// The grocer takes coins, a gold bar counting 50 of them, and the status bar shows gold:
+// the tour keeps the gold at what the coins and bars are worth (50 + 19 x 50 = 1000).
+constexpr std::uint8_t kTourCoins = 50, kTourGoldBars = 19;
+constexpr std::uint32_t kTourGoldBarWorth = 50;
+constexpr std::uint32_t kTourStartGold = kTourCoins + kTourGoldBars * kTourGoldBarWorth;
 // What the sample formula gives a character of these attributes at any level.
 constexpr std::uint16_t kTourHp = 74, kTourSp = 45;
 constexpr std::uint16_t kTourPlainAttack = 10001;
@@ -52,9 +55,10 @@ constexpr std::uint8_t kTourChatKind = 2;
 constexpr std::uint8_t kTourCampKind = 65, kTourCampEnter = 1, kTourCampStands = 3;
 constexpr std::uint32_t kTourHouseOwner = 7;
 constexpr std::uint16_t kTourHouseItem = 36003;
-// Near the end of the route's second step (720, 100).
+// Near the end of the route's second step (720, 200), low enough that the top button bar
+// leaves the player's and Echo's name tags in sight.
 constexpr SampleGroundItem TourGroundItems[] = {
-	{ 1, SampleBlueHerb, 680, 150 },
+	{ 1, SampleBlueHerb, 680, 250 },
 	{ 2, SampleRedHerb, 560, 180 },
 };
 // The neighbour's house below the route's end (65/3: owner, item, x, y, shape).
@@ -70,16 +74,23 @@ std::string TourHouseBody()
 	return b;
 }
 
+std::string TourGoldBody(std::uint32_t gold)
+{
+	std::string body = SampleBody(kTourGoldKind, kTourGoldSet);
+	detail::PutU32(body, gold);
+	return body;
+}
+
 // The world entry of slot 1: the character's record and the scene ready, its pet bonds,
-// then what a newcomer starts with: full HP and SP, the bag (a sword, five red herbs and
-// the coins the grocer's goods cost), gold and the hot-key bar's herb and plain attack.
+// then what a newcomer starts with: full HP and SP, the bag (a sword, five red herbs, the
+// coins and gold bars the grocer takes), as much gold and the hot-key bar's herb and plain attack.
 std::vector<std::string> TourEntry()
 {
-	std::string gold = SampleBody(kTourGoldKind, kTourGoldSet);
-	detail::PutU32(gold, kTourStartGold);
+	const std::string gold = TourGoldBody(kTourStartGold);
 	return { SampleOwnRecordBody(), SampleBody(5, 4), SamplePetBondTableBody(), SamplePetBondValueBody(1, 250, 1, true),
 		SampleFreshAttributesBody(kTourHp, kTourSp),
-		SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, SampleCoin, kTourCoins } }), gold,
+		SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, SampleCoin, kTourCoins }, { 4, SampleGoldBar, kTourGoldBars } }),
+		gold,
 		SampleHotKeysBody({ { 1, SampleRedHerb, 1, 1 }, { 2, kTourPlainAttack, 1, 2 } }) };
 }
 
@@ -87,9 +98,21 @@ std::vector<std::string> TourEntry()
 
 void InstallSampleTour(scripted::ScriptedServer &server)
 {
-	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), TourEntry());
+	auto gold = std::make_shared<std::uint32_t>(kTourStartGold);
+	server.Respond(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), [gold](std::string_view) {
+		*gold = kTourStartGold;
+		return TourEntry();
+	});
+	// A purchase's coins leave the gold too.
+	server.Respond(scripted::KindSub(27, 1), [gold](std::string_view body) {
+		std::uint32_t paid = 0;
+		std::vector<std::string> bodies = StorePurchaseAnswer(body, paid);
+		*gold -= std::min(paid, *gold);
+		bodies.push_back(TourGoldBody(*gold));
+		return bodies;
+	});
 	// The client reports the new map ready with 12/1; what stands there comes after it.
-	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 110, kTourSnowfield) };
+	std::vector<std::string> snowfield { SampleEchoRecordBody(640, 210, kTourSnowfield) };
 	for (const SampleGroundItem &item : TourGroundItems)
 		snowfield.push_back(SampleGroundItemBody(item));
 	snowfield.push_back(GuildWarAnnouncement());
@@ -136,10 +159,15 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		return bodies;
 	});
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
-		// "city" loads the player's sample city (its 92/1) into the city model and takes the
-		// player into it.
-		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city")
-			return std::vector<std::string> { SampleCityBody(SampleOwnCharacter().id), SampleMapChangeBody(61001, 1300, 777) };
+		// "city" loads the player's sample city (its 92/1, its people and its roads, so the
+		// townspeople walk at once) into the city model and takes the player into it.
+		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city") {
+			std::vector<std::string> bodies { SampleCityBody(SampleOwnCharacter().id) };
+			for (std::string &more : SampleCityPeopleBodies())
+				bodies.push_back(std::move(more));
+			bodies.push_back(SampleMapChangeBody(61001, 1300, 777));
+			return bodies;
+		}
 		if (*inBattle) return std::vector<std::string> {};
 		if (auto game = MinigameChatAnswer(body)) return *game;
 		if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;

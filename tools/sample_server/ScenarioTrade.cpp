@@ -100,6 +100,27 @@ std::string GrocerStoreBody()
 
 } // namespace
 
+std::vector<std::string> StorePurchaseAnswer(std::string_view body, std::uint32_t &paid)
+{
+	std::vector<std::string> bought;
+	paid = 0;
+	const std::size_t n = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
+	for (std::size_t i = 0; i < n && 4 + 2 * i < body.size(); ++i) {
+		const std::uint8_t row = static_cast<std::uint8_t>(body[3 + 2 * i]);
+		const std::uint8_t count = static_cast<std::uint8_t>(body[4 + 2 * i]);
+		if (row != 1 && row != 2) continue;
+		bought.push_back(ObtainedBody(row == 1 ? SampleRedHerb : SampleBlueHerb, count));
+		paid += count * static_cast<std::uint32_t>(row == 1 ? SampleRedHerbPrice : SampleBlueHerbPrice);
+	}
+	for (std::uint32_t left = paid; left > 0; left -= std::min<std::uint32_t>(left, 255)) {
+		std::string pay = SampleBody(SampleItemKind, 7);
+		detail::PutU16(pay, SampleCoin);
+		pay.push_back(static_cast<char>(std::min<std::uint32_t>(left, 255)));
+		bought.push_back(pay);
+	}
+	return bought;
+}
+
 void InstallStoreAnswers(scripted::ScriptedServer &server)
 {
 	server.Answer(scripted::KindSub(20, 1), { GrocerStoreBody() });
@@ -107,24 +128,9 @@ void InstallStoreAnswers(scripted::ScriptedServer &server)
 	server.Answer(scripted::KindSub(20, 9), { SampleBody(20, 8) });
 	// A purchase (27/1: the entry count, then catalogue row and count of each): the herbs
 	// of rows 1 (red) and 2 (blue) go into the bag and their price in coins leaves it (23/7).
-	server.Respond(scripted::KindSub(27, 1), [](std::string_view body) -> std::vector<std::string> {
-		std::vector<std::string> bought;
+	server.Respond(scripted::KindSub(27, 1), [](std::string_view body) {
 		std::uint32_t paid = 0;
-		const std::size_t n = body.size() > 2 ? static_cast<std::uint8_t>(body[2]) : 0;
-		for (std::size_t i = 0; i < n && 4 + 2 * i < body.size(); ++i) {
-			const std::uint8_t row = static_cast<std::uint8_t>(body[3 + 2 * i]);
-			const std::uint8_t count = static_cast<std::uint8_t>(body[4 + 2 * i]);
-			if (row != 1 && row != 2) continue;
-			bought.push_back(ObtainedBody(row == 1 ? SampleRedHerb : SampleBlueHerb, count));
-			paid += count * static_cast<std::uint32_t>(row == 1 ? SampleRedHerbPrice : SampleBlueHerbPrice);
-		}
-		for (; paid > 0; paid -= std::min<std::uint32_t>(paid, 255)) {
-			std::string pay = SampleBody(SampleItemKind, 7);
-			detail::PutU16(pay, SampleCoin);
-			pay.push_back(static_cast<char>(std::min<std::uint32_t>(paid, 255)));
-			bought.push_back(pay);
-		}
-		return bought;
+		return StorePurchaseAnswer(body, paid);
 	});
 }
 

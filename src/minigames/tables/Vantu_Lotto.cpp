@@ -25,6 +25,9 @@ constexpr std::int32_t kLottoNoticeMs = 1200, kLottoLongNoticeMs = 2200;
 constexpr std::int32_t kTicketPrice = 100;
 constexpr double kBallSpeed = 0.2; // pixels per millisecond
 constexpr std::int32_t kBallFromX = 200, kBallFromY = 190, kBallToX = 415, kBallToY = 275;
+// The texts stand clear of the status panel and its numbers down the left edge: the tickets
+// in a column beside them, the balls and prize classes under the ball's tray.
+constexpr std::int32_t kTicketTextX = 200, kTicketTextY = 80, kBallTextX = 315, kBallTextY = 315, kTextStep = 18;
 
 constexpr const char *kLottoReasons[] = { nullptr, "Time to redeem from 20:00 to 18:00 next day", "Too much money",
 	"Didn't win lottery", "No gifts this period", "Blessing is over, come again!",
@@ -192,7 +195,7 @@ void TLottoMain::Draw()
 	UiTextBox(430, 370, 1, 0xFFFFFF, 0, 300, 16, "Pick: " + LottoNumbersText(Lotto.Pick));
 	const int shown = std::min<int>(Lotto.TicketCount, kLottoTickets);
 	for (int t = 1; t <= shown; ++t)
-		UiTextBox(40, 40 + 18 * t, 1, 0xFFFFFF, 0, 300, 16,
+		UiTextBox(kTicketTextX, kTicketTextY + kTextStep * t, 1, 0xFFFFFF, 0, 300, 16,
 		    "Ticket " + std::to_string(t) + ": " + LottoNumbersText(Lotto.Ticket[static_cast<std::size_t>(t)]));
 }
 
@@ -272,9 +275,9 @@ void TLottoMachineMain::Draw()
 	std::string balls = "Balls:";
 	for (std::size_t i = 1; i <= kLottoBalls; ++i)
 		balls += " " + std::to_string(LottoMachine.Ball[i]);
-	UiTextBox(40, 40, 1, 0xFFFFFF, 0, 400, 16, balls);
+	UiTextBox(kBallTextX, kBallTextY, 1, 0xFFFFFF, 0, 400, 16, balls);
 	for (std::size_t k = 1; k <= 5; ++k)
-		UiTextBox(40, 60 + 18 * static_cast<std::int32_t>(k), 1, 0xFFFFFF, 0, 400, 16,
+		UiTextBox(kBallTextX, kBallTextY + 2 + kTextStep * static_cast<std::int32_t>(k), 1, 0xFFFFFF, 0, 400, 16,
 		    "Class " + std::to_string(k) + ": " + std::to_string(LottoMachine.Class[k].Winners) + " winners, "
 		        + std::to_string(LottoMachine.PerWinner[k]) + " each");
 	// The rolling ball, from the machine's mouth towards the tray.
