@@ -94,6 +94,9 @@ std::vector<rNpcRec> SampleMinigameNpcs();
 // The story scenes' Storyteller, with a pose picture and a face for each expression
 // (SampleStoryActors.cpp).
 inline constexpr std::uint16_t SampleStoryteller = 10012;
+
+// A mount (NPC type 9) that another player's partner can be; the riding skill that rides it.
+inline constexpr std::uint16_t SampleSteed = 10013, SampleRidingSkill = 14023;
 std::vector<rNpcRec> SampleStoryNpcs();
 
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
