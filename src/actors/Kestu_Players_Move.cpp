@@ -74,8 +74,7 @@ void TPlayers::Update()
 	const std::int32_t x = WalkTargetX;
 	const std::int32_t y = WalkTargetY;
 	PlaceAt(x, y);
-	for (std::size_t slot = 1; slot < PartnerSlot.size(); ++slot)
-		if (PartnerSlot[slot] && PartnerSlot[slot]->Id != 0) PartnerSlot[slot]->PlaceAt(x, y);
+	PlaceWithPartners(x, y);
 	StepX = 0;
 	StepY = 0;
 	if (Player != nullptr && Player->TeamState == 2 && Player->TeamLeaderId == Id) {

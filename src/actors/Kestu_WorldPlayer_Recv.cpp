@@ -63,6 +63,8 @@ void PlaceOnMap(TWorldPlayer &record, std::uint16_t x, std::uint16_t y)
 	if (p == nullptr) return;
 	p->LoadWorldPlayerLook(record);
 	p->PlaceAt(x, y);
+	// Its trail starts here too: an active partner walks to the trail's follow point.
+	p->PlaceWithPartners(x, y);
 }
 
 void RemoveFromMap(std::int32_t id)
@@ -113,6 +115,7 @@ void RegisterWorldPlayerHandlers(net::ReceiveDispatcher &dispatcher)
 			Player->LoadWorldPlayerLook(rec.Player());
 			Player->MapNo = rec.read.Player.MapNumber;
 			Player->PlaceAt(rec.read.X, rec.read.Y);
+			Player->PlaceWithPartners(rec.read.X, rec.read.Y);
 			Player->ResetSpeed();
 		}
 	});

@@ -219,12 +219,18 @@ TEST_F(InteractTest, OtherPlayersWalkAndJump)
 	EXPECT_NE(other.WalkTargetX, 100);
 	Player->TeamState = 0;
 
-	// A target 850 pixels right of the view centre: placed there in one frame with its partner.
+	// A target 850 pixels right of the view centre: placed there in one frame with its partner
+	// around it (within 30 pixels right of and below it), its trail starting there too.
 	other.PartnerAt(1).Id = 12009;
 	other.SetWalkTarget(400 + 850, 300);
 	other.Update();
 	EXPECT_EQ(other.MapX, 1250);
-	EXPECT_EQ(other.PartnerAt(1).MapX, 1250);
+	EXPECT_GE(other.PartnerAt(1).MapX, 1250);
+	EXPECT_LT(other.PartnerAt(1).MapX, 1280);
+	EXPECT_GE(other.PartnerAt(1).MapY, 300);
+	EXPECT_LT(other.PartnerAt(1).MapY, 330);
+	EXPECT_GE(other.TrailAt(2).X, 1250);
+	EXPECT_LT(other.TrailAt(2).X, 1280);
 	// 700 right and 500 down is walked.
 	other.PlaceAt(400, 300);
 	other.SetWalkTarget(400 + 700, 300 + 500);

@@ -298,6 +298,12 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.PicWord = 1006;
 	npcs.push_back(figure);
 	npcs.push_back(pony);
+	// A mount (type 9) that follows another player: a click on it asks to ride.
+	rNpcRec steed = pony;
+	steed.Id = SampleSteed;
+	steed.Name = "Steed";
+	steed.Type = 9;
+	npcs.push_back(steed);
 	// A scene's NPC is named by its NPC record, not by the scene file's own label.
 	for (const auto &[id, name] : { std::pair { SampleElder, "Elder" }, std::pair { SampleGrocer, "Grocer" },
 	         std::pair { SampleWarden, "Warden" }, std::pair { SampleSteward, "Steward" } }) {
@@ -408,6 +414,13 @@ std::vector<rSkillRec> SampleSkills()
 	energy.Class = 1; // a keyed battle skill: the skill memory offers it
 	energy.IconNo = 5;
 	skills.push_back(energy);
+	// The riding skill: learned, it lets the player ride a mount.
+	rSkillRec riding = passive;
+	riding.Id = SampleRidingSkill;
+	riding.Name = "Riding";
+	riding.Description = "Sample Riding";
+	riding.Key = 6;
+	skills.push_back(riding);
 	// The players' basic attack, the skill a click on a foe chooses (one cell's reach) and
 	// the battle skill window's first row; its
 	// motion plays a step to the target and three hits, with the close-up on.

@@ -98,6 +98,9 @@ inline constexpr std::uint16_t SampleStoryteller = 10012;
 inline constexpr std::uint16_t SampleStoryModelAction = 10, SampleStoryPoseAction = 1;
 std::vector<rNpcRec> SampleStoryNpcs();
 
+// A mount (NPC type 9) that another player's partner can be; the riding skill that rides it.
+inline constexpr std::uint16_t SampleSteed = 10013, SampleRidingSkill = 14023;
+
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
 // gold bar counts 50 of them).
 inline constexpr std::int32_t SampleRedHerbPrice = 20, SampleBlueHerbPrice = 30;

@@ -188,6 +188,7 @@ constexpr std::array Scenarios {
 	Scenario { "character-delete", InstallCharacterDeleteScenario },
 	Scenario { "friend-mail-dates", InstallFriendMailDatesScenario },
 	Scenario { "chat-ban", InstallChatBanScenario },
+	Scenario { "ride-partner", InstallRidePartnerScenario },
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },

@@ -212,6 +212,8 @@ void InstallCharacterDeleteScenario(scripted::ScriptedServer &server, const Samp
 void InstallFriendMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "chat-ban" (ScenarioChatBan.cpp): "friends" with the own chat ban on "ban" and its end on "lift".
 void InstallChatBanScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "ride-partner" (ScenarioRidePartner.cpp): the player knows riding; another player's mount stands beside it.
+void InstallRidePartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stronghold-trip" (ScenarioStrongholdTrip.cpp): the guild's allied stronghold, a team to
 // join and a hand cart to board by chat lines.
 void InstallStrongholdTripScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

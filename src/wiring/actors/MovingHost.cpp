@@ -262,7 +262,7 @@ public:
 		Elko_TransmiForm->Show();
 	}
 	// The riding menu keeps the slot; the dialogue box asks with the partner as speaker and
-	// its OK is the menu's own confirmation (15/4).
+	// its OK is the menu's own confirmation (15/4); Cancel only closes the box.
 	void AskToRide(std::uint8_t slot, THuman &partner) override
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
@@ -273,7 +273,7 @@ public:
 		box->SetSpeaker(&speaker, true, true);
 		box->ShowMessage("Want to ride?", false, [] {
 			if (Hobra_RidingMenu != nullptr) Hobra_RidingMenu->FirstClick();
-		}, nullptr);
+		}, [] {});
 	}
 	void OpenCampHouse(std::int32_t OwnerId, std::uint16_t ItemId) override
 	{

@@ -46,6 +46,13 @@ void DescribeCharacters(const std::function<void(std::string_view name, std::int
 			for (std::size_t k = 1; k < kLookSlotCount; ++k)
 				if (p->LookSlotAt(k).ItemId != 0) ++worn;
 			fact("other-player " + std::to_string(p->Id) + " worn", worn);
+			// Where its partner out stands on the screen, for a click on it.
+			if (p->ActivePartnerId != 0 && p->PartnerSlot[1] != nullptr) {
+				const TFollowNpc &partner = *p->PartnerSlot[1];
+				fact("other-partner " + std::to_string(p->Id) + " " + std::to_string(partner.Id) + " at "
+				        + std::to_string(partner.ScreenX) + "," + std::to_string(partner.ScreenY),
+				    partner.Shown);
+			}
 		}
 	fact("other-players", shown);
 	if (TrafficManage == nullptr) return;

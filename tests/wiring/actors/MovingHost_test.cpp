@@ -152,6 +152,8 @@ TEST_F(MovingShellTest, RidingAsksInTheDialogueBoxAndItsOkSendsTheRide)
 	const auto *speaker = dynamic_cast<const TCharacterTalkFigure *>(box->SpeakerFigure.get());
 	ASSERT_NE(speaker, nullptr);
 	EXPECT_EQ(speaker->Character().Name, "Steed");
+	// OK and Cancel: a box without a Cancel handler shows no Cancel button.
+	EXPECT_TRUE(box->OnCancel);
 	ASSERT_TRUE(box->OnOk);
 	box->OnOk();
 	int rides = 0;
