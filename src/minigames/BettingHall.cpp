@@ -73,7 +73,7 @@ std::string FigureName(std::uint32_t id)
 {
 	const ServerGameHost *h = ServerGameHostOf();
 	if (h == nullptr || id == 0) return {};
-	return id == h->PlayerId() ? h->PlayerName() : CutBig5Text(h->WorldPlayerName(id), kFigureNameBytes);
+	return id == h->PlayerId() ? h->PlayerName() : CutBig5(h->WorldPlayerName(id), kFigureNameBytes);
 }
 
 // A seat holds a player other than the local one.
@@ -167,7 +167,7 @@ void DrawResult(std::uint8_t shown)
 	if (host != nullptr && shown >= 1 && shown <= 3) host->DrawBigWord(400, 300, words[shown], 80);
 }
 
-std::string SeatName(std::string_view name) { return CutBig5Text(std::string(kHallSeatPrefix) + std::string(name), kSeatLabelBytes); }
+std::string SeatName(std::string_view name) { return CutBig5(std::string(kHallSeatPrefix) + std::string(name), kSeatLabelBytes); }
 
 // ---- The game object's hall part.
 

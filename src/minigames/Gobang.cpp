@@ -427,8 +427,8 @@ std::string TGobang::SeatLabel(int t, int seat) const
 	if (id == 0) return "Player: wait";
 	const ServerGameHost *h = ServerGameHostOf();
 	std::string name;
-	if (h != nullptr) name = id == h->PlayerId() ? h->PlayerName() : CutBig5Text(h->WorldPlayerName(id), 17);
-	return CutBig5Text(std::string(kSeatPrefix) + name, 22);
+	if (h != nullptr) name = id == h->PlayerId() ? h->PlayerName() : CutBig5(h->WorldPlayerName(id), 17);
+	return CutBig5(std::string(kSeatPrefix) + name, 22);
 }
 
 void TGobang::DrawHall()
@@ -657,7 +657,7 @@ void TGobangForm::Draw()
 		MyNameLabel->SetText(h->PlayerName());
 		if (OpponentId != 0) {
 			h->DrawPlayerPortrait(TGobang::kOpponentFigure, OpponentId, 638, 148, 0);
-			OpponentNameLabel->SetText(CutBig5Text(h->WorldPlayerName(OpponentId), 17));
+			OpponentNameLabel->SetText(CutBig5(h->WorldPlayerName(OpponentId), 17));
 		}
 	}
 	AnteForm->SetVisible(StakeWindowOpen);

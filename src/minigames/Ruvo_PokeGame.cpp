@@ -230,7 +230,7 @@ void TPoke::HandlePayAnswer(net::BodyReader &body)
 
 std::string TPoke::PrizeText(std::string_view itemName)
 {
-	return std::string(kPokePrizePrefix) + CutBig5Text(itemName, kPokePrizeTextBytes - kPokePrizePrefix.size()) + " ]";
+	return std::string(kPokePrizePrefix) + CutBig5(itemName, kPokePrizeTextBytes - kPokePrizePrefix.size()) + " ]";
 }
 
 void TPoke::HandlePrize(net::BodyReader &body)

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Big5Cut.h"
+
 namespace orvel {
 
 class ServerGameHost {
@@ -69,8 +71,5 @@ ServerGameHost *ServerGameHostOf();
 // The second (mid-screen) notice box shows the text for ms milliseconds; the notice box
 // while there is none.
 void ShowSecondNotice(std::string_view text, std::int32_t ms);
-
-// The text cut to at most n bytes, a two-byte Big5 character kept whole.
-std::string CutBig5Text(std::string_view text, std::size_t n);
 
 } // namespace orvel

@@ -89,8 +89,10 @@ void Input::FrameDone()
 	held.swap(held_);
 	for (std::size_t i = 0; i < held.size(); ++i) {
 		const InputEvent &e = held[i];
-		// A press behind a motion that came while waiting waits for the next frame again.
-		if (e.kind == InputKind::MouseDown && moved_[Index(e.window)]) {
+		// A press behind a motion that came while waiting waits for the next frame again,
+		// and a double click, which comes just before its press, waits with it.
+		const bool press = e.kind == InputKind::MouseDown || e.kind == InputKind::DoubleClick;
+		if (press && moved_[Index(e.window)]) {
 			holding_ = true;
 			held_.assign(held.begin() + static_cast<std::ptrdiff_t>(i), held.end());
 			return;

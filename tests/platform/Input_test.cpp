@@ -213,6 +213,31 @@ TEST(InputEvents, PressRightAfterAMotionWaitsForAFrameDrawnAtItsPlace)
 	EXPECT_EQ(r.Kinds(), (std::vector<K> { K::Click, K::MouseUp, K::MouseDown }));
 }
 
+// A quick double click with a slight motion between its presses: the second press and its
+// double click wait together for the frame drawn at their place, in their order.
+TEST(InputEvents, DoubleClickAfterAMotionWaitsWithItsPress)
+{
+	Recorder r;
+	r.PointAt({ 5, 5 });
+	const Point first { 100, 100 }, second { 101, 100 };
+	r.input.FeedMouseMove(WindowId::Main, first);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 1, first);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 1, first);
+	r.input.FeedMouseMove(WindowId::Main, second);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, true, 2, second);
+	r.input.FeedMouseButton(WindowId::Main, MouseButton::Left, false, 2, second);
+	using K = InputKind;
+	r.input.FrameDone();
+	ASSERT_EQ(r.Kinds(), (std::vector<K> { K::MouseMove, K::MouseDown, K::Click, K::MouseUp, K::MouseMove }))
+	    << "nothing of the second press before a frame drawn at its place";
+	r.input.FrameDone();
+	ASSERT_EQ(r.Kinds(),
+	    (std::vector<K> { K::MouseMove, K::MouseDown, K::Click, K::MouseUp, K::MouseMove, K::DoubleClick, K::MouseDown,
+	        K::MouseUp }));
+	EXPECT_EQ(Point(r.events[5].x, r.events[5].y), second);
+	EXPECT_EQ(r.events[6].shift, ssLeft | ssDouble);
+}
+
 TEST(KeyState, SidesOfAModifierAreTrackedApartAndFocusLossReleasesAll)
 {
 	Recorder r;

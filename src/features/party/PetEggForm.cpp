@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "rules/ItemSetRules.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
@@ -198,7 +199,7 @@ bool TPetEggForm::ChecksPass()
 		return false;
 	};
 	const auto composed = [](std::string_view fixed, std::size_t cut) {
-		return [fixed, cut](const TFollowNpc &p) { return CutText(p.Name + std::string(fixed), cut); };
+		return [fixed, cut](const TFollowNpc &p) { return CutBig5(p.Name + std::string(fixed), cut); };
 	};
 	if (each([](const TFollowNpc &p, int) { return PetKindOfNpcId(p.Id) != 0; }, composed("Can't fuse human partners", 41)))
 		return false;
@@ -233,7 +234,7 @@ bool TPetEggForm::ChecksPass()
 	if (each([t](const TFollowNpc &, int s) { return t != nullptr && t->PartnerDead(s); }, composed("Is dead, cant use ", 34)))
 		return false;
 	if (each([](const TFollowNpc &p, int) { return WornCount(p) > 0; },
-	        [](const TFollowNpc &p) { return CutText(CutText("Remove " + p.Name, 23) + "Prepared, try again", 41); }))
+	        [](const TFollowNpc &p) { return CutBig5(CutBig5("Remove " + p.Name, 23) + "Prepared, try again", 41); }))
 		return false;
 	return true;
 }

@@ -19,6 +19,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "rules/ItemSetRules.h"
 #include "rules/TCalculator.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/UiServices.h"
@@ -191,9 +192,9 @@ void TRuvo_exTrainForm::TrainClick()
 	const TFollowNpc *p = Pet();
 	if (p == nullptr) return;
 	if (Player != nullptr && Player->GetAttr(40) < p->Level)
-		return ExNotice(CutText(CutText(p->Name + "'s EXP higher. ", 29) + "Can't train ", 41));
+		return ExNotice(CutBig5(CutBig5(p->Name + "'s EXP higher. ", 29) + "Can't train ", 41));
 	if (DayCount(*p) >= kDayMax) return ExNotice("Daily training max. ");
-	if (OwnFatigue(*p) >= kFatigueMax) return ExNotice(CutText(CutText(p->Name + " fatigued. ", 25) + "Can't train ", 37));
+	if (OwnFatigue(*p) >= kFatigueMax) return ExNotice(CutBig5(CutBig5(p->Name + " fatigued. ", 25) + "Can't train ", 37));
 	int slot = FirstBagSlotOf(kItemB);
 	if (slot == 0) slot = FirstBagSlotOf(kItemA);
 	if (slot == 0) return ExNotice("Don't have " + ItemName(kItemA));
@@ -258,7 +259,7 @@ void TRuvo_exTrainForm::Draw()
 	std::string news;
 	const auto exp = static_cast<std::int32_t>(PartnerExp(*p));
 	if (exp > PetExp) {
-		news = CutText(p->Name + " EXP gained: ", 29) + std::to_string(exp - PetExp);
+		news = CutBig5(p->Name + " EXP gained: ", 29) + std::to_string(exp - PetExp);
 		ExNotice(news);
 		PetExp = exp;
 	}

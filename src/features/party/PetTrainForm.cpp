@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "rules/ItemSetRules.h"
 #include "rules/TCalculator.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
@@ -62,8 +63,8 @@ std::uint8_t Stat(std::uint16_t npc, int field)
 bool TrainingRefused(const THuman &pet, std::int32_t petLevel, std::uint8_t fatigue)
 {
 	if (Player != nullptr && Player->GetAttr(40) < petLevel)
-		return TrainNotice(CutText(CutText(pet.Name + "'s EXP higher. ", 29) + "Can't train ", 41)), true;
-	if (fatigue >= kForbidLevel) return TrainNotice(CutText(CutText(pet.Name + " fatigued. ", 25) + "Can't train ", 37)), true;
+		return TrainNotice(CutBig5(CutBig5(pet.Name + "'s EXP higher. ", 29) + "Can't train ", 41)), true;
+	if (fatigue >= kForbidLevel) return TrainNotice(CutBig5(CutBig5(pet.Name + " fatigued. ", 25) + "Can't train ", 37)), true;
 	return false;
 }
 
@@ -278,7 +279,7 @@ void TRuvo_PetClsMenu::HandleTrainingResult(std::string_view Payload)
 	if (p == nullptr) return;
 	const auto exp = static_cast<std::int32_t>(PartnerExp(*p));
 	if (exp > PetExp) {
-		PendingMessage = CutText(p->Name + " EXP gained: ", 29) + std::to_string(exp - PetExp);
+		PendingMessage = CutBig5(p->Name + " EXP gained: ", 29) + std::to_string(exp - PetExp);
 		PetExp = exp;
 	}
 	if (p->Level > PetLevel) {
@@ -311,7 +312,7 @@ void TRuvo_PetClsMenu::ShowStepResult(int k)
 	const std::uint8_t c = StepCourse[static_cast<std::size_t>(k)];
 	const std::uint8_t r = StepResult[static_cast<std::size_t>(k)];
 	if (c < 1 || c > 6 || r >= kStepResults.size()) return;
-	const std::string text = CutText(Preview->Name + " study ", 23) + kPetCourses[c].name + " course" + " "
+	const std::string text = CutBig5(Preview->Name + " study ", 23) + kPetCourses[c].name + " course" + " "
 	    + kStepResults[r].text;
 	UiTextBox(130, 480, 0, 0xFFFFFF, 0, 320, 16, text);
 	if (StepApplied) return;

@@ -37,16 +37,6 @@ std::int32_t PetPicture(std::string_view name, std::uint8_t kind, bool picFolder
 	return cache->GetPicIndex(name);
 }
 
-std::string CutText(std::string_view text, std::size_t n)
-{
-	std::size_t i = 0;
-	for (std::size_t chars = 0; i < text.size() && chars < n; ++chars) {
-		const bool pair = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
-		i += pair ? 2 : 1;
-	}
-	return std::string(text.substr(0, i));
-}
-
 void PetNotice(std::string_view text, std::int32_t ms)
 {
 	if (PartyHost *h = Party()) h->Notice(text, ms);

@@ -16,8 +16,6 @@ class TJarvo_GrBasic;
 // registered first when asked, then the archives of the kind (0 bitmaps, 1 JPEG) are
 // searched; -1 when nowhere.
 std::int32_t PetPicture(std::string_view name, std::uint8_t kind = 0, bool picFolder = false);
-// The first n characters of a text (a Big5 pair counts as one and stays whole).
-std::string CutText(std::string_view text, std::size_t n);
 void PetNotice(std::string_view text, std::int32_t ms);
 // An item icon that shows an item's picture and count: no dragging, no hover highlight,
 // black count text.

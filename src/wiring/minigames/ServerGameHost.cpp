@@ -138,7 +138,7 @@ private:
 			f.human->CopyFrom(*Player);
 		} else if (TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(static_cast<std::int32_t>(id)) : nullptr) {
 			f.human->LoadWorldPlayerLook(*record);
-			f.human->Name = CutBig5Text(record->Name, kSeatNameBytes);
+			f.human->Name = CutBig5(record->Name, kSeatNameBytes);
 		} else {
 			f.human.reset();
 			return nullptr;

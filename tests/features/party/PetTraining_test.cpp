@@ -106,6 +106,20 @@ TEST_F(TrainingTest, CourseRefusals)
 	EXPECT_EQ(menu->ChosenCount, 0);
 }
 
+// Notice lengths count bytes: a two-byte name fills the cut twice as fast as its
+// characters would, and no character is split.
+TEST_F(TrainingTest, RefusalCutsCountBytesOfATwoByteName)
+{
+	OpenKitty(70);
+	const std::string name(16, '\xA4'); // eight two-byte characters
+	menu->Preview->Name = name;
+	menu->CourseClick(3);
+	EXPECT_EQ(pets.LastNotice(), name + "'s EXP higher" + "Can't train ");
+	menu->Preview->Name = std::string(28, 'a') + "\xA4\x40";
+	menu->CourseClick(3);
+	EXPECT_EQ(pets.LastNotice(), std::string(28, 'a') + "Can't train ") << "a pair across the 29th byte goes whole";
+}
+
 TEST_F(TrainingTest, PlanSentThenPlayedStepByStep)
 {
 	Stat(kKitty, 9, 99); // Fight
