@@ -95,6 +95,13 @@ std::string ListedPlayerName(std::int32_t id)
 
 namespace {
 
+// The name of the server a player's number points to (numbers 0..99), whose first two
+// characters tag the player's name.
+std::string ServerTagText(std::uint16_t server)
+{
+	return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
+}
+
 class ShellHudWorld final : public ShellHotKeyWorld {
 public:
 	explicit ShellHudWorld(TForm1 &form)
@@ -105,11 +112,13 @@ public:
 	std::int32_t PlayerId() const override { return static_cast<std::int32_t>(LocalPlayer().Id); }
 	std::uint16_t PlayerMap() const override { return LocalPlayer().MapNo; }
 	std::string PlayerName() const override { return OwnCharacterName(); }
-	// The world player list's name (the chat-tag option of the system window is not built).
+	// The world player list's name, behind its server's tag while the chat lines carry tags.
 	std::string TaggedName(std::int32_t id) const override
 	{
 		const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
-		return player != nullptr ? player->Name : std::string {};
+		if (player == nullptr) return {};
+		if (!ChatTagOn() || player->ServerNumber >= 100) return player->Name;
+		return "[" + ServerTagText(player->ServerNumber).substr(0, 2) + "]" + player->Name;
 	}
 	bool ShortMemory() const override { return form_.MemoryMode == 2; }
 	bool TextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
@@ -305,8 +314,7 @@ public:
 	// The own tag is the name of the server the player's number points to, as for others.
 	std::string PlayerTagText() const override
 	{
-		if (Player == nullptr || Player->ServerNumber >= 100) return {};
-		return login::ServerNames.at(static_cast<std::size_t>(Player->ServerNumber) + 1);
+		return Player != nullptr ? ServerTagText(Player->ServerNumber) : std::string {};
 	}
 	// The welcome answer's flag byte: chat lines then carry tags and listed names.
 	bool ChatTagOn() const override { return CurrentServerFlag != 0; }
@@ -405,9 +413,8 @@ private:
 
 // The story and choice boxes hide and bring back the main bars; the speaker shows its
 // special form when its current form is the one its body type and look select (code 0
-// has no form of its own). Left on their defaults, owned by later subsystems: the
-// player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
-// story-scene players and the map frame the variant boxes hide.
+// has no form of its own). The player's state bytes, the castle owner, the cut-scene and
+// story-scene players and the map frame the variant boxes hide answer from their owners.
 class ShellTalkFigurePainter final : public TalkFigurePainter {
 public:
 	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose, std::uint8_t eyes) override

@@ -27,6 +27,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "login/ServerIni.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
@@ -144,6 +145,37 @@ TEST_F(ChatSeamTest, UnknownSpeakersAreNamedFromTheFriendAndGuildListsOfAServerG
 		Box().AddMessage(c.speaker, "yo", 2);
 		EXPECT_EQ(LastLine(), c.want) << int(c.flag) << " " << c.speaker;
 	}
+}
+
+// Another player's name carries its server's tag while the chat lines carry tags, as the
+// own name does; without tags, and for a server number past the list, the bare name.
+TEST_F(ChatSeamTest, AnotherPlayersNameCarriesItsServersTag)
+{
+	const std::string kept = login::ServerNames.at(4);
+	login::ServerNames.at(4) = "Maple";
+	TWorldPlayer bob;
+	bob.Id = 77;
+	bob.Name = "Bob";
+	bob.ServerNumber = 3;
+	ASSERT_NE(WHumManage, nullptr);
+	WHumManage->Store(bob);
+	struct Case {
+		std::uint8_t flag;
+		std::uint16_t server;
+		const char *want;
+	} const cases[] = {
+		{ 1, 3, "(Local)[Ma]Bob:hi" },
+		{ 0, 3, "(Local)Bob:hi" },
+		{ 1, 100, "(Local)Bob:hi" },
+	};
+	for (const Case &c : cases) {
+		CurrentServerFlag = c.flag;
+		bob.ServerNumber = c.server;
+		WHumManage->Store(bob);
+		Box().AddMessage(77, "hi", 2);
+		EXPECT_EQ(LastLine(), c.want) << int(c.flag) << " " << c.server;
+	}
+	login::ServerNames.at(4) = kept;
 }
 
 // A double-clicked name fills the shown blacklist window's name box and sets the whisper.
