@@ -205,7 +205,7 @@ public:
 	virtual bool StarSkyModeZero() const = 0;
 	// The NPC table's type byte (record offset 11) of an NPC number.
 	virtual std::uint8_t NpcType(std::uint32_t) const = 0;
-	// The event manager's depth adjustment of a map-NPC slot. Stand-in: 0 until it lands.
+	// The event manager's depth adjustment of a map-NPC slot (0 without the manager).
 	virtual std::int32_t NpcDepthAdjust(std::int32_t) const = 0;
 	virtual bool IsRobotOrFlying(const THuman &) const = 0;
 	// The map kind of a character id (105..107 for the hidden kinds).
@@ -214,11 +214,10 @@ public:
 	virtual bool SeatDepthY(std::uint16_t, std::int32_t &) const = 0;
 
 	// The castle manager's war flag and its war-NPC slots 1..4 (map-NPC slots, 0 none).
-	// Stand-ins until the castle manager lands: no war.
 	virtual bool CastleWar() const = 0;
 	virtual std::int32_t WarNpcSlot(int) const = 0;
 
-	// The city of the local player; nullptr until the city subsystem is there.
+	// The city the local player stands in; nullptr off a city map.
 	virtual SceneCity *City() = 0;
 	// The house the local player is in; nullptr until the furniture subsystem is there.
 	virtual SceneHouse *House() = 0;
@@ -266,17 +265,15 @@ public:
 	// The label of the special-floor pick-up beside the local player.
 	virtual void DrawSpecialFloorLabel() = 0;
 	// A castle-defence NPC's defending guild for the count-th such NPC of the frame.
-	// Stand-ins until the castle manager lands: none.
 	virtual bool IsCastleDefenceNpc(std::uint32_t) const = 0;
 	// The castle's guard and gate NPCs, whose disguise labels stand at fixed heights.
 	virtual bool IsCityGuardNpc(std::uint32_t) const = 0;
 	virtual bool IsCastleGateNpc(std::uint32_t) const = 0;
 	virtual std::string DefenderGuildName(int) const = 0;
-	// Stand-in until the partner job manager lands: no job runs.
+	// Whether a partner job runs (the partners' overlay rule).
 	virtual bool PartnerJobRunning() const = 0;
 	// The per-frame passes of the utensil manager and the city (between the flat NPCs and
-	// the parked vehicles' lights) and of the pillar manager (after them). Stand-in: the
-	// utensil manager keeps no frame pass yet and the city has not landed.
+	// the parked vehicles' lights) and of the pillar manager (after them).
 	virtual void ManagerPasses() = 0;
 	virtual void PillarPass() = 0;
 	// The dragged furniture's fit to the house grid (houseMap: item icons fit too).
@@ -315,7 +312,7 @@ public:
 	virtual bool SiegeBattle() const = 0;
 	virtual double BattleZoom() const = 0;
 	// The castle's enemy rule hides this player's lines (the battle-royale rule is the
-	// scene's own). Stand-in until the castle manager lands: none hidden.
+	// scene's own).
 	virtual bool HidesPlayerLines(const THuman &) const = 0;
 	virtual bool IsTextClean(std::string_view) const = 0;
 	// The character's current sprite frame width, 1 without a picture.

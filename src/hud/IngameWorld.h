@@ -1,8 +1,7 @@
 // What the in-game interface's windows ask of the game around them (main interface): the
 // local player's values and flags, its partners, the dialogue boxes, the main window's
-// transitions, delayed actions and timers, and the action routines of subsystems that
-// are not built yet. The shell installs one object that answers from what exists; every
-// default is what an empty game answers, so the windows run in tests with nothing set.
+// transitions, delayed actions and timers, and the action routines of other subsystems.
+// The shell installs one object that answers from their owners; tests install fakes.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// Small helpers of the later message families (server protocol): a header
+// Small helpers of the message families' encoders (server protocol): a header
 // followed by single bytes, and the low byte of a wider field.
 #pragma once
 

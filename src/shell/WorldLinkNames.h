@@ -1,4 +1,4 @@
-// The entries of the shell's table of what later subsystems provide (client shell): each
+// The entries of the shell's table of what the other subsystems provide (client shell): each
 // list names one entry a line with what it stands for. Steps take no arguments; values
 // answer a number (flags 0 or 1; "(index)" entries are numbered tables, "(x|y<<16)" packs
 // a cell into the index); calls read the WorldArgs fields named and answer whether the

@@ -1,4 +1,4 @@
-// The table of what the shell's game-side routines need of later subsystems.
+// The table of what the shell's game-side routines need of the other subsystems.
 #include "shell/WorldLinks.h"
 
 #include "base/Installed.h"

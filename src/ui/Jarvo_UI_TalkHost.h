@@ -1,8 +1,8 @@
 // What the text boxes, message panels and dialogue boxes ask of the game around them
 // (window and widget subsystem): the connection state, the local player, the cut-scene
 // and story-scene players, the main interface windows they hide, the NPC table, the
-// voice clips, and the character figure a dialogue box shows beside its text. Later
-// subsystems derive from TalkUiHost and install their object.
+// voice clips, and the character figure a dialogue box shows beside its text. The shell
+// derives from TalkUiHost and installs its object.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // What the widget framework (window and widget subsystem) needs of the program around it:
 // the drawing surfaces of the main and the separate chat window, the frame time, the click
 // sounds, the picture cache and text renderer through a few null-safe helpers, and one
-// interface of game questions and hover hooks that later subsystems fill in. Everything
-// has a harmless default, so a widget tree runs in tests with nothing set.
+// interface of game questions and hover hooks that the shell fills in. Everything has a
+// harmless default, so a widget tree runs in tests with nothing set.
 #pragma once
 
 #include <cstdint>
@@ -125,8 +125,8 @@ struct ListDragStart {
 	TPoint PickOffset { 12, 12 };
 };
 
-// What the framework asks of the game and tells it. Later subsystems derive from this and
-// install their object with SetUiHooks; every default leaves the framework on its own.
+// What the framework asks of the game and tells it. The shell derives from this and
+// installs its object with SetUiHooks; every default leaves the framework on its own.
 class UiGameHooks {
 public:
 	virtual ~UiGameHooks() = default;

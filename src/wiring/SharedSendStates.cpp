@@ -304,8 +304,9 @@ std::uint8_t SystemSwitchByte(std::size_t index)
 	return system != nullptr ? system->Settings.Switches[index] : 0;
 }
 
-// Kinds 28, 32, 33, 36, 37, 40, 44 and 55: the hot-key bar's record is the main
-// interface's, the action the local player's; the other windows are not built yet.
+// Kinds 28, 32, 33, 36, 37, 40, 44 and 55: each answer from its own window (the hot-key
+// bar's record, the emotes, the system switches, the channels, the board editor) or the
+// local player; the two with no window say why.
 class SharedActionsSendState final : public net::ActionsSendState {
 public:
 	// No window sends 28/1, so neither study text is ever prepared: searched "StudyBody", "28/1",
@@ -382,8 +383,9 @@ public:
 
 SharedMallSendState gSharedMallSendState;
 
-// Kind 94: the right-click menu's item slot, the magic bottles window, the lottery's bet
-// and the security lock's settings; the other windows are not built yet.
+// Kind 94: each answer from its own window: the right-click menu's item slot, the magic
+// bottles window, the lottery's bet, the skill views, the security lock's settings and the
+// prepared texts below.
 class SharedAssortedSendState final : public net::AssortedSendState {
 public:
 	net::AssortedBytes PetEggPets() override { return orvel::PetEggPets(); }
@@ -420,8 +422,9 @@ public:
 		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 		return menu != nullptr ? menu->ItemSlot : 0;
 	}
-	// The memory card drive's card list, the adoption ticket's choice, the riding-pet
-	// transfer, the lock's settings and the gift's receiver; the other windows are not built yet.
+	// The prepared text of each window that sends one. The test panel's (13) is empty: its
+	// window only opens others and drinks bottles (searched 94/13 and the module window's
+	// buttons), so nothing prepares a text for it.
 	std::string WindowText(net::AssortedSub sub) override
 	{
 		switch (sub) {
@@ -444,9 +447,9 @@ public:
 
 SharedAssortedSendState gSharedAssortedSendState;
 
-// Kinds 70, 90, 92 and 93: the castle editor, the retreat buttons' request text and the
-// town-tactics command text of the battle's target choice; the other village and city
-// windows are not built yet and send what empty windows send.
+// Kinds 70, 90, 92 and 93: the castle editor, the mercenary summons, the village's
+// request, the town tactics' and the retreat buttons' texts, the village cards, the city's
+// requests, the mill and the building shop and sale windows, each from its own owner.
 class SharedVillageSendState final : public net::VillageSendState {
 public:
 	// The castle editor's start request (requested mode, castle map), its window's chosen

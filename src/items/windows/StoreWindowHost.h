@@ -1,9 +1,9 @@
 // What the store, bag, delivery and trade windows need beyond the item windows' host
 // (item windows): the local player's money, stall and delivery state, the other players
 // and partners known by id or name, the map rules, the minigame, the trade lock and the
-// windows of later subsystems (the trade windows, the stalls, the auction house, the
-// friend and guild lists). The shell answers them from the landed subsystems; each
-// operation says what a client without that subsystem answers.
+// windows of other subsystems (the trade windows, the stalls, the auction house, the
+// friend and guild lists). The shell answers them from those subsystems' objects; each
+// operation says what it answers while its object is absent.
 #pragma once
 
 #include <cstdint>
@@ -89,7 +89,7 @@ public:
 	// The castle-city refusals show their own text.
 	virtual bool CastleRefusesTrade() = 0;
 	virtual bool CastleRefusesStall() = 0;
-	// Windows of later subsystems by class: toggled, shown or asked whether shown.
+	// Windows of other subsystems by class: toggled, shown or asked whether shown.
 	virtual void ToggleWindow(std::string_view className) = 0;
 	virtual void ShowWindow(std::string_view className) = 0;
 	virtual void HideWindow(std::string_view className) = 0;

@@ -300,7 +300,7 @@ public:
 	{
 		return FSceneData != nullptr ? FSceneData->GetSceneRecord(map).Music : std::string {};
 	}
-	// ---- Answers of managers not built yet, as with none of them.
+	// ---- The event, castle and city managers' answers.
 	std::int32_t NpcDepthAdjust(std::int32_t slot) const override
 	{
 		return EventManage != nullptr && slot >= 1 && slot <= 100 ? EventManage->NpcDepthAdjust[static_cast<std::size_t>(slot)] : 0;
@@ -319,7 +319,8 @@ public:
 	// overlay rule; no party Part or message fills them (searched "partner-job",
 	// "PartnerJob" and the partner replies), so no partner job runs.
 	bool PartnerJobRunning() const override { return false; }
-	// The utensil manager keeps no frame pass yet; the city's is its own.
+	// The utensil manager's frame pass only clears its pieces' drawn flags, which the
+	// house's drawing keeps for one frame itself; the city's pass is its own.
 	void ManagerPasses() override { CityManagerPasses(); }
 	bool HidesPlayerLines(const THuman &c) const override { return CastleIsEnemyPlayer(c.Id); }
 	void DrawPicRectAlpha(

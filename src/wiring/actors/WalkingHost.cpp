@@ -1,5 +1,5 @@
 // The walking and camp hosts of the running client (wiring): each answer reads the
-// object that owns it, and a window that is not built yet answers as an empty window.
+// object that owns it, and a window whose global is unset answers as a shut one.
 #include "features/events/Wenki_ActivityForm.h"
 #include "features/housing/HousingFrame.h"
 #include "actors/WalkingHost.h"
@@ -192,9 +192,8 @@ public:
 		if (FSceneData == nullptr || scene < 0 || scene > 65535) return {};
 		return FSceneData->GetSceneRecord(static_cast<std::uint16_t>(scene)).Name;
 	}
-	// Left as empty windows until they land: the mail window's chat ban, the partner trade window, the career window, the mall's
-	// discount switches, the event calendar, and the teleport and navigation windows.
-	// ---- Windows of later subsystems, as when they are shut.
+	// ---- Other subsystems' windows: the mail window's chat ban, the pet stalls, the partner
+	// trade window, the mall's discount switches, the event calendar and the transport window.
 	void SetMailChatBanned(bool banned) override
 	{
 		if (Jarvo_SendMailForm != nullptr) Jarvo_SendMailForm->ChatBanned = banned ? 1 : 0;

@@ -612,7 +612,7 @@ private:
 	// Before the battle ground is made the field lies on a ground as large as its grid.
 	FieldGround ground_ { 2, 5300, 2600 };
 	mutable FieldGround shown_;
-	// The town-tactics window's command fields until the window lands.
+	// The field's waits (their tick counts) and the wave effect's copy of the screen.
 	std::vector<std::pair<std::uint32_t, std::function<void()>>> timers_;
 	std::vector<std::uint16_t> waveScratch_;
 };

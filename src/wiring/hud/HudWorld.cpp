@@ -86,6 +86,17 @@
 
 namespace orvel {
 
+namespace {
+
+// The name of the server a player's number points to (numbers 0..99), whose first two
+// characters tag the player's name.
+std::string ServerTagText(std::uint16_t server)
+{
+	return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
+}
+
+} // namespace
+
 bool ChatTagsShown()
 {
 	const TJarvo_SystemForm *system = SystemWindow();
@@ -97,8 +108,7 @@ std::string TaggedWorldPlayerName(std::int32_t id)
 	const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 	if (player == nullptr) return {};
 	if (!ChatTagsShown() || player->ServerNumber >= 100) return player->Name;
-	const std::string &server = login::ServerNames.at(static_cast<std::size_t>(player->ServerNumber) + 1);
-	return "[" + server.substr(0, 2) + "]" + player->Name;
+	return "[" + ServerTagText(player->ServerNumber).substr(0, 2) + "]" + player->Name;
 }
 
 std::string ListedPlayerName(std::int32_t id)
@@ -315,8 +325,7 @@ public:
 	// The own tag is the name of the server the player's number points to, as for others.
 	std::string PlayerTagText() const override
 	{
-		if (Player == nullptr || Player->ServerNumber >= 100) return {};
-		return login::ServerNames.at(static_cast<std::size_t>(Player->ServerNumber) + 1);
+		return Player != nullptr ? ServerTagText(Player->ServerNumber) : std::string {};
 	}
 	// The system window's tag option, as the name labels read it (not the server-group flag,
 	// which only lets the friend and guild lists name a speaker).
@@ -416,9 +425,8 @@ private:
 
 // The story and choice boxes hide and bring back the main bars; the speaker shows its
 // special form when its current form is the one its body type and look select (code 0
-// has no form of its own). Left on their defaults, owned by later subsystems: the
-// player's sky-map and full-frame state bytes, the castle owner, the cut-scene and
-// story-scene players and the map frame the variant boxes hide.
+// has no form of its own). The player's state bytes, the castle owner, the cut-scene and
+// story-scene players and the map frame the variant boxes hide answer from their owners.
 class ShellTalkFigurePainter final : public TalkFigurePainter {
 public:
 	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose, std::uint8_t eyes) override

@@ -1,7 +1,7 @@
 // The shell's answers to the in-game interface: the local player from the character
 // model, the main window's transitions, delayed actions and timers, the dialogue boxes,
-// the sound module and the game connection. Subsystems not built yet answer as an empty
-// game does.
+// the sound module and the game connection; an owner whose object is absent answers as
+// an empty game does.
 #include "hud/IngameWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"

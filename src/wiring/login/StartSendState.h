@@ -1,6 +1,5 @@
 // The shell's one answer object of the connection-start, chat, walking and jump
-// messages (wiring). Each owner fills its own answers; those of owners not built
-// yet stay empty.
+// messages (wiring), each answer read from its owner.
 #pragma once
 
 namespace orvel::net {

@@ -58,9 +58,8 @@ constexpr std::uint16_t kTrainingUtensilA = 39100, kTrainingUtensilB = 39105;
 
 TForm1 *gOrgForm = nullptr;
 
-// The local player's partners as the organisation sees them. The team window, the
-// partners' cages and the story-scene player are not built yet: they answer as with
-// nothing of theirs in play.
+// The local player's partners as the organisation sees them; the team window, the
+// partners' cages and the story-scene player answer below from their own objects.
 std::uint8_t OrgPartnerNo(std::uint8_t slot)
 {
 	if (Player == nullptr || slot < 1 || slot > 10) return 0;
@@ -270,7 +269,7 @@ public:
 	}
 
 private:
-	// The team window's role bytes by partner number until that window is built.
+	// The copy of a partner a window draws standing.
 	std::unique_ptr<THuman> figure_;
 };
 
