@@ -167,12 +167,11 @@ public:
 	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) = 0;
 	// The partner windows follow a change of the local player's partners.
 	virtual void RefreshPartnerWindows() = 0;
-	// The strategy city keeps the partners on the player (stand-in: false until the city
-	// lands); the map is a city map.
+	// The strategy city keeps the partners on the player; the map is a city map.
 	virtual bool PartnersStayOnPlayer() const = 0;
 	virtual bool IsCityMapNow() const = 0;
 	// A join on the event stage that shows the scene light instead of the notice; true
-	// when it played. Stand-in until the event manager lands: never.
+	// when it played.
 	virtual bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY) = 0;
 	// A player's stall sign was made (StallSign 1) or freed (0): its name plate follows.
 	virtual void StallSignChanged(const TBasePlayer &player) = 0;

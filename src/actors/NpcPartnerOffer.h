@@ -1,6 +1,6 @@
 // An event's result that offers a map NPC to the local player as a partner. The event
 // interpreter calls it; the question shows in the NPC partner window of the party
-// subsystem, reached through a narrow interface until that window lands.
+// subsystem, reached through a narrow interface so the actors need not include the party.
 #pragma once
 
 #include <cstdint>

@@ -69,7 +69,7 @@ namespace {
 
 HeldObject<Fivra_TTrafficManage> *gHeldTraffic = nullptr;
 
-// The moving host: the event manager's answers through the world links until it lands;
+// The moving host: the event manager's answers through the world links;
 // the pet and quiz windows by their visibility; the bag from the item model, whose
 // "Deployed" byte is the vehicle mark; the content flags of start-up.
 class ShellMovingHost final : public MovingHost {

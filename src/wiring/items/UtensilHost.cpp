@@ -350,7 +350,7 @@ public:
 				c->SetEquipItem(item, false);
 		}
 	}
-	// Stand-in until the goods buy window (housing and furniture) lands.
+	// The goods buy window of the housing subsystem.
 	bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const override
 	{
 		return orvel::BuyWindowShows(number, position);
