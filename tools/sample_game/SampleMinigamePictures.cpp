@@ -150,7 +150,7 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	};
 	// The explanation pictures without a text of their own (the explanation step writes the
 	// others).
-	for (const char *name : { "HitRabit_Exp_Form", "HitTurtle_Exp_Form", "Sheep_Exp_Form", "Pig_Exp_Form", "background5" })
+	for (const char *name : { "Sheep_Exp_Form", "Pig_Exp_Form", "background5" })
 		pictures.push_back({ name, 409, 525, panel });
 	// The games' own sprites: the racing cars and stone, the dance arrows, the boxer, the
 	// pumpkin game's bomb, the falling gifts, the whirlpool and the rock.

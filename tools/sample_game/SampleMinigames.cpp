@@ -28,6 +28,9 @@ struct ExplainPicture {
 	std::string_view title, text;
 };
 
+constexpr std::string_view WhackText
+    = "Click the creatures as they pop out of their holes. Every hit scores; the time is short.";
+
 constexpr ExplainPicture ExplainPictures[] = {
 	{ "Throw_Exp_Form", 388, 507, "Ball Fight",
 	    "Press on your figure, hold to gather strength and let go: the ball flies left along your row. "
@@ -41,8 +44,10 @@ constexpr ExplainPicture ExplainPictures[] = {
 	{ "QuiboTEST_Exp_Form", 388, 512, "Tree Chopping",
 	    "Hold the button to fill the power bar and let go to strike. A small tree falls at any blow (1 point), "
 	    "a big one only at a full bar (2 points). Score 15 in 30 seconds to win." },
-	{ "HitMouse_Exp_Form", 388, 512, "Whack-a-Creature",
-	    "Click the creatures as they pop out of their holes. Every hit scores; the time is short." },
+	{ "HitMouse_Exp_Form", 388, 512, "Whack-a-Creature", WhackText },
+	// The narrower window of the other creatures' stages (the plain "game 3" among them).
+	{ "HitRabit_Exp_Form", 331, 483, "Whack-a-Creature", WhackText },
+	{ "HitTurtle_Exp_Form", 331, 483, "Whack-a-Creature", WhackText },
 	{ "Hunt_Exp_Form", 345, 483, "Hunting",
 	    "Aim with the pointer and click to shoot the game before the time runs out." },
 	{ "MiniGame_IceCream_Form", 388, 512, "Ice Cream Shop and Water Pipes",
