@@ -72,6 +72,7 @@ TJarvo_ChangePassWordForm::TJarvo_ChangePassWordForm()
 	for (std::uint8_t k = 1; k <= 6; ++k) {
 		auto *box = new TJarvo_Editor(this);
 		box->Setup("", 95, 77 + 29 * (k - 1), 102, 12);
+		HitByRectWithoutPicture(*box);
 		box->SetFontColor(0xFFFFFF);
 		box->PasswordMode = true;
 		box->SetMaxLength(k <= 3 ? 12 : 10);

@@ -23,6 +23,7 @@ TJarvo_Editor *MakeClaimField(TJarvo_GrBasic *parent, std::int32_t top, std::int
 {
 	auto *field = Make<TJarvo_Editor>(parent);
 	field->Setup("", 150, top, 136, 12);
+	HitByRectWithoutPicture(*field);
 	field->SetFontColor(0xFFFFFF);
 	field->SetCharFilter(2);
 	field->SetMaxLength(16);

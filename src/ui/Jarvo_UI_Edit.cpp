@@ -515,4 +515,9 @@ void TEditor::DrawHint()
 		DrawTextHintBoxEx(left, top, Hint, hintChars, hintLineHeight, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 }
 
+void HitByRectWithoutPicture(TJarvo_Editor &e)
+{
+	if (e.PicName.empty()) e.PixelHitTest = false;
+}
+
 } // namespace orvel

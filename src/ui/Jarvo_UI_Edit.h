@@ -123,4 +123,9 @@ public:
 	void RightMouseUp(ShiftState, std::int32_t, std::int32_t) override { }
 };
 
+// A window's text box set up without a picture: the pixel hit test would never hit it (there
+// is no picture to ask), so a click would miss it and the typing would go elsewhere. It is
+// hit by its rectangle instead; a box with a picture keeps the pixel test.
+void HitByRectWithoutPicture(TJarvo_Editor &e);
+
 } // namespace orvel

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestKit.h"
 #include "platform/Clipboard.h"
 #include "platform/Keys.h"
 #include "support/Big5Text.h"
 #include "support/NeutralTalkUiHost.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 
@@ -369,6 +371,55 @@ TEST(Editor, RouterDeliversTypedBytesToTheFocusedEditor)
 	for (char c : "x" + Zhong)
 		router.KeyPress(static_cast<std::uint8_t>(c));
 	EXPECT_EQ(f.e.Text, "x" + Zhong);
+}
+
+} // namespace
+} // namespace orvel
+
+namespace orvel {
+namespace {
+
+// A click on a window's text box must give it the focus whether or not the box has a
+// picture; a box with a picture still answers by its pixels.
+class EditorClickTest : public uitest::UiFrameTest {};
+
+TEST_F(EditorClickTest, BoxWithoutPictureIsHitByItsRectangle)
+{
+	enum class Pic { None, Opaque, Clear };
+	struct Case {
+		Pic pic;
+		bool pixelTest, rule;
+		bool focused, pixelTestAfter;
+	};
+	const Case cases[] = {
+		{ Pic::None, true, false, false, true }, // the fault: nothing to ask, never hit
+		{ Pic::None, true, true, true, false },
+		{ Pic::None, false, true, true, false },
+		{ Pic::Opaque, true, true, true, true },
+		{ Pic::Clear, true, true, false, true }, // a picture keeps its pixel test
+		{ Pic::Clear, false, true, true, false },
+	};
+	SolidPic("boxOpaque", 80, 20, uitest::Red);
+	SolidPic("boxClear", 80, 20, uitest::Clear);
+	for (const Case &c : cases) {
+		auto *w = AddWindow<TJarvo_Form>();
+		w->Setup("", 100, 100, 300, 200);
+		w->PixelHitTest = false;
+		w->Show();
+		auto *e = Make<TJarvo_Editor>(w);
+		e->Setup(c.pic == Pic::None ? "" : c.pic == Pic::Opaque ? "boxOpaque" : "boxClear", 10, 10, 80, 20, true, 0, 0,
+		         80, 20);
+		e->PixelHitTest = c.pixelTest;
+		if (c.rule) HitByRectWithoutPicture(*e);
+		EXPECT_EQ(e->PixelHitTest, c.pixelTestAfter);
+		Frame(); // the picture is looked up when first drawn
+		ClickAt(150, 120);
+		EXPECT_EQ(router.FFocusedObject == e, c.focused)
+		    << static_cast<int>(c.pic) << " " << c.pixelTest << " " << c.rule;
+		router.SetFocus(nullptr);
+		handler.RemoveWindow(w);
+		delete w;
+	}
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TZello_MakeThingInfoForm::TZello_MakeThingInfoForm()
 	CloseSmallButton->OnMouseUp = [this] { Hide(); };
 	Quantity = new TJarvo_Editor(this);
 	Quantity->Setup("", 90, 392, 24, 14);
+	HitByRectWithoutPicture(*Quantity);
 	Quantity->SetAlignment(2);
 	Quantity->SetMaxLength(2);
 	Quantity->SetCharFilter(1);

@@ -326,9 +326,7 @@ TFurMailBoxForm::TFurMailBoxForm()
 	TargetEdit->Setup("", 56, 67, 90, 14);
 	TargetEdit->SetMaxLength(10);
 	TargetEdit->FontColor = 0xFFFFFF;
-	// It has no picture, so a pixel hit test would never hit it: a click on it would leave
-	// the focus on the window and the name typed would go to the chat bar.
-	TargetEdit->PixelHitTest = false;
+	HitByRectWithoutPicture(*TargetEdit);
 	NameList = MailButton(this, "Btn_nameList_1", 160, 60, 67, 25, [this] { NameListClick(); });
 	Memo = Make<TLetterMemo>(this);
 	Memo->SetBounds(33, 90, 198, 188);

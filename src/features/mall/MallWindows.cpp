@@ -68,6 +68,7 @@ TJarvo_Editor *MallNumberEditor(TJarvo_GrBasic *parent, std::int32_t x, std::int
 	e->SetCharFilter(1);
 	e->SetAlignment(2);
 	e->FontColor = 0xFFFFFF;
+	HitByRectWithoutPicture(*e);
 	return e;
 }
 

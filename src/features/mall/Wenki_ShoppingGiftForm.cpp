@@ -56,6 +56,7 @@ TWenki_ShoppingGiftForm::TWenki_ShoppingGiftForm()
 	NameEditor = Make<TJarvo_Editor>(this);
 	NameEditor->Setup("", 108, 148, 86, 19);
 	NameEditor->SetMaxLength(10);
+	HitByRectWithoutPicture(*NameEditor);
 	FriendsCheck = MallButton(this, "btn_Check_1", 26, 171, 16, 16);
 	FriendsCheck->OnMouseUp = [this] { ToggleFriends(); };
 	GuildCheck = MallButton(this, "btn_Check_1", 81, 171, 16, 16);

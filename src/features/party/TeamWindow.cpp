@@ -161,6 +161,7 @@ TWenki_TeamForm::TWenki_TeamForm(TJarvo_GrBasic *AParent)
 		DismissButtons[r]->OnMouseUpTag = [this](std::int32_t tag) { DismissClick(tag); };
 		NameEditors[r] = new TJarvo_Editor(this);
 		NameEditors[r]->Setup("", 53, y + 1, 86, 22);
+		HitByRectWithoutPicture(*NameEditors[r]); // a click on the name starts the rename
 		NameEditors[r]->Tag = row;
 		NameEditors[r]->ReadOnly = true;
 		NameEditors[r]->SetFontColor(0xFFFFFF);

@@ -118,7 +118,7 @@ void TJarvo_EmotiomForm::BuildProfileWidgets()
 		e->OnChange = [this] { DateFieldChanged(); };
 	// Pictureless fields take a press anywhere in their box.
 	for (TJarvo_Editor *e : { ProfileText, YearField, MonthField, DayField })
-		e->PixelHitTest = false;
+		HitByRectWithoutPicture(*e);
 	ProfileOk = social_widgets::ReleaseButton(this, "Btn_OK_2", 68, 503, 67, 25);
 	ProfileOk->OnMouseUp = [this] { ProfileOkClick(); };
 	ProfileCancel = social_widgets::ReleaseButton(this, "Btn_Cancel_s", 208, 503, 67, 25);

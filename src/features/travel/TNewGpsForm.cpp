@@ -56,6 +56,7 @@ TNewGpsForm::TNewGpsForm(TJarvo_GrBasic *AParent)
 	NameEdit->Setup("", 218, 110, 104, 20);
 	NameEdit->SetFontColor(0xFFFFFF);
 	NameEdit->SetMaxLength(10);
+	HitByRectWithoutPicture(*NameEdit);
 	NameEdit->SetText("");
 	TeleportButton = TravelButton(this, "Btn_Teleport_r", 230, 158, 67, 25, [this] { TeleportClick(); });
 	GotoButton = TravelButton(this, "Btn_Goto", 230, 188, 67, 25, [this] { GotoClick(); });

@@ -54,6 +54,7 @@ TWenki_LFGMsgForm::TWenki_LFGMsgForm(TJarvo_GrBasic *AParent)
 	MessageBox->SetFontColor(0xFFFFFF);
 	LevelBox = new TJarvo_Editor(this);
 	LevelBox->Setup("", 114, 48, 44, 16);
+	HitByRectWithoutPicture(*LevelBox);
 	LevelBox->SetFontColor(0xFFFFFF);
 	LevelBox->SetMaxLength(3);
 	LevelBox->SetAlignment(2);

@@ -38,6 +38,7 @@ THobra_ThrowThingNumMenu::THobra_ThrowThingNumMenu()
 	Visible = false;
 	CountEdit = new TJarvo_Editor(this);
 	CountEdit->Setup("", 43, 31, 100, 24);
+	HitByRectWithoutPicture(*CountEdit);
 	CountEdit->Alignment = 2;
 	CountEdit->CharFilter = 1;
 	CountEdit->FontColor = 0xFFFFFF;
