@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -503,6 +504,21 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 		    [run = std::move(run), dumpDir, report](DesktopForm &form) { PlayFormSteps(form, run, dumpDir, *report); });
 		i = j;
 	}
+}
+
+ScriptPlayer::Host::Host(std::function<std::string()> describeState, std::function<std::uint32_t()> framesRun,
+    std::function<bool()> loadingShown, std::function<void()> dumped)
+    : describeState(std::move(describeState))
+    , framesRun(std::move(framesRun))
+    , loadingShown(std::move(loadingShown))
+    , dumped(std::move(dumped))
+{
+	const char *empty = !this->describeState ? "describeState"
+	    : !this->framesRun                   ? "framesRun"
+	    : !this->loadingShown                ? "loadingShown"
+	    : !this->dumped                      ? "dumped"
+	                                         : nullptr;
+	if (empty != nullptr) throw std::invalid_argument(std::string("ScriptPlayer::Host: ") + empty + " is empty");
 }
 
 ScriptPlayer::ScriptPlayer(

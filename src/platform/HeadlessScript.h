@@ -117,7 +117,12 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 // Plays the frame steps of a script on a headless platform.
 class ScriptPlayer {
 public:
+	// Built with all four answers: one left out does not compile, and one passed empty
+	// throws here, naming it, rather than at the first dump.
 	struct Host {
+		Host(std::function<std::string()> describeState, std::function<std::uint32_t()> framesRun,
+		    std::function<bool()> loadingShown, std::function<void()> dumped);
+
 		// The client's state as text lines (screen, connection, shown windows and texts).
 		std::function<std::string()> describeState;
 		// How many frames of the main window have run.

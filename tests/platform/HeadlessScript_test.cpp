@@ -1,9 +1,12 @@
 // Headless scripts: the parser's refusals, key combinations, and the player's timing of
 // steps, waits and dumps.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <stdexcept>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,36 @@ TEST(HeadlessScriptPlayer, RelativeStepsCountFromTheEndOfAWait)
 
 // The loader ends on its own thread: a state it shows before the first frame is not taken
 // until that frame, so a wait ends at the same frame however the two threads met.
+// A host missing an answer is refused where it is built, not at the first dump.
+static_assert(!std::is_default_constructible_v<ScriptPlayer::Host>);
+static_assert(!std::is_constructible_v<ScriptPlayer::Host, std::function<std::string()>,
+              std::function<std::uint32_t()>, std::function<bool()>>);
+
+TEST(HeadlessScriptPlayer, AHostWithAnEmptyAnswerIsRefusedByName)
+{
+	const std::function<std::string()> state = [] { return std::string(); };
+	const std::function<std::uint32_t()> frames = [] { return 0u; };
+	const std::function<bool()> loading = [] { return false; };
+	const std::function<void()> dumped = [] {};
+	const auto refusal = [](const std::function<ScriptPlayer::Host()> &build) -> std::string {
+		try {
+			build();
+		} catch (const std::invalid_argument &e) {
+			return e.what();
+		}
+		return "";
+	};
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(nullptr, frames, loading, dumped); }),
+	    "ScriptPlayer::Host: describeState is empty");
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, nullptr, loading, dumped); }),
+	    "ScriptPlayer::Host: framesRun is empty");
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, nullptr, dumped); }),
+	    "ScriptPlayer::Host: loadingShown is empty");
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, nullptr); }),
+	    "ScriptPlayer::Host: dumped is empty");
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, dumped); }), "");
+}
+
 TEST(HeadlessScriptPlayer, FrameStepsWaitForTheFirstFrame)
 {
 	PlayerRig rig("0 wait screen login\n+0 dump first\n");
