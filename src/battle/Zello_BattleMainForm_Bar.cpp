@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/DamagedSave.h"
 #include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/Zello_BattleMainForm.h"
@@ -149,6 +150,9 @@ void TZello_BattleMainForm::LoadButtonLayout(std::uint32_t CharacterId)
 	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
 	if (!bytes) return;
 	const MethodBtnRead read = DecodeMethodBtn(*bytes);
+	base::LogWrongSizeSave(name, bytes->size(), MethodBtnFileSize,
+	    read.HasMode ? "kept the mode and " + std::to_string(read.PointCount) + " of 14 points, the defaults after"
+	                 : std::string("kept the defaults"));
 	if (read.HasMode) BarMode = read.Mode;
 	for (std::size_t i = 0; i < read.PointCount; ++i) {
 		const TPoint p { read.Points[i].X, read.Points[i].Y };

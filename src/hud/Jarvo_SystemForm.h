@@ -42,9 +42,10 @@ struct SystemSettings {
 // Reads the "[System]" lines of an options file into Settings; false when the load stopped
 // early, which leaves the table's defaults in every key it covers (the caller's
 // "HumInfo9", "ChannelColor6" and battle switch kept). Reading "SaveChatMessage" only
-// when the window is hidden.
-bool ReadSystemSettings(
-    const std::vector<std::string> *lines, std::int32_t playerId, SystemSettings &settings, bool windowVisible);
+// when the window is hidden. Damage, when given, is set to what a saved section that
+// could not be read whole got (empty when it was read whole or never saved).
+bool ReadSystemSettings(const std::vector<std::string> *lines, std::int32_t playerId, SystemSettings &settings,
+    bool windowVisible, std::string *damage = nullptr);
 // The options file's lines with the "[System]" keys of Settings set for the player.
 std::vector<std::string> WriteSystemSettings(
     std::vector<std::string> lines, std::int32_t playerId, const SystemSettings &settings);

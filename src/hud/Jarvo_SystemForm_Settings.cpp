@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DamagedSave.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -98,21 +99,28 @@ bool ReadSystemKeys(const TOptionsFile &file, SystemSettings &s, bool windowVisi
 
 } // namespace
 
-bool ReadSystemSettings(
-    const std::vector<std::string> *lines, std::int32_t playerId, SystemSettings &settings, bool windowVisible)
+bool ReadSystemSettings(const std::vector<std::string> *lines, std::int32_t playerId, SystemSettings &settings,
+    bool windowVisible, std::string *damage)
 {
 	bool done = false;
 	bool broken = false;
+	std::string note;
 	if (lines != nullptr) {
 		const TOptionsFile file(*lines);
-		if (file.Value("User") == std::to_string(playerId) && file.HasLine(kSystemSection)) {
+		// Without the section no settings were ever saved here: nothing to note.
+		const bool saved = file.HasLine(kSystemSection);
+		if (saved && file.Value("User") != std::to_string(playerId)) note = "took the defaults (another player's file)";
+		if (saved && note.empty()) {
 			try {
 				done = ReadSystemKeys(file, settings, windowVisible);
+				if (!done) note = "took the defaults (a key is missing)";
 			} catch (const std::runtime_error &) {
 				broken = true;
+				note = "took the defaults (a value is no number in its range)";
 			}
 		}
 	}
+	if (damage != nullptr) *damage = note;
 	if (!done) ApplySystemDefaults(settings);
 	// A broken value ends the caller's work once the defaults are in.
 	if (broken) throw std::runtime_error("broken system setting");
@@ -152,11 +160,13 @@ void TJarvo_SystemForm::LoadSettings()
 	Settings.ChatLog = player.ChatLog;
 	Settings.AutoReconnect = login::SystemForm().AutoReconnect;
 	bool broken = false;
+	std::string damage;
 	try {
-		ReadSystemSettings(file ? &file->Lines() : nullptr, player.Id, Settings, Visible);
+		ReadSystemSettings(file ? &file->Lines() : nullptr, player.Id, Settings, Visible, &damage);
 	} catch (const std::runtime_error &) {
 		broken = true;
 	}
+	if (!damage.empty()) base::LogDamagedSave(OptionsFileName(player.Id), damage);
 	BattleSwitch = Settings.BattleSwitch;
 	login::SystemForm().AutoReconnect = Settings.AutoReconnect;
 	if (Settings.ChatLog != player.ChatLog) game.SetChatLog(Settings.ChatLog);

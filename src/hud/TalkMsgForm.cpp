@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/DamagedSave.h"
 #include "hud/ChatLines.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
@@ -482,12 +483,21 @@ bool TTalkMsgForm::ReadLayout(bool withWorldKey)
 {
 	const std::optional<TOptionsFile> file = TOptionsFile::Read(LayoutFileName());
 	if (!file) return false;
-	if (file->Value("User") != std::to_string(Hud().PlayerId())) return false;
-	if (!file->HasLine("[Talk]")) return false;
+	// Without the section no layout was ever saved here: nothing to note.
+	const bool saved = file->HasLine("[Talk]");
+	if (file->Value("User") != std::to_string(Hud().PlayerId())) {
+		if (saved) base::LogDamagedSave(LayoutFileName(), "kept the layout as it was (another player's file)");
+		return false;
+	}
+	if (!saved) return false;
 	for (std::size_t i = 0; i < std::size(kTalkKeys); ++i) {
 		if (i == kWorldKeyIndex && !withWorldKey) break;
 		const std::optional<std::string> value = file->Value(kTalkKeys[i].Key);
-		if (!value || value->empty()) return false;
+		if (!value || value->empty()) {
+			base::LogDamagedSave(LayoutFileName(),
+			    "kept what was read before \"" + std::string(kTalkKeys[i].Key) + "\" (missing or empty)");
+			return false;
+		}
 		switch (i) {
 		case 0:
 			FormMode = TalkParseByte(*value);
@@ -529,6 +539,7 @@ void TTalkMsgForm::LoadLayout()
 	try {
 		if (!ReadLayout(true)) return;
 	} catch (const std::exception &) {
+		base::LogDamagedSave(LayoutFileName(), "took the default layout (a value is no number in its range)");
 		FormMode = 1;
 		Left = 0;
 		Top = 475;
@@ -624,6 +635,7 @@ void TWorldMsgForm::LoadLayout()
 	try {
 		read = ReadLayout(false);
 	} catch (const std::exception &) {
+		base::LogDamagedSave(LayoutFileName(), "took the main box's layout (a value is no number in its range)");
 		read = false;
 	}
 	if (!read) {

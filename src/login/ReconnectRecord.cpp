@@ -3,8 +3,11 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "base/DamagedSave.h"
 #include "base/TextLines.h"
 #include "login/LoginState.h"
 #include "platform/Files.h"
@@ -81,15 +84,33 @@ bool ReconnectRecordExists(std::int32_t id) { return platform::GameFileExists(Re
 
 std::optional<ReconnectRecord> ReadReconnectRecord(std::int32_t id)
 {
-	const std::optional<std::string> text = platform::TryReadGameFile(ReconnectRecordName(id));
+	const std::string name = ReconnectRecordName(id);
+	const std::optional<std::string> text = platform::TryReadGameFile(name);
 	if (!text) return std::nullopt;
 	std::vector<std::string_view> lines = base::SplitTextLines(*text);
+	const std::size_t count = lines.size();
 	lines.resize(5);
 	ReconnectRecord record;
 	record.groupRow = std::string(lines[0]);
 	record.serverRow = std::string(lines[1]);
-	record.account = UnscrambleText(lines[2]).value_or(std::string());
+	const std::optional<std::string> account = UnscrambleText(lines[2]);
+	record.account = account.value_or(std::string());
 	record.slot = std::string(lines[4]);
+	std::string damage;
+	if (count < 5)
+		damage = std::to_string(count) + " of 5 lines, the missing ones read empty";
+	else if (!RecordByte(record.groupRow) || !RecordByte(record.serverRow))
+		damage = "a row is no number 0..255: the reconnection does not choose the server";
+	else if (!account)
+		damage = "the account line does not read back: the account is taken as empty";
+	else if (!RecordByte(record.slot))
+		damage = "the slot is no number 0..255: the reconnection does not choose the character";
+	// One login reads the record at several steps: a damaged one is noted once.
+	static std::map<std::string, std::string> noted;
+	if (!damage.empty() && noted[name] != *text) {
+		noted[name] = *text;
+		base::LogDamagedSave(name, damage);
+	}
 	return record;
 }
 

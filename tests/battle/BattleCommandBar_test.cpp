@@ -9,6 +9,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/MethodBtnFile.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/UiTestKit.h"
 
@@ -376,26 +377,36 @@ TEST_F(CommandBarTest, TheLayoutFileSetsModeHomesAndOption)
 		bool controlsKept;
 		TPoint home1;
 		bool option;
+		std::string logged; // the damaged-file line, when one is due
 	};
 	std::string moved = defaults;
 	moved[1] = 5; // button 1's x
+	const std::string file = "user\\" + std::to_string(test::kPlayerId) + "MethodBtn";
+	const std::string damaged = "saved file " + file + " is damaged: ";
 	const Case cases[] = {
-		{ "equal to the defaults", defaults, true, { 78, 16 }, true },
-		{ "one point moved", moved, false, { 5, 16 }, true },
-		{ "short", moved.substr(0, 13), false, { 5, 16 }, false },
+		{ "equal to the defaults", defaults, true, { 78, 16 }, true, "" },
+		{ "one point moved", moved, false, { 5, 16 }, true, "" },
+		{ "short inside a point", moved.substr(0, 13), false, { 5, 16 }, false,
+		    damaged + "13 of 114 bytes, kept the mode and 1 of 14 points, the defaults after" },
+		{ "short after a point", moved.substr(0, 17), false, { 5, 16 }, false,
+		    damaged + "17 of 114 bytes, kept the mode and 2 of 14 points, the defaults after" },
 	};
 	for (const Case &c : cases) {
 		bar->LayoutOption = false;
 		dir.Write("user/" + std::to_string(test::kPlayerId) + "MethodBtn", c.bytes);
+		test::LogCapture log;
 		bar->LoadButtonLayout(test::kPlayerId);
 		EXPECT_EQ(bar->BarMode, 2) << c.name;
 		EXPECT_EQ(bar->HomePos[1], c.home1) << c.name;
 		EXPECT_EQ(bar->ControlPos[2] != TPoint {}, c.controlsKept) << c.name;
 		EXPECT_EQ(bar->LayoutOption, c.option) << c.name;
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.logged)) << c.name;
 	}
 	std::filesystem::remove(dir.Path() / "user" / (std::to_string(test::kPlayerId) + "MethodBtn"));
+	test::LogCapture log;
 	bar->LoadButtonLayout(test::kPlayerId);
 	EXPECT_EQ(bar->BarMode, 1);
+	EXPECT_TRUE(log.Take().empty()); // a missing file is a first start
 }
 
 TEST_F(CommandBarTest, MoveWayMenusSetTheFightersWay)

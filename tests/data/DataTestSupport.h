@@ -15,34 +15,10 @@
 #include "data/RecordLayout.h"
 #include "data/TableServices.h"
 #include "support/FixtureTables.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel::test {
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-	LogCapture()
-	{
-		previous_ = base::SetLogSink([this](base::LogLevel, std::string_view text) { lines_.emplace_back(text); });
-	}
-	~LogCapture() { base::SetLogSink(previous_); }
-	LogCapture(const LogCapture &) = delete;
-	LogCapture &operator=(const LogCapture &) = delete;
-
-	const std::vector<std::string> &Lines() const { return lines_; }
-	bool Contains(std::string_view part) const
-	{
-		for (const std::string &line : lines_) {
-			if (line.find(part) != std::string::npos) return true;
-		}
-		return false;
-	}
-
-private:
-	std::vector<std::string> lines_;
-	base::LogSink previous_;
-};
 
 // The local player as the item rules ask it: its body, its element and its grade of
 // skill 14014.

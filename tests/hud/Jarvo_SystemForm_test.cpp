@@ -19,6 +19,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
 #include "support/FaultySaveCalls.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -52,19 +53,22 @@ TEST(SystemSettingsTest, LoadsStopEarlyIntoTheDefaults)
 		std::optional<std::vector<std::string>> lines;
 		bool done;
 		bool humInfo9; // kept as it stood: read from the file when the load got that far
+		std::string damage; // what a saved section read in part got
 	} cases[] = {
-		{ "read whole", edited, true, true },
-		{ "missing file", std::nullopt, false, false },
-		{ "foreign user", With(edited, "User", "2000"), false, false },
-		{ "no section", Without(edited, "[System]"), false, false },
-		{ "no ChannelColor3", Without(edited, "ChannelColor3"), false, true },
+		{ "read whole", edited, true, true, "" },
+		{ "missing file", std::nullopt, false, false, "" },
+		{ "foreign user", With(edited, "User", "2000"), false, false, "took the defaults (another player's file)" },
+		{ "no section", Without(edited, "[System]"), false, false, "" },
+		{ "no ChannelColor3", Without(edited, "ChannelColor3"), false, true, "took the defaults (a key is missing)" },
 	};
 	for (const Case &c : cases) {
 		SystemSettings s;
 		s.Levels[8] = 2; // the alliance colour a stopped load keeps
 		s.HumInfo.On[8] = false; // and "HumInfo9"
 		s.ChatLog = true;
-		EXPECT_EQ(ReadSystemSettings(c.lines ? &*c.lines : nullptr, 1000, s, false), c.done) << c.name;
+		std::string damage = "unset";
+		EXPECT_EQ(ReadSystemSettings(c.lines ? &*c.lines : nullptr, 1000, s, false, &damage), c.done) << c.name;
+		EXPECT_EQ(damage, c.damage) << c.name;
 		EXPECT_EQ(s.Switches[7], c.done ? 2 : 1) << c.name;
 		EXPECT_EQ(s.Levels[1], c.done ? 7 : 5) << c.name;
 		EXPECT_EQ(s.Levels[8], c.done ? 8 : 2) << c.name;
@@ -184,6 +188,21 @@ TEST_F(SystemFormTest, ColourNumbersOfTwelveOrMoreHaveNoColour)
 	EXPECT_EQ(SystemChatColourNumber(SystemChat::Local), 200);
 	EXPECT_FALSE(SystemChatColour(SystemChat::Local).has_value());
 	EXPECT_TRUE(SystemChatColour(SystemChat::Whisper).has_value());
+}
+
+// A saved section read in part is noted once with the file's name; one read whole is not.
+TEST_F(SystemFormTest, ADamagedSectionIsLoggedOnce)
+{
+	platform::MakeGameFolder("user");
+	const std::string name = OptionsFileName(1000);
+	TOptionsFile(With(FullSystemLines(1000), "soundVolume", "300")).Write(name);
+	test::LogCapture log;
+	EXPECT_THROW(form.LoadSettings(), std::runtime_error);
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file " + name + " is damaged: took the defaults (a value is no number in its range)" });
+	TOptionsFile(FullSystemLines(1000)).Write(name);
+	form.LoadSettings();
+	EXPECT_TRUE(log.Take().empty());
 }
 
 TEST_F(SystemFormTest, LevelArrowsStopOrWrapByGroup)

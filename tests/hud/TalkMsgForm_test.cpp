@@ -9,6 +9,7 @@
 #include "hud/OptionsFile.h"
 #include "hud/TalkMsgForm.h"
 #include "platform/Clock.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
@@ -213,27 +214,38 @@ TEST_F(LayoutFixture, FilesTheLoadIgnores)
 	struct Case {
 		const char *what;
 		std::string text;
+		std::string logged; // the damaged-file line; none for a file that never held a layout
 	};
+	const std::string damaged = "saved file " + Name() + " is damaged: ";
 	const Case cases[] = {
-		{ "another player's", Layout("999", "0") },
-		{ "no section", "User=1000\r\nFormMode=0\r\n" },
-		{ "a key missing", "[Talk]\r\nUser=1000\r\nFormMode=0\r\n" },
+		{ "another player's", Layout("999", "0"), damaged + "kept the layout as it was (another player's file)" },
+		{ "no section", "User=1000\r\nFormMode=0\r\n", "" },
+		{ "a key missing", "[Talk]\r\nUser=1000\r\nFormMode=0\r\n",
+		    damaged + "kept what was read before \"FormPositionX\" (missing or empty)" },
+		{ "a key empty", "[Talk]\r\nUser=1000\r\nFormMode=0\r\nFormPositionX=\r\n",
+		    damaged + "kept what was read before \"FormPositionX\" (missing or empty)" },
 	};
 	for (const Case &c : cases) {
 		WriteFile(c.text);
 		main->FormMode = 1;
 		main->Width = 473;
 		hud.sent.clear();
+		test::LogCapture log;
 		main->LoadLayout();
 		EXPECT_EQ(main->Width, 473) << c.what;
 		EXPECT_TRUE(hud.sent.empty()) << c.what;
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.logged)) << c.what;
 	}
 }
 
 TEST_F(LayoutFixture, BadValueGivesTheDefaultLayout)
 {
 	WriteFile(Layout("1000", "300"));
+	test::LogCapture log;
 	main->LoadLayout();
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> {
+	        "saved file " + Name() + " is damaged: took the default layout (a value is no number in its range)" });
 	EXPECT_EQ(main->FormMode, 1);
 	EXPECT_EQ(main->Width, 512); // the default handle place (496) sets the width
 	EXPECT_EQ(main->Left, 0);

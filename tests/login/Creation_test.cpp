@@ -9,6 +9,8 @@
 #include "login/ReconnectRecord.h"
 #include "login/RoleImage.h"
 #include "support/ByteString.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel::login::testing {
@@ -320,6 +322,40 @@ TEST(ReconnectRecordTest, TheRecordKeepsNoPassword)
 	SaveConnectFile(4242);
 	EXPECT_FALSE(ReconnectRecordExists(4242));
 	ResetLoginState();
+}
+
+// A damaged record is noted once, however many login steps read it; a whole one is not.
+TEST(ReconnectRecordTest, ADamagedRecordIsLoggedOnce)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	const std::string name = ReconnectRecordName(4243);
+	const std::string file = name.substr(5).insert(0, "user/");
+	const std::string account = ScrambleText("OR1001");
+	const std::string prefix = "saved file " + name + " is damaged: ";
+	const struct {
+		const char *what;
+		std::string text;
+		std::string line;
+	} cases[] = {
+		{ "whole", "2\r\n7\r\n" + account + "\r\n\r\n2\r\n", "" },
+		{ "cut after a line", "2\r\n7\r\n", prefix + "2 of 5 lines, the missing ones read empty" },
+		{ "cut inside the account", "2\r\n7\r\n" + account.substr(0, 3),
+		    prefix + "3 of 5 lines, the missing ones read empty" },
+		{ "a row out of range", "2\r\n700\r\n" + account + "\r\n\r\n2\r\n",
+		    prefix + "a row is no number 0..255: the reconnection does not choose the server" },
+		{ "an account that does not read back", "2\r\n7\r\nABC\r\n\r\n2\r\n",
+		    prefix + "the account line does not read back: the account is taken as empty" },
+		{ "a slot not a number", "2\r\n7\r\n" + account + "\r\n\r\nx\r\n",
+		    prefix + "the slot is no number 0..255: the reconnection does not choose the character" },
+	};
+	for (const auto &c : cases) {
+		dir.Write(file, c.text);
+		test::LogCapture log;
+		ASSERT_TRUE(ReadReconnectRecord(4243)) << c.what;
+		ReadReconnectRecord(4243);
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.what;
+	}
 }
 
 TEST(ReconnectRecordTest, RecordLinesAsBytes)

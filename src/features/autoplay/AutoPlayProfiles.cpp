@@ -273,7 +273,8 @@ OptionsProfileResult DecodeOptionsProfile(std::string_view bytes, OptionsProfile
 		if (!ProfileReadPlus(r, out.Plus[k])) return broken();
 	// Older files end before the experience items or the logout mode.
 	for (std::size_t i = 1; i <= 2; ++i) {
-		if (r.AtEnd()) return result;
+		// A cut inside these entries is a half-written file, not an older one.
+		if (r.AtEnd()) return split.CutShort ? broken() : result;
 		if (!readInto(out.ExpIds[i])) return broken();
 	}
 	if (r.AtEnd()) return split.CutShort ? broken() : result;

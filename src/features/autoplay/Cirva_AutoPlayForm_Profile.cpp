@@ -4,6 +4,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/DamagedSave.h"
 #include "features/autoplay/AutoPlayHost.h"
 #include "features/autoplay/AutoSlgPlayForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
@@ -108,11 +109,13 @@ void TCirva_AutoPlayForm::LoadProfile(bool Manual, bool Report)
 		if (Manual && Report) host.Notice("Remote file does not match", 2000);
 		if (!Manual && result.Version < ProfileVersion) UpgradeNotice = true;
 		platform::DeleteGameFile(name);
+		base::LogDamagedSave(name, "deleted it (version " + std::to_string(result.Version) + ")");
 		return;
 	}
 	// A file cut short or corrupt is refused whole: the window keeps its defaults.
 	if (result.Status == ProfileRead::Broken) {
 		if (Manual && Report) host.Notice("Can't read remote config", 2000);
+		base::LogDamagedSave(name, "kept the defaults");
 		return;
 	}
 	ApplyProfile(read);
@@ -156,11 +159,15 @@ void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)
 		if (Manual && Report) host.Notice("Remote file does not match", 2000);
 		if (!Manual && result.Version < BattleProfileVersion) UpgradeNotice = true;
 		platform::DeleteGameFile(name);
+		base::LogDamagedSave(name, "deleted it (version " + std::to_string(result.Version) + ")");
 		return;
 	}
 	// A file cut short or corrupt is refused whole: no fighter keeps half a profile.
 	if (result.Status == ProfileRead::Broken) {
 		if (Manual && Report) host.Notice("Can't read remote config", 2000);
+		base::LogDamagedSave(name,
+		    "kept the defaults for every fighter (" + std::to_string(result.RecordsRead) + " of "
+		        + std::to_string(BattleProfileRecords) + " records whole)");
 		return;
 	}
 	for (std::size_t k = 0; k < result.RecordsRead; ++k) {

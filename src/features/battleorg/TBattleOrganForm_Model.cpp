@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/DamagedSave.h"
 #include "features/battleorg/BattleOrgHost.h"
 #include "features/battleorg/BattleStatusPopups.h"
 #include "platform/Files.h"
@@ -208,8 +209,11 @@ void TBattleOrganForm::SaveBattleOrg()
 void TBattleOrganForm::LoadBattleOrg()
 {
 	if (host_ == nullptr) return;
-	const std::optional<std::string> bytes = platform::TryReadGameFile(FileName(host_->CharacterId()));
-	if (bytes) ApplyFile(*bytes);
+	const std::string name = FileName(host_->CharacterId());
+	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
+	if (!bytes) return;
+	base::LogWrongSizeSave(name, bytes->size(), kOrgFileSize, "counted the missing entries as zero");
+	ApplyFile(*bytes);
 }
 
 void TBattleOrganForm::ApplyFile(std::string_view bytes)

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/DamagedSave.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "net/BodyReader.h"
@@ -83,6 +84,7 @@ void THobra_OrganManage::LoadEmblemCache()
 	const std::string name = EmblemCacheName();
 	if (const std::optional<std::string> file = platform::TryReadGameFile(name)) {
 		// Whole records only: a cut tail is no record.
+		base::LogCutRecordsSave(name, file->size(), kGuildRecBytes);
 		for (std::size_t at = 0; at + kGuildRecBytes <= file->size(); at += kGuildRecBytes) {
 			const std::int32_t id = Le32(*file, at);
 			const auto version = static_cast<std::uint8_t>((*file)[at + 4 + kEmblemBytes]);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/DamagedSave.h"
 #include "base/Installed.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/social/SocialFiles.h"
@@ -72,6 +73,19 @@ std::vector<rTownMsgRec> DecodeTownMsgs(std::string_view Bytes)
 		out.push_back(DecodeTownMsg(Bytes.substr(at, rTownMsgRec::kBytes)));
 	return out;
 }
+
+namespace {
+
+// The whole records of a town message file, nothing when it is missing; a cut tail is noted.
+std::optional<std::vector<rTownMsgRec>> ReadTownMsgFile(const std::string &Name)
+{
+	const std::optional<std::string> bytes = platform::TryReadGameFile(Name);
+	if (!bytes) return std::nullopt;
+	base::LogCutRecordsSave(Name, bytes->size(), rTownMsgRec::kBytes);
+	return DecodeTownMsgs(*bytes);
+}
+
+} // namespace
 
 std::string TownMsgDateText(double Date)
 {
@@ -192,12 +206,12 @@ void TTownRecordForm::AppendToLog(const rTownMsgRec &Rec)
 {
 	if (KeepShown == 0) return;
 	if (!Log) {
-		const std::optional<std::string> bytes = platform::TryReadGameFile(LogFile());
-		if (!bytes) {
+		std::optional<std::vector<rTownMsgRec>> read = ReadTownMsgFile(LogFile());
+		if (!read) {
 			platform::MakeGameFolder(SocialServerFolder(RecordWindowHost().ServerNumber(), RecordWindowHost().ServerGrouped()));
 			platform::MakeGameFolder(Folder(RecordWindowHost().PlayerId()));
 		}
-		Log = bytes ? DecodeTownMsgs(*bytes) : std::vector<rTownMsgRec> {};
+		Log = read ? std::move(*read) : std::vector<rTownMsgRec> {};
 	}
 	if (Log->size() > kLogKeepRecords) Log->erase(Log->begin(), Log->begin() + kLogTrimRecords);
 	Log->push_back(Rec);
@@ -214,10 +228,10 @@ void TTownRecordForm::RemoveLogRecord(std::size_t K)
 void TTownRecordForm::OpenLog()
 {
 	PrevButton->Visible = false;
-	const std::optional<std::string> bytes = platform::TryReadGameFile(LogFile());
-	if (!bytes) return;
+	std::optional<std::vector<rTownMsgRec>> read = ReadTownMsgFile(LogFile());
+	if (!read) return;
 	std::vector<rTownMsgRec> kept;
-	for (rTownMsgRec &r : DecodeTownMsgs(*bytes))
+	for (rTownMsgRec &r : *read)
 		if (kept.size() < static_cast<std::size_t>(kTownUnreadLimit) && std::find(kept.begin(), kept.end(), r) == kept.end())
 			kept.push_back(std::move(r));
 	Log = std::move(kept);
@@ -405,10 +419,10 @@ void TTownRecordForm::SaveUnread()
 void TTownRecordForm::LoadUnread()
 {
 	const std::string file = Folder(RecordWindowHost().PlayerId()) + "UnReadMsg.dat";
-	const std::optional<std::string> bytes = platform::TryReadGameFile(file);
-	if (!bytes) return;
+	const std::optional<std::vector<rTownMsgRec>> read = ReadTownMsgFile(file);
+	if (!read) return;
 	std::string added;
-	for (const rTownMsgRec &r : DecodeTownMsgs(*bytes)) {
+	for (const rTownMsgRec &r : *read) {
 		if (std::find(Unread.begin(), Unread.end(), r) != Unread.end()) continue;
 		const std::size_t before = Unread.size();
 		AddTownMessage(r.Text, r.Date);

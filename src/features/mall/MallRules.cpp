@@ -196,25 +196,35 @@ std::string EncodeSavedList(const std::vector<SavedListRecord> &entries)
 	return out;
 }
 
-std::vector<SavedListRecord> DecodeSavedList(std::string_view bytes)
+std::vector<SavedListRecord> DecodeSavedList(std::string_view bytes, std::string *damage)
 {
 	std::vector<std::uint16_t> values;
 	std::size_t at = 0;
+	bool cut = false;
 	// A record shorter than two bytes, or longer than the file holds, ends the read.
 	while (bytes.size() - at >= 2) {
 		const std::size_t n = static_cast<std::uint8_t>(bytes[at++]);
-		if (n < 2 || n > bytes.size() - at) break;
+		if (n < 2 || n > bytes.size() - at) {
+			cut = true;
+			break;
+		}
 		const auto lo = static_cast<std::uint8_t>(static_cast<std::uint8_t>(bytes[at]) ^ kSavedListByteKey);
 		const auto hi = static_cast<std::uint8_t>(static_cast<std::uint8_t>(bytes[at + 1]) ^ kSavedListByteKey);
 		values.push_back(static_cast<std::uint16_t>(lo | hi << 8));
 		at += n;
 	}
+	// A stray last byte, no format record or a last group cut short.
+	if (at < bytes.size() || values.empty() || (values.size() - 1) % 4 != 0) cut = true;
 	std::vector<SavedListRecord> out;
 	for (std::size_t i = 1; i + 4 <= values.size(); i += 4) {
 		const SavedListRecord e { values[i], values[i + 1], values[i + 2], values[i + 3] };
-		if (e.category > 255) break;
+		if (e.category > 255) {
+			cut = true;
+			break;
+		}
 		out.push_back(e);
 	}
+	if (cut && damage != nullptr) *damage = "took its first " + std::to_string(out.size()) + " entries, ignored the rest";
 	return out;
 }
 

@@ -76,7 +76,8 @@ struct SavedListRecord {
 std::string SavedListFileName(std::int32_t characterId);
 std::string EncodeSavedList(const std::vector<SavedListRecord> &entries);
 // The whole groups read: a short text, a category above 255 or a cut group ends the read.
-std::vector<SavedListRecord> DecodeSavedList(std::string_view bytes);
+// Damage, when given, says what was taken of a damaged file (left alone for a whole one).
+std::vector<SavedListRecord> DecodeSavedList(std::string_view bytes, std::string *damage = nullptr);
 
 // Texts counted in bytes: a cut never splits a double-byte character.
 std::string MallCutText(std::string_view text, std::size_t most);

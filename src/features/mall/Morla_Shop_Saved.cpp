@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "base/DamagedSave.h"
 #include "features/mall/MallHost.h"
 #include "features/mall/Morla_Shop.h"
 #include "platform/Files.h"
@@ -87,9 +88,13 @@ void TMorla_ShoppingManager::SaveSavedList() const
 void TMorla_ShoppingManager::LoadSavedList()
 {
 	ClearSavedList();
-	const std::optional<std::string> bytes = platform::TryReadGameFile(SavedListFileName(SavedOwnerId()));
+	const std::string name = SavedListFileName(SavedOwnerId());
+	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
 	if (!bytes) return;
-	for (const SavedListRecord &r : DecodeSavedList(*bytes))
+	std::string damage;
+	const std::vector<SavedListRecord> records = DecodeSavedList(*bytes, &damage);
+	if (!damage.empty()) base::LogDamagedSave(name, damage);
+	for (const SavedListRecord &r : records)
 		if (r.pieces <= 255)
 			AddToSavedList(r.item, r.offer, false, static_cast<std::uint8_t>(r.pieces),
 			    static_cast<std::uint8_t>(r.category));

@@ -17,10 +17,11 @@ std::string EncodeForageFile(const ForageItems &items)
 	return out;
 }
 
-ForageItems DecodeForageFile(std::string_view bytes)
+ForageItems DecodeForageFile(std::string_view bytes, std::string *damage)
 {
 	ForageItems items {};
 	std::size_t at = 0;
+	std::size_t good = 0; // records 1..3 that hold a number
 	for (std::size_t i = 0; i < items.size() && at < bytes.size(); ++i) {
 		const std::size_t length = static_cast<std::uint8_t>(bytes[at++]);
 		if (length > bytes.size() - at) break; // a record cut short ends the file
@@ -32,8 +33,17 @@ ForageItems DecodeForageFile(std::string_view bytes)
 			if (decimal) value = value * 10 + static_cast<std::uint32_t>(c - '0');
 		}
 		at += length;
-		if (decimal && value <= 65535 && i != 0) items[i] = static_cast<std::uint16_t>(value);
+		if (decimal && value <= 65535 && i != 0) {
+			items[i] = static_cast<std::uint16_t>(value);
+			++good;
+		}
 	}
+	if (damage == nullptr) return items;
+	if (good < items.size() - 1)
+		*damage = "left " + std::to_string(items.size() - 1 - good)
+		    + " of 3 slots empty (records missing, not decimal or above 65535)";
+	else if (at < bytes.size())
+		*damage = "ignored the rest after byte " + std::to_string(at);
 	return items;
 }
 

@@ -17,7 +17,8 @@ using ForageItems = std::array<std::uint16_t, 4>; // entry 0 is always 0
 
 std::string ForageFileName(std::uint32_t characterId);
 std::string EncodeForageFile(const ForageItems &items);
-// The first four records; a record missing, not decimal or above 65,535 gives 0.
-ForageItems DecodeForageFile(std::string_view bytes);
+// The first four records; a record missing, not decimal or above 65,535 gives 0. Damage,
+// when given, says what was done with a damaged file (left alone for a whole one).
+ForageItems DecodeForageFile(std::string_view bytes, std::string *damage = nullptr);
 
 } // namespace orvel

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/DamagedSave.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/party/PartyCommon.h"
@@ -375,7 +376,12 @@ void TForageForm::SaveForageFile()
 void TForageForm::LoadForageFile()
 {
 	if (Player == nullptr) return;
-	if (const auto bytes = platform::TryReadGameFile(ForageFileName(Player->Id))) SavedItems = DecodeForageFile(*bytes);
+	const std::string name = ForageFileName(Player->Id);
+	if (const auto bytes = platform::TryReadGameFile(name)) {
+		std::string damage;
+		SavedItems = DecodeForageFile(*bytes, &damage);
+		if (!damage.empty()) base::LogDamagedSave(name, damage);
+	}
 }
 
 void TForageForm::Draw()

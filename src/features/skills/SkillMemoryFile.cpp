@@ -2,6 +2,8 @@
 #include "features/skills/SkillMemoryFile.h"
 
 #include "base/ByteWriter.h"
+#include "base/DamagedSave.h"
+#include "platform/Files.h"
 
 namespace orvel {
 
@@ -35,6 +37,15 @@ SkillMemoryTable ParseSkillMemory(std::string_view Bytes)
 			}
 	}
 	return table;
+}
+
+std::optional<SkillMemoryTable> ReadSkillMemory(std::string_view Name)
+{
+	const std::optional<std::string> bytes = platform::TryReadGameFile(Name);
+	if (!bytes) return std::nullopt;
+	base::LogWrongSizeSave(Name, bytes->size(), kSkillMemoryFileSize,
+	    "took its " + std::to_string(bytes->size() / kSkillMemoryRecordSize) + " whole records, the rest empty");
+	return ParseSkillMemory(*bytes);
 }
 
 std::string EncodeSkillMemory(SkillMemoryTable &Table)

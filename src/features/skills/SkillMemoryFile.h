@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ std::string SkillMemoryFileName(std::uint32_t PlayerId);
 // The records of the bytes: a file shorter than 140 bytes gives its whole records and
 // empty ones after; then one pass closes gaps (an empty skill takes the next one).
 SkillMemoryTable ParseSkillMemory(std::string_view Bytes);
+// The file's table, nothing when it is missing; a file of another size than 140 bytes
+// is taken as ParseSkillMemory takes it and logged once.
+std::optional<SkillMemoryTable> ReadSkillMemory(std::string_view Name);
 // The 140 bytes of the table; every used record's fifth skill is written (and left) as 0,
 // so a partner keeps four remembered skills across a save.
 std::string EncodeSkillMemory(SkillMemoryTable &Table);

@@ -230,8 +230,8 @@ void TZello_SkillRecordForm::ReadMemoryFile()
 {
 	if (Player == nullptr) return;
 	// Only the file of the character playing is ever read.
-	const std::optional<std::string> bytes = platform::TryReadGameFile(SkillMemoryFileName(Player->Id));
-	if (bytes) Partners = ParseSkillMemory(*bytes);
+	if (const std::optional<SkillMemoryTable> table = ReadSkillMemory(SkillMemoryFileName(Player->Id)))
+		Partners = *table;
 }
 
 void TZello_SkillRecordForm::LoadMemory()

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/DamagedSave.h"
 #include "features/social/SocialFiles.h"
+#include "platform/Files.h"
 
 namespace orvel {
 
@@ -53,6 +55,18 @@ BlockListLoad DecodeBlockList(std::string_view bytes)
 		at = next;
 	}
 	return out;
+}
+
+std::optional<BlockListLoad> ReadBlockListFile(std::string_view name)
+{
+	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
+	if (!bytes) return std::nullopt;
+	BlockListLoad load = DecodeBlockList(*bytes);
+	if (!load.unread.empty())
+		base::LogDamagedSave(name,
+		    "took its first " + std::to_string(load.names.size()) + " names; line "
+		        + std::to_string(load.names.size() + 1) + " is no name=id, it and the rest are kept unread");
+	return load;
 }
 
 std::string EncodeBlockList(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct BlockListLoad {
 	std::string unread; // the lines from the one that did not parse, as they stood
 };
 BlockListLoad DecodeBlockList(std::string_view bytes);
+// The file's pairs, nothing when it is missing; lines kept unread are logged once.
+std::optional<BlockListLoad> ReadBlockListFile(std::string_view name);
 std::string EncodeBlockList(const std::vector<std::string> &names, const std::vector<std::int32_t> &ids,
     std::string_view unread);
 

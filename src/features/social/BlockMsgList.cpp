@@ -145,9 +145,9 @@ void TJarvo_BlockMsgList::LoadBlockList()
 {
 	const std::string name = CurrentBlockFile();
 	if (name.empty()) return;
-	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
-	if (!bytes) return;
-	BlockListLoad load = DecodeBlockList(*bytes);
+	std::optional<BlockListLoad> read = ReadBlockListFile(name);
+	if (!read) return;
+	BlockListLoad &load = *read;
 	// An empty name adds no line to the list; its id goes with it so the two stay paired.
 	for (std::size_t i = 0; i < load.names.size(); ++i) {
 		if (load.names[i].empty()) continue;

@@ -84,6 +84,9 @@ inline constexpr std::size_t kQuickPhraseChars = 29;
 
 std::string HotKeyFileName(std::int32_t playerId);
 HotKeyFileData DecodeHotKeyFile(std::string_view bytes);
+// The file's slots, phrases and heart switch, nothing when it is missing; a file shorter
+// than 222 bytes or longer than 223 is logged once.
+std::optional<HotKeyFileData> ReadHotKeyFile(std::string_view name);
 std::string EncodeHotKeyFile(const HotKeyFileData &data);
 // The character motion of action n (1..24).
 std::uint8_t ActionMotion(std::int32_t n);

@@ -6,6 +6,7 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "base/DamagedSave.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "platform/Files.h"
@@ -67,6 +68,21 @@ HotKeyFileData DecodeHotKeyFile(std::string_view b)
 		d.HasHeart = true;
 		d.Heart = static_cast<std::uint8_t>(b[kHeartAt]) == 1;
 	}
+	return d;
+}
+
+std::optional<HotKeyFileData> ReadHotKeyFile(std::string_view name)
+{
+	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
+	if (!bytes) return std::nullopt;
+	HotKeyFileData d = DecodeHotKeyFile(*bytes);
+	// A file without the heart switch (222 bytes) is an older one, read whole.
+	if (bytes->size() < kHeartAt)
+		base::LogDamagedSave(name,
+		    "kept what was read (" + std::to_string(d.SlotsRead) + " of 9 slots, " + std::to_string(d.PhrasesRead)
+		        + " of 5 phrases), the rest as it was");
+	else if (bytes->size() > kHotKeyFileBytes)
+		base::LogDamagedSave(name, "ignored the rest after byte " + std::to_string(kHotKeyFileBytes));
 	return d;
 }
 
@@ -362,8 +378,8 @@ void TJarvo_EmotiomForm::LoadHotKeys()
 {
 	SocialHost *host = GetSocialHost();
 	if (host == nullptr) return;
-	const std::optional<std::string> bytes = platform::TryReadGameFile(HotKeyFileName(host->PlayerId()));
-	if (!bytes) {
+	const std::optional<HotKeyFileData> read = ReadHotKeyFile(HotKeyFileName(host->PlayerId()));
+	if (!read) {
 		for (const std::int32_t i : { 1, 9 }) {
 			SlotKind[static_cast<std::size_t>(i)] = kKindAction;
 			SlotImages[static_cast<std::size_t>(i)]->SlotNumber = kDefaultAction;
@@ -371,15 +387,15 @@ void TJarvo_EmotiomForm::LoadHotKeys()
 		}
 		return;
 	}
-	ApplyHotKeys(DecodeHotKeyFile(*bytes));
+	ApplyHotKeys(*read);
 }
 
 void TJarvo_EmotiomForm::ReloadHotKeysIfPresent()
 {
 	SocialHost *host = GetSocialHost();
 	if (host == nullptr) return;
-	if (const std::optional<std::string> bytes = platform::TryReadGameFile(HotKeyFileName(host->PlayerId())))
-		ApplyHotKeys(DecodeHotKeyFile(*bytes));
+	if (const std::optional<HotKeyFileData> read = ReadHotKeyFile(HotKeyFileName(host->PlayerId())))
+		ApplyHotKeys(*read);
 }
 
 void TJarvo_EmotiomForm::ClearHotKeys()

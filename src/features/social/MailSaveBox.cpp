@@ -11,6 +11,7 @@
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "base/DamagedSave.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/social/SocialHost.h"
@@ -80,6 +81,18 @@ rSavedMailRec DecodeSavedMail(std::string_view bytes)
 	rec.Text = r.ReadFixedShortString(rSavedMailRec::kTextBytes + 1);
 	rec.Date = r.ReadF64();
 	return rec;
+}
+
+std::optional<std::vector<rSavedMailRec>> ReadSavedMailFile(std::string_view path)
+{
+	const std::optional<std::string> bytes = platform::TryReadGameFile(path);
+	if (!bytes) return std::nullopt;
+	const std::string_view all = *bytes;
+	std::vector<rSavedMailRec> records;
+	for (std::size_t at = 0; all.size() - at >= rSavedMailRec::kBytes; at += rSavedMailRec::kBytes)
+		records.push_back(DecodeSavedMail(all.substr(at, rSavedMailRec::kBytes)));
+	base::LogCutRecordsSave(path, all.size(), rSavedMailRec::kBytes);
+	return records;
 }
 
 std::optional<rMessageLogRec> DecodeMessageLog(std::string_view bytes, bool letter)
@@ -375,11 +388,10 @@ void TMailSaveBoxForm::LoadSavedMail()
 {
 	const std::string folder = CurrentFolder();
 	if (folder.empty()) return;
-	const std::optional<std::string> bytes = platform::TryReadGameFile(folder + "\\" + std::string(kMailFile));
-	if (!bytes) return;
-	const std::string_view all = *bytes;
-	for (std::size_t at = 0; all.size() - at >= rSavedMailRec::kBytes; at += rSavedMailRec::kBytes)
-		AddMessage(DecodeSavedMail(all.substr(at, rSavedMailRec::kBytes)));
+	const std::optional<std::vector<rSavedMailRec>> records = ReadSavedMailFile(folder + "\\" + std::string(kMailFile));
+	if (!records) return;
+	for (const rSavedMailRec &rec : *records)
+		AddMessage(rec);
 }
 
 bool TMailSaveBoxForm::SaveMail()

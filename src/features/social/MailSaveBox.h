@@ -39,6 +39,9 @@ struct rSavedMailRec {
 std::string EncodeSavedMail(const rSavedMailRec &rec);
 // Length bytes longer than their fields are cut to them.
 rSavedMailRec DecodeSavedMail(std::string_view bytes);
+// The whole records of a saved mail file in file order, nothing when it is missing; bytes
+// after the last whole record are ignored and logged once.
+std::optional<std::vector<rSavedMailRec>> ReadSavedMailFile(std::string_view path);
 std::optional<rMessageLogRec> DecodeMessageLog(std::string_view bytes, bool letter);
 
 // yyyy/mm/dd hh:mm:ss; nothing for a date that is not finite or outside the calendar.

@@ -4,9 +4,12 @@
 #include "features/travel/Jarvo_SmallMap.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "base/DamagedSave.h"
 #include "features/travel/Jarvo_MapFrame.h"
 
 namespace orvel {
@@ -85,7 +88,17 @@ std::string WriteTiled(const std::vector<TSmallMapPiece> &pieces, const SmallMap
 
 // Reads the tiled layout into copies first: nothing changes unless every header matched and
 // the file held every tile it promised.
-enum class CacheRead : std::uint8_t { Ignored, Loaded, Damaged };
+// Truncated is a file cut inside a header: ignored as another map's, but noted.
+enum class CacheRead : std::uint8_t { Ignored, Loaded, Damaged, Truncated };
+
+// The cache files lie in "user\\Map\\" under the game folder.
+void NoteDamagedCache(std::string_view name, std::string_view done)
+{
+	base::LogDamagedSave("user\\Map\\" + std::string(name), done);
+}
+
+constexpr std::string_view kDrawnAnew = "dropped the cached picture, the map is drawn anew";
+constexpr std::string_view kCutHeader = "ignored it (cut inside a header)";
 
 CacheRead ReadTiled(std::string_view bytes, std::vector<TSmallMapPiece> &pieces, SmallMapPicture &pic,
     std::int32_t offX, std::int32_t offY, std::int32_t t)
@@ -93,7 +106,7 @@ CacheRead ReadTiled(std::string_view bytes, std::vector<TSmallMapPiece> &pieces,
 	base::ByteReader r(bytes);
 	std::vector<TSmallMapPiece> read = pieces;
 	for (TSmallMapPiece &p : read) {
-		if (!HeaderMatches(r, p)) return CacheRead::Ignored;
+		if (!HeaderMatches(r, p)) return r.ok() ? CacheRead::Ignored : CacheRead::Truncated;
 		p.Kind = r.ReadU8();
 		p.Complete = r.ReadU8();
 		if (p.Built.size() != static_cast<std::size_t>(std::max(0, p.Cols) * std::max(0, p.Rows))) p.ResetBuild();
@@ -149,7 +162,10 @@ void TJarvo_SmallMap::LoadCache()
 	if (host == nullptr || HasMiniPicture || Pixels.Empty()) return;
 	std::string bytes;
 	if (!host->ReadUserMapFile(SceneCacheName(), bytes)) return;
-	if (ReadTiled(bytes, Pieces, Pixels, OffsetX, OffsetY, TileSize()) == CacheRead::Damaged) {
+	const CacheRead got = ReadTiled(bytes, Pieces, Pixels, OffsetX, OffsetY, TileSize());
+	if (got == CacheRead::Truncated) NoteDamagedCache(SceneCacheName(), kCutHeader);
+	if (got == CacheRead::Damaged) {
+		NoteDamagedCache(SceneCacheName(), kDrawnAnew);
 		for (TSmallMapPiece &p : Pieces)
 			if (p.PicIndex != -1) p.ResetBuild();
 		Pixels.Make(Width, Height);
@@ -185,19 +201,23 @@ void TJarvo_SmallMap::LoadBattleCache()
 		std::vector<TSmallMapPiece> one { BattlePiece };
 		const CacheRead got = ReadTiled(bytes, one, BattlePixels, OffsetX, OffsetY, TileSize());
 		if (got == CacheRead::Loaded) BattlePiece = one.front();
+		if (got == CacheRead::Truncated) NoteDamagedCache(BattleCacheName(), kCutHeader);
 		if (got == CacheRead::Damaged) {
+			NoteDamagedCache(BattleCacheName(), kDrawnAnew);
 			BattlePiece.ResetBuild();
 			ResetBattlePixels();
 		}
 		return;
 	}
 	base::ByteReader r(bytes);
-	if (!HeaderMatches(r, BattlePiece)) return;
-	const std::uint8_t kind = r.ReadU8();
-	const std::uint8_t complete = r.ReadU8();
-	if (!r.ok() || complete != 1) return;
+	const bool matches = HeaderMatches(r, BattlePiece);
+	const std::uint8_t kind = matches ? r.ReadU8() : 0;
+	const std::uint8_t complete = matches ? r.ReadU8() : 0;
+	if (!r.ok()) NoteDamagedCache(BattleCacheName(), kCutHeader);
+	if (!matches || !r.ok() || complete != 1) return;
 	const TRect b = SmallMapBattleBlock(*this);
 	if (r.Remaining() < static_cast<std::size_t>(b.Width()) * b.Height() * 2) {
+		NoteDamagedCache(BattleCacheName(), kDrawnAnew);
 		ResetBattlePixels();
 		return;
 	}

@@ -5,6 +5,7 @@
 
 #include "AutoPlayTestSupport.h"
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 
 namespace orvel {
 namespace {
@@ -365,6 +366,54 @@ TEST_F(AutoPlayTest, ABrokenBattleProfileIsRefusedWhole)
 	platform::WriteGameFile(name, whole);
 	tool->LoadRemoteProfile(false, false);
 	EXPECT_EQ(test::Field(player->OwnAutoPlaySet.AttackSkill[1]), 20001);
+}
+
+// Each damaged profile is noted once, naming the file and what it got; a whole file is not.
+TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
+{
+	tool->LogoutMode = 0;
+	tool->SaveProfile(false);
+	tool->SaveBattleProfile();
+	const std::string options = OptionsProfileName(player->Id);
+	const std::string battle = BattleProfileName(player->Id);
+	const std::string wholeOptions = platform::TryReadGameFile(options).value_or(std::string {});
+	const std::string wholeBattle = platform::TryReadGameFile(battle).value_or(std::string {});
+	// The options file ends with entries 72 and 73 (a length byte and four) and 74 (a length
+	// byte and one): cutting 8 bytes leaves entry 72 half there.
+	ASSERT_EQ(wholeBattle.size(), 2u + 11 * 68);
+	std::string badVersion = wholeBattle;
+	badVersion[0] = 9;
+	struct Case {
+		const char *what;
+		bool battleFile;
+		std::string bytes;
+		std::string line; // empty: nothing logged
+	};
+	const Case cases[] = {
+		{ "options whole", false, wholeOptions, "" },
+		{ "options cut inside the first value", false, wholeOptions.substr(0, 8),
+		    "saved file " + options + " is damaged: kept the defaults" },
+		{ "options cut inside the experience items", false, wholeOptions.substr(0, wholeOptions.size() - 8),
+		    "saved file " + options + " is damaged: kept the defaults" },
+		{ "battle whole", true, wholeBattle, "" },
+		{ "battle cut at a record's end", true, wholeBattle.substr(0, 2 + 68 * 3),
+		    "saved file " + battle + " is damaged: kept the defaults for every fighter (3 of 11 records whole)" },
+		{ "battle cut inside a field", true, wholeBattle.substr(0, 2 + 68 * 4 + 6),
+		    "saved file " + battle + " is damaged: kept the defaults for every fighter (4 of 11 records whole)" },
+		{ "battle cut inside the version", true, wholeBattle.substr(0, 1),
+		    "saved file " + battle + " is damaged: kept the defaults for every fighter (0 of 11 records whole)" },
+		{ "battle of another version", true, badVersion, "saved file " + battle + " is damaged: deleted it (version 9)" },
+	};
+	for (const Case &c : cases) {
+		platform::WriteGameFile(c.battleFile ? battle : options, c.bytes);
+		test::LogCapture log;
+		if (c.battleFile)
+			tool->LoadRemoteProfile(false, false);
+		else
+			tool->LoadProfile(false, false);
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.what;
+		if (!c.battleFile) EXPECT_EQ(tool->LogoutMode, c.line.empty() ? 0 : 1) << c.what;
+	}
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "features/battleorg/BattleOrgFakes.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 #include "support/ByteString.h"
 #include "support/TempDir.h"
 
@@ -318,6 +319,37 @@ TEST_F(BattleOrgTest, ShortFileCountsTheRestAsZero)
 	form.ApplyFile(file);
 	for (std::uint16_t c : form.Chosen)
 		EXPECT_EQ(c, 0);
+}
+
+// A file of another size than 70 bytes is read as the short-file rule says and noted once.
+TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
+{
+	Receive(Bytes({ 11, 1, 0x12, 0x27, 0, 1 }));
+	std::string whole(kOrgFileSize, '\0');
+	whole[0] = 0x12;
+	whole[1] = 0x27;
+	whole[2] = 1;
+	const std::string name = TBattleOrganForm::FileName(77);
+	const std::string prefix = "saved file " + name + " is damaged: ";
+	struct Case {
+		std::string bytes;
+		std::uint8_t selected;
+		std::string line;
+	};
+	const Case cases[] = {
+		{ whole, 1, "" },
+		{ whole.substr(0, 30), 1, prefix + "30 of 70 bytes, counted the missing entries as zero" },
+		{ whole.substr(0, 2), 0, prefix + "2 of 70 bytes, counted the missing entries as zero" },
+		{ whole + "zz", 1, prefix + "ignored the rest after byte 70" },
+	};
+	for (const Case &c : cases) {
+		platform::WriteGameFile(name, c.bytes);
+		form.Allies[1].selected = 5;
+		test::LogCapture log;
+		form.LoadBattleOrg();
+		EXPECT_EQ(form.Allies[1].selected, c.selected) << c.bytes.size();
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.bytes.size();
+	}
 }
 
 TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)

@@ -10,6 +10,7 @@
 #include "features/guild/guild_emblem.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -168,7 +169,12 @@ TEST_F(GuildEmblemListTest, CacheRecordsOfTheSameVersionLoadOthersAreAsked)
 	std::string file = CacheRecord(1, 0x12, 1) + CacheRecord(2, 0x34, 4);
 	file += CacheRecord(3, 0x56, 1).substr(0, 100);
 	dir.Write("user/Server7/AllOrgEnsign.dat", file);
+	test::LogCapture log;
 	Receive(Index(1, 3));
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file user\\Server7\\AllOrgEnsign.dat is damaged: took its 2 whole records, ignored "
+	                               "the 100 bytes after byte "
+	        + std::to_string(2 * kGuildRecBytes) });
 	EXPECT_EQ(manager.GuildList[0].Emblem[0], 0x12);
 	EXPECT_EQ(manager.GuildList[1].Emblem[0], 0xFF);
 	EXPECT_EQ(manager.GuildList[2].Emblem[0], 0xFF);

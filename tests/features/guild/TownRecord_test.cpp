@@ -2,12 +2,14 @@
 // browsing, deleting, filing, the unread file and a deleted character's folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "features/guild/TownRecordForm.h"
 #include "features/social/SocialFiles.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -183,6 +185,27 @@ TEST_F(TownRecordTest, TheUnreadQueueSurvivesTheResetAndLoadsOnce)
 	form.Reset();
 	form.SaveUnread();
 	EXPECT_FALSE(std::filesystem::exists(temp.Path() / (Dir() + "UnReadMsg.dat")));
+}
+
+// A queue file cut inside a record gives its whole records and is noted once.
+TEST_F(TownRecordTest, ACutUnreadFileGivesItsWholeRecordsAndIsLogged)
+{
+	form.AddTownMessage("One", 3.0);
+	form.AddTownMessage("Two", 4.0);
+	form.SaveUnread();
+	form.Reset();
+	const std::string whole = temp.Read(Dir() + "UnReadMsg.dat");
+	ASSERT_EQ(whole.size(), 2 * rTownMsgRec::kBytes);
+	temp.Write(Dir() + "UnReadMsg.dat", whole.substr(0, rTownMsgRec::kBytes + 40));
+	test::LogCapture log;
+	form.LoadUnread();
+	ASSERT_EQ(form.UnreadCount(), 1);
+	EXPECT_EQ(form.Unread[0].Text, "One");
+	std::string file = Dir() + "UnReadMsg.dat";
+	std::replace(file.begin(), file.end(), '/', '\\');
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file " + file + " is damaged: took its 1 whole records, ignored the 40 bytes after byte "
+	        + std::to_string(rTownMsgRec::kBytes) });
 }
 
 TEST_F(TownRecordTest, ANewNoticeBlinksTheCityButtonUnlessTheCityIsAttacked)

@@ -3,6 +3,7 @@
 #include "MallTestKit.h"
 
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 
 namespace orvel::test {
 namespace {
@@ -80,6 +81,23 @@ TEST_F(SavedListTest, TheFileRoundTripsTheOrder)
 	EXPECT_EQ(records[0], (SavedListRecord { kFirstItem + 5, 3, 5, 1 }));
 }
 
+// Loading a damaged list keeps the entries before the damage and says so once.
+TEST_F(SavedListTest, LoadingADamagedFileLogsWhatItTook)
+{
+	Save(5);
+	Save(3);
+	const std::string whole = platform::TryReadGameFile(FileName()).value_or("");
+	platform::WriteGameFile(FileName(), whole.substr(0, whole.size() - 3));
+	LogCapture log;
+	manager.LoadSavedList();
+	EXPECT_EQ(Order(), std::vector<std::uint16_t> { 5 });
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file " + FileName() + " is damaged: took its first 1 entries, ignored the rest" });
+	platform::WriteGameFile(FileName(), whole);
+	manager.LoadSavedList();
+	EXPECT_TRUE(log.Take().empty());
+}
+
 TEST(SavedListFile, DamagedFilesKeepTheWholeGroupsBeforeTheDamage)
 {
 	const std::string whole = EncodeSavedList({ { 300, 3, 5, 1 }, { 301, 3, 6, 1 } });
@@ -89,16 +107,24 @@ TEST(SavedListFile, DamagedFilesKeepTheWholeGroupsBeforeTheDamage)
 		const char *what;
 		std::string bytes;
 		std::size_t entries;
+		bool damaged;
 	} cases[] = {
-		{ "whole", whole, 2 },
-		{ "a format record and a stray byte", whole.substr(0, 3) + "x", 0 },
-		{ "an incomplete last group", whole.substr(0, whole.size() - 3), 1 },
-		{ "a record longer than the file", longRecord, 1 },
-		{ "empty", "", 0 },
-		{ "a category above 255", EncodeSavedList({ { 300, 3, 5, 1 }, { 301, 256, 6, 1 } }), 1 },
+		{ "whole", whole, 2, false },
+		{ "only the format record", whole.substr(0, 3), 0, false },
+		{ "a format record and a stray byte", whole.substr(0, 3) + "x", 0, true },
+		{ "an incomplete last group", whole.substr(0, whole.size() - 3), 1, true },
+		{ "cut inside a record", whole.substr(0, whole.size() - 1), 1, true },
+		{ "a record longer than the file", longRecord, 1, true },
+		{ "empty", "", 0, true },
+		{ "a category above 255", EncodeSavedList({ { 300, 3, 5, 1 }, { 301, 256, 6, 1 } }), 1, true },
 	};
-	for (const auto &c : cases)
-		EXPECT_EQ(DecodeSavedList(c.bytes).size(), c.entries) << c.what;
+	for (const auto &c : cases) {
+		std::string damage;
+		EXPECT_EQ(DecodeSavedList(c.bytes, &damage).size(), c.entries) << c.what;
+		EXPECT_EQ(damage,
+		    c.damaged ? "took its first " + std::to_string(c.entries) + " entries, ignored the rest" : std::string())
+		    << c.what;
+	}
 }
 
 TEST_F(SavedListTest, AFullCatalogueReadsTheListAgainSoALaterSaveKeepsIt)

@@ -107,10 +107,28 @@ TEST(ForageFile, BadRecordsGiveEmptySlots)
 			r.push_back(static_cast<char>(c ^ ForageFileKey));
 		return r;
 	};
-	EXPECT_EQ(DecodeForageFile(""), ForageItems {});
-	EXPECT_EQ(DecodeForageFile(record("0") + record("70000") + record("12a") + record("42")),
-	    (ForageItems { 0, 0, 0, 42 }));
-	EXPECT_EQ(DecodeForageFile(record("0") + record("7") + std::string(1, '\x09') + "ab"), (ForageItems { 0, 7, 0, 0 }));
+	const std::string whole = record("0") + record("7") + record("8") + record("42");
+	const std::string emptied = " of 3 slots empty (records missing, not decimal or above 65535)";
+	const struct {
+		const char *what;
+		std::string bytes;
+		ForageItems items;
+		std::string damage;
+	} cases[] = {
+		{ "whole", whole, { 0, 7, 8, 42 }, "" },
+		{ "empty", "", {}, "left 3" + emptied },
+		{ "bad numbers", record("0") + record("70000") + record("12a") + record("42"), { 0, 0, 0, 42 }, "left 2" + emptied },
+		{ "a record longer than the file", record("0") + record("7") + std::string(1, '\x09') + "ab", { 0, 7, 0, 0 },
+		    "left 2" + emptied },
+		{ "cut at a record's end", whole.substr(0, 6), { 0, 7, 8, 0 }, "left 1" + emptied },
+		{ "cut inside a number", whole.substr(0, whole.size() - 1), { 0, 7, 8, 0 }, "left 1" + emptied },
+		{ "more after the fourth", whole + "zz", { 0, 7, 8, 42 }, "ignored the rest after byte 9" },
+	};
+	for (const auto &c : cases) {
+		std::string damage;
+		EXPECT_EQ(DecodeForageFile(c.bytes, &damage), c.items) << c.what;
+		EXPECT_EQ(damage, c.damage) << c.what;
+	}
 }
 
 // ---- A forage run.

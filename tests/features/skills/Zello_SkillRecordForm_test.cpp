@@ -9,6 +9,8 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "platform/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace orvel {
 namespace {
@@ -70,6 +72,44 @@ TEST(SkillMemoryFile, AShortFileGivesItsWholeRecordsAndEmptyOnesAfter)
 		EXPECT_EQ(back[0].PartnerId, cut >= 14 ? 12009 : 0) << cut;
 		EXPECT_EQ(back[1].PartnerId, 0) << cut;
 	}
+}
+
+// A file of another size than 140 bytes is read as far as it holds whole records and
+// noted once; a whole file is not.
+TEST(SkillMemoryFile, ADamagedFileIsLoggedOnceWithWhatItGot)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder scope(dir.Path());
+	SkillMemoryTable table {};
+	table[0] = { 12009, { 21001, 0, 0, 0, 0 } };
+	table[1] = { 12011, { 21002, 0, 0, 0, 0 } };
+	const std::string whole = EncodeSkillMemory(table);
+	const std::string name = SkillMemoryFileName(7);
+	const std::string prefix = "saved file " + name + " is damaged: ";
+	struct Case {
+		std::string bytes;
+		std::uint16_t second; // the second record's partner as read
+		std::string line;
+	};
+	const Case cases[] = {
+		{ whole, 12011, "" },
+		{ whole.substr(0, 28), 12011, prefix + "28 of 140 bytes, took its 2 whole records, the rest empty" },
+		{ whole.substr(0, 20), 0, prefix + "20 of 140 bytes, took its 1 whole records, the rest empty" },
+		{ whole + "xy", 12011, prefix + "ignored the rest after byte 140" },
+	};
+	for (const Case &c : cases) {
+		platform::WriteGameFile(name, c.bytes);
+		test::LogCapture log;
+		const std::optional<SkillMemoryTable> read = ReadSkillMemory(name);
+		ASSERT_TRUE(read) << c.bytes.size();
+		EXPECT_EQ((*read)[0].PartnerId, 12009) << c.bytes.size();
+		EXPECT_EQ((*read)[1].PartnerId, c.second) << c.bytes.size();
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.bytes.size();
+	}
+	platform::DeleteGameFile(name);
+	test::LogCapture log;
+	EXPECT_FALSE(ReadSkillMemory(name));
+	EXPECT_TRUE(log.Take().empty()); // a first start is no damage
 }
 
 TEST_F(SkillMemoryTest, ThePlayersSlotsGoToTheServerAsSetClearAndSwap)

@@ -15,6 +15,7 @@
 #include "features/travel/TravelFakes.h"
 #include "gfx/Blit16.h"
 #include "support/JournaledBuffer.h"
+#include "support/LogCapture.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -263,11 +264,20 @@ TEST_F(SmallMapCacheTest, ShortFileIsTreatedAsAbsent)
 	BuildAll();
 	const std::string name = CacheFile();
 	frame.HideMap();
-	for (const std::size_t keep : { std::size_t { 5 }, std::size_t { 12 }, host.files[name].size() - 1 }) {
+	const std::string damaged = "saved file user\\Map\\" + name + " is damaged: ";
+	const std::string cutHeader = damaged + "ignored it (cut inside a header)";
+	const std::string drawnAnew = damaged + "dropped the cached picture, the map is drawn anew";
+	const struct {
+		std::size_t keep;
+		std::string line;
+	} cases[] = { { 5, cutHeader }, { 12, drawnAnew }, { host.files[name].size() - 1, drawnAnew } };
+	for (const auto &[keep, line] : cases) {
 		SCOPED_TRACE(keep);
 		std::string bytes = host.files[name];
 		host.files[name] = bytes.substr(0, keep);
+		test::LogCapture log;
 		frame.SetMap(s);
+		EXPECT_EQ(log.Take(), std::vector<std::string> { line });
 		const TSmallMapPiece &p = frame.MapView->Pieces[0];
 		EXPECT_EQ(p.Complete, 0);
 		EXPECT_FALSE(p.IsBuilt(1, 1));
