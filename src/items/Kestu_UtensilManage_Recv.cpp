@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/DamagedSave.h"
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
@@ -355,7 +356,8 @@ void TUtensilManage::RevMusicCentre(net::BodyReader &body)
 			if (!file.empty()) house_.PlayMusic(file);
 		});
 	} else if (op == 2) {
-		const std::string text = house_.ReadGameFile("User\\" + std::to_string(house_.PlayerId()) + "MC.Txt");
+		const std::string name = "User\\" + std::to_string(house_.PlayerId()) + "MC.Txt";
+		const std::string text = house_.ReadGameFile(name);
 		std::int64_t track = 0;
 		std::size_t i = 0;
 		while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
@@ -364,7 +366,9 @@ void TUtensilManage::RevMusicCentre(net::BodyReader &body)
 		while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && track < 100000)
 			track = track * 10 + (text[i++] - '0');
 		// A missing file, no number or one that names no entry of the list plays the first.
-		player_.MusicTrack = i > digits && inList(track) ? static_cast<std::int32_t>(track) : inList(1) ? 1 : 0;
+		const bool named = i > digits && inList(track);
+		player_.MusicTrack = named ? static_cast<std::int32_t>(track) : inList(1) ? 1 : 0;
+		if (!named && !text.empty()) base::LogDamagedSave(name, "no track of the list: took the first");
 		host_.Send(62, 61, 0);
 	}
 }

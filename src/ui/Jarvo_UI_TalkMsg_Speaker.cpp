@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/DamagedSave.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
 #include "platform/Files.h"
@@ -329,6 +330,7 @@ void TJarvo_TalkMsgFormPlus::LoadMsgSkin()
 	// The skin is one byte; anything else on the line gives the standard skin.
 	const bool valid = error == std::errc() && end == line.data() + line.size() && value >= 0 && value <= 255;
 	Skin = valid ? static_cast<std::uint8_t>(value) : 1;
+	if (!valid) base::LogDamagedSave(name, "no skin number 0..255: took the standard skin");
 }
 
 void TJarvo_TalkMsgFormPlus::PlayVoice(std::int32_t Id, std::int32_t)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "UtensilTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace orvel::test {
 namespace {
@@ -388,12 +389,21 @@ TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
 	// The music centre hears of each switch acted on.
 	EXPECT_EQ(w.house.musicAnswers, (std::vector<std::int32_t> { 2, 1, 0 }));
 	// The saved track: the file's first number when it names a track or none, else 1.
-	for (const auto &[text, track] : { std::pair<std::string, int> { "2\r\n", 2 }, { "0\r\n", 0 }, { "9\n", 1 }, { "x", 1 }, { "", 1 } }) {
+	// One naming no track is noted; an empty one (as a missing file reads) is not.
+	const std::string damaged = "saved file User\\77MC.Txt is damaged: no track of the list: took the first";
+	const struct {
+		std::string text;
+		int track;
+		std::string logged;
+	} saved[] = { { "2\r\n", 2, "" }, { "0\r\n", 0, "" }, { "9\n", 1, damaged }, { "x", 1, damaged }, { "", 1, "" } };
+	for (const auto &[text, track, logged] : saved) {
 		w.house.files["User\\77MC.Txt"] = text;
 		Body restore(62, 59);
 		restore.U8(2);
+		test::LogCapture log;
 		w.Receive(restore);
 		EXPECT_EQ(u.Player().MusicTrack, track) << text;
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(logged)) << text;
 	}
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 62, 61, 0 }));
 }

@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "support/NeutralTalkUiHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -332,11 +333,19 @@ TEST(TalkMsg, SkinFileIsCreatedWhenMissingAndChoosesTheFrame)
 	struct Case {
 		std::string File;
 		std::uint8_t Skin;
+		bool Damaged;
 	};
-	for (const Case &c : { Case { "2\r\n", 2 }, Case { " 3", 3 }, Case { "skin", 1 }, Case { "300", 1 } }) {
+	for (const Case &c : { Case { "2\r\n", 2, false }, Case { " 3", 3, false }, Case { "skin", 1, true },
+	         Case { "300", 1, true } }) {
 		dir.Write("user/77MsgSkin.txt", c.File);
+		test::LogCapture log;
 		rig.box->LoadMsgSkin();
 		EXPECT_EQ(rig.box->Skin, c.Skin) << c.File;
+		EXPECT_EQ(log.Take(),
+		    test::LogCapture::NoneOr(c.Damaged
+		            ? "saved file user\\77MsgSkin.txt is damaged: no skin number 0..255: took the standard skin"
+		            : ""))
+		    << c.File;
 	}
 	rig.box->Skin = 2;
 	rig.box->ShowText("hi", 0, false, false);

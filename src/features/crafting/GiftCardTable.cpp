@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/DamagedSave.h"
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "platform/Files.h"
@@ -22,12 +23,15 @@ public:
 	}
 	std::uint8_t U8() { return static_cast<std::uint8_t>(Take(1)); }
 	std::uint16_t U16() { return static_cast<std::uint16_t>(Take(2)); }
+	bool RanOut() const { return ranOut_; }
+	std::size_t Position() const { return pos_; }
 
 private:
 	unsigned Take(std::size_t n)
 	{
 		if (bytes_.size() - pos_ < n) {
 			pos_ = bytes_.size();
+			ranOut_ = true;
 			return 0;
 		}
 		unsigned v = 0;
@@ -37,6 +41,7 @@ private:
 	}
 	std::string_view bytes_;
 	std::size_t pos_ = 0;
+	bool ranOut_ = false;
 };
 
 void PutU16(std::string &out, std::uint16_t v)
@@ -69,7 +74,7 @@ int GiftCardTable::FirstFree() const
 	return 0;
 }
 
-void GiftCardTable::Load(std::string_view bytes)
+std::string GiftCardTable::Load(std::string_view bytes)
 {
 	GiftFileReader in(bytes);
 	const std::uint16_t n = in.U16();
@@ -86,6 +91,9 @@ void GiftCardTable::Load(std::string_view bytes)
 			option.Count = in.U8();
 		}
 	}
+	if (in.RanOut()) return "it ends early: the fields cut off read 0";
+	if (in.Position() < bytes.size()) return "ignored the rest after byte " + std::to_string(in.Position());
+	return {};
 }
 
 std::string GiftCardTable::Save() const
@@ -113,7 +121,10 @@ void GiftCardTable::LoadFile()
 {
 	Cards.clear();
 	CardFetched.clear();
-	if (const std::optional<std::string> bytes = platform::TryReadGameFile(kGiftCardFile)) Load(*bytes);
+	if (const std::optional<std::string> bytes = platform::TryReadGameFile(kGiftCardFile)) {
+		const std::string damage = Load(*bytes);
+		if (!damage.empty()) base::LogDamagedSave(kGiftCardFile, damage);
+	}
 }
 
 bool GiftCardTable::SaveFile() const

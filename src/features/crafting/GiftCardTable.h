@@ -45,8 +45,9 @@ public:
 	int Find(std::uint16_t cardItemId) const;
 	int FirstFree() const;
 
-	// The file's bytes read into the table; fields past the end read 0.
-	void Load(std::string_view bytes);
+	// The file's bytes read into the table; fields past the end read 0. Returns what a
+	// damaged file got (empty for a whole one).
+	std::string Load(std::string_view bytes);
 	std::string Save() const;
 	// The file read at start-up (a missing file leaves the table empty) and written through
 	// a temporary file, so a failed write keeps the old table.

@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "base/DamagedSave.h"
 #include "data/TFItem.h"
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/StallHost.h"
@@ -78,6 +79,7 @@ std::optional<std::vector<std::string>> StallNameLines(std::int32_t playerId)
 	if (const std::optional<std::string> bytes = platform::TryReadGameFile(file)) {
 		std::vector<std::string> lines = FileLines(*bytes);
 		if (lines.size() == 3) return lines;
+		base::LogDamagedSave(file, std::to_string(lines.size()) + " of 3 lines: wrote the default names over it");
 	}
 	const std::string title(kDefaultStallTitle);
 	platform::WriteGameFile(file, JoinLines({ title, title, title }));

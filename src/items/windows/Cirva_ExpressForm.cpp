@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/ByteWriter.h"
+#include "base/DamagedSave.h"
 #include "data/TFItem.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -237,13 +238,18 @@ void TCirva_ExpressForm::LoadLastName()
 	ReceiverEdit->Text.clear();
 	const StoreWindowHost *s = StoreHost();
 	if (s == nullptr) return;
-	const std::optional<std::string> text = platform::TryReadGameFile(ReceiverFile(s->Player().Id));
+	const std::string name = ReceiverFile(s->Player().Id);
+	const std::optional<std::string> text = platform::TryReadGameFile(name);
 	if (!text) return;
 	std::string line = *text;
 	while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
 		line.pop_back();
 	// Exactly one line: a file with several lines is ignored.
-	if (line.empty() || line.find_first_of("\r\n") != std::string::npos) return;
+	if (line.find_first_of("\r\n") != std::string::npos) {
+		base::LogDamagedSave(name, "more than one line: ignored it");
+		return;
+	}
+	if (line.empty()) return;
 	ReceiverEdit->Text = line.substr(0, 14);
 }
 

@@ -48,17 +48,19 @@ TEST(GiftCardFile, LoadsWhatItCanAndSavesOnlyHeldCards)
 		std::string bytes;
 		std::string ids;
 		int options; // of the first entry
+		bool cut; // what the load says of a damaged file
 	} cases[] = {
-		{ "empty file", "", "", 0 },
-		{ "two zero bytes", Bytes({ 0, 0 }), "", 0 },
-		{ "no options", Bytes({ 1, 0 }) + Card(500, 2, {}), "500v2 ", 0 },
-		{ "cut inside an option", Bytes({ 1, 0 }) + Card(500, 2, { { 7, 3 }, { 8, 4 } }).substr(0, 8), "500v2 ", 2 },
-		{ "count above the records", Bytes({ 3, 0 }) + Card(500, 2, { { 7, 3 } }), "500v2 0v0 0v0 ", 1 },
-		{ "duplicate ids", Bytes({ 2, 0 }) + Card(500, 1, {}) + Card(500, 2, {}), "500v1 500v2 ", 0 },
+		{ "empty file", "", "", 0, true },
+		{ "two zero bytes", Bytes({ 0, 0 }), "", 0, false },
+		{ "no options", Bytes({ 1, 0 }) + Card(500, 2, {}), "500v2 ", 0, false },
+		{ "cut inside an option", Bytes({ 1, 0 }) + Card(500, 2, { { 7, 3 }, { 8, 4 } }).substr(0, 8), "500v2 ", 2, true },
+		{ "cut after an option", Bytes({ 1, 0 }) + Card(500, 2, { { 7, 3 }, { 8, 4 } }).substr(0, 7), "500v2 ", 2, true },
+		{ "count above the records", Bytes({ 3, 0 }) + Card(500, 2, { { 7, 3 } }), "500v2 0v0 0v0 ", 1, true },
+		{ "duplicate ids", Bytes({ 2, 0 }) + Card(500, 1, {}) + Card(500, 2, {}), "500v1 500v2 ", 0, false },
 	};
 	for (const auto &c : cases) {
 		GiftCardTable t;
-		t.Load(c.bytes);
+		EXPECT_EQ(t.Load(c.bytes), c.cut ? "it ends early: the fields cut off read 0" : "") << c.what;
 		EXPECT_EQ(Ids(t), c.ids) << c.what;
 		if (!t.Cards.empty()) {
 			EXPECT_EQ(t.Cards[0].OptionCount, c.options) << c.what;
@@ -73,6 +75,7 @@ TEST(GiftCardFile, LoadsWhatItCanAndSavesOnlyHeldCards)
 	GiftCardTable t;
 	t.Load(file);
 	EXPECT_EQ(t.Save(), file);
+	EXPECT_EQ(GiftCardTable().Load(file + "zz"), "ignored the rest after byte " + std::to_string(file.size()));
 	EXPECT_EQ(GiftCardTable().Save(), Bytes({ 0, 0 }));
 	EXPECT_EQ(t.Find(500), 1);
 	EXPECT_EQ(t.Find(0), 0);

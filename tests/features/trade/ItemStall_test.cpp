@@ -11,6 +11,7 @@
 #include "features/trade/Zello_ItemStallForm.h"
 #include "items/ItemTestSupport.h"
 #include "net/Kestu_Connect_Send_Stall.h"
+#include "support/LogCapture.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
@@ -476,19 +477,23 @@ TEST_F(ItemStallTest, TheStallNameFile)
 		const char *name;
 		std::optional<std::string> before;
 		const char *title, *after;
+		std::string logged; // the damaged-file line
 	};
 	const Case cases[] {
-		{ "missing", std::nullopt, "Private Shop", defaults.c_str() },
-		{ "two lines", std::string("Mine\r\nPets\r\n"), "Private Shop", defaults.c_str() },
-		{ "three lines", std::string("Mine\r\nPets\r\nHome\r\n"), "Mine", "Mine\r\nPets\r\nHome\r\n" },
-		{ "a refused title", std::string("bad words\nPets\nHome"), "Private Shop", "bad words\nPets\nHome" },
+		{ "missing", std::nullopt, "Private Shop", defaults.c_str(), "" },
+		{ "two lines", std::string("Mine\r\nPets\r\n"), "Private Shop", defaults.c_str(),
+		    "saved file User\\VN77VenderName.txt is damaged: 2 of 3 lines: wrote the default names over it" },
+		{ "three lines", std::string("Mine\r\nPets\r\nHome\r\n"), "Mine", "Mine\r\nPets\r\nHome\r\n", "" },
+		{ "a refused title", std::string("bad words\nPets\nHome"), "Private Shop", "bad words\nPets\nHome", "" },
 	};
 	for (const Case &c : cases) {
 		std::filesystem::remove(dir.Path() / file);
 		if (c.before) dir.Write(file, *c.before);
+		test::LogCapture log;
 		stall->Show();
 		EXPECT_EQ(stall->NameEditor->Text, c.title) << c.name;
 		EXPECT_EQ(dir.Read(file), c.after) << c.name;
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.logged)) << c.name;
 	}
 	dir.Write(file, "Mine\nPets\nHome\n");
 	stall->NameEditor->SetText("Herbs");

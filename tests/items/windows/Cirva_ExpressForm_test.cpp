@@ -6,6 +6,7 @@
 
 #include "StoreTestSupport.h"
 #include "items/windows/Cirva_ExpressForm.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel::test {
@@ -102,8 +103,11 @@ TEST_F(ExpressTest, TheReceiverFileIsReadOnlyWhenItHoldsOneLine)
 	EXPECT_EQ(express->ReceiverEdit->Text, "Bob");
 	express->Hide();
 	dir.Write("User/SN123456SendName.txt", "Bob\r\nEve\r\n");
+	test::LogCapture log;
 	express->Show();
 	EXPECT_EQ(express->ReceiverEdit->Text, "");
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file User\\SN123456SendName.txt is damaged: more than one line: ignored it" });
 }
 
 TEST_F(ExpressTest, TheNameListTakesEachNameOnceAndFollowsTheChecks)
