@@ -33,7 +33,9 @@ std::string HalfBattleProfile()
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options)
 {
 	if (options.variant != "damaged-saves") return true;
-	const std::string profile = "user\\adv"
+	// The folder as the client spells it: the sample holds both "User" and "user", and the
+	// profile read from "User" would otherwise find none.
+	const std::string profile = "User\\adv"
 	    + std::to_string(static_cast<std::int32_t>(kOwnCharacterId ^ ProfileNumberMask)) + ".asd";
 	return folder.Write(profile, HalfBattleProfile()) && folder.Write("photo", "not a folder");
 }
