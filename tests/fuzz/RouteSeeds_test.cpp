@@ -26,7 +26,6 @@ protected:
 				const RouteKey key = BodyRoute(body);
 				++bodies[key];
 				if (seed.battle) battleKeys.insert(key);
-				else worldKeys.insert(key);
 			}
 	}
 	bool WholeActs(int kind) const { return routes.WholeActs(kind); }
@@ -40,7 +39,7 @@ protected:
 	const StartupRoutes routes;
 	std::vector<RouteSeed> seeds;
 	std::map<RouteKey, int> bodies;
-	std::set<RouteKey> battleKeys, worldKeys;
+	std::set<RouteKey> battleKeys;
 };
 
 std::string Name(const RouteKey &key)
