@@ -13,6 +13,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzWorld.h"
+#include "RouteSeeds.h"
 #include "SampleTables.h"
 #include "data/TFightSceInfo.h"
 #include "features/party/ForageFile.h"
@@ -247,13 +248,22 @@ void ReceiveSeeds()
 
 // The in-world targets start from what the sample server sends: each scenario's bodies
 // in the order its rules hold them.
+// Then a few bodies of every kind and sub-code the client routes, the scenarios' own
+// among them; the battle's pairs go to the battle target too.
 void WorldSeeds()
 {
+	std::vector<std::string> sent;
 	for (const ScenarioBodies &scenario : SampleScenarioBodies()) {
+		sent.insert(sent.end(), scenario.bodies.begin(), scenario.bodies.end());
 		if (scenario.bodies.empty()) continue;
 		const std::string input = WorldInput(scenario.bodies);
 		for (const char *target : { "fuzz_world", "fuzz_world_battle" })
 			Seed(target, scenario.scenario, input);
+	}
+	for (const RouteSeed &seed : RouteSeeds(sent)) {
+		const std::string input = WorldInput(seed.bodies);
+		Seed("fuzz_world", seed.name, input);
+		if (seed.battle) Seed("fuzz_world_battle", seed.name, input);
 	}
 }
 
