@@ -51,7 +51,8 @@ constexpr int kMaxBodies = 32;
 constexpr int kMaxFrames = 4;
 constexpr int kMaxHoldFrames = 20;
 constexpr int kMaxEntryFrames = 60;
-constexpr int kSettledFrames = 4;
+constexpr int kSettledFrames = 2;
+constexpr std::uint8_t kEntryFade = 2; // the fade-in transition the world entry starts
 constexpr std::uint8_t kEnterFirstSlot[] = { 63, 2, 1 }; // 63/2: enter slot 1's character
 constexpr std::uint8_t kDuelMode = 1;
 
@@ -252,6 +253,9 @@ private:
 		// the entry sends come a frame or two later): done once a few frames in a row found
 		// nothing queued, held or fading.
 		for (int frame = 0, settled = 0; frame < kMaxEntryFrames && settled < kSettledFrames; ++frame) {
+			// The entry's fade-in only darkens the picture less each frame; its last step,
+			// which ends it the client's way, comes at once.
+			if (form_->TransKind == kEntryFade && form_->TransStep > 1) form_->TransStep = 1;
 			headless_->RunFrames(1);
 			const bool quiet = form_->TransKind == 0 && FCtrl->HoldFlag == 0 && form_->Connection().RecvQueue().empty();
 			settled = quiet ? settled + 1 : 0;
