@@ -52,7 +52,10 @@ constexpr int kMaxFrames = 4;
 constexpr int kMaxHoldFrames = 20;
 constexpr int kMaxEntryFrames = 60;
 constexpr int kSettledFrames = 2;
-constexpr std::uint8_t kEntryFade = 2; // the fade-in transition the world entry starts
+// The fade transitions: out (steps 1 up to 15) and in (15 down to 1).
+constexpr std::uint8_t kFadeOut = 1;
+constexpr std::uint8_t kFadeIn = 2;
+constexpr std::uint8_t kFadeSteps = 15;
 constexpr std::uint8_t kEnterFirstSlot[] = { 63, 2, 1 }; // 63/2: enter slot 1's character
 constexpr std::uint8_t kDuelMode = 1;
 
@@ -142,16 +145,27 @@ public:
 		Input in(data, size);
 		int framesLeft = kMaxFrames;
 		int holdFramesLeft = kMaxHoldFrames;
+		bool undrawn = false; // a body was handed over after the last frame
 		for (int n = 0; n < kMaxBodies && !in.Empty(); ++n) {
 			const std::uint8_t frames = in.Byte();
 			const std::string_view body = in.Part();
 			if (!body.empty()) {
 				form_->Hobra_AddRevQueue(std::string(body));
+				const unsigned long long before = stats_.frames;
 				HandOver(framesLeft, holdFramesLeft);
+				undrawn = stats_.frames == before;
 			}
 			if (!Fit()) break;
+			const unsigned long long before = stats_.frames;
 			Frames(frames % 4, framesLeft);
+			if (stats_.frames != before) undrawn = false;
 			if (!Fit()) break;
+		}
+		// What the bodies made is drawn by at least one frame after the last of them (the
+		// draws read what the bodies gave: bars, labels, pictures).
+		if (undrawn && Fit()) {
+			int closing = 1;
+			Frames(1, closing);
 		}
 		stats_.time += Clock::now() - started;
 	}
@@ -253,16 +267,18 @@ private:
 		// the entry sends come a frame or two later): done once a few frames in a row found
 		// nothing queued, held or fading.
 		for (int frame = 0, settled = 0; frame < kMaxEntryFrames && settled < kSettledFrames; ++frame) {
-			// The entry's fade-in only darkens the picture less each frame; its last step,
-			// which ends it the client's way, comes at once.
-			if (form_->TransKind == kEntryFade && form_->TransStep > 1) form_->TransStep = 1;
+			HurryFade();
 			headless_->RunFrames(1);
 			const bool quiet = form_->TransKind == 0 && FCtrl->HoldFlag == 0 && form_->Connection().RecvQueue().empty();
 			settled = quiet ? settled + 1 : 0;
 		}
 		if (mode_ == WorldMode::Battle) {
 			form_->Hobra_AddRevQueue(sample::BattleEnterEntryBody(kDuelMode));
-			if (!Pump([this] { headless_->RunFrames(1); }, [this] { return FightField != nullptr && form_->TransKind == 0; }))
+			const auto step = [this] {
+				HurryFade();
+				headless_->RunFrames(1);
+			};
+			if (!Pump(step, [this] { return FightField != nullptr && form_->TransKind == 0; }))
 				SetUpFailed("the duel never started");
 		}
 		// From here the server only answers the keep-alive, so the inputs alone act.
@@ -270,6 +286,15 @@ private:
 		sample::InstallKeepAlive(*server_);
 		home_ = { Player->MapNo, Player->MapX, Player->MapY };
 		stepsMark_ = NextStepId();
+	}
+
+	// The sign-in's fades (out before the duel, in after the entry) only darken the
+	// picture a step more or less each frame: their last step, which ends them the client's
+	// way (the callback, the still picture), comes at once.
+	void HurryFade()
+	{
+		if (form_->TransKind == kFadeOut && form_->TransStep < kFadeSteps) form_->TransStep = kFadeSteps;
+		if (form_->TransKind == kFadeIn && form_->TransStep > 1) form_->TransStep = 1;
 	}
 
 	// The one-shot steps the last input's bodies and frames posted on the main loop (a

@@ -26,7 +26,8 @@ void PrepareWorld(WorldMode mode);
 
 // An input is records of a frame byte and a body (kind first, a part of 16-bit length);
 // each body goes to the receive queue and is handed over at once (frames run while a
-// transition holds the queue), then the frame byte % 4 frames run, at most 4 an input.
+// transition holds the queue), then the frame byte % 4 frames run, at most 4 an input,
+// and one frame more after the last body when none ran after it.
 // The world is made on first use, signed in again after an input that left it (or the
 // harbour's map), and each input starts with nothing of the last one pending.
 void RunWorldInput(WorldMode mode, const std::uint8_t *data, std::size_t size);
@@ -39,7 +40,7 @@ struct ScenarioBodies {
 std::vector<ScenarioBodies> SampleScenarioBodies();
 
 // An input of the layout above that hands the bodies over one after the other (frame
-// bytes 0: no frame between them).
+// bytes 0: no frame between them, one after the last).
 std::string WorldInput(const std::vector<std::string> &bodies);
 
 } // namespace orvel::fuzz
