@@ -1,6 +1,7 @@
 // The in-world fuzz fixture: the client as a road test reaches it, in process.
 #include "FuzzWorld.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +18,13 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
+#include "login/Jarvo_IDPassored.h"
+#include "login/LoginRoad.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/MainLoop.h"
 #include "platform/Headless.h"
+#include "rules/RouteWalk.h"
 #include "sample_server/SampleItems.h"
 #include "sample_server/SampleScript.h"
 #include "sample_server/SampleWorld.h"
@@ -40,6 +46,16 @@ namespace orvel::fuzz {
 namespace {
 
 constexpr int kMaxBodies = 32;
+// The frames an input's frame bytes may run, and those a held queue may run (a transition
+// ends within them): a frame under the sanitizers takes tens of milliseconds.
+constexpr int kMaxFrames = 4;
+constexpr int kMaxHoldFrames = 20;
+constexpr int kMaxEntryFrames = 60;
+constexpr int kSettledFrames = 2;
+// The fade transitions: out (steps 1 up to 15) and in (15 down to 1).
+constexpr std::uint8_t kFadeOut = 1;
+constexpr std::uint8_t kFadeIn = 2;
+constexpr std::uint8_t kFadeSteps = 15;
 constexpr std::uint8_t kEnterFirstSlot[] = { 63, 2, 1 }; // 63/2: enter slot 1's character
 constexpr std::uint8_t kDuelMode = 1;
 
@@ -94,29 +110,78 @@ public:
 	}
 	WorldRun(const WorldRun &) = delete;
 	WorldRun &operator=(const WorldRun &) = delete;
-	~WorldRun() { Drop(); }
+	~WorldRun()
+	{
+		PrintStats();
+		Drop();
+	}
 
 	void Run(const std::uint8_t *data, std::size_t size)
 	{
+		const auto started = Clock::now();
+		++stats_.inputs;
+		DropLastInputsSteps();
 		if (!Fit()) {
-			if (std::getenv("FUZZ_WORLD_VERBOSE") != nullptr) std::fprintf(stderr, "fuzz_world: signed in again\n");
-			// The client's own way back: the return to the server choice, then a new sign-in.
+			if (verbose_) {
+				std::fprintf(stderr, "fuzz_world: signed in again (in game %d, lost %d, moving %d, connected %d, map %d)\n",
+				    FCtrl != nullptr ? FCtrl->InGame : -1, FCtrl != nullptr ? FCtrl->ConnectionLost : -1,
+				    FCtrl != nullptr ? FCtrl->InterserverFlag : -1, form_ && form_->Connection().Socket().Connected() ? 1 : 0,
+				    Player != nullptr ? Player->MapNo : -1);
+			}
+			const auto signInStart = Clock::now();
+			// The client's own way back: the return to the server choice, then a new sign-in
+			// (which a relogin of the login road pending from a move would race, and the
+			// timeout of a login it sent would close).
+			login::ClearPendingRelogin();
 			ResetGameSession();
+			if (login::Jarvo_IDPassored != nullptr) login::Jarvo_IDPassored->ConnectStart = 0;
 			// Nothing in the client ends an interserver move's loading screen; the fixture does.
 			if (FCtrl != nullptr) FCtrl->InterserverFlag = 0;
 			SignIn();
+			++stats_.signIns;
+			stats_.signInTime += Clock::now() - signInStart;
 		}
-		// Nothing of the last input waits: no queued body, no hold, no unsent frame.
-		form_->Connection().ReplaceRecvQueue();
-		FCtrl->HoldFlag = 0;
+		Restore();
 		Input in(data, size);
+		int framesLeft = kMaxFrames;
+		int holdFramesLeft = kMaxHoldFrames;
+		bool undrawn = false; // a body was handed over after the last frame
 		for (int n = 0; n < kMaxBodies && !in.Empty(); ++n) {
 			const std::uint8_t frames = in.Byte();
 			const std::string_view body = in.Part();
-			if (!body.empty()) form_->Hobra_AddRevQueue(std::string(body));
-			headless_->RunFrames(1u + frames % 4u);
-			if (!Fit()) return;
+			if (!body.empty()) {
+				form_->Hobra_AddRevQueue(std::string(body));
+				const unsigned long long before = stats_.frames;
+				HandOver(framesLeft, holdFramesLeft);
+				undrawn = stats_.frames == before;
+			}
+			if (!Fit()) break;
+			const unsigned long long before = stats_.frames;
+			Frames(frames % 4, framesLeft);
+			if (stats_.frames != before) undrawn = false;
+			if (!Fit()) break;
 		}
+		// What the bodies made is drawn by at least one frame after the last of them (the
+		// draws read what the bodies gave: bars, labels, pictures).
+		if (undrawn && Fit()) {
+			int closing = 1;
+			Frames(1, closing);
+		}
+		stats_.time += Clock::now() - started;
+	}
+
+	void PrintStats() const
+	{
+		if (!verbose_ || stats_.inputs == 0) return;
+		const auto ms = [](Clock::duration d) {
+			return std::chrono::duration_cast<std::chrono::duration<double, std::milli>>(d).count();
+		};
+		std::fprintf(stderr,
+		    "fuzz_world: %llu inputs in %.0f ms; %llu sign-ins (%.0f ms); %llu frames (%.0f ms, %.2f ms each); "
+		    "%llu hand-overs (%.0f ms)\n",
+		    stats_.inputs, ms(stats_.time), stats_.signIns, ms(stats_.signInTime), stats_.frames, ms(stats_.frameTime),
+		    stats_.frames != 0 ? ms(stats_.frameTime) / static_cast<double>(stats_.frames) : 0.0, stats_.handOvers,
+		    ms(stats_.handOverTime));
 	}
 
 private:
@@ -126,7 +191,39 @@ private:
 		if (!form_ || FCtrl == nullptr || Player == nullptr) return false;
 		if (FCtrl->InGame != 1 || FCtrl->ConnectionLost != 0 || FCtrl->InterserverFlag != 0) return false;
 		if (!form_->Connection().Socket().Connected()) return false;
+		if (Player->MapNo != home_.map) return false;
 		return mode_ != WorldMode::Battle || FightField != nullptr;
+	}
+
+	// The frame's receive hand-over without the frame: the bodies' handlers run as the next
+	// frame would run them; a frame draws, and none is needed between two bodies unless a
+	// transition holds the queue (kinds 12, 101, 31/10), which only frames advance.
+	void HandOver(int &framesLeft, int &holdFramesLeft)
+	{
+		const auto start = Clock::now();
+		// A delayed leave hands nothing over while it waits; its frames run it.
+		if (form_->DelayedAction == 1 || form_->DelayedAction == 2) {
+			stats_.handOverTime += Clock::now() - start;
+			Frames(1, framesLeft);
+			return;
+		}
+		form_->ReleaseReceiveHold();
+		form_->Hobra_DelRevQueue();
+		++stats_.handOvers;
+		stats_.handOverTime += Clock::now() - start;
+		while (FCtrl->HoldFlag != 0 && Fit() && holdFramesLeft > 0)
+			Frames(1, holdFramesLeft);
+	}
+
+	// Runs up to count frames of a budget.
+	void Frames(int count, int &budget)
+	{
+		count = std::min(count, budget);
+		if (count <= 0) return;
+		budget -= count;
+		const auto start = Clock::now();
+		stats_.frames += headless_->RunFrames(static_cast<std::uint32_t>(count));
+		stats_.frameTime += Clock::now() - start;
 	}
 
 	void Make()
@@ -159,22 +256,83 @@ private:
 		if (!sample::InstallScenario(*server_, scenario, config)) SetUpFailed("no such scenario");
 		if (!server_->Start()) SetUpFailed("the sample server did not start");
 		form_->Connection().Socket().Open("127.0.0.1", server_->Port());
-		if (!Pump([this] { headless_->RunFrames(1); }, [this] { return form_->Connection().Socket().Connected(); }))
+		// The connection needs no frame, only the socket's events.
+		if (!Pump([this] { headless_->GetLoop().RunPending(); }, [this] { return form_->Connection().Socket().Connected(); }))
 			SetUpFailed("no connection to the sample server");
 		net::MaySend = 1;
 		form_->Hobra_AddSedQueue(std::string(std::begin(kEnterFirstSlot), std::end(kEnterFirstSlot)));
 		if (!Pump([this] { headless_->RunFrames(1); }, [] { return FCtrl != nullptr && FCtrl->InGame == 1; }))
 			SetUpFailed("the character never entered the world");
-		// The entry's fade and the bodies that follow the own record.
-		headless_->RunFrames(60);
+		// The entry's fade and the bodies that follow the own record (the answers to what
+		// the entry sends come a frame or two later): done once a few frames in a row found
+		// nothing queued, held or fading.
+		for (int frame = 0, settled = 0; frame < kMaxEntryFrames && settled < kSettledFrames; ++frame) {
+			HurryFade();
+			headless_->RunFrames(1);
+			const bool quiet = form_->TransKind == 0 && FCtrl->HoldFlag == 0 && form_->Connection().RecvQueue().empty();
+			settled = quiet ? settled + 1 : 0;
+		}
 		if (mode_ == WorldMode::Battle) {
 			form_->Hobra_AddRevQueue(sample::BattleEnterEntryBody(kDuelMode));
-			if (!Pump([this] { headless_->RunFrames(1); }, [this] { return FightField != nullptr && form_->TransKind == 0; }))
+			const auto step = [this] {
+				HurryFade();
+				headless_->RunFrames(1);
+			};
+			if (!Pump(step, [this] { return FightField != nullptr && form_->TransKind == 0; }))
 				SetUpFailed("the duel never started");
 		}
 		// From here the server only answers the keep-alive, so the inputs alone act.
 		server_->ClearRules();
 		sample::InstallKeepAlive(*server_);
+		home_ = { Player->MapNo, Player->MapX, Player->MapY };
+		stepsMark_ = NextStepId();
+	}
+
+	// The sign-in's fades (out before the duel, in after the entry) only darken the
+	// picture a step more or less each frame: their last step, which ends them the client's
+	// way (the callback, the still picture), comes at once.
+	void HurryFade()
+	{
+		if (form_->TransKind == kFadeOut && form_->TransStep < kFadeSteps) form_->TransStep = kFadeSteps;
+		if (form_->TransKind == kFadeIn && form_->TransStep > 1) form_->TransStep = 1;
+	}
+
+	// The one-shot steps the last input's bodies and frames posted on the main loop (a
+	// leave's steps, a movie's, a dialogue's) and that have not run: the loop numbers its
+	// callbacks in order, so they are those numbered from the last input's start on. Steps
+	// the start-up and the sign-in posted stay.
+	void DropLastInputsSteps()
+	{
+		const platform::MainLoop::TimerId next = NextStepId();
+		for (platform::MainLoop::TimerId id = stepsMark_; id != next; ++id)
+			headless_->GetLoop().CancelDelayed(id);
+		stepsMark_ = next;
+	}
+
+	// The number the loop gives the next callback posted.
+	platform::MainLoop::TimerId NextStepId()
+	{
+		platform::MainLoop &loop = headless_->GetLoop();
+		const platform::MainLoop::TimerId probe = loop.PostDelayed(0, [] {});
+		loop.CancelDelayed(probe);
+		return probe + 1;
+	}
+
+	// What an input starts from besides the world it shares with the others: nothing of the
+	// last input waits (no queued body, no hold, no delayed leave or relogin, no keep-alive
+	// answer due), and the player stands where the sign-in put it, with no route or walk
+	// going on.
+	void Restore()
+	{
+		form_->SetKeepAliveTime(platform::TickCount());
+		form_->SetKeepAlivePending(false);
+		form_->Connection().ReplaceRecvQueue();
+		FCtrl->HoldFlag = 0;
+		form_->CancelDelayedAction();
+		login::ClearPendingRelogin();
+		PlayerRoute().StopWalking();
+		PlayerRoute().ClearRoute();
+		Player->PlaceAt(home_.x, home_.y);
 	}
 
 	void Drop()
@@ -189,7 +347,22 @@ private:
 		ClearWindowSetUps();
 	}
 
+	using Clock = std::chrono::steady_clock;
+	struct Stats {
+		unsigned long long inputs = 0, signIns = 0, frames = 0, handOvers = 0;
+		Clock::duration time {}, signInTime {}, frameTime {}, handOverTime {};
+	};
+
+	struct Place {
+		std::uint16_t map = 0;
+		std::int32_t x = 0, y = 0;
+	};
+
 	WorldMode mode_;
+	Place home_;
+	platform::MainLoop::TimerId stepsMark_ = 0;
+	const bool verbose_ = std::getenv("FUZZ_WORLD_VERBOSE") != nullptr;
+	Stats stats_;
 	ShellHooks hooks_;
 	TStartupLoader loader_;
 	std::unique_ptr<platform::HeadlessPlatform> headless_;
@@ -211,6 +384,27 @@ void EndWorld()
 	gRun = nullptr;
 }
 } // namespace
+
+void WorldFuzzerFlags(int *argc, char ***argv)
+{
+	// The leak re-run: the world keeps what an input made (players, windows, pictures), so
+	// nearly every input has more allocations than frees, and libFuzzer would run each such
+	// input twice for a leak check that finds nothing. The entropic schedule: with the
+	// client's two hundred thousand features its rare-feature list is searched for every
+	// feature of every run until each is seen 255 times, a third of a second a run.
+	static const char *const kDefaults[] = { "-detect_leaks=0", "-entropic=0" };
+	static std::vector<char *> args;
+	if (argc == nullptr || argv == nullptr || *argc < 1 || !args.empty()) return;
+	args.push_back((*argv)[0]);
+	for (const char *flag : kDefaults)
+		args.push_back(const_cast<char *>(flag));
+	for (int i = 1; i < *argc; ++i)
+		args.push_back((*argv)[i]);
+	const int count = static_cast<int>(args.size());
+	args.push_back(nullptr);
+	*argc = count;
+	*argv = args.data();
+}
 
 void PrepareWorld(WorldMode mode)
 {

@@ -16,13 +16,20 @@ enum class WorldMode : std::uint8_t {
 	Battle, // the same player inside the duel of the battle-enter scenario
 };
 
+// libFuzzer's defaults for a world that outlives its inputs, put before the command line's
+// flags (which still win); call from LLVMFuzzerInitialize, before libFuzzer reads them.
+void WorldFuzzerFlags(int *argc, char ***argv);
+
 // Makes the world (the sample folder, the start-up, the sign-in): seconds of work, done
 // from LLVMFuzzerInitialize so no input's time limit counts it.
 void PrepareWorld(WorldMode mode);
 
 // An input is records of a frame byte and a body (kind first, a part of 16-bit length);
-// each body goes to the receive queue, then 1 to 4 frames run. The world is made on first
-// use and made again after an input that left it.
+// each body goes to the receive queue and is handed over at once (frames run while a
+// transition holds the queue), then the frame byte % 4 frames run, at most 4 an input,
+// and one frame more after the last body when none ran after it.
+// The world is made on first use, signed in again after an input that left it (or the
+// harbour's map), and each input starts with nothing of the last one pending.
 void RunWorldInput(WorldMode mode, const std::uint8_t *data, std::size_t size);
 
 // Every scenario of the sample server with the bodies its answers carry, in order.
@@ -32,7 +39,8 @@ struct ScenarioBodies {
 };
 std::vector<ScenarioBodies> SampleScenarioBodies();
 
-// An input of the layout above that hands the bodies over one frame apart.
+// An input of the layout above that hands the bodies over one after the other (frame
+// bytes 0: no frame between them, one after the last).
 std::string WorldInput(const std::vector<std::string> &bodies);
 
 } // namespace orvel::fuzz

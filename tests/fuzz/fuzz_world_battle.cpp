@@ -5,8 +5,9 @@
 
 #include "FuzzWorld.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+	orvel::fuzz::WorldFuzzerFlags(argc, argv);
 	orvel::fuzz::PrepareWorld(orvel::fuzz::WorldMode::Battle);
 	return 0;
 }
