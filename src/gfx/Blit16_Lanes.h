@@ -337,6 +337,28 @@ inline bool BlocksMayOverlap(const std::uint16_t *d, std::int64_t destStride, co
 	return dp < sp + srcBytes && sp < dp + destBytes;
 }
 
+// The groups of a row from column 0 to end (a whole number of groups), two a step: a
+// short row's few groups then overlap each other's work instead of waiting one by one.
+template <typename L, typename Kernel>
+[[gnu::always_inline]] inline void WholeGroups(const Kernel &kernel, std::uint16_t *d, const std::uint16_t *s, int end)
+{
+	using U = typename L::U;
+	constexpr int lanes = sizeof(U) / 2;
+	int i = 0;
+	for (; i + 2 * lanes <= end; i += 2 * lanes) {
+		U first, second;
+		kernel.template Group<L>(first, d, s, i);
+		kernel.template Group<L>(second, d, s, i + lanes);
+		StoreLanes(d + i, first);
+		StoreLanes(d + i + lanes, second);
+	}
+	if (i < end) {
+		U out;
+		kernel.template Group<L>(out, d, s, i);
+		StoreLanes(d + i, out);
+	}
+}
+
 // A kernel gives Group<L>(out, d, s, i), which computes the lanes of set L from column i
 // of the rows d and s into out (without storing), Pixel(s, d, i) for one pixel, and
 // NextRow() between rows (for kernels that walk a map beside the source). A kernel with
@@ -360,19 +382,7 @@ template <typename L, typename Kernel>
 		// Rows of whole groups (a 64-pixel sprite's, the screen's): no tail and no test a
 		// row, two groups a step.
 		for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
-			int i = 0;
-			for (; i + 2 * lanes <= w; i += 2 * lanes) {
-				U first, second;
-				kernel.template Group<L>(first, d, s, i);
-				kernel.template Group<L>(second, d, s, i + lanes);
-				StoreLanes(d + i, first);
-				StoreLanes(d + i + lanes, second);
-			}
-			if (i < w) {
-				U out;
-				kernel.template Group<L>(out, d, s, i);
-				StoreLanes(d + i, out);
-			}
+			WholeGroups<L>(kernel, d, s, w);
 			kernel.NextRow();
 		}
 		return;
@@ -386,11 +396,7 @@ template <typename L, typename Kernel>
 		}
 		U last {};
 		if (ragged) kernel.template Group<L>(last, d, s, lastAt);
-		for (int i = 0; i < whole; i += lanes) {
-			U out;
-			kernel.template Group<L>(out, d, s, i);
-			StoreLanes(d + i, out);
-		}
+		WholeGroups<L>(kernel, d, s, whole);
 		if (ragged) StoreLanes(d + lastAt, last);
 		kernel.NextRow();
 	}
