@@ -9,6 +9,7 @@
 // this benchmark only; the game code never sees them.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -227,8 +228,15 @@ void RunPixman(benchmark::State &state, PixmanBlend kind)
 	CompareScene scene(state, false);
 	PixmanImage screen(pixman_image_create_bits(
 	    PIXMAN_r5g6b5, kScreenW, kScreenH, reinterpret_cast<std::uint32_t *>(scene.Screen.data()), kScreenW * 2));
-	PixmanImage picture(pixman_image_create_bits(
-	    PIXMAN_r5g6b5, scene.W, scene.H, reinterpret_cast<std::uint32_t *>(scene.Picture.data()), scene.W * 2));
+	// pixman takes rows of whole 4-byte words only: an odd width's picture gets a pixel of
+	// padding a row.
+	const int pictureStride = (scene.W + 1) / 2 * 2;
+	std::vector<std::uint16_t> padded(std::size_t(pictureStride) * scene.H);
+	for (int y = 0; y < scene.H; ++y)
+		std::copy_n(scene.Picture.begin() + std::ptrdiff_t(y) * scene.W, scene.W,
+		    padded.begin() + std::ptrdiff_t(y) * pictureStride);
+	PixmanImage picture(pixman_image_create_bits(PIXMAN_r5g6b5, scene.W, scene.H,
+	    reinterpret_cast<std::uint32_t *>(padded.data()), pictureStride * 2));
 	PixmanImage mask;
 	if (kind == PixmanBlend::Half) {
 		const pixman_color_t half { 0, 0, 0, 0x8000 };
