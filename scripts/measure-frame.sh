@@ -7,13 +7,16 @@
 # start and the sign-in drop out. In the `sample` scenario the frames counted start once the
 # stored route's walk after the entry has ended: the standing scene, not the walk. The
 # frames are not checked against a whole redraw (`--no-frame-check`) as the road tests
-# check them. Usage: measure-frame.sh [SCENARIO] [SHORT] [LONG]
+# check them. The default 10,000 frames between the two runs keep the spread of the start
+# and the sign-in (a tenth of a second on a loaded machine) and the timer's hundredths
+# within a tenth of the figure; 1,000 left it negative at times.
+# Usage: measure-frame.sh [SCENARIO] [SHORT] [LONG]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/run"
 scenario="${1:-sample}"
 short="${2:-200}"
-long="${3:-1200}"
+long="${3:-10200}"
 client="${ORVEL_CLIENT:-$build/src/orvel}"
 work="$(mktemp -d)"
 # shellcheck source=headless-scene.sh
@@ -29,6 +32,8 @@ cpu_of() {
   scene_stop
   awk '{ print $1 + $2 }' "$work/time"
 }
+load="$(cut -d' ' -f1 /proc/loadavg)"
 a=$(cpu_of "$short")
 b=$(cpu_of "$long")
-awk -v a="$a" -v b="$b" -v n=$((long - short)) 'BEGIN { printf "%.3f ms a frame (%.2f s and %.2f s)\n", 1000 * (b - a) / n, a, b }'
+awk -v a="$a" -v b="$b" -v n=$((long - short)) -v load="$load" \
+  'BEGIN { printf "%.3f ms a frame (%.2f s and %.2f s), load %s\n", 1000 * (b - a) / n, a, b, load }'

@@ -1,13 +1,13 @@
 // Whole-row pixel loops of the 16-bit blit routines (internal to the blit units): 8
 // pixels at a time in GCC / Clang vector types, which the compiler turns into the
 // machine's vector instructions (SSE2, NEON), or 16 or 32 at a time in an AVX2 or AVX-512
-// copy of each loop chosen at run time where an x86 processor has it. A row at least one group wide ends in
-// one more group that overlaps the one before it: it is computed from the untouched
-// destination before the row is drawn and stored last, so no pixel is blended twice.
-// A row of 17 to 31 pixels is one masked AVX-512 group where the machine has it; other
-// narrower rows go one pixel at a time by the routine's per-pixel rule. The lane
-// arithmetic is the per-pixel arithmetic on 16-bit lanes (or an exactly equivalent form),
-// so results are bit for bit the same.
+// copy of each loop chosen at run time where an x86 processor has it. A row at least one
+// group wide ends in one more group that overlaps the one before it: it is computed from
+// the untouched destination before the row is drawn and stored last, so no pixel is
+// blended twice. A row of 17 to 63 pixels (but 32) ends in a masked AVX-512 group instead
+// where the machine has it; other rows narrower than a group go one pixel at a time by the
+// routine's per-pixel rule. The lane arithmetic is the per-pixel arithmetic on 16-bit
+// lanes (or an exactly equivalent form), so results are bit for bit the same.
 //
 // Vectors never pass through a function's arguments or result by value (only by
 // reference), so the AVX2 and AVX-512 copies and the baseline share helpers without ABI
@@ -55,7 +55,7 @@ template <> struct LaneSet<64> {
 using BaseLanes = LaneSet<16>;
 using WideLanes = LaneSet<32>;
 using WidestLanes = LaneSet<64>;
-// One AVX-512 group over a row narrower than the group (17 to 31 pixels): loads and the
+// One AVX-512 group over the last 1 to 31 pixels of a row (17 to 63 pixels): loads and the
 // store touch only the row's own lanes, so nothing past the row is read or written.
 struct MaskedWidestLanes : LaneSet<64> {
 	static constexpr bool Masked = true;
@@ -337,6 +337,28 @@ inline bool BlocksMayOverlap(const std::uint16_t *d, std::int64_t destStride, co
 	return dp < sp + srcBytes && sp < dp + destBytes;
 }
 
+// The groups of a row from column 0 to end (a whole number of groups), two a step: a
+// short row's few groups then overlap each other's work instead of waiting one by one.
+template <typename L, typename Kernel>
+[[gnu::always_inline]] inline void WholeGroups(const Kernel &kernel, std::uint16_t *d, const std::uint16_t *s, int end)
+{
+	using U = typename L::U;
+	constexpr int lanes = sizeof(U) / 2;
+	int i = 0;
+	for (; i + 2 * lanes <= end; i += 2 * lanes) {
+		U first, second;
+		kernel.template Group<L>(first, d, s, i);
+		kernel.template Group<L>(second, d, s, i + lanes);
+		StoreLanes(d + i, first);
+		StoreLanes(d + i + lanes, second);
+	}
+	if (i < end) {
+		U out;
+		kernel.template Group<L>(out, d, s, i);
+		StoreLanes(d + i, out);
+	}
+}
+
 // A kernel gives Group<L>(out, d, s, i), which computes the lanes of set L from column i
 // of the rows d and s into out (without storing), Pixel(s, d, i) for one pixel, and
 // NextRow() between rows (for kernels that walk a map beside the source). A kernel with
@@ -360,19 +382,7 @@ template <typename L, typename Kernel>
 		// Rows of whole groups (a 64-pixel sprite's, the screen's): no tail and no test a
 		// row, two groups a step.
 		for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
-			int i = 0;
-			for (; i + 2 * lanes <= w; i += 2 * lanes) {
-				U first, second;
-				kernel.template Group<L>(first, d, s, i);
-				kernel.template Group<L>(second, d, s, i + lanes);
-				StoreLanes(d + i, first);
-				StoreLanes(d + i + lanes, second);
-			}
-			if (i < w) {
-				U out;
-				kernel.template Group<L>(out, d, s, i);
-				StoreLanes(d + i, out);
-			}
+			WholeGroups<L>(kernel, d, s, w);
 			kernel.NextRow();
 		}
 		return;
@@ -386,11 +396,7 @@ template <typename L, typename Kernel>
 		}
 		U last {};
 		if (ragged) kernel.template Group<L>(last, d, s, lastAt);
-		for (int i = 0; i < whole; i += lanes) {
-			U out;
-			kernel.template Group<L>(out, d, s, i);
-			StoreLanes(d + i, out);
-		}
+		WholeGroups<L>(kernel, d, s, whole);
 		if (ragged) StoreLanes(d + lastAt, last);
 		kernel.NextRow();
 	}
@@ -424,8 +430,10 @@ __attribute__((target("avx512bw"))) void KernelRowsAvx512(const BlitSpan &span, 
 }
 
 #ifdef BLIT16_LANES_BUILTINS
-// Rows of 17 to 31 pixels as one masked AVX-512 group each, where two overlapping AVX2
-// groups would cost more.
+// Rows of 17 to 63 pixels (but 32) in AVX-512 groups, the row's last one masked to the
+// row: rows of 17 to 31 are one masked group, where two overlapping AVX2 groups would cost
+// more; rows of 33 to 63 a whole group and a masked one, which need not wait for the
+// overlapping group the row would end in.
 template <typename Kernel>
 __attribute__((target("avx512bw"))) void KernelRowsAvx512Masked(const BlitSpan &span, std::uint16_t *destBits,
     std::int64_t destStride, const std::uint16_t *srcBits, std::int64_t srcStride, const Kernel &rowKernel)
@@ -434,15 +442,24 @@ __attribute__((target("avx512bw"))) void KernelRowsAvx512Masked(const BlitSpan &
 	std::uint16_t *d = destBits + span.DstY * destStride + span.DstX;
 	const std::uint16_t *s = srcBits + span.SrcY * srcStride + span.SrcX;
 	const int w = static_cast<int>(span.W);
-	MaskedRowLanes = (1u << w) - 1;
+	const int maskedAt = w > kMaxLanes ? kMaxLanes : 0;
+	MaskedRowLanes = (1u << (w - maskedAt)) - 1;
+	const bool testRows = Kernel::ReadsSource && BlocksMayOverlap(d, destStride, s, srcStride, w, span.H);
 	for (std::int64_t row = 0; row < span.H; ++row, d += destStride, s += srcStride) {
-		if (Kernel::ReadsSource && RowsOverlap(d, s, w)) {
+		if (testRows && RowsOverlap(d, s, w)) {
 			for (int i = 0; i < w; ++i)
 				d[i] = kernel.Pixel(s[i], d[i], i);
 		} else {
 			typename MaskedWidestLanes::U out;
-			kernel.template Group<MaskedWidestLanes>(out, d, s, 0);
-			StoreGroup<MaskedWidestLanes>(d, out);
+			if (maskedAt > 0) {
+				typename WidestLanes::U first;
+				kernel.template Group<WidestLanes>(first, d, s, 0);
+				kernel.template Group<MaskedWidestLanes>(out, d, s, maskedAt);
+				StoreLanes(d, first);
+			} else {
+				kernel.template Group<MaskedWidestLanes>(out, d, s, 0);
+			}
+			StoreGroup<MaskedWidestLanes>(d + maskedAt, out);
 		}
 		kernel.NextRow();
 	}
@@ -462,23 +479,24 @@ inline bool CpuHasAvx512()
 #endif
 
 // Runs a kernel over every row of a clipped span, in the widest loops whose group fits in
-// a row (a narrower row would go one pixel at a time there); rows of 17 to 31 pixels take
-// one masked AVX-512 group where the machine has it.
+// a row (a narrower row would go one pixel at a time there); rows of 17 to 63 pixels (but
+// 32) end in a masked AVX-512 group where the machine has it.
 template <typename Kernel>
 void RunKernelRows(const BlitSpan &span, std::uint16_t *destBits, std::int64_t destStride, const std::uint16_t *srcBits,
     std::int64_t srcStride, const Kernel &kernel)
 {
 #ifdef BLIT16_LANES_AVX2
-	if (WidestAllowed >= LaneWidth::Avx512 && span.W >= 32 && CpuHasAvx512()) {
-		KernelRowsAvx512(span, destBits, destStride, srcBits, srcStride, kernel);
-		return;
-	}
 #ifdef BLIT16_LANES_BUILTINS
-	if (WidestAllowed >= LaneWidth::Avx512 && span.W > 16 && CpuHasAvx512()) {
+	if (WidestAllowed >= LaneWidth::Avx512 && span.W > 16 && span.W < 2 * kMaxLanes && span.W != kMaxLanes
+	    && CpuHasAvx512()) {
 		KernelRowsAvx512Masked(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;
 	}
 #endif
+	if (WidestAllowed >= LaneWidth::Avx512 && span.W >= 32 && CpuHasAvx512()) {
+		KernelRowsAvx512(span, destBits, destStride, srcBits, srcStride, kernel);
+		return;
+	}
 	if (WidestAllowed >= LaneWidth::Avx2 && span.W >= 16 && CpuHasAvx2()) {
 		KernelRowsAvx2(span, destBits, destStride, srcBits, srcStride, kernel);
 		return;

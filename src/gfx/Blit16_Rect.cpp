@@ -128,7 +128,8 @@ template <bool Is565> struct HalfBlendKernel {
 	void NextRow() { }
 };
 
-template <bool Is565, bool KeepKey> struct AlphaFillKernel {
+// InQuarters: an alpha that is a multiple of 4 (a fade's 128) takes the blend's shorter lanes.
+template <bool Is565, bool KeepKey, bool InQuarters = false> struct AlphaFillKernel {
 	static constexpr bool ReadsSource = false;
 	blit16::LaneValue ColorLanes, KeyLanes;
 	blit16::BlendLaneValues Blend;
@@ -151,7 +152,7 @@ template <bool Is565, bool KeepKey> struct AlphaFillKernel {
 		U dv, color;
 		blit16::LoadGroup<L>(dv, d + i);
 		ColorLanes.Get(color);
-		Blend.Blend<Is565, L>(out, color, dv);
+		Blend.Blend<Is565, L, InQuarters>(out, color, dv);
 		if constexpr (KeepKey) {
 			U key;
 			KeyLanes.Get(key);
@@ -196,8 +197,13 @@ template <bool Is565>
 void AlphaFillRows(
     const blit16::BlitSpan &span, std::uint16_t *Bits, std::int64_t stride, std::uint32_t color, bool keepKey)
 {
-	if (keepKey)
+	const bool quarters = blit16::BlendLaneValues::Quarters(color >> 24);
+	if (keepKey && quarters)
+		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, true, true>(color, BlitColorKey));
+	else if (keepKey)
 		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, true>(color, BlitColorKey));
+	else if (quarters)
+		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, false, true>(color, BlitColorKey));
 	else
 		RunFillKernel(span, Bits, stride, AlphaFillKernel<Is565, false>(color, BlitColorKey));
 }

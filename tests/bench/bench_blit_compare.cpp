@@ -1,14 +1,15 @@
 // The blit routines side by side with outside references on the same pixels: the
 // colour-key copy against SDL2's keyed SDL_BlitSurface on RGB565 surfaces, the blends
 // against pixman's composite operators on r5g6b5 images, and every one against memcpy of
-// the same rows (the memory-bandwidth bound). Pictures of 800 x 600 and 64 x 64 are drawn
-// onto an 800 x 600 back buffer, and 64-row blocks of the odd widths 18, 31 and 63 beside
-// the whole width 64. Then the fills on the same areas, a line of 40 Big5 characters
-// through the font engine, a 3200 x 2400 JPEG map's tiles, and picture-name look-ups in
-// large folders. SDL and pixman are linked into this benchmark only; the game code never
-// sees them.
+// the same rows (the memory-bandwidth bound; each benchmark's to_memcpy counter).
+// Pictures of 800 x 600 and 64 x 64 are drawn onto an 800 x 600 back buffer, and 64-row
+// blocks of the odd widths 18, 31 and 63 beside the whole width 64. Then the fills on the
+// same areas, a line of 40 Big5 characters through the font engine, a 3200 x 2400 JPEG
+// map's tiles, and picture-name look-ups in large folders. SDL and pixman are linked into
+// this benchmark only; the game code never sees them.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -82,6 +83,41 @@ struct CompareScene {
 	}
 };
 
+// The bandwidth bound: the picture's rows copied with memcpy.
+void CopyRows(CompareScene &s)
+{
+	std::uint16_t *d = s.ScreenAt();
+	const std::uint16_t *p = s.Picture.data();
+	for (int y = 0; y < s.H; ++y, d += kScreenW, p += s.W)
+		std::memcpy(d, p, std::size_t(s.W) * 2);
+}
+
+// The counter to_memcpy: the draw's time over memcpy's of the same rows, taken in turns of
+// a few draws and as many copies right after one another, the median of the turns. This
+// machine's speed drifts by half within seconds (other work on the cores beside, the
+// clock), so two benchmarks' times taken seconds apart give a ratio that drifts as much.
+template <typename Draw> void CountToMemcpy(benchmark::State &state, CompareScene &scene, Draw &&draw)
+{
+	constexpr int kTurns = 51;
+	const int times = std::max(1, 16384 / (scene.W * scene.H)); // about 10 µs a half
+	const auto timeOf = [&](auto &&fn) {
+		const auto start = std::chrono::steady_clock::now();
+		for (int i = 0; i < times; ++i) {
+			fn(scene);
+			benchmark::DoNotOptimize(scene.Screen.data());
+			benchmark::ClobberMemory();
+		}
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	};
+	std::vector<double> ratios;
+	for (int turn = 0; turn < kTurns; ++turn) {
+		const double drawn = timeOf(draw);
+		ratios.push_back(drawn / timeOf(CopyRows));
+	}
+	std::nth_element(ratios.begin(), ratios.begin() + kTurns / 2, ratios.end());
+	state.counters["to_memcpy"] = ratios[kTurns / 2];
+}
+
 template <typename Draw> void RunCompare(benchmark::State &state, bool keyed, Draw draw)
 {
 	CompareScene scene(state, keyed);
@@ -91,19 +127,12 @@ template <typename Draw> void RunCompare(benchmark::State &state, bool keyed, Dr
 		benchmark::ClobberMemory();
 	}
 	scene.Report(state);
+	CountToMemcpy(state, scene, draw);
 }
 
-// ---- The bandwidth bound: the picture's rows copied with memcpy.
+// ---- The bandwidth bound itself.
 
-void BM_Memcpy(benchmark::State &state)
-{
-	RunCompare(state, false, [](CompareScene &s) {
-		std::uint16_t *d = s.ScreenAt();
-		const std::uint16_t *p = s.Picture.data();
-		for (int y = 0; y < s.H; ++y, d += kScreenW, p += s.W)
-			std::memcpy(d, p, std::size_t(s.W) * 2);
-	});
-}
+void BM_Memcpy(benchmark::State &state) { RunCompare(state, false, CopyRows); }
 
 // ---- Colour-key copy.
 
@@ -135,13 +164,17 @@ void BM_SdlKeyBlit(benchmark::State &state)
 		state.SkipWithError(SDL_GetError());
 		return;
 	}
-	for (auto _ : state) {
-		SDL_Rect to { scene.X, scene.Y, scene.W, scene.H };
+	const auto draw = [&](CompareScene &s) {
+		SDL_Rect to { s.X, s.Y, s.W, s.H };
 		SDL_BlitSurface(picture.get(), nullptr, screen.get(), &to);
+	};
+	for (auto _ : state) {
+		draw(scene);
 		benchmark::DoNotOptimize(scene.Screen.data());
 		benchmark::ClobberMemory();
 	}
 	scene.Report(state);
+	CountToMemcpy(state, scene, draw);
 }
 
 // ---- Blends: ours against pixman on the same r5g6b5 pixels.
@@ -195,8 +228,15 @@ void RunPixman(benchmark::State &state, PixmanBlend kind)
 	CompareScene scene(state, false);
 	PixmanImage screen(pixman_image_create_bits(
 	    PIXMAN_r5g6b5, kScreenW, kScreenH, reinterpret_cast<std::uint32_t *>(scene.Screen.data()), kScreenW * 2));
-	PixmanImage picture(pixman_image_create_bits(
-	    PIXMAN_r5g6b5, scene.W, scene.H, reinterpret_cast<std::uint32_t *>(scene.Picture.data()), scene.W * 2));
+	// pixman takes rows of whole 4-byte words only: an odd width's picture gets a pixel of
+	// padding a row.
+	const int pictureStride = (scene.W + 1) / 2 * 2;
+	std::vector<std::uint16_t> padded(std::size_t(pictureStride) * scene.H);
+	for (int y = 0; y < scene.H; ++y)
+		std::copy_n(scene.Picture.begin() + std::ptrdiff_t(y) * scene.W, scene.W,
+		    padded.begin() + std::ptrdiff_t(y) * pictureStride);
+	PixmanImage picture(pixman_image_create_bits(PIXMAN_r5g6b5, scene.W, scene.H,
+	    reinterpret_cast<std::uint32_t *>(padded.data()), pictureStride * 2));
 	PixmanImage mask;
 	if (kind == PixmanBlend::Half) {
 		const pixman_color_t half { 0, 0, 0, 0x8000 };
@@ -210,13 +250,16 @@ void RunPixman(benchmark::State &state, PixmanBlend kind)
 		return;
 	}
 	const pixman_op_t op = kind == PixmanBlend::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+	const auto draw = [&](CompareScene &s) {
+		pixman_image_composite32(op, picture.get(), mask.get(), screen.get(), 0, 0, 0, 0, s.X, s.Y, s.W, s.H);
+	};
 	for (auto _ : state) {
-		pixman_image_composite32(
-		    op, picture.get(), mask.get(), screen.get(), 0, 0, 0, 0, scene.X, scene.Y, scene.W, scene.H);
+		draw(scene);
 		benchmark::DoNotOptimize(scene.Screen.data());
 		benchmark::ClobberMemory();
 	}
 	scene.Report(state);
+	CountToMemcpy(state, scene, draw);
 }
 
 void BM_PixmanOverHalf(benchmark::State &state) { RunPixman(state, PixmanBlend::Half); }

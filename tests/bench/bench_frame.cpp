@@ -4,12 +4,26 @@
 // measure: under Xvfb `SDL_VIDEODRIVER=x11`, which is where the renderer falls back to a
 // software rasteriser; on SDL's dummy driver it measures the conversion only.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSkip.h"
 #include "platform/sdl/Display.h"
+
+// Under the test build's sanitizers the process would end failing on what SDL's video
+// start-up leaves in the system libraries it loads (D-Bus, the X and Wayland clients); a
+// benchmark checks no leaks, and the client it runs is a process of its own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BENCH_FRAME_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BENCH_FRAME_ASAN)
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
+#endif
 
 namespace {
 
@@ -53,30 +67,65 @@ void Change(std::vector<std::uint16_t> &frame, Scene scene, int n)
 	}
 }
 
+// SDL's video and one window for each path, made once for the process: started and shut
+// down again for every run (the library runs each case several times, and each repetition),
+// SDL's start-up failed on the runs after the first. A start that failed stays failed, so
+// every run of the process skips for the same reason.
+struct PresentWindows {
+	std::string error;
+	SdlWindowHost hosts[2];
+	std::string windowError[2];
+
+	PresentWindows()
+	{
+		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) error = SDL_GetError();
+	}
+	~PresentWindows()
+	{
+		for (SdlWindowHost &host : hosts)
+			host.Destroy();
+		if (error.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	}
+	// The window of a path, made on its first use; nullptr (and why) when it cannot be.
+	SdlWindowHost *For(PresentPath path, const char *&why)
+	{
+		const int i = path == PresentPath::Accelerated ? 1 : 0;
+		if (!error.empty()) {
+			why = error.c_str();
+			return nullptr;
+		}
+		if (!hosts[i].Exists() && windowError[i].empty()
+		    && !hosts[i].Create("bench_frame", { 0, 0, kWidth, kHeight }, 0, path))
+			windowError[i] = std::string("no window: ") + SDL_GetError();
+		if (!windowError[i].empty()) {
+			why = windowError[i].c_str();
+			return nullptr;
+		}
+		return &hosts[i];
+	}
+};
+
 void BM_Present(benchmark::State &state)
 {
 	const auto path = static_cast<PresentPath>(state.range(0));
 	const auto scene = static_cast<Scene>(state.range(1));
-	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-		state.SkipWithError(SDL_GetError());
+	static PresentWindows windows;
+	const char *why = nullptr;
+	SdlWindowHost *host = windows.For(path, why);
+	if (host == nullptr) {
+		orvel::bench::SkipRun(state, why);
 		return;
 	}
-	{
-		SdlWindowHost host;
-		if (!host.Create("bench_frame", { 0, 0, kWidth, kHeight }, 0, path)) {
-			state.SkipWithError("no window");
-		} else {
-			std::vector<std::uint16_t> frame(kWidth * kHeight, 0x4208);
-			host.Show(frame.data(), kWidth, kHeight, kWidth * 2, true);
-			int n = 0;
-			for (auto _ : state) {
-				Change(frame, scene, ++n);
-				host.Show(frame.data(), kWidth, kHeight, kWidth * 2, true);
-				SDL_PumpEvents();
-			}
-		}
+	std::vector<std::uint16_t> frame(kWidth * kHeight, 0x4208);
+	// The first picture of a run is the whole one, whatever the last run left on screen.
+	host->MarkStale();
+	host->Show(frame.data(), kWidth, kHeight, kWidth * 2, true);
+	int n = 0;
+	for (auto _ : state) {
+		Change(frame, scene, ++n);
+		host->Show(frame.data(), kWidth, kHeight, kWidth * 2, true);
+		SDL_PumpEvents();
 	}
-	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_Present)
     ->ArgNames({ "accelerated", "scene" })

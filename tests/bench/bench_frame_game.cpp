@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/BenchSkip.h"
+
 extern char **environ;
 
 namespace {
@@ -164,8 +166,10 @@ std::string RunScene(const GameScene &scene, std::vector<FrameTime> &frames)
 void BM_GameFrame(benchmark::State &state, const GameScene &scene)
 {
 	std::vector<FrameTime> frames;
+	// A run that fails (the client's script waiting too long on a loaded machine) skips
+	// alone: the other repetitions still give their figures.
 	if (const std::string error = RunScene(scene, frames); !error.empty()) {
-		state.SkipWithError(error.c_str());
+		orvel::bench::SkipRun(state, error.c_str());
 		return;
 	}
 	const auto micros = [](const FrameTime &a, const FrameTime &b) { return a.micros < b.micros; };
