@@ -6,8 +6,10 @@
 # (connected), the character window and then, by SCENARIO, the snowing world after the
 # entry's route (`sample`, the default), standing in the world (`login`), a battle
 # standing still (`battle-enter`: the duel a click on the second player starts), the
-# player's city with its townspeople walking (`city`), the house (`house`) or the chat
-# moved into its own window, which then has the focus (`chat`).
+# player's city with its townspeople walking (`city`), the house (`house`), the chat
+# moved into its own window, which then has the focus (`chat`), standing among 200 other
+# players (`crowd`) or a battle standing still among them (`crowd-battle`: the duel a
+# click on one of them starts).
 # ORVEL_CLIENT names another client binary; ORVEL_RENDERER passes through; ORVEL_SHOTS
 # names a folder for a picture of the screen after each measurement (an X window dump
 # by `xwd`, of the Debian package x11-apps), to see what was measured. ORVEL_CLIENT_CPUS
@@ -106,6 +108,17 @@ battle-enter)
   xdotool mousemove --window "$window" 700 100
   sleep 8 # the battle's entry
   measure "still battle"
+  ;;
+crowd)
+  sleep 8
+  measure "crowd"
+  ;;
+crowd-battle)
+  sleep 8
+  click 552 275 # Crowd89's coat
+  xdotool mousemove --window "$window" 700 100
+  sleep 8 # the battle's entry
+  measure "crowd battle"
   ;;
 city)
   sleep 8

@@ -31,8 +31,9 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 	const SurfaceView buffer = BackBuffer();
 	if (buffer.Bits == nullptr || blit.Pixels == nullptr || blit.Colours == nullptr) return;
 	// Keyed by the frame rows it is made from, the mirroring and the colours: a figure
-	// that did not change lets a still frame skip. The colours are keyed where they lie;
-	// only a draw held to run later copies them.
+	// that did not change lets a still frame skip. The colours are keyed by their table's
+	// identity where it has one, else where they lie; only a draw held to run later
+	// copies them.
 	const bool keyed = !blit.FrameRows.empty();
 	const std::array<std::uint16_t, 256> &colours = *blit.Colours;
 	const auto makeRun = [&] {
@@ -51,14 +52,15 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 			    buffer.Pitch, again.SrcPitch, again.Dest, again.Src, again.Mode, again.Colour, true, again.SrcHeight);
 		};
 	};
-	if (keyed
-	    && JournalTake(JournalOp::Figure,
-	        TheFrameJournal().Bounds(buffer.Bits, buffer.Pitch / 2,
-	            JournalRect::Spanned(blit.Dest.Left, blit.Dest.Top, blit.Dest.Right, blit.Dest.Bottom)),
-	        buffer.Bits, blit.FrameRows.data(), true, makeRun, buffer.Width, buffer.Height, buffer.Pitch, blit.Dest,
-	        blit.Src, blit.FrameRows.data(), blit.FrameRows.size(), blit.SrcPitch, blit.SrcHeight, blit.FrameWidth,
-	        blit.FlipRows, blit.FlipColumns, blit.Mode, blit.Colour, colours))
-		return;
+	const auto take = [&](const auto &...colourKey) {
+		return JournalTake(JournalOp::Figure,
+		    TheFrameJournal().Bounds(buffer.Bits, buffer.Pitch / 2,
+		        JournalRect::Spanned(blit.Dest.Left, blit.Dest.Top, blit.Dest.Right, blit.Dest.Bottom)),
+		    buffer.Bits, blit.FrameRows.data(), true, makeRun, buffer.Width, buffer.Height, buffer.Pitch, blit.Dest,
+		    blit.Src, blit.FrameRows.data(), blit.FrameRows.size(), blit.SrcPitch, blit.SrcHeight, blit.FrameWidth,
+		    blit.FlipRows, blit.FlipColumns, blit.Mode, blit.Colour, blit.ColoursIdentity, colourKey...);
+	};
+	if (keyed && (blit.ColoursIdentity != 0 ? take() : take(colours))) return;
 	const JournalInnerDraws inner(keyed && TheFrameJournal().Intercepts()); // a keyed draw, whether held or not
 	PaletteStretchBlt16(buffer.Width, buffer.Height, buffer.Bits, blit.Pixels, colours.data(), buffer.Pitch,
 	    blit.SrcPitch, blit.Dest, blit.Src, blit.Mode, blit.Colour, true, blit.SrcHeight);

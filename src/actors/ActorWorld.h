@@ -22,8 +22,11 @@ struct SpriteBlit {
 	const std::uint8_t *Pixels = nullptr;
 	std::int32_t SrcPitch = 0;
 	std::int32_t SrcHeight = 0;
-	// Indexed by the rows' bytes, so always 256 entries; a keyed draw keys them in place.
+	// Indexed by the rows' bytes, so always 256 entries.
 	const std::array<std::uint16_t, 256> *Colours = nullptr;
+	// What a keyed draw keys the colours by: a number the table's maker took anew each
+	// time it made them (NewColoursIdentity); 0 keys the 256 colours themselves.
+	std::uint64_t ColoursIdentity = 0;
 	std::uint8_t Mode = 1;
 	std::uint32_t Colour = 0xFFFFFFFF;
 	// The frame rows Pixels were made from, as their set holds them (it reports when it

@@ -439,6 +439,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	    = RecentPalettes.Get(paletteBytes, PaletteRecipeFor(*this, h, actionId, warmRange));
 	// The entry's colours as they are, unless the outline below changes one.
 	const std::array<std::uint16_t, 256> *colours = &recoloured.Colours;
+	std::uint64_t coloursIdentity = recoloured.Identity;
 	std::array<std::uint16_t, 256> outlined;
 	// 14. The rows; a frame whose rows do not lie inside its data is not drawn.
 	const std::span<const std::uint8_t> pixels = CurrentPixelBytes();
@@ -480,6 +481,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 		Palette[255 * 4 + 2] = 255;
 		outlined = BuildColourTable16(Palette);
 		colours = &outlined;
+		coloursIdentity = 0; // made for this draw: keyed by its colours
 	}
 	// 18. Placement.
 	std::int32_t drawX = x - s.X(W / 2 - L);
@@ -503,6 +505,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	blit.SrcPitch = static_cast<std::int32_t>(stride);
 	blit.SrcHeight = hgt;
 	blit.Colours = colours;
+	blit.ColoursIdentity = coloursIdentity;
 	const TRect dest { drawX, drawY, drawX + s.X(w), drawY + s.Y(hgt) };
 	auto pass = [&](std::uint8_t passMode, std::uint32_t colour) {
 		SpriteBlit one = blit;

@@ -2,6 +2,7 @@
 #include "actors/Sprite_Palette.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "actors/Kestu_Human.h"
@@ -257,6 +258,7 @@ const RecolouredPalettes::Entry &RecolouredPalettes::Get(
 	std::copy_n(source.begin(), std::min(source.size(), made.Recoloured.size()), made.Recoloured.begin());
 	ApplyPaletteRecipe(made.Recoloured, recipe);
 	made.Colours = BuildColourTable16(made.Recoloured);
+	made.Identity = NewColoursIdentity();
 	lately = static_cast<std::uint16_t>(at + 1);
 	return made;
 }
@@ -281,6 +283,12 @@ void SeparateLookDigits(std::array<std::uint8_t, 45> &digits, std::int32_t code,
 	} else if (layout == 6 && part == 6) {
 		PaletteWriteGroup(digits, g3, 33);
 	}
+}
+
+std::uint64_t NewColoursIdentity()
+{
+	static std::atomic<std::uint64_t> last = 0;
+	return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::array<std::uint16_t, 256> BuildColourTable16(const SpritePalette &palette)

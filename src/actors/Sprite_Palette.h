@@ -27,6 +27,9 @@ bool KeepsIndex254(std::int32_t actionId);
 bool SetsWithFewColourRanges(std::string_view setName);
 void RecolourPalette(Trole_show &set, THuman &character, std::int32_t actionId, bool warmRange);
 std::array<std::uint16_t, 256> BuildColourTable16(const SpritePalette &palette);
+// A number no colour table had before in this run (from 1): whoever makes or changes a
+// table's colours takes a new one, and draws key the table by it (SpriteBlit).
+std::uint64_t NewColoursIdentity();
 
 // Everything a figure's recolouring of a set's palette depends on, once its look, its
 // worn item and its NPC record are read: two figures (or two frames) with equal recipes
@@ -58,6 +61,9 @@ public:
 		std::uint64_t Generation = 0;
 		SpritePalette Recoloured {};
 		std::array<std::uint16_t, 256> Colours {};
+		// Given anew each time Colours are made, never twice in a run: a figure's draw is
+		// keyed by it instead of by its 256 colours.
+		std::uint64_t Identity = 0;
 	};
 	// The entry for a file palette and recipe, made when missing. Valid until the next Get.
 	const Entry &Get(std::span<const std::uint8_t> source, const PaletteRecipe &recipe);

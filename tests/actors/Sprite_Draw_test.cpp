@@ -125,7 +125,8 @@ TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
 		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
 }
 
-// A figure drawn as in the last frame lets a still frame skip; a change draws it again,
+// A figure drawn as in the last frame lets a still frame skip; a change draws it again
+// (its colours too, though they are keyed by their table's identity, not by their values),
 // and a held figure run later (a mirrored one mirrored again) gives the same pixels.
 TEST_F(SpriteDrawTest, AStillFigureLetsTheFrameSkipAndAChangeDrawsItAgain)
 {
@@ -156,12 +157,22 @@ TEST_F(SpriteDrawTest, AStillFigureLetsTheFrameSkipAndAChangeDrawsItAgain)
 		{ "moved", same, [](THuman &h) { ++h.ScreenX; }, false, false },
 		{ "mirrored now", same, [](THuman &h) { h.FlipColumns = 1; }, false, false },
 		{ "another look", same, [](THuman &h) { h.PartColour2.fill(6); }, false, false },
+		{ "tinted", same, [](THuman &h) { h.TintPreset = 7; }, false, false },
+		// The set's colours forgotten: the new look's are made where the last look's lay.
+		{ "another look made in the last one's place",
+		    same,
+		    [&](THuman &h) {
+			    show.RecentPalettes.Clear();
+			    h.PartColour2.fill(6);
+		    },
+		    false, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		figure.FlipColumns = figure.FlipRows = 0;
 		figure.ScreenX = 32;
 		figure.PartColour2.fill(4);
+		figure.TintPreset = 0;
 		world.UseSurface();
 		JournaledBuffer buffer(world.surface);
 		buffer.Start();

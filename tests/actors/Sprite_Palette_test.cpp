@@ -1,5 +1,6 @@
 // Sprite palette recolouring and the 16-bit colour table.
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -111,11 +112,19 @@ TEST_F(PaletteTest, PlayersWithoutBodyTypeKeepTheFileColours)
 	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 100, 100, 100 }));
 }
 
+// Whether an entry's colours have an identity no colours seen before had (a figure's draw
+// keys its colours by it, so colours made again must never keep an old one).
+struct Identities {
+	std::set<std::uint64_t> seen;
+	bool Fresh(const RecolouredPalettes::Entry &entry) { return entry.Identity != 0 && seen.insert(entry.Identity).second; }
+};
+
 // The recoloured palettes are known by where the file palette lies: the same place and
-// recipe give the entry made before; the place's bytes count again once the set reports
-// that its data moved.
+// recipe give the entry made before, with its identity; the place's bytes count again once
+// the set reports that its data moved. Every entry made has an identity of its own.
 TEST(RecolouredPalettesTest, KeepsEntriesByPlaceAndRecipeUntilSourcesMove)
 {
+	Identities identities;
 	SpritePalette file {};
 	FillPalette(file, 100, 100, 100);
 	PaletteRecipe plain;
@@ -127,8 +136,12 @@ TEST(RecolouredPalettesTest, KeepsEntriesByPlaceAndRecipeUntilSourcesMove)
 
 	const RecolouredPalettes::Entry &first = palettes.Get(file, plain);
 	EXPECT_EQ(EntryOf(first.Recoloured, 16), (Rgb { 100, 100, 100 }));
+	EXPECT_TRUE(identities.Fresh(first));
+	const std::uint64_t firstIdentity = first.Identity;
 	EXPECT_EQ(&palettes.Get(file, plain), &first) << "the same place and recipe: the entry made before";
+	EXPECT_EQ(first.Identity, firstIdentity);
 	EXPECT_EQ(EntryOf(palettes.Get(file, redder).Recoloured, 16), (Rgb { 200, 100, 100 })) << "another recipe";
+	EXPECT_TRUE(identities.Fresh(palettes.Get(file, redder)));
 
 	SpritePalette other = file; // equal bytes elsewhere: an entry of its own, the same colours
 	EXPECT_EQ(EntryOf(palettes.Get(other, plain).Recoloured, 16), (Rgb { 100, 100, 100 }));
@@ -138,10 +151,12 @@ TEST(RecolouredPalettesTest, KeepsEntriesByPlaceAndRecipeUntilSourcesMove)
 	const RecolouredPalettes::Entry &after = palettes.Get(file, plain);
 	EXPECT_EQ(EntryOf(after.Recoloured, 16), (Rgb { 50, 60, 70 }));
 	EXPECT_EQ(after.Colours[16], static_cast<std::uint16_t>((50 >> 3) << 11 | (60 >> 2) << 5 | (70 >> 3)));
+	EXPECT_TRUE(identities.Fresh(after));
 
 	palettes.Clear(); // every entry gone: the ones asked for lately are made again
 	FillPalette(file, 20, 30, 40);
 	EXPECT_EQ(EntryOf(palettes.Get(file, plain).Recoloured, 16), (Rgb { 20, 30, 40 }));
+	EXPECT_TRUE(identities.Fresh(palettes.Get(file, plain))) << "made again where the first lay";
 	EXPECT_EQ(EntryOf(palettes.Get(file, redder).Recoloured, 16), (Rgb { 120, 30, 40 }));
 }
 
@@ -159,8 +174,9 @@ TEST(RecolouredPalettesTest, EntriesPastTheKeptNumberAreMadeAgain)
 		r.Digits[2] = static_cast<std::uint8_t>(n / 81 % 9);
 		return r;
 	};
-	for (int n = 0; n < 400; ++n)
-		palettes.Get(file, recipeWithTint(n));
+	Identities identities;
+	for (int n = 0; n < 400; ++n) // past the kept number: made where others lay
+		EXPECT_TRUE(identities.Fresh(palettes.Get(file, recipeWithTint(n)))) << n;
 	for (int n : { 0, 1, 200, 399 }) {
 		const Rgb expected { std::clamp(100 + (n % 9 - 4) * 25, 5, 250), std::clamp(100 + (n / 9 % 9 - 4) * 25, 5, 250),
 			std::clamp(100 + (n / 81 % 9 - 4) * 25, 5, 250) };

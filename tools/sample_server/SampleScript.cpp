@@ -231,6 +231,7 @@ constexpr std::array Scenarios {
 	Scenario { "wedding", InstallWeddingScenario },
 	Scenario { "crowd", InstallCrowdScenario },
 	Scenario { "crowd-60", InstallCrowd60Scenario },
+	Scenario { "crowd-battle", InstallCrowdBattleScenario },
 	Scenario { "crowd-arrive", InstallCrowdArriveScenario },
 };
 

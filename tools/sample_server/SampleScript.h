@@ -61,8 +61,9 @@ void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // "crowd": 200 other players in rows over the harbour at the world entry; "crowd-60": 60
-// of them (ScenarioCrowd.cpp).
+// of them; "crowd-battle": the 200, where a click on one starts a duel (ScenarioCrowd.cpp).
 void InstallCrowdScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCrowdBattleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCrowd60Scenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCrowdArriveScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 

@@ -1,7 +1,9 @@
 // The "crowd" scenarios: the world entry brings 200 (or 60) other players standing in rows
 // over the harbour, around the own character, in a few looks, so a crowded frame can be
 // seen and measured; in "crowd-arrive" the 200 come all at once later, with the answer to
-// the first keep-alive in the world.
+// the first keep-alive in the world. "crowd-battle": the crowd of "crowd", where a plain click
+// on a player (the duel it asks for, 11/2) is answered with the duel of "battle-enter" against
+// Crowd89, standing right of the own character and a little lower.
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleWorld.h"
+#include "ScenarioBattleEnter.h"
 
 namespace orvel::sample {
 
@@ -66,6 +69,13 @@ void InstallCrowdScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallCrowd60Scenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallCrowdOf(server, config, 60);
+}
+
+void InstallCrowdBattleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCrowdOf(server, config, 200);
+	constexpr std::uint32_t kOpponentId = kCrowdFirstId + 88; // Crowd89, at (552, 320)
+	server.Answer(scripted::KindSub(11, 2), { BattleEnterDuelBody(kOpponentId, 100, 10) }, 1);
 }
 
 void InstallCrowdArriveScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
