@@ -145,7 +145,7 @@ TEST_F(RouteSeedsTest, EachGatedHandlerHasABodyThatPassesItsChecks)
 		{ { 39, 68 }, -1, 0, 0, 2, 1, 3, 49 }, // the guild tab's battle entries
 		{ { 2, 9 }, 2, 1, 4, -1, 0, 0, 0 }, // a bulletin's text (mode 1)
 		{ { 1, 9 }, 4, 1, 6, -1, 0, 0, 0 }, // the server's name, flag 1
-		{ { 75, 9 }, 2, 3, 6, -1, 0, 0, 0 }, // the gift notice's name: its length byte, 3 letters
+		{ { 75, 9 }, 3, 'A', 6, -1, 0, 0, 0 }, // the gift notice's name: one length byte, then letters
 	};
 	for (const Reach &r : table) {
 		const auto &of = bodiesOf[r.key];
