@@ -88,4 +88,15 @@ void ReceiveRegistry::RegisterByteCase(
 	slot = std::move(handler);
 }
 
+ReceiveRegistry::ByteCases ReceiveRegistry::ByteCasesOf(std::uint8_t kind, std::uint8_t sub) const
+{
+	ByteCases out;
+	const auto found = routers_.find(static_cast<std::uint16_t>(kind * 256 + sub));
+	if (found == routers_.end()) return out;
+	out.offset = found->second->offset;
+	for (std::size_t value = 0; value < found->second->cases.size(); ++value)
+		if (found->second->cases[value]) out.values.push_back(static_cast<std::uint8_t>(value));
+	return out;
+}
+
 } // namespace orvel::net

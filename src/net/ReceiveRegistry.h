@@ -71,6 +71,13 @@ public:
 	// are left alone.
 	void RegisterByteCase(std::uint8_t kind, std::uint8_t sub, std::size_t offset, std::uint8_t value,
 	    ReceiveHandler handler);
+	// The selector of a pair shared by a selector byte: its offset and the values with a
+	// case, in order; no values for a pair without one. For tools that walk the routes.
+	struct ByteCases {
+		std::size_t offset = 0;
+		std::vector<std::uint8_t> values;
+	};
+	ByteCases ByteCasesOf(std::uint8_t kind, std::uint8_t sub) const;
 
 	// For the dispatcher: the whole-kind slot, and the slot of a sub-code when the
 	// kind has any per-sub-code entry (null otherwise, or when that sub-code has none).

@@ -36,7 +36,8 @@ constexpr std::int32_t kOwnId = 1;
 constexpr std::int32_t kOtherId = 2;
 constexpr std::uint16_t kItem = sample::SampleSwordItem;
 constexpr std::uint16_t kMap = sample::SampleWorldMap;
-// Long enough for the longest fixed length a handler checks; records past it read as zero.
+// Long enough for the fixed lengths most handlers check; the lists of long records get
+// whole ones from kRecordLists.
 constexpr std::size_t kZeroBlock = 96;
 constexpr std::size_t kValueBlock = 64;
 // Pairs of a world seed: a few of one kind, so the seed count stays in the hundreds.
@@ -47,9 +48,29 @@ constexpr RouteKey kServerMove { 103, 1 };
 // sign-in answers, the server move): one pair per seed, so the rest of a seed still runs.
 bool LeavesWorld(int kind) { return kind == 0 || kind == 1 || kind == 46 || kind == 63; }
 
-// Kinds the battle owns, and the world pairs with a battle path of their own (the partner
-// bodies' battle step, the NPC states, the battle emote).
-bool BattleKind(int kind) { return kind == 11 || (kind >= 50 && kind <= 53) || kind == 81 || kind == 86; }
+// The lists of fixed records a handler reads only whole: the fields before the count, the
+// count's width (b, w, or 0 for records to the end of the body), the record's length and
+// its leading fields (zeros after them).
+struct RecordList {
+	int kind;
+	int sub;
+	const char *head;
+	char count;
+	std::size_t recordBytes;
+	const char *record;
+};
+
+constexpr RecordList kRecordLists[] = {
+	{ 39, 32, "", 0, 293, "ib" }, // guild emblems: id, version, the emblem's 288 bytes
+	{ 39, 35, "", 0, 293, "ib" },
+	{ 36, 9, "bb", 'w', 72, "" }, // a rank list: server, mode, then its entries
+	{ 39, 68, "", 'b', 49, "i" }, // the guild tab's battle entries
+};
+
+// Kinds the battle owns: the battle (11), its attacks, fighters, turns and states (50 to 53),
+// the special floor's things with the battle clock (81), the battle dialogue (86); and kind
+// 5, whose after-hook refills the battle skill window.
+bool BattleKind(int kind) { return kind == 5 || kind == 11 || (kind >= 50 && kind <= 53) || kind == 81 || kind == 86; }
 
 void PutU16(std::string &b, std::uint16_t v)
 {
@@ -77,15 +98,13 @@ std::string Padded(std::string b, std::size_t length)
 	return b;
 }
 
-// A body of a layout's fields at plausible values; a length byte before a text is the
-// text's.
-std::string LayoutBody(const RouteKey &key, std::string_view fields)
+// A layout's fields at plausible values.
+void PutFields(std::string &b, std::string_view fields)
 {
-	std::string b = Head(key);
 	bool firstId = true;
-	for (std::size_t i = 0; i < fields.size(); ++i) {
-		switch (fields[i]) {
-		case 'b': b.push_back(i + 1 < fields.size() && fields[i + 1] == 's' ? '\3' : '\1'); break;
+	for (const char field : fields) {
+		switch (field) {
+		case 'b': b.push_back('\1'); break;
 		case 'w': PutU16(b, kItem); break;
 		case 'i':
 			PutI32(b, firstId ? kOwnId : kOtherId);
@@ -102,10 +121,36 @@ std::string LayoutBody(const RouteKey &key, std::string_view fields)
 			b.push_back('\3');
 			b += "Ann";
 			break;
+		case 't': b += "Ann"; break;
 		default: break;
 		}
 	}
+}
+
+std::string LayoutBody(const RouteKey &key, std::string_view fields)
+{
+	std::string b = Head(key);
+	PutFields(b, fields);
 	return b;
+}
+
+// A list's bodies with one and with two whole records.
+std::vector<std::string> RecordListBodies(const RecordList &list)
+{
+	std::vector<std::string> bodies;
+	for (int count = 1; count <= 2; ++count) {
+		std::string b = Head({ list.kind, list.sub });
+		PutFields(b, list.head);
+		if (list.count == 'b') b.push_back(static_cast<char>(count));
+		if (list.count == 'w') PutU16(b, static_cast<std::uint16_t>(count));
+		for (int n = 0; n < count; ++n) {
+			std::string record;
+			PutFields(record, list.record);
+			b += Padded(std::move(record), list.recordBytes);
+		}
+		bodies.push_back(std::move(b));
+	}
+	return bodies;
 }
 
 // The fields most handlers begin with, at the sample's values: an id, an item, two small
@@ -192,6 +237,21 @@ bool StartupRoutes::SubActs(int kind, int sub) const
 	return Acts(parts_->dispatcher.Registry().SubSlot(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub)));
 }
 
+std::vector<SelectorCase> StartupRoutes::SelectorCases() const
+{
+	std::vector<SelectorCase> out;
+	for (int kind = 0; kind <= net::kLastRecvKind; ++kind) {
+		if (!net::KindHasSubCode(static_cast<std::uint8_t>(kind))) continue;
+		for (int sub = 0; sub <= 255; ++sub) {
+			const auto cases = parts_->dispatcher.Registry().ByteCasesOf(
+			    static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(sub));
+			for (const std::uint8_t value : cases.values)
+				out.push_back({ { kind, sub }, cases.offset, value });
+		}
+	}
+	return out;
+}
+
 std::set<RouteKey> InstalledRouteKeys()
 {
 	const StartupRoutes routes;
@@ -221,9 +281,13 @@ std::set<RouteKey> InstalledRouteKeys()
 	return keys;
 }
 
+// With the battle's kinds, the world pairs with a battle path of their own: the partner
+// kind (19, the next fighter's command), the NPC states (22/4), the emote (32/1) and the
+// broken equipment and robot part (23/35, 23/212, which mark the fighter broken).
 bool BattleRoute(const RouteKey &key)
 {
-	return BattleKind(key.first) || key.first == 19 || key == RouteKey { 22, 4 } || key == RouteKey { 32, 1 };
+	return BattleKind(key.first) || key.first == 19 || key == RouteKey { 22, 4 } || key == RouteKey { 32, 1 }
+	    || key == RouteKey { 23, 35 } || key == RouteKey { 23, 212 };
 }
 
 RouteKey BodyRoute(const std::string &body)
@@ -242,6 +306,16 @@ std::vector<RouteSeed> RouteSeeds(const std::vector<std::string> &known)
 	std::map<RouteKey, std::string_view> layouts;
 	for (const Layout &layout : kLayouts)
 		layouts.emplace(RouteKey { layout.kind, layout.sub }, layout.fields);
+	std::map<RouteKey, const RecordList *> lists;
+	for (const RecordList &list : kRecordLists)
+		lists.emplace(RouteKey { list.kind, list.sub }, &list);
+	// A body of each case of a shared pair: the value block with the case's selector.
+	std::map<RouteKey, std::vector<std::string>> caseBodies;
+	for (const SelectorCase &c : StartupRoutes().SelectorCases()) {
+		std::string b = ValueBlock(c.key);
+		if (c.offset < b.size()) b[c.offset] = static_cast<char>(c.value);
+		caseBodies[c.key].push_back(std::move(b));
+	}
 
 	const auto bodiesOf = [&](const RouteKey &key) {
 		// The server move with way 0 only: ways 1 and 2 leave for another server, as the
@@ -251,6 +325,11 @@ std::vector<RouteSeed> RouteSeeds(const std::vector<std::string> &known)
 		if (const auto it = sent.find(key); it != sent.end() && it->second->size() <= 0xFFFF)
 			bodies.push_back(*it->second);
 		if (const auto it = layouts.find(key); it != layouts.end()) bodies.push_back(LayoutBody(key, it->second));
+		if (const auto it = lists.find(key); it != lists.end())
+			for (std::string &body : RecordListBodies(*it->second))
+				bodies.push_back(std::move(body));
+		if (const auto it = caseBodies.find(key); it != caseBodies.end())
+			bodies.insert(bodies.end(), it->second.begin(), it->second.end());
 		bodies.push_back(ValueBlock(key));
 		bodies.push_back(Padded(Head(key), kZeroBlock));
 		// A second value of the selector byte some pairs share between subsystems.

@@ -1,8 +1,9 @@
 // Seeds of the in-world fuzz targets for every received kind and sub-code the client
 // routes: the routes are read from the route table the client installs at start-up, and
 // each gets a few well-formed bodies (one the sample server sends where it has one, one
-// from the message's field layout, and blocks of plausible values and zeros long enough
-// for its handler's length checks), so every handler is reached from the first input.
+// from the message's field layout, whole records for a list of long ones, a body per case
+// of a pair shared by a selector byte, and blocks of plausible values and zeros), so every
+// handler is reached from the first input.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,13 @@ namespace orvel::fuzz {
 // A received kind and sub-code; sub is -1 for a kind whose body has no sub-code byte.
 using RouteKey = std::pair<int, int>;
 
+// One handler of a pair several subsystems share: the bodies whose byte at offset is value.
+struct SelectorCase {
+	RouteKey key;
+	std::size_t offset = 0;
+	std::uint8_t value = 0;
+};
+
 // The route table the client installs at start-up: the shell's routes, then every
 // subsystem's, in a dispatcher of its own.
 class StartupRoutes {
@@ -29,6 +37,8 @@ public:
 	// Whether a handler or a hook acts on every body of the kind, or on one sub-code's.
 	bool WholeActs(int kind) const;
 	bool SubActs(int kind, int sub) const;
+	// Every case of the pairs shared by a selector byte.
+	std::vector<SelectorCase> SelectorCases() const;
 
 private:
 	struct Parts;

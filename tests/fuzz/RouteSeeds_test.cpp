@@ -25,6 +25,7 @@ protected:
 			for (const std::string &body : seed.bodies) {
 				const RouteKey key = BodyRoute(body);
 				++bodies[key];
+				bodiesOf[key].push_back(&body);
 				if (seed.battle) battleKeys.insert(key);
 			}
 	}
@@ -39,6 +40,7 @@ protected:
 	const StartupRoutes routes;
 	std::vector<RouteSeed> seeds;
 	std::map<RouteKey, int> bodies;
+	std::map<RouteKey, std::vector<const std::string *>> bodiesOf;
 	std::set<RouteKey> battleKeys;
 };
 
@@ -80,13 +82,87 @@ TEST_F(RouteSeedsTest, NoSeedIsForAPairWithoutARoute)
 	}
 }
 
+// Each handler of a pair shared by a selector byte has a body with its value.
+TEST_F(RouteSeedsTest, EverySelectorCaseHasASeed)
+{
+	const std::vector<SelectorCase> cases = routes.SelectorCases();
+	EXPECT_FALSE(cases.empty());
+	for (const SelectorCase &c : cases) {
+		const auto &of = bodiesOf[c.key];
+		const bool seeded = std::any_of(of.begin(), of.end(), [&](const std::string *body) {
+			return body->size() > c.offset && static_cast<std::uint8_t>((*body)[c.offset]) == c.value;
+		});
+		EXPECT_TRUE(seeded) << Name(c.key) << " case " << int(c.value) << " at byte " << c.offset << " has no seed";
+	}
+}
+
+// Handlers that act only on a long enough body, a selector value or whole records: each has
+// a body that meets what it checks.
+struct Reach {
+	RouteKey key;
+	int selectorAt; // -1: none
+	int selector;
+	std::size_t minLength;
+	int countAt; // -1: records to the end of the body
+	int countWidth;
+	std::size_t headBytes; // before the first record
+	std::size_t recordBytes; // 0: no records
+};
+
+bool Reaches(const Reach &r, const std::string &b)
+{
+	if (b.size() < r.minLength) return false;
+	if (r.selectorAt >= 0 && (b.size() <= std::size_t(r.selectorAt) || std::uint8_t(b[r.selectorAt]) != r.selector))
+		return false;
+	if (r.recordBytes == 0) return true;
+	std::size_t count = 1;
+	if (r.countAt >= 0) {
+		if (b.size() < std::size_t(r.countAt + r.countWidth)) return false;
+		count = std::uint8_t(b[r.countAt]);
+		if (r.countWidth == 2) count |= std::size_t(std::uint8_t(b[r.countAt + 1])) << 8;
+		if (count == 0 || count > 2) return false;
+	}
+	return b.size() >= r.headBytes + count * r.recordBytes;
+}
+
+TEST_F(RouteSeedsTest, EachGatedHandlerHasABodyThatPassesItsChecks)
+{
+	const Reach table[] = {
+		{ { 23, 160 }, 2, 13, 8, -1, 0, 0, 0 }, // the special floor's thing: bytes 3 to 7
+		{ { 23, 160 }, 2, 1, 3, -1, 0, 0, 0 }, // the fish bowl's answers
+		{ { 88, 30 }, 2, 4, 3, -1, 0, 0, 0 }, // the making's bought resources
+		{ { 88, 30 }, 2, 11, 3, -1, 0, 0, 0 }, // the GPS refusal
+		{ { 88, 30 }, 2, 12, 3, -1, 0, 0, 0 }, // the partner card's result
+		{ { 71, 16 }, 2, 3, 3, -1, 0, 0, 0 }, // the card pairs' prizes
+		{ { 71, 16 }, 2, 4, 3, -1, 0, 0, 0 },
+		{ { 71, 20 }, 2, 3, 3, -1, 0, 0, 0 }, // the dig's prizes
+		{ { 71, 20 }, 2, 4, 3, -1, 0, 0, 0 },
+		{ { 14, 16 }, 2, 3, 3, -1, 0, 0, 0 }, // the mailbox opening
+		{ { 14, 16 }, 2, 1, 4, -1, 0, 0, 0 }, // the mail's send result: byte 3
+		{ { 39, 32 }, -1, 0, 0, -1, 0, 2, 293 }, // guild emblems: id, version, 288 bytes each
+		{ { 39, 35 }, -1, 0, 0, -1, 0, 2, 293 },
+		{ { 36, 9 }, -1, 0, 0, 4, 2, 6, 72 }, // a rank list: its count at 4, 72-byte entries
+		{ { 39, 68 }, -1, 0, 0, 2, 1, 3, 49 }, // the guild tab's battle entries
+		{ { 2, 9 }, 2, 1, 4, -1, 0, 0, 0 }, // a bulletin's text (mode 1)
+		{ { 1, 9 }, 4, 1, 6, -1, 0, 0, 0 }, // the server's name, flag 1
+		{ { 75, 9 }, 3, 'A', 6, -1, 0, 0, 0 }, // the gift notice's name: one length byte, then letters
+	};
+	for (const Reach &r : table) {
+		const auto &of = bodiesOf[r.key];
+		const bool reached = std::any_of(of.begin(), of.end(), [&](const std::string *body) { return Reaches(r, *body); });
+		EXPECT_TRUE(reached) << Name(r.key) << (r.selectorAt >= 0 ? " case " + std::to_string(r.selector) : std::string())
+		                     << " has no body its handler acts on";
+	}
+}
+
 // The battle fixture stays in the duel: its seeds are the battle's pairs, each alone, and
 // every pair the battle code routes is among them.
 TEST_F(RouteSeedsTest, BattlePairsAreTheBattleTargetsSeeds)
 {
 	for (const RouteKey &key : battleKeys)
 		EXPECT_TRUE(BattleRoute(key)) << Name(key) << " is in a battle seed";
-	for (const RouteKey &key : { RouteKey { 11, 12 }, RouteKey { 53, 13 }, RouteKey { 86, 1 }, RouteKey { 32, 1 }, RouteKey { 22, 4 } })
+	for (const RouteKey &key : { RouteKey { 11, 12 }, RouteKey { 53, 13 }, RouteKey { 86, 1 }, RouteKey { 32, 1 }, RouteKey { 22, 4 },
+	         RouteKey { 23, 35 }, RouteKey { 23, 212 }, RouteKey { 5, 11 } })
 		EXPECT_TRUE(battleKeys.count(key) != 0) << Name(key) << " has no battle seed";
 	for (const RouteSeed &seed : seeds) {
 		if (!seed.battle) continue;

@@ -246,6 +246,10 @@ void ReceiveSeeds()
 	Seed("fuzz_receive", "server-move", std::string("\x00\x2E\x01\x00\x02Go", 7));
 }
 
+// The battle target's fixture is the battle-enter scenario's duel: only its bodies and the
+// battle road runs' (battle-...) stay in a battle; another scenario's may end the duel.
+bool BattleRun(std::string_view name) { return name.rfind("battle-", 0) == 0; }
+
 // The in-world targets start from what the sample server sends: each scenario's bodies
 // in the order its rules hold them.
 // Then a few bodies of every kind and sub-code the client routes, the scenarios' own
@@ -257,8 +261,8 @@ void WorldSeeds()
 		sent.insert(sent.end(), scenario.bodies.begin(), scenario.bodies.end());
 		if (scenario.bodies.empty()) continue;
 		const std::string input = WorldInput(scenario.bodies);
-		for (const char *target : { "fuzz_world", "fuzz_world_battle" })
-			Seed(target, scenario.scenario, input);
+		Seed("fuzz_world", scenario.scenario, input);
+		if (scenario.scenario == "battle-enter") Seed("fuzz_world_battle", scenario.scenario, input);
 	}
 	for (const RouteSeed &seed : RouteSeeds(sent)) {
 		const std::string input = WorldInput(seed.bodies);
@@ -305,8 +309,8 @@ void RoadSeeds()
 			const std::vector<std::string> part(bodies.begin() + static_cast<std::ptrdiff_t>(at),
 			    bodies.begin() + static_cast<std::ptrdiff_t>(std::min(bodies.size(), at + kBodiesPerSeed)));
 			const std::string name = "road-" + entry.path().filename().string() + "-" + std::to_string(n);
-			for (const char *target : { "fuzz_world", "fuzz_world_battle" })
-				Seed(target, name, WorldInput(part));
+			Seed("fuzz_world", name, WorldInput(part));
+			if (BattleRun(entry.path().filename().string())) Seed("fuzz_world_battle", name, WorldInput(part));
 		}
 	}
 }

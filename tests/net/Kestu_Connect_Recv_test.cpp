@@ -193,6 +193,11 @@ TEST_F(Dispatcher, ASelectorByteSharesOnePairAmongSubsystems)
 	EXPECT_THROW(r.RegisterByteCase(88, 30, 3, 11, Recorder("another offset")), std::logic_error);
 	r.Register(88, 31, Recorder("plain"));
 	EXPECT_THROW(r.RegisterByteCase(88, 31, 2, 1, Recorder("over a plain handler")), std::logic_error);
+	// The listing the route tools read: the offset and the values with a case, in order.
+	const auto shared = r.ByteCasesOf(88, 30);
+	EXPECT_EQ(shared.offset, 2u);
+	EXPECT_EQ(shared.values, (std::vector<std::uint8_t> { 4, 12 }));
+	EXPECT_TRUE(r.ByteCasesOf(88, 31).values.empty());
 }
 
 TEST_F(Dispatcher, MapChangeStepsRunInOrder)
