@@ -105,6 +105,8 @@ HeadlessPlatform::HeadlessPlatform(std::uint32_t startTick)
 HeadlessPlatform::~HeadlessPlatform()
 {
 	loop_.StopTick();
+	// What a run or a test handed over is on the disk before anyone looks.
+	FlushGameFileSaves();
 	SetAppMinimised(false);
 	SetAppActive(true);
 }
