@@ -2,6 +2,7 @@
 #include "platform/Headless.h"
 
 #include "platform/AppState.h"
+#include "platform/Files.h"
 
 namespace orvel::platform {
 
