@@ -24,13 +24,17 @@ std::optional<TOptionsFile> TOptionsFile::Read(std::string_view name)
 	return TOptionsFile(std::move(lines));
 }
 
-bool TOptionsFile::Write(std::string_view name) const
+std::string TOptionsFile::Bytes() const
 {
 	std::string bytes;
 	for (const std::string &line : lines_)
 		bytes += line + "\r\n";
-	return platform::WriteGameFile(name, bytes);
+	return bytes;
 }
+
+bool TOptionsFile::Write(std::string_view name) const { return platform::WriteGameFile(name, Bytes()); }
+
+void TOptionsFile::WriteLater(std::string_view name) const { platform::SaveGameFileLater(name, Bytes()); }
 
 std::optional<std::size_t> TOptionsFile::Find(std::string_view key) const
 {

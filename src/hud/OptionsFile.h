@@ -33,6 +33,9 @@ public:
 	static std::optional<TOptionsFile> Read(std::string_view name);
 	// Writes the lines back (CR LF after each); false when the file cannot be written.
 	bool Write(std::string_view name) const;
+	// The same bytes handed to the save writer (platform::SaveGameFileLater), for a save
+	// whose failure nobody is shown.
+	void WriteLater(std::string_view name) const;
 
 	// The value of the first line "key=...", anywhere in the file.
 	std::optional<std::string> Value(std::string_view key) const;
@@ -46,6 +49,7 @@ public:
 
 private:
 	std::vector<std::string> lines_;
+	std::string Bytes() const; // the lines, CR LF after each
 	std::optional<std::size_t> Find(std::string_view key) const;
 };
 

@@ -571,7 +571,8 @@ void TTalkMsgForm::SaveLayout()
 		if (i == kWorldKeyIndex && isWorld_) break;
 		file.Set(kTalkKeys[i].Key, std::to_string(values[i]));
 	}
-	file.Write(LayoutFileName());
+	// Saved at each entry and at log-out: the frame hands it over; a failure is logged.
+	file.WriteLater(LayoutFileName());
 }
 
 // ---- The world box.

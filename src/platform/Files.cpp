@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "base/NameTable.h"
+#include "platform/FilesShared.h"
 
 namespace orvel::platform {
 
@@ -394,6 +395,10 @@ fs::path ResolveComponents(
 
 } // namespace
 
+void files_detail::ForgetFolder(const fs::path &folder) { Indexes().Forget(folder); }
+
+void files_detail::NoteClientChange() { Indexes().Moved(); }
+
 const fs::path &GameFolder()
 {
 	static fs::path defaultFolder = DefaultGameFolder();
@@ -469,6 +474,24 @@ std::optional<fs::path> ExistingGamePath(std::string_view name)
 	return path;
 }
 
+// The size of a save of name handed over and not on the disk yet.
+std::optional<std::int64_t> PendingSaveSize(std::string_view name)
+{
+	if (!files_detail::AnySavePending()) return std::nullopt;
+	const auto path = ResolveGamePathNoting(name, nullptr);
+	if (!path) return std::nullopt;
+	const auto bytes = files_detail::PendingSave(*path);
+	if (!bytes) return std::nullopt;
+	return static_cast<std::int64_t>(bytes->size());
+}
+
+// Before a change of a name: a save of it handed over comes first (or is dropped when
+// superseded, the change replacing or removing the file).
+void SettleSaveOf(const fs::path &path, bool superseded)
+{
+	if (files_detail::AnySavePending()) files_detail::SettleSave(path, superseded);
+}
+
 } // namespace
 
 std::optional<fs::path> ResolveGamePath(std::string_view name)
@@ -505,6 +528,8 @@ base::Result<std::string> ReadGameFile(std::string_view name)
 	auto path = ResolveGamePath(name);
 	if (!path)
 		return base::LoadError { std::string(name), base::LoadReason::Refused };
+	if (files_detail::AnySavePending())
+		if (std::optional<std::string> pending = files_detail::PendingSave(*path)) return std::move(*pending);
 	std::ifstream in(*path, std::ios::binary);
 	if (!in) {
 		std::error_code ec;
@@ -532,103 +557,6 @@ std::optional<std::string> TryReadGameFile(std::string_view name)
 	return std::move(result.value());
 }
 
-namespace {
-
-class SystemSaveCalls final : public SaveCalls {
-public:
-	int Open(const char *path, int flags, unsigned mode) override { return ::open(path, flags, static_cast<mode_t>(mode)); }
-	long Write(int fd, const char *bytes, std::size_t size) override { return ::write(fd, bytes, size); }
-	int Sync(int fd) override { return ::fsync(fd); }
-	int Close(int fd) override { return ::close(fd); }
-	int Rename(const char *from, const char *to) override { return ::rename(from, to); }
-};
-
-SaveCalls *g_installedSaveCalls = nullptr;
-
-// Makes the file's folders, returning its path; nothing when the name is refused.
-std::optional<fs::path> PrepareWrite(std::string_view name)
-{
-	auto path = ResolveGamePath(name);
-	if (!path) return std::nullopt;
-	std::error_code ec;
-	if (path->has_parent_path()) {
-		fs::create_directories(path->parent_path(), ec);
-		ForgetFolderOf(path->parent_path());
-	}
-	return path;
-}
-
-// Every byte written (a short write goes on where it stopped), synced when asked and
-// closed, each result checked; the descriptor is closed in every case.
-bool WriteAllAndClose(SaveCalls &calls, int fd, std::string_view bytes, bool sync)
-{
-	bool written = true;
-	for (std::size_t done = 0; written && done < bytes.size();) {
-		const long n = calls.Write(fd, bytes.data() + done, bytes.size() - done);
-		if (n < 0 && errno == EINTR) continue;
-		written = n > 0;
-		if (written) done += static_cast<std::size_t>(n);
-	}
-	if (sync) written = written && calls.Sync(fd) == 0;
-	// A close that reports an error may mean the bytes never reached the disk.
-	return calls.Close(fd) == 0 && written;
-}
-
-bool ReplaceWhole(std::string_view name, std::string_view bytes, unsigned mode)
-{
-	const auto path = PrepareWrite(name);
-	if (!path) return false;
-	SaveCalls &calls = GetSaveCalls();
-	// The temporary file sits in the same folder, so the rename stays on one file system.
-	fs::path temporary = *path;
-	temporary += ".tmp";
-	::unlink(temporary.c_str());
-	const int fd = calls.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-	ForgetFolderOf(*path);
-	if (fd < 0) return false;
-	// A file replaced keeps its permissions (the program file its execute bits); a private
-	// file never gets more than its owner's.
-	struct stat old { };
-	if (::stat(path->c_str(), &old) == 0 && S_ISREG(old.st_mode))
-		::fchmod(fd, old.st_mode & (mode == 0600 ? 0600 : 07777));
-	const bool replaced = WriteAllAndClose(calls, fd, bytes, true) && calls.Rename(temporary.c_str(), path->c_str()) == 0;
-	if (!replaced) ::unlink(temporary.c_str());
-	ForgetFolderOf(*path);
-	if (!replaced) return false;
-	// The rename itself lasts once the folder is synced.
-	if (const int folder = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-		::fsync(folder);
-		::close(folder);
-	}
-	return true;
-}
-
-} // namespace
-
-SaveCalls &GetSaveCalls()
-{
-	static SystemSaveCalls systemCalls;
-	return g_installedSaveCalls != nullptr ? *g_installedSaveCalls : systemCalls;
-}
-
-void SetSaveCalls(SaveCalls *calls) { g_installedSaveCalls = calls; }
-
-bool WriteGameFile(std::string_view name, std::string_view bytes) { return ReplaceWhole(name, bytes, 0666); }
-
-bool AppendGameFile(std::string_view name, std::string_view bytes)
-{
-	const auto path = PrepareWrite(name);
-	if (!path) return false;
-	SaveCalls &calls = GetSaveCalls();
-	const int fd = calls.Open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-	ForgetFolderOf(*path);
-	if (fd < 0) return false;
-	// A log's lines: what an append adds cannot cost the lines before it, so no sync per line.
-	return WriteAllAndClose(calls, fd, bytes, false);
-}
-
-bool WritePrivateGameFile(std::string_view name, std::string_view bytes) { return ReplaceWhole(name, bytes, 0600); }
-
 GameFileReader::~GameFileReader() { Close(); }
 
 GameFileReader::GameFileReader(GameFileReader &&other) noexcept
@@ -653,6 +581,8 @@ bool GameFileReader::Open(std::string_view name)
 	auto path = ResolveGamePath(name);
 	if (!path)
 		return false;
+	// Reads at offsets need the file itself: a save of it handed over is written first.
+	SettleSaveOf(*path, false);
 	// Non-blocking so a pipe or device under the name cannot hang the open; it is then
 	// refused as not a plain file.
 	int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -717,6 +647,7 @@ std::optional<std::string> GameFileReader::ReadAt(std::int64_t offset, std::size
 
 bool GameFileExists(std::string_view name)
 {
+	if (PendingSaveSize(name)) return true;
 	auto path = ExistingGamePath(name);
 	std::error_code ec;
 	return path && fs::is_regular_file(*path, ec);
@@ -724,6 +655,7 @@ bool GameFileExists(std::string_view name)
 
 GameFileAnswer FindGameFile(std::string_view name)
 {
+	if (PendingSaveSize(name)) return { true, false };
 	bool missing = false, lasting = false;
 	auto path = ResolveGamePathNoting(name, &missing, &lasting);
 	if (missing) return { false, lasting };
@@ -746,6 +678,7 @@ bool GameFolderExists(std::string_view name)
 
 std::int64_t GameFileSize(std::string_view name)
 {
+	if (const std::optional<std::int64_t> pending = PendingSaveSize(name)) return *pending;
 	auto path = ExistingGamePath(name);
 	std::error_code ec;
 	if (!path || !fs::is_regular_file(*path, ec))
@@ -771,6 +704,8 @@ bool RenameGameFile(std::string_view from, std::string_view to)
 	auto b = ResolveGamePath(to);
 	if (!a || !b)
 		return false;
+	SettleSaveOf(*a, false);
+	SettleSaveOf(*b, true);
 	std::error_code ec;
 	fs::rename(*a, *b, ec);
 	ForgetFolderOf(*a);
@@ -784,6 +719,8 @@ bool CopyGameFile(std::string_view from, std::string_view to)
 	auto b = ResolveGamePath(to);
 	if (!a || !b)
 		return false;
+	SettleSaveOf(*a, false);
+	SettleSaveOf(*b, true);
 	std::error_code ec;
 	fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
 	ForgetFolderOf(*b);
@@ -795,6 +732,7 @@ bool DeleteGameFile(std::string_view name)
 	auto path = ResolveGamePath(name);
 	if (!path)
 		return false;
+	SettleSaveOf(*path, true);
 	std::error_code ec;
 	const bool removed = fs::remove(*path, ec) && !ec;
 	ForgetFolderOf(*path);
@@ -815,6 +753,11 @@ std::vector<std::string> ListGameFolder(std::string_view folder, std::string_vie
 		if (WildcardMatch(pattern, leaf))
 			names.push_back(std::move(leaf));
 	}
+	// A file saved a moment ago is listed although its save is still on the way.
+	if (files_detail::AnySavePending())
+		for (std::string &leaf : files_detail::PendingNamesIn(*path, pattern))
+			if (std::none_of(names.begin(), names.end(), [&leaf](const std::string &n) { return EqualsNoCase(n, leaf); }))
+				names.push_back(std::move(leaf));
 	std::sort(names.begin(), names.end());
 	return names;
 }

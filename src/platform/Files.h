@@ -48,6 +48,40 @@ bool AppendGameFile(std::string_view name, std::string_view bytes);
 // The same write, the file readable by its owner only.
 bool WritePrivateGameFile(std::string_view name, std::string_view bytes);
 
+// Saves that the frame hands over and never waits for, for files whose failed save no
+// caller shows: the chat layout (user\save<id>.dat, user\save<id>_2.dat) and the small
+// map's caches (user\Map\...). While a SaveWriter runs, the same whole-file write as
+// WriteGameFile (temporary file, sync, rename, the folder's sync; a kill or a full disk
+// leaves the old file whole) happens on its thread; else at once. Until it is on the disk,
+// every read and look-up of the name sees the bytes handed, the last bytes handed for a
+// name win, and a write, append, rename, copy or delete of the name comes after it. A
+// failure is logged. False when the name is refused (or, with no writer running, the save
+// at once failed).
+bool SaveGameFileLater(std::string_view name, std::string_view bytes);
+// Waits until every save handed over is done: at log-out, at the main window's end.
+void FlushGameFileSaves();
+
+// The thread that writes the saves handed over, for its lifetime (the game's run); the
+// thread that makes it is the frame's, whose save calls are counted. Its end flushes.
+class SaveWriter {
+public:
+	SaveWriter();
+	~SaveWriter();
+	SaveWriter(const SaveWriter &) = delete;
+	SaveWriter &operator=(const SaveWriter &) = delete;
+
+private:
+	bool started_ = false; // false when another one runs already
+};
+
+// The blocking calls of saves (open, write, sync, close, rename, the folder's sync) made
+// on the frame's thread since a SaveWriter started there; the frame should make none.
+std::uint64_t FrameThreadSaveCalls();
+// Saves handed to the writer's thread, and those of them that failed there, since the
+// program started.
+std::uint64_t HandedSaves();
+std::uint64_t FailedLaterSaves();
+
 // The system calls a whole-file write makes, so tests can fail or cut one short (a full
 // disk, a write cut off by a crash) without a special file system. Each answers as its
 // POSIX call does (-1 with errno set on failure).

@@ -2,6 +2,7 @@
 #include "platform/Headless.h"
 
 #include "platform/AppState.h"
+#include "platform/Files.h"
 
 namespace orvel::platform {
 
@@ -105,6 +106,8 @@ HeadlessPlatform::HeadlessPlatform(std::uint32_t startTick)
 HeadlessPlatform::~HeadlessPlatform()
 {
 	loop_.StopTick();
+	// What a run or a test handed over is on the disk before anyone looks.
+	FlushGameFileSaves();
 	SetAppMinimised(false);
 	SetAppActive(true);
 }

@@ -505,6 +505,9 @@ void TForm1::FormDestroy()
 	StillBuffer.clear();
 	SurfaceBuffer.clear();
 	soundHost_.reset();
+	// What the session handed to the save writer (its teardown included) is on the disk
+	// before the program goes on to end.
+	platform::FlushGameFileSaves();
 }
 
 } // namespace orvel

@@ -21,6 +21,7 @@
 #include "gfx/FrameJournal.h"
 #include "gfx/TextRecord.h"
 #include "platform/DisplayBmp.h"
+#include "platform/Files.h"
 #include "platform/Forms.h"
 #include "platform/Headless.h"
 #include "platform/HeadlessScript.h"
@@ -211,6 +212,9 @@ bool CheckRunKeyMalware(platform::RegistryStore &store)
 
 int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 {
+	// The saves the frame hands over are written on their own thread for the whole run;
+	// its end waits for the last of them, whichever way the run returns.
+	platform::SaveWriter saveWriter;
 	platform::RegistryStore registry;
 	CheckRunKeyMalware(registry);
 

@@ -22,6 +22,7 @@
 #include "login/LoginRoad.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Files.h"
 #include "features/guild/GuildSteps.h"
 #include "features/mall/MallSteps.h"
 #include "features/social/FriendTable.h"
@@ -166,6 +167,9 @@ void ResetGameSession()
 	} catch (...) {
 		// the steps after a failing one are skipped
 	}
+	// The session's saves handed over (the chat layout, the small map's cache) are on the
+	// disk before another account can sign in.
+	platform::FlushGameFileSaves();
 	ctrl.CancelDelayedAction();
 }
 

@@ -35,6 +35,7 @@
 #include "minigames/TSportManage.h"
 #include "minigames/tables/TableHotKeys.h"
 #include "platform/Clipboard.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
 #include "shell/AutoPlayShell.h"
@@ -145,12 +146,15 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 
 struct FrameCounts {
 	std::uint64_t whole = 0, partial = 0, still = 0, bypassing = 0;
+	std::uint64_t saveCalls = 0; // blocking calls of saves on the frame's thread
+	std::uint64_t handedSaves = 0; // saves handed to the writer's thread
 };
 
 FrameCounts JournalFrameCounts()
 {
 	const FrameJournal &journal = MainFrameJournal();
-	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped(), journal.FramesBypassing() };
+	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped(), journal.FramesBypassing(),
+		platform::FrameThreadSaveCalls(), platform::HandedSaves() };
 }
 
 FrameCounts countsAtDump;
@@ -164,6 +168,9 @@ void DescribeFramesSinceDump(std::string &out)
 	    + std::to_string(now.partial - countsAtDump.partial) + " still "
 	    + std::to_string(now.still - countsAtDump.still) + " bypassing "
 	    + std::to_string(now.bypassing - countsAtDump.bypassing) + "\n";
+	// The frame hands its saves over; an open, write, sync or rename made by it waits on the disk.
+	out += "save-calls-since-dump frame-thread " + std::to_string(now.saveCalls - countsAtDump.saveCalls) + " handed "
+	    + std::to_string(now.handedSaves - countsAtDump.handedSaves) + "\n";
 }
 
 } // namespace

@@ -316,7 +316,8 @@ void TJarvo_TalkMsgFormPlus::LoadMsgSkin()
 	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
 	if (!bytes) {
 		Skin = 1;
-		platform::WriteGameFile(name, "1\r\n");
+		// The default made again when lost: the entry hands it over and never waits on the disk.
+		platform::SaveGameFileLater(name, "1\r\n");
 		return;
 	}
 	std::string_view line(*bytes);

@@ -468,7 +468,8 @@ public:
 		if (!TravelSafeCacheName(name)) return false;
 		platform::MakeGameFolder("user");
 		platform::MakeGameFolder("user\\Map");
-		return platform::WriteGameFile("user\\Map\\" + std::string(name), bytes);
+		// A cache that is made again when lost: the frame hands it over.
+		return platform::SaveGameFileLater("user\\Map\\" + std::string(name), bytes);
 	}
 	bool ReadUserMapFile(std::string_view name, std::string &bytes) override
 	{
