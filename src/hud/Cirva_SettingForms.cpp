@@ -7,6 +7,7 @@
 #include "hud/IngameWorld.h"
 #include "hud/SystemSwitches.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 
@@ -201,8 +202,6 @@ void TCirva_HuminfoForm::Draw()
 }
 
 // ---- Dialogue skin.
-
-std::string MsgSkinFileName(std::int32_t playerId) { return "user\\" + std::to_string(playerId) + "MsgSkin.txt"; }
 
 TCirva_MsgSkinsForm::TCirva_MsgSkinsForm(TJarvo_GrBasic *AParent)
     : TJarvo_FixedForm(AParent)

@@ -67,7 +67,4 @@ public:
 	void Confirm();
 };
 
-// "user\" + id + "MsgSkin.txt".
-std::string MsgSkinFileName(std::int32_t playerId);
-
 } // namespace orvel

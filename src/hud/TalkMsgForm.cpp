@@ -479,14 +479,16 @@ std::string TTalkMsgForm::LayoutFileName() const
 
 // Reads the keys in order, each stored at once; false when the file is missing, foreign,
 // without the section or a key (what was read stays). A value that cannot be read raises.
-bool TTalkMsgForm::ReadLayout(bool withWorldKey)
+bool TTalkMsgForm::ReadLayout(bool withWorldKey, std::string_view instead)
 {
 	const std::optional<TOptionsFile> file = TOptionsFile::Read(LayoutFileName());
 	if (!file) return false;
 	// Without the section no layout was ever saved here: nothing to note.
 	const bool saved = file->HasLine("[Talk]");
 	if (file->Value("User") != std::to_string(Hud().PlayerId())) {
-		if (saved) base::LogDamagedSave(LayoutFileName(), "kept the layout as it was (another player's file)");
+		if (saved)
+			base::LogDamagedSave(LayoutFileName(),
+			    std::string(instead.empty() ? "kept the layout as it was" : instead) + " (another player's file)");
 		return false;
 	}
 	if (!saved) return false;
@@ -494,8 +496,10 @@ bool TTalkMsgForm::ReadLayout(bool withWorldKey)
 		if (i == kWorldKeyIndex && !withWorldKey) break;
 		const std::optional<std::string> value = file->Value(kTalkKeys[i].Key);
 		if (!value || value->empty()) {
+			const std::string key = "\"" + std::string(kTalkKeys[i].Key) + "\"";
 			base::LogDamagedSave(LayoutFileName(),
-			    "kept what was read before \"" + std::string(kTalkKeys[i].Key) + "\" (missing or empty)");
+			    instead.empty() ? "kept what was read before " + key + " (missing or empty)"
+			                    : std::string(instead) + " (" + key + " missing or empty)");
 			return false;
 		}
 		switch (i) {
@@ -537,7 +541,7 @@ bool TTalkMsgForm::ReadLayout(bool withWorldKey)
 void TTalkMsgForm::LoadLayout()
 {
 	try {
-		if (!ReadLayout(true)) return;
+		if (!ReadLayout(true, {})) return;
 	} catch (const std::exception &) {
 		base::LogDamagedSave(LayoutFileName(), "took the default layout (a value is no number in its range)");
 		FormMode = 1;
@@ -634,7 +638,7 @@ void TWorldMsgForm::LoadLayout()
 {
 	bool read = false;
 	try {
-		read = ReadLayout(false);
+		read = ReadLayout(false, "took the main box's layout");
 	} catch (const std::exception &) {
 		base::LogDamagedSave(LayoutFileName(), "took the main box's layout (a value is no number in its range)");
 		read = false;

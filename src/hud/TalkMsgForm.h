@@ -112,7 +112,8 @@ protected:
 	void KeepDraggedOnScreen();
 	void HideMenus() const { FireCopy(OnHideMenus); }
 	// Reads the "[Talk]" keys; false when the file cannot serve (what was read stays).
-	bool ReadLayout(bool withWorldKey);
+	// Instead: what the caller then does, for the log line; empty when it keeps what was read.
+	bool ReadLayout(bool withWorldKey, std::string_view instead);
 
 private:
 	void Build();

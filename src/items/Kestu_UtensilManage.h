@@ -35,6 +35,9 @@ class TJarvo_DragItem;
 class TJarvo_HInputDevice;
 class TJarvo_GrBasic;
 
+// The music centre's choice file of a player: the one line of its track number.
+std::string MusicChoiceFile(std::int32_t playerId);
+
 // One stall-case entry of the local player as 62/58 carries it (9 bytes).
 struct TStallEntryRec {
 	std::uint8_t UtensilId = 0;

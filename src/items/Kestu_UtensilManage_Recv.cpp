@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "base/DamagedSave.h"
@@ -312,6 +313,8 @@ void TUtensilManage::RevHouseInventoryAdd(net::BodyReader &body)
 	}
 }
 
+std::string MusicChoiceFile(std::int32_t playerId) { return "User\\" + std::to_string(playerId) + "MC.Txt"; }
+
 void TUtensilManage::RevMusicCentre(net::BodyReader &body)
 {
 	if (body.Length() < 3) return;
@@ -356,19 +359,31 @@ void TUtensilManage::RevMusicCentre(net::BodyReader &body)
 			if (!file.empty()) house_.PlayMusic(file);
 		});
 	} else if (op == 2) {
-		const std::string name = "User\\" + std::to_string(house_.PlayerId()) + "MC.Txt";
-		const std::string text = house_.ReadGameFile(name);
-		std::int64_t track = 0;
+		const std::string name = MusicChoiceFile(house_.PlayerId());
+		const std::optional<std::string> text = house_.ReadGameFile(name);
+		const std::string_view line = text ? std::string_view(*text) : std::string_view {};
 		std::size_t i = 0;
-		while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+		while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
 			++i;
+		const bool negative = i < line.size() && line[i] == '-';
+		if (negative) ++i;
 		const std::size_t digits = i;
-		while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && track < 100000)
-			track = track * 10 + (text[i++] - '0');
-		// A missing file, no number or one that names no entry of the list plays the first.
-		const bool named = i > digits && inList(track);
-		player_.MusicTrack = named ? static_cast<std::int32_t>(track) : inList(1) ? 1 : 0;
-		if (!named && !text.empty()) base::LogDamagedSave(name, "no track of the list: took the first");
+		std::int64_t track = 0;
+		while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && track < 100000)
+			track = track * 10 + (line[i++] - '0');
+		if (i == digits) {
+			// A missing file, or one holding no number, restores the first entry.
+			player_.MusicTrack = inList(1) ? 1 : 0;
+			if (text) base::LogDamagedSave(name, "no track number: took the first");
+		} else if (negative || !inList(track)) {
+			// A number outside the list names no text to send: nothing is sent, the track stays.
+			base::LogDamagedSave(name,
+			    "track " + std::string(negative ? "-" : "") + std::to_string(track)
+			        + " is outside the list: sent nothing");
+			return;
+		} else {
+			player_.MusicTrack = static_cast<std::int32_t>(track);
+		}
 		host_.Send(62, 61, 0);
 	}
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,7 +110,8 @@ public:
 	virtual void StopMusic() = 0;
 	virtual void PlayMusic(std::string_view file) = 0;
 	virtual bool GameFileExists(std::string_view file) const = 0;
-	virtual std::string ReadGameFile(std::string_view file) const = 0;
+	// Nullopt for a missing or unreadable file; an empty file reads as "".
+	virtual std::optional<std::string> ReadGameFile(std::string_view file) const = 0;
 	// The music centre's track list (positions 1..n).
 	virtual std::vector<std::string> MusicTracks() const = 0;
 	// The house's music became that track of the list (0 none): the music centre's choice

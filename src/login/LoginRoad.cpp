@@ -331,6 +331,7 @@ void PrepareServerReturn()
 	// The login ends with the return, also when a move between servers keeps the server
 	// window hidden: the reconnection of the move may connect again.
 	LoginBusy = 0;
+	ForgetNotedRecordDamage();
 }
 
 void ClearPendingRelogin() { SystemForm().ClearPendingRelogin(); }

@@ -82,6 +82,19 @@ std::string ReconnectRecordName(std::int32_t id)
 
 bool ReconnectRecordExists(std::int32_t id) { return platform::GameFileExists(ReconnectRecordName(id)); }
 
+namespace {
+
+// The damaged content of each record already noted in this login.
+std::map<std::string, std::string> &NotedRecordDamage()
+{
+	static std::map<std::string, std::string> noted;
+	return noted;
+}
+
+} // namespace
+
+void ForgetNotedRecordDamage() { NotedRecordDamage().clear(); }
+
 std::optional<ReconnectRecord> ReadReconnectRecord(std::int32_t id)
 {
 	const std::string name = ReconnectRecordName(id);
@@ -105,10 +118,10 @@ std::optional<ReconnectRecord> ReadReconnectRecord(std::int32_t id)
 		damage = "the account line does not read back: the account is taken as empty";
 	else if (!RecordByte(record.slot))
 		damage = "the slot is no number 0..255: the reconnection does not choose the character";
-	// One login reads the record at several steps: a damaged one is noted once.
-	static std::map<std::string, std::string> noted;
-	if (!damage.empty() && noted[name] != *text) {
-		noted[name] = *text;
+	// One login reads the record at several steps: a damaged one is noted once a login.
+	std::string &noted = NotedRecordDamage()[name];
+	if (!damage.empty() && noted != *text) {
+		noted = *text;
 		base::LogDamagedSave(name, damage);
 	}
 	return record;

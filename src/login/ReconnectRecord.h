@@ -30,7 +30,9 @@ struct ReconnectRecord {
 };
 
 std::string ReconnectRecordName(std::int32_t id);
+// A damaged record is logged once a login; the return to the server choice ends the login.
 std::optional<ReconnectRecord> ReadReconnectRecord(std::int32_t id);
+void ForgetNotedRecordDamage();
 bool ReconnectRecordExists(std::int32_t id);
 // A record line as a number 0..255; nothing when it does not convert or is larger.
 std::optional<std::uint8_t> RecordByte(std::string_view line);

@@ -508,16 +508,16 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 
 ScriptPlayer::Host::Host(std::function<std::string()> describeState, std::function<std::uint32_t()> framesRun,
     std::function<bool()> loadingShown, std::function<void()> dumped)
-    : describeState(std::move(describeState))
-    , framesRun(std::move(framesRun))
-    , loadingShown(std::move(loadingShown))
-    , dumped(std::move(dumped))
+    : describeState_(std::move(describeState))
+    , framesRun_(std::move(framesRun))
+    , loadingShown_(std::move(loadingShown))
+    , dumped_(std::move(dumped))
 {
-	const char *empty = !this->describeState ? "describeState"
-	    : !this->framesRun                   ? "framesRun"
-	    : !this->loadingShown                ? "loadingShown"
-	    : !this->dumped                      ? "dumped"
-	                                         : nullptr;
+	const char *empty = !describeState_ ? "describeState"
+	    : !framesRun_                   ? "framesRun"
+	    : !loadingShown_                ? "loadingShown"
+	    : !dumped_                      ? "dumped"
+	                                    : nullptr;
 	if (empty != nullptr) throw std::invalid_argument(std::string("ScriptPlayer::Host: ") + empty + " is empty");
 }
 
@@ -532,12 +532,12 @@ ScriptPlayer::ScriptPlayer(
 
 bool ScriptPlayer::Due(const ScriptStep &step) const
 {
-	if (step.atLoading) return host_.loadingShown();
+	if (step.atLoading) return host_.LoadingShown();
 	// Nothing before the first frame: what the state shows until then (the loader's end,
 	// on its own thread) is not in step with the frames.
-	if (host_.framesRun() == 0) return false;
+	if (host_.FramesRun() == 0) return false;
 	const std::uint32_t at = step.relative ? lastFrame_ + step.frame : step.frame;
-	return host_.framesRun() >= at;
+	return host_.FramesRun() >= at;
 }
 
 bool ScriptPlayer::Step()
@@ -550,7 +550,7 @@ bool ScriptPlayer::Step()
 		} else {
 			Play(step);
 		}
-		lastFrame_ = host_.framesRun();
+		lastFrame_ = host_.FramesRun();
 		++next_;
 	}
 	return !Finished() && failure_.empty();
@@ -558,9 +558,9 @@ bool ScriptPlayer::Step()
 
 bool ScriptPlayer::WaitDone(const ScriptStep &step)
 {
-	const std::uint32_t now = host_.framesRun();
+	const std::uint32_t now = host_.FramesRun();
 	if (!waitSince_) waitSince_ = now;
-	const std::string state = host_.describeState();
+	const std::string state = host_.DescribeState();
 	if (state.find(step.text) != std::string::npos) {
 		waitSince_.reset();
 		return true;
@@ -637,8 +637,8 @@ void ScriptPlayer::Play(const ScriptStep &step)
 
 void ScriptPlayer::Dump(const std::string &name)
 {
-	const std::string state = "frame " + std::to_string(host_.framesRun()) + "\n" + host_.describeState();
-	host_.dumped();
+	const std::string state = "frame " + std::to_string(host_.FramesRun()) + "\n" + host_.DescribeState();
+	host_.Dumped();
 	if (!WriteTextFile(dumpDir_ / (name + ".txt"), state)) {
 		failure_ = "cannot write the dump " + name;
 		return;

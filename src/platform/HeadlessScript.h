@@ -118,19 +118,27 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 class ScriptPlayer {
 public:
 	// Built with all four answers: one left out does not compile, and one passed empty
-	// throws here, naming it, rather than at the first dump.
-	struct Host {
+	// throws here, naming it, rather than at the first dump. The answers are private and
+	// const, so a built host cannot be emptied afterwards (a move copies them).
+	class Host {
+	public:
 		Host(std::function<std::string()> describeState, std::function<std::uint32_t()> framesRun,
 		    std::function<bool()> loadingShown, std::function<void()> dumped);
 
 		// The client's state as text lines (screen, connection, shown windows and texts).
-		std::function<std::string()> describeState;
+		std::string DescribeState() const { return describeState_(); }
 		// How many frames of the main window have run.
-		std::function<std::uint32_t()> framesRun;
+		std::uint32_t FramesRun() const { return framesRun_(); }
 		// The loading screen has been shown.
-		std::function<bool()> loadingShown;
+		bool LoadingShown() const { return loadingShown_(); }
 		// A dump was written: what the state tells "since the last dump" starts again.
-		std::function<void()> dumped;
+		void Dumped() const { dumped_(); }
+
+	private:
+		const std::function<std::string()> describeState_;
+		const std::function<std::uint32_t()> framesRun_;
+		const std::function<bool()> loadingShown_;
+		const std::function<void()> dumped_;
 	};
 
 	ScriptPlayer(HeadlessPlatform &platform, std::vector<ScriptStep> steps, std::filesystem::path dumpDir, Host host);

@@ -2,6 +2,10 @@
 #include "platform/Registry.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+
+#include "base/DamagedSave.h"
 
 #include "platform/Files.h"
 
@@ -51,7 +55,9 @@ std::optional<RegistryRoot> ParseRegistryRoot(std::string_view token)
 	return std::nullopt;
 }
 
-std::vector<RegistryLine> ReadRegistryLines(const std::string &fileName)
+// Lines that are no comment, section or value are kept as they are and skipped; a store
+// holding some is noted once per content (every look-up reads the file again).
+std::vector<RegistryLine> ReadRegistryLines(const std::string &fileName, std::size_t &loggedDamage)
 {
 	std::vector<RegistryLine> lines;
 	const std::optional<std::string> bytes = TryReadGameFile(fileName);
@@ -60,6 +66,7 @@ std::vector<RegistryLine> ReadRegistryLines(const std::string &fileName)
 	bool inKnownKey = false;
 	RegistryRoot root = RegistryRoot::CurrentUser;
 	std::string key;
+	std::size_t malformed = 0;
 	std::size_t start = 0;
 	while (start < bytes->size()) {
 		std::size_t end = bytes->find('\n', start);
@@ -97,8 +104,17 @@ std::vector<RegistryLine> ReadRegistryLines(const std::string &fileName)
 			line.key = key;
 			line.name = std::string(TrimRegistryBlanks(body.substr(0, equals)));
 			line.data = std::string(body.substr(equals + 1));
+		} else {
+			++malformed;
 		}
 		lines.push_back(std::move(line));
+	}
+	const std::size_t content = std::hash<std::string> {}(*bytes);
+	if (malformed != 0 && content != loggedDamage) {
+		loggedDamage = content;
+		base::LogDamagedSave(fileName,
+		    "ignored " + std::to_string(malformed)
+		        + (malformed == 1 ? " line that is no section or value" : " lines that are no section or value"));
 	}
 	return lines;
 }
@@ -122,7 +138,7 @@ std::optional<std::vector<std::string>> RegistryStore::ValueNames(RegistryRoot r
 	const std::string wanted = NormaliseRegistryKey(key);
 	bool found = false;
 	std::vector<std::string> names;
-	for (const RegistryLine &line : ReadRegistryLines(fileName_)) {
+	for (const RegistryLine &line : ReadRegistryLines(fileName_, loggedDamage_)) {
 		if (line.isSection && line.inKnownKey && line.root == root && EqualsNoCase(line.key, wanted))
 			found = true;
 		if (!RegistryLineIn(line, root, wanted))
@@ -139,7 +155,7 @@ std::optional<std::vector<std::string>> RegistryStore::ValueNames(RegistryRoot r
 std::optional<std::string> RegistryStore::ReadString(RegistryRoot root, std::string_view key, std::string_view name) const
 {
 	const std::string wanted = NormaliseRegistryKey(key);
-	for (const RegistryLine &line : ReadRegistryLines(fileName_))
+	for (const RegistryLine &line : ReadRegistryLines(fileName_, loggedDamage_))
 		if (RegistryLineIn(line, root, wanted) && EqualsNoCase(line.name, name))
 			return line.data;
 	return std::nullopt;
@@ -148,7 +164,7 @@ std::optional<std::string> RegistryStore::ReadString(RegistryRoot root, std::str
 bool RegistryStore::DeleteValue(RegistryRoot root, std::string_view key, std::string_view name)
 {
 	const std::string wanted = NormaliseRegistryKey(key);
-	std::vector<RegistryLine> lines = ReadRegistryLines(fileName_);
+	std::vector<RegistryLine> lines = ReadRegistryLines(fileName_, loggedDamage_);
 	const auto removed = std::remove_if(lines.begin(), lines.end(),
 	    [&](const RegistryLine &line) { return RegistryLineIn(line, root, wanted) && EqualsNoCase(line.name, name); });
 	if (removed == lines.end())

@@ -10,6 +10,7 @@
 // regard to ASCII letter case; a key's leading and trailing backslashes do not count.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
 
 private:
 	std::string fileName_;
+	mutable std::size_t loggedDamage_ = 0; // the content of the damaged store last noted
+
 };
 
 } // namespace orvel::platform

@@ -39,6 +39,9 @@ TTalkBoxSet &TalkBoxes();
 // Milliseconds until a portrait's eyes close again: 6,000 and a random part below 2,000.
 std::int32_t TalkEyeBlinkInterval();
 
+// The player's message skin file: "user\" + id + "MsgSkin.txt", one line of the skin number.
+std::string MsgSkinFileName(std::int32_t playerId);
+
 // Which of the singled-out boxes a box is.
 enum class TTalkRole : std::uint8_t { Other, Main, Story, CutScene, Quiz, Choice, Talk, Talk2 };
 

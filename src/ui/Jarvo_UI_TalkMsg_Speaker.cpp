@@ -310,9 +310,11 @@ bool TJarvo_TalkMsgFormPlus::DrawsFrame() const { return Role() != TTalkRole::St
 
 // ---- Skin file and voice
 
+std::string MsgSkinFileName(std::int32_t playerId) { return "user\\" + std::to_string(playerId) + "MsgSkin.txt"; }
+
 void TJarvo_TalkMsgFormPlus::LoadMsgSkin()
 {
-	const std::string name = "user\\" + std::to_string(TalkHost().LocalPlayerId()) + "MsgSkin.txt";
+	const std::string name = MsgSkinFileName(TalkHost().LocalPlayerId());
 	const std::optional<std::string> bytes = platform::TryReadGameFile(name);
 	if (!bytes) {
 		Skin = 1;

@@ -12,6 +12,7 @@
 #include "hud/Calculators.h"
 #include "hud/CharacterWindows.h"
 #include "hud/Cirva_SettingForms.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "hud/HotKeyApply.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_MainStatus.h"

@@ -236,6 +236,30 @@ TEST_F(LayoutFixture, FilesTheLoadIgnores)
 		EXPECT_TRUE(hud.sent.empty()) << c.what;
 		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.logged)) << c.what;
 	}
+	// The world box's file: it takes the main box's layout instead, and says so.
+	const std::string worldDamaged = "saved file " + Name("_2.dat") + " is damaged: took the main box's layout ";
+	const Case worldCases[] = {
+		{ "another player's", Layout("999", "0"), worldDamaged + "(another player's file)" },
+		{ "a key missing", "[Talk]\r\nUser=1000\r\nFormMode=0\r\nFormPositionX=7\r\n",
+		    worldDamaged + "(\"FormPositionY\" missing or empty)" },
+	};
+	for (const Case &c : worldCases) {
+		WriteFile(c.text, "_2.dat");
+		main->Left = 40;
+		main->Top = 400;
+		main->Width = 473;
+		main->BackGroundNo = 3;
+		world->Left = 5;
+		world->BackGroundNo = 0;
+		test::LogCapture log;
+		world->LoadLayout();
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.logged)) << c.what;
+		EXPECT_EQ(world->Left, 40) << c.what;
+		EXPECT_EQ(world->Width, main->Width) << c.what;
+		EXPECT_EQ(world->FormMode, main->FormMode) << c.what;
+		EXPECT_EQ(world->BackGroundNo, main->BackGroundNo) << c.what;
+		EXPECT_LT(world->Top, 400) << c.what; // above the main box
+	}
 }
 
 TEST_F(LayoutFixture, BadValueGivesTheDefaultLayout)

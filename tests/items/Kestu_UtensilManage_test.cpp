@@ -3,6 +3,8 @@
 // garage messages, doorplates, the item finder, music and leases.
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -388,24 +390,40 @@ TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
 	play(0, "");
 	// The music centre hears of each switch acted on.
 	EXPECT_EQ(w.house.musicAnswers, (std::vector<std::int32_t> { 2, 1, 0 }));
-	// The saved track: the file's first number when it names a track or none, else 1.
-	// One naming no track is noted; an empty one (as a missing file reads) is not.
-	const std::string damaged = "saved file User\\77MC.Txt is damaged: no track of the list: took the first";
+	// The saved track: the file's first number when it names a track or none, 1 for a
+	// missing file or one without a number; a number outside the list sends nothing.
+	// A missing file is no damage; every other fallback is noted.
+	const std::string damaged = "saved file User\\77MC.Txt is damaged: ";
 	const struct {
-		std::string text;
+		std::optional<std::string> text;
 		int track;
 		std::string logged;
-	} saved[] = { { "2\r\n", 2, "" }, { "0\r\n", 0, "" }, { "9\n", 1, damaged }, { "x", 1, damaged }, { "", 1, "" } };
+	} saved[] = {
+		{ "2\r\n", 2, "" },
+		{ "0\r\n", 0, "" },
+		{ " 1 and more", 1, "" },
+		{ "9\n", 3, damaged + "track 9 is outside the list: sent nothing" },
+		{ "-1\r\n", 3, damaged + "track -1 is outside the list: sent nothing" },
+		{ "x", 1, damaged + "no track number: took the first" },
+		{ "", 1, damaged + "no track number: took the first" },
+		{ std::nullopt, 1, "" },
+	};
 	for (const auto &[text, track, logged] : saved) {
-		w.house.files["User\\77MC.Txt"] = text;
+		if (text) w.house.files["User\\77MC.Txt"] = *text;
+		else w.house.files.erase("User\\77MC.Txt");
+		u.Player().MusicTrack = 3; // a marker: kept only when nothing is sent
+		w.host.sent.clear();
 		Body restore(62, 59);
 		restore.U8(2);
 		test::LogCapture log;
 		w.Receive(restore);
-		EXPECT_EQ(u.Player().MusicTrack, track) << text;
-		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(logged)) << text;
+		const std::string what = text.value_or("(missing)");
+		EXPECT_EQ(u.Player().MusicTrack, track) << what;
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(logged)) << what;
+		const bool sent = logged.find("sent nothing") == std::string::npos;
+		EXPECT_EQ(w.host.sent, sent ? std::vector<SentMessage>(1, SentMessage { 62, 61, 0 }) : std::vector<SentMessage>())
+		    << what;
 	}
-	EXPECT_EQ(w.host.sent.back(), (SentMessage { 62, 61, 0 }));
 }
 
 TEST_F(UtensilTest, LeaseTimeLeft)

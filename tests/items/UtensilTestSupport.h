@@ -223,10 +223,11 @@ public:
 	void StopMusic() override { music.emplace_back("stop"); }
 	void PlayMusic(std::string_view file) override { music.emplace_back(file); }
 	bool GameFileExists(std::string_view file) const override { return files.count(std::string(file)) != 0; }
-	std::string ReadGameFile(std::string_view file) const override
+	std::optional<std::string> ReadGameFile(std::string_view file) const override
 	{
 		const auto it = files.find(std::string(file));
-		return it == files.end() ? std::string {} : it->second;
+		if (it == files.end()) return std::nullopt;
+		return it->second;
 	}
 	std::vector<std::string> MusicTracks() const override { return tracks; }
 	std::vector<std::int32_t> musicAnswers;

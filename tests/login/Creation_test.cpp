@@ -1,11 +1,13 @@
 // The creation window: its pages, the name asked once, the stat and colour rules and the
 // bodies of 9/1 and 9/3; the reconnection record it saves.
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "LoginFixture.h"
 #include "login/CreateCharacterForm.h"
 #include "login/FaceSelForm.h"
+#include "login/LoginRoad.h"
 #include "login/ReconnectRecord.h"
 #include "login/RoleImage.h"
 #include "support/ByteString.h"
@@ -324,7 +326,8 @@ TEST(ReconnectRecordTest, TheRecordKeepsNoPassword)
 	ResetLoginState();
 }
 
-// A damaged record is noted once, however many login steps read it; a whole one is not.
+// A damaged record is noted once a login, however many login steps read it; a whole one
+// is not. What it still gives is what the reconnection takes.
 TEST(ReconnectRecordTest, ADamagedRecordIsLoggedOnce)
 {
 	test::TempDir dir;
@@ -337,24 +340,36 @@ TEST(ReconnectRecordTest, ADamagedRecordIsLoggedOnce)
 		const char *what;
 		std::string text;
 		std::string line;
+		ReconnectRecord read; // group row, server row, account, slot
 	} cases[] = {
-		{ "whole", "2\r\n7\r\n" + account + "\r\n\r\n2\r\n", "" },
-		{ "cut after a line", "2\r\n7\r\n", prefix + "2 of 5 lines, the missing ones read empty" },
+		{ "whole", "2\r\n7\r\n" + account + "\r\n\r\n2\r\n", "", { "2", "7", "OR1001", "2" } },
+		{ "cut after a line", "2\r\n7\r\n", prefix + "2 of 5 lines, the missing ones read empty", { "2", "7", "", "" } },
 		{ "cut inside the account", "2\r\n7\r\n" + account.substr(0, 3),
-		    prefix + "3 of 5 lines, the missing ones read empty" },
+		    prefix + "3 of 5 lines, the missing ones read empty", { "2", "7", "", "" } },
 		{ "a row out of range", "2\r\n700\r\n" + account + "\r\n\r\n2\r\n",
-		    prefix + "a row is no number 0..255: the reconnection does not choose the server" },
+		    prefix + "a row is no number 0..255: the reconnection does not choose the server",
+		    { "2", "700", "OR1001", "2" } },
 		{ "an account that does not read back", "2\r\n7\r\nABC\r\n\r\n2\r\n",
-		    prefix + "the account line does not read back: the account is taken as empty" },
+		    prefix + "the account line does not read back: the account is taken as empty", { "2", "7", "", "2" } },
 		{ "a slot not a number", "2\r\n7\r\n" + account + "\r\n\r\nx\r\n",
-		    prefix + "the slot is no number 0..255: the reconnection does not choose the character" },
+		    prefix + "the slot is no number 0..255: the reconnection does not choose the character",
+		    { "2", "7", "OR1001", "x" } },
 	};
 	for (const auto &c : cases) {
 		dir.Write(file, c.text);
 		test::LogCapture log;
-		ASSERT_TRUE(ReadReconnectRecord(4243)) << c.what;
+		const std::optional<ReconnectRecord> record = ReadReconnectRecord(4243);
+		ASSERT_TRUE(record) << c.what;
+		EXPECT_EQ(record->groupRow, c.read.groupRow) << c.what;
+		EXPECT_EQ(record->serverRow, c.read.serverRow) << c.what;
+		EXPECT_EQ(record->account, c.read.account) << c.what;
+		EXPECT_EQ(record->slot, c.read.slot) << c.what;
 		ReadReconnectRecord(4243);
 		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.what;
+		// The next login notes the same damage again.
+		PrepareServerReturn();
+		ReadReconnectRecord(4243);
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.what << " (a later login)";
 	}
 }
 

@@ -217,8 +217,6 @@ TEST(HeadlessScriptPlayer, RelativeStepsCountFromTheEndOfAWait)
 	EXPECT_EQ(rig.player->Failure(), "");
 }
 
-// The loader ends on its own thread: a state it shows before the first frame is not taken
-// until that frame, so a wait ends at the same frame however the two threads met.
 // A host missing an answer is refused where it is built, not at the first dump.
 static_assert(!std::is_default_constructible_v<ScriptPlayer::Host>);
 static_assert(!std::is_constructible_v<ScriptPlayer::Host, std::function<std::string()>,
@@ -249,6 +247,26 @@ TEST(HeadlessScriptPlayer, AHostWithAnEmptyAnswerIsRefusedByName)
 	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, dumped); }), "");
 }
 
+// A built host cannot be emptied: its answers are not writable, and moving it keeps them.
+static_assert(!std::is_copy_assignable_v<ScriptPlayer::Host> && !std::is_move_assignable_v<ScriptPlayer::Host>);
+
+TEST(HeadlessScriptPlayer, AMovedFromHostStillAnswers)
+{
+	int dumps = 0;
+	ScriptPlayer::Host host([] { return std::string("screen login\n"); }, [] { return 3u; }, [] { return true; },
+	    [&dumps] { ++dumps; });
+	ScriptPlayer::Host taken = std::move(host);
+	for (const ScriptPlayer::Host *h : { &host, &taken }) { // NOLINT(bugprone-use-after-move): the point of the test
+		EXPECT_EQ(h->DescribeState(), "screen login\n");
+		EXPECT_EQ(h->FramesRun(), 3u);
+		EXPECT_TRUE(h->LoadingShown());
+		h->Dumped();
+	}
+	EXPECT_EQ(dumps, 2);
+}
+
+// The loader ends on its own thread: a state it shows before the first frame is not taken
+// until that frame, so a wait ends at the same frame however the two threads met.
 TEST(HeadlessScriptPlayer, FrameStepsWaitForTheFirstFrame)
 {
 	PlayerRig rig("0 wait screen login\n+0 dump first\n");

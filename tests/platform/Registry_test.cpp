@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel::platform {
@@ -81,6 +82,25 @@ TEST_F(RegistryTest, DeletingOneValueKeepsEverythingElse)
 	EXPECT_NE(after.find("; programs started at log-on"), std::string::npos);
 	EXPECT_NE(after.find("Stray=1"), std::string::npos);
 	EXPECT_NE(after.find("/quiet=1"), std::string::npos);
+}
+
+// Stray lines are skipped and noted once for the file, not once a line or a look-up; a store
+// changed to other damage is noted again.
+TEST_F(RegistryTest, StrayLinesAreNotedOncePerContent)
+{
+	test::LogCapture log;
+	dir.Write("user/registry.ini", StoreText);
+	EXPECT_TRUE(store.KeyExists(RegistryRoot::CurrentUser, RunKey));
+	EXPECT_TRUE(log.Take().empty());
+	dir.Write("user/registry.ini", std::string(StoreText) + "garbage\r\n[HKCU\\Software\\Cut\r\n");
+	EXPECT_EQ(store.ValueNames(RegistryRoot::CurrentUser, RunKey), (std::vector<std::string> { "kavoTool", "Updater" }));
+	EXPECT_EQ(store.ReadString(RegistryRoot::LocalMachine, RunKey, "KAVA"), "C:\\c\\x.exe");
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file user\\registry.ini is damaged: ignored 2 lines that are no section or value" });
+	dir.Write("user/registry.ini", std::string(StoreText) + "garbage\n");
+	EXPECT_TRUE(store.KeyExists(RegistryRoot::CurrentUser, RunKey));
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file user\\registry.ini is damaged: ignored 1 line that is no section or value" });
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 // M2, the run configuration's optimised maker, is used when it is there; M, this build's,
 // otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N" and
 // "variant NAME"), script.txt, expect/NAME.txt for dumps (expect/server.txt for the
-// server's record) and optionally pixels.txt. A case finds its run's folders through its
+// server's record, expect/log.txt for the client's log lines, a restart's run after the
+// first) and optionally pixels.txt. A case finds its run's folders through its
 // parent process (CTest); without them (run alone, or the fixture left out) it makes
 // its own.
 #include <algorithm>
@@ -437,15 +438,21 @@ int RunCase(const Options &opts)
 	for (const fs::directory_entry &entry : fs::directory_iterator(caseDir / "expect", error)) {
 		if (entry.path().extension() != ".txt") continue;
 		const std::string dump = entry.path().stem().string();
-		const fs::path actualPath = dump == "server" ? run / "server.txt" : run / "dumps" / (dump + ".txt");
-		const std::optional<std::string> actual = ReadWholeFile(actualPath);
+		// The server's record and the client's log are checked as written; the dumps with
+		// their pictures' captions and no message box they do not name.
+		const bool record = dump == "server" || dump == "log";
+		const fs::path actualPath = dump == "server" ? run / "server.txt"
+		    : dump == "log"                          ? run / "client.log"
+		                                             : run / "dumps" / (dump + ".txt");
+		std::optional<std::string> actual = ReadWholeFile(actualPath);
 		if (!actual) {
 			failures.push_back(dump + ": no " + actualPath.string());
 			continue;
 		}
+		if (dump == "log") *actual += ReadWholeFile(run / "client-restart.log").value_or("");
 		std::string expected = ReadWholeFile(entry.path()).value_or("");
-		if (dump != "server") expected = orvel::road::BarUnexpectedMessageBoxes(expected);
-		const std::string read = dump == "server" ? *actual : orvel::road::AddPictureCaptions(*actual, captions);
+		if (!record) expected = orvel::road::BarUnexpectedMessageBoxes(expected);
+		const std::string read = record ? *actual : orvel::road::AddPictureCaptions(*actual, captions);
 		for (const std::string &failure : orvel::road::CheckLines(expected, read))
 			failures.push_back(dump + ": " + failure);
 	}

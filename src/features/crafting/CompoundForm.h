@@ -49,7 +49,8 @@ struct CompoundOptions {
 	std::uint8_t Level = 0;
 };
 // Reads the two keys from the file's lines when its "User" is the player; else unchanged.
-void ReadCompoundOptions(const std::vector<std::string> &lines, std::int32_t playerId, CompoundOptions &options);
+// What was damaged and done instead, for the log line; empty for a sound file.
+std::string ReadCompoundOptions(const std::vector<std::string> &lines, std::int32_t playerId, CompoundOptions &options);
 // The lines with the two keys replaced or appended; a file that did not exist starts with
 // the owner's "User" line so the next read takes it as this player's.
 std::vector<std::string> WriteCompoundOptions(

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/DamagedSave.h"
 #include "data/TFItem.h"
 #include "features/crafting/CompoundForm.h"
 #include "features/crafting/CraftingWindows.h"
@@ -237,16 +239,34 @@ void SetOption(std::vector<std::string> &lines, std::string_view key, const std:
 
 } // namespace
 
-void ReadCompoundOptions(const std::vector<std::string> &lines, std::int32_t playerId, CompoundOptions &options)
+std::string ReadCompoundOptions(const std::vector<std::string> &lines, std::int32_t playerId, CompoundOptions &options)
 {
-	if (OptionValue(lines, "User") != std::to_string(playerId)) return;
-	if (const auto middle = OptionNumber(lines, "MiddleCompoundUse")) options.MiddleUse = *middle > 0;
-	const auto level = OptionNumber(lines, "HighCompoundUse");
+	if (OptionValue(lines, "User") != std::to_string(playerId))
+		return "kept the compounding options as they were (another player's file)";
+	std::string damage;
+	// A value that is there but no decimal number is read as absent, and said once.
+	const auto number = [&](std::string_view key) {
+		const std::optional<int> value = OptionNumber(lines, key);
+		const std::optional<std::string> text = OptionValue(lines, key);
+		if (!value && text && !text->empty()) {
+			if (!damage.empty()) damage += "; ";
+			damage.append(key).append(" is no number: read it as absent");
+		}
+		return value;
+	};
+	if (const auto middle = number("MiddleCompoundUse")) options.MiddleUse = *middle > 0;
+	const auto level = number("HighCompoundUse");
 	if (!level || *level == 0) {
 		if (options.MiddleUse) options.Level = 2;
 	} else {
 		options.Level = static_cast<std::uint8_t>(std::clamp(*level, 0, 255));
+		if (*level != options.Level) {
+			if (!damage.empty()) damage += "; ";
+			damage += "HighCompoundUse " + std::to_string(*level) + " is out of 0..255: took "
+			    + std::to_string(options.Level);
+		}
 	}
+	return damage;
 }
 
 std::vector<std::string> WriteCompoundOptions(
@@ -267,7 +287,8 @@ void TZello_CompoundForm::LoadOptions()
 	const auto lines = host->ReadOptionsFile();
 	if (!lines) return;
 	CompoundOptions options { MiddleUse, Level };
-	ReadCompoundOptions(*lines, h->Player().Id, options);
+	const std::string damage = ReadCompoundOptions(*lines, h->Player().Id, options);
+	if (!damage.empty()) base::LogDamagedSave(host->OptionsFileName(), damage);
 	MiddleUse = options.MiddleUse;
 	Level = options.Level;
 }

@@ -28,6 +28,8 @@ public:
 	// The player's options file as lines; nullopt when it does not exist or cannot be read.
 	virtual std::optional<std::vector<std::string>> ReadOptionsFile() = 0;
 	virtual void WriteOptionsFile(const std::vector<std::string> &lines) = 0;
+	// The options file's name, for the log line of a damaged one.
+	virtual std::string OptionsFileName() const = 0;
 };
 
 void SetCompoundHost(CompoundHost *host);

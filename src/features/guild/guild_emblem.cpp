@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/DamagedSave.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Files.h"
 #include "ui/UiServices.h"
@@ -81,8 +82,10 @@ void DrawEmblem(const TEmblem &Emblem, std::int32_t X, std::int32_t Y)
 bool EnsignLoad(std::string_view FileName, TEmblem &Emblem)
 {
 	const std::optional<std::string> bytes = platform::TryReadGameFile(FileName);
+	if (!bytes) return false;
 	// A short file is no emblem: it is left alone instead of failing whoever lists it.
-	if (!bytes || bytes->size() < kEmblemBytes) return false;
+	base::LogWrongSizeSave(FileName, bytes->size(), kEmblemBytes, "skipped it");
+	if (bytes->size() < kEmblemBytes) return false;
 	for (std::size_t i = 0; i < kEmblemBytes; ++i)
 		Emblem[i] = static_cast<std::uint8_t>((*bytes)[i]);
 	return true;

@@ -31,8 +31,6 @@ std::string UpperAscii(std::string s)
 
 } // namespace
 
-std::string MusicChoiceFile(std::int32_t playerId) { return "User\\" + std::to_string(playerId) + "MC.Txt"; }
-
 TMusicCenter::TMusicCenter()
 {
 	ClassText = "TMusicCenter";

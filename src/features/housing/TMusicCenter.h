@@ -67,7 +67,4 @@ private:
 
 extern TMusicCenter *MusicCenter;
 
-// The choice file of a player.
-std::string MusicChoiceFile(std::int32_t playerId);
-
 } // namespace orvel

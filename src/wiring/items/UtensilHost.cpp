@@ -212,9 +212,9 @@ public:
 	void StopMusic() override { orvel::StopMusic(); }
 	void PlayMusic(std::string_view file) override { orvel::PlayMusic(file, false); }
 	bool GameFileExists(std::string_view file) const override { return platform::GameFileExists(file); }
-	std::string ReadGameFile(std::string_view file) const override
+	std::optional<std::string> ReadGameFile(std::string_view file) const override
 	{
-		return platform::TryReadGameFile(file).value_or(std::string {});
+		return platform::TryReadGameFile(file);
 	}
 	std::vector<std::string> MusicTracks() const override
 	{

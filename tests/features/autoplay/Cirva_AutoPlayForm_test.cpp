@@ -373,6 +373,9 @@ TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
 {
 	tool->LogoutMode = 0;
 	tool->SaveProfile(false);
+	player->OwnAutoPlaySet.Options[5] = 1;
+	player->OwnAutoPlaySet.AttackSkill[1] = 20001;
+	const AutoPlaySet saved = player->OwnAutoPlaySet;
 	tool->SaveBattleProfile();
 	const std::string options = OptionsProfileName(player->Id);
 	const std::string battle = BattleProfileName(player->Id);
@@ -406,13 +409,21 @@ TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
 	};
 	for (const Case &c : cases) {
 		platform::WriteGameFile(c.battleFile ? battle : options, c.bytes);
+		player->OwnAutoPlaySet = {};
 		test::LogCapture log;
 		if (c.battleFile)
 			tool->LoadRemoteProfile(false, false);
 		else
 			tool->LoadProfile(false, false);
 		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.what;
-		if (!c.battleFile) EXPECT_EQ(tool->LogoutMode, c.line.empty() ? 0 : 1) << c.what;
+		if (!c.battleFile) {
+			EXPECT_EQ(tool->LogoutMode, c.line.empty() ? 0 : 1) << c.what;
+			continue;
+		}
+		// A damaged battle profile gives no fighter any of it, the player's whole first record
+		// included; only another version is deleted.
+		EXPECT_EQ(player->OwnAutoPlaySet, c.line.empty() ? saved : DefaultAutoPlaySet()) << c.what;
+		EXPECT_EQ(platform::GameFileExists(battle), c.line.find("deleted") == std::string::npos) << c.what;
 	}
 }
 

@@ -10,6 +10,7 @@
 #include "features/crafting/CompoundHost.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
+#include "support/LogCapture.h"
 #include "support/NeutralLightHost.h"
 #include "world/LightHost.h"
 #include "world/Kestu_Light.h"
@@ -478,16 +479,26 @@ TEST(CompoundOptionsFile, ReadAndWrite)
 		const char *what;
 		std::vector<std::string> lines;
 		CompoundOptions before, after;
+		const char *damage = "";
 	} cases[] = {
-		{ "another character's file", { "User=9", "MiddleCompoundUse=1", "HighCompoundUse=3" }, { false, 1 }, { false, 1 } },
+		{ "another character's file", { "User=9", "MiddleCompoundUse=1", "HighCompoundUse=3" }, { false, 1 }, { false, 1 },
+		    "kept the compounding options as they were (another player's file)" },
 		{ "tick and level 0", { "User=7", "MiddleCompoundUse=1", "HighCompoundUse=0" }, {}, { true, 2 } },
 		{ "tick and no level", { "User=7", "MiddleCompoundUse=1" }, {}, { true, 2 } },
+		{ "an empty level is absent", { "User=7", "MiddleCompoundUse=1", "HighCompoundUse=" }, {}, { true, 2 } },
 		{ "level 3 whatever the tick", { "User=7", "MiddleCompoundUse=0", "HighCompoundUse=3" }, {}, { false, 3 } },
-		{ "a broken value counts as absent", { "User=7", "MiddleCompoundUse=x", "HighCompoundUse=2" }, { true, 0 }, { true, 2 } },
+		{ "a broken value counts as absent", { "User=7", "MiddleCompoundUse=x", "HighCompoundUse=2" }, { true, 0 }, { true, 2 },
+		    "MiddleCompoundUse is no number: read it as absent" },
+		{ "a broken level too", { "User=7", "MiddleCompoundUse=1", "HighCompoundUse=3a" }, {}, { true, 2 },
+		    "HighCompoundUse is no number: read it as absent" },
+		{ "a level past a byte is clamped", { "User=7", "MiddleCompoundUse=y", "HighCompoundUse=300" }, {}, { false, 255 },
+		    "MiddleCompoundUse is no number: read it as absent; HighCompoundUse 300 is out of 0..255: took 255" },
+		{ "a negative level is clamped", { "User=7", "HighCompoundUse=-4" }, { false, 1 }, { false, 0 },
+		    "HighCompoundUse -4 is out of 0..255: took 0" },
 	};
 	for (const Case &c : cases) {
 		CompoundOptions options = c.before;
-		ReadCompoundOptions(c.lines, 7, options);
+		EXPECT_EQ(ReadCompoundOptions(c.lines, 7, options), c.damage) << c.what;
 		EXPECT_EQ(options.MiddleUse, c.after.MiddleUse) << c.what;
 		EXPECT_EQ(options.Level, c.after.Level) << c.what;
 	}
@@ -536,6 +547,14 @@ TEST(CompoundWindow, ShowReadsAndHideWritesTheOptions)
 	EXPECT_EQ(w.form->CheckBox->PicName, "btn_Check_1");
 	w.form->Hide();
 	EXPECT_EQ(w.compound.file, (std::vector<std::string> { "User=7", "MiddleCompoundUse=1", "HighCompoundUse=2" }));
+	// A damaged level gets one line naming the file when the window shows.
+	w.compound.file = { "User=7", "MiddleCompoundUse=0", "HighCompoundUse=x" };
+	test::LogCapture log;
+	w.form->Show();
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> { "saved file user\\save7.dat is damaged: HighCompoundUse is no number: read it as absent" });
+	EXPECT_FALSE(w.form->MiddleUse);
+	EXPECT_EQ(w.form->Level, 2);
 }
 
 TEST(CompoundWindow, AMaterialWhoseCellEmptiesLeavesAtTheNextFrame)

@@ -221,6 +221,7 @@ public:
 	std::map<std::uint16_t, SkillEntry> entries;
 	std::optional<std::vector<std::string>> ReadOptionsFile() override { return file; }
 	void WriteOptionsFile(const std::vector<std::string> &lines) override { file = lines; }
+	std::string OptionsFileName() const override { return "user\\save7.dat"; }
 	std::optional<std::vector<std::string>> file;
 	std::vector<std::uint16_t> skills;
 	std::optional<std::string> middleName;

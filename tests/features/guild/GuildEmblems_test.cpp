@@ -207,11 +207,15 @@ TEST_F(GuildEmblemListTest, ShortEnsignFileIsNoEmblem)
 	dir.Write("user/short.ens", std::string(100, '\x11'));
 	dir.Write("user/whole.ens", std::string(kEmblemBytes + 4, '\x22'));
 	TEmblem e = BlankEmblem();
+	test::LogCapture log;
 	EXPECT_FALSE(EnsignLoad("user\\short.ens", e));
 	EXPECT_EQ(e, BlankEmblem());
+	EXPECT_EQ(log.Take(), std::vector<std::string> { "saved file user\\short.ens is damaged: 100 of 288 bytes, skipped it" });
 	EXPECT_FALSE(EnsignLoad("user\\missing.ens", e));
+	EXPECT_TRUE(log.Take().empty()); // a missing file is no damage
 	EXPECT_TRUE(EnsignLoad("user\\whole.ens", e));
 	EXPECT_EQ(e[0], 0x22);
+	EXPECT_EQ(log.Take(), std::vector<std::string> { "saved file user\\whole.ens is damaged: ignored the rest after byte 288" });
 	EXPECT_TRUE(EnsignSave("user\\copy.ens", e));
 	EXPECT_EQ(dir.Read("user/copy.ens"), std::string(kEmblemBytes, '\x22'));
 }

@@ -2,6 +2,8 @@
 // the world record of its id, the piece a player uses is the one its furniture use took,
 // and a partner leaving a bed takes its record back.
 #include <array>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "shell/UtensilShell.h"
+#include "support/TempDir.h"
 
 namespace orvel {
 namespace {
@@ -131,6 +134,21 @@ TEST_F(UtensilShellHostTest, TheHouseThingScanReadsTheOwnHouseCopy)
 	house.ScanHouseThingKinds();
 	EXPECT_EQ(state.HouseScan[0], 1 | 8);
 	state = saved;
+}
+
+// The music centre's saved choice: the real house tells a missing file (no damage) from an
+// existing empty one (damaged), so only the second gets a log line.
+TEST_F(UtensilShellHostTest, AMissingFileIsToldFromAnEmptyOne)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder game(dir.Path());
+	const std::string name = MusicChoiceFile(77);
+	EXPECT_EQ(name, "User\\77MC.Txt");
+	EXPECT_EQ(house.ReadGameFile(name), std::nullopt);
+	dir.Write(name, "");
+	EXPECT_EQ(house.ReadGameFile(name), std::string());
+	dir.Write(name, "2\r\n");
+	EXPECT_EQ(house.ReadGameFile(name), "2\r\n");
 }
 
 } // namespace

@@ -117,13 +117,17 @@ public:
 	std::optional<std::vector<std::string>> ReadOptionsFile() override
 	{
 		if (Player == nullptr) return std::nullopt;
-		const std::optional<TOptionsFile> file = TOptionsFile::Read(OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+		const std::optional<TOptionsFile> file = TOptionsFile::Read(orvel::OptionsFileName(static_cast<std::int32_t>(Player->Id)));
 		if (!file) return std::nullopt;
 		return file->Lines();
 	}
 	void WriteOptionsFile(const std::vector<std::string> &lines) override
 	{
-		if (Player != nullptr) TOptionsFile(lines).Write(OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+		if (Player != nullptr) TOptionsFile(lines).Write(orvel::OptionsFileName(static_cast<std::int32_t>(Player->Id)));
+	}
+	std::string OptionsFileName() const override
+	{
+		return Player != nullptr ? orvel::OptionsFileName(static_cast<std::int32_t>(Player->Id)) : std::string();
 	}
 };
 
