@@ -2,8 +2,9 @@
 # Developer tool (needs the Debian packages `xvfb` and `xdotool`; neither run.sh nor
 # test.sh needs them): plays the sample sign-in on the run build's client under a
 # virtual X server, against the sample server, and prints the share of one core the
-# client took over SECONDS at each still screen: the agreement, the account window
-# (connected), the character window and then, by SCENARIO, the snowing world after the
+# client took over SECONDS at each still screen, and beside it the X server's own share
+# (what the client's presents cost it): the agreement, the server list, the account
+# window (connected), the character window and then, by SCENARIO, the snowing world after the
 # entry's route (`sample`, the default), standing in the world (`login`), a battle
 # standing still (`battle-enter`: the duel a click on the second player starts), the
 # player's city with its townspeople walking (`city`), the house (`house`), the chat
@@ -47,21 +48,24 @@ export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ORVEL_GAME_P
 server=$!
 ORVEL_GAME_DIR="$work/game" $(pin "${ORVEL_CLIENT_CPUS:-}") "$client_bin" >/dev/null 2>&1 &
 client=$!
-ticks() { awk '{ print $14 + $15 }' "/proc/$client/stat"; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {
-  local a b
-  a=$(ticks)
+  local a b xa xb
+  a=$(ticks "$client")
+  xa=$(ticks "$xvfb")
   if [[ -n "${ORVEL_PERF_STAT:-}" ]]; then
     perf stat -e task-clock,cycles,instructions,cache-misses,context-switches,page-faults -p "$client" \
       -o "$ORVEL_PERF_STAT-${1// /-}.txt" -- sleep "$seconds" >/dev/null 2>&1
   else
     sleep "$seconds"
   fi
-  b=$(ticks)
-  awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v what="$1" \
+  b=$(ticks "$client")
+  xb=$(ticks "$xvfb")
+  awk -v a="$a" -v b="$b" -v xa="$xa" -v xb="$xb" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v what="$1" \
     -v rss="$(awk '/VmRSS/ { print $2 }' "/proc/$client/status")" \
     -v load="$(cut -d' ' -f1 /proc/loadavg)" \
-    'BEGIN { printf "%-20s %5.2f %% of a core, %d MB resident, load %s\n", what, 100 * (b - a) / hz / s, rss / 1024, load }'
+    'BEGIN { printf "%-20s %5.2f %% of a core (Xvfb %5.2f %%), %d MB resident, load %s\n", what,
+      100 * (b - a) / hz / s, 100 * (xb - xa) / hz / s, rss / 1024, load }'
   if [[ -n "${ORVEL_SHOTS:-}" ]]; then
     mkdir -p "$ORVEL_SHOTS"
     xwd -root -out "$ORVEL_SHOTS/${1// /-}.xwd"
@@ -84,6 +88,9 @@ click 639 656 # PLAY
 sleep 3
 window=$(xdotool search --name "Orvel Online" | tail -1)
 click 200 150 # the group "Local"
+xdotool mousemove --window "$window" 700 500 # off the list: no entry lit under the pointer
+sleep 1
+measure "server list"
 xdotool mousemove --window "$window" 480 158
 sleep 0.2
 xdotool click --repeat 2 --delay 80 1 # the sample server

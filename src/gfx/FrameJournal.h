@@ -133,6 +133,10 @@ public:
 	void PresentPartial(std::uint16_t *back, std::uint16_t *surface);
 	// The parts of the target a partial frame changed, disjoint.
 	std::span<const JournalRect> ChangedRects() const { return changed_; }
+	// What a partial frame's present changed on the surface: each of ChangedRects shrunk
+	// to the box of the pixels that differ from what the surface held (none where the
+	// redraw gave the same picture), so the window is sent only those.
+	std::span<const JournalRect> PresentedRects() const { return presented_; }
 	// Closes the frame. Held draws that were not run are dropped when presented Still or
 	// Partial; otherwise they run first. A frame that ends without a present leaves the
 	// next one nothing to compare with.
@@ -387,6 +391,7 @@ private:
 	std::int32_t tilesX_ = 0, tilesY_ = 0;
 	std::vector<std::uint8_t> tiles_;
 	std::vector<JournalRect> changed_;
+	std::vector<JournalRect> presented_;
 	std::vector<JournalRect> written_; // scratch of PresentPartial: what its draws wrote
 	std::atomic<bool> open_ = false;
 	bool running_ = false;

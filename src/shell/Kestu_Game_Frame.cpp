@@ -77,11 +77,11 @@ FrameJournal::Present PlanJournaledPresent(
 	return plan;
 }
 
-// The journal's changed parts of its last partial frame, as the window takes them.
+// What the journal's last partial frame changed on the surface, as the window takes it.
 std::vector<platform::Rect> ChangedParts(const FrameJournal &journal)
 {
 	std::vector<platform::Rect> parts;
-	for (const JournalRect &r : journal.ChangedRects())
+	for (const JournalRect &r : journal.PresentedRects())
 		parts.push_back({ r.left, r.top, r.right - r.left, r.bottom - r.top });
 	return parts;
 }

@@ -99,6 +99,75 @@ struct PartialScreen : test::JournalTestScreen {
 
 using Present = FrameJournal::Present;
 
+bool Inside(const JournalRect &r, const JournalRect &in)
+{
+	return r.left >= in.left && r.top >= in.top && r.right <= in.right && r.bottom <= in.bottom;
+}
+
+// What a partial present sends to the window: inside the redrawn parts, every pixel that
+// changed on the surface since `shown`, and no row or column at its edges unchanged.
+void ExpectPresentedCoverChanges(const PartialScreen &screen, const std::vector<std::uint16_t> &shown)
+{
+	const auto presented = screen.journal.PresentedRects();
+	const auto changed = screen.journal.ChangedRects();
+	const auto differs = [&](int x, int y) {
+		const std::size_t at = static_cast<std::size_t>(y) * kPW + static_cast<std::size_t>(x);
+		return screen.surface.Px[at] != shown[at];
+	};
+	for (const JournalRect &p : presented) {
+		EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const JournalRect &c) { return Inside(p, c); }));
+		const auto rowDiffers = [&](int y) {
+			for (int x = p.left; x < p.right; ++x)
+				if (differs(x, y)) return true;
+			return false;
+		};
+		const auto columnDiffers = [&](int x) {
+			for (int y = p.top; y < p.bottom; ++y)
+				if (differs(x, y)) return true;
+			return false;
+		};
+		EXPECT_TRUE(rowDiffers(p.top) && rowDiffers(p.bottom - 1) && columnDiffers(p.left) && columnDiffers(p.right - 1))
+		    << "a presented part wider than its changes";
+	}
+	for (int y = 0; y < kPH; ++y)
+		for (int x = 0; x < kPW; ++x)
+			if (differs(x, y)) {
+				const JournalRect at { x, y, x + 1, y + 1 };
+				EXPECT_TRUE(std::any_of(presented.begin(), presented.end(), [&](const JournalRect &p) { return Inside(at, p); }))
+				    << "pixel " << x << ", " << y << " changed but not presented";
+			}
+}
+
+TEST(FrameJournalPartial, APresentSendsTheWindowOnlyWhatChangedOnTheSurface)
+{
+	struct Case {
+		const char *name;
+		std::function<void(PartScene &)> change;
+		std::vector<JournalRect> presented;
+	};
+	const Case cases[] = {
+		// The fill covers its rectangle's far edges too.
+		{ "a fill's colour changed", [](PartScene &s) { s.fill = 0xFF0000; }, { { 36, 20, 45, 28 } } },
+		// A colour that differs only in bits the 16-bit pixels drop: redrawn, nothing to send.
+		{ "a redraw that gives the same picture", [](PartScene &s) { s.fill = 0x0000FE; }, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		PartScene scene;
+		PartialScreen screen;
+		for (int i = 0; i < 2; ++i)
+			screen.Frame(scene);
+		ASSERT_EQ(screen.Frame(scene), Present::Still);
+		const std::vector<std::uint16_t> shown = screen.surface.Px;
+		c.change(scene);
+		ASSERT_EQ(screen.Frame(scene), Present::Partial);
+		const auto presented = screen.journal.PresentedRects();
+		EXPECT_EQ(std::vector<JournalRect>(presented.begin(), presented.end()), c.presented);
+		ExpectPresentedCoverChanges(screen, shown);
+		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
+	}
+}
+
 TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
 {
 	struct Case {
@@ -154,11 +223,13 @@ TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
 		for (int i = 0; i < 2; ++i)
 			screen.Frame(scene);
 		ASSERT_EQ(screen.Frame(scene), Present::Still);
+		const std::vector<std::uint16_t> shown = screen.surface.Px;
 		c.change(scene);
 		EXPECT_EQ(screen.Frame(scene), c.present);
 		if (c.present == Present::Partial) {
 			const auto rects = screen.journal.ChangedRects();
 			EXPECT_EQ(std::vector<JournalRect>(rects.begin(), rects.end()), c.changed);
+			ExpectPresentedCoverChanges(screen, shown);
 		}
 		EXPECT_EQ(screen.surface.Px, PartReference(scene).Px);
 		// The same draws again: still, or whole after a frame that could not be compared.
