@@ -3,8 +3,10 @@
 # many of the functions in the targets ran at least once, for each top folder, for each
 # features/<name> and for the whole of src/.
 #
-#   scripts/fuzz-coverage.sh            build, replay, report (scripts/fuzz.sh --world ends so)
-#   scripts/fuzz-coverage.sh --build    only build the coverage targets
+#   scripts/fuzz-coverage.sh                 build, replay, report (scripts/fuzz.sh --world ends so)
+#   scripts/fuzz-coverage.sh --build         only build the coverage targets
+#   scripts/fuzz-coverage.sh --report        the report again from the last replay
+#   scripts/fuzz-coverage.sh --missed FOLDER the functions of src/FOLDER the last replay never ran
 #
 # Needs Debian's llvm-16 (llvm-profdata-16, llvm-cov-16: `apt-get install llvm-16`), a
 # developer's tool the test command does not install; exits 77 (skipped) without it or
@@ -16,7 +18,7 @@
 # added coverage, the seeds stay in their own folder. The two replays run side by side.
 #
 # Writes FUZZ_BUILD_DIR/coverage/report.md (the table, also printed) and files.txt
-# (llvm-cov's table per file). One file's functions and lines, to see what never ran:
+# (llvm-cov's table per file). One file's lines, to see what never ran:
 #   llvm-cov-16 show FUZZ_BUILD_DIR/coverage/tests/fuzz/fuzz_world \
 #     -object FUZZ_BUILD_DIR/coverage/tests/fuzz/fuzz_world_battle \
 #     -instr-profile FUZZ_BUILD_DIR/coverage/profiles/all.profdata src/features/mall/SomeFile.cpp
@@ -48,46 +50,72 @@ build() {
   cmake --build "$cov" --target "${targets[@]}" -j"${FUZZ_JOBS:-$(nproc)}"
 }
 
-build
-[[ "${1:-}" == "--build" ]] && exit 0
-
-# The replays: each target's profile of all its inputs. An input that stops the replay (a
-# crash the sanitizer build would report) leaves no profile: the report then says so.
-export TMPDIR="${TMPDIR:-$out/tmp}"
-mkdir -p "$TMPDIR"
-rm -rf "$cov/profiles" && mkdir -p "$cov/profiles"
-pids=()
-for target in "${targets[@]}"; do
-  inputs=()
-  for dir in "$out/corpus/$target" "$out/seeds/$target"; do
-    [[ -d "$dir" ]] && inputs+=("$dir")
-  done
-  if [[ ${#inputs[@]} -eq 0 ]]; then
-    echo "fuzz-coverage: no corpus or seeds of $target under $out (run scripts/fuzz.sh first)" >&2
-    exit 2
-  fi
-  echo "fuzz-coverage: replaying $(find "${inputs[@]}" -type f | wc -l) inputs of $target"
-  LLVM_PROFILE_FILE="$cov/profiles/$target.profraw" "$cov/tests/fuzz/$target" -runs=0 -timeout=60 \
-    -rss_limit_mb=4096 "${inputs[@]}" >"$cov/profiles/$target.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-for i in "${!pids[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    echo "fuzz-coverage: the replay of ${targets[$i]} failed: $cov/profiles/${targets[$i]}.log" >&2
-    failed=1
-  fi
-done
-[[ "$failed" -eq 0 ]] || exit 1
-
-llvm-profdata-16 merge -sparse "$cov"/profiles/*.profraw -o "$cov/profiles/all.profdata"
+mode="${1:-}"
 objects=()
 for target in "${targets[@]}"; do
   [[ ${#objects[@]} -eq 0 ]] || objects+=(-object)
   objects+=("$cov/tests/fuzz/$target")
 done
+profile="$cov/profiles/all.profdata"
+if [[ "$mode" == --report || "$mode" == --missed ]] && [[ ! -f "$profile" ]]; then
+  echo "fuzz-coverage: no replay in $cov yet (run scripts/fuzz-coverage.sh first)" >&2
+  exit 2
+fi
+
+if [[ "$mode" == --missed ]]; then
+  folder="$root/src/${2:?--missed needs a folder of src/, e.g. features/mall}"
+  mapfile -t sources < <(find "$folder" -name '*.cpp' -o -name '*.h' | sort)
+  # Per file, the functions whose regions all stayed unrun (the last nine columns are
+  # the regions', lines' and branches' counts; the name before them may hold spaces).
+  llvm-cov-16 report -show-functions -Xdemangler=llvm-cxxfilt-16 "${objects[@]}" -instr-profile "$profile" \
+    "${sources[@]}" | awk '
+      /^File / { file = $2; gsub(/[\047:]/, "", file); sub(/.*\/src\//, "", file); next }
+      NF > 10 && $(NF - 8) == $(NF - 7) && $(NF - 8) > 0 {
+        name = $0; sub(/[ ]+[0-9].*$/, "", name); print file ": " name }'
+  exit 0
+fi
+
+if [[ "$mode" != --report ]]; then
+  build
+  [[ "$mode" == --build ]] && exit 0
+
+  # The replays: each target's profile of all its inputs. An input that stops the replay (a
+  # crash the sanitizer build would report) leaves no profile: the report then says so.
+  export TMPDIR="${TMPDIR:-$out/tmp}"
+  mkdir -p "$TMPDIR"
+  # The sample game folder scripts/fuzz.sh made, else each target makes its own.
+  if [[ -z "${FUZZ_SAMPLE_GAME:-}" && -d "$out/sample-game" ]]; then
+    export FUZZ_SAMPLE_GAME="$out/sample-game"
+  fi
+  rm -rf "$cov/profiles" && mkdir -p "$cov/profiles"
+  pids=()
+  for target in "${targets[@]}"; do
+    inputs=()
+    for dir in "$out/corpus/$target" "$out/seeds/$target"; do
+      [[ -d "$dir" ]] && inputs+=("$dir")
+    done
+    if [[ ${#inputs[@]} -eq 0 ]]; then
+      echo "fuzz-coverage: no corpus or seeds of $target under $out (run scripts/fuzz.sh first)" >&2
+      exit 2
+    fi
+    echo "fuzz-coverage: replaying $(find "${inputs[@]}" -type f | wc -l) inputs of $target"
+    LLVM_PROFILE_FILE="$cov/profiles/$target.profraw" "$cov/tests/fuzz/$target" -runs=0 -timeout=60 \
+      -rss_limit_mb=4096 "${inputs[@]}" >"$cov/profiles/$target.log" 2>&1 &
+    pids+=($!)
+  done
+  failed=0
+  for i in "${!pids[@]}"; do
+    if ! wait "${pids[$i]}"; then
+      echo "fuzz-coverage: the replay of ${targets[$i]} failed: $cov/profiles/${targets[$i]}.log" >&2
+      failed=1
+    fi
+  done
+  [[ "$failed" -eq 0 ]] || exit 1
+  llvm-profdata-16 merge -sparse "$cov"/profiles/*.profraw -o "$profile"
+fi
+
 llvm-cov-16 report -show-region-summary=false -show-branch-summary=false "${objects[@]}" \
-  -instr-profile "$cov/profiles/all.profdata" "$root/src" >"$cov/files.txt"
+  -instr-profile "$profile" "$root/src" >"$cov/files.txt"
 
 # llvm-cov names the files from their common folder, src/: FOLDER/.../FILE.
 awk -v targets="${targets[*]}" '
