@@ -70,7 +70,7 @@ if [[ "$mode" == --missed ]]; then
   llvm-cov-16 report -show-functions -Xdemangler=llvm-cxxfilt-16 "${objects[@]}" -instr-profile "$profile" \
     "${sources[@]}" | awk '
       /^File / { file = $2; gsub(/[\047:]/, "", file); sub(/.*\/src\//, "", file); next }
-      NF > 10 && $(NF - 8) == $(NF - 7) && $(NF - 8) > 0 {
+      NF >= 10 && $1 != "TOTAL" && $(NF - 8) ~ /^[0-9]+$/ && $(NF - 8) == $(NF - 7) && $(NF - 8) > 0 {
         name = $0; sub(/[ ]+[0-9].*$/, "", name); print file ": " name }'
   exit 0
 fi
