@@ -139,6 +139,21 @@ function(client_apply_flags target)
   endif()
 endfunction()
 
+# client_pixel_loops(<file> ...): sources of the frame's innermost pixel loops (blits, the
+# present's change search), called from the folder that makes their target. In the fuzzing
+# build their compares are not traced (each traced compare is a call, one or more a pixel,
+# and they tell the fuzzer nothing); their edge coverage and the sanitizers stay. Debug
+# builds compile them at -O2, so without the target's precompiled headers (made at its own
+# level). Files with their own options leave the unity batches.
+function(client_pixel_loops)
+  set(options $<$<CONFIG:Debug>:-O2>)
+  if(CLIENT_FUZZ)
+    list(APPEND options -fno-sanitize-coverage=trace-cmp)
+  endif()
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS ${options})
+  set_property(SOURCE ${ARGN} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # client_add_library(<name> [SOURCES ...] [DEPS ...])
 # Creates the static library client_<name> from the listed sources, or from every
 # .cpp of the calling folder when none are listed. Hot pixel code asks for -O2 itself.
