@@ -440,10 +440,15 @@ std::vector<ScenarioBodies> SampleScenarioBodies()
 std::string WorldInput(const std::vector<std::string> &bodies)
 {
 	std::string input;
-	for (const std::string &body : bodies) {
-		if (body.size() > 0xFFFF) continue;
-		input += SeedByte(0);
-		input += SeedPart(body);
+	std::size_t last = bodies.size();
+	for (std::size_t i = 0; i < bodies.size(); ++i)
+		if (bodies[i].size() <= 0xFFFF) last = i;
+	for (std::size_t i = 0; i < bodies.size(); ++i) {
+		if (bodies[i].size() > 0xFFFF) continue;
+		// Three frames after the last body, so what the bodies start (fades, timers, minigame
+		// rounds) runs a little before the next input.
+		input += SeedByte(i == last ? 3 : 0);
+		input += SeedPart(bodies[i]);
 	}
 	return input;
 }

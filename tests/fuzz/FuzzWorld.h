@@ -40,7 +40,7 @@ struct ScenarioBodies {
 std::vector<ScenarioBodies> SampleScenarioBodies();
 
 // An input of the layout above that hands the bodies over one after the other (frame
-// bytes 0: no frame between them, one after the last).
+// bytes 0: no frame between them; 3 for the last body: three frames after it).
 std::string WorldInput(const std::vector<std::string> &bodies);
 
 } // namespace orvel::fuzz

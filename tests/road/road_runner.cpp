@@ -14,8 +14,8 @@
 // M2, the run configuration's optimised maker, is used when it is there; M, this build's,
 // otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N" and
 // "variant NAME"), script.txt, expect/NAME.txt for dumps (expect/server.txt for the
-// server's record, expect/log.txt for the client's log lines, a restart's run after the
-// first) and optionally pixels.txt. A case finds its run's folders through its
+// server's record, expect/client.log for the client's log lines, a restart's run after
+// the first) and optionally pixels.txt. A case finds its run's folders through its
 // parent process (CTest); without them (run alone, or the fixture left out) it makes
 // its own.
 #include <algorithm>
@@ -436,20 +436,22 @@ int RunCase(const Options &opts)
 	const std::map<std::string, std::string> captions
 	    = orvel::road::ReadCaptionList(ReadWholeFile(game / "sample-captions.txt").value_or(""));
 	for (const fs::directory_entry &entry : fs::directory_iterator(caseDir / "expect", error)) {
-		if (entry.path().extension() != ".txt") continue;
-		const std::string dump = entry.path().stem().string();
+		// The client's log is expect/client.log: any NAME.txt may be a dump's name.
+		const bool clientLog = entry.path().filename() == "client.log";
+		if (entry.path().extension() != ".txt" && !clientLog) continue;
+		const std::string dump = clientLog ? "client.log" : entry.path().stem().string();
 		// The server's record and the client's log are checked as written; the dumps with
 		// their pictures' captions and no message box they do not name.
-		const bool record = dump == "server" || dump == "log";
+		const bool record = dump == "server" || clientLog;
 		const fs::path actualPath = dump == "server" ? run / "server.txt"
-		    : dump == "log"                          ? run / "client.log"
+		    : clientLog                              ? run / "client.log"
 		                                             : run / "dumps" / (dump + ".txt");
 		std::optional<std::string> actual = ReadWholeFile(actualPath);
 		if (!actual) {
 			failures.push_back(dump + ": no " + actualPath.string());
 			continue;
 		}
-		if (dump == "log") *actual += ReadWholeFile(run / "client-restart.log").value_or("");
+		if (clientLog) *actual += ReadWholeFile(run / "client-restart.log").value_or("");
 		std::string expected = ReadWholeFile(entry.path()).value_or("");
 		if (!record) expected = orvel::road::BarUnexpectedMessageBoxes(expected);
 		const std::string read = record ? *actual : orvel::road::AddPictureCaptions(*actual, captions);
