@@ -486,7 +486,7 @@ std::optional<std::int64_t> PendingSaveSize(std::string_view name)
 }
 
 // Before a change of a name: a save of it handed over comes first (or is dropped when
-// superseded, the change replacing or removing the file).
+// superseded, the change removing the file).
 void SettleSaveOf(const fs::path &path, bool superseded)
 {
 	if (files_detail::AnySavePending()) files_detail::SettleSave(path, superseded);
@@ -705,7 +705,8 @@ bool RenameGameFile(std::string_view from, std::string_view to)
 	if (!a || !b)
 		return false;
 	SettleSaveOf(*a, false);
-	SettleSaveOf(*b, true);
+	// Written first too: a failed rename or copy then leaves the newest save.
+	SettleSaveOf(*b, false);
 	std::error_code ec;
 	fs::rename(*a, *b, ec);
 	ForgetFolderOf(*a);
@@ -720,7 +721,8 @@ bool CopyGameFile(std::string_view from, std::string_view to)
 	if (!a || !b)
 		return false;
 	SettleSaveOf(*a, false);
-	SettleSaveOf(*b, true);
+	// Written first too: a failed rename or copy then leaves the newest save.
+	SettleSaveOf(*b, false);
 	std::error_code ec;
 	fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
 	ForgetFolderOf(*b);

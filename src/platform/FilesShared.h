@@ -21,7 +21,7 @@ bool AnySavePending();
 // The bytes of the newest save of path not on the disk yet.
 std::optional<std::string> PendingSave(const std::filesystem::path &path);
 // Before another change of path: waits for its save being written and, for a save still
-// queued, drops it when the change replaces or removes the file (superseded), else writes it
+// queued, drops it when the change removes the file (superseded), else writes it
 // on the calling thread, so the change comes after it.
 void SettleSave(const std::filesystem::path &path, bool superseded);
 // The names of the files of folder with a save not on the disk yet that match pattern.

@@ -219,6 +219,7 @@ public:
 				saved = ReplaceWholeAt(save.Path, save.Bytes, save.Mode);
 			} catch (...) {
 				Count();
+				done_.notify_all();
 				throw;
 			}
 			if (!saved) Failed(save.Path);
@@ -307,7 +308,8 @@ bool ReplaceWhole(std::string_view name, std::string_view bytes, unsigned mode)
 {
 	const auto path = PrepareWrite(name);
 	if (!path) return false;
-	if (Queue().AnyPending()) Queue().Settle(*path, true);
+	// The queued bytes go first: should this write fail, the file keeps the newest save.
+	if (Queue().AnyPending()) Queue().Settle(*path, false);
 	return ReplaceWholeAt(*path, bytes, mode);
 }
 

@@ -168,7 +168,7 @@ void DescribeFramesSinceDump(std::string &out)
 	    + std::to_string(now.partial - countsAtDump.partial) + " still "
 	    + std::to_string(now.still - countsAtDump.still) + " bypassing "
 	    + std::to_string(now.bypassing - countsAtDump.bypassing) + "\n";
-	// The frame hands its saves over; an open, write, sync or rename made by it waits on the disk.
+	// The frame hands its saves over; a save's blocking call made by it waits on the disk.
 	out += "save-calls-since-dump frame-thread " + std::to_string(now.saveCalls - countsAtDump.saveCalls) + " handed "
 	    + std::to_string(now.handedSaves - countsAtDump.handedSaves) + "\n";
 }

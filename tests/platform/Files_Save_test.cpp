@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -164,6 +165,86 @@ TEST_F(SaveWriterTest, OtherChangesOfTheNameComeAfterTheSave)
 			const auto path = dir.Path() / c.file;
 			EXPECT_EQ(std::filesystem::exists(path) ? dir.Read(c.file) : "", c.want);
 		}
+	}
+}
+
+// The system's calls, with the writer held at the open of hold.dat until released, and any
+// write of more than 100 bytes failing as on a full disk.
+class HoldAndBigWriteFails final : public SaveCalls {
+public:
+	HoldAndBigWriteFails() { SetSaveCalls(this); }
+	~HoldAndBigWriteFails() override { SetSaveCalls(nullptr); }
+	HoldAndBigWriteFails(const HoldAndBigWriteFails &) = delete;
+	HoldAndBigWriteFails &operator=(const HoldAndBigWriteFails &) = delete;
+
+	void WaitUntilHeld()
+	{
+		std::unique_lock lock(mutex_);
+		changed_.wait(lock, [this] { return held_; });
+	}
+	void Release()
+	{
+		{
+			std::lock_guard lock(mutex_);
+			released_ = true;
+		}
+		changed_.notify_all();
+	}
+
+	int Open(const char *path, int flags, unsigned mode) override
+	{
+		if (std::strstr(path, "hold.dat") != nullptr) {
+			std::unique_lock lock(mutex_);
+			held_ = true;
+			changed_.notify_all();
+			changed_.wait(lock, [this] { return released_; });
+		}
+		return ::open(path, flags, static_cast<mode_t>(mode));
+	}
+	long Write(int fd, const char *bytes, std::size_t size) override
+	{
+		if (size > 100) {
+			errno = ENOSPC;
+			return -1;
+		}
+		return ::write(fd, bytes, size);
+	}
+	int Sync(int fd) override { return ::fsync(fd); }
+	int Close(int fd) override { return ::close(fd); }
+	int Rename(const char *from, const char *to) override { return ::rename(from, to); }
+
+private:
+	std::mutex mutex_;
+	std::condition_variable changed_;
+	bool held_ = false, released_ = false;
+};
+
+// A save still queued is written before a change that replaces the file, so a failing
+// write, rename or copy over it leaves the newest save rather than the older file.
+TEST_F(SaveWriterTest, AFailedReplacementKeepsTheSaveQueuedBeforeIt)
+{
+	struct Case {
+		const char *what;
+		void (*change)();
+	};
+	const Case cases[] = {
+		{ "write", [] { EXPECT_FALSE(WriteGameFile("user\\a.dat", std::string(70000, 'n'))); } },
+		{ "rename", [] { EXPECT_FALSE(RenameGameFile("user\\missing.dat", "user\\a.dat")); } },
+		{ "copy", [] { EXPECT_FALSE(CopyGameFile("user\\missing.dat", "user\\a.dat")); } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		std::filesystem::remove_all(dir.Path() / "user");
+		dir.Write("user/a.dat", "old");
+		HoldAndBigWriteFails calls;
+		SaveWriter writer;
+		ASSERT_TRUE(SaveGameFileLater("user\\hold.dat", "x"));
+		calls.WaitUntilHeld(); // a.dat's save waits in the queue behind hold.dat
+		ASSERT_TRUE(SaveGameFileLater("user\\a.dat", "saved"));
+		c.change();
+		calls.Release();
+		FlushGameFileSaves();
+		EXPECT_EQ(dir.Read("user/a.dat"), "saved");
 	}
 }
 

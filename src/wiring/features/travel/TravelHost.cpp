@@ -466,9 +466,8 @@ public:
 	bool WriteUserMapFile(std::string_view name, std::string_view bytes) override
 	{
 		if (!TravelSafeCacheName(name)) return false;
-		platform::MakeGameFolder("user");
-		platform::MakeGameFolder("user\\Map");
-		// A cache that is made again when lost: the frame hands it over.
+		// A cache that is made again when lost: the frame hands it over (its folders are
+		// made as it is handed).
 		return platform::SaveGameFileLater("user\\Map\\" + std::string(name), bytes);
 	}
 	bool ReadUserMapFile(std::string_view name, std::string &bytes) override
