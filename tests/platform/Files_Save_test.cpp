@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -24,11 +25,18 @@
 namespace orvel::platform {
 namespace {
 
-// The system's calls, with the writer held at its first open until the test lets it go, so
-// the test sees a save while it is still on the way; counts the temporary files opened.
+// The system's calls, with the writer held at its first open (or only at opens of paths
+// holding `holdOnly`) until the test lets it go, so the test sees a save while it is still
+// on the way; counts the temporary files opened. Writes longer than `failOver` bytes fail
+// as on a full disk.
 class HeldSaveCalls final : public SaveCalls {
 public:
-	HeldSaveCalls() { SetSaveCalls(this); }
+	explicit HeldSaveCalls(const char *holdOnly = nullptr, std::size_t failOver = SIZE_MAX)
+	    : holdOnly_(holdOnly)
+	    , failOver_(failOver)
+	{
+		SetSaveCalls(this);
+	}
 	~HeldSaveCalls() override { SetSaveCalls(nullptr); }
 	HeldSaveCalls(const HeldSaveCalls &) = delete;
 	HeldSaveCalls &operator=(const HeldSaveCalls &) = delete;
@@ -54,7 +62,7 @@ public:
 
 	int Open(const char *path, int flags, unsigned mode) override
 	{
-		{
+		if (holdOnly_ == nullptr || std::strstr(path, holdOnly_) != nullptr) {
 			std::unique_lock lock(mutex_);
 			++opens_;
 			held_ = true;
@@ -63,12 +71,21 @@ public:
 		}
 		return ::open(path, flags, static_cast<mode_t>(mode));
 	}
-	long Write(int fd, const char *bytes, std::size_t size) override { return ::write(fd, bytes, size); }
+	long Write(int fd, const char *bytes, std::size_t size) override
+	{
+		if (size > failOver_) {
+			errno = ENOSPC;
+			return -1;
+		}
+		return ::write(fd, bytes, size);
+	}
 	int Sync(int fd) override { return ::fsync(fd); }
 	int Close(int fd) override { return ::close(fd); }
 	int Rename(const char *from, const char *to) override { return ::rename(from, to); }
 
 private:
+	const char *holdOnly_;
+	std::size_t failOver_;
 	std::mutex mutex_;
 	std::condition_variable changed_;
 	bool held_ = false, released_ = false;
@@ -168,57 +185,6 @@ TEST_F(SaveWriterTest, OtherChangesOfTheNameComeAfterTheSave)
 	}
 }
 
-// The system's calls, with the writer held at the open of hold.dat until released, and any
-// write of more than 100 bytes failing as on a full disk.
-class HoldAndBigWriteFails final : public SaveCalls {
-public:
-	HoldAndBigWriteFails() { SetSaveCalls(this); }
-	~HoldAndBigWriteFails() override { SetSaveCalls(nullptr); }
-	HoldAndBigWriteFails(const HoldAndBigWriteFails &) = delete;
-	HoldAndBigWriteFails &operator=(const HoldAndBigWriteFails &) = delete;
-
-	void WaitUntilHeld()
-	{
-		std::unique_lock lock(mutex_);
-		changed_.wait(lock, [this] { return held_; });
-	}
-	void Release()
-	{
-		{
-			std::lock_guard lock(mutex_);
-			released_ = true;
-		}
-		changed_.notify_all();
-	}
-
-	int Open(const char *path, int flags, unsigned mode) override
-	{
-		if (std::strstr(path, "hold.dat") != nullptr) {
-			std::unique_lock lock(mutex_);
-			held_ = true;
-			changed_.notify_all();
-			changed_.wait(lock, [this] { return released_; });
-		}
-		return ::open(path, flags, static_cast<mode_t>(mode));
-	}
-	long Write(int fd, const char *bytes, std::size_t size) override
-	{
-		if (size > 100) {
-			errno = ENOSPC;
-			return -1;
-		}
-		return ::write(fd, bytes, size);
-	}
-	int Sync(int fd) override { return ::fsync(fd); }
-	int Close(int fd) override { return ::close(fd); }
-	int Rename(const char *from, const char *to) override { return ::rename(from, to); }
-
-private:
-	std::mutex mutex_;
-	std::condition_variable changed_;
-	bool held_ = false, released_ = false;
-};
-
 // A save still queued is written before a change that replaces the file, so a failing
 // write, rename or copy over it leaves the newest save rather than the older file.
 TEST_F(SaveWriterTest, AFailedReplacementKeepsTheSaveQueuedBeforeIt)
@@ -236,7 +202,7 @@ TEST_F(SaveWriterTest, AFailedReplacementKeepsTheSaveQueuedBeforeIt)
 		SCOPED_TRACE(c.what);
 		std::filesystem::remove_all(dir.Path() / "user");
 		dir.Write("user/a.dat", "old");
-		HoldAndBigWriteFails calls;
+		HeldSaveCalls calls("hold.dat", 100);
 		SaveWriter writer;
 		ASSERT_TRUE(SaveGameFileLater("user\\hold.dat", "x"));
 		calls.WaitUntilHeld(); // a.dat's save waits in the queue behind hold.dat
