@@ -29,7 +29,21 @@ PartnerSlots::Slot &PartnerSlots::at(std::size_t i) const
 	return Use(i);
 }
 
-void PartnerSlots::MakeSlot(Slot &slot) const { slot = std::make_unique<TFollowNpc>(-1, ownerCode_); }
+void PartnerSlots::MakeSlot(Slot &slot) const
+{
+	slot = std::make_unique<TFollowNpc>(-1, ownerCode_);
+	std::optional<Placement> &placed = pending_[static_cast<std::size_t>(&slot - slots_.data())];
+	if (!placed) return;
+	TFollowNpc &p = *slot;
+	p.MapX = p.WalkTargetX = placed->x;
+	p.MapY = p.WalkTargetY = placed->y;
+	p.Speed = placed->speed;
+	p.LastMoveTick = placed->lastMoveTick;
+	p.Motion = placed->motion;
+	p.RouteIndex = 0;
+	p.RouteAt(2) = { p.MapX, p.MapY };
+	placed.reset();
+}
 
 TFollowNpc::TFollowNpc(std::int32_t mapObjectCode, std::int32_t ownerCode)
     : THuman(mapObjectCode)

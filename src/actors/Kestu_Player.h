@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -195,6 +196,19 @@ public:
 	Slot &at(std::size_t i) const;
 	static constexpr std::size_t size() { return Count; }
 	TFollowNpc *Made(std::size_t i) const { return i < Count ? slots_[i].get() : nullptr; }
+	// Where the owner last placed its partners, for a slot not made yet: it is made with
+	// that placement, so a crowd's arrival does not make eleven followers a player.
+	struct Placement {
+		std::int32_t x = 0;
+		std::int32_t y = 0;
+		double speed = 0;
+		std::uint32_t lastMoveTick = 0;
+		std::uint8_t motion = 0;
+	};
+	void PlaceUnmade(std::size_t i, const Placement &placement) const
+	{
+		if (i < Count && makeOnUse_ && !slots_[i]) pending_[i] = placement;
+	}
 	// Iterating uses every slot.
 	Slot *begin() const
 	{
@@ -216,6 +230,7 @@ private:
 	// Made on use behind const access too: a follower made is the one that was always
 	// there to be read.
 	mutable std::array<Slot, Count> slots_;
+	mutable std::array<std::optional<Placement>, Count> pending_;
 	bool makeOnUse_ = false;
 	std::int32_t ownerCode_ = 0;
 };

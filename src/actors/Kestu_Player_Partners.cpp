@@ -196,8 +196,13 @@ void TBasePlayer::PlaceWithPartners(std::int32_t x, std::int32_t y)
 	for (RoutePoint &point : Trail)
 		point = { x + world.RandomBelow(30), y + world.RandomBelow(30) };
 	for (std::size_t s = 0; s < PartnerSlot.size(); ++s) {
-		TFollowNpc *p = PartnerSlot[s].get();
-		if (p == nullptr) continue;
+		TFollowNpc *p = PartnerSlot.Made(s);
+		if (p == nullptr) {
+			// A follower still to be made has master and id 0.
+			if (Player != nullptr && Player->Id == 0 && Player->CraftingPartnerId == 0) continue;
+			PartnerSlot.PlaceUnmade(s, { Trail[s].X, Trail[s].Y, Speed, LastMoveTick, Motion });
+			continue;
+		}
 		if (Player != nullptr && p->MasterId == Player->Id && p->Id == Player->CraftingPartnerId) continue;
 		p->MapX = p->WalkTargetX = Trail[s].X;
 		p->MapY = p->WalkTargetY = Trail[s].Y;

@@ -130,6 +130,26 @@ TEST_F(PartnerTest, PlacingScattersTheTrailAndKeepsTheCraftingPartner)
 	EXPECT_EQ(crafter.MapX, 77);
 }
 
+TEST_F(PartnerTest, AnotherPlayersPlacementMakesNoFollowerAndReachesTheOnesMadeLater)
+{
+	TPlayers &other = Players.Make(5);
+	other.SetSpeed(0.25);
+	random.next = 3;
+	other.PlaceWithPartners(1000, 2000);
+	for (std::size_t s = 0; s < other.PartnerSlot.size(); ++s)
+		EXPECT_EQ(other.PartnerSlot.Made(s), nullptr) << s;
+	TFollowNpc &made = *other.PartnerSlot[1];
+	EXPECT_EQ(made.MapX, other.TrailAt(1).X);
+	EXPECT_EQ(made.WalkTargetY, other.TrailAt(1).Y);
+	EXPECT_EQ(made.RouteAt(2).X, other.TrailAt(1).X);
+	EXPECT_EQ(made.Speed, 0.25);
+	EXPECT_EQ(made.Motion, other.Motion);
+	EXPECT_EQ(made.LastMoveTick, other.LastMoveTick);
+	// Made once: a slot emptied and made again starts fresh.
+	other.PartnerSlot[1].reset();
+	EXPECT_EQ(other.PartnerSlot[1]->MapX, 0);
+}
+
 TEST_F(PartnerTest, TheTrailMovesOnTwentyPixelsAndTheLeaderDragsItsTeam)
 {
 	TPlayers &leader = Players.Make(5);
