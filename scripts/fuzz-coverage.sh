@@ -71,7 +71,7 @@ if [[ "$mode" == --missed ]]; then
     "${sources[@]}" | awk '
       /^File / { file = $2; gsub(/[\047:]/, "", file); sub(/.*\/src\//, "", file); next }
       NF >= 10 && $1 != "TOTAL" && $(NF - 8) ~ /^[0-9]+$/ && $(NF - 8) == $(NF - 7) && $(NF - 8) > 0 {
-        name = $0; sub(/[ ]+[0-9].*$/, "", name); print file ": " name }'
+        name = $0; sub(/([ ]+[^ ]+){9}[ ]*$/, "", name); print file ": " name }'
   exit 0
 fi
 

@@ -82,14 +82,14 @@ run() {
     echo "fuzz: no target $target in $(dirname "$binary")" >&2
     return 2
   fi
+  local asan="$ASAN_OPTIONS"
+  [[ -n "$asan_options" || "$target" != fuzz_world* ]] || asan=detect_leaks=0:abort_on_error=1
   local regress="$root/tests/fuzz/regress/$target"
   if [[ -d "$regress" ]] && compgen -G "$regress/*" >/dev/null; then
-    "$binary" -error_exitcode=1 -runs=1 "$regress"/*
+    ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 -runs=1 "$regress"/*
   fi
   local corpus="$out/corpus/$target"
   mkdir -p "$corpus" "$out/seeds/$target" "$out/findings/$target"
-  local asan="$ASAN_OPTIONS"
-  [[ -n "$asan_options" || "$target" != fuzz_world* ]] || asan=detect_leaks=0:abort_on_error=1
   # A finding exits 1: libFuzzer's own 77 is the skip code of the CTest runs.
   ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/findings/$target/" "$corpus" "$out/seeds/$target"
@@ -134,7 +134,9 @@ world() {
       sed "s/^/fuzz: $target /" || true
   done
   if [[ "${FUZZ_COVERAGE:-1}" != 0 ]]; then
-    FUZZ_BUILD_DIR="$out" FUZZ_COVERAGE_TARGETS="${targets[*]}" "$root/scripts/fuzz-coverage.sh" || status=1
+    # Its 77 (no llvm-16 or clang-16) is a skip, not a failure.
+    FUZZ_BUILD_DIR="$out" FUZZ_COVERAGE_TARGETS="${targets[*]}" "$root/scripts/fuzz-coverage.sh" ||
+      { rc=$?; [[ $rc -eq 77 ]] || status=1; }
   fi
   return "$status"
 }

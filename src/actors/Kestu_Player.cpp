@@ -34,15 +34,19 @@ void PartnerSlots::MakeSlot(Slot &slot) const
 	slot = std::make_unique<TFollowNpc>(-1, ownerCode_);
 	std::optional<Placement> &placed = pending_[static_cast<std::size_t>(&slot - slots_.data())];
 	if (!placed) return;
-	TFollowNpc &p = *slot;
-	p.MapX = p.WalkTargetX = placed->x;
-	p.MapY = p.WalkTargetY = placed->y;
-	p.Speed = placed->speed;
-	p.LastMoveTick = placed->lastMoveTick;
-	p.Motion = placed->motion;
+	Place(*slot, *placed);
+	placed.reset();
+}
+
+void PartnerSlots::Place(TFollowNpc &p, const Placement &placement)
+{
+	p.MapX = p.WalkTargetX = placement.x;
+	p.MapY = p.WalkTargetY = placement.y;
+	p.Speed = placement.speed;
+	p.LastMoveTick = placement.lastMoveTick;
+	p.Motion = placement.motion;
 	p.RouteIndex = 0;
 	p.RouteAt(2) = { p.MapX, p.MapY };
-	placed.reset();
 }
 
 TFollowNpc::TFollowNpc(std::int32_t mapObjectCode, std::int32_t ownerCode)

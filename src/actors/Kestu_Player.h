@@ -209,6 +209,8 @@ public:
 	{
 		if (i < Count && makeOnUse_ && !slots_[i]) pending_[i] = placement;
 	}
+	// Stands a follower where its owner placed it, with the owner's pace.
+	static void Place(TFollowNpc &follower, const Placement &placement);
 	// Iterating uses every slot.
 	Slot *begin() const
 	{

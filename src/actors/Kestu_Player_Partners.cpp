@@ -197,20 +197,15 @@ void TBasePlayer::PlaceWithPartners(std::int32_t x, std::int32_t y)
 		point = { x + world.RandomBelow(30), y + world.RandomBelow(30) };
 	for (std::size_t s = 0; s < PartnerSlot.size(); ++s) {
 		TFollowNpc *p = PartnerSlot.Made(s);
+		const PartnerSlots::Placement placement { Trail[s].X, Trail[s].Y, Speed, LastMoveTick, Motion };
 		if (p == nullptr) {
 			// A follower still to be made has master and id 0.
 			if (Player != nullptr && Player->Id == 0 && Player->CraftingPartnerId == 0) continue;
-			PartnerSlot.PlaceUnmade(s, { Trail[s].X, Trail[s].Y, Speed, LastMoveTick, Motion });
+			PartnerSlot.PlaceUnmade(s, placement);
 			continue;
 		}
 		if (Player != nullptr && p->MasterId == Player->Id && p->Id == Player->CraftingPartnerId) continue;
-		p->MapX = p->WalkTargetX = Trail[s].X;
-		p->MapY = p->WalkTargetY = Trail[s].Y;
-		p->Speed = Speed;
-		p->LastMoveTick = LastMoveTick;
-		p->Motion = Motion;
-		p->RouteIndex = 0;
-		p->RouteAt(2) = { p->MapX, p->MapY };
+		PartnerSlots::Place(*p, placement);
 	}
 }
 

@@ -49,8 +49,9 @@ bool AppendGameFile(std::string_view name, std::string_view bytes);
 bool WritePrivateGameFile(std::string_view name, std::string_view bytes);
 
 // Saves that the frame hands over and never waits for, for files whose failed save no
-// caller shows: the chat layout (user\save<id>.dat, user\save<id>_2.dat), the dialogue
-// skin's default (user\<id>MsgSkin.txt) and the small map's caches (user\Map\...). While a SaveWriter runs, the same whole-file write as
+// caller shows: the chat layout (its section of the player's options file user\save<N>.dat,
+// and user\save<N>_2.dat), the dialogue skin's default (user\<id>MsgSkin.txt) and the
+// small map's caches (user\Map\...). While a SaveWriter runs, the same whole-file write as
 // WriteGameFile (temporary file, sync, rename, the folder's sync; a kill or a full disk
 // leaves the old file whole) happens on its thread; else at once. Until it is on the disk,
 // every read and look-up of the name sees the bytes handed, the last bytes handed for a

@@ -158,7 +158,8 @@ TEST_F(SaveWriterTest, OtherChangesOfTheNameComeAfterTheSave)
 			std::filesystem::remove_all(dir.Path() / "user");
 			dir.Write("user/a.dat", "old");
 			dir.Write("user/b.dat", "other");
-			HeldSaveCalls calls;
+			// While queued only hold.dat's open is held, so the change meets a.dat still queued.
+			HeldSaveCalls calls(whileWriting ? nullptr : "hold.dat");
 			SaveWriter writer;
 			if (!whileWriting) {
 				ASSERT_TRUE(SaveGameFileLater("user\\hold.dat", "x"));
@@ -175,8 +176,8 @@ TEST_F(SaveWriterTest, OtherChangesOfTheNameComeAfterTheSave)
 				c.change();
 				release.join();
 			} else {
-				calls.Release();
 				c.change();
+				calls.Release();
 			}
 			FlushGameFileSaves();
 			const auto path = dir.Path() / c.file;
