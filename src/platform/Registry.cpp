@@ -109,8 +109,8 @@ std::vector<RegistryLine> ReadRegistryLines(const std::string &fileName, std::si
 		}
 		lines.push_back(std::move(line));
 	}
-	const std::size_t content = std::hash<std::string> {}(*bytes);
-	if (malformed != 0 && content != loggedDamage) {
+	if (malformed == 0) return lines;
+	if (const std::size_t content = std::hash<std::string> {}(*bytes); content != loggedDamage) {
 		loggedDamage = content;
 		base::LogDamagedSave(fileName,
 		    "ignored " + std::to_string(malformed)

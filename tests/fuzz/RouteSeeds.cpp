@@ -14,6 +14,7 @@
 #include "net/RecvFixture.h"
 #include "net/ReceiveRegistry.h"
 #include "sample_server/SamplePlayers.h"
+#include "support/ByteString.h"
 #include "shell/ReceiveRoutes.h"
 #include "wiring/Startup.h"
 
@@ -72,19 +73,6 @@ constexpr RecordList kRecordLists[] = {
 // 5, whose after-hook refills the battle skill window.
 bool BattleKind(int kind) { return kind == 5 || kind == 11 || (kind >= 50 && kind <= 53) || kind == 81 || kind == 86; }
 
-void PutU16(std::string &b, std::uint16_t v)
-{
-	b.push_back(static_cast<char>(v & 0xFF));
-	b.push_back(static_cast<char>(v >> 8));
-}
-
-void PutI32(std::string &b, std::int32_t v)
-{
-	const auto u = static_cast<std::uint32_t>(v);
-	for (int i = 0; i < 4; ++i)
-		b.push_back(static_cast<char>(u >> (8 * i)));
-}
-
 std::string Head(const RouteKey &key)
 {
 	std::string b(1, static_cast<char>(key.first));
@@ -105,9 +93,9 @@ void PutFields(std::string &b, std::string_view fields)
 	for (const char field : fields) {
 		switch (field) {
 		case 'b': b.push_back('\1'); break;
-		case 'w': PutU16(b, kItem); break;
+		case 'w': b += test::Le16(kItem); break;
 		case 'i':
-			PutI32(b, firstId ? kOwnId : kOtherId);
+			b += test::Le32(static_cast<std::uint32_t>(firstId ? kOwnId : kOtherId));
 			firstId = false;
 			break;
 		case 'd': {
@@ -142,7 +130,7 @@ std::vector<std::string> RecordListBodies(const RecordList &list)
 		std::string b = Head({ list.kind, list.sub });
 		PutFields(b, list.head);
 		if (list.count == 'b') b.push_back(static_cast<char>(count));
-		if (list.count == 'w') PutU16(b, static_cast<std::uint16_t>(count));
+		if (list.count == 'w') b += test::Le16(static_cast<std::uint16_t>(count));
 		for (int n = 0; n < count; ++n) {
 			std::string record;
 			PutFields(record, list.record);
@@ -158,12 +146,12 @@ std::vector<std::string> RecordListBodies(const RecordList &list)
 std::string ValueBlock(const RouteKey &key)
 {
 	std::string b = Head(key);
-	PutI32(b, kOwnId);
-	PutU16(b, kItem);
+	b += test::Le32(static_cast<std::uint32_t>(kOwnId));
+	b += test::Le16(kItem);
 	b.push_back('\1');
 	b.push_back('\1');
-	PutI32(b, kOtherId);
-	PutU16(b, kMap);
+	b += test::Le32(static_cast<std::uint32_t>(kOtherId));
+	b += test::Le16(kMap);
 	return Padded(std::move(b), kValueBlock);
 }
 

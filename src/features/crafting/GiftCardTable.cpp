@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/ByteReader.h"
 #include "base/DamagedSave.h"
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
@@ -12,37 +13,6 @@
 namespace orvel {
 
 namespace {
-
-// Reads whole little-endian fields from the file's bytes; a field the bytes end inside
-// reads 0.
-class GiftFileReader {
-public:
-	explicit GiftFileReader(std::string_view bytes)
-	    : bytes_(bytes)
-	{
-	}
-	std::uint8_t U8() { return static_cast<std::uint8_t>(Take(1)); }
-	std::uint16_t U16() { return static_cast<std::uint16_t>(Take(2)); }
-	bool RanOut() const { return ranOut_; }
-	std::size_t Position() const { return pos_; }
-
-private:
-	unsigned Take(std::size_t n)
-	{
-		if (bytes_.size() - pos_ < n) {
-			pos_ = bytes_.size();
-			ranOut_ = true;
-			return 0;
-		}
-		unsigned v = 0;
-		for (std::size_t i = 0; i < n; ++i) v |= static_cast<unsigned>(static_cast<std::uint8_t>(bytes_[pos_ + i])) << (8 * i);
-		pos_ += n;
-		return v;
-	}
-	std::string_view bytes_;
-	std::size_t pos_ = 0;
-	bool ranOut_ = false;
-};
 
 void PutU16(std::string &out, std::uint16_t v)
 {
@@ -76,22 +46,23 @@ int GiftCardTable::FirstFree() const
 
 std::string GiftCardTable::Load(std::string_view bytes)
 {
-	GiftFileReader in(bytes);
-	const std::uint16_t n = in.U16();
+	// A field the bytes end inside reads 0.
+	base::ByteReader in(bytes);
+	const std::uint16_t n = in.ReadU16();
 	Cards.assign(n, GiftItemData {});
 	CardFetched.assign(n, 0);
 	for (GiftItemData &entry : Cards) {
 		entry.Options = std::make_shared<std::vector<GiftOption>>();
-		entry.CardItemId = in.U16();
-		entry.Version = in.U8();
-		entry.OptionCount = in.U8();
+		entry.CardItemId = in.ReadU16();
+		entry.Version = in.ReadU8();
+		entry.OptionCount = in.ReadU8();
 		entry.Options->resize(entry.OptionCount);
 		for (GiftOption &option : *entry.Options) {
-			option.ItemId = in.U16();
-			option.Count = in.U8();
+			option.ItemId = in.ReadU16();
+			option.Count = in.ReadU8();
 		}
 	}
-	if (in.RanOut()) return "it ends early: the fields cut off read 0";
+	if (!in.ok()) return "it ends early: the fields cut off read 0";
 	if (in.Position() < bytes.size()) return "ignored the rest after byte " + std::to_string(in.Position());
 	return {};
 }
