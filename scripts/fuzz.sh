@@ -15,8 +15,8 @@
 # (skipped) when no clang is installed. FUZZ_BUILD_DIR (default build/fuzz) holds the
 # seeds, the corpora and the findings. The build is the test build's configuration
 # (clang 16 with CLIENT_FUZZ, ASan and UBSan, Debug's asserts) compiled at -O2, in
-# FUZZ_BUILD_DIR/clang: the in-world targets run about three times as many inputs a
-# second as at the test build's -O0. The test build's CTest runs set FUZZ_PREBUILT to
+# FUZZ_BUILD_DIR/clang: fuzz_world runs over three times as many inputs a second there
+# as at the test build's -O0. The test build's CTest runs set FUZZ_PREBUILT to
 # the folder of their already built target and skip the build. FUZZ_ROAD_RUNS (default
 # build/test/tests/road) the road runs whose sent bodies seed the in-world targets.
 #
