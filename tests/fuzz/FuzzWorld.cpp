@@ -121,7 +121,9 @@ public:
 		const auto started = Clock::now();
 		++stats_.inputs;
 		DropLastInputsSteps();
-		if (!Fit()) {
+		if (mode_ == WorldMode::Battle && !Fit() && BackHome()) {
+			++stats_.homes;
+		} else if (!Fit()) {
 			if (verbose_) {
 				std::fprintf(stderr, "fuzz_world: signed in again (in game %d, lost %d, moving %d, connected %d, map %d)\n",
 				    FCtrl != nullptr ? FCtrl->InGame : -1, FCtrl != nullptr ? FCtrl->ConnectionLost : -1,
@@ -178,21 +180,43 @@ public:
 		};
 		std::fprintf(stderr,
 		    "fuzz_world: %llu inputs in %.0f ms; %llu sign-ins (%.0f ms); %llu frames (%.0f ms, %.2f ms each); "
-		    "%llu hand-overs (%.0f ms)\n",
+		    "%llu hand-overs (%.0f ms); %llu returns to the harbour (%.0f ms)\n",
 		    stats_.inputs, ms(stats_.time), stats_.signIns, ms(stats_.signInTime), stats_.frames, ms(stats_.frameTime),
 		    stats_.frames != 0 ? ms(stats_.frameTime) / static_cast<double>(stats_.frames) : 0.0, stats_.handOvers,
-		    ms(stats_.handOverTime));
+		    ms(stats_.handOverTime), stats_.homes, ms(stats_.homeTime));
 	}
 
 private:
 	// Whether the next input can start here: still signed in, connected, in the mode's scene.
-	bool Fit() const
+	bool Fit() const { return InWorld() && Player->MapNo == home_.map; }
+
+	// Still signed in, connected and in the mode's scene, on whatever map.
+	bool InWorld() const
 	{
 		if (!form_ || FCtrl == nullptr || Player == nullptr) return false;
 		if (FCtrl->InGame != 1 || FCtrl->ConnectionLost != 0 || FCtrl->InterserverFlag != 0) return false;
 		if (!form_->Connection().Socket().Connected()) return false;
-		if (Player->MapNo != home_.map) return false;
 		return mode_ != WorldMode::Battle || FightField != nullptr;
+	}
+
+	// In the duel, after an input that only took the player to another map, the sign-in's
+	// own record brings the player back the way a server's move to a map does: a third of a
+	// new sign-in's time, which would also make a new server and connection and tear the
+	// managers down. When the client is then not back in the harbour's duel, the input gets
+	// a new sign-in. Not in the world target: there only the return to login closes the
+	// windows the inputs open, and with them all left open a frame took twice as long.
+	bool BackHome()
+	{
+		if (!InWorld()) return false;
+		const auto start = Clock::now();
+		Restore();
+		form_->Hobra_AddRevQueue(sample::SampleOwnRecordBody());
+		form_->ReleaseReceiveHold();
+		form_->Hobra_DelRevQueue();
+		Settle();
+		stepsMark_ = NextStepId();
+		stats_.homeTime += Clock::now() - start;
+		return Fit();
 	}
 
 	// The frame's receive hand-over without the frame: the bodies' handlers run as the next
@@ -263,15 +287,7 @@ private:
 		form_->Hobra_AddSedQueue(std::string(std::begin(kEnterFirstSlot), std::end(kEnterFirstSlot)));
 		if (!Pump([this] { headless_->RunFrames(1); }, [] { return FCtrl != nullptr && FCtrl->InGame == 1; }))
 			SetUpFailed("the character never entered the world");
-		// The entry's fade and the bodies that follow the own record (the answers to what
-		// the entry sends come a frame or two later): done once a few frames in a row found
-		// nothing queued, held or fading.
-		for (int frame = 0, settled = 0; frame < kMaxEntryFrames && settled < kSettledFrames; ++frame) {
-			HurryFade();
-			headless_->RunFrames(1);
-			const bool quiet = form_->TransKind == 0 && FCtrl->HoldFlag == 0 && form_->Connection().RecvQueue().empty();
-			settled = quiet ? settled + 1 : 0;
-		}
+		Settle();
 		if (mode_ == WorldMode::Battle) {
 			form_->Hobra_AddRevQueue(sample::BattleEnterEntryBody(kDuelMode));
 			const auto step = [this] {
@@ -286,6 +302,19 @@ private:
 		sample::InstallKeepAlive(*server_);
 		home_ = { Player->MapNo, Player->MapX, Player->MapY };
 		stepsMark_ = NextStepId();
+	}
+
+	// The entry's fade and the bodies that follow the own record (the answers to what the
+	// entry sends come a frame or two later): done once a few frames in a row found nothing
+	// queued, held or fading.
+	void Settle()
+	{
+		for (int frame = 0, settled = 0; frame < kMaxEntryFrames && settled < kSettledFrames; ++frame) {
+			HurryFade();
+			headless_->RunFrames(1);
+			const bool quiet = form_->TransKind == 0 && FCtrl->HoldFlag == 0 && form_->Connection().RecvQueue().empty();
+			settled = quiet ? settled + 1 : 0;
+		}
 	}
 
 	// The sign-in's fades (out before the duel, in after the entry) only darken the
@@ -349,8 +378,8 @@ private:
 
 	using Clock = std::chrono::steady_clock;
 	struct Stats {
-		unsigned long long inputs = 0, signIns = 0, frames = 0, handOvers = 0;
-		Clock::duration time {}, signInTime {}, frameTime {}, handOverTime {};
+		unsigned long long inputs = 0, signIns = 0, frames = 0, handOvers = 0, homes = 0;
+		Clock::duration time {}, signInTime {}, frameTime {}, handOverTime {}, homeTime {};
 	};
 
 	struct Place {
