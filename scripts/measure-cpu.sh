@@ -33,6 +33,14 @@ cleanup() {
   if [[ -n "$client" ]]; then
     kill "$client" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
+    # A client still there is asking "Want to quit?" (SDL's X11 box runs in a fork of
+    # it), which nobody answers: left, it would play its music on the measuring core
+    # under every later run.
+    if kill -0 "$client" 2>/dev/null; then
+      pkill -KILL -P "$client" 2>/dev/null || true
+      kill -KILL "$client" 2>/dev/null || true
+      wait "$client" 2>/dev/null || true # not reported as killed
+    fi
   fi
   for pid in $server $xvfb; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
