@@ -54,6 +54,13 @@ TBasePlayer *MemberWithId(std::uint32_t id)
 	return HumManage != nullptr ? HumManage->WorldPlayerOnMap(static_cast<std::int32_t>(id)) : nullptr;
 }
 
+// A member other than the driver. The team list comes from the server and may name the
+// driver itself: leaving its seat would free the vehicle being worked on.
+bool IsPassenger(const TBasePlayer &leader, const TBasePlayer *member, const Fivra_TTrafficTool *vehicle)
+{
+	return member != nullptr && member != &leader && member != vehicle;
+}
+
 void LeaveSeat(TBasePlayer &member)
 {
 	member.VehicleState = 0;
@@ -110,7 +117,7 @@ void Fivra_TTrafficTool::SeatPassengers(TBasePlayer &Leader)
 	const std::size_t count = std::min<std::size_t>(Leader.TeamMemberCount, 3);
 	for (std::size_t k = 1; k <= count; ++k) {
 		TBasePlayer *member = MemberWithId(Leader.TeamMemberAt(k).Id);
-		if (member == nullptr) continue;
+		if (!IsPassenger(Leader, member, this)) continue;
 		if (k + 1 > VehicleSeats) {
 			LeaveSeat(*member);
 			LastPassengerId = 0;
@@ -137,7 +144,7 @@ void Fivra_TTrafficTool::DropPassengers(TBasePlayer &Leader)
 {
 	const std::size_t count = std::min<std::size_t>(Leader.TeamMemberCount, 3);
 	for (std::size_t k = 1; k <= count; ++k)
-		if (TBasePlayer *member = MemberWithId(Leader.TeamMemberAt(k).Id); member != nullptr && member != this) {
+		if (TBasePlayer *member = MemberWithId(Leader.TeamMemberAt(k).Id); IsPassenger(Leader, member, this)) {
 			LeaveSeat(*member);
 			LastPassengerId = 0;
 		}

@@ -620,7 +620,9 @@ public:
 	std::array<std::uint8_t, FieldElements> StructureStates {};
 	TShowChip Chips;
 	// ---- A round's results played: the round reset, the screen veil and the action passes.
-	void NewRound();
+	// False when the field went with it (the own fighter walked off and the battle ended):
+	// the caller must not touch it again.
+	[[nodiscard]] bool NewRound();
 	void DrawVeil();
 	void DrawActionLightsBelow();
 	void DrawActionLightsAbove();

@@ -121,7 +121,7 @@ void TFightField::DrawAfterImages()
 	}
 }
 
-void TFightField::NewRound()
+bool TFightField::NewRound()
 {
 	if (Fivra_BattleGround != nullptr) Fivra_BattleGround->ResetScript();
 	BattleCloseUp().Rect = { 0, 0, FieldViewW, FieldViewH };
@@ -173,7 +173,7 @@ void TFightField::NewRound()
 		// A walk stopped short by its move points ends with the round.
 		if (f.Walking != 0 && f.RouteCellsLeft > 1) {
 			f.StepWalk(true);
-			if (FightField != this) return;
+			if (FightField != this) return false;
 			if (&Fighter(s) != &f) continue;
 		}
 		if (const rFightCell *c = Cell(f.CellX, f.CellY)) {
@@ -184,6 +184,7 @@ void TFightField::NewRound()
 		if (Actions != nullptr) Actions->Clear(s);
 		if (ViewOnly()) f.SetMotion(f.Side == 1 ? 2 : f.Side == 2 ? 6 : f.Motion);
 	}
+	return true;
 }
 
 void TFightField::DrawVeil()

@@ -262,7 +262,7 @@ void TFightField::StartTurn()
 	ports.ShowJudgeWindow();
 	CommandPhase = 1;
 	ResultRunning = 0;
-	NewRound();
+	if (!NewRound()) return;
 	ports.ShowFighterCommands(0);
 
 	TurnClock = TurnSeconds;

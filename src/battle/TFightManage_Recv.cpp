@@ -130,7 +130,7 @@ void TFightManage::RevFighterFlee(net::BodyReader &Body)
 void TFightManage::RevItemResult(net::BodyReader &Body)
 {
 	if (FightField == nullptr) return;
-	FightField->NewRound();
+	if (!FightField->NewRound()) return;
 	try {
 		// The records are only stepped over: the item's effects come with the action.
 		std::size_t at = 2;
@@ -182,7 +182,7 @@ void TFightManage::RevDeadLeave(net::BodyReader &Body)
 	RequireGridCell(x, y);
 	const std::uint8_t slot = field.Cells.At(x, y).OccupantSlot;
 	if (slot == 0) return;
-	field.NewRound();
+	if (!field.NewRound()) return;
 	TFightHum &f = field.Fighter(slot);
 	if (f.Id == 0) return;
 	// The local player's own fighter gone: a lost mission of its event battle shows its banner.

@@ -31,7 +31,7 @@ void TFightManage::RevAttackSkill(net::BodyReader &Body)
 	f->TurnClock = -1;
 	f->FinalSeconds = 0;
 	f->ResultsArrived = 1;
-	f->NewRound();
+	if (!f->NewRound()) return;
 	f->CommandPhase = 0;
 	try {
 		std::size_t p = 2;

@@ -87,6 +87,32 @@ TEST_F(VehicleTest, AFullVehicleDropsTheMembersWithoutASeat)
 	EXPECT_EQ(car.LastPassengerId, 0);
 }
 
+// A team list naming the driver among its members (as a server's may) seats and drops the
+// others only: the driver keeps its own vehicle through boarding and getting off.
+TEST_F(VehicleTest, ADriverNamedAmongItsMembersKeepsItsVehicle)
+{
+	player->Id = 10;
+	player->TeamState = 1;
+	player->TeamMemberCount = 2;
+	TPlayers &a = Member(1, 21);
+	player->TeamMemberAt(1).Id = 21;
+	player->TeamMemberAt(2).Id = 10;
+	player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+	Fivra_TTrafficTool *car = player->Vehicle.get();
+	car->SetVehicle(10, 48007); // kind 1: two seats, the driver's and one more
+	car->Board(*player);
+	ASSERT_EQ(player->Vehicle.get(), car);
+	EXPECT_EQ(player->VehicleState, 2);
+	EXPECT_EQ(player->TeamPosition, 1);
+	EXPECT_EQ(a.TeamPosition, 2);
+	EXPECT_EQ(car->LastPassengerId, 21);
+	car->GetOff(*player);
+	ASSERT_EQ(player->Vehicle.get(), car);
+	EXPECT_EQ(player->VehicleState, 0);
+	EXPECT_EQ(a.Vehicle, nullptr);
+	EXPECT_EQ(car->LastPassengerId, 0);
+}
+
 TEST_F(VehicleTest, TheFrontLayerByKindAndFacing)
 {
 	player->Id = 10;

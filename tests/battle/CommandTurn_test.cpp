@@ -754,7 +754,7 @@ TEST_F(WalkTest, OnlyARetreatWalksBeyondTheMovePointsAndItsEndLeavesTheField)
 		EXPECT_EQ(field->Fighter(4).Active != 0, !retreat);
 		// The walk left waiting at the move points ends with the round.
 		if (!retreat) {
-			field->NewRound();
+			ASSERT_TRUE(field->NewRound());
 			EXPECT_EQ(f.Walking, 0);
 			EXPECT_EQ(ScreenPoint(f.PosX, f.PosY), Centre(kHome));
 		}

@@ -370,7 +370,7 @@ TEST_F(PerformanceTest, TheNewRoundClearsTheBannerAndTheSetsLights)
 	}
 	f.BannerName = "Ln7";
 	field_->BannerOn = 1;
-	field_->NewRound();
+	ASSERT_TRUE(field_->NewRound());
 	EXPECT_EQ(field_->BannerOn, 0);
 	EXPECT_TRUE(f.BannerName.empty());
 	for (std::size_t set = 0; set < 2; ++set) {

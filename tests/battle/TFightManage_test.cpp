@@ -472,6 +472,42 @@ TEST_F(FightManageTest, TheOwnFighterLeavingEndsTheBattleLikeAWatcher)
 	EXPECT_EQ(FightField, nullptr);
 }
 
+// The round's reset ends the own fighter's retreat walk; on a sky map that ends the battle at
+// once and frees the field. The messages that start a round stop there instead of going on
+// with the freed field.
+TEST_F(FightManageTest, ARoundThatEndsTheBattleLeavesTheFreedFieldAlone)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind, sub;
+		void (TFightManage::*handler)(net::BodyReader &);
+	} cases[] = {
+		{ "turn start", 52, 1, &TFightManage::RevTurnStart },
+		{ "dead fighter leaves", 53, 3, &TFightManage::RevDeadLeave },
+		{ "item result", 50, 2, &TFightManage::RevItemResult },
+		{ "attack skill", 50, 1, &TFightManage::RevAttackSkill },
+	};
+	host.skyMap = true;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Entrant me { 0, 2, kFightLocalId };
+		Player->FightState = 0;
+		Enter(EntryBody(1, 0, false, 3, { me }));
+		ASSERT_NE(FightField, nullptr);
+		TFightHum &own = F().Fighter(1);
+		own.Walking = 1;
+		own.RouteCellsLeft = 2;
+		own.LeavingWalk = 1;
+		// The dead fighter's cell: the own fighter's.
+		FightBody body;
+		body.U8(c.kind).U8(c.sub).U8(static_cast<std::uint8_t>(own.CellX)).U8(static_cast<std::uint8_t>(own.CellY)).Pad(4);
+		net::BodyReader r = body.Reader();
+		(M().*c.handler)(r);
+		EXPECT_EQ(FightField, nullptr);
+		EXPECT_EQ(Player->FightState, 0);
+	}
+}
+
 TEST_F(FightManageTest, SlotsHandedOutAreCountedAndAFullFieldDoesNotDrift)
 {
 	Enter(EntryBody(1, 0, false, 3, {}));

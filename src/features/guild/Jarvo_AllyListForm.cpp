@@ -109,7 +109,7 @@ void TJarvo_AllyListForm::FillList()
 	}
 	for (const auto &rec : m->AllyList) {
 		AllyRows->AddItem(RowText(*rec, m->OwnAlliance.AllianceId), {}, "0");
-		RowRecords.push_back(rec.get());
+		RowRecords.push_back(*rec);
 	}
 	if (!Visible) return;
 	Refresh();
@@ -122,7 +122,7 @@ void TJarvo_AllyListForm::UpdateRowFacts()
 	for (std::size_t r = 0; r < RowOnline.size(); ++r) {
 		const std::size_t line = static_cast<std::size_t>(AllyRows->TopIndex) + r;
 		if (line >= RowRecords.size()) break;
-		RowOnline[r] = h != nullptr && h->WorldPlayer(RowRecords[line]->LeaderId) ? 1 : 0;
+		RowOnline[r] = h != nullptr && h->WorldPlayer(RowRecords[line].LeaderId) ? 1 : 0;
 	}
 	RenderEmblems();
 }
@@ -165,7 +165,7 @@ void TJarvo_AllyListForm::ListDblClick(std::int32_t Index)
 	THobra_OrganManage *m = GuildManager();
 	GuildHost *h = GuildWindowHost();
 	if (m == nullptr || h == nullptr || Index < 0 || static_cast<std::size_t>(Index) >= RowRecords.size()) return;
-	const rAllyGuildRec &rec = *RowRecords[static_cast<std::size_t>(Index)];
+	const rAllyGuildRec &rec = RowRecords[static_cast<std::size_t>(Index)];
 	if (h->WorldPlayer(rec.LeaderId) && rec.AllianceId == 0 && m->OwnAlliance.AllianceId == 0)
 		m->AskJoinAlliance(rec.GuildId);
 }
@@ -179,7 +179,7 @@ void TJarvo_AllyListForm::RenderEmblems()
 		const std::size_t line = static_cast<std::size_t>(AllyRows->TopIndex) + r;
 		if (line >= RowRecords.size()) break;
 		RowEmblems[r].Fill();
-		const rGuildRec *rec = m != nullptr ? m->FindEmblemRecord(static_cast<std::int32_t>(RowRecords[line]->GuildId)) : nullptr;
+		const rGuildRec *rec = m != nullptr ? m->FindEmblemRecord(static_cast<std::int32_t>(RowRecords[line].GuildId)) : nullptr;
 		if (rec != nullptr) RowEmblems[r].Render(rec->Emblem);
 		RowHasEmblem[r] = rec != nullptr ? 1 : 0;
 	}

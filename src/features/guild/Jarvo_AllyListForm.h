@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "features/guild/GuildWindowParts.h"
+#include "features/guild/Hobra_Organ.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
-
-struct rAllyGuildRec;
 
 class TJarvo_AllyListForm : public TJarvo_Form {
 public:
@@ -23,7 +22,8 @@ public:
 
 	TJarvo_panel *ListPanel = nullptr;
 	TJarvo_SelectText *AllyRows = nullptr;
-	std::vector<const rAllyGuildRec *> RowRecords;
+	// Copies of the records the rows show: a new or cleared list frees the manager's own.
+	std::vector<rAllyGuildRec> RowRecords;
 	TJarvo_ScrollButton *AllyScroll = nullptr;
 	std::vector<std::uint8_t> RowOnline;
 	TJarvo_FixedButton *AllianceButton = nullptr, *RefreshButton = nullptr, *LeaveButton = nullptr;

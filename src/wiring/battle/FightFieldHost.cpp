@@ -87,9 +87,18 @@ namespace orvel {
 
 namespace {
 
-// The windows the war result overlay hides and shows again.
+// The windows the war result overlay hides and shows again: the status bar, the chat input
+// bar, the hot-key bar, the function and main menu button bars, the command bar, the chat box.
 constexpr const char *kBattleInterface[] = { "Jarvo_MainStatus", "Jarvo_InputBar", "Jarvo_HotKeyForm",
-	"Jarvo_FunctionBar", "Jarvo_MainMenuBar", "Zello_BattleMainForm", "Jarvo_ChatBox" };
+	"Zello_FuncBtnForm", "Zello_MainBtnForm", "Zello_BattleMainForm", "TalkMsgForm" };
+// Hidden as the overlay starts; the first frame alone is not hidden again at its end.
+constexpr const char *kFirstMapFrame = "Jarvo_MapFrame1";
+constexpr const char *kOverlayHidden[] = { "Jarvo_MapFrame2", "Wenki_SoldierRetreatBtnAry" };
+
+void SetOverlayWindowShown(const char *Name, bool Shown)
+{
+	if (Windows().Visible(Name) != Shown) Shown ? Windows().Show(Name) : Windows().Hide(Name);
+}
 
 // The player's end banner: shown from a tick count with a picture (drawn by the player's
 // centre notice); it outlives the field.
@@ -215,7 +224,10 @@ public:
 	void SetBattleInterfaceShown(bool Shown) override
 	{
 		for (const char *name : kBattleInterface)
-			Shown ? Windows().Show(name) : Windows().Hide(name);
+			SetOverlayWindowShown(name, Shown);
+		if (!Shown) SetOverlayWindowShown(kFirstMapFrame, false);
+		for (const char *name : kOverlayHidden)
+			SetOverlayWindowShown(name, false);
 	}
 	void ShowResultWindow(bool Shown) override
 	{

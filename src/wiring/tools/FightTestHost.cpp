@@ -76,7 +76,7 @@ public:
 	bool BattleRunning() const override { return FightField != nullptr; }
 	void NewRound() override
 	{
-		if (FightField != nullptr) FightField->NewRound();
+		if (FightField != nullptr) (void)FightField->NewRound();
 	}
 	// The action object clears a finished action at its next step; the test ends it now.
 	void FinishSkillAction(std::int32_t slot) override

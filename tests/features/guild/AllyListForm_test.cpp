@@ -9,6 +9,7 @@
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_AllyListForm.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -90,7 +91,7 @@ TEST_F(AllyListTest, AMemberSeesOnlyItsOwnAllianceInTheShortLayout)
 	form.Show();
 	EXPECT_TRUE(form.Visible);
 	ASSERT_EQ(form.RowRecords.size(), 1u);
-	EXPECT_EQ(form.RowRecords[0]->GuildName, "Wolves");
+	EXPECT_EQ(form.RowRecords[0].GuildName, "Wolves");
 	EXPECT_EQ(form.Height, 163);
 	EXPECT_FALSE(form.AllianceButton->Visible);
 	EXPECT_FALSE(form.LeaveButton->Visible);
@@ -144,6 +145,43 @@ TEST_F(AllyListTest, ADoubleClickAsksAnUnalliedGuildWhoseLeaderIsOnline)
 	manager.OwnAlliance.AllianceId = 2;
 	form.ListDblClick(0);
 	EXPECT_EQ(host.questions.size(), 1u);
+}
+
+// A list received while the window is shut frees the records its rows were filled from; the
+// alliance switch then refreshes the rows' facts from what the rows show, and the next
+// opening shows the new list.
+TEST_F(AllyListTest, ANewListWhileTheWindowIsShutLeavesItsRowsWhole)
+{
+	net::ReceiveDispatcher dispatcher;
+	RegisterGuildRoutes(dispatcher.Registry(), manager);
+	manager.Windows.AllyList = &form;
+	host.playerId = kMe;
+	manager.GuildLeaderId = kMe;
+	Guild(0, 6001, 3, "Wolves");
+	Guild(0, 6002, 4, "Bears");
+	host.AddWorld(3, "L3");
+	form.Show();
+	ASSERT_EQ(form.RowRecords.size(), 2u);
+	form.Hide();
+	using test::GuildBody;
+	const auto receive = [&](const GuildBody &b) {
+		return dispatcher.ReceiveMessage(static_cast<std::uint8_t>(b.Bytes()[0]), b.Rest());
+	};
+	GuildBody list(43, 4);
+	list.U32(0).U32(6005).I32(4).Text("L4").Text("Owls").U8(1).U8(0).U8(0).I32(0).U8(0).U16(0);
+	ASSERT_EQ(receive(list), net::DispatchResult::Handled);
+	ASSERT_EQ(manager.AllyList.size(), 1u);
+	ASSERT_EQ(receive(GuildBody(43, 5).U8(1)), net::DispatchResult::Handled);
+	const auto rowText = [&](std::size_t line) { return form.AllyRows->GetLines().at(line).Text.substr(0, 6); };
+	ASSERT_EQ(form.AllyRows->GetCount(), 2);
+	EXPECT_EQ(rowText(0), "Wolves");
+	EXPECT_EQ(form.RowOnline[0], 1);
+	EXPECT_EQ(form.RowOnline[1], 0);
+	form.Show();
+	ASSERT_EQ(form.AllyRows->GetCount(), 1);
+	EXPECT_EQ(rowText(0), "Owls  ");
+	EXPECT_EQ(form.RowOnline[0], 0);
+	manager.Windows.AllyList = nullptr;
 }
 
 } // namespace

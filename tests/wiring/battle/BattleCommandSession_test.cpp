@@ -5,6 +5,8 @@
 // turn's item command, automatic play and countdown; the field's teardown answers.
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,6 +223,39 @@ TEST_F(BattleCommandSessionTest, TheWarResultsValuesReachTheResultWindow)
 	EXPECT_EQ(Wenki_BattleResultForm->SecondValue, 12);
 	EXPECT_EQ(Wenki_BattleResultForm->FirstShown, 1);
 	EXPECT_EQ(Wenki_BattleResultForm->SecondShown, 1);
+}
+
+// The war result overlay on the client's own host: it hides the battle interface, both
+// minimap frames and the retreat buttons as it starts, and at its end gives the interface
+// back and hides the second frame, the retreat buttons and the result window.
+TEST_F(BattleCommandSessionTest, TheWarResultHidesTheBattleInterfaceAndGivesItBack)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	const char *const bars[] = { "Jarvo_MainStatus", "Jarvo_InputBar", "Jarvo_HotKeyForm", "Zello_FuncBtnForm",
+		"Zello_MainBtnForm", "Zello_BattleMainForm", "TalkMsgForm" };
+	const char *const frames[] = { "Jarvo_MapFrame1", "Jarvo_MapFrame2", "Wenki_SoldierRetreatBtnAry" };
+	for (const auto &names : { std::span<const char *const>(bars), std::span<const char *const>(frames) })
+		for (const char *name : names) {
+			if (!Windows().Visible(name)) Windows().Show(name);
+			ASSERT_TRUE(Windows().Visible(name)) << name;
+		}
+	auto field = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
+	field->ResultRunning = 1;
+	field->EndCountdown = 5;
+	field->DrawWarResult();
+	EXPECT_TRUE(Windows().Visible("Wenki_BattleResultForm"));
+	for (const auto &names : { std::span<const char *const>(bars), std::span<const char *const>(frames) })
+		for (const char *name : names)
+			EXPECT_FALSE(Windows().Visible(name)) << name;
+	field->EndCountdown = 0;
+	field->DrawWarResult();
+	EXPECT_EQ(field->ResultRunning, 0);
+	for (const char *name : bars)
+		EXPECT_TRUE(Windows().Visible(name)) << name;
+	for (const char *name : frames)
+		EXPECT_FALSE(Windows().Visible(name)) << name;
+	EXPECT_FALSE(Windows().Visible("Wenki_BattleResultForm"));
 }
 
 TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
