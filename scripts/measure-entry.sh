@@ -40,13 +40,10 @@ stop() {
 }
 trap 'stop; rm -rf "$work"' EXIT
 pin() { if [[ -n "$1" ]]; then echo taskset -c "$1"; fi; }
-window=""
-click() {
-  if [[ -n "$window" ]]; then xdotool mousemove --window "$window" "$1" "$2"; else xdotool mousemove "$1" "$2"; fi
-  sleep 0.2
-  xdotool click "${3:-1}"
-  sleep 0.3
-}
+# shellcheck source=scripts/xvfb-sign-in.sh
+source "$root/scripts/xvfb-sign-in.sh"
+# The load before the entry, taken at the character window.
+note_load() { if [[ "$1" == "character window" ]]; then load="$(cut -d' ' -f1 /proc/loadavg)"; fi; }
 perf=""
 record() {
   perf=""
@@ -60,7 +57,7 @@ record() {
 # The longest first and third columns over lines FROM to TO (1-based) of the frame times.
 longest() {
   awk -v from="$2" -v to="$3" 'NR >= from && NR <= to { if ($1 > t) t = $1; if ($3 > b) b = $3 }
-    END { printf "%.1f %.1f", t / 1000, b / 1000 }' "$1"
+    END { printf "%.1f %.1f\n", t / 1000, b / 1000 }' "$1"
 }
 : >"$work/results"
 for run in $(seq "$runs"); do
@@ -78,25 +75,7 @@ for run in $(seq "$runs"); do
   rm -f "$times"
   ORVEL_GAME_DIR="$work/game" $(pin "${ORVEL_CLIENT_CPUS:-}") "$client_bin" --frame-times "$times" >/dev/null 2>&1 &
   client=$!
-  window=""
-  sleep 4
-  click 545 979 # OK
-  sleep 2
-  click 639 656 # PLAY
-  sleep 3
-  window=$(xdotool search --name "Orvel Online" | tail -1)
-  click 200 150 # the group "Local"
-  xdotool mousemove --window "$window" 480 158
-  sleep 0.2
-  xdotool click --repeat 2 --delay 80 1 # the sample server
-  sleep 3
-  click 380 236
-  xdotool type --delay 50 OR1001
-  click 380 274
-  xdotool type --delay 50 sample
-  click 400 365 # Log in
-  sleep 4
-  load="$(cut -d' ' -f1 /proc/loadavg)"
+  sample_sign_in note_load
   battle=""
   case "$scenario" in
   battle-enter | crowd-battle)
