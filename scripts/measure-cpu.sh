@@ -79,38 +79,9 @@ measure() {
     xwd -root -out "$ORVEL_SHOTS/${1// /-}.xwd"
   fi
 }
-# Clicks at a point of the main window (the forms before it sit at fixed places on the
-# 1280 x 1024 screen).
-window=""
-click() {
-  if [[ -n "$window" ]]; then xdotool mousemove --window "$window" "$1" "$2"; else xdotool mousemove "$1" "$2"; fi
-  sleep 0.2
-  xdotool click "${3:-1}"
-  sleep 0.3
-}
-sleep 4
-measure agreement
-click 545 979 # OK
-sleep 2
-click 639 656 # PLAY
-sleep 3
-window=$(xdotool search --name "Orvel Online" | tail -1)
-click 200 150 # the group "Local"
-xdotool mousemove --window "$window" 700 500 # off the list: no entry lit under the pointer
-sleep 1
-measure "server list"
-xdotool mousemove --window "$window" 480 158
-sleep 0.2
-xdotool click --repeat 2 --delay 80 1 # the sample server
-sleep 3
-measure "account window"
-click 380 236
-xdotool type --delay 50 OR1001
-click 380 274
-xdotool type --delay 50 sample
-click 400 365 # Log in
-sleep 4
-measure "character window"
+# shellcheck source=scripts/xvfb-sign-in.sh
+source "$root/scripts/xvfb-sign-in.sh"
+sample_sign_in measure
 click 245 495 # Log in with "Sample"
 case "$scenario" in
 sample)

@@ -322,13 +322,16 @@ void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 	TheFrameJournal().SourcesChanged(); // the slot's rows are replaced
 	RecentPalettes.SourcesMoved(); // and its palettes
 	++blockChanges_;
-	target.Block.clear();
-	// A block outside the file leaves the slot empty, so the frame read fails.
+	// A block outside the file leaves the slot empty, so the frame read fails. The block is
+	// read into the slot's own storage: a crowd's first frame loads many, and a copy of
+	// each from a string cost as much as the read.
 	if (archive_.IsOpen()
 	    && static_cast<std::uint64_t>(CurrentAction.BlockOffset) + CurrentAction.BlockSize
 	        <= static_cast<std::uint64_t>(archive_.Size())) {
-		if (auto block = archive_.ReadAt(CurrentAction.BlockOffset, CurrentAction.BlockSize))
-			target.Block = SpriteBytes(*block);
+		target.Block.resize(CurrentAction.BlockSize);
+		if (!archive_.ReadAt(CurrentAction.BlockOffset, target.Block)) target.Block.clear();
+	} else {
+		target.Block.clear();
 	}
 	target.HeldIndex = ActionIndex(actionId);
 	target.UseCount = 0;

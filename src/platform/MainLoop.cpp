@@ -76,6 +76,8 @@ void MainLoop::Dispatch(const Message &message)
 	MessageHandler handler;
 	if (auto it = handlers_.find(message.msg); it != handlers_.end())
 		handler = it->second; // a copy, so the handler may replace itself
+	const bool timed = message.msg == kMsgTick && tickTimer_;
+	const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point {};
 	try {
 		if (handler)
 			handler(message.wparam, message.lparam);
@@ -85,6 +87,10 @@ void MainLoop::Dispatch(const Message &message)
 		NoteDroppedException(message.msg, e.what());
 	} catch (...) {
 		NoteDroppedException(message.msg, "unknown exception");
+	}
+	if (timed) {
+		lastTickTime_ = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+		tickTimed_ = true;
 	}
 	// Counted in every case, so a failing frame never stops the ticks.
 	if (message.msg == kMsgTick) ticksDone_.fetch_add(1);
@@ -348,11 +354,24 @@ int MainLoop::Run()
 {
 	// Waits are capped so a missed wake-up can never stall the loop for long.
 	constexpr std::uint32_t kMaxWaitMs = 1000;
+	auto woke = std::chrono::steady_clock::now();
 	while (!quit_.load()) {
 		RunPending();
+		if (tickTimer_) {
+			longestBusy_ = std::max(longestBusy_,
+			    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - woke));
+			if (tickTimed_) {
+				tickTimer_(lastTickTime_, longestBusy_);
+				tickTimed_ = false;
+				longestBusy_ = std::chrono::microseconds { 0 };
+			}
+		}
 		if (quit_.load()) break;
 		const std::uint32_t wait = WaitBudget(kMaxWaitMs);
-		if (wait > 0) waitLooked_ = Wait(wait);
+		if (wait > 0) {
+			waitLooked_ = Wait(wait);
+			woke = std::chrono::steady_clock::now();
+		}
 	}
 	quit_.store(false); // the loop can be run again
 	return exitCode_.load();

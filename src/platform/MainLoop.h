@@ -101,6 +101,12 @@ public:
 	// Firings that found a tick still pending, and periods that passed while the loop was
 	// busy (each of those would have found the late tick pending).
 	std::uint32_t TicksDropped() const { return ticksDropped_.load(); }
+	// Frame timing, off unless set (main thread only): called by Run after each pass that
+	// ran a tick with the tick handler's own time and the longest stretch the loop ran
+	// without waiting since the previous call, up to the end of that pass (socket reads and
+	// window events around the frame count there).
+	using TickTimer = std::function<void(std::chrono::microseconds tick, std::chrono::microseconds longestBusy)>;
+	void SetTickTimer(TickTimer timer) { tickTimer_ = std::move(timer); }
 
 	// --- Pollers: run on the main thread at every wake-up and at least every
 	// kPollIntervalMs while registered (main thread only). A poller with `busy` asks for
@@ -190,6 +196,10 @@ private:
 	PollerId nextPollerId_ = 1;
 	bool pollersChanged_ = false;
 	std::function<void()> closeHandler_;
+	TickTimer tickTimer_;
+	std::chrono::microseconds lastTickTime_ { 0 };
+	std::chrono::microseconds longestBusy_ { 0 };
+	bool tickTimed_ = false; // a tick ran since the timer was last called
 
 	std::atomic<bool> ready_ { false };
 	std::atomic<std::uint32_t> ticksPosted_ { 0 };

@@ -21,7 +21,7 @@ struct ClientOptions {
 	std::string screenshot;              // save the last frame here (24-bit BMP)
 	std::string script;                  // a headless input script (platform/HeadlessScript.h)
 	std::string dumpDir;                 // where the script's dumps go (default: the current folder)
-	std::string frameTimes;              // a headless run writes each frame's time here
+	std::string frameTimes;              // each frame's work time is written here
 	bool frameCheck = true;              // a headless run checks each frame the journal skipped
 	std::vector<std::string> rest;       // arguments left for the game
 	std::string error;                   // not empty when the command line was refused
@@ -29,7 +29,8 @@ struct ClientOptions {
 
 // Reads "--frames N" (a headless run unless "--sdl" is given too), "--screenshot FILE",
 // "--headless", "--sdl", "--script FILE" (a headless run), "--dump-dir DIR" and
-// "--frame-times FILE", "--no-frame-check" (timing runs: a headless run's skipped and
+// "--frame-times FILE" (each frame's work time, one line a frame, written at the end; off
+// unless given), "--no-frame-check" (timing runs: a headless run's skipped and
 // partial frames are not checked against a whole redraw, which draws them twice);
 // ORVEL_HEADLESS_FRAMES=N in the environment stands for
 // "--frames N" when the command line gives none. Other arguments go to `rest` in order.

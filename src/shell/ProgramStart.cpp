@@ -112,6 +112,31 @@ std::string LockstepFailure(const platform::ServerLockstep &lockstep)
 	    + std::to_string(lockstep.LimitMs() / 1000) + " s";
 }
 
+struct FrameTime {
+	std::int64_t micros = 0;
+	bool inGame = false;
+	std::int64_t longestBusy = -1; // a window's run: the loop's longest stretch without a wait
+};
+
+// One line per frame that ran: its work time in microseconds, then 1 once in the game (0
+// before), then, in a window, the longest stretch the main loop ran without waiting since
+// the frame before, this frame's included.
+void WriteFrameTime(std::ofstream &out, const FrameTime &frame)
+{
+	out << frame.micros << ' ' << (frame.inGame ? 1 : 0);
+	if (frame.longestBusy >= 0) out << ' ' << frame.longestBusy;
+	out << '\n';
+}
+
+// False when not written.
+bool WriteFrameTimes(const std::string &path, const std::vector<FrameTime> &frames)
+{
+	std::ofstream out(path, std::ios::binary | std::ios::trunc);
+	for (const FrameTime &frame : frames)
+		WriteFrameTime(out, frame);
+	return static_cast<bool>(out);
+}
+
 // A headless run: frames until `frames` ran, the script ended or the loop was asked to
 // quit. The loader works on its own thread meanwhile, so frames start once it is done.
 class HeadlessRun {
@@ -162,25 +187,13 @@ public:
 		return player_.Failure();
 	}
 
-	// One line per frame that ran: its wall time in microseconds, then 1 once in the game
-	// (0 before); false when not written.
-	bool WriteFrameTimes(const std::string &path) const
-	{
-		std::ofstream out(path, std::ios::binary | std::ios::trunc);
-		for (const FrameTime &frame : frameTimes_)
-			out << frame.micros << ' ' << (frame.inGame ? 1 : 0) << '\n';
-		return static_cast<bool>(out);
-	}
+	const std::vector<FrameTime> &FrameTimes() const { return frameTimes_; }
 
 private:
 	platform::HeadlessPlatform &headless_;
 	platform::ScriptPlayer player_;
 	TForm1 &form_;
 	std::vector<DrawnText> frameTexts_;
-	struct FrameTime {
-		std::int64_t micros = 0;
-		bool inGame = false;
-	};
 	std::vector<FrameTime> frameTimes_;
 };
 
@@ -288,7 +301,7 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		if (const int faults = TheFrameJournal().Faults() - journalFaults; failure.empty() && faults > 0)
 			failure = "the frame journal skipped " + std::to_string(faults) + " frame(s) wrongly or drew out of order";
 		if (scriptFailure.empty()) scriptFailure = failure;
-		if (!run.frameTimes.empty() && !headless.WriteFrameTimes(run.frameTimes))
+		if (!run.frameTimes.empty() && !WriteFrameTimes(run.frameTimes, headless.FrameTimes()))
 			base::LogError("could not write " + run.frameTimes);
 		exitCode = loop.QuitRequested() ? loop.Run() : 0; // Run returns the quit code at once
 	} else {
@@ -299,7 +312,19 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 				if (loop.TicksDone() >= frames) loop.Quit(0);
 			});
 		}
+		// Each line goes out after its frame, outside the times it reports, so a timing run
+		// ended by a signal keeps what it measured.
+		std::ofstream frameTimes;
+		if (!run.frameTimes.empty()) {
+			frameTimes.open(run.frameTimes, std::ios::binary | std::ios::trunc);
+			if (!frameTimes) base::LogError("could not write " + run.frameTimes);
+			loop.SetTickTimer([&frameTimes](std::chrono::microseconds tick, std::chrono::microseconds longestBusy) {
+				WriteFrameTime(frameTimes, { tick.count(), FCtrl != nullptr && FCtrl->InGame != 0, longestBusy.count() });
+				frameTimes.flush();
+			});
+		}
 		exitCode = loop.Run();
+		loop.SetTickTimer(nullptr);
 		if (poller != 0) loop.RemovePoller(poller);
 	}
 	if (!run.screenshot.empty()

@@ -1,5 +1,7 @@
 // Sprite files and sets: reading frames, frame counts and caps, broken files, the slot
 // cache and the content level.
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -248,6 +250,32 @@ TEST_F(SpriteSetTest, SlotCacheKeepsAndReplacesByUse)
 	EXPECT_EQ(show.FindSlot(1003), 4);
 	// Slots 11..40 are never used under the short memory mode.
 	EXPECT_THROW(show.SlotAt(11), std::out_of_range);
+}
+
+TEST_F(SpriteSetTest, ASlotTakenOverHoldsOnlyTheNewActionsBlock)
+{
+	// A large block first, then a smaller one read into the same slot's storage.
+	FixtureSpriteSet set;
+	set.Actions.resize(3);
+	set.Actions[0].Strips[0].push_back(FixtureFrame::Solid(12, 6, 3));
+	set.Actions[1].Strips[0].push_back(FixtureFrame::Solid(16, 8, 5));
+	set.Actions[2].Strips[0].push_back(FixtureFrame::Solid(4, 1, 9));
+	WriteSpriteFiles(dir, "006", set);
+	Trole_show show("006", true, SpriteMemoryMode::Short);
+	ASSERT_EQ(show.SlotCount(), 2u);
+	show.ReadFrame(1000, 0, 0);
+	show.ReadFrame(1000, 0, 0);
+	show.ReadFrame(1001, 0, 0);
+	ASSERT_TRUE(show.ReadFrame(1002, 0, 0));
+	ASSERT_EQ(show.CurrentSlot, 2);
+	EXPECT_EQ(show.SlotAt(2).HeldIndex, 2);
+	const std::span<const std::uint8_t> pixels = show.CurrentPixelBytes();
+	ASSERT_EQ(pixels.size(), 4u);
+	for (const std::uint8_t index : pixels)
+		EXPECT_EQ(index, 9);
+	Trole_show fresh("006", true, SpriteMemoryMode::Short);
+	ASSERT_TRUE(fresh.ReadFrame(1002, 0, 0));
+	EXPECT_EQ(show.SlotAt(2).Block, fresh.SlotAt(fresh.CurrentSlot).Block);
 }
 
 TEST_F(SpriteSetTest, SlotsAgeAndFreeThemselves)

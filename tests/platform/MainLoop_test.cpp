@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -180,6 +181,31 @@ TEST(MainLoop, TimerThreadKeepsAtMostOneTickPendingWhileAFrameIsSlow)
 	EXPECT_EQ(worstOutstanding.load(), 1);
 	EXPECT_GT(loop.TicksDropped(), 0u);
 	EXPECT_EQ(loop.TicksPosted(), loop.TicksDone());
+}
+
+TEST(MainLoop, TheTickTimerReportsEachFrameOnceWithTheStretchAroundIt)
+{
+	CountingBackend backend;
+	MainLoop loop(backend);
+	using std::chrono::microseconds;
+	std::vector<std::pair<microseconds, microseconds>> reported;
+	int frames = 0;
+	loop.SetHandler(kMsgTick, [&](std::uintptr_t, std::intptr_t) {
+		std::this_thread::sleep_for(std::chrono::milliseconds(3));
+		if (++frames == 3) loop.Quit(0);
+	});
+	// Work in the same pass before the frame (a socket read) counts in the stretch only.
+	loop.AddPoller([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }, {}, {}, true);
+	loop.SetTickTimer([&](microseconds tick, microseconds longestBusy) { reported.emplace_back(tick, longestBusy); });
+	loop.SetReady(true);
+	loop.StartTick(5);
+	loop.Run();
+	loop.StopTick();
+	ASSERT_EQ(reported.size(), 3u);
+	for (const auto &[tick, longestBusy] : reported) {
+		EXPECT_GE(tick, microseconds(3000));
+		EXPECT_GE(longestBusy, tick + microseconds(2000));
+	}
 }
 
 TEST(MainLoop, PollersRunEveryPassAndCanRemoveThemselves)
