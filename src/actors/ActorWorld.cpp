@@ -15,16 +15,24 @@ namespace orvel {
 namespace {
 
 base::Installed<ActorWorld> InstalledActorWorld { "ActorWorld" };
+thread_local std::uint64_t VolatileUses = 0;
 
 } // namespace
 
 std::int32_t ActorWorld::RandomBelow(std::int32_t n) const
 {
+	++VolatileUses;
 	static std::minstd_rand engine { 20261217 };
 	return n > 0 ? static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n)) : 0;
 }
 
-void ActorWorld::DrawFigureLight(TMLight &light, std::int32_t x, std::int32_t y) { light.Draw(x, y); }
+void ActorWorld::DrawFigureLight(TMLight &light, std::int32_t x, std::int32_t y)
+{
+	++VolatileUses;
+	light.Draw(x, y);
+}
+
+std::uint64_t FigureVolatileUses() { return VolatileUses; }
 
 void ActorWorld::DrawSprite(SpriteBlit &blit)
 {

@@ -202,6 +202,11 @@ public:
 
 // The installed world; a default one until the shell installs its own.
 ActorWorld &ActorsWorld();
+
+// Effect lights drawn on characters and random numbers taken through ActorWorld's own
+// answers, on this thread: a figure's draw that added none may give the same picture a
+// frame later (the lights run on the frame's clock).
+std::uint64_t FigureVolatileUses();
 // nullptr uninstalls it; the caller keeps ownership.
 void SetActorWorld(ActorWorld *world);
 // What answers while none is installed (tests set a neutral one).

@@ -119,6 +119,7 @@ TPlayers &PlayerTable::Make(std::int32_t slot)
 	if (!entry) entry = NewPlayer(slot);
 	// The caller may set the id next.
 	stale_ = true;
+	++changes_;
 	return *entry;
 }
 
@@ -137,6 +138,7 @@ TPlayers &PlayerTable::Make(std::int32_t slot, std::uint32_t id)
 	}
 	if (!entry) entry = NewPlayer(slot);
 	entry->Id = id;
+	++changes_;
 	return *entry;
 }
 
@@ -152,6 +154,7 @@ void PlayerTable::Free(std::int32_t slot)
 		}
 	}
 	Retire(entry);
+	++changes_;
 }
 
 void PlayerTable::FreeAll()
@@ -160,6 +163,7 @@ void PlayerTable::FreeAll()
 		Retire(entry);
 	byId_.clear();
 	stale_ = shared_ = false;
+	++changes_;
 }
 
 void PlayerTable::Reindex() const
@@ -170,6 +174,7 @@ void PlayerTable::Reindex() const
 		if (const TPlayers *p = slots_[static_cast<std::size_t>(slot)].get())
 			if (!byId_.try_emplace(p->Id, slot).second) shared_ = true;
 	stale_ = false;
+	++changes_;
 }
 
 std::int32_t PlayerTable::SlotOfId(std::uint32_t id) const

@@ -50,6 +50,9 @@ public:
 
 	// Freed players' storage waiting for the next players made.
 	std::size_t SpareCount() const { return spare_.size(); }
+	// Counts the changes of the slots and the id index: while it stays, SlotOfId and At
+	// answer as before.
+	std::uint64_t Changes() const { return changes_; }
 
 private:
 	// Ends the player's life in storage of the table's own.
@@ -70,6 +73,7 @@ private:
 	mutable std::unordered_map<std::uint32_t, std::int32_t> byId_;
 	mutable bool stale_ = true;
 	mutable bool shared_ = false; // some id is in two slots: a free then reindexes
+	mutable std::uint64_t changes_ = 0;
 };
 
 // The map NPC table; the scene's loader owns how many slots are live.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actors/ActorWorld.h"
+#include "actors/FigureReplay.h"
 #include "actors/Fivra_RidePet.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
@@ -304,7 +305,10 @@ void THuman::ApplyStep()
 
 bool THuman::FrameDue(std::uint32_t intervalMs)
 {
-	const double now = platform::Now();
+	const double now = [] {
+		const ExpectedFigureClockRead expected;
+		return platform::Now();
+	}();
 	const double elapsed = std::round((now - FrameClock) * 86400000.0);
 	if (elapsed > static_cast<double>(intervalMs)) {
 		FrameClock = now;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "actors/AutoPlaySet.h"
+#include "actors/FigureReplay.h"
 #include "actors/Kestu_Human.h"
 #include "world/Zello_CampManage.h"
 
@@ -358,6 +359,8 @@ public:
 	// The per-frame map drawing: stall pictures, the figure and its variants, the head
 	// icons, the rising word, the light show, the waiting animation, the appearance light.
 	void DrawOnMap();
+	// DrawOnMap's drawing itself, without taking another player's last draws.
+	void DrawOnMapNow();
 	// The light show of slots 1..3 (slot 0 is never stepped).
 	void StartLightShow(std::size_t slot, std::uint8_t param);
 	void StepLightShow(std::size_t slot);
@@ -423,6 +426,8 @@ public:
 	std::uint16_t SpareWord = 0;
 	std::uint8_t GlowOff = 0; // no glow is drawn on this player while set
 	std::uint32_t GuildId = 0; // the player's guild (39/9), 0 none
+	// Its last draw on the map, to take again while nothing it read changed.
+	FigureReplay DrawReplay;
 
 	// ---- Moving members of other players. ----
 	// Plans the route to the walk target from the map position (ties chosen at random).

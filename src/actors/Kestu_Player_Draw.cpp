@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "actors/ActorWorld.h"
+#include "actors/FigureReplay.h"
 #include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -74,6 +75,14 @@ void TBasePlayer::StepBob()
 }
 
 void TBasePlayer::DrawOnMap()
+{
+	if (IsMadeAs(MadeOtherPlayer))
+		DrawOtherPlayerOnMap(static_cast<TPlayers &>(*this));
+	else
+		DrawOnMapNow();
+}
+
+void TBasePlayer::DrawOnMapNow()
 {
 	ActorWorld &world = ActorsWorld();
 	if (Shown == 0 || world.HumInfoPagesShown() || (WorkState != 0 && WorkState != 4 && TeamState == 2)

@@ -33,6 +33,21 @@ struct ComposeScale {
 	std::int32_t Y(std::int64_t v) const { return static_cast<std::int32_t>(v * A / B * C / D); }
 };
 
+// A set's pointer hit and highlight change only through these: the sets lit are counted.
+void NoteSetLit(bool was, bool now)
+{
+	if (was != now) NoteSpriteSetLit(now);
+}
+
+void MarkSetHighlighted(Trole_show &set)
+{
+	const bool was = set.PointerHit != 0 || set.Highlight != 0;
+	set.Highlight = 1;
+	NoteSetLit(was, true);
+}
+
+void SpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, int outcome);
+
 bool ComposeIsOneOf(std::string_view name, std::initializer_list<std::string_view> names)
 {
 	return std::find(names.begin(), names.end(), name) != names.end();
@@ -50,13 +65,13 @@ bool ComposeIsPlayer(const THuman &h) { return h.Kind == KindLocalPlayer || h.Ki
 void ComposeMarkGroup(std::uint8_t group)
 {
 	for (std::string_view name : HighlightGroupSets(group))
-		if (Trole_show *set = FindSpriteSet(name)) set->Highlight = 1;
+		if (Trole_show *set = FindSpriteSet(name)) MarkSetHighlighted(*set);
 }
 
 void ComposeMarkSets(std::initializer_list<std::string_view> names)
 {
 	for (std::string_view name : names)
-		if (Trole_show *set = FindSpriteSet(name)) set->Highlight = 1;
+		if (Trole_show *set = FindSpriteSet(name)) MarkSetHighlighted(*set);
 }
 
 // The highlight of a set by its catalogue place; the few sets whose highlight the others
@@ -265,6 +280,13 @@ void ComposeRidePetRider(const THuman &h, std::int32_t &x, std::int32_t &y)
 
 // The highlight of a layer after the pointer test.
 void ComposeSpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, int outcome)
+{
+	const bool was = set.PointerHit != 0 || set.Highlight != 0;
+	SpreadHighlight(set, h, actionId, outcome);
+	NoteSetLit(was, set.PointerHit != 0 || set.Highlight != 0);
+}
+
+void SpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, int outcome)
 {
 	const std::string_view name = set.Name();
 	const std::uint8_t group = set.Traits().HighlightGroup;

@@ -285,11 +285,13 @@ void SeparateLookDigits(std::array<std::uint8_t, 45> &digits, std::int32_t code,
 	}
 }
 
-std::uint64_t NewColoursIdentity()
-{
-	static std::atomic<std::uint64_t> last = 0;
-	return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
+namespace {
+std::atomic<std::uint64_t> LastIdentityGiven = 0;
+} // namespace
+
+std::uint64_t NewColoursIdentity() { return LastIdentityGiven.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+std::uint64_t LastColoursIdentity() { return LastIdentityGiven.load(std::memory_order_relaxed); }
 
 std::array<std::uint16_t, 256> BuildColourTable16(const SpritePalette &palette)
 {

@@ -30,6 +30,9 @@ std::array<std::uint16_t, 256> BuildColourTable16(const SpritePalette &palette);
 // A number no colour table had before in this run (from 1): whoever makes or changes a
 // table's colours takes a new one, and draws key the table by it (SpriteBlit).
 std::uint64_t NewColoursIdentity();
+// The last identity NewColoursIdentity gave (0: none yet): while it stays, no table's
+// colours were made or changed.
+std::uint64_t LastColoursIdentity();
 
 // Everything a figure's recolouring of a set's palette depends on, once its look, its
 // worn item and its NPC record are read: two figures (or two frames) with equal recipes

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/ActorWorld.h"
+#include "actors/FigureReplay.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
 
@@ -147,7 +148,19 @@ Trole_show::Trole_show(std::string_view setName, bool multiArchive, SpriteMemory
 }
 
 // The frame rows a held figure draw reads are freed.
-Trole_show::~Trole_show() { TheFrameJournal().SourcesChanged(); }
+Trole_show::~Trole_show()
+{
+	TheFrameJournal().SourcesChanged();
+	if (PointerHit != 0 || Highlight != 0) NoteSpriteSetLit(false);
+}
+
+namespace {
+std::int32_t LitSets = 0;
+} // namespace
+
+std::int32_t LitSpriteSets() { return LitSets; }
+
+void NoteSpriteSetLit(bool lit) { LitSets += lit ? 1 : -1; }
 
 std::int32_t Trole_show::ActionIndex(std::int32_t actionId) const
 {
@@ -340,7 +353,10 @@ void Trole_show::LoadSlot(std::int32_t actionId, std::int32_t slot)
 
 void Trole_show::AgeSlots()
 {
-	const std::uint32_t now = platform::TickCount();
+	const std::uint32_t now = [] {
+		const ExpectedFigureClockRead expected;
+		return platform::TickCount();
+	}();
 	// Every layer of every figure reads a frame: after a pass no held slot is due again
 	// until the one aged longest ago passes its second (a slot loaded since is younger).
 	if (agedOnce_ && platform::TicksSince(now, agedAt_) <= agingQuiet_) return;

@@ -146,6 +146,8 @@ public:
 	std::int32_t FrameTop = 0;
 	std::int32_t CurrentSlot = 0;
 	std::int32_t CurrentFrameNo = 0;
+	// Written only by the layer composition, which counts the sets with either set
+	// (LitSpriteSets).
 	std::uint8_t PointerHit = 0;
 	std::uint8_t Highlight = 0;
 	std::int32_t DrawnLeft = 0;
@@ -192,5 +194,10 @@ private:
 	std::uint32_t agedAt_ = 0;
 	std::uint32_t agingQuiet_ = 0;
 };
+
+// The sets whose pointer hit or highlight is set now: while none is, a figure's layers
+// find no highlight to follow.
+std::int32_t LitSpriteSets();
+void NoteSpriteSetLit(bool lit);
 
 } // namespace orvel

@@ -153,6 +153,7 @@ void FrameJournal::BeginFrame()
 		clearStart = false;
 	}
 	open_ = true;
+	++framesBegun_;
 	owner_ = std::this_thread::get_id();
 	clearStart_ = clearStart;
 	frameChanges_ = sourceChanges_.load();
@@ -616,6 +617,37 @@ void FrameJournal::TakeFoundDraw(std::size_t index, const JournalRect &bounds)
 	// The last frame's equal draw is this one, made already.
 	cur_.runs.push_back(std::move(last_.runs[index]));
 	lastNext_ = lastFloor_ = index + 1;
+}
+
+void FrameJournal::TakeLastDraws(std::size_t first, std::size_t count)
+{
+	if (count == 0) return;
+	comparing_ = false;
+	// At their own places while the frame still shares the last one's draws.
+	if (sharing_ && DrawCount() == first) {
+		shared_ += count;
+		return;
+	}
+	Materialise();
+	for (std::size_t i = first; i < first + count; ++i) {
+		const Entry &last = last_.entries[i];
+		const std::size_t start = last_.Start(i);
+		cur_.Write(last_.bytes.data() + start, last.end - start);
+		if (i != cur_.entries.size()) allMatched_ = false;
+		cur_.entries.push_back({ cur_.used, last.bounds, last.mode, static_cast<std::uint32_t>(i), last.hash });
+		cur_.runs.push_back(std::move(last_.runs[i]));
+	}
+	lastNext_ = lastFloor_ = first + count;
+	writtenHashed_ = false;
+}
+
+bool FrameJournal::DrewAsLast(std::size_t mark, std::size_t first, std::size_t count) const
+{
+	if (DrawCount() != mark + count) return false;
+	if (sharing_) return mark == first;
+	for (std::size_t i = 0; i < count; ++i)
+		if (cur_.entries[mark + i].from != first + i) return false;
+	return true;
 }
 
 bool FrameJournal::EndKey(std::function<void()> run, const JournalRect &bounds)

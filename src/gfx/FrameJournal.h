@@ -291,6 +291,36 @@ public:
 		return was;
 	}
 
+	// ---- Draws taken whole from the last frame (a figure that did not change).
+
+	// Frames opened so far: which frame a mark was made in.
+	std::uint64_t FramesBegun() const { return framesBegun_; }
+	// Where the next draw of the open frame goes among its draws.
+	std::size_t DrawMark() const { return DrawCount(); }
+	// Draws the journal looked at and did not hold (run at once, or drawn elsewhere): a
+	// part of a frame during which this stayed is all in its held draws.
+	std::uint64_t DrawsPassed() const { return drawsPassed_; }
+	// Whether the open frame holds its draws and compares them with the last presented
+	// frame's, which has draws first..first+count-1 and took none of them or any after
+	// them yet (the draws taken keep the last frame's order).
+	bool CanTakeLastDraws(std::size_t first, std::size_t count) const
+	{
+		return HoldsUnchanged() && first + count <= last_.entries.size()
+		    && first >= (sharing_ ? DrawCount() : lastFloor_);
+	}
+	// The open frame holds its draws on this thread, and no source changed since it opened.
+	bool HoldsUnchanged() const
+	{
+		return Intercepts() && holding_ && sourceChanges_.load(std::memory_order_relaxed) == frameChanges_;
+	}
+	// Takes the last frame's draws first..first+count-1 as the frame's next ones, as if
+	// each were drawn again with its key (CanTakeLastDraws first).
+	void TakeLastDraws(std::size_t first, std::size_t count);
+	// Whether the frame's draws from mark on are the last frame's first..first+count-1,
+	// each taken from there in order.
+	bool DrewAsLast(std::size_t mark, std::size_t first, std::size_t count) const;
+	void NotePassed() { ++drawsPassed_; }
+
 	// Tracked-source scopes nest.
 	void EnterTracked() { ++tracked_; }
 	void LeaveTracked() { --tracked_; }
@@ -415,6 +445,8 @@ private:
 	std::uint64_t framesWhole_ = 0;
 	std::uint64_t framesBypassing_ = 0;
 	std::uint64_t drawsRun_ = 0;
+	std::uint64_t framesBegun_ = 0;
+	std::uint64_t drawsPassed_ = 0;
 	// While every draw so far equals the last frame's at its place, the frame's draws are
 	// the last frame's first shared_ ones, kept there (sharing_); the first that differs,
 	// or anything that runs or plans the draws, copies them over.
@@ -559,7 +591,11 @@ bool JournalTake(JournalOp op, const Bounds &bounds, const void *dest, const voi
 		journal.NoteDrawOutsideFrame(dest);
 		return false;
 	}
-	if (!journal.Intercepts() || !journal.Admit(dest, source, sourceTracked)) return false;
+	if (!journal.Intercepts()) return false;
+	if (!journal.Admit(dest, source, sourceTracked)) {
+		journal.NotePassed();
+		return false;
+	}
 	journal.BeginKey();
 	if constexpr ((kPackedJournalKey<Keys> && ...)) {
 		journal.AppendKeys(FrameJournal::KeyHead(op), keys...);
@@ -594,6 +630,7 @@ inline void JournalBypass(const void *dest, const void *source = nullptr)
 		return;
 	}
 	if (!journal.Intercepts()) return;
+	journal.NotePassed();
 	if (journal.InTarget(dest))
 		journal.BypassingWrite();
 	else if (journal.InTarget(source))

@@ -1,0 +1,364 @@
+#include "actors/FigureReplay.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "actors/ActorWorld.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Sprite_Palette.h"
+#include "actors/TEquip.h"
+#include "actors/Trole_show.h"
+#include "data/DataTables.h"
+#include "gfx/FrameJournal.h"
+#include "platform/Clock.h"
+
+namespace orvel {
+
+namespace {
+
+// Values written into a record, or compared with one as they come.
+class ValueSink {
+public:
+	explicit ValueSink(std::vector<std::byte> &out)
+	    : out_(&out)
+	{
+		out.clear();
+	}
+	explicit ValueSink(const std::vector<std::byte> &kept)
+	    : kept_(&kept)
+	{
+	}
+	void Add(const void *p, std::size_t n)
+	{
+		if (out_ != nullptr) {
+			const std::size_t at = out_->size();
+			out_->resize(at + n);
+			if (n != 0) std::memcpy(out_->data() + at, p, n);
+			return;
+		}
+		if (!same_) return;
+		if (n > kept_->size() - at_ || (n != 0 && std::memcmp(kept_->data() + at_, p, n) != 0)) {
+			same_ = false;
+			return;
+		}
+		at_ += n;
+	}
+	template <typename T> void Value(const T &v)
+	{
+		static_assert(std::is_trivially_copyable_v<T>);
+		Add(&v, sizeof v);
+	}
+	void Text(const std::string &s)
+	{
+		Value(s.size());
+		Add(s.data(), s.size());
+	}
+	// Writing, or equal so far.
+	bool Going() const { return out_ != nullptr || same_; }
+	bool Same() const { return same_ && kept_ != nullptr && at_ == kept_->size(); }
+
+private:
+	std::vector<std::byte> *out_ = nullptr;
+	const std::vector<std::byte> *kept_ = nullptr;
+	std::size_t at_ = 0;
+	bool same_ = true;
+};
+
+void AddTarget(ValueSink &sink, const MapTarget &t)
+{
+	sink.Value(t.Active);
+	sink.Value(t.Code);
+	sink.Value(t.Index);
+	sink.Value(t.Kind);
+}
+
+// The scene's values a player's draw on the map asks for, the same for every player of
+// a frame.
+void AddScene(ValueSink &sink)
+{
+	const ActorWorld &world = ActorsWorld();
+	sink.Value(world.ViewLeft());
+	sink.Value(world.ViewTop());
+	sink.Value(world.GridOriginX());
+	sink.Value(world.GridOriginY());
+	for (const bool ignoreState : { false, true })
+		for (const bool ignoreFlying : { false, true })
+			sink.Value(world.IsSkyMap(ignoreState, ignoreFlying));
+	sink.Value(world.MapNumber());
+	sink.Value(world.PointerX());
+	sink.Value(world.PointerY());
+	sink.Value(world.InBattle());
+	sink.Value(world.UseLightsShown());
+	sink.Value(world.IsActionLocked());
+	sink.Value(world.MinigameRunning());
+	sink.Value(world.StoryScenePlaying());
+	sink.Value(world.NoDrawJma());
+	sink.Value(world.HumInfoPagesShown());
+	sink.Value(world.SceneFiguresHidden());
+	sink.Value(world.SpeakerShown());
+	sink.Value(world.ShowRobotFigures());
+	sink.Value(world.EightyPercentChecked());
+	sink.Value(world.ControlDisplayState());
+	sink.Value(world.BattleFieldExists());
+	sink.Value(world.BattleRoyaleState());
+	sink.Value(world.BattlePhase());
+	for (int option = 1; option <= 11; ++option)
+		sink.Value(world.HumInfoOption(option));
+	sink.Value(world.ShortMemoryMode());
+	sink.Value(world.InOwnHouse());
+	sink.Value(world.InOrdinaryHouseArea());
+	sink.Value(world.ScreenWidth());
+	sink.Value(world.ScreenHeight());
+	sink.Value(world.IsCityMapNow());
+	sink.Value(world.PartnersStayOnPlayer());
+	// The local player's values the other players' draws read.
+	sink.Value(Player);
+	if (Player != nullptr) {
+		const TPlayer &p = *Player;
+		sink.Value(p.Id);
+		sink.Value(p.WorkState);
+		sink.Value(p.FightState);
+		sink.Value(p.CraftingPartnerId);
+		sink.Value(p.AuxFigure.get());
+		sink.Value(p.MoveMode);
+		sink.Value(p.MapX);
+		sink.Value(p.MapY);
+		sink.Value(p.MapNo);
+		sink.Value(p.UtensilMark);
+		sink.Value(p.UtensilInUse);
+		sink.Value(p.TeamState);
+		sink.Value(p.TeamLeaderId);
+		sink.Value(p.RobotForm);
+		sink.Value(p.PictureFormB);
+		sink.Value(p.OwnGlowOff);
+		sink.Value(p.BodyType);
+		sink.Value(p.ActivePartnerId);
+		sink.Value(p.RidePet.get());
+	}
+	sink.Value(HumManage);
+	if (HumManage != nullptr) {
+		const THumManage &m = *HumManage;
+		sink.Value(m.PicFan);
+		sink.Value(m.PicBanner);
+		sink.Value(m.BannerWidth);
+		sink.Value(m.BannerFrameHeight);
+		sink.Value(m.PicMonsterShadow);
+		sink.Value(m.PicRobotShadow);
+		sink.Value(m.PicShadowB);
+		sink.Value(m.ShowCharacters);
+		sink.Value(m.PlayerCount);
+	}
+	sink.Value(FItem);
+	sink.Value(FNpc);
+	sink.Value(FRobot);
+	// No colour table was made or changed, and the draws' common key is as it was.
+	sink.Value(LastColoursIdentity());
+	sink.Value(FrameJournal::KeyHead(JournalOp::Figure));
+}
+
+void AddRecord(ValueSink &sink, const TEquip *record)
+{
+	sink.Value(record != nullptr);
+	if (record != nullptr) sink.Value(*record);
+}
+
+// The player's own values: all of its bytes but the walk's clock (which its update sets
+// every frame), the route finder's grid (two thirds of them; no draw reads either) and
+// this record, its look records and texts, and the answers about it that other objects
+// give.
+void AddPlayer(ValueSink &sink, const TPlayers &p)
+{
+	const auto *base = reinterpret_cast<const std::byte *>(&p);
+	std::array<std::pair<const std::byte *, std::size_t>, 3> gaps { {
+	    { reinterpret_cast<const std::byte *>(&p.LastMoveTick), sizeof p.LastMoveTick },
+	    { reinterpret_cast<const std::byte *>(&p.PathGrid), sizeof p.PathGrid },
+	    { reinterpret_cast<const std::byte *>(&p.DrawReplay), sizeof p.DrawReplay },
+	} };
+	std::sort(gaps.begin(), gaps.end());
+	const std::byte *at = base;
+	for (const auto &[gap, size] : gaps) {
+		sink.Add(at, static_cast<std::size_t>(gap - at));
+		at = gap + size;
+	}
+	sink.Add(at, static_cast<std::size_t>(base + sizeof(TPlayers) - at));
+	if (!sink.Going()) return;
+	for (std::size_t slot = 0; slot < THuman::LookSlotCount; ++slot)
+		AddRecord(sink, p.LookSlot.Made(slot));
+	for (std::size_t slot = 0; slot < THuman::EquipSlotCount; ++slot)
+		AddRecord(sink, p.EquipSlot.Made(slot));
+	for (const std::string *text : { &p.Name, &p.TitleText, &p.TitleText2, &p.GuildName, &p.MarkerPicture,
+	         &p.LabelText, &p.LabelTextB, &p.OverlayEffect, &p.StallTitle, &p.BubbleText })
+		sink.Text(*text);
+	sink.Value(ActorsWorld().IsEnemyPlayer(p.Id));
+	if (HumManage != nullptr) {
+		AddTarget(sink, HumManage->Pointed);
+		AddTarget(sink, HumManage->Chosen);
+		// The player its id finds, whose glow switch its glows follow: itself but where two
+		// share an id.
+		const std::int32_t slot = HumManage->IndexOfId(p.Id);
+		const TPlayers *found = slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
+		sink.Value(found == &p ? 0 : found != nullptr ? 1 + found->GlowOff : 300);
+	}
+	// The players found by id are those found before.
+	sink.Value(Players.Changes());
+}
+
+bool SameState(const std::vector<std::byte> &kept, const TPlayers &p)
+{
+	ValueSink compare(kept);
+	AddPlayer(compare, p);
+	return compare.Same();
+}
+
+// Nothing of the player's draw runs on time but its animation step (tested apart), and
+// it rides, carries and lights nothing whose own values are not kept above.
+bool Quiet(const TPlayers &p)
+{
+	if (typeid(p) != typeid(TPlayers) || p.Kind != KindOtherPlayer) return false;
+	if (p.VehicleState != 0 || p.Vehicle || p.OnRidePet != 0 || p.RidePet || p.Mounted != 0) return false;
+	if (p.TeamState != 0 || !p.OverlayEffect.empty() || p.WaitingShown != 0 || p.LightOn != 0 || p.UseEffectCount != 0)
+		return false;
+	if (p.AppearLight != nullptr && p.AppearLightDone == 0) return false;
+	for (const auto &light : p.ShowLight)
+		if (light != nullptr) return false;
+	if (p.Jumping != 0 || p.FighterState != 0 || p.ActOrder != 0 || p.UtensilInUse != 0 || p.UtensilMark != 0)
+		return false;
+	// A lit set passes its highlight on to the layers drawn after it.
+	return LitSpriteSets() == 0;
+}
+
+// The animation step's test (THuman::FrameDue) as the draw would make it now.
+bool FrameDueNow(const TPlayers &p)
+{
+	const double elapsed = std::round((platform::Now() - p.FrameClock) * 86400000.0);
+	return elapsed > static_cast<double>(p.FrameInterval());
+}
+
+// The scene's values, worked out once a frame; a new generation whenever they differ
+// from the frame before's.
+struct SceneValues {
+	const FrameJournal *journal = nullptr;
+	std::uint64_t frame = 0;
+	std::uint64_t generation = 0;
+	std::vector<std::byte> values;
+};
+
+std::uint64_t SceneGeneration(const FrameJournal &journal)
+{
+	static SceneValues kept;
+	const std::uint64_t frame = journal.FramesBegun();
+	if (kept.journal == &journal && kept.frame == frame) return kept.generation;
+	ValueSink compare(std::as_const(kept.values));
+	AddScene(compare);
+	if (!compare.Same()) {
+		ValueSink write(kept.values);
+		AddScene(write);
+		++kept.generation;
+	}
+	kept.journal = &journal;
+	kept.frame = frame;
+	return kept.generation;
+}
+
+// While it stands, the clock in use counts the reads not expected.
+class ObservedClock final : public platform::Clock {
+public:
+	ObservedClock()
+	    : inner_(platform::GetClock())
+	{
+		platform::SetClock(this);
+	}
+	~ObservedClock() override { platform::SetClock(&inner_); }
+	ObservedClock(const ObservedClock &) = delete;
+	ObservedClock &operator=(const ObservedClock &) = delete;
+	std::uint32_t TickCount() const override
+	{
+		Note();
+		return inner_.TickCount();
+	}
+	double Now() const override
+	{
+		Note();
+		return inner_.Now();
+	}
+	int Reads() const { return reads_; }
+
+private:
+	void Note() const
+	{
+		if (!ExpectedFigureClockRead::Inside()) ++reads_;
+	}
+	platform::Clock &inner_;
+	mutable int reads_ = 0;
+};
+
+} // namespace
+
+void DrawOtherPlayerOnMap(TPlayers &player)
+{
+	FrameJournal &journal = TheFrameJournal();
+	FigureReplay &r = player.DrawReplay;
+	if (!journal.Intercepts()) {
+		r.valid = false;
+		r.journal = nullptr;
+		player.DrawOnMapNow();
+		return;
+	}
+	const std::uint64_t frame = journal.FramesBegun();
+	if (r.journal == &journal && r.frame == frame) {
+		// Drawn twice in a frame: no one run of draws stands for it.
+		r.valid = false;
+		player.DrawOnMapNow();
+		return;
+	}
+	const std::uint64_t scene = SceneGeneration(journal);
+	const bool quiet = Quiet(player);
+	const bool takeable = quiet && r.valid && r.journal == &journal && r.frame + 1 == frame && r.scene == scene
+	    && journal.CanTakeLastDraws(r.first, r.count) && !FrameDueNow(player) && SameState(r.state, player);
+	const std::size_t mark = journal.DrawMark();
+	const std::size_t lastFirst = r.first, lastCount = r.count;
+	r.journal = &journal;
+	r.frame = frame;
+	r.scene = scene;
+	r.first = mark;
+	// While checking, every other frame draws what would be taken and compares.
+	if (takeable && !(journal.Checking() && frame % 2 == 0)) {
+		journal.TakeLastDraws(lastFirst, lastCount);
+		return;
+	}
+	// Its animation steps in this draw, which changes what it reads.
+	if (!quiet || FrameDueNow(player)) {
+		r.valid = false;
+		player.DrawOnMapNow();
+		r.count = journal.DrawMark() - mark;
+		return;
+	}
+	{
+		ValueSink before(r.state);
+		AddPlayer(before, player);
+	}
+	r.valid = false; // until the draw ends as it should
+	const std::uint64_t passed = journal.DrawsPassed();
+	const std::uint64_t volatileUses = FigureVolatileUses();
+	int reads = 0;
+	{
+		const ObservedClock observed;
+		player.DrawOnMapNow();
+		reads = observed.Reads();
+	}
+	r.count = journal.DrawMark() - mark;
+	// Still held, and no source changed under it.
+	const bool held = journal.HoldsUnchanged();
+	r.valid = held && reads == 0 && journal.DrawsPassed() == passed && FigureVolatileUses() == volatileUses
+	    && LitSpriteSets() == 0 && SameState(r.state, player);
+	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
+}
+
+} // namespace orvel
