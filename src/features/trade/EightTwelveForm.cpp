@@ -285,7 +285,8 @@ void TEightTwelveForm::ReceiveBought(net::BodyReader &Body)
 	    "Buy" + name + (count > 0 ? std::to_string(count) + "pcs " : std::string {}) + " success. Spent:"
 	        + std::to_string(spent),
 	    0);
-	Points -= spent;
+	// The server's figure is any 32-bit value: the balance wraps as the 32-bit one it is.
+	Points = static_cast<std::int32_t>(static_cast<std::uint32_t>(Points) - static_cast<std::uint32_t>(spent));
 	ShowPointsLine("Points:" + std::to_string(Points));
 }
 

@@ -277,6 +277,27 @@ TEST_F(PointsStoreTest, BalanceStepsAndPointsText)
 	ClearPointsBalanceSteps();
 }
 
+// The spent points come from the server as any 32-bit value; the balance wraps, never
+// overflows.
+TEST_F(PointsStoreTest, BoughtPointsFallByAnySpentFigure)
+{
+	struct Case {
+		std::int32_t points, spent, after;
+	};
+	const Case cases[] = {
+		{ 100, 17, 83 },
+		{ -2051014660, 894304256, 1349648380 },
+		{ 5, -2147483647 - 1, -2147483643 },
+	};
+	for (const Case &c : cases) {
+		store->Points = c.points;
+		TradeBody bought(80, Bytes({ 3 }) + Le16(kHerb) + Le32(c.spent) + Bytes({ 2 }));
+		store->ReceiveBought(bought.Reader());
+		EXPECT_EQ(store->Points, c.after) << c.points << " - " << c.spent;
+		EXPECT_EQ(host.chat.back().text, "Points:" + std::to_string(c.after));
+	}
+}
+
 TEST(LuckyStarGrades, ByLevel)
 {
 	struct Case {
