@@ -112,13 +112,14 @@ void TCirva_AutoPlayForm::LoadProfile(bool Manual, bool Report)
 		base::LogDamagedSave(name, "deleted it (version " + std::to_string(result.Version) + ")");
 		return;
 	}
-	// A file cut short or corrupt is refused whole: the window keeps its defaults.
+	ApplyProfile(read);
+	// Reading stops at a cut or corrupt entry: what was read up to there stays in the
+	// window, the rest keeps its defaults, and nothing goes to the player.
 	if (result.Status == ProfileRead::Broken) {
 		if (Manual && Report) host.Notice("Can't read remote config", 2000);
-		base::LogDamagedSave(name, "kept the defaults");
+		base::LogDamagedSave(name, "kept the entries before the damage, the defaults for the rest");
 		return;
 	}
-	ApplyProfile(read);
 	if (Manual) {
 		if (Morla_AutoPlayFormPlus != nullptr) Morla_AutoPlayFormPlus->MarkLoaded();
 		if (Report) host.Notice("Remote config set", 2000);
@@ -162,14 +163,8 @@ void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)
 		base::LogDamagedSave(name, "deleted it (version " + std::to_string(result.Version) + ")");
 		return;
 	}
-	// A file cut short or corrupt is refused whole: no fighter keeps half a profile.
-	if (result.Status == ProfileRead::Broken) {
-		if (Manual && Report) host.Notice("Can't read remote config", 2000);
-		base::LogDamagedSave(name,
-		    "kept the defaults for every fighter (" + std::to_string(result.RecordsRead) + " of "
-		        + std::to_string(BattleProfileRecords) + " records whole)");
-		return;
-	}
+	// Reading stops at a cut record: the whole records before it are copied, no fighter
+	// takes half of one.
 	for (std::size_t k = 0; k < result.RecordsRead; ++k) {
 		if (k == 0) {
 			Player->OwnAutoPlaySet = records[0];
@@ -180,6 +175,13 @@ void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)
 		// Matched by the partner's character id, whatever number it has now.
 		for (std::size_t slot = 1; slot <= 10; ++slot)
 			if (Player->PartnerAt(slot).Id == owner) Player->PartnerAutoPlaySets[slot] = records[k];
+	}
+	if (result.Status == ProfileRead::Broken) {
+		if (Manual && Report) host.Notice("Can't read remote config", 2000);
+		base::LogDamagedSave(name,
+		    "kept its first " + std::to_string(result.RecordsRead) + " of "
+		        + std::to_string(BattleProfileRecords) + " records, the defaults for the rest");
+		return;
 	}
 	if (AutoSlgPlayForm != nullptr) AutoSlgPlayForm->LoadFromPlayer();
 }

@@ -248,11 +248,12 @@ void TJarvo_ArmyForm::LoadSamples()
 			SampleNames.push_back(name);
 	}
 	if (has255) SampleNames.emplace_back("sample255");
-	// A file too short to be an emblem is left out; the others still load.
+	// A file too short to be an emblem ends the loading there (its load fails with an error);
+	// the samples before it stay, and the names keep step with them.
 	std::vector<std::string> kept(SampleNames.begin(), SampleNames.begin() + (guildIcon ? 1 : 0));
 	for (std::size_t i = guildIcon ? 1 : 0; i < SampleNames.size(); ++i) {
 		TEmblem e = BlankEmblem();
-		if (!EnsignLoad("user\\" + SampleNames[i] + ".ens", e)) continue;
+		if (!EnsignLoad("user\\" + SampleNames[i] + ".ens", e)) break;
 		kept.push_back(SampleNames[i]);
 		AddSample(e);
 	}

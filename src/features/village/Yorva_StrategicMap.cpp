@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/DamagedSave.h"
 #include "base/Installed.h"
 #include "features/village/OccupyImage.h"
 #include "features/village/WorldVillageHost.h"
@@ -320,6 +321,8 @@ void TVillageStrategicMap::LoadBlockGrid(std::string_view Path)
 	BlockGridPath = std::string(Path);
 	const std::optional<std::string> file = platform::TryReadGameFile(Path);
 	if (!file) return;
+	base::LogWrongSizeSave(Path, file->size(), static_cast<std::size_t>(kWorldCells) * kWorldCells,
+	    "the cells after it kept what they held");
 	std::size_t i = 0;
 	for (int x = 1; x <= kWorldCells; ++x)
 		for (int y = 1; y <= kWorldCells; ++y) {

@@ -341,31 +341,60 @@ TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)
 	EXPECT_EQ(player->PartnerAutoPlaySets[3], DefaultAutoPlaySet());
 }
 
-// A battle profile cut short or corrupt is refused whole, the player's own record (the
-// first in the file) included; a manual load with a report says so.
-TEST_F(AutoPlayTest, ABrokenBattleProfileIsRefusedWhole)
+// An options profile cut inside an entry puts the entries before it into the window, which
+// keeps what it showed for the rest; the player takes none of it.
+TEST_F(AutoPlayTest, ACutOptionsProfileKeepsWhatWasReadInTheWindowOnly)
+{
+	tool->CheckState[5] = true;
+	tool->ValueEditors[1]->SetText("7");
+	tool->ValueEditors[5]->SetText("12");
+	tool->SaveProfile(false);
+	const std::string name = OptionsProfileName(player->Id);
+	const std::string whole = platform::TryReadGameFile(name).value_or(std::string {});
+	// The version and the option mask (a length byte and two each), values 1 and 2 (a
+	// length byte and four each): 18 bytes end inside value 3.
+	ASSERT_GT(whole.size(), 18u);
+	platform::WriteGameFile(name, whole.substr(0, 18));
+	tool->CheckState[5] = false;
+	tool->ValueEditors[1]->SetText("8");
+	tool->ValueEditors[5]->SetText("13");
+	player->AutoPlay.AutoOptions[5] = 0;
+	host.notices.clear();
+	tool->LoadProfile(true, true);
+	EXPECT_TRUE(tool->CheckState[5]);
+	EXPECT_EQ(tool->ValueEditors[1]->Text, "7");
+	EXPECT_EQ(tool->ValueEditors[5]->Text, "13");
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Can't read remote config" }));
+	tool->LoadProfile(false, false);
+	EXPECT_EQ(player->AutoPlay.AutoOptions[5], 0);
+	EXPECT_TRUE(platform::GameFileExists(name));
+}
+
+// A battle profile cut short keeps the whole records before the cut (the player's own is
+// the first) and the defaults for the rest; a manual load with a report says it failed.
+TEST_F(AutoPlayTest, ABrokenBattleProfileKeepsTheWholeRecordsBeforeTheCut)
 {
 	player->OwnAutoPlaySet.Options[5] = 1;
 	player->OwnAutoPlaySet.AttackSkill[1] = 20001;
+	const AutoPlaySet saved = player->OwnAutoPlaySet;
 	tool->SaveBattleProfile();
 	const std::string name = BattleProfileName(player->Id);
 	const std::string whole = platform::TryReadGameFile(name).value_or(std::string {});
-	ASSERT_GT(whole.size(), 2u);
-	for (const std::size_t keep : { whole.size() / 2, whole.size() - 1, std::size_t { 1 } }) {
+	ASSERT_GT(whole.size(), 2u + 68);
+	for (const std::size_t keep : { whole.size() / 2, whole.size() - 1, std::size_t { 2 + 67 }, std::size_t { 1 } }) {
+		const AutoPlaySet expected = keep >= 2 + 68 ? saved : DefaultAutoPlaySet();
 		platform::WriteGameFile(name, whole.substr(0, keep));
 		player->OwnAutoPlaySet = {};
 		host.notices.clear();
 		tool->LoadRemoteProfile(false, false);
-		EXPECT_EQ(player->OwnAutoPlaySet, DefaultAutoPlaySet()) << keep;
+		EXPECT_EQ(player->OwnAutoPlaySet, expected) << keep;
 		EXPECT_TRUE(host.notices.empty()) << keep;
+		player->OwnAutoPlaySet = {};
 		tool->LoadRemoteProfile(true, true);
-		EXPECT_EQ(player->OwnAutoPlaySet, DefaultAutoPlaySet()) << keep;
+		EXPECT_EQ(player->OwnAutoPlaySet, expected) << keep;
 		EXPECT_EQ(host.notices, (std::vector<std::string> { "Can't read remote config" })) << keep;
 		EXPECT_TRUE(platform::GameFileExists(name)) << keep;
 	}
-	platform::WriteGameFile(name, whole);
-	tool->LoadRemoteProfile(false, false);
-	EXPECT_EQ(test::Field(player->OwnAutoPlaySet.AttackSkill[1]), 20001);
 }
 
 // Each damaged profile is noted once, naming the file and what it got; a whole file is not.
@@ -391,20 +420,21 @@ TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
 		bool battleFile;
 		std::string bytes;
 		std::string line; // empty: nothing logged
+		bool ownKept = false; // the battle file's first record, the player's, read whole
 	};
 	const Case cases[] = {
 		{ "options whole", false, wholeOptions, "" },
 		{ "options cut inside the first value", false, wholeOptions.substr(0, 8),
-		    "saved file " + options + " is damaged: kept the defaults" },
+		    "saved file " + options + " is damaged: kept the entries before the damage, the defaults for the rest" },
 		{ "options cut inside the experience items", false, wholeOptions.substr(0, wholeOptions.size() - 8),
-		    "saved file " + options + " is damaged: kept the defaults" },
-		{ "battle whole", true, wholeBattle, "" },
+		    "saved file " + options + " is damaged: kept the entries before the damage, the defaults for the rest" },
+		{ "battle whole", true, wholeBattle, "", true },
 		{ "battle cut at a record's end", true, wholeBattle.substr(0, 2 + 68 * 3),
-		    "saved file " + battle + " is damaged: kept the defaults for every fighter (3 of 11 records whole)" },
+		    "saved file " + battle + " is damaged: kept its first 3 of 11 records, the defaults for the rest", true },
 		{ "battle cut inside a field", true, wholeBattle.substr(0, 2 + 68 * 4 + 6),
-		    "saved file " + battle + " is damaged: kept the defaults for every fighter (4 of 11 records whole)" },
+		    "saved file " + battle + " is damaged: kept its first 4 of 11 records, the defaults for the rest", true },
 		{ "battle cut inside the version", true, wholeBattle.substr(0, 1),
-		    "saved file " + battle + " is damaged: kept the defaults for every fighter (0 of 11 records whole)" },
+		    "saved file " + battle + " is damaged: kept its first 0 of 11 records, the defaults for the rest" },
 		{ "battle of another version", true, badVersion, "saved file " + battle + " is damaged: deleted it (version 9)" },
 	};
 	for (const Case &c : cases) {
@@ -420,9 +450,9 @@ TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
 			EXPECT_EQ(tool->LogoutMode, c.line.empty() ? 0 : 1) << c.what;
 			continue;
 		}
-		// A damaged battle profile gives no fighter any of it, the player's whole first record
-		// included; only another version is deleted.
-		EXPECT_EQ(player->OwnAutoPlaySet, c.line.empty() ? saved : DefaultAutoPlaySet()) << c.what;
+		// A cut battle profile still gives the player its whole first record; only another
+		// version is deleted.
+		EXPECT_EQ(player->OwnAutoPlaySet, c.ownKept ? saved : DefaultAutoPlaySet()) << c.what;
 		EXPECT_EQ(platform::GameFileExists(battle), c.line.find("deleted") == std::string::npos) << c.what;
 	}
 }

@@ -100,16 +100,15 @@ TEST_F(GuildWindowsTest, HistoryKeepsTheLastTwenty)
 	EXPECT_EQ(form.HistoryPos, 19);
 }
 
-TEST_F(GuildWindowsTest, AShortEnsignFileIsLeftOutOfTheSamples)
+TEST_F(GuildWindowsTest, AShortEnsignFileEndsTheSamplesThere)
 {
 	dir.Write("user/a.ens", std::string(kEmblemBytes, '\x11'));
 	dir.Write("user/b.ens", std::string(20, '\x22'));
 	dir.Write("user/c.ens", std::string(kEmblemBytes, '\x33'));
 	form.LoadSamples();
-	ASSERT_EQ(form.SampleList.size(), 2u);
-	EXPECT_EQ(form.SampleNames, (std::vector<std::string> { "a", "c" }));
-	EXPECT_EQ(form.SampleList[1][0], 3);
-	EXPECT_EQ(form.SampleList[1][1], 3);
+	ASSERT_EQ(form.SampleList.size(), 1u);
+	EXPECT_EQ(form.SampleNames, (std::vector<std::string> { "a" }));
+	EXPECT_EQ(form.SampleList[0][0], 1);
 }
 
 TEST_F(GuildWindowsTest, SaveWritesTheUserSampleAndListsIt)

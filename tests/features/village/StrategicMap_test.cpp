@@ -10,6 +10,7 @@
 #include "features/village/Yorva_CityWindows.h"
 #include "rules/NumberDrawing.h"
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -216,11 +217,21 @@ TEST_F(MapFilesTest, BlockGridsOfAnyLengthFillColumnByColumn)
 	struct Case {
 		std::size_t bytes;
 		bool column20, column21;
+		std::string line; // the damaged-file line, empty for none
 	};
-	for (const Case &c : std::vector<Case> { { 2500, true, true }, { 1000, true, false }, { 0, false, false } }) {
+	const std::string damaged = "saved file Data\\VillMapBlock.dat is damaged: ";
+	const std::vector<Case> cases {
+		{ 2500, true, true, "" },
+		{ 1000, true, false, damaged + "1000 of 2500 bytes, the cells after it kept what they held" },
+		{ 0, false, false, damaged + "0 of 2500 bytes, the cells after it kept what they held" },
+		{ 2600, true, true, damaged + "ignored the rest after byte 2500" },
+	};
+	for (const Case &c : cases) {
 		TVillageStrategicMap fresh;
 		dir.Write("Data/VillMapBlock.dat", std::string(c.bytes, '\x01'));
+		test::LogCapture log;
 		fresh.LoadBlockGrid("Data\\VillMapBlock.dat");
+		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.bytes;
 		EXPECT_EQ(fresh.IsBlocked(20, 50), c.column20) << c.bytes;
 		EXPECT_EQ(fresh.IsBlocked(21, 1), c.column21) << c.bytes;
 	}
