@@ -29,7 +29,8 @@ struct ClientOptions {
 
 // Reads "--frames N" (a headless run unless "--sdl" is given too), "--screenshot FILE",
 // "--headless", "--sdl", "--script FILE" (a headless run), "--dump-dir DIR" and
-// "--frame-times FILE" (each frame's work time, one line a frame, written at the end; off
+// "--frame-times FILE" (each frame's work time, one line a frame: a headless run writes
+// them at its end, a window after each frame with the loop's longest stretch beside; off
 // unless given), "--no-frame-check" (timing runs: a headless run's skipped and
 // partial frames are not checked against a whole redraw, which draws them twice);
 // ORVEL_HEADLESS_FRAMES=N in the environment stands for
