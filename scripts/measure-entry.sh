@@ -32,7 +32,9 @@ stop() {
   if [[ -n "$client" ]]; then
     kill "$client" 2>/dev/null || true
     for _ in $(seq 20); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
-    for pid in $(pgrep -P "$client") "$client"; do kill -9 "$pid" 2>/dev/null || true; done
+    if kill -0 "$client" 2>/dev/null; then
+      for pid in $(pgrep -P "$client") "$client"; do kill -9 "$pid" 2>/dev/null || true; done
+    fi
   fi
   for pid in $server $xvfb; do kill "$pid" 2>/dev/null || true; done
   for pid in $client $server $xvfb; do wait "$pid" 2>/dev/null || true; done
@@ -82,8 +84,8 @@ for run in $(seq "$runs"); do
     click 245 495 # Log in with "Sample"
     sleep 6
     [[ "$scenario" == battle-enter ]] && at="520 255" || at="552 275" # the other player's coat
+    record # perf's start takes a second: the click's frames are counted after it
     battle="$(wc -l <"$times")"
-    record
     click $at
     xdotool mousemove --window "$window" 700 100
     sleep 5

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "actors/ActorWorld.h"
+#include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Sprite_Palette.h"
@@ -18,6 +19,7 @@
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
+#include "rules/CharacterRules.h"
 
 namespace orvel {
 
@@ -141,6 +143,9 @@ void AddScene(ValueSink &sink)
 		sink.Value(p.BodyType);
 		sink.Value(p.ActivePartnerId);
 		sink.Value(p.RidePet.get());
+		// Whether it flies (its mount, vehicle item and worn items), which the flight map's
+		// figures read.
+		sink.Value(IsRobotOrFlying(HumanRuleView(p)));
 	}
 	sink.Value(HumManage);
 	if (HumManage != nullptr) {
@@ -222,6 +227,9 @@ bool SameState(const std::vector<std::byte> &kept, const TPlayers &p)
 bool Quiet(const TPlayers &p)
 {
 	if (typeid(p) != typeid(TPlayers) || p.Kind != KindOtherPlayer) return false;
+	// A figure with the local player's id is drawn with the local player's ride, whose
+	// values are not kept.
+	if (Player != nullptr && p.Id == Player->Id) return false;
 	if (p.VehicleState != 0 || p.Vehicle || p.OnRidePet != 0 || p.RidePet || p.Mounted != 0) return false;
 	if (p.TeamState != 0 || !p.OverlayEffect.empty() || p.WaitingShown != 0 || p.LightOn != 0 || p.UseEffectCount != 0)
 		return false;

@@ -364,6 +364,8 @@ int MainLoop::Run()
 				tickTimer_(lastTickTime_, longestBusy_);
 				tickTimed_ = false;
 				longestBusy_ = std::chrono::microseconds { 0 };
+				// The report's own time (its write) and what ran before it count in no frame.
+				woke = std::chrono::steady_clock::now();
 			}
 		}
 		if (quit_.load()) break;

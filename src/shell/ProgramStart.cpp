@@ -318,6 +318,8 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		if (!run.frameTimes.empty()) {
 			frameTimes.open(run.frameTimes, std::ios::binary | std::ios::trunc);
 			if (!frameTimes) base::LogError("could not write " + run.frameTimes);
+		}
+		if (frameTimes.is_open()) {
 			loop.SetTickTimer([&frameTimes](std::chrono::microseconds tick, std::chrono::microseconds longestBusy) {
 				WriteFrameTime(frameTimes, { tick.count(), FCtrl != nullptr && FCtrl->InGame != 0, longestBusy.count() });
 				frameTimes.flush();
