@@ -28,20 +28,11 @@ work="$(mktemp -d)"
 display=":$((100 + RANDOM % 800))"
 port=$((20000 + RANDOM % 20000))
 xvfb="" server="" client=""
+# shellcheck source=scripts/xvfb-sign-in.sh
+source "$root/scripts/xvfb-sign-in.sh"
 cleanup() {
   # The client first, and let it end while its display is still there.
-  if [[ -n "$client" ]]; then
-    kill "$client" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
-    # A client still there is asking "Want to quit?" (SDL's X11 box runs in a fork of
-    # it), which nobody answers: left, it would play its music on the measuring core
-    # under every later run.
-    if kill -0 "$client" 2>/dev/null; then
-      pkill -KILL -P "$client" 2>/dev/null || true
-      kill -KILL "$client" 2>/dev/null || true
-      wait "$client" 2>/dev/null || true # not reported as killed
-    fi
-  fi
+  if [[ -n "$client" ]]; then stop_client "$client" 50; fi
   for pid in $server $xvfb; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -79,8 +70,6 @@ measure() {
     xwd -root -out "$ORVEL_SHOTS/${1// /-}.xwd"
   fi
 }
-# shellcheck source=scripts/xvfb-sign-in.sh
-source "$root/scripts/xvfb-sign-in.sh"
 sample_sign_in measure
 click 245 495 # Log in with "Sample"
 case "$scenario" in

@@ -25,25 +25,18 @@ scenario="${2:-sample}"
 client_bin="${ORVEL_CLIENT:-$build/src/orvel}"
 work="$(mktemp -d)"
 xvfb="" server="" client=""
+# shellcheck source=scripts/xvfb-sign-in.sh
+source "$root/scripts/xvfb-sign-in.sh"
 stop() {
-  # The client first, and let it end while its display is still there.
-  # The frame times are written as they come, so a client that asks "Want to quit?" instead
-  # of ending is killed after a while.
-  if [[ -n "$client" ]]; then
-    kill "$client" 2>/dev/null || true
-    for _ in $(seq 20); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$client" 2>/dev/null; then
-      for pid in $(pgrep -P "$client") "$client"; do kill -9 "$pid" 2>/dev/null || true; done
-    fi
-  fi
+  # The client first, and let it end while its display is still there. The frame times are
+  # written as they come, so a client that does not end soon is killed.
+  if [[ -n "$client" ]]; then stop_client "$client" 20; fi
   for pid in $server $xvfb; do kill "$pid" 2>/dev/null || true; done
   for pid in $client $server $xvfb; do wait "$pid" 2>/dev/null || true; done
   xvfb="" server="" client=""
 }
 trap 'stop; rm -rf "$work"' EXIT
 pin() { if [[ -n "$1" ]]; then echo taskset -c "$1"; fi; }
-# shellcheck source=scripts/xvfb-sign-in.sh
-source "$root/scripts/xvfb-sign-in.sh"
 # The load before the entry, taken at the character window.
 note_load() { if [[ "$1" == "character window" ]]; then load="$(cut -d' ' -f1 /proc/loadavg)"; fi; }
 perf=""

@@ -1,6 +1,21 @@
 # Sourced by the developer tools that drive the run build's client under a virtual X
-# server (measure-cpu.sh, measure-entry.sh): clicks in the main window and the sample
-# sign-in up to the character window.
+# server (measure-cpu.sh, measure-entry.sh): clicks in the main window, the sample
+# sign-in up to the character window, and the client's stop.
+
+# Ends the client PID, giving it TENTHS tenths of a second while its display is still
+# there. A client still there is asking "Want to quit?" (SDL's X11 box runs in a fork of
+# it) which nobody answers: left, it would play its music on the measuring core under
+# every later run, so it is killed with its children and waited for.
+stop_client() {
+  local pid="$1" tenths="$2"
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq "$tenths"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    pkill -KILL -P "$pid" 2>/dev/null || true
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true # not reported as killed
+}
 
 # Clicks at a point of the main window once `window` is set (the forms before it sit at
 # fixed places on the 1280 x 1024 screen).
