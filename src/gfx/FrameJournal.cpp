@@ -402,6 +402,10 @@ void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 	for (const JournalRect &part : changed_)
 		around = { std::min(around.left, part.left), std::min(around.top, part.top),
 			std::max(around.right, part.right), std::max(around.bottom, part.bottom) };
+	// The surface under the parts, untouched since the last frame, is compared once they
+	// are drawn: fetched while they are.
+	for (const JournalRect &part : changed_)
+		platform::FetchPart(surface, width, { part.left, part.top, part.right - part.left, part.bottom - part.top });
 	for (std::size_t i = 0; i < cur_.entries.size(); ++i) {
 		const JournalRect &bounds = cur_.entries[i].bounds;
 		if (bounds.Empty() || !bounds.Meets(around)) continue;

@@ -182,6 +182,20 @@ Rect CopyChangedBox(std::uint16_t *to, std::uint16_t *from, std::size_t pitch, R
 	return { part.x + left, part.y + top, right - left, bottom - top };
 }
 
+void FetchPart(const std::uint16_t *pixels, std::size_t pitch, Rect part)
+{
+	if (pixels == nullptr || part.width <= 0 || part.height <= 0) return;
+	constexpr std::size_t kLine = 64; // bytes: a cache line
+	for (int y = part.y; y < part.y + part.height; ++y) {
+		const auto *row = reinterpret_cast<const unsigned char *>(
+		    pixels + static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(part.x));
+		const std::size_t bytes = static_cast<std::size_t>(part.width) * 2;
+		// Every line the row touches, the last one too when the row starts inside a line.
+		for (std::size_t at = 0; at < bytes + kLine; at += kLine)
+			__builtin_prefetch(row + std::min(at, bytes - 1));
+	}
+}
+
 void FrameStore::Clear()
 {
 	pixels_.clear();

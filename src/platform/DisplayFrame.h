@@ -48,5 +48,9 @@ std::vector<Rect> CopyChangedParts(std::uint16_t *to, std::uint16_t *from, int w
 // them): copies the pixels of each row from the first that differs to the last, clears the
 // part of `from` when asked, and gives the box of the pixels that differed (empty: none).
 Rect CopyChangedBox(std::uint16_t *to, std::uint16_t *from, std::size_t pitch, Rect part, bool clearFrom);
+// Asks for the rows of `part` of a picture (rows of `pitch` pixels) to be fetched into the
+// caches while other work runs: a picture last touched a frame ago is out of them, and
+// fetched row by row as it is read or written each row waits in turn.
+void FetchPart(const std::uint16_t *pixels, std::size_t pitch, Rect part);
 
 } // namespace orvel::platform
