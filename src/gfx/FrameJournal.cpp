@@ -9,6 +9,7 @@
 
 #include "gfx/Blit16.h"
 #include "platform/AppState.h"
+#include "platform/DisplayFrame.h"
 
 namespace orvel {
 
@@ -401,6 +402,10 @@ void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 	for (const JournalRect &part : changed_)
 		around = { std::min(around.left, part.left), std::min(around.top, part.top),
 			std::max(around.right, part.right), std::max(around.bottom, part.bottom) };
+	// The surface under the parts, untouched since the last frame, is compared once they
+	// are drawn: fetched while they are.
+	for (const JournalRect &part : changed_)
+		platform::FetchPart(surface, width, { part.left, part.top, part.right - part.left, part.bottom - part.top });
 	for (std::size_t i = 0; i < cur_.entries.size(); ++i) {
 		const JournalRect &bounds = cur_.entries[i].bounds;
 		if (bounds.Empty() || !bounds.Meets(around)) continue;
@@ -440,23 +445,9 @@ void FrameJournal::PresentPartial(std::uint16_t *back, std::uint16_t *surface)
 	// clear again.
 	presented_.clear();
 	for (const JournalRect &part : changed_) {
-		const auto w = static_cast<std::size_t>(part.right - part.left);
-		JournalRect differs { part.right, part.bottom, part.left, part.top };
-		for (std::int32_t y = part.top; y < part.bottom; ++y) {
-			const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(part.left);
-			if (std::memcmp(surface + at, back + at, w * 2) != 0) {
-				std::size_t first = 0, last = w;
-				while (surface[at + first] == back[at + first])
-					++first;
-				while (surface[at + last - 1] == back[at + last - 1])
-					--last;
-				std::memcpy(surface + at + first, back + at + first, (last - first) * 2);
-				differs = { std::min(differs.left, part.left + static_cast<std::int32_t>(first)), std::min(differs.top, y),
-					std::max(differs.right, part.left + static_cast<std::int32_t>(last)), y + 1 };
-			}
-			std::memset(back + at, 0, w * 2);
-		}
-		if (!differs.Empty()) presented_.push_back(differs);
+		const platform::Rect box = platform::CopyChangedBox(
+		    surface, back, width, { part.left, part.top, part.right - part.left, part.bottom - part.top }, true);
+		if (box.width > 0) presented_.push_back({ box.x, box.y, box.x + box.width, box.y + box.height });
 	}
 	for (const JournalRect &part : written_) {
 		const auto w = static_cast<std::size_t>(part.right - part.left);

@@ -2,6 +2,7 @@
 // headless windows' snapshots and for skipping unchanged pictures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -43,5 +44,13 @@ private:
 // clearing `from` behind it when asked: the parts that differed, as FrameStore's
 // ChangedRects gives them. Each row is read once, while it is in the cache.
 std::vector<Rect> CopyChangedParts(std::uint16_t *to, std::uint16_t *from, int width, int height, bool clearFrom);
+// The same within `part` of pictures in rows of `pitch` pixels (the caller keeps it inside
+// them): copies the pixels of each row from the first that differs to the last, clears the
+// part of `from` when asked, and gives the box of the pixels that differed (empty: none).
+Rect CopyChangedBox(std::uint16_t *to, std::uint16_t *from, std::size_t pitch, Rect part, bool clearFrom);
+// Asks for the rows of `part` of a picture (rows of `pitch` pixels) to be fetched into the
+// caches while other work runs: a picture last touched a frame ago is out of them, and
+// fetched row by row as it is read or written each row waits in turn.
+void FetchPart(const std::uint16_t *pixels, std::size_t pitch, Rect part);
 
 } // namespace orvel::platform

@@ -268,6 +268,39 @@ TEST(FrameJournalPartial, NearPartsJoinAndFarOnesStayApart)
 	}
 }
 
+// Two parts that do not join, a tall column and a tile beside its top, and a small draw
+// over both after them: it is drawn into each (a small draw finds its parts from its tiles).
+TEST(FrameJournalPartial, ASmallDrawOverTwoPartsIsDrawnInEach)
+{
+	constexpr int kW = 64, kH = 160; // 4 x 10 tiles
+	const Canvas backdrop = test::PatternCanvas(kW, kH);
+	TColor column = 0x0000FF, corner = 0xFF0000;
+	const auto draw = [&](Canvas &on) {
+		{
+			const TrackedSources tracked;
+			CopyBlt16(kW, kH, on.Bits(), backdrop.Bits(), on.Pitch(), backdrop.Pitch(), 0, 0, { 0, 0, kW, kH }, kH);
+		}
+		TRect tall { 16, 0, 31, kH - 1 }, beside { 32, 0, 47, 15 }, over { 24, 8, 39, 23 };
+		FillRect16(kW, kH, on.Bits(), tall, column);
+		FillRect16(kW, kH, on.Bits(), beside, corner);
+		BlendRectHalf16(kW, kH, on.Bits(), over, 0x00FF00);
+	};
+	test::JournalTestScreen screen(kW, kH);
+	const int faults = screen.journal.Faults();
+	for (int i = 0; i < 2; ++i)
+		screen.Frame(draw);
+	ASSERT_EQ(screen.Frame(draw), Present::Still);
+	column = 0x00FFFF, corner = 0xFFFF00;
+	ASSERT_EQ(screen.Frame(draw), Present::Partial);
+	const auto rects = screen.journal.ChangedRects();
+	ASSERT_EQ(std::vector<JournalRect>(rects.begin(), rects.end()),
+	    (std::vector<JournalRect> { { 16, 0, 48, 16 }, { 16, 16, 32, kH } }));
+	Canvas whole(kW, kH);
+	draw(whole);
+	EXPECT_EQ(screen.surface.Px, whole.Px);
+	EXPECT_EQ(screen.journal.Faults(), faults) << "checking found a partial frame unlike the whole one";
+}
+
 // Partial frames follow each other: each compares with the one before, not the last whole one.
 TEST(FrameJournalPartial, PartialFramesInARowKeepTheSurfaceExact)
 {

@@ -2,6 +2,7 @@
 // its row padding, so the SDL windows skip uploading a still screen again, and only the
 // changed parts of a new one are found for the window to update, also while a new picture
 // is copied over the last.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,47 @@ TEST(FrameStoreTest, ChangedRectsCoverEveryChangedPixelBandByBand)
 	EXPECT_EQ(store.ChangedRects(kept.data(), 20, kSide, kSide * 2), (std::vector<Rect> { { 0, 0, 20, kSide } }))
 	    << "another size: the whole picture";
 	EXPECT_TRUE(store.ChangedRects(kept.data(), kSide, kSide, 2).empty()) << "a pitch shorter than a row";
+}
+
+// Copying a part of a picture over the kept one: only inside the part, the box of what
+// differed there, for changes at every place of rows of every width around the four pixels
+// compared at a time.
+TEST(FrameStoreTest, CopyChangedBoxCopiesAndBoundsTheChangesInsideItsPart)
+{
+	constexpr int kPitch = 20, kRows = 6;
+	const Rect none {};
+	for (int width = 1; width <= 13; ++width) {
+		const Rect part { 3, 1, width, 4 };
+		for (int first = 0; first < width; ++first) {
+			for (int last = first; last < width; ++last) {
+				SCOPED_TRACE(testing::Message() << "width " << width << ", changed at " << first << " and " << last);
+				std::vector<std::uint16_t> to(kPitch * kRows, 7), from = to;
+				from[1 * kPitch + 3 + first] = 9; // the part's first row, at both ends
+				from[1 * kPitch + 3 + last] = 9;
+				from[3 * kPitch + 3 + first] = 9; // its third
+				from[2 * kPitch + 2] = 9; // beside the part, left alone
+				from[2 * kPitch + 3 + width] = 9;
+				from[5 * kPitch + 3] = 9; // below it
+				std::vector<std::uint16_t> shown = to;
+				for (int y = part.y; y < part.y + part.height; ++y)
+					for (int x = part.x; x < part.x + width; ++x)
+						shown[static_cast<std::size_t>(y * kPitch + x)] = from[static_cast<std::size_t>(y * kPitch + x)];
+				std::vector<std::uint16_t> left = from;
+				for (int y = part.y; y < part.y + part.height; ++y)
+					std::fill_n(left.begin() + y * kPitch + part.x, width, std::uint16_t { 0 });
+				const Rect box = CopyChangedBox(to.data(), from.data(), kPitch, part, true);
+				EXPECT_EQ(box, (Rect { 3 + first, 1, last - first + 1, 3 }));
+				EXPECT_EQ(to, shown);
+				EXPECT_EQ(from, left) << "the part cleared, nothing else";
+			}
+		}
+		std::vector<std::uint16_t> to(kPitch * kRows, 7), from = to;
+		EXPECT_EQ(CopyChangedBox(to.data(), from.data(), kPitch, part, false), none) << "nothing changed";
+		EXPECT_EQ(from, to) << "not cleared unless asked";
+	}
+	std::vector<std::uint16_t> to(kPitch * kRows, 7), from(kPitch * kRows, 9);
+	EXPECT_EQ(CopyChangedBox(to.data(), from.data(), kPitch, { 0, 0, 0, 4 }, true), none) << "an empty part";
+	EXPECT_EQ(to, std::vector<std::uint16_t>(kPitch * kRows, 7));
 }
 
 } // namespace
