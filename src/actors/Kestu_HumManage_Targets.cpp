@@ -8,6 +8,7 @@
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "platform/Clock.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel {
@@ -145,7 +146,10 @@ void THumManage::UpdateAll()
 	for (std::int32_t slot = 1; slot <= std::min(PlayerCount, MaxOtherPlayers); ++slot) {
 		TPlayers *player = Players.At(slot);
 		if (player == nullptr || player->Id == 0) continue;
-		player->UpdateAndMove();
+		if (player->StandsIdle())
+			player->LastMoveTick = platform::TickCount();
+		else
+			player->UpdateAndMove();
 		if (player->ActivePartnerId != 0 && player->PartnerSlot[1]) player->PartnerSlot[1]->UpdateAndMove();
 	}
 	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)
