@@ -40,9 +40,8 @@ public:
 	void Add(const void *p, std::size_t n)
 	{
 		if (out_ != nullptr) {
-			const std::size_t at = out_->size();
-			out_->resize(at + n);
-			if (n != 0) std::memcpy(out_->data() + at, p, n);
+			const auto *bytes = static_cast<const std::byte *>(p);
+			if (n != 0) out_->insert(out_->end(), bytes, bytes + n);
 			return;
 		}
 		if (!same_) return;

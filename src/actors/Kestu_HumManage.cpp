@@ -130,10 +130,13 @@ TPlayers &PlayerTable::Make(std::int32_t slot, std::uint32_t id)
 	if (entry && entry->Id != id) {
 		stale_ = true;
 	} else if (!entry && slot != 0 && !stale_) {
-		auto [at, added] = byId_.try_emplace(id, slot);
-		if (!added) {
+		IdCell &cell = IdCellOf(id);
+		if (cell.slot == 0) {
+			cell = { id, slot };
+			++idCount_;
+		} else {
 			shared_ = true;
-			at->second = std::min(at->second, slot);
+			cell.slot = std::min(cell.slot, slot);
 		}
 	}
 	if (!entry) entry = NewPlayer(slot);
@@ -149,8 +152,8 @@ void PlayerTable::Free(std::int32_t slot)
 	if (entry && slot != 0 && !stale_) {
 		if (shared_) {
 			stale_ = true;
-		} else if (auto at = byId_.find(entry->Id); at != byId_.end() && at->second == slot) {
-			byId_.erase(at);
+		} else if (IdCell &cell = IdCellOf(entry->Id); cell.slot == slot) {
+			EraseIdCell(cell);
 		}
 	}
 	Retire(entry);
@@ -161,18 +164,58 @@ void PlayerTable::FreeAll()
 {
 	for (auto &entry : slots_)
 		Retire(entry);
-	byId_.clear();
+	ClearIds();
 	stale_ = shared_ = false;
 	++changes_;
 }
 
+PlayerTable::IdCell &PlayerTable::IdCellOf(std::uint32_t id) const
+{
+	static_assert(kIdCells >= 2 * MaxOtherPlayers && (kIdCells & (kIdCells - 1)) == 0 && kIdCells == 1U << (32 - 20));
+	std::size_t at = IdHome(id);
+	// The table is never full (more cells than slots), so an empty cell ends every search.
+	while (byId_[at].slot != 0 && byId_[at].id != id)
+		at = (at + 1) & (kIdCells - 1);
+	return byId_[at];
+}
+
+void PlayerTable::EraseIdCell(IdCell &cell) const
+{
+	// The cells after it in its run move back where their search would otherwise stop
+	// at the hole.
+	std::size_t hole = static_cast<std::size_t>(&cell - byId_.data());
+	for (std::size_t at = (hole + 1) & (kIdCells - 1); byId_[at].slot != 0; at = (at + 1) & (kIdCells - 1)) {
+		const std::size_t home = IdHome(byId_[at].id);
+		// Whether home lies cyclically in (hole, at]: then the cell stays.
+		const bool stays = hole < at ? home > hole && home <= at : home > hole || home <= at;
+		if (stays) continue;
+		byId_[hole] = byId_[at];
+		hole = at;
+	}
+	byId_[hole] = {};
+	--idCount_;
+}
+
+void PlayerTable::ClearIds() const
+{
+	if (idCount_ != 0) byId_.fill({});
+	idCount_ = 0;
+}
+
 void PlayerTable::Reindex() const
 {
-	byId_.clear();
+	ClearIds();
 	shared_ = false;
 	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot)
-		if (const TPlayers *p = slots_[static_cast<std::size_t>(slot)].get())
-			if (!byId_.try_emplace(p->Id, slot).second) shared_ = true;
+		if (const TPlayers *p = slots_[static_cast<std::size_t>(slot)].get()) {
+			IdCell &cell = IdCellOf(p->Id);
+			if (cell.slot != 0) {
+				shared_ = true;
+			} else {
+				cell = { p->Id, slot };
+				++idCount_;
+			}
+		}
 	stale_ = false;
 	++changes_;
 }
@@ -180,15 +223,15 @@ void PlayerTable::Reindex() const
 std::int32_t PlayerTable::SlotOfId(std::uint32_t id) const
 {
 	if (stale_) Reindex();
-	auto at = byId_.find(id);
-	if (at == byId_.end()) return 0;
+	const IdCell *cell = &IdCellOf(id);
+	if (cell->slot == 0) return 0;
 	// An id written over outside Make: the index is made again.
-	if (const TPlayers *p = slots_[static_cast<std::size_t>(at->second)].get(); p == nullptr || p->Id != id) {
+	if (const TPlayers *p = slots_[static_cast<std::size_t>(cell->slot)].get(); p == nullptr || p->Id != id) {
 		Reindex();
-		at = byId_.find(id);
-		if (at == byId_.end()) return 0;
+		cell = &IdCellOf(id);
+		if (cell->slot == 0) return 0;
 	}
-	return at->second;
+	return cell->slot;
 }
 
 std::int32_t PlayerTable::Highest() const

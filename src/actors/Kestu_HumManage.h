@@ -9,7 +9,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "actors/Kestu_Player.h"
@@ -61,6 +60,19 @@ private:
 	};
 	using Entry = std::unique_ptr<TPlayers, Release>;
 
+	// id -> its lowest slot: open addressing over more than twice the slots, so a look-up
+	// among a crowd reads one or two cells of a small table kept warm, not a node each.
+	struct IdCell {
+		std::uint32_t id = 0;
+		std::int32_t slot = 0; // 0: an empty cell
+	};
+	static constexpr std::size_t kIdCells = 4096;
+	static std::size_t IdHome(std::uint32_t id) { return (id * 0x9E3779B1U) >> 20; }
+	// The id's cell, or the empty cell where it would go.
+	IdCell &IdCellOf(std::uint32_t id) const;
+	void EraseIdCell(IdCell &cell) const;
+	void ClearIds() const;
+
 	void Reindex() const;
 	// A new player in spare storage when there is some.
 	Entry NewPlayer(std::int32_t slot);
@@ -69,8 +81,9 @@ private:
 
 	std::array<Entry, MaxOtherPlayers + 1> slots_ {};
 	std::vector<void *> spare_;
-	// id -> its lowest slot; rebuilt at the next look-up when stale_.
-	mutable std::unordered_map<std::uint32_t, std::int32_t> byId_;
+	// Rebuilt at the next look-up when stale_.
+	mutable std::array<IdCell, kIdCells> byId_ {};
+	mutable std::size_t idCount_ = 0;
 	mutable bool stale_ = true;
 	mutable bool shared_ = false; // some id is in two slots: a free then reindexes
 	mutable std::uint64_t changes_ = 0;

@@ -8,6 +8,7 @@
 #include "actors/SceneHost.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "platform/Clock.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel {
@@ -142,10 +143,24 @@ void THumManage::UpdateAll()
 			if (partner != nullptr) partner->UpdateAndMove();
 		}
 	}
-	for (std::int32_t slot = 1; slot <= std::min(PlayerCount, MaxOtherPlayers); ++slot) {
+	const std::int32_t last = std::min(PlayerCount, MaxOtherPlayers);
+	for (std::int32_t slot = 1; slot <= last; ++slot) {
+		// Among a crowd the pass waits on the players' memory, not on its work: the lines
+		// the idle test reads are asked for two players ahead.
+		if (slot + 2 <= last)
+			if (const TPlayers *next = Players.At(slot + 2)) {
+				for (const void *line : { static_cast<const void *>(&next->Id), static_cast<const void *>(&next->MapX),
+				         static_cast<const void *>(&next->Speed), static_cast<const void *>(&next->Motion),
+				         static_cast<const void *>(&next->TeamState), static_cast<const void *>(&next->ActivePartner),
+				         static_cast<const void *>(&next->Trail) })
+					__builtin_prefetch(line);
+			}
 		TPlayers *player = Players.At(slot);
 		if (player == nullptr || player->Id == 0) continue;
-		player->UpdateAndMove();
+		if (player->StandsIdle())
+			player->LastMoveTick = platform::TickCount();
+		else
+			player->UpdateAndMove();
 		if (player->ActivePartnerId != 0 && player->PartnerSlot[1]) player->PartnerSlot[1]->UpdateAndMove();
 	}
 	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)

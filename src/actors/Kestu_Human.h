@@ -99,6 +99,10 @@ public:
 	// Walking (per frame): Update, then ApplyStep.
 	void UpdateAndMove();
 	void ApplyStep();
+	// Another player standing at its walk target, on its place in the view, stepping and
+	// jumping nowhere and riding nothing: THuman's Update and ApplyStep would set its
+	// LastMoveTick and nothing else.
+	bool WalkIsIdle() const;
 	std::uint8_t FaceTarget();
 	std::uint8_t DirectionBetween(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY) const;
 	static std::uint8_t DiagonalBetween(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);

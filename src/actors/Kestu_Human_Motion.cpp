@@ -281,6 +281,20 @@ void THuman::Update()
 	takeGround();
 }
 
+bool THuman::WalkIsIdle() const
+{
+	if (Kind != KindOtherPlayer || IsLocalPlayer()) return false;
+	const ActorWorld &world = ActorsWorld();
+	if (Mounted != 0 || VehicleState == 2 || OnRidePet == 1 || Standing == 0 || Jumping != 0) return false;
+	if (StepX != 0 || StepY != 0 || MapX != WalkTargetX || MapY != WalkTargetY) return false;
+	if (ScreenX != MapX - world.ViewLeft() || ScreenY != MapY - world.ViewTop()) return false;
+	// At the target, a step of any length but a negative one arrives; the elapsed time is
+	// never negative.
+	const std::uint8_t idKind = IdKindOf(static_cast<std::int32_t>(Id));
+	const double bonus = (idKind >= IdKindGm105 && idKind <= IdKindGm107 ? 0.08 : 0.0) + VehicleSpeedBonus();
+	return Speed + bonus >= 0;
+}
+
 void THuman::ApplyStep()
 {
 	if (Kind != KindLocalPlayer) {

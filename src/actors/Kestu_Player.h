@@ -252,6 +252,9 @@ public:
 	// Takes the next route point as the walk target once the player stands on the last
 	// (point 1 is the start and is skipped); the local player reports it when asked to.
 	void StepRoutePoint();
+	// TBasePlayer's Update would set LastMoveTick and nothing else (see WalkIsIdle): no
+	// route point to take, the trail near, no team and no partner to lead.
+	bool UpdateIsIdle() const;
 
 	// Virtual operations after THuman's, in their fixed order.
 	virtual void UpdateActivePartner();
@@ -420,6 +423,9 @@ public:
 	explicit TPlayers(std::int32_t slot);
 
 	void Update() override;
+	// UpdateAndMove would set LastMoveTick and nothing else: the per-frame pass of a
+	// player standing still just sets the clock.
+	bool StandsIdle() const;
 	void Clicked() override;
 
 	std::uint8_t SpareByte = 0;

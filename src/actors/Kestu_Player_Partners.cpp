@@ -221,6 +221,13 @@ void TBasePlayer::UpdateActivePartner()
 	RouteTo(*p, TrailAt(2).X, TrailAt(2).Y);
 }
 
+bool TBasePlayer::UpdateIsIdle() const
+{
+	return RouteLength <= RouteIndex && std::abs(MapX - Trail[0].X) < kTrailStep
+	    && std::abs(MapY - Trail[0].Y) < kTrailStep && TeamState == 0 && ActivePartnerFollower() == nullptr
+	    && WalkIsIdle();
+}
+
 void TBasePlayer::Update()
 {
 	StepRoutePoint();

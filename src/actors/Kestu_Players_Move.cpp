@@ -4,6 +4,7 @@
 // movement messages of kind 6.
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
@@ -82,6 +83,18 @@ void TPlayers::Update()
 		world.CenterView(MapX, MapY);
 		MovesPutLocalPlayer(MapX, MapY, 2);
 	}
+}
+
+bool TPlayers::StandsIdle() const
+{
+	if (typeid(*this) != typeid(TPlayers)) return false;
+	if (RouteIndex == RouteLength && Standing != 0 && TeamState == 0 && ActionLock == 0 && Motion != EndMotion)
+		return false;
+	const ActorWorld &world = ActorsWorld();
+	const std::int32_t w = world.ScreenWidth();
+	const std::int32_t h = world.ScreenHeight();
+	return std::abs(world.ViewLeft() + w / 2 - WalkTargetX) < w && std::abs(world.ViewTop() + h / 2 - WalkTargetY) < h
+	    && UpdateIsIdle();
 }
 
 void RevPlayerWalk(std::uint32_t id, std::uint8_t direction, std::uint16_t x, std::uint16_t y)

@@ -318,8 +318,17 @@ void THumManage::DrawScene()
 	}
 	if (IsCastleEditMap(map) && CastleEditShowsCharacters == 0) ShowCharacters = 0;
 	host.UpdateDragItem(IsHouseMap(map));
-	for (const DrawListEntry &e : DrawList)
-		pass.DrawEntry(e);
+	for (std::size_t i = 0; i < DrawList.size(); ++i) {
+		// Among a crowd the pass waits on the players' memory: the head of a player two
+		// entries ahead and its last draw's record are asked for now.
+		if (const DrawListEntry *next = i + 2 < DrawList.size() ? &DrawList[i + 2] : nullptr;
+		    next != nullptr && next->Kind == KindOtherPlayer && next->Index >= 0 && next->Index <= MaxOtherPlayers)
+			if (const TPlayers *ahead = Players.At(next->Index)) {
+				__builtin_prefetch(ahead);
+				__builtin_prefetch(&ahead->DrawReplay);
+			}
+		pass.DrawEntry(DrawList[i]);
+	}
 	pass.AfterList();
 }
 

@@ -1,5 +1,9 @@
 // The character model's defaults and ownership, the character tables, the manager's id
 // look-ups, map object codes, clicks and the update pass.
+#include <cstring>
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
@@ -163,6 +167,51 @@ TEST_F(ManagerTest, TheIdIndexFollowsTheSlots)
 	EXPECT_EQ(Players.Highest(), 700);
 }
 
+// Among a full table of ids, many of which share where their search starts, freeing any
+// of them leaves every other found: the index agrees with a walk over the slots.
+TEST_F(ManagerTest, TheIdIndexKeepsACrowdFoundThroughFrees)
+{
+	// id -> the lowest slot holding it, by a walk over the slots.
+	const auto walk = [] {
+		std::map<std::uint32_t, std::int32_t> lowest;
+		for (std::int32_t slot = MaxOtherPlayers; slot >= 1; --slot)
+			if (const TPlayers *p = Players.At(slot)) lowest[p->Id] = slot;
+		return lowest;
+	};
+	std::vector<std::uint32_t> ids { 0, 1, 4095, 4096, 0xFFFFFFFFU };
+	const auto make = [&](std::int32_t slot, std::uint32_t id) {
+		Players.Make(slot, id);
+		ids.push_back(id);
+	};
+	const auto agrees = [&](const char *what) {
+		const auto lowest = walk();
+		int wrong = 0;
+		for (const std::uint32_t id : ids) {
+			const auto at = lowest.find(id);
+			if (Players.SlotOfId(id) != (at != lowest.end() ? at->second : 0)) ++wrong;
+		}
+		EXPECT_EQ(wrong, 0) << what;
+	};
+	// Neighbouring ids like the server's and spaced ones, none held twice.
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; ++slot) {
+		const auto s = static_cast<std::uint32_t>(slot);
+		make(slot, slot % 2 == 0 ? 5000 + s : 1000000 + 37 * s);
+	}
+	agrees("made");
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; slot += 2)
+		Players.Free(slot);
+	agrees("every other freed");
+	// Half of them take the id of the slot above, which then is no longer the lowest.
+	for (std::int32_t slot = 1; slot <= MaxOtherPlayers; slot += 4)
+		make(slot, slot % 8 == 1 ? Players.At(slot + 1)->Id : 7 * static_cast<std::uint32_t>(slot + 3000));
+	agrees("made again with new ids");
+	for (std::int32_t slot = MaxOtherPlayers; slot >= 1; slot -= 3)
+		Players.Free(slot);
+	agrees("freed from the top");
+	Players.FreeAll();
+	agrees("all freed");
+}
+
 // A freed player's storage is what the next player made takes, and that player starts as
 // new: nothing of the one before it is left.
 TEST_F(ManagerTest, FreedPlayersStorageIsReused)
@@ -250,6 +299,64 @@ TEST_F(ManagerTest, ClicksActOnThePointedCharacter)
 	HumManage->SetPointedTarget(0);
 	HumManage->ActOnPointedTarget();
 	EXPECT_EQ(HumManage->Chosen.Kind, 5);
+}
+
+// The pass only sets the clock of a player it finds standing idle; one its update would
+// change in any other way is never found so. Each case changes one value of a player
+// standing still on its place.
+TEST_F(ManagerTest, OnlyAPlayerWhoseUpdateChangesNothingStandsIdle)
+{
+	world.viewLeft = 40;
+	world.viewTop = 30;
+	struct Case {
+		const char *what;
+		void (*change)(TPlayers &);
+		bool idle;
+	};
+	const Case cases[] {
+		{ "standing still", [](TPlayers &) {}, true },
+		{ "walking to a target", [](TPlayers &p) { p.WalkTargetX += 60; }, false },
+		{ "its screen place behind the view", [](TPlayers &p) { p.ScreenX += 5; }, false },
+		{ "its trail behind", [](TPlayers &p) { p.Trail[0].X -= 20; }, false },
+		{ "route points left", [](TPlayers &p) { p.RouteLength = 3; }, false },
+		{ "a pose to go back from", [](TPlayers &p) { p.Motion = 3; }, false },
+		{ "jumping", [](TPlayers &p) { p.Jumping = 1; }, false },
+		{ "a step set", [](TPlayers &p) { p.StepY = 2; }, false },
+		{ "not yet standing", [](TPlayers &p) { p.Standing = 0; }, false },
+		{ "far out of the view", [](TPlayers &p) { p.WalkTargetX = p.MapX = 9000, p.ScreenX = 9000 - 40; }, false },
+		{ "mounted", [](TPlayers &p) { p.Mounted = 1; }, false },
+		{ "leading a partner", [](TPlayers &p) { p.ActivePartner = 1, p.PartnerSlot[1]->Id = 5; }, false },
+		{ "in a team", [](TPlayers &p) { p.TeamState = 1; }, false },
+		{ "a negative speed", [](TPlayers &p) { p.Speed = -1; }, false },
+	};
+	HumManage->PlayerCount = 2;
+	for (const Case &c : cases) {
+		TPlayers &p = Players.Make(2, 9);
+		p.Standing = 1;
+		p.MapX = p.WalkTargetX = 300;
+		p.MapY = p.WalkTargetY = 200;
+		p.ScreenX = 300 - 40;
+		p.ScreenY = 200 - 30;
+		p.Trail[0] = { 300, 200 };
+		p.Motion = p.EndMotion = 8;
+		c.change(p);
+		EXPECT_EQ(p.StandsIdle(), c.idle) << c.what;
+		if (c.idle) {
+			// The update it is spared would have changed nothing but its clock.
+			const auto *bytes = reinterpret_cast<const std::byte *>(&p);
+			const std::vector<std::byte> before(bytes, bytes + sizeof p);
+			const std::size_t clockAt = static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&p.LastMoveTick) - bytes);
+			clock.Advance(40);
+			HumManage->UpdateAll();
+			EXPECT_EQ(p.LastMoveTick, clock.TickCount()) << c.what;
+			EXPECT_EQ(std::memcmp(before.data(), bytes, clockAt), 0) << c.what;
+			p.UpdateAndMove();
+			EXPECT_EQ(std::memcmp(before.data(), bytes, clockAt), 0) << c.what;
+			const std::size_t after = clockAt + sizeof p.LastMoveTick;
+			EXPECT_EQ(std::memcmp(before.data() + after, bytes + after, sizeof p - after), 0) << c.what;
+		}
+		Players.Free(2);
+	}
 }
 
 TEST_F(ManagerTest, UpdatePassMovesEveryLiveCharacter)
