@@ -212,18 +212,21 @@ void TJarvo_MainStatus::Paint(TJarvo_HInputDevice &Input)
 		} else if (Blinking && now - BlinkStart >= 50) {
 			Blinking = false;
 		}
-		TJarvo_FixedForm::Paint(Input);
-		Pointer = Input.GetMousePos();
-		if (Shown) DrawStatus();
-		UpdateBarRects();
-		const TPoint pointer = Pointer;
-		if (const std::string hint = BarHint(pointer); !hint.empty())
-			for (int i = 1; i <= 4; ++i)
-				if (StatusRectHolds(HintRects[static_cast<std::size_t>(i)], pointer)) {
-					const TRect &r = HintRects[static_cast<std::size_t>(i)];
-					DrawTextHintBox(r.Left, r.Bottom, hint, 0, kStatusHintFill, 0);
-					break;
-				}
+		PaintReplayed(replay_, Input,
+		    { [this](PaintInputs &in) { AddPaintInputs(in); },
+		        [this, &Input] {
+			        TJarvo_FixedForm::Paint(Input);
+			        Pointer = Input.GetMousePos();
+			        if (Shown) DrawStatus();
+		        },
+		        [this] {
+			        if (Shown) DrawPortrait();
+		        },
+		        [this] {
+			        if (Shown) DrawStatusAfterPortrait();
+			        UpdateBarRects();
+			        DrawBarHint();
+		        } });
 	} catch (...) {
 		// a failing drawing ends this frame's pass; the next frame starts over
 	}
@@ -264,6 +267,18 @@ void TJarvo_MainStatus::UpdateBarRects()
 	const std::int32_t hp = hpFill_.Get(), sp = spFill_.Get();
 	HintRects[3] = { a.X + 126, a.Y + 25, a.X + 126 + UiPicWidth(hp), a.Y + 25 + UiPicHeight(hp) };
 	HintRects[4] = { a.X + 122, a.Y + 35, a.X + 122 + UiPicWidth(sp), a.Y + 35 + UiPicHeight(sp) };
+}
+
+void TJarvo_MainStatus::DrawBarHint()
+{
+	const TPoint pointer = Pointer;
+	if (const std::string hint = BarHint(pointer); !hint.empty())
+		for (int i = 1; i <= 4; ++i)
+			if (StatusRectHolds(HintRects[static_cast<std::size_t>(i)], pointer)) {
+				const TRect &r = HintRects[static_cast<std::size_t>(i)];
+				DrawTextHintBox(r.Left, r.Bottom, hint, 0, kStatusHintFill, 0);
+				break;
+			}
 }
 
 std::string TJarvo_MainStatus::BarHint(TPoint pointer) const
@@ -309,7 +324,21 @@ void TJarvo_MainStatus::DrawStatus()
 		CareerPanel->SetHint(careerHint);
 	}
 	CareerPanel->Visible = !careerPic.empty();
-	Ingame().DrawPortrait(at(53, 55), Blinking);
+}
+
+// The portrait copies the player's figure, which animates: it is drawn every frame.
+void TJarvo_MainStatus::DrawPortrait()
+{
+	const TPoint a = Anchor();
+	Ingame().DrawPortrait({ a.X + 53, a.Y + 55 }, Blinking);
+}
+
+void TJarvo_MainStatus::DrawStatusAfterPortrait()
+{
+	const IngamePlayer p = Ingame().Player();
+	hud::StatusValues &values = hud::MainStatusValues();
+	const TPoint a = Anchor();
+	auto at = [&](std::int32_t x, std::int32_t y) { return TPoint { a.X + x, a.Y + y }; };
 	values.DrawLevelAt(p.Level, at(105, 62), true);
 	values.DrawRankIcon(p.MilitaryRank, at(93, -10), p.Exploit, 0, 0, Pointer);
 	values.DrawValuePairAt(p.Hp, p.MaxHp, at(5, 117), true);
@@ -318,6 +347,45 @@ void TJarvo_MainStatus::DrawStatus()
 	values.DrawExpPair(p.Level, p.Exp, p.ExpFlag, at(5, 156), true, Pointer);
 	values.DrawNumberBox(p.Gold, at(5, 104), true);
 	values.DrawPowerGauge(200, p.Power, at(-1, 20), p.Element, Pointer);
+}
+
+void TJarvo_MainStatus::AddPaintInputs(PaintInputs &in) const
+{
+	// A slide moves it every frame.
+	if (SlideStart != 0) return in.Refuse();
+	in.Element(*this, &replay_, sizeof replay_);
+	in.Text(elementPic_);
+	in.Widgets(*this);
+	if (!in.Going()) return;
+	IngameWorld &game = Ingame();
+	const IngamePlayer p = game.Player();
+	// A glowing gauge animates.
+	if (hud::PowerGaugeLayers(p.Power, p.Element).glow) return in.Refuse();
+	in.Text(p.Name);
+	in.Value(p.Hp);
+	in.Value(p.MaxHp);
+	in.Value(p.Sp);
+	in.Value(p.MaxSp);
+	in.Value(p.Level);
+	in.Value(p.ExpFlag);
+	in.Value(p.Exp);
+	in.Value(p.Element);
+	in.Value(p.Career);
+	in.Value(p.MilitaryRank);
+	in.Value(p.Exploit);
+	in.Value(p.Gold);
+	in.Value(p.Power);
+	in.Value(game.BattleBarVisible());
+	const IngameTradeLock lock = game.TradeLock();
+	in.Value(lock.State);
+	in.Value(lock.PlayerEnabled);
+	in.Value(lock.WindowExists);
+	in.Value(lock.WindowEnabled);
+	const hud::StatusValues &values = hud::MainStatusValues();
+	in.Value(values.LockIconPos);
+	in.Value(values.LockState);
+	in.Value(values.Rules);
+	in.Value(values.GlowsStarted);
 }
 
 } // namespace orvel

@@ -14,6 +14,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Gauge.h"
+#include "ui/WindowReplay.h"
 
 namespace orvel {
 
@@ -70,14 +71,20 @@ public:
 
 private:
 	void UpdateSlide();
+	// The status drawn before the portrait and after it; the portrait is drawn every frame.
 	void DrawStatus();
+	void DrawStatusAfterPortrait();
+	void DrawPortrait();
 	void UpdateBarRects();
+	void DrawBarHint();
+	void AddPaintInputs(PaintInputs &in) const;
 	// The bars' fills the hover boxes are measured on, placed every frame.
 	HeldPicIndex hpFill_ { "Main_Hp" }, spFill_ { "Main_Sp" };
 	// The element panel's picture name, made again only when the element changes.
 	std::string elementPic_;
 	std::int32_t elementPicOf_ = -1;
 	TPoint Anchor() const { return { Left + Offset.X, Top + Offset.Y + 5 }; }
+	WindowReplay replay_;
 };
 
 } // namespace orvel

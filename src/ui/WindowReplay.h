@@ -1,0 +1,106 @@
+// A window painted as in the last frame (window and widget subsystem): when every value
+// its paint reads is as it was then — its elements' own values and texts, what it shows,
+// the pointer and the focus — and that paint read no clock, drew nothing past the journal
+// and left those values as it found them, the last frame's draws of the window are taken
+// whole from the frame journal instead of painted again. A window opts in by naming the
+// values it reads; one it cannot name makes it refuse, and it is painted.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace orvel {
+
+class FrameJournal;
+class TJarvo_Component;
+class TJarvo_GrBasic;
+class TJarvo_HInputDevice;
+
+// The values a window's paint reads, written into a record or compared with one as they
+// come.
+class PaintInputs {
+public:
+	explicit PaintInputs(std::vector<std::byte> &out)
+	    : out_(&out)
+	{
+		out.clear();
+	}
+	explicit PaintInputs(const std::vector<std::byte> &kept)
+	    : kept_(&kept)
+	{
+	}
+	void Add(const void *p, std::size_t n);
+	template <typename T> void Value(const T &v)
+	{
+		static_assert(std::is_trivially_copyable_v<T>);
+		Add(&v, sizeof v);
+	}
+	void Text(std::string_view s)
+	{
+		Value(s.size());
+		Add(s.data(), s.size());
+	}
+	// An element's bytes as the class T (which it must be exactly; a class derived from it
+	// may draw from values T does not have) but for its events, which no paint reads, and
+	// one part given (the record of its own replay), and the texts every element has. Its
+	// other texts, and what its pointers lead to, are the caller's to add.
+	template <typename T> void Element(const T &e, const void *gap = nullptr, std::size_t gapSize = 0)
+	{
+		// By the identity of the type record: another record of the same type only refuses.
+		if (&typeid(e) != &typeid(T)) return Refuse();
+		ElementBytes(&e, sizeof(T), static_cast<const TJarvo_GrBasic &>(e), gap, gapSize);
+	}
+	// Every element under root, each of one of the framework's own widget classes, whose
+	// paint reads nothing but its own values, its pictures and the modal window; an element
+	// of any other class refuses. The modal window is added here.
+	void Widgets(const TJarvo_Component &root);
+	// The paint reads something that cannot be named now: it runs.
+	void Refuse() { refused_ = true; }
+	// Writing, or equal so far.
+	bool Going() const { return !refused_ && (out_ != nullptr || same_); }
+	bool Same() const { return !refused_ && same_ && kept_ != nullptr && at_ == kept_->size(); }
+	bool Refused() const { return refused_; }
+
+private:
+	void ElementBytes(const void *object, std::size_t size, const TJarvo_GrBasic &e, const void *gap, std::size_t gapSize);
+	std::vector<std::byte> *out_ = nullptr;
+	const std::vector<std::byte> *kept_ = nullptr;
+	std::size_t at_ = 0;
+	bool same_ = true;
+	bool refused_ = false;
+};
+
+// What a window's last paint was: where its draws lie among that frame's (before and after
+// the part painted every frame), the values it read, and the element the pointer's hit test
+// left found.
+struct WindowReplay {
+	struct Run {
+		std::size_t first = 0, count = 0;
+	};
+	const FrameJournal *journal = nullptr;
+	std::uint64_t frame = 0; // FramesBegun of the frame painted in
+	std::array<Run, 2> runs {};
+	bool valid = false; // the paint read nothing else and changed none of it
+	TJarvo_GrBasic *stopAfter = nullptr;
+	std::vector<std::byte> state;
+};
+
+// A window's paint in its parts: `before`, then `live` (drawn every frame: its draws and
+// clock reads are not the replay's, and it must draw nothing when `before` would not reach
+// it), then `after`; either of the last two may be empty.
+struct WindowPaint {
+	std::function<void(PaintInputs &)> inputs; // the values besides the pointer and focus
+	std::function<void()> before, live, after;
+};
+
+// Paints the window, or takes its last frame's draws (see above).
+void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPaint &paint);
+
+} // namespace orvel

@@ -1,0 +1,232 @@
+// A window whose paint inputs did not change takes its last frame's draws instead of
+// painting; any input that changed paints it again, and the picture is the painted one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gfx/Blit16.h"
+#include "gfx/BlitTestCanvas.h"
+#include "gfx/FrameJournal.h"
+#include "gfx/JournalTestScreen.h"
+#include "platform/Clock.h"
+#include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/WindowReplay.h"
+
+namespace orvel {
+namespace {
+
+using test::Canvas;
+using Present = FrameJournal::Present;
+
+constexpr int kReplayW = 64, kReplayH = 48;
+
+// A badge of two fills: its place is its own, its colour comes from outside (the value it
+// shows), its caption's length sets a bar under it, and a pointer over it lights a corner.
+// Between the two fills a mark is drawn every frame.
+// What the badge's paint reports, kept outside its bytes.
+struct BadgeCounts {
+	int paints = 0, lives = 0;
+	int markX = 2;
+};
+
+class Badge final : public TJarvo_Component {
+public:
+	TColor *shown = nullptr;
+	BadgeCounts *counts = nullptr;
+	bool readsClock = false, refuses = false, namesColour = true;
+	WindowReplay replay;
+
+	static void DrawMark(Canvas &on, int x)
+	{
+		TRect mark { x, 40, x + 4, 44 };
+		BlendRectHalf16(kReplayW, kReplayH, on.Bits(), mark, 0x00FFFF);
+	}
+
+	void Paint(TJarvo_HInputDevice &input, Canvas &on)
+	{
+		PaintReplayed(replay, input,
+		    { [this](PaintInputs &in) {
+			     if (refuses) return in.Refuse();
+			     in.Element(*this, &replay, sizeof replay);
+			     if (namesColour) in.Value(*shown);
+		     },
+		        [this, &input, &on] {
+			        ++counts->paints;
+			        if (readsClock) (void)platform::TickCount();
+			        const bool pointed = PtIn(input.X, input.Y);
+			        if (pointed) input.FStopObject = this;
+			        TRect body { Left, Top, Left + Width, Top + Height };
+			        FillRect16(kReplayW, kReplayH, on.Bits(), body, *shown);
+		        },
+		        [this, &on] {
+			        ++counts->lives;
+			        DrawMark(on, counts->markX);
+		        },
+		        [this, &input, &on] {
+			        TRect bar { Left, Top + Height, Left + static_cast<std::int32_t>(Caption.size()), Top + Height + 2 };
+			        FillRect16(kReplayW, kReplayH, on.Bits(), bar, 0xFFFFFF);
+			        if (PtIn(input.X, input.Y)) {
+				        TRect corner { Left, Top, Left + 3, Top + 3 };
+				        FillRect16(kReplayW, kReplayH, on.Bits(), corner, 0xFF00FF);
+			        }
+		        } });
+	}
+};
+
+struct ReplayScene {
+	TColor colour = 0xFF0000;
+	BadgeCounts counts;
+	Badge badge;
+	TJarvo_HInputDevice input;
+	ReplayScene()
+	{
+		badge.shown = &colour;
+		badge.counts = &counts;
+		badge.PixelHitTest = false;
+		badge.Left = 8;
+		badge.Top = 6;
+		badge.Width = 20;
+		badge.Height = 12;
+		badge.Caption = std::string(30, 'a'); // kept outside the element's bytes
+		input.X = input.Y = 60;
+	}
+	// The picture of the badge painted, and what the pointer finds over it.
+	Canvas Reference()
+	{
+		Canvas out(kReplayW, kReplayH);
+		const bool pointed = badge.PtIn(input.X, input.Y);
+		TRect body { badge.Left, badge.Top, badge.Left + badge.Width, badge.Top + badge.Height };
+		FillRect16(kReplayW, kReplayH, out.Bits(), body, colour);
+		Badge::DrawMark(out, counts.markX);
+		TRect bar { badge.Left, badge.Top + badge.Height, badge.Left + static_cast<std::int32_t>(badge.Caption.size()),
+			badge.Top + badge.Height + 2 };
+		FillRect16(kReplayW, kReplayH, out.Bits(), bar, 0xFFFFFF);
+		if (pointed) {
+			TRect corner { badge.Left, badge.Top, badge.Left + 3, badge.Top + 3 };
+			FillRect16(kReplayW, kReplayH, out.Bits(), corner, 0xFF00FF);
+		}
+		return out;
+	}
+};
+
+struct ReplayScreen : test::JournalTestScreen {
+	ReplayScreen()
+	    : JournalTestScreen(kReplayW, kReplayH)
+	{
+	}
+	Present Frame(ReplayScene &s)
+	{
+		return JournalTestScreen::Frame([&s](Canvas &back) {
+			s.input.ClearStopObject();
+			s.badge.Paint(s.input, back);
+		});
+	}
+	// Frames until the journal holds a frame's draws from a clear start: the last one
+	// records what the next may take.
+	void Settle(ReplayScene &s)
+	{
+		for (int i = 0; i < 3; ++i)
+			Frame(s);
+	}
+};
+
+TEST(WindowReplay, AnInputThatChangedPaintsAgain)
+{
+	struct Case {
+		const char *what;
+		std::function<void(ReplayScene &)> change;
+	};
+	const Case cases[] = {
+		{ "the value shown", [](ReplayScene &s) { s.colour = 0x00FF00; } },
+		{ "the element's place", [](ReplayScene &s) { s.badge.Left = 20; } },
+		{ "a long text, its length kept", [](ReplayScene &s) { s.badge.Caption = std::string(30, 'b'); } },
+		{ "a text's length", [](ReplayScene &s) { s.badge.Caption = std::string(12, 'a'); } },
+		{ "the pointer onto it", [](ReplayScene &s) { s.input.X = s.input.Y = 10; } },
+		{ "the focus", [](ReplayScene &s) { s.input.FFocusedObject = &s.badge; } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ReplayScreen screen;
+		screen.journal.SetChecking(false); // every frame may take
+		ReplayScene s;
+		screen.Settle(s);
+		int paints = s.counts.paints;
+		// Nothing changed: taken, the part drawn every frame drawn, the frame still.
+		const int lives = s.counts.lives;
+		EXPECT_EQ(screen.Frame(s), Present::Still);
+		EXPECT_EQ(s.counts.paints, paints);
+		EXPECT_EQ(s.counts.lives, lives + 1);
+		c.change(s);
+		screen.Frame(s);
+		EXPECT_EQ(s.counts.paints, paints + 1);
+		EXPECT_EQ(screen.surface.Px, s.Reference().Px);
+		// Taken again once painted unchanged: the element the pointer found is as painted.
+		const TJarvo_GrBasic *found = s.input.FStopObject;
+		paints = s.counts.paints;
+		screen.Frame(s);
+		EXPECT_EQ(s.counts.paints, paints);
+		EXPECT_EQ(s.input.FStopObject, found);
+		EXPECT_EQ(screen.surface.Px, s.Reference().Px);
+	}
+}
+
+TEST(WindowReplay, PaintsThatCannotBeTakenArePaintedEveryFrame)
+{
+	struct Case {
+		const char *what;
+		std::function<void(ReplayScene &)> set;
+	};
+	const Case cases[] = {
+		{ "it reads the clock", [](ReplayScene &s) { s.badge.readsClock = true; } },
+		{ "it refuses", [](ReplayScene &s) { s.badge.refuses = true; } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ReplayScreen screen;
+		screen.journal.SetChecking(false);
+		ReplayScene s;
+		c.set(s);
+		screen.Settle(s);
+		const int paints = s.counts.paints;
+		screen.Frame(s);
+		screen.Frame(s);
+		EXPECT_EQ(s.counts.paints, paints + 2);
+	}
+}
+
+TEST(WindowReplay, ThePartDrawnEveryFrameMayChangeBetweenTakenOnes)
+{
+	ReplayScreen screen;
+	screen.journal.SetChecking(false);
+	ReplayScene s;
+	screen.Settle(s);
+	const int paints = s.counts.paints;
+	s.counts.markX = 30;
+	EXPECT_EQ(screen.Frame(s), Present::Partial);
+	EXPECT_EQ(s.counts.paints, paints);
+	EXPECT_EQ(screen.surface.Px, s.Reference().Px);
+}
+
+TEST(WindowReplay, ACheckedFrameFindsAnInputLeftUnnamed)
+{
+	ReplayScreen screen; // checking: every other frame paints and compares
+	const int faults = screen.journal.Faults(); // the other tests' included
+	ReplayScene s;
+	s.badge.namesColour = false;
+	screen.Settle(s);
+	screen.Frame(s);
+	screen.Frame(s);
+	EXPECT_EQ(screen.journal.Faults(), faults);
+	// The colour changes unnamed: a frame may take the stale draws, and the next checked
+	// one paints them different from what was taken.
+	s.colour = 0x0000FF;
+	screen.Frame(s);
+	screen.Frame(s);
+	EXPECT_GT(screen.journal.Faults(), faults);
+}
+
+} // namespace
+} // namespace orvel
