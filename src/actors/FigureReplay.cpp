@@ -274,37 +274,7 @@ std::uint64_t SceneGeneration(const FrameJournal &journal)
 	return kept.generation;
 }
 
-// While it stands, the clock in use counts the reads not expected.
-class ObservedClock final : public platform::Clock {
-public:
-	ObservedClock()
-	    : inner_(platform::GetClock())
-	{
-		platform::SetClock(this);
-	}
-	~ObservedClock() override { platform::SetClock(&inner_); }
-	ObservedClock(const ObservedClock &) = delete;
-	ObservedClock &operator=(const ObservedClock &) = delete;
-	std::uint32_t TickCount() const override
-	{
-		Note();
-		return inner_.TickCount();
-	}
-	double Now() const override
-	{
-		Note();
-		return inner_.Now();
-	}
-	int Reads() const { return reads_; }
-
-private:
-	void Note() const
-	{
-		if (!ExpectedFigureClockRead::Inside()) ++reads_;
-	}
-	platform::Clock &inner_;
-	mutable int reads_ = 0;
-};
+using ObservedClock = platform::ObservedClock<FigureClockReads>;
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Clock.h"
+
 namespace orvel {
 
 class FrameJournal;
@@ -16,17 +18,8 @@ class TPlayers;
 
 // A clock read of a figure's draw that gives no reason to draw it again: the animation
 // step's due test (asked before the draws are taken) and the sprite slots' aging.
-class ExpectedFigureClockRead {
-public:
-	ExpectedFigureClockRead() { ++Depth; }
-	~ExpectedFigureClockRead() { --Depth; }
-	ExpectedFigureClockRead(const ExpectedFigureClockRead &) = delete;
-	ExpectedFigureClockRead &operator=(const ExpectedFigureClockRead &) = delete;
-	static bool Inside() { return Depth > 0; }
-
-private:
-	inline static thread_local int Depth = 0;
-};
+struct FigureClockReads;
+using ExpectedFigureClockRead = platform::ExpectedClockRead<FigureClockReads>;
 
 // What a player's last draw on the map was: where its draws lie among that frame's, and
 // the values it read, as they were before it and still were after it.

@@ -50,6 +50,55 @@ void SetClock(Clock *clock);
 inline std::uint32_t TickCount() { return GetClock().TickCount(); }
 inline double Now() { return GetClock().Now(); }
 
+// Inside it, a clock read of kind Tag is one a replay expects (the part drawn every frame);
+// each replay has its own kind, so one nested in another's draw still counts for the other.
+template <class Tag>
+class ExpectedClockRead {
+public:
+	ExpectedClockRead() { ++Depth; }
+	~ExpectedClockRead() { --Depth; }
+	ExpectedClockRead(const ExpectedClockRead &) = delete;
+	ExpectedClockRead &operator=(const ExpectedClockRead &) = delete;
+	static bool Inside() { return Depth > 0; }
+
+private:
+	inline static thread_local int Depth = 0;
+};
+
+// While it stands, the clock in use: it passes reads to the clock it replaced and counts
+// those made outside an ExpectedClockRead<Tag>, so a replay can tell a draw read the time.
+template <class Tag>
+class ObservedClock final : public Clock {
+public:
+	ObservedClock()
+	    : inner_(GetClock())
+	{
+		SetClock(this);
+	}
+	~ObservedClock() override { SetClock(&inner_); }
+	ObservedClock(const ObservedClock &) = delete;
+	ObservedClock &operator=(const ObservedClock &) = delete;
+	std::uint32_t TickCount() const override
+	{
+		Note();
+		return inner_.TickCount();
+	}
+	double Now() const override
+	{
+		Note();
+		return inner_.Now();
+	}
+	int Reads() const { return reads_; }
+
+private:
+	void Note() const
+	{
+		if (!ExpectedClockRead<Tag>::Inside()) ++reads_;
+	}
+	Clock &inner_;
+	mutable int reads_ = 0;
+};
+
 // Milliseconds from `since` to `now` across the 32-bit wrap.
 constexpr std::uint32_t TicksSince(std::uint32_t now, std::uint32_t since) { return now - since; }
 

@@ -113,50 +113,10 @@ bool SameInputs(const WindowReplay &r, const TJarvo_HInputDevice &input, const T
 	return compare.Same();
 }
 
+struct PaintClockReads;
 // Inside it, a clock read is one the replay expects (the part painted every frame).
-class ExpectedPaintClockRead {
-public:
-	ExpectedPaintClockRead() { ++Depth; }
-	~ExpectedPaintClockRead() { --Depth; }
-	ExpectedPaintClockRead(const ExpectedPaintClockRead &) = delete;
-	ExpectedPaintClockRead &operator=(const ExpectedPaintClockRead &) = delete;
-	static bool Inside() { return Depth > 0; }
-
-private:
-	inline static thread_local int Depth = 0;
-};
-
-// While it stands, the clock in use counts the reads not expected.
-class ObservedPaintClock final : public platform::Clock {
-public:
-	ObservedPaintClock()
-	    : inner_(platform::GetClock())
-	{
-		platform::SetClock(this);
-	}
-	~ObservedPaintClock() override { platform::SetClock(&inner_); }
-	ObservedPaintClock(const ObservedPaintClock &) = delete;
-	ObservedPaintClock &operator=(const ObservedPaintClock &) = delete;
-	std::uint32_t TickCount() const override
-	{
-		Note();
-		return inner_.TickCount();
-	}
-	double Now() const override
-	{
-		Note();
-		return inner_.Now();
-	}
-	int Reads() const { return reads_; }
-
-private:
-	void Note() const
-	{
-		if (!ExpectedPaintClockRead::Inside()) ++reads_;
-	}
-	platform::Clock &inner_;
-	mutable int reads_ = 0;
-};
+using ExpectedPaintClockRead = platform::ExpectedClockRead<PaintClockReads>;
+using ObservedPaintClock = platform::ObservedClock<PaintClockReads>;
 
 void PaintWhole(const WindowPaint &paint)
 {
