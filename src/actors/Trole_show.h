@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/SpriteSetTraits.h"
@@ -71,9 +72,24 @@ std::uint8_t SkillFrameRestart(std::uint8_t motion, std::uint8_t frameCount, std
 // The frame slots a set of this name gets.
 std::size_t SpriteSlotCount(std::string_view setName, SpriteMemoryMode mode);
 
+// Storage whose new bytes are left unset: a slot's block is read over whole as it grows,
+// or emptied when the read fails, so no unset byte is ever read. A crowd's first frame
+// loads many blocks, and setting each to zero first was a pass over all of them.
+template <typename T> struct UnsetOnGrowth : std::allocator<T> {
+	template <typename U> struct rebind {
+		using other = UnsetOnGrowth<U>;
+	};
+	template <typename U> void construct(U *at) noexcept { ::new (static_cast<void *>(at)) U; }
+	template <typename U, typename... Args> void construct(U *at, Args &&...args)
+	{
+		::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+	}
+};
+using SpriteBlock = std::vector<std::uint8_t, UnsetOnGrowth<std::uint8_t>>;
+
 // One frame-block slot of a multi-archive set.
 struct SpriteSlot {
-	std::vector<std::uint8_t> Block;
+	SpriteBlock Block;
 	std::int32_t HeldIndex = -1;
 	std::int32_t UseCount = 0;
 	std::uint32_t LastAged = 0;

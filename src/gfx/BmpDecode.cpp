@@ -278,6 +278,20 @@ inline std::uint16_t BmpColourRules(
 	return Rgb888To565(red, green, blue);
 }
 
+// One row of blue, green, red bytes; a tint of 0 adds nothing, so the loop then leaves
+// the tint step out.
+inline void ConvertBgrRow(
+    const std::uint8_t *src, std::uint16_t *out, std::int32_t count, std::uint32_t tint, bool tinted)
+{
+	if (tinted) {
+		for (std::int32_t x = 0; x < count; ++x, src += 3)
+			out[x] = BmpColourRules(src[2], src[1], src[0], tint, true);
+	} else {
+		for (std::int32_t x = 0; x < count; ++x, src += 3)
+			out[x] = BmpColourRules(src[2], src[1], src[0], 0, false);
+	}
+}
+
 } // namespace
 
 std::uint16_t BmpColourTo565(
@@ -300,16 +314,89 @@ void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::
 		const std::size_t rowStart = std::size_t(y) * destWidth;
 		if (rowStart >= pixels) break;
 		const auto count = static_cast<std::int32_t>(std::min<std::size_t>(width, pixels - rowStart));
-		const std::uint8_t *src = image.Bgr.data() + std::size_t(y) * image.Width * 3;
-		std::uint16_t *out = dest.data() + rowStart;
-		if (tinted) {
-			for (std::int32_t x = 0; x < count; ++x, src += 3)
-				out[x] = BmpColourRules(src[2], src[1], src[0], tint, true);
-		} else {
-			for (std::int32_t x = 0; x < count; ++x, src += 3)
-				out[x] = BmpColourRules(src[2], src[1], src[0], 0, false);
-		}
+		ConvertBgrRow(image.Bgr.data() + std::size_t(y) * image.Width * 3, dest.data() + rowStart, count, tint, tinted);
 	}
+}
+
+std::optional<Bmp565Source> Bmp565Source::Open(std::span<const std::uint8_t> file)
+{
+	auto layout = ReadBmpLayout(file);
+	if (!layout) return std::nullopt;
+	Bmp565Source source;
+	source.width_ = layout->width;
+	source.height_ = layout->height;
+	const int bits = layout->bitsPerPixel;
+	if (layout->compression == BmpCompressionRgb && (bits == 24 || bits <= 8)) {
+		// The same whole-data check as ReadBmpUncompressed.
+		const std::size_t stride = ((std::size_t(layout->width) * bits + 31) / 32) * 4;
+		const std::size_t lastRowBytes = (std::size_t(layout->width) * bits + 7) / 8;
+		if (layout->dataStart + stride * (layout->height - 1) + lastRowBytes > file.size()) return std::nullopt;
+		source.file_ = file;
+		source.dataStart_ = layout->dataStart;
+		source.stride_ = stride;
+		source.bits_ = bits;
+		source.topDown_ = layout->topDown;
+		source.palette_ = std::move(layout->palette);
+		return source;
+	}
+	source.image_ = LoadBmpImage(file);
+	if (!source.image_) return std::nullopt;
+	return source;
+}
+
+void Bmp565Source::ConvertTo(std::span<std::uint16_t> dest, std::int32_t destWidth, std::int32_t destHeight,
+    std::uint32_t tint, bool applyTint) const
+{
+	if (image_) {
+		ConvertBmpTo565(*image_, dest, destWidth, destHeight, tint, applyTint);
+		return;
+	}
+	if (destWidth <= 0 || destHeight <= 0) return;
+	const std::size_t pixels = std::min(dest.size(), std::size_t(destWidth) * destHeight);
+	const bool tinted = applyTint && (tint & 0xFFFFFFu) != 0;
+	const std::uint32_t useTint = tinted ? tint : 0;
+	// A palette file's colours once: an index past the palette is black, as decoded.
+	std::array<std::uint16_t, 256> colours {};
+	if (bits_ <= 8) {
+		colours.fill(BmpColourRules(0, 0, 0, useTint, tinted));
+		for (std::size_t i = 0; i < palette_.size() && i < colours.size(); ++i)
+			colours[i] = BmpColourRules(palette_[i][2], palette_[i][1], palette_[i][0], useTint, tinted);
+	}
+	const std::int32_t width = std::min(width_, destWidth);
+	const std::int32_t height = std::min(height_, destHeight);
+	std::int32_t y = 0;
+	for (; y < height; ++y) {
+		const std::size_t rowStart = std::size_t(y) * destWidth;
+		if (rowStart >= pixels) break;
+		const auto count = static_cast<std::int32_t>(std::min<std::size_t>(width, pixels - rowStart));
+		const std::int32_t fileRow = topDown_ ? y : height_ - 1 - y;
+		const std::uint8_t *src = file_.data() + dataStart_ + stride_ * std::size_t(fileRow);
+		std::uint16_t *out = dest.data() + rowStart;
+		if (bits_ == 24) {
+			ConvertBgrRow(src, out, count, tint, tinted);
+		} else if (bits_ == 8) {
+			for (std::int32_t x = 0; x < count; ++x)
+				out[x] = colours[src[x]];
+		} else {
+			const unsigned mask = (1u << bits_) - 1;
+			for (std::int32_t x = 0; x < count; ++x) {
+				const std::size_t bitPos = std::size_t(x) * bits_;
+				out[x] = colours[(src[bitPos / 8] >> (8 - bits_ - bitPos % 8)) & mask];
+			}
+		}
+		std::fill(out + count, dest.data() + std::min(pixels, rowStart + destWidth), std::uint16_t { 0 });
+	}
+	// Rows below the bitmap, and the rest of a destination wider than it, are 0.
+	const std::size_t converted = std::min(pixels, std::size_t(y) * destWidth);
+	std::fill(dest.begin() + static_cast<std::ptrdiff_t>(converted), dest.begin() + static_cast<std::ptrdiff_t>(pixels),
+	    std::uint16_t { 0 });
+}
+
+PixelBlock Bmp565Source::Convert(std::uint32_t tint, bool applyTint) const
+{
+	PixelBlock block = MakePixelBlock(width_, height_);
+	ConvertTo(block, width_, height_, tint, applyTint);
+	return block;
 }
 
 } // namespace orvel

@@ -1,13 +1,17 @@
 // Bitmap (BMP) decoding for the picture cache (pictures subsystem): a whole BMP file of
 // any common depth becomes 24-bit rows, which then become the cache's RGB565 pixels by
-// the colour rules that keep black visible and make pure green transparent.
+// the colour rules that keep black visible and make pure green transparent; the cache's
+// own reads convert the common kinds straight from the file (Bmp565Source).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "gfx/PixelBlock.h"
 
 namespace orvel {
 
@@ -54,5 +58,35 @@ std::uint16_t BmpColourTo565(
 // gap). Only the overlap of the two sizes is converted; the rest of the block becomes 0.
 void ConvertBmpTo565(const BmpImage &image, std::span<std::uint16_t> dest, std::int32_t destWidth,
     std::int32_t destHeight, std::uint32_t tint, bool applyTint);
+
+// A bitmap file checked as LoadBmpImage checks it, whose pixels convert to RGB565 as
+// ConvertBmpTo565 of LoadBmpImage's picture would. Uncompressed 24-bit and palette files
+// (most pictures) are converted straight from the file's rows, without the 24-bit copy
+// between; other kinds are decoded whole at Open. The file's bytes must outlive it.
+class Bmp565Source {
+public:
+	// Nothing when LoadBmpImage would refuse the file.
+	static std::optional<Bmp565Source> Open(std::span<const std::uint8_t> file);
+	std::int32_t Width() const { return width_; }
+	std::int32_t Height() const { return height_; }
+	// ConvertBmpTo565's conversion into dest.
+	void ConvertTo(std::span<std::uint16_t> dest, std::int32_t destWidth, std::int32_t destHeight, std::uint32_t tint,
+	    bool applyTint) const;
+	// A new block of the bitmap's own size, converted.
+	PixelBlock Convert(std::uint32_t tint, bool applyTint) const;
+
+private:
+	std::int32_t width_ = 0;
+	std::int32_t height_ = 0;
+	// The straight kinds: the rows in the file.
+	std::span<const std::uint8_t> file_;
+	std::size_t dataStart_ = 0;
+	std::size_t stride_ = 0;
+	int bits_ = 0;
+	bool topDown_ = false;
+	std::vector<std::array<std::uint8_t, 3>> palette_; // blue, green, red
+	// The other kinds, decoded.
+	std::optional<BmpImage> image_;
+};
 
 } // namespace orvel

@@ -189,13 +189,10 @@ TJarvo_BmpMem &TJarvo_CachePicDB::AddEntry(std::string_view Name, std::string_vi
 }
 
 void TJarvo_CachePicDB::RegisterNewEntry(
-    const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow)
+    const Bmp565Source &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow)
 {
-	TJarvo_BmpMem &entry = AddEntry(Name, Dir, image.Width, image.Height, Tint, LoadNow);
-	if (LoadNow) {
-		AllocCountedBlock(entry);
-		ConvertBmpTo565(image, entry.Pixels, entry.Width, entry.Height, Tint, true);
-	}
+	TJarvo_BmpMem &entry = AddEntry(Name, Dir, image.Width(), image.Height(), Tint, LoadNow);
+	if (LoadNow) GiveCountedBlock(entry, image.Convert(Tint, true));
 }
 
 void TJarvo_CachePicDB::Reregister(TJarvo_BmpMem &entry, std::string_view Dir, std::uint32_t Tint, bool LoadNow)
@@ -212,7 +209,7 @@ void TJarvo_CachePicDB::RegisterBmpBytes(
 {
 	const std::int32_t index = NameList.Find(Name);
 	if (index >= 0 && Entry(index).Registered) return;
-	auto image = index < 0 || LoadNow ? LoadBmpImage(base::AsBytes(Stream)) : std::nullopt;
+	auto image = index < 0 || LoadNow ? Bmp565Source::Open(base::AsBytes(Stream)) : std::nullopt;
 	if (index < 0) {
 		if (image) RegisterNewEntry(*image, Name, Dir, Tint, LoadNow);
 		return;
@@ -222,10 +219,9 @@ void TJarvo_CachePicDB::RegisterBmpBytes(
 	TJarvo_BmpMem &entry = Entry(index);
 	Reregister(entry, Dir, Tint, LoadNow);
 	if (!image) return;
-	entry.Width = image->Width;
-	entry.Height = image->Height;
-	AllocCountedBlock(entry);
-	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, Tint, true);
+	entry.Width = image->Width();
+	entry.Height = image->Height();
+	GiveCountedBlock(entry, image->Convert(Tint, true));
 }
 
 void TJarvo_CachePicDB::LoadPicFile(std::string_view Dir, std::string_view Name, std::uint32_t Tint, bool LoadNow)
@@ -322,10 +318,10 @@ void TJarvo_CachePicDB::RetintPic(std::string_view Name, std::uint8_t Kind, std:
 	TJarvo_BmpMem &entry = Entry(index);
 	entry.Tint = Tint;
 	if (!entry.HasPixels()) return;
-	auto image = LoadBmpImage(base::AsBytes(stream));
+	auto image = Bmp565Source::Open(base::AsBytes(stream));
 	if (!image) return;
 	TheFrameJournal().SourcesChanged();
-	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, Tint, true);
+	image->ConvertTo(entry.Pixels, entry.Width, entry.Height, Tint, true);
 	// The surface copy is made again from the new pixels at the next draw.
 	if (entry.SurfaceSlot >= 0 && entry.SurfaceSlot < SurfaceSlotCount) {
 		FreeSlotSurface(entry.SurfaceSlot);

@@ -38,7 +38,7 @@
 
 namespace orvel {
 
-struct BmpImage;
+class Bmp565Source;
 
 // One registered picture.
 struct TJarvo_BmpMem {
@@ -380,7 +380,7 @@ private:
 	void RegisterBmpBytes(
 	    std::string_view Stream, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
 	void RegisterNewEntry(
-	    const BmpImage &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
+	    const Bmp565Source &image, std::string_view Name, std::string_view Dir, std::uint32_t Tint, bool LoadNow);
 	TJarvo_BmpMem &AddEntry(std::string_view Name, std::string_view Dir, std::int32_t Width, std::int32_t Height,
 	    std::uint32_t Tint, bool LoadNow);
 	void RegisterFromArchiveStream(std::string_view Name, PicType Kind, std::uint32_t Tint, bool LoadNow);

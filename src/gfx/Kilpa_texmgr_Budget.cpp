@@ -87,13 +87,13 @@ bool TJarvo_CachePicDB::LoadPicPixels(std::int32_t Index)
 {
 	auto source = FindPicSource(Entry(Index));
 	if (!source) return false;
-	auto image = LoadBmpImage(base::AsBytes(*source));
+	auto image = Bmp565Source::Open(base::AsBytes(*source));
 	if (!image) return false;
 	TJarvo_BmpMem &entry = Entry(Index);
 	// The pixels take the file's size unless a surface copy still holds the old one.
 	if (entry.SurfaceSlot == -1) {
-		entry.Width = image->Width;
-		entry.Height = image->Height;
+		entry.Width = image->Width();
+		entry.Height = image->Height();
 	}
 	if (entry.LoadNow) {
 		AllocCountedBlock(entry);
@@ -101,7 +101,7 @@ bool TJarvo_CachePicDB::LoadPicPixels(std::int32_t Index)
 		AllocPicPixels(Index);
 		MarkUsed(Index);
 	}
-	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, entry.Tint, true);
+	image->ConvertTo(entry.Pixels, entry.Width, entry.Height, entry.Tint, true);
 	return true;
 }
 
@@ -136,25 +136,25 @@ void TJarvo_CachePicDB::ReloadPicFile(std::string_view Dir, std::string_view Nam
 		FreeSlotSurface(entry.SurfaceSlot);
 	entry.SurfaceSlot = -1;
 	auto bytes = platform::TryReadGameFile(std::string(Dir) + std::string(Name) + ".bmp");
-	auto image = bytes ? LoadBmpImage(base::AsBytes(*bytes)) : std::nullopt;
+	auto image = bytes ? Bmp565Source::Open(base::AsBytes(*bytes)) : std::nullopt;
 	if (!image) return;
 	TheFrameJournal().SourcesChanged();
 	if (!entry.HasPixels()) {
-		entry.Width = image->Width;
-		entry.Height = image->Height;
+		entry.Width = image->Width();
+		entry.Height = image->Height();
 		return;
 	}
-	if (image->Width != entry.Width || image->Height != entry.Height) {
+	if (image->Width() != entry.Width || image->Height() != entry.Height) {
 		const std::int64_t oldBytes = PixelBytesOf(entry.Width, entry.Height);
-		const std::int64_t newBytes = PixelBytesOf(image->Width, image->Height);
+		const std::int64_t newBytes = PixelBytesOf(image->Width(), image->Height());
 		Host().AdjustPictureMemory(1, oldBytes + 16);
 		Host().AdjustPictureMemory(0, newBytes + 16);
 		if (!entry.LoadNow) PixelBytes += newBytes - oldBytes;
-		entry.Width = image->Width;
-		entry.Height = image->Height;
+		entry.Width = image->Width();
+		entry.Height = image->Height();
 		entry.Pixels = MakePixelBlock(entry.Width, entry.Height);
 	}
-	ConvertBmpTo565(*image, entry.Pixels, entry.Width, entry.Height, Tint, true);
+	image->ConvertTo(entry.Pixels, entry.Width, entry.Height, Tint, true);
 }
 
 std::vector<std::int32_t> TJarvo_CachePicDB::LruOrder() const

@@ -34,11 +34,9 @@ bool PendingBitmap::Read()
 		if (archive.Open(file_)) bytes = archive.ReadAt(offset_, static_cast<std::size_t>(size_));
 	}
 	if (!bytes) return false;
-	const auto image = LoadBmpImage(base::AsBytes(*bytes));
-	bytes.reset();
-	if (!image || image->Width != width_ || image->Height != height_) return false;
-	pixels_ = MakePixelBlock(width_, height_);
-	ConvertBmpTo565(*image, pixels_, width_, height_, tint_, true);
+	const auto image = Bmp565Source::Open(base::AsBytes(*bytes));
+	if (!image || image->Width() != width_ || image->Height() != height_) return false;
+	pixels_ = image->Convert(tint_, true);
 	read_ = true;
 	return true;
 }

@@ -1,6 +1,7 @@
 // Sprite files and sets: reading frames, frame counts and caps, broken files, the slot
 // cache and the content level.
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -276,6 +277,21 @@ TEST_F(SpriteSetTest, ASlotTakenOverHoldsOnlyTheNewActionsBlock)
 	Trole_show fresh("006", true, SpriteMemoryMode::Short);
 	ASSERT_TRUE(fresh.ReadFrame(1002, 0, 0));
 	EXPECT_EQ(show.SlotAt(2).Block, fresh.SlotAt(fresh.CurrentSlot).Block);
+}
+
+// A slot's storage is not cleared before its block is read into it: a block whose read
+// comes short (the file cut after the set opened it) leaves the slot empty, nothing of it
+// drawn.
+TEST_F(SpriteSetTest, ABlockReadShortLeavesItsSlotEmpty)
+{
+	FixtureSpriteSet set;
+	set.Actions = { FixtureAction {}, StripsAction() };
+	WriteSpriteFiles(dir, "001", set);
+	Trole_show show("001", true);
+	std::filesystem::resize_file(dir.Path() / "jma" / "001.jma", JmaHeaderSize + 2 * JmaActionEntrySize + 8);
+	EXPECT_FALSE(show.ReadFrame(1001, 0, 0) && !show.CurrentPixelBytes().empty());
+	for (std::int32_t slot = 1; slot <= static_cast<std::int32_t>(show.SlotCount()); ++slot)
+		EXPECT_TRUE(show.SlotAt(slot).Block.empty()) << slot;
 }
 
 TEST_F(SpriteSetTest, SlotsAgeAndFreeThemselves)

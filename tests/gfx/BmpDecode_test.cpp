@@ -1,5 +1,7 @@
 // Bitmap decoding: the depths and layouts read, the colour rules that keep black visible
 // and make pure green transparent, the tint, and files that must be refused.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/ByteReader.h"
@@ -231,6 +233,66 @@ TEST(BmpDecode, ConversionFollowsTheColourRulesInEveryPixel)
 			for (std::size_t i = 0; i < colours.size(); ++i)
 				EXPECT_EQ(out[i], BmpColourTo565(colours[i].r, colours[i].g, colours[i].b, tint, applyTint)) << i;
 		}
+}
+
+// A picture converted straight from its file gives what the whole decode and conversion
+// give, for every kind, destination size and tint, and is refused where the decode is.
+TEST(BmpDecode, StraightConversionMatchesTheWholeDecode)
+{
+	const std::vector<Rgb> colours { { 0, 255, 0 }, { 0, 0, 0 }, { 3, 5, 7 }, { 255, 255, 255 }, { 100, 100, 100 },
+		{ 12, 200, 31 } };
+	std::vector<Rgb> palette(3);
+	palette[1] = { 0, 255, 0 };
+	palette[2] = { 100, 150, 200 };
+	// Index 7 lies past the three palette entries.
+	const std::vector<std::uint8_t> indices { 2, 1, 0, 7, 2, 1 };
+	const std::vector<Rgb> twoColours { { 0, 0, 255 }, { 255, 0, 0 } };
+	const struct {
+		std::string file;
+		const char *what;
+	} files[] = {
+		{ test::BmpFile24(3, 2, colours), "24 bits, rows padded" },
+		{ test::BmpFile24(3, 2, colours, { .topDown = true }), "24 bits, top down" },
+		{ test::BmpFile8(3, 2, palette, indices, { .coloursUsed = 3 }), "8 bits, short palette" },
+		{ test::BmpFile8(3, 2, palette, indices, { .topDown = true }), "8 bits, top down" },
+		{ RawBmp(3, 2, 4, 0, twoColours, std::string("\x10\x10\0\0\x01\x10\0\0", 8)), "4 bits" },
+		{ RawBmp(2, 2, 1, 0, twoColours, std::string("\x40\0\0\0\x80\0\0\0", 8)), "1 bit" },
+		{ test::BmpFile16(2, 2, std::vector<std::uint16_t> { 0xF800, 0x07E0, 0x001F, 0 }), "16 bits" },
+		{ RawBmp(3, 2, 8, 1, twoColours, std::string("\x03\x01\x00\x00\x00\x03\x00\x01\x00\x00\x00\x01", 12)),
+		    "run-length" },
+	};
+	const struct {
+		std::int32_t width, height;
+		std::size_t pixels;
+	} sizes[] = { { 3, 2, 6 }, { 2, 1, 2 }, { 4, 3, 12 }, { 4, 3, 5 } };
+	for (const auto &f : files) {
+		SCOPED_TRACE(f.what);
+		const auto image = LoadBmpImage(AsBytes(f.file));
+		const auto straight = Bmp565Source::Open(AsBytes(f.file));
+		ASSERT_TRUE(image);
+		ASSERT_TRUE(straight);
+		EXPECT_EQ(straight->Width(), image->Width);
+		EXPECT_EQ(straight->Height(), image->Height);
+		for (const auto &size : sizes)
+			for (const std::uint32_t tint : { 0u, 0x400000u, 0x1000000u })
+				for (const bool applyTint : { true, false }) {
+					SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " " << size.pixels << " "
+					                                << std::hex << tint << " " << applyTint);
+					std::vector<std::uint16_t> expected(size.pixels, 0x1234), got(size.pixels, 0x4321);
+					ConvertBmpTo565(*image, expected, size.width, size.height, tint, applyTint);
+					straight->ConvertTo(got, size.width, size.height, tint, applyTint);
+					EXPECT_EQ(got, expected);
+				}
+		const PixelBlock block = straight->Convert(0x400000, true);
+		std::vector<std::uint16_t> whole(std::size_t(image->Width) * image->Height);
+		ConvertBmpTo565(*image, whole, image->Width, image->Height, 0x400000, true);
+		ASSERT_EQ(block.size(), whole.size() + PixelBlockSpare);
+		EXPECT_TRUE(std::equal(whole.begin(), whole.end(), block.begin()));
+		// Cut anywhere in its pixel rows, a file is refused by both.
+		const std::string cut = f.file.substr(0, f.file.size() - 1);
+		EXPECT_EQ(Bmp565Source::Open(AsBytes(cut)).has_value(), LoadBmpImage(AsBytes(cut)).has_value());
+	}
+	EXPECT_FALSE(Bmp565Source::Open(AsBytes(test::BmpFile24(3, 2, colours).substr(0, 70))));
 }
 
 } // namespace

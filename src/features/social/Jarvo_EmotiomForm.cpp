@@ -106,7 +106,10 @@ TJarvo_EmotiomForm::~TJarvo_EmotiomForm()
 void TJarvo_EmotiomForm::SetPagePicture(std::string_view name)
 {
 	PicName = std::string(name);
-	PicIndex = UiPicIndex(name);
+	// A hidden window's page is read when it is first drawn (its hit test is by its bounds
+	// alone): the world entry sets the pages of a window that may never open, and each
+	// read is a whole picture file.
+	PicIndex = Visible ? UiPicIndex(name) : -1;
 }
 
 bool TJarvo_EmotiomForm::InGuild() const

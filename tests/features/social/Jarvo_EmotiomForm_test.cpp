@@ -203,6 +203,29 @@ TEST_F(EmoteTest, TheIdleSlotFiresOnlyOnceItsPictureWasDrawn)
 	SetPicCache(nullptr);
 }
 
+// The page picture of a window hidden when its page is set is read at its first draw,
+// which then holds the picture a window shown at the set would; a shown window's is read
+// at once.
+TEST_F(EmoteTest, AHiddenWindowsPagePictureIsReadAtItsFirstDraw)
+{
+	dir.Write("skin/Form_Friend_2.bmp", test::BmpFile24(4, 4, test::SolidPixels(4, 4, { 200, 10, 10 })));
+	for (const bool shown : { false, true }) {
+		SCOPED_TRACE(shown);
+		TJarvo_CachePicDB cache;
+		cache.SetSkinDirs("skin\\", "");
+		SetPicCache(&cache);
+		TJarvo_EmotiomForm f;
+		f.Visible = shown;
+		f.OpenFriendTab();
+		EXPECT_EQ(cache.ListsName("Form_Friend_2"), shown);
+		f.Visible = true;
+		f.Draw();
+		EXPECT_TRUE(cache.ListsName("Form_Friend_2"));
+		EXPECT_EQ(f.PicIndex, cache.GetPicIndex("Form_Friend_2"));
+		SetPicCache(nullptr);
+	}
+}
+
 TEST_F(EmoteTest, HidingWritesTheHotKeysAndTheShortcutTags)
 {
 	form.SlotKind[3] = 1;
