@@ -466,20 +466,28 @@ std::vector<ScenarioBodies> SampleScenarioBodies()
 	return out;
 }
 
-std::string WorldInput(const std::vector<std::string> &bodies)
+std::vector<std::string> WorldInputs(const std::vector<std::string> &bodies)
 {
-	std::string input;
-	std::size_t last = bodies.size();
-	for (std::size_t i = 0; i < bodies.size(); ++i)
-		if (bodies[i].size() <= 0xFFFF) last = i;
-	for (std::size_t i = 0; i < bodies.size(); ++i) {
-		if (bodies[i].size() > 0xFFFF) continue;
-		// Three frames after the last body, so what the bodies start (fades, timers, minigame
-		// rounds) runs a little before the next input.
-		input += SeedByte(i == last ? 3 : 0);
-		input += SeedPart(bodies[i]);
+	std::vector<std::string> inputs;
+	std::vector<const std::string *> part;
+	const auto flush = [&] {
+		std::string input;
+		for (std::size_t i = 0; i < part.size(); ++i) {
+			// Three frames after the last body, so what the bodies start (fades, timers,
+			// minigame rounds) runs a little before the next input.
+			input += SeedByte(i + 1 == part.size() ? 3 : 0);
+			input += SeedPart(*part[i]);
+		}
+		if (!input.empty()) inputs.push_back(std::move(input));
+		part.clear();
+	};
+	for (const std::string &body : bodies) {
+		if (body.size() > 0xFFFF) continue;
+		part.push_back(&body);
+		if (part.size() == static_cast<std::size_t>(kMaxBodies)) flush();
 	}
-	return input;
+	flush();
+	return inputs;
 }
 
 } // namespace orvel::fuzz

@@ -40,8 +40,9 @@ struct ScenarioBodies {
 };
 std::vector<ScenarioBodies> SampleScenarioBodies();
 
-// An input of the layout above that hands the bodies over one after the other (frame
-// bytes 0: no frame between them; 3 for the last body: three frames after it).
-std::string WorldInput(const std::vector<std::string> &bodies);
+// Inputs of the layout above that hand the bodies over one after the other (frame bytes 0:
+// no frame between them; 3 for each input's last body: three frames after it), as many as
+// the bodies need, since an input hands over at most its first 32.
+std::vector<std::string> WorldInputs(const std::vector<std::string> &bodies);
 
 } // namespace orvel::fuzz

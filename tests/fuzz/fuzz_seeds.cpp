@@ -250,6 +250,18 @@ void ReceiveSeeds()
 // battle road runs' (battle-...) stay in a battle; another scenario's may end the duel.
 bool BattleRun(std::string_view name) { return name.rfind("battle-", 0) == 0; }
 
+// Seeds the world target (and the battle's when `battle`) with the bodies in order: NAME
+// when one input holds them, else NAME-0, NAME-1 and on.
+void SeedWorldBodies(const std::string &name, const std::vector<std::string> &bodies, bool battle)
+{
+	const std::vector<std::string> inputs = WorldInputs(bodies);
+	for (std::size_t n = 0; n < inputs.size(); ++n) {
+		const std::string partName = inputs.size() == 1 ? name : name + "-" + std::to_string(n);
+		Seed("fuzz_world", partName, inputs[n]);
+		if (battle) Seed("fuzz_world_battle", partName, inputs[n]);
+	}
+}
+
 // The in-world targets start from what the sample server sends: each scenario's bodies
 // in the order its rules hold them.
 // Then a few bodies of every kind and sub-code the client routes, the scenarios' own
@@ -259,16 +271,10 @@ void WorldSeeds()
 	std::vector<std::string> sent;
 	for (const ScenarioBodies &scenario : SampleScenarioBodies()) {
 		sent.insert(sent.end(), scenario.bodies.begin(), scenario.bodies.end());
-		if (scenario.bodies.empty()) continue;
-		const std::string input = WorldInput(scenario.bodies);
-		Seed("fuzz_world", scenario.scenario, input);
-		if (scenario.scenario == "battle-enter") Seed("fuzz_world_battle", scenario.scenario, input);
+		SeedWorldBodies(scenario.scenario, scenario.bodies, scenario.scenario == "battle-enter");
 	}
-	for (const RouteSeed &seed : RouteSeeds(sent)) {
-		const std::string input = WorldInput(seed.bodies);
-		Seed("fuzz_world", seed.name, input);
-		if (seed.battle) Seed("fuzz_world_battle", seed.name, input);
-	}
+	for (const RouteSeed &seed : RouteSeeds(sent))
+		SeedWorldBodies(seed.name, seed.bodies, seed.battle);
 }
 
 // A body of a road run's sent.txt line ("kind/sub length hex"); nothing for a line of the
@@ -298,20 +304,14 @@ void RoadSeeds()
 	const char *runs = std::getenv("FUZZ_ROAD_RUNS");
 	std::error_code error;
 	if (runs == nullptr || !std::filesystem::is_directory(runs, error)) return;
-	constexpr std::size_t kBodiesPerSeed = 32;
 	for (const auto &entry : std::filesystem::directory_iterator(runs, error)) {
 		std::ifstream in(entry.path() / "sent.txt", std::ios::binary);
 		if (!in) continue;
 		std::vector<std::string> bodies;
 		for (std::string line; std::getline(in, line);)
 			if (std::optional<std::string> body = SentBody(line)) bodies.push_back(std::move(*body));
-		for (std::size_t at = 0, n = 0; at < bodies.size(); at += kBodiesPerSeed, ++n) {
-			const std::vector<std::string> part(bodies.begin() + static_cast<std::ptrdiff_t>(at),
-			    bodies.begin() + static_cast<std::ptrdiff_t>(std::min(bodies.size(), at + kBodiesPerSeed)));
-			const std::string name = "road-" + entry.path().filename().string() + "-" + std::to_string(n);
-			Seed("fuzz_world", name, WorldInput(part));
-			if (BattleRun(entry.path().filename().string())) Seed("fuzz_world_battle", name, WorldInput(part));
-		}
+		const std::string run = entry.path().filename().string();
+		SeedWorldBodies("road-" + run, bodies, BattleRun(run));
 	}
 }
 
