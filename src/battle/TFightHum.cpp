@@ -27,6 +27,8 @@ namespace orvel {
 
 namespace {
 
+constexpr std::uint16_t MarkerNpcId = 17064;
+
 std::int32_t FighterPicIndex(const char *Name)
 {
 	TJarvo_CachePicDB *cache = GetPicCache();
@@ -96,9 +98,24 @@ TFightHum::TFightHum(std::uint8_t SlotNo)
 	SpecEffectBg = FighterPicIndex("SpecEffectBg");
 	for (auto &light : Lights)
 		light = std::make_unique<TMLight>();
-	CompanionFigure = std::make_unique<THuman>(-1);
-	MarkerFigure = std::make_unique<THuman>(-1);
-	MarkerFigure->SetNpc(17064);
+	CompanionMadeTick = platform::TickCount();
+	CompanionMadeAt = platform::Now();
+	// Making a fighter asks for the marker NPC, whose figure nothing draws; only its
+	// absence shows (the expansion notice, once), and a missing NPC leaves the figure
+	// SetNpc is called on untouched.
+	if (FNpc == nullptr || FNpc->IndexOfId(MarkerNpcId) == 0) THuman::SetNpc(MarkerNpcId);
+}
+
+THuman &TFightHum::Companion()
+{
+	if (!CompanionFigure) {
+		CompanionFigure = std::make_unique<THuman>(-1);
+		THuman &c = *CompanionFigure;
+		c.LastMoveTick = c.CreatedTick = c.SpareTick = CompanionMadeTick;
+		c.SpareTickValue = CompanionMadeTick;
+		c.CreatedAt = c.FrameClock = CompanionMadeAt;
+	}
+	return *CompanionFigure;
 }
 
 TFightHum::~TFightHum()

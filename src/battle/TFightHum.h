@@ -390,8 +390,12 @@ public:
 	std::array<LazyMotionSet, MotionSetCount> MotionSets;
 	std::array<std::unique_ptr<TMLight>, 6> Lights;
 	std::uint8_t FleeEffectOn = 0, LeaveEffectOn = 0;
+	// The hover highlight's figure, made on its first draw (most fighters are never
+	// hovered) with the times it would have had from the fighter's making.
 	std::unique_ptr<THuman> CompanionFigure;
-	std::unique_ptr<THuman> MarkerFigure;
+	std::uint32_t CompanionMadeTick = 0;
+	double CompanionMadeAt = 0;
+	THuman &Companion();
 	std::int32_t SpecEffectBg = -1;
 	std::int32_t DrawArg = 0;
 

@@ -266,8 +266,8 @@ void TFightHum::UpdateHover()
 
 void TFightHum::DrawCompanion()
 {
-	if (HoverFigure == 0 || !CompanionFigure) return;
-	THuman &c = *CompanionFigure;
+	if (HoverFigure == 0) return;
+	THuman &c = Companion();
 	c.CopyFrom(*this);
 	c.MapX = MapX;
 	c.MapY = MapY;
