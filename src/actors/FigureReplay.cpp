@@ -16,6 +16,7 @@
 #include "actors/Sprite_Palette.h"
 #include "actors/TEquip.h"
 #include "actors/Trole_show.h"
+#include "base/ValueRecord.h"
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
@@ -25,52 +26,7 @@ namespace orvel {
 
 namespace {
 
-// Values written into a record, or compared with one as they come.
-class ValueSink {
-public:
-	explicit ValueSink(std::vector<std::byte> &out)
-	    : out_(&out)
-	{
-		out.clear();
-	}
-	explicit ValueSink(const std::vector<std::byte> &kept)
-	    : kept_(&kept)
-	{
-	}
-	void Add(const void *p, std::size_t n)
-	{
-		if (out_ != nullptr) {
-			const auto *bytes = static_cast<const std::byte *>(p);
-			if (n != 0) out_->insert(out_->end(), bytes, bytes + n);
-			return;
-		}
-		if (!same_) return;
-		if (n > kept_->size() - at_ || (n != 0 && std::memcmp(kept_->data() + at_, p, n) != 0)) {
-			same_ = false;
-			return;
-		}
-		at_ += n;
-	}
-	template <typename T> void Value(const T &v)
-	{
-		static_assert(std::is_trivially_copyable_v<T>);
-		Add(&v, sizeof v);
-	}
-	void Text(const std::string &s)
-	{
-		Value(s.size());
-		Add(s.data(), s.size());
-	}
-	// Writing, or equal so far.
-	bool Going() const { return out_ != nullptr || same_; }
-	bool Same() const { return same_ && kept_ != nullptr && at_ == kept_->size(); }
-
-private:
-	std::vector<std::byte> *out_ = nullptr;
-	const std::vector<std::byte> *kept_ = nullptr;
-	std::size_t at_ = 0;
-	bool same_ = true;
-};
+using ValueSink = base::ValueRecord;
 
 void AddTarget(ValueSink &sink, const MapTarget &t)
 {

@@ -16,23 +16,6 @@
 
 namespace orvel {
 
-void PaintInputs::Add(const void *p, std::size_t n)
-{
-	if (refused_) return;
-	if (out_ != nullptr) {
-		const std::size_t at = out_->size();
-		out_->resize(at + n);
-		if (n != 0) std::memcpy(out_->data() + at, p, n);
-		return;
-	}
-	if (!same_) return;
-	if (n > kept_->size() - at_ || (n != 0 && std::memcmp(kept_->data() + at_, p, n) != 0)) {
-		same_ = false;
-		return;
-	}
-	at_ += n;
-}
-
 void PaintInputs::ElementBytes(
     const void *object, std::size_t size, const TJarvo_GrBasic &e, const void *gap, std::size_t gapSize)
 {

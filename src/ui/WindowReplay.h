@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/ValueRecord.h"
+
 namespace orvel {
 
 class FrameJournal;
@@ -25,28 +27,9 @@ class TJarvo_HInputDevice;
 
 // The values a window's paint reads, written into a record or compared with one as they
 // come.
-class PaintInputs {
+class PaintInputs : public base::ValueRecord {
 public:
-	explicit PaintInputs(std::vector<std::byte> &out)
-	    : out_(&out)
-	{
-		out.clear();
-	}
-	explicit PaintInputs(const std::vector<std::byte> &kept)
-	    : kept_(&kept)
-	{
-	}
-	void Add(const void *p, std::size_t n);
-	template <typename T> void Value(const T &v)
-	{
-		static_assert(std::is_trivially_copyable_v<T>);
-		Add(&v, sizeof v);
-	}
-	void Text(std::string_view s)
-	{
-		Value(s.size());
-		Add(s.data(), s.size());
-	}
+	using ValueRecord::ValueRecord;
 	// An element's bytes as the class T (which it must be exactly; a class derived from it
 	// may draw from values T does not have) but for its events, which no paint reads, and
 	// one part given (the record of its own replay), and the texts every element has. Its
@@ -61,20 +44,9 @@ public:
 	// paint reads nothing but its own values, its pictures and the modal window; an element
 	// of any other class refuses. The modal window is added here.
 	void Widgets(const TJarvo_Component &root);
-	// The paint reads something that cannot be named now: it runs.
-	void Refuse() { refused_ = true; }
-	// Writing, or equal so far.
-	bool Going() const { return !refused_ && (out_ != nullptr || same_); }
-	bool Same() const { return !refused_ && same_ && kept_ != nullptr && at_ == kept_->size(); }
-	bool Refused() const { return refused_; }
 
 private:
 	void ElementBytes(const void *object, std::size_t size, const TJarvo_GrBasic &e, const void *gap, std::size_t gapSize);
-	std::vector<std::byte> *out_ = nullptr;
-	const std::vector<std::byte> *kept_ = nullptr;
-	std::size_t at_ = 0;
-	bool same_ = true;
-	bool refused_ = false;
 };
 
 // What a window's last paint was: where its draws lie among that frame's (before and after
