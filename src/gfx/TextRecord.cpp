@@ -2,6 +2,7 @@
 #include "gfx/TextRecord.h"
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 
 namespace orvel {
@@ -11,6 +12,8 @@ namespace {
 std::atomic<bool> recording { false };
 std::mutex recordMutex; // the loading screen draws on the loader's thread
 std::vector<DrawnText> recorded;
+std::uint64_t noted = 0; // texts noted in all
+std::uint64_t takenUpTo = 0; // the count of those before recorded's first
 
 } // namespace
 
@@ -20,6 +23,7 @@ void SetTextRecording(bool on)
 	if (!on) {
 		std::lock_guard lock(recordMutex);
 		recorded.clear();
+		takenUpTo = noted;
 	}
 }
 
@@ -30,6 +34,7 @@ void RecordDrawnText(const std::uint16_t *target, std::int32_t x, std::int32_t y
 	if (!TextRecordingOn() || text.empty()) return;
 	std::lock_guard lock(recordMutex);
 	recorded.push_back({ x, y, std::string(text), target });
+	++noted;
 }
 
 std::vector<DrawnText> TakeDrawnTexts()
@@ -37,7 +42,22 @@ std::vector<DrawnText> TakeDrawnTexts()
 	std::lock_guard lock(recordMutex);
 	std::vector<DrawnText> out;
 	out.swap(recorded);
+	takenUpTo = noted;
 	return out;
+}
+
+std::uint64_t DrawnTextsNoted()
+{
+	std::lock_guard lock(recordMutex);
+	return noted;
+}
+
+std::vector<DrawnText> DrawnTextsSince(std::uint64_t mark)
+{
+	std::lock_guard lock(recordMutex);
+	const std::uint64_t from = mark > takenUpTo ? mark - takenUpTo : 0;
+	if (from >= recorded.size()) return {};
+	return { recorded.begin() + static_cast<std::ptrdiff_t>(from), recorded.end() };
 }
 
 } // namespace orvel

@@ -22,5 +22,9 @@ bool TextRecordingOn();
 void RecordDrawnText(const std::uint16_t *target, std::int32_t x, std::int32_t y, std::string_view text);
 // The texts noted since the last call, in drawing order.
 std::vector<DrawnText> TakeDrawnTexts();
+// How many texts were noted so far: a mark for DrawnTextsSince.
+std::uint64_t DrawnTextsNoted();
+// The texts noted since the mark that TakeDrawnTexts has not taken, in drawing order.
+std::vector<DrawnText> DrawnTextsSince(std::uint64_t mark);
 
 } // namespace orvel

@@ -315,14 +315,35 @@ void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::in
 
 void TJarvo_SelectCharacter::Paint(TJarvo_HInputDevice &Input)
 {
-	Pointer = Input.GetMousePos();
-	TJarvo_Form::Paint(Input);
+	if (!Visible) return;
+	// Stepped before the paint, whose clock reads would keep it from being taken again.
+	Door.Step(platform::TickCount());
+	PaintReplayed(replay_, Input,
+	    { [this](PaintInputs &in) { AddPaintInputs(in); },
+	        [this, &Input] {
+		        Pointer = Input.GetMousePos();
+		        TJarvo_Form::Paint(Input);
+	        },
+	        {}, {} });
+}
+
+void TJarvo_SelectCharacter::AddPaintInputs(PaintInputs &in) const
+{
+	in.Element(*this, &replay_, sizeof replay_);
+	for (const RoleRecord &record : Slots)
+		in.Text(record.name);
+	in.Widgets(*this);
+	if (!in.Going()) return;
+	const hud::StatusValues &values = hud::MainStatusValues();
+	in.Value(values.Rules);
+	in.Value(values.GlowsStarted);
+	for (std::uint8_t s = 1; s <= 2; ++s)
+		if (Slots[s].Occupied()) Host().AddRoleFigureValues(s, in);
 }
 
 void TJarvo_SelectCharacter::Draw()
 {
-	const bool done = Door.Step(platform::TickCount());
-	if (!done) {
+	if (!Door.FrameDone) {
 		HideSlotWidgets();
 		BackButton->Visible = false;
 		UiDrawPic(emptyLeft_.Get(), Door.Offset - 70, kPanelY);

@@ -11,6 +11,7 @@
 #include "login/LoginDoor.h"
 #include "login/RoleList.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/WindowReplay.h"
 
 namespace orvel {
 class TJarvo_Button;
@@ -65,12 +66,15 @@ private:
 	void SetWidgetsVisible();
 	void HideSlotWidgets();
 	void DrawSlot(std::uint8_t slot, std::int32_t x, std::int32_t y);
+	void AddPaintInputs(PaintInputs &in) const;
 
 	// The window's pictures, drawn every frame.
 	HeldPicIndex emptyLeft_ { "Form_SelectRole_Empty_L" }, emptyRight_ { "Form_SelectRole_Empty_R" };
 	HeldPicIndex infoLeft_ { "Form_SelectRole_Info_L" }, infoRight_ { "Form_SelectRole_Info_R" };
 	HeldPicIndex title_ { "Icon_SelectRole_1" };
 	std::array<HeldPicIndex, 3> jobIcons_ {}; // slots 1 and 2
+	// The last paint, taken whole while nothing it reads changed.
+	WindowReplay replay_;
 };
 
 extern TJarvo_SelectCharacter *Jarvo_SelectCharacter;

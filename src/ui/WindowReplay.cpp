@@ -96,10 +96,13 @@ bool SameInputs(const WindowReplay &r, const TJarvo_HInputDevice &input, const T
 	return compare.Same();
 }
 
-struct PaintClockReads;
-// Inside it, a clock read is one the replay expects (the part painted every frame).
-using ExpectedPaintClockRead = platform::ExpectedClockRead<PaintClockReads>;
 using ObservedPaintClock = platform::ObservedClock<PaintClockReads>;
+
+void NoteTextsAgain(const std::vector<DrawnText> &texts)
+{
+	for (const DrawnText &t : texts)
+		RecordDrawnText(t.Target, t.X, t.Y, t.Text);
+}
 
 void PaintWhole(const WindowPaint &paint)
 {
@@ -134,11 +137,13 @@ void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPain
 	if (takeable && !(journal.Checking() && frame % 2 == 0)) {
 		r.runs[0].first = journal.DrawMark();
 		journal.TakeLastDraws(last[0].first, last[0].count);
+		NoteTextsAgain(r.texts[0]);
 		if (paint.live) paint.live();
 		r.runs[1].first = journal.DrawMark();
 		input.FStopObject = r.stopAfter;
 		if (journal.CanTakeLastDraws(last[1].first, last[1].count)) {
 			journal.TakeLastDraws(last[1].first, last[1].count);
+			NoteTextsAgain(r.texts[1]);
 			return;
 		}
 		// The part painted every frame left the rest nothing to take from: it is painted,
@@ -159,9 +164,12 @@ void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPain
 	bool drewFirstAsLast = false;
 	{
 		const ObservedPaintClock observed;
+		const bool recording = TextRecordingOn();
+		std::uint64_t textMark = recording ? DrawnTextsNoted() : 0;
 		r.runs[0].first = journal.DrawMark();
 		if (paint.before) paint.before();
 		r.runs[0].count = journal.DrawMark() - r.runs[0].first;
+		r.texts[0] = recording ? DrawnTextsSince(textMark) : std::vector<DrawnText>();
 		// Asked at once: the check holds only with the run's draws the frame's last.
 		drewFirstAsLast = journal.DrewAsLast(r.runs[0].first, last[0].first, last[0].count);
 		if (paint.live) {
@@ -171,8 +179,10 @@ void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPain
 			passedLive = journal.DrawsPassed() - from;
 		}
 		r.runs[1].first = journal.DrawMark();
+		if (recording) textMark = DrawnTextsNoted();
 		if (paint.after) paint.after();
 		r.runs[1].count = journal.DrawMark() - r.runs[1].first;
+		r.texts[1] = recording ? DrawnTextsSince(textMark) : std::vector<DrawnText>();
 		reads = observed.Reads();
 	}
 	r.stopAfter = input.FStopObject;

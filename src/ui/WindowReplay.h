@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "base/ValueRecord.h"
+#include "gfx/TextRecord.h"
+#include "platform/Clock.h"
 
 namespace orvel {
 
@@ -62,6 +64,9 @@ struct WindowReplay {
 	bool valid = false; // the paint read nothing else and changed none of it
 	TJarvo_GrBasic *stopAfter = nullptr;
 	std::vector<std::byte> state;
+	// While texts are recorded (the headless runs' dumps): those of each run of draws, noted
+	// again when the run is taken.
+	std::array<std::vector<DrawnText>, 2> texts;
 };
 
 // A window's paint in its parts: `before`, then `live` (drawn every frame: its draws and
@@ -71,6 +76,11 @@ struct WindowPaint {
 	std::function<void(PaintInputs &)> inputs; // the values besides the pointer and focus
 	std::function<void()> before, live, after;
 };
+
+// Inside it, a clock read of a paint is one the replay expects: the part painted every
+// frame's, or one whose answer the window's named values hold (an animation's step test).
+struct PaintClockReads;
+using ExpectedPaintClockRead = platform::ExpectedClockRead<PaintClockReads>;
 
 // Paints the window, or takes its last frame's draws (see above).
 void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPaint &paint);

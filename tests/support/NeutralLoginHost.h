@@ -15,6 +15,7 @@ public:
 		(void)title, (void)lines, (void)chosen;
 	}
 	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { (void)slot, (void)record; }
+	void AddRoleFigureValues(std::uint8_t slot, base::ValueRecord &values) const override { (void)slot, (void)values; }
 	void OpenGameSocket(std::string_view) override { }
 	void CloseGameSocket() override { }
 	bool GameSocketOpen() const override { return false; }

@@ -10,6 +10,7 @@
 #include "gfx/BlitTestCanvas.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/JournalTestScreen.h"
+#include "gfx/TextRecord.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -37,6 +38,7 @@ public:
 	TColor *shown = nullptr;
 	BadgeCounts *counts = nullptr;
 	bool readsClock = false, refuses = false, namesColour = true;
+	bool readsClockExpected = false, notesText = false;
 	WindowReplay replay;
 
 	static void DrawMark(Canvas &on, int x)
@@ -56,6 +58,11 @@ public:
 		        [this, &input, &on] {
 			        ++counts->paints;
 			        if (readsClock) (void)platform::TickCount();
+			        if (readsClockExpected) {
+				        const ExpectedPaintClockRead expected;
+				        (void)platform::TickCount();
+			        }
+			        if (notesText) RecordDrawnText(on.Bits(), Left, Top, "badge");
 			        const bool pointed = PtIn(input.X, input.Y);
 			        if (pointed) input.FStopObject = this;
 			        TRect body { Left, Top, Left + Width, Top + Height };
@@ -195,6 +202,41 @@ TEST(WindowReplay, PaintsThatCannotBeTakenArePaintedEveryFrame)
 		screen.Frame(s);
 		EXPECT_EQ(s.counts.paints, paints + 2);
 	}
+}
+
+TEST(WindowReplay, AClockReadItsValuesHoldIsTaken)
+{
+	ReplayScreen screen;
+	screen.journal.SetChecking(false);
+	ReplayScene s;
+	s.badge.readsClockExpected = true;
+	screen.Settle(s);
+	const int paints = s.counts.paints;
+	EXPECT_EQ(screen.Frame(s), Present::Still);
+	EXPECT_EQ(s.counts.paints, paints);
+}
+
+// The headless runs' dumps list the texts of each frame: a taken paint's are noted as the
+// painted one's were.
+TEST(WindowReplay, ATakenPaintNotesItsTextsAgain)
+{
+	SetTextRecording(true);
+	ReplayScreen screen;
+	screen.journal.SetChecking(false);
+	ReplayScene s;
+	s.badge.notesText = true;
+	screen.Settle(s);
+	const int paints = s.counts.paints;
+	for (int frame = 0; frame < 2; ++frame) {
+		(void)TakeDrawnTexts(); // each frame's dump takes what it drew
+		screen.Frame(s);
+		const std::vector<DrawnText> texts = TakeDrawnTexts();
+		ASSERT_EQ(texts.size(), 1u);
+		EXPECT_EQ(texts[0].Text, "badge");
+		EXPECT_EQ(texts[0].X, s.badge.Left);
+	}
+	EXPECT_EQ(s.counts.paints, paints);
+	SetTextRecording(false);
 }
 
 TEST(WindowReplay, ThePartDrawnEveryFrameMayChangeBetweenTakenOnes)

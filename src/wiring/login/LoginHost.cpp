@@ -48,6 +48,10 @@ public:
 	}
 
 	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { figures_.Draw(slot, record); }
+	void AddRoleFigureValues(std::uint8_t slot, base::ValueRecord &values) const override
+	{
+		figures_.AddValues(slot, values);
+	}
 	void OpenGameSocket(std::string_view address) override
 	{
 		// A failure while opening closes the socket again.

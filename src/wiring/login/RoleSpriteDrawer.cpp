@@ -3,21 +3,33 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "actors/ActorWorld.h"
+#include "actors/FigureReplay.h"
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
 #include "actors/SpriteCatalogue.h"
+#include "actors/Sprite_Palette.h"
 #include "actors/TEquip.h"
 #include "actors/Trole_show.h"
+#include "base/ValueRecord.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "gfx/FrameJournal.h"
 #include "login/RoleImage.h"
 #include "login/RoleList.h"
+#include "platform/Clock.h"
 #include "rules/MotionRules.h"
 #include "ui/UiServices.h"
+#include "ui/WindowReplay.h"
 
 namespace orvel {
 
@@ -185,7 +197,122 @@ struct SelectRoleFigures::Figures {
 		std::optional<Dress> dressed;
 	};
 	std::array<Slot, 3> slots; // slots 1 and 2
+	// Draws that read the clock for more than the figures' animation step and their sets'
+	// aging: a paint that adds one is not one a later frame gives again.
+	std::uint64_t otherClockReads = 0;
 };
+
+namespace {
+
+// Whether the figure's next draw steps its animation (THuman::FrameDue as it would ask now).
+bool StepsNow(const THuman &figure)
+{
+	const double elapsed = std::round((platform::Now() - figure.FrameClock) * 86400000.0);
+	return elapsed > static_cast<double>(figure.FrameInterval());
+}
+
+// Nothing it carries draws from values of its own (a mount, a vehicle), and it neither
+// jumps, leaves after-images nor plays an effect.
+bool Quiet(const THuman &figure)
+{
+	return !figure.Horse && !figure.Vehicle && figure.Jumping == 0 && figure.FighterState == 0
+	    && figure.OverlayEffect.empty();
+}
+
+void AddFigure(base::ValueRecord &values, const THuman &figure)
+{
+	if (!Quiet(figure)) return values.Refuse();
+	// All of its bytes but the route finder's grid (two thirds of them), which no draw reads.
+	const auto *bytes = reinterpret_cast<const std::byte *>(&figure);
+	const auto *grid = reinterpret_cast<const std::byte *>(&figure.PathGrid);
+	values.Add(bytes, static_cast<std::size_t>(grid - bytes));
+	const auto *afterGrid = grid + sizeof figure.PathGrid;
+	values.Add(afterGrid, static_cast<std::size_t>(bytes + sizeof(THuman) - afterGrid));
+	const auto addRow = [&values](const auto &row) {
+		for (std::size_t slot = 0; slot < row.size(); ++slot) {
+			const TEquip *record = row.Made(slot);
+			values.Value(record != nullptr);
+			if (record != nullptr) values.Value(*record);
+		}
+	};
+	addRow(figure.LookSlot);
+	addRow(figure.EquipSlot);
+	for (const std::string *text : { &figure.Name, &figure.TitleText, &figure.TitleText2, &figure.GuildName,
+	         &figure.MarkerPicture, &figure.LabelText, &figure.LabelTextB })
+		values.Text(*text);
+	values.Value(StepsNow(figure));
+	values.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
+}
+
+void AddTarget(base::ValueRecord &values, const MapTarget &t)
+{
+	values.Value(t.Active);
+	values.Value(t.Code);
+	values.Value(t.Index);
+	values.Value(t.Kind);
+}
+
+// The world's answers and the local player's values a figure's draw (drawn as another
+// player's) asks for.
+void AddWorld(base::ValueRecord &values)
+{
+	const ActorWorld &world = ActorsWorld();
+	for (const bool ignoreState : { false, true })
+		for (const bool ignoreFlying : { false, true })
+			values.Value(world.IsSkyMap(ignoreState, ignoreFlying));
+	values.Value(world.MapNumber());
+	values.Value(world.PointerX());
+	values.Value(world.PointerY());
+	values.Value(world.InBattle());
+	values.Value(world.IsActionLocked());
+	values.Value(world.MinigameRunning());
+	values.Value(world.StoryScenePlaying());
+	values.Value(world.NoDrawJma());
+	values.Value(world.HumInfoPagesShown());
+	values.Value(world.SceneFiguresHidden());
+	values.Value(world.SpeakerShown());
+	values.Value(world.ShowRobotFigures());
+	values.Value(world.EightyPercentChecked());
+	values.Value(world.ControlDisplayState());
+	values.Value(world.BattleFieldExists());
+	values.Value(world.BattleRoyaleState());
+	for (int option = 1; option <= 11; ++option)
+		values.Value(world.HumInfoOption(option));
+	values.Value(world.ScreenWidth());
+	values.Value(world.ScreenHeight());
+	values.Value(Player);
+	if (Player != nullptr) {
+		const TPlayer &p = *Player;
+		values.Value(p.Id);
+		values.Value(p.WorkState);
+		values.Value(p.FightState);
+		values.Value(p.CraftingPartnerId);
+		values.Value(p.MoveMode);
+		values.Value(p.MapNo);
+		values.Value(p.TeamLeaderId);
+		values.Value(p.RobotForm);
+		values.Value(p.PictureFormB);
+		values.Value(p.OwnGlowOff);
+		values.Value(p.ActivePartnerId);
+	}
+	values.Value(HumManage);
+	if (HumManage != nullptr) {
+		const THumManage &m = *HumManage;
+		values.Value(m.PicMonsterShadow);
+		values.Value(m.PicRobotShadow);
+		values.Value(m.PicShadowB);
+		AddTarget(values, m.Pointed);
+		AddTarget(values, m.Chosen);
+	}
+	values.Value(FItem);
+	values.Value(FNpc);
+	values.Value(FRobot);
+	// No colour table was made or changed, and the draws' common key is as it was.
+	values.Value(LastColoursIdentity());
+	values.Value(FrameJournal::KeyHead(JournalOp::Figure));
+}
+
+} // namespace
 
 SelectRoleFigures::SelectRoleFigures()
     : figures_(std::make_unique<Figures>())
@@ -194,7 +321,36 @@ SelectRoleFigures::SelectRoleFigures()
 
 SelectRoleFigures::~SelectRoleFigures() = default;
 
+void SelectRoleFigures::AddValues(std::uint8_t slot, base::ValueRecord &values) const
+{
+	if (slot < 1 || slot > 2) return;
+	// A lit set passes its highlight on to the layers drawn after it.
+	if (LitSpriteSets() != 0) return values.Refuse();
+	const Figures::Slot &figures = figures_->slots[slot];
+	values.Value(figures_->otherClockReads);
+	// Effect lights and random numbers give another picture a frame later.
+	values.Value(FigureVolatileUses());
+	values.Value(figures.dressed.has_value());
+	if (figures.dressed) values.Value(*figures.dressed);
+	AddFigure(values, figures.first);
+	AddFigure(values, figures.second);
+	if (values.Going()) AddWorld(values);
+}
+
 void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
+{
+	// The figures' animation step and their sets' aging read the clock; the values above
+	// hold what those reads decide, so the window's replay expects them. Any other read
+	// is counted.
+	const platform::ObservedClock<FigureClockReads> observed;
+	{
+		const ExpectedPaintClockRead expected;
+		DrawFigures(slot, record);
+	}
+	if (observed.Reads() != 0) ++figures_->otherClockReads;
+}
+
+void SelectRoleFigures::DrawFigures(std::uint8_t slot, const login::RoleRecord &record)
 {
 	constexpr TPoint kFirst[] = { {}, { 225, 425 }, { 590, 425 } };
 	constexpr TPoint kSecond[] = { {}, { 160, 225 }, { 525, 225 } };

@@ -12,6 +12,9 @@
 namespace orvel {
 
 class THuman;
+namespace base {
+class ValueRecord;
+}
 namespace login {
 struct RoleRecord;
 }
@@ -55,8 +58,12 @@ public:
 	SelectRoleFigures();
 	~SelectRoleFigures();
 	void Draw(std::uint8_t slot, const login::RoleRecord &record);
+	// What the next Draw of the slot reads beyond its record (LoginHost::AddRoleFigureValues).
+	void AddValues(std::uint8_t slot, base::ValueRecord &values) const;
 
 private:
+	void DrawFigures(std::uint8_t slot, const login::RoleRecord &record);
+
 	struct Figures;
 	std::unique_ptr<Figures> figures_;
 };
