@@ -207,6 +207,10 @@ private:
 	bool SteppedCellsHold();
 	std::shared_ptr<QuietBag> steppedBag_;
 	bool stepFresh_ = false;
+	// The cells as the frame step last built them: while they and what they were built from
+	// are as they were, the step leaves them.
+	struct BuiltCells;
+	std::shared_ptr<BuiltCells> builtCells_;
 };
 
 // The program's one status window (nullptr before the window loader made it).
