@@ -179,8 +179,6 @@ void TJarvo_EquipForm2::FrameStep()
 		if (builtCells_ == nullptr) builtCells_ = std::make_shared<BuiltCells>();
 		builtCells_->Take(*this);
 	}
-	if (steppedBag_ == nullptr) steppedBag_ = std::make_shared<QuietBag>();
-	steppedBag_->Take(ItemWindows());
 	stepFresh_ = true;
 }
 
@@ -188,7 +186,7 @@ bool TJarvo_EquipForm2::SteppedCellsHold()
 {
 	// One paint per step: a paint without a step before it builds the cells as always.
 	const bool fresh = std::exchange(stepFresh_, false);
-	return fresh && steppedBag_ != nullptr && steppedBag_->Holds(ItemWindows());
+	return fresh && builtCells_ != nullptr && builtCells_->bag.Holds(ItemWindows());
 }
 
 void TJarvo_EquipForm2::ClearGrid()
