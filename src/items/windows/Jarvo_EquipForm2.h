@@ -202,13 +202,10 @@ private:
 	bool QuietCellsHold();
 	void NoteQuietBag();
 	std::shared_ptr<QuietBag> quietBag_;
-	// The cells as the frame step last built them: while they and what they were built from
-	// are as they were, the step leaves them.
-	struct BuiltCells;
-	std::shared_ptr<BuiltCells> builtCells_;
-	// For the paint of the same frame: only the bag moves the cells between the two, so a bag
-	// as the step's cells were built from needs no second build.
+	// The bag as the frame step built the cells from, for the paint of the same frame: only
+	// the bag moves the cells between the two, so an unchanged bag needs no second build.
 	bool SteppedCellsHold();
+	std::shared_ptr<QuietBag> steppedBag_;
 	bool stepFresh_ = false;
 };
 

@@ -3,9 +3,6 @@
 // started in this window.
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,7 +12,6 @@
 
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "items/Hobra_Equip.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
@@ -77,84 +73,6 @@ struct TJarvo_EquipForm2::QuietBag {
 	}
 };
 
-// The cells as the frame step last built them and what it built them from. The build's
-// result follows from the bag, its slot states, the item table and the picture names (a
-// model item's picture is found by name); the item windows write the cells and the grid
-// too, so those are kept as built, and a write found there builds them again, as every
-// frame did.
-struct TJarvo_EquipForm2::BuiltCells {
-	// The fields RefreshCells sets: keep the two lists alike.
-	struct Cell {
-		const THobra_EquipImage *cell;
-		decltype(THobra_EquipImage::PicIndex) PicIndex;
-		decltype(THobra_EquipImage::Tag) Tag;
-		decltype(THobra_EquipImage::SlotNo) SlotNo;
-		decltype(THobra_EquipImage::Count) Count;
-		decltype(THobra_EquipImage::ItemId) ItemId;
-		decltype(THobra_EquipImage::MarkA) MarkA;
-		decltype(THobra_EquipImage::MarkB) MarkB;
-		decltype(THobra_EquipImage::Damage) Damage;
-		decltype(THobra_EquipImage::AttrA) AttrA;
-		decltype(THobra_EquipImage::ForgeLevel) ForgeLevel;
-		decltype(THobra_EquipImage::SocketItemId) SocketItemId;
-		std::uint64_t ExpireTime; // its bits: a zero of the other sign is another value
-		decltype(THobra_EquipImage::PlusLevel) PlusLevel;
-		decltype(THobra_EquipImage::AttrD) AttrD;
-		decltype(THobra_EquipImage::ModelItemId) ModelItemId;
-		decltype(THobra_EquipImage::ContentItemId) ContentItemId;
-		decltype(THobra_EquipImage::PetClassMark) PetClassMark;
-		decltype(THobra_EquipImage::LockCode) LockCode;
-		decltype(THobra_EquipImage::MarkC) MarkC;
-		decltype(THobra_EquipImage::StallMark) StallMark;
-		decltype(THobra_EquipImage::ForageMark) ForageMark;
-		decltype(THobra_EquipImage::ServiceMark) ServiceMark;
-		decltype(THobra_EquipImage::VehicleMark) VehicleMark;
-		decltype(THobra_EquipImage::HasHint) HasHint;
-		decltype(THobra_EquipImage::Width) Width;
-		decltype(THobra_EquipImage::Height) Height;
-		bool operator==(const Cell &) const = default;
-		static Cell Of(const THobra_EquipImage &e)
-		{
-			return { &e, e.PicIndex, e.Tag, e.SlotNo, e.Count, e.ItemId, e.MarkA, e.MarkB, e.Damage, e.AttrA,
-				e.ForgeLevel, e.SocketItemId, std::bit_cast<std::uint64_t>(e.ExpireTime), e.PlusLevel, e.AttrD,
-				e.ModelItemId, e.ContentItemId, e.PetClassMark, e.LockCode, e.MarkC, e.StallMark, e.ForageMark,
-				e.ServiceMark, e.VehicleMark, e.HasHint, e.Width, e.Height };
-		}
-	};
-	QuietBag bag;
-	std::uint64_t picNames = 0;
-	TZello_ItemGrid grid;
-	std::array<Cell, 51> cells {};
-	std::array<std::string, 51> hints;
-
-	bool Holds(const TJarvo_EquipForm2 &form) const
-	{
-		const ItemWindowContext &c = ItemWindows();
-		if (!bag.Holds(c) || picNames != PicNamesRevision()
-		    || std::memcmp(static_cast<const void *>(&grid), static_cast<const void *>(&form.ItemGrid), sizeof grid)
-		        != 0)
-			return false;
-		if (c.Lists == nullptr) return true;
-		for (std::size_t s = 1; s <= 50; ++s) {
-			const THobra_EquipImage &e = *form.Cells[s];
-			if (!(cells[s] == Cell::Of(e)) || hints[s] != e.Hint) return false;
-		}
-		return true;
-	}
-	void Take(const TJarvo_EquipForm2 &form)
-	{
-		const ItemWindowContext &c = ItemWindows();
-		bag.Take(c);
-		picNames = PicNamesRevision();
-		std::memcpy(static_cast<void *>(&grid), static_cast<const void *>(&form.ItemGrid), sizeof grid);
-		if (c.Lists == nullptr) return;
-		for (std::size_t s = 1; s <= 50; ++s) {
-			cells[s] = Cell::Of(*form.Cells[s]);
-			hints[s] = form.Cells[s]->Hint;
-		}
-	}
-};
-
 bool TJarvo_EquipForm2::QuietCellsHold()
 {
 	// In the game the item windows write the cells too, and a shown window follows them.
@@ -174,11 +92,9 @@ void TJarvo_EquipForm2::NoteQuietBag()
 
 void TJarvo_EquipForm2::FrameStep()
 {
-	if (builtCells_ == nullptr || !builtCells_->Holds(*this)) {
-		RefreshCells();
-		if (builtCells_ == nullptr) builtCells_ = std::make_shared<BuiltCells>();
-		builtCells_->Take(*this);
-	}
+	RefreshCells();
+	if (steppedBag_ == nullptr) steppedBag_ = std::make_shared<QuietBag>();
+	steppedBag_->Take(ItemWindows());
 	stepFresh_ = true;
 }
 
@@ -186,7 +102,7 @@ bool TJarvo_EquipForm2::SteppedCellsHold()
 {
 	// One paint per step: a paint without a step before it builds the cells as always.
 	const bool fresh = std::exchange(stepFresh_, false);
-	return fresh && builtCells_ != nullptr && builtCells_->bag.Holds(ItemWindows());
+	return fresh && steppedBag_ != nullptr && steppedBag_->Holds(ItemWindows());
 }
 
 void TJarvo_EquipForm2::ClearGrid()
