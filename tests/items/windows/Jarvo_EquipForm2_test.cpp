@@ -341,6 +341,14 @@ TEST(SmallWindowsTest, AHiddenWindowOutsideTheGameRebuildsItsCellsWhenTheBagChan
 	}
 }
 
+// A change of the bag, or of what was built from it, and cell 3's count and lock after it.
+struct BagMove {
+	const char *what;
+	void (*change)(WindowWorld &);
+	int count;
+	std::uint8_t lock;
+};
+
 // In the game the frame step builds the cells, and the paint of the same frame builds them
 // again only when the bag moved since; a paint with no step before it builds them always.
 TEST(SmallWindowsTest, InTheGameThePaintAfterTheFrameStepBuildsTheCellsOnlyForAMovedBag)
@@ -358,15 +366,9 @@ TEST(SmallWindowsTest, InTheGameThePaintAfterTheFrameStepBuildsTheCellsOnlyForAM
 	EXPECT_EQ(w.Cell(3).Count, 9) << "the step's cells serve the paint";
 	w.form->Paint(input);
 	EXPECT_EQ(w.Cell(3).Count, 2) << "a second paint without a step";
-	struct Move {
-		const char *what;
-		void (*change)(WindowWorld &);
-		int count;
-		std::uint8_t lock;
-	};
-	for (const Move &m : {
-	         Move { "an item count", [](WindowWorld &v) { v.lists.Bag(3).Count = 5; }, 5, 0 },
-	         Move { "a slot state", [](WindowWorld &v) { v.lists.SlotState(3).LockCode = 4; }, 5, 4 },
+	for (const BagMove &m : {
+	         BagMove { "an item count", [](WindowWorld &v) { v.lists.Bag(3).Count = 5; }, 5, 0 },
+	         BagMove { "a slot state", [](WindowWorld &v) { v.lists.SlotState(3).LockCode = 4; }, 5, 4 },
 	     }) {
 		w.form->FrameStep();
 		w.Cell(3).Count = 9;
@@ -379,6 +381,38 @@ TEST(SmallWindowsTest, InTheGameThePaintAfterTheFrameStepBuildsTheCellsOnlyForAM
 	w.form->ClearGrid();
 	w.form->Paint(input);
 	EXPECT_NE(w.form->ItemGrid.Cell(3).Anchor, 0) << "a grid emptied after the step comes back";
+}
+
+// The frame step leaves cells built from an unchanged bag, but a change of the bag, of its
+// slot states, or a write by anyone else into a cell or the grid builds them again.
+TEST(SmallWindowsTest, TheFrameStepBuildsTheCellsAgainForAnyChangeOfThemOrTheirBag)
+{
+	test::InGameUiHooks hooks;
+	hooks.inGame = true;
+	WindowWorld w;
+	w.form->Visible = false;
+	w.lists.Bag(3).AddItem(w.items.Table(), &w.host, 0, RedHerb50, 2, {});
+	w.form->FrameStep();
+	const std::string name = w.Cell(3).Hint;
+	ASSERT_FALSE(name.empty());
+	for (const BagMove &m : {
+	         BagMove { "nothing", [](WindowWorld &) {}, 2, 0 },
+	         BagMove { "a cell's count written", [](WindowWorld &v) { v.Cell(3).Count = 9; }, 2, 0 },
+	         BagMove { "a cell's hint written", [](WindowWorld &v) { v.Cell(3).Hint = "x"; }, 2, 0 },
+	         BagMove { "a cell's lock written", [](WindowWorld &v) { v.Cell(3).LockCode = 7; }, 2, 0 },
+	         BagMove { "an empty cell written", [](WindowWorld &v) { v.Cell(4).ItemId = RedHerb50; }, 2, 0 },
+	         BagMove { "the grid emptied", [](WindowWorld &v) { v.form->ItemGrid.Clear(); }, 2, 0 },
+	         BagMove { "an item count", [](WindowWorld &v) { v.lists.Bag(3).Count = 5; }, 5, 0 },
+	         BagMove { "a slot state", [](WindowWorld &v) { v.lists.SlotState(3).LockCode = 4; }, 5, 4 },
+	     }) {
+		m.change(w);
+		w.form->FrameStep();
+		EXPECT_EQ(w.Cell(3).Count, m.count) << m.what;
+		EXPECT_EQ(w.Cell(3).LockCode, m.lock) << m.what;
+		EXPECT_EQ(w.Cell(3).Hint, name) << m.what;
+		EXPECT_EQ(w.Cell(4).ItemId, 0) << m.what;
+		EXPECT_NE(w.form->ItemGrid.Cell(3).Anchor, 0) << m.what;
+	}
 }
 
 // The class icon beside the name follows the player's career; a career without an icon
