@@ -135,22 +135,19 @@ struct Gap {
 	bool operator<(const Gap &o) const { return at < o.at; }
 };
 
-// The fields the record leaves out or keeps apart, in their order in the object:
-// - the walk's clock (its update sets it every frame) and this record: no draw reads them;
-// - the route finder's grid and the route (two thirds of the bytes): read by the walk,
-//   the route planning and the route view of the label pass, never by a figure's draw;
-// - the animation step's values, kept apart (FigureStep);
-// - the attribute values, a quarter of the rest: read only through GetAttr and
-//   CopyAttrsFrom, which count their reads; kept at the end while the draw read them.
-const std::array<Gap, 9> &GapsOf(const TPlayers &p)
+// The fields the record leaves out or keeps apart, in their order in the object: the
+// walk's clock (its update sets it every frame), the route finder's grid (two thirds of
+// the bytes) and this record, which no draw reads, and the animation step's values, kept
+// apart (FigureStep).
+const std::array<Gap, 7> &GapsOf(const TPlayers &p)
 {
-	static const std::array<Gap, 9> gaps = [&p] {
+	static const std::array<Gap, 7> gaps = [&p] {
 		const auto *base = reinterpret_cast<const std::byte *>(&p);
 		const auto gap = [base](const auto &field) {
 			return Gap { static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&field) - base), sizeof field };
 		};
-		std::array<Gap, 9> g { gap(p.LastMoveTick), gap(p.DrawReplay), gap(p.PathGrid), gap(p.Route), gap(p.FrameClock),
-			gap(p.FrameNo), gap(p.FrameTick1), gap(p.FrameTick2), gap(p.AttrValues) };
+		std::array<Gap, 7> g { gap(p.LastMoveTick), gap(p.DrawReplay), gap(p.PathGrid), gap(p.FrameClock),
+			gap(p.FrameNo), gap(p.FrameTick1), gap(p.FrameTick2) };
 		std::sort(g.begin(), g.end());
 		return g;
 	}();
@@ -158,9 +155,8 @@ const std::array<Gap, 9> &GapsOf(const TPlayers &p)
 }
 
 // The player's own values: all of its bytes but the gaps above, its look records and
-// texts, and the answers about it that other objects give; its attribute values last
-// where the draw read them.
-void AddPlayer(ValueSink &sink, const TPlayers &p, bool attributes)
+// texts, and the answers about it that other objects give.
+void AddPlayer(ValueSink &sink, const TPlayers &p)
 {
 	const auto *base = reinterpret_cast<const std::byte *>(&p);
 	std::size_t at = 0;
@@ -189,13 +185,12 @@ void AddPlayer(ValueSink &sink, const TPlayers &p, bool attributes)
 	}
 	// The players found by id are those found before.
 	sink.Value(Players.Changes());
-	if (attributes) sink.Value(p.AttrValues);
 }
 
 bool SameState(const FigureReplay &r, const TPlayers &p)
 {
 	ValueSink compare(r.state);
-	AddPlayer(compare, p, r.attributes);
+	AddPlayer(compare, p);
 	return compare.Same();
 }
 
@@ -256,7 +251,6 @@ std::uint64_t SceneGeneration(const FrameJournal &journal)
 
 using ObservedClock = platform::ObservedClock<FigureClockReads>;
 
-thread_local std::uint64_t AttributeReadCount = 0;
 thread_local std::uint64_t FrameIndexUseCount = 0;
 thread_local std::uint64_t DueTestCount = 0;
 
@@ -313,13 +307,12 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	}
 	{
 		ValueSink before(r.state);
-		AddPlayer(before, player, true);
+		AddPlayer(before, player);
 	}
 	const FigureStep stepBefore = StepOf(player);
 	r.valid = false; // until the draw ends as it should
 	const std::uint64_t passed = journal.DrawsPassed();
 	const std::uint64_t volatileUses = FigureVolatileUses();
-	const std::uint64_t attributeReads = AttributeReads();
 	const std::uint64_t frameUses = FrameIndexUses();
 	const std::uint64_t dueTests = DueTests();
 	int reads = 0;
@@ -330,8 +323,6 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	}
 	r.count = journal.DrawMark() - mark;
 	r.untimed = DueTests() == dueTests;
-	r.attributes = AttributeReads() != attributeReads;
-	if (!r.attributes) r.state.resize(r.state.size() - sizeof player.AttrValues);
 	r.step = StepOf(player);
 	// Where its animation stepped in this draw, the draws are those the state after the
 	// step gives when not due: the step changed the step's values alone (the state is as
@@ -345,8 +336,6 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
 }
 
-void NoteAttributeRead() { ++AttributeReadCount; }
-std::uint64_t AttributeReads() { return AttributeReadCount; }
 void NoteFrameIndexUse() { ++FrameIndexUseCount; }
 std::uint64_t FrameIndexUses() { return FrameIndexUseCount; }
 void NoteDueTest() { ++DueTestCount; }

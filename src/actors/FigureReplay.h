@@ -38,17 +38,14 @@ struct FigureReplay {
 	std::uint64_t scene = 0; // the scene values' generation then
 	std::size_t first = 0, count = 0;
 	bool valid = false; // the draw read nothing else and changed none of them
-	bool attributes = false; // the draw read attribute values: the state holds them
 	bool untimed = false; // the last draw asked no animation step's due test
 	FigureStep step;
 	std::vector<std::byte> state;
 };
 
-// Counted on this thread, for the replay to tell what a draw read: a character's attribute
-// values, and its frame index used otherwise than by its own step (changed without a step,
-// read to choose what is drawn, another counter stepped).
-void NoteAttributeRead();
-std::uint64_t AttributeReads();
+// Counted on this thread, for the replay to tell what a draw did: a figure's frame index
+// used otherwise than by its own step (changed without a step, read to choose what is
+// drawn, another counter stepped).
 void NoteFrameIndexUse();
 std::uint64_t FrameIndexUses();
 // The animation steps' due tests (THuman::FrameDue) asked on this thread.

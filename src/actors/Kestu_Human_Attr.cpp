@@ -7,7 +7,6 @@
 #include <string>
 
 #include "actors/ActorWorld.h"
-#include "actors/FigureReplay.h"
 #include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
@@ -164,7 +163,6 @@ void PlayRiseVoice(const THuman &h, const std::string &prefix, int number)
 
 std::int32_t THuman::GetAttr(std::uint8_t code) const
 {
-	NoteAttributeRead();
 	switch (code) {
 	case 24:
 		return Element;
@@ -413,7 +411,6 @@ void THuman::SetSkillAttr(std::uint8_t code, std::int32_t value, std::int32_t ex
 
 void THuman::CopyAttrsFrom(const THuman &source)
 {
-	NoteAttributeRead();
 	Hp = source.Hp;
 	MaxHp = source.MaxHp;
 	Sp = source.Sp;

@@ -130,13 +130,7 @@ TEST_F(FigureReplayTest, AValueLeftOutOfTheRecordChangesNoDraw)
 	};
 	const Case cases[] = {
 		{ "the walk's clock", [](TPlayers &p) { p.LastMoveTick += 500; }, true },
-		{ "the route",
-		    [](TPlayers &p) {
-		        p.Route[3] = { 400, 500 };
-		    },
-		    true },
 		{ "the route finder's grid", [](TPlayers &p) { p.PathGrid[10][20] = 7; }, true },
-		{ "an attribute value no draw read", [](TPlayers &p) { p.AttrValues[27] = 90; }, true },
 		{ "the place on the screen", [](TPlayers &p) { p.ScreenX += 3; }, false },
 		{ "the look's colours", [](TPlayers &p) { p.PartColour2.fill(6); }, false },
 		{ "the frame index", [](TPlayers &p) { p.FrameNo = 1; }, false },
@@ -155,19 +149,6 @@ TEST_F(FigureReplayTest, AValueLeftOutOfTheRecordChangesNoDraw)
 		other->PartColour2 = {};
 		other->FrameNo = 0;
 	}
-}
-
-// A draw that read an attribute value keeps them all in its record: a changed one draws
-// the figure again.
-TEST_F(FigureReplayTest, AnAttributeValueTheDrawReadIsKept)
-{
-	world.duringSprite = [this] { (void)other->GetAttr(27); };
-	for (int i = 0; i < 4; ++i)
-		Frame();
-	ASSERT_TRUE(Frame());
-	other->AttrValues[27] = 90;
-	EXPECT_FALSE(Frame());
-	EXPECT_TRUE(Frame());
 }
 
 // The frame its animation steps in is drawn once: the next frame takes those draws, which
