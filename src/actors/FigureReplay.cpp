@@ -129,25 +129,42 @@ void AddRecord(ValueSink &sink, const TEquip *record)
 	if (record != nullptr) sink.Value(*record);
 }
 
-// The player's own values: all of its bytes but the walk's clock (which its update sets
-// every frame), the route finder's grid (two thirds of them; no draw reads either) and
-// this record, its look records and texts, and the answers about it that other objects
-// give.
+// A run of a player's bytes the record leaves out, by its place in the object.
+struct Gap {
+	std::size_t at, size;
+	bool operator<(const Gap &o) const { return at < o.at; }
+};
+
+// The fields the record leaves out or keeps apart, in their order in the object: the
+// walk's clock (its update sets it every frame), the route finder's grid (two thirds of
+// the bytes) and this record, which no draw reads, and the animation step's values, kept
+// apart (FigureStep).
+const std::array<Gap, 7> &GapsOf(const TPlayers &p)
+{
+	static const std::array<Gap, 7> gaps = [&p] {
+		const auto *base = reinterpret_cast<const std::byte *>(&p);
+		const auto gap = [base](const auto &field) {
+			return Gap { static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&field) - base), sizeof field };
+		};
+		std::array<Gap, 7> g { gap(p.LastMoveTick), gap(p.DrawReplay), gap(p.PathGrid), gap(p.FrameClock),
+			gap(p.FrameNo), gap(p.FrameTick1), gap(p.FrameTick2) };
+		std::sort(g.begin(), g.end());
+		return g;
+	}();
+	return gaps;
+}
+
+// The player's own values: all of its bytes but the gaps above, its look records and
+// texts, and the answers about it that other objects give.
 void AddPlayer(ValueSink &sink, const TPlayers &p)
 {
 	const auto *base = reinterpret_cast<const std::byte *>(&p);
-	std::array<std::pair<const std::byte *, std::size_t>, 3> gaps { {
-	    { reinterpret_cast<const std::byte *>(&p.LastMoveTick), sizeof p.LastMoveTick },
-	    { reinterpret_cast<const std::byte *>(&p.PathGrid), sizeof p.PathGrid },
-	    { reinterpret_cast<const std::byte *>(&p.DrawReplay), sizeof p.DrawReplay },
-	} };
-	std::sort(gaps.begin(), gaps.end());
-	const std::byte *at = base;
-	for (const auto &[gap, size] : gaps) {
-		sink.Add(at, static_cast<std::size_t>(gap - at));
-		at = gap + size;
+	std::size_t at = 0;
+	for (const Gap &gap : GapsOf(p)) {
+		sink.Add(base + at, gap.at - at);
+		at = gap.at + gap.size;
 	}
-	sink.Add(at, static_cast<std::size_t>(base + sizeof(TPlayers) - at));
+	sink.Add(base + at, sizeof(TPlayers) - at);
 	if (!sink.Going()) return;
 	for (std::size_t slot = 0; slot < THuman::LookSlotCount; ++slot)
 		AddRecord(sink, p.LookSlot.Made(slot));
@@ -170,12 +187,14 @@ void AddPlayer(ValueSink &sink, const TPlayers &p)
 	sink.Value(Players.Changes());
 }
 
-bool SameState(const std::vector<std::byte> &kept, const TPlayers &p)
+bool SameState(const FigureReplay &r, const TPlayers &p)
 {
-	ValueSink compare(kept);
+	ValueSink compare(r.state);
 	AddPlayer(compare, p);
 	return compare.Same();
 }
+
+FigureStep StepOf(const TPlayers &p) { return { p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2 }; }
 
 // Nothing of the player's draw runs on time but its animation step (tested apart), and
 // it rides, carries and lights nothing whose own values are not kept above.
@@ -232,6 +251,9 @@ std::uint64_t SceneGeneration(const FrameJournal &journal)
 
 using ObservedClock = platform::ObservedClock<FigureClockReads>;
 
+thread_local std::uint64_t FrameIndexUseCount = 0;
+thread_local std::uint64_t DueTestCount = 0;
+
 } // namespace
 
 void DrawOtherPlayerOnMap(TPlayers &player)
@@ -254,7 +276,8 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	const std::uint64_t scene = SceneGeneration(journal);
 	const bool quiet = Quiet(player);
 	const bool takeable = quiet && r.valid && r.journal == &journal && r.frame + 1 == frame && r.scene == scene
-	    && journal.CanTakeLastDraws(r.first, r.count) && !FrameDueNow(player) && SameState(r.state, player);
+	    && journal.CanTakeLastDraws(r.first, r.count) && !FrameDueNow(player) && StepOf(player) == r.step
+	    && SameState(r, player);
 	const std::size_t mark = journal.DrawMark();
 	const std::size_t lastFirst = r.first, lastCount = r.count;
 	r.journal = &journal;
@@ -266,20 +289,32 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 		journal.TakeLastDraws(lastFirst, lastCount);
 		return;
 	}
-	// Its animation steps in this draw, which changes what it reads.
-	if (!quiet || FrameDueNow(player)) {
+	if (!quiet) {
 		r.valid = false;
 		player.DrawOnMapNow();
 		r.count = journal.DrawMark() - mark;
+		return;
+	}
+	// A figure out of the view asks no due test, so it stays due: its draw, which ends
+	// early, is cheaper than keeping and comparing its values every frame.
+	if (r.untimed && FrameDueNow(player)) {
+		const std::uint64_t dueTests = DueTests();
+		r.valid = false;
+		player.DrawOnMapNow();
+		r.count = journal.DrawMark() - mark;
+		r.untimed = DueTests() == dueTests;
 		return;
 	}
 	{
 		ValueSink before(r.state);
 		AddPlayer(before, player);
 	}
+	const FigureStep stepBefore = StepOf(player);
 	r.valid = false; // until the draw ends as it should
 	const std::uint64_t passed = journal.DrawsPassed();
 	const std::uint64_t volatileUses = FigureVolatileUses();
+	const std::uint64_t frameUses = FrameIndexUses();
+	const std::uint64_t dueTests = DueTests();
 	int reads = 0;
 	{
 		const ObservedClock observed;
@@ -287,11 +322,23 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 		reads = observed.Reads();
 	}
 	r.count = journal.DrawMark() - mark;
+	r.untimed = DueTests() == dueTests;
+	r.step = StepOf(player);
+	// Where its animation stepped in this draw, the draws are those the state after the
+	// step gives when not due: the step changed the step's values alone (the state is as
+	// before), the frame was stepped on the figure's own index, and nothing read the
+	// index to choose what to draw or changed it besides.
+	const bool stepped = r.step != stepBefore;
 	// Still held, and no source changed under it.
 	const bool held = journal.HoldsUnchanged();
 	r.valid = held && reads == 0 && journal.DrawsPassed() == passed && FigureVolatileUses() == volatileUses
-	    && LitSpriteSets() == 0 && SameState(r.state, player);
+	    && LitSpriteSets() == 0 && (!stepped || FrameIndexUses() == frameUses) && SameState(r, player);
 	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
 }
+
+void NoteFrameIndexUse() { ++FrameIndexUseCount; }
+std::uint64_t FrameIndexUses() { return FrameIndexUseCount; }
+void NoteDueTest() { ++DueTestCount; }
+std::uint64_t DueTests() { return DueTestCount; }
 
 } // namespace orvel

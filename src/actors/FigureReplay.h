@@ -2,7 +2,8 @@
 // nothing its draw reads changed since then — its own values, its look records and
 // texts, the scene's values the draw asks for — and its animation frame is not due, the
 // last frame's draws of it are taken whole instead of drawn again. The values are
-// compared as they are, so no writer has to report a change.
+// compared as they are, so no writer has to report a change. A draw in which its
+// animation stepped is kept as the draw of the state after the step.
 #pragma once
 
 #include <cstddef>
@@ -21,16 +22,35 @@ class TPlayers;
 struct FigureClockReads;
 using ExpectedFigureClockRead = platform::ExpectedClockRead<FigureClockReads>;
 
+// The animation step's values of a figure: the due test's clock, the frame index and the
+// two step counters. A step changes these and nothing else.
+struct FigureStep {
+	double clock = 0;
+	std::uint8_t frame = 0, tick1 = 0, tick2 = 0;
+	bool operator==(const FigureStep &) const = default;
+};
+
 // What a player's last draw on the map was: where its draws lie among that frame's, and
-// the values it read, as they were before it and still were after it.
+// the values it read, as they were after it (and before it, but for a step).
 struct FigureReplay {
 	const FrameJournal *journal = nullptr;
 	std::uint64_t frame = 0; // FramesBegun of the frame drawn in
 	std::uint64_t scene = 0; // the scene values' generation then
 	std::size_t first = 0, count = 0;
 	bool valid = false; // the draw read nothing else and changed none of them
+	bool untimed = false; // the last draw asked no animation step's due test
+	FigureStep step;
 	std::vector<std::byte> state;
 };
+
+// Counted on this thread, for the replay to tell what a draw did: a figure's frame index
+// used otherwise than by its own step (changed without a step, read to choose what is
+// drawn, another counter stepped).
+void NoteFrameIndexUse();
+std::uint64_t FrameIndexUses();
+// The animation steps' due tests (THuman::FrameDue) asked on this thread.
+void NoteDueTest();
+std::uint64_t DueTests();
 
 // Draws the other player on the map, or takes its last frame's draws (see above).
 void DrawOtherPlayerOnMap(TPlayers &player);

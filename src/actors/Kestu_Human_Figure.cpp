@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/ActorWorld.h"
+#include "actors/FigureReplay.h"
 #include "actors/Fivra_RidePet.h"
 #include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
@@ -369,6 +370,7 @@ void THuman::DrawPassengerCopy(const FigureOptions &o)
 	copy.ScreenY = ScreenY;
 	// The copy lives for one drawing; the passenger's own frame counter keeps it moving.
 	copy.FrameCount = FrameCount;
+	NoteFrameIndexUse();
 	copy.FrameNo = FrameNo;
 	copy.FrameClock = FrameClock;
 	copy.DrawBody(o.ToScene, o.Mode, o.Alpha, o.Layer, o.Overlay);
@@ -850,6 +852,8 @@ void THuman::DrawFighterOverlay(const FigureOptions &o)
 	if (family == nullptr) return;
 	Trole_show *set = RoleShowForPicNo(OverlayLookNo - 1, family);
 	if (set == nullptr) return;
+	// The overlay holds the frame the figure had before its step.
+	NoteFrameIndexUse();
 	std::uint8_t frame = FrameNo;
 	set->Draw(OverlayLookNo - 1, Motion, FrameCount, frame, *this, o.ToScene, FrameNo, o.Mode, o.Alpha, o.Overlay,
 	    false, 0, 0);

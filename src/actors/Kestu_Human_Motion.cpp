@@ -319,6 +319,7 @@ void THuman::ApplyStep()
 
 bool THuman::FrameDue(std::uint32_t intervalMs)
 {
+	NoteDueTest();
 	const double now = [] {
 		const ExpectedFigureClockRead expected;
 		return platform::Now();
@@ -412,7 +413,9 @@ std::uint32_t THuman::FrameInterval() const
 
 std::uint8_t THuman::AdvanceFrame(std::uint8_t &frame, std::uint8_t forcedFrame, std::int32_t actionId)
 {
-	if (FrameDue(FrameInterval())) {
+	const std::uint8_t before = frame;
+	const bool stepped = FrameDue(FrameInterval());
+	if (stepped) {
 		++frame;
 		++FrameTick2;
 		if (Mining != 0) ++FrameTick1;
@@ -440,6 +443,8 @@ std::uint8_t THuman::AdvanceFrame(std::uint8_t &frame, std::uint8_t forcedFrame,
 	if (forcedFrame != 255) frame = forcedFrame;
 	if (Mining != 0 && FrameTick1 > 3) FrameTick1 = 0;
 	if (FrameTick2 > 3) FrameTick2 = 0;
+	// A step of another counter than the figure's own, or a frame changed without a step.
+	if (stepped ? &frame != &FrameNo : frame != before) NoteFrameIndexUse();
 	return frame;
 }
 

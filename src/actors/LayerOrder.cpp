@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "actors/FigureReplay.h"
 #include "actors/Kestu_Human.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
@@ -160,6 +161,7 @@ std::uint8_t LayerOrderOf(const THuman &h, std::uint8_t style, std::uint8_t posi
 			if (!usable) return OrderAt(away ? 22 : 26, position);
 			return OrderAt(static_cast<std::size_t>(away ? 22 + sub : 26 + sub), position);
 		}
+		if (m == 40 || m == 41) NoteFrameIndexUse();
 		if (!away && ((m != 40 && m != 41) || h.FrameNo == 1)) return OrderAt(26, position);
 		return OrderAt(22, position);
 	default:
@@ -187,6 +189,8 @@ std::uint8_t LayerOrderOfPose(const THuman &h, std::uint8_t style, std::uint8_t 
 	(void)actionId;
 	const std::uint8_t m = h.Motion;
 	const std::uint8_t f = h.FrameNo;
+	// The frame chooses the order of the held poses only.
+	if (m >= 32 && m <= 41) NoteFrameIndexUse();
 	bool usable = false;
 	const int sub = OrderSubStyle(style, OrderBodyType(h), usable);
 	if (sub < 0) return 0;
@@ -211,6 +215,7 @@ std::uint8_t RobotLayerOrderOf(const THuman &h, std::uint8_t position, std::int3
 	const std::uint8_t m = h.Motion;
 	std::size_t table = 2;
 	if (actionId >= 3100 && actionId <= 3199) {
+		if (m == 20) NoteFrameIndexUse();
 		if (OrderIn(m, { 0, 24, 40 }))
 			table = 3;
 		else if (OrderIn(m,

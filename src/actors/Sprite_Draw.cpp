@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "actors/ActorWorld.h"
+#include "actors/FigureReplay.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/RiderOffset.h"
@@ -212,6 +213,7 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 		h.MotionDataNo = 0;
 		h.Motion = 12;
 		h.FrameNo = 0;
+		NoteFrameIndexUse();
 		forcedFrame = 255;
 	}
 	if (h.SkillMotion != motion) {

@@ -1,0 +1,217 @@
+// Another player standing on the map, drawn through the frame journal: the frames that take
+// its last draws instead of drawing it must show what drawing it would, for the values its
+// record leaves out and for the frame after its animation stepped.
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ActorsTestKit.h"
+#include "actors/FigureReplay.h"
+#include "actors/Kestu_Player.h"
+#include "gfx/FrameJournal.h"
+#include "support/JournaledBuffer.h"
+#include "world/FrameClock.h"
+
+namespace orvel::test {
+namespace {
+
+constexpr std::int32_t kSize = 200;
+
+class ReplayWorld : public RecordingWorld {
+public:
+	SurfaceView BackBuffer() override { return { bits, kSize, kSize, kSize * 2 }; }
+	std::int32_t RandomBelow(std::int32_t) const override { return 0; }
+	void DrawSprite(SpriteBlit &blit) override
+	{
+		++sprites;
+		if (duringSprite) duringSprite();
+		RecordingWorld::DrawSprite(blit);
+	}
+	std::uint16_t *bits = nullptr;
+	int sprites = 0;
+	// Something more the figure's draw does, as a draw of another kind would.
+	std::function<void()> duringSprite;
+};
+
+// A standing figure whose two frames are of two colours, so a frame drawn at the wrong step
+// shows.
+FixtureAction TwoFrameFigure()
+{
+	FixtureAction action;
+	action.Palette.Set(20, 200, 64, 40);
+	action.Palette.Set(21, 40, 200, 64);
+	for (std::uint8_t index : { 20, 21 }) {
+		FixtureFrame frame = FixtureFrame::Solid(10, 30, index);
+		frame.CanvasWidth = 100;
+		frame.CanvasHeight = 100;
+		frame.Left = 45;
+		frame.Top = 20;
+		for (auto &strip : action.Strips)
+			strip.push_back(frame);
+	}
+	return action;
+}
+
+class FigureReplayTest : public ActorsTest {
+protected:
+	void SetUp() override
+	{
+		ActorsTest::SetUp();
+		world.bits = screen.data();
+		SetActorWorld(&world);
+		FrameClock = clock.TickCount();
+		FixtureSpriteSet bodies;
+		bodies.Actions.resize(2);
+		bodies.Actions[1] = TwoFrameFigure();
+		WriteSpriteFiles(dir, "004", bodies);
+		MakeCatalogue();
+
+		player->Id = 1;
+		player->Kind = KindLocalPlayer;
+		player->MoveMode = 1;
+		other = &Players.Make(4);
+		other->Id = 44;
+		other->Kind = KindOtherPlayer;
+		other->BodyType = 3;
+		other->FigureNo = 1;
+		other->MapX = other->ScreenX = 100;
+		other->MapY = other->ScreenY = 120;
+		other->Motion = 12;
+		other->Standing = 1;
+		other->FrameClock = platform::Now();
+		HumManage->PlayerCount = 5;
+		buffer.Start();
+		TheFrameJournal().SetChecking(false);
+	}
+	void TearDown() override
+	{
+		TheFrameJournal().SetChecking(false);
+		TheFrameJournal().SetTarget(nullptr, 0);
+		FrameClock = 0;
+		ActorsTest::TearDown();
+	}
+	// One frame 30 ms after the last; true when the figure was taken, not drawn.
+	bool Frame()
+	{
+		clock.Advance(30);
+		FrameClock = clock.TickCount();
+		const int sprites = world.sprites;
+		buffer.Frame([this] { other->DrawOnMap(); });
+		return world.sprites == sprites;
+	}
+	// The figure drawn as it is now, outside the frame, onto a buffer of its own.
+	std::vector<std::uint16_t> Drawn()
+	{
+		std::vector<std::uint16_t> drawn(screen.size(), 0);
+		world.bits = drawn.data();
+		other->DrawOnMapNow();
+		world.bits = screen.data();
+		return drawn;
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	std::vector<std::uint16_t> screen = std::vector<std::uint16_t>(kSize * kSize, 0);
+	ReplayWorld world;
+	JournaledBuffer buffer { screen };
+	TPlayers *other = nullptr;
+};
+
+// Each value the record leaves out is changed on a figure whose last draw would be taken:
+// it is taken and shows what drawing it shows. The values the record holds, for contrast,
+// draw it again.
+TEST_F(FigureReplayTest, AValueLeftOutOfTheRecordChangesNoDraw)
+{
+	struct Case {
+		const char *what;
+		std::function<void(TPlayers &)> change;
+		bool taken;
+	};
+	const Case cases[] = {
+		{ "the walk's clock", [](TPlayers &p) { p.LastMoveTick += 500; }, true },
+		{ "the route finder's grid", [](TPlayers &p) { p.PathGrid[10][20] = 7; }, true },
+		{ "the place on the screen", [](TPlayers &p) { p.ScreenX += 3; }, false },
+		{ "the look's colours", [](TPlayers &p) { p.PartColour2.fill(6); }, false },
+		{ "the frame index", [](TPlayers &p) { p.FrameNo = 1; }, false },
+		{ "the step's counter", [](TPlayers &p) { ++p.FrameTick2; }, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		other->FrameClock = platform::Now(); // no step in these frames
+		for (int i = 0; i < 4; ++i)
+			Frame();
+		ASSERT_TRUE(Frame());
+		c.change(*other);
+		EXPECT_EQ(Frame(), c.taken);
+		EXPECT_EQ(buffer.screen, Drawn());
+		other->ScreenX = 100;
+		other->PartColour2 = {};
+		other->FrameNo = 0;
+	}
+}
+
+// The frame its animation steps in is drawn once: the next frame takes those draws, which
+// are what drawing the stepped figure gives, and the frames after that draw it again only
+// at the next step. With the journal checking, the frames that draw what would be taken
+// find no difference.
+TEST_F(FigureReplayTest, TheFrameAfterAStepTakesTheStepsDraws)
+{
+	for (int i = 0; i < 4; ++i)
+		Frame();
+	ASSERT_TRUE(Frame());
+	for (const std::uint8_t stepped : { 1, 0, 1 }) {
+		SCOPED_TRACE(static_cast<int>(stepped));
+		clock.Advance(230);
+		EXPECT_FALSE(Frame()); // due: drawn, stepped
+		EXPECT_EQ(other->FrameNo, stepped);
+		EXPECT_GT(
+		    std::count_if(buffer.screen.begin(), buffer.screen.end(), [](std::uint16_t v) { return v != 0; }), 250);
+		EXPECT_EQ(buffer.screen, Drawn());
+		EXPECT_TRUE(Frame());
+		EXPECT_EQ(buffer.screen, Drawn());
+	}
+	FrameJournal &journal = TheFrameJournal();
+	journal.SetChecking(true);
+	const int faults = journal.Faults();
+	for (int step = 0; step < 4; ++step) {
+		clock.Advance(230);
+		for (int i = 0; i < 3; ++i)
+			Frame();
+	}
+	EXPECT_EQ(journal.Faults(), faults);
+}
+
+// A figure out of the view asks no due test and stays due: it is drawn each frame, not
+// kept. Back in the view it is drawn where it stands, then taken between its steps.
+TEST_F(FigureReplayTest, AFigureBackInTheViewIsDrawnThere)
+{
+	other->ScreenX = -500;
+	for (int i = 0; i < 12; ++i)
+		Frame();
+	other->ScreenX = 100;
+	EXPECT_FALSE(Frame()); // drawn where it stands, and stepped: it was due
+	EXPECT_EQ(buffer.screen, Drawn());
+	for (int i = 0; i < 3; ++i)
+		Frame();
+	EXPECT_TRUE(Frame());
+	EXPECT_EQ(buffer.screen, Drawn());
+}
+
+// A step frame whose draw used the frame index otherwise than by the step (read it to
+// choose a layer's order, changed it again) may draw other than the stepped figure does:
+// the next frame draws it again.
+TEST_F(FigureReplayTest, AStepFrameThatUsedTheFrameIndexIsNotTaken)
+{
+	for (int i = 0; i < 4; ++i)
+		Frame();
+	ASSERT_TRUE(Frame());
+	world.duringSprite = [] { NoteFrameIndexUse(); };
+	clock.Advance(230);
+	EXPECT_FALSE(Frame());
+	EXPECT_FALSE(Frame()); // drawn again: now it records, not stepping
+	EXPECT_TRUE(Frame()); // the use is the same every frame; a draw not stepping may be taken
+}
+
+} // namespace
+} // namespace orvel::test
