@@ -24,9 +24,9 @@
 
 namespace orvel {
 
-namespace {
-
 using ValueSink = base::ValueRecord;
+
+namespace {
 
 void AddTarget(ValueSink &sink, const MapTarget &t)
 {
@@ -36,9 +36,15 @@ void AddTarget(ValueSink &sink, const MapTarget &t)
 	sink.Value(t.Kind);
 }
 
-// The scene's values a player's draw on the map asks for, the same for every player of
-// a frame.
-void AddScene(ValueSink &sink)
+void AddRecord(ValueSink &sink, const TEquip *record)
+{
+	sink.Value(record != nullptr);
+	if (record != nullptr) sink.Value(*record);
+}
+
+} // namespace
+
+void AddFigureScene(ValueSink &sink)
 {
 	const ActorWorld &world = ActorsWorld();
 	sink.Value(world.ViewLeft());
@@ -123,11 +129,26 @@ void AddScene(ValueSink &sink)
 	sink.Value(FrameJournal::KeyHead(JournalOp::Figure));
 }
 
-void AddRecord(ValueSink &sink, const TEquip *record)
+void AddFigureLooks(ValueSink &sink, const THuman &figure)
 {
-	sink.Value(record != nullptr);
-	if (record != nullptr) sink.Value(*record);
+	for (std::size_t slot = 0; slot < THuman::LookSlotCount; ++slot)
+		AddRecord(sink, figure.LookSlot.Made(slot));
+	for (std::size_t slot = 0; slot < THuman::EquipSlotCount; ++slot)
+		AddRecord(sink, figure.EquipSlot.Made(slot));
+	for (const std::string *text : { &figure.Name, &figure.TitleText, &figure.TitleText2, &figure.GuildName,
+	         &figure.MarkerPicture, &figure.LabelText, &figure.LabelTextB, &figure.OverlayEffect })
+		sink.Text(*text);
+	sink.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
 }
+
+void AddMapTargets(ValueSink &sink)
+{
+	if (HumManage == nullptr) return;
+	AddTarget(sink, HumManage->Pointed);
+	AddTarget(sink, HumManage->Chosen);
+}
+
+namespace {
 
 // A run of a player's bytes the record leaves out, by its place in the object.
 struct Gap {
@@ -166,17 +187,11 @@ void AddPlayer(ValueSink &sink, const TPlayers &p)
 	}
 	sink.Add(base + at, sizeof(TPlayers) - at);
 	if (!sink.Going()) return;
-	for (std::size_t slot = 0; slot < THuman::LookSlotCount; ++slot)
-		AddRecord(sink, p.LookSlot.Made(slot));
-	for (std::size_t slot = 0; slot < THuman::EquipSlotCount; ++slot)
-		AddRecord(sink, p.EquipSlot.Made(slot));
-	for (const std::string *text : { &p.Name, &p.TitleText, &p.TitleText2, &p.GuildName, &p.MarkerPicture,
-	         &p.LabelText, &p.LabelTextB, &p.OverlayEffect, &p.StallTitle, &p.BubbleText })
-		sink.Text(*text);
-	sink.Value(ActorsWorld().IsEnemyPlayer(p.Id));
+	AddFigureLooks(sink, p);
+	sink.Text(p.StallTitle);
+	sink.Text(p.BubbleText);
+	AddMapTargets(sink);
 	if (HumManage != nullptr) {
-		AddTarget(sink, HumManage->Pointed);
-		AddTarget(sink, HumManage->Chosen);
 		// The player its id finds, whose glow switch its glows follow: itself but where two
 		// share an id.
 		const std::int32_t slot = HumManage->IndexOfId(p.Id);
@@ -238,10 +253,10 @@ std::uint64_t SceneGeneration(const FrameJournal &journal)
 	const std::uint64_t frame = journal.FramesBegun();
 	if (kept.journal == &journal && kept.frame == frame) return kept.generation;
 	ValueSink compare(std::as_const(kept.values));
-	AddScene(compare);
+	AddFigureScene(compare);
 	if (!compare.Same()) {
 		ValueSink write(kept.values);
-		AddScene(write);
+		AddFigureScene(write);
 		++kept.generation;
 	}
 	kept.journal = &journal;

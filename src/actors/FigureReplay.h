@@ -15,7 +15,11 @@
 namespace orvel {
 
 class FrameJournal;
+class THuman;
 class TPlayers;
+namespace base {
+class ValueRecord;
+}
 
 // A clock read of a figure's draw that gives no reason to draw it again: the animation
 // step's due test (asked before the draws are taken) and the sprite slots' aging.
@@ -51,6 +55,14 @@ std::uint64_t FrameIndexUses();
 // The animation steps' due tests (THuman::FrameDue) asked on this thread.
 void NoteDueTest();
 std::uint64_t DueTests();
+
+// The values a figure's draw as another player's reads beside its own bytes, for any
+// replay of such a draw (the character window's figures too): the scene's and the local
+// player's; a figure's look and worn records, texts and enemy mark; the pointed and
+// chosen targets.
+void AddFigureScene(base::ValueRecord &values);
+void AddFigureLooks(base::ValueRecord &values, const THuman &figure);
+void AddMapTargets(base::ValueRecord &values);
 
 // Draws the other player on the map, or takes its last frame's draws (see above).
 void DrawOtherPlayerOnMap(TPlayers &player);

@@ -228,88 +228,16 @@ void AddFigure(base::ValueRecord &values, const THuman &figure)
 	values.Add(bytes, static_cast<std::size_t>(grid - bytes));
 	const auto *afterGrid = grid + sizeof figure.PathGrid;
 	values.Add(afterGrid, static_cast<std::size_t>(bytes + sizeof(THuman) - afterGrid));
-	const auto addRow = [&values](const auto &row) {
-		for (std::size_t slot = 0; slot < row.size(); ++slot) {
-			const TEquip *record = row.Made(slot);
-			values.Value(record != nullptr);
-			if (record != nullptr) values.Value(*record);
-		}
-	};
-	addRow(figure.LookSlot);
-	addRow(figure.EquipSlot);
-	for (const std::string *text : { &figure.Name, &figure.TitleText, &figure.TitleText2, &figure.GuildName,
-	         &figure.MarkerPicture, &figure.LabelText, &figure.LabelTextB })
-		values.Text(*text);
+	AddFigureLooks(values, figure);
 	values.Value(StepsNow(figure));
-	values.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
-}
-
-void AddTarget(base::ValueRecord &values, const MapTarget &t)
-{
-	values.Value(t.Active);
-	values.Value(t.Code);
-	values.Value(t.Index);
-	values.Value(t.Kind);
 }
 
 // The world's answers and the local player's values a figure's draw (drawn as another
-// player's) asks for.
+// player's) asks for, and the targets its glow follows.
 void AddWorld(base::ValueRecord &values)
 {
-	const ActorWorld &world = ActorsWorld();
-	for (const bool ignoreState : { false, true })
-		for (const bool ignoreFlying : { false, true })
-			values.Value(world.IsSkyMap(ignoreState, ignoreFlying));
-	values.Value(world.MapNumber());
-	values.Value(world.PointerX());
-	values.Value(world.PointerY());
-	values.Value(world.InBattle());
-	values.Value(world.IsActionLocked());
-	values.Value(world.MinigameRunning());
-	values.Value(world.StoryScenePlaying());
-	values.Value(world.NoDrawJma());
-	values.Value(world.HumInfoPagesShown());
-	values.Value(world.SceneFiguresHidden());
-	values.Value(world.SpeakerShown());
-	values.Value(world.ShowRobotFigures());
-	values.Value(world.EightyPercentChecked());
-	values.Value(world.ControlDisplayState());
-	values.Value(world.BattleFieldExists());
-	values.Value(world.BattleRoyaleState());
-	for (int option = 1; option <= 11; ++option)
-		values.Value(world.HumInfoOption(option));
-	values.Value(world.ScreenWidth());
-	values.Value(world.ScreenHeight());
-	values.Value(Player);
-	if (Player != nullptr) {
-		const TPlayer &p = *Player;
-		values.Value(p.Id);
-		values.Value(p.WorkState);
-		values.Value(p.FightState);
-		values.Value(p.CraftingPartnerId);
-		values.Value(p.MoveMode);
-		values.Value(p.MapNo);
-		values.Value(p.TeamLeaderId);
-		values.Value(p.RobotForm);
-		values.Value(p.PictureFormB);
-		values.Value(p.OwnGlowOff);
-		values.Value(p.ActivePartnerId);
-	}
-	values.Value(HumManage);
-	if (HumManage != nullptr) {
-		const THumManage &m = *HumManage;
-		values.Value(m.PicMonsterShadow);
-		values.Value(m.PicRobotShadow);
-		values.Value(m.PicShadowB);
-		AddTarget(values, m.Pointed);
-		AddTarget(values, m.Chosen);
-	}
-	values.Value(FItem);
-	values.Value(FNpc);
-	values.Value(FRobot);
-	// No colour table was made or changed, and the draws' common key is as it was.
-	values.Value(LastColoursIdentity());
-	values.Value(FrameJournal::KeyHead(JournalOp::Figure));
+	AddFigureScene(values);
+	AddMapTargets(values);
 }
 
 } // namespace
