@@ -232,11 +232,7 @@ bool Quiet(const TPlayers &p)
 }
 
 // The animation step's test (THuman::FrameDue) as the draw would make it now.
-bool FrameDueNow(const TPlayers &p)
-{
-	const double elapsed = std::round((platform::Now() - p.FrameClock) * 86400000.0);
-	return elapsed > static_cast<double>(p.FrameInterval());
-}
+bool FrameDueNow(const TPlayers &p) { return p.FrameElapsed(platform::Now(), p.FrameInterval()); }
 
 // The scene's values, worked out once a frame; a new generation whenever they differ
 // from the frame before's.
@@ -268,6 +264,7 @@ using ObservedClock = platform::ObservedClock<FigureClockReads>;
 
 thread_local std::uint64_t FrameIndexUseCount = 0;
 thread_local std::uint64_t DueTestCount = 0;
+std::uint64_t FigureDrawsTakenCount = 0;
 
 } // namespace
 
@@ -302,6 +299,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	// While checking, every other frame draws what would be taken and compares.
 	if (takeable && !(journal.Checking() && frame % 2 == 0)) {
 		journal.TakeLastDraws(lastFirst, lastCount);
+		++FigureDrawsTakenCount;
 		return;
 	}
 	if (!quiet) {
@@ -351,6 +349,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
 }
 
+std::uint64_t FigureDrawsTaken() { return FigureDrawsTakenCount; }
 void NoteFrameIndexUse() { ++FrameIndexUseCount; }
 std::uint64_t FrameIndexUses() { return FrameIndexUseCount; }
 void NoteDueTest() { ++DueTestCount; }

@@ -65,6 +65,8 @@ void AddFigureLooks(base::ValueRecord &values, const THuman &figure);
 void AddMapTargets(base::ValueRecord &values);
 
 // Draws the other player on the map, or takes its last frame's draws (see above).
+// FigureDrawsTaken counts the draws taken, for the state dump.
 void DrawOtherPlayerOnMap(TPlayers &player);
+std::uint64_t FigureDrawsTaken();
 
 } // namespace orvel

@@ -111,6 +111,8 @@ public:
 	// The interval in ms before the next frame of the current motion.
 	std::uint32_t FrameInterval() const;
 	bool FrameDue(std::uint32_t intervalMs);
+	// FrameDue's test at the time now, stepping nothing (the replays ask it before a draw).
+	bool FrameElapsed(double now, std::uint32_t intervalMs) const;
 	std::uint8_t MotionForState() const;
 	std::uint8_t UpdateCell();
 	std::uint8_t ResetSpeed();

@@ -324,12 +324,16 @@ bool THuman::FrameDue(std::uint32_t intervalMs)
 		const ExpectedFigureClockRead expected;
 		return platform::Now();
 	}();
-	const double elapsed = std::round((now - FrameClock) * 86400000.0);
-	if (elapsed > static_cast<double>(intervalMs)) {
+	if (FrameElapsed(now, intervalMs)) {
 		FrameClock = now;
 		return true;
 	}
 	return false;
+}
+
+bool THuman::FrameElapsed(double now, std::uint32_t intervalMs) const
+{
+	return std::round((now - FrameClock) * 86400000.0) > static_cast<double>(intervalMs);
 }
 
 std::uint32_t FollowerFrameInterval(std::uint16_t lookNo, std::uint8_t npcType)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/FigureReplay.h"
 #include "features/party/ForageForm.h"
 #include "gfx/FrameJournal.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -69,6 +70,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/WindowReplay.h"
 
 namespace orvel {
 
@@ -148,13 +150,14 @@ struct FrameCounts {
 	std::uint64_t whole = 0, partial = 0, still = 0, bypassing = 0;
 	std::uint64_t saveCalls = 0; // blocking calls of saves on the frame's thread
 	std::uint64_t handedSaves = 0; // saves handed to the writer's thread
+	std::uint64_t windowsTaken = 0, figuresTaken = 0; // paints and draws taken from the frame before
 };
 
 FrameCounts JournalFrameCounts()
 {
 	const FrameJournal &journal = MainFrameJournal();
 	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped(), journal.FramesBypassing(),
-		platform::FrameThreadSaveCalls(), platform::HandedSaves() };
+		platform::FrameThreadSaveCalls(), platform::HandedSaves(), WindowPaintsTaken(), FigureDrawsTaken() };
 }
 
 FrameCounts countsAtDump;
@@ -171,6 +174,9 @@ void DescribeFramesSinceDump(std::string &out)
 	// The frame hands its saves over; a save's blocking call made by it waits on the disk.
 	out += "save-calls-since-dump frame-thread " + std::to_string(now.saveCalls - countsAtDump.saveCalls) + " handed "
 	    + std::to_string(now.handedSaves - countsAtDump.handedSaves) + "\n";
+	// A still window or standing figure gives its last frame's draws instead of drawing again.
+	out += "draws-taken-since-dump windows " + std::to_string(now.windowsTaken - countsAtDump.windowsTaken)
+	    + " figures " + std::to_string(now.figuresTaken - countsAtDump.figuresTaken) + "\n";
 }
 
 } // namespace

@@ -98,6 +98,8 @@ bool SameInputs(const WindowReplay &r, const TJarvo_HInputDevice &input, const T
 
 using ObservedPaintClock = platform::ObservedClock<PaintClockReads>;
 
+std::uint64_t PaintsTakenCount = 0;
+
 void NoteTextsAgain(const std::vector<DrawnText> &texts)
 {
 	for (const DrawnText &t : texts)
@@ -112,6 +114,8 @@ void PaintWhole(const WindowPaint &paint)
 }
 
 } // namespace
+
+std::uint64_t WindowPaintsTaken() { return PaintsTakenCount; }
 
 void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPaint &paint)
 {
@@ -135,6 +139,7 @@ void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPain
 	r.frame = frame;
 	// While checking, every other frame paints what would be taken and compares.
 	if (takeable && !(journal.Checking() && frame % 2 == 0)) {
+		++PaintsTakenCount;
 		r.runs[0].first = journal.DrawMark();
 		journal.TakeLastDraws(last[0].first, last[0].count);
 		NoteTextsAgain(r.texts[0]);

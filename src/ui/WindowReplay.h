@@ -82,7 +82,9 @@ struct WindowPaint {
 struct PaintClockReads;
 using ExpectedPaintClockRead = platform::ExpectedClockRead<PaintClockReads>;
 
-// Paints the window, or takes its last frame's draws (see above).
+// Paints the window, or takes its last frame's draws (see above). WindowPaintsTaken
+// counts the paints taken, for the state dump.
 void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPaint &paint);
+std::uint64_t WindowPaintsTaken();
 
 } // namespace orvel

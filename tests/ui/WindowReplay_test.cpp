@@ -220,7 +220,10 @@ TEST(WindowReplay, AClockReadItsValuesHoldIsTaken)
 // painted one's were.
 TEST(WindowReplay, ATakenPaintNotesItsTextsAgain)
 {
-	SetTextRecording(true);
+	struct Recording {
+		Recording() { SetTextRecording(true); }
+		~Recording() { SetTextRecording(false); }
+	} recording; // off again whatever fails below
 	ReplayScreen screen;
 	screen.journal.SetChecking(false);
 	ReplayScene s;
@@ -236,7 +239,6 @@ TEST(WindowReplay, ATakenPaintNotesItsTextsAgain)
 		EXPECT_EQ(texts[0].X, s.badge.Left);
 	}
 	EXPECT_EQ(s.counts.paints, paints);
-	SetTextRecording(false);
 }
 
 TEST(WindowReplay, ThePartDrawnEveryFrameMayChangeBetweenTakenOnes)

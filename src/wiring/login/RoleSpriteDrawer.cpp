@@ -205,11 +205,7 @@ struct SelectRoleFigures::Figures {
 namespace {
 
 // Whether the figure's next draw steps its animation (THuman::FrameDue as it would ask now).
-bool StepsNow(const THuman &figure)
-{
-	const double elapsed = std::round((platform::Now() - figure.FrameClock) * 86400000.0);
-	return elapsed > static_cast<double>(figure.FrameInterval());
-}
+bool StepsNow(const THuman &figure) { return figure.FrameElapsed(platform::Now(), figure.FrameInterval()); }
 
 // Nothing it carries draws from values of its own (a mount, a vehicle), and it neither
 // jumps, leaves after-images nor plays an effect.

@@ -383,8 +383,9 @@ TEST(SmallWindowsTest, InTheGameThePaintAfterTheFrameStepBuildsTheCellsOnlyForAM
 	EXPECT_NE(w.form->ItemGrid.Cell(3).Anchor, 0) << "a grid emptied after the step comes back";
 }
 
-// The frame step leaves cells built from an unchanged bag, but a change of the bag, of its
-// slot states, or a write by anyone else into a cell or the grid builds them again.
+// After any change of the bag, of its slot states, or a write by anyone else into a cell or
+// the grid, the frame step leaves the cells as a fresh build would (it builds them every
+// frame; a step that skips an unchanged bag must still pass this).
 TEST(SmallWindowsTest, TheFrameStepBuildsTheCellsAgainForAnyChangeOfThemOrTheirBag)
 {
 	test::InGameUiHooks hooks;
