@@ -3,18 +3,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 
 #include "actors/ActorWorld.h"
 #include "actors/FigureReplay.h"
-#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
-#include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Sprite_Palette.h"
@@ -23,7 +19,6 @@
 #include "base/ValueRecord.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
-#include "gfx/FrameJournal.h"
 #include "login/RoleImage.h"
 #include "login/RoleList.h"
 #include "platform/Clock.h"
@@ -228,14 +223,6 @@ void AddFigure(base::ValueRecord &values, const THuman &figure)
 	values.Value(StepsNow(figure));
 }
 
-// The world's answers and the local player's values a figure's draw (drawn as another
-// player's) asks for, and the targets its glow follows.
-void AddWorld(base::ValueRecord &values)
-{
-	AddFigureScene(values);
-	AddMapTargets(values);
-}
-
 } // namespace
 
 SelectRoleFigures::SelectRoleFigures()
@@ -258,7 +245,11 @@ void SelectRoleFigures::AddValues(std::uint8_t slot, base::ValueRecord &values) 
 	if (figures.dressed) values.Value(*figures.dressed);
 	AddFigure(values, figures.first);
 	AddFigure(values, figures.second);
-	if (values.Going()) AddWorld(values);
+	if (!values.Going()) return;
+	// The world's answers and the local player's values a figure's draw (drawn as another
+	// player's) asks for, and the targets its glow follows.
+	AddFigureScene(values);
+	AddMapTargets(values);
 }
 
 void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
