@@ -1,7 +1,9 @@
 // The character selection window.
 #include "login/Jarvo_SelectCharacter.h"
 
+#include <array>
 #include <cstdio>
+#include <span>
 
 #include "data/DataTables.h"
 #include "hud/StatusValues.h"
@@ -337,8 +339,11 @@ void TJarvo_SelectCharacter::AddPaintInputs(PaintInputs &in) const
 	const hud::StatusValues &values = hud::MainStatusValues();
 	in.Value(values.Rules);
 	in.Value(values.GlowsStarted);
+	std::array<std::uint8_t, 2> occupied {};
+	std::size_t count = 0;
 	for (std::uint8_t s = 1; s <= 2; ++s)
-		if (Slots[s].Occupied()) Host().AddRoleFigureValues(s, in);
+		if (Slots[s].Occupied()) occupied[count++] = s;
+	if (count != 0) Host().AddRoleFigureValues(std::span(occupied.data(), count), in);
 }
 
 void TJarvo_SelectCharacter::Draw()

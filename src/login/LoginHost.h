@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
-namespace orvel::base {
-class ValueRecord;
+namespace orvel {
+class PaintInputs;
 }
 
 namespace orvel::login {
@@ -28,11 +29,11 @@ public:
 	// character at its first place and its head model at the second, through the sprite
 	// engine (a host without one draws nothing).
 	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record) = 0;
-	// Adds the values the next DrawRoleFigures of the slot reads beyond its record (the
-	// figures' own, whether their animation steps now, the world's answers they ask for) and
-	// whether the last one read anything else; refuses what it cannot name. The character
-	// window's paint is taken from the last frame while they stay.
-	virtual void AddRoleFigureValues(std::uint8_t slot, base::ValueRecord &values) const = 0;
+	// Adds the values the next DrawRoleFigures of the slots (the occupied ones) read beyond
+	// their records (the figures' own, whether their animation steps now, the world's answers
+	// they ask for) and whether the last ones read anything else; refuses what it cannot
+	// name. The character window's paint is taken from the last frame while they stay.
+	virtual void AddRoleFigureValues(std::span<const std::uint8_t> slots, PaintInputs &values) const = 0;
 
 	// The game socket, opened on the main window's port.
 	virtual void OpenGameSocket(std::string_view address) = 0;

@@ -50,6 +50,14 @@ void PaintInputs::Widgets(const TJarvo_Component &root)
 			// The exact class, by the identity of its type record (another record of the same
 			// type only refuses).
 			const std::type_info *type = &typeid(*child);
+			const bool known = type == &typeid(TJarvo_FixedButton) || type == &typeid(TJarvo_Button)
+			    || type == &typeid(TJarvo_panel) || type == &typeid(TZello_ElementIconPanel)
+			    || type == &typeid(TJarvo_Image);
+			if (!known) return Refuse();
+			// Hidden, it draws nothing, nor anything under it: its paint at most settles its
+			// hover state, which it reads again only once shown.
+			Value(static_cast<bool>(child->Visible));
+			if (!child->Visible) continue;
 			if (type == &typeid(TJarvo_FixedButton)) {
 				Element(static_cast<const TJarvo_FixedButton &>(*child));
 			} else if (type == &typeid(TJarvo_Button)) {
@@ -61,10 +69,8 @@ void PaintInputs::Widgets(const TJarvo_Component &root)
 			} else if (type == &typeid(TZello_ElementIconPanel)) {
 				Element(static_cast<const TZello_ElementIconPanel &>(*child));
 				Text(static_cast<const TZello_ElementIconPanel &>(*child).StyleText);
-			} else if (type == &typeid(TJarvo_Image)) {
-				Element(static_cast<const TJarvo_Image &>(*child));
 			} else {
-				return Refuse();
+				Element(static_cast<const TJarvo_Image &>(*child));
 			}
 			self(*child, self);
 		}
@@ -88,12 +94,36 @@ void AddCommon(PaintInputs &in, const TJarvo_HInputDevice &input, const TJarvo_G
 	if (in.Going()) paint.inputs(in);
 }
 
+// Before a take: the values and the steps as kept, the window's own values left out.
 bool SameInputs(const WindowReplay &r, const TJarvo_HInputDevice &input, const TJarvo_GrBasic *stop,
     const WindowPaint &paint)
 {
 	PaintInputs compare(r.state);
+	base::ValueRecord steps(r.steps);
+	compare.SetParts(nullptr, steps);
 	AddCommon(compare, input, stop, paint);
-	return compare.Same();
+	return compare.Same() && steps.Same();
+}
+
+void RecordInputs(WindowReplay &r, const TJarvo_HInputDevice &input, const TJarvo_GrBasic *stop,
+    const WindowPaint &paint)
+{
+	PaintInputs record(r.state);
+	base::ValueRecord own(r.own), steps(r.steps);
+	record.SetParts(&own, steps);
+	AddCommon(record, input, stop, paint);
+}
+
+// After a paint: whether it left the values and its own as it found them; the steps are
+// kept as they are now, for a paint that stepped.
+bool LeftAsFound(WindowReplay &r, const TJarvo_HInputDevice &input, const TJarvo_GrBasic *stop,
+    const WindowPaint &paint)
+{
+	PaintInputs compare(std::as_const(r.state));
+	base::ValueRecord own(std::as_const(r.own)), steps(r.steps);
+	compare.SetParts(&own, steps);
+	AddCommon(compare, input, stop, paint);
+	return compare.Same() && own.Same();
 }
 
 using ObservedPaintClock = platform::ObservedClock<PaintClockReads>;
@@ -158,10 +188,7 @@ void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPain
 		r.runs[1].count = journal.DrawMark() - r.runs[1].first;
 		return;
 	}
-	{
-		PaintInputs before(r.state);
-		AddCommon(before, input, stop, paint);
-	}
+	RecordInputs(r, input, stop, paint);
 	r.valid = false; // until the paint ends as it should
 	const std::uint64_t passed = journal.DrawsPassed();
 	std::uint64_t passedLive = 0;
@@ -194,7 +221,7 @@ void PaintReplayed(WindowReplay &r, TJarvo_HInputDevice &input, const WindowPain
 	// Still held, and no source changed under it.
 	const bool held = journal.HoldsUnchanged();
 	r.valid = held && reads == 0 && journal.DrawsPassed() - passed == passedLive
-	    && SameInputs(r, input, stop, paint);
+	    && LeftAsFound(r, input, stop, paint);
 	if (takeable && held
 	    && !(r.valid && drewFirstAsLast && journal.DrewAsLast(r.runs[1].first, last[1].first, last[1].count)))
 		journal.AddFault();

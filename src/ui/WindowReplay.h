@@ -1,8 +1,9 @@
 // A window painted as in the last frame (window and widget subsystem): when every value
 // its paint reads is as it was then — its elements' own values and texts, what it shows,
 // the pointer and the focus — and that paint read no clock, drew nothing past the journal
-// and left those values as it found them, the last frame's draws of the window are taken
-// whole from the frame journal instead of painted again. A window opts in by naming the
+// and left those values as it found them (but for an animation step it was due to make),
+// the last frame's draws of the window are taken whole from the frame journal instead of
+// painted again. A window opts in by naming the
 // values it reads; one it cannot name makes it refuse, and it is painted.
 #pragma once
 
@@ -44,11 +45,35 @@ public:
 	}
 	// Every element under root, each of one of the framework's own widget classes, whose
 	// paint reads nothing but its own values, its pictures and the modal window; an element
-	// of any other class refuses. The modal window is added here.
+	// of any other class refuses. Of a hidden one, which draws nothing and paints nothing
+	// under it, only that it is hidden counts. The modal window is added here.
 	void Widgets(const TJarvo_Component &root);
+
+	// Values that nothing but the window's paint writes (no one else holds them): compared
+	// after each paint, to tell it left them as it found them, but not before a frame takes
+	// the last one's draws, since nothing can have changed them in between. Null then.
+	base::ValueRecord *Own() { return parts_ ? own_ : this; }
+	// The values of an animation step the paint makes when, and only when, it is due (its
+	// due test among them), its draws coming from them as they are after the step: a paint
+	// that changed these and nothing else is kept as the paint of the state after it.
+	base::ValueRecord &Steps() { return parts_ ? *steps_ : *this; }
+	bool Going() const
+	{
+		return ValueRecord::Going() && (own_ == nullptr || own_->Going()) && (steps_ == nullptr || steps_->Going());
+	}
+	// The replay's: where the own values and the steps go (own null: left out).
+	void SetParts(base::ValueRecord *own, base::ValueRecord &steps)
+	{
+		parts_ = true;
+		own_ = own;
+		steps_ = &steps;
+	}
 
 private:
 	void ElementBytes(const void *object, std::size_t size, const TJarvo_GrBasic &e, const void *gap, std::size_t gapSize);
+
+	bool parts_ = false;
+	base::ValueRecord *own_ = nullptr, *steps_ = nullptr;
 };
 
 // What a window's last paint was: where its draws lie among that frame's (before and after
@@ -63,7 +88,7 @@ struct WindowReplay {
 	std::array<Run, 2> runs {};
 	bool valid = false; // the paint read nothing else and changed none of it
 	TJarvo_GrBasic *stopAfter = nullptr;
-	std::vector<std::byte> state;
+	std::vector<std::byte> state, own, steps; // PaintInputs' parts
 	// While texts are recorded (the headless runs' dumps): those of each run of draws, noted
 	// again when the run is taken.
 	std::array<std::vector<DrawnText>, 2> texts;

@@ -2,6 +2,7 @@
 // from it and overrides what its test asks; it also answers while a test installs none.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "login/LoginHost.h"
@@ -15,7 +16,10 @@ public:
 		(void)title, (void)lines, (void)chosen;
 	}
 	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { (void)slot, (void)record; }
-	void AddRoleFigureValues(std::uint8_t slot, base::ValueRecord &values) const override { (void)slot, (void)values; }
+	void AddRoleFigureValues(std::span<const std::uint8_t> slots, PaintInputs &values) const override
+	{
+		(void)slots, (void)values;
+	}
 	void OpenGameSocket(std::string_view) override { }
 	void CloseGameSocket() override { }
 	bool GameSocketOpen() const override { return false; }

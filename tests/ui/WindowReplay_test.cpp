@@ -1,7 +1,9 @@
 // A window whose paint inputs did not change takes its last frame's draws instead of
 // painting; any input that changed paints it again, and the picture is the painted one.
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "gfx/TextRecord.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/WindowReplay.h"
 
@@ -31,6 +34,10 @@ constexpr int kReplayW = 64, kReplayH = 48;
 struct BadgeCounts {
 	int paints = 0, lives = 0;
 	int markX = 2;
+	// An animation step the paint makes when due, which shades the badge; with it the paint
+	// may also change a value of the window's own or one of the others.
+	bool stepDue = false, stepsOwn = false, stepsPlain = false;
+	int step = 0, own = 0, plain = 0;
 };
 
 class Badge final : public TJarvo_Component {
@@ -41,6 +48,7 @@ public:
 	bool readsClockExpected = false, notesText = false;
 	WindowReplay replay;
 
+	static TColor Shade(TColor colour, int step) { return colour ^ static_cast<TColor>(step * 0x10); }
 	static void DrawMark(Canvas &on, int x)
 	{
 		TRect mark { x, 40, x + 4, 44 };
@@ -54,6 +62,10 @@ public:
 			     if (refuses) return in.Refuse();
 			     in.Element(*this, &replay, sizeof replay);
 			     if (namesColour) in.Value(*shown);
+			     in.Value(counts->plain);
+			     in.Steps().Value(counts->stepDue);
+			     in.Steps().Value(counts->step);
+			     if (base::ValueRecord *own = in.Own()) own->Value(counts->own);
 		     },
 		        [this, &input, &on] {
 			        ++counts->paints;
@@ -65,8 +77,14 @@ public:
 			        if (notesText) RecordDrawnText(on.Bits(), Left, Top, "badge");
 			        const bool pointed = PtIn(input.X, input.Y);
 			        if (pointed) input.FStopObject = this;
+			        if (counts->stepDue) {
+				        counts->stepDue = false;
+				        ++counts->step;
+				        if (counts->stepsOwn) ++counts->own;
+				        if (counts->stepsPlain) ++counts->plain;
+			        }
 			        TRect body { Left, Top, Left + Width, Top + Height };
-			        FillRect16(kReplayW, kReplayH, on.Bits(), body, *shown);
+			        FillRect16(kReplayW, kReplayH, on.Bits(), body, Shade(*shown, counts->step));
 		        },
 		        [this, &on] {
 			        ++counts->lives;
@@ -106,7 +124,7 @@ struct ReplayScene {
 		Canvas out(kReplayW, kReplayH);
 		const bool pointed = badge.PtIn(input.X, input.Y);
 		TRect body { badge.Left, badge.Top, badge.Left + badge.Width, badge.Top + badge.Height };
-		FillRect16(kReplayW, kReplayH, out.Bits(), body, colour);
+		FillRect16(kReplayW, kReplayH, out.Bits(), body, Badge::Shade(colour, counts.step));
 		Badge::DrawMark(out, counts.markX);
 		TRect bar { badge.Left, badge.Top + badge.Height, badge.Left + static_cast<std::int32_t>(badge.Caption.size()),
 			badge.Top + badge.Height + 2 };
@@ -177,6 +195,77 @@ TEST(WindowReplay, AnInputThatChangedPaintsAgain)
 		EXPECT_EQ(s.counts.paints, paints);
 		EXPECT_EQ(s.input.FStopObject, found);
 		EXPECT_EQ(screen.surface.Px, s.Reference().Px);
+	}
+}
+
+// A paint whose step was due records the values after it: the frame after it takes its
+// draws, unless the paint changed anything else as well.
+TEST(WindowReplay, APaintThatSteppedIsTakenUnlessItChangedMore)
+{
+	struct Case {
+		const char *what;
+		bool own, plain;
+		int paintsAfter; // in the frame after the step's
+	};
+	const Case cases[] = {
+		{ "the step alone", false, false, 0 },
+		{ "the step and a value of its own", true, false, 1 },
+		{ "the step and another value", false, true, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ReplayScreen screen;
+		screen.journal.SetChecking(false);
+		ReplayScene s;
+		s.counts.stepsOwn = c.own;
+		s.counts.stepsPlain = c.plain;
+		screen.Settle(s);
+		const int paints = s.counts.paints;
+		s.counts.stepDue = true;
+		screen.Frame(s);
+		EXPECT_EQ(s.counts.paints, paints + 1);
+		EXPECT_EQ(s.counts.step, 1);
+		EXPECT_EQ(screen.surface.Px, s.Reference().Px);
+		screen.Frame(s);
+		EXPECT_EQ(s.counts.paints, paints + 1 + c.paintsAfter);
+		EXPECT_EQ(screen.surface.Px, s.Reference().Px);
+		screen.Frame(s);
+		EXPECT_EQ(s.counts.paints, paints + 1 + c.paintsAfter);
+	}
+}
+
+// A hidden child draws nothing, nor anything under it: only its being hidden is compared.
+// A shown child's values count.
+TEST(WindowReplay, AHiddenChildCountsOnlyAsHidden)
+{
+	struct Case {
+		const char *what;
+		std::function<void(TJarvo_Button &hidden, TJarvo_Button &shown, TJarvo_Image &under)> change;
+		bool same;
+	};
+	const Case cases[] = {
+		{ "a hidden button's caption", [](TJarvo_Button &h, TJarvo_Button &, TJarvo_Image &) { h.Caption = "b"; }, true },
+		{ "a hidden button's state", [](TJarvo_Button &h, TJarvo_Button &, TJarvo_Image &) { h.State = 1; }, true },
+		{ "the place of a child under it", [](TJarvo_Button &, TJarvo_Button &, TJarvo_Image &u) { u.Left = 5; }, true },
+		{ "a hidden button shown", [](TJarvo_Button &h, TJarvo_Button &, TJarvo_Image &) { h.Visible = true; }, false },
+		{ "a shown button's caption", [](TJarvo_Button &, TJarvo_Button &s, TJarvo_Image &) { s.Caption = "b"; }, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		TJarvo_Component window;
+		auto *hidden = Make<TJarvo_Button>(&window);
+		auto *shown = Make<TJarvo_Button>(&window);
+		auto *under = Make<TJarvo_Image>(hidden);
+		hidden->Visible = false;
+		std::vector<std::byte> kept;
+		{
+			PaintInputs record(kept);
+			record.Widgets(window);
+		}
+		c.change(*hidden, *shown, *under);
+		PaintInputs compare(std::as_const(kept));
+		compare.Widgets(window);
+		EXPECT_EQ(compare.Same(), c.same);
 	}
 }
 

@@ -48,9 +48,9 @@ public:
 	}
 
 	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { figures_.Draw(slot, record); }
-	void AddRoleFigureValues(std::uint8_t slot, base::ValueRecord &values) const override
+	void AddRoleFigureValues(std::span<const std::uint8_t> slots, PaintInputs &values) const override
 	{
-		figures_.AddValues(slot, values);
+		figures_.AddValues(slots, values);
 	}
 	void OpenGameSocket(std::string_view address) override
 	{

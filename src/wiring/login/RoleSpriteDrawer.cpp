@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -210,17 +211,50 @@ bool Quiet(const THuman &figure)
 	    && figure.OverlayEffect.empty();
 }
 
-void AddFigure(base::ValueRecord &values, const THuman &figure)
+// The runs of a figure's bytes its record leaves out, in their order in the object: the
+// route finder's grid (two thirds of them), which no draw reads, and the animation step's
+// values, kept apart.
+struct Gap {
+	std::size_t at, size;
+	bool operator<(const Gap &o) const { return at < o.at; }
+};
+const std::array<Gap, 5> &GapsOf(const THuman &figure)
 {
-	if (!Quiet(figure)) return values.Refuse();
-	// All of its bytes but the route finder's grid (two thirds of them), which no draw reads.
+	static const std::array<Gap, 5> gaps = [&figure] {
+		const auto *base = reinterpret_cast<const std::byte *>(&figure);
+		const auto gap = [base](const auto &field) {
+			return Gap { static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&field) - base), sizeof field };
+		};
+		std::array<Gap, 5> g { gap(figure.PathGrid), gap(figure.FrameClock), gap(figure.FrameNo),
+			gap(figure.FrameTick1), gap(figure.FrameTick2) };
+		std::sort(g.begin(), g.end());
+		return g;
+	}();
+	return gaps;
+}
+
+void AddFigure(PaintInputs &in, const THuman &figure)
+{
+	if (!Quiet(figure)) return in.Refuse();
+	// Its step: a due one changes these and nothing else, and the draw shows the frame after it.
+	base::ValueRecord &steps = in.Steps();
+	steps.Value(figure.FrameClock);
+	steps.Value(figure.FrameNo);
+	steps.Value(figure.FrameTick1);
+	steps.Value(figure.FrameTick2);
+	steps.Value(StepsNow(figure));
+	in.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
+	// Nothing but the figures' draw writes them.
+	base::ValueRecord *own = in.Own();
+	if (own == nullptr) return;
 	const auto *bytes = reinterpret_cast<const std::byte *>(&figure);
-	const auto *grid = reinterpret_cast<const std::byte *>(&figure.PathGrid);
-	values.Add(bytes, static_cast<std::size_t>(grid - bytes));
-	const auto *afterGrid = grid + sizeof figure.PathGrid;
-	values.Add(afterGrid, static_cast<std::size_t>(bytes + sizeof(THuman) - afterGrid));
-	AddFigureLooks(values, figure);
-	values.Value(StepsNow(figure));
+	std::size_t at = 0;
+	for (const Gap &gap : GapsOf(figure)) {
+		own->Add(bytes + at, gap.at - at);
+		at = gap.at + gap.size;
+	}
+	own->Add(bytes + at, sizeof(THuman) - at);
+	AddFigureLooks(*own, figure);
 }
 
 } // namespace
@@ -232,22 +266,25 @@ SelectRoleFigures::SelectRoleFigures()
 
 SelectRoleFigures::~SelectRoleFigures() = default;
 
-void SelectRoleFigures::AddValues(std::uint8_t slot, base::ValueRecord &values) const
+void SelectRoleFigures::AddValues(std::span<const std::uint8_t> slots, PaintInputs &values) const
 {
-	if (slot < 1 || slot > 2) return;
 	// A lit set passes its highlight on to the layers drawn after it.
 	if (LitSpriteSets() != 0) return values.Refuse();
-	const Figures::Slot &figures = figures_->slots[slot];
 	values.Value(figures_->otherClockReads);
 	// Effect lights and random numbers give another picture a frame later.
 	values.Value(FigureVolatileUses());
-	values.Value(figures.dressed.has_value());
-	if (figures.dressed) values.Value(*figures.dressed);
-	AddFigure(values, figures.first);
-	AddFigure(values, figures.second);
+	for (const std::uint8_t slot : slots) {
+		if (slot < 1 || slot > 2) continue;
+		const Figures::Slot &figures = figures_->slots[slot];
+		values.Value(slot);
+		values.Value(figures.dressed.has_value());
+		if (figures.dressed) values.Value(*figures.dressed);
+		AddFigure(values, figures.first);
+		AddFigure(values, figures.second);
+	}
 	if (!values.Going()) return;
 	// The world's answers and the local player's values a figure's draw (drawn as another
-	// player's) asks for, and the targets its glow follows.
+	// player's) asks for, and the targets its glow follows: the same for every slot.
 	AddFigureScene(values);
 	AddMapTargets(values);
 }

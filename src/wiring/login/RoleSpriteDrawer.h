@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace orvel {
 
+class PaintInputs;
 class THuman;
-namespace base {
-class ValueRecord;
-}
 namespace login {
 struct RoleRecord;
 }
@@ -58,8 +57,9 @@ public:
 	SelectRoleFigures();
 	~SelectRoleFigures();
 	void Draw(std::uint8_t slot, const login::RoleRecord &record);
-	// What the next Draw of the slot reads beyond its record (LoginHost::AddRoleFigureValues).
-	void AddValues(std::uint8_t slot, base::ValueRecord &values) const;
+	// What the next Draws of the slots read beyond their records (LoginHost::AddRoleFigureValues).
+	// Draw is the one writer of the figures: it is called from the window's paint alone.
+	void AddValues(std::span<const std::uint8_t> slots, PaintInputs &values) const;
 
 private:
 	void DrawFigures(std::uint8_t slot, const login::RoleRecord &record);
