@@ -44,8 +44,8 @@ bool OtherPartnerShows(std::uint8_t mode, const THuman &partner)
 }
 
 // Among a crowd the labels wait on each player's cold lines: those their draw reads (the
-// head with the name, place and heights, the states, the balloon and the PVP values) are
-// asked for two entries ahead.
+// head with the name and place, the heights, the states, the made-as flags beside the
+// reaction state, the balloon and the PVP values) are asked for two entries ahead.
 void PrefetchLabelLines(const std::vector<DrawListEntry> &list, std::size_t at)
 {
 	if (at >= list.size() || list[at].Kind != KindOtherPlayer) return;
@@ -54,8 +54,9 @@ void PrefetchLabelLines(const std::vector<DrawListEntry> &list, std::size_t at)
 	const auto *head = reinterpret_cast<const char *>(p);
 	for (std::size_t line = 0; line < 4; ++line)
 		__builtin_prefetch(head + 64 * line);
-	for (const void *line : { static_cast<const void *>(&p->WorkState), static_cast<const void *>(&p->PointerOver),
-	         static_cast<const void *>(&p->UtensilInUse), static_cast<const void *>(&p->BubbleText),
+	for (const void *line : { static_cast<const void *>(&p->FigureHeight), static_cast<const void *>(&p->WorkState),
+	         static_cast<const void *>(&p->PointerOver), static_cast<const void *>(&p->UtensilInUse),
+	         static_cast<const void *>(&p->ReactState), static_cast<const void *>(&p->BubbleText),
 	         static_cast<const void *>(&p->BubbleTime) })
 		__builtin_prefetch(line);
 }
