@@ -1,6 +1,5 @@
 // Thrown objects in the running client: the characters, the map view, the fireworks and
 // the sounds the throws use.
-#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -83,13 +82,8 @@ void SceneThrowsFrame()
 	if (gThrows == nullptr) return;
 	gThrows->UpdateHitReaction(0);
 	const std::int32_t count = HumManage != nullptr ? HumManage->PlayerCount : 0;
-	const std::int32_t last = std::min(count, MaxOtherPlayers);
-	for (std::int32_t slot = 1; slot <= last; ++slot) {
-		// Among a crowd the reaction state's line is cold: asked for two players ahead.
-		if (slot + 2 <= last)
-			if (const TPlayers *next = Players.At(slot + 2)) __builtin_prefetch(&next->ReactState);
+	for (std::int32_t slot = 1; slot <= count && slot <= MaxOtherPlayers; ++slot)
 		gThrows->UpdateHitReaction(slot);
-	}
 }
 
 void DescribeSceneThrows(std::string &out)
