@@ -1,6 +1,7 @@
 // Vehicles (characters subsystem): a vehicle's data by kind, set up from its item, getting
 // in and out with the team as passengers, the speed bonus while riding, and the drawing of
 // a driven vehicle under and over its riders and of a parked one.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,6 +41,9 @@ constexpr std::array<VehicleKindData, 19> kVehicleKinds { {
 	{ 4, 0.04, 0, 1 },
 	{ 2, 0.03, 1, 1 },
 } };
+// A standing player's idle test leaves the speed bonus out when its own speed is not
+// negative (THuman::WalkIsIdle).
+static_assert(std::ranges::all_of(kVehicleKinds, [](const VehicleKindData &k) { return k.Speed >= 0; }));
 
 bool IsWaterKind(std::uint8_t kind)
 {

@@ -289,7 +289,9 @@ bool THuman::WalkIsIdle() const
 	if (StepX != 0 || StepY != 0 || MapX != WalkTargetX || MapY != WalkTargetY) return false;
 	if (ScreenX != MapX - world.ViewLeft() || ScreenY != MapY - world.ViewTop()) return false;
 	// At the target, a step of any length but a negative one arrives; the elapsed time is
-	// never negative.
+	// never negative. No bonus is negative, so only a negative speed needs it: its look-up
+	// by id would bring back a cold cell of the id index for each of a crowd.
+	if (Speed >= 0) return true;
 	const std::uint8_t idKind = IdKindOf(static_cast<std::int32_t>(Id));
 	const double bonus = (idKind >= IdKindGm105 && idKind <= IdKindGm107 ? 0.08 : 0.0) + VehicleSpeedBonus();
 	return Speed + bonus >= 0;

@@ -124,7 +124,8 @@ void TBasePlayer::Say(std::string_view Text, std::uint16_t Colour)
 void TBasePlayer::DrawBubble()
 {
 	if (BubbleText.empty()) {
-		BubbleTime = 0;
+		// Written only when it changes: a crowd's lines stay clean, not written back each frame.
+		if (BubbleTime != 0) BubbleTime = 0;
 		return;
 	}
 	if (Player != nullptr && Player->GuideBookOpen != 0) {

@@ -3,6 +3,7 @@
 // guild emblem, in the order of the house grid, the city list or the sorted draw list.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -42,6 +43,30 @@ bool OtherPartnerShows(std::uint8_t mode, const THuman &partner)
 	return mode >= 3 ? partner.PointerOver != 0 : true;
 }
 
+// Among a crowd the labels wait on each player's cold lines: those their draw reads (the
+// head with the name and place, the heights, the states, the made-as flags beside the
+// reaction state, the balloon and the PVP values) are asked for two entries ahead.
+void PrefetchLabelLines(const std::vector<DrawListEntry> &list, std::size_t at)
+{
+	if (at >= list.size() || list[at].Kind != KindOtherPlayer) return;
+	const TPlayers *p = Players.At(list[at].Index);
+	if (p == nullptr) return;
+	const auto *head = reinterpret_cast<const char *>(p);
+	for (std::size_t line = 0; line < 4; ++line)
+		__builtin_prefetch(head + 64 * line);
+	for (const void *line : { static_cast<const void *>(&p->FigureHeight), static_cast<const void *>(&p->WorkState),
+	         static_cast<const void *>(&p->PointerOver), static_cast<const void *>(&p->UtensilInUse),
+	         static_cast<const void *>(&p->ReactState), static_cast<const void *>(&p->BubbleText),
+	         static_cast<const void *>(&p->BubbleTime) })
+		__builtin_prefetch(line);
+}
+
+void PrefetchStallLine(const std::vector<DrawListEntry> &list, std::size_t at)
+{
+	if (at >= list.size() || list[at].Kind != KindOtherPlayer) return;
+	if (const TPlayers *p = Players.At(list[at].Index)) __builtin_prefetch(&p->ItemStallOpen);
+}
+
 void OrdinaryOverlays(THumManage &manager)
 {
 	SceneHost &host = Scene();
@@ -49,7 +74,10 @@ void OrdinaryOverlays(THumManage &manager)
 	const std::uint16_t map = local.MapNo;
 	const bool floorArea = IsHouseMap(map) && SpecialFloorMapOfHouseArea(local.HouseArea) != 0;
 	int defenceCount = 0;
-	for (const DrawListEntry &e : manager.DrawList) {
+	const std::vector<DrawListEntry> &list = manager.DrawList;
+	for (std::size_t at = 0; at < list.size(); ++at) {
+		const DrawListEntry &e = list[at];
+		PrefetchLabelLines(list, at + 2);
 		if (map == 10136 && e.Kind != KindMapNpc) continue;
 		switch (e.Kind) {
 		case KindLocalPlayer:
@@ -107,8 +135,10 @@ void OrdinaryOverlays(THumManage &manager)
 		}
 	}
 	// Stall titles lie over every other overlay.
-	for (const DrawListEntry &e : manager.DrawList) {
+	for (std::size_t at = 0; at < list.size(); ++at) {
 		if (map == 10136) break;
+		const DrawListEntry &e = list[at];
+		PrefetchStallLine(list, at + 2);
 		if (e.Kind == KindLocalPlayer)
 			local.DrawStallTitle();
 		else if (e.Kind == KindOtherPlayer)

@@ -328,6 +328,7 @@ TEST_F(ManagerTest, OnlyAPlayerWhoseUpdateChangesNothingStandsIdle)
 		{ "leading a partner", [](TPlayers &p) { p.ActivePartner = 1, p.PartnerSlot[1]->Id = 5; }, false },
 		{ "in a team", [](TPlayers &p) { p.TeamState = 1; }, false },
 		{ "a negative speed", [](TPlayers &p) { p.Speed = -1; }, false },
+		{ "a negative speed a game master's bonus makes up", [](TPlayers &p) { p.Id = 150, p.Speed = -0.05; }, true },
 	};
 	HumManage->PlayerCount = 2;
 	for (const Case &c : cases) {
