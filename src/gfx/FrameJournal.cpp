@@ -23,6 +23,9 @@ constexpr int kWholeFramePercent = 60;
 // Changed parts join when their bounding box adds no more than four tiles: another pass
 // over the draws that meet a part costs about as much as redrawing that many pixels.
 constexpr std::int64_t kMergeSlackPixels = 4 * kJournalTile * kJournalTile;
+// Up to this many changed draws (old places and new) a partial frame redraws their own
+// boxes, joined as above; past it, the tiles under them, whose walk does not grow with them.
+constexpr std::size_t kExactEdits = 64;
 
 // How far from the place the draws before it give it a draw looks for its equal among the
 // last frame's: past it a few (draws left out: a walking figure or a flake moves a few
@@ -225,20 +228,41 @@ void FrameJournal::MarkTiles(const JournalRect &r)
 		std::fill_n(tiles_.begin() + static_cast<std::ptrdiff_t>(y) * tilesX_ + x0, x1 - x0 + 1, std::uint8_t { 1 });
 }
 
-void FrameJournal::MarkEditedDraws()
+template <typename Mark> void FrameJournal::ForEachEditedDraw(Mark mark) const
 {
 	std::size_t next = 0; // the last frame's first draw not yet passed
 	for (const Entry &e : cur_.entries) {
 		if (e.from == kMadeAnew) {
-			MarkTiles(e.bounds); // added
+			if (!mark(e.bounds)) return; // added
 			continue;
 		}
 		for (; next < e.from; ++next)
-			MarkTiles(last_.entries[next].bounds); // left out
+			if (!mark(last_.entries[next].bounds)) return; // left out
 		next = std::size_t { e.from } + 1;
 	}
 	for (; next < last_.entries.size(); ++next)
-		MarkTiles(last_.entries[next].bounds);
+		if (!mark(last_.entries[next].bounds)) return;
+}
+
+bool FrameJournal::CollectEditedBounds(std::size_t most)
+{
+	changed_.clear();
+	bool few = true;
+	ForEachEditedDraw([&](const JournalRect &r) {
+		if (r.Empty()) return true;
+		// A figure's layers come one after another, and so do their old places: each run
+		// that overlaps is one box (they would join below anyway).
+		if (!changed_.empty() && changed_.back().Meets(r)) {
+			JournalRect &box = changed_.back();
+			box = { std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+				std::max(box.bottom, r.bottom) };
+			return true;
+		}
+		if (changed_.size() == most) return few = false;
+		changed_.push_back(r);
+		return true;
+	});
+	return few;
 }
 
 void MergeNearParts(std::vector<JournalRect> &parts, std::int64_t slack)
@@ -373,8 +397,22 @@ FrameJournal::Present FrameJournal::PlanPresent()
 	if (Still()) return plan_ = Present::Still;
 	if (targetWidth_ == 0 || tilesX_ == 0 || tilesY_ == 0) return plan_;
 	Materialise();
+	// A few changed draws are redrawn in their own boxes (a flake's old and new place
+	// join into one a little larger than the flake); many, by the tiles under them.
+	if (CollectEditedBounds(kExactEdits)) {
+		if (changed_.empty()) return plan_ = Present::Still;
+		MergeNearParts(changed_, kMergeSlackPixels);
+		std::int64_t area = 0;
+		for (const JournalRect &part : changed_)
+			area += AreaOf(part);
+		if (area * 100 > static_cast<std::int64_t>(targetPixels_) * kWholeFramePercent) return plan_;
+		return plan_ = Present::Partial;
+	}
 	tiles_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
-	MarkEditedDraws();
+	ForEachEditedDraw([this](const JournalRect &r) {
+		MarkTiles(r);
+		return true;
+	});
 	const auto marked = static_cast<std::size_t>(std::count(tiles_.begin(), tiles_.end(), std::uint8_t { 1 }));
 	// The changed draws write nowhere on the target: the picture on screen is this one.
 	if (marked == 0) return plan_ = Present::Still;

@@ -4,9 +4,9 @@
 // keys equal the last presented frame's, started from the same cleared buffer, draws
 // exactly the picture already on screen: its draws, the present and the comparison are
 // skipped. A frame whose draws differ in some places keeps holding them to the present:
-// there only the tiles under the changed draws (their old places and their new) are drawn
+// there only the parts under the changed draws (their old places and their new) are drawn
 // again, each draw that touches them clipped to them where its routine can clip, and only
-// those parts reach the surface. Every pixel of a redrawn tile gets the draws that touch
+// those parts reach the surface. Every pixel of a redrawn part gets the draws that touch
 // it, in order, so the picture is the one a whole frame gives.
 //
 // A held draw reads its source later, so a source must not change while it is held:
@@ -123,8 +123,8 @@ public:
 		Partial, // only ChangedRects are drawn and presented (PresentPartial)
 	};
 	// At the present point: decides how the open frame is presented. A partial frame
-	// redraws the 16-pixel tiles under the changed draws; when most tiles changed the
-	// frame is a whole one.
+	// redraws the boxes of a few changed draws, or the 16-pixel tiles under many; when
+	// most of the target changed the frame is a whole one.
 	Present PlanPresent();
 	// A partial frame's present: runs the draws that touch ChangedRects (clipped to them
 	// where they can be), copies those parts of back (the target) to surface, and clears
@@ -404,10 +404,14 @@ private:
 	void RunDraw(std::size_t i);
 	// Marks the tiles under r; the tile grid is tilesX_ x tilesY_.
 	void MarkTiles(const JournalRect &r);
-	// Marks the tiles of the draws that were not taken from the last frame and of the
-	// last frame's draws nothing was taken from: the draws taken are equal in both frames
-	// and in the same order, so every other tile gets the same draws in both.
-	void MarkEditedDraws();
+	// Calls mark with the bounds of the draws that were not taken from the last frame and
+	// of the last frame's draws nothing was taken from, until it answers false: the draws
+	// taken are equal in both frames and in the same order, so every other pixel gets the
+	// same draws in both.
+	template <typename Mark> void ForEachEditedDraw(Mark mark) const;
+	// The bounds of the edited draws as changed_, when there are at most `most`; false
+	// (changed_ then unset) when there are more.
+	bool CollectEditedBounds(std::size_t most);
 	// Turns the marked tiles into disjoint rectangles (changed_).
 	void CollectChangedRects();
 	JournalRect ClipToTarget(const JournalRect &r) const;

@@ -1,5 +1,5 @@
 // Partial frames: a frame whose draws differ from the last presented frame's in a few
-// places draws and presents only the tiles under those draws (old places and new), and
+// places draws and presents only the parts under those draws (old places and new), and
 // the surface ends up exactly as a whole frame would leave it.
 #include <algorithm>
 #include <functional>
@@ -168,7 +168,7 @@ TEST(FrameJournalPartial, APresentSendsTheWindowOnlyWhatChangedOnTheSurface)
 	}
 }
 
-TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
+TEST(FrameJournalPartial, AFrameRedrawsOnlyThePartsUnderItsChangedDraws)
 {
 	struct Case {
 		const char *name;
@@ -180,35 +180,36 @@ TEST(FrameJournalPartial, AFrameRedrawsOnlyTheTilesOfItsChangedDraws)
 	Canvas loose = test::PatternCanvas(4, 4);
 	const auto none = [](PartScene &) {};
 	const Case cases[] = {
-		// From tiles (0..1, 0) to (1..2, 0): old and new places, one run.
-		{ "one draw moved", none, [](PartScene &s) { s.panelX = 21; }, Present::Partial, { { 0, 0, 48, 16 } } },
+		// The panel's old and new places overlap: one box.
+		{ "one draw moved", none, [](PartScene &s) { s.panelX = 21; }, Present::Partial, { { 5, 4, 33, 12 } } },
+		// The fill covers its rectangle's far edges too.
 		{ "one draw's colour changed", none, [](PartScene &s) { s.fill = 0xFF0000; }, Present::Partial,
-		    { { 32, 16, 48, 32 } } },
-		// Everything after it shifts by one; only the new draw's tile differs.
+		    { { 36, 20, 45, 28 } } },
+		// Everything after it shifts by one; only the new draw's box differs.
 		{ "a draw added in the middle", none, [](PartScene &s) { s.extraFill = true; }, Present::Partial,
-		    { { 48, 32, 64, 48 } } },
+		    { { 50, 36, 54, 40 } } },
 		{ "a draw left out of the middle", [](PartScene &s) { s.extraFill = true; },
-		    [](PartScene &s) { s.extraFill = false; }, Present::Partial, { { 48, 32, 64, 48 } } },
+		    [](PartScene &s) { s.extraFill = false; }, Present::Partial, { { 50, 36, 54, 40 } } },
 		// Only the added draw and the changed one differ; the panel between them is the same.
 		{ "a draw added and a later one changed", none, [](PartScene &s) { s.extraFill = true, s.fill = 0xFF0000; },
-		    Present::Partial, { { 32, 16, 64, 48 } } },
+		    Present::Partial, { { 36, 20, 54, 40 } } },
 		// As many draws as before, each after the added one a place later.
 		{ "a draw added and a later one left out", [](PartScene &s) { s.blendOver = true; },
 		    [](PartScene &s) { s.extraFill = true, s.blendOver = false; }, Present::Partial,
-		    { { 0, 0, 64, 16 }, { 48, 32, 64, 48 } } },
-		// The wash is drawn once over each pixel of the moved panel's tiles.
+		    { { 50, 36, 54, 40 }, { 0, 0, 64, 16 } } },
+		// The wash is drawn once over each pixel of the moved panel's box.
 		{ "a blend over a changed draw", [](PartScene &s) { s.blendOver = true; }, [](PartScene &s) { s.panelX = 21; },
-		    Present::Partial, { { 0, 0, 48, 16 } } },
-		// Three runs of tiles a tile apart join into one part: their box adds four tiles.
+		    Present::Partial, { { 5, 4, 33, 12 } } },
+		// The panel's new place and the fill join (their box adds little); its old place
+		// would add too much.
 		{ "two changes apart", none, [](PartScene &s) { s.panelX = 50, s.panelY = 0, s.fill = 0xFF0000; },
-		    Present::Partial, { { 0, 0, 64, 32 } } },
-		// The same columns on the next tile row make one part.
-		{ "one draw moved down", none, [](PartScene &s) { s.panelY = 20; }, Present::Partial, { { 0, 0, 32, 32 } } },
+		    Present::Partial, { { 36, 0, 62, 28 }, { 5, 4, 17, 12 } } },
+		{ "one draw moved down", none, [](PartScene &s) { s.panelY = 20; }, Present::Partial, { { 5, 4, 17, 28 } } },
 		// A draw that cannot clip runs whole; what it writes outside the parts is cleared.
 		{ "an unclipped draw across the changed part", [](PartScene &s) { s.wideDot = true, s.dotY = 10; },
-		    [](PartScene &s) { s.panelX = 21; }, Present::Partial, { { 0, 0, 48, 16 } } },
+		    [](PartScene &s) { s.panelX = 21; }, Present::Partial, { { 5, 4, 33, 12 } } },
 		{ "a changed draw that writes nothing", none, [](PartScene &s) { s.panelX = kPW + 5; }, Present::Partial,
-		    { { 0, 0, 32, 16 } } },
+		    { { 5, 4, 17, 12 } } },
 		{ "a change over most of the screen", none,
 		    [](PartScene &s) { s.backdrop.At(0, 0) ^= 1, TheFrameJournal().SourcesChanged(); }, Present::Whole, {} },
 		{ "a draw from an untracked source", none, [&](PartScene &s) { s.untracked = &loose; }, Present::Whole, {} },
@@ -268,8 +269,8 @@ TEST(FrameJournalPartial, NearPartsJoinAndFarOnesStayApart)
 	}
 }
 
-// Two parts that do not join, a tall column and a tile beside its top, and a small draw
-// over both after them: it is drawn into each (a small draw finds its parts from its tiles).
+// Two parts that do not join, a tall column and a square beside its top, and a small draw
+// over both after them: it is drawn into each.
 TEST(FrameJournalPartial, ASmallDrawOverTwoPartsIsDrawnInEach)
 {
 	constexpr int kW = 64, kH = 160; // 4 x 10 tiles
@@ -294,11 +295,62 @@ TEST(FrameJournalPartial, ASmallDrawOverTwoPartsIsDrawnInEach)
 	ASSERT_EQ(screen.Frame(draw), Present::Partial);
 	const auto rects = screen.journal.ChangedRects();
 	ASSERT_EQ(std::vector<JournalRect>(rects.begin(), rects.end()),
-	    (std::vector<JournalRect> { { 16, 0, 48, 16 }, { 16, 16, 32, kH } }));
+	    (std::vector<JournalRect> { { 16, 0, 32, kH }, { 32, 0, 48, 16 } }));
 	Canvas whole(kW, kH);
 	draw(whole);
 	EXPECT_EQ(screen.surface.Px, whole.Px);
 	EXPECT_EQ(screen.journal.Faults(), faults) << "checking found a partial frame unlike the whole one";
+}
+
+// A few changed draws are redrawn in boxes of their own size; past a few dozen, in the
+// tiles under them. Either way the surface is the whole frame's.
+TEST(FrameJournalPartial, FewChangesRedrawTheirBoxesAndManyTheTilesUnderThem)
+{
+	constexpr int kW = 512, kH = 256; // 32 x 16 tiles
+	constexpr int kDots = 40; // 8 to a row, a tile's width and more apart
+	const Canvas backdrop = test::PatternCanvas(kW, kH);
+	std::vector<TColor> colours(kDots, 0x0000FF);
+	const auto draw = [&](Canvas &on) {
+		{
+			const TrackedSources tracked;
+			CopyBlt16(kW, kH, on.Bits(), backdrop.Bits(), on.Pitch(), backdrop.Pitch(), 0, 0, { 0, 0, kW, kH }, kH);
+		}
+		for (int i = 0; i < kDots; ++i) {
+			const int x = 37 + 64 * (i % 8), y = 37 + 48 * (i / 8);
+			TRect dot { x, y, x + 2, y + 2 };
+			FillRect16(kW, kH, on.Bits(), dot, colours[static_cast<std::size_t>(i)]);
+		}
+	};
+	const auto onTiles = [](const JournalRect &r) {
+		return r.left % 16 == 0 && r.top % 16 == 0 && r.right % 16 == 0 && r.bottom % 16 == 0;
+	};
+	struct Case {
+		const char *name;
+		int changed; // dots recoloured, the first ones
+		bool tiles; // every part lies on the tiles
+	};
+	const Case cases[] = {
+		{ "three dots", 3, false },
+		{ "all forty dots", kDots, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		std::fill(colours.begin(), colours.end(), 0x0000FF);
+		test::JournalTestScreen screen(kW, kH);
+		const int faults = screen.journal.Faults();
+		for (int i = 0; i < 2; ++i)
+			screen.Frame(draw);
+		ASSERT_EQ(screen.Frame(draw), Present::Still);
+		std::fill_n(colours.begin(), c.changed, 0xFF0000);
+		ASSERT_EQ(screen.Frame(draw), Present::Partial);
+		const auto rects = screen.journal.ChangedRects();
+		ASSERT_FALSE(rects.empty());
+		EXPECT_EQ(std::all_of(rects.begin(), rects.end(), onTiles), c.tiles);
+		Canvas whole(kW, kH);
+		draw(whole);
+		EXPECT_EQ(screen.surface.Px, whole.Px);
+		EXPECT_EQ(screen.journal.Faults(), faults) << "checking found a partial frame unlike the whole one";
+	}
 }
 
 // Partial frames follow each other: each compares with the one before, not the last whole one.

@@ -280,10 +280,10 @@ TEST_F(WipeTest, AnUnchangedWipeLeavesTheFrameStill)
 		{ 30, 0, Present::Whole },
 		{ 30, 0, Present::Still },
 		{ 30, 0, Present::Still },
-		// Most of this small screen changes: drawn whole.
-		{ 70, 0, Present::Whole },
+		// The bar covers less than half of this small screen: drawn in part.
+		{ 70, 0, Present::Partial },
 		{ 70, 0, Present::Still },
-		{ 70, 9, Present::Whole },
+		{ 70, 9, Present::Partial },
 		{ 70, 9, Present::Still },
 	};
 	test::JournalTestScreen screen(80, 6);
@@ -347,7 +347,7 @@ TEST_F(WipePartTest, APartRedrawnIsTheWholeFramesPicture)
 		{ 41, 60, 30, Present::Partial },
 		{ 41, 60, 30, Present::Still },
 		{ 41, 103, 44, Present::Partial },
-		{ 80, 103, 44, Present::Whole },
+		{ 80, 103, 44, Present::Partial },
 		{ 80, 57, 13, Present::Partial },
 	};
 	test::JournalTestScreen screen(128, 64);
