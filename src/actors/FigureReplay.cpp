@@ -16,6 +16,7 @@
 #include "actors/Sprite_Palette.h"
 #include "actors/TEquip.h"
 #include "actors/Trole_show.h"
+#include "base/ValueDigest.h"
 #include "base/ValueRecord.h"
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
@@ -24,11 +25,11 @@
 
 namespace orvel {
 
-using ValueSink = base::ValueRecord;
-
 namespace {
 
-void AddTarget(ValueSink &sink, const MapTarget &t)
+// The values are named once for both sinks: the record other replays keep, and the digest
+// the standing players keep.
+template <typename Sink> void AddTarget(Sink &sink, const MapTarget &t)
 {
 	sink.Value(t.Active);
 	sink.Value(t.Code);
@@ -36,15 +37,13 @@ void AddTarget(ValueSink &sink, const MapTarget &t)
 	sink.Value(t.Kind);
 }
 
-void AddRecord(ValueSink &sink, const TEquip *record)
+template <typename Sink> void AddRecord(Sink &sink, const TEquip *record)
 {
 	sink.Value(record != nullptr);
 	if (record != nullptr) sink.Value(*record);
 }
 
-} // namespace
-
-void AddFigureScene(ValueSink &sink)
+template <typename Sink> void AddSceneValues(Sink &sink)
 {
 	const ActorWorld &world = ActorsWorld();
 	sink.Value(world.ViewLeft());
@@ -129,7 +128,7 @@ void AddFigureScene(ValueSink &sink)
 	sink.Value(FrameJournal::KeyHead(JournalOp::Figure));
 }
 
-void AddFigureLooks(ValueSink &sink, const THuman &figure)
+template <typename Sink> void AddLookValues(Sink &sink, const THuman &figure)
 {
 	for (std::size_t slot = 0; slot < THuman::LookSlotCount; ++slot)
 		AddRecord(sink, figure.LookSlot.Made(slot));
@@ -141,12 +140,18 @@ void AddFigureLooks(ValueSink &sink, const THuman &figure)
 	sink.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
 }
 
-void AddMapTargets(ValueSink &sink)
+template <typename Sink> void AddTargetValues(Sink &sink)
 {
 	if (HumManage == nullptr) return;
 	AddTarget(sink, HumManage->Pointed);
 	AddTarget(sink, HumManage->Chosen);
 }
+
+} // namespace
+
+void AddFigureScene(base::ValueRecord &values) { AddSceneValues(values); }
+void AddFigureLooks(base::ValueRecord &values, const THuman &figure) { AddLookValues(values, figure); }
+void AddMapTargets(base::ValueRecord &values) { AddTargetValues(values); }
 
 namespace {
 
@@ -177,7 +182,7 @@ const std::array<Gap, 7> &GapsOf(const TPlayers &p)
 
 // The player's own values: all of its bytes but the gaps above, its look records and
 // texts, and the answers about it that other objects give.
-void AddPlayer(ValueSink &sink, const TPlayers &p)
+void AddPlayer(base::ValueDigest &sink, const TPlayers &p)
 {
 	const auto *base = reinterpret_cast<const std::byte *>(&p);
 	std::size_t at = 0;
@@ -186,11 +191,10 @@ void AddPlayer(ValueSink &sink, const TPlayers &p)
 		at = gap.at + gap.size;
 	}
 	sink.Add(base + at, sizeof(TPlayers) - at);
-	if (!sink.Going()) return;
-	AddFigureLooks(sink, p);
+	AddLookValues(sink, p);
 	sink.Text(p.StallTitle);
 	sink.Text(p.BubbleText);
-	AddMapTargets(sink);
+	AddTargetValues(sink);
 	if (HumManage != nullptr) {
 		// The player its id finds, whose glow switch its glows follow: itself but where two
 		// share an id.
@@ -202,11 +206,11 @@ void AddPlayer(ValueSink &sink, const TPlayers &p)
 	sink.Value(Players.Changes());
 }
 
-bool SameState(const FigureReplay &r, const TPlayers &p)
+base::Digest DigestOf(const TPlayers &p)
 {
-	ValueSink compare(r.state);
-	AddPlayer(compare, p);
-	return compare.Same();
+	base::ValueDigest digest;
+	AddPlayer(digest, p);
+	return digest.Result();
 }
 
 FigureStep StepOf(const TPlayers &p) { return { p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2 }; }
@@ -248,11 +252,11 @@ std::uint64_t SceneGeneration(const FrameJournal &journal)
 	static SceneValues kept;
 	const std::uint64_t frame = journal.FramesBegun();
 	if (kept.journal == &journal && kept.frame == frame) return kept.generation;
-	ValueSink compare(std::as_const(kept.values));
-	AddFigureScene(compare);
+	base::ValueRecord compare(std::as_const(kept.values));
+	AddSceneValues(compare);
 	if (!compare.Same()) {
-		ValueSink write(kept.values);
-		AddFigureScene(write);
+		base::ValueRecord write(kept.values);
+		AddSceneValues(write);
 		++kept.generation;
 	}
 	kept.journal = &journal;
@@ -289,7 +293,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	const bool quiet = Quiet(player);
 	const bool takeable = quiet && r.valid && r.journal == &journal && r.frame + 1 == frame && r.scene == scene
 	    && journal.CanTakeLastDraws(r.first, r.count) && !FrameDueNow(player) && StepOf(player) == r.step
-	    && SameState(r, player);
+	    && DigestOf(player) == r.state;
 	const std::size_t mark = journal.DrawMark();
 	const std::size_t lastFirst = r.first, lastCount = r.count;
 	r.journal = &journal;
@@ -318,10 +322,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 		r.untimed = DueTests() == dueTests;
 		return;
 	}
-	{
-		ValueSink before(r.state);
-		AddPlayer(before, player);
-	}
+	r.state = DigestOf(player);
 	const FigureStep stepBefore = StepOf(player);
 	r.valid = false; // until the draw ends as it should
 	const std::uint64_t passed = journal.DrawsPassed();
@@ -345,7 +346,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	// Still held, and no source changed under it.
 	const bool held = journal.HoldsUnchanged();
 	r.valid = held && reads == 0 && journal.DrawsPassed() == passed && FigureVolatileUses() == volatileUses
-	    && LitSpriteSets() == 0 && (!stepped || FrameIndexUses() == frameUses) && SameState(r, player);
+	    && LitSpriteSets() == 0 && (!stepped || FrameIndexUses() == frameUses) && DigestOf(player) == r.state;
 	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
 }
 
