@@ -16,7 +16,6 @@
 #include "actors/Sprite_Palette.h"
 #include "actors/TEquip.h"
 #include "actors/Trole_show.h"
-#include "base/ValueDigest.h"
 #include "base/ValueRecord.h"
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
@@ -25,11 +24,11 @@
 
 namespace orvel {
 
+using ValueSink = base::ValueRecord;
+
 namespace {
 
-// The values are named once for both sinks: the record other replays keep, and the digest
-// the standing players keep.
-template <typename Sink> void AddTarget(Sink &sink, const MapTarget &t)
+void AddTarget(ValueSink &sink, const MapTarget &t)
 {
 	sink.Value(t.Active);
 	sink.Value(t.Code);
@@ -37,13 +36,15 @@ template <typename Sink> void AddTarget(Sink &sink, const MapTarget &t)
 	sink.Value(t.Kind);
 }
 
-template <typename Sink> void AddRecord(Sink &sink, const TEquip *record)
+void AddRecord(ValueSink &sink, const TEquip *record)
 {
 	sink.Value(record != nullptr);
 	if (record != nullptr) sink.Value(*record);
 }
 
-template <typename Sink> void AddSceneValues(Sink &sink)
+} // namespace
+
+void AddFigureScene(ValueSink &sink)
 {
 	const ActorWorld &world = ActorsWorld();
 	sink.Value(world.ViewLeft());
@@ -128,7 +129,7 @@ template <typename Sink> void AddSceneValues(Sink &sink)
 	sink.Value(FrameJournal::KeyHead(JournalOp::Figure));
 }
 
-template <typename Sink> void AddLookValues(Sink &sink, const THuman &figure)
+void AddFigureLooks(ValueSink &sink, const THuman &figure)
 {
 	for (std::size_t slot = 0; slot < THuman::LookSlotCount; ++slot)
 		AddRecord(sink, figure.LookSlot.Made(slot));
@@ -140,18 +141,12 @@ template <typename Sink> void AddLookValues(Sink &sink, const THuman &figure)
 	sink.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
 }
 
-template <typename Sink> void AddTargetValues(Sink &sink)
+void AddMapTargets(ValueSink &sink)
 {
 	if (HumManage == nullptr) return;
 	AddTarget(sink, HumManage->Pointed);
 	AddTarget(sink, HumManage->Chosen);
 }
-
-} // namespace
-
-void AddFigureScene(base::ValueRecord &values) { AddSceneValues(values); }
-void AddFigureLooks(base::ValueRecord &values, const THuman &figure) { AddLookValues(values, figure); }
-void AddMapTargets(base::ValueRecord &values) { AddTargetValues(values); }
 
 namespace {
 
@@ -182,7 +177,7 @@ const std::array<Gap, 7> &GapsOf(const TPlayers &p)
 
 // The player's own values: all of its bytes but the gaps above, its look records and
 // texts, and the answers about it that other objects give.
-void AddPlayer(base::ValueDigest &sink, const TPlayers &p)
+void AddPlayer(ValueSink &sink, const TPlayers &p)
 {
 	const auto *base = reinterpret_cast<const std::byte *>(&p);
 	std::size_t at = 0;
@@ -191,10 +186,11 @@ void AddPlayer(base::ValueDigest &sink, const TPlayers &p)
 		at = gap.at + gap.size;
 	}
 	sink.Add(base + at, sizeof(TPlayers) - at);
-	AddLookValues(sink, p);
+	if (!sink.Going()) return;
+	AddFigureLooks(sink, p);
 	sink.Text(p.StallTitle);
 	sink.Text(p.BubbleText);
-	AddTargetValues(sink);
+	AddMapTargets(sink);
 	if (HumManage != nullptr) {
 		// The player its id finds, whose glow switch its glows follow: itself but where two
 		// share an id.
@@ -206,11 +202,11 @@ void AddPlayer(base::ValueDigest &sink, const TPlayers &p)
 	sink.Value(Players.Changes());
 }
 
-base::Digest DigestOf(const TPlayers &p)
+bool SameState(const FigureReplay &r, const TPlayers &p)
 {
-	base::ValueDigest digest;
-	AddPlayer(digest, p);
-	return digest.Result();
+	ValueSink compare(r.state);
+	AddPlayer(compare, p);
+	return compare.Same();
 }
 
 FigureStep StepOf(const TPlayers &p) { return { p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2 }; }
@@ -252,11 +248,11 @@ std::uint64_t SceneGeneration(const FrameJournal &journal)
 	static SceneValues kept;
 	const std::uint64_t frame = journal.FramesBegun();
 	if (kept.journal == &journal && kept.frame == frame) return kept.generation;
-	base::ValueRecord compare(std::as_const(kept.values));
-	AddSceneValues(compare);
+	ValueSink compare(std::as_const(kept.values));
+	AddFigureScene(compare);
 	if (!compare.Same()) {
-		base::ValueRecord write(kept.values);
-		AddSceneValues(write);
+		ValueSink write(kept.values);
+		AddFigureScene(write);
 		++kept.generation;
 	}
 	kept.journal = &journal;
@@ -293,7 +289,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	const bool quiet = Quiet(player);
 	const bool takeable = quiet && r.valid && r.journal == &journal && r.frame + 1 == frame && r.scene == scene
 	    && journal.CanTakeLastDraws(r.first, r.count) && !FrameDueNow(player) && StepOf(player) == r.step
-	    && DigestOf(player) == r.state;
+	    && SameState(r, player);
 	const std::size_t mark = journal.DrawMark();
 	const std::size_t lastFirst = r.first, lastCount = r.count;
 	r.journal = &journal;
@@ -322,7 +318,10 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 		r.untimed = DueTests() == dueTests;
 		return;
 	}
-	r.state = DigestOf(player);
+	{
+		ValueSink before(r.state);
+		AddPlayer(before, player);
+	}
 	const FigureStep stepBefore = StepOf(player);
 	r.valid = false; // until the draw ends as it should
 	const std::uint64_t passed = journal.DrawsPassed();
@@ -346,7 +345,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	// Still held, and no source changed under it.
 	const bool held = journal.HoldsUnchanged();
 	r.valid = held && reads == 0 && journal.DrawsPassed() == passed && FigureVolatileUses() == volatileUses
-	    && LitSpriteSets() == 0 && (!stepped || FrameIndexUses() == frameUses) && DigestOf(player) == r.state;
+	    && LitSpriteSets() == 0 && (!stepped || FrameIndexUses() == frameUses) && SameState(r, player);
 	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
 }
 

@@ -6,9 +6,9 @@
 // animation stepped is kept as the draw of the state after the step.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -35,7 +35,7 @@ struct FigureStep {
 };
 
 // What a player's last draw on the map was: where its draws lie among that frame's, and
-// the digest of the values it read, as they were after it (and before it, but for a step).
+// the values it read, as they were after it (and before it, but for a step).
 struct FigureReplay {
 	const FrameJournal *journal = nullptr;
 	std::uint64_t frame = 0; // FramesBegun of the frame drawn in
@@ -44,7 +44,7 @@ struct FigureReplay {
 	bool valid = false; // the draw read nothing else and changed none of them
 	bool untimed = false; // the last draw asked no animation step's due test
 	FigureStep step;
-	std::array<std::uint64_t, 2> state {}; // base::ValueDigest's
+	std::vector<std::byte> state;
 };
 
 // Counted on this thread, for the replay to tell what a draw did: a figure's frame index
