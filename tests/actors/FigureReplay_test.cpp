@@ -135,7 +135,13 @@ TEST_F(FigureReplayTest, AValueLeftOutOfTheRecordChangesNoDraw)
 		{ "the look's colours", [](TPlayers &p) { p.PartColour2.fill(6); }, false },
 		{ "the frame index", [](TPlayers &p) { p.FrameNo = 1; }, false },
 		{ "the step's counter", [](TPlayers &p) { ++p.FrameTick2; }, false },
+		// Held apart from the object's bytes: a look record and a text.
+		{ "a look record's wear", [](TPlayers &p) { p.LookSlot[1]->Damage = 9; }, false },
+		{ "a letter of a long guild name", [](TPlayers &p) { p.GuildName[20] = 'b'; }, false },
 	};
+	// Made before, so only what lies behind the pointers changes.
+	other->LookSlot[1];
+	other->GuildName.assign(40, 'a');
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		other->FrameClock = platform::Now(); // no step in these frames
@@ -148,6 +154,8 @@ TEST_F(FigureReplayTest, AValueLeftOutOfTheRecordChangesNoDraw)
 		other->ScreenX = 100;
 		other->PartColour2 = {};
 		other->FrameNo = 0;
+		other->LookSlot[1]->Damage = 0;
+		other->GuildName[20] = 'a';
 	}
 }
 
