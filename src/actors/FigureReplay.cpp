@@ -150,28 +150,13 @@ void AddMapTargets(ValueSink &sink)
 
 namespace {
 
-// A run of a player's bytes the record leaves out, by its place in the object.
-struct Gap {
-	std::size_t at, size;
-	bool operator<(const Gap &o) const { return at < o.at; }
-};
-
-// The fields the record leaves out or keeps apart, in their order in the object: the
-// walk's clock (its update sets it every frame), the route finder's grid (two thirds of
-// the bytes) and this record, which no draw reads, and the animation step's values, kept
-// apart (FigureStep).
-const std::array<Gap, 7> &GapsOf(const TPlayers &p)
+// The fields the record leaves out or keeps apart: the walk's clock (its update sets it
+// every frame), the route finder's grid (two thirds of the bytes) and this record, which
+// no draw reads, and the animation step's values, kept apart (FigureStep).
+const std::array<base::ByteGap, 7> &GapsOf(const TPlayers &p)
 {
-	static const std::array<Gap, 7> gaps = [&p] {
-		const auto *base = reinterpret_cast<const std::byte *>(&p);
-		const auto gap = [base](const auto &field) {
-			return Gap { static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&field) - base), sizeof field };
-		};
-		std::array<Gap, 7> g { gap(p.LastMoveTick), gap(p.DrawReplay), gap(p.PathGrid), gap(p.FrameClock),
-			gap(p.FrameNo), gap(p.FrameTick1), gap(p.FrameTick2) };
-		std::sort(g.begin(), g.end());
-		return g;
-	}();
+	static const auto gaps = base::GapsOfFields(
+	    p, p.LastMoveTick, p.DrawReplay, p.PathGrid, p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2);
 	return gaps;
 }
 
@@ -179,13 +164,7 @@ const std::array<Gap, 7> &GapsOf(const TPlayers &p)
 // texts, and the answers about it that other objects give.
 void AddPlayer(ValueSink &sink, const TPlayers &p)
 {
-	const auto *base = reinterpret_cast<const std::byte *>(&p);
-	std::size_t at = 0;
-	for (const Gap &gap : GapsOf(p)) {
-		sink.Add(base + at, gap.at - at);
-		at = gap.at + gap.size;
-	}
-	sink.Add(base + at, sizeof(TPlayers) - at);
+	sink.AddBytesBut(&p, sizeof(TPlayers), GapsOf(p));
 	if (!sink.Going()) return;
 	AddFigureLooks(sink, p);
 	sink.Text(p.StallTitle);
@@ -230,9 +209,6 @@ bool Quiet(const TPlayers &p)
 	// A lit set passes its highlight on to the layers drawn after it.
 	return LitSpriteSets() == 0;
 }
-
-// The animation step's test (THuman::FrameDue) as the draw would make it now.
-bool FrameDueNow(const TPlayers &p) { return p.FrameElapsed(platform::Now(), p.FrameInterval()); }
 
 // The scene's values, worked out once a frame; a new generation whenever they differ
 // from the frame before's.
@@ -288,7 +264,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	const std::uint64_t scene = SceneGeneration(journal);
 	const bool quiet = Quiet(player);
 	const bool takeable = quiet && r.valid && r.journal == &journal && r.frame + 1 == frame && r.scene == scene
-	    && journal.CanTakeLastDraws(r.first, r.count) && !FrameDueNow(player) && StepOf(player) == r.step
+	    && journal.CanTakeLastDraws(r.first, r.count) && !player.FrameDueNow() && StepOf(player) == r.step
 	    && SameState(r, player);
 	const std::size_t mark = journal.DrawMark();
 	const std::size_t lastFirst = r.first, lastCount = r.count;
@@ -310,7 +286,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	}
 	// A figure out of the view asks no due test, so it stays due: its draw, which ends
 	// early, is cheaper than keeping and comparing its values every frame.
-	if (r.untimed && FrameDueNow(player)) {
+	if (r.untimed && player.FrameDueNow()) {
 		const std::uint64_t dueTests = DueTests();
 		r.valid = false;
 		player.DrawOnMapNow();

@@ -113,6 +113,8 @@ public:
 	bool FrameDue(std::uint32_t intervalMs);
 	// FrameDue's test at the time now, stepping nothing (the replays ask it before a draw).
 	bool FrameElapsed(double now, std::uint32_t intervalMs) const;
+	// The same for the current motion's interval, at the clock's time now.
+	bool FrameDueNow() const;
 	std::uint8_t MotionForState() const;
 	std::uint8_t UpdateCell();
 	std::uint8_t ResetSpeed();

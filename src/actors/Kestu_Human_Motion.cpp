@@ -338,6 +338,8 @@ bool THuman::FrameElapsed(double now, std::uint32_t intervalMs) const
 	return std::round((now - FrameClock) * 86400000.0) > static_cast<double>(intervalMs);
 }
 
+bool THuman::FrameDueNow() const { return FrameElapsed(platform::Now(), FrameInterval()); }
+
 std::uint32_t FollowerFrameInterval(std::uint16_t lookNo, std::uint8_t npcType)
 {
 	switch (lookNo) {

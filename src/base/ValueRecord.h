@@ -2,13 +2,33 @@
 // they come, so a replay can tell whether the draw would read the same again.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace orvel::base {
+
+// A run of an object's bytes a record leaves out, by its place in the object.
+struct ByteGap {
+	std::size_t at, size;
+	bool operator<(const ByteGap &o) const { return at < o.at; }
+};
+
+// The runs the named members of object take, in their order in it.
+template <typename T, typename... Fields>
+std::array<ByteGap, sizeof...(Fields)> GapsOfFields(const T &object, const Fields &...fields)
+{
+	const auto *base = reinterpret_cast<const std::byte *>(&object);
+	std::array<ByteGap, sizeof...(Fields)> gaps { ByteGap {
+	    static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&fields) - base), sizeof fields }... };
+	std::sort(gaps.begin(), gaps.end());
+	return gaps;
+}
 
 class ValueRecord {
 public:
@@ -37,6 +57,17 @@ public:
 			return;
 		}
 		at_ += n;
+	}
+	// The size bytes at object but the gaps (sorted, inside them).
+	void AddBytesBut(const void *object, std::size_t size, std::span<const ByteGap> gaps)
+	{
+		const auto *bytes = static_cast<const std::byte *>(object);
+		std::size_t at = 0;
+		for (const ByteGap &gap : gaps) {
+			Add(bytes + at, gap.at - at);
+			at = gap.at + gap.size;
+		}
+		Add(bytes + at, size - at);
 	}
 	template <typename T> void Value(const T &v)
 	{

@@ -200,9 +200,6 @@ struct SelectRoleFigures::Figures {
 
 namespace {
 
-// Whether the figure's next draw steps its animation (THuman::FrameDue as it would ask now).
-bool StepsNow(const THuman &figure) { return figure.FrameElapsed(platform::Now(), figure.FrameInterval()); }
-
 // Nothing it carries draws from values of its own (a mount, a vehicle), and it neither
 // jumps, leaves after-images nor plays an effect.
 bool Quiet(const THuman &figure)
@@ -211,25 +208,12 @@ bool Quiet(const THuman &figure)
 	    && figure.OverlayEffect.empty();
 }
 
-// The runs of a figure's bytes its record leaves out, in their order in the object: the
-// route finder's grid (two thirds of them), which no draw reads, and the animation step's
-// values, kept apart.
-struct Gap {
-	std::size_t at, size;
-	bool operator<(const Gap &o) const { return at < o.at; }
-};
-const std::array<Gap, 5> &GapsOf(const THuman &figure)
+// The fields of a figure its record leaves out: the route finder's grid (two thirds of
+// its bytes), which no draw reads, and the animation step's values, kept apart.
+const std::array<base::ByteGap, 5> &GapsOf(const THuman &figure)
 {
-	static const std::array<Gap, 5> gaps = [&figure] {
-		const auto *base = reinterpret_cast<const std::byte *>(&figure);
-		const auto gap = [base](const auto &field) {
-			return Gap { static_cast<std::size_t>(reinterpret_cast<const std::byte *>(&field) - base), sizeof field };
-		};
-		std::array<Gap, 5> g { gap(figure.PathGrid), gap(figure.FrameClock), gap(figure.FrameNo),
-			gap(figure.FrameTick1), gap(figure.FrameTick2) };
-		std::sort(g.begin(), g.end());
-		return g;
-	}();
+	static const auto gaps = base::GapsOfFields(
+	    figure, figure.PathGrid, figure.FrameClock, figure.FrameNo, figure.FrameTick1, figure.FrameTick2);
 	return gaps;
 }
 
@@ -242,18 +226,12 @@ void AddFigure(PaintInputs &in, const THuman &figure)
 	steps.Value(figure.FrameNo);
 	steps.Value(figure.FrameTick1);
 	steps.Value(figure.FrameTick2);
-	steps.Value(StepsNow(figure));
+	steps.Value(figure.FrameDueNow()); // whether its next draw steps
 	in.Value(ActorsWorld().IsEnemyPlayer(static_cast<std::uint32_t>(figure.Id)));
 	// Nothing but the figures' draw writes them.
 	base::ValueRecord *own = in.Own();
 	if (own == nullptr) return;
-	const auto *bytes = reinterpret_cast<const std::byte *>(&figure);
-	std::size_t at = 0;
-	for (const Gap &gap : GapsOf(figure)) {
-		own->Add(bytes + at, gap.at - at);
-		at = gap.at + gap.size;
-	}
-	own->Add(bytes + at, sizeof(THuman) - at);
+	own->AddBytesBut(&figure, sizeof(THuman), GapsOf(figure));
 	AddFigureLooks(*own, figure);
 }
 
