@@ -3,6 +3,7 @@
 // fresh paint would.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -210,7 +211,9 @@ TEST_F(VillagePanelFrames, AFrameAfterAChangeShowsWhatAFreshPanelPaints)
 		Screen s;
 		for (int i = 0; i < 3; ++i)
 			Frame(s);
+		const std::uint64_t taken = WindowPaintsTaken();
 		const Shown before = Frame(s);
+		EXPECT_GT(WindowPaintsTaken(), taken) << "an unchanged frame takes";
 		c.change(*this);
 		const Shown after = Frame(s);
 		EXPECT_NE(after, before) << "the change shows";
