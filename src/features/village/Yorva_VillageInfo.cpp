@@ -131,45 +131,77 @@ void TVillageInfoForm::Paint(TJarvo_HInputDevice &Input)
 		return;
 	}
 	if (!Visible) Show();
-	TJarvo_FixedForm::Paint(Input);
+	// Drawn every frame on a city map, and its figures change seldom: while they are as
+	// in the last frame, that frame's draws are taken.
+	PaintReplayed(kept_.replay, Input,
+	    { [this](PaintInputs &in) { AddPaintInputs(in); }, [this, &Input] { TJarvo_FixedForm::Paint(Input); }, {}, {} });
+}
+
+void TVillageInfoForm::AddPaintInputs(PaintInputs &in) const
+{
+	in.Element(*this, &kept_, sizeof kept_);
+	in.Widgets(*this);
+	if (!in.Going()) return;
+	const TStructManage *city = City();
+	in.Value(city);
+	if (city == nullptr) return;
+	const double d = HourDivisor;
+	const std::int32_t figures[] { static_cast<std::int32_t>(city->Gold), static_cast<std::int32_t>(city->Ore),
+		city->UsableGrain(), static_cast<std::int32_t>(city->People), city->StoreCap(), city->PeopleCap(),
+		city->Prosperity(), city->CityStats[7],
+		CityTax(city->Prosperity(), static_cast<std::int32_t>(city->People), city->PeopleCap(), city->TaxBonus != 0,
+		    city->HasFort != 0),
+		city->InBattle, city->UnderAttack };
+	in.Value(figures);
+	const std::int64_t gains[] { HourlyGain(city->CityStats[0], d), HourlyGain(city->CityStats[1], d),
+		HourlyGain(city->CityStats[2], d),
+		HourlyGain(static_cast<double>(city->PeopleGrowth()) * city->RateMultiplier(), 60) };
+	in.Value(gains);
+	// The placing button's shown flag, which the paint sets.
+	const WorldVillageHost *h = TVillageStrategicMap::Host();
+	const bool placing = city->IsOwnCity() && h != nullptr;
+	in.Value(placing);
+	if (placing)
+		in.Value(city->FortLevel() > 1 && WorldVillageManage != nullptr
+		    && WorldVillageManage->GetOwnerName(h->PlayerId()).empty());
 }
 
 void TVillageInfoForm::Draw()
 {
 	const TPoint o = GetScreenPos();
 	const std::int32_t x0 = o.X, y0 = o.Y;
-	UiDrawPic(pics_.mapForm.Get(), x0 - 55, y0);
-	UiDrawPic(pics_.listIcon.Get(), x0 - 55, y0 + 38);
+	UiDrawPic(kept_.pics.mapForm.Get(), x0 - 55, y0);
+	UiDrawPic(kept_.pics.listIcon.Get(), x0 - 55, y0 + 38);
 	TJarvo_FixedForm::Draw();
 	TStructManage *city = City();
 	if (city == nullptr) return;
-	UiDrawPic(pics_.metal.Get(), x0 + 10, y0 + 3);
+	UiDrawPic(kept_.pics.metal.Get(), x0 + 10, y0 + 3);
 	DrawMainInfoFraction(x0 + 30, y0 + 7, static_cast<std::int32_t>(city->Gold), 2 * city->StoreCap());
-	UiDrawPic(pics_.mine.Get(), x0 + 11, y0 + 22);
+	UiDrawPic(kept_.pics.mine.Get(), x0 + 11, y0 + 22);
 	DrawMainInfoFraction(x0 + 30, y0 + 24, static_cast<std::int32_t>(city->Ore), city->StoreCap());
-	UiDrawPic(pics_.food.Get(), x0 + 8, y0 + 36);
+	UiDrawPic(kept_.pics.food.Get(), x0 + 8, y0 + 36);
 	DrawMainInfoFraction(x0 + 30, y0 + 42, city->UsableGrain(), city->StoreCap());
-	UiDrawPic(pics_.people.Get(), x0 + 10, y0 + 51);
+	UiDrawPic(kept_.pics.people.Get(), x0 + 10, y0 + 51);
 	DrawMainInfoFraction(x0 + 30, y0 + 58, static_cast<std::int32_t>(city->People), city->PeopleCap());
 	const std::int32_t x1 = x0 + 100;
 	const double d = HourDivisor;
 	const double people = static_cast<double>(city->PeopleGrowth()) * city->RateMultiplier();
-	UiDrawPic(pics_.metalInfo.Get(), x1 + 12, y0 + 3);
-	InfoText(texts_.metalGain.Of(HourlyGain(city->CityStats[0], d)), x1 + 40, y0 + 4);
-	UiDrawPic(pics_.mineInfo.Get(), x1 + 13, y0 + 21);
-	InfoText(texts_.mineGain.Of(HourlyGain(city->CityStats[1], d)), x1 + 40, y0 + 23);
-	UiDrawPic(pics_.foodInfo.Get(), x1 + 10, y0 + 36);
-	InfoText(texts_.foodGain.Of(HourlyGain(city->CityStats[2], d)), x1 + 40, y0 + 40);
-	UiDrawPic(pics_.peopleInfo.Get(), x1 + 13, y0 + 54);
-	InfoText(texts_.peopleGain.Of(HourlyGain(people, 60)), x1 + 40, y0 + 58);
-	UiDrawPic(pics_.prosperity.Get(), x0 + 204, y0 + 5);
-	InfoText(texts_.prosperity.Of(city->Prosperity()), x0 + 230, y0 + 15);
-	UiDrawPic(pics_.military.Get(), x0 + 204, y0 + 30);
-	InfoText(texts_.military.Of(city->CityStats[7]), x0 + 230, y0 + 35);
-	UiDrawPic(pics_.tax.Get(), x0 + 204, y0 + 50);
+	UiDrawPic(kept_.pics.metalInfo.Get(), x1 + 12, y0 + 3);
+	InfoText(kept_.texts.metalGain.Of(HourlyGain(city->CityStats[0], d)), x1 + 40, y0 + 4);
+	UiDrawPic(kept_.pics.mineInfo.Get(), x1 + 13, y0 + 21);
+	InfoText(kept_.texts.mineGain.Of(HourlyGain(city->CityStats[1], d)), x1 + 40, y0 + 23);
+	UiDrawPic(kept_.pics.foodInfo.Get(), x1 + 10, y0 + 36);
+	InfoText(kept_.texts.foodGain.Of(HourlyGain(city->CityStats[2], d)), x1 + 40, y0 + 40);
+	UiDrawPic(kept_.pics.peopleInfo.Get(), x1 + 13, y0 + 54);
+	InfoText(kept_.texts.peopleGain.Of(HourlyGain(people, 60)), x1 + 40, y0 + 58);
+	UiDrawPic(kept_.pics.prosperity.Get(), x0 + 204, y0 + 5);
+	InfoText(kept_.texts.prosperity.Of(city->Prosperity()), x0 + 230, y0 + 15);
+	UiDrawPic(kept_.pics.military.Get(), x0 + 204, y0 + 30);
+	InfoText(kept_.texts.military.Of(city->CityStats[7]), x0 + 230, y0 + 35);
+	UiDrawPic(kept_.pics.tax.Get(), x0 + 204, y0 + 50);
 	const std::int32_t tax = CityTax(city->Prosperity(), static_cast<std::int32_t>(city->People), city->PeopleCap(),
 	    city->TaxBonus != 0, city->HasFort != 0);
-	InfoText(texts_.tax.Of(tax), x0 + 230, y0 + 55);
+	InfoText(kept_.texts.tax.Of(tax), x0 + 230, y0 + 55);
 	if (city->InBattle != 0)
 		UiTextBox(x0 + 230, y0 + 1, 2, 0xFF0000, 0, 176, 18, "Fights");
 	else if (city->UnderAttack != 0)

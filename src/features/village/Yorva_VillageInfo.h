@@ -10,6 +10,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/NumberText.h"
+#include "ui/WindowReplay.h"
 
 namespace orvel {
 
@@ -48,12 +49,23 @@ private:
 		HeldPicIndex metalInfo { "MetalInfo" }, mineInfo { "MineInfo" }, foodInfo { "FoodInfo" },
 		    peopleInfo { "AddPeopleInfo" };
 		HeldPicIndex prosperity { "Icon_Palmy" }, military { "Icon_Military" }, tax { "Icon_TaxUnit" };
-	} pics_;
+	};
 	// The figures' texts, formatted again only when a figure changes.
 	struct Texts {
 		NumberText metalGain { "", "/hr" }, mineGain, foodGain, peopleGain;
 		NumberText prosperity { "Prosper:" }, military { "Militar:" }, tax { "Taxes:" };
-	} texts_;
+	};
+	// What the paint keeps for itself, left out of its values: the pictures follow from
+	// their names and the cache's revision, the texts from the figures, which are named.
+	struct Kept {
+		Pictures pics;
+		Texts texts;
+		WindowReplay replay;
+	} kept_;
+
+	// The panel's values: its own, its buttons', the city's figures as drawn, and what
+	// decides whether the placing button shows.
+	void AddPaintInputs(PaintInputs &in) const;
 };
 
 extern TVillageInfoForm *VillageInfoForm;

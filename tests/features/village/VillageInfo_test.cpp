@@ -1,12 +1,23 @@
 // The village panel: the hourly gains and the tax as drawn, when the panel shows itself and
-// when its place-on-map button does.
+// when its place-on-map button does, and that a frame taking its last draws shows what a
+// fresh paint would.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "WorldVillageFixture.h"
 #include "features/village/Yorva_VillageInfo.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/JournalTestScreen.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/UiTestKit.h"
 
 namespace orvel::test {
 namespace {
@@ -66,6 +77,150 @@ TEST_F(WorldVillageTest, ThePlaceOnMapButtonShowsUntilTheCityIsOnTheMap)
 	Village(3, host.playerId, 10, 10);
 	panel.Draw();
 	EXPECT_FALSE(panel.BuildToMapButton->Visible);
+}
+
+// The panel over the frame journal, with its digit strip (each digit its own colour), its
+// placing button and a font: a frame may take the last frame's draws (the journal does not
+// check), and what it shows must be what a fresh panel paints.
+class VillagePanelFrames : public WorldVillageTest {
+protected:
+	static constexpr int W = uitest::FrameW, H = uitest::FrameH;
+
+	struct Screen {
+		test::JournalTestScreen screen { W, H };
+		uitest::FrameDrawControl control { screen.back.Px };
+		TJarvo_CachePicDB cache;
+		test::FontTestFolder fonts;
+		std::unique_ptr<TDrawFont> font = fonts.Load();
+		Screen()
+		{
+			screen.journal.SetChecking(false);
+			cache.SetDrawControl(&control);
+			cache.SetBackBuffer(screen.back.Bits());
+			cache.SetPixelLimit(DefaultPixelLimit);
+			SetPicCache(&cache);
+			std::vector<std::uint16_t> strip;
+			for (int glyph = 0; glyph < 12; ++glyph)
+				strip.insert(strip.end(), 8 * 10, static_cast<std::uint16_t>(0x1000 * (glyph + 1) + 0x1F));
+			cache.LoadBmpFromStream(test::BmpFile16(8, 10 * 12, strip), "Num_MainInfo", "", 0, true);
+			cache.LoadBmpFromStream(test::BmpFile16(127, 25, std::vector<std::uint16_t>(127 * 25, uitest::Red)),
+			    "Btn_BuildToMap", "", 0, true);
+			font->SetTarget(W, H, screen.back.Bits());
+			SetDrawFontInstance(font.get());
+			SetTextRecording(true);
+			(void)TakeDrawnTexts();
+		}
+		~Screen()
+		{
+			SetTextRecording(false);
+			SetDrawFontInstance(nullptr);
+			SetPicCache(nullptr);
+		}
+	};
+	struct Shown {
+		std::vector<std::uint16_t> picture;
+		std::vector<std::string> texts;
+		bool operator==(const Shown &) const = default;
+	};
+	static std::vector<std::string> Texts()
+	{
+		std::vector<std::string> out;
+		for (const DrawnText &t : TakeDrawnTexts())
+			out.push_back(std::to_string(t.X) + "," + std::to_string(t.Y) + " " + t.Text);
+		return out;
+	}
+
+	// A city that shows every figure: a tax (prosperity under 20, no fort), gains, stocks.
+	void Figures()
+	{
+		OwnCity(300);
+		city.Gold = 1234;
+		city.Ore = 56;
+		city.People = 70;
+		city.CityStats = { 30, 20, 10, 900, 400, 12, 0, 5 };
+		panel.HourDivisor = 60;
+	}
+	// One frame of the panel; what it presented and the texts it drew.
+	Shown Frame(Screen &s)
+	{
+		s.screen.Frame([this](test::Canvas &) {
+			input.ClearStopObject();
+			panel.Paint(input);
+		});
+		return { s.screen.surface.Px, Texts() };
+	}
+	// What a fresh panel paints of the city as it stands, straight on the cleared buffer.
+	Shown Fresh(Screen &s)
+	{
+		s.screen.journal.SetTarget(nullptr, 0);
+		std::fill(s.screen.back.Px.begin(), s.screen.back.Px.end(), std::uint16_t { 0 });
+		TVillageInfoForm fresh;
+		fresh.HourDivisor = panel.HourDivisor;
+		fresh.Left = panel.Left;
+		TJarvo_HInputDevice freshInput;
+		freshInput.X = input.X;
+		freshInput.Y = input.Y;
+		fresh.Paint(freshInput);
+		return { s.screen.back.Px, Texts() };
+	}
+
+	TVillageInfoForm panel;
+	TJarvo_HInputDevice input;
+};
+
+TEST_F(VillagePanelFrames, AFrameAfterAChangeShowsWhatAFreshPanelPaints)
+{
+	using T = std::remove_pointer_t<decltype(this)>;
+	struct Case {
+		const char *what;
+		std::function<void(T &)> change;
+		bool placeable = false; // the fort able to place the city from the start
+	};
+	const Case cases[] = {
+		{ "the gold", [](T &t) { t.city.Gold = 1243; } },
+		{ "the ore", [](T &t) { t.city.Ore = 65; } },
+		{ "the grain", [](T &t) { t.city.Grain = 310; } },
+		{ "the grain an army takes", [](T &t) { t.cityHost.armyUnits = 1; } },
+		{ "the people", [](T &t) { t.city.People = 71; } },
+		{ "the store's capacity", [](T &t) { t.city.CityStats[3] = 901; } },
+		{ "the people's capacity", [](T &t) { t.city.CityStats[4] = 450; } },
+		{ "the metal's rate", [](T &t) { t.city.CityStats[0] = 31; } },
+		{ "the mine's rate", [](T &t) { t.city.CityStats[1] = 21; } },
+		{ "the food's rate", [](T &t) { t.city.CityStats[2] = 11; } },
+		{ "the prosperity", [](T &t) { t.city.CityStats[5] = 13; } },
+		{ "the military", [](T &t) { t.city.CityStats[7] = 6; } },
+		{ "the tax bonus", [](T &t) { t.city.TaxBonus = 1; } },
+		{ "the fort", [](T &t) { t.city.HasFort = 1; } },
+		{ "a battle", [](T &t) { t.city.InBattle = 1; } },
+		{ "an attack", [](T &t) { t.city.UnderAttack = 1; } },
+		{ "the hour's divisor", [](T &t) { t.panel.HourDivisor = 30; } },
+		{ "the panel's place", [](T &t) { t.panel.Left -= 20; } },
+		{ "the fort able to place the city", [](T &t) { t.Fort(2); } },
+		{ "the city on the map", [](T &t) { t.Village(3, t.host.playerId, 10, 10); }, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Figures();
+		city.TaxBonus = city.HasFort = city.InBattle = city.UnderAttack = 0;
+		cityHost.armyUnits = 0;
+		grid.records.erase(1);
+		villages.Villages[3] = {};
+		villages.OwnersChanged();
+		panel.Left = ScreenWidth - 140 - 299;
+		if (c.placeable) Fort(2);
+		Screen s;
+		for (int i = 0; i < 3; ++i)
+			Frame(s);
+		const std::uint64_t taken = WindowPaintsTaken();
+		const Shown before = Frame(s);
+		EXPECT_GT(WindowPaintsTaken(), taken) << "an unchanged frame takes";
+		c.change(*this);
+		const Shown after = Frame(s);
+		EXPECT_NE(after, before) << "the change shows";
+		// And the frame after it, which may take.
+		EXPECT_EQ(Frame(s), after);
+		EXPECT_EQ(Fresh(s), after);
+	}
 }
 
 } // namespace
