@@ -69,8 +69,8 @@ void AddMapTargets(base::ValueRecord &values);
 // FigureDrawsTaken counts the draws taken, for the state dump.
 void DrawOtherPlayerOnMap(TPlayers &player);
 std::uint64_t FigureDrawsTaken();
-// The same for the local player's figure, which is also drawn while it rides or casts
-// (then always anew); its draws taken are counted apart.
+// The same for the local player's figure (drawn anew while it rides or its own light
+// shows); its draws taken are counted apart.
 void DrawLocalPlayerOnMap(TPlayer &player);
 std::uint64_t LocalFigureDrawsTaken();
 
