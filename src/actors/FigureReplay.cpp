@@ -21,6 +21,7 @@
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
 #include "rules/CharacterRules.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
 
@@ -160,16 +161,32 @@ const std::array<base::ByteGap, 7> &GapsOf(const TPlayers &p)
 	return gaps;
 }
 
+// The local player's: the same but the record, which is kept outside it.
+const std::array<base::ByteGap, 6> &GapsOf(const TPlayer &p)
+{
+	static const auto gaps
+	    = base::GapsOfFields(p, p.LastMoveTick, p.PathGrid, p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2);
+	return gaps;
+}
+
+// The answers about a player that other objects give, beside its own bytes, looks and texts.
+void AddPlayerLinks(ValueSink &sink, const TBasePlayer &p)
+{
+	AddFigureLooks(sink, p);
+	sink.Text(p.StallTitle);
+	sink.Text(p.BubbleText);
+	AddMapTargets(sink);
+	// The players found by id are those found before.
+	sink.Value(Players.Changes());
+}
+
 // The player's own values: all of its bytes but the gaps above, its look records and
 // texts, and the answers about it that other objects give.
 void AddPlayer(ValueSink &sink, const TPlayers &p)
 {
 	sink.AddBytesBut(&p, sizeof(TPlayers), GapsOf(p));
 	if (!sink.Going()) return;
-	AddFigureLooks(sink, p);
-	sink.Text(p.StallTitle);
-	sink.Text(p.BubbleText);
-	AddMapTargets(sink);
+	AddPlayerLinks(sink, p);
 	if (HumManage != nullptr) {
 		// The player its id finds, whose glow switch its glows follow: itself but where two
 		// share an id.
@@ -177,27 +194,28 @@ void AddPlayer(ValueSink &sink, const TPlayers &p)
 		const TPlayers *found = slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
 		sink.Value(found == &p ? 0 : found != nullptr ? 1 + found->GlowOff : 300);
 	}
-	// The players found by id are those found before.
-	sink.Value(Players.Changes());
 }
 
-bool SameState(const FigureReplay &r, const TPlayers &p)
+void AddPlayer(ValueSink &sink, const TPlayer &p)
+{
+	sink.AddBytesBut(&p, sizeof(TPlayer), GapsOf(p));
+	if (!sink.Going()) return;
+	AddPlayerLinks(sink, p);
+}
+
+template <class P> bool SameState(const FigureReplay &r, const P &p)
 {
 	ValueSink compare(r.state);
 	AddPlayer(compare, p);
 	return compare.Same();
 }
 
-FigureStep StepOf(const TPlayers &p) { return { p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2 }; }
+FigureStep StepOf(const TBasePlayer &p) { return { p.FrameClock, p.FrameNo, p.FrameTick1, p.FrameTick2 }; }
 
-// Nothing of the player's draw runs on time but its animation step (tested apart), and
-// it rides, carries and lights nothing whose own values are not kept above.
-bool Quiet(const TPlayers &p)
+// Nothing of a player's draw runs on time but its animation step (tested apart), and it
+// rides, carries and lights nothing whose own values are not kept above.
+bool QuietFigure(const TBasePlayer &p)
 {
-	if (typeid(p) != typeid(TPlayers) || p.Kind != KindOtherPlayer) return false;
-	// A figure with the local player's id is drawn with the local player's ride, whose
-	// values are not kept.
-	if (Player != nullptr && p.Id == Player->Id) return false;
 	if (p.VehicleState != 0 || p.Vehicle || p.OnRidePet != 0 || p.RidePet || p.Mounted != 0) return false;
 	if (p.TeamState != 0 || !p.OverlayEffect.empty() || p.WaitingShown != 0 || p.LightOn != 0 || p.UseEffectCount != 0)
 		return false;
@@ -208,6 +226,26 @@ bool Quiet(const TPlayers &p)
 		return false;
 	// A lit set passes its highlight on to the layers drawn after it.
 	return LitSpriteSets() == 0;
+}
+
+bool Quiet(const TPlayers &p)
+{
+	if (typeid(p) != typeid(TPlayers) || p.Kind != KindOtherPlayer) return false;
+	// A figure with the local player's id is drawn with the local player's ride, whose
+	// values are not kept.
+	if (Player != nullptr && p.Id == Player->Id) return false;
+	return QuietFigure(p);
+}
+
+// The local player's own light is drawn with its figure: it is quiet while it shows no
+// frame (its draw then returns at once).
+bool Quiet(const TPlayer &p)
+{
+	if (typeid(p) != typeid(TPlayer) || p.Kind != KindLocalPlayer || &p != Player) return false;
+	if (const TMLight *light = p.PlayerLight.get(); light != nullptr
+	    && (typeid(*light) != typeid(TMLight) || (light->FrameCount != 0 && light->CurrentFrame != light->FrameCount)))
+		return false;
+	return QuietFigure(p);
 }
 
 // The scene's values, worked out once a frame; a new generation whenever they differ
@@ -244,10 +282,13 @@ std::uint64_t FigureDrawsTakenCount = 0;
 
 } // namespace
 
-void DrawOtherPlayerOnMap(TPlayers &player)
+namespace {
+
+// Draws the player, or takes its last frame's draws when nothing they read changed (see
+// the header); counts the draws taken in taken.
+template <class P> void DrawOnMapReplayed(P &player, FigureReplay &r, std::uint64_t &taken)
 {
 	FrameJournal &journal = TheFrameJournal();
-	FigureReplay &r = player.DrawReplay;
 	if (!journal.Intercepts()) {
 		r.valid = false;
 		r.journal = nullptr;
@@ -275,7 +316,7 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	// While checking, every other frame draws what would be taken and compares.
 	if (takeable && !(journal.Checking() && frame % 2 == 0)) {
 		journal.TakeLastDraws(lastFirst, lastCount);
-		++FigureDrawsTakenCount;
+		++taken;
 		return;
 	}
 	if (!quiet) {
@@ -324,6 +365,16 @@ void DrawOtherPlayerOnMap(TPlayers &player)
 	    && LitSpriteSets() == 0 && (!stepped || FrameIndexUses() == frameUses) && SameState(r, player);
 	if (takeable && held && !(r.valid && journal.DrewAsLast(mark, lastFirst, lastCount))) journal.AddFault();
 }
+
+// The local player's last draw: one local player at a time; another one's bytes differ.
+FigureReplay LocalReplay;
+std::uint64_t LocalDrawsTakenCount = 0;
+
+} // namespace
+
+void DrawOtherPlayerOnMap(TPlayers &player) { DrawOnMapReplayed(player, player.DrawReplay, FigureDrawsTakenCount); }
+void DrawLocalPlayerOnMap(TPlayer &player) { DrawOnMapReplayed(player, LocalReplay, LocalDrawsTakenCount); }
+std::uint64_t LocalFigureDrawsTaken() { return LocalDrawsTakenCount; }
 
 std::uint64_t FigureDrawsTaken() { return FigureDrawsTakenCount; }
 void NoteFrameIndexUse() { ++FrameIndexUseCount; }

@@ -1,4 +1,4 @@
-// Another player drawn on the map as in the last frame (characters subsystem): when
+// A player drawn on the map as in the last frame (characters subsystem): when
 // nothing its draw reads changed since then — its own values, its look records and
 // texts, the scene's values the draw asks for — and its animation frame is not due, the
 // last frame's draws of it are taken whole instead of drawn again. The values are
@@ -16,6 +16,7 @@ namespace orvel {
 
 class FrameJournal;
 class THuman;
+class TPlayer;
 class TPlayers;
 namespace base {
 class ValueRecord;
@@ -68,5 +69,9 @@ void AddMapTargets(base::ValueRecord &values);
 // FigureDrawsTaken counts the draws taken, for the state dump.
 void DrawOtherPlayerOnMap(TPlayers &player);
 std::uint64_t FigureDrawsTaken();
+// The same for the local player's figure (drawn anew while it rides or its own light
+// shows); its draws taken are counted apart.
+void DrawLocalPlayerOnMap(TPlayer &player);
+std::uint64_t LocalFigureDrawsTaken();
 
 } // namespace orvel

@@ -78,6 +78,8 @@ void TBasePlayer::DrawOnMap()
 {
 	if (IsMadeAs(MadeOtherPlayer))
 		DrawOtherPlayerOnMap(static_cast<TPlayers &>(*this));
+	else if (this == Player)
+		DrawLocalPlayerOnMap(*Player);
 	else
 		DrawOnMapNow();
 }

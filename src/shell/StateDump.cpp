@@ -151,13 +151,15 @@ struct FrameCounts {
 	std::uint64_t saveCalls = 0; // blocking calls of saves on the frame's thread
 	std::uint64_t handedSaves = 0; // saves handed to the writer's thread
 	std::uint64_t windowsTaken = 0, figuresTaken = 0; // paints and draws taken from the frame before
+	std::uint64_t localTaken = 0; // the local player's figure's
 };
 
 FrameCounts JournalFrameCounts()
 {
 	const FrameJournal &journal = MainFrameJournal();
 	return { journal.FramesWhole(), journal.FramesPartial(), journal.FramesSkipped(), journal.FramesBypassing(),
-		platform::FrameThreadSaveCalls(), platform::HandedSaves(), WindowPaintsTaken(), FigureDrawsTaken() };
+		platform::FrameThreadSaveCalls(), platform::HandedSaves(), WindowPaintsTaken(), FigureDrawsTaken(),
+		LocalFigureDrawsTaken() };
 }
 
 FrameCounts countsAtDump;
@@ -177,6 +179,7 @@ void DescribeFramesSinceDump(std::string &out)
 	// A still window or standing figure gives its last frame's draws instead of drawing again.
 	out += "draws-taken-since-dump windows " + std::to_string(now.windowsTaken - countsAtDump.windowsTaken)
 	    + " figures " + std::to_string(now.figuresTaken - countsAtDump.figuresTaken) + "\n";
+	out += "local-figure-draws-taken-since-dump " + std::to_string(now.localTaken - countsAtDump.localTaken) + "\n";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// Another player standing on the map, drawn through the frame journal: the frames that take
-// its last draws instead of drawing it must show what drawing it would, for the values its
-// record leaves out and for the frame after its animation stepped.
+// A player standing on the map, drawn through the frame journal: the frames that take its
+// last draws instead of drawing it must show what drawing it would, for the values its
+// record leaves out and for the frame after its animation stepped. Another player, and the
+// local one.
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gfx/FrameJournal.h"
 #include "support/JournaledBuffer.h"
 #include "world/FrameClock.h"
+#include "world/Kestu_Light_Effects.h"
 
 namespace orvel::test {
 namespace {
@@ -55,6 +57,17 @@ FixtureAction TwoFrameFigure()
 
 class FigureReplayTest : public ActorsTest {
 protected:
+	// Standing at one place on the screen, in the two-frame figure's pose.
+	static void Stand(TBasePlayer &p)
+	{
+		p.BodyType = 3;
+		p.FigureNo = 1;
+		p.MapX = p.ScreenX = 100;
+		p.MapY = p.ScreenY = 120;
+		p.Motion = 12;
+		p.Standing = 1;
+		p.FrameClock = platform::Now();
+	}
 	void SetUp() override
 	{
 		ActorsTest::SetUp();
@@ -73,14 +86,9 @@ protected:
 		other = &Players.Make(4);
 		other->Id = 44;
 		other->Kind = KindOtherPlayer;
-		other->BodyType = 3;
-		other->FigureNo = 1;
-		other->MapX = other->ScreenX = 100;
-		other->MapY = other->ScreenY = 120;
-		other->Motion = 12;
-		other->Standing = 1;
-		other->FrameClock = platform::Now();
+		Stand(*other);
 		HumManage->PlayerCount = 5;
+		figure = other;
 		buffer.Start();
 		TheFrameJournal().SetChecking(false);
 	}
@@ -97,7 +105,7 @@ protected:
 		clock.Advance(30);
 		FrameClock = clock.TickCount();
 		const int sprites = world.sprites;
-		buffer.Frame([this] { other->DrawOnMap(); });
+		buffer.Frame([this] { figure->DrawOnMap(); });
 		return world.sprites == sprites;
 	}
 	// The figure drawn as it is now, outside the frame, onto a buffer of its own.
@@ -105,7 +113,7 @@ protected:
 	{
 		std::vector<std::uint16_t> drawn(screen.size(), 0);
 		world.bits = drawn.data();
-		other->DrawOnMapNow();
+		figure->DrawOnMapNow();
 		world.bits = screen.data();
 		return drawn;
 	}
@@ -116,6 +124,7 @@ protected:
 	ReplayWorld world;
 	JournaledBuffer buffer { screen };
 	TPlayers *other = nullptr;
+	TBasePlayer *figure = nullptr; // the one the frames draw
 };
 
 // Each value the record leaves out is changed on a figure whose last draw would be taken:
@@ -219,6 +228,95 @@ TEST_F(FigureReplayTest, AStepFrameThatUsedTheFrameIndexIsNotTaken)
 	EXPECT_FALSE(Frame());
 	EXPECT_FALSE(Frame()); // drawn again: now it records, not stepping
 	EXPECT_TRUE(Frame()); // the use is the same every frame; a draw not stepping may be taken
+}
+
+// The local player standing where the other one stood, which stays out of the frames.
+class LocalFigureReplayTest : public FigureReplayTest {
+protected:
+	void SetUp() override
+	{
+		FigureReplayTest::SetUp();
+		Stand(*player);
+		player->LookSlot[1];
+		player->GuildName.assign(40, 'a');
+		figure = player.get();
+	}
+	// Four frames to settle; the last must be taken.
+	void Settle()
+	{
+		player->FrameClock = platform::Now(); // no step in these frames
+		for (int i = 0; i < 4; ++i)
+			Frame();
+		ASSERT_TRUE(Frame());
+	}
+};
+
+// After each change the next frame draws the local figure again where its draw reads the
+// value, and takes the last frame's draws where it does not; either way the screen shows
+// what drawing it shows. Each change is undone before the next.
+TEST_F(LocalFigureReplayTest, AChangeItsDrawReadsDrawsItAgain)
+{
+	struct Case {
+		const char *what;
+		std::function<void(TPlayer &, RecordingWorld &)> change, undo;
+		bool taken;
+	};
+	const auto none = [](TPlayer &, RecordingWorld &) {};
+	const Case cases[] = {
+		{ "the walk's clock", [](TPlayer &p, RecordingWorld &) { p.LastMoveTick += 500; }, none, true },
+		{ "the route finder's grid", [](TPlayer &p, RecordingWorld &) { p.PathGrid[10][20] = 7; },
+		    [](TPlayer &p, RecordingWorld &) { p.PathGrid[10][20] = 0; }, true },
+		// Its own light, finished: its draw shows nothing.
+		{ "a finished light", [](TPlayer &p, RecordingWorld &) { p.PlayerLight->FrameCount = p.PlayerLight->CurrentFrame = 3; },
+		    [](TPlayer &p, RecordingWorld &) { p.PlayerLight->Reset(); }, true },
+		{ "the place on the screen", [](TPlayer &p, RecordingWorld &) { p.ScreenX += 3; },
+		    [](TPlayer &p, RecordingWorld &) { p.ScreenX -= 3; }, false },
+		{ "the look's colours", [](TPlayer &p, RecordingWorld &) { p.PartColour2.fill(6); },
+		    [](TPlayer &p, RecordingWorld &) { p.PartColour2 = {}; }, false },
+		{ "the frame index", [](TPlayer &p, RecordingWorld &) { p.FrameNo = 1; },
+		    [](TPlayer &p, RecordingWorld &) { p.FrameNo = 0; }, false },
+		{ "the step's counter", [](TPlayer &p, RecordingWorld &) { ++p.FrameTick2; }, none, false },
+		{ "the own glow's switch", [](TPlayer &p, RecordingWorld &) { p.OwnGlowOff = 1; },
+		    [](TPlayer &p, RecordingWorld &) { p.OwnGlowOff = 0; }, false },
+		{ "a look record's wear", [](TPlayer &p, RecordingWorld &) { p.LookSlot[1]->Damage = 9; },
+		    [](TPlayer &p, RecordingWorld &) { p.LookSlot[1]->Damage = 0; }, false },
+		{ "a letter of a long guild name", [](TPlayer &p, RecordingWorld &) { p.GuildName[20] = 'b'; },
+		    [](TPlayer &p, RecordingWorld &) { p.GuildName[20] = 'a'; }, false },
+		{ "the pointer", [](TPlayer &, RecordingWorld &w) { w.pointerX = 105; },
+		    [](TPlayer &, RecordingWorld &w) { w.pointerX = -10000; }, false },
+		{ "the chosen target", [](TPlayer &, RecordingWorld &) { HumManage->Chosen.Active = 1; },
+		    [](TPlayer &, RecordingWorld &) { HumManage->Chosen.Active = 0; }, false },
+		// Its own light showing a frame is drawn with the figure.
+		{ "a light showing", [](TPlayer &p, RecordingWorld &) { p.PlayerLight->Start("S10132U", 2, 0, 50); },
+		    [](TPlayer &p, RecordingWorld &) { p.PlayerLight->Reset(); }, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Settle();
+		c.change(*player, world);
+		EXPECT_EQ(Frame(), c.taken);
+		EXPECT_EQ(buffer.screen, Drawn());
+		c.undo(*player, world);
+	}
+}
+
+// Standing, it is drawn once per animation step; with the journal checking, the frames that
+// draw what would be taken find no difference.
+TEST_F(LocalFigureReplayTest, StandingItIsDrawnOncePerStep)
+{
+	Settle();
+	FrameJournal &journal = TheFrameJournal();
+	journal.SetChecking(true);
+	const int faults = journal.Faults();
+	const std::uint64_t taken = LocalFigureDrawsTaken();
+	for (int step = 0; step < 4; ++step) {
+		clock.Advance(230);
+		for (int i = 0; i < 4; ++i)
+			Frame();
+	}
+	EXPECT_EQ(journal.Faults(), faults);
+	EXPECT_GT(LocalFigureDrawsTaken(), taken);
+	EXPECT_EQ(buffer.screen, Drawn());
 }
 
 } // namespace
