@@ -129,13 +129,31 @@ std::int32_t GlyphOffset(std::uint8_t First, std::uint8_t Second, std::int32_t S
 void PlotGlyph(std::int32_t BufW, std::int32_t BufH, std::uint16_t *Buf, std::span<const std::uint8_t> Glyph,
     std::int32_t X0, std::int32_t Y0, std::uint16_t Colour, std::int32_t GlyphW, std::int32_t GlyphH)
 {
+	PlotGlyphWithin(BufW, BufH, Buf, Glyph, X0, Y0, Colour, GlyphW, GlyphH, nullptr);
+}
+
+void PlotGlyphWithin(std::int32_t BufW, std::int32_t BufH, std::uint16_t *Buf, std::span<const std::uint8_t> Glyph,
+    std::int32_t X0, std::int32_t Y0, std::uint16_t Colour, std::int32_t GlyphW, std::int32_t GlyphH,
+    const JournalRect *part)
+{
 	if (Buf == nullptr || X0 < 0 || Y0 < 0 || GlyphW <= 0 || GlyphH <= 0) return;
 	const std::int64_t bits = std::min<std::int64_t>(std::int64_t { GlyphW } * GlyphH, std::int64_t(Glyph.size()) * 8);
-	for (std::int64_t bit = 0; bit < bits; ++bit) {
-		const std::int64_t r = bit / GlyphW, c = bit % GlyphW;
-		if (Y0 + r >= BufH) return;
-		if ((Glyph[static_cast<std::size_t>(bit >> 3)] & (0x80u >> (bit & 7))) == 0 || X0 + c >= BufW) continue;
-		Buf[(Y0 + r) * std::int64_t { BufW } + X0 + c] = Colour;
+	// The glyph's rows and columns that land in the buffer, and in the part.
+	std::int64_t r0 = 0, r1 = std::min<std::int64_t>(GlyphH, std::int64_t { BufH } - Y0);
+	std::int64_t c0 = 0, c1 = std::min<std::int64_t>(GlyphW, std::int64_t { BufW } - X0);
+	if (part != nullptr) {
+		r0 = std::max<std::int64_t>(r0, std::int64_t { part->top } - Y0);
+		r1 = std::min<std::int64_t>(r1, std::int64_t { part->bottom } - Y0);
+		c0 = std::max<std::int64_t>(c0, std::int64_t { part->left } - X0);
+		c1 = std::min<std::int64_t>(c1, std::int64_t { part->right } - X0);
+	}
+	for (std::int64_t r = r0; r < r1; ++r) {
+		for (std::int64_t c = c0; c < c1; ++c) {
+			const std::int64_t bit = r * GlyphW + c;
+			if (bit >= bits) return; // the glyph's bytes end
+			if ((Glyph[static_cast<std::size_t>(bit >> 3)] & (0x80u >> (bit & 7))) != 0)
+				Buf[(Y0 + r) * std::int64_t { BufW } + X0 + c] = Colour;
+		}
 	}
 }
 
@@ -345,14 +363,25 @@ std::span<const std::uint8_t> TDrawFont::GlyphBytes(TFontBlock block, std::int64
 	return { reinterpret_cast<const std::uint8_t *>(data.data()) + offset, static_cast<std::size_t>(bytes) };
 }
 
+std::span<const std::uint8_t> TDrawFont::CellGlyphBits(const CellGlyph &glyph, std::uint8_t style) const
+{
+	if (glyph.Offset == 0 || style > 5) return {};
+	return GlyphBytes(glyph.Block, glyph.Offset, (glyph.GlyphW * glyph.GlyphH + 7) / 8);
+}
+
+const JournalRect *TDrawFont::PartRedrawn() const
+{
+	JournalClip &clip = ActiveJournalClip;
+	if (clip.target == nullptr || clip.target != Bits) return nullptr;
+	clip.honoured = true;
+	return &clip.rect;
+}
+
 bool TDrawFont::RenderCell(
     TGlyphCacheEntry &entry, const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style)
 {
-	std::span<const std::uint8_t> bits;
-	if (glyph.Offset != 0 && style <= 5) {
-		bits = GlyphBytes(glyph.Block, glyph.Offset, (glyph.GlyphW * glyph.GlyphH + 7) / 8);
-		if (bits.empty()) return false; // the entry stays marked -1
-	}
+	if (CellGlyphMissing(glyph, style)) return false; // the entry stays marked -1
+	const std::span<const std::uint8_t> bits = CellGlyphBits(glyph, style);
 	entry.Offset = glyph.Offset;
 	entry.Colour = c1;
 	entry.Colour2 = c2;
@@ -435,6 +464,7 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 	if (FontTextIsBlank(Text) || CodePage != 0) return;
 	const bool small = Size == 12;
 	const std::uint16_t c1 = ColorToRgb565(Colour), c2 = ColorToRgb565(Colour2);
+	const JournalRect *part = PartRedrawn();
 	ForEachWrappedCell(Size, Text, BoxWidth, LineHeight, Spacing, [&](const WrappedCell &cell) {
 		const std::uint8_t b = FontByteAt(Text, cell.At);
 		// Single bytes always use the 16-pixel half-width glyphs.
@@ -442,11 +472,17 @@ void TDrawFont::DrawTextCore(std::int32_t Size, std::int32_t X, std::int32_t Y, 
 		    ? CellGlyph { small ? CacheFull12 : CacheFull16, small ? Font12Full : Font16Full, Size, Size,
 			      GlyphOffset(b, FontByteAt(Text, cell.At + 1), Size, true, CodePage) }
 		    : CellGlyph { CacheHalf16, Font16Half, 8, 16, GlyphOffset(b, 0, 16, false, CodePage) };
+		const std::int64_t x = std::int64_t { X } + cell.X, y = std::int64_t { Y } + cell.Y;
+		if (part != nullptr
+		    && !(x < part->right && part->left < x + cell.W && y < part->bottom && part->top < y + cell.H)) {
+			// Beside the part drawn again: no cell to look up, but a glyph the font lacks
+			// still ends the text here.
+			return !CellGlyphMissing(glyph, Style);
+		}
 		bool failed = false;
 		const TGlyphCacheEntry *entry = GetGlyphCache(glyph, c1, c2, Style, failed);
 		if (failed) return false;
-		CopyCell(*entry, cell.W, cell.H, std::int64_t { X } + cell.X, std::int64_t { Y } + cell.Y,
-		    TRect { 0, 0, cell.W, cell.H });
+		CopyCell(*entry, cell.W, cell.H, x, y, TRect { 0, 0, cell.W, cell.H });
 		return true;
 	});
 }

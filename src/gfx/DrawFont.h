@@ -36,6 +36,10 @@ std::int32_t GlyphOffset(std::uint8_t First, std::uint8_t Second, std::int32_t S
 // buffer (pitch BufW x 2), cut at the right and bottom edges.
 void PlotGlyph(std::int32_t BufW, std::int32_t BufH, std::uint16_t *Buf, std::span<const std::uint8_t> Glyph,
     std::int32_t X0, std::int32_t Y0, std::uint16_t Colour, std::int32_t GlyphW, std::int32_t GlyphH);
+// PlotGlyph whose writes also keep inside part (edges exclusive), when one is given.
+void PlotGlyphWithin(std::int32_t BufW, std::int32_t BufH, std::uint16_t *Buf, std::span<const std::uint8_t> Glyph,
+    std::int32_t X0, std::int32_t Y0, std::uint16_t Colour, std::int32_t GlyphW, std::int32_t GlyphH,
+    const JournalRect *part);
 
 // One cached glyph picture: (glyph width + 2) x (glyph height + 2) pixels, the glyph at
 // (1, 1); pixels of 0x0841 are transparent when the cell is copied.
@@ -146,6 +150,14 @@ private:
 	    const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style, bool &failed);
 	bool RenderCell(
 	    TGlyphCacheEntry &entry, const CellGlyph &glyph, std::uint16_t c1, std::uint16_t c2, std::uint8_t style);
+	// The bits a cell's glyph is plotted from: none for glyph 0 and for styles that plot
+	// nothing, and none when the font lacks the glyph (CellGlyphMissing).
+	std::span<const std::uint8_t> CellGlyphBits(const CellGlyph &glyph, std::uint8_t style) const;
+	// The font lacks the glyph: its cell cannot be made, which ends the text there.
+	bool CellGlyphMissing(const CellGlyph &glyph, std::uint8_t style) const
+	{
+		return glyph.Offset != 0 && style <= 5 && CellGlyphBits(glyph, style).empty();
+	}
 	// Copies a cell's rectangle to a target point with the cell key colour transparent.
 	void CopyCell(const TGlyphCacheEntry &entry, std::int32_t cellW, std::int32_t cellH, std::int64_t x, std::int64_t y,
 	    const TRect &part);
@@ -159,6 +171,9 @@ private:
 	void BlendGlyph4(
 	    std::span<const std::uint8_t> glyph, std::int32_t glyphW, std::int32_t penX, std::int32_t penY, TColor Colour);
 	void FillTargetRows(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, std::uint16_t pixel);
+	// While a partial frame draws the text again into this target: the part it may write
+	// (the draw keeps to it), else nullptr.
+	const JournalRect *PartRedrawn() const;
 
 	std::array<std::string, FontBlockCount> Blocks_;
 	std::array<GlyphCache, GlyphCacheCount> Caches_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/DrawFont.h"
+#include "gfx/FrameJournal.h"
 #include "text/ChineseCodePage.h"
 
 namespace orvel {
@@ -38,6 +39,12 @@ void TDrawFont::FillTargetRows(std::int64_t x0, std::int64_t x1, std::int64_t y0
 	y0 = std::max<std::int64_t>(y0, 0);
 	x1 = std::min<std::int64_t>(x1, std::int64_t { Width } - 1);
 	y1 = std::min<std::int64_t>(y1, std::int64_t { Height } - 1);
+	if (const JournalRect *part = PartRedrawn()) {
+		x0 = std::max<std::int64_t>(x0, part->left);
+		y0 = std::max<std::int64_t>(y0, part->top);
+		x1 = std::min<std::int64_t>(x1, std::int64_t { part->right } - 1);
+		y1 = std::min<std::int64_t>(y1, std::int64_t { part->bottom } - 1);
+	}
 	for (std::int64_t y = y0; y <= y1 && x0 <= x1; ++y)
 		std::fill(Bits + y * Width + x0, Bits + y * Width + x1 + 1, pixel);
 }
@@ -46,6 +53,7 @@ void TDrawFont::DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_
 {
 	if (Bits == nullptr || X < 0 || Y < 0 || X > Width - 1 || Y > Height - 1 || CodePage != 0) return;
 	const std::uint16_t c = ColorToRgb565(Colour);
+	const JournalRect *part = PartRedrawn();
 	std::size_t j = 0;
 	while (j < Text.size() && Text[j] != '\0') {
 		const std::int64_t x = std::int64_t { X } + 6 * static_cast<std::int64_t>(j);
@@ -54,12 +62,12 @@ void TDrawFont::DrawGlyphLine(std::string_view Text, std::int32_t X, std::int32_
 		const auto next = j + 1 < Text.size() ? static_cast<std::uint8_t>(Text[j + 1]) : std::uint8_t { 0 };
 		if (IsBig5PairBytes(b, next)) {
 			// Unlike the cell renderers, glyph 0 is plotted like any other.
-			PlotGlyph(Width, Height, Bits, GlyphBytes(Font12Full, GlyphOffset(b, next, 12, true, CodePage), 18),
-			    static_cast<std::int32_t>(x), Y, c, 12, 12);
+			PlotGlyphWithin(Width, Height, Bits, GlyphBytes(Font12Full, GlyphOffset(b, next, 12, true, CodePage), 18),
+			    static_cast<std::int32_t>(x), Y, c, 12, 12, part);
 			j += 2;
 		} else {
-			PlotGlyph(Width, Height, Bits, GlyphBytes(Font12Half, GlyphOffset(b, 0, 12, false, CodePage), 9),
-			    static_cast<std::int32_t>(x), Y, c, 6, 12);
+			PlotGlyphWithin(Width, Height, Bits, GlyphBytes(Font12Half, GlyphOffset(b, 0, 12, false, CodePage), 9),
+			    static_cast<std::int32_t>(x), Y, c, 6, 12, part);
 			j += 1;
 		}
 	}
@@ -99,7 +107,16 @@ void TDrawFont::BlendGlyph4(
 	const int cg = static_cast<int>(((Colour >> 8) & 0xFFu) >> 2);
 	const int cb = static_cast<int>(((Colour >> 16) & 0xFFu) >> 3);
 	const std::size_t rowBytes = static_cast<std::size_t>(glyphW) / 2;
-	for (int r = 0; r < 24; ++r) {
+	// The glyph's rows and columns inside the part a partial frame draws again.
+	std::int64_t r0 = 0, r1 = 24, c0 = 0, c1 = glyphW;
+	if (const JournalRect *part = PartRedrawn()) {
+		r0 = std::max<std::int64_t>(r0, std::int64_t { part->top } - penY);
+		r1 = std::min<std::int64_t>(r1, std::int64_t { part->bottom } - penY);
+		c0 = std::max<std::int64_t>(c0, std::int64_t { part->left } - penX);
+		c1 = std::min<std::int64_t>(c1, std::int64_t { part->right } - penX);
+		if (c1 <= c0) return;
+	}
+	for (std::int64_t r = r0; r < r1; ++r) {
 		std::uint16_t *row = Bits + (std::int64_t { penY } + r) * Width + penX;
 		const std::uint8_t *cov = glyph.data() + static_cast<std::size_t>(r) * rowBytes;
 		for (std::size_t k = 0; k < rowBytes; k += 2) {
@@ -107,8 +124,9 @@ void TDrawFont::BlendGlyph4(
 			for (int p = 0; p < 4; ++p) {
 				const std::uint8_t byte = cov[k + static_cast<std::size_t>(p / 2)];
 				const int a = p % 2 == 0 ? byte >> 4 : byte & 0x0F;
-				if (a == 0) continue;
-				std::uint16_t &d = row[k * 2 + static_cast<std::size_t>(p)];
+				const auto column = static_cast<std::int64_t>(k * 2) + p;
+				if (a == 0 || column < c0 || column >= c1) continue;
+				std::uint16_t &d = row[column];
 				const int dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
 				// Toward the colour by a / 16: full coverage never quite reaches it.
 				const int nr = cr + (((dr - cr) * (16 - a)) >> 4);

@@ -76,6 +76,7 @@ constexpr bool JournalOpClips(JournalOp op)
 	case JournalOp::VLine:
 	case JournalOp::SurfaceKeyCopy:
 	case JournalOp::SurfaceKeyCopy555:
+	case JournalOp::Text:
 	case JournalOp::JpgPic:
 	case JournalOp::Figure: // when unscaled
 	case JournalOp::Wipe:
