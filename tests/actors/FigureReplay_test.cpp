@@ -289,6 +289,18 @@ TEST_F(LocalFigureReplayTest, AChangeItsDrawReadsDrawsItAgain)
 		// Its own light showing a frame is drawn with the figure.
 		{ "a light showing", [](TPlayer &p, RecordingWorld &) { p.PlayerLight->Start("S10132U", 2, 0, 50); },
 		    [](TPlayer &p, RecordingWorld &) { p.PlayerLight->Reset(); }, false },
+		{ "a walk begun", [](TPlayer &p, RecordingWorld &) { p.WalkTargetX += 40, p.Standing = 0; },
+		    [](TPlayer &p, RecordingWorld &) { p.WalkTargetX -= 40, p.Standing = 1; }, false },
+		// Mounted, it is not quiet: what it rides is not kept.
+		{ "mounted", [](TPlayer &p, RecordingWorld &) { p.Mounted = 1; },
+		    [](TPlayer &p, RecordingWorld &) { p.Mounted = 0; }, false },
+		{ "the view scrolled", [](TPlayer &, RecordingWorld &w) { w.viewLeft += 4; },
+		    [](TPlayer &, RecordingWorld &w) { w.viewLeft -= 4; }, false },
+		{ "a sky map", [](TPlayer &, RecordingWorld &w) { w.sky = true; },
+		    [](TPlayer &, RecordingWorld &w) { w.sky = false; }, false },
+		{ "the pointer over the figure",
+		    [](TPlayer &p, RecordingWorld &w) { w.pointerX = p.ScreenX, w.pointerY = p.ScreenY - 20; },
+		    [](TPlayer &, RecordingWorld &w) { w.pointerX = w.pointerY = -10000; }, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);

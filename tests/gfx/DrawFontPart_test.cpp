@@ -84,6 +84,15 @@ TEST(TextInAPart, EveryRendererAndStyleKeepsToThePart)
 		 } },
 		{ "blended big text", [](TDrawFont &f, std::uint8_t s) {
 		     f.DrawBigStyledText(2, 3, "B" + kBig5Char + "AB", 40, 26, kTextWhite, kTextRed, s);
+		 } },		// Text the target cuts off: whole and in a part alike.
+		{ "a line past the right edge", [](TDrawFont &f, std::uint8_t s) {
+		     f.DrawStyledText(71, 10, "BAB" + kBig5Char + "B", kTextWhite, kTextRed, s);
+		 } },
+		{ "a box begun left of the target", [](TDrawFont &f, std::uint8_t s) {
+		     f.DrawText(-6, 7, "BB" + kBig5Char + "B", 40, 19, kTextWhite, kTextRed, s);
+		 } },
+		{ "big text past the right edge", [](TDrawFont &f, std::uint8_t s) {
+		     f.DrawBigStyledText(66, 40, "BA" + kBig5Char, 40, 26, kTextWhite, kTextRed, s);
 		 } },
 	};
 	const struct {
