@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "data/TFBuilding.h"
 #include "features/village/WorldVillageHost.h"
@@ -51,6 +52,51 @@ std::int32_t CityTax(std::int32_t Prosperity, std::int32_t People, std::int32_t 
 	if ((Prosperity < 20) == HasFort) return 0;
 	return tax;
 }
+
+namespace {
+
+// The city's figures as the panel shows them: its draw shows these, and its replay compares
+// them. All of one width, so the record has no padding.
+struct ShownFigures {
+	std::int64_t gold = 0, ore = 0, grain = 0, people = 0, storeCap = 0, peopleCap = 0;
+	std::int64_t metalGain = 0, mineGain = 0, foodGain = 0, peopleGain = 0;
+	std::int64_t prosperity = 0, military = 0, tax = 0, inBattle = 0, underAttack = 0;
+};
+
+ShownFigures FiguresOf(const TStructManage &city, double hourDivisor)
+{
+	ShownFigures f;
+	f.gold = static_cast<std::int32_t>(city.Gold);
+	f.ore = static_cast<std::int32_t>(city.Ore);
+	f.grain = city.UsableGrain();
+	f.people = static_cast<std::int32_t>(city.People);
+	f.storeCap = city.StoreCap();
+	f.peopleCap = city.PeopleCap();
+	const double d = hourDivisor;
+	f.metalGain = HourlyGain(city.CityStats[0], d);
+	f.mineGain = HourlyGain(city.CityStats[1], d);
+	f.foodGain = HourlyGain(city.CityStats[2], d);
+	f.peopleGain = HourlyGain(static_cast<double>(city.PeopleGrowth()) * city.RateMultiplier(), 60);
+	f.prosperity = city.Prosperity();
+	f.military = city.CityStats[7];
+	f.tax = CityTax(city.Prosperity(), static_cast<std::int32_t>(city.People), city.PeopleCap(), city.TaxBonus != 0,
+	    city.HasFort != 0);
+	f.inBattle = city.InBattle;
+	f.underAttack = city.UnderAttack;
+	return f;
+}
+
+// Whether the placing button shows, on the player's own city; nothing elsewhere (the paint
+// leaves the button as it was).
+std::optional<bool> PlacingButtonShown(const TStructManage &city)
+{
+	const WorldVillageHost *h = TVillageStrategicMap::Host();
+	if (!city.IsOwnCity() || h == nullptr) return std::nullopt;
+	return city.FortLevel() > 1 && WorldVillageManage != nullptr
+	    && WorldVillageManage->GetOwnerName(h->PlayerId()).empty();
+}
+
+} // namespace
 
 TVillageInfoForm::TVillageInfoForm()
 {
@@ -145,25 +191,12 @@ void TVillageInfoForm::AddPaintInputs(PaintInputs &in) const
 	const TStructManage *city = City();
 	in.Value(city);
 	if (city == nullptr) return;
-	const double d = HourDivisor;
-	const std::int32_t figures[] { static_cast<std::int32_t>(city->Gold), static_cast<std::int32_t>(city->Ore),
-		city->UsableGrain(), static_cast<std::int32_t>(city->People), city->StoreCap(), city->PeopleCap(),
-		city->Prosperity(), city->CityStats[7],
-		CityTax(city->Prosperity(), static_cast<std::int32_t>(city->People), city->PeopleCap(), city->TaxBonus != 0,
-		    city->HasFort != 0),
-		city->InBattle, city->UnderAttack };
+	const ShownFigures figures = FiguresOf(*city, HourDivisor);
 	in.Value(figures);
-	const std::int64_t gains[] { HourlyGain(city->CityStats[0], d), HourlyGain(city->CityStats[1], d),
-		HourlyGain(city->CityStats[2], d),
-		HourlyGain(static_cast<double>(city->PeopleGrowth()) * city->RateMultiplier(), 60) };
-	in.Value(gains);
 	// The placing button's shown flag, which the paint sets.
-	const WorldVillageHost *h = TVillageStrategicMap::Host();
-	const bool placing = city->IsOwnCity() && h != nullptr;
-	in.Value(placing);
-	if (placing)
-		in.Value(city->FortLevel() > 1 && WorldVillageManage != nullptr
-		    && WorldVillageManage->GetOwnerName(h->PlayerId()).empty());
+	const std::optional<bool> placing = PlacingButtonShown(*city);
+	in.Value(placing.has_value());
+	if (placing) in.Value(*placing);
 }
 
 void TVillageInfoForm::Draw()
@@ -175,41 +208,36 @@ void TVillageInfoForm::Draw()
 	TJarvo_FixedForm::Draw();
 	TStructManage *city = City();
 	if (city == nullptr) return;
+	const ShownFigures f = FiguresOf(*city, HourDivisor);
+	const auto n = [](std::int64_t v) { return static_cast<std::int32_t>(v); };
 	UiDrawPic(kept_.pics.metal.Get(), x0 + 10, y0 + 3);
-	DrawMainInfoFraction(x0 + 30, y0 + 7, static_cast<std::int32_t>(city->Gold), 2 * city->StoreCap());
+	DrawMainInfoFraction(x0 + 30, y0 + 7, n(f.gold), 2 * n(f.storeCap));
 	UiDrawPic(kept_.pics.mine.Get(), x0 + 11, y0 + 22);
-	DrawMainInfoFraction(x0 + 30, y0 + 24, static_cast<std::int32_t>(city->Ore), city->StoreCap());
+	DrawMainInfoFraction(x0 + 30, y0 + 24, n(f.ore), n(f.storeCap));
 	UiDrawPic(kept_.pics.food.Get(), x0 + 8, y0 + 36);
-	DrawMainInfoFraction(x0 + 30, y0 + 42, city->UsableGrain(), city->StoreCap());
+	DrawMainInfoFraction(x0 + 30, y0 + 42, n(f.grain), n(f.storeCap));
 	UiDrawPic(kept_.pics.people.Get(), x0 + 10, y0 + 51);
-	DrawMainInfoFraction(x0 + 30, y0 + 58, static_cast<std::int32_t>(city->People), city->PeopleCap());
+	DrawMainInfoFraction(x0 + 30, y0 + 58, n(f.people), n(f.peopleCap));
 	const std::int32_t x1 = x0 + 100;
-	const double d = HourDivisor;
-	const double people = static_cast<double>(city->PeopleGrowth()) * city->RateMultiplier();
 	UiDrawPic(kept_.pics.metalInfo.Get(), x1 + 12, y0 + 3);
-	InfoText(kept_.texts.metalGain.Of(HourlyGain(city->CityStats[0], d)), x1 + 40, y0 + 4);
+	InfoText(kept_.texts.metalGain.Of(f.metalGain), x1 + 40, y0 + 4);
 	UiDrawPic(kept_.pics.mineInfo.Get(), x1 + 13, y0 + 21);
-	InfoText(kept_.texts.mineGain.Of(HourlyGain(city->CityStats[1], d)), x1 + 40, y0 + 23);
+	InfoText(kept_.texts.mineGain.Of(f.mineGain), x1 + 40, y0 + 23);
 	UiDrawPic(kept_.pics.foodInfo.Get(), x1 + 10, y0 + 36);
-	InfoText(kept_.texts.foodGain.Of(HourlyGain(city->CityStats[2], d)), x1 + 40, y0 + 40);
+	InfoText(kept_.texts.foodGain.Of(f.foodGain), x1 + 40, y0 + 40);
 	UiDrawPic(kept_.pics.peopleInfo.Get(), x1 + 13, y0 + 54);
-	InfoText(kept_.texts.peopleGain.Of(HourlyGain(people, 60)), x1 + 40, y0 + 58);
+	InfoText(kept_.texts.peopleGain.Of(f.peopleGain), x1 + 40, y0 + 58);
 	UiDrawPic(kept_.pics.prosperity.Get(), x0 + 204, y0 + 5);
-	InfoText(kept_.texts.prosperity.Of(city->Prosperity()), x0 + 230, y0 + 15);
+	InfoText(kept_.texts.prosperity.Of(f.prosperity), x0 + 230, y0 + 15);
 	UiDrawPic(kept_.pics.military.Get(), x0 + 204, y0 + 30);
-	InfoText(kept_.texts.military.Of(city->CityStats[7]), x0 + 230, y0 + 35);
+	InfoText(kept_.texts.military.Of(f.military), x0 + 230, y0 + 35);
 	UiDrawPic(kept_.pics.tax.Get(), x0 + 204, y0 + 50);
-	const std::int32_t tax = CityTax(city->Prosperity(), static_cast<std::int32_t>(city->People), city->PeopleCap(),
-	    city->TaxBonus != 0, city->HasFort != 0);
-	InfoText(kept_.texts.tax.Of(tax), x0 + 230, y0 + 55);
-	if (city->InBattle != 0)
+	InfoText(kept_.texts.tax.Of(f.tax), x0 + 230, y0 + 55);
+	if (f.inBattle != 0)
 		UiTextBox(x0 + 230, y0 + 1, 2, 0xFF0000, 0, 176, 18, "Fights");
-	else if (city->UnderAttack != 0)
+	else if (f.underAttack != 0)
 		UiTextBox(x0 + 230, y0 + 1, 2, 0xFFFF00, 0, 176, 18, "Attacks");
-	WorldVillageHost *h = TVillageStrategicMap::Host();
-	if (city->IsOwnCity() && h != nullptr)
-		BuildToMapButton->Visible = city->FortLevel() > 1 && WorldVillageManage != nullptr
-		    && WorldVillageManage->GetOwnerName(h->PlayerId()).empty();
+	if (const std::optional<bool> placing = PlacingButtonShown(*city)) BuildToMapButton->Visible = *placing;
 }
 
 } // namespace orvel
