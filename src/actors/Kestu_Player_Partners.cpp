@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "rules/CharacterRules.h"
 #include "sound/Pulvi_sound.h"
+#include "text/Big5Cut.h"
 #include "world/Kestu_Light.h"
 
 namespace orvel {
@@ -26,19 +27,6 @@ void RouteTo(THuman &h, std::int32_t x, std::int32_t y)
 	h.RouteIndex = 0;
 	h.RouteLength = 2;
 	h.RouteAt(2) = { x, y };
-}
-
-std::string Cut16(const std::string &text)
-{
-	if (text.size() <= 16) return text;
-	std::size_t i = 0;
-	while (i < 16) {
-		const auto b = static_cast<std::uint8_t>(text[i]);
-		const std::size_t step = b >= 0x81 && b <= 0xFE ? 2 : 1;
-		if (i + step > 16) break;
-		i += step;
-	}
-	return text.substr(0, i);
 }
 
 } // namespace
@@ -311,7 +299,7 @@ bool TBasePlayer::AddPartnerQuiet(std::uint8_t slot, std::uint32_t id)
 void TBasePlayer::SetPartnerName(std::uint8_t slot, const std::string &text)
 {
 	if (slot < kFirstPartner || slot > kLastPartner || PartnerSlot[slot] == nullptr) return;
-	PartnerSlot[slot]->Name = Cut16(text);
+	PartnerSlot[slot]->Name = CutBig5(text, 16);
 }
 
 void TBasePlayer::RemovePartner(std::uint8_t slot)

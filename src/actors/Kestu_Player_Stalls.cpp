@@ -7,6 +7,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "text/Big5Cut.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -14,19 +15,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kCaptureSubKind = 140;
-
-std::string CutTitle(const std::string &title)
-{
-	if (title.size() <= 14) return title;
-	std::size_t i = 0;
-	while (i < 14) {
-		const auto b = static_cast<std::uint8_t>(title[i]);
-		const std::size_t step = b >= 0x81 && b <= 0xFE ? 2 : 1;
-		if (i + step > 14) break;
-		i += step;
-	}
-	return title.substr(0, i);
-}
+constexpr std::size_t kStallTitleBytes = 14;
 
 // The stall windows' picture tables: odd entries the left-facing designs, even the right;
 // entry 0 is never filled.
@@ -46,7 +35,7 @@ void TBasePlayer::OpenStall(const std::string &title, std::uint8_t kind)
 	// The design is checked before anything changes, so a bad one opens no half a stall.
 	if (kind > 6) return;
 	ItemStallOpen = 1;
-	StallTitle = CutTitle(title);
+	StallTitle = CutBig5(title, kStallTitleBytes);
 	StallPicture = StallPictureOf(false, kind);
 	StallKind = kind;
 	StallSign = 1;
@@ -56,7 +45,7 @@ void TBasePlayer::OpenStall(const std::string &title, std::uint8_t kind)
 void TBasePlayer::OpenStallC(const std::string &title, std::uint8_t kind)
 {
 	if (kind > 4) return;
-	StallTitle = CutTitle(title);
+	StallTitle = CutBig5(title, kStallTitleBytes);
 	StallPicture = StallPictureOf(true, kind);
 	StallKind = kind;
 	StallSign = 1;
@@ -68,7 +57,7 @@ void TBasePlayer::OpenStallB(const std::string &title, std::uint8_t n)
 {
 	if (n < 1 || n > 3) return;
 	UtensilStallOpen = 1;
-	StallTitle = CutTitle(title);
+	StallTitle = CutBig5(title, kStallTitleBytes);
 	StallKind = static_cast<std::uint8_t>(2 * n - 1);
 	StallPicture = StallPictureOf(false, StallKind);
 	StallSign = 1;

@@ -10,6 +10,7 @@
 #include "features/mall/MallWindows.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "items/windows/Hobra_EquipImage.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
@@ -114,7 +115,7 @@ void TEggInfoForm::FinishList(std::uint16_t ItemId)
 {
 	const std::string name = MallItemNameOf(ItemId);
 	const bool bundle = FItem != nullptr && FItem->IsClass26Item(ItemId);
-	EggTitle = bundle ? MallCutText(name + kEggBundleTitle, 26) : MallCutText(name + "  contains", 28);
+	EggTitle = bundle ? CutBig5(name + kEggBundleTitle, 26) : CutBig5(name + "  contains", 28);
 	if (EntryCount > 50) return;
 	Resize(EntryCount);
 	ListState = 1;
@@ -156,7 +157,7 @@ void TEggInfoForm::DrawEntries()
 		const auto c = static_cast<std::int32_t>((i - 1) / 10), r = static_cast<std::int32_t>((i - 1) % 10);
 		const std::string name = MallItemNameOf(static_cast<std::uint16_t>(icon.ItemId));
 		const std::string label
-		    = EntryCounts[i] < 2 ? name : MallCutText(name + "X", 15) + std::to_string(EntryCounts[i]);
+		    = EntryCounts[i] < 2 ? name : CutBig5(name + "X", 15) + std::to_string(EntryCounts[i]);
 		if (bundle && i % 10 != 0 && i < 49 && EntryCounts[i + 1] != 0)
 			UiDrawPic(UiPicIndex("Icon_WhitePlus"), Left + 95 + 198 * c, Top + 87 + 36 * r);
 		const auto length = static_cast<std::int32_t>(label.size());

@@ -228,16 +228,4 @@ std::vector<SavedListRecord> DecodeSavedList(std::string_view bytes, std::string
 	return out;
 }
 
-std::string MallCutText(std::string_view text, std::size_t most)
-{
-	std::size_t i = 0;
-	while (i < text.size()) {
-		const bool wide = static_cast<std::uint8_t>(text[i]) >= 0x81 && i + 1 < text.size();
-		const std::size_t step = wide ? 2 : 1;
-		if (i + step > most) break;
-		i += step;
-	}
-	return std::string(text.substr(0, i));
-}
-
 } // namespace orvel

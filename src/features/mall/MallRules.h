@@ -79,7 +79,4 @@ std::string EncodeSavedList(const std::vector<SavedListRecord> &entries);
 // Damage, when given, says what was taken of a damaged file (left alone for a whole one).
 std::vector<SavedListRecord> DecodeSavedList(std::string_view bytes, std::string *damage = nullptr);
 
-// Texts counted in bytes: a cut never splits a double-byte character.
-std::string MallCutText(std::string_view text, std::size_t most);
-
 } // namespace orvel

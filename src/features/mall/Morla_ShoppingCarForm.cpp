@@ -10,6 +10,7 @@
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_HintBox.h"
@@ -59,7 +60,7 @@ void DrawCartLineTexts(const MallOffer &e, std::int32_t ox, std::int32_t oy, con
 	}
 	const std::string text = BuildMallItemText(*FItem, e.ItemId, MallTextUse::Cart);
 	const bool noEffect = text == FItem->GetItemRecord(shown).Description;
-	UiTextBox(ox + (noEffect ? 155 : 170), oy + (noEffect ? -5 : 0), 0, 0xFFFFFF, 0, 225, 15, MallCutText(text, 66));
+	UiTextBox(ox + (noEffect ? 155 : 170), oy + (noEffect ? -5 : 0), 0, 0xFFFFFF, 0, 225, 15, CutBig5(text, 66));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/mall/MallWindows.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingIndexItemForm.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_HintBox.h"
 
@@ -166,7 +167,7 @@ void DrawCellItemText(const MallOffer &entry, TPoint at, const TRect &textRect, 
 		UiTextBox(at.X, at.Y, 0, kCellWhite, 0, 225, 17, text);
 		return;
 	}
-	UiTextBox(at.X, at.Y, 0, kCellWhite, 0, 225, 17, MallCutText(text, 26) + "..");
+	UiTextBox(at.X, at.Y, 0, kCellWhite, 0, 225, 17, CutBig5(text, 26) + "..");
 	const MallHost *h = Mall();
 	const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
 	if (p.X >= textRect.Left && p.X < textRect.Right && p.Y >= textRect.Top && p.Y < textRect.Bottom)

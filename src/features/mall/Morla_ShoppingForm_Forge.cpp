@@ -8,6 +8,7 @@
 #include "features/mall/MallRules.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "items/windows/Hobra_EquipImage.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -26,7 +27,7 @@ bool ForgeSlotValid(std::int32_t slot) { return slot >= 1 && slot <= 50; }
 void ForgeAppend(std::string &text, std::string_view piece, std::size_t limit)
 {
 	if (text.size() >= limit) return;
-	text += MallCutText(piece, limit - text.size());
+	text += CutBig5(piece, limit - text.size());
 }
 
 } // namespace

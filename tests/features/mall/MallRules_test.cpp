@@ -105,16 +105,6 @@ TEST_F(MallTextTest, TheItemTextSumsEffectsAndNotes)
 	EXPECT_EQ(BuildMallItemText(*FItem, 206, MallTextUse::Cart), "ATK+5, " + std::string(15, ' ') + "with16%Crit Strike");
 }
 
-TEST(MallCutText, CountsBytesAndNeverSplitsADoubleByteCharacter)
-{
-	EXPECT_EQ(MallCutText(std::string(28, 'a'), 28), std::string(28, 'a'));
-	EXPECT_EQ(MallCutText(std::string(29, 'a'), 26), std::string(26, 'a'));
-	// 25 single bytes, then a two-byte character that would end at byte 27.
-	const std::string mixed = std::string(25, 'a') + "\xA6\xB9" + "b";
-	EXPECT_EQ(MallCutText(mixed, 26), std::string(25, 'a'));
-	EXPECT_EQ(MallCutText(mixed, 27), std::string(25, 'a') + "\xA6\xB9");
-}
-
 TEST(UpgradeFamilies, TheFirstRowHoldingTheItemDecides)
 {
 	const struct {
