@@ -606,7 +606,8 @@ std::vector<rNpcRec> SampleStoryNpcs()
 {
 	rNpcRec teller;
 	teller.Id = SampleStoryteller;
-	teller.Name = "Storyteller";
+	// The record's name field holds 10 characters, so the Storyteller goes by a shorter name.
+	teller.Name = "Narrator";
 	teller.PicWord = 8000 + SampleStoryModelAction;
 	teller.PosePic1 = 8200 + SampleStoryPoseAction;
 	teller.Model = 1;
