@@ -463,11 +463,11 @@ void TSportMario::HandleStatus(std::uint8_t status)
 
 bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 {
-	// A prize the machine does not have ends the play unnamed: the payment is open again,
-	// and the player hears so as from the server's own refusal.
+	// A prize the machine does not have: the result is ignored. Left at that, the paid and
+	// asked play would hold Start and the exit button until the server ends the game, so
+	// the payment opens again, without a reason no one gave.
 	if (!result.empty() && result[0] > 10) {
-		Requested = false;
-		HandleStatus(2);
+		Paid = Requested = false;
 		return false;
 	}
 	std::uint8_t prize = 0;

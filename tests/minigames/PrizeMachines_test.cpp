@@ -828,14 +828,15 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	Open(11);
 	Pay();
 	reels->StartClick();
-	// A prize index past the table opens the payment again, unnamed, and says so.
+	// A prize index past the table is ignored; the payment opens again without a word.
 	const std::uint8_t bad[] = { 11, 1, 1, 1 };
 	machine.said.clear();
 	reels->TakeFullResult(bad);
 	EXPECT_FALSE(reels->Spinning);
 	EXPECT_FALSE(reels->Paid);
 	EXPECT_FALSE(reels->Requested);
-	EXPECT_EQ(machine.said, std::vector<std::string> { "now Insufficient points!" });
+	EXPECT_TRUE(machine.said.empty());
+	EXPECT_TRUE(reels->ResultText.empty());
 	// A stop position past 8 ends the reading: the lower reel keeps target 0.
 	Pay();
 	reels->StartClick();

@@ -192,6 +192,7 @@ constexpr std::array Scenarios {
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
+	Scenario { "reel-bad-prize", InstallReelBadPrizeScenario },
 	Scenario { "server-games", InstallServerGamesScenario },
 	Scenario { "table-chess", InstallTableChessScenario },
 	Scenario { "table-games", InstallBettingHallScenario },

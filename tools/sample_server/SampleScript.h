@@ -276,6 +276,8 @@ void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServe
 // answered with a balance of 500 (35/4). "prize-machines": the minigame scenario and those.
 void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoints);
 void InstallPrizeMachinesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "reel-bad-prize": "prize-machines", reel game 11's result naming prize 11.
+void InstallReelBadPrizeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The games against the server and the quiz events (ScenarioServerGames.cpp): the
 // five-in-a-row hall, the card-pairs payment and the chat lines "quiz" and "zone".
 void InstallServerGameAnswers(scripted::ScriptedServer &server);

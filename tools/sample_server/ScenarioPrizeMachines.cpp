@@ -3,6 +3,7 @@
 // the slot machines' prize 2 on the reels 3, 5 and 7; the reel games' prize 2;
 // the crane's drop accepted with its reward; the wheel's board on every open or new-board
 // request (57/14 operation 1) and its play accepted (57/14 operation 4) with stop cell 3.
+// "reel-bad-prize": the same, reel game 11 answering with a prize index past its table.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,6 +79,15 @@ void InstallPrizeMachinesScenario(scripted::ScriptedServer &server, const Sample
 {
 	InstallMinigameScenario(server, config);
 	InstallPrizeMachineAnswers(server, true);
+}
+
+void InstallReelBadPrizeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallPrizeMachinesScenario(server, config);
+	// The newest rule answers: reel game 11's play accepted, then a full result with prize
+	// index 11, which the machine does not have.
+	server.Answer(scripted::KindSub(kMachineKind, 11),
+	    { Body(kMachineKind, 11, Bytes({ 1 })), Body(kMachineKind, 11, Bytes({ 3, 11, 1, 2, 3 })) });
 }
 
 } // namespace orvel::sample
