@@ -187,6 +187,7 @@ constexpr std::array Scenarios {
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },
 	Scenario { "character-delete", InstallCharacterDeleteScenario },
 	Scenario { "friend-mail-dates", InstallFriendMailDatesScenario },
+	Scenario { "rankings", InstallRankingsScenario },
 	Scenario { "chat-ban", InstallChatBanScenario },
 	Scenario { "ride-partner", InstallRidePartnerScenario },
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },

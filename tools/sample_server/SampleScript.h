@@ -211,6 +211,8 @@ void InstallFriendsGroupedScenario(scripted::ScriptedServer &server, const Sampl
 void InstallCharacterDeleteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "friend-mail-dates": "friends" with mails dated outside the calendar on the chat line "bad-dates".
 void InstallFriendMailDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "rankings": "chat" with two ranking lists (36/9) on the chat line "ranks", one again on "rerank".
+void InstallRankingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "chat-ban" (ScenarioChatBan.cpp): "friends" with the own chat ban on "ban" and its end on "lift".
 void InstallChatBanScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "ride-partner" (ScenarioRidePartner.cpp): the player knows riding; another player's mount stands beside it.

@@ -6,6 +6,7 @@
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TFishBoxForm.h"
 #include "features/housing/Cirva_BlackBoardForm.h"
+#include "features/housing/RankListForm.h"
 #include "features/housing/RankLists.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/TPianoForm.h"
@@ -56,8 +57,11 @@ void RegisterHousingRoutes(net::ReceiveRegistry &registry)
 	registry.Register(23, 161, [](net::BodyReader &b) {
 		if (PianoForm != nullptr) PianoForm->PlayNote(b.U8(2));
 	});
-	// A competition's ranking list: kept whether or not a view shows it.
-	registry.Register(36, 9, [](net::BodyReader &b) { RankLists().RevRankList(b.Payload()); });
+	// A competition's ranking list: kept, and shown by the ranking window once it is made.
+	registry.Register(36, 9, [](net::BodyReader &b) {
+		RankLists().RevRankList(b.Payload());
+		if (RankListForm != nullptr) RankListForm->ListArrived();
+	});
 	registry.RegisterKind(72, [](net::BodyReader &b) {
 		if (BlackBoardForm != nullptr) BlackBoardForm->Receive(b.Payload());
 	});

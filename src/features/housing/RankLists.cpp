@@ -55,6 +55,8 @@ void TRankLists::RevRankList(std::string_view payload)
 	auto it = std::find_if(
 	    Categories.begin(), Categories.end(), [&](const RankCategory &c) { return c.Server == server && c.Mode == mode; });
 	if (it == Categories.end()) {
+		// The category count is a byte: a list for a pair past the 255th is not kept.
+		if (Categories.size() >= kRankCategoriesMax) return;
 		AddRankCategory(server, mode, static_cast<std::uint8_t>(count));
 		if (Shown == 0) Shown = 1;
 		it = Categories.end() - 1;

@@ -1,7 +1,7 @@
 // The competition ranking lists (36/9): one list per server (or stage) and mode, each with
 // its display name and its entries kept in rank order. The lists always take 36/9; a view
-// with two columns (the entry's name, its server's name) shows the chosen list once one is
-// attached.
+// with two columns (the entry's name, its server's name; the ranking window) shows the
+// chosen list once one is attached.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@ namespace orvel {
 
 inline constexpr std::size_t kRankEntryBytes = 72;
 inline constexpr std::size_t kRankEntriesMax = 100;
+inline constexpr std::size_t kRankCategoriesMax = 255;
 
 struct RankEntry {
 	std::array<std::uint8_t, kRankEntryBytes> Bytes {};

@@ -1,5 +1,6 @@
 // The competition ranking lists: the names of their categories, a second list for the same
-// server and mode replacing the first, the stable rank order, and the rows a view shows.
+// server and mode replacing the first, the stable rank order, the rows a view shows, the
+// category count's limit, and the ranking window's choice of a category.
 #include <string>
 #include <tuple>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/housing/RankListForm.h"
 #include "features/housing/RankLists.h"
 
 namespace orvel {
@@ -75,6 +77,67 @@ TEST(RankListsTest, WithoutAViewTheListsAreStillKept)
 	ASSERT_EQ(lists.Categories.size(), 1u);
 	EXPECT_EQ(lists.Categories[0].Name, "[Round 1]  PVPgame");
 	EXPECT_EQ(lists.Categories[0].Entries[0].Name(), "Ann");
+}
+
+TEST(RankListsTest, PairsPastTheByteOfTheCategoryCountAreNotKept)
+{
+	TRankLists lists;
+	for (int server = 0; server < 256; ++server)
+		lists.RevRankList(RankBody(static_cast<std::uint8_t>(server), 1, { { "Ann", 1, 1 } }));
+	lists.RevRankList(RankBody(0, 2, { { "Bo", 1, 1 } }));
+	EXPECT_EQ(lists.Categories.size(), kRankCategoriesMax);
+	// A pair already kept still takes its new list.
+	lists.RevRankList(RankBody(254, 1, { { "Cy", 1, 1 } }));
+	EXPECT_EQ(lists.Categories.back().Entries[0].Name(), "Cy");
+}
+
+std::vector<std::pair<std::string, std::string>> Rows(const TJarvo_SelectText &list)
+{
+	std::vector<std::pair<std::string, std::string>> rows;
+	for (const TListLine &line : list.GetLines())
+		rows.emplace_back(line.Text, line.Data);
+	return rows;
+}
+
+TEST(RankListFormTest, AListShowsTheWindowAndAClickChoosesItsCategory)
+{
+	TRankLists lists;
+	TRankListForm form(lists);
+	EXPECT_NE(lists.View, nullptr);
+	lists.RevRankList(RankBody(99, 1, { { "Cy", 3, 3 }, { "Ann", 7, 1 } }));
+	form.ListArrived();
+	EXPECT_TRUE(form.Visible);
+	lists.RevRankList(RankBody(5, 2, { { "Ed", 5, 2 }, { "", 5, 1 } }));
+	form.ListArrived();
+	EXPECT_EQ(form.CategoryList->GetText(), "[Round 1]  PVPgame\r\nRank5 Server  Meleegame\r\n");
+	EXPECT_EQ(form.CategoryList->MarkedLine, 0);
+	EXPECT_EQ(Rows(*form.EntryList),
+	    (std::vector<std::pair<std::string, std::string>> { { "Ann", "Rank7 Server" }, { "Cy", "Rank3 Server" } }));
+	// The second category: a nameless entry keeps its row.
+	form.ChooseCategory(1);
+	EXPECT_EQ(lists.Shown, 2u);
+	EXPECT_EQ(form.CategoryList->MarkedLine, 1);
+	EXPECT_EQ(Rows(*form.EntryList),
+	    (std::vector<std::pair<std::string, std::string>> { { " ", "Rank5 Server" }, { "Ed", "Rank5 Server" } }));
+	// A row past the categories chooses nothing.
+	form.ChooseCategory(2);
+	EXPECT_EQ(lists.Shown, 2u);
+	form.Hide();
+	lists.RevRankList(RankBody(99, 1, { { "Gus", 2, 1 } }));
+	form.ListArrived();
+	EXPECT_TRUE(form.Visible);
+	EXPECT_EQ(form.EntryList->GetItem(1), "Ed");
+}
+
+TEST(RankListFormTest, TheWindowGoneTheListsKeepNoView)
+{
+	TRankLists lists;
+	{
+		TRankListForm form(lists);
+	}
+	EXPECT_EQ(lists.View, nullptr);
+	lists.RevRankList(RankBody(99, 1, { { "Ann", 1, 1 } }));
+	EXPECT_EQ(lists.Categories.size(), 1u);
 }
 
 } // namespace
