@@ -365,6 +365,8 @@ void TJarvo_CharMsg::RightMouseUp(ShiftState, std::int32_t, std::int32_t Y)
 	const bool full = GetCount() >= VisibleRows;
 	const std::int32_t top = full || FillFromTop ? at.Y : at.Y + Height - kPaneLineHeight * GetCount();
 	if (Y < top) return;
+	// A full pane's rows count from its top: below the last whole row none is hovered.
+	if ((full || FillFromTop) && (Y - top) / kPaneLineHeight >= VisibleRows) return;
 	const std::int32_t line = (full || FillFromTop ? TopIndex : 0) + (Y - top) / kPaneLineHeight;
 	if (!LineExists(line)) return;
 	if (OnCopyRequest) OnCopyRequest(line, { at.X + 50, RowY(line - (full || FillFromTop ? TopIndex : 0), line) });

@@ -288,6 +288,28 @@ TEST_F(PanesFixture, OnlyTheMainPanesNameStripOpensTheCopyPopup)
 	EXPECT_FALSE(popup.Visible);
 }
 
+// A full pane's rows count from its top; below its last whole row no row is hovered, even
+// with a line below the rows in view.
+TEST_F(PanesFixture, BelowTheLastWholeRowOfAFullPaneNoPopupOpens)
+{
+	TTalkForm popup;
+	main->Visible = true;
+	main->FormMode = 0;
+	main->Relayout();
+	for (const char *text : { "one", "two", "three" })
+		main->AddMessage(77, text, 2, -1, false);
+	main->Pane->ScrollUp(); // a line stands below the rows in view
+	ASSERT_EQ(main->Pane->TopIndex + main->Pane->VisibleRows, main->Pane->GetCount() - 1);
+	const TRect pane = main->Pane->GetScreenBounds();
+	const std::int32_t rowsEnd = pane.Top + 20 * main->Pane->VisibleRows;
+	ASSERT_LT(rowsEnd, pane.Bottom) << "the pane ends in a part of a row";
+	RightClick(router, *main, pane.Left + 20, rowsEnd + 1);
+	EXPECT_FALSE(popup.Visible);
+	RightClick(router, *main, pane.Left + 20, rowsEnd - 1);
+	ASSERT_TRUE(popup.Visible);
+	EXPECT_EQ(popup.CopyLine, main->Pane->TopIndex + main->Pane->VisibleRows - 1);
+}
+
 TEST_F(PanesFixture, NearTheTopThePopupReachesAboveTheScreen)
 {
 	TTalkForm popup;
