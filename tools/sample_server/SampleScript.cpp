@@ -151,6 +151,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-field", InstallBattleFieldScenario },
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
+	Scenario { "battle-goals-hidden", InstallBattleGoalsHiddenScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-lift", InstallBattleLiftScenario },
