@@ -18,6 +18,7 @@
 #include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/TZello_Skill.h"
 #include "battle/Wenki_BattleResultForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
@@ -256,6 +257,23 @@ TEST_F(BattleCommandSessionTest, TheWarResultHidesTheBattleInterfaceAndGivesItBa
 	for (const char *name : frames)
 		EXPECT_FALSE(Windows().Visible(name)) << name;
 	EXPECT_FALSE(Windows().Visible("Wenki_BattleResultForm"));
+}
+
+// The end of a performance shows the battle's minimap frame again (a cut-in hides the whole
+// interface); the scene's frame stays out of the battle.
+TEST_F(BattleCommandSessionTest, APerformancesEndShowsTheBattleMinimapFrameAgain)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	auto field = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
+	for (const char *name : { "Jarvo_MapFrame1", "Jarvo_MapFrame2" })
+		if (Windows().Visible(name)) Windows().Hide(name);
+	field->BannerOn = 1;
+	TZello_Skill performance(*field->Actions, 1, 10001, 2);
+	performance.Finish();
+	EXPECT_TRUE(Windows().Visible("Jarvo_MapFrame2"));
+	EXPECT_FALSE(Windows().Visible("Jarvo_MapFrame1"));
+	EXPECT_EQ(field->BannerOn, 0);
 }
 
 TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
