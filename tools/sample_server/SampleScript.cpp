@@ -162,6 +162,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },
 	Scenario { "battle-skill", InstallBattleSkillScenario },
+	Scenario { "battle-default-skill", InstallBattleDefaultSkillScenario },
 	Scenario { "auto-play", InstallAutoPlayScenario },
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "auto-play-skill", InstallAutoPlaySkillScenario },
