@@ -297,10 +297,11 @@ std::int32_t TZello_Skill::ActorFrame() const
 // each becomes a target of this action. The result's own target always is one.
 void TZello_Skill::MarkTargets(TFightHum &A)
 {
-	if (Battle() == nullptr) return;
-	Battle()->CollectSkillTargets(1, A.ActionCellX, A.ActionCellY, A.ActionCellX, A.ActionCellY, A.SkillLevel, ActorSlot, SkillIdx);
+	TFightField *field = Battle();
+	if (field == nullptr) return;
+	field->CollectSkillTargets(1, A.ActionCellX, A.ActionCellY, A.ActionCellX, A.ActionCellY, A.SkillLevel, ActorSlot, SkillIdx);
 	for (std::int32_t s = 0; s < FieldSlots; ++s) {
-		TFightHum &f = Battle()->Fighter(s);
+		TFightHum &f = field->Fighter(s);
 		if (f.HitFlag == 0) continue;
 		f.HitFlag = 0;
 		f.AttackBusy = 1;
@@ -598,13 +599,14 @@ void TZello_Skill::StepScreenEffects(std::int32_t Frame)
 
 void TZello_Skill::StepDarken(std::size_t I)
 {
-	if (EffectState[I] != 2 || Battle() == nullptr) return;
-	std::uint8_t &b = Battle()->Brightness;
+	TFightField *field = Battle();
+	if (EffectState[I] != 2 || field == nullptr) return;
+	std::uint8_t &b = field->Brightness;
 	if (DarkenOut != 0 && b >= 255) {
 		EffectState[I] = 0;
 		b = 255;
 		DarkenIn = DarkenOut = 0;
-		Battle()->DarkenOn = 0;
+		field->DarkenOn = 0;
 		return;
 	}
 	if (DarkenIn != 0) b = static_cast<std::uint8_t>(std::max(0, b - (7 + WorldRandom(5))));
@@ -618,7 +620,8 @@ void TZello_Skill::StepDarken(std::size_t I)
 
 void TZello_Skill::PlaceIdleFighters()
 {
-	if (Battle() == nullptr) return;
+	TFightField *field = Battle();
+	if (field == nullptr) return;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || f->ActionBusy != 0 || (f->Side != 1 && f->Side != 2 && f->Side != 4)) continue;
@@ -628,7 +631,7 @@ void TZello_Skill::PlaceIdleFighters()
 			f->SetMotion(0);
 		else
 			f->SetIdlePose();
-		if (const rFightCell *c = Battle()->Cell(f->CellX, f->CellY)) {
+		if (const rFightCell *c = field->Cell(f->CellX, f->CellY)) {
 			f->PosX = c->CenterX;
 			f->PosY = c->CenterY;
 		}
