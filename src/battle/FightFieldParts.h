@@ -340,6 +340,9 @@ public:
 	// The main window's map view is active (a scene map is loaded).
 	virtual bool MapViewActive() const = 0;
 	virtual void ShowSceneMinimap() = 0;
+	// The main screen's minimap frame, in a battle the battle's, made visible when it is
+	// hidden (a skill performance's end: its light set-up may have hidden the main interface).
+	virtual void ShowMainMinimapFrame() = 0;
 	// The scene's minimap frame stays out of the battle while the field is made.
 	virtual void HideSceneMinimap() = 0;
 	virtual void RefreshEquipWindows() = 0;

@@ -91,6 +91,17 @@ void LazyLight::Renew(std::uint8_t ownerSlot, std::uint32_t stamp)
 	ownerSlot_ = ownerSlot;
 }
 
+void LazyLight::RenewKeepingPicture(std::uint8_t ownerSlot)
+{
+	if (light_ == nullptr) {
+		Renew(ownerSlot);
+		return;
+	}
+	std::string picture = std::move(light_->PicBaseName);
+	Renew(ownerSlot);
+	get()->PicBaseName = std::move(picture);
+}
+
 Fivra_TLight *LazyLight::get() const
 {
 	if (light_ == nullptr) {

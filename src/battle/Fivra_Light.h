@@ -122,6 +122,8 @@ public:
 	// Drops the light; the next use makes a new one for the owner, made now (or at stamp).
 	void Renew(std::uint8_t ownerSlot = 0);
 	void Renew(std::uint8_t ownerSlot, std::uint32_t stamp);
+	// Renews a made light but keeps the picture it names; an unmade one stays unmade.
+	void RenewKeepingPicture(std::uint8_t ownerSlot);
 	Fivra_TLight *get() const;
 	Fivra_TLight *operator->() const { return get(); }
 	Fivra_TLight &operator*() const { return *get(); }

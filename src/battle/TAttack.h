@@ -11,6 +11,7 @@ namespace orvel {
 
 class TAttack;
 class TFightHum;
+class TFightField;
 
 // Action kinds of TAttack::Start.
 inline constexpr std::uint16_t ActionNone = 0;
@@ -41,6 +42,8 @@ public:
 	virtual bool IsNpcType2(std::uint32_t NpcId) const = 0;
 	// The field pixel point of a cell.
 	virtual void CellPoint(std::int32_t X, std::int32_t Y, std::int32_t &PixelX, std::int32_t &PixelY) const = 0;
+	// The battle field these actions belong to; null for actions without one.
+	virtual TFightField *BattleField() = 0;
 };
 
 // The performance of an attack, skill, escape or leave. The skill performance proper

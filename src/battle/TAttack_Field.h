@@ -37,6 +37,7 @@ public:
 	bool SkillCostsEnergy(std::uint16_t SkillId) const override;
 	bool IsNpcType2(std::uint32_t NpcId) const override;
 	void CellPoint(std::int32_t X, std::int32_t Y, std::int32_t &PixelX, std::int32_t &PixelY) const override;
+	TFightField *BattleField() override { return &field_; }
 
 private:
 	TFightField &field_;

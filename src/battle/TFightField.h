@@ -537,7 +537,7 @@ public:
 	bool IsValidFighterTarget(std::uint8_t TargetKind, std::uint8_t UseKind, std::int32_t ActingSlotNo,
 	    std::int32_t X, std::int32_t Y, std::int32_t SkillIndex) const;
 	// The skill a fighter attacks with when it has chosen none: the first usable preset, else 10001.
-	std::uint16_t DefaultSkill(std::int32_t Slot) const;
+	std::uint16_t DefaultSkill(std::int32_t Slot);
 	// The two target-mark maps of the fighters cleared.
 	void ClearTargetMarks();
 	// The cell from which the fighter's chosen skill reaches Target (its own cell when none).

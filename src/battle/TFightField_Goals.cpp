@@ -248,7 +248,7 @@ void TFightField::AddGoalLines()
 	if (GoalCount > 10) return;
 	for (std::int32_t i = 1; i <= GoalCount; ++i) {
 		rBattleGoalRec &g = Goals[static_cast<std::size_t>(i)];
-		if (g.Shown != 0) continue;
+		if (g.Shown != 0 || IsGoalHidden(i)) continue;
 		std::vector<std::string> &target = IsWinKind(g.GoalKind) ? WinTexts : LoseTexts;
 		if (g.Group == 0) {
 			g.Shown = 1;

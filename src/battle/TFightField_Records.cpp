@@ -203,11 +203,19 @@ std::int32_t TFightField::SkillItemCellValue(std::int32_t X, std::int32_t Y) con
 	return c != nullptr && c->Kind != 0 ? GetElementAt(X, Y) : 0;
 }
 
-std::uint16_t TFightField::DefaultSkill(std::int32_t) const
+std::uint16_t TFightField::DefaultSkill(std::int32_t Slot)
 {
-	// Always the plain attack: the battle skill window's five preset positions are not
-	// consulted here.
-	return 10001;
+	constexpr std::uint16_t plainAttack = 10001;
+	if (Slot < 1 || Slot > 100 || FightAuto == nullptr) return plainAttack;
+	const TFightHum &f = Fighter(Slot);
+	// The skill window's remembered skills in bar order: the first the fighter may use now,
+	// as the rule check leaves it, when the skill table knows it.
+	for (std::uint8_t n = 1; n <= 5; ++n) {
+		std::uint16_t id = FightAuto->BarSkill(f.Kind, f.Id, n);
+		if (CheckFighterSkill(static_cast<std::uint8_t>(Slot), id, false) != 0) continue;
+		return FightAuto->SkillRecord(id) != nullptr ? id : plainAttack;
+	}
+	return plainAttack;
 }
 
 // ---- Fighter predicates.

@@ -240,6 +240,9 @@ TZello_Skill::TZello_Skill(AttackField &Field, std::int32_t Actor, std::uint16_t
 		DoneFlag = 1;
 		return;
 	}
+	// The actor's action lights start over, keeping the pictures they name.
+	for (LazyLight &light : a->MotionSets[0]->Lights)
+		light.RenewKeepingPicture(static_cast<std::uint8_t>(ActorSlot));
 	a->MotionSets[0]->Sound.Clear();
 	a->MotionSets[1]->Sound.Clear();
 	if (Skill == 60041 && skill_->Byte29 == 12) {
@@ -294,10 +297,11 @@ std::int32_t TZello_Skill::ActorFrame() const
 // each becomes a target of this action. The result's own target always is one.
 void TZello_Skill::MarkTargets(TFightHum &A)
 {
-	if (FightField == nullptr) return;
-	FightField->CollectSkillTargets(1, A.ActionCellX, A.ActionCellY, A.ActionCellX, A.ActionCellY, A.SkillLevel, ActorSlot, SkillIdx);
+	TFightField *field = Battle();
+	if (field == nullptr) return;
+	field->CollectSkillTargets(1, A.ActionCellX, A.ActionCellY, A.ActionCellX, A.ActionCellY, A.SkillLevel, ActorSlot, SkillIdx);
 	for (std::int32_t s = 0; s < FieldSlots; ++s) {
-		TFightHum &f = FightField->Fighter(s);
+		TFightHum &f = field->Fighter(s);
 		if (f.HitFlag == 0) continue;
 		f.HitFlag = 0;
 		f.AttackBusy = 1;
@@ -412,8 +416,8 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 		light.PicBaseName = MakeEffectPicName(
 		    e.EffectPicNo, SkillLightVariant(e.EffectDir, d, motion_->EffectMirrorFrom, motion_->EffectMirrorTo, e.EffectDelay));
 		const MotionPoint at = points >= 1 ? light.Path[1] : base;
-		const std::int32_t scrollX = FightField != nullptr ? FightField->ScrollX : 0;
-		const std::int32_t scrollY = FightField != nullptr ? FightField->ScrollY : 0;
+		const std::int32_t scrollX = Battle() != nullptr ? Battle()->ScrollX : 0;
+		const std::int32_t scrollY = Battle() != nullptr ? Battle()->ScrollY : 0;
 		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, scrollX, scrollY, e.EffectLevel,
 		    e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode, static_cast<std::uint8_t>(e.EffectModeCode % 100),
 		    e.EffectDelay, 0);
@@ -430,11 +434,11 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 	}
 	// The skill record places no banner number: no banner.
 	A.BannerName.clear();
-	if (FightField != nullptr) FightField->BannerOn = 0;
+	if (Battle() != nullptr) Battle()->BannerOn = 0;
 	// A joint attack of three turns its first three lights by the actor's half.
-	if (FightField != nullptr && FightField->ComboCount >= 3 && FightField->ComboCount <= 5) {
-		if (Skill != 11000 + FightField->ComboCount) ShowMainInterface(1, false);
-		if (FightField->ComboCount == 3 && LightCount(*motion_) >= 3) {
+	if (Battle() != nullptr && Battle()->ComboCount >= 3 && Battle()->ComboCount <= 5) {
+		if (Skill != 11000 + Battle()->ComboCount) ShowMainInterface(1, false);
+		if (Battle()->ComboCount == 3 && LightCount(*motion_) >= 3) {
 			const std::uint8_t half = static_cast<std::uint8_t>(d / 4 + 1);
 			A.MotionSets[0]->Lights[1]->Side = A.MotionSets[0]->Lights[2]->Side = half;
 			A.MotionSets[0]->Lights[3]->Side = static_cast<std::uint8_t>(3 - half);
@@ -546,23 +550,23 @@ void TZello_Skill::StepScreenEffects(std::int32_t Frame)
 		const bool inside = IsInWindow(i, Frame);
 		switch (motion_->Hits[k].HitKind) {
 		case 1:
-			if (FightField == nullptr) break;
+			if (Battle() == nullptr) break;
 			if (inside) {
-				FightField->ShakeOn = 1;
+				Battle()->ShakeOn = 1;
 				EffectState[k] = 1;
 				ShakeX = 21 - WorldRandom(40);
 				ShakeY = 21 - WorldRandom(40);
-				FightField->ShakeOffset = { ShakeX, ShakeY };
+				Battle()->ShakeOffset = { ShakeX, ShakeY };
 			} else {
-				FightField->ShakeOn = 0;
-				FightField->ShakeOffset = { 0, 0 };
+				Battle()->ShakeOn = 0;
+				Battle()->ShakeOffset = { 0, 0 };
 				EffectState[k] = 0;
 			}
 			break;
 		case 2:
 			if (inside) {
 				EffectState[k] = 2;
-				if (FightField != nullptr) FightField->DarkenOn = 1;
+				if (Battle() != nullptr) Battle()->DarkenOn = 1;
 				DarkenIn = 1;
 				DarkenOut = 0;
 				StepDarken(k);
@@ -595,13 +599,14 @@ void TZello_Skill::StepScreenEffects(std::int32_t Frame)
 
 void TZello_Skill::StepDarken(std::size_t I)
 {
-	if (EffectState[I] != 2 || FightField == nullptr) return;
-	std::uint8_t &b = FightField->Brightness;
+	TFightField *field = Battle();
+	if (EffectState[I] != 2 || field == nullptr) return;
+	std::uint8_t &b = field->Brightness;
 	if (DarkenOut != 0 && b >= 255) {
 		EffectState[I] = 0;
 		b = 255;
 		DarkenIn = DarkenOut = 0;
-		FightField->DarkenOn = 0;
+		field->DarkenOn = 0;
 		return;
 	}
 	if (DarkenIn != 0) b = static_cast<std::uint8_t>(std::max(0, b - (7 + WorldRandom(5))));
@@ -615,12 +620,18 @@ void TZello_Skill::StepDarken(std::size_t I)
 
 void TZello_Skill::PlaceIdleFighters()
 {
-	if (FightField == nullptr) return;
+	TFightField *field = Battle();
+	if (field == nullptr) return;
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || f->ActionBusy != 0 || (f->Side != 1 && f->Side != 2 && f->Side != 4)) continue;
 		if (f->BeingHit != 0) continue; // a target reacting keeps its reaction's place
-		if (const rFightCell *c = FightField->Cell(f->CellX, f->CellY)) {
+		// A fighter whose reaction has passed its second strike stands; any other idles.
+		if (f->MotionSets[1]->Motion.StrikeReached2 != 0)
+			f->SetMotion(0);
+		else
+			f->SetIdlePose();
+		if (const rFightCell *c = field->Cell(f->CellX, f->CellY)) {
 			f->PosX = c->CenterX;
 			f->PosY = c->CenterY;
 		}
@@ -681,7 +692,7 @@ void TZello_Skill::ApplyZoom()
 
 void TZello_Skill::StepCamera(TFightHum &A)
 {
-	if (FightField == nullptr || FightField->CameraMode != 0) return;
+	if (Battle() == nullptr || Battle()->CameraMode != 0) return;
 	if (StrikeDone != 0) {
 		GlideCameraHome(0.15);
 		return;
@@ -696,7 +707,7 @@ void TZello_Skill::StepCamera(TFightHum &A)
 	if (CameraStep > steps || steps < 1) return;
 	const SkillCameraStep &s = motion_->CameraSteps[static_cast<std::size_t>(CameraStep)];
 	if (const std::optional<ScreenPoint> focus = CameraFocusPoint(A, s.CameraStepFlag))
-		FightField->FocusCameraOnPoint(*focus, ActorSlot);
+		Battle()->FocusCameraOnPoint(*focus, ActorSlot);
 	if (IsFrameOrTimeReached(ActorFrame(), s.CameraWait)) ++CameraStep;
 }
 
@@ -738,12 +749,12 @@ void TZello_Skill::GlideCameraHome(double Speed)
 
 void TZello_Skill::PointCameraAtActor(const TFightHum &A, const Fivra_TBattleMotion &M)
 {
-	if (FightField == nullptr) return;
-	const ScreenPoint at = FightField->ViewOnly() && Fivra_BattleGround != nullptr
+	if (Battle() == nullptr) return;
+	const ScreenPoint at = Battle()->ViewOnly() && Fivra_BattleGround != nullptr
 	    ? ScreenPoint { Fivra_BattleGround->CloseUpPoint.x, Fivra_BattleGround->CloseUpPoint.y }
 	    : ScreenPoint { M.GroundX, M.GroundY + A.CellLift() };
-	if (!FightField->MapBattle() || !IsCameraFixedSkill(Skill, BattleCloseUp().Zoomed))
-		FightField->FocusCameraOnPoint(at, ActorSlot);
+	if (!Battle()->MapBattle() || !IsCameraFixedSkill(Skill, BattleCloseUp().Zoomed))
+		Battle()->FocusCameraOnPoint(at, ActorSlot);
 }
 
 void TZello_Skill::StepActorMotion(TFightHum &A)
@@ -1067,7 +1078,7 @@ void TZello_Skill::HitActorBack(TFightHum &A)
 {
 	A.HitHp[1] = A.ReboundValue;
 	A.HitHpPos[1] = { A.PosX, A.PosY };
-	A.HitHpView[1] = FightField != nullptr ? FightField->ScrollX : 0;
+	A.HitHpView[1] = Battle() != nullptr ? Battle()->ScrollX : 0;
 	A.HitHpMark[1] = 0;
 	A.HitState[1] = 1;
 	A.HitApplied[1] = 1;
@@ -1208,8 +1219,8 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 		light.PathCount = points;
 		light.PicBaseName = MakeEffectPicName(e.EffectPicNo, SideTurnedVariant(f->Side, e.EffectDir));
 		const MotionPoint at = points >= 1 ? light.Path[1] : MotionPoint { f->PosX, f->PosY };
-		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, FightField != nullptr ? FightField->ScrollX : 0,
-		    FightField != nullptr ? FightField->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
+		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, Battle() != nullptr ? Battle()->ScrollX : 0,
+		    Battle() != nullptr ? Battle()->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
 		    static_cast<std::uint8_t>(e.EffectModeCode % 100), e.EffectDelay, 0);
 	}
 	SoundSetup with;
@@ -1253,8 +1264,8 @@ void TZello_Skill::StepStrike()
 		for (std::int32_t s = 0; s < FieldSlots; ++s) {
 			TFightHum *f = Fighter(s);
 			if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
-			if (Skill == 10008 && FightField != nullptr) {
-				FightField->RemoveFighter(s);
+			if (Skill == 10008 && Battle() != nullptr) {
+				Battle()->RemoveFighter(s);
 				continue;
 			}
 			EndReaction(s, *f);
@@ -1272,7 +1283,7 @@ void TZello_Skill::StepStrike()
 		StepReactionLights(s, *f);
 		std::int32_t first = 0;
 		if (Skill == 25012) first = f->GuardingPartnerSlot();
-		else if (Skill == 10053 && FightField != nullptr) first = FightField->IndexOfPlayer(static_cast<std::int32_t>(f->OwnerId));
+		else if (Skill == 10053 && Battle() != nullptr) first = Battle()->IndexOfPlayer(static_cast<std::int32_t>(f->OwnerId));
 		const std::int32_t who = first > 0 && first < FieldSlots ? first : s;
 		if (const TFightHum *h = Fighter(who); h != nullptr && (TimedHits[static_cast<std::size_t>(who)] != 0 || h->TimedHitFlag != 0))
 			ApplyHits(who);
@@ -1331,7 +1342,7 @@ void TZello_Skill::ApplyOneHit(const TFightHum &Codes, TFightHum &Booked, std::s
 	const bool restoring = kind == 6 || kind == 7 || kind == 13 || kind == 14;
 	Booked.HitApplied[Hit] = 1;
 	Booked.HitState[Hit] = 1;
-	const std::int32_t viewX = FightField != nullptr ? FightField->ScrollX : 0;
+	const std::int32_t viewX = Battle() != nullptr ? Battle()->ScrollX : 0;
 	for (std::size_t j = 0; j < kEffectEntries; ++j) {
 		const std::uint8_t code = Codes.HitCode[j];
 		if (code == 25 && !(restoring && Booked.HitHp[Hit] == 0 && Booked.HitSp[Hit] != 0)) {
@@ -1369,7 +1380,7 @@ TFightHum *TZello_Skill::ValueHolder(std::int32_t Slot) const
 	TFightHum *t = Fighter(TargetSlot);
 	if (t != nullptr && Slot != TargetSlot) {
 		if (t->GuardingPartnerSlot() == Slot) return t;
-		if (Skill == 10053 && FightField != nullptr && FightField->IndexOfPlayer(static_cast<std::int32_t>(t->OwnerId)) == Slot) return t;
+		if (Skill == 10053 && Battle() != nullptr && Battle()->IndexOfPlayer(static_cast<std::int32_t>(t->OwnerId)) == Slot) return t;
 	}
 	return Fighter(Slot);
 }
@@ -1432,7 +1443,11 @@ void TZello_Skill::Finish()
 		a->CloseUp = 0;
 		a->ReboundPlaying = 0; // the hit back ends with its performance
 	}
-	if (FightField != nullptr) FightField->BannerOn = 0;
+	if (TFightField *field = Battle()) {
+		// The skill's light set-up may have hidden the main interface with its minimap frame.
+		field->Host().ShowMainMinimapFrame();
+		field->BannerOn = 0;
+	}
 	ActiveFlag = 0;
 	MotionStage = 0;
 	PhaseNo = 0;

@@ -94,6 +94,8 @@ public:
 
 private:
 	TFightHum *Fighter(std::int32_t Slot) const;
+	// The field the performance plays on: the one its actions belong to.
+	TFightField *Battle() const { return field_.BattleField(); }
 	TFightHum *ActorFighter() const { return Fighter(ActorSlot); }
 	std::int32_t ActorFrame() const;
 	void Begin();

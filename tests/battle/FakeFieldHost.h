@@ -201,6 +201,7 @@ public:
 	void CloseBattleMinimap() override { teardown.emplace_back("close battle minimap"); }
 	bool MapViewActive() const override { return mapViewActive; }
 	void ShowSceneMinimap() override { teardown.emplace_back("show scene minimap"); }
+	void ShowMainMinimapFrame() override { ++minimapShows; }
 	void HideSceneMinimap() override { teardown.emplace_back("hide scene minimap"); }
 	void RefreshEquipWindows() override { teardown.emplace_back("equip windows"); }
 	void StepHoldCounter() override { teardown.emplace_back("hold counter"); }
@@ -253,6 +254,7 @@ public:
 	    dialogueCloses = 0, battleWindowResets = 0;
 	bool gridOn = false, hanging = false, dragging = false;
 	int missionStatusDraws = 0;
+	int minimapShows = 0;
 	std::set<std::int32_t> unknownMotions;
 	std::vector<DrawnPic> drawn;
 	std::vector<std::pair<std::string, std::int32_t>> texts;

@@ -1,6 +1,7 @@
 // The server's field messages through their registered routes: the items on the field and
 // their pick-ups, the weather and its particles, the battle clock, structure frames, goal
 // messages, the look change, the war joins, the overlays, and what a fighter's arrival shows.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -468,12 +469,18 @@ TEST_F(FieldEventsTest, GoalsTheGoalWindowLeavesOut)
 		g.GoalKind = c.kind;
 		g.Value = c.value;
 		g.TargetNpc = c.target;
+		g.Text = "Goal";
 		F().AddGoal(g);
 		rBattleGoalRec other;
 		other.GoalKind = c.otherKind;
 		other.Value = c.otherValue;
+		other.Text = "Other";
 		F().AddGoal(other);
 		EXPECT_EQ(F().IsGoalHidden(1), c.hidden);
+		// The goal lists, which the conditions window shows, leave a hidden goal out.
+		F().BuildGoalTexts();
+		EXPECT_EQ(std::ranges::count(F().WinTexts, "Goal") == 0, c.hidden);
+		EXPECT_EQ(std::ranges::count(F().WinTexts, "Other") + std::ranges::count(F().LoseTexts, "Other"), 1);
 	}
 }
 

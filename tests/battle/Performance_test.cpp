@@ -380,6 +380,65 @@ TEST_F(PerformanceTest, TheNewRoundClearsTheBannerAndTheSetsLights)
 	EXPECT_EQ(f.MotionSets[0]->Lights[1]->OwnerSlot, 3);
 }
 
+// A performance starts its actor's action lights over, keeping the pictures they name, as
+// the round's reset does without the names.
+TEST_F(PerformanceTest, APerformanceStartsItsActorsLightsOverKeepingTheirPictures)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	a.FirstActor = 1;
+	Fivra_TLight &kept = *a.MotionSets[0]->Lights[10];
+	kept.PicBaseName = "S1001";
+	kept.PathCount = 4;
+	kept.State = 1;
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_TRUE(p.Active());
+	const Fivra_TLight &light = *a.MotionSets[0]->Lights[10];
+	EXPECT_EQ(light.PicBaseName, "S1001");
+	EXPECT_EQ(light.PathCount, 0);
+	EXPECT_EQ(light.State, 0);
+	EXPECT_EQ(light.OwnerSlot, 1);
+}
+
+// The stage holder's frame puts the fighters standing by into their idle pose, or a fighter
+// whose reaction passed its second strike into action 0; the field its actions belong to
+// takes the screen effects and the end, whatever the global field is.
+TEST_F(PerformanceTest, TheStageHoldersFrameIdlesTheOthersOnItsOwnField)
+{
+	Place(1, 3, 10, 1).FirstActor = 1;
+	Place(2, 5, 10, 2);
+	TFightHum &idle = Place(3, 7, 12, 2);
+	TFightHum &passed = Place(4, 7, 8, 1);
+	passed.MotionSets[1]->Motion.StrikeReached2 = 1;
+	const auto expected = [](TFightHum &f, bool actionZero) {
+		f.Motion = 43;
+		f.ActionCode = 40;
+		actionZero ? f.SetMotion(0) : f.SetIdlePose();
+		const std::uint8_t motion = f.Motion;
+		f.Motion = 43;
+		f.ActionCode = 40;
+		return motion;
+	};
+	const std::uint8_t idlePose = expected(idle, false), standing = expected(passed, true);
+	ASSERT_NE(idlePose, standing);
+	TZello_Skill p(*field_->Actions, 1, 10009, 2);
+	ASSERT_TRUE(p.Active());
+	FightField = nullptr;
+	p.Update();
+	EXPECT_EQ(idle.Motion, idlePose);
+	EXPECT_EQ(passed.Motion, standing);
+	p.StepScreenEffects(1);
+	EXPECT_EQ(field_->ShakeOn, 1);
+	EXPECT_EQ(field_->DarkenOn, 1);
+	field_->BannerOn = 1;
+	const int shown = host.field.minimapShows;
+	p.Finish();
+	EXPECT_EQ(field_->BannerOn, 0);
+	EXPECT_EQ(host.field.minimapShows, shown + 1);
+	EXPECT_TRUE(p.Done());
+	FightField = field_.get();
+}
+
 TEST_F(PerformanceTest, ResultRecordsThatChangeNothingOrNoAction)
 {
 	struct Case {

@@ -53,6 +53,7 @@ public:
 		PixelX = X * 100;
 		PixelY = Y * 25;
 	}
+	TFightField *BattleField() override { return nullptr; }
 
 	std::array<std::unique_ptr<TFightHum>, 8> fighters;
 	std::array<std::unique_ptr<TAttack>, 8> actions;

@@ -434,6 +434,14 @@ std::vector<rSkillRec> SampleSkills()
 	attack.MaxGrade = 1;
 	attack.IconNo = 0;
 	skills.push_back(attack);
+	rSkillRec cleave = attack;
+	cleave.Id = SampleCleave;
+	cleave.Name = "Cleave";
+	cleave.Description = "Sample Cleave";
+	cleave.Class = 1;
+	cleave.Key = SampleCleaveKey;
+	cleave.SpCost = 5;
+	skills.push_back(cleave);
 	// The wait command's skill, given on the fighter's own cell.
 	rSkillRec wait;
 	wait.Id = 60021;

@@ -100,6 +100,9 @@ std::vector<rNpcRec> SampleStoryNpcs();
 
 // A mount (NPC type 9) that another player's partner can be; the riding skill that rides it.
 inline constexpr std::uint16_t SampleSteed = 10013, SampleRidingSkill = 14023;
+// A learned battle skill of one cell's reach (skill table key 7) with the basic attack's
+// motion: the skill memory can remember it and a click on a foe uses it.
+inline constexpr std::uint16_t SampleCleave = 10105, SampleCleaveKey = 7;
 
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
 // gold bar counts 50 of them).

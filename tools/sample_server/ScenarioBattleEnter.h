@@ -1,6 +1,6 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
 // "battle-join", "battle-lift", "battle-turn", "battle-skill", "battle-command",
-// "battle-siege" and "battle-leaves".
+// "battle-siege", "battle-leaves" and "battle-default-skill".
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,8 @@ std::string BattleTurnStartBody(std::uint16_t turn);
 std::string BattleStrikeBody(std::uint32_t damage);
 SamplePlayerRecord BattleEnterRival();
 void InstallBattleSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "battle-default-skill": a duel with Echo of a player whose skill memory remembers Cleave.
+void InstallBattleDefaultSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The battle of "battle-skill": its entry (11/250: the own character on 3,14 against a
 // Slime on 3,13) and the first turn (52/1).
 std::vector<std::string> SlimeBattleBodies();

@@ -4,7 +4,8 @@
 // cells (11/19) and sends a win and a lose goal (86/3). "battle-structures": the same battle
 // with two towers (11/251), one standing and one in ruins, and a hit on the standing one
 // (11/253). "battle-scene-map": the battle on the entry 59300, whose ground is a scene map
-// with its own ground objects.
+// with its own ground objects. "battle-goals-hidden": the battle on the tower map 59312001,
+// whose goal window leaves out a win goal of kind 2 beside one of kind 11 and value 4.
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -61,6 +62,19 @@ std::string FieldGoalsBody()
 	return b;
 }
 
+// 86/3 list kind 1 on the tower map: a win goal of kind 11 and value 4 ("Kill Foe"), a win
+// goal of kind 2 and value 3 ("Arrived (3,5)"), which that map's goal window leaves out, and
+// "All Players Killed" to lose. The goal window is switched on (list kind 200) and the turn
+// starts (52/1), which opens the conditions window.
+std::string TowerGoalsBody()
+{
+	std::string b = Bytes({ 86, 3, 1, 3 });
+	b += Bytes({ 11, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+	b += Bytes({ 2, 4, 0, 3, 0, 5, 0, 0, 0, 0, 0, 0, 0 });
+	b += Bytes({ 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+	return b;
+}
+
 constexpr std::int32_t kTowerTemplate = 20500;
 
 // One 23-byte structure record: slot, template, kind word, anchor, damage, side, maximum,
@@ -107,6 +121,14 @@ void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleSe
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(), Bytes({ 53, 13, 1 }),
 	        Bytes({ 11, 19, 3, 7, 10, 8, 10, 9, 10 }), FieldGoalsBody() });
+}
+
+void InstallBattleGoalsHiddenScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(59312001), TowerGoalsBody(), Bytes({ 86, 3, 200, 1 }),
+	        Bytes({ 52, 1, 1, 0 }) });
 }
 
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uint8_t kWhisperSub = 3;
 constexpr std::uint8_t kSystemBlockSub = 8;
-constexpr std::int32_t kEchoPlayerId = 3;
+constexpr std::int32_t kEchoPlayerId = SampleEchoId;
 constexpr std::uint8_t kLastChatSub = 7;
 // A chat charm of special level 3: the wearer's world lines are "(All)" lines.
 constexpr std::uint16_t kChatCharmItem = 34132;

@@ -11,7 +11,8 @@
 
 namespace orvel::sample {
 
-// The second player "Echo" entering at a point of a map (kind 4).
+// The second player "Echo": its id, and its entering at a point of a map (kind 4).
+inline constexpr std::int32_t SampleEchoId = 3;
 std::string SampleEchoRecordBody(std::uint16_t x, std::uint16_t y, std::uint16_t map = SampleWorldMap);
 // The echo of one chat request: the same channel's line from Echo; nothing for a body that
 // is no chat line.

@@ -43,15 +43,6 @@ SamplePlayerRecord SkillsVisitor()
 	return visitor;
 }
 
-// 5/11 variant 1: the five slots as words.
-std::string SkillsSlotsBody(const std::array<std::uint32_t, 5> &slots)
-{
-	std::string b { static_cast<char>(kSkillsMemoryKind), static_cast<char>(kSkillsMemorySlots), 1 };
-	for (const std::uint32_t s : slots)
-		detail::PutU16(b, s);
-	return b;
-}
-
 std::uint32_t SkillsU32(std::string_view body, std::size_t at)
 {
 	std::uint32_t v = 0;
@@ -61,6 +52,14 @@ std::uint32_t SkillsU32(std::string_view body, std::size_t at)
 }
 
 } // namespace
+
+std::string SkillMemorySlotsBody(const std::array<std::uint32_t, 5> &slots)
+{
+	std::string b { static_cast<char>(kSkillsMemoryKind), static_cast<char>(kSkillsMemorySlots), 1 };
+	for (const std::uint32_t s : slots)
+		detail::PutU16(b, s);
+	return b;
+}
 
 void InstallSkillMemoryAnswers(scripted::ScriptedServer &server)
 {
@@ -79,7 +78,7 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server)
 			    const auto other = static_cast<std::uint8_t>(body[8]);
 			    if (other >= 1 && other <= 5) std::swap(s[slot - 1u], s[other - 1u]);
 		    }
-		    return { SkillsSlotsBody(s), SampleBody(kSkillsMemoryKind, kSkillsMemorySlots, std::string { 2, 1 }) };
+		    return { SkillMemorySlotsBody(s), SampleBody(kSkillsMemoryKind, kSkillsMemorySlots, std::string { 2, 1 }) };
 	    });
 }
 

@@ -4,6 +4,7 @@
 // allocation are answered as the server would.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct SampleLearnedSkill {
 };
 // The same attributes with other free points and learned skills.
 std::string SampleAttributesBody(std::uint16_t freePoints, const std::vector<SampleLearnedSkill> &learned);
+// 5/11 variant 1: the skill memory's five remembered skills as words.
+std::string SkillMemorySlotsBody(const std::array<std::uint32_t, 5> &slots);
 
 void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 

@@ -549,6 +549,11 @@ public:
 	{
 		if (MainMapFrame != nullptr && !MainMapFrame->Visible) MainMapFrame->Show();
 	}
+	// In a battle the main screen's minimap frame is the battle's (the scene's stays hidden).
+	void ShowMainMinimapFrame() override
+	{
+		if (BattleMapFrame != nullptr && !BattleMapFrame->Visible) BattleMapFrame->Show();
+	}
 	void HideSceneMinimap() override
 	{
 		if (MainMapFrame != nullptr && MainMapFrame->Visible) MainMapFrame->Hide();

@@ -4,6 +4,7 @@
 // timed-effect bar's battle buttons read and change the field and the bar's entries; the
 // turn's item command, automatic play and countdown; the field's teardown answers.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -16,8 +17,10 @@
 #include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/FightFieldParts.h"
+#include "battle/SkillRecordSlots.h"
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
+#include "battle/TZello_Skill.h"
 #include "battle/Wenki_BattleResultForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
@@ -47,6 +50,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
+#include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -71,6 +75,7 @@ protected:
 		call.Byte29 = 1;
 		call.TargetKind = 1; // the own side: the partner's owner
 		std::vector<rSkillRec> skills { call };
+		skills.insert(skills.end(), extraSkills.begin(), extraSkills.end());
 		for (const auto &[id, target] : more) {
 			rSkillRec r = call;
 			r.Id = id;
@@ -115,6 +120,7 @@ protected:
 		return slot;
 	}
 	TStartupLoader loader;
+	std::vector<rSkillRec> extraSkills; // written into the skill table by Enter
 };
 
 TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
@@ -258,6 +264,23 @@ TEST_F(BattleCommandSessionTest, TheWarResultHidesTheBattleInterfaceAndGivesItBa
 	EXPECT_FALSE(Windows().Visible("Wenki_BattleResultForm"));
 }
 
+// The end of a performance shows the battle's minimap frame again (a cut-in hides the whole
+// interface); the scene's frame stays out of the battle.
+TEST_F(BattleCommandSessionTest, APerformancesEndShowsTheBattleMinimapFrameAgain)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	auto field = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
+	for (const char *name : { "Jarvo_MapFrame1", "Jarvo_MapFrame2" })
+		if (Windows().Visible(name)) Windows().Hide(name);
+	field->BannerOn = 1;
+	TZello_Skill performance(*field->Actions, 1, 10001, 2);
+	performance.Finish();
+	EXPECT_TRUE(Windows().Visible("Jarvo_MapFrame2"));
+	EXPECT_FALSE(Windows().Visible("Jarvo_MapFrame1"));
+	EXPECT_EQ(field->BannerOn, 0);
+}
+
 TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwnersCell)
 {
 	scripted::ScriptedServer server;
@@ -334,6 +357,14 @@ protected:
 		Enter(server, { { 10001, 0 }, { 10024, 1 }, { 10025, 1 }, { 60021, 1 } });
 		Player->FightState = 1;
 	}
+	// A field on the client's own host, the battle field while it lives.
+	struct OwnHostField {
+		OwnHostField() { FightField = field.get(); }
+		~OwnHostField() { FightField = nullptr; }
+		OwnHostField(const OwnHostField &) = delete;
+		OwnHostField &operator=(const OwnHostField &) = delete;
+		std::unique_ptr<TFightField> field = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
+	};
 	// Every cell a plain cell costing one step.
 	static void OpenGround(TFightField &field)
 	{
@@ -384,12 +415,8 @@ TEST_F(BattleTurnSessionTest, TheAttackersSkillStopsAtTheCastlesNpcs)
 	scripted::ScriptedServer server;
 	EnterTurn(server);
 	// The field on the client's own host, whose castle manager answers for the cells.
-	auto made = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
-	TFightField &field = *made;
-	FightField = made.get();
-	struct Unset {
-		~Unset() { FightField = nullptr; }
-	} unset;
+	OwnHostField made;
+	TFightField &field = *made.field;
 	OpenGround(field);
 	FighterValues v;
 	v.MaxHp = v.Hp = 100;
@@ -430,6 +457,72 @@ TEST_F(BattleTurnSessionTest, TheAttackersSkillStopsAtTheCastlesNpcs)
 	    }));
 	ASSERT_TRUE(got.has_value());
 	EXPECT_EQ(got->substr(0, 8), test::Hex("32 01 03 0E 03 0F 11 27"));
+}
+
+// A click on a foe with no skill chosen uses the first skill the skill window remembers
+// that the player may use now: Power Slash has no motion record, Cleave (learned, with its
+// motion) goes out; without Cleave learned, or with nothing remembered, the plain attack.
+class DefaultSkillSessionTest : public BattleTurnSessionTest {
+protected:
+	static constexpr std::uint16_t kSlash = 10104, kCleave = 10105, kCleaveKey = 7;
+	void EnterWithCleave(scripted::ScriptedServer &server)
+	{
+		dir.Write("Data/SkillData.MBTM", test::SkillMotionFileBytes(test::SampleMotionEntries()));
+		rSkillRec plain;
+		plain.Id = 10001;
+		plain.Name = "Strike";
+		plain.Byte29 = 1;
+		plain.Word27 = 1;
+		plain.MotionNo = 1;
+		plain.MaxGrade = 1;
+		rSkillRec cleave = plain;
+		cleave.Id = kCleave;
+		cleave.Name = "Cleave";
+		cleave.Class = 1;
+		cleave.Key = kCleaveKey;
+		rSkillRec slash = cleave;
+		slash.Id = kSlash;
+		slash.Key = 5;
+		slash.MotionNo = 0;
+		extraSkills = { plain, cleave, slash };
+		Enter(server);
+		Player->FightState = 1;
+		Player->LearnedSkills[5][0] = 1;
+	}
+};
+
+TEST_F(DefaultSkillSessionTest, AClickOnAFoeUsesTheFirstRememberedSkillThePlayerMayUse)
+{
+	struct Case {
+		const char *what;
+		std::array<std::uint32_t, 5> remembered;
+		std::uint8_t cleaveGrade;
+		const char *skill;
+	};
+	const Case cases[] = {
+		{ "nothing remembered", {}, 1, "11 27" },
+		{ "Cleave not learned", { kSlash, kCleave }, 0, "11 27" },
+		{ "Cleave after Power Slash", { kSlash, kCleave }, 1, "79 27" },
+	};
+	scripted::ScriptedServer server;
+	EnterWithCleave(server);
+	ASSERT_NE(SkillRecord(), nullptr);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		SkillRecord()->PlayerSlots = c.remembered;
+		Player->LearnedSkills[kCleaveKey][0] = c.cleaveGrade;
+		OwnHostField made;
+		TFightField &field = *made.field;
+		OpenGround(field);
+		const std::int32_t me = PlayerFighter(field);
+		const std::int32_t slime = Npc(field, 10003, 3, 13, 7, 0, 2);
+		ASSERT_NE(slime, 0);
+		field.ActingSlot = me;
+		field.Fighter(me).ChosenSkill = 0;
+		field.Fighter(slime).DoCommand();
+		const std::string head = test::Hex(std::string("32 01 03 0E 03 0D ") + c.skill);
+		EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+	}
 }
 
 TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
