@@ -32,9 +32,7 @@ std::string TOptionsFile::Bytes() const
 	return bytes;
 }
 
-bool TOptionsFile::Write(std::string_view name) const { return platform::WriteGameFile(name, Bytes()); }
-
-void TOptionsFile::WriteLater(std::string_view name) const { platform::SaveGameFileLater(name, Bytes()); }
+bool TOptionsFile::Write(std::string_view name) const { return platform::SaveGameFileLater(name, Bytes()); }
 
 std::optional<std::size_t> TOptionsFile::Find(std::string_view key) const
 {

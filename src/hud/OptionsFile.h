@@ -31,11 +31,9 @@ public:
 
 	// Reads a game-folder file; nullopt when it does not exist.
 	static std::optional<TOptionsFile> Read(std::string_view name);
-	// Writes the lines back (CR LF after each); false when the file cannot be written.
+	// Writes the lines back (CR LF after each), handed to the save writer
+	// (platform::SaveGameFileLater, which reports a failure); false when it failed at once.
 	bool Write(std::string_view name) const;
-	// The same bytes handed to the save writer (platform::SaveGameFileLater), for a save
-	// whose failure nobody is shown.
-	void WriteLater(std::string_view name) const;
 
 	// The value of the first line "key=...", anywhere in the file.
 	std::optional<std::string> Value(std::string_view key) const;

@@ -576,7 +576,7 @@ void TTalkMsgForm::SaveLayout()
 		file.Set(kTalkKeys[i].Key, std::to_string(values[i]));
 	}
 	// Saved at each entry and at log-out: the frame hands it over; a failure is logged.
-	file.WriteLater(LayoutFileName());
+	file.Write(LayoutFileName());
 }
 
 // ---- The world box.

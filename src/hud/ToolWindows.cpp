@@ -117,7 +117,7 @@ void TRuvo_MethodBtn::Apply()
 	IngameWorld &game = Ingame();
 	const std::uint8_t layout = Choice ? 1 : 2;
 	// A failed write leaves no message; the layout applies anyway.
-	platform::WriteGameFile(
+	platform::SaveGameFileLater(
 	    MethodFileName(game.Player().Id), MethodFileBytes(layout, game.BattleBarPositions(), Option));
 	game.BuildBattleBar(layout);
 	SavedOption = Option;
@@ -365,7 +365,7 @@ bool TPulvi_sound_vol_Form::SaveLevels()
 {
 	const std::string text = std::to_string(Ingame().Player().Id) + "\r\n" + std::to_string(MusicLevel) + "\r\n"
 	    + std::to_string(SoundLevel) + "\r\n";
-	return platform::WriteGameFile("volsave.dat", text);
+	return platform::SaveGameFileLater("volsave.dat", text);
 }
 
 void TPulvi_sound_vol_Form::ButtonClick(std::int32_t Tag)

@@ -263,7 +263,7 @@ void TJarvo_IDPassored::SaveRecentLogins()
 	for (const TListLine &line : AccountBox->List->GetLines())
 		names.push_back(line.Text);
 	platform::MakeGameFolder("user");
-	platform::WriteGameFile(kRecentLoginsFile, RecentLoginsText(names));
+	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(names));
 }
 
 void TJarvo_IDPassored::AskDeleteRecord(std::int32_t Row)

@@ -181,7 +181,7 @@ TEST_F(SystemFormTest, SavingWritesTheCompoundingWindowsOptions)
 TEST_F(SystemFormTest, ColourNumbersOfTwelveOrMoreHaveNoColour)
 {
 	platform::MakeGameFolder("user");
-	platform::WriteGameFile(OptionsFileName(1000), "");
+	EXPECT_TRUE(platform::WriteGameFile(OptionsFileName(1000), ""));
 	TOptionsFile(With(With(FullSystemLines(1000), "ChannelColor1", "200"), "ChannelColor2", "11"))
 	    .Write(OptionsFileName(1000));
 	form.LoadSettings();
@@ -472,7 +472,7 @@ TEST_F(SystemFormTest, ADeletedCharactersSettingsGo)
 {
 	platform::MakeGameFolder("user");
 	for (const std::int32_t id : { 1000, 4501000 })
-		platform::WriteGameFile(OptionsFileName(id), "User=1\r\n");
+		EXPECT_TRUE(platform::WriteGameFile(OptionsFileName(id), "User=1\r\n"));
 	form.DeleteCharacterSettings(1000, 3);
 	form.DeleteCharacterSettings(1000, 2);
 	EXPECT_TRUE(platform::GameFileExists(OptionsFileName(1000)));
@@ -490,7 +490,7 @@ TEST_F(SystemFormTest, TheDeletionAnswerTellsItsResultAndRemovesOnlyADeletedSlot
 	IngameWindows().SystemForm = &form;
 	platform::MakeGameFolder("user");
 	for (const std::int32_t id : { 1000, 4501000 })
-		platform::WriteGameFile(OptionsFileName(id), "User=1\r\n");
+		EXPECT_TRUE(platform::WriteGameFile(OptionsFileName(id), "User=1\r\n"));
 	struct Case {
 		std::string rest; // sub-code first
 		const char *notice;

@@ -309,14 +309,14 @@ TEST_F(AutoPlayTest, ProfilesThroughTheWindow)
 	OptionsProfile old;
 	std::string file = EncodeOptionsProfile(old);
 	file[1] = static_cast<char>(0xBE ^ OptionsProfileKey);
-	platform::WriteGameFile(OptionsProfileName(5001), file);
+	EXPECT_TRUE(platform::WriteGameFile(OptionsProfileName(5001), file));
 	tool->LoadProfile(false, false);
 	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(5001)));
 	tool->Show();
 	EXPECT_EQ(host.chat, (std::vector<std::string> { "(Reminder):Remote upgraded" }));
 
 	// The deleted character's profile: place 2 adds 4,500,000 to the account's id.
-	platform::WriteGameFile(OptionsProfileName(4500007), "x");
+	EXPECT_TRUE(platform::WriteGameFile(OptionsProfileName(4500007), "x"));
 	tool->DeleteProfile(7, 1);
 	EXPECT_TRUE(platform::GameFileExists(OptionsProfileName(4500007)));
 	tool->DeleteProfile(7, 2);
@@ -354,7 +354,7 @@ TEST_F(AutoPlayTest, ACutOptionsProfileKeepsWhatWasReadInTheWindowOnly)
 	// The version and the option mask (a length byte and two each), values 1 and 2 (a
 	// length byte and four each): 18 bytes end inside value 3.
 	ASSERT_GT(whole.size(), 18u);
-	platform::WriteGameFile(name, whole.substr(0, 18));
+	EXPECT_TRUE(platform::WriteGameFile(name, whole.substr(0, 18)));
 	tool->CheckState[5] = false;
 	tool->ValueEditors[1]->SetText("8");
 	tool->ValueEditors[5]->SetText("13");
@@ -383,7 +383,7 @@ TEST_F(AutoPlayTest, ABrokenBattleProfileKeepsTheWholeRecordsBeforeTheCut)
 	ASSERT_GT(whole.size(), 2u + 68);
 	for (const std::size_t keep : { whole.size() / 2, whole.size() - 1, std::size_t { 2 + 67 }, std::size_t { 1 } }) {
 		const AutoPlaySet expected = keep >= 2 + 68 ? saved : DefaultAutoPlaySet();
-		platform::WriteGameFile(name, whole.substr(0, keep));
+		EXPECT_TRUE(platform::WriteGameFile(name, whole.substr(0, keep)));
 		player->OwnAutoPlaySet = {};
 		host.notices.clear();
 		tool->LoadRemoteProfile(false, false);
@@ -438,7 +438,7 @@ TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
 		{ "battle of another version", true, badVersion, "saved file " + battle + " is damaged: deleted it (version 9)" },
 	};
 	for (const Case &c : cases) {
-		platform::WriteGameFile(c.battleFile ? battle : options, c.bytes);
+		EXPECT_TRUE(platform::WriteGameFile(c.battleFile ? battle : options, c.bytes));
 		player->OwnAutoPlaySet = {};
 		test::LogCapture log;
 		if (c.battleFile)

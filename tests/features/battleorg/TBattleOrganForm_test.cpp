@@ -343,7 +343,7 @@ TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
 		{ whole + "zz", 1, prefix + "ignored the rest after byte 70" },
 	};
 	for (const Case &c : cases) {
-		platform::WriteGameFile(name, c.bytes);
+		EXPECT_TRUE(platform::WriteGameFile(name, c.bytes));
 		form.Allies[1].selected = 5;
 		test::LogCapture log;
 		form.LoadBattleOrg();
@@ -355,8 +355,8 @@ TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
 TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)
 {
 	const std::string first = TBattleOrganForm::FileName(500), second = TBattleOrganForm::FileName(4500500);
-	platform::WriteGameFile(first, "x");
-	platform::WriteGameFile(second, "x");
+	EXPECT_TRUE(platform::WriteGameFile(first, "x"));
+	EXPECT_TRUE(platform::WriteGameFile(second, "x"));
 	// Result byte, then slot: a slot outside the account's two and a refused deletion
 	// (result 2, which once read as place 2) remove nothing.
 	dispatcher.ReceiveMessage(35, Bytes({ 2, 1, 3 }));

@@ -87,13 +87,13 @@ TEST_F(SavedListTest, LoadingADamagedFileLogsWhatItTook)
 	Save(5);
 	Save(3);
 	const std::string whole = platform::TryReadGameFile(FileName()).value_or("");
-	platform::WriteGameFile(FileName(), whole.substr(0, whole.size() - 3));
+	EXPECT_TRUE(platform::WriteGameFile(FileName(), whole.substr(0, whole.size() - 3)));
 	LogCapture log;
 	manager.LoadSavedList();
 	EXPECT_EQ(Order(), std::vector<std::uint16_t> { 5 });
 	EXPECT_EQ(log.Take(),
 	    std::vector<std::string> { "saved file " + FileName() + " is damaged: took its first 1 entries, ignored the rest" });
-	platform::WriteGameFile(FileName(), whole);
+	EXPECT_TRUE(platform::WriteGameFile(FileName(), whole));
 	manager.LoadSavedList();
 	EXPECT_TRUE(log.Take().empty());
 }

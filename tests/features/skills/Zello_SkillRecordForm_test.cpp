@@ -98,7 +98,7 @@ TEST(SkillMemoryFile, ADamagedFileIsLoggedOnceWithWhatItGot)
 		{ whole + "xy", 12011, prefix + "ignored the rest after byte 140" },
 	};
 	for (const Case &c : cases) {
-		platform::WriteGameFile(name, c.bytes);
+		EXPECT_TRUE(platform::WriteGameFile(name, c.bytes));
 		test::LogCapture log;
 		const std::optional<SkillMemoryTable> read = ReadSkillMemory(name);
 		ASSERT_TRUE(read) << c.bytes.size();
