@@ -5,6 +5,7 @@
 
 #include "AutoPlayTestSupport.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 
 namespace orvel {
@@ -321,6 +322,26 @@ TEST_F(AutoPlayTest, ProfilesThroughTheWindow)
 	EXPECT_TRUE(platform::GameFileExists(OptionsProfileName(4500007)));
 	tool->DeleteProfile(7, 2);
 	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(4500007)));
+}
+
+// Both profiles, each written once and then saved again on a full disk.
+TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndIsLogged)
+{
+	struct Case {
+		std::string file;
+		void (*save)(TCirva_AutoPlayForm &);
+	};
+	const Case cases[] = {
+		{ OptionsProfileName(5001), [](TCirva_AutoPlayForm &t) { t.SaveProfile(false); } },
+		{ BattleProfileName(5001), [](TCirva_AutoPlayForm &t) { t.SaveBattleProfile(); } },
+	};
+	for (const Case &c : cases) {
+		c.save(*tool);
+		ASSERT_TRUE(platform::GameFileExists(c.file));
+		tool->CheckState[5] = !tool->CheckState[5];
+		player->AutoPlay.AutoValues[5] += 1;
+		test::ExpectFullDiskTold(c.file, [&] { c.save(*tool); });
+	}
 }
 
 TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)

@@ -3,6 +3,7 @@
 #include "MallTestKit.h"
 
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 
 namespace orvel::test {
@@ -79,6 +80,13 @@ TEST_F(SavedListTest, TheFileRoundTripsTheOrder)
 	const std::vector<SavedListRecord> records = DecodeSavedList(platform::TryReadGameFile(FileName()).value_or(""));
 	ASSERT_EQ(records.size(), 3u);
 	EXPECT_EQ(records[0], (SavedListRecord { kFirstItem + 5, 3, 5, 1 }));
+}
+
+TEST_F(SavedListTest, AFullDiskKeepsTheOldListAndIsLogged)
+{
+	Save(5);
+	test::ExpectFullDiskTold(FileName(), [&] { Save(3); });
+	EXPECT_EQ(DecodeSavedList(platform::TryReadGameFile(FileName()).value_or("")).size(), 1u);
 }
 
 // Loading a damaged list keeps the entries before the damage and says so once.
