@@ -8,6 +8,7 @@
 #include "net/Kestu_Connect.h"
 #include "shell/StatusConnection.h"
 #include "support/ByteString.h"
+#include "support/FullDiskSave.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
@@ -340,6 +341,19 @@ TEST_F(LoginTest, ADeletedRecentAccountIsAskedForAndRewritesTheFile)
 	host.answerYes = true;
 	account.AskDeleteRecord(0);
 	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR2\r\n");
+}
+
+// The server window's top line and the recent logins on a full disk.
+TEST_F(LoginTest, AFullDiskKeepsTheOldLoginFilesAndIsLogged)
+{
+	dir.Write("user/save.dat", "TopLine=4\r\n");
+	dir.Write("user/LoginSave.dat", "OR1\r\nOR2\r\n");
+	servers.Show();
+	test::ExpectFullDiskTold("user\\save.dat", [&] { servers.Hide(); });
+	account.AccountBox->AddItem("OR1");
+	account.AccountBox->AddItem("OR2");
+	host.answerYes = true;
+	test::ExpectFullDiskTold("user\\LoginSave.dat", [&] { account.AskDeleteRecord(0); });
 }
 
 TEST_F(LoginTest, ALostConnectionIsRestoredFromTheRecord)
