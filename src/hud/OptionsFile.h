@@ -42,6 +42,11 @@ public:
 	void Set(std::string_view key, std::string_view value);
 	// Appends the line when the file has none like it (section markers).
 	void EnsureLine(std::string_view line);
+	// Lines no owner wrote: neither empty, a section marker ("[Talk]") nor key=value with
+	// a printable key and no control byte, as garbled bytes leave them.
+	std::size_t UnreadableLines() const;
+	// Drops those lines, so the next write makes the file anew from what is readable.
+	void DropUnreadableLines();
 
 	const std::vector<std::string> &Lines() const { return lines_; }
 
