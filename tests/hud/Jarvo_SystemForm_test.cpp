@@ -19,6 +19,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
 #include "support/FaultySaveCalls.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -176,6 +177,24 @@ TEST_F(SystemFormTest, SavingWritesTheCompoundingWindowsOptions)
 	ASSERT_TRUE(file.has_value());
 	EXPECT_EQ(file->Value("MiddleCompoundUse"), "1");
 	EXPECT_EQ(file->Value("HighCompoundUse"), "3");
+}
+
+// The options the window writes at its hiding and the reconnection record, each over an old
+// file on a full disk.
+TEST_F(SystemFormTest, AFullDiskKeepsTheOldOptionsAndRecordAndIsLogged)
+{
+	form.Show();
+	form.Hide();
+	form.Show();
+	form.Settings.Levels[2] = 7;
+	test::ExpectFullDiskTold(OptionsFileName(1000), [&] { form.Hide(); });
+	login::SystemForm().AutoReconnect = true;
+	login::SystemForm().SavedAccount = "OR1001";
+	login::SystemForm().SavedPassword = "sample";
+	login::SystemForm().SavedCharacterSlot = 1;
+	login::SaveConnectFile(1000);
+	login::SystemForm().SavedPassword = "other";
+	test::ExpectFullDiskTold(login::ReconnectRecordName(1000), [] { login::SaveConnectFile(1000); });
 }
 
 TEST_F(SystemFormTest, ColourNumbersOfTwelveOrMoreHaveNoColour)

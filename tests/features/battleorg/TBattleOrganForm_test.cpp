@@ -11,6 +11,7 @@
 #include "features/battleorg/BattleOrgFakes.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/ByteString.h"
 #include "support/TempDir.h"
@@ -350,6 +351,14 @@ TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
 		EXPECT_EQ(form.Allies[1].selected, c.selected) << c.bytes.size();
 		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.line)) << c.bytes.size();
 	}
+}
+
+TEST_F(BattleOrgTest, AFullDiskKeepsTheOldFileAndIsLogged)
+{
+	Receive(Bytes({ 11, 2, 0x15, 0x27, 0, 2, 0x12, 0x27, 0, 1 }));
+	form.SaveBattleOrg();
+	form.SetRowAuto(2, true);
+	test::ExpectFullDiskTold(TBattleOrganForm::FileName(77), [&] { form.SaveBattleOrg(); });
 }
 
 TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)
