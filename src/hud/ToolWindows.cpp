@@ -383,7 +383,8 @@ void TPulvi_sound_vol_Form::ButtonClick(std::int32_t Tag)
 		MusicLevel = std::clamp(MusicLevel + (Tag == 2 ? 1 : -1), 0, 10);
 		game.SetMusicVolume(VolumeWindowVolume(MusicLevel));
 		MusicChanged = 1;
-		// A file that cannot be written ends the press before its click.
+		// A save refused at once ends the press before its click; the writer's thread, which
+		// the frame does not wait for, logs a later failure.
 		if (!SaveLevels()) return;
 		break;
 	case 3:
