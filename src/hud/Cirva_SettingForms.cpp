@@ -257,7 +257,7 @@ void TCirva_MsgSkinsForm::Confirm()
 	IngameWorld &game = Ingame();
 	const std::uint8_t skin = SkinChoice == 1 ? 1 : 2;
 	if (skin != game.DialogueSkin())
-		platform::WriteGameFile(MsgSkinFileName(game.Player().Id), std::to_string(skin) + "\r\n");
+		platform::SaveGameFileLater(MsgSkinFileName(game.Player().Id), std::to_string(skin) + "\r\n");
 	game.SetDialogueSkin(skin);
 	Hide();
 }

@@ -1,6 +1,7 @@
 // The per-character options file.
 #include "hud/OptionsFile.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/TextLines.h"
@@ -32,9 +33,34 @@ std::string TOptionsFile::Bytes() const
 	return bytes;
 }
 
-bool TOptionsFile::Write(std::string_view name) const { return platform::WriteGameFile(name, Bytes()); }
+bool TOptionsFile::Write(std::string_view name) const { return platform::SaveGameFileLater(name, Bytes()); }
 
-void TOptionsFile::WriteLater(std::string_view name) const { platform::SaveGameFileLater(name, Bytes()); }
+namespace {
+
+bool ReadableLine(std::string_view line)
+{
+	if (line.empty()) return true;
+	for (const char c : line)
+		if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+	if (line.front() == '[') return line.size() > 2 && line.back() == ']';
+	const std::size_t eq = line.find('=');
+	if (eq == 0 || eq == std::string_view::npos) return false;
+	for (const char c : line.substr(0, eq))
+		if (c == ' ' || static_cast<unsigned char>(c) >= 0x80) return false;
+	return true;
+}
+
+} // namespace
+
+std::size_t TOptionsFile::UnreadableLines() const
+{
+	return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [](const std::string &l) { return !ReadableLine(l); }));
+}
+
+void TOptionsFile::DropUnreadableLines()
+{
+	std::erase_if(lines_, [](const std::string &l) { return !ReadableLine(l); });
+}
 
 std::optional<std::size_t> TOptionsFile::Find(std::string_view key) const
 {

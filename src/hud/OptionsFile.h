@@ -31,11 +31,9 @@ public:
 
 	// Reads a game-folder file; nullopt when it does not exist.
 	static std::optional<TOptionsFile> Read(std::string_view name);
-	// Writes the lines back (CR LF after each); false when the file cannot be written.
+	// Writes the lines back (CR LF after each), handed to the save writer
+	// (platform::SaveGameFileLater, which reports a failure); false when it failed at once.
 	bool Write(std::string_view name) const;
-	// The same bytes handed to the save writer (platform::SaveGameFileLater), for a save
-	// whose failure nobody is shown.
-	void WriteLater(std::string_view name) const;
 
 	// The value of the first line "key=...", anywhere in the file.
 	std::optional<std::string> Value(std::string_view key) const;
@@ -44,6 +42,11 @@ public:
 	void Set(std::string_view key, std::string_view value);
 	// Appends the line when the file has none like it (section markers).
 	void EnsureLine(std::string_view line);
+	// Lines no owner wrote: neither empty, a section marker ("[Talk]") nor key=value with
+	// a printable key and no control byte, as garbled bytes leave them.
+	std::size_t UnreadableLines() const;
+	// Drops those lines, so the next write makes the file anew from what is readable.
+	void DropUnreadableLines();
 
 	const std::vector<std::string> &Lines() const { return lines_; }
 

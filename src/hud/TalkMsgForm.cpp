@@ -483,8 +483,15 @@ bool TTalkMsgForm::ReadLayout(bool withWorldKey, std::string_view instead)
 {
 	const std::optional<TOptionsFile> file = TOptionsFile::Read(LayoutFileName());
 	if (!file) return false;
-	// Without the section no layout was ever saved here: nothing to note.
+	// Without the section no layout was ever saved here: nothing to note, unless garbled
+	// bytes took it.
 	const bool saved = file->HasLine("[Talk]");
+	if (const std::size_t unreadable = file->UnreadableLines(); unreadable > 0)
+		base::LogDamagedSave(LayoutFileName(),
+		    std::to_string(unreadable) + " unreadable lines: "
+		        + (saved ? std::string("read the layout from the rest")
+		                 : std::string(instead.empty() ? "kept the layout as it was" : instead))
+		        + ", the next save writes it anew");
 	if (file->Value("User") != std::to_string(Hud().PlayerId())) {
 		if (saved)
 			base::LogDamagedSave(LayoutFileName(),
@@ -567,6 +574,8 @@ void TTalkMsgForm::SaveLayout()
 	// A first save writes the layout at once (the file would otherwise stay empty and then
 	// take the defaults, keeping the real layout only from the third save on).
 	TOptionsFile file = TOptionsFile::Read(LayoutFileName()).value_or(TOptionsFile {});
+	// A garbled file keeps only what its owners can read, beside the fresh section.
+	file.DropUnreadableLines();
 	file.EnsureLine("[Talk]");
 	file.Set("User", std::to_string(Hud().PlayerId()));
 	const std::int32_t values[] = { FormMode, Left, Top, Width, Height, BackGroundNo, Hud().InputChannel(),
@@ -576,7 +585,7 @@ void TTalkMsgForm::SaveLayout()
 		file.Set(kTalkKeys[i].Key, std::to_string(values[i]));
 	}
 	// Saved at each entry and at log-out: the frame hands it over; a failure is logged.
-	file.WriteLater(LayoutFileName());
+	file.Write(LayoutFileName());
 }
 
 // ---- The world box.

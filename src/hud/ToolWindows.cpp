@@ -117,7 +117,7 @@ void TRuvo_MethodBtn::Apply()
 	IngameWorld &game = Ingame();
 	const std::uint8_t layout = Choice ? 1 : 2;
 	// A failed write leaves no message; the layout applies anyway.
-	platform::WriteGameFile(
+	platform::SaveGameFileLater(
 	    MethodFileName(game.Player().Id), MethodFileBytes(layout, game.BattleBarPositions(), Option));
 	game.BuildBattleBar(layout);
 	SavedOption = Option;
@@ -365,7 +365,7 @@ bool TPulvi_sound_vol_Form::SaveLevels()
 {
 	const std::string text = std::to_string(Ingame().Player().Id) + "\r\n" + std::to_string(MusicLevel) + "\r\n"
 	    + std::to_string(SoundLevel) + "\r\n";
-	return platform::WriteGameFile("volsave.dat", text);
+	return platform::SaveGameFileLater("volsave.dat", text);
 }
 
 void TPulvi_sound_vol_Form::ButtonClick(std::int32_t Tag)
@@ -383,7 +383,8 @@ void TPulvi_sound_vol_Form::ButtonClick(std::int32_t Tag)
 		MusicLevel = std::clamp(MusicLevel + (Tag == 2 ? 1 : -1), 0, 10);
 		game.SetMusicVolume(VolumeWindowVolume(MusicLevel));
 		MusicChanged = 1;
-		// A file that cannot be written ends the press before its click.
+		// A save refused at once ends the press before its click; the writer's thread, which
+		// the frame does not wait for, logs a later failure.
 		if (!SaveLevels()) return;
 		break;
 	case 3:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/DamagedSave.h"
 #include "base/TextLines.h"
 #include "login/Jarvo_SelectServer.h"
 #include "login/LoginDoor.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr std::string_view kRecentLoginsFile = "user\\LoginSave.dat";
 constexpr std::size_t kRecentLoginsKept = 5;
+constexpr std::size_t kAccountChars = 12; // the account box's length
 constexpr std::uint32_t kOpeningStepMs = 80;
 constexpr const char *kAccountPageVariable = "ORVEL_ACCOUNT_PAGE";
 constexpr std::string_view kDefaultAccountPage = "https://www.orvel-online.example/account";
@@ -103,7 +105,7 @@ TJarvo_IDPassored::TJarvo_IDPassored()
 	AccountBox->List->ListKind = TSelectTextKind::AccountDropDown;
 	AccountBox->SetBorder(1, 1, 1, 1);
 	AccountBox->SetFontColor(0xFFFFFF);
-	AccountBox->SetMaxLength(12);
+	AccountBox->SetMaxLength(static_cast<std::int32_t>(kAccountChars));
 	AccountBox->ReadOnly = false; // the account is typed as well as chosen
 	AccountBox->OnEnter = [this] { AccountEntered(); };
 	PasswordBox = Make<TJarvo_Editor>(this);
@@ -253,8 +255,23 @@ void TJarvo_IDPassored::LoadRecentLogins()
 {
 	const std::optional<std::string> text = platform::TryReadGameFile(kRecentLoginsFile);
 	if (!text) return;
-	for (const std::string_view line : base::SplitTextLines(*text))
-		if (!line.empty()) AccountBox->AddItem(line);
+	// Only what the account box could hold is a name; the file is written anew without the rest.
+	std::vector<std::string> kept;
+	std::size_t dropped = 0;
+	for (const std::string_view line : base::SplitTextLines(*text)) {
+		if (line.empty()) continue;
+		if (line.size() > kAccountChars || HasNonAlphaNumChar(line)) {
+			++dropped;
+			continue;
+		}
+		AccountBox->AddItem(line);
+		kept.emplace_back(line);
+	}
+	if (dropped == 0) return;
+	base::LogDamagedSave(kRecentLoginsFile,
+	    std::to_string(dropped) + " lines that are no account name: took the " + std::to_string(kept.size())
+	        + " names, wrote it anew");
+	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(kept));
 }
 
 void TJarvo_IDPassored::SaveRecentLogins()
@@ -263,7 +280,7 @@ void TJarvo_IDPassored::SaveRecentLogins()
 	for (const TListLine &line : AccountBox->List->GetLines())
 		names.push_back(line.Text);
 	platform::MakeGameFolder("user");
-	platform::WriteGameFile(kRecentLoginsFile, RecentLoginsText(names));
+	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(names));
 }
 
 void TJarvo_IDPassored::AskDeleteRecord(std::int32_t Row)

@@ -172,7 +172,7 @@ void TJarvo_SelectServer::Show()
 void TJarvo_SelectServer::WriteTopLine() const
 {
 	const std::string saved = platform::TryReadGameFile(kSaveFile).value_or(std::string());
-	platform::WriteGameFile(kSaveFile, WithTopLine(saved, TopLine));
+	platform::SaveGameFileLater(kSaveFile, WithTopLine(saved, TopLine));
 }
 
 void TJarvo_SelectServer::Hide()

@@ -138,7 +138,7 @@ void SaveConnectFile(std::int32_t id)
 	const std::string text = std::to_string(form.SavedGroupRow) + "\r\n" + std::to_string(form.SavedServerRow) + "\r\n"
 	    + ScrambleText(form.SavedAccount) + "\r\n\r\n" + std::to_string(form.SavedCharacterSlot) + "\r\n";
 	platform::MakeGameFolder("user");
-	platform::WriteGameFile(ReconnectRecordName(id), text);
+	platform::SaveGameFileLater(ReconnectRecordName(id), text);
 }
 
 void DeleteConnectFile(std::int32_t id) { platform::DeleteGameFile(ReconnectRecordName(id)); }

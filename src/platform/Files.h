@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,29 +42,37 @@ base::Result<std::string> ReadGameFile(std::string_view name);
 std::optional<std::string> TryReadGameFile(std::string_view name);
 // Writes the whole file, creating missing parent folders: the bytes go to a temporary file
 // in the same folder, written, synced and closed with every result checked, then renamed
-// over the old file. False on any failure, and the old file stays as it was (a crash at
-// any point leaves either the old file or the new one whole).
-bool WriteGameFile(std::string_view name, std::string_view bytes);
-bool AppendGameFile(std::string_view name, std::string_view bytes);
+// over the old file. False on any failure, logged naming the file ("could not save NAME"),
+// and the old file stays as it was (a crash at any point leaves either the old file or the
+// new one whole). It waits on the disk: the frame saves through SaveGameFileLater.
+[[nodiscard]] bool WriteGameFile(std::string_view name, std::string_view bytes);
+[[nodiscard]] bool AppendGameFile(std::string_view name, std::string_view bytes);
 // The same write, the file readable by its owner only.
-bool WritePrivateGameFile(std::string_view name, std::string_view bytes);
+[[nodiscard]] bool WritePrivateGameFile(std::string_view name, std::string_view bytes);
 
-// Saves that the frame hands over and never waits for, for files whose failed save no
-// caller shows: the chat layout (its section of the player's options file user\save<N>.dat,
-// and user\save<N>_2.dat), the dialogue skin's default (user\<id>MsgSkin.txt) and the
-// small map's caches (user\Map\...). While a SaveWriter runs, the same whole-file write as
-// WriteGameFile (temporary file, sync, rename, the folder's sync; a kill or a full disk
-// leaves the old file whole) happens on its thread; else at once. Until it is on the disk,
-// every read and look-up of the name sees the bytes handed, the last bytes handed for a
-// name win, and a write, append, rename, copy or delete of the name comes after it. A
-// failure is logged. False when the name is refused (or, with no writer running, the save
-// at once failed).
-bool SaveGameFileLater(std::string_view name, std::string_view bytes);
+// What a save handed over does when it failed, besides the log line: a window's text.
+// Run on the frame's thread, by ReportFailedSaves (or at once when the save was made at
+// once); it finds its window afresh, since the window may have gone meanwhile.
+using SaveFailed = std::function<void()>;
+
+// The frame's saves, handed over and never waited for. While a SaveWriter runs, the same
+// whole-file write as WriteGameFile (temporary file, sync, rename, the folder's sync; a
+// kill or a full disk leaves the old file whole) happens on its thread; else at once.
+// Until it is on the disk, every read and look-up of the name sees the bytes handed, the
+// last bytes handed for a name win (with their report), and a write, append, rename, copy
+// or delete of the name comes after it. Every failure is reported here, so the caller has
+// nothing to check: logged naming the file ("could not save NAME"), and `failed` runs on
+// the frame's thread. False when the name is refused or, with no writer running, the save
+// at once failed (both reported as well).
+bool SaveGameFileLater(std::string_view name, std::string_view bytes, SaveFailed failed = {});
 // Waits until every save handed over is done: at log-out, at the main window's end.
 void FlushGameFileSaves();
+// Runs the reports of the saves that failed on the writer's thread: once a frame.
+void ReportFailedSaves();
 
 // The thread that writes the saves handed over, for its lifetime (the game's run); the
-// thread that makes it is the frame's, whose save calls are counted. Its end flushes.
+// thread that makes it is the frame's, whose save calls are counted. Its end flushes and
+// drops the reports not yet run.
 class SaveWriter {
 public:
 	SaveWriter();

@@ -14,6 +14,7 @@
 #include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +45,13 @@ std::atomic<std::thread::id> g_frameThread {}; // none until a SaveWriter starts
 std::atomic<std::uint64_t> g_frameThreadSaveCalls { 0 };
 std::atomic<std::uint64_t> g_handedSaves { 0 };
 std::atomic<std::uint64_t> g_failedLaterSaves { 0 };
+
+// The one line for a save that failed, at once or on the writer's thread.
+void LogFailedSave(std::string_view name) { base::LogWarn("could not save " + std::string(name)); }
+
+// The reports of saves that failed on the writer's thread, for the frame's thread to run.
+std::mutex g_reportsMutex;
+std::vector<SaveFailed> g_reports;
 
 void NoteSaveCall()
 {
@@ -179,14 +187,14 @@ public:
 		thread_.join();
 	}
 	// False when no writer runs (or it is ending): the caller writes at once.
-	bool Hand(const fs::path &path, std::string_view bytes, unsigned mode)
+	bool Hand(const fs::path &path, std::string_view name, std::string_view bytes, unsigned mode, SaveFailed &failed)
 	{
 		const std::string key = SaveKeyOf(path);
 		{
 			std::lock_guard lock(mutex_);
 			if (!thread_.joinable() || stopping_) return false;
 			auto [at, added] = queued_.try_emplace(key);
-			at->second = Save { path, std::string(bytes), mode };
+			at->second = Save { path, std::string(name), std::string(bytes), mode, std::move(failed) };
 			if (added) order_.push_back(key);
 			Count();
 		}
@@ -222,7 +230,7 @@ public:
 				done_.notify_all();
 				throw;
 			}
-			if (!saved) Failed(save.Path);
+			if (!saved) Failed(save);
 		}
 		Count();
 		done_.notify_all();
@@ -250,8 +258,10 @@ public:
 private:
 	struct Save {
 		fs::path Path;
+		std::string Name; // as the caller gave it, for the log
 		std::string Bytes;
 		unsigned Mode = 0666;
+		SaveFailed Report;
 	};
 
 	void Run()
@@ -274,17 +284,20 @@ private:
 			} catch (...) {
 				// A test's killed write: the old file stays, as after a real kill.
 			}
-			if (!saved) Failed(save.Path);
+			if (!saved) Failed(writing_->second);
 			lock.lock();
 			writing_.reset();
 			Count();
 			done_.notify_all();
 		}
 	}
-	static void Failed(const fs::path &path)
+	static void Failed(Save &save)
 	{
 		g_failedLaterSaves.fetch_add(1, std::memory_order_relaxed);
-		base::LogWarn("could not save " + path.string());
+		LogFailedSave(save.Name);
+		if (!save.Report) return;
+		std::lock_guard lock(g_reportsMutex);
+		g_reports.push_back(std::move(save.Report));
 	}
 	void Count() { pending_.store(queued_.size() + (writing_ ? 1 : 0), std::memory_order_release); }
 
@@ -307,10 +320,15 @@ SaveQueue &Queue()
 bool ReplaceWhole(std::string_view name, std::string_view bytes, unsigned mode)
 {
 	const auto path = PrepareWrite(name);
-	if (!path) return false;
+	if (!path) {
+		LogFailedSave(name);
+		return false;
+	}
 	// The queued bytes go first: should this write fail, the file keeps the newest save.
 	if (Queue().AnyPending()) Queue().Settle(*path, false);
-	return ReplaceWholeAt(*path, bytes, mode);
+	if (ReplaceWholeAt(*path, bytes, mode)) return true;
+	LogFailedSave(name);
+	return false;
 }
 
 } // namespace
@@ -352,15 +370,36 @@ bool AppendGameFile(std::string_view name, std::string_view bytes)
 
 bool WritePrivateGameFile(std::string_view name, std::string_view bytes) { return ReplaceWhole(name, bytes, 0600); }
 
-bool SaveGameFileLater(std::string_view name, std::string_view bytes)
+bool SaveGameFileLater(std::string_view name, std::string_view bytes, SaveFailed failed)
 {
 	const auto path = PrepareWrite(name);
-	if (!path) return false;
-	if (!Queue().Hand(*path, bytes, 0666)) return ReplaceWholeAt(*path, bytes, 0666);
-	g_handedSaves.fetch_add(1, std::memory_order_relaxed);
-	// An answer that the name is missing ends now.
-	files_detail::NoteClientChange();
-	return true;
+	if (path && Queue().Hand(*path, name, bytes, 0666, failed)) {
+		g_handedSaves.fetch_add(1, std::memory_order_relaxed);
+		// An answer that the name is missing ends now.
+		files_detail::NoteClientChange();
+		return true;
+	}
+	if (path && ReplaceWholeAt(*path, bytes, 0666)) return true;
+	LogFailedSave(name);
+	if (failed) failed();
+	return false;
+}
+
+void ReportFailedSaves()
+{
+	std::vector<SaveFailed> reports;
+	{
+		std::lock_guard lock(g_reportsMutex);
+		if (g_reports.empty()) return;
+		reports.swap(g_reports);
+	}
+	for (const SaveFailed &report : reports) {
+		try {
+			report();
+		} catch (...) {
+			// one report's fault does not cost the others theirs
+		}
+	}
 }
 
 void FlushGameFileSaves() { Queue().Flush(); }
@@ -375,6 +414,11 @@ SaveWriter::~SaveWriter()
 {
 	if (!started_) return;
 	Queue().Stop();
+	// The windows the reports would find are gone with the run; their lines are logged.
+	{
+		std::lock_guard lock(g_reportsMutex);
+		g_reports.clear();
+	}
 	g_frameThread.store(std::thread::id {}, std::memory_order_relaxed);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/DisplayFrame.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
@@ -158,6 +159,8 @@ void TForm1::DXTimer1Timer()
 		Hobra_DelSedQueue();
 		ReleaseReceiveHold();
 		Hobra_DelRevQueue();
+		// A save the writer's thread could not make shows its window's text now.
+		platform::ReportFailedSaves();
 		if (ReconnectStep()) return;
 		if (ctrl_->InterserverFlag != 0) {
 			DrawLoadingScreen(0);

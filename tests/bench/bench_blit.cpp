@@ -71,7 +71,10 @@ void BM_DrawTextLine(benchmark::State &state)
 	std::filesystem::create_directories(dir / "Font");
 	orvel::platform::SetGameFolder(dir);
 	std::string half(96 * 16, '\x5A');
-	orvel::platform::WriteGameFile("Font\\EM0816.fnt", half);
+	if (!orvel::platform::WriteGameFile("Font\\EM0816.fnt", half)) {
+		state.SkipWithError("cannot write the font");
+		return;
+	}
 	orvel::TDrawFont font("Font");
 	std::vector<std::uint16_t> screen(kScreenW * kScreenH, 0);
 	font.SetTarget(kScreenW, kScreenH, screen.data());

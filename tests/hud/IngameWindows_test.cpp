@@ -1,6 +1,7 @@
 // The in-game tool windows: the right-click menus, the hot-key use on a chosen character,
 // the status bar's slide, the method, module, moral and volume windows, the calculators
 // and the windows about the character.
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "login/LoginState.h"
 #include "platform/Files.h"
 #include "support/ByteString.h"
+#include "support/FullDiskSave.h"
 #include "support/TempDir.h"
 #include "ui/UiTestKit.h"
 
@@ -458,6 +460,35 @@ TEST(VolumeWindowTest, LevelsStopAtTheirEndsAndLevelZeroIsQuieter)
 	EXPECT_EQ(game.musicVolume, -4000);
 	EXPECT_EQ(dir.Read("volsave.dat"), "1000\r\n0\r\n10\r\n");
 	MusicLevel = 10;
+}
+
+// The volume window's levels and the method window's layout, each saved over an old file on
+// a full disk.
+TEST(HudWindowSavesTest, AFullDiskKeepsEachOldFileAndIsLogged)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	platform::MakeGameFolder("user");
+	test::FakeIngame game;
+	TPulvi_sound_vol_Form volume;
+	TRuvo_MethodBtn method;
+	struct Case {
+		std::string file;
+		std::function<void()> save;
+	};
+	const Case cases[] = {
+		{ "volsave.dat", [&] { volume.ButtonClick(3); } },
+		{ MethodFileName(1000), [&] {
+			 method.ChoiceClick(2);
+			 method.Apply();
+		 } },
+	};
+	for (const Case &c : cases) {
+		c.save();
+		ASSERT_TRUE(platform::GameFileExists(c.file)) << c.file;
+		test::ExpectFullDiskTold(c.file, c.save);
+	}
+	SoundLevel = 10;
 }
 
 TEST(IntCalculatorTest, KeySequences)

@@ -19,6 +19,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
 #include "support/FaultySaveCalls.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -178,10 +179,28 @@ TEST_F(SystemFormTest, SavingWritesTheCompoundingWindowsOptions)
 	EXPECT_EQ(file->Value("HighCompoundUse"), "3");
 }
 
+// The options the window writes at its hiding and the reconnection record, each over an old
+// file on a full disk.
+TEST_F(SystemFormTest, AFullDiskKeepsTheOldOptionsAndRecordAndIsLogged)
+{
+	form.Show();
+	form.Hide();
+	form.Show();
+	form.Settings.Levels[2] = 7;
+	test::ExpectFullDiskTold(OptionsFileName(1000), [&] { form.Hide(); });
+	login::SystemForm().AutoReconnect = true;
+	login::SystemForm().SavedAccount = "OR1001";
+	login::SystemForm().SavedPassword = "sample";
+	login::SystemForm().SavedCharacterSlot = 1;
+	login::SaveConnectFile(1000);
+	login::SystemForm().SavedPassword = "other";
+	test::ExpectFullDiskTold(login::ReconnectRecordName(1000), [] { login::SaveConnectFile(1000); });
+}
+
 TEST_F(SystemFormTest, ColourNumbersOfTwelveOrMoreHaveNoColour)
 {
 	platform::MakeGameFolder("user");
-	platform::WriteGameFile(OptionsFileName(1000), "");
+	EXPECT_TRUE(platform::WriteGameFile(OptionsFileName(1000), ""));
 	TOptionsFile(With(With(FullSystemLines(1000), "ChannelColor1", "200"), "ChannelColor2", "11"))
 	    .Write(OptionsFileName(1000));
 	form.LoadSettings();
@@ -472,7 +491,7 @@ TEST_F(SystemFormTest, ADeletedCharactersSettingsGo)
 {
 	platform::MakeGameFolder("user");
 	for (const std::int32_t id : { 1000, 4501000 })
-		platform::WriteGameFile(OptionsFileName(id), "User=1\r\n");
+		EXPECT_TRUE(platform::WriteGameFile(OptionsFileName(id), "User=1\r\n"));
 	form.DeleteCharacterSettings(1000, 3);
 	form.DeleteCharacterSettings(1000, 2);
 	EXPECT_TRUE(platform::GameFileExists(OptionsFileName(1000)));
@@ -490,7 +509,7 @@ TEST_F(SystemFormTest, TheDeletionAnswerTellsItsResultAndRemovesOnlyADeletedSlot
 	IngameWindows().SystemForm = &form;
 	platform::MakeGameFolder("user");
 	for (const std::int32_t id : { 1000, 4501000 })
-		platform::WriteGameFile(OptionsFileName(id), "User=1\r\n");
+		EXPECT_TRUE(platform::WriteGameFile(OptionsFileName(id), "User=1\r\n"));
 	struct Case {
 		std::string rest; // sub-code first
 		const char *notice;

@@ -174,6 +174,10 @@ TEST_F(ChatFixture, ModeButtonCycles)
 	EXPECT_FALSE(main->BtnUp->Visible);
 }
 
+// Garbled bytes where a layout stood: no section marker, three lines no owner wrote and one
+// key of another owner that survived.
+const std::string kGarbled = std::string("\x8F\x01[Ta\xE3k]\r\n\xA4\xA4=3\r\nFormMode\r\n") + "musicOn=1\r\n";
+
 struct LayoutFixture : ChatFixture {
 	test::TempDir dir;
 	test::ScopedGameFolder folder { dir.Path() };
@@ -224,6 +228,7 @@ TEST_F(LayoutFixture, FilesTheLoadIgnores)
 		    damaged + "kept what was read before \"FormPositionX\" (missing or empty)" },
 		{ "a key empty", "[Talk]\r\nUser=1000\r\nFormMode=0\r\nFormPositionX=\r\n",
 		    damaged + "kept what was read before \"FormPositionX\" (missing or empty)" },
+		{ "garbled", kGarbled, damaged + "3 unreadable lines: kept the layout as it was, the next save writes it anew" },
 	};
 	for (const Case &c : cases) {
 		WriteFile(c.text);
@@ -289,6 +294,19 @@ TEST_F(LayoutFixture, FirstSaveWithoutAFileWritesTheLayout)
 	EXPECT_EQ(file->Value("FormPositionX"), "30");
 	EXPECT_EQ(file->Value("FormSizeW"), "500");
 	EXPECT_EQ(file->Value("WorldMsg"), "0");
+}
+
+// The save after a garbled file writes it anew: the readable lines and a fresh section.
+TEST_F(LayoutFixture, SaveAfterAGarbledFileWritesItAnew)
+{
+	main->SaveLayout();
+	const std::string fresh = dir.Read("user/save1000.dat");
+	WriteFile(kGarbled);
+	main->SaveLayout();
+	EXPECT_EQ(dir.Read("user/save1000.dat"), "musicOn=1\r\n" + fresh);
+	test::LogCapture log;
+	main->LoadLayout();
+	EXPECT_TRUE(log.Take().empty());
 }
 
 TEST_F(LayoutFixture, SaveKeepsOtherOwnersKeysAndCorrectsTheUser)

@@ -8,6 +8,8 @@
 #include "net/Kestu_Connect.h"
 #include "shell/StatusConnection.h"
 #include "support/ByteString.h"
+#include "support/FullDiskSave.h"
+#include "support/LogCapture.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
@@ -340,6 +342,35 @@ TEST_F(LoginTest, ADeletedRecentAccountIsAskedForAndRewritesTheFile)
 	host.answerYes = true;
 	account.AskDeleteRecord(0);
 	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR2\r\n");
+}
+
+// Garbage in the recent logins is no account name: left out, logged and written anew.
+TEST_F(LoginTest, AGarbledRecentLoginsFileIsLoggedAndWrittenAnew)
+{
+	dir.Write("user/LoginSave.dat", std::string("OR1\r\n\x8F\xE3\x01=x\r\nOR2\r\nA13CHARACTERSX\r\n"));
+	test::LogCapture log;
+	account.LoadRecentLogins();
+	EXPECT_EQ(account.AccountBox->List->GetCount(), 2);
+	EXPECT_EQ(account.AccountBox->List->GetLines()[1].Text, "OR2");
+	EXPECT_EQ(log.Take(),
+	    std::vector<std::string> {
+	        "saved file user\\LoginSave.dat is damaged: 2 lines that are no account name: took the 2 names, wrote it anew" });
+	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR1\r\nOR2\r\n");
+	account.LoadRecentLogins();
+	EXPECT_TRUE(log.Take().empty());
+}
+
+// The server window's top line and the recent logins on a full disk.
+TEST_F(LoginTest, AFullDiskKeepsTheOldLoginFilesAndIsLogged)
+{
+	dir.Write("user/save.dat", "TopLine=4\r\n");
+	dir.Write("user/LoginSave.dat", "OR1\r\nOR2\r\n");
+	servers.Show();
+	test::ExpectFullDiskTold("user\\save.dat", [&] { servers.Hide(); });
+	account.AccountBox->AddItem("OR1");
+	account.AccountBox->AddItem("OR2");
+	host.answerYes = true;
+	test::ExpectFullDiskTold("user\\LoginSave.dat", [&] { account.AskDeleteRecord(0); });
 }
 
 TEST_F(LoginTest, ALostConnectionIsRestoredFromTheRecord)

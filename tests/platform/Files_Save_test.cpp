@@ -15,11 +15,13 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "support/FaultySaveCalls.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel::platform {
@@ -250,6 +252,59 @@ TEST_F(SaveWriterTest, AFailureOnTheWritersThreadKeepsTheOldFile)
 	FlushGameFileSaves();
 	EXPECT_EQ(dir.Read("user/Map/Map12.dat"), "new");
 	EXPECT_FALSE(std::filesystem::exists(dir.Path() / "user/Map/Map12.dat.tmp"));
+}
+
+// A failure on the writer's thread is logged there naming the file; its report (a window's
+// text) waits for the frame, which runs it once. Of two saves of a name the last one's
+// report is the one that runs; a save that lands runs none.
+TEST_F(SaveWriterTest, AFailureOnTheWritersThreadIsReportedOnTheFramesThread)
+{
+	dir.Write("user/LoginSave.dat", "old");
+	test::LogCapture log;
+	std::vector<std::string> reports;
+	const std::thread::id frame = std::this_thread::get_id();
+	const auto report = [&](std::string what) {
+		return [&reports, frame, what] {
+			EXPECT_EQ(std::this_thread::get_id(), frame);
+			reports.push_back(what);
+		};
+	};
+	{
+		HeldSaveCalls calls("hold.dat", 2);
+		SaveWriter writer;
+		ASSERT_TRUE(SaveGameFileLater("user\\hold.dat", "x", report("hold")));
+		calls.WaitUntilHeld();
+		ASSERT_TRUE(SaveGameFileLater("user\\LoginSave.dat", "first", report("first")));
+		ASSERT_TRUE(SaveGameFileLater("user\\LoginSave.dat", "second", report("second")));
+		ASSERT_TRUE(SaveGameFileLater("user\\fits.dat", "n", report("fits")));
+		calls.Release();
+		FlushGameFileSaves();
+		EXPECT_TRUE(reports.empty());
+		ReportFailedSaves();
+		ReportFailedSaves();
+	}
+	EXPECT_EQ(reports, (std::vector<std::string> { "second" }));
+	EXPECT_TRUE(log.Contains("could not save user\\LoginSave.dat"));
+	EXPECT_FALSE(log.Contains("hold.dat"));
+	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "old");
+	EXPECT_EQ(dir.Read("user/fits.dat"), "n");
+}
+
+// With no writer running (a refused name, or the save made at once failing) the report runs
+// at once, and a write whose result its caller reads logs its failure the same way.
+TEST_F(SaveWriterTest, AFailureAtOnceIsReportedAtOnce)
+{
+	test::LogCapture log;
+	int reported = 0;
+	EXPECT_FALSE(SaveGameFileLater("..\\outside.dat", "x", [&] { ++reported; }));
+	EXPECT_EQ(reported, 1);
+	EXPECT_TRUE(log.Contains("could not save ..\\outside.dat"));
+	test::FaultySaveCalls calls(test::SaveFault::DiskFull);
+	EXPECT_FALSE(SaveGameFileLater("volsave.dat", "1", [&] { ++reported; }));
+	EXPECT_EQ(reported, 2);
+	EXPECT_FALSE(WriteGameFile("user\\save.dat", "TopLine=3"));
+	EXPECT_TRUE(log.Contains("could not save volsave.dat"));
+	EXPECT_TRUE(log.Contains("could not save user\\save.dat"));
 }
 
 TEST_F(SaveWriterTest, WithoutAWriterASaveIsWrittenAtOnce)

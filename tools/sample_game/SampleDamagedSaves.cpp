@@ -1,7 +1,8 @@
 // The variant "damaged-saves": the saves a crash or a full disk leaves behind. The
 // player's battle profile is cut off halfway (its own record whole, with every option on
-// and an attack key, the partners' cut), and a plain file named "photo" stands where the
-// screenshots' folder goes, so no shot can be stored.
+// and an attack key, the partners' cut), a plain file named "photo" stands where the
+// screenshots' folder goes, so no shot can be stored, and the chat layout and the recent
+// logins hold garbled bytes.
 #include <cstdint>
 #include <string>
 
@@ -37,7 +38,13 @@ bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options)
 	// profile read from "User" would otherwise find none.
 	const std::string profile = "User\\adv"
 	    + std::to_string(static_cast<std::int32_t>(kOwnCharacterId ^ ProfileNumberMask)) + ".asd";
-	return folder.Write(profile, HalfBattleProfile()) && folder.Write("photo", "not a folder");
+	// Garbled where the chat layout's section and the recent logins' names stood; one key of
+	// another window and one account name survived.
+	const std::string garbledLayout = std::string("\x8F\x01[Ta\xE3k]\r\nUs\x05r=1\r\nFormMode\r\nmusicOn=1\r\n");
+	const std::string garbledLogins = std::string("OR1001\r\n\xA4\x1F\xE3\x02OR\r\n");
+	return folder.Write(profile, HalfBattleProfile()) && folder.Write("photo", "not a folder")
+	    && folder.Write("user\\save" + std::to_string(kOwnCharacterId) + ".dat", garbledLayout)
+	    && folder.Write("user\\LoginSave.dat", garbledLogins);
 }
 
 } // namespace orvel::sample

@@ -134,7 +134,7 @@ void TAutoPlayGoHomeSaveForm::SaveMessages()
 	std::string text;
 	for (const std::string &line : Messages)
 		text += line + "\r\n";
-	platform::WriteGameFile(name, text);
+	platform::SaveGameFileLater(name, text);
 }
 
 void TAutoPlayGoHomeSaveForm::PrevMessageClick()

@@ -86,7 +86,7 @@ void TCirva_AutoPlayForm::CopyWorkingToPlayer()
 
 void TCirva_AutoPlayForm::SaveProfile(bool Report)
 {
-	platform::WriteGameFile(OptionsProfileName(ProfileOwnId()), EncodeOptionsProfile(WorkingProfile()));
+	platform::SaveGameFileLater(OptionsProfileName(ProfileOwnId()), EncodeOptionsProfile(WorkingProfile()));
 	if (Report) AutoHost().Notice("Remote profile archived", 2000);
 }
 
@@ -142,7 +142,7 @@ void TCirva_AutoPlayForm::SaveBattleProfile()
 		}
 		records[n].OwnerId = owner;
 	}
-	platform::WriteGameFile(BattleProfileName(Player->Id), EncodeBattleProfile(records));
+	platform::SaveGameFileLater(BattleProfileName(Player->Id), EncodeBattleProfile(records));
 }
 
 void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)

@@ -259,7 +259,7 @@ void TTuskel_TestForm::SavePhoneLockList(std::string_view body)
 		lines.emplace_back(body.substr(p + 1, std::min(len, body.size() - p - 1)));
 		p += len + 1;
 	}
-	platform::WriteGameFile("PhoneLockList.Txt", JoinCrLf(lines));
+	platform::SaveGameFileLater("PhoneLockList.Txt", JoinCrLf(lines));
 }
 
 void TTuskel_TestForm::WriteErrorLog(
@@ -269,7 +269,7 @@ void TTuskel_TestForm::WriteErrorLog(
 		std::string name = "Error.txt";
 		std::vector<std::string> lines;
 		for (int k = 1;; ++k) {
-			if (!platform::GameFileExists(name)) platform::WriteGameFile(name, "\r\n");
+			if (!platform::GameFileExists(name)) platform::SaveGameFileLater(name, "\r\n");
 			lines = SplitLines(platform::TryReadGameFile(name).value_or(std::string {}));
 			if (lines.size() <= kErrorLogLines || k >= kErrorLogFiles) break;
 			std::ostringstream next;
@@ -280,7 +280,7 @@ void TTuskel_TestForm::WriteErrorLog(
 		for (const std::string_view t : { t1, t2, t3, t4, t5 })
 			if (!t.empty()) entry += std::string(t) + " ";
 		lines.push_back(std::move(entry));
-		platform::WriteGameFile(name, JoinCrLf(lines));
+		platform::SaveGameFileLater(name, JoinCrLf(lines));
 	} catch (const std::exception &) {
 		// The log's own failures are swallowed: the entry is lost.
 	}

@@ -203,7 +203,7 @@ std::string TBattleOrganForm::BuildFile() const
 void TBattleOrganForm::SaveBattleOrg()
 {
 	if (host_ == nullptr) return;
-	platform::WriteGameFile(FileName(host_->CharacterId()), BuildFile());
+	platform::SaveGameFileLater(FileName(host_->CharacterId()), BuildFile());
 }
 
 void TBattleOrganForm::LoadBattleOrg()

@@ -101,7 +101,7 @@ void GiftCardTable::LoadFile()
 bool GiftCardTable::SaveFile() const
 {
 	// A failed write never loses the table.
-	return platform::WriteGameFile(kGiftCardFile, Save());
+	return platform::SaveGameFileLater(kGiftCardFile, Save());
 }
 
 void GiftCardTable::Free(GiftItemData &entry)

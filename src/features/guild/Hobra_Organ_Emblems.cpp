@@ -111,7 +111,7 @@ void THobra_OrganManage::SaveEmblemCache()
 		out.push_back(static_cast<char>(rec.EmblemVersion));
 		out.append(3, '\0');
 	}
-	platform::WriteGameFile(EmblemCacheName(), out);
+	platform::SaveGameFileLater(EmblemCacheName(), out);
 }
 
 void THobra_OrganManage::ReceiveEmblemIndex(net::BodyReader &Body)

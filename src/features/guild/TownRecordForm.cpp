@@ -199,7 +199,7 @@ void TTownRecordForm::WriteLog()
 	std::string bytes;
 	for (const rTownMsgRec &r : *Log)
 		bytes += EncodeTownMsg(r);
-	if (!platform::WriteGameFile(LogFile(), bytes)) TownNotice("Can't save file", 1000);
+	platform::SaveGameFileLater(LogFile(), bytes, [] { TownNotice("Can't save file", 1000); });
 }
 
 void TTownRecordForm::AppendToLog(const rTownMsgRec &Rec)
@@ -413,7 +413,7 @@ void TTownRecordForm::SaveUnread()
 	std::string bytes;
 	for (const rTownMsgRec &r : Unread)
 		bytes += EncodeTownMsg(r);
-	platform::WriteGameFile(file, bytes);
+	platform::SaveGameFileLater(file, bytes);
 }
 
 void TTownRecordForm::LoadUnread()
@@ -428,7 +428,7 @@ void TTownRecordForm::LoadUnread()
 		AddTownMessage(r.Text, r.Date);
 		if (Unread.size() > before) added += EncodeTownMsg(r);
 	}
-	platform::WriteGameFile(file, added);
+	platform::SaveGameFileLater(file, added);
 }
 
 void TTownRecordForm::DeleteTownLogs(std::int32_t AccountNo, std::uint8_t Slot)

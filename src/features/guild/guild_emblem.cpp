@@ -93,7 +93,7 @@ bool EnsignLoad(std::string_view FileName, TEmblem &Emblem)
 
 bool EnsignSave(std::string_view FileName, const TEmblem &Emblem)
 {
-	return platform::WriteGameFile(FileName, std::string(Emblem.begin(), Emblem.end()));
+	return platform::SaveGameFileLater(FileName, std::string(Emblem.begin(), Emblem.end()));
 }
 
 void InitChatColours() { ChatColours = kChatColours; }

@@ -196,7 +196,7 @@ void TMusicCenter::Apply()
 	Waiting = 1;
 	music = Selected;
 	c.Host->Send(62, 61, 0);
-	platform::WriteGameFile(MusicChoiceFile(c.Host->PlayerId()), std::to_string(music) + "\r\n");
+	platform::SaveGameFileLater(MusicChoiceFile(c.Host->PlayerId()), std::to_string(music) + "\r\n");
 }
 
 void TMusicCenter::Answered(std::int32_t entry)

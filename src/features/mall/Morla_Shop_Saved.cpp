@@ -82,7 +82,7 @@ void TMorla_ShoppingManager::SaveSavedList() const
 		records.push_back({ o.ItemId, o.Category, o.OfferNo, o.Pieces });
 	}
 	platform::MakeGameFolder("User");
-	platform::WriteGameFile(SavedListFileName(SavedOwnerId()), EncodeSavedList(records));
+	platform::SaveGameFileLater(SavedListFileName(SavedOwnerId()), EncodeSavedList(records));
 }
 
 void TMorla_ShoppingManager::LoadSavedList()

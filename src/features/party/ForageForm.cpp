@@ -369,8 +369,8 @@ std::string DescribeForage()
 void TForageForm::SaveForageFile()
 {
 	if (Player == nullptr) return;
-	// A failed write is silent: the run goes on without the record.
-	platform::WriteGameFile(ForageFileName(Player->Id), EncodeForageFile(Items));
+	// A failed write shows nothing but its log line: the run goes on without the record.
+	platform::SaveGameFileLater(ForageFileName(Player->Id), EncodeForageFile(Items));
 }
 
 void TForageForm::LoadForageFile()

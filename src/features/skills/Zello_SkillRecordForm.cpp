@@ -265,7 +265,7 @@ void TZello_SkillRecordForm::SaveMemory()
 	const std::string bytes = EncodeSkillMemory(table);
 	Partners = table;
 	platform::MakeGameFolder("user");
-	platform::WriteGameFile(SkillMemoryFileName(Player->Id), bytes);
+	platform::SaveGameFileLater(SkillMemoryFileName(Player->Id), bytes);
 }
 
 // ---- The lists.

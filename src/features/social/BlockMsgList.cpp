@@ -168,7 +168,7 @@ void TJarvo_BlockMsgList::SaveBlockList()
 	const std::string folder = SocialServerFolder(host->ServerNumber(), false);
 	if (!platform::GameFolderExists(folder)) platform::MakeGameFolder(folder);
 	// A failed write leaves nothing to show: the return to login goes on.
-	platform::WriteGameFile(CurrentBlockFile(), EncodeBlockList(names, BlockIds, UnreadLines));
+	platform::SaveGameFileLater(CurrentBlockFile(), EncodeBlockList(names, BlockIds, UnreadLines));
 }
 
 void TJarvo_BlockMsgList::Clear()

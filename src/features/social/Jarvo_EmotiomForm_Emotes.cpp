@@ -421,7 +421,7 @@ void TJarvo_EmotiomForm::SaveHotKeys()
 	for (std::size_t i = 1; i <= kPhrases; ++i)
 		d.Phrases[i] = QuickPhrase[i]->Text;
 	d.Heart = HeartSwitch == 1;
-	platform::WriteGameFile(HotKeyFileName(host->PlayerId()), EncodeHotKeyFile(d));
+	platform::SaveGameFileLater(HotKeyFileName(host->PlayerId()), EncodeHotKeyFile(d));
 }
 
 void TJarvo_EmotiomForm::SaveShortcutTags()

@@ -410,11 +410,7 @@ bool TMailSaveBoxForm::SaveMail()
 		bytes += EncodeSavedMail(*m);
 	}
 	// A failed write keeps the old file.
-	if (!platform::WriteGameFile(file, bytes)) {
-		MailNotice("Can't save file", 1000);
-		return false;
-	}
-	return true;
+	return platform::SaveGameFileLater(file, bytes, [] { MailNotice("Can't save file", 1000); });
 }
 
 void TMailSaveBoxForm::ImportMessageLogs(std::int32_t Kind)

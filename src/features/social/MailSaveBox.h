@@ -93,7 +93,7 @@ public:
 	bool DeleteMessage(std::int32_t Index, bool Notify);
 	void OpenMessage(std::int32_t Index);
 	void LoadSavedMail();
-	// False when the file could not be written; the box then stays dirty.
+	// False when the save failed at once; a failure shows "Can't save file" (the old file stays).
 	bool SaveMail();
 	void ImportMessageLogs(std::int32_t Kind);
 	void DeleteSavedMail(std::int32_t BaseId, std::int32_t CharSlot);

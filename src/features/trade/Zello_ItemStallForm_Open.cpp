@@ -72,7 +72,7 @@ std::string JoinLines(const std::vector<std::string> &lines)
 }
 
 // The file's three lines; a missing or malformed file is rewritten with the defaults and
-// answers nothing. A failed write is ignored.
+// answers nothing. A failed write shows nothing but its log line.
 std::optional<std::vector<std::string>> StallNameLines(std::int32_t playerId)
 {
 	const std::string file = StallNameFile(playerId);
@@ -82,7 +82,7 @@ std::optional<std::vector<std::string>> StallNameLines(std::int32_t playerId)
 		base::LogDamagedSave(file, std::to_string(lines.size()) + " of 3 lines: wrote the default names over it");
 	}
 	const std::string title(kDefaultStallTitle);
-	platform::WriteGameFile(file, JoinLines({ title, title, title }));
+	platform::SaveGameFileLater(file, JoinLines({ title, title, title }));
 	return std::nullopt;
 }
 
@@ -106,7 +106,7 @@ void SaveStallTitle(std::int32_t playerId, int line, std::string_view title)
 	auto lines = StallNameLines(playerId);
 	if (!lines || line < 1 || line > 3) return;
 	(*lines)[static_cast<std::size_t>(line - 1)] = std::string(title);
-	platform::WriteGameFile(StallNameFile(playerId), JoinLines(*lines));
+	platform::SaveGameFileLater(StallNameFile(playerId), JoinLines(*lines));
 }
 
 void TZello_ItemStallForm::LoadStallName()

@@ -339,7 +339,7 @@ bool TVillageStrategicMap::SaveBlockGrid(std::string_view Path) const
 	for (int x = 1; x <= kWorldCells; ++x)
 		for (int y = 1; y <= kWorldCells; ++y)
 			bytes.push_back(static_cast<char>(Block(x, y)));
-	return platform::WriteGameFile(Path, bytes);
+	return platform::SaveGameFileLater(Path, bytes);
 }
 
 // ---- View and navigation.

@@ -258,7 +258,7 @@ void TCirva_ExpressForm::SaveLastName()
 	const StoreWindowHost *s = StoreHost();
 	if (s == nullptr) return;
 	platform::MakeGameFolder("User");
-	platform::WriteGameFile(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n");
+	platform::SaveGameFileLater(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n");
 }
 
 void TCirva_ExpressForm::NameListClick()

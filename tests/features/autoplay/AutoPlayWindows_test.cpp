@@ -6,6 +6,7 @@
 #include "AutoPlayTestSupport.h"
 #include "features/autoplay/AutoPlayStart.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 
 namespace orvel {
 namespace {
@@ -256,6 +257,15 @@ TEST_F(AutoPlayTest, ReturnMessagesArePacedButTheTimedLogoutAlwaysLogsOut)
 	messages->Messages.clear();
 	messages->SaveMessages();
 	EXPECT_FALSE(platform::GameFileExists(messages->LogFileName()));
+}
+
+TEST_F(AutoPlayTest, AFullDiskKeepsTheOldReturnMessagesAndIsLogged)
+{
+	messages->SetLogOwner(5001);
+	messages->Messages = { "first" };
+	messages->SaveMessages();
+	messages->Messages.push_back("second");
+	test::ExpectFullDiskTold(messages->LogFileName(), [&] { messages->SaveMessages(); });
 }
 
 TEST_F(AutoPlayTest, MagicBottles)

@@ -5,6 +5,7 @@
 
 #include "AutoPlayTestSupport.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 
 namespace orvel {
@@ -309,18 +310,38 @@ TEST_F(AutoPlayTest, ProfilesThroughTheWindow)
 	OptionsProfile old;
 	std::string file = EncodeOptionsProfile(old);
 	file[1] = static_cast<char>(0xBE ^ OptionsProfileKey);
-	platform::WriteGameFile(OptionsProfileName(5001), file);
+	EXPECT_TRUE(platform::WriteGameFile(OptionsProfileName(5001), file));
 	tool->LoadProfile(false, false);
 	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(5001)));
 	tool->Show();
 	EXPECT_EQ(host.chat, (std::vector<std::string> { "(Reminder):Remote upgraded" }));
 
 	// The deleted character's profile: place 2 adds 4,500,000 to the account's id.
-	platform::WriteGameFile(OptionsProfileName(4500007), "x");
+	EXPECT_TRUE(platform::WriteGameFile(OptionsProfileName(4500007), "x"));
 	tool->DeleteProfile(7, 1);
 	EXPECT_TRUE(platform::GameFileExists(OptionsProfileName(4500007)));
 	tool->DeleteProfile(7, 2);
 	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(4500007)));
+}
+
+// Both profiles, each written once and then saved again on a full disk.
+TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndIsLogged)
+{
+	struct Case {
+		std::string file;
+		void (*save)(TCirva_AutoPlayForm &);
+	};
+	const Case cases[] = {
+		{ OptionsProfileName(5001), [](TCirva_AutoPlayForm &t) { t.SaveProfile(false); } },
+		{ BattleProfileName(5001), [](TCirva_AutoPlayForm &t) { t.SaveBattleProfile(); } },
+	};
+	for (const Case &c : cases) {
+		c.save(*tool);
+		ASSERT_TRUE(platform::GameFileExists(c.file));
+		tool->CheckState[5] = !tool->CheckState[5];
+		player->AutoPlay.AutoValues[5] += 1;
+		test::ExpectFullDiskTold(c.file, [&] { c.save(*tool); });
+	}
 }
 
 TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)
@@ -354,7 +375,7 @@ TEST_F(AutoPlayTest, ACutOptionsProfileKeepsWhatWasReadInTheWindowOnly)
 	// The version and the option mask (a length byte and two each), values 1 and 2 (a
 	// length byte and four each): 18 bytes end inside value 3.
 	ASSERT_GT(whole.size(), 18u);
-	platform::WriteGameFile(name, whole.substr(0, 18));
+	EXPECT_TRUE(platform::WriteGameFile(name, whole.substr(0, 18)));
 	tool->CheckState[5] = false;
 	tool->ValueEditors[1]->SetText("8");
 	tool->ValueEditors[5]->SetText("13");
@@ -383,7 +404,7 @@ TEST_F(AutoPlayTest, ABrokenBattleProfileKeepsTheWholeRecordsBeforeTheCut)
 	ASSERT_GT(whole.size(), 2u + 68);
 	for (const std::size_t keep : { whole.size() / 2, whole.size() - 1, std::size_t { 2 + 67 }, std::size_t { 1 } }) {
 		const AutoPlaySet expected = keep >= 2 + 68 ? saved : DefaultAutoPlaySet();
-		platform::WriteGameFile(name, whole.substr(0, keep));
+		EXPECT_TRUE(platform::WriteGameFile(name, whole.substr(0, keep)));
 		player->OwnAutoPlaySet = {};
 		host.notices.clear();
 		tool->LoadRemoteProfile(false, false);
@@ -438,7 +459,7 @@ TEST_F(AutoPlayTest, ADamagedProfileIsLoggedOnceWithWhatItGot)
 		{ "battle of another version", true, badVersion, "saved file " + battle + " is damaged: deleted it (version 9)" },
 	};
 	for (const Case &c : cases) {
-		platform::WriteGameFile(c.battleFile ? battle : options, c.bytes);
+		EXPECT_TRUE(platform::WriteGameFile(c.battleFile ? battle : options, c.bytes));
 		player->OwnAutoPlaySet = {};
 		test::LogCapture log;
 		if (c.battleFile)

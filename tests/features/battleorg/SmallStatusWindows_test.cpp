@@ -13,6 +13,7 @@
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
 #include "support/ByteString.h"
+#include "support/FullDiskSave.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -234,6 +235,14 @@ TEST_F(SmallWindowsTest, PhoneLockList)
 	EXPECT_EQ(dir.Read("PhoneLockList.Txt"), "xy\r\n");
 	Receive(104, Bytes({ 21, 2, 1, 'q' }));
 	EXPECT_EQ(dir.Read("PhoneLockList.Txt"), "xy\r\n");
+}
+
+TEST_F(SmallWindowsTest, AFullDiskKeepsTheOldPhoneLockListAndErrorLogAndIsLogged)
+{
+	Receive(104, Bytes({ 21, 1, 2, 'a', 'b' }));
+	test::ExpectFullDiskTold("PhoneLockList.Txt", [&] { Receive(104, Bytes({ 21, 1, 2, 'c', 'd' })); });
+	TTuskel_TestForm::WriteErrorLog("first");
+	test::ExpectFullDiskTold("Error.txt", [&] { TTuskel_TestForm::WriteErrorLog("second"); });
 }
 
 TEST_F(SmallWindowsTest, ErrorLogRotatesAfterTwoThousandLines)

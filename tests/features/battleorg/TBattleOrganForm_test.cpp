@@ -11,6 +11,7 @@
 #include "features/battleorg/BattleOrgFakes.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/ByteString.h"
 #include "support/TempDir.h"
@@ -343,7 +344,7 @@ TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
 		{ whole + "zz", 1, prefix + "ignored the rest after byte 70" },
 	};
 	for (const Case &c : cases) {
-		platform::WriteGameFile(name, c.bytes);
+		EXPECT_TRUE(platform::WriteGameFile(name, c.bytes));
 		form.Allies[1].selected = 5;
 		test::LogCapture log;
 		form.LoadBattleOrg();
@@ -352,11 +353,19 @@ TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
 	}
 }
 
+TEST_F(BattleOrgTest, AFullDiskKeepsTheOldFileAndIsLogged)
+{
+	Receive(Bytes({ 11, 2, 0x15, 0x27, 0, 2, 0x12, 0x27, 0, 1 }));
+	form.SaveBattleOrg();
+	form.SetRowAuto(2, true);
+	test::ExpectFullDiskTold(TBattleOrganForm::FileName(77), [&] { form.SaveBattleOrg(); });
+}
+
 TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)
 {
 	const std::string first = TBattleOrganForm::FileName(500), second = TBattleOrganForm::FileName(4500500);
-	platform::WriteGameFile(first, "x");
-	platform::WriteGameFile(second, "x");
+	EXPECT_TRUE(platform::WriteGameFile(first, "x"));
+	EXPECT_TRUE(platform::WriteGameFile(second, "x"));
 	// Result byte, then slot: a slot outside the account's two and a refused deletion
 	// (result 2, which once read as place 2) remove nothing.
 	dispatcher.ReceiveMessage(35, Bytes({ 2, 1, 3 }));

@@ -9,6 +9,7 @@
 
 #include "features/guild/TownRecordForm.h"
 #include "features/social/SocialFiles.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -185,6 +186,23 @@ TEST_F(TownRecordTest, TheUnreadQueueSurvivesTheResetAndLoadsOnce)
 	form.Reset();
 	form.SaveUnread();
 	EXPECT_FALSE(std::filesystem::exists(temp.Path() / (Dir() + "UnReadMsg.dat")));
+}
+
+// The history (rewritten when the window opens it) and the unread queue on a full disk: the
+// old files stay, each is logged, and the history's failure shows its text.
+TEST_F(TownRecordTest, AFullDiskKeepsTheOldFilesAndTellsTheHistorysFailure)
+{
+	const std::string folder = SocialServerFolder(13, true) + "\\TownMsgLog" + std::to_string(42 ^ kSocialFileMask) + "\\";
+	WriteLog({ Msg(1), Msg(1) });
+	test::ExpectFullDiskTold(folder + "log.dat", [&] { form.Show(); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
+	form.Hide();
+	host.notices.clear();
+	temp.Write(Dir() + "UnReadMsg.dat", EncodeTownMsg(Msg(2)));
+	form.LoadUnread();
+	form.AddTownMessage("Kept", 3.0);
+	test::ExpectFullDiskTold(folder + "UnReadMsg.dat", [&] { form.SaveUnread(); });
+	EXPECT_TRUE(host.notices.empty());
 }
 
 // A queue file cut inside a record gives its whole records and is noted once.

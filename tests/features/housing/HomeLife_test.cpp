@@ -13,7 +13,9 @@
 #include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/housing/TPianoForm.h"
+#include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect_Send_House.h"
+#include "support/FullDiskSave.h"
 
 namespace orvel {
 namespace {
@@ -88,6 +90,14 @@ TEST_F(MusicCentreTest, PlayingIsGatedAndWaitsForTheAnswer)
 	ASSERT_EQ(host.sent.size(), 3u);
 	EXPECT_EQ(host.sent[2].body, "0:");
 	EXPECT_FALSE(Music().PlayingMark->Visible);
+}
+
+TEST_F(MusicCentreTest, AFullDiskKeepsTheOldChoiceAndIsLogged)
+{
+	u.Player().MusicTrack = 9;
+	Music().Selected = 2;
+	test::ExpectFullDiskTold(MusicChoiceFile(77), [&] { Music().Apply(); });
+	EXPECT_EQ(host.sent.size(), 1u);
 }
 
 TEST_F(MusicCentreTest, TheChoiceIsSentOnlyWhenItChangesTheMusic)

@@ -3,6 +3,7 @@
 #include "MallTestKit.h"
 
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 
 namespace orvel::test {
@@ -81,19 +82,26 @@ TEST_F(SavedListTest, TheFileRoundTripsTheOrder)
 	EXPECT_EQ(records[0], (SavedListRecord { kFirstItem + 5, 3, 5, 1 }));
 }
 
+TEST_F(SavedListTest, AFullDiskKeepsTheOldListAndIsLogged)
+{
+	Save(5);
+	test::ExpectFullDiskTold(FileName(), [&] { Save(3); });
+	EXPECT_EQ(DecodeSavedList(platform::TryReadGameFile(FileName()).value_or("")).size(), 1u);
+}
+
 // Loading a damaged list keeps the entries before the damage and says so once.
 TEST_F(SavedListTest, LoadingADamagedFileLogsWhatItTook)
 {
 	Save(5);
 	Save(3);
 	const std::string whole = platform::TryReadGameFile(FileName()).value_or("");
-	platform::WriteGameFile(FileName(), whole.substr(0, whole.size() - 3));
+	EXPECT_TRUE(platform::WriteGameFile(FileName(), whole.substr(0, whole.size() - 3)));
 	LogCapture log;
 	manager.LoadSavedList();
 	EXPECT_EQ(Order(), std::vector<std::uint16_t> { 5 });
 	EXPECT_EQ(log.Take(),
 	    std::vector<std::string> { "saved file " + FileName() + " is damaged: took its first 1 entries, ignored the rest" });
-	platform::WriteGameFile(FileName(), whole);
+	EXPECT_TRUE(platform::WriteGameFile(FileName(), whole));
 	manager.LoadSavedList();
 	EXPECT_TRUE(log.Take().empty());
 }

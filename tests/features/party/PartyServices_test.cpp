@@ -3,6 +3,7 @@
 #include "features/party/PartyTestKit.h"
 #include "platform/Files.h"
 #include "support/ByteString.h"
+#include "support/FullDiskSave.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel::test {
@@ -185,6 +186,14 @@ TEST_F(ForageTest, ThreeItemsAreSearchedOneAfterTheOther)
 	EXPECT_EQ(DecodeForageFile(*saved), (ForageItems { 0, 30101, 30102, 30103 }));
 	form->ShowForItem(1);
 	EXPECT_EQ(form->Items, (ForageItems { 0, 30101, 30102, 30103 }));
+}
+
+TEST_F(ForageTest, AFullDiskKeepsTheOldRecordAndIsLogged)
+{
+	form->Items = { 0, 30101, 0, 0 };
+	form->SaveForageFile();
+	form->Items = { 0, 30101, 30102, 0 };
+	test::ExpectFullDiskTold(ForageFileName(1), [&] { form->SaveForageFile(); });
 }
 
 TEST_F(ForageTest, NoPartnerToSend)

@@ -9,6 +9,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -98,7 +99,7 @@ TEST(SkillMemoryFile, ADamagedFileIsLoggedOnceWithWhatItGot)
 		{ whole + "xy", 12011, prefix + "ignored the rest after byte 140" },
 	};
 	for (const Case &c : cases) {
-		platform::WriteGameFile(name, c.bytes);
+		EXPECT_TRUE(platform::WriteGameFile(name, c.bytes));
 		test::LogCapture log;
 		const std::optional<SkillMemoryTable> read = ReadSkillMemory(name);
 		ASSERT_TRUE(read) << c.bytes.size();
@@ -207,6 +208,15 @@ TEST_F(SkillMemoryTest, OnlyThePlayersOwnFileIsReadAndADepartedPartnersRecordGoe
 	EXPECT_EQ(memory->Partners[5].PartnerId, 0);
 	memory->SaveMemory();
 	EXPECT_EQ(platform::TryReadGameFile(SkillMemoryFileName(6001)), otherBytes);
+}
+
+TEST_F(SkillMemoryTest, AFullDiskKeepsTheOldMemoryAndIsLogged)
+{
+	platform::MakeGameFolder("user");
+	SkillMemoryTable old {};
+	ASSERT_TRUE(platform::WriteGameFile(SkillMemoryFileName(5001), EncodeSkillMemory(old)));
+	memory->Partners[0] = { 12009, { 21001, 0, 0, 0, 0 } };
+	test::ExpectFullDiskTold(SkillMemoryFileName(5001), [&] { memory->SaveMemory(); });
 }
 
 TEST_F(SkillMemoryTest, TheCommandBarsEnergySkillByFighterKind)

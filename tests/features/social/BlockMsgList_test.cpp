@@ -8,6 +8,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "support/FullDiskSave.h"
 
 namespace orvel {
 namespace {
@@ -95,6 +96,15 @@ TEST_F(BlockListTest, TheFileIsPerServerAndCharacterAndRoundTrips)
 	list.LoadBlockList();
 	EXPECT_EQ(Names(), (std::vector<std::string> { "A", "B" }));
 	EXPECT_EQ(BlockIds, (std::vector<std::int32_t> { 11, 12 }));
+}
+
+TEST_F(BlockListTest, AFullDiskKeepsTheOldListAndIsLogged)
+{
+	host.worldPlayers = { { "A", 11 }, { "B", 12 } };
+	Block("A");
+	list.SaveBlockList();
+	Block("B");
+	test::ExpectFullDiskTold(BlockListFileName(23, 7), [&] { list.SaveBlockList(); });
 }
 
 TEST_F(BlockListTest, ALineWithoutADecimalIdEndsTheLoadAndIsWrittenBackAsItStood)

@@ -7,6 +7,7 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialTestKit.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "support/FullDiskSave.h"
 #include "support/FixtureBmp.h"
 #include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -83,6 +84,14 @@ TEST_F(EmoteTest, TheFileRoundTripsAndItsSizesDecideTheHeart)
 	WriteHotKeys(HotKeyBytes({}, {}, 0));
 	form.LoadHotKeys();
 	EXPECT_EQ(form.HeartSwitch, 0);
+}
+
+TEST_F(EmoteTest, AFullDiskKeepsTheOldHotKeysAndIsLogged)
+{
+	WriteHotKeys(HotKeyBytes({ { 5, 1 } }, { "hello" }, 1));
+	form.LoadHotKeys();
+	form.QuickPhrase[1]->SetText("changed");
+	test::ExpectFullDiskTold(HotKeyFileName(7), [&] { form.SaveHotKeys(); });
 }
 
 TEST_F(EmoteTest, AShortFileKeepsWhatWasReadAndBadNumbersLeaveTheSlotEmpty)

@@ -8,6 +8,7 @@
 #include "features/social/MailSaveBox.h"
 #include "features/social/SocialTestKit.h"
 #include "platform/Files.h"
+#include "support/FullDiskSave.h"
 #include "support/FaultySaveCalls.h"
 
 namespace orvel {
@@ -248,6 +249,17 @@ TEST_F(MailBoxTest, AFailedSaveOnHidingKeepsTheOldFileAndClearsTheMark)
 	EXPECT_FALSE(box.Dirty) << "cleared all the same; the return to login saves again";
 	EXPECT_EQ(host.notices.back(), "Can't save file");
 	EXPECT_EQ(dir.Read(Folder() + "/MailData.dat"), before);
+}
+
+// On the writer's thread as in the running client: the text comes at the frame after.
+TEST_F(MailBoxTest, AFullDiskOnTheWritersThreadShowsItsTextAndKeepsTheOldFile)
+{
+	box.AddMessage(Mail(45000, 11, "first"));
+	ASSERT_TRUE(box.SaveMail());
+	box.AddMessage(Mail(45001, 11, "second"));
+	host.notices.clear();
+	test::ExpectFullDiskTold(TMailSaveBoxForm::FolderFor(23, false, 7) + "\\MailData.dat", [&] { box.SaveMail(); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 TEST_F(MailBoxTest, LengthBytesAreCutToTheirFields)

@@ -21,7 +21,7 @@ protected:
 	// Writes the bytes, reads them back with Read and returns the logged lines.
 	template <class Read> std::vector<std::string> Logged(const std::string &name, const std::string &bytes, Read read)
 	{
-		platform::WriteGameFile(name, bytes);
+		EXPECT_TRUE(platform::WriteGameFile(name, bytes));
 		test::LogCapture log;
 		read();
 		return log.Take();

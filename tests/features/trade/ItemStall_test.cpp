@@ -11,6 +11,7 @@
 #include "features/trade/Zello_ItemStallForm.h"
 #include "items/ItemTestSupport.h"
 #include "net/Kestu_Connect_Send_Stall.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -467,6 +468,14 @@ TEST_F(ItemStallTest, TheSupplyClearingFreesTheSupplySlots)
 	EXPECT_EQ(stall->SupplyImages[1]->ItemId, 0);
 	EXPECT_EQ(w.lists.Bag(4).ItemStallMark, 0);
 	EXPECT_TRUE(w.HeldSlots().empty());
+}
+
+TEST_F(ItemStallTest, AFullDiskKeepsTheOldStallNamesAndIsLogged)
+{
+	dir.Write("User/VN77VenderName.txt", "Mine\r\nPets\r\nHome\r\n");
+	stall->Show();
+	stall->NameEditor->SetText("Herbs");
+	test::ExpectFullDiskTold(StallNameFile(77), [&] { stall->SaveStallName(); });
 }
 
 TEST_F(ItemStallTest, TheStallNameFile)

@@ -6,6 +6,7 @@
 
 #include "StoreTestSupport.h"
 #include "items/windows/Cirva_ExpressForm.h"
+#include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -108,6 +109,14 @@ TEST_F(ExpressTest, TheReceiverFileIsReadOnlyWhenItHoldsOneLine)
 	EXPECT_EQ(express->ReceiverEdit->Text, "");
 	EXPECT_EQ(log.Take(),
 	    std::vector<std::string> { "saved file User\\SN123456SendName.txt is damaged: more than one line: ignored it" });
+}
+
+TEST_F(ExpressTest, AFullDiskKeepsTheOldReceiverAndIsLogged)
+{
+	dir.Write("User/SN123456SendName.txt", "Bob\r\n");
+	express->Show();
+	express->ReceiverEdit->SetText("Eve");
+	test::ExpectFullDiskTold("User\\SN123456SendName.txt", [&] { express->SaveLastName(); });
 }
 
 TEST_F(ExpressTest, TheNameListTakesEachNameOnceAndFollowsTheChecks)

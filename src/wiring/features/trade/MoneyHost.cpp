@@ -259,7 +259,7 @@ public:
 	}
 	bool WriteUserFile(std::string_view name, std::string_view bytes) override
 	{
-		return platform::WriteGameFile("User\\" + std::string(name), bytes);
+		return platform::SaveGameFileLater("User\\" + std::string(name), bytes);
 	}
 };
 
