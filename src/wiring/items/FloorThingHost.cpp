@@ -15,6 +15,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/battleorg/SmallStatusWindows.h"
+#include "features/mall/EggInfoForm.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/social/PotoBookForm.h"
 #include "features/travel/Fivra_StarSystem.h"
@@ -248,6 +249,23 @@ public:
 		}
 	}
 	bool CanEquip(std::uint16_t item) const override { return MallCanTryOn(item); }
+	bool PreviewHumanShown() const override { return previewHuman_.Id != 0; }
+	// Follower slot 0 never holds a partner: it is the blank figure.
+	void ResetPreviewHuman() override
+	{
+		if (Player != nullptr) previewHuman_.CopyFrom(*Player->PartnerSlot[0]);
+	}
+	void SetPreviewHuman(std::uint16_t npc, std::int32_t x, std::int32_t y) override
+	{
+		previewHuman_.SetNpc(npc);
+		previewHuman_.ScreenX = previewHuman_.MapX = x;
+		previewHuman_.ScreenY = previewHuman_.MapY = y;
+	}
+	void DrawPreviewHuman() override { previewHuman_.DrawFigure(1, 1, 0, 255); }
+	bool EggInfoShown() const override { return EggInfoForm != nullptr && EggInfoForm->Visible; }
+
+private:
+	THuman previewHuman_ { -1 };
 };
 
 // What the skill pop-ups read of the player and its followers. The skill windows' own state
