@@ -289,6 +289,7 @@ public:
 
 private:
 	friend struct UtensilMessages;
+	friend struct UseInPlaceRows;
 	bool OwnHouse() const;
 	bool InUseBy(std::uint16_t number, bool serverDecided);
 	const rItemRec *ItemRecord(std::uint16_t itemId) const;

@@ -23,6 +23,7 @@ constexpr std::int32_t kReach = 170;
 // the wide one, 39113) within two cells of them.
 constexpr std::uint16_t kVideoPlayer = 39071, kGameMachine = 39094, kTelevision = 39051, kWideTelevision = 39113;
 constexpr int kTvReach = 2;
+constexpr std::uint16_t kTelescope = 39072, kSkyChart = 39055;
 
 bool WithinReach(const TGdUtensil &u, const UtensilPerson &p)
 {
@@ -469,137 +470,219 @@ void TUtensilManage::OfferTvGames(const TGdUtensil &machine, int tv)
 	    [this](int line) { ChooseMinigame(line); });
 }
 
+// The rows of a use in place, tested in order: a row that applies acts, and a row with its
+// stop flag ends the use there; the others go on to the next row. A refusal inside a row
+// (its notice shown) ends the use as well.
+struct UseInPlaceRows {
+	struct Use {
+		TUtensilManage &m;
+		UtensilPerson &p;
+		TGdUtensil &u;
+		std::uint16_t id;
+		std::uint16_t fur;
+		bool own;
+	};
+	enum class Go { On, Stop };
+	struct Row {
+		bool (*applies)(const Use &);
+		bool stops;
+		// Stop: a refusal ended the use.
+		Go (*act)(Use &);
+	};
+
+	using GradeOf = std::uint8_t (TFItem::*)(std::uint16_t) const;
+	static std::uint8_t Grade(const Use &s, GradeOf grade)
+	{
+		return s.m.items_ != nullptr ? (s.m.items_->*grade)(s.id) : 0;
+	}
+	static Go Show(Use &s, const char *window)
+	{
+		s.p.ShowHouseWindow(window, s.fur);
+		return Go::On;
+	}
+	static Go Refuse(Use &s, const char *text, int ms)
+	{
+		s.m.host_.Notice(text, ms);
+		return Go::Stop;
+	}
+
+	static Go VisitSign(Use &s)
+	{
+		TUtensilManage &m = s.m;
+		if (m.player_.HouseAccess == 0)
+			m.host_.Ask("House is #Ropen to visit/#R. Want to #Rforbid it/#R?", [&m] { m.ForbidVisits(); }, [] {});
+		else
+			m.host_.Ask("House is #Rforbidden to visit/#R. Want to #Rallow it/#R?", [&m] { m.AllowVisits(); }, [] {});
+		return Go::On;
+	}
+	static Go Garage(Use &s)
+	{
+		s.m.ItemFinderNumber = s.fur;
+		return Show(s, "TZello_GarageForm");
+	}
+	// A visitor in a team that another leads leaves the machine alone.
+	static Go EggMachine(Use &s)
+	{
+		if (s.own) return Show(s, "TCirva_SellEggMachineForm");
+		if (s.p.TeamState() == 2) return Go::On;
+		return Show(s, "TCirva_BuyEggMachineForm");
+	}
+	static Go ShowAndSend(Use &s, const char *window, std::uint8_t kind, std::uint8_t sub)
+	{
+		s.p.ShowHouseWindow(window, s.fur);
+		s.m.host_.Send(kind, sub, 0);
+		return Go::On;
+	}
+	static Go Balance(Use &s)
+	{
+		const TPlayerItems *bag = s.m.bag_;
+		if (bag == nullptr || !BagHolds(*bag, 34284) || !BagHolds(*bag, 34286))
+			return Refuse(s, "To transfuse HP and SP Empty Bottles needed", 1500);
+		return Show(s, "TBalanceForm");
+	}
+	static Go Bath(Use &s)
+	{
+		UtensilPerson &p = s.p;
+		if (p.StallOpen()) return Refuse(s, "Can't shower now", 2000);
+		if (p.Riding()) return Refuse(s, "Can't bath using vehicle", 1500);
+		if (p.CraftRunning() && !p.CraftPartnerAssigned()) return Refuse(s, "Crafting, can't bath!", 1500);
+		if (p.CraftSettingUp()) return Refuse(s, "Can't do while using PC", 1500);
+		s.m.BathRidePet = p.RidingPetSlot();
+		if (s.m.BathRidePet != 0) p.OrderPetRest(s.m.BathRidePet);
+		s.m.host_.Send(23, 55, s.fur);
+		return Go::On;
+	}
+	static Go Piano(Use &s)
+	{
+		UtensilPerson &p = s.p;
+		if (!s.m.furniture_->HasFreeSeats(s.id, s.fur, 3, 2)) return Refuse(s, "Not enough seats", 1500);
+		if (p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, s.fur)
+		    && p.UseUtensil(s.fur, 1)) {
+			p.SetPianoPlaying(true);
+			p.StopMusic();
+			s.m.host_.Send(23, 99, s.fur);
+			p.ShowHouseWindow("TPianoForm", s.fur);
+		}
+		return Go::On;
+	}
+	// The video player and the game machine need a television standing by them.
+	static Go TvPiece(Use &s)
+	{
+		TZello_FurnitureMng &f = *s.m.furniture_;
+		int tv = f.FindMatchingFurniture(s.fur, kTelevision, 0, kTvReach, 0);
+		if (tv == 0) tv = f.FindMatchingFurniture(s.fur, kWideTelevision, 0, kTvReach, 0);
+		if (tv == 0) return s.m.host_.Notice("No TV around", 1000), Go::On;
+		if (s.id == kVideoPlayer) {
+			s.m.host_.Send(23, 80, 1);
+		} else {
+			s.m.OfferTvGames(s.u, tv);
+		}
+		return Go::On;
+	}
+	static Go Hourglass(Use &s)
+	{
+		for (const char *window : { "TZello_MakeThingInfoForm", "TZello_MakeThingForm", "TFNPC_MakeForm" })
+			s.p.HideHouseWindow(window);
+		TUtensilManage &m = s.m;
+		m.HourglassMachine = static_cast<std::uint8_t>(s.fur);
+		m.host_.Ask("Use Hourglass to reduce time?", [&m] { m.UseHourglass(); }, [] {});
+		return Go::On;
+	}
+	// The telescope shows the star sky when a sky chart (39055) hangs two layers above the
+	// cell in front of it.
+	static Go Telescope(Use &s)
+	{
+		if (s.p.Unattended()) return Refuse(s, "Can't display. Hanged", 1000);
+		const TZello_FurnitureMng &f = *s.m.furniture_;
+		const rPlacedFurnitureRec &self = f.Record(s.fur);
+		const std::int32_t x = self.X() + (self.Facing() == 1 ? 1 : 0);
+		const std::int32_t y = self.Y() + (self.Facing() == 1 ? 0 : 1);
+		for (int n = 1; n <= TZello_FurnitureMng::kPieces; ++n) {
+			const rPlacedFurnitureRec &r = f.Record(n);
+			if (r.ItemId() == kSkyChart && r.X() == x && r.Y() == y && r.Layer() == self.Layer() + 2) {
+				s.p.ShowHouseWindow("Fivra_StarSystem", s.fur);
+				break;
+			}
+		}
+		return Go::On;
+	}
+	static Go GiftBox(Use &s)
+	{
+		if (s.m.bag_ == nullptr || FreeBagSlots(*s.m.bag_) == 0)
+			return Refuse(s, "No space1 slot, unavailable", 1000);
+		s.m.host_.Send(62, 62, s.fur);
+		return Go::On;
+	}
+
+	static constexpr Row kRows[] = {
+		{ [](const Use &s) { return s.id == 39052; }, true, VisitSign },
+		{ [](const Use &s) { return s.id == 39023 || s.id == 39219; }, true,
+		    [](Use &s) { return Show(s, "TMorla_IceBoxForm"); } },
+		{ [](const Use &s) { return s.id == 39030; }, true, Garage },
+		{ [](const Use &s) { return s.id == 39065; }, true, [](Use &s) { return Show(s, "TZello_HomeAdornForm"); } },
+		// A maid piece opens her talk, unless the player follows a team leader.
+		{ [](const Use &s) { return TFItem::GetUtensilSlotNo(s.id) != 0 && s.p.TeamState() != 2; }, true,
+		    [](Use &s) { return Show(s, "TMorla_MaidManager"); } },
+		{ [](const Use &s) { return TFItem::IsItem39057(s.id); }, true, EggMachine },
+		{ [](const Use &s) { return Grade(s, &TFItem::GetItem39073Grade) != 0; }, false,
+		    [](Use &s) { return ShowAndSend(s, "Cirva_BlackBoardForm", 72, 1); } },
+		{ [](const Use &s) { return Grade(s, &TFItem::GetSubKindOGrade) != 0; }, false,
+		    [](Use &s) { return Show(s, "TCirva_VendingmachineForm"); } },
+		{ [](const Use &s) { return TFItem::IsItem39069(s.id); }, false,
+		    [](Use &s) { return ShowAndSend(s, "TUseCarCaseForm", 62, 51); } },
+		{ [](const Use &s) { return TFItem::IsItem39001(s.id); }, false,
+		    [](Use &s) { return ShowAndSend(s, "TUseApronForm", 62, 55); } },
+		{ [](const Use &s) { return TFItem::IsItem39099(s.id); }, false,
+		    [](Use &s) { return s.m.host_.Send(62, 56, 0), Go::On; } },
+		{ [](const Use &s) { return Grade(s, &TFItem::GetSubKindMGrade) != 0; }, false,
+		    [](Use &s) { return Show(s, "TCirva_UseCupboardForm"); } },
+		{ [](const Use &s) { return s.id == 39179; }, false, [](Use &s) { return Show(s, "TwasherForm"); } },
+		{ [](const Use &s) { return s.id == 39002; }, false, [](Use &s) { return Show(s, "TBeerForm"); } },
+		{ [](const Use &s) { return s.id == 39408; }, true, [](Use &s) { return Show(s, "TPotoBookForm"); } },
+		{ [](const Use &s) { return s.id == 39125; }, false, [](Use &s) { return Show(s, "TOvenForm"); } },
+		{ [](const Use &s) { return s.id == 39121 || s.id == 39448; }, false,
+		    [](Use &s) { return Show(s, "TPiggyForm"); } },
+		{ [](const Use &s) { return s.id == 39348; }, false, Balance },
+		{ [](const Use &s) { return s.own && Grade(s, &TFItem::GetSubKindPGrade) != 0; }, false, Bath },
+		{ [](const Use &s) { return s.id == 39110; }, false, Piano },
+		// The owner's bed keeps partners.
+		{ [](const Use &s) { return s.own && Grade(s, &TFItem::GetSubKindLGrade) != 0; }, false,
+		    [](Use &s) { return Show(s, "TCirva_UseBedForm"); } },
+		{ [](const Use &s) { return s.own && s.id == 39008; }, false,
+		    [](Use &s) { return Show(s, "Cirva_ComputerForm"); } },
+		{ [](const Use &s) { return s.own && s.id == kTelevision; }, false, [](Use &s) { return Show(s, "TForm2"); } },
+		{ [](const Use &s) { return s.own && s.id == kWideTelevision; }, false,
+		    [](Use &s) { return Show(s, "TJarvo_SelectServer"); } },
+		{ [](const Use &s) { return s.own && s.id == 39115; }, false, [](Use &s) { return Show(s, "TMusicCenter"); } },
+		{ [](const Use &s) { return s.own && s.id == 39054; }, false,
+		    [](Use &s) { return Show(s, "TCirva_UseBookCaseForm"); } },
+		{ [](const Use &s) { return s.own && s.id == 39020; }, false,
+		    [](Use &s) { return Show(s, "TCirva_UseBookDeskForm"); } },
+		{ [](const Use &s) { return s.own && (s.id == 39056 || s.id == 39488); }, false,
+		    [](Use &s) { return Show(s, "Cirva_doorplateInPutForm"); } },
+		{ [](const Use &s) { return s.own && (s.id == kVideoPlayer || s.id == kGameMachine); }, false, TvPiece },
+		{ [](const Use &s) { return s.own && TFItem::IsItem39074Or39097(s.id); }, false, Hourglass },
+		{ [](const Use &s) { return s.id == 39092; }, false, [](Use &s) { return Show(s, "TGlobaForm"); } },
+		{ [](const Use &s) { return s.id == kTelescope; }, false, Telescope },
+		{ [](const Use &s) { return s.own && TFItem::IsItem39229(s.id); }, false, GiftBox },
+		// Every piece reaching the end, the bath excepted (the egg machine stopped before).
+		{ [](const Use &s) { return Grade(s, &TFItem::GetSubKindPGrade) == 0; }, false,
+		    [](Use &s) { return Show(s, "TZello_MakeThingForm"); } },
+	};
+};
+
 void TUtensilManage::UseInPlace(TGdUtensil &u)
 {
-	UtensilPerson &p = *person_;
-	if (!WithinReach(u, p)) {
+	if (person_ == nullptr) return;
+	if (!WithinReach(u, *person_)) {
 		host_.Notice("Too far away", 1500);
 		return;
 	}
-	const auto id = static_cast<std::uint16_t>(u.ItemId);
-	const std::uint16_t fur = u.FurnitureNo;
-	const bool own = OwnHouse();
-	// Rows that stop; the others go on to the crafting window of the last row.
-	if (id == 39052) {
-		if (player_.HouseAccess == 0)
-			host_.Ask("House is #Ropen to visit/#R. Want to #Rforbid it/#R?", [this] { ForbidVisits(); }, [] {});
-		else
-			host_.Ask("House is #Rforbidden to visit/#R. Want to #Rallow it/#R?", [this] { AllowVisits(); }, [] {});
-		return;
+	UseInPlaceRows::Use use { *this, *person_, u, static_cast<std::uint16_t>(u.ItemId), u.FurnitureNo, OwnHouse() };
+	for (const UseInPlaceRows::Row &row : UseInPlaceRows::kRows) {
+		if (!row.applies(use)) continue;
+		if (row.act(use) == UseInPlaceRows::Go::Stop || row.stops) return;
 	}
-	struct WindowPiece {
-		std::uint16_t item;
-		const char *window;
-	};
-	// A maid piece opens her talk, unless the player follows a team leader.
-	if (TFItem::GetUtensilSlotNo(id) != 0 && p.TeamState() != 2) p.ShowHouseWindow("TMorla_MaidManager", fur);
-	static constexpr WindowPiece kStopWindows[] = { { 39023, "TMorla_IceBoxForm" }, { 39219, "TMorla_IceBoxForm" },
-		{ 39030, "TZello_GarageForm" }, { 39065, "TZello_HomeAdornForm" } };
-	for (const WindowPiece &w : kStopWindows)
-		if (w.item == id) {
-			if (id == 39030) ItemFinderNumber = fur;
-			p.ShowHouseWindow(w.window, fur);
-			return;
-		}
-	if (TFItem::IsItem39057(id)) {
-		p.ShowHouseWindow(own ? "TCirva_SellEggMachineForm" : "TCirva_BuyEggMachineForm", fur);
-		return;
-	}
-	if (items_ != nullptr && items_->GetItem39073Grade(id) != 0) {
-		p.ShowHouseWindow("Cirva_BlackBoardForm", fur);
-		host_.Send(72, 1, 0);
-	}
-	if (items_ != nullptr && items_->GetSubKindOGrade(id) != 0) p.ShowHouseWindow("TCirva_VendingmachineForm", fur);
-	if (TFItem::IsItem39069(id)) {
-		p.ShowHouseWindow("TUseCarCaseForm", fur);
-		host_.Send(62, 51, 0);
-	}
-	if (TFItem::IsItem39001(id)) {
-		p.ShowHouseWindow("TUseApronForm", fur);
-		host_.Send(62, 55, 0);
-	}
-	if (TFItem::IsItem39099(id)) host_.Send(62, 56, 0);
-	if (items_ != nullptr && items_->GetSubKindMGrade(id) != 0) p.ShowHouseWindow("TCirva_UseCupboardForm", fur);
-	static constexpr WindowPiece kWindows[] = { { 39179, "TwasherForm" }, { 39002, "TBeerForm" },
-		{ 39125, "TOvenForm" }, { 39121, "TPiggyForm" }, { 39448, "TPiggyForm" } };
-	for (const WindowPiece &w : kWindows)
-		if (w.item == id) p.ShowHouseWindow(w.window, fur);
-	if (id == 39348) {
-		const bool bottles = bag_ != nullptr && BagHolds(*bag_, 34284) && BagHolds(*bag_, 34286);
-		if (!bottles) {
-			host_.Notice("To transfuse HP and SP Empty Bottles needed", 1500);
-			return;
-		}
-		p.ShowHouseWindow("TBalanceForm", fur);
-	}
-	const bool bath = items_ != nullptr && items_->GetSubKindPGrade(id) != 0;
-	if (bath && own) {
-		if (p.StallOpen()) {
-			host_.Notice("Can't shower now", 2000);
-			return;
-		}
-		if (p.Riding()) {
-			host_.Notice("Can't bath using vehicle", 1500);
-			return;
-		}
-		if (p.CraftRunning() && !p.CraftPartnerAssigned()) {
-			host_.Notice("Crafting, can't bath!", 1500);
-			return;
-		}
-		if (p.CraftSettingUp()) {
-			host_.Notice("Can't do while using PC", 1500);
-			return;
-		}
-		BathRidePet = p.RidingPetSlot();
-		if (BathRidePet != 0) p.OrderPetRest(BathRidePet);
-		host_.Send(23, 55, fur);
-	}
-	if (id == 39110 && !furniture_->HasFreeSeats(id, fur, 3, 2)) {
-		host_.Notice("Not enough seats", 1500);
-		return;
-	}
-	if (id == 39110 && p.TeamState() == 0 && !p.Riding() && !p.Walking() && !SeatTakenByOthers(p, fur)
-	    && p.UseUtensil(fur, 1)) {
-		p.SetPianoPlaying(true);
-		p.StopMusic();
-		host_.Send(23, 99, fur);
-		p.ShowHouseWindow("TPianoForm", fur);
-	}
-	// The owner's bed keeps partners.
-	if (own && items_ != nullptr && items_->GetSubKindLGrade(id) != 0) p.ShowHouseWindow("TCirva_UseBedForm", fur);
-	if (own) {
-		static constexpr WindowPiece kOwnWindows[] = { { 39008, "Cirva_ComputerForm" }, { 39115, "TMusicCenter" },
-			{ 39054, "TCirva_UseBookCaseForm" }, { 39020, "TCirva_UseBookDeskForm" },
-			{ 39056, "Cirva_doorplateInPutForm" }, { 39488, "Cirva_doorplateInPutForm" } };
-		for (const WindowPiece &w : kOwnWindows)
-			if (w.item == id) p.ShowHouseWindow(w.window, fur);
-		// The video player and the game machine need a television standing by them.
-		if (id == kVideoPlayer || id == kGameMachine) {
-			int tv = furniture_->FindMatchingFurniture(fur, kTelevision, 0, kTvReach, 0);
-			if (tv == 0) tv = furniture_->FindMatchingFurniture(fur, kWideTelevision, 0, kTvReach, 0);
-			if (tv == 0)
-				host_.Notice("No TV around", 1000);
-			else if (id == kVideoPlayer)
-				host_.Send(23, 80, 1);
-			else
-				OfferTvGames(u, tv);
-		}
-		if (TFItem::IsItem39074Or39097(id)) {
-			for (const char *window : { "TZello_MakeThingInfoForm", "TZello_MakeThingForm", "TFNPC_MakeForm" })
-				p.HideHouseWindow(window);
-			HourglassMachine = static_cast<std::uint8_t>(fur);
-			host_.Ask("Use Hourglass to reduce time?", [this] { UseHourglass(); }, [] {});
-		}
-	}
-	if (id == 39092) p.ShowHouseWindow("TGlobaForm", fur);
-	if (own && TFItem::IsItem39229(id)) {
-		if (bag_ == nullptr || FreeBagSlots(*bag_) == 0) {
-			host_.Notice("No space1 slot, unavailable", 1000);
-			return;
-		}
-		host_.Send(62, 62, fur);
-	}
-	if (!bath) p.ShowHouseWindow("TZello_MakeThingForm", fur);
 }
 
 } // namespace orvel

@@ -43,6 +43,8 @@ public:
 	virtual bool CraftPartnerAssigned() const = 0;
 	virtual bool MaidBusy() const = 0;
 	virtual bool PianoPlaying() const = 0;
+	// The main window's auto-play runs the game unattended (hanging mode).
+	virtual bool Unattended() const = 0;
 	virtual void SetPianoPlaying(bool on) = 0;
 	// TPlayer.UseUtensil: the player takes the seat of the piece.
 	virtual bool UseUtensil(std::uint16_t furIndex, std::uint8_t seat) = 0;

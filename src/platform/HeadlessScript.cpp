@@ -290,6 +290,8 @@ void DescribeControl(const FormControl &control, int depth, std::string &out)
 		out += " page " + std::to_string(static_cast<const FormPageControl &>(control).ActivePageIndex());
 	if (control.Kind() == ControlKind::StringGrid)
 		out += " rows " + std::to_string(static_cast<const FormStringGrid &>(control).RowCount());
+	if (control.Kind() == ControlKind::WebView)
+		out += " address \"" + OneLine(static_cast<const FormWebView &>(control).Address()) + "\"";
 	out += control.Visible() ? " visible" : " hidden";
 	out += control.Enabled() ? "" : " disabled";
 	out += '\n';

@@ -21,6 +21,8 @@ std::string SalePageSetting() { return PageSetting(SalePageVariable, DefaultSale
 
 std::string VotePageSetting() { return PageSetting(VotePageVariable, DefaultVotePage); }
 
+std::string WebsiteSetting() { return PageSetting(WebsiteVariable, DefaultWebsite); }
+
 TForm2::TForm2()
     : form_("Form2")
     , WebBrowser1(form_.Add<platform::FormWebView>("WebBrowser1"))
@@ -41,6 +43,16 @@ void TForm2::ShowSaleNet()
 {
 	WebBrowser1.Navigate(SalePageSetting());
 	form_.Show();
+}
+
+void TForm2::ShowWebsite(bool modal)
+{
+	form_.SetCaption("Orvel website is ");
+	WebBrowser1.Navigate(WebsiteSetting());
+	if (modal)
+		form_.ShowModal();
+	else
+		form_.Show();
 }
 
 } // namespace orvel

@@ -17,6 +17,11 @@ std::string SalePageSetting();
 inline constexpr const char *VotePageVariable = "ORVEL_VOTE_PAGE";
 inline constexpr const char *DefaultVotePage = "https://www.orvel-online.example/vote";
 std::string VotePageSetting();
+// The game's website, opened from the house's television: the setting ORVEL_WEBSITE, else
+// the operator's default address.
+inline constexpr const char *WebsiteVariable = "ORVEL_WEBSITE";
+inline constexpr const char *DefaultWebsite = "https://www.orvel-online.example/";
+std::string WebsiteSetting();
 
 class TForm2 {
 	platform::DesktopForm form_; // first: the controls below live in it
@@ -29,6 +34,8 @@ public:
 	void FormResize();
 	// Opens the sale page in the window and shows it.
 	void ShowSaleNet();
+	// Opens the game's website under the caption, modally or not.
+	void ShowWebsite(bool modal);
 
 	platform::FormWebView &WebBrowser1;
 };

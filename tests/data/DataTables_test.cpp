@@ -63,8 +63,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// memory drive and the three city cards, the long bench, the fishing rod, the castle flag and
 	// the city charter of the ground and work items, the maid, the game machine, video player,
 	// television and car display case, the rental hat of the vending machine's goods, the NPC
-	// stores' coin and gold bar, and the furniture crate the kept furniture limits.
-	EXPECT_EQ(ItemFileSize, 127 * 451);
+	// stores' coin and gold bar, the furniture crate the kept furniture limits, and the mall's
+	// kitty egg.
+	EXPECT_EQ(ItemFileSize, 128 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -28,7 +28,7 @@ public:
 	std::uint16_t SeatPieceOf(std::int32_t) const override { return 0; }
 	void OrderPetRest(std::uint8_t slot) override { restOrders.push_back(slot); }
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> OthersSeated() const override { return others; }
-	int TeamState() const override { return 0; }
+	int TeamState() const override { return team; }
 	bool Riding() const override { return false; }
 	bool Walking() const override { return false; }
 	bool PerformingAction() const override { return false; }
@@ -38,6 +38,7 @@ public:
 	bool CraftPartnerAssigned() const override { return false; }
 	bool MaidBusy() const override { return false; }
 	bool PianoPlaying() const override { return false; }
+	bool Unattended() const override { return unattended; }
 	void SetPianoPlaying(bool) override { }
 	bool UseUtensil(std::uint16_t fur, std::uint8_t s) override
 	{
@@ -58,6 +59,8 @@ public:
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
 	bool stallOpen = false;
+	bool unattended = false;
+	int team = 0;
 	std::uint8_t ridingPet = 0;
 	std::vector<std::uint8_t> restOrders;
 	std::vector<std::pair<std::uint16_t, std::uint8_t>> others;
@@ -600,6 +603,100 @@ TEST(UtensilUseInPlace, TheBathRefusesAnOpenStallAndRemembersTheRidingPet)
 	EXPECT_EQ(riding.u.BathRidePet, 3);
 	EXPECT_EQ(riding.person.restOrders, std::vector<std::uint8_t> { 3 });
 	EXPECT_EQ(riding.host.sent, (std::vector<SentMessage> { { 23, 55, 1 } }));
+}
+
+// Every row of a use in place: the windows it shows (by class, with the furniture number),
+// what it sends and says, and whether it stops before the crafting window of the last row.
+TEST(UtensilUseInPlace, EachRowActsAndOnlyTheStoppingRowsKeepTheCraftingWindowAway)
+{
+	using Windows = std::vector<std::pair<std::string, std::uint16_t>>;
+	struct Case {
+		std::uint16_t item;
+		bool own;
+		Windows windows;
+		std::vector<SentMessage> sent = {};
+		std::vector<ShownText> notices = {};
+		std::function<void(UseWorld &)> setUp = {};
+	};
+	const std::pair<std::string, std::uint16_t> craft { "TZello_MakeThingForm", 1 };
+	const auto one = [](const char *w) { return std::pair<std::string, std::uint16_t> { w, 1 }; };
+	const std::vector<Case> cases {
+		{ 39023, true, { one("TMorla_IceBoxForm") } },
+		{ 39219, true, { one("TMorla_IceBoxForm") } },
+		{ 39030, true, { one("TZello_GarageForm") } },
+		{ 39065, true, { one("TZello_HomeAdornForm") } },
+		{ MaidPiece, true, { one("TMorla_MaidManager") } },
+		// Following a team leader the maid stays away and the crafting window opens.
+		{ MaidPiece, true, { craft }, {}, {}, [](UseWorld &w) { w.person.team = 2; } },
+		{ EggMachine, true, { one("TCirva_SellEggMachineForm") } },
+		{ EggMachine, false, { one("TCirva_BuyEggMachineForm") } },
+		{ EggMachine, false, {}, {}, {}, [](UseWorld &w) { w.person.team = 2; } },
+		{ Blackboard, true, { one("Cirva_BlackBoardForm"), craft }, { { 72, 1, 0 } } },
+		{ SalesMachine, true, { one("TCirva_VendingmachineForm"), craft } },
+		{ GarageUtensil, true, { one("TUseCarCaseForm"), craft }, { { 62, 51, 0 } } },
+		{ CarCase, true, { one("TUseApronForm"), craft }, { { 62, 55, 0 } } },
+		{ FishBowl, true, { craft }, { { 62, 56, 0 } } },
+		{ Wardrobe, true, { one("TCirva_UseCupboardForm"), craft } },
+		{ 39179, true, { one("TwasherForm"), craft } },
+		{ 39002, true, { one("TBeerForm"), craft } },
+		{ PhotoBook, true, { one("TPotoBookForm") } },
+		{ Oven, true, { one("TOvenForm"), craft } },
+		{ 39121, true, { one("TPiggyForm"), craft } },
+		{ 39448, true, { one("TPiggyForm"), craft } },
+		{ Transfusion, true, {}, {}, { { "To transfuse HP and SP Empty Bottles needed", 1500 } } },
+		{ Transfusion, true, { one("TBalanceForm"), craft }, {}, {},
+		    [](UseWorld &w) {
+			    w.lists.Bag(3).ItemId = 34284;
+			    w.lists.Bag(4).ItemId = 34286;
+		    } },
+		{ Bath, true, {}, { { 23, 55, 1 } } },
+		{ Piano, true, { one("TPianoForm"), craft }, { { 23, 99, 1 } } },
+		{ Cot, true, { one("TCirva_UseBedForm"), craft } },
+		{ 39008, true, { one("Cirva_ComputerForm"), craft } },
+		{ Television, true, { one("TForm2"), craft } },
+		{ Television, false, { craft } },
+		{ WideTelevision, true, { one("TJarvo_SelectServer"), craft } },
+		{ 39115, true, { one("TMusicCenter"), craft } },
+		{ 39054, true, { one("TCirva_UseBookCaseForm"), craft } },
+		{ 39020, true, { one("TCirva_UseBookDeskForm"), craft } },
+		{ 39056, true, { one("Cirva_doorplateInPutForm"), craft } },
+		{ 39488, true, { one("Cirva_doorplateInPutForm"), craft } },
+		{ 39092, true, { one("TGlobaForm"), craft } },
+		{ Telescope, true, { craft } },
+		{ Telescope, true, {}, {}, { { "Can't display. Hanged", 1000 } }, [](UseWorld &w) { w.person.unattended = true; } },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40) }, c.own ? 77 : 78);
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		if (c.setUp) c.setUp(w);
+		w.u.UseInPlace(w.Of(1));
+		EXPECT_EQ(w.person.windows, c.windows) << c.item << (c.own ? " own" : " visited");
+		EXPECT_EQ(w.host.sent, c.sent) << c.item;
+		EXPECT_EQ(w.host.notices, c.notices) << c.item;
+	}
+}
+
+// The telescope shows the star sky with a sky chart two layers above the cell in front of
+// it: below it unturned, to its right turned.
+TEST(UtensilUseInPlace, TheTelescopeNeedsASkyChartTwoLayersUpInFront)
+{
+	struct Case {
+		std::uint8_t facing;
+		std::int32_t x, y, layer;
+		bool sky;
+	};
+	for (const Case c : { Case { 0, 30, 41, 3, true }, { 1, 31, 40, 3, true }, { 0, 31, 40, 3, false },
+	         { 0, 30, 41, 2, false } }) {
+		UseWorld w;
+		w.LoadHouse({ Piece(Telescope, 30, 40, 1, c.facing), Piece(SkyChart, c.x, c.y, c.layer) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.u.UseInPlace(w.Of(1));
+		const bool shown = !w.person.windows.empty() && w.person.windows[0].first == "Fivra_StarSystem";
+		EXPECT_EQ(shown, c.sky) << int(c.facing) << " " << c.x << "," << c.y << "," << c.layer;
+	}
 }
 
 } // namespace

@@ -53,6 +53,16 @@ enum HouseItem : std::uint16_t {
 	GameMachine = 39094, // its minigames on a television by it
 	Rug = 39231, // has no turned picture
 	CarCase = 39001, // the car display case
+	MaidPiece = 39096, // the maid's piece
+	EggMachine = 39057,
+	Blackboard = 39073, // a board by its grade
+	SalesMachine = 39058, // a sales machine by its number
+	FishBowl = 39099,
+	PhotoBook = 39408,
+	Transfusion = 39348, // needs both empty bottles
+	Piano = 39110,
+	Telescope = 39072, // the star sky under a sky chart
+	SkyChart = 39055,
 };
 
 inline rItemRec FurnitureRecord(
@@ -101,11 +111,26 @@ public:
 			FurnitureRecord(GameMachine, "Game Machine", 5201),
 			FurnitureRecord(Rug, "Rug", 5211),
 			FurnitureRecord(CarCase, "Car Case", 5221),
+			FurnitureRecord(MaidPiece, "Maid", 5231),
+			FurnitureRecord(EggMachine, "Egg Machine", 5241),
+			FurnitureRecord(Blackboard, "Blackboard", 5251),
+			FurnitureRecord(SalesMachine, "Sales Machine", 5261),
+			FurnitureRecord(FishBowl, "Fish Bowl", 5271),
+			FurnitureRecord(PhotoBook, "Photo Book", 5281),
+			FurnitureRecord(Transfusion, "Transfusion", 5291),
+			FurnitureRecord(Piano, "Piano", 5301),
+			FurnitureRecord(Telescope, "Telescope", 5311),
+			FurnitureRecord(SkyChart, "Sky Chart", 5321),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
 			TestRecord(EggBox, "Egg Box", 3),
 		};
+		// Pieces known only by their numbers: windows of the house.
+		std::uint16_t pic = 5400;
+		for (const std::uint16_t id : { 39023, 39219, 39030, 39065, 39179, 39002, 39121, 39448, 39008, 39115, 39054,
+		         39020, 39056, 39488, 39092 })
+			items.push_back(FurnitureRecord(id, "Piece", pic += 10));
 		for (rItemRec &r : items) {
 			if (r.Id == Vending) r.SubKind = 110, r.Grade = 1;
 			if (r.Id == Wardrobe) r.SubKind = 109, r.Grade = 1;
@@ -116,6 +141,7 @@ public:
 			if (r.Id == Rug) r.TurnedPic = 0;
 			if (r.Id == Paper) r.LinkedItem = Border;
 			if (r.Id == Oven) r.CraftAnim = 2;
+			if (r.Id == Blackboard) r.Grade = 1;
 		}
 		WriteTable<rItemRec>(dir_, TFItem::Spec, items);
 		rCompound2Rec stew;

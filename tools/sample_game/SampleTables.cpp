@@ -126,6 +126,9 @@ std::vector<rItemRec> SampleItems()
 	items.back().Word429 = 1;
 	items.push_back(SampleItem(SampleCityCharter, "City Charter", 3, 9, 2002));
 	items.back().SubKind = 180;
+	items.push_back(SampleItem(SampleKittyEgg, "Kitty Egg", 3, 9, 2001));
+	items.back().SubKind = 146;
+	items.back().NpcWord = SampleKitty;
 	// The worn items have a picture of their own for the two drawn bodies (the word 22
 	// stays the icon), the first of their layer's set: the sword 4002 (a weapon draws the
 	// picture before its word), the coat 4301, the hat 4201. They tint their part of the

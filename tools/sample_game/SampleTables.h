@@ -31,6 +31,8 @@ inline constexpr std::uint16_t SampleLongBench = 2501;
 inline constexpr std::uint16_t SampleFishingRod = 2502, SampleCastleFlag = 2503;
 // A city item (sub-kind 180), used from the status window's bag.
 inline constexpr std::uint16_t SampleCityCharter = 2504;
+// A mall egg (sub-kind 146) that hatches the kitty.
+inline constexpr std::uint16_t SampleKittyEgg = 2508;
 // The house teller: keeps gold, transfers it and exchanges points.
 inline constexpr std::uint16_t SampleTeller = 39114;
 // The training, fusion and potential windows' pets and items: a training pet, two pets
@@ -40,7 +42,7 @@ inline constexpr std::uint16_t SampleKitty = 12002, SampleWolf = 12101, SampleHo
 // The storage pieces: a bookcase, the home computer, a door plate, a bed of two places
 // and a teleport piece; the herb tea the computer has the oven brew.
 inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, SampleDoorPlate = 39056,
-                               SampleBed = 39408, SampleTeleporter = 39477, SampleHerbTea = 2006;
+                               SampleBed = 39409, SampleTeleporter = 39477, SampleHerbTea = 2006;
 // The home life pieces: the music centre, the piano, the blackboard, the mailbox and the
 // fish bowl.
 inline constexpr std::uint16_t SampleMusicCentre = 39115, SamplePiano = 39110, SampleBlackboard = 39073,

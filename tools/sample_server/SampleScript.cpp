@@ -181,6 +181,7 @@ constexpr std::array Scenarios {
 	Scenario { "partners", InstallPartnersScenario },
 	Scenario { "mall", InstallMallScenario },
 	Scenario { "mall-games", InstallMallGamesScenario },
+	Scenario { "mall-egg", InstallMallEggScenario },
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },

@@ -244,6 +244,8 @@ void InstallMallScenarioWith(
 // "mall-games" (ScenarioMallGames.cpp): the "mall" scenario whose entry also opens the
 // mall's game page (75/7 with 1).
 void InstallMallGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "mall-egg": the "mall" scenario whose entry also shows the egg window with the kitty egg.
+void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

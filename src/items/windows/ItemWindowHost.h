@@ -59,6 +59,7 @@ struct ItemWindowPlayer {
 	bool Mining = false;
 	bool Working = false;
 	bool BusyAction = false;
+	bool ActionLocked = false; // the player's action state is not idle
 	bool RewardFlag = false;
 	bool Married = false;
 	bool MinigameRunning = false;
@@ -72,6 +73,7 @@ struct ItemWindowPlayer {
 	bool MapGroup10004OrNoInteraction = false;
 	bool RestrictedMap = false;
 	std::uint8_t SceneClass = 0;
+	std::uint8_t SceneFlags = 0; // the scene record's rule byte (64: no field house)
 	std::uint8_t BackpackLevel = 1;
 	bool PackDepositAllowed = true;
 	std::int32_t CraftingValue = 0;

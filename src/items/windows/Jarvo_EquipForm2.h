@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ std::vector<DigitGlyph> ValueOfMaxGlyphs(long long value, long long max, std::in
 // the own house, the crafting question while crafting runs, else the camp request. False
 // when the item is no house of the player's standing on a map.
 bool TakeHouseBack(std::uint16_t itemId, int slot);
+// The use of a portable house (36002, 36003) from the grid or a bag: the refusals, and for
+// 36003 while its house stands and crafting runs the question "Taking house back will stop
+// crafting", whose OK runs onOk.
+enum class FieldHouseUse { Refused, Asked, GoesOn };
+FieldHouseUse CheckFieldHouseUse(std::uint16_t itemId, std::function<void()> onOk);
 
 // What a pet's bond values add to stat row 1..5 (STR, CON, INT, WIS, AGI); 0 for others.
 int PetStatBonus(const ShownCharacter &ch, int row);

@@ -336,6 +336,31 @@ bool TakeHouseBack(std::uint16_t itemId, int slot)
 	return true;
 }
 
+FieldHouseUse CheckFieldHouseUse(std::uint16_t itemId, std::function<void()> onOk)
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Host == nullptr || c.Items == nullptr) return FieldHouseUse::Refused;
+	ItemWindowHost &h = *c.Host;
+	const ItemWindowPlayer p = h.Player();
+	const std::string name = c.Items->GetItemName(itemId);
+	if (p.StallOpen) return h.Notice("Close stall to use house", 1500), FieldHouseUse::Refused;
+	if (p.Fishing) return h.Notice("Fishing. Can't use house", 1500), FieldHouseUse::Refused;
+	if (p.Collecting) return h.Notice("Stop collecting to use House", 2000), FieldHouseUse::Refused;
+	if (p.Mining) return h.Notice("Mining, can't use " + name, 1500), FieldHouseUse::Refused;
+	// The house takes the cell right of and below the player's.
+	if (p.ActionLocked || p.CellKindHere != 0) return h.Notice("Cant open house here", 1500), FieldHouseUse::Refused;
+	if ((p.SceneFlags & 64) != 0) return h.Notice("Can't use here", 1500), FieldHouseUse::Refused;
+	if (p.HouseMap) return h.Notice(("Cant use indoor" + name).substr(0, 26), 1500), FieldHouseUse::Refused;
+	TUtensilManage *u = c.Utensils;
+	if (itemId != 36003 || p.Houses[1].Map == 0 || u == nullptr || u->FindCraftEntry(0) == 0)
+		return FieldHouseUse::GoesOn;
+	// Asked once: the crafting dialogue already open keeps it.
+	if (u->PendingConfirm != 0) return FieldHouseUse::Refused;
+	u->RequestNumber = u->FindCraftEntry(0);
+	h.Ask("Taking house back will stop crafting", std::move(onOk), [] {});
+	return FieldHouseUse::Asked;
+}
+
 void TJarvo_EquipForm2::ActivateCell(int s)
 {
 	TZello_ItemGridForm::ActivateCell(s);

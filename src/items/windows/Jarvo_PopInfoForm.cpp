@@ -95,6 +95,13 @@ void TJarvo_PopInfoForm::Draw()
 	} catch (const std::exception &) {
 	}
 	DrawBoxAndLines();
+	// The egg's pet below the box, on its own: a failure leaves the box drawn.
+	try {
+		PopInfoFacts *facts = GetPopInfoFacts();
+		if (CurrentIcon != nullptr && CurrentIcon->HolderKind == 38 && facts != nullptr && facts->PreviewHumanShown())
+			facts->DrawPreviewHuman();
+	} catch (const std::exception &) {
+	}
 }
 
 TJarvo_SkillInfoForm::TJarvo_SkillInfoForm()

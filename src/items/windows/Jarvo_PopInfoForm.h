@@ -16,6 +16,7 @@ namespace orvel {
 
 class TJarvo_ItemImage;
 struct rSkillRec;
+struct rItemRec;
 class TStallInFurItem;
 class TFItem;
 class TFCompound2;
@@ -33,6 +34,15 @@ public:
 	virtual std::uint32_t ShownNpc() const = 0;
 	virtual std::int64_t StoredAmount(std::uint16_t itemId) const = 0;
 	virtual bool CanEquip(std::uint16_t itemId) const = 0;
+	// The pet preview figure of the mall's eggs (`PreviewHuman`, a character the client
+	// keeps): whether it shows a figure (its number field), its reset to the player's blank
+	// follower slot 0, the NPC it becomes standing at a drawing position, and its drawing.
+	virtual bool PreviewHumanShown() const = 0;
+	virtual void ResetPreviewHuman() = 0;
+	virtual void SetPreviewHuman(std::uint16_t npc, std::int32_t x, std::int32_t y) = 0;
+	virtual void DrawPreviewHuman() = 0;
+	// The mall's egg information window is visible.
+	virtual bool EggInfoShown() const = 0;
 };
 void SetPopInfoFacts(PopInfoFacts *facts);
 PopInfoFacts *GetPopInfoFacts();
@@ -149,6 +159,9 @@ public:
 protected:
 	void DrawBoxAndLines();
 	void PlaceBeside(std::int32_t x, std::int32_t y, std::int32_t srcW, std::int32_t gap, std::int32_t width);
+	// PlaceBeside without moving the box up into the screen.
+	void PlaceBesideOnly(std::int32_t x, std::int32_t y, std::int32_t srcW, std::int32_t gap, std::int32_t width);
+	void KeepInsideScreen();
 	void FinishHeight(std::size_t descLength, int divisor, int extraRows);
 
 private:
@@ -158,6 +171,8 @@ private:
 	void AddItemPropertyLines(const ItemInfo &info);
 	void AddItemChargeLines(const ItemInfo &info);
 	void AddItemStateLines(const ItemInfo &info);
+	// A mall egg's pet stands below the box, which grows for it.
+	void PlacePetPreview(const TJarvo_ItemImage &icon, const rItemRec &rec);
 };
 
 class TJarvo_SkillInfoForm final : public TJarvo_PopInfoForm {

@@ -199,11 +199,34 @@ void TJarvo_PopInfoForm::FinishHeight(std::size_t descLength, int divisor, int e
 void TJarvo_PopInfoForm::PlaceBeside(
     std::int32_t x, std::int32_t y, std::int32_t srcW, std::int32_t gap, std::int32_t width)
 {
+	PlaceBesideOnly(x, y, srcW, gap, width);
+	KeepInsideScreen();
+}
+
+void TJarvo_PopInfoForm::PlaceBesideOnly(
+    std::int32_t x, std::int32_t y, std::int32_t srcW, std::int32_t gap, std::int32_t width)
+{
 	Width = width;
 	Left = x + srcW + gap;
 	if (Left + Width > 800) Left = x - Width - 2;
 	Top = y;
+}
+
+void TJarvo_PopInfoForm::KeepInsideScreen()
+{
 	if (Top + Height > 600) Top = 600 - Height;
+}
+
+void TJarvo_PopInfoForm::PlacePetPreview(const TJarvo_ItemImage &icon, const rItemRec &rec)
+{
+	PopInfoFacts *facts = gPopInfoFacts;
+	if (facts == nullptr) return;
+	if (facts->PreviewHumanShown()) facts->ResetPreviewHuman();
+	if (!facts->EggInfoShown() || icon.HolderKind != 38 || rec.SubKind != 146) return;
+	const std::int32_t x = (Left + (Left + Width)) / 2;
+	const std::int32_t y = std::min(Top + Height + 100, 525);
+	facts->SetPreviewHuman(rec.NpcWord, x, y);
+	SetSize(Width, Height + 150);
 }
 
 // What the item information's lines are built from.
@@ -460,7 +483,9 @@ void TJarvo_PopInfoForm::ShowItemInfo(const TJarvo_ItemImage *icon)
 	const std::size_t k = rec.Description.empty() ? 0 : rec.Description.size() - 1;
 	FinishHeight(k, 176, id == 25148 ? 1 : 0);
 	const TPoint at = icon->GetScreenPos();
-	PlaceBeside(at.X, at.Y, icon->SrcW, 2, 196);
+	PlaceBesideOnly(at.X, at.Y, icon->SrcW, 2, 196);
+	PlacePetPreview(*icon, rec);
+	KeepInsideScreen();
 	Show();
 }
 

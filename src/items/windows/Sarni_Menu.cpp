@@ -509,27 +509,21 @@ void TSarni_Form::UseCellItem(int cell)
 		return Hide();
 	}
 	if (id == 36002 || id == 36003) {
-		if (player.AnyStall()) return Notice("Close stall to use house", 1500);
-		if (p.Fishing) return Notice("Fishing. Can't use house", 1500);
-		if (p.Collecting) return Notice("Stop collecting to use House", 2000);
-		if (p.Mining) return Notice("Mining, can't use " + c.Items->GetItemName(id), 1500);
-		if (p.HouseMap) return Notice(("Cant use indoor" + c.Items->GetItemName(id)).substr(0, 26), 1500);
-		if (id == 36003 && p.CraftingValue != 0) {
-			RememberedCell = static_cast<std::uint32_t>(cell);
-			h.Ask(
-			    "Taking house back will stop crafting",
-			    [this] {
-				    const ItemWindowContext &ctx = ItemWindows();
-				    if (ctx.Things != nullptr && RememberedCell >= 1 && RememberedCell <= 25)
-					    ctx.Things->UseItem(BagSlotNumber(BagKind, static_cast<int>(RememberedCell)), 1, 0, 0, false);
-			    },
-			    [] {});
-			return;
-		}
+		const FieldHouseUse use = CheckFieldHouseUse(id, [this] { HouseConfirmOk(); });
+		if (use == FieldHouseUse::Asked) RememberedCell = static_cast<std::uint32_t>(cell);
+		if (use != FieldHouseUse::GoesOn) return;
 	}
 	if (p.InBattle) return Hide();
 	const int partnerNo = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
 	c.Things->UseItem(slot, 1, partnerNo, 0, false);
+}
+
+void TSarni_Form::HouseConfirmOk()
+{
+	const ItemWindowContext &c = ItemWindows();
+	if (c.Things == nullptr || RememberedCell < 1 || RememberedCell > 50) return;
+	const int partnerNo = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
+	c.Things->UseItem(BagSlotNumber(BagKind, static_cast<int>(RememberedCell)), 1, partnerNo, 0, false);
 }
 
 void TSarni_Form::RightClickCell(int cell)

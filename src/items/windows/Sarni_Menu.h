@@ -78,6 +78,8 @@ public:
 	virtual void BeginDrag();
 	virtual void DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
 	virtual void UseCellItem(int cell);
+	// The OK of the house-back question: the remembered cell's house is used.
+	void HouseConfirmOk();
 	virtual void RightClickCell(int cell);
 
 	void Draw() override;

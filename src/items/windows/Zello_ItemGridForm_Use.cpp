@@ -445,19 +445,9 @@ bool TZello_ItemGridForm::UseGiftBox(int Slot, std::uint16_t id)
 bool TZello_ItemGridForm::UseHouseItem(int Slot, std::uint16_t id)
 {
 	const ItemWindowContext &c = ItemWindows();
-	ItemWindowHost &h = *c.Host;
-	const ItemWindowPlayer p = h.Player();
-	if (p.StallOpen) return h.Notice("Close stall to use house", 1500), false;
-	if (p.Fishing) return h.Notice("Fishing. Can't use house", 1500), false;
-	if (p.Collecting) return h.Notice("Stop collecting to use House", 2000), false;
-	if (p.Mining) return h.Notice("Mining, can't use " + c.Items->GetItemName(id), 1500), false;
-	if (p.HouseMap) return h.Notice(Cut("Cant use indoor" + c.Items->GetItemName(id), 26), 1500), false;
-	if (id == 36003 && p.CraftingValue != 0) {
-		UseRequestSlot = Slot;
-		h.Ask(
-		    "Taking house back will stop crafting", [this] { ReturnHouse(); }, [] {});
-		return false;
-	}
+	const FieldHouseUse use = CheckFieldHouseUse(id, [this] { ReturnHouse(); });
+	if (use == FieldHouseUse::Asked) UseRequestSlot = Slot;
+	if (use != FieldHouseUse::GoesOn) return false;
 	const int partnerNo = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
 	c.Things->UseItem(Slot, 1, partnerNo, 0, false);
 	return true;

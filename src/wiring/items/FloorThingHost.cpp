@@ -15,7 +15,10 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/battleorg/SmallStatusWindows.h"
+#include "features/mall/EggInfoForm.h"
 #include "features/skills/ChangeRoleName.h"
+#include "features/social/PotoBookForm.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeViewForm.h"
@@ -35,9 +38,13 @@
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
 #include "items/windows/Zello_GarageForm.h"
+#include "login/Jarvo_SelectServer.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "rules/InterfaceHooks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
+#include "shell/Kestu_Browser.h"
+#include "shell/Kestu_Game.h"
 #include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
@@ -104,6 +111,7 @@ public:
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
 	bool MaidBusy() const override { return MaidManager != nullptr && MaidManager->Busy(); }
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
+	bool Unattended() const override { return Form1 != nullptr && Form1->UnattendedMode == 2; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }
 	bool UseUtensil(std::uint16_t fur, std::uint8_t seat) override { return LocalPlayer().UseUtensil(fur, seat); }
 	void ShowHouseWindow(std::string_view className, std::uint16_t utensilId) override
@@ -117,6 +125,21 @@ public:
 			return;
 		}
 		if (className == "TPiggyForm" && PiggyForm != nullptr) return OpenPiggyBank(utensilId);
+		if (className == "TForm2") {
+			if (Form2 != nullptr) Form2->ShowWebsite(Form1 != nullptr && Form1->ScreenMode == 1);
+			return;
+		}
+		if (className == "TJarvo_SelectServer") {
+			if (login::Jarvo_SelectServer != nullptr) login::Jarvo_SelectServer->AskIntroVideo();
+			return;
+		}
+		if (className == "TPotoBookForm") return OpenPhotoBook();
+		// The star sky through the notebook's star entry.
+		if (className == "Fivra_StarSystem") {
+			if (StarSystem != nullptr) StarSystem->SkyOnly = 1;
+			if (NoteBook != nullptr) NoteBook->BookClick(3);
+			return;
+		}
 		std::string name(className);
 		if (name.size() > 1 && name[0] == 'T') name.erase(0, 1);
 		if (name == "Zello_GarageForm" && Zello_GarageForm != nullptr) Zello_GarageForm->Refresh();
@@ -136,6 +159,12 @@ public:
 	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 
 private:
+	static void OpenPhotoBook()
+	{
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+		ShowMainInterface(2, false);
+		if (PotoBookForm != nullptr) PotoBookForm->OpenBook();
+	}
 	// The piggy or tiger bank by the item of the piece used.
 	static void OpenPiggyBank(std::uint16_t utensilNo)
 	{
@@ -220,6 +249,23 @@ public:
 		}
 	}
 	bool CanEquip(std::uint16_t item) const override { return MallCanTryOn(item); }
+	bool PreviewHumanShown() const override { return previewHuman_.Id != 0; }
+	// Follower slot 0 never holds a partner: it is the blank figure.
+	void ResetPreviewHuman() override
+	{
+		if (Player != nullptr) previewHuman_.CopyFrom(*Player->PartnerSlot[0]);
+	}
+	void SetPreviewHuman(std::uint16_t npc, std::int32_t x, std::int32_t y) override
+	{
+		previewHuman_.SetNpc(npc);
+		previewHuman_.ScreenX = previewHuman_.MapX = x;
+		previewHuman_.ScreenY = previewHuman_.MapY = y;
+	}
+	void DrawPreviewHuman() override { previewHuman_.DrawFigure(1, 1, 0, 255); }
+	bool EggInfoShown() const override { return EggInfoForm != nullptr && EggInfoForm->Visible; }
+
+private:
+	THuman previewHuman_ { -1 };
 };
 
 // What the skill pop-ups read of the player and its followers. The skill windows' own state

@@ -68,6 +68,7 @@ public:
 	bool CraftPartnerAssigned() const override { return false; }
 	bool MaidBusy() const override { return false; }
 	bool PianoPlaying() const override { return false; }
+	bool Unattended() const override { return false; }
 	void SetPianoPlaying(bool) override { }
 	bool UseUtensil(std::uint16_t, std::uint8_t) override { return false; }
 	void ShowHouseWindow(std::string_view, std::uint16_t) override { }

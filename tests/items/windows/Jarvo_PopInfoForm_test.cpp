@@ -26,6 +26,7 @@ enum PopItem : std::uint16_t {
 	Gem = 4007, // class 52, grade 3
 	Plain = 4008, // kind 9, no description
 	Essay = 4009, // a 45-byte description
+	PetEgg = 4010, // sub-kind 146: hatches NPC 1201
 };
 
 class PopItems : public ItemTableFixture {
@@ -39,7 +40,7 @@ public:
 		};
 		std::vector<rItemRec> records { rec(Sword, "Sword", 3), rec(Blade, "Blade", 3), rec(Robe, "Robe", 2),
 			rec(Charm, "Charm", 9), rec(Pistol, "Pistol", 9), rec(Cape, "Cape", 1), rec(Gem, "Ruby", 9),
-			rec(Plain, "Plain", 9), rec(Essay, "Essay", 9) };
+			rec(Plain, "Plain", 9), rec(Essay, "Essay", 9), rec(PetEgg, "Pet Egg", 9) };
 		for (rItemRec &r : records) {
 			const auto effects = [&r](std::uint16_t k1, std::int32_t v1, std::uint16_t k2, std::int32_t v2) {
 				r.EffectKind = { k1, k2 };
@@ -54,6 +55,7 @@ public:
 			if (r.Id == Gem) r.Class = 52, r.Grade = 3;
 			if (r.Id == Plain) r.Description.clear();
 			if (r.Id == Essay) r.Description = std::string(45, 'e');
+			if (r.Id == PetEgg) r.SubKind = 146, r.NpcWord = 1201;
 		}
 		Write(records);
 	}
@@ -222,6 +224,73 @@ TEST(PopInfoPlace, BesideTheIconFlippedAndKeptOnTheScreen)
 	w.Show(Sword);
 	EXPECT_EQ(w.pop.Left, 700 - 196 - 2);
 	EXPECT_EQ(w.pop.Top + w.pop.Height, 600);
+}
+
+// The pet preview figure the pop-up asks of the client: what it was made and where.
+class PreviewFacts final : public PopInfoFacts {
+public:
+	int CountedSkillGrade(std::uint16_t) const override { return 0; }
+	bool ShownIsPlayer() const override { return true; }
+	std::uint32_t ShownNpc() const override { return 0; }
+	std::int64_t StoredAmount(std::uint16_t) const override { return 0; }
+	bool CanEquip(std::uint16_t) const override { return false; }
+	bool PreviewHumanShown() const override { return npc != 0; }
+	void ResetPreviewHuman() override
+	{
+		npc = 0;
+		++resets;
+	}
+	void SetPreviewHuman(std::uint16_t n, std::int32_t px, std::int32_t py) override
+	{
+		npc = n;
+		x = px;
+		y = py;
+	}
+	void DrawPreviewHuman() override { ++draws; }
+	bool EggInfoShown() const override { return eggWindow; }
+
+	std::uint16_t npc = 0;
+	std::int32_t x = 0, y = 0;
+	int resets = 0, draws = 0;
+	bool eggWindow = true;
+};
+
+// A pet egg of the mall's display, with the egg window open, puts its NPC below the box,
+// which grows by 150; the figure stays above 525 and the box alone moves up into the
+// screen. Any other icon, or the egg window closed, clears the figure the box showed.
+TEST(PopInfoPlace, AMallEggsPetStandsBelowTheBox)
+{
+	PopWorld w;
+	PreviewFacts facts;
+	SetPopInfoFacts(&facts);
+	w.icon.HolderKind = 38;
+	w.Show(Plain);
+	const std::int32_t plainHeight = w.pop.Height;
+	w.Show(PetEgg);
+	EXPECT_EQ(facts.npc, 1201);
+	EXPECT_EQ(facts.x, w.pop.Left + 98);
+	EXPECT_EQ(facts.y, 100 + plainHeight + 100);
+	EXPECT_EQ(w.pop.Height, plainHeight + 150);
+	EXPECT_EQ(w.pop.Top, 100);
+	w.pop.Draw();
+	EXPECT_EQ(facts.draws, 1);
+
+	w.icon.SetPosition(100, 500);
+	w.Show(PetEgg);
+	EXPECT_EQ(facts.y, 525);
+	EXPECT_EQ(w.pop.Top + w.pop.Height, 600);
+
+	w.icon.HolderKind = 1;
+	w.Show(PetEgg);
+	EXPECT_EQ(facts.npc, 0);
+	w.pop.Draw();
+	EXPECT_EQ(facts.draws, 1) << "no figure for another holder";
+	w.icon.HolderKind = 38;
+	facts.eggWindow = false;
+	w.Show(PetEgg);
+	EXPECT_EQ(facts.npc, 0);
+	EXPECT_EQ(w.pop.Height, plainHeight);
+	SetPopInfoFacts(nullptr);
 }
 
 TEST(PopInfoPlace, HeightGrowsForLongDescriptions)

@@ -242,5 +242,28 @@ TEST_F(BagTest, ThePlacedHouseOfABagCellIsTakenBackNotOut)
 	EXPECT_FALSE(w.Sent().empty());
 }
 
+// A portable house used from the tools bag is refused where no house can stand: the cell
+// beside the player taken, an action under way, a scene without houses.
+TEST_F(BagTest, AHouseUsedFromTheBagNeedsAFreeCellAndAScenePermittingIt)
+{
+	struct Case {
+		const char *what;
+		std::function<void(ItemWindowPlayer &)> setUp;
+		const char *notice;
+	};
+	for (const Case &c : { Case { "the cell beside taken", [](ItemWindowPlayer &p) { p.CellKindHere = 3; },
+	                           "Cant open house here" },
+	         { "an action under way", [](ItemWindowPlayer &p) { p.ActionLocked = true; }, "Cant open house here" },
+	         { "a scene without houses", [](ItemWindowPlayer &p) { p.SceneFlags = 64; }, "Can't use here" } }) {
+		w.windows.player = {};
+		w.host.notices.clear();
+		Put(*tools, 3, Home36003, 1);
+		c.setUp(w.windows.player);
+		tools->UseCellItem(3);
+		EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { c.notice, 1500 } })) << c.what;
+		EXPECT_TRUE(w.Sent().empty()) << c.what;
+	}
+}
+
 } // namespace
 } // namespace orvel::test

@@ -591,6 +591,55 @@ TEST(ActivateCellTest, PlacedHousesAndTheDrivenVehicle)
 	}
 }
 
+// A portable house used from the grid: the refusals in their order, the cell right of and
+// below the player taken, an action under way and a scene without houses among them; a
+// house that may stand goes on to its ordinary use.
+TEST(UseCellTest, PortableHousesNeedAFreeCellAndAScenePermittingThem)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(ItemWindowPlayer &)> setUp;
+		std::vector<ShownText> notices;
+	};
+	const std::vector<Case> cases {
+		{ "a stall open", Home36003, [](ItemWindowPlayer &p) { p.StallOpen = p.ActionLocked = true; },
+		    { { "Close stall to use house", 1500 } } },
+		{ "mining, with the name", Battleship36002,
+		    [](ItemWindowPlayer &p) {
+		        p.Mining = true;
+		        p.CellKindHere = 2;
+		    },
+		    { { "Mining, can't use Battleship", 1500 } } },
+		{ "an action under way", Home36003, [](ItemWindowPlayer &p) { p.ActionLocked = true; },
+		    { { "Cant open house here", 1500 } } },
+		{ "the cell beside taken", Battleship36002,
+		    [](ItemWindowPlayer &p) {
+		        p.CellKindHere = 1;
+		        p.SceneFlags = 64;
+		    },
+		    { { "Cant open house here", 1500 } } },
+		{ "a scene without houses", Home36003,
+		    [](ItemWindowPlayer &p) {
+		        p.SceneFlags = 64 | 2;
+		        p.HouseMap = true;
+		    },
+		    { { "Can't use here", 1500 } } },
+		{ "another scene rule", Home36003, [](ItemWindowPlayer &p) { p.SceneFlags = 2 | 16 | 128; }, {} },
+		{ "indoors, cut to 26 characters", Home36003, [](ItemWindowPlayer &p) { p.HouseMap = true; },
+		    { { "Cant use indoorPortable Ho", 1500 } } },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(6, c.item, 1);
+		c.setUp(w.windows.player);
+		w.form->UseCellItem(6);
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_TRUE(w.host.questions.empty()) << c.what;
+		if (!c.notices.empty()) EXPECT_TRUE(w.host.sent.empty()) << c.what;
+	}
+}
+
 // The player's stat reduction asks for the stat and its confirmation, then sends 23/83 with
 // the slot and the chosen line; a stat at its floor is refused.
 TEST(StatItemTest, ThePlayersReductionAsksTheStatThenSends)

@@ -8,6 +8,10 @@
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
+#include "features/social/PotoBookForm.h"
+#include "features/travel/Fivra_StarSystem.h"
+#include "items/Gd_Utensil.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
@@ -20,6 +24,7 @@
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureSound.h"
@@ -30,6 +35,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kChest = 39401, kHouseOven = 39125, kStew = 2100, kHouseHerb = 2001, kScrap = 11031;
+constexpr std::uint16_t kPhotoBook = 39408, kWideTv = 39113, kTelescope = 39072, kSkyChart = 39055;
 
 rItemRec SessionItem(std::uint16_t id, const char *name)
 {
@@ -140,6 +146,61 @@ TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
 	}
 	// The keep-alive brought the order's end.
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.AllCraftEntriesFree(); }));
+}
+
+// Pieces used in place in the own house through the running client: the photo book opens
+// with the status window hidden, the wide television offers its introduction videos in the
+// dialogue box, the telescope under a sky chart opens the star sky.
+TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
+{
+	test::WriteTable<rItemRec>(dir, TFItem::Spec,
+	    std::vector<rItemRec> { SessionItem(kPhotoBook, "Photo Book"), SessionItem(kWideTv, "Wide TV"),
+	        SessionItem(kTelescope, "Telescope"), SessionItem(kSkyChart, "Sky Chart") });
+	dir.Write(
+	    "Data/Ground.MMG", test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
+	Create(&loader);
+	sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+	self.map = 63501;
+	std::string chart = Piece(4, kSkyChart, 34, 41);
+	chart[2 + 2 + 8] = 3; // two layers above the telescope's
+	const std::string house = std::string("\x3E\x04", 2) + test::Hex("01 00 00 00") + Piece(1, kPhotoBook, 30, 40)
+	    + Piece(2, kWideTv, 32, 40) + Piece(3, kTelescope, 34, 40) + chart;
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	server.Answer(scripted::Kind(63),
+	    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self), house });
+	server.Answer(scripted::Kind(201), { "\xC9" });
+	form->Connection().Socket().Open("127.0.0.1", server.Port());
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+	net::MaySend = 1;
+	form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(3) != 0; }));
+	const auto use = [&u](std::uint16_t number) {
+		TGdUtensil &piece = u.Utensil(u.IndexOfId(number));
+		Player->MapX = piece.PosX;
+		Player->MapY = piece.PosY;
+		u.UseInPlace(piece);
+	};
+
+	ASSERT_NE(PotoBookForm, nullptr);
+	use(1);
+	EXPECT_TRUE(PotoBookForm->Visible);
+	PotoBookForm->Hide();
+
+	// The server window's own choice box.
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	ASSERT_NE(box, nullptr);
+	box->OnChoose = nullptr;
+	use(2);
+	EXPECT_TRUE(box->Visible);
+	EXPECT_TRUE(box->OnChoose) << "the videos offered";
+
+	ASSERT_NE(StarSystem, nullptr);
+	use(3);
+	EXPECT_EQ(StarSystem->Phase, 4);
+	EXPECT_EQ(StarSystem->SkyOnly, 1);
 }
 
 } // namespace

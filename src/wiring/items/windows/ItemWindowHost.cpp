@@ -199,6 +199,8 @@ public:
 		p.CraftingValue = player->CraftSlot;
 		p.ScrollBits = player->ScrollBits;
 		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
+		if (FSceneData != nullptr) p.SceneFlags = FSceneData->GetSceneFlags(map);
+		p.ActionLocked = player->ActionLock != 0;
 		p.BattleFieldExists = FightField != nullptr;
 		// The commanding fighter's two status entries, and the partner it is.
 		if (const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr) {

@@ -14,6 +14,9 @@
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "world/Kestu_Map.h"
+#include "shell/UtensilShell.h"
+#include "items/Kestu_UtensilManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/TacticsBag.h"
@@ -85,7 +88,7 @@ protected:
 		rItemRec bottle = SessionItem(kBottle, "Supply bottle", 9);
 		rItemRec pick = SessionItem(kPick, "Pick", 9);
 		pick.SubKind = 164;
-		rItemRec home = SessionItem(kHome, "Home", 0);
+		rItemRec home = SessionItem(kHome, "Home", 9);
 		rItemRec rest = SessionItem(kRestPill, "Rest pill", 9);
 		rest.EffectKind[0] = 70;
 		home.Class = 27;
@@ -580,6 +583,63 @@ TEST_F(StoreSessionTest, APlacedHomeIsTakenBackFromItsCell)
 	Jarvo_EquipForm2->ActivateCell(6);
 	EXPECT_TRUE(Received(server, "41 02 06"));
 	Player->Homes = {};
+}
+
+// The home used from the status window's grid through the running client: refused while an
+// action of the player runs and on a taken cell beside the player; while it stands and
+// crafting runs in the house it asks once, the running entry chosen, and not again while
+// the crafting dialogue is open.
+TEST_F(StoreSessionTest, TheHomeUsedFromTheGridNeedsAFreeCellAndAsksWhileCrafting)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	Hold(6, kHome);
+	Jarvo_EquipForm2->RefreshCells();
+	const auto refused = [] { return NoticeLines().find("Cant open house here") != std::string::npos; };
+	TMap *map = SceneMap();
+	ASSERT_NE(map, nullptr);
+	// The cell right of and below the player's.
+	const std::int32_t col = (Player->MapX - map->OffsetX) / 20 + 1, row = (Player->MapY - map->OffsetY) / 20 + 1;
+	const std::uint8_t kept = map->Cell(col, row);
+	map->SetCell(col, row, 0);
+	Player->ActionLock = 1;
+	Jarvo_EquipForm2->UseCellItem(6);
+	EXPECT_TRUE(refused()) << NoticeLines();
+	Player->ActionLock = 0;
+	TalkBoxes().Notice->Lines.clear();
+	map->SetCell(col, row, 1);
+	Jarvo_EquipForm2->UseCellItem(6);
+	EXPECT_TRUE(refused()) << NoticeLines();
+	map->SetCell(col, row, 0);
+	TalkBoxes().Notice->Lines.clear();
+
+	TUtensilManage &u = Utensils();
+	Player->Homes.HomeMap = 10001;
+	Player->Homes.HomeItem = kHome;
+	u.CraftEntries[2] = {};
+	u.CraftEntries[2].Running = 1;
+	u.CraftEntries[2].ProductId = kStoreHerb;
+	box->Lines.clear();
+	box->OnOk = nullptr;
+	u.PendingConfirm = 1;
+	Jarvo_EquipForm2->UseCellItem(6);
+	EXPECT_FALSE(box->OnOk) << "the crafting dialogue is open";
+	u.PendingConfirm = 0;
+	u.RequestNumber = 0;
+	Jarvo_EquipForm2->UseCellItem(6);
+	ASSERT_TRUE(box->OnOk) << NoticeLines();
+	std::string asked;
+	for (const std::string &line : box->Lines)
+		asked += line;
+	EXPECT_NE(asked.find("Taking house back will stop crafting"), std::string::npos) << asked;
+	EXPECT_EQ(u.RequestNumber, 2);
+	EXPECT_TRUE(NoticeLines().empty()) << NoticeLines();
+	u.CraftEntries[2] = {};
+	Player->Homes = {};
+	map->SetCell(col, row, kept);
 }
 
 // A mining item works only on a map whose scene lists mining spots.
