@@ -31,7 +31,7 @@ enum class MenuAction : std::uint8_t {
 	StarSkyPictureClosed,
 };
 
-// The routine's name, for the log and the tests.
+// The routine's name as the game names it (what a test records).
 constexpr std::string_view MenuActionName(MenuAction action)
 {
 	switch (action) {
