@@ -98,8 +98,7 @@ public:
 	virtual bool MouseWalkHeld() const = 0;
 	// A story or scripted action holds the player.
 	virtual bool IsActionLocked() const = 0;
-	// The connection is in the game / paused (stand-in: the control object keeps no pause
-	// flag yet, never paused).
+	// The connection is in the game / paused (the control object's flags).
 	virtual bool InGame() const = 0;
 	virtual bool Paused() const = 0;
 	virtual bool MinigameRunning() const = 0;
@@ -145,8 +144,6 @@ public:
 	// paged character-information window is shown; the control object hides the scene's
 	// figures; the player is an enemy of a city war or hidden by the battle royale; the
 	// dialogue box's speaker; the option that shows robot figures outside battle.
-	// Stand-ins: the control object keeps no figures flag yet, the enemy rule waits for the
-	// castle manager and the dialogue box keeps no speaker yet.
 	virtual bool HumInfoPagesShown() const = 0;
 	virtual bool SceneFiguresHidden() const = 0;
 	virtual bool IsEnemyPlayer(std::uint32_t id) const = 0;

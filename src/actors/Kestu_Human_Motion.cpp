@@ -207,13 +207,12 @@ void THuman::Update()
 		MotionApplyRidePetPose(*this);
 		if (FreeOrWatching(localWork)) MotionSetGroup(*this, 18);
 	}
-	// 2. Speed bonus: mounts and vehicles add theirs once their owners are built; the
-	// special id range walks faster.
-	double bonus = 0;
+	// 2. Speed bonus: the mount's and the vehicle's; a player of the special id range walks
+	// at its own fixed bonus instead.
+	double bonus = MountSpeedBonus() + VehicleSpeedBonus();
 	if (Kind == KindLocalPlayer || Kind == KindOtherPlayer) {
 		const std::uint8_t idKind = IdKindOf(static_cast<std::int32_t>(Id));
 		if (idKind >= IdKindGm105 && idKind <= IdKindGm107) bonus = 0.08;
-		bonus += VehicleSpeedBonus();
 	}
 	// 3. The step of this frame.
 	const std::uint32_t now = platform::TickCount();

@@ -54,7 +54,7 @@ void TPlayer::RevAttributes(net::BodyReader &body)
 	a[65] = body.ReadU8();
 	a[69] = body.ReadI32();
 	GuildId = body.ReadU32();
-	// The guild list is not kept yet: no guild is found in it.
+	// Unplaced until the guild manager's emblem passes place the guild in its list.
 	GuildIndex = -1;
 	AutoHealPills = 0;
 	const std::uint16_t skills = body.ReadU16();

@@ -257,8 +257,7 @@ public:
 	// The stall's name plate placed at a point and given its per-frame pass.
 	virtual void DrawStallSign(THuman &, std::int32_t, std::int32_t) = 0;
 	// The guild manager's emblems (`THobra_OrganManage`): the character manager's emblem
-	// switch, whether a guild has one and its 24 by 24 picture at a point. Stand-ins until
-	// the guild manager lands: no emblem shows.
+	// switch, whether a guild has one and its 24 by 24 picture at a point.
 	virtual bool GuildEmblemsOn() const = 0;
 	virtual bool HasGuildEmblem(std::int32_t guildIndex) const = 0;
 	virtual void DrawGuildEmblemAt(std::int32_t guildIndex, std::int32_t x, std::int32_t y) = 0;
@@ -294,7 +293,7 @@ public:
 
 	// ---- Display options and texts.
 	virtual bool HumInfo(int) const = 0; // "HumInfo1".."HumInfo11"
-	// The system window's display settings; stand-ins until that window holds them.
+	// The system window's display settings.
 	virtual std::uint8_t PlayerInfoMode() const = 0;
 	virtual std::uint8_t PartnerInfoMode() const = 0;
 	virtual bool ShowServerTags() const = 0;
@@ -303,8 +302,7 @@ public:
 	virtual bool HumInfoWindowShown() const = 0;
 	// The star-sky scene's mode 2, 3 or 4, during which no label is drawn.
 	virtual bool StarSkyHidesLabels() const = 0;
-	// The control object's flag that limits the scene to map NPCs on sky maps. Stand-in:
-	// clear until the battle entry that sets it keeps it on the control object.
+	// The control object's flag that limits the scene to map NPCs on sky maps.
 	virtual bool SceneFiguresHidden() const = 0;
 	// The battle field: whether one exists, its siege kind, and the close-up's zoom factor
 	// while the battle camera is zoomed in (the view's top edge above 0), else 0.

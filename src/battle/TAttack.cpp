@@ -1,5 +1,5 @@
-// Battle action objects: the entry, the dodge, the stand-in performance and the return of
-// fighters to rest.
+// Battle action objects: the entry, the dodge, the performance done at once and the return
+// of fighters to rest.
 #include "battle/TAttack.h"
 
 #include <stdexcept>

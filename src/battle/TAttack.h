@@ -46,8 +46,8 @@ public:
 	virtual TFightField *BattleField() = 0;
 };
 
-// The performance of an attack, skill, escape or leave. The skill performance proper
-// replaces the stand-in behind this face.
+// The performance of an attack, skill, escape or leave: the skill performance, installed
+// behind this face at start-up.
 class SkillPerformance {
 public:
 	virtual ~SkillPerformance() = default;
@@ -65,7 +65,7 @@ public:
 // frees it, and its destruction returns its fighters to rest.
 using PerformanceMaker = std::unique_ptr<SkillPerformance> (*)(
     AttackField &Field, std::int32_t Actor, std::int32_t Target, std::uint16_t Skill);
-// The maker in use; the stand-in performance until the skill performance is installed.
+// The maker in use: the skill performance once installed, before that the one done at once.
 PerformanceMaker PerformanceFactory();
 void SetPerformanceFactory(PerformanceMaker Maker);
 // A performance that is done at once and only returns its fighters to rest.

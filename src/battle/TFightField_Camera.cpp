@@ -237,13 +237,9 @@ void TFightField::FollowWalkingFighter(std::int32_t StepX, std::int32_t StepY, s
 {
 	if (LayoutFlag != 0 || CameraMode != 0 || host_.Ground() == nullptr) return;
 	if (ActingSlot <= 0 || ActingSlot >= FieldSlots) return;
+	// Only a fighter the player can command now takes the view along.
+	if (!IsCommandableFighter(ActingSlot)) return;
 	const TFightHum &f = Fighter(ActingSlot);
-	// The battle manager's full command test joins here when it lands: the player's own
-	// fighter or partner, still standing.
-	const std::int32_t me = host_.PlayerId();
-	const bool own = (f.Kind == 1 && f.Id == static_cast<std::uint32_t>(me))
-	    || ((f.Kind == 4 || f.Kind == 24 || f.Kind == 32) && f.OwnerId == static_cast<std::uint32_t>(me));
-	if (f.Active == 0 || !own || f.Hp < 1) return;
 	const std::int32_t x = f.PosX - ScrollX, y = f.PosY + GetCellLift(f.CellX, f.CellY) - ScrollY;
 	if (x < kMidX - 200 || x > kMidX + 200 || y < kMidY - 150 || y > kMidY + 150) return;
 	const ScrollLimits l = GetScrollLimits();

@@ -304,7 +304,7 @@ void TCirva_SHowHumInfoForm::Show()
 
 void TCirva_SHowHumInfoForm::Hide()
 {
-	Ingame().RunAction("StarSkyPictureClosed");
+	Ingame().RunAction(MenuAction::StarSkyPictureClosed);
 	TJarvo_FixedForm::Hide();
 }
 

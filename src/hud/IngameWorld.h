@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "hud/MenuAction.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -174,7 +175,7 @@ public:
 	virtual void ToggleWindow(std::string_view global) = 0;
 
 	// ---- Action routines of other subsystems, each with its own refusals.
-	virtual void RunAction(std::string_view routine) = 0;
+	virtual void RunAction(MenuAction routine) = 0;
 	virtual void CancelExpress() = 0;
 	virtual bool BlacklistHolds(std::int32_t id, std::string_view name) const = 0;
 	virtual void AskBlacklistAdd(std::int32_t id, std::string_view name) = 0;

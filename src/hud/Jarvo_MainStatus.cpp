@@ -99,7 +99,7 @@ TJarvo_MainStatus::TJarvo_MainStatus(TJarvo_GrBasic *AParent)
 		if (game.Player().BattleState != 0)
 			game.ShowNotice("Can't use bottle in battle", 1200);
 		else
-			game.RunAction("TeamHealFromBottles");
+			game.RunAction(MenuAction::TeamHealFromBottles);
 	};
 	LockIcon = new TJarvo_panel(this);
 	LockIcon->Setup("Icon_SaveLock", 5, 93, 14, 16);

@@ -93,7 +93,7 @@ void TKestu_TestForm1::DebugClick()
 void TKestu_TestForm1::LookAtClick()
 {
 	// Entry 46 of the skill-animation test list.
-	if (Ingame().Player().BattleState != 0) Ingame().RunAction("THobra_SkillListMenu.Play46");
+	if (Ingame().Player().BattleState != 0) Ingame().RunAction(MenuAction::PlaySkillList46);
 }
 
 // ---- Debug window.
@@ -177,7 +177,7 @@ void TKestu_DebugMenu::BuildButtons()
 	}));
 	DissolveButton = Add("Dissolve", 10, 90, guarded(kDebugRuleTest, [this, &game] {
 		game.Send(13, 4);
-		game.RunAction("THobra_TeamManage.ClearTeam");
+		game.RunAction(MenuAction::ClearTeam);
 		LeaveButton->Visible = true;
 		DissolveButton->Visible = false;
 	}));
@@ -227,7 +227,7 @@ void TKestu_DebugMenu::BuildButtons()
 	Add("Bank", 150, 240, guarded(kDebugRuleTest, toggle("MoneyAccountForm")));
 	Add("money", 10, 270, guarded(kDebugRuleMoney, toggle("GoldForm")));
 	Add("task", 80, 270, guarded(kDebugRuleTest, [&game] {
-		game.RunAction("TGormi_TaskView.Refresh");
+		game.RunAction(MenuAction::RefreshTaskView);
 		game.ToggleWindow("Gormi_TaskView");
 	}));
 	Add("Get Task", 150, 270, guarded(kDebugRuleTest, toggle("Gormi_GetTask")));

@@ -175,7 +175,7 @@ void TPlayerRBForm::MenuClick(std::int32_t Tag)
 {
 	IngameWorld &game = Ingame();
 	FromMenu = true;
-	auto act = [&](std::uint8_t code, const char *routine) {
+	auto act = [&](std::uint8_t code, MenuAction routine) {
 		game.SetPendingAction(code);
 		game.RunAction(routine);
 	};
@@ -183,34 +183,34 @@ void TPlayerRBForm::MenuClick(std::int32_t Tag)
 	const bool itemSlotValid = ItemSlot <= 50;
 	switch (Tag) {
 	case 1:
-		act(1, "TFightManage.ApplyPK");
+		act(1, MenuAction::ApplyPK);
 		break;
 	case 2:
 		if (OnInterserver())
 			game.ShowNotice(kInterserverRefusal, 3000);
 		else
-			act(5, "TBrelo_ICQList.AddFriendFromMenu");
+			act(5, MenuAction::AddFriendFromMenu);
 		break;
 	case 3: {
 		const std::uint8_t team = game.Player().TeamState;
-		if (team == 0) act(2, "THobra_TeamManage.ApplyToJoin");
-		if (team == 1) act(16, "THobra_TeamManage.InviteToTeam");
+		if (team == 0) act(2, MenuAction::ApplyToJoinTeam);
+		if (team == 1) act(16, MenuAction::InviteToTeam);
 		break;
 	}
 	case 4:
-		act(18, "THobra_OrganManage.InviteFromMenu");
+		act(18, MenuAction::GuildInviteFromMenu);
 		break;
 	case 5:
-		act(3, "TFightManage.ApplySpectate");
+		act(3, MenuAction::ApplySpectate);
 		break;
 	case 6:
-		act(4, "TFightManage.ApplyJoinBattle");
+		act(4, MenuAction::ApplyJoinBattle);
 		break;
 	case 7:
-		act(1, "TFightManage.ApplyPartnerFight");
+		act(1, MenuAction::ApplyPartnerFight);
 		break;
 	case 8:
-		act(1, "TFightManage.ApplyNpcFight");
+		act(1, MenuAction::ApplyNpcFight);
 		break;
 	case 9: {
 		const std::string name = game.WorldPlayerName(TargetId);
@@ -238,7 +238,7 @@ void TPlayerRBForm::MenuClick(std::int32_t Tag)
 		// The bag number comes from the item; only bags 0 to 6 have a window.
 		if (const std::uint8_t bag = game.BagItemTacticsBag(ItemSlot); bag < 7)
 			game.HideWindow("Ruvo_TacticsBag" + std::to_string(bag));
-		game.RunAction("TJarvo_EquipForm2.UseSlot");
+		game.RunAction(MenuAction::UseEquipSlot);
 		break;
 	case 14:
 		if (!itemSlotValid) break;
@@ -309,11 +309,11 @@ void TTradeRBForm::MenuClick(std::int32_t Tag)
 {
 	IngameWorld &game = Ingame();
 	if (game.ItemTradeLocked()) return;
-	constexpr std::pair<std::uint8_t, const char *> kTrades[] = { { 0, "" }, { 9, "TTradeManage.RequestTrade" },
-		{ 10, "TTradeFNpcManage.RequestTrade" }, { 19, "TTradeUtensilManage.RequestTrade" } };
+	constexpr std::pair<std::uint8_t, MenuAction> kTrades[] = { { 9, MenuAction::RequestPlayerTrade },
+		{ 10, MenuAction::RequestPartnerTrade }, { 19, MenuAction::RequestUtensilTrade } };
 	if (Tag >= 1 && Tag <= 3) {
-		game.SetPendingAction(kTrades[Tag].first);
-		game.RunAction(kTrades[Tag].second);
+		game.SetPendingAction(kTrades[Tag - 1].first);
+		game.RunAction(kTrades[Tag - 1].second);
 	}
 	Hide();
 	if (TPlayerRBForm *menu = IngameWindows().PlayerMenu; menu != nullptr && menu->Visible) menu->Hide();

@@ -5,6 +5,7 @@
 
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/TalkMsgForm.h"
 #include "rules/MapNumberRules.h"
 #include "world/IdKinds.h"
 
@@ -68,7 +69,9 @@ void TZello_MainBtnForm::ArrangeButtons(std::uint8_t M)
 		b->SetHint(kMainHints[i]);
 	}
 	Mode = M;
-	Hud().UpdateSwitchButton(0, false);
+	// The chat bar is laid out again for the chat box's own mode, not always for mode 0.
+	const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+	Hud().UpdateSwitchButton(chat != nullptr ? chat->FormMode : 0, false);
 }
 
 void TZello_MainBtnForm::BlinkStatusButton(std::uint8_t Stop)

@@ -222,8 +222,8 @@ void TUtensilManage::RevHouseLoaded(net::BodyReader &body)
 	if (house_.HouseArea() == 5) SetupMobileFloor();
 }
 
-// The furniture adjustment window's set-up of floor 5, kept here until that window lands:
-// only the front room is furnishable until the server opens more, on its own background.
+// Floor 5's set-up, for the house messages and the furniture adjustment window: only the
+// front room is furnishable until the server opens more, on its own background.
 void TUtensilManage::SetupMobileFloor()
 {
 	furniture_->SetFloorRect(GetHouseAreaRect(4), 5);

@@ -92,8 +92,7 @@ void TBrelo_FaceSel::CancelClick()
 void TBrelo_FaceSel::Draw()
 {
 	TJarvo_Form::Draw();
-	// The portraits are the character manager's shared pictures; until it lands they are
-	// looked up by their own names.
+	// The portrait of the face chosen, found by its picture name.
 	UiDrawPicPart(UiPicIndex("Face_" + std::to_string(FaceNumber + 5)), Left + 70, Top + 30, 0, 0, 140, 175);
 }
 

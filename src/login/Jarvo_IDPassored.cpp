@@ -107,6 +107,7 @@ TJarvo_IDPassored::TJarvo_IDPassored()
 	AccountBox->SetFontColor(0xFFFFFF);
 	AccountBox->SetMaxLength(static_cast<std::int32_t>(kAccountChars));
 	AccountBox->ReadOnly = false; // the account is typed as well as chosen
+	AccountBox->ClassText = "IDField"; // letters are upper-cased as they are typed
 	AccountBox->OnEnter = [this] { AccountEntered(); };
 	PasswordBox = Make<TJarvo_Editor>(this);
 	PasswordBox->Setup("Panel26", 370, 268, 121, 15, true, 0, 0, 104, 21);

@@ -1,6 +1,6 @@
 // The main window's private helper classes, shared by its Kestu_Game_*.cpp files
 // (client shell): the picture cache's host and drawing control, the notice box of the
-// message builder and the sound module's stand-in host.
+// message builder and the sound module's host.
 #pragma once
 
 #include <span>

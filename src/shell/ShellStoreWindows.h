@@ -1,6 +1,6 @@
 // The store, bag, delivery and trade windows in the running client (client shell): their
-// host, the trade window stand-in, the send families they answer and the routes, window
-// classes and managers they register.
+// host, the send families they answer and the routes, window classes and managers they
+// register.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ std::string StoreDropGoldText();
 std::string StoreBagRequest(int bag);
 net::PackMoveFields StorePackMove();
 std::string StoreDepotWithdrawText();
-// The trade family's fields of the managers, the express window and the trade stand-in.
+// The trade family's fields of the managers, the express window and the partner trade
+// window.
 std::int32_t StoreTradeTargetId();
 std::int32_t StorePartnerTradeTargetId();
 std::int32_t StoreUtensilTradeTargetId();

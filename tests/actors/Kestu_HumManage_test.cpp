@@ -377,5 +377,30 @@ TEST_F(ManagerTest, UpdatePassMovesEveryLiveCharacter)
 	EXPECT_EQ(npc.MapY, 8);
 }
 
+// A mount adds its speed bonus to the walk; a player of the game masters' id range walks
+// at its fixed bonus instead, mounted or not.
+TEST_F(ManagerTest, TheMountsBonusChangesTheWalkingStep)
+{
+	struct Case {
+		std::uint32_t id;
+		std::uint8_t onRidePet, rideKind;
+		std::int32_t x; // after 50 ms at 0.16 pixels per millisecond and the bonus
+	} cases[] { { 9, 0, 0, 8 }, { 9, 1, 1, 7 }, { 9, 1, 3, 4 }, { 300, 1, 3, 12 } };
+	for (const Case &c : cases) {
+		TPlayers &other = Players.Make(2);
+		other.Id = c.id;
+		other.Standing = 0;
+		other.WalkTargetX = 500;
+		other.OnRidePet = c.onRidePet;
+		other.RideKind = c.rideKind;
+		HumManage->PlayerCount = 2;
+		other.LastMoveTick = clock.TickCount();
+		clock.Advance(50);
+		HumManage->UpdateAll();
+		EXPECT_EQ(other.MapX, c.x) << c.id << " kind " << int(c.rideKind);
+		Players.Free(2);
+	}
+}
+
 } // namespace
 } // namespace orvel::test

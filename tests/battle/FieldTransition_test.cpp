@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeFieldHost.h"
+#include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
 #include "platform/Clock.h"
 
@@ -66,6 +67,10 @@ protected:
 	void SetUp() override
 	{
 		FieldLifeTest::SetUp();
+		// The command test asks the local player who the fighters belong to.
+		player_ = std::make_unique<TPlayer>();
+		player_->Id = static_cast<std::uint32_t>(host.playerId);
+		Player = player_.get();
 		field = std::make_unique<TFightField>(host, 0, false, false, 0);
 		for (auto &c : field->Cells.Cells)
 			c.Kind = 1;
@@ -73,8 +78,11 @@ protected:
 	void TearDown() override
 	{
 		field.reset();
+		Player = nullptr;
+		player_.reset();
 		FieldLifeTest::TearDown();
 	}
+	std::unique_ptr<TPlayer> player_;
 	TFightHum &Put(std::int32_t slot, GridCell at, std::uint8_t kind)
 	{
 		TFightHum &f = field->Fighter(slot);
@@ -132,8 +140,12 @@ TEST_F(FieldCameraTest, TheViewFollowsAWalkingFighterNearTheMiddle)
 	field->ScrollX -= 300;
 	field->FollowWalkingFighter(8, 4, 6);
 	EXPECT_EQ(field->ScrollX, x + 8 - 300);
-	// Someone else's fighter is not followed.
+	// Someone else's fighter, or the player's one that has its command, is not followed.
 	field->ScrollX += 300;
+	me.Commanded = 1;
+	field->FollowWalkingFighter(8, 4, 6);
+	EXPECT_EQ(field->ScrollX, x + 8);
+	me.Commanded = 0;
 	me.Kind = 7;
 	field->FollowWalkingFighter(8, 4, 6);
 	EXPECT_EQ(field->ScrollX, x + 8);

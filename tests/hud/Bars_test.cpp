@@ -1,8 +1,12 @@
 // The main and function button bars and the chat channel switches.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "FakeHud.h"
 #include "hud/Lorvi_ChannelForm.h"
+#include "hud/TalkMsgForm.h"
 #include "hud/Zello_FuncBtnForm.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "ui/UiServices.h"
@@ -25,6 +29,25 @@ TEST(MainBtnForm, ArrangingPlacesTheRowByMode)
 	bar.Buttons[8]->Visible = true;
 	bar.ArrangeButtons(0);
 	EXPECT_FALSE(bar.Buttons[8]->Visible);
+}
+
+// Arranging lays the chat bar out again for the chat box's mode: with the chat in the
+// separate window (mode 2) the bar stays folded.
+TEST(MainBtnForm, ArrangingRelaysTheChatBarForTheChatBoxMode)
+{
+	struct SwitchHud : test::FakeHud {
+		std::vector<std::uint8_t> modes;
+		void UpdateSwitchButton(std::uint8_t mode, bool) override { modes.push_back(mode); }
+	} hud;
+	TZello_MainBtnForm bar;
+	bar.ArrangeButtons(1);
+	EXPECT_EQ(hud.modes, (std::vector<std::uint8_t> { 0 })); // no chat box
+	{
+		TTalkMsgForm chat;
+		chat.FormMode = 2;
+		bar.ArrangeButtons(0);
+	}
+	EXPECT_EQ(hud.modes, (std::vector<std::uint8_t> { 0, 2 }));
 }
 
 TEST(MainBtnForm, MasteryBarWidth)

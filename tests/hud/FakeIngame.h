@@ -111,7 +111,7 @@ public:
 	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
 	std::uint8_t CursorKind() const override { return cursor; }
 	std::uint8_t ChosenPartnerSlot() const override { return chosenPartner; }
-	void RunAction(std::string_view routine) override { events.push_back(std::string(routine)); }
+	void RunAction(MenuAction routine) override { events.push_back(std::string(MenuActionName(routine))); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t) override { sent.emplace_back(kind, sub); }
 };
 

@@ -91,7 +91,7 @@ public:
 	void ShowWindow(std::string_view global) override { (void)global; }
 	void HideWindow(std::string_view global) override { (void)global; }
 	void ToggleWindow(std::string_view global) override { (void)global; }
-	void RunAction(std::string_view routine) override { (void)routine; }
+	void RunAction(MenuAction routine) override { (void)routine; }
 	void CancelExpress() override { }
 	bool BlacklistHolds(std::int32_t id, std::string_view name) const override { return (void)id, (void)name, false; }
 	void AskBlacklistAdd(std::int32_t id, std::string_view name) override { (void)id, (void)name; }

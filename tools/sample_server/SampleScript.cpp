@@ -125,6 +125,7 @@ constexpr std::array Scenarios {
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
+	Scenario { "city-bar", InstallCityBarScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },

@@ -114,6 +114,8 @@ void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleS
 // running order; suspends and aborts answered (ScenarioHouse.cpp).
 // "city": the player's own city after the entry (ScenarioCity.cpp).
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "city-bar": the city, and the fort removed on the first chat line (ScenarioCity.cpp).
+void InstallCityBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "debug-panels": the character on map 40, where the developer rules hold (ScenarioDebugPanels.cpp).
 void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

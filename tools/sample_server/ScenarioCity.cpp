@@ -130,4 +130,15 @@ void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerCon
 	InstallCityEntry(server, SampleCityBodies);
 }
 
+// "city-bar": the same city, and the first chat line the player says there answered with
+// the fort (building 100, position 1) removed (92/9), which takes the main bar out of its
+// city mode.
+void InstallCityBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCityScenario(server, config);
+	std::string removed = SampleBody(92, 9, std::string(1, '\x01'));
+	Put16(removed, SampleFort);
+	server.Answer(scripted::Kind(2), { removed }, 1);
+}
+
 } // namespace orvel::sample

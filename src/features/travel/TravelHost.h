@@ -165,7 +165,7 @@ public:
 	    std::string_view text, std::function<void()> ok, std::function<void()> cancel, std::function<void()> help) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void StopWalking() = 0;
-	// Windows of other subsystems by their global name (stand-ins until they are built).
+	// Windows of other subsystems by their global name.
 	virtual bool WindowVisible(std::string_view name) const = 0;
 	virtual void ShowWindow(std::string_view name) = 0;
 	virtual void HideWindow(std::string_view name) = 0;

@@ -1,7 +1,7 @@
 // What the item windows need of the rest of the client (item windows): the notice boxes,
 // the dialogue box, the send builder, the facts of the local player and the character the
 // status window shows, and the windows items are handed to. The shell answers them from
-// the landed subsystems; a window that has not landed yet is a hand-off that does nothing.
+// the other subsystems' own objects.
 #pragma once
 
 #include <array>

@@ -69,6 +69,12 @@ InfoBox PointerTip(std::string text, std::int32_t px, std::int32_t py);
 std::optional<InfoBox> StatusTip(
     const ShownCharacter &ch, std::int32_t x, std::int32_t y, std::int32_t px, std::int32_t py);
 
+// The hint labels of the slots and rows, 0..28; the window shows 1..16 and 24..28 only.
+inline constexpr std::array<std::string_view, 29> kEquipHintLabels { "Level", "Head", "Body", "Hand", "Arm", "Shoe",
+	"Back", "STR", "CON", "INT", "WIS", "AGI", "Attack", "Defense", "Magic Attack", "Magic Def.", "Speed", "Robot",
+	"Body", "Weapon", "Left ", "Shoulder", "Back", "Right", "Special1", "Special2", "Special3", "Special4",
+	"Special5" };
+
 class TJarvo_EquipForm2 : public TZello_ItemGridForm {
 public:
 	TJarvo_EquipForm2();
@@ -112,6 +118,12 @@ public:
 	std::uint8_t EntryMark = 0;
 	// The pointer lay over the figure when it was last drawn.
 	bool FigureHovered = false;
+	// The hint areas on the screen, indexed like kEquipHintLabels; 0 and 17..23 stay empty.
+	std::array<TRect, 29> HintRects {};
+	void LayoutHintRects();
+	// The first of the areas 1..16, then 24..28, holding the screen point (its right and
+	// bottom edges outside); -1 for none and on page 3.
+	int HitTestHintRects(std::int32_t X, std::int32_t Y) const;
 	// The item pop-up previews an icon of this window; the pop-up stays while it is set.
 	bool PreviewHeld = false;
 

@@ -15,6 +15,7 @@
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/NumberDrawing.h"
+#include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -219,7 +220,49 @@ void TJarvo_EquipForm2::Paint(TJarvo_HInputDevice &Input)
 		DrawLoveDetail(ch);
 	}
 	UpdateExpressionButton();
+	// The slot and row hints, only where no child of the window takes the pointer.
+	if (Input.FStopObject == this) {
+		LayoutHintRects();
+		if (const int i = HitTestHintRects(Input.X, Input.Y); i > 0) {
+			const TRect &r = HintRects[static_cast<std::size_t>(i)];
+			DrawTextHintBox(r.Right, r.Top, kEquipHintLabels[static_cast<std::size_t>(i)], 0xFF0000, 0xF98A3D, 0xFFFFFF);
+		}
+	}
 	DrawInfoBoxes();
+}
+
+void TJarvo_EquipForm2::LayoutHintRects()
+{
+	const TPoint at = GetScreenPos();
+	HintRects = {};
+	const auto place = [&](int i, std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
+		HintRects[static_cast<std::size_t>(i)] = { at.X + left, at.Y + top, at.X + left + w, at.Y + top + h };
+	};
+	// The worn slots: head, hand and shoe on the left, back, arm and body on the right.
+	constexpr std::array<std::pair<int, std::int32_t>, 6> kWorn { { { 1, 109 }, { 3, 158 }, { 5, 207 }, { 6, 109 },
+		{ 4, 158 }, { 2, 207 } } };
+	for (std::size_t k = 0; k < kWorn.size(); ++k)
+		place(kWorn[k].first, k < 3 ? 18 : 161, kWorn[k].second, 33, 41);
+	for (int i = 7; i <= 11; ++i)
+		place(i, 95, 373 + 14 * (i - 7), 33, 13);
+	for (int i = 12; i <= 16; ++i)
+		place(i, 22, 373 + 14 * (i - 12), 25, 13);
+	for (int i = 24; i <= 28; ++i)
+		place(i, 18 + 36 * (i - 24), 253, 33, 35);
+}
+
+int TJarvo_EquipForm2::HitTestHintRects(std::int32_t X, std::int32_t Y) const
+{
+	if (Page == 3) return -1;
+	const auto holds = [&](int i) {
+		const TRect &r = HintRects[static_cast<std::size_t>(i)];
+		return X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom;
+	};
+	for (int i = 1; i <= 16; ++i)
+		if (holds(i)) return i;
+	for (int i = 24; i <= 28; ++i)
+		if (holds(i)) return i;
+	return -1;
 }
 
 void TJarvo_EquipForm2::DrawTip(const InfoBox &box) const

@@ -358,9 +358,8 @@ private:
 	TZello_CampManage manage_;
 };
 
-// Kinds 67 to 200: the teleport's transport answers from the player and the teleport
-// window's stand-in in the walking host; the game-master and monitor tools answer from
-// their records.
+// Kinds 67 to 200: the teleport's transport answers from the player's vehicle item; the
+// game-master and monitor tools answer from their records.
 class WalkingToolsSendState final : public net::ToolsSendState {
 public:
 	std::int32_t GmTarget() override { return GmTargetId(); }

@@ -36,6 +36,7 @@
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "login/Jarvo_IDPassored.h"
@@ -342,9 +343,13 @@ public:
 	std::string ListedName(std::int32_t id) const override { return ListedPlayerName(id); }
 	void OfferBlacklistName(std::int32_t id) override { SocialPickBlacklistId(id); }
 	void ClearShopTicker() override { MoneyResetTicker(); }
-	// The main bar's layout flag: no message, menu or setting of the bar sets it (searched the
-	// main bar's buttons and the 1/x and system-window replies), so the bar stays plain.
-	bool MainBarExtended() const override { return false; }
+	// The main bar's city mode (eight buttons, the row reaching 43 pixels further left): the
+	// chat bar and the ticker make room for it.
+	bool MainBarExtended() const override
+	{
+		const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+		return bar != nullptr && bar->Mode == 1;
+	}
 	std::uint8_t SystemSettingByte(int which) const override
 	{
 		const TJarvo_SystemForm *window = SystemWindow();

@@ -475,7 +475,7 @@ public:
 		if (TAllFormManager *manager = AllFormManager()) manager->RestoreBarWindow();
 	}
 	std::string GameFolder() const override { return platform::GameFolder().string(); }
-	void RunAction(std::string_view routine) override { RunMenuAction(routine); }
+	void RunAction(MenuAction routine) override { RunMenuAction(routine); }
 	bool BlacklistHolds(std::int32_t id, std::string_view name) const override
 	{
 		return Morla_BlackNameListForm != nullptr && Morla_BlackNameListForm->IsBlacklisted(id, name, true);

@@ -1,7 +1,6 @@
-// The action routines the in-game menus name.
+// The action routines the in-game menus start.
 #include "wiring/hud/PlayerMenuActions.h"
 
-#include <array>
 #include <string>
 
 #include "base/Log.h"
@@ -45,91 +44,71 @@ template <class Manage> void RequestTrade(Manage *manage)
 	manage->RequestTrade();
 }
 
-struct MenuRoutine {
-	std::string_view name;
-	void (*run)();
-};
-
-// The fight applications ask the character manager's chosen target, which the right-click
-// that opened the menu has set.
-constexpr std::array kRoutines {
-	MenuRoutine { "TFightManage.ApplyPK",
-	    [] {
-	        if (FightManage) FightManage->ApplyPK();
-	    } },
-	MenuRoutine { "TFightManage.ApplySpectate",
-	    [] {
-	        if (FightManage) FightManage->ApplySpectate();
-	    } },
-	MenuRoutine { "TFightManage.ApplyJoinBattle",
-	    [] {
-	        if (FightManage) FightManage->ApplyJoinBattle();
-	    } },
-	MenuRoutine { "TFightManage.ApplyPartnerFight",
-	    [] {
-	        if (FightManage) FightManage->ApplyPartnerFight();
-	    } },
-	MenuRoutine { "TFightManage.ApplyNpcFight",
-	    [] {
-	        if (FightManage) FightManage->ApplyNpcFight();
-	    } },
-	MenuRoutine { "TTradeManage.RequestTrade", [] { RequestTrade(TradeManage); } },
-	MenuRoutine { "TTradeFNpcManage.RequestTrade", [] { RequestTrade(TradeFNpcManage); } },
-	MenuRoutine { "TTradeUtensilManage.RequestTrade", [] { RequestTrade(TradeUtensilManage); } },
-	// The tactics set worn from the item menu's slot.
-	MenuRoutine { "TJarvo_EquipForm2.UseSlot",
-	    [] {
-	        const TPlayerRBForm *menu = ActingMenu();
-	        if (Jarvo_EquipForm2 != nullptr && menu != nullptr && menu->ItemSlot >= 1 && menu->ItemSlot <= 50)
-		        Jarvo_EquipForm2->UseCellItem(menu->ItemSlot);
-	    } },
-	MenuRoutine { "TBrelo_ICQList.AddFriendFromMenu",
-	    [] {
-	        if (Brelo_ICQList != nullptr) Brelo_ICQList->AddFriendFromMenu();
-	    } },
-	MenuRoutine { "THobra_TeamManage.ApplyToJoin",
-	    [] {
-	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ApplyToJoin();
-	    } },
-	MenuRoutine { "THobra_TeamManage.InviteToTeam",
-	    [] {
-	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->InviteToTeam();
-	    } },
-	// The debug menu's team reset: the local player's team state cleared.
-	MenuRoutine { "THobra_TeamManage.ClearTeam",
-	    [] {
-	        if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ClearTeamOf(0);
-	    } },
-	// The main status bar's team bottles: HP first, then SP.
-	MenuRoutine { "TeamHealFromBottles",
-	    [] {
-	        if (Tuskel_TestForm == nullptr) return;
-	        Tuskel_TestForm->UseTeamHpBottle();
-	        Tuskel_TestForm->UseTeamSpBottle();
-	    } },
-	MenuRoutine { "THobra_OrganManage.InviteFromMenu", [] { WiredGuildManager().InviteFromMenu(); } },
-	MenuRoutine { "THobra_OrganManage.InviteAllyFromMenu", [] { WiredGuildManager().InviteAllyFromMenu(); } },
-	MenuRoutine { "THobra_SkillListMenu.Play46",
-	    [] {
-		    if (SkillListMenu != nullptr) SkillListMenu->PlayEntry(46);
-	    } },
-	MenuRoutine { "TGormi_TaskView.Refresh",
-	    [] {
-	        if (Gormi_TaskView != nullptr) Gormi_TaskView->Refresh();
-	    } },
-	MenuRoutine { "StarSkyPictureClosed",
-	    [] {
-	        if (StarSystem != nullptr) StarSystem->CharacterPageHidden();
-	    } },
-};
-
 } // namespace
 
-void RunMenuAction(std::string_view routine)
+// A switch over every routine: one the menus name but nobody runs fails the build.
+void RunMenuAction(MenuAction routine)
 {
-	for (const MenuRoutine &r : kRoutines)
-		if (r.name == routine) return r.run();
-	base::LogWarn("unknown menu routine: " + std::string(routine));
+	switch (routine) {
+	// The fight applications ask the character manager's chosen target, which the
+	// right-click that opened the menu has set.
+	case MenuAction::ApplyPK:
+		if (FightManage) FightManage->ApplyPK();
+		return;
+	case MenuAction::ApplySpectate:
+		if (FightManage) FightManage->ApplySpectate();
+		return;
+	case MenuAction::ApplyJoinBattle:
+		if (FightManage) FightManage->ApplyJoinBattle();
+		return;
+	case MenuAction::ApplyPartnerFight:
+		if (FightManage) FightManage->ApplyPartnerFight();
+		return;
+	case MenuAction::ApplyNpcFight:
+		if (FightManage) FightManage->ApplyNpcFight();
+		return;
+	case MenuAction::RequestPlayerTrade: return RequestTrade(TradeManage);
+	case MenuAction::RequestPartnerTrade: return RequestTrade(TradeFNpcManage);
+	case MenuAction::RequestUtensilTrade: return RequestTrade(TradeUtensilManage);
+	// The tactics set worn from the item menu's slot.
+	case MenuAction::UseEquipSlot: {
+		const TPlayerRBForm *menu = ActingMenu();
+		if (Jarvo_EquipForm2 != nullptr && menu != nullptr && menu->ItemSlot >= 1 && menu->ItemSlot <= 50)
+			Jarvo_EquipForm2->UseCellItem(menu->ItemSlot);
+		return;
+	}
+	case MenuAction::AddFriendFromMenu:
+		if (Brelo_ICQList != nullptr) Brelo_ICQList->AddFriendFromMenu();
+		return;
+	case MenuAction::ApplyToJoinTeam:
+		if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ApplyToJoin();
+		return;
+	case MenuAction::InviteToTeam:
+		if (Hobra_TeamManage != nullptr) Hobra_TeamManage->InviteToTeam();
+		return;
+	// The debug menu's team reset: the local player's team state cleared.
+	case MenuAction::ClearTeam:
+		if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ClearTeamOf(0);
+		return;
+	// The main status bar's team bottles: HP first, then SP.
+	case MenuAction::TeamHealFromBottles:
+		if (Tuskel_TestForm == nullptr) return;
+		Tuskel_TestForm->UseTeamHpBottle();
+		Tuskel_TestForm->UseTeamSpBottle();
+		return;
+	case MenuAction::GuildInviteFromMenu: return WiredGuildManager().InviteFromMenu();
+	case MenuAction::AllyInviteFromMenu: return WiredGuildManager().InviteAllyFromMenu();
+	case MenuAction::PlaySkillList46:
+		if (SkillListMenu != nullptr) SkillListMenu->PlayEntry(46);
+		return;
+	case MenuAction::RefreshTaskView:
+		if (Gormi_TaskView != nullptr) Gormi_TaskView->Refresh();
+		return;
+	case MenuAction::StarSkyPictureClosed:
+		if (StarSystem != nullptr) StarSystem->CharacterPageHidden();
+		return;
+	}
+	base::LogWarn("menu routine out of range: " + std::to_string(static_cast<int>(routine)));
 }
 
 } // namespace orvel

@@ -1,13 +1,13 @@
-// The action routines the in-game menus name (wiring): each routine of another
-// subsystem the player menu, the status bar and the developer menu start by its name.
+// The action routines the in-game menus start (wiring): each routine of another
+// subsystem the player menu, the status bar and the developer menu start.
 #pragma once
 
-#include <string_view>
+#include "hud/MenuAction.h"
 
 namespace orvel {
 
 // Runs the routine; the target of the player menus is the menu's own (its TargetId and
-// ItemSlot). An unknown name is noted and does nothing.
-void RunMenuAction(std::string_view routine);
+// ItemSlot).
+void RunMenuAction(MenuAction routine);
 
 } // namespace orvel

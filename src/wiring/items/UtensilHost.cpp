@@ -15,6 +15,7 @@
 #include "data/DataTables.h"
 #include "features/crafting/MakeThingForm.h"
 #include "features/housing/FNPC_MakeForm.h"
+#include "features/party/FNpcManage.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TUseApronForm.h"
 #include "features/housing/TMusicCenter.h"
@@ -318,8 +319,7 @@ public:
 		partner.WalkTargetX = Player->WalkTargetX;
 		partner.WalkTargetY = Player->WalkTargetY;
 	}
-	// The partner's derived values are computed again by the partner manager, which is not
-	// built yet; its worn items and values are in place for it.
+	// The record's values and worn items, then the partner manager's derived values.
 	void PartnerLeavesBed(std::uint8_t slot, const BedPartner &partner) override
 	{
 		if (Player == nullptr || slot < 1 || slot >= TBasePlayer::PartnerSlotCount) return;
@@ -349,6 +349,7 @@ public:
 			else
 				c->SetEquipItem(item, false);
 		}
+		TFNpcManage::RefreshPartnerStats(slot);
 	}
 	// The goods buy window of the housing subsystem.
 	bool BuyWindowShows(std::uint16_t number, std::uint8_t position) const override

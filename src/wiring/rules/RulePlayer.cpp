@@ -1,8 +1,7 @@
 // The rules' view of the characters in the running client (wiring): the local
-// player and its partners answer the rules' questions from the character objects. Fields
-// no character holds yet (the quest and blocking flags, the house and vending tables, the
-// remote control) answer as a fresh character does; the items used this week come from
-// the result notices, the item lock's two flags from the timed boosts.
+// player and its partners answer the rules' questions from the character objects; the
+// items used this week come from the result notices, the item lock's two flags and the
+// save lock's from the timed boosts.
 #include "wiring/rules/RulePlayer.h"
 
 #include <algorithm>
@@ -140,7 +139,7 @@ public:
 	bool Mining() const override { return H() != nullptr && H()->Mining != 0; }
 	std::uint8_t LockSet() const override { return PlayerBoosts().ItemLockOn; }
 	std::uint8_t Unlocked() const override { return PlayerBoosts().ItemUnlocked; }
-	// No character holds the action locks yet.
+	// The action locks are the save lock's flags.
 	std::uint8_t ActionLock(int action) const override
 	{
 		const auto &flags = PlayerBoosts().SavelockFlags;

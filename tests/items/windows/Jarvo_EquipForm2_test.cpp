@@ -724,6 +724,44 @@ TEST(CharacterSheetTest, TheBarsAndRowLabelsHaveTips)
 	EXPECT_EQ(PointerTip("HP", 300, 200), (InfoBox { 291, 177, 23, 17, "HP" }));
 }
 
+// The hint areas of the slots and rows, at the window's place: the labels they name, their
+// right and bottom edges outside, none between them and none on the small page.
+TEST(CharacterSheetTest, TheSlotAndRowHintAreasNameTheirLabels)
+{
+	WindowWorld w;
+	TJarvo_EquipForm2 &form = *w.form;
+	form.SetPosition(100, 50);
+	form.LayoutHintRects();
+	struct Case {
+		std::int32_t x, y; // relative to the window
+		std::string_view label; // empty: no area
+	} cases[] {
+		{ 18, 109, "Head" },
+		{ 50, 149, "Head" },
+		{ 51, 109, "" },
+		{ 18, 150, "" },
+		{ 18, 158, "Hand" },
+		{ 18, 207, "Shoe" },
+		{ 161, 109, "Back" },
+		{ 161, 158, "Arm" },
+		{ 193, 247, "Body" },
+		{ 95, 373, "STR" },
+		{ 127, 385 + 56, "AGI" },
+		{ 22, 373, "Attack" },
+		{ 22, 373 + 14 * 4, "Speed" },
+		{ 18, 253, "Special1" },
+		{ 162, 287, "Special5" },
+		{ 162, 288, "" },
+	};
+	for (const Case &c : cases) {
+		const int i = form.HitTestHintRects(100 + c.x, 50 + c.y);
+		EXPECT_EQ(i < 0 ? std::string_view {} : kEquipHintLabels[static_cast<std::size_t>(i)], c.label)
+		    << c.x << "," << c.y;
+	}
+	form.Page = 3;
+	EXPECT_EQ(form.HitTestHintRects(100 + 18, 50 + 109), -1);
+}
+
 // The forging button shows the potential and equipment tabs; each tab opens its window
 // and swaps them back. The potential window is refused on the inter-server link.
 TEST(CharacterSheetTest, TheForgeTabsOpenTheirWindows)

@@ -14,6 +14,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
+#include "rules/TCalculator.h"
 #include "shell/UtensilShell.h"
 #include "support/TempDir.h"
 
@@ -99,6 +100,27 @@ TEST_F(UtensilShellHostTest, APartnerLeavingItsBedTakesItsRecordBack)
 	// The worn places the record leaves empty are emptied.
 	EXPECT_EQ(partner.EquipSlotAt(2).ItemId, 0);
 	EXPECT_EQ(partner.LookSlotAt(1).ItemId, 0);
+}
+
+// Then the partner manager computes its maximum HP and SP again from the game's formula
+// (here only its bases), over the record's.
+TEST_F(UtensilShellHostTest, APartnerLeavingItsBedHasItsMaximaComputedAgain)
+{
+	ASSERT_TRUE(player.AddPartnerQuiet(3, 900));
+	rFormulaRec formula;
+	formula.HpBase = 1000;
+	formula.SpBase = 500;
+	TCalculator calculator(formula);
+	TCalculator *saved = Calculator;
+	Calculator = &calculator;
+	BedPartner record;
+	record.Id = 12003;
+	record.Attributes = { 101, 102, 103, 104, 105, 106, 107 };
+	house.PartnerLeavesBed(3, record);
+	Calculator = saved;
+	const TFollowNpc &partner = *player.PartnerSlot[3];
+	EXPECT_EQ(partner.MaxHp, 1000);
+	EXPECT_EQ(partner.MaxSp, 500);
 }
 
 TEST_F(UtensilShellHostTest, APartnerSentToWorkStaysInTheHouseUntilItStandsUp)

@@ -327,7 +327,9 @@ public:
 		if (Player == nullptr) return {};
 		if (Kind == 1 && Index >= 1 && Index <= 5) return { Player->JobsA[Index].Experience, Player->JobsA[Index].Level };
 		if (Kind == 2 && Index >= 1 && Index <= 2) return { Player->JobsB[Index].Experience, Player->JobsB[Index].Level };
-		return {}; // the training duty: the training records are not kept yet
+		// The training duty (row 0): no message writes a training level or EXP (searched the
+		// guild, player and work messages), so it shows level 0.
+		return {};
 	}
 	std::uint32_t CubeExpTotal(std::uint16_t Level) const override
 	{

@@ -1,5 +1,5 @@
-// The social windows' glue: the hosts, the friend table's stand-in, the window classes and
-// the received routes.
+// The social windows' glue: the hosts, the friend and guild member names, the window
+// classes and the received routes.
 #pragma once
 
 #include <cstdint>

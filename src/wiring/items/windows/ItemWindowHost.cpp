@@ -124,8 +124,8 @@ constexpr std::uint8_t kPowerCode = 66, kRankCode = 67, kRankValueCode = 69;
 constexpr std::uint32_t kDeadFigureGrey = 0x66666666;
 constexpr std::uint8_t kSealedStatus = 182;
 
-// The windows the items are handed to have not landed yet: each hand-off takes nothing,
-// so the rules stop after handing over, as an empty window would.
+// What the item windows ask of the client: each hand-off goes to the window or manager
+// that takes it, and answers false when that one is not there.
 class ShellItemWindowHost final : public ItemWindowHost {
 public:
 	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
@@ -706,7 +706,7 @@ std::uint8_t EquipUseSlot() { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipFo
 
 // Kinds 25 and 26: the status window's use slot, the trade managers' targets, the express
 // request, the item and furniture trade windows' offers and actions, and the partner
-// trade stand-in's action.
+// trade window's answer.
 class ItemWindowTradeSendState final : public net::TradeSendState {
 public:
 	std::int32_t TradeTargetId() override { return StoreTradeTargetId(); }
