@@ -340,8 +340,9 @@ public:
 	// The main window's map view is active (a scene map is loaded).
 	virtual bool MapViewActive() const = 0;
 	virtual void ShowSceneMinimap() = 0;
-	// The scene's minimap frame stays out of the battle while the field is made.
-	virtual void HideSceneMinimap() = 0;
+	// The scene's minimap frame stays out of the battle while the field is made; true when
+	// it was shown (only then does the battle's end show it again).
+	virtual bool HideSceneMinimap() = 0;
 	virtual void RefreshEquipWindows() = 0;
 	virtual void StepHoldCounter() = 0;
 	virtual void SavePlayerPointer(ScreenPoint Pointer) = 0;
