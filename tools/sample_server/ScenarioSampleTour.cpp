@@ -6,9 +6,10 @@
 // and "friend", "mail" and "rank" a friend request, a mail and the ranking window. A click
 // on Echo asks for a duel, fought through the battle's command bar: the player's attack
 // plays its round and ends the battle with its summary; a turn that runs out with no command
-// is played without it. Every sign-in finds the snowfield so again. The snowfield also hears the weekly guild war's
-// announcement and a vendor's pet stall, and a neighbour's house stands below the route: a
-// click on it asks to enter (65/1) and brings the player into the sample house.
+// is played without it. Every sign-in finds the snowfield so again. The snowfield also
+// hears the weekly guild war's announcement and a vendor's pet stall, and a neighbour's
+// house stands below the route: a click on it asks to enter (65/1) and brings the player
+// into the sample house.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -99,10 +100,9 @@ std::vector<std::string> TourEntry()
 
 std::string TourKeepAlive() { return std::string(1, static_cast<char>(kTourKeepAliveKind)); }
 
-// The duel with Echo: fought until the player's attack, waiting for a command in its turn.
+// The duel with Echo, waiting for the player's command until the attack ends it.
 struct TourDuel {
 	bool inBattle = false;
-	bool awaitsCommand = false;
 	std::uint16_t turn = 0;
 };
 
@@ -111,8 +111,10 @@ struct TourDuel {
 void InstallSampleTour(scripted::ScriptedServer &server)
 {
 	auto gold = std::make_shared<std::uint32_t>(kTourStartGold);
-	server.Respond(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), [gold](std::string_view) {
+	auto duel = std::make_shared<TourDuel>();
+	server.Respond(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), [gold, duel](std::string_view) {
 		*gold = kTourStartGold;
+		*duel = {}; // a duel left by a log-out is over
 		return TourEntry();
 	});
 	// A purchase's coins leave the gold too.
@@ -158,9 +160,8 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	// command bar opens. The player's attack (50/1) is answered as the server plays the
 	// round: the strike takes Echo's 100 HP, and the battle ends with its experience, whose
 	// summary the notice box shows.
-	auto duel = std::make_shared<TourDuel>();
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [duel](std::string_view) {
-		*duel = { true, true, 1 };
+		*duel = { true, 1 };
 		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp), BattleTurnStartBody(1),
 			TourKeepAlive() };
 	});
@@ -177,7 +178,7 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	// the turn's start came with a keep-alive, so the client's next one, 60 s later, is past
 	// the turn's 40 s. Its answer restarts that count for the new turn.
 	server.RespondIf(scripted::Kind(kTourKeepAliveKind), [duel](std::string_view) -> std::optional<std::vector<std::string>> {
-		if (!duel->inBattle || !duel->awaitsCommand) return std::nullopt;
+		if (!duel->inBattle) return std::nullopt;
 		duel->turn += 2; // the client counts a turn for every two the server numbers
 		return std::vector<std::string> { TourKeepAlive(), SampleBody(kTourCommandKind, kTourAttack),
 			BattleTurnStartBody(duel->turn) };

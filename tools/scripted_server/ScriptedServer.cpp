@@ -121,14 +121,28 @@ std::string ScriptedServer::ErrorText() const
 
 void ScriptedServer::Answer(BodyMatch when, std::vector<std::string> bodies, int times)
 {
+	AddAnswer(std::move(when), std::move(bodies), times, false);
+}
+
+void ScriptedServer::AnswerEachConnection(BodyMatch when, std::vector<std::string> bodies, int times)
+{
+	AddAnswer(std::move(when), std::move(bodies), times, true);
+}
+
+void ScriptedServer::AddAnswer(BodyMatch when, std::vector<std::string> bodies, int times, bool eachConnection)
+{
 	for (const auto &body : bodies)
 		if (body.size() > MaxFrameBody)
 			throw std::out_of_range("scripted answer longer than a frame can carry");
-	{
-		std::lock_guard lock(mu_);
-		scripted_.insert(scripted_.end(), bodies.begin(), bodies.end());
+	std::lock_guard lock(mu_);
+	scripted_.insert(scripted_.end(), bodies.begin(), bodies.end());
+	Rule rule { std::move(when),
+		std::make_shared<Responder>([bodies = std::move(bodies)](std::string_view) { return bodies; }), times };
+	if (eachConnection && times > 0) {
+		rule.eachConnection = times;
+		rule.connection = connections_;
 	}
-	Respond(std::move(when), [bodies = std::move(bodies)](std::string_view) { return bodies; }, times);
+	rules_.push_back(std::move(rule));
 }
 
 std::vector<std::string> ScriptedServer::ScriptedAnswers() const
@@ -141,14 +155,6 @@ void ScriptedServer::Respond(BodyMatch when, Responder responder, int times)
 {
 	std::lock_guard lock(mu_);
 	rules_.push_back({ std::move(when), std::make_shared<Responder>(std::move(responder)), times });
-}
-
-void ScriptedServer::AnswerEachConnection(BodyMatch when, std::vector<std::string> bodies, int times)
-{
-	Answer(std::move(when), std::move(bodies), times);
-	std::lock_guard lock(mu_);
-	rules_.back().eachConnection = times;
-	rules_.back().connection = connections_;
 }
 
 void ScriptedServer::RespondIf(BodyMatch when, Offer offer)

@@ -131,6 +131,7 @@ private:
 		int eachConnection = 0; // > 0: `remaining` is set to it again in each connection
 		int connection = 0;     // the connection `remaining` counts for
 	};
+	void AddAnswer(BodyMatch when, std::vector<std::string> bodies, int times, bool eachConnection);
 	// The newest rule at or before `from` (an index into rules_) that takes the body: its
 	// index, or -1. Counts the answer; caller holds mu_.
 	int TakeRuleLocked(const std::string &body, int from);
