@@ -343,8 +343,9 @@ public:
 	// The main screen's minimap frame, in a battle the battle's, made visible when it is
 	// hidden (a skill performance's end: its light set-up may have hidden the main interface).
 	virtual void ShowMainMinimapFrame() = 0;
-	// The scene's minimap frame stays out of the battle while the field is made.
-	virtual void HideSceneMinimap() = 0;
+	// The scene's minimap frame stays out of the battle while the field is made; true when
+	// it was shown (only then does the battle's end show it again).
+	virtual bool HideSceneMinimap() = 0;
 	virtual void RefreshEquipWindows() = 0;
 	virtual void StepHoldCounter() = 0;
 	virtual void SavePlayerPointer(ScreenPoint Pointer) = 0;

@@ -80,7 +80,7 @@ TFightField::TFightField(
 	Weather = std::make_unique<TDrobi_FieldWeather>(*this);
 	ResetBattleClock();
 	ClockColonPicture = host_.LoadPic("SC_F_1");
-	host_.HideSceneMinimap();
+	SceneMinimapHidden = host_.HideSceneMinimap() ? 1 : 0;
 }
 
 TFightField::~TFightField()
@@ -102,7 +102,8 @@ TFightField::~TFightField()
 	if (!watching) host_.LeaveBattleInterface();
 	host_.SetBaseCursor(0);
 	if (!watching && AutoPlayActive != 0) host_.StepHoldCounter();
-	host_.ShowSceneMinimap();
+	// The map keeps the frame it had before the battle: none when it showed none.
+	if (SceneMinimapHidden != 0) host_.ShowSceneMinimap();
 	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ClearTeamFrames();
 	ResultValues = {};
 	ResultRunning = 0;

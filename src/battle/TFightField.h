@@ -778,6 +778,7 @@ public:
 	std::uint32_t BattleClockStamp = 0;
 	std::uint8_t BattleClockMode = 1;
 	std::int32_t ClockColonPicture = -1;
+	std::uint8_t SceneMinimapHidden = 0; // the field's making hid the scene's minimap frame
 	std::vector<std::unique_ptr<TLight>> ItemFlights;
 	// The skill banner of the acting fighter ("Ln" + number), set by the skill set-up.
 	std::uint8_t BannerOn = 0;

@@ -202,7 +202,11 @@ public:
 	bool MapViewActive() const override { return mapViewActive; }
 	void ShowSceneMinimap() override { teardown.emplace_back("show scene minimap"); }
 	void ShowMainMinimapFrame() override { ++minimapShows; }
-	void HideSceneMinimap() override { teardown.emplace_back("hide scene minimap"); }
+	bool HideSceneMinimap() override
+	{
+		teardown.emplace_back("hide scene minimap");
+		return sceneMinimapShown;
+	}
 	void RefreshEquipWindows() override { teardown.emplace_back("equip windows"); }
 	void StepHoldCounter() override { teardown.emplace_back("hold counter"); }
 	void SavePlayerPointer(ScreenPoint At) override
@@ -232,6 +236,7 @@ public:
 	}
 
 	bool mapViewActive = true;
+	bool sceneMinimapShown = true; // before the field is made
 	std::int32_t playerId = 500;
 	std::uint8_t battleState = 1;
 	std::int32_t mapNo = 100;

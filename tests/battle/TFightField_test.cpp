@@ -96,6 +96,7 @@ TEST_F(FieldTest, TeardownStepsRunInOrderAndTheHoldCounterOnlyAfterOwnAutoPlay)
 		std::uint8_t battleState, autoPlay;
 		bool mapView;
 		std::vector<std::string> want;
+		bool minimapBefore = true;
 	};
 	const std::vector<std::string> all { "close battle minimap", "hide target menus", "map interface", "hold counter",
 		"show scene minimap", "equip windows", "pointer 321,123" };
@@ -113,10 +114,13 @@ TEST_F(FieldTest, TeardownStepsRunInOrderAndTheHoldCounterOnlyAfterOwnAutoPlay)
 		{ 4, 1, true, without({ "hold counter", "map interface" }) },
 		// Without a map view the battle's minimap frame is left alone.
 		{ 1, 1, false, without({ "close battle minimap" }) },
+		// A map that showed no minimap frame before the battle shows none after it.
+		{ 1, 1, true, without({ "show scene minimap" }), false },
 	};
 	for (const Case &c : cases) {
 		host.battleState = c.battleState;
 		host.mapViewActive = c.mapView;
+		host.sceneMinimapShown = c.minimapBefore;
 		host.pointer = { 321, 123 };
 		field = std::make_unique<TFightField>(host, 0, false, false, 0);
 		field->AutoPlayActive = c.autoPlay;

@@ -201,6 +201,35 @@ TEST_F(ScriptedServerTest, NewestMatchingRuleAnswersAndCountedRulesRunOut)
 	EXPECT_EQ(bodies[4], Bytes({ 201 }));
 }
 
+TEST_F(ScriptedServerTest, AnOfferPassesWhatItDeclinesToTheOlderRules)
+{
+	server_->Answer(Kind(201), { Bytes({ 201 }) });
+	server_->RespondIf(Kind(201), [](std::string_view body) -> std::optional<std::vector<std::string>> {
+		if (body.size() < 2) return std::nullopt;
+		return std::vector<std::string> { Bytes({ 201, 1 }) };
+	});
+	auto client = Connect();
+	client->SendBody(Bytes({ 201 }));
+	client->SendBody(Bytes({ 201, 7 }));
+	EXPECT_EQ(client->ReadBodies(2), (std::vector<std::string>{ Bytes({ 201 }), Bytes({ 201, 1 }) }));
+}
+
+TEST_F(ScriptedServerTest, AnAnswerForEachConnectionComesAgainInTheNext)
+{
+	server_->Answer(Kind(201), { Bytes({ 201 }) });
+	server_->AnswerEachConnection(Kind(201), { Bytes({ 201, 2 }) }, 1);
+	EXPECT_EQ(server_->ScriptedAnswers().back(), Bytes({ 201, 2 }));
+	for (int connection = 1; connection <= 2; ++connection) {
+		SCOPED_TRACE(connection);
+		auto client = Connect(connection);
+		client->SendBody(Bytes({ 201 }));
+		client->SendBody(Bytes({ 201 }));
+		EXPECT_EQ(client->ReadBodies(2), (std::vector<std::string>{ Bytes({ 201, 2 }), Bytes({ 201 }) }));
+		client->Close();
+		EXPECT_TRUE(server_->WaitForDisconnect(2000ms));
+	}
+}
+
 TEST_F(ScriptedServerTest, RefusesAnAnswerTooLongForAFrame)
 {
 	EXPECT_THROW(server_->Answer(Kind(1), { std::string(65536, 'a') }), std::out_of_range);

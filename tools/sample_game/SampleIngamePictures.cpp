@@ -1,6 +1,7 @@
 // The sample game's in-game window pictures: the status bar with its bars and digit
 // strips, the system menu and its buttons, the small setting windows and the right-click
-// menu's entries, flat colours with a dark rim in the default skin folder.
+// menu's entries, flat colours with a dark rim in the default skin folder; the check boxes
+// and the combo box's arrow drawn with their marks.
 #include <string>
 #include <vector>
 
@@ -68,8 +69,6 @@ constexpr SampleWindowPicture IngamePictures[] = {
 	{ "Btn_NewebPay_1", 88, 75, IngameSand },
 	{ "Form_channel_1", 186, 258, IngameNavy },
 	{ "Form_Huminfo_1", 186, 353, IngameNavy },
-	{ "btn_Check_1", 16, 48, IngameGold },
-	{ "btn_UnCheck_1", 16, 48, IngameStone },
 	{ "Btn_RiPk", 88, 75, IngameRed },
 	{ "Btn_GetFriend", 88, 75, IngameSand },
 	{ "Btn_RiInvite", 88, 75, IngameSand },
@@ -101,6 +100,39 @@ std::vector<test::Rgb> DrawIngamePicture(const SampleWindowPicture &pic)
 	return pixels;
 }
 
+// A check box's three frames of 16 x 16: a light box with a dark rim, and in the ticked
+// one a green tick, so ticked and clear read apart; a combo box's arrow button (three
+// frames of 15 x 15): a grey cell with a dark triangle pointing down.
+std::vector<test::Rgb> DrawMarkedButton(int size, bool box, bool marked)
+{
+	constexpr test::Rgb rim { 20, 20, 30 }, light { 240, 236, 220 }, grey { 150, 150, 160 }, tick { 30, 120, 50 };
+	std::vector<test::Rgb> pixels(static_cast<std::size_t>(size) * size * 3, box ? light : grey);
+	const auto put = [&](int frame, int x, int y, test::Rgb c) {
+		pixels[(static_cast<std::size_t>(frame) * size + y) * size + x] = c;
+	};
+	for (int frame = 0; frame < 3; ++frame)
+		for (int i = 0; i < size; ++i) {
+			put(frame, i, 0, rim);
+			put(frame, i, size - 1, rim);
+			put(frame, 0, i, rim);
+			put(frame, size - 1, i, rim);
+			if (marked && box) { // the tick's short stroke down, then its long one up
+				if (i >= 3 && i <= 6) {
+					put(frame, i, i + 4, tick);
+					put(frame, i, i + 5, tick);
+				}
+				if (i >= 6 && i <= 12) {
+					put(frame, i, 16 - i, tick);
+					put(frame, i, 17 - i, tick);
+				}
+			}
+			if (!box && i < 5) // the arrow: five rows narrowing to a point
+				for (int x = 3 + i; x <= size - 4 - i; ++x)
+					put(frame, x, 5 + i, rim);
+		}
+	return pixels;
+}
+
 } // namespace
 
 bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &)
@@ -109,6 +141,12 @@ bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &)
 		if (!folder.Write(std::string("menu\\skins\\default\\") + pic.name + ".bmp",
 		        test::BmpFile24(pic.width, pic.height, DrawIngamePicture(pic))))
 			return false;
+	if (!folder.Write("menu\\skins\\default\\btn_Check_1.bmp", test::BmpFile24(16, 48, DrawMarkedButton(16, true, true)))
+	    || !folder.Write(
+	        "menu\\skins\\default\\btn_UnCheck_1.bmp", test::BmpFile24(16, 48, DrawMarkedButton(16, true, false)))
+	    || !folder.Write("menu\\skins\\default\\Btn_ComboBox_ArrowDn.bmp",
+	        test::BmpFile24(15, 45, DrawMarkedButton(15, false, false))))
+		return false;
 	// The level's digits: ten bands of 11 rows, so the level reads as a number.
 	constexpr int LevelGlyphW = 9, LevelGlyphH = 11;
 	return folder.Write("menu\\skins\\default\\Num_White3_1.bmp",

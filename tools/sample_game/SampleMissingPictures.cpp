@@ -45,7 +45,7 @@ struct Missing {
 constexpr test::Rgb Slate { 58, 62, 84 }, Steel { 80, 96, 120 }, Amber { 210, 150, 50 }, Teal { 40, 130, 130 },
     Rose { 170, 60, 90 }, Stone { 110, 110, 116 }, Gold { 230, 200, 70 }, DarkShade { 24, 24, 30 },
     Ivory { 236, 232, 220 }, Sky { 90, 150, 230 }, Leaf { 80, 170, 80 }, Flame { 240, 120, 30 }, Red { 220, 50, 40 },
-    Blue { 60, 100, 220 }, Green { 60, 190, 60 }, Violet { 150, 90, 200 };
+    Blue { 60, 100, 220 }, Green { 60, 190, 60 }, Violet { 150, 90, 200 }, Snow { 196, 204, 226 };
 
 // One picture a name.
 constexpr Missing Singles[] = {
@@ -66,7 +66,8 @@ constexpr Missing Singles[] = {
 	// 212 x 131 inner area.
 	{ "MiniMapForm", 226, 144, 1, Look::Panel, Slate },
 	{ "10001_Mini_Form", 212, 131, 1, Look::Panel, Leaf },
-	{ "10002_Mini_Form", 212, 131, 1, Look::Panel, Teal },
+	// The snowfield's miniature (its small map and its overview): the snow's pale blue.
+	{ "10002_Mini_Form", 212, 131, 1, Look::Panel, Snow },
 	{ "10005_Mini_Form", 212, 131, 1, Look::Panel, Stone },
 	{ "form_status", 228, 480, 1, Look::Panel, Slate },
 	{ "form_NewRole_2", 200, 12, 1, Look::Panel, Stone },

@@ -64,7 +64,6 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Form_IDPassword_1", 280, 400, 1, PictureLook::Panel, SampleSlate },
 	{ SkinFolder, "LoginAnime_02", 222, 160, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Panel26", 104, 21, 1, PictureLook::Panel, SampleGrey },
-	{ SkinFolder, "Btn_ComboBox_ArrowDn", 15, 45, 3, PictureLook::Panel, SampleGrey },
 	// The save-account mark: its text (drawn by the label step) ends on the check box's row.
 	{ SkinFolder, "Icon_SaveAcc", 100, 40, 1, PictureLook::Clear, SampleAmber },
 	{ SkinFolder, "Btn_Login_L", 88, 75, 3, PictureLook::Panel, SampleTeal },

@@ -2,7 +2,8 @@
 // stored route of two steps (88/12) and the step to walk (88/13). The first step leads to
 // the harbour's walled door and on to a point of the snowfield; the walk into the door
 // (88/101) is answered with the change onto the snowfield (kind 12), the arrival (88/102)
-// with the second step, far across the snowfield.
+// with the second step, far across the snowfield. Every sign-in (each connection) gets the
+// route anew.
 #include <cstdint>
 #include <string>
 
@@ -64,9 +65,9 @@ std::string RouteStepBody(std::uint16_t step)
 void InstallRouteAnswers(scripted::ScriptedServer &server)
 {
 	const std::string keepAlive(1, static_cast<char>(kRouteKeepAlive));
-	server.Answer(scripted::Kind(kRouteKeepAlive), { keepAlive, RouteBody(), RouteStepBody(1) }, 1);
-	server.Answer(scripted::KindSub(kRouteKind, 101), { SampleMapChangeBody(10002, 400, 300) }, 1);
-	server.Answer(scripted::KindSub(kRouteKind, 102), { RouteStepBody(2) }, 1);
+	server.AnswerEachConnection(scripted::Kind(kRouteKeepAlive), { keepAlive, RouteBody(), RouteStepBody(1) }, 1);
+	server.AnswerEachConnection(scripted::KindSub(kRouteKind, 101), { SampleMapChangeBody(10002, 400, 300) }, 1);
+	server.AnswerEachConnection(scripted::KindSub(kRouteKind, 102), { RouteStepBody(2) }, 1);
 }
 
 void InstallRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -5,11 +5,14 @@
 // city (and the player into it), "game N" minigame N, "mall" the item mall's catalogue,
 // and "friend", "mail" and "rank" a friend request, a mail and the ranking window. A click
 // on Echo asks for a duel, fought through the battle's command bar: the player's attack
-// plays its round and ends the battle with its summary. The snowfield also hears the weekly guild war's
-// announcement and a vendor's pet stall, and a neighbour's house stands below the route: a
-// click on it asks to enter (65/1) and brings the player into the sample house.
+// plays its round and ends the battle with its summary; a turn that runs out with no command
+// is played without it. Every sign-in finds the snowfield so again. The snowfield also
+// hears the weekly guild war's announcement and a vendor's pet stall, and a neighbour's
+// house stands below the route: a click on it asks to enter (65/1) and brings the player
+// into the sample house.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +44,7 @@ constexpr std::uint16_t kTourSnowfield = 10002;
 constexpr std::uint32_t kTourEchoId = 3;
 constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
 constexpr std::uint8_t kTourCommandKind = 50, kTourAttack = 1;
+constexpr std::uint8_t kTourKeepAliveKind = 201;
 constexpr std::uint32_t kTourEchoHp = 100;
 constexpr std::uint8_t kTourGoldKind = 26, kTourGoldSet = 4;
 // The grocer takes coins, a gold bar counting 50 of them, and the status bar shows gold:
@@ -94,13 +98,23 @@ std::vector<std::string> TourEntry()
 		SampleHotKeysBody({ { 1, SampleRedHerb, 1, 1 }, { 2, kTourPlainAttack, 1, 2 } }) };
 }
 
+std::string TourKeepAlive() { return std::string(1, static_cast<char>(kTourKeepAliveKind)); }
+
+// The duel with Echo, waiting for the player's command until the attack ends it.
+struct TourDuel {
+	bool inBattle = false;
+	std::uint16_t turn = 0;
+};
+
 } // namespace
 
 void InstallSampleTour(scripted::ScriptedServer &server)
 {
 	auto gold = std::make_shared<std::uint32_t>(kTourStartGold);
-	server.Respond(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), [gold](std::string_view) {
+	auto duel = std::make_shared<TourDuel>();
+	server.Respond(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }), [gold, duel](std::string_view) {
 		*gold = kTourStartGold;
+		*duel = {}; // a duel left by a log-out is over
 		return TourEntry();
 	});
 	// A purchase's coins leave the gold too.
@@ -127,7 +141,8 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	vendor.y = 330;
 	snowfield.push_back(PlayerRecordBody(4, vendor));
 	snowfield.push_back(SamplePetStallOf(kTourPetSeller, "Vendor's pets"));
-	server.Answer(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
+	// Each sign-in walks the route onto the snowfield again and finds them there.
+	server.AnswerEachConnection(scripted::KindSub(kTourMapReadyKind, kTourMapReady), snowfield, 1);
 
 	// The entry ends the wait the click started (20/65), as the game server's answer does.
 	// The character walks in as it is: a map change instead of the house scenario's own
@@ -145,30 +160,41 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 	// command bar opens. The player's attack (50/1) is answered as the server plays the
 	// round: the strike takes Echo's 100 HP, and the battle ends with its experience, whose
 	// summary the notice box shows.
-	auto inBattle = std::make_shared<bool>(false);
-	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [inBattle](std::string_view) {
-		*inBattle = true;
-		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp), BattleTurnStartBody(1) };
+	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [duel](std::string_view) {
+		*duel = { true, 1 };
+		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp), BattleTurnStartBody(1),
+			TourKeepAlive() };
 	});
-	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [inBattle](std::string_view) {
-		if (!*inBattle) return std::vector<std::string> {};
-		*inBattle = false;
+	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [duel](std::string_view) {
+		if (!duel->inBattle) return std::vector<std::string> {};
+		*duel = {};
 		std::vector<std::string> bodies { BattleStrikeBody(kTourEchoHp) };
 		for (std::string &end : BattleEventsEnd())
 			bodies.push_back(std::move(end));
 		return bodies;
 	});
+	// A turn that ran out with no command: the server plays the round without it (no
+	// result record) and starts the next turn. The sample server keeps no clock of its own:
+	// the turn's start came with a keep-alive, so the client's next one, 60 s later, is past
+	// the turn's 40 s. Its answer restarts that count for the new turn.
+	server.RespondIf(scripted::Kind(kTourKeepAliveKind), [duel](std::string_view) -> std::optional<std::vector<std::string>> {
+		if (!duel->inBattle) return std::nullopt;
+		duel->turn += 2; // the client counts a turn for every two the server numbers
+		return std::vector<std::string> { TourKeepAlive(), SampleBody(kTourCommandKind, kTourAttack),
+			BattleTurnStartBody(duel->turn) };
+	});
+	const auto inBattle = [duel] { return duel->inBattle; };
 	server.Respond(scripted::Kind(kTourChatKind), [inBattle](std::string_view body) {
 		// "city" loads the player's sample city (its 92/1, its people and its roads, so the
 		// townspeople walk at once) into the city model and takes the player into it.
-		if (!*inBattle && body.substr(std::min<std::size_t>(2, body.size())) == "city") {
+		if (!inBattle() && body.substr(std::min<std::size_t>(2, body.size())) == "city") {
 			std::vector<std::string> bodies { SampleCityBody(SampleOwnCharacter().id) };
 			for (std::string &more : SampleCityPeopleBodies())
 				bodies.push_back(std::move(more));
 			bodies.push_back(SampleMapChangeBody(61001, 1300, 777));
 			return bodies;
 		}
-		if (*inBattle) return std::vector<std::string> {};
+		if (inBattle()) return std::vector<std::string> {};
 		if (auto game = MinigameChatAnswer(body)) return *game;
 		if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;
 		if (auto table = TableGamesChatAnswer(body)) return *table;

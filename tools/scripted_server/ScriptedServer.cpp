@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -120,14 +121,28 @@ std::string ScriptedServer::ErrorText() const
 
 void ScriptedServer::Answer(BodyMatch when, std::vector<std::string> bodies, int times)
 {
+	AddAnswer(std::move(when), std::move(bodies), times, false);
+}
+
+void ScriptedServer::AnswerEachConnection(BodyMatch when, std::vector<std::string> bodies, int times)
+{
+	AddAnswer(std::move(when), std::move(bodies), times, true);
+}
+
+void ScriptedServer::AddAnswer(BodyMatch when, std::vector<std::string> bodies, int times, bool eachConnection)
+{
 	for (const auto &body : bodies)
 		if (body.size() > MaxFrameBody)
 			throw std::out_of_range("scripted answer longer than a frame can carry");
-	{
-		std::lock_guard lock(mu_);
-		scripted_.insert(scripted_.end(), bodies.begin(), bodies.end());
+	std::lock_guard lock(mu_);
+	scripted_.insert(scripted_.end(), bodies.begin(), bodies.end());
+	Rule rule { std::move(when),
+		std::make_shared<Responder>([bodies = std::move(bodies)](std::string_view) { return bodies; }), times };
+	if (eachConnection && times > 0) {
+		rule.eachConnection = times;
+		rule.connection = connections_;
 	}
-	Respond(std::move(when), [bodies = std::move(bodies)](std::string_view) { return bodies; }, times);
+	rules_.push_back(std::move(rule));
 }
 
 std::vector<std::string> ScriptedServer::ScriptedAnswers() const
@@ -140,6 +155,12 @@ void ScriptedServer::Respond(BodyMatch when, Responder responder, int times)
 {
 	std::lock_guard lock(mu_);
 	rules_.push_back({ std::move(when), std::make_shared<Responder>(std::move(responder)), times });
+}
+
+void ScriptedServer::RespondIf(BodyMatch when, Offer offer)
+{
+	std::lock_guard lock(mu_);
+	rules_.push_back({ std::move(when), nullptr, -1, std::make_shared<Offer>(std::move(offer)) });
 }
 
 void ScriptedServer::CloseOn(BodyMatch when, int times)
@@ -458,21 +479,38 @@ void ScriptedServer::HandleBody(const std::string &body)
 		(*observer)(body);
 
 	std::shared_ptr<Responder> responder;
-	bool matched = false;
-	{
-		std::lock_guard lock(mu_);
-		for (auto it = rules_.rbegin(); it != rules_.rend(); ++it) {
-			if (!it->when.Matches(body))
-				continue;
-			matched = true;
-			responder = it->responder;
-			if (it->remaining > 0 && --it->remaining == 0)
-				rules_.erase(std::next(it).base());
+	std::optional<std::vector<std::string>> offered;
+	int from = std::numeric_limits<int>::max();
+	for (;;) {
+		std::shared_ptr<Offer> offer;
+		{
+			std::lock_guard lock(mu_);
+			from = TakeRuleLocked(body, from);
+			if (from < 0)
+				return;
+			responder = rules_[static_cast<std::size_t>(from)].responder;
+			offer = rules_[static_cast<std::size_t>(from)].offer;
+			if (!offer) {
+				Rule &rule = rules_[static_cast<std::size_t>(from)];
+				if (rule.remaining > 0 && --rule.remaining == 0 && rule.eachConnection == 0)
+					rules_.erase(rules_.begin() + from);
+				break;
+			}
+		}
+		try {
+			offered = (*offer)(body);
+		} catch (const std::exception &e) {
+			std::lock_guard lock(mu_);
+			error_ = std::string("responder failed: ") + e.what();
+			std::fprintf(stderr, "scripted server: %s\n", error_.c_str());
+			return;
+		}
+		if (offered) {
+			responder = std::make_shared<Responder>([&offered](std::string_view) { return *offered; });
 			break;
 		}
+		--from; // passed on to the older rules
 	}
-	if (!matched)
-		return;
 
 	std::string wire;
 	if (responder) {
@@ -505,6 +543,23 @@ void ScriptedServer::HandleBody(const std::string &body)
 			outgoing_.push_back(std::move(close));
 		Wake();
 	}
+}
+
+int ScriptedServer::TakeRuleLocked(const std::string &body, int from)
+{
+	for (int i = std::min(from, static_cast<int>(rules_.size()) - 1); i >= 0; --i) {
+		Rule &rule = rules_[static_cast<std::size_t>(i)];
+		if (!rule.when.Matches(body))
+			continue;
+		if (rule.eachConnection > 0 && rule.connection != connections_) {
+			rule.remaining = rule.eachConnection;
+			rule.connection = connections_;
+		}
+		if (rule.remaining == 0)
+			continue; // spent in this connection
+		return i;
+	}
+	return -1;
 }
 
 void ScriptedServer::WriteClient()

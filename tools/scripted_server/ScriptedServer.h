@@ -40,6 +40,8 @@ inline BodyMatch Prefix(std::string prefix) { return { std::nullopt, std::nullop
 
 // Builds the answers to one received body (runs on the server thread).
 using Responder = std::function<std::vector<std::string>(std::string_view body)>;
+// Like a responder, but nothing (std::nullopt) passes the body on to the older rules.
+using Offer = std::function<std::optional<std::vector<std::string>>(std::string_view body)>;
 
 class ScriptedServer {
 public:
@@ -67,6 +69,11 @@ public:
 	// with times > 0 answers that many bodies and then drops out.
 	void Answer(BodyMatch when, std::vector<std::string> bodies, int times = -1);
 	void Respond(BodyMatch when, Responder responder, int times = -1);
+	// Answers `times` bodies in each connection: every new connection (a sign-in after a
+	// log-out) gets them again. Its bodies count among the scripted answers.
+	void AnswerEachConnection(BodyMatch when, std::vector<std::string> bodies, int times);
+	// A rule that answers only when its offer gives answers (forever).
+	void RespondIf(BodyMatch when, Offer offer);
 	// Every body the Answer rules were given, in the order added (the fuzz seeds read them).
 	std::vector<std::string> ScriptedAnswers() const;
 	// Closes the connection (after what is queued before) when such a body arrives. A
@@ -118,9 +125,16 @@ public:
 private:
 	struct Rule {
 		BodyMatch when;
-		std::shared_ptr<Responder> responder; // null: the rule closes
+		std::shared_ptr<Responder> responder; // null (and no offer): the rule closes
 		int remaining;                        // -1: forever
+		std::shared_ptr<Offer> offer = nullptr;
+		int eachConnection = 0; // > 0: `remaining` is set to it again in each connection
+		int connection = 0;     // the connection `remaining` counts for
 	};
+	void AddAnswer(BodyMatch when, std::vector<std::string> bodies, int times, bool eachConnection);
+	// The newest rule at or before `from` (an index into rules_) that takes the body: its
+	// index, or -1. Counts the answer; caller holds mu_.
+	int TakeRuleLocked(const std::string &body, int from);
 	struct Outgoing {
 		std::string bytes; // as written on the wire
 		bool pauseBefore = false;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,17 @@ namespace orvel::platform::sdl {
 
 namespace {
 
+bool DrawsNowhere(const char *driver)
+{
+	return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool DriverAskedFor()
+{
+	const char *asked = SDL_GetHint(SDL_HINT_VIDEODRIVER); // the environment's SDL_VIDEODRIVER too
+	return asked != nullptr && *asked != '\0';
+}
+
 // SDL's video for as long as the platform lives; declared first so it ends last.
 class SdlVideo {
 public:
@@ -33,8 +45,17 @@ public:
 		SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 		SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0"); // presenting never waits inside the frame
 		ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-		if (!ok_)
+		if (!ok_) {
 			base::LogError(std::string("SDL video could not start: ") + SDL_GetError());
+			return;
+		}
+		// With no display SDL falls back to a driver that shows nothing; only one asked for
+		// by name (SDL_VIDEODRIVER, as the tests and the measuring scripts do) runs so.
+		if (DrawsNowhere(SDL_GetCurrentVideoDriver()) && !DriverAskedFor()) {
+			base::LogError("no display to open the window on (set DISPLAY, or run with --headless)");
+			SDL_QuitSubSystem(SDL_INIT_VIDEO);
+			ok_ = false;
+		}
 	}
 	~SdlVideo()
 	{

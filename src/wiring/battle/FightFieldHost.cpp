@@ -42,6 +42,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudShell.h"
 #include "hud/HudWindows.h"
+#include "hud/Zello_FuncBtnForm.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_MainStatus.h"
@@ -460,6 +461,9 @@ public:
 	void LeaveBattleInterface() override
 	{
 		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(0);
+		// The status bar left battle mode at 11/0, while the battle state still held, and the
+		// function bar refused to show then; the battle state is over now.
+		if (TZello_FuncBtnForm *bar = HudWindows().FuncBtnForm; bar != nullptr && !bar->Visible) bar->Show();
 		UpdateChatSwitchButton();
 		if (Windows().Visible("Jarvo_NPCSkillForm")) Windows().Hide("Jarvo_NPCSkillForm");
 	}
@@ -554,9 +558,11 @@ public:
 	{
 		if (BattleMapFrame != nullptr && !BattleMapFrame->Visible) BattleMapFrame->Show();
 	}
-	void HideSceneMinimap() override
+	bool HideSceneMinimap() override
 	{
-		if (MainMapFrame != nullptr && MainMapFrame->Visible) MainMapFrame->Hide();
+		if (MainMapFrame == nullptr || !MainMapFrame->Visible) return false;
+		MainMapFrame->Hide();
+		return true;
 	}
 	// The window shows the player (0) or the partner it showed before the battle.
 	void RefreshEquipWindows() override

@@ -22,6 +22,7 @@
 #include "platform/Input.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Loop.h"
+#include "support/LogCapture.h"
 
 // Last, as Xlib's macros (None, Bool, Status...) would meet the other headers.
 #include <SDL_syswm.h>
@@ -41,6 +42,35 @@ double CpuSeconds()
 	getrusage(RUSAGE_SELF, &usage);
 	return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
 	    + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A desktop run with no display says so and starts nothing, rather than drawing nowhere;
+// a driver asked for by name (the tests' dummy) still runs.
+TEST(SdlPlatform, WithoutADisplayOnlyADriverAskedForStarts)
+{
+	struct SavedVariable {
+		const char *name;
+		std::optional<std::string> value;
+	};
+	std::vector<SavedVariable> saved;
+	for (const char *name : { "SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY" }) {
+		const char *value = std::getenv(name);
+		saved.push_back({ name, value != nullptr ? std::optional<std::string>(value) : std::nullopt });
+		unsetenv(name);
+	}
+	{
+		test::LogCapture log;
+		EXPECT_EQ(CreatePlatform(PlatformKind::Sdl), nullptr);
+		EXPECT_EQ(log.Lines().size(), 1u);
+		EXPECT_TRUE(log.Contains("no display") || log.Contains("SDL video could not start")) << log.Lines().front();
+	}
+	setenv("SDL_VIDEODRIVER", "offscreen", 1);
+	EXPECT_NE(CreatePlatform(PlatformKind::Sdl), nullptr);
+	for (const SavedVariable &v : saved)
+		if (v.value)
+			setenv(v.name, v.value->c_str(), 1);
+		else
+			unsetenv(v.name);
 }
 
 TEST(SdlPlatform, WindowsOpenResizeAndShowFrames)
