@@ -167,6 +167,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-count", InstallAutoPlayCountScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
+	Scenario { "career-transformed", InstallCareerTransformedScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },
 	Scenario { "minimap", InstallMinimapScenario },
 	Scenario { "scene-maps", InstallSceneMapsScenario },

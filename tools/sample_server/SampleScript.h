@@ -227,6 +227,9 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
 // skill memory, the job change and the rename answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "career-transformed": the own character with looks of its own turned into the elder by a
+// chat line; the next ones open the job change window (ScenarioCareerTransformed.cpp).
+void InstallCareerTransformedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "skill-trees": the sample's fire skill tree opened by a chat line (23/244), its learn
 // requests (23/139) answered by the raised grade.
 void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
