@@ -132,6 +132,7 @@ constexpr std::array Scenarios {
 	Scenario { "city-windows", InstallCityWindowsScenario },
 	Scenario { "villages", InstallVillagesScenario },
 	Scenario { "village-cards", InstallVillageCardsScenario },
+	Scenario { "village-orders", InstallVillageOrdersScenario },
 	Scenario { "public-building", InstallPublicBuildingScenario },
 	Scenario { "house", InstallHouseScenario },
 	Scenario { "stall-and-house", InstallStallHouseScenario },

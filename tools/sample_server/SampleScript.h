@@ -150,6 +150,10 @@ std::vector<std::string> SampleVillageBodies();
 // "village-cards": the villages' own city with a war card in the bag; playing it (90/37) is
 // answered by its success (ScenarioVillageCards.cpp).
 void InstallVillageCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "village-orders": that own city on the world map with two forts and two idle defence
+// buildings, and Fox's colony; the troop orders received, a chat line razes the second fort
+// (ScenarioVillageOrders.cpp).
+void InstallVillageOrdersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
