@@ -152,6 +152,10 @@ std::vector<std::string> SampleVillageBodies();
 // "village-cards": the villages' own city with a war card in the bag; playing it (90/37) is
 // answered by its success (ScenarioVillageCards.cpp).
 void InstallVillageCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "village-orders": that own city on the world map with two forts and two idle defence
+// buildings, and Fox's colony; the troop orders received, a chat line razes the second fort
+// (ScenarioVillageOrders.cpp).
+void InstallVillageOrdersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The player's stall and a neighbour's house beside it (ScenarioStallHouse.cpp).
 void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -231,6 +235,9 @@ void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
 // skill memory, the job change and the rename answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "career-transformed": the own character with looks of its own turned into the elder by a
+// chat line; the next ones open the job change window (ScenarioCareerTransformed.cpp).
+void InstallCareerTransformedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "skill-trees": the sample's fire skill tree opened by a chat line (23/244), its learn
 // requests (23/139) answered by the raised grade.
 void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

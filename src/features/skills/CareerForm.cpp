@@ -213,17 +213,25 @@ void TCareerForm::ClearSelection()
 void TCareerForm::SetupModels(std::uint8_t Mode)
 {
 	if (Mode != 3 || Player == nullptr) return;
-	PlayerFigure->CopyFrom(*Player);
+	// The character's copy leaves the body's figure number: each figure takes the player's own.
+	const auto copy = [](THuman &Figure, const THuman &Source) {
+		Figure.CopyFrom(Source);
+		Figure.FigureNo = Source.FigureNo;
+	};
+	copy(*PlayerFigure, *Player);
 	for (std::size_t c = 1; c <= 4; ++c)
-		Models[c]->CopyFrom(*Player);
+		copy(*Models[c], *Player);
 	if (Player->TransformNpcId != 0) {
-		// The player's own look in the middle; the models the body type with plain looks.
-		SavedLookModel->CopyFrom(*Player);
+		// The player's own saved look in the middle; the models his body type with plain looks.
+		copy(*SavedLookModel, *Player);
 		SavedLookModel->TransformNpcId = 0;
-		SavedLookModel->BodyType = Player->TransformBodyType != 0 ? Player->TransformBodyType : Player->BodyType;
-		PlayerFigure->CopyFrom(*SavedLookModel);
+		SavedLookModel->BodyType = Player->TransformBodyType;
+		SavedLookModel->FigureNo = Player->TransformFigureNo;
+		SavedLookModel->PartColour2 = Player->TransformLook;
+		copy(*PlayerFigure, *SavedLookModel);
+		SavedLookModel->PartColour2.fill(4);
 		for (std::size_t c = 1; c <= 4; ++c)
-			Models[c]->CopyFrom(*SavedLookModel);
+			copy(*Models[c], *SavedLookModel);
 	}
 	for (std::uint8_t c = 1; c <= 4; ++c) {
 		TShowModel &m = *Models[c];
@@ -393,6 +401,30 @@ void TCareerForm::SwitchResult(std::string_view Payload)
 	CareerNotice("Already #R" + std::string(CareerJobName(field(2))) + "/#R" + "Trans to" + "#R"
 	        + std::string(CareerJobName(field(3))) + "/#R" + kCareerSwitchEnding,
 	    3000);
+}
+
+void TCareerForm::Describe(std::string &Out) const
+{
+	const auto look = [&Out](std::uint8_t Body, std::uint16_t Figure, const auto &Digits) {
+		Out += " body " + std::to_string(Body) + " figure " + std::to_string(Figure) + " look ";
+		for (const std::uint8_t digit : Digits)
+			Out += static_cast<char>('0' + digit % 10);
+		Out += '\n';
+	};
+	const auto figure = [&look](const THuman &F) { look(F.BodyType, F.FigureNo, F.PartColour2); };
+	// The player as he is, and the look his transformation saved.
+	if (Player != nullptr) {
+		Out += "career-player transform " + std::to_string(Player->TransformNpcId);
+		figure(*Player);
+		Out += "career-player-saved";
+		look(Player->TransformBodyType, Player->TransformFigureNo, Player->TransformLook);
+	}
+	Out += "career-figure";
+	figure(*PlayerFigure);
+	for (std::size_t c = 1; c <= 4; ++c) {
+		Out += "career-model " + std::to_string(c) + " job " + std::to_string(Models[c]->Job);
+		figure(*Models[c]);
+	}
 }
 
 void ShowCareerForm(std::uint8_t SwitchMode)

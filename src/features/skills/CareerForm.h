@@ -82,6 +82,8 @@ public:
 	// 79/2 and 79/3 (the body after the kind byte).
 	void ApplyResult(std::string_view Payload);
 	void SwitchResult(std::string_view Payload);
+	// The state dump's lines: the middle figure and each model's body, figure number and look digits.
+	void Describe(std::string &Out) const;
 
 private:
 	void DrawContents();

@@ -77,6 +77,7 @@ void UpdateUnreadBlink()
 
 void DescribeSkillWindows(std::string &out)
 {
+	if (CareerForm != nullptr && CareerForm->Visible) CareerForm->Describe(out);
 	if (SkillTreeForm != nullptr && SkillTreeForm->Visible) SkillTreeForm->Describe(out);
 	if (SkillTreeViewForm != nullptr && SkillTreeViewForm->Visible) SkillTreeViewForm->Describe(out);
 	if (SkillNpcViewForm != nullptr && SkillNpcViewForm->Visible) SkillNpcViewForm->Describe(out);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,10 +64,11 @@ public:
 	virtual std::uint32_t AllianceGuildId(int Entry) const = 0;
 	// The item in bag slot 1..50 (0 = none).
 	virtual std::uint16_t BagItem(int Slot) const = 0;
-	// The troop sending menu: its chosen rows, its fields and its showing.
+	// The troop sending menu: its chosen rows, its fields and its showing (without an order
+	// kind the menu keeps the one it has).
 	virtual std::vector<TroopRow> ChosenTroops() const = 0;
 	virtual bool HasManifesto() const = 0;
-	virtual void ShowTroopMenu(std::uint8_t OrderKind, bool NpcBaseTarget) = 0;
+	virtual void ShowTroopMenu(std::optional<std::uint8_t> OrderKind, bool NpcBaseTarget) = 0;
 	virtual void HideTroopMenu() = 0;
 	virtual bool TroopMenuShown() const = 0;
 	virtual bool GoPersonally() const = 0;

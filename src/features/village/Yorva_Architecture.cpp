@@ -180,11 +180,12 @@ std::optional<TArchitectureMng::Footprint> TArchitectureMng::FootprintOf(const r
 	return Footprint { e->SizeX, e->SizeY };
 }
 
-// The anchor; the rest of its row along +x; then each row along -y, from its start.
+// The anchor; the rest of its row along +x; then each row along -y, from its start. A
+// picture of no rows or no columns covers no cell, not even the anchor.
 template <typename Visit> bool TArchitectureMng::WalkFootprint(const rPlacedBuildingRec &Rec, Footprint F, Visit &&visit)
 {
-	for (int j = 0; j < std::max(1, F.Rows); ++j)
-		for (int i = 0; i < std::max(1, F.Columns); ++i)
+	for (int j = 0; j < F.Rows; ++j)
+		for (int i = 0; i < F.Columns; ++i)
 			if (!visit(GridPoint { Rec.X + i, Rec.Y - j }, i == 0)) return false;
 	return true;
 }

@@ -210,15 +210,9 @@ TVillageStrategicMap::TVillageStrategicMap()
 	WatchBtn->OnMouseUp = [this] { WatchClick(); };
 	DefendBtn = menu("Btn_Defend", 2);
 	GuestBtn = menu("Btn_Guest", 3);
+	// On a colony too: the troop menu's sally finds no village selected and robs the cell.
 	for (TJarvo_Button *b : { AttackBtn, DefendBtn, GuestBtn })
-		b->OnMouseUpTag = [this](std::int32_t t) {
-			if (ReservationX != 0) {
-				OrderOnReservation(t == 2 ? 3 : t, false);
-				CloseTargetMenu();
-			} else {
-				VillageOrderClick(t);
-			}
-		};
+		b->OnMouseUpTag = [this](std::int32_t t) { VillageOrderClick(t); };
 	AllianceBtn = menu("Btn_Alliance", 6);
 	CancelBtn = menu("Btn_Cancel_s", 0);
 	CancelBtn->OnMouseUp = [this] { VillageCancelClick(); };

@@ -801,7 +801,7 @@ void TVillageStrategicMap::OrderOnReservation(int Order, bool FromTroopMenu)
 void TVillageStrategicMap::BaseOrderClick(int Tag)
 {
 	CloseTargetMenu();
-	if (Tag == 1 && Host() != nullptr) Host()->ShowTroopMenu(0, true);
+	if (Tag == 1 && Host() != nullptr) Host()->ShowTroopMenu(std::nullopt, true);
 	if (Tag == 3) VisitNpcBase(SelectedNpcBase);
 }
 

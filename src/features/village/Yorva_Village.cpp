@@ -204,16 +204,11 @@ bool TStructManage::RemoveStruct(int Position, std::uint16_t Id, bool WithRuin)
 	Structs[slot]->Reset();
 	if (Id == 140) Event(CityEvent::RemoveFarmer, slot);
 	if (Id == 138) Event(CityEvent::RemoveAirWorker, Position);
-	// Another fort or tax building may still stand: both flags follow what remains.
-	if (Id == 109 || Id == 100) {
-		TaxBonus = 0;
+	// The flags go with the removed building, even while another of its kind stands.
+	if (Id == 109) TaxBonus = 0;
+	if (Id == 100) {
 		HasFort = 0;
-		for (int p = 1; p <= MaxPos; ++p)
-			if (const rPlacedBuildingRec *r = RecordAt(p); r != nullptr && SlotOfPos(p) != 0 && r->State != 2) {
-				if (r->Id == 109) TaxBonus = 1;
-				if (r->Id == 100) HasFort = 1;
-			}
-		PubFortByte = HasFort;
+		PubFortByte = 0;
 	}
 	if (StructCount > 0) --StructCount;
 	return true;

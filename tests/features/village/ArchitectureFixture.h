@@ -24,10 +24,11 @@ struct LookSize {
 	std::uint16_t id;
 	std::uint8_t rows, columns;
 };
-// Building 100 stands on two rows of three cells; the others on one cell.
+// Building 100 stands on two rows of three cells, 102 on no rows of two and 103 on two rows
+// of none; the others on one cell.
 constexpr std::array kArchitectureLooks { LookSize { 98, 1, 1 }, LookSize { 99, 1, 1 }, LookSize { 100, 2, 3 },
-	LookSize { 122, 1, 1 }, LookSize { 124, 1, 1 }, LookSize { 136, 1, 1 }, LookSize { 138, 1, 1 },
-	LookSize { 140, 1, 1 } };
+	LookSize { 102, 0, 2 }, LookSize { 103, 2, 0 }, LookSize { 122, 1, 1 }, LookSize { 124, 1, 1 },
+	LookSize { 136, 1, 1 }, LookSize { 138, 1, 1 }, LookSize { 140, 1, 1 } };
 
 // The road pictures chosen by a road's neighbours.
 constexpr std::array kRoadLooks { 20240, 20241, 20250, 20251, 20260, 20261, 20270, 20271, 20280, 20281, 20290, 20291,

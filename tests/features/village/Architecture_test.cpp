@@ -135,6 +135,29 @@ TEST_F(ArchitectureTest, FootprintMarksAndBlocks)
 	EXPECT_FALSE(m.RemoveBuilding(5));
 }
 
+TEST_F(ArchitectureTest, APictureOfNoRowsOrNoColumnsCoversNoCell)
+{
+	for (const std::uint16_t id : { 102, 103 }) {
+		SCOPED_TRACE(id);
+		m.Clear();
+		// Its anchor stands on another building and on a road piece: nothing blocks it.
+		ASSERT_EQ(m.AddBuilding(5, Placed(98, 30, 40), 3), 0);
+		ASSERT_TRUE(m.SetGridCell({ 31, 40 }, 150, 3));
+		for (const int x : { 30, 31 }) {
+			EXPECT_FALSE(m.IsFootprintBlocked({}, Placed(id, x, 40), 0, 3)) << x;
+			EXPECT_EQ(m.CheckPlacement(Placed(id, x, 40), 0, false, 3), 0) << x;
+		}
+		ASSERT_EQ(m.AddBuilding(7, Placed(id, 30, 40), 3), 0);
+		EXPECT_EQ(m.GetGridCell({ 30, 40 }, 3, false), 5) << "the anchor keeps the building under it";
+		EXPECT_EQ(m.GetGridCell({ 31, 40 }, 3, false), 150);
+		EXPECT_EQ(m.Slot(7).Id, id);
+		EXPECT_TRUE(m.RemoveBuilding(7));
+		EXPECT_EQ(m.GetGridCell({ 30, 40 }, 3, false), 5) << "its removal clears no cell";
+		// The anchor itself must still lie in the building area.
+		EXPECT_EQ(m.CheckPlacement(Placed(id, 21, 40), 0, false, 3), 1);
+	}
+}
+
 TEST_F(ArchitectureTest, TableRefusals)
 {
 	for (const std::uint16_t index : { 0, 1, 100, 101 })

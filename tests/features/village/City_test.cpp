@@ -110,18 +110,24 @@ TEST_F(CityTest, AChangeOfStateShowsItsNoticeAndTheFortFlagsFollowTheBuildings)
 	EXPECT_EQ(city.RecordAt(1)->Durability, 80);
 }
 
-TEST_F(CityTest, RemovingOneOfTwoFortsKeepsTheFortFlag)
+TEST_F(CityTest, RemovingAFortOrATaxBuildingClearsItsFlagEvenWhileAnotherStands)
 {
 	Load(7,
 	    { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kFort, 36, 30, 1, 1, 100) },
-	        { 3, PlacedBytes(kMarket, 40, 30, 1, 1, 100) } });
+	        { 3, PlacedBytes(kMarket, 40, 30, 1, 1, 100) }, { 4, PlacedBytes(kMarket, 42, 30, 1, 1, 100) } });
 	ASSERT_EQ(city.HasFort, 1);
+	ASSERT_EQ(city.PubFortByte, 1);
 	EXPECT_TRUE(city.RemoveStruct(1, kFort, false));
-	EXPECT_EQ(city.HasFort, 1);
-	EXPECT_EQ(city.TaxBonus, 1);
-	EXPECT_TRUE(city.RemoveStruct(2, kFort, false));
 	EXPECT_EQ(city.HasFort, 0);
+	EXPECT_EQ(city.PubFortByte, 0);
+	EXPECT_EQ(city.TaxBonus, 1) << "a fort's removal leaves the tax flag";
+	EXPECT_TRUE(city.RemoveStruct(3, kMarket, false));
+	EXPECT_EQ(city.TaxBonus, 0);
+	EXPECT_EQ(city.HasFort, 0) << "a tax building's removal does not look for the fort left";
+	// Only a fort's arrival sets the flag again.
 	EXPECT_FALSE(city.RemoveStruct(101, kFort, false));
+	Receive(Body(92, 2).U8(5).Bytes(PlacedBytes(kFort, 46, 30, 1, 1, 100)));
+	EXPECT_EQ(city.HasFort, 1);
 }
 
 TEST_F(CityTest, TaskBarsRunOnTheClock)

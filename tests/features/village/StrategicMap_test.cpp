@@ -355,7 +355,7 @@ TEST_F(PlanningTest, AnAttackOnAProtectedCityIsRefused)
 	EXPECT_TRUE(host.troopMenu.empty());
 	villages.Protected[2] = 0;
 	map->VillageOrderClick(1);
-	EXPECT_EQ(host.troopMenu, std::vector<std::uint8_t> { 1 });
+	EXPECT_EQ(host.troopMenu, std::vector<std::optional<std::uint8_t>> { 1 });
 }
 
 TEST_F(PlanningTest, TheTargetMenuOfAMarkedVillageOffersAGuestVisit)

@@ -74,7 +74,7 @@ public:
 	std::uint16_t BagItem(int Slot) const override { return Slot == bagSlot ? bagItem : 0; }
 	std::vector<TroopRow> ChosenTroops() const override { return troops; }
 	bool HasManifesto() const override { return manifesto; }
-	void ShowTroopMenu(std::uint8_t Order, bool) override { troopMenu.push_back(Order); }
+	void ShowTroopMenu(std::optional<std::uint8_t> Order, bool) override { troopMenu.push_back(Order); }
 	void HideTroopMenu() override { }
 	bool TroopMenuShown() const override { return false; }
 	bool GoPersonally() const override { return personally; }
@@ -110,7 +110,7 @@ public:
 	std::int32_t totalTroops = 0;
 	std::uint32_t tick = 100000;
 	std::vector<std::string> notices, notices2, chat, asked, launchAsked, sounds, sent;
-	std::vector<std::uint8_t> troopMenu;
+	std::vector<std::optional<std::uint8_t>> troopMenu;
 	struct Battle {
 		std::uint8_t kind;
 		std::int32_t target;

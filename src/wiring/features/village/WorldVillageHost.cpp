@@ -152,10 +152,10 @@ public:
 		return rows;
 	}
 	bool HasManifesto() const override { return SendSoldierMenu != nullptr && SendSoldierMenu->HasManifesto(); }
-	void ShowTroopMenu(std::uint8_t OrderKind, bool NpcBaseTarget) override
+	void ShowTroopMenu(std::optional<std::uint8_t> OrderKind, bool NpcBaseTarget) override
 	{
 		if (SendSoldierMenu == nullptr) return;
-		SendSoldierMenu->OrderKind = OrderKind;
+		if (OrderKind) SendSoldierMenu->OrderKind = *OrderKind;
 		SendSoldierMenu->NpcBaseTarget = NpcBaseTarget ? 1 : 0;
 		SendSoldierMenu->Show();
 	}

@@ -34,6 +34,8 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kFort = 100, kMine = 101, kQuarry = 102, kTower = 141, kBarracks = 137;
+// A yard whose picture gives no footprint rows.
+constexpr std::uint16_t kYard = 128;
 
 std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t state)
 {
@@ -61,7 +63,7 @@ protected:
 	void SetUpCity()
 	{
 		std::vector<rBuildingRec> buildings;
-		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
 			rBuildingRec r;
 			r.Id = id;
 			r.Name = "B" + std::to_string(id);
@@ -73,12 +75,13 @@ protected:
 		}
 		test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, buildings);
 		std::vector<test::PackMember> looks;
-		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
 			test::SwmSpec s;
 			s.pictureNumber = (2000 + id) * 10;
 			s.footprint = { { 0, 0 } };
 			s.columns = { 0 };
-			s.sizeX = s.sizeY = 1;
+			s.sizeX = id == kYard ? 0 : 1;
+			s.sizeY = 1;
 			looks.push_back({ std::to_string(s.pictureNumber) + ".swm", test::SwmEntryBytes(s) });
 			// Pictures taller than their one cell, as a city's are.
 			dir.Write("menu/skins/default/FM" + std::to_string(s.pictureNumber) + ".bmp",
@@ -137,6 +140,27 @@ TEST_F(CitySessionTest, TheOwnCityAsksForItsDefenceRepairsAndFreezesForTheBattle
 	server.Answer(scripted::Kind(201), { mine }, 1);
 	form->Hobra_AddSedQueue("\xC9");
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->StructCount == 5; }));
+}
+
+TEST_F(CitySessionTest, ABuildingOfNoFootprintRowsTakesNoCell)
+{
+	SetUpCity();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	// The yard arrives anchored on the mine's cell.
+	Connect(server, { City(1), std::string("\x5C\x02\x09", 3) + Placed(kYard, 27, 34, 1) });
+	TStructManage *city = WiredCity();
+	ASSERT_NE(city, nullptr);
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->StructCount == 5; }));
+	const CityGrid &grid = *city->Grid();
+	ASSERT_NE(grid.Record(9), nullptr) << "nothing blocks a building that covers no cell";
+	EXPECT_EQ(grid.Record(9)->Id, kYard);
+	EXPECT_EQ(grid.Occupancy(27, 34), 5) << "the mine keeps its cell";
+	// Its removal frees none of the mine's.
+	server.SendBody(base::ByteWriter().U8(92).U8(9).U8(9).U16(kYard).Take());
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->StructCount == 4; }));
+	EXPECT_EQ(grid.Record(9), nullptr);
+	EXPECT_EQ(grid.Occupancy(27, 34), 5);
 }
 
 TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "net/Kestu_Connect.h"
@@ -145,6 +146,42 @@ TEST_F(VillageSessionTest, VerdictCodesShowTheirNotices)
 	         { 45, 2, "Area reserved" }, { 45, 4, "City has been robbed" }, { 112, 2, "Send troops off" } }) {
 		Deliver(server, { V90(c.sub).U8(c.code).Take() });
 		EXPECT_NE(NoticeText().find(c.text), std::string::npos) << int(c.sub) << "/" << int(c.code) << ": " << NoticeText();
+	}
+}
+
+TEST_F(VillageSessionTest, TheTroopMenuOnAnNpcBaseKeepsItsOrderKind)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	Deliver(server, { V90(1).U16(2).Take() + Entry(1, 1, 10, 10, "Sample") + Entry(2, 2, 12, 10, "Wolf"),
+		                V90(10).U8(1).Take() + Base(1) });
+	ASSERT_NE(SendSoldierMenu, nullptr);
+	TVillageStrategicMap &map = *VillageStrategicMap;
+	struct Case {
+		const char *what;
+		std::function<void()> click;
+		std::uint8_t orderKind, baseTarget;
+	} const cases[] = {
+		{ "a village's attack", [&] {
+			 map.SelectedVillage = 2;
+			 map.VillageOrderClick(1);
+		 },
+		    1, 0 },
+		{ "a base's attack after a defence", [&] {
+			 SendSoldierMenu->OrderKind = 2;
+			 map.SelectedVillage = 0;
+			 map.SelectedNpcBase = 1;
+			 map.BaseOrderClick(1);
+		 },
+		    2, 1 },
+	};
+	for (const Case &c : cases) {
+		SendSoldierMenu->Hide();
+		c.click();
+		EXPECT_TRUE(SendSoldierMenu->Visible) << c.what;
+		EXPECT_EQ(SendSoldierMenu->OrderKind, c.orderKind) << c.what;
+		EXPECT_EQ(SendSoldierMenu->NpcBaseTarget, c.baseTarget) << c.what;
 	}
 }
 
