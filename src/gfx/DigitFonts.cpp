@@ -217,6 +217,9 @@ void DrawBigWord(std::int32_t X, std::int32_t Y, std::string_view Text, std::uin
 		} else {
 			continue;
 		}
+		// Before the table is filled every style reads as lower case, so a capital of the last
+		// style would name the font after the table's end.
+		if (fontIndex < 0 || fontIndex >= static_cast<int>(WordFonts.size())) continue;
 		const TWordFont &font = WordFonts[static_cast<std::size_t>(fontIndex)];
 		if (font.PicIndex < 0 || font.Width == 0 || font.Height == 0) continue;
 		const std::int32_t x = X + i * StepX + shiftX, y = Y + i * StepY + shiftY;

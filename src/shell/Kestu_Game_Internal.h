@@ -52,7 +52,12 @@ public:
 	void AddMemoLine(std::string_view line) override { form_.AddMemoLine(line); }
 	void AdjustPictureMemory(int mode, std::int64_t bytes) override;
 	std::span<std::uint16_t> StillBuffer() override { return form_.StillBuffer; }
-	bool StillBufferBusy() const override { return form_.StillCopied != 0; }
+	// A story-movie freeze, or a covering transition outside the player's battle: both hold
+	// the still picture the wipe would write over.
+	bool StillBufferBusy() const override
+	{
+		return form_.StillCopied != 0 || (form_.TransCovered != 0 && LocalFightState() == 0);
+	}
 	std::pair<std::int32_t, std::int32_t> PlayerViewPosition() const override;
 
 	// The flying view of the sky maps: the big-picture blit projects the map buffer into the

@@ -169,6 +169,17 @@ TEST_F(DigitFontsTest, BigWordLettersTakeTheStripOfTheirCase)
 	EXPECT_EQ(FindWordFont("word_red_64u"), 0);
 }
 
+// Before the table is filled every style reads as lower case: a capital of the last style
+// would take the font after the table's end.
+TEST_F(DigitFontsTest, ACapitalOfTheLastStyleReadAsLowerCaseDrawsNothing)
+{
+	const TWordFont kept = WordFonts[6];
+	WordFonts[6].UpperCase = 0;
+	DrawBigWord(20, 10, "A", 6, 1.0f, 10, 0, false, false);
+	WordFonts[6] = kept;
+	EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](std::uint16_t p) { return p == Untouched; }));
+}
+
 TEST_F(DigitFontsTest, CentredWordSkipsTheSpace)
 {
 	DrawBigWord(100, 30, "A B", 4, 1.0f, 40, 0, true, true);

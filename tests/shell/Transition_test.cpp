@@ -196,6 +196,31 @@ TEST_F(TransitionTest, WheelZoomStopsAtNineAndGrowsBackInsideTheScreen)
 	EXPECT_EQ(form->ZoomRect, (TRect { 0, 0, 800, 600 }));
 }
 
+// The wipe draw works in the still buffer, which a covering transition holds outside the
+// player's battle: the wipe is refused then and the frozen picture stays whole.
+TEST_F(TransitionTest, ACoveringTransitionKeepsTheWipeOutOfTheStillBuffer)
+{
+	dir.Write("pic/wipebar.bmp", test::BmpFile24(8, 2, test::SolidPixels(8, 2, { 200, 0, 0 })));
+	form->PicCache->LoadPicFile("pic\\", "wipebar", 0, true);
+	const std::int32_t bar = form->PicCache->GetPicIndex("wipebar");
+	ASSERT_GE(bar, 0);
+	ASSERT_NE(Player, nullptr);
+	struct Case {
+		std::uint8_t covered, fightState;
+		bool drawn;
+	};
+	const Case cases[] = { { 1, 0, false }, { 1, 4, true }, { 0, 0, true } };
+	for (const Case &c : cases) {
+		std::fill(form->StillBuffer.begin(), form->StillBuffer.end(), std::uint16_t { 0x1234 });
+		form->TransCovered = c.covered;
+		Player->FightState = c.fightState;
+		EXPECT_EQ(form->PicCache->DrawPicWipe(50, bar, 0, 0), c.drawn) << int(c.covered) << " " << int(c.fightState);
+		if (!c.drawn) EXPECT_EQ(form->StillBuffer[0], 0x1234);
+	}
+	form->TransCovered = 0;
+	Player->FightState = 0;
+}
+
 TEST_F(TransitionTest, ClickArrowShowsFramesTwoToFourThenStops)
 {
 	for (int n = 1; n <= 4; ++n)
