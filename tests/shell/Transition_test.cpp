@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "WorldTestSupport.h"
+#include "actors/Kestu_Player.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
