@@ -1,8 +1,10 @@
 // Motion codes, facing, the per-frame walking step, frame advance, the ground cell, the
 // jump arc and placing of THuman (characters subsystem).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "actors/ActorWorld.h"
 #include "actors/FigureReplay.h"
@@ -24,6 +26,18 @@ namespace {
 
 // Nearest integer, halves to even, as the walking step rounds.
 std::int32_t MotionRound(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+
+// A frame's step in pixels. A speed a server gave (up to 5 pixels a millisecond) over a
+// long wait (the first update after a clock of weeks) or a speed of no bound is cut to the
+// longest step an int holds, which arrives as any step past the distance does; a step that
+// is not a number is none.
+std::int32_t WalkStepLength(double speed, std::uint32_t elapsed)
+{
+	const double length = speed * elapsed;
+	if (std::isnan(length)) return 0;
+	constexpr double kLongest = std::numeric_limits<std::int32_t>::max();
+	return MotionRound(std::clamp(length, -kLongest, kLongest));
+}
 
 // The local player's WorkState, 0 before it exists.
 std::uint8_t LocalWorkState() { return Player != nullptr ? Player->WorkState : 0; }
@@ -218,7 +232,7 @@ void THuman::Update()
 	const std::uint32_t now = platform::TickCount();
 	const std::uint32_t elapsed = platform::TicksSince(now, LastMoveTick);
 	LastMoveTick = now;
-	const std::int32_t step = MotionRound((Speed + bonus) * elapsed);
+	const std::int32_t step = WalkStepLength(Speed + bonus, elapsed);
 	// 4. Positions.
 	const bool local = IsLocalPlayer();
 	auto screenFromMap = [this, &world] {
@@ -242,8 +256,9 @@ void THuman::Update()
 		MapY = world.ViewTop() + ScreenY;
 	}
 	// 5. and 6. Arrival.
-	const std::int32_t dx = WalkTargetX - MapX;
-	const std::int32_t dy = WalkTargetY - MapY;
+	// In 64 bits: places far apart (a server's) overflow no difference.
+	const std::int64_t dx = static_cast<std::int64_t>(WalkTargetX) - MapX;
+	const std::int64_t dy = static_cast<std::int64_t>(WalkTargetY) - MapY;
 	auto takeGround = [this] {
 		const std::uint8_t kind = UpdateCell();
 		if (kind % 2 == 0) GroundKind = kind;
@@ -287,10 +302,11 @@ bool THuman::WalkIsIdle() const
 	if (Mounted != 0 || VehicleState == 2 || OnRidePet == 1 || Standing == 0 || Jumping != 0) return false;
 	if (StepX != 0 || StepY != 0 || MapX != WalkTargetX || MapY != WalkTargetY) return false;
 	if (ScreenX != MapX - world.ViewLeft() || ScreenY != MapY - world.ViewTop()) return false;
-	// At the target, a step of any length but a negative one arrives; the elapsed time is
-	// never negative. No bonus is negative, so only a negative speed needs it: its look-up
-	// by id would bring back a cold cell of the id index for each of a crowd.
-	if (Speed >= 0) return true;
+	// At the target, a step of any length but a negative one arrives (one that is not a
+	// number is none); the elapsed time is never negative. No bonus is negative, so only a
+	// negative speed needs it: its look-up by id would bring back a cold cell of the id
+	// index for each of a crowd.
+	if (!(Speed < 0)) return true;
 	const std::uint8_t idKind = IdKindOf(static_cast<std::int32_t>(Id));
 	const double bonus = (idKind >= IdKindGm105 && idKind <= IdKindGm107 ? 0.08 : 0.0) + VehicleSpeedBonus();
 	return Speed + bonus >= 0;

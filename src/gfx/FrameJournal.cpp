@@ -673,10 +673,17 @@ void FrameJournal::TakeLastDraws(std::size_t first, std::size_t count)
 
 bool FrameJournal::DrewAsLast(std::size_t mark, std::size_t first, std::size_t count) const
 {
-	if (DrawCount() != mark + count) return false;
-	if (sharing_) return mark == first;
-	for (std::size_t i = 0; i < count; ++i)
-		if (cur_.entries[mark + i].from != first + i) return false;
+	if (DrawCount() != mark + count || first + count > last_.entries.size()) return false;
+	// A draw made anew with the key of the last frame's, in a frame compared with that one,
+	// is the same draw: after draws left out before it, the search for equal ones looks only
+	// a few ahead.
+	for (std::size_t i = 0; i < count; ++i) {
+		const std::size_t at = mark + i;
+		const std::size_t from = sharing_ ? at : cur_.entries[at].from;
+		if (from == first + i) continue;
+		const std::span<const std::byte> key = sharing_ ? last_.Key(at) : cur_.Key(at);
+		if (!holding_ || !std::ranges::equal(key, last_.Key(first + i))) return false;
+	}
 	return true;
 }
 

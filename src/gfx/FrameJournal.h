@@ -316,8 +316,8 @@ public:
 	// Takes the last frame's draws first..first+count-1 as the frame's next ones, as if
 	// each were drawn again with its key (CanTakeLastDraws first).
 	void TakeLastDraws(std::size_t first, std::size_t count);
-	// Whether the frame's draws from mark on are the last frame's first..first+count-1,
-	// each taken from there in order.
+	// Whether the frame's draws from mark on are the last frame's first..first+count-1 in
+	// order, each taken from there or keyed as it.
 	bool DrewAsLast(std::size_t mark, std::size_t first, std::size_t count) const;
 	void NotePassed() { ++drawsPassed_; }
 

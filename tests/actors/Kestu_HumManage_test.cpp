@@ -1,6 +1,7 @@
 // The character model's defaults and ownership, the character tables, the manager's id
 // look-ups, map object codes, clicks and the update pass.
 #include <cstring>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -329,6 +330,8 @@ TEST_F(ManagerTest, OnlyAPlayerWhoseUpdateChangesNothingStandsIdle)
 		{ "in a team", [](TPlayers &p) { p.TeamState = 1; }, false },
 		{ "a negative speed", [](TPlayers &p) { p.Speed = -1; }, false },
 		{ "a negative speed a game master's bonus makes up", [](TPlayers &p) { p.Id = 150, p.Speed = -0.05; }, true },
+		{ "an infinite speed", [](TPlayers &p) { p.Speed = std::numeric_limits<double>::infinity(); }, true },
+		{ "a speed that is not a number", [](TPlayers &p) { p.Speed = std::numeric_limits<double>::quiet_NaN(); }, true },
 	};
 	HumManage->PlayerCount = 2;
 	for (const Case &c : cases) {

@@ -1,8 +1,11 @@
 // Character motion: motion codes, facing, the walking step, arrival poses, frame advance,
 // placing and stopping.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
+#include "rules/MotionRules.h"
 
 namespace orvel::test {
 namespace {
@@ -85,6 +88,40 @@ TEST_F(MotionTest, StepsTowardsTheTargetAndArrives)
 	EXPECT_EQ(walker.MapY, 116);
 	EXPECT_EQ(walker.Standing, 1);
 	EXPECT_EQ(walker.Motion, 8 + 0); // standing, keeping the direction
+}
+
+// A speed a server gives, or one of no bound, over a wait of any length: a step past the
+// distance arrives, one that is not a number stays, and none overflows its rounding.
+TEST_F(MotionTest, StepsOfAnySpeedAndWaitArriveOrStay)
+{
+	constexpr double kInfinite = std::numeric_limits<double>::infinity();
+	struct Case {
+		const char *what;
+		double speed;
+		std::uint32_t waited;
+		bool arrives;
+	};
+	const Case cases[] = {
+		{ "the server's fastest over weeks", MoveSpeedOf(255, 0.16), 3'000'000'000u, true },
+		{ "an infinite speed", kInfinite, 50, true },
+		{ "an infinite speed in no time", kInfinite, 0, false },
+		{ "a speed that is not a number", std::numeric_limits<double>::quiet_NaN(), 50, false },
+	};
+	for (const Case &c : cases) {
+		THuman walker(-2);
+		walker.Kind = KindPlain;
+		walker.Standing = 0;
+		walker.MapX = walker.MapY = 100;
+		walker.WalkTargetX = 100 + 30000;
+		walker.WalkTargetY = 100 - 20000;
+		walker.Speed = c.speed;
+		walker.LastMoveTick = clock.TickCount() - c.waited;
+		walker.UpdateAndMove();
+		EXPECT_EQ(walker.MapX, c.arrives ? walker.WalkTargetX : 100) << c.what;
+		EXPECT_EQ(walker.MapY, c.arrives ? walker.WalkTargetY : 100) << c.what;
+		EXPECT_EQ(walker.StepX, 0) << c.what;
+		EXPECT_EQ(walker.StepY, 0) << c.what;
+	}
 }
 
 TEST_F(MotionTest, ArrivalPoses)

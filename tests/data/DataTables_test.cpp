@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "data/DataTestSupport.h"
 #include "SampleTables.h"
 #include "data/TableServices.h"
@@ -78,6 +79,20 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	        static_cast<const void *>(FightSceInfo), static_cast<const void *>(FightEnterInfo),
 	        static_cast<const void *>(FixedActionMgr) })
 		EXPECT_EQ(global, nullptr);
+}
+
+// The name field holds 10 characters: a longer sample name would be shown cut.
+TEST(DataTables, SampleNpcNamesComeBackWhole)
+{
+	test::TempDir sample;
+	ASSERT_TRUE(WriteSampleTables(sample.Path()));
+	test::ScopedGameFolder scope(sample.Path());
+	CountingHooks hooks;
+	CreateDataTables(&hooks);
+	ASSERT_NE(FNpc, nullptr);
+	for (const rNpcRec &r : SampleNpcs())
+		EXPECT_EQ(FNpc->GetNpcName(r.Id), r.Name) << r.Id;
+	FreeDataTables();
 }
 
 TEST(DataTables, EmptyFolderGivesEmptyTablesAndNotes)

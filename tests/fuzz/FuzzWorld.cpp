@@ -15,6 +15,7 @@
 #include "SampleGame.h"
 #include "base/Log.h"
 #include "battle/TFightField.h"
+#include "gfx/FrameJournal.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
@@ -52,6 +53,8 @@ constexpr int kMaxFrames = 4;
 constexpr int kMaxHoldFrames = 20;
 constexpr int kMaxEntryFrames = 60;
 constexpr int kSettledFrames = 2;
+// The inputs between two sign-ins the fixture makes by itself.
+constexpr unsigned long long kInputsPerSignIn = 500;
 // The fade transitions: out (steps 1 up to 15) and in (15 down to 1).
 constexpr std::uint8_t kFadeOut = 1;
 constexpr std::uint8_t kFadeIn = 2;
@@ -120,10 +123,15 @@ public:
 	{
 		const auto started = Clock::now();
 		++stats_.inputs;
+		const int journalFaults = TheFrameJournal().Faults();
 		DropLastInputsSteps();
-		if (mode_ == WorldMode::Battle && !Fit() && BackHome()) {
+		// What the inputs left in the managers and windows is dropped now and then the way a
+		// return to log-in drops it: the later inputs stay as cheap as the first, and a
+		// finding needs at most the inputs since.
+		const bool renew = stats_.inputs % kInputsPerSignIn == 0;
+		if (!renew && mode_ == WorldMode::Battle && !Fit() && BackHome()) {
 			++stats_.homes;
-		} else if (!Fit()) {
+		} else if (renew || !Fit()) {
 			if (verbose_) {
 				std::fprintf(stderr, "fuzz_world: signed in again (in game %d, lost %d, moving %d, connected %d, map %d)\n",
 				    FCtrl != nullptr ? FCtrl->InGame : -1, FCtrl != nullptr ? FCtrl->ConnectionLost : -1,
@@ -170,6 +178,11 @@ public:
 			Frames(1, closing);
 		}
 		stats_.time += Clock::now() - started;
+		if (const int faults = TheFrameJournal().Faults(); faults != journalFaults) {
+			std::fprintf(stderr, "fuzz_world: the frame journal skipped %d frame(s) wrongly or drew out of order\n",
+			    faults - journalFaults);
+			std::abort();
+		}
 	}
 
 	void PrintStats() const
@@ -256,9 +269,9 @@ private:
 		TForm1Options options;
 		options.loader = &loader_;
 		options.wiring = &wiring::Startup();
-		// Nothing here reads the frame journal's fault count, so its whole redraw of each
-		// frame would only halve the inputs run.
-		options.frameCheck = false;
+		// The journal's check is on, as in the road cases: a frame it took from the last
+		// one's draws that is not the picture a whole frame gives is a finding.
+		options.frameCheck = true;
 		form_ = std::make_unique<TForm1>(*headless_, hooks_, std::move(options));
 		if (!form_->FormCreate()) SetUpFailed("the main window's creation failed");
 		// What the program start makes beside the main window: the game-master window

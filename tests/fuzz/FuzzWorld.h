@@ -29,8 +29,9 @@ void PrepareWorld(WorldMode mode);
 // transition holds the queue), then the frame byte % 4 frames run, at most 4 an input,
 // and one frame more after the last body when none ran after it.
 // The world is made on first use, signed in again after an input that left it (or the
-// harbour's map; in the duel a move to another map is undone by the sign-in's own record),
-// and each input starts with nothing of the last one pending.
+// harbour's map; in the duel a move to another map is undone by the sign-in's own record)
+// and before every 500th input, and each input starts with nothing of the last one
+// pending. A frame the journal's check finds wrong ends the run as a finding.
 void RunWorldInput(WorldMode mode, const std::uint8_t *data, std::size_t size);
 
 // Every scenario of the sample server with the bodies its answers carry, in order.

@@ -144,5 +144,40 @@ TEST(FrameJournalTake, DrawsAreTakenOnlyInTheLastFramesOrder)
 	EXPECT_EQ(journal.Faults(), faults);
 }
 
+// After many draws before it are left out, a figure drawn as it was is made anew (the
+// search for equal draws looks only a few ahead) with the last frame's keys: it drew as
+// the last frame did, as its draws taken would have; drawn changed, it did not.
+TEST(FrameJournalTake, DrawsMadeAnewWithTheLastKeysDrewAsLast)
+{
+	TakeScreen screen;
+	const int faults = screen.journal.Faults(); // the other tests' included
+	FrameJournal &journal = screen.journal;
+	TakeFigures s;
+	bool drewAsLast = false;
+	const auto frame = [&](int scattered) {
+		screen.JournalTestScreen::Frame([&](Canvas &back) {
+			for (int i = 0; i < scattered; ++i) {
+				TRect dot { i, 40, i + 1, 41 };
+				FillRect16(kTakeW, kTakeH, back.Bits(), dot, 0x808080);
+			}
+			const std::size_t mark = journal.DrawMark();
+			DrawTakeFigure(s, 0, back);
+			drewAsLast = journal.DrewAsLast(mark, s.last[0].first, s.last[0].count);
+			s.last[0] = { mark, journal.DrawMark() - mark };
+		});
+	};
+	frame(40);
+	frame(40); // from a clear start
+	frame(40);
+	EXPECT_TRUE(drewAsLast);
+	frame(0);
+	EXPECT_TRUE(drewAsLast);
+	frame(40);
+	s.colour[0] = 0x00FFFF;
+	frame(0);
+	EXPECT_FALSE(drewAsLast);
+	EXPECT_EQ(journal.Faults(), faults);
+}
+
 } // namespace
 } // namespace orvel

@@ -266,6 +266,8 @@ std::vector<rBuildingRec> SampleCityBuildings()
 	return out;
 }
 
+} // namespace
+
 std::vector<rNpcRec> SampleNpcs()
 {
 	std::vector<rNpcRec> npcs(3);
@@ -344,7 +346,7 @@ std::vector<rNpcRec> SampleNpcs()
 		npcs.push_back(walker);
 	}
 	// The two figures of the armies marching on the strategic map, drawn as the sample figure.
-	for (const auto &[id, name] : { std::pair { 19009, "Army" }, std::pair { 19043, "Marching army" } }) {
+	for (const auto &[id, name] : { std::pair { 19009, "Army" }, std::pair { 19043, "Marchers" } }) {
 		rNpcRec army = figure;
 		army.Id = static_cast<std::uint16_t>(id);
 		army.Name = name;
@@ -360,7 +362,7 @@ std::vector<rNpcRec> SampleNpcs()
 	// The city's tower and barracks guard.
 	rNpcRec guard;
 	guard.Id = SampleCityGuard;
-	guard.Name = "Tower Guard";
+	guard.Name = "Sentry";
 	guard.PicWord = npcs[0].PicWord;
 	guard.Model = 1;
 	guard.Level = 10;
@@ -377,6 +379,8 @@ std::vector<rNpcRec> SampleNpcs()
 			if (code == 0) code = 444444444;
 	return npcs;
 }
+
+namespace {
 
 std::vector<rSkillRec> SampleSkills()
 {
@@ -617,7 +621,6 @@ std::vector<rNpcRec> SampleStoryNpcs()
 {
 	rNpcRec teller;
 	teller.Id = SampleStoryteller;
-	// The record's name field holds 10 characters, so the Storyteller goes by a shorter name.
 	teller.Name = "Narrator";
 	teller.PicWord = 8000 + SampleStoryModelAction;
 	teller.PosePic1 = 8200 + SampleStoryPoseAction;

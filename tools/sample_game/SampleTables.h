@@ -99,6 +99,8 @@ std::vector<rNpcRec> SampleMinigameNpcs();
 inline constexpr std::uint16_t SampleStoryteller = 10012;
 inline constexpr std::uint16_t SampleStoryModelAction = 10, SampleStoryPoseAction = 1;
 std::vector<rNpcRec> SampleStoryNpcs();
+// Every NPC record of the sample's table; a name holds at most 10 characters.
+std::vector<rNpcRec> SampleNpcs();
 
 // A mount (NPC type 9) that another player's partner can be; the riding skill that rides it.
 inline constexpr std::uint16_t SampleSteed = 10013, SampleRidingSkill = 14023;
