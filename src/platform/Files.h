@@ -54,6 +54,9 @@ std::optional<std::string> TryReadGameFile(std::string_view name);
 // Run on the frame's thread, by ReportFailedSaves (or at once when the save was made at
 // once); it finds its window afresh, since the window may have gone meanwhile.
 using SaveFailed = std::function<void()>;
+// What a save handed over does once it is on the disk (a window's notice that it is saved),
+// run the same way; a save superseded by a later one of the same file runs the later one's.
+using SaveDone = std::function<void()>;
 
 // The frame's saves, handed over and never waited for. While a SaveWriter runs, the same
 // whole-file write as WriteGameFile (temporary file, sync, rename, the folder's sync; a
@@ -64,10 +67,11 @@ using SaveFailed = std::function<void()>;
 // nothing to check: logged naming the file ("could not save NAME"), and `failed` runs on
 // the frame's thread. False when the name is refused or, with no writer running, the save
 // at once failed (both reported as well).
-bool SaveGameFileLater(std::string_view name, std::string_view bytes, SaveFailed failed = {});
+bool SaveGameFileLater(std::string_view name, std::string_view bytes, SaveFailed failed = {}, SaveDone done = {});
 // Waits until every save handed over is done: at log-out, at the main window's end.
 void FlushGameFileSaves();
-// Runs the reports of the saves that failed on the writer's thread: once a frame.
+// Runs the reports of the saves that failed, or were done, on the writer's thread: once a
+// frame.
 void ReportFailedSaves();
 
 // The thread that writes the saves handed over, for its lifetime (the game's run); the

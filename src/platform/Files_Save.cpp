@@ -187,14 +187,15 @@ public:
 		thread_.join();
 	}
 	// False when no writer runs (or it is ending): the caller writes at once.
-	bool Hand(const fs::path &path, std::string_view name, std::string_view bytes, unsigned mode, SaveFailed &failed)
+	bool Hand(const fs::path &path, std::string_view name, std::string_view bytes, unsigned mode, SaveFailed &failed,
+	    SaveDone &done)
 	{
 		const std::string key = SaveKeyOf(path);
 		{
 			std::lock_guard lock(mutex_);
 			if (!thread_.joinable() || stopping_) return false;
 			auto [at, added] = queued_.try_emplace(key);
-			at->second = Save { path, std::string(name), std::string(bytes), mode, std::move(failed) };
+			at->second = Save { path, std::string(name), std::string(bytes), mode, std::move(failed), std::move(done) };
 			if (added) order_.push_back(key);
 			Count();
 		}
@@ -230,7 +231,8 @@ public:
 				done_.notify_all();
 				throw;
 			}
-			if (!saved) Failed(save);
+			if (saved) Done(save);
+			else Failed(save);
 		}
 		Count();
 		done_.notify_all();
@@ -262,6 +264,7 @@ private:
 		std::string Bytes;
 		unsigned Mode = 0666;
 		SaveFailed Report;
+		SaveDone Saved;
 	};
 
 	void Run()
@@ -284,7 +287,8 @@ private:
 			} catch (...) {
 				// A test's killed write: the old file stays, as after a real kill.
 			}
-			if (!saved) Failed(writing_->second);
+			if (saved) Done(writing_->second);
+			else Failed(writing_->second);
 			lock.lock();
 			writing_.reset();
 			Count();
@@ -298,6 +302,12 @@ private:
 		if (!save.Report) return;
 		std::lock_guard lock(g_reportsMutex);
 		g_reports.push_back(std::move(save.Report));
+	}
+	static void Done(Save &save)
+	{
+		if (!save.Saved) return;
+		std::lock_guard lock(g_reportsMutex);
+		g_reports.push_back(std::move(save.Saved));
 	}
 	void Count() { pending_.store(queued_.size() + (writing_ ? 1 : 0), std::memory_order_release); }
 
@@ -370,16 +380,19 @@ bool AppendGameFile(std::string_view name, std::string_view bytes)
 
 bool WritePrivateGameFile(std::string_view name, std::string_view bytes) { return ReplaceWhole(name, bytes, 0600); }
 
-bool SaveGameFileLater(std::string_view name, std::string_view bytes, SaveFailed failed)
+bool SaveGameFileLater(std::string_view name, std::string_view bytes, SaveFailed failed, SaveDone done)
 {
 	const auto path = PrepareWrite(name);
-	if (path && Queue().Hand(*path, name, bytes, 0666, failed)) {
+	if (path && Queue().Hand(*path, name, bytes, 0666, failed, done)) {
 		g_handedSaves.fetch_add(1, std::memory_order_relaxed);
 		// An answer that the name is missing ends now.
 		files_detail::NoteClientChange();
 		return true;
 	}
-	if (path && ReplaceWholeAt(*path, bytes, 0666)) return true;
+	if (path && ReplaceWholeAt(*path, bytes, 0666)) {
+		if (done) done();
+		return true;
+	}
 	LogFailedSave(name);
 	if (failed) failed();
 	return false;

@@ -86,8 +86,9 @@ void TCirva_AutoPlayForm::CopyWorkingToPlayer()
 
 void TCirva_AutoPlayForm::SaveProfile(bool Report)
 {
-	platform::SaveGameFileLater(OptionsProfileName(ProfileOwnId()), EncodeOptionsProfile(WorkingProfile()));
-	if (Report) AutoHost().Notice("Remote profile archived", 2000);
+	// The notice tells the profile is on the disk: a failed save shows none.
+	platform::SaveGameFileLater(OptionsProfileName(ProfileOwnId()), EncodeOptionsProfile(WorkingProfile()), {},
+	    Report ? platform::SaveDone([] { AutoHost().Notice("Remote profile archived", 2000); }) : platform::SaveDone {});
 }
 
 void TCirva_AutoPlayForm::LoadProfile(bool Manual, bool Report)

@@ -344,6 +344,22 @@ TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndIsLogged)
 	}
 }
 
+// "Remote profile archived" tells the profile is on the disk: shown once the writer's thread
+// has saved it, never for a save the full disk refused.
+TEST_F(AutoPlayTest, TheArchivedNoticeWaitsForTheSave)
+{
+	{
+		platform::SaveWriter writer;
+		tool->SaveProfile(true);
+		platform::FlushGameFileSaves();
+		platform::ReportFailedSaves();
+	}
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Remote profile archived" }));
+	host.notices.clear();
+	test::ExpectFullDiskTold(OptionsProfileName(5001), [&] { tool->SaveProfile(true); });
+	EXPECT_TRUE(host.notices.empty());
+}
+
 TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)
 {
 	ASSERT_TRUE(player->AddPartnerQuiet(3, 12009));
