@@ -1,6 +1,6 @@
 // What the characters need of the map view and the main window around them (characters
-// subsystem). The map and the shell answer through one installed object; until the map
-// view is built, the default answers a map with its view and grid at 0 and no cells.
+// subsystem). The map and the shell answer through one installed object; a use while none
+// is installed (and no fallback is set) fails loudly.
 #pragma once
 
 #include <array>
@@ -197,7 +197,7 @@ public:
 	virtual std::int32_t ScreenHeight() const = 0;
 };
 
-// The installed world; a default one until the shell installs its own.
+// The installed world, or the fallback while none is installed; neither set fails loudly.
 ActorWorld &ActorsWorld();
 
 // Effect lights drawn on characters and random numbers taken through ActorWorld's own

@@ -632,6 +632,11 @@ public:
 	void DrawAfterImages();
 	void PlayDueActionSounds();
 	void PlayDueReactionSounds();
+	// While a stage holder's performance is past its first phase: every fighter of side 1, 2
+	// or 4 neither acting nor reacting back on its cell, its pose kept.
+	void KeepIdleFightersOnCells();
+	// The fighter on the point of its cell (nothing off the grid).
+	void PutOnCell(TFightHum &F) const;
 	void DrawActionNumbers();
 	std::uint8_t Brightness = 255;
 	std::uint8_t DarkenOn = 0;

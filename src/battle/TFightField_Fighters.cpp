@@ -434,6 +434,7 @@ void TFightField::Update()
 		if (Actions != nullptr)
 			for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
 				Actions->Update(s);
+		KeepIdleFightersOnCells();
 	}
 	StepTurnTimer();
 	StepMarkFrame();

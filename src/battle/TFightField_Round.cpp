@@ -187,6 +187,29 @@ bool TFightField::NewRound()
 	return true;
 }
 
+void TFightField::PutOnCell(TFightHum &F) const
+{
+	if (const rFightCell *c = Cell(F.CellX, F.CellY)) {
+		F.PosX = c->CenterX;
+		F.PosY = c->CenterY;
+	}
+}
+
+void TFightField::KeepIdleFightersOnCells()
+{
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
+		const TFightHum &a = Fighter(s);
+		if (a.FirstActor == 0 || a.ActionBusy == 0) continue;
+		const TZello_Skill *p = RunningPerformance(*this, s);
+		if (p == nullptr || p->Phase() <= 1) continue;
+		for (std::int32_t t = NextActiveSlot(0); t < FieldSlots; t = NextActiveSlot(t)) {
+			TFightHum &f = Fighter(t);
+			if (f.ActionBusy != 0 || f.BeingHit != 0 || (f.Side != 1 && f.Side != 2 && f.Side != 4)) continue;
+			PutOnCell(f);
+		}
+	}
+}
+
 void TFightField::DrawVeil()
 {
 	if (DarkenOn != 0) host_.DimScreen(static_cast<std::uint8_t>(255 - Brightness));

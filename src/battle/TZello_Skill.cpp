@@ -631,10 +631,7 @@ void TZello_Skill::PlaceIdleFighters()
 			f->SetMotion(0);
 		else
 			f->SetIdlePose();
-		if (const rFightCell *c = field->Cell(f->CellX, f->CellY)) {
-			f->PosX = c->CenterX;
-			f->PosY = c->CenterY;
-		}
+		field->PutOnCell(*f);
 	}
 }
 

@@ -439,6 +439,40 @@ TEST_F(PerformanceTest, TheStageHoldersFrameIdlesTheOthersOnItsOwnField)
 	FightField = field_.get();
 }
 
+// Past its first phase the stage holder's performance has the field put every idle fighter
+// of sides 1, 2 and 4 back on its cell, its pose kept; an acting or reacting fighter, another
+// side, or a performance still in its first phase leaves them where they are.
+TEST_F(PerformanceTest, PastItsFirstPhaseTheStageKeepsTheIdleFightersOnTheirCells)
+{
+	struct Case {
+		std::uint8_t phase, side, actionBusy, beingHit;
+		bool placed;
+	};
+	for (const Case c : { Case { 2, 2, 0, 0, true }, Case { 3, 4, 0, 0, true }, Case { 1, 2, 0, 0, false },
+	         Case { 2, 3, 0, 0, false }, Case { 2, 1, 1, 0, false }, Case { 2, 2, 0, 1, false } }) {
+		field_->Actions->Clear(1);
+		TFightHum &a = Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		Results({ { 3, 10, kStrike, 1, Hit(5, 10, { { 25, 30, 1 } }), std::nullopt } });
+		ASSERT_NE(field_->Actions->Action(1)->Performance(), nullptr);
+		static_cast<TZello_Skill *>(field_->Actions->Action(1)->Performance())->PhaseNo = c.phase;
+		a.FirstActor = 1;
+		a.ActionBusy = 1;
+		TFightHum &f = Place(3, 7, 12, c.side);
+		f.ActionBusy = c.actionBusy;
+		f.BeingHit = c.beingHit;
+		f.PosX += 33;
+		f.PosY -= 21;
+		f.Motion = 43;
+		field_->KeepIdleFightersOnCells();
+		const rFightCell &cell = field_->Cells.At(7, 12);
+		EXPECT_EQ(f.PosX == cell.CenterX && f.PosY == cell.CenterY, c.placed) << int(c.phase) << " side " << int(c.side);
+		EXPECT_EQ(f.Motion, 43);
+		f.Active = 0;
+		f.ActionBusy = f.BeingHit = 0;
+	}
+}
+
 TEST_F(PerformanceTest, ResultRecordsThatChangeNothingOrNoAction)
 {
 	struct Case {

@@ -93,7 +93,7 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->Hide();
 	}
 	void ChatSystemLine(std::string_view big5) override { HudAddSystemLine(big5, 0); }
-	// The town manager has no objects of its own on the map yet; the camps are freed.
+	// The client's town manager holds no objects on the map; only the camps are freed.
 	void ClearMapCamps() override
 	{
 		if (CampManage != nullptr) CampManage->Clear();
