@@ -244,8 +244,7 @@ public:
 	std::array<rMachineEntry, 61> MachineEntries {};
 	std::array<std::uint8_t, kSlots + 1> NumberToIndex {};
 	// The house-layout bytes of areas 0, 1, 5 and 6, which 62/4 sets to 1, 1, 6 and 7 and the
-	// pillars' sparse tables read back for the grid edges. Stand-in for the event manager's
-	// (events, quests and story scenes), which changes them with the house's shape.
+	// pillars' sparse tables read back for the grid edges.
 	std::array<std::uint8_t, 4> HouseLayouts { 1, 1, 6, 7 };
 	// The layout byte of an area (0, 1, 5, 6); 0 for any other.
 	std::uint8_t HouseLayoutOf(int area) const

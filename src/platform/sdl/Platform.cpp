@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -31,6 +32,17 @@ bool DriverAskedFor()
 	return asked != nullptr && *asked != '\0';
 }
 
+bool NoDisplayNamed()
+{
+	for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY" }) {
+		const char *value = std::getenv(name);
+		if (value != nullptr && *value != '\0') return false;
+	}
+	return true;
+}
+
+constexpr const char *NoDisplayLine = "no display to open the window on (set DISPLAY, or run with --headless)";
+
 // SDL's video for as long as the platform lives; declared first so it ends last.
 class SdlVideo {
 public:
@@ -46,13 +58,17 @@ public:
 		SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0"); // presenting never waits inside the frame
 		ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 		if (!ok_) {
-			base::LogError(std::string("SDL video could not start: ") + SDL_GetError());
+			// A desktop run with no display at all gets the same one line as the fall-back below.
+			if (!DriverAskedFor() && NoDisplayNamed())
+				base::LogError(NoDisplayLine);
+			else
+				base::LogError(std::string("SDL video could not start: ") + SDL_GetError());
 			return;
 		}
 		// With no display SDL falls back to a driver that shows nothing; only one asked for
 		// by name (SDL_VIDEODRIVER, as the tests and the measuring scripts do) runs so.
 		if (DrawsNowhere(SDL_GetCurrentVideoDriver()) && !DriverAskedFor()) {
-			base::LogError("no display to open the window on (set DISPLAY, or run with --headless)");
+			base::LogError(NoDisplayLine);
 			SDL_QuitSubSystem(SDL_INIT_VIDEO);
 			ok_ = false;
 		}

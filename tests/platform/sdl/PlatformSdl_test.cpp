@@ -62,7 +62,7 @@ TEST(SdlPlatform, WithoutADisplayOnlyADriverAskedForStarts)
 		test::LogCapture log;
 		EXPECT_EQ(CreatePlatform(PlatformKind::Sdl), nullptr);
 		EXPECT_EQ(log.Lines().size(), 1u);
-		EXPECT_TRUE(log.Contains("no display") || log.Contains("SDL video could not start")) << log.Lines().front();
+		EXPECT_TRUE(log.Contains("no display to open the window on")) << log.Lines().front();
 	}
 	setenv("SDL_VIDEODRIVER", "offscreen", 1);
 	EXPECT_NE(CreatePlatform(PlatformKind::Sdl), nullptr);
