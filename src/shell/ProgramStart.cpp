@@ -206,16 +206,20 @@ bool CheckRunKeyMalware(platform::RegistryStore &store)
 	    { platform::RegistryRoot::CurrentUser, platform::RegistryRoot::LocalMachine }) {
 		const std::optional<std::vector<std::string>> names = store.ValueNames(root, RunKey);
 		if (!names) continue; // a key that does not open is skipped
+		// Only the current user's list is cleaned; the machine's is only reported.
+		const bool removes = root == platform::RegistryRoot::CurrentUser;
 		for (const std::string &name : *names) {
 			const std::string prefix = StartUpper(std::string_view(name).substr(0, 4));
 			if (prefix == "KAVO" || prefix == "KAVA") {
 				StartReport(name);
+				if (removes) store.DeleteValue(root, RunKey, name);
 				reported = true;
-				continue; // one report per entry
 			}
-			const std::string data = StartUpper(store.ReadString(root, RunKey, name).value_or(""));
-			if (StartProgramName(data) == "KAVO.EXE") {
-				StartReport(store.ReadString(root, RunKey, name).value_or(""));
+			// A removed value reads as empty, so it is not reported twice.
+			const std::string data = store.ReadString(root, RunKey, name).value_or("");
+			if (StartProgramName(StartUpper(data)) == "KAVO.EXE") {
+				StartReport(data);
+				if (removes) store.DeleteValue(root, RunKey, name);
 				reported = true;
 			}
 		}

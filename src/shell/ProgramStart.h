@@ -24,8 +24,7 @@ struct StartupWiring;
 inline constexpr const char *RunKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\";
 
 // Reports entries of the start-up list named KAVO... or KAVA..., or whose command runs
-// KAVO.EXE; true when one was reported. The client only reports: it removes nothing
-// from any program's start-up list.
+// KAVO.EXE, removing those of the current user's list; true when one was reported.
 bool CheckRunKeyMalware(platform::RegistryStore &store);
 
 struct ClientRun {

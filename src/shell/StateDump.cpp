@@ -48,6 +48,7 @@
 #include "features/guild/Ruvo_JoinWarForm.h"
 #include "features/social/SocialSteps.h"
 #include "features/mall/Morla_Shop.h"
+#include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
@@ -221,6 +222,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 			DescribeChildren(*window, window->Left, window->Top, 1, out);
 		}
 	}
+	// The web window is the desktop's own, beside the game's picture.
+	if (Form2 != nullptr && Form2->Form().Visible()) AppendQuotedLine(out, "web-page ", Form2->WebBrowser1.Address());
 	DescribeChatWindow(out);
 	DescribeChatCopyPopups(out);
 	if (const std::string clip = platform::GetClipboardText(); !clip.empty()) AppendQuotedLine(out, "clipboard ", clip);

@@ -42,21 +42,26 @@ TEST_F(StartTest, SuspiciousEntriesAreReportedByNameOrByProgram)
 	         "Agent=C:\\KAVO.EXE /silent\r\n"
 	         "Safe=C:\\prog.d\\kavo.exe\r\n"
 	         "Other=C:\\other.exe\r\n"
+	         "kavaDup=C:\\kavo.exe\r\n"
 	         "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
-	         "KAVAx=anything\r\n");
+	         "KAVAx=anything\r\n"
+	         "kavoBoth=C:\\kavo.exe\r\n");
 	platform::RegistryStore store;
 	EXPECT_TRUE(CheckRunKeyMalware(store));
 	const std::vector<std::string> expected {
 		"Suspicious app detectedkavoHelper\rPlease restart after check",
 		"Suspicious app detectedC:\\kavo.exe\rPlease restart after check",
 		"Suspicious app detectedC:\\KAVO.EXE /silent\rPlease restart after check",
+		"Suspicious app detectedkavaDup\rPlease restart after check", // once: removed by its name
 		"Suspicious app detectedKAVAx\rPlease restart after check",
+		"Suspicious app detectedkavoBoth\rPlease restart after check",
+		"Suspicious app detectedC:\\kavo.exe\rPlease restart after check",
 	};
 	EXPECT_EQ(boxes.shown, expected);
-	// Reporting only: every entry is still there.
-	const auto names = store.ValueNames(platform::RegistryRoot::CurrentUser, RunKey);
-	ASSERT_TRUE(names.has_value());
-	EXPECT_EQ(names->size(), 5u);
+	// The current user's caught entries are removed; the machine's stay.
+	EXPECT_EQ(store.ValueNames(platform::RegistryRoot::CurrentUser, RunKey),
+	    (std::vector<std::string> { "Safe", "Other" }));
+	EXPECT_EQ(store.ValueNames(platform::RegistryRoot::LocalMachine, RunKey)->size(), 2u);
 }
 
 TEST_F(StartTest, RefusingTheAgreementEndsBeforeAnyGameWindow)

@@ -112,6 +112,9 @@ THobra_SaleMenu::THobra_SaleMenu()
 	SendSaleButton = MoneyButton(this, "icon_SendSale", 82, 319, 70, 25);
 	SendSaleButton->OnMouseUp = [this] { SendSaleClick(); };
 	SaleLinkButton = MoneyButton(this, "icon_SaleLink", 33, 375, 70, 25);
+	SaleLinkButton->OnMouseUp = [] {
+		if (MoneyHost *h = Money()) h->ShowSaleNet();
+	};
 	SaleManageButton = MoneyButton(this, "icon_SaleManage", 132, 375, 70, 25);
 	SaleManageButton->OnMouseUp = [this] { SaleManageClick(); };
 	for (int n = 0; n <= 50; ++n) {

@@ -56,6 +56,7 @@ public:
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void SendBody(std::string body) = 0; // a body built here, queued as it is
 	virtual void PlaySound(std::string_view file) = 0;
+	virtual void ShowSaleNet() = 0; // the web window's sale page
 	virtual std::int32_t PointerX() const = 0;
 	virtual std::int32_t PointerY() const = 0;
 

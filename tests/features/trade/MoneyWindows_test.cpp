@@ -149,6 +149,13 @@ TEST_F(SaleMenuTest, TheSendingButtonsCheckTheLevelFirstThenThePendingRequest)
 	EXPECT_EQ(w.money.sent.size(), 1u) << "nothing ticked, nothing sent";
 }
 
+TEST_F(SaleMenuTest, TheSaleLinkOpensTheWebSalePage)
+{
+	sale->SaleLinkButton->OnMouseUp();
+	EXPECT_EQ(w.money.saleNetShown, 1);
+	EXPECT_TRUE(w.money.sent.empty());
+}
+
 TEST_F(SaleMenuTest, GoldBoxesAndTheirArrows)
 {
 	sale->GoldAmountEditor->SetText("");

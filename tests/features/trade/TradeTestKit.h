@@ -53,6 +53,7 @@ public:
 	}
 	void SendBody(std::string body) override { raw.push_back(std::move(body)); }
 	void PlaySound(std::string_view) override { }
+	void ShowSaleNet() override { ++saleNetShown; }
 	std::int32_t PointerX() const override { return pointer[0]; }
 	std::int32_t PointerY() const override { return pointer[1]; }
 
@@ -143,6 +144,7 @@ public:
 	std::function<void()> onOk, onCancel, onThird;
 	std::function<void(int)> quantity;
 	std::function<void(const std::string &)> sendHook; // sees each send as it goes
+	int saleNetShown = 0;
 	std::int32_t id = 7, gold = 0, level = 50, piggy = 0, houseOwner = 0, silver = 0;
 	int holdsReleased = 0;
 	std::uint16_t server = 1001, map = 100;

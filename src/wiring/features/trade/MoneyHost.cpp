@@ -29,6 +29,7 @@
 #include "platform/Files.h"
 #include "rules/EquipChecks.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellServices.h"
@@ -85,6 +86,10 @@ public:
 		if (net::SendSink *queue = GameSendQueue()) queue->Hobra_AddSedQueue(std::move(body));
 	}
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
+	void ShowSaleNet() override
+	{
+		if (Form2 != nullptr) Form2->ShowSaleNet(); // made at start-up, before any game window
+	}
 	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 
