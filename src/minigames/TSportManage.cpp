@@ -159,6 +159,13 @@ void TSportManage::FreeGame(std::uint8_t game)
 	object.reset();
 }
 
+void TSportManage::DropGame()
+{
+	if (GameNo == 0) return;
+	FreeGame(GameNo);
+	GameNo = 0;
+}
+
 void TSportManage::EndSport()
 {
 	if (GameNo == 0) return;
