@@ -33,24 +33,24 @@ constexpr std::size_t kSeatLabelBytes = 22, kFigureNameBytes = 17;
 std::int32_t HallGold()
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr ? h->PlayerGold() : 0;
+	return h->PlayerGold();
 }
 
 std::uint32_t HallMyId()
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr ? h->PlayerId() : 0;
+	return h->PlayerId();
 }
 
 bool HallTradeLocked()
 {
 	ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr && h->TradeLocked();
+	return h->TradeLocked();
 }
 
 void HallNotice(std::string_view text)
 {
-	if (SportHost *host = SportHostOf()) host->Notice(text, kHallNoticeMs);
+	SportHostOf()->Notice(text, kHallNoticeMs);
 }
 
 void HallAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
@@ -65,14 +65,14 @@ void HallAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 double HallNow()
 {
 	const SportHost *host = SportHostOf();
-	return host != nullptr ? host->Now() : 0;
+	return host->Now();
 }
 
 // The name a seat figure shows.
 std::string FigureName(std::uint32_t id)
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	if (h == nullptr || id == 0) return {};
+	if (id == 0) return {};
 	return id == h->PlayerId() ? h->PlayerName() : CutBig5(h->WorldPlayerName(id), kFigureNameBytes);
 }
 
@@ -106,7 +106,6 @@ void NeedBody(const net::BodyReader &body, std::size_t length)
 void StepCountdown(const TMatchCountdown &clock)
 {
 	const SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	if (!clock.Started) {
 		PlayAfter(50, kHallMusic);
 		clock.StartTicks = host->Now();
@@ -125,7 +124,6 @@ void StepCountdown(const TMatchCountdown &clock)
 void DrawCountdown(std::int32_t countdown)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	if (countdown == 4) host->DrawBigWord(400, 300, "Game Start", 80);
 	if (countdown >= 1 && countdown <= 3) host->DrawNumber(350, 300, countdown, "Num_YellowRed10_1", 8);
 	if (countdown == 0) host->DrawBigWord(350, 300, "GO", 80);
@@ -139,10 +137,8 @@ std::int32_t SecondsLeftAt(double now, double startTicks)
 void PlayAfter(std::uint32_t ms, std::string_view sound)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->After(ms, [file = std::string(sound), music = sound == kHallMusic] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr) return;
 		if (music)
 			h->PlayMusic(file);
 		else
@@ -153,9 +149,8 @@ void PlayAfter(std::uint32_t ms, std::string_view sound)
 void StopMusicThenPlay(std::string_view sound)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->After(50, [] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
+		SportHostOf()->StopMusic();
 	});
 	PlayAfter(100, sound);
 }
@@ -164,7 +159,7 @@ void DrawResult(std::uint8_t shown)
 {
 	constexpr std::array<std::string_view, 4> words = { "", "You Win", "You Lose", "Darw Game" };
 	SportHost *host = SportHostOf();
-	if (host != nullptr && shown >= 1 && shown <= 3) host->DrawBigWord(400, 300, words[shown], 80);
+	if (shown >= 1 && shown <= 3) host->DrawBigWord(400, 300, words[shown], 80);
 }
 
 std::string SeatName(std::string_view name) { return CutBig5(std::string(kHallSeatPrefix) + std::string(name), kSeatLabelBytes); }
@@ -174,21 +169,20 @@ std::string SeatName(std::string_view name) { return CutBig5(std::string(kHallSe
 THallGame::THallGame(const HallLook &look)
     : Look(look)
 {
-	if (SportHost *host = SportHostOf()) {
-		HallPic = look.HallPicFromFile ? SportFindPic(*host, look.HallPic) : host->FindPic(look.HallPic);
-		PlayingPic = SportFindArchivePic(*host, "Gobang_S");
-		MoneyPic = host->FindPic("GdMoney2");
-	}
+	SportHost *host = SportHostOf();
+	HallPic = look.HallPicFromFile ? SportFindPic(*host, look.HallPic) : host->FindPic(look.HallPic);
+	PlayingPic = SportFindArchivePic(*host, "Gobang_S");
+	MoneyPic = host->FindPic("GdMoney2");
 }
 
 THallGame::~THallGame()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
+	ServerGameHostOf()->ForgetPlayerFigures();
 }
 
 void THallGame::SendOp(std::int32_t op) const
 {
-	if (SportHost *host = SportHostOf()) host->Send(kLobbyKind, Look.Sub, op);
+	SportHostOf()->Send(kLobbyKind, Look.Sub, op);
 }
 
 std::uint16_t THallGame::MemberSlot(std::uint32_t id) const
@@ -206,7 +200,7 @@ std::uint32_t THallGame::FindMemberPlayer(std::uint32_t id) const
 	for (int i = 1; i <= kMemberSlots && !member; ++i)
 		member = Members[static_cast<std::size_t>(i)] == id;
 	const ServerGameHost *h = ServerGameHostOf();
-	return member && h != nullptr && h->WorldPlayerKnown(id) ? id : 0;
+	return member && h->WorldPlayerKnown(id) ? id : 0;
 }
 
 bool THallGame::RevHallMessage(net::BodyReader &body)
@@ -282,7 +276,7 @@ void THallGame::SeatTaken(net::BodyReader &body)
 	const std::uint32_t figure = id == me ? me : FindMemberPlayer(id);
 	(side == 1 ? Seat1Figures : Seat2Figures)[t] = figure;
 	(side == 1 ? Seat1Names : Seat2Names)[t] = figure != 0 ? FigureName(figure) : std::string {};
-	if (ServerGameHost *h = ServerGameHostOf(); h != nullptr && figure != 0)
+	if (ServerGameHost *h = ServerGameHostOf(); figure != 0)
 		h->TakePlayerFigure((side == 1 ? kSeat1Figure : kSeat2Figure) + t, figure);
 	THallForm *form = Form();
 	if (id == me && form != nullptr) form->CurrentTable = t;
@@ -353,7 +347,6 @@ void THallGame::Draw()
 void THallGame::DrawHall()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	THallForm *form = Form();
 	ServerGameHost *h = ServerGameHostOf();
 	host->DrawPic(HallPic, 0, 0);
@@ -362,7 +355,7 @@ void THallGame::DrawHall()
 		const std::int32_t x = 173 * ((t - 1) % 4), y = 137 * ((t - 1) / 4);
 		const THallTable &table = Tables[ti];
 		if (table.Playing) host->DrawPic(PlayingPic, x + 65, y + 50);
-		if (h != nullptr && !table.Playing) {
+		if (!table.Playing) {
 			if (Seat1Figures[ti] != 0) h->DrawPlayerFigure(kSeat1Figure + t, Seat1Figures[ti], x + 67, y + 86, 52);
 			if (Seat2Figures[ti] != 0) h->DrawPlayerFigure(kSeat2Figure + t, Seat2Figures[ti], x + 166, y + 74, 48);
 		}
@@ -625,11 +618,9 @@ void THallForm::BackToLobby()
 void THallForm::CloseClick()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	const HallLook &look = Look;
 	host->After(50, [&look] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr) return;
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(0);
 		h->HideWindow(kHallStartWindow);

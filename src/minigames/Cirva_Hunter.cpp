@@ -101,16 +101,15 @@ TShootingGallery::TShootingGallery(std::uint8_t game, std::size_t kinds, std::in
 
 TShootingGallery::~TShootingGallery()
 {
-	if (SportHost *host = SportHostOf()) {
-		host->SetCursorKind(0);
-		host->HideWindow(kGalleryExplain);
-	}
+	SportHost *host = SportHostOf();
+	host->SetCursorKind(0);
+	host->HideWindow(kGalleryExplain);
 }
 
 void TShootingGallery::Start()
 {
 	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic(kSportMusic);
+		SportHostOf()->PlayMusic(kSportMusic);
 	});
 	RoleCount = 1;
 	Place(1, false);

@@ -36,7 +36,7 @@ bool FacesRight(std::uint8_t m) { return m == 6 || m == 12 || m == 13 || m == 14
 
 TSport_scotd::~TSport_scotd()
 {
-	if (SportHost *host = SportHostOf()) host->HideWindow(kBrawlExplain);
+	SportHostOf()->HideWindow(kBrawlExplain);
 }
 
 TSport_scotd::TSport_scotd(std::uint16_t AEnemyNpc, std::int32_t AStartingLives, std::uint16_t ACostume)
@@ -69,7 +69,7 @@ void TSport_scotd::SendOnce(std::uint8_t result)
 void TSport_scotd::Start()
 {
 	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic("sound\\BGM0015.wav");
+		SportHostOf()->PlayMusic("sound\\BGM0015.wav");
 	});
 }
 

@@ -29,20 +29,20 @@ constexpr std::array<std::string_view, 5> kHudBars = { "Jarvo_HotKeyForm", "Zell
 double NowMs()
 {
 	const SportHost *host = SportHostOf();
-	return host != nullptr ? host->Now() : 0;
+	return host->Now();
 }
 
 ServerGameHost *Games() { return ServerGameHostOf(); }
 
 void PlayQuizSound(std::string_view file)
 {
-	if (SportHost *host = SportHostOf()) host->PlaySound(file);
+	SportHostOf()->PlaySound(file);
 }
 
 double PauseOfSeven()
 {
 	SportHost *host = SportHostOf();
-	return 7 + (host != nullptr ? host->Random(5) : 0);
+	return 7 + host->Random(5);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void TConundrumGame::Reset()
 void TConundrumGame::Show()
 {
 	TJarvo_Form::Show();
-	if (SportHost *host = SportHostOf(); host != nullptr && BackPic < 0) BackPic = SportFindJpgPic(*host, "Form_Conundrum_1");
+	if (SportHost *host = SportHostOf(); BackPic < 0) BackPic = SportFindJpgPic(*host, "Form_Conundrum_1");
 }
 
 void TConundrumGame::MoveToPrevious()
@@ -197,7 +197,6 @@ void TConundrumGame::ReceiveMessage(net::BodyReader &body)
 		case 8: {
 			SportHost *host = SportHostOf();
 			const std::uint8_t which = body.U8(3);
-			if (host == nullptr) return;
 			if (which == 1)
 				host->Notice(
 				    "Quiz Time:\rWednesday 6:30 to 6:40 PM\rFriday 12:30 to 12:40 PM\rSaturday 2:00 to 2:10 PM", 3000);
@@ -225,7 +224,7 @@ void TConundrumGame::ReceiveMessage(net::BodyReader &body)
 		case 11:
 			Chosen = 0;
 			QuestionShown = true;
-			if (SportHost *host = SportHostOf()) host->Notice("Error. Reselect the answer", 2200);
+			SportHostOf()->Notice("Error. Reselect the answer", 2200);
 			return;
 		default:
 			return;
@@ -242,7 +241,6 @@ void TConundrumGame::Open()
 	if (ServerGameHost *h = Games()) h->ForgetPlayerFigures();
 	Show();
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->HideGameWindows();
 	for (std::size_t i = 0; i < 3; ++i)
 		host->HideWindow(kHudBars[i]);
@@ -256,14 +254,13 @@ void TConundrumGame::Close()
 	Reset();
 	leaveSentAt_ = -1e18;
 	Hide();
-	if (SportHost *host = SportHostOf())
-		for (std::string_view bar : kHudBars)
-			host->ShowWindow(bar);
+	for (std::string_view bar : kHudBars)
+		SportHostOf()->ShowWindow(bar);
 }
 
 void TConundrumGame::SendLeave()
 {
-	if (SportHost *host = SportHostOf()) host->Send(kQuizKind, kQuizSub, 2);
+	SportHostOf()->Send(kQuizKind, kQuizSub, 2);
 }
 
 void TConundrumGame::AnswerAt(std::int32_t X, std::int32_t Y)
@@ -287,7 +284,7 @@ void TConundrumGame::AnswerClick(std::int32_t X, std::int32_t Y)
 	if (Hovered == 0) return;
 	Chosen = Hovered;
 	QuestionShown = false;
-	if (SportHost *host = SportHostOf()) host->Send(kQuizKind, kQuizSub, 3);
+	SportHostOf()->Send(kQuizKind, kQuizSub, 3);
 	PlayQuizSound("Sound\\Wav0152.wav");
 	if (!RankPhase) MoveToPrevious();
 }
@@ -296,7 +293,7 @@ void TConundrumGame::Draw()
 {
 	SportHost *host = SportHostOf();
 	ServerGameHost *h = Games();
-	if (host == nullptr || h == nullptr) return TJarvo_Form::Draw();
+	if (h == nullptr) return TJarvo_Form::Draw();
 	const double now = host->Now();
 	// Off the quiz map the window asks to leave once, and again each second unanswered.
 	if (h->PlayerMapNo() != kQuizMap && Visible && now - leaveSentAt_ >= kLeaveRepeatMs) {
@@ -356,7 +353,7 @@ void TConundrumGame::DrawFace(double now)
 void TConundrumGame::DrawResultMark(double now)
 {
 	SportHost *host = SportHostOf();
-	if (!ResultShown || host == nullptr) return;
+	if (!ResultShown) return;
 	if (ResultStart == 0) ResultStart = now;
 	if (Result == 1) {
 		host->DrawPic(OPic, 615, 185);
@@ -384,7 +381,6 @@ void TConundrumGame::DrawResultMark(double now)
 void TConundrumGame::DrawQuestionArea(double now)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	const std::string &question = Question.empty() ? PrevQuestion : Question;
 	if (now - DotsSince >= 500) {
 		DotsStep = DotsStep >= 2 ? 0 : DotsStep + 1;

@@ -92,7 +92,6 @@ void TFivra_GameStartForm::Draw()
 {
 	TJarvo_Form::Draw();
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->HideGameWindows();
 	for (const PrintedText &text : PrintedTexts(host->HalfPriceFlags())) {
 		const SportStartText &look = text.Look;
@@ -136,7 +135,7 @@ std::string TFivra_GameStartForm::Describe() const
 	    + DescribeButton("start", *StartButton, *this) + DescribeButton("leave", *LeaveButton, *this)
 	    + DescribeButton("cross", *CloseButton, *this);
 	const SportHost *host = SportHostOf();
-	for (const PrintedText &text : PrintedTexts(host != nullptr ? host->HalfPriceFlags() : 0))
+	for (const PrintedText &text : PrintedTexts(host->HalfPriceFlags()))
 		line += " text " + (text.Picture.empty() ? "\"" + text.Text + "\"" : text.Picture) + " "
 		    + std::to_string(text.X) + "," + std::to_string(text.Y);
 	return line;

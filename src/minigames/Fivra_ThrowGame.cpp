@@ -543,7 +543,7 @@ void Fivra_TThrowGame::UpdateFrame()
 	if (!MusicStarted) {
 		MusicStarted = true;
 		host_.After(kSportPauseMs, [] {
-			if (SportHost *h = SportHostOf()) h->PlayMusic("Sound\\BGM0018.wav");
+			SportHostOf()->PlayMusic("Sound\\BGM0018.wav");
 		});
 	}
 	if (!host_.WindowVisible(kThrowExplain)) host_.ShowWindow(kThrowExplain);

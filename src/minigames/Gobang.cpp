@@ -39,19 +39,19 @@ constexpr double kMsPerDay = 86'400'000.0;
 
 void SendGobang(std::int32_t code)
 {
-	if (SportHost *host = SportHostOf()) host->Send(kMinigameKind, kGobangSub, code);
+	SportHostOf()->Send(kMinigameKind, kGobangSub, code);
 }
 
 std::int32_t GobangGold()
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr ? h->PlayerGold() : 0;
+	return h->PlayerGold();
 }
 
 std::uint32_t GobangMyId()
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr ? h->PlayerId() : 0;
+	return h->PlayerId();
 }
 
 void GobangAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
@@ -62,7 +62,7 @@ void GobangAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 
 void GobangNotice(std::string_view text)
 {
-	if (SportHost *host = SportHostOf()) host->Notice(text, kNoticeMs);
+	SportHostOf()->Notice(text, kNoticeMs);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void TAnteForm::OkClick()
 {
 	const std::int32_t stake = HallNumberIn(StakeField->Text);
 	ServerGameHost *h = ServerGameHostOf();
-	if (stake > 0 && h != nullptr && h->TradeLocked()) return;
+	if (stake > 0 && h->TradeLocked()) return;
 	if (stake > 500) return StakeField->SetText("500");
 	if (stake < 0) return StakeField->SetText("0");
 	TGobangForm *form = GobangForm;
@@ -178,9 +178,9 @@ TGobang::TGobang()
 	GoldPic = host_.FindPic("GdMoney2");
 	SecondBarPic = host_.FindPic("Icon_SecondBar_1");
 	TimerBarPic = host_.FindPic("Icon_TimerBar");
-	if (ServerGameHost *h = ServerGameHostOf()) h->SetSystemVolume(1);
+	ServerGameHostOf()->SetSystemVolume(1);
 	host_.After(50, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic("sound\\BGM0019.wav");
+		SportHostOf()->PlayMusic("sound\\BGM0019.wav");
 	});
 	host_.ShowWindow("Jarvo_InputBar");
 	host_.ShowWindow("TalkMsgForm");
@@ -188,7 +188,7 @@ TGobang::TGobang()
 
 TGobang::~TGobang()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
+	ServerGameHostOf()->ForgetPlayerFigures();
 }
 
 void TGobang::Reset()
@@ -211,15 +211,13 @@ TGobangTable &TGobang::Current()
 void TGobang::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t X, std::int32_t Y)
 {
 	ServerGameHost *h = ServerGameHostOf();
-	if (h != nullptr) {
-		const std::uint32_t me = h->PlayerId();
-		for (int t = 1; t <= kTables; ++t) {
-			for (const auto &[slot, id] : { std::pair { kSeatFigure1 + t, Seat1Ids[t] }, { kSeatFigure2 + t, Seat2Ids[t] } })
-				if (id != 0 && id != me && pointed_[static_cast<std::size_t>(slot)]) h->SetWhisperTarget(id);
-		}
-		if (Playing && GobangForm != nullptr && GobangForm->OpponentId != 0 && pointed_[kOpponentFigure])
-			h->SetWhisperTarget(GobangForm->OpponentId);
+	const std::uint32_t me = h->PlayerId();
+	for (int t = 1; t <= kTables; ++t) {
+		for (const auto &[slot, id] : { std::pair { kSeatFigure1 + t, Seat1Ids[t] }, { kSeatFigure2 + t, Seat2Ids[t] } })
+			if (id != 0 && id != me && pointed_[static_cast<std::size_t>(slot)]) h->SetWhisperTarget(id);
 	}
+	if (Playing && GobangForm != nullptr && GobangForm->OpponentId != 0 && pointed_[kOpponentFigure])
+		h->SetWhisperTarget(GobangForm->OpponentId);
 	if (!Playing || Button != kSportLeftButton) return;
 	TGobangTable &table = Current();
 	BoardPoint point;
@@ -305,7 +303,7 @@ void TGobang::SitDown(net::BodyReader &body)
 	bool inHall = false;
 	for (int i = 1; i <= kHallSlots && !inHall; ++i)
 		inHall = HallPlayers[static_cast<std::size_t>(i)] == id && id != 0;
-	const std::uint32_t figureId = id == me ? me : (inHall && h != nullptr && h->WorldPlayerKnown(id) ? id : 0);
+	const std::uint32_t figureId = id == me ? me : (inHall && h->WorldPlayerKnown(id) ? id : 0);
 	if (side == 1) {
 		table.Player1Id = id;
 		Seat1Ids[t] = figureId;
@@ -404,7 +402,7 @@ void TGobang::StartConfirmed()
 
 void TGobang::KeepChatActive()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->KeepChatActive();
+	ServerGameHostOf()->KeepChatActive();
 }
 
 void TGobang::FrameDraw()
@@ -427,7 +425,7 @@ std::string TGobang::SeatLabel(int t, int seat) const
 	if (id == 0) return "Player: wait";
 	const ServerGameHost *h = ServerGameHostOf();
 	std::string name;
-	if (h != nullptr) name = id == h->PlayerId() ? h->PlayerName() : CutBig5(h->WorldPlayerName(id), 17);
+	name = id == h->PlayerId() ? h->PlayerName() : CutBig5(h->WorldPlayerName(id), 17);
 	return CutBig5(std::string(kSeatPrefix) + name, 22);
 }
 
@@ -442,7 +440,7 @@ void TGobang::DrawHall()
 		const TGobangTable &table = Tables[static_cast<std::size_t>(t)];
 		const std::uint32_t f1 = Seat1Ids[static_cast<std::size_t>(t)], f2 = Seat2Ids[static_cast<std::size_t>(t)];
 		if (table.Started != 0) host_.DrawPic(PlayingSignPic, x + 65, y + 50);
-		if (h != nullptr && table.Started == 0) {
+		if (table.Started == 0) {
 			pointed_[static_cast<std::size_t>(kSeatFigure1 + t)] = f1 != 0 && h->DrawPlayerFigure(kSeatFigure1 + t, f1, x + 67, y + 86, 52);
 			pointed_[static_cast<std::size_t>(kSeatFigure2 + t)] = f2 != 0 && h->DrawPlayerFigure(kSeatFigure2 + t, f2, x + 166, y + 74, 48);
 		}
@@ -651,7 +649,7 @@ void TGobangForm::Draw()
 	TJarvo_Form::Draw();
 	TGobang *game = RunningGobang();
 	ServerGameHost *h = ServerGameHostOf();
-	if (game != nullptr && game->Playing && h != nullptr) {
+	if (game != nullptr && game->Playing) {
 		const std::uint32_t me = h->PlayerId();
 		h->DrawPlayerPortrait(TGobang::kMyFigure, me, 638, 325, 0);
 		MyNameLabel->SetText(h->PlayerName());
@@ -661,7 +659,7 @@ void TGobangForm::Draw()
 		}
 	}
 	AnteForm->SetVisible(StakeWindowOpen);
-	if (WarningPause && SportHostOf() != nullptr && SportHostOf()->Now() - WarningTime > 1300) {
+	if (WarningPause && SportHostOf()->Now() - WarningTime > 1300) {
 		for (int t : { 2, 3 })
 			if (game == nullptr || game->Tables[static_cast<std::size_t>(t)].Started == 0) TableButtons[t]->SetVisible(true);
 		WarningPause = false;
@@ -674,16 +672,14 @@ void TGobangForm::SetupPortraits()
 	if (game == nullptr || CurrentTable == 0 || CurrentTable > kTables) return;
 	const std::uint32_t me = GobangMyId();
 	OpponentId = game->Seat1Ids[CurrentTable] == me ? game->Seat2Ids[CurrentTable] : game->Seat1Ids[CurrentTable];
-	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
+	ServerGameHostOf()->ForgetPlayerFigures();
 }
 
 void TGobangForm::ExitHall()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->After(50, [] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr) return;
 		if (GobangForm != nullptr) {
 			GobangForm->CurrentTable = 0;
 			GobangForm->SelectedTable = 0;
@@ -734,7 +730,7 @@ void TGobangForm::TableClick(std::int32_t t)
 	SportHost *host = SportHostOf();
 	ServerGameHost *h = ServerGameHostOf();
 	TGobang *game = RunningGobang();
-	if (host == nullptr || h == nullptr || game == nullptr) return;
+	if (game == nullptr) return;
 	const std::int32_t stake = StakeOf(t);
 	const std::int32_t gold = h->PlayerGold();
 	if (stake > 0 && h->TradeLocked()) return;
@@ -792,10 +788,9 @@ void RegisterGobangGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TGobang>(); };
 	row.hiddenAtEnd = { std::string(kHallWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) {
-			host->Send(kMinigameKind, kGobangSub, 1);
-			host->ShowWindow(kHallWindow);
-		}
+		SportHost *host = SportHostOf();
+		host->Send(kMinigameKind, kGobangSub, 1);
+		host->ShowWindow(kHallWindow);
 	};
 	row.leave = [](TBaseSport &) {
 		if (GobangForm != nullptr) GobangForm->ExitHall();

@@ -31,7 +31,7 @@ TJarvo_FixedButton *HallThreeStateButton(TJarvo_GrBasic &parent, std::string_vie
 	auto *button = new TJarvo_FixedButton(&parent);
 	std::int32_t index = UiPicIndex(pic);
 	if (index < 0) {
-		if (SportHost *host = SportHostOf()) index = SportFindArchivePic(*host, pic);
+		index = SportFindArchivePic(*SportHostOf(), pic);
 	}
 	const std::int32_t w = index >= 0 ? UiPicWidth(index) : 0;
 	const std::int32_t h = index >= 0 ? UiPicHeight(index) / 3 : 0;

@@ -695,9 +695,9 @@ void TIceCreamGame::Quit()
 	const std::uint8_t result = Result;
 	host_.After(kSportPauseMs, [result] {
 		SportHost *h = SportHostOf();
-		if (h != nullptr) h->StopMusic();
+		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(result);
-		if (h != nullptr) h->HideWindow(kIceCreamWindow);
+		h->HideWindow(kIceCreamWindow);
 	});
 }
 
@@ -775,7 +775,7 @@ void RegisterIceCreamGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TIceCreamGame>(); };
 	row.hiddenAtEnd = { std::string(kIceCreamWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kIceCreamWindow);
+		SportHostOf()->ShowWindow(kIceCreamWindow);
 	};
 	row.leave = SportCall(&TIceCreamGame::Quit);
 	row.update = SportCall(&TIceCreamGame::Update);

@@ -50,10 +50,9 @@ TKtree::TKtree()
 TKtree::~TKtree()
 {
 	if (Ktree == this) Ktree = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kKtreeExplain);
-		host->HideWindow(kKtreeWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kKtreeExplain);
+	host->HideWindow(kKtreeWindow);
 }
 
 void TKtree::CountdownStep()
@@ -231,7 +230,7 @@ void RegisterKtreeGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TKtree>(); };
 	row.hiddenAtEnd = { std::string(kKtreeWindow), std::string(kKtreeExplain), std::string(kKtreeStart) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kKtreeWindow);
+		SportHostOf()->ShowWindow(kKtreeWindow);
 	};
 	row.leave = SportCall(&TKtree::Quit);
 	row.mouseDown = SportMouseDown();

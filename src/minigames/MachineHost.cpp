@@ -1,16 +1,18 @@
 // The paid machines' host and its shared counts.
 #include "minigames/MachineHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
 
-MachineHost *gMachineHost = nullptr;
+base::Installed<MachineHost> gMachineHost { "MachineHost" };
 
 } // namespace
 
-void SetMachineHost(MachineHost *host) { gMachineHost = host; }
-MachineHost *MachineHostOf() { return gMachineHost; }
+void SetMachineHost(MachineHost *host) { gMachineHost.Set(host); }
+MachineHost *MachineHostOf() { return &gMachineHost.Get(); }
 
 std::int32_t MachineTokens(const MachineHost &host)
 {

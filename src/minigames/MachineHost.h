@@ -69,6 +69,7 @@ public:
 };
 
 void SetMachineHost(MachineHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 MachineHost *MachineHostOf();
 
 // Token items, the star item and the full-width exclamation mark (Big5 A1 49).

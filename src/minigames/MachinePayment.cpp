@@ -22,16 +22,16 @@ std::function<void()> PayBy(const MachinePayment &p, std::uint8_t kind)
 
 void Notice(std::string_view text)
 {
-	if (SportHost *host = SportHostOf()) host->Notice(text, 1300);
+	SportHostOf()->Notice(text, 1300);
 }
 
 void AskPoints(const MachinePayment &p, std::string_view box)
 {
-	if (MachineHost *m = MachineHostOf())
-		m->Ask(box,
-		    "Points:" + std::to_string(p.Points) + "\r" + std::string(p.PointsCost) + std::to_string(p.Price)
-		        + " Points! Continue?",
-		    PayBy(p, 1));
+	MachineHost *m = MachineHostOf();
+	m->Ask(box,
+	    "Points:" + std::to_string(p.Points) + "\r" + std::string(p.PointsCost) + std::to_string(p.Price)
+	        + " Points! Continue?",
+	    PayBy(p, 1));
 }
 
 } // namespace
@@ -39,7 +39,6 @@ void AskPoints(const MachinePayment &p, std::string_view box)
 void MachineAskPayment(const MachinePayment &p)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (MachineTokens(*m) > 0) {
 		m->Choose(
 		    kPayAskBox, "How do you want to play?", "Points\r\nToken", [p](int row) { MachineConfirmPayment(p, row); },
@@ -53,7 +52,6 @@ void MachineAskPayment(const MachinePayment &p)
 void MachineConfirmPayment(const MachinePayment &p, int row)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (!MachineFreeBagSlot(*m)) return Notice(kMachineFullBag);
 	if (row == 0) return AskPoints(p, kPayConfirmBox);
 	if (row != 1 && row != 2) return;
@@ -67,7 +65,6 @@ void MachineConfirmPayment(const MachinePayment &p, int row)
 void MachineAskPlayAgain(const MachinePayment &p, std::uint8_t payKind)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	const std::string price = std::to_string(p.Price);
 	if (payKind == 2 || payKind == 3) {
 		m->Ask(kPayAskBox,
@@ -82,7 +79,6 @@ void MachineAskPlayAgain(const MachinePayment &p, std::uint8_t payKind)
 bool MachineCanPay(const MachinePayment &p, std::uint8_t kind)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return false;
 	if (kind == 1 && p.Points < p.Price) {
 		Notice("Insufficient points!");
 		return false;

@@ -71,7 +71,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 			if (status == 3) reels->TakeFullResult(result);
 			if (status == 4) reels->TakeResult(result);
 			if (status == 5)
-				if (SportHost *host = SportHostOf()) host->Notice("Clear at least 1 inv cell to get reward!", 1300);
+				SportHostOf()->Notice("Clear at least 1 inv cell to get reward!", 1300);
 		});
 	registry.Register(kMachineRecvKind, TSportCatchDoll::kGame, [](net::BodyReader &body) {
 		TSportCatchDoll *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame);
@@ -103,7 +103,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 	// After the balance's handler has kept it as the player's.
 	registry.AddHook(kMachinePointsKind, 4, net::HookStage::After, [](net::BodyReader &) {
 		const MachineHost *m = MachineHostOf();
-		if (m == nullptr || SportManage == nullptr) return;
+		if (SportManage == nullptr) return;
 		const std::int32_t points = m->PointBalance();
 		if (auto *crane = Machine<TSportCatchDoll>(TSportCatchDoll::kGame);
 		    crane != nullptr && SportManage->GameNo == 7)

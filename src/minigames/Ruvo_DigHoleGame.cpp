@@ -32,7 +32,7 @@ constexpr std::uint8_t kFingerCursor = 99;
 bool DigStartShown()
 {
 	const SportHost *host = SportHostOf();
-	return host != nullptr && host->WindowVisible(kDigStart);
+	return host->WindowVisible(kDigStart);
 }
 
 bool DialogueShown()
@@ -161,7 +161,7 @@ void TDigHole::HandlePrize(net::BodyReader &body)
 	PrizeCount = body.U8(7);
 	const ServerGameHost *h = ServerGameHostOf();
 	// An id past 16 bits is not looked up.
-	const bool known = PrizeItemId >= 0 && PrizeItemId <= 0xFFFF && h != nullptr;
+	const bool known = PrizeItemId >= 0 && PrizeItemId <= 0xFFFF;
 	PrizeName = known ? h->ItemName(static_cast<std::uint16_t>(PrizeItemId)) : std::string {};
 	PrizeCountText = std::to_string(PrizeCount);
 	Requested = {};
@@ -175,7 +175,7 @@ void TDigHole::RiseStep()
 		RiseOffset = static_cast<std::uint8_t>(RiseOffset + 10);
 	} else if (RiseOffset < 55) {
 		if (RiseSoundDone == 0) host_.After(50, [] {
-			if (SportHost *h = SportHostOf()) h->PlaySound("sound\\Wav1611.wav");
+			SportHostOf()->PlaySound("sound\\Wav1611.wav");
 		});
 		FingerDown = 0;
 		RiseSoundDone = 1;
@@ -185,7 +185,7 @@ void TDigHole::RiseStep()
 		if (PrizeCount != 0) {
 			ShowSecondNotice("Obtain " + PrizeCountText + " pcs " + PrizeName, 1500);
 			host_.After(50, [] {
-				if (SportHost *h = SportHostOf()) h->PlaySound("sound\\wav0152.wav");
+				SportHostOf()->PlaySound("sound\\wav0152.wav");
 			});
 			if (!TDigHoleForm::HasTwoTokens() && DigHoleForm != nullptr) DigHoleForm->TokenMode = 0;
 		}
@@ -216,7 +216,7 @@ void TDigHole::SlideStep()
 void TDigHole::Update()
 {
 	if (!DigStartShown() && !host_.WindowVisible(kDigWindow)) host_.ShowWindow(kDigWindow);
-	if (const ServerGameHost *h = ServerGameHostOf()) Points = h->PlayerPoints();
+	Points = ServerGameHostOf()->PlayerPoints();
 	RiseStep();
 	if (DigHoleForm != nullptr) {
 		if (FingerUp != 0 || FingerDown != 0 || FieldChangeRequested != 0)
@@ -248,7 +248,7 @@ void TDigHole::Draw()
 				const std::int32_t left = (c - 1) * kSpotStep + kSpotLeft + d, top = (r - 1) * kSpotStep + kSpotTop;
 				if (Dug[static_cast<std::size_t>((r - 1) * kColumns + c)] != 0 && Refilling == 0)
 					host_.DrawPic(HolePic, left, top);
-				if (ChosenCol == c && ChosenRow == r && RiseSoundDone == 1 && h != nullptr) {
+				if (ChosenCol == c && ChosenRow == r && RiseSoundDone == 1) {
 					PrizePic = PrizeItemId >= 0 && PrizeItemId <= 0xFFFF ? h->ItemPicture(static_cast<std::uint16_t>(PrizeItemId)) : -1;
 					host_.DrawPic(PrizePic, (c - 1) * kSpotStep + 135, (r - 1) * kSpotStep + 86 - RiseOffset);
 				}
@@ -269,7 +269,6 @@ void TDigHole::Quit()
 {
 	host_.After(50, [] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr) return;
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(0);
 		h->HideWindow(kDigStart);
@@ -311,8 +310,7 @@ TDigHoleForm::TDigHoleForm()
 bool TDigHoleForm::HasTwoTokens()
 {
 	ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr
-	    && h->CountUsableBagItem(poke::kTokenItemA) + h->CountUsableBagItem(poke::kTokenItemB) >= 2;
+	return h->CountUsableBagItem(poke::kTokenItemA) + h->CountUsableBagItem(poke::kTokenItemB) >= 2;
 }
 
 void TDigHoleForm::Draw()
@@ -330,8 +328,8 @@ void TDigHoleForm::Draw()
 void TDigHoleForm::Show()
 {
 	TJarvo_Form::Show();
-	if (SportHost *host = SportHostOf()) host->After(50, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic("sound\\BGM0019.wav");
+	SportHostOf()->After(50, [] {
+		SportHostOf()->PlayMusic("sound\\BGM0019.wav");
 	});
 }
 
@@ -358,8 +356,8 @@ void TDigHoleForm::NewFieldMouseDown()
 	if (game == nullptr) return;
 	game->FieldChangeRequested = 1;
 	NewFieldButton->SetVisible(false);
-	if (SportHost *host = SportHostOf()) host->After(50, [] {
-		if (SportHost *h = SportHostOf()) h->PlaySound("Sound\\wav0154.wav");
+	SportHostOf()->After(50, [] {
+		SportHostOf()->PlaySound("Sound\\wav0154.wav");
 	});
 }
 
@@ -367,8 +365,8 @@ void TDigHoleForm::ExitMouseDown()
 {
 	TDigHole *game = RunningDigHole();
 	if (game == nullptr || game->Rising == 1) return;
-	if (SportHost *host = SportHostOf()) host->After(50, [] {
-		if (SportHost *h = SportHostOf()) h->PlaySound("Sound\\wav0154.wav");
+	SportHostOf()->After(50, [] {
+		SportHostOf()->PlaySound("Sound\\wav0154.wav");
 	});
 	game->Quit();
 }
@@ -381,7 +379,7 @@ void RegisterDigHoleGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kDigWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kDigWindow);
+		SportHostOf()->ShowWindow(kDigWindow);
 	};
 	row.leave = SportCall(&TDigHole::Quit);
 	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_DigHole_Form" });

@@ -45,7 +45,7 @@ TJarvo_TalkMsgFormPlus *PokeDialogue()
 bool PokeStartWindowShown()
 {
 	const SportHost *host = SportHostOf();
-	return host != nullptr && host->WindowVisible(kPokeStart);
+	return host->WindowVisible(kPokeStart);
 }
 
 } // namespace
@@ -76,7 +76,7 @@ TPoke::TPoke()
 
 TPoke::~TPoke()
 {
-	if (SportHost *host = SportHostOf()) host->HideWindow(kPokeWindow);
+	SportHostOf()->HideWindow(kPokeWindow);
 }
 
 void TPoke::Reset()
@@ -95,13 +95,13 @@ std::int32_t TPoke::Price() const { return (host_.HalfPriceFlags() & kHalfPriceM
 std::int32_t TPoke::Tokens() const
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr ? h->CountBagItem(kTokenItemA) + h->CountBagItem(kTokenItemB) : 0;
+	return h->CountBagItem(kTokenItemA) + h->CountBagItem(kTokenItemB);
 }
 
 bool TPoke::HasTwoFreeCells() const
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr && h->FreeBagCells() >= 2;
+	return h->FreeBagCells() >= 2;
 }
 
 void TPoke::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t, std::int32_t)
@@ -241,7 +241,7 @@ void TPoke::HandlePrize(net::BodyReader &body)
 	// An id past 16 bits names no item.
 	if (item < 0 || item > 0xFFFF) return;
 	const ServerGameHost *h = ServerGameHostOf();
-	const std::string name = h != nullptr ? h->ItemName(static_cast<std::uint16_t>(item)) : std::string {};
+	const std::string name = h->ItemName(static_cast<std::uint16_t>(item));
 	if (kind != 4 || LeaveWithPrize != 1) return;
 	ShowSecondNotice(PrizeText(name), 3500);
 	host_.PlaySound("sound\\wav0152.wav");
@@ -361,7 +361,6 @@ void TPoke::Leave()
 	Reset();
 	host_.After(50, [] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr) return;
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(0);
 		h->HideWindow(kPokeStart);
@@ -416,7 +415,7 @@ void TPokeForm::Paint(TJarvo_HInputDevice &Input)
 	TJarvo_Form::Paint(Input);
 	TPoke *game = RunningPoke();
 	SportHost *host = SportHostOf();
-	if (game == nullptr || host == nullptr || game->ShowingResult != 1) return;
+	if (game == nullptr || game->ShowingResult != 1) return;
 	host->DrawPic(game->PairMatched == 1 ? game->MatchPic : game->MissPic, 308, 250);
 	if (game->PlayResultSound == 1) {
 		host->PlaySound(game->PairMatched == 1 ? "Sound\\Wav1610.wav" : "Sound\\Wav1609.wav");
@@ -434,7 +433,7 @@ void TPokeForm::CardMouseDown(std::int32_t Tag)
 {
 	TPoke *game = RunningPoke();
 	SportHost *host = SportHostOf();
-	if (game == nullptr || host == nullptr || Tag < 1 || Tag > kCards) return;
+	if (game == nullptr || Tag < 1 || Tag > kCards) return;
 	if (game->Waiting == 1 || Flipping == 1 || FlipClosing == 1) return;
 	if (Stage == 2) CardValues = {};
 	if (game->ShowingResult != 0 || Stage >= 4) return;
@@ -471,7 +470,7 @@ void RegisterPokeGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kPokeWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kPokeWindow);
+		SportHostOf()->ShowWindow(kPokeWindow);
 	};
 	row.leave = SportCall(&TPoke::Leave);
 	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_Poke_Form" });

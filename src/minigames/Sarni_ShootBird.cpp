@@ -51,10 +51,9 @@ TSportShootBird::TSportShootBird()
 TSportShootBird::~TSportShootBird()
 {
 	if (ShootBird == this) ShootBird = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow("Fivra_GameExplain");
-		host->HideWindow(kBirdWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow("Fivra_GameExplain");
+	host->HideWindow(kBirdWindow);
 }
 
 void TSportShootBird::ReceiveMessage(std::span<const std::uint8_t> Body)
@@ -255,10 +254,9 @@ void RegisterShootBirdGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kBirdWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) {
-			host->Send(57, 13, 2);
-			host->ShowWindow(kBirdWindow);
-		}
+		SportHost *host = SportHostOf();
+		host->Send(57, 13, 2);
+		host->ShowWindow(kBirdWindow);
 	};
 	row.leave = SportCall(&TSportShootBird::Finish);
 	row.mouseDown = SportMouseDown();

@@ -90,10 +90,9 @@ TSportWaterMan::TSportWaterMan()
 TSportWaterMan::~TSportWaterMan()
 {
 	if (WaterMan == this) WaterMan = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow("Fivra_GameExplain");
-		host->HideWindow(kWaterWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow("Fivra_GameExplain");
+	host->HideWindow(kWaterWindow);
 }
 
 void TSportWaterMan::MouseMove(std::uint8_t, std::int32_t X, std::int32_t Y)
@@ -246,7 +245,7 @@ void RegisterWaterManGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kWaterWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kWaterWindow);
+		SportHostOf()->ShowWindow(kWaterWindow);
 	};
 	row.leave = SportCall(&TSportWaterMan::Finish);
 	row.mouseDown = SportMouseDown();

@@ -65,7 +65,7 @@ public:
 };
 
 void SetServerGameHost(ServerGameHost *host);
-// The installed host; nullptr until the composition root (or a test) installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 ServerGameHost *ServerGameHostOf();
 
 // The second (mid-screen) notice box shows the text for ms milliseconds; the notice box

@@ -21,16 +21,15 @@ constexpr double kEndPauseMs = 3000;
 
 void PlaySportMusicNow()
 {
-	if (SportHost *host = SportHostOf()) host->PlayMusic(kSportMusic);
+	SportHostOf()->PlayMusic(kSportMusic);
 }
 
 void SendAndHide(std::uint8_t result, const std::string &gameWindow)
 {
 	if (SportManage != nullptr) SportManage->SendResult(result);
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kArcadeStartWindow);
-		host->HideWindow(gameWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kArcadeStartWindow);
+	host->HideWindow(gameWindow);
 }
 
 } // namespace
@@ -93,11 +92,10 @@ void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std
 {
 	host.After(kSportPauseMs, [result, windows = std::move(windows)] {
 		SportHost *h = SportHostOf();
-		if (h != nullptr) h->StopMusic();
+		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(result);
-		if (h != nullptr)
-			for (const std::string &w : windows)
-				h->HideWindow(w);
+		for (const std::string &w : windows)
+			h->HideWindow(w);
 	});
 }
 
@@ -106,7 +104,7 @@ void SportMusicAfterPause(SportHost &host) { host.After(kSportPauseMs, PlaySport
 void SportSoundAfterPause(SportHost &host, std::string_view file)
 {
 	host.After(kSportPauseMs, [file = std::string(file)] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
+		SportHostOf()->PlaySound(file);
 	});
 }
 
@@ -119,16 +117,15 @@ void SportBodySound(SportHost &host, const std::array<std::string_view, 4> &file
 void SportStopMusicAfterPause(SportHost &host)
 {
 	host.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->StopMusic();
+		SportHostOf()->StopMusic();
 	});
 }
 
 void SportCloseExplainGame()
 {
-	if (SportHost *host = SportHostOf()) {
-		host->SetCursorKind(0);
-		host->HideWindow("Fivra_GameExplain");
-	}
+	SportHost *host = SportHostOf();
+	host->SetCursorKind(0);
+	host->HideWindow("Fivra_GameExplain");
 }
 
 void SportDrawDigitStrip(SportHost &host, std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value)

@@ -64,7 +64,7 @@ void TSport_Boating_MoveItem::Setup(std::uint8_t AKind, std::int32_t X, std::int
 	KnockStrength = 0;
 	Width = Height = 0;
 	FramePics = { -1, -1, -1, -1 };
-	if (host != nullptr && (Kind == 1 || Kind == 2)) {
+	if ((Kind == 1 || Kind == 2)) {
 		if (Kind == 2) {
 			const int r = host->Random(100);
 			Npc = kBoatmen[std::min(r / 25, 3)];
@@ -74,7 +74,7 @@ void TSport_Boating_MoveItem::Setup(std::uint8_t AKind, std::int32_t X, std::int
 		OnBoat = true;
 		Width = kBoatW;
 		Height = kBoatH;
-	} else if (host != nullptr && (Kind == 3 || Kind == 4)) {
+	} else if ((Kind == 3 || Kind == 4)) {
 		const BoatLook &look = kBoatLooks[Kind];
 		for (std::size_t f = 0; f < FramePics.size(); ++f) {
 			const std::string name = std::string(look.picture) + (look.numbered ? std::to_string(f + 1) : "");
@@ -84,12 +84,12 @@ void TSport_Boating_MoveItem::Setup(std::uint8_t AKind, std::int32_t X, std::int
 		}
 	}
 	ItemSpeed = Kind == 2 ? 18 : 0;
-	if (host != nullptr && Kind >= 1 && Kind <= 4) host->RewindLight(EffectSlot);
+	if (Kind >= 1 && Kind <= 4) host->RewindLight(EffectSlot);
 	Free = 1; // no facing from the old place
 	SetBounds(X, Y, Width, Height);
 	Free = 0;
 	SetFacing(2);
-	if (host != nullptr) FrameTime = host->Now();
+	FrameTime = host->Now();
 }
 
 void TSport_Boating_MoveItem::SetBounds(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H)
@@ -120,7 +120,7 @@ void TSport_Boating_MoveItem::SetFacing(std::uint8_t Dir)
 void TSport_Boating_MoveItem::SpinStep()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || Spinning == 0) return;
+	if (Spinning == 0) return;
 	const double now = host->Now();
 	if (now - KnockTime < kSpinMs) {
 		if (now - KnockTime >= 100) host->PlaySound("Sound\\SEB0077.wav");
@@ -146,7 +146,7 @@ void TSport_Boating_MoveItem::NextFrame()
 	if (Frame == 0) Frame = 1;
 	if (Spinning != 0) SpinStep();
 	SportHost *host = SportHostOf();
-	if (Kind == 3 && host != nullptr && host->Now() - FrameTime >= 300) {
+	if (Kind == 3 && host->Now() - FrameTime >= 300) {
 		Frame = static_cast<std::uint8_t>(Frame >= 4 ? 1 : Frame + 1);
 		if (FramePics[static_cast<std::size_t>(Frame - 1)] == -1) Frame = 1;
 		FrameTime = host->Now();
@@ -156,7 +156,7 @@ void TSport_Boating_MoveItem::NextFrame()
 void TSport_Boating_MoveItem::Draw()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || Free != 0 || Active == 0 || Kind < 1 || Kind > 4) return;
+	if (Free != 0 || Active == 0 || Kind < 1 || Kind > 4) return;
 	if (Kind == 1 || Kind == 2) {
 		if (Spinning != 0) SpinStep();
 		SportFigure rider;
@@ -178,7 +178,7 @@ void TSport_Boating_MoveItem::Draw()
 void TSport_Boating_MoveItem::DrawEffect()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || EffectOn == 0 || Kind < 1 || Kind > 4) return;
+	if (EffectOn == 0 || Kind < 1 || Kind > 4) return;
 	const BoatLook &look = kBoatLooks[Kind];
 	host->DrawLight(EffectSlot, look.effect, look.frames, 0, look.interval, CenterX, CenterY);
 	if (host->LightFinished(EffectSlot)) {
@@ -191,11 +191,11 @@ void TSport_Boating_MoveItem::Knock(std::int32_t Strength, const SportRect &Item
 {
 	SportHost *host = SportHostOf();
 	Spinning = 1;
-	KnockTime = SpinTime = host != nullptr ? host->Now() : 0;
+	KnockTime = SpinTime = host->Now();
 	KnockStrength = Strength;
 	// Off the boat: the rider is drawn without it from now on.
 	OnBoat = false;
-	if (host != nullptr) host->ForgetFigure(FigureSlot);
+	host->ForgetFigure(FigureSlot);
 	const SportRect overlap { std::max(ItemRect.Left, BoatRect.Left), std::max(ItemRect.Top, BoatRect.Top),
 		std::min(ItemRect.Right, BoatRect.Right), std::min(ItemRect.Bottom, BoatRect.Bottom) };
 	const std::int32_t cw = (ItemRect.Right - ItemRect.Left) / 3, ch = (ItemRect.Bottom - ItemRect.Top) / 3;
@@ -524,7 +524,7 @@ void RegisterBoatingGame(SportRegistry &games)
 	row.hiddenAtEnd = { std::string(kBoatingWindow) };
 	row.startButton = [](TBaseSport &g) {
 		static_cast<TSport_BoatingGame &>(g).State = 1;
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kBoatingWindow);
+		SportHostOf()->ShowWindow(kBoatingWindow);
 	};
 	row.leave = SportCall(&TSport_BoatingGame::Leave);
 	row.startLayout = SportFixedLayout({ .Picture = "BoatingGame_Exp_Form", .Left = 206, .Top = 59, .Width = 388,

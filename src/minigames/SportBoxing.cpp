@@ -59,10 +59,9 @@ TSportBoxing::TSportBoxing()
 
 TSportBoxing::~TSportBoxing()
 {
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kBoxExplain);
-		host->HideWindow(kBoxWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kBoxExplain);
+	host->HideWindow(kBoxWindow);
 }
 
 void TSportBoxing::Reset()
@@ -207,7 +206,7 @@ void TSportBoxing::DrawResult()
 	}
 	(ko ? KoPic : LosePic).Draw((ko ? 210 : 175) + 106, ResultY);
 	if (ResultPhase == 4) {
-		if (MachineHost *m = MachineHostOf()) m->NoticeNow(RewardText, 3500);
+		MachineHostOf()->NoticeNow(RewardText, 3500);
 		host_.PlaySound("sound\\wav0152.wav");
 		ResultPhase = 5;
 	} else if (ResultPhase >= 5 && ResultPhase < 50) {
@@ -251,15 +250,15 @@ void TSportBoxing::ReceivePlayAnswer(std::uint8_t operation)
 {
 	if (operation != 2) return;
 	Playing = false;
-	if (MachineHost *m = MachineHostOf()) m->NoticeNow("Insufficient points!", 1300);
+	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
 void TSportBoxing::ReceiveReward(std::uint8_t operation, std::uint16_t itemId)
 {
 	MachineHost *m = MachineHostOf();
-	const std::string name = m != nullptr ? m->ItemName(itemId) : std::string();
+	const std::string name = m->ItemName(itemId);
 	RewardText = (Grade.Left != 0 ? "Reward : " : "Redeem : ") + name;
-	if (operation != 4 || !Forfeit || m == nullptr) return;
+	if (operation != 4 || !Forfeit) return;
 	m->NoticeNow(std::string(kForfeitHead) + "\r" + std::string(kForfeitPrize) + name + " ]", 3500);
 	host_.PlaySound("sound\\wav0152.wav");
 	Quit();
@@ -270,7 +269,7 @@ void TSportBoxing::ExitClick()
 	MachineHost *m = MachineHostOf();
 	const bool tokens = PayKind == 2 || PayKind == 3;
 	if (!Playing) return Quit();
-	if (m == nullptr || Punches == 3) return;
+	if (Punches == 3) return;
 	if (Punches == 0) {
 		m->Ask("Jarvo_TalkMsgFormPlus18",
 		    std::string("Want to leave?\n") + (tokens ? "\"No tokens loss\"" : "\"No points loss\""), [] {
@@ -305,7 +304,7 @@ TBoxingForm::TBoxingForm()
 	CloseButton->OnMouseDown = [] {
 		if (TSportBoxing *g = RunningBoxing()) g->ExitClick();
 	};
-	if (SportHost *host = SportHostOf()) SportFindArchivePic(*host, "BoxingGameBoxer");
+	SportFindArchivePic(*SportHostOf(), "BoxingGameBoxer");
 	PunchArea = new TJarvo_FixedButton(this);
 	PunchArea->Setup("BoxingGameBoxer", 25, 337, 339, 201);
 	PunchArea->Visible = false;
@@ -319,7 +318,7 @@ void RegisterBoxingGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kBoxWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kBoxWindow);
+		SportHostOf()->ShowWindow(kBoxWindow);
 	};
 	row.leave = SportCall(&TSportBoxing::Quit);
 	row.startLayout = SportFixedLayout(SportWideButtonsLayout("Boxing_Exp_Form", 475));

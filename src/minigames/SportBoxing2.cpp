@@ -100,10 +100,9 @@ TSportBoxing2::TSportBoxing2()
 TSportBoxing2::~TSportBoxing2()
 {
 	// The host may be gone when the program ends with a game running.
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow("Fivra_GameExplain");
-		host->HideWindow(kBoxingWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow("Fivra_GameExplain");
+	host->HideWindow(kBoxingWindow);
 }
 
 void TSportBoxing2::Reset()
@@ -290,7 +289,7 @@ TBoxingForm2::TBoxingForm2()
 		if (auto *game = SportManage != nullptr ? SportManage->GameAs<TSportBoxing2>(kBoxingGame) : nullptr) game->Quit();
 	};
 	HitButton = new TJarvo_FixedButton(this);
-	if (SportHost *host = SportHostOf()) SportFindArchivePic(*host, "BoxingGameBoxer");
+	SportFindArchivePic(*SportHostOf(), "BoxingGameBoxer");
 	HitButton->Setup("BoxingGameBoxer", 25, 337, 339, 201, true, 0, 0, 339, 201);
 	HitButton->Visible = false;
 }
@@ -307,10 +306,10 @@ void RegisterBoxing2Game(SportRegistry &games)
 	row.startButton = [](TBaseSport &g) {
 		auto &game = static_cast<TSportBoxing2 &>(g);
 		SportHost *host = SportHostOf();
-		if (host != nullptr) host->ShowWindow(kBoxingWindow);
+		host->ShowWindow(kBoxingWindow);
 		game.Reset();
 		game.Started = 1;
-		if (host != nullptr) SportMusicAfterPause(*host);
+		SportMusicAfterPause(*host);
 	};
 	row.leave = SportCall(&TSportBoxing2::Quit);
 	row.startLayout = SportFixedLayout({ .Picture = "Boxing_Exp_Form" });

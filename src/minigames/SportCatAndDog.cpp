@@ -39,19 +39,19 @@ std::string Op(std::uint8_t op, std::uint8_t arg) { return Op(op) + static_cast<
 std::uint32_t DuelMyId()
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	return h != nullptr ? h->PlayerId() : 0;
+	return h->PlayerId();
 }
 
 std::string NameOf(std::uint32_t id)
 {
 	const ServerGameHost *h = ServerGameHostOf();
-	if (h == nullptr || id == 0) return {};
+	if (id == 0) return {};
 	return id == h->PlayerId() ? h->PlayerName() : h->WorldPlayerName(id);
 }
 
 void DuelNotice(std::string_view text, std::int32_t ms)
 {
-	if (SportHost *host = SportHostOf()) host->Notice(text, ms);
+	SportHostOf()->Notice(text, ms);
 }
 
 void DuelAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
@@ -61,8 +61,8 @@ void DuelAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 
 void PlayAfterPause(std::string file)
 {
-	if (SportHost *host = SportHostOf()) host->After(50, [file] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(file);
+	SportHostOf()->After(50, [file] {
+		SportHostOf()->PlaySound(file);
 	});
 }
 
@@ -129,7 +129,7 @@ TSport_CatAndDog::TSport_CatAndDog()
 	}
 	Reset();
 	host_.After(50, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic("Sound\\BGM0019.wav");
+		SportHostOf()->PlayMusic("Sound\\BGM0019.wav");
 	});
 	host_.ShowWindow("TalkMsgForm");
 	host_.ShowWindow("Jarvo_InputBar");
@@ -193,7 +193,7 @@ void TSport_CatAndDog::SetTurn(bool side1, bool side2)
 
 void TSport_CatAndDog::FrameUpdate()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->KeepChatActive();
+	ServerGameHostOf()->KeepChatActive();
 	if (!InGame || Phase != 1 || (TurnSide != 1 && TurnSide != 2)) return;
 	const double now = host_.Now();
 	TCatDogFighter &f = Fighters[TurnSide];
@@ -217,7 +217,7 @@ void TSport_CatAndDog::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t
 	if (Button != kSportLeftButton) return;
 	if (!InGame) {
 		ServerGameHost *h = ServerGameHostOf();
-		if (h == nullptr || Sport_CatAndDogForm == nullptr) return;
+		if (Sport_CatAndDogForm == nullptr) return;
 		const std::uint32_t me = h->PlayerId();
 		for (int t = 1; t <= kTables; ++t) {
 			const auto &table = Sport_CatAndDogForm->Tables[static_cast<std::size_t>(t)];
@@ -285,7 +285,7 @@ void TSport_CatAndDog::ReceiveDuel(net::BodyReader &body)
 			Phase = 0;
 			OpeningStart = 0;
 			if (Sport_CatAndDogForm != nullptr) Sport_CatAndDogForm->ShowTableButtons(false);
-			if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
+			ServerGameHostOf()->ForgetPlayerFigures();
 			return;
 		}
 		case 2: {
@@ -349,7 +349,6 @@ void TSport_CatAndDog::ReceiveDuel(net::BodyReader &body)
 		case 255:
 			host_.After(50, [] {
 				SportHost *h = SportHostOf();
-				if (h == nullptr) return;
 				h->StopMusic();
 				h->HideWindow(kDuelExplain);
 				if (SportManage != nullptr) SportManage->SendResult(0);
@@ -375,7 +374,7 @@ void TSport_CatAndDog::FrameDraw()
 	host_.DrawJpgPic(BackgroundPic, 0, 0);
 	ServerGameHost *h = ServerGameHostOf();
 	const TSport_CatAndDogForm *lobby = Sport_CatAndDogForm;
-	if (h != nullptr && lobby != nullptr && TableNo >= 1 && TableNo <= kTables) {
+	if (lobby != nullptr && TableNo >= 1 && TableNo <= kTables) {
 		const std::uint32_t id1 = lobby->Tables[TableNo].Seat1Id, id2 = lobby->Tables[TableNo].Seat2Id;
 		const std::string n1 = NameOf(id1), n2 = NameOf(id2);
 		UiTextBox(109, 119, 2, 0xFFFFFF, 0, 176, 24, n1);
@@ -587,7 +586,7 @@ void TSport_CatAndDogForm::Show()
 	SelectedTable = 0;
 	Tables = {};
 	ShowTableButtons(true);
-	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
+	ServerGameHostOf()->ForgetPlayerFigures();
 	if (TSport_CatAndDog *game = RunningCatAndDog()) game->Send(Op(1));
 }
 
@@ -602,7 +601,7 @@ void TSport_CatAndDogForm::Draw()
 	TJarvo_Form::Draw();
 	const TSport_CatAndDog *game = RunningCatAndDog();
 	ServerGameHost *h = ServerGameHostOf();
-	if (game == nullptr || game->InGame || h == nullptr) return;
+	if (game == nullptr || game->InGame) return;
 	const std::uint32_t me = h->PlayerId();
 	for (int t = 1; t <= kTables; ++t) {
 		const std::int32_t c = (t - 1) % 4, r = (t - 1) / 4;
@@ -709,7 +708,6 @@ void RegisterCatAndDogGame(SportRegistry &games)
 	row.hiddenAtEnd = { std::string(kLobbyWindow) };
 	row.startButton = [](TBaseSport &g) {
 		SportHost *host = SportHostOf();
-		if (host == nullptr) return;
 		host->ShowWindow(kDuelExplain);
 		static_cast<TSport_CatAndDog &>(g).Reset();
 		host->ShowWindow(kLobbyWindow);

@@ -55,7 +55,6 @@ TDollManage::TDollManage()
 void TDollManage::NewLook(int index)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	TNpcDoll &doll = Dolls[static_cast<std::size_t>(index)];
 	doll.Kind = host->Random(7) + 1;
 	doll.Motion = host->Random(2) == 0 ? 11 : 13;
@@ -74,7 +73,7 @@ void TDollManage::Restock()
 
 void TDollManage::Scatter()
 {
-	if (SportHost *host = SportHostOf()) ScatterDolls(std::span<TNpcDoll>(Dolls), *host);
+	ScatterDolls(std::span<TNpcDoll>(Dolls), *SportHostOf());
 }
 
 void TDollManage::SortByDepth() { SortDollsByDepth(std::span<TNpcDoll>(Dolls)); }
@@ -82,7 +81,6 @@ void TDollManage::SortByDepth() { SortDollsByDepth(std::span<TNpcDoll>(Dolls)); 
 void TDollManage::DrawAll()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	for (int i = 0; i < kDolls; ++i)
 		Dolls[static_cast<std::size_t>(i)].Pointed
 		    = host->DrawFigure(i, DollFigure(Dolls[static_cast<std::size_t>(i)]));
@@ -129,10 +127,9 @@ TSportCatchDoll::TSportCatchDoll()
 
 TSportCatchDoll::~TSportCatchDoll()
 {
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kCraneExplain);
-		host->HideWindow(kCraneWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kCraneExplain);
+	host->HideWindow(kCraneWindow);
 }
 
 void TSportCatchDoll::Reset()
@@ -265,7 +262,7 @@ void TSportCatchDoll::EndPlay(bool withDoll)
 	}
 	const std::string text = withDoll && c.GrabKind == 2 ? "Take it to exchange.." + RewardText
 	                                                     : std::string(kCraneNothingCaught) + "\r" + RewardText;
-	if (MachineHost *m = MachineHostOf()) m->NoticeNow(text, 2500);
+	MachineHostOf()->NoticeNow(text, 2500);
 	host_.PlaySound("sound\\wav0152.wav");
 	Sent = false;
 	c.ClearCatch();
@@ -302,13 +299,13 @@ void TSportCatchDoll::ReceivePlayAnswer(std::uint8_t operation)
 {
 	if (operation != 2) return;
 	Playing = false;
-	if (MachineHost *m = MachineHostOf()) m->NoticeNow("Insufficient points!", 1300);
+	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
 void TSportCatchDoll::ReceiveReward(std::uint16_t itemId)
 {
 	const MachineHost *m = MachineHostOf();
-	const std::string name = m != nullptr ? m->ItemName(itemId) : std::string();
+	const std::string name = m->ItemName(itemId);
 	RewardText = (Catcher.GrabKind == 2 ? "Redeem : [ " : "Reward : [ ") + name + " ]";
 }
 
@@ -328,7 +325,6 @@ void TSportCatchDoll::ExitClick()
 		if (Catcher.IsFree()) Quit();
 		return;
 	}
-	if (m == nullptr) return;
 	if (Catcher.State <= 2) {
 		m->Ask(
 		    kCraneAskBox, std::string("Want to leave?\n") + (tokens ? "\"No tokens loss\"" : "\"No points loss\""), [] {
@@ -342,7 +338,7 @@ void TSportCatchDoll::ExitClick()
 			    TSportCatchDoll *g = RunningCrane();
 			    if (g == nullptr) return;
 			    if (g->Playing)
-				    if (MachineHost *h = MachineHostOf()) h->NoticeNow("Game results: \n" + g->RewardText, 4500);
+				    MachineHostOf()->NoticeNow("Game results: \n" + g->RewardText, 4500);
 			    g->Quit();
 		    });
 	}
@@ -387,7 +383,7 @@ void RegisterCatchDollGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.hiddenAtEnd = { std::string(kCraneWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kCraneWindow);
+		SportHostOf()->ShowWindow(kCraneWindow);
 	};
 	row.leave = SportCall(&TSportCatchDoll::Quit);
 	row.buttonsNeedWindow = std::string(kCraneWindow);

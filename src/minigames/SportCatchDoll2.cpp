@@ -54,7 +54,6 @@ std::int32_t DollPoints(std::int32_t kind) { return kind >= 1 && kind <= 4 ? kDo
 TDollManage::TDollManage()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	for (std::size_t slot = 0; slot < Dolls.size(); ++slot) {
 		TNpcDoll &doll = Dolls[slot];
 		doll.Kind = host->Random(4) + 1;
@@ -67,7 +66,7 @@ TDollManage::TDollManage()
 
 void TDollManage::Scatter()
 {
-	if (SportHost *host = SportHostOf()) ScatterDolls(std::span<TNpcDoll>(Dolls), *host);
+	ScatterDolls(std::span<TNpcDoll>(Dolls), *SportHostOf());
 }
 
 void TDollManage::SortByDepth() { SortDollsByDepth(std::span<TNpcDoll>(Dolls)); }
@@ -75,7 +74,6 @@ void TDollManage::SortByDepth() { SortDollsByDepth(std::span<TNpcDoll>(Dolls)); 
 void TDollManage::DrawAll()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	for (std::size_t slot = 0; slot < Dolls.size(); ++slot)
 		Dolls[slot].Pointed = host->DrawFigure(static_cast<int>(slot), DollFigure(Dolls[slot]));
 }
@@ -121,10 +119,9 @@ TSportCatchDoll2::TSportCatchDoll2()
 TSportCatchDoll2::~TSportCatchDoll2()
 {
 	// The host may be gone when the program ends with a game running.
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kDollExplain);
-		host->HideWindow(kDollWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kDollExplain);
+	host->HideWindow(kDollWindow);
 }
 
 void TSportCatchDoll2::Reset()
@@ -348,7 +345,7 @@ void RegisterCatchDoll2Game(SportRegistry &games)
 	row.hiddenAtEnd = { std::string(kDollWindow) };
 	row.startButton = [](TBaseSport &g) {
 		auto &game = static_cast<TSportCatchDoll2 &>(g);
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kDollWindow);
+		SportHostOf()->ShowWindow(kDollWindow);
 		game.Reset();
 		game.Running = true;
 	};

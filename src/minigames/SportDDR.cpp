@@ -32,7 +32,7 @@ void TTobj::Draw()
 	if (!Active) return;
 	SrcRect = { 0, Frame * FrameH, FrameW, (Frame + 1) * FrameH };
 	SportHost *host = SportHostOf();
-	if (Pic != -1 && host != nullptr) host->DrawPicRect(Pic, X - OffX, Y - OffY, SrcRect, true);
+	if (Pic != -1) host->DrawPicRect(Pic, X - OffX, Y - OffY, SrcRect, true);
 	if (++Frame > LastFrame) Frame = 0;
 }
 
@@ -43,8 +43,8 @@ void CDDR_Run::Spawn(std::int32_t X, std::int32_t Y, std::int32_t Pic, std::int3
 		if (a.Active) continue;
 		a.X = X;
 		a.Y = Y;
-		a.FrameW = host != nullptr ? host->PicWidth(Pic) : 0;
-		a.FrameH = host != nullptr ? host->PicHeight(Pic) : 0;
+		a.FrameW = host->PicWidth(Pic);
+		a.FrameH = host->PicHeight(Pic);
 		a.OffX = a.FrameW / 2;
 		a.OffY = a.FrameH;
 		a.Frame = a.LastFrame = 0;
@@ -122,16 +122,15 @@ CDDR_Chack::CDDR_Chack()
 CDDR_Chack::~CDDR_Chack()
 {
 	// The host may be gone when the program ends with a game running.
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kDDRExplain);
-		host->HideWindow(kDDRWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kDDRExplain);
+	host->HideWindow(kDDRWindow);
 }
 
 void CDDR_Chack::SoundAfterPause(std::string_view file)
 {
 	host_.After(kSportPauseMs, [name = std::string(file)] {
-		if (SportHost *h = SportHostOf()) h->PlaySound(name);
+		SportHostOf()->PlaySound(name);
 	});
 }
 
@@ -156,7 +155,7 @@ void CDDR_Chack::CountdownStep()
 	if (Countdown < 0) {
 		State = 3;
 		host_.After(kSportPauseMs, [] {
-			if (SportHost *h = SportHostOf()) h->PlayMusic("sound\\BGM0049.wav");
+			SportHostOf()->PlayMusic("sound\\BGM0049.wav");
 		});
 	}
 	--Countdown;
@@ -276,7 +275,7 @@ void RegisterDDRGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<CDDR_Chack>(); };
 	row.hiddenAtEnd = { std::string(kDDRWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kDDRWindow);
+		SportHostOf()->ShowWindow(kDDRWindow);
 	};
 	row.leave = SportCall(&CDDR_Chack::Quit);
 	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_DDR_Form", .Width = 388, .Height = 512, .CrossTop = 24,

@@ -14,7 +14,7 @@ TSportGameForm::TSportGameForm(
 {
 	ClassText = std::string(className);
 	std::int32_t pic = -1;
-	if (SportHost *host = SportHostOf()) pic = SportFindPicOrFile(*host, sizePicture);
+	pic = SportFindPicOrFile(*SportHostOf(), sizePicture);
 	const std::int32_t W = UiPicWidth(pic);
 	const std::int32_t H = UiPicHeight(pic);
 	const std::int32_t left = (800 - W) / 2;
@@ -47,7 +47,7 @@ TSportExitOnlyForm::TSportExitOnlyForm(std::string_view className, std::int32_t 
 
 void TSportGameForm::ExitClick()
 {
-	if (SportHost *host = SportHostOf()) SportLeave(*host, global_);
+	SportLeave(*SportHostOf(), global_);
 }
 
 } // namespace orvel

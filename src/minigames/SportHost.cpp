@@ -1,16 +1,18 @@
 // The minigames' host.
 #include "minigames/SportHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
 
-SportHost *gSportHost = nullptr;
+base::Installed<SportHost> gSportHost { "SportHost" };
 
 } // namespace
 
-void SetSportHost(SportHost *host) { gSportHost = host; }
+void SetSportHost(SportHost *host) { gSportHost.Set(host); }
 
-SportHost *SportHostOf() { return gSportHost; }
+SportHost *SportHostOf() { return &gSportHost.Get(); }
 
 } // namespace orvel

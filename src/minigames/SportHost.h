@@ -206,7 +206,7 @@ public:
 };
 
 void SetSportHost(SportHost *host);
-// The installed host; nullptr until the composition root (or a test) installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 SportHost *SportHostOf();
 
 } // namespace orvel

@@ -34,7 +34,7 @@ void TTobj::Draw()
 	if (!Active) return;
 	SrcRect = { 0, Frame * FrameH, FrameW, (Frame + 1) * FrameH };
 	SportHost *host = SportHostOf();
-	if (Pic != -1 && host != nullptr) host->DrawPicRect(Pic, X - OffX, Y - OffY, SrcRect, true);
+	if (Pic != -1) host->DrawPicRect(Pic, X - OffX, Y - OffY, SrcRect, true);
 	Frame = Frame >= LastFrame ? 0 : Frame + 1;
 }
 
@@ -42,7 +42,7 @@ void TobjManage::Drop(
     std::int32_t X, std::int32_t Y, std::int32_t Speed, std::int32_t Frames, std::int32_t Pic, std::int32_t Kind)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || Frames < 1) return;
+	if (Frames < 1) return;
 	for (int i = 1; i <= kItems; ++i) {
 		TTobj &t = Items[static_cast<std::size_t>(i)];
 		if (t.Active) continue;
@@ -98,7 +98,7 @@ void TobjManage::DrawAll()
 	for (TTobj &t : Items)
 		t.Draw();
 	SportHost *host = SportHostOf();
-	if (FlashOn && host != nullptr) host->DrawLight(kLuckeyFlash, "S10082", 10, 1, 30, FlashX, FlashY);
+	if (FlashOn) host->DrawLight(kLuckeyFlash, "S10082", 10, 1, 30, FlashX, FlashY);
 }
 
 TLuckey::TLuckey(std::uint16_t Param)
@@ -139,10 +139,9 @@ TLuckey::TLuckey(std::uint16_t Param)
 TLuckey::~TLuckey()
 {
 	// The host may be gone when the program ends with a game running.
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kLuckeyExplain);
-		host->HideWindow(kLuckeyWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kLuckeyExplain);
+	host->HideWindow(kLuckeyWindow);
 }
 
 void TLuckey::Quit()
@@ -304,7 +303,7 @@ void RegisterLuckeyGame(SportRegistry &games)
 	row.create = [](const SportStart &s) { return std::make_unique<TLuckey>(s.W); };
 	row.hiddenAtEnd = { std::string(kLuckeyWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kLuckeyWindow);
+		SportHostOf()->ShowWindow(kLuckeyWindow);
 	};
 	row.leave = SportCall(&TLuckey::Quit);
 	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_Lucky_Form", .Width = 388, .Height = 512, .CrossTop = 24,
@@ -313,7 +312,7 @@ void RegisterLuckeyGame(SportRegistry &games)
 	row.startTexts = [](const TBaseSport *g) {
 		const auto *game = dynamic_cast<const TLuckey *>(g);
 		SportHost *host = SportHostOf();
-		const std::string name = game != nullptr && host != nullptr ? host->NpcName(game->HostId) : std::string {};
+		const std::string name = game != nullptr ? host->NpcName(game->HostId) : std::string {};
 		return std::vector<SportStartText> { { .Full = name, .X = 302, .Y = 135, .BoxWidth = 100, .Colour = kSportRed } };
 	};
 	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 720, 520 };

@@ -373,7 +373,7 @@ void RegisterObstacleRaceGame(SportRegistry &games)
 	row.stopsMusic = true;
 	row.startButton = [](TBaseSport &g) {
 		static_cast<TSport_ObstacleRace &>(g).State = 1;
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kSkiExplain);
+		SportHostOf()->ShowWindow(kSkiExplain);
 	};
 	row.leave = SportCall(&TSport_ObstacleRace::Abandon);
 	row.exit = row.leave;

@@ -84,10 +84,9 @@ TPumpkin::TPumpkin()
 TPumpkin::~TPumpkin()
 {
 	// The host may be gone when the program ends with a game running.
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kPumpkinExplain);
-		host->HideWindow(kPumpkinWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kPumpkinExplain);
+	host->HideWindow(kPumpkinWindow);
 }
 
 void TPumpkin::Leave()
@@ -352,7 +351,7 @@ void RegisterPumpkinGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TPumpkin>(); };
 	row.hiddenAtEnd = { std::string(kPumpkinWindow) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kPumpkinWindow);
+		SportHostOf()->ShowWindow(kPumpkinWindow);
 	};
 	row.leave = SportCall(&TPumpkin::Leave);
 	row.startLayout = SportFixedLayout({ .Picture = "MiniGame_Pumpkin_Form", .StartLeft = 95, .LeaveLeft = 210,

@@ -17,7 +17,7 @@ constexpr std::string_view kPuzzleExplain = "Fivra_GameExplain";
 
 TSportPuzzle::~TSportPuzzle()
 {
-	if (SportHost *host = SportHostOf()) host->HideWindow(kPuzzleExplain);
+	SportHostOf()->HideWindow(kPuzzleExplain);
 }
 
 TSportPuzzle::TSportPuzzle()

@@ -101,7 +101,7 @@ void TSport_RacingCar_MoveItem::Setup(std::uint8_t AKind, std::int32_t X, std::i
 	EffectOn = HomingSteps = 0;
 	Width = Height = 0;
 	SportHost *host = SportHostOf();
-	if (host != nullptr && Kind >= 1 && Kind <= 4) {
+	if (Kind >= 1 && Kind <= 4) {
 		const ItemLook &look = kItemLooks[Kind];
 		for (std::size_t f = 0; f < FramePics.size(); ++f) {
 			const std::string name = std::string(look.picture) + (look.numbered ? std::to_string(f + 1) : "");
@@ -137,7 +137,7 @@ void TSport_RacingCar_MoveItem::NextFrame()
 void TSport_RacingCar_MoveItem::Draw()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || Free != 0 || Kind < 1 || Kind > 4 || Active == 0) return;
+	if (Free != 0 || Kind < 1 || Kind > 4 || Active == 0) return;
 	if (Frame == 0) Frame = 1;
 	const std::int32_t pic = FramePics[static_cast<std::size_t>(std::min<std::uint8_t>(Frame, 4) - 1)];
 	if (pic != -1) host->DrawPic(pic, Bounds.Left, Bounds.Top);
@@ -146,7 +146,7 @@ void TSport_RacingCar_MoveItem::Draw()
 void TSport_RacingCar_MoveItem::DrawEffect()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || EffectOn == 0 || !HasEffect()) return;
+	if (EffectOn == 0 || !HasEffect()) return;
 	const ItemLook &look = kItemLooks[Kind];
 	host->DrawLight(EffectSlot, look.effect, look.frames, 0, look.interval, CenterX, CenterY);
 	if (host->LightFinished(EffectSlot)) {
@@ -414,7 +414,7 @@ void RegisterRacingCarGame(SportRegistry &games)
 	row.hiddenAtEnd = { std::string(kRacingWindow) };
 	row.startButton = [](TBaseSport &g) {
 		static_cast<TSport_RacingCar &>(g).State = 1;
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kRacingWindow);
+		SportHostOf()->ShowWindow(kRacingWindow);
 	};
 	row.leave = SportCall(&TSport_RacingCar::Leave);
 	row.startLayout = SportFixedLayout({ .Picture = "RacingCar_Exp_Form", .Left = 206, .Top = 59, .Width = 388,

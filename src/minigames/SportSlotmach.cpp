@@ -101,7 +101,7 @@ void TSlotmachGame::Draw()
 		SportMusicAfterPause(host_);
 	}
 	host_.DrawJpgPic(BackPic, third ? 70 : -121, third ? 25 : -91);
-	for (int row = 1; row <= 10 && m != nullptr; ++row) {
+	for (int row = 1; row <= 10; ++row) {
 		const SlotPlace at = PrizePlace(row);
 		host_.DrawPic(m->ItemPic(PrizeOf(row)), at.X, at.Y);
 	}
@@ -134,7 +134,7 @@ void TSlotmachGame::Draw()
 	else
 		host_.DrawPicRect(half ? HalfPricePic : PricePic, 441, 557, { 0, 0, 34, 30 }, true);
 	if (GameNumber == 10) DrawTextStrip();
-	if (m != nullptr) m->DrawText(572, 564, std::to_string(m->PointBalance()), 24, 100, 0, kSportYellow, 2);
+	m->DrawText(572, 564, std::to_string(m->PointBalance()), 24, 100, 0, kSportYellow, 2);
 	if (GameNumber == 8) DrawTextStrip();
 	if (GameNumber == 10) ShowExplainExit(Spinning == 0);
 }
@@ -155,7 +155,6 @@ void TSlotmachGame::DrawTextStrip()
 void TSlotmachGame::Play()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (m->FreeBagSlots() + m->FreeExtraEntries() == 0) return host_.Notice("Insufficient storage space.", 1000);
 	if (GameNumber == 10) {
 		ShowExplainExit(false);
@@ -210,8 +209,8 @@ void TSlotmachGame::ReceiveResult(std::uint8_t operation, std::uint8_t prize, st
 std::string TSlotmachGame::PrizeText(bool won) const
 {
 	const MachineHost *m = MachineHostOf();
-	const bool extra = m != nullptr && m->ExtraStoreFlag();
-	const std::string name = m != nullptr ? m->ItemName(PrizeItem) : std::string();
+	const bool extra = m->ExtraStoreFlag();
+	const std::string name = m->ItemName(PrizeItem);
 	const std::string end = "]" + std::string(kFullStop);
 	if (GameNumber == 19) return std::string(extra ? "Added to Extra  [" : " got  [") + MachineCut(name, 14) + end;
 	const std::string c = PrizeCount > 1 ? std::to_string(PrizeCount) + "pcs " : std::string();
@@ -263,7 +262,7 @@ void TSlotmachGame::RunReels()
 				TrunEggForm->StarMode = 0;
 				if (GameNumber != 19 && !TrunEggForm->HasEnoughTokens()) TrunEggForm->TokenMode = 0;
 			}
-			if (MachineHost *m = MachineHostOf()) m->ReportAnnounceItemUsed();
+			MachineHostOf()->ReportAnnounceItemUsed();
 			PrizeCount = 0;
 		}
 		Spinning = 0;
@@ -286,15 +285,15 @@ void TSlotmachGame::Exit(std::uint8_t result)
 {
 	if (leaving_) return;
 	const MachineHost *m = MachineHostOf();
-	if (Announced == 0 && (PrizeWon != 0 || (m != nullptr && !m->ItemName(PrizeItem).empty()))) {
+	if (Announced == 0 && (PrizeWon != 0 || (!m->ItemName(PrizeItem).empty()))) {
 		Announce();
-		if (MachineHost *mh = MachineHostOf()) mh->ReportAnnounceItemUsed();
+		MachineHostOf()->ReportAnnounceItemUsed();
 	}
 	PrizeCount = 0;
 	MusicStarted = 0;
 	leaving_ = true;
 	host_.After(kSportPauseMs, [] {
-		if (SportHost *h = SportHostOf()) h->StopEffects();
+		SportHostOf()->StopEffects();
 	});
 	SportResultAfterPause(
 	    host_, result, { std::string(kSlotStart), std::string(kSlotWindow), std::string(kSlotExplain) });
@@ -303,7 +302,6 @@ void TSlotmachGame::Exit(std::uint8_t result)
 void TSlotmach3Game::Play()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (m->FreeBagSlots() + m->FreeExtraEntries() == 0) return host_.Notice("Insufficient storage space.", 1000);
 	if (Confirmed == 0) return AskPayment();
 	Announced = 0;
@@ -316,7 +314,6 @@ void TSlotmach3Game::Play()
 void TSlotmach3Game::AskPoints(std::string_view box)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	ShowExplainExit(false);
 	m->AskOrCancel(
 	    box, "Points:" + std::to_string(Points) + "\rPoints required: 110pts\rWant to play?",
@@ -331,7 +328,6 @@ void TSlotmach3Game::AskPoints(std::string_view box)
 void TSlotmach3Game::AskTokens()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	ShowExplainExit(false);
 	m->AskOrCancel(
 	    "Jarvo_TalkMsgFormPlus24",
@@ -347,7 +343,6 @@ void TSlotmach3Game::AskTokens()
 void TSlotmach3Game::AskPayment()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (MachineTokens(*m) == 0) {
 		PayMode = 1;
 		return AskPoints("Jarvo_TalkMsgFormPlus18");
@@ -387,7 +382,7 @@ bool TSlotmach3Game::CheckPayment()
 		PaymentCancel();
 		return false;
 	}
-	if (PayMode == 2 && (m == nullptr || m->CountBagItem(kTokenItem) < 10)) {
+	if (PayMode == 2 && (m->CountBagItem(kTokenItem) < 10)) {
 		host_.Notice("Not enough token", 800);
 		PaymentCancel();
 		return false;

@@ -49,7 +49,7 @@ TPrizeMachine *RunningMachine()
 void ArrangeButton(TJarvo_FixedButton *button, std::string_view picture, std::int32_t x, std::int32_t y, int rows)
 {
 	SportHost *host = SportHostOf();
-	if (button == nullptr || host == nullptr) return;
+	if (button == nullptr) return;
 	const std::int32_t pic = SportFindArchivePic(*host, picture);
 	const std::int32_t w = host->PicWidth(pic), h = host->PicHeight(pic) / rows;
 	button->Setup(picture, x, y, w, h, true, 0, 0, w, h);
@@ -111,7 +111,7 @@ void TTrunEggForm::ArrangeForGame(std::uint8_t game)
 {
 	SportHost *host = SportHostOf();
 	MachineHost *m = MachineHostOf();
-	if (host == nullptr || m == nullptr || (!IsEgg(game) && !IsSlot(game))) return;
+	if ((!IsEgg(game) && !IsSlot(game))) return;
 	if (IsEgg(game)) {
 		ArrangeButton(PlayButton, game == 6 ? "TrunEggButton" : "TrunEgg2Button", 410, 385, 8);
 		StarButton->Visible = false;
@@ -173,13 +173,13 @@ void TTrunEggForm::PlayClick()
 bool TTrunEggForm::HasStarItem() const
 {
 	const MachineHost *m = MachineHostOf();
-	return m != nullptr && MachineHasUsableItem(*m, kStarItem);
+	return MachineHasUsableItem(*m, kStarItem);
 }
 
 bool TTrunEggForm::HasEnoughTokens() const
 {
 	const MachineHost *m = MachineHostOf();
-	return m != nullptr && MachineUsableTokens(*m) >= TokenThreshold(SportGameNo());
+	return MachineUsableTokens(*m) >= TokenThreshold(SportGameNo());
 }
 
 void TTrunEggForm::StarClick()
@@ -236,13 +236,13 @@ TTrunEggGame::~TTrunEggGame() = default;
 void TPrizeMachine::Start()
 {
 	Started = 1;
-	if (SportHost *host = SportHostOf()) host->Send(34, 1, 0);
+	SportHostOf()->Send(34, 1, 0);
 }
 
 void TPrizeMachine::Update()
 {
 	SportHost *host = SportHostOf();
-	if (Started == 0 || leaving_ || host == nullptr) return;
+	if (Started == 0 || leaving_) return;
 	if (!host->WindowVisible(kEggExplain)) host->ShowWindow(kEggExplain);
 	if (!host->WindowVisible(kEggWindow)) host->ShowWindow(kEggWindow);
 }
@@ -259,7 +259,7 @@ void TTrunEggGame::Draw()
 	for (int slot = 1; slot <= 12; ++slot) {
 		const EggPoint at = EggSlot(slot);
 		host_.DrawPic(SlotFramePic, at.X, at.Y);
-		if (m != nullptr) host_.DrawPic(m->ItemPic(PrizeOf(GameNumber, slot)), at.X + 6, at.Y + 6);
+		host_.DrawPic(m->ItemPic(PrizeOf(GameNumber, slot)), at.X + 6, at.Y + 6);
 	}
 	const std::uint8_t flags = host_.HalfPriceFlags();
 	const std::uint8_t own = GameNumber == 37 ? kHalfPriceNewEggMachine : kHalfPriceEggMachine;
@@ -274,13 +274,12 @@ void TTrunEggGame::Draw()
 	if (tokenMode != 0) host_.DrawPic(CoinBgPic, 716, 33);
 	Animate();
 	if (TrunEggForm != nullptr) TrunEggForm->Refresh();
-	if (m != nullptr) m->DrawText(450, 550, std::to_string(m->PointBalance()), 24, 100, kSportWhite, 0, 0);
+	m->DrawText(450, 550, std::to_string(m->PointBalance()), 24, 100, kSportWhite, 0, 0);
 }
 
 void TTrunEggGame::DrawOver()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	for (int slot = 1; slot <= 12; ++slot) {
 		const EggPoint at = EggSlot(slot);
 		const std::string name = m->ItemName(PrizeOf(GameNumber, slot));
@@ -330,8 +329,8 @@ void TTrunEggGame::ReceiveResult(std::uint8_t operation, std::uint8_t value)
 std::string TTrunEggGame::PrizeText() const
 {
 	const MachineHost *m = MachineHostOf();
-	const std::string name = m != nullptr ? MachineCut(m->ItemName(PrizeItem), 14) : std::string();
-	const bool extra = m != nullptr && m->ExtraStoreFlag();
+	const std::string name = MachineCut(m->ItemName(PrizeItem), 14);
+	const bool extra = m->ExtraStoreFlag();
 	return std::string(extra ? "Added to Extra  [" : " got  [") + name + "]" + std::to_string(PrizeCount) + " pcs "
 	    + std::string(kFullStop);
 }
@@ -376,7 +375,7 @@ void TTrunEggGame::Animate()
 		if (Announced == 0 && PrizePending != 0) {
 			NamePrize();
 			if (TrunEggForm != nullptr && !TrunEggForm->HasEnoughTokens()) TrunEggForm->TokenMode = 0;
-			if (MachineHost *m = MachineHostOf()) m->ReportAnnounceItemUsed();
+			MachineHostOf()->ReportAnnounceItemUsed();
 		}
 		PauseUntil = host_.Now() + 360;
 		EggFrame = 0;
@@ -395,7 +394,7 @@ void TTrunEggGame::Exit(std::uint8_t result)
 	if (leaving_) return;
 	if (Announced == 0 && PrizePending != 0) {
 		NamePrize();
-		if (MachineHost *m = MachineHostOf()) m->ReportAnnounceItemUsed();
+		MachineHostOf()->ReportAnnounceItemUsed();
 	}
 	MusicStarted = 0;
 	leaving_ = true;

@@ -83,7 +83,7 @@ void TFrameEffect::Start(std::int32_t pic, std::int32_t x1, std::int32_t y1, std
 void TFrameEffect::Draw()
 {
 	SportHost *host = SportHostOf();
-	if (!Active || host == nullptr) return;
+	if (!Active) return;
 	++Pos1;
 	++Pos2;
 	// The strip's visible length: growing in from its start, shrinking out past the end.
@@ -111,11 +111,9 @@ TTurnGameForm::TTurnGameForm()
 	Movable = false;
 	Setup("", 0, 0, 0, 0); // no size: only its buttons take the pointer
 	SportHost *host = SportHostOf();
-	if (host != nullptr) {
-		FormPic = SportFindArchivePic(*host, "Form_TurnGame");
-		OriginX = (800 - host->PicWidth(FormPic)) / 2;
-		OriginY = (600 - host->PicHeight(FormPic)) / 2;
-	}
+	FormPic = SportFindArchivePic(*host, "Form_TurnGame");
+	OriginX = (800 - host->PicWidth(FormPic)) / 2;
+	OriginY = (600 - host->PicHeight(FormPic)) / 2;
 	const std::int32_t top = OriginY + 435;
 	FreshButton = WheelButton(this, "Btn_TGFresh", OriginX + 33, top, &TTurnGameForm::FreshClick);
 	DoubleButton = WheelButton(this, "Btn_TGDouble", OriginX + 166, top, &TTurnGameForm::DoubleClick);
@@ -124,9 +122,9 @@ TTurnGameForm::TTurnGameForm()
 	RefillButton->OnMouseUp = nullptr;
 	RefillButton->Visible = false;
 	const auto thirds = [host](std::string_view picture, std::int32_t &w, std::int32_t &h) {
-		const std::int32_t pic = host != nullptr ? SportFindArchivePic(*host, picture) : -1;
-		w = host != nullptr ? host->PicWidth(pic) : 0;
-		h = host != nullptr ? host->PicHeight(pic) / 3 : 0;
+		const std::int32_t pic = SportFindArchivePic(*host, picture);
+		w = host->PicWidth(pic);
+		h = host->PicHeight(pic) / 3;
 	};
 	std::int32_t w = 0, h = 0;
 	thirds("Poke_Exit_Btn", w, h);
@@ -162,7 +160,6 @@ TTurnGameForm::TTurnGameForm()
 		c.X += OriginX;
 		c.Y += OriginY;
 	}
-	if (host == nullptr) return;
 	FreshGreyPic = SportFindArchivePic(*host, "Icon_TGFresh_G");
 	DoubleGreyPic = SportFindArchivePic(*host, "Icon_TGDouble_G");
 	StartGreyPic = SportFindArchivePic(*host, "Icon_TGStart_G");
@@ -186,7 +183,7 @@ void TTurnGameForm::ShowPlayButtons(bool visible)
 void TTurnGameForm::ResetBoard()
 {
 	SportHost *host = SportHostOf();
-	const double now = host != nullptr ? host->Now() : 0;
+	const double now = host->Now();
 	PrizeSlots = {};
 	FrameEffects = {};
 	for (TTurnGameCell &c : Cells) {
@@ -221,7 +218,6 @@ void TTurnGameForm::Show()
 {
 	TJarvo_FixedForm::Show();
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	LightPos = static_cast<std::uint8_t>(host->Random(20) + 1);
 	ResetBoard();
 	for (TTurnGameCell &c : Cells)
@@ -233,7 +229,7 @@ void TTurnGameForm::Show()
 	HighlightRow = 0;
 	RowCycle = 1;
 	host->Send(34, 1, 0);
-	if (MachineHost *m = MachineHostOf()) m->PrepareRefill();
+	MachineHostOf()->PrepareRefill();
 	OpenRequested = 0;
 	OpenWheel();
 }
@@ -248,10 +244,9 @@ void TTurnGameForm::Hide()
 void TTurnGameForm::OpenWheel()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	PayMode = 1;
 	host->After(100, [] {
-		if (SportHost *h = SportHostOf()) h->PlayMusic(kSportMusic);
+		SportHostOf()->PlayMusic(kSportMusic);
 	});
 	WheelOpen = 1;
 	host->Send(57, 14, 3);
@@ -267,7 +262,7 @@ void TTurnGameForm::ReopenWheel()
 void TTurnGameForm::LoadBoard(std::span<const std::uint8_t> codes)
 {
 	MachineHost *m = MachineHostOf();
-	if (codes.size() < 20 || m == nullptr) return;
+	if (codes.size() < 20) return;
 	ResetBoard();
 	std::size_t nextB = 2, nextC = 4;
 	for (std::size_t i = 1; i <= 20; ++i) {
@@ -292,8 +287,8 @@ void TTurnGameForm::LoadBoard(std::span<const std::uint8_t> codes)
 		s.Count = prize.Count;
 		SportHost *host = SportHostOf();
 		const std::int32_t pic = FramePics[static_cast<std::size_t>(prize.Group - 1)];
-		const std::int32_t w = host != nullptr ? host->PicWidth(pic) : 0,
-		                   h = host != nullptr ? host->PicHeight(pic) : 0;
+		const std::int32_t w = host->PicWidth(pic),
+		                   h = host->PicHeight(pic);
 		FrameEffects[slot].Start(pic, c.X - 4, c.Y - 4, c.X - 4 + w, c.Y - 4 + h);
 	}
 	BoardState = 1;
@@ -303,7 +298,7 @@ void TTurnGameForm::LoadBoard(std::span<const std::uint8_t> codes)
 std::int32_t TTurnGameForm::Price() const
 {
 	const SportHost *host = SportHostOf();
-	const bool half = host != nullptr && (host->HalfPriceFlags() & (kHalfPriceMiniGames | kHalfPriceWheel)) != 0;
+	const bool half = (host->HalfPriceFlags() & (kHalfPriceMiniGames | kHalfPriceWheel)) != 0;
 	return (half ? 5 : 10) * (Doubled != 0 ? 2 : 1);
 }
 
@@ -311,27 +306,27 @@ bool TTurnGameForm::CanPay()
 {
 	if (PayMode != 1 || TokenMode != 0) return true;
 	const MachineHost *m = MachineHostOf();
-	if (m != nullptr && m->PointBalance() >= Price()) return true;
-	if (SportHost *host = SportHostOf()) host->Notice("Insufficient points!", 1300);
+	if (m->PointBalance() >= Price()) return true;
+	SportHostOf()->Notice("Insufficient points!", 1300);
 	return false;
 }
 
 bool TTurnGameForm::HasTokens(bool doubled) const
 {
 	const MachineHost *m = MachineHostOf();
-	return m != nullptr && MachineUsableTokens(*m) >= (doubled ? 20 : 10);
+	return MachineUsableTokens(*m) >= (doubled ? 20 : 10);
 }
 
 bool TTurnGameForm::ButtonsBlocked(const TJarvo_FixedButton *button) const
 {
 	const MachineHost *m = MachineHostOf();
-	return (m != nullptr && m->RefillVisible()) || SportGameNo() == 0 || !button->Visible;
+	return (m->RefillVisible()) || SportGameNo() == 0 || !button->Visible;
 }
 
 void TTurnGameForm::FreshClick()
 {
 	SportHost *host = SportHostOf();
-	if (ButtonsBlocked(FreshButton) || host == nullptr) return;
+	if (ButtonsBlocked(FreshButton)) return;
 	if (WheelOpen == 0) ReopenWheel();
 	FreshPending = 1;
 	host->Send(57, 14, 1);
@@ -340,7 +335,7 @@ void TTurnGameForm::FreshClick()
 void TTurnGameForm::StartClick()
 {
 	SportHost *host = SportHostOf();
-	if (ButtonsBlocked(StartButton) || host == nullptr) return;
+	if (ButtonsBlocked(StartButton)) return;
 	if (WheelOpen == 0) ReopenWheel();
 	PayMode = TokenMode != 0 ? 2 : 1;
 	if (!CanPay()) return;
@@ -351,9 +346,9 @@ void TTurnGameForm::DoubleClick()
 {
 	SportHost *host = SportHostOf();
 	const MachineHost *m = MachineHostOf();
-	if (ButtonsBlocked(DoubleButton) || host == nullptr || m == nullptr) return;
+	if (ButtonsBlocked(DoubleButton)) return;
 	if (TokenMode != 0 && !HasTokens(true)) {
-		if (MachineHost *mh = MachineHostOf()) mh->NoticeNow("Not enough token", 1300);
+		MachineHostOf()->NoticeNow("Not enough token", 1300);
 		return;
 	}
 	if (WheelOpen == 0) ReopenWheel();
@@ -386,24 +381,23 @@ void TTurnGameForm::CoinClick()
 std::string TTurnGameForm::WonText() const
 {
 	const MachineHost *m = MachineHostOf();
-	const bool extra = m != nullptr && m->ExtraStoreFlag();
+	const bool extra = m->ExtraStoreFlag();
 	return std::string(extra ? "Added to Extra " : "You won ") + std::to_string(WonCount) + " pcs [" + WonName + "]";
 }
 
 void TTurnGameForm::ExitClick()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || Leaving) return;
+	if (Leaving) return;
 	Leaving = true;
 	if (BoardState == 2) {
 		host->Notice(WonText(), 1300);
 		host->PlaySound(PrizeSound);
 		BoardState = 1;
-		if (MachineHost *m = MachineHostOf()) m->ReportAnnounceItemUsed();
+		MachineHostOf()->ReportAnnounceItemUsed();
 	}
 	host->After(100, [] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr) return;
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(0);
 		h->HideWindow(kWheelStart);
@@ -415,7 +409,7 @@ void TTurnGameForm::ReceiveWheel(std::span<const std::uint8_t> body)
 {
 	SportHost *host = SportHostOf();
 	MachineHost *m = MachineHostOf();
-	if (body.empty() || host == nullptr || m == nullptr) return;
+	if (body.empty()) return;
 	const std::uint8_t op = body[0];
 	const std::uint8_t value = body.size() > 1 ? body[1] : 0;
 	switch (op) {
@@ -452,8 +446,8 @@ void TTurnGameForm::ReceiveWheel(std::span<const std::uint8_t> body)
 
 void TTurnGameForm::ReceiveRefusal()
 {
-	if (MachineHost *m = MachineHostOf())
-		m->NoticeNow(PayMode == 1 ? "Insufficient points!" : "Not enough token", 1300);
+	MachineHost *m = MachineHostOf();
+	m->NoticeNow(PayMode == 1 ? "Insufficient points!" : "Not enough token", 1300);
 	ShowPlayButtons(true);
 	WheelOpen = PayMode = FreshPending = Doubled = 0;
 	BoardState = 1;
@@ -490,9 +484,8 @@ void TTurnGameForm::ReceiveSpin(std::uint8_t stop, std::uint8_t count)
 		if (PrizeSlots[k].ItemId == 0 || PrizeSlots[k].ItemId != cell.ItemId) continue;
 		BigPrize = 1;
 		PrizeSound = "sound\\wav0150.wav";
-		if (SportHost *host = SportHostOf())
-			for (int light = 0; light < 3; ++light)
-				host->RewindLight(kWheelCelebrationLight + light);
+		for (int light = 0; light < 3; ++light)
+			SportHostOf()->RewindLight(kWheelCelebrationLight + light);
 		CelebrationDelay = 0;
 		WonSlot = k;
 		break;
@@ -505,11 +498,9 @@ void TTurnGameForm::EndRun()
 	BoardState = 1;
 	ShowPlayButtons(true);
 	FreshPending = WheelOpen = Doubled = 0;
-	if (host != nullptr) {
-		host->Notice(WonText(), 1300);
-		host->PlaySound(PrizeSound);
-	}
-	if (MachineHost *m = MachineHostOf()) m->ReportAnnounceItemUsed();
+	host->Notice(WonText(), 1300);
+	host->PlaySound(PrizeSound);
+	MachineHostOf()->ReportAnnounceItemUsed();
 	HighlightRow = 0;
 	if (!HasTokens(false)) TokenButton->Visible = false;
 	if (BigPrize != 0) {
@@ -522,7 +513,7 @@ void TTurnGameForm::EndRun()
 void TTurnGameForm::StepLight()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || BoardState != 2 || !WheelElapsed(*host, StepTime, StepInterval)) return;
+	if (BoardState != 2 || !WheelElapsed(*host, StepTime, StepInterval)) return;
 	host->PlaySound("sound\\wav1603.wav");
 	StepTime = host->Now();
 	HighlightRow = static_cast<std::uint8_t>(HighlightRow % 6 + 1);
@@ -541,7 +532,7 @@ void TTurnGameForm::StepLight()
 void TTurnGameForm::Celebrate()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || Celebrating == 0) return;
+	if (Celebrating == 0) return;
 	if (CelebrationMask != 7 && WheelElapsed(*host, CelebrationTime, CelebrationDelay)) {
 		CelebrationTime = host->Now();
 		CelebrationDelay += 200;
@@ -563,7 +554,7 @@ void TTurnGameForm::Celebrate()
 void TTurnGameForm::Paint()
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr || !Visible) return;
+	if (!Visible) return;
 	host->DrawPic(FormPic, OriginX, OriginY);
 	for (std::size_t i = 1; i <= 20; ++i) {
 		const TTurnGameCell &c = Cells[i];
@@ -613,7 +604,7 @@ void TTurnGameForm::Paint()
 void TTurnGameForm::DrawTexts()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr || !Visible || (BoardState != 1 && BoardState != 2)) return;
+	if (!Visible || (BoardState != 1 && BoardState != 2)) return;
 	for (std::size_t k = 1; k <= 6; ++k)
 		m->DrawText(
 		    OriginX + 440, OriginY + 100 + 46 * static_cast<std::int32_t>(k - 1), PrizeSlots[k].Name, 15, 160, 0, 0, 0);

@@ -37,7 +37,7 @@ void RegisterSportReceive(net::ReceiveRegistry &registry)
 	});
 	registry.Register(kSportKind, 3, [](net::BodyReader &body) {
 		SportHost *host = SportHostOf();
-		if (host == nullptr || body.Length() < 3) return;
+		if (body.Length() < 3) return;
 		const std::uint8_t reason = body.U8(2);
 		if (reason == 1) host->Notice("Disabled for now", 1200);
 		if (reason == 2) host->Notice("Player currently busy", 1200);

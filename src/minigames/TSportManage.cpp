@@ -122,7 +122,6 @@ void TSportManage::HideDisplay(SportHost &host)
 void TSportManage::StartSport(std::span<const std::uint8_t> Body)
 {
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	const auto at = [&Body](std::size_t i) -> std::uint8_t { return i < Body.size() ? Body[i] : 0; };
 	SportStart start;
 	start.Game = at(2);
@@ -144,7 +143,7 @@ void TSportManage::StartSport(std::span<const std::uint8_t> Body)
 			if (row->setup) row->setup(made, start);
 			host->PrepareStartWindow(row->startWindow ? row->startWindow(start) : start.Game);
 			if (row->stopsMusic) host->After(kSportWaitMs, [] {
-				if (SportHost *h = SportHostOf()) h->StopMusic();
+				SportHostOf()->StopMusic();
 			});
 		}
 	}
@@ -160,10 +159,17 @@ void TSportManage::FreeGame(std::uint8_t game)
 	object.reset();
 }
 
+void TSportManage::DropGame()
+{
+	if (GameNo == 0) return;
+	FreeGame(GameNo);
+	GameNo = 0;
+}
+
 void TSportManage::EndSport()
 {
+	if (GameNo == 0) return;
 	SportHost *host = SportHostOf();
-	if (GameNo == 0 || host == nullptr) return;
 	for (std::string_view window : kSportHudWindows)
 		host->ShowWindow(window);
 	if (host->PlayerExists()) {
@@ -192,7 +198,7 @@ void TSportManage::EndSport()
 	host->SetCursorKind(0);
 	host->After(kSportWaitMs, [] {
 		SportHost *h = SportHostOf();
-		if (h == nullptr || !h->PlayerExists()) return;
+		if (!h->PlayerExists()) return;
 		if (h->PlayerBgm0040Music()) {
 			h->PlayMusic("Sound\\BGM0040.wav");
 			return;
@@ -207,7 +213,6 @@ void TSportManage::SendResult(std::uint8_t AResult)
 {
 	Result = AResult;
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->Send(57, 1, 0);
 	host->HoldEvents();
 }
@@ -215,7 +220,7 @@ void TSportManage::SendResult(std::uint8_t AResult)
 void TSportManage::UpdateGame()
 {
 	if (GameNo == 0) return;
-	if (SportHost *host = SportHostOf()) host->TickRoyaleCountdown();
+	SportHostOf()->TickRoyaleCountdown();
 	TBaseSport *game = nullptr;
 	if (const SportRow *row = RunningRow(game); row != nullptr && row->update) row->update(*game);
 }
@@ -225,7 +230,7 @@ void TSportManage::DrawGame()
 	if (GameNo == 0) return;
 	TBaseSport *game = nullptr;
 	if (const SportRow *row = RunningRow(game); row != nullptr && row->draw) row->draw(*game);
-	if (SportHost *host = SportHostOf()) host->DrawPlayerCountdown();
+	SportHostOf()->DrawPlayerCountdown();
 }
 
 void TSportManage::DrawGameOver()
@@ -257,7 +262,7 @@ template <class Pick> bool RunAction(const TSportManage &manage, std::uint8_t nu
 	if (!action) return false;
 	if (!row->buttonsNeedWindow.empty()) {
 		const SportHost *host = SportHostOf();
-		if (host == nullptr || !host->WindowExists(row->buttonsNeedWindow)) return false;
+		if (!host->WindowExists(row->buttonsNeedWindow)) return false;
 	}
 	action(*game);
 	return true;

@@ -221,6 +221,9 @@ public:
 	void SteerKey(std::uint16_t Key);
 	// Body from the kind byte on.
 	void StartSport(std::span<const std::uint8_t> Body);
+	// The running game freed without its end (the client's teardown: the windows its end
+	// would show are going).
+	void DropGame();
 	void EndSport();
 	void SendResult(std::uint8_t AResult);
 	void UpdateGame();

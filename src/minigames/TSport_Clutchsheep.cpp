@@ -24,7 +24,7 @@ constexpr const char *kClutchPictures[12] = { "background1", "background2", "bac
 std::int32_t SheepRandom(std::int32_t a, std::int32_t b)
 {
 	SportHost *host = SportHostOf();
-	return a + (host != nullptr ? host->Random(b - a + 1) : 0);
+	return a + host->Random(b - a + 1);
 }
 
 void StepToward(std::int32_t &x, std::int32_t &y, std::int32_t tx, std::int32_t ty, double &acc)
@@ -143,13 +143,11 @@ void TClutchsheepForm::SheepMouseUp(std::int32_t Tag)
 	if (game.PennedCount == 4 * game.Level) {
 		game.LevelDone = true;
 		SportHost *host = SportHostOf();
-		if (host != nullptr) {
-			game.LevelDoneTime = host->Now();
-			host->PlaySound("sound\\wav0152.wav");
-		}
+		game.LevelDoneTime = host->Now();
+		host->PlaySound("sound\\wav0152.wav");
 		if (game.PennedCount == 20) {
 			game.AllDone = true;
-			if (host != nullptr) host->PlaySound("sound\\wav0150.wav");
+			host->PlaySound("sound\\wav0150.wav");
 		}
 	}
 }
@@ -168,11 +166,11 @@ void TClutchsheepForm::PenSheepAt(Tmaterial &s, std::int32_t dropX, std::int32_t
 		p.Y = dropY;
 		p.TargetX = pen.Left + SheepRandom(0, 59);
 		p.TargetY = SheepRandom(420, 484);
-		if (host != nullptr) host->PlaySound("sound\\wav1611.wav");
+		host->PlaySound("sound\\wav1611.wav");
 		if (ClutchSheep != nullptr) ++ClutchSheep->PennedCount;
 		return;
 	}
-	if (host != nullptr) host->PlaySound("sound\\wav1515.wav");
+	host->PlaySound("sound\\wav1515.wav");
 	s.Free = false;
 	s.Escaping = true;
 }
@@ -269,10 +267,9 @@ TSport_Clutchsheep::TSport_Clutchsheep()
 TSport_Clutchsheep::~TSport_Clutchsheep()
 {
 	if (ClutchSheep == this) ClutchSheep = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow("Fivra_GameExplain");
-		host->HideWindow(kSheepWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow("Fivra_GameExplain");
+	host->HideWindow(kSheepWindow);
 	if (ClutchsheepForm != nullptr)
 		for (Tmaterial *s : ClutchsheepForm->Sheep) {
 			s->Visible = false;
@@ -435,7 +432,7 @@ void RegisterClutchsheepGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TSport_Clutchsheep>(); };
 	row.hiddenAtEnd = { std::string(kSheepWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kSheepWindow);
+		SportHostOf()->ShowWindow(kSheepWindow);
 	};
 	row.leave = SportCall(&TSport_Clutchsheep::Leave);
 	// The sheep take the mouse through their window; the manager's calls end in the base.

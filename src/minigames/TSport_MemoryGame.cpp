@@ -45,10 +45,9 @@ TSport_MemoryGame::TSport_MemoryGame()
 TSport_MemoryGame::~TSport_MemoryGame()
 {
 	if (MemoryGame == this) MemoryGame = nullptr;
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kMemoryExplain);
-		host->HideWindow(kMemoryWindow);
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kMemoryExplain);
+	host->HideWindow(kMemoryWindow);
 }
 
 void TSport_MemoryGame::NewTurn()
@@ -266,7 +265,7 @@ void RegisterMemoryGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TSport_MemoryGame>(); };
 	row.hiddenAtEnd = { std::string(kMemoryWindow), std::string(kMemoryExplain), std::string(kMemoryStart) };
 	row.startButton = [](TBaseSport &) {
-		if (SportHost *host = SportHostOf()) host->ShowWindow(kMemoryWindow);
+		SportHostOf()->ShowWindow(kMemoryWindow);
 	};
 	row.leave = SportCall(&TSport_MemoryGame::Quit);
 	row.mouseDown = [](TBaseSport &g, std::uint8_t b, std::uint8_t s, std::int32_t x, std::int32_t y) {

@@ -152,7 +152,7 @@ void TTouchMain::MouseMove(std::uint8_t, std::int32_t X, std::int32_t Y)
 
 void TTouchMain::Update()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->KeepChatActive();
+	ServerGameHostOf()->KeepChatActive();
 	if (!InGame || State == 0) return;
 	if (SecondsLeft > 0 && State == 1) {
 		NowTicks = host_.Now();
@@ -508,7 +508,7 @@ void RegisterTouchMainGame(SportRegistry &games)
 	row.hiddenAtEnd = { std::string(touch::kLook.HallWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &game) {
 		static_cast<TTouchMain &>(game).SendOp(1);
-		if (SportHost *host = SportHostOf()) host->ShowWindow(touch::kLook.HallWindow);
+		SportHostOf()->ShowWindow(touch::kLook.HallWindow);
 	};
 	row.leave = [](TBaseSport &) {
 		if (TouchForm != nullptr) TouchForm->CloseClick();

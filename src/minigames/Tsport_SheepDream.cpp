@@ -172,7 +172,7 @@ void RegisterSheepDreamGame(SportRegistry &games)
 	row.create = [](const SportStart &s) { return std::make_unique<Tsport_SheepDream>(s.B5); };
 	row.hiddenAtEnd = { "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &g) {
-		if (SportHost *host = SportHostOf()) host->SetCursorKind(13);
+		SportHostOf()->SetCursorKind(13);
 		auto &game = static_cast<Tsport_SheepDream &>(g);
 		game.Running = true;
 		game.Start();

@@ -144,7 +144,7 @@ void TWaterMain::MouseMove(std::uint8_t, std::int32_t X, std::int32_t Y)
 
 void TWaterMain::Update()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->KeepChatActive();
+	ServerGameHostOf()->KeepChatActive();
 	if (!InGame || MatchOver) return;
 	if (State != 0) {
 		if (SecondsLeft > 0 && State == 1) {
@@ -370,7 +370,7 @@ void RegisterWaterMainGame(SportRegistry &games)
 	row.hiddenAtEnd = { std::string(water::kLook.HallWindow), "Fivra_GameExplain", "Fivra_GameStartForm" };
 	row.startButton = [](TBaseSport &game) {
 		static_cast<TWaterMain &>(game).SendOp(1);
-		if (SportHost *host = SportHostOf()) host->ShowWindow(water::kLook.HallWindow);
+		SportHostOf()->ShowWindow(water::kLook.HallWindow);
 	};
 	row.leave = [](TBaseSport &) {
 		if (WaterForm != nullptr) WaterForm->CloseClick();

@@ -26,7 +26,8 @@ TMorla_TalkMsgFormPlus_2 *QuizBox() { return dynamic_cast<TMorla_TalkMsgFormPlus
 
 void ZoneChat(bool fromPlayer, std::string_view text)
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->AddChatLine(fromPlayer ? h->PlayerId() : 0, text);
+	ServerGameHost *h = ServerGameHostOf();
+	h->AddChatLine(fromPlayer ? h->PlayerId() : 0, text);
 }
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
@@ -73,12 +74,11 @@ void TWaterMelonGame::Reset()
 
 void TWaterMelonGame::Open()
 {
-	if (ServerGameHost *h = ServerGameHostOf()) h->ForgetPlayerFigures();
+	ServerGameHostOf()->ForgetPlayerFigures();
 	Reset();
 	leaveSentAt_ = -1e18;
 	Show();
 	SportHost *host = SportHostOf();
-	if (host == nullptr) return;
 	host->HideGameWindows();
 	for (std::string_view bar : { "Jarvo_HotKeyForm", "Zello_FuncBtnForm", "Jarvo_MainStatus" })
 		host->HideWindow(bar);
@@ -92,14 +92,13 @@ void TWaterMelonGame::Close()
 	leaveSentAt_ = -1e18;
 	Hide();
 	if (TMorla_TalkMsgFormPlus_2 *box = QuizBox()) box->Hide();
-	if (SportHost *host = SportHostOf())
-		for (std::string_view bar : { "Jarvo_MainStatus", "Jarvo_HotKeyForm", "Zello_FuncBtnForm" })
-			host->ShowWindow(bar);
+	for (std::string_view bar : { "Jarvo_MainStatus", "Jarvo_HotKeyForm", "Zello_FuncBtnForm" })
+		SportHostOf()->ShowWindow(bar);
 }
 
 void TWaterMelonGame::SendLeave()
 {
-	if (SportHost *host = SportHostOf()) host->Send(kZoneKind, kZoneSub, 2);
+	SportHostOf()->Send(kZoneKind, kZoneSub, 2);
 }
 
 void TWaterMelonGame::ShowQuestion()
@@ -120,7 +119,7 @@ void TWaterMelonGame::ShowQuestion()
 		    [] { }, false);
 		box->SetFixedPosition(0, 0, false);
 	}
-	if (const SportHost *host = SportHostOf()) QuestionStart = host->Now();
+	QuestionStart = SportHostOf()->Now();
 }
 
 void TWaterMelonGame::ReceiveMessage(net::BodyReader &body)
@@ -155,13 +154,11 @@ void TWaterMelonGame::ReceiveMessage(net::BodyReader &body)
 			const std::int32_t lives = body.U8(4);
 			SportHost *host = SportHostOf();
 			ServerGameHost *h = ServerGameHostOf();
-			if (host != nullptr) host->PlaySound(lives < Lives ? "Sound\\Wav1609.wav" : lives == Lives ? "Sound\\Wav1610.wav" : "Sound\\Wav0150.wav");
-			if (h != nullptr) {
-				if (lives < Lives)
-					h->PosePlayer(26, 27);
-				else
-					h->PosePlayer(54, 58);
-			}
+			host->PlaySound(lives < Lives ? "Sound\\Wav1609.wav" : lives == Lives ? "Sound\\Wav1610.wav" : "Sound\\Wav0150.wav");
+			if (lives < Lives)
+				h->PosePlayer(26, 27);
+			else
+				h->PosePlayer(54, 58);
 			Lives = lives;
 			// A right answer past the four ends here.
 			if (right > 4) return;
@@ -194,14 +191,13 @@ void TWaterMelonGame::ReceiveMessage(net::BodyReader &body)
 			for (std::size_t i = 0; i < count && i < kBoardNames; ++i) {
 				if (4 + 4 * (i + 1) > body.Length()) break;
 				const std::uint32_t id = body.U32(4 + 4 * i);
-				if (h != nullptr) Names[i + 1] = id == h->PlayerId() ? h->PlayerName() : h->WorldPlayerName(id);
+				Names[i + 1] = id == h->PlayerId() ? h->PlayerName() : h->WorldPlayerName(id);
 			}
 			return;
 		}
 		case 8: {
 			SportHost *host = SportHostOf();
 			const std::uint8_t which = body.U8(3);
-			if (host == nullptr) return;
 			if (which == 1) host->Notice("Quiz Zone:\rTuesday 6:30 to 6:40 PM", 3000);
 			if (which == 2) host->Notice("Go to Branch 1 to join Quiz", 3000);
 			return;
@@ -218,7 +214,6 @@ void TWaterMelonGame::Draw()
 {
 	SportHost *host = SportHostOf();
 	ServerGameHost *h = ServerGameHostOf();
-	if (host == nullptr || h == nullptr) return;
 	const double now = host->Now();
 	if (h->PlayerMapNo() != kZoneMap && Visible) {
 		// Off the event map the window asks to leave once, and again each second unanswered.

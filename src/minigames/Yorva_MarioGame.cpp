@@ -117,11 +117,10 @@ TSportMario::TSportMario(std::uint8_t game)
 
 TSportMario::~TSportMario()
 {
-	if (SportHost *host = SportHostOf()) {
-		host->HideWindow(kMarioStart);
-		host->HideWindow(kMarioExplain);
-		host->HideWindow(MarioWindow(GameNumber));
-	}
+	SportHost *host = SportHostOf();
+	host->HideWindow(kMarioStart);
+	host->HideWindow(kMarioExplain);
+	host->HideWindow(MarioWindow(GameNumber));
 }
 
 TSportMarioSec::TSportMarioSec()
@@ -169,7 +168,6 @@ void TSportMario::ResetRound()
 void TSportMario::LoadPrizes()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	for (int i = 1; i <= 10; ++i) {
 		const std::uint16_t item = PrizeOf(i);
 		PrizePics[static_cast<std::size_t>(i)] = m->ItemPic(item);
@@ -191,7 +189,6 @@ void TSportMario::Draw()
 void TSportMario::DrawPrizeNames()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	for (int i = 1; i <= 10; ++i) {
 		const std::string &name = PrizeNames[static_cast<std::size_t>(i)];
 		const MarioSlot at = MarioPlace(i);
@@ -304,7 +301,7 @@ void TSportMario::DrawReels()
 		return;
 	}
 	if (Stage == 41) {
-		if (MachineHost *m = MachineHostOf()) m->NoticeNow(ResultText, 3500);
+		MachineHostOf()->NoticeNow(ResultText, 3500);
 		host_.PlaySound("sound\\wav0152.wav");
 		PlayDone = true;
 		ResultPending = false;
@@ -338,7 +335,7 @@ void TSportMario::KeepWindowShown()
 void TSportMario::Quit()
 {
 	if (ResultPending) {
-		if (MachineHost *m = MachineHostOf()) m->NoticeNow(ResultText, 3500);
+		MachineHostOf()->NoticeNow(ResultText, 3500);
 		host_.PlaySound("sound\\wav0152.wav");
 		ResultPending = false;
 	}
@@ -351,7 +348,6 @@ void TSportMario::Quit()
 void TSportMario::PointsQuestion(std::string_view box, std::string_view again)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	const std::string points = "Points:" + std::to_string(Points) + "\r";
 	const std::string text = again.empty()
 	    ? points + "Points per game:" + std::to_string(Price()) + " Points! Continue?"
@@ -362,7 +358,6 @@ void TSportMario::PointsQuestion(std::string_view box, std::string_view again)
 void TSportMario::StartClick()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (Paid && !PlayDone) {
 		if (Requested) return;
 		Requested = true;
@@ -377,7 +372,6 @@ void TSportMario::StartClick()
 void TSportMario::PayWithPoints()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (Points < Price()) return host_.Notice("Insufficient points!", 1300);
 	if (!MachineFreeBagSlot(*m)) return host_.Notice(kMarioFullBag, 1300);
 	PayMode = 1;
@@ -390,7 +384,6 @@ void TSportMario::PayWithPoints()
 void TSportMario::PayWithToken(std::uint16_t item, std::uint8_t mode)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (m->CountBagItem(item) < TokenPrice()) return host_.Notice("Not enough token", 1300);
 	if (!MachineFreeBagSlot(*m)) return host_.Notice(kMarioFullBag, 1300);
 	PayMode = mode;
@@ -403,7 +396,6 @@ void TSportMario::PayWithToken(std::uint16_t item, std::uint8_t mode)
 void TSportMario::AskPayMethod()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (MachineTokens(*m) == 0) return PointsQuestion(kMarioAskBox, {});
 	// The third way, the second token kind, is offered by its name when the bag holds it.
 	std::string lines = "Points\r\nToken";
@@ -419,7 +411,6 @@ void TSportMario::AskPayMethod()
 void TSportMario::PayMethodChosen(int index)
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (!MachineFreeBagSlot(*m)) return host_.Notice(kMarioFullBag, 1300);
 	if (index == 0) return PointsQuestion(kMarioConfirmBox, {});
 	if (index != 1 && index != 2) return;
@@ -434,7 +425,6 @@ void TSportMario::PayMethodChosen(int index)
 void TSportMario::OfferPlayAgain()
 {
 	MachineHost *m = MachineHostOf();
-	if (m == nullptr) return;
 	if (GameNumber == 11 || PayMode == 1) return PointsQuestion(kMarioAskBox, "again");
 	if (PayMode != 2 && PayMode != 3) return;
 	const std::uint16_t item = PayMode == 2 ? kTokenItem : kTokenItem2;
@@ -449,7 +439,7 @@ void TSportMario::ExitClick()
 {
 	MachineHost *m = MachineHostOf();
 	if (!Paid && !PlayDone) return Quit();
-	if (!Requested && m != nullptr)
+	if (!Requested)
 		m->Ask(kMarioAskBox, "Want to leave?\n\"No points loss\"", OnMario([](TSportMario &g) { g.Quit(); }));
 	if (PlayDone) Quit();
 }
@@ -458,7 +448,7 @@ void TSportMario::HandleStatus(std::uint8_t status)
 {
 	if (status != 2) return;
 	Paid = false;
-	if (MachineHost *m = MachineHostOf()) m->NoticeNow("Insufficient points!", 1300);
+	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
 bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
@@ -479,7 +469,7 @@ bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 		Targets[at] = MarioReelStop(reel, result[at]);
 	}
 	const MachineHost *m = MachineHostOf();
-	const std::string name = m != nullptr ? m->ItemName(PrizeOf(prize)) : std::string();
+	const std::string name = m->ItemName(PrizeOf(prize));
 	ResultText = MachineCut("Redeem : [ " + name, 30) + " ]";
 	Spinning = ResultPending = true;
 	return true;
@@ -507,7 +497,7 @@ TMarioForm::TMarioForm(std::uint8_t game)
 	ExitButton->OnMouseDown = [] {
 		if (TSportMario *g = RunningMario()) g->ExitClick();
 	};
-	if (SportHost *host = SportHostOf()) SportFindPic(*host, "Mario_Start");
+	SportFindPic(*SportHostOf(), "Mario_Start");
 	StartButton = new TJarvo_FixedButton(this);
 	StartButton->Setup("Mario_Start", 683, 409, 84, 84, true, 0, 0, 84, 84);
 	StartButton->SetHint("Start");
@@ -522,7 +512,7 @@ TMarioForm::TMarioForm(std::uint8_t game)
 		const std::uint16_t item = game == 12 ? MarioSecPrizeItems[static_cast<std::size_t>(i)]
 		    : game == 14                      ? MarioThirdPrizeItems[static_cast<std::size_t>(i)]
 		                                      : MarioPrizeItems[static_cast<std::size_t>(i)];
-		if (m == nullptr || host == nullptr || !m->ItemKnown(item)) continue;
+		if (!m->ItemKnown(item)) continue;
 		const MarioSlot at = MarioPlace(i);
 		const std::int32_t pic = m->ItemPic(item);
 		b->Setup(std::to_string(item), at.X, at.Y + 24, host->PicWidth(pic), host->PicHeight(pic));
@@ -556,7 +546,7 @@ void RegisterMarioGames(SportRegistry &games)
 		row.stopsMusic = true;
 		row.hiddenAtEnd = { std::string(MarioWindow(game)) };
 		row.startButton = [game](TBaseSport &) {
-			if (SportHost *host = SportHostOf()) host->ShowWindow(MarioWindow(game));
+			SportHostOf()->ShowWindow(MarioWindow(game));
 		};
 		row.leave = SportCall(&TSportMario::Quit);
 		row.startLayout = SportFixedLayout(SportWideButtonsLayout("Mario_Exp_Form", 475));

@@ -36,8 +36,10 @@ void SetTimeEffectBarVisible(bool visible);
 std::uint8_t TimeEffectBonusExpMark();
 std::uint8_t TimeEffectPersonalExpMark();
 
-// The small status windows (BattleOrgShell_Small.cpp): their classes, the world entry's
+// The small status windows (BattleOrgShell_Small.cpp): their host (installed with the
+// main window, before any window or error log asks it), their classes, the world entry's
 // reset of the icons and the drive, and the text of 94/10.
+void InstallSmallWindowsHost(bool on);
 void RegisterSmallWindowClasses();
 void ResetStatusIconsForWorld();
 std::string MemoryCardListText();

@@ -74,7 +74,6 @@ void TBrelo_Question::Draw()
 {
 	if (!Pending) return;
 	ToolsHost *host = Tools();
-	if (host == nullptr) return;
 	const std::string choices = AnswerList->GetText();
 	const auto show = [this, host, &choices] {
 		host->ShowQuestion(QuestionText, choices, [this](std::int32_t index) { AnswerChosen(index); }, [this] { GiveUp(); });
@@ -94,13 +93,13 @@ void TBrelo_Question::Draw()
 void TBrelo_Question::AnswerChosen(std::int32_t Index)
 {
 	ToolsHost *host = Tools();
-	if (host != nullptr) host->PlaySound("sound\\wav0151.wav");
+	host->PlaySound("sound\\wav0151.wav");
 	Answer = Index + 1;
-	if (host != nullptr && host->InGame()) host->Send(16, 1);
+	if (host->InGame()) host->Send(16, 1);
 	ClearQuestion();
 	Pending = false;
 	Hide();
-	if (host != nullptr && host->BattleFieldExists()) host->EndCommandInput();
+	if (host->BattleFieldExists()) host->EndCommandInput();
 	PlayerQuestionMode = 0;
 }
 
@@ -108,7 +107,7 @@ void TBrelo_Question::GiveUp()
 {
 	ToolsHost *host = Tools();
 	Answer = 255;
-	if (host != nullptr && host->InGame()) {
+	if (host->InGame()) {
 		host->Send(16, 1);
 		if (PlayerQuestionMode != 199) host->Notice("Player gave up", 1200);
 	}
@@ -116,14 +115,14 @@ void TBrelo_Question::GiveUp()
 	ClearQuestion();
 	Pending = false;
 	Hide();
-	if (host != nullptr && host->BattleFieldExists()) host->EndCommandInput();
+	if (host->BattleFieldExists()) host->EndCommandInput();
 }
 
 void TBrelo_Question::ReceiveVerdict(net::BodyReader &body)
 {
 	if (body.U8(2) != 1) return;
 	const std::uint8_t verdict = body.U8(3);
-	if (ToolsHost *host = Tools()) host->Notice(verdict == 1 ? "That's a correct answer!" : "Aw! Its wrong answer", 1200);
+	Tools()->Notice(verdict == 1 ? "That's a correct answer!" : "Aw! Its wrong answer", 1200);
 	Hide();
 }
 
@@ -134,7 +133,7 @@ namespace {
 bool GmClickArmed(std::uint8_t action)
 {
 	ToolsHost *host = Tools();
-	if (host == nullptr || host->PendingPlayerAction() != action) return false;
+	if (host->PendingPlayerAction() != action) return false;
 	host->SetPendingPlayerAction(0);
 	host->SetArrowCursor();
 	return true;

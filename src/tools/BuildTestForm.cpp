@@ -28,7 +28,7 @@ constexpr std::string_view kBuildTestIncrease = "\xBC\x57\xA5\x5B";
 
 void BuildTestSend(std::uint8_t sub)
 {
-	if (TestPanelsHost *h = TestPanels()) h->Send(92, sub, 0);
+	TestPanels()->Send(92, sub, 0);
 }
 
 } // namespace
@@ -112,70 +112,70 @@ void TBuildTestForm::Draw()
 	TestPanelsHost *h = TestPanels();
 	const TPoint at = GetScreenPos();
 	TKilpa_Chinese::DrawTextBox(at.X + 50, at.Y + 200, 0, 0xFFFFFF, 0, 256, 18,
-	    std::to_string(h != nullptr ? h->QueuedCityTasks() : 0));
+	    std::to_string(h->QueuedCityTasks()));
 }
 
 void TBuildTestForm::ToCityClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->EnterCityNow();
+	TestPanels()->EnterCityNow();
 }
 
 void TBuildTestForm::MapClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->ShowWindow(TestPanelWindow::MissionReview);
+	TestPanels()->ShowWindow(TestPanelWindow::MissionReview);
 }
 
 // The send builder makes kind 89 only for 200 and 201: nothing goes out.
 void TBuildTestForm::CloseClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->Send(89, 2, 0);
+	TestPanels()->Send(89, 2, 0);
 }
 
 void TBuildTestForm::NextClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->ArrangeMainButtons(h->MainButtonLayout() == 0 ? 1 : 0);
+	TestPanelsHost *h = TestPanels();
+	h->ArrangeMainButtons(h->MainButtonLayout() == 0 ? 1 : 0);
 }
 
 void TBuildTestForm::DelRoadClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->EndCityPlacement(2);
+	TestPanels()->EndCityPlacement(2);
 }
 
 void TBuildTestForm::TestingClick()
 {
 	TestPanelsHost *h = TestPanels();
-	if (h != nullptr && h->FortAtLevel2()) h->ApplyGuildWar();
+	if (h->FortAtLevel2()) h->ApplyGuildWar();
 }
 
 void TBuildTestForm::TestClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->SendCityTest();
+	TestPanels()->SendCityTest();
 }
 
 void TBuildTestForm::ShowClick()
 {
-	if (TestPanelsHost *h = TestPanels()) ShowButton->SetCaption(h->FlipShowCharacters() ? "Show" : "Hide");
+	ShowButton->SetCaption(TestPanels()->FlipShowCharacters() ? "Show" : "Hide");
 }
 
 void TBuildTestForm::ManageClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->FlipStrategicManagement();
+	TestPanels()->FlipStrategicManagement();
 }
 
 void TBuildTestForm::TaxesClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->AddTownMessage(std::string("Received tax").append(kBuildTestIncrease) + "1gold");
+	TestPanels()->AddTownMessage(std::string("Received tax").append(kBuildTestIncrease) + "1gold");
 }
 
 void TBuildTestForm::DisasterClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->StartCityTornado(46, 46, 46, 32);
+	TestPanels()->StartCityTornado(46, 46, 46, 32);
 }
 
 void TBuildTestForm::SendClick()
 {
 	TestPanelsHost *h = TestPanels();
-	if (h == nullptr) return;
 	const std::optional<std::uint16_t> target = BuildTestRouteTarget(RouteTargetEdit->Text);
 	const std::optional<std::vector<TestRouteStep>> route
 	    = target ? h->FindSceneRoute(h->PlayerMap(), *target) : std::nullopt;
@@ -192,7 +192,7 @@ void TBuildTestForm::SendClick()
 void TBuildTestForm::NextRouteLine()
 {
 	if (routeLeft_.empty()) {
-		if (TestPanelsHost *h = TestPanels()) h->Notice("Pass", kBuildTestNoticeMs);
+		TestPanels()->Notice("Pass", kBuildTestNoticeMs);
 		return;
 	}
 	const std::string line = std::move(routeLeft_.front());
@@ -202,7 +202,7 @@ void TBuildTestForm::NextRouteLine()
 
 void TBuildTestForm::TakeoverClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->PromptBuildCity(23, 13);
+	TestPanels()->PromptBuildCity(23, 13);
 }
 
 } // namespace orvel

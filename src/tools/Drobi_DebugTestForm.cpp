@@ -31,7 +31,7 @@ TDrobi_DebugTestForm::TDrobi_DebugTestForm(TJarvo_GrBasic *AParent)
 	const auto opener = [this](TestPanelWindow window) {
 		return [this, window] {
 			Hide();
-			if (TestPanelsHost *h = TestPanels()) h->ToggleWindow(window);
+			TestPanels()->ToggleWindow(window);
 		};
 	};
 	const auto push = [this](const char *caption, int column, const char *hint, TNotifyEvent click) {
@@ -76,27 +76,26 @@ void TDrobi_DebugTestForm::AddGuildResource(std::int32_t Tag)
 {
 	if (Tag < 1 || Tag > 3) return;
 	ResourceKind = static_cast<std::uint8_t>(Tag);
-	if (TestPanelsHost *h = TestPanels()) h->Send(39, 64, 0);
+	TestPanels()->Send(39, 64, 0);
 }
 
 // The panel stays shown; the editor's own checks may refuse.
 void TDrobi_DebugTestForm::ViewClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->CastleWatchMode();
+	TestPanels()->CastleWatchMode();
 }
 
 // The send builder makes no body for 28/11: nothing goes out.
 void TDrobi_DebugTestForm::SummonedClick()
 {
 	TestPanelsHost *h = TestPanels();
-	if (h != nullptr && h->PlayerInBattle()) h->Send(28, 11, 0);
+	if (h->PlayerInBattle()) h->Send(28, 11, 0);
 }
 
 // The same for 28/12.
 void TDrobi_DebugTestForm::ApplyClick()
 {
 	TestPanelsHost *h = TestPanels();
-	if (h == nullptr) return;
 	if (h->TeamSize() == 2)
 		h->Send(28, 12, 0);
 	else

@@ -163,7 +163,7 @@ std::optional<std::int32_t> TForm7::Number(std::string_view text)
 void TForm7::WaveHeightEditChange(platform::FormEdit &Sender)
 {
 	TestPanelsHost *h = TestPanels();
-	std::optional<TunedWeather> w = h != nullptr ? h->BattleWeather() : std::nullopt;
+	std::optional<TunedWeather> w = h->BattleWeather();
 	if (!w) return;
 	const std::int32_t tag = Sender.Tag();
 	std::int32_t *field = nullptr;
@@ -199,7 +199,7 @@ void TForm7::WaveHeightEditChange(platform::FormEdit &Sender)
 void TForm7::GroundAlphaEditChange(platform::FormEdit &Sender)
 {
 	TestPanelsHost *h = TestPanels();
-	std::optional<TunedWeather> w = h != nullptr ? h->BattleWeather() : std::nullopt;
+	std::optional<TunedWeather> w = h->BattleWeather();
 	if (!w) return;
 	if (Sender.Text().empty()) return Put(Sender, "0");
 	const std::optional<std::int32_t> read = Number(Sender.Text());
@@ -213,7 +213,7 @@ void TForm7::GroundAlphaEditChange(platform::FormEdit &Sender)
 void TForm7::LightNumsEditChange(platform::FormEdit &Sender)
 {
 	TestPanelsHost *h = TestPanels();
-	std::optional<TunedWeather> w = h != nullptr ? h->BattleWeather() : std::nullopt;
+	std::optional<TunedWeather> w = h->BattleWeather();
 	if (!w || w->WaveLight == nullptr) return;
 	TMAlphaLight &light = *w->WaveLight;
 	const std::int32_t tag = Sender.Tag();
@@ -239,7 +239,7 @@ void TForm7::LightNameEditChange() { NameChanged(true); }
 void TForm7::NameChanged(bool mayReset)
 {
 	TestPanelsHost *h = TestPanels();
-	std::optional<TunedWeather> w = h != nullptr ? h->BattleWeather() : std::nullopt;
+	std::optional<TunedWeather> w = h->BattleWeather();
 	if (!w) return;
 	const std::string name = LightNameEdit.Text();
 	if (name.size() < 6) return;
@@ -265,7 +265,7 @@ void TForm7::NameChanged(bool mayReset)
 void TForm7::LightNameUpDownClick(bool up)
 {
 	TestPanelsHost *h = TestPanels();
-	if (h == nullptr || !h->BattleWeather()) return;
+	if (!h->BattleWeather()) return;
 	const std::string &name = LightNameEdit.Text();
 	const std::optional<std::int32_t> read = Number(name.size() > 1 ? std::string_view(name).substr(1, 5) : std::string_view {});
 	if (!read) return;

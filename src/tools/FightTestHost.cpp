@@ -1,6 +1,7 @@
 // The battle test windows' host and their openers.
 #include "tools/FightTestHost.h"
 
+#include "base/Installed.h"
 #include "platform/Keys.h"
 #include "tools/FightTestOpeners.h"
 #include "tools/Hobra_FightForm1.h"
@@ -11,7 +12,7 @@ namespace orvel {
 
 namespace {
 
-FightTestHost *gFightTestHost = nullptr;
+base::Installed<FightTestHost> gFightTestHost { "FightTestHost" };
 
 // The developer ids' rule of the test entries of the debug menu.
 constexpr std::uint8_t kFightTestOpenerRule = 105;
@@ -27,14 +28,14 @@ void ToggleTestWindow(TJarvo_Form *window)
 
 } // namespace
 
-FightTestHost *FightTest() { return gFightTestHost; }
-void SetFightTestHost(FightTestHost *host) { gFightTestHost = host; }
+FightTestHost *FightTest() { return &gFightTestHost.Get(); }
+void SetFightTestHost(FightTestHost *host) { gFightTestHost.Set(host); }
 
 bool FightTestOpenerKey(std::uint16_t key, std::uint8_t shift)
 {
 	if (shift != platform::ssAlt || key < platform::VK_F9 || key > platform::VK_F12) return false;
 	const FightTestHost *host = FightTest();
-	if (host == nullptr || !host->DebugRuleHolds(kFightTestOpenerRule)) return false;
+	if (!host->DebugRuleHolds(kFightTestOpenerRule)) return false;
 	switch (key) {
 	case platform::VK_F9: ToggleTestWindow(FightForm1); break;
 	case platform::VK_F10: ToggleTestWindow(SkillListMenu); break;

@@ -62,7 +62,7 @@ public:
 	virtual void DropOne(std::int32_t slot) = 0;
 };
 
-// The host in use; nullptr until the client installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 FightTestHost *FightTest();
 void SetFightTestHost(FightTestHost *host);
 

@@ -40,7 +40,7 @@ void RegisterFightTestReceive(net::ReceiveRegistry &registry)
 	// A fighter leaves the battle: the lists hide when it is the local player's own end.
 	registry.AddHook(kFightTestLeaveKind, kFightTestLeaveSub, net::HookStage::After, [](net::BodyReader &body) {
 		const FightTestHost *host = FightTest();
-		if (host == nullptr || body.Length() < kLeaveBodyLength) return;
+		if (body.Length() < kLeaveBodyLength) return;
 		if (body.U32(kLeaveIdAt) == host->LocalPlayerId() && body.U16(kLeaveModeAt) == 0) HideFightTestLists();
 	});
 	registry.AddHook(kFightTestComboKind, kFightTestComboSub, net::HookStage::After, [](net::BodyReader &) {
@@ -56,7 +56,6 @@ std::string DescribeFightTest()
 		    + std::to_string(FightForm1->PendingItemSlot) + " test-fighter " + std::to_string(TestFighterIndex)
 		    + (FightForm1->SitFlag ? " sit" : "") + "\n";
 	const FightTestHost *host = FightTest();
-	if (host == nullptr) return out;
 	if (const std::optional<std::uint8_t> action = host->FighterAction(TestFighterIndex))
 		out += "fight-test fighter " + std::to_string(TestFighterIndex) + " action " + std::to_string(*action) + "\n";
 	// The bag slots with an item pair: the item's and its icon's.

@@ -87,13 +87,13 @@ THobra_DebugGetItem::~THobra_DebugGetItem()
 void THobra_DebugGetItem::ConfirmClick()
 {
 	StackFlag = 0;
-	if (FightTestHost *host = FightTest()) host->Send(kDebugItemKind, kDebugItemRequestSub);
+	FightTest()->Send(kDebugItemKind, kDebugItemRequestSub);
 }
 
 void THobra_DebugGetItem::NoStackClick()
 {
 	StackFlag = 1;
-	if (FightTestHost *host = FightTest()) host->Send(kDebugItemKind, kDebugItemRequestSub);
+	FightTest()->Send(kDebugItemKind, kDebugItemRequestSub);
 }
 
 net::DebugItemRequest THobra_DebugGetItem::Request() const
@@ -116,7 +116,7 @@ void THobra_DebugGetItem::RevItemPair(net::BodyReader &Body)
 	if (Body.Length() <= kPairByteAt) return;
 	const std::uint8_t slot = Body.U8(kPairSlotAt), pair = Body.U8(kPairByteAt);
 	FightTestHost *host = FightTest();
-	if (slot > kPairLastSlot || host == nullptr) return;
+	if (slot > kPairLastSlot) return;
 	host->SetItemPair(slot, pair);
 	const std::int32_t first = PairGroupValue(static_cast<std::uint8_t>(pair >> 4));
 	const std::int32_t second = PairGroupValue(static_cast<std::uint8_t>(pair & 0x0F));
@@ -154,7 +154,7 @@ void THobra_ThingMenu::DropListItem(std::int32_t Index)
 	if (Index < 0 || Index >= static_cast<std::int32_t>(ItemNos.size())) return;
 	FightTestHost *host = FightTest();
 	const std::uint16_t id = ItemNos[static_cast<std::size_t>(Index)];
-	if (host == nullptr || id == 0) return;
+	if (id == 0) return;
 	const std::int32_t slot = host->FindItemSlot(id);
 	if (slot >= 1 && slot <= kPairLastSlot) host->DropOne(slot);
 }

@@ -33,7 +33,7 @@ TFightForm1::TFightForm1()
 	ClassText = "TFightForm1";
 	Visible = false;
 	const FightTestHost *host = FightTest();
-	const std::int32_t surface = host != nullptr ? host->SurfaceWidth() : 800;
+	const std::int32_t surface = host->SurfaceWidth();
 	Setup("form_module_1", surface - PanelWidth, 100, PanelWidth, PanelHeight, true, 0, 0, 223, 223);
 	SetBorder(75, 90, 80, 53);
 	StatusMemo = new TJarvo_Memo(this);
@@ -66,7 +66,6 @@ TFightForm1::~TFightForm1()
 void TFightForm1::EndBattle(std::uint8_t status, std::uint8_t kind, std::uint8_t sub)
 {
 	FightTestHost *host = FightTest();
-	if (host == nullptr) return;
 	if (host->BattleRunning()) {
 		host->NewRound();
 		for (std::int32_t slot = 1; slot <= kFightTestLastSlot; ++slot)
@@ -84,7 +83,7 @@ void TFightForm1::ConfirmVictoryMedal() { EndBattle(kResultWin, kFightTestMedalK
 
 void TFightForm1::UsePendingItem()
 {
-	if (FightTestHost *host = FightTest()) host->UseItem(PendingItemSlot);
+	FightTest()->UseItem(PendingItemSlot);
 }
 
 void TFightForm1::ClearPendingItem() { PendingItemSlot = 0; }

@@ -51,8 +51,8 @@ void SetupListWindow(TJarvo_Form &window, std::int32_t left, std::int32_t top, s
 void ShowTestFighterNotice()
 {
 	// The Big5 text reads "control FightHum:".
-	if (FightTestHost *host = FightTest())
-		host->Notice("\xB1\xB1\xA8\xEE" "FightHum:" + std::to_string(TestFighterIndex), kListNoticeMs);
+	FightTestHost *host = FightTest();
+	host->Notice("\xB1\xB1\xA8\xEE" "FightHum:" + std::to_string(TestFighterIndex), kListNoticeMs);
 }
 
 struct ActionListControl {
@@ -110,7 +110,7 @@ THobra_PoseListMenu::~THobra_PoseListMenu()
 void THobra_PoseListMenu::PoseClick(std::uint8_t action)
 {
 	FightTestHost *host = FightTest();
-	if (host == nullptr || !host->BattleRunning()) return;
+	if (!host->BattleRunning()) return;
 	host->SetFighterPose(TestFighterIndex, action);
 }
 
@@ -150,7 +150,7 @@ THobra_ActionListMenu::~THobra_ActionListMenu()
 void THobra_ActionListMenu::MoveStyleClick(std::uint8_t style)
 {
 	FightTestHost *host = FightTest();
-	if (host == nullptr || !host->BattleRunning()) return;
+	if (!host->BattleRunning()) return;
 	host->SetMoveStyle(TestFighterIndex, style);
 }
 
@@ -172,7 +172,7 @@ void THobra_ActionListMenu::FighterEditEnter()
 void THobra_ActionListMenu::StateClick(std::uint8_t state)
 {
 	FightTestHost *host = FightTest();
-	if (host == nullptr || !host->BattleRunning()) return;
+	if (!host->BattleRunning()) return;
 	host->StartFighterState(TestFighterIndex, state);
 }
 
@@ -198,7 +198,6 @@ THobra_FightPlayerMenu::~THobra_FightPlayerMenu()
 void THobra_FightPlayerMenu::Draw()
 {
 	const FightTestHost *host = FightTest();
-	if (host == nullptr) return;
 	const TJarvo_Button &first = *Buttons[0];
 	SetPosition(host->PointerX() - (first.Left + first.Width) / 2, host->PointerY() - (first.Top + first.Height) / 2);
 	Show();

@@ -152,7 +152,7 @@ void TGmForm::Build()
 	for (const GmCaption &b : kGmBoardButtons)
 		GmAdd<FormButton>(f, b.name, &board, b.caption);
 	GmAdd<FormButton>(f, "Button55", &board, "公共留言版").OnClick = [](FormControl &) {
-		if (ToolsHost *host = Tools()) host->ShowNoticeBoard();
+		Tools()->ShowNoticeBoard();
 	};
 
 	// Online players.
@@ -335,7 +335,7 @@ void TGmForm::Button46Click()
 			continue;
 		}
 		if (GMTargets != nullptr) GMTargets->TargetId = id;
-		if (host != nullptr) host->Send(199, 1);
+		host->Send(199, 1);
 	}
 }
 
@@ -346,7 +346,7 @@ void TGmForm::Button48Click()
 		std::int32_t id = 0;
 		if (!RecipientId(entry, id)) return;
 		if (GMTargets != nullptr) GMTargets->TargetId = id;
-		if (host != nullptr) host->Send(199, 1);
+		host->Send(199, 1);
 	}
 }
 
@@ -360,7 +360,7 @@ std::string TGmForm::AccountText() const
 void TGmForm::Button62Click()
 {
 	if (Edit("GSIDEdit").Text().empty()) return;
-	if (ToolsHost *host = Tools()) host->Send(16, 43);
+	Tools()->Send(16, 43);
 }
 
 void TGmForm::ChannelKeyClick()

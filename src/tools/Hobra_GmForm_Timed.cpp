@@ -108,7 +108,7 @@ void TGmForm::TickTimedMessages()
 		// Unsigned, so the tick count's wrap does not silence the slot.
 		if (platform::TicksSince(now, start) <= interval) continue;
 		const std::string text = ToolsBig5(Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).Text());
-		if (host != nullptr) host->SendBody(net::EncodeGmBroadcast(host->PlayerId(), text));
+		host->SendBody(net::EncodeGmBroadcast(host->PlayerId(), text));
 		start = now;
 	}
 }

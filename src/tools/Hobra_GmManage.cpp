@@ -101,7 +101,7 @@ void TGmManage::SendMailsTo(net::BodyReader &body)
 	for (std::uint16_t index = 1; index <= kGmLastMail; ++index) {
 		if (Mails[index].Id == 0 || Mails[index].PlayerId != playerId) continue;
 		CurrentMail = Mails[index].Id;
-		if (host != nullptr) host->Send(199, 3);
+		host->Send(199, 3);
 	}
 }
 
@@ -137,17 +137,17 @@ void TGmManage::ShowGmChannelChat(net::BodyReader &body)
 	body.Seek(6);
 	std::string name;
 	GmReadName(body, name);
-	if (ToolsHost *host = Tools()) host->ChatLine(speaker, body.TextToEnd(body.Position()), 4);
+	Tools()->ChatLine(speaker, body.TextToEnd(body.Position()), 4);
 }
 
 void TGmManage::ShowGmWhisper(net::BodyReader &body)
 {
-	if (ToolsHost *host = Tools()) host->ChatLine(body.I32(2), body.TextToEnd(6), 3);
+	Tools()->ChatLine(body.I32(2), body.TextToEnd(6), 3);
 }
 
 void TGmManage::ShowGmWorldChat(net::BodyReader &body)
 {
-	if (ToolsHost *host = Tools()) host->ChatLine(body.I32(2), body.TextToEnd(6), 1);
+	Tools()->ChatLine(body.I32(2), body.TextToEnd(6), 1);
 }
 
 void TGmManage::ShowOnlineList(net::BodyReader &body)

@@ -150,7 +150,6 @@ std::string GmServerLineName(std::string_view serverIni, std::uint16_t stream)
 void TGmManage::NoticeChatBan(net::BodyReader &body)
 {
 	ToolsHost *host = Tools();
-	if (host == nullptr) return;
 	const std::int32_t mutedId = body.I32(2);
 	const std::int32_t own = host->PlayerId();
 	const std::string muted = mutedId == own ? "You" : host->WorldPlayerName(mutedId).value_or("");
@@ -266,7 +265,7 @@ void TGmManage::ShowMatches(net::BodyReader &body, bool alert)
 
 void TGmManage::ShowSystemChatLine(net::BodyReader &body)
 {
-	if (ToolsHost *host = Tools()) host->ChatLine(0, body.TextToEnd(6), 0);
+	Tools()->ChatLine(0, body.TextToEnd(6), 0);
 }
 
 void TGmManage::ShowLockedAccounts(net::BodyReader &body)

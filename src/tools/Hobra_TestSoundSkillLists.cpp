@@ -134,7 +134,7 @@ THobra_SkillListMenu::~THobra_SkillListMenu()
 void THobra_SkillListMenu::PlayEntry(std::uint32_t entry)
 {
 	FightTestHost *host = FightTest();
-	if (host == nullptr || !host->BattleRunning()) return;
+	if (!host->BattleRunning()) return;
 	if (const std::optional<std::uint16_t> skill = SkillOfEntry(entry)) SkillNo = *skill;
 	if (const std::int32_t acting = host->ActingSlot(); acting != -1)
 		host->SetChosenSkill(acting, static_cast<std::uint16_t>(SkillNo));
@@ -144,7 +144,7 @@ void THobra_SkillListMenu::PlayEntry(std::uint32_t entry)
 void THobra_SkillListMenu::ToggleShake()
 {
 	FightTestHost *host = FightTest();
-	if (host != nullptr && host->BattleRunning()) host->ToggleShake();
+	if (host->BattleRunning()) host->ToggleShake();
 }
 
 // ---- Sound list.
@@ -173,7 +173,7 @@ void THobra_SoundListMenu::PlayEntry(std::uint32_t entry)
 {
 	const std::optional<std::string_view> file = SoundOfEntry(entry);
 	if (!file) return;
-	if (FightTestHost *host = FightTest()) host->PlaySound(*file);
+	FightTest()->PlaySound(*file);
 }
 
 } // namespace orvel

@@ -192,7 +192,7 @@ namespace {
 void MonitorSend(std::uint8_t sub, std::string param)
 {
 	if (MonitorManager != nullptr) MonitorManager->Param = std::move(param);
-	if (ToolsHost *host = Tools()) host->Send(200, sub);
+	Tools()->Send(200, sub);
 }
 
 } // namespace
@@ -286,7 +286,7 @@ void TForm5::AdditionLogClick(std::uint8_t selector)
 {
 	if (selector == 4) {
 		ToolsHost *host = Tools();
-		if (host == nullptr || IdKindOf(host->PlayerId()) != IdKindMonitor) return;
+		if (IdKindOf(host->PlayerId()) != IdKindMonitor) return;
 	}
 	MonitorSend(201, std::string(1, static_cast<char>(selector)));
 }

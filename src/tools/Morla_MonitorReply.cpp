@@ -96,14 +96,13 @@ void TMonitorManager::Caption(std::uint8_t slot, std::int32_t id)
 {
 	std::string name = "------";
 	int source = 0;
-	if (ToolsHost *host = Tools()) {
-		if (auto found = host->WorldPlayerName(id)) {
-			name = ToolsShown(*found);
-			source = 1;
-		} else if (auto second = host->WorldPlayerName(id + 4500000)) {
-			name = ToolsShown(*second);
-			source = 2;
-		}
+	ToolsHost *host = Tools();
+	if (auto found = host->WorldPlayerName(id)) {
+		name = ToolsShown(*found);
+		source = 1;
+	} else if (auto second = host->WorldPlayerName(id + 4500000)) {
+		name = ToolsShown(*second);
+		source = 2;
 	}
 	window_.Group(MonitorSlot(slot).group)
 	    .SetCaption("　Name:[ " + name + " ]　ID: " + MonitorNum(id) + "(" + MonitorNum(source) + ")　");
@@ -112,7 +111,7 @@ void TMonitorManager::Caption(std::uint8_t slot, std::int32_t id)
 void TMonitorManager::RefreshTargetCaption(std::int32_t id)
 {
 	ToolsHost *host = Tools();
-	if (host == nullptr || IdKindOf(host->PlayerId()) != IdKindMonitor) return;
+	if (IdKindOf(host->PlayerId()) != IdKindMonitor) return;
 	if (id > 4500000) id %= 4500000;
 	for (std::uint8_t slot = 1; slot <= kMonitorSlots; ++slot) {
 		if (Targets[slot - 1u] != id) continue;
@@ -269,7 +268,7 @@ void TMonitorManager::DeletedItem(net::BodyReader &body)
 	const std::uint8_t quantity = body.U8(7);
 	if (item < 0 || item > 65535) return;
 	ToolsHost *host = Tools();
-	const std::string name = host != nullptr ? host->ItemName(static_cast<std::uint16_t>(item)) : std::string {};
+	const std::string name = host->ItemName(static_cast<std::uint16_t>(item));
 	std::string line(CutBig5Bytes("< Item deleted >  " + name, 32));
 	line = std::string(CutBig5Bytes(line + ToolsBig5("< 數量  > "), 42));
 	window_.AddLine("Memo5", ToolsShown(line) + MonitorNum(quantity));
@@ -309,7 +308,7 @@ void TMonitorManager::SalesRecords(net::BodyReader &body)
 		const std::int32_t bonusValue = body.ReadI32();
 		const std::int32_t bonusCount = body.ReadI32();
 		if (item < 0 || item > 65535) return;
-		const std::string name = host != nullptr ? host->ItemName(static_cast<std::uint16_t>(item)) : std::string {};
+		const std::string name = host->ItemName(static_cast<std::uint16_t>(item));
 		const std::int64_t pad = 33 - 2 * static_cast<std::int64_t>(name.size());
 		window_.AddLine("Memo8", MonitorNum(item) + "     " + ToolsShown(name) + std::string(static_cast<std::size_t>(pad > 0 ? pad : 0), ' ')
 		        + MonitorNum(goldValue) + " (" + MonitorNum(goldCount) + ")" + std::string(38, ' ')

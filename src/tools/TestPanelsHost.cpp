@@ -1,13 +1,15 @@
 // The developer test panels' host in use.
 #include "tools/TestPanelsHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
-TestPanelsHost *gTestPanelsHost = nullptr;
+base::Installed<TestPanelsHost> gTestPanelsHost { "TestPanelsHost" };
 }
 
-TestPanelsHost *TestPanels() { return gTestPanelsHost; }
-void SetTestPanelsHost(TestPanelsHost *host) { gTestPanelsHost = host; }
+TestPanelsHost *TestPanels() { return &gTestPanelsHost.Get(); }
+void SetTestPanelsHost(TestPanelsHost *host) { gTestPanelsHost.Set(host); }
 
 } // namespace orvel

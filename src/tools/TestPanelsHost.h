@@ -99,7 +99,7 @@ public:
 	virtual std::int32_t PicIndex(std::string_view name) = 0;
 };
 
-// The host in use; nullptr until the client installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TestPanelsHost *TestPanels();
 void SetTestPanelsHost(TestPanelsHost *host);
 

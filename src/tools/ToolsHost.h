@@ -56,7 +56,7 @@ public:
 	virtual void SetArrowCursor() = 0;
 };
 
-// The host in use; nullptr until the client installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 ToolsHost *Tools();
 void SetToolsHost(ToolsHost *host);
 

@@ -1,6 +1,7 @@
 // The routes of the game-master and monitor tools' received messages.
 #include "tools/Tools_Recv.h"
 
+#include "base/Installed.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "tools/Brelo_Question.h"
@@ -13,7 +14,7 @@ namespace orvel {
 
 namespace {
 
-ToolsHost *gToolsHost = nullptr;
+base::Installed<ToolsHost> gToolsHost { "ToolsHost" };
 
 using GmHandler = void (TGmManage::*)(net::BodyReader &);
 
@@ -57,9 +58,9 @@ constexpr GmRoute kGmRoutes[] = {
 
 } // namespace
 
-ToolsHost *Tools() { return gToolsHost; }
+ToolsHost *Tools() { return &gToolsHost.Get(); }
 
-void SetToolsHost(ToolsHost *host) { gToolsHost = host; }
+void SetToolsHost(ToolsHost *host) { gToolsHost.Set(host); }
 
 void RegisterToolsReceive(net::ReceiveRegistry &registry)
 {

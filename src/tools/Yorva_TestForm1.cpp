@@ -57,12 +57,12 @@ void TYorva_TestForm1::Draw()
 // The send builder itself refuses it for game-master accounts.
 void TYorva_TestForm1::SelectSecondCharacterClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->Send(63, 2, kYorvaSecondCharacter);
+	TestPanels()->Send(63, 2, kYorvaSecondCharacter);
 }
 
 void TYorva_TestForm1::ResumeRouteClick()
 {
-	if (TestPanelsHost *h = TestPanels()) h->ResumeStoredRoute(kYorvaRouteStep);
+	TestPanels()->ResumeStoredRoute(kYorvaRouteStep);
 }
 
 } // namespace orvel

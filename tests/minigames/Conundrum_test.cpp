@@ -46,6 +46,10 @@ protected:
 	}
 	test::NeutralSportHost host;
 	test::NeutralServerGameHost games;
+	// The quiz reads the host's clock as it is made, so the host is installed first.
+	struct HostInstall {
+		explicit HostInstall(SportHost &h) { SetSportHost(&h); }
+	} installed { host };
 	TConundrumGame quiz;
 };
 

@@ -10,6 +10,8 @@
 #include "minigames/SportGames.h"
 #include "minigames/TSportManage.h"
 #include "minigames/Tsport_SheepDream.h"
+#include "support/NeutralMachineHost.h"
+#include "support/NeutralServerGameHost.h"
 #include "support/NeutralSportHost.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -63,7 +65,6 @@ protected:
 		Fivra_GameStartForm = nullptr;
 		Fivra_GameExplain = nullptr;
 		SportManage = nullptr;
-		SetSportHost(nullptr);
 	}
 	// A row whose actions record their names.
 	void Register(std::uint8_t game, std::string window)
@@ -86,6 +87,10 @@ protected:
 	}
 
 	test::NeutralSportHost host;
+	// Unset after the manager: its games leave their windows through the host as they go.
+	struct HostUnset {
+		~HostUnset() { SetSportHost(nullptr); }
+	} unset;
 	TSportManage manage;
 	std::unique_ptr<TFivra_GameStartForm> start;
 	std::unique_ptr<TFivra_GameExplain> explain;
@@ -235,6 +240,9 @@ protected:
 	void SetUp() override
 	{
 		SetSportHost(&host);
+		// The paid machines read their prizes and the server's games their points as they start.
+		SetMachineHost(&machines);
+		SetServerGameHost(&serverGames);
 		SportManage = &manage;
 		RegisterSportGames(manage.Games());
 		start = std::make_unique<TFivra_GameStartForm>();
@@ -245,6 +253,8 @@ protected:
 		manage.EndSport();
 		Fivra_GameStartForm = nullptr;
 		SportManage = nullptr;
+		SetServerGameHost(nullptr);
+		SetMachineHost(nullptr);
 		SetSportHost(nullptr);
 	}
 	// The printed numbers as "TEXT X,Y box colour/colour2 style", one after another.
@@ -262,6 +272,8 @@ protected:
 	}
 
 	test::NeutralSportHost host;
+	test::NeutralMachineHost machines;
+	test::NeutralServerGameHost serverGames;
 	TSportManage manage;
 	std::unique_ptr<TFivra_GameStartForm> start;
 };

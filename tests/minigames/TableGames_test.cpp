@@ -19,6 +19,7 @@
 #include "net/ReceiveRegistry.h"
 #include "support/NeutralServerGameHost.h"
 #include "support/NeutralSportHost.h"
+#include "support/NeutralStoreWindowHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -150,6 +151,7 @@ protected:
 		SetSportHost(&sport);
 		SetServerGameHost(&games);
 		SetTableGameHost(&table);
+		SetStoreWindowHost(&store); // the stake prompt is the money menu's
 		ZMChessGame = TZMChessGame {};
 		BiDaXiao = TBiDaXiaoState {};
 		ShiBaDou = TShiBaDouState {};
@@ -173,6 +175,7 @@ protected:
 		wait.reset();
 		result.reset();
 		board.reset();
+		SetStoreWindowHost(nullptr);
 		SetTableGameHost(nullptr);
 		SetServerGameHost(nullptr);
 		SetSportHost(nullptr);
@@ -205,6 +208,7 @@ protected:
 	ChessSportHost sport;
 	test::NeutralServerGameHost games;
 	FakeTableHost table;
+	test::NeutralStoreWindowHost store;
 	net::ReceiveRegistry registry;
 	std::unique_ptr<TZello_ZMChessBackGrd> board;
 	std::unique_ptr<TZello_ZMChessResult> result;

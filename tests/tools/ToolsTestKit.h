@@ -194,6 +194,10 @@ protected:
 	TBrelo_GMForm targets;
 	TGmForm gm;
 	TForm5 monitor;
+	// The manager's first captions already ask the host, so it is installed before them.
+	struct HostInstall {
+		explicit HostInstall(ToolsHost &h) { SetToolsHost(&h); }
+	} installed { host };
 	TMonitorManager monitorManager { monitor };
 	net::ReceiveDispatcher dispatcher;
 };

@@ -1,6 +1,7 @@
 // The minimap status icons, the town search window and the repair window's construction.
 #include "features/battleorg/SmallStatusWindows.h"
 
+#include "base/Installed.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -14,7 +15,7 @@ TBlessingInfo *BlessingInfo = nullptr;
 
 namespace {
 
-SmallWindowsHost *gSmallHost = nullptr;
+base::Installed<SmallWindowsHost> gSmallHost { "SmallWindowsHost" };
 
 // The string-table text "day", kept as the Big5 bytes the font draws.
 constexpr std::string_view kDayText = "\xA4\xD1";
@@ -35,8 +36,8 @@ TJarvo_FixedButton *SmallButton(
 
 } // namespace
 
-void SetSmallWindowsHost(SmallWindowsHost *host) { gSmallHost = host; }
-SmallWindowsHost *SmallWindows() { return gSmallHost; }
+void SetSmallWindowsHost(SmallWindowsHost *host) { gSmallHost.Set(host); }
+SmallWindowsHost *SmallWindows() { return &gSmallHost.Get(); }
 
 TMinimapStatusIcon::TMinimapStatusIcon(const char *className, const char *picture, std::int32_t dy)
     : picture_(picture)
@@ -52,16 +53,16 @@ TMinimapStatusIcon::TMinimapStatusIcon(const char *className, const char *pictur
 
 TRect TMinimapStatusIcon::IconRect() const
 {
-	const TPoint f = gSmallHost != nullptr ? gSmallHost->MapFramePos() : TPoint {};
+	const TPoint f = gSmallHost.Get().MapFramePos();
 	return TRect { f.X - 50, f.Y + dy_, f.X - 10, f.Y + dy_ + 40 };
 }
 
 void TMinimapStatusIcon::Draw()
 {
 	TJarvo_FixedForm::Draw();
-	if (gSmallHost == nullptr || !gSmallHost->MapFrameVisible() || Active == 0) return;
+	if (!gSmallHost.Get().MapFrameVisible() || Active == 0) return;
 	const TRect r = IconRect();
-	const TPoint p = gSmallHost->Pointer();
+	const TPoint p = gSmallHost.Get().Pointer();
 	const bool over = p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 	const std::int32_t pic = UiPicIndex(picture_);
 	if (pic >= 0) {
@@ -76,7 +77,7 @@ void TMinimapStatusIcon::Draw()
 void TMinimapStatusIcon::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
 	TJarvo_FixedForm::MouseUp(Shift, X, Y);
-	if (gSmallHost == nullptr || !gSmallHost->MapFrameVisible() || Active == 0) return;
+	if (!gSmallHost.Get().MapFrameVisible() || Active == 0) return;
 	const TRect r = IconRect();
 	if (X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom) RequestInfo();
 }
@@ -93,7 +94,7 @@ TAutoTeachInfo::~TAutoTeachInfo()
 
 void TAutoTeachInfo::RequestInfo()
 {
-	if (gSmallHost != nullptr) gSmallHost->Send(94, 28, 0);
+	gSmallHost.Get().Send(94, 28, 0);
 }
 
 void TAutoTeachInfo::HandleAutoTeachMessage(std::string_view body)
@@ -103,8 +104,8 @@ void TAutoTeachInfo::HandleAutoTeachMessage(std::string_view body)
 		Active = 1;
 		break;
 	case 2:
-		if (const std::uint8_t days = SmallBodyByte(body, 2); days > 0 && gSmallHost != nullptr)
-			gSmallHost->Notice("Days remain: #r" + std::to_string(days) + "/#r" + std::string(kDayText), 1500);
+		if (const std::uint8_t days = SmallBodyByte(body, 2); days > 0)
+			gSmallHost.Get().Notice("Days remain: #r" + std::to_string(days) + "/#r" + std::string(kDayText), 1500);
 		break;
 	case 3:
 		Active = 0;
@@ -126,7 +127,7 @@ TBlessingInfo::~TBlessingInfo()
 
 void TBlessingInfo::RequestInfo()
 {
-	if (gSmallHost != nullptr) gSmallHost->Send(94, 22, 0);
+	gSmallHost.Get().Send(94, 22, 0);
 }
 
 void TBlessingInfo::HandleMessage(std::string_view body)
@@ -137,16 +138,16 @@ void TBlessingInfo::HandleMessage(std::string_view body)
 		Active = 1;
 		break;
 	case 2:
-		for (std::size_t i = 0; i < 4 && gSmallHost != nullptr; ++i)
+		for (std::size_t i = 0; i < 4; ++i)
 			if (const std::uint8_t days = SmallBodyByte(body, 2 + i); days != 0)
-				gSmallHost->Notice(kLabels[i] + std::to_string(days) + "/#r" + std::string(kDayText), 1500);
+				gSmallHost.Get().Notice(kLabels[i] + std::to_string(days) + "/#r" + std::string(kDayText), 1500);
 		break;
 	case 3:
 		Active = 0;
 		break;
 	case 4:
-		if (const std::uint8_t n = SmallBodyByte(body, 2); n >= 1 && n <= 4 && gSmallHost != nullptr)
-			gSmallHost->Notice("Already applied", 1500);
+		if (const std::uint8_t n = SmallBodyByte(body, 2); n >= 1 && n <= 4)
+			gSmallHost.Get().Notice("Already applied", 1500);
 		break;
 	default:
 		break;

@@ -75,6 +75,7 @@ public:
 };
 
 void SetSmallWindowsHost(SmallWindowsHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 SmallWindowsHost *SmallWindows();
 
 // The 40 x 40 icon left of the minimap frame, at (frame left - 50, frame top + dy).

@@ -90,7 +90,6 @@ std::int32_t TMemHddForm::SlotValue(const BagSlotFacts &slot, std::uint8_t grade
 void TMemHddForm::StoreAllCards()
 {
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr) return;
 	const std::int64_t drive = h->DriveAmount();
 	if (drive >= kCapacity) {
 		h->Notice("Hard Drive full", 1500);
@@ -118,18 +117,17 @@ void TMemHddForm::StoreAllCards()
 
 void TMemHddForm::SendStoreRequest()
 {
-	if (SmallWindowsHost *h = SmallWindows()) h->Send(94, 10, 0);
+	SmallWindows()->Send(94, 10, 0);
 }
 
 void TMemHddForm::DriveAmountReceived(std::int32_t amount)
 {
-	if (SmallWindowsHost *h = SmallWindows()) h->SetDriveAmount(amount);
+	SmallWindows()->SetDriveAmount(amount);
 }
 
 void TMemHddForm::StoreResultReceived(std::uint8_t result, std::int32_t amount)
 {
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr) return;
 	if (result == 1) h->Notice("Added to Drive " + std::to_string(amount), 1500);
 	if (result == 2) h->Notice("Not enough space", 1500);
 }
@@ -173,7 +171,7 @@ TTuskel_TestForm::TTuskel_TestForm()
 		auto *b = ToolButton(this, "btn_module_1", m.x, m.y, 56, 20, m.caption, m.hint);
 		if (m.window != nullptr)
 			b->OnMouseUp = [name = m.window] {
-				if (SmallWindowsHost *h = SmallWindows()) h->ShowWindow(name);
+				SmallWindows()->ShowWindow(name);
 			};
 	}
 }
@@ -186,7 +184,6 @@ TTuskel_TestForm::~TTuskel_TestForm()
 void TTuskel_TestForm::UseTeamBottle(std::uint8_t kind)
 {
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr) return;
 	const bool hp = kind == 1;
 	int found = 0;
 	bool used = false;
@@ -276,7 +273,7 @@ void TTuskel_TestForm::WriteErrorLog(
 			next << "Error" << (k < 10 ? "0" : "") << k << ".txt";
 			name = next.str();
 		}
-		std::string entry = (SmallWindows() != nullptr ? SmallWindows()->NowText() : std::string {}) + "   ";
+		std::string entry = SmallWindows()->NowText() + "   ";
 		for (const std::string_view t : { t1, t2, t3, t4, t5 })
 			if (!t.empty()) entry += std::string(t) + " ";
 		lines.push_back(std::move(entry));
@@ -340,13 +337,14 @@ void TWenki_SoldierRetreatBtnAry::ShowFor(std::uint8_t slot)
 {
 	if (slot < 1 || slot > 100) return;
 	CurrentSlot = slot;
-	if (SmallWindowsHost *h = SmallWindows()) SetPosition(h->Pointer().X, h->Pointer().Y);
+	const TPoint p = SmallWindows()->Pointer();
+	SetPosition(p.X, p.Y);
 	Show();
 }
 
 void TWenki_SoldierRetreatBtnAry::Draw()
 {
-	if (Visible && (SmallWindows() == nullptr || !SmallWindows()->FieldExists())) {
+	if (Visible && (!SmallWindows()->FieldExists())) {
 		Hide();
 		return;
 	}
@@ -356,7 +354,7 @@ void TWenki_SoldierRetreatBtnAry::Draw()
 void TWenki_SoldierRetreatBtnAry::MarkUnit(std::uint8_t x, std::uint8_t y)
 {
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr || !h->FieldExists()) return;
+	if (!h->FieldExists()) return;
 	const std::uint8_t slot = h->CellFighter(x, y);
 	if (slot >= 1 && slot <= 100) Marks[slot] = 1;
 }
@@ -364,7 +362,7 @@ void TWenki_SoldierRetreatBtnAry::MarkUnit(std::uint8_t x, std::uint8_t y)
 void TWenki_SoldierRetreatBtnAry::MarkArmy(std::uint8_t x, std::uint8_t y)
 {
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr || !h->FieldExists()) return;
+	if (!h->FieldExists()) return;
 	const std::uint8_t slot = h->CellFighter(x, y);
 	if (slot < 1 || slot > 100) return;
 	const SoldierFacts unit = h->Soldier(slot);
@@ -378,7 +376,7 @@ void TWenki_SoldierRetreatBtnAry::MarkArmy(std::uint8_t x, std::uint8_t y)
 void TWenki_SoldierRetreatBtnAry::MarkAll()
 {
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr || !h->FieldExists()) return;
+	if (!h->FieldExists()) return;
 	AllRetreating = 1;
 	for (std::uint8_t s = 1; s <= 100; ++s)
 		if (h->Soldier(s).controlledByPlayer) Marks[s] = 1;
@@ -388,7 +386,7 @@ void TWenki_SoldierRetreatBtnAry::RetreatUnitClick()
 {
 	Hide();
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr || !h->FieldExists() || CurrentSlot < 1 || CurrentSlot > 100) return;
+	if (!h->FieldExists() || CurrentSlot < 1 || CurrentSlot > 100) return;
 	if (Marks[CurrentSlot] == 1) {
 		h->Notice("This unit retreating", 2000);
 		return;
@@ -402,7 +400,7 @@ void TWenki_SoldierRetreatBtnAry::RetreatArmyClick()
 {
 	Hide();
 	SmallWindowsHost *h = SmallWindows();
-	if (h == nullptr || !h->FieldExists() || CurrentSlot < 1 || CurrentSlot > 100) return;
+	if (!h->FieldExists() || CurrentSlot < 1 || CurrentSlot > 100) return;
 	const SoldierFacts f = h->Soldier(CurrentSlot);
 	if (const std::uint8_t kind = ArmyKind(f.npc); kind != 0 && ArmyFlags[kind] == 1) {
 		h->Notice("This army retreating", 2000);
@@ -416,21 +414,21 @@ void TWenki_SoldierRetreatBtnAry::RetreatAllClick()
 {
 	Hide();
 	SmallWindowsHost *h = SmallWindows();
-	if (h != nullptr && h->FieldExists()) h->Send(90, 14, 0);
+	if (h->FieldExists()) h->Send(90, 14, 0);
 }
 
 void TWenki_SoldierRetreatBtnAry::SetTownTargetClick()
 {
 	Hide();
 	SmallWindowsHost *h = SmallWindows();
-	if (h != nullptr && h->FieldExists() && CurrentSlot >= 1 && CurrentSlot <= 100) h->SetTownTarget(CurrentSlot);
+	if (h->FieldExists() && CurrentSlot >= 1 && CurrentSlot <= 100) h->SetTownTarget(CurrentSlot);
 }
 
 void TWenki_SoldierRetreatBtnAry::TacticClick()
 {
 	Hide();
 	SmallWindowsHost *h = SmallWindows();
-	if (h != nullptr && h->FieldExists()) h->ShowWindow("TownTacticForm");
+	if (h->FieldExists()) h->ShowWindow("TownTacticForm");
 }
 
 } // namespace orvel

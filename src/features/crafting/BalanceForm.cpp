@@ -1,6 +1,7 @@
 // The HP/SP transfusion window.
 #include "features/crafting/BalanceForm.h"
 
+#include "base/Installed.h"
 #include <charconv>
 
 #include "data/TFItem.h"
@@ -18,7 +19,7 @@ TBalanceForm *BalanceForm = nullptr;
 
 namespace {
 
-BalanceHost *gBalanceHost = nullptr;
+base::Installed<BalanceHost> gBalanceHost { "BalanceHost" };
 
 constexpr std::int32_t kBalanceWidth = 359, kBalanceHeight = 242;
 
@@ -62,13 +63,12 @@ std::int32_t AmountOf(const TJarvo_Editor &e)
 
 std::int32_t StoreOf(bool red)
 {
-	if (gBalanceHost == nullptr) return 0;
-	return red ? gBalanceHost->RedStore() : gBalanceHost->BlueStore();
+	return red ? gBalanceHost.Get().RedStore() : gBalanceHost.Get().BlueStore();
 }
 
 } // namespace
 
-void SetBalanceHost(BalanceHost *host) { gBalanceHost = host; }
+void SetBalanceHost(BalanceHost *host) { gBalanceHost.Set(host); }
 
 TBalanceForm::TBalanceForm()
 {
@@ -195,7 +195,7 @@ void TBalanceForm::RevBalance(net::BodyReader &body)
 	// A short body would read as empty stores: it is dropped.
 	if (body.Length() < 10) return;
 	const std::int32_t red = body.I32(2), blue = body.I32(6);
-	if (gBalanceHost != nullptr) gBalanceHost->SetStores(red, blue);
+	gBalanceHost.Get().SetStores(red, blue);
 }
 
 std::string TBalanceForm::Describe() const

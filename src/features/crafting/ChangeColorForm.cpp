@@ -1,6 +1,7 @@
 // The dye window.
 #include "features/crafting/ChangeColorForm.h"
 
+#include "base/Installed.h"
 #include "actors/Kestu_Human.h"
 #include "features/crafting/CraftingWindows.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -13,13 +14,13 @@ TCirva_ChangeColorForm *Cirva_ChangeColorForm = nullptr;
 
 namespace {
 
-DyeHost *gDyeHost = nullptr;
+base::Installed<DyeHost> gDyeHost { "DyeHost" };
 
 constexpr const char *kPartIcons[4] { "", "Icon_hair", "Icon_Skin", "icon_eye" };
 
 } // namespace
 
-void SetDyeHost(DyeHost *host) { gDyeHost = host; }
+void SetDyeHost(DyeHost *host) { gDyeHost.Set(host); }
 
 namespace dye {
 
@@ -94,16 +95,15 @@ void TCirva_ChangeColorForm::CopyInto(const THuman &who)
 
 void TCirva_ChangeColorForm::Show()
 {
-	if (gDyeHost == nullptr) return;
 	if (PetMode) {
-		PetIndex = dye::NextPet(*gDyeHost, 0, true);
-		const THuman *pet = PetIndex != 0 ? gDyeHost->Character(PetIndex) : nullptr;
+		PetIndex = dye::NextPet(gDyeHost.Get(), 0, true);
+		const THuman *pet = PetIndex != 0 ? gDyeHost.Get().Character(PetIndex) : nullptr;
 		if (pet == nullptr) return CraftNotice("Unable to change color", 1500);
 		PrevPetButton->Visible = NextPetButton->Visible = true;
 		CopyInto(*pet);
 	} else {
 		PrevPetButton->Visible = NextPetButton->Visible = false;
-		const THuman *player = gDyeHost->Character(0);
+		const THuman *player = gDyeHost.Get().Character(0);
 		if (player == nullptr) return;
 		CopyInto(*player);
 	}
@@ -158,9 +158,9 @@ void TCirva_ChangeColorForm::ConfirmDye()
 
 void TCirva_ChangeColorForm::ChangePet(bool forward)
 {
-	if (!PetMode || gDyeHost == nullptr) return;
-	const int slot = dye::NextPet(*gDyeHost, PetIndex, forward);
-	const THuman *pet = slot != 0 ? gDyeHost->Character(slot) : nullptr;
+	if (!PetMode) return;
+	const int slot = dye::NextPet(gDyeHost.Get(), PetIndex, forward);
+	const THuman *pet = slot != 0 ? gDyeHost.Get().Character(slot) : nullptr;
 	if (pet == nullptr) return;
 	PetIndex = slot;
 	PrevPetButton->Visible = NextPetButton->Visible = true;
@@ -170,7 +170,7 @@ void TCirva_ChangeColorForm::ChangePet(bool forward)
 
 void TCirva_ChangeColorForm::FollowBodyType()
 {
-	if (gDyeHost != nullptr) PreviewLeft->BodyType = PreviewRight->BodyType = gDyeHost->PlayerBodyType();
+	PreviewLeft->BodyType = PreviewRight->BodyType = gDyeHost.Get().PlayerBodyType();
 }
 
 void TCirva_ChangeColorForm::Draw()

@@ -2,6 +2,7 @@
 // drawing with the light and the result flights, showing and hiding.
 #include "features/crafting/CompoundForm.h"
 
+#include "base/Installed.h"
 #include <algorithm>
 
 #include "data/TFItem.h"
@@ -27,7 +28,7 @@ TZello_CompoundForm *Zello_CompoundForm = nullptr;
 
 namespace {
 
-CompoundHost *gCompoundHost = nullptr;
+base::Installed<CompoundHost> gCompoundHost { "CompoundHost" };
 
 constexpr std::int32_t kCompoundLightX = 228, kCompoundLightY = 116;
 constexpr std::int32_t kCompoundBurstX = 260, kCompoundBurstY = 130;
@@ -53,7 +54,7 @@ void SetButtonPicture(TJarvo_FixedButton &b, std::string_view pic)
 bool LearnedSkill(std::uint16_t id)
 {
 	const CompoundHost *h = CompoundHostOf();
-	return h != nullptr && h->SkillLearned(id);
+	return h->SkillLearned(id);
 }
 
 THobra_EquipImage *EquipCell(int cell)
@@ -69,8 +70,8 @@ void SetEquipCellShown(int cell, bool shown)
 
 } // namespace
 
-void SetCompoundHost(CompoundHost *host) { gCompoundHost = host; }
-CompoundHost *CompoundHostOf() { return gCompoundHost; }
+void SetCompoundHost(CompoundHost *host) { gCompoundHost.Set(host); }
+CompoundHost *CompoundHostOf() { return &gCompoundHost.Get(); }
 
 TZello_CompoundForm::TZello_CompoundForm()
 {
@@ -383,8 +384,7 @@ void TZello_CompoundForm::SetMiddleAlchemyVisible(bool Show)
 	}
 	CheckBox->Visible = CheckLabel->Visible = true;
 	std::string text = "\xA8\xCF\xA5\xCE\xA8\xCF\xA5\xCE\xA4\xA4\xB6\xA5\xC1\xE5\xAA\xF7\xB3\x4E";
-	if (const CompoundHost *h = CompoundHostOf())
-		if (const auto name = h->SkillName(kMiddleSkill)) text = "\xA8\xCF\xA5\xCE" + *name;
+	if (const auto name = CompoundHostOf()->SkillName(kMiddleSkill)) text = "\xA8\xCF\xA5\xCE" + *name;
 	// Cut to 24 bytes without splitting a double-byte character.
 	std::int32_t cut = std::min<std::int32_t>(24, uitext::Length(text));
 	while (cut > 0 && !uitext::CharEndsAtOrStart(text, cut))
@@ -456,7 +456,7 @@ void TZello_CompoundForm::ShowCellAgain(int channel)
 
 void TZello_CompoundForm::Show()
 {
-	if (CompoundHost *h = CompoundHostOf(); h != nullptr && h->CompoundingLocked()) return;
+	if (CompoundHost *h = CompoundHostOf(); h->CompoundingLocked()) return;
 	TZello_ItemGridForm::Show();
 	LoadOptions();
 	ReadAlchemySkills();

@@ -132,7 +132,7 @@ void TZello_CompoundForm::SendPrepared(std::int32_t interval)
 void TZello_CompoundForm::DoSkillMixClick()
 {
 	const CompoundHost *h = CompoundHostOf();
-	if (h == nullptr || !h->SkillLearned(15902)) return;
+	if (!h->SkillLearned(15902)) return;
 	SkillMix = true;
 	DoMixClick();
 	SkillMix = false;
@@ -283,7 +283,7 @@ void TZello_CompoundForm::LoadOptions()
 {
 	const ItemWindowHost *h = CraftWindowHost();
 	CompoundHost *host = CompoundHostOf();
-	if (h == nullptr || host == nullptr) return;
+	if (h == nullptr) return;
 	const auto lines = host->ReadOptionsFile();
 	if (!lines) return;
 	CompoundOptions options { MiddleUse, Level };
@@ -297,7 +297,7 @@ void TZello_CompoundForm::SaveOptions()
 {
 	const ItemWindowHost *h = CraftWindowHost();
 	CompoundHost *host = CompoundHostOf();
-	if (h == nullptr || host == nullptr) return;
+	if (h == nullptr) return;
 	const auto lines = host->ReadOptionsFile();
 	host->WriteOptionsFile(WriteCompoundOptions(lines ? &*lines : nullptr, h->Player().Id, { MiddleUse, Level }));
 }

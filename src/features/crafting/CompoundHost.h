@@ -33,6 +33,7 @@ public:
 };
 
 void SetCompoundHost(CompoundHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 CompoundHost *CompoundHostOf();
 
 } // namespace orvel

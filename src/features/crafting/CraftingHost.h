@@ -53,6 +53,7 @@ public:
 };
 
 void SetCraftingHost(CraftingHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 CraftingHost *CraftingHostOf();
 
 } // namespace orvel

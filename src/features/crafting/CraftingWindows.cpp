@@ -1,6 +1,7 @@
 // The shared pieces of the item-service windows.
 #include "features/crafting/CraftingWindows.h"
 
+#include "base/Installed.h"
 #include "data/TFItem.h"
 #include "features/crafting/CraftingHost.h"
 #include "items/Kestu_Thing.h"
@@ -16,7 +17,7 @@ namespace orvel {
 
 namespace {
 
-CraftingHost *gCraftingHost = nullptr;
+base::Installed<CraftingHost> gCraftingHost { "CraftingHost" };
 
 const TThing &EmptyThing()
 {
@@ -26,8 +27,8 @@ const TThing &EmptyThing()
 
 } // namespace
 
-void SetCraftingHost(CraftingHost *host) { gCraftingHost = host; }
-CraftingHost *CraftingHostOf() { return gCraftingHost; }
+void SetCraftingHost(CraftingHost *host) { gCraftingHost.Set(host); }
+CraftingHost *CraftingHostOf() { return &gCraftingHost.Get(); }
 
 bool IsBagSlot(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
 
@@ -121,7 +122,6 @@ bool NeedsFreeBagSlot()
 void PlaceBesideEquipWindow(TJarvo_GrBasic &window)
 {
 	const CraftingHost *h = CraftingHostOf();
-	if (h == nullptr) return;
 	const WindowPlace equip = h->EquipWindow();
 	const std::int32_t left = equip.Left - window.Width >= 0 ? equip.Left - window.Width : equip.Left + equip.Width;
 	window.SetPosition(left, equip.Top);

@@ -1,6 +1,7 @@
 // The equipment set window: layout, the choice of set and view, removal and placing.
 #include "features/crafting/EQChgForm.h"
 
+#include "base/Installed.h"
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +18,7 @@ TRuvo_EQChgForm *Ruvo_EQChgForm = nullptr;
 
 namespace {
 
-EquipSetHost *gEquipSetHost = nullptr;
+base::Installed<EquipSetHost> gEquipSetHost { "EquipSetHost" };
 
 constexpr std::int32_t kEqChgWidth = 216, kEqChgHeight = 407;
 constexpr std::uint8_t kEqChgHolder = 47;
@@ -48,8 +49,8 @@ std::uint8_t KindOf(const TFItem *items, std::uint16_t id)
 
 } // namespace
 
-void SetEquipSetHost(EquipSetHost *host) { gEquipSetHost = host; }
-EquipSetHost *EquipSetHostOf() { return gEquipSetHost; }
+void SetEquipSetHost(EquipSetHost *host) { gEquipSetHost.Set(host); }
+EquipSetHost *EquipSetHostOf() { return &gEquipSetHost.Get(); }
 
 namespace equipset {
 
@@ -66,7 +67,7 @@ void TRuvo_EquipImage::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32
 {
 	THobra_EquipImage::RightMouseUp(Shift, X, Y);
 	if (ItemId == 0) return;
-	if (EquipSetHost *h = EquipSetHostOf()) h->AskMallAbout(static_cast<std::uint16_t>(ItemId));
+	EquipSetHostOf()->AskMallAbout(static_cast<std::uint16_t>(ItemId));
 }
 
 TRuvo_EQChgForm::TRuvo_EQChgForm()
@@ -113,7 +114,7 @@ TRuvo_EQChgForm::TRuvo_EQChgForm()
 		const bool shown = i >= kFirstEquipIcon && i <= kLastEquipIcon;
 		EquipIcons[static_cast<std::size_t>(i)] = icon(i, shown ? 23 + 36 * (i - kFirstEquipIcon) : 0, 227, shown);
 	}
-	if (EquipSetHost *h = EquipSetHostOf()) LastChangeoverTick = h->Now();
+	LastChangeoverTick = EquipSetHostOf()->Now();
 	Ruvo_EQChgForm = this;
 }
 
@@ -125,7 +126,7 @@ TRuvo_EQChgForm::~TRuvo_EQChgForm()
 int TRuvo_EQChgForm::ActivePartnerSlot() const
 {
 	const EquipSetHost *h = EquipSetHostOf();
-	const int slot = h != nullptr ? h->ActivePartner() : 0;
+	const int slot = h->ActivePartner();
 	return slot >= 1 && slot <= kPartnerSlots ? slot : 0;
 }
 
@@ -193,7 +194,7 @@ TRuvo_EquipImage *TRuvo_EQChgForm::IconOf(int Tag) const
 std::uint8_t *TRuvo_EQChgForm::SetByteAt(std::uint8_t code, bool equipIcon)
 {
 	EquipSetHost *h = EquipSetHostOf();
-	if (h == nullptr || code == 0 || code == 62) return nullptr;
+	if (code == 0 || code == 62) return nullptr;
 	if (code <= kBagSlotCount) {
 		TThing *t = h->BagItem(code);
 		return t != nullptr && t->ItemId != 0 ? &ViewByte(*t) : nullptr;
@@ -220,7 +221,7 @@ void TRuvo_EQChgForm::Unmark(std::string &body, std::uint8_t code, std::uint8_t 
 void TRuvo_EQChgForm::SendPairs(const std::string &pairs)
 {
 	EquipSetHost *h = EquipSetHostOf();
-	if (pairs.empty() || h == nullptr) return;
+	if (pairs.empty()) return;
 	std::string body { static_cast<char>(23), static_cast<char>(166), static_cast<char>(PartnerView ? 1 : 0) };
 	h->Queue(body + pairs);
 }
@@ -239,7 +240,7 @@ void TRuvo_EQChgForm::IconRightClick(int Tag)
 void TRuvo_EQChgForm::PlaceBagItem(int BagSlot, int Tag)
 {
 	EquipSetHost *h = EquipSetHostOf();
-	TThing *x = h != nullptr && BagSlot >= 1 && BagSlot <= kBagSlotCount ? h->BagItem(BagSlot) : nullptr;
+	TThing *x = BagSlot >= 1 && BagSlot <= kBagSlotCount ? h->BagItem(BagSlot) : nullptr;
 	if (x == nullptr || x->ItemId == 0) return;
 	Place(x->ItemId, equipset::BagCode(BagSlot), ViewByte(*x), Tag, true, x->AttrH);
 }
@@ -247,7 +248,7 @@ void TRuvo_EQChgForm::PlaceBagItem(int BagSlot, int Tag)
 void TRuvo_EQChgForm::PlacePackItem(int PackSlot, int Tag)
 {
 	EquipSetHost *h = EquipSetHostOf();
-	TThing *x = h != nullptr && PackSlot >= 1 && PackSlot <= kPackSlots ? h->PackItem(PackSlot) : nullptr;
+	TThing *x = PackSlot >= 1 && PackSlot <= kPackSlots ? h->PackItem(PackSlot) : nullptr;
 	if (x == nullptr || x->ItemId == 0) return;
 	Place(x->ItemId, equipset::PackCode(PackSlot), ViewByte(*x), Tag, false, 0);
 }
@@ -314,7 +315,6 @@ void TRuvo_EQChgForm::Place(
 void TRuvo_EQChgForm::ChangeoverClick()
 {
 	EquipSetHost *h = EquipSetHostOf();
-	if (h == nullptr) return;
 	if (h->BattleState() != 0) return h->Notice("Can't use here", 2000);
 	if (h->ClassRefuses(static_cast<std::uint16_t>(LookIcons[2]->ItemId))) return h->Notice("This class can't wear", 2000);
 	const std::uint32_t now = h->Now();
@@ -347,7 +347,6 @@ void TRuvo_EQChgForm::ChangeoverClick()
 void TRuvo_EQChgForm::SendChangeover()
 {
 	EquipSetHost *h = EquipSetHostOf();
-	if (h == nullptr) return;
 	h->Queue(std::string { static_cast<char>(23), static_cast<char>(167), static_cast<char>(PartnerView ? 1 : 0),
 	    static_cast<char>(CurrentSet), static_cast<char>(h->BattleState()) });
 }
@@ -366,7 +365,6 @@ void TRuvo_EQChgForm::FillIcon(TRuvo_EquipImage &icon, std::uint8_t code, std::u
 void TRuvo_EQChgForm::GatherSet()
 {
 	EquipSetHost *h = EquipSetHostOf();
-	if (h == nullptr) return;
 	const TFItem *items = h->Items();
 	for (int i = 1; i <= kLastEquipIcon; ++i) {
 		TRuvo_EquipImage &icon = *IconOf(i);
@@ -438,7 +436,6 @@ void TRuvo_EQChgForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
 	EquipSetHost *h = EquipSetHostOf();
-	if (h == nullptr) return;
 	const std::int32_t strip = UiPicIndex("Num_MainInfo");
 	const std::int32_t rowHeight = strip != -1 ? UiPicHeight(strip) / 11 : 0;
 	const std::int32_t advance = strip != -1 ? UiPicWidth(strip) - 4 : 0;

@@ -127,7 +127,7 @@ TEnhanceEquipForm::~TEnhanceEquipForm()
 void TEnhanceEquipForm::Show()
 {
 	TJarvo_Form::Show();
-	if (const CraftingHost *h = CraftingHostOf(); h != nullptr && h->InterServer()) {
+	if (const CraftingHost *h = CraftingHostOf(); h->InterServer()) {
 		CraftNotice("Doesn't work on Interserver", 2000);
 		Hide();
 		return;
@@ -181,7 +181,7 @@ void TEnhanceEquipForm::ClearTargetIfSame(int Tag)
 const TEquip *TEnhanceEquipForm::WornOf(std::uint8_t owner, std::uint8_t position) const
 {
 	const CraftingHost *h = CraftingHostOf();
-	return h != nullptr && owner <= 10 && position <= 6 ? h->Worn(owner, position) : nullptr;
+	return owner <= 10 && position <= 6 ? h->Worn(owner, position) : nullptr;
 }
 
 bool TEnhanceEquipForm::SetAsidePointForging(bool &reopen)
@@ -257,7 +257,7 @@ void TEnhanceEquipForm::MaterialClick(std::uint8_t Mode)
 bool TEnhanceEquipForm::PartnerMayForge(std::uint8_t owner, std::string_view cageText) const
 {
 	const CraftingHost *h = CraftingHostOf();
-	if (owner > 10 || h == nullptr) return false;
+	if (owner > 10) return false;
 	const CraftPartner partner = h->Partner(owner);
 	if (!partner.Known) return false;
 	if (partner.InCage) return CraftNotice(cageText, 2000), false;

@@ -33,7 +33,6 @@ constexpr std::array<std::uint16_t, 7> kRowKinds { 210, 211, 215, 216, 214, 207,
 template <class F> void WalkPage(std::int32_t page, F visit)
 {
 	const CraftingHost *h = CraftingHostOf();
-	if (h == nullptr) return;
 	const int first = page == 1 ? 1 : 5 * (page - 1);
 	for (int n = first; n <= 5 * page - 1 && n <= 10; ++n) {
 		const int s = h->PartnerSlotByNo(n);
@@ -110,7 +109,7 @@ void TEnhanceEquipForm::LayoutRows()
 	};
 	place(0, 85, 0);
 	const CraftingHost *h = CraftingHostOf();
-	for (int n = 1; n <= 10 && h != nullptr; ++n) {
+	for (int n = 1; n <= 10; ++n) {
 		const int s = h->PartnerSlotByNo(n);
 		if (s == 0) continue;
 		const CraftPartner partner = h->Partner(s);
@@ -192,7 +191,7 @@ void TEnhanceEquipForm::ChooseMaterial()
 void TEnhanceEquipForm::DrawPageAndNames()
 {
 	const CraftingHost *h = CraftingHostOf();
-	PageCount = (h != nullptr ? h->PartnerCount() : 0) / 5 + 1;
+	PageCount = h->PartnerCount() / 5 + 1;
 	const TPoint at = GetScreenPos();
 	const std::string page = std::to_string(Page) + " / " + std::to_string(PageCount);
 	UiTextBox(at.X + 164, at.Y + 261, 0, 0xFFFFFF, 0, 8 * static_cast<std::int32_t>(page.size()), 16, page);

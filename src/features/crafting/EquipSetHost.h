@@ -65,6 +65,7 @@ public:
 };
 
 void SetEquipSetHost(EquipSetHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 EquipSetHost *EquipSetHostOf();
 
 } // namespace orvel

@@ -150,7 +150,7 @@ void TMorla_FixTrafficForm::SendRepair()
 	const int price = VehicleRepairPrice(VehicleKindOf(BagThing(VehicleSlot).ItemId));
 	if (price == 0) return CraftNotice("Can't repair vehicle", 1000);
 	const CraftingHost *host = CraftingHostOf();
-	if (host == nullptr || host->PointBalance() - price < 0) return CraftNotice("Not enough point", 1000);
+	if (host->PointBalance() - price < 0) return CraftNotice("Not enough point", 1000);
 	CraftSend(23, 95);
 	Busy = true;
 	Hide();

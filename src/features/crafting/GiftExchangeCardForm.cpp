@@ -295,9 +295,9 @@ void TGiftExchangeCardForm::RevGiftCard(net::BodyReader &body)
 		const std::uint16_t card = body.U16(3), gift = body.U16(6);
 		const std::uint8_t spent = body.U8(5), perCard = body.U8(8);
 		const TFItem *items = CraftItems();
-		if (CraftingHost *h = CraftingHostOf())
-			h->ChatLine("Exchanged [" + GiftItemName(items, card) + "]" + std::to_string(spent) + "pcs " + " got "
-			    + GiftItemName(items, gift) + std::to_string(perCard * spent) + "pcs ");
+		CraftingHost *h = CraftingHostOf();
+		h->ChatLine("Exchanged [" + GiftItemName(items, card) + "]" + std::to_string(spent) + "pcs " + " got "
+		    + GiftItemName(items, gift) + std::to_string(perCard * spent) + "pcs ");
 		return;
 	}
 	case 4:

@@ -121,7 +121,7 @@ std::string TZello_LiveSkillForm::GradeLine() const
 {
 	const CompoundHost *h = CompoundHostOf();
 	const std::uint16_t skill = SkillOfRow(Mode, HoverTab);
-	const auto entry = h != nullptr && skill != 0 ? h->PlayerSkill(skill) : std::nullopt;
+	const auto entry = skill != 0 ? h->PlayerSkill(skill) : std::nullopt;
 	std::string line = PaddedTo("Grade: " + (entry ? std::to_string(entry->Grade) : std::string {}), 10);
 	return line + "Proficiency:" + (entry ? std::to_string(entry->Proficiency) : std::string {});
 }
@@ -147,7 +147,7 @@ void TZello_LiveSkillForm::Draw()
 	text((Width - 8 * static_cast<std::int32_t>(page.size())) / 2, 52, 0, page);
 	const CompoundHost *h = CompoundHostOf();
 	for (int i = 1; i <= RowCount(Mode); ++i) {
-		const auto name = h != nullptr ? h->SkillName(SkillOfRow(Mode, i)) : std::nullopt;
+		const auto name = h->SkillName(SkillOfRow(Mode, i));
 		text(20, 75 + 25 * (i - 1), 0, PaddedTo(name.value_or(std::string {}), 18));
 	}
 	text(20, 262, 0xFF0000, GradeLine());

@@ -1,6 +1,7 @@
 // The magnet window.
 #include "features/crafting/MagnetForm.h"
 
+#include "base/Installed.h"
 #include <algorithm>
 
 #include "features/crafting/CraftingWindows.h"
@@ -19,7 +20,7 @@ TMorla_MagnetForm *Morla_MagnetForm = nullptr;
 
 namespace {
 
-MagnetHost *gMagnetHost = nullptr;
+base::Installed<MagnetHost> gMagnetHost { "MagnetHost" };
 
 constexpr std::int32_t kMagnetWidth = 228, kMagnetHeight = 399;
 constexpr int kMagnetLevel = 50;
@@ -40,7 +41,7 @@ constexpr MagnetResult kMagnetResults[] { { 1, "Target's trade locked" }, { 2, "
 
 } // namespace
 
-void SetMagnetHost(MagnetHost *host) { gMagnetHost = host; }
+void SetMagnetHost(MagnetHost *host) { gMagnetHost.Set(host); }
 
 namespace magnet {
 
@@ -130,14 +131,13 @@ void TMorla_MagnetForm::Draw()
 void TMorla_MagnetForm::FillList()
 {
 	NameList->Clear();
-	if (gMagnetHost == nullptr) return;
 	const auto listed = [this](const std::string &name) { return NameList->IndexOf(name) >= 0; };
 	if (Filters[1])
-		for (const std::string &name : gMagnetHost->FriendNames())
+		for (const std::string &name : gMagnetHost.Get().FriendNames())
 			if (!listed(name)) NameList->AddItem(name, {}, "0");
 	if (Filters[2])
-		for (const MagnetMember &m : gMagnetHost->GuildMembers())
-			if (m.Id != 0 && m.Id != gMagnetHost->PlayerId() && !listed(m.Name)) NameList->AddItem(m.Name);
+		for (const MagnetMember &m : gMagnetHost.Get().GuildMembers())
+			if (m.Id != 0 && m.Id != gMagnetHost.Get().PlayerId() && !listed(m.Name)) NameList->AddItem(m.Name);
 }
 
 void TMorla_MagnetForm::ToggleFilter(int Index)
@@ -151,9 +151,9 @@ void TMorla_MagnetForm::ToggleFilter(int Index)
 
 void TMorla_MagnetForm::PickName(int Index)
 {
-	if (gMagnetHost == nullptr || Index < 0 || Index >= NameList->GetCount()) return;
+	if (Index < 0 || Index >= NameList->GetCount()) return;
 	const std::string name = NameList->GetItem(Index);
-	if (gMagnetHost->FindByName(name).Online)
+	if (gMagnetHost.Get().FindByName(name).Online)
 		NameEditor->SetText(name);
 	else
 		CraftNotice("\xB8\xD3\xAA\xB1\xAE\x61\xA5\xD8\xAB\x65\xA4\xA3\xA6\x62\xBD\x75\xA4\x57", 1500);
@@ -163,9 +163,9 @@ void TMorla_MagnetForm::Send(std::uint8_t mode) { CraftSend(23, 90, mode); }
 
 void TMorla_MagnetForm::UseMagnet()
 {
-	MagnetHost *h = gMagnetHost;
+	MagnetHost *h = &gMagnetHost.Get();
 	TThingManage *things = CraftThings();
-	if (h == nullptr || things == nullptr || CraftPlayerInBattle()) return;
+	if (things == nullptr || CraftPlayerInBattle()) return;
 	if (!IsBagSlot(MagnetSlot) || BagThing(MagnetSlot).ItemId != kMagnetItem) return;
 	if (things->CheckSlotLock(MagnetSlot, false, 0) != 0 || !things->CanUseSlot(MagnetSlot)) return;
 	const auto refuse = [](std::string_view text) { CraftNotice(text, 2000); };
@@ -194,8 +194,7 @@ void TMorla_MagnetForm::RevMagnet(net::BodyReader &body)
 	const std::int32_t id = body.I32(3);
 	if (kind == 1) {
 		PullerId = id;
-		if (gMagnetHost == nullptr) return;
-		gMagnetHost->AskTimed(magnet::PullQuestion(gMagnetHost->FindById(id).Name), 10000, [this] { AcceptPull(); },
+		gMagnetHost.Get().AskTimed(magnet::PullQuestion(gMagnetHost.Get().FindById(id).Name), 10000, [this] { AcceptPull(); },
 		    [this] { DeclinePull(); }, [this] { PullUnanswered(); });
 		return;
 	}
@@ -203,7 +202,7 @@ void TMorla_MagnetForm::RevMagnet(net::BodyReader &body)
 	if (!IsBagSlot(slot)) return;
 	PartnerId = id;
 	ActiveSlot = slot;
-	if (gMagnetHost != nullptr) gMagnetHost->MarkInUse(slot, true);
+	gMagnetHost.Get().MarkInUse(slot, true);
 }
 
 void TMorla_MagnetForm::Refuse(std::uint8_t code)
@@ -214,8 +213,7 @@ void TMorla_MagnetForm::Refuse(std::uint8_t code)
 
 void TMorla_MagnetForm::AcceptPull()
 {
-	MagnetHost *h = gMagnetHost;
-	if (h == nullptr) return;
+	MagnetHost *h = &gMagnetHost.Get();
 	RefuseCode = 0;
 	const MagnetPlayer puller = h->FindById(PullerId);
 	if (!puller.Online) return Refuse(17);
@@ -236,10 +234,8 @@ void TMorla_MagnetForm::PullUnanswered() { Refuse(18); }
 void TMorla_MagnetForm::RevMagnetResult(std::uint8_t Code)
 {
 	CraftNotice(magnet::ResultText(Code), 2000);
-	if (gMagnetHost != nullptr) {
-		gMagnetHost->DropQuestion();
-		if (ActiveSlot != 0 && gMagnetHost->MarkedInUse(ActiveSlot)) gMagnetHost->MarkInUse(ActiveSlot, false);
-	}
+	gMagnetHost.Get().DropQuestion();
+	if (ActiveSlot != 0 && gMagnetHost.Get().MarkedInUse(ActiveSlot)) gMagnetHost.Get().MarkInUse(ActiveSlot, false);
 	PartnerId = PullerId = ActiveSlot = 0;
 	RefuseCode = 0;
 }

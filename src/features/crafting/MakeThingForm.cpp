@@ -1,6 +1,7 @@
 // The formula tree window and the making rules both windows share.
 #include "features/crafting/MakeThingForm.h"
 
+#include "base/Installed.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -25,7 +26,7 @@ TZello_MakeThingForm *Zello_MakeThingForm = nullptr;
 
 namespace {
 
-MakingHost *gMakingHost = nullptr;
+base::Installed<MakingHost> gMakingHost { "MakingHost" };
 
 constexpr std::uint16_t kMakingSkill = 15901;
 // The two Big5 characters a formula shows when it makes the work item itself.
@@ -71,8 +72,8 @@ void FillItemIcon(TNodePicture &pic, std::uint16_t itemId, std::int32_t cell)
 
 } // namespace
 
-void SetMakingHost(MakingHost *host) { gMakingHost = host; }
-MakingHost *MakingHostOf() { return gMakingHost; }
+void SetMakingHost(MakingHost *host) { gMakingHost.Set(host); }
+MakingHost *MakingHostOf() { return &gMakingHost.Get(); }
 
 const TFCompound2 *MakingRecipes() { return FCompound2; }
 
@@ -97,7 +98,7 @@ void SetLineText(TNodeText &cell, std::string text, std::int32_t x, std::int32_t
 bool MakingAllowed()
 {
 	const MakingHost *h = MakingHostOf();
-	if (h != nullptr && h->InWorkableHouse()) return true;
+	if (h->InWorkableHouse()) return true;
 	if (Zello_MakeThingForm != nullptr && Zello_MakeThingForm->Visible) Zello_MakeThingForm->Hide();
 	if (Zello_MakeThingInfoForm != nullptr && Zello_MakeThingInfoForm->Visible) Zello_MakeThingInfoForm->Hide();
 	return false;
@@ -106,7 +107,6 @@ bool MakingAllowed()
 bool IsProductSpeededUp(std::uint16_t productId)
 {
 	const MakingHost *h = MakingHostOf();
-	if (h == nullptr) return false;
 	for (int n = 1; n <= 5; ++n)
 		if ((h->SpeedUpMask() >> (n - 1) & 1) != 0 && h->SpeedUpShown(n) && h->CraftEntry(n).ProductId == productId)
 			return true;
@@ -118,10 +118,10 @@ ShownMakingTime MakingTime(std::int32_t minutes, std::uint16_t productId)
 	ShownMakingTime shown { minutes, false };
 	const bool hasTime = minutes != 0;
 	const MakingHost *h = MakingHostOf();
-	if (IsProductSpeededUp(productId) || (h != nullptr && (h->SpeedUpMask() & 32) != 0))
+	if (IsProductSpeededUp(productId) || ((h->SpeedUpMask() & 32) != 0))
 		shown.Value = shown.Value * 10 / 100 + (shown.Value * 10 % 100 != 0 ? 1 : 0);
 	const CompoundHost *skills = CompoundHostOf();
-	const auto skill = skills != nullptr ? skills->PlayerSkill(kMakingSkill) : std::nullopt;
+	const auto skill = skills->PlayerSkill(kMakingSkill);
 	const std::int32_t grade = skill ? skill->Grade : 0;
 	if (skill && grade > 0 && hasTime) {
 		const std::int32_t t = shown.Value;
@@ -139,7 +139,6 @@ std::int32_t OutputBonus(std::uint16_t itemId, bool useItemAsKey)
 {
 	const MakingHost *h = MakingHostOf();
 	const TFCompound2 *recipes = MakingRecipes();
-	if (h == nullptr) return 0;
 	std::uint16_t key = itemId;
 	if (!useItemAsKey) key = recipes != nullptr ? recipes->GetRecipe(itemId).SecondId : 0;
 	const int piece = h->FindPiece(key, false, false);
@@ -315,7 +314,6 @@ void TZello_MakeThingForm::LineClick(TZello_TreeLine &line) { SelectFormula(line
 void TZello_MakeThingForm::SelectFormula(std::string_view indexText)
 {
 	MakingHost *h = MakingHostOf();
-	if (h == nullptr) return;
 	h->SetToolPlace({});
 	if (!MakingAllowed() || indexText.empty()) return;
 	const std::uint16_t index = ParseFormulaIndex(indexText);

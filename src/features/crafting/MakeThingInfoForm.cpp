@@ -110,7 +110,7 @@ void TZello_MakeThingInfoForm::Show()
 void TZello_MakeThingInfoForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
-	if (MakingHost *h = MakingHostOf()) h->HidePartnerWindow();
+	MakingHostOf()->HidePartnerWindow();
 }
 
 void TZello_MakeThingInfoForm::SetFormula(int index)
@@ -172,7 +172,7 @@ bool TZello_MakeThingInfoForm::CheckMaterials(bool refuse, bool mark)
 	MakingHost *h = MakingHostOf();
 	const rCompound2Rec *f = MakingFormula(Formula);
 	const TFItem *items = CraftItems();
-	if (h == nullptr || f == nullptr || items == nullptr || Materials->GetCount() == 0) return false;
+	if (f == nullptr || items == nullptr || Materials->GetCount() == 0) return false;
 	const bool editable = items->IsStackable(f->MainId) && items->GetBagKind(f->MainId) != 0;
 	Quantity->ReadOnly = !editable;
 	if (!editable) SetQuantityText("1");
@@ -252,7 +252,7 @@ void TZello_MakeThingInfoForm::RequestMake()
 	MakingHost *h = MakingHostOf();
 	const TFCompound2 *recipes = MakingRecipes();
 	const rCompound2Rec *f = MakingFormula(Formula);
-	if (h == nullptr || recipes == nullptr) return;
+	if (recipes == nullptr) return;
 	if (f != nullptr) {
 		for (int i = 0; i < std::min<int>(f->MaterialCount, 5); ++i)
 			for (int k = 1; k <= 5; ++k) {
@@ -350,14 +350,14 @@ void TZello_MakeThingInfoForm::RevBoughtResources(net::BodyReader &body)
 		line += InfoItemName(body.U16(at)) + std::to_string(body.U16(at + 2)) + "pcs " + " ";
 	}
 	line += "Spent points" + std::to_string(points) + "pts";
-	if (CraftingHost *c = CraftingHostOf()) c->ChatLine(line);
+	CraftingHostOf()->ChatLine(line);
 }
 
 void TZello_MakeThingInfoForm::MaterialClick(int line)
 {
 	const TFCompound2 *recipes = MakingRecipes();
 	const MakingHost *h = MakingHostOf();
-	if (recipes == nullptr || h == nullptr || line < 0 || line >= Materials->GetCount()) return;
+	if (recipes == nullptr || line < 0 || line >= Materials->GetCount()) return;
 	const std::uint16_t material = static_cast<std::uint16_t>(EditorValue(Materials->GetData(line)));
 	std::uint16_t firstKey = 0;
 	bool seen = false;
@@ -382,7 +382,7 @@ void TZello_MakeThingInfoForm::MaterialClick(int line)
 void TZello_MakeThingInfoForm::FindQuantityFurniture()
 {
 	const MakingHost *h = MakingHostOf();
-	if (QuantityPiece != 0 || h == nullptr) return;
+	if (QuantityPiece != 0) return;
 	for (const std::uint16_t id : kQuantityFurniture)
 		if (const int piece = h->FindPiece(id, false, true); piece != 0) {
 			QuantityPiece = static_cast<std::uint16_t>(piece);

@@ -77,6 +77,7 @@ public:
 };
 
 void SetMakingHost(MakingHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 MakingHost *MakingHostOf();
 
 } // namespace orvel

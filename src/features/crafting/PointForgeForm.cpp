@@ -51,7 +51,7 @@ int EditorNumber(const TJarvo_Editor &e)
 CraftPartner PointPartner(int slot)
 {
 	const CraftingHost *host = CraftingHostOf();
-	return host != nullptr ? host->Partner(slot) : CraftPartner {};
+	return host->Partner(slot);
 }
 
 void PointText(std::string_view text, std::int32_t x, std::int32_t y, TColor colour)
@@ -115,7 +115,7 @@ std::uint8_t TWenki_UsePointEncForm::CurrentLevel() const
 {
 	const CraftingHost *host = CraftingHostOf();
 	if (Mode == 2) {
-		if (PartnerSlot == 0) return host != nullptr ? host->PlayerPotential() : 0;
+		if (PartnerSlot == 0) return host->PlayerPotential();
 		return PointPartner(PartnerSlot).Potential;
 	}
 	if (InBag) return BagThing(Place).ForgeLevel;
@@ -126,7 +126,7 @@ std::uint8_t TWenki_UsePointEncForm::CurrentLevel() const
 const TEquip *TWenki_UsePointEncForm::WornItem() const
 {
 	const CraftingHost *host = CraftingHostOf();
-	return host != nullptr && PartnerSlot <= 10 && Place <= 6 ? host->Worn(PartnerSlot, Place) : nullptr;
+	return PartnerSlot <= 10 && Place <= 6 ? host->Worn(PartnerSlot, Place) : nullptr;
 }
 
 std::uint16_t TWenki_UsePointEncForm::CurrentItem() const
@@ -159,7 +159,7 @@ std::string TWenki_UsePointEncForm::ItemName() const
 void TWenki_UsePointEncForm::Show()
 {
 	const CraftingHost *host = CraftingHostOf();
-	if (host != nullptr && host->InterServer()) return CraftNotice("Doesn't work on Interserver", 3000);
+	if (host->InterServer()) return CraftNotice("Doesn't work on Interserver", 3000);
 	if (Mode != 1 && Mode != 2) return;
 	if (CraftPlayerInBattle()) return CraftNotice("Can't use here", 2000);
 	TJarvo_Form::Show();
@@ -184,11 +184,11 @@ void TWenki_UsePointEncForm::Draw()
 	const TPoint at = GetScreenPos();
 	const CraftingHost *host = CraftingHostOf();
 	PointText("Points:", at.X + 180, at.Y + 53, 0xFFFFFF);
-	PointText(std::to_string(host != nullptr ? host->PointBalance() : 0), at.X + 252, at.Y + 53, 0x00FFFF);
+	PointText(std::to_string(host->PointBalance()), at.X + 252, at.Y + 53, 0x00FFFF);
 	if (Mode == 1)
 		PointText("Equipment:" + ItemName(), at.X + 20, at.Y + 53, 0xFFFFFF);
 	else {
-		const std::string name = PartnerSlot == 0 ? (host != nullptr ? host->PlayerName() : std::string {})
+		const std::string name = PartnerSlot == 0 ? host->PlayerName()
 		                                          : PointPartner(PartnerSlot).Name;
 		PointText("Potential:" + name, at.X + 20, at.Y + 53, 0xFFFFFF);
 	}
@@ -406,7 +406,7 @@ void TWenki_UsePointEncForm::HandleForgeReply(net::BodyReader &Body)
 	static constexpr const char *kReplyTexts[] = { "Equip upgraded!", "Equip upgraded!", "Potential success",
 		"Potential failure", "Forge eq failed", "Forge eq failed" };
 	CraftNotice(kReplyTexts[code - 2], 2000);
-	if (CraftingHost *host = CraftingHostOf()) host->ChatLine(kReplyTexts[code - 2]);
+	CraftingHostOf()->ChatLine(kReplyTexts[code - 2]);
 	AwaitingReply = false;
 	if (SingleTry) {
 		SingleTry = Running = false;

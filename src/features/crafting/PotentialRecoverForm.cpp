@@ -25,19 +25,19 @@ constexpr std::uint16_t kPotRecoverMaterial = 34213;
 CraftPartner PartnerInSlot(int slot)
 {
 	const CraftingHost *host = CraftingHostOf();
-	return host != nullptr && slot != 0 ? host->Partner(slot) : CraftPartner {};
+	return slot != 0 ? host->Partner(slot) : CraftPartner {};
 }
 
 int SlotOfPartnerIndex(int index)
 {
 	const CraftingHost *host = CraftingHostOf();
-	return host != nullptr ? host->PartnerSlotByNo(index + 1) : 0;
+	return host->PartnerSlotByNo(index + 1);
 }
 
 int PartnerTotal()
 {
 	const CraftingHost *host = CraftingHostOf();
-	return host != nullptr ? host->PartnerCount() : 0;
+	return host->PartnerCount();
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void TPotentialRecoverForm::OpenWithTool(int Slot, int Index)
 	ToolSlot = Slot;
 	ToolId = BagThing(Slot).ItemId;
 	SetSlotLock(Slot, lock::PotentialRecover);
-	if (const CraftingHost *host = CraftingHostOf()) Top = host->EquipWindow().Top;
+	Top = CraftingHostOf()->EquipWindow().Top;
 	PartnerIndex = Index;
 	Setup("Form_PotentialRecover_1", Left, Top, kPotRecoverWidth, kPotRecoverHeight);
 	Show();

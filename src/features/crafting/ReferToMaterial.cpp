@@ -86,7 +86,7 @@ void TReferToMaterial::Show()
 	QueryItemName.clear();
 	ClearAll();
 	const CraftingHost *h = CraftingHostOf();
-	const WindowPlace equip = h != nullptr ? h->EquipWindow() : WindowPlace {};
+	const WindowPlace equip = h->EquipWindow();
 	Left = equip.Left - Width < 0 ? equip.Left + equip.Width : equip.Left - Width;
 	Top = equip.Top;
 	TJarvo_Form::Show();
@@ -137,7 +137,7 @@ void TReferToMaterial::QueryClick()
 {
 	if (!Visible || !UiHooks().InGame() || ResultA != -1 || QueryIcon->ItemId == 0) return;
 	const CraftingHost *h = CraftingHostOf();
-	if (h == nullptr || h->PointBalance() < 2) return CraftNotice("Insufficient points", 1000);
+	if (h->PointBalance() < 2) return CraftNotice("Insufficient points", 1000);
 	if (ItemWindowHost *ask = CraftWindowHost())
 		ask->Ask("Price 2 pts. Sure to check?", [this] { SendQuery(); }, [this] { CancelQuery(); });
 }

@@ -1,6 +1,7 @@
 // The tactics bags: the table of their contents, the kind-99 messages and the bag windows.
 #include "features/crafting/TacticsBag.h"
 
+#include "base/Installed.h"
 #include <utility>
 
 #include "actors/TEquip.h"
@@ -22,7 +23,7 @@ TRuvo_TacticsBagManage *Ruvo_TacticsBagManage = nullptr;
 
 namespace {
 
-TacticsBagHost *gTacticsBagHost = nullptr;
+base::Installed<TacticsBagHost> gTacticsBagHost { "TacticsBagHost" };
 
 constexpr std::uint8_t kTacticsHolder = 48;
 constexpr std::uint8_t kTacticsKind = 99;
@@ -38,13 +39,13 @@ bool InBattleRefused()
 int ShownPartner()
 {
 	const TacticsBagHost *h = TacticsBagHostOf();
-	return h != nullptr ? h->ShownPartnerSlot() : 0;
+	return h->ShownPartnerSlot();
 }
 
 const TEquip *ShownWorn(int position)
 {
 	const TacticsBagHost *h = TacticsBagHostOf();
-	return h != nullptr ? h->ShownWorn(position) : nullptr;
+	return h->ShownWorn(position);
 }
 
 // The windows reach their manager through its global: the window handler may outlive it.
@@ -70,8 +71,8 @@ int BagOfPosition(int position) { return position >= 1 && position <= 30 ? (posi
 
 } // namespace
 
-void SetTacticsBagHost(TacticsBagHost *host) { gTacticsBagHost = host; }
-TacticsBagHost *TacticsBagHostOf() { return gTacticsBagHost; }
+void SetTacticsBagHost(TacticsBagHost *host) { gTacticsBagHost.Set(host); }
+TacticsBagHost *TacticsBagHostOf() { return &gTacticsBagHost.Get(); }
 
 TRuvo_TacticsBagForm::TRuvo_TacticsBagForm(int index)
 {
@@ -157,7 +158,7 @@ void TRuvo_TacticsBagForm::PutIn(int Slot, int Position, int Count)
 	const rItemRec &r = items->GetItemRecord(thing.ItemId);
 	if (r.Kind != 17 || r.UseCount != 0 || r.BodyReq != 0 || r.NpcWord != 0) return CraftNotice(refused, 1500);
 	if (Worn())
-		if (TacticsBagHost *h = TacticsBagHostOf()) h->SaveShownValues();
+		TacticsBagHostOf()->SaveShownValues();
 	const int partner = Worn() ? ShownPartner() : 0;
 	SendBagRequest(3, { static_cast<char>(Slot), static_cast<char>(Position), static_cast<char>(Place), static_cast<char>(partner) });
 }
@@ -172,7 +173,7 @@ void TRuvo_TacticsBagForm::TakeOut(int Position)
 		for (int k = 1; k <= 5; ++k)
 			held += BagContent(Index(), k) != 0 ? 1 : 0;
 		if (held < 2 && things->CountFreeSlots() < 2) return CraftNotice("No inventory space", 1000);
-		if (TacticsBagHost *h = TacticsBagHostOf()) h->SaveShownValues();
+		TacticsBagHostOf()->SaveShownValues();
 	}
 	const int partner = Worn() ? ShownPartner() : 0;
 	SendBagRequest(4, { static_cast<char>(Position), static_cast<char>(partner) });
@@ -182,7 +183,7 @@ void TRuvo_TacticsBagForm::FitButtonClick()
 {
 	TacticsBagHost *h = TacticsBagHostOf();
 	if (Worn()) {
-		if (h != nullptr) h->TakeOffAtIcon(EquipIcon);
+		h->TakeOffAtIcon(EquipIcon);
 		EquipIcon = 0;
 		Hide();
 		return;
@@ -196,7 +197,7 @@ void TRuvo_TacticsBagForm::FitButtonClick()
 	for (int k = 1; bag >= 1 && bag <= 6 && k <= 5; ++k)
 		holds = holds || BagContent(bag, k) != 0;
 	if (!holds && things != nullptr) things->Lists().Bag(slot).AttrH = 0;
-	if (h != nullptr) h->WearFromSlot(slot);
+	h->WearFromSlot(slot);
 }
 
 void TRuvo_TacticsBagForm::Refresh()
@@ -295,7 +296,7 @@ void TRuvo_TacticsBagManage::ReportWorn(int bag, std::uint16_t item, std::uint8_
 {
 	if (bag < 0 || bag > 6 || Windows[static_cast<std::size_t>(bag)] == nullptr) return;
 	if (Windows[static_cast<std::size_t>(bag)]->Place <= 50) return;
-	if (TacticsBagHost *h = TacticsBagHostOf()) h->ReportShownChange(item, mode);
+	TacticsBagHostOf()->ReportShownChange(item, mode);
 }
 
 void TRuvo_TacticsBagManage::HandleMessage(net::BodyReader &body)

@@ -42,6 +42,7 @@ public:
 };
 
 void SetTacticsBagHost(TacticsBagHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TacticsBagHost *TacticsBagHostOf();
 
 class TRuvo_TacticsBagManage;

@@ -65,7 +65,7 @@ void TwasherForm::Show()
 	if (Mode == 1) {
 		if (UtensilId == 0) return;
 		if (UsedToday) return CraftNotice(kUsedToday, 1000);
-		if (host == nullptr || !host->UtensilIsWasher(UtensilId)) return;
+		if (!host->UtensilIsWasher(UtensilId)) return;
 		Setup("washerForm", Left, Top, kWasherWidth, kWasherHeight);
 	} else if (Mode == 2) {
 		Setup("washerForm2", Left, Top, kWasherWidth, kWasherHeight);

@@ -106,7 +106,7 @@ void TEggInfoForm::AddEntry(std::uint16_t ItemId, std::uint16_t Count, std::uint
 	if (FItem == nullptr || FItem->IndexOfId(ItemId) == 0) return;
 	const rItemRec &r = FItem->GetItemRecord(ItemId);
 	const MallHost *h = Mall();
-	const bool second = r.Word427 != 0 && (h == nullptr || h->Card().BodyType != 3);
+	const bool second = r.Word427 != 0 && (h->Card().BodyType != 3);
 	icon.Setup(std::to_string(second ? r.Word427 : r.PicNo), (Index - 1) / 10 * ColumnWidth + 15,
 	    (Index - 1) % 10 * 36 + 57, 32, 32);
 }

@@ -39,7 +39,7 @@ void THobra_BeeMenu::AskBuyOne(std::uint16_t ItemId)
 
 void THobra_BeeMenu::ConfirmBuy()
 {
-	if (MallHost *h = Mall()) h->NpcStoreBuy(1);
+	Mall()->NpcStoreBuy(1);
 }
 
 } // namespace orvel

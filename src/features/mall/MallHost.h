@@ -127,6 +127,7 @@ public:
 
 // The host every part of the mall works with, set once at start-up.
 void SetMallHost(MallHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 MallHost *Mall();
 
 } // namespace orvel

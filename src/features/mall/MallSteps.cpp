@@ -30,7 +30,7 @@ void MallMouseUp()
 	// A release on one of the mall's dialogues above the window is theirs: the window would
 	// otherwise close the item information window before its buttons see the release.
 	const MallHost *h = Mall();
-	const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+	const TPoint p = h->Pointer();
 	const auto over = [&p](const TJarvo_GrBasic *w) {
 		return w != nullptr && w->Visible && p.X >= w->Left && p.X < w->Left + w->Width && p.Y >= w->Top
 		    && p.Y < w->Top + w->Height;

@@ -2,6 +2,7 @@
 // and the links between the model and the windows.
 #include "features/mall/MallWindows.h"
 
+#include "base/Installed.h"
 #include <charconv>
 #include <string>
 
@@ -19,12 +20,12 @@ namespace orvel {
 
 namespace {
 
-MallHost *gMallHost = nullptr;
+base::Installed<MallHost> gMallHost { "MallHost" };
 
 } // namespace
 
-void SetMallHost(MallHost *host) { gMallHost = host; }
-MallHost *Mall() { return gMallHost; }
+void SetMallHost(MallHost *host) { gMallHost.Set(host); }
+MallHost *Mall() { return &gMallHost.Get(); }
 
 void MallHideBuyWindows()
 {

@@ -23,7 +23,7 @@ constexpr int kMallCapacities[kMallListCount] = { 40, 40, 80, 20, 80, 50, 60, 60
 
 void MallNotice(std::string_view text, std::int32_t ms)
 {
-	if (MallHost *h = Mall()) h->Notice(text, ms);
+	Mall()->Notice(text, ms);
 }
 
 std::string MallItemName(std::uint16_t item) { return FItem != nullptr ? FItem->GetItemName(item) : std::string(); }
@@ -280,7 +280,7 @@ void TMorla_ShoppingManager::ReceivePurchaseDone(net::BodyReader &body)
 	const std::uint8_t count = MallByte(body, 12);
 	PointsBalance = balance;
 	MallHost *h = Mall();
-	if (spent == 0 || h == nullptr) return;
+	if (spent == 0) return;
 	if (h->TakePrizeAnnounced()) return;
 	const std::string countText = count == 0 ? "" : std::to_string(count) + "pcs ";
 	const std::string text = "Buy" + MallItemName(item) + countText + " success. Spent:" + std::to_string(spent);
@@ -394,14 +394,14 @@ void TMorla_ShoppingManager::SendCartPurchase(std::uint8_t currency)
 	if (lines.empty()) return;
 	Outgoing = net::BuildCartText(static_cast<std::uint8_t>(lines.size()), lines);
 	static constexpr std::uint8_t kSubOfCurrency[4] = { 0, 1, 5, 6 };
-	if (MallHost *h = Mall(); h != nullptr && currency >= 1 && currency <= 3)
+	if (MallHost *h = Mall(); currency >= 1 && currency <= 3)
 		h->Send(75, kSubOfCurrency[currency], 0);
 	Outgoing.clear();
 }
 
 void TMorla_ShoppingManager::RequestCatalogue()
 {
-	if (MallHost *h = Mall()) h->Send(75, 2, 0);
+	Mall()->Send(75, 2, 0);
 }
 
 void TMorla_ShoppingManager::ClearCart()
@@ -437,7 +437,7 @@ void TMorla_ShoppingManager::RemoveCartEntry(int index)
 int TMorla_ShoppingManager::CheckCartSpace() const
 {
 	const MallHost *h = Mall();
-	if (CatalogueLoaded == 0 || h == nullptr) return 0;
+	if (CatalogueLoaded == 0) return 0;
 	std::vector<MallSpaceLine> lines;
 	for (int i = 1; i <= CartCount && i <= 8; ++i) {
 		const MallOffer &e = Cart[static_cast<std::size_t>(i)];
@@ -480,7 +480,7 @@ bool TMorla_ShoppingManager::Pay(std::int32_t balance, std::string_view refusal,
 		return false;
 	}
 	const MallHost *h = Mall();
-	if (CheckCartSpace() != 0 && (h == nullptr || h->ExtraStoreFree() == 0)) {
+	if (CheckCartSpace() != 0 && (h->ExtraStoreFree() == 0)) {
 		MallNotice("No space in Extra", 1500);
 		return false;
 	}
@@ -491,13 +491,13 @@ bool TMorla_ShoppingManager::Pay(std::int32_t balance, std::string_view refusal,
 void TMorla_ShoppingManager::PayWithGold()
 {
 	const MallHost *h = Mall();
-	Pay(h != nullptr ? h->GoldCoins() : 0, "Not enough Gold coins", 2);
+	Pay(h->GoldCoins(), "Not enough Gold coins", 2);
 }
 
 void TMorla_ShoppingManager::PayWithBonus()
 {
 	const MallHost *h = Mall();
-	Pay(h != nullptr ? h->BonusPoints() : 0, "Not enough Bonus points", 3);
+	Pay(h->BonusPoints(), "Not enough Bonus points", 3);
 }
 
 void TMorla_ShoppingManager::PayWithPoints() { Pay(PointsBalance, "Insufficient points!", 1); }
@@ -505,7 +505,7 @@ void TMorla_ShoppingManager::PayWithPoints() { Pay(PointsBalance, "Insufficient 
 bool TMorla_ShoppingManager::PayLastEntry(std::uint8_t mode)
 {
 	MallHost *h = Mall();
-	if (h == nullptr || h->RunningMinigame() != 0 || h->QuizShown()) return false;
+	if (h->RunningMinigame() != 0 || h->QuizShown()) return false;
 	const std::size_t last = CartCount <= 8 ? CartCount : 8;
 	const MallOffer e = Cart[last];
 	std::uint8_t &quantity = CartQuantity[last];

@@ -26,7 +26,7 @@ std::int32_t SavedSlotOf(const std::string &text)
 std::int32_t SavedOwnerId()
 {
 	const MallHost *h = Mall();
-	return h != nullptr ? h->PlayerId() : 0;
+	return h->PlayerId();
 }
 
 } // namespace

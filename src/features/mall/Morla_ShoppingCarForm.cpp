@@ -38,7 +38,7 @@ void DrawCartLineTexts(const MallOffer &e, std::int32_t ox, std::int32_t oy, con
 	const std::uint16_t contained = FItem->GetContainedItemId(e.ItemId);
 	const std::uint16_t shown = contained != 0 ? contained : e.ItemId;
 	const std::int32_t level = FItem->GetItemReqLevel(shown);
-	const bool above = h != nullptr && level > h->PlayerLevel();
+	const bool above = level > h->PlayerLevel();
 	if (e.Category == 4) {
 		drawName(5);
 		UiTextBox(ox + 56, oy + 10, 0, 0xFFFFFF, 0, 144, 15, "(" + std::to_string(e.Pieces) + "pcs)");
@@ -46,7 +46,7 @@ void DrawCartLineTexts(const MallOffer &e, std::int32_t ox, std::int32_t oy, con
 		const std::string uses = std::to_string(FItem->GetItemRecord(shown).UseCount);
 		drawName(5);
 		UiTextBox(ox + 56, oy + 10, 0, 0xFFFFFF, 0, 144, 15, "(" + uses + "use)");
-		const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+		const TPoint p = h->Pointer();
 		if (above && p.X >= rect.Left && p.X < rect.Right && p.Y >= rect.Top && p.Y < rect.Bottom) {
 			const std::string first = "Uses: " + uses + "use";
 			DrawTextHintBoxEx(p.X - 15, p.Y - 10, first + "Req. LV:" + std::to_string(level),
@@ -106,11 +106,11 @@ TMorla_ShoppingCarForm::~TMorla_ShoppingCarForm()
 void TMorla_ShoppingCarForm::Show()
 {
 	const MallHost *h = Mall();
-	if (h != nullptr && (h->RunningMinigame() != 0 || h->StarSkyActive() || h->QuizShown())) return;
+	if ((h->RunningMinigame() != 0 || h->StarSkyActive() || h->QuizShown())) return;
 	TJarvo_Form::Show();
 	if (Morla_ShoppingForm != nullptr && Morla_ShoppingForm->Visible) Morla_ShoppingForm->Hide();
-	if (h != nullptr && h->OnInterserver()) {
-		if (MallHost *host = Mall()) host->Notice("Doesn't work on Interserver", 2000);
+	if (h->OnInterserver()) {
+		Mall()->Notice("Doesn't work on Interserver", 2000);
 		Hide();
 	}
 }
@@ -123,7 +123,7 @@ void TMorla_ShoppingCarForm::RemoveRow(std::int32_t Row)
 	if (index < 1 || index > m->CartCount) return;
 	const std::string name = MallItemNameOf(m->Cart[static_cast<std::size_t>(index)].ItemId);
 	m->RemoveCartEntry(index);
-	if (MallHost *h = Mall()) h->Notice("in [" + name + "] removed", 1500);
+	Mall()->Notice("in [" + name + "] removed", 1500);
 	if (m->FirstCartRow != 1 && m->FirstCartRow + 9 > m->CartCount && m->FirstCartRow > 0) --m->FirstCartRow;
 	RefreshRows();
 }

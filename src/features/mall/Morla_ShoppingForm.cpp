@@ -45,7 +45,7 @@ constexpr std::uint8_t kMallAllowedGames[] = { 0, 6, 7, 8, 9, 10, 11, 12, 14, 16
 
 void MallFormNotice(std::string_view text, std::int32_t ms)
 {
-	if (MallHost *h = Mall()) h->Notice(text, ms);
+	Mall()->Notice(text, ms);
 }
 
 void RegisterMallSkinPic(std::string_view name)
@@ -189,9 +189,9 @@ void TMorla_ShoppingForm::DrawBalances()
 	};
 	field(Morla_ShoppingManager != nullptr ? Morla_ShoppingManager->PointsBalance : 0, 65, 522);
 	UiDrawPic(pic("Icon_BonusNum"), Left + 166, Top + 538);
-	field(h != nullptr ? h->BonusPoints() : 0, 190, 542);
+	field(h->BonusPoints(), 190, 542);
 	UiDrawPic(pic("Icon_GoldNum"), Left + 13, Top + 538);
-	field(h != nullptr ? h->GoldCoins() : 0, 65, 542);
+	field(h->GoldCoins(), 65, 542);
 }
 
 void TMorla_ShoppingForm::Draw()
@@ -212,7 +212,7 @@ void TMorla_ShoppingForm::Draw()
 	if (Mode == 1) {
 		DrawGameTiles();
 		const MallHost *h = Mall();
-		const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+		const TPoint p = h->Pointer();
 		if (const std::uint8_t k = GameTileAt(p.X, p.Y); k != 0) {
 			const TRect &r = GameTileRects[k];
 			UiDrawPic(pic("Icon_Game777_0"), Left + r.Left, Top + r.Top);
@@ -257,7 +257,7 @@ void TMorla_ShoppingForm::Paint(TJarvo_HInputDevice &Input)
 		DrawCatalogPage();
 	if (Tab != 1) {
 		const MallHost *h = Mall();
-		const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+		const TPoint p = h->Pointer();
 		SlotAt(p.X, p.Y);
 		DrawTryHint(HoverSlot);
 	}
@@ -276,7 +276,7 @@ void TMorla_ShoppingForm::DrawBanner()
 bool TMorla_ShoppingForm::IntervalPassed(std::int32_t Interval, double &LastTime) const
 {
 	const MallHost *h = Mall();
-	const double now = h != nullptr ? h->Tick() : 0;
+	const double now = h->Tick();
 	if (now - LastTime > Interval) {
 		LastTime = now;
 		return true;
@@ -310,7 +310,7 @@ bool TMorla_ShoppingForm::ClickSlot()
 {
 	if (Tab == 1) {
 		const MallHost *h = Mall();
-		const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+		const TPoint p = h->Pointer();
 		ClickFrontPage(p.X, p.Y);
 		return false;
 	}
@@ -392,14 +392,14 @@ void TMorla_ShoppingForm::PrevPage()
 void TMorla_ShoppingForm::Show()
 {
 	MallHost *h = Mall();
-	if (h != nullptr && h->OnInterserver()) {
+	if (h->OnInterserver()) {
 		MallFormNotice("Unavailable on Interserver", 2000);
 		return Hide();
 	}
-	const std::uint8_t game = h != nullptr ? h->RunningMinigame() : 0;
+	const std::uint8_t game = h->RunningMinigame();
 	const bool allowed = std::find(std::begin(kMallAllowedGames), std::end(kMallAllowedGames), game)
 	    != std::end(kMallAllowedGames);
-	if (!allowed || (h != nullptr && (h->StarSkyActive() || h->QuizShown()))) return Hide();
+	if (!allowed || ((h->StarSkyActive() || h->QuizShown()))) return Hide();
 	if (ForgeBusy == 0) {
 		if (ForgeSlot != 0) ClearForgeSelection();
 		ForgeSlot = 0;
@@ -491,15 +491,15 @@ void TMorla_ShoppingForm::Btn_GoldGoodsClick() { OpenCatalogueMode(4); }
 void TMorla_ShoppingForm::Btn_ShopGameClick()
 {
 	MallHost *h = Mall();
-	if (h != nullptr && h->InBattle()) return;
+	if (h->InBattle()) return;
 	if (BusyFlag != 0) return MallFormNotice("Close shopping interface first", 2000);
 	if (GameOpen == 0) {
 		MallFormNotice("Not open now", 1000);
 		if (Mode == 1) Btn_NormalGoodsClick();
 		return;
 	}
-	if (h != nullptr && h->TeamState() == 2) return MallFormNotice("Can't use mini-game in team", 1000);
-	if (h != nullptr && h->MapNumber() == 10072) return MallFormNotice("Can't be used here", 1000);
+	if (h->TeamState() == 2) return MallFormNotice("Can't use mini-game in team", 1000);
+	if (h->MapNumber() == 10072) return MallFormNotice("Can't be used here", 1000);
 	SwitchBackground("Form_Shopping_3");
 	StoreButton->Visible = false;
 	ReFillButton->Visible = true;
@@ -544,7 +544,7 @@ void TMorla_ShoppingForm::RefreshSavedListView()
 
 void TMorla_ShoppingForm::Btn_StoreClick()
 {
-	if (MallHost *h = Mall()) h->RunSystemCommand(10);
+	Mall()->RunSystemCommand(10);
 }
 
 void TMorla_ShoppingForm::ApplyModeVisibility()
@@ -581,7 +581,7 @@ void TMorla_ShoppingForm::DrawGameTiles()
 std::uint8_t TMorla_ShoppingForm::GameTileAt(std::int32_t X, std::int32_t Y)
 {
 	const MallHost *h = Mall();
-	if (h != nullptr && h->InBattle()) return 0;
+	if (h->InBattle()) return 0;
 	// The tiles are tested with the pointer 18 pixels higher, against the rectangles as stored.
 	for (std::uint8_t k = 1; k <= 11; ++k) {
 		if (MallRectHas(GameTileRects[k], X, Y - 18)) {
@@ -596,7 +596,7 @@ std::uint8_t TMorla_ShoppingForm::GameTileAt(std::int32_t X, std::int32_t Y)
 void TMorla_ShoppingForm::GameTileClick()
 {
 	MallHost *h = Mall();
-	if (HoverTile == 0 || h == nullptr || h->InBattle() || h->MallBuyLocked(true)) return;
+	if (HoverTile == 0 || h->InBattle() || h->MallBuyLocked(true)) return;
 	for (const MallGameTile &t : kMallGameTiles)
 		if (t.tile == HoverTile) {
 			StartedFromShop = 1;
@@ -611,12 +611,12 @@ void TMorla_ShoppingForm::ReceiveGameOpen(std::string_view Payload)
 
 void TMorla_ShoppingForm::ReFillClick()
 {
-	if (MallHost *h = Mall()) h->RunSystemCommand(10);
+	Mall()->RunSystemCommand(10);
 }
 
 void TMorla_ShoppingForm::ExchangeLockSetClick()
 {
-	if (MallHost *h = Mall()) h->ToggleTradeLockWindow();
+	Mall()->ToggleTradeLockWindow();
 }
 
 } // namespace orvel

@@ -28,7 +28,7 @@ constexpr const char *kMallViewOnly = "\xA6\xB9\xB0\xD3\xAB\x7E\xB5\x4C\xAA\x6B\
 
 void MallBuyNotice(std::string_view text, std::int32_t ms)
 {
-	if (MallHost *h = Mall()) h->Notice(text, ms);
+	Mall()->Notice(text, ms);
 }
 
 TEquip &MallSlot(std::unique_ptr<TEquip> &slot, std::size_t position)
@@ -83,7 +83,7 @@ MallOffer TMorla_ShoppingForm::EntryOfPlace(std::int32_t Place, bool Bounded) co
 void TMorla_ShoppingForm::BuyClick(std::int32_t Tag)
 {
 	MallHost *h = Mall();
-	if (h == nullptr || h->MallBuyLocked(true)) return;
+	if (h->MallBuyLocked(true)) return;
 	if (BusyFlag != 0) return MallBuyNotice("Close shopping interface first", 2000);
 	if (Morla_ShoppingManager != nullptr) Morla_ShoppingManager->ClearCart();
 	const MallOffer entry = EntryOfPlace(Tag, true);
@@ -103,7 +103,7 @@ void TMorla_ShoppingForm::BuyClick(std::int32_t Tag)
 void TMorla_ShoppingForm::GiftClick(std::int32_t Tag)
 {
 	MallHost *h = Mall();
-	if (h == nullptr || h->MallBuyLocked(true)) return;
+	if (h->MallBuyLocked(true)) return;
 	if (BusyFlag != 0) return MallBuyNotice("Close shopping interface first", 2000);
 	const MallOffer entry = EntryOfPlace(Tag, true);
 	if (entry.ItemId == 0) return;
@@ -137,7 +137,7 @@ void TMorla_ShoppingForm::TryOn(std::uint8_t Slot, std::uint16_t ItemId)
 		entry.Category = 1;
 	}
 	const std::uint16_t item = entry.ItemId;
-	if (item == 0 || FItem == nullptr || h == nullptr) return;
+	if (item == 0 || FItem == nullptr) return;
 	if (FItem->GetLinkedItemId(item) != 0) {
 		PendingItemId = item;
 		return h->Send(75, 10, 0);
@@ -219,7 +219,7 @@ void TMorla_ShoppingForm::DrawTryHint(std::uint8_t Slot)
 	const rItemRec &r = FItem->GetItemRecord(entry.ItemId);
 	if (r.Kind < 1 || r.Kind > 6 || r.BodyReq == 8 || r.BodyReq == 9 || r.BodyReq == 10) return;
 	const MallHost *h = Mall();
-	const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+	const TPoint p = h->Pointer();
 	const TRect &rect = IconRects[Slot];
 	if (p.X < rect.Left || p.X >= rect.Right || p.Y < rect.Top || p.Y >= rect.Bottom) return;
 	UiFillRectAlpha(MainSurface(), p.X - 3, p.Y - 23, 110, 20, 0xF98B3D, InfoBoxAlpha);

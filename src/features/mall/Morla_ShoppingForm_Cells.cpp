@@ -169,7 +169,7 @@ void DrawCellItemText(const MallOffer &entry, TPoint at, const TRect &textRect, 
 	}
 	UiTextBox(at.X, at.Y, 0, kCellWhite, 0, 225, 17, CutBig5(text, 26) + "..");
 	const MallHost *h = Mall();
-	const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+	const TPoint p = h->Pointer();
 	if (p.X >= textRect.Left && p.X < textRect.Right && p.Y >= textRect.Top && p.Y < textRect.Bottom)
 		DrawTextHintBoxEx(at.X, at.Y, text, 28, 16, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 }
@@ -211,7 +211,7 @@ void TMorla_ShoppingForm::DrawPageCell(const MallOffer &entry, std::int32_t k, s
 	const TPoint a { ox - 2, oy + 2 };
 	const MallHost *h = Mall();
 	const auto cellMode = static_cast<std::uint8_t>(mode);
-	const bool sendOne = cellMode == (savedPage ? 6 : 2) && h != nullptr
+	const bool sendOne = cellMode == (savedPage ? 6 : 2)
 	    && (h->SpecialAction(4) || h->SpecialAction(5)) && IsSendOneItem(entry.ItemId);
 	if (sendOne) CellPic("Icon_SendOne", a.X + 133, a.Y + 18);
 	const std::int32_t dy = MatchesWeekTop(entry) || entry.BuyTwoMark != 0 ? 8 : 18;
@@ -220,7 +220,7 @@ void TMorla_ShoppingForm::DrawPageCell(const MallOffer &entry, std::int32_t k, s
 	DrawExtraBadges(entry, a);
 	const std::uint8_t c = entry.Category;
 	const bool layoutB = c == 2 || c == 3 || c == 4 || c == 6 || (savedPage && c == 7);
-	DrawCellNameAndCounts(entry, a, layoutB, h != nullptr ? h->PlayerLevel() : 0);
+	DrawCellNameAndCounts(entry, a, layoutB, h->PlayerLevel());
 }
 
 void TMorla_ShoppingForm::DrawPageTexts(bool savedPage)
@@ -297,7 +297,7 @@ void TMorla_ShoppingForm::DrawRowCell(const MallOffer &entry, std::int32_t ox, s
 			if (q == 10 || q == 50) CellPic(QuantityPicture(q), a.X + 34, a.Y + 45);
 		}
 		const MallHost *h = Mall();
-		const TPoint p = h != nullptr ? h->Pointer() : TPoint {};
+		const TPoint p = h->Pointer();
 		const bool indexShown = Wenki_ShoppingIndexItemForm != nullptr && Wenki_ShoppingIndexItemForm->Visible;
 		if (!indexShown && p.X >= a.X && p.X < ox + 64 && p.Y >= a.Y && p.Y < oy + 66) {
 			const std::string text = BuildMallItemText(*FItem, entry.ItemId, MallTextUse::Front);

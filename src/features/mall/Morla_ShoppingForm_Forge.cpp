@@ -18,7 +18,7 @@ constexpr std::uint8_t kForgeLock = 8, kForgePending = 4;
 
 void ForgeNotice(std::string_view text, std::int32_t ms)
 {
-	if (MallHost *h = Mall()) h->Notice(text, ms);
+	Mall()->Notice(text, ms);
 }
 
 bool ForgeSlotValid(std::int32_t slot) { return slot >= 1 && slot <= 50; }
@@ -35,7 +35,7 @@ void ForgeAppend(std::string &text, std::string_view piece, std::size_t limit)
 void TMorla_ShoppingForm::RefreshForgeGrid()
 {
 	const MallHost *h = Mall();
-	if (Mode != 5 || h == nullptr) return;
+	if (Mode != 5) return;
 	for (std::int32_t slot = 1; slot <= 50; ++slot) {
 		THobra_EquipImage &cell = *ForgeGrid[static_cast<std::size_t>(slot)];
 		const MallBagCell b = h->BagCell(slot);
@@ -89,7 +89,7 @@ bool TMorla_ShoppingForm::ForgeChecks(std::int32_t Slot, bool confirming)
 void TMorla_ShoppingForm::SelectForgeItem(std::int32_t Slot)
 {
 	MallHost *h = Mall();
-	if (h == nullptr || ForgeBusy == 1 || !ForgeSlotValid(Slot)) return;
+	if (ForgeBusy == 1 || !ForgeSlotValid(Slot)) return;
 	if (h->MallBuyLocked(true)) return;
 	if (Slot == ForgeSlot && h->BagCell(Slot).LockCode == kForgeLock) return ForgeNotice("Locked", 1000);
 	ForgeByPill = 0;
@@ -120,7 +120,7 @@ void TMorla_ShoppingForm::SelectForgeItem(std::int32_t Slot)
 void TMorla_ShoppingForm::ForgeGridRightClick(std::int32_t Slot)
 {
 	const MallHost *h = Mall();
-	if (h != nullptr && ForgeBusy == 0 && ForgeSlotValid(Slot) && Slot == ForgeSlot
+	if (ForgeBusy == 0 && ForgeSlotValid(Slot) && Slot == ForgeSlot
 	    && h->BagCell(Slot).LockCode == kForgeLock)
 		ClearForgeSelection();
 }
@@ -138,7 +138,7 @@ void TMorla_ShoppingForm::ClearForgeSelection()
 	ForgeTargetIcon->ItemId = 0;
 	ForgeTargetIcon->ForgeLevel = 0;
 	ForgeTargetIcon->SetHint("");
-	if (MallHost *h = Mall(); h != nullptr && ForgeSlotValid(ForgeSlot)) {
+	if (MallHost *h = Mall(); ForgeSlotValid(ForgeSlot)) {
 		const MallBagCell cell = h->BagCell(ForgeSlot);
 		if (cell.LockCode == kForgeLock) h->SetBagCellLock(ForgeSlot, 0);
 		if (cell.PendingCode == kForgePending) h->SetBagCellPending(ForgeSlot, 0);
@@ -152,7 +152,7 @@ void TMorla_ShoppingForm::ClearForgeSelection()
 void TMorla_ShoppingForm::ForgeOkClick()
 {
 	MallHost *h = Mall();
-	if (h == nullptr || (ForgeCost == 0 && ForgeByPill == 0) || FItem == nullptr) return;
+	if ((ForgeCost == 0 && ForgeByPill == 0) || FItem == nullptr) return;
 	std::string text;
 	if (ForgeByPill == 0) {
 		const std::int32_t balance = Morla_ShoppingManager != nullptr ? Morla_ShoppingManager->PointsBalance : 0;
@@ -179,7 +179,7 @@ void TMorla_ShoppingForm::ForgeOkClick()
 void TMorla_ShoppingForm::ConfirmForge()
 {
 	MallHost *h = Mall();
-	if (h == nullptr || ForgeBusy == 1 || !ForgeSlotValid(ForgeSlot) || h->MallBuyLocked(true)) return;
+	if (ForgeBusy == 1 || !ForgeSlotValid(ForgeSlot) || h->MallBuyLocked(true)) return;
 	if (!ForgeChecks(ForgeSlot, true)) return;
 	ForgeBusy = 1;
 	h->Send(75, 3, 0);
@@ -188,7 +188,7 @@ void TMorla_ShoppingForm::ConfirmForge()
 void TMorla_ShoppingForm::ReceiveForgeResult(std::string_view Payload)
 {
 	MallHost *h = Mall();
-	if (h == nullptr || Payload.size() < 2) return;
+	if (Payload.size() < 2) return;
 	const auto at = [&Payload](std::size_t i) { return static_cast<std::uint8_t>(Payload[i]); };
 	const std::uint8_t code = at(1);
 	const auto nameAndLevel = [h](std::int32_t slot) {
@@ -246,7 +246,7 @@ void TMorla_ShoppingForm::DrawForgeFigures()
 		UiTextBox(Left + x - 8 * (length - 1), Top + y, 0, 0xFFFFFF, 0, 8 * length, 12, text);
 	};
 	endingAt(std::to_string(ForgeCost), 499, 130);
-	if (ForgeSlot == 0 || h == nullptr) return endingAt("0", 472, 151);
+	if (ForgeSlot == 0) return endingAt("0", 472, 151);
 	endingAt(ForgeLevelText.empty() ? "+" + std::to_string(h->BagCell(ForgeSlot).ForgeLevel) : ForgeLevelText, 472, 151);
 }
 

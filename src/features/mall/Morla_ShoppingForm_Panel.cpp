@@ -63,7 +63,6 @@ std::string MallStatText(std::int32_t stat, std::int32_t delta)
 void TMorla_ShoppingForm::ResetCharacterPanel()
 {
 	MallHost *h = Mall();
-	if (h == nullptr) return;
 	h->CopyPlayerLook(*Model);
 	Model->Id = 9999999;
 	Model->RidingFlag = 0;
@@ -134,7 +133,6 @@ void TMorla_ShoppingForm::SetModelPose(std::int32_t P)
 void TMorla_ShoppingForm::DrawCharacterPanel()
 {
 	MallHost *h = Mall();
-	if (h == nullptr) return;
 	// A tried-on mount is drawn first, the model riding it.
 	if (RideNpc != 0 && RideCompanion) h->DrawFigure(*RideCompanion, Left + 668, Top + 206);
 	h->DrawFigure(*Model, Left + 668, Top + 206);

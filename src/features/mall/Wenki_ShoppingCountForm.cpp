@@ -61,7 +61,7 @@ std::int32_t TWenki_ShoppingCountForm::ClampedQuantity()
 	const MallClamp c = ClampMallQuantity(MallEditorNumber(*CountEditor), CountOffer.Badge, CountOffer.Stock,
 	    CountOffer.Pieces, CountOffer.Category, limit);
 	if (c.changed) CountEditor->SetText(std::to_string(c.quantity));
-	if (MallHost *h = Mall(); h != nullptr && !c.notice.empty()) {
+	if (MallHost *h = Mall(); !c.notice.empty()) {
 		std::size_t from = 0;
 		while (from <= c.notice.size()) {
 			const std::size_t end = c.notice.find('\n', from);

@@ -24,7 +24,7 @@ constexpr const char *kGiftNotOnline = "\xB8\xD3\xAA\xB1\xAE\x61\xA5\xD8\xAB\x65
 
 void GiftNotice(std::string_view text, std::int32_t ms)
 {
-	if (MallHost *h = Mall()) h->Notice(text, ms);
+	Mall()->Notice(text, ms);
 }
 
 std::uint16_t GiftPrice(const MallOffer &o, std::uint8_t mode)
@@ -97,14 +97,12 @@ void TWenki_ShoppingGiftForm::FillPickList()
 {
 	PickList->Clear();
 	const MallHost *h = Mall();
-	if (h != nullptr) {
-		if (FriendsOn != 0)
-			for (const std::string &name : h->FriendNames())
-				if (PickList->IndexOf(name) < 0) PickList->AddItem(name);
-		if (GuildOn != 0)
-			for (const MallGuildMember &m : h->GuildMembers())
-				if (m.Id != 0 && m.Id != h->PlayerId() && PickList->IndexOf(m.Name) < 0) PickList->AddItem(m.Name);
-	}
+	if (FriendsOn != 0)
+		for (const std::string &name : h->FriendNames())
+			if (PickList->IndexOf(name) < 0) PickList->AddItem(name);
+	if (GuildOn != 0)
+		for (const MallGuildMember &m : h->GuildMembers())
+			if (m.Id != 0 && m.Id != h->PlayerId() && PickList->IndexOf(m.Name) < 0) PickList->AddItem(m.Name);
 	Page = 1;
 	const std::int32_t lines = PickList->GetCount();
 	PageCount = static_cast<std::uint8_t>(lines > 7 ? (lines + 6) / 7 : 1);
@@ -144,7 +142,7 @@ void TWenki_ShoppingGiftForm::PickName(std::int32_t Index)
 {
 	const std::string name = PickList->GetItem(Index);
 	const MallHost *h = Mall();
-	if (h != nullptr && !name.empty() && h->OnlinePlayerId(name) != 0)
+	if (!name.empty() && h->OnlinePlayerId(name) != 0)
 		NameEditor->SetText(name);
 	else
 		GiftNotice(kGiftNotOnline, 1500);
@@ -153,7 +151,6 @@ void TWenki_ShoppingGiftForm::PickName(std::int32_t Index)
 void TWenki_ShoppingGiftForm::GiftConfirm()
 {
 	MallHost *h = Mall();
-	if (h == nullptr) return;
 	const std::string &name = NameEditor->Text;
 	if (name.empty()) return GiftNotice("Enter name to gift to", 2000);
 	if (name == h->PlayerName()) return GiftNotice("Can't gift self", 2000);
@@ -211,7 +208,7 @@ void TWenki_ShoppingGiftForm::DrawOffer()
 		if (FItem->HasUseCount(shown))
 			UiTextBox(Left + 22 + length, Top + 44, 0, 0xFFFFFF, 0, 144, 15,
 			    "(" + std::to_string(FItem->GetItemRecord(shown).UseCount) + "use)");
-		else if (h != nullptr && FItem->GetItemReqLevel(shown) > h->PlayerLevel())
+		else if (FItem->GetItemReqLevel(shown) > h->PlayerLevel())
 			UiTextBox(Left + 22 + length, Top + 22, 0, 0x0000FF, 0, 144, 15,
 			    "Req. LV:" + std::to_string(FItem->GetItemReqLevel(shown)));
 	}

@@ -20,7 +20,7 @@ namespace {
 
 void IndexNotice(std::string_view text, std::int32_t ms)
 {
-	if (MallHost *h = Mall()) h->Notice(text, ms);
+	Mall()->Notice(text, ms);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ TWenki_ShoppingIndexItemForm::~TWenki_ShoppingIndexItemForm()
 void TWenki_ShoppingIndexItemForm::Show()
 {
 	TJarvo_FixedForm::Show();
-	if (MallHost *h = Mall()) h->Send(75, 12, 0);
+	Mall()->Send(75, 12, 0);
 }
 
 void TWenki_ShoppingIndexItemForm::Paint(TJarvo_HInputDevice &Input)
@@ -79,7 +79,7 @@ void TWenki_ShoppingIndexItemForm::DrawInfo()
 	MallDrawOfferPicture(Entry, ox + 4, oy + 6, 60);
 	const TPoint a { ox - 2, oy + 2 };
 	const MallHost *h = Mall();
-	const bool sendOne = mode == 2 && h != nullptr && (h->SpecialAction(5) || h->SpecialAction(4))
+	const bool sendOne = mode == 2 && (h->SpecialAction(5) || h->SpecialAction(4))
 	    && IsSendOneItem(Entry.ItemId);
 	if (sendOne) UiDrawPic(UiPicIndex("Icon_SendOne"), a.X + 133, a.Y + 18);
 	const std::int32_t dy = MatchesWeekTop(Entry) || Entry.BuyTwoMark != 0 ? 8 : 18;
@@ -94,7 +94,7 @@ void TWenki_ShoppingIndexItemForm::DrawInfo()
 	DrawExtraBadges(Entry, a);
 	const std::uint8_t c = Entry.Category;
 	const bool layoutB = c == 2 || c == 3 || c == 4 || c == 7 || c == 8 || c == 9;
-	DrawCellNameAndCounts(Entry, a, layoutB, h != nullptr ? h->PlayerLevel() : 0);
+	DrawCellNameAndCounts(Entry, a, layoutB, h->PlayerLevel());
 	const TRect text { Left + 23, Top + 121, Left + 23 + 231, Top + 121 + 21 };
 	DrawCellItemText(Entry, { ox + 5, oy + 74 }, text, MallTextUse::Front);
 }
@@ -102,7 +102,7 @@ void TWenki_ShoppingIndexItemForm::DrawInfo()
 void TWenki_ShoppingIndexItemForm::BuyClick()
 {
 	MallHost *h = Mall();
-	if (h == nullptr || h->MallBuyLocked(true)) return;
+	if (h->MallBuyLocked(true)) return;
 	TMorla_ShoppingForm *mall = Morla_ShoppingForm;
 	if (mall != nullptr && mall->BusyFlag != 0) return IndexNotice("Close shopping interface first", 2000);
 	if (Morla_ShoppingManager != nullptr) Morla_ShoppingManager->ClearCart();
@@ -120,7 +120,7 @@ void TWenki_ShoppingIndexItemForm::BuyClick()
 void TWenki_ShoppingIndexItemForm::GiftClick()
 {
 	MallHost *h = Mall();
-	if (h == nullptr || h->MallBuyLocked(true) || Wenki_ShoppingGiftForm == nullptr) return;
+	if (h->MallBuyLocked(true) || Wenki_ShoppingGiftForm == nullptr) return;
 	Wenki_ShoppingGiftForm->SetOffer(Entry, MallMode());
 	Wenki_ShoppingGiftForm->Show();
 }
@@ -128,7 +128,7 @@ void TWenki_ShoppingIndexItemForm::GiftClick()
 void TWenki_ShoppingIndexItemForm::ClickItemPicture()
 {
 	MallHost *h = Mall();
-	if (h == nullptr || FItem == nullptr || Morla_ShoppingForm == nullptr) return;
+	if (FItem == nullptr || Morla_ShoppingForm == nullptr) return;
 	const TPoint p = h->Pointer();
 	if (p.X < Left + 24 || p.X >= Left + 84 || p.Y < Top + 53 || p.Y >= Top + 113) return;
 	if (FItem->GetLinkedItemId(Entry.ItemId) != 0) {

@@ -33,7 +33,7 @@ constexpr int kCardWidth = 215, kCardHeight = 207;
 
 void CardNotice(std::string_view text, int ms = kCardNoticeMs)
 {
-	if (PartyHost *h = Party()) h->Notice(text, ms);
+	Party()->Notice(text, ms);
 }
 
 std::int64_t CardLevel30Total() { return Calculator != nullptr ? Calculator->TotalExpOfLevel(30, false) : 0; }
@@ -59,7 +59,7 @@ void BuildCardFrame(TJarvo_FixedForm &form, std::string_view picture, std::funct
 bool CardSpaceFor(std::int32_t count)
 {
 	const PartyHost *h = Party();
-	return h != nullptr && static_cast<std::int64_t>(h->CountFreeSlots()) * 50 >= count;
+	return static_cast<std::int64_t>(h->CountFreeSlots()) * 50 >= count;
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void TExchangeExpForm::CloseClick()
 void TExchangeExpForm::OpenFor(std::uint8_t ItemSlot, std::uint8_t PartnerIndex)
 {
 	PartyHost *h = Party();
-	if (h == nullptr || ItemSlot < 1 || ItemSlot > 50 || PartnerIndex > 10) return;
+	if (ItemSlot < 1 || ItemSlot > 50 || PartnerIndex > 10) return;
 	const TFollowNpc *p = PartnerInSlot(PartnerIndex);
 	const std::uint8_t kind = p != nullptr && NpcKnown(p->Id) ? FNpc->GetNpcRecord(PartnerNpc(*p)).Byte89 : 0;
 	if (kind != 1 && kind != 8) return CardNotice("Char unavailable", 1200);
@@ -182,7 +182,7 @@ void TExchangeExpForm::OpenFor(std::uint8_t ItemSlot, std::uint8_t PartnerIndex)
 bool TExchangeExpForm::HasExpItem() const
 {
 	const PartyHost *h = Party();
-	for (int s = 1; s <= 50 && h != nullptr; ++s)
+	for (int s = 1; s <= 50; ++s)
 		if (h->BagItem(s) == ExpItem() && h->CellLock(s) == 0) return true;
 	return false;
 }
@@ -191,7 +191,7 @@ void TExchangeExpForm::OkClick()
 {
 	PartyHost *h = Party();
 	const TFollowNpc *p = PartnerInSlot(PartnerNo);
-	if (h == nullptr || Player == nullptr || p == nullptr) return;
+	if (Player == nullptr || p == nullptr) return;
 	if (Player->FightState != 0 && Player->FightState != 4) return CardNotice("Not available in battle");
 	if (h->PetStallOpen()) return CardNotice("Can't use when selling pet");
 	if (p->Caged != 0) return CardNotice("Can't use, pet is in cage");
@@ -227,7 +227,7 @@ void TExchangeExpForm::ConfirmConvert()
 
 void TExchangeExpForm::SendRequest()
 {
-	if (PartyHost *h = Party()) h->Send(100, RequestSub(), 0);
+	Party()->Send(100, RequestSub(), 0);
 	ResetCount();
 }
 
@@ -249,7 +249,6 @@ void TExchangeExpForm::Draw()
 	const std::int32_t newLevel = CardLevelOfExp(static_cast<std::int64_t>(PartnerExp(*p)) - given);
 	TJarvo_FixedForm::Draw();
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	const TPoint s = GetScreenPos();
 	h->DrawLevelAt(p->Level, s.X + 38, s.Y + 87);
 	h->DrawLevelAt(newLevel, s.X + 140, s.Y + 87);
@@ -271,7 +270,7 @@ TRuvo_ToShareForm::TRuvo_ToShareForm(TJarvo_GrBasic *AParent)
 std::int32_t TRuvo_ToShareForm::Cards() const
 {
 	const PartyHost *h = Party();
-	const std::int32_t exp = h != nullptr ? h->SkillExp() : 0;
+	const std::int32_t exp = h->SkillExp();
 	return exp > 0 ? exp / ExpPerSkillCard : 0;
 }
 
@@ -285,7 +284,7 @@ void TRuvo_ToShareForm::Open()
 void TRuvo_ToShareForm::Draw()
 {
 	const PartyHost *h = Party();
-	const std::int32_t exp = h != nullptr ? h->SkillExp() : 0;
+	const std::int32_t exp = h->SkillExp();
 	Counter.Sync(Cards());
 	const std::int64_t remaining = static_cast<std::int64_t>(exp) - static_cast<std::int64_t>(Counter.Count()) * ExpPerSkillCard;
 	TJarvo_FixedForm::Draw();
@@ -298,7 +297,6 @@ void TRuvo_ToShareForm::Draw()
 void TRuvo_ToShareForm::OkClick()
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	if (Counter.Typed() > Cards()) return CardNotice("Not enough proficiency ");
 	if (h->SkillExp() < ExpPerSkillCard) return Hide();
 	const std::int32_t count = Counter.Count();
@@ -316,7 +314,7 @@ void TRuvo_ToShareForm::OkClick()
 void TRuvo_ToShareForm::ConfirmConvert()
 {
 	Confirmed = 1;
-	if (PartyHost *h = Party()) h->Send(100, 1, 0);
+	Party()->Send(100, 1, 0);
 	Counter.Reset();
 }
 

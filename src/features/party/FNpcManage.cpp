@@ -207,11 +207,11 @@ void TFNpcManage::RevInitFNpc(std::string_view Body)
 			at += 481 + length;
 		}
 	} catch (const std::exception &e) {
-		if (TeamHost *h = Team()) h->DebugLine(std::string(e.what()) + "In <procedure TFNpcManage.RevInitFNpc>");
+		Team()->DebugLine(std::string(e.what()) + "In <procedure TFNpcManage.RevInitFNpc>");
 		return;
 	}
 	Player->ShowOnlyActivePartner();
-	if (TeamHost *h = Team()) h->LoadAutoPlayProfile();
+	Team()->LoadAutoPlayProfile();
 }
 
 void TFNpcManage::RevNewPartner(std::string_view Body)
@@ -379,8 +379,8 @@ void TFNpcManage::RevPartnerLeave(std::string_view Body)
 	TeamHost *h = Team();
 	if (owner == Player) {
 		RefreshPartnerMenu();
-		if (h != nullptr) h->PartnerLeft(npc);
-		if (!name.empty() && h != nullptr && h->BattleState() != 0) h->ChatLine(name + "has left", 0, Player->Id);
+		h->PartnerLeft(npc);
+		if (!name.empty() && h->BattleState() != 0) h->ChatLine(name + "has left", 0, Player->Id);
 	}
 	RefreshInnWindow();
 }
@@ -465,16 +465,16 @@ void TFNpcManage::RevPartnerName(std::string_view Body)
 	if (slot > kLastSlot) throw std::out_of_range("partner slot");
 	const std::string name(r.TextToEnd(11));
 	TeamHost *h = Team();
-	const std::uint8_t battle = h != nullptr ? h->BattleState() : 0;
+	const std::uint8_t battle = h->BattleState();
 	if (owner == Player) {
 		Player->SetPartnerName(slot, name);
-		if (battle != 0 && battle != 4 && h != nullptr)
+		if (battle != 0 && battle != 4)
 			h->RenameFighter(Player->PartnerAt(slot).Id, Player->Id, Cut17(name));
 		return;
 	}
 	TFollowNpc &p = owner->PartnerAt(1);
 	p.Name = Cut17(name);
-	if (battle != 0 && h != nullptr) h->RenameFighter(p.Id, owner->Id, p.Name);
+	if (battle != 0) h->RenameFighter(p.Id, owner->Id, p.Name);
 }
 
 void TFNpcManage::RevWorldPetLook(std::string_view Body, bool second)

@@ -27,7 +27,7 @@ constexpr const char *kForageSound = "sound\\wav0152.wav";
 
 void ForageNotice(std::string_view text, int ms)
 {
-	if (PartyHost *h = Party()) h->Notice(text, ms);
+	Party()->Notice(text, ms);
 }
 
 bool ForageStackable(std::uint16_t item) { return FItem != nullptr && FItem->IsStackable(item); }
@@ -94,7 +94,7 @@ bool TForageForm::MayGo(const TFollowNpc &p, bool testForaging)
 	if (p.NpcType != 1 || p.Ridden != 0 || p.StallMark != 0) return false;
 	if (testForaging && p.Foraging != 0) return false;
 	const PartyHost *h = Party();
-	const std::uint32_t express = h != nullptr ? h->ExpressPartnerNpc() : 0;
+	const std::uint32_t express = h->ExpressPartnerNpc();
 	if (express != 0 && p.Id == express) return false;
 	return Player == nullptr || Player->ActivePartnerId == 0 || p.Id != Player->ActivePartnerId;
 }
@@ -128,7 +128,7 @@ void TForageForm::PickPartner()
 void TForageForm::ShowForItem(std::uint8_t Bag)
 {
 	PartyHost *h = Party();
-	if (h == nullptr || Bag < 1 || Bag > 50) return;
+	if (Bag < 1 || Bag > 50) return;
 	if (Foraging != 0) return ForageNotice("Can't add duplicate", 2000);
 	if (WindowHeld != 0) return ForageNotice("Dogbone selected", 2000);
 	h->SetCellLock(Bag, kForageLock);
@@ -176,7 +176,6 @@ std::size_t TForageForm::SlotAtPointer() const
 void TForageForm::DropItem(std::uint8_t Bag, std::int32_t ItemId)
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	if (Foraging != 0) return ForageNotice("Item selected for search", 2000);
 	bool held = false;
 	for (int s = 1; s <= 50 && !held; ++s)
@@ -226,7 +225,6 @@ void TForageForm::RightMouseDown(ShiftState Shift, std::int32_t X, std::int32_t 
 void TForageForm::OkClick()
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	if (Foraging != 0) return Hide();
 	if (BagSlot == 0 || PartnerSlot == 0) return;
 	if (!h->CanUseSlot(BagSlot)) return CloseClick();
@@ -250,7 +248,6 @@ void TForageForm::OkClick()
 void TForageForm::SendNextSearch()
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	CurrentItem = 0;
 	std::uint8_t found = 0;
 	for (int n = 1; n <= 10 && found == 0; ++n) {
@@ -290,7 +287,7 @@ void TForageForm::SendNextSearch()
 void TForageForm::CancelClick()
 {
 	if (Foraging != 0)
-		if (PartyHost *h = Party()) h->Send(23, 91, 0);
+		Party()->Send(23, 91, 0);
 	Reset();
 	Hide();
 }
@@ -308,7 +305,7 @@ void TForageForm::Reset()
 	Foraging = 0;
 	WindowHeld = 0;
 	ClearSlots();
-	if (h != nullptr && BagSlot >= 1 && BagSlot <= 50 && h->CellLock(BagSlot) == kForageLock) {
+	if (BagSlot >= 1 && BagSlot <= 50 && h->CellLock(BagSlot) == kForageLock) {
 		h->SetCellLock(BagSlot, 0);
 		h->SetCellBusy(BagSlot, false);
 	}
@@ -339,7 +336,7 @@ void TForageForm::RevStopped(std::string_view Payload)
 	const auto partner = static_cast<std::uint8_t>(Payload[2]);
 	const auto reason = static_cast<std::uint8_t>(Payload[3]);
 	if (bag < 1 || bag > 50 || partner < 1 || partner > 10) return;
-	if (PartyHost *h = Party(); h != nullptr && h->CellLock(bag) == kForageLock) {
+	if (PartyHost *h = Party(); h->CellLock(bag) == kForageLock) {
 		h->SetCellLock(bag, 0);
 		h->SetCellBusy(bag, false);
 	}
@@ -354,7 +351,7 @@ void TForageForm::RevDogboneBusy(std::string_view Payload)
 	if (Payload.size() < 2) return;
 	const auto bag = static_cast<std::uint8_t>(Payload[1]);
 	if (bag < 1 || bag > 50) return;
-	if (PartyHost *h = Party()) h->SetCellBusy(bag, true);
+	Party()->SetCellBusy(bag, true);
 }
 
 std::string DescribeForage()
@@ -388,7 +385,6 @@ void TForageForm::Draw()
 {
 	TJarvo_Form::Draw();
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	const TPoint s = GetScreenPos();
 	if (Searcher->Id != 0) {
 		Searcher->Motion = Foraging != 0 ? 3 : 11;

@@ -103,7 +103,7 @@ void TINNFNpcForm::Hide()
 void TINNFNpcForm::CloseClick()
 {
 	Hide();
-	if (PartyHost *h = Party()) h->HoldEvents();
+	Party()->HoldEvents();
 }
 
 void TINNFNpcForm::PartnerRowPress(std::int32_t Row)
@@ -113,11 +113,11 @@ void TINNFNpcForm::PartnerRowPress(std::int32_t Row)
 	if (p == nullptr) return;
 	PartyHost *h = Party();
 	if (!Storable(*p)) {
-		if (h != nullptr) h->Notice(p->Name + std::string(kNotStorableText), 2000);
+		h->Notice(p->Name + std::string(kNotStorableText), 2000);
 		return;
 	}
 	if (PartnerLives(*p) == 0) {
-		if (h != nullptr) h->Notice("Can't move dead partner", 1200);
+		h->Notice("Can't move dead partner", 1200);
 		return;
 	}
 	SelectedPartner = SelectedPartner == Row ? 0 : static_cast<std::uint8_t>(Row);

@@ -305,7 +305,7 @@ void TINNManage::RevInitINNFNpc(std::string_view Body)
 			at += 111 + length;
 		}
 	} catch (const std::exception &e) {
-		if (TeamHost *h = Team()) h->DebugLine(std::string(e.what()) + "In <procedure TINNManage.RevInitINNFNpc>");
+		Team()->DebugLine(std::string(e.what()) + "In <procedure TINNManage.RevInitINNFNpc>");
 	}
 	InnChanged();
 }

@@ -25,7 +25,7 @@ constexpr std::uint16_t kUpgradeEffect = 65;
 
 void UpgradeNotice(std::string_view text, int ms)
 {
-	if (PartyHost *h = Party()) h->Notice(text, ms);
+	Party()->Notice(text, ms);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void TJarvo_NPCUpgradeForm::BuildCandidates()
 	CandidatePartners.clear();
 	CandidateItems.clear();
 	const PartyHost *h = Party();
-	for (int b = 1; b <= 50 && h != nullptr; ++b) {
+	for (int b = 1; b <= 50; ++b) {
 		const std::uint16_t item = h->BagItem(b);
 		if (UpgradeNpcs(item).first == 0) continue;
 		for (std::uint8_t s = 1; s <= 10; ++s)
@@ -102,7 +102,7 @@ void TJarvo_NPCUpgradeForm::ShowCandidate()
 	const std::size_t i = static_cast<std::size_t>(CandidateIndex);
 	const TFollowNpc *p = PartnerInSlot(CandidatePartners[i]);
 	const PartyHost *h = Party();
-	if (p == nullptr || h == nullptr) return;
+	if (p == nullptr) return;
 	Figures[0]->CopyFrom(*p);
 	Figures[0]->Motion = 17;
 	UpgradeFigureValues &now = Shown[0];
@@ -156,7 +156,7 @@ void TJarvo_NPCUpgradeForm::Show()
 void TJarvo_NPCUpgradeForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
-	if (PartyHost *h = Party()) h->HoldEvents();
+	Party()->HoldEvents();
 }
 
 void TJarvo_NPCUpgradeForm::NextCandidate()
@@ -187,7 +187,7 @@ void TJarvo_NPCUpgradeForm::ConfirmUpgrade()
 	const std::size_t i = static_cast<std::size_t>(CandidateIndex);
 	// One request for the candidate shown: its own partner slot, once, whatever other
 	// items of the same kind the bag holds.
-	if (h == nullptr || CandidatePartners.empty() || i >= CandidatePartners.size()
+	if (CandidatePartners.empty() || i >= CandidatePartners.size()
 	    || !Qualifies(CandidatePartners[i], h->BagItem(CandidateItems[i]))) {
 		UpgradeNotice("Conditions not met", 1200);
 		return Hide();
@@ -221,7 +221,7 @@ void TJarvo_NPCUpgradeForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
 	PartyHost *h = Party();
-	if (CandidatePartners.empty() || h == nullptr) return;
+	if (CandidatePartners.empty()) return;
 	const TPoint s = GetScreenPos();
 	for (std::size_t f = 0; f < 2; ++f) {
 		const UpgradeFigureValues &v = Shown[f];

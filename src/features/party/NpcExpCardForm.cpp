@@ -27,13 +27,13 @@ constexpr std::uint8_t kShareCapLevel = 195;
 
 void ShareNotice(std::string_view text)
 {
-	if (PartyHost *h = Party()) h->Notice(text, kShareNoticeMs);
+	Party()->Notice(text, kShareNoticeMs);
 }
 
 std::uint8_t ShownPartnerSlot()
 {
 	const PartyHost *h = Party();
-	return h != nullptr ? PartnerSlotOfNo(h->EquipWindow().shownPartnerNo) : 0;
+	return PartnerSlotOfNo(h->EquipWindow().shownPartnerNo);
 }
 
 bool CardPassesCap(std::uint8_t partnerSlot, std::int64_t amount)
@@ -89,14 +89,13 @@ void TNpcExpCardForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
 	PartyHost *h = Party();
-	for (int s = 1; s <= 50 && h != nullptr; ++s)
+	for (int s = 1; s <= 50; ++s)
 		if (h->CellLock(s) == CardInUseLockState) h->SetCellLock(s, 0);
 }
 
 void TNpcExpCardForm::UseCard(std::uint8_t Slot)
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	RaisedOnce = 0;
 	if (CardSlot >= 1 && CardSlot <= 50) h->SetCellLock(CardSlot, 0);
 	const std::uint8_t partner = ShownPartnerSlot();
@@ -172,7 +171,7 @@ void TShareCard_BtnForm::Show()
 void TShareCard_BtnForm::OpenAt(std::uint8_t Slot, TPoint Pointer)
 {
 	PartyHost *h = Party();
-	if (h == nullptr || h->CheckSlotLock(Slot, true, 0) != 0) return;
+	if (h->CheckSlotLock(Slot, true, 0) != 0) return;
 	if (!h->CanUseSlot(Slot)) return h->Notice("Can't use locked", 1500);
 	CardSlot = Slot;
 	AllButton->Left = Pointer.X + 10;
@@ -191,7 +190,6 @@ void TShareCard_BtnForm::HideUnlessPressed()
 void TShareCard_BtnForm::UseAllCards()
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	Request.clear();
 	const std::uint8_t partner = ShownPartnerSlot();
 	// A slot no longer holding a card gives nothing and sends nothing.

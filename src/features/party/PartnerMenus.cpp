@@ -30,7 +30,7 @@ constexpr std::string_view kPromptHead = "\xAD\x6E\xB9\xEF", kPromptTail = "\xB0
 
 void MenuSend(std::uint8_t kind, std::uint8_t sub)
 {
-	if (TeamHost *h = Team()) h->Send(kind, sub);
+	Team()->Send(kind, sub);
 }
 
 TFollowNpc *LocalPartner(std::uint8_t slot)

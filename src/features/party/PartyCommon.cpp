@@ -1,6 +1,7 @@
 // Helpers the partner and pet windows share.
 #include "features/party/PartyCommon.h"
 
+#include "base/Installed.h"
 #include <initializer_list>
 
 #include "actors/Kestu_HumManage.h"
@@ -18,12 +19,12 @@ namespace orvel {
 
 namespace {
 
-PartyHost *gPartyHost = nullptr;
+base::Installed<PartyHost> gPartyHost { "PartyHost" };
 
 } // namespace
 
-void SetPartyHost(PartyHost *host) { gPartyHost = host; }
-PartyHost *Party() { return gPartyHost; }
+void SetPartyHost(PartyHost *host) { gPartyHost.Set(host); }
+PartyHost *Party() { return &gPartyHost.Get(); }
 
 TFollowNpc *PartnerInSlot(int slot)
 {
@@ -76,7 +77,7 @@ bool ExtraPlaceHolds(int slot)
 TPoint PartyPointer()
 {
 	const PartyHost *h = Party();
-	return h != nullptr ? TPoint { h->PointerX(), h->PointerY() } : TPoint {};
+	return TPoint { h->PointerX(), h->PointerY() };
 }
 
 std::string ByteText(std::initializer_list<int> values)

@@ -94,6 +94,7 @@ public:
 
 // The host every partner window works with, set once at start-up.
 void SetPartyHost(PartyHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 PartyHost *Party();
 
 } // namespace orvel

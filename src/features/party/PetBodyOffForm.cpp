@@ -81,7 +81,7 @@ void TRuvo_BodyOffForm::Show()
 	DesignFigure->CopyFrom(*BlankFigure);
 	TargetFigure->Id = DesignFigure->Id = 0;
 	OkButton->Visible = TargetOk->Visible = DesignOk->Visible = false;
-	if (PartyHost *h = Party()) h->HideEquipWindow();
+	Party()->HideEquipWindow();
 	TJarvo_FixedForm::Show();
 }
 
@@ -135,11 +135,11 @@ bool TRuvo_BodyOffForm::SideChecks(bool target, std::string_view letters)
 				return ModelNotice("Can't use in this state"), false;
 			break;
 		case 'T':
-			if (t != nullptr && t->TradedPartnerNpc() != 0 && t->TradedPartnerNpc() == p->Id)
+			if (t->TradedPartnerNpc() != 0 && t->TradedPartnerNpc() == p->Id)
 				return ModelNotice("Can't use during trade"), false;
 			break;
 		case 'P':
-			if (t != nullptr && t->PetStallOffers(slot)) return ModelNotice("Can't use when trading"), false;
+			if (t->PetStallOffers(slot)) return ModelNotice("Can't use when trading"), false;
 			break;
 		case 'C':
 			if (p->Caged != 0) return ModelNotice("Can't use, pet is in cage"), false;
@@ -161,9 +161,9 @@ void TRuvo_BodyOffForm::ConfirmTargetClick()
 void TRuvo_BodyOffForm::ConfirmDesignClick()
 {
 	if (!SideChecks(false, "WERSTPC")) return;
-	if (PartyHost *h = Party())
-		h->Ask("Pet LV and stats will disappear. Sure to use as design?", [this] { DesignConfirmed(); }, [this] { IgnoreAnswer(); },
-		    false);
+	PartyHost *h = Party();
+	h->Ask("Pet LV and stats will disappear. Sure to use as design?", [this] { DesignConfirmed(); }, [this] { IgnoreAnswer(); },
+	    false);
 }
 
 void TRuvo_BodyOffForm::DesignConfirmed()
@@ -175,9 +175,9 @@ void TRuvo_BodyOffForm::DesignConfirmed()
 void TRuvo_BodyOffForm::OkClick()
 {
 	if (!SideChecks(true, "WRSTP") || !SideChecks(false, "WERSTP")) return;
-	if (PartyHost *h = Party())
-		h->Ask("Changing pet model makes it #Runtradeable/#R. Sure?", [this] { SendModelChange(); }, [this] { IgnoreAnswer(); },
-		    false);
+	PartyHost *h = Party();
+	h->Ask("Changing pet model makes it #Runtradeable/#R. Sure?", [this] { SendModelChange(); }, [this] { IgnoreAnswer(); },
+	    false);
 }
 
 void TRuvo_BodyOffForm::SendModelChange()
@@ -192,7 +192,7 @@ void TRuvo_BodyOffForm::SendModelChange()
 	base::ByteWriter w;
 	w.U8(ItemSlot).U16(PartnerNpc(*target)).U16(PartnerNpc(*design));
 	RequestBody = w.Take();
-	if (PartyHost *h = Party()) h->Send(23, 179, 0);
+	Party()->Send(23, 179, 0);
 }
 
 void TRuvo_BodyOffForm::HandleModelResult(std::string_view Payload)
@@ -232,10 +232,9 @@ void TRuvo_BodyOffForm::DrawPetInfo(TFollowNpc &figure, std::uint8_t motion, int
 	figure.Motion = motion != 0 ? motion : 13;
 	if (!IsPetType(figure.Id)) return;
 	const TPoint at { figure.ScreenX, figure.ScreenY };
-	if (PartyHost *h = Party()) {
-		h->DrawStandingNpc(static_cast<std::uint16_t>(figure.AlteredLookId != 0 ? figure.AlteredLookId : figure.Id), at.X, at.Y, false);
-		h->DrawLevelAt(figure.Level, at.X - 43, at.Y - 148);
-	}
+	PartyHost *h = Party();
+	h->DrawStandingNpc(static_cast<std::uint16_t>(figure.AlteredLookId != 0 ? figure.AlteredLookId : figure.Id), at.X, at.Y, false);
+	h->DrawLevelAt(figure.Level, at.X - 43, at.Y - 148);
 	UiTextBox(at.X - 44, at.Y - 131, 0, 0xF0CAA6, 0, 85, 20, figure.Name);
 	UiTextBox(at.X - 64, at.Y + 100, 0, 0xFFFFFF, 0, 128, 16, std::to_string(figure.Hp) + "/" + std::to_string(figure.MaxHp));
 }

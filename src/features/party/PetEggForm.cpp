@@ -48,7 +48,7 @@ int WornCount(const TFollowNpc &p)
 	for (std::size_t s = 1; s <= 6; ++s) {
 		const TEquip *e = p.LookSlot[s].get();
 		if (e == nullptr || e->ItemId == 0) continue;
-		const bool native = t != nullptr && t->NativeOutfitItem(PartnerNpc(p), e->ItemId) && e->ForgeLevel == 0;
+		const bool native = t->NativeOutfitItem(PartnerNpc(p), e->ItemId) && e->ForgeLevel == 0;
 		if (!native) ++n;
 	}
 	for (std::size_t s = 7; s <= 11; ++s)
@@ -221,9 +221,9 @@ bool TPetEggForm::ChecksPass()
 	if (each([crafting](const TFollowNpc &p, int) { return crafting != 0 && p.Id == crafting; },
 	        composed("Crafting, cant be used ", 40)))
 		return false;
-	if (each([t](const TFollowNpc &, int s) { return t != nullptr && t->PetStallOffers(s); }, composed("Selling, can't use ", 36)))
+	if (each([t](const TFollowNpc &, int s) { return t->PetStallOffers(s); }, composed("Selling, can't use ", 36)))
 		return false;
-	const std::uint32_t express = h != nullptr ? h->ExpressPartnerNpc() : 0;
+	const std::uint32_t express = h->ExpressPartnerNpc();
 	if (each([express](const TFollowNpc &p, int) { return express != 0 && p.Id == express; },
 	        composed("Delivering,cant use", 36)))
 		return false;
@@ -231,7 +231,7 @@ bool TPetEggForm::ChecksPass()
 	if (each([searcher](const TFollowNpc &p, int) { return searcher != 0 && p.Id == searcher; },
 	        composed("Item search, can't use ", 40)))
 		return false;
-	if (each([t](const TFollowNpc &, int s) { return t != nullptr && t->PartnerDead(s); }, composed("Is dead, cant use ", 34)))
+	if (each([t](const TFollowNpc &, int s) { return t->PartnerDead(s); }, composed("Is dead, cant use ", 34)))
 		return false;
 	if (each([](const TFollowNpc &p, int) { return WornCount(p) > 0; },
 	        [](const TFollowNpc &p) { return CutBig5(CutBig5("Remove " + p.Name, 23) + "Prepared, try again", 41); }))
@@ -245,8 +245,8 @@ void TPetEggForm::CheckAndStartFusion()
 	const TFollowNpc *a = PartnerInSlot(LeftSlot);
 	const TFollowNpc *b = PartnerInSlot(RightSlot);
 	if (a->Potential > 0 || b->Potential > 0) {
-		if (PartyHost *h = Party())
-			h->Ask("Fusion will remove pets potential", [this] { ConfirmFusion(); }, [this] { CancelFusion(); }, false);
+		PartyHost *h = Party();
+		h->Ask("Fusion will remove pets potential", [this] { ConfirmFusion(); }, [this] { CancelFusion(); }, false);
 		return;
 	}
 	Fusing = true;
@@ -254,7 +254,7 @@ void TPetEggForm::CheckAndStartFusion()
 
 void TPetEggForm::SendFusion()
 {
-	if (PartyHost *h = Party()) h->Send(94, 1, 0);
+	Party()->Send(94, 1, 0);
 	FusionSent = true;
 }
 
@@ -284,10 +284,8 @@ void TPetEggForm::Draw()
 		UiTextBox(x, y, 0, 0xFFFFFF, 0, 200, 20, figure.Name);
 	};
 	if (!ResultShown) {
-		if (h != nullptr) {
-			if (LeftPet->Id != 0) h->DrawCharacter(*LeftPet, at.X + 110, at.Y + 200);
-			if (RightPet->Id != 0) h->DrawCharacter(*RightPet, at.X + 292, at.Y + 200);
-		}
+		if (LeftPet->Id != 0) h->DrawCharacter(*LeftPet, at.X + 110, at.Y + 200);
+		if (RightPet->Id != 0) h->DrawCharacter(*RightPet, at.X + 292, at.Y + 200);
 		const auto n = [](const THuman &f) { return static_cast<std::int32_t>(f.Name.size()); };
 		name(*LeftPet, at.X + 24 + (168 - 8 * n(*LeftPet)) / 2, at.Y + 224);
 		name(*RightPet, at.X + 207 + (168 - 8 * n(*RightPet)) / 2, at.Y + 224);
@@ -306,7 +304,7 @@ void TPetEggForm::Draw()
 		ResultShown = false;
 	}
 	if (ResultShown) {
-		if (h != nullptr && EggFigure->Id != 0) h->DrawCharacter(*EggFigure, at.X + 200, at.Y + 425);
+		if (EggFigure->Id != 0) h->DrawCharacter(*EggFigure, at.X + 200, at.Y + 425);
 		name(*EggFigure, at.X + 115 + (169 - 8 * static_cast<std::int32_t>(EggFigure->Name.size())) / 2, at.Y + 324);
 	}
 }

@@ -77,8 +77,8 @@ void TRuvo_PetChoseForm2::Show()
 	if (WalkEligible([](int, std::uint8_t, const TFollowNpc &) { }) == 0) return ExNotice("Can't be trained");
 	TJarvo_FixedForm::Show();
 	FillList();
-	if (PetTrainHost *t = PetTrain(); t != nullptr && t->EquipWindowShown())
-		if (PartyHost *h = Party()) h->HideEquipWindow();
+	if (PetTrainHost *t = PetTrain(); t->EquipWindowShown())
+		Party()->HideEquipWindow();
 }
 
 void TRuvo_PetChoseForm2::Hide()
@@ -198,7 +198,7 @@ void TRuvo_exTrainForm::TrainClick()
 	int slot = FirstBagSlotOf(kItemB);
 	if (slot == 0) slot = FirstBagSlotOf(kItemA);
 	if (slot == 0) return ExNotice("Don't have " + ItemName(kItemA));
-	if (PetTrainHost *t = PetTrain()) t->UseItem(slot, 1, p->PartnerNo, 1);
+	PetTrain()->UseItem(slot, 1, p->PartnerNo, 1);
 }
 
 void TRuvo_exTrainForm::DrinkClick()
@@ -207,7 +207,7 @@ void TRuvo_exTrainForm::DrinkClick()
 	if (slot == 0) slot = FirstBagSlotOf(TRuvo_PetClsMenu::kDrinkA);
 	if (slot == 0) return ExNotice("No Refresh Drink");
 	const TFollowNpc *p = Pet();
-	if (PetTrainHost *t = PetTrain()) t->UseItem(slot, 1, p != nullptr ? p->PartnerNo : 0, 0);
+	PetTrain()->UseItem(slot, 1, p != nullptr ? p->PartnerNo : 0, 0);
 }
 
 void TRuvo_exTrainForm::Draw()
@@ -246,13 +246,13 @@ void TRuvo_exTrainForm::Draw()
 	// The fatigue row, and hate for a pet.
 	const std::int32_t x0 = at.X + 24, y0 = at.Y + 160;
 	const auto row = [t, x0](std::int32_t value, std::int32_t y) {
-		if (t != nullptr) t->DrawBar(value, 100, x0 + 67, y + 37);
+		t->DrawBar(value, 100, x0 + 67, y + 37);
 		UiTextBox(x0 + 152, y + 35, 2, 0xFFFFFF, 0, 40, 16, std::to_string(value));
 	};
 	row(OwnFatigue(*p), y0);
 	if (PetKindOfNpcId(p->Id) != 0)
-		if (const PartyHost *h = Party()) row(h->PetStat(PartnerNpc(*p), 6), y0 + 18);
-	if (t != nullptr) t->DrawHead(PartnerNpc(*p), p->Name, at.X + 24, at.Y + 43);
+		row(Party()->PetStat(PartnerNpc(*p), 6), y0 + 18);
+	t->DrawHead(PartnerNpc(*p), p->Name, at.X + 24, at.Y + 43);
 	UiDrawPic(UiPicIndex("Main_Word_Lv"), at.X + 34, at.Y + 148);
 	UiTextBox(at.X + 36 + 8, at.Y + 148, 0, 0xFFFFFF, 0, 40, 16, std::to_string(p->Level));
 	// The news of every gain, shown at once.

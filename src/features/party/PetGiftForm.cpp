@@ -43,7 +43,7 @@ void TPetGiftForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
 	PartyHost *h = Party();
-	for (int s = 1; s <= 50 && h != nullptr; ++s)
+	for (int s = 1; s <= 50; ++s)
 		if (h->CellLock(s) == kGiftMark) h->SetCellLock(s, 0);
 }
 
@@ -56,7 +56,6 @@ void TPetGiftForm::RefreshList()
 void TPetGiftForm::MarkGiftItem(std::int32_t Slot)
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	for (int s = 1; s <= 50; ++s)
 		if (h->CellLock(s) == kGiftMark) h->SetCellLock(s, 0);
 	if (Slot >= 1 && Slot <= 50) h->SetCellLock(Slot, kGiftMark);
@@ -66,7 +65,7 @@ void TPetGiftForm::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
 	const PartyHost *h = Party();
-	const bool gone = GiftItemSlot < 1 || GiftItemSlot > 50 || h == nullptr
+	const bool gone = GiftItemSlot < 1 || GiftItemSlot > 50
 	    || !TFItem::IsItem34278Group(h->BagItem(GiftItemSlot));
 	if (gone) {
 		MarkGiftItem(0);
@@ -80,7 +79,6 @@ void TPetGiftForm::Paint(TJarvo_HInputDevice &Input)
 void TPetGiftForm::GiftSelected(std::int32_t Index)
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	if (GiftInBattle()) return h->SecondNotice("Can't use here", 1500);
 	const std::uint8_t k = SlotOfLine(Index);
 	const TFollowNpc *p = PartnerInSlot(k);
@@ -95,7 +93,6 @@ void TPetGiftForm::GiftSelected(std::int32_t Index)
 void TPetGiftForm::ConfirmGift()
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	if (GiftInBattle()) return h->Notice("Can't use here", 1500);
 	h->SendItemUse(static_cast<std::uint8_t>(GiftItemSlot), 1, static_cast<std::uint8_t>(GiftPartnerSlot), 0);
 }

@@ -61,22 +61,21 @@ bool TPetTicket::UseTicket(std::int32_t ItemId, std::uint8_t BagSlot)
 		if (!lines.empty()) lines.push_back('\r');
 		lines += std::string(kTicketLeads[i]) + TicketPetName(ticket->pets[i]);
 	}
-	if (PartyHost *h = Party())
-		h->Choose(kTicketTitle, lines, [this](int index) { SendAdopt(index); }, [this] { CloseChoice(); });
+	PartyHost *h = Party();
+	h->Choose(kTicketTitle, lines, [this](int index) { SendAdopt(index); }, [this] { CloseChoice(); });
 	return true;
 }
 
 void TPetTicket::SendAdopt(std::int32_t Index)
 {
 	Body.push_back(static_cast<char>(Index + 1));
-	if (PartyHost *h = Party()) h->Send(94, 19, 0);
+	Party()->Send(94, 19, 0);
 }
 
 void TPetTicket::RevAdoptResult(std::string_view Payload)
 {
 	if (Payload.size() < 2) return;
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	const auto result = static_cast<std::uint8_t>(Payload[1]);
 	if (result == 1) h->Notice("Identical pet in team or at partner keeper", 1500);
 	if (result == 2) h->Notice("Team is full", 1500);

@@ -56,7 +56,7 @@ void TrainNotice(const std::string &text) { PetNotice(text, kTrainNoticeMs); }
 std::uint8_t Stat(std::uint16_t npc, int field)
 {
 	const PartyHost *h = Party();
-	return h != nullptr ? h->PetStat(npc, field) : 0;
+	return h->PetStat(npc, field);
 }
 
 // The refusals of a pet about to train: its EXP above the player's, its fatigue.
@@ -208,12 +208,12 @@ void TRuvo_PetClsMenu::Hide()
 	PetSlot = 0;
 	ResetPlan();
 	PetTrainHost *t = PetTrain();
-	if (t != nullptr) t->ShowMainInterface(1);
+	t->ShowMainInterface(1);
 	if (!PendingMessage.empty()) {
 		PetNotice(PendingMessage, kNewsMs);
 		PendingMessage.clear();
 	}
-	if (PartyHost *h = Party()) h->Send(20, 6, 0);
+	Party()->Send(20, 6, 0);
 }
 
 void TRuvo_PetClsMenu::CourseClick(std::int32_t c)
@@ -237,7 +237,7 @@ void TRuvo_PetClsMenu::CourseClick(std::int32_t c)
 void TRuvo_PetClsMenu::ConfirmClick()
 {
 	ConfirmPanel->Hide();
-	if (PartyHost *h = Party()) h->Send(23, 138, 0);
+	Party()->Send(23, 138, 0);
 }
 
 void TRuvo_PetClsMenu::CancelClick()
@@ -259,7 +259,7 @@ void TRuvo_PetClsMenu::DrinkClick()
 	if (slot == 0) slot = FirstBagSlotOf(kDrinkA);
 	if (slot == 0) return TrainNotice("No Refresh Drink");
 	const TFollowNpc *p = Pet();
-	if (PetTrainHost *t = PetTrain()) t->UseItem(slot, 1, p != nullptr ? p->PartnerNo : 0, 0);
+	PetTrain()->UseItem(slot, 1, p != nullptr ? p->PartnerNo : 0, 0);
 }
 
 void TRuvo_PetClsMenu::HandleTrainingResult(std::string_view Payload)
@@ -373,7 +373,7 @@ void TRuvo_PetClsMenu::DrawPetDetails()
 	constexpr std::array<std::size_t, 6> order { 1, 2, 3, 4, 5, 6 };
 	std::int32_t y = 350;
 	const auto row = [t](std::int32_t value, std::int32_t y0, std::int32_t lift) {
-		if (t != nullptr) t->DrawBar(value, 100, 532, y0 + 7 + lift);
+		t->DrawBar(value, 100, 532, y0 + 7 + lift);
 		UiTextBox(617, y0 + 5 + lift, 2, 0xFFFFFF, 0, 40, 16, std::to_string(value));
 	};
 	for (const std::size_t c : order) {
@@ -382,7 +382,7 @@ void TRuvo_PetClsMenu::DrawPetDetails()
 	}
 	row(Fatigue, y, 30);
 	row(Hate, y + 18, 30);
-	if (t != nullptr) t->DrawHead(npc, Preview->Name, 578, 119);
+	t->DrawHead(npc, Preview->Name, 578, 119);
 	UiDrawPic(UiPicIndex("Main_Word_Lv"), 585, 225);
 	const std::int32_t digits = UiPicIndex("Num_White3_1");
 	if (digits != -1) {
@@ -395,7 +395,7 @@ void TRuvo_PetClsMenu::DrawPetDetails()
 
 void TRuvo_PetClsMenu::Draw()
 {
-	if (PetTrainHost *t = PetTrain()) t->HideMinimapFrame();
+	PetTrain()->HideMinimapFrame();
 	TJarvo_Form::Draw();
 	DrinkIcon->Count = BagCountOf(kDrinkA, kDrinkB);
 	UiDrawPic(PetPicture("bgp10050", 1), 0, 0);
@@ -493,7 +493,7 @@ TRuvo_PetChoseForm::TRuvo_PetChoseForm(TJarvo_GrBasic *AParent)
 
 void TRuvo_PetChoseForm::Show()
 {
-	if (PetTrainHost *t = PetTrain()) t->ShowMainInterface(2);
+	PetTrain()->ShowMainInterface(2);
 	TJarvo_FixedForm::Show();
 	FillList();
 	if (Ruvo_PetClsMenu != nullptr && !Ruvo_PetClsMenu->PendingMessage.empty()) {
@@ -505,8 +505,8 @@ void TRuvo_PetChoseForm::Show()
 void TRuvo_PetChoseForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
-	if (PetTrainHost *t = PetTrain()) t->ShowMainInterface(1);
-	if (PartyHost *h = Party()) h->Send(20, 6, 0);
+	PetTrain()->ShowMainInterface(1);
+	Party()->Send(20, 6, 0);
 }
 
 void TRuvo_PetChoseForm::FillList()

@@ -50,6 +50,7 @@ public:
 };
 
 void SetPetTrainHost(PetTrainHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 PetTrainHost *PetTrain();
 
 } // namespace orvel

@@ -1,6 +1,7 @@
 // What the training, fusion, potential and model change windows share.
 #include "features/party/PetWindows.h"
 
+#include "base/Installed.h"
 #include "actors/Kestu_Human.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -17,12 +18,12 @@ namespace orvel {
 
 namespace {
 
-PetTrainHost *gPetTrainHost = nullptr;
+base::Installed<PetTrainHost> gPetTrainHost { "PetTrainHost" };
 
 } // namespace
 
-void SetPetTrainHost(PetTrainHost *host) { gPetTrainHost = host; }
-PetTrainHost *PetTrain() { return gPetTrainHost; }
+void SetPetTrainHost(PetTrainHost *host) { gPetTrainHost.Set(host); }
+PetTrainHost *PetTrain() { return &gPetTrainHost.Get(); }
 
 std::int32_t PetPicture(std::string_view name, std::uint8_t kind, bool picFolder)
 {
@@ -39,7 +40,7 @@ std::int32_t PetPicture(std::string_view name, std::uint8_t kind, bool picFolder
 
 void PetNotice(std::string_view text, std::int32_t ms)
 {
-	if (PartyHost *h = Party()) h->Notice(text, ms);
+	Party()->Notice(text, ms);
 }
 
 void GiveIconItem(THobra_EquipImage &icon, std::uint16_t item)
@@ -67,7 +68,7 @@ int BagCountOf(std::uint16_t a, std::uint16_t b)
 {
 	const PartyHost *h = Party();
 	int sum = 0;
-	for (int s = 1; s <= 50 && h != nullptr; ++s) {
+	for (int s = 1; s <= 50; ++s) {
 		const std::uint16_t id = h->BagItem(s);
 		if (id != 0 && (id == a || id == b)) sum += h->BagCount(s);
 	}
@@ -77,7 +78,7 @@ int BagCountOf(std::uint16_t a, std::uint16_t b)
 int FirstBagSlotOf(std::uint16_t item)
 {
 	const PartyHost *h = Party();
-	for (int s = 1; s <= 50 && h != nullptr && item != 0; ++s)
+	for (int s = 1; s <= 50 && item != 0; ++s)
 		if (h->BagItem(s) == item && h->BagCount(s) > 0) return s;
 	return 0;
 }

@@ -229,7 +229,7 @@ void TPotentialForm::SelectRow(std::int32_t Row)
 {
 	PetTrainHost *t = PetTrain();
 	bool reopen = false;
-	if (t != nullptr && t->PointSpendingShown()) {
+	if (t->PointSpendingShown()) {
 		if (t->PointSpendingRuns()) return PotentialNotice("Stop enhance");
 		t->HidePointSpending();
 		reopen = true;
@@ -264,7 +264,7 @@ void TPotentialForm::SelectRow(std::int32_t Row)
 		std::array<std::int32_t, 5> part {};
 		if (PetKindOfNpcId(p->Id) != 0) {
 			const PartyHost *host = Party();
-			const auto f = [host, p](int field) { return host != nullptr ? host->PetStat(PartnerNpc(*p), field) / 10 : 0; };
+			const auto f = [host, p](int field) { return host->PetStat(PartnerNpc(*p), field) / 10; };
 			part = { f(7) + f(10), f(9), f(12), f(11), f(8) };
 		}
 		const std::array<std::int32_t, 5> a = PetAttributes(*p);
@@ -295,7 +295,7 @@ bool TPotentialForm::ChosenPasses(std::string_view order) const
 int TPotentialForm::UsableSlotOf(std::uint16_t item) const
 {
 	PartyHost *h = Party();
-	for (int s = 1; s <= 50 && h != nullptr && item != 0; ++s)
+	for (int s = 1; s <= 50 && item != 0; ++s)
 		if (h->BagItem(s) == item && h->BagCount(s) > 0 && h->CheckSlotLock(s, true, 0) == 0 && h->CanUseSlot(s)) return s;
 	return 0;
 }
@@ -308,7 +308,7 @@ void TPotentialForm::Paint(TJarvo_HInputDevice &Input)
 	// flood the notice window.
 	for (const std::uint8_t m : kCountOrder) {
 		int sum = 0;
-		for (int s = 1; s <= 50 && h != nullptr; ++s) {
+		for (int s = 1; s <= 50; ++s) {
 			if (h->BagItem(s) != kPotentialItemOfMode[m] || h->BagCount(s) <= 0) continue;
 			if (h->CheckSlotLock(s, false, 0) != 0 || !h->CanUseSlot(s)) continue;
 			sum += h->BagCount(s);
@@ -355,7 +355,7 @@ void TPotentialForm::Paint(TJarvo_HInputDevice &Input)
 	}
 	WindowFigure->Potential = ShownPotential;
 	DrawRows();
-	if (h != nullptr && WindowFigure->Id != 0) h->DrawCharacter(*WindowFigure, at.X + 180, at.Y + 380 + FigureLift);
+	if (WindowFigure->Id != 0) h->DrawCharacter(*WindowFigure, at.X + 180, at.Y + 380 + FigureLift);
 	DrawMarks();
 	DrawStats();
 }
@@ -450,7 +450,7 @@ void TPotentialForm::StrengthenClick()
 	}
 	BagUseFlag = IconClicked = CycleDone = 0;
 	PartyHost *h = Party();
-	if (slot == 0 || h == nullptr || FItem == nullptr || FItem->IndexOfId(h->BagItem(slot)) == 0 || h->BagItem(slot) != item)
+	if (slot == 0 || FItem == nullptr || FItem->IndexOfId(h->BagItem(slot)) == 0 || h->BagItem(slot) != item)
 		return;
 	if (!ChosenPasses("CX")) return;
 	std::uint8_t s = 0;
@@ -459,7 +459,7 @@ void TPotentialForm::StrengthenClick()
 	if (s != 0 && FNpc->GetNpcByte105(static_cast<std::uint16_t>(who->Id)) == 0 && who->Potential == 0) {
 		// The question names the item about to be used.
 		const std::string text = "Potential makes partner #Runtradeable/#R.\rUse " + ItemName(h->BagItem(BagSlot)) + "?";
-		if (PetTrainHost *t = PetTrain()) t->AskTimed(text, 5000, [this] { SendEnhance(); }, [this] { CancelEnhance(); });
+		PetTrain()->AskTimed(text, 5000, [this] { SendEnhance(); }, [this] { CancelEnhance(); });
 		return;
 	}
 	SendEnhance();
@@ -469,14 +469,14 @@ void TPotentialForm::SendEnhance()
 {
 	PartyHost *h = Party();
 	const std::uint16_t item = ItemMode >= 1 && ItemMode <= 6 ? kPotentialItemOfMode[ItemMode] : 0;
-	if (h == nullptr || item == 0 || BagSlot < 1 || BagSlot > 50) return;
+	if (item == 0 || BagSlot < 1 || BagSlot > 50) return;
 	const std::uint16_t held = h->BagItem(BagSlot);
 	if (FItem == nullptr || FItem->IndexOfId(held) == 0 || held != item) return;
 	if (!ChosenPasses("CMX")) return;
 	std::uint8_t s = 0;
 	Chosen(s);
 	const PetTrainHost *t = PetTrain();
-	if (t != nullptr && t->PointSpendingShown() && t->PointSpendingRuns()) return PotentialNotice("Stop forging first");
+	if (t->PointSpendingShown() && t->PointSpendingRuns()) return PotentialNotice("Stop forging first");
 	RequestBody = ByteText({ BagSlot, s });
 	h->Send(23, 131, 0);
 	RequestBody.clear();
@@ -501,13 +501,13 @@ void TPotentialForm::HandlePotentialResult(std::string_view Payload)
 	if (s > 10) return;
 	PartyHost *h = Party();
 	const auto success = [this, h] {
-		if (h != nullptr) h->PlaySound("sound\\SEB0300.wav");
+		h->PlaySound("sound\\SEB0300.wav");
 		RestartFlame();
 	};
 	const auto failure = [] {
 		PotentialNotice("Potential failure");
 		// The failure sound follows the notice 50 ms later, on the main loop's timer.
-		if (PetTrainHost *t = PetTrain()) t->PlaySoundAfter("sound\\wav1607.wav", 50);
+		PetTrain()->PlaySoundAfter("sound\\wav1607.wav", 50);
 	};
 	if (s != 0) {
 		TFollowNpc *p = PartnerInSlot(s);
@@ -533,7 +533,7 @@ void TPotentialForm::UsePointClick()
 	if (!ChosenPasses("MCX")) return;
 	std::uint8_t s = 0;
 	Chosen(s);
-	if (PetTrainHost *t = PetTrain()) t->OpenPointSpending(s, 2);
+	PetTrain()->OpenPointSpending(s, 2);
 }
 
 } // namespace orvel

@@ -27,7 +27,7 @@ constexpr const char *kRideUnderThirty = "Pets under LV30 can't apply";
 
 void RideNotice(std::string_view text)
 {
-	if (PartyHost *h = Party()) h->Notice(text, kRideNoticeMs);
+	Party()->Notice(text, kRideNoticeMs);
 }
 
 std::int64_t RideLevel30Total()
@@ -179,7 +179,7 @@ void TRidePetEXPChang::MaxClick()
 void TRidePetEXPChang::CheckAndConvert()
 {
 	PartyHost *h = Party();
-	if (h == nullptr || Player == nullptr) return;
+	if (Player == nullptr) return;
 	if (Player->FightState != 0 && Player->FightState != 4) return RideNotice("Not available in battle");
 	if (h->PetStallOpen()) return RideNotice("Can't use when selling pet");
 	const TFollowNpc *d = PartnerInSlot(DonorSlot);
@@ -196,7 +196,6 @@ void TRidePetEXPChang::CheckAndConvert()
 void TRidePetEXPChang::SendConvert()
 {
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	Body = base::ByteWriter().U8(DonorSlot).U8(ReceiverSlot).I32(Slider->Position).Take();
 	h->Send(94, 20, 0);
 	Body.clear();
@@ -213,7 +212,6 @@ void TRidePetEXPChang::Draw()
 {
 	TJarvo_FixedForm::Draw();
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	const TPoint s = GetScreenPos();
 	h->DrawCharacter(*Preview, Left + 114, Top + 185);
 	if (!Preview->Name.empty()) {

@@ -90,6 +90,7 @@ public:
 };
 
 void SetTeamHost(TeamHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TeamHost *Team();
 
 } // namespace orvel

@@ -1,6 +1,7 @@
 // The team manager: requests with their checks, the request boxes and the team copies.
 #include "features/party/TeamManage.h"
 
+#include "base/Installed.h"
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -28,7 +29,7 @@ THobra_InviteTeamMenu *Hobra_InviteTeamMenu = nullptr;
 
 namespace {
 
-TeamHost *gTeamHost = nullptr;
+base::Installed<TeamHost> gTeamHost { "TeamHost" };
 
 constexpr std::uint8_t kTeamKind = 13;
 constexpr std::uint8_t kApplyPending = 2, kInvitePending = 16;
@@ -39,12 +40,12 @@ constexpr std::int32_t kMaxPlayerSlot = MaxOtherPlayers;
 
 void TeamSay(std::string_view text, std::int32_t ms)
 {
-	if (TeamHost *h = Team()) h->Notice(text, ms);
+	Team()->Notice(text, ms);
 }
 
 void SendTeam(std::uint8_t sub)
 {
-	if (TeamHost *h = Team()) h->Send(kTeamKind, sub);
+	Team()->Send(kTeamKind, sub);
 }
 
 bool InVehicle(const THuman &h) { return h.VehicleState == 2; }
@@ -154,7 +155,7 @@ void AnswerNotice(std::uint8_t answer, const char *refused)
 void TeamLine(const std::string &text, std::uint32_t speaker, std::int32_t ms)
 {
 	TeamSay(text, ms);
-	if (TeamHost *h = Team()) h->ChatLine(text, kTeamChannel, speaker);
+	Team()->ChatLine(text, kTeamChannel, speaker);
 }
 
 // The members of a leader's list, as characters; an absent one is skipped.
@@ -186,8 +187,8 @@ std::uint32_t Id32(std::string_view b, std::size_t at) { return net::BodyReader(
 
 } // namespace
 
-void SetTeamHost(TeamHost *host) { gTeamHost = host; }
-TeamHost *Team() { return gTeamHost; }
+void SetTeamHost(TeamHost *host) { gTeamHost.Set(host); }
+TeamHost *Team() { return &gTeamHost.Get(); }
 
 TBasePlayer *ResolveTeamId(std::uint32_t id)
 {
@@ -222,7 +223,7 @@ void THobra_TeamManage::ApplyToJoin()
 {
 	TeamHost *h = Team();
 	std::int32_t slot = 0;
-	if (h == nullptr || Player == nullptr || h->PendingPlayerAction() != kApplyPending || Player->TeamState != 0)
+	if (Player == nullptr || h->PendingPlayerAction() != kApplyPending || Player->TeamState != 0)
 		return;
 	TPlayers *target = ChosenPlayer(slot);
 	if (target == nullptr || Refuse(ApplyRefusal(*Player, *target))) return;
@@ -247,7 +248,7 @@ void THobra_TeamManage::InviteToTeam()
 {
 	TeamHost *h = Team();
 	std::int32_t slot = 0;
-	if (h == nullptr || Player == nullptr || h->PendingPlayerAction() != kInvitePending || Player->TeamState == kMember)
+	if (Player == nullptr || h->PendingPlayerAction() != kInvitePending || Player->TeamState == kMember)
 		return;
 	TPlayers *target = ChosenPlayer(slot);
 	if (target == nullptr || Refuse(InviteRefusal(*Player, *target))) return;
@@ -287,16 +288,14 @@ void THobra_TeamManage::RevJoin(std::string_view Body)
 	joiner->MapY = joiner->WalkTargetY = leader->MapY;
 	joiner->StepX = joiner->StepY = 2;
 	TeamHost *h = Team();
-	if (h != nullptr) {
-		if (joiner == Player) h->CenterView(leader->MapX, leader->MapY);
-		joiner->ScreenX = leader->MapX - h->ViewLeft();
-		joiner->ScreenY = leader->MapY - h->ViewTop();
-	}
-	if (show && Player != nullptr && Player->TeamLeaderId == leaderId && h != nullptr) {
+	if (joiner == Player) h->CenterView(leader->MapX, leader->MapY);
+	joiner->ScreenX = leader->MapX - h->ViewLeft();
+	joiner->ScreenY = leader->MapY - h->ViewTop();
+	if (show && Player != nullptr && Player->TeamLeaderId == leaderId) {
 		const std::string name = joiner == Player ? Player->Name : h->TaggedName(joinerId);
 		TeamLine("Welcome[" + name + "] joined team", joinerId, 2000);
 	}
-	if (leader == Player && h != nullptr) h->SetTeamMode(2);
+	if (leader == Player) h->SetTeamMode(2);
 	if (InVehicle(*leader) && leader->Vehicle != nullptr) leader->Vehicle->Board(*leader);
 }
 
@@ -361,7 +360,7 @@ void THobra_TeamManage::RevLeave(std::uint32_t Id, bool Show)
 	}
 	if (InVehicle(*leader) && leader->Vehicle != nullptr) leader->Vehicle->SeatPassengers(*leader);
 	TeamHost *h = Team();
-	if (h != nullptr && Id == Player->Id && (Player->MapNo == 10136 || h->StageByte() == 1)) {
+	if (Id == Player->Id && (Player->MapNo == 10136 || h->StageByte() == 1)) {
 		h->ClearStageByte();
 		h->Send(88, 5);
 		h->Send(88, 6);
@@ -372,9 +371,9 @@ void THobra_TeamManage::AfterLeave(std::uint32_t Id)
 {
 	if (Player == nullptr || (Id != Player->Id && Player->TeamState != 0)) return;
 	TeamHost *h = Team();
-	if (h != nullptr) h->SetTeamMode(1);
+	h->SetTeamMode(1);
 	if (Wenki_TeamForm != nullptr) Wenki_TeamForm->HideMemberRows();
-	if (Player->Standing == 0 && h != nullptr) {
+	if (Player->Standing == 0) {
 		h->ResetWalkState();
 		Player->PlayedOnce = 1;
 		Player->WalkTargetX = Player->MapX;
@@ -405,7 +404,7 @@ void THobra_TeamManage::ClearTeamOf(std::int32_t Slot)
 		c->PartnerSlot[s]->MapY = c->MapY;
 	}
 	if (Player != nullptr && Player->TeamState == 0)
-		if (TeamHost *h = Team()) h->LeaveTeamChannel();
+		Team()->LeaveTeamChannel();
 }
 
 void THobra_TeamManage::RevTeamList(std::string_view Body)
@@ -508,8 +507,8 @@ void THobra_TeamManage::RevActivePartner(std::string_view Body)
 	for (std::uint8_t s = 1; s <= 10; ++s) {
 		const TFollowNpc *p = Player->PartnerSlot[s].get();
 		if (p == nullptr || p->PartnerInUse == 0 || p->Id != npc) continue;
-		if (Team() != nullptr && Team()->PartnerCannotFight(s, false)) {
-			if (TeamHost *h = Team()) h->Send(19, 2);
+		if (Team()->PartnerCannotFight(s, false)) {
+			Team()->Send(19, 2);
 			return;
 		}
 		Player->ActivePartner = s;
@@ -547,14 +546,14 @@ void THobra_TeamManage::RevMapNpcShowState(std::string_view Body)
 	if (sound == 0 || HumManage == nullptr || HumManage->SceneReady == 0 || old != 0 || state != 1) return;
 	char file[32];
 	std::snprintf(file, sizeof file, "sound\\wav%04u.wav", static_cast<unsigned>(sound));
-	if (TeamHost *h = Team()) h->PlaySound(file);
+	Team()->PlaySound(file);
 }
 
 // ---- The request boxes.
 
 void TTeamRequestBox::Show()
 {
-	if (TeamHost *h = Team()) ShownTime = h->TickMs();
+	ShownTime = Team()->TickMs();
 	TJarvo_TalkMsgFormPlus::Show();
 }
 
@@ -562,7 +561,7 @@ void TTeamRequestBox::Paint(TJarvo_HInputDevice &Input)
 {
 	TJarvo_TalkMsgFormPlus::Paint(Input);
 	TeamHost *h = Team();
-	if (h == nullptr || !Visible) return;
+	if (!Visible) return;
 	// Tick differences wrap with the counter.
 	if (static_cast<std::uint32_t>(h->TickMs() - ShownTime) < TimeOutMs) return;
 	Hide();
@@ -593,7 +592,7 @@ void THobra_AskTeamMenu::ShowRequest(std::string_view Body)
 	Top = Player->ScreenY;
 	const TBasePlayer *who = ResolveTeamId(static_cast<std::uint32_t>(Hobra_TeamManage->RequesterId));
 	if (who == nullptr) return;
-	if (TeamHost *h = Team()) h->DropDraggedItem();
+	Team()->DropDraggedItem();
 	Speak(*this, *who);
 	ShowMessage(RequestKind == 1 ? "Would you please join my party?" : "May I join your party?", false,
 	    [this] { Accept(); }, [this] { Refuse(); });
@@ -640,7 +639,7 @@ void THobra_InviteTeamMenu::ShowInvite(std::string_view Body)
 	const TBasePlayer *who = ResolveTeamId(static_cast<std::uint32_t>(id));
 	if (who == nullptr) return;
 	InviterId = id;
-	if (TeamHost *h = Team()) h->DropDraggedItem();
+	Team()->DropDraggedItem();
 	Speak(*this, *who);
 	ShowMessage("Would you please join my party?", false, [this] { Accept(); }, [this] { Refuse(); });
 }

@@ -148,7 +148,7 @@ TWenki_TeamForm::TWenki_TeamForm(TJarvo_GrBasic *AParent)
 		StateButtons[r]->Tag = row;
 		StateButtons[r]->OnMouseUpTag = [this](std::int32_t tag) { StateButtonClick(tag); };
 		StateButtons[r]->OnRightMouseDown = [] {
-			if (TeamHost *h = Team(); h != nullptr && h->PetStatusShown()) h->HidePetStatus();
+			if (TeamHost *h = Team(); h->PetStatusShown()) h->HidePetStatus();
 		};
 		DeadIcons[r] = Grey(this, "Icon_FNpcDead", 208, y, 56, 25);
 		DeadIcons[r]->Tag = row;
@@ -321,7 +321,7 @@ void TWenki_TeamForm::RefreshRows()
 		const TFollowNpc *p = RowPartner(r, slot);
 		if (p == nullptr || !IsRowOnPage(r)) continue;
 		const auto i = static_cast<std::size_t>(r);
-		if (h != nullptr && h->PartnerCannotFight(slot, false)) {
+		if (h->PartnerCannotFight(slot, false)) {
 			SetRowState(r, 5);
 			SetPicture(*DeadIcons[i], PartnerLives(*p) != 0 ? "Icon_ForbitFight" : "Icon_FNpcDead");
 		}
@@ -359,7 +359,7 @@ void TWenki_TeamForm::RefreshOrganButtons()
 	OrganButton->Visible = false;
 	OrganGrey->Visible = false;
 	const TeamHost *h = Team();
-	if (h == nullptr || h->BattleState() == 0 || h->BattleState() == 4) return;
+	if (h->BattleState() == 0 || h->BattleState() == 4) return;
 	if (!h->OrgActive() && h->FieldBattleKind() != 8) return;
 	(h->PlayerCommands() ? static_cast<TJarvo_GrBasic *>(OrganButton) : OrganGrey)->Visible = true;
 }
@@ -381,10 +381,9 @@ void TWenki_TeamForm::DrawMembers()
 		std::unique_ptr<THuman> &figure = Figures[i];
 		if (!figure) figure = std::make_unique<THuman>(-2);
 		if (figure->Id != id) figure->LoadWorldPlayerLook(*rec);
-		if (PartyHost *party = Party()) {
-			party->DrawCharacter(*figure, x0 + 25, y0 + 36);
-			party->DrawLevelAt(rec->Level, x0 + 185, y0 + 10);
-		}
+		PartyHost *party = Party();
+		party->DrawCharacter(*figure, x0 + 25, y0 + 36);
+		party->DrawLevelAt(rec->Level, x0 + 185, y0 + 10);
 		TJarvo_panel &job = *JobIcons[n];
 		job.Setup("", 191, 296 + kDrawLineStep * static_cast<std::int32_t>(n - 1), 22, 22);
 		static constexpr std::pair<const char *, const char *> kJobs[] = { { "Icon_Berserker_2", "Berserk" },
@@ -483,7 +482,7 @@ void TWenki_TeamForm::NextPageClick()
 
 void TWenki_TeamForm::BattleOrganClick()
 {
-	if (TeamHost *h = Team()) h->OpenBattleOrg();
+	Team()->OpenBattleOrg();
 	Hide();
 }
 

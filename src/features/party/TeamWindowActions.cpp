@@ -28,12 +28,12 @@ constexpr std::string_view kQuestion = "\xA1\x48";
 
 void WindowSay(std::string_view text, std::int32_t ms = kNoticeMs)
 {
-	if (TeamHost *h = Team()) h->Notice(text, ms);
+	Team()->Notice(text, ms);
 }
 
 void WindowSend(std::uint8_t kind, std::uint8_t sub)
 {
-	if (TeamHost *h = Team()) h->Send(kind, sub);
+	Team()->Send(kind, sub);
 }
 
 bool PartnerIsDead(std::int32_t slot)
@@ -44,7 +44,7 @@ bool PartnerIsDead(std::int32_t slot)
 std::uint8_t BattleState()
 {
 	const TeamHost *h = Team();
-	return h != nullptr ? h->BattleState() : 0;
+	return h->BattleState();
 }
 
 bool InBattle() { return BattleState() != 0 && BattleState() != 4; }
@@ -75,7 +75,7 @@ std::uint8_t SlotOfRow(std::int32_t row)
 
 void Ask(std::string_view text, const THuman *speaker, std::function<void()> ok, std::int32_t ms = 0)
 {
-	if (TeamHost *h = Team()) h->Ask(text, speaker, ms, std::move(ok), [] {}, [] {}, false);
+	Team()->Ask(text, speaker, ms, std::move(ok), [] {}, [] {}, false);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void TWenki_TeamForm::ChangeLeaderClick(std::int32_t Row)
 		if (id == 0 || static_cast<std::int32_t>(j) != Row) continue;
 		LeaderCode = IdCode(Player->Id) + IdCode(id);
 		WindowSend(13, 14);
-		if (TeamHost *h = Team()) h->ResetWalkState();
+		Team()->ResetWalkState();
 		Player->StandStill = 1;
 		Player->WalkTargetX = Player->MapX;
 		Player->WalkTargetY = Player->MapY;
@@ -134,9 +134,9 @@ void TWenki_TeamForm::RevLeaderOffer(std::string_view Body)
 {
 	net::BodyReader r(0, Body);
 	LeaderCode = IdCode(r.U32(3)) + IdCode(r.U32(7));
-	if (TeamHost *h = Team())
-		h->Ask("Want to be a team leader?", Player, 10000, [this] { AnswerLeaderOffer(1); },
-		    [this] { AnswerLeaderOffer(2); }, [this] { AnswerLeaderOffer(3); }, true);
+	TeamHost *h = Team();
+	h->Ask("Want to be a team leader?", Player, 10000, [this] { AnswerLeaderOffer(1); },
+	    [this] { AnswerLeaderOffer(2); }, [this] { AnswerLeaderOffer(3); }, true);
 }
 
 void TWenki_TeamForm::AnswerLeaderOffer(std::uint8_t Answer)
@@ -172,13 +172,13 @@ void TWenki_TeamForm::RevLeaderResult(std::string_view Body)
 bool TWenki_TeamForm::CommandTurnBlocked() const
 {
 	const TeamHost *h = Team();
-	return InBattle() && (h == nullptr || !h->PlayerCommands() || h->CommanderMoved());
+	return InBattle() && (!h->PlayerCommands() || h->CommanderMoved());
 }
 
 void TWenki_TeamForm::StateButtonClick(std::int32_t Row)
 {
 	TeamHost *h = Team();
-	if (h == nullptr || !h->PetStatusExists() || Row < 1 || Row > static_cast<std::int32_t>(Rows)) return;
+	if (!h->PetStatusExists() || Row < 1 || Row > static_cast<std::int32_t>(Rows)) return;
 	if (h->PetStatusShown()) return h->HidePetStatus();
 	if (InBattle()) {
 		if (!h->PlayerCommands()) return WindowSay("Can't set this now", 1000);
@@ -194,7 +194,7 @@ void TWenki_TeamForm::StateButtonClick(std::int32_t Row)
 void TWenki_TeamForm::PartnerAction(std::int32_t Row)
 {
 	TeamHost *h = Team();
-	if (h == nullptr || Player == nullptr || Row < 1 || Row > static_cast<std::int32_t>(Rows)) return;
+	if (Player == nullptr || Row < 1 || Row > static_cast<std::int32_t>(Rows)) return;
 	const bool battle = InBattle();
 	if (CommandTurnBlocked()) return;
 	bool commandUsed = battle;
@@ -275,8 +275,7 @@ void TWenki_TeamForm::PartnerAction(std::int32_t Row)
 
 void TWenki_TeamForm::ApplyRide(std::int32_t Slot)
 {
-	TeamHost *h = Team();
-	if (h == nullptr || Player == nullptr || Slot < 1 || Slot > static_cast<std::int32_t>(Rows)) return;
+	if (Player == nullptr || Slot < 1 || Slot > static_cast<std::int32_t>(Rows)) return;
 	const auto s = static_cast<std::size_t>(Slot);
 	if (RideIntent[s] == 0 && (Player->VehicleState == 2 || InBattle())) return;
 	const TFollowNpc *p = SlotPartner(Slot);
@@ -307,7 +306,7 @@ void TWenki_TeamForm::ApplyRide(std::int32_t Slot)
 void TWenki_TeamForm::DismissClick(std::int32_t Row)
 {
 	TeamHost *h = Team();
-	if (h == nullptr || Player == nullptr || Player->UsingUtensil != 0) return;
+	if (Player == nullptr || Player->UsingUtensil != 0) return;
 	if (Row >= 1 && Row <= static_cast<std::int32_t>(Rows) && RowState[static_cast<std::size_t>(Row)] == 3)
 		return WindowSay("Crafting, can't expel!");
 	const std::uint8_t slot = SlotOfRow(Row);
@@ -341,7 +340,7 @@ void TWenki_TeamForm::DismissConfirmed()
 {
 	if (BattleState() != 0) return WindowSay("Can't dismiss in battle", 1200);
 	WindowSend(15, 2);
-	if (TeamHost *h = Team()) h->HidePotentialWindow();
+	Team()->HidePotentialWindow();
 }
 
 void TWenki_TeamForm::ReleaseClick(std::int32_t Row)
@@ -389,7 +388,7 @@ void TWenki_TeamForm::EndRename()
 	const std::uint8_t slot = SlotOfRow(RenameRow);
 	const TFollowNpc *p = SlotPartner(slot);
 	const TeamHost *h = Team();
-	if (!e.Text.empty() && e.Text != RenameText && h != nullptr && h->TextClean(e.Text) && p != nullptr) {
+	if (!e.Text.empty() && e.Text != RenameText && h->TextClean(e.Text) && p != nullptr) {
 		SendPartnerSlot = slot;
 		SendPartnerId = static_cast<std::int32_t>(p->Id);
 		RenameText = e.Text;

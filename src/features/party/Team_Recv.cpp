@@ -23,7 +23,7 @@ constexpr std::uint8_t kTeam = 13, kPartner = 15, kCommand = 19, kInn = 31;
 
 void Notice(std::string_view text, std::int32_t ms)
 {
-	if (TeamHost *h = Team()) h->Notice(text, ms);
+	Team()->Notice(text, ms);
 }
 
 template <typename F> void WithTeam(F &&f)

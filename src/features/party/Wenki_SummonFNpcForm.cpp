@@ -33,7 +33,7 @@ constexpr int kPetHateField = 6;
 
 void SummonNotice(std::string_view text)
 {
-	if (PartyHost *h = Party()) h->Notice(text, kSummonNoticeMs);
+	Party()->Notice(text, kSummonNoticeMs);
 }
 
 } // namespace
@@ -120,10 +120,8 @@ void TWenki_SummonFNpcForm::Show()
 {
 	PartyHost *h = Party();
 	if (ExtraPlacesTaken() == 4) return SummonNotice("Reached max partners");
-	if (h != nullptr) {
-		const PartyBattleFacts b = h->Battle();
-		if (b.running && b.kind == 9) return SummonNotice("Cant use in GroupPVP");
-	}
+	const PartyBattleFacts b = h->Battle();
+	if (b.running && b.kind == 9) return SummonNotice("Cant use in GroupPVP");
 	TJarvo_FixedForm::Show();
 	RefreshList();
 }
@@ -163,7 +161,7 @@ void TWenki_SummonFNpcForm::Paint(TJarvo_HInputDevice &Input)
 	if (!Visible) return;
 	if (!IsCage()) {
 		const PartyHost *h = Party();
-		const PartyBattleFacts b = h != nullptr ? h->Battle() : PartyBattleFacts {};
+		const PartyBattleFacts b = h->Battle();
 		if (!b.running || !b.actingIsPlayer) {
 			Hide();
 			return;
@@ -178,7 +176,7 @@ void TWenki_SummonFNpcForm::SummonSelected(std::int32_t Index)
 	if (ItemSlot == 0) return;
 	if (IsCage()) return static_cast<TWenki_NPCCageForm *>(this)->CagePartner(Index);
 	PartyHost *h = Party();
-	if (h == nullptr || Player == nullptr) return;
+	if (Player == nullptr) return;
 	const PartyBattleFacts b = h->Battle();
 	if (!b.actingIsPlayer) return Hide();
 	if (b.running && b.kind == 9) {
@@ -249,7 +247,7 @@ CageItemFacts CageItem(const TEquip &slot)
 void TWenki_NPCCageForm::CagePartner(std::int32_t Index)
 {
 	PartyHost *h = Party();
-	if (h == nullptr || Player == nullptr) return;
+	if (Player == nullptr) return;
 	const std::uint8_t k = SlotOfLine(Index);
 	const TFollowNpc *p = PartnerInSlot(k);
 	if (p == nullptr) return;

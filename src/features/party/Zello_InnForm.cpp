@@ -28,7 +28,7 @@ constexpr int kInnNoticeMs = 2000, kInnSpaceMs = 1500;
 
 void InnNotice(std::string_view text, int ms = kInnNoticeMs)
 {
-	if (PartyHost *h = Party()) h->Notice(text, ms);
+	Party()->Notice(text, ms);
 }
 
 void InnIcon(TJarvo_panel &icon, std::string_view picture)
@@ -91,7 +91,7 @@ TZello_InnForm::TZello_InnForm(TJarvo_GrBasic *AParent)
 void TZello_InnForm::Show()
 {
 	TJarvo_FixedForm::Show();
-	if (PartyHost *h = Party()) h->HideEquipWindow();
+	Party()->HideEquipWindow();
 	RefreshLists();
 }
 
@@ -99,7 +99,6 @@ void TZello_InnForm::Hide()
 {
 	TJarvo_FixedForm::Hide();
 	PartyHost *h = Party();
-	if (h == nullptr) return;
 	if (h->MaidServing())
 		h->SendMaidClose();
 	else
@@ -244,7 +243,7 @@ bool TZello_InnForm::SpaceFor(int storeCount, int takeCount) const
 void TZello_InnForm::StoreMarked()
 {
 	PartyHost *h = Party();
-	if (Busy == 1 || h == nullptr) return;
+	if (Busy == 1) return;
 	BeginRequest();
 	int partners = 0, stored = 0;
 	const auto partnerRows = MarkedRows(*PartnerList, partners);
@@ -270,7 +269,7 @@ void TZello_InnForm::StoreMarked()
 void TZello_InnForm::TakeOutMarked()
 {
 	PartyHost *h = Party();
-	if (Busy == 1 || h == nullptr || Player == nullptr) return;
+	if (Busy == 1 || Player == nullptr) return;
 	BeginRequest();
 	const std::uint8_t ride = Player->RidePetSlot;
 	if (InnRiding() && ride >= 1 && ride <= 10) {
@@ -304,7 +303,7 @@ void TZello_InnForm::RequestDone()
 	if (INNManage != nullptr) INNManage->Busy = 0;
 	Busy = 0;
 	RefreshLists();
-	if (PartyHost *h = Party()) h->SendPartnerNumbers();
+	Party()->SendPartnerNumbers();
 }
 
 void ResetInnRequest()

@@ -70,7 +70,7 @@ MiniPetValues MiniStoredValues(const InnPartner &p)
 MiniPetValues MiniBedValues(std::uint8_t place)
 {
 	PartyHost *h = Party();
-	const TUtensilManage *u = h != nullptr ? h->Utensils() : nullptr;
+	const TUtensilManage *u = h->Utensils();
 	if (u == nullptr || place > 10) return {};
 	const std::uint16_t index = u->IndexOfId(h->BedUtensilNo());
 	if (index == 0) return {};
@@ -176,7 +176,7 @@ void TZello_MiniPetInfo::DrawPanel()
 	} else if (index != 0) {
 		Figure->ScreenX = s.X + FigureOffset.X + 6;
 		Figure->ScreenY = s.Y + FigureOffset.Y - 6;
-		if (PartyHost *h = Party()) h->DrawStandingNpc(shown, Figure->ScreenX, Figure->ScreenY, v.lives == 0);
+		Party()->DrawStandingNpc(shown, Figure->ScreenX, Figure->ScreenY, v.lives == 0);
 	}
 	if (BarsOrigin == TPoint {}) return;
 	const TPoint b { s.X + BarsOrigin.X, s.Y + BarsOrigin.Y };

@@ -58,7 +58,7 @@ const CareerJobText *CareerJob(std::uint8_t Job) { return Job >= 7 && Job <= 10 
 
 void CareerNotice(std::string_view Text, std::int32_t Ms)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(Text, Ms);
+	SkillsHostOf()->Notice(Text, Ms);
 }
 
 std::uint8_t CareerItemSlot(std::uint16_t ItemId)
@@ -294,9 +294,8 @@ void TCareerForm::Draw()
 		Hide();
 		return;
 	}
-	if (SkillsHost *host = SkillsHostOf())
-		for (const char *name : kCareerClosedWindows)
-			host->HideWindowOfClass(name);
+	for (const char *name : kCareerClosedWindows)
+		SkillsHostOf()->HideWindowOfClass(name);
 	TJarvo_Form::Draw();
 	DrawContents();
 }
@@ -362,7 +361,6 @@ void TCareerForm::OkClick()
 	if (ChosenJob < 7 || ChosenJob > 10) return;
 	if (Player->GetAttr(38) != 0) return CareerNotice(needPoints, 3000);
 	SkillsHost *host = SkillsHostOf();
-	if (host == nullptr) return;
 	if (switching)
 		host->Ask(CareerSwitchQuestion(Player->Job, ChosenJob), [this] { SendJobSwitch(); }, [] { }, false);
 	else
@@ -371,7 +369,7 @@ void TCareerForm::OkClick()
 
 void TCareerForm::SendJobChange()
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Send(kCareerKind, kCareerAskSub);
+	SkillsHostOf()->Send(kCareerKind, kCareerAskSub);
 	Hide();
 }
 
@@ -382,7 +380,7 @@ void TCareerForm::SendJobSwitch()
 	if (Player != nullptr) SuitSlot = CareerItemSlot(JobSuitOfJob(Player->Job));
 	if (MirrorSlot == 0) return CareerNotice(kNoMirrorText, 3000);
 	if (SuitSlot == 0) return CareerNotice(kNoSuitText, 3000);
-	if (SkillsHost *host = SkillsHostOf()) host->Send(kCareerKind, kCareerSwitchSub);
+	SkillsHostOf()->Send(kCareerKind, kCareerSwitchSub);
 	Hide();
 }
 

@@ -16,7 +16,7 @@ constexpr std::uint8_t kRenameKind = 10, kRenameSub = 3;
 
 void RenameNotice(std::string_view Text)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(Text, 2000);
+	SkillsHostOf()->Notice(Text, 2000);
 }
 
 } // namespace
@@ -101,7 +101,7 @@ std::string TChangeRoleName::RefusalOf(std::string_view Name) const
 	// Counted in bytes as the editor stores the name: a Big5 character counts two.
 	if (static_cast<std::int32_t>(Name.size()) > kRoleNameMaxBytes) return "Name is too long";
 	const SkillsHost *host = SkillsHostOf();
-	if (host != nullptr && (!host->IsNameAllowed(Name) || !host->HasNoAccountWord(Name))) return "Don't swear!";
+	if ((!host->IsNameAllowed(Name) || !host->HasNoAccountWord(Name))) return "Don't swear!";
 	return {};
 }
 
@@ -109,8 +109,8 @@ void TChangeRoleName::OkClick()
 {
 	const std::string name = NameEditor->Text;
 	if (const std::string refusal = RefusalOf(name); !refusal.empty()) return RenameNotice(refusal);
-	if (SkillsHost *host = SkillsHostOf())
-		host->Ask("Change name to #R" + name + "/#R" + " ?", [this] { SendRename(); }, [] { }, false);
+	SkillsHost *host = SkillsHostOf();
+	host->Ask("Change name to #R" + name + "/#R" + " ?", [this] { SendRename(); }, [] { }, false);
 }
 
 void TChangeRoleName::CancelClick() { Visible = false; }
@@ -119,7 +119,7 @@ void TChangeRoleName::SendRename()
 {
 	// The editor may have changed while the question was shown.
 	if (const std::string refusal = RefusalOf(NameEditor->Text); !refusal.empty()) return RenameNotice(refusal);
-	if (SkillsHost *host = SkillsHostOf()) host->Send(kRenameKind, kRenameSub);
+	SkillsHostOf()->Send(kRenameKind, kRenameSub);
 }
 
 void TChangeRoleName::RenameResult(std::string_view Payload)
@@ -129,7 +129,7 @@ void TChangeRoleName::RenameResult(std::string_view Payload)
 	case 0:
 		ShowNameChanged();
 		Hide();
-		if (SkillsHost *host = SkillsHostOf()) host->HideWindowOfClass("TJarvo_EquipForm2");
+		SkillsHostOf()->HideWindowOfClass("TJarvo_EquipForm2");
 		break;
 	case 1: RenameNotice("Name in use, enter another!"); break;
 	case 2: RenameNotice("Illegal name, enter another!"); break;

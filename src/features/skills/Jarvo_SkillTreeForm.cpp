@@ -87,7 +87,7 @@ TPoint NodeGeneralPlace(std::size_t i)
 
 void NodeTreeNotice(std::string_view text, std::int32_t ms = kNodeTreeNoticeMs)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(text, ms);
+	SkillsHostOf()->Notice(text, ms);
 }
 
 const rSkillRec *NodeTreeSkill(std::int32_t id)

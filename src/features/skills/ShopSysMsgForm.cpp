@@ -1,6 +1,7 @@
 // The notice strip's construction.
 #include "features/skills/ShopSysMsgForm.h"
 
+#include "base/Installed.h"
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "ui/UiServices.h"
@@ -11,7 +12,7 @@ TShopSysMsgForm *ShopSysMsgForm = nullptr;
 
 namespace {
 
-ShopSysMsgHost *gShopSysMsgHost = nullptr;
+base::Installed<ShopSysMsgHost> gShopSysMsgHost { "ShopSysMsgHost" };
 constexpr std::string_view kAnnounceEnd = "#end";
 constexpr std::int32_t kTickerField = 520; // pixels of the scrolling field
 constexpr std::int32_t kTickerStep = 3;
@@ -21,8 +22,8 @@ constexpr TColor kTickerText = 0xFFFF00;
 
 } // namespace
 
-void SetShopSysMsgHost(ShopSysMsgHost *host) { gShopSysMsgHost = host; }
-ShopSysMsgHost *ShopSysMsgWorld() { return gShopSysMsgHost; }
+void SetShopSysMsgHost(ShopSysMsgHost *host) { gShopSysMsgHost.Set(host); }
+ShopSysMsgHost *ShopSysMsgWorld() { return &gShopSysMsgHost.Get(); }
 
 TShopSysMsgForm::TShopSysMsgForm()
 {
@@ -89,9 +90,8 @@ void TShopSysMsgForm::Paint(TJarvo_HInputDevice &Input)
 
 std::int32_t TShopSysMsgForm::VerticalOffset() const
 {
-	const ShopSysMsgHost *h = gShopSysMsgHost;
+	const ShopSysMsgHost *h = &gShopSysMsgHost.Get();
 	std::int32_t d = -17;
-	if (h == nullptr) return d;
 	if (!h->InBattle() && h->OnCityMap()) d = 27;
 	if (h->InBattle() && h->BattleBarRaised()) d = 0;
 	if (h->FuncBarSecondRow()) d = 5;
@@ -100,8 +100,8 @@ std::int32_t TShopSysMsgForm::VerticalOffset() const
 
 bool TShopSysMsgForm::Tick()
 {
-	const ShopSysMsgHost *h = gShopSysMsgHost;
-	if (h == nullptr || h->Frozen() || Messages.empty()) return false;
+	const ShopSysMsgHost *h = &gShopSysMsgHost.Get();
+	if (h->Frozen() || Messages.empty()) return false;
 	const std::int32_t d = VerticalOffset();
 	const std::uint32_t now = h->Now();
 	if (DisplayText.empty()) {

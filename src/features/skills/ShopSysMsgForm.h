@@ -28,6 +28,7 @@ public:
 	virtual bool FuncBarSecondRow() const = 0;
 };
 void SetShopSysMsgHost(ShopSysMsgHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 ShopSysMsgHost *ShopSysMsgWorld();
 
 class TShopSysMsgForm : public TJarvo_Form {

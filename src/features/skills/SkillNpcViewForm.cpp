@@ -59,7 +59,7 @@ void NpcViewSetPicture(TJarvo_GrBasic &cell, const std::string &name)
 
 void NpcViewNotice(std::string_view text)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(text, 1500);
+	SkillsHostOf()->Notice(text, 1500);
 }
 
 // Skills 21079 and 21080 of kind 12052 wait for the flag of mark record 21279.
@@ -295,7 +295,7 @@ void TSkillNpcViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
 	ForgetCell = 0;
 	PartnerSkillSlot = 0;
 	SkillsHost *host = SkillsHostOf();
-	if (Player == nullptr || Player->FightState != 0 || FSkill == nullptr || host == nullptr) return;
+	if (Player == nullptr || Player->FightState != 0 || FSkill == nullptr) return;
 	if (SkillIndex < 1 || SkillIndex > FSkill->RecordCount() || Cell < 0 || Cell > static_cast<std::int32_t>(kCells)) return;
 	PartnerSlot = Player->PartnerSlotById(ShownKind());
 	const TFollowNpc *partner = PartnerSlot >= 1 && PartnerSlot <= 10 ? Player->PartnerSlot[PartnerSlot].get() : nullptr;
@@ -335,7 +335,7 @@ void TSkillNpcViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
 void TSkillNpcViewForm::ConfirmForget()
 {
 	SkillsHost *host = SkillsHostOf();
-	if (FSkill == nullptr || host == nullptr || Player == nullptr || ForgetSkillIndex < 1
+	if (FSkill == nullptr || Player == nullptr || ForgetSkillIndex < 1
 	    || ForgetSkillIndex > FSkill->RecordCount() || PartnerSkillSlot < 1 || PartnerSkillSlot > 6)
 		return;
 	const TFollowNpc *partner = PartnerSlot >= 1 && PartnerSlot <= 10 ? Player->PartnerSlot[PartnerSlot].get() : nullptr;

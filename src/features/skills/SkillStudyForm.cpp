@@ -48,7 +48,7 @@ void StudySetPicture(TJarvo_GrBasic &cell, const std::string &name)
 
 void StudyNotice(std::string_view text, std::int32_t ms)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(text, ms);
+	SkillsHostOf()->Notice(text, ms);
 }
 
 // The refusals both windows give first: a full bag, a battle.
@@ -275,7 +275,7 @@ void TSkillStudyForm::Draw()
 void TSkillStudyForm::StudyClick(std::int32_t Entry)
 {
 	SkillsHost *host = SkillsHostOf();
-	if (Entry < 1 || Entry > SkillMenuEntryCount || Entry > SkillMenuEntryMax || host == nullptr || FSkill == nullptr)
+	if (Entry < 1 || Entry > SkillMenuEntryCount || Entry > SkillMenuEntryMax || FSkill == nullptr)
 		return;
 	if (StudyRefusedHere(*host)) return;
 	const std::uint16_t skill = SkillMenuEntries[static_cast<std::size_t>(Entry)].Words[1];
@@ -316,7 +316,7 @@ void TSkillStudyForm::StudyClick(std::int32_t Entry)
 void TSkillStudyForm::CloseClick()
 {
 	if (Player != nullptr && Player->FightState != 0) return;
-	if (SkillsHost *host = SkillsHostOf()) host->HoldEvents();
+	SkillsHostOf()->HoldEvents();
 	TJarvo_FixedForm::Hide();
 }
 
@@ -429,7 +429,7 @@ void TSkillNpcStudyForm::Draw()
 void TSkillNpcStudyForm::StudyClick(std::int32_t Cell)
 {
 	SkillsHost *host = SkillsHostOf();
-	if (Cell < 1 || Cell > static_cast<std::int32_t>(kCells) || host == nullptr) return;
+	if (Cell < 1 || Cell > static_cast<std::int32_t>(kCells)) return;
 	if (StudyRefusedHere(*host)) return;
 	const std::uint16_t skill = StudyIds[static_cast<std::size_t>(Cell)];
 	const TFollowNpc *p = StudyPartner(PartnerWithSkill(skill));

@@ -63,7 +63,7 @@ void SetCellPicture(TJarvo_GrBasic &cell, const std::string &name)
 
 void TreeNotice(std::string_view text)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(text, 1200);
+	SkillsHostOf()->Notice(text, 1200);
 }
 
 } // namespace
@@ -276,7 +276,7 @@ void TSkillTreeForm::LearnClick(std::int32_t Entry)
 	Body.assign(1, '\1');
 	Body += static_cast<char>(Entry & 0xFF);
 	Body += static_cast<char>((Entry >> 8) & 0xFF);
-	if (SkillsHost *host = SkillsHostOf()) host->Send(23, 139);
+	SkillsHostOf()->Send(23, 139);
 }
 
 void TSkillTreeForm::Describe(std::string &out) const

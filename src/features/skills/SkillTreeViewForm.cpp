@@ -483,7 +483,7 @@ constexpr std::size_t kForgetQuestionMax = 35;
 
 void ForgetNotice(std::string_view text)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(text, 1500);
+	SkillsHostOf()->Notice(text, 1500);
 }
 
 std::uint32_t ForgetExpOfKey(std::uint16_t key)
@@ -500,7 +500,6 @@ std::uint32_t ForgetExpOfKey(std::uint16_t key)
 std::uint8_t FindForgetCard()
 {
 	SkillsHost *host = SkillsHostOf();
-	if (host == nullptr) return 0;
 	std::array<std::uint8_t, 4> cards {}; // the first slot of each card kind 1..3
 	for (int slot = 1; slot <= 50 && (cards[1] == 0 || cards[2] == 0 || cards[3] == 0); ++slot) {
 		if (!host->BagSlotUsable(slot)) continue;
@@ -526,7 +525,7 @@ void TSkillTreeViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
 	CardSlot = 0;
 	ForgetCell = 0;
 	SkillsHost *host = SkillsHostOf();
-	if (Player == nullptr || Player->FightState != 0 || FSkill == nullptr || host == nullptr) return;
+	if (Player == nullptr || Player->FightState != 0 || FSkill == nullptr) return;
 	if (SkillIndex < 1 || SkillIndex > FSkill->RecordCount() || Cell < 0 || Cell > static_cast<std::int32_t>(kCells)) return;
 	const rSkillRec &rec = FSkill->RecordAt(SkillIndex);
 	if (ForgetExpOfKey(rec.Key) == 0) return;
@@ -556,7 +555,7 @@ void TSkillTreeViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
 void TSkillTreeViewForm::ConfirmForget()
 {
 	SkillsHost *host = SkillsHostOf();
-	if (FSkill == nullptr || host == nullptr || ForgetSkillIndex < 1 || ForgetSkillIndex > FSkill->RecordCount()) return;
+	if (FSkill == nullptr || ForgetSkillIndex < 1 || ForgetSkillIndex > FSkill->RecordCount()) return;
 	const rSkillRec &rec = FSkill->RecordAt(ForgetSkillIndex);
 	const std::uint32_t exp = ForgetExpOfKey(rec.Key);
 	const std::int64_t taken = ForgetTakenExp(ViewGradeOf(kForgetSkillBonus), host->BagItemValue(CardSlot), exp);
@@ -571,7 +570,7 @@ void TSkillTreeViewForm::MarkAndSend(std::uint8_t kind, std::uint8_t sub)
 	if (ForgetCell < 0 || ForgetCell > static_cast<std::int32_t>(kCells)) return;
 	LearnedCells[static_cast<std::size_t>(ForgetCell)]->Marked = 1;
 	IconCells[static_cast<std::size_t>(ForgetCell)]->Marked = 1;
-	if (SkillsHost *host = SkillsHostOf()) host->Send(kind, sub);
+	SkillsHostOf()->Send(kind, sub);
 }
 
 void TSkillTreeViewForm::ClearForgetMarks()
@@ -612,15 +611,15 @@ void TSkillTreeViewForm::AskForget(std::string_view name, std::int32_t SkillInde
 		ConfirmForget();
 		return;
 	}
-	if (SkillsHost *host = SkillsHostOf())
-		host->Ask(("Want to forget-" + std::string(name)).substr(0, kForgetQuestionMax), [this] { ConfirmForget(); },
-		    [] {}, false);
+	SkillsHost *host = SkillsHostOf();
+	host->Ask(("Want to forget-" + std::string(name)).substr(0, kForgetQuestionMax), [this] { ConfirmForget(); },
+	    [] {}, false);
 }
 
 void TSkillTreeViewForm::AskGradeLeft(int grade, int left)
 {
 	SkillsHost *host = SkillsHostOf();
-	if (left == grade || host == nullptr) {
+	if (left == grade) {
 		if (left == grade) SendForget();
 		return;
 	}

@@ -47,7 +47,7 @@ public:
 };
 
 void SetSkillsHost(SkillsHost *host);
-// The installed host; nullptr until the composition root (or a test) installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 SkillsHost *SkillsHostOf();
 
 } // namespace orvel

@@ -1,6 +1,7 @@
 // The skills and careers subsystem's registrations.
 #include "features/skills/SkillsStart.h"
 
+#include "base/Installed.h"
 #include <algorithm>
 #include <memory>
 
@@ -32,7 +33,7 @@ namespace orvel {
 
 namespace {
 
-SkillsHost *gSkillsHost = nullptr;
+base::Installed<SkillsHost> gSkillsHost { "SkillsHost" };
 
 // Each window sets its global when made and clears it when it goes.
 template <typename T> void SkillsRegisterOne(const char *name)
@@ -42,9 +43,9 @@ template <typename T> void SkillsRegisterOne(const char *name)
 
 } // namespace
 
-void SetSkillsHost(SkillsHost *host) { gSkillsHost = host; }
+void SetSkillsHost(SkillsHost *host) { gSkillsHost.Set(host); }
 
-SkillsHost *SkillsHostOf() { return gSkillsHost; }
+SkillsHost *SkillsHostOf() { return &gSkillsHost.Get(); }
 
 void RegisterSkillsWindowClasses()
 {
@@ -67,7 +68,7 @@ void RegisterSkillsWindowClasses()
 void UpdateUnreadBlink()
 {
 	const SkillsHost *host = SkillsHostOf();
-	if (host != nullptr && host->UnreadMessagesLeft()) return;
+	if (host->UnreadMessagesLeft()) return;
 	TWenki_InputBar *second = SecondInputBar();
 	if (IsChatWindowShown() && second != nullptr)
 		second->StopNoticeBlink();
@@ -117,8 +118,8 @@ void RegisterSkillsRoutes(net::ReceiveRegistry &registry)
 		} else if (variant == 2) {
 			const std::uint8_t result = body.U8(3);
 			SkillsHost *host = SkillsHostOf();
-			if (host != nullptr && result == 1) host->Notice("Skill is set", 2000);
-			if (host != nullptr && result == 2) host->Notice("Select player skill", 2000);
+			if (result == 1) host->Notice("Skill is set", 2000);
+			if (result == 2) host->Notice("Select player skill", 2000);
 		}
 	});
 	registry.Register(10, 4, [](net::BodyReader &body) {

@@ -166,7 +166,7 @@ TZello_SkillForm::TZello_SkillForm()
 	tree->UseSrcRect = false;
 	tree->SetHint("Tree");
 	tree->OnMouseUp = [] {
-		if (SkillsHost *host = SkillsHostOf()) host->ShowSkillTreeView();
+		SkillsHostOf()->ShowSkillTreeView();
 	};
 	for (std::int32_t w = 1; w <= 5; ++w)
 		WeaponIcons[static_cast<std::size_t>(w)] = UiPicIndex("Icon_Weapon" + std::to_string(w) + "_1");

@@ -22,7 +22,7 @@ constexpr const char *kNotOnSelfText = "\xB5\x4C\xAA\x6B\xB9\xEF\xA6\xDB\xA4\x76
 
 void SkillUseNotice(std::string_view Text, std::int32_t Ms)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(Text, Ms);
+	SkillsHostOf()->Notice(Text, Ms);
 }
 
 std::uint8_t SkillUseCategory(std::uint16_t Skill)
@@ -72,7 +72,7 @@ void TZello_SkillForm::StartPending(std::uint16_t Skill, std::uint8_t Actor)
 {
 	PendingSkill = Skill;
 	PendingActor = Actor;
-	if (SkillsHost *host = SkillsHostOf()) host->SetCursorMode(15);
+	SkillsHostOf()->SetCursorMode(15);
 	if (BattleCommandWorld *w = CmdWorld()) w->SetCursorKind(7);
 	Hide();
 }
@@ -80,7 +80,7 @@ void TZello_SkillForm::StartPending(std::uint16_t Skill, std::uint8_t Actor)
 void TZello_SkillForm::CancelSkillTarget()
 {
 	ClearPending();
-	if (SkillsHost *host = SkillsHostOf()) host->SetCursorMode(0);
+	SkillsHostOf()->SetCursorMode(0);
 	if (BattleCommandWorld *w = CmdWorld()) w->SetCursorKind(7);
 }
 
@@ -149,7 +149,7 @@ void TZello_SkillForm::UseSkillInBattle(std::uint16_t Skill, std::uint16_t LineI
 	if (!after || after->ChosenSkill == 0) return;
 	std::uint16_t chosen = after->ChosenSkill;
 	if (chosen == kSkillPlaceholder) chosen = w->SpecialSkillId();
-	if (SkillsHost *host = SkillsHostOf()) host->SetCursorMode(15);
+	SkillsHostOf()->SetCursorMode(15);
 	w->SetCursorKind(7);
 	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(false);
 	if (FSkill->IsTargetKind3(chosen)) w->DoCommand(slot);
@@ -176,7 +176,7 @@ void TZello_SkillForm::UseSkillOnTarget(std::uint8_t TargetKind, std::uint32_t T
 	PendingTargetKind = TargetKind;
 	PendingTargetId = TargetId;
 	PendingOwnerId = OwnerId;
-	if (SkillsHost *host = SkillsHostOf()) host->Send(kSkillOutsideKind, kSkillOutsideSub);
+	SkillsHostOf()->Send(kSkillOutsideKind, kSkillOutsideSub);
 }
 
 } // namespace orvel

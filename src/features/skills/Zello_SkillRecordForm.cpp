@@ -44,7 +44,7 @@ bool MemoryKeepsAlways(std::uint16_t Id) { return Id == 10001 || Id == 60021 || 
 
 void MemoryNotice(std::string_view Text)
 {
-	if (SkillsHost *host = SkillsHostOf()) host->Notice(Text, 2000);
+	SkillsHostOf()->Notice(Text, 2000);
 }
 
 std::uint16_t MemoryNpcSkill(std::uint32_t NpcId, std::size_t S)
@@ -119,7 +119,7 @@ TZello_SkillRecordForm::TZello_SkillRecordForm()
 	tree->UseSrcRect = false;
 	tree->SetHint("Tree");
 	tree->OnMouseUp = [] {
-		if (SkillsHost *host = SkillsHostOf()) host->ShowSkillTreeView();
+		SkillsHostOf()->ShowSkillTreeView();
 	};
 	const auto list = [](TZello_ImgListItem *l, std::int32_t y, std::int32_t h, std::int32_t gap) {
 		l->SetBounds(24, y, 208, h);
@@ -172,7 +172,7 @@ std::uint8_t TZello_SkillRecordForm::OwnerSlot() const { return SkillOwnerSlot(O
 void TZello_SkillRecordForm::SendMemory(std::string Body)
 {
 	PendingText = std::move(Body);
-	if (SkillsHost *host = SkillsHostOf()) host->Send(kMemoryKind, kMemorySub);
+	SkillsHostOf()->Send(kMemoryKind, kMemorySub);
 }
 
 void TZello_SkillRecordForm::OpenMemoryPage()

@@ -29,7 +29,7 @@ constexpr TColor kTellerBlack = 0;
 
 void TellerNotice(std::string_view text, std::int32_t ms = kTellerMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 void CentreTeller(TJarvo_FixedForm &w, std::string_view picture, std::int32_t width, std::int32_t height)
@@ -64,7 +64,7 @@ std::optional<std::int64_t> TellerTyped(const TJarvo_Editor *e)
 // Every service window's closing releases the event manager's service flags.
 void TellerClosed()
 {
-	if (MoneyHost *h = Money()) h->ReleaseEventHold();
+	Money()->ReleaseEventHold();
 }
 
 } // namespace
@@ -106,13 +106,12 @@ void TATMDepositForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
 	TellerNumber(*this, 95, 68, TellerBalance());
-	if (const MoneyHost *h = Money()) TellerNumber(*this, 270, 68, h->Gold());
+	TellerNumber(*this, 270, 68, Money()->Gold());
 }
 
 void TATMDepositForm::PayInClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::optional<std::int64_t> amount = TellerTyped(PayInEditor);
 	if (!amount) return TellerNotice("Can't be blank");
 	TellerAmount = static_cast<std::int32_t>(*amount);
@@ -125,7 +124,6 @@ void TATMDepositForm::PayInClick()
 void TATMDepositForm::TakeOutClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::optional<std::int64_t> amount = TellerTyped(TakeOutEditor);
 	if (!amount) return TellerNotice("Can't be blank");
 	TellerAmount = static_cast<std::int32_t>(*amount);
@@ -182,7 +180,6 @@ void TATMTransferForm::Draw()
 void TATMTransferForm::TransferClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::optional<std::int64_t> amount = TellerTyped(AmountEditor);
 	if (!amount) return TellerNotice("Can't be blank");
 	TransferAmount = static_cast<std::int32_t>(*amount);
@@ -198,7 +195,7 @@ void TATMTransferForm::TransferClick()
 
 void TATMTransferForm::TransferConfirmed()
 {
-	if (MoneyHost *h = Money()) h->Send(29, 5, 0);
+	Money()->Send(29, 5, 0);
 	Hide();
 }
 
@@ -245,7 +242,6 @@ void TATMSubForm::RefreshList()
 {
 	ReceiverList->Clear();
 	const MoneyHost *h = Money();
-	if (h == nullptr) return;
 	auto add = [this](const std::string &name) {
 		if (!name.empty() && ReceiverList->IndexOf(name) < 0) ReceiverList->AddItem(name);
 	};
@@ -270,7 +266,7 @@ void TATMSubForm::ReceiverChosen(std::int32_t Index)
 {
 	const MoneyHost *h = Money();
 	const std::string name = ReceiverList->GetItem(Index);
-	if (h == nullptr || name.empty()) return;
+	if (name.empty()) return;
 	if (!h->WorldPlayerId(name)) return TellerNotice("Player offline or doesn't exist", 1500);
 	if (ATMTransferForm != nullptr) ATMTransferForm->ReceiverEditor->SetText(name);
 	Hide();
@@ -293,7 +289,7 @@ void ReceiveTellerAnswer(net::BodyReader &Body)
 		    kMaxTellerBalance);
 		money.TellerBalance = static_cast<std::uint32_t>(std::max<std::int64_t>(sum, 0));
 		const std::int32_t sender = Body.Length() >= 10 ? Body.I32(6) : 0;
-		if (h == nullptr || sender == 0) return;
+		if (sender == 0) return;
 		const std::optional<std::string> name = h->WorldPlayerName(sender);
 		if (!name) return;
 		const std::string line = ("receive" + *name).substr(0, 23) + "Transferred";
@@ -305,7 +301,7 @@ void ReceiveTellerAnswer(net::BodyReader &Body)
 		const std::int32_t amount = Body.I32(2);
 		money.TellerBalance = static_cast<std::uint32_t>(money.TellerBalance - static_cast<std::uint32_t>(amount));
 		const std::int32_t receiver = Body.Length() >= 10 ? Body.I32(6) : 0;
-		if (h == nullptr || receiver == 0) return;
+		if (receiver == 0) return;
 		if (const std::optional<std::string> name = h->WorldPlayerName(receiver))
 			h->ChatLine(10, "Gold amount" + std::to_string(amount) + "Transfer" + *name + "Account", 0);
 		return;
@@ -333,7 +329,6 @@ TExchange::TExchange(TJarvo_GrBasic *AParent)
 bool TExchange::FeeApplies() const
 {
 	const MoneyHost *h = Money();
-	if (h == nullptr) return false;
 	const std::uint16_t map = h->MapNumber();
 	return map != 10005 && map != 10080 && h->HouseOwnerId() != h->PlayerId();
 }
@@ -368,7 +363,6 @@ void TExchange::Hide()
 void TExchange::ExchangeClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	if (static_cast<std::int64_t>(h->Gold()) + GoldToReceive > kMaxCarriedGold) {
 		TellerNotice("Gold at max");
 		// A rate of 0 lowers nothing: there is no number of points to divide into.
@@ -390,7 +384,7 @@ void TExchange::ExchangeClick()
 
 void TExchange::ExchangeConfirmed()
 {
-	if (MoneyHost *h = Money()) h->Send(23, 109, 0);
+	Money()->Send(23, 109, 0);
 	PointsEditor->SetText("0");
 	Hide();
 }
@@ -411,7 +405,7 @@ void TExchange::RevExchangeRate(net::BodyReader &Body)
 void TExchange::RevExchangeDone(net::BodyReader &Body)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Body.Length() < 10) return;
+	if (Body.Length() < 10) return;
 	h->SetGold(Body.I32(2));
 	h->ChatLine(10, "Exchange success" + std::to_string(Body.I32(6)), 0);
 }
@@ -419,7 +413,7 @@ void TExchange::RevExchangeDone(net::BodyReader &Body)
 void TExchange::RevTellerFee(net::BodyReader &Body)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Body.Length() < 3) return;
+	if (Body.Length() < 3) return;
 	const std::uint8_t result = Body.U8(2);
 	const std::int32_t owner = Body.Length() >= 7 ? Body.I32(3) : 0;
 	const std::int32_t value = Body.Length() >= 11 ? Body.I32(7) : 0;

@@ -245,7 +245,7 @@ void TCirva_BuyPetSallForm::BuyClick()
 	BuyTotal = ChosenTotal();
 	if (Player->Gold < BuyTotal) return BuyPetNotice("Not enough gold", 2000);
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Minigame() != 0) return BuyPetNotice("Disabled for now", 1200);
+	if (s->Minigame() != 0) return BuyPetNotice("Disabled for now", 1200);
 	for (std::size_t i = 1; i <= 3; ++i) {
 		const TstallPet &f = StallPets[i];
 		if (!f.Filled() || !f.Selected) continue;

@@ -299,7 +299,7 @@ std::int64_t TCirva_BuyUtensilForm::ChoiceCost() const
 void TCirva_BuyUtensilForm::BuyClick()
 {
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Minigame() != 0) return BuyUtensilNotice("Disabled for now", 1200);
+	if (s->Minigame() != 0) return BuyUtensilNotice("Disabled for now", 1200);
 	BuyBody.clear();
 	std::string pairs;
 	for (std::size_t i = 1; i <= 3; ++i) {

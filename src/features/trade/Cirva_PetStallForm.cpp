@@ -52,7 +52,7 @@ void PetStallNotice(std::string_view text, int ms)
 bool PetStallNameAllowed(std::string_view text)
 {
 	const StallHost *h = StallHosts();
-	return h == nullptr || h->IsNameAllowed(text);
+	return h->IsNameAllowed(text);
 }
 
 std::int32_t PetStallOwnerId() { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
@@ -262,7 +262,7 @@ void TCirva_PetStallForm::Show()
 		NextPartnerClick();
 	}
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Player().InterServer) {
+	if (s->Player().InterServer) {
 		PetStallNotice("Doesn't work on Interserver", 2000);
 		Hide();
 	}
@@ -385,7 +385,7 @@ void TCirva_PetStallForm::PutOnStallClick()
 	const StoreWindowHost *s = StoreHost();
 	const TCirva_ExpressForm *express = Cirva_ExpressForm;
 	if (express != nullptr && express->Courier.Id != 0 && static_cast<std::uint32_t>(express->Courier.Id) == p->Id
-	    && s != nullptr && s->Player().Delivering)
+	    && s->Player().Delivering)
 		return PetStallNotice("Delivering, can't sell", 2000);
 	if (ForageForm != nullptr && ForageForm->Searcher && ForageForm->Searcher->Id != 0 && ForageForm->Searcher->Id == p->Id)
 		return PetStallNotice("This partner can't be sold", 2000);
@@ -446,14 +446,14 @@ void TCirva_PetStallForm::TakeOffStallClick()
 bool TCirva_PetStallForm::OpenRefused()
 {
 	const StoreWindowHost *s = StoreHost();
-	if (Player == nullptr || s == nullptr) return true;
+	if (Player == nullptr) return true;
 	const StorePlayer sp = s->Player();
 	const std::uint16_t map = Player->MapNo;
 	if (map == 12064 || map == 100) return PetStallNotice("Can't sell here", 2000), true;
 	if (StoreHost()->CastleRefusesStall()) return true;
 	if ((s->SceneFlags(map) & 2) != 0) return PetStallNotice("Can't use stall", 2000), true;
 	if (sp.NoStall) return PetStallNotice("Can?t set stall here", 2000), true;
-	const StallBlockers b = StallHosts() != nullptr ? StallHosts()->Blockers() : StallBlockers {};
+	const StallBlockers b = StallHosts()->Blockers();
 	if (b.RemoteControl) return PetStallNotice("Can't perform during remote control", 2000), true;
 	if (b.Refused) return PetStallNotice("Can't use stall", 2000), true;
 	if (b.Riding) return PetStallNotice("Cant do while riding", 2000), true;
@@ -549,7 +549,7 @@ void TCirva_PetStallForm::RevSold(net::BodyReader &body)
 		text = "Sell " + (FNpc != nullptr ? CutBig5(FNpc->GetNpcName(npc), 10) : std::string {});
 	else if (result == 2)
 		text = "Sell Tembra Dorrin";
-	if (StoreWindowHost *s = StoreHost()) s->ChatLine(text, PetStallOwnerId(), 10);
+	StoreHost()->ChatLine(text, PetStallOwnerId(), 10);
 	Takings += gold;
 	ShowPositionItems(5);
 	ShowPositionItems(11);
@@ -579,7 +579,6 @@ void DrawStallPetFigure(TstallPet &figure, std::int32_t x, std::int32_t y, std::
 void DrawPetValues(const TstallPet &f, std::int32_t levelX, std::int32_t levelY, std::int32_t hpX, std::int32_t hpY)
 {
 	StallHost *digits = StallHosts();
-	if (digits == nullptr) return;
 	digits->DrawLevelAt(f.Level, levelX, levelY);
 	digits->DrawValuePairAt(f.Hp, f.MaxHp, hpX, hpY);
 }

@@ -42,7 +42,7 @@ void UtensilNotice(std::string_view text, int ms)
 bool UtensilNameAllowed(std::string_view text)
 {
 	const StallHost *h = StallHosts();
-	return h == nullptr || h->IsNameAllowed(text);
+	return h->IsNameAllowed(text);
 }
 
 std::int32_t UtensilOwnerId() { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
@@ -214,7 +214,7 @@ void TCirva_UtensilStallForm::Show()
 	else
 		LoadStallName();
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Player().InterServer) {
+	if (s->Player().InterServer) {
 		UtensilNotice("Doesn't work on Interserver", 2000);
 		Hide();
 	}
@@ -333,14 +333,14 @@ void TCirva_UtensilStallForm::TakeOffStallClick()
 bool TCirva_UtensilStallForm::Refused()
 {
 	const StoreWindowHost *s = StoreHost();
-	if (Player == nullptr || s == nullptr) return true;
+	if (Player == nullptr) return true;
 	const StorePlayer p = s->Player();
 	const std::uint16_t map = Player->MapNo;
 	if ((s->SceneFlags(map) & 2) != 0) return UtensilNotice("Can't use stall", 2000), true;
 	if (map == 12064 || map == 100) return UtensilNotice("Can't sell here", 2000), true;
 	if (StoreHost()->CastleRefusesStall()) return true;
 	if (p.NoStall) return UtensilNotice("Can?t set stall here", 2000), true;
-	const StallBlockers b = StallHosts() != nullptr ? StallHosts()->Blockers() : StallBlockers {};
+	const StallBlockers b = StallHosts()->Blockers();
 	if (b.RemoteControl) return UtensilNotice("Can't perform during remote control", 2000), true;
 	if (b.Fishing) return UtensilNotice("Fishing. Can't use", 2000), true;
 	if (b.Busy) return UtensilNotice("Can't set stall now", 2000), true;
@@ -438,7 +438,7 @@ void TCirva_UtensilStallForm::RevSold(net::BodyReader &body)
 		text = "Sold" + (items != nullptr ? items->GetItemName(item) : std::string {}) + std::to_string(count) + "pcs ";
 	else if (result == 2)
 		text = "Sell Tembra Dorrin";
-	if (StoreWindowHost *s = StoreHost()) s->ChatLine(text, UtensilOwnerId(), 10);
+	StoreHost()->ChatLine(text, UtensilOwnerId(), 10);
 	Takings += gold;
 	for (int i = 1; i <= 3; ++i) {
 		const auto p = static_cast<std::size_t>(i);

@@ -29,7 +29,7 @@ const char *const kPointsSound = "sound\\wav0152.wav";
 
 void PointsNotice(std::string_view text, std::int32_t ms = kPointsMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 bool PointsItemKnown(std::uint16_t id) { return FItem != nullptr && id != 0 && FItem->IndexOfId(id) != 0; }
@@ -79,12 +79,12 @@ void TEightTwelveForm::Show()
 	if (Visible) return;
 	TJarvo_FixedForm::Show();
 	Reset();
-	if (MoneyHost *h = Money()) h->Send(34, 1, 0);
+	Money()->Send(34, 1, 0);
 }
 
 void TEightTwelveForm::Hide()
 {
-	if (MoneyHost *h = Money()) h->ReleaseEventHold();
+	Money()->ReleaseEventHold();
 	TJarvo_FixedForm::Hide();
 }
 
@@ -156,7 +156,6 @@ void TEightTwelveForm::ListClick(std::int32_t Index)
 	const std::uint8_t bundle = offer.Count > 1 ? 1 : 0;
 	SelectedRow = static_cast<std::uint8_t>(Index + 1);
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	h->HideQuantityPrompt();
 	if (FItem->IsStackable(offer.ItemId) && bundle == 0 && h->CtrlHeld()) {
 		h->AskQuantity(offer.ItemId, offer.Price, [this, offer](int quantity) {
@@ -239,8 +238,8 @@ void TEightTwelveForm::BuyClick()
 {
 	if (TotalCost > Points) return PointsNotice("Insufficient points!");
 	if (CartCount == 0) return;
-	if (MoneyHost *h = Money())
-		h->Ask("Points cost:" + std::to_string(TotalCost) + "pts\rSure to buy? ", [this] { ConfirmPurchase(); }, [] { });
+	MoneyHost *h = Money();
+	h->Ask("Points cost:" + std::to_string(TotalCost) + "pts\rSure to buy? ", [this] { ConfirmPurchase(); }, [] { });
 }
 
 void TEightTwelveForm::ConfirmPurchase()
@@ -256,7 +255,7 @@ void TEightTwelveForm::ConfirmPurchase()
 		PurchaseText.push_back(static_cast<char>(Cart[i].Count & 0xFF));
 		++pairs;
 	}
-	if (MoneyHost *h = Money()) h->Send(80, 1, 0);
+	Money()->Send(80, 1, 0);
 	ClearCart();
 }
 
@@ -275,7 +274,7 @@ void TEightTwelveForm::ReceiveCatalogue(net::BodyReader &Body)
 void TEightTwelveForm::ReceiveBought(net::BodyReader &Body)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Body.Length() < 9) return;
+	if (Body.Length() < 9) return;
 	const std::uint16_t item = Body.U16(2);
 	const std::int32_t spent = Body.I32(4);
 	const std::uint8_t count = Body.U8(8);
@@ -302,7 +301,6 @@ void TEightTwelveForm::ReceivePurchaseInfo(net::BodyReader &Body)
 void TEightTwelveForm::ReceiveDeducted()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	h->PlaySound(kPointsSound);
 	h->ChatLine(h->PlayerId(), "Points deducted:" + std::to_string(LastPoints), 0);
 }
@@ -312,57 +310,56 @@ void TEightTwelveForm::ReceivePointsDeducted(net::BodyReader &Body)
 	MoneyHost *h = Money();
 	const std::int32_t amount = Body.Length() >= 6 ? Body.I32(2) : 0;
 	Busy = 1;
-	if (h != nullptr) h->ChatLine(h->PlayerId(), "Points deducted:" + std::to_string(amount), 0);
+	h->ChatLine(h->PlayerId(), "Points deducted:" + std::to_string(amount), 0);
 }
 
 void TEightTwelveForm::ShowPointsLine(std::string_view Text)
 {
-	if (MoneyHost *h = Money()) h->ChatLine(0, Text, 10);
+	Money()->ChatLine(0, Text, 10);
 }
 
 void TEightTwelveForm::OfferPlayerLevel()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::string l = std::to_string(h->TotalLevel() + 1);
 	h->Ask("Spend #RMall Points" + l + "pts/#R LV up to " + l + "?",
 	    [this] {
 		    MoneyHost *m = Money();
-		    if (m == nullptr || m->InBattle()) return;
+		    if (m->InBattle()) return;
 		    Busy = 1;
 		    m->Send(80, 2, 0);
 		    m->ReleaseEventHold();
 	    },
 	    [] {
 		    MoneyHost *m = Money();
-		    if (m != nullptr && !m->InBattle()) m->ReleaseEventHold();
+		    if (!m->InBattle()) m->ReleaseEventHold();
 	    });
 }
 
 void TEightTwelveForm::OfferPartnerLevel()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || !h->HasActivePartner()) return;
+	if (!h->HasActivePartner()) return;
 	const std::int32_t level = h->ActivePartnerLevel() + 1;
 	const std::string l = std::to_string(level);
 	h->Ask("Spend #RMall Points" + std::to_string(2 * level) + "pts/#R LV up to " + l + "?",
 	    [this] {
 		    MoneyHost *m = Money();
-		    if (m == nullptr || m->InBattle()) return;
+		    if (m->InBattle()) return;
 		    Busy = 1;
 		    m->Send(80, 3, 0);
 		    m->ReleaseEventHold();
 	    },
 	    [] {
 		    MoneyHost *m = Money();
-		    if (m != nullptr && !m->InBattle()) m->ReleaseEventHold();
+		    if (!m->InBattle()) m->ReleaseEventHold();
 	    });
 }
 
 void TEightTwelveForm::RefuseTraining(net::BodyReader &Body)
 {
 	if (Body.Length() >= 4 && Body.U8(3) == 1)
-		if (MoneyHost *h = Money()) h->KeeperSays("Can't train, player LV must be above parnter");
+		Money()->KeeperSays("Can't train, player LV must be above parnter");
 }
 
 // ---- The points balance and the level offers.
@@ -400,7 +397,7 @@ void ReceivePointsBalance(net::BodyReader &Body)
 		step(balance);
 	if (balance.TextTaken || balance.Text.empty()) return;
 	if (store != nullptr && !store->Visible && store->Busy != 0) {
-		if (MoneyHost *h = Money()) h->ChatLine(0, balance.Text, 10);
+		Money()->ChatLine(0, balance.Text, 10);
 		store->Busy = 0;
 	}
 }
@@ -414,13 +411,13 @@ void ReceiveLevelOffer(net::BodyReader &Body)
 	case 1: PlayerMoney().LevelOfferOpen = 1; return;
 	case 2:
 		PlayerMoney().LevelOfferOpen = 0;
-		if (h != nullptr) h->ClearEventWaiting();
+		h->ClearEventWaiting();
 		return;
 	case 3:
 		if (store != nullptr) store->OfferPlayerLevel();
 		return;
 	case 4:
-		if (h != nullptr) h->Notice("Currently not open", 4000);
+		h->Notice("Currently not open", 4000);
 		return;
 	case 5:
 		if (store != nullptr) store->OfferPartnerLevel();

@@ -45,7 +45,7 @@ bool WholeNumber(std::string_view text)
 
 void SendDebug(std::uint8_t kind, std::uint8_t sub)
 {
-	if (MoneyHost *h = Money()) h->Send(kind, sub, 0);
+	Money()->Send(kind, sub, 0);
 }
 
 } // namespace

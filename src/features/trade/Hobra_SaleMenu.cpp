@@ -27,7 +27,7 @@ constexpr std::int64_t kSaleBoxGoldCap = 2000000000, kSaleTypedGoldCap = 9999999
 
 void SaleNotice(std::string_view text, int ms)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 THobra_SaleCell *MakeSaleCell(THobra_SaleMenu *menu, int n, std::int32_t x, std::int32_t y)
@@ -139,7 +139,6 @@ THobra_SaleMenu::~THobra_SaleMenu()
 bool THobra_SaleMenu::MaySend()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return false;
 	if (h->TotalLevel() < 20) return SaleNotice("Can't use until LV20", 2000), false;
 	return SaleRequestByte() == 0;
 }
@@ -216,7 +215,7 @@ void THobra_SaleMenu::CloseClick()
 {
 	if (Hobra_SaleNetMenu != nullptr) Hobra_SaleNetMenu->Hide();
 	Hide();
-	if (MoneyHost *h = Money()) h->ReleaseEventHold();
+	Money()->ReleaseEventHold();
 }
 
 void THobra_SaleMenu::RevWebsiteResult(net::BodyReader &body)
@@ -250,7 +249,7 @@ void THobra_SaleMenu::Draw()
 		const std::string text = std::to_string(value);
 		UiTextLine(Left + right - 8 * static_cast<std::int32_t>(text.size()), Top + 90, 0, FontColor, 0, text);
 	};
-	if (MoneyHost *h = Money()) rightAligned(382, h->Gold());
+	rightAligned(382, Money()->Gold());
 	rightAligned(166, Player != nullptr ? Player->TradeMoney : 0);
 }
 
@@ -387,7 +386,7 @@ void THobra_SaleNetMenu::GetClick()
 			SetTick(row, kUnticked);
 		}
 	SaleRequestByte() = 3;
-	if (MoneyHost *h = Money()) h->Send(23, 43, 0);
+	Money()->Send(23, 43, 0);
 	AmountEditor->SetText("0");
 }
 

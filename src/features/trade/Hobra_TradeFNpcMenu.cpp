@@ -122,7 +122,7 @@ PartnerRefusal PartnerTradeRefusal(const TFollowNpc &p, std::uint8_t slot)
 	const TCirva_ExpressForm *express = Cirva_ExpressForm;
 	const StoreWindowHost *store = StoreHost();
 	if (express != nullptr && express->Courier.Id != 0 && static_cast<std::uint32_t>(express->Courier.Id) == p.Id
-	    && store != nullptr && store->Player().Delivering)
+	    && store->Player().Delivering)
 		return { "Delivering, can't use", 1200 };
 	if (Player != nullptr && Player->CraftingPartnerId != 0 && Player->CraftingPartnerId == p.Id)
 		return { "Can't trade crafting partner", 1200 };
@@ -292,7 +292,7 @@ void THobra_TradeFNpcMenu::ConfirmClick()
 			return PartnerNotice("Can't trade", 1200);
 	}
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Minigame() != 0) return PartnerNotice("Feature disabled", 1200);
+	if (s->Minigame() != 0) return PartnerNotice("Feature disabled", 1200);
 	if (SelectedSlot != 0 && SelectedSlot < TBasePlayer::PartnerSlotCount && Player->PartnerSlot[SelectedSlot]) {
 		const TFollowNpc &p = *Player->PartnerSlot[SelectedSlot];
 		for (std::size_t place = 1; place <= 11; ++place) {
@@ -464,10 +464,8 @@ void THobra_TradeFNpcMenu::DrawOwnHalf(TPoint at)
 	DrawPartnerCharacter(*OwnFigure, at.X + 343, at.Y + 240, 11);
 	if (p->AlteredLookId != 0) DrawModelMark(at.X + 375, at.Y + 360);
 	StallHost *digits = StallHosts();
-	if (digits != nullptr) {
-		digits->DrawLevelAt(p->Level, at.X + 286, at.Y + 77);
-		digits->DrawValuePairAt(p->Hp, p->MaxHp, at.X + 268, at.Y + 362);
-	}
+	digits->DrawLevelAt(p->Level, at.X + 286, at.Y + 77);
+	digits->DrawValuePairAt(p->Hp, p->MaxHp, at.X + 268, at.Y + 362);
 	const bool refused = npcs != nullptr && npcs->GetNpcByte105(static_cast<std::uint16_t>(p->Id)) != 0;
 	UiTextBox(at.X + 300, at.Y + 96, 0, refused ? 0x1594FF : 0xFFFF00, 0, 85, 20,
 	    npcs != nullptr ? npcs->GetNpcName(static_cast<std::uint16_t>(p->Id)) : p->Name);
@@ -492,10 +490,9 @@ void THobra_TradeFNpcMenu::DrawOtherHalf(TPoint at)
 	DrawPartnerFigure(*OtherFigure, Other.AlteredLookId, at.X + 133, at.Y + 240, 11);
 	// Only a sprite drawn in another NPC's look carries the mark on this half.
 	if (Other.AlteredLookId != 0 && PartnerDrawnAsSprite(*OtherFigure)) DrawModelMark(at.X + 159, at.Y + 360);
-	if (StallHost *digits = StallHosts()) {
-		digits->DrawLevelAt(Other.Level, at.X + 72, at.Y + 77);
-		digits->DrawValuePairAt(Other.Hp, Other.MaxHp, at.X + 56, at.Y + 362);
-	}
+	StallHost *digits = StallHosts();
+	digits->DrawLevelAt(Other.Level, at.X + 72, at.Y + 77);
+	digits->DrawValuePairAt(Other.Hp, Other.MaxHp, at.X + 56, at.Y + 362);
 	UiTextBox(
 	    at.X + 84, at.Y + 97, 0, 0xF0CAA6, 0, 85, 20, npcs != nullptr ? npcs->GetNpcName(Other.NpcId) : std::string {});
 	DrawLifeIcons(Other.Lives, at.X + 130, at.Y + 345);

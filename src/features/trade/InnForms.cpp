@@ -1,6 +1,7 @@
 // The inn rest windows.
 #include "features/trade/InnForms.h"
 
+#include "base/Installed.h"
 #include "features/trade/InnSteps.h"
 #include "features/trade/MoneyCommon.h"
 #include "net/BodyReader.h"
@@ -17,7 +18,7 @@ TINNAnsForm *INNAnsForm = nullptr;
 
 namespace {
 
-InnHost *gInnHost = nullptr;
+base::Installed<InnHost> gInnHost { "InnHost" };
 constexpr const char *kRestTune = "Sound\\wav0149.wav";
 
 void InnFrame(TJarvo_Form &w, TJarvo_Memo *&memo, TJarvo_panel *&inner, std::int32_t &icon)
@@ -39,8 +40,8 @@ void OnlyLine(TJarvo_Memo &memo, std::string_view line)
 
 } // namespace
 
-void SetInnHost(InnHost *host) { gInnHost = host; }
-InnHost *Inn() { return gInnHost; }
+void SetInnHost(InnHost *host) { gInnHost.Set(host); }
+InnHost *Inn() { return &gInnHost.Get(); }
 
 std::string InnOfferText(std::int32_t price)
 {
@@ -74,7 +75,6 @@ void TINNAskForm::RevOffer(net::BodyReader &body)
 {
 	Price = body.I32(2);
 	InnHost *h = Inn();
-	if (h == nullptr) return;
 	if (Price >= 0) return h->Ask(InnOfferText(Price) + ", Stay?", [this] { AskYesClick(); }, [this] { AskNoClick(); });
 	if (Price == -1) h->Tell("Not need to rest", [this] { AskNoClick(); });
 }
@@ -83,7 +83,6 @@ void TINNAskForm::AskYesClick()
 {
 	InnHost *h = Inn();
 	if (INNAnsForm != nullptr) INNAnsForm->TextMemo->Clear(false);
-	if (h == nullptr) return;
 	if (h->Gold() < Price) {
 		h->Notice("Not enough gold", 2000);
 		return AskNoClick();
@@ -95,7 +94,7 @@ void TINNAskForm::AskYesClick()
 void TINNAskForm::AskNoClick()
 {
 	if (INNAnsForm != nullptr) OnlyLine(*INNAnsForm->TextMemo, "Thank you.");
-	if (InnHost *h = Inn()) h->HoldEvents();
+	Inn()->HoldEvents();
 	Hide();
 }
 
@@ -144,7 +143,6 @@ void TINNAnsForm::RevResult(net::BodyReader &body)
 		return;
 	case 2:
 		TextMemo->AddLine("No need to rest");
-		if (h == nullptr) return;
 		h->HoldEvents();
 		h->Tell("Not need to rest", [] {
 			if (INNAskForm != nullptr) INNAskForm->AskNoClick();
@@ -165,20 +163,20 @@ void TINNAnsForm::RevRestStart()
 void TINNAnsForm::AnsCloseClick()
 {
 	Hide();
-	if (InnHost *h = Inn()) h->HoldEvents();
+	Inn()->HoldEvents();
 }
 
 bool TINNAnsForm::ElapsedMs(std::uint32_t start, std::uint32_t ms) const
 {
 	const InnHost *h = Inn();
-	return h != nullptr && h->NowMs() - start >= ms;
+	return h->NowMs() - start >= ms;
 }
 
 void TINNAnsForm::RunPendingMusic()
 {
 	InnHost *h = Inn();
 	// Due once the clock has reached musicDue_ (a difference read as signed survives the wrap).
-	if (!musicPending_ || h == nullptr || static_cast<std::int32_t>(h->NowMs() - musicDue_) < 0) return;
+	if (!musicPending_ || static_cast<std::int32_t>(h->NowMs() - musicDue_) < 0) return;
 	musicPending_ = false;
 	h->StopMusic();
 	if (!musicNext_.empty()) h->PlayMusic(musicNext_);
@@ -187,7 +185,6 @@ void TINNAnsForm::RunPendingMusic()
 void TINNAnsForm::RestStep()
 {
 	InnHost *h = Inn();
-	if (h == nullptr) return;
 	RunPendingMusic();
 	switch (RestState) {
 	case kStart:

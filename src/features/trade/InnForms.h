@@ -49,6 +49,7 @@ public:
 };
 
 void SetInnHost(InnHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 InnHost *Inn();
 
 class TINNAskForm : public TJarvo_Form {

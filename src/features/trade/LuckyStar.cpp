@@ -28,7 +28,7 @@ constexpr std::string_view kZodiacNames[kZodiacSigns + 1] = { "", "Aries", "Taur
 
 void LuckyNotice(std::string_view text, std::int32_t ms = kLuckyMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 TJarvo_FixedButton *LuckyButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
@@ -57,7 +57,7 @@ std::string TwoDigits(int v)
 bool LuckyCalendarReturns()
 {
 	const MoneyHost *h = Money();
-	return h != nullptr && OrvelLuckyStarInfo != nullptr && OrvelLuckyStarInfo->CalendarReturned == 0
+	return OrvelLuckyStarInfo != nullptr && OrvelLuckyStarInfo->CalendarReturned == 0
 	    && h->MapFrame().eventBlinking && h->CalendarFirstFlag();
 }
 
@@ -105,7 +105,7 @@ void TOrvelLuckyStarInfo::RuleClick()
 
 void TOrvelLuckyStarInfo::CloseClick()
 {
-	if (MoneyHost *h = Money(); h != nullptr && CalendarReturned == 0) {
+	if (MoneyHost *h = Money(); CalendarReturned == 0) {
 		CalendarReturned = 1;
 		if (h->MapFrame().eventBlinking && h->CalendarFirstFlag())
 			h->OpenActivity();
@@ -166,7 +166,7 @@ void TOrvelLuckyStarBet::Show()
 	for (TJarvo_FixedButton *b : SignButtons)
 		if (b != nullptr) b->Pressed = false;
 	const MoneyHost *h = Money();
-	const int grades = LuckyGradesFor(h != nullptr ? h->TotalLevel() : 0);
+	const int grades = LuckyGradesFor(h->TotalLevel());
 	for (int g = 1; g <= kLuckyGrades; ++g) {
 		TJarvo_FixedButton *b = GradeButtons[static_cast<std::size_t>(g)];
 		b->Pressed = false;
@@ -203,7 +203,6 @@ void TOrvelLuckyStarBet::GradeClick(std::int32_t Grade)
 void TOrvelLuckyStarBet::OkClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	if (h->ItemActionLocked(2, true, 0)) return;
 	if (h->TotalLevel() < 31) return LuckyNotice("Requires LV31");
 	if (ChosenSign == 0) return LuckyNotice("Choose constellation");
@@ -225,18 +224,18 @@ void TOrvelLuckyStarBet::CloseClick()
 void TOrvelLuckyStarBet::ChangeClick()
 {
 	if (PlayerMoney().LuckyStarChanged != 0) return LuckyNotice("Changed bet. Wait for draw time", 2000);
-	if (MoneyHost *h = Money())
-		h->Ask("Changing bet #Rwon't return gold spent/#R", [this] { ChangeConfirmed(); }, [] { });
+	MoneyHost *h = Money();
+	h->Ask("Changing bet #Rwon't return gold spent/#R", [this] { ChangeConfirmed(); }, [] { });
 }
 
 void TOrvelLuckyStarBet::RepealClick()
 {
-	if (MoneyHost *h = Money()) h->Ask("Gold #Rwill not be returned/#R!", [this] { RepealConfirmed(); }, [] { });
+	Money()->Ask("Gold #Rwill not be returned/#R!", [this] { RepealConfirmed(); }, [] { });
 }
 
 void TOrvelLuckyStarBet::RepealConfirmed()
 {
-	if (MoneyHost *h = Money()) h->Send(94, 6, 0);
+	Money()->Send(94, 6, 0);
 }
 
 bool TOrvelLuckyStarBet::StoreBet(net::BodyReader &Body)
@@ -255,7 +254,6 @@ void TOrvelLuckyStarBet::RevBetState(net::BodyReader &Body)
 {
 	if (!StoreBet(Body)) return;
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	h->ClearCalendarSecondFlag();
 	if (!h->CalendarFirstFlag() && h->MapFrame().eventBlinking) h->StopEventBlink();
 }
@@ -306,7 +304,6 @@ TOrvelLuckyStarBetInfo::TOrvelLuckyStarBetInfo(TJarvo_GrBasic *AParent)
 bool TOrvelLuckyStarBetInfo::PointerInSquare() const
 {
 	const MoneyHost *h = Money();
-	if (h == nullptr) return false;
 	const MoneyMapFrame f = h->MapFrame();
 	const std::int32_t x = h->PointerX(), y = h->PointerY();
 	return x >= f.left - 50 && x < f.left - 10 && y >= f.top + 10 && y < f.top + 50;
@@ -316,7 +313,7 @@ void TOrvelLuckyStarBetInfo::Paint(TJarvo_HInputDevice &Input)
 {
 	// Shown and hidden with the first minimap frame.
 	const MoneyHost *h = Money();
-	const bool shown = h != nullptr && h->MapFrame().shown;
+	const bool shown = h->MapFrame().shown;
 	if (static_cast<bool>(Visible) != shown) Visible = shown;
 	TJarvo_FixedForm::Paint(Input);
 }
@@ -326,7 +323,7 @@ void TOrvelLuckyStarBetInfo::Draw()
 	TJarvo_FixedForm::Draw();
 	const MoneyHost *h = Money();
 	const std::uint8_t sign = PlayerMoney().LuckyStarSign;
-	if (h == nullptr || sign == 0) return;
+	if (sign == 0) return;
 	const MoneyMapFrame f = h->MapFrame();
 	if (!f.shown) return;
 	// A sign outside 1..12 names no picture and draws no icon.
@@ -349,19 +346,19 @@ void TOrvelLuckyStarBetInfo::MouseUp(ShiftState Shift, std::int32_t X, std::int3
 {
 	TJarvo_FixedForm::MouseUp(Shift, X, Y);
 	const MoneyHost *h = Money();
-	if (h != nullptr && h->MapFrame().shown && PlayerMoney().LuckyStarSign != 0 && PointerInSquare())
+	if (h->MapFrame().shown && PlayerMoney().LuckyStarSign != 0 && PointerInSquare())
 		RequestBetInfo();
 }
 
 void TOrvelLuckyStarBetInfo::RequestBetInfo()
 {
-	if (MoneyHost *h = Money()) h->Send(94, 5, 0);
+	Money()->Send(94, 5, 0);
 }
 
 void TOrvelLuckyStarBetInfo::RevBetInfo(net::BodyReader &Body)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Body.Length() < 3 || OrvelLuckyStarBet == nullptr) return;
+	if (Body.Length() < 3 || OrvelLuckyStarBet == nullptr) return;
 	const TradeMoney &money = PlayerMoney();
 	const std::string text = std::string("Zodiac sign:") + std::string(ZodiacName(money.LuckyStarSign)) + "  Ratio:"
 	    + std::to_string(money.LuckyStarRatio) + "   Draw time:" + TwoDigits(OrvelLuckyStarBet->DrawHour) + ":"

@@ -72,7 +72,7 @@ TMoneyAccountForm::~TMoneyAccountForm()
 void TMoneyAccountForm::WithdrawClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Player == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
+	if (Player == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
 	if (h->Gold() >= kGoldCap) return;
 	RequestAmount = AccountAmountOf(WithdrawEditor->Text);
 	if (Player->BankGold < RequestAmount) return h->Notice("Can't withdraw, not enough money", 2000);
@@ -84,7 +84,7 @@ void TMoneyAccountForm::WithdrawClick()
 void TMoneyAccountForm::DepositClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Player == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
+	if (Player == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
 	if (Player->BankGold >= kGoldCap) return;
 	RequestAmount = AccountAmountOf(DepositEditor->Text);
 	if (h->Gold() < RequestAmount) return h->Notice("Can't store, not enough money", 2000);
@@ -96,7 +96,7 @@ void TMoneyAccountForm::DepositClick()
 void TMoneyAccountForm::CloseClick()
 {
 	Hide();
-	if (MoneyHost *h = Money()) h->ReleaseEventHold();
+	Money()->ReleaseEventHold();
 }
 
 void TMoneyAccountForm::RefreshAmounts()
@@ -110,7 +110,7 @@ void TMoneyAccountForm::Show()
 {
 	TJarvo_FixedForm::Show();
 	MoneyHost *h = Money();
-	if (h != nullptr && h->ItemActionLocked(7, true, 0)) TJarvo_FixedForm::Hide();
+	if (h->ItemActionLocked(7, true, 0)) TJarvo_FixedForm::Hide();
 }
 
 void TMoneyAccountForm::Hide()

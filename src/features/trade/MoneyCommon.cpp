@@ -1,6 +1,7 @@
 // What the money windows share.
 #include "features/trade/MoneyCommon.h"
 
+#include "base/Installed.h"
 #include <cctype>
 #include <charconv>
 
@@ -18,12 +19,12 @@ namespace orvel {
 
 namespace {
 
-MoneyHost *gMoneyHost = nullptr;
+base::Installed<MoneyHost> gMoneyHost { "MoneyHost" };
 
 } // namespace
 
-void SetMoneyHost(MoneyHost *host) { gMoneyHost = host; }
-MoneyHost *Money() { return gMoneyHost; }
+void SetMoneyHost(MoneyHost *host) { gMoneyHost.Set(host); }
+MoneyHost *Money() { return &gMoneyHost.Get(); }
 
 TradeMoney &PlayerMoney()
 {

@@ -131,6 +131,7 @@ public:
 
 // The host every money window works with, set once at start-up.
 void SetMoneyHost(MoneyHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 MoneyHost *Money();
 
 } // namespace orvel

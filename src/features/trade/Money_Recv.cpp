@@ -36,7 +36,7 @@ template <class W, class F> void OnWindow(W *window, F &&f)
 
 void BusyCleared(std::string_view text)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, 1500);
+	Money()->Notice(text, 1500);
 	if (EightTwelveForm != nullptr) EightTwelveForm->Busy = 0;
 }
 

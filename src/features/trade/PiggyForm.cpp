@@ -31,7 +31,7 @@ constexpr std::int64_t kPurseLimit = 20001;
 
 void BoxNotice(std::string_view text, std::int32_t ms = kBoxMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 std::int32_t BoxItemPic(std::uint16_t id) { return FItem != nullptr ? FItem->GetItemPicIndex(id) : -1; }
@@ -99,7 +99,7 @@ std::int64_t TMoneyBoxForm::PutInAmount() const { return DecimalOf(PutInField->T
 void TMoneyBoxForm::RefreshAmounts()
 {
 	const MoneyHost *h = Money();
-	const std::int64_t carried = h != nullptr ? h->CarriedSilver() : 0;
+	const std::int64_t carried = h->CarriedSilver();
 	const std::int64_t stored = Stored();
 	TakeOutBar->SetMax(static_cast<std::int32_t>(stored + 1));
 	PutInBar->SetMax(static_cast<std::int32_t>(carried + 1));
@@ -131,7 +131,7 @@ void TMoneyBoxForm::Draw()
 	RefreshAmounts();
 	const MoneyHost *h = Money();
 	Follow(TakeOutBar, TakeOutField, Stored());
-	Follow(PutInBar, PutInField, h != nullptr ? h->CarriedSilver() : 0);
+	Follow(PutInBar, PutInField, h->CarriedSilver());
 	if (BoxIcon >= 0) UiDrawPicPart(BoxIcon, Left + IconLeft, Top + 80, 0, 0, 31, 31);
 	if (SilverIcon >= 0) UiDrawPicPart(SilverIcon, Left + 195, Top + 80, 0, 0, 31, 31);
 }
@@ -165,13 +165,12 @@ void TPiggyForm::Show()
 std::int64_t TPiggyForm::Stored() const
 {
 	const MoneyHost *h = Money();
-	return h != nullptr ? h->PiggySavings() : 0;
+	return h->PiggySavings();
 }
 
 void TPiggyForm::DepositClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::int64_t amount = PutInAmount();
 	if (h->CarriedSilver() < amount) return BoxNotice("Insufficient Silver");
 	if (amount + Stored() >= kPiggyLimit) return BoxNotice("Can't store more than 40K silver");
@@ -183,7 +182,6 @@ void TPiggyForm::DepositClick()
 void TPiggyForm::WithdrawClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::int64_t amount = TakeOutAmount();
 	if (amount <= 0) return BoxNotice("Amount can't be zero");
 	if (h->FreeBagSlots() < SilverSlotsNeeded(amount)) return BoxNotice("Not enough space", 1000);
@@ -194,7 +192,7 @@ void TPiggyForm::WithdrawClick()
 void TPiggyForm::ReceiveSavings(net::BodyReader &Body)
 {
 	MoneyHost *h = Money();
-	if (h != nullptr && Body.Length() >= 7) h->SetPiggySavings(Body.I32(3));
+	if (Body.Length() >= 7) h->SetPiggySavings(Body.I32(3));
 }
 
 // ---- The purse.
@@ -213,20 +211,19 @@ void TPurseForm::Show()
 	TJarvo_FixedForm::Show();
 	TakeOutField->SetText("0");
 	PutInField->SetText("0");
-	if (const MoneyHost *h = Money()) Top = h->EquipWindowTop();
+	Top = Money()->EquipWindowTop();
 	RaisedOnce = 0;
 }
 
 std::int64_t TPurseForm::Stored() const
 {
 	const MoneyHost *h = Money();
-	return h != nullptr && Slot >= 1 && Slot <= 50 ? h->BagItem(Slot).extraWord : 0;
+	return Slot >= 1 && Slot <= 50 ? h->BagItem(Slot).extraWord : 0;
 }
 
 void TPurseForm::DepositClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::int64_t amount = PutInAmount();
 	if (amount < 1) return BoxNotice("Amount can't be zero");
 	if (h->CarriedSilver() < amount) return BoxNotice("Insufficient Silver");
@@ -238,7 +235,6 @@ void TPurseForm::DepositClick()
 void TPurseForm::WithdrawClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	const std::int64_t amount = TakeOutAmount();
 	if (amount > Stored()) return BoxNotice("Can't take Silver, not space");
 	if (amount <= 0) return BoxNotice("Amount cant be zero");

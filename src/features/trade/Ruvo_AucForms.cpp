@@ -23,7 +23,7 @@ const char *const kNotForAuction = "\xA4\xA3\xA5\x69\xA9\xE7\xBD\xE6";
 
 void AucFormNotice(std::string_view text, std::int32_t ms = kAucFormMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 std::string AucFormItemName(std::uint16_t id)
@@ -122,7 +122,7 @@ void TRuvo_AucSellForm::Hide()
 void TRuvo_AucSellForm::CopyCell(int Target, int Slot)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Slot < 1 || Slot > 50) return;
+	if (Slot < 1 || Slot > 50) return;
 	const MoneyBagItem item = h->BagItem(Slot);
 	THobra_EquipImage *to = Target == 51 ? OfferImage : Cell(Target);
 	if (to == nullptr) return;
@@ -143,7 +143,7 @@ void TRuvo_AucSellForm::CopyCell(int Target, int Slot)
 void TRuvo_AucSellForm::PickItem(int Slot)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || AuctionManage == nullptr || Slot < 1 || Slot > 50 || FItem == nullptr) return;
+	if (AuctionManage == nullptr || Slot < 1 || Slot > 50 || FItem == nullptr) return;
 	const MoneyBagItem item = h->BagItem(Slot);
 	if (item.id == 0) return;
 	const std::string name = AucFormItemName(item.id);
@@ -169,7 +169,7 @@ void TRuvo_AucSellForm::ClearOffer()
 	EmptyIcon(*OfferImage);
 	PriceEditor->SetText("1");
 	if (AuctionManage == nullptr) return;
-	if (MoneyHost *h = Money(); h != nullptr && AuctionManage->OfferBagSlot != 0)
+	if (MoneyHost *h = Money(); AuctionManage->OfferBagSlot != 0)
 		h->SetCellPending(AuctionManage->OfferBagSlot, 0);
 	AuctionManage->OfferBagSlot = 0;
 }
@@ -178,7 +178,7 @@ void TRuvo_AucSellForm::OkClick()
 {
 	MoneyHost *h = Money();
 	TRuvo_AucInlet *slot = SelectedAucSlot();
-	if (h == nullptr || OfferImage->ItemId == 0 || slot == nullptr) return;
+	if (OfferImage->ItemId == 0 || slot == nullptr) return;
 	if (slot->QueueCount == kAuctionFullQueue) return AucFormNotice("Max queue. Try again later");
 	const std::string &text = PriceEditor->Text;
 	if (text == "0" || text == "9999999") return AucFormNotice("Wrong setting");
@@ -204,7 +204,7 @@ void TRuvo_AucSellForm::CellMouseUp(int Tag)
 void TRuvo_AucSellForm::CellRightClick(int Tag)
 {
 	const MoneyHost *h = Money();
-	if (h == nullptr || AuctionManage == nullptr || Tag < 1 || Tag > 50) return;
+	if (AuctionManage == nullptr || Tag < 1 || Tag > 50) return;
 	if (h->BagItem(Tag).id != 0 && Tag == AuctionManage->OfferBagSlot) ClearOffer();
 }
 
@@ -221,7 +221,7 @@ void TRuvo_AucSellForm::Draw()
 	text(180, 59, RightAligned(slot != nullptr ? slot->QueueCount : 0, 3));
 	if (OfferImage->Count != 0) text(74, 113, RightAligned(OfferImage->Count, 2));
 	if (AuctionManage != nullptr && AuctionManage->OfferBagSlot != 0)
-		if (const MoneyHost *h = Money()) OfferImage->Count = h->BagItem(AuctionManage->OfferBagSlot).count;
+		OfferImage->Count = Money()->BagItem(AuctionManage->OfferBagSlot).count;
 }
 
 // ---- Bidding.
@@ -267,7 +267,7 @@ void TRuvo_AucBidForm::OkClick()
 {
 	MoneyHost *h = Money();
 	TRuvo_AucInlet *slot = SelectedAucSlot();
-	if (h == nullptr || slot == nullptr) return;
+	if (slot == nullptr) return;
 	const std::int64_t bid = DecimalOf(BidEditor->Text).value_or(0);
 	if (h->FreeBagSlots() == 0) return AucFormNotice("Make sure to have 1 slot", 1200);
 	if (bid > h->Gold()) return AucFormNotice("Not enough gold");

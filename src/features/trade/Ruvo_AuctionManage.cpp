@@ -36,7 +36,7 @@ const char *const kFullWidthComma = "\xA1\x41";
 
 void AucNotice(std::string_view text, std::int32_t ms = kAucNoticeMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 std::string AucItemName(std::uint16_t id)
@@ -240,7 +240,7 @@ void TRuvo_AucInlet::ReadFromBody(net::BodyReader &Body, bool branch)
 void TRuvo_AucInlet::SellClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || AuctionManage == nullptr) return;
+	if (AuctionManage == nullptr) return;
 	if (!AuctionManage->OnBranch()) return AucNotice("Go to branch 1 for ", 1000);
 	if (h->WeddingInProgress()) return AucNotice("Wedding in progress", 1000);
 	if (h->TotalLevel() < 10) return AucNotice("Have to be LV10 to open!");
@@ -253,7 +253,7 @@ void TRuvo_AucInlet::SellClick()
 void TRuvo_AucInlet::BidClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || AuctionManage == nullptr) return;
+	if (AuctionManage == nullptr) return;
 	if (!AuctionManage->OnBranch()) return AucNotice("Go to branch 1 for ", 1000);
 	if (h->WeddingInProgress()) return AucNotice("Wedding in progress", 1000);
 	if (State == 0) return;
@@ -267,7 +267,6 @@ void TRuvo_AucInlet::BidClick()
 void TRuvo_AucInlet::CancelClick()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	std::uint16_t item = 0;
 	if (AuctionManage != nullptr && AuctionManage->InfoForm != nullptr)
 		if (const THobra_EquipImage *own = AuctionManage->InfoForm->MyItemImages[Index])
@@ -277,7 +276,7 @@ void TRuvo_AucInlet::CancelClick()
 
 void TRuvo_AucInlet::SendCancel()
 {
-	if (MoneyHost *h = Money()) h->SendBody(std::string { static_cast<char>(kAuctionKind), 3, static_cast<char>(Index) });
+	Money()->SendBody(std::string { static_cast<char>(kAuctionKind), 3, static_cast<char>(Index) });
 }
 
 // ---- The window.
@@ -350,7 +349,7 @@ TRuvo_AucInlet *TRuvo_AuctionManage::Slot(int i)
 bool TRuvo_AuctionManage::OnBranch() const
 {
 	const MoneyHost *h = Money();
-	return h != nullptr && OnAuctionBranch(h->ServerNumber());
+	return OnAuctionBranch(h->ServerNumber());
 }
 
 void TRuvo_AuctionManage::ResetEntries()
@@ -371,7 +370,6 @@ void TRuvo_AuctionManage::ResetEntries()
 void TRuvo_AuctionManage::Show()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	if (h->ItemActionLocked(2, true, 0)) return;
 	if (h->OnInterserver()) return Hide();
 	ResetEntries();
@@ -386,21 +384,20 @@ void TRuvo_AuctionManage::Hide()
 	for (TJarvo_GrBasic *w : { static_cast<TJarvo_GrBasic *>(SellForm), static_cast<TJarvo_GrBasic *>(BidForm),
 	         static_cast<TJarvo_GrBasic *>(InfoForm) })
 		if (w != nullptr) w->Hide();
-	if (MoneyHost *h = Money()) h->SendBody(std::string { static_cast<char>(kAuctionKind), 0, 0 });
+	Money()->SendBody(std::string { static_cast<char>(kAuctionKind), 0, 0 });
 	SaveLog();
 }
 
 std::string TRuvo_AuctionManage::LogFileName() const
 {
 	const MoneyHost *h = Money();
-	return h != nullptr ? std::to_string(h->PlayerId()) + "Auc.Dat" : std::string {};
+	return std::to_string(h->PlayerId()) + "Auc.Dat";
 }
 
 void TRuvo_AuctionManage::LoadLog()
 {
 	AuctionLog.clear();
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	logOwner_ = h->PlayerId();
 	logLoaded_ = true;
 	const std::optional<std::string> file = h->ReadUserFile(LogFileName());
@@ -421,7 +418,6 @@ void TRuvo_AuctionManage::LoadLog()
 void TRuvo_AuctionManage::SaveLog()
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	// A list not read for this player would overwrite lines it never held.
 	if (!logLoaded_ || logOwner_ != h->PlayerId()) LoadLog();
 	std::string bytes;
@@ -433,7 +429,6 @@ void TRuvo_AuctionManage::SaveLog()
 void TRuvo_AuctionManage::AppendLogLine(std::string_view text, bool localClock)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr) return;
 	if (!logLoaded_ || logOwner_ != h->PlayerId()) LoadLog();
 	const MoneyClock when = AucClockOf(localClock ? h->LocalNow() : ResultTime);
 	LastLogLine = AucStamp(when) + std::string(kAucLogGap, ' ') + std::string(text);
@@ -462,7 +457,7 @@ void TRuvo_AuctionManage::ReceiveMessage(net::BodyReader &Body)
 	MoneyHost *h = Money();
 	switch (sub) {
 	case 4:
-		if (Body.Length() >= 3 && h != nullptr) {
+		if (Body.Length() >= 3) {
 			const std::uint8_t bag = Body.U8(2);
 			if (bag >= 1 && bag <= 50) h->SetCellLock(bag, 0);
 		}
@@ -470,7 +465,7 @@ void TRuvo_AuctionManage::ReceiveMessage(net::BodyReader &Body)
 	case 5: ReceiveResult(Body); return;
 	case 6: AucNotice("Too many abandoned bids"); return;
 	default:
-		if (Body.Length() >= 3 && h != nullptr)
+		if (Body.Length() >= 3)
 			h->ChatLine(h->PlayerId(), "Item soon appear on Sale" + std::to_string(Body.U8(2)) + " on auction!", 10);
 		return;
 	}
@@ -483,7 +478,7 @@ void TRuvo_AuctionManage::ReceiveSellAnswer(net::BodyReader &Body, TRuvo_AucInle
 	if (slot.OwnPosition == 0) return AucNotice("Max queue. Try again later");
 	if (Body.Length() < 5) return;
 	slot.OwnBagSlot = Body.U8(4);
-	if (MoneyHost *h = Money(); h != nullptr && slot.OwnBagSlot >= 1 && slot.OwnBagSlot <= 50) {
+	if (MoneyHost *h = Money(); slot.OwnBagSlot >= 1 && slot.OwnBagSlot <= 50) {
 		const int bag = static_cast<int>(slot.OwnBagSlot);
 		h->SetCellLock(bag, kAuctionLockCode);
 		h->SetCellPending(bag, 0);
@@ -513,7 +508,7 @@ void TRuvo_AuctionManage::ReceiveBid(net::BodyReader &Body, TRuvo_AucInlet &slot
 void TRuvo_AuctionManage::ReceiveResult(net::BodyReader &Body)
 {
 	MoneyHost *h = Money();
-	if (h == nullptr || Body.Length() < 11) return;
+	if (Body.Length() < 11) return;
 	const std::uint8_t kind = Body.U8(2);
 	ResultTime = Body.F64(3);
 	const std::int32_t me = h->PlayerId();
@@ -585,7 +580,7 @@ void TRuvo_AuctionManage::Draw()
 			UiDrawPic(AuctionIcon, Left + 179 + AucColumn(i), Top + 405);
 	for (int i = 1; i <= kAuctionSlots; ++i)
 		if (Slots[static_cast<std::size_t>(i)].State != 0) DrawSlotTexts(Slots[static_cast<std::size_t>(i)]);
-	if (const MoneyHost *h = Money()) AucDrawText(Left + 103, Top + 430, std::to_string(h->Gold()));
+	AucDrawText(Left + 103, Top + 430, std::to_string(Money()->Gold()));
 	for (int i = 1; i <= kAuctionSlots; ++i)
 		if (Slots[static_cast<std::size_t>(i)].State != 0) DrawOwnHint(Slots[static_cast<std::size_t>(i)]);
 }
@@ -607,7 +602,7 @@ void TRuvo_AuctionManage::DrawSlotTexts(const TRuvo_AucInlet &slot)
 	std::string bidder;
 	if (!OnBranch())
 		bidder = slot.TopBidderName;
-	else if (h != nullptr && slot.TopBidderId != 0)
+	else if (slot.TopBidderId != 0)
 		bidder = slot.TopBidderId == h->PlayerId() ? h->PlayerName() : h->TaggedPlayerName(slot.TopBidderId);
 	AucDrawText(x, Top + 219, bidder, colour);
 	AucDrawText(x, Top + 246, RightAligned(slot.Remaining, 7), colour);
@@ -621,7 +616,7 @@ void TRuvo_AuctionManage::DrawSlotTexts(const TRuvo_AucInlet &slot)
 void TRuvo_AuctionManage::DrawOwnHint(const TRuvo_AucInlet &slot)
 {
 	const MoneyHost *h = Money();
-	if (h == nullptr || slot.OwnPosition == 0) return;
+	if (slot.OwnPosition == 0) return;
 	const std::int32_t x = Left + 120 + AucColumn(slot.Index);
 	std::int32_t y = 0;
 	if (slot.OwnPosition == 1) {

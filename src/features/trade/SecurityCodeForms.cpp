@@ -20,7 +20,7 @@ constexpr std::int32_t kCodeMs = 1500;
 
 void CodeNotice(std::string_view text, std::int32_t ms = kCodeMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 bool CodeLengthOk(const TJarvo_Editor *e) { return e->Text.size() >= 6 && e->Text.size() <= 10; }
@@ -106,7 +106,7 @@ void TDrobi_SaveTradePassSetForm::OkClick()
 	if (!CodeLengthOk(Fields[1]) || !CodeLengthOk(Fields[2])) return CodeNotice("Enter 6-10 letters or numbers");
 	if (!SameIgnoringCase(Fields[1]->Text, Fields[2]->Text))
 		return CodeNotice("Com. code and Repeat code doesn't match");
-	if (MoneyHost *h = Money()) h->Send(35, 5, 0);
+	Money()->Send(35, 5, 0);
 }
 
 void TDrobi_SaveTradePassSetForm::ReceiveResult(net::BodyReader &Body)
@@ -119,10 +119,9 @@ void TDrobi_SaveTradePassSetForm::ReceiveResult(net::BodyReader &Body)
 	lock.ItemLockOn = 1;
 	lock.ItemUnlocked = 1;
 	CodeNotice("Set lock pass success", 3000);
-	if (MoneyHost *h = Money()) {
-		h->ChatLine(0, "Set lock success, activates next login", 0);
-		h->ChatLine(0, "Go to System -> Security Lock to block items", 0);
-	}
+	MoneyHost *h = Money();
+	h->ChatLine(0, "Set lock success, activates next login", 0);
+	h->ChatLine(0, "Go to System -> Security Lock to block items", 0);
 	Hide();
 }
 
@@ -156,7 +155,7 @@ void TDrobi_SaveTradeUnLockForm::Hide()
 void TDrobi_SaveTradeUnLockForm::OkClick()
 {
 	if (CodeLengthOk(CodeField)) {
-		if (MoneyHost *h = Money()) h->Send(35, 6, 0);
+		Money()->Send(35, 6, 0);
 		return;
 	}
 	CodeNotice("Enter 6-10 letters or numbers");

@@ -23,12 +23,12 @@ constexpr std::uint8_t kLockStore = 2;
 
 void LockNotice(std::string_view text, std::int32_t ms = kLockMs)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 void LockSend(std::uint8_t kind, std::uint8_t sub)
 {
-	if (MoneyHost *h = Money()) h->Send(kind, sub, 0);
+	Money()->Send(kind, sub, 0);
 }
 
 void CentreLockWindow(TJarvo_FixedForm &w, std::string_view picture, std::int32_t width, std::int32_t height)
@@ -202,8 +202,8 @@ void TExchangeLockForm::SaveClick()
 void TExchangeLockForm::CloseClick()
 {
 	if (Unchanged()) return Hide();
-	if (MoneyHost *h = Money())
-		h->Ask("Closing will not save the changes. Are you sure to close?", [this] { Hide(); }, [] { });
+	MoneyHost *h = Money();
+	h->Ask("Closing will not save the changes. Are you sure to close?", [this] { Hide(); }, [] { });
 }
 
 void TExchangeLockForm::SetCodeClick()
@@ -266,7 +266,7 @@ void TExchangeLockForm::ReceiveNotice(net::BodyReader &Body)
 	case 3: {
 		const bool on = Body.Length() >= 4 && Body.U8(3) == 1;
 		Available = on ? 1 : 0;
-		if (MoneyHost *h = Money()) h->ShowSystemLockButton(on);
+		Money()->ShowSystemLockButton(on);
 		return;
 	}
 	case 4: LockNotice("Open the lock first", 2000); return;
@@ -385,9 +385,9 @@ void TExchangeLockCancelForm::OkClick()
 {
 	if (CodeField->Text.empty()) return LockNotice("Enter the code");
 	if (!CodeFormOk(CodeField)) return LockNotice("Enter 6-10 letters or numbers");
-	if (MoneyHost *h = Money())
-		h->Ask("Disabling the lock may risk your account security. Are you sure to disable?",
-		    [this] { ConfirmRemove(); }, [this] { CancelRemove(); });
+	MoneyHost *h = Money();
+	h->Ask("Disabling the lock may risk your account security. Are you sure to disable?",
+	    [this] { ConfirmRemove(); }, [this] { CancelRemove(); });
 }
 
 void TExchangeLockCancelForm::ConfirmRemove() { LockSend(35, 8); }

@@ -35,7 +35,7 @@ constexpr TColor kServiceWhite = 0xFFFFFF, kChosenFill = 1 + 256 * 1 + 65536 * 1
 
 void ServiceNotice(std::string_view text, int ms)
 {
-	if (MoneyHost *h = Money()) h->Notice(text, ms);
+	Money()->Notice(text, ms);
 }
 
 void CentreService(TJarvo_FixedForm &w, std::string_view pic, std::int32_t width, std::int32_t height)
@@ -308,7 +308,7 @@ void TThingSaleForm::CloseClick()
 	Hide();
 	RequestSlot = 0;
 	RequestQuantity = 0;
-	if (MoneyHost *h = Money()) h->ReleaseEventHold();
+	Money()->ReleaseEventHold();
 }
 
 void TThingSaleForm::QuantityUpClick() { StepUp(*QuantityEditor, ReadQuantity(), std::max(Limit(), 0)); }

@@ -31,6 +31,7 @@ public:
 };
 
 void SetStallHost(StallHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 StallHost *StallHosts();
 
 } // namespace orvel

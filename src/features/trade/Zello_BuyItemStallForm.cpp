@@ -310,7 +310,7 @@ void TZello_BuyItemStallForm::BuyClick()
 {
 	BuyBody.clear();
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Minigame() != 0) return BuyNotice("Disabled for now", 1200);
+	if (s->Minigame() != 0) return BuyNotice("Disabled for now", 1200);
 	TZello_ItemGrid grid(ItemWindows().Items);
 	if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ItemGrid.CopyTo(&grid);
 	std::vector<net::StallPurchaseItem> entries;

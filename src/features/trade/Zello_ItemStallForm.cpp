@@ -1,6 +1,7 @@
 // The item stall keeping window: its making, tabs, rows and drawing.
 #include "features/trade/Zello_ItemStallForm.h"
 
+#include "base/Installed.h"
 #include <cstdio>
 #include <string>
 
@@ -40,7 +41,7 @@ constexpr SignPreview kSignPreviews[7] { {}, { "Icon_ThingStall_L_1", 40, 60, 14
 	{ "Icon_ThingStall_R_2", 114, 68, 145, 145 }, { "Icon_ThingStall_L_3", 35, 61, 150, 150 },
 	{ "Icon_ThingStall_R_3", 126, 61, 150, 150 } };
 
-StallHost *gStallHost = nullptr;
+base::Installed<StallHost> gStallHost { "StallHost" };
 
 void StallNotice(std::string_view text, int ms)
 {
@@ -83,8 +84,8 @@ TJarvo_Editor *RowPrice(TJarvo_GrBasic *parent, int row)
 
 } // namespace
 
-void SetStallHost(StallHost *host) { gStallHost = host; }
-StallHost *StallHosts() { return gStallHost; }
+void SetStallHost(StallHost *host) { gStallHost.Set(host); }
+StallHost *StallHosts() { return &gStallHost.Get(); }
 
 TZello_ItemStallForm::TZello_ItemStallForm()
 {
@@ -170,7 +171,7 @@ bool TZello_ItemStallForm::StallOpen() const { return Player != nullptr && Playe
 bool TZello_ItemStallForm::SupplyFurniture() const
 {
 	StallHost *h = StallHosts();
-	return h != nullptr && h->SupplyFurniture();
+	return h->SupplyFurniture();
 }
 
 void TZello_ItemStallForm::SupplyMissingNotice(int ms)
@@ -195,7 +196,7 @@ void TZello_ItemStallForm::Show()
 	}
 	TZello_ItemGridForm::Show();
 	const StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Player().InterServer) {
+	if (s->Player().InterServer) {
 		StallNotice("Doesn't work on Interserver", 2000);
 		Hide();
 	}
@@ -263,7 +264,7 @@ void TZello_ItemStallForm::CellClick(int c)
 	const std::uint16_t id = thing.ItemId;
 	if (id == 34232 && thing.AttrC != 0) return StallNotice("Can't trade this", 2000);
 	if (TFItem::IsTacticsBag(id) && thing.AttrH != 0) {
-		if (StoreWindowHost *s = StoreHost()) s->DialogueText("Clear and close " + thing.GetName(w.Items), 1500);
+		StoreHost()->DialogueText("Clear and close " + thing.GetName(w.Items), 1500);
 		return;
 	}
 	if (id == 0) return;

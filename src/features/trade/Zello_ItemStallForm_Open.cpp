@@ -45,7 +45,7 @@ void SendItems(std::uint8_t sub)
 bool NameAllowed(std::string_view text)
 {
 	const StallHost *h = StallHosts();
-	return h == nullptr || h->IsNameAllowed(text);
+	return h->IsNameAllowed(text);
 }
 
 std::vector<std::string> FileLines(std::string_view bytes)
@@ -172,12 +172,12 @@ bool TZello_ItemStallForm::CheckRows()
 bool TZello_ItemStallForm::OpenRefused()
 {
 	const StoreWindowHost *s = StoreHost();
-	if (Player == nullptr || s == nullptr) return true;
+	if (Player == nullptr) return true;
 	const std::uint16_t map = Player->MapNo;
 	if ((s->SceneFlags(map) & 2) != 0) return OpenNotice("Can't use stall", 2000), true;
 	if (OnNoStallMap(map)) return OpenNotice("Can't sell here", 2000), true;
 	if (StoreHost()->CastleRefusesStall()) return true;
-	const StallBlockers b = StallHosts() != nullptr ? StallHosts()->Blockers() : StallBlockers {};
+	const StallBlockers b = StallHosts()->Blockers();
 	if (b.Bath) return OpenNotice("Can't craft in bath", 2000), true;
 	if (b.RemoteControl) return OpenNotice("Can't perform during remote control", 2000), true;
 	if (b.Fishing) return OpenNotice("Fishing. Can't use", 2000), true;
@@ -344,7 +344,7 @@ void TZello_ItemStallForm::RevSold(net::BodyReader &body)
 		Card = {};
 		if (Player != nullptr) Player->CardOnStall = 0;
 	}
-	if (StoreWindowHost *s = StoreHost()) s->ChatLine(text, OwnId(), 10);
+	StoreHost()->ChatLine(text, OwnId(), 10);
 	if (result == 1 && slot >= 1 && slot <= 50 && w.Lists != nullptr && w.Lists->Bag(slot).Count == 0) {
 		for (int r = 1; r <= 5; ++r)
 			if (VendingImages[static_cast<std::size_t>(r)]->Slot == slot) {

@@ -84,7 +84,7 @@ TZello_NpcStoreForm::TZello_NpcStoreForm()
 	CatalogueList->OnMouseDown = [this] { ListMouseDown(); };
 	CatalogueList->OnSelect = [this](std::int32_t row) {
 		const MoneyHost *h = Money();
-		ListSelect(row, h != nullptr && h->CtrlHeld());
+		ListSelect(row, h->CtrlHeld());
 	};
 	for (int i = 0; i <= 10; ++i) {
 		auto *icon = new THobra_EquipImage(this);
@@ -195,8 +195,8 @@ void TZello_NpcStoreForm::ListSelect(std::int32_t row, bool ctrl)
 	}
 	if (StoreKind != 2) return;
 	MoneyHost *h = Money();
-	if (h != nullptr) h->HideQuantityPrompt();
-	if (ctrl && h != nullptr) {
+	h->HideQuantityPrompt();
+	if (ctrl) {
 		h->AskQuantity(id, StorePriceOf(id), [this, id](int n) {
 			if (n >= 0 && n <= 255) AddToCart(id, n);
 		});
@@ -270,16 +270,15 @@ void TZello_NpcStoreForm::BuyClick()
 		++listed;
 	}
 	if (discount)
-		if (StoreWindowHost *s = StoreHost())
-			s->SecondNotice("\xA7\x41\xAB\x47\xA5\x58" + c.Items->GetItemName(kDiscountItem) + "\xA4\x6A\xA6\xBD\xB1\xC4\xC1\xCA",
-			    2000, {});
+		StoreHost()->SecondNotice("\xA7\x41\xAB\x47\xA5\x58" + c.Items->GetItemName(kDiscountItem) + "\xA4\x6A\xA6\xBD\xB1\xC4\xC1\xCA",
+		    2000, {});
 	c.Host->Send(27, 1, 0);
 	Hide();
 }
 
 void TZello_NpcStoreForm::Hide()
 {
-	if (MoneyHost *h = Money()) h->HideQuantityPrompt();
+	Money()->HideQuantityPrompt();
 	// Every closing answers the NPC's pending talk.
 	if (EventManage != nullptr) EventManage->AnswerClose();
 	TJarvo_FixedForm::Hide();
@@ -348,7 +347,7 @@ void TZello_SaleToNpcForm::Show() { TZello_ItemGridForm::Show(); }
 void TZello_SaleToNpcForm::Hide()
 {
 	TZello_ItemGridForm::Hide();
-	if (MoneyHost *h = Money()) h->ReleaseEventHold();
+	Money()->ReleaseEventHold();
 	ReleaseSelection();
 }
 

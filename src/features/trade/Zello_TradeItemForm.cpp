@@ -142,7 +142,7 @@ void TZello_TradeItemForm::OpenTrade(std::int32_t partnerId)
 	StoreWindowHost *s = StoreHost();
 	std::string name;
 	bool stall = false;
-	if (s == nullptr || !s->MapPlayer(partnerId, name, stall)) return;
+	if (!s->MapPlayer(partnerId, name, stall)) return;
 	PartnerId = partnerId;
 	SetFieldText(*PartnerNameEditor, name);
 	ShowTrade();
@@ -193,7 +193,7 @@ void TZello_TradeItemForm::CellMouseUp(int slot)
 	    || ((thing.ForgeLevel != 0 || thing.SocketItemId != 0) && thing.ContentItemId == 0))
 		return TradeNotice("Can't trade this", 2000);
 	if (TFItem::IsTacticsBag(id) && thing.AttrH != 0) {
-		if (StoreWindowHost *s = StoreHost()) s->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
+		StoreHost()->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
 		return;
 	}
 	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != kTradeModelExempt) return;
@@ -311,7 +311,6 @@ void TZello_TradeItemForm::OkClick()
 	if (OwnGoldEditor->Text.empty()) OwnGoldEditor->SetText("0");
 	const std::int64_t gold = DecimalOf(OwnGoldEditor->Text).value_or(0);
 	StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	if (gold > s->Player().Gold) return TradeNotice("Not enough gold", 1200);
 	OfferString.clear();
 	for (int k = 1; k <= 20; ++k)
@@ -325,7 +324,7 @@ void TZello_TradeItemForm::OkClick()
 void TZello_TradeItemForm::TradeClick()
 {
 	StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->Minigame() != 0) return TradeNotice("Disabled for now", 2000);
+	if (s->Minigame() != 0) return TradeNotice("Disabled for now", 2000);
 	if (!CanFitPartnerOffer()) return TradeNotice("Can't trade, inventory full", 2000);
 	Action = 1;
 	Send(3);

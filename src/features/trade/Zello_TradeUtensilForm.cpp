@@ -144,7 +144,7 @@ void TZello_TradeUtensilForm::Reset()
 void TZello_TradeUtensilForm::Show()
 {
 	Reset();
-	if (StoreWindowHost *s = StoreHost()) SetFieldText(*OwnNameEditor, s->Player().Name);
+	SetFieldText(*OwnNameEditor, StoreHost()->Player().Name);
 	TradeButton->Visible = false;
 	TZello_ItemGridForm::Show();
 }
@@ -199,7 +199,7 @@ bool TZello_TradeUtensilForm::StallOrVehicleRefuses()
 {
 	StoreWindowHost *s = StoreHost();
 	ItemWindowHost *h = ItemWindows().Host;
-	if (s == nullptr || h == nullptr) return true;
+	if (h == nullptr) return true;
 	if (s->Player().AnyStall()) return UtensilNotice("Can't do. Stall open", 2000), true;
 	std::string name;
 	bool stall = false;
@@ -212,7 +212,7 @@ void TZello_TradeUtensilForm::OkClick()
 {
 	const ItemWindowContext &c = ItemWindows();
 	StoreWindowHost *s = StoreHost();
-	if (!OfferString.empty() || s == nullptr || c.Host == nullptr || c.Lists == nullptr) return;
+	if (!OfferString.empty() || c.Host == nullptr || c.Lists == nullptr) return;
 	if (OwnGoldEditor->Text.empty()) OwnGoldEditor->SetText("0");
 	const std::int64_t gold = DecimalOf(OwnGoldEditor->Text).value_or(0);
 	if (gold > s->Player().Gold) return UtensilNotice("Not enough gold", 1200);
@@ -242,7 +242,7 @@ void TZello_TradeUtensilForm::TradeClick()
 {
 	StoreWindowHost *s = StoreHost();
 	ItemWindowHost *h = ItemWindows().Host;
-	if (s == nullptr || h == nullptr) return;
+	if (h == nullptr) return;
 	if (s->Minigame() != 0) return UtensilNotice("Disabled for now", 1200);
 	if (StallOrVehicleRefuses()) return;
 	Action = 1;
@@ -277,7 +277,7 @@ void TZello_TradeUtensilForm::RevOpen(net::BodyReader &body)
 	StoreWindowHost *s = StoreHost();
 	std::string name;
 	bool stall = false;
-	if (s == nullptr || !s->MapPlayer(id, name, stall)) return;
+	if (!s->MapPlayer(id, name, stall)) return;
 	PartnerId = id;
 	if (s->Player().AnyStall()) return UtensilNotice("Can't do. Stall open", 2000);
 	if (stall) return UtensilNotice("Target is setting stall", 2000);

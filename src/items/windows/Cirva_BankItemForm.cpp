@@ -78,7 +78,7 @@ void TCirva_BankItemForm::ToggleDeposit(int slot)
 	if (c.Things->CheckSlotLock(slot, true, kMarkLock) != 0) return;
 	if (!c.Things->CanUseSlot(slot)) return h.Notice("Locked, can't use item", 2000);
 	if (TFItem::IsTacticsBag(thing.ItemId) && thing.AttrH != 0) {
-		if (StoreWindowHost *s = StoreHost()) s->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
+		StoreHost()->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
 		return;
 	}
 	std::uint8_t &lock = c.Lists->SlotState(slot).LockCode;
@@ -142,7 +142,7 @@ void TCirva_BankItemForm::WithdrawClick()
 	RequestList = MarkedSlots(WithdrawMarks);
 	if (RequestList.empty()) {
 		h->Notice("Select items to store", 2000);
-		if (StoreWindowHost *s = StoreHost()) s->LogLine("Item not selected");
+		StoreHost()->LogLine("Item not selected");
 		return;
 	}
 	WithdrawPending = 1;
@@ -175,7 +175,7 @@ void TCirva_BankItemForm::DepositDone()
 void TCirva_BankItemForm::Show()
 {
 	TZello_ItemGridForm::Show();
-	if (StoreWindowHost *s = StoreHost(); s != nullptr && s->ItemActionLocked(7)) {
+	if (StoreWindowHost *s = StoreHost(); s->ItemActionLocked(7)) {
 		TZello_ItemGridForm::Hide();
 		return;
 	}
@@ -188,7 +188,6 @@ void TCirva_BankItemForm::Hide()
 	TZello_ItemGridForm::Hide();
 	ClearDepositMarks();
 	StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	if (s->MaidService()) {
 		if (ItemWindowHost *h = ItemWindows().Host) h->Send(76, 250, 0);
 	} else {

@@ -77,7 +77,7 @@ TCirva_ExpressForm::~TCirva_ExpressForm()
 bool TCirva_ExpressForm::Delivering() const
 {
 	const StoreWindowHost *s = StoreHost();
-	return s != nullptr && s->Player().Delivering;
+	return s->Player().Delivering;
 }
 
 int TCirva_ExpressForm::FindFreeSendEntry() const
@@ -106,7 +106,7 @@ void TCirva_ExpressForm::AddToSend(int slot)
 	if (!c.Things->CanUseSlot(slot)) return ExpressNotice("Locked, can't use item", 2000);
 	if (id == 34232 && thing.AttrB != 0) return ExpressNotice("Can't trade this", 2000);
 	if (TFItem::IsTacticsBag(id) && thing.AttrH != 0) {
-		if (StoreWindowHost *s = StoreHost()) s->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
+		StoreHost()->DialogueText("Clear and close " + thing.GetName(c.Items), 1500);
 		return;
 	}
 	if (id == 34021) return ExpressNotice("Can't send this", 2000);
@@ -170,7 +170,7 @@ void TCirva_ExpressForm::SendOut()
 {
 	const ItemWindowContext &c = ItemWindows();
 	StoreWindowHost *s = StoreHost();
-	if (c.Host == nullptr || c.Lists == nullptr || s == nullptr) return;
+	if (c.Host == nullptr || c.Lists == nullptr) return;
 	const StorePlayer player = s->Player();
 	const std::string &name = ReceiverEdit->Text;
 	if (name == player.Name) return ExpressNotice("Can't send to self", 2000);
@@ -237,7 +237,6 @@ void TCirva_ExpressForm::LoadLastName()
 {
 	ReceiverEdit->Text.clear();
 	const StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	const std::string name = ReceiverFile(s->Player().Id);
 	const std::optional<std::string> text = platform::TryReadGameFile(name);
 	if (!text) return;
@@ -256,7 +255,6 @@ void TCirva_ExpressForm::LoadLastName()
 void TCirva_ExpressForm::SaveLastName()
 {
 	const StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	platform::MakeGameFolder("User");
 	platform::SaveGameFileLater(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n");
 }
@@ -271,7 +269,6 @@ void TCirva_ExpressForm::RebuildNameList()
 {
 	NameList.clear();
 	const StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	const auto add = [this](const std::vector<std::string> &names) {
 		for (const std::string &name : names)
 			if (std::ranges::find(NameList, name) == NameList.end()) NameList.push_back(name);
@@ -311,7 +308,6 @@ void TCirva_ExpressForm::Show()
 	TZello_ItemGridForm::Show();
 	LoadLastName();
 	StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	std::int32_t id = 0;
 	std::string name;
 	if (s->FirstPartner(id, name)) SetCourier(id, name);
@@ -329,7 +325,7 @@ void TCirva_ExpressForm::Draw()
 	NamePanel->Left = Left + Width + NamePanel->Width <= 800 ? Width : -NamePanel->Width;
 	Courier.Motion = Delivering() ? 3 : 11;
 	const TPoint window = GetScreenPos();
-	if (StoreWindowHost *s = StoreHost(); s != nullptr && Courier.Id != 0)
+	if (StoreWindowHost *s = StoreHost(); Courier.Id != 0)
 		s->DrawCourier(Courier.Id, Courier.Motion, window.X + 240, window.Y + 127);
 	const TPoint at = NamePanel->GetScreenPos();
 	if (ListMode == 3) {

@@ -37,7 +37,7 @@ void RevPartnerDelivery(net::BodyReader &body)
 	const std::int32_t id = body.I32(2);
 	const std::uint8_t state = body.U8(6);
 	std::string name;
-	if (s == nullptr || !s->PartnerName(id, name)) return;
+	if (!s->PartnerName(id, name)) return;
 	TCirva_ExpressForm *form = Cirva_ExpressForm;
 	switch (state) {
 	case 1:
@@ -85,7 +85,7 @@ void RevDeliveryDone(net::BodyReader &body)
 	const std::uint16_t item = body.U16(7);
 	const int count = body.U8(9);
 	std::string name;
-	if (s == nullptr || !s->PlayerNameById(other, name)) return;
+	if (!s->PlayerNameById(other, name)) return;
 	std::string text;
 	if (direction == 1)
 		text = Cut(name + " sent ", 23);

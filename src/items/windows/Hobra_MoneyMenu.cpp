@@ -100,7 +100,6 @@ void THobra_MoneyMenu::ToggleVisible()
 void THobra_MoneyMenu::DropGoldClick()
 {
 	StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	const StorePlayer p = s->Player();
 	if (Gated(p)) return;
 	if (s->NoInteractionMap(p.MapNo)) return MenuNotice("Can't be used here", 1200);
@@ -113,7 +112,7 @@ void THobra_MoneyMenu::DropGoldClick()
 void THobra_MoneyMenu::TradeClick(int cursorKind)
 {
 	StoreWindowHost *s = StoreHost();
-	if (s == nullptr || s->ItemActionLocked(2)) return;
+	if (s->ItemActionLocked(2)) return;
 	const StorePlayer p = s->Player();
 	if (Gated(p)) return;
 	if (p.MapNo == 12064 || p.MapNo == 100) return MenuNotice("Can't trade here", 2000);
@@ -128,7 +127,7 @@ void THobra_MoneyMenu::TradeClick(int cursorKind)
 void THobra_MoneyMenu::StallClick(Stall stall)
 {
 	StoreWindowHost *s = StoreHost();
-	if (s == nullptr || s->ItemActionLocked(3)) return;
+	if (s->ItemActionLocked(3)) return;
 	const StorePlayer p = s->Player();
 	if (Gated(p)) return;
 	if ((s->SceneFlags(p.MapNo) & 2) != 0) return MenuNotice("Can't use stall", 2000);
@@ -174,7 +173,7 @@ void THobra_MoneyMenu::StallClick(Stall stall)
 void THobra_MoneyMenu::AuctionClick()
 {
 	StoreWindowHost *s = StoreHost();
-	if (s != nullptr) s->ToggleWindow("TRuvo_AuctionManage");
+	s->ToggleWindow("TRuvo_AuctionManage");
 	Hide();
 }
 
@@ -182,7 +181,6 @@ void THobra_MoneyMenu::Draw()
 {
 	TJarvo_Form::Draw();
 	const StoreWindowHost *s = StoreHost();
-	if (s == nullptr) return;
 	const std::string gold = std::to_string(s->Player().Gold);
 	const TPoint at = GetScreenPos();
 	UiTextBox(at.X + 70, at.Y + 70, 0, 0xFFFFFF, 0, static_cast<std::int32_t>(gold.size()) * 8, 12, gold);
@@ -217,7 +215,7 @@ THobra_ThrowMoenyMenu::~THobra_ThrowMoenyMenu()
 void THobra_ThrowMoenyMenu::Show()
 {
 	StoreWindowHost *s = StoreHost();
-	if (s != nullptr && s->ItemActionLocked(5)) return;
+	if (s->ItemActionLocked(5)) return;
 	if (const THobra_MoneyMenu *menu = Hobra_MoneyMenu) SetPosition(menu->Left + 10, menu->Top + 10);
 	TJarvo_Form::Show();
 	AmountEdit->Text = "10";
@@ -250,7 +248,7 @@ void THobra_ThrowMoenyMenu::OkClick()
 {
 	StoreWindowHost *s = StoreHost();
 	ItemWindowHost *h = ItemWindows().Host;
-	if (s == nullptr || h == nullptr) return;
+	if (h == nullptr) return;
 	const StorePlayer p = s->Player();
 	if (s->Minigame() != 0) return MenuNotice("Disabled for now", 1200);
 	if (s->RiddleShown()) return;

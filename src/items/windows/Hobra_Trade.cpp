@@ -55,7 +55,7 @@ constexpr Check kUtensilOrder[] { Check::NoInteraction, Check::TargetFishing, Ch
 void CancelWindow(TradeKind kind)
 {
 	StoreWindowHost *s = StoreHost();
-	TradeWindowPort *trade = s != nullptr ? s->Trade() : nullptr;
+	TradeWindowPort *trade = s->Trade();
 	if (trade == nullptr) return;
 	switch (kind) {
 	case TradeKind::Item:
@@ -108,7 +108,7 @@ bool Refuses(Check check, TradeKind kind, const StorePlayer &self, const TradeTa
 bool TradeQuiet()
 {
 	const StoreWindowHost *s = StoreHost();
-	return s == nullptr || s->Minigame() != 0 || s->TradeOption() == 2;
+	return s->Minigame() != 0 || s->TradeOption() == 2;
 }
 
 struct EndText {
@@ -150,7 +150,7 @@ void RunTradeRequest(TradeKind kind, std::int32_t &targetId)
 {
 	StoreWindowHost *s = StoreHost();
 	ItemWindowHost *h = ItemWindows().Host;
-	if (s == nullptr || h == nullptr) return;
+	if (h == nullptr) return;
 	const int cursor = kind == TradeKind::Item ? kItemTradeCursor
 	    : kind == TradeKind::Partner           ? kPartnerTradeCursor
 	                                           : kUtensilTradeCursor;
@@ -172,7 +172,7 @@ void TTradeManage::RevTradeRequest(net::BodyReader &body)
 {
 	const std::int32_t id = body.I32(2);
 	StoreWindowHost *s = StoreHost();
-	TradeWindowPort *trade = s != nullptr ? s->Trade() : nullptr;
+	TradeWindowPort *trade = s->Trade();
 	if (trade == nullptr) return;
 	if (TradeQuiet()) return trade->CloseTrade();
 	trade->OpenTrade(id);
@@ -182,7 +182,7 @@ void TTradeFNpcManage::RevTradeRequest(net::BodyReader &body)
 {
 	const std::int32_t id = body.I32(2);
 	StoreWindowHost *s = StoreHost();
-	TradeWindowPort *trade = s != nullptr ? s->Trade() : nullptr;
+	TradeWindowPort *trade = s->Trade();
 	if (trade == nullptr) return;
 	if (TradeQuiet()) return trade->ClosePartnerTrade();
 	trade->OpenPartnerTrade(id);
@@ -209,7 +209,7 @@ void TTradeFNpcManage::RevTradeEnd(net::BodyReader &body)
 void TTradeManage::RevTradeGoods(net::BodyReader &body)
 {
 	StoreWindowHost *s = StoreHost();
-	TradeWindowPort *trade = s != nullptr ? s->Trade() : nullptr;
+	TradeWindowPort *trade = s->Trade();
 	const TFItem *items = ItemWindows().Items;
 	if (trade == nullptr) return;
 	trade->SetPartnerGold(std::to_string(body.I32(2)));

@@ -109,7 +109,7 @@ void THobra_WareMenu::Toggle()
 void THobra_WareMenu::CloseClick()
 {
 	Hide();
-	if (StoreWindowHost *s = StoreHost()) s->ResumeEvents();
+	StoreHost()->ResumeEvents();
 }
 
 void THobra_WareMenu::Refill()

@@ -127,7 +127,7 @@ void TNiska_BtnForm::ExchangeGold()
 {
 	const ItemWindowContext &c = ItemWindows();
 	const StoreWindowHost *s = StoreHost();
-	if (c.Lists == nullptr || c.Host == nullptr || s == nullptr || Slot < 1 || Slot > 50) return;
+	if (c.Lists == nullptr || c.Host == nullptr || Slot < 1 || Slot > 50) return;
 	const int value = ExchangeGoldValue(c.Lists->Bag(Slot).ItemId);
 	if (static_cast<std::int64_t>(s->Player().Gold) + value > kCarriedGoldMax)
 		return PuppetNotice("Carried gold at max", 1500);

@@ -202,7 +202,7 @@ void TNiska_OrgStoreHouseForm::RevNotice(net::BodyReader &body)
 		const std::uint16_t amount = body.U16(7);
 		StoreWindowHost *s = StoreHost();
 		std::string name;
-		if (member == 0 || s == nullptr || !s->GuildMemberName(member, name)) return;
+		if (member == 0 || !s->GuildMemberName(member, name)) return;
 		s->ChatLine(
 		    "(Guild) Member " + name + " donate " + std::to_string(amount) + "mats to Guild Storage", member, 10);
 		return;

@@ -189,7 +189,7 @@ TObtItemForm::Fit TObtItemForm::CheckFits(std::uint16_t itemId, int count) const
 		return Fits;
 	}
 	const StoreWindowHost *s = StoreHost();
-	return s != nullptr && s->FurnitureSlotFree() ? Fits : NoFurniturePlace;
+	return s->FurnitureSlotFree() ? Fits : NoFurniturePlace;
 }
 
 void TObtItemForm::Select(int entry)
@@ -292,7 +292,6 @@ void TObtItemForm::Announce(std::uint16_t itemId, int count, bool quiet)
 	}
 	StoreWindowHost *s = StoreHost();
 	const TFItem *items = ItemWindows().Items;
-	if (s == nullptr) return;
 	const std::string text
 	    = "Added to Extra " + std::to_string(count) + " pcs " + (items != nullptr ? items->GetItemName(itemId) : "");
 	if (itemId == 35069)
@@ -304,7 +303,7 @@ void TObtItemForm::Announce(std::uint16_t itemId, int count, bool quiet)
 void TObtItemForm::RevStore(net::BodyReader &body)
 {
 	const StoreWindowHost *s = StoreHost();
-	const int game = s != nullptr ? s->Minigame() : 0;
+	const int game = s->Minigame();
 	switch (body.SubCode()) {
 	case 21: {
 		Clear();

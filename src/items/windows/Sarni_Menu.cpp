@@ -212,7 +212,7 @@ bool TSarni_Form::CanUseSlot(int cell) const
 		if (m != 0) return false;
 	const BagEntry *e = Entry(cell);
 	const StoreWindowHost *s = StoreHost();
-	if (e != nullptr && e->ItemId != 0 && s != nullptr && s->UsedThisWeek(e->ItemId)) {
+	if (e != nullptr && e->ItemId != 0 && s->UsedThisWeek(e->ItemId)) {
 		Notice("Can't use this week", 2000);
 		return false;
 	}
@@ -468,7 +468,7 @@ void TSarni_Form::UseCellItem(int cell)
 {
 	const ItemWindowContext &c = ItemWindows();
 	StoreWindowHost *s = StoreHost();
-	if (c.Host == nullptr || c.Items == nullptr || c.Things == nullptr || s == nullptr) return;
+	if (c.Host == nullptr || c.Items == nullptr || c.Things == nullptr) return;
 	ItemWindowHost &h = *c.Host;
 	if (CheckSlotLock(cell, true, 0) != 0) return;
 	if (!CanUseSlot(cell)) return Notice("Locked, can't use item", 2000);
@@ -531,7 +531,7 @@ void TSarni_Form::RightClickCell(int cell)
 	const ItemWindowContext &c = ItemWindows();
 	StoreWindowHost *s = StoreHost();
 	const BagEntry *e = Entry(cell);
-	if (c.Items == nullptr || s == nullptr || e == nullptr || e->ItemId == 0) return;
+	if (c.Items == nullptr || e == nullptr || e->ItemId == 0) return;
 	const int slot = BagSlotNumber(BagKind, cell);
 	if (c.Items->IsSubKindI(e->ItemId)) {
 		if (s->AutoPlayRunning() && s->RemoteSlot() == slot) return s->StopAutoPlay();

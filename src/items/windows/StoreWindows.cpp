@@ -1,6 +1,7 @@
 // Shared pieces of the store windows.
 #include "items/windows/StoreWindows.h"
 
+#include "base/Installed.h"
 #include <algorithm>
 #include <string>
 
@@ -15,11 +16,11 @@
 namespace orvel {
 
 namespace {
-StoreWindowHost *gStoreHost = nullptr;
+base::Installed<StoreWindowHost> gStoreHost { "StoreWindowHost" };
 }
 
-void SetStoreWindowHost(StoreWindowHost *host) { gStoreHost = host; }
-StoreWindowHost *StoreHost() { return gStoreHost; }
+void SetStoreWindowHost(StoreWindowHost *host) { gStoreHost.Set(host); }
+StoreWindowHost *StoreHost() { return &gStoreHost.Get(); }
 
 void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, const TFItem *items, CellFields fields)
 {

@@ -19,6 +19,7 @@ class TFItem;
 inline constexpr std::uint16_t kNoSendFlag = 2, kNoStoreFlag = 32;
 
 void SetStoreWindowHost(StoreWindowHost *host);
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 StoreWindowHost *StoreHost();
 
 // Which of a thing's attribute fields a window copies onto its cell.

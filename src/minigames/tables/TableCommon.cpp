@@ -19,7 +19,7 @@ std::int32_t TablePic(std::string_view name)
 {
 	std::int32_t index = UiPicIndex(name);
 	if (index < 0)
-		if (SportHost *host = SportHostOf()) index = SportFindArchivePic(*host, name);
+		index = SportFindArchivePic(*SportHostOf(), name);
 	return index;
 }
 
@@ -35,35 +35,35 @@ TJarvo_FixedButton *TableButton(
 
 void TableNotice(std::string_view text, std::int32_t ms)
 {
-	if (SportHost *host = SportHostOf()) host->Notice(text, ms);
+	SportHostOf()->Notice(text, ms);
 }
 
 void TableSend(std::uint8_t kind, std::uint8_t sub, std::int32_t param)
 {
-	if (SportHost *host = SportHostOf()) host->Send(kind, sub, param);
+	SportHostOf()->Send(kind, sub, param);
 }
 
 void TableSound(std::string_view file)
 {
-	if (SportHost *host = SportHostOf()) host->PlaySound(file);
+	SportHostOf()->PlaySound(file);
 }
 
 double TableNow()
 {
 	const SportHost *host = SportHostOf();
-	return host != nullptr ? host->Now() : 0;
+	return host->Now();
 }
 
 int TableRandom(int n)
 {
 	SportHost *host = SportHostOf();
-	return host != nullptr ? host->Random(n) : 0;
+	return host->Random(n);
 }
 
 std::int32_t TablePlayerGold()
 {
 	const ServerGameHost *host = ServerGameHostOf();
-	return host != nullptr ? host->PlayerGold() : 0;
+	return host->PlayerGold();
 }
 
 void SendWindowToBack(TJarvo_Component &window)

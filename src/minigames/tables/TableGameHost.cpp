@@ -1,14 +1,16 @@
 #include "minigames/tables/TableGameHost.h"
 
+#include "base/Installed.h"
+
 namespace orvel {
 
 namespace {
 
-TableGameHost *gTableGameHost = nullptr;
+base::Installed<TableGameHost> gTableGameHost { "TableGameHost" };
 
 } // namespace
 
-void SetTableGameHost(TableGameHost *host) { gTableGameHost = host; }
-TableGameHost *TableGameHostOf() { return gTableGameHost; }
+void SetTableGameHost(TableGameHost *host) { gTableGameHost.Set(host); }
+TableGameHost *TableGameHostOf() { return &gTableGameHost.Get(); }
 
 } // namespace orvel

@@ -23,7 +23,7 @@ public:
 };
 
 void SetTableGameHost(TableGameHost *host);
-// The installed host; nullptr until the composition root (or a test) installs one.
+// The installed host, never null: a call with none installed is a wiring fault that shows.
 TableGameHost *TableGameHostOf();
 
 } // namespace orvel

@@ -36,7 +36,7 @@ constexpr const char *kLottoReasons[] = { nullptr, "Time to redeem from 20:00 to
 
 void LottoSystemLine(std::string_view text)
 {
-	if (TableGameHost *host = TableGameHostOf()) host->AddSystemLine(text);
+	TableGameHostOf()->AddSystemLine(text);
 }
 
 TJarvo_FixedButton *LottoButton(TJarvo_GrBasic &parent, std::string_view pic, std::int32_t x, std::int32_t y)

@@ -286,9 +286,9 @@ void TZMChessGame::SeatList(net::BodyReader &body)
 	const TableGameHost *t = TableGameHostOf();
 	const int own = ChessByte(body, 3, 1, kChessSeats, "own seat");
 	Player.Seat = own;
-	Ids[ChessAt(own)] = h != nullptr ? h->PlayerId() : 0;
-	Names[ChessAt(own)] = h != nullptr ? h->PlayerName() : std::string {};
-	Gold[ChessAt(own)] = h != nullptr ? h->PlayerGold() : 0;
+	Ids[ChessAt(own)] = h->PlayerId();
+	Names[ChessAt(own)] = h->PlayerName();
+	Gold[ChessAt(own)] = h->PlayerGold();
 	++JoinedCount;
 	std::size_t at = 4;
 	for (int entry = 0; entry < kChessSeats; ++entry, at += 9) {
@@ -297,7 +297,7 @@ void TZMChessGame::SeatList(net::BodyReader &body)
 		if (seat < 1 || seat > kChessSeats) return; // the message ends without the buttons
 		Ids[seat] = body.U32(at + 1);
 		Gold[seat] = body.I32(at + 5);
-		Names[seat] = t != nullptr ? t->MapCharacterName(Ids[seat]) : std::string {};
+		Names[seat] = t->MapCharacterName(Ids[seat]);
 		SeatPortrait(seat);
 		if (Names[seat].empty()) Names[seat] = "Player " + std::to_string(seat);
 		Joined[seat] = 1;
@@ -442,7 +442,7 @@ void TZMChessGame::ReceiveOther(net::BodyReader &body)
 		Ids[ChessAt(seat)] = body.U32(4);
 		Gold[ChessAt(seat)] = body.I32(8);
 		const TableGameHost *t = TableGameHostOf();
-		Names[ChessAt(seat)] = t != nullptr ? t->MapCharacterName(Ids[ChessAt(seat)]) : std::string {};
+		Names[ChessAt(seat)] = t->MapCharacterName(Ids[ChessAt(seat)]);
 		if (Names[ChessAt(seat)].empty()) Names[ChessAt(seat)] = "Player " + std::to_string(seat);
 		SeatPortrait(seat);
 		Joined[ChessAt(seat)] = 1;
@@ -696,7 +696,7 @@ void TZMChessGame::SettleClick()
 	if (ZMChessResult != nullptr) ZMChessResult->SetMode(2);
 	const int own = OwnSeat();
 	if (own >= 1 && own <= kChessSeats && Change[ChessAt(own)] != 0)
-		if (TableGameHost *host = TableGameHostOf()) host->ChangePlayerGold(Change[ChessAt(own)]);
+		TableGameHostOf()->ChangePlayerGold(Change[ChessAt(own)]);
 	Change = {};
 }
 
@@ -765,7 +765,7 @@ void TZello_ZMChessBackGrd::Show()
 {
 	TJarvo_Form::Show();
 	ResetButtons();
-	if (SportHost *host = SportHostOf()) BoardPic = SportFindJpgPic(*host, "ZMChess");
+	BoardPic = SportFindJpgPic(*SportHostOf(), "ZMChess");
 	if (ZMChessResult != nullptr) ZMChessResult->ClearPages();
 }
 
@@ -820,7 +820,7 @@ void TZello_ZMChessBackGrd::Draw()
 {
 	TJarvo_Form::Draw();
 	if (!Visible) return;
-	if (SportHost *host = SportHostOf()) host->DrawJpgPic(BoardPic, 0, 0);
+	SportHostOf()->DrawJpgPic(BoardPic, 0, 0);
 	const TZMChessGame &g = ZMChessGame;
 	// The seats, the wall and the discard row as text; the own hand on the piece buttons.
 	for (int s = 1; s <= kChessSeats; ++s) {
@@ -848,7 +848,7 @@ void TZello_ZMChessBackGrd::Draw()
 		}
 	}
 	HelpButton.Paint();
-	if (ServerGameHost *h = ServerGameHostOf(); h != nullptr && g.PortraitId != 0)
+	if (ServerGameHost *h = ServerGameHostOf(); g.PortraitId != 0)
 		h->DrawPlayerPortrait(kPortraitSlot, g.PortraitId, 700, 200, 0);
 }
 

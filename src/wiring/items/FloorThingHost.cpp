@@ -242,7 +242,7 @@ public:
 		case 34284: return LocalPlayer().HpBottle;
 		case 34286: return LocalPlayer().SpBottle;
 		case 34440:
-			if (const SmallWindowsHost *h = SmallWindows()) return h->DriveAmount();
+			return SmallWindows()->DriveAmount();
 			return 0; // before the small windows start no drive amount has come
 		case 34453: return PuppetStoreForm != nullptr ? PuppetStoreForm->StoredCount : 0;
 		default: return 0;

@@ -80,6 +80,9 @@ void Install(StartupWiring &wiring)
 		SetManagerFactory("TSportManage", [] { return std::make_unique<SportManageObject>(); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
+		// A game still running at the teardown goes while its hosts are there: its objects'
+		// going asks them.
+		if (SportManage != nullptr) SportManage->DropGame();
 		InstallRuleManagers(false);
 		InstallMachineHost(false);
 		InstallTableGames(false);

@@ -292,6 +292,7 @@ void InstallBattleOrgShell(TForm1 *form)
 {
 	gOrgForm = form;
 	InstallTimeEffectBar(form);
+	InstallSmallWindowsHost(form != nullptr);
 }
 
 void RegisterBattleOrgClasses()

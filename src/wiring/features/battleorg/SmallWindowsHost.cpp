@@ -168,9 +168,10 @@ ShellSmallWindowsHost gSmallHost;
 
 } // namespace
 
+void InstallSmallWindowsHost(bool on) { SetSmallWindowsHost(on ? &gSmallHost : nullptr); }
+
 void RegisterSmallWindowClasses()
 {
-	SetSmallWindowsHost(&gSmallHost);
 	RegisterWindowClassFor("TAutoTeachInfo", AutoTeachInfo);
 	RegisterWindowClassFor("TBlessingInfo", BlessingInfo);
 	RegisterWindowClassFor("TMemHddForm", MemHddForm);

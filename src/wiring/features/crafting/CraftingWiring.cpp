@@ -67,11 +67,11 @@ void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot
 	}
 	const TacticsBagHost *host = TacticsBagHostOf();
 	if (target == ItemHandOff::WornTacticsBagHide) {
-		const TEquip *worn = host != nullptr ? host->ShownWorn(slot) : nullptr;
+		const TEquip *worn = host->ShownWorn(slot);
 		if (worn != nullptr && TFItem::IsTacticsBag(worn->ItemId) && worn->AttrH <= 6) bags.Windows[worn->AttrH]->Hide();
 		return;
 	}
-	const TEquip *worn = host != nullptr ? host->ShownWorn(slot - 7) : nullptr;
+	const TEquip *worn = host->ShownWorn(slot - 7);
 	if (worn == nullptr || !TFItem::IsTacticsBag(worn->ItemId) || worn->AttrH > 6) return;
 	TRuvo_TacticsBagForm &form = *bags.Windows[worn->AttrH];
 	form.OpenForSlot(slot + 43);

@@ -153,9 +153,7 @@ public:
 	// The proficiency the share-card window spends is what the hard drive holds (104/2).
 	std::int32_t SkillExp() const override
 	{
-		const SmallWindowsHost *h = SmallWindows();
-		if (h == nullptr) throw std::logic_error("the small windows' host is not set");
-		return h->DriveAmount();
+		return SmallWindows()->DriveAmount();
 	}
 	bool PetStallOpen() const override { return Player != nullptr && Player->PetStallOpen != 0; }
 	// The order text is filled for the send, as the inn's answer asks.

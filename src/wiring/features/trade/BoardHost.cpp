@@ -27,7 +27,7 @@ class ShellBoardHost final : public BoardHost {
 public:
 	void Notice(std::string_view text, int ms) override
 	{
-		if (MoneyHost *h = Money()) h->Notice(text, ms);
+		Money()->Notice(text, ms);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
@@ -69,11 +69,11 @@ public:
 	void SetWhisperTarget(std::int32_t id) override { ChatSetWhisperTarget(id); }
 	void HoldEvents() override
 	{
-		if (MoneyHost *h = Money()) h->ReleaseEventHold();
+		Money()->ReleaseEventHold();
 	}
 	void DebugLine(std::string_view text) override
 	{
-		if (StoreWindowHost *s = StoreHost()) s->LogLine(text);
+		StoreHost()->LogLine(text);
 	}
 	std::string_view AmMarker() const override { return Marker("ORVEL_AM_MARKER", "AM"); }
 	std::string_view PmMarker() const override { return Marker("ORVEL_PM_MARKER", "PM"); }

@@ -32,7 +32,7 @@ public:
 	std::uint32_t NowMs() const override { return platform::TickCount(); }
 	void Notice(std::string_view text, int ms) override
 	{
-		if (MoneyHost *h = Money()) h->Notice(text, ms);
+		Money()->Notice(text, ms);
 	}
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
@@ -50,7 +50,7 @@ public:
 	}
 	void HoldEvents() override
 	{
-		if (MoneyHost *h = Money()) h->ReleaseEventHold();
+		Money()->ReleaseEventHold();
 	}
 	void StartTransition(std::uint8_t kind, std::function<void()> done) override
 	{

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/party/PartyHost.h"
 #include "features/party/PetBodyOffForm.h"
 #include "features/party/PetTrainHost.h"
 #include "features/party/PetEggForm.h"
@@ -12,6 +13,7 @@
 #include "items/ItemUseState.h"
 #include "items/windows/ItemWindowHost.h"
 #include "rules/RulesTables.h"
+#include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
 
 namespace orvel {
@@ -29,8 +31,15 @@ template <class W> struct Scoped {
 	std::unique_ptr<W> window;
 };
 
+// The windows' own host, as the running client installs it.
+struct ShellPartyHostInstalled {
+	ShellPartyHostInstalled() { SetPartyHost(&ShellPartyHostInstance()); }
+	~ShellPartyHostInstalled() { SetPartyHost(nullptr); }
+};
+
 TEST(PetTrainWiring, ItemUsesOpenTheirWindows)
 {
+	const ShellPartyHostInstalled party;
 	bool handled = false;
 	EXPECT_TRUE(PetTrainOpenToolWindow(ItemToolWindow::PetEgg, 3, handled));
 	EXPECT_FALSE(handled); // no window yet

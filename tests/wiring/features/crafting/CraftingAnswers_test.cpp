@@ -1,0 +1,63 @@
+// The crafting windows' answers in the running client: the transfusion answer (23/174)
+// reaches the balance window through the installed route, and its host fills the local
+// player's stores, which the window then reads back.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "actors/Kestu_Player.h"
+#include "features/crafting/BalanceForm.h"
+#include "net/Kestu_Connect.h"
+#include "shell/ShellItemWindows.h"
+#include "shell/WorldTestSupport.h"
+
+namespace orvel {
+namespace {
+
+std::string Le32(std::int32_t v)
+{
+	std::string s;
+	for (int i = 0; i < 4; ++i)
+		s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+	return s;
+}
+
+class CraftingAnswersTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		CreateBare();
+		// The item windows' context as window creation installs it (a bare window makes
+		// no windows): the balance window reads the item table through it.
+		InstallItemWindows();
+		Player = &own;
+		balance = std::make_unique<TBalanceForm>();
+	}
+	void TearDown() override
+	{
+		balance.reset();
+		Player = nullptr;
+	}
+	TPlayer own;
+	std::unique_ptr<TBalanceForm> balance;
+};
+
+TEST_F(CraftingAnswersTest, TheTransfusionAnswerFillsThePlayersStores)
+{
+	ASSERT_EQ(BalanceForm, balance.get());
+	ASSERT_NE(net::FConnect, nullptr);
+	Player->HpBottle = 5;
+	Player->SpBottle = 6;
+	net::FConnect->ReceiveMessage(23, std::string(1, '\xAE') + Le32(120000) + Le32(70));
+	EXPECT_EQ(Player->HpBottle, 120000);
+	EXPECT_EQ(Player->SpBottle, 70);
+	EXPECT_NE(BalanceForm->Describe().find("red 120000 blue 70"), std::string::npos);
+	// A body cut short changes nothing.
+	net::FConnect->ReceiveMessage(23, std::string(1, '\xAE') + Le32(1));
+	EXPECT_EQ(Player->HpBottle, 120000);
+	EXPECT_EQ(Player->SpBottle, 70);
+}
+
+} // namespace
+} // namespace orvel
