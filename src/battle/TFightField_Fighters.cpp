@@ -118,6 +118,7 @@ void TFightField::SetupFighter(TFightHum &F, const THuman &Source, std::int32_t 
     std::uint32_t OwnerId, bool EntryAction, const FighterValues &Values, std::uint8_t &EntryMode)
 {
 	FightManageHost *host = FightManage != nullptr ? &FightManage->Host() : nullptr;
+	if (host != nullptr) host->HideFightWindows();
 	F.CopyFrom(Source);
 	if (F.LabelHeight == 0) F.LabelHeight = 90;
 	if (F.HpBarHeight == 0) F.HpBarHeight = 80;

@@ -62,6 +62,9 @@ public:
 	virtual void SetStatusFightMode(bool On) = 0;
 	virtual void SetChatFightMode(bool On) = 0;
 	virtual void HideBattleWindows() = 0;
+	// The form manager's group closed as each fighter is set up (the mall windows stay
+	// while the player walks a route or plays automatically).
+	virtual void HideFightWindows() = 0;
 	virtual void HideMinimapFrame() = 0;
 	virtual void ShowJudgeWindow() = 0;
 	// Pictures the battle loaded, freed after it.

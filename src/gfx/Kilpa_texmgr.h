@@ -104,8 +104,10 @@ inline constexpr std::int32_t MinSurfaceBudget = 1638400;
 inline constexpr std::int32_t DefaultPixelLimit = 15728640;
 inline constexpr std::int32_t AlphaScratchBytes = 480016;
 inline constexpr int JpgTileLimit = 10240; // decoded tiles per picture in the reduced modes
-inline constexpr int TilesAcross = 13;
-inline constexpr int TilesDown = 10;
+// The tiles of a big picture drawn beyond the first one on screen: 13 by 10 on the small
+// screen, 17 by 13 on the large one (set by the screen size switch).
+inline int TilesAcross = 13;
+inline int TilesDown = 10;
 inline constexpr std::int32_t FlyMapWidth = 1792;
 inline constexpr std::int32_t FlyMapHeight = 1536;
 

@@ -403,6 +403,8 @@ void TForm1::ChangeScreenSize(std::int32_t Mode)
 	const platform::Size newSize = large ? platform::kScreenLarge : platform::kScreenNormal;
 	const platform::Size oldSize = large ? platform::kScreenNormal : platform::kScreenLarge;
 	platform_.GetDisplay().SetScreenSize(newSize);
+	TilesAcross = large ? 17 : 13;
+	TilesDown = large ? 13 : 10;
 	ScreenWidth = static_cast<std::uint16_t>(newSize.width);
 	ScreenHeight = static_cast<std::uint16_t>(newSize.height);
 	ScreenHalfWidth = ScreenWidth / 2;

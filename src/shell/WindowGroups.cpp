@@ -285,8 +285,7 @@ void TAllFormManager::RestoreQuestionBox()
 
 void TAllFormManager::HideBattleWindows()
 {
-	HideQuestionBox();
-	if (TJarvo_GrBasic *mail = Windows().FindClass("TMailSaveBoxForm")) mail->Hide();
+	HideTalkWindows();
 	TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
 	if (bar != nullptr && bar->Visible) {
 		bar->Hide();

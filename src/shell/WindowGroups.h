@@ -24,8 +24,8 @@ public:
 	void HideTalkWindows();
 	// Shows the question box again while its question is still pending.
 	void RestoreQuestionBox();
-	// Before an NPC talk and a leave of the game: the mail box and the quick bar (the hot-key
-	// bar, remembered when it was shown); RestoreBarWindow shows the remembered bar again.
+	// Before an NPC talk and a leave of the game: the talk group and the quick bar (the
+	// hot-key bar, remembered when it was shown); RestoreBarWindow shows the remembered bar again.
 	void HideBattleWindows();
 	void RestoreBarWindow();
 	std::uint8_t BarWindowHidden = 0;

@@ -37,6 +37,7 @@ public:
 	void SetStatusFightMode(bool On) override { statusFightMode = On; }
 	void SetChatFightMode(bool) override { }
 	void HideBattleWindows() override { calls.emplace_back("HideBattleWindows"); }
+	void HideFightWindows() override { calls.emplace_back("HideFightWindows"); }
 	void HideMinimapFrame() override { calls.emplace_back("HideMinimapFrame"); }
 	void ShowJudgeWindow() override { calls.emplace_back("ShowJudgeWindow"); }
 	void UnloadPicture(std::string_view Name) override { unloaded.emplace_back(Name); }

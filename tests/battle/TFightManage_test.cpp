@@ -355,9 +355,12 @@ TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
 		FightBody b = EntryBody(1, 0, false, 3, {});
 		b.U8(0).U8(6).U32(10003).U16(0).U32(0).U8(40).U8(20).U8(0).U8(0).U8(0).U8(0).U8(50);
 		b.Pad(extra - 19);
+		host.calls.clear();
 		Enter(b);
 		ASSERT_NE(FightField, nullptr);
 		EXPECT_EQ(F().FighterCount, extra == 46 ? 1 : 0);
+		// Each fighter's set-up closes the battle group of windows.
+		EXPECT_EQ(host.Called("HideFightWindows"), extra == 46);
 		M().FinishBattle();
 	}
 }

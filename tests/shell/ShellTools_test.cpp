@@ -155,6 +155,17 @@ TEST_F(ShellToolsTest, WindowGroupsAndTheQuestionBox)
 	question.Visible = false;
 	groups->RestoreQuestionBox();
 	EXPECT_FALSE(question.Visible);
+
+	// An NPC talk closes the talk group: the mall windows and the mail box.
+	TJarvo_Form &cart = AddClassWindow("TMorla_ShoppingCarForm", true);
+	TJarvo_Form &mailBox = AddClassWindow("TMailSaveBoxForm", true);
+	mall.Visible = true;
+	exchange.Visible = true;
+	groups->HideBattleWindows();
+	EXPECT_FALSE(mall.Visible);
+	EXPECT_FALSE(cart.Visible);
+	EXPECT_FALSE(mailBox.Visible);
+	EXPECT_TRUE(exchange.Visible); // not of the talk group
 }
 
 TEST_F(ShellToolsTest, TheMinigameGroupClosesTheMainBarsPopUpAndKeepsTheBar)

@@ -222,6 +222,22 @@ TEST_F(TransitionTest, ACoveringTransitionKeepsTheWipeOutOfTheStillBuffer)
 	Player->FightState = 0;
 }
 
+TEST_F(TransitionTest, TheLargeScreenDrawsMoreTilesOfABigPicture)
+{
+	struct Case {
+		std::int32_t mode;
+		std::int32_t width, height, across, down;
+	} cases[] = { { 1, 1024, 748, 17, 13 }, { 0, 800, 600, 13, 10 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.mode);
+		form->ChangeScreenSize(c.mode);
+		EXPECT_EQ(ScreenWidth, c.width);
+		EXPECT_EQ(ScreenHeight, c.height);
+		EXPECT_EQ(TilesAcross, c.across);
+		EXPECT_EQ(TilesDown, c.down);
+	}
+}
+
 TEST_F(TransitionTest, ClickArrowShowsFramesTwoToFourThenStops)
 {
 	for (int n = 1; n <= 4; ++n)

@@ -131,9 +131,9 @@ TGormi_TaskView::TGormi_TaskView(TJarvo_GrBasic *AParent)
 	PageLabel->AddLine("1/1");
 
 	SmallCloseButton = gormi::FixedButton(this, "Btn_Close_s_1", 382, 24, 18, 18);
-	SmallCloseButton->OnMouseUp = [this] { Hide(); };
+	SmallCloseButton->OnMouseUp = [this] { Close(); };
 	CloseButton = gormi::FixedButton(this, "Btn_Close_1", 187, 332, 56, 20);
-	CloseButton->OnMouseUp = [this] { Hide(); };
+	CloseButton->OnMouseUp = [this] { Close(); };
 	DeleteButton = gormi::FixedButton(this, "Btn_Delete_1", 290, 332, 56, 20);
 	DeleteButton->OnMouseUp = [this] { DeleteQuest(); };
 	DeleteButton->Visible = false;
@@ -209,11 +209,18 @@ void TGormi_TaskView::AddActiveQuest(const TFMark &marks, std::uint16_t index)
 void TGormi_TaskView::Toggle()
 {
 	if (Visible) {
-		Hide();
+		Close();
 		return;
 	}
 	Refresh();
 	Show();
+}
+
+void TGormi_TaskView::Close()
+{
+	Hide();
+	// Only the player's closing: a window group hiding the log keeps the question box hidden.
+	GetQuestHost()->RestoreQuestionBox();
 }
 
 std::int32_t TGormi_TaskView::CountPages() const
@@ -225,6 +232,7 @@ std::int32_t TGormi_TaskView::CountPages() const
 
 void TGormi_TaskView::Show()
 {
+	GetQuestHost()->HideTalkWindows();
 	TJarvo_Form::Show();
 	PageCount = CountPages();
 	// Paged while a whole page lies ahead, so the last page starts on a page boundary

@@ -52,6 +52,8 @@ public:
 	// Rebuilds both lists when one of the player's change markers is set.
 	void Refresh();
 	void Toggle();
+	// The player's closing of the log.
+	void Close();
 	void Show() override;
 	void Draw() override;
 	void SelectQuest(std::int32_t Index);

@@ -14,6 +14,10 @@ public:
 	virtual void SendTask(std::uint8_t Sub, std::uint16_t Mark, std::uint8_t Value) = 0;
 	// 34/2.
 	virtual void SendFeeMode() = 0;
+	// The quest log opening closes the mall windows and the mail box (and hides a pending
+	// question box); its closing shows that box again while the question is pending.
+	virtual void HideTalkWindows() = 0;
+	virtual void RestoreQuestionBox() = 0;
 };
 
 void SetQuestHost(QuestHost *host);

@@ -44,6 +44,7 @@
 #include "shell/ShellFightManage.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WindowGroups.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Gormi_Cursor.h"
@@ -186,6 +187,10 @@ public:
 	{
 		for (const char *name : kBattleWindows)
 			if (Windows().Visible(name)) Windows().Hide(name);
+	}
+	void HideFightWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideFightWindows();
 	}
 	void HideMinimapFrame() override
 	{

@@ -32,6 +32,8 @@ public:
 		Sent.push_back(test::ToHex(net::EncodeTask(static_cast<net::TaskSub>(sub), mark, value)));
 	}
 	void SendFeeMode() override { Sent.push_back("34/2"); }
+	void HideTalkWindows() override { Sent.push_back("hide talk windows"); }
+	void RestoreQuestionBox() override { Sent.push_back("restore question box"); }
 };
 
 // A memo's text lines without the empty ones it keeps.
@@ -174,8 +176,10 @@ TEST_F(QuestWindows, ElevenQuestsOpenOnTheSecondPage)
 	}
 	Marks(records);
 	TGormi_TaskView log;
+	host.Sent.clear();
 	log.Toggle();
 	ASSERT_TRUE(log.Visible);
+	EXPECT_EQ(host.Sent, std::vector<std::string> { "hide talk windows" });
 	log.Draw();
 	EXPECT_EQ(log.PageText(), "2/2");
 	EXPECT_EQ(log.QuestBar->Position, 10);
@@ -192,6 +196,7 @@ TEST_F(QuestWindows, ElevenQuestsOpenOnTheSecondPage)
 	EXPECT_EQ(log.PageText(), "2/2");
 	log.Toggle();
 	EXPECT_FALSE(log.Visible);
+	EXPECT_EQ(host.Sent.back(), "restore question box");
 }
 
 TEST_F(QuestWindows, TheMarkTestWindowChangesThePlayersMarks)

@@ -7,6 +7,7 @@
 #include "net/Kestu_Connect_Send_Talk.h"
 #include "net/MessageKinds.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WindowGroups.h"
 
 namespace orvel::wiring::events {
 
@@ -22,6 +23,14 @@ public:
 	void SendFeeMode() override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(34, 2, 0);
+	}
+	void HideTalkWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideTalkWindows();
+	}
+	void RestoreQuestionBox() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->RestoreQuestionBox();
 	}
 };
 

@@ -141,7 +141,7 @@ public:
 	{
 		if (Gormi_TaskView == nullptr) return;
 		if (Gormi_TaskView->Visible)
-			Gormi_TaskView->Hide();
+			Gormi_TaskView->Close();
 		else
 			Gormi_TaskView->Show();
 	}
