@@ -63,6 +63,11 @@ constexpr PictureLabel WindowLabels[] = {
 	// The big/small table's two sides.
 	{ "BiDaXiao_Da", { 0, 20, 248, 30 }, "BIG", TextAlign::Centre },
 	{ "BiDaXiao_Xiao", { 0, 20, 250, 30 }, "SMALL", TextAlign::Centre },
+	// The punching game's score plates.
+	{ "1st", {}, "1st", TextAlign::Centre },
+	{ "2nd", {}, "2nd", TextAlign::Centre },
+	{ "3rd", {}, "3rd", TextAlign::Centre },
+	{ "left", {}, "Left", TextAlign::Centre },
 	// The quiz's verdicts.
 	{ "Icon_GotIt_1", {}, "Right answer!", TextAlign::Centre },
 	{ "Icon_Lost_1", {}, "Wrong answer", TextAlign::Centre },
