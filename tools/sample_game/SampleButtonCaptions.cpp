@@ -60,9 +60,6 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Form_System_2", { 328, 134, 52, 15 }, "Voice", TextAlign::Centre },
 	{ "Form_System_2", { 201, 113, 34, 16 }, "Vol.", TextAlign::Right },
 	{ "Form_System_2", { 201, 182, 34, 16 }, "Vol.", TextAlign::Right },
-	// The big/small table's two sides.
-	{ "BiDaXiao_Da", { 0, 20, 248, 30 }, "BIG", TextAlign::Centre },
-	{ "BiDaXiao_Xiao", { 0, 20, 250, 30 }, "SMALL", TextAlign::Centre },
 	// The punching game's score plates.
 	{ "1st", {}, "1st", TextAlign::Centre },
 	{ "2nd", {}, "2nd", TextAlign::Centre },

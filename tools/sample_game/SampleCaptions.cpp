@@ -63,6 +63,11 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "btn_Auction", "Sales" },
 	// The arcade games' exit buttons, named after their game rather than "Btn_".
 	{ "Hunting_Exit_Btn", "Exit" }, { "MiniGame_Exit_Btn", "Exit" },
+	// The lottery's ticket and ball machine windows, the dice table's throw.
+	{ "Btn_Makebet", "Buy ticket" }, { "Btn_Sel", "Quick pick" }, { "Btn_ClearN", "Clear pick" },
+	{ "Btn_LHelp", "Help" }, { "Btn_Lexit", "Leave" }, { "Btn_TDice*", "Throw" },
+	// The big/small table's two sides are buttons of three frames of 188.
+	{ "BiDaXiao_Da", "BIG" }, { "BiDaXiao_Xiao", "SMALL" },
 };
 
 const NamedCaption *FindInTable(std::string_view name)
@@ -307,12 +312,15 @@ bool LightBox(const Picture24 &picture, const TextBox &box)
 
 void DrawLabel(Picture24 &picture, const PictureLabel &label, const CaptionPen &pen)
 {
-	// Light ink on dark windows, dark ink on light plates and bars.
+	// Light ink on dark windows, dark ink on light plates and bars; a small plate's dark rim
+	// is not what the text stands on.
 	constexpr test::Rgb LabelInk { 236, 226, 190 }, DarkInk { 36, 28, 24 };
-	const int size = pen.FittingSize(label.text, label.box, 12);
+	const TextBox &box = label.box;
+	const TextBox inside = box.width > 2 && box.height > 2 ? TextBox { box.left + 1, box.top + 1, box.width - 2, box.height - 2 } : box;
+	const int size = pen.FittingSize(label.text, box, 12);
 	if (size > 0)
-		pen.Draw(picture.pixels, picture.width, picture.height, label.box, label.text, size,
-		    LightBox(picture, label.box) ? DarkInk : LabelInk, label.align);
+		pen.Draw(picture.pixels, picture.width, picture.height, box, label.text, size,
+		    LightBox(picture, inside) ? DarkInk : LabelInk, label.align);
 }
 
 bool CaptionButton(Picture24 &picture, std::string_view caption, const CaptionPen &pen)
