@@ -10,6 +10,10 @@
 # check them. The default 10,000 frames between the two runs keep the spread of the start
 # and the sign-in (a tenth of a second on a loaded machine) and the timer's hundredths
 # within a tenth of the figure; 1,000 left it negative at times.
+# What it measures is the headless frame: no window is mapped and nothing is presented, so
+# it reads about an eighth of the same screen's cost under X (measure-cpu.sh). SCENARIO only
+# names the sample server's scenario: whatever it is (mall, minigame...), the frames are the
+# player standing in the world after the entry, no window opened and no game started.
 # Usage: measure-frame.sh [SCENARIO] [SHORT] [LONG]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,5 +39,5 @@ cpu_of() {
 load="$(cut -d' ' -f1 /proc/loadavg)"
 a=$(cpu_of "$short")
 b=$(cpu_of "$long")
-awk -v a="$a" -v b="$b" -v n=$((long - short)) -v load="$load" \
-  'BEGIN { printf "%.3f ms a frame (%.2f s and %.2f s), load %s\n", 1000 * (b - a) / n, a, b, load }'
+awk -v a="$a" -v b="$b" -v n=$((long - short)) -v load="$load" -v scenario="$scenario" \
+  'BEGIN { printf "headless processor time a frame, standing in the world (scenario %s, no window opened, no game started, nothing presented): %.3f ms (%.2f s and %.2f s), load %s\n", scenario, 1000 * (b - a) / n, a, b, load }'

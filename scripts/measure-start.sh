@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Developer tool: the wall time of the run build's start, headless on a fresh sample game
-# folder (as run.sh and the road tests make it) against the sample server: to the first
-# frame of the main window and to the world after the road tests' sign-in, with the
+# folder (as run.sh and the road tests make it) against the sample server: to the log-in
+# screen (the account window, reached after the script has answered the agreement and the
+# launcher windows; not the first frame, which under X is mapped about 0.07 s after the
+# start) and to the world after the road tests' sign-in, with the
 # processor time the client took (user and system, the whole run to its exit). The wall
 # time ends at the frame itself: the script dumps the client's state in the frame it waited
 # for, and the dump's time of writing is the end, so the quit and the process's exit after
@@ -23,7 +25,7 @@ trap '[[ -n "${server:-}" ]] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
   echo "0 wait screen login"
   echo "+0 dump reached"
   echo "+1 quit"
-} >"$work/first.txt"
+} >"$work/login.txt"
 {
   echo "include $root/tests/road/common/sign-in.txt"
   echo "+1 wait screen game"
@@ -57,19 +59,19 @@ run_of() {
   awk -v start="$start" -v reached="$(stat -c %.9Y "$work/dumps/reached.txt")" \
     '{ printf "%.3f %.2f\n", reached - start, $2 + $3 }' "$work/time"
 }
-: >"$work/first.times"
+: >"$work/login.times"
 : >"$work/world.times"
 load="$(cut -d' ' -f1 /proc/loadavg)"
 for _ in $(seq "$rounds"); do
-  run_of first >>"$work/first.times"
+  run_of login >>"$work/login.times"
   run_of world >>"$work/world.times"
 done
 echo "load average $load before, $(cut -d' ' -f1 /proc/loadavg) after"
-for what in first world; do
+for what in login world; do
   sort -n -k1 "$work/$what.times" | awk '{ print $1 }' >"$work/wall"
   sort -n -k2 "$work/$what.times" | awk '{ print $2 }' | paste "$work/wall" - \
-    | awk -v what="$what" '{ w[NR] = $1; c[NR] = $2 }
+    | awk -v what="$([[ $what == login ]] && echo "to the log-in screen" || echo "to the world")" '{ w[NR] = $1; c[NR] = $2 }
       END { m = int((NR + 1) / 2)
-        printf "%-6s wall lowest %.2f s, median %.2f s; processor lowest %.2f s, median %.2f s (%d runs)\n",
+        printf "%-20s wall lowest %.2f s, median %.2f s; processor lowest %.2f s, median %.2f s (%d runs)\n",
           what, w[1], w[m], c[1], c[m], NR }'
 done

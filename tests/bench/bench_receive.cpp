@@ -1,6 +1,8 @@
 // Receive-side benchmark: a recorded stream of a million mixed frames (bodies of 3
 // to 200 bytes, scrambled as on the wire) fed in 4 KB reads through the cutter,
-// the descrambler and the dispatcher into handlers that read a few fields each;
+// the descrambler and the dispatcher into the general handlers and, for the world's kinds,
+// stub handlers that read a few fields each (not the world's own handlers, which would
+// need the world built around them);
 // beside it the frame cutter's string-per-body road and a plain memcpy of the same
 // bytes. Counters: frames per second and heap allocations per frame.
 #include <atomic>
@@ -146,7 +148,7 @@ void ReportFrames(benchmark::State &state, std::uint64_t allocations)
 }
 
 // Reads of 4 KB through the allocation-free stream cutter into the dispatcher.
-void BM_ReceiveStreamToHandlers(benchmark::State &state)
+void BM_ReceiveStreamToStubHandlers(benchmark::State &state)
 {
 	const auto &rec = Recording();
 	BenchDispatcher bench;
@@ -162,10 +164,10 @@ void BM_ReceiveStreamToHandlers(benchmark::State &state)
 	}
 	ReportFrames(state, allocations);
 }
-BENCHMARK(BM_ReceiveStreamToHandlers)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReceiveStreamToStubHandlers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same through the frame cutter, which makes a string per body.
-void BM_FrameCutterToHandlers(benchmark::State &state)
+void BM_FrameCutterToStubHandlers(benchmark::State &state)
 {
 	const auto &rec = Recording();
 	BenchDispatcher bench;
@@ -185,7 +187,7 @@ void BM_FrameCutterToHandlers(benchmark::State &state)
 	}
 	ReportFrames(state, allocations);
 }
-BENCHMARK(BM_FrameCutterToHandlers)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FrameCutterToStubHandlers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A plain copy of the same bytes in reads of 4 KB, for scale.
 void BM_MemcpySameBytes(benchmark::State &state)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +39,13 @@ TEST(SampleCaptions, ButtonNamesGiveTheirCaptions)
 		{ "btn_Action_13", "" },
 		{ "Btn_Role_2", "Self" },
 		{ "btn_WayMark", "" },
+		// Buttons not named "Btn_": the arcade exits, the lottery's and the tables' buttons.
+		{ "Hunting_Exit_Btn", "Exit" },
+		{ "MiniGame_Exit_Btn", "Exit" },
+		{ "Btn_ClearN", "Clear pick" },
+		{ "Btn_Lexit", "Leave" },
+		{ "Btn_TDice1", "Throw" },
+		{ "BiDaXiao_Xiao", "SMALL" },
 		// Not a button, or nothing but numbers.
 		{ "Btn_42", "" },
 		{ "Form_Team_2", "" },
@@ -78,6 +86,35 @@ TEST(SampleCaptions, LettersAreDrawnAtTheirSizeInEveryFrame)
 	EXPECT_FALSE(CaptionButton(narrow, "Destroy", pen));
 	EXPECT_EQ(narrow.pixels, test::SolidPixels(10, 75, { 40, 70, 140 }));
 	EXPECT_FALSE(CaptionPen("/nonexistent/font.ttf").Ready());
+}
+
+// A label takes dark ink on a light plate (the status panel's yellow words, the score
+// plates) and light ink on a dark window.
+TEST(SampleCaptions, LabelInkStandsOffItsPlate)
+{
+	const CaptionPen pen(CaptionFont);
+	ASSERT_TRUE(pen.Ready()) << "fonts-dejavu-core";
+	for (const test::Rgb plate : { test::Rgb { 200, 170, 110 }, test::Rgb { 40, 70, 90 } }) {
+		// A small plate in a dark rim, as the status panel's words are drawn.
+		Picture24 picture { 30, 10, test::SolidPixels(30, 10, plate) };
+		for (int y = 0; y < 10; ++y)
+			for (int x = 0; x < 30; ++x)
+				if (x == 0 || y == 0 || x == 29 || y == 9) picture.pixels[static_cast<std::size_t>(y) * 30 + x] = { 20, 20, 30 };
+		DrawLabel(picture, { {}, { 0, 0, 30, 10 }, "Gold", TextAlign::Centre }, pen);
+		const int plateLight = (plate.r * 3 + plate.g * 6 + plate.b) / 10;
+		int darkest = 255, lightest = 0;
+		for (int i = 0; i < 300; ++i) {
+			if (i % 30 == 0 || i % 30 == 29 || i < 30 || i >= 270) continue; // the rim
+			const test::Rgb &c = picture.pixels[static_cast<std::size_t>(i)];
+			const int light = (c.r * 3 + c.g * 6 + c.b) / 10;
+			darkest = std::min(darkest, light);
+			lightest = std::max(lightest, light);
+		}
+		if (plateLight > 150)
+			EXPECT_LT(darkest, 60) << "dark ink on the light plate";
+		else
+			EXPECT_GT(lightest, 180) << "light ink on the dark plate";
+	}
 }
 
 TEST(SampleCaptions, ReadsBackTheBitmapsTheMakerWrites)

@@ -47,10 +47,15 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Word_Hp_1", {}, "HP", TextAlign::Centre },
 	{ "Word_Sp_1", {}, "SP", TextAlign::Centre },
 	{ "Word_Lv_1", {}, "Lv", TextAlign::Centre },
-	// The system menu's controls: the channel and player-information windows' set-up buttons
+	// The system menu's other controls: the channel and player-information windows' set-up buttons
 	// (132, 139 and 132, 168), the battle switch (132, 197) and the blacklist (132, 400); the
 	// music switch (284, 80), the effects and voice switches (253 and 332, 150) and the two
 	// volume rows' arrows (237, 113 and 237, 182).
+	// The three server-kept switches at (131, 51), (132, 81) and (132, 110): PK, the one the
+	// client only sends, and trade.
+	{ "Form_System_2", { 20, 55, 106, 16 }, "PK", TextAlign::Right },
+	{ "Form_System_2", { 20, 85, 106, 16 }, "Server switch", TextAlign::Right },
+	{ "Form_System_2", { 20, 114, 106, 16 }, "Trade", TextAlign::Right },
 	{ "Form_System_2", { 20, 143, 106, 16 }, "Chat channels", TextAlign::Right },
 	{ "Form_System_2", { 20, 172, 106, 16 }, "Player info", TextAlign::Right },
 	{ "Form_System_2", { 20, 201, 106, 16 }, "Battle switch", TextAlign::Right },
@@ -60,9 +65,11 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Form_System_2", { 328, 134, 52, 15 }, "Voice", TextAlign::Centre },
 	{ "Form_System_2", { 201, 113, 34, 16 }, "Vol.", TextAlign::Right },
 	{ "Form_System_2", { 201, 182, 34, 16 }, "Vol.", TextAlign::Right },
-	// The big/small table's two sides.
-	{ "BiDaXiao_Da", { 0, 20, 248, 30 }, "BIG", TextAlign::Centre },
-	{ "BiDaXiao_Xiao", { 0, 20, 250, 30 }, "SMALL", TextAlign::Centre },
+	// The punching game's score plates.
+	{ "1st", {}, "1st", TextAlign::Centre },
+	{ "2nd", {}, "2nd", TextAlign::Centre },
+	{ "3rd", {}, "3rd", TextAlign::Centre },
+	{ "left", {}, "Left", TextAlign::Centre },
 	// The quiz's verdicts.
 	{ "Icon_GotIt_1", {}, "Right answer!", TextAlign::Centre },
 	{ "Icon_Lost_1", {}, "Wrong answer", TextAlign::Centre },

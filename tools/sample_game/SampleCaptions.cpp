@@ -61,6 +61,13 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "btn_Activity", "Plan" }, { "btn_forum", "BBS" }, { "btn_GuideStory", "Story" }, { "btn_GuideStory_2", "Story" },
 	{ "btn_Top100", "Top" }, { "btn_Bulletin", "News" }, { "btn_OpenStage", "Stage" }, { "Btn_ShowGame", "Games" },
 	{ "btn_Auction", "Sales" },
+	// The arcade games' exit buttons, named after their game rather than "Btn_".
+	{ "Hunting_Exit_Btn", "Exit" }, { "MiniGame_Exit_Btn", "Exit" },
+	// The lottery's ticket and ball machine windows, the dice table's throw.
+	{ "Btn_Makebet", "Buy ticket" }, { "Btn_Sel", "Quick pick" }, { "Btn_ClearN", "Clear pick" },
+	{ "Btn_LHelp", "Help" }, { "Btn_Lexit", "Leave" }, { "Btn_TDice*", "Throw" },
+	// The big/small table's two sides are buttons of three frames of 188.
+	{ "BiDaXiao_Da", "BIG" }, { "BiDaXiao_Xiao", "SMALL" },
 };
 
 const NamedCaption *FindInTable(std::string_view name)
@@ -285,12 +292,35 @@ bool ReadBmp24(std::string_view bytes, Picture24 &out)
 	return true;
 }
 
+namespace {
+
+// Whether the box's pixels (the key colour left out) are light: such a box takes dark ink.
+bool LightBox(const Picture24 &picture, const TextBox &box)
+{
+	long sum = 0, counted = 0;
+	for (int y = std::max(0, box.top); y < box.top + box.height && y < picture.height; ++y)
+		for (int x = std::max(0, box.left); x < box.left + box.width && x < picture.width; ++x) {
+			const test::Rgb c = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+			if (c == KeyGreen) continue;
+			sum += (c.r * 3 + c.g * 6 + c.b) / 10;
+			++counted;
+		}
+	return counted > 0 && sum / counted > 150;
+}
+
+} // namespace
+
 void DrawLabel(Picture24 &picture, const PictureLabel &label, const CaptionPen &pen)
 {
-	constexpr test::Rgb LabelInk { 236, 226, 190 };
-	const int size = pen.FittingSize(label.text, label.box, 12);
+	// Light ink on dark windows, dark ink on light plates and bars; a small plate's dark rim
+	// is not what the text stands on.
+	constexpr test::Rgb LabelInk { 236, 226, 190 }, DarkInk { 36, 28, 24 };
+	const TextBox &box = label.box;
+	const TextBox inside = box.width > 2 && box.height > 2 ? TextBox { box.left + 1, box.top + 1, box.width - 2, box.height - 2 } : box;
+	const int size = pen.FittingSize(label.text, box, 12);
 	if (size > 0)
-		pen.Draw(picture.pixels, picture.width, picture.height, label.box, label.text, size, LabelInk, label.align);
+		pen.Draw(picture.pixels, picture.width, picture.height, box, label.text, size,
+		    LightBox(picture, inside) ? DarkInk : LabelInk, label.align);
 }
 
 bool CaptionButton(Picture24 &picture, std::string_view caption, const CaptionPen &pen)
@@ -307,15 +337,7 @@ bool CaptionButton(Picture24 &picture, std::string_view caption, const CaptionPe
 		TextBox box = inner;
 		box.top = frame * frameHeight + (frame == 2 ? 1 : 0); // pressed sinks by a pixel
 		// A clear frame (all key colour) lies over some window: light ink.
-		long sum = 0, counted = 0;
-		for (int y = box.top; y < box.top + frameHeight && y < picture.height; ++y)
-			for (int x = 0; x < picture.width; ++x) {
-				const test::Rgb c = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
-				if (c == KeyGreen) continue;
-				sum += (c.r * 3 + c.g * 6 + c.b) / 10;
-				++counted;
-			}
-		const bool light = counted > 0 && sum / counted > 150;
+		const bool light = LightBox(picture, { 0, box.top, picture.width, frameHeight });
 		pen.Draw(picture.pixels, picture.width, picture.height, box, caption, size, light ? DarkInk : LightInk);
 	}
 	return true;

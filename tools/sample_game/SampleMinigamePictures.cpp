@@ -209,10 +209,16 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ "number_" + std::to_string(d), 16, 20, lit });
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
 	if (!folder.Write("menu\\skins\\default\\Str_Bar.bmp", test::BmpFile24(12, 30, PowerBarPicture()))) return false;
-	// The punching game's score digits: twelve bands of 31, the digits, then a blank and the
-	// unit sign (left blank too).
-	if (!folder.Write("menu\\skins\\default\\BoxingNumber.bmp",
-	        test::BmpFile24(21, 12 * 31, SampleDigitStrip({ 250, 240, 200 }, 21, 31, 10, 12 * 31))))
+	// The punching game's score digits: twelve bands of 31, the digits, then the glyph for no
+	// value (a dash) and the closing glyph drawn after every number (a point).
+	constexpr test::Rgb scoreInk { 250, 240, 200 };
+	std::vector<test::Rgb> scoreDigits = SampleDigitStrip(scoreInk, 21, 31, 10, 12 * 31);
+	for (int y = 0; y < 5; ++y)
+		for (int x = 0; x < 15; ++x) {
+			scoreDigits[static_cast<std::size_t>(10 * 31 + 10 + y) * 21 + x] = scoreInk;
+			if (x < 5) scoreDigits[static_cast<std::size_t>(11 * 31 + 20 + y) * 21 + x] = scoreInk;
+		}
+	if (!folder.Write("menu\\skins\\default\\BoxingNumber.bmp", test::BmpFile24(21, 12 * 31, scoreDigits)))
 		return false;
 	for (const char *heart : { "icon_heart", "Icon_Heart" })
 		if (!folder.Write(std::string("menu\\skins\\default\\") + heart + ".bmp", test::BmpFile24(14, 13, HeartPicture())))

@@ -26,7 +26,20 @@ struct ExplainPicture {
 	std::string_view picture;
 	int width, height;
 	std::string_view title, text;
+	// Where the window prints a figure on the picture: the words before and after it, the
+	// text below the figure it sits beside (the egg machines' price and prizes left).
+	struct Figure {
+		int x, y, width;
+		std::string_view before, after;
+	};
+	std::span<const Figure> figures {};
+	int textTop = 100;
 };
+
+// The egg machines' start window prints the price at (295, 87) in a box of 24 and the
+// number of prizes at (206, 320) in a box of 16.
+constexpr ExplainPicture::Figure EggFigures[] = { { 295, 87, 24, "Price", "points" },
+	{ 206, 320, 16, "Prizes left", "" } };
 
 constexpr std::string_view WhackText
     = "Click the creatures as they pop out of their holes. Every hit scores; the time is short.";
@@ -77,10 +90,11 @@ constexpr ExplainPicture GameExplainPictures[] = {
 	{ "MiniGame_Explan_Form", 409, 525, "Brawl",
 	    "Move with the arrow keys and strike with the space bar; knock the rivals down before they knock you down. "
 	    "Q gives up." },
-	{ "TrunEgg_Exp_Form", 409, 525, "Egg Machine",
-	    "Pay with your points and turn the handle: an egg rolls out with a prize inside." },
-	{ "TrunEgg2_Exp_Form", 409, 525, "Prize Wheel",
-	    "Pay with your points and stop the wheel: the cell it stops on is your prize." },
+	// The egg machines' window is centred at 388 by 512.
+	{ "TrunEgg_Exp_Form", 388, 512, "Egg Machine",
+	    "Pay with your points and turn the handle: an egg rolls out with a prize inside.", EggFigures, 120 },
+	{ "TrunEgg2_Exp_Form", 388, 512, "Prize Wheel",
+	    "Pay with your points and stop the wheel: the cell it stops on is your prize.", EggFigures, 120 },
 	{ "Doll_Exp_Form", 409, 525, "Crane",
 	    "Move the claw over a doll, let it down and bring the doll to the chute before the time runs out." },
 	{ "CatchDoll2_Form", 409, 525, "Doll Machine",
@@ -247,10 +261,15 @@ bool WriteExplainPictures(SampleFolder &folder, const CaptionPen &pen, std::span
 			for (int x = 0; x < w; ++x)
 				if (x < 3 || y < 3 || x >= w - 3 || y >= h - 3) pixels[static_cast<std::size_t>(y) * w + x] = border;
 		pen.Draw(pixels, w, h, { Margin, 50, w - 2 * Margin, 28 }, e.title, TitleSize, title);
-		int y = 100;
+		int y = e.textTop;
 		for (const std::string &line : WrapText(pen, e.text, TextSize, w - 2 * Margin)) {
 			pen.Draw(pixels, w, h, { Margin, y, w - 2 * Margin, LineStep }, line, TextSize, ink, TextAlign::Left);
 			y += LineStep;
+		}
+		for (const ExplainPicture::Figure &f : e.figures) {
+			pen.Draw(pixels, w, h, { Margin, f.y, f.x - 6 - Margin, 16 }, f.before, TextSize, title, TextAlign::Right);
+			const int after = f.x + f.width + 4;
+			pen.Draw(pixels, w, h, { after, f.y, w - Margin - after, 16 }, f.after, TextSize, title, TextAlign::Left);
 		}
 		if (!folder.Write("menu\\skins\\default\\" + std::string(e.picture) + ".bmp", test::BmpFile24(w, h, pixels)))
 			return false;
