@@ -11,6 +11,7 @@
 #include "actors/TEquip.h"
 #include "base/Installed.h"
 #include "battle/BattleCommandPorts.h"
+#include "battle/FightAutoHost.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
