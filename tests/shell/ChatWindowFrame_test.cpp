@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -114,6 +115,28 @@ TEST_F(ChatWindowFrameTest, AFailedDrawingIsLoggedAndTheFramesGoOn)
 	EXPECT_EQ(Presents(3), 0);
 	const std::string log = platform::TryReadGameFile("Error.txt").value_or(std::string {});
 	EXPECT_NE(log.find("test3"), std::string::npos) << log;
+}
+
+// The hint of an element under the pointer is drawn on the chat window's own picture, and
+// only while that window is shown.
+TEST_F(ChatWindowFrameTest, TheHintOfAnElementIsDrawnOnTheChatWindow)
+{
+	auto *window = new TJarvo_Form();
+	window->Setup("", 0, 0, 300, 200);
+	window->Visible = true;
+	ChatUIHandler()->AddWindow(window);
+	auto *element = new TJarvo_Component(window);
+	element->Setup("", 100, 100, 40, 20);
+	element->SetHint("Chatbox");
+	ChatInputDevice()->SetMousePos(110, 110);
+	headless.Chat().Show();
+	headless.Chat().SetActive(true);
+	Presents(2);
+	// The box stands 26 pixels above the element, 7 + 8 per letter wide.
+	const platform::FrameStore &shown = headless.Chat().Frames();
+	EXPECT_NE(shown.PixelAt(120, 85), 0) << "inside the box";
+	EXPECT_EQ(shown.PixelAt(120, 70), 0) << "above the box";
+	EXPECT_EQ(shown.PixelAt(99 + 7 + 8 * 7 + 1, 85), 0) << "right of the box";
 }
 
 } // namespace
