@@ -1,12 +1,15 @@
-// The widget framework's sounds on the running client's hosts: clicks and closes reach the
-// sound module, a press's sound after its wait on the main loop's clock.
+// The widget framework's sounds and hover mark on the running client's hosts: clicks and
+// closes reach the sound module (a press's sound after its wait on the main loop's clock),
+// and the battle manager learns each frame whether the pointer rests on a window.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/TFightManage.h"
 #include "platform/Audio.h"
 #include "shell/Kestu_Game.h"
+#include "shell/Managers.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "sound/Pulvi_sound.h"
@@ -95,6 +98,31 @@ TEST_F(UiHooksTest, ClicksAndClosesReachTheSoundModule)
 		EXPECT_EQ(Loaded(), c.atOnce) << "before the wait is over";
 		Pass(2);
 		EXPECT_EQ(Loaded(), c.after50);
+	}
+}
+
+TEST_F(UiHooksTest, TheBattleManagerKnowsWhetherThePointerRestsOnAWindow)
+{
+	form->Managers().Create("TFightManage");
+	ASSERT_NE(FightManage, nullptr);
+	struct Case {
+		const char *what;
+		std::int32_t x, y;
+		std::uint8_t mark;
+	};
+	const Case cases[] = {
+		{ "on the window", 150, 120, 1 },
+		{ "on its button", 115, 145, 1 },
+		{ "on the map", 600, 500, 0 },
+		{ "back on the window", 299, 249, 1 },
+		{ "just past its corner", 300, 250, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		MainInputDevice()->ClearStopObject();
+		MainInputDevice()->SetMousePos(c.x, c.y);
+		MainUIHandler()->Paint();
+		EXPECT_EQ(FightManage->PointerOnWindow, c.mark);
 	}
 }
 
