@@ -60,6 +60,7 @@ TWenkiTalkMsgForm::TWenkiTalkMsgForm(TJarvo_GrBasic *AParent, bool world)
 	Visible = false;
 	Movable = false;
 	Dockable = false;
+	if (!world) ScreenRule = TFormScreenRule::ChatBox;
 	Lines = new TJarvo_CharMsg(this);
 	Lines->MainBoxPane = false;
 	Lines->StripClickable = true;
@@ -266,6 +267,7 @@ void TWenkiTalkMsgForm::Relayout()
 	}
 	Left = 0;
 	Width = W;
+	HostClientHeight = H;
 	Lines->SetBounds(36, 14, W - 62, Height - 40);
 	LayOutControls(W);
 }

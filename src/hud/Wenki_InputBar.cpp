@@ -50,6 +50,7 @@ TWenki_InputBar::TWenki_InputBar(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "TWenki_InputBar";
+	ScreenRule = TFormScreenRule::ChatInputBar;
 	Setup("", 0, 464 - 83, 464, 55);
 	SetBorder(66, 38, 90, 36);
 	Visible = false;

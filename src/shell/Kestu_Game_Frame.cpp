@@ -229,6 +229,8 @@ bool TForm1::DelayedActionStep()
 void TForm1::ChatWindowStep()
 {
 	platform::ChatWindow &chat = platform_.GetChatWindow();
+	// The hints of the chat window's windows are drawn only while it is shown.
+	SetChatWindowShown(chat.IsVisible());
 	if (platform::IsAppMinimised() || !chat.IsVisible()) return;
 	if (!ChatWindowDrawDue(chat.IsActive(), FrameTime, ChatDrawTime)) return;
 	if (ChatBuffer.size() != BackBuffer.size()) {
@@ -252,6 +254,7 @@ void TForm1::ChatWindowStep()
 			if (picHost_) picHost_->TargetChat(width, height);
 			if (PicCache) PicCache->SetBackBuffer(ChatBuffer.data());
 			if (Font) Font->SetTarget(width, height, ChatBuffer.data());
+			SetChatSurface({ ChatBuffer.data(), width, height });
 			if (TJarvo_UIHandler *handler = ChatUIHandler()) {
 				handler->PaintSimple();
 				PresentToChatWindow(journal);

@@ -7,10 +7,12 @@
 #include "gfx/Blit16.h"
 #include "gfx/FrameJournal.h"
 #include "hud/WenkiTalkMsgForm.h"
+#include "hud/Wenki_InputBar.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -114,6 +116,65 @@ TEST_F(ChatWindowFrameTest, AFailedDrawingIsLoggedAndTheFramesGoOn)
 	EXPECT_EQ(Presents(3), 0);
 	const std::string log = platform::TryReadGameFile("Error.txt").value_or(std::string {});
 	EXPECT_NE(log.find("test3"), std::string::npos) << log;
+}
+
+// The hint of an element under the pointer is drawn on the chat window's own picture, and
+// only while that window is shown.
+TEST_F(ChatWindowFrameTest, TheHintOfAnElementIsDrawnOnTheChatWindow)
+{
+	auto *window = new TJarvo_Form();
+	window->Setup("", 0, 0, 300, 200);
+	window->Visible = true;
+	ChatUIHandler()->AddWindow(window);
+	auto *element = new TJarvo_Component(window);
+	element->Setup("", 100, 100, 40, 20);
+	element->SetHint("Chatbox");
+	ChatInputDevice()->SetMousePos(110, 110);
+	headless.Chat().Show();
+	headless.Chat().SetActive(true);
+	Presents(2);
+	// The box stands 26 pixels above the element, 7 + 8 per letter wide.
+	const platform::FrameStore &shown = headless.Chat().Frames();
+	EXPECT_NE(shown.PixelAt(120, 85), 0) << "inside the box";
+	EXPECT_EQ(shown.PixelAt(120, 70), 0) << "above the box";
+	EXPECT_EQ(shown.PixelAt(99 + 7 + 8 * 7 + 1, 85), 0) << "right of the box";
+}
+
+// The chat window's chat box and input bar keep to that window's rules: the box may stand
+// just below the top edge and at its lowest place, the bar below the main screen's bottom.
+TEST_F(ChatWindowFrameTest, TheChatWindowsBoxAndBarKeepTheirOwnScreenRules)
+{
+	auto *bar = new TWenki_InputBar();
+	ChatUIHandler()->AddWindow(bar);
+	TWenkiTalkMsgForm *pane = nullptr;
+	for (TJarvo_Component *w : ChatUIHandler()->Windows)
+		if (w->ClassText == "TWenkiTalkMsgForm") pane = static_cast<TWenkiTalkMsgForm *>(w);
+	ASSERT_NE(pane, nullptr);
+	headless.Chat().Show();
+	headless.Chat().SetActive(true);
+	pane->Relayout();
+	const std::int32_t clientHeight = headless.Chat().GetBounds().height;
+	struct Case {
+		const char *what;
+		TJarvo_Form *window;
+		std::int32_t height, top, kept;
+	};
+	const Case cases[] = {
+		{ "box just below the top edge", pane, 100, 5, 5 },
+		{ "box above the top edge", pane, 100, -3, 0 },
+		{ "box at its lowest place in the chat window", pane, clientHeight + 40, -65, -65 },
+		{ "bar below the screen's bottom strip", bar, 55, ScreenHeight - 60, ScreenHeight - 60 },
+		{ "bar near the top", bar, 55, 5, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		pane->Visible = c.window == pane;
+		bar->Visible = c.window == bar;
+		c.window->Height = c.height;
+		c.window->Top = c.top;
+		Presents(1);
+		EXPECT_EQ(c.window->Top, c.kept);
+	}
 }
 
 } // namespace

@@ -99,6 +99,7 @@ protected:
 		TForm1Options options;
 		options.loader = loader;
 		options.wiring = &wiring::Startup();
+		options.audio = audio;
 		// No test here reads the frame journal's fault count (the shell's own frame tests
 		// and the road runs do), so the whole redraw of each frame is skipped.
 		options.frameCheck = false;
@@ -139,6 +140,8 @@ protected:
 	bool motions = (dir.Write("Data/SkillData.MBTM", std::string(2, '\0')), true);
 	platform::HeadlessPlatform headless { 100000 };
 	RecordingHooks hooks;
+	// The sound device the window plays on (none: the sound module stays silent).
+	platform::AudioDevice *audio = nullptr;
 	std::unique_ptr<TForm1> form;
 	std::vector<std::unique_ptr<TJarvo_Form>> testWindows;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "hud/ChatShell.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -51,6 +52,11 @@ public:
 		return component != nullptr && ChatUIHandler() != nullptr && component->Handler == ChatUIHandler();
 	}
 	bool IsChatInputPanel(const TJarvo_GrBasic *element) const override { return IsSecondChatInputBar(element); }
+	// The battle manager's mark that the pointer rests on the interface, kept every frame.
+	void SetPointerOverInterface(bool over) override
+	{
+		if (FightManage != nullptr) FightManage->PointerOnWindow = over ? 1 : 0;
+	}
 	bool PopInfoVisible() const override { return PopInfoForm != nullptr && PopInfoForm->Visible; }
 	TPoint PopInfoPosition() const override
 	{
