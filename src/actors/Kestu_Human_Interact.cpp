@@ -229,6 +229,7 @@ void THuman::OpenTargetMenu()
 	const bool free = WorkState == 0 || WorkState == 4;
 	if (free && host.InCityWar()) return;
 	Chosen = 1;
+	host.DropMouseClick();
 	if (HumManage == nullptr) return;
 	switch (HumManage->Chosen.Kind) {
 	case KindOtherPlayer:
@@ -311,6 +312,12 @@ void THumManage::RightClickTarget()
 		TrafficManage->ChosenVehicle = static_cast<std::uint8_t>(std::clamp(code - 3399, 0, 255));
 		if (TrafficManage->ChosenVehicle >= 1 && TrafficManage->ChosenVehicle <= MaxParkedVehicles)
 			target = &TrafficManage->VehicleAt(TrafficManage->ChosenVehicle);
+		break;
+	case KindSiegeMarker:
+		if (Pointed.Index == 1 || Pointed.Index == 2) target = Scene().BattleMarker(Pointed.Index);
+		break;
+	case KindFirstSiegeMarker:
+		if (Pointed.Index == 0) target = Scene().BattleMarker(0);
 		break;
 	default:
 		break;

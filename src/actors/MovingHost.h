@@ -94,6 +94,7 @@ public:
 	virtual void GreetPartner(THuman &, bool) = 0; // the story box shows the partner; true: "Captain?"
 	virtual void AskToRide(std::uint8_t, THuman &) = 0;
 	virtual void OpenTargetMenu(std::uint32_t, std::uint8_t) = 0; // target id, menu kind
+	virtual void DropMouseClick() = 0; // a menu opening ends the press that opened it
 	virtual bool InCityWar() const = 0;
 	// Asks to enter the house of a camp (its owner and item) and waits for the answer.
 	virtual void OpenCampHouse(std::int32_t OwnerId, std::uint16_t ItemId) = 0;

@@ -459,6 +459,12 @@ void TForm1::FormDestroy()
 	LoadingThread.reset();
 	StopTimer();
 	platform_.GetLoop().SetHandler(MsgLoaderFrame, nullptr);
+	// Leaving a bath and stopping a work item: written now, as the socket closes below.
+	if (connect_ && net::FConnect == connect_.get()) {
+		connect_->SendMessage(23, 52, 0);
+		connect_->SendMessage(23, 54, 0);
+		if (connection_) connection_->FlushSendQueue();
+	}
 	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
 	// A running battle ends while the worlds its teardown reaches (windows, minimap frames,
 	// the connection, the clock and the pictures) are still installed.

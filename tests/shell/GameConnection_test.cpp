@@ -452,6 +452,14 @@ TEST_F(RunningConnectionTest, QuittingWhileSignedInSendsTheLeaveMessageBeforeThe
 	EXPECT_EQ(server.Bodies(), (std::vector<std::string> { Hex("02 02") + "bye", Hex("17 36") }));
 }
 
+TEST_F(RunningConnectionTest, DestroyingTheWindowLeavesTheBathAndStopsTheWorkItemBeforeTheSocketCloses)
+{
+	ASSERT_NO_FATAL_FAILURE(Connect());
+	form->FormDestroy();
+	ASSERT_TRUE(server.WaitForDisconnect(scripted::Millis(2000)));
+	EXPECT_EQ(server.Bodies(), (std::vector<std::string> { Hex("17 34"), Hex("17 36") }));
+}
+
 TEST_F(RunningConnectionTest, ServerMoveReplyAndCancelledAccountReachTheirRules)
 {
 	ASSERT_NO_FATAL_FAILURE(Connect());

@@ -39,6 +39,7 @@ public:
 	void GreetPartner(THuman &, bool) override { }
 	void AskToRide(std::uint8_t, THuman &) override { }
 	void OpenTargetMenu(std::uint32_t, std::uint8_t) override { }
+	void DropMouseClick() override { }
 	bool InCityWar() const override { return false; }
 	void OpenCampHouse(std::int32_t, std::uint16_t) override { }
 	BagVehicle BagSlot(std::int32_t) const override { return {}; }

@@ -331,7 +331,7 @@ void TZello_MakeThingInfoForm::AskBuyResources()
 
 void TZello_MakeThingInfoForm::BuyResources()
 {
-	if (QuantityText().empty()) SetQuantityText("1");
+	if (EditorValue(QuantityText()) == 0) SetQuantityText("1");
 	BuyFormula = Formula;
 	BuyQuantity = static_cast<std::uint16_t>(std::clamp(EditorValue(QuantityText()), 0, 0xFFFF));
 	CraftSend(23, 152);

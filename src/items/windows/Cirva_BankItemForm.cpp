@@ -128,7 +128,7 @@ void TCirva_BankItemForm::UnselectWithdraw(int slot)
 void TCirva_BankItemForm::DepositClick()
 {
 	ItemWindowHost *h = ItemWindows().Host;
-	if (h == nullptr) return;
+	if (h == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
 	RequestList = MarkedSlots(DepositMarks);
 	if (RequestList.empty()) return h->Notice("Select items to store", 2000);
 	DepositPending = 1;

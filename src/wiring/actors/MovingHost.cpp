@@ -49,6 +49,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
+#include "shell/ShellHelpers.h"
 #include "shell/MovingShell.h"
 #include "shell/ShellStoreWindows.h"
 #include "shell/StartupLoader.h"
@@ -154,6 +155,10 @@ public:
 		TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 		if (menu == nullptr || Form1 == nullptr || !Form1->MouseInfo) return;
 		menu->OpenFor(static_cast<std::int32_t>(id), kind, Form1->MouseInfo->X, Form1->MouseInfo->Y);
+	}
+	void DropMouseClick() override
+	{
+		if (fMouse != nullptr) fMouse->Pressed = 0;
 	}
 	// The story box shows the partner; the first greeting asks "Captain?".
 	void GreetPartner(THuman &partner, bool greet) override

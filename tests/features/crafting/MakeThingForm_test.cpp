@@ -296,6 +296,14 @@ TEST(MakingMaterials, MissingResourcesAreBoughtForPoints)
 	w.host.ok();
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 152, 0 }));
 	EXPECT_EQ(ToHex(net::EncodeMakeFromFormula(w.info->BuyFormula, w.info->BuyQuantity)), "17 98 01 00 01 00");
+	// A count reading as nothing is bought once, and the editor shows so.
+	for (const char *text : { "", "0" }) {
+		SCOPED_TRACE(text);
+		w.info->Quantity->SetText(text);
+		w.info->BuyResources();
+		EXPECT_EQ(w.info->BuyQuantity, 1);
+		EXPECT_EQ(w.info->Quantity->Text, "1");
+	}
 }
 
 TEST(MakingMaterials, ThePointsAnswerGoesToTheChat)

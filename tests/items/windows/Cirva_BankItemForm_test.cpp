@@ -70,6 +70,20 @@ TEST_F(BankTest, AWithdrawalWaitsForThePendingRequests)
 	EXPECT_EQ(bank->BankCells[4]->LockCode, 0);
 }
 
+TEST_F(BankTest, ADepositWaitsForEitherPendingRequest)
+{
+	for (bool withdrawing : { true, false }) {
+		SCOPED_TRACE(withdrawing ? "withdraw pending" : "deposit pending");
+		bank->WithdrawPending = withdrawing ? 1 : 0;
+		bank->DepositPending = withdrawing ? 0 : 1;
+		bank->ToggleDeposit(2);
+		w.Sent().clear();
+		bank->DepositClick();
+		EXPECT_TRUE(w.Sent().empty());
+		bank->ToggleDeposit(2);
+	}
+}
+
 TEST_F(BankTest, ClosingKeepsTheWithdrawMarksAndOpeningClearsBoth)
 {
 	bank->ToggleDeposit(2);

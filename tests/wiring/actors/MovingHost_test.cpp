@@ -8,6 +8,8 @@
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
 #include "battle/TFightManage.h"
+#include "features/guild/Ruvo_JoinWarForm.h"
+#include "features/guild/SummonMercenaryForm.h"
 #include "features/party/PartnerMenus.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
@@ -17,8 +19,10 @@
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
 #include "shell/FrameEffects.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellHelpers.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -71,6 +75,46 @@ TEST_F(MovingShellTest, SiegeMarkerClicksReachTheBattleManager)
 	}
 	MouseMode = 0;
 	HumManage->Chosen.Kind = 0;
+}
+
+// A right click on each siege marker of the siege map opens the menu for that marker with
+// kind 2 and ends the press, so that the held button does not walk on.
+TEST_F(MovingShellTest, RightClicksOnSiegeMarkersOpenTheirMenu)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	ASSERT_NE(fMouse, nullptr);
+	test::MarkSceneReady(1);
+	TSummonMercenaryForm summon;
+	TRuvo_JoinWarForm list;
+	SummonMercenaryForm = &summon;
+	Ruvo_JoinWarForm = &list;
+	list.SiegeOn = 1;
+	for (std::uint16_t n : { 1, 2 })
+		summon.MercBattles[n] = { n, 1, 0, 0 };
+	const std::uint16_t map = Player->MapNo;
+	const std::uint8_t inGame = FCtrl->InGame;
+	Player->MapNo = kSiegeMap;
+	FCtrl->InGame = 1;
+	TPlayerRBForm menu;
+	IngameWindows().PlayerMenu = &menu;
+	for (int n = 0; n < kBattleMarkers; ++n) {
+		THuman &marker = *list.Markers[static_cast<std::size_t>(n)];
+		marker.Id = 100 + static_cast<std::uint32_t>(n);
+		menu.Open = false;
+		menu.MenuKind = 0;
+		fMouse->Pressed = 1;
+		HumManage->SetPointedTarget(kBattleMarkerCode + n);
+		HumManage->RightClickTarget();
+		EXPECT_EQ(menu.TargetId, 100 + n) << n;
+		EXPECT_EQ(menu.MenuKind, 2) << n;
+		EXPECT_TRUE(menu.Open) << n;
+		EXPECT_EQ(marker.Chosen, 1) << n;
+		EXPECT_EQ(fMouse->Pressed, 0) << n;
+	}
+	FCtrl->InGame = inGame;
+	Player->MapNo = map;
+	HumManage->SetChosenTarget(-1);
 }
 
 // The player menu's duel button reaches the battle manager: the menu's picked interaction
