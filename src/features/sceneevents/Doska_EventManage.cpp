@@ -243,6 +243,10 @@ void TEventManage::ConvertRole(std::int32_t i)
 		npc.WanderRangeY = r->Waypoints[2].Y;
 		npc.WalkTargetX = npc.WanderOriginX;
 		npc.WalkTargetY = npc.WanderOriginY;
+		// Point 1 stays the corner, so every pass of the wanderer returns there.
+		npc.RouteAt(1) = { npc.WanderOriginX, npc.WanderOriginY };
+		npc.ScatterWanderPoints();
+		npc.RouteLength = 30;
 	} else if (r->MoveKind == 4) {
 		const int n = std::min<int>(r->WaypointCount, 30);
 		npc.RouteLength = n;
@@ -254,6 +258,7 @@ void TEventManage::ConvertRole(std::int32_t i)
 		}
 	} else if (r->MoveKind == 1 && npc.CountdownState != 2) {
 		npc.Standing = 1;
+		npc.MarkNpcCells();
 	}
 	if (FNpc != nullptr && FNpc->GetNpcType(r->Id) == 10) {
 		// Appended after the last entry; the zero after it ends the list.

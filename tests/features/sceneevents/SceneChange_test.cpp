@@ -347,6 +347,53 @@ TEST_F(SceneNpcsTest, TheScenesFlatNpcsAreListedForTheirOwnPass)
 	FlatNpcList.fill(0);
 }
 
+// A wanderer's route starts at its box's corner and fills 29 points inside the box.
+TEST_F(SceneNpcsTest, AWanderersRouteStartsAtItsCornerWithTwentyNinePointsInItsBox)
+{
+	host.originX = 40;
+	host.originY = 20;
+	TRole &r = Role(1, 3);
+	r.Waypoints[1] = { 100, 200 };
+	r.Waypoints[2] = { 30, 50 };
+	events.LoadSceneEvents();
+	const TMapNpc *npc = MapNpc.At(1);
+	ASSERT_NE(npc, nullptr);
+	EXPECT_EQ(npc->RouteLength, 30);
+	EXPECT_EQ(npc->Route[1].X, 140);
+	EXPECT_EQ(npc->Route[1].Y, 220);
+	for (std::size_t i = 2; i <= 30; ++i) {
+		EXPECT_EQ(npc->Route[i].X, 169) << i;
+		EXPECT_EQ(npc->Route[i].Y, 269) << i;
+	}
+	EXPECT_EQ(npc->Route[31].X, 0);
+}
+
+// A present standing NPC takes its ground cells as the scene loads, unless it is absent,
+// keeps its cells by its event record, or does not stand.
+TEST_F(SceneNpcsTest, APresentStandingNpcTakesItsCellsAsTheSceneLoads)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t moveKind;
+		std::uint8_t absent;
+		bool stays;
+		bool marked;
+	};
+	for (const Case &c : { Case { "present", 1, 0, false, true }, Case { "absent", 1, 1, false, false },
+	         Case { "stays", 1, 0, true, false }, Case { "area", 5, 0, false, false } }) {
+		grid.cells.clear();
+		events.ResetSceneEvents();
+		TRole &r = Role(1, c.moveKind);
+		r.HomeX = 105;
+		r.HomeY = 205;
+		r.StateA = c.absent;
+		moving.staySlot = c.stays ? 1 : -1;
+		events.LoadSceneEvents();
+		EXPECT_EQ((grid.WalkEntry(6, 10) & 4) != 0, c.marked) << c.name;
+		EXPECT_EQ((grid.WalkEntry(6, 11) & 4) != 0, c.marked) << c.name;
+	}
+}
+
 TEST_F(SceneChangeTest, ASpaTripWaitsForItsMapAndItsRequestForTheEventsEnd)
 {
 	auto door = std::make_unique<TDoor>();
