@@ -129,5 +129,7 @@ public:
 void SetMallHost(MallHost *host);
 // The installed host, never null: a call with none installed is a wiring fault that shows.
 MallHost *Mall();
+// Bags (flag 0) or practice items (flag 1) sold two for one: the cells' "send one" badge.
+inline bool MallTwoForOne(const MallHost &h) { return h.SpecialAction(0) || h.SpecialAction(1); }
 
 } // namespace orvel

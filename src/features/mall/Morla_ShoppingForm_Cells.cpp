@@ -212,7 +212,7 @@ void TMorla_ShoppingForm::DrawPageCell(const MallOffer &entry, std::int32_t k, s
 	const MallHost *h = Mall();
 	const auto cellMode = static_cast<std::uint8_t>(mode);
 	const bool sendOne = cellMode == (savedPage ? 6 : 2)
-	    && (h->SpecialAction(4) || h->SpecialAction(5)) && IsSendOneItem(entry.ItemId);
+	    && MallTwoForOne(*h) && IsSendOneItem(entry.ItemId);
 	if (sendOne) CellPic("Icon_SendOne", a.X + 133, a.Y + 18);
 	const std::int32_t dy = MatchesWeekTop(entry) || entry.BuyTwoMark != 0 ? 8 : 18;
 	if (!sendOne) DrawCellBadge(entry, a, dy, savedPage ? 2 : cellMode);

@@ -79,8 +79,7 @@ void TWenki_ShoppingIndexItemForm::DrawInfo()
 	MallDrawOfferPicture(Entry, ox + 4, oy + 6, 60);
 	const TPoint a { ox - 2, oy + 2 };
 	const MallHost *h = Mall();
-	const bool sendOne = mode == 2 && (h->SpecialAction(5) || h->SpecialAction(4))
-	    && IsSendOneItem(Entry.ItemId);
+	const bool sendOne = mode == 2 && MallTwoForOne(*h) && IsSendOneItem(Entry.ItemId);
 	if (sendOne) UiDrawPic(UiPicIndex("Icon_SendOne"), a.X + 133, a.Y + 18);
 	const std::int32_t dy = MatchesWeekTop(Entry) || Entry.BuyTwoMark != 0 ? 8 : 18;
 	if (Entry.Badge == 8) {

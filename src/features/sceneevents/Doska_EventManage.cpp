@@ -187,8 +187,7 @@ void TEventManage::LoadSceneEvents()
 	host.StopSceneSounds();
 	Scene.EventSlotOf.fill(0);
 	LoadEventFile(EventFileNameOf(Player != nullptr ? Player->MapNo : 0));
-	SpecialNpcs.fill(0);
-	SpecialNpcCount = 0;
+	FlatNpcList.fill(0);
 	MapNpc.Make(0).MapObjectCode = 1500;
 	ChaseNpc = 0;
 	const std::int32_t count = std::min(Scene.NpcCount, MaxMapNpcs);
@@ -244,6 +243,10 @@ void TEventManage::ConvertRole(std::int32_t i)
 		npc.WanderRangeY = r->Waypoints[2].Y;
 		npc.WalkTargetX = npc.WanderOriginX;
 		npc.WalkTargetY = npc.WanderOriginY;
+		// Point 1 stays the corner, so every pass of the wanderer returns there.
+		npc.RouteAt(1) = { npc.WanderOriginX, npc.WanderOriginY };
+		npc.ScatterWanderPoints();
+		npc.RouteLength = 30;
 	} else if (r->MoveKind == 4) {
 		const int n = std::min<int>(r->WaypointCount, 30);
 		npc.RouteLength = n;
@@ -255,9 +258,15 @@ void TEventManage::ConvertRole(std::int32_t i)
 		}
 	} else if (r->MoveKind == 1 && npc.CountdownState != 2) {
 		npc.Standing = 1;
+		npc.MarkNpcCells();
 	}
-	if (FNpc != nullptr && FNpc->GetNpcType(r->Id) == 10 && SpecialNpcCount < 100)
-		SpecialNpcs[++SpecialNpcCount] = static_cast<std::uint8_t>(i);
+	if (FNpc != nullptr && FNpc->GetNpcType(r->Id) == 10) {
+		// Appended after the last entry; the zero after it ends the list.
+		constexpr auto last = static_cast<std::size_t>(MaxMapNpcs);
+		std::size_t end = 1;
+		while (end <= last && FlatNpcList[end] != 0) ++end;
+		if (end <= last) FlatNpcList[end] = static_cast<std::uint8_t>(i);
+	}
 }
 
 void TEventManage::OnSceneChanged()

@@ -210,9 +210,6 @@ public:
 		std::int32_t X = 0, Y = 0;
 	};
 	std::array<TEveTreasureLight, 7> TreasureLights {}; // 1..6
-	// The scene NPCs whose NPC record type is 10 (at most 100).
-	std::array<std::uint8_t, 101> SpecialNpcs {};
-	std::uint8_t SpecialNpcCount = 0;
 
 private:
 	void RunKind0();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "rules/RulesTables.h"
 #include "support/NeutralActorWorld.h"
+#include "support/NeutralMovingHost.h"
 
 namespace orvel {
 namespace {
@@ -268,6 +270,128 @@ TEST_F(SceneChangeTest, APartnerTalkingInTheSceneHidesUntilTheEventEnds)
 	Player->MapNo = 10005; // the event took the player elsewhere
 	events.EndEvent();
 	EXPECT_EQ(HumManage->Chosen.Active, 0);
+}
+
+// A walk grid of 20-pixel cells, all free until marked.
+class GridWorld : public test::NeutralActorWorld {
+public:
+	std::int32_t WalkEntry(std::int32_t c, std::int32_t r) const override
+	{
+		const auto it = cells.find({ c, r });
+		return it != cells.end() ? it->second : 0;
+	}
+	void SetWalkEntry(std::int32_t c, std::int32_t r, std::uint8_t v) override { cells[{ c, r }] = v; }
+	std::map<std::pair<std::int32_t, std::int32_t>, std::uint8_t> cells;
+};
+
+// Random draws at the top of their range; one slot keeps its cells.
+class EdgeMovingHost : public test::NeutralMovingHost {
+public:
+	std::int32_t RandomBelow(std::int32_t n) override { return n > 0 ? n - 1 : 0; }
+	bool NpcStays(std::int32_t slot) const override { return slot == staySlot; }
+	std::int32_t staySlot = -1;
+};
+
+class SceneNpcsTest : public SceneChangeTest {
+protected:
+	void SetUp() override
+	{
+		SceneChangeTest::SetUp();
+		SetActorWorld(&grid);
+		SetMovingHost(&moving);
+	}
+	void TearDown() override
+	{
+		SetMovingHost(nullptr);
+		SetActorWorld(nullptr);
+		SceneChangeTest::TearDown();
+	}
+	TRole &Role(std::int32_t slot, std::uint8_t moveKind)
+	{
+		auto role = std::make_unique<TRole>();
+		role->Id = 600;
+		role->MoveKind = moveKind;
+		TRole &r = *role;
+		events.Scene.Roles[static_cast<std::size_t>(slot)] = std::move(role);
+		events.Scene.NpcCount = std::max(events.Scene.NpcCount, slot);
+		return r;
+	}
+	GridWorld grid;
+	EdgeMovingHost moving;
+};
+
+// Loading a scene lists its type-10 NPCs, in slot order, for their own flat pass; the
+// list of the scene before goes.
+TEST_F(SceneNpcsTest, TheScenesFlatNpcsAreListedForTheirOwnPass)
+{
+	rNpcRec flat = NpcRecord(700, 0);
+	flat.Type = 10;
+	rNpcRec standing = NpcRecord(701, 0);
+	standing.Type = 9;
+	tables.Npcs({ flat, standing, NpcRecord(600, 0) });
+	FlatNpcList.fill(0);
+	FlatNpcList[1] = 9;
+	FlatNpcList[2] = 8;
+	FlatNpcList[3] = 7;
+	const std::vector<std::uint16_t> ids { 700, 701, 600, 700 };
+	for (std::size_t i = 1; i <= ids.size(); ++i) {
+		auto role = std::make_unique<TRole>();
+		role->Id = ids[i - 1];
+		events.Scene.Roles[i] = std::move(role);
+	}
+	events.Scene.NpcCount = static_cast<std::int32_t>(ids.size());
+	events.LoadSceneEvents();
+	EXPECT_EQ(FlatNpcList[1], 1);
+	EXPECT_EQ(FlatNpcList[2], 4);
+	EXPECT_EQ(FlatNpcList[3], 0);
+	FlatNpcList.fill(0);
+}
+
+// A wanderer's route starts at its box's corner and fills 29 points inside the box.
+TEST_F(SceneNpcsTest, AWanderersRouteStartsAtItsCornerWithTwentyNinePointsInItsBox)
+{
+	host.originX = 40;
+	host.originY = 20;
+	TRole &r = Role(1, 3);
+	r.Waypoints[1] = { 100, 200 };
+	r.Waypoints[2] = { 30, 50 };
+	events.LoadSceneEvents();
+	const TMapNpc *npc = MapNpc.At(1);
+	ASSERT_NE(npc, nullptr);
+	EXPECT_EQ(npc->RouteLength, 30);
+	EXPECT_EQ(npc->Route[1].X, 140);
+	EXPECT_EQ(npc->Route[1].Y, 220);
+	for (std::size_t i = 2; i <= 30; ++i) {
+		EXPECT_EQ(npc->Route[i].X, 169) << i;
+		EXPECT_EQ(npc->Route[i].Y, 269) << i;
+	}
+	EXPECT_EQ(npc->Route[31].X, 0);
+}
+
+// A present standing NPC takes its ground cells as the scene loads, unless it is absent,
+// keeps its cells by its event record, or does not stand.
+TEST_F(SceneNpcsTest, APresentStandingNpcTakesItsCellsAsTheSceneLoads)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t moveKind;
+		std::uint8_t absent;
+		bool stays;
+		bool marked;
+	};
+	for (const Case &c : { Case { "present", 1, 0, false, true }, Case { "absent", 1, 1, false, false },
+	         Case { "stays", 1, 0, true, false }, Case { "area", 5, 0, false, false } }) {
+		grid.cells.clear();
+		events.ResetSceneEvents();
+		TRole &r = Role(1, c.moveKind);
+		r.HomeX = 105;
+		r.HomeY = 205;
+		r.StateA = c.absent;
+		moving.staySlot = c.stays ? 1 : -1;
+		events.LoadSceneEvents();
+		EXPECT_EQ((grid.WalkEntry(6, 10) & 4) != 0, c.marked) << c.name;
+		EXPECT_EQ((grid.WalkEntry(6, 11) & 4) != 0, c.marked) << c.name;
+	}
 }
 
 TEST_F(SceneChangeTest, ASpaTripWaitsForItsMapAndItsRequestForTheEventsEnd)
