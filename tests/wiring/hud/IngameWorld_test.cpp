@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/trade/MoneyCommon.h"
 #include "hud/HudWorld.h"
 #include "hud/IngameWorld.h"
@@ -19,7 +21,9 @@
 #include "items/Kestu_ThingManage.h"
 #include "shell/ItemShell.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -112,6 +116,50 @@ TEST_F(IngameAnswersTest, ThePanelsLowestTopFollowsTheBattleStateByte)
 		Player->FightState = state;
 		EXPECT_EQ(TalkHost().PlayerOnSkyMap(), state != 0) << int(state);
 	}
+}
+
+// The dialogue boxes read an NPC speaker's portrait, raised and tall figure from its record.
+TEST_F(IngameAnswersTest, TheDialogueBoxesNpcFactsComeFromTheNpcTable)
+{
+	const struct {
+		std::uint16_t id;
+		std::uint8_t byte56, byte93;
+		std::uint16_t word120;
+	} records[] = { { 13001, 1, 0, 57 }, { 13002, 0, 1, 0 }, { 13003, 2, 0, 65535 } };
+	std::vector<rNpcRec> table;
+	for (const auto &r : records) {
+		rNpcRec &n = table.emplace_back();
+		n.Id = r.id;
+		n.Name = "Npc";
+		n.Byte56 = r.byte56;
+		n.Byte93 = r.byte93;
+		n.Word120 = r.word120;
+	}
+	test::WriteTable(dir, TFNpc::Spec, table);
+	TFNpc npcs;
+	ASSERT_TRUE(npcs.ReadFile());
+	TFNpc *const before = FNpc;
+	FNpc = &npcs;
+	const struct {
+		std::int32_t id;
+		bool found, raised, tall;
+		std::int16_t portrait;
+	} cases[] = { { 13001, true, true, false, 57 }, { 13002, true, false, true, 0 },
+		{ 13003, true, false, false, -1 }, { 13009, false, false, false, 0 } };
+	for (const auto &c : cases) {
+		const TNpcTalkInfo info = TalkHost().NpcInfo(c.id);
+		EXPECT_EQ((std::array { info.Found, info.RaisedFigure, info.TallFigure }),
+		    (std::array { c.found, c.raised, c.tall }))
+		    << c.id;
+		EXPECT_EQ(info.PortraitNo, c.portrait) << c.id;
+		// A box other than the main one shows an NPC's portrait only when the record has one.
+		TJarvo_TalkMsgFormPlus box(nullptr);
+		TTalkSpeaker speaker;
+		speaker.Id = c.id;
+		box.SetSpeaker(&speaker, true, true);
+		EXPECT_EQ(box.PortraitShown, c.portrait > 0) << c.id;
+	}
+	FNpc = before;
 }
 
 // The password change's reset puts back the default code a return to the login writes.
