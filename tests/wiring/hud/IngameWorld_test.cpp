@@ -9,8 +9,11 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/trade/MoneyCommon.h"
+#include "hud/CharacterWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
 #include "login/ServerIni.h"
@@ -24,6 +27,7 @@
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -160,6 +164,38 @@ TEST_F(IngameAnswersTest, TheDialogueBoxesNpcFactsComeFromTheNpcTable)
 		EXPECT_EQ(box.PortraitShown, c.portrait > 0) << c.id;
 	}
 	FNpc = before;
+}
+
+// A battle target's pointer stays over the character figure of the equipment window and of
+// the status window, each only while its window is shown.
+TEST_F(IngameAnswersTest, ThePointerIsOverAShownFigureOfEitherCharacterWindow)
+{
+	TJarvo_EquipForm2 *const equipBefore = Jarvo_EquipForm2;
+	TJarvo_StatusInfoForm *const statusBefore = IngameWindows().StatusInfoForm;
+	TJarvo_EquipForm2 equip;
+	TJarvo_StatusInfoForm status;
+	Jarvo_EquipForm2 = &equip;
+	IngameWindows().StatusInfoForm = &status;
+	const struct {
+		bool equipShown, equipHovered, statusShown, statusPointed, over;
+	} cases[] = {
+		{ false, false, false, false, false },
+		{ true, true, false, false, true },
+		{ false, true, false, false, false },
+		{ false, false, true, true, true },
+		{ false, false, false, true, false },
+		{ true, false, true, false, false },
+	};
+	for (const auto &c : cases) {
+		equip.Visible = c.equipShown;
+		equip.FigureHovered = c.equipHovered;
+		status.Visible = c.statusShown;
+		status.FigurePointed = c.statusPointed;
+		EXPECT_EQ(UiHooks().PointerOverShownFigure(), c.over)
+		    << c.equipShown << c.equipHovered << c.statusShown << c.statusPointed;
+	}
+	Jarvo_EquipForm2 = equipBefore;
+	IngameWindows().StatusInfoForm = statusBefore;
 }
 
 // The password change's reset puts back the default code a return to the login writes.
