@@ -57,9 +57,11 @@ public:
 	void SetValue(std::int32_t Index, std::int32_t Value);
 	void RefreshValues();
 
+	// The last paint drew the shown character's figure under the pointer.
+	bool FigurePointed = false;
+
 private:
 	std::uint8_t ShownSlot() const;
-	bool FigurePointed = false;
 };
 
 class TCirva_SHowHumInfoForm : public TJarvo_FixedForm {

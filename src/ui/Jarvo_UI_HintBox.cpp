@@ -40,8 +40,9 @@ void HintExtended(const UiSurface &surface, std::int32_t x, std::int32_t y, std:
 	if (text.empty() || charsPerLine <= 0) return;
 	// A failing draw never stops the frame.
 	try {
+		const std::int32_t width = surface.Width > 0 ? surface.Width : ScreenWidth;
 		const std::int32_t height = surface.Height > 0 ? surface.Height : ScreenHeight;
-		const TRect box = HintBoxRectEx(x, y, HintTextLength(text), charsPerLine, lineHeight, height);
+		const TRect box = HintBoxRectEx(x, y, HintTextLength(text), charsPerLine, lineHeight, width, height);
 		HintDrawBox(surface, box, back, charsPerLine * 8, lineHeight, 3, text);
 	} catch (const std::exception &) {
 	} catch (...) {
@@ -69,12 +70,12 @@ TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N)
 }
 
 TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine, std::int32_t LineHeight,
-    std::int32_t SurfaceHeight)
+    std::int32_t SurfaceWidth, std::int32_t SurfaceHeight)
 {
 	const std::int32_t cpl = std::max(CharsPerLine, 1);
 	const std::int32_t w = cpl * 8 + 6, h = (N / cpl + 1) * LineHeight + 4;
 	std::int32_t left = X, top = Y;
-	if (left + w > ScreenWidth - 2) left = ScreenWidth - 2 - w;
+	if (left + w > SurfaceWidth - 2) left = SurfaceWidth - 2 - w;
 	if (left < 2) left = 2;
 	if (top < 2) top = 2;
 	if (top + h > SurfaceHeight - 30) top = SurfaceHeight - 30 - h;

@@ -20,9 +20,10 @@ TRect KeepHintOnScreen(TRect Box);
 // The box of the plain form for a text of N bytes whose bottom-right corner is X, Y,
 // after it was kept on the screen (left, top, right, bottom; right and bottom exclusive).
 TRect HintBoxRect(std::int32_t X, std::int32_t Y, std::int32_t N);
-// The box of the extended form, kept inside a surface SurfaceHeight pixels high.
+// The box of the extended form, kept inside the SurfaceWidth x SurfaceHeight surface it is
+// drawn on.
 TRect HintBoxRectEx(std::int32_t X, std::int32_t Y, std::int32_t N, std::int32_t CharsPerLine, std::int32_t LineHeight,
-    std::int32_t SurfaceHeight);
+    std::int32_t SurfaceWidth, std::int32_t SurfaceHeight);
 
 void DrawTextHintBox(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Ignored1, TColor BackColor,
     std::int32_t Ignored2);

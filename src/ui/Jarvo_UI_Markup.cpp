@@ -185,20 +185,19 @@ void ParseMessageMarkup(std::string &Text, TMsgSpans &Spans, const TMarkupNames 
 			inserted = "\r";
 			break;
 		case SpanCastleGuild:
-			if (Names.CastleGuild.empty()) {
-				// The whole text gives way to the notice; no span is left to draw by.
-				Text = NoCastleOwnerText;
-				spans.clear();
-				continue;
-			}
-			inserted = "[ " + Names.CastleGuild + " ]";
+			inserted = Names.CastleGuild.empty() ? std::string(NoCastleOwnerText) : "[ " + Names.CastleGuild + " ]";
 			break;
 		default:
 			continue;
 		}
-		Text.insert(MarkupTextOffset(Text, at), inserted);
-		// A line break is not drawn, so it moves no drawn position.
-		const auto moved = static_cast<std::int32_t>(inserted == "\r" ? 0 : inserted.size());
+		// Without an owner the notice replaces the whole text; the spans stay and shift
+		// like those of any other substitution.
+		if (spans[i].Kind == SpanCastleGuild && Names.CastleGuild.empty())
+			Text = inserted;
+		else
+			Text.insert(MarkupTextOffset(Text, at), inserted);
+		// Even a line break, which is not drawn, moves the later spans by its length.
+		const auto moved = static_cast<std::int32_t>(inserted.size());
 		for (TMsgSpan &s : spans) {
 			if (s.Start >= at) {
 				s.Start += moved;

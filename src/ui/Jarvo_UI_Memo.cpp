@@ -369,8 +369,9 @@ bool TJarvo_Memo::RightKey()
 		return true;
 	}
 	if (TopLine + CaretRow + 1 >= static_cast<std::int32_t>(Lines.size())) return true;
-	// Onto the next display line; past the last shown row the lines scroll with it.
-	CaretToNextRow();
+	// Onto the next display line; unlike typing, the shown lines stay even when the caret
+	// passes the last shown row.
+	++CaretRow;
 	CurLine = CaretLine();
 	CurLineLength = uitext::Length(CurLine);
 	CaretCol = 0;

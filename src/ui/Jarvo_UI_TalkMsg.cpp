@@ -288,11 +288,12 @@ void TJarvo_TalkMsgFormPlus::Answer(TNotifyEvent Handler)
 		Opening = false;
 		SpeakerFigure->Id = 0;
 	}
-	// Cleared before the handler runs, so a box the handler shows again keeps its own; a
-	// caller's place of the list was for the showing just answered.
+	// A caller's place of the list was for the showing just answered.
 	PlacedChoices.reset();
-	ClearButtons();
 	if (Handler) Handler();
+	// After the handler, so the answer ends the exchange: a box the handler showed again
+	// keeps its text but loses its handlers and buttons, and the fold fires no OnHide.
+	ClearButtons();
 }
 
 void TJarvo_TalkMsgFormPlus::ClickOk() { Answer(OnOk); }
@@ -323,7 +324,9 @@ void TJarvo_TalkMsgFormPlus::Hide()
 {
 	TJarvo_ShortMsgPanel::Hide();
 	PlacedChoices.reset();
-	TNotifyEvent hidden = std::move(OnHide);
+	// Before the clearing: OnHide sees the box's speaker and hide-UI state as they were,
+	// and a box it shows again is cleared with this one.
+	if (TNotifyEvent hidden = OnHide) hidden();
 	ClearButtons();
 	SpeakerFigure->Id = 0;
 	PortraitShown = false;
@@ -334,8 +337,6 @@ void TJarvo_TalkMsgFormPlus::Hide()
 		VoiceFile.clear();
 	}
 	if (Handler != nullptr) Handler->SetHideUI(false);
-	// Last, so a box that the handler shows again is left as the handler made it.
-	if (hidden) hidden();
 }
 
 void TJarvo_TalkMsgFormPlus::MouseUp(ShiftState, std::int32_t, std::int32_t)

@@ -245,19 +245,20 @@ TEST(Memo, UpAndDownKeepTheColumnOffTwoByteCharacters)
 	EXPECT_EQ(memo.CaretRow, 1) << "no line after the last";
 }
 
-TEST(Memo, RightAtALineEndGoesToTheNextLineAndScrolls)
+TEST(Memo, RightAtALineEndGoesToTheNextLineWithoutScrolling)
 {
 	TJarvo_Memo memo;
 	MemoFixture f(memo);
 	for (int i = 0; i < 6; ++i)
 		memo.AddLine("xy");
 	f.Key(platform::VK_DOWN, 3);
-	EXPECT_EQ(memo.CaretRow, 3);
+	ASSERT_EQ(memo.CaretRow, memo.VisibleLines - 1);
 	f.Key(platform::VK_END);
 	f.Key(platform::VK_RIGHT);
 	EXPECT_EQ(memo.CaretCol, 0);
-	EXPECT_EQ(memo.TopLine + memo.CaretRow, 4);
-	EXPECT_LE(memo.CaretRow, memo.VisibleLines - 1) << "the caret stays on a shown row";
+	EXPECT_EQ(memo.CaretRow, memo.VisibleLines) << "past the last shown row";
+	EXPECT_EQ(memo.TopLine, 0) << "the shown lines do not move";
+	EXPECT_EQ(memo.CurLine, "xy");
 }
 
 TEST(Memo, WheelStopsBeforeTheLastLineAndReportsTheEnd)

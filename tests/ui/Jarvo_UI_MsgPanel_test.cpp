@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestKit.h"
 #include "support/Big5Text.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -241,10 +243,40 @@ TEST(HintBox, KeptOnTheScreen)
 	EXPECT_EQ(wide.Height(), 64);
 	EXPECT_EQ(HintBoxRect(900, 300, 10).Right, 798);
 	EXPECT_EQ(HintBoxRect(400, 700, 10).Bottom, 570);
-	const TRect ex = HintBoxRectEx(790, 590, 30, 27, 16, 600);
+	const TRect ex = HintBoxRectEx(790, 590, 30, 27, 16, 800, 600);
 	EXPECT_EQ(ex.Right, 798);
 	EXPECT_EQ(ex.Bottom, 570);
 	EXPECT_EQ(ex.Height(), (30 / 27 + 1) * 16 + 4);
+}
+
+TEST(HintBox, ExtendedFormKeptInsideTheSurfaceItIsDrawnOn)
+{
+	// 10 characters a line, 20 characters, line height 16: 86 x 52.
+	struct Case {
+		std::int32_t x, y, surfaceW, surfaceH;
+		TRect box;
+	} const cases[] = {
+		{ 100, 100, 800, 600, { 100, 100, 186, 152 } },
+		{ 390, 100, 400, 300, { 312, 100, 398, 152 } }, // the chat window's narrower surface
+		{ 960, 100, 1024, 748, { 936, 100, 1022, 152 } },
+		{ -40, -40, 400, 300, { 2, 2, 88, 54 } },
+		{ 100, 290, 400, 300, { 100, 218, 186, 270 } },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(HintBoxRectEx(c.x, c.y, 20, 10, 16, c.surfaceW, c.surfaceH), c.box)
+		    << c.x << "," << c.y << " on " << c.surfaceW << "x" << c.surfaceH;
+}
+
+TEST(HintBox, ExtendedFormOnTheChatWindowStaysOnItsSurface)
+{
+	std::vector<std::uint16_t> chat(std::size_t(400) * 300, uitest::Background);
+	SetChatSurface({ chat.data(), 400, 300 });
+	SetChatWindowShown(true);
+	DrawTextHintBoxOnChatWindowEx(390, 10, "hello", 10, 16, 0, 0x000000, 0);
+	SetChatWindowShown(false);
+	SetChatSurface({});
+	EXPECT_EQ(chat[std::size_t(20) * 400 + 397], uitest::Blue) << "the frame's right edge 2 pixels inside";
+	EXPECT_EQ(chat[std::size_t(20) * 400 + 311], uitest::Background);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Tests of the dialogue box: answer handlers fire exactly once and clear the others, a
-// box shown again from a handler keeps its buttons, timed boxes report their hiding,
+// box shown again from a handler loses its handlers, timed boxes report their hiding,
 // Escape, clicks on a box without answers, choices, sizing, the skin file, the voice
 // and the portrait's eye blink.
 #include <algorithm>
@@ -141,7 +141,7 @@ TEST(TalkMsg, EachAnswerFiresOnlyItsHandler)
 	}
 }
 
-TEST(TalkMsg, ABoxShownAgainFromItsAnswerKeepsItsButtons)
+TEST(TalkMsg, ABoxShownAgainFromItsAnswerLosesItsHandlers)
 {
 	TalkRig rig;
 	int second = 0;
@@ -154,13 +154,40 @@ TEST(TalkMsg, ABoxShownAgainFromItsAnswerKeepsItsButtons)
 	    nullptr);
 	rig.Frames(4);
 	rig.ClickOn(*rig.box->OkButton);
-	EXPECT_EQ(rig.box->Lines, std::vector<std::string> { "Second?" });
-	EXPECT_TRUE(rig.box->OnOk);
+	EXPECT_EQ(rig.box->Lines, std::vector<std::string> { "Second?" }) << "its text is shown";
+	EXPECT_FALSE(rig.box->OnOk) << "the answer clears the handlers after its own one ran";
 	rig.Frames(4);
 	EXPECT_TRUE(rig.box->Visible);
-	EXPECT_TRUE(rig.box->OkButton->Visible);
-	rig.ClickOn(*rig.box->OkButton);
-	EXPECT_EQ(second, 1);
+	EXPECT_FALSE(rig.box->OkButton->Visible);
+	rig.box->ClickOk();
+	EXPECT_EQ(second, 0);
+}
+
+TEST(TalkMsg, HideReportsBeforeItClearsTheBox)
+{
+	TalkRig rig;
+	bool hideUiSeen = false, speakerSeen = false;
+	int again = 0;
+	TTalkSpeaker speaker;
+	speaker.Id = 5;
+	rig.box->SetSpeaker(&speaker, false, true);
+	rig.box->ShowMessageEx(
+	    "Wait.", 1000, nullptr, nullptr,
+	    [&] {
+		    hideUiSeen = rig.handler.HideUI;
+		    speakerSeen = rig.box->SpeakerFigure->Id == 5;
+		    rig.box->ShowMessage(
+		        "Again?", false, [&] { ++again; }, nullptr);
+	    },
+	    false);
+	rig.Frames(4);
+	ASSERT_TRUE(rig.handler.HideUI);
+	rig.box->Hide();
+	EXPECT_TRUE(hideUiSeen);
+	EXPECT_TRUE(speakerSeen);
+	EXPECT_FALSE(rig.box->OnOk) << "a box shown from OnHide is cleared with the hidden one";
+	EXPECT_EQ(rig.box->SpeakerFigure->Id, 0);
+	EXPECT_FALSE(rig.handler.HideUI);
 }
 
 TEST(TalkMsg, TimedBoxReportsItsHideOnlyWithoutAnAnswer)

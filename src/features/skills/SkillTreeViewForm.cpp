@@ -623,8 +623,9 @@ void TSkillTreeViewForm::AskGradeLeft(int grade, int left)
 		if (left == grade) SendForget();
 		return;
 	}
-	host->Ask("Skill Level" + std::to_string(grade) + "->" + std::to_string(left) + "Forget", [this] { SendForget(); },
-	    [] {}, false);
+	// Asked from the first question's answer, which clears its own box afterwards.
+	host->AskOnSecondBox(
+	    "Skill Level" + std::to_string(grade) + "->" + std::to_string(left) + "Forget", [this] { SendForget(); }, [] {});
 }
 
 } // namespace orvel

@@ -20,6 +20,8 @@ public:
 	// The main dialogue box with OK and Cancel; with speakerIsPlayer the local player speaks.
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
 	    bool speakerIsPlayer) = 0;
+	// The second dialogue box with OK and Cancel: a question asked from the main box's answer.
+	virtual void AskOnSecondBox(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
 	// The main window's cursor mode (15 while a skill waits for its target, 0 after).
 	virtual void SetCursorMode(std::uint8_t mode) = 0;
 	// The text holds no reserved token nor a word of the name and banned-word tables.

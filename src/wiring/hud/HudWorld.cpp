@@ -457,16 +457,19 @@ public:
 	void StopAllVoices() override { orvel::StopAllVoices(); }
 	bool IsVoiceInPacks(std::string_view name) const override { return orvel::IsVoiceInPacks(name); }
 	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }
-	// Only the tall-figure byte has a known place in the record; the raised-figure byte,
-	// the type number and the portrait number stay 0 until their places are known.
+	// The record's type number has no known place: it stays 0, so the tall type-2068
+	// figure is never lifted.
 	TNpcTalkInfo NpcInfo(std::int32_t id) const override
 	{
 		TNpcTalkInfo info;
 		if (FNpc == nullptr || id <= 0 || id > 65535) return info;
 		const auto npcId = static_cast<std::uint16_t>(id);
 		if (FNpc->IndexOfId(npcId) == 0) return info;
+		const rNpcRec &r = FNpc->GetNpcRecord(npcId);
 		info.Found = true;
-		info.TallFigure = FNpc->GetNpcRecord(npcId).Byte93 == 1;
+		info.RaisedFigure = r.Byte56 == 1;
+		info.TallFigure = r.Byte93 == 1;
+		info.PortraitNo = static_cast<std::int16_t>(r.Word120);
 		return info;
 	}
 	// A portrait's face number maps as a single-layer pose code; the second face layer as

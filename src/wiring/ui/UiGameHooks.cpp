@@ -6,7 +6,9 @@
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "hud/CharacterWindows.h"
 #include "hud/ChatShell.h"
+#include "hud/IngameWindows.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "rules/NumberDrawing.h"
@@ -36,9 +38,12 @@ public:
 		return PercentOfAttrText(kind, percent);
 	}
 	bool WorldReady() const override { return HumManage != nullptr && HumManage->SceneReady != 0; }
+	// The character figures of the equipment and the status windows.
 	bool PointerOverShownFigure() const override
 	{
-		return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->FigureHovered;
+		const TJarvo_StatusInfoForm *status = IngameWindows().StatusInfoForm;
+		return (Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible && Jarvo_EquipForm2->FigureHovered)
+		    || (status != nullptr && status->Visible && status->FigurePointed);
 	}
 	bool EquipPreviewHeld() const override
 	{

@@ -257,6 +257,8 @@ TEST_F(ForgetTest, TheQuestionsLeadTo9408AndAMarkedCellSkipsTheFirst)
 	host.questions[0].ok();
 	ASSERT_EQ(host.questions.size(), 2u);
 	EXPECT_EQ(host.questions[1].text, "Skill Level5->1Forget"); // 13,000 taken leaves 2,000
+	EXPECT_FALSE(host.questions[0].secondBox);
+	EXPECT_TRUE(host.questions[1].secondBox) << "the first question's box is cleared after its answer";
 	EXPECT_TRUE(host.sends.empty());
 	host.questions[1].ok();
 	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 94, 8 } }));

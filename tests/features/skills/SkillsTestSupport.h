@@ -29,6 +29,7 @@ public:
 		std::string text;
 		std::function<void()> ok, cancel;
 		bool speakerIsPlayer = false;
+		bool secondBox = false;
 	};
 	std::vector<std::string> notices;
 	std::vector<std::pair<int, int>> sends;
@@ -48,6 +49,10 @@ public:
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, bool player) override
 	{
 		questions.push_back({ std::string(text), std::move(ok), std::move(cancel), player });
+	}
+	void AskOnSecondBox(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		questions.push_back({ std::string(text), std::move(ok), std::move(cancel), false, true });
 	}
 	void SetCursorMode(std::uint8_t mode) override { cursorModes.push_back(mode); }
 	bool IsNameAllowed(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }

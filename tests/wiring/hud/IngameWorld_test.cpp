@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/trade/MoneyCommon.h"
+#include "hud/CharacterWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
 #include "login/ServerIni.h"
@@ -19,7 +24,10 @@
 #include "items/Kestu_ThingManage.h"
 #include "shell/ItemShell.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -112,6 +120,82 @@ TEST_F(IngameAnswersTest, ThePanelsLowestTopFollowsTheBattleStateByte)
 		Player->FightState = state;
 		EXPECT_EQ(TalkHost().PlayerOnSkyMap(), state != 0) << int(state);
 	}
+}
+
+// The dialogue boxes read an NPC speaker's portrait, raised and tall figure from its record.
+TEST_F(IngameAnswersTest, TheDialogueBoxesNpcFactsComeFromTheNpcTable)
+{
+	const struct {
+		std::uint16_t id;
+		std::uint8_t byte56, byte93;
+		std::uint16_t word120;
+	} records[] = { { 13001, 1, 0, 57 }, { 13002, 0, 1, 0 }, { 13003, 2, 0, 65535 } };
+	std::vector<rNpcRec> table;
+	for (const auto &r : records) {
+		rNpcRec &n = table.emplace_back();
+		n.Id = r.id;
+		n.Name = "Npc";
+		n.Byte56 = r.byte56;
+		n.Byte93 = r.byte93;
+		n.Word120 = r.word120;
+	}
+	test::WriteTable(dir, TFNpc::Spec, table);
+	TFNpc npcs;
+	ASSERT_TRUE(npcs.ReadFile());
+	TFNpc *const before = FNpc;
+	FNpc = &npcs;
+	const struct {
+		std::int32_t id;
+		bool found, raised, tall;
+		std::int16_t portrait;
+	} cases[] = { { 13001, true, true, false, 57 }, { 13002, true, false, true, 0 },
+		{ 13003, true, false, false, -1 }, { 13009, false, false, false, 0 } };
+	for (const auto &c : cases) {
+		const TNpcTalkInfo info = TalkHost().NpcInfo(c.id);
+		EXPECT_EQ((std::array { info.Found, info.RaisedFigure, info.TallFigure }),
+		    (std::array { c.found, c.raised, c.tall }))
+		    << c.id;
+		EXPECT_EQ(info.PortraitNo, c.portrait) << c.id;
+		// A box other than the main one shows an NPC's portrait only when the record has one.
+		TJarvo_TalkMsgFormPlus box(nullptr);
+		TTalkSpeaker speaker;
+		speaker.Id = c.id;
+		box.SetSpeaker(&speaker, true, true);
+		EXPECT_EQ(box.PortraitShown, c.portrait > 0) << c.id;
+	}
+	FNpc = before;
+}
+
+// A battle target's pointer stays over the character figure of the equipment window and of
+// the status window, each only while its window is shown.
+TEST_F(IngameAnswersTest, ThePointerIsOverAShownFigureOfEitherCharacterWindow)
+{
+	TJarvo_EquipForm2 *const equipBefore = Jarvo_EquipForm2;
+	TJarvo_StatusInfoForm *const statusBefore = IngameWindows().StatusInfoForm;
+	TJarvo_EquipForm2 equip;
+	TJarvo_StatusInfoForm status;
+	Jarvo_EquipForm2 = &equip;
+	IngameWindows().StatusInfoForm = &status;
+	const struct {
+		bool equipShown, equipHovered, statusShown, statusPointed, over;
+	} cases[] = {
+		{ false, false, false, false, false },
+		{ true, true, false, false, true },
+		{ false, true, false, false, false },
+		{ false, false, true, true, true },
+		{ false, false, false, true, false },
+		{ true, false, true, false, false },
+	};
+	for (const auto &c : cases) {
+		equip.Visible = c.equipShown;
+		equip.FigureHovered = c.equipHovered;
+		status.Visible = c.statusShown;
+		status.FigurePointed = c.statusPointed;
+		EXPECT_EQ(UiHooks().PointerOverShownFigure(), c.over)
+		    << c.equipShown << c.equipHovered << c.statusShown << c.statusPointed;
+	}
+	Jarvo_EquipForm2 = equipBefore;
+	IngameWindows().StatusInfoForm = statusBefore;
 }
 
 // The password change's reset puts back the default code a return to the login writes.

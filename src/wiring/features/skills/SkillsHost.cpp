@@ -50,6 +50,11 @@ public:
 		}
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
+	void AskOnSecondBox(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus2"));
+		if (box != nullptr) box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
 	void SetCursorMode(std::uint8_t mode) override
 	{
 		if (Form1 != nullptr) Form1->SetupMouse(mode);
