@@ -249,6 +249,8 @@ void Fivra_TTrafficTool::DrawParked()
 	DrawVehicleSprite(*this, static_cast<std::int32_t>(VehicleSprite), VehicleKind == 17 ? 3 : 11, 255);
 }
 
+std::uint8_t THuman::RiddenVehicleKind() const { return Vehicle != nullptr ? Vehicle->VehicleKind : VehicleKind; }
+
 double THuman::VehicleSpeedBonus() const
 {
 	const auto ownSpeed = [](const THuman &h) { return h.Vehicle != nullptr ? h.Vehicle->VehicleSpeed : 0.0; };

@@ -613,6 +613,8 @@ public:
 	std::uint8_t RidePetMotion() const;
 	// The speed bonus of the vehicle the character drives or rides in (pixels per ms).
 	double VehicleSpeedBonus() const;
+	// The kind of the vehicle sat in: a rider's own field is not kept, its vehicle's is.
+	std::uint8_t RiddenVehicleKind() const;
 
 	std::uint8_t SecondLookNo = 0; // the bath head picture
 	std::uint16_t OverlayLookNo = 0; // the fighter overlay picture + 1

@@ -744,7 +744,7 @@ void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32
 
 bool THuman::DrawVehicleFigure(const FigureOptions &o)
 {
-	const std::uint8_t kind = Vehicle != nullptr ? Vehicle->VehicleKind : VehicleKind;
+	const std::uint8_t kind = RiddenVehicleKind();
 	if (TeamState != 2 && Vehicle != nullptr && Motion == 46 && kind == 12) DrawFishingRod(true);
 	if (Vehicle != nullptr) Vehicle->DrawBody();
 	DrawVehicleRiders(o);

@@ -55,7 +55,7 @@ void MotionSetGroup(THuman &human, std::uint8_t group)
 void MotionSetRidingPose(THuman &human)
 {
 	MotionSetGroup(human, 18);
-	const std::uint8_t kind = human.VehicleKind;
+	const std::uint8_t kind = human.RiddenVehicleKind();
 	if (kind >= 2 && kind <= 17 && kind != 13 && kind != 14)
 		human.Motion = static_cast<std::uint8_t>(human.Motion + 28);
 }

@@ -108,7 +108,7 @@ void THuman::DrawVehicleRiders(const FigureOptions &o)
 
 void THuman::DrawDriver(const FigureOptions &o)
 {
-	const std::uint8_t kind = Vehicle != nullptr ? Vehicle->VehicleKind : VehicleKind;
+	const std::uint8_t kind = RiddenVehicleKind();
 	const std::int32_t x = ScreenX, y = ScreenY;
 	const RiderPoint at = RiderOffset(BodyType, Motion, TeamPosition != 0 ? TeamPosition : 1, kind, x, y);
 	ScreenX = at.X;

@@ -208,7 +208,7 @@ void TBasePlayer::DrawGuildEmblem()
 
 	std::int32_t dx = 0, dy = 0;
 	if (VehicleState == 2 && TeamPosition == 1) {
-		const RiderPoint p = RiderOffset(BodyType, Motion, 1, VehicleKind, 0, 0);
+		const RiderPoint p = RiderOffset(BodyType, Motion, 1, RiddenVehicleKind(), 0, 0);
 		dx = p.X;
 		dy = p.Y - RiderLift;
 	} else if (VehicleState == 2 && TeamPosition >= 2 && TeamPosition <= 4) {
@@ -221,7 +221,7 @@ void TBasePlayer::DrawGuildEmblem()
 			driver = Players.At(slot);
 		}
 		if (driver != nullptr) {
-			const RiderPoint p = RiderOffset(BodyType, Motion, 2, VehicleKind, driver->ScreenX, driver->ScreenY);
+			const RiderPoint p = RiderOffset(BodyType, Motion, 2, RiddenVehicleKind(), driver->ScreenX, driver->ScreenY);
 			dx = p.X - ScreenX;
 			dy = p.Y - ScreenY - RiderLift;
 		}

@@ -41,13 +41,13 @@ bool PartnerHiddenOnSkyMap(std::uint32_t npc, const THuman &owner)
 
 std::int32_t RiderDepth(const THuman &c)
 {
-	if (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3) return c.ScreenY + kFlyingDepthLift;
+	if (c.VehicleState == 2 && RideClassOfKind(c.RiddenVehicleKind()) == 3) return c.ScreenY + kFlyingDepthLift;
 	return c.ScreenY;
 }
 
 } // namespace
 
-bool SceneIsFlying(const THuman &c) { return c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3; }
+bool SceneIsFlying(const THuman &c) { return c.VehicleState == 2 && RideClassOfKind(c.RiddenVehicleKind()) == 3; }
 
 bool SceneSkipsList(const TPlayer &player)
 {

@@ -259,7 +259,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		const TBasePlayer *self = PlayerWithId(Id);
 		if (TeamPosition == 1) {
 			if (!Vehicle) return;
-			const RiderPoint p = RiderOffset(BodyType, Motion, 1, VehicleKind, ScreenX, ScreenY);
+			const RiderPoint p = RiderOffset(BodyType, Motion, 1, RiddenVehicleKind(), ScreenX, ScreenY);
 			labelX = p.X;
 			top = p.Y - FigureHeight - RiderLift;
 		} else if (TeamPosition >= 2 && TeamPosition <= 4) {
@@ -272,7 +272,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 				driver = PlayerWithId(leaderId);
 			}
 			if (driver == nullptr || !driver->Vehicle || !Vehicle) return;
-			const RiderPoint p = RiderOffset(BodyType, Motion, 2, VehicleKind, driver->ScreenX, driver->ScreenY);
+			const RiderPoint p = RiderOffset(BodyType, Motion, 2, RiddenVehicleKind(), driver->ScreenX, driver->ScreenY);
 			labelX = p.X;
 			top = p.Y - FigureHeight - RiderLift;
 		}

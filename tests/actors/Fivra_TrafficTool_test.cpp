@@ -113,6 +113,31 @@ TEST_F(VehicleTest, ADriverNamedAmongItsMembersKeepsItsVehicle)
 	EXPECT_EQ(car->LastPassengerId, 0);
 }
 
+// The pose a driver boards in lasts through its frames and the scene's standing reset: it
+// follows the kind of the vehicle sat in.
+TEST_F(VehicleTest, ADriverKeepsTheSeatedPoseOfItsVehicleKind)
+{
+	struct Case {
+		std::uint32_t item;
+		std::uint8_t motion; // facing down (4)
+	} cases[] = { { 48007, 22 }, { 48013, 22 }, { 48014, 22 }, { 48019, 22 }, { 48008, 50 }, { 48001, 50 },
+		{ 48011, 50 }, { 48012, 50 }, { 48015, 50 }, { 48018, 50 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.item);
+		TPlayers &driver = Member(1, 21);
+		driver.Motion = 4;
+		driver.Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		driver.Vehicle->SetVehicle(21, static_cast<std::int32_t>(c.item));
+		driver.Vehicle->Board(driver);
+		EXPECT_EQ(driver.Motion, c.motion);
+		driver.Update();
+		EXPECT_EQ(driver.Motion, c.motion);
+		driver.SetRidingPose();
+		EXPECT_EQ(driver.Motion, c.motion);
+		EXPECT_EQ(driver.RiddenVehicleKind(), RideKindOfVehicleItem(c.item));
+	}
+}
+
 TEST_F(VehicleTest, TheFrontLayerByKindAndFacing)
 {
 	player->Id = 10;

@@ -68,11 +68,21 @@ TEST_F(DrawListTest, CollectsAndOrdersByBottomEdge)
 		{ "a rider on a flying vehicle sorts 600 lower",
 		    [this] {
 		        player->ScreenY = 200;
-		        player->VehicleState = 2;
-		        player->VehicleKind = 6; // a flying kind
+		        player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		        player->Vehicle->SetVehicle(static_cast<std::int32_t>(player->Id), 48001); // a flying kind
+		        player->Vehicle->Board(*player);
 		        AddPlayer(1, 7, 300);
 		    },
 		    { { 2, 1, 300 }, { 1, 0, 800 } } },
+		{ "a rider on a land vehicle keeps its row",
+		    [this] {
+		        player->ScreenY = 200;
+		        player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		        player->Vehicle->SetVehicle(static_cast<std::int32_t>(player->Id), 48007);
+		        player->Vehicle->Board(*player);
+		        AddPlayer(1, 7, 300);
+		    },
+		    { { 1, 0, 200 }, { 2, 1, 300 } } },
 		{ "only ground objects of layer 3",
 		    [this] {
 		        map->ViewTop = 100;

@@ -151,7 +151,7 @@ public:
 	bool IsRobotOrFlying(const THuman &c) const override
 	{
 		if (&c == Player) return LocalPlayerRobotOrFlying();
-		return c.RobotForm != 0 || (c.VehicleState == 2 && RideClassOfKind(c.VehicleKind) == 3);
+		return c.RobotForm != 0 || (c.VehicleState == 2 && RideClassOfKind(c.RiddenVehicleKind()) == 3);
 	}
 	std::uint8_t MapKindOfId(std::uint32_t id) const override { return IdKindOf(static_cast<std::int32_t>(id)); }
 	bool GuildEmblemsOn() const override { return GuildEmblemsShown(); }
