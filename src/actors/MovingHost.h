@@ -86,11 +86,6 @@ public:
 	virtual void HotKeyToSelf() = 0;
 	virtual void HotKeyToTarget(THuman &) = 0;
 	virtual void OfferPlayerClick(PlayerClickOffer, THuman &) = 0;
-	// A double click on another player: the battle manager's PK challenge on the chosen
-	// player, held back while a battle is being entered; the chat bar in use whispers to it.
-	virtual bool BattleEntryHeld() const = 0;
-	virtual void ChallengeClickedPlayer() = 0;
-	virtual void SetWhisperTarget(std::uint32_t) = 0;
 	// The battle manager's duel and battle against an NPC, and the fight with an own partner.
 	virtual void OfferNpcBattle(THuman &) = 0;
 	virtual void OfferPartnerFight(THuman &) = 0;
