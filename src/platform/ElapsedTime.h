@@ -10,10 +10,9 @@ namespace orvel {
 
 // Start is a date-time (days since 1899-12-30, as platform::Now() gives it). The
 // difference is rounded to whole milliseconds, halves to even. A start after the current
-// date-time means the wall clock was set back (or a daylight-saving hour ended): that
-// counts as elapsed, so the caller restarts from the new time instead of waiting for the
-// clock to catch up. A start that is not a number counts as elapsed too, and so does any
-// Ms of 0 or less.
+// date-time means the wall clock was set back (or a daylight-saving hour ended): that is
+// never elapsed, for any Ms, until the caller restarts its timer. A start that is not a
+// number counts as elapsed; an Ms below 0 counts as 0.
 bool IsTimeElapsedMs(std::int64_t Ms, double Start);
 
 // Start is a value of the 32-bit tick count (platform::TickCount()) kept in a double.

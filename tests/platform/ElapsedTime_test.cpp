@@ -54,21 +54,22 @@ TEST_F(ElapsedTimeTest, DateTimeStartTakenFromTheClockElapsesAfterItsInterval)
 	EXPECT_TRUE(IsTimeElapsedMs(50, start));
 }
 
-TEST_F(ElapsedTimeTest, DateTimeStartAheadOfTheClockDoesNotFreezeTheTimer)
+TEST_F(ElapsedTimeTest, DateTimeStartAheadOfTheClockNeverElapses)
 {
-	// The wall clock went back an hour (or a daylight-saving hour ended) after the start
-	// was taken: waiting for it to catch up would stop every date-paced animation.
+	// The wall clock went back an hour after the start was taken: not even 0 ms has
+	// passed until the caller takes a new start.
 	const double start = platform::Now();
 	clock.SetNow(start - 1.0 / 24);
-	EXPECT_TRUE(IsTimeElapsedMs(0, start));
-	EXPECT_TRUE(IsTimeElapsedMs(100000, start));
+	EXPECT_FALSE(IsTimeElapsedMs(0, start));
+	EXPECT_FALSE(IsTimeElapsedMs(100000, start));
+	EXPECT_TRUE(IsTimeElapsedMs(0, platform::Now()));
 }
 
-TEST_F(ElapsedTimeTest, DateTimeStartsOutOfRangeCountAsElapsed)
+TEST_F(ElapsedTimeTest, DateTimeStartsOutOfRangeAreComparedWithoutOverflow)
 {
 	EXPECT_TRUE(IsTimeElapsedMs(1000, std::numeric_limits<double>::quiet_NaN()));
 	EXPECT_TRUE(IsTimeElapsedMs(1000, -1e300)); // the difference would overflow any integer
-	EXPECT_TRUE(IsTimeElapsedMs(1000, 1e300));
+	EXPECT_FALSE(IsTimeElapsedMs(1000, 1e300)); // far in the future
 	EXPECT_TRUE(IsTimeElapsedMs(0xFFFFFFFFu, 0.0)); // 126 years ago
 }
 
