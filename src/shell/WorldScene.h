@@ -48,7 +48,7 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver);
 // The scene-element templates of "Data\Swm.dat"; null before the creation steps made them.
 class TSwmData;
 TSwmData *SceneElements();
-// The event picture (made at step e14); nullptr before.
+// The event picture, also the scene's title banner (made at step e14); nullptr before.
 TEffectLight *EventPicture();
 
 // ---- The shell's direct calls (each does nothing while its object is missing).
@@ -108,9 +108,6 @@ void MapScrollKeyUp(std::uint16_t Key);
 // The developer panel's fourth up-down: the cloud layer's additive level.
 void SetCloudLevel(std::int32_t Level);
 TJarvo_CloudManage *CloudLayer();
-// The title banner of a scene; null before the creation steps made it.
-class TEffectLight;
-TEffectLight *TitleLight();
 // The scene's fireworks, which also carry thrown objects; nullptr outside the game.
 TMorla_EffectManage *Fireworks();
 TGround *LoginBackground();

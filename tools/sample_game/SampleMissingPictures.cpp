@@ -210,6 +210,7 @@ constexpr Missing Singles[] = {
 	{ "icon_SaveFile", 36, 16, 1, Look::Word, Ivory, "Store" },
 	{ "icon_UpLoad", 36, 16, 1, Look::Word, Ivory, "Upload" },
 	// Windows' title pictures.
+	{ "T6", 200, 60, 1, Look::Word, Amber, "Peak" }, // the peak scene's banner
 	{ "icon_option", 90, 20, 1, Look::Word, Amber, "Options" },
 	{ "icon_System", 90, 20, 1, Look::Word, Amber, "System" },
 	{ "icon_Ability", 90, 20, 1, Look::Word, Amber, "Ability" },

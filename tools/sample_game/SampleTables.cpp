@@ -502,6 +502,16 @@ std::vector<rSceneRec> SampleScenes()
 	home.Music = "BGM0011";
 	home.MaxPlayers = 100;
 	scenes.push_back(home);
+	// A scene with a title banner ("T6"), drawn on the harbour's map.
+	rSceneRec peak;
+	peak.Id = 10006;
+	peak.Name = "Peak";
+	peak.Class = 1;
+	peak.Music = "BGM0011";
+	peak.MaxPlayers = 100;
+	peak.TitlePic1 = 6;
+	peak.TitlePic2 = 6;
+	scenes.push_back(peak);
 	return scenes;
 }
 

@@ -123,7 +123,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	// instance number, so a scene drawn on its raw number shows an empty view.
 	std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 		{ "10002.Map", test::MapEntryBytes(snowfield) },
-		{ "10005.Map", test::MapEntryBytes(harbour) }, { "10000.Map", SampleHouseMapBytes() },
+		{ "10005.Map", test::MapEntryBytes(harbour) },
+		{ "10006.Map", test::MapEntryBytes(harbour) }, { "10000.Map", SampleHouseMapBytes() },
 		{ "10081.Map", SampleGardenMapBytes() }, { "11197.Map", test::MapEntryBytes(hall) },
 		// The quiz events' stages.
 		{ "10079.Map", test::MapEntryBytes(snowfield) }, { "10095.Map", test::MapEntryBytes(snowfield) },

@@ -4,7 +4,8 @@
 // of the second instance range (63251, sent at (100, 100): the client puts the player at
 // its fixed point) that the own guild, the Hawks, holds (39/9 and 43/4 first). The house
 // and the stronghold are then announced ready (kind 5) so their titles show. Each lies on
-// a map of its own kind, drawn from the maps a game folder holds.
+// a map of its own kind, drawn from the maps a game folder holds. A fifth line brings it to
+// the peak (10006), whose title is a banner picture.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint16_t kInstance = 63001, kHouse = 63502, kCity = 61001, kStronghold = 63251;
+constexpr std::uint16_t kInstance = 63001, kHouse = 63502, kCity = 61001, kStronghold = 63251, kPeak = 10006;
 
 } // namespace
 
@@ -27,6 +28,7 @@ void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServ
 {
 	InstallSampleScript(server, config);
 	// The newest rule answers first: so the chat lines' answers stand here last to first.
+	server.Answer(scripted::Kind(kChatKind), { SampleMapChangeBody(kPeak, 400, 300), SampleBody(5, 4) }, 1);
 	std::vector<std::string> stronghold = HawksHoldingBodies(kStronghold);
 	stronghold.push_back(SampleMapChangeBody(kStronghold, 100, 100));
 	stronghold.push_back(SampleBody(5, 4));

@@ -538,7 +538,6 @@ void DescribeSceneMap(std::string &out)
 }
 
 TJarvo_CloudManage *CloudLayer() { return SceneObject<TJarvo_CloudManage>("Jarvo_CloudManage"); }
-TEffectLight *TitleLight() { return SceneObject<TEffectLight>("EffectLight"); }
 TMorla_EffectManage *Fireworks() { return SceneObject<TMorla_EffectManage>("TMorla_EffectManage"); }
 
 void DrawCloudLayer()

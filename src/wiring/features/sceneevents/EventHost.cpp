@@ -178,11 +178,11 @@ public:
 	}
 	void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) override
 	{
-		if (TEffectLight *light = TitleLight()) light->Start(picture, x, y);
+		if (TEffectLight *light = EventPicture()) light->Start(picture, x, y);
 	}
 	void ResetTitleLight() override
 	{
-		if (TEffectLight *light = TitleLight()) light->Reset();
+		if (TEffectLight *light = EventPicture()) light->Reset();
 	}
 	std::int32_t HouseOwnerId() const override { return Utensils().OwnerId; }
 	std::string WorldPlayerName(std::int32_t id) const override
