@@ -40,4 +40,4 @@ load="$(cut -d' ' -f1 /proc/loadavg)"
 a=$(cpu_of "$short")
 b=$(cpu_of "$long")
 awk -v a="$a" -v b="$b" -v n=$((long - short)) -v load="$load" -v scenario="$scenario" \
-  'BEGIN { printf "headless processor time a frame, standing in the world (scenario %s, no window opened, no game started, nothing presented): %.3f ms (%.2f s and %.2f s), load %s\n", scenario, 1000 * (b - a) / n, a, b, load }'
+  'BEGIN { printf "headless processor time a frame, all threads, standing in the world (scenario %s, no window opened, no game started, no display): %.3f ms (%.2f s and %.2f s), load %s\n", scenario, 1000 * (b - a) / n, a, b, load }'

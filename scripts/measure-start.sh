@@ -72,6 +72,6 @@ for what in login world; do
   sort -n -k2 "$work/$what.times" | awk '{ print $2 }' | paste "$work/wall" - \
     | awk -v what="$([[ $what == login ]] && echo "to the log-in screen" || echo "to the world")" '{ w[NR] = $1; c[NR] = $2 }
       END { m = int((NR + 1) / 2)
-        printf "%-20s wall lowest %.2f s, median %.2f s; processor lowest %.2f s, median %.2f s (%d runs)\n",
+        printf "%-20s wall lowest %.2f s, median %.2f s; processor (the whole run to its exit) lowest %.2f s, median %.2f s (%d runs)\n",
           what, w[1], w[m], c[1], c[m], NR }'
 done
