@@ -10,8 +10,9 @@
 # check them. The default 10,000 frames between the two runs keep the spread of the start
 # and the sign-in (a tenth of a second on a loaded machine) and the timer's hundredths
 # within a tenth of the figure; 1,000 left it negative at times.
-# What it measures is the headless frame: no window is mapped and nothing is presented, so
-# it reads about an eighth of the same screen's cost under X (measure-cpu.sh). SCENARIO only
+# What it measures is the headless frame: no window is mapped and the frame goes to no
+# display (only to the headless copy in memory), so it reads a fifth or less of the same
+# screen's cost under X (measure-cpu.sh). SCENARIO only
 # names the sample server's scenario: whatever it is (mall, minigame...), the frames are the
 # player standing in the world after the entry, no window opened and no game started.
 # Usage: measure-frame.sh [SCENARIO] [SHORT] [LONG]
