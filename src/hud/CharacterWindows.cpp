@@ -299,7 +299,10 @@ void TCirva_SHowHumInfoForm::Show()
 	for (const char *global : { "Jarvo_InputBar", "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus",
 	         "Jarvo_HotKeyForm", "TalkMsgForm" })
 		game.HideWindow(global);
-	if (game.MemoryMode() != 2) game.HideWindow("Fivra_TMiniMapForm");
+	if (game.MemoryMode() != 2) {
+		game.HideWindow("Fivra_TMiniMapForm");
+		if (game.SceneKind() == 1 && game.WindowVisible("Morla_WorldMapForm")) game.HideWindow("Morla_WorldMapForm");
+	}
 }
 
 void TCirva_SHowHumInfoForm::Hide()

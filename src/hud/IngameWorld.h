@@ -96,6 +96,8 @@ public:
 	virtual void ResetLockCode() = 0;
 	virtual bool IsHouseMap(std::uint16_t map) const = 0;
 	virtual bool SceneForbidsReturn() const = 0;
+	// The kind byte of the current scene's record (0 without one).
+	virtual std::uint8_t SceneKind() const = 0;
 	// The player's spouse (0 unmarried); the social windows answer it once they exist.
 	virtual std::int32_t SpouseId() const = 0;
 	virtual std::uint8_t ChosenPartnerSlot() const = 0;

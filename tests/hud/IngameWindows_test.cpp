@@ -664,6 +664,45 @@ TEST(CharacterWindowTest, PicturePagesWrapOverTheGroups)
 	EXPECT_EQ(picture.Page, 6);
 }
 
+TEST(CharacterWindowTest, ThePictureHidesTheInterfaceAndOnATownSceneTheShownWorldMap)
+{
+	struct PictureGame : test::FakeIngame {
+		std::uint8_t memory = 0, kind = 0;
+		bool worldMapShown = false;
+		std::vector<std::string> hidden;
+		std::uint8_t MemoryMode() const override { return memory; }
+		std::uint8_t SceneKind() const override { return kind; }
+		bool WindowVisible(std::string_view global) const override
+		{
+			return global == "Morla_WorldMapForm" && worldMapShown;
+		}
+		void HideWindow(std::string_view global) override { hidden.emplace_back(global); }
+	} game;
+	const std::vector<std::string> bars { "Jarvo_InputBar", "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_MainStatus",
+		"Jarvo_HotKeyForm", "TalkMsgForm" };
+	const struct {
+		std::uint8_t memory, kind;
+		bool worldMapShown, minimapHidden, worldMapHidden;
+	} cases[] = {
+		{ 0, 1, true, true, true },
+		{ 0, 1, false, true, false }, // hidden already: left alone
+		{ 0, 2, true, true, false },
+		{ 2, 1, true, false, false }, // the short memory mode keeps both
+	};
+	for (const auto &c : cases) {
+		game.memory = c.memory;
+		game.kind = c.kind;
+		game.worldMapShown = c.worldMapShown;
+		game.hidden.clear();
+		TCirva_SHowHumInfoForm picture;
+		picture.Show();
+		std::vector<std::string> expected = bars;
+		if (c.minimapHidden) expected.emplace_back("Fivra_TMiniMapForm");
+		if (c.worldMapHidden) expected.emplace_back("Morla_WorldMapForm");
+		EXPECT_EQ(game.hidden, expected) << int(c.memory) << " " << int(c.kind) << " " << c.worldMapShown;
+	}
+}
+
 TEST(CharacterWindowTest, TheWorldMapMarkerFollowsTheBands)
 {
 	EXPECT_FALSE(WorldMapMarker(0, 100, 10, 10, {}).has_value());

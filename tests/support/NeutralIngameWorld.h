@@ -20,6 +20,7 @@ public:
 	void ResetLockCode() override { }
 	bool IsHouseMap(std::uint16_t map) const override { return (void)map, false; }
 	bool SceneForbidsReturn() const override { return false; }
+	std::uint8_t SceneKind() const override { return 0; }
 	std::int32_t SpouseId() const override { return 0; }
 	std::uint8_t ChosenPartnerSlot() const override { return 0; }
 	void SetChosenPartnerSlot(std::uint8_t slot) override { (void)slot; }

@@ -451,6 +451,11 @@ public:
 		return orvel::Player != nullptr && FSceneData != nullptr
 		    && (FSceneData->GetSceneRecord(LocalPlayer().MapNo).Effect & 4) != 0;
 	}
+	std::uint8_t SceneKind() const override
+	{
+		return orvel::Player != nullptr && FSceneData != nullptr ? FSceneData->GetSceneRecord(LocalPlayer().MapNo).Kind
+		                                                         : 0;
+	}
 	std::int32_t SpouseId() const override { return orvel::Player != nullptr ? orvel::Player->MarryToken : 0; }
 	// The security lock: open until the next login, a code set, the settings window made and
 	// the lock offered by the server.
