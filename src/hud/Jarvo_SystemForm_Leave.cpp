@@ -294,6 +294,8 @@ void TJarvo_SystemForm::ReceiveHomeReturn()
 		ConfirmLogout();
 		return;
 	}
+	// The number of the home server goes back with its address.
+	login::Player().ServerBase = login::LoginServerNumber;
 	MoveToInterserver(login::LoginServerAddress);
 }
 

@@ -35,6 +35,8 @@ void SystemFormState::ClearPendingRelogin()
 {
 	ReturnMode = 0;
 	ReturnTime = 0;
+	CharacterToEnter = 0;
+	ReturnDelayMs = 3000;
 }
 
 } // namespace orvel::login

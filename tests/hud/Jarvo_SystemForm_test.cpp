@@ -442,10 +442,18 @@ TEST_F(SystemFormTest, TheHomeReturnLogsOutWithoutAHomeServer)
 	game.sent.clear();
 	login::LoginServerAddress = "127.0.0.1";
 	login::LoginServerNumber = 3;
+	login::Player().ServerBase = 7; // the interserver's
 	form.ReceiveHomeReturn();
 	EXPECT_EQ(login::SystemForm().ReturnMode, 1);
 	EXPECT_EQ(login::SystemForm().ReturnAddress, "127.0.0.1");
 	EXPECT_EQ(login::SystemForm().InterserverFlag, 1);
+	EXPECT_EQ(login::Player().ServerBase, 3);
+	// The world entry's character data ends the move whole.
+	login::SystemForm().ClearPendingRelogin();
+	EXPECT_EQ(login::SystemForm().ReturnMode, 0);
+	EXPECT_EQ(login::SystemForm().ReturnTime, 0u);
+	EXPECT_EQ(login::SystemForm().CharacterToEnter, 0);
+	EXPECT_EQ(login::SystemForm().ReturnDelayMs, 3000u);
 }
 
 TEST(MoveRefusalTest, ReasonsShowTheirTexts)
