@@ -110,10 +110,9 @@ void TLorvi_SelectFeatherForm::OkClick()
 {
 	TJarvo_ReFillForm *refill = RefillWindow();
 	if (refill == nullptr || refill->RewardChoice == 0) return Hud().ShowNotice("Select one reward: ", 2000);
-	// Without both card texts nothing could be sent: both windows stay for the player to finish.
-	if (refill->NumberEditor->Text.empty() || refill->PasswordEditor->Text.empty())
-		return Hud().ShowNotice("Enter card number and password", 2000);
-	Hud().Send(kPasswordKind, kRefillSub);
+	// Without both card texts nothing is sent, yet the choice is spent and both windows close.
+	if (!refill->NumberEditor->Text.empty() && !refill->PasswordEditor->Text.empty())
+		Hud().Send(kPasswordKind, kRefillSub);
 	refill->RewardChoice = 0;
 	if (refill->Visible) refill->Hide();
 	Hide();

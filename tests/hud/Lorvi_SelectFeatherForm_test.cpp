@@ -26,16 +26,16 @@ TEST_F(RewardFixture, OkWithoutAChoiceAsksForOne)
 	EXPECT_TRUE(hud.sent.empty());
 }
 
-TEST_F(RewardFixture, OkWithAnEmptyCardFieldKeepsBothWindows)
+TEST_F(RewardFixture, OkWithAnEmptyCardFieldSendsNothingButClosesBoth)
 {
 	choice.ElementClick(3);
 	refill.NumberEditor->SetText("1234");
 	choice.OkClick();
 	EXPECT_TRUE(hud.sent.empty());
-	EXPECT_TRUE(choice.Visible);
-	EXPECT_TRUE(refill.Visible);
-	EXPECT_EQ(refill.RewardChoice, 3);
-	EXPECT_EQ(hud.notices.size(), 1u);
+	EXPECT_FALSE(choice.Visible);
+	EXPECT_FALSE(refill.Visible);
+	EXPECT_EQ(refill.RewardChoice, 0);
+	EXPECT_TRUE(hud.notices.empty());
 }
 
 TEST_F(RewardFixture, OkWithChoiceAndCardSendsAndClosesBoth)
