@@ -19,8 +19,4 @@ void SaveEquipAttrs(const THuman &h);
 // number, other kinds by their vehicle class.
 double MountSpeedBonusOf(std::int32_t RideNo, std::uint8_t Kind, std::uint32_t NpcNo);
 
-// The furniture piece's item id by its placed number, for the turning rule; until the
-// furniture manager sets it, a player on furniture does not turn.
-void SetUtensilItemLookup(std::uint16_t (*itemOf)(std::uint16_t utensil));
-
 } // namespace orvel

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_EquipReport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
@@ -111,13 +112,12 @@ int MountKindClass(std::uint8_t kind)
 	}
 }
 
-std::uint16_t (*gUtensilItemOf)(std::uint16_t) = nullptr;
-
 // On furniture the character turns only on the one piece that allows it.
 bool UtensilAllowsTurning(std::uint16_t utensil)
 {
 	constexpr std::uint16_t kTurningUtensil = 39116;
-	return gUtensilItemOf != nullptr && gUtensilItemOf(utensil) == kTurningUtensil;
+	const PlacedUtensil piece = ActorsWorld().PlacedUtensilOf(utensil);
+	return piece.Found && piece.ItemId == kTurningUtensil;
 }
 
 bool PartnerLearnedSkill(const TFollowNpc &partner, std::uint8_t skillSlot)
@@ -255,7 +255,6 @@ bool THuman::IsOutrankedAccessory(std::size_t slot) const
 
 std::size_t THuman::FindAccessorySlot(std::uint16_t ItemId) const { return FindAccessoryOn(*this, ItemId); }
 
-void SetUtensilItemLookup(std::uint16_t (*itemOf)(std::uint16_t utensil)) { gUtensilItemOf = itemOf; }
 
 double MountSpeedBonusOf(std::int32_t RideNo, std::uint8_t Kind, std::uint32_t NpcNo)
 {

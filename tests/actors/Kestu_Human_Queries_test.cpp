@@ -13,6 +13,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/DataTestSupport.h"
+#include "support/NeutralActorWorld.h"
 
 namespace orvel {
 namespace {
@@ -266,13 +267,27 @@ TEST_F(CharacterQueries, TurningTowardsAClickedPoint)
 		me.TurnToScreenPoint(c.x, c.y);
 		EXPECT_EQ(me.Motion, c.motion) << c.x << "," << c.y;
 	}
+	// The furniture pieces come from the house's placed pieces: number 4 is the one piece
+	// that turns (39116), number 3 another.
+	struct FurnitureWorld : test::NeutralActorWorld {
+		PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
+		{
+			if (number == 3) return { true, 39101 };
+			if (number == 4) return { true, 39116 };
+			return {};
+		}
+	} furniture;
+	SetActorWorld(&furniture);
 	me.RidingFlag = 3; // on furniture that does not turn
 	me.Motion = 28;
 	me.TurnToScreenPoint(500, 400);
 	EXPECT_EQ(me.Motion, 28);
-	SetUtensilItemLookup([](std::uint16_t) -> std::uint16_t { return 39116; });
-	me.TurnToScreenPoint(500, 400); // the one piece that turns
-	SetUtensilItemLookup(nullptr);
+	me.RidingFlag = 9; // a number no piece holds
+	me.TurnToScreenPoint(500, 400);
+	EXPECT_EQ(me.Motion, 28);
+	me.RidingFlag = 4;
+	me.TurnToScreenPoint(500, 400);
+	SetActorWorld(nullptr);
 	EXPECT_EQ(me.Motion, 29);
 }
 

@@ -9,8 +9,11 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
 #include "features/trade/ServiceWindows.h"
+#include "items/Gd_Utensil.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "shell/CharacterStart.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
 
 namespace orvel {
@@ -68,6 +71,34 @@ TEST_F(ActorWorldTest, ThePagedCharacterWindowIsFoundOnceMadeAndReadLive)
 	EXPECT_TRUE(w.HumInfoPagesShown());
 	pages.Visible = false;
 	EXPECT_FALSE(w.HumInfoPagesShown());
+}
+
+// On furniture the own character turns towards a click only on the piece 39116, found by
+// its placed number among the house's pieces.
+TEST_F(ActorWorldTest, OnFurnitureOnlyThePieceThatTurnsLetsTheCharacterTurn)
+{
+	TGdUtensil &piece = Utensils().Utensil(5);
+	const std::int32_t itemWas = piece.ItemId;
+	const std::uint16_t numberWas = piece.FurnitureNo;
+	piece.FurnitureNo = 12;
+	TPlayer &me = LocalPlayer();
+	me.ScreenX = 400;
+	me.ScreenY = 300;
+	me.ActionCode = 28;
+	const struct {
+		std::int32_t item;
+		std::uint8_t motion;
+	} cases[] = { { 39101, 28 }, { 39116, 29 } };
+	for (const auto &c : cases) {
+		piece.ItemId = c.item;
+		me.RidingFlag = 12;
+		me.Motion = 28;
+		me.TurnToScreenPoint(500, 400);
+		EXPECT_EQ(me.Motion, c.motion) << c.item;
+	}
+	me.RidingFlag = 0;
+	piece.ItemId = itemWas;
+	piece.FurnitureNo = numberWas;
 }
 
 } // namespace
