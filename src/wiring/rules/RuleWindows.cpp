@@ -219,7 +219,13 @@ void InstallRulesLinks(TForm1 *form)
 		const THuman *human = CharacterOfRuleView(character);
 		if (human == nullptr || slot < 7 || slot > 11) return false;
 		const auto s = static_cast<std::size_t>(slot);
-		return human->IsRepeatedAccessory(s) || human->IsOutrankedAccessory(s);
+		if (human->IsRepeatedAccessory(s) || human->IsOutrankedAccessory(s)) return true;
+		// The pair rule reads the own character (partner slot 0) or one of its partners.
+		if (orvel::Player == nullptr) return false;
+		if (human == orvel::Player) return orvel::Player->IsAccessoryPairComplete(0, s);
+		for (std::size_t p = 1; p <= 10; ++p)
+			if (orvel::Player->PartnerSlot.Made(p) == human) return orvel::Player->IsAccessoryPairComplete(p, s);
+		return false;
 	};
 	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
 	links.midNotice = [](std::string_view text, int ms) {

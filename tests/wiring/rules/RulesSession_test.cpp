@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "features/housing/TFurMailForms.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
@@ -22,6 +23,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 
 namespace orvel {
 namespace {
@@ -119,6 +121,50 @@ TEST_F(RulesSessionTest, TheRulesSeeTheLocalPlayerAndItsPartners)
 	EXPECT_EQ(Links().player->Partner(2)->GetAttr(attr::Level), 33);
 	Player->PartnerSlot[2]->Level = 0;
 	Player->RobotForm = 0;
+}
+
+// The stat formulas leave out an accessory whose pair partner is worn by the same
+// character, the own character's and a partner's alike: 25121 pairs with 25207, 25160 with
+// 25208.
+TEST_F(RulesSessionTest, AnAccessoryWhosePairIsWornIsLeftOut)
+{
+	std::vector<rItemRec> items;
+	for (const std::uint16_t id : { 25090, 25121, 25160, 25207, 25208 }) {
+		rItemRec r;
+		r.Id = id;
+		r.Name = "Charm" + std::to_string(id);
+		r.Kind = 17;
+		r.Grade = 1;
+		items.push_back(r);
+	}
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
+	Create(&loader);
+	ASSERT_NE(Player, nullptr);
+	ASSERT_TRUE(Links().accessoryExcluded);
+	if (!Player->PartnerSlot[2]) Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(0, 0);
+	Player->PartnerSlot[2]->Id = 9001;
+	ASSERT_NE(Links().player->Partner(2), nullptr);
+	const struct {
+		bool partner;
+		std::uint16_t seven, eleven;
+		bool excluded;
+	} cases[] = {
+		{ false, 25121, 25207, true },
+		{ false, 25121, 25208, false },
+		{ false, 25121, 25090, false },
+		{ true, 25160, 25208, true },
+		{ true, 25160, 25207, false },
+	};
+	for (const auto &c : cases) {
+		THuman &who = c.partner ? static_cast<THuman &>(*Player->PartnerSlot[2]) : *Player;
+		who.EquipSlotAt(7).ItemId = c.seven;
+		who.EquipSlotAt(11).ItemId = c.eleven;
+		const RuleHuman &view = c.partner ? *Links().player->Partner(2) : *Links().player;
+		EXPECT_EQ(Links().accessoryExcluded(view, 7), c.excluded) << c.partner << " " << c.seven << " " << c.eleven;
+		who.EquipSlotAt(7).ItemId = 0;
+		who.EquipSlotAt(11).ItemId = 0;
+	}
+	Player->PartnerSlot[2]->Id = 0;
 }
 
 // A caged partner (19/12) is caged to the rules too: the equip gate refuses it.
