@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/WalkingHost.h"
@@ -154,6 +155,8 @@ void RevPetStallClosed(net::BodyReader &body)
 	if (Player != nullptr && id == Player->Id) {
 		for (std::uint8_t slot = 1; slot < TBasePlayer::PartnerSlotCount; ++slot)
 			if (Player->PartnerSlot[slot]) Player->PartnerSlot[slot]->ClearMark();
+		// The partner list no longer shows them on sale.
+		ActorsWorld().RefreshPartnerWindows();
 		Player->PetStallOpen = 0;
 		host.ResetPetStallForm();
 		return;

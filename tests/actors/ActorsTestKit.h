@@ -55,6 +55,7 @@ public:
 		notices.emplace_back(text + (" " + std::to_string(ms)));
 	}
 	void AddChatLine(const char *text) override { chat.emplace_back(text); }
+	void RefreshPartnerWindows() override { ++partnerRefreshes; }
 
 	// A 64 by 64 RGB565 back buffer, cleared to 0.
 	void UseSurface() { surface.assign(64 * 64, 0); }
@@ -75,6 +76,7 @@ public:
 	std::vector<Blit> blits;
 	std::vector<std::string> notices;
 	std::vector<std::string> chat;
+	int partnerRefreshes = 0;
 };
 
 // Installs a recording world and a fake clock; makes the local player and the manager.

@@ -42,9 +42,11 @@ TEST_F(StallRoutesTest, TheOwnPetStallMarksPartnersAndItsClosingLeavesTheBag)
 	EXPECT_EQ(Player->PartnerSlot[1]->StallMark, 1);
 	EXPECT_EQ(Player->PartnerSlot[1]->StallPrice, 900);
 	walking.log.clear();
+	world.partnerRefreshes = 0;
 	Receive(23, Body(112).U32(Player->Id));
 	EXPECT_EQ(Player->PetStallOpen, 0);
 	EXPECT_EQ(Player->PartnerSlot[1]->StallMark, 0);
+	EXPECT_EQ(world.partnerRefreshes, 1); // the partner list shows them off sale
 	EXPECT_EQ(walking.log, (std::vector<std::string> { "reset pet stall" })); // the bag's marks stay
 	EXPECT_EQ(Receive(23, Body(110).Str8("Pets").U8(1).U8(11).U32(1)), net::DispatchResult::Failed);
 }
