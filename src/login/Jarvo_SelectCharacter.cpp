@@ -18,6 +18,7 @@
 #include "net/MessageKinds.h"
 #include "net/SendBody.h"
 #include "platform/Clock.h"
+#include "rules/MotionRules.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Combo.h"
@@ -46,9 +47,6 @@ constexpr SlotButtonSpec kDeleteSpecs[]
     = { { "Btn_DeleteCharacter_1", 282, 499, 2 }, { "Btn_DeleteCharacter_1", 648, 499, 4 } };
 constexpr SlotButtonSpec kTurnSpecs[] = { { "Btn_ArrowL_1", 165, 380, 1 }, { "Btn_ArrowR_1", 260, 380, 2 },
 	{ "Btn_ArrowL_1", 532, 380, 3 }, { "Btn_ArrowR_1", 628, 380, 4 } };
-
-// The voice number of a body type until the player rules land: one voice per body type.
-int RoleVoiceNo(std::uint8_t bodyType) { return bodyType % 3; }
 
 } // namespace
 
@@ -174,6 +172,9 @@ void TJarvo_SelectCharacter::RevRoleList(std::string_view records)
 			account->SaveRecentLogins();
 		}
 	}
+	// The list came: the connection's time-out is over, also for an entry made at once (a
+	// start left standing would end the next move between servers as a failed connection).
+	if (account != nullptr) account->ConnectStart = 0;
 	if (SystemForm().ReturnMode == 2) {
 		EnterWorld(SystemForm().CharacterToEnter);
 		return;
@@ -184,7 +185,6 @@ void TJarvo_SelectCharacter::RevRoleList(std::string_view records)
 	}
 	Show();
 	SetDoorState(1);
-	if (account != nullptr) account->ConnectStart = 0;
 }
 
 void TJarvo_SelectCharacter::AutoEnterFromRecord()
@@ -203,7 +203,7 @@ bool TJarvo_SelectCharacter::PlayNameVoice(std::uint8_t Slot)
 {
 	if (Slot < 1 || Slot > 2) return false;
 	char clip[32];
-	std::snprintf(clip, sizeof clip, "10%.2d_nm01.ogg", RoleVoiceNo(Slots[Slot].bodyType));
+	std::snprintf(clip, sizeof clip, "10%.2d_nm01.ogg", PlayerVoiceNo(Slots[Slot].bodyType));
 	if (!IsVoiceInPacks(clip)) return false;
 	PlaySoundEffect(clip);
 	Host().SetDelayedAction(Slot == 1 ? 3 : 4);

@@ -409,9 +409,12 @@ TEST_F(LoginTest, TheReloginAfterAMoveShowsNoLoginWindow)
 	EXPECT_FALSE(servers.Visible);
 	EXPECT_FALSE(account.Visible);
 	EXPECT_FALSE(characters.Visible);
+	account.ConnectStart = 1234; // the relogin's connection
 	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One") + RoleRecordBytes(2, "Two"));
 	EXPECT_EQ(LastSent(), "3F 02 02");
 	EXPECT_FALSE(characters.Visible);
+	// The list came: no time-out is left standing for a later move to trip over.
+	EXPECT_EQ(account.ConnectStart, 0u);
 }
 
 TEST_F(LoginTest, AReloginThatTimesOutLetsTheLoginWindowsShowAgain)

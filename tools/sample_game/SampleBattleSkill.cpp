@@ -1,7 +1,8 @@
 // The player's basic attack as the sample plays it: motion 1001, a step to the enemy's side
 // and three hits of 33 % with a burst of its own, the hit wave and a voice clip of the
 // sample body family in the voice pack. The variant "close-up" also saves the sample
-// character's options with the battle close-up on.
+// character's options with the battle close-up on; "name-voice" adds the name voice of the
+// sample character's body type to the pack.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,7 +81,9 @@ bool WriteBattleSkill(SampleFolder &folder, const SampleGameOptions &options)
 			return false;
 	}
 	if (!folder.Write("Sound\\SEB0002.WAV", test::PcmWaveFile(1, 22050, StrikeThud()))) return false;
-	const test::PackMember clips[] = { { "am_0001.ogg", "OggS" } };
+	std::vector<test::PackMember> clips { { "am_0001.ogg", "OggS" } };
+	// The name voice of body types 1 and 3, for the entry that waits for it.
+	if (options.variant == "name-voice") clips.push_back({ "1001_nm01.ogg", "OggS" });
 	if (!folder.Write("Voice\\Voice.dat", test::PackFile(clips))) return false;
 	if (options.variant == "close-up" && !folder.Write("user\\save1.dat", CloseUpOptions())) return false;
 	return true;

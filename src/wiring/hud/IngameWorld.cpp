@@ -307,7 +307,7 @@ public:
 	void SetDelayedAction(std::uint8_t action) override
 	{
 		form_.DelayedAction = action;
-		form_.DelayedSince = platform::TickCount();
+		form_.DelayedSince = platform::Now(); // a date-time, as the frame's wait reads it
 	}
 	void After(std::uint32_t ms, std::function<void()> step) override
 	{

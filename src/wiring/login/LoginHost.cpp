@@ -90,7 +90,7 @@ public:
 	void SetDelayedAction(std::uint8_t action) override
 	{
 		form_.DelayedAction = action;
-		form_.DelayedSince = platform::TickCount();
+		form_.DelayedSince = platform::Now(); // a date-time, as the frame's wait reads it
 	}
 	bool NameAllowed(std::string_view name) const override
 	{
