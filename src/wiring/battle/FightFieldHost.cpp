@@ -149,7 +149,7 @@ public:
 	void PlaySound(std::string_view Path) override { PlaySoundEffect(AppPath + std::string(Path)); }
 	void PlayMusic(std::string_view Path) override { orvel::PlayMusic(AppPath + std::string(Path), false); }
 	void StopMusic() override { orvel::StopMusic(); }
-	void StopAmbient() override { StopAllVoices(); }
+	void StopAmbient() override { StopAmbientSounds(); }
 	bool IsVoiceInPacks(std::string_view Name) const override { return orvel::IsVoiceInPacks(Name); }
 	std::int32_t PicIndex(std::string_view Name) override
 	{
