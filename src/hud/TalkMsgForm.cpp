@@ -60,6 +60,16 @@ std::int32_t TalkParseInt(std::string_view text)
 	return value;
 }
 
+// A place or size of the box: a number far off any screen is damage, not a layout (drawing
+// a box that large would take every frame).
+std::int32_t TalkParsePlace(std::string_view text)
+{
+	constexpr std::int32_t kFarOff = 16384;
+	const std::int32_t value = TalkParseInt(text);
+	if (value < -kFarOff || value > kFarOff) throw std::out_of_range("off any screen");
+	return value;
+}
+
 std::uint8_t TalkParseByte(std::string_view text)
 {
 	const std::int32_t value = TalkParseInt(text);
@@ -514,16 +524,16 @@ bool TTalkMsgForm::ReadLayout(bool withWorldKey, std::string_view instead)
 			FormMode = TalkParseByte(*value);
 			break;
 		case 1:
-			Left = TalkParseInt(*value);
+			Left = TalkParsePlace(*value);
 			break;
 		case 2:
-			Top = TalkParseInt(*value);
+			Top = TalkParsePlace(*value);
 			break;
 		case 3:
-			Width = TalkParseInt(*value);
+			Width = TalkParsePlace(*value);
 			break;
 		case 4:
-			Height = TalkParseInt(*value);
+			Height = TalkParsePlace(*value);
 			break;
 		case 5:
 			BackGroundNo = TalkParseByte(*value);
@@ -532,10 +542,10 @@ bool TTalkMsgForm::ReadLayout(bool withWorldKey, std::string_view instead)
 			Hud().SetInputChannel(TalkParseByte(*value));
 			break;
 		case 7:
-			SizeBtn->Left = TalkParseInt(*value);
+			SizeBtn->Left = TalkParsePlace(*value);
 			break;
 		case 8:
-			SizeBtn->Top = TalkParseInt(*value);
+			SizeBtn->Top = TalkParsePlace(*value);
 			break;
 		default:
 			WorldMsg = TalkParseBool(*value);

@@ -269,17 +269,28 @@ TEST_F(LayoutFixture, FilesTheLoadIgnores)
 
 TEST_F(LayoutFixture, BadValueGivesTheDefaultLayout)
 {
-	WriteFile(Layout("1000", "300"));
-	test::LogCapture log;
-	main->LoadLayout();
-	EXPECT_EQ(log.Take(),
-	    std::vector<std::string> {
-	        "saved file " + Name() + " is damaged: took the default layout (a value is no number in its range)" });
-	EXPECT_EQ(main->FormMode, 1);
-	EXPECT_EQ(main->Width, 512); // the default handle place (496) sets the width
-	EXPECT_EQ(main->Left, 0);
-	EXPECT_FALSE(main->WorldMsg);
-	EXPECT_EQ(hud.sent.size(), 1u);
+	// A mode that is no byte, and sizes far off any screen (a box that large would take
+	// every frame to draw).
+	std::string huge = Layout("1000", "0");
+	huge.replace(huge.find("FormSizeW=400"), 13, "FormSizeW=2000000000");
+	std::string farHandle = Layout("1000", "0");
+	farHandle.replace(farHandle.find("ReSizeX=384"), 11, "ReSizeX=99999");
+	for (const std::string &text : { Layout("1000", "300"), huge, farHandle }) {
+		WriteFile(text);
+		main->FormMode = 0;
+		main->Width = 300;
+		hud.sent.clear();
+		test::LogCapture log;
+		main->LoadLayout();
+		EXPECT_EQ(log.Take(),
+		    std::vector<std::string> {
+		        "saved file " + Name() + " is damaged: took the default layout (a value is no number in its range)" });
+		EXPECT_EQ(main->FormMode, 1);
+		EXPECT_EQ(main->Width, 512); // the default handle place (496) sets the width
+		EXPECT_EQ(main->Left, 0);
+		EXPECT_FALSE(main->WorldMsg);
+		EXPECT_EQ(hud.sent.size(), 1u);
+	}
 }
 
 TEST_F(LayoutFixture, FirstSaveWithoutAFileWritesTheLayout)
