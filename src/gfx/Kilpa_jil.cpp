@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "platform/Files.h"
+#include "platform/System.h"
 
 namespace orvel {
 
@@ -271,8 +272,11 @@ bool TIJL_JpgToBmp::DecodeRows(const TRect &rect, const PlacedRowSink &sink)
 	const int w = right - left, x0 = left - rect.Left, y0 = top - rect.Top;
 	const RowSink placed = [&](std::int32_t r, const std::uint8_t *px) { sink(y0 + r, x0, w, px); };
 	if (!(GoesOnFor(rect) || OpenSession(left, w)) || !ReadSession(left, top, bottom - top, placed)) {
-		base::LogError("JPEG decode failed: " + std::string(session_->err.message) + "("
-		    + std::to_string(session_->err.code) + ")");
+		// The library's text for its code, as the player is shown it.
+		const std::string error = session_->err.message[0] != '\0'
+		    ? std::string(session_->err.message) + "(" + std::to_string(session_->err.code) + ")"
+		    : ErrorText(session_->err.code);
+		platform::ShowMessage(error, {}, platform::MessageKind::Error);
 		session_.reset();
 		ready_ = false;
 		return false;

@@ -6,6 +6,7 @@
 // its picture as used; so the budget can always release what it counts. Blocks are
 // also added to and taken from the program-wide picture memory count, so the two agree.
 #include <set>
+#include <stdexcept>
 
 #include "base/ByteReader.h"
 #include "gfx/BmpDecode.h"
@@ -116,10 +117,11 @@ void TJarvo_CachePicDB::EnsurePicLoaded(std::int32_t Index)
 void TJarvo_CachePicDB::ReloadFolder(std::string_view Dir, std::uint32_t Tint)
 {
 	// A picture's name is its file name up to the first point; two files that agree
-	// there are one picture.
+	// there leave it unclear which is the picture, so the folder is refused whole.
 	std::set<std::string, platform::NoCaseLess> names;
 	for (const std::string &file : platform::ListGameFolder(Dir, "*.bmp"))
-		names.insert(file.substr(0, file.find('.')));
+		if (!names.insert(file.substr(0, file.find('.'))).second)
+			throw std::runtime_error("two pictures named " + file.substr(0, file.find('.')) + " in " + std::string(Dir));
 	for (const std::string &name : names)
 		ReloadPicFile(Dir, name, Tint);
 }

@@ -111,7 +111,8 @@ void TJarvo_CachePicDB::RemoveJpgPic(std::int32_t Index)
 		for (TJarvo_JpgGrid &tile : column)
 			tile.TileNode.reset();
 	}
-	Host().AdjustPictureMemory(1, JpgDecoders[at].Decoder->CompressedSize());
+	// The picture memory count is left as it is: only the release of every tiled picture
+	// lowers it.
 	JpgPics.erase(JpgPics.begin() + static_cast<std::ptrdiff_t>(at));
 	JpgDecoders.erase(JpgDecoders.begin() + static_cast<std::ptrdiff_t>(at));
 	JpgNames.erase(JpgNames.begin() + static_cast<std::ptrdiff_t>(at));

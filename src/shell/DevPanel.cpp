@@ -90,7 +90,9 @@ void TDevPanel::Build()
 	        "CBoxShowCarpet", "Wenki_ShowRobot", "Morla_Used1", "Morla_Move", "Morla_FixFirst", "Morla_Sit" })
 		tab_.Add<platform::FormCheckBox>(name).SetCaption(name);
 	constexpr const char *kHeldBoxes[DevBoxCount]
-	    = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1", "CBoxShowCarpet" };
+	    = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1", "CBoxShowCarpet", "ChkUseSoft" };
+	// The pictures are drawn into the back buffer unless this box is cleared.
+	tab_.Find<platform::FormCheckBox>("ChkUseSoft")->SetChecked(true);
 	for (std::size_t b = 0; b < DevBoxCount; ++b)
 		boxes_[b] = tab_.Find<platform::FormCheckBox>(kHeldBoxes[b]);
 	for (std::size_t i = 0; i < tintBars_.size(); ++i)
@@ -183,14 +185,17 @@ void TDevPanel::BuildSwitchButtons()
 		const bool ordered = form_.PicCache && form_.PicCache->NameListInOrder();
 		form_.Hooks().ShowNotice(ordered ? "No error" : "error", 1500);
 	});
-	// Both open the star sky as the star book does.
-	const auto openSky = [] {
-		if (StarSystem == nullptr || StarSystem->Phase != 0) return;
-		StarSystem->Start();
-		StarSystem->Phase = 4;
+	// Both switch the panel's own open flag and bring the chat and button bars back. The
+	// scene's starts they were made for draw nothing, and its Phase is its only state (the
+	// star book opens and closes it), so the sky is left as it is.
+	const auto starButton = [this] {
+		if (StarSystem == nullptr) return;
+		starOpen_ = !starOpen_;
+		for (const char *bar : { "Jarvo_InputBar", "Zello_MainBtnForm", "Zello_FuncBtnForm" })
+			Windows().Show(bar);
 	};
-	Button("Button46", "星", openSky);
-	Button("Button47", "星2", openSky);
+	Button("Button46", "星", starButton);
+	Button("Button47", "星2", starButton);
 	Button("Button51", "B$G", [this] {
 		for (std::string_view word : { "\xA4\xA4\xA4\xE5", "\xB4\xFA\xB8\xD5", "\xB9\x43\xC0\xB8" }) {
 			const std::string gb = Big5ToGb(word);

@@ -20,8 +20,8 @@ namespace orvel {
 class TForm1;
 
 // The panel's option boxes that the drawing reads every frame.
-enum class DevBox { SmallMap, NoDrawJma, ShowRobot, EightyPercent, ShowCarpet };
-inline constexpr std::size_t DevBoxCount = 5;
+enum class DevBox { SmallMap, NoDrawJma, ShowRobot, EightyPercent, ShowCarpet, UseSoft };
+inline constexpr std::size_t DevBoxCount = 6;
 
 class TDevPanel {
 public:
@@ -44,6 +44,7 @@ public:
 	// Marks every map NPC and other player inside the 400 by 400 ellipse around (X, Y).
 	void MarkArea(std::int32_t X, std::int32_t Y);
 	const std::vector<std::int32_t> &MarkedSlots() const { return marked_; }
+	bool StarButtonsOpen() const { return starOpen_; }
 	bool Marking() const { return marking_; }
 
 private:
@@ -62,6 +63,7 @@ private:
 	platform::DesktopForm panel1_ { "Panel1" };
 	platform::DesktopForm panel4_ { "Panel4" };
 	int statusCounter_ = 0;
+	bool starOpen_ = false; // the star buttons' flag
 	bool replacing_ = false; // a limited edit is being put back to "10"
 	bool marking_ = false;
 	std::vector<std::int32_t> marked_; // NPC slots 1..100, other players 1001..2500

@@ -133,8 +133,8 @@ bool TFCtrl::EnterWorld()
 		HudLoadChatLayout();
 		ExpansionNoticeShown = 0;
 		FreeLoginBackground();
-		// The world counts as entered only once every step below has run (InGame last).
 		ConnectionLost = 0;
+		InGame = 1;
 		LocalPlayer().ResetState();
 		ResetPlayerChatLog();
 		if (SpecActionSet != nullptr) SpecActionSet->ClearForWorldEntry();
@@ -267,7 +267,6 @@ bool TFCtrl::EnterWorld()
 		EnterWorldFailed("unknown error");
 		return false;
 	}
-	InGame = 1;
 	return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "rules/InterfaceHooks.h"
 #include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
 #include "shell/GameConnection.h"
 #include "shell/GetUrl_1.h"
 #include "shell/Jarvo_loadingThread.h"
@@ -113,6 +114,14 @@ SurfaceView TForm1::PicHost::Surface()
 void TForm1::PicHost::AdjustPictureMemory(int mode, std::int64_t bytes) { orvel::AdjustPictureMemory(mode, bytes); }
 
 bool TForm1::PicHost::PlayerIsRobotOrFlying() const { return LocalPlayerRobotOrFlying(); }
+
+// The developer panel's "ChkUseSoft", checked from its making; before the panel is made
+// the software path stands.
+bool TForm1::PicHost::UseSoftwareDraw() const
+{
+	const TDevPanel *panel = DevPanel();
+	return panel == nullptr || panel->Checked(DevBox::UseSoft);
+}
 
 void TForm1::Notice::ShowText(std::string_view text, int durationMs) { hooks_.ShowNotice(text, durationMs); }
 

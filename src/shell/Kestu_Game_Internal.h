@@ -76,7 +76,7 @@ public:
 
 	// No video memory here: the query always fails.
 	std::optional<std::int64_t> FreeSurfaceMemory() const override { return std::nullopt; }
-	bool UseSoftwareDraw() const override { return true; }
+	bool UseSoftwareDraw() const override;
 
 private:
 	std::vector<std::uint16_t> flyMap_;

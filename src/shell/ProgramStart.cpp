@@ -289,8 +289,7 @@ int RunOrvelClient(platform::Platform &platform, const ClientRun &run)
 		main.FormDestroy();
 		return 1;
 	}
-	agreement.reset();
-	ProgramSideWindows sideWindows;
+	ProgramSideWindows sideWindows([&agreement] { agreement.reset(); });
 
 	platform::MainLoop &loop = platform.GetLoop();
 	int exitCode = 0;

@@ -6,11 +6,12 @@
 
 namespace orvel {
 
-ProgramSideWindows::ProgramSideWindows()
+ProgramSideWindows::ProgramSideWindows(const std::function<void()> &betweenGroups)
 {
 	// The chat, monitor and tuning windows of their subsystems.
 	for (const char *name : { "TForm6", "TForm5", "TForm7" })
 		windows_.push_back(MakeManager(name));
+	if (betweenGroups) betweenGroups();
 	web_ = std::make_unique<TForm2>();
 	Form2 = web_.get();
 	windows_.push_back(MakeManager("TGmForm"));

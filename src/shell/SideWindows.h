@@ -4,6 +4,7 @@
 // the running client.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,9 @@ class TForm2;
 
 class ProgramSideWindows {
 public:
-	ProgramSideWindows();
+	// BetweenGroups runs once the chat, monitor and tuning windows are made, before the web
+	// and game-master windows (the program start frees its agreement window there).
+	explicit ProgramSideWindows(const std::function<void()> &betweenGroups = {});
 	~ProgramSideWindows();
 	ProgramSideWindows(const ProgramSideWindows &) = delete;
 	ProgramSideWindows &operator=(const ProgramSideWindows &) = delete;

@@ -2,7 +2,9 @@
 #include "ui/Jarvo_UI_Skin.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "base/Log.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "ui/Jarvo_UI_Handler.h"
 
@@ -80,7 +82,13 @@ void TJarvo_SkinSelectForm::SelectSkin(std::int32_t Index)
 		return;
 	if (Handler != nullptr) Handler->SetFontColor(SkinColors[static_cast<std::size_t>(Index)]);
 	if (Index == CurrentSkin) return;
-	UiLoadSkinFolder(SkinNames[static_cast<std::size_t>(Index)]);
+	try {
+		UiLoadSkinFolder(SkinNames[static_cast<std::size_t>(Index)]);
+	} catch (const std::runtime_error &e) {
+		// A folder the cache refuses (two pictures of one name) keeps the current skin.
+		base::LogWarn(e.what());
+		return;
+	}
 	CurrentSkin = Index;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/Kilpa_jil.h"
+#include "platform/System.h"
 #include "support/FixtureJpeg.h"
 #include "support/TempDir.h"
 
@@ -88,8 +89,15 @@ TEST(JpgToBmp, PictureCutInsideItsDataIsDamagedNotGrey)
 	TIJL_JpgToBmp jpg;
 	ASSERT_TRUE(jpg.LoadFromStream(good.substr(0, good.size() * 2 / 3)));
 	std::vector<std::uint16_t> out(64 * 64);
+	const std::size_t shown = platform::HeadlessShownMessages().size();
 	EXPECT_FALSE(jpg.DecodeRectTo16(out, { 0, 0, 64, 64 }, 0));
 	EXPECT_FALSE(jpg.Ready());
+	// The failure is put before the player once, with the library's text and code.
+	const std::vector<std::string> &messages = platform::HeadlessShownMessages();
+	ASSERT_EQ(messages.size(), shown + 1);
+	EXPECT_TRUE(messages.back().ends_with(")")) << messages.back();
+	EXPECT_FALSE(jpg.DecodeRectTo16(out, { 0, 0, 64, 64 }, 0));
+	EXPECT_EQ(messages.size(), shown + 1);
 	// The rows before the cut decode as they are.
 	ASSERT_TRUE(jpg.LoadFromStream(good.substr(0, good.size() * 2 / 3)));
 	EXPECT_TRUE(jpg.DecodeRectTo16(out, { 0, 0, 64, 8 }, 0));

@@ -205,10 +205,8 @@ TEST_F(BudgetTest, ReloadFolderDecodesOnlyRegisteredPictures)
 	const std::int32_t skin = cache.GetPicIndex("skin");
 	ASSERT_GE(skin, 0);
 	ASSERT_TRUE(cache.PreparePic(0));
-	// The chosen skin holds both pictures, one of them larger, plus an unknown one and a
-	// second file with the same name up to its first point.
+	// The chosen skin holds both pictures, one of them larger, plus an unknown one.
 	dir.Write("menu/skins/blue/SKIN.bmp", SolidBmp(3, 2, { 0, 0, 255 }));
-	dir.Write("menu/skins/blue/skin.old.bmp", SolidBmp(1, 1, { 255, 255, 255 }));
 	dir.Write("menu/skins/blue/p0.bmp", SolidBmp(10, 10, { 255, 255, 255 }));
 	dir.Write("menu/skins/blue/stranger.bmp", SolidBmp(1, 1, { 255, 255, 255 }));
 	const std::int64_t before = host.pictureMemory;
@@ -225,6 +223,21 @@ TEST_F(BudgetTest, ReloadFolderDecodesOnlyRegisteredPictures)
 	cache.ReloadFolder("menu\\skins\\blue\\", 0);
 	EXPECT_FALSE(Loaded(0));
 	EXPECT_EQ(cache.GetPicHeight(0), 4);
+}
+
+TEST_F(BudgetTest, ReloadFolderWithTwoFilesOfOneNameReloadsNothing)
+{
+	// Two files that agree up to their first point are refused before anything is decoded,
+	// the registered picture among them too.
+	ASSERT_TRUE(cache.PreparePic(0));
+	const std::uint16_t before = cache.GetPicPixels(0)[0];
+	dir.Write("menu/skins/blue/a.bmp", SolidBmp(1, 1, { 255, 255, 255 }));
+	dir.Write("menu/skins/blue/p0.bmp", SolidBmp(10, 10, { 255, 255, 255 }));
+	dir.Write("menu/skins/blue/p0.old.bmp", SolidBmp(1, 1, { 255, 0, 0 }));
+	EXPECT_THROW(cache.ReloadFolder("menu\\skins\\blue\\", 0x100000), std::runtime_error);
+	EXPECT_EQ(cache.GetPicPixels(0)[0], before);
+	EXPECT_EQ(cache.GetEntry(0)->Tint, 0u);
+	EXPECT_NE(cache.GetEntry(0)->Dir, "menu\\skins\\blue\\");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "features/travel/Fivra_StarSystem.h"
 #include "tools/Brelo_Question.h"
 #include "WorldTestSupport.h"
+#include "support/FixtureBmp.h"
 #include "platform/Files.h"
 #include "rules/RouteWalk.h"
 #include "shell/CharacterStart.h"
@@ -246,6 +247,55 @@ TEST_F(ShellToolsTest, DeveloperPanelHeldBoxesAndTint)
 	for (int i = 0; i < 4; ++i)
 		panel.Panel().Find<platform::FormUpDown>("ScrollBar" + std::to_string(i + 1))->SetPosition(positions[i]);
 	EXPECT_EQ(panel.ScrollTint(), 0x563412u);
+}
+
+// "ChkUseSoft" chooses where the pictures go: into the back buffer while it is checked
+// (from the panel's making), onto the screen surface once it is cleared.
+TEST_F(ShellToolsTest, DeveloperPanelSoftwareDrawBoxChoosesThePicturePath)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	auto *box = panel.Panel().Find<platform::FormCheckBox>("ChkUseSoft");
+	ASSERT_TRUE(box->Checked());
+	dir.Write("pic/dot.bmp", test::BmpFile24(2, 2, std::vector<test::Rgb>(4, { 255, 255, 255 })));
+	form->PicCache->LoadPicFile("pic\\", "dot", 0, true);
+	const std::int32_t dot = form->PicCache->GetPicIndex("dot");
+	ASSERT_GE(dot, 0);
+	const std::size_t at = 20 * ScreenWidth + 10; // the picture's top-left at (10, 20)
+	for (const bool software : { true, false }) {
+		SCOPED_TRACE(software ? "software" : "surface");
+		box->SetChecked(software);
+		form->BackBuffer[at] = 0;
+		form->SurfaceBuffer[at] = 0;
+		form->PicCache->DrawPic(dot, 10, 20, true, 0);
+		EXPECT_EQ(form->BackBuffer[at], software ? 0xFFFF : 0);
+		EXPECT_EQ(form->SurfaceBuffer[at], software ? 0 : 0xFFFF);
+	}
+}
+
+// The star buttons switch their flag and bring the bars back; the sky stays as it is.
+TEST_F(ShellToolsTest, DeveloperPanelStarButtonsOnlyBringTheBarsBack)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	std::unique_ptr<Fivra_StarSystem> own;
+	if (StarSystem == nullptr) {
+		own = std::make_unique<Fivra_StarSystem>();
+		StarSystem = own.get();
+	}
+	TJarvo_Form *bars[] = { &AddWindow("Jarvo_InputBar", false), &AddWindow("Zello_MainBtnForm", false),
+		&AddWindow("Zello_FuncBtnForm", false) };
+	const std::uint8_t phase = StarSystem->Phase;
+	for (const char *button : { "Button46", "Button47" }) {
+		SCOPED_TRACE(button);
+		for (TJarvo_Form *bar : bars)
+			bar->Visible = false;
+		const bool before = panel.StarButtonsOpen();
+		panel.Control(button)->PressClick();
+		EXPECT_NE(panel.StarButtonsOpen(), before);
+		for (TJarvo_Form *bar : bars)
+			EXPECT_TRUE(bar->Visible);
+		EXPECT_EQ(StarSystem->Phase, phase);
+	}
+	if (own) StarSystem = nullptr;
 }
 
 // Windows of a class are found by their instance number, in the order they were added.

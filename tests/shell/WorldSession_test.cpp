@@ -176,6 +176,18 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
 }
 
+TEST_F(WorldSessionTest, TheWorldCountsAsEnteredOnceTheLoginBackgroundIsFreed)
+{
+	// The steps after the settings already run in the game; those before do not.
+	Create(&loader);
+	std::vector<std::uint8_t> seen;
+	for (const WorldStep step : { WorldStep::ClearItemGridsForEntry, WorldStep::ClearPlayerFlagsAtEntryEnd })
+		World().Set(step, [&seen] { seen.push_back(FCtrl->InGame); });
+	form->EnterWorld();
+	EXPECT_EQ(seen, (std::vector<std::uint8_t> { 1, 1 }));
+	EXPECT_EQ(FCtrl->InGame, 1);
+}
+
 TEST_F(WorldSessionTest, ReturnFromALoginScreenKeepsThePlayerMapAndQueues)
 {
 	CreateBare();

@@ -90,7 +90,7 @@ test::MapEntrySpec SampleMap(std::uint16_t picNo, std::int32_t width, std::int32
 
 } // namespace
 
-bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
+bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options)
 {
 	// The harbour: 1,300 x 700 (two clouds), open ground with a walled door onto the
 	// snowfield round (660, 300), a wall west of the start (grid column 16, map x 300 to
@@ -181,9 +181,10 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &)
 	// The city's ground of stage 1, which 92/8 names, as wide as the building grid's rows reach.
 	archive.Add("59250.jpg", test::JpegFile(2496, 1280, WorldGradient(2496, 1280, { 70, 120, 60 }, { 140, 170, 90 })));
 	if (!folder.Write("pic\\map.Jmg", archive.Build())) return false;
-	if (!folder.Write(
-	        "pic\\LogPic1.jpg", test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }))))
-		return false;
+	std::string loginPicture = test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }));
+	// The variant "damaged-login-picture": the login background breaks off inside its data.
+	if (options.variant == "damaged-login-picture") loginPicture.resize(loginPicture.size() * 2 / 3);
+	if (!folder.Write("pic\\LogPic1.jpg", loginPicture)) return false;
 
 	struct {
 		const char *name;
