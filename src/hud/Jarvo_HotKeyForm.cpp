@@ -442,9 +442,11 @@ void TJarvo_HotKeyForm::DropSlot(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
 		return;
 	}
 	if (Target == nullptr) return AskRemoveSlot(source->Tag);
-	// A skill goes to an auto-play key or the skill memory; the slot keeps its link either way.
+	// An auto-play key takes any slot's id and its window refuses what is no skill; the skill
+	// memory takes only a skill (it would remember an item as a partner's skill). The slot
+	// keeps its link either way.
 	const auto dragged = static_cast<std::uint16_t>(Drag.ItemId);
-	if (source->Kind == HotKeyKind::Skill && !Hud().DropKeyOnAutoPlayKey(*Target, dragged)
+	if (!Hud().DropKeyOnAutoPlayKey(*Target, dragged) && source->Kind == HotKeyKind::Skill
 	    && Target->ClassText == "TMemSkillList")
 		Hud().DropKeyOnSkillMemory(dragged);
 	source->PicIndex = Drag.PicIndex;

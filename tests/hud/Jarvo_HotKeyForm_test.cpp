@@ -496,8 +496,8 @@ TEST_F(DragFixture, ASkillKeyDroppedOnTheSkillMemoryIsRemembered)
 	EXPECT_TRUE(hud.sent.empty());
 }
 
-// A skill key dropped on an auto-play settings key goes to the key's window and stays on the
-// bar, without a send; an item key is never offered there.
+// A key dropped on an auto-play settings key goes to the key's window, whose own rules
+// refuse an item, and stays on the bar, without a send.
 TEST_F(DragFixture, ASkillKeyDroppedOnAnAutoPlayKeyGoesToItsWindow)
 {
 	TJarvo_GrBasic settingsKey;
@@ -508,7 +508,7 @@ TEST_F(DragFixture, ASkillKeyDroppedOnAnAutoPlayKeyGoesToItsWindow)
 	Press(1);
 	Drop(&settingsKey);
 	using Drop = std::pair<const TJarvo_GrBasic *, std::uint16_t>;
-	EXPECT_EQ(hud.droppedOnAutoPlayKey, std::vector<Drop> { Drop(&settingsKey, 12001) });
+	EXPECT_EQ(hud.droppedOnAutoPlayKey, (std::vector<Drop> { Drop(&settingsKey, 12001), Drop(&settingsKey, 30001) }));
 	EXPECT_EQ(Slot(2).ItemId, 12001);
 	EXPECT_EQ(Slot(2).PicIndex, 6);
 	EXPECT_EQ(Slot(1).ItemId, 30001);
