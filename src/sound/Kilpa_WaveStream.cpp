@@ -125,10 +125,13 @@ bool TKilpa_WaveStream::OpenConversion(bool haveFact)
 	if (converter_->Channels() != fileFormat_.channels)
 		return Fail("Open stream failed !");
 	outFormat_ = { converter_->SampleRate(), converter_->Channels(), 16 };
-	// The "fact" count says how many frames the data holds; without one the decoder's
-	// own count stands.
+	// The "fact" count says how many frames the data holds. Microsoft ADPCM without one has
+	// no frames to hand out, as the game's files expect; other compressed data the decoder
+	// reads keeps the decoder's own count.
 	const std::int64_t decoded = std::max<std::int64_t>(converter_->Frames(), 0);
-	const std::int64_t frames = haveFact ? std::min<std::int64_t>(sampleCount_, decoded) : decoded;
+	const std::int64_t frames = haveFact      ? std::min<std::int64_t>(sampleCount_, decoded)
+	    : formatTag_ == WaveFormatMsAdpcm ? 0
+	                                      : decoded;
 	sampleCount_ = static_cast<std::uint32_t>(std::min<std::int64_t>(frames, UINT32_MAX / 4));
 	size_ = static_cast<std::uint64_t>(sampleCount_) * static_cast<std::uint64_t>(Format().BlockAlign());
 	return true;

@@ -148,13 +148,20 @@ TEST_P(AdpcmWaveTest, ConvertsToTheExactSamplesAndRestartsOnReplay)
 	EXPECT_FALSE(wave->Seek(30001));
 }
 
-TEST_P(AdpcmWaveTest, WithoutFactChunkPlaysWhatTheDataHolds)
+// Without a "fact" chunk Microsoft ADPCM has a PCM size of 0 and plays nothing; IMA ADPCM,
+// read by the decoder, plays what its data holds.
+TEST_P(AdpcmWaveTest, WithoutFactChunk)
 {
 	const int channels = GetParam().channels;
 	const auto samples = test::SineSamples(200, 22050, 2000, channels);
 	const test::EncodedWave encoded = Encode(samples);
 	auto wave = ParsedWave(test::CompressedWaveFile(encoded, false));
 	const auto out = ReadAllSamples(*wave);
+	if (!GetParam().ima) {
+		EXPECT_EQ(wave->Size(), 0u);
+		EXPECT_TRUE(out.empty());
+		return;
+	}
 	ASSERT_GE(out.size(), encoded.decoded.size());
 	EXPECT_TRUE(std::equal(encoded.decoded.begin(), encoded.decoded.end(), out.begin()));
 }
