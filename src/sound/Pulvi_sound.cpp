@@ -150,8 +150,9 @@ int PlayLoopedSoundEffect(std::string_view FileName, int, int OldChannel)
 {
 	if (!SoundInitialised)
 		return NoEffectChannel;
-	// Only an effect channel is stopped: callers start with 0, which is the music.
-	if (OldChannel >= FirstEffectChannel && OldChannel <= LastEffectChannel) {
+	// The old channel stops whatever it holds, the music's channel 0 too; numbers outside the
+	// sixteen channels (the "no channel" answer among them) stop nothing.
+	if (OldChannel >= 0 && OldChannel <= LastEffectChannel) {
 		TKilpa_AudioFileStream &old = *SoundPlayer->Channels[static_cast<std::size_t>(OldChannel)];
 		old.Stop();
 		old.SetLooped(false);

@@ -64,11 +64,17 @@ TEST_F(EffectTest, GatesThatLoadWithoutPlayingOrDropTheEffect)
 	}
 }
 
-TEST_F(EffectTest, LoopedEffectNeverStopsTheMusic)
+TEST_F(EffectTest, LoopedEffectStopsTheChannelItReplaces)
 {
+	// An old channel of 0 is the music's: it stops.
 	PlayMusic("Sound\\BGM0013.wav", false);
 	ASSERT_TRUE(Channel(0).Playing());
-	const int channel = PlayLoopedSoundEffect("sound\\wav0151.wav", 0, 0);
+	EXPECT_EQ(PlayLoopedSoundEffect("sound\\wav0151.wav", 0, 0), 8);
+	EXPECT_FALSE(Channel(0).Playing());
+	StopEffectChannel(8);
+	PlayMusic("Sound\\BGM0013.wav", false);
+	ASSERT_TRUE(Channel(0).Playing());
+	const int channel = PlayLoopedSoundEffect("sound\\wav0151.wav", 0, NoEffectChannel);
 	EXPECT_EQ(channel, 8);
 	EXPECT_TRUE(Channel(0).Playing());
 	EXPECT_TRUE(Channel(8).Looped());
