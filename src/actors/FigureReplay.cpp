@@ -82,6 +82,13 @@ void AddFigureScene(ValueSink &sink)
 	sink.Value(world.ScreenHeight());
 	sink.Value(world.IsCityMapNow());
 	sink.Value(world.PartnersStayOnPlayer());
+	sink.Value(world.QuizWindowShown());
+	sink.Value(world.MinigameNumber());
+	sink.Value(world.SceneHasEffect(3));
+	sink.Value(world.SceneHasEffect(4));
+	sink.Value(world.BattleFieldNormal());
+	sink.Value(world.FighterHighlightShown());
+	sink.Value(world.StatusWindowShown());
 	// The local player's values the other players' draws read.
 	sink.Value(Player);
 	if (Player != nullptr) {
@@ -119,6 +126,7 @@ void AddFigureScene(ValueSink &sink)
 		sink.Value(m.PicMonsterShadow);
 		sink.Value(m.PicRobotShadow);
 		sink.Value(m.PicShadowB);
+		sink.Value(m.PicShadow3B);
 		sink.Value(m.ShowCharacters);
 		sink.Value(m.PlayerCount);
 	}

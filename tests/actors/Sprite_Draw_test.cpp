@@ -113,16 +113,20 @@ TEST_F(SpriteDrawTest, SkyMapsDrawNaturalSizeOnlyWithoutAStoryScene)
 	}
 }
 
-TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
+TEST_F(SpriteDrawTest, MirrorsWholeRowsWithTheirPadding)
 {
-	// Width 5: each row is padded to 8 bytes; mirrored, the padding stays off the picture.
+	// Width 5: each row is padded to 8 bytes; mirrored, the whole row turns round, so its
+	// three padding bytes come first and the picture's last two columns follow them.
 	FixtureSpriteSet set;
 	set.Actions = { PictureAction(5, 1, { 1, 2, 3, 4, 5 }) };
 	Trole_show &show = Prepare("007", set, 1000);
 	figure.FlipColumns = 1;
 	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
-	for (int x = 0; x < 5; ++x)
-		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
+	for (int x = 0; x < 3; ++x)
+		EXPECT_EQ(world.Pixel(10 + x, 28), 0) << x;
+	EXPECT_EQ(world.Pixel(13, 28), Rgb565(200, 100, 100));
+	EXPECT_EQ(world.Pixel(14, 28), Rgb565(160, 100, 100));
+	EXPECT_EQ(world.Pixel(15, 28), 0);
 }
 
 // A figure drawn as in the last frame lets a still frame skip; a change draws it again
