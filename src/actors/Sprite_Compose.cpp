@@ -246,7 +246,11 @@ void ComposeRidePetRider(const THuman &h, std::int32_t &x, std::int32_t &y)
 	const rNpcRec *npc = ComposeNpc(pet.Id);
 	if (npc == nullptr) return;
 	const std::int32_t picture = npc->PicWord;
-	Trole_show *petSet = RoleShowForPicNo(picture, "001");
+	// A pet of the classes 4000 to 5999 is drawn from "004" or "005" by the class's thousands.
+	const std::int32_t classGroup = npc->ClassCode / 1000;
+	Trole_show *petSet = classGroup == 4 ? FindSpriteSet("004")
+	    : classGroup == 5                ? FindSpriteSet("005")
+	                                     : RoleShowForPicNo(picture, "001");
 	if (petSet == nullptr) return;
 	const bool fixedFirst = RidePetTable != nullptr && RidePetTable->IsFixedFirst(picture);
 	if (!petSet->ReadFrame(picture, fixedFirst ? 0 : pet.FrameNo, pet.Motion)) return;
