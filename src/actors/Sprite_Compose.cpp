@@ -438,7 +438,9 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 				y = p.Y;
 			}
 		}
-		const std::uint8_t vehicleKind = h.VehicleKind;
+		// The bob follows the kind of the vehicle ridden; a driver's seat offset is added
+		// where the driver is drawn (its own VehicleKind stays 0, so none is added here).
+		const std::uint8_t vehicleKind = h.Vehicle->VehicleKind;
 		if ((vehicleKind == 2 || vehicleKind == 4 || vehicleKind == 5)
 		    && (h.Vehicle->FrameNo == 0 || h.Vehicle->FrameNo == 3))
 			y -= 2;

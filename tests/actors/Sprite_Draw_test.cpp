@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
+#include "actors/Kestu_Player.h"
 #include "actors/LayerOrder.h"
 #include "actors/Sprite_Draw.h"
 #include "actors/Trole_show.h"
@@ -127,6 +128,29 @@ TEST_F(SpriteDrawTest, MirrorsWholeRowsWithTheirPadding)
 	EXPECT_EQ(world.Pixel(13, 28), Rgb565(200, 100, 100));
 	EXPECT_EQ(world.Pixel(14, 28), Rgb565(160, 100, 100));
 	EXPECT_EQ(world.Pixel(15, 28), 0);
+}
+
+// A rider of a boat (kind 4) bobs 2 pixels up on the boat's frames 0 and 3, by the kind of
+// the vehicle it sits in.
+TEST_F(SpriteDrawTest, ABoatsRiderBobsWithTheBoatsFrames)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(1, 1, { 1 }) };
+	Trole_show &show = Prepare("007", set, 1000);
+	figure.VehicleState = 2;
+	figure.Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+	figure.Vehicle->VehicleKind = 4;
+	const std::uint16_t colour = Rgb565(40, 100, 100);
+	for (const std::uint8_t frame : { 0, 1, 2, 3 }) {
+		SCOPED_TRACE(int(frame));
+		world.UseSurface();
+		figure.Vehicle->FrameNo = frame;
+		show.ReadFrame(1000, 0, 12);
+		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+		const bool bobs = frame == 0 || frame == 3;
+		EXPECT_EQ(world.Pixel(10, 26) == colour, bobs);
+		EXPECT_EQ(world.Pixel(10, 28) == colour, !bobs);
+	}
 }
 
 // A figure drawn as in the last frame lets a still frame skip; a change draws it again
