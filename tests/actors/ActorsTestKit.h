@@ -55,6 +55,8 @@ public:
 		notices.emplace_back(text + (" " + std::to_string(ms)));
 	}
 	void AddChatLine(const char *text) override { chat.emplace_back(text); }
+	bool FighterHighlightShown() const override { return fighterLit; }
+	void SelectBattleTarget(std::int32_t code) override { selected.push_back(code); }
 
 	// A 64 by 64 RGB565 back buffer, cleared to 0.
 	void UseSurface() { surface.assign(64 * 64, 0); }
@@ -64,6 +66,8 @@ public:
 	std::uint8_t cellKind = 0, scrollMode = 0;
 	bool walkHeld = false, minigame = false, inGame = true, useLights = true, eighty = false;
 	bool sky = false, story = false;
+	bool fighterLit = false; // the battle lets a pointed fighter be lit
+	std::vector<std::int32_t> selected; // the battle's selected targets, in order
 	std::int32_t pointerX = -10000, pointerY = -10000;
 	std::vector<std::uint16_t> surface;
 	struct Blit {

@@ -316,6 +316,89 @@ TEST_F(SpriteDrawTest, GroupSetsLightTogether)
 	EXPECT_EQ(FindSpriteSet("005")->Highlight, 0);
 }
 
+// A battle figure lit under the pointer gets its highlight by the battle's rule, not by the
+// map's: only while the battle lets a pointed fighter be lit, or while it is marked; a
+// hidden fighter shows only a faint pass. A plain figure is not lit during a battle.
+TEST_F(SpriteDrawTest, FightersAreLitByTheBattlesRule)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
+	Trole_show &show = Prepare("007", set, 1000);
+	struct Pass {
+		std::uint8_t mode;
+		std::uint32_t colour;
+		bool operator==(const Pass &) const = default;
+	};
+	const Pass figurePass { 1, 0xFFFFFFFFu }, lit { 3, 0x8CFFFFFFu }, faint { 3, 0x64FFFFFFu };
+	struct Case {
+		const char *what;
+		std::uint8_t fighterSlot;
+		bool battle, fighterLit, pointed;
+		std::function<void(THuman &)> set;
+		std::vector<Pass> passes;
+	};
+	const auto none = [](THuman &) {};
+	const Case cases[] = {
+		{ "a plain figure on the map", 0, false, false, true, none, { figurePass, lit } },
+		{ "a plain figure in a battle", 0, true, true, true, none, { figurePass } },
+		{ "a fighter while the battle lights it", 2, true, true, true, none, { figurePass, lit } },
+		{ "a fighter while a command is awaited", 2, true, false, true, none, { figurePass } },
+		{ "a fighter off the pointer", 2, true, true, false, none, { figurePass } },
+		{ "a marked fighter off the pointer", 2, true, false, false, [](THuman &h) { h.GhostA = 1; },
+		    { figurePass, lit } },
+		{ "a fighter lit as its own", 2, true, true, true, [](THuman &h) { h.HighlightOwn = 1; },
+		    { figurePass, { 2, 0xAAFFFFFFu } } },
+		{ "a hidden fighter", 2, true, false, false, [](THuman &h) { h.FightGhost = 1; }, { faint } },
+		{ "a ghost fighter in one of its states", 2, true, false, false,
+		    [](THuman &h) {
+			    h.FightGhost = 1;
+			    h.FightStateB = 1;
+		    },
+		    { figurePass } },
+	};
+	for (const Case &c : cases) {
+		figure.FighterSlot = c.fighterSlot;
+		figure.GhostA = figure.HighlightOwn = figure.FightGhost = figure.FightStateB = 0;
+		c.set(figure);
+		Player->FightState = c.battle ? 1 : 0;
+		world.fighterLit = c.fighterLit;
+		world.pointerX = c.pointed ? 12 : -10000;
+		world.pointerY = c.pointed ? 29 : -10000;
+		world.blits.clear();
+		show.ReadFrame(1000, 0, 12);
+		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+		std::vector<Pass> passes;
+		for (const auto &b : world.blits)
+			passes.push_back({ b.Mode, b.Colour });
+		EXPECT_EQ(passes, c.passes) << c.what;
+	}
+	Player->FightState = 0;
+	figure.FighterSlot = 0;
+}
+
+// The figure under the pointer becomes the map's pointed target, or in a battle the
+// battle's selected target by its fighter slot.
+TEST_F(SpriteDrawTest, APointedFigureIsTheMapsTargetOrTheBattlesSelection)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
+	Trole_show &show = Prepare("007", set, 1000);
+	world.pointerX = 12;
+	world.pointerY = 29;
+	std::uint8_t count = 0, frame = 0;
+	ASSERT_TRUE(show.Draw(1000, 12, count, frame, figure, 0, 255, 1, 255, 0, false, 0, 0));
+	EXPECT_EQ(HumManage->Pointed.Code, 7);
+	EXPECT_TRUE(world.selected.empty());
+	HumManage->SetPointedTarget(-1);
+	Player->FightState = 1;
+	figure.FighterSlot = 3;
+	ASSERT_TRUE(show.Draw(1000, 12, count, frame, figure, 0, 255, 1, 255, 0, false, 0, 0));
+	EXPECT_EQ(world.selected, std::vector<std::int32_t> { 3 });
+	EXPECT_NE(HumManage->Pointed.Code, 7);
+	Player->FightState = 0;
+	figure.FighterSlot = 0;
+}
+
 TEST_F(SpriteDrawTest, MarkerFiguresAreNotDrawnButPointed)
 {
 	FixtureSpriteSet set;
@@ -358,6 +441,10 @@ TEST_F(SpriteDrawTest, MotionPickFallsBackToDirectionsWithFrames)
 		const std::uint8_t picked = MotionPick(*FindSpriteSet("001"), 1000, figure);
 		EXPECT_EQ(picked == 255 ? figure.Motion : picked, c.drawn) << int(c.wanted);
 	}
+	// A group whose size the motion table does not give keeps the wanted motion.
+	figure.ActionCode = 66;
+	figure.Motion = 66;
+	EXPECT_EQ(MotionPick(*FindSpriteSet("001"), 1000, figure), 66);
 	figure.Motion = 94;
 	EXPECT_EQ(MotionPick(*FindSpriteSet("001"), 1000, figure), 255);
 	EXPECT_EQ(MotionPick(*FindSpriteSet("004"), 4000, figure), 255); // not a handled set
