@@ -186,6 +186,8 @@ void AddPlayerLinks(ValueSink &sink, const TBasePlayer &p)
 	AddMapTargets(sink);
 	// The players found by id are those found before.
 	sink.Value(Players.Changes());
+	// Whether it flies (read through its vehicle), which lifts its shadow on sky maps.
+	sink.Value(ActorsWorld().IsRobotOrFlying(p));
 }
 
 // The player's own values: all of its bytes but the gaps above, its look records and

@@ -63,6 +63,14 @@ protected:
 		return *show;
 	}
 
+	// Set "007" with action 1000 read: one solid 4 by 4 picture.
+	Trole_show &PrepareSolid()
+	{
+		FixtureSpriteSet set;
+		set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
+		return Prepare("007", set, 1000);
+	}
+
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
 	THuman figure { 7 };
@@ -321,9 +329,7 @@ TEST_F(SpriteDrawTest, GroupSetsLightTogether)
 // hidden fighter shows only a faint pass. A plain figure is not lit during a battle.
 TEST_F(SpriteDrawTest, FightersAreLitByTheBattlesRule)
 {
-	FixtureSpriteSet set;
-	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
-	Trole_show &show = Prepare("007", set, 1000);
+	Trole_show &show = PrepareSolid();
 	struct Pass {
 		std::uint8_t mode;
 		std::uint32_t colour;
@@ -380,9 +386,7 @@ TEST_F(SpriteDrawTest, FightersAreLitByTheBattlesRule)
 // battle's selected target by its fighter slot.
 TEST_F(SpriteDrawTest, APointedFigureIsTheMapsTargetOrTheBattlesSelection)
 {
-	FixtureSpriteSet set;
-	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
-	Trole_show &show = Prepare("007", set, 1000);
+	Trole_show &show = PrepareSolid();
 	world.pointerX = 12;
 	world.pointerY = 29;
 	std::uint8_t count = 0, frame = 0;
@@ -401,9 +405,7 @@ TEST_F(SpriteDrawTest, APointedFigureIsTheMapsTargetOrTheBattlesSelection)
 
 TEST_F(SpriteDrawTest, MarkerFiguresAreNotDrawnButPointed)
 {
-	FixtureSpriteSet set;
-	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
-	Trole_show &show = Prepare("007", set, 1000);
+	Trole_show &show = PrepareSolid();
 	figure.NpcType = 23;
 	world.pointerX = 38;
 	world.pointerY = 45;
