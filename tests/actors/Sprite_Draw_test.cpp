@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "support/FixtureTables.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LayerOrder.h"
 #include "actors/Sprite_Draw.h"
@@ -380,6 +383,38 @@ TEST_F(SpriteDrawTest, FightersAreLitByTheBattlesRule)
 	}
 	Player->FightState = 0;
 	figure.FighterSlot = 0;
+}
+
+// A tall NPC of rider style 1 standing in a battle as a fighter is drawn 64 pixels lower
+// than the same NPC on the map.
+TEST_F(SpriteDrawTest, ATallRaisedNpcFighterStandsLower)
+{
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { [] {
+		rNpcRec r;
+		r.Id = 500;
+		r.Byte56 = 1;
+		r.Byte93 = 1;
+		return r;
+	}() });
+	TFNpc npcs;
+	ASSERT_TRUE(npcs.ReadFile());
+	FNpc = &npcs;
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(1, 1, { 1 }) };
+	Trole_show &show = Prepare("002", set, 2000);
+	figure.Kind = KindMapNpc;
+	std::array<std::int32_t, 2> tops {};
+	for (const std::uint8_t slot : { 0, 2 }) {
+		figure.FighterSlot = slot;
+		world.blits.clear();
+		show.ReadFrame(2000, 0, 12);
+		show.ComposeLayers(2000, &figure, 0, 1, 255, 0, false, 0, 0);
+		ASSERT_FALSE(world.blits.empty());
+		tops[slot == 0 ? 0 : 1] = world.blits.front().Dest.Top;
+	}
+	EXPECT_EQ(tops[1] - tops[0], 64);
+	figure.FighterSlot = 0;
+	FNpc = nullptr;
 }
 
 // The figure under the pointer becomes the map's pointed target, or in a battle the
