@@ -438,6 +438,49 @@ TEST_F(SpriteDrawTest, APointedFigureIsTheMapsTargetOrTheBattlesSelection)
 	figure.FighterSlot = 0;
 }
 
+// What a layer's draw shows of its strips: NPC 12052's walking and fighting motions come
+// from its standing strips in action 1855, and a figure playing the music box holds its
+// first frame.
+TEST_F(SpriteDrawTest, StripsAndFramesOfSpecialFigures)
+{
+	FixtureSpriteSet set;
+	set.Actions.resize(856);
+	FixtureAction &action = set.Actions[855]; // 1855
+	for (int i = 1; i <= 3; ++i)
+		action.Palette.Set(static_cast<std::size_t>(i), static_cast<std::uint8_t>(60 * i), 100, 100);
+	for (const std::uint8_t strip : { 8, 34 })
+		action.Strips[strip].push_back(FixtureFrame::Solid(2, 2, strip == 8 ? 1 : 2));
+	// Frames 1 and 2 alike: a step due at the draw shows the same.
+	action.Strips[12] = { FixtureFrame::Solid(2, 2, 1), FixtureFrame::Solid(2, 2, 3), FixtureFrame::Solid(2, 2, 3) };
+	WriteSpriteFiles(dir, "001", set);
+	MakeCatalogue();
+	Trole_show &show = *FindSpriteSet("001");
+	figure.Kind = KindMapNpc;
+	struct Case {
+		const char *what;
+		std::uint32_t id;
+		std::uint8_t motion;
+		std::uint16_t utensil;
+		std::uint8_t frame; // the counter before the draw
+		std::uint8_t index; // the palette index drawn
+	};
+	world.placed = { 9, PlacedUtensil { .Found = true, .ItemId = 39487 } };
+	for (const Case c : { Case { "NPC 12052 walking", 12052, 34, 0, 0, 1 },
+	         Case { "another NPC walking", 12053, 34, 0, 0, 2 }, Case { "standing, frame 1", 12053, 12, 0, 1, 3 },
+	         Case { "at the music box", 12053, 12, 9, 1, 1 } }) {
+		figure.Id = c.id;
+		figure.Motion = figure.ActionCode = c.motion;
+		figure.UtensilInUse = c.utensil;
+		figure.FrameNo = c.frame;
+		world.blits.clear();
+		show.Draw(1855, c.motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+		ASSERT_FALSE(world.blits.empty()) << c.what;
+		EXPECT_EQ(world.blits.front().FirstColour, Rgb565(static_cast<std::uint8_t>(60 * c.index), 100, 100))
+		    << c.what;
+	}
+	figure.UtensilInUse = 0;
+}
+
 TEST_F(SpriteDrawTest, MarkerFiguresAreNotDrawnButPointed)
 {
 	Trole_show &show = PrepareSolid();
