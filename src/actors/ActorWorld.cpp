@@ -51,8 +51,8 @@ void ActorWorld::DrawSprite(SpriteBlit &blit)
 			again.Colours = &colours;
 			again.Pixels = blit.FrameRows.data();
 			if (blit.FlipRows || blit.FlipColumns) {
-				MirrorFrameRows(blit.FrameRows, static_cast<std::size_t>(std::max(blit.SrcPitch, 0)),
-				    static_cast<std::size_t>(std::max(blit.FrameWidth, 0)), blit.FlipRows, blit.FlipColumns, mirrored);
+				MirrorFrameRows(blit.FrameRows, static_cast<std::size_t>(std::max(blit.SrcPitch, 0)), blit.FlipRows,
+				    blit.FlipColumns, mirrored);
 				again.Pixels = mirrored.data();
 			}
 			const JournalInnerDraws inner;

@@ -39,10 +39,10 @@ struct SpriteBlit {
 };
 
 // Copies a frame's rows (stride bytes each) into out, in reverse order when flipRows and
-// with the first width bytes of each reversed when flipColumns (the padding stays at the
-// row's end).
-void MirrorFrameRows(std::span<const std::uint8_t> rows, std::size_t stride, std::size_t width, bool flipRows,
-    bool flipColumns, std::vector<std::uint8_t> &out);
+// with every row of stride bytes reversed when flipColumns (the padding moves to the
+// row's start).
+void MirrorFrameRows(
+    std::span<const std::uint8_t> rows, std::size_t stride, bool flipRows, bool flipColumns, std::vector<std::uint8_t> &out);
 
 class THuman;
 class TBasePlayer;
@@ -195,6 +195,23 @@ public:
 	virtual std::int32_t RandomBelow(std::int32_t n) const;
 	virtual std::int32_t ScreenWidth() const = 0;
 	virtual std::int32_t ScreenHeight() const = 0;
+	// The battle: whether a pointed fighter is lit (the field shown, no target being
+	// chosen and no fighter waiting for its command), whether the fighter of a slot has had
+	// its turn in the round's order, and the fighter under the pointer becoming the
+	// selected target.
+	virtual bool FighterHighlightShown() const = 0;
+	virtual bool FighterOrderReached(std::uint8_t slot) const = 0;
+	virtual void SelectBattleTarget(std::int32_t code) = 0;
+	// The minigame running (0 for none) and whether the local player's map carries a scene
+	// effect of a kind.
+	virtual std::uint8_t MinigameNumber() const = 0;
+	virtual bool SceneHasEffect(std::uint8_t kind) const = 0;
+	// The quiz window exists and is shown.
+	virtual bool QuizWindowShown() const = 0;
+	// The character is in robot form or flies (the local player by its own rules).
+	virtual bool IsRobotOrFlying(const THuman &h) const = 0;
+	// The battle field is in its normal state (no battle field answers false).
+	virtual bool BattleFieldNormal() const = 0;
 };
 
 // The installed world, or the fallback while none is installed; neither set fails loudly.

@@ -82,6 +82,13 @@ void AddFigureScene(ValueSink &sink)
 	sink.Value(world.ScreenHeight());
 	sink.Value(world.IsCityMapNow());
 	sink.Value(world.PartnersStayOnPlayer());
+	sink.Value(world.QuizWindowShown());
+	sink.Value(world.MinigameNumber());
+	sink.Value(world.SceneHasEffect(3));
+	sink.Value(world.SceneHasEffect(4));
+	sink.Value(world.BattleFieldNormal());
+	sink.Value(world.FighterHighlightShown());
+	sink.Value(world.StatusWindowShown());
 	// The local player's values the other players' draws read.
 	sink.Value(Player);
 	if (Player != nullptr) {
@@ -119,6 +126,7 @@ void AddFigureScene(ValueSink &sink)
 		sink.Value(m.PicMonsterShadow);
 		sink.Value(m.PicRobotShadow);
 		sink.Value(m.PicShadowB);
+		sink.Value(m.PicShadow3B);
 		sink.Value(m.ShowCharacters);
 		sink.Value(m.PlayerCount);
 	}
@@ -178,6 +186,8 @@ void AddPlayerLinks(ValueSink &sink, const TBasePlayer &p)
 	AddMapTargets(sink);
 	// The players found by id are those found before.
 	sink.Value(Players.Changes());
+	// Whether it flies (read through its vehicle), which lifts its shadow on sky maps.
+	sink.Value(ActorsWorld().IsRobotOrFlying(p));
 }
 
 // The player's own values: all of its bytes but the gaps above, its look records and

@@ -224,8 +224,9 @@ void Fivra_TRidePet::LoadAdjustText(std::string_view text)
 			const std::int64_t n = PetNumber(items[1]);
 			// A count outside 1..65,535 ends the reading.
 			if (n < 1 || n > 65535) return;
+			// The list is made records 0 to N: a smaller count drops the records past it.
 			announced = n;
-			if (adjusts_.size() < static_cast<std::size_t>(n) + 1) adjusts_.resize(static_cast<std::size_t>(n) + 1);
+			adjusts_.resize(static_cast<std::size_t>(n) + 1);
 			continue;
 		}
 		auto record = [&](std::size_t number) -> RidePetAdjust * {
@@ -378,17 +379,14 @@ void Fivra_TRidePet::ApplyRiderPose(std::uint32_t ownerId, std::int32_t picture)
 		owner = slot > 0 ? Players.At(slot) : nullptr;
 	}
 	if (owner == nullptr) return;
-	auto setGroup = [owner](std::uint8_t group) {
-		owner->ActionCode = group;
-		owner->Motion = static_cast<std::uint8_t>(group + THuman::MotionDir(owner->Motion) % 8);
-	};
+	// The pose goes through the motion rules (the facing kept, a mounted rider riding).
 	if (PetListed(PetSeatedStand, picture)) {
-		setGroup(18);
+		owner->SetMotion(18);
 		owner->Motion = static_cast<std::uint8_t>(owner->Motion + 28);
 	} else if (picture > 0 && picture <= 65535 && HasAdjust(static_cast<std::uint16_t>(picture))) {
-		setGroup(AdjustPose(static_cast<std::uint16_t>(picture)));
+		owner->SetMotion(AdjustPose(static_cast<std::uint16_t>(picture)));
 	} else {
-		setGroup(18);
+		owner->SetMotion(18);
 	}
 }
 

@@ -293,8 +293,9 @@ void Fivra_TTrafficManage::Deployed(net::BodyReader &body, bool ForBoarding)
 	const std::uint16_t item = body.ReadU16();
 	const std::int32_t x = body.ReadI32();
 	const std::int32_t y = body.ReadI32();
-	// A vehicle whose owner is out of range could never be found or removed again.
-	if (bagSlot < 1 || bagSlot > 50 || !TrafficOwnerInRange(owner) || !IsVehicleItem(item)) return;
+	// Refused only when both the owner and the item are wrong; a vehicle of an owner out of
+	// range stays until the map changes (no removal finds it).
+	if (bagSlot < 1 || bagSlot > 50 || (!TrafficOwnerInRange(owner) && !IsVehicleItem(item))) return;
 	const std::uint8_t slot = FindFreeVehicleSlot();
 	if (slot == 0 || !AddVehicle(slot, owner, item, x, y, bagSlot, true)) return;
 	if (Player == nullptr || owner != Player->Id) return;
@@ -337,8 +338,10 @@ void Fivra_TTrafficManage::BoardDriver(std::uint8_t BagSlot, std::uint32_t Drive
 			host.SetBagVehicleMark(slot, 2);
 			Player->TransportPending = 0;
 			host.SetVehicleStatusIcon(TrafficPicNo(ItemId));
-		} else if (bag.Mark == 2) {
-			host.SetBagVehicleMark(slot, 0);
+		} else {
+			// A driven mark left elsewhere is cleared on the bag item and on its icon apart.
+			if (bag.Mark == 2) host.SetBagVehicleMarkOf(slot, false, 0);
+			if (bag.IconMark == 2) host.SetBagVehicleMarkOf(slot, true, 0);
 		}
 	}
 	RemoveVehicle(DriverId, ItemId);
@@ -350,12 +353,12 @@ void Fivra_TTrafficManage::RevGetOff(net::BodyReader &body)
 	const std::uint32_t id = body.ReadU32();
 	TBasePlayer *rider = TrafficPlayerOf(id);
 	if (rider == nullptr) return;
+	// Getting out reads only the rider and its team: a rider without a vehicle object gets
+	// out the same way.
 	if (rider->Vehicle) {
 		rider->Vehicle->GetOff(*rider);
 	} else {
-		rider->VehicleState = 0;
-		rider->TeamPosition = 0;
-		rider->VehicleItem = 0;
+		Fivra_TTrafficTool(0).GetOff(*rider);
 	}
 	if (rider == Player && bagSlot >= 1 && bagSlot <= 50) MovingHosts().SetBagVehicleMark(bagSlot, 0);
 	rider->Vehicle.reset();

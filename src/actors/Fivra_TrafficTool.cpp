@@ -107,9 +107,7 @@ void Fivra_TTrafficTool::SetVehicle(std::int32_t OwnerId, std::int32_t ItemId)
 
 void Fivra_TTrafficTool::Board(THuman &Rider)
 {
-	const bool plainRide = VehicleKind == 1 || VehicleKind == 13 || VehicleKind == 14 || VehicleKind == 18;
-	Rider.SetMotion(18);
-	if (!plainRide) Rider.Motion = static_cast<std::uint8_t>(Rider.Motion + 28);
+	Rider.SetRidingPose(); // by the kind of the vehicle sat in, this one
 	Rider.VehicleState = 2;
 	if (Rider.TeamPosition == 0) Rider.TeamPosition = 1;
 	if (Rider.TeamState == 1)

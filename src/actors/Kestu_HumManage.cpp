@@ -31,6 +31,7 @@ PlayerTable Players;
 MapNpcTable MapNpc;
 
 std::uint8_t LocalFightState() { return Player != nullptr ? Player->FightState : 0; }
+bool LocalPlayerBusy() { return Player != nullptr && (Player->WorkState != 0 || Player->FightState != 0); }
 
 namespace {
 

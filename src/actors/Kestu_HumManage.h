@@ -300,5 +300,8 @@ extern MapNpcTable MapNpc;
 
 // The local player's battle state byte (0 none, 4 watched, 12 passive); 0 without a player.
 std::uint8_t LocalFightState();
+// The local player at work or in a battle: work sets its WorkState, a battle's entry keeps
+// the entry's mode in its FightState.
+bool LocalPlayerBusy();
 
 } // namespace orvel

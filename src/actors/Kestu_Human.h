@@ -306,7 +306,13 @@ public:
 	std::uint8_t StripKind = 0;
 	std::uint8_t StripMode = 0;
 	std::uint8_t GhostB = 0;
+	// A battle figure is drawn hidden (a faint lit pass in place of its figure) while
+	// FightGhost is set with both state flags clear, or while FightHidden is set; none of
+	// the battle field's or the fighters' rules sets them, so no fighter is drawn hidden.
 	std::uint8_t FightGhost = 0;
+	std::uint8_t FightStateA = 0;
+	std::uint8_t FightStateB = 0;
+	std::uint8_t FightHidden = 0;
 	std::uint8_t HighlightOwn = 0;
 	std::uint8_t OverlayOnly = 0;
 	std::uint8_t ScaleStateByte = 0;

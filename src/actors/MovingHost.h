@@ -25,6 +25,7 @@ struct NpcEventRoute {
 struct BagVehicle {
 	std::uint16_t ItemId = 0;
 	std::uint8_t Mark = 0; // 0 free, 1 parked on the map, 2 driven
+	std::uint8_t IconMark = 0; // the same mark on the slot's icon, kept apart
 	std::int32_t Wear = 0;
 };
 
@@ -102,6 +103,7 @@ public:
 	// ---- The bag and the vehicle windows.
 	virtual BagVehicle BagSlot(std::int32_t) const = 0;
 	virtual void SetBagVehicleMark(std::int32_t, std::uint8_t) = 0; // the bag item and its icon
+	virtual void SetBagVehicleMarkOf(std::int32_t slot, bool icon, std::uint8_t mark) = 0; // one of the two
 	virtual void HideEquipWindow() = 0;
 	virtual void CollectParkedVehicle(std::int32_t) = 0; // the equipment window puts it away
 	virtual void SetVehicleStatusIcon(std::uint16_t) = 0; // the picture number of the status bar's icon

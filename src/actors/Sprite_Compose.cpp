@@ -162,6 +162,7 @@ void ComposeHeightCorrection(
 			takeBack = ComposeRobotTest(h);
 		}
 		if (takeBack) y -= 68;
+		if (!player && h.FighterSlot != 0 && npc != nullptr && npc->Byte56 == 1 && npc->Byte93 == 1) y += 64;
 	} else if (name == "009" && actionId == 9058) {
 		y += 68 + ComposeSizeShift(h);
 	} else if (traits.WeaponSet) {
@@ -179,8 +180,8 @@ ComposeScale ComposeScaleFor(const THuman &h)
 	ComposeScale s;
 	if (Player != nullptr && Player->MoveMode == 0 && h.GroundKind != 2) s.A = 5;
 	if (h.ScaleStateByte == 172 && h.Id == 38021) s.A = h.DrawScaleX;
-	const std::uint8_t localWork = Player != nullptr ? Player->WorkState : 0;
-	if (localWork != 0 || world.IsActionLocked() || world.MinigameRunning()) {
+	const bool localWork = LocalPlayerBusy();
+	if (localWork || world.IsActionLocked() || world.MinigameRunning() || world.QuizWindowShown()) {
 		s.A = h.DrawScaleX;
 		s.C = h.DrawScaleY;
 		s.B = 10;
@@ -206,14 +207,14 @@ ComposeScale ComposeScaleFor(const THuman &h)
 		if (row[0] != 0) preset(row[0], row[1]);
 	}
 	if (world.IsSkyMap(true, true) && !world.IsActionLocked() && !world.StoryScenePlaying()) {
-		const bool robotOrFlying = Player != nullptr && Player->RobotForm != 0;
+		const bool robotOrFlying = Player != nullptr && world.IsRobotOrFlying(*Player);
 		if (!robotOrFlying) {
 			s.B = 100;
-			if (localWork == 0)
+			if (!localWork)
 				s.A = 100;
 			else if (h.SizeMode == 0)
 				s.A *= 10;
-		} else if (!world.InBattle()) {
+		} else if (!world.BattleFieldExists() || (world.BattleFieldNormal() && h.FighterSlot == 0)) {
 			s.A = h.DrawScaleX;
 			s.B = 100;
 			s.C = h.DrawScaleY;
@@ -245,7 +246,11 @@ void ComposeRidePetRider(const THuman &h, std::int32_t &x, std::int32_t &y)
 	const rNpcRec *npc = ComposeNpc(pet.Id);
 	if (npc == nullptr) return;
 	const std::int32_t picture = npc->PicWord;
-	Trole_show *petSet = RoleShowForPicNo(picture, "001");
+	// A pet of the classes 4000 to 5999 is drawn from "004" or "005" by the class's thousands.
+	const std::int32_t classGroup = npc->ClassCode / 1000;
+	Trole_show *petSet = classGroup == 4 ? FindSpriteSet("004")
+	    : classGroup == 5                ? FindSpriteSet("005")
+	                                     : RoleShowForPicNo(picture, "001");
 	if (petSet == nullptr) return;
 	const bool fixedFirst = RidePetTable != nullptr && RidePetTable->IsFixedFirst(picture);
 	if (!petSet->ReadFrame(picture, fixedFirst ? 0 : pet.FrameNo, pet.Motion)) return;
@@ -324,7 +329,10 @@ void SpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, in
 		set.Highlight = ComposeHighlightAt(k005);
 	const bool applies = h.OverlayOnly != 0 ? (!player || h.DisguiseNpc != 0) : !player;
 	if (!applies) return;
-	if (h.OverlayOnly == 0 && npc != nullptr && npc->ClassCode >= 4000 && npc->ClassCode <= 5999) return;
+	if (h.OverlayOnly == 0
+	    && ((npc != nullptr && npc->ClassCode >= 4000 && npc->ClassCode <= 5999)
+	        || (h.FighterSlot != 0 && ActorsWorld().FighterOrderReached(h.FighterSlot))))
+		return;
 	set.Highlight = 0;
 	if (ComposeWeaponSetOf(name, npcBody)) set.Highlight = ComposeHighlightAt(k001);
 }
@@ -375,11 +383,13 @@ void ComposeStrips(const THuman &h, const ComposeScale &s, SpriteBlit base, std:
 
 } // namespace
 
-void MirrorFrameRows(std::span<const std::uint8_t> rows, std::size_t stride, std::size_t width, bool flipRows,
-    bool flipColumns, std::vector<std::uint8_t> &out)
+void MirrorFrameRows(
+    std::span<const std::uint8_t> rows, std::size_t stride, bool flipRows, bool flipColumns, std::vector<std::uint8_t> &out)
 {
 	const std::size_t height = stride != 0 ? rows.size() / stride : 0;
-	const std::size_t reversed = std::min(width, stride);
+	// The whole row is reversed, its padding too: a picture narrower than its stride shows
+	// the padding at its left edge.
+	const std::size_t reversed = stride;
 	out.resize(height * stride);
 	for (std::size_t r = 0; r < height; ++r) {
 		const auto from = rows.begin() + static_cast<std::ptrdiff_t>((flipRows ? height - 1 - r : r) * stride);
@@ -428,7 +438,9 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 				y = p.Y;
 			}
 		}
-		const std::uint8_t vehicleKind = h.VehicleKind;
+		// The bob follows the kind of the vehicle ridden; a driver's seat offset is added
+		// where the driver is drawn (its own VehicleKind stays 0, so none is added here).
+		const std::uint8_t vehicleKind = h.Vehicle->VehicleKind;
 		if ((vehicleKind == 2 || vehicleKind == 4 || vehicleKind == 5)
 		    && (h.Vehicle->FrameNo == 0 || h.Vehicle->FrameNo == 3))
 			y -= 2;
@@ -493,10 +505,9 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	ComposeSpreadHighlight(*this, h, actionId, outcome);
 	// 16. Point markers are never drawn.
 	if (h.NpcType == 23) return result || (std::abs(px - x) < 10 && std::abs(py - y) < 10);
-	const std::uint8_t localWork = Player != nullptr ? Player->WorkState : 0;
-	const bool lit = PointerHit != 0 || Highlight != 0;
+	const bool localWork = LocalPlayerBusy();
 	// 17. A yellow outline.
-	if ((localWork != 0 && lit) || h.OutlineOnly != 0) {
+	if ((localWork && (PointerHit != 0 || Highlight != 0)) || h.OutlineOnly != 0) {
 		Palette = recoloured.Recoloured;
 		Palette[255 * 4] = 10;
 		Palette[255 * 4 + 1] = 255;
@@ -513,8 +524,7 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	// 19. The rows, mirrored as asked; unmirrored ones are drawn where they lie.
 	const std::uint8_t *rows = pixels.data();
 	if (h.FlipRows != 0 || h.FlipColumns != 0) {
-		MirrorFrameRows(pixels, static_cast<std::size_t>(stride), static_cast<std::size_t>(w), h.FlipRows != 0,
-		    h.FlipColumns != 0, MirroredRows);
+		MirrorFrameRows(pixels, static_cast<std::size_t>(stride), h.FlipRows != 0, h.FlipColumns != 0, MirroredRows);
 		rows = MirroredRows.data();
 	}
 	// 20. and 21. The passes.
@@ -538,19 +548,34 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 		world.DrawSprite(one);
 	};
 	const std::uint32_t figureColour = static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu;
+	const bool fighter = h.FighterSlot != 0;
+	const bool hidden = fighter && ((h.FightGhost != 0 && h.FightStateA == 0 && h.FightStateB == 0) || h.FightHidden != 0);
+	// A window figure lit as its own while the equipment window shows it: only the lit pass.
+	const bool ownPreview = preview && h.HighlightOwn != 0 && world.StatusWindowShown();
+	bool lit = PointerHit != 0 || Highlight != 0;
+	if (ownPreview) lit = true;
 	if (h.StripEffect != 0) {
 		blit.Mode = mode;
 		blit.Colour = figureColour;
 		ComposeStrips(h, s, blit, drawX, drawY, w, hgt);
-	} else if (h.OverlayOnly == 0 && !(h.HighlightOwn != 0 && h.GhostA != 0)) {
+	} else if (h.OverlayOnly == 0 && !(h.HighlightOwn != 0 && h.GhostA != 0) && !hidden && !ownPreview) {
 		pass(mode, figureColour);
 	}
 	if (overlayColour != 0) pass(4, overlayColour);
 	const bool special = actionId >= 9071 && actionId <= 9074;
-	const bool npcExcluded = h.Id >= 18082 && h.Id <= 18087 && !ComposeIsPlayer(h);
-	if (h.FighterSlot == 0 && lit && h.MapObjectCode != -2 && !special && h.OverlayOnly == 0 && !npcExcluded
-	    && localWork == 0)
-		pass(3, 0x8CFFFFFFu);
+	const bool pointable = lit && h.MapObjectCode != -2 && !special;
+	if (!fighter) {
+		const bool npcExcluded = h.Id >= 18082 && h.Id <= 18087 && !ComposeIsPlayer(h);
+		if (pointable && h.OverlayOnly == 0 && !npcExcluded && (!localWork || ownPreview)) pass(3, 0x8CFFFFFFu);
+	} else if (hidden) {
+		pass(3, 0x64FFFFFFu);
+	} else if (h.GhostA != 0 || (h.GhostB != 0 && pointable) || (pointable && world.FighterHighlightShown())) {
+		if (h.HighlightOwn == 0 || actionId == 9071 || actionId == 9072)
+			pass(3, 0x8CFFFFFFu);
+		else
+			pass(2, 0xAAFFFFFFu);
+	}
+	if (ownPreview) return false;
 	return result;
 }
 

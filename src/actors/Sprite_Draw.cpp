@@ -8,6 +8,7 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/FigureReplay.h"
+#include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/RiderOffset.h"
@@ -16,6 +17,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "rules/MotionRules.h"
 
 namespace orvel {
 
@@ -46,16 +48,19 @@ void DrawShadow(const Trole_show &set, THuman &h, std::int32_t actionId, std::ui
 	if (!set.Traits().ShadowListed || HumManage == nullptr) return;
 	const std::string_view n = set.Name();
 	ActorWorld &world = ActorsWorld();
+	const bool battle = LocalPlayerBusy();
+	if (world.MinigameNumber() == 4) return;
 	if (motion >= 66 && motion <= 73 && n != "002") return;
 	if (actionId >= 9071 && actionId <= 9074) return;
 	if (world.MapNumber() == 11099) return;
+	if (!battle && (world.SceneHasEffect(3) || world.SceneHasEffect(4))) return;
 	if (world.MapNumber() == 11132 && h.Kind == KindVehicle
 	    && RideClassOfKind(RideKindOfVehicleItem(h.VehicleItem)) == 3 && h.UpdateCell() != 0)
 		return;
 	if (h.ShadowOn == 0 || h.FightState == 7 || h.FightState == 9) return;
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr) return;
-	const bool lifted = world.IsSkyMap(false, false) && h.RobotForm != 0;
+	const bool lifted = world.IsSkyMap(false, false) && world.IsRobotOrFlying(h);
 	const TRect playerPart { 49, 88, 80, 105 };
 	if (DrawIsPlayer(h)) {
 		const std::int32_t y = lifted ? h.ScreenY - 4 - h.BobOffset + 80 : h.ScreenY - 4;
@@ -72,6 +77,13 @@ void DrawShadow(const Trole_show &set, THuman &h, std::int32_t actionId, std::ui
 		return;
 	}
 	const rNpcRec *npc = DrawNpc(h.Id);
+	// The battle shadow first: a large figure's, centred under it.
+	if (battle && npc != nullptr && npc->Byte109 == 3) {
+		const std::int32_t w = cache->GetPicWidth(HumManage->PicShadow3B);
+		const std::int32_t ht = cache->GetPicHeight(HumManage->PicShadow3B);
+		cache->DrawPicAlpha(HumManage->PicShadow3B, h.ScreenX - w / 2, h.ScreenY - ht / 2, 100);
+		return;
+	}
 	if (npc == nullptr || npc->Byte56 != 0) return;
 	const std::int32_t y = lifted ? h.ScreenY - h.BobOffset + 80 : h.ScreenY;
 	switch (npc->Shadow) {
@@ -87,13 +99,6 @@ void DrawShadow(const Trole_show &set, THuman &h, std::int32_t actionId, std::ui
 	default:
 		break;
 	}
-}
-
-// The directions of a motion group: 8, or 2 for the two-code groups.
-std::uint8_t StripGroupSize(std::uint8_t group)
-{
-	if (group == 26 || (group >= 28 && group <= 45) || group == 62 || group == 64 || group == 16) return 2;
-	return 8;
 }
 
 } // namespace
@@ -115,8 +120,12 @@ std::uint8_t MotionPick(Trole_show &set, std::int32_t actionId, THuman &h)
 	if (battle && h.FighterSlot != 0 && !hasFrames(h.Motion)) {
 		h.Motion = static_cast<std::uint8_t>(8 + h.Direction % 8);
 	}
+	if (h.Motion == 21 && IsPet12052WithItem19071(HumanRuleView(h))) h.Motion = 17;
 	std::uint8_t m = h.Motion;
-	if (const rNpcRec *npc = DrawOwnNpc(h)) {
+	// Players and map NPCs are asked by the NPC they wear, other figures by their own.
+	const bool worn = DrawIsPlayer(h) || h.Kind == KindMapNpc;
+	const rNpcRec *pickNpc = DrawNpc(worn ? h.DisguiseNpc : h.Id);
+	if (const rNpcRec *npc = pickNpc != nullptr && pickNpc->Id == h.Id ? pickNpc : nullptr) {
 		// Standing NPCs that face fewer directions than a player.
 		auto keepIfFrames = [&] {
 			for (std::uint8_t code = 8; code <= 15; ++code)
@@ -154,15 +163,15 @@ std::uint8_t MotionPick(Trole_show &set, std::int32_t actionId, THuman &h)
 	}
 	if (hasFrames(m)) return m;
 	const std::uint8_t group = h.ActionCode;
-	const std::uint8_t size = StripGroupSize(group);
+	const int size = MotionGroupSize(group);
 	std::array<bool, 9> marks {};
 	int count = 0;
 	std::uint8_t only = 0;
-	for (std::uint8_t d = 0; d < size; ++d) {
+	for (int d = 0; d < size; ++d) {
 		if (hasFrames(static_cast<std::uint8_t>(group + d))) {
-			marks[d] = true;
+			marks[static_cast<std::size_t>(d)] = true;
 			++count;
-			only = d;
+			only = static_cast<std::uint8_t>(d);
 		}
 	}
 	const std::uint8_t within = static_cast<std::uint8_t>(h.Motion - group);
@@ -192,12 +201,12 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 {
 	ActorWorld &world = ActorsWorld();
 	if (world.NoDrawJma()) return false;
-	const std::uint8_t localWork = Player != nullptr ? Player->WorkState : 0;
+	const bool localWork = LocalPlayerBusy();
 	// 2. The motion fallback.
 	const std::uint8_t picked = MotionPick(*this, actionId, h);
 	if (picked < 255 && !(motion >= 66 && motion <= 73) && actionId != 9059) {
 		motion = picked;
-		if (localWork != 0) {
+		if (localWork) {
 			const rNpcRec *npc = DrawOwnNpc(h);
 			if (npc != nullptr && (npc->Byte89 == 3 || npc->Byte89 == 9)) forcedFrame = 0;
 		}
@@ -221,6 +230,19 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 		h.SkillMotion = 0;
 		h.MotionDataNo = 0;
 	}
+	// 6. NPC 12052's walking and fighting motions drawn from its standing strips.
+	if (actionId == 1855 && h.Id == 12052 && !IsPet12052WithItem19071(HumanRuleView(h))) {
+		if (motion == 34 || motion == 40)
+			motion = 8;
+		else if (motion == 35 || motion == 41)
+			motion = 10;
+		else if (motion == 36 || motion == 42)
+			motion = 12;
+		else if (motion == 37 || motion == 43)
+			motion = 14;
+		else if (motion == 64)
+			motion = 5;
+	}
 	// 7. The frame count.
 	frameCountOut = StepFrameCount(actionId, motion, h.SkillMotionOn != 0, 0);
 	if (h.SkillMotionOn == 0 && (motion == 9 || motion == 11 || motion == 13 || motion == 15)) {
@@ -232,6 +254,9 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 	}
 	// 8.
 	if (actionId == 1892) forcedFrame = 255;
+	if (actionId == 1735 && !DrawIsPlayer(h)) {
+		if (const rNpcRec *npc = DrawNpc(h.Id); npc != nullptr && npc->Byte89 == 6) forcedFrame = 255;
+	}
 	// 9. Advance and read.
 	bool read = false;
 	if (frameCountOut != 0) {
@@ -244,6 +269,14 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 			frame = h.AdvanceFrame(frameOut, 255, actionId);
 		// The switch was asked above.
 		read = actionId >= 1000 && motion < MotionCodeCount && ReadFrameUnchecked(actionId, frame, motion);
+		// 10. The music box's player holds its first frame.
+		if (h.UtensilInUse != 0) {
+			const PlacedUtensil used = world.PlacedUtensilOf(h.UtensilInUse);
+			if (used.Found && used.ItemId == 39487) {
+				frame = h.AdvanceFrame(frameOut, 0, actionId);
+				read = actionId >= 1000 && motion < MotionCodeCount && ReadFrameUnchecked(actionId, frame, motion);
+			}
+		}
 	}
 	// 12. The layer.
 	bool result = false;
@@ -253,7 +286,11 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 	if (read && frameCountOut >= 1 && frameCountOut <= 86 && fightAllows)
 		result = ComposeLayers(actionId, &h, scaleReset, mode, alpha, overlayColour, warmRange, dx, dy - h.RiderLift);
 	// 14. The pointed target.
-	if (result && HumManage != nullptr && localWork == 0) HumManage->SetPointedTarget(h.MapObjectCode);
+	// In battle a fighter's code is its slot: its copied map code names the map character.
+	if (result && localWork)
+		world.SelectBattleTarget(h.FighterSlot != 0 ? h.FighterSlot : h.MapObjectCode);
+	else if (result && HumManage != nullptr)
+		HumManage->SetPointedTarget(h.MapObjectCode);
 	h.PointerOver = Highlight;
 	return result;
 }

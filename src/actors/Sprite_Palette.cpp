@@ -11,6 +11,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "rules/MotionRules.h"
 
 namespace orvel {
 
@@ -135,7 +136,8 @@ PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::in
 			bodyType = FNpc->GetNpcRecord(npc).Model;
 		}
 		const TEquip &slot = character.LookSlot.Read(6);
-		const std::uint16_t lookId = slot.ModelItemId != 0 ? slot.ModelItemId : slot.ItemId;
+		// The look word stands for the item only where it has a picture for the body type.
+		const std::uint16_t lookId = LookIdWithItem(bodyType, slot.ItemId, slot.ModelItemId);
 		if ((bodyType == 3 || bodyType == 4) && lookId != 0 && FItem != nullptr && FItem->IndexOfId(lookId) != 0) {
 			const rItemRec &item = FItem->GetItemRecord(lookId);
 			if (item.BodyPic[bodyType - 1] == actionId) {

@@ -80,7 +80,7 @@ void Thairdye_Form1::Show()
 
 void Thairdye_Form1::OkClick()
 {
-	// The request carries this window's values, read while it is being built.
+	// The request is built while the window says it is sending: with an empty body.
 	Sending = 1;
 	if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 38, 0);
 	Sending = 0;
@@ -168,11 +168,6 @@ void Thairdye_Form1::Draw()
 	}
 }
 
-DyeRequest HairDyeRequest()
-{
-	if (hairdye_Form1 == nullptr || hairdye_Form1->Sending == 0) return {};
-	const auto &v = hairdye_Form1->ColourValue;
-	return { hairdye_Form1->DyeSlot, v[1], v[2], v[3] };
-}
+bool HairDyeSending() { return hairdye_Form1 != nullptr && hairdye_Form1->Sending != 0; }
 
 } // namespace orvel

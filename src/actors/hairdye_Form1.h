@@ -37,8 +37,7 @@ public:
 	// The width of a row's bar for a value 0..9: 1 pixel for 0, 109 for 9.
 	static std::int32_t BarWidth(std::int32_t value) { return value * 108 / 9 + 1; }
 
-	std::int32_t DyeMode = 0; // set by the opener with DyeSlot
-	std::uint8_t DyeSlot = 0; // the bag slot of the dye item the request names
+	std::int32_t DyeMode = 0; // set by the opener
 	std::uint8_t Zoomed = 1;
 	std::int32_t LevelIcon = -1;
 	std::uint32_t TurnTime = 0;
@@ -64,12 +63,8 @@ private:
 // The one window, while it exists.
 extern Thairdye_Form1 *hairdye_Form1;
 
-// The bag slot and the three values the window's 23/38 carries (zeros unless it is
-// sending).
-struct DyeRequest {
-	std::uint8_t Slot = 0;
-	std::int32_t A = 0, B = 0, C = 0;
-};
-DyeRequest HairDyeRequest();
+// The window is sending its 23/38, which carries nothing after the sub-code: the values
+// tried stay in the window.
+bool HairDyeSending();
 
 } // namespace orvel

@@ -89,6 +89,7 @@ TFightHum::TFightHum(std::uint8_t SlotNo)
 	Facing = 8;
 	Speed = 0.36;
 	Slot = SlotNo;
+	FighterSlot = SlotNo; // slot 0, the idle fighter, is no battle figure
 	ActOrder = SlotNo;
 	LastStepTick = platform::TickCount();
 	// Sets 0 and 1 and the lights of set 0 know whose action they play.

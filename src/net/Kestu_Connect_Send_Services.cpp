@@ -23,6 +23,7 @@ std::string EncodeMakeFromFormula(std::uint16_t formula, std::uint16_t count)
 
 std::string EncodeDye(const DyeFields &dye)
 {
+	if (dye.bodyless) return HeaderAndBytes(MsgKind::Item, ItemSub::Dye);
 	return HeaderAndBytes(
 	    MsgKind::Item, ItemSub::Dye, dye.slot, Low8(dye.colourA), Low8(dye.colourB), Low8(dye.colourC));
 }

@@ -28,6 +28,7 @@ struct DyeFields {
 	std::int32_t colourB = 0;
 	std::int32_t colourC = 0;
 	std::int32_t mode = 0;
+	bool bodyless = false; // the request carries nothing after its sub-code
 };
 
 // An item dropped on a service window and the tool that opened it.

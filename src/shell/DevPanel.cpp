@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
 #include "features/crafting/MakeThingForm.h"
@@ -27,8 +28,6 @@
 
 namespace orvel {
 
-std::int32_t DevFixX = 0;
-std::int32_t DevFixY = 0;
 
 namespace {
 
@@ -281,10 +280,11 @@ void TDevPanel::BuildValueControls()
 		tab_.Add<platform::FormLabel>(kLabels[i - 1]).SetCaption("0");
 		updown.OnArrow = [this, i](platform::FormUpDown &moved, bool) {
 			tab_.Find<platform::FormLabel>(kLabels[i - 1])->SetCaption(std::to_string(moved.Position()));
+			// The first two tune the seat of a kind-18 vehicle's driver.
 			if (i == 1)
-				DevFixX = moved.Position();
+				RiderTuneX = moved.Position();
 			else if (i == 2)
-				DevFixY = moved.Position();
+				RiderTuneY = moved.Position();
 		};
 	}
 	auto &action = tab_.Add<platform::FormUpDown>("RjScrollBar");

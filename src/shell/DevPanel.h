@@ -80,8 +80,4 @@ inline TDevPanel *DevPanel() { return dev_detail::panel; }
 TDevPanel &MakeDevPanel(TForm1 &Form);
 void FreeDevPanel();
 
-// Picture placement offsets the first two up-downs store.
-extern std::int32_t DevFixX;
-extern std::int32_t DevFixY;
-
 } // namespace orvel

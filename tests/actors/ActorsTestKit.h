@@ -56,6 +56,14 @@ public:
 	}
 	void AddChatLine(const char *text) override { chat.emplace_back(text); }
 	void RefreshPartnerWindows() override { ++partnerRefreshes; }
+	bool FighterHighlightShown() const override { return fighterLit; }
+	std::uint8_t MinigameNumber() const override { return minigameNo; }
+	bool SceneHasEffect(std::uint8_t kind) const override { return kind == sceneEffect; }
+	PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
+	{
+		return number == placed.first ? placed.second : PlacedUtensil {};
+	}
+	void SelectBattleTarget(std::int32_t code) override { selected.push_back(code); }
 
 	// A 64 by 64 RGB565 back buffer, cleared to 0.
 	void UseSurface() { surface.assign(64 * 64, 0); }
@@ -65,6 +73,10 @@ public:
 	std::uint8_t cellKind = 0, scrollMode = 0;
 	bool walkHeld = false, minigame = false, inGame = true, useLights = true, eighty = false;
 	bool sky = false, story = false;
+	bool fighterLit = false; // the battle lets a pointed fighter be lit
+	std::uint8_t minigameNo = 0, sceneEffect = 0; // the minigame running, the map's scene effect
+	std::pair<std::uint16_t, PlacedUtensil> placed; // the one placed utensil by its number
+	std::vector<std::int32_t> selected; // the battle's selected targets, in order
 	std::int32_t pointerX = -10000, pointerY = -10000;
 	std::vector<std::uint16_t> surface;
 	struct Blit {

@@ -91,7 +91,7 @@ TEST_F(TrafficTest, DeployingFromTheBagRefusesInOrder)
 	for (const Case &c : cases) {
 		TearDown();
 		SetUp();
-		host.bag[2] = { 48001, 0, 0 };
+		host.bag[2] = { .ItemId = 48001 };
 		c.set(*Player, host, *TrafficManage, world);
 		TrafficManage->DeployFromBag(2);
 		EXPECT_EQ(world.notices, c.notice.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.notice })
@@ -158,7 +158,7 @@ TEST_F(TrafficTest, UsingAParkedVehicleRefusesInOrder)
 TEST_F(TrafficTest, TheServersAnswersParkBoardAndCollect)
 {
 	// 15/12 for the player: parked, marked 1, the equipment window hidden.
-	host.bag[2] = { 48001, 0, 0 };
+	host.bag[2] = { .ItemId = 48001 };
 	Receive(15, Deployed(12, 2, Player->Id, 48001, 600, 700));
 	ASSERT_EQ(TrafficManage->VehicleCount, 1);
 	const Fivra_TTrafficTool &parked = TrafficManage->VehicleAt(1);
@@ -166,21 +166,42 @@ TEST_F(TrafficTest, TheServersAnswersParkBoardAndCollect)
 	EXPECT_EQ(parked.VehicleMapX, 600);
 	EXPECT_EQ(host.bag[2].Mark, 1);
 	EXPECT_EQ(host.calls, (std::vector<std::string> { "HideEquip" }));
-	// Out-of-range bag slots and owners and plain items are ignored.
-	Receive(15, Deployed(12, 0, Player->Id, 48001, 0, 0));
-	Receive(15, Deployed(12, 51, Player->Id, 48001, 0, 0));
-	Receive(15, Deployed(12, 3, 0, 48010, 0, 0));
-	Receive(15, Deployed(12, 3, 9000001, 48010, 0, 0));
-	Receive(15, Deployed(12, 3, 8, 1001, 0, 0));
+	// Out-of-range bag slots are ignored, and so is an owner out of range with a plain
+	// item; either alone still parks (an owner 1..9,000,000 or a vehicle item).
+	struct Ignored {
+		const char *what;
+		std::uint8_t bag;
+		std::uint32_t owner;
+		std::uint16_t item;
+		bool parks;
+	};
+	for (const Ignored c : { Ignored { "bag slot 0", 0, Player->Id, 48001, false },
+	         Ignored { "bag slot 51", 51, Player->Id, 48001, false },
+	         Ignored { "owner 0 and a plain item", 3, 0, 1001, false },
+	         Ignored { "owner 9,000,001 and a plain item", 3, 9000001, 1001, false },
+	         Ignored { "owner 0 with a vehicle", 3, 0, 48010, true },
+	         Ignored { "a plain item of an owner", 3, 8, 1001, true } }) {
+		const std::uint8_t before = TrafficManage->VehicleCount;
+		Receive(15, Deployed(12, c.bag, c.owner, c.item, 0, 0));
+		EXPECT_EQ(TrafficManage->VehicleCount, before + (c.parks ? 1 : 0)) << c.what;
+	}
+	TrafficManage->Reset();
+	Receive(15, Deployed(12, 2, Player->Id, 48001, 600, 700));
 	EXPECT_EQ(TrafficManage->VehicleCount, 1);
-	// 15/10 boards the player: marked 2, the parked vehicle leaves the map.
-	host.bag[4] = { 48010, 2, 0 };
+	// 15/10 boards the player: marked 2, the parked vehicle leaves the map. A driven mark
+	// left on another slot is cleared on the bag item and on its icon each on its own.
+	host.bag[4] = { .ItemId = 48010, .Mark = 2, .IconMark = 1 };
+	host.bag[5] = { .ItemId = 48007, .Mark = 1, .IconMark = 2 };
 	Receive(15, std::string { 10, 2 } + Le32(Player->Id) + Le16(48001));
 	EXPECT_EQ(Player->VehicleState, 2);
 	EXPECT_EQ(Player->VehicleItem, 48001);
 	EXPECT_EQ(Player->DrivenBagSlot, 2);
 	EXPECT_EQ(host.bag[2].Mark, 2);
+	EXPECT_EQ(host.bag[2].IconMark, 2);
 	EXPECT_EQ(host.bag[4].Mark, 0);
+	EXPECT_EQ(host.bag[4].IconMark, 1);
+	EXPECT_EQ(host.bag[5].Mark, 1);
+	EXPECT_EQ(host.bag[5].IconMark, 0);
 	EXPECT_EQ(TrafficManage->VehicleCount, 0);
 	// Parking it again asks the server (15/8); 15/11 gets the player off.
 	TrafficManage->ParkVehicle(*Player);
@@ -189,6 +210,18 @@ TEST_F(TrafficTest, TheServersAnswersParkBoardAndCollect)
 	EXPECT_EQ(Player->VehicleState, 0);
 	EXPECT_FALSE(Player->Vehicle);
 	EXPECT_EQ(host.bag[2].Mark, 0);
+	// A rider without a vehicle object gets out all the same: standing, its walk stopped.
+	Player->VehicleState = 2;
+	Player->TeamPosition = 1;
+	Player->ShadowOn = 0;
+	Player->Motion = 22;
+	Player->WalkTargetX = Player->MapX + 100;
+	Receive(15, std::string { 11, 2 } + Le32(Player->Id));
+	EXPECT_EQ(Player->VehicleState, 0);
+	EXPECT_EQ(Player->TeamPosition, 0);
+	EXPECT_EQ(Player->ShadowOn, 1);
+	EXPECT_EQ(Player->ActionCode, 8);
+	EXPECT_EQ(Player->WalkTargetX, Player->MapX);
 	// 15/13 collects a parked vehicle back into the bag.
 	Receive(15, Deployed(12, 2, Player->Id, 48001, 600, 700));
 	Receive(15, std::string { 13, 2 });
@@ -204,7 +237,7 @@ TEST_F(TrafficTest, TheServersAnswersParkBoardAndCollect)
 // run out; the vehicle is drawn only after it arrived.
 TEST_F(TrafficTest, TheDeployLightTravelsToTheVehicleAndEnds)
 {
-	host.bag[2] = { 48001, 0, 0 };
+	host.bag[2] = { .ItemId = 48001 };
 	Receive(15, Deployed(12, 2, Player->Id, 48001, 520, 505));
 	ASSERT_EQ(TrafficManage->VehicleCount, 1);
 	TLight &light = *TrafficManage->VehicleAt(1).VehicleLight;

@@ -569,7 +569,12 @@ TEST_F(FigureTest, TheBattleLiftBytesMoveOnlyTheDrawing)
 		Drawn(*other);
 		return figures.blits.empty() ? -1 : figures.blits.back().Dest.Top;
 	};
-	const std::int32_t ground = drawnTop();
+	// A battle draws figures at their own scale: the ground row is taken in each state.
+	std::array<std::int32_t, 2> ground {};
+	for (const std::uint8_t fight : { 0, 1 }) {
+		player->FightState = fight;
+		ground[fight] = drawnTop();
+	}
 	other->LiftScreenY = 260;
 	const struct {
 		std::uint8_t fight, liftA, liftB;
@@ -585,7 +590,7 @@ TEST_F(FigureTest, TheBattleLiftBytesMoveOnlyTheDrawing)
 		player->FightState = c.fight;
 		other->BattleLiftA = c.liftA;
 		other->BattleLiftB = c.liftB;
-		EXPECT_EQ(drawnTop(), ground - c.lift) << int(c.fight) << int(c.liftA) << int(c.liftB);
+		EXPECT_EQ(drawnTop(), ground[c.fight] - c.lift) << int(c.fight) << int(c.liftA) << int(c.liftB);
 		EXPECT_EQ(other->ScreenY, 300);
 	}
 	player->FightState = 0;

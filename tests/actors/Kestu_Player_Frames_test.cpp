@@ -155,6 +155,60 @@ protected:
 	TPlayers *other = nullptr;
 };
 
+// The ground shadow under a drawn layer: a player's, but none in minigame 4 and none
+// outside a battle on a map with scene effect 3 or 4; in a battle a large NPC casts the
+// battle shadow, centred under it, instead of its own.
+TEST_F(PlayerFrameTest, ShadowsByTheGameTheMapAndTheBattle)
+{
+	AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
+	AddPicture("shadow3_b", 20, 10, { 90, 90, 90 });
+	HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
+	HumManage->PicShadow3B = cache.GetPicIndex("shadow3_b");
+	Trole_show &set = *FindSpriteSet("001");
+	std::uint8_t count = 0, frame = 0;
+	// The cart (1005) covers rows 100..119; the shadows lie below it.
+	const auto drawn = [&](THuman &h, std::int32_t x, std::int32_t y) {
+		ClearFrame();
+		h.ShadowOn = 1;
+		set.Draw(1005, 12, count, frame, h, 1, 255, 1, 255, 0, false, 0, 0);
+		return At(x, y) != testkit::Untouched;
+	};
+	struct Case {
+		const char *what;
+		std::uint8_t fight, effect, minigame;
+		bool shadow;
+	};
+	for (const Case c : { Case { "on the map", 0, 0, 0, true }, Case { "minigame 4", 0, 0, 4, false },
+	         Case { "another minigame", 0, 0, 3, true }, Case { "scene effect 3", 0, 3, 0, false },
+	         Case { "scene effect 4", 0, 4, 0, false }, Case { "scene effect 3 in a battle", 1, 3, 0, true } }) {
+		player->FightState = c.fight;
+		frames.sceneEffect = c.effect;
+		frames.minigameNo = c.minigame;
+		EXPECT_EQ(drawn(*player, 100, 128), c.shadow) << c.what;
+	}
+	frames.sceneEffect = frames.minigameNo = 0;
+	// An NPC of footprint 3: its own shadow on the map, the battle shadow in a battle.
+	rNpcRec large;
+	large.Id = 13006;
+	large.PicWord = 1006;
+	large.Byte109 = 3;
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { large });
+	ASSERT_TRUE(npcs.ReadFile());
+	THuman npc { 1501 };
+	npc.Kind = KindMapNpc;
+	npc.Id = 13006;
+	npc.ScreenX = 100;
+	npc.ScreenY = 120;
+	npc.Motion = 12;
+	player->FightState = 0;
+	EXPECT_TRUE(drawn(npc, 100, 130)) << "its own shadow, reaching lower";
+	player->FightState = 1;
+	EXPECT_FALSE(drawn(npc, 100, 130));
+	EXPECT_TRUE(drawn(npc, 100, 122)) << "the battle shadow, centred on its foot";
+	EXPECT_EQ(At(111, 122), testkit::Untouched) << "20 pixels wide";
+	player->FightState = 0;
+}
+
 // The local player leads its team in a two-seated cart; its member rides in the second
 // seat. The cart lies under both, and each figure stands where its seat puts it.
 TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)

@@ -129,7 +129,13 @@ public:
 	}
 	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
 	{
-		if (slot >= 0 && slot < static_cast<std::int32_t>(bag.size())) bag[static_cast<std::size_t>(slot)].Mark = mark;
+		if (slot >= 0 && slot < static_cast<std::int32_t>(bag.size()))
+			bag[static_cast<std::size_t>(slot)].Mark = bag[static_cast<std::size_t>(slot)].IconMark = mark;
+	}
+	void SetBagVehicleMarkOf(std::int32_t slot, bool icon, std::uint8_t mark) override
+	{
+		if (slot < 0 || slot >= static_cast<std::int32_t>(bag.size())) return;
+		(icon ? bag[static_cast<std::size_t>(slot)].IconMark : bag[static_cast<std::size_t>(slot)].Mark) = mark;
 	}
 	void HideEquipWindow() override { calls.emplace_back("HideEquip"); }
 	void CollectParkedVehicle(std::int32_t slot) override { calls.emplace_back("Collect " + std::to_string(slot)); }

@@ -74,6 +74,8 @@ TEST_F(RidePetTest, PlacementFile)
 		{ "a count above 65,535 ends it", "npccount=70000\nnpcpic=3001\n", 0, 0 },
 		{ "keys in capitals, comments and blanks", "NPCCOUNT=1 // one\n  NpcPic= 3004\n", 1, 3004 },
 		{ "a blank before the = keeps the key apart", "npccount =1\nnpcpic=3005\n", 0, 0 },
+		{ "a smaller second count drops the records past it",
+		    "npccount=3\nnpcpic=3001\nnpcpic=3002\nnpcpic=3003\nnpccount=1\n", 1, 3001 },
 	};
 	for (const Case &c : cases) {
 		table.LoadAdjustText(c.text);
@@ -139,6 +141,14 @@ TEST_F(RidePetTest, RiderPoseOnlyForOwnersOnTheMap)
 	EXPECT_EQ(Player->Motion, 18 + 4 + 28);
 	table.ApplyRiderPose(50, 1000);
 	EXPECT_EQ(Player->Motion, 18 + 4);
+	// A record's pose goes through the motion rules: a mounted rider keeps riding.
+	table.LoadAdjustText("npccount=1\nnpcpic=3000\npose=stand\n");
+	table.ApplyRiderPose(50, 3000);
+	EXPECT_EQ(Player->Motion, 8 + 4);
+	Player->Mounted = 1;
+	table.ApplyRiderPose(50, 3000);
+	EXPECT_EQ(Player->Motion, 18 + 4);
+	Player->Mounted = 0;
 }
 
 } // namespace

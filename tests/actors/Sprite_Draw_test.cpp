@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "support/FixtureTables.h"
+#include "actors/Kestu_Player.h"
 #include "actors/LayerOrder.h"
 #include "actors/Sprite_Draw.h"
 #include "actors/Trole_show.h"
@@ -62,6 +66,14 @@ protected:
 		return *show;
 	}
 
+	// Set "007" with action 1000 read: one solid 4 by 4 picture.
+	Trole_show &PrepareSolid()
+	{
+		FixtureSpriteSet set;
+		set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
+		return Prepare("007", set, 1000);
+	}
+
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
 	THuman figure { 7 };
@@ -113,16 +125,43 @@ TEST_F(SpriteDrawTest, SkyMapsDrawNaturalSizeOnlyWithoutAStoryScene)
 	}
 }
 
-TEST_F(SpriteDrawTest, MirrorsColumnsWithinThePicture)
+TEST_F(SpriteDrawTest, MirrorsWholeRowsWithTheirPadding)
 {
-	// Width 5: each row is padded to 8 bytes; mirrored, the padding stays off the picture.
+	// Width 5: each row is padded to 8 bytes; mirrored, the whole row turns round, so its
+	// three padding bytes come first and the picture's last two columns follow them.
 	FixtureSpriteSet set;
 	set.Actions = { PictureAction(5, 1, { 1, 2, 3, 4, 5 }) };
 	Trole_show &show = Prepare("007", set, 1000);
 	figure.FlipColumns = 1;
 	show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
-	for (int x = 0; x < 5; ++x)
-		EXPECT_EQ(world.Pixel(10 + x, 28), Rgb565(40 * (5 - x), 100, 100)) << x;
+	for (int x = 0; x < 3; ++x)
+		EXPECT_EQ(world.Pixel(10 + x, 28), 0) << x;
+	EXPECT_EQ(world.Pixel(13, 28), Rgb565(200, 100, 100));
+	EXPECT_EQ(world.Pixel(14, 28), Rgb565(160, 100, 100));
+	EXPECT_EQ(world.Pixel(15, 28), 0);
+}
+
+// A rider of a boat (kind 4) bobs 2 pixels up on the boat's frames 0 and 3, by the kind of
+// the vehicle it sits in.
+TEST_F(SpriteDrawTest, ABoatsRiderBobsWithTheBoatsFrames)
+{
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(1, 1, { 1 }) };
+	Trole_show &show = Prepare("007", set, 1000);
+	figure.VehicleState = 2;
+	figure.Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+	figure.Vehicle->VehicleKind = 4;
+	const std::uint16_t colour = Rgb565(40, 100, 100);
+	for (const std::uint8_t frame : { 0, 1, 2, 3 }) {
+		SCOPED_TRACE(int(frame));
+		world.UseSurface();
+		figure.Vehicle->FrameNo = frame;
+		show.ReadFrame(1000, 0, 12);
+		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+		const bool bobs = frame == 0 || frame == 3;
+		EXPECT_EQ(world.Pixel(10, 26) == colour, bobs);
+		EXPECT_EQ(world.Pixel(10, 28) == colour, !bobs);
+	}
 }
 
 // A figure drawn as in the last frame lets a still frame skip; a change draws it again
@@ -288,11 +327,163 @@ TEST_F(SpriteDrawTest, GroupSetsLightTogether)
 	EXPECT_EQ(FindSpriteSet("005")->Highlight, 0);
 }
 
-TEST_F(SpriteDrawTest, MarkerFiguresAreNotDrawnButPointed)
+// A battle figure lit under the pointer gets its highlight by the battle's rule, not by the
+// map's: only while the battle lets a pointed fighter be lit, or while it is marked; a
+// hidden fighter shows only a faint pass. A plain figure is not lit during a battle.
+TEST_F(SpriteDrawTest, FightersAreLitByTheBattlesRule)
+{
+	Trole_show &show = PrepareSolid();
+	struct Pass {
+		std::uint8_t mode;
+		std::uint32_t colour;
+		bool operator==(const Pass &) const = default;
+	};
+	const Pass figurePass { 1, 0xFFFFFFFFu }, lit { 3, 0x8CFFFFFFu }, faint { 3, 0x64FFFFFFu };
+	struct Case {
+		const char *what;
+		std::uint8_t fighterSlot;
+		bool battle, fighterLit, pointed;
+		std::function<void(THuman &)> set;
+		std::vector<Pass> passes;
+	};
+	const auto none = [](THuman &) {};
+	const Case cases[] = {
+		{ "a plain figure on the map", 0, false, false, true, none, { figurePass, lit } },
+		{ "a plain figure in a battle", 0, true, true, true, none, { figurePass } },
+		{ "a fighter while the battle lights it", 2, true, true, true, none, { figurePass, lit } },
+		{ "a fighter while a command is awaited", 2, true, false, true, none, { figurePass } },
+		{ "a fighter off the pointer", 2, true, true, false, none, { figurePass } },
+		{ "a marked fighter off the pointer", 2, true, false, false, [](THuman &h) { h.GhostA = 1; },
+		    { figurePass, lit } },
+		{ "a fighter lit as its own", 2, true, true, true, [](THuman &h) { h.HighlightOwn = 1; },
+		    { figurePass, { 2, 0xAAFFFFFFu } } },
+		{ "a hidden fighter", 2, true, false, false, [](THuman &h) { h.FightGhost = 1; }, { faint } },
+		{ "a ghost fighter in one of its states", 2, true, false, false,
+		    [](THuman &h) {
+			    h.FightGhost = 1;
+			    h.FightStateB = 1;
+		    },
+		    { figurePass } },
+	};
+	for (const Case &c : cases) {
+		figure.FighterSlot = c.fighterSlot;
+		figure.GhostA = figure.HighlightOwn = figure.FightGhost = figure.FightStateB = 0;
+		c.set(figure);
+		Player->FightState = c.battle ? 1 : 0;
+		world.fighterLit = c.fighterLit;
+		world.pointerX = c.pointed ? 12 : -10000;
+		world.pointerY = c.pointed ? 29 : -10000;
+		world.blits.clear();
+		show.ReadFrame(1000, 0, 12);
+		show.ComposeLayers(1000, &figure, 0, 1, 255, 0, false, 0, 0);
+		std::vector<Pass> passes;
+		for (const auto &b : world.blits)
+			passes.push_back({ b.Mode, b.Colour });
+		EXPECT_EQ(passes, c.passes) << c.what;
+	}
+	Player->FightState = 0;
+	figure.FighterSlot = 0;
+}
+
+// A tall NPC of rider style 1 standing in a battle as a fighter is drawn 64 pixels lower
+// than the same NPC on the map.
+TEST_F(SpriteDrawTest, ATallRaisedNpcFighterStandsLower)
+{
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { [] {
+		rNpcRec r;
+		r.Id = 500;
+		r.Byte56 = 1;
+		r.Byte93 = 1;
+		return r;
+	}() });
+	TFNpc npcs;
+	ASSERT_TRUE(npcs.ReadFile());
+	FNpc = &npcs;
+	FixtureSpriteSet set;
+	set.Actions = { PictureAction(1, 1, { 1 }) };
+	Trole_show &show = Prepare("002", set, 2000);
+	figure.Kind = KindMapNpc;
+	std::array<std::int32_t, 2> tops {};
+	for (const std::uint8_t slot : { 0, 2 }) {
+		figure.FighterSlot = slot;
+		world.blits.clear();
+		show.ReadFrame(2000, 0, 12);
+		show.ComposeLayers(2000, &figure, 0, 1, 255, 0, false, 0, 0);
+		ASSERT_FALSE(world.blits.empty());
+		tops[slot == 0 ? 0 : 1] = world.blits.front().Dest.Top;
+	}
+	EXPECT_EQ(tops[1] - tops[0], 64);
+	figure.FighterSlot = 0;
+	FNpc = nullptr;
+}
+
+// The figure under the pointer becomes the map's pointed target, or in a battle the
+// battle's selected target by its fighter slot.
+TEST_F(SpriteDrawTest, APointedFigureIsTheMapsTargetOrTheBattlesSelection)
+{
+	Trole_show &show = PrepareSolid();
+	world.pointerX = 12;
+	world.pointerY = 29;
+	std::uint8_t count = 0, frame = 0;
+	ASSERT_TRUE(show.Draw(1000, 12, count, frame, figure, 0, 255, 1, 255, 0, false, 0, 0));
+	EXPECT_EQ(HumManage->Pointed.Code, 7);
+	EXPECT_TRUE(world.selected.empty());
+	HumManage->SetPointedTarget(-1);
+	Player->FightState = 1;
+	figure.FighterSlot = 3;
+	ASSERT_TRUE(show.Draw(1000, 12, count, frame, figure, 0, 255, 1, 255, 0, false, 0, 0));
+	EXPECT_EQ(world.selected, std::vector<std::int32_t> { 3 });
+	EXPECT_NE(HumManage->Pointed.Code, 7);
+	Player->FightState = 0;
+	figure.FighterSlot = 0;
+}
+
+// What a layer's draw shows of its strips: NPC 12052's walking and fighting motions come
+// from its standing strips in action 1855, and a figure playing the music box holds its
+// first frame.
+TEST_F(SpriteDrawTest, StripsAndFramesOfSpecialFigures)
 {
 	FixtureSpriteSet set;
-	set.Actions = { PictureAction(4, 4, std::vector<std::uint8_t>(16, 1)) };
-	Trole_show &show = Prepare("007", set, 1000);
+	set.Actions.resize(856);
+	FixtureAction &action = set.Actions[855]; // 1855
+	for (int i = 1; i <= 3; ++i)
+		action.Palette.Set(static_cast<std::size_t>(i), static_cast<std::uint8_t>(60 * i), 100, 100);
+	for (const std::uint8_t strip : { 8, 34 })
+		action.Strips[strip].push_back(FixtureFrame::Solid(2, 2, strip == 8 ? 1 : 2));
+	// Frames 1 and 2 alike: a step due at the draw shows the same.
+	action.Strips[12] = { FixtureFrame::Solid(2, 2, 1), FixtureFrame::Solid(2, 2, 3), FixtureFrame::Solid(2, 2, 3) };
+	WriteSpriteFiles(dir, "001", set);
+	MakeCatalogue();
+	Trole_show &show = *FindSpriteSet("001");
+	figure.Kind = KindMapNpc;
+	struct Case {
+		const char *what;
+		std::uint32_t id;
+		std::uint8_t motion;
+		std::uint16_t utensil;
+		std::uint8_t frame; // the counter before the draw
+		std::uint8_t index; // the palette index drawn
+	};
+	world.placed = { 9, PlacedUtensil { .Found = true, .ItemId = 39487 } };
+	for (const Case c : { Case { "NPC 12052 walking", 12052, 34, 0, 0, 1 },
+	         Case { "another NPC walking", 12053, 34, 0, 0, 2 }, Case { "standing, frame 1", 12053, 12, 0, 1, 3 },
+	         Case { "at the music box", 12053, 12, 9, 1, 1 } }) {
+		figure.Id = c.id;
+		figure.Motion = figure.ActionCode = c.motion;
+		figure.UtensilInUse = c.utensil;
+		figure.FrameNo = c.frame;
+		world.blits.clear();
+		show.Draw(1855, c.motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+		ASSERT_FALSE(world.blits.empty()) << c.what;
+		EXPECT_EQ(world.blits.front().FirstColour, Rgb565(static_cast<std::uint8_t>(60 * c.index), 100, 100))
+		    << c.what;
+	}
+	figure.UtensilInUse = 0;
+}
+
+TEST_F(SpriteDrawTest, MarkerFiguresAreNotDrawnButPointed)
+{
+	Trole_show &show = PrepareSolid();
 	figure.NpcType = 23;
 	world.pointerX = 38;
 	world.pointerY = 45;
@@ -330,6 +521,10 @@ TEST_F(SpriteDrawTest, MotionPickFallsBackToDirectionsWithFrames)
 		const std::uint8_t picked = MotionPick(*FindSpriteSet("001"), 1000, figure);
 		EXPECT_EQ(picked == 255 ? figure.Motion : picked, c.drawn) << int(c.wanted);
 	}
+	// A group whose size the motion table does not give keeps the wanted motion.
+	figure.ActionCode = 66;
+	figure.Motion = 66;
+	EXPECT_EQ(MotionPick(*FindSpriteSet("001"), 1000, figure), 66);
 	figure.Motion = 94;
 	EXPECT_EQ(MotionPick(*FindSpriteSet("001"), 1000, figure), 255);
 	EXPECT_EQ(MotionPick(*FindSpriteSet("004"), 4000, figure), 255); // not a handled set

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
+#include "support/FixtureTables.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "actors/Sprite_Palette.h"
 #include "actors/Trole_show.h"
 
@@ -110,6 +113,45 @@ TEST_F(PaletteTest, PlayersWithoutBodyTypeKeepTheFileColours)
 	FillPalette(set.Palette, 100, 100, 100);
 	RecolourPalette(set, figure, 1000, false);
 	EXPECT_EQ(EntryOf(set.Palette, 16), (Rgb { 100, 100, 100 }));
+}
+
+// A dyed item worn in look slot 6 brings its pattern; the slot's look word stands for the
+// item only where the look word's item has a picture for the body type.
+TEST_F(PaletteTest, TheDyedLookSlotTakesItsLookWordOnlyWhereItHasAPicture)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t lookWordPicture; // the look word's item's picture for body type 3
+		Rgb entry192;
+	};
+	const Case cases[] = {
+		{ "the look word has no picture: the worn item's pattern 678", 1000, { 150, 175, 200 } },
+		{ "the look word's own picture: its pattern 111", 1500, { 25, 25, 25 } },
+	};
+	for (const Case &c : cases) {
+		TableFolder folder;
+		std::vector<rItemRec> items(2);
+		items[0].Id = 700;
+		items[1].Id = 701;
+		items[0].BodyPic = { 1, 1, 1500, 1 };
+		items[1].BodyPic = { 1, 1, c.lookWordPicture, 1 };
+		items[0].LookCodes[3][2] = 12678;
+		items[1].LookCodes[3][2] = 111;
+		items[0].LookStyle = items[1].LookStyle = 28; // dyed
+		WriteTable(folder.Dir(), TFItem::Spec, items);
+		TFItem table;
+		ASSERT_TRUE(table.ReadFile());
+		FItem = &table;
+		figure.Kind = KindOtherPlayer;
+		figure.BodyType = 3;
+		figure.PartColour2.fill(4);
+		figure.LookSlotAt(6).ItemId = 700;
+		figure.LookSlotAt(6).ModelItemId = 701;
+		FillPalette(set.Palette, 100, 100, 100);
+		RecolourPalette(set, figure, 1500, false);
+		FItem = nullptr;
+		EXPECT_EQ(EntryOf(set.Palette, 192), c.entry192) << c.what;
+	}
 }
 
 // Whether an entry's colours have an identity no colours seen before had (a figure's draw

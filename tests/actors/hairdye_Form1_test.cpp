@@ -20,12 +20,8 @@ public:
 	net::MakeRequest MakeFields() override { return {}; }
 	net::DyeFields DyeWindowFields() override
 	{
-		const DyeRequest d = HairDyeRequest();
 		net::DyeFields f;
-		f.slot = d.Slot;
-		f.colourA = d.A;
-		f.colourB = d.B;
-		f.colourC = d.C;
+		f.bodyless = HairDyeSending();
 		return f;
 	}
 	net::ItemToolFields TakeRepairFields() override { return {}; }
@@ -105,20 +101,19 @@ TEST_F(HairDyeTest, TheFigureTurnsAtMostEvery200Ms)
 	EXPECT_FALSE(window.TurnDue(200));
 }
 
-TEST_F(HairDyeTest, OkSendsTheWindowsValuesAndItsSlot)
+TEST_F(HairDyeTest, OkSendsAnEmptyConfirmation)
 {
 	window.DyeMode = DyeModeSkin;
-	window.DyeSlot = 7;
 	window.Show();
 	window.ValueUpClick(1);
 	window.OkClick();
 	EXPECT_FALSE(window.Visible);
-	EXPECT_EQ(scene.SentHex(), std::vector<std::string> { "17 26 07 07 07 08" });
-	// Nothing changed still sends; outside the window's send the fields are empty.
+	EXPECT_EQ(scene.SentHex(), std::vector<std::string> { "17 26" }) << "the values tried are not sent";
+	// Nothing changed still sends; outside the window's send it says it sends nothing.
 	window.Show();
 	window.OkClick();
-	EXPECT_EQ(scene.SentHex().size(), 2u);
-	EXPECT_EQ(HairDyeRequest().Slot, 0);
+	EXPECT_EQ(scene.SentHex(), (std::vector<std::string> { "17 26", "17 26" }));
+	EXPECT_FALSE(HairDyeSending());
 	// Cancel sends nothing.
 	window.Show();
 	window.CloseClick();

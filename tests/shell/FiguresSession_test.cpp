@@ -61,7 +61,6 @@ TEST_F(FiguresSessionTest, AttributesRobotFormAndTheDyeWindowsRequest)
 	auto *dye = dynamic_cast<Thairdye_Form1 *>(Windows().Find("Thairdye_Form1"));
 	ASSERT_NE(dye, nullptr);
 	dye->DyeMode = DyeModeHair;
-	dye->DyeSlot = 9;
 	dye->Show();
 	dye->ValueUpClick(3);
 	dye->OkClick();
@@ -74,8 +73,8 @@ TEST_F(FiguresSessionTest, AttributesRobotFormAndTheDyeWindowsRequest)
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, sent));
 	for (const std::string &b : server.Bodies()) {
 		if (b.size() < 2 || static_cast<std::uint8_t>(b[0]) != 23 || static_cast<std::uint8_t>(b[1]) != 38) continue;
-		// The slot the opener set and the window's three values: the hair digits, the third raised.
-		EXPECT_EQ(b, std::string("\x17\x26\x09\x04\x04\x05", 6));
+		// The confirmation alone: the values tried stay in the window.
+		EXPECT_EQ(b, std::string("\x17\x26", 2));
 	}
 }
 

@@ -11,6 +11,7 @@
 #include "rules/RouteWalk.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
+#include "actors/RiderOffset.h"
 #include "shell/Screenshot.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WindowGroups.h"
@@ -296,6 +297,29 @@ TEST_F(ShellToolsTest, DeveloperPanelStarButtonsOnlyBringTheBarsBack)
 		EXPECT_EQ(StarSystem->Phase, phase);
 	}
 	if (own) StarSystem = nullptr;
+}
+
+// The panel's first two up-downs tune the seat of a kind-18 driver, and show the value.
+TEST_F(ShellToolsTest, DeveloperPanelUpDownsTuneTheKind18Driver)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	const RiderPoint untuned = RiderOffset(1, 18, 1, 18, 0, 0);
+	const RiderPoint passenger = RiderOffset(1, 18, 2, 18, 0, 0);
+	auto press = [&](const char *name, bool up, int times) {
+		for (int i = 0; i < times; ++i)
+			panel.Panel().Find<platform::FormUpDown>(name)->PressArrow(up);
+	};
+	press("Morla_UpDown1", true, 4);
+	press("Morla_UpDown2", false, 2);
+	EXPECT_EQ(panel.Panel().Find<platform::FormLabel>("Morla_FixX")->Caption(), "4");
+	EXPECT_EQ(panel.Panel().Find<platform::FormLabel>("Morla_FixY")->Caption(), "-2");
+	EXPECT_EQ(RiderOffset(1, 18, 1, 18, 0, 0), (RiderPoint { untuned.X + 4, untuned.Y - 2 }));
+	EXPECT_EQ(RiderOffset(1, 18, 2, 18, 0, 0), passenger) << "passengers keep theirs";
+	press("Morla_UpDown3", true, 3); // the other two store nothing the seats read
+	EXPECT_EQ(RiderOffset(1, 18, 1, 18, 0, 0), (RiderPoint { untuned.X + 4, untuned.Y - 2 }));
+	press("Morla_UpDown1", false, 4);
+	press("Morla_UpDown2", true, 2);
+	EXPECT_EQ(RiderOffset(1, 18, 1, 18, 0, 0), untuned);
 }
 
 // Windows of a class are found by their instance number, in the order they were added.

@@ -120,6 +120,14 @@ public:
 	}
 	std::int32_t ScreenWidth() const override { return 800; }
 	std::int32_t ScreenHeight() const override { return 600; }
+	bool FighterHighlightShown() const override { return false; }
+	bool FighterOrderReached(std::uint8_t) const override { return false; }
+	void SelectBattleTarget(std::int32_t) override { }
+	std::uint8_t MinigameNumber() const override { return 0; }
+	bool SceneHasEffect(std::uint8_t) const override { return false; }
+	bool QuizWindowShown() const override { return false; }
+	bool IsRobotOrFlying(const THuman &) const override { return false; }
+	bool BattleFieldNormal() const override { return false; }
 };
 
 inline NeutralActorWorld &TheNeutralActorWorld()

@@ -44,6 +44,7 @@ public:
 	void OpenCampHouse(std::int32_t, std::uint16_t) override { }
 	BagVehicle BagSlot(std::int32_t) const override { return {}; }
 	void SetBagVehicleMark(std::int32_t, std::uint8_t) override { }
+	void SetBagVehicleMarkOf(std::int32_t, bool, std::uint8_t) override { }
 	void HideEquipWindow() override { }
 	void CollectParkedVehicle(std::int32_t) override { }
 	void SetVehicleStatusIcon(std::uint16_t) override { }

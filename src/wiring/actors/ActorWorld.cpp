@@ -10,8 +10,10 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
+#include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/events/StorySteps.h"
@@ -31,8 +33,10 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "rules/MapNumberRules.h"
+#include "rules/SmallFunctions.h"
 #include "shell/DevPanel.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
@@ -50,6 +54,7 @@
 #include "wiring/items/StallPlateHost.h"
 #include "wiring/ui/UiGameHooks.h"
 #include "world/Kestu_Map.h"
+#include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/guild/CastleAnswers.h"
 
 namespace orvel {
@@ -74,6 +79,34 @@ public:
 		return f != nullptr && f->Id != 0 ? static_cast<std::int64_t>(f->Id) : -1;
 	}
 
+	// A pointed fighter is lit while the field is shown, no target is being chosen and no
+	// fighter stands ready for its command (the acting fighter idle and not yet commanded).
+	bool FighterHighlightShown() const override
+	{
+		if (FightField == nullptr) return false;
+		const TFightField &f = *FightField;
+		if (f.IsSelectingTarget(f.Host().TargetLockOn(), f.Host().TownTargetOn())) return false;
+		if (f.ActingSlot < 1 || f.ActingSlot >= FieldSlots) return true;
+		const TFightHum &acting = f.Fighter(f.ActingSlot);
+		const bool commandReady = acting.Active != 0 && acting.ActionBusy == 0 && acting.Commanded == 0;
+		return !commandReady;
+	}
+	bool FighterOrderReached(std::uint8_t slot) const override { return orvel::FighterOrderReached(slot); }
+	void SelectBattleTarget(std::int32_t code) override
+	{
+		if (FightManage != nullptr) FightManage->SetSelectedTarget(code);
+	}
+	bool QuizWindowShown() const override { return orvel::QuizWindowShown(); }
+	std::uint8_t MinigameNumber() const override { return SportGameNo(); }
+	bool SceneHasEffect(std::uint8_t kind) const override
+	{
+		const TLorvi_EffectManage *effects = EffectManage();
+		return effects != nullptr && Player != nullptr && effects->SceneHasEffect(kind, Player->MapNo);
+	}
+	bool IsRobotOrFlying(const THuman &h) const override { return Scene().IsRobotOrFlying(h); }
+	// The field keeps no state word besides its normal one (none of the battle field's
+	// rules sets another), so a field that exists is in its normal state.
+	bool BattleFieldNormal() const override { return FightField != nullptr; }
 	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }

@@ -184,7 +184,7 @@ public:
 	{
 		if (slot < 1 || slot > 50) return {};
 		const TThing &thing = Items().Lists().Bag(slot);
-		return { thing.ItemId, thing.Deployed, thing.AttrB };
+		return { thing.ItemId, thing.Deployed, Items().Lists().SlotState(slot).InTransport, thing.AttrB };
 	}
 	void SetBagVehicleMark(std::int32_t slot, std::uint8_t mark) override
 	{
@@ -192,6 +192,14 @@ public:
 		if (slot < 1 || slot > 50) return;
 		Items().Lists().Bag(slot).Deployed = mark;
 		Items().Lists().SlotState(slot).InTransport = mark;
+	}
+	void SetBagVehicleMarkOf(std::int32_t slot, bool icon, std::uint8_t mark) override
+	{
+		if (slot < 1 || slot > 50) return;
+		if (icon)
+			Items().Lists().SlotState(slot).InTransport = mark;
+		else
+			Items().Lists().Bag(slot).Deployed = mark;
 	}
 	void HideEquipWindow() override { Windows().Hide("Jarvo_EquipForm2"); }
 	void EndFishingIcon(std::uint8_t slot) override

@@ -355,6 +355,7 @@ void DescribeBattleManager(std::string &Out)
 	if (FightManage == nullptr || Player == nullptr) return;
 	Out += "battle-state " + std::to_string(static_cast<std::int32_t>(Player->FightState)) + " control "
 	    + std::to_string(static_cast<std::int32_t>(BattleControlState)) + "\n";
+	if (FightManage->SelectedValid != 0) Out += "battle-selected " + std::to_string(FightManage->SelectedSlot) + "\n";
 	if (FightField == nullptr) return;
 	const TFightField &f = *FightField;
 	Out += "battle-slots " + std::to_string(static_cast<std::int32_t>(f.FighterCount)) + "\n";

@@ -23,14 +23,9 @@ public:
 	// The dye window while it sends, the hair dye window otherwise.
 	net::DyeFields DyeWindowFields() override
 	{
-		if (const net::DyeFields own = DyeWindowRequest(); own.slot != 0) return own;
-		const DyeRequest dye = HairDyeRequest();
-		net::DyeFields fields;
-		fields.slot = dye.Slot;
-		fields.colourA = dye.A;
-		fields.colourB = dye.B;
-		fields.colourC = dye.C;
-		return fields;
+		// The hair and skin colour window's confirmation carries no body.
+		if (HairDyeSending()) return { .bodyless = true };
+		return DyeWindowRequest();
 	}
 	net::ItemToolFields TakeRepairFields() override { return CraftingRepairFields(); }
 	net::PlierFields TakePlierWindowFields() override { return CraftingPlierFields(); }

@@ -153,6 +153,14 @@ TEST_F(MovingShellTest, AVehicleMarksTheBagItemAndItsIcon)
 	MovingHosts().SetBagVehicleMark(4, 0);
 	EXPECT_EQ(Items().Lists().Bag(4).Deployed, 0);
 	EXPECT_EQ(Items().Lists().SlotState(4).InTransport, 0);
+	// Each mark alone, read back apart.
+	MovingHosts().SetBagVehicleMarkOf(4, true, 2);
+	EXPECT_EQ(MovingHosts().BagSlot(4).IconMark, 2);
+	EXPECT_EQ(MovingHosts().BagSlot(4).Mark, 0);
+	MovingHosts().SetBagVehicleMarkOf(4, false, 1);
+	EXPECT_EQ(MovingHosts().BagSlot(4).Mark, 1);
+	EXPECT_EQ(MovingHosts().BagSlot(4).IconMark, 2);
+	MovingHosts().SetBagVehicleMark(4, 0);
 }
 
 // The hot-key bar is offered a click only while it holds a pending item or skill; applying
