@@ -111,6 +111,23 @@ void TJarvo_ItemImage::Setup(std::string_view APicName, std::int32_t ALeft, std:
 	CentreY = (AHeight - ASrcH) / 2;
 }
 
+void TJarvo_ItemImage::Paint(TJarvo_HInputDevice &Input)
+{
+	if (!Visible) return;
+	const TPoint at = GetScreenPos();
+	const std::int32_t left = at.X - CentreX, top = at.Y - CentreY;
+	MouseInside = Input.X >= left && Input.X < left + Width && Input.Y >= top && Input.Y < top + Height;
+	if (MouseInside) Input.FStopObject = this;
+	if (!IsBlockedByModal()) Focused = Input.FFocusedObject == this;
+	Draw();
+	// A failing child ends this element's child loop for the frame, never the frame.
+	try {
+		PaintChildren(Input);
+	} catch (const std::exception &) {
+	} catch (...) {
+	}
+}
+
 void TJarvo_ItemImage::Draw()
 {
 	const TPoint at = GetScreenPos();

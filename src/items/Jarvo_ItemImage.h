@@ -66,6 +66,9 @@ public:
 	    std::int32_t AHeight, bool AUseSrcRect = false, std::int32_t ASrcX = 0, std::int32_t ASrcY = 0,
 	    std::int32_t ASrcW = 0, std::int32_t ASrcH = 0) override;
 	void Draw() override;
+	// The hit rectangle lies where the picture is drawn: the control's, moved left and up by
+	// the inset, so the icon under the pointer is known before it draws its hover box.
+	void Paint(TJarvo_HInputDevice &Input) override;
 	void DrawHint() override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 

@@ -6,6 +6,7 @@
 #include "ItemTestSupport.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel::test {
@@ -86,6 +87,31 @@ TEST_F(ItemImageTest, TheHoverBoxShowsOnlyUnderThePointerWithAPicture)
 		EXPECT_EQ(back[static_cast<std::size_t>(20 * 64 + 20)] != 0, c.boxed) << c.what;
 		EXPECT_EQ(back[static_cast<std::size_t>(5 * 64 + 5)], 0) << c.what;
 		EXPECT_EQ(back[static_cast<std::size_t>(42 * 64 + 42)], 0) << c.what;
+		SetMainSurface({});
+	}
+}
+
+// The frame's pass finds the icon under the pointer by the rectangle the picture is drawn in
+// (the control's, moved up and left by the inset), and the icon then draws its hover box.
+TEST_F(ItemImageTest, ThePaintPassFindsThePointerOnTheInsetIconAndBoxesIt)
+{
+	struct Case {
+		std::int32_t x, y;
+		bool inside;
+	} cases[] { { 16, 16, true }, { 47, 47, true }, { 48, 30, false }, { 15, 30, false }, { 30, 48, false } };
+	for (const Case &c : cases) {
+		std::vector<std::uint16_t> back(64 * 64, 0);
+		SetMainSurface({ back.data(), 64, 64 });
+		TJarvo_ItemImage icon;
+		icon.Setup("", 20, 20, 32, 32, true, 0, 0, 24, 24); // the picture inset by 4 each way
+		icon.PicIndex = 5;
+		TJarvo_HInputDevice input;
+		input.X = c.x;
+		input.Y = c.y;
+		icon.Paint(input);
+		EXPECT_EQ(icon.MouseInside, c.inside) << c.x << "," << c.y;
+		EXPECT_EQ(input.FStopObject == &icon, c.inside) << c.x << "," << c.y;
+		EXPECT_EQ(back[static_cast<std::size_t>(21 * 64 + 21)] != 0, c.inside) << c.x << "," << c.y;
 		SetMainSurface({});
 	}
 }
