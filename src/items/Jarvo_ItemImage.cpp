@@ -117,15 +117,7 @@ void TJarvo_ItemImage::Paint(TJarvo_HInputDevice &Input)
 	const TPoint at = GetScreenPos();
 	const std::int32_t left = at.X - CentreX, top = at.Y - CentreY;
 	MouseInside = Input.X >= left && Input.X < left + Width && Input.Y >= top && Input.Y < top + Height;
-	if (MouseInside) Input.FStopObject = this;
-	if (!IsBlockedByModal()) Focused = Input.FFocusedObject == this;
-	Draw();
-	// A failing child ends this element's child loop for the frame, never the frame.
-	try {
-		PaintChildren(Input);
-	} catch (const std::exception &) {
-	} catch (...) {
-	}
+	PaintHit(Input, MouseInside);
 }
 
 void TJarvo_ItemImage::Draw()

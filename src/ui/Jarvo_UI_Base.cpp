@@ -379,7 +379,12 @@ TJarvo_Component::~TJarvo_Component()
 void TJarvo_Component::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
-	if (PtIn(Input.X, Input.Y)) Input.FStopObject = this;
+	PaintHit(Input, PtIn(Input.X, Input.Y));
+}
+
+void TJarvo_Component::PaintHit(TJarvo_HInputDevice &Input, bool Hit)
+{
+	if (Hit) Input.FStopObject = this;
 	if (!IsBlockedByModal()) Focused = Input.FFocusedObject == this;
 	Draw();
 	// A failing child ends this element's child loop for the frame, never the frame.

@@ -243,6 +243,9 @@ public:
 protected:
 	// Makes the element's top window active (when it is a component).
 	void ActivateRoot();
+	// The pass after the hit test: the element under the pointer when Hit, its focus, its
+	// drawing and its children.
+	void PaintHit(TJarvo_HInputDevice &Input, bool Hit);
 };
 
 class TJarvo_Image : public TJarvo_Component {
