@@ -101,6 +101,10 @@ public:
 	// Direct writes to the connected client; dropped when no client is connected.
 	// One framed body in one write.
 	void SendBody(std::string_view body);
+	// The same, once `delay` has passed (the server's own clock, e.g. the time a round's moves
+	// take before the server goes on); dropped when the connection it was meant for is gone.
+	// A body still waiting does not keep the server from reporting itself settled.
+	void SendBodyAfter(Millis delay, std::string_view body);
 	// Unscrambled stream bytes (frames, stray bytes), scrambled and written in pieces
 	// cut at the given offsets, with the split pause between pieces.
 	void SendStream(std::string_view bytes, std::vector<std::size_t> cuts = {});
@@ -144,6 +148,11 @@ private:
 		std::string body;
 		bool claimed = false;
 	};
+	struct Timed {
+		std::chrono::steady_clock::time_point due;
+		std::string wire; // scrambled
+		int connection;
+	};
 
 	void Run();
 	void Wake();
@@ -156,6 +165,8 @@ private:
 	void HandleBody(const std::string &body);
 	// Queues (or holds) wire bytes, split by the write chunk; caller holds mu_.
 	void QueueLocked(std::string wire, std::vector<std::size_t> cuts, bool held);
+	// Queues the timed bodies that are due; caller holds mu_.
+	void QueueDueLocked();
 	int PollTimeoutMs() const;
 	void ReportSettled();
 
@@ -181,6 +192,7 @@ private:
 	bool withhold_ = false;
 	std::vector<Outgoing> held_;
 	std::deque<Outgoing> outgoing_;
+	std::vector<Timed> timed_; // in the order sent, each due no earlier than the one before
 	std::chrono::steady_clock::time_point nextWrite_{};
 	std::size_t writeChunk_ = 0;
 	std::vector<Received> received_;
