@@ -226,7 +226,7 @@ void ScriptedServer::ReleaseWithheld()
 	Wake();
 }
 
-void ScriptedServer::SendBody(std::string_view body)
+std::string ScriptedServer::DirectWire(std::string_view body)
 {
 	std::string wire = ScrambleStream(BuildFrame(body), key_);
 	std::shared_ptr<std::function<void(std::string_view)>> sent;
@@ -235,6 +235,12 @@ void ScriptedServer::SendBody(std::string_view body)
 		sent = sentObserver_;
 	}
 	if (sent) (*sent)(body);
+	return wire;
+}
+
+void ScriptedServer::SendBody(std::string_view body)
+{
+	std::string wire = DirectWire(body);
 	std::lock_guard lock(mu_);
 	QueueLocked(std::move(wire), {}, false);
 }
@@ -364,13 +370,7 @@ void ScriptedServer::QueueLocked(std::string wire, std::vector<std::size_t> cuts
 
 void ScriptedServer::SendBodyAfter(Millis delay, std::string_view body)
 {
-	std::string wire = ScrambleStream(BuildFrame(body), key_);
-	std::shared_ptr<std::function<void(std::string_view)>> sent;
-	{
-		std::lock_guard lock(mu_);
-		sent = sentObserver_;
-	}
-	if (sent) (*sent)(body);
+	std::string wire = DirectWire(body);
 	std::lock_guard lock(mu_);
 	if (!connected_) return;
 	auto due = std::chrono::steady_clock::now() + delay;

@@ -136,6 +136,8 @@ private:
 		int connection = 0;     // the connection `remaining` counts for
 	};
 	void AddAnswer(BodyMatch when, std::vector<std::string> bodies, int times, bool eachConnection);
+	// A directly sent body as written (framed, scrambled), told to the sent observer.
+	std::string DirectWire(std::string_view body);
 	// The newest rule at or before `from` (an index into rules_) that takes the body: its
 	// index, or -1. Counts the answer; caller holds mu_.
 	int TakeRuleLocked(const std::string &body, int from);
