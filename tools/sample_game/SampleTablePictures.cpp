@@ -103,7 +103,8 @@ bool WriteTablePictures(SampleFolder &folder, const SampleGameOptions &)
 	board.Add("ZMChess.jpg", test::JpegFile(kScreenW, kScreenH, ChessBoard()));
 	if (!folder.Write("pic\\map_a01.Jmg", board.Build())) return false;
 	constexpr int sheetW = 7 * kPiece, sheetH = 2 * kPiece;
-	if (!folder.Write(std::string(TableSkin) + "ZMC_Piece.bmp", test::BmpFile24(sheetW, sheetH, PieceSheet(sheetW, sheetH))))
+	if (!folder.Write(
+	        std::string(TableSkin) + "ZMC_Piece.bmp", test::BmpFile24(sheetW, sheetH, PieceSheet(sheetW, sheetH))))
 		return false;
 	constexpr struct {
 		const char *name;

@@ -132,7 +132,8 @@ SamplePlayerRecord Rival()
 } // namespace
 
 std::string BattleEnterEntryBody(std::uint8_t ownMode) { return EntryBody(ownMode); }
-std::string BattleEnterDuelBody(std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp, std::uint8_t ownLevel)
+std::string BattleEnterDuelBody(
+    std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp, std::uint8_t ownLevel)
 {
 	std::string b = EntryHead();
 	b += Entrant(1, 2, OwnId(), 3, 14, 1, 0, ownHp, ownSp, ownLevel);

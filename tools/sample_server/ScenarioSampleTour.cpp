@@ -167,14 +167,14 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 
 	// The duel: Echo stands one step above the player and the first turn starts, so the
 	// command bar opens. The player's attack (50/1) is answered as the server plays the
-	// round: the strike's three hits take Echo's 100 HP, and once its moves have played (as a game
-	// server gives a round its time) the battle ends with its experience, whose summary the
-	// notice box shows.
+	// round: the strike's three hits take Echo's 100 HP, and once its moves have played (as a
+	// game server gives a round its time) the battle ends with its experience, whose summary
+	// the notice box shows.
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [duel](std::string_view) {
 		duel->inBattle = true;
 		duel->turn = 1;
-		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp, duel->level), BattleTurnStartBody(1),
-			TourKeepAlive() };
+		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp, duel->level),
+			BattleTurnStartBody(1), TourKeepAlive() };
 	});
 	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [duel, &server](std::string_view) {
 		if (!duel->inBattle) return std::vector<std::string> {};
