@@ -1,5 +1,5 @@
 // The scripted server against a plain loopback client socket: recording, rules,
-// split and stray writes, withholding, closing and one client at a time.
+// split and stray writes, withholding, timed bodies, closing and one client at a time.
 #include "scripted_server/ScriptedServer.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -111,6 +112,27 @@ private:
 };
 
 using test::Bytes;
+
+// Waits for the server's settled report to cover the given bytes taken in. The report's
+// state is shared with the server's thread, which may still report as the test ends.
+std::function<bool(std::uint64_t)> WatchSettled(ScriptedServer &server)
+{
+	struct Settled {
+		std::mutex mutex;
+		std::condition_variable changed;
+		std::uint64_t bytes = 0;
+	};
+	const auto settled = std::make_shared<Settled>();
+	server.SetSettledObserver([settled](int, std::uint64_t bytes) {
+		std::lock_guard lock(settled->mutex);
+		settled->bytes = bytes;
+		settled->changed.notify_all();
+	});
+	return [settled](std::uint64_t bytes) {
+		std::unique_lock lock(settled->mutex);
+		return settled->changed.wait_for(lock, 2000ms, [&] { return settled->bytes == bytes; });
+	};
+}
 
 class ScriptedServerTest : public ::testing::Test {
 protected:
@@ -298,22 +320,7 @@ TEST_F(ScriptedServerTest, ClosesAfterWhatWasQueuedBefore)
 // loses nothing, and the client meets an orderly end while the next one is served.
 TEST_F(ScriptedServerTest, AnEndedConnectionIsReadToItsEnd)
 {
-	// Shared with the server's thread, which may still report as the test ends.
-	struct Settled {
-		std::mutex mutex;
-		std::condition_variable changed;
-		std::uint64_t bytes = 0;
-	};
-	const auto settled = std::make_shared<Settled>();
-	server_->SetSettledObserver([settled](int, std::uint64_t bytes) {
-		std::lock_guard lock(settled->mutex);
-		settled->bytes = bytes;
-		settled->changed.notify_all();
-	});
-	const auto settledAt = [settled](std::uint64_t bytes) {
-		std::unique_lock lock(settled->mutex);
-		return settled->changed.wait_for(lock, 2000ms, [&] { return settled->bytes == bytes; });
-	};
+	const auto settledAt = WatchSettled(*server_);
 	server_->CloseOn(Kind(3));
 	auto client = Connect();
 	client->SendBody(Bytes({ 3 }));
@@ -328,6 +335,32 @@ TEST_F(ScriptedServerTest, AnEndedConnectionIsReadToItsEnd)
 	second->SendBody(Bytes({ 5 }));
 	EXPECT_EQ(server_->WaitForBody(Kind(5), 2000ms), Bytes({ 5 }));
 	client->Close();
+}
+
+// A body sent after a delay (a round's time) comes after the answer it follows, never
+// ahead of one timed before it; the server reports itself settled while it waits, and a
+// body meant for a connection that went never reaches the next one.
+TEST_F(ScriptedServerTest, TimedBodiesComeLaterInOrderAndOnlyToTheirConnection)
+{
+	const auto settledAt = WatchSettled(*server_);
+	server_->Respond(Kind(50), [this](std::string_view) {
+		server_->SendBodyAfter(400ms, Bytes({ 11, 0 }));
+		server_->SendBodyAfter(0ms, Bytes({ 11, 1 }));
+		return std::vector<std::string> { Bytes({ 50, 1 }) };
+	});
+	auto client = Connect();
+	const auto sent = std::chrono::steady_clock::now();
+	client->SendBody(Bytes({ 50 }));
+	EXPECT_EQ(client->ReadBodies(1), (std::vector<std::string> { Bytes({ 50, 1 }) }));
+	EXPECT_TRUE(settledAt(BuildFrame(Bytes({ 50 })).size()));
+	EXPECT_EQ(client->ReadBodies(3), (std::vector<std::string> { Bytes({ 50, 1 }), Bytes({ 11, 0 }), Bytes({ 11, 1 }) }));
+	EXPECT_GE(std::chrono::steady_clock::now() - sent, 400ms);
+
+	server_->SendBodyAfter(300ms, Bytes({ 7 }));
+	client->Close();
+	ASSERT_TRUE(server_->WaitForDisconnect(2000ms));
+	auto second = Connect(2);
+	EXPECT_TRUE(second->ReadBodies(1, 700ms).empty());
 }
 
 TEST_F(ScriptedServerTest, ServesOneClientAtATimeAndStartsEachCleanly)

@@ -107,7 +107,9 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	if (!WriteBluePrintTree(folder, "Icon_BuildTree", 700, 710, 1) || !WriteBluePrintTree(folder, "Icon_BuildTree_s", 171, 167, 4))
 		return false;
 	std::vector<SolidSkinPicture> pictures {
-		{ "RobotBase", 100, 60, { 90, 90, 100 } },
+		// Drawn 2 above the cell's point, down to where the guard bar of a building waiting
+		// for repair stands (78 to 84 below it), so the bar lies on the base.
+		{ "RobotBase", 100, 88, { 90, 90, 100 } },
 		{ "icon_rail2", 44, 6, { 20, 20, 20 } },
 		{ "icon_HP2", 40, 4, { 230, 30, 30 } },
 		{ "icon_SP2", 40, 4, { 40, 90, 230 } },

@@ -10,6 +10,31 @@
 
 namespace orvel::sample {
 
+namespace {
+
+// The page arrows, 75 by 25 in three frames, are the mall's and the battle skill window's.
+// In that window its Close button (88 by 25) lies over their inner lower corners, 12 by 12
+// (up at 14, 399, down at 154, 399, Close at 77, 412): those corners, with a pixel to spare,
+// are left open (pure green, which the picture decoder turns transparent), so each button
+// shows whole and the pointer there meets Close alone.
+bool WritePageArrows(SampleFolder &folder, test::Rgb colour)
+{
+	constexpr int width = 75, frame = 25, corner = 12;
+	for (const bool up : { true, false }) {
+		std::vector<test::Rgb> pixels = test::SolidPixels(width, 3 * frame, colour);
+		for (int y = 0; y < 3 * frame; ++y)
+			if (y % frame >= frame - corner - 1)
+				for (int x = up ? width - corner - 1 : 0; x < (up ? width : corner + 1); ++x)
+					pixels[static_cast<std::size_t>(y * width + x)] = { 0, 255, 0 };
+		if (!folder.Write(std::string("menu\\skins\\default\\") + (up ? "Btn_ArrowUp_BS" : "Btn_ArrowDn_BS") + ".bmp",
+		        test::BmpFile24(width, 3 * frame, pixels)))
+			return false;
+	}
+	return true;
+}
+
+} // namespace
+
 bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb mall { 40, 60, 110 }, front { 60, 40, 110 }, saved { 40, 100, 70 }, game { 90, 60, 30 },
@@ -30,8 +55,6 @@ bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_GiveGift", 44, 75, button },
 		{ "Btn_Exchange", 44, 75, button },
 		{ "Btn_Store", 88, 75, button },
-		{ "Btn_ArrowUp_BS", 75, 75, button },
-		{ "Btn_ArrowDn_BS", 75, 75, button },
 		{ "btn_ReFill_1", 88, 75, button },
 		{ "Btn_Exit", 88, 75, button },
 		{ "Btn_Max", 33, 69, button },
@@ -57,7 +80,7 @@ bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &)
 	for (const char *name :
 	    { "Btn_NormalGoods", "Btn_ShopExchange", "Btn_GoldGoods", "Btn_ShopGame", "Btn_ShopMem", "Btn_ShopForge" })
 		pictures.push_back({ name, 67, 198, side });
-	return WriteSolidSkinPictures(folder, pictures);
+	return WriteSolidSkinPictures(folder, pictures) && WritePageArrows(folder, button);
 }
 
 } // namespace orvel::sample

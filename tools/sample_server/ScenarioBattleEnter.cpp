@@ -49,7 +49,7 @@ constexpr std::uint8_t kPartnerKind = 4;
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, then the values block
 // (HP and SP full, by default 100 and 10, level 1, the side).
 std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std::uint8_t x, std::uint8_t y,
-    std::uint8_t side, std::uint32_t owner = 0, std::uint32_t hp = 100, std::uint16_t sp = 10)
+    std::uint8_t side, std::uint32_t owner = 0, std::uint32_t hp = 100, std::uint16_t sp = 10, std::uint8_t level = 1)
 {
 	std::string r = Bytes({ mode, kind });
 	detail::PutU32(r, id);
@@ -61,7 +61,7 @@ std::string Entrant(std::uint8_t mode, std::uint8_t kind, std::uint32_t id, std:
 	detail::PutU16(values, sp);
 	detail::PutU32(values, hp);
 	detail::PutU16(values, sp);
-	values += Bytes({ 1, 0, 0, 0, side, 0 });
+	values += Bytes({ level, 0, 0, 0, side, 0 });
 	values.resize(32, '\0');
 	return r + values;
 }
@@ -132,10 +132,11 @@ SamplePlayerRecord Rival()
 } // namespace
 
 std::string BattleEnterEntryBody(std::uint8_t ownMode) { return EntryBody(ownMode); }
-std::string BattleEnterDuelBody(std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp)
+std::string BattleEnterDuelBody(
+    std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp, std::uint8_t ownLevel)
 {
 	std::string b = EntryHead();
-	b += Entrant(1, 2, OwnId(), 3, 14, 1, 0, ownHp, ownSp);
+	b += Entrant(1, 2, OwnId(), 3, 14, 1, 0, ownHp, ownSp, ownLevel);
 	b += Entrant(0, 2, opponentId, 3, 13, 2);
 	return b;
 }

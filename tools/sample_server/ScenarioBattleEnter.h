@@ -24,10 +24,11 @@ void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleS
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
 std::string BattleEnterEntryBody(std::uint8_t ownMode);
-// A duel against another player: the local player on cell 3,14 with its HP and SP and that
+// A duel against another player: the local player on cell 3,14 with its HP, SP and level and that
 // player (HP 100) on the other side one diagonal step above it (cell 3,13), where the plain
 // attack reaches.
-std::string BattleEnterDuelBody(std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp);
+std::string BattleEnterDuelBody(
+    std::uint32_t opponentId, std::uint32_t ownHp, std::uint16_t ownSp, std::uint8_t ownLevel = 1);
 // 52/1: the start of a turn.
 std::string BattleTurnStartBody(std::uint16_t turn);
 // 50/1: the player's plain attack from cell 3,14 on cell 3,13, the damage in one HP loss.

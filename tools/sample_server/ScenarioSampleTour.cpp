@@ -44,6 +44,9 @@ constexpr std::uint16_t kTourSnowfield = 10002;
 constexpr std::uint32_t kTourEchoId = 3;
 constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
 constexpr std::uint8_t kTourCommandKind = 50, kTourAttack = 1;
+// The time the server gives the round's moves (the strike's step, three hits of 400 ms and
+// the way back) before it ends the battle.
+constexpr scripted::Millis kTourRoundTime { 3000 };
 constexpr std::uint8_t kTourKeepAliveKind = 201;
 constexpr std::uint32_t kTourEchoHp = 100;
 constexpr std::uint8_t kTourGoldKind = 26, kTourGoldSet = 4;
@@ -100,10 +103,16 @@ std::vector<std::string> TourEntry()
 
 std::string TourKeepAlive() { return std::string(1, static_cast<char>(kTourKeepAliveKind)); }
 
-// The duel with Echo, waiting for the player's command until the attack ends it.
+// The duel's experience (8/1 sets it to 50, whatever it was) brings a newcomer to level 2
+// by the sample folder's level table; every later duel of the sign-in starts there.
+constexpr std::uint8_t kTourLevelAfterDuel = 2;
+
+// The duel with Echo, waiting for the player's command until the attack ends it, and the
+// level the player's fighter enters it at.
 struct TourDuel {
 	bool inBattle = false;
 	std::uint16_t turn = 0;
+	std::uint8_t level = SampleOwnCharacter().level;
 };
 
 } // namespace
@@ -158,23 +167,24 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 
 	// The duel: Echo stands one step above the player and the first turn starts, so the
 	// command bar opens. The player's attack (50/1) is answered as the server plays the
-	// round: the strike takes Echo's 100 HP, and the battle ends with its experience, whose
-	// summary the notice box shows.
+	// round: the strike's three hits take Echo's 100 HP, and once its moves have played (as a
+	// game server gives a round its time) the battle ends with its experience, whose summary
+	// the notice box shows.
 	server.Respond(scripted::KindSub(kTourBattleKind, kTourDuel), [duel](std::string_view) {
-		*duel = { true, 1 };
-		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp), BattleTurnStartBody(1),
-			TourKeepAlive() };
+		duel->inBattle = true;
+		duel->turn = 1;
+		return std::vector<std::string> { BattleEnterDuelBody(kTourEchoId, kTourHp, kTourSp, duel->level),
+			BattleTurnStartBody(1), TourKeepAlive() };
 	});
-	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [duel](std::string_view) {
+	server.Respond(scripted::KindSub(kTourCommandKind, kTourAttack), [duel, &server](std::string_view) {
 		if (!duel->inBattle) return std::vector<std::string> {};
-		*duel = {};
-		std::vector<std::string> bodies { BattleStrikeBody(kTourEchoHp) };
-		for (std::string &end : BattleEventsEnd())
-			bodies.push_back(std::move(end));
-		return bodies;
+		*duel = { .level = kTourLevelAfterDuel };
+		for (const std::string &end : BattleEventsEnd())
+			server.SendBodyAfter(kTourRoundTime, end);
+		return std::vector<std::string> { BattleStrikeBody(kTourEchoHp) };
 	});
 	// A turn that ran out with no command: the server plays the round without it (no
-	// result record) and starts the next turn. The sample server keeps no clock of its own:
+	// result record) and starts the next turn. The sample server times no turn of its own:
 	// the turn's start came with a keep-alive, so the client's next one, 60 s later, is past
 	// the turn's 40 s. Its answer restarts that count for the new turn.
 	server.RespondIf(scripted::Kind(kTourKeepAliveKind), [duel](std::string_view) -> std::optional<std::vector<std::string>> {

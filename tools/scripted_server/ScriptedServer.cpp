@@ -226,7 +226,7 @@ void ScriptedServer::ReleaseWithheld()
 	Wake();
 }
 
-void ScriptedServer::SendBody(std::string_view body)
+std::string ScriptedServer::DirectWire(std::string_view body)
 {
 	std::string wire = ScrambleStream(BuildFrame(body), key_);
 	std::shared_ptr<std::function<void(std::string_view)>> sent;
@@ -235,6 +235,12 @@ void ScriptedServer::SendBody(std::string_view body)
 		sent = sentObserver_;
 	}
 	if (sent) (*sent)(body);
+	return wire;
+}
+
+void ScriptedServer::SendBody(std::string_view body)
+{
+	std::string wire = DirectWire(body);
 	std::lock_guard lock(mu_);
 	QueueLocked(std::move(wire), {}, false);
 }
@@ -362,14 +368,39 @@ void ScriptedServer::QueueLocked(std::string wire, std::vector<std::size_t> cuts
 	Wake();
 }
 
+void ScriptedServer::SendBodyAfter(Millis delay, std::string_view body)
+{
+	std::string wire = DirectWire(body);
+	std::lock_guard lock(mu_);
+	if (!connected_) return;
+	auto due = std::chrono::steady_clock::now() + delay;
+	if (!timed_.empty()) due = std::max(due, timed_.back().due); // never ahead of an earlier one
+	timed_.push_back({ due, std::move(wire), connections_ });
+	Wake();
+}
+
+void ScriptedServer::QueueDueLocked()
+{
+	const auto now = std::chrono::steady_clock::now();
+	std::size_t due = 0;
+	while (due < timed_.size() && timed_[due].due <= now)
+		++due;
+	for (std::size_t i = 0; i < due; ++i)
+		if (timed_[i].connection == connections_) QueueLocked(std::move(timed_[i].wire), {}, withhold_);
+	timed_.erase(timed_.begin(), timed_.begin() + static_cast<std::ptrdiff_t>(due));
+}
+
 int ScriptedServer::PollTimeoutMs() const
 {
-	if (outgoing_.empty())
-		return -1;
-	auto now = std::chrono::steady_clock::now();
-	if (now >= nextWrite_)
-		return -1; // POLLOUT wakes the loop
-	return static_cast<int>(std::chrono::duration_cast<Millis>(nextWrite_ - now).count()) + 1;
+	const auto now = std::chrono::steady_clock::now();
+	const auto until = [now](std::chrono::steady_clock::time_point at) {
+		return static_cast<int>(std::chrono::duration_cast<Millis>(at - now).count()) + 1;
+	};
+	const int timed = timed_.empty() ? -1 : std::max(0, until(timed_.front().due));
+	if (outgoing_.empty() || now >= nextWrite_)
+		return timed; // with writes ready POLLOUT wakes the loop
+	const int write = until(nextWrite_);
+	return timed < 0 ? write : std::min(write, timed);
 }
 
 void ScriptedServer::Run()
@@ -384,6 +415,7 @@ void ScriptedServer::Run()
 			std::lock_guard lock(mu_);
 			if (!running_)
 				break;
+			QueueDueLocked();
 			if (clientFd_ < 0) {
 				fds.push_back({ listenFd_, POLLIN, 0 });
 			} else {

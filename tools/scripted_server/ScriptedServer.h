@@ -101,6 +101,10 @@ public:
 	// Direct writes to the connected client; dropped when no client is connected.
 	// One framed body in one write.
 	void SendBody(std::string_view body);
+	// The same, once `delay` has passed (the server's own clock, e.g. the time a round's moves
+	// take before the server goes on); dropped when the connection it was meant for is gone.
+	// A body still waiting does not keep the server from reporting itself settled.
+	void SendBodyAfter(Millis delay, std::string_view body);
 	// Unscrambled stream bytes (frames, stray bytes), scrambled and written in pieces
 	// cut at the given offsets, with the split pause between pieces.
 	void SendStream(std::string_view bytes, std::vector<std::size_t> cuts = {});
@@ -132,6 +136,8 @@ private:
 		int connection = 0;     // the connection `remaining` counts for
 	};
 	void AddAnswer(BodyMatch when, std::vector<std::string> bodies, int times, bool eachConnection);
+	// A directly sent body as written (framed, scrambled), told to the sent observer.
+	std::string DirectWire(std::string_view body);
 	// The newest rule at or before `from` (an index into rules_) that takes the body: its
 	// index, or -1. Counts the answer; caller holds mu_.
 	int TakeRuleLocked(const std::string &body, int from);
@@ -143,6 +149,11 @@ private:
 	struct Received {
 		std::string body;
 		bool claimed = false;
+	};
+	struct Timed {
+		std::chrono::steady_clock::time_point due;
+		std::string wire; // scrambled
+		int connection;
 	};
 
 	void Run();
@@ -156,6 +167,8 @@ private:
 	void HandleBody(const std::string &body);
 	// Queues (or holds) wire bytes, split by the write chunk; caller holds mu_.
 	void QueueLocked(std::string wire, std::vector<std::size_t> cuts, bool held);
+	// Queues the timed bodies that are due; caller holds mu_.
+	void QueueDueLocked();
 	int PollTimeoutMs() const;
 	void ReportSettled();
 
@@ -181,6 +194,7 @@ private:
 	bool withhold_ = false;
 	std::vector<Outgoing> held_;
 	std::deque<Outgoing> outgoing_;
+	std::vector<Timed> timed_; // in the order sent, each due no earlier than the one before
 	std::chrono::steady_clock::time_point nextWrite_{};
 	std::size_t writeChunk_ = 0;
 	std::vector<Received> received_;

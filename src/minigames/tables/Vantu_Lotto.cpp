@@ -28,6 +28,8 @@ constexpr std::int32_t kBallFromX = 200, kBallFromY = 190, kBallToX = 415, kBall
 // The texts stand clear of the status panel and its numbers down the left edge: the tickets
 // in a column beside them, the balls and prize classes under the ball's tray.
 constexpr std::int32_t kTicketTextX = 200, kTicketTextY = 80, kBallTextX = 315, kBallTextY = 315, kTextStep = 18;
+// The drawn balls follow "Balls:" (six characters of 8 pixels), each number centred on its ball.
+constexpr std::int32_t kBallRowIndent = 52, kBallCaptionW = 8;
 
 constexpr const char *kLottoReasons[] = { nullptr, "Time to redeem from 20:00 to 18:00 next day", "Too much money",
 	"Didn't win lottery", "No gifts this period", "Blessing is over, come again!",
@@ -272,10 +274,18 @@ void TLottoMachineMain::Draw()
 {
 	TJarvo_Form::Draw();
 	SendWindowToBack(*this);
-	std::string balls = "Balls:";
-	for (std::size_t i = 1; i <= kLottoBalls; ++i)
-		balls += " " + std::to_string(LottoMachine.Ball[i]);
-	UiTextBox(kBallTextX, kBallTextY, 1, 0xFFFFFF, 0, 400, 16, balls);
+	// The drawn balls in a row, each the ball's picture with its number on it.
+	UiTextBox(kBallTextX, kBallTextY, 1, 0xFFFFFF, 0, 400, 16, "Balls:");
+	const std::int32_t ball = TablePic("Lottosball");
+	const std::int32_t size = std::max(kBallCaptionW * 2, UiPicWidth(ball));
+	for (std::size_t i = 1; i <= kLottoBalls; ++i) {
+		if (LottoMachine.Ball[i] == 0) continue;
+		const std::int32_t x = kBallTextX + kBallRowIndent + static_cast<std::int32_t>(i - 1) * (size + 4);
+		const std::string number = std::to_string(LottoMachine.Ball[i]);
+		UiDrawPic(ball, x, kBallTextY - 2);
+		UiTextBox(x + (size - kBallCaptionW * static_cast<std::int32_t>(number.size())) / 2, kBallTextY, 0, 0x000000, 0,
+		    size, 16, number);
+	}
 	for (std::size_t k = 1; k <= 5; ++k)
 		UiTextBox(kBallTextX, kBallTextY + 2 + kTextStep * static_cast<std::int32_t>(k), 1, 0xFFFFFF, 0, 400, 16,
 		    "Class " + std::to_string(k) + ": " + std::to_string(LottoMachine.Class[k].Winners) + " winners, "

@@ -365,6 +365,8 @@ void DescribeBattleManager(std::string &Out)
 		Out += "battle-entrant " + std::to_string(s) + " kind " + std::to_string(static_cast<std::int32_t>(ft.Kind))
 		    + " side " + std::to_string(static_cast<std::int32_t>(ft.Side)) + " hp " + std::to_string(ft.Hp) + "/"
 		    + std::to_string(ft.MaxHp) + " at " + std::to_string(ft.PosX) + "," + std::to_string(ft.PosY) + "\n";
+		// The level the battle frame shows for it, the one its entry record gave.
+		Out += "battle-entrant-level " + std::to_string(s) + " " + std::to_string(static_cast<std::int32_t>(ft.Level)) + "\n";
 	}
 }
 

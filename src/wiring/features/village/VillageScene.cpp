@@ -161,7 +161,9 @@ public:
 		const ScreenPoint at = DrawPoint(*city, *s);
 		s->DrawBuilding(*city, at.X, at.Y);
 		if (s->BuildingId == 124) DrawStudentsOf(index, vx, vy);
-		s->DrawGuardBar(*city, s->DrawX, s->DrawY + s->Height);
+		// The bar stands over the building: at the top of its drawn picture (the bar
+		// itself adds the look's height back), not under its foot.
+		s->DrawGuardBar(*city, s->DrawX, s->DrawY);
 		s->DrawFires();
 	}
 	// The player's cell is marked see-through with the ground layers above; no city Part gives
