@@ -22,7 +22,7 @@ void TThingManage::RevChooseMinigame(net::BodyReader &)
 			if (all[i].gameCode == offered[line].gameCode) MinigameLines[i] = static_cast<std::int32_t>(line);
 		}
 	}
-	if (choiceBox_) choiceBox_(lines, [this](int chosen) { OnMinigameChosen(chosen); });
+	if (choiceBox_) choiceBox_("請問要玩哪一種小遊戲", lines, [this](int chosen) { OnMinigameChosen(chosen); });
 }
 
 void TThingManage::OnMinigameChosen(int LineIndex)

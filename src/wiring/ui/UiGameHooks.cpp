@@ -1,14 +1,18 @@
 // The shell's answers to the widget framework.
 #include "wiring/ui/UiGameHooks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "hud/CharacterWindows.h"
 #include "hud/ChatShell.h"
 #include "hud/IngameWindows.h"
+#include "hud/PlayerMenus.h"
+#include "items/Kestu_GdThing.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "rules/NumberDrawing.h"
@@ -18,6 +22,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 #include "wiring/features/village/VillageWiring.h"
 
@@ -85,6 +90,26 @@ public:
 	{
 		PopupHoverDone(under);
 		CityBuildingInfoHover(under);
+	}
+	// Every press closes the player menu unless it is on one of the menus' buttons or on a
+	// timed-effect icon of kind 27.
+	void BeforePress(TJarvo_HInputDevice &router) override
+	{
+		HidePlayerMenuUnlessHovered(IsEffectIconOfKind27(router.FStopObject));
+	}
+	// A right press on an item lying on the map is the ground's: the main window goes on to
+	// the map press.
+	void AfterRightPress(TJarvo_HInputDevice &router, std::uint8_t, std::int32_t, std::int32_t) override
+	{
+		if (dynamic_cast<const TGdThing *>(router.FFocusedObject) != nullptr) Items().Ground().GroundClicked = true;
+	}
+
+private:
+	static bool IsEffectIconOfKind27(const TJarvo_GrBasic *element)
+	{
+		if (TimeEffectStatusForm == nullptr || element == nullptr || element->Tag != 27) return false;
+		const auto &icons = TimeEffectStatusForm->Icons;
+		return std::find(icons.begin(), icons.end(), element) != icons.end();
 	}
 };
 
