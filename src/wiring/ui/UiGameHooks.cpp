@@ -24,6 +24,7 @@
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "wiring/features/skills/SkillsHost.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -89,6 +90,7 @@ public:
 	void HoverFrameDone(TJarvo_GrBasic *under) override
 	{
 		PopupHoverDone(under);
+		SkillInfoHover(under);
 		CityBuildingInfoHover(under);
 	}
 	// Every press closes the player menu unless it is on one of the menus' buttons or on a
