@@ -547,7 +547,8 @@ ItemShell::ItemShell()
 	});
 	parts_->things.SetChoiceBox([](std::string_view title, const std::string &lines, std::function<void(int)> chosen) {
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowChoices(title, lines, [chosen = std::move(chosen)](std::int32_t line) { chosen(line); }, [] {}, false);
+			box->ShowChoices(
+			    title, lines, [chosen = std::move(chosen)](std::int32_t line) { chosen(line); }, [] {}, false);
 	});
 	parts_->ground.SetScene(&parts_->host);
 	parts_->ground.StarSkyOpen = [] { return StarSkyPhase() != 0; };

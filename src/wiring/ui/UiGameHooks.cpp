@@ -8,6 +8,7 @@
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "hud/CharacterWindows.h"
 #include "hud/ChatShell.h"
 #include "hud/IngameWindows.h"
@@ -63,6 +64,11 @@ public:
 		return component != nullptr && ChatUIHandler() != nullptr && component->Handler == ChatUIHandler();
 	}
 	bool IsChatInputPanel(const TJarvo_GrBasic *element) const override { return IsSecondChatInputBar(element); }
+	// The utensil stall window's icon of the chosen utensil draws no hint.
+	bool HintSuppressed(const TJarvo_GrBasic &element) const override
+	{
+		return Cirva_UtensilStallForm != nullptr && &element == Cirva_UtensilStallForm->CurrentImage;
+	}
 	// The battle manager's mark that the pointer rests on the interface, kept every frame.
 	void SetPointerOverInterface(bool over) override
 	{

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/TFightManage.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
 #include "items/Kestu_GdThing.h"
+#include "items/windows/Hobra_EquipImage.h"
 #include "platform/Audio.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -22,6 +24,7 @@
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -169,6 +172,42 @@ TEST_F(UiHooksTest, RouterPressesReachThePlayerMenuAndTheGround)
 	}
 	router.ClearStopObject();
 	router.Forget(&thing);
+}
+
+// The utensil stall window's icon of the chosen utensil draws no hint box; another icon of
+// the window draws its own (framed in blue at its top-left corner).
+TEST_F(UiHooksTest, TheUtensilStallsChosenIconDrawsNoHint)
+{
+	auto *stall = new TCirva_UtensilStallForm();
+	MainUIHandler()->AddWindow(stall);
+	ASSERT_EQ(Cirva_UtensilStallForm, stall);
+	stall->Setup("", 300, 200, 300, 300);
+	stall->Visible = true;
+	auto *other = new THobra_EquipImage(stall);
+	struct Case {
+		const char *what;
+		TJarvo_GrBasic *icon;
+		bool drawn;
+	};
+	for (const Case &c :
+	    { Case { "the chosen utensil", stall->CurrentImage, false }, Case { "another icon", other, true } }) {
+		SCOPED_TRACE(c.what);
+		for (TJarvo_GrBasic *icon :
+		    { static_cast<TJarvo_GrBasic *>(stall->CurrentImage), static_cast<TJarvo_GrBasic *>(other) })
+			icon->Visible = icon == c.icon;
+		c.icon->Setup("", 100, 100, 24, 24);
+		c.icon->PixelHitTest = false;
+		c.icon->SetHint("Chair");
+		const UiSurface &surface = MainSurface();
+		ASSERT_TRUE(surface.Usable());
+		std::fill(surface.Bits, surface.Bits + surface.Width * surface.Height, std::uint16_t { 0 });
+		MainInputDevice()->ClearStopObject();
+		MainInputDevice()->SetMousePos(405, 305);
+		MainUIHandler()->Paint();
+		ASSERT_EQ(MainInputDevice()->FStopObject, c.icon);
+		// The box's frame at (screen left - 1, screen top - 26).
+		EXPECT_EQ(surface.Bits[std::size_t(300 - 26) * std::size_t(surface.Width) + 399] == 0x001F, c.drawn);
+	}
 }
 
 } // namespace
