@@ -111,6 +111,9 @@ public:
 	{
 		if (dynamic_cast<const TGdThing *>(router.FFocusedObject) != nullptr) Items().Ground().GroundClicked = true;
 	}
+	// AfterRightRelease keeps the framework's empty step: its one use, ending a pillar's
+	// placement, has no counterpart in this client's pillar editing, whose modes (place,
+	// remove, move; items/Kestu_PillarManage.h) the main window's presses drive.
 
 private:
 	static bool IsEffectIconOfKind27(const TJarvo_GrBasic *element)
