@@ -12,6 +12,7 @@
 #include "items/Hobra_Equip.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "platform/TextCodec.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -86,10 +87,10 @@ TEST_F(ItemRequestsTest, TheChosenLineSendsTheCodeOfItsGame)
 	std::string shown;
 	for (const std::string &line : box->Lines)
 		shown += line;
-	EXPECT_NE(shown.find("請問要玩哪一種小遊戲"), std::string::npos) << shown;
+	EXPECT_NE(shown.find(platform::Utf8ToBig5("請問要玩哪一種小遊戲")), std::string::npos);
 	ASSERT_EQ(box->ChoiceList->GetCount(), 2);
-	EXPECT_EQ(box->ChoiceList->GetItem(0), "打倒機器人");
-	EXPECT_EQ(box->ChoiceList->GetItem(1), "打地鼠");
+	EXPECT_EQ(box->ChoiceList->GetItem(0), platform::Utf8ToBig5("打倒機器人"));
+	EXPECT_EQ(box->ChoiceList->GetItem(1), platform::Utf8ToBig5("打地鼠"));
 	box->TakeChoice(1);
 	EXPECT_TRUE(Received("\x17\x9B\x03")) << "the whack-a-mole's code, not the second game of the table";
 }
