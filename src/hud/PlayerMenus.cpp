@@ -276,6 +276,17 @@ bool TPlayerRBForm::HoldsPoint(std::int32_t x, std::int32_t y) const
 	return false;
 }
 
+bool TPlayerRBForm::ItemHovered() const
+{
+	const auto hovered = [](const TJarvo_FixedButton *b) { return b != nullptr && b->State == 1; };
+	for (std::int32_t tag = 1; tag <= 16; ++tag)
+		if (hovered(Buttons[static_cast<std::size_t>(tag)])) return true;
+	if (const TTradeRBForm *trade = IngameWindows().TradeMenu)
+		for (std::int32_t tag = 1; tag <= 3; ++tag)
+			if (hovered(trade->Buttons[static_cast<std::size_t>(tag)])) return true;
+	return false;
+}
+
 TTradeRBForm::TTradeRBForm(TJarvo_GrBasic *AParent)
     : TJarvo_FixedForm(AParent)
 {
@@ -333,6 +344,13 @@ void HidePlayerMenuUnlessPointed(std::int32_t x, std::int32_t y)
 {
 	TPlayerRBForm *menu = IngameWindows().PlayerMenu;
 	if (menu == nullptr || !menu->Visible || menu->JustOpened || menu->HoldsPoint(x, y)) return;
+	HidePlayerMenu();
+}
+
+void HidePlayerMenuUnlessHovered(bool keep)
+{
+	TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+	if (menu == nullptr || !menu->Visible || menu->JustOpened || keep || menu->ItemHovered()) return;
 	HidePlayerMenu();
 }
 

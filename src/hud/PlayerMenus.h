@@ -46,6 +46,8 @@ public:
 	void MenuClick(std::int32_t Tag);
 	// The press lands on one of the menu's or the trade menu's buttons.
 	bool HoldsPoint(std::int32_t x, std::int32_t y) const;
+	// One of the menu's or the trade menu's buttons shows its hover frame.
+	bool ItemHovered() const;
 };
 
 class TTradeRBForm : public TJarvo_FixedForm {
@@ -61,6 +63,9 @@ public:
 // The main window's press: hides the main player menu (and so the trade menu) unless the
 // press is on one of their buttons.
 void HidePlayerMenuUnlessPointed(std::int32_t x, std::int32_t y);
+// Any router's press: hides the main player menu unless one of its or the trade menu's
+// buttons is hovered, or the press is kept for another reason (keep).
+void HidePlayerMenuUnlessHovered(bool keep);
 void HidePlayerMenu();
 
 } // namespace orvel

@@ -55,11 +55,11 @@ net::EquipRequest ItemSendSource::EquipFields()
 	return request;
 }
 
-net::EquipRequest ItemSendSource::TakeTacticsBagRequest()
+net::EquipRequest ItemSendSource::TakeTacticsBagRequest(bool takeOut)
 {
 	net::EquipRequest request = EquipFields();
 	equip_.SlotA = 0;
-	equip_.SlotB = 0;
+	if (takeOut) equip_.SlotB = 0;
 	return request;
 }
 

@@ -36,7 +36,7 @@ public:
 	std::string BagRequest(int bag) override { return BagRequestOf ? BagRequestOf(bag) : std::string {}; }
 	net::PointerUse TakePointerUseRequest() override;
 	net::EquipRequest EquipFields() override;
-	net::EquipRequest TakeTacticsBagRequest() override;
+	net::EquipRequest TakeTacticsBagRequest(bool takeOut) override;
 	net::HotKeyTarget HotKeyRequest() override { return HotKeyFields ? HotKeyFields() : net::HotKeyTarget {}; }
 	// The remote control's bag slot (auto-play's).
 	std::uint8_t RemoteSlot() override { return RemoteSlotOf ? RemoteSlotOf() : 0; }

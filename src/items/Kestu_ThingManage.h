@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "items/ItemHost.h"
 #include "items/ItemUseState.h"
@@ -137,8 +138,9 @@ public:
 	// The player's mark flags, for the minigame choice.
 	using MarkFlagTest = std::function<bool(std::uint16_t markNo)>;
 	void SetMarkFlagTest(MarkFlagTest test) { markFlag_ = std::move(test); }
-	// Shows the minigame choice (question, lines, chosen handler).
-	using ChoiceBox = std::function<void(const std::string &lines, std::function<void(int)> chosen)>;
+	// Shows the minigame choice (title, lines, chosen handler).
+	using ChoiceBox
+	    = std::function<void(std::string_view title, const std::string &lines, std::function<void(int)> chosen)>;
 	void SetChoiceBox(ChoiceBox box) { choiceBox_ = std::move(box); }
 
 	// The forging-failure text, then its sound after a short pause.

@@ -4,6 +4,7 @@
 
 #include "items/Kestu_ThingManage.h"
 #include "net/Kestu_Connect_Send_Items.h"
+#include "platform/TextCodec.h"
 
 namespace orvel {
 
@@ -17,12 +18,14 @@ void TThingManage::RevChooseMinigame(net::BodyReader &)
 	std::string lines;
 	for (std::size_t line = 0; line < offered.size(); ++line) {
 		if (line != 0) lines += '\r';
-		lines += offered[line].line;
+		lines += platform::Utf8ToBig5(offered[line].line); // the font draws Big5
 		for (std::size_t i = 0; i < all.size() && i < MinigameLines.size(); ++i) {
 			if (all[i].gameCode == offered[line].gameCode) MinigameLines[i] = static_cast<std::int32_t>(line);
 		}
 	}
-	if (choiceBox_) choiceBox_(lines, [this](int chosen) { OnMinigameChosen(chosen); });
+	if (choiceBox_)
+		choiceBox_(
+		    platform::Utf8ToBig5("請問要玩哪一種小遊戲"), lines, [this](int chosen) { OnMinigameChosen(chosen); });
 }
 
 void TThingManage::OnMinigameChosen(int LineIndex)

@@ -23,7 +23,7 @@ struct EquipRow {
 	ItemSub sub;
 	bool partner;
 	std::array<EquipField, 3> fields;
-	bool tacticsBag = false; // its cells are cleared after the call
+	bool tacticsBag = false; // its bag cell is cleared after the call (and the target after a take-out)
 };
 
 using EF = EquipField;
@@ -264,8 +264,10 @@ bool TFConnect::SendItemEquipment(std::uint8_t sub)
 	const auto s = static_cast<ItemSub>(sub);
 	const EquipRow *row = ItemsEquipRowOf(s);
 	if (row == nullptr) return false;
-	if (auto *state = Source(sources_.item, MsgKind::Item))
-		Queue(EncodeEquipment(s, row->tacticsBag ? state->TakeTacticsBagRequest() : state->EquipFields()));
+	if (auto *state = Source(sources_.item, MsgKind::Item)) {
+		const bool takeOut = s == ItemSub::TacticsTake || s == ItemSub::PartnerTacticsTake;
+		Queue(EncodeEquipment(s, row->tacticsBag ? state->TakeTacticsBagRequest(takeOut) : state->EquipFields()));
+	}
 	return true;
 }
 

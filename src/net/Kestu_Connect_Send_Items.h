@@ -307,9 +307,9 @@ public:
 	// The pointer use with TThingManage.UseSlot, which is cleared after the call.
 	virtual PointerUse TakePointerUseRequest() = 0;
 	virtual EquipRequest EquipFields() = 0; // TEquipManage
-	// EquipFields for the tactics bag; its BagCell and BagTarget are cleared after
-	// the call.
-	virtual EquipRequest TakeTacticsBagRequest() = 0;
+	// EquipFields for the tactics bag; its BagCell is cleared after the call, and
+	// BagTarget too after a take-out.
+	virtual EquipRequest TakeTacticsBagRequest(bool takeOut) = 0;
 	virtual HotKeyTarget HotKeyRequest() = 0; // TJarvo_HotKeyForm
 	virtual std::uint8_t RemoteSlot() = 0; // TPlayer.RemoteSlot
 	virtual std::int32_t TakeDivorceSlot() = 0; // TPlayer.DivorceSlot, cleared after the call

@@ -62,7 +62,7 @@ public:
 	std::string BagRequest(int) override { return {}; }
 	net::PointerUse TakePointerUseRequest() override { return {}; }
 	net::EquipRequest EquipFields() override { return {}; }
-	net::EquipRequest TakeTacticsBagRequest() override { return {}; }
+	net::EquipRequest TakeTacticsBagRequest(bool) override { return {}; }
 	net::HotKeyTarget HotKeyRequest() override { return {}; }
 	std::uint8_t RemoteSlot() override { return 0; }
 	std::int32_t TakeDivorceSlot() override { return 0; }

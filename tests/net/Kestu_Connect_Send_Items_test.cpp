@@ -30,9 +30,10 @@ public:
 	}
 	EquipRequest EquipFields() override { return { 2, 5, 3, 1, 4, 8 }; }
 	// The equipment manager fills the cells again before each call.
-	EquipRequest TakeTacticsBagRequest() override
+	EquipRequest TakeTacticsBagRequest(bool takeOut) override
 	{
 		++tacticsTaken;
+		takeOuts += takeOut ? 1 : 0;
 		return EquipFields();
 	}
 	HotKeyTarget HotKeyRequest() override { return { 6, 0xFFFF, 3, 4, 2, 0x0102 }; }
@@ -50,6 +51,7 @@ public:
 	PointerUse pointer { 9, 1000, 2000, 15, 25 };
 	std::int32_t divorceSlot = 12;
 	int tacticsTaken = 0;
+	int takeOuts = 0;
 	std::string gameCode = "\x1A";
 	DebugItemRequest debug { "40001", "5", 1, "-3", "2" };
 };
@@ -147,6 +149,7 @@ TEST_F(ItemMessages, ClearedFieldsAreTakenByTheirCall)
 	CheckSends({ { 23, 114, Hex("17 72 05 04") }, { 23, 115, Hex("17 73 02 05 04") }, { 23, 116, Hex("17 74 08 04") },
 	    { 23, 120, Hex("17 78 02 08 04") } });
 	EXPECT_EQ(state.tacticsTaken, 4);
+	EXPECT_EQ(state.takeOuts, 2) << "only a take-out clears the receiving cell";
 }
 
 // A drop confirmed after a destroy must not go out as a destroy of the old item.

@@ -199,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorColumns,
         ColumnCase { "LeftPastWindowStartScrollsBack",
             Typed("abcdefghijklmno") + Key(platform::VK_END) + Key(platform::VK_HOME) + Key(platform::VK_END)
                 + std::vector<Step>(10, { true, platform::VK_LEFT, 0 }) + Key(platform::VK_LEFT),
-            4, 4, "abcdefghij" }),
+            4, 4, "abcdefghij" },
+        // A window scrolled back to a trail byte: stepping left over the two-byte character
+        // scrolls again instead of putting the caret left of the field (column -1).
+        ColumnCase { "ColumnNeverFallsLeftOfTheField",
+            Typed("abcdefgh" + Zhong + "xy0123456789") + Key(platform::VK_HOME) + Key(platform::VK_END)
+                + std::vector<Step>(13, { true, platform::VK_LEFT, 0 }),
+            8, 1, "h" + Zhong + "xy01234" }),
     [](const ::testing::TestParamInfo<ColumnCase> &info) { return std::string(info.param.Name); });
 
 TEST(Editor, RightAlignedDigitsGrowFromTheRightEdge)

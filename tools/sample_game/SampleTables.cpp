@@ -544,6 +544,10 @@ std::vector<SampleTableFile> SampleTableFiles()
 	marks.push_back({ "Harbour fight", 13041, 14, "", 0, 0, 1, 0, 11, 0, 0, 0 });
 	marks.push_back({ "Bridge battle", 13050, 0, "#01 Hold the bridge.", 0, 1, 0, 0, 0, 0, 0, 0 });
 	marks.push_back({ "Bridge battle", 13051, 15, "", 0, 0, 2, 0, 12, 0, 0, 0 });
+	// The marks of two minigames of the minigame menu (23/254): the robot game and the
+	// whack-a-mole, by their flags 21 and 22.
+	marks.push_back({ "Robot game", 50023, 21, "", 0, 1, 0, 0, 0, 0, 0, 0 });
+	marks.push_back({ "Whack-a-mole", 11001, 22, "", 0, 1, 0, 0, 0, 0, 0, 0 });
 	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." },
 		{ 10003, "The glade keeps a story." }, { 10004, "Will you watch it?" }, { 10005, "Not now" },
 		{ 10006, "Show me" } };

@@ -1,6 +1,7 @@
 // The minigames of the sample server: a chat line "game N [W B5 B6]" starts minigame N
-// (57/1), "half" sends the half-price notice (88/73), every result the client sends (57/1) is answered with the end (57/2), and the
-// shoot-bird game's start request (57/13 operation 2) with the fifteen birds' paths.
+// (57/1), "half" sends the half-price notice (88/73), "games" the minigame menu (23/254),
+// every result the client sends (57/1) is answered with the end (57/2), and the shoot-bird
+// game's start request (57/13 operation 2) with the fifteen birds' paths.
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,10 @@ std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 	// "half" turns the minigames' half-price event on.
 	if (line == "half") return std::vector<std::string> { std::string { static_cast<char>(88), static_cast<char>(73), '\1' } };
+	// "games" gives the player the whack-a-mole's mark flag (24/5, flag 22) and offers the
+	// minigame menu (23/254).
+	if (line == "games")
+		return std::vector<std::string> { std::string { 24, 5, 22, 0, 1 }, std::string { 23, static_cast<char>(254) } };
 	if (line.substr(0, 5) != "game ") return std::nullopt;
 	std::vector<unsigned> n;
 	if (!MinigameNumbers(line.substr(5), n) || n.empty() || n.size() > 4) return std::nullopt;

@@ -21,6 +21,8 @@ public:
 	explicit TSkillStudy(TJarvo_GrBasic *AParent);
 	std::uint8_t Grade = 0;
 	void Draw() override;
+	// The skill to study shows in the information pop-up while the pointer rests on it.
+	bool ShowHoverInfo() override { return true; }
 };
 
 // The left of the first of `count` cells of `cellWidth` in a window of `width` and the step

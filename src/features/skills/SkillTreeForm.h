@@ -31,6 +31,8 @@ public:
 
 	void StartGlow(const char *code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval);
 	void Draw() override;
+	// Its skill shows in the information pop-up while the pointer rests on it.
+	bool ShowHoverInfo() override { return true; }
 };
 
 class TSkillTreeForm : public TJarvo_FixedForm {

@@ -81,6 +81,8 @@ public:
 	void Draw() override;
 	void DblClick() override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// Its skill shows in the skill information window while the pointer rests on it.
+	bool ShowHoverInfo() override { return true; }
 };
 
 class TSkillTreeViewForm : public TJarvo_FixedForm {

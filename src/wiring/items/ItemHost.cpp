@@ -17,6 +17,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "battle/TFightField.h"
 #include "data/DataTables.h"
+#include "data/TFMark.h"
 #include "data/TFNpc.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "features/party/INNManage.h"
@@ -538,6 +539,17 @@ ItemShell::ItemShell()
 	parts_->things.SetGround(&parts_->ground);
 	parts_->things.SetEquip(&parts_->equip);
 	parts_->things.SetUseState(&parts_->host);
+	// The minigame menu lists a game when the player holds its mark's flag.
+	parts_->things.SetMarkFlagTest([](std::uint16_t mark) {
+		if (FMark == nullptr || Player == nullptr || FMark->IndexOfId(mark) == 0) return false;
+		const std::uint16_t flag = FMark->GetMarkRecord(mark).FlagNo;
+		return flag != 0 && Player->GetMarkFlag(flag) != 0;
+	});
+	parts_->things.SetChoiceBox([](std::string_view title, const std::string &lines, std::function<void(int)> chosen) {
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowChoices(
+			    title, lines, [chosen = std::move(chosen)](std::int32_t line) { chosen(line); }, [] {}, false);
+	});
 	parts_->ground.SetScene(&parts_->host);
 	parts_->ground.StarSkyOpen = [] { return StarSkyPhase() != 0; };
 }

@@ -1,14 +1,19 @@
 // The shell's answers to the widget framework.
 #include "wiring/ui/UiGameHooks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "hud/CharacterWindows.h"
 #include "hud/ChatShell.h"
 #include "hud/IngameWindows.h"
+#include "hud/PlayerMenus.h"
+#include "items/Kestu_GdThing.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "rules/NumberDrawing.h"
@@ -18,7 +23,9 @@
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "wiring/features/skills/SkillsHost.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -57,6 +64,11 @@ public:
 		return component != nullptr && ChatUIHandler() != nullptr && component->Handler == ChatUIHandler();
 	}
 	bool IsChatInputPanel(const TJarvo_GrBasic *element) const override { return IsSecondChatInputBar(element); }
+	// The utensil stall window's icon of the chosen utensil draws no hint.
+	bool HintSuppressed(const TJarvo_GrBasic &element) const override
+	{
+		return Cirva_UtensilStallForm != nullptr && &element == Cirva_UtensilStallForm->CurrentImage;
+	}
 	// The battle manager's mark that the pointer rests on the interface, kept every frame.
 	void SetPointerOverInterface(bool over) override
 	{
@@ -84,7 +96,31 @@ public:
 	void HoverFrameDone(TJarvo_GrBasic *under) override
 	{
 		PopupHoverDone(under);
+		SkillInfoHover(under);
 		CityBuildingInfoHover(under);
+	}
+	// Every press closes the player menu unless it is on one of the menus' buttons or on a
+	// timed-effect icon of kind 27.
+	void BeforePress(TJarvo_HInputDevice &router) override
+	{
+		HidePlayerMenuUnlessHovered(IsEffectIconOfKind27(router.FStopObject));
+	}
+	// A right press on an item lying on the map is the ground's: the main window goes on to
+	// the map press.
+	void AfterRightPress(TJarvo_HInputDevice &router, std::uint8_t, std::int32_t, std::int32_t) override
+	{
+		if (dynamic_cast<const TGdThing *>(router.FFocusedObject) != nullptr) Items().Ground().GroundClicked = true;
+	}
+	// AfterRightRelease keeps the framework's empty step: its one use, ending a pillar's
+	// placement, has no counterpart in this client's pillar editing, whose modes (place,
+	// remove, move; items/Kestu_PillarManage.h) the main window's presses drive.
+
+private:
+	static bool IsEffectIconOfKind27(const TJarvo_GrBasic *element)
+	{
+		if (TimeEffectStatusForm == nullptr || element == nullptr || element->Tag != 27) return false;
+		const auto &icons = TimeEffectStatusForm->Icons;
+		return std::find(icons.begin(), icons.end(), element) != icons.end();
 	}
 };
 

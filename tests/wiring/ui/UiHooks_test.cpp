@@ -7,16 +7,24 @@
 #include <gtest/gtest.h>
 
 #include "battle/TFightManage.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
+#include "hud/IngameWindows.h"
+#include "hud/PlayerMenus.h"
+#include "items/Kestu_GdThing.h"
+#include "items/windows/Hobra_EquipImage.h"
 #include "platform/Audio.h"
+#include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "sound/Pulvi_sound.h"
 #include "support/FixtureSound.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -123,6 +131,82 @@ TEST_F(UiHooksTest, TheBattleManagerKnowsWhetherThePointerRestsOnAWindow)
 		MainInputDevice()->SetMousePos(c.x, c.y);
 		MainUIHandler()->Paint();
 		EXPECT_EQ(FightManage->PointerOnWindow, c.mark);
+	}
+}
+
+// The router's presses on the running client: any press closes the player menu unless it is
+// on one of the menu's items; a right press on an item lying on the map leaves the press to
+// the map, a left one does not.
+TEST_F(UiHooksTest, RouterPressesReachThePlayerMenuAndTheGround)
+{
+	auto *menu = new TPlayerRBForm();
+	MainUIHandler()->AddWindow(menu);
+	ASSERT_EQ(IngameWindows().PlayerMenu, menu);
+	TJarvo_HInputDevice &router = *MainInputDevice();
+	const auto frameAt = [&](std::int32_t x, std::int32_t y) {
+		router.ClearStopObject();
+		router.SetMousePos(x, y);
+		MainUIHandler()->Paint();
+	};
+	menu->OpenFor(7, 3, 400, 300); // one entry, item 7, at (425, 288)
+	frameAt(0, 0);
+	const TJarvo_FixedButton *item = menu->Buttons[7];
+	ASSERT_TRUE(item->Visible);
+	const TPoint at = item->GetScreenPos();
+
+	frameAt(at.X + 2, at.Y + 2);
+	EXPECT_TRUE(router.MouseDown(0, 0, at.X + 2, at.Y + 2));
+	EXPECT_TRUE(menu->Visible) << "a press on its item";
+	frameAt(150, 120);
+	EXPECT_TRUE(router.MouseDown(1, 0, 150, 120));
+	EXPECT_FALSE(menu->Visible) << "a right press on another window";
+
+	TGdThing thing(&Items().Ground(), 5);
+	for (const std::uint8_t button : { 0, 1 }) {
+		SCOPED_TRACE(button == 0 ? "left" : "right");
+		Items().Ground().GroundClicked = false;
+		router.ClearStopObject();
+		router.FStopObject = &thing; // as the scene's paint finds it under the pointer
+		EXPECT_TRUE(router.MouseDown(button, 0, 600, 500));
+		EXPECT_EQ(Items().Ground().GroundClicked, button == 1);
+	}
+	router.ClearStopObject();
+	router.Forget(&thing);
+}
+
+// The utensil stall window's icon of the chosen utensil draws no hint box; another icon of
+// the window draws its own (framed in blue at its top-left corner).
+TEST_F(UiHooksTest, TheUtensilStallsChosenIconDrawsNoHint)
+{
+	auto *stall = new TCirva_UtensilStallForm();
+	MainUIHandler()->AddWindow(stall);
+	ASSERT_EQ(Cirva_UtensilStallForm, stall);
+	stall->Setup("", 300, 200, 300, 300);
+	stall->Visible = true;
+	auto *other = new THobra_EquipImage(stall);
+	struct Case {
+		const char *what;
+		TJarvo_GrBasic *icon;
+		bool drawn;
+	};
+	for (const Case &c :
+	    { Case { "the chosen utensil", stall->CurrentImage, false }, Case { "another icon", other, true } }) {
+		SCOPED_TRACE(c.what);
+		for (TJarvo_GrBasic *icon :
+		    { static_cast<TJarvo_GrBasic *>(stall->CurrentImage), static_cast<TJarvo_GrBasic *>(other) })
+			icon->Visible = icon == c.icon;
+		c.icon->Setup("", 100, 100, 24, 24);
+		c.icon->PixelHitTest = false;
+		c.icon->SetHint("Chair");
+		const UiSurface &surface = MainSurface();
+		ASSERT_TRUE(surface.Usable());
+		std::fill(surface.Bits, surface.Bits + surface.Width * surface.Height, std::uint16_t { 0 });
+		MainInputDevice()->ClearStopObject();
+		MainInputDevice()->SetMousePos(405, 305);
+		MainUIHandler()->Paint();
+		ASSERT_EQ(MainInputDevice()->FStopObject, c.icon);
+		// The box's frame at (screen left - 1, screen top - 26).
+		EXPECT_EQ(surface.Bits[std::size_t(300 - 26) * std::size_t(surface.Width) + 399] == 0x001F, c.drawn);
 	}
 }
 

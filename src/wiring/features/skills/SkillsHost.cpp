@@ -12,6 +12,9 @@
 #include "actors/Kestu_Player.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/skills/SkillNpcViewForm.h"
+#include "features/skills/SkillStudyForm.h"
+#include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillTreeViewForm.h"
 #include "features/skills/SkillsHost.h"
 #include "features/social/FriendTable.h"
@@ -19,6 +22,7 @@
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/Kestu_Connect.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/ItemShell.h"
@@ -114,5 +118,29 @@ ShellSkillsHost gShellSkillsHost;
 } // namespace
 
 void InstallSkillsHost(bool on) { SetSkillsHost(on ? &gShellSkillsHost : nullptr); }
+
+void SkillInfoHover(TJarvo_GrBasic *under)
+{
+	if (under == nullptr) return;
+	const TJarvo_GrBasic *window = under->GetRoot();
+	const TPoint at = under->GetScreenPos();
+	const SkillElementAt element { window->Left, window->Top, at.X - window->Left, at.Y - window->Top, under->Width,
+		under->Tag };
+	if (dynamic_cast<const TSkillTreeButton *>(under) != nullptr) {
+		if (PopInfoForm != nullptr) PopInfoForm->ShowSkillButtonInfo(element);
+	} else if (const auto *cell = dynamic_cast<const TSkillTreeView *>(under)) {
+		if (SkillInfoForm == nullptr) return;
+		if (dynamic_cast<const TSkillNpcViewForm *>(cell->View()) != nullptr)
+			SkillInfoForm->ShowPartnerSkillViewInfo(element);
+		else
+			SkillInfoForm->ShowSkillViewInfo(element);
+	} else if (dynamic_cast<const TSkillStudy *>(under) != nullptr) {
+		if (PopInfoForm == nullptr) return;
+		if (dynamic_cast<const TSkillNpcStudyForm *>(window) != nullptr)
+			PopInfoForm->ShowPartnerSkillStudyInfo(element);
+		else
+			PopInfoForm->ShowSkillStudyInfo(element);
+	}
+}
 
 } // namespace orvel

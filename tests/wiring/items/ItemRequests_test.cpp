@@ -1,0 +1,117 @@
+// Item requests of the running client: the minigame menu (the server's offer 23/254 lists
+// in the main dialogue box the games whose mark flags the player holds, and the line chosen
+// sends the code of the game shown on it, 23/155) and the tactics bag's cells (23/114, 116).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFMark.h"
+#include "items/Hobra_Equip.h"
+#include "net/Kestu_Connect.h"
+#include "net/Kestu_Connect_Recv.h"
+#include "platform/TextCodec.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
+#include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+rMarkRec Mark(std::uint16_t id, std::uint16_t flag)
+{
+	rMarkRec r;
+	r.Id = id;
+	r.FlagNo = flag;
+	return r;
+}
+
+class ItemRequestsTest : public test::WorldWindowTest {
+protected:
+	~ItemRequestsTest() override { net::MaySend = 0; }
+
+	void SetUp() override
+	{
+		// The robot game (first in the menu), the whack-a-mole (sixth), the bees (a mark
+		// without a flag) and the ice cream (its flag not held).
+		test::WriteTable<rMarkRec>(dir, TFMark::Spec,
+		    std::vector<rMarkRec> { Mark(50023, 30), Mark(11001, 31), Mark(13075, 0), Mark(12003, 32) });
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		ConnectAndSignIn(server,
+		    { sample::SampleServerInfoBody(1001, "Sample server"),
+		        sample::PlayerRecordBody(3, sample::SampleOwnCharacter()) });
+		ASSERT_TRUE(Until([] { return Player != nullptr && Player->Id != 0; }));
+	}
+
+	template <class F> bool Until(F done)
+	{
+		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
+	}
+	void Push(const std::string &body)
+	{
+		bool handled = false;
+		net::FConnect->Receiver().Registry().AddHook(
+		    23, net::HookStage::After, [&handled](net::BodyReader &) { handled = true; });
+		server.SendBody(body);
+		ASSERT_TRUE(Until([&] { return handled; }));
+		headless.RunFrames(2);
+	}
+	bool Received(const std::string &bytes)
+	{
+		return Until([&] {
+			return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1)).has_value();
+		});
+	}
+
+	scripted::ScriptedServer server;
+	TStartupLoader loader;
+};
+
+TEST_F(ItemRequestsTest, TheChosenLineSendsTheCodeOfItsGame)
+{
+	Player->SetMarkFlag(30, 1);
+	Player->SetMarkFlag(31, 1);
+	Push("\x17\xFE");
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	ASSERT_TRUE(box->Visible);
+	std::string shown;
+	for (const std::string &line : box->Lines)
+		shown += line;
+	EXPECT_NE(shown.find(platform::Utf8ToBig5("請問要玩哪一種小遊戲")), std::string::npos);
+	ASSERT_EQ(box->ChoiceList->GetCount(), 2);
+	EXPECT_EQ(box->ChoiceList->GetItem(0), platform::Utf8ToBig5("打倒機器人"));
+	EXPECT_EQ(box->ChoiceList->GetItem(1), platform::Utf8ToBig5("打地鼠"));
+	box->TakeChoice(1);
+	EXPECT_TRUE(Received("\x17\x9B\x03")) << "the whack-a-mole's code, not the second game of the table";
+}
+
+// A put keeps the receiving cell a take-out set; a take-out clears both.
+TEST_F(ItemRequestsTest, TheTacticsBagCellsAreClearedByTheirRequests)
+{
+	TEquipManage &equip = Items().Equip();
+	equip.BagSlot = 5;
+	equip.SlotA = 4;
+	equip.SlotB = 8;
+	net::FConnect->SendMessage(23, 114, 0);
+	EXPECT_TRUE(Received("\x17\x72\x05\x04"));
+	EXPECT_EQ(equip.SlotA, 0);
+	EXPECT_EQ(equip.SlotB, 8);
+	equip.SlotA = 3;
+	net::FConnect->SendMessage(23, 116, 0);
+	EXPECT_TRUE(Received("\x17\x74\x08\x03"));
+	EXPECT_EQ(equip.SlotA, 0);
+	EXPECT_EQ(equip.SlotB, 0);
+}
+
+} // namespace
+} // namespace orvel
