@@ -2,6 +2,7 @@
 // their drawing and their tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ struct BalloonLine {
 	std::string Text;
 	std::vector<BalloonIcon> Icons;
 };
-// Lays the text out in lines of 20 columns, at most 60 bytes; a double-byte character
-// that would start in column 20 moves to the next line.
+// How many lines a balloon's frame holds for a text of that many bytes: one up to 20
+// bytes, else one per 20 bytes begun.
+std::size_t BalloonLineCount(std::size_t length);
+// Lays the first 60 bytes out in lines of 20 columns, no more lines than the count; a
+// double-byte character that would start in column 20 moves to the next line, and the lines
+// the text does not reach are left out.
 std::vector<BalloonLine> LayOutBalloon(std::string_view text);
 // The expression code (1..30) of the two bytes at the start of text, 0 when none.
 int ExpressionCodeAt(std::string_view text);

@@ -446,7 +446,7 @@ TEST_P(BalloonTest, FrameAndLines)
 	for (const BalloonLine &l : laid)
 		lines.push_back(l.Text);
 	EXPECT_EQ(lines, c.lines);
-	const BalloonGeometry g = BalloonFrame(laid.size(), c.text.size(), 400, 40, 157);
+	const BalloonGeometry g = BalloonFrame(BalloonLineCount(c.text.size()), c.text.size(), 400, 40, 157);
 	EXPECT_EQ(g.Width, c.width);
 	EXPECT_EQ(g.Height, c.height);
 }
@@ -458,8 +458,17 @@ INSTANTIATE_TEST_SUITE_P(Balloons, BalloonTest,
         BalloonCase { "fifteen", "0123456789abcde", { "0123456789abcde" }, 40, 0 },
         BalloonCase {
             "fortyfive", std::string(45, 'a'), { std::string(20, 'a'), std::string(20, 'a'), "aaaaa" }, 80, 46 },
+        // Only 60 bytes are laid out, but the frame has a line for every 20 bytes begun.
         BalloonCase { "capped", std::string(61, 'b'),
-            { std::string(20, 'b'), std::string(20, 'b'), std::string(20, 'b') }, 80, 46 },
+            { std::string(20, 'b'), std::string(20, 'b'), std::string(20, 'b') }, 80, 69 },
+        BalloonCase { "long", std::string(100, 'e'),
+            { std::string(20, 'e'), std::string(20, 'e'), std::string(20, 'e') }, 80, 92 },
+        // A code starting on the 60th byte is still matched with the byte after it.
+        BalloonCase { "icon on the last byte", std::string(59, 'f') + ":)",
+            { std::string(20, 'f'), std::string(20, 'f'), std::string(19, 'f') + "  " }, 80, 69 },
+        // The line count comes from the length: a character moved on loses the end.
+        BalloonCase { "moved past the count", std::string(19, 'g') + kBig5 + std::string(19, 'g'),
+            { std::string(19, 'g'), kBig5 + std::string(18, 'g') }, 80, 23 },
         BalloonCase { "icon", "hi:)there", { "hi  there" }, 0, 0 },
         // A double-byte character that would start in column 20 moves on; the frame still
         // holds the line it moved to.
