@@ -88,6 +88,8 @@ TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
 	StandHeight = 80;
 	BannerTick = platform::TickCount();
 	PartColour2.fill(4);
+	// The light a player shows as it comes into view, drawn with its first frames on the map.
+	StartAppearLight();
 	AuxFigure = std::make_unique<THuman>(-2);
 	ClearBubble();
 	Feather = std::make_unique<TGodFeather>();
