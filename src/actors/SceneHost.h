@@ -238,9 +238,12 @@ public:
 	// over the caller's list (the draw list asks every frame; empty slots cost nothing).
 	virtual void CampsPresent(std::vector<SceneCampSlot> &) const = 0;
 	virtual void GroundItemsPresent(std::vector<SceneGroundItemSlot> &) const = 0;
-	// The castle maps' battle marker n (0..2, map object codes 9000..9002) standing on its
-	// point of the current map; nullptr while its battle does not run here.
+	// The castle maps' battle marker n (0..2, map object codes 9000..9002) where its walk
+	// took it on the current map; nullptr while its battle does not run here.
 	virtual THuman *BattleMarker(int n) = 0;
+	// Marker n to walk this frame, its walk target set for the current map; nullptr when it
+	// does not walk (the update pass's last two steps).
+	virtual THuman *BattleMarkerToWalk(int n) = 0;
 
 	// ---- Drawing of things other parts own.
 	virtual void DrawGroundObject(std::int32_t) = 0;

@@ -33,6 +33,7 @@ public:
 	void CampsPresent(std::vector<SceneCampSlot> &out) const override { out.clear(); }
 	void GroundItemsPresent(std::vector<SceneGroundItemSlot> &out) const override { out.clear(); }
 	THuman *BattleMarker(int) override { return nullptr; }
+	THuman *BattleMarkerToWalk(int) override { return nullptr; }
 	void DrawGroundObject(std::int32_t) override { }
 	void DrawTile(std::int32_t, std::int32_t) override { }
 	void DrawLocalPlayer(TPlayer &) override { }

@@ -200,6 +200,10 @@ public:
 	{
 		return Ruvo_JoinWarForm != nullptr && Player != nullptr ? Ruvo_JoinWarForm->MarkerOnMap(n, Player->MapNo) : nullptr;
 	}
+	THuman *BattleMarkerToWalk(int n) override
+	{
+		return Ruvo_JoinWarForm != nullptr && Player != nullptr ? Ruvo_JoinWarForm->MarkerToWalk(n, Player->MapNo) : nullptr;
+	}
 	void CampsPresent(std::vector<SceneCampSlot> &out) const override
 	{
 		out.clear();

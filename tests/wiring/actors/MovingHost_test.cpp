@@ -121,6 +121,55 @@ TEST_F(MovingShellTest, RightClicksOnSiegeMarkersOpenTheirMenu)
 	HumManage->SetChosenTarget(-1);
 }
 
+// The update pass walks the markers: the siege marker while the siege is on, the mercenary
+// markers while the summoning window lists a battle, each towards its point of the map
+// when the map has one; elsewhere they keep their own walk target.
+TEST_F(MovingShellTest, TheUpdatePassWalksTheBattleMarkersToTheirPoints)
+{
+	ASSERT_NE(Player, nullptr);
+	test::MarkSceneReady(1);
+	TSummonMercenaryForm summon;
+	TRuvo_JoinWarForm list;
+	SummonMercenaryForm = &summon;
+	Ruvo_JoinWarForm = &list;
+	const std::uint16_t map = Player->MapNo;
+	const auto target = [&list](int n) {
+		const THuman &m = *list.Markers[static_cast<std::size_t>(n)];
+		return std::pair { m.WalkTargetX, m.WalkTargetY };
+	};
+	struct Case {
+		const char *name;
+		std::uint16_t map;
+		std::uint8_t siege;
+		std::uint16_t battles;
+		std::pair<std::int32_t, std::int32_t> siegeAt, firstAt, secondAt;
+	} cases[] = {
+		{ "nothing runs", kSiegeMap, 0, 0, { 7, 7 }, { 7, 7 }, { 7, 7 } },
+		{ "the siege on its map", kSiegeMap, 1, 0, { 523, 366 }, { 7, 7 }, { 7, 7 } },
+		{ "both on the castle city", kSiegeMap, 1, 1, { 523, 366 }, { 523, 366 }, { 590, 330 } },
+		{ "the battles on 10066", 10066, 1, 2, { 7, 7 }, { 752, 588 }, { 824, 555 } },
+		{ "the battles on 10068", 10068, 0, 1, { 7, 7 }, { 787, 571 }, { 866, 533 } },
+		{ "another map", 10001, 1, 1, { 7, 7 }, { 7, 7 }, { 7, 7 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		for (auto &m : list.Markers) {
+			m->MapX = m->WalkTargetX = 7;
+			m->MapY = m->WalkTargetY = 7;
+		}
+		Player->MapNo = c.map;
+		list.SiegeOn = c.siege;
+		summon.MercBattleCount = c.battles;
+		HumManage->UpdateAll();
+		EXPECT_EQ(target(0), c.siegeAt);
+		EXPECT_EQ(target(1), c.firstAt);
+		EXPECT_EQ(target(2), c.secondAt);
+	}
+	Player->MapNo = map;
+	Ruvo_JoinWarForm = nullptr;
+	SummonMercenaryForm = nullptr;
+}
+
 // The player menu's duel button reaches the battle manager: the menu's picked interaction
 // is the one the duel checks, and it is dropped again after the click.
 TEST_F(MovingShellTest, ThePlayerMenusDuelIsApplied)
