@@ -319,6 +319,8 @@ public:
 	// The character's current sprite frame width, 1 without a picture.
 	virtual std::int32_t FrameWidth(const THuman &) const = 0;
 	virtual NpcLabelFrame NpcFrame(const THuman &) const = 0;
+	// The frame of a disguised player's figure in a motion.
+	virtual NpcLabelFrame DisguiseFrame(const THuman &, std::uint8_t motion) const = 0;
 };
 
 // The installed host (the shell installs its own at start-up).

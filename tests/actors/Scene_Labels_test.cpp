@@ -405,6 +405,52 @@ TEST_F(LabelTest, AFightersNameSitsWhiteOnItsSidesPlateOnThePlateMaps)
 	SetSceneHost(&host);
 }
 
+// A disguised player's name stands above the figure it wears, by the record's bytes 56 and
+// 93 alone (a class-4000 NPC's rule is not taken); in a motion above 15 the frame of that
+// motion gives the height when it gives one. With a battle field the label is left to the
+// fighters' rule: a player that is no fighter keeps Top 0.
+TEST_F(LabelTest, ADisguisedPlayersNameStandsOverItsFigure)
+{
+	TPlayers &kim = AddPlayer(1, 7, 300);
+	kim.Name = "Kim";
+	kim.FigureHeight = 90;
+	kim.DisguiseNpc = 1234;
+	struct Case {
+		const char *what;
+		std::uint8_t motion;
+		NpcLabelFrame standing, moved;
+		std::int32_t nameY;
+	} cases[] = {
+		{ "standing", 12, { 0, 0, 0, 30, 40, true }, { 0, 0, 0, 10, 40, true }, 300 - 76 - 10 },
+		{ "in a motion of its own", 20, { 0, 0, 0, 30, 40, true }, { 0, 0, 0, 10, 40, true }, 300 - 96 - 10 },
+		{ "whose frame reads nothing", 20, { 0, 0, 0, 30, 40, true }, {}, 300 - 76 - 10 },
+		{ "of class 4500 by its bytes", 12, { 4500, 1, 0, 30, 40, true }, {}, 300 - 80 - 10 },
+		{ "without a frame", 12, {}, {}, 300 - 90 - 10 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.texts.clear();
+		host.npcFrame = c.standing;
+		host.movedFrame = c.moved;
+		kim.Motion = c.motion;
+		kim.Draw();
+		ASSERT_FALSE(host.texts.empty());
+		EXPECT_EQ(host.texts[0].Y, c.nameY);
+	}
+	struct FieldHost : RecordingSceneHost {
+		bool BattleFieldShown() const override { return true; }
+	} field;
+	field.npcFrame = cases[0].standing;
+	SetSceneHost(&field);
+	kim.Motion = 12;
+	kim.Draw();
+	ASSERT_FALSE(field.texts.empty());
+	EXPECT_EQ(field.texts[0].Y, -10);
+	SetSceneHost(&host);
+	host.npcFrame = {};
+	host.movedFrame = {};
+}
+
 TEST_F(LabelTest, OptionsHideOtherPlayersNamesButNotTheirRank)
 {
 	host.humInfoOff = { 6 };

@@ -90,6 +90,7 @@ public:
 	bool IsTextClean(std::string_view) const override { return true; }
 	std::int32_t FrameWidth(const THuman &) const override { return 1; }
 	NpcLabelFrame NpcFrame(const THuman &) const override { return {}; }
+	NpcLabelFrame DisguiseFrame(const THuman &, std::uint8_t) const override { return {}; }
 };
 
 inline NeutralSceneHost &TheNeutralSceneHost()

@@ -279,6 +279,10 @@ public:
 	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	std::int32_t FrameWidth(const THuman &) const override { return kFigureFrameWidth; }
 	NpcLabelFrame NpcFrame(const THuman &c) const override { return NpcLabelFrameOf(c); }
+	NpcLabelFrame DisguiseFrame(const THuman &c, std::uint8_t motion) const override
+	{
+		return DisguiseLabelFrameOf(c, motion);
+	}
 	bool BattleFieldShown() const override { return FightField != nullptr; }
 	bool SiegeBattle() const override { return FightField != nullptr && FightField->IsCastleSiegeBattle(); }
 	double BattleZoom() const override
