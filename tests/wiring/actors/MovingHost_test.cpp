@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
@@ -266,20 +267,26 @@ TEST_F(MovingShellTest, ADoubleClickOnAPlayerChallengesOnlyDuringTheBattleRoyale
 }
 
 // A click acted on ends the press, so that the held button does not walk on past the
-// character it reached.
+// character it reached; the marks of the last click, a shown vehicle's among them, go.
 TEST_F(MovingShellTest, AClickActedOnEndsThePress)
 {
 	ASSERT_NE(Player, nullptr);
 	ASSERT_NE(FCtrl, nullptr);
 	ASSERT_NE(fMouse, nullptr);
+	ASSERT_NE(TrafficManage, nullptr);
 	test::MarkSceneReady(1);
 	const std::uint8_t inGame = FCtrl->InGame;
 	FCtrl->InGame = 1;
+	Fivra_TTrafficTool &parked = TrafficManage->VehicleAt(1);
+	parked.VehicleShown = 1;
+	parked.Chosen = 1;
 	fMouse->Pressed = 1;
 	HumManage->SetPointedTarget(0);
 	HumManage->ActOnPointedTarget();
 	EXPECT_EQ(fMouse->Pressed, 0);
 	EXPECT_EQ(Player->Chosen, 1);
+	EXPECT_EQ(parked.Chosen, 0);
+	parked.VehicleShown = 0;
 	HumManage->SetChosenTarget(-1);
 	HumManage->SetPointedTarget(-1);
 	FCtrl->InGame = inGame;
