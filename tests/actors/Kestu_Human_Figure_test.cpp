@@ -236,6 +236,17 @@ TEST_F(FigureTest, TheFighterOverlayLayer)
 	other->FightOverlay = 0;
 }
 
+// The plain figure carries its rising word, so a window's preview of it rises too.
+TEST_F(FigureTest, ThePlainFigureCarriesItsRisingWord)
+{
+	Reset(*other);
+	other->StartEffect("LevelUP", 0);
+	clock.Advance(101);
+	other->DrawFigure(0, 1, 0, 255);
+	EXPECT_EQ(other->EffectRise, 10);
+	other->StartEffect("", 0);
+}
+
 TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
 {
 	struct Case {

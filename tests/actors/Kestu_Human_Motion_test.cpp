@@ -158,6 +158,23 @@ TEST_F(MotionTest, ArrivalPoses)
 	}
 }
 
+// A rider on a riding pet takes the mounted motion each frame, on a sky map too while the
+// rider itself does not fly there.
+TEST_F(MotionTest, ARiderOnASkyMapThatDoesNotFlyKeepsItsMountedMotion)
+{
+	for (const bool sky : { false, true }) {
+		SCOPED_TRACE(sky);
+		world.sky = sky;
+		THuman rider(-2);
+		rider.OnRidePet = 1;
+		rider.Standing = 1;
+		rider.Motion = 8 + 3;
+		rider.Update();
+		EXPECT_EQ(rider.Motion, 18 + 3);
+	}
+	world.sky = false;
+}
+
 TEST_F(MotionTest, LocalPlayerStaysNearTheScreenEdge)
 {
 	Player->Id = 77;
