@@ -21,6 +21,7 @@
 #include "gfx/FrameJournal.h"
 #include "platform/Clock.h"
 #include "rules/CharacterRules.h"
+#include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
 
 namespace orvel {
@@ -229,7 +230,8 @@ bool QuietFigure(const TBasePlayer &p)
 	if (p.VehicleState != 0 || p.Vehicle || p.OnRidePet != 0 || p.RidePet || p.Mounted != 0) return false;
 	if (p.TeamState != 0 || !p.OverlayEffect.empty() || p.WaitingShown != 0 || p.LightOn != 0 || p.UseEffectCount != 0)
 		return false;
-	if (p.AppearLight != nullptr && p.AppearLightDone == 0) return false;
+	// The light a player came into view with draws until its last frame has shown.
+	if (p.AppearLight != nullptr && p.AppearLightDone == 0 && p.AppearLight->Active != 0) return false;
 	for (const auto &light : p.ShowLight)
 		if (light != nullptr) return false;
 	if (p.Jumping != 0 || p.FighterState != 0 || p.ActOrder != 0 || p.UtensilInUse != 0 || p.UtensilMark != 0)

@@ -165,6 +165,10 @@ void THumManage::UpdateAll()
 	}
 	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)
 		if (TMapNpc *npc = MapNpc.At(slot)) npc->UpdateAndMove();
+	// The castle maps' battle markers walk to their points like any figure.
+	SceneHost &scene = Scene();
+	for (int n = 0; n < 3; ++n)
+		if (THuman *marker = scene.BattleMarkerToWalk(n)) marker->UpdateAndMove();
 }
 
 } // namespace orvel

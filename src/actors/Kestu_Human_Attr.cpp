@@ -341,12 +341,12 @@ void THuman::SetSkillAttr(std::uint8_t code, std::int32_t value, std::int32_t ex
 {
 	if (FSkill == nullptr || extra < 0 || extra > 65535) return;
 	const auto skillId = static_cast<std::uint16_t>(extra);
-	// An unknown skill changes nothing, where the table's blank record would name slot 0.
-	if (FSkill->IndexOfId(skillId) == 0) return;
+	// A skill the table lacks reads record 0, whose slot (0 for the blank record) takes the
+	// value as the server sent it; a slot beyond the list from a data file is refused.
 	const rSkillRec &rec = FSkill->GetSkillRecord(skillId);
 	ActorWorld &world = ActorsWorld();
 	if (Kind == KindLocalPlayer) {
-		if (Player == nullptr || this != Player || rec.Key < 1 || rec.Key > 500) return;
+		if (Player == nullptr || this != Player || rec.Key > 500) return;
 		auto &entry = Player->LearnedSkills[rec.Key];
 		if (code == 111) {
 			const auto exp = static_cast<std::uint32_t>(value);

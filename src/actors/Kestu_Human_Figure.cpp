@@ -708,9 +708,8 @@ void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32
 	if (world.HumInfoPagesShown()) return;
 	InBath = 0;
 	if (FigureLocalWorkState() == 0 && MapX == 0 && MapY == 0) return;
-	if ((ScreenX == 0 && ScreenY == 0) || ScreenX < -100 || ScreenY < -100 || ScreenX > world.ScreenWidth() + 100
-	    || ScreenY > world.ScreenHeight() + 100)
-		return;
+	// The drawing surface's 800 by 600 and a margin of 100.
+	if ((ScreenX == 0 && ScreenY == 0) || ScreenX < -100 || ScreenY < -100 || ScreenX > 900 || ScreenY > 700) return;
 	if (world.SceneFiguresHidden() && toScene == 1 && !(Kind == KindMapNpc && world.IsSkyMap(true, false))) return;
 	if (BattleRoyaleHidesPlayer(*this) || (FigureIsPlayer(Kind) && world.IsEnemyPlayer(Id))) return;
 	if (GroundKind == kBathGround) InBath = 1;
@@ -823,6 +822,7 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 		if (u.Found && u.ItemId == 39110 && u.PictureNo % 2 != 0)
 			world.DrawPiano(ScreenX - 105, ScreenY - 155, u.Hover);
 	}
+	DrawFloatingNumber();
 	if (PictureFormB == 0) DrawFrontLights();
 }
 
@@ -842,12 +842,16 @@ void THuman::DrawBattleFigure(const FigureOptions &o)
 	DrawBackLights();
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
 	DrawFighterOverlay(o);
+	// A fighter's battle marks come next, unless it has the battle NPC form; no part of this
+	// build says what those marks draw (searched "DrawFightMarks", "fight marks", "battle
+	// mark"), so none are drawn.
 	if (Player == nullptr || Player->PictureFormB == 0) DrawFrontLights();
 }
 
 void THuman::DrawFighterOverlay(const FigureOptions &o)
 {
-	if (FightOverlay == 0 || ActionCode == 8 || Kind == 2 || FigureIsPartner(Kind) || Mining != 0) return;
+	if (FightOverlay == 0 || ActionCode == 8 || !DrawFormTest(true) || Kind == 2 || Kind == 4 || Kind == 24 || Mining != 0)
+		return;
 	const char *family = OverlayLookNo > 5000 ? "005w" : OverlayLookNo > 4000 ? "004w" : nullptr;
 	if (family == nullptr) return;
 	Trole_show *set = RoleShowForPicNo(OverlayLookNo - 1, family);

@@ -174,6 +174,8 @@ void THuman::Interact(bool Report)
 	const ActorWorld &world = ActorsWorld();
 	if (host.PetChoiceShown() || world.MinigameRunning() || host.QuizShown()) return;
 	Chosen = 1;
+	// A held button must not go on walking past the character it reached.
+	host.DropMouseClick();
 	if (HumManage == nullptr || Player == nullptr) return;
 	TPlayer &p = *Player;
 	const bool battle = world.InBattle();
@@ -190,7 +192,6 @@ void THuman::Interact(bool Report)
 	}
 	case KindOtherPlayer: {
 		if (!battle && host.SkillPending()) host.UseSkillOn(2, Id, 0);
-		host.OfferPlayerClick(PlayerClickOffer::BlacklistName, *this);
 		for (const PlayerClickOffer offer :
 		    { PlayerClickOffer::Trade, PlayerClickOffer::PartnerTrade, PlayerClickOffer::UtensilTrade,
 		        PlayerClickOffer::AddFriend, PlayerClickOffer::GmAction1, PlayerClickOffer::GmAction2,
@@ -274,6 +275,10 @@ void THumManage::ClearChosenMarks()
 		if (TPlayers *player = Players.At(slot)) player->Chosen = 0;
 	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot)
 		if (TMapNpc *npc = MapNpc.At(slot)) npc->Chosen = 0;
+	// Camps carry no mark of their own here: a camp is no character of this build.
+	if (TrafficManage != nullptr)
+		for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot)
+			if (TrafficManage->VehicleAt(slot).VehicleShown != 0) TrafficManage->VehicleAt(slot).Chosen = 0;
 }
 
 void THumManage::RightClickTarget()
@@ -281,9 +286,6 @@ void THumManage::RightClickTarget()
 	const ActorWorld &world = ActorsWorld();
 	if (!world.InGame()) return;
 	ClearChosenMarks();
-	if (TrafficManage != nullptr)
-		for (std::size_t slot = 1; slot <= MaxParkedVehicles; ++slot)
-			if (TrafficManage->VehicleAt(slot).VehicleShown != 0) TrafficManage->VehicleAt(slot).Chosen = 0;
 	if (Pointed.Active == 0 || world.MinigameRunning()) return;
 	const std::int32_t code = Pointed.Code;
 	SetChosenTarget(code);

@@ -9,6 +9,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/FigureReplay.h"
 #include "actors/Fivra_RidePet.h"
+#include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
@@ -18,6 +19,7 @@
 #include "data/TFNpc.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "rules/CharacterRules.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -214,12 +216,15 @@ void THuman::Update()
 {
 	const ActorWorld &world = ActorsWorld();
 	const std::uint8_t localWork = LocalWorkState();
-	// 1. The mounted, vehicle and riding-pet poses.
-	if (FreeOrWatching(localWork) && Mounted != 0) MotionSetGroup(*this, 18);
+	// 1. The mounted, vehicle and riding-pet poses; a rider flying over a sky map keeps its own.
+	if (FreeOrWatching(localWork) && Mounted != 0) SetMotion(18);
 	if (VehicleState == 2) MotionSetRidingPose(*this);
-	if (OnRidePet == 1 && RobotForm == 0 && !world.IsSkyMap()) {
-		MotionApplyRidePetPose(*this);
-		if (FreeOrWatching(localWork)) MotionSetGroup(*this, 18);
+	if (OnRidePet == 1 && RobotForm == 0) {
+		const bool flies = IsFlying(HumanRuleView(*this)) && world.IsSkyMap(false, false);
+		if (!flies) {
+			MotionApplyRidePetPose(*this);
+			if (FreeOrWatching(localWork)) SetMotion(18);
+		}
 	}
 	// 2. Speed bonus: the mount's and the vehicle's; a player of the special id range walks
 	// at its own fixed bonus instead.
@@ -272,13 +277,13 @@ void THuman::Update()
 		if (Standing == 0) {
 			takeGround();
 			if (Mounted != 0)
-				MotionSetGroup(*this, 18);
+				SetMotion(18);
 			else if (VehicleState == 2)
 				MotionSetRidingPose(*this);
 			else if (OnRidePet == 1) {
 				if ((WorkState == 0 || localWork == 4) && RobotForm == 0) MotionApplyRidePetPose(*this);
 			} else
-				MotionSetGroup(*this, 8);
+				SetMotion(8);
 			if (!world.MouseWalkHeld()) Standing = 1;
 		}
 		Jumping = 0;

@@ -49,20 +49,30 @@ std::uint8_t NpcWalkMode(const THuman &h)
 	return npc != nullptr ? npc->WalkMode : 0;
 }
 
-// The two grid entries of a position: the cell under it and the one above, counted as
-// rounded-up cells from the grid origin.
+constexpr std::uint32_t kWideNpc = 15166;
+
+// The grid entries of a position: the cell under it and the one above, counted as
+// rounded-up cells from the grid origin; NPC 15166 also takes the 3 by 3 block around
+// its cell and the cell two rows below it.
 void NpcChangeCells(const THuman &h, bool mark)
 {
 	ActorWorld &world = ActorsWorld();
 	const auto ceilCell = [](std::int32_t p) { return p > 0 ? (p + 19) / 20 : -(-p / 20); };
 	const std::int32_t x = ceilCell(h.MapX - world.GridOriginX());
 	const std::int32_t y = ceilCell(h.MapY - world.GridOriginY());
-	for (const std::int32_t row : { y - 1, y }) {
-		const std::int32_t entry = world.WalkEntry(x, row);
-		if (entry < 0) continue;
+	const auto change = [&](std::int32_t column, std::int32_t row) {
+		const std::int32_t entry = world.WalkEntry(column, row);
+		if (entry < 0) return;
 		const auto value = static_cast<std::uint8_t>(mark ? (entry | 4) : (entry & ~4));
-		world.SetWalkEntry(x, row, value);
-	}
+		world.SetWalkEntry(column, row, value);
+	};
+	change(x, y - 1);
+	change(x, y);
+	if (h.Id != kWideNpc) return;
+	for (std::int32_t column = x - 1; column <= x + 1; ++column)
+		for (std::int32_t row = y - 1; row <= y + 1; ++row)
+			change(column, row);
+	change(x, y + 2);
 }
 
 bool NpcPresent(const THuman &h) { return h.CountdownState != 2 && h.CountdownState != 4; }

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "actors/MovingHost.h"
 #include "actors/WalkingHost.h"
 #include "net/Kestu_Connect.h"
+#include "rules/MapNumberRules.h"
 #include "platform/Clock.h"
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
@@ -86,6 +88,8 @@ TBasePlayer::TBasePlayer(std::int32_t mapObjectCode)
 	StandHeight = 80;
 	BannerTick = platform::TickCount();
 	PartColour2.fill(4);
+	// The light a player shows as it comes into view, drawn with its first frames on the map.
+	StartAppearLight();
 	AuxFigure = std::make_unique<THuman>(-2);
 	ClearBubble();
 	Feather = std::make_unique<TGodFeather>();
@@ -143,7 +147,17 @@ TPlayers::TPlayers(std::int32_t slot)
 	PartnerSlot.MakeOnUse(slot);
 }
 
-void TPlayers::Clicked() { }
+void TPlayers::Clicked()
+{
+	MovingHost &host = MovingHosts();
+	// During the battle royale a click on a player is a challenge, not a chat choice.
+	if (Player != nullptr && IsBrMap(Player->MapNo) && host.BattleRoyaleState() == 1) {
+		if (!host.BattleEntryHeld()) host.ChallengeClickedPlayer();
+		return;
+	}
+	host.SetWhisperTarget(Id);
+	host.OfferPlayerClick(PlayerClickOffer::BlacklistName, *this);
+}
 
 Fivra_TTrafficTool::Fivra_TTrafficTool(std::int32_t mapObjectCode)
     : TBasePlayer(mapObjectCode)

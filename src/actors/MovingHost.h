@@ -87,6 +87,11 @@ public:
 	virtual void HotKeyToSelf() = 0;
 	virtual void HotKeyToTarget(THuman &) = 0;
 	virtual void OfferPlayerClick(PlayerClickOffer, THuman &) = 0;
+	// A double click on another player: the battle manager's PK challenge on the chosen
+	// player, held back while a battle is being entered; the chat bar in use whispers to it.
+	virtual bool BattleEntryHeld() const = 0;
+	virtual void ChallengeClickedPlayer() = 0;
+	virtual void SetWhisperTarget(std::uint32_t) = 0;
 	// The battle manager's duel and battle against an NPC, and the fight with an own partner.
 	virtual void OfferNpcBattle(THuman &) = 0;
 	virtual void OfferPartnerFight(THuman &) = 0;
@@ -95,7 +100,7 @@ public:
 	virtual void GreetPartner(THuman &, bool) = 0; // the story box shows the partner; true: "Captain?"
 	virtual void AskToRide(std::uint8_t, THuman &) = 0;
 	virtual void OpenTargetMenu(std::uint32_t, std::uint8_t) = 0; // target id, menu kind
-	virtual void DropMouseClick() = 0; // a menu opening ends the press that opened it
+	virtual void DropMouseClick() = 0; // a click acted on or a menu opening ends its press
 	virtual bool InCityWar() const = 0;
 	// Asks to enter the house of a camp (its owner and item) and waits for the answer.
 	virtual void OpenCampHouse(std::int32_t OwnerId, std::uint16_t ItemId) = 0;

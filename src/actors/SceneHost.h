@@ -238,9 +238,12 @@ public:
 	// over the caller's list (the draw list asks every frame; empty slots cost nothing).
 	virtual void CampsPresent(std::vector<SceneCampSlot> &) const = 0;
 	virtual void GroundItemsPresent(std::vector<SceneGroundItemSlot> &) const = 0;
-	// The castle maps' battle marker n (0..2, map object codes 9000..9002) standing on its
-	// point of the current map; nullptr while its battle does not run here.
+	// The castle maps' battle marker n (0..2, map object codes 9000..9002) where its walk
+	// took it on the current map; nullptr while its battle does not run here.
 	virtual THuman *BattleMarker(int n) = 0;
+	// Marker n to walk this frame, its walk target set for the current map; nullptr when it
+	// does not walk (the update pass's last two steps).
+	virtual THuman *BattleMarkerToWalk(int n) = 0;
 
 	// ---- Drawing of things other parts own.
 	virtual void DrawGroundObject(std::int32_t) = 0;
@@ -316,6 +319,8 @@ public:
 	// The character's current sprite frame width, 1 without a picture.
 	virtual std::int32_t FrameWidth(const THuman &) const = 0;
 	virtual NpcLabelFrame NpcFrame(const THuman &) const = 0;
+	// The frame of a disguised player's figure in a motion.
+	virtual NpcLabelFrame DisguiseFrame(const THuman &, std::uint8_t motion) const = 0;
 };
 
 // The installed host (the shell installs its own at start-up).

@@ -2,6 +2,7 @@
 // their drawing and their tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,10 +15,16 @@ namespace orvel {
 // The height of an NPC's name above its feet from its picture's frame; 0 when no rule
 // gives a positive value.
 std::int32_t NpcLabelHeight(const NpcLabelFrame &frame);
-// The frame a character's label height is read from: the class-4000/5000 bodies, else the
-// "001" family member of its NPC's picture (its disguise's for a player), frame 0 of its
-// motion (motion 0 for a disguise).
+// The frame a figure's label height is read from: the class-4000/5000 bodies, else the
+// "001" family member of its NPC's picture (its disguise's when it wears one), frame 0 of
+// its motion (motion 0 for a player).
 NpcLabelFrame NpcLabelFrameOf(const THuman &c);
+// The height by the NPC record's bytes 56 and 93 alone (the class rule left out); 0 when
+// no rule gives a positive value.
+std::int32_t NpcLabelHeightByBytes(const NpcLabelFrame &frame);
+// The frame of the figure a disguised player wears: the record's picture in its "001"
+// family member (or "001" itself) in the motion given; not read for a picture code 0.
+NpcLabelFrame DisguiseLabelFrameOf(const THuman &c, std::uint8_t motion);
 // The fixed moves of some NPC numbers' labels (negative: higher).
 std::int32_t NpcLabelCorrection(std::uint32_t npcNo);
 // "[" + the first two characters of the home server's name + "]" + the name, with the
@@ -37,8 +44,12 @@ struct BalloonLine {
 	std::string Text;
 	std::vector<BalloonIcon> Icons;
 };
-// Lays the text out in lines of 20 columns, at most 60 bytes; a double-byte character
-// that would start in column 20 moves to the next line.
+// How many lines a balloon's frame holds for a text of that many bytes: one up to 20
+// bytes, else one per 20 bytes begun.
+std::size_t BalloonLineCount(std::size_t length);
+// Lays the first 60 bytes out in lines of 20 columns, no more lines than the count; a
+// double-byte character that would start in column 20 moves to the next line, and the lines
+// the text does not reach are left out.
 std::vector<BalloonLine> LayOutBalloon(std::string_view text);
 // The expression code (1..30) of the two bytes at the start of text, 0 when none.
 int ExpressionCodeAt(std::string_view text);

@@ -59,22 +59,30 @@ int ExpressionCodeAt(std::string_view text)
 	return 0;
 }
 
+std::size_t BalloonLineCount(std::size_t length)
+{
+	if (8 * length <= 160) return 1;
+	return length / kBalloonColumns + (length % kBalloonColumns != 0 ? 1 : 0);
+}
+
 std::vector<BalloonLine> LayOutBalloon(std::string_view text)
 {
 	std::vector<BalloonLine> lines;
-	const std::size_t length = std::min(text.size(), kBalloonBytes);
+	const std::size_t count = BalloonLineCount(text.size());
+	const std::size_t reach = std::min(text.size(), kBalloonBytes);
 	std::size_t p = 0; // 0-based byte position
-	while (p < length) {
+	while (lines.size() < count && p < reach) {
 		BalloonLine line;
 		int c = 1;
-		while (p < length && c <= kBalloonColumns) {
+		while (p < reach && c <= kBalloonColumns) {
 			const auto b = static_cast<unsigned char>(text[p]);
 			if (IsLeadByte(b)) {
 				if (c % kBalloonColumns == 0) break;
 				line.Text += text.substr(p, 2);
 				p += 2;
 				c += 2;
-			} else if (const int code = ExpressionCodeAt(text.substr(p, std::min<std::size_t>(2, length - p)))) {
+			} else if (const int code = ExpressionCodeAt(text.substr(p, 2))) {
+				// The pair may start on the last byte shown and end past it.
 				line.Icons.push_back({ code, c });
 				line.Text += "  ";
 				p += 2;
@@ -94,16 +102,16 @@ BalloonGeometry BalloonFrame(
     std::size_t lines, std::size_t length, std::int32_t screenX, std::int32_t frameWidth, std::int32_t anchorY)
 {
 	BalloonGeometry g;
-	const auto bytes = static_cast<std::int32_t>(std::min(length, kBalloonBytes));
-	const std::int32_t w = std::min(8 * bytes, 160);
+	const std::size_t wide = 8 * length;
+	const auto w = static_cast<std::int32_t>(std::min<std::size_t>(wide, 160));
 	const std::int32_t c = screenX - frameWidth / 2 + 15;
 	g.BoxX = c - w / 2;
 	g.FrameLeft = c - 55;
 	g.FrameTop = anchorY - 10;
-	if (8 * bytes > 80 && 8 * bytes <= 160) {
+	if (wide > 80 && wide <= 160) {
 		g.FrameLeft = g.BoxX - 15;
-		g.Width = static_cast<std::uint16_t>(8 * bytes - 80);
-	} else if (8 * bytes > 160) {
+		g.Width = static_cast<std::uint16_t>(wide - 80);
+	} else if (wide > 160) {
 		g.Width = 80;
 		g.FrameLeft = g.BoxX - 15;
 		g.Height = static_cast<std::uint16_t>((std::max<std::size_t>(lines, 1) - 1) * kLineStep);
@@ -156,19 +164,20 @@ void TBasePlayer::DrawBubble()
 		BubbleTick = 0;
 		BubbleBlink = BubbleBlink == 0 ? 1 : 0;
 	}
-	// Laid out first, so the frame holds every line that shows (at most 60 bytes).
+	// The frame's lines come from the length alone; only the first 60 bytes are laid out,
+	// the lines they do not reach stay empty.
 	const std::vector<BalloonLine> lines = LayOutBalloon(BubbleText);
+	const std::size_t lineCount = BalloonLineCount(BubbleText.size());
 	const std::int32_t frameWidth = host.FrameWidth(*this);
-	const BalloonGeometry g = BalloonFrame(lines.size(), BubbleText.size(), ScreenX, frameWidth, BubbleAnchorY);
+	const BalloonGeometry g = BalloonFrame(lineCount, BubbleText.size(), ScreenX, frameWidth, BubbleAnchorY);
 	BubbleBoxX = g.BoxX;
 	BubbleWidth = g.Width;
 	BubbleHeight = g.Height;
 	if (pic >= 0)
 		DrawFramePieces(host, pic, g.FrameLeft, g.FrameTop, BubbleWidth, BubbleHeight, ScreenX - frameWidth / 2 + 10);
-	const auto count = static_cast<std::int32_t>(lines.size());
-	for (std::int32_t i = 0; i < count; ++i) {
-		const BalloonLine &line = lines[static_cast<std::size_t>(i)];
-		const std::int32_t y = BubbleAnchorY - (count - 1 - i) * kLineStep;
+	for (std::size_t i = 0; i < lines.size(); ++i) {
+		const BalloonLine &line = lines[i];
+		const std::int32_t y = BubbleAnchorY - static_cast<std::int32_t>(lineCount - 1 - i) * kLineStep;
 		for (const BalloonIcon &icon : line.Icons)
 			if (const std::int32_t face = host.PicIndex("icon_expre_" + std::to_string(icon.Code)); face >= 0)
 				host.DrawPicRect(

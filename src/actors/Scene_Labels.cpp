@@ -124,19 +124,45 @@ void DrawBattleName(
 
 } // namespace
 
-std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
+std::int32_t NpcLabelHeightByBytes(const NpcLabelFrame &f)
 {
 	if (!f.Read) return 0;
 	std::int32_t h = 0;
-	if (f.ClassCode >= 4000 && f.ClassCode <= 5999)
-		h = 128 - f.FrameTop - 22;
-	else if (f.Byte56 == 0 && f.Byte93 == 0)
+	if (f.Byte56 == 0 && f.Byte93 == 0)
 		h = 128 - f.FrameTop - 22;
 	else if (f.Byte56 == 0 && f.Byte93 == 1)
 		h = 256 - f.FrameTop - 90;
 	else if (f.Byte56 == 1)
 		h = 2 * f.FrameHeight;
 	return h > 0 ? h : 0;
+}
+
+std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
+{
+	if (f.Read && f.ClassCode >= 4000 && f.ClassCode <= 5999) {
+		const std::int32_t h = 128 - f.FrameTop - 22;
+		return h > 0 ? h : 0;
+	}
+	return NpcLabelHeightByBytes(f);
+}
+
+NpcLabelFrame DisguiseLabelFrameOf(const THuman &c, std::uint8_t motion)
+{
+	NpcLabelFrame f;
+	if (FNpc == nullptr || c.DisguiseNpc == 0) return f;
+	const rNpcRec &record = FNpc->GetNpcRecord(c.DisguiseNpc);
+	f.ClassCode = record.ClassCode;
+	f.Byte56 = record.Byte56;
+	f.Byte93 = record.Byte93;
+	const std::int32_t picture = record.PicWord;
+	if (picture == 0) return f;
+	Trole_show *set = RoleShowForPicNo(picture, "001");
+	if (set == nullptr) set = FindSpriteSet("001");
+	if (set == nullptr || !set->ReadFrame(picture, 0, motion)) return f;
+	f.FrameTop = set->FrameTop;
+	f.FrameHeight = set->FrameHeight;
+	f.Read = true;
+	return f;
 }
 
 NpcLabelFrame NpcLabelFrameOf(const THuman &c)
@@ -231,15 +257,21 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	std::int32_t labelX = ScreenX;
 	std::int32_t top = 0;
 	const std::uint32_t npcNo = DisguiseNpc != 0 ? DisguiseNpc : Id;
-	if (LabelsIsPlayerKind(Kind)) {
+	// On the battle field the fighters' own rule below places the label.
+	if (host.BattleFieldShown()) {
+	} else if (LabelsIsPlayerKind(Kind)) {
 		top = ScreenY - FigureHeight - RiderLift;
 		if (DisguiseNpc != 0)
-			if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) {
-				std::int32_t h = NpcLabelHeight(f);
+			if (const NpcLabelFrame f = host.DisguiseFrame(*this, 0); f.Read) {
+				std::int32_t h = NpcLabelHeightByBytes(f);
 				// Castle guards and defenders stand taller than their pictures.
 				if (f.Byte56 == 0 && f.Byte93 == 1
 				    && (host.IsCityGuardNpc(DisguiseNpc) || host.IsCastleDefenceNpc(DisguiseNpc)))
 					h = host.IsCastleGateNpc(DisguiseNpc) ? 96 : 126;
+				// A motion of its own (above the standing ones) has a frame of its own.
+				if (Motion > 15)
+					if (const std::int32_t moved = NpcLabelHeightByBytes(host.DisguiseFrame(*this, Motion)); moved > 0)
+						h = moved;
 				top = ScreenY - h - RiderLift;
 			}
 	} else {

@@ -13,6 +13,7 @@
 #include "gfx/FrameJournal.h"
 #include "support/JournaledBuffer.h"
 #include "world/FrameClock.h"
+#include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
 
 namespace orvel::test {
@@ -67,6 +68,7 @@ protected:
 		p.Motion = 12;
 		p.Standing = 1;
 		p.FrameClock = platform::Now();
+		if (p.AppearLight) p.AppearLight->Active = 0; // long in view: the light it came with has run
 	}
 	void SetUp() override
 	{
@@ -210,6 +212,23 @@ TEST_F(FigureReplayTest, AFigureBackInTheViewIsDrawnThere)
 	EXPECT_FALSE(Frame()); // drawn where it stands, and stepped: it was due
 	EXPECT_EQ(buffer.screen, Drawn());
 	for (int i = 0; i < 3; ++i)
+		Frame();
+	EXPECT_TRUE(Frame());
+	EXPECT_EQ(buffer.screen, Drawn());
+}
+
+// A player just come into view draws its light over it each frame, so its draws are not
+// taken until the light has shown its last frame.
+TEST_F(FigureReplayTest, AFigureIsDrawnWhileItsAppearLightRuns)
+{
+	other->StartAppearLight();
+	for (int i = 0; i < 5; ++i)
+		EXPECT_FALSE(Frame()) << i;
+	for (int i = 0; i < 200 && other->AppearLight->Active != 0; ++i)
+		Frame();
+	ASSERT_EQ(other->AppearLight->Active, 0);
+	other->FrameClock = platform::Now(); // no step in these frames
+	for (int i = 0; i < 4; ++i)
 		Frame();
 	EXPECT_TRUE(Frame());
 	EXPECT_EQ(buffer.screen, Drawn());

@@ -195,11 +195,14 @@ TEST_F(AttrTest, SkillLevelNoticesAndUnknownSkills)
 	player->SetAttr(111, 0x01020304, 11001);
 	EXPECT_EQ(player->LearnedSkills[3][1], 4);
 	EXPECT_EQ(player->LearnedSkills[3][4], 1);
-	// A skill the table lacks writes nothing, not even record 0's slot.
-	const auto before = player->LearnedSkills;
+	// A skill the table lacks reads the blank record 0: its slot 0 takes the level and the
+	// experience, and no other slot changes.
+	auto expected = player->LearnedSkills;
+	expected[0] = { 5, 7, 0, 0, 0 };
 	player->SetAttr(110, 5, 12345);
-	player->SetAttr(111, 5, 12345);
-	EXPECT_EQ(player->LearnedSkills, before);
+	player->SetAttr(111, 7, 12345);
+	EXPECT_EQ(player->LearnedSkills, expected);
+	EXPECT_EQ(world.notices.back(), "Learned:  3000");
 }
 
 class AttrRoutesTest : public AttrTest {

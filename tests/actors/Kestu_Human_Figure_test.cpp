@@ -67,6 +67,7 @@ protected:
 		Write("009_a01", { { 1, 'S' }, { 3, 'c' } });
 		Write("004", { { 1, 'B' }, { 12, 'W' } });
 		Write("004h", { { 2, 'H' } });
+		Write("004w", { { 1, 'O' } });
 		Write("001", { { 5, 'V' } });
 		MakeCatalogue();
 		player->Id = 1;
@@ -195,6 +196,55 @@ TEST_F(FigureTest, TheFormByPlaceBathAndBattle)
 	other->Motion = 13; // facing 5
 	Drawn(*other);
 	EXPECT_EQ(other->InBath, 1);
+}
+
+// In a battle a fighter's overlay layer ("004w" for looks 4001 to 5000) is drawn with its
+// body (whose sets this fixture leaves out), but not for another player or a partner of kind 4 or 24, not in the standing
+// action, and not in a robot-like form.
+TEST_F(FigureTest, TheFighterOverlayLayer)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t kind, action, robot;
+		std::string drawn;
+	} cases[] = {
+		{ "a fighter of kind 14", 14, 0, 0, "O" },
+		{ "a fighter of kind 6", 6, 0, 0, "O" },
+		{ "standing", 14, 8, 0, "" },
+		{ "another player", 2, 0, 0, "B" },
+		{ "a partner", 4, 0, 0, "" },
+		{ "a partner fighter of kind 24", 24, 0, 0, "" },
+		{ "in the robot form", 14, 0, 1, "" },
+	};
+	player->WorkState = 2;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Reset(*other);
+		other->Kind = c.kind;
+		other->ActionCode = c.action;
+		other->FightOverlay = 1;
+		other->OverlayLookNo = 4002;
+		other->RobotForm = c.robot;
+		other->EquipSlotAt(12).ItemId = c.robot != 0 ? 19023 : 0; // a robot part worn
+		player->FightState = 2;
+		EXPECT_EQ(Drawn(*other), c.drawn);
+	}
+	player->WorkState = 0;
+	player->FightState = 0;
+	other->RobotForm = 0;
+	other->EquipSlotAt(12).ItemId = 0;
+	other->FightOverlay = 0;
+}
+
+// The plain figure carries its rising word, so a window's preview of it rises too.
+TEST_F(FigureTest, ThePlainFigureCarriesItsRisingWord)
+{
+	Reset(*other);
+	other->StartEffect("LevelUP", 0);
+	clock.Advance(101);
+	other->DrawFigure(0, 1, 0, 255);
+	EXPECT_EQ(other->EffectRise, 10);
+	other->StartEffect("", 0);
 }
 
 TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)

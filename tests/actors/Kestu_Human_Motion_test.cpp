@@ -132,16 +132,22 @@ TEST_F(MotionTest, ArrivalPoses)
 		bool walkHeld;
 		std::uint8_t motion;
 		std::uint8_t standing;
+		std::uint8_t fighterState = 0, action = 0, before = 4;
 	};
 	const Case cases[] = {
 		{ "mounted", 1, false, 18 + 4, 1 },
 		{ "on foot", 0, false, 8 + 4, 1 },
 		{ "walk button held", 0, true, 8 + 4, 0 },
+		// The standing pose is set by the motion's own rules: a fighter in its one-shot
+		// motion keeps it.
+		{ "a fighter's one-shot motion", 0, false, 27, 1, 7, 26, 27 },
 	};
 	for (const Case &c : cases) {
 		THuman walker(-2);
 		walker.Standing = 0;
-		walker.Motion = 4;
+		walker.Motion = c.before;
+		walker.ActionCode = c.action;
+		walker.FighterState = c.fighterState;
 		walker.Mounted = c.mounted;
 		world.walkHeld = c.walkHeld;
 		walker.WalkTargetX = walker.MapX + 1;
@@ -150,6 +156,23 @@ TEST_F(MotionTest, ArrivalPoses)
 		EXPECT_EQ(walker.Motion, c.motion) << c.what;
 		EXPECT_EQ(walker.Standing, c.standing) << c.what;
 	}
+}
+
+// A rider on a riding pet takes the mounted motion each frame, on a sky map too while the
+// rider itself does not fly there.
+TEST_F(MotionTest, ARiderOnASkyMapThatDoesNotFlyKeepsItsMountedMotion)
+{
+	for (const bool sky : { false, true }) {
+		SCOPED_TRACE(sky);
+		world.sky = sky;
+		THuman rider(-2);
+		rider.OnRidePet = 1;
+		rider.Standing = 1;
+		rider.Motion = 8 + 3;
+		rider.Update();
+		EXPECT_EQ(rider.Motion, 18 + 3);
+	}
+	world.sky = false;
 }
 
 TEST_F(MotionTest, LocalPlayerStaysNearTheScreenEdge)

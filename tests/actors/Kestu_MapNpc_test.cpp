@@ -226,6 +226,29 @@ TEST_F(MapNpcTest, CountdownsAndTheFixedRules)
 	EXPECT_EQ(npc.CountdownState, 4);
 }
 
+// An NPC marks the cell under it and the one above; NPC 15166 its 3 by 3 block and the
+// cell two rows below its own, ten cells, and leaves them all again.
+TEST_F(MapNpcTest, TheWideNpcMarksTenCells)
+{
+	const auto marked = [this] {
+		std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+		for (std::int32_t c = 0; c <= 12; ++c)
+			for (std::int32_t r = 0; r <= 12; ++r)
+				if ((world.WalkEntry(c, r) & 4) != 0) cells.emplace_back(c, r);
+		return cells;
+	};
+	TMapNpc &npc = Npc(1, 1, 105, 105); // cell 6, 6
+	npc.MarkNpcCells();
+	EXPECT_EQ(marked(), (std::vector<std::pair<std::int32_t, std::int32_t>> { { 6, 5 }, { 6, 6 } }));
+	npc.UnmarkNpcCells();
+	npc.Id = 15166;
+	npc.MarkNpcCells();
+	EXPECT_EQ(marked(), (std::vector<std::pair<std::int32_t, std::int32_t>> { { 5, 5 }, { 5, 6 }, { 5, 7 },
+	                        { 6, 5 }, { 6, 6 }, { 6, 7 }, { 6, 8 }, { 7, 5 }, { 7, 6 }, { 7, 7 } }));
+	npc.UnmarkNpcCells();
+	EXPECT_TRUE(marked().empty());
+}
+
 TEST_F(MapNpcTest, StayingNpcsAndTypeNineKeepTheirMarks)
 {
 	TMapNpc &npc = Npc(1, 1, 105, 105);

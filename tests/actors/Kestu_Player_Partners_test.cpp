@@ -41,6 +41,27 @@ protected:
 	ScriptedRandomWorld random;
 };
 
+// A player comes into view with the "S10882" light at its feet, which runs its frames once.
+TEST_F(PartnerTest, APlayerComesIntoViewWithItsLight)
+{
+	TPlayers &p = Players.Make(6);
+	p.ScreenX = 300;
+	p.ScreenY = 200;
+	ASSERT_NE(p.AppearLight, nullptr);
+	EXPECT_EQ(p.AppearLight->PicName, "S10882");
+	EXPECT_EQ(p.AppearLight->Interval, 200);
+	p.StepAppearLight();
+	EXPECT_EQ(p.AppearLight->X, 300);
+	EXPECT_EQ(p.AppearLight->Y, 185);
+	int frames = 1;
+	for (; p.AppearLight->Active != 0 && frames < 100; ++frames) {
+		clock.Advance(201);
+		p.StepAppearLight();
+	}
+	EXPECT_EQ(frames, 11); // ten frames, each more than 200 ms
+	Players.Free(6);
+}
+
 TEST_F(PartnerTest, SlotSearches)
 {
 	for (std::size_t s = 1; s <= 10; ++s)

@@ -96,6 +96,11 @@ public:
 	std::string ServerName(std::uint16_t n) const override { return n == 7 ? "Harbor" : "Server"; }
 	std::int32_t FrameWidth(const THuman &) const override { return frameWidth; }
 	NpcLabelFrame NpcFrame(const THuman &) const override { return npcFrame; }
+	// The disguise's frame by motion: the standing one, and the one of motions above 15.
+	NpcLabelFrame DisguiseFrame(const THuman &, std::uint8_t motion) const override
+	{
+		return motion > 15 ? movedFrame : npcFrame;
+	}
 	SceneCity *City() override { return city; }
 
 	void Note(std::string line) { calls.push_back(std::move(line)); }
@@ -112,6 +117,7 @@ public:
 	std::uint8_t playerMode = 1, partnerMode = 1;
 	std::int32_t frameWidth = 1;
 	NpcLabelFrame npcFrame;
+	NpcLabelFrame movedFrame;
 	std::map<std::int32_t, SceneCamp> camps;
 	std::map<std::int32_t, SceneGroundItem> items;
 	std::map<std::string, std::int32_t> pictures;

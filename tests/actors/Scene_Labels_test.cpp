@@ -405,6 +405,52 @@ TEST_F(LabelTest, AFightersNameSitsWhiteOnItsSidesPlateOnThePlateMaps)
 	SetSceneHost(&host);
 }
 
+// A disguised player's name stands above the figure it wears, by the record's bytes 56 and
+// 93 alone (a class-4000 NPC's rule is not taken); in a motion above 15 the frame of that
+// motion gives the height when it gives one. With a battle field the label is left to the
+// fighters' rule: a player that is no fighter keeps Top 0.
+TEST_F(LabelTest, ADisguisedPlayersNameStandsOverItsFigure)
+{
+	TPlayers &kim = AddPlayer(1, 7, 300);
+	kim.Name = "Kim";
+	kim.FigureHeight = 90;
+	kim.DisguiseNpc = 1234;
+	struct Case {
+		const char *what;
+		std::uint8_t motion;
+		NpcLabelFrame standing, moved;
+		std::int32_t nameY;
+	} cases[] = {
+		{ "standing", 12, { 0, 0, 0, 30, 40, true }, { 0, 0, 0, 10, 40, true }, 300 - 76 - 10 },
+		{ "in a motion of its own", 20, { 0, 0, 0, 30, 40, true }, { 0, 0, 0, 10, 40, true }, 300 - 96 - 10 },
+		{ "whose frame reads nothing", 20, { 0, 0, 0, 30, 40, true }, {}, 300 - 76 - 10 },
+		{ "of class 4500 by its bytes", 12, { 4500, 1, 0, 30, 40, true }, {}, 300 - 80 - 10 },
+		{ "without a frame", 12, {}, {}, 300 - 90 - 10 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.texts.clear();
+		host.npcFrame = c.standing;
+		host.movedFrame = c.moved;
+		kim.Motion = c.motion;
+		kim.Draw();
+		ASSERT_FALSE(host.texts.empty());
+		EXPECT_EQ(host.texts[0].Y, c.nameY);
+	}
+	struct FieldHost : RecordingSceneHost {
+		bool BattleFieldShown() const override { return true; }
+	} field;
+	field.npcFrame = cases[0].standing;
+	SetSceneHost(&field);
+	kim.Motion = 12;
+	kim.Draw();
+	ASSERT_FALSE(field.texts.empty());
+	EXPECT_EQ(field.texts[0].Y, -10);
+	SetSceneHost(&host);
+	host.npcFrame = {};
+	host.movedFrame = {};
+}
+
 TEST_F(LabelTest, OptionsHideOtherPlayersNamesButNotTheirRank)
 {
 	host.humInfoOff = { 6 };
@@ -446,7 +492,7 @@ TEST_P(BalloonTest, FrameAndLines)
 	for (const BalloonLine &l : laid)
 		lines.push_back(l.Text);
 	EXPECT_EQ(lines, c.lines);
-	const BalloonGeometry g = BalloonFrame(laid.size(), c.text.size(), 400, 40, 157);
+	const BalloonGeometry g = BalloonFrame(BalloonLineCount(c.text.size()), c.text.size(), 400, 40, 157);
 	EXPECT_EQ(g.Width, c.width);
 	EXPECT_EQ(g.Height, c.height);
 }
@@ -458,8 +504,17 @@ INSTANTIATE_TEST_SUITE_P(Balloons, BalloonTest,
         BalloonCase { "fifteen", "0123456789abcde", { "0123456789abcde" }, 40, 0 },
         BalloonCase {
             "fortyfive", std::string(45, 'a'), { std::string(20, 'a'), std::string(20, 'a'), "aaaaa" }, 80, 46 },
+        // Only 60 bytes are laid out, but the frame has a line for every 20 bytes begun.
         BalloonCase { "capped", std::string(61, 'b'),
-            { std::string(20, 'b'), std::string(20, 'b'), std::string(20, 'b') }, 80, 46 },
+            { std::string(20, 'b'), std::string(20, 'b'), std::string(20, 'b') }, 80, 69 },
+        BalloonCase { "long", std::string(100, 'e'),
+            { std::string(20, 'e'), std::string(20, 'e'), std::string(20, 'e') }, 80, 92 },
+        // A code starting on the 60th byte is still matched with the byte after it.
+        BalloonCase { "icon on the last byte", std::string(59, 'f') + ":)",
+            { std::string(20, 'f'), std::string(20, 'f'), std::string(19, 'f') + "  " }, 80, 69 },
+        // The line count comes from the length: a character moved on loses the end.
+        BalloonCase { "moved past the count", std::string(19, 'g') + kBig5 + std::string(19, 'g'),
+            { std::string(19, 'g'), kBig5 + std::string(18, 'g') }, 80, 23 },
         BalloonCase { "icon", "hi:)there", { "hi  there" }, 0, 0 },
         // A double-byte character that would start in column 20 moves on; the frame still
         // holds the line it moved to.

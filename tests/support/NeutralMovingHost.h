@@ -32,6 +32,9 @@ public:
 	void HotKeyToSelf() override { }
 	void HotKeyToTarget(THuman &) override { }
 	void OfferPlayerClick(PlayerClickOffer, THuman &) override { }
+	bool BattleEntryHeld() const override { return false; }
+	void ChallengeClickedPlayer() override { }
+	void SetWhisperTarget(std::uint32_t) override { }
 	void OfferNpcBattle(THuman &) override { }
 	void OfferPartnerFight(THuman &) override { }
 	void OfferSiegeMarker(THuman &) override { }

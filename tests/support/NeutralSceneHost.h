@@ -33,6 +33,7 @@ public:
 	void CampsPresent(std::vector<SceneCampSlot> &out) const override { out.clear(); }
 	void GroundItemsPresent(std::vector<SceneGroundItemSlot> &out) const override { out.clear(); }
 	THuman *BattleMarker(int) override { return nullptr; }
+	THuman *BattleMarkerToWalk(int) override { return nullptr; }
 	void DrawGroundObject(std::int32_t) override { }
 	void DrawTile(std::int32_t, std::int32_t) override { }
 	void DrawLocalPlayer(TPlayer &) override { }
@@ -89,6 +90,7 @@ public:
 	bool IsTextClean(std::string_view) const override { return true; }
 	std::int32_t FrameWidth(const THuman &) const override { return 1; }
 	NpcLabelFrame NpcFrame(const THuman &) const override { return {}; }
+	NpcLabelFrame DisguiseFrame(const THuman &, std::uint8_t) const override { return {}; }
 };
 
 inline NeutralSceneHost &TheNeutralSceneHost()

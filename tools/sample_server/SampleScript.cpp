@@ -119,6 +119,7 @@ constexpr std::array Scenarios {
 	Scenario { "chat-charm", InstallChatCharmScenario },
 	Scenario { "status", InstallStatusScenario },
 	Scenario { "scene", InstallSceneScenario },
+	Scenario { "scene-long-line", InstallSceneLongLineScenario },
 	Scenario { "walk", InstallWalkScenario },
 	Scenario { "walk-blocked", InstallWalkBlockedScenario },
 	Scenario { "route", InstallRouteScenario },

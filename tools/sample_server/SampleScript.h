@@ -59,6 +59,7 @@ void InstallRobotScenario(scripted::ScriptedServer &server, const SampleServerCo
 
 // A second player just below the own character, saying "hi:)there" after the entry.
 void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallSceneLongLineScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // "crowd": 200 other players in rows over the harbour at the world entry; "crowd-60": 60
 // of them; "crowd-battle": the 200, where a click on one starts a duel (ScenarioCrowd.cpp).

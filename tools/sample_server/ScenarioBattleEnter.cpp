@@ -1,13 +1,13 @@
 // The battle manager's scenarios of the sample server.
-// "battle-enter": a second player stands beside the own character; 11/2 (the duel the click on
-// it asks for) is answered with 11/250: the local player, that player and a Slime on their
+// "battle-enter": a second player stands beside the own character; 11/2 (the duel its right-click
+// menu asks for) is answered with 11/250: the local player, that player and a Slime on their
 // cells of the battle entry 59001.
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
 // "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
 // invitation 11/22 to join its battle.
-// "battle-turn": the same duel click is answered with 11/250 (the local player, its partner
+// "battle-turn": the same duel is answered with 11/250 (the local player, its partner
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
 // commands and sends them as 50/1 to 50/3; the partner's move (50/3) is answered with 53/12,
 // the partner walking from its cell 3,16 to 4,16.

@@ -1,4 +1,4 @@
-// "battle-events": the duel of "battle-enter" (a click on the Rival beside the own character)
+// "battle-events": the duel of "battle-enter" (the menu's duel on the Rival beside the own character)
 // opens a battle in which the server starts the first turn, gives the Slime a status, switches
 // on the blue weather, lays a red and a blue herb on two cells and starts the three-minute
 // battle clock. The player's chat line ends it: 51/1 and 8/1 raise the experience of the

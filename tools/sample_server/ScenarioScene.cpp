@@ -1,5 +1,6 @@
 // The "scene" scenario: a second player stands just below the own character, so it is
-// drawn in front of it, and says a line with an expression code right after the entry.
+// drawn in front of it, and says a line with an expression code right after the entry;
+// "scene-long-line": the same player says a line of 61 bytes ending in an expression code.
 #include <string>
 #include <vector>
 
@@ -23,9 +24,7 @@ std::string SceneChatLine(std::string_view text)
 	return b;
 }
 
-} // namespace
-
-void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+void InstallSceneWithLine(scripted::ScriptedServer &server, const SampleServerConfig &config, std::string_view line)
 {
 	InstallSampleScript(server, config);
 	SamplePlayerRecord visitor;
@@ -36,8 +35,19 @@ void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerCo
 	// A body picture of its own, so the two figures are told apart where they overlap.
 	visitor.figure = 3;
 	server.Answer(scripted::KindSub(SampleLoginKind, 2),
-	    { SampleOwnRecordBody(), SampleBody(5, 4), PlayerRecordBody(kSceneOtherRecord, visitor),
-	        SceneChatLine("hi:)there") });
+	    { SampleOwnRecordBody(), SampleBody(5, 4), PlayerRecordBody(kSceneOtherRecord, visitor), SceneChatLine(line) });
+}
+
+} // namespace
+
+void InstallSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSceneWithLine(server, config, "hi:)there");
+}
+
+void InstallSceneLongLineScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSceneWithLine(server, config, "Fair winds to all who sail from this harbour, and safe home:)");
 }
 
 } // namespace orvel::sample

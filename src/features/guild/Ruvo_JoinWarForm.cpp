@@ -150,13 +150,22 @@ THuman *TRuvo_JoinWarForm::MarkerOnMap(int N, std::uint16_t Map)
 	if (N < 0 || N >= kBattleMarkers) return nullptr;
 	if (N == 0 ? SiegeOn == 0 : MercBattleNumbered(N) == nullptr) return nullptr;
 	for (const MarkerPoint &p : kMarkerPoints)
-		if (p.map == Map && p.marker == N) {
-			THuman &m = *Markers[static_cast<std::size_t>(N)];
-			m.MapX = p.x;
-			m.MapY = p.y;
-			return &m;
-		}
+		if (p.map == Map && p.marker == N) return Markers[static_cast<std::size_t>(N)].get();
 	return nullptr;
+}
+
+THuman *TRuvo_JoinWarForm::MarkerToWalk(int N, std::uint16_t Map)
+{
+	if (N < 0 || N >= kBattleMarkers) return nullptr;
+	const bool walks = N == 0 ? SiegeOn != 0 : SummonMercenaryForm != nullptr && SummonMercenaryForm->MercBattleCount > 0;
+	if (!walks) return nullptr;
+	THuman &m = *Markers[static_cast<std::size_t>(N)];
+	for (const MarkerPoint &p : kMarkerPoints)
+		if (p.map == Map && p.marker == N) {
+			m.WalkTargetX = p.x;
+			m.WalkTargetY = p.y;
+		}
+	return &m;
 }
 
 void TRuvo_JoinWarForm::DescribeMarkers(std::string &Out, std::uint16_t Map)

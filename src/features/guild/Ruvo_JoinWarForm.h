@@ -68,9 +68,13 @@ public:
 	std::int32_t MercenaryNoOfEntry(std::size_t Index) const;
 	// The page count the indicator shows (the page kept within it).
 	std::int32_t PageCount() const;
-	// Marker n (0 the siege, 1 and 2 the mercenary battles) placed on its point of Map while
-	// its battle runs there; nullptr otherwise.
+	// Marker n (0 the siege, 1 and 2 the mercenary battles) while its battle runs on Map,
+	// standing where its walk took it; nullptr otherwise.
 	THuman *MarkerOnMap(int N, std::uint16_t Map);
+	// Marker n to walk this frame: the siege marker while the siege is on, the mercenary
+	// markers while the summoning window lists a battle; on a map with its point the walk
+	// target is set to it first, elsewhere it keeps its own. nullptr when it does not walk.
+	THuman *MarkerToWalk(int N, std::uint16_t Map);
 	// The mercenary battle numbered No: its number and its byte for the application.
 	const rMercBattleRec *MercBattleNumbered(std::int32_t No) const;
 	// "battle-marker CODE at X,Y screen SX,SY" for each marker standing on Map.

@@ -29,6 +29,7 @@
 #include "features/party/TeamWindow.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
+#include "hud/ChatShell.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
@@ -47,6 +48,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/ShellHelpers.h"
@@ -225,13 +227,17 @@ public:
 		if (Brelo_ICQList != nullptr && offer == PlayerClickOffer::AddFriend) Brelo_ICQList->AddFriendFromMenu();
 		if (Hobra_TeamManage != nullptr && offer == PlayerClickOffer::InviteToTeam) Hobra_TeamManage->InviteToTeam();
 		if (FightManage == nullptr) return;
-		if (offer == PlayerClickOffer::Duel) {
-			FightManage->ApplyPK();
-			FightManage->ChallengeClickedPlayer();
-		}
+		if (offer == PlayerClickOffer::Duel) FightManage->ApplyPK();
 		if (offer == PlayerClickOffer::JoinBattle) FightManage->ApplyJoinBattle();
 		if (offer == PlayerClickOffer::WatchBattle) FightManage->ApplySpectate();
 	}
+	// The control's battle hold flag, set from a battle's entry until its transition covers the screen.
+	bool BattleEntryHeld() const override { return FCtrl != nullptr && FCtrl->BattleSceneFlag != 0; }
+	void ChallengeClickedPlayer() override
+	{
+		if (FightManage != nullptr) FightManage->ChallengeClickedPlayer();
+	}
+	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }
 	bool OwnGuildHoldsNpc13059() const override { return orvel::OwnGuildHoldsNpc13059(); }
 	// Left as empty answers until their owners land: the event manager's route, stay, reply
 	// and talk answers and its city-area byte; the battle royale's state; the skill window's

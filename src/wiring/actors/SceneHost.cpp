@@ -200,6 +200,10 @@ public:
 	{
 		return Ruvo_JoinWarForm != nullptr && Player != nullptr ? Ruvo_JoinWarForm->MarkerOnMap(n, Player->MapNo) : nullptr;
 	}
+	THuman *BattleMarkerToWalk(int n) override
+	{
+		return Ruvo_JoinWarForm != nullptr && Player != nullptr ? Ruvo_JoinWarForm->MarkerToWalk(n, Player->MapNo) : nullptr;
+	}
 	void CampsPresent(std::vector<SceneCampSlot> &out) const override
 	{
 		out.clear();
@@ -275,6 +279,10 @@ public:
 	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	std::int32_t FrameWidth(const THuman &) const override { return kFigureFrameWidth; }
 	NpcLabelFrame NpcFrame(const THuman &c) const override { return NpcLabelFrameOf(c); }
+	NpcLabelFrame DisguiseFrame(const THuman &c, std::uint8_t motion) const override
+	{
+		return DisguiseLabelFrameOf(c, motion);
+	}
 	bool BattleFieldShown() const override { return FightField != nullptr; }
 	bool SiegeBattle() const override { return FightField != nullptr && FightField->IsCastleSiegeBattle(); }
 	double BattleZoom() const override

@@ -4,23 +4,28 @@
 #include <string>
 
 #include "actors/CharacterTalkFigure.h"
+#include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/MovingHost.h"
 #include "battle/TFightManage.h"
 #include "features/guild/Ruvo_JoinWarForm.h"
 #include "features/guild/SummonMercenaryForm.h"
+#include "features/skills/TBrManage.h"
+#include "features/social/BlackNameListForm.h"
 #include "features/party/PartnerMenus.h"
+#include "hud/ChatWindows.h"
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/PlayerMenus.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
 #include "shell/FrameEffects.h"
-#include "shell/Kestu_Ctrl.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
 #include "shell/WorldTestSupport.h"
@@ -117,6 +122,55 @@ TEST_F(MovingShellTest, RightClicksOnSiegeMarkersOpenTheirMenu)
 	HumManage->SetChosenTarget(-1);
 }
 
+// The update pass walks the markers: the siege marker while the siege is on, the mercenary
+// markers while the summoning window lists a battle, each towards its point of the map
+// when the map has one; elsewhere they keep their own walk target.
+TEST_F(MovingShellTest, TheUpdatePassWalksTheBattleMarkersToTheirPoints)
+{
+	ASSERT_NE(Player, nullptr);
+	test::MarkSceneReady(1);
+	TSummonMercenaryForm summon;
+	TRuvo_JoinWarForm list;
+	SummonMercenaryForm = &summon;
+	Ruvo_JoinWarForm = &list;
+	const std::uint16_t map = Player->MapNo;
+	const auto target = [&list](int n) {
+		const THuman &m = *list.Markers[static_cast<std::size_t>(n)];
+		return std::pair { m.WalkTargetX, m.WalkTargetY };
+	};
+	struct Case {
+		const char *name;
+		std::uint16_t map;
+		std::uint8_t siege;
+		std::uint16_t battles;
+		std::pair<std::int32_t, std::int32_t> siegeAt, firstAt, secondAt;
+	} cases[] = {
+		{ "nothing runs", kSiegeMap, 0, 0, { 7, 7 }, { 7, 7 }, { 7, 7 } },
+		{ "the siege on its map", kSiegeMap, 1, 0, { 523, 366 }, { 7, 7 }, { 7, 7 } },
+		{ "both on the castle city", kSiegeMap, 1, 1, { 523, 366 }, { 523, 366 }, { 590, 330 } },
+		{ "the battles on 10066", 10066, 1, 2, { 7, 7 }, { 752, 588 }, { 824, 555 } },
+		{ "the battles on 10068", 10068, 0, 1, { 7, 7 }, { 787, 571 }, { 866, 533 } },
+		{ "another map", 10001, 1, 1, { 7, 7 }, { 7, 7 }, { 7, 7 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		for (auto &m : list.Markers) {
+			m->MapX = m->WalkTargetX = 7;
+			m->MapY = m->WalkTargetY = 7;
+		}
+		Player->MapNo = c.map;
+		list.SiegeOn = c.siege;
+		summon.MercBattleCount = c.battles;
+		HumManage->UpdateAll();
+		EXPECT_EQ(target(0), c.siegeAt);
+		EXPECT_EQ(target(1), c.firstAt);
+		EXPECT_EQ(target(2), c.secondAt);
+	}
+	Player->MapNo = map;
+	Ruvo_JoinWarForm = nullptr;
+	SummonMercenaryForm = nullptr;
+}
+
 // The player menu's duel button reaches the battle manager: the menu's picked interaction
 // is the one the duel checks, and it is dropped again after the click.
 TEST_F(MovingShellTest, ThePlayerMenusDuelIsApplied)
@@ -141,6 +195,101 @@ TEST_F(MovingShellTest, ThePlayerMenusDuelIsApplied)
 	EXPECT_EQ(MouseMode, 0);
 	HumManage->Chosen = {};
 	Players.Free(3);
+}
+
+// A double click on another player: during the battle royale a PK challenge, unless a
+// battle is being entered; elsewhere the chat bar whispers to it and the shown blacklist
+// takes its name. A click's duel offer leaves the challenge to the double click.
+TEST_F(MovingShellTest, ADoubleClickOnAPlayerChallengesOnlyDuringTheBattleRoyale)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	test::MarkSceneReady(1);
+	const std::uint8_t inGame = FCtrl->InGame;
+	FCtrl->InGame = 1; // the double click acts only in the game
+	TBrManage royale;
+	TBrManage *installed = BrManage;
+	BrManage = &royale;
+	TJarvo_InputBar bar;
+	ChatWindows().InputBar = &bar;
+	TMorla_BlackNameListForm blacklist;
+	blacklist.Visible = true;
+	Morla_BlackNameListForm = &blacklist;
+	TPlayers &visitor = Players.Make(3);
+	visitor.Id = 4321;
+	visitor.Name = "Visitor";
+	visitor.MapX = Player->MapX + 200; // within a click's reach, beyond the menu duel's
+	visitor.MapY = Player->MapY;
+	const std::uint16_t map = Player->MapNo;
+	struct Case {
+		const char *name;
+		std::uint16_t map;
+		std::uint8_t royale, held;
+		bool challenged;
+	} cases[] = { { "the event's map while it runs", 10072, 1, 0, true },
+		{ "a battle being entered", 10072, 1, 1, false }, { "the event's map after it", 10072, 0, 0, false },
+		{ "another map", 10001, 1, 0, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Player->MapNo = c.map;
+		royale.Active = c.royale;
+		FCtrl->BattleSceneFlag = c.held;
+		FightManage->ApplyKind = 0;
+		FightManage->ApplyTargetId = 0;
+		bar.WhisperTarget = 0;
+		blacklist.NameEdit->SetText("");
+		HumManage->Pointed.Active = 1;
+		HumManage->Pointed.Code = 3;
+		HumManage->ClickPointed();
+		EXPECT_EQ(FightManage->ApplyKind, c.challenged ? 2 : 0);
+		EXPECT_EQ(FightManage->ApplyTargetId, c.challenged ? 4321 : 0);
+		const bool named = !c.challenged && c.held == 0;
+		EXPECT_EQ(bar.WhisperTarget, named ? 4321 : 0);
+		EXPECT_EQ(blacklist.NameEdit->Text, named ? "Visitor" : "");
+	}
+	FCtrl->BattleSceneFlag = 0;
+	Player->MapNo = 10072;
+	royale.Active = 1;
+	FightManage->ApplyKind = 0;
+	HumManage->Chosen.Kind = KindOtherPlayer;
+	HumManage->Chosen.Index = 3;
+	MovingHosts().OfferPlayerClick(PlayerClickOffer::Duel, visitor); // no duel picked from the menu
+	EXPECT_EQ(FightManage->ApplyKind, 0);
+	Player->MapNo = map;
+	HumManage->Chosen = {};
+	HumManage->Pointed = {};
+	Players.Free(3);
+	Morla_BlackNameListForm = nullptr;
+	ChatWindows().InputBar = nullptr;
+	BrManage = installed;
+	FCtrl->InGame = inGame;
+}
+
+// A click acted on ends the press, so that the held button does not walk on past the
+// character it reached; the marks of the last click, a shown vehicle's among them, go.
+TEST_F(MovingShellTest, AClickActedOnEndsThePress)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	ASSERT_NE(fMouse, nullptr);
+	ASSERT_NE(TrafficManage, nullptr);
+	test::MarkSceneReady(1);
+	const std::uint8_t inGame = FCtrl->InGame;
+	FCtrl->InGame = 1;
+	Fivra_TTrafficTool &parked = TrafficManage->VehicleAt(1);
+	parked.VehicleShown = 1;
+	parked.Chosen = 1;
+	fMouse->Pressed = 1;
+	HumManage->SetPointedTarget(0);
+	HumManage->ActOnPointedTarget();
+	EXPECT_EQ(fMouse->Pressed, 0);
+	EXPECT_EQ(Player->Chosen, 1);
+	EXPECT_EQ(parked.Chosen, 0);
+	parked.VehicleShown = 0;
+	HumManage->SetChosenTarget(-1);
+	HumManage->SetPointedTarget(-1);
+	FCtrl->InGame = inGame;
 }
 
 // A parked or driven vehicle marks its bag item and the item's icon, which refuses drops
