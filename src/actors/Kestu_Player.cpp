@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/MovingHost.h"
 #include "actors/WalkingHost.h"
 #include "net/Kestu_Connect.h"

@@ -7,6 +7,7 @@
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/BodyReader.h"
+#include "platform/TextCodec.h"
 
 namespace orvel {
 
@@ -15,7 +16,8 @@ namespace {
 constexpr int kBankCells = 50;
 constexpr int kBankPasses = 2501;
 
-constexpr char kBankFull[] = "Props keeper is full";
+// The game's own words: "the bank's items are at their limit, no more can be added".
+constexpr char kBankFull[] = "錢莊物品己達上限,無法再新增";
 
 // A bank record's instance fields from its cell byte on (30/1, 30/4).
 TItemInstance BankRecordFields(net::BodyReader &body, std::size_t at)
@@ -169,7 +171,7 @@ void TBankThingManage::AddBankItem(std::uint16_t ItemId, int Count, const TItemI
 		int cell = stackable ? FindItemSlot(ItemId, true) : 0;
 		if (cell == 0) cell = FindFreeCell(ItemId);
 		if (cell == 0) {
-			host_.Notice(kBankFull, 2000);
+			host_.Notice(platform::Utf8ToBig5(kBankFull), 2000);
 			return;
 		}
 		const int taken = player_.BankCell(cell).AddItem(items_, &host_, ItemId, Count, fields);

@@ -1,6 +1,8 @@
 // The bank: footprints, stacks, anchor marks and the kind-30 replies.
 #include <gtest/gtest.h>
 
+#include "platform/TextCodec.h"
+
 #include "ItemTestSupport.h"
 #include "items/Kestu_BankThing.h"
 
@@ -158,7 +160,8 @@ TEST_F(BankTest, AFullBankSaysSoAndDropsTheRest)
 		all.emplace_back(cell, Sword);
 	List(all);
 	Add(Sword, 1);
-	EXPECT_EQ(w.host.notices.size(), 1u);
+	ASSERT_EQ(w.host.notices.size(), 1u);
+	EXPECT_EQ(w.host.notices[0], (ShownText { platform::Utf8ToBig5("錢莊物品己達上限,無法再新增"), 2000 }));
 }
 
 } // namespace
