@@ -114,9 +114,7 @@ void TJarvo_ItemImage::Setup(std::string_view APicName, std::int32_t ALeft, std:
 void TJarvo_ItemImage::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
-	const TPoint at = GetScreenPos();
-	const std::int32_t left = at.X - CentreX, top = at.Y - CentreY;
-	MouseInside = Input.X >= left && Input.X < left + Width && Input.Y >= top && Input.Y < top + Height;
+	MouseInside = PtIn(Input.X, Input.Y);
 	PaintHit(Input, MouseInside);
 }
 

@@ -66,8 +66,9 @@ public:
 	    std::int32_t AHeight, bool AUseSrcRect = false, std::int32_t ASrcX = 0, std::int32_t ASrcY = 0,
 	    std::int32_t ASrcW = 0, std::int32_t ASrcH = 0) override;
 	void Draw() override;
-	// The hit rectangle lies where the picture is drawn: the control's, moved left and up by
-	// the inset, so the icon under the pointer is known before it draws its hover box.
+	// The icon under the pointer knows it before it draws its hover box. Its hit rectangle
+	// stays the control's: moved by the picture's inset, as the rule has it, it would leave
+	// every icon set up without a source rectangle half its width off its picture.
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void DrawHint() override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;

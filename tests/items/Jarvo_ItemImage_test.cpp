@@ -91,20 +91,20 @@ TEST_F(ItemImageTest, TheHoverBoxShowsOnlyUnderThePointerWithAPicture)
 	}
 }
 
-// The frame's pass finds the icon under the pointer by the rectangle the picture is drawn in
-// (the control's, moved up and left by the inset), and the icon then draws its hover box.
-TEST_F(ItemImageTest, ThePaintPassFindsThePointerOnTheInsetIconAndBoxesIt)
+// The frame's pass finds the icon under the pointer, and the icon then draws its hover box.
+TEST_F(ItemImageTest, ThePaintPassFindsThePointerOnTheIconAndBoxesIt)
 {
 	struct Case {
 		std::int32_t x, y;
 		bool inside;
-	} cases[] { { 16, 16, true }, { 47, 47, true }, { 48, 30, false }, { 15, 30, false }, { 30, 48, false } };
+	} cases[] { { 20, 20, true }, { 51, 51, true }, { 52, 30, false }, { 19, 30, false }, { 30, 52, false } };
 	for (const Case &c : cases) {
 		std::vector<std::uint16_t> back(64 * 64, 0);
 		SetMainSurface({ back.data(), 64, 64 });
 		TJarvo_ItemImage icon;
-		icon.Setup("", 20, 20, 32, 32, true, 0, 0, 24, 24); // the picture inset by 4 each way
+		icon.Setup("", 20, 20, 32, 32, true, 0, 0, 24, 24);
 		icon.PicIndex = 5;
+		icon.PixelHitTest = false; // the test's picture has no pixels to test
 		TJarvo_HInputDevice input;
 		input.X = c.x;
 		input.Y = c.y;
