@@ -643,6 +643,10 @@ public:
 	std::int32_t PiggyBankAmount = 0;
 	// Ends the local player's use of a utensil.
 	void StopUsingUtensil(std::uint16_t U);
+	// Ends bathing: the bound piece's item number goes to the server (23/56), the seat is left.
+	void LeaveBath();
+	// The house walk leaves the bath, the piano and the piece in use.
+	void LeaveFurnitureForWalk();
 	// The pick-up thing of a special floor (23/160 with code 13).
 	void RevSpecialFloorThing(net::BodyReader &body);
 	// Releases the partner that follows the player (19/2).
