@@ -173,6 +173,8 @@ struct SceneDrawPass {
 			const TMap *m = host.Map();
 			if (m == nullptr || m->LayoutObjs.empty() || e.Index == 0) break;
 			const TMapLayoutObj &tile = m->LayoutObjs.at(static_cast<std::size_t>(e.Index - 1));
+			// The small map draws no tile of its own: what its view would draw is said nowhere
+			// (searched the small map's drawing for "DrawViewTile").
 			host.DrawTile(tile.Row, tile.Col);
 			break;
 		}
