@@ -656,16 +656,11 @@ public:
 	// ---- Crafting at the house furniture. ----
 	// The crafting panel over the player while its entry works; end of the scene pass.
 	void DrawCraftingPanel();
-	std::int32_t CraftSlot = 0; // entry 1..5 in progress, 0 none
+	// The entry in progress, its start, times and furniture are the utensil manager's
+	// (ActorWorld::Crafting).
 	// Set by the home computer window while it crafts: the panel is then not drawn.
 	std::int32_t ComputerCraftValue = 0;
-	std::uint32_t CraftStartMs = 0; // tick count when the current working period began
 	std::uint8_t TimedEffectMask = 0;
-	std::int32_t CraftTotalSeconds = 0;
-	std::int32_t CraftRemainingSeconds = 0;
-	std::uint8_t CraftingArea = 0; // the house area of the crafting furniture
-	std::int32_t CraftingFaceX = 0; // the point the working partner faces
-	std::int32_t CraftingFaceY = 0;
 	// ---- End of crafting members. ----
 	// ---- Marriage members: only the server's kind-45 messages set them (the wedding-hall
 	// flag is CeremonyFlag). ----

@@ -8,6 +8,9 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
+#include "items/Kestu_UtensilManage.h"
+#include "platform/Clock.h"
+#include "shell/UtensilShell.h"
 #include "features/trade/ServiceWindows.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "shell/CharacterStart.h"
@@ -68,6 +71,51 @@ TEST_F(ActorWorldTest, ThePagedCharacterWindowIsFoundOnceMadeAndReadLive)
 	EXPECT_TRUE(w.HumInfoPagesShown());
 	pages.Visible = false;
 	EXPECT_FALSE(w.HumInfoPagesShown());
+}
+
+// The crafting work is the utensil manager's: the panel reads its running entry and start
+// and keeps the times where the instant finish reads them; the working partner faces the
+// machine's point once it stands at its target.
+TEST_F(ActorWorldTest, TheCraftingPanelAndItsPartnerReadTheUtensilManagersWork)
+{
+	TUtensilManage &u = Utensils();
+	TPlayer &p = LocalPlayer();
+	u.CraftEntries[2] = { 1, 0, 2001, 0, 4000, 1, 0, 0 };
+	u.Player().CurrentCraftEntry = 2;
+	u.Player().CraftStartTime = platform::Now() - 2000.0 / 86400000.0;
+	u.Player().CraftWorkArea = p.HouseArea;
+	u.Player().CraftWorkX = p.MapX + 100;
+	u.Player().CraftWorkY = p.MapY;
+	u.Player().CraftRemainSeconds = 99;
+	p.DrawCraftingPanel();
+	// No recipe: one second, six worked.
+	EXPECT_LE(u.Player().CraftRemainSeconds, -5);
+	EXPECT_EQ(u.Player().CraftTimeShown, 0);
+
+	TFollowNpc &partner = *p.PartnerSlot[1];
+	partner.Id = 12001;
+	partner.MasterId = p.Id;
+	p.CraftingPartnerId = 12001;
+	u.OwnerId = static_cast<std::int32_t>(p.Id);
+	const std::uint16_t keptMap = p.MapNo;
+	p.MapNo = 63501; // in the own house
+	const CraftingWork work = ActorsWorld().Crafting();
+	EXPECT_EQ(work.Slot, 2);
+	EXPECT_GE(work.SinceStartMs, 2000);
+	EXPECT_EQ(work.FaceX, p.MapX + 100);
+	partner.MapX = partner.WalkTargetX = p.MapX;
+	partner.MapY = partner.WalkTargetY = p.MapY;
+	partner.Update();
+	EXPECT_EQ(partner.ActionCode, 46);
+	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // towards the machine on the right
+
+	p.MapNo = keptMap;
+	p.CraftingPartnerId = 0;
+	partner.Id = 0;
+	u.OwnerId = 0;
+	u.Player().CurrentCraftEntry = 0;
+	u.Player().CraftStartTime = 0;
+	u.CraftEntries[2] = {};
 }
 
 } // namespace
