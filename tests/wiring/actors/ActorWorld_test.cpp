@@ -118,5 +118,27 @@ TEST_F(ActorWorldTest, TheCraftingPanelAndItsPartnerReadTheUtensilManagersWork)
 	u.CraftEntries[2] = {};
 }
 
+// A joining partner stands at its own point of the player's trail (its partner number),
+// facing the player, until it is made the active partner.
+TEST_F(ActorWorldTest, AJoiningPartnerStandsAtItsTrailPoint)
+{
+	TPlayer &p = LocalPlayer();
+	p.MapX = 500;
+	p.MapY = 300;
+	p.TrailAt(1) = { 460, 300 };
+	p.TrailAt(2) = { 420, 300 };
+	const std::uint8_t slot = p.AddPartner(12001);
+	ASSERT_NE(slot, 0);
+	const TFollowNpc &partner = p.PartnerAt(slot);
+	EXPECT_EQ(partner.PartnerNo, 1);
+	EXPECT_EQ(partner.MapX, 460);
+	EXPECT_EQ(partner.MapY, 300);
+	EXPECT_EQ(partner.WalkTargetX, 460);
+	EXPECT_EQ(partner.WalkTargetY, 300);
+	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // the player stands to its right
+	EXPECT_EQ(partner.Shown, 0);
+	p.RemovePartner(slot);
+}
+
 } // namespace
 } // namespace orvel
