@@ -181,6 +181,10 @@ public:
 	virtual std::int64_t FighterIdAt(std::uint8_t index) const = 0;
 	// The furniture manager's crafting entry 1..5 (empty outside or without a house).
 	virtual CraftingEntry CraftingEntryAt(std::int32_t slot) const = 0;
+	// The local player's crafting work, and the panel's total and remaining seconds kept
+	// with it for the crafting windows.
+	virtual CraftingWork Crafting() const = 0;
+	virtual void SetCraftingTimes(std::int32_t totalSeconds, std::int32_t remainingSeconds) = 0;
 	// The connection control's battle phase (1 keeps flying figures at their own scale).
 	virtual std::uint8_t BattlePhase() const = 0;
 	// The character-information options 1..11 (on by default), the memory mode

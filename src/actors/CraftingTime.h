@@ -18,6 +18,16 @@ struct CraftingEntry {
 	std::uint8_t CountMode = 0; // pieces ordered
 };
 
+// The crafting work the utensil manager keeps for the local player: the entry in progress
+// (1..5, 0 none), the milliseconds since its working period began (rounded up), the house
+// area of its furniture and the point the working partner faces.
+struct CraftingWork {
+	std::int32_t Slot = 0;
+	std::int64_t SinceStartMs = 0;
+	std::uint8_t Area = 0;
+	std::int32_t FaceX = 0, FaceY = 0;
+};
+
 struct CraftingTime {
 	std::int32_t TotalSeconds = 0; // after the reductions, before the minimum of 1
 	std::int32_t RemainingSeconds = 0; // negative once the time is over

@@ -42,12 +42,12 @@ void TFollowNpc::Update()
 {
 	ActorWorld &world = ActorsWorld();
 	if (IsCraftingPartner() && world.InOwnHouse()) {
-		const TPlayer &p = *Player;
-		Shown = p.CraftingArea == p.HouseArea && world.InOrdinaryHouseArea() ? 1 : 0;
+		const CraftingWork work = world.Crafting();
+		Shown = work.Area == Player->HouseArea && world.InOrdinaryHouseArea() ? 1 : 0;
 		if (MapX == WalkTargetX && MapY == WalkTargetY) {
 			Standing = 0;
 			StartAction(46, 255);
-			Motion = DirectionBetween(MapX, MapY, p.CraftingFaceX, p.CraftingFaceY);
+			Motion = DirectionBetween(MapX, MapY, work.FaceX, work.FaceY);
 		} else {
 			Motion = DirectionBetween(MapX, MapY, WalkTargetX, WalkTargetY);
 		}
@@ -231,7 +231,7 @@ void TFollowNpc::DrawPartner()
 			DrawFigure(1, 1, 0, 255);
 		}
 	}
-	if (crafting && world.InOwnHouse() && Player->CraftingArea == Player->HouseArea) DrawCraftingTime();
+	if (crafting && world.InOwnHouse() && world.Crafting().Area == Player->HouseArea) DrawCraftingTime();
 }
 
 void TFollowNpc::DrawHoverPose() { DrawFollowerPose(); }

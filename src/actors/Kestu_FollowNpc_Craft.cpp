@@ -34,15 +34,15 @@ void DrawCraftingPanelAt(std::int32_t x, std::int32_t y, bool drawn)
 {
 	const std::int32_t frame = PanelPicture("Panel_makeThingTimeForm_1");
 	const std::int32_t bar = PanelPicture("Panel_makeThingTime_1");
-	if (Player == nullptr || Player->CraftSlot == 0) return;
-	const CraftingEntry entry = ActorsWorld().CraftingEntryAt(Player->CraftSlot);
+	ActorWorld &world = ActorsWorld();
+	const CraftingWork work = world.Crafting();
+	if (Player == nullptr || work.Slot == 0) return;
+	const CraftingEntry entry = world.CraftingEntryAt(work.Slot);
 	if (entry.ProductId == 0 || entry.Active != 1) return;
 	if (frame != -1 && drawn) UiDrawPic(frame, x - 25, y + 20);
-	const std::int64_t since = platform::TicksSince(platform::TickCount(), Player->CraftStartMs);
 	const CraftingTime t
-	    = CraftingTimeOf(entry, Player->CraftSlot, Player->TimedEffectMask, CraftSpeedLevel(*Player), since);
-	Player->CraftTotalSeconds = t.TotalSeconds;
-	Player->CraftRemainingSeconds = t.RemainingSeconds;
+	    = CraftingTimeOf(entry, work.Slot, Player->TimedEffectMask, CraftSpeedLevel(*Player), work.SinceStartMs);
+	world.SetCraftingTimes(t.TotalSeconds, t.RemainingSeconds);
 	if (bar != -1 && drawn) UiDrawPicPart(bar, x - 24, y + 21, 0, 0, t.BarWidth, 3);
 }
 

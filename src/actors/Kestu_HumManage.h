@@ -200,9 +200,11 @@ public:
 	};
 	void StartPointBursts(std::span<const RoutePoint> points);
 	void ClearPointBursts();
-	// The map mark and the point bursts, each frame of the scene pass: a burst goes off
-	// five times (intervals 80 down to 76 ms), each time with a new glow.
-	void StepMapEffects();
+	// The map mark's light, drawn after the list's characters; freed when it has played.
+	void DrawClickLight();
+	// The point bursts, after the hidden-kind players: a burst goes off five times
+	// (intervals 80 down to 76 ms), each time with a new glow.
+	void DrawEffectLights();
 	// The light over the player while its follow-light flag is set (main timer).
 	void DrawFollowLight();
 	std::vector<PointBurst> PointBursts;

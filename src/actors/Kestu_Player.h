@@ -643,6 +643,10 @@ public:
 	std::int32_t PiggyBankAmount = 0;
 	// Ends the local player's use of a utensil.
 	void StopUsingUtensil(std::uint16_t U);
+	// Ends bathing: the bound piece's item number goes to the server (23/56), the seat is left.
+	void LeaveBath();
+	// The house walk leaves the bath, the piano and the piece in use.
+	void LeaveFurnitureForWalk();
 	// The pick-up thing of a special floor (23/160 with code 13).
 	void RevSpecialFloorThing(net::BodyReader &body);
 	// Releases the partner that follows the player (19/2).
@@ -652,16 +656,11 @@ public:
 	// ---- Crafting at the house furniture. ----
 	// The crafting panel over the player while its entry works; end of the scene pass.
 	void DrawCraftingPanel();
-	std::int32_t CraftSlot = 0; // entry 1..5 in progress, 0 none
+	// The entry in progress, its start, times and furniture are the utensil manager's
+	// (ActorWorld::Crafting).
 	// Set by the home computer window while it crafts: the panel is then not drawn.
 	std::int32_t ComputerCraftValue = 0;
-	std::uint32_t CraftStartMs = 0; // tick count when the current working period began
 	std::uint8_t TimedEffectMask = 0;
-	std::int32_t CraftTotalSeconds = 0;
-	std::int32_t CraftRemainingSeconds = 0;
-	std::uint8_t CraftingArea = 0; // the house area of the crafting furniture
-	std::int32_t CraftingFaceX = 0; // the point the working partner faces
-	std::int32_t CraftingFaceY = 0;
 	// ---- End of crafting members. ----
 	// ---- Marriage members: only the server's kind-45 messages set them (the wedding-hall
 	// flag is CeremonyFlag). ----

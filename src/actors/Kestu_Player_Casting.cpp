@@ -305,18 +305,22 @@ void THumManage::StartPointBursts(std::span<const RoutePoint> points)
 
 void THumManage::ClearPointBursts() { PointBursts.clear(); }
 
-void THumManage::StepMapEffects()
+void THumManage::DrawClickLight()
+{
+	if (!MapMarkLight) return;
+	const ActorWorld &world = ActorsWorld();
+	MapMarkLight->X = MapMarkX - world.ViewLeft();
+	MapMarkLight->Y = MapMarkY - world.ViewTop();
+	MapMarkLight->Draw(true);
+	if (MapMarkLight->Active == 0 || MapMarkLight->Done) {
+		MapMarkLight.reset();
+		MapMarkOn = 0;
+	}
+}
+
+void THumManage::DrawEffectLights()
 {
 	const ActorWorld &world = ActorsWorld();
-	if (MapMarkLight) {
-		MapMarkLight->X = MapMarkX - world.ViewLeft();
-		MapMarkLight->Y = MapMarkY - world.ViewTop();
-		MapMarkLight->Draw(true);
-		if (MapMarkLight->Active == 0 || MapMarkLight->Done) {
-			MapMarkLight.reset();
-			MapMarkOn = 0;
-		}
-	}
 	// Last first, so that a glow joining the list is not stepped this frame.
 	for (std::size_t i = PointBursts.size(); i-- > 0;) {
 		PointBurst &b = PointBursts[i];

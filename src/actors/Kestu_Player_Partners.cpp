@@ -283,8 +283,7 @@ void TBasePlayer::JoinPartner(std::uint8_t slot, std::uint32_t id)
 	p.Id = id;
 	p.PartnerInUse = 1;
 	p.PartnerNo = PartnerCount;
-	p.MapX = p.WalkTargetX = TrailAt(2).X;
-	p.MapY = p.WalkTargetY = TrailAt(2).Y;
+	p.PlaceAtFollowPoint();
 	p.MasterId = Id;
 }
 

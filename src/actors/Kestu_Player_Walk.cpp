@@ -135,6 +135,23 @@ void WalkTransport(TPlayer &p, std::int32_t tx, std::int32_t ty)
 	}
 }
 
+// A city walk with a path: a player off the screen is centred in the view with its active
+// partner, and a route ending far away is run without a walk message.
+void WalkCityRouteHooks(TPlayer &p)
+{
+	ActorWorld &world = ActorsWorld();
+	const std::int32_t sx = p.MapX - world.ViewLeft(), sy = p.MapY - world.ViewTop();
+	if (sx < 0 || sy < 0 || sx > world.ScreenWidth() || sy > world.ScreenHeight()) {
+		world.CenterView(p.MapX, p.MapY);
+		p.PlaceAt(p.MapX, p.MapY);
+		if (p.ActivePartner >= 1 && p.ActivePartner <= 10)
+			p.PartnerAt(static_cast<std::size_t>(p.ActivePartner)).PlaceAt(p.MapX, p.MapY);
+		MovingHosts().HideWalkArrow();
+	}
+	const RoutePoint &end = p.RouteAt(static_cast<std::size_t>(std::min(p.RouteLength, 70)));
+	p.CityRouteFlag = std::abs(p.MapX - end.X) > 700 || std::abs(p.MapY - end.Y) > 600 ? 1 : 0;
+}
+
 } // namespace
 
 std::int32_t MovingHost::RandomBelow(std::int32_t n)
@@ -202,13 +219,24 @@ void TPlayer::WalkToPointer(std::int32_t PointerX, std::int32_t PointerY)
 	if (house || IsCityMap(MapNo)) {
 		RouteLength = 0;
 		RouteIndex = 0;
-		const bool found = host.PlanHouseOrCityRoute(*this, house);
-		if (found && house) EndAction();
+		const bool found = host.PlanHouseOrCityRoute(*this, house) && RouteLength != 0;
 		if (house) {
+			if (found) EndAction();
 			CancelGuildRequestA();
 			CancelGuildRequestB();
+			if (found) LeaveFurnitureForWalk();
+		} else if (found) {
+			WalkCityRouteHooks(*this);
+		} else if (host.CityAcceptsStandAt(world.ViewLeft() + PointerX, world.ViewTop() + PointerY)) {
+			// No path to the clicked spot, but the city lets the player stand there.
+			MapX = WalkTargetX;
+			MapY = WalkTargetY;
+			ScreenX = MapX - world.ViewLeft();
+			ScreenY = MapY - world.ViewTop();
+			Update();
+			return;
 		}
-		if (!found || RouteLength == 0) {
+		if (!found) {
 			WalkTargetX = MapX;
 			WalkTargetY = MapY;
 		}

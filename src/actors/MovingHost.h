@@ -116,6 +116,10 @@ public:
 	virtual void EndFishingIcon(std::uint8_t) = 0; // the icon of the rod's slot leaves its in-use state
 	// The furniture or building planner's route of a house or city map; false: none.
 	virtual bool PlanHouseOrCityRoute(THuman &, bool) = 0;
+	// The city manager's walking hooks: it lets the player stand on a map point (the walk
+	// found no path), and its walk-target arrow is switched off.
+	virtual bool CityAcceptsStandAt(std::int32_t, std::int32_t) const = 0;
+	virtual void HideWalkArrow() = 0;
 
 	// ---- Chance: a whole number 0..n - 1 (0 for n below 1); tests make it repeatable.
 	virtual std::int32_t RandomBelow(std::int32_t n);

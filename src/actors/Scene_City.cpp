@@ -89,8 +89,9 @@ void THumManage::BuildCityDrawList()
 		const std::int32_t people = city->InhabitantCount();
 		for (std::int32_t i = 1; i <= people; ++i)
 			addThing({ i, 0, KindCityInhabitant, city->InhabitantMapY(i) + 25 });
-		// The special townspeople (21 to 25) walk while they have a look, whatever the count.
-		for (std::int32_t i = std::max(people + 1, 21); i <= 25; ++i)
+		// Townspeople 20 to 25 with a look are listed once more, whatever the count (so twice
+		// when the count reaches them).
+		for (std::int32_t i = 20; i <= 25; ++i)
 			if (city->InhabitantId(i) != 0) addThing({ i, 0, KindCityInhabitant, city->InhabitantMapY(i) + 25 });
 		city->StepFarmers();
 		for (std::int32_t i = 1; i <= 16; ++i)

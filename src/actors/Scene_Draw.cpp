@@ -173,6 +173,8 @@ struct SceneDrawPass {
 			const TMap *m = host.Map();
 			if (m == nullptr || m->LayoutObjs.empty() || e.Index == 0) break;
 			const TMapLayoutObj &tile = m->LayoutObjs.at(static_cast<std::size_t>(e.Index - 1));
+			// The small map draws no tile of its own: what its view would draw is said nowhere
+			// (searched the small map's drawing for "DrawViewTile").
 			host.DrawTile(tile.Row, tile.Col);
 			break;
 		}
@@ -186,11 +188,6 @@ struct SceneDrawPass {
 		case KindCamp:
 			if (manager.ShowCharacters == 0 || IsNoInteractionMap(map) || e.Index < 1 || e.Index > 300) break;
 			if (host.CampAt(e.Index).Id == 36003) host.DrawCamp(e.Index);
-			break;
-		case KindSiegeMarker:
-		case KindFirstSiegeMarker:
-			if (manager.ShowCharacters == 0) break;
-			if (THuman *marker = host.BattleMarker(e.Index)) marker->DrawFigure(1, 1, 0, 255);
 			break;
 		case KindGroundItem:
 			if (manager.ShowCharacters == 0 || e.Index < 1 || e.Index > 255) break;
@@ -233,7 +230,7 @@ struct SceneDrawPass {
 		host.SceneStep("CastleOwnerEmblem");
 		if (map == kOnlyNpcsMap) return;
 		if (!localDone && manager.ShowCharacters != 0) host.DrawLocalPlayer(player);
-		host.SceneStep("ClickLight");
+		manager.DrawClickLight();
 		DrawGroundObjects(true);
 		if (ActorsWorld().IsSkyMap(true, false) && host.IsRobotOrFlying(player))
 			if (const std::int32_t sky = host.PicIndex("Sky_2"); sky >= 0)
@@ -251,7 +248,7 @@ struct SceneDrawPass {
 			if (TPlayers *other = Players.At(slot); other != nullptr && SceneIsHiddenKind(*other))
 				host.DrawOtherPlayer(*other);
 		host.SceneStep("CentreIcon");
-		host.SceneStep("EffectLights");
+		manager.DrawEffectLights();
 		if (manager.SceneLight) host.SceneStep("SceneLight");
 		if (IsCastleCityMap(map)) {
 			if (host.CastleWar()) {
@@ -306,7 +303,17 @@ void THumManage::DrawScene()
 	if (TrafficManage != nullptr) TrafficManage->DrawLights();
 	host.PillarPass();
 	const std::uint16_t map = Player->MapNo;
-	if (Player->WorkState == 0 && IsCastleCityMap(map)) host.SceneStep("CastleFigures");
+	// The castle city's battle markers stand at fixed map points and lie under every
+	// figure of the scene.
+	if (Player->WorkState == 0 && IsCastleCityMap(map)) {
+		const ActorWorld &world = ActorsWorld();
+		for (int n = 0; n < 3; ++n)
+			if (THuman *marker = host.BattleMarker(n)) {
+				marker->ScreenX = marker->MapX - world.ViewLeft();
+				marker->ScreenY = marker->MapY - world.ViewTop();
+				marker->DrawFigure(1, 1, 0, 255);
+			}
+	}
 	if (IsHouseMap(map) && IsOrdinaryHouseArea(Player->HouseArea)) {
 		DrawHouseScene(*this);
 		return;

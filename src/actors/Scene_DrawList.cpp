@@ -127,15 +127,6 @@ void THumManage::BuildDrawList()
 		add(slot, KindCamp, camp.MapY - viewTop);
 	}
 
-	// The castle maps' battle markers stand at fixed map points.
-	const ActorWorld &world = ActorsWorld();
-	for (int n = 0; n < 3; ++n)
-		if (THuman *marker = host.BattleMarker(n)) {
-			marker->ScreenX = marker->MapX - world.ViewLeft();
-			marker->ScreenY = marker->MapY - world.ViewTop();
-			add(n, marker->Kind, marker->ScreenY);
-		}
-
 	host.GroundItemsPresent(GroundItemsSeen);
 	for (const auto &[slot, item] : GroundItemsSeen)
 		if (item.Exists) add(slot, KindGroundItem, item.MapY - viewTop + item.DepthOffset);

@@ -248,6 +248,23 @@ void TPlayer::StopUsingUtensil(std::uint16_t U)
 	}
 }
 
+void TPlayer::LeaveBath()
+{
+	Bathing = 0;
+	Send(kUtensilItemKind, kUtensilStop); // names the piece UtensilMark binds, so it goes first
+	UtensilMark = 0;
+}
+
+void TPlayer::LeaveFurnitureForWalk()
+{
+	if (UtensilMark != 0 && Bathing != 0) LeaveBath();
+	if (PlayingPiano == 1) {
+		PlayingPiano = 0;
+		if (SceneHouse *house = Scene().House()) house->ClosePiano();
+	}
+	if (UtensilInUse != 0) StopUsingUtensil(UtensilInUse);
+}
+
 void TPlayer::RevSpecialFloorThing(net::BodyReader &body)
 {
 	const std::uint8_t floor = body.U8(3);

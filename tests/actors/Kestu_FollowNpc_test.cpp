@@ -16,8 +16,16 @@ public:
 	bool InOrdinaryHouseArea() const override { return house; }
 	bool IsSkyMap(bool, bool) const override { return sky; }
 	CraftingEntry CraftingEntryAt(std::int32_t slot) const override { return slot == 2 ? craft : CraftingEntry {}; }
+	CraftingWork Crafting() const override { return work; }
+	void SetCraftingTimes(std::int32_t total, std::int32_t remaining) override
+	{
+		totalSeconds = total;
+		remainingSeconds = remaining;
+	}
 	bool shortMemory = false, house = false, sky = false;
 	CraftingEntry craft;
+	CraftingWork work;
+	std::int32_t totalSeconds = -1, remainingSeconds = 99;
 };
 
 class FollowerTest : public ActorsTest {
@@ -80,8 +88,7 @@ TEST_F(FollowerTest, TheCraftingPartnerSitsFacingItsWork)
 	f.Id = 12001;
 	f.MasterId = 100;
 	player->CraftingPartnerId = 12001;
-	player->CraftingFaceX = 300;
-	player->CraftingFaceY = 200;
+	follow.work = { 2, 0, player->HouseArea, 300, 200 };
 	follow.house = true;
 	f.MapX = f.MapY = 200;
 	f.WalkTargetX = 250;
@@ -133,18 +140,16 @@ TEST_F(FollowerTest, WhenAPartnerMayBeSeen)
 // computer; without a working entry it leaves them.
 TEST_F(FollowerTest, ThePlayersCraftingPanelKeepsTheEntrysTimes)
 {
-	player->CraftSlot = 2;
-	player->CraftRemainingSeconds = 99;
+	follow.work.Slot = 2;
 	player->DrawCraftingPanel();
-	EXPECT_EQ(player->CraftRemainingSeconds, 99); // the entry does not work
+	EXPECT_EQ(follow.remainingSeconds, 99); // the entry does not work
 	follow.craft = { 1, 2001, 0, 5000, 1 };
-	player->CraftStartMs = clock.TickCount();
-	clock.Advance(3000);
+	follow.work.SinceStartMs = 3000;
 	player->ComputerCraftValue = 1;
 	player->DrawCraftingPanel();
 	// No recipe: a total of 0, counted as one second; eight seconds worked.
-	EXPECT_EQ(player->CraftTotalSeconds, 0);
-	EXPECT_EQ(player->CraftRemainingSeconds, -7);
+	EXPECT_EQ(follow.totalSeconds, 0);
+	EXPECT_EQ(follow.remainingSeconds, -7);
 }
 
 } // namespace

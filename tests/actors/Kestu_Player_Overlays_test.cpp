@@ -274,11 +274,11 @@ TEST_F(OverlayTest, TheMapMarkFollowsTheViewAndGoesWhenFinished)
 	EXPECT_EQ(HumManage->MapMarkLight->LastFrame, 15);
 	world.viewLeft = 100;
 	clock.Advance(10);
-	HumManage->StepMapEffects();
+	HumManage->DrawClickLight();
 	EXPECT_EQ(HumManage->MapMarkLight->X, 400);
 	for (int frame = 0; frame < 100 && HumManage->MapMarkLight; ++frame) {
 		clock.Advance(31);
-		HumManage->StepMapEffects();
+		HumManage->DrawClickLight();
 	}
 	EXPECT_FALSE(HumManage->MapMarkLight);
 	EXPECT_EQ(HumManage->MapMarkOn, 0);
@@ -294,7 +294,7 @@ TEST_F(OverlayTest, EachPointBurstsFiveTimesWithANewGlowEachTime)
 	for (int frame = 0; frame < 2000 && !HumManage->PointBursts.empty(); ++frame) {
 		const std::size_t before = HumManage->PointBursts.size();
 		clock.Advance(10);
-		HumManage->StepMapEffects();
+		HumManage->DrawEffectLights();
 		if (HumManage->PointBursts.size() > before) {
 			++bursts;
 			++glows;

@@ -74,6 +74,48 @@ TEST_F(WalkTest, RefusalsComeInOrderAfterTheWorkTheWalkEnds)
 	}
 }
 
+// In the own city: a route ending more than 700 pixels to the side (or 600 up or down) is
+// walked without a walk message; a player off the screen is centred first, the click's arrow
+// gone; with no path the city may let the player stand on the clicked point at once.
+TEST_F(WalkTest, CityWalksRecentreRunFarAndStandWhereThePathEnds)
+{
+	struct Case {
+		const char *what;
+		std::int32_t playerX;
+		std::vector<RoutePoint> path;
+		bool stand;
+		std::vector<std::string> sent;
+		std::uint8_t far;
+		std::int32_t viewLeft, atX;
+		std::vector<std::string> calls;
+	} cases[] = {
+		{ "a near route", 1000, { { 1000, 300 }, { 1300, 300 } }, false, { "6/1" }, 0, 700, 1000, {} },
+		{ "a route ending 701 to the side", 1000, { { 1000, 300 }, { 1701, 300 } }, false, {}, 1, 700, 1000, {} },
+		{ "a route ending 700 to the side", 1000, { { 1000, 300 }, { 1700, 300 } }, false, { "6/1" }, 0, 700, 1000,
+		    {} },
+		{ "a player off the screen", 2000, { { 2000, 300 }, { 2100, 300 } }, false, { "6/1" }, 0, 1600, 2000,
+		    { "HideArrow" } },
+		{ "no path, the city lets the player stand", 1000, {}, true, {}, 0, 700, 1100, {} },
+		{ "no path, nowhere to stand", 1000, {}, false, {}, 0, 700, 1000, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		TearDown();
+		SetUp();
+		Player->MapNo = 61001;
+		world.viewLeft = 700;
+		PlacePlayer(c.playerX, 300);
+		host.cityPath = c.path;
+		host.cityStand = c.stand;
+		Click(400, 300); // map point (1100, 300)
+		EXPECT_EQ(Sent(), c.sent);
+		EXPECT_EQ(Player->CityRouteFlag, c.far);
+		EXPECT_EQ(world.viewLeft, c.viewLeft);
+		EXPECT_EQ(Player->MapX, c.atX);
+		EXPECT_EQ(host.calls, c.calls);
+	}
+}
+
 TEST_F(WalkTest, TheMissingExpansionIsNamedOnceAfterEntering)
 {
 	const std::pair<int, const char *> levels[] = { { 0, "First expansion not installed! 3000" },

@@ -145,6 +145,17 @@ public:
 		calls.emplace_back("House " + std::to_string(owner) + " " + std::to_string(item));
 	}
 	std::uint8_t BattleRoyaleState() const override { return royale; }
+	// A city walk takes cityPath (map points) as its route.
+	bool PlanHouseOrCityRoute(THuman &h, bool) override
+	{
+		h.RouteLength = static_cast<std::int32_t>(cityPath.size());
+		h.RouteIndex = 0;
+		for (std::size_t i = 0; i < cityPath.size(); ++i)
+			h.RouteAt(i + 1) = cityPath[i];
+		return !cityPath.empty();
+	}
+	bool CityAcceptsStandAt(std::int32_t, std::int32_t) const override { return cityStand; }
+	void HideWalkArrow() override { calls.emplace_back("HideArrow"); }
 
 	std::int32_t nextRandom = 0;
 	int contentLevels = 3;
@@ -154,6 +165,8 @@ public:
 	std::int32_t routeSlot = -1;
 	NpcEventRoute route;
 	std::vector<BagVehicle> bag = std::vector<BagVehicle>(51);
+	std::vector<RoutePoint> cityPath;
+	bool cityStand = false;
 	std::vector<std::string> calls;
 };
 

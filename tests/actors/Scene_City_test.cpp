@@ -92,10 +92,11 @@ TEST_F(CitySceneTest, CharactersOffLeavesTheCityAndSortsFlatBuildingsFirst)
 	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), KindLocalPlayer), 0);
 	EXPECT_EQ(manage->CityDrawList.front().Index, 2);
 	EXPECT_EQ(manage->CityDrawList.back().Kind, KindCityAirUnit);
-	// The ordinary townspeople, then the special ones (21 to 25) that have a look, each once
-	// and whatever the ordinary count.
+	// The townspeople 1 to the count, then 20 to 25 that have a look once more, whatever the
+	// count: those the count reaches are listed twice.
 	city.specials = 2;
-	for (const auto &[ordinary, listed] : { std::pair { 20, 22 }, std::pair { 3, 5 }, std::pair { 0, 2 } }) {
+	for (const auto &[ordinary, listed] :
+	    { std::pair { 20, 23 }, std::pair { 22, 25 }, std::pair { 3, 5 }, std::pair { 0, 2 } }) {
 		city.inhabitants = ordinary;
 		manage->BuildCityDrawList();
 		const std::vector<int> k = Kinds();

@@ -199,8 +199,8 @@ TEST_F(ScenePassTest, FlyersComeAfterTheSkyGlowAndCamp36002Last)
 	manage->BuildDrawList();
 	manage->DrawScene();
 	const std::vector<std::string> expected
-	    = { "ClearWarNpcSlots", "managers", "camp 2", "CastleOwnerEmblem", "ClickLight", "add 9 800", "local",
-		      "CentreIcon", "EffectLights", "SceneLight", "GroundItemLights", "CenterNotice", "camp 1" };
+	    = { "ClearWarNpcSlots", "managers", "camp 2", "CastleOwnerEmblem", "add 9 800", "local", "CentreIcon",
+		      "SceneLight", "GroundItemLights", "CenterNotice", "camp 1" };
 	EXPECT_EQ(host.calls, expected);
 }
 

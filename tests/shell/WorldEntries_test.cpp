@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "items/Kestu_UtensilManage.h"
+#include "shell/UtensilShell.h"
 #include "WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "base/Installed.h"
@@ -74,7 +76,7 @@ TEST_F(WorldEntriesTest, ValuesFollowTheStateTheirOwnersKeep)
 		// Set by the server's level offer (20/58 selector 1) and cleared by its end.
 		{ "level offer open", [](std::int32_t v) { PlayerMoney().LevelOfferOpen = static_cast<std::uint8_t>(v); },
 		    WorldValue::PlayerWalkBlocked },
-		{ "crafting entry", [](std::int32_t v) { LocalPlayer().CraftSlot = v; }, WorldValue::PlayerCraftJob },
+		{ "crafting worker", [](std::int32_t v) { Utensils().Player().CraftWorkerKind = v; }, WorldValue::PlayerCraftJob },
 		// Set by the story-scene player while a scene runs.
 		{ "story scene", [](std::int32_t v) { LocalPlayer().InStoryScene = static_cast<std::uint8_t>(v); },
 		    WorldValue::PlayerStoryFlags },

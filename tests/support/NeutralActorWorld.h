@@ -99,6 +99,8 @@ public:
 		(void)index;
 		return -1;
 	}
+	CraftingWork Crafting() const override { return {}; }
+	void SetCraftingTimes(std::int32_t, std::int32_t) override { }
 	CraftingEntry CraftingEntryAt(std::int32_t slot) const override
 	{
 		(void)slot;

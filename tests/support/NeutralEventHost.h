@@ -13,6 +13,7 @@ public:
 	void OpenNpcStore(std::uint8_t, std::span<const std::uint16_t>) override { }
 	void Notice(std::string_view, int) override { }
 	void MessageBox(std::string_view) override { }
+	void OfferChosenNpcAsPartner() override { }
 	void DebugLine(std::string_view) override { }
 	void HideBattleWindows() override { }
 	void HideDialogueBox() override { }

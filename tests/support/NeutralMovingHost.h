@@ -54,6 +54,8 @@ public:
 	void OrderRidePetOff() override { }
 	void EndFishingIcon(std::uint8_t) override { }
 	bool PlanHouseOrCityRoute(THuman &, bool) override { return false; }
+	bool CityAcceptsStandAt(std::int32_t, std::int32_t) const override { return false; }
+	void HideWalkArrow() override { }
 };
 
 inline NeutralMovingHost &TheNeutralMovingHost()

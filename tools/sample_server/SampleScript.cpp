@@ -205,6 +205,7 @@ constexpr std::array Scenarios {
 	Scenario { "table-chess", InstallTableChessScenario },
 	Scenario { "table-games", InstallBettingHallScenario },
 	Scenario { "events", InstallEventsScenario },
+	Scenario { "events-partner", InstallEventsPartnerScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },

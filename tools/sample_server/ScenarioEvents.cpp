@@ -42,4 +42,14 @@ void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerC
 	});
 }
 
+// "events-partner": the glade's NPC answers its click with the result that asks whether
+// the chosen NPC may join the player's party; the next request ends the event.
+void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300) }; });
+	server.Answer(scripted::KindSub(kEventsKind, 1), { EventsResultBody(1, { 0, 3, 0, 1, 0, 0 }) });
+	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
+}
+
 } // namespace orvel::sample

@@ -115,7 +115,7 @@ void ClearParkingPlaces()
 }
 
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-    std::int32_t viewLeft, std::int32_t viewTop)
+    std::int32_t viewLeft, std::int32_t viewTop, std::uint8_t floor)
 {
 	const HousingContext &c = HousingWindows();
 	if (c.Utensils == nullptr || c.Host == nullptr) return {};
@@ -125,7 +125,7 @@ std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::in
 	int count = 0;
 	const UiSurface &s = MainSurface();
 	m.FindPath({ fromX - g.OX, fromY - g.OY }, { toX - g.OX, toY - g.OY }, 1, viewLeft, viewTop, s.Width, s.Height,
-	    count, path, c.Host->HouseFloor());
+	    count, path, floor);
 	if (count <= 0 || count > kPathMost) return {};
 	m.CellsToPixels(path, count);
 	std::vector<GridPixel> points;

@@ -41,9 +41,9 @@ void LoadFurnitureMailLog();
 // the world.
 bool MaidTalking();
 void EndMaidTalk();
-// The map points of the walk from one house map point to another on the player's floor;
-// empty when there is no path.
+// The map points of the walk from one house map point to another on the walker's floor
+// (its house area); empty when there is no path.
 std::vector<GridPixel> HousePath(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-    std::int32_t viewLeft, std::int32_t viewTop);
+    std::int32_t viewLeft, std::int32_t viewTop, std::uint8_t floor);
 
 } // namespace orvel

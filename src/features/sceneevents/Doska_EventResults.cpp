@@ -195,7 +195,9 @@ void TEventManage::RunKind0()
 		return;
 	}
 	case 3: {
-		if (r.P2 == 2) {
+		if (r.P2 == 1) {
+			host.OfferChosenNpcAsPartner();
+		} else if (r.P2 == 2) {
 			TMapNpc &npc = NpcOrThrow(r.P1);
 			const TRole *role = Scene.Role(r.P1);
 			ChaseActive = 1;

@@ -22,6 +22,8 @@ public:
 	virtual void Notice(std::string_view big5, int ms) = 0;
 	// A message box that leaves the frame running; Big5 text.
 	virtual void MessageBox(std::string_view big5) = 0;
+	// The NPC partner window asks whether the chosen map NPC may join the player's party.
+	virtual void OfferChosenNpcAsPartner() = 0;
 	// A line of the main window's hidden debug memo.
 	virtual void DebugLine(std::string_view text) = 0;
 	virtual void HideBattleWindows() = 0;

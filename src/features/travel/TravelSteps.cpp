@@ -46,6 +46,11 @@ void TravelReturnToLogin()
 void TravelMapChanged()
 {
 	HideStageWindows();
+	TravelRefreshSmallMap();
+}
+
+void TravelRefreshSmallMap()
+{
 	SmallMapScene scene;
 	if (MainMapFrame != nullptr && CurrentScene(scene)) MainMapFrame->SetMap(scene);
 }

@@ -20,6 +20,8 @@ void TravelEnterWorld(bool Wanted);
 void TravelReturnToLogin();
 // After a map change: the stage windows close and the main frame takes the new scene map.
 void TravelMapChanged();
+// The first small map shows the scene map again (a house room's picture changed its size).
+void TravelRefreshSmallMap();
 // The scene pass's rule for the main frame: shown on a map with the layout block outside a
 // battle unless Hide; with Hide on a class-1 scene, hidden.
 void TravelMainFrameRule(bool Hide, bool SceneClassOne, bool BattleField);

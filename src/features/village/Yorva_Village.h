@@ -348,6 +348,9 @@ public:
 	// The hint lines of the placing modes at the pointer, and the guide's text.
 	std::vector<std::pair<std::string, ScreenPoint>> PlacementHints(std::int32_t X, std::int32_t Y, int Step) const;
 	bool IsFarTarget(std::int32_t X, std::int32_t Y) const;
+	// The walk by pointer found no path: the player may stand on the map point's cell when the
+	// grid accepts it at the city's stage.
+	bool AcceptsStandAt(std::int32_t MapX, std::int32_t MapY) const;
 	static bool IsOffScreen(std::int32_t SX, std::int32_t SY, std::int32_t Width, std::int32_t Height);
 	bool CellsFarApart(GridCell A, GridCell B) const;
 

@@ -236,6 +236,13 @@ bool TStructManage::IsFarTarget(std::int32_t X, std::int32_t Y) const
 	return std::abs(host_->PlayerX() - X) > 700 || std::abs(host_->PlayerY() - Y) > 600;
 }
 
+bool TStructManage::AcceptsStandAt(std::int32_t MapX, std::int32_t MapY) const
+{
+	if (grid_ == nullptr) return false;
+	const GridCell cell = grid_->CellAt(MapX, MapY);
+	return Accepted(cell.X, cell.Y);
+}
+
 bool TStructManage::IsOffScreen(std::int32_t SX, std::int32_t SY, std::int32_t Width, std::int32_t Height)
 {
 	return SX < 0 || SY < 0 || SX > Width || SY > Height;

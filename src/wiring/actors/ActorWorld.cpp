@@ -4,6 +4,7 @@
 #include "actors/ActorWorld.h"
 #include "features/sceneevents/EventSteps.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,7 @@
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
 #include "wiring/features/guild/CastleAnswers.h"
+#include "platform/Clock.h"
 
 namespace orvel {
 
@@ -265,6 +267,23 @@ public:
 		if (slot < 1 || slot > 5) return {};
 		const rCraftEntry &e = Utensils().CraftEntries[static_cast<std::size_t>(slot)];
 		return { e.Running, e.ProductId, e.MachineItemId, e.ElapsedMs, e.CountMode };
+	}
+	// The utensil manager keeps the work: its entry, start (a date-time), furniture area and
+	// the machine's point; a started millisecond counts whole.
+	CraftingWork Crafting() const override
+	{
+		const HousePlayerState &s = Utensils().Player();
+		CraftingWork work { s.CurrentCraftEntry, 0, s.CraftWorkArea, s.CraftWorkX, s.CraftWorkY };
+		if (s.CraftStartTime > 0)
+			work.SinceStartMs = static_cast<std::int64_t>(
+			    std::max(0.0, std::ceil((platform::Now() - s.CraftStartTime) * 86400000.0 - 1e-6)));
+		return work;
+	}
+	void SetCraftingTimes(std::int32_t totalSeconds, std::int32_t remainingSeconds) override
+	{
+		HousePlayerState &s = Utensils().Player();
+		s.CraftTimeShown = totalSeconds;
+		s.CraftRemainSeconds = remainingSeconds;
 	}
 	bool InOwnHouse() const override
 	{

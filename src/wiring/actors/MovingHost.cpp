@@ -62,6 +62,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/features/guild/GuildAnswers.h"
+#include "features/village/Yorva_Village.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "tools/Brelo_Question.h"
 #include "minigames/Conundrum.h"
@@ -84,7 +85,11 @@ public:
 	{
 		std::vector<GridPoint> path;
 		if (house) {
-			for (const GridPixel &p : HousePath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY, MapView().X, MapView().Y))
+			// Each player walks the floor of its own house area.
+			const auto *walker = dynamic_cast<const TBasePlayer *>(&h);
+			const std::uint8_t floor = walker != nullptr ? walker->HouseArea : 0;
+			for (const GridPixel &p :
+			    HousePath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY, MapView().X, MapView().Y, floor))
 				path.push_back({ p.X, p.Y });
 		} else {
 			path = CityWalkPath(h.MapX, h.MapY, h.WalkTargetX, h.WalkTargetY);
@@ -95,6 +100,12 @@ public:
 			h.RouteAt(i + 1) = { path[i].X, path[i].Y };
 		return !path.empty();
 	}
+	bool CityAcceptsStandAt(std::int32_t x, std::int32_t y) const override
+	{
+		const TStructManage *city = WiredCity();
+		return city != nullptr && city->AcceptsStandAt(x, y);
+	}
+	void HideWalkArrow() override { ClickArrow.Active = 0; }
 	// The event manager's talking NPC comes with the events.
 	std::int32_t TalkNpcNumber() const override { return EventManage != nullptr ? static_cast<std::int32_t>(EventManage->TalkNpc) : 0; }
 	void ClickNpc(TMapNpc &) override { EventClickNpc(); }

@@ -234,13 +234,17 @@ public:
 		if (slot == 0 && Player != nullptr) {
 			Player->StepOwnEffects();
 			Player->StepBurstEffect();
-			if (HumManage != nullptr) HumManage->StepMapEffects();
 		} else if (TPlayers *other = slot > 0 ? Players.At(slot) : nullptr) {
 			other->StepBurstEffect();
 		}
 	}
+	// "CentreIcon" draws nothing: the manager's picture it shows at (376, 277) is named
+	// nowhere (searched the manager's pictures and "DrawCentreIcon"). "FloatingNumber" is
+	// never asked: nothing sets the player's BusyCountFlag (searched every message and
+	// window for "BusyCountFlag").
 	void SceneStep(std::string_view name) override
 	{
+		if (name == "CastleOwnerEmblem" && CastleManage != nullptr) CastleManage->DrawOwnerEmblem();
 		if (name == "SceneLight" && HumManage != nullptr && HumManage->SceneLight) HumManage->SceneLight->Draw(true);
 		if (name == "GroundItemLights") Items().Ground().UpdateFlights();
 		if (name == "CenterNotice") PlayerFrameEffects().DrawCenterNotice(platform::TickCount());

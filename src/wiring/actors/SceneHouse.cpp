@@ -14,6 +14,7 @@
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneHost.h"
+#include "features/travel/TravelSteps.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -157,7 +158,10 @@ public:
 		}
 		if (index == -1) return false;
 		map->BackPicIndex[0] = index;
+		map->Width = cache->GetJpgPicWidth(index);
+		map->Height = cache->GetJpgPicHeight(index);
 		map->BackPics[0].PicNo = static_cast<std::uint16_t>(number);
+		TravelRefreshSmallMap();
 		return true;
 	}
 	std::int32_t RoomPicture() const override
@@ -188,6 +192,8 @@ public:
 	std::int32_t FloorUtensil(std::int32_t slot) const override { return HouseFloorUtensil(slot); }
 	void DrawPiece(std::int32_t id, std::int32_t a, std::int32_t b) override { DrawHousePiece(id, a, b); }
 	// The house scene draws a dragged placed piece itself, slice by slice in the grid.
+	// The wall pieces under a dragged piece get no mark: nothing reads one (searched the
+	// pillars' drawing, the drag and the house scene for "UnderDraggedPiece").
 	void PrepareDrag() override
 	{
 		TJarvo_DragItem &drag = Items().Drag(0);

@@ -15,6 +15,8 @@
 #include "actors/Kestu_Player.h"
 #include "shell/CharacterStart.h"
 #include "shell/WorldLinks.h"
+#include "items/Kestu_UtensilManage.h"
+#include "shell/UtensilShell.h"
 
 namespace orvel::wiring::actors {
 
@@ -118,7 +120,8 @@ void InstallPlayerWorldEntries(bool on)
 	world.Set(WorldStep::ResetPlayerWorkState, ResetPlayerWorkState);
 	world.Set(WorldStep::ResetPlayerValueTable, ResetPlayerValueTable);
 	world.Set(WorldStep::ResetPlayerActionState, ResetPlayerActionState);
-	world.Set(WorldValue::PlayerCraftJob, [](std::int32_t) { return LocalPlayer().CraftSlot; });
+	// The crafting job is who works the machine: 0 the player itself, so walking off stops it.
+	world.Set(WorldValue::PlayerCraftJob, [](std::int32_t) { return Utensils().Player().CraftWorkerKind; });
 	// Of the two story flags, the story-scene player's (set while a scene runs); no Part
 	// names the second.
 	world.Set(WorldValue::PlayerStoryFlags, [](std::int32_t) { return LocalPlayer().InStoryScene != 0 ? 1 : 0; });

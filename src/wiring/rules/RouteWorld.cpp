@@ -161,7 +161,8 @@ public:
 	{
 		if (orvel::Player == nullptr) return {};
 		std::vector<PlannerCell> cells;
-		for (const GridPixel &p : orvel::HousePath(orvel::Player->MapX, orvel::Player->MapY, x, y, MapView().X, MapView().Y))
+		for (const GridPixel &p : orvel::HousePath(
+		         orvel::Player->MapX, orvel::Player->MapY, x, y, MapView().X, MapView().Y, orvel::Player->HouseArea))
 			cells.push_back({ p.X, p.Y });
 		return cells;
 	}

@@ -12,6 +12,7 @@
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "platform/Clock.h"
 #include "shell/CharacterStart.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
@@ -99,6 +100,73 @@ TEST_F(ActorWorldTest, OnFurnitureOnlyThePieceThatTurnsLetsTheCharacterTurn)
 	me.RidingFlag = 0;
 	piece.ItemId = itemWas;
 	piece.FurnitureNo = numberWas;
+}
+
+// The crafting work is the utensil manager's: the panel reads its running entry and start
+// and keeps the times where the instant finish reads them; the working partner faces the
+// machine's point once it stands at its target.
+TEST_F(ActorWorldTest, TheCraftingPanelAndItsPartnerReadTheUtensilManagersWork)
+{
+	TUtensilManage &u = Utensils();
+	TPlayer &p = LocalPlayer();
+	u.CraftEntries[2] = { 1, 0, 2001, 0, 4000, 1, 0, 0 };
+	u.Player().CurrentCraftEntry = 2;
+	u.Player().CraftStartTime = platform::Now() - 2000.0 / 86400000.0;
+	u.Player().CraftWorkArea = p.HouseArea;
+	u.Player().CraftWorkX = p.MapX + 100;
+	u.Player().CraftWorkY = p.MapY;
+	u.Player().CraftRemainSeconds = 99;
+	p.DrawCraftingPanel();
+	// No recipe: one second, six worked.
+	EXPECT_LE(u.Player().CraftRemainSeconds, -5);
+	EXPECT_EQ(u.Player().CraftTimeShown, 0);
+
+	TFollowNpc &partner = *p.PartnerSlot[1];
+	partner.Id = 12001;
+	partner.MasterId = p.Id;
+	p.CraftingPartnerId = 12001;
+	u.OwnerId = static_cast<std::int32_t>(p.Id);
+	const std::uint16_t keptMap = p.MapNo;
+	p.MapNo = 63501; // in the own house
+	const CraftingWork work = ActorsWorld().Crafting();
+	EXPECT_EQ(work.Slot, 2);
+	EXPECT_GE(work.SinceStartMs, 2000);
+	EXPECT_EQ(work.FaceX, p.MapX + 100);
+	partner.MapX = partner.WalkTargetX = p.MapX;
+	partner.MapY = partner.WalkTargetY = p.MapY;
+	partner.Update();
+	EXPECT_EQ(partner.ActionCode, 46);
+	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // towards the machine on the right
+
+	p.MapNo = keptMap;
+	p.CraftingPartnerId = 0;
+	partner.Id = 0;
+	u.OwnerId = 0;
+	u.Player().CurrentCraftEntry = 0;
+	u.Player().CraftStartTime = 0;
+	u.CraftEntries[2] = {};
+}
+
+// A joining partner stands at its own point of the player's trail (its partner number),
+// facing the player, until it is made the active partner.
+TEST_F(ActorWorldTest, AJoiningPartnerStandsAtItsTrailPoint)
+{
+	TPlayer &p = LocalPlayer();
+	p.MapX = 500;
+	p.MapY = 300;
+	p.TrailAt(1) = { 460, 300 };
+	p.TrailAt(2) = { 420, 300 };
+	const std::uint8_t slot = p.AddPartner(12001);
+	ASSERT_NE(slot, 0);
+	const TFollowNpc &partner = p.PartnerAt(slot);
+	EXPECT_EQ(partner.PartnerNo, 1);
+	EXPECT_EQ(partner.MapX, 460);
+	EXPECT_EQ(partner.MapY, 300);
+	EXPECT_EQ(partner.WalkTargetX, 460);
+	EXPECT_EQ(partner.WalkTargetY, 300);
+	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // the player stands to its right
+	EXPECT_EQ(partner.Shown, 0);
+	p.RemovePartner(slot);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "actors/MovingHost.h"
 #include "battle/TFightManage.h"
 #include "features/guild/Ruvo_JoinWarForm.h"
+#include "features/housing/Zello_Furniture.h"
 #include "features/guild/SummonMercenaryForm.h"
 #include "features/skills/TBrManage.h"
 #include "features/social/BlackNameListForm.h"
@@ -28,6 +29,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellHelpers.h"
+#include "shell/UtensilShell.h"
+#include "items/Kestu_UtensilManage.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -366,6 +369,33 @@ TEST_F(MovingShellTest, RidingAsksInTheDialogueBoxAndItsOkSendsTheRide)
 	net::MaySend = 0;
 	Hobra_RidingMenu = shown;
 	TalkBoxes().MainDialogue = nullptr;
+}
+
+// In a house each player walks the floor of its own house area: floor 0 holds both points,
+// floor 5 lies elsewhere, so a player standing in area 0 finds a way and one in area 5 none.
+TEST_F(MovingShellTest, AHouseWalkTakesTheWalkersOwnFloor)
+{
+	ASSERT_NE(Player, nullptr);
+	TZello_FurnitureMng &furniture = Utensils().Furniture();
+	const HouseRect kept0 = furniture.FloorRect(0), kept5 = furniture.FloorRect(5);
+	furniture.SetFloorRect({ 27, 35, 31, 40 }, 0); // in the view at its origin
+	furniture.SetFloorRect({ 40, 15, 44, 20 }, 5);
+	const GridPoint from = furniture.CellToPixel(27, 35), to = furniture.CellToPixel(31, 40);
+	Player->HouseArea = 5; // the local player's area is not the walker's
+	for (const std::uint8_t area : { 0, 5 }) {
+		SCOPED_TRACE(area);
+		TPlayers walker(1);
+		walker.HouseArea = area;
+		walker.MapX = from.X;
+		walker.MapY = from.Y + 15;
+		walker.WalkTargetX = to.X;
+		walker.WalkTargetY = to.Y + 15;
+		EXPECT_EQ(MovingHosts().PlanHouseOrCityRoute(walker, true), area == 0);
+		EXPECT_EQ(walker.RouteLength > 0, area == 0);
+	}
+	Player->HouseArea = 0;
+	furniture.SetFloorRect(kept0, 0);
+	furniture.SetFloorRect(kept5, 5);
 }
 
 } // namespace

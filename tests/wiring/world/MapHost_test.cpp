@@ -6,6 +6,9 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SceneHost.h"
+#include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Jarvo_SmallMap.h"
 #include "battle/TFightManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -176,6 +179,35 @@ TEST_F(WorldSceneTest, AnItemArrivingByBagShowsWhenTheBagLands)
 	EXPECT_TRUE(herb->Settled);
 	EXPECT_FALSE(GetMapHost().ShowGroundItem(2));
 	EXPECT_FALSE(GetMapHost().ShowGroundItem(300));
+}
+
+// A house room's picture becomes the map's background with its own size, and the small map
+// shows the map at that size.
+TEST_F(WorldSceneTest, ARoomPictureGivesTheMapItsSizeAndTheSmallMapFollows)
+{
+	EnterMap(0, 10001, 400, 300);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneHouse *house = Scene().House();
+	ASSERT_NE(house, nullptr);
+	TJarvo_MapFrame frame;
+	TJarvo_MapFrame *const kept = MainMapFrame;
+	MainMapFrame = &frame;
+	const std::vector<test::Rgb> grey(256 * 128, test::Rgb { 90, 90, 90 });
+	cache->LoadJpgFromStream(test::JpegFile(256, 128, grey), "10193");
+
+	EXPECT_TRUE(house->SwitchRoomPicture(10193));
+	EXPECT_EQ(house->RoomPicture(), 10193);
+	EXPECT_EQ(SceneMap()->Width, 256);
+	EXPECT_EQ(SceneMap()->Height, 128);
+	EXPECT_EQ(frame.MapView->Map.width, 256);
+	EXPECT_EQ(frame.MapView->Map.height, 128);
+	// A picture the archives lack changes nothing.
+	EXPECT_FALSE(house->SwitchRoomPicture(10196));
+	EXPECT_EQ(house->RoomPicture(), 10193);
+	EXPECT_EQ(SceneMap()->Width, 256);
+	MainMapFrame = kept;
 }
 
 // Removing a big picture moves every later one down, so the end of a battle lets go only

@@ -8,6 +8,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/NpcPartnerOffer.h"
+#include "features/party/PartnerMenus.h"
 #include "base/Log.h"
 #include "battle/TFightField.h"
 #include "features/events/SceneTitle.h"
@@ -75,6 +77,13 @@ public:
 		base::LogWarn(text);
 		if (Form1 == nullptr) return;
 		Form1->GetPlatform().GetLoop().PostDelayed(0, [text] { platform::ShowMessage(text); });
+	}
+	// The chosen target stands for the event's result: its valid flag, kind and slot.
+	void OfferChosenNpcAsPartner() override
+	{
+		if (HumManage == nullptr || Player == nullptr || Hobra_FNpcTeamMenu == nullptr) return;
+		const MapTarget &chosen = HumManage->Chosen;
+		OfferNpcAsPartner({ chosen.Active != 0, chosen.Kind, chosen.Index }, *Player, MapNpc, *Hobra_FNpcTeamMenu);
 	}
 	void DebugLine(std::string_view text) override
 	{

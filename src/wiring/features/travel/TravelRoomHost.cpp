@@ -136,7 +136,7 @@ public:
 		r.mining = p.Mining != 0;
 		r.rebirths = static_cast<std::uint8_t>(p.GetAttr(attr::Rebirth));
 		r.totalLevel = orvel::TotalLevel(p.Level, r.rebirths);
-		r.crafting = p.CraftSlot != 0 && p.CraftRemainingSeconds > 0;
+		r.crafting = Utensils().Player().CurrentCraftEntry != 0 && Utensils().Player().CraftRemainSeconds > 0;
 		r.minigame = SportGameNo() != 0;
 		r.houseMapOrFloor = IsHouseMap(p.MapNo) || SpecialFloorMapOfHouseArea(p.HouseArea) != 0;
 		r.bathing = p.Bathing != 0;

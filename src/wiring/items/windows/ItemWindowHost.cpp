@@ -196,7 +196,7 @@ public:
 			p.Attributes[i] = player->AttrValues[kStatCodes[i]];
 		p.Working = player->WorkState != 0;
 		p.MinigameRunning = SportGameNo() != 0;
-		p.CraftingValue = player->CraftSlot;
+		p.CraftingValue = Utensils().Player().CurrentCraftEntry;
 		p.ScrollBits = player->ScrollBits;
 		if (FSceneData != nullptr) p.SceneClass = FSceneData->GetSceneClass(map);
 		if (FSceneData != nullptr) p.SceneFlags = FSceneData->GetSceneFlags(map);

@@ -214,6 +214,9 @@ TEST_F(HouseStorageSessionTest, TheStorageWindowsRequestsAndAComputerOrderToItsE
 		    }))
 		    << body;
 	}
+	// The crafting entry set above stays with the utensil manager, which outlives the test.
+	u.Player().CurrentCraftEntry = 0;
+	u.CraftEntries[1] = {};
 }
 
 } // namespace
