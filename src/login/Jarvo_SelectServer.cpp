@@ -352,7 +352,7 @@ void TJarvo_SelectServer::PlayVideo(std::string_view avi, std::string_view wmv)
 		if (!lines.empty()) player = std::string(lines.front());
 	}
 	if (player.empty()) return; // no media player known on this system
-	StopMusic();
+	Host().StopTitleMusic();
 	// The video's path is one argument of its own: no shell sees it.
 	platform::StartProgram(player, { video->string() });
 }
@@ -375,7 +375,7 @@ void TJarvo_SelectServer::PlayIntroVideo2() { PlayVideo("Sty\\OrvelOnline2.avi",
 void TJarvo_SelectServer::DrawStatusSignals()
 {
 	const std::int32_t signal = signalPic_.Get();
-	for (std::int32_t r = 0; r < ServerList->VisibleRows || r < 7; ++r) {
+	for (std::int32_t r = 0; r < ServerList->VisibleRows; ++r) {
 		const std::int32_t row = ServerList->TopIndex + r;
 		if (row < 0 || row >= static_cast<std::int32_t>(Status.size())) break;
 		const std::uint8_t status = Status[static_cast<std::size_t>(row)];
