@@ -343,8 +343,12 @@ void TJarvo_SelectServer::ReconnectFromRecord(std::uint8_t groupRow, std::uint8_
 
 void TJarvo_SelectServer::PlayVideo(std::string_view avi, std::string_view wmv)
 {
-	std::optional<std::filesystem::path> video = platform::ResolveGamePath(avi);
-	if (!video) video = platform::ResolveGamePath(wmv);
+	// A resolved path is not yet a file: only a video that exists is played.
+	const auto existing = [](std::string_view name) -> std::optional<std::filesystem::path> {
+		return platform::GameFileExists(name) ? platform::ResolveGamePath(name) : std::nullopt;
+	};
+	std::optional<std::filesystem::path> video = existing(avi);
+	if (!video) video = existing(wmv);
 	if (!video) return;
 	std::string player;
 	if (const std::optional<std::string> path = platform::TryReadGameFile("PlayerPath.txt")) {

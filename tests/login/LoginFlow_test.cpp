@@ -121,6 +121,17 @@ TEST_F(LoginTest, ASerialNumberInAChineseLocaleIsTurnedBack)
 	EXPECT_EQ(host.utensilClears, clears + 1);
 }
 
+// The intro video stops the title music only when there is a video to play.
+TEST_F(LoginTest, TheIntroVideoStopsTheTitleMusic)
+{
+	dir.Write("PlayerPath.txt", "/bin/true\r\n");
+	dir.Write("Sty/OrvelOnline.wmv", "video");
+	servers.PlayIntroVideo2(); // its own video is missing
+	EXPECT_EQ(host.titleMusicStops, 0);
+	servers.PlayIntroVideo();
+	EXPECT_EQ(host.titleMusicStops, 1);
+}
+
 TEST_F(LoginTest, TheWaitTimesOutThirtySecondsAfterTheLoginWasSent)
 {
 	account.Show();
