@@ -106,8 +106,7 @@ void TJarvo_ChangePassWordForm::FocusBox(std::uint8_t index)
 {
 	if (index < 1 || index > 6) return;
 	FocusIndex = index;
-	for (std::size_t k = 1; k <= 6; ++k)
-		Boxes[k]->Focused = k == index;
+	Boxes[index]->TakeFocus();
 }
 
 std::array<std::string, 7> TJarvo_ChangePassWordForm::Texts() const

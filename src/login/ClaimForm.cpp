@@ -110,8 +110,8 @@ void TZello_IdAndPwForm::FieldEnter()
 		}
 	}
 	++CurrentField;
-	IdField->Focused = CurrentField == 1;
-	PasswordField->Focused = CurrentField == 2;
+	if (CurrentField == 1) IdField->TakeFocus();
+	if (CurrentField == 2) PasswordField->TakeFocus();
 	if (CurrentField == 3) ClaimOk();
 }
 

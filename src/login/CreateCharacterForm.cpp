@@ -233,6 +233,7 @@ RoleFigure CreationPreviewFigure(const CreationFigure &figure)
 	role.bodyType = figure.bodyType;
 	role.bodyModel = figure.lookWord;
 	role.headModel = figure.lookStyle;
+	role.digits = figure.digits;
 	const TFItem *items = FItem;
 	for (std::size_t slot = 1; slot < role.slotPictures.size(); ++slot) {
 		const std::uint16_t id = figure.equipment[slot];
@@ -287,6 +288,7 @@ void TZello_CreateCharacter::ShowPageWidgets(bool visible)
 	} else if (Page == 2) {
 		PageButtons[2]->Visible = visible;
 		PageButtons[3]->Visible = visible;
+		Preview->Visible = visible;
 		NameEditor->Visible = visible;
 		TextA->Visible = visible;
 	}
@@ -338,6 +340,7 @@ void TZello_CreateCharacter::OpenCreation(std::string_view payload)
 		DoorSoundPlayed = true;
 		PlaySoundEffect("sound\\closedoor2.wav");
 	}
+	Host().AdvanceLoginBackground();
 }
 
 void TZello_CreateCharacter::GoPage(bool Forward)
@@ -380,7 +383,7 @@ void TZello_CreateCharacter::EnterPage(std::uint8_t page, std::uint8_t from)
 		Figure.lookStyle = static_cast<std::uint8_t>((Look - 1) % 5);
 		Figure.lookWord = 0;
 		NameEditor->Visible = true;
-		NameEditor->Focused = true;
+		NameEditor->TakeFocus();
 		ShowPreview(505, 200);
 		SetButton(PageButtons[3], 327, 515);
 		SetButton(PageButtons[2], 434, 515);

@@ -8,6 +8,7 @@
 
 #include "base/DamagedSave.h"
 #include "base/TextLines.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "login/Jarvo_SelectServer.h"
 #include "login/LoginDoor.h"
 #include "login/LoginHost.h"
@@ -151,7 +152,7 @@ void TJarvo_IDPassored::Show()
 {
 	if (SystemForm().ReturnMode == 2) return;
 	TJarvo_Form::Show();
-	AccountBox->Focused = true;
+	AccountBox->TakeFocus();
 	PasswordBox->Clear();
 	OpeningDone = false;
 	OpeningStep = 0;
@@ -190,10 +191,33 @@ void TJarvo_IDPassored::SendAndWait(std::uint8_t sub)
 	if (ConnectStart == 0) ConnectStart = 1;
 }
 
+namespace {
+
+// A serial number of the game's box (TH..., TF...) typed where the account goes; only
+// players in a Chinese locale were sold those.
+bool IsSerialNumberAccount(std::string_view account)
+{
+	if (account.size() < 2 || (!IsChineseLocale() && !IsSimplifiedChineseLocale())) return false;
+	const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+	return upper(account[0]) == 'T' && (upper(account[1]) == 'H' || upper(account[1]) == 'F');
+}
+
+} // namespace
+
 void TJarvo_IDPassored::Login()
 {
 	if (Host().PlainNameLogin()) {
 		LoginWithAccountName();
+		return;
+	}
+	Host().ClearHouseUtensils();
+	if (IsSerialNumberAccount(AccountBox->Text)) {
+		Host().NoticeChoices("Dear players:\nentered data is probably Pellix serial number. Please apply for game "
+		                     "account on official site.",
+		    "1.Go to orvel site\n2.Log in account", [](int row) {
+			    if (row == 0) Host().OpenWebWindow();
+		    });
+		AccountBox->Clear();
 		return;
 	}
 	const std::optional<std::string> account = CheckNumberedAccount(AccountBox->Text, AccountPrefixSetting());
@@ -211,6 +235,7 @@ void TJarvo_IDPassored::Login()
 
 void TJarvo_IDPassored::LoginWithAccountName()
 {
+	Host().ClearHouseUtensils();
 	if (!CheckPlainAccount(AccountBox->Text)) {
 		RefuseAccount();
 		return;
@@ -232,8 +257,7 @@ void TJarvo_IDPassored::AccountEntered()
 		return;
 	}
 	if (!Host().PlainNameLogin()) AccountBox->SetText(*CheckNumberedAccount(AccountBox->Text, AccountPrefixSetting()));
-	AccountBox->Focused = false;
-	PasswordBox->Focused = true;
+	PasswordBox->TakeFocus();
 }
 
 void TJarvo_IDPassored::OnConnectTimeout()

@@ -76,6 +76,11 @@ TJarvo_SelectCharacter::TJarvo_SelectCharacter()
 		button->OnMouseUpTag = [this](std::int32_t tag) { TurnPreview(tag); };
 		TurnButtons[t] = button;
 	}
+	for (std::size_t s = 1; s <= 2; ++s) {
+		JobIcons[s] = Make<TJarvo_Image>(this);
+		JobIcons[s]->PixelHitTest = false; // no picture of its own: its rectangle takes the pointer
+		JobIcons[s]->Visible = false;
+	}
 	BackButton = Make<TJarvo_Button>(this);
 	BackButton->Setup("Btn_Prev_L", 370, 550, 88, 25);
 	BackButton->OnMouseUp = [this] { BackToAccount(); };
@@ -299,15 +304,26 @@ void TJarvo_SelectCharacter::TurnPreview(std::int32_t Tag)
 void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::int32_t y)
 {
 	const RoleRecord &record = Slots[slot];
-	// Slot 1's first figure takes look byte 3 as slot 2's does.
-	Previews[slot].lookCode = record.look3;
+	// Slot 2's first figure takes look byte 3 for every account; slot 1's only for a
+	// game-master account while no creation is under way (an ordinary one shows look 0).
+	Previews[slot].lookCode = slot == 2 || (GmAccount() && LoginBusy == 0) ? record.look3 : 0;
 	Previews[slot].facing = record.facing;
-	Host().DrawRoleFigures(slot, record);
+	Host().DrawRoleFigures(slot, record, Previews[slot]);
 	UiTextBox(x + 167, y + 110, 2, kRoleNameColour, 0xFFFFFF, 100, 20, record.name);
 	hud::StatusValues &values = hud::MainStatusValues();
 	values.DrawLevelAt(record.level, { x + 190, y + 133 }, false);
 	const JobLook job = JobLookOf(record.job);
-	if (!job.icon.empty()) UiDrawPic(jobIcons_[slot].Get(job.icon), x + 190, y + 150);
+	// The icon is drawn under the EXP bar; a widget of its size over it shows the job's name.
+	const std::int32_t icon = job.icon.empty() ? -1 : jobIcons_[slot].Get(job.icon);
+	TJarvo_Image &hint = *JobIcons[slot];
+	if (icon >= 0) {
+		UiDrawPic(icon, x + 190, y + 150);
+		const std::int32_t w = UiPicWidth(icon), h = UiPicHeight(icon);
+		if (!hint.PlacedAs("", x + 190, y + 150, w, h)) hint.Setup("", x + 190, y + 150, w, h);
+		if (hint.Hint != job.text) hint.SetHint(job.text);
+	}
+	// Set only on a change: the handler counts every change of a shown flag.
+	if (hint.Visible != (icon >= 0)) hint.Visible = icon >= 0;
 	values.DrawRankIcon(record.rankKind, { x + 235, y + 205 }, record.rankValue, 0, 0, Pointer);
 	values.DrawValuePairAt(record.valueB, record.valueA, { x + 75, y + 195 }, false);
 	values.DrawSpPairAt(record.valueD, record.valueC, { x + 75, y + 212 }, false);
@@ -348,6 +364,8 @@ void TJarvo_SelectCharacter::AddPaintInputs(PaintInputs &in) const
 
 void TJarvo_SelectCharacter::Draw()
 {
+	for (std::uint8_t s = 1; s <= 2; ++s)
+		if (JobIcons[s]->Visible && (!Door.FrameDone || !Slots[s].Occupied())) JobIcons[s]->Visible = false;
 	if (!Door.FrameDone) {
 		HideSlotWidgets();
 		BackButton->Visible = false;

@@ -60,6 +60,9 @@ public:
 	std::array<TJarvo_Button *, 3> DeleteButtons {};
 	std::array<TJarvo_FixedButton *, 4> TurnButtons {};
 	TJarvo_Button *BackButton = nullptr;
+	// Slots 1 and 2: over the job icon, its name as the hint; shown only when the icon's
+	// picture exists.
+	std::array<TJarvo_Image *, 3> JobIcons {};
 	TPoint Pointer; // the pointer of the last paint, for the rank icons' hints
 
 private:

@@ -343,8 +343,12 @@ void TJarvo_SelectServer::ReconnectFromRecord(std::uint8_t groupRow, std::uint8_
 
 void TJarvo_SelectServer::PlayVideo(std::string_view avi, std::string_view wmv)
 {
-	std::optional<std::filesystem::path> video = platform::ResolveGamePath(avi);
-	if (!video) video = platform::ResolveGamePath(wmv);
+	// A resolved path is not yet a file: only a video that exists is played.
+	const auto existing = [](std::string_view name) -> std::optional<std::filesystem::path> {
+		return platform::GameFileExists(name) ? platform::ResolveGamePath(name) : std::nullopt;
+	};
+	std::optional<std::filesystem::path> video = existing(avi);
+	if (!video) video = existing(wmv);
 	if (!video) return;
 	std::string player;
 	if (const std::optional<std::string> path = platform::TryReadGameFile("PlayerPath.txt")) {
@@ -352,7 +356,7 @@ void TJarvo_SelectServer::PlayVideo(std::string_view avi, std::string_view wmv)
 		if (!lines.empty()) player = std::string(lines.front());
 	}
 	if (player.empty()) return; // no media player known on this system
-	StopMusic();
+	Host().StopTitleMusic();
 	// The video's path is one argument of its own: no shell sees it.
 	platform::StartProgram(player, { video->string() });
 }
@@ -375,7 +379,7 @@ void TJarvo_SelectServer::PlayIntroVideo2() { PlayVideo("Sty\\OrvelOnline2.avi",
 void TJarvo_SelectServer::DrawStatusSignals()
 {
 	const std::int32_t signal = signalPic_.Get();
-	for (std::int32_t r = 0; r < ServerList->VisibleRows || r < 7; ++r) {
+	for (std::int32_t r = 0; r < ServerList->VisibleRows; ++r) {
 		const std::int32_t row = ServerList->TopIndex + r;
 		if (row < 0 || row >= static_cast<std::int32_t>(Status.size())) break;
 		const std::uint8_t status = Status[static_cast<std::size_t>(row)];

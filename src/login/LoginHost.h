@@ -17,6 +17,7 @@ class PaintInputs;
 namespace orvel::login {
 
 struct RoleRecord;
+struct RolePreview;
 
 class LoginHost {
 public:
@@ -27,8 +28,9 @@ public:
 	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen) = 0;
 	// Draws the character window's two figures of an occupied slot (1 or 2): the dressed
 	// character at its first place and its head model at the second, through the sprite
-	// engine (a host without one draws nothing).
-	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record) = 0;
+	// engine (a host without one draws nothing). The preview gives the first figure's look
+	// code and its dressed parts (none for a game-master account).
+	virtual void DrawRoleFigures(std::uint8_t slot, const RoleRecord &record, const RolePreview &preview) = 0;
 	// Adds the values the next DrawRoleFigures of the slots (the occupied ones) read beyond
 	// their records (the figures' own, whether their animation steps now, the world's answers
 	// they ask for) and whether the last ones read anything else; refuses what it cannot
@@ -66,6 +68,17 @@ public:
 	virtual void CloseProgram() = 0;
 	// The installed content level (0: the base game only).
 	virtual std::uint8_t ContentLevel() const = 0;
+	// Stops the title music's media player and clears the main window's music flag.
+	virtual void StopTitleMusic() = 0;
+	// Empties the house-utensil manager's tables (every login starts without a house).
+	virtual void ClearHouseUtensils() = 0;
+	// The notice box's choice list (Zello_TalkMsgFormPlus_1): a text and one choice a line;
+	// the chosen line's 0-based row.
+	virtual void NoticeChoices(std::string_view text, std::string_view lines, std::function<void(int)> chosen) = 0;
+	// Shows the main window's web window on the game's website.
+	virtual void OpenWebWindow() = 0;
+	// The login background's next picture.
+	virtual void AdvanceLoginBackground() = 0;
 };
 
 void SetLoginHost(LoginHost *host);

@@ -118,10 +118,10 @@ void TPulvi_RoleImage::Draw()
 	const TPoint at = GetScreenPos();
 	const std::int32_t x = at.X + Width / 2 - 2, y = at.Y + Height - 8;
 	for (const RoleSpriteDraw &draw : RolePreviewDraws(Figure))
-		gRoleSpriteDrawer->Draw(draw, x, y);
+		gRoleSpriteDrawer->Draw(draw, Figure.digits, x, y);
 	if (ShowCompanion != 1) return;
-	if (Companion.bodyType == 3) gRoleSpriteDrawer->Draw({ "004f", 4601 + Companion.headModel }, x, y);
-	if (Companion.bodyType == 4) gRoleSpriteDrawer->Draw({ "005f", 5601 + Companion.headModel }, x, y);
+	if (Companion.bodyType == 3) gRoleSpriteDrawer->Draw({ "004f", 4601 + Companion.headModel }, Companion.digits, x, y);
+	if (Companion.bodyType == 4) gRoleSpriteDrawer->Draw({ "005f", 5601 + Companion.headModel }, Companion.digits, x, y);
 }
 
 void TPulvi_RoleImage::Paint(TJarvo_HInputDevice &Input)

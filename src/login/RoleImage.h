@@ -19,8 +19,19 @@ struct RoleSpriteDraw {
 	bool operator==(const RoleSpriteDraw &) const = default;
 };
 
+// The figure's 45 colour digits (0..9); the preview's default is every digit 4.
+using RoleColourDigits = std::array<std::uint8_t, 45>;
+constexpr RoleColourDigits DefaultRoleColourDigits()
+{
+	RoleColourDigits digits {};
+	for (std::uint8_t &digit : digits)
+		digit = 4;
+	return digits;
+}
+
 // The figure as the preview reads it: body type, models, and for equipment slots 1..6 the
-// item's picture number for the body type (1000: no item) and slot 2's class byte.
+// item's picture number for the body type (1000: no item), slot 2's class byte and the
+// colour digits its sprites are drawn in.
 struct RoleFigure {
 	std::uint8_t bodyType = 1;
 	std::uint16_t bodyModel = 0;
@@ -28,6 +39,7 @@ struct RoleFigure {
 	std::array<std::int32_t, 7> slotPictures { 1000, 1000, 1000, 1000, 1000, 1000, 1000 };
 	std::uint8_t weaponClass = 0; // the class byte of the item in slot 2
 	std::uint8_t blink = 0; // the eyes closed (the owner's blink cycle)
+	RoleColourDigits digits = DefaultRoleColourDigits();
 	bool operator==(const RoleFigure &) const = default;
 };
 
@@ -42,12 +54,12 @@ std::int32_t NpcModelPicture(std::int32_t picture);
 // The utensil figure's picture of utensil number 1..12.
 std::int32_t UtensilPicture(std::int32_t utensil);
 
-// Draws one frame of an action of a sprite set for the figure at X, Y (the sprite engine
-// installs it; until then nothing is drawn).
+// Draws one frame of an action of a sprite set for the figure at X, Y in the figure's colour
+// digits (the sprite engine installs it; until then nothing is drawn).
 class RoleSpriteDrawer {
 public:
 	virtual ~RoleSpriteDrawer() = default;
-	virtual void Draw(const RoleSpriteDraw &draw, std::int32_t x, std::int32_t y) = 0;
+	virtual void Draw(const RoleSpriteDraw &draw, const RoleColourDigits &digits, std::int32_t x, std::int32_t y) = 0;
 };
 void SetRoleSpriteDrawer(RoleSpriteDrawer *drawer);
 

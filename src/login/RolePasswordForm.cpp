@@ -97,8 +97,7 @@ void TZello_InputPwAndDarkPw::NextField()
 {
 	++CurrentField;
 	if (CurrentField >= 1 && CurrentField <= 4) {
-		for (std::size_t i = 0; i < Fields.size(); ++i)
-			Fields[i]->Focused = i + 1 == CurrentField;
+		Fields[CurrentField - 1]->TakeFocus();
 		return;
 	}
 	CurrentField = 0;

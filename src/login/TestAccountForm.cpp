@@ -61,8 +61,8 @@ TWenki_ZabriAccChangePass::TWenki_ZabriAccChangePass()
 		PasswordBoxes[i] = makeBox(245 + 32 * static_cast<std::int32_t>(i));
 		SecondBoxes[i] = makeBox(245 + 32 * static_cast<std::int32_t>(i));
 	}
-	PasswordBoxes[0]->OnEnter = [this] { PasswordBoxes[1]->Focused = true; };
-	SecondBoxes[0]->OnEnter = [this] { SecondBoxes[1]->Focused = true; };
+	PasswordBoxes[0]->OnEnter = [this] { PasswordBoxes[1]->TakeFocus(); };
+	SecondBoxes[0]->OnEnter = [this] { SecondBoxes[1]->TakeFocus(); };
 	OkButton = Make<TJarvo_FixedButton>(this);
 	OkButton->Setup("Btn_ok_1", 325, 445, 88, 25);
 	CancelButton = Make<TJarvo_FixedButton>(this);
@@ -182,7 +182,6 @@ bool TWenki_ZabriAccChangePass::CheckSecondPassword()
 void TWenki_ZabriAccChangePass::Draw()
 {
 	UiDrawPic(Picture, 202, 133);
-	if (Mode != 1) return;
 	UiTextBox(250, 190, 0, kTestAccountText, 0xFFFFFF, 600, 20, "Zabri test account:" + TestAccount);
 	UiTextBox(250, 210, 0, kTestAccountText, 0xFFFFFF, 600, 20, "Set a pass");
 	UiTextBox(240, 405, 0, kTestAccountText, 0xFFFFFF, 600, 20, "Note: account will be deleted after Zabri event");

@@ -101,8 +101,8 @@ void TFConnect::SendCreateCharacter(CharacterSendState &state)
 void TFConnect::SendCreateTestAccount(CharacterSendState &state)
 {
 	Queue(EncodeCreateTestAccount(state.Creation(), state.TestAccountNewPassword()));
+	// The code field stays: it is the password the record now keeps.
 	SaveReconnectRecord(state, state.SecondPass());
-	state.SetSecondPass(defaultSecondPass_);
 }
 
 // The message is already queued; a failure to write the record is only noted.

@@ -452,6 +452,12 @@ bool TJarvo_Component::IsBlockedByModal() const
 	return GetRoot() != Handler->ModalWindow;
 }
 
+void TJarvo_Component::TakeFocus()
+{
+	if (Handler != nullptr && Handler->InputDevice != nullptr) Handler->InputDevice->SetFocus(this);
+	Focused = true;
+}
+
 TJarvo_GrBasic *TJarvo_Component::GetFocusChild()
 {
 	if (Children.empty()) return this;

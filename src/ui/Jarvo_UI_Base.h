@@ -238,6 +238,9 @@ public:
 	bool IsBlockedByModal() const;
 	// The child that takes the keyboard focus (see the focus rules), or itself.
 	TJarvo_GrBasic *GetFocusChild();
+	// Moves the keyboard focus here through the handler's input router: the flag alone
+	// would be reset by the next paint pass, and keys would still go to the old element.
+	void TakeFocus();
 	void SetCaption(std::string_view Text) { Caption = Text; }
 
 protected:

@@ -1,8 +1,10 @@
 // The creation window: its pages, the name asked once, the stat and colour rules and the
 // bodies of 9/1 and 9/3; the reconnection record it saves.
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "LoginFixture.h"
 #include "login/CreateCharacterForm.h"
@@ -13,6 +15,7 @@
 #include "support/ByteString.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel::login::testing {
@@ -37,6 +40,16 @@ protected:
 		for (int i = 0; i < 5; ++i)
 			creation.StatArrowClick(10);
 	}
+	// Opened with the password step, through the name, stat and element pages to the colours.
+	void ToColourPage()
+	{
+		Open(0, 0);
+		ToNamePage();
+		NameAccepted("Colour");
+		SpendOnAgility();
+		creation.PageButtonClick(2);
+		creation.PageButtonClick(2);
+	}
 };
 
 TEST_F(CreationTest, OpeningHidesTheCharacterWindowAndMarksTheLoginBusy)
@@ -49,6 +62,7 @@ TEST_F(CreationTest, OpeningHidesTheCharacterWindowAndMarksTheLoginBusy)
 	EXPECT_EQ(creation.Page, 1);
 	EXPECT_EQ(LoginBusy, 1);
 	EXPECT_EQ(Player().Id, 4321);
+	EXPECT_EQ(host.backgroundSteps, 1); // the login background's next picture
 	// Prev on page 1 leaves the creation.
 	creation.PageButtonClick(3);
 	EXPECT_EQ(LastSent(), "3F 03");
@@ -273,14 +287,62 @@ TEST_F(CreationTest, ThePreviewShowsTheFigureFromPageTwoAndItsDressedCopyOnTheCo
 	EXPECT_FALSE(creation.ElementIcon->Visible);
 }
 
+// The page-2 intro picture covers the page: none of its widgets, the figure included, shows
+// over it until the intro is done.
+TEST_F(CreationTest, ThePageTwoIntroHidesThePagesWidgets)
+{
+	Open(1, 0);
+	creation.DoorsDone = true;
+	ToNamePage();
+	creation.Draw();
+	ASSERT_EQ(creation.IntroFrame, 1);
+	for (const TJarvo_GrBasic *widget : std::initializer_list<const TJarvo_GrBasic *> { creation.PageButtons[2],
+	         creation.PageButtons[3], creation.Preview, creation.NameEditor, creation.TextA })
+		EXPECT_FALSE(widget->Visible) << widget->ClassText;
+	clock.Advance(80);
+	creation.Draw();
+	EXPECT_TRUE(creation.IntroDone);
+	EXPECT_TRUE(creation.Preview->Visible);
+	EXPECT_TRUE(creation.NameEditor->Visible);
+}
+
+class RecordingRoleDrawer final : public RoleSpriteDrawer {
+public:
+	void Draw(const RoleSpriteDraw &draw, const RoleColourDigits &digits, std::int32_t, std::int32_t) override
+	{
+		draws.emplace_back(draw, digits);
+	}
+	std::vector<std::pair<RoleSpriteDraw, RoleColourDigits>> draws;
+};
+
+// The colours chosen on page 5 are the ones the figures are drawn in, the undressed preview
+// and its dressed copy alike.
+TEST_F(CreationTest, TheChosenColoursReachTheDrawnFigures)
+{
+	RecordingRoleDrawer drawer;
+	SetRoleSpriteDrawer(&drawer);
+	ToColourPage();
+	ASSERT_EQ(creation.Page, 5);
+	creation.ColourArrowClick(1); // target 1's R: digit 3
+	creation.ColourTargetClick(2);
+	creation.ColourArrowClick(6); // target 2's B: digit 41
+	creation.DoorsDone = creation.IntroDone = true;
+	creation.Draw();
+	RoleColourDigits expected = DefaultRoleColourDigits();
+	expected[3] = 5;
+	expected[41] = 3;
+	drawer.draws.clear();
+	creation.Preview->Draw();
+	creation.SecondPreview->Draw();
+	SetRoleSpriteDrawer(nullptr);
+	ASSERT_FALSE(drawer.draws.empty());
+	for (const auto &[draw, digits] : drawer.draws)
+		EXPECT_EQ(digits, expected) << draw.set << " " << draw.action;
+}
+
 TEST_F(CreationTest, ColoursStopAtTheirEndsAndGoingBackDropsThem)
 {
-	Open(0, 0);
-	ToNamePage();
-	NameAccepted("Colour");
-	SpendOnAgility();
-	creation.PageButtonClick(2);
-	creation.PageButtonClick(2);
+	ToColourPage();
 	for (int i = 0; i < 7; ++i)
 		creation.ColourArrowClick(1);
 	EXPECT_EQ(creation.Figure.sliders[0], 9);

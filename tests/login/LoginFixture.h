@@ -2,6 +2,7 @@
 // asks of the main window, a fake clock and a game folder of its own.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,22 @@ public:
 	std::int32_t RenameItemSlot() const override { return 0; }
 	std::string RenameText() const override { return {}; }
 	void CloseProgram() override { closed = true; }
+	void DrawRoleFigures(std::uint8_t slot, const RoleRecord &, const RolePreview &preview) override
+	{
+		figureLooks[slot] = preview.lookCode;
+	}
+	std::array<int, 3> figureLooks { -1, -1, -1 }; // the look code each slot's figure was drawn with
+	void StopTitleMusic() override { ++titleMusicStops; }
+	void ClearHouseUtensils() override { ++utensilClears; }
+	void NoticeChoices(std::string_view text, std::string_view lines, std::function<void(int)> chosen) override
+	{
+		noticeChoices.emplace_back(std::string(text) + "|" + std::string(lines));
+		choose = std::move(chosen);
+	}
+	void OpenWebWindow() override { ++webWindows; }
+	void AdvanceLoginBackground() override { ++backgroundSteps; }
+	int titleMusicStops = 0, utensilClears = 0, webWindows = 0, backgroundSteps = 0;
+	std::vector<std::string> noticeChoices;
 
 	std::vector<std::string> opened, statusOpened;
 	bool gameOpen = false;

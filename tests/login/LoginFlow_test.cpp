@@ -1,6 +1,8 @@
 // The login road: the login requests with their proof, the wait and its time-out, the
 // server's refusals, the test account, the character lists, entering, the phone lock and
 // the relogin after a move between servers.
+#include <cstdlib>
+
 #include "LoginFixture.h"
 #include "data/TFItem.h"
 #include "login/LoginRoad.h"
@@ -68,6 +70,66 @@ TEST_F(LoginTest, RefusedInputsSendNothing)
 	EXPECT_TRUE(sink.bodies.empty());
 	EXPECT_TRUE(account.Visible);
 	EXPECT_EQ(account.ConnectStart, 0u);
+}
+
+// A serial number typed as the account in a Chinese locale is turned back with the way to
+// the account site; elsewhere it is only a wrong account. Every login empties the house
+// tables first.
+TEST_F(LoginTest, ASerialNumberInAChineseLocaleIsTurnedBack)
+{
+	struct Case {
+		const char *locale;
+		const char *account;
+		bool turnedBack;
+	} cases[] = { { "zh_TW.UTF-8", "TH12345", true }, { "zh_CN.UTF-8", "tf12345", true },
+		{ "en_US.UTF-8", "TH12345", false }, { "zh_TW.UTF-8", "TX12345", false } };
+	const char *saved = std::getenv("LC_ALL");
+	const std::string before = saved != nullptr ? saved : "";
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string(c.locale) + " " + c.account);
+		::setenv("LC_ALL", c.locale, 1);
+		host.noticeChoices.clear();
+		host.notices.clear();
+		host.webWindows = 0;
+		const int clears = host.utensilClears;
+		account.Show();
+		LogIn(c.account, "pw");
+		EXPECT_EQ(host.utensilClears, clears + 1);
+		EXPECT_TRUE(sink.bodies.empty());
+		EXPECT_TRUE(account.AccountBox->Text.empty());
+		if (!c.turnedBack) {
+			EXPECT_TRUE(host.noticeChoices.empty());
+			EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Wrong account"), 3000));
+			continue;
+		}
+		EXPECT_EQ(host.noticeChoices,
+		    (std::vector<std::string> { "Dear players:\nentered data is probably Pellix serial number. Please apply "
+		                                "for game account on official site.|1.Go to orvel site\n2.Log in account" }));
+		EXPECT_TRUE(host.notices.empty());
+		host.choose(1);
+		EXPECT_EQ(host.webWindows, 0);
+		host.choose(0);
+		EXPECT_EQ(host.webWindows, 1);
+	}
+	if (saved != nullptr)
+		::setenv("LC_ALL", before.c_str(), 1);
+	else
+		::unsetenv("LC_ALL");
+	host.plainName = true;
+	const int clears = host.utensilClears;
+	LogIn("abcd12", "pw");
+	EXPECT_EQ(host.utensilClears, clears + 1);
+}
+
+// The intro video stops the title music only when there is a video to play.
+TEST_F(LoginTest, TheIntroVideoStopsTheTitleMusic)
+{
+	dir.Write("PlayerPath.txt", "/bin/true\r\n");
+	dir.Write("Sty/OrvelOnline.wmv", "video");
+	servers.PlayIntroVideo2(); // its own video is missing
+	EXPECT_EQ(host.titleMusicStops, 0);
+	servers.PlayIntroVideo();
+	EXPECT_EQ(host.titleMusicStops, 1);
 }
 
 TEST_F(LoginTest, TheWaitTimesOutThirtySecondsAfterTheLoginWasSent)
@@ -185,6 +247,29 @@ TEST_F(LoginTest, AGameMasterAccountUsesSlotOneOnly)
 	        { "GM can't log 2nd char", 1200 }, { "GM can't log 2nd char", 1200 } }));
 	characters.ButtonClick(1);
 	EXPECT_EQ(LastSent(), "3F 02 01");
+}
+
+// The first figure's look code: slot 2 takes look byte 3 for every account, slot 1 only for
+// a game-master account while no creation runs.
+TEST_F(LoginTest, TheFiguresLookCodeBySlotAndAccount)
+{
+	struct Case {
+		std::int32_t account;
+		std::uint8_t busy;
+		int slot1, slot2;
+	} cases[] = { { 1001, 0, 0, 7 }, { 200, 0, 206, 206 }, { 200, 1, 0, 206 } };
+	characters.Door.FrameDone = true;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.account);
+		Player().AccountNo = c.account;
+		Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One") + RoleRecordBytes(2, "Two"));
+		LoginBusy = c.busy;
+		host.figureLooks = { -1, -1, -1 };
+		characters.Draw();
+		EXPECT_EQ(host.figureLooks[1], c.slot1);
+		EXPECT_EQ(host.figureLooks[2], c.slot2);
+	}
+	LoginBusy = 0;
 }
 
 TEST_F(LoginTest, EnteringWithoutANameVoiceSendsAtOnce)

@@ -110,12 +110,14 @@ TEST_F(CharacterMessages, CreationResetsTheSecondPasswordAndKeepsTheReconnection
 	EXPECT_EQ(state.log, (std::vector<std::string> { "SecondPass=580946", "Record=2,kept" }));
 }
 
-TEST_F(CharacterMessages, TestAccountRecordTakesTheCurrentSecondPasswordFirst)
+// Unlike 9/1, 9/3 leaves the code field as it is: the record keeps it as the password.
+TEST_F(CharacterMessages, TestAccountRecordTakesTheCodeFieldAndLeavesIt)
 {
 	state.saveFails = true; // a failed write is ignored
 	connect.SendMessage(MsgKind::CharacterCreate, CharacterCreateSub::CreateTestAccount);
 	EXPECT_EQ(SentHex(), Expect({ Hex("09 03") + kRecordTail + Hex("03 6E 65 77") }));
-	EXPECT_EQ(state.log, (std::vector<std::string> { "Record=2,old", "Save", "SecondPass=580946" }));
+	EXPECT_EQ(state.log, (std::vector<std::string> { "Record=2,old", "Save" }));
+	EXPECT_EQ(state.secondPass, "old");
 }
 
 TEST_F(CharacterMessages, NamingAndProfileSubCodes)

@@ -15,7 +15,7 @@ public:
 	{
 		(void)title, (void)lines, (void)chosen;
 	}
-	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { (void)slot, (void)record; }
+	void DrawRoleFigures(std::uint8_t, const login::RoleRecord &, const login::RolePreview &) override { }
 	void AddRoleFigureValues(std::span<const std::uint8_t> slots, PaintInputs &values) const override
 	{
 		(void)slots, (void)values;
@@ -38,6 +38,11 @@ public:
 	std::string RenameText() const override { return {}; }
 	void CloseProgram() override { }
 	std::uint8_t ContentLevel() const override { return 0; }
+	void StopTitleMusic() override { }
+	void ClearHouseUtensils() override { }
+	void NoticeChoices(std::string_view, std::string_view, std::function<void(int)>) override { }
+	void OpenWebWindow() override { }
+	void AdvanceLoginBackground() override { }
 };
 
 inline NeutralLoginHost &TheNeutralLoginHost()

@@ -50,6 +50,14 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
+// The sign-in of "create", where the account is a test account: the first 63/2 opens the
+// creation with the password step of the test-account window (1/3 with 0, 1).
+void InstallCreateTestAccount(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), { SampleBody(1, 3, std::string_view("\0\x01", 2)) }, 1);
+}
+
 // What scripts/run.sh plays: the sign-in, the characters, the pet bonds after the world
 // entry, and the route walk through the harbour's door.
 void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -99,6 +107,7 @@ constexpr std::array Scenarios {
 	// The sign-in to the character window and its entry, and the creation on slot 2.
 	Scenario { "login", InstallSampleScript },
 	Scenario { "create", InstallSampleScript },
+	Scenario { "create-test-account", InstallCreateTestAccount },
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },

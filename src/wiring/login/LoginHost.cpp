@@ -14,11 +14,16 @@
 #include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "items/Kestu_UtensilManage.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/StatusConnection.h"
+#include "shell/UtensilShell.h"
+#include "shell/WorldScene.h"
+#include "sound/TMediaPlayer.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -47,7 +52,10 @@ public:
 	{
 	}
 
-	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record) override { figures_.Draw(slot, record); }
+	void DrawRoleFigures(std::uint8_t slot, const login::RoleRecord &record, const login::RolePreview &preview) override
+	{
+		figures_.Draw(slot, record, preview);
+	}
 	void AddRoleFigureValues(std::span<const std::uint8_t> slots, PaintInputs &values) const override
 	{
 		figures_.AddValues(slots, values);
@@ -105,6 +113,22 @@ public:
 	}
 	void CloseProgram() override { form_.PostCloseToWindows(); }
 	std::uint8_t ContentLevel() const override { return orvel::ContentLevel; }
+	void StopTitleMusic() override
+	{
+		if (form_.MediaPlayer1) form_.MediaPlayer1->Stop();
+		form_.TitleMusicOn = 0;
+	}
+	void ClearHouseUtensils() override { Utensils().ResetHouse(); }
+	void NoticeChoices(std::string_view text, std::string_view lines, std::function<void(int)> chosen) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Notice) box->ShowChoices(text, lines, std::move(chosen), nullptr, false);
+	}
+	// Modal in full screen, where a second window would not show over the game's.
+	void OpenWebWindow() override
+	{
+		if (Form2 != nullptr) Form2->ShowWebsite(form_.ScreenMode == 1);
+	}
+	void AdvanceLoginBackground() override { orvel::AdvanceLoginBackground(); }
 
 private:
 	TForm1 &form_;

@@ -39,7 +39,7 @@ void DrawFigureFrame(
 		show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, frame, 1, 255, 0, false, 0, 0);
 }
 
-// The preview's sprites are drawn on one neutral figure: its colour digits stay at 4.
+// The preview's sprites are drawn on one neutral figure that takes each draw's colour digits.
 class ShellRoleSpriteDrawer final : public login::RoleSpriteDrawer {
 public:
 	ShellRoleSpriteDrawer()
@@ -50,8 +50,11 @@ public:
 		figure_.PartColour3.fill(4);
 		figure_.Motion = 4;
 	}
-	void Draw(const login::RoleSpriteDraw &draw, std::int32_t x, std::int32_t y) override
+	void Draw(const login::RoleSpriteDraw &draw, const login::RoleColourDigits &digits, std::int32_t x,
+	    std::int32_t y) override
 	{
+		static_assert(std::tuple_size_v<login::RoleColourDigits> == THuman::ColourDigitCount);
+		std::copy(digits.begin(), digits.end(), figure_.PartColour2.begin());
 		figure_.ScreenX = x;
 		figure_.ScreenY = y;
 		DrawFigureFrame(figure_, draw.action, draw.set, figure_.FacedMotion(8));
@@ -267,7 +270,7 @@ void SelectRoleFigures::AddValues(std::span<const std::uint8_t> slots, PaintInpu
 	AddMapTargets(values);
 }
 
-void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
+void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record, const login::RolePreview &preview)
 {
 	// The figures' animation step and their sets' aging read the clock; the values above
 	// hold what those reads decide, so the window's replay expects them. Any other read
@@ -275,18 +278,24 @@ void SelectRoleFigures::Draw(std::uint8_t slot, const login::RoleRecord &record)
 	const platform::ObservedClock<FigureClockReads> observed;
 	{
 		const ExpectedPaintClockRead expected;
-		DrawFigures(slot, record);
+		DrawFigures(slot, record, preview);
 	}
 	if (observed.Reads() != 0) ++figures_->otherClockReads;
 }
 
-void SelectRoleFigures::DrawFigures(std::uint8_t slot, const login::RoleRecord &record)
+void SelectRoleFigures::DrawFigures(
+    std::uint8_t slot, const login::RoleRecord &record, const login::RolePreview &preview)
 {
 	constexpr TPoint kFirst[] = { {}, { 225, 425 }, { 590, 425 } };
 	constexpr TPoint kSecond[] = { {}, { 160, 225 }, { 525, 225 } };
 	if (slot < 1 || slot > 2) return;
 	Figures::Slot &figures = figures_->slots[slot];
-	const Figures::Dress dress { record.bodyType, record.look2, record.colour1, record.colour2, record.worn, record.look };
+	// The preview's parts: a game-master account's figure stays undressed.
+	Figures::Dress dress { record.bodyType, record.look2, record.colour1, record.colour2, {}, {} };
+	for (std::size_t k = 1; k < login::EquipKindCount; ++k) {
+		dress.worn[k] = preview.parts[k].worn;
+		dress.look[k] = preview.parts[k].look;
+	}
 	const bool redress = figures.dressed != dress;
 	THuman &second = figures.second;
 	if (redress) {
@@ -316,12 +325,13 @@ void SelectRoleFigures::DrawFigures(std::uint8_t slot, const login::RoleRecord &
 		for (std::size_t k = 1; k < login::EquipKindCount; ++k) {
 			first.LookSlotAt(k).Clear();
 			TEquip item;
-			item.ItemId = record.worn[k];
-			item.ModelItemId = record.look[k];
+			item.ItemId = dress.worn[k];
+			item.ModelItemId = dress.look[k];
 			if (item.ItemId != 0 || item.ModelItemId != 0) first.SetLookItem(item, false);
 		}
 		figures.dressed = dress;
 	}
+	first.LookNo = preview.lookCode;
 	first.Motion = static_cast<std::uint8_t>(record.facing);
 	first.ScreenX = first.MapX = kFirst[slot].X;
 	first.ScreenY = first.MapY = kFirst[slot].Y;

@@ -16,6 +16,7 @@ class PaintInputs;
 class THuman;
 namespace login {
 struct RoleRecord;
+struct RolePreview;
 }
 
 // The frame of the figure's model that DrawRoleImageAt draws next: its left offset on the
@@ -56,13 +57,13 @@ class SelectRoleFigures {
 public:
 	SelectRoleFigures();
 	~SelectRoleFigures();
-	void Draw(std::uint8_t slot, const login::RoleRecord &record);
+	void Draw(std::uint8_t slot, const login::RoleRecord &record, const login::RolePreview &preview);
 	// What the next Draws of the slots read beyond their records (LoginHost::AddRoleFigureValues).
 	// Draw is the one writer of the figures: it is called from the window's paint alone.
 	void AddValues(std::span<const std::uint8_t> slots, PaintInputs &values) const;
 
 private:
-	void DrawFigures(std::uint8_t slot, const login::RoleRecord &record);
+	void DrawFigures(std::uint8_t slot, const login::RoleRecord &record, const login::RolePreview &preview);
 
 	struct Figures;
 	std::unique_ptr<Figures> figures_;
