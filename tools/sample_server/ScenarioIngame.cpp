@@ -59,15 +59,16 @@ void PutIngameLong(std::string &body, std::uint32_t v)
 	PutIngameWord(body, static_cast<std::uint16_t>(v >> 16));
 }
 
-// 5/3, the player's values: HP 120 of 150 and SP 40 of 60; 200 EXP of a second-career
-// character (level 2 of its own curve); rank 2 with 1,234 exploit points and power 150.
+// 5/3, the player's values: HP 120 of 150 and SP 40 of 60; level 2 with 200 EXP of a
+// second-career character (on its curve 141 reach level 2); rank 2 with 1,234 exploit
+// points and power 150.
 std::string IngameAttributesBody()
 {
 	std::string rest(1, '\0');
 	PutIngameWord(rest, 120);
 	PutIngameWord(rest, 40);
 	rest += std::string(10, '\0');
-	rest.push_back(3);
+	rest.push_back(2);
 	PutIngameLong(rest, 200);
 	rest += std::string(4, '\0');
 	PutIngameWord(rest, 150);

@@ -51,7 +51,6 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/features/travel/TravelWindows.h"
-#include "actors/Kestu_Looks_Recv.h"
 #include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
@@ -119,14 +118,9 @@ public:
 	{
 		Calculator = &calculator_;
 		LinkDataTables(nullptr, nullptr, Calculator);
-		// 5/3 takes the player's level from the experience on the curve of its flag.
-		SetLevelOfExp([](std::uint32_t exp, std::uint8_t secondCareer) {
-			return static_cast<std::uint8_t>(Calculator->LevelOfExp(exp, secondCareer != 0, 1));
-		});
 	}
 	~CalculatorObject() override
 	{
-		SetLevelOfExp(nullptr);
 		if (Calculator == &calculator_) Calculator = nullptr;
 		LinkDataTables(nullptr, nullptr, nullptr);
 	}

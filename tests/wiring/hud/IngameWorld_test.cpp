@@ -23,7 +23,6 @@
 #include "rules/RouteWalk.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
-#include "rules/TCalculator.h"
 #include "rules/TimedEffects.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -205,8 +204,7 @@ TEST_F(IngameAnswersTest, ThePointerIsOverAShownFigureOfEitherCharacterWindow)
 	IngameWindows().StatusInfoForm = statusBefore;
 }
 
-// The status bar's rank, exploit, power and EXP flag are those 5/3 gives the player, and the
-// level is taken on the curve of that flag.
+// The status bar's rank, exploit, power and EXP flag are those 5/3 gives the player.
 TEST_F(IngameAnswersTest, TheStatusValuesAreThoseTheAttributeRecordGives)
 {
 	ASSERT_NE(net::FConnect, nullptr);
@@ -214,7 +212,7 @@ TEST_F(IngameAnswersTest, TheStatusValuesAreThoseTheAttributeRecordGives)
 		for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 	};
 	std::string body { '\x03', '\0' };
-	put(body, 120, 2), put(body, 40, 2), body += std::string(10, '\0'), body.push_back(3);
+	put(body, 120, 2), put(body, 40, 2), body += std::string(10, '\0'), body.push_back(2);
 	put(body, 200, 4), body += std::string(4, '\0'), put(body, 150, 2), put(body, 60, 2);
 	body += std::string(25, '\0');
 	body.push_back(2); // the rank
@@ -226,9 +224,8 @@ TEST_F(IngameAnswersTest, TheStatusValuesAreThoseTheAttributeRecordGives)
 	body += std::string(11, '\0');
 	net::FConnect->ReceiveMessage(5, body);
 	const IngamePlayer p = Ingame().Player();
-	EXPECT_EQ((std::array<std::int32_t, 5> { p.MilitaryRank, p.Exploit, p.Power, p.ExpFlag, p.Level }),
-	    (std::array<std::int32_t, 5> { 2, 1234, 150, 1, Calculator != nullptr ? 2 : 3 }));
-	ASSERT_NE(Calculator, nullptr) << "the level stays as sent without the formulas";
+	EXPECT_EQ((std::array<std::int32_t, 4> { p.MilitaryRank, p.Exploit, p.Power, p.ExpFlag }),
+	    (std::array<std::int32_t, 4> { 2, 1234, 150, 1 }));
 	Player->SecondCareer = 0;
 	Player->AttrValues[66] = Player->AttrValues[67] = Player->AttrValues[69] = 0;
 }
