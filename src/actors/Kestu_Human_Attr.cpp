@@ -174,6 +174,8 @@ std::int32_t THuman::GetAttr(std::uint8_t code) const
 		return Job;
 	case 35:
 		return Level;
+	case 39:
+		return SecondCareer; // the second-career flag, as 5/3 and the world records store it
 	case 205:
 		return std::max(MaxHp, 0);
 	case 206:
@@ -187,7 +189,6 @@ std::int32_t THuman::GetAttr(std::uint8_t code) const
 	case 36:
 	case 37:
 	case 38:
-	case 39:
 	case 54:
 	case 62:
 	case 63:
@@ -295,6 +296,9 @@ void THuman::SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra)
 		return;
 	case 31:
 		Job = static_cast<std::uint8_t>(value);
+		return;
+	case 39:
+		SecondCareer = static_cast<std::uint8_t>(value);
 		return;
 	case 35:
 		Level = static_cast<std::uint8_t>(value);
@@ -416,6 +420,7 @@ void THuman::CopyAttrsFrom(const THuman &source)
 	Sp = source.Sp;
 	MaxSp = source.MaxSp;
 	Job = source.Job;
+	SecondCareer = source.SecondCareer;
 	AttrValues = source.AttrValues;
 	BonusSecond = source.BonusSecond;
 }

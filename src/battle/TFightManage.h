@@ -59,6 +59,8 @@ public:
 	// minimap frame, the judge window).
 	virtual void ShowCommandButtons(bool Shown) = 0;
 	virtual void DropSlotEntry(std::int32_t Slot) = 0;
+	// On: the status bar's battle flag set and its battle mode; off (11/0 takes the player
+	// out): the flag cleared and the battle bar released.
 	virtual void SetStatusFightMode(bool On) = 0;
 	virtual void SetChatFightMode(bool On) = 0;
 	virtual void HideBattleWindows() = 0;

@@ -111,6 +111,8 @@ public:
 	virtual IngameTradeLock TradeLock() const = 0;
 
 	// ---- Items.
+	// The slot that holds the item in the inventory or an item bag (the bags' cells after
+	// slot 50), 0 when none.
 	virtual std::int32_t ItemSlotOf(std::uint16_t id) const = 0;
 	virtual std::string ItemName(std::uint16_t id) const = 0;
 	// Item number and count of a bag slot 1..50; nothing for an empty slot.

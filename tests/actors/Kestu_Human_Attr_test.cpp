@@ -116,6 +116,21 @@ TEST_F(AttrTest, StoredValuesAreClampedOrRefusedByTheirWidth)
 	EXPECT_EQ(player->MaxHp, INT32_MIN);
 }
 
+// Code 39 is the second-career flag the world records and 5/3 fill: one field, whichever
+// writes it, so the EXP curves and the level cap read what the server sent.
+TEST_F(AttrTest, CodeThirtyNineIsTheSecondCareerFlag)
+{
+	player->SetAttr(39, 1, 0);
+	EXPECT_EQ(player->SecondCareer, 1);
+	player->SecondCareer = 0;
+	EXPECT_EQ(player->GetAttr(39), 0);
+	player->SecondCareer = 1;
+	EXPECT_EQ(player->GetAttr(39), 1);
+	player->SetAttr(39, 300, 0); // an 8-bit field refuses it
+	EXPECT_EQ(player->SecondCareer, 1);
+	player->SecondCareer = 0;
+}
+
 TEST_F(AttrTest, LivesNoticeAddsOrDrops)
 {
 	player->SetAttr(65, 2, 0);

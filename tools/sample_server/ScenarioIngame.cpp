@@ -53,18 +53,34 @@ void PutIngameWord(std::string &body, std::uint16_t v)
 	body.push_back(static_cast<char>(v >> 8));
 }
 
-// 5/3, the player's values: HP 120 of 150 and SP 40 of 60 at level 3; the rest 0.
+void PutIngameLong(std::string &body, std::uint32_t v)
+{
+	PutIngameWord(body, static_cast<std::uint16_t>(v & 0xFFFF));
+	PutIngameWord(body, static_cast<std::uint16_t>(v >> 16));
+}
+
+// 5/3, the player's values: HP 120 of 150 and SP 40 of 60; level 2 with 200 EXP of a
+// second-career character (on its curve 141 reach level 2); rank 2 with 1,234 exploit
+// points and power 150.
 std::string IngameAttributesBody()
 {
 	std::string rest(1, '\0');
 	PutIngameWord(rest, 120);
 	PutIngameWord(rest, 40);
 	rest += std::string(10, '\0');
-	rest.push_back(3);
-	rest += std::string(8, '\0');
+	rest.push_back(2);
+	PutIngameLong(rest, 200);
+	rest += std::string(4, '\0');
 	PutIngameWord(rest, 150);
 	PutIngameWord(rest, 60);
-	return SampleBody(5, 3, rest + std::string(64, '\0'));
+	rest += std::string(24 + 1, '\0'); // the six bonuses, attribute 68
+	rest.push_back(2); // the rank
+	PutIngameWord(rest, 150); // the power
+	rest.push_back(0); // the lives
+	PutIngameLong(rest, 1234); // the exploit points
+	rest += std::string(4 + 2 + 2 + 2, '\0'); // the guild, no skills, attributes 48 and 49
+	rest.push_back(1); // the second-career flag
+	return SampleBody(5, 3, rest + std::string(11, '\0'));
 }
 
 // The sign-in, the bag and the player's values after the world entry, the switches.

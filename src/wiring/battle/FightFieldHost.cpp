@@ -461,8 +461,7 @@ public:
 	void LeaveBattleInterface() override
 	{
 		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(0);
-		// The status bar left battle mode at 11/0, while the battle state still held, and the
-		// function bar refused to show then; the battle state is over now.
+		// The function bar refuses to show while the battle state holds; it is over now.
 		if (TZello_FuncBtnForm *bar = HudWindows().FuncBtnForm; bar != nullptr && !bar->Visible) bar->Show();
 		UpdateChatSwitchButton();
 		if (Windows().Visible("Jarvo_NPCSkillForm")) Windows().Hide("Jarvo_NPCSkillForm");

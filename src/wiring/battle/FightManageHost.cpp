@@ -175,9 +175,18 @@ public:
 	{
 		if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->RemoveTeamFrame(Slot);
 	}
+	// The status bar's battle flag, which the battle bar's hand-back reads, is set before it
+	// goes into battle mode; when a battle message takes the player out, the flag is cleared
+	// and the battle bar released. Map mode comes back when the field goes.
 	void SetStatusFightMode(bool On) override
 	{
-		if (TJarvo_MainStatus *status = IngameWindows().MainStatus) status->SetFightMode(On ? 1 : 0);
+		TJarvo_MainStatus *status = IngameWindows().MainStatus;
+		if (status == nullptr) return;
+		status->InBattle = On ? 1 : 0;
+		if (On)
+			status->SetFightMode(1);
+		else
+			status->ReleaseBattleBar();
 	}
 	void SetChatFightMode(bool On) override
 	{

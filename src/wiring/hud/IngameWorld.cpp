@@ -3,7 +3,9 @@
 // the sound module and the game connection; an owner whose object is absent answers as
 // an empty game does.
 #include "hud/IngameWorld.h"
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
+#include "features/sceneevents/EventSteps.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 
 #include <memory>
@@ -42,6 +44,8 @@
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
+#include "rules/RouteWalk.h"
+#include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
 #include "shell/DevPanel.h"
 #include "shell/FrameEffects.h"
@@ -71,6 +75,10 @@
 namespace orvel {
 
 namespace {
+
+// The player's attribute codes of the rank, the power and the exploit points.
+constexpr std::uint8_t kAttrPower = 66, kAttrRank = 67, kAttrExploit = 69;
+constexpr std::uint8_t kWatchingBattle = 4;
 
 // The free points and the attributes 1..5 by their attribute codes.
 IngameGrowth GrowthOf(const THuman &character)
@@ -129,16 +137,33 @@ public:
 		p.ChatLog = PlayerChatLog().ChatLogOn != 0;
 		p.Mining = me.Mining != 0;
 		p.BattleState = LocalFightState();
+		// The special state byte is the battle state's: set while in a battle or watching one.
+		p.StateSet = p.BattleState != 0;
+		p.SpectatorMode = p.BattleState == kWatchingBattle;
+		p.ExpFlag = static_cast<std::uint8_t>(me.GetAttr(attr::Rebirth));
+		p.MilitaryRank = static_cast<std::uint8_t>(me.GetAttr(kAttrRank));
+		p.Exploit = me.GetAttr(kAttrExploit);
+		p.Power = me.GetAttr(kAttrPower);
+		p.InEvent = EventBusyNow();
+		const TPlayerRoute &route = PlayerRoute();
+		p.AutoTravelling = route.RouteActive != 0 && route.TravelMode != 0;
+		// ControlledNpc and ControlledNpcKind stay 0: no message or field of the game names
+		// an NPC the player controls on the map (searched the world, battle, party and
+		// character messages for a controlled NPC; only battle fighters have controllers).
 		return p;
 	}
-	// The portrait figure copies the player's looks each frame and stands still.
-	void DrawPortrait(TPoint at, bool) override
+	// The portrait figure copies the player's looks each frame and stands still; while it
+	// blinks it shows its model's closed-eyes frame, frame 1, as the dialogue portraits do.
+	void DrawPortrait(TPoint at, bool blinking) override
 	{
 		if (orvel::Player == nullptr) return;
 		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
 		portrait_->CopyFrom(LocalPlayer());
 		portrait_->Motion = 0;
-		DrawRoleImageAt(*portrait_, at.X, at.Y);
+		if (blinking)
+			DrawRoleImageFrame(*portrait_, at.X, at.Y, portrait_->FacedMotion(0), 1);
+		else
+			DrawRoleImageAt(*portrait_, at.X, at.Y);
 	}
 	// The figure of the player's special form, standing in motion 4.
 	void DrawWorldMapFigure(TPoint at) override
@@ -182,10 +207,8 @@ public:
 	// ---- The bag and the item table.
 	std::int32_t ItemSlotOf(std::uint16_t id) const override
 	{
-		if (id == 0) return 0;
-		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
-			if (Items().Lists().Bag(slot).ItemId == id) return slot;
-		return 0;
+		// The inventory and the three item bags, as the item manager's search does.
+		return id != 0 ? Items().Things().FindItemSlot(id, false, 0) : 0;
 	}
 	std::string ItemName(std::uint16_t id) const override
 	{
@@ -353,10 +376,16 @@ public:
 	void OpenBrowser(std::string_view address) override { platform::OpenUrl(address); }
 
 	void ShowNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	// The in-game questions (leaving, the password change) are the player's own.
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (orvel::Player != nullptr) {
+			const TCharacterTalkFigure speaker = PlayerSpeaker(LocalPlayer());
+			box->SetSpeaker(&speaker, true, true);
+		}
+		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	// The program's own message box, as the calculators' refusal is.
 	void MessageBox(std::string_view text) override { platform::ShowMessage(text); }

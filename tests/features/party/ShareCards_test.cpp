@@ -245,7 +245,7 @@ TEST_F(CardUseTest, LevelTestsAgainstThePlayersTotalLevel)
 		SCOPED_TRACE(c.name);
 		host.notices.clear();
 		host.sent.clear();
-		player->AttrValues[39] = c.rebirths;
+		player->SecondCareer = c.rebirths;
 		Partner(c.level, static_cast<std::uint32_t>(Total(c.level) + c.expAbove));
 		card->UseCard(5);
 		EXPECT_EQ(host.sent.empty(), c.refused);
@@ -256,7 +256,7 @@ TEST_F(CardUseTest, LevelTestsAgainstThePlayersTotalLevel)
 TEST_F(CardUseTest, TheCapIsLevel195sTotal)
 {
 	player->Level = 80;
-	player->AttrValues[39] = 1; // level 200 in total
+	player->SecondCareer = 1; // level 200 in total
 	Partner(194, Total(195) - 500000 + 1);
 	card->UseCard(6);
 	EXPECT_EQ(host.LastNotice(), "Reached upper limit");

@@ -604,6 +604,28 @@ TEST_F(BattleCommandSessionTest, TheTeardownPutsTheStatusBarBackAndHidesTheBattl
 	EXPECT_FALSE(Windows().Visible("Jarvo_NPCSkillForm"));
 }
 
+// The status bar's battle flag, which the battle bar's hand-back reads, is set as the player
+// goes into battle; 11/0 for the player clears it and releases the battle bar. Map mode
+// waits for the field to go.
+TEST_F(BattleCommandSessionTest, LeavingTheBattleClearsTheStatusBarsFlagAndReleasesTheBar)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(FightManage, nullptr);
+	TJarvo_MainStatus *status = IngameWindows().MainStatus;
+	ASSERT_NE(status, nullptr);
+	FightManage->Host().SetStatusFightMode(true);
+	EXPECT_EQ(status->InBattle, 1);
+	EXPECT_EQ(status->FightMode, 1);
+	Zello_BattleMainForm->SetState(3);
+	Player->FightState = 2;
+	net::FConnect->ReceiveMessage(11, std::string("\x00\x01\x00\x00\x00\x00\x00", 7));
+	EXPECT_EQ(status->InBattle, 0);
+	EXPECT_EQ(Zello_BattleMainForm->SlideState, 2);
+	EXPECT_EQ(status->FightMode, 1);
+	Player->FightState = 0;
+}
+
 // A target locked for auto-play lands in the command bar's entry of the fighter's unit.
 TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
 {

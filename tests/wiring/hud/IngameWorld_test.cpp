@@ -1,5 +1,7 @@
 // The shell's answers to the in-game windows come from the item model and the item table.
 #include <array>
+#include <memory>
+#include <string>
 #include <optional>
 #include <utility>
 
@@ -16,6 +18,9 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
+#include "items/windows/Sarni_Menu.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "rules/RouteWalk.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "rules/TimedEffects.h"
@@ -23,6 +28,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkHost.h"
@@ -196,6 +202,90 @@ TEST_F(IngameAnswersTest, ThePointerIsOverAShownFigureOfEitherCharacterWindow)
 	}
 	Jarvo_EquipForm2 = equipBefore;
 	IngameWindows().StatusInfoForm = statusBefore;
+}
+
+// The status bar's rank, exploit, power and EXP flag are those 5/3 gives the player.
+TEST_F(IngameAnswersTest, TheStatusValuesAreThoseTheAttributeRecordGives)
+{
+	ASSERT_NE(net::FConnect, nullptr);
+	const auto put = [](std::string &b, std::uint32_t v, int bytes) {
+		for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+	};
+	std::string body { '\x03', '\0' };
+	put(body, 120, 2), put(body, 40, 2), body += std::string(10, '\0'), body.push_back(2);
+	put(body, 200, 4), body += std::string(4, '\0'), put(body, 150, 2), put(body, 60, 2);
+	body += std::string(25, '\0');
+	body.push_back(2); // the rank
+	put(body, 150, 2); // the power
+	body.push_back(0);
+	put(body, 1234, 4); // the exploit points
+	body += std::string(10, '\0');
+	body.push_back(1); // the second-career flag
+	body += std::string(11, '\0');
+	net::FConnect->ReceiveMessage(5, body);
+	const IngamePlayer p = Ingame().Player();
+	EXPECT_EQ((std::array<std::int32_t, 4> { p.MilitaryRank, p.Exploit, p.Power, p.ExpFlag }),
+	    (std::array<std::int32_t, 4> { 2, 1234, 150, 1 }));
+	Player->SecondCareer = 0;
+	Player->AttrValues[66] = Player->AttrValues[67] = Player->AttrValues[69] = 0;
+}
+
+// The busy states that close the player menu and skip the password change's transitions
+// come from the battle state, the event manager and the route walker.
+TEST_F(IngameAnswersTest, TheBusyStatesComeFromTheirOwners)
+{
+	ASSERT_NE(Player, nullptr);
+	TEventManage *const eventsBefore = EventManage;
+	TEventManage events(false);
+	EventManage = &events;
+	TPlayerRoute &route = PlayerRoute();
+	const struct {
+		std::uint8_t battle, event, routeActive, travelMode;
+		bool stateSet, spectator, inEvent, travelling;
+	} cases[] = {
+		{ 0, 0, 0, 0, false, false, false, false },
+		{ 2, 0, 0, 0, true, false, false, false },
+		{ 4, 0, 0, 0, true, true, false, false },
+		{ 0, 1, 0, 0, false, false, true, false },
+		{ 0, 0, 1, 1, false, false, false, true },
+		// A stored route walked point by point, or a travel that ended, is no travel.
+		{ 0, 0, 1, 0, false, false, false, false },
+		{ 0, 0, 0, 1, false, false, false, false },
+	};
+	for (const auto &c : cases) {
+		Player->FightState = c.battle;
+		events.EventRunning = c.event;
+		route.RouteActive = c.routeActive;
+		route.TravelMode = c.travelMode;
+		const IngamePlayer p = Ingame().Player();
+		EXPECT_EQ((std::array { p.StateSet, p.SpectatorMode, p.InEvent, p.AutoTravelling }),
+		    (std::array { c.stateSet, c.spectator, c.inEvent, c.travelling }))
+		    << int(c.battle) << int(c.event) << int(c.routeActive) << int(c.travelMode);
+	}
+	Player->FightState = 0;
+	route.RouteActive = route.TravelMode = 0;
+	EventManage = eventsBefore;
+}
+
+// The windows the loader makes (the item bags among them), as the running client has them.
+class IngameLoadedTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+// An item held only in an item bag counts as held: the menus' share entries and the hot-key
+// bar look through the three bags as well as the inventory.
+TEST_F(IngameLoadedTest, AnItemInAnItemBagIsHeld)
+{
+	ASSERT_NE(ToolsBagForm, nullptr);
+	ToolsBagForm->SetupBag(); // as the bag's first message does
+	PlayerBags().Entries[0][4] = { 34440, 1 };
+	EXPECT_EQ(Ingame().ItemSlotOf(34440), BagSlotNumber(1, 4));
+	// An empty cell that names the item holds none.
+	PlayerBags().Entries[0][4].Count = 0;
+	EXPECT_EQ(Ingame().ItemSlotOf(34440), 0);
+	PlayerBags().Entries[0][4] = {};
 }
 
 // The password change's reset puts back the default code a return to the login writes.
