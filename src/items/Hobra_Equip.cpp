@@ -188,6 +188,8 @@ void TEquipManage::TakeOffOf(int Holder, int APosition, int ABagSlot, std::uint8
 	if (Holder < 0) {
 		const int shown = equip_->ShownPartnerNo();
 		slot = shown == 0 ? 0 : shown <= 10 ? equip_->PartnerSlotByNo(shown) : -1;
+		// A number naming no partner is no request for the player.
+		if (shown != 0 && slot == 0) slot = -1;
 	}
 	const auto turn = [&](bool player, bool checkMoved) {
 		const EquipFighter fighter = equip_->ActingFighter();

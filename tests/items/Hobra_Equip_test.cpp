@@ -200,6 +200,16 @@ TEST_F(EquipTest, TakingOffTheBackWhileCollectingIsRefusedAndLetsTheAutomaticTak
 	EXPECT_EQ(w.host.sent.size(), 1u);
 }
 
+// A page number that names no partner takes nothing off the player either.
+TEST_F(EquipTest, TakingOffForAPartnerNumberNamingNoPartnerSendsNothing)
+{
+	host.worn[0][3].ItemId = Sword;
+	host.shown = 8;
+	equip.TakeOff(3, 5, 0);
+	EXPECT_TRUE(w.host.sent.empty());
+	EXPECT_EQ(host.flagClears, 0);
+}
+
 TEST_F(EquipTest, TheRobotBodyIsNotTakenOffAsAPart)
 {
 	host.robot[0][12].ItemId = Sword;

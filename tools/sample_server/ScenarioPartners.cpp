@@ -2,7 +2,8 @@
 // and two partners join the player: the Pony (a pet: level 35, HP 25 of 205, SP 26 of 206)
 // and the Guard. Each foraging search (23/88) is answered when the player says "found":
 // the pet brings one piece of the item it was sent for (23/146). "org" opens the battle
-// organisation (86/13), whose rows show the partners' mini panels; "fight" opens a battle
+// organisation (86/13), whose rows show the partners' mini panels; "cage" shuts the Pony in
+// its cage and puts a sword in bag cell 5; "fight" opens a battle
 // against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
 #include <cstdint>
 #include <initializer_list>
@@ -106,6 +107,12 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 			return { found };
 		}
 		if (line == "org") return { PartnersBytes({ 86, 13, 2 }) };
+		// The Pony shut in its cage (19/12: caged, partner 1) and a sword in bag cell 5 to
+		// offer the partners.
+		if (line == "cage")
+			return { PartnersBytes({ 19, 12, 1, 1 }),
+				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
+				    { 4, kSummonHorn, 1 }, { 5, SampleWoodSword, 1 } }) };
 		if (line == "fight") return SlimeBattleBodies();
 		return {};
 	});

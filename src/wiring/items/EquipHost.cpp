@@ -17,6 +17,7 @@
 #include "rules/ItemSetRules.h"
 #include "rules/MotionRules.h"
 #include "shell/AutoItemUse.h"
+#include "shell/ShellStoreWindows.h"
 
 namespace orvel {
 
@@ -136,7 +137,11 @@ EquipPartner EquipPartnerOfSlot(int slot)
 	p.Race = FNpc->GetNpcRecord(id).Byte89;
 	p.Element = who->Element;
 	p.Mercenary = FNpc->GetMercenaryCode(id) != 0;
-	p.OnSale = static_cast<const TFollowNpc *>(who)->StallMark != 0;
+	const auto &partner = *static_cast<const TFollowNpc *>(who);
+	p.OnSale = partner.StallMark != 0;
+	p.InCage = partner.Caged != 0;
+	// The partner trade window is open and offers this very partner.
+	p.BeingTraded = StorePartnerTradeShownSlot() == slot;
 	p.IsPet = PetKindOfNpcId(id) != 0;
 	// The clone test reads the acting fighter: only the character whose turn it is changes.
 	const TFightHum *acting = FightField != nullptr ? FightField->ActingFighter() : nullptr;

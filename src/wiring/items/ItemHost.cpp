@@ -460,12 +460,12 @@ public:
 	// In a battle, the page of the character whose turn it is.
 	int ActingPartnerNo() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->BattlePartnerNo : 0; }
 	EquipPartner EquipPartnerAt(int slot) const override { return EquipPartnerOfSlot(slot); }
-	// The partner the equipment window shows is of a pet kind.
+	// The partner the equipment window shows is a pet (its flag 1), not a quest companion (0).
 	bool PreviewIsPet() const override
 	{
 		const int no = Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->PartnerNo : 0;
 		const int slot = no >= 1 && no <= 10 ? LocalPlayer().PartnerSlotByNo(static_cast<std::uint8_t>(no)) : 0;
-		return slot != 0 && PetKindOfNpcId(LocalPlayer().PartnerAt(static_cast<std::size_t>(slot)).Id) != 0;
+		return slot != 0 && LocalPlayer().PartnerAt(static_cast<std::size_t>(slot)).HireKind == 1;
 	}
 	bool Collecting() const override { return LocalPlayer().Collecting != 0; }
 	std::uint8_t PlayerLevel() const override { return Level(); }
