@@ -10,6 +10,7 @@ class NeutralMovieHost : public MovieHost {
 public:
 	void ClearBackBuffer() override { }
 	void BlendScreen(std::uint32_t) override { }
+	void WeatherPass(int, std::uint8_t) override { }
 	std::int32_t JpgPicture(std::string_view) override { return -1; }
 	std::int32_t BmpPicture(std::string_view) override { return -1; }
 	void NoteLoadedPicture(std::string_view) override { }

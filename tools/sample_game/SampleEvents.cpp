@@ -92,13 +92,17 @@ std::string EventPack(const std::vector<std::pair<std::uint16_t, std::string>> &
 
 // Three steps of about a second in all, over a picture (the dark blue "StoryGlade") or over
 // a scene's map ("Map10005", whose movie hands the scene and its music back when it ends).
-std::string ThreeStepMovie(const char *ground)
+// A grey movie opens with fade 8, the grey weather tint, which its steps (fade 6) keep.
+std::string ThreeStepMovie(const char *ground, bool grey = false)
 {
 	test::StyMovie movie;
 	movie.Ground = true;
 	movie.GroundName = ground;
 	movie.Waits = { 300, 300, 300 };
-	movie.Effects = { {}, {}, {} };
+	if (grey)
+		movie.Effects = { { 8 }, { 6 }, { 6 } };
+	else
+		movie.Effects = { {}, {}, {} };
 	return test::StyFile(movie);
 }
 
@@ -135,7 +139,7 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	if (!folder.Write("pic\\bgp9101.jpg", test::JpegFile(832, 640, StoryWellPicture()))
 	    || !folder.Write("data\\CgEve.dat", std::string(kStoryPickAreas)))
 		return false;
-	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade"))
+	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade", true))
 	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005"));
 }
 

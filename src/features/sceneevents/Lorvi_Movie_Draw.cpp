@@ -351,6 +351,7 @@ void TMovie::Draw()
 		else if (MapMode == 0)
 			DrawGround();
 	}
+	if (WeatherKind != 0) host.WeatherPass(1, WeatherKind);
 	const auto inShow = [this](std::int64_t start, std::int64_t last) {
 		return CurrentStep >= start + 1 && CurrentStep <= start + last;
 	};
@@ -368,6 +369,7 @@ void TMovie::Draw()
 			MovieMap->GroundObjs[static_cast<std::size_t>(entry.Index - 1)].DrawInMovie(cameraX, cameraY, *MovieMap);
 		}
 	}
+	if (WeatherKind != 0) host.WeatherPass(2, WeatherKind);
 	const std::uint8_t fade = Effect().Fade;
 	if (FadeBusy != 0 && (fade == 1 || fade == 2)) {
 		const TStepEffect &e = Effect();

@@ -191,6 +191,8 @@ public:
 	virtual void ClearBackBuffer() = 0;
 	// The whole screen blended with a colour (ARGB).
 	virtual void BlendScreen(std::uint32_t Argb) = 0;
+	// The scene effects of a weather kind: pass 1 under the movie's elements, 2 over them.
+	virtual void WeatherPass(int Pass, std::uint8_t Kind) = 0;
 	// A JPEG picture of the "pic\" folder or the archives; -1 when missing.
 	virtual std::int32_t JpgPicture(std::string_view Name) = 0;
 	// A bitmap picture of the cache or the archives (then "Pic\"); -1 when missing.

@@ -22,6 +22,7 @@
 #include "sound/Pulvi_sound.h"
 #include "wiring/features/sceneevents/SceneEventsWiring.h"
 #include "world/IdKinds.h"
+#include "world/Lorvi_SceneEffect.h"
 
 namespace orvel {
 
@@ -39,6 +40,15 @@ public:
 	{
 		if (Form1 == nullptr || Form1->BackBuffer.size() < 800U * 600U) return;
 		FillRectAlpha16(800, 600, Form1->BackBuffer.data(), 1600, 0, 0, 800, 600, argb, 0);
+	}
+	void WeatherPass(int pass, std::uint8_t kind) override
+	{
+		TLorvi_EffectManage *effects = EffectManage();
+		if (effects == nullptr) return;
+		if (pass == 1)
+			effects->DrawPass1(kind);
+		else
+			effects->DrawPass2(kind);
 	}
 	std::int32_t JpgPicture(std::string_view name) override
 	{
