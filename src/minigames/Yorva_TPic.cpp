@@ -41,6 +41,12 @@ std::int32_t SportFindJpgPic(SportHost &host, std::string_view name)
 	return FindThenLoad([&] { return host.FindJpgPic(name); }, [&] { host.LoadJpgFromArchives(name); });
 }
 
+std::int32_t SportFindJpgPicOrFile(SportHost &host, std::string_view name)
+{
+	const std::int32_t index = FindThenLoad([&] { return host.FindJpgPic(name); }, [&] { host.LoadJpgFile(name); });
+	return index != -1 ? index : SportFindJpgPic(host, name);
+}
+
 std::int32_t SportFindPic(SportHost &host, std::string_view name)
 {
 	const std::int32_t index = SportFindPicOrFile(host, name);

@@ -29,6 +29,8 @@ std::int32_t SportFindPic(SportHost &host, std::string_view name);
 std::int32_t SportFindPicOrFile(SportHost &host, std::string_view name);
 std::int32_t SportFindArchivePic(SportHost &host, std::string_view name);
 std::int32_t SportFindJpgPic(SportHost &host, std::string_view name);
+// A big picture of the JPEG list, then the program folder's "pic\" file, then the archives.
+std::int32_t SportFindJpgPicOrFile(SportHost &host, std::string_view name);
 
 class TPic {
 public:
