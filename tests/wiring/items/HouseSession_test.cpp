@@ -3,6 +3,8 @@
 // starts an order that it completes on the first keep-alive; the client's requests (the
 // recycle from the bag, the hourglass, the suspend, the abort, the visit switch and the
 // uses that name the house owner) reach the server with their bytes.
+#include <algorithm>
+
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"
@@ -10,6 +12,7 @@
 #include "data/TFItem.h"
 #include "features/social/PotoBookForm.h"
 #include "features/travel/Fivra_StarSystem.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "items/ItemHost.h"
@@ -63,7 +66,7 @@ class HouseSessionTest : public test::WorldWindowTest {
 protected:
 	~HouseSessionTest() override { net::MaySend = 0; }
 	// Signs in on house map 63501, the own house, whose 62/4 body is given.
-	void EnterOwnHouse(const std::string &pieces)
+	void EnterOwnHouse(const std::string &pieces, std::vector<std::string> after = {})
 	{
 		dir.Write("Data/Ground.MMG",
 		    test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
@@ -72,8 +75,10 @@ protected:
 		self.map = 63501;
 		const std::string house = std::string("\x3E\x04", 2) + test::Hex("01 00 00 00") + pieces;
 		ASSERT_TRUE(houseServer.Start()) << houseServer.ErrorText();
-		houseServer.Answer(scripted::Kind(63),
-		    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self), house });
+		std::vector<std::string> bodies { sample::SampleServerInfoBody(1001, "Sample server"),
+			sample::PlayerRecordBody(3, self), house };
+		bodies.insert(bodies.end(), after.begin(), after.end());
+		houseServer.Answer(scripted::Kind(63), bodies);
 		houseServer.Answer(scripted::Kind(201), { "\xC9" });
 		form->Connection().Socket().Open("127.0.0.1", houseServer.Port());
 		ASSERT_TRUE(test::PumpUntil(
@@ -210,11 +215,14 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 
 // The installed floors-and-walls pass reads the wallpaper preview from the client's own drag
 // item: the wall cell, the wall side, the snap and the dragged piece's item, and lets go of
-// it with the snap.
-TEST_F(HouseSessionTest, TheFloorsAndWallsPassFollowsTheDragItem)
+// it with the snap. The scene change into the house looks up the fixed decoration pictures.
+TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 {
-	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest") });
-	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
+	rItemRec decor = SessionItem(39033, "Decor");
+	decor.FurniturePic = 8033;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest"), decor });
+	// Walking in again: the scene change asks the cache for the fixed decoration pictures.
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40), { sample::SampleMapChangeBody(63501, 600, 800) }));
 	TUtensilManage &u = Utensils();
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&u] { return u.IndexOfId(1) != 0 && u.Utensil(u.IndexOfId(1)).ItemId == kChest; }));
@@ -235,6 +243,12 @@ TEST_F(HouseSessionTest, TheFloorsAndWallsPassFollowsTheDragItem)
 	DrawHouseFloorsAndWalls();
 	EXPECT_FALSE(u.Preview.On);
 	drag.Clear();
+	// The sample folder has no such picture: the cache notes it as asked for.
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] {
+		    const std::vector<std::string> missed = GetPicCache()->PicsNeverFound();
+		    return std::find(missed.begin(), missed.end(), "8033") != missed.end();
+	    }));
 }
 
 } // namespace
