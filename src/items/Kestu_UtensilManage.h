@@ -171,7 +171,9 @@ public:
 	void SetFloorItem(std::uint16_t itemId, std::uint8_t place);
 	void SetWallItem(std::uint16_t itemId, std::uint8_t place);
 	std::uint16_t BorderItemOf(std::uint16_t itemId) const;
+	// Each frame: the preview taken from the drag item (when one is set), then the floors and walls.
 	void DrawFloorsAndWalls();
+	void TakeDragPreview(const TJarvo_DragItem &drag);
 	void PreloadDecorPictures();
 
 	// The drop of a dragged utensil: recycling on a machine, a use in place or a move (62/3).

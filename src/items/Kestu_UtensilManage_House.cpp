@@ -5,6 +5,8 @@
 
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
@@ -99,8 +101,25 @@ void TUtensilManage::DrawRect(const HouseRect &r, std::uint16_t floor, std::uint
 	}
 }
 
+// The wallpaper preview follows the drag item of the last frame drawn; a source that is
+// neither a placed piece nor an item icon names no item, so nothing brightens.
+void TUtensilManage::TakeDragPreview(const TJarvo_DragItem &drag)
+{
+	std::int32_t item = 0;
+	if (const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source))
+		item = u->ItemId;
+	else if (const auto *icon = dynamic_cast<const TJarvo_ItemImage *>(drag.Source))
+		item = icon->ItemId;
+	Preview.On = drag.SnapFlag != 0;
+	Preview.X = drag.PillarX;
+	Preview.Y = drag.PillarY;
+	Preview.ItemId = item > 0 && item <= 0xFFFF ? static_cast<std::uint16_t>(item) : 0;
+	Preview.Side = drag.Facing;
+}
+
 void TUtensilManage::DrawFloorsAndWalls()
 {
+	if (Drag != nullptr) TakeDragPreview(*Drag);
 	const std::uint8_t area = house_.HouseArea();
 	const auto pictureOf = [this](std::uint16_t itemId, bool second, bool load) -> std::int32_t {
 		const rItemRec *item = ItemRecord(itemId);

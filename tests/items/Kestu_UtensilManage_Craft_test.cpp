@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "UtensilTestSupport.h"
+#include "items/Jarvo_ItemImage.h"
 #include "items/UtensilSendSource.h"
 #include "net/SendFixture.h"
 
@@ -258,27 +259,17 @@ TEST_F(FloorTest, RoomsFollowTheBackground)
 	}
 }
 
-TEST_F(FloorTest, WallpaperBorderAndPreview)
+TEST_F(FloorTest, WallpaperAndBorder)
 {
-	w.LoadHouse({});
+	w.LoadHouse({ Piece(Table, 30, 40) });
 	Body paper(62, 15);
 	paper.U16(Paper).U8(0);
 	w.Receive(paper);
 	EXPECT_EQ(u.BorderItems[0], Border);
 	EXPECT_EQ(u.BorderPicture, 203);
-	const HouseRect r = u.Furniture().FloorRect(1);
-	const std::int32_t L = r.Left - 27, T = r.Top - 15;
-	// A piece 2 wide dragged onto the top wall at house column 5: columns 5 and 6 brighten.
-	u.Preview = { true, 5, T, Table, 0 };
 	u.DrawFloorsAndWalls();
-	std::vector<std::int32_t> bright;
-	for (const Drawn &d : w.house.drawn)
-		if (d.add) bright.push_back(d.x);
-	const auto column = [&](std::int32_t hx) { return u.Furniture().CellToPixel(hx + 26, T + 1 + 14).X - 30; };
-	EXPECT_EQ(bright, (std::vector<std::int32_t> { column(5), column(6) }));
-	EXPECT_EQ(Floors(201).size(), 16u + 2u);
+	EXPECT_EQ(Floors(201).size(), 16u);
 	EXPECT_EQ(Floors(202).size(), 13u);
-	(void)L;
 	// Cleared: no strips and the plain border.
 	Body clear(62, 15);
 	clear.U16(0).U8(0);
@@ -287,6 +278,76 @@ TEST_F(FloorTest, WallpaperBorderAndPreview)
 	w.house.drawn.clear();
 	u.DrawFloorsAndWalls();
 	EXPECT_TRUE(w.house.drawn.empty());
+}
+
+// The preview is read from the drag item each frame: the dragged item's size (turned on
+// the other wall) brightens the strip cells from the wall cell under the pointer.
+TEST_F(FloorTest, TheDraggedItemBrightensTheWallCellsItWouldCover)
+{
+	w.LoadHouse({ Piece(Table, 30, 40) });
+	Body paper(62, 15);
+	paper.U16(Paper).U8(0);
+	w.Receive(paper);
+	const HouseRect r = u.Furniture().FloorRect(1);
+	const std::int32_t L = r.Left - 27, T = r.Top - 15;
+	TJarvo_ItemImage icon;
+	icon.ItemId = Carpet; // 2 wide, 3 deep
+	TJarvo_ItemImage unknownIcon;
+	unknownIcon.ItemId = 12345;
+	TJarvo_DragItem other; // neither a placed piece nor an icon
+	TGdUtensil &table = u.Utensil(u.IndexOfId(1)); // 2 wide, 1 deep
+	enum Source { IconSource, TableSource, OtherSource, UnknownSource };
+	// The size counts from the wall cell on both strips: on the top wall line a piece
+	// deeper than one cell also reaches into the left strip's first rows.
+	struct Case {
+		const char *what;
+		Source source;
+		std::uint8_t snap, side;
+		std::int32_t x, y;
+		std::vector<std::int32_t> top, left; // bright house columns of the top strip, rows of the left
+	} cases[] = {
+		{ "icon on the top wall", IconSource, 1, 0, 5, T, { 5, 6 }, { T + 1, T + 2 } },
+		{ "icon turned on the top wall", IconSource, 1, 1, 5, T, { 5, 6, 7 }, { T + 1 } },
+		{ "icon on the left wall", IconSource, 1, 0, L, T + 3, { L + 1 }, { T + 3, T + 4, T + 5 } },
+		{ "placed piece on the top wall", TableSource, 1, 0, 8, T, { 8, 9 }, {} },
+		{ "no snap", IconSource, 0, 0, 5, T, {}, {} },
+		{ "off the wall lines", IconSource, 1, 0, 5, T + 2, {}, {} },
+		{ "a source without an item", OtherSource, 1, 0, 5, T, {}, {} },
+		{ "an item not in the table", UnknownSource, 1, 0, 5, T, {}, {} },
+	};
+	TJarvo_DragItem drag;
+	u.Drag = &drag;
+	for (const Case &c : cases) {
+		drag.Source = c.source == IconSource ? static_cast<TJarvo_GrBasic *>(&icon)
+		    : c.source == TableSource        ? static_cast<TJarvo_GrBasic *>(&table)
+		    : c.source == OtherSource        ? static_cast<TJarvo_GrBasic *>(&other)
+		                                     : static_cast<TJarvo_GrBasic *>(&unknownIcon);
+		drag.SnapFlag = c.snap;
+		drag.Facing = c.side;
+		drag.PillarX = c.x;
+		drag.PillarY = c.y;
+		w.house.drawn.clear();
+		u.DrawFloorsAndWalls();
+		// The strips are drawn cell by cell in order; a bright copy repeats its cell additively.
+		std::vector<Drawn> bright, expected;
+		for (const Drawn &d : w.house.drawn)
+			if (d.add) bright.push_back(d);
+		const auto add = [&](std::int32_t pic, const std::vector<std::int32_t> &cells, std::int32_t first) {
+			std::vector<Drawn> strip;
+			for (const Drawn &d : w.house.drawn)
+				if (d.pic == pic && !d.add) strip.push_back(d);
+			for (const std::int32_t cell : cells) {
+				const auto i = static_cast<std::size_t>(cell - first);
+				ASSERT_LT(i, strip.size()) << c.what;
+				expected.push_back(strip[i]);
+				expected.back().add = true;
+			}
+		};
+		add(201, c.top, L + 1);
+		add(202, c.left, T + 1);
+		EXPECT_EQ(bright, expected) << c.what;
+	}
+	u.Drag = nullptr;
 }
 
 TEST_F(FloorTest, AccessAndLayoutMessages)

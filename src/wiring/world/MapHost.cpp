@@ -420,6 +420,8 @@ void RegisterWorldSceneRoutes(net::ReceiveDispatcher &receiver)
 		if (!gSceneChangePending || EventManage == nullptr) return;
 		gSceneChangePending = false;
 		EventManage->OnSceneChanged();
+		// Entering a house loads its fixed decoration pictures into the cache.
+		Utensils().PreloadDecorPictures();
 		LoadSceneDoorLights();
 	});
 }

@@ -3,6 +3,8 @@
 // starts an order that it completes on the first keep-alive; the client's requests (the
 // recycle from the bag, the hourglass, the suspend, the abort, the visit switch and the
 // uses that name the house owner) reach the server with their bytes.
+#include <algorithm>
+
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"
@@ -10,6 +12,7 @@
 #include "data/TFItem.h"
 #include "features/social/PotoBookForm.h"
 #include "features/travel/Fivra_StarSystem.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "items/ItemHost.h"
@@ -62,7 +65,29 @@ std::string Piece(std::uint16_t number, std::uint16_t item, std::int32_t x, std:
 class HouseSessionTest : public test::WorldWindowTest {
 protected:
 	~HouseSessionTest() override { net::MaySend = 0; }
+	// Signs in on house map 63501, the own house, whose 62/4 body is given.
+	void EnterOwnHouse(const std::string &pieces, std::vector<std::string> after = {})
+	{
+		dir.Write("Data/Ground.MMG",
+		    test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
+		Create(&loader);
+		sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+		self.map = 63501;
+		const std::string house = std::string("\x3E\x04", 2) + test::Hex("01 00 00 00") + pieces;
+		ASSERT_TRUE(houseServer.Start()) << houseServer.ErrorText();
+		std::vector<std::string> bodies { sample::SampleServerInfoBody(1001, "Sample server"),
+			sample::PlayerRecordBody(3, self), house };
+		bodies.insert(bodies.end(), after.begin(), after.end());
+		houseServer.Answer(scripted::Kind(63), bodies);
+		houseServer.Answer(scripted::Kind(201), { "\xC9" });
+		form->Connection().Socket().Open("127.0.0.1", houseServer.Port());
+		ASSERT_TRUE(test::PumpUntil(
+		    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
+		net::MaySend = 1;
+		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	}
 	TStartupLoader loader;
+	scripted::ScriptedServer houseServer;
 };
 
 TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
@@ -156,25 +181,10 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 	test::WriteTable<rItemRec>(dir, TFItem::Spec,
 	    std::vector<rItemRec> { SessionItem(kPhotoBook, "Photo Book"), SessionItem(kWideTv, "Wide TV"),
 	        SessionItem(kTelescope, "Telescope"), SessionItem(kSkyChart, "Sky Chart") });
-	dir.Write(
-	    "Data/Ground.MMG", test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
-	Create(&loader);
-	sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
-	self.map = 63501;
 	std::string chart = Piece(4, kSkyChart, 34, 41);
 	chart[2 + 2 + 8] = 3; // two layers above the telescope's
-	const std::string house = std::string("\x3E\x04", 2) + test::Hex("01 00 00 00") + Piece(1, kPhotoBook, 30, 40)
-	    + Piece(2, kWideTv, 32, 40) + Piece(3, kTelescope, 34, 40) + chart;
-	scripted::ScriptedServer server;
-	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	server.Answer(scripted::Kind(63),
-	    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self), house });
-	server.Answer(scripted::Kind(201), { "\xC9" });
-	form->Connection().Socket().Open("127.0.0.1", server.Port());
-	ASSERT_TRUE(test::PumpUntil(
-	    [this] { headless.GetLoop().RunPending(); }, [this] { return form->Connection().Socket().Connected(); }));
-	net::MaySend = 1;
-	form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
+	ASSERT_NO_FATAL_FAILURE(
+	    EnterOwnHouse(Piece(1, kPhotoBook, 30, 40) + Piece(2, kWideTv, 32, 40) + Piece(3, kTelescope, 34, 40) + chart));
 	TUtensilManage &u = Utensils();
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(3) != 0; }));
 	const auto use = [&u](std::uint16_t number) {
@@ -201,6 +211,44 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 	use(3);
 	EXPECT_EQ(StarSystem->Phase, 4);
 	EXPECT_EQ(StarSystem->SkyOnly, 1);
+}
+
+// The installed floors-and-walls pass reads the wallpaper preview from the client's own drag
+// item: the wall cell, the wall side, the snap and the dragged piece's item, and lets go of
+// it with the snap. The scene change into the house looks up the fixed decoration pictures.
+TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
+{
+	rItemRec decor = SessionItem(39033, "Decor");
+	decor.FurniturePic = 8033;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest"), decor });
+	// Walking in again: the scene change asks the cache for the fixed decoration pictures.
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40), { sample::SampleMapChangeBody(63501, 600, 800) }));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&u] { return u.IndexOfId(1) != 0 && u.Utensil(u.IndexOfId(1)).ItemId == kChest; }));
+
+	TJarvo_DragItem &drag = Items().Drag(0);
+	drag.Source = &u.Utensil(u.IndexOfId(1));
+	drag.SnapFlag = 1;
+	drag.PillarX = 5;
+	drag.PillarY = 3;
+	drag.Facing = 1;
+	DrawHouseFloorsAndWalls();
+	EXPECT_TRUE(u.Preview.On);
+	EXPECT_EQ(u.Preview.X, 5);
+	EXPECT_EQ(u.Preview.Y, 3);
+	EXPECT_EQ(u.Preview.ItemId, kChest);
+	EXPECT_EQ(u.Preview.Side, 1);
+	drag.SnapFlag = 0;
+	DrawHouseFloorsAndWalls();
+	EXPECT_FALSE(u.Preview.On);
+	drag.Clear();
+	// The sample folder has no such picture: the cache notes it as asked for.
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] {
+		    const std::vector<std::string> missed = GetPicCache()->PicsNeverFound();
+		    return std::find(missed.begin(), missed.end(), "8033") != missed.end();
+	    }));
 }
 
 } // namespace
