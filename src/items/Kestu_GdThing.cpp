@@ -115,8 +115,7 @@ void TGdThing::UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop)
 
 std::int32_t SkyGroundScale(std::int32_t y)
 {
-	// Below the 600-line frame nothing shows, and a huge scale would only cost memory.
-	if (y < 100 || y >= 600) return -1;
+	if (y < 100) return -1;
 	return static_cast<std::int32_t>(std::nearbyint((y + 299) / 29.0 * 100.0 / 29.0));
 }
 
@@ -148,7 +147,8 @@ void TGdThing::Draw()
 	const TRect source { SrcX, SrcY, SrcX + Width, SrcY + Height };
 	if (Owner != nullptr && Owner->SkyMap()) {
 		const std::int32_t scale = SkyGroundScale(y);
-		if (scale < 0 || cache == nullptr) return;
+		// Below the surface nothing of it shows, and a huge scale would only cost memory.
+		if (scale < 0 || cache == nullptr || y >= cache->ScreenHeight()) return;
 		const auto percent = static_cast<std::uint16_t>(scale);
 		cache->DrawPicScaled(PicIndex, x, y, source, percent);
 		if (MouseInside) cache->DrawPicScaledAdd(PicIndex, x, y, source, 15, percent);
@@ -446,7 +446,7 @@ void TGdThingManage::RevGroundItem(net::BodyReader &body)
 	const std::uint16_t y = body.U16(6);
 	const std::int32_t depth = body.I32(8);
 	const int mode = body.Length() > 12 ? body.U8(12) : 0;
-	if (depth < 0 || depth >= 65536) return;
+	if (depth >= 65536) return;
 	AddGroundItem(itemId, x, y, depth, mode);
 }
 

@@ -274,12 +274,17 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
 	w.ground.SetInput(nullptr);
 }
 
-TEST_F(GroundTest, DepthOffsetsPastTheWordAddNothing)
+TEST_F(GroundTest, DepthOffsetsPastTheWordAddNothingAndNegativeOnesAreKept)
 {
 	Body b(23, 3);
 	b.U16(BlueHerb).U16(1).U16(1).I32(65536);
 	w.ground.RevGroundItem(b.Reader());
 	EXPECT_EQ(w.ground.Count, 0);
+	Body below(23, 3);
+	below.U16(BlueHerb).U16(1).U16(1).I32(-20);
+	w.ground.RevGroundItem(below.Reader());
+	ASSERT_EQ(w.ground.Count, 1);
+	EXPECT_EQ(w.ground.At(1)->DepthOffset, -20);
 }
 
 TEST_F(GroundTest, ThePointerFindsOnlySettledItems)
@@ -341,7 +346,7 @@ namespace {
 TEST(SkyGroundScaleTest, FullSizeAt542AndNothingAbove100)
 {
 	const std::pair<std::int32_t, std::int32_t> cases[] {
-		{ 99, -1 }, { 100, 47 }, { 542, 100 }, { 300, 71 }, { 599, 107 }, { 600, -1 },
+		{ 99, -1 }, { 100, 47 }, { 542, 100 }, { 300, 71 }, { 599, 107 }, { 600, 107 }, { 747, 124 },
 	};
 	for (auto [y, scale] : cases)
 		EXPECT_EQ(SkyGroundScale(y), scale) << y;
