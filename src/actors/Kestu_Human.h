@@ -401,7 +401,7 @@ public:
 	void FaceDiagonalPoint(std::int32_t X, std::int32_t Y);
 	// Expression icons over the head: started by code, drawn and advanced each frame.
 	void ShowEmote(std::uint8_t Code);
-	void DrawEmote(std::uint16_t *DestBits);
+	void DrawEmote(std::uint16_t *DestBits); // nullptr: the back buffer
 	// Where the emote of the current code is drawn, from the base point.
 	static void EmoteOffset(std::uint8_t Code, std::int32_t &dx, std::int32_t &dy);
 
@@ -725,6 +725,7 @@ private:
 	bool DrawVehicleFigure(const FigureOptions &o);
 	bool DrawRidePetFigure(const FigureOptions &o);
 	void DrawPlainFigure(const FigureOptions &o);
+	void DrawMount();
 	void DrawBattleFigure(const FigureOptions &o);
 	void DrawFighterOverlay(const FigureOptions &o);
 	// The light effects before the figure (none while PictureFormB is set) and after it.

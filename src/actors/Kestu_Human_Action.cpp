@@ -7,6 +7,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
 #include "data/DataTables.h"
 #include "gfx/GfxTypes.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -183,10 +184,14 @@ void THuman::DrawEmote(std::uint16_t *DestBits)
 	std::int32_t dy = 0;
 	EmoteOffset(EmoteCode, dx, dy);
 	if (EmoteLowered != 0) dy += 50;
-	const std::int32_t x = ScreenX - 12 + dx;
-	const std::int32_t y = ScreenY - h - 20 + dy;
+	// A vehicle's driver and first passenger sit off the feet; the icon follows the seat.
+	RiderPoint feet { ScreenX, ScreenY };
+	if (VehicleState == 2 && (TeamPosition == 1 || TeamPosition == 2))
+		feet = RiderOffset(BodyType, Motion, TeamPosition, RiddenVehicleKind(), ScreenX, ScreenY);
+	const std::int32_t x = feet.X - 12 + dx;
+	const std::int32_t y = feet.Y - h - 20 + dy;
 	TJarvo_CachePicDB *cache = GetPicCache();
-	if (cache != nullptr && EmotePicture >= 0 && DestBits != nullptr) {
+	if (cache != nullptr && EmotePicture >= 0) {
 		const TRect part { 0, kEmoteFrameSize * EmoteFrame, kEmoteFrameSize,
 			kEmoteFrameSize * EmoteFrame + kEmoteFrameSize };
 		cache->DrawPicRectToBuffer(EmotePicture, x, y, part, DestBits);

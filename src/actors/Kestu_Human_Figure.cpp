@@ -804,6 +804,7 @@ void THuman::DrawPlainFigure(const FigureOptions &o)
 			liftX = u.PictureNo % 2 != 0 ? 4 : -4;
 		}
 	}
+	DrawMount();
 	ScreenX += liftX;
 	ScreenY += liftY;
 	DrawBackLights();
@@ -836,9 +837,15 @@ void THuman::DrawBackLights()
 
 void THuman::DrawFrontLights() { DrawActionLight(); }
 
-void THuman::DrawBattleFigure(const FigureOptions &o)
+// The ridden partner goes under the rider; the partner pass leaves it out.
+void THuman::DrawMount()
 {
 	if (Mounted != 0 && ActionCode == 18 && Horse != nullptr) Horse->Draw(*this);
+}
+
+void THuman::DrawBattleFigure(const FigureOptions &o)
+{
+	DrawMount();
 	DrawBackLights();
 	DrawPlayerSprite(o.ToScene, o.Mode, o.Alpha, PlayedOnce, o.Overlay);
 	DrawFighterOverlay(o);
@@ -881,7 +888,7 @@ void THorse::Draw(THuman &Rider)
 	partner.ScreenX = Rider.ScreenX;
 	partner.ScreenY = Rider.ScreenY;
 	partner.Motion = Rider.Motion;
-	// A standing rider shows its mount standing, a walking one walking.
+	// A standing rider's mount takes group 8, a walking one's group 0.
 	const std::uint8_t motion = partner.FacedMotion(Rider.Standing != 0 ? 8 : 0);
 	Trole_show *set = RoleShowForPicNo(PictureNo, "001");
 	if (set == nullptr) return;

@@ -30,6 +30,11 @@ constexpr std::uint32_t kCityGuardNpc = 12085;
 bool IsCastleCityMap(std::uint16_t map) { return map == 10065 || map == 10066 || map == 10068; }
 bool IsPlayersOffMap(std::uint16_t map) { return map >= 10011 && map <= 10020; }
 bool IsBusy(const THuman &c) { return c.WorkState != 0 && c.WorkState != 4; }
+// A ridden partner is drawn under its rider; drawn again here it would cover the rider.
+bool RiddenUnderOwner(const THuman &owner, std::size_t slot)
+{
+	return owner.Mounted != 0 && owner.Horse != nullptr && owner.Horse->PartnerNo == slot;
+}
 
 // A team member carried in its leader's vehicle is not drawn on its own.
 bool CarriedBy(const TBasePlayer &leader, const TBasePlayer &member)
@@ -136,11 +141,13 @@ struct SceneDrawPass {
 		if (index >= 1 && index <= 10) {
 			TFollowNpc &partner = player.PartnerAt(static_cast<std::size_t>(index));
 			if (player.PartnerCount == 0 || partner.Shown == 0 || area7) return;
+			if (RiddenUnderOwner(player, static_cast<std::size_t>(index))) return;
 			if (player.VehicleState != 2) host.DrawPartner(partner);
 			return;
 		}
 		TPlayers *owner = Players.At(index - 10);
 		if (owner == nullptr || owner->ActivePartnerId == 0 || area7 || owner->VehicleState == 2) return;
+		if (RiddenUnderOwner(*owner, 1)) return;
 		if (IsHouseMap(map) && SpecialFloorMapOfHouseArea(player.HouseArea) != 0
 		    && owner->HouseArea != player.HouseArea)
 			return;

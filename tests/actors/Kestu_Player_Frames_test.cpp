@@ -1,7 +1,8 @@
 // Whole frames of players drawn by their map drawing onto one back buffer, the sprites and
 // the pictures together: the local player driving a vehicle with a passenger, another
-// player on its riding pet with its active partner beside it, a stall picture behind or in
-// front of its keeper, and a light show. Every sprite and picture has a colour of its own,
+// player on its riding pet with its active partner beside it, another riding its partner,
+// emotes on foot and in vehicle seats, a stall picture behind or in front of its keeper,
+// and a light show. Every sprite and picture has a colour of its own,
 // read back at chosen pixels.
 #include <string>
 #include <vector>
@@ -133,6 +134,18 @@ protected:
 	{
 		dir.Write("pic/" + name + ".bmp", testkit::SolidBmp(width, height, colour));
 		cache.LoadPicFile("pic\\", name, 0, true);
+	}
+	// The other player's shown partner in slot 1 ("001" 1007).
+	TFollowNpc &OthersPartner()
+	{
+		other->PartnerSlot[1] = std::make_unique<TFollowNpc>(0, 4);
+		TFollowNpc &partner = *other->PartnerSlot[1];
+		partner.Id = 13007;
+		partner.Kind = KindFollower;
+		partner.OwnerId = other->Id;
+		partner.PartnerInUse = 1;
+		partner.Shown = 1;
+		return partner;
 	}
 	struct Probe {
 		const char *what;
@@ -271,13 +284,7 @@ TEST_F(PlayerFrameTest, AnotherPlayerOnItsRidingPetWithItsActivePartner)
 	pet.MapY = other->MapY;
 	other->OnRidePet = 1;
 	other->RideMode = 1;
-	other->PartnerSlot[1] = std::make_unique<TFollowNpc>(0, 4);
-	TFollowNpc &partner = *other->PartnerSlot[1];
-	partner.Id = 13007;
-	partner.Kind = KindFollower;
-	partner.OwnerId = other->Id;
-	partner.PartnerInUse = 1;
-	partner.Shown = 1;
+	TFollowNpc &partner = OthersPartner();
 	partner.MapX = partner.ScreenX = 150;
 	partner.MapY = partner.ScreenY = 130;
 	other->ActivePartner = 1;
@@ -295,6 +302,60 @@ TEST_F(PlayerFrameTest, AnotherPlayerOnItsRidingPetWithItsActivePartner)
 	});
 	EXPECT_EQ(pet.ScreenX, other->ScreenX);
 	EXPECT_EQ(other->ShadowOn, 0); // the pet casts the shadow
+}
+
+// Another player riding its own partner: the partner drawn under the rider at the rider's
+// feet, the rider over it.
+TEST_F(PlayerFrameTest, AnotherPlayerRidingItsPartner)
+{
+	TFollowNpc &partner = OthersPartner();
+	other->MountPartner(13007);
+	ASSERT_NE(other->Horse, nullptr);
+
+	other->DrawOnMap();
+	// Both stand on the riding lift's feet row 101: the partner covers 94..105 by 90..101,
+	// the rider 95..104 by 72..101.
+	ExpectPixels({
+	    { "the partner's left edge", 94, 95, kPartnerColour },
+	    { "the partner's right edge", 105, 100, kPartnerColour },
+	    { "the rider over the partner", 100, 95, kBodyColour },
+	    { "the rider above the partner", 100, 80, kBodyColour },
+	});
+	EXPECT_EQ(partner.ScreenX, other->ScreenX);
+	EXPECT_EQ(partner.ScreenY, other->ScreenY);
+}
+
+// An emote sits over the head; in a vehicle it follows the seat's rider offset (the
+// kind-3 cart's driver sits 15 pixels left, its first passenger 15 right, both 20 down),
+// and a seat past the second stays at the feet.
+TEST_F(PlayerFrameTest, AnEmoteOverTheHeadAndOverAVehicleSeat)
+{
+	constexpr Rgb kEmote { 250, 150, 0 };
+	AddPicture("E101", 32, 32, kEmote);
+	struct Case {
+		const char *what;
+		std::uint8_t vehicleState, seat;
+		std::int32_t left, top; // the icon's corner: feet + (-12 + 30, -20 - 5), seat moved
+	} cases[] = {
+		{ "on foot", 0, 0, 118, 95 },
+		{ "the driver", 2, 1, 103, 115 },
+		{ "the first passenger", 2, 2, 133, 115 },
+		{ "a later passenger", 2, 3, 118, 95 },
+	};
+	for (const Case &c : cases) {
+		ClearFrame();
+		player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		player->Vehicle->VehicleKind = 3;
+		player->VehicleState = c.vehicleState;
+		player->TeamPosition = c.seat;
+		player->Motion = 46;
+		player->ShowEmote(101);
+		player->DrawEmote(nullptr);
+		EXPECT_EQ(At(c.left, c.top), FrameRgb565(kEmote)) << c.what;
+		EXPECT_EQ(At(c.left + 31, c.top + 31), FrameRgb565(kEmote)) << c.what;
+		EXPECT_EQ(At(c.left - 1, c.top), testkit::Untouched) << c.what;
+		EXPECT_EQ(At(c.left, c.top - 1), testkit::Untouched) << c.what;
+	}
 }
 
 // An item stall's picture lies in front of its keeper, a pet stall's behind it.

@@ -206,6 +206,7 @@ constexpr std::array Scenarios {
 	Scenario { "rankings", InstallRankingsScenario },
 	Scenario { "chat-ban", InstallChatBanScenario },
 	Scenario { "ride-partner", InstallRidePartnerScenario },
+	Scenario { "ride-emote", InstallRideEmoteScenario },
 	Scenario { "stronghold-trip", InstallStrongholdTripScenario },
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },

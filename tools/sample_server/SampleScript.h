@@ -224,6 +224,8 @@ void InstallRankingsScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallChatBanScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "ride-partner" (ScenarioRidePartner.cpp): the player knows riding; another player's mount stands beside it.
 void InstallRidePartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "ride-emote" (ScenarioRidePartner.cpp): the Rider sits on its Steed and answers the player's emote with one.
+void InstallRideEmoteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stronghold-trip" (ScenarioStrongholdTrip.cpp): the guild's allied stronghold, a team to
 // join and a hand cart to board by chat lines.
 void InstallStrongholdTripScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
