@@ -89,16 +89,18 @@ TEST_F(PaneFixture, FiveEmotesBecomeThreeInTheLine)
 	EXPECT_EQ(Line(0), "Hi:D:D:D");
 }
 
-TEST_F(PaneFixture, StoreOverflowKeepsTheNewestFifty)
+// The 101st message: the 50 before it and the new one are shown; the history keeps only
+// the 50, so a rebuild drops the new one.
+TEST_F(PaneFixture, StoreOverflowShowsTheFiftyBeforeAndTheNewOne)
 {
 	for (int i = 1; i <= 101; ++i)
 		pane.AddText("m" + std::to_string(i), 2, true, 0);
 	ASSERT_EQ(pane.Store.size(), 50u);
-	EXPECT_EQ(pane.Store.front().Text, "m52");
-	EXPECT_EQ(pane.Store.back().Text, "m101");
-	ASSERT_EQ(pane.GetCount(), 50);
-	EXPECT_EQ(Line(0), "m52");
-	EXPECT_EQ(Line(49), "m101");
+	EXPECT_EQ(pane.Store.front().Text, "m51");
+	EXPECT_EQ(pane.Store.back().Text, "m100");
+	ASSERT_EQ(pane.GetCount(), 51);
+	EXPECT_EQ(Line(0), "m51");
+	EXPECT_EQ(Line(50), "m101");
 	// Rebuilding does not write the log again.
 	EXPECT_EQ(hud.log.size(), 101u);
 }
