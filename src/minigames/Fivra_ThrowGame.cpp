@@ -267,6 +267,8 @@ void Fivra_TThrowGame::ReleaseStep()
 void Fivra_TThrowGame::ThrowPoseStep()
 {
 	throwgame::TFighter &p = OwnFigures[PlayerIndex];
+	// A figure that fell during its pose stays lying.
+	if (p.Hearts == 0) return;
 	if (p.State == 2 || p.State == 5) {
 		ThrowPose = false;
 		return;
@@ -365,11 +367,10 @@ void Fivra_TThrowGame::Hit(throwgame::TBall &b, throwgame::TFighter &f, bool ene
 		f.Motion = enemy ? kThrowEnemyDown : kThrowOwnDown;
 		f.HeldFrame = 255;
 	}
-	if (b.State == 1) {
-		b.State = 2;
-		host_.StartPicLight(static_cast<int>(&b - Balls.data()), HitEffectPic, 70, 7, b.X + 10, b.Y);
-		if (BallsInAir > 0) --BallsInAir;
-	}
+	// Every figure the ball hits in one pass starts its effect again and lowers the count.
+	b.State = 2;
+	host_.StartPicLight(static_cast<int>(&b - Balls.data()), HitEffectPic, 70, 7, b.X + 10, b.Y);
+	if (BallsInAir > 0) --BallsInAir;
 	host_.PlaySound("Sound\\SEB0036.Wav");
 }
 
