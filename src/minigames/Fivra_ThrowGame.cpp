@@ -189,6 +189,7 @@ void Fivra_TThrowGame::SetupEnemyTeam()
 void Fivra_TThrowGame::LoadStage(std::uint8_t Stage)
 {
 	const SportSceneLayers layers = host_.SceneLayers(static_cast<std::uint16_t>(59000 + Stage));
+	// Colour key 0 as for the other minigame pictures: the minigame host is handed no map key.
 	LayerPics[0] = SportFindArchivePic(host_, std::to_string(layers.Pics[0]));
 	LayerPics[1] = SportFindArchivePic(host_, std::to_string(layers.Pics[1]));
 	LayerPics[2] = SportFindJpgPic(host_, std::to_string(layers.Pics[2]));
