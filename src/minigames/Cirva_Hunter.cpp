@@ -118,8 +118,7 @@ void TShootingGallery::Start()
 void TShootingGallery::Quit()
 {
 	Ending = false;
-	// The result goes out once: a give-up after the end sends nothing more.
-	if (ResultSent) return;
+	// The give-up goes out even after the end's result; the game itself stops here.
 	ResultSent = true;
 	SportResultAfterPause(host_, 0, { std::string(kGalleryStart) });
 }

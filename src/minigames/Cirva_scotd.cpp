@@ -59,9 +59,8 @@ TSport_scotd::TSport_scotd(std::uint16_t AEnemyNpc, std::int32_t AStartingLives,
 	Fighter->Y = kGround;
 }
 
-void TSport_scotd::SendOnce(std::uint8_t result)
+void TSport_scotd::Send(std::uint8_t result)
 {
-	if (ResultSent) return;
 	ResultSent = true;
 	if (SportManage != nullptr) SportManage->SendResult(result);
 }
@@ -78,9 +77,8 @@ void TSport_scotd::Quit()
 	Fighter.reset();
 	for (auto &e : Enemies)
 		e.reset();
-	const bool first = !ResultSent;
 	ResultSent = true;
-	if (first) SportResultAfterPause(host_, 0, { std::string(kBrawlStart) });
+	SportResultAfterPause(host_, 0, { std::string(kBrawlStart) });
 }
 
 SportFigure TSport_scotd::LookOf(const brawl::TScotd_role &r, bool fighter) const
@@ -115,7 +113,7 @@ void TSport_scotd::SetMotion(brawl::TScotd_role &r, std::uint8_t action)
 
 void TSport_scotd::Process()
 {
-	if (!Started || !Fighter || ResultSent) return;
+	if (!Started || !Fighter) return;
 	if (Steering) SteerByMouse();
 	++FrameCount;
 	UpdateRole();
@@ -131,8 +129,17 @@ void TSport_scotd::Process()
 	}
 	if (++EndDelay < 100) return;
 	EndDelay = 0;
-	host_.StopMusic();
-	SendOnce(Lives <= 0 ? 0 : 1);
+	const bool lost = Lives <= 0, won = Kills >= 20;
+	ResultSent = true;
+	host_.After(kSportPauseMs, [lost, won] {
+		SportHostOf()->StopMusic();
+		if (SportManage == nullptr) return;
+		if (lost) SportManage->SendResult(0);
+		if (won) SportManage->SendResult(1);
+	});
+	// The game runs on with full lives until the server ends it.
+	Lives = StartingLives;
+	Kills = 0;
 }
 
 void TSport_scotd::UpdateRole()
@@ -344,7 +351,7 @@ void TSport_scotd::KeyDown(std::uint16_t Key)
 		Walk(true);
 		break;
 	case kKeyQ:
-		SendOnce(0);
+		Send(0);
 		break;
 	case kKeyUp:
 		StartJump();

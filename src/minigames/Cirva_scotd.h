@@ -53,7 +53,7 @@ public:
 	std::uint8_t MouseButton = 0;
 	bool Steering = false, Started = false, HitShown = false;
 	std::int32_t EndDelay = 0, HitX = 0, HitY = 0, HitFrame = 0;
-	// A result went out (the end, Q or the exit): no other follows before the server's end.
+	// A result went out (the end, Q or the exit); shown in the state dump.
 	bool ResultSent = false;
 
 	void Start();
@@ -68,7 +68,7 @@ public:
 private:
 	SportFigure LookOf(const brawl::TScotd_role &role, bool fighter) const;
 	SportSize FighterSize();
-	void SendOnce(std::uint8_t result);
+	void Send(std::uint8_t result);
 	void SteerByMouse();
 	void UpdateRole();
 	void WalkStep();

@@ -189,6 +189,7 @@ void Fivra_TThrowGame::SetupEnemyTeam()
 void Fivra_TThrowGame::LoadStage(std::uint8_t Stage)
 {
 	const SportSceneLayers layers = host_.SceneLayers(static_cast<std::uint16_t>(59000 + Stage));
+	// Colour key 0 as for the other minigame pictures: the minigame host is handed no map key.
 	LayerPics[0] = SportFindArchivePic(host_, std::to_string(layers.Pics[0]));
 	LayerPics[1] = SportFindArchivePic(host_, std::to_string(layers.Pics[1]));
 	LayerPics[2] = SportFindJpgPic(host_, std::to_string(layers.Pics[2]));
@@ -267,6 +268,8 @@ void Fivra_TThrowGame::ReleaseStep()
 void Fivra_TThrowGame::ThrowPoseStep()
 {
 	throwgame::TFighter &p = OwnFigures[PlayerIndex];
+	// A figure that fell during its pose stays lying.
+	if (p.Hearts == 0) return;
 	if (p.State == 2 || p.State == 5) {
 		ThrowPose = false;
 		return;
@@ -365,11 +368,10 @@ void Fivra_TThrowGame::Hit(throwgame::TBall &b, throwgame::TFighter &f, bool ene
 		f.Motion = enemy ? kThrowEnemyDown : kThrowOwnDown;
 		f.HeldFrame = 255;
 	}
-	if (b.State == 1) {
-		b.State = 2;
-		host_.StartPicLight(static_cast<int>(&b - Balls.data()), HitEffectPic, 70, 7, b.X + 10, b.Y);
-		if (BallsInAir > 0) --BallsInAir;
-	}
+	// Every figure the ball hits in one pass starts its effect again and lowers the count.
+	b.State = 2;
+	host_.StartPicLight(static_cast<int>(&b - Balls.data()), HitEffectPic, 70, 7, b.X + 10, b.Y);
+	if (BallsInAir > 0) --BallsInAir;
 	host_.PlaySound("Sound\\SEB0036.Wav");
 }
 

@@ -38,7 +38,7 @@ TSport_Robot::TSport_Robot(std::uint16_t AStage)
     , Stage(AStage)
 {
 	if (Stage != kCockpitStage) {
-		BackgroundPic = SportFindJpgPic(host_, "Bgp10007");
+		BackgroundPic = SportFindJpgPicOrFile(host_, "Bgp10007");
 		OverlayPic = SportFindPicOrFile(host_, "shootrobot2");
 	} else {
 		BackgroundPic = SportFindPicOrFile(host_, "shootrobot");

@@ -31,7 +31,7 @@ TWenki_Telescope::TWenki_Telescope(std::uint16_t PicNumber, std::uint16_t APicKi
     : PicKind(APicKind)
     , host_(*SportHostOf())
 {
-	ViewPic = SportFindJpgPic(host_, PictureName(PicNumber, APicKind));
+	ViewPic = SportFindJpgPicOrFile(host_, PictureName(PicNumber, APicKind));
 	CoverPic = SportFindPic(host_, "ScopeCover");
 	host_.PrepareExplainWindow(kGame);
 	Active = true;

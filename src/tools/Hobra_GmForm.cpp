@@ -329,11 +329,7 @@ void TGmForm::Button46Click()
 	for (const std::string &entry : RecipientList) {
 		std::int32_t id = 0;
 		if (!RecipientId(entry, id)) return;
-		if (GmManage == nullptr || GmManage->StoreMail(id, text, platform::Now()) == 0) {
-			// A reply stored nowhere would never reach the player: ask for none.
-			AddLine("Memo8", "玩家ID: " + entry + " 信件已滿, 未傳送");
-			continue;
-		}
+		if (GmManage != nullptr) GmManage->StoreMail(id, text, platform::Now());
 		if (GMTargets != nullptr) GMTargets->TargetId = id;
 		host->Send(199, 1);
 	}

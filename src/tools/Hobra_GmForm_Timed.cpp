@@ -32,13 +32,13 @@ const std::string &GmTimedName(GmTimedPart part, int slot)
 	return names[static_cast<std::size_t>(part)][static_cast<std::size_t>(slot - 1)];
 }
 
-// The interval's milliseconds; false for a text that is not a whole number of 1 to
-// 35,791 minutes (0 would send every frame, more does not fit 32 bits).
-bool GmTimedInterval(std::string_view text, std::uint32_t &ms)
+// The interval's milliseconds, signed as the minutes are: 0 or less is due every frame.
+// False for a text that is not a whole number or whose milliseconds do not fit 32 bits.
+bool GmTimedInterval(std::string_view text, std::int64_t &ms)
 {
 	std::int32_t minutes = 0;
-	if (!ToolsReadInt(text, minutes) || minutes < 1 || minutes > kGmLongestInterval) return false;
-	ms = static_cast<std::uint32_t>(minutes) * 60000U;
+	if (!ToolsReadInt(text, minutes) || minutes > kGmLongestInterval || minutes < -kGmLongestInterval) return false;
+	ms = std::int64_t { minutes } * 60000;
 	return true;
 }
 
@@ -54,11 +54,7 @@ void TGmForm::BtnStartClick(int slot)
 	if (slot < 1 || slot > kGmTimedSlots) return;
 	const std::string message = Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).Text();
 	const std::string interval = Edit(GmTimedName(GmTimedPart::TimeEdit, slot)).Text();
-	std::uint32_t ms = 0;
-	if (!GmTimedInterval(interval, ms)) {
-		dialog_.Tell("The interval must be 1 to " + std::to_string(kGmLongestInterval) + " minutes");
-		return;
-	}
+	// A body over the frame's 16-bit length could not be queued at all.
 	if (ToolsBig5(message).size() > kGmLongestBroadcast) {
 		dialog_.Tell("The message is longer than " + std::to_string(kGmLongestBroadcast) + " bytes");
 		return;
@@ -101,12 +97,14 @@ void TGmForm::TickTimedMessages()
 	ToolsHost *host = Tools();
 	for (int slot = 1; slot <= kGmTimedSlots; ++slot) {
 		if (!SlotRunning(slot)) continue;
-		std::uint32_t interval = 0;
+		std::int64_t interval = 0;
 		if (!GmTimedInterval(Edit(GmTimedName(GmTimedPart::TimeEdit, slot)).Text(), interval)) continue;
 		std::uint32_t &start = startTicks_[static_cast<std::size_t>(slot - 1)];
 		const std::uint32_t now = platform::TickCount();
-		// Unsigned, so the tick count's wrap does not silence the slot.
-		if (platform::TicksSince(now, start) <= interval) continue;
+		// Signed: once the tick count wraps, the elapsed time is negative and the slot
+		// waits until it is started again.
+		const std::int64_t elapsed = std::int64_t { now } - std::int64_t { start };
+		if (interval >= elapsed) continue;
 		const std::string text = ToolsBig5(Edit(GmTimedName(GmTimedPart::MsgEdit, slot)).Text());
 		host->SendBody(net::EncodeGmBroadcast(host->PlayerId(), text));
 		start = now;

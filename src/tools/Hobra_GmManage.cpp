@@ -88,8 +88,8 @@ std::uint16_t TGmManage::FindFreeMail() const
 
 std::uint16_t TGmManage::StoreMail(std::int32_t playerId, std::string text, double time)
 {
+	// A full table gives entry 0, whose Id 0 keeps it free: that reply is never sent.
 	const std::uint16_t index = FindFreeMail();
-	if (index == 0) return 0;
 	Mails[index] = MailRd { index, playerId, std::move(text), time };
 	return index;
 }

@@ -36,7 +36,7 @@ public:
 
 	// The lowest free entry 1..1500; 0 when all are in use.
 	std::uint16_t FindFreeMail() const;
-	// Queues a reply in the entry FindFreeMail gives; 0 (nothing stored) when full.
+	// Queues a reply in the entry FindFreeMail gives (0, never sent, when full).
 	std::uint16_t StoreMail(std::int32_t playerId, std::string text, double time);
 
 	// ---- Kind 199.

@@ -100,35 +100,56 @@ TEST_F(BrawlTest, TheTenthKillGivesOneLife)
 	EXPECT_FALSE(host.Saw("Sound sound\\SEB0")) << "the key strike is silent";
 }
 
-TEST_F(BrawlTest, OneResultWhateverFollows)
+// Q gives up at every press while lives remain, and the game goes on.
+TEST_F(BrawlTest, QGivesUpAtEveryPressAndTheGameRunsOn)
 {
 	ASSERT_TRUE(manage.StartButton(2));
 	for (int press = 0; press < 3; ++press)
 		manage.KeyDown(81, 0);
-	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_EQ(host.Count("Send 57/1 "), 3);
 	EXPECT_EQ(manage.Result, 0);
-	game->Kills = 20;
-	for (int f = 0; f < 200; ++f)
-		Frame();
-	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "no contrary win after the give-up";
+	Frame();
+	EXPECT_EQ(game->FrameCount, 1);
+	game->Lives = 0;
+	manage.KeyDown(81, 0);
+	EXPECT_EQ(host.Count("Send 57/1 "), 3) << "no lives left";
 }
 
-TEST_F(BrawlTest, AWinIsSentOnceAndTheGameDoesNotPlayOn)
+// 100 frames after the end the result goes out after a pause with the music stopped, and
+// the game starts its lives and kills again: the end word goes, the hearts come back.
+TEST_F(BrawlTest, TheEndSendsItsResultAndStartsTheLivesAgain)
 {
-	ASSERT_TRUE(manage.StartButton(2));
-	game->Kills = 20;
-	for (int f = 0; f < 99; ++f)
+	struct Case {
+		std::int32_t kills, lives;
+		std::uint8_t result;
+		const char *word;
+	};
+	for (const Case c : { Case { 20, 3, 1, "Word You Win" }, Case { 4, 0, 0, "Word You Lose" } }) {
+		ASSERT_TRUE(manage.StartButton(2));
+		game->Kills = c.kills;
+		game->Lives = c.lives;
+		for (int f = 0; f < 100; ++f)
+			Frame();
+		EXPECT_EQ(host.Count("Send 57/1 "), 0) << c.word;
+		EXPECT_TRUE(host.Saw(c.word));
+		host.calls.clear();
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/1 "), 0);
-	Frame();
-	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "100 frames after the end";
-	EXPECT_EQ(manage.Result, 1);
-	EXPECT_EQ(game->Kills, 20) << "the kills are not reset";
-	manage.KeyDown(81, 0);
-	for (int f = 0; f < 300; ++f)
+		EXPECT_TRUE(host.Saw("StopMusic")) << c.word;
+		EXPECT_EQ(host.Count("Send 57/1 "), 1) << c.word;
+		EXPECT_EQ(manage.Result, c.result) << c.word;
+		EXPECT_EQ(game->Lives, 3) << c.word;
+		EXPECT_EQ(game->Kills, 0) << c.word;
+		host.calls.clear();
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/1 "), 1);
-	EXPECT_TRUE(host.Saw("Word You Win 400,200"));
+		EXPECT_FALSE(host.Saw("Word ")) << c.word;
+		EXPECT_EQ(host.Count("Stretch "), 3) << c.word;
+		manage.EndSport();
+		host.calls.clear();
+		const std::uint8_t body[] = { 57, 1, 2, 0x70, 0x46, 2, 0 };
+		manage.StartSport(body);
+		game = manage.GameAs<TSport_scotd>(2);
+		ASSERT_NE(game, nullptr);
+	}
 }
 
 TEST_F(BrawlTest, AnEnemyDropsInAndLandsOnTheGround)
@@ -162,6 +183,21 @@ TEST_F(BrawlTest, ExitSendsOnceAndFreesTheFighters)
 	EXPECT_EQ(host.Count("Send 57/1 "), 1);
 	EXPECT_EQ(game->Fighter, nullptr);
 	Frame();
+}
+
+// The exit after a give-up still pauses, stops the music, sends 0 and hides the start window.
+TEST_F(BrawlTest, TheExitAfterAGiveUpStillSendsAndHides)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	manage.KeyDown(81, 0);
+	host.ShowWindow("Fivra_GameStartForm");
+	host.calls.clear();
+	manage.ExitButton(2);
+	EXPECT_EQ(host.Count("Send 57/1 "), 0) << "after the pause";
+	host.Advance(60);
+	EXPECT_TRUE(host.Saw("StopMusic"));
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_FALSE(host.WindowVisible("Fivra_GameStartForm"));
 }
 
 } // namespace

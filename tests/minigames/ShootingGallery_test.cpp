@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "minigames/Cirva_Hunter.h"
@@ -160,11 +162,17 @@ TEST_F(GalleryTest, ChargeCostsOneLifeAndTheResultGoesOutOnce)
 	Frame();
 	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "100 frames after the end";
 	EXPECT_EQ(manage.Result, 0);
+	EXPECT_TRUE(host.Saw("Word You Lose 400,200"));
+	// The exit afterwards still pauses, stops the music, sends 0 and hides the start window.
+	host.ShowWindow("Fivra_GameStartForm");
+	host.calls.clear();
 	manage.ExitButton(4);
 	for (int f = 0; f < 300; ++f)
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "nor does the exit button send another";
-	EXPECT_TRUE(host.Saw("Word You Lose 400,200"));
+	EXPECT_TRUE(host.Saw("StopMusic"));
+	EXPECT_EQ(host.Count("Send 57/1 "), 1) << "the exit's own 0, and no more";
+	EXPECT_EQ(manage.Result, 0);
+	EXPECT_FALSE(host.WindowVisible("Fivra_GameStartForm"));
 }
 
 TEST_F(GalleryTest, TimeAndLivesEndingTogetherReportAWin)
@@ -253,6 +261,16 @@ TEST_F(GalleryTest, TheCockpitStageShakesAndTheOtherStandsStill)
 		EXPECT_TRUE(host.Saw(stage == 10000 ? "Draw shootrobot 15,-15" : "DrawJpg Bgp10007 0,0")) << stage;
 		manage.EndSport();
 	}
+}
+
+// The robots' stage picture missing from the cache is looked for in the program folder's
+// "pic\\" files first, then in the archives.
+TEST_F(GalleryTest, TheRobotStageLooksInTheFolderThenTheArchives)
+{
+	Start<TSport_Robot>(23, 7);
+	const auto file = std::find(host.calls.begin(), host.calls.end(), "LoadJpgFile Bgp10007");
+	ASSERT_NE(file, host.calls.end());
+	EXPECT_NE(std::find(file, host.calls.end(), "LoadJpg Bgp10007"), host.calls.end());
 }
 
 } // namespace

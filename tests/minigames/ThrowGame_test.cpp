@@ -120,6 +120,56 @@ TEST_F(ThrowGameTest, BallHitsOnlyWithinItsWindows)
 	}
 }
 
+// One ball passing two enemies in the same frame hits both: each hit restarts the ball's
+// effect and lowers the balls in the air.
+TEST_F(ThrowGameTest, OneBallHitsTwoFiguresInOnePass)
+{
+	Fivra_TThrowGame &g = Start();
+	Play();
+	Frame(0);
+	for (int i : { 1, 2 }) {
+		g.EnemyFigures[i].X = 300;
+		g.EnemyFigures[i].Y = 450;
+	}
+	throwgame::TBall &b = g.Balls[1];
+	b.State = 1;
+	b.Side = 1;
+	b.X = 300;
+	b.Y = 450;
+	b.TargetX = 250;
+	b.TargetY = 450;
+	b.DX = 50;
+	b.TimeX = b.TimeY = host.Now();
+	g.BallsInAir = 2;
+	manage.UpdateGame();
+	EXPECT_EQ(g.EnemyFigures[1].Hearts, 2);
+	EXPECT_EQ(g.EnemyFigures[2].Hearts, 2);
+	EXPECT_EQ(g.EnemyFigures[3].Hearts, 3);
+	EXPECT_EQ(host.Count("PicLight 1 "), 2);
+	EXPECT_EQ(host.Count("Sound Sound\\SEB0036.Wav"), 2);
+	EXPECT_EQ(g.BallsInAir, 0);
+	EXPECT_EQ(b.State, 2);
+}
+
+// A figure knocked out during its after-throw pose stays as it fell: the pose no longer steps.
+TEST_F(ThrowGameTest, AFigureThatFallsDuringItsPoseStaysDown)
+{
+	Fivra_TThrowGame &g = Start();
+	Play();
+	Frame(0);
+	throwgame::TFighter &p = g.OwnFigures[1];
+	g.ThrowPose = true;
+	p.Hearts = 0;
+	p.State = 3;
+	p.StunTime = host.Now();
+	host.figureFrames[1] = 0;
+	Frame(150);
+	Frame(150);
+	EXPECT_TRUE(g.ThrowPose);
+	EXPECT_EQ(p.State, 3);
+	EXPECT_EQ(p.Motion, 26) << "lying, not back to standing";
+}
+
 TEST_F(ThrowGameTest, TeamOfTwoMeetsTwoEnemiesAndWinsWhenBothAreOut)
 {
 	host.team = { true, { 8002 } };

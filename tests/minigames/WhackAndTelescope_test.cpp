@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "minigames/Fivra_HitMouseGame.h"
@@ -217,6 +219,17 @@ TEST_F(WhackTest, TelescopePicturesAndMask)
 	manage.DrawGame();
 	EXPECT_FALSE(host.Saw("DrawJpg"));
 	EXPECT_FALSE(host.WindowVisible("Fivra_GameExplain"));
+}
+
+// A view picture missing from the cache is looked for in the program folder's "pic\\"
+// files first, then in the archives.
+TEST_F(WhackTest, TelescopeLooksForAMissingPictureInTheFolderThenTheArchives)
+{
+	const std::uint8_t body[] = { 57, 1, 24, 77, 0, 3, 0 };
+	manage.StartSport(body);
+	const auto file = std::find(host.calls.begin(), host.calls.end(), "LoadJpgFile 77");
+	ASSERT_NE(file, host.calls.end());
+	EXPECT_NE(std::find(file, host.calls.end(), "LoadJpg 77"), host.calls.end());
 }
 
 } // namespace

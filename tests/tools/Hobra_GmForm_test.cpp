@@ -48,7 +48,7 @@ TEST_F(GmWindow, RecipientsAreChosenOnTheLettersGrid)
 }
 
 // A reply is stored for each recipient in the lowest free entries and 199/1 asked for
-// each; without text nothing happens; a full table keeps the reply and the request back.
+// each; without text nothing happens; a full table still asks, its reply in entry 0.
 TEST_F(GmWindow, SendingARepliesStoresAndAsks)
 {
 	Letters({ "02", "03" });
@@ -70,8 +70,10 @@ TEST_F(GmWindow, SendingARepliesStoresAndAsks)
 	for (std::uint16_t i = 1; i <= kGmLastMail; ++i)
 		manage.Mails[i].Id = i;
 	gm.Button46Click();
-	EXPECT_TRUE(Sent().empty());
-	EXPECT_EQ(MemoLines("Memo8").back(), "玩家ID: 3 信件已滿, 未傳送");
+	EXPECT_EQ(Sent(), (Lines { "C7 01 02 00 00 00 65 00 00 00", "C7 01 03 00 00 00 65 00 00 00" }));
+	EXPECT_EQ(manage.Mails[0].PlayerId, 3) << "the last reply in entry 0";
+	EXPECT_EQ(manage.Mails[0].Id, 0);
+	EXPECT_EQ(MemoLines("Memo8").back(), "玩家ID: 3");
 }
 
 TEST_F(GmWindow, AccountLookUpHoldsAtMost255Bytes)
@@ -137,9 +139,9 @@ protected:
 	}
 };
 
-// The first message goes out once a full minute has passed, then every minute; across
-// the tick count's wrap the slot goes on.
-TEST_F(GmBroadcasts, AFullIntervalAfterTheStartAcrossTheWrap)
+// The first message goes out once a full minute has passed, then every minute; once the
+// tick count wraps the slot sends nothing until it is started again.
+TEST_F(GmBroadcasts, AFullIntervalAfterTheStartAndSilenceAfterTheWrap)
 {
 	clock.SetTick(0xFFFF0000u);
 	Start(1, "hi", "1");
@@ -148,8 +150,13 @@ TEST_F(GmBroadcasts, AFullIntervalAfterTheStartAcrossTheWrap)
 	EXPECT_TRUE(gm.Button("BtnStop1").Enabled());
 	EXPECT_EQ(Step(60000), 0u);
 	EXPECT_EQ(Step(1), 1u);
-	EXPECT_EQ(Step(60000), 1u);
-	EXPECT_EQ(Step(1), 2u);
+	EXPECT_EQ(Step(60001), 1u) << "the tick count wrapped";
+	EXPECT_EQ(Step(600000), 1u);
+	EXPECT_TRUE(gm.SlotRunning(1));
+	gm.BtnStopClick(1);
+	gm.Dialog().PressYes();
+	Start(1, "hi", "1");
+	EXPECT_EQ(Step(60001), 2u);
 	EXPECT_EQ(Sent(), (Lines { "C7 06 65 00 00 00 68 69", "C7 06 65 00 00 00 68 69" }));
 }
 
@@ -170,19 +177,28 @@ TEST_F(GmBroadcasts, LowerSlotsFirstAndStopAll)
 	EXPECT_EQ(Step(120000), 0u);
 }
 
-// A start asks first; an interval outside 1..35,791 minutes or a text a body cannot hold
-// is refused with a message instead.
-TEST_F(GmBroadcasts, StartAsksAndRefusesWhatCannotRun)
+// A start asks first and takes any interval: 0 or less is due every frame (0 once the tick
+// count has moved on), a text that is no interval never sends. Only a text no body can
+// hold is refused.
+TEST_F(GmBroadcasts, StartAsksAndTakesAnyInterval)
 {
 	gm.Edit("MsgEdit3").SetText("x");
 	gm.BtnStartClick(3);
 	EXPECT_EQ(gm.Dialog().Text(), "Msg : x\r1 1 post a minute\rSend this message?\r");
 	gm.Dialog().PressNo();
 	EXPECT_FALSE(gm.SlotRunning(3));
-	for (const char *minutes : { "0", "-1", "35792", "abc", "" }) {
-		Start(3, "x", minutes);
-		EXPECT_FALSE(gm.SlotRunning(3)) << minutes;
-		EXPECT_EQ(gm.Dialog().Text(), "The interval must be 1 to 35791 minutes") << minutes;
+	struct Case {
+		const char *minutes;
+		std::size_t sameTick, nextTick;
+	};
+	for (const Case c : { Case { "0", 0, 1 }, Case { "-1", 1, 2 }, Case { "-35791", 1, 2 }, Case { "35792", 0, 0 },
+	         Case { "-35792", 0, 0 }, Case { "abc", 0, 0 }, Case { "", 0, 0 } }) {
+		Start(3, "x", c.minutes);
+		EXPECT_TRUE(gm.SlotRunning(3)) << c.minutes;
+		EXPECT_EQ(Step(0), c.sameTick) << c.minutes;
+		EXPECT_EQ(Step(1), c.nextTick) << c.minutes;
+		gm.Button59Click();
+		Sent();
 	}
 	Start(3, std::string(kGmLongestBroadcast + 1, 'x'), "1");
 	EXPECT_FALSE(gm.SlotRunning(3));

@@ -25,10 +25,11 @@ TEST(GmMailTable, FindsTheLowestFreeEntry)
 	for (std::uint16_t i = 1; i <= kGmLastMail; ++i)
 		manage.Mails[i].Id = i;
 	EXPECT_EQ(manage.FindFreeMail(), 0);
-	// A full table stores nothing, not even in entry 0.
+	// A full table puts the reply into entry 0, whose Id 0 keeps it from ever being sent.
 	EXPECT_EQ(manage.StoreMail(7, "lost", 0), 0);
 	EXPECT_EQ(manage.Mails[0].Id, 0);
-	EXPECT_TRUE(manage.Mails[0].Text.empty());
+	EXPECT_EQ(manage.Mails[0].PlayerId, 7);
+	EXPECT_EQ(manage.Mails[0].Text, "lost");
 }
 
 TEST(GmTimeLeft, DaysHoursAndMinutesTruncateTowardZero)

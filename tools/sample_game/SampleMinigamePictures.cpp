@@ -11,6 +11,7 @@
 
 #include "SampleGame.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
 
 namespace orvel::sample {
 
@@ -239,6 +240,9 @@ bool WriteMinigamePictures(SampleFolder &folder, const SampleGameOptions &)
 	if (!WriteSolidSkinPictures(folder,
 	        std::vector<SolidSkinPicture> { { "49016", 800, 60, sky }, { "49083", 800, 180, ground } }))
 		return false;
+	// The robot gallery's stage is only a program folder's picture, in no archive.
+	const std::vector<test::Rgb> robotStage(800 * 600, test::Rgb { 40, 90, 130 });
+	if (!folder.Write("pic\\Bgp10007.jpg", test::JpegFile(800, 600, robotStage))) return false;
 	// The arcade window's own frame "WaterManBackGround" is left out: decoded black is drawn,
 	// and the game lies under the window.
 	return frame("WaterManChose", 52, 52, 3, label);

@@ -84,5 +84,40 @@ TEST_F(GmSessionTest, QueuedRepliesGoOutWhenTheServerNamesThePlayer)
 	EXPECT_EQ(manage.Mails[3].Id, 3); // player 5's, whose mail 1 was none of its
 }
 
+// With every entry of the table in use, a reply still asks for its player (199/1); the
+// reply itself lands in entry 0, which is never sent.
+TEST_F(GmSessionTest, AReplyToAFullTableStillAsksForThePlayer)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	GmForm = &window;
+	TGmManage &manage = *GmManage;
+	for (std::uint16_t i = 1; i <= kGmLastMail; ++i)
+		manage.Mails[i].Id = i;
+	window.RecipientList = { "2" };
+	window.Edit("Edit4").SetText("ok");
+	window.Button46Click();
+	EXPECT_TRUE(Received(server, test::Hex("C7 01 02 00 00 00 01 00 00 00")));
+	EXPECT_EQ(manage.Mails[0].Id, 0);
+	EXPECT_EQ(manage.Mails[0].PlayerId, 2);
+	EXPECT_EQ(manage.Mails[0].Text, "ok");
+}
+
+// A timed broadcast started with the interval 0 is taken and goes out from the main loop's
+// frame as soon as the tick count has moved on.
+TEST_F(GmSessionTest, ABroadcastOfIntervalZeroGoesOutFromTheFrame)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	GmForm = &window;
+	window.Edit("MsgEdit1").SetText("hi");
+	window.Edit("TimeEdit1").SetText("0");
+	window.BtnStartClick(1);
+	ASSERT_TRUE(window.Dialog().Asking());
+	window.Dialog().PressYes();
+	EXPECT_TRUE(window.SlotRunning(1));
+	EXPECT_TRUE(Received(server, test::Hex("C7 06 01 00 00 00 68 69")));
+}
+
 } // namespace
 } // namespace orvel
