@@ -204,6 +204,8 @@ public:
 	std::uint8_t EntryByte = 0;
 	std::string MusicFile;
 	std::uint8_t GoalWindowOn = 0;
+	// Set when a question is shown with a side-2 fighter speaking; nothing reads it.
+	std::uint8_t QuestionFlag = 0;
 	CellGridOf<rFightCell> Cells;
 	CellGridOf<std::array<std::uint8_t, 2>> LinkGrid;
 	CellGridOf<std::uint8_t> ElementGrid;

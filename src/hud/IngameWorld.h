@@ -177,6 +177,8 @@ public:
 	virtual void ShowWindow(std::string_view global) = 0;
 	virtual void HideWindow(std::string_view global) = 0;
 	virtual void ToggleWindow(std::string_view global) = 0;
+	// Sets the visible flag to its opposite; the window is neither activated nor raised.
+	virtual void FlipWindow(std::string_view global) = 0;
 
 	// ---- Action routines of other subsystems, each with its own refusals.
 	virtual void RunAction(MenuAction routine) = 0;

@@ -145,6 +145,7 @@ void TKestu_DebugMenu::BuildButtons()
 		};
 	};
 	auto toggle = [&game](const char *global) { return [&game, global] { game.ToggleWindow(global); }; };
+	auto flip = [&game](const char *global) { return [&game, global] { game.FlipWindow(global); }; };
 	auto send = [&game](std::uint8_t kind, std::uint8_t sub) { return [&game, kind, sub] { game.Send(kind, sub); }; };
 	auto mode = [](std::uint8_t m, bool cursor) {
 		return [m, cursor] {
@@ -200,8 +201,8 @@ void TKestu_DebugMenu::BuildButtons()
 		Body1 = w.Take();
 		game.Send(15, 1);
 	}));
-	Add("Pose", 10, 150, guarded(kDebugRuleTest, toggle("Hobra_PoseListMenu")));
-	Add("Action", 80, 150, toggle("Hobra_ActionListMenu"));
+	Add("Pose", 10, 150, guarded(kDebugRuleTest, flip("Hobra_PoseListMenu")));
+	Add("Action", 80, 150, flip("Hobra_ActionListMenu"));
 	Add("Acquired", 150, 150, [this, &game] {
 		const std::uint8_t element = game.Player().Element;
 		if (element >= 1 && element <= 4) {
@@ -211,12 +212,12 @@ void TKestu_DebugMenu::BuildButtons()
 			game.Send(28, 3);
 		}
 	});
-	Add("Item", 10, 180, guarded(kDebugRuleTest, toggle("Hobra_ThingMenu")));
+	Add("Item", 10, 180, guarded(kDebugRuleTest, flip("Hobra_ThingMenu")));
 	Add("ICQ", 80, 180, [] { });
 	Add("Some skills", 150, 180, send(28, 6));
 	Add("equip", 10, 210, guarded(kDebugRuleTest, [&game] { game.ShowWindow("Jarvo_EquipForm2"); }));
 	Add("Skin", 80, 210, [] { });
-	Add("sounds", 150, 210, guarded(kDebugRuleTest, toggle("Hobra_SoundListMenu")));
+	Add("sounds", 150, 210, guarded(kDebugRuleTest, flip("Hobra_SoundListMenu")));
 	Add("DC ", 10, 240, guarded(kDebugRuleTest, [this, &game] {
 		const std::optional<std::int64_t> n = DebugNumber(Editor->Text);
 		if (!n || *n < 1 || *n > 255) return;

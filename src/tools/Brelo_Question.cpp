@@ -128,13 +128,12 @@ void TBrelo_Question::ReceiveVerdict(net::BodyReader &body)
 
 namespace {
 
-// True when the armed action is `action`; the action is disarmed, so one arming acts on
-// one click.
+// True when the armed action is `action`. The action stays armed, so it acts again on
+// every further click on a player.
 bool GmClickArmed(std::uint8_t action)
 {
 	ToolsHost *host = Tools();
 	if (host->PendingPlayerAction() != action) return false;
-	host->SetPendingPlayerAction(0);
 	host->SetArrowCursor();
 	return true;
 }
@@ -146,7 +145,9 @@ void GmAskQuestionAction(std::int32_t PlayerId)
 	if (!GmClickArmed(kGmAskQuestionAction)) return;
 	const std::int32_t id = PlayerId;
 	if (GMTargets != nullptr) GMTargets->QuestionTarget = id;
-	// The ask request has no layout the server reads, so nothing is sent or logged.
+	// The ask request has no layout the server reads, so nothing goes out; the log says it
+	// was asked all the same.
+	if (Tools()->InGame()) GmResultLine("對玩家 " + std::to_string(id) + " 問問題");
 }
 
 void GmMuteAction(std::int32_t PlayerId)

@@ -276,8 +276,7 @@ void TForm5::Button26Click()
 	    || !MonitorNumber(Edit("Edit4"), index))
 		return;
 	if (id == 0 || item == 0 || index == 0) return;
-	// Only its low byte would go out: a larger index would delete another item.
-	if (index < 0 || index > 255) return AddLine("Memo5", "Index Set Error!!");
+	// The bag index goes out as its low byte (300 sends 44).
 	MonitorSend(104,
 	    base::ByteWriter().U8(2).I32(id).U16(static_cast<std::uint16_t>(item)).U8(static_cast<std::uint8_t>(index)).Take());
 }

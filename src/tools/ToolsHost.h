@@ -52,7 +52,6 @@ public:
 
 	// ---- The action armed for the next click on another player.
 	virtual std::uint8_t PendingPlayerAction() const = 0;
-	virtual void SetPendingPlayerAction(std::uint8_t action) = 0;
 	virtual void SetArrowCursor() = 0;
 };
 

@@ -31,6 +31,7 @@ struct DebugGame : test::FakeIngame {
 	}
 	void ShowWindow(std::string_view global) override { windows.push_back("show " + std::string(global)); }
 	void ToggleWindow(std::string_view global) override { windows.push_back("toggle " + std::string(global)); }
+	void FlipWindow(std::string_view global) override { windows.push_back("flip " + std::string(global)); }
 	bool ActionLocked() const override { return locked; }
 	void PlayStoryFile(std::string_view path) override { stories.emplace_back(path); }
 };
@@ -215,6 +216,26 @@ TEST_F(DebugMenuTest, YorvaTogglesTheListTestWindowOnlyUnderTheDeveloperRule)
 		game.player.MapNo = c.map;
 		Click("Yorva");
 		Click("Yorva");
+		EXPECT_EQ(game.windows, c.windows) << c.map;
+	}
+}
+
+// The test lists' buttons flip the lists' visible flags (no activation): "Action" for
+// anyone, "Pose", "Item" and "sounds" only where rule 105 holds.
+TEST_F(DebugMenuTest, TestListButtonsFlipTheirListsVisibleFlags)
+{
+	struct Case {
+		std::uint16_t map;
+		std::vector<std::string> windows;
+	};
+	for (const Case &c : { Case { kOpenMap,
+	                           { "flip Hobra_PoseListMenu", "flip Hobra_ActionListMenu", "flip Hobra_ThingMenu",
+	                               "flip Hobra_SoundListMenu" } },
+	         Case { kClosedMap, { "flip Hobra_ActionListMenu" } } }) {
+		game.windows.clear();
+		game.player.MapNo = c.map;
+		for (const char *caption : { "Pose", "Action", "Item", "sounds" })
+			Click(caption);
 		EXPECT_EQ(game.windows, c.windows) << c.map;
 	}
 }

@@ -92,6 +92,7 @@ public:
 	void ShowWindow(std::string_view global) override { (void)global; }
 	void HideWindow(std::string_view global) override { (void)global; }
 	void ToggleWindow(std::string_view global) override { (void)global; }
+	void FlipWindow(std::string_view global) override { (void)global; }
 	void RunAction(MenuAction routine) override { (void)routine; }
 	void CancelExpress() override { }
 	bool BlacklistHolds(std::int32_t id, std::string_view name) const override { return (void)id, (void)name, false; }

@@ -27,7 +27,6 @@ public:
 	}
 	void EndCommandInput() override { }
 	std::uint8_t PendingPlayerAction() const override { return 0; }
-	void SetPendingPlayerAction(std::uint8_t) override { }
 	void SetArrowCursor() override { }
 };
 

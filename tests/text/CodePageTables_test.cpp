@@ -1,6 +1,7 @@
-// Tests of the GB2312 <-> Big5 mapping tables: their layout rules, that the font draws every
-// code the GB2312 table gives, sample rows, the special pairs, and that the generator still
-// reproduces the committed sources.
+// Tests of the GB2312 <-> Big5 mapping tables: their layout rules, that every GB2312
+// ideograph but the last has a counterpart, that the symbols map to codes the font draws,
+// sample rows, the special pairs, and that the generator still reproduces the committed
+// sources.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -68,29 +69,30 @@ TEST(CodePageTables, EmptyAreasHoldNoCounterpart)
 		ASSERT_EQ(Big5ToGbTable[i], NoCounterpartCode) << i;
 }
 
-TEST(CodePageTables, EveryGb2312IdeographMapsToACodeTheFontDraws)
+TEST(CodePageTables, EveryGb2312IdeographButTheLastHasACounterpart)
 {
-	// Rows 0xB0..0xF7 are full, except the last five cells of row 0xD7. A code outside
-	// Big5 proper (HKSCS leads 0x81..0xA0 and 0xFA..0xFE) would draw as two stray bytes.
+	// Rows 0xB0..0xF7 are full, except the last five cells of row 0xD7. Ideographs that
+	// only HKSCS has keep their HKSCS code even where the font draws it as two stray bytes.
 	int ideographs = 0;
-	int withoutCounterpart = 0;
+	int beyondTheFont = 0;
 	for (int row = 0xB0; row <= 0xF7; ++row) {
 		for (int cell = 0xA1; cell <= 0xFE; ++cell) {
-			auto entry = GbEntry(static_cast<std::uint16_t>(row << 8 | cell));
+			const auto gb = static_cast<std::uint16_t>(row << 8 | cell);
+			auto entry = GbEntry(gb);
 			if (row == 0xD7 && cell >= 0xFA) {
 				EXPECT_EQ(entry, NoCounterpartCode);
 				continue;
 			}
 			++ideographs;
-			if (entry == NoCounterpartCode)
-				++withoutCounterpart;
-			else
-				EXPECT_TRUE(FontDrawsAsOneCharacter(entry)) << std::hex << (row << 8 | cell) << " -> " << entry;
+			if (gb == 0xF7FE) continue;
+			EXPECT_NE(entry, NoCounterpartCode) << std::hex << gb;
+			if (!FontDrawsAsOneCharacter(entry)) ++beyondTheFont;
 		}
 	}
 	EXPECT_EQ(ideographs, 6763);
-	// Some 230 rare ideographs have no form in Big5 or in the part of HKSCS the font draws.
-	EXPECT_LE(withoutCounterpart, 240);
+	EXPECT_EQ(GbEntry(0xF7FE), NoCounterpartCode);
+	// Some 230 rare ideographs and radicals exist only there.
+	EXPECT_LE(beyondTheFont, 240);
 }
 
 TEST(CodePageTables, SymbolsMapToCodesTheFontDraws)
@@ -137,8 +139,11 @@ constexpr TableRow GbToBig5Rows[] = {
 	{ "katakana a", 0xA5A2, 0xC77C },
 	{ "circled digit one", 0xA2D9, 0xC6A1 },
 	{ "Cyrillic A stays without counterpart", 0xA7A1, NoCounterpartCode },
-	{ "锨, whose 鍁 only HKSCS has beyond the font's leads", 0xCFC7, NoCounterpartCode },
-	{ "radical 亻, only in HKSCS beyond the font's leads", 0xD8E9, NoCounterpartCode },
+	{ "锨 to 鍁, which only HKSCS has beyond the font's leads", 0xCFC7, 0xFE45 },
+	{ "radical 亻, only in HKSCS beyond the font's leads", 0xD8E9, 0x8BC7 },
+	{ "傈, which only HKSCS has", 0xC0FC, 0x89D9 },
+	{ "硷 to 礆, which only HKSCS has", 0xBCEF, 0xA0A8 },
+	{ "磙, which neither has, to 輥", 0xEDDE, 0xBE40 },
 	{ "ideographic space", 0xA1A1, NoCounterpartCode },
 	{ "齄", 0xF7FE, NoCounterpartCode },
 };

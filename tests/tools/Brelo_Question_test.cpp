@@ -117,8 +117,9 @@ TEST_F(GmQuestion, TheVerdict)
 	EXPECT_EQ(PlayerQuestionMode, 1); // a verdict leaves the mode
 }
 
-// Each armed action acts on one click: mute and unmute send their target and log it,
-// the ask stores its target and neither sends nor logs.
+// An armed action acts on every click until something else is armed: mute and unmute send
+// their target and log it, the ask stores its target and logs it without sending; out of
+// the game only the target is stored.
 TEST_F(GmQuestion, TheGameMasterClickActions)
 {
 	GmMuteAction(9);
@@ -128,8 +129,8 @@ TEST_F(GmQuestion, TheGameMasterClickActions)
 	GmUnmuteAction(9);
 	GmMuteAction(9);
 	GmMuteAction(10);
-	EXPECT_EQ(Sent(), (Lines { "10 03 09 00 00 00 00 00 00 00 00" }));
-	EXPECT_EQ(targets.MuteTarget, 9);
+	EXPECT_EQ(Sent(), (Lines { "10 03 09 00 00 00 00 00 00 00 00", "10 03 0A 00 00 00 00 00 00 00 00" }));
+	EXPECT_EQ(targets.MuteTarget, 10);
 	host.pendingAction = kGmUnmuteAction;
 	GmUnmuteAction(11);
 	EXPECT_EQ(Sent(), (Lines { "10 04 0B 00 00 00" }));
@@ -137,8 +138,11 @@ TEST_F(GmQuestion, TheGameMasterClickActions)
 	GmAskQuestionAction(12);
 	EXPECT_TRUE(Sent().empty());
 	EXPECT_EQ(targets.QuestionTarget, 12);
-	EXPECT_EQ(host.pendingAction, 0);
-	EXPECT_EQ(MemoLines("Memo5"), (Lines { "玩家 9 被禁言", "玩家 11 被解言" }));
+	EXPECT_EQ(host.pendingAction, kGmAskQuestionAction);
+	host.inGame = false;
+	GmAskQuestionAction(13);
+	EXPECT_EQ(targets.QuestionTarget, 13);
+	EXPECT_EQ(MemoLines("Memo5"), (Lines { "玩家 9 被禁言", "玩家 10 被禁言", "玩家 11 被解言", "對玩家 12 問問題" }));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(Monitor, RequestsAboutPlayersAndItems)
 		{ "7", "2101", "", &TForm5::Button25Click, { "C8 68 01 07 00 00 00 35 08" } },
 		{ "7", "65536", "", &TForm5::Button25Click, {} },
 		{ "7", "2101", "3", &TForm5::Button26Click, { "C8 68 02 07 00 00 00 35 08 03" } },
-		{ "7", "2101", "300", &TForm5::Button26Click, {} },
+		{ "7", "2101", "300", &TForm5::Button26Click, { "C8 68 02 07 00 00 00 35 08 2C" } }, // the low byte
 		{ "7", "2101", "0", &TForm5::Button26Click, {} },
 	};
 	for (const Case &c : cases) {
@@ -60,7 +60,7 @@ TEST_F(Monitor, RequestsAboutPlayersAndItems)
 		(monitor.*c.click)();
 		EXPECT_EQ(Sent(), c.sent) << c.id << " " << c.item << " " << c.index;
 	}
-	EXPECT_EQ(MonitorLines("Memo5"), (Lines { "Index Set Error!!" }));
+	EXPECT_TRUE(MonitorLines("Memo5").empty());
 }
 
 TEST_F(Monitor, TheDottedAddress)

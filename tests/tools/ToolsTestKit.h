@@ -116,7 +116,6 @@ public:
 	}
 	void EndCommandInput() override { ++commandInputsEnded; }
 	std::uint8_t PendingPlayerAction() const override { return pendingAction; }
-	void SetPendingPlayerAction(std::uint8_t action) override { pendingAction = action; }
 
 	std::int32_t playerId = 101;
 	std::string playerName = "Tester";

@@ -17,11 +17,12 @@ Inputs, all from Debian packages:
 Rules: the same character where both code pages have it; otherwise, towards Big5, the
 first OpenCC traditional candidate (or its Taiwan form) that Big5 has, then one that
 HKSCS has within the leads the client's font draws, then another form that OpenCC pairs
-the character with and Big5 has; towards GB2312, the first simplified candidate that
-GB2312 has. Symbols the other side lacks go through the look-alike lists below, then,
-towards Big5, through HKSCS within the font's leads. A few fixed choices override. No
-entry of the GB2312 table is a code that the font would draw as two stray bytes: 0x2020
-stands where nothing fits.
+the character with and Big5 has, then a candidate anywhere in HKSCS (so every GB2312
+ideograph but the last cell has a counterpart, radicals such as 0xD8E9 among them, although
+the font draws HKSCS codes outside its leads as two stray bytes); towards GB2312, the
+first simplified candidate that GB2312 has. Symbols the other side lacks go through the
+look-alike lists below, then, towards Big5, through HKSCS within the font's leads. A few
+fixed choices override; 0x2020 stands where nothing fits.
 
 The output is committed; the build never runs this script. Run it again only when a
 rule below changes, then commit the regenerated sources:
@@ -223,6 +224,7 @@ GB_FIXED = {
     0xA1A1: NO_COUNTERPART,  # the ideographic space is written as two spaces
     0xBAF3: 0xA65A,          # 后 stays 后 (not 後)
     0xB2C5: 0xC5D7,          # 才 becomes 纔
+    0xEDDE: 0xBE40,          # 磙 (stone roller), which neither Big5 nor HKSCS has, becomes 輥 (roller)
     0xF7FE: NO_COUNTERPART,  # 齄
 }
 # GB rows the client's table has always left without counterpart, although HKSCS has them.
@@ -265,7 +267,8 @@ class Sources:
         self.big5_ideographs = reverse(self.big5, lambda code: any(in_area(code, a) for a in BIG5_IDEOGRAPHS))
         self.big5_double_box = reverse(self.big5, lambda code: in_area(code, BIG5_DOUBLE_BOX))
         self.hkscs_drawn = reverse(hkscs, lambda code: not proper(code) and (code >> 8) in FONT_LEADS)
-        self.drawn_chars = {**self.big5, **{code: hkscs[code] for code in self.hkscs_drawn.values()}}
+        self.hkscs_any = reverse(hkscs, lambda code: not proper(code))
+        self.known_chars = {**self.big5, **{code: hkscs[code] for code in self.hkscs_any.values()}}
         self.paired_forms = paired_forms(self.t_to_s, self.s_to_t)
         self.gb_codes = reverse(self.gb)
         self.gb_ideographs = reverse(self.gb, lambda code: (code >> 8) in GB_IDEOGRAPH_ROWS)
@@ -302,13 +305,13 @@ def gb_symbol_to_big5(src, char):
 
 def gb_ideograph_to_big5(src, char):
     # Each traditional candidate, most usual first, then its Taiwan standard form;
-    # HKSCS only when Big5 has none of them; a form OpenCC pairs the other way round
-    # only when neither has any.
+    # HKSCS within the font's leads only when Big5 has none of them; a form OpenCC pairs
+    # the other way round only when neither has any; the rest of HKSCS last.
     candidates = []
     for candidate in with_self(src.s_to_t.get(char, []), char):
         candidates += [candidate] + src.tw_forms.get(candidate, [])
     for codes, tried in ((src.big5_ideographs, candidates), (src.hkscs_drawn, candidates),
-                         (src.big5_ideographs, src.paired_forms.get(char, []))):
+                         (src.big5_ideographs, src.paired_forms.get(char, [])), (src.hkscs_any, candidates)):
         for candidate in tried:
             if candidate in codes:
                 return codes[candidate]
@@ -423,17 +426,17 @@ def print_stats(src, gb_table, big5_table):
         print(text % values, file=sys.stderr)
 
     n = NO_COUNTERPART
-    drawn = src.drawn_chars
+    known = src.known_chars
     line("GbToBig5Table: %d codes, %d times 0x2020, %d the font cannot draw", sum(v != n for v in gb_table),
          gb_table.count(n), sum(v != n and (v >> 8) not in FONT_LEADS for v in gb_table))
     sym = [(gb_code(i), v) for i, v in enumerate(gb_table) if (gb_code(i) >> 8) in GB_SYMBOL_ROWS]
     present = [(c, v) for c, v in sym if c in src.gb]
-    same = sum(v != n and drawn.get(v) == src.gb[c] for c, v in present)
+    same = sum(v != n and known.get(v) == src.gb[c] for c, v in present)
     line("  symbol rows: %d cells, %d symbols: %d same, %d look-alike, %d times 0x2020", len(sym), len(present),
          same, sum(v != n for _, v in present) - same, sum(v == n for _, v in sym))
     ideo = [(c, v) for c, v in ((gb_code(i), v) for i, v in enumerate(gb_table)) if c in src.gb and (c >> 8) in GB_IDEOGRAPH_ROWS]
-    same = sum(v != n and drawn.get(v) == src.gb[c] for c, v in ideo)
-    other = [(c, v) for c, v in ideo if v != n and drawn.get(v) != src.gb[c]]
+    same = sum(v != n and known.get(v) == src.gb[c] for c, v in ideo)
+    other = [(c, v) for c, v in ideo if v != n and known.get(v) != src.gb[c]]
     lacks = sum(src.gb[c] not in src.big5_ideographs for c, _ in other)
     hk = sum(v not in src.big5 or not any(in_area(v, a) for a in BIG5_IDEOGRAPHS) for _, v in ideo if v != n)
     line("  ideographs: %d: %d same, %d traditional (%d lacking in Big5, %d present), %d times 0x2020, %d HKSCS",

@@ -429,6 +429,7 @@ public:
 		else
 			Windows().Show(global);
 	}
+	void FlipWindow(std::string_view global) override { Windows().SetVisibleFlag(global, !Windows().Visible(global)); }
 
 	bool VoiceInPacks(std::string_view name) const override { return IsVoiceInPacks(name); }
 	void PlayVoice(std::string_view name) override { PlaySoundEffect(name); }

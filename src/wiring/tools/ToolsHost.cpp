@@ -78,6 +78,7 @@ public:
 		for (std::int32_t slot = 1; slot <= 16; ++slot) {
 			const TFightHum &fighter = FightField->Fighter(slot);
 			if (fighter.Id == 0 || fighter.Side != 2) continue;
+			FightField->QuestionFlag = 1;
 			if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) {
 				TCharacterTalkFigure speaker;
 				speaker.Take(fighter);
@@ -98,7 +99,6 @@ public:
 		if (FightField != nullptr) FightField->EndCommandInput();
 	}
 	std::uint8_t PendingPlayerAction() const override { return MouseMode; }
-	void SetPendingPlayerAction(std::uint8_t action) override { MouseMode = action; }
 	void SetArrowCursor() override
 	{
 		if (Form1 != nullptr && Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(0);

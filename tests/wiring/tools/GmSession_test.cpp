@@ -1,18 +1,24 @@
 // The reply-mail queue against the scripted server: replies to player 2 stored in entries 1,
 // 4 and then 2 (entry 3 another player's) go out as three 199/3 in entry order once the
 // server's 199/1 names player 2; each 199/7 frees its entry, one naming another player none.
+// An armed mute acts on every click and is logged; a question during a battle makes the
+// first side-2 fighter its speaker and sets the field's question flag.
 #include <cstring>
 #include <string>
 
+#include "battle/TFightField.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "tools/Hobra_GmForm.h"
+#include "tools/Brelo_Question.h"
 #include "tools/Hobra_GmManage.h"
 
 namespace orvel {
@@ -117,6 +123,44 @@ TEST_F(GmSessionTest, ABroadcastOfIntervalZeroGoesOutFromTheFrame)
 	window.Dialog().PressYes();
 	EXPECT_TRUE(window.SlotRunning(1));
 	EXPECT_TRUE(Received(server, test::Hex("C7 06 01 00 00 00 68 69")));
+}
+
+TEST_F(GmSessionTest, AnArmedMuteActsOnEveryClickAndIsLogged)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	GmForm = &window;
+	MouseMode = kGmMuteAction;
+	GmMuteAction(9);
+	GmMuteAction(10);
+	EXPECT_TRUE(Received(server, test::Hex("10 03 09 00 00 00 00 00 00 00 00")));
+	EXPECT_TRUE(Received(server, test::Hex("10 03 0A 00 00 00 00 00 00 00 00")));
+	EXPECT_EQ(MouseMode, kGmMuteAction);
+	MouseMode = kGmAskQuestionAction;
+	GmAskQuestionAction(12);
+	MouseMode = 0;
+	EXPECT_EQ(GMTargets->QuestionTarget, 12);
+	EXPECT_EQ(window.Memo("Memo5").Lines(),
+	    (std::vector<std::string> { "玩家 9 被禁言", "玩家 10 被禁言", "對玩家 12 問問題" }));
+}
+
+TEST_F(GmSessionTest, AQuestionInBattleHasTheFirstSide2FighterSpeak)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(QuestionWindow, nullptr);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	FighterValues v;
+	v.MaxHp = v.Hp = 50;
+	v.Side = 2;
+	std::uint8_t entry = 1;
+	ASSERT_NE(field.AddNpcFighter(10003, 3, 15, 7, 0, false, v, entry), 0);
+	server.SendBody(std::string { 16, 1, 1, 2, 'Q', '?', 1, 'A', 1, 'B', 1, 'C', 'D' });
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return QuestionWindow->Visible; }));
+	if (QuestionWindow->Pending) QuestionWindow->Draw();
+	EXPECT_FALSE(QuestionWindow->Pending);
+	EXPECT_EQ(field.QuestionFlag, 1);
 }
 
 } // namespace
