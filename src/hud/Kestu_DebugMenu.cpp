@@ -187,7 +187,7 @@ void TKestu_DebugMenu::BuildButtons()
 		if (game.Player().TeamState == kDebugMemberRole) return game.ShowNotice("Only the leader can PK", 2000);
 		mode(1, true)();
 	}));
-	Add("Spectate", 150, 90, guarded(kDebugRuleTest, toggle("MissionForm")));
+	Add("Spectate", 150, 90, guarded(kDebugRuleTest, flip("MissionForm")));
 	Add("Spectate", 10, 120, guarded(kDebugRuleTest, unlessMember("Not allowed", 1000, mode(3, true))));
 	Add("Join", 80, 120, guarded(kDebugRuleTest, unlessMember("Can't attack", 1000, mode(4, true))));
 	// The caption is the Big5 character for "add" followed by FNpc.
@@ -225,22 +225,22 @@ void TKestu_DebugMenu::BuildButtons()
 		game.Send(67, 1);
 	}));
 	Add("Bank", 80, 240, guarded(kDebugRuleTest, [] { }));
-	Add("Bank", 150, 240, guarded(kDebugRuleTest, toggle("MoneyAccountForm")));
-	Add("money", 10, 270, guarded(kDebugRuleMoney, toggle("GoldForm")));
+	Add("Bank", 150, 240, guarded(kDebugRuleTest, flip("MoneyAccountForm")));
+	Add("money", 10, 270, guarded(kDebugRuleMoney, flip("GoldForm")));
 	Add("task", 80, 270, guarded(kDebugRuleTest, [&game] {
 		game.RunAction(MenuAction::RefreshTaskView);
-		game.ToggleWindow("Gormi_TaskView");
+		game.FlipWindow("Gormi_TaskView");
 	}));
-	Add("Get Task", 150, 270, guarded(kDebugRuleTest, toggle("Gormi_GetTask")));
+	Add("Get Task", 150, 270, guarded(kDebugRuleTest, flip("Gormi_GetTask")));
 	Add("GM", 10, 300, guarded(kDebugRuleTest, [] { }));
 	Add("trade", 80, 300, guarded(kDebugRuleTest, mode(9, false)));
 	Add("Easy", 150, 300, guarded(kDebugRuleTest, mode(10, false)));
 	Add("Mining", 10, 330, guarded(kDebugRuleTest, [&game] { game.InvertMiningFlag(); }));
-	Add("Compound", 80, 330, toggle("Gormi_MixItem"));
+	Add("Compound", 80, 330, flip("Gormi_MixItem"));
 	Add("Delete", 150, 330, guarded(kDebugRuleTest, send(10, 1)));
 	Add("Add bloo", 10, 355, guarded(kDebugRuleBlood, [this] { SendAddBlood(); }));
-	Add("Online help", 80, 355, guarded(kDebugRuleTest, toggle("Gormi_OnLineTip")));
-	Add("Use contract", 150, 355, guarded(kDebugRuleTest, toggle("Lorvi_Agree")));
+	Add("Online help", 80, 355, guarded(kDebugRuleTest, flip("Gormi_OnLineTip")));
+	Add("Use contract", 150, 355, guarded(kDebugRuleTest, flip("Lorvi_Agree")));
 	Add("Grp PVP", 0, 380, send(24, 4));
 	Add("Upgrade", 10, 380, [this, &game] {
 		const std::string &text = Editor->Text;

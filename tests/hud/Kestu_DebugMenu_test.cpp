@@ -190,7 +190,7 @@ TEST_F(DebugMenuTest, WindowButtonsAndTheTestWindowsDebugButton)
 	Click("equip"); // rule 105 fails
 	Click("Compound"); // no rule
 	EXPECT_EQ(game.windows,
-	    (std::vector<std::string> { "toggle Pulvi_sound_vol_Form", "show Jarvo_EquipForm2", "toggle Gormi_MixItem" }));
+	    (std::vector<std::string> { "toggle Pulvi_sound_vol_Form", "show Jarvo_EquipForm2", "flip Gormi_MixItem" }));
 	EXPECT_EQ(game.events, (std::vector<std::string> { "effect sound\\wav0151.wav" }));
 	TKestu_TestForm1 test;
 	test.DebugClick(); // rule 51 fails here
@@ -220,8 +220,8 @@ TEST_F(DebugMenuTest, YorvaTogglesTheListTestWindowOnlyUnderTheDeveloperRule)
 	}
 }
 
-// The test lists' buttons flip the lists' visible flags (no activation): "Action" for
-// anyone, "Pose", "Item" and "sounds" only where rule 105 holds.
+// The test lists' and the other windows' buttons flip their visible flags (no activation):
+// "Action" for anyone, the rest only where their rule holds.
 TEST_F(DebugMenuTest, TestListButtonsFlipTheirListsVisibleFlags)
 {
 	struct Case {
@@ -230,11 +230,12 @@ TEST_F(DebugMenuTest, TestListButtonsFlipTheirListsVisibleFlags)
 	};
 	for (const Case &c : { Case { kOpenMap,
 	                           { "flip Hobra_PoseListMenu", "flip Hobra_ActionListMenu", "flip Hobra_ThingMenu",
-	                               "flip Hobra_SoundListMenu" } },
+	                               "flip Hobra_SoundListMenu", "flip Gormi_OnLineTip", "flip Gormi_TaskView",
+	                               "flip Gormi_GetTask", "flip Lorvi_Agree" } },
 	         Case { kClosedMap, { "flip Hobra_ActionListMenu" } } }) {
 		game.windows.clear();
 		game.player.MapNo = c.map;
-		for (const char *caption : { "Pose", "Action", "Item", "sounds" })
+		for (const char *caption : { "Pose", "Action", "Item", "sounds", "Online help", "task", "Get Task", "Use contract" })
 			Click(caption);
 		EXPECT_EQ(game.windows, c.windows) << c.map;
 	}
