@@ -216,8 +216,8 @@ void TGobang::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t X, std::
 		for (const auto &[slot, id] : { std::pair { kSeatFigure1 + t, Seat1Ids[t] }, { kSeatFigure2 + t, Seat2Ids[t] } })
 			if (id != 0 && id != me && pointed_[static_cast<std::size_t>(slot)]) h->SetWhisperTarget(id);
 	}
-	if (Playing && GobangForm != nullptr && GobangForm->OpponentId != 0 && pointed_[kOpponentFigure])
-		h->SetWhisperTarget(GobangForm->OpponentId);
+	if (Playing && GobangForm != nullptr && GobangForm->OpponentId() != 0 && pointed_[kOpponentFigure])
+		h->SetWhisperTarget(GobangForm->OpponentId());
 	if (!Playing || Button != kSportLeftButton) return;
 	TGobangTable &table = Current();
 	BoardPoint point;
@@ -536,7 +536,7 @@ void TGobang::DrawGame()
 		}
 		return;
 	}
-	if (form->OpponentId == 0) return;
+	if (form->OpponentId() == 0) return;
 	if (myTurn) {
 		form->ThinkingLabel->SetVisible(false);
 		if (now - LastMoveTick < 3000) DrawLastMoveMarker(LastMoveX, LastMoveY, now - LastMoveTick);
@@ -653,9 +653,9 @@ void TGobangForm::Draw()
 		const std::uint32_t me = h->PlayerId();
 		h->DrawPlayerPortrait(TGobang::kMyFigure, me, 638, 325, 0);
 		MyNameLabel->SetText(h->PlayerName());
-		if (OpponentId != 0) {
-			h->DrawPlayerPortrait(TGobang::kOpponentFigure, OpponentId, 638, 148, 0);
-			OpponentNameLabel->SetText(CutBig5(h->WorldPlayerName(OpponentId), 17));
+		if (const std::uint32_t opponent = OpponentId(); opponent != 0) {
+			h->DrawPlayerPortrait(TGobang::kOpponentFigure, opponent, 638, 148, 0);
+			OpponentNameLabel->SetText(CutBig5(h->WorldPlayerName(opponent), 17));
 		}
 	}
 	AnteForm->SetVisible(StakeWindowOpen);
@@ -671,8 +671,16 @@ void TGobangForm::SetupPortraits()
 	TGobang *game = RunningGobang();
 	if (game == nullptr || CurrentTable == 0 || CurrentTable > kTables) return;
 	const std::uint32_t me = GobangMyId();
-	OpponentId = game->Seat1Ids[CurrentTable] == me ? game->Seat2Ids[CurrentTable] : game->Seat1Ids[CurrentTable];
+	OpponentTable = CurrentTable;
+	OpponentSeat = game->Seat1Ids[CurrentTable] == me ? 2 : 1;
 	ServerGameHostOf()->ForgetPlayerFigures();
+}
+
+std::uint32_t TGobangForm::OpponentId() const
+{
+	const TGobang *game = RunningGobang();
+	if (game == nullptr || OpponentTable == 0 || OpponentTable > kTables) return 0;
+	return (OpponentSeat == 1 ? game->Seat1Ids : game->Seat2Ids)[OpponentTable];
 }
 
 void TGobangForm::ExitHall()
@@ -702,7 +710,7 @@ void TGobangForm::BackToLobby()
 	ReturnButton->SetVisible(false);
 	ExitButton->SetVisible(true);
 	ShowTableButtons(true);
-	OpponentId = 0;
+	OpponentTable = OpponentSeat = 0;
 }
 
 void TGobangForm::ShowTableButtons(bool shown)

@@ -147,7 +147,10 @@ public:
 	TJarvo_Editor *MyNameLabel = nullptr, *OpponentNameLabel = nullptr;
 	std::uint8_t CurrentTable = 0, SelectedTable = 0;
 	bool StakeWindowOpen = false;
-	std::uint32_t OpponentId = 0; // the opponent's seat figure's id
+	// The opponent's seat (table, side) at the game's start; its figure's id is read live,
+	// so the server's stand-up of that seat takes the opponent away.
+	std::uint8_t OpponentTable = 0, OpponentSeat = 0;
+	std::uint32_t OpponentId() const;
 	double WarningTime = 0;
 	bool WarningPause = false;
 

@@ -202,9 +202,8 @@ void TKtree::Paint()
 
 void TKtree::Finish(std::uint8_t AResult)
 {
-	if (ResultSent) return;
-	ResultSent = true;
-	SportResultAfterPause(host_, AResult, { std::string(kKtreeExplain) });
+	// Called every frame from 3 s after the end until the server's end frees the game.
+	SportResultWhileRunning(host_, AResult, { std::string(kKtreeExplain) });
 }
 
 void TKtree::Quit()

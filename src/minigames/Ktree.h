@@ -42,7 +42,7 @@ public:
 	std::int32_t FrameCount = 0;
 	SportFigure Figure {};
 	bool Chopping = false;
-	// The result goes out once however many frames pass before the server ends the game.
+	// The exit button's leave goes out once, however often it is pressed during its pause.
 	bool ResultSent = false;
 
 	void MouseDown(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y) override;

@@ -58,6 +58,13 @@ public:
 	virtual bool DrawPlayerFigure(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t motion) = 0;
 	// The same figure as a window portrait with the given expression frame.
 	virtual void DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) = 0;
+	// The same figure as a head model: action first3 (body type 3) or first4 (body type 4)
+	// plus its look byte; other body types draw nothing.
+	virtual void DrawPlayerHeadModel(
+	    int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
+	    = 0;
+	// The sprite-file family in use: the content level the start-up measured, 3..6.
+	virtual std::uint8_t SpriteSetNumber() const = 0;
 	virtual void ForgetPlayerFigures() = 0;
 	// Makes the slot's figure now from the player's present looks (a seat taken), so that it
 	// stays when the player later leaves the registry.

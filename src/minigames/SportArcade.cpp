@@ -99,6 +99,19 @@ void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std
 	});
 }
 
+void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
+{
+	const std::uint8_t game = SportGameNo();
+	host.After(kSportPauseMs, [game, result, windows = std::move(windows)] {
+		if (game == 0 || SportGameNo() != game) return;
+		SportHost *h = SportHostOf();
+		h->StopMusic();
+		SportManage->SendResult(result);
+		for (const std::string &w : windows)
+			h->HideWindow(w);
+	});
+}
+
 void SportMusicAfterPause(SportHost &host) { host.After(kSportPauseMs, PlaySportMusicNow); }
 
 void SportSoundAfterPause(SportHost &host, std::string_view file)

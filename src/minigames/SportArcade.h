@@ -36,6 +36,9 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 void SportLeave(SportHost &host, std::string_view gameWindow);
 // 50 ms later: the music stops, the result goes out and the windows (globals) hide.
 void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+// The same for an end repeated every frame until the server ends the game: a pause still
+// running when the game has ended sends nothing, as no frame of it runs any more.
+void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
 // 50 ms later the game music starts, or the music stops.
 void SportMusicAfterPause(SportHost &host);
 void SportStopMusicAfterPause(SportHost &host);

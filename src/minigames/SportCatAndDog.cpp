@@ -29,7 +29,6 @@ constexpr std::string_view kLobbyWindow = "Sport_CatAndDogForm";
 constexpr std::string_view kDuelStart = "Fivra_GameStartForm";
 constexpr std::string_view kDuelExplain = "Fivra_GameExplain";
 constexpr std::int32_t kBall = 35;
-constexpr double kRepeatMs = 1000;
 
 std::int32_t HalfUp(double v) { return static_cast<std::int32_t>(std::floor(v + 0.5)); }
 
@@ -161,7 +160,6 @@ void TSport_CatAndDog::Reset()
 	TableNo = 0;
 	TimeoutSent = ThrowDoneSent = false;
 	Winner = 0;
-	fullPowerSentAt_ = -1e18;
 }
 
 std::uint8_t TSport_CatAndDog::MySide() const
@@ -204,12 +202,9 @@ void TSport_CatAndDog::FrameUpdate()
 			f.PowerTick = now;
 		}
 	}
-	// Full power throws by itself: once, and again each second until the server's throw.
+	// Full power throws by itself, again every frame until the server's throw clears MayAct.
 	const bool full = Fighters[1].Power >= 100 || Fighters[2].Power >= 100;
-	if (full && MySide() == TurnSide && MayAct[TurnSide] && now - fullPowerSentAt_ >= kRepeatMs) {
-		fullPowerSentAt_ = now;
-		Send(Op(4, static_cast<std::uint8_t>(f.Power)));
-	}
+	if (full && MySide() == TurnSide && MayAct[TurnSide]) Send(Op(4, static_cast<std::uint8_t>(f.Power)));
 }
 
 void TSport_CatAndDog::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t X, std::int32_t Y)
@@ -320,7 +315,6 @@ void TSport_CatAndDog::ReceiveDuel(net::BodyReader &body)
 			SetTurn(side == 1, side == 2);
 			TimeoutSent = ThrowDoneSent = false;
 			Fighters[1].Power = Fighters[2].Power = 0;
-			fullPowerSentAt_ = -1e18;
 			Phase = 3;
 			ResultStart = 0;
 			return;
@@ -379,8 +373,10 @@ void TSport_CatAndDog::FrameDraw()
 		const std::string n1 = NameOf(id1), n2 = NameOf(id2);
 		UiTextBox(109, 119, 2, 0xFFFFFF, 0, 176, 24, n1);
 		UiTextBox(718 - 8 * static_cast<std::int32_t>(n2.size()), 119, 2, 0xFFFFFF, 0, 176, 24, n2);
-		h->DrawPlayerFigure(kFigure1, id1, 73, 109, 4);
-		h->DrawPlayerFigure(kFigure2, id2, 758, 109, 4);
+		// The standing head models; the fifth sprite family numbers them one further.
+		const std::int32_t shift = h->SpriteSetNumber() == 5 ? 1 : 0;
+		h->DrawPlayerHeadModel(kFigure1, id1, 73, 109, 4664 + shift, 5668 + shift);
+		h->DrawPlayerHeadModel(kFigure2, id2, 758, 109, 4664 + shift, 5668 + shift);
 	}
 	if (Phase >= 1 && !Finished && (TurnSide == 1 || TurnSide == 2)) {
 		host_.DrawPicRect(TurnMarkPic, TurnSide == 1 ? 68 : 715, TurnSide == 1 ? 325 : 375, { 0, 0, 46, 39 }, true);

@@ -106,7 +106,6 @@ private:
 	void DrawThrow(double now);
 	void DrawTurnEnd(double now);
 	SportHost &host_;
-	double fullPowerSentAt_ = -1e18;
 };
 
 class TSport_CatAndDogForm : public TJarvo_Form {

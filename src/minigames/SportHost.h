@@ -123,6 +123,10 @@ public:
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,
 	    std::uint16_t interval, std::int32_t x, std::int32_t y) = 0;
 	virtual void RewindLight(int slot) = 0;
+	// The slot's effect, made when absent, started afresh: its first frame, its clock now.
+	virtual void StartLight(
+	    int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval)
+	    = 0;
 	// The effect's current frame (nothing before its first drawing).
 	virtual void SetLightFrame(int slot, std::uint8_t frame) = 0;
 	// The figure's current frame size (made as DrawFigure makes it when not there yet) and
@@ -149,6 +153,13 @@ public:
 	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y)
 	    = 0;
 	virtual bool DrawPicLight(int slot) = 0;
+	// The same slot started as a skill light (a picture missing from the cache is read from
+	// "SkillLight\"): frames first..last of the picture's rows, played once at interval ms a
+	// frame at (x, y), added at level (255 colour-keyed); the target and speed are kept.
+	virtual void StartSkillLight(int slot, std::string_view name, std::int32_t interval, std::uint8_t first,
+	    std::uint8_t last, std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level, std::int32_t targetX,
+	    std::int32_t targetY, double speed)
+	    = 0;
 	// The picture blended into the back buffer, alpha 0..256: the part src, or all of it for
 	// an empty src.
 	virtual void DrawPicAlpha(

@@ -76,6 +76,8 @@ TPumpkin::TPumpkin()
 		Ghosts[i] = { n <= 5 ? 55 * n : 832 - 55 * (n - 4), kBottom, 0, 0, 0 };
 	}
 	Bomb = { 1, 1, 0, 0, 0 };
+	// The swing's angle carries over from the last game; its direction starts afresh.
+	PumpkinAimState().Returning = 0;
 	// The exit button players leave by.
 	host_.PrepareExplainWindow(kPumpkinGame);
 	SportStopMusicAfterPause(host_);
@@ -98,9 +100,8 @@ void TPumpkin::Leave()
 
 void TPumpkin::Finish(std::uint8_t AResult)
 {
-	if (ending_) return;
-	ending_ = true;
-	SportResultAfterPause(host_, AResult, { std::string(kPumpkinExplain) });
+	// Called every frame from 3 s after the end until the server's end frees the game.
+	SportResultWhileRunning(host_, AResult, { std::string(kPumpkinExplain) });
 }
 
 void TPumpkin::MouseDown(std::uint8_t, std::uint8_t, std::int32_t, std::int32_t)
@@ -249,9 +250,7 @@ void TPumpkin::MoveGhosts()
 		if (g.Hit == 0) {
 			++Score;
 			LightOn = true;
-			LightX = Bomb.X;
-			LightY = Bomb.Y + 30;
-			host_.RewindLight(kHitLight);
+			host_.StartSkillLight(kHitLight, "S10416", 70, 4, 9, 9, Bomb.X, Bomb.Y + 30, 30, Bomb.X, Bomb.Y, 0.36);
 			host_.PlaySound("Sound\\Wav1611.wav");
 			Bomb.Hit = 1;
 			g.Descending = 0;
@@ -262,8 +261,7 @@ void TPumpkin::MoveGhosts()
 
 void TPumpkin::Step()
 {
-	// A given-up game waits for the server's end.
-	if (ending_ && State != 0) return;
+	// A left game plays on, its window shown again, until the server's end frees it.
 	if (!host_.WindowVisible(kPumpkinStart)) {
 		if (!host_.WindowVisible(kPumpkinWindow)) host_.ShowWindow(kPumpkinWindow);
 		if (!ending_ && !host_.WindowVisible(kPumpkinExplain)) host_.ShowWindow(kPumpkinExplain);
@@ -292,10 +290,7 @@ void TPumpkin::FrameDraw()
 	host_.DrawFigure(kPlayerFigure, player);
 	// The game steps a second time here, drawing over the background.
 	Step();
-	if (LightOn) {
-		host_.DrawLight(kHitLight, "S10416", 9, 0, 70, LightX, LightY);
-		if (host_.LightFinished(kHitLight)) LightOn = false;
-	}
+	if (LightOn && host_.DrawPicLight(kHitLight)) LightOn = false;
 	for (std::int32_t k = 1; k <= Lives; ++k)
 		host_.StretchPic(HeartPic, { 40 * k + 50, 10, 40 * k + 80, 35 });
 	host_.DrawPic(ScoreLabelPic, 630, 10);

@@ -46,7 +46,6 @@ public:
 	std::int32_t BombW = 0, BombH = 0;
 	std::int32_t ActivationCounter = 0;
 	bool LightOn = false;
-	std::int32_t LightX = 0, LightY = 0;
 	// The bomb's flight.
 	std::int32_t TargetX = 0, TargetY = 0, DX = 0, DY = 0;
 	double Ratio = 0, Progress = 0;

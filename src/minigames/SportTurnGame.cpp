@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "items/windows/Hobra_EquipImage.h"
 #include "minigames/MachineHost.h"
 #include "minigames/SportArcade.h"
 #include "minigames/TSportManage.h"
@@ -130,8 +131,10 @@ TTurnGameForm::TTurnGameForm()
 	thirds("Poke_Exit_Btn", w, h);
 	ExitButton = new TJarvo_FixedButton(this);
 	ExitButton->Setup("Poke_Exit_Btn", OriginX + 572, OriginY + 445, w, h, true, 0, 0, w, h);
+	ExitButton->ReleaseSound = true;
 	ExitButton->OnMouseUp = [] {
-		if (TTurnGameForm *wheel = Wheel(); wheel != nullptr && SportGameNo() != 0) wheel->ExitClick();
+		if (TTurnGameForm *wheel = Wheel(); wheel != nullptr && !wheel->ButtonsBlocked(wheel->ExitButton))
+			wheel->ExitClick();
 	};
 	thirds("CoinBtn", w, h);
 	TokenButton = new TJarvo_FixedButton(this);
@@ -172,6 +175,14 @@ TTurnGameForm::TTurnGameForm()
 	CoinAskPic = SportFindArchivePic(*host, "CoinAsk");
 	CoinUsePic = SportFindArchivePic(*host, "CoinUse");
 	HalfPricePic = SportFindArchivePic(*host, "TurnGamePoint5");
+	for (std::size_t k = 1; k <= 6; ++k) {
+		auto *icon = new THobra_EquipImage(this);
+		icon->Setup("", OriginX + 590, OriginY + 91 + 46 * static_cast<std::int32_t>(k - 1), 32, 32);
+		icon->SetFontColor(0);
+		icon->DragEnabled = 0; // a prize on show, not an item of the player's
+		icon->ClassText = "TurnGamePrize";
+		SlotIcons[k] = icon;
+	}
 }
 
 void TTurnGameForm::ShowPlayButtons(bool visible)
@@ -186,6 +197,13 @@ void TTurnGameForm::ResetBoard()
 	const double now = host->Now();
 	PrizeSlots = {};
 	FrameEffects = {};
+	for (std::size_t k = 1; k <= 6; ++k) {
+		THobra_EquipImage &icon = *SlotIcons[k];
+		icon.ItemId = 0;
+		icon.PicIndex = -1;
+		icon.Count = 0;
+		icon.SetHint("");
+	}
 	for (TTurnGameCell &c : Cells) {
 		c.Pic = -1;
 		c.Count = 0;
@@ -285,6 +303,7 @@ void TTurnGameForm::LoadBoard(std::span<const std::uint8_t> codes)
 		s.Name = MachineCut(c.Name, 19);
 		s.Pic = c.Pic;
 		s.Count = prize.Count;
+		SetPrizeIcon(prize.ItemId, slot, prize.Count);
 		SportHost *host = SportHostOf();
 		const std::int32_t pic = FramePics[static_cast<std::size_t>(prize.Group - 1)];
 		const std::int32_t w = host->PicWidth(pic),
@@ -293,6 +312,22 @@ void TTurnGameForm::LoadBoard(std::span<const std::uint8_t> codes)
 	}
 	BoardState = 1;
 	HighlightRow = 0;
+}
+
+void TTurnGameForm::SetPrizeIcon(std::uint16_t item, std::size_t slot, std::uint8_t count)
+{
+	MachineHost *m = MachineHostOf();
+	THobra_EquipImage &icon = *SlotIcons[slot];
+	if (m->ItemKnown(item)) {
+		icon.HolderIndex = 36;
+		icon.ItemId = item;
+		icon.PicIndex = m->ItemPic(item);
+		icon.ClassText = m->ItemName(item);
+		icon.Damage = icon.ForgeLevel = icon.PlusLevel = 0;
+		icon.ExpireTime = 0;
+		icon.SocketItemId = icon.ModelItemId = icon.ContentItemId = 0;
+	}
+	icon.Count = count;
 }
 
 std::int32_t TTurnGameForm::Price() const
@@ -369,6 +404,7 @@ void TTurnGameForm::DoubleClick()
 
 void TTurnGameForm::CoinClick()
 {
+	if (ButtonsBlocked(TokenButton)) return;
 	if (TokenMode != 0) {
 		TokenMode = 0;
 		return;
@@ -485,7 +521,7 @@ void TTurnGameForm::ReceiveSpin(std::uint8_t stop, std::uint8_t count)
 		BigPrize = 1;
 		PrizeSound = "sound\\wav0150.wav";
 		for (int light = 0; light < 3; ++light)
-			SportHostOf()->RewindLight(kWheelCelebrationLight + light);
+			SportHostOf()->StartLight(kWheelCelebrationLight + light, "S10021", 10, 1, 100);
 		CelebrationDelay = 0;
 		WonSlot = k;
 		break;
@@ -560,9 +596,6 @@ void TTurnGameForm::Paint()
 		const TTurnGameCell &c = Cells[i];
 		host->DrawPic(c.Pic, BoardState != 0 ? c.X + 4 : c.X, BoardState != 0 ? c.Y + 4 : c.Y);
 	}
-	// The prize panel's icons, beside the names of DrawTexts.
-	for (std::size_t k = 1; k <= 6; ++k)
-		host->DrawPic(PrizeSlots[k].Pic, OriginX + 590, OriginY + 91 + 46 * static_cast<std::int32_t>(k - 1));
 	TokenButton->SetHint(TokenMode != 0 ? kWheelCancel : kWheelUse);
 	const bool startShown = host->WindowVisible(kWheelStart);
 	if (BoardState != 2 && !startShown) {

@@ -17,6 +17,7 @@ namespace orvel {
 
 class SportRegistry;
 class TJarvo_FixedButton;
+class THobra_EquipImage;
 
 struct TTurnGameCell {
 	std::uint8_t Index = 0; // in a prize slot: the cell holding that prize
@@ -60,6 +61,8 @@ public:
 	std::array<TTurnGameCell, 21> Cells {};
 	std::array<TTurnGameCell, 7> PrizeSlots {}; // slots 1..6: Index, ItemId, Name (19 bytes), Pic, Count
 	std::array<TFrameEffect, 7> FrameEffects {};
+	// The prize panel's item icons, slots 1..6 (children of the window).
+	std::array<THobra_EquipImage *, 7> SlotIcons {};
 	std::uint8_t StepCount = 0, BlinkPhase = 0, StepsLeft = 0, BoardState = 0, LightPos = 1;
 	double StepTime = 0, BlinkTime = 0;
 	std::int32_t StepInterval = 500, BlinkInterval = 300;
@@ -81,6 +84,8 @@ public:
 	void Show() override;
 	void Hide() override;
 	void ResetBoard();
+	// The panel slot's icon shows the item (when the item table knows it) with its count.
+	void SetPrizeIcon(std::uint16_t item, std::size_t slot, std::uint8_t count);
 	void OpenWheel();
 	// Twenty code bytes, cell 1 first.
 	void LoadBoard(std::span<const std::uint8_t> codes);
@@ -91,6 +96,8 @@ public:
 	void ExitClick();
 	bool CanPay();
 	bool HasTokens(bool doubled) const;
+	// Every button does nothing while the refill window shows, outside a game, or hidden.
+	bool ButtonsBlocked(const TJarvo_FixedButton *button) const;
 	std::int32_t Price() const;
 	// 57/14 from its operation byte on; 71/30 operations 2 and 3.
 	void ReceiveWheel(std::span<const std::uint8_t> body);
@@ -105,7 +112,6 @@ public:
 	static std::uint8_t RunSteps(std::uint8_t from, std::uint8_t stop);
 
 private:
-	bool ButtonsBlocked(const TJarvo_FixedButton *button) const;
 	void ReopenWheel();
 	void ShowPlayButtons(bool visible);
 	void EndRun();

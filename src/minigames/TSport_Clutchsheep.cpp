@@ -112,6 +112,18 @@ void TClutchsheepForm::RenewSheep(std::int32_t count)
 	}
 }
 
+void TClutchsheepForm::PlaceFirstSheep()
+{
+	for (std::int32_t i = 1; i <= 4; ++i) {
+		Tmaterial &s = *Sheep[static_cast<std::size_t>(i)];
+		s.Visible = true;
+		s.Free = true;
+		s.Escaping = s.Penned = false;
+		s.X = SheepRandom(100, 449);
+		s.Y = SheepRandom(100, 319);
+	}
+}
+
 void TClutchsheepForm::ExitClick()
 {
 	if (ClutchSheep != nullptr) ClutchSheep->Leave();
@@ -259,7 +271,7 @@ TSport_Clutchsheep::TSport_Clutchsheep()
 	LoadPictures();
 	SecondTime = AnimTime = host_.Now();
 	if (ClutchsheepForm != nullptr) {
-		ClutchsheepForm->RenewSheep(4);
+		ClutchsheepForm->PlaceFirstSheep();
 		ClutchsheepForm->ResetPens();
 	}
 }

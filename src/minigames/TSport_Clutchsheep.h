@@ -58,6 +58,9 @@ public:
 	void ResetPens();
 	// Sheep 1..count shown, free, not penned, catchable, at random places and targets.
 	void RenewSheep(std::int32_t count);
+	// A new game's sheep 1..4: shown, free, not escaping or penned, at random places on the
+	// upper meadow; their targets, catchable and grabbed flags stay as they were.
+	void PlaceFirstSheep();
 	void ExitClick();
 };
 

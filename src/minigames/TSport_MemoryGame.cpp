@@ -231,17 +231,14 @@ void TSport_MemoryGame::Paint()
 	}
 	if (State == 0) {
 		host_.DrawBigWord(400, 300, Won ? "You Win" : "You Lose", 80);
-		// The result goes out once, however many frames follow until the server ends the game.
-		if (SportElapsed(host_, EndTicks, 5000) && !ResultSent) {
-			ResultSent = true;
-			Finish(Won ? 1 : 0);
-		}
+		// Sent again every frame until the server's end frees the game.
+		if (SportElapsed(host_, EndTicks, 5000)) Finish(Won ? 1 : 0);
 	}
 }
 
 void TSport_MemoryGame::Finish(std::uint8_t Result)
 {
-	SportResultAfterPause(host_, Result, { std::string(kMemoryExplain) });
+	SportResultWhileRunning(host_, Result, { std::string(kMemoryExplain) });
 }
 
 void TSport_MemoryGame::Quit()

@@ -44,7 +44,6 @@ public:
 	SportRect HeartRect;
 	std::int32_t HintPic = -1;
 	bool MusicDue = false;
-	bool ResultSent = false;
 
 	virtual void ClickCircle(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y);
 	void Update();

@@ -334,7 +334,7 @@ TEST_F(MoreArcadeTest, MemoryClickOrder)
 	EXPECT_EQ(m->NextIndex, 2);
 }
 
-TEST_F(MoreArcadeTest, MemoryResultGoesOutOnce)
+TEST_F(MoreArcadeTest, MemoryResultRepeatsUntilTheServerEndsTheGame)
 {
 	Start(15);
 	auto *m = manage.GameAs<TSport_MemoryGame>(15);
@@ -342,10 +342,19 @@ TEST_F(MoreArcadeTest, MemoryResultGoesOutOnce)
 	m->State = 0;
 	m->Won = true;
 	m->EndTicks = host.now;
-	for (int f = 0; f < 300; ++f)
+	// 166 frames of 30 ms stay short of the 5 s pause (the send itself waits 50 ms more).
+	for (int f = 0; f < 166; ++f)
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(host.Count("Send 57/1"), 0);
+	for (int f = 0; f < 10; ++f)
+		Frame();
+	const int sent = host.Count("Send 57/1");
+	EXPECT_GE(sent, 8); // one a frame
 	EXPECT_EQ(manage.Result, 1);
+	// The server's end: a pause still running sends nothing after it.
+	manage.EndSport();
+	host.Advance(100);
+	EXPECT_EQ(host.Count("Send 57/1"), sent);
 }
 
 TEST_F(MoreArcadeTest, MissileRecordsAreTakenAgain)

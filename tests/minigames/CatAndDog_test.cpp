@@ -167,17 +167,25 @@ TEST_F(CatAndDogTest, ReleaseAtOnceThrowsWithPowerOne)
 	EXPECT_EQ(game->Outgoing, std::string("\x04\x01", 2));
 }
 
-TEST_F(CatAndDogTest, FullPowerThrowsOnceAndAgainAfterASecond)
+TEST_F(CatAndDogTest, FullPowerThrowsEveryFrameUntilTheServersThrow)
 {
 	MyTurn();
 	manage.MouseDown(0, 0, 400, 400);
-	// Two in a hundred every 60 ms: full after about 3 s, then 1.5 s more.
-	for (int f = 0; f < 150; ++f)
+	const auto throws = [this] {
+		int n = 0;
+		for (const std::string &p : outgoing)
+			n += p == std::string("\x04\x64", 2) ? 1 : 0;
+		return n;
+	};
+	// Two in a hundred every 60 ms: full after about 3 s.
+	for (int f = 0; f < 110 && game->Fighters[1].Power < 100; ++f)
 		Frame();
-	int throws = 0;
-	for (const std::string &p : outgoing)
-		throws += p == std::string("\x04\x64", 2) ? 1 : 0;
-	EXPECT_EQ(throws, 2);
+	ASSERT_EQ(game->Fighters[1].Power, 100);
+	const int first = throws();
+	EXPECT_GE(first, 1);
+	for (int f = 0; f < 10; ++f)
+		Frame();
+	EXPECT_EQ(throws(), first + 10);
 	// The server's throw ends the repeats.
 	Duel(std::string("\x03\x64\x64\x50", 4));
 	const std::size_t sent = outgoing.size();
@@ -185,6 +193,24 @@ TEST_F(CatAndDogTest, FullPowerThrowsOnceAndAgainAfterASecond)
 		Frame();
 	for (std::size_t i = sent; i < outgoing.size(); ++i)
 		EXPECT_NE(outgoing[i], std::string("\x04\x64", 2));
+}
+
+TEST_F(CatAndDogTest, TheTwoPlayersStandAsHeadModelsOfTheSpriteFamily)
+{
+	MyTurn();
+	const std::string me = std::to_string(games.id);
+	struct Case {
+		std::uint8_t set;
+		const char *actions;
+	} const cases[] = { { 3, "4664/5668" }, { 5, "4665/5669" }, { 6, "4664/5668" } };
+	for (const Case &c : cases) {
+		games.spriteSet = c.set;
+		games.calls.clear();
+		manage.DrawGame();
+		EXPECT_TRUE(games.Saw("Head 600 " + me + " 73,109 " + c.actions)) << int(c.set);
+		EXPECT_TRUE(games.Saw(std::string("Head 601 7 758,109 ") + c.actions)) << int(c.set);
+		EXPECT_FALSE(games.Saw("Figure 60")) << int(c.set);
+	}
 }
 
 TEST_F(CatAndDogTest, ATurnRunningOutSendsTheTimeOutOrTheThrow)

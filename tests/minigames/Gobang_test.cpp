@@ -295,6 +295,35 @@ TEST_F(GobangTest, SeatLabelsCutWithoutSplittingABig5Character)
 	EXPECT_EQ(game->Tables[10].Player1Id, 8u);
 }
 
+TEST_F(GobangTest, AnOpponentWhoStandsUpMidGameLeavesNoPortraitTimerOrThinking)
+{
+	host.AddPic("Icon_TimerBar", 200, 20);
+	game->TimerBarPic = host.FindPic("Icon_TimerBar");
+	Playing();
+	game->LastMoveTick = host.now;
+	const auto frame = [this] {
+		games.calls.clear();
+		host.calls.clear();
+		manage.DrawGame();
+		form->Draw();
+	};
+	frame();
+	EXPECT_EQ(form->OpponentId(), 7u);
+	EXPECT_TRUE(games.Saw("Portrait " + std::to_string(TGobang::kOpponentFigure) + " 7 "));
+	EXPECT_TRUE(host.Saw("Draw Icon_TimerBar"));
+	// The server's stand-up of the rival's seat (table 2, side 2).
+	Receive({ 4, 2, 2 });
+	frame();
+	EXPECT_EQ(form->OpponentId(), 0u);
+	EXPECT_FALSE(games.Saw("Portrait " + std::to_string(TGobang::kOpponentFigure)));
+	EXPECT_FALSE(host.Saw("Draw Icon_TimerBar"));
+	EXPECT_FALSE(form->ThinkingLabel->Visible);
+	// Another table's stand-up is not the opponent's.
+	Receive(Join({ 3, 2, 2 }, I32(7)));
+	Receive({ 4, 5, 2 });
+	EXPECT_EQ(form->OpponentId(), 7u);
+}
+
 TEST_F(GobangTest, StartConfirmedChecksMoneyAndOpponent)
 {
 	SitMeAt(11, 1);

@@ -146,7 +146,7 @@ TEST_F(KtreeTest, FelledTreesGrowBack)
 	EXPECT_EQ(tree->TreeKind, 1);
 }
 
-TEST_F(KtreeTest, TheEndSendsItsResultOnce)
+TEST_F(KtreeTest, TheEndSendsItsResultEveryFrameUntilTheServerEnds)
 {
 	struct Case {
 		int score;
@@ -154,18 +154,27 @@ TEST_F(KtreeTest, TheEndSendsItsResultOnce)
 	};
 	for (const Case c : { Case { 15, 1 }, Case { 14, 0 } }) {
 		SCOPED_TRACE(c.score);
+		host.Advance(100); // the last case's sends under way
 		host.calls.clear();
-		tree->ResultSent = false;
 		Play(1);
 		tree->Score = c.score;
 		tree->TimeLeft = 0;
-		for (int f = 0; f < 200; ++f)
+		// The end is stamped on the first frame; 3 s and the 50 ms pause pass before a send.
+		for (int f = 0; f < 100; ++f)
 			Frame();
 		EXPECT_EQ(tree->State, 0);
 		EXPECT_TRUE(host.Saw(c.result ? "Word You Win" : "Word You Lose"));
-		EXPECT_EQ(host.Count("Send 57/1"), 1);
+		EXPECT_EQ(host.Count("Send 57/1"), 0);
+		for (int f = 0; f < 10; ++f)
+			Frame();
+		EXPECT_GE(host.Count("Send 57/1"), 8);
 		EXPECT_EQ(manage.Result, c.result);
 	}
+	// The server's end: a pause still running sends nothing after it.
+	const int sent = host.Count("Send 57/1");
+	manage.EndSport();
+	host.Advance(100);
+	EXPECT_EQ(host.Count("Send 57/1"), sent);
 }
 
 TEST_F(KtreeTest, LeavingSendsZeroAtOnce)

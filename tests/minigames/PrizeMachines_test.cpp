@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "items/windows/Hobra_EquipImage.h"
+
 #include "minigames/MachineHost.h"
 #include "minigames/Machine_Recv.h"
 #include "minigames/SportBoxing.h"
@@ -99,7 +101,8 @@ public:
 	{
 	}
 	void DrawHoverBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string_view) override { }
-	bool RefillVisible() const override { return false; }
+	bool RefillVisible() const override { return refillVisible; }
+	bool refillVisible = false;
 	void PrepareRefill() override { said.push_back("refill"); }
 
 	void Put(int slot, std::uint16_t item, std::uint8_t count, bool usable = true)
@@ -498,6 +501,78 @@ TEST_F(WheelTest, RunsLandOnTheStopCell)
 	EXPECT_EQ(form->HighlightRow, 4);
 }
 
+TEST_F(WheelTest, TheExitAndTokenButtonsDoNothingWhileBlocked)
+{
+	Board(Plain());
+	machine.Put(1, kTokenItem, 15);
+	struct Case {
+		const char *what;
+		bool refill, noGame, hidden;
+	} const cases[] = {
+		{ "the refill window shows", true, false, false },
+		{ "no game runs", false, true, false },
+		{ "the buttons are hidden", false, false, true },
+	};
+	for (const Case &c : cases) {
+		machine.refillVisible = c.refill;
+		manage.GameNo = c.noGame ? 0 : 30;
+		form->ExitButton->Visible = form->TokenButton->Visible = !c.hidden;
+		form->ExitButton->OnMouseUp();
+		form->CoinClick();
+		host.Advance(200);
+		EXPECT_EQ(Sends("57/1 "), 0) << c.what;
+		EXPECT_EQ(form->TokenMode, 0) << c.what;
+	}
+	machine.refillVisible = false;
+	manage.GameNo = 30;
+	form->ExitButton->Visible = form->TokenButton->Visible = true;
+	form->CoinClick();
+	EXPECT_EQ(form->TokenMode, 1);
+	form->ExitButton->OnMouseUp();
+	host.Advance(200);
+	EXPECT_EQ(Sends("57/1 "), 1);
+	// Its click sound comes on the release.
+	EXPECT_TRUE(form->ExitButton->ReleaseSound);
+}
+
+TEST_F(WheelTest, ThePanelSlotsAreItemIconsWithTheirCounts)
+{
+	machine.names[34226] = "Firework";
+	std::array<std::uint8_t, 20> codes = Plain();
+	codes[2] = 94; // C row 4: 34226 x3
+	Board(codes);
+	const THobra_EquipImage &c = *form->SlotIcons[4];
+	EXPECT_EQ(c.ItemId, 34226);
+	EXPECT_EQ(c.HolderIndex, 36);
+	EXPECT_EQ(c.ClassText, "Firework");
+	EXPECT_EQ(c.Count, 3);
+	EXPECT_EQ(c.Left, form->OriginX + 590);
+	EXPECT_EQ(c.Top, form->OriginY + 91 + 46 * 3);
+	EXPECT_EQ(c.Width, 32);
+	EXPECT_EQ(form->SlotIcons[1]->ItemId, 25180);
+	// An item the table lacks (the B prize 25059) shows no item, only its count.
+	EXPECT_EQ(form->SlotIcons[2]->ItemId, 0);
+	EXPECT_EQ(form->SlotIcons[2]->Count, 1);
+	// A new board empties them first.
+	Board(Plain());
+	EXPECT_EQ(form->SlotIcons[4]->ItemId, 34241);
+	EXPECT_EQ(form->SlotIcons[4]->Count, 1);
+	EXPECT_EQ(form->SlotIcons[5]->ItemId, 0);
+	EXPECT_EQ(form->SlotIcons[5]->Count, 0);
+}
+
+TEST_F(WheelTest, EveryPanelPrizeStartsTheThreeLightsAfresh)
+{
+	Board(Plain());
+	for (int run = 1; run <= 2; ++run) {
+		form->ReceiveSpin(3, 1); // cell 3 holds a panel prize
+		for (int light = 1; light <= 3; ++light)
+			EXPECT_EQ(host.Count("StartLight " + std::to_string(light) + " S10021 10 from 1 100"), run) << light;
+	}
+	form->ReceiveSpin(5, 1); // a plain cell
+	EXPECT_EQ(host.Count("StartLight "), 6);
+}
+
 TEST_F(WheelTest, PricesAndHalfPrices)
 {
 	struct Case {
@@ -543,6 +618,8 @@ TEST_F(WheelTest, TokensForPlaysAndDoubles)
 {
 	Board(Plain());
 	machine.Put(1, kTokenItem, 15);
+	host.HideWindow("Fivra_GameStartForm");
+	form->Paint(); // the frame shows the token button for 10 tokens or more
 	form->CoinClick();
 	ASSERT_EQ(form->TokenMode, 1);
 	form->DoubleClick();

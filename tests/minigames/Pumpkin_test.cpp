@@ -85,19 +85,69 @@ TEST_F(PumpkinTest, Endings)
 		game->Lives = c.lives;
 		game->Score = c.score;
 		game->TimeLeft = c.time;
+		host.Advance(100); // the last case's sends under way
 		host.calls.clear();
 		Frame();
 		EXPECT_EQ(game->State, 0) << c.what;
-		for (int f = 0; f < 150; ++f)
+		// 3 s and the 50 ms pause pass before the first send, then one goes out every frame.
+		for (int f = 0; f < 99; ++f)
 			Frame();
 		EXPECT_TRUE(host.Saw(std::string("Word ") + c.word)) << c.what;
-		EXPECT_EQ(host.Count("Send 57/1"), 1) << c.what;
+		EXPECT_EQ(host.Count("Send 57/1"), 0) << c.what;
+		for (int f = 0; f < 10; ++f)
+			Frame();
+		EXPECT_GE(host.Count("Send 57/1"), 8) << c.what;
 		EXPECT_EQ(manage.Result, c.result) << c.what;
 		manage.EndSport();
 		const std::uint8_t body[] = { 57, 1, 17, 0, 0, 0, 0 };
 		manage.StartSport(body);
 		game = manage.GameAs<TPumpkin>(17);
 	}
+}
+
+TEST_F(PumpkinTest, LeavingSendsZeroOnceAndTheGamePlaysOnUntilTheServerEnds)
+{
+	host.HideWindow("Fivra_GameStartForm");
+	Frame();
+	game->Leave();
+	game->Leave();
+	host.Advance(50);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 0);
+	EXPECT_FALSE(host.WindowVisible("PumpkinForm"));
+	const std::int32_t count = game->Count;
+	for (int f = 0; f < 40; ++f)
+		Frame();
+	EXPECT_TRUE(host.WindowVisible("PumpkinForm"));
+	EXPECT_LT(game->Count, count);
+}
+
+TEST_F(PumpkinTest, ANewGameStartsTheSwingForwardFromTheAngleLeft)
+{
+	PumpkinAim &aim = PumpkinAimState();
+	aim.Angle = 1.0;
+	aim.Returning = 1;
+	manage.EndSport();
+	const std::uint8_t body[] = { 57, 1, 17, 0, 0, 0, 0 };
+	manage.StartSport(body);
+	game = manage.GameAs<TPumpkin>(17);
+	EXPECT_EQ(aim.Returning, 0);
+	EXPECT_DOUBLE_EQ(aim.Angle, 1.0);
+	aim.Angle = 0;
+}
+
+TEST_F(PumpkinTest, AHitStartsTheSkillLightAtTheBomb)
+{
+	host.HideWindow("Fivra_GameStartForm");
+	game->State = 3;
+	game->BombW = game->BombH = 40;
+	game->Ghosts[3] = { 280, 250, 0, 1, 1 };
+	game->Bomb = { 300, 260, 0, 1, 0 };
+	game->Launch(300, 209); // up and left at 45 degrees: 15 pixels left a step, none down
+	Frame();
+	EXPECT_EQ(game->Score, 1);
+	EXPECT_TRUE(host.Saw("SkillLight 0 S10416 70 4..9/9 285,290 level 30 to 285,260 36"));
+	EXPECT_EQ(host.Count("SkillLight"), 1);
 }
 
 TEST_F(PumpkinTest, HitGhostScoresAndCostsNoLife)

@@ -95,6 +95,27 @@ protected:
 	TSport_Clutchsheep *game = nullptr;
 };
 
+TEST_F(SheepWindowTest, ANewGamePlacesItsFirstSheepOnTheUpperMeadowAndKeepsTheirTargets)
+{
+	manage.EndSport();
+	Tmaterial &sheep = *form->Sheep[1];
+	sheep.Visible = sheep.Free = sheep.Catchable = false;
+	sheep.Penned = true;
+	sheep.TargetX = 123;
+	sheep.TargetY = 321;
+	sport.randoms = { 0, 249 }; // X 100, Y 100 + 249 mod 220
+	const std::uint8_t body[] = { 57, 1, 21, 0, 0, 0, 0 };
+	manage.StartSport(body);
+	EXPECT_TRUE(sheep.Visible);
+	EXPECT_TRUE(sheep.Free);
+	EXPECT_FALSE(sheep.Penned);
+	EXPECT_EQ(sheep.X, 100);
+	EXPECT_EQ(sheep.Y, 129);
+	EXPECT_EQ(sheep.TargetX, 123);
+	EXPECT_EQ(sheep.TargetY, 321);
+	EXPECT_FALSE(sheep.Catchable);
+}
+
 TEST_F(SheepWindowTest, SheepShowWhereTheirScreenPlacesPutThem)
 {
 	ASSERT_NE(game, nullptr);

@@ -24,6 +24,7 @@ public:
 	std::map<std::uint16_t, std::string> items;
 	std::vector<std::string> calls;
 	bool pointed = false;
+	std::uint8_t spriteSet = 3;
 
 	std::uint32_t PlayerId() const override { return id; }
 	std::string PlayerName() const override { return name; }
@@ -73,6 +74,13 @@ public:
 		calls.push_back("Portrait " + std::to_string(slot) + " " + std::to_string(who) + " " + std::to_string(x) + ","
 		    + std::to_string(y) + " frame " + std::to_string(frame));
 	}
+	void DrawPlayerHeadModel(
+	    int slot, std::uint32_t who, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4) override
+	{
+		calls.push_back("Head " + std::to_string(slot) + " " + std::to_string(who) + " " + std::to_string(x) + ","
+		    + std::to_string(y) + " " + std::to_string(first3) + "/" + std::to_string(first4));
+	}
+	std::uint8_t SpriteSetNumber() const override { return spriteSet; }
 	void ForgetPlayerFigures() override { }
 	void TakePlayerFigure(int slot, std::uint32_t who) override
 	{

@@ -113,6 +113,12 @@ public:
 		calls.push_back("Light " + std::to_string(slot) + " " + std::string(code) + " " + Point(x, y));
 	}
 	void RewindLight(int slot) override { calls.push_back("Rewind " + std::to_string(slot)); }
+	void StartLight(
+	    int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval) override
+	{
+		calls.push_back("StartLight " + std::to_string(slot) + " " + std::string(code) + " " + std::to_string(frames)
+		    + " from " + std::to_string(first) + " " + std::to_string(interval));
+	}
 	void SetLightFrame(int slot, std::uint8_t frame) override
 	{
 		calls.push_back("LightFrame " + std::to_string(slot) + " " + std::to_string(frame));
@@ -142,6 +148,15 @@ public:
 	{
 		calls.push_back("PicLight " + std::to_string(slot) + " " + Name(pic) + " " + std::to_string(interval) + " "
 		    + std::to_string(rows) + " " + Point(x, y));
+	}
+	void StartSkillLight(int slot, std::string_view name, std::int32_t interval, std::uint8_t first,
+	    std::uint8_t last, std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level, std::int32_t targetX,
+	    std::int32_t targetY, double speed) override
+	{
+		calls.push_back("SkillLight " + std::to_string(slot) + " " + std::string(name) + " " + std::to_string(interval)
+		    + " " + std::to_string(first) + ".." + std::to_string(last) + "/" + std::to_string(rows) + " " + Point(x, y)
+		    + " level " + std::to_string(level) + " to " + Point(targetX, targetY) + " "
+		    + std::to_string(static_cast<int>(speed * 100)));
 	}
 	bool DrawPicLight(int) override { return lightsFinished; }
 	void DrawPicAlpha(std::int32_t index, std::int32_t x, std::int32_t y, std::uint16_t alpha, const SportRect &) override

@@ -1,7 +1,7 @@
 // The games played against the server (scenario "server-games", and the sample run's
 // answers): five-in-a-row, where the second player Echo sits down, plays a stone and
-// loses; the card-pairs payment with its balance and prize; and the two quiz events
-// started by the chat lines "quiz" and "zone".
+// loses (or stands up mid-game at the chat line "rise"); the card-pairs payment with its
+// balance and prize; and the two quiz events started by the chat lines "quiz" and "zone".
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -37,10 +37,13 @@ std::string Gobang(std::initializer_list<unsigned> values)
 	return LowBytes({ kGameKind, kGobangSub }) + LowBytes(values);
 }
 
+// The table the player last sat at (for the chat line "rise").
+std::shared_ptr<unsigned> gGobangTable = std::make_shared<unsigned>(0);
+
 void InstallGobangAnswers(scripted::ScriptedServer &server)
 {
 	// Entering the hall: Echo's record, the hall list, the stakes and Echo at table 1.
-	auto table = std::make_shared<unsigned>(0);
+	auto table = gGobangTable;
 	server.Respond(scripted::KindSub(kGameKind, kGobangSub), [table](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 3) return {};
 		switch (static_cast<std::uint8_t>(body[2])) {
@@ -246,6 +249,8 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 			Zone({ 7, 2 }) + Id32(OwnId()) + Id32(kGameRivalId) };
 	// "leave": Echo leaves the duel's table.
 	if (line == "leave") return std::vector<std::string> { Duel({ 254 }) + Id32(kGameRivalId) };
+	// "rise": Echo stands up from the player's five-in-a-row table (seat 2) mid-game.
+	if (line == "rise") return std::vector<std::string> { Gobang({ 4, *gGobangTable, 2 }) };
 	if (line == "zone result")
 		return std::vector<std::string> { Zone({ 4, 1, 3 }), Zone({ 5, 1 }) + Str8("Sample"),
 			SampleMapChangeBody(SampleWorldMap, 400, 300) };

@@ -19,6 +19,7 @@
 #include "rules/MallAndCouple.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "wiring/login/RoleSpriteDrawer.h"
@@ -118,6 +119,14 @@ public:
 		human->FrameNo = frame;
 		DrawRoleImageAt(*human, x, y);
 	}
+	void DrawPlayerHeadModel(
+	    int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4) override
+	{
+		THuman *human = FigureOf(slot, id);
+		if (human == nullptr) return;
+		DrawHeadModelAt(*human, x, y, first3, first4);
+	}
+	std::uint8_t SpriteSetNumber() const override { return ContentLevel; }
 	void ForgetPlayerFigures() override { figures_.clear(); }
 	void TakePlayerFigure(int slot, std::uint32_t id) override
 	{

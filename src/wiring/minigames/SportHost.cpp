@@ -183,6 +183,13 @@ public:
 		}
 		light->Draw(x, y);
 	}
+	void StartLight(
+	    int slot, std::string_view code, std::uint8_t frames, std::uint8_t first, std::uint16_t interval) override
+	{
+		std::unique_ptr<TMLight> &light = lights_[slot];
+		if (!light) light = std::make_unique<TMLight>();
+		light->Start(code, frames, first, interval);
+	}
 	void RewindLight(int slot) override
 	{
 		if (auto it = lights_.find(slot); it != lights_.end()) it->second->CurrentFrame = 0;
@@ -224,6 +231,14 @@ public:
 		std::unique_ptr<TLight> &light = picLights_[slot];
 		light = std::make_unique<TLight>();
 		light->StartByPicIndex(pic, interval, 1, rows, rows, 2, x, y, 255, false, 0, 0, 0, 0.36);
+	}
+	void StartSkillLight(int slot, std::string_view name, std::int32_t interval, std::uint8_t first,
+	    std::uint8_t last, std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level, std::int32_t targetX,
+	    std::int32_t targetY, double speed) override
+	{
+		std::unique_ptr<TLight> &light = picLights_[slot];
+		light = std::make_unique<TLight>();
+		light->StartSkillLight(name, interval, first, last, rows, 2, x, y, level, false, 0, targetX, targetY, speed);
 	}
 	bool DrawPicLight(int slot) override
 	{
