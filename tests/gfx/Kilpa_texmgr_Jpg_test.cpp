@@ -107,6 +107,12 @@ TEST_F(JpgTest, AKnownNameOnlyCountsAUse)
 	cache.LoadPicFromArchives("map", 1, 0, false);
 	EXPECT_EQ(cache.JpgPicCount(), 1);
 	EXPECT_EQ(cache.GetJpgUseCount(index), 2);
+	// A map that keeps its big pictures loads them again on every entry: the one-byte
+	// count stops at 255 and the picture stays usable.
+	for (int i = 0; i < 300; ++i)
+		cache.LoadPicFromArchives("map", 1, 0, false);
+	EXPECT_EQ(cache.GetJpgUseCount(index), 255);
+	EXPECT_EQ(cache.FindJpgPic("map"), index);
 	// An unreadable stream still registers its name, with no tiles.
 	dir.Write("pic/junk.JMg", test::FixtureArchive(1).Add("junk.jpg", "garbage").Build());
 	cache.AddArchiveFile("pic\\junk.JMg");

@@ -341,6 +341,10 @@ public:
 	{
 		if (Hobra_FNpcManageMenu != nullptr) Hobra_FNpcManageMenu->Refresh();
 	}
+	// The city manager's flag that keeps the partners on the player is named only by the
+	// partner rule; no city message or city rule sets or clears it (searched the city
+	// manager, its received messages, its scene hooks and the placement rules), so it counts
+	// as set wherever the player stands in a strategy city.
 	bool PartnersStayOnPlayer() const override { return Player != nullptr && IsCityMap(Player->MapNo); }
 	// The join light plays on map 12002 while the event manager's stage word is 2; the word
 	// is named only by this rule and the event-map test, and no event Part or message sets
