@@ -1,9 +1,18 @@
 // The login background (maps and effects subsystem).
 #include "world/Ground.h"
 
+#include <stdexcept>
+
 #include "world/WorldPics.h"
 
 namespace orvel {
+
+TGround::TGround(std::string GameDir_)
+    : GameDir(std::move(GameDir_))
+{
+	const std::string file = GameDir + "pic\\LogPic1.jpg";
+	if (!Pictures.LoadFromFile(file)) throw std::runtime_error(file + " could not be read as a picture");
+}
 
 void TGround::Draw()
 {

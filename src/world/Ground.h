@@ -7,17 +7,19 @@
 #include <string>
 #include <utility>
 
+#include "gfx/Kilpa_jil.h"
+
 namespace orvel {
 
 class TGround {
 public:
-	// GameDir is the program folder, under which "pic\LogPic1.jpg" lies.
-	explicit TGround(std::string GameDir_)
-	    : GameDir(std::move(GameDir_))
-	{
-	}
+	// GameDir is the program folder, under which "pic\LogPic1.jpg" lies. The picture is
+	// loaded here though only the cache's copy is drawn: a folder without it is broken, and
+	// the creation step that makes the background reports it (std::runtime_error).
+	explicit TGround(std::string GameDir_);
 
 	std::string GameDir;
+	TIJL_JpgToBmp Pictures;
 	std::int32_t X = 0, Y = 0;
 	std::int32_t PicNo = 0; // a random number below 1
 	std::int32_t LogoIndex = -1;

@@ -13,7 +13,7 @@
 //
 // M2, the run configuration's optimised maker, is used when it is there; M, this build's,
 // otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N" and
-// "variant NAME"), script.txt, expect/NAME.txt for dumps (expect/server.txt for the
+// "variant NAME", "exit N" when the client must end with code N), script.txt, expect/NAME.txt for dumps (expect/server.txt for the
 // server's record, expect/client.log for the client's log lines, a restart's run after
 // the first) and optionally pixels.txt. A case finds its run's folders through its
 // parent process (CTest); without them (run alone, or the fixture left out) it makes
@@ -346,8 +346,9 @@ int RunCase(const Options &opts)
 		if (placed && !variant.empty()) {
 			const fs::path changes = samples / "variants" / variant;
 			std::vector<std::string> missing;
-			for (const std::string_view line :
-			    orvel::base::SplitTextLines(ReadWholeFile(changes.string() + ".missing").value_or("")))
+			// The lines are views into the text: it must outlive the loop.
+			const std::string missingList = ReadWholeFile(changes.string() + ".missing").value_or("");
+			for (const std::string_view line : orvel::base::SplitTextLines(missingList))
 				missing.emplace_back(line);
 			placed = fs::is_directory(changes) ? shared.Overlay(changes, missing, why)
 			                                   : (why = "the variant " + variant + " was not made", false);
@@ -423,10 +424,12 @@ int RunCase(const Options &opts)
 	Stop(server);
 	const auto serverDone = Clock::now();
 
+	// "exit N": the case expects the client to end with code N (a start that cannot go on).
+	const int expectedCode = entries["exit"].empty() ? 0 : std::atoi(entries["exit"].c_str());
 	std::vector<std::string> failures;
 	if (!code)
 		failures.push_back("the client did not end within 300 s");
-	else if (*code != 0)
+	else if (*code != expectedCode)
 		failures.push_back("the client ended with code " + std::to_string(*code));
 	for (const std::string &file : shared.ChangedShared())
 		failures.push_back("the client wrote " + file

@@ -1,6 +1,10 @@
 // The layers drawn over the map: clouds, door lights, the login background, and one frame
 // of a fixture map's passes in the game's drawing order.
+#include <stdexcept>
+
 #include "WorldTestKit.h"
+#include "support/FixtureJpeg.h"
+#include "support/TempDir.h"
 #include "world/Ground.h"
 #include "world/Hobra_Door.h"
 #include "world/Jarvo_CloudFloat.h"
@@ -148,6 +152,15 @@ TEST_F(MapLayersTest, DoorLightsInViewByTheirAnchorOnly)
 
 TEST_F(MapLayersTest, LoginBackgroundAndLogo)
 {
+	const test::TempDir dir;
+	const test::ScopedGameFolder folder(dir.Path());
+	// The construction reads the picture file itself: without it, or with no picture in it,
+	// the background is not made.
+	EXPECT_THROW(TGround(""), std::runtime_error);
+	dir.Write("pic/LogPic1.jpg", "not a picture");
+	EXPECT_THROW(TGround(""), std::runtime_error);
+	const std::vector<test::Rgb> grey(16, test::Rgb { 90, 90, 90 });
+	dir.Write("pic/LogPic1.jpg", test::JpegFile(4, 4, grey));
 	pics.jpgFiles["LogPic1"] = { "LogPic1", 800, 600, 0 };
 	pics.Add("Icon_LoginLogo_1", 200, 80);
 	TGround ground("");

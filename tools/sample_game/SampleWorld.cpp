@@ -184,7 +184,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options)
 	std::string loginPicture = test::JpegFile(832, 640, WorldGradient(832, 640, { 120, 40, 60 }, { 30, 30, 90 }));
 	// The variant "damaged-login-picture": the login background breaks off inside its data.
 	if (options.variant == "damaged-login-picture") loginPicture.resize(loginPicture.size() * 2 / 3);
-	if (!folder.Write("pic\\LogPic1.jpg", loginPicture)) return false;
+	// The variant "no-login-picture" leaves the file out.
+	if (options.variant != "no-login-picture" && !folder.Write("pic\\LogPic1.jpg", loginPicture)) return false;
 
 	struct {
 		const char *name;

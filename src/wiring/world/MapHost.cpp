@@ -1,6 +1,7 @@
 // The scene map and its effects in the running client (wiring).
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "actors/Kestu_HumManage.h"
+#include "base/Log.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "data/DataTables.h"
@@ -455,7 +457,14 @@ void RenewLoginBackground()
 	std::unique_ptr<TGround> &ground = GroundHolder();
 	if (gSceneManagers == nullptr || gSceneManagers->FindAs<LoginBackgroundObject>("TGround") == nullptr) return;
 	const std::int32_t next = ground ? ground->PicNo + 1 : 1;
-	ground = std::make_unique<TGround>(AppPath);
+	ground.reset();
+	try {
+		ground = std::make_unique<TGround>(AppPath);
+	} catch (const std::exception &e) {
+		// The file was there at start; the screens go on without their background.
+		base::LogError(std::string("the login background could not be made again: ") + e.what());
+		return;
+	}
 	ground->PicNo = next;
 }
 
