@@ -135,6 +135,26 @@ TEST_F(SwmTest, DamageStages)
 	EXPECT_EQ(TSetSceElement::HpFillWidth(2, 3), 27); // 80 / 3.01 = 26.6
 }
 
+TEST_F(SwmTest, Building21490CarriesTheSharedPictureOverItsFirstColumnOnly)
+{
+	host.sharedStructurePicture = pics.Add("shared", 100, 120);
+	TSetSceElement s;
+	s.FileName = "21490";
+	s.PicName = "FM21490";
+	s.PicIndex = pics.Add("FM21490", 150, 90);
+	s.Width = 150;
+	s.Height = 90;
+	s.ColumnCount = 3;
+	s.Columns = { 20, 70, 120 };
+	s.ResolveStagePictures();
+	pics.draws.clear();
+	s.DrawFrame(0, 0, 0);
+	s.DrawFrame(0, 0, 1);
+	EXPECT_EQ(pics.draws,
+	    (std::vector<std::string> { "alpha shared (55,70) [49,88,80,105] 90", "keyed FM21490 (20,0) [20,0,70,90]",
+	        "keyed FM21490 (70,0) [70,0,120,90]" }));
+}
+
 TEST_F(SwmTest, DoorsOpenWithOneSoundAndCloseUnlessHeld)
 {
 	testkit::RecordingLightHostForWorld lightHost;

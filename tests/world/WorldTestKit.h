@@ -213,6 +213,7 @@ public:
 	bool PlayerViewShake() const override { return viewShake; }
 	std::int32_t PlayerShakeCounter() const override { return shakeCounter; }
 	void SetPlayerShakeCounter(std::int32_t counter) override { shakeCounter = counter; }
+	std::int32_t SharedStructurePicture() const override { return sharedStructurePicture; }
 	void PlaceTimedEffectEntries(std::uint8_t kind, MapPoint at, bool shown) override
 	{
 		placedEntries.push_back({ kind, at, shown });
@@ -238,7 +239,7 @@ public:
 	std::uint16_t mapNumber = 0;
 	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0, map10500Look = 0;
 	bool sky = false, christmas = false, ceremony = false, viewShake = false;
-	std::int32_t shakeCounter = 0;
+	std::int32_t shakeCounter = 0, sharedStructurePicture = -1;
 	std::uint32_t tint = 0;
 	struct PlacedEntry {
 		std::uint8_t kind;

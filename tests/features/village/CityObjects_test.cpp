@@ -103,6 +103,24 @@ TEST_F(CityTest, ARoadPieceDrawsItsDamage)
 	EXPECT_EQ(road.DrawX, 10); // an unbound piece draws nothing
 }
 
+TEST_F(CityTest, ARoadPieceDrawsItsFirstTwoColumns)
+{
+	TGdRoad road(1);
+	road.Position = 4;
+	TSetSceElement &e = road.Element;
+	e.PicName = "FM90122";
+	e.PicIndex = pics.Add("FM90122", 150, 40);
+	e.Width = 150;
+	e.Height = 40;
+	e.ColumnCount = 3;
+	e.Columns = { 0, 50, 100 };
+	e.ResolveStagePictures();
+	pics.draws.clear();
+	road.DrawDamage(10, 20, 100, 100);
+	EXPECT_EQ(pics.draws,
+	    (std::vector<std::string> { "keyed FM90122 (10,20) [0,0,50,40]", "keyed FM90122 (60,20) [50,0,100,40]" }));
+}
+
 TEST_F(CityTest, SharedRoutinesFindTheRecordAndFitThePicture)
 {
 	Load(7, { { 9, PlacedBytes(kMine, 30, 30, 1, 1, 100) } });
