@@ -139,14 +139,7 @@ TEST_F(SwmTest, Building21490CarriesTheSharedPictureOverItsFirstColumnOnly)
 {
 	host.sharedStructurePicture = pics.Add("shared", 100, 120);
 	TSetSceElement s;
-	s.FileName = "21490";
-	s.PicName = "FM21490";
-	s.PicIndex = pics.Add("FM21490", 150, 90);
-	s.Width = 150;
-	s.Height = 90;
-	s.ColumnCount = 3;
-	s.Columns = { 20, 70, 120 };
-	s.ResolveStagePictures();
+	SetUpColumns(s, "21490", 150, 90, { 20, 70, 120 });
 	pics.draws.clear();
 	s.DrawFrame(0, 0, 0);
 	s.DrawFrame(0, 0, 1);

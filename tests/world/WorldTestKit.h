@@ -3,6 +3,8 @@
 // numbers, and the map packs written into a game folder.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "support/NeutralMapHost.h"
 #include "support/TempDir.h"
 #include "world/FrameClock.h"
+#include "world/Hobra_SetSceElement.h"
 #include "world/Kestu_Map.h"
 #include "world/LightHost.h"
 #include "world/MapHost.h"
@@ -304,6 +307,20 @@ protected:
 		auto pack = THobra_WmgData::Create(name);
 		EXPECT_TRUE(pack);
 		return pack ? std::move(*pack) : THobra_WmgData();
+	}
+
+	// Sets an element up as a loaded one: its picture "FM" + number, its size and columns.
+	void SetUpColumns(TSetSceElement &e, const std::string &number, std::int32_t w, std::int32_t h,
+	    const std::array<std::int16_t, 3> &columns)
+	{
+		e.FileName = number;
+		e.PicName = "FM" + number;
+		e.PicIndex = pics.Add(e.PicName, w, h);
+		e.Width = w;
+		e.Height = h;
+		e.ColumnCount = 3;
+		std::copy(columns.begin(), columns.end(), e.Columns.begin());
+		e.ResolveStagePictures();
 	}
 
 	platform::FakeClock clock { 1000 };

@@ -107,14 +107,7 @@ TEST_F(CityTest, ARoadPieceDrawsItsFirstTwoColumns)
 {
 	TGdRoad road(1);
 	road.Position = 4;
-	TSetSceElement &e = road.Element;
-	e.PicName = "FM90122";
-	e.PicIndex = pics.Add("FM90122", 150, 40);
-	e.Width = 150;
-	e.Height = 40;
-	e.ColumnCount = 3;
-	e.Columns = { 0, 50, 100 };
-	e.ResolveStagePictures();
+	SetUpColumns(road.Element, "90122", 150, 40, { 0, 50, 100 });
 	pics.draws.clear();
 	road.DrawDamage(10, 20, 100, 100);
 	EXPECT_EQ(pics.draws,
