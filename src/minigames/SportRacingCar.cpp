@@ -194,10 +194,9 @@ void TSport_RacingCar::Init()
 	CrashTime = 0;
 }
 
+// The end calls this on every frame from 2.5 s after it until the server's end.
 void TSport_RacingCar::Quit(std::uint8_t Won)
 {
-	if (resultSent_) return;
-	resultSent_ = true;
 	SportResultAfterPause(
 	    host_, Won, { std::string(kRacingWindow), "Fivra_GameStartForm", "Fivra_GameExplain" });
 }
