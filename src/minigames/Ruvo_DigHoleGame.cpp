@@ -64,7 +64,7 @@ TDigHole *RunningDigHole() { return SportManage != nullptr ? SportManage->GameAs
 TDigHole::TDigHole()
     : host_(*SportHostOf())
 {
-	BackgroundPic = SportFindJpgPic(host_, "DigHole");
+	BackgroundPic = SportFindJpgPicOrFile(host_, "DigHole");
 	HolePic = SportFindArchivePic(host_, "DigHole_Hole");
 	FingerPic = SportFindArchivePic(host_, "DigHole_Finger");
 	DigIconPic = SportFindArchivePic(host_, "icon_dig_1");

@@ -12,6 +12,8 @@
 
 namespace orvel {
 
+class TJarvo_TalkMsgFormPlus;
+
 class ServerGameHost {
 public:
 	virtual ~ServerGameHost() = default;
@@ -59,6 +61,8 @@ public:
 	// The same figure as a window portrait with the given expression frame.
 	virtual void DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) = 0;
 	virtual void ForgetPlayerFigures() = 0;
+	// The local player becomes the speaker of the dialogue box.
+	virtual void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &box) = 0;
 	// Makes the slot's figure now from the player's present looks (a seat taken), so that it
 	// stays when the player later leaves the registry.
 	virtual void TakePlayerFigure(int slot, std::uint32_t id) = 0;

@@ -160,21 +160,31 @@ TEST_F(QuizTimeTest, RankingListsAndWinners)
 	EXPECT_TRUE(games.Saw("Chat 1 Rank2 : Bo"));
 }
 
-TEST_F(QuizTimeTest, LeaveOffTheMapOnceAndAgainAfterASecond)
+TEST_F(QuizTimeTest, LeaveOffTheMapOnEveryFrameUntilTheClose)
 {
 	quiz.Show();
 	Frame();
 	EXPECT_FALSE(host.Saw("Send 57/8 2"));
 	games.map = 10001;
-	for (int f = 0; f < 30; ++f)
-		Frame();
-	EXPECT_EQ(host.Count("Send 57/8 2"), 1);
 	for (int f = 0; f < 5; ++f)
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/8 2"), 2);
+	EXPECT_EQ(host.Count("Send 57/8 2"), 5);
 	// The server's close ends the requests.
 	Receive("\x04");
 	EXPECT_FALSE(quiz.Visible);
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/8 2"), 5);
+}
+
+// One life figure per life: the player's role sprite of the life action, motion 2, frame 0.
+TEST_F(QuizTimeTest, LifeFiguresAreTheRoleSpriteOncePerLife)
+{
+	quiz.Show();
+	quiz.Lives = 3;
+	Frame();
+	EXPECT_EQ(host.Count("Sprite "), 3);
+	for (const char *life : { "Sprite 402 607,535 4641 2 0", "Sprite 402 637,535 4641 2 0", "Sprite 402 667,535 4641 2 0" })
+		EXPECT_TRUE(host.Saw(life)) << life;
 }
 
 TEST_F(QuizTimeTest, NoLivesLeftShowsTheLostMarkAfterTheResult)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,16 @@ protected:
 	std::unique_ptr<TDigHoleForm> form;
 	TDigHole *game = nullptr;
 };
+
+// The missing background is looked for in the program folder's picture file first, then
+// in the archives.
+TEST_F(DigHoleTest, TheBackgroundTriesThePictureFileFirst)
+{
+	const auto &c = host.calls;
+	const auto file = std::find(c.begin(), c.end(), "LoadJpgFile DigHole");
+	ASSERT_NE(file, c.end());
+	EXPECT_NE(std::find(file, c.end(), "LoadJpg DigHole"), c.end());
+}
 
 TEST_F(DigHoleTest, SpotsAndTheirExclusiveEdges)
 {

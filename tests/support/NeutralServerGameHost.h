@@ -74,6 +74,7 @@ public:
 		    + std::to_string(y) + " frame " + std::to_string(frame));
 	}
 	void ForgetPlayerFigures() override { }
+	void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &) override { calls.push_back("Speaker player"); }
 	void TakePlayerFigure(int slot, std::uint32_t who) override
 	{
 		calls.push_back("Take " + std::to_string(slot) + " " + std::to_string(who));
