@@ -18,6 +18,7 @@ TConundrumGame *ConundrumGame = nullptr;
 namespace {
 
 constexpr std::uint8_t kQuizKind = 57, kQuizSub = 8;
+constexpr std::string_view kBackName = "Form_Conundrum_1";
 // The life figure: the player's role sprite, its action by body type 1..4 (the sets hold
 // only body types 3 and 4).
 constexpr std::array<std::int32_t, 4> kLifeActions = { 2641, 3641, 4641, 5641 };
@@ -110,7 +111,13 @@ void TConundrumGame::Reset()
 void TConundrumGame::Show()
 {
 	TJarvo_Form::Show();
-	if (SportHost *host = SportHostOf(); BackPic < 0) BackPic = SportFindJpgPic(*host, "Form_Conundrum_1");
+	// The archives first, then the white skin's folder.
+	SportHost *host = SportHostOf();
+	BackPic = SportFindJpgPic(*host, kBackName);
+	if (BackPic < 0) {
+		host->LoadWhiteSkinJpgFile(kBackName);
+		BackPic = host->FindJpgPic(kBackName);
+	}
 }
 
 void TConundrumGame::MoveToPrevious()
@@ -305,7 +312,7 @@ void TConundrumGame::Draw()
 	}
 	AnswerAt(host->PointerX(), host->PointerY());
 	TJarvo_Form::Draw();
-	BackPic = host->FindJpgPic("Form_Conundrum_1");
+	BackPic = host->FindJpgPic(kBackName);
 	host->DrawJpgPic(BackPic, -32, -40);
 	const std::int32_t barsLeft = (ScreenWidth - 172) / 2;
 	host->DrawPic(TimerBarPic, barsLeft + 7, 10);

@@ -115,6 +115,8 @@ public:
 	virtual void LoadJpgFromArchives(std::string_view name) = 0;
 	// "pic\" + name + ".jpg" of the program folder into the JPEG list, when the file is there.
 	virtual void LoadJpgFile(std::string_view name) = 0;
+	// The same from the white skin's folder "Menu\Skins\White\".
+	virtual void LoadWhiteSkinJpgFile(std::string_view name) = 0;
 	virtual void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
 
 	// ---- Figures and effects, kept by the host from their first use until ForgetActors.

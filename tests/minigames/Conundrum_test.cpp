@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,17 @@ TEST_F(QuizTimeTest, LeaveOffTheMapOnEveryFrameUntilTheClose)
 	EXPECT_FALSE(quiz.Visible);
 	Frame();
 	EXPECT_EQ(host.Count("Send 57/8 2"), 5);
+}
+
+// A backdrop missing from the cache is loaded from the archives, then from the white skin's
+// folder.
+TEST_F(QuizTimeTest, TheBackdropFallsBackToTheSkinFolder)
+{
+	quiz.Show();
+	const auto &c = host.calls;
+	const auto archives = std::find(c.begin(), c.end(), "LoadJpg Form_Conundrum_1");
+	ASSERT_NE(archives, c.end());
+	EXPECT_NE(std::find(archives, c.end(), "LoadSkinJpg Form_Conundrum_1"), c.end());
 }
 
 // One life figure per life: the player's role sprite of the life action, motion 2, frame 0.

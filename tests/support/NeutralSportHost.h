@@ -97,6 +97,7 @@ public:
 	std::int32_t FindJpgPic(std::string_view name) override { return FindPic(name); }
 	void LoadJpgFromArchives(std::string_view name) override { calls.push_back("LoadJpg " + std::string(name)); }
 	void LoadJpgFile(std::string_view name) override { calls.push_back("LoadJpgFile " + std::string(name)); }
+	void LoadWhiteSkinJpgFile(std::string_view name) override { calls.push_back("LoadSkinJpg " + std::string(name)); }
 	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
 	{
 		calls.push_back("DrawJpg " + Name(index) + " " + Point(x, y));

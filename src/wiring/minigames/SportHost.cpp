@@ -120,6 +120,10 @@ public:
 	{
 		if (form_.PicCache) form_.PicCache->LoadJpgPic(AppPath + "pic\\", name);
 	}
+	void LoadWhiteSkinJpgFile(std::string_view name) override
+	{
+		if (form_.PicCache) form_.PicCache->LoadJpgPic(AppPath + "Menu\\Skins\\White\\", name);
+	}
 	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
 	{
 		if (form_.PicCache && index >= 0) form_.PicCache->DrawJpgPic(index, x, y, 0);
