@@ -10,7 +10,6 @@
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_FixedButton.h"
-#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -35,10 +34,11 @@ bool DigStartShown()
 	return host->WindowVisible(kDigStart);
 }
 
+// The dialogue box whose question holds the digging back.
 bool DialogueShown()
 {
-	const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
-	return box != nullptr && box->Visible;
+	const SportHost *host = SportHostOf();
+	return host->WindowVisible("Jarvo_TalkMsgFormPlus18");
 }
 
 bool TokenMode() { return DigHoleForm != nullptr && DigHoleForm->TokenMode != 0; }

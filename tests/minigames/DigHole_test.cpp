@@ -87,6 +87,18 @@ TEST_F(DigHoleTest, SpotsAndTheirExclusiveEdges)
 		EXPECT_EQ(dighole::SpotAt(c.x, c.y, c.d), c.spot) << c.x << "," << c.y << " d " << c.d;
 }
 
+// A question in the second dialogue box holds the dig back; the main box does not.
+TEST_F(DigHoleTest, AQuestionInTheSecondBoxHoldsTheDigBack)
+{
+	host.windows["Jarvo_TalkMsgFormPlus18"] = true;
+	host.windows["Jarvo_TalkMsgFormPlus24"] = true;
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 0);
+	host.windows["Jarvo_TalkMsgFormPlus18"] = false;
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 1);
+}
+
 TEST_F(DigHoleTest, PressesWaitForTheAnswerOfTheLastDig)
 {
 	Dig(150, 60);
