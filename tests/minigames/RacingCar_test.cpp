@@ -101,6 +101,16 @@ TEST_F(RacingTest, CrashTimeline)
 	EXPECT_LT(game->Distance, distance);
 }
 
+// The progress figure is the player's role sprite of the standing action, motion 4,
+// frame 0, at (40, Distance).
+TEST_F(RacingTest, TheProgressFigureIsTheRoleSprite)
+{
+	host.calls.clear();
+	Frame();
+	EXPECT_TRUE(host.Saw("Sprite 0 40," + std::to_string(game->Distance) + " 4601 4 0"));
+	EXPECT_FALSE(host.Saw("Figure 0 "));
+}
+
 TEST_F(RacingTest, EndsRepeatTheResultUntilTheServersEnd)
 {
 	struct Case {
