@@ -99,22 +99,28 @@ TEST_F(DigHoleTest, AQuestionInTheSecondBoxHoldsTheDigBack)
 	EXPECT_EQ(host.Count("Send 71/20"), 1);
 }
 
-TEST_F(DigHoleTest, PressesWaitForTheAnswerOfTheLastDig)
+TEST_F(DigHoleTest, APressBeforeTheAnswerDigsTheNewSpotAndTheAnswerMarksIt)
 {
 	Dig(150, 60);
 	EXPECT_EQ(host.Count("Send 71/20"), 1);
-	// Another spot before the answer neither sends nor moves the chosen spot.
+	// Another spot before the answer is chosen and asked for as well.
 	manage.MouseDown(0, 0, 233, 60);
-	EXPECT_EQ(host.Count("Send 71/20"), 1);
-	EXPECT_EQ(game->ChosenCol, 1);
-	Answer("\x01");
-	EXPECT_EQ(game->Dug[1], 1);
-	EXPECT_EQ(game->Dug[2], 0);
-	// A dug spot does nothing.
-	Dig(150, 60);
-	EXPECT_EQ(host.Count("Send 71/20"), 1);
-	Dig(233, 60);
 	EXPECT_EQ(host.Count("Send 71/20"), 2);
+	EXPECT_EQ(game->ChosenCol, 2);
+	// The first spot again: chosen, but asked for already.
+	manage.MouseDown(0, 0, 150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 2);
+	EXPECT_EQ(game->ChosenCol, 1);
+	manage.MouseDown(0, 0, 233, 60);
+	Answer("\x01");
+	EXPECT_EQ(game->Dug[1], 0);
+	EXPECT_EQ(game->Dug[2], 1);
+	// A dug spot does nothing; the first one stays asked for until a prize clears it.
+	Dig(233, 60);
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 2);
+	Dig(316, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 3);
 }
 
 TEST_F(DigHoleTest, AnswersCutShortOrWithoutASpotAreDropped)
