@@ -18,7 +18,11 @@ TConundrumGame *ConundrumGame = nullptr;
 namespace {
 
 constexpr std::uint8_t kQuizKind = 57, kQuizSub = 8;
-constexpr double kLeaveRepeatMs = 1000;
+constexpr std::string_view kBackName = "Form_Conundrum_1";
+// The life figure: the player's role sprite, its action by body type 1..4 (the sets hold
+// only body types 3 and 4).
+constexpr std::array<std::int32_t, 4> kLifeActions = { 2641, 3641, 4641, 5641 };
+constexpr SportFigure kLifeCopy { .CopyOfPlayer = true };
 constexpr std::int32_t kRowLeft = 250, kRowTop = 184, kRowStep = 68, kRowWidth = 288, kRowHeight = 24;
 constexpr TColor kYellow = 0x00FFFF, kWhite = 0xFFFFFF;
 // Big5 "question:" before the question.
@@ -107,7 +111,13 @@ void TConundrumGame::Reset()
 void TConundrumGame::Show()
 {
 	TJarvo_Form::Show();
-	if (SportHost *host = SportHostOf(); BackPic < 0) BackPic = SportFindJpgPic(*host, "Form_Conundrum_1");
+	// The archives first, then the white skin's folder.
+	SportHost *host = SportHostOf();
+	BackPic = SportFindJpgPic(*host, kBackName);
+	if (BackPic < 0) {
+		host->LoadWhiteSkinJpgFile(kBackName);
+		BackPic = host->FindJpgPic(kBackName);
+	}
 }
 
 void TConundrumGame::MoveToPrevious()
@@ -237,10 +247,10 @@ void TConundrumGame::ReceiveMessage(net::BodyReader &body)
 void TConundrumGame::Open()
 {
 	Reset();
-	leaveSentAt_ = -1e18;
 	if (ServerGameHost *h = Games()) h->ForgetPlayerFigures();
-	Show();
 	SportHost *host = SportHostOf();
+	host->ForgetFigure(kLifeFigure);
+	Show();
 	host->HideGameWindows();
 	for (std::size_t i = 0; i < 3; ++i)
 		host->HideWindow(kHudBars[i]);
@@ -252,7 +262,6 @@ void TConundrumGame::Open()
 void TConundrumGame::Close()
 {
 	Reset();
-	leaveSentAt_ = -1e18;
 	Hide();
 	for (std::string_view bar : kHudBars)
 		SportHostOf()->ShowWindow(bar);
@@ -295,17 +304,15 @@ void TConundrumGame::Draw()
 	ServerGameHost *h = Games();
 	if (h == nullptr) return TJarvo_Form::Draw();
 	const double now = host->Now();
-	// Off the quiz map the window asks to leave once, and again each second unanswered.
-	if (h->PlayerMapNo() != kQuizMap && Visible && now - leaveSentAt_ >= kLeaveRepeatMs) {
-		leaveSentAt_ = now;
-		SendLeave();
-	}
+	// Off the quiz map the window asks to leave on every frame until the server closes it.
+	if (h->PlayerMapNo() != kQuizMap && Visible) SendLeave();
 	if (h->PlayerInBattle()) {
 		Close();
 		return;
 	}
 	AnswerAt(host->PointerX(), host->PointerY());
 	TJarvo_Form::Draw();
+	BackPic = host->FindJpgPic(kBackName);
 	host->DrawJpgPic(BackPic, -32, -40);
 	const std::int32_t barsLeft = (ScreenWidth - 172) / 2;
 	host->DrawPic(TimerBarPic, barsLeft + 7, 10);
@@ -326,7 +333,7 @@ void TConundrumGame::Draw()
 	DrawQuestionArea(now);
 	DrawFace(now);
 	for (std::int32_t i = 1; i <= Lives; ++i)
-		h->DrawPlayerFigure(kLifeFigure + i, h->PlayerId(), 607 + 30 * (i - 1), 535, 2);
+		host->DrawRoleSprite(kLifeFigure, kLifeCopy, 607 + 30 * (i - 1), 535, kLifeActions, 2, 0);
 	const std::string me = h->PlayerName();
 	for (std::int32_t k = 1; k <= NameCount && k <= kBoardNames; ++k) {
 		const std::string &name = Names[static_cast<std::size_t>(k)];

@@ -71,7 +71,6 @@ private:
 	void DrawQuestionArea(double now);
 	void DrawResultMark(double now);
 	void DrawFace(double now);
-	double leaveSentAt_ = -1e18; // tick count of the last leave request sent off the map
 };
 
 extern TConundrumGame *ConundrumGame;

@@ -10,7 +10,6 @@
 #include "minigames/TSportManage.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_FixedButton.h"
-#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -35,10 +34,11 @@ bool DigStartShown()
 	return host->WindowVisible(kDigStart);
 }
 
+// The dialogue box whose question holds the digging back.
 bool DialogueShown()
 {
-	const TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
-	return box != nullptr && box->Visible;
+	const SportHost *host = SportHostOf();
+	return host->WindowVisible("Jarvo_TalkMsgFormPlus18");
 }
 
 bool TokenMode() { return DigHoleForm != nullptr && DigHoleForm->TokenMode != 0; }
@@ -64,7 +64,7 @@ TDigHole *RunningDigHole() { return SportManage != nullptr ? SportManage->GameAs
 TDigHole::TDigHole()
     : host_(*SportHostOf())
 {
-	BackgroundPic = SportFindJpgPic(host_, "DigHole");
+	BackgroundPic = SportFindJpgPicOrFile(host_, "DigHole");
 	HolePic = SportFindArchivePic(host_, "DigHole_Hole");
 	FingerPic = SportFindArchivePic(host_, "DigHole_Finger");
 	DigIconPic = SportFindArchivePic(host_, "icon_dig_1");
@@ -97,8 +97,9 @@ void TDigHole::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t X, std:
 	if (DigStartShown() || Rising != 0 || Button != kSportLeftButton) return;
 	if (Digging == 0) return PrepareDig();
 	const int spot = SpotAt(X, Y, FieldOffset);
-	// A press on another spot while a dig is unanswered would mark the wrong hole.
-	if (spot == 0 || Dug[static_cast<std::size_t>(spot)] != 0 || DialogueShown() || awaiting_) return;
+	// A press on another spot before the answer chooses that spot and, not yet asked for,
+	// digs it too: the answer marks the spot chosen last.
+	if (spot == 0 || Dug[static_cast<std::size_t>(spot)] != 0 || DialogueShown()) return;
 	FingerUp = 0;
 	FingerDown = 1;
 	ChosenCol = static_cast<std::uint8_t>((spot - 1) % kColumns + 1);
@@ -107,7 +108,6 @@ void TDigHole::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t X, std:
 	DigMode = TokenMode() ? 2 : 1;
 	host_.Send(kDigKind, kDigSub, 0);
 	Requested[static_cast<std::size_t>(spot)] = 1;
-	awaiting_ = true;
 }
 
 void TDigHole::MouseUp(std::uint8_t Button, std::uint8_t, std::int32_t, std::int32_t)
@@ -139,7 +139,6 @@ void TDigHole::HandleDigAnswer(net::BodyReader &body)
 	const int spot = (ChosenRow - 1) * kColumns + ChosenCol;
 	// An answer without a chosen spot is dropped.
 	if (body.Length() < 3 || ChosenCol < 1 || ChosenCol > kColumns || ChosenRow < 1 || ChosenRow > kRows) return;
-	awaiting_ = false;
 	Digging = 0;
 	if (body.U8(2) == 1) {
 		Dug[static_cast<std::size_t>(spot)] = 1;
@@ -153,7 +152,6 @@ void TDigHole::HandlePrize(net::BodyReader &body)
 {
 	const int spot = (ChosenRow - 1) * kColumns + ChosenCol;
 	if (body.Length() < 8 || ChosenCol < 1 || ChosenCol > kColumns || ChosenRow < 1 || ChosenRow > kRows) return;
-	awaiting_ = false;
 	Rising = 1;
 	Digging = 0;
 	Dug[static_cast<std::size_t>(spot)] = 1;

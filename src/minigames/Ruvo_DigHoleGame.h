@@ -57,15 +57,12 @@ public:
 	void Draw();
 	void Quit();
 	std::int32_t Price() const;
-	// A dig request is out and not answered yet: spot presses wait for it.
-	bool AwaitingAnswer() const { return awaiting_; }
 	std::string Describe() const;
 
 private:
 	void RiseStep();
 	void SlideStep();
 	SportHost &host_;
-	bool awaiting_ = false;
 };
 
 class TDigHoleForm : public TJarvo_Form {

@@ -61,7 +61,12 @@ TPoke *RunningPoke() { return SportManage != nullptr ? SportManage->GameAs<TPoke
 TPoke::TPoke()
     : host_(*SportHostOf())
 {
-	if (PokeForm != nullptr) PokeForm->SetCardsVisible(false);
+	if (PokeForm != nullptr) {
+		PokeForm->SetCardsVisible(false);
+		// The window is made before the game host is there: its exit picture, when the cache
+		// lacks it, is registered from the picture file or the archives here, before it shows.
+		if (PokeForm->ExitPic < 0) PokeForm->ExitPic = SportFindPic(host_, "Poke_Exit_Btn");
+	}
 	BackgroundPic = SportFindJpgPic(host_, "PokeGameBG");
 	CardBackPic = SportFindArchivePic(host_, "PokeCardBack");
 	for (int v = 1; v <= 13; ++v)
@@ -117,6 +122,7 @@ void TPoke::AskHowToPlay()
 	const std::string pointsText = "Points:" + std::to_string(Points);
 	TJarvo_TalkMsgFormPlus *box = PokeDialogue();
 	if (Tokens() >= Price()) {
+		if (box != nullptr) ServerGameHostOf()->SpeakAsPlayer(*box);
 		if (box != nullptr)
 			box->ShowChoices("How do you want to play?", "Points\rToken", [](std::int32_t index) {
 				if (TPoke *g = RunningPoke()) g->ChoosePayment(index);
@@ -135,6 +141,15 @@ void TPoke::AskHowToPlay()
 void TPoke::ChoosePayment(std::int32_t Index)
 {
 	if (!HasTwoFreeCells()) return host_.Notice(kPokeFreeCellsText, kPokeNoticeMs);
+	// The choice's own answer clears the box's buttons after this handler: the question
+	// that follows is shown once that answer is done.
+	host_.After(0, [Index] {
+		if (TPoke *g = RunningPoke()) g->ConfirmPayment(Index);
+	});
+}
+
+void TPoke::ConfirmPayment(std::int32_t Index)
+{
 	TJarvo_TalkMsgFormPlus *box = PokeDialogue();
 	if (box == nullptr) return;
 	if (Index == 0)

@@ -56,6 +56,8 @@ public:
 	void MouseDown(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y) override;
 	void AskHowToPlay();
 	void ChoosePayment(std::int32_t Index);
+	// The points or token question of the chosen payment.
+	void ConfirmPayment(std::int32_t Index);
 	void PayWithPoints();
 	void PayWithTokens();
 	// 57/9, 71/16 with 1 or 2, 71/16 with 3 or 4.

@@ -12,6 +12,8 @@
 
 namespace orvel {
 
+class TJarvo_TalkMsgFormPlus;
+
 class ServerGameHost {
 public:
 	virtual ~ServerGameHost() = default;
@@ -66,6 +68,8 @@ public:
 	// The sprite-file family in use: the content level the start-up measured, 3..6.
 	virtual std::uint8_t SpriteSetNumber() const = 0;
 	virtual void ForgetPlayerFigures() = 0;
+	// The local player becomes the speaker of the dialogue box.
+	virtual void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &box) = 0;
 	// Makes the slot's figure now from the player's present looks (a seat taken), so that it
 	// stays when the player later leaves the registry.
 	virtual void TakePlayerFigure(int slot, std::uint32_t id) = 0;

@@ -90,7 +90,10 @@ void SportLeave(SportHost &host, std::string_view gameWindow)
 
 void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
 {
-	host.After(kSportPauseMs, [result, windows = std::move(windows)] {
+	// A game that repeats its result each frame leaves sends queued when the server's end
+	// comes; they must not reach the server after that end.
+	host.After(kSportPauseMs, [result, windows = std::move(windows), game = SportGameNo()] {
+		if (game != 0 && SportGameNo() != game) return;
 		SportHost *h = SportHostOf();
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(result);

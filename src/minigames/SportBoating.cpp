@@ -243,10 +243,9 @@ void TSport_BoatingGame::SetSpeed(std::int32_t V)
 	if (V > 0) GoalShowLimit = kGoalDistance - 350 / V;
 }
 
+// The end calls this on every frame from 2.5 s after it until the server's end.
 void TSport_BoatingGame::Quit(std::uint8_t Won)
 {
-	if (resultSent_) return;
-	resultSent_ = true;
 	SportResultAfterPause(host_, Won, { std::string(kBoatingWindow), "Fivra_GameStartForm", "Fivra_GameExplain" });
 }
 

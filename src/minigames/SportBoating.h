@@ -86,7 +86,6 @@ private:
 	void CountdownStep();
 	void PlaceBoat() { Boat.SetBounds(BoatX, BoatY, 0, 0); }
 	SportHost &host_;
-	bool resultSent_ = false;
 };
 
 class TSport_Boating_Form : public TJarvo_FixedForm {

@@ -116,14 +116,14 @@ void TSportBoxing2::Reset()
 
 void TSportBoxing2::Quit()
 {
-	if (resultSent_) return;
-	resultSent_ = true;
+	if (left_) return;
+	left_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kBoxingStart), std::string(kBoxingWindow) });
 }
 
 void TSportBoxing2::Update()
 {
-	if (resultSent_) return;
+	if (left_) return;
 	if (!host_.WindowVisible(kBoxingStart) && !host_.WindowVisible(kBoxingWindow)) host_.ShowWindow(kBoxingWindow);
 	if (Started == 1) BarStep();
 }
@@ -260,10 +260,8 @@ void TSportBoxing2::DrawEnd()
 	if (EndStage == 0) return;
 	pic.Draw(x, ResultY);
 	if (EndStage >= 4 && EndStage < 50) ++EndStage;
-	if (EndStage >= 50 && !resultSent_) {
-		resultSent_ = true;
-		if (SportManage != nullptr) SportManage->SendResult(Won);
-	}
+	// Every frame until the server's end frees the game.
+	if (EndStage >= 50 && SportManage != nullptr) SportManage->SendResult(Won);
 }
 
 void TSportBoxing2::DrawHook()

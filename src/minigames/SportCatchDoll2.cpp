@@ -112,8 +112,6 @@ TSportCatchDoll2::TSportCatchDoll2()
 	BackPic = SportFindJpgPic(host_, "CD2_BG");
 	MaskPic = SportFindJpgPic(host_, "CD2_BGMask");
 	LastSecondTick = host_.Now();
-	// The exit button stays on the screen while the machine runs.
-	host_.PrepareExplainWindow(kDollGame);
 }
 
 TSportCatchDoll2::~TSportCatchDoll2()
@@ -132,15 +130,14 @@ void TSportCatchDoll2::Reset()
 
 void TSportCatchDoll2::Quit()
 {
-	if (ending_) return;
-	ending_ = true;
+	if (leaving_) return;
+	leaving_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kDollStart), std::string(kDollWindow) });
 }
 
+// Called on every frame from 3 s after the end until the server's end frees the game.
 void TSportCatchDoll2::Finish(std::uint8_t AResult)
 {
-	if (ending_) return;
-	ending_ = true;
 	SportResultAfterPause(host_, AResult, { std::string(kDollExplain) });
 }
 
@@ -173,10 +170,9 @@ void TSportCatchDoll2::CountdownStep()
 void TSportCatchDoll2::Update()
 {
 	// A given-up game waits for the server's end.
-	if (ending_ && State != 0) return;
+	if (leaving_ && State != 0) return;
 	if (!host_.WindowVisible(kDollStart)) {
 		if (!host_.WindowVisible(kDollWindow)) host_.ShowWindow(kDollWindow);
-		if (!ending_ && !host_.WindowVisible(kDollExplain)) host_.ShowWindow(kDollExplain);
 		CountdownStep();
 		if (State == 3) {
 			Claw.Move();

@@ -88,7 +88,7 @@ private:
 	void HangUnderClaw(catchdoll2::TNpcDoll &doll);
 	SportHost &host_;
 	// The game is given up or its result is on its way: nothing is sent again.
-	bool ending_ = false;
+	bool leaving_ = false;
 };
 
 class TCatchDollForm2 : public TJarvo_Form {

@@ -115,8 +115,6 @@ CDDR_Chack::CDDR_Chack()
 	BackgroundPic = SportFindJpgPic(host_, host_.PlayerBodyType() == 3 ? "JRole10255" : "JRole10256");
 	LinePic = SportFindArchivePic(host_, "DDR_Line");
 	LifePic = SportFindArchivePic(host_, "MiniGame_Life_1");
-	// The exit button the game is left by.
-	host_.PrepareExplainWindow(kDDRGame);
 }
 
 CDDR_Chack::~CDDR_Chack()
@@ -136,15 +134,14 @@ void CDDR_Chack::SoundAfterPause(std::string_view file)
 
 void CDDR_Chack::Quit()
 {
-	if (ending_) return;
-	ending_ = true;
+	if (leaving_) return;
+	leaving_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kDDRStart), std::string(kDDRWindow) });
 }
 
+// Called on every frame from 3 s after the end until the server's end frees the game.
 void CDDR_Chack::Finish(std::uint8_t AResult)
 {
-	if (ending_) return;
-	ending_ = true;
 	SportResultAfterPause(host_, AResult, { std::string(kDDRExplain) });
 }
 
@@ -181,10 +178,9 @@ void CDDR_Chack::SpawnStep()
 void CDDR_Chack::FrameUpdate()
 {
 	// A given-up game waits for the server's end.
-	if (ending_ && State != 0) return;
+	if (leaving_ && State != 0) return;
 	if (host_.WindowVisible(kDDRStart)) return;
 	if (!host_.WindowVisible(kDDRWindow)) host_.ShowWindow(kDDRWindow);
-	if (!ending_ && !host_.WindowVisible(kDDRExplain)) host_.ShowWindow(kDDRExplain);
 	CountdownStep();
 	if (State != 3) return;
 	Pacer.X += PacerDir * 5;

@@ -85,7 +85,7 @@ private:
 	void CountdownStep();
 	void SpawnStep();
 	SportHost &host_;
-	bool ending_ = false;
+	bool leaving_ = false;
 };
 
 } // namespace ddr

@@ -44,6 +44,8 @@ struct SportFigure {
 	std::uint32_t CopyOfId = 0;
 	// A copy of a transformed player shows the player's own body.
 	bool UndoTransform = false;
+	// A copy of a transformed player takes the transform's body type.
+	bool TransformBody = false;
 	// With ClearLooks the worn look slots 0..6 are set to Looks on first use (0 empty).
 	bool ClearLooks = false;
 	std::array<std::uint16_t, 7> Looks {};
@@ -113,11 +115,19 @@ public:
 	virtual void LoadJpgFromArchives(std::string_view name) = 0;
 	// "pic\" + name + ".jpg" of the program folder into the JPEG list, when the file is there.
 	virtual void LoadJpgFile(std::string_view name) = 0;
+	// The same from the white skin's folder "Menu\Skins\White\".
+	virtual void LoadWhiteSkinJpgFile(std::string_view name) = 0;
 	virtual void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
 
 	// ---- Figures and effects, kept by the host from their first use until ForgetActors.
 	// True when the pointer is over the figure as drawn.
 	virtual bool DrawFigure(int slot, const SportFigure &figure) = 0;
+	// One frame of the role sprites for the slot's figure (made as DrawFigure makes it),
+	// bottom centre at (x, y): action firstByBody[b - 1] + the figure's look variant, b
+	// the local player's body type, from the body-3 set when the figure's body type is 3
+	// and the body-4 set when it is 4; other body types draw nothing.
+	virtual void DrawRoleSprite(int slot, const SportFigure &figure, std::int32_t x, std::int32_t y,
+	    const std::array<std::int32_t, 4> &firstByBody, std::uint8_t motion, std::uint8_t frame) = 0;
 	// Effect slot: started with code, frame count, first frame and interval on first use;
 	// drawn centred on (x, y), advancing on the clock.
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,

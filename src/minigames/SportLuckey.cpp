@@ -146,15 +146,14 @@ TLuckey::~TLuckey()
 
 void TLuckey::Quit()
 {
-	if (ending_) return;
-	ending_ = true;
+	if (leaving_) return;
+	leaving_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kLuckeyStart), std::string(kLuckeyWindow) });
 }
 
+// Called on every frame from 3 s after the end until the server's end frees the game.
 void TLuckey::Finish(std::uint8_t AResult)
 {
-	if (ending_) return;
-	ending_ = true;
 	SportResultAfterPause(host_, AResult, { std::string(kLuckeyExplain) });
 }
 
@@ -208,7 +207,7 @@ void TLuckey::DropStep()
 void TLuckey::Update()
 {
 	// A given-up game waits for the server's end.
-	if (ending_ && State != 0) return;
+	if (leaving_ && State != 0) return;
 	if (host_.WindowVisible(kLuckeyStart)) return;
 	if (!host_.WindowVisible(kLuckeyWindow)) host_.ShowWindow(kLuckeyWindow);
 	CountdownStep();

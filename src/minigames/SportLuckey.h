@@ -82,7 +82,7 @@ private:
 	void Follow();
 	void DropStep();
 	SportHost &host_;
-	bool ending_ = false;
+	bool leaving_ = false;
 };
 
 } // namespace luckey

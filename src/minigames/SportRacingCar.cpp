@@ -61,17 +61,15 @@ void RacingDrawLivesAndTime(SportHost &host, std::int32_t lifePic, std::int32_t 
 	SportDrawDigitStrip(host, digitsPic, 725, 162 + host.PicHeight(digitsPic) / 10, timeLeft);
 }
 
-// The local player's copy; only body types 3 and 4 have the sprites.
+// The local player's copy as its role sprite, motion 4 at frame 0; only body types 3 and
+// 4 have the sprites.
 void RacingDrawProgressFigure(SportHost &host, std::int32_t y)
 {
 	const std::uint8_t body = host.PlayerBodyType();
 	if (body != 3 && body != 4) return;
 	SportFigure progress;
 	progress.CopyOfPlayer = true;
-	progress.X = 40;
-	progress.Y = y;
-	progress.Motion = 4;
-	host.DrawFigure(kProgressFigure, progress);
+	host.DrawRoleSprite(kProgressFigure, progress, 40, y, { 0, 0, 4601, 5601 }, 4, 0);
 }
 
 void RacingDrawCountdown(SportHost &host, std::int32_t countdown)
@@ -194,10 +192,9 @@ void TSport_RacingCar::Init()
 	CrashTime = 0;
 }
 
+// The end calls this on every frame from 2.5 s after it until the server's end.
 void TSport_RacingCar::Quit(std::uint8_t Won)
 {
-	if (resultSent_) return;
-	resultSent_ = true;
 	SportResultAfterPause(
 	    host_, Won, { std::string(kRacingWindow), "Fivra_GameStartForm", "Fivra_GameExplain" });
 }

@@ -122,7 +122,6 @@ public:
 
 private:
 	SportHost &host_;
-	bool resultSent_ = false;
 };
 
 class TSport_RacingCar_Form : public TJarvo_FixedForm {

@@ -18,7 +18,11 @@ TWaterMelonGame *WaterMelonGame = nullptr;
 namespace {
 
 constexpr std::uint8_t kZoneKind = 57, kZoneSub = 10;
-constexpr double kZoneLeaveRepeatMs = 1000;
+// The life figure: the player's role sprite, its action by the player's body type 1..4
+// (the sets hold only body types 3 and 4), a transformed player's copy in the transform's
+// body.
+constexpr std::array<std::int32_t, 4> kLifeActions = { 2641, 3641, 4641, 5641 };
+constexpr SportFigure kLifeCopy { .CopyOfPlayer = true, .TransformBody = true };
 constexpr std::size_t kColumnWidth = 35, kLineWidth = 56;
 constexpr TColor kZoneYellow = 0x00FFFF, kZoneWhite = 0xFFFFFF;
 
@@ -74,11 +78,10 @@ void TWaterMelonGame::Reset()
 
 void TWaterMelonGame::Open()
 {
-	ServerGameHostOf()->ForgetPlayerFigures();
-	Reset();
-	leaveSentAt_ = -1e18;
-	Show();
 	SportHost *host = SportHostOf();
+	host->ForgetFigure(kLifeFigure);
+	Reset();
+	Show();
 	host->HideGameWindows();
 	for (std::string_view bar : { "Jarvo_HotKeyForm", "Zello_FuncBtnForm", "Jarvo_MainStatus" })
 		host->HideWindow(bar);
@@ -89,7 +92,6 @@ void TWaterMelonGame::Open()
 void TWaterMelonGame::Close()
 {
 	Reset();
-	leaveSentAt_ = -1e18;
 	Hide();
 	if (TMorla_TalkMsgFormPlus_2 *box = QuizBox()) box->Hide();
 	for (std::string_view bar : { "Jarvo_MainStatus", "Jarvo_HotKeyForm", "Zello_FuncBtnForm" })
@@ -216,15 +218,12 @@ void TWaterMelonGame::Draw()
 	ServerGameHost *h = ServerGameHostOf();
 	const double now = host->Now();
 	if (h->PlayerMapNo() != kZoneMap && Visible) {
-		// Off the event map the window asks to leave once, and again each second unanswered.
-		if (now - leaveSentAt_ >= kZoneLeaveRepeatMs) {
-			leaveSentAt_ = now;
-			SendLeave();
-		}
+		// Off the event map the window asks to leave on every frame until the server closes it.
+		SendLeave();
 		return;
 	}
 	TJarvo_FixedForm::Draw();
-	h->DrawPlayerFigure(kLifeFigure, h->PlayerId(), 730, 488, 2);
+	host->DrawRoleSprite(kLifeFigure, kLifeCopy, 730, 488, kLifeActions, 2, 0);
 	UiTextBox(747, 504, 0, kZoneWhite, 0, 16, 16, "x");
 	host->DrawNumber(773, 500, Lives, "Num_White5_1", 10);
 	if (QuestionStart != 0) {

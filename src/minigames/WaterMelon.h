@@ -54,7 +54,6 @@ public:
 
 private:
 	void ShowQuestion();
-	double leaveSentAt_ = -1e18;
 };
 
 extern TWaterMelonGame *WaterMelonGame;

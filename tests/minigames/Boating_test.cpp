@@ -3,6 +3,7 @@
 #include "minigames/SportBoating.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
+#include "support/SportResultRepeat.h"
 
 namespace orvel {
 namespace {
@@ -128,6 +129,35 @@ TEST_F(BoatingTest, KnockPushesAwayFromTheHitSide)
 	boatman.SpinStep();
 	EXPECT_EQ(boatman.Spinning, 0);
 	EXPECT_EQ(boatman.Free, 1);
+}
+
+TEST_F(BoatingTest, EndsRepeatTheResultUntilTheServersEnd)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t lives, time;
+		std::int32_t distance;
+		std::uint8_t result;
+	};
+	const Case cases[] = {
+		{ "time out", 2, 1, 100, 0 },
+		{ "no lives", 0, 20, 100, 0 },
+		{ "the goal", 3, 20, 549, 1 },
+	};
+	for (const Case &c : cases) {
+		game->State = 2;
+		game->Lives = c.lives;
+		game->TimeLeft = c.time;
+		game->Distance = c.distance;
+		host.calls.clear();
+		test::ExpectResultEveryFrameUntilTheEnd(host, manage, [this] { Frame(); }, 250);
+		EXPECT_EQ(manage.Result, c.result) << c.what;
+		const std::uint8_t body[] = { 57, 1, 45, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		game = manage.GameAs<TSport_BoatingGame>(45);
+		game->SpawnTime = 1e12;
+		host.HideWindow("Fivra_GameStartForm");
+	}
 }
 
 } // namespace

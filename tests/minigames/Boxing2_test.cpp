@@ -5,6 +5,7 @@
 #include "minigames/SportBoxing2.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
+#include "support/SportResultRepeat.h"
 
 namespace orvel {
 namespace {
@@ -83,10 +84,8 @@ TEST_F(Boxing2Test, PunchStrengthsAndTheEnd)
 	}
 	EXPECT_EQ(game->Punches, 3);
 	EXPECT_EQ(game->GameOver, 1);
-	for (int f = 0; f < 200; ++f)
-		Frame();
 	EXPECT_EQ(game->Won, 1);
-	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	test::ExpectResultEveryFrameUntilTheEnd(host, manage, [this] { Frame(); }, 200);
 	EXPECT_EQ(manage.Result, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/TSportManage.h"
 #include "minigames/Yorva_Catcher.h"
 #include "support/NeutralSportHost.h"
+#include "support/SportResultRepeat.h"
 
 namespace orvel {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(CatchDollTest, FirmCatchScoresAndLooseCatchSlidesBack)
 	EXPECT_EQ(game->Score, 10);
 }
 
-TEST_F(CatchDollTest, ResultOnceAfterThePause)
+TEST_F(CatchDollTest, ResultEveryFrameAfterThePause)
 {
 	Play();
 	game->Score = 20;
@@ -200,10 +201,8 @@ TEST_F(CatchDollTest, ResultOnceAfterThePause)
 		Frame();
 	EXPECT_EQ(game->State, 0);
 	EXPECT_EQ(game->TimeLeft, 0);
-	for (int f = 0; f < 200; ++f)
-		Frame();
+	test::ExpectResultEveryFrameUntilTheEnd(host, manage, [this] { Frame(); }, 200);
 	EXPECT_TRUE(host.Saw("Word You Win"));
-	EXPECT_EQ(host.Count("Send 57/1"), 1);
 	EXPECT_EQ(manage.Result, 1);
 	EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain"));
 }

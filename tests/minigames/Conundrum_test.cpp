@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,21 +161,42 @@ TEST_F(QuizTimeTest, RankingListsAndWinners)
 	EXPECT_TRUE(games.Saw("Chat 1 Rank2 : Bo"));
 }
 
-TEST_F(QuizTimeTest, LeaveOffTheMapOnceAndAgainAfterASecond)
+TEST_F(QuizTimeTest, LeaveOffTheMapOnEveryFrameUntilTheClose)
 {
 	quiz.Show();
 	Frame();
 	EXPECT_FALSE(host.Saw("Send 57/8 2"));
 	games.map = 10001;
-	for (int f = 0; f < 30; ++f)
-		Frame();
-	EXPECT_EQ(host.Count("Send 57/8 2"), 1);
 	for (int f = 0; f < 5; ++f)
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/8 2"), 2);
+	EXPECT_EQ(host.Count("Send 57/8 2"), 5);
 	// The server's close ends the requests.
 	Receive("\x04");
 	EXPECT_FALSE(quiz.Visible);
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/8 2"), 5);
+}
+
+// A backdrop missing from the cache is loaded from the archives, then from the white skin's
+// folder.
+TEST_F(QuizTimeTest, TheBackdropFallsBackToTheSkinFolder)
+{
+	quiz.Show();
+	const auto &c = host.calls;
+	const auto archives = std::find(c.begin(), c.end(), "LoadJpg Form_Conundrum_1");
+	ASSERT_NE(archives, c.end());
+	EXPECT_NE(std::find(archives, c.end(), "LoadSkinJpg Form_Conundrum_1"), c.end());
+}
+
+// One life figure per life: the player's role sprite of the life action, motion 2, frame 0.
+TEST_F(QuizTimeTest, LifeFiguresAreTheRoleSpriteOncePerLife)
+{
+	quiz.Show();
+	quiz.Lives = 3;
+	Frame();
+	EXPECT_EQ(host.Count("Sprite "), 3);
+	for (const char *life : { "Sprite 402 607,535 4641 2 0", "Sprite 402 637,535 4641 2 0", "Sprite 402 667,535 4641 2 0" })
+		EXPECT_TRUE(host.Saw(life)) << life;
 }
 
 TEST_F(QuizTimeTest, NoLivesLeftShowsTheLostMarkAfterTheResult)

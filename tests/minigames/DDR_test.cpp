@@ -5,6 +5,7 @@
 #include "minigames/SportDDR.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
+#include "support/SportResultRepeat.h"
 
 namespace orvel {
 namespace {
@@ -98,13 +99,12 @@ TEST_F(DDRTest, WinsWhenTheClockRunsOutWithALife)
 		host.Advance(30);
 	}
 	EXPECT_EQ(game->TimeLeft, 0);
-	for (int f = 0; f < 120; ++f) {
+	test::ExpectResultEveryFrameUntilTheEnd(host, manage, [this] {
 		manage.UpdateGame();
 		manage.DrawGame();
 		host.Advance(30);
-	}
+	});
 	EXPECT_TRUE(host.Saw("Word You Win"));
-	EXPECT_EQ(host.Count("Send 57/1"), 1);
 	EXPECT_EQ(manage.Result, 1);
 }
 

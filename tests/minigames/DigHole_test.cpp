@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,16 @@ protected:
 	TDigHole *game = nullptr;
 };
 
+// The missing background is looked for in the program folder's picture file first, then
+// in the archives.
+TEST_F(DigHoleTest, TheBackgroundTriesThePictureFileFirst)
+{
+	const auto &c = host.calls;
+	const auto file = std::find(c.begin(), c.end(), "LoadJpgFile DigHole");
+	ASSERT_NE(file, c.end());
+	EXPECT_NE(std::find(file, c.end(), "LoadJpg DigHole"), c.end());
+}
+
 TEST_F(DigHoleTest, SpotsAndTheirExclusiveEdges)
 {
 	struct Case {
@@ -76,22 +87,40 @@ TEST_F(DigHoleTest, SpotsAndTheirExclusiveEdges)
 		EXPECT_EQ(dighole::SpotAt(c.x, c.y, c.d), c.spot) << c.x << "," << c.y << " d " << c.d;
 }
 
-TEST_F(DigHoleTest, PressesWaitForTheAnswerOfTheLastDig)
+// A question in the second dialogue box holds the dig back; the main box does not.
+TEST_F(DigHoleTest, AQuestionInTheSecondBoxHoldsTheDigBack)
+{
+	host.windows["Jarvo_TalkMsgFormPlus18"] = true;
+	host.windows["Jarvo_TalkMsgFormPlus24"] = true;
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 0);
+	host.windows["Jarvo_TalkMsgFormPlus18"] = false;
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 1);
+}
+
+TEST_F(DigHoleTest, APressBeforeTheAnswerDigsTheNewSpotAndTheAnswerMarksIt)
 {
 	Dig(150, 60);
 	EXPECT_EQ(host.Count("Send 71/20"), 1);
-	// Another spot before the answer neither sends nor moves the chosen spot.
+	// Another spot before the answer is chosen and asked for as well.
 	manage.MouseDown(0, 0, 233, 60);
-	EXPECT_EQ(host.Count("Send 71/20"), 1);
-	EXPECT_EQ(game->ChosenCol, 1);
-	Answer("\x01");
-	EXPECT_EQ(game->Dug[1], 1);
-	EXPECT_EQ(game->Dug[2], 0);
-	// A dug spot does nothing.
-	Dig(150, 60);
-	EXPECT_EQ(host.Count("Send 71/20"), 1);
-	Dig(233, 60);
 	EXPECT_EQ(host.Count("Send 71/20"), 2);
+	EXPECT_EQ(game->ChosenCol, 2);
+	// The first spot again: chosen, but asked for already.
+	manage.MouseDown(0, 0, 150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 2);
+	EXPECT_EQ(game->ChosenCol, 1);
+	manage.MouseDown(0, 0, 233, 60);
+	Answer("\x01");
+	EXPECT_EQ(game->Dug[1], 0);
+	EXPECT_EQ(game->Dug[2], 1);
+	// A dug spot does nothing; the first one stays asked for until a prize clears it.
+	Dig(233, 60);
+	Dig(150, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 2);
+	Dig(316, 60);
+	EXPECT_EQ(host.Count("Send 71/20"), 3);
 }
 
 TEST_F(DigHoleTest, AnswersCutShortOrWithoutASpotAreDropped)

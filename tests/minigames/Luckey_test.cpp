@@ -3,6 +3,7 @@
 #include "minigames/SportLuckey.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
+#include "support/SportResultRepeat.h"
 
 namespace orvel {
 namespace {
@@ -98,14 +99,13 @@ TEST_F(LuckeyTest, CatchesAndEndings)
 		game->Lives = c.lives;
 		game->Score = c.score;
 		game->TimeLeft = c.time;
-		for (int f = 0; f < 150; ++f) {
+		test::ExpectResultEveryFrameUntilTheEnd(host, manage, [this] {
 			host.randoms.push_back(10);
 			manage.UpdateGame();
 			manage.DrawGame();
 			host.Advance(30);
-		}
+		}, 150);
 		EXPECT_TRUE(host.Saw(std::string("Word ") + c.word)) << c.word;
-		EXPECT_EQ(host.Count("Send 57/1"), 1);
 		EXPECT_EQ(manage.Result, c.result);
 	}
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,7 +131,10 @@ TEST_F(PokeTest, PricesAtHalfPriceAndTheTokenText)
 		games.bag = { { poke::kTokenItemA, c.tokens } };
 		game->Points = 20;
 		game->AskHowToPlay();
-		if (c.tokens > 0) game->ChoosePayment(1);
+		if (c.tokens > 0) {
+			dialogue.TakeChoice(1);
+			host.Advance(0);
+		}
 		std::string shown;
 		for (const std::string &line : dialogue.Lines)
 			shown += (shown.empty() ? "" : "\r") + line;
@@ -147,6 +151,32 @@ TEST_F(PokeTest, PricesAtHalfPriceAndTheTokenText)
 	game->PayWithPoints();
 	EXPECT_TRUE(host.Saw("Notice Insufficient points!"));
 	EXPECT_FALSE(host.Saw("Send 71/16"));
+}
+
+// With tokens the player's own question offers both ways; the chosen way's question that
+// follows keeps its OK, which pays.
+TEST_F(PokeTest, TheChosenPaymentsQuestionPays)
+{
+	struct Case {
+		std::int32_t choice;
+		std::uint8_t payMode, running;
+	} const cases[] = { { 0, 1, 0 }, { 1, 2, 1 } };
+	for (const Case &c : cases) {
+		game->Reset();
+		games.bag = { { poke::kTokenItemA, 10 } };
+		games.calls.clear();
+		host.calls.clear();
+		game->Points = 20;
+		game->AskHowToPlay();
+		EXPECT_EQ(std::count(games.calls.begin(), games.calls.end(), "Speaker player"), 1);
+		dialogue.TakeChoice(c.choice);
+		host.Advance(0);
+		ASSERT_TRUE(dialogue.OnOk) << c.choice;
+		dialogue.ClickOk();
+		EXPECT_TRUE(host.Saw("Send 71/16")) << c.choice;
+		EXPECT_EQ(game->PayMode, c.payMode);
+		EXPECT_EQ(game->Running, c.running);
+	}
 }
 
 TEST_F(PokeTest, NoFreeCellsNoPayment)

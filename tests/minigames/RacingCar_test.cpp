@@ -3,6 +3,7 @@
 #include "minigames/SportRacingCar.h"
 #include "minigames/TSportManage.h"
 #include "support/NeutralSportHost.h"
+#include "support/SportResultRepeat.h"
 
 namespace orvel {
 namespace {
@@ -100,7 +101,17 @@ TEST_F(RacingTest, CrashTimeline)
 	EXPECT_LT(game->Distance, distance);
 }
 
-TEST_F(RacingTest, EndsSendTheResultOnce)
+// The progress figure is the player's role sprite of the standing action, motion 4,
+// frame 0, at (40, Distance).
+TEST_F(RacingTest, TheProgressFigureIsTheRoleSprite)
+{
+	host.calls.clear();
+	Frame();
+	EXPECT_TRUE(host.Saw("Sprite 0 40," + std::to_string(game->Distance) + " 4601 4 0"));
+	EXPECT_FALSE(host.Saw("Figure 0 "));
+}
+
+TEST_F(RacingTest, EndsRepeatTheResultUntilTheServersEnd)
 {
 	struct Case {
 		const char *what;
@@ -120,14 +131,11 @@ TEST_F(RacingTest, EndsSendTheResultOnce)
 		game->TimeLeft = c.time;
 		game->Distance = c.distance;
 		host.calls.clear();
-		for (int f = 0; f < 250; ++f)
-			Frame();
+		test::ExpectResultEveryFrameUntilTheEnd(host, manage, [this] { Frame(); }, 250);
 		EXPECT_TRUE(host.Saw(std::string("Word ") + c.word)) << c.what;
-		EXPECT_EQ(host.Count("Send 57/1"), 1) << c.what;
 		EXPECT_EQ(manage.Result, c.result) << c.what;
 		EXPECT_FALSE(host.WindowVisible("Sport_RacingCar_Form"));
-		// A new round of the same object for the next case.
-		manage.EndSport();
+		// A new round for the next case.
 		const std::uint8_t body[] = { 57, 1, 34, 0, 0, 0, 0 };
 		manage.StartSport(body);
 		game = manage.GameAs<TSport_RacingCar>(34);

@@ -107,6 +107,14 @@ TEST_F(QuizZoneTest, QuestionsBoardsAndWinnersCutShort)
 	EXPECT_TRUE(games.Saw("Chat 1 Rank2 : Bo"));
 }
 
+TEST_F(QuizZoneTest, TheLifeFigureIsTheRoleSprite)
+{
+	zone.Show();
+	zone.Draw();
+	EXPECT_TRUE(host.Saw("Sprite 500 730,488 4641 2 0"));
+	EXPECT_TRUE(host.drawnFigures[500].TransformBody);
+}
+
 TEST_F(QuizZoneTest, CountdownTicksAndTheLeaveRequest)
 {
 	zone.Show();
@@ -122,7 +130,7 @@ TEST_F(QuizZoneTest, CountdownTicksAndTheLeaveRequest)
 		zone.Draw();
 		host.Advance(30);
 	}
-	EXPECT_EQ(host.Count("Send 57/10 2"), 2);
+	EXPECT_EQ(host.Count("Send 57/10 2"), 40);
 }
 
 } // namespace

@@ -82,6 +82,7 @@ public:
 	}
 	std::uint8_t SpriteSetNumber() const override { return spriteSet; }
 	void ForgetPlayerFigures() override { }
+	void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &) override { calls.push_back("Speaker player"); }
 	void TakePlayerFigure(int slot, std::uint32_t who) override
 	{
 		calls.push_back("Take " + std::to_string(slot) + " " + std::to_string(who));

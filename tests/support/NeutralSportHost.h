@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -96,6 +97,7 @@ public:
 	std::int32_t FindJpgPic(std::string_view name) override { return FindPic(name); }
 	void LoadJpgFromArchives(std::string_view name) override { calls.push_back("LoadJpg " + std::string(name)); }
 	void LoadJpgFile(std::string_view name) override { calls.push_back("LoadJpgFile " + std::string(name)); }
+	void LoadWhiteSkinJpgFile(std::string_view name) override { calls.push_back("LoadSkinJpg " + std::string(name)); }
 	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
 	{
 		calls.push_back("DrawJpg " + Name(index) + " " + Point(x, y));
@@ -122,6 +124,15 @@ public:
 	void SetLightFrame(int slot, std::uint8_t frame) override
 	{
 		calls.push_back("LightFrame " + std::to_string(slot) + " " + std::to_string(frame));
+	}
+	void DrawRoleSprite(int slot, const SportFigure &f, std::int32_t x, std::int32_t y,
+	    const std::array<std::int32_t, 4> &firstByBody, std::uint8_t motion, std::uint8_t frame) override
+	{
+		const std::uint8_t body = PlayerBodyType();
+		const std::int32_t action = body >= 1 && body <= 4 ? firstByBody[body - 1u] : 0;
+		calls.push_back("Sprite " + std::to_string(slot) + " " + Point(x, y) + " " + std::to_string(action) + " "
+		    + std::to_string(motion) + " " + std::to_string(frame));
+		drawnFigures[slot] = f;
 	}
 	SportSize FigureFrameSize(int, const SportFigure &) override { return figureSize; }
 	std::string FigureName(int slot) override { return "figure " + std::to_string(slot); }

@@ -143,6 +143,11 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 	test::FixtureSpriteSet heads;
 	for (std::size_t i = 0; i < 4; ++i)
 		heads.Actions.push_back(SampleAction(250, 140, 20, 1, false, BustFigureFrame()));
+	// The quiz stages' life figures (4641 + the look byte): a small person in green; the
+	// actions between hold no frames.
+	heads.Actions.resize(40);
+	for (std::size_t i = 0; i < 4; ++i)
+		heads.Actions.push_back(SampleAction(40, 200, 90, 1));
 	if (!SampleWriteSet(folder, "004", body) || !SampleWriteSet(folder, "001", base)
 	    || !SampleWriteSet(folder, "004f", heads))
 		return false;

@@ -1,9 +1,12 @@
 // The minigames of the sample server: a chat line "game N [W B5 B6]" starts minigame N
 // (57/1), "half" sends the half-price notice (88/73), "games" the minigame menu (23/254),
-// every result the client sends (57/1) is answered with the end (57/2), and the shoot-bird
+// every result the client sends (57/1) is answered with the end (57/2) ("slow end" lets
+// the next game's first two results go unanswered), and the shoot-bird
 // game's start request (57/13 operation 2) with the fifteen birds' paths.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,11 +79,22 @@ void InstallMinigameAnswers(scripted::ScriptedServer &server)
 void InstallMinigameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Respond(scripted::Kind(kMinigameChatKind), [](std::string_view body) {
+	// "slow end": the next game's end answers only its third result, so the results the
+	// client repeats until the end can be seen.
+	auto unanswered = std::make_shared<int>(0);
+	server.Respond(scripted::Kind(kMinigameChatKind), [unanswered](std::string_view body) {
+		if (body.substr(std::min<std::size_t>(2, body.size())) == "slow end") *unanswered = 2;
 		if (auto answer = MinigameChatAnswer(body)) return *answer;
 		return SampleChatEcho(body);
 	});
 	InstallMinigameAnswers(server);
+	server.Respond(scripted::KindSub(kMinigameKind, 1), [unanswered](std::string_view) -> std::vector<std::string> {
+		if (*unanswered > 0) {
+			--*unanswered;
+			return {};
+		}
+		return { MinigameBody(2, "") };
+	});
 }
 
 } // namespace orvel::sample

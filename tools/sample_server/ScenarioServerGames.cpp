@@ -1,7 +1,8 @@
 // The games played against the server (scenario "server-games", and the sample run's
 // answers): five-in-a-row, where the second player Echo sits down, plays a stone and
 // loses (or stands up mid-game at the chat line "rise"); the card-pairs payment with its
-// balance and prize; and the two quiz events started by the chat lines "quiz" and "zone".
+// balance and prize (the chat line "tokens" puts tokens into the bag); and the two quiz
+// events started by the chat lines "quiz" and "zone".
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SampleItems.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "ScenarioBytes.h"
@@ -20,6 +22,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kGameKind = 57, kGobangSub = 11;
+constexpr std::uint16_t kCardToken = 34475;
 constexpr std::uint32_t kGameRivalId = 3; // Echo of the chat scenarios
 
 std::string LowBytes(std::initializer_list<unsigned> values)
@@ -247,6 +250,10 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 	if (line == "zone")
 		return std::vector<std::string> { SampleMapChangeBody(kZoneMap, 400, 300), Zone({ 1 }), ZoneQuestion(),
 			Zone({ 7, 2 }) + Id32(OwnId()) + Id32(kGameRivalId) };
+	// "tokens": the bag again with ten card-pairs tokens in slot 3.
+	if (line == "tokens")
+		return std::vector<std::string> { SampleBagBody(
+		    { { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kCardToken, 10 } }) };
 	// "leave": Echo leaves the duel's table.
 	if (line == "leave") return std::vector<std::string> { Duel({ 254 }) + Id32(kGameRivalId) };
 	// "rise": Echo stands up from the player's five-in-a-row table (seat 2) mid-game.

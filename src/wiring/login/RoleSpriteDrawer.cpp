@@ -115,6 +115,15 @@ void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uin
 	if (const auto model = HeadModelOf(figure, 4601, 5601)) DrawFigureFrame(figure, model->first, model->second, motion, frame);
 }
 
+void DrawBodySetFrame(
+    THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame)
+{
+	if (figure.BodyType != 3 && figure.BodyType != 4) return;
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	DrawFigureFrame(figure, action, figure.BodyType == 3 ? "004f" : "005f", motion, frame);
+}
+
 void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t frame)
 {
 	// An NPC's portrait word has no known place in its record, so NPCs draw nothing here.

@@ -40,6 +40,10 @@ std::optional<RoleFrameMeasures> MeasureNpcPose(THuman &figure, std::uint8_t pos
 void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
 // The same in a given motion with a given frame: a portrait's pose and eyes.
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame);
+// Frame `frame` of motion `motion` of ACTION from the sprite set of the figure's body type
+// 3 or 4 at (x, y); other body types draw nothing.
+void DrawBodySetFrame(
+    THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame);
 // DrawRolePortrait: the portrait picture of the figure's body type, look byte + 4,621 for
 // body type 3 and + 5,621 for 4, in the eyes value's frame; other body types draw nothing.
 void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t frame);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
@@ -22,6 +23,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/minigames/MinigameWiring.h"
 
@@ -128,6 +130,12 @@ public:
 	}
 	std::uint8_t SpriteSetNumber() const override { return ContentLevel; }
 	void ForgetPlayerFigures() override { figures_.clear(); }
+	void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &box) override
+	{
+		if (Player == nullptr) return;
+		const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
+		box.SetSpeaker(&speaker, true, true);
+	}
 	void TakePlayerFigure(int slot, std::uint32_t id) override
 	{
 		figures_.erase(slot);

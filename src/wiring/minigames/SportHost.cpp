@@ -37,6 +37,7 @@
 #include "wiring/minigames/MinigameWiring.h"
 #include "world/Kestu_Light.h"
 #include "world/Kestu_Light_Effects.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel::wiring::minigames {
@@ -119,6 +120,10 @@ public:
 	{
 		if (form_.PicCache) form_.PicCache->LoadJpgPic(AppPath + "pic\\", name);
 	}
+	void LoadWhiteSkinJpgFile(std::string_view name) override
+	{
+		if (form_.PicCache) form_.PicCache->LoadJpgPic(AppPath + "Menu\\Skins\\White\\", name);
+	}
 	void DrawJpgPic(std::int32_t index, std::int32_t x, std::int32_t y) override
 	{
 		if (form_.PicCache && index >= 0) form_.PicCache->DrawJpgPic(index, x, y, 0);
@@ -148,6 +153,15 @@ public:
 		if (figure.HeldFrame != 255) human->FrameNo = figure.HeldFrame;
 		if (vehicle != nullptr && vehicle->HasFrontLayer()) vehicle->DrawFront();
 		return human->PointerOver != 0;
+	}
+	void DrawRoleSprite(int slot, const SportFigure &figure, std::int32_t x, std::int32_t y,
+	    const std::array<std::int32_t, 4> &firstByBody, std::uint8_t motion, std::uint8_t frame) override
+	{
+		const std::uint8_t body = PlayerBodyType();
+		if (body < 1 || body > 4) return;
+		THuman *human = FigureFor(slot, figure);
+		human->Motion = motion;
+		DrawBodySetFrame(*human, firstByBody[body - 1u] + human->NpcLookByte, x, y, motion, frame);
 	}
 	SportSize FigureFrameSize(int slot, const SportFigure &figure) override
 	{
@@ -370,6 +384,7 @@ private:
 			if (const THuman *source = CopySource(figure)) {
 				human->CopyFrom(*source);
 				if (figure.UndoTransform && human->TransformNpcId != 0) RestoreSportBody(*human);
+				if (figure.TransformBody && source->TransformNpcId != 0) human->BodyType = source->TransformBodyType;
 			} else if (figure.CopyOfId != 0) {
 				// A team member not on the map keeps the plain figure.
 			} else if (figure.Npc != 0) {
