@@ -100,7 +100,7 @@ TSportMario::TSportMario(std::uint8_t game)
     : GameNumber(game)
     , host_(*SportHostOf())
 {
-	BackPic = SportFindJpgPic(host_, "MarioGround");
+	BackPic = SportFindJpgPicOrFile(host_, "MarioGround");
 	const std::string_view reels[3] = { "Mario_Up", "Mario_Mid", "Mario_Buttom" };
 	TPic *sprites[3] = { &ReelUp, &ReelMid, &ReelLow };
 	for (int i = 0; i < 3; ++i) {
@@ -339,8 +339,7 @@ void TSportMario::Quit()
 		host_.PlaySound("sound\\wav0152.wav");
 		ResultPending = false;
 	}
-	if (leaving_) return;
-	leaving_ = true;
+	// The window comes back until the server ends the game; each leave sends the result.
 	SportResultAfterPause(
 	    host_, 0, { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) });
 }

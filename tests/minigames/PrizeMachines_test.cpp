@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Tuskel_KBoom.h"
 #include "minigames/Yorva_MarioGame.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/NeutralSportHost.h"
@@ -86,6 +88,11 @@ public:
 	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
 	{
 		Ask(box, text, std::move(onOk));
+	}
+	void AskOrCancelKeepingMode(
+	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
+	{
+		Ask(std::string(box) + " as it is", text, std::move(onOk));
 	}
 	void Choose(std::string_view box, std::string_view title, std::string_view, std::function<void(int)> onChoose,
 	    std::function<void()>) override
@@ -631,6 +638,50 @@ TEST_F(SlotTest, ReelsStopInOrderNoEarlierThanTheirTimes)
 	EXPECT_EQ(slot->Flashing, 1);
 }
 
+TEST_F(SlotTest, TurningReelsShowTheirStepInTheSameFrame)
+{
+	host.AddPic("SlotmachRing", 127, 122 * 16);
+	Open(8);
+	form->PlayClick();
+	slot->ReceiveResult(1, 2, 5, 5, 5, 1);
+	host.Advance(60);
+	host.calls.clear();
+	manage.DrawGame();
+	// Reel 1 first shows symbol 1, then, stepped on, symbol 2 over it.
+	std::vector<std::string> reel1;
+	for (const std::string &c : host.calls)
+		if (c.rfind("DrawRect SlotmachRing 129,410 ", 0) == 0) reel1.push_back(c);
+	ASSERT_EQ(reel1.size(), 2u);
+	EXPECT_EQ(reel1[0], "DrawRect SlotmachRing 129,410 0..122");
+	EXPECT_EQ(reel1[1], "DrawRect SlotmachRing 129,410 122..244");
+}
+
+TEST_F(SlotTest, LeavingNamesThePrizeAndEachLeaveSendsTheResult)
+{
+	Open(8);
+	form->PlayClick();
+	slot->ReceiveResult(1, 2, 5, 5, 5, 1);
+	Frame();
+	// Leaving while the reels turn names the prize at once, without the highlight.
+	slot->Exit(0);
+	EXPECT_TRUE(host.Saw("Notice Obtain  [Silver Medal]\xA1\x49"));
+	EXPECT_EQ(slot->Flashing, 0);
+	EXPECT_EQ(slot->PrizeWon, 0);
+	host.Advance(60);
+	EXPECT_EQ(Sends("57/1"), 1);
+	EXPECT_FALSE(host.WindowVisible("TrunEggForm"));
+	// Until the server ends the game the windows come back, and leaving again sends the
+	// result again without naming anything.
+	manage.UpdateGame();
+	EXPECT_TRUE(host.WindowVisible("TrunEggForm"));
+	EXPECT_TRUE(host.WindowVisible("Fivra_GameExplain"));
+	host.calls.clear();
+	slot->Exit(0);
+	host.Advance(60);
+	EXPECT_EQ(Sends("57/1"), 1);
+	EXPECT_FALSE(host.Saw("Notice"));
+}
+
 TEST_F(SlotTest, AClickBeforeTheAnswerSendsAnotherRequest)
 {
 	Open(8);
@@ -689,7 +740,8 @@ TEST_F(SlotTest, MachineThreeAsksBeforeEachPlay)
 	Open(19);
 	// No balance yet: the question shows -1 and OK refuses.
 	form->PlayClick();
-	ASSERT_TRUE(Said("Jarvo_TalkMsgFormPlus18: Points:-1\rPoints required: 110pts\rWant to play?"));
+	// No tokens: the points question in the choice box, its hide-UI mode left as it is.
+	ASSERT_TRUE(Said("Jarvo_TalkMsgFormPlus18 as it is: Points:-1\rPoints required: 110pts\rWant to play?"));
 	machine.ok();
 	EXPECT_TRUE(host.Saw("Notice Insufficient points! 800"));
 	EXPECT_EQ(Sends("71/19"), 0);
@@ -849,7 +901,17 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	reels->Quit();
 	EXPECT_TRUE(Said("now Redeem : [ Bronze Medal ]"));
 	host.Advance(100);
-	EXPECT_TRUE(host.Saw("Send 57/1"));
+	EXPECT_EQ(Sends("57/1"), 1);
+	EXPECT_FALSE(host.WindowVisible("MarioForm"));
+	// Until the server ends the game the window comes back, and once the play is shown the
+	// exit button leaves again, sending the result again.
+	for (int f = 0; f < 2000 && !reels->PlayDone; ++f)
+		Frame();
+	EXPECT_TRUE(host.WindowVisible("MarioForm"));
+	ASSERT_TRUE(reels->PlayDone);
+	reels->ExitClick();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1"), 2);
 }
 
 TEST_F(ReelTest, TokenPaymentsOfTheSecondMachine)
@@ -1029,6 +1091,30 @@ TEST_F(BoxingTest, PaymentRefusals)
 
 // The machines' messages through the dispatcher: each reaches its running game; one for a
 // game that does not run, or cut short, changes nothing.
+TEST_F(MachineTest, BigPicturesAreLookedForWhereTheirGameKeepsThem)
+{
+	RegisterKBoomGame(manage.Games());
+	struct Case {
+		std::uint8_t game;
+		const char *picture;
+		bool fileFirst;
+	} const cases[] = { { 26, "bgp10044", true }, { 11, "MarioGround", true }, { 10, "SlotmachBG", true },
+		{ 8, "SlotmachBG", false }, { 19, "SlotmachBG", false } };
+	for (const Case &c : cases) {
+		manage.EndSport();
+		host.calls.clear();
+		Start(c.game);
+		const std::string name(c.picture);
+		const auto file = std::find(host.calls.begin(), host.calls.end(), "LoadJpgFile " + name);
+		const auto archive = std::find(host.calls.begin(), host.calls.end(), "LoadJpg " + name);
+		ASSERT_NE(archive, host.calls.end()) << int(c.game);
+		if (c.fileFirst)
+			EXPECT_LT(file, archive) << int(c.game);
+		else
+			EXPECT_EQ(file, host.calls.end()) << int(c.game);
+	}
+}
+
 TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
 {
 	net::ReceiveDispatcher dispatcher;
