@@ -1,6 +1,7 @@
 // The missile defence game.
 #include "minigames/Tuskel_KBoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -276,8 +277,11 @@ void RegisterKBoomGame(SportRegistry &games)
 	row.draw = SportCall(&TSport_KBoom::Draw);
 	row.describe = [](const TBaseSport &g) {
 		const auto &k = static_cast<const TSport_KBoom &>(g);
+		const auto exploded = std::count_if(
+		    k.Missiles.begin(), k.Missiles.end(), [](const TSport_KBoom::Missile &m) { return m.Exploded != 0; });
 		return "started " + std::to_string(k.Started ? 1 : 0) + " hp " + std::to_string(k.Bot.HP) + " hits "
-		    + std::to_string(k.Hits) + " time " + std::to_string(k.TimeLeft);
+		    + std::to_string(k.Hits) + " time " + std::to_string(k.TimeLeft) + " launched " + std::to_string(k.Launched)
+		    + " exploded " + std::to_string(exploded);
 	};
 	row.startLayout = SportFixedLayout({ .Picture = "Form_Exp_TuskelBoom", .Left = 206, .Top = 59, .Width = 388,
 	    .Height = 512 });
