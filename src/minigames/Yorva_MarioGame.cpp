@@ -452,13 +452,9 @@ void TSportMario::HandleStatus(std::uint8_t status)
 
 bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 {
-	// A prize the machine does not have: the result is ignored. Left at that, the paid and
-	// asked play would hold Start and the exit button until the server ends the game, so
-	// the payment opens again, without a reason no one gave.
-	if (!result.empty() && result[0] > 10) {
-		Paid = Requested = false;
-		return false;
-	}
+	// A prize the machine does not have: the whole result is ignored and the play stays
+	// asked, as it was.
+	if (!result.empty() && result[0] > 10) return false;
 	std::uint8_t prize = 0;
 	if (!result.empty()) prize = result[0];
 	// The stop positions are read in turn; a missing one or one past 8 ends the reading.

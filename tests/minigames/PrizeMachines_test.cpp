@@ -880,18 +880,19 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	Open(11);
 	Pay();
 	reels->StartClick();
-	// A prize index past the table is ignored; the payment opens again without a word.
+	// A prize index past the table is ignored as a whole: the play stays asked, so Start
+	// sends nothing more and nothing is said.
 	const std::uint8_t bad[] = { 11, 1, 1, 1 };
 	machine.said.clear();
 	reels->TakeFullResult(bad);
 	EXPECT_FALSE(reels->Spinning);
-	EXPECT_FALSE(reels->Paid);
-	EXPECT_FALSE(reels->Requested);
+	EXPECT_TRUE(reels->Paid);
+	EXPECT_TRUE(reels->Requested);
 	EXPECT_TRUE(machine.said.empty());
 	EXPECT_TRUE(reels->ResultText.empty());
-	// A stop position past 8 ends the reading: the lower reel keeps target 0.
-	Pay();
 	reels->StartClick();
+	EXPECT_EQ(Sends("71/11"), 1);
+	// A stop position past 8 ends the reading: the lower reel keeps target 0.
 	const std::uint8_t far[] = { 2, 3, 9, 1 };
 	reels->TakeFullResult(far);
 	EXPECT_EQ(reels->Targets[1], MarioReelStop(1, 3));
