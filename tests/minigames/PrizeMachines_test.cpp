@@ -1090,8 +1090,6 @@ TEST_F(BoxingTest, PaymentRefusals)
 	}
 }
 
-// The machines' messages through the dispatcher: each reaches its running game; one for a
-// game that does not run, or cut short, changes nothing.
 TEST_F(MachineTest, BigPicturesAreLookedForWhereTheirGameKeepsThem)
 {
 	RegisterKBoomGame(manage.Games());
@@ -1116,6 +1114,8 @@ TEST_F(MachineTest, BigPicturesAreLookedForWhereTheirGameKeepsThem)
 	}
 }
 
+// The machines' messages through the dispatcher: each reaches its running game; one for a
+// game that does not run, or cut short, changes nothing.
 TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
 {
 	net::ReceiveDispatcher dispatcher;
