@@ -5,7 +5,8 @@
 // the player's start starts the table. The server then plays its side of one match: in
 // the pipe race the first piece placed is accepted, water flows through it and the player
 // wins; in the jewel swap a swap is made, three jewels vanish, the board settles, the top
-// two jewels of column 1 vanish and the two waiting above it fall in, and the player wins. Back in the hall both seats are freed.
+// two jewels of column 1 vanish and the two waiting above it fall in, and the player wins.
+// Back in the hall both seats are freed.
 #include <memory>
 #include <string>
 #include <string_view>
