@@ -446,20 +446,19 @@ void TAnteForm::OkClick()
 	if (amount > 0 && HallTradeLocked()) return;
 	if (amount > 500) return AmountEdit->SetText("500");
 	if (amount < 0) return AmountEdit->SetText("0");
-	// Another amount would send the table's old code, perhaps a higher stake: nothing goes.
-	const int code = AnteCodeOf(amount);
-	if (code < 0) return;
 	THallGame *game = hall_.Game();
 	if (game == nullptr || hall_.PendingTable > kTables) return;
 	hall_.CurrentTable = hall_.PendingTable;
 	THallTable &table = game->Tables[hall_.CurrentTable];
 	if (HoldsOther(table, HallMyId())) {
-		HallNotice("Players started");
+		ServerGameHostOf()->ShowBoxText("Jarvo_TalkMsgFormPlus19", "Players started", kHallNoticeMs);
 		hall_.AnteOpen = false;
 		hall_.CurrentTable = 0;
 		return;
 	}
-	table.AnteCode = code;
+	// An amount between the five antes keeps the table's stored code; the server holds the
+	// stake.
+	if (const int code = AnteCodeOf(amount); code >= 0) table.AnteCode = code;
 	hall_.AnteOpen = false;
 	game->SendOp(3);
 }

@@ -49,6 +49,10 @@ public:
 	virtual void AskOrCancel(
 	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel)
 	    = 0;
+	// The same question leaving the box's hide-UI mode as it is.
+	virtual void AskOrCancelKeepingMode(
+	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel)
+	    = 0;
 	virtual void Choose(std::string_view box, std::string_view title, std::string_view lines,
 	    std::function<void(int)> chosen, std::function<void()> closed)
 	    = 0;

@@ -50,7 +50,7 @@ TSlotmachGame::TSlotmachGame(std::uint8_t game)
     , host_(*SportHostOf())
 {
 	SpinStart = StepTime = host_.Now();
-	BackPic = SportFindJpgPic(host_, "SlotmachBG");
+	BackPic = game == 10 ? SportFindJpgPicOrFile(host_, "SlotmachBG") : SportFindJpgPic(host_, "SlotmachBG");
 	const bool third = game == 19;
 	ButtonPic = third || game == 8 ? SportFindArchivePic(host_, "SlotmachBtnBG") : SportFindPic(host_, "SlotmachBtnBG");
 	ReelPic = third ? SportFindArchivePic(host_, "SlotmachRing") : SportFindPic(host_, "SlotmachRing");
@@ -106,8 +106,7 @@ void TSlotmachGame::Draw()
 		host_.DrawPic(m->ItemPic(PrizeOf(row)), at.X, at.Y);
 	}
 	for (std::size_t i = 0; i < 3; ++i)
-		host_.DrawPicRect(ReelPic, kReelX[i], kReelY,
-		    { 0, kSymbolHeight * (ReelSymbol[i] - 1), kReelWidth, kSymbolHeight * ReelSymbol[i] }, true);
+		DrawReel(i);
 	if (Started != 0 && TrunEggForm != nullptr && TrunEggForm->HasStarItem()) {
 		if (StarMode() != 0)
 			host_.DrawPic(StarUsePic, 690, 194);
@@ -137,6 +136,12 @@ void TSlotmachGame::Draw()
 	m->DrawText(572, 564, std::to_string(m->PointBalance()), 24, 100, 0, kSportYellow, 2);
 	if (GameNumber == 8) DrawTextStrip();
 	if (GameNumber == 10) ShowExplainExit(Spinning == 0);
+}
+
+void TSlotmachGame::DrawReel(std::size_t reel)
+{
+	host_.DrawPicRect(ReelPic, kReelX[reel], kReelY,
+	    { 0, kSymbolHeight * (ReelSymbol[reel] - 1), kReelWidth, kSymbolHeight * ReelSymbol[reel] }, true);
 }
 
 void TSlotmachGame::DrawTextStrip()
@@ -219,15 +224,18 @@ std::string TSlotmachGame::PrizeText(bool won) const
 	return "Extra store" + c + "Obtain " + " [" + name + end;
 }
 
-void TSlotmachGame::Announce()
+void TSlotmachGame::Announce(bool highlight)
 {
 	host_.Notice(PrizeText(PrizeWon != 0), 1000);
 	host_.PlaySound("sound\\wav0152.wav");
 	Announced = 1;
 	if (PrizeWon != 0) {
 		PrizeWon = 0;
-		Flashing = 1;
-		FlashStart = FlashTime = host_.Now();
+		// Leaving names the prize without the highlight.
+		if (highlight) {
+			Flashing = 1;
+			FlashStart = FlashTime = host_.Now();
+		}
 	}
 }
 
@@ -247,8 +255,10 @@ void TSlotmachGame::RunReels()
 			for (std::size_t i = 0; i < 3; ++i)
 				if (ReelStopped[i] == 0) ReelSymbol[i] = ReelSymbol[i] % 16 + 1;
 		}
+		// The turning reels are drawn again after the step, over the frame's first drawing.
 		for (std::size_t i = 0; i < 3; ++i) {
 			if (ReelStopped[i] != 0) continue;
+			DrawReel(i);
 			if (host_.Now() - SpinStart > kStopTimes[i] && ReelSymbol[i] == ReelTarget[i]) {
 				ReelStopped[i] = 1;
 				if (i == 2) host_.StopEffects();
@@ -257,7 +267,7 @@ void TSlotmachGame::RunReels()
 	}
 	if (Spinning != 0 && ReelStopped[0] != 0 && ReelStopped[1] != 0 && ReelStopped[2] != 0) {
 		if (Announced == 0) {
-			Announce();
+			Announce(true);
 			if (TrunEggForm != nullptr) {
 				TrunEggForm->StarMode = 0;
 				if (GameNumber != 19 && !TrunEggForm->HasEnoughTokens()) TrunEggForm->TokenMode = 0;
@@ -283,15 +293,15 @@ void TSlotmachGame::RunReels()
 
 void TSlotmachGame::Exit(std::uint8_t result)
 {
-	if (leaving_) return;
+	// Until the server ends the game the windows come back each frame, and a second leave
+	// sends the result again.
 	const MachineHost *m = MachineHostOf();
 	if (Announced == 0 && (PrizeWon != 0 || (!m->ItemName(PrizeItem).empty()))) {
-		Announce();
+		Announce(false);
 		MachineHostOf()->ReportAnnounceItemUsed();
 	}
 	PrizeCount = 0;
 	MusicStarted = 0;
-	leaving_ = true;
 	host_.After(kSportPauseMs, [] {
 		SportHostOf()->StopEffects();
 	});
@@ -311,11 +321,12 @@ void TSlotmach3Game::Play()
 	RequestPlay();
 }
 
-void TSlotmach3Game::AskPoints(std::string_view box)
+void TSlotmach3Game::AskPoints(std::string_view box, bool keepMode)
 {
 	MachineHost *m = MachineHostOf();
 	ShowExplainExit(false);
-	m->AskOrCancel(
+	auto ask = keepMode ? &MachineHost::AskOrCancelKeepingMode : &MachineHost::AskOrCancel;
+	(m->*ask)(
 	    box, "Points:" + std::to_string(Points) + "\rPoints required: 110pts\rWant to play?",
 	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentOk();
@@ -345,7 +356,8 @@ void TSlotmach3Game::AskPayment()
 	MachineHost *m = MachineHostOf();
 	if (MachineTokens(*m) == 0) {
 		PayMode = 1;
-		return AskPoints("Jarvo_TalkMsgFormPlus18");
+		// Without tokens the question comes in the choice box, its hide-UI mode as it is.
+		return AskPoints("Jarvo_TalkMsgFormPlus18", true);
 	}
 	if (AskHowToPay != 0) {
 		m->Choose(

@@ -60,7 +60,8 @@ protected:
 private:
 	void RunReels();
 	void DrawTextStrip();
-	void Announce();
+	void DrawReel(std::size_t reel);
+	void Announce(bool highlight);
 };
 
 class TSlotmach2Game : public TSlotmachGame {
@@ -83,7 +84,7 @@ public:
 	void PaymentCancel();
 
 private:
-	void AskPoints(std::string_view box);
+	void AskPoints(std::string_view box, bool keepMode = false);
 	void AskTokens();
 };
 

@@ -242,7 +242,7 @@ void TPrizeMachine::Start()
 void TPrizeMachine::Update()
 {
 	SportHost *host = SportHostOf();
-	if (Started == 0 || leaving_) return;
+	if (Started == 0) return;
 	if (!host->WindowVisible(kEggExplain)) host->ShowWindow(kEggExplain);
 	if (!host->WindowVisible(kEggWindow)) host->ShowWindow(kEggWindow);
 }

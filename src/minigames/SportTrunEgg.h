@@ -35,7 +35,7 @@ public:
 	virtual std::uint8_t RequestPayMode() const = 0;
 
 protected:
-	// The leave has run: nothing is shown or sent again.
+	// The leave has run: nothing is sent again.
 	bool leaving_ = false;
 };
 

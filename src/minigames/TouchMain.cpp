@@ -225,15 +225,28 @@ void TTouchMain::DrawSlide()
 	Row1 = Col1 = Row2 = Col2 = 0;
 }
 
+bool TTouchMain::GapCanFill(std::size_t row, std::size_t column) const
+{
+	for (std::size_t r = 1; r < row; ++r)
+		if (Cells[r][column].Kind != touch::kEmpty) return true;
+	for (std::size_t r = 1; r <= static_cast<std::size_t>(touch::kSize); ++r)
+		if (Incoming[r][column] != 0) return true;
+	return false;
+}
+
 void TTouchMain::FallStep()
 {
 	bool moved = false;
-	for (int c = 1; c <= touch::kSize; ++c)
-		for (int r = touch::kSize; r >= 2; --r) {
-			auto &below = Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Kind;
-			auto &above = Cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)].Kind;
-			// Two empty cells trading places is no move: the fall ends once nothing drops.
-			if (below == touch::kEmpty && above != touch::kEmpty) {
+	constexpr auto size = static_cast<std::size_t>(touch::kSize);
+	for (std::size_t c = 1; c <= size; ++c)
+		for (std::size_t r = size; r >= 2; --r) {
+			auto &below = Cells[r][c].Kind;
+			auto &above = Cells[r - 1][c].Kind;
+			// Every gap rises a row, even under another gap, so stacked gaps at the top of a
+			// column take the waiting jewels one per step. A gap with nothing left above it or
+			// waiting over its column can never fill: it counts no move, or the fall would
+			// never end.
+			if (below == touch::kEmpty && GapCanFill(r, c)) {
 				std::swap(below, above);
 				moved = true;
 			}

@@ -90,6 +90,7 @@ private:
 	void DrawInPlace(int r, int c);
 	void DrawSlide();
 	void FallStep();
+	bool GapCanFill(std::size_t row, std::size_t column) const;
 	void DropChoice();
 	SportHost &host_;
 };

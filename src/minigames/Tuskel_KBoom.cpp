@@ -1,6 +1,7 @@
 // The missile defence game.
 #include "minigames/Tuskel_KBoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,7 +43,7 @@ TSport_KBoom::TSport_KBoom()
     : host_(*SportHostOf())
 {
 	KBoom = this;
-	BackPic = SportFindJpgPic(host_, "bgp10044");
+	BackPic = SportFindJpgPicOrFile(host_, "bgp10044");
 	TitlePic = SportFindPic(host_, "Game_mis1");
 	BrokePic = SportFindPic(host_, "attbroke");
 	HPBarPic = SportFindPic(host_, "Missile_HP");
@@ -93,7 +94,9 @@ void TSport_KBoom::MouseDown(std::uint8_t, std::uint8_t, std::int32_t X, std::in
 		}
 	}
 	for (Missile &m : Missiles)
-		if (m.Exploded == 0 && X >= m.Rect.Left && X <= m.Rect.Right && Y >= m.Rect.Top && Y <= m.Rect.Bottom) {
+		// Right and bottom edges lie outside, so the empty rectangle of an unused record
+		// holds no point.
+		if (m.Exploded == 0 && m.Rect.Contains(X, Y)) {
 			host_.PlaySound("sound\\SEB0054.wav");
 			m.Exploded = 1;
 		}
@@ -117,26 +120,15 @@ void TSport_KBoom::Sway()
 
 void TSport_KBoom::Launch()
 {
-	// A record is taken again once its flight and its explosion are over; with none free
-	// the launch is skipped.
-	std::size_t free = Missiles.size();
-	for (std::size_t i = 0; i < Missiles.size() && free == Missiles.size(); ++i) {
-		const Missile &m = Missiles[i];
-		const bool unused = m.Stage == 0 && m.Exploded == 0;
-		const bool spent = m.Stage == 0 && m.Exploded == 1 && host_.LightFinished(BoomBlastSlot(i))
-		    && host_.LightFinished(BoomBurstSlot(i));
-		if (unused || spent) free = i;
-	}
-	if (free == Missiles.size()) return;
-	Missile &m = Missiles[free];
+	// Each launch takes the next record, so a newer missile draws under the older ones; once
+	// all records are used the launches that fall due are skipped.
+	if (Launched < 0 || static_cast<std::size_t>(Launched) >= Missiles.size()) return;
+	Missile &m = Missiles[static_cast<std::size_t>(Launched)];
 	m.Drift = host_.Random(2) + 1;
 	m.Stage = 1;
-	m.Exploded = 0;
-	host_.RewindLight(BoomBlastSlot(free));
-	host_.RewindLight(BoomBurstSlot(free));
 	const std::int32_t x = Bot.X, y = Bot.Y;
 	m.Rect = m.Drift == 1 ? SportRect { x - 54, y - 152, x, y - 100 } : SportRect { x + 20, y - 152, x + 74, y - 100 };
-	Launched = static_cast<std::int32_t>(free) + 1;
+	++Launched;
 	host_.PlaySound("sound\\SEB0065.wav");
 	Bot.Firing = 1;
 }
@@ -285,8 +277,11 @@ void RegisterKBoomGame(SportRegistry &games)
 	row.draw = SportCall(&TSport_KBoom::Draw);
 	row.describe = [](const TBaseSport &g) {
 		const auto &k = static_cast<const TSport_KBoom &>(g);
+		const auto exploded = std::count_if(
+		    k.Missiles.begin(), k.Missiles.end(), [](const TSport_KBoom::Missile &m) { return m.Exploded != 0; });
 		return "started " + std::to_string(k.Started ? 1 : 0) + " hp " + std::to_string(k.Bot.HP) + " hits "
-		    + std::to_string(k.Hits) + " time " + std::to_string(k.TimeLeft);
+		    + std::to_string(k.Hits) + " time " + std::to_string(k.TimeLeft) + " launched " + std::to_string(k.Launched)
+		    + " exploded " + std::to_string(exploded);
 	};
 	row.startLayout = SportFixedLayout({ .Picture = "Form_Exp_TuskelBoom", .Left = 206, .Top = 59, .Width = 388,
 	    .Height = 512 });

@@ -42,7 +42,7 @@ const hall::HallLook kLook {
 
 namespace {
 
-constexpr double kWaterEndPauseMs = 3000, kTimeUpRepeatMs = 1000;
+constexpr double kWaterEndPauseMs = 3000;
 
 std::string TwoDigits(int n)
 {
@@ -151,11 +151,8 @@ void TWaterMain::Update()
 			NowTicks = host_.Now();
 			SecondsLeft = hall::SecondsLeftAt(NowTicks, StartTicks);
 		}
-		// Time is up: asked once, and again each second the server leaves it unanswered.
-		if (SecondsLeft <= 0 && State != 3 && (TimeUpSentTicks < 0 || Elapsed(TimeUpSentTicks, water::kTimeUpRepeatMs))) {
-			TimeUpSentTicks = host_.Now();
-			SendOp(7);
-		}
+		// Time is up: asked every frame until the server's answer ends the match.
+		if (SecondsLeft <= 0 && State != 3) SendOp(7);
 	}
 	for (auto &row : Cells)
 		for (water::TWaterCell &cell : row) {
@@ -236,7 +233,6 @@ void TWaterMain::ResetMatch()
 			cell.Flag = 0;
 		}
 	ResultShown = 0;
-	TimeUpSentTicks = -1;
 	hall::PlayAfter(50, hall::kHallMusic);
 }
 

@@ -61,8 +61,6 @@ public:
 	bool MatchOver = false;
 	bool Waiting = false;
 	std::uint8_t ResultShown = 0; // 1 "You Win", 2 "You Lose", 3 "Darw Game"
-	// When "time is up" last went out; it goes again after a second without an answer.
-	double TimeUpSentTicks = -1;
 
 	void MouseDown(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseMove(std::uint8_t Shift, std::int32_t X, std::int32_t Y) override;

@@ -100,7 +100,7 @@ TSportMario::TSportMario(std::uint8_t game)
     : GameNumber(game)
     , host_(*SportHostOf())
 {
-	BackPic = SportFindJpgPic(host_, "MarioGround");
+	BackPic = SportFindJpgPicOrFile(host_, "MarioGround");
 	const std::string_view reels[3] = { "Mario_Up", "Mario_Mid", "Mario_Buttom" };
 	TPic *sprites[3] = { &ReelUp, &ReelMid, &ReelLow };
 	for (int i = 0; i < 3; ++i) {
@@ -339,8 +339,7 @@ void TSportMario::Quit()
 		host_.PlaySound("sound\\wav0152.wav");
 		ResultPending = false;
 	}
-	if (leaving_) return;
-	leaving_ = true;
+	// The window comes back until the server ends the game; each leave sends the result.
 	SportResultAfterPause(
 	    host_, 0, { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) });
 }
@@ -453,13 +452,9 @@ void TSportMario::HandleStatus(std::uint8_t status)
 
 bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 {
-	// A prize the machine does not have: the result is ignored. Left at that, the paid and
-	// asked play would hold Start and the exit button until the server ends the game, so
-	// the payment opens again, without a reason no one gave.
-	if (!result.empty() && result[0] > 10) {
-		Paid = Requested = false;
-		return false;
-	}
+	// A prize the machine does not have: the whole result is ignored and the play stays
+	// asked, as it was.
+	if (!result.empty() && result[0] > 10) return false;
 	std::uint8_t prize = 0;
 	if (!result.empty()) prize = result[0];
 	// The stop positions are read in turn; a missing one or one past 8 ends the reading.

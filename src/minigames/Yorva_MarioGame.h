@@ -72,7 +72,6 @@ private:
 	void DrawLineWin(std::int32_t x, std::int32_t y);
 	void PointsQuestion(std::string_view box, std::string_view again);
 	SportHost &host_;
-	bool leaving_ = false;
 };
 
 class TSportMarioSec : public TSportMario {

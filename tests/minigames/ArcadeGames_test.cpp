@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -357,8 +358,10 @@ TEST_F(MoreArcadeTest, MemoryResultRepeatsUntilTheServerEndsTheGame)
 	EXPECT_EQ(host.Count("Send 57/1"), sent);
 }
 
-TEST_F(MoreArcadeTest, MissileRecordsAreTakenAgain)
+TEST_F(MoreArcadeTest, MissileRecordsAreTakenInLaunchOrder)
 {
+	host.AddPic("bomb1", 54, 52);
+	host.AddPic("bomb1_5", 62, 64);
 	Start(26);
 	auto *k = manage.GameAs<TSport_KBoom>(26);
 	ASSERT_NE(k, nullptr);
@@ -366,19 +369,40 @@ TEST_F(MoreArcadeTest, MissileRecordsAreTakenAgain)
 	k->CountdownDone = true;
 	k->StartTime = host.now;
 	host.lightsFinished = true;
-	for (auto &m : k->Missiles)
-		m.Exploded = 1;
+	// A click on the empty rectangle of the unused records shoots nothing down.
+	manage.MouseDown(0, 0, 0, 0);
+	EXPECT_EQ(k->Missiles[5].Exploded, 0);
+	// The first missile goes and is shot down; the next launch takes the next record, not
+	// the spent one, and the older missile draws over the newer.
 	for (int f = 0; f < 30; ++f)
 		manage.DrawGame();
-	EXPECT_EQ(k->Missiles[0].Stage, 1);
-	EXPECT_EQ(k->Missiles[0].Exploded, 0);
-	// Nothing free: the launch is skipped.
-	host.lightsFinished = false;
-	for (auto &m : k->Missiles)
-		m = { {}, 1, 0, 1 };
+	ASSERT_EQ(k->Launched, 1);
+	k->Missiles[0].Exploded = 1;
 	for (int f = 0; f < 30; ++f)
 		manage.DrawGame();
-	EXPECT_EQ(k->Missiles[0].Stage, 0);
+	EXPECT_EQ(k->Launched, 2);
+	EXPECT_EQ(k->Missiles[1].Stage, 1);
+	EXPECT_EQ(k->Missiles[0].Exploded, 1) << "a spent record is not taken again";
+	k->Missiles[0].Exploded = 0;
+	k->Missiles[0].Stage = 2;
+	host.calls.clear();
+	manage.DrawGame();
+	const auto at = [this](const std::string &name) {
+		return std::find_if(host.calls.begin(), host.calls.end(), [&](const std::string &c) { return c.rfind(name, 0) == 0; });
+	};
+	EXPECT_LT(at("Draw bomb1 "), at("Draw bomb1_5 ")) << "record 1 (stage 1) before record 0 (stage 2)";
+	// A click at a rectangle's right edge misses it; inside, it hits.
+	const SportRect r = k->Missiles[1].Rect;
+	manage.MouseDown(0, 0, r.Right, r.Top);
+	EXPECT_EQ(k->Missiles[1].Exploded, 0);
+	manage.MouseDown(0, 0, r.Right - 1, r.Top);
+	EXPECT_EQ(k->Missiles[1].Exploded, 1);
+	// Every record used: the launch is skipped.
+	k->Launched = static_cast<std::int32_t>(k->Missiles.size());
+	const int sounds = host.Count("Sound sound\\SEB0065");
+	for (int f = 0; f < 30; ++f)
+		manage.DrawGame();
+	EXPECT_EQ(host.Count("Sound sound\\SEB0065"), sounds);
 	// A robot hit below 0 keeps the bar at width 0.
 	k->Bot.HP = -1;
 	host.calls.clear();

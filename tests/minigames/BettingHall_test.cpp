@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/BettingHall.h"
@@ -242,8 +244,8 @@ TEST_F(HallFixture, AnteOkTakesOnlyTheFiveAntes)
 		{ "    50", true, 1, "    50" },
 		{ "     0", true, 0, "     0" },
 		{ " 500 ", true, 4, " 500 " },
-		// Another amount would send the old code, perhaps a higher stake.
-		{ "75", false, 3, "75" },
+		// An amount between the antes sends the table's stored code.
+		{ "75", true, 3, "75" },
 		{ "600", false, 3, "500" },
 		{ "-5", false, 3, "0" },
 		{ "abc", false, 3, "abc" },
@@ -276,7 +278,7 @@ TEST_F(HallFixture, AnteOkRefusesATableTakenMeanwhile)
 	Form().AnteOpen = true;
 	Seat(6, 2, kRival);
 	Form().AnteForm->OkClick();
-	EXPECT_TRUE(host.Saw("Notice Players started"));
+	EXPECT_TRUE(games.Saw("Jarvo_TalkMsgFormPlus19 Players started 1200"));
 	EXPECT_FALSE(host.Saw(Sent(3)));
 	EXPECT_EQ(Form().CurrentTable, 0);
 	EXPECT_FALSE(Form().AnteOpen);
@@ -510,24 +512,23 @@ TEST_F(PipeRaceTest, TheClockRoundsToTheNearestEvenSecond)
 	}
 }
 
-TEST_F(PipeRaceTest, TimeUpIsAskedOnceASecondUntilAnswered)
+TEST_F(PipeRaceTest, TimeUpIsAskedEveryFrameUntilAnswered)
 {
 	Play();
-	host.now += 59'500;
+	host.now += 59'499;
 	host.calls.clear();
 	manage.UpdateGame();
-	manage.UpdateGame();
-	EXPECT_EQ(host.Count(Sent(7)), 1);
-	host.now += 999;
-	manage.UpdateGame();
-	EXPECT_EQ(host.Count(Sent(7)), 1);
+	EXPECT_EQ(host.Count(Sent(7)), 0);
 	host.now += 1;
 	manage.UpdateGame();
-	EXPECT_EQ(host.Count(Sent(7)), 2);
+	manage.UpdateGame();
+	host.now += 30;
+	manage.UpdateGame();
+	EXPECT_EQ(host.Count(Sent(7)), 3);
 	Receive({ 13, 4, 0 });
 	host.now += 5000;
 	manage.UpdateGame();
-	EXPECT_EQ(host.Count(Sent(7)), 2);
+	EXPECT_EQ(host.Count(Sent(7)), 3);
 }
 
 TEST_F(PipeRaceTest, ClicksSendOnlyOnACellDuringPlay)
@@ -749,37 +750,41 @@ TEST_F(JewelSwapTest, AFallThatMovesNothingEndsAtOnce)
 	EXPECT_EQ(host.Count(Sent(7)), 1);
 }
 
-TEST_F(JewelSwapTest, TheFallBringsTheWaitingJewels)
+TEST_F(JewelSwapTest, TheFallFillsTheGapsFromTheJewelsWaiting)
 {
-	Bytes coming { 9 };
-	for (int i = 0; i < 49; ++i)
-		coming.push_back(i / 7 == 6 && i % 7 == 1 ? 5 : 0); // one jewel above column 2
-	Receive(coming);
-	game->Cells[4][2].Vanish = game->Cells[4][2].Kind;
-	const std::int32_t above = game->Cells[3][2].Kind;
-	Receive({ 13 });
-	Frames(1500);
-	EXPECT_EQ(game->Phase, 0);
-	EXPECT_EQ(game->Cells[4][2].Kind, above);
-	EXPECT_EQ(game->Cells[1][2].Kind, 5);
-	EXPECT_EQ(game->Incoming[7][2], 0);
-	EXPECT_EQ(host.Count(Sent(7)), 1);
-}
-
-TEST_F(JewelSwapTest, AColumnLeftWithGapsStillSettles)
-{
-	// Two jewels of column 3 go and nothing comes: the two gaps rise to the top, where two
-	// empty cells trading places is no move, and the fall ends.
-	game->Cells[4][3].Vanish = game->Cells[4][3].Kind;
-	game->Cells[5][3].Vanish = game->Cells[5][3].Kind;
-	const std::int32_t top = game->Cells[1][3].Kind;
-	Receive({ 13 });
-	Frames(2000);
-	EXPECT_EQ(game->Phase, 0);
-	EXPECT_EQ(game->Cells[1][3].Kind, touch::kEmpty);
-	EXPECT_EQ(game->Cells[2][3].Kind, touch::kEmpty);
-	EXPECT_EQ(game->Cells[3][3].Kind, top);
-	EXPECT_EQ(host.Count(Sent(7)), 1);
+	// The board holds kind ((r - 1) * 7 + c - 1) % 6 + 1 at (r, c); -1 is an empty cell.
+	struct Case {
+		const char *what;
+		std::size_t column;
+		std::vector<std::size_t> vanishing;
+		std::vector<std::pair<std::size_t, std::uint8_t>> waiting; // row, kind
+		std::array<std::int32_t, 7> after; // rows 1..7
+	};
+	const Case cases[] = {
+		{ "one gap, one jewel waiting", 2, { 4 }, { { 7, 5 } }, { 5, 2, 3, 4, 6, 1, 2 } },
+		{ "two gaps, nothing waiting: they rise to the top and stay", 3, { 4, 5 }, {}, { -1, -1, 3, 4, 5, 2, 3 } },
+		// The gap under the other gap still rises, so both waiting jewels come in.
+		{ "two gaps at the top, two jewels waiting", 1, { 1, 2 }, { { 6, 4 }, { 7, 6 } }, { 4, 6, 3, 4, 5, 6, 1 } },
+	};
+	for (const Case &c : cases) {
+		Restart();
+		Bytes coming(50, 0);
+		coming[0] = 9;
+		for (const auto &[row, kind] : c.waiting)
+			coming[1 + (row - 1) * 7 + (c.column - 1)] = kind;
+		Receive(coming);
+		for (std::size_t row : c.vanishing)
+			game->Cells[row][c.column].Vanish = game->Cells[row][c.column].Kind;
+		Receive({ 13 });
+		host.calls.clear();
+		Frames(2000);
+		EXPECT_EQ(game->Phase, 0) << c.what;
+		for (std::size_t row = 1; row <= 7; ++row) {
+			EXPECT_EQ(game->Cells[row][c.column].Kind, c.after[row - 1]) << c.what << ", row " << row;
+			EXPECT_EQ(game->Incoming[row][c.column], 0) << c.what << ", row " << row;
+		}
+		EXPECT_EQ(host.Count(Sent(7)), 1) << c.what;
+	}
 }
 
 TEST_F(JewelSwapTest, TheChosenJewelBlinks)

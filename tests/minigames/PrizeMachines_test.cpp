@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "minigames/SportTrunEgg.h"
 #include "minigames/SportTurnGame.h"
 #include "minigames/TSportManage.h"
+#include "minigames/Tuskel_KBoom.h"
 #include "minigames/Yorva_MarioGame.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/NeutralSportHost.h"
@@ -88,6 +90,11 @@ public:
 	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
 	{
 		Ask(box, text, std::move(onOk));
+	}
+	void AskOrCancelKeepingMode(
+	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
+	{
+		Ask(std::string(box) + " as it is", text, std::move(onOk));
 	}
 	void Choose(std::string_view box, std::string_view title, std::string_view, std::function<void(int)> onChoose,
 	    std::function<void()>) override
@@ -708,6 +715,50 @@ TEST_F(SlotTest, ReelsStopInOrderNoEarlierThanTheirTimes)
 	EXPECT_EQ(slot->Flashing, 1);
 }
 
+TEST_F(SlotTest, TurningReelsShowTheirStepInTheSameFrame)
+{
+	host.AddPic("SlotmachRing", 127, 122 * 16);
+	Open(8);
+	form->PlayClick();
+	slot->ReceiveResult(1, 2, 5, 5, 5, 1);
+	host.Advance(60);
+	host.calls.clear();
+	manage.DrawGame();
+	// Reel 1 first shows symbol 1, then, stepped on, symbol 2 over it.
+	std::vector<std::string> reel1;
+	for (const std::string &c : host.calls)
+		if (c.rfind("DrawRect SlotmachRing 129,410 ", 0) == 0) reel1.push_back(c);
+	ASSERT_EQ(reel1.size(), 2u);
+	EXPECT_EQ(reel1[0], "DrawRect SlotmachRing 129,410 0..122");
+	EXPECT_EQ(reel1[1], "DrawRect SlotmachRing 129,410 122..244");
+}
+
+TEST_F(SlotTest, LeavingNamesThePrizeAndEachLeaveSendsTheResult)
+{
+	Open(8);
+	form->PlayClick();
+	slot->ReceiveResult(1, 2, 5, 5, 5, 1);
+	Frame();
+	// Leaving while the reels turn names the prize at once, without the highlight.
+	slot->Exit(0);
+	EXPECT_TRUE(host.Saw("Notice Obtain  [Silver Medal]\xA1\x49"));
+	EXPECT_EQ(slot->Flashing, 0);
+	EXPECT_EQ(slot->PrizeWon, 0);
+	host.Advance(60);
+	EXPECT_EQ(Sends("57/1"), 1);
+	EXPECT_FALSE(host.WindowVisible("TrunEggForm"));
+	// Until the server ends the game the windows come back, and leaving again sends the
+	// result again without naming anything.
+	manage.UpdateGame();
+	EXPECT_TRUE(host.WindowVisible("TrunEggForm"));
+	EXPECT_TRUE(host.WindowVisible("Fivra_GameExplain"));
+	host.calls.clear();
+	slot->Exit(0);
+	host.Advance(60);
+	EXPECT_EQ(Sends("57/1"), 1);
+	EXPECT_FALSE(host.Saw("Notice"));
+}
+
 TEST_F(SlotTest, AClickBeforeTheAnswerSendsAnotherRequest)
 {
 	Open(8);
@@ -766,7 +817,8 @@ TEST_F(SlotTest, MachineThreeAsksBeforeEachPlay)
 	Open(19);
 	// No balance yet: the question shows -1 and OK refuses.
 	form->PlayClick();
-	ASSERT_TRUE(Said("Jarvo_TalkMsgFormPlus18: Points:-1\rPoints required: 110pts\rWant to play?"));
+	// No tokens: the points question in the choice box, its hide-UI mode left as it is.
+	ASSERT_TRUE(Said("Jarvo_TalkMsgFormPlus18 as it is: Points:-1\rPoints required: 110pts\rWant to play?"));
 	machine.ok();
 	EXPECT_TRUE(host.Saw("Notice Insufficient points! 800"));
 	EXPECT_EQ(Sends("71/19"), 0);
@@ -905,18 +957,19 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	Open(11);
 	Pay();
 	reels->StartClick();
-	// A prize index past the table is ignored; the payment opens again without a word.
+	// A prize index past the table is ignored as a whole: the play stays asked, so Start
+	// sends nothing more and nothing is said.
 	const std::uint8_t bad[] = { 11, 1, 1, 1 };
 	machine.said.clear();
 	reels->TakeFullResult(bad);
 	EXPECT_FALSE(reels->Spinning);
-	EXPECT_FALSE(reels->Paid);
-	EXPECT_FALSE(reels->Requested);
+	EXPECT_TRUE(reels->Paid);
+	EXPECT_TRUE(reels->Requested);
 	EXPECT_TRUE(machine.said.empty());
 	EXPECT_TRUE(reels->ResultText.empty());
-	// A stop position past 8 ends the reading: the lower reel keeps target 0.
-	Pay();
 	reels->StartClick();
+	EXPECT_EQ(Sends("71/11"), 1);
+	// A stop position past 8 ends the reading: the lower reel keeps target 0.
 	const std::uint8_t far[] = { 2, 3, 9, 1 };
 	reels->TakeFullResult(far);
 	EXPECT_EQ(reels->Targets[1], MarioReelStop(1, 3));
@@ -926,7 +979,17 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	reels->Quit();
 	EXPECT_TRUE(Said("now Redeem : [ Bronze Medal ]"));
 	host.Advance(100);
-	EXPECT_TRUE(host.Saw("Send 57/1"));
+	EXPECT_EQ(Sends("57/1"), 1);
+	EXPECT_FALSE(host.WindowVisible("MarioForm"));
+	// Until the server ends the game the window comes back, and once the play is shown the
+	// exit button leaves again, sending the result again.
+	for (int f = 0; f < 2000 && !reels->PlayDone; ++f)
+		Frame();
+	EXPECT_TRUE(host.WindowVisible("MarioForm"));
+	ASSERT_TRUE(reels->PlayDone);
+	reels->ExitClick();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1"), 2);
 }
 
 TEST_F(ReelTest, TokenPaymentsOfTheSecondMachine)
@@ -1101,6 +1164,30 @@ TEST_F(BoxingTest, PaymentRefusals)
 		if (machine.ok) std::exchange(machine.ok, nullptr)();
 		EXPECT_TRUE(host.Saw(c.notice)) << c.points;
 		EXPECT_FALSE(boxing->Playing);
+	}
+}
+
+TEST_F(MachineTest, BigPicturesAreLookedForWhereTheirGameKeepsThem)
+{
+	RegisterKBoomGame(manage.Games());
+	struct Case {
+		std::uint8_t game;
+		const char *picture;
+		bool fileFirst;
+	} const cases[] = { { 26, "bgp10044", true }, { 11, "MarioGround", true }, { 10, "SlotmachBG", true },
+		{ 8, "SlotmachBG", false }, { 19, "SlotmachBG", false } };
+	for (const Case &c : cases) {
+		manage.EndSport();
+		host.calls.clear();
+		Start(c.game);
+		const std::string name(c.picture);
+		const auto file = std::find(host.calls.begin(), host.calls.end(), "LoadJpgFile " + name);
+		const auto archive = std::find(host.calls.begin(), host.calls.end(), "LoadJpg " + name);
+		ASSERT_NE(archive, host.calls.end()) << int(c.game);
+		if (c.fileFirst)
+			EXPECT_LT(file, archive) << int(c.game);
+		else
+			EXPECT_EQ(file, host.calls.end()) << int(c.game);
 	}
 }
 

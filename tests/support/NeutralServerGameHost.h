@@ -63,6 +63,10 @@ public:
 	}
 	void KeepChatActive() override { }
 	void SetSystemVolume(std::uint8_t mode) override { calls.push_back("Volume " + std::to_string(mode)); }
+	void ShowBoxText(std::string_view box, std::string_view text, std::int32_t ms) override
+	{
+		calls.push_back(std::string(box) + " " + std::string(text) + " " + std::to_string(ms));
+	}
 	bool DrawPlayerFigure(int slot, std::uint32_t who, std::int32_t x, std::int32_t y, std::uint8_t) override
 	{
 		calls.push_back("Figure " + std::to_string(slot) + " " + std::to_string(who) + " " + std::to_string(x) + ","

@@ -4,8 +4,9 @@
 // 100. When the player takes a table, Echo leaves table 2 and sits down beside the player;
 // the player's start starts the table. The server then plays its side of one match: in
 // the pipe race the first piece placed is accepted, water flows through it and the player
-// wins; in the jewel swap a swap is made, three jewels vanish, the board settles and the
-// player wins. Back in the hall both seats are freed.
+// wins; in the jewel swap a swap is made, three jewels vanish, the board settles, the top
+// two jewels of column 1 vanish and the two waiting above it fall in, and the player wins.
+// Back in the hall both seats are freed.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -136,6 +137,21 @@ std::string JewelBoard()
 	return b;
 }
 
+// The top two jewels of column 1 go and two wait above that column: the fall fills both
+// gaps, the lower from the jewel waiting nearer the board.
+std::vector<std::string> JewelTopOfColumnOneGoes()
+{
+	std::string vanish = Jewel({ 7, 1 });
+	for (int r = 1; r <= 7; ++r)
+		for (int c = 1; c <= 7; ++c)
+			vanish.push_back(c == 1 && r <= 2 ? '\0' : '\1');
+	std::string coming = Jewel({ 9 });
+	for (int r = 1; r <= 7; ++r)
+		for (int c = 1; c <= 7; ++c)
+			coming.push_back(static_cast<char>(c != 1 ? 0 : r == 7 ? 6 : r == 6 ? 4 : 0));
+	return { vanish, coming, Jewel({ 13 }) };
+}
+
 // The next jewels, one above each column.
 std::string JewelsToCome()
 {
@@ -149,11 +165,13 @@ std::string JewelsToCome()
 void InstallJewelSwapAnswers(scripted::ScriptedServer &server)
 {
 	auto table = std::make_shared<unsigned>(0);
-	server.Respond(scripted::KindSub(kHallKind, kJewelSub), [table](std::string_view body) -> std::vector<std::string> {
+	auto settled = std::make_shared<unsigned>(0);
+	server.Respond(scripted::KindSub(kHallKind, kJewelSub), [table, settled](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 3) return {};
 		const std::uint8_t op = static_cast<std::uint8_t>(body[2]);
 		if (op == 5) {
 			// Any swap is made as asked; row 4's columns 2..4 then vanish.
+			*settled = 0;
 			const unsigned r1 = static_cast<unsigned>(HallReadI32(body, 3)), c1 = static_cast<unsigned>(HallReadI32(body, 7));
 			const unsigned r2 = static_cast<unsigned>(HallReadI32(body, 11)), c2 = static_cast<unsigned>(HallReadI32(body, 15));
 			const auto kindAt = [](unsigned r, unsigned c) {
@@ -165,7 +183,9 @@ void InstallJewelSwapAnswers(scripted::ScriptedServer &server)
 					vanish.push_back(r == 4 && c >= 2 && c <= 4 ? '\0' : '\1');
 			return { Jewel({ 6, r1, c1, kindAt(r2, c2), r2, c2, kindAt(r1, c1) }), vanish, JewelsToCome() };
 		}
-		// The board has settled: the score, the win, and a new swap may be chosen.
+		// The board has settled: once more after a further vanish at the top of column 1, then
+		// the score, the win, and a new swap may be chosen.
+		if (op == 7 && (*settled)++ == 0) return JewelTopOfColumnOneGoes();
 		if (op == 7) return { Jewel({ 12, 1 }) + HallI32(30), Jewel({ 11, 3 }), Jewel({ 10 }) };
 		if (op == 8) return { Jewel({ 11, 4 }) };
 		return HallAnswer(kJewelSub, body, *table, { JewelBoard(), JewelsToCome() });

@@ -103,6 +103,12 @@ public:
 		if (!cancel) cancel = [] {};
 		if (TJarvo_TalkMsgFormPlus *b = Box(box)) b->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
+	void AskOrCancelKeepingMode(
+	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		if (!cancel) cancel = [] {};
+		if (TJarvo_TalkMsgFormPlus *b = Box(box, false)) b->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
 	void Choose(std::string_view box, std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
 	{
@@ -138,11 +144,11 @@ public:
 	}
 
 private:
-	static TJarvo_TalkMsgFormPlus *Box(std::string_view global)
+	static TJarvo_TalkMsgFormPlus *Box(std::string_view global, bool hideUiOff = true)
 	{
 		auto *b = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global));
 		if (b == nullptr) return nullptr;
-		b->SetHideUI(false);
+		if (hideUiOff) b->SetHideUI(false);
 		if (Player != nullptr) {
 			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 			b->SetSpeaker(&speaker, true, true);

@@ -101,6 +101,10 @@ public:
 			if (auto *w = dynamic_cast<TJarvo_Component *>(Windows().Find(name)); w != nullptr && w->Visible) w->SetActive(true);
 	}
 	void SetSystemVolume(std::uint8_t mode) override { form_.SetSystemVolume(mode); }
+	void ShowBoxText(std::string_view box, std::string_view text, std::int32_t ms) override
+	{
+		if (auto *b = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(box))) b->ShowText(text, ms, false, false);
+	}
 
 	bool DrawPlayerFigure(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t motion) override
 	{
