@@ -500,12 +500,12 @@ TEST_F(StartWindowTableTest, TheEndHidesTheWindowsEachRowNames)
 		manage.EndSport();
 		EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain")) << int(game);
 	}
-	// A number without a row leaves nothing open.
+	// A number without a row has no end row: the display comes back, nothing is hidden.
 	manage.GameNo = 33;
 	host.calls.clear();
 	manage.EndSport();
-	EXPECT_TRUE(host.Saw("Hide Fivra_GameStartForm"));
-	EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain"));
+	EXPECT_TRUE(host.Saw("Show Jarvo_InputBar"));
+	EXPECT_FALSE(host.Saw("Hide"));
 }
 
 } // namespace
