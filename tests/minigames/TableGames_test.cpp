@@ -375,15 +375,19 @@ TEST_F(ZMChessTest, ButtonFramesFollowModeAndHover)
 
 // ---- The big/small table. ----
 
+// The big/small and the ShiBaDou rules scroll with the same thumb.
 TEST_F(TablesTest, HelpWindowsScrollBarHasItsThumb)
 {
-	TZello_BiDaXiaoHelp help;
-	ASSERT_NE(help.Memo->ScrollBar, nullptr);
-	const TJarvo_ScrollButton &bar = *help.Memo->ScrollBar;
-	EXPECT_EQ(bar.ThumbSrcW, 100);
-	EXPECT_EQ(bar.ThumbSrcH, 9);
-	EXPECT_EQ(bar.ThumbCap, 9);
-	EXPECT_EQ(bar.TrackCap, 9);
+	TZello_BiDaXiaoHelp bigSmall;
+	TVantu_ShiBaDouHelp shiBaDou;
+	for (const TJarvo_Memo *memo : { bigSmall.Memo, shiBaDou.Memo }) {
+		ASSERT_NE(memo->ScrollBar, nullptr);
+		const TJarvo_ScrollButton &bar = *memo->ScrollBar;
+		EXPECT_EQ(bar.ThumbSrcW, 100);
+		EXPECT_EQ(bar.ThumbSrcH, 9);
+		EXPECT_EQ(bar.ThumbCap, 9);
+		EXPECT_EQ(bar.TrackCap, 9);
+	}
 }
 
 TEST_F(TablesTest, BigSmallStakeChecks)
