@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -239,6 +240,30 @@ TEST_F(CraneTest, DrawnDollsLooksAndFrames)
 	EXPECT_FALSE(host.drawnFigures[3].OwnLookHead);
 	EXPECT_EQ(crane->DollManage.DollLeft(2), 300 - 40);
 	EXPECT_EQ(crane->DollManage.Dolls[2].Height, 70);
+}
+
+// A doll held by its middle falls into the chute once the drop animation has left its first
+// frame, however long that frame has lasted, and not after it has finished.
+TEST_F(CraneTest, TheDollFallsWhileTheDropRuns)
+{
+	struct Case {
+		std::int32_t frame, tick;
+		bool falls;
+	};
+	for (const Case &c : { Case { 0, 0, false }, Case { 0, 3, false }, Case { 1, 0, true }, Case { 99, 0, false } }) {
+		Place(2, 3, 30, TCatcher::kRailLeft + 60, 300);
+		TCatcher &claw = crane->Catcher;
+		claw.Holding = true;
+		claw.GrabKind = 2;
+		claw.DollIndex = 2;
+		claw.State = 4;
+		claw.X = TCatcher::kRailLeft;
+		claw.Dropping = false;
+		claw.PicDropping.Frame = std::min(c.frame, claw.PicDropping.LastFrame);
+		claw.PicDropping.Tick = c.tick;
+		crane->StepRound();
+		EXPECT_EQ(crane->DollManage.Dolls[2].Y == 300 + 15, c.falls) << c.frame << " " << c.tick;
+	}
 }
 
 TEST_F(CraneTest, CatchTest)
