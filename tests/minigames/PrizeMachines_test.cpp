@@ -427,6 +427,22 @@ TEST_F(EggTest, AnimationFrames)
 		EXPECT_EQ(drawn(160, 421, 116, f), f >= 1 && f <= 13) << "egg " << f;
 }
 
+// Each edition's background is looked for in the picture folder first, then in the archives.
+TEST_F(MachineTest, EggBackgroundFileFirst)
+{
+	for (const auto &[game, name] : { std::pair { 6, "TrunEggBG" }, std::pair { 37, "TrunEgg2BG" } }) {
+		host.calls.clear();
+		Start(static_cast<std::uint8_t>(game));
+		const auto at = [this](const std::string &call) {
+			return std::ranges::find(host.calls, call) - host.calls.begin();
+		};
+		const auto file = at(std::string("LoadJpgFile ") + name), archive = at(std::string("LoadJpg ") + name);
+		EXPECT_LT(file, static_cast<std::ptrdiff_t>(host.calls.size())) << name;
+		EXPECT_LT(file, archive) << name;
+		manage.EndSport();
+	}
+}
+
 // The icons over the prize list are item icons: the egg machine's twelve name their prizes,
 // slot machine 19's ten carry only the prize's hint, and the rest take no pointer.
 TEST_F(EggTest, PrizeIconsFollowTheMachine)
@@ -1121,8 +1137,6 @@ TEST_F(BoxingTest, PaymentRefusals)
 	}
 }
 
-// The machines' messages through the dispatcher: each reaches its running game; one for a
-// game that does not run, or cut short, changes nothing.
 // A second start of the crane makes a fresh machine, which asks for the balance again; the
 // punching machine's second start keeps the running one.
 TEST_F(MachineTest, RepeatedStarts)
@@ -1136,6 +1150,38 @@ TEST_F(MachineTest, RepeatedStarts)
 	}
 }
 
+// After the leave the machine keeps its window up until the server ends the game; then
+// nothing shows it again.
+TEST_F(MachineTest, TheWindowStaysUntilTheServersEnd)
+{
+	struct Case {
+		std::uint8_t game;
+		const char *window;
+	};
+	std::unique_ptr<TTrunEggForm> form = std::make_unique<TTrunEggForm>();
+	TrunEggForm = form.get();
+	for (const Case &c : { Case { TSportCatchDoll::kGame, "CatchDollForm" }, Case { TSportBoxing::kGame, "BoxingForm" },
+	         Case { 6, "TrunEggForm" } }) {
+		Start(c.game);
+		ASSERT_TRUE(manage.StartButton(c.game)) << c.window;
+		manage.UpdateGame();
+		ASSERT_TRUE(host.WindowVisible(c.window)) << c.window;
+		host.calls.clear();
+		manage.ExitButton(c.game);
+		host.Advance(60);
+		EXPECT_EQ(Sends("57/1"), 1) << c.window;
+		EXPECT_FALSE(host.WindowVisible(c.window)) << c.window;
+		manage.UpdateGame();
+		EXPECT_TRUE(host.WindowVisible(c.window)) << "shown again before the end: " << c.window;
+		manage.EndSport();
+		manage.UpdateGame();
+		EXPECT_FALSE(host.WindowVisible(c.window)) << c.window;
+	}
+	TrunEggForm = nullptr;
+}
+
+// The machines' messages through the dispatcher: each reaches its running game; one for a
+// game that does not run, or cut short, changes nothing.
 TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
 {
 	net::ReceiveDispatcher dispatcher;

@@ -35,6 +35,8 @@ constexpr std::int32_t kEffectMs = 1000;
 constexpr const char *kChessSound = "Sound\\SEB0010.wav";
 constexpr std::int32_t kResultW = 330, kResultH = 310, kWaitW = 250, kWaitH = 75;
 constexpr std::uint8_t kPageDigits = 6; // the page indicator's digit style
+// Its cells: 12 pixels a digit, the step the indicator's places leave for each.
+constexpr std::uint8_t kPageDigitCells = 2;
 constexpr std::int32_t kPieceSize = 62;
 // The board's portrait among the figures the server games draw by slot.
 constexpr int kPortraitSlot = 400;
@@ -970,8 +972,9 @@ void TZello_ZMChessResult::Draw()
 		const std::int32_t cx = at.X + kResultW / 2, ny = at.Y + PrevButton->Top + 3;
 		const std::string current = std::to_string(CurrentPage);
 		UiTextBox(cx - 3, ny, 1, FontColor, 0, 100, 16, "/");
-		DrawNumber(cx - (static_cast<std::int32_t>(current.size()) * 12 + 6), ny, CurrentPage, kPageDigits, 0, false, false);
-		DrawNumber(cx + 11, ny, PageCount, kPageDigits, 0, false, false);
+		DrawNumber(cx - (static_cast<std::int32_t>(current.size()) * 12 + 6), ny, CurrentPage, kPageDigits, kPageDigitCells,
+		    false, false);
+		DrawNumber(cx + 11, ny, PageCount, kPageDigits, kPageDigitCells, false, false);
 		if (CurrentPage >= 1 && CurrentPage <= PageCount) page = Pages[ChessAt(CurrentPage)].get();
 	} else {
 		page = Summary.get();
