@@ -19,6 +19,11 @@ std::int32_t MachineTokens(const MachineHost &host)
 	return host.CountBagItem(kTokenItem) + host.CountBagItem(kTokenItem2);
 }
 
+std::string MachinePrizeName(const MachineHost &host, std::uint32_t item)
+{
+	return item <= 0xFFFF ? host.ItemName(static_cast<std::uint16_t>(item)) : std::string {};
+}
+
 bool MachineFreeBagSlot(const MachineHost &host) { return host.FreeBagSlots() > 0; }
 
 std::int32_t MachineUsableTokens(const MachineHost &host)

@@ -82,6 +82,9 @@ inline constexpr std::string_view kFullStop = "\xA1\x49";
 
 // The two token kinds together.
 std::int32_t MachineTokens(const MachineHost &host);
+// The name of a prize the server names by a 32-bit id; an id past the item table's 16 bits
+// names no item.
+std::string MachinePrizeName(const MachineHost &host, std::uint32_t item);
 bool MachineFreeBagSlot(const MachineHost &host);
 // The usable slots' counts of the two token kinds (locked or pending slots not counted).
 std::int32_t MachineUsableTokens(const MachineHost &host);

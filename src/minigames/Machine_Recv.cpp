@@ -78,7 +78,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		if (crane == nullptr || body.Length() < 3) return;
 		const std::uint8_t op = body.U8(2);
 		if (op == 1 || op == 2) crane->ReceivePlayAnswer(op);
-		if (op == 3 && body.Length() >= 7) crane->ReceiveReward(static_cast<std::uint16_t>(body.I32(3)));
+		if (op == 3 && body.Length() >= 7) crane->ReceiveReward(static_cast<std::uint32_t>(body.I32(3)));
 	});
 	registry.Register(kMachineRecvKind, TSportBoxing::kGame, [](net::BodyReader &body) {
 		TSportBoxing *boxing = Machine<TSportBoxing>(TSportBoxing::kGame);
@@ -86,7 +86,7 @@ void RegisterMachineReceive(net::ReceiveRegistry &registry)
 		const std::uint8_t op = body.U8(2);
 		if (op == 1 || op == 2) boxing->ReceivePlayAnswer(op);
 		if ((op == 3 || op == 4) && body.Length() >= 7)
-			boxing->ReceiveReward(op, static_cast<std::uint16_t>(body.I32(3)));
+			boxing->ReceiveReward(op, static_cast<std::uint32_t>(body.I32(3)));
 	});
 	registry.Register(kMachineRecvKind, 30, [](net::BodyReader &body) {
 		TTurnGameForm *wheel = TurnGameForm;

@@ -510,6 +510,8 @@ void RegisterSnowThrowGame(SportRegistry &games)
 	pillow.objectOf = TSnowThrowGame::kGame;
 	pillow.startButton = row.startButton;
 	pillow.leave = row.leave;
+	// Number 32 has no end row: its end hides nothing.
+	pillow.endHidesStart = pillow.endHidesExplain = false;
 	const SportStartLayout look { .Left = 206, .Top = 59, .Width = 388, .Height = 512 };
 	SportStartLayout snowLook = look, pillowLook = look;
 	snowLook.Picture = "Form_Exp_SnowGame";

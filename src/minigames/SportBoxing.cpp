@@ -83,7 +83,8 @@ void TSportBoxing::Quit()
 
 void TSportBoxing::Update()
 {
-	if (!host_.WindowVisible(kBoxStart) && !host_.WindowVisible(kBoxWindow) && !leaving_) host_.ShowWindow(kBoxWindow);
+	// Until the server's end, also after the leave.
+	if (!host_.WindowVisible(kBoxStart) && !host_.WindowVisible(kBoxWindow)) host_.ShowWindow(kBoxWindow);
 	if (Playing) StepMeter();
 }
 
@@ -253,10 +254,10 @@ void TSportBoxing::ReceivePlayAnswer(std::uint8_t operation)
 	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
-void TSportBoxing::ReceiveReward(std::uint8_t operation, std::uint16_t itemId)
+void TSportBoxing::ReceiveReward(std::uint8_t operation, std::uint32_t itemId)
 {
 	MachineHost *m = MachineHostOf();
-	const std::string name = m->ItemName(itemId);
+	const std::string name = MachinePrizeName(*m, itemId);
 	RewardText = (Grade.Left != 0 ? "Reward : " : "Redeem : ") + name;
 	if (operation != 4 || !Forfeit) return;
 	m->NoticeNow(std::string(kForfeitHead) + "\r" + std::string(kForfeitPrize) + name + " ]", 3500);

@@ -52,7 +52,7 @@ public:
 	void ConfirmForfeit();
 	// 71/9 operations 1 and 2; 3 and 4 with the prize.
 	void ReceivePlayAnswer(std::uint8_t operation);
-	void ReceiveReward(std::uint8_t operation, std::uint16_t itemId);
+	void ReceiveReward(std::uint8_t operation, std::uint32_t itemId);
 	void Pay(std::uint8_t kind);
 	MachinePayment Payment() const;
 

@@ -34,7 +34,13 @@ constexpr std::string_view kCraneNothingCaught
 SportFigure DollFigure(const TNpcDoll &doll)
 {
 	const std::uint32_t npc = TDollManage::DollNpc(doll.Kind);
-	return { false, npc, 0, doll.X, doll.Y, doll.Motion, 12, npc, 475, 550 };
+	SportFigure figure { false, npc, 0, doll.X, doll.Y, doll.Motion, 12, npc, 475, 550 };
+	// Kind 6 wears the same colours whatever its NPC record gives.
+	if (doll.Kind == 6) {
+		figure.OwnLookHead = true;
+		figure.LookHead = { 4, 4, 4, 6, 7, 0, 5, 2, 6 };
+	}
+	return figure;
 }
 
 TSportCatchDoll *RunningCrane()
@@ -81,9 +87,15 @@ void TDollManage::SortByDepth() { SortDollsByDepth(std::span<TNpcDoll>(Dolls)); 
 void TDollManage::DrawAll()
 {
 	SportHost *host = SportHostOf();
-	for (int i = 0; i < kDolls; ++i)
-		Dolls[static_cast<std::size_t>(i)].Pointed
-		    = host->DrawFigure(i, DollFigure(Dolls[static_cast<std::size_t>(i)]));
+	for (int i = 0; i < kDolls; ++i) {
+		TNpcDoll &doll = Dolls[static_cast<std::size_t>(i)];
+		const SportFigure figure = DollFigure(doll);
+		doll.Pointed = host->DrawFigure(i, figure);
+		// The extents and the name hint go by the frame last drawn.
+		const SportSize size = host->FigureFrameSize(i, figure);
+		doll.Width = size.Width;
+		doll.Height = size.Height;
+	}
 }
 
 void TDollManage::MoveDollX(int index, std::int32_t dx)
@@ -151,7 +163,8 @@ void TSportCatchDoll::Quit()
 
 void TSportCatchDoll::Update()
 {
-	if (!host_.WindowVisible(kCraneStart) && !leaving_) {
+	// Until the server's end, also after the leave.
+	if (!host_.WindowVisible(kCraneStart)) {
 		if (!host_.WindowVisible(kCraneWindow)) host_.ShowWindow(kCraneWindow);
 		// The window's own close button lies below the screen; the explain window's is the way out.
 		if (!host_.WindowVisible(kCraneExplain)) host_.ShowWindow(kCraneExplain);
@@ -238,7 +251,7 @@ void TSportCatchDoll::StepRound()
 	if (c.Holding && c.Carrying && c.GrabKind == 1) DollManage.FallDoll(i, c.DollRestY);
 	if (c.Holding && c.X - TCatcher::kStep >= TCatcher::kRailLeft && c.State == 4 && firm)
 		DollManage.MoveDollX(i, TCatcher::kStep);
-	const bool dropRunning = (!c.PicDropping.IsAtFirstFrame() || c.PicDropping.Tick > 0) && !c.PicDropping.IsFinished();
+	const bool dropRunning = !c.PicDropping.IsAtFirstFrame() && !c.PicDropping.IsFinished();
 	if (c.Holding && c.X <= TCatcher::kRailLeft && (c.State == 4 || c.State == 0) && dropRunning && firm)
 		c.Dropping = true;
 	if (c.Dropping && firm) {
@@ -302,10 +315,10 @@ void TSportCatchDoll::ReceivePlayAnswer(std::uint8_t operation)
 	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
-void TSportCatchDoll::ReceiveReward(std::uint16_t itemId)
+void TSportCatchDoll::ReceiveReward(std::uint32_t itemId)
 {
 	const MachineHost *m = MachineHostOf();
-	const std::string name = m->ItemName(itemId);
+	const std::string name = MachinePrizeName(*m, itemId);
 	RewardText = (Catcher.GrabKind == 2 ? "Redeem : [ " : "Reward : [ ") + name + " ]";
 }
 
@@ -381,6 +394,8 @@ void RegisterCatchDollGame(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TSportCatchDoll>(); };
 	row.setup = [](TBaseSport &g, const SportStart &) { static_cast<TSportCatchDoll &>(g).Reset(); };
 	row.stopsMusic = true;
+	// A repeated start makes a fresh machine in place of the running one.
+	row.replacesRunning = true;
 	row.hiddenAtEnd = { std::string(kCraneWindow) };
 	row.startButton = [](TBaseSport &) {
 		SportHostOf()->ShowWindow(kCraneWindow);

@@ -76,7 +76,7 @@ public:
 	void Quit();
 	// 71/7 operations 1 and 2; operation 3 with the item id.
 	void ReceivePlayAnswer(std::uint8_t operation);
-	void ReceiveReward(std::uint16_t itemId);
+	void ReceiveReward(std::uint32_t itemId);
 	// The window's buttons: 1 left, 2 right, 3 grab; the arrows' release stops.
 	void ButtonPress(std::int32_t tag);
 	void ArrowRelease();

@@ -338,6 +338,8 @@ void RegisterCatchDoll2Game(SportRegistry &games)
 	row.create = [](const SportStart &) { return std::make_unique<TSportCatchDoll2>(); };
 	row.setup = [](TBaseSport &g, const SportStart &) { static_cast<TSportCatchDoll2 &>(g).Reset(); };
 	row.stopsMusic = true;
+	// A repeated start makes a fresh machine in place of the running one.
+	row.replacesRunning = true;
 	row.hiddenAtEnd = { std::string(kDollWindow) };
 	row.startButton = [](TBaseSport &g) {
 		auto &game = static_cast<TSportCatchDoll2 &>(g);

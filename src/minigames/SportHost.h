@@ -51,6 +51,9 @@ struct SportFigure {
 	std::array<std::uint16_t, 7> Looks {};
 	// The item of the hand look slot (3) set on first use, 0 leaves it.
 	std::uint16_t HandItem = 0;
+	// With OwnLookHead the first look bytes are set to LookHead on first use, after the NPC look.
+	bool OwnLookHead = false;
+	std::array<std::uint8_t, 9> LookHead {};
 	// With SkillPose the game drives the drawing's skill-motion fields: while Animated and
 	// the base motion is the one drawn, a capped action shows the frames its frame range
 	// code allows (the snowball fight's throw runs to its sixth frame).

@@ -7,6 +7,7 @@
 #include "minigames/MachineHost.h"
 #include "minigames/MachinePrizes.h"
 #include "minigames/SportArcade.h"
+#include "items/windows/Hobra_EquipImage.h"
 #include "minigames/TSportManage.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -90,6 +91,12 @@ TTrunEggForm::TTrunEggForm()
 		b->Visible = false;
 		b->SetHint(kEggUse);
 	}
+	for (THobra_EquipImage *&icon : PrizeIcons) {
+		icon = new THobra_EquipImage(this);
+		icon->Visible = false;
+		// A prize on show is no item of the player's to carry off.
+		icon->DragEnabled = 0;
+	}
 }
 
 std::int32_t TTrunEggForm::TokenThreshold(std::uint8_t game)
@@ -120,21 +127,20 @@ void TTrunEggForm::ArrangeForGame(std::uint8_t game)
 		ArrangeButton(StarButton, "SlotmatchStarBtn", 710, 130, 3);
 	}
 	ArrangeButton(CoinButton, "CoinBtn", 718, 34, 3);
-	PrizeIcons = {};
+	// Icons another machine set up and this one does not use take no pointer.
 	const int last = IsEgg(game) ? 12 : 10;
-	for (int i = 1; i <= last; ++i) {
+	for (int i = 0; i < static_cast<int>(PrizeIcons.size()); ++i) {
+		THobra_EquipImage &icon = *PrizeIcons[static_cast<std::size_t>(i)];
+		icon.Visible = i >= 1 && i <= last;
+		if (!icon.Visible) continue;
 		const std::uint16_t item = IsEgg(game) ? TTrunEggGame::PrizeOf(game, i) : SlotPrize(game, i);
 		const std::int32_t pic = m->ItemPic(item);
-		TPrizeIcon &icon = PrizeIcons[static_cast<std::size_t>(i)];
 		const EggPoint at = IsEgg(game) ? EggSlot(i) : SlotRow(i);
-		icon.Left = IsEgg(game) ? at.X + 6 : at.X;
-		icon.Top = IsEgg(game) ? at.Y + 6 : at.Y;
-		icon.Width = host->PicWidth(pic);
-		icon.Height = host->PicHeight(pic);
-		if (game == 19)
-			icon.Hint = m->ItemHint(item);
-		else
-			icon.ItemId = item;
+		icon.Setup(std::to_string(item), IsEgg(game) ? at.X + 6 : at.X, IsEgg(game) ? at.Y + 6 : at.Y,
+		    host->PicWidth(pic), host->PicHeight(pic));
+		// Machine 19's prizes are described by their hint alone.
+		icon.ItemId = game == 19 ? 0 : item;
+		icon.SetHint(game == 19 ? m->ItemHint(item) : std::string {});
 	}
 }
 
@@ -216,7 +222,7 @@ TTrunEggGame::TTrunEggGame(std::uint8_t game)
 	HandleTime = EggTime = host_.Now();
 	GameNumber = game;
 	const bool second = game == 37;
-	BackPic = SportFindJpgPic(host_, second ? "TrunEgg2BG" : "TrunEggBG");
+	BackPic = SportFindJpgPicOrFile(host_, second ? "TrunEgg2BG" : "TrunEggBG");
 	HandlePic = SportFindPic(host_, second ? "TrunEgg2Button" : "TrunEggButton");
 	EggPic = SportFindPic(host_, "TrunEggA");
 	SlotFramePic = SportFindPic(host_, "TrunEggItemDB");
@@ -242,6 +248,7 @@ void TPrizeMachine::Start()
 void TPrizeMachine::Update()
 {
 	SportHost *host = SportHostOf();
+	// Until the server's end, also after the leave.
 	if (Started == 0) return;
 	if (!host->WindowVisible(kEggExplain)) host->ShowWindow(kEggExplain);
 	if (!host->WindowVisible(kEggWindow)) host->ShowWindow(kEggWindow);
@@ -367,7 +374,9 @@ void TTrunEggGame::Animate()
 		}
 	}
 	if (Dropping == 0) return;
-	if (!paused && host_.Now() >= PauseUntil && SportElapsed(host_, EggTime, 101)) {
+	// The pause after the handle shows no egg: its first step comes when the pause ends.
+	if (host_.Now() < PauseUntil) return;
+	if (SportElapsed(host_, EggTime, 101)) {
 		++EggFrame;
 		EggTime = host_.Now();
 	}

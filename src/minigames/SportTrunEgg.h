@@ -15,6 +15,7 @@
 namespace orvel {
 
 class SportRegistry;
+class THobra_EquipImage;
 class TJarvo_FixedButton;
 
 // A machine whose clicks come through TTrunEggForm.
@@ -39,19 +40,13 @@ protected:
 	bool leaving_ = false;
 };
 
-// A prize icon laid over the machine's prize list.
-struct TPrizeIcon {
-	std::uint16_t ItemId = 0;
-	std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-	std::string Hint;
-};
-
 class TTrunEggForm : public TJarvo_FixedForm {
 public:
 	TTrunEggForm();
 
 	TJarvo_FixedButton *PlayButton = nullptr, *StarButton = nullptr, *CoinButton = nullptr;
-	std::array<TPrizeIcon, 17> PrizeIcons {};
+	// Item icons laid over the machine's prize list: the pointer on one describes its prize.
+	std::array<THobra_EquipImage *, 17> PrizeIcons {};
 	std::uint8_t StarMode = 0, TokenMode = 0;
 
 	// The buttons and icons for the game number of the explain window.

@@ -130,8 +130,8 @@ void TSportManage::StartSport(std::span<const std::uint8_t> Body)
 	start.B6 = at(6);
 	start.W1 = start.W;
 	start.W2 = static_cast<std::uint16_t>(at(5) | at(6) << 8);
-	// A start for no game would hide the display with nothing to restore it.
-	if (start.Game == 0) return;
+	// A number without a row (0 too) still opens the start window and hides the display;
+	// the end message restores it only for a number that is not 0.
 	HideDisplay(*host);
 	if (const SportRow *row = games_.Find(start.Game); row != nullptr && row->create) {
 		const bool exists = Game(start.Game) != nullptr;
@@ -179,13 +179,13 @@ void TSportManage::EndSport()
 		}
 		if (host->WindowExists(kMapFrame)) host->ShowWindow(kMapFrame);
 	}
-	// A number without a row hides both windows, as nothing else would.
-	const SportRow *row = games_.Find(GameNo);
-	if (row != nullptr)
+	// A number without a row has no end row: nothing is hidden.
+	if (const SportRow *row = games_.Find(GameNo); row != nullptr) {
 		for (const std::string &window : row->hiddenAtEnd)
 			host->HideWindow(window);
-	if (row == nullptr || row->endHidesStart) host->HideWindow(kStartWindow);
-	if (row == nullptr || row->endHidesExplain) host->HideWindow(kExplainWindow);
+		if (row->endHidesStart) host->HideWindow(kStartWindow);
+		if (row->endHidesExplain) host->HideWindow(kExplainWindow);
+	}
 	FreeGame(GameNo);
 	host->ForgetActors();
 	if (host->ShopStartedGame()) {

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "items/windows/Hobra_EquipImage.h"
-
 #include "minigames/MachineHost.h"
+#include "minigames/MachinePrizes.h"
 #include "minigames/Machine_Recv.h"
 #include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
@@ -234,6 +234,45 @@ TEST_F(CraneTest, DollExtentsByKindAndFacing)
 	EXPECT_EQ(crane->DollManage.DollRight(TDollManage::kDolls), 0);
 }
 
+// A kind-6 doll is drawn with its own first look bytes; the others keep their NPC's look.
+// The extents then go by the frame the drawing reports.
+TEST_F(CraneTest, DrawnDollsLooksAndFrames)
+{
+	Place(2, 6, 11, 300);
+	host.figureSize = { 80, 70 };
+	crane->Draw();
+	const SportFigure &six = host.drawnFigures[2];
+	EXPECT_TRUE(six.OwnLookHead);
+	EXPECT_EQ(six.LookHead, (std::array<std::uint8_t, 9> { 4, 4, 4, 6, 7, 0, 5, 2, 6 }));
+	EXPECT_FALSE(host.drawnFigures[3].OwnLookHead);
+	EXPECT_EQ(crane->DollManage.DollLeft(2), 300 - 40);
+	EXPECT_EQ(crane->DollManage.Dolls[2].Height, 70);
+}
+
+// A doll held by its middle falls into the chute once the drop animation has left its first
+// frame, however long that frame has lasted, and not after it has finished.
+TEST_F(CraneTest, TheDollFallsWhileTheDropRuns)
+{
+	struct Case {
+		std::int32_t frame, tick;
+		bool falls;
+	};
+	for (const Case &c : { Case { 0, 0, false }, Case { 0, 3, false }, Case { 1, 0, true }, Case { 99, 0, false } }) {
+		Place(2, 3, 30, TCatcher::kRailLeft + 60, 300);
+		TCatcher &claw = crane->Catcher;
+		claw.Holding = true;
+		claw.GrabKind = 2;
+		claw.DollIndex = 2;
+		claw.State = 4;
+		claw.X = TCatcher::kRailLeft;
+		claw.Dropping = false;
+		claw.PicDropping.Frame = std::min(c.frame, claw.PicDropping.LastFrame);
+		claw.PicDropping.Tick = c.tick;
+		crane->StepRound();
+		EXPECT_EQ(crane->DollManage.Dolls[2].Y == 300 + 15, c.falls) << c.frame << " " << c.tick;
+	}
+}
+
 TEST_F(CraneTest, CatchTest)
 {
 	struct Case {
@@ -373,6 +412,74 @@ TEST_F(EggTest, PrizeNamedOnceWhenTheEggLands)
 	// Leaving afterwards names nothing again.
 	egg->Exit(0);
 	EXPECT_EQ(host.Count("Notice  got  [Prize Capsule]1 pcs \xA1\x49"), 1);
+}
+
+// The handle shows its frames 3 to 7 and the egg its frames 1 to 13: the pause after the
+// handle shows no egg.
+TEST_F(EggTest, AnimationFrames)
+{
+	// A player turns the handle well after the machine was made.
+	host.Advance(1000);
+	form->PlayClick();
+	egg->ReceiveResult(1, 3);
+	Frames(200);
+	// The host has none of the pictures: both strips draw as "-1".
+	const auto drawn = [this](std::int32_t x, std::int32_t y, int h, int f) {
+		return host.Saw("DrawRect -1 " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(h * f)
+		    + ".." + std::to_string(h * (f + 1)));
+	};
+	for (int f = 2; f <= 8; ++f)
+		EXPECT_EQ(drawn(410, 382, 125, f), f >= 3 && f <= 7) << "handle " << f;
+	for (int f = 0; f <= 14; ++f)
+		EXPECT_EQ(drawn(160, 421, 116, f), f >= 1 && f <= 13) << "egg " << f;
+}
+
+// Each edition's background is looked for in the picture folder first, then in the archives.
+TEST_F(MachineTest, EggBackgroundFileFirst)
+{
+	for (const auto &[game, name] : { std::pair { 6, "TrunEggBG" }, std::pair { 37, "TrunEgg2BG" } }) {
+		host.calls.clear();
+		Start(static_cast<std::uint8_t>(game));
+		const auto at = [this](const std::string &call) {
+			return std::ranges::find(host.calls, call) - host.calls.begin();
+		};
+		const auto file = at(std::string("LoadJpgFile ") + name), archive = at(std::string("LoadJpg ") + name);
+		EXPECT_LT(file, static_cast<std::ptrdiff_t>(host.calls.size())) << name;
+		EXPECT_LT(file, archive) << name;
+		manage.EndSport();
+	}
+}
+
+// The icons over the prize list are item icons: the egg machine's twelve name their prizes,
+// slot machine 19's ten carry only the prize's hint, and the rest take no pointer.
+TEST_F(EggTest, PrizeIconsFollowTheMachine)
+{
+	struct Case {
+		std::uint8_t game;
+		int icon;
+		bool visible;
+		std::int32_t left, top, item;
+		std::string hint;
+	};
+	const Case cases[] = {
+		{ 6, 3, true, 446, 204, TTrunEggGame::PrizeOf(6, 3), "" },
+		{ 6, 12, true, 166, 69, TTrunEggGame::PrizeOf(6, 12), "" },
+		{ 6, 0, false, 0, 0, 0, "" },
+		{ 6, 13, false, 0, 0, 0, "" },
+		{ 19, 3, true, 275, 222, 0, "hint " + std::to_string(kSlotPrizes19[3]) },
+		{ 19, 12, false, 0, 0, 0, "" },
+	};
+	for (const Case &c : cases) {
+		form->ArrangeForGame(c.game);
+		const THobra_EquipImage &icon = *form->PrizeIcons[static_cast<std::size_t>(c.icon)];
+		EXPECT_EQ(static_cast<bool>(icon.Visible), c.visible) << int(c.game) << " " << c.icon;
+		EXPECT_EQ(icon.DragEnabled, 0);
+		if (!c.visible) continue;
+		EXPECT_EQ(icon.Left, c.left) << int(c.game) << " " << c.icon;
+		EXPECT_EQ(icon.Top, c.top) << int(c.game) << " " << c.icon;
+		EXPECT_EQ(icon.ItemId, c.item) << int(c.game) << " " << c.icon;
+		EXPECT_EQ(icon.Hint, c.hint) << int(c.game) << " " << c.icon;
+	}
 }
 
 TEST_F(EggTest, PrizeTexts)
@@ -1191,6 +1298,49 @@ TEST_F(MachineTest, BigPicturesAreLookedForWhereTheirGameKeepsThem)
 	}
 }
 
+// A second start of the crane makes a fresh machine, which asks for the balance again; the
+// punching machine's second start keeps the running one.
+TEST_F(MachineTest, RepeatedStarts)
+{
+	for (const auto &[game, queries] : { std::pair { 7, 2 }, std::pair { 9, 1 } }) {
+		manage.EndSport();
+		host.calls.clear();
+		Start(static_cast<std::uint8_t>(game));
+		Start(static_cast<std::uint8_t>(game));
+		EXPECT_EQ(Sends("34/1"), queries) << game;
+	}
+}
+
+// After the leave the machine keeps its window up until the server ends the game; then
+// nothing shows it again.
+TEST_F(MachineTest, TheWindowStaysUntilTheServersEnd)
+{
+	struct Case {
+		std::uint8_t game;
+		const char *window;
+	};
+	std::unique_ptr<TTrunEggForm> form = std::make_unique<TTrunEggForm>();
+	TrunEggForm = form.get();
+	for (const Case &c : { Case { TSportCatchDoll::kGame, "CatchDollForm" }, Case { TSportBoxing::kGame, "BoxingForm" },
+	         Case { 6, "TrunEggForm" } }) {
+		Start(c.game);
+		ASSERT_TRUE(manage.StartButton(c.game)) << c.window;
+		manage.UpdateGame();
+		ASSERT_TRUE(host.WindowVisible(c.window)) << c.window;
+		host.calls.clear();
+		manage.ExitButton(c.game);
+		host.Advance(60);
+		EXPECT_EQ(Sends("57/1"), 1) << c.window;
+		EXPECT_FALSE(host.WindowVisible(c.window)) << c.window;
+		manage.UpdateGame();
+		EXPECT_TRUE(host.WindowVisible(c.window)) << "shown again before the end: " << c.window;
+		manage.EndSport();
+		manage.UpdateGame();
+		EXPECT_FALSE(host.WindowVisible(c.window)) << c.window;
+	}
+	TrunEggForm = nullptr;
+}
+
 // The machines' messages through the dispatcher: each reaches its running game; one for a
 // game that does not run, or cut short, changes nothing.
 TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
@@ -1229,6 +1379,9 @@ TEST_F(MachineTest, MessagesReachTheRunningMachineOnly)
 		    [&] { return slot()->Spinning == 1; } },
 		{ "crane reward", 7, std::string("\x47\x07\x03\x7E\x86\x00\x00", 7), true,
 		    [&] { return crane()->RewardText != "Received reward:"; } },
+		// The id is 32 bits: 0x18676 is no item, though its low half is the star.
+		{ "crane reward past the item table", 7, std::string("\x47\x07\x03\x76\x86\x01\x00", 7), true,
+		    [&] { return crane()->RewardText == "Reward : [  ]"; } },
 		{ "crane reward cut short", 7, std::string("\x47\x07\x03\x7E\x86", 5), false,
 		    [&] { return crane()->RewardText != "Received reward:"; } },
 		{ "reel result", 11, std::string("\x47\x0B\x03\x02\x01\x01\x01", 7), true, [&] { return mario()->Spinning; } },

@@ -500,12 +500,14 @@ TEST_F(StartWindowTableTest, TheEndHidesTheWindowsEachRowNames)
 		manage.EndSport();
 		EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain")) << int(game);
 	}
-	// A number without a row leaves nothing open.
-	manage.GameNo = 33;
-	host.calls.clear();
-	manage.EndSport();
-	EXPECT_TRUE(host.Saw("Hide Fivra_GameStartForm"));
-	EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain"));
+	// A number without an end row: the display comes back, nothing is hidden.
+	for (const std::uint8_t game : { 32, 33 }) {
+		manage.GameNo = game;
+		host.calls.clear();
+		manage.EndSport();
+		EXPECT_TRUE(host.Saw("Show Jarvo_InputBar")) << int(game);
+		EXPECT_FALSE(host.Saw("Hide")) << int(game);
+	}
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(SportManageTest, StartMessages)
 		{ "7 twice makes a fresh object", { { 57, 1, 7 }, { 57, 1, 7 } }, 7, 1, "StartWindow 7" },
 		{ "9 twice keeps the first", { { 57, 1, 9 }, { 57, 1, 9 } }, 9, 1, "StartWindow 9" },
 		{ "31 with W 11000 opens window 32", { { 57, 1, 31, 0xF8, 0x2A, 0, 0 } }, 31, 1, "StartWindow 32" },
-		{ "0 changes nothing", { { 57, 1, 0 } }, 0, 0, nullptr },
+		{ "0 makes nothing but hides the display", { { 57, 1, 0 } }, 0, 0, nullptr },
 		{ "32 makes nothing but hides the display", { { 57, 1, 32 } }, 32, 0, nullptr },
 	};
 	for (const Case &c : cases) {
@@ -82,7 +82,8 @@ TEST_F(SportManageTest, StartMessages)
 		if (c.startWindow != nullptr) {
 			EXPECT_TRUE(host.Saw(c.startWindow)) << c.name;
 		}
-		EXPECT_EQ(host.Saw("Hide Jarvo_InputBar"), c.gameNo != 0) << c.name;
+		EXPECT_TRUE(host.Saw("Show Fivra_GameStartForm")) << c.name;
+		EXPECT_TRUE(host.Saw("Hide Jarvo_InputBar")) << c.name;
 		// Game 7 is made afresh by the second start, game 9 only once.
 		EXPECT_EQ(made, c.gameNo == 7 ? 2 : (c.gameNo == 9 || c.gameNo == 31 ? 1 : 0)) << c.name;
 		manage.EndSport();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/DigitFonts.h"
 #include "minigames/GameBytes.h"
 #include "minigames/tables/TableGameHost.h"
 #include "minigames/tables/Tables_Recv.h"
@@ -23,6 +24,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Scroll.h"
+#include "ui/UiTestKit.h"
 
 namespace orvel {
 namespace {
@@ -361,6 +363,60 @@ TEST_F(ZMChessTest, ResultPagesStopAtThree)
 	EXPECT_EQ(result->CurrentPage, 1);
 }
 
+// The result window drawn on a real back buffer: the page numbers in their digit font,
+// 12 by 14 a digit beside the "/", and a cell aligned by the window's size.
+class ChessResultDrawTest : public uitest::UiFrameTest {
+protected:
+	void SetUp() override
+	{
+		std::vector<std::uint16_t> glyphs;
+		for (std::uint16_t d = 0; d < 10; ++d)
+			glyphs.push_back(Glyph(d));
+		StripPic("Num_White3_2", 8, 10, glyphs);
+		InitDigitFonts();
+		SetSportHost(&sport);
+		result = std::make_unique<TZello_ZMChessResult>();
+	}
+	void TearDown() override
+	{
+		result.reset();
+		SetSportHost(nullptr);
+		DigitFonts = {};
+	}
+	static std::uint16_t Glyph(std::uint16_t d) { return static_cast<std::uint16_t>(0x2000 + d * 0x0801); }
+	test::NeutralSportHost sport;
+	std::unique_ptr<TZello_ZMChessResult> result;
+};
+
+TEST_F(ChessResultDrawTest, PageDigitsAndAlignedCells)
+{
+	result->AddPage();
+	result->AddPage();
+	result->AddPage();
+	result->CurrentPage = 2;
+	// A picture wider than its column (a quarter of the page), right-aligned and centred.
+	const std::int32_t pic = SolidPic("wide", 100, 10, uitest::Red);
+	zmchess::TZello_Col &cell = result->Pages[2]->Lines[1].Cols[3];
+	cell.Kind = 1;
+	cell.Text = std::to_string(pic);
+	result->Visible = true;
+	result->Draw();
+	// The window at (235, 145); the indicator's row 3 below the arrows' top (270).
+	const int y = 145 + 270 + 3;
+	EXPECT_EQ(At(400 - 18, y), Glyph(2));
+	EXPECT_EQ(At(400 - 18 + 11, y + 13), Glyph(2));
+	EXPECT_EQ(At(400 - 18 + 12, y), uitest::Background);
+	EXPECT_EQ(At(400 + 11, y), Glyph(3));
+	EXPECT_EQ(At(400 + 11 + 11, y + 13), Glyph(3));
+	// Column 3 at 20 + 216, 72 wide: the picture ends at the column's right edge, and
+	// sits centred in the 24-pixel line.
+	const int left = 235 + 236 + 72 - 100, top = 145 + 20 + 7;
+	EXPECT_EQ(At(left, top), uitest::Red);
+	EXPECT_EQ(At(left - 1, top), uitest::Background);
+	EXPECT_EQ(At(left + 99, top + 9), uitest::Red);
+	EXPECT_EQ(At(left, top - 1), uitest::Background);
+}
+
 TEST_F(ZMChessTest, ButtonFramesFollowModeAndHover)
 {
 	zmchess::TZello_SGBtn &piece = board->PieceButton[1];
@@ -375,15 +431,19 @@ TEST_F(ZMChessTest, ButtonFramesFollowModeAndHover)
 
 // ---- The big/small table. ----
 
+// The big/small and the ShiBaDou rules scroll with the same thumb.
 TEST_F(TablesTest, HelpWindowsScrollBarHasItsThumb)
 {
-	TZello_BiDaXiaoHelp help;
-	ASSERT_NE(help.Memo->ScrollBar, nullptr);
-	const TJarvo_ScrollButton &bar = *help.Memo->ScrollBar;
-	EXPECT_EQ(bar.ThumbSrcW, 100);
-	EXPECT_EQ(bar.ThumbSrcH, 9);
-	EXPECT_EQ(bar.ThumbCap, 9);
-	EXPECT_EQ(bar.TrackCap, 9);
+	TZello_BiDaXiaoHelp bigSmall;
+	TVantu_ShiBaDouHelp shiBaDou;
+	for (const TJarvo_Memo *memo : { bigSmall.Memo, shiBaDou.Memo }) {
+		ASSERT_NE(memo->ScrollBar, nullptr);
+		const TJarvo_ScrollButton &bar = *memo->ScrollBar;
+		EXPECT_EQ(bar.ThumbSrcW, 100);
+		EXPECT_EQ(bar.ThumbSrcH, 9);
+		EXPECT_EQ(bar.ThumbCap, 9);
+		EXPECT_EQ(bar.TrackCap, 9);
+	}
 }
 
 TEST_F(TablesTest, BigSmallStakeChecks)

@@ -1,7 +1,8 @@
 // The minigames of the sample server: a chat line "game N [W B5 B6]" starts minigame N
-// (57/1), "half" sends the half-price notice (88/73), "games" the minigame menu (23/254),
-// every result the client sends (57/1) is answered with the end (57/2) ("slow end" lets
-// the next game's first two results go unanswered), and the shoot-bird
+// (57/1), "again N [W B5 B6]" starts it twice in a row, "half" sends the half-price notice
+// (88/73), "games" the minigame menu (23/254), every result the client sends (57/1) is
+// answered with the end (57/2) ("slow end" lets the next game's first two results go
+// unanswered), and the shoot-bird
 // game's start request (57/13 operation 2) with the fifteen birds' paths.
 #include <algorithm>
 #include <charconv>
@@ -55,6 +56,11 @@ std::optional<std::vector<std::string>> MinigameChatAnswer(std::string_view body
 	// minigame menu (23/254).
 	if (line == "games")
 		return std::vector<std::string> { std::string { 24, 5, 22, 0, 1 }, std::string { 23, static_cast<char>(254) } };
+	if (line.substr(0, 6) == "again ") {
+		auto once = MinigameChatAnswer(std::string(body.substr(0, 2)) + "game " + std::string(line.substr(6)));
+		if (once) once->push_back(once->front());
+		return once;
+	}
 	if (line.substr(0, 5) != "game ") return std::nullopt;
 	std::vector<unsigned> n;
 	if (!MinigameNumbers(line.substr(5), n) || n.empty() || n.size() > 4) return std::nullopt;

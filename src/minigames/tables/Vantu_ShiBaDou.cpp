@@ -118,6 +118,8 @@ TVantu_ShiBaDouHelp::TVantu_ShiBaDouHelp()
 	Memo->ReadOnly = true;
 	auto *bar = new TJarvo_ScrollButton(this);
 	bar->Setup("rail_H4", 450 - 25, 35, 9, 205, true, 0, 0, 13, 152);
+	bar->SetThumbPicture("bar_H4", 0, 0, 100, 9);
+	bar->SetCapSizes(9, 9);
 	Memo->SetScrollBar(bar);
 	auto *panel = new TJarvo_panel(this);
 	panel->Setup("panel10", 20, 35, 400, 205, true, 0, 0, 50, 50);

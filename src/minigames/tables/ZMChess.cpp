@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "gfx/DigitFonts.h"
 #include "minigames/ServerGameHost.h"
 #include "minigames/SportHost.h"
 #include "minigames/Yorva_TPic.h"
@@ -33,6 +34,9 @@ constexpr std::int32_t kChessNoticeMs = 1500;
 constexpr std::int32_t kEffectMs = 1000;
 constexpr const char *kChessSound = "Sound\\SEB0010.wav";
 constexpr std::int32_t kResultW = 330, kResultH = 310, kWaitW = 250, kWaitH = 75;
+constexpr std::uint8_t kPageDigits = 6; // the page indicator's digit style
+// Its cells: 12 pixels a digit, the step the indicator's places leave for each.
+constexpr std::uint8_t kPageDigitCells = 2;
 constexpr std::int32_t kPieceSize = 62;
 // The board's portrait among the figures the server games draw by slot.
 constexpr int kPortraitSlot = 400;
@@ -968,8 +972,9 @@ void TZello_ZMChessResult::Draw()
 		const std::int32_t cx = at.X + kResultW / 2, ny = at.Y + PrevButton->Top + 3;
 		const std::string current = std::to_string(CurrentPage);
 		UiTextBox(cx - 3, ny, 1, FontColor, 0, 100, 16, "/");
-		UiTextBox(cx - (static_cast<std::int32_t>(current.size()) * 12 + 6), ny, 1, FontColor, 0, 100, 16, current);
-		UiTextBox(cx + 11, ny, 1, FontColor, 0, 100, 16, std::to_string(PageCount));
+		DrawNumber(cx - (static_cast<std::int32_t>(current.size()) * 12 + 6), ny, CurrentPage, kPageDigits, kPageDigitCells,
+		    false, false);
+		DrawNumber(cx + 11, ny, PageCount, kPageDigits, kPageDigitCells, false, false);
 		if (CurrentPage >= 1 && CurrentPage <= PageCount) page = Pages[ChessAt(CurrentPage)].get();
 	} else {
 		page = Summary.get();
@@ -990,12 +995,13 @@ void TZello_ZMChessResult::Draw()
 				w = 7 * static_cast<std::int32_t>(col.Text.size());
 				h = 15;
 			}
-			if (col.Width > w) x += col.HAlign == 2 ? (col.Width - w) / 2 : (col.HAlign == 3 ? col.Width - w : 0);
-			if (col.Height > h) y += col.VAlign == 2 ? (col.Height - h) / 2 : (col.VAlign == 3 ? col.Height - h : 0);
+			// The window's size decides whether the cell is aligned; the column's how far.
+			if (Width > w) x += col.HAlign == 2 ? (col.Width - w) / 2 : (col.HAlign == 3 ? col.Width - w : 0);
+			if (Height > h) y += col.VAlign == 2 ? (col.Height - h) / 2 : (col.VAlign == 3 ? col.Height - h : 0);
 			if (col.Kind == 1)
 				UiDrawPic(pic, x, y);
 			else
-				UiTextBox(x, y, FontColor != 0 ? 2 : 0, FontColor, 0, col.Width, col.Height, col.Text);
+				UiTextBox(x, y, FontColor != 0 ? 2 : 0, FontColor, 0, Width, Height, col.Text);
 		}
 	}
 }

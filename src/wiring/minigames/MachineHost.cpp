@@ -10,6 +10,8 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookItemRules.h"
+#include "data/TableServices.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -76,7 +78,14 @@ public:
 	{
 		return ItemKnown(item) ? FItem->GetItemRecord(item).Grade : 0;
 	}
-	std::int32_t ItemPic(std::uint16_t item) override { return FItem != nullptr ? FItem->GetItemPicIndex(item) : -1; }
+	// The item table is given no picture list at start-up (its own look-up answers -1), so
+	// the icon is found in the program's picture cache, "1000" standing in for a missing one.
+	std::int32_t ItemPic(std::uint16_t item) override
+	{
+		if (FItem == nullptr) return -1;
+		const std::int32_t pic = ItemIconPictureIndex(LookItemTables { FItem, &CachePictures() }, item, 0);
+		return pic >= 0 ? pic : CachePictures().GetPicIndex("1000");
+	}
 	void ShowItemInfo(std::uint16_t item) override
 	{
 		if (PopInfoForm == nullptr || !ItemKnown(item)) return;
@@ -86,7 +95,7 @@ public:
 			icon = std::make_unique<THobra_EquipImage>();
 			icon->HolderIndex = 36;
 			icon->ItemId = item;
-			icon->PicIndex = FItem->GetItemPicIndex(item);
+			icon->PicIndex = ItemPic(item);
 			icon->Visible = false;
 		}
 		PopInfoForm->ShowItemInfo(icon.get());

@@ -1,6 +1,7 @@
 // The minigames' host over the main window: the clock and the main loop, the picture cache
 // and the fonts, the sound player, the window directory, the connection, the notice box,
 // the cursor, the local player, the map and the scene table.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -402,6 +403,7 @@ private:
 						human->LookSlot[i]->ItemId = figure.Looks[i];
 					}
 			if (figure.HandItem != 0 && human->LookSlot[3]) human->LookSlot[3]->ItemId = figure.HandItem;
+			if (figure.OwnLookHead) std::copy(figure.LookHead.begin(), figure.LookHead.end(), human->PartColour2.begin());
 		}
 		return human.get();
 	}
