@@ -32,6 +32,7 @@
 #include "shell/ShellServices.h"
 #include "shell/WorldLinks.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
 #include "wiring/Startup.h"
@@ -82,6 +83,8 @@ protected:
 	test::ScopedGameFolder folder { dir.Path() };
 	// An empty skill motion file, so start-up has no missing file to tell.
 	bool motions = (dir.Write("Data/SkillData.MBTM", std::string(2, '\0')), true);
+	// The login background's picture, which the creation reads.
+	bool loginPicture = (dir.Write("pic/LogPic1.jpg", test::LoginPictureFile()), true);
 	platform::HeadlessPlatform headless { 100000 };
 	test::RecordingHooks hooks;
 	ReadyLoader loader;

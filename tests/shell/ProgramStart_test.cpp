@@ -9,6 +9,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/Lorvi_Boardcast.h"
 #include "shell/ProgramStart.h"
+#include "support/FixtureJpeg.h"
 #include "support/FixtureSettings.h"
 #include "support/TempDir.h"
 #include "wiring/Startup.h"
@@ -24,6 +25,8 @@ protected:
 
 	test::TempDir dir;
 	test::ScopedGameFolder folder { dir.Path() };
+	// The login background's picture, which the creation reads.
+	bool loginPicture = (dir.Write("pic/LogPic1.jpg", test::LoginPictureFile()), true);
 	test::RecordingMessageBox boxes;
 };
 

@@ -24,6 +24,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "support/NeutralWorld.h"
+#include "support/FixtureJpeg.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/WindowRegistry.h"
@@ -138,6 +139,8 @@ protected:
 	ScopedGameFolder folder { dir.Path() };
 	// An empty skill motion file, so start-up has no missing file to tell.
 	bool motions = (dir.Write("Data/SkillData.MBTM", std::string(2, '\0')), true);
+	// The login background's picture, which the creation reads.
+	bool loginPicture = (dir.Write("pic/LogPic1.jpg", LoginPictureFile()), true);
 	platform::HeadlessPlatform headless { 100000 };
 	RecordingHooks hooks;
 	// The sound device the window plays on (none: the sound module stays silent).

@@ -72,4 +72,10 @@ std::string JpegFile(int width, int height, std::span<const Rgb> pixels, JpegOpt
 	return file;
 }
 
+std::string LoginPictureFile()
+{
+	const std::vector<Rgb> grey(16, Rgb { 90, 90, 90 });
+	return JpegFile(4, 4, grey);
+}
+
 } // namespace orvel::test

@@ -16,4 +16,8 @@ struct JpegOptions {
 // Pixels top row first; throws std::runtime_error when libjpeg refuses.
 std::string JpegFile(int width, int height, std::span<const Rgb> pixels, JpegOptions options = {});
 
+// A small grey picture for the login background's file "pic/LogPic1.jpg", which the main
+// window's creation reads.
+std::string LoginPictureFile();
+
 } // namespace orvel::test
