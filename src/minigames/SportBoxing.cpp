@@ -76,8 +76,7 @@ void TSportBoxing::Reset()
 
 void TSportBoxing::Quit()
 {
-	if (leaving_) return;
-	leaving_ = true;
+	// Every leave sends the result again: the windows come back until the server's end.
 	SportResultAfterPause(host_, 0, { std::string(kBoxStart), std::string(kBoxWindow) });
 }
 

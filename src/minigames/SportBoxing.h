@@ -62,7 +62,6 @@ private:
 	void DrawFight();
 	void DrawResult();
 	SportHost &host_;
-	bool leaving_ = false;
 };
 
 class TBoxingForm : public TJarvo_Form {

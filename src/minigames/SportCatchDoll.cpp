@@ -156,8 +156,7 @@ void TSportCatchDoll::Reset()
 
 void TSportCatchDoll::Quit()
 {
-	if (leaving_) return;
-	leaving_ = true;
+	// Every leave sends the result again: the windows come back until the server's end.
 	SportResultAfterPause(host_, 0, { std::string(kCraneStart), std::string(kCraneWindow) });
 }
 

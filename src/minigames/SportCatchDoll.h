@@ -96,7 +96,6 @@ private:
 	void EndPlay(bool withDoll);
 	void AskPlayAgain();
 	SportHost &host_;
-	bool leaving_ = false;
 };
 
 class TCatchDollForm : public TJarvo_Form {

@@ -400,13 +400,13 @@ void TTrunEggGame::Animate()
 
 void TTrunEggGame::Exit(std::uint8_t result)
 {
-	if (leaving_) return;
+	// Every leave sends the result again (the windows come back until the server's end);
+	// the prize is named once.
 	if (Announced == 0 && PrizePending != 0) {
 		NamePrize();
 		MachineHostOf()->ReportAnnounceItemUsed();
 	}
 	MusicStarted = 0;
-	leaving_ = true;
 	SportResultAfterPause(host_, result, { std::string(kEggStart), std::string(kEggWindow), std::string(kEggExplain) });
 }
 

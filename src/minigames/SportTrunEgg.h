@@ -34,10 +34,6 @@ public:
 	virtual bool CoinBusy() const = 0;
 	// The machine's 71 request: its pay mode.
 	virtual std::uint8_t RequestPayMode() const = 0;
-
-protected:
-	// The leave has run: nothing is sent again.
-	bool leaving_ = false;
 };
 
 class TTrunEggForm : public TJarvo_FixedForm {

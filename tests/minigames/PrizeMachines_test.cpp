@@ -1311,8 +1311,8 @@ TEST_F(MachineTest, RepeatedStarts)
 	}
 }
 
-// After the leave the machine keeps its window up until the server ends the game; then
-// nothing shows it again.
+// After the leave the machine keeps its window up until the server ends the game, and a
+// leave there sends the result again; after the end nothing shows it again.
 TEST_F(MachineTest, TheWindowStaysUntilTheServersEnd)
 {
 	struct Case {
@@ -1334,6 +1334,11 @@ TEST_F(MachineTest, TheWindowStaysUntilTheServersEnd)
 		EXPECT_FALSE(host.WindowVisible(c.window)) << c.window;
 		manage.UpdateGame();
 		EXPECT_TRUE(host.WindowVisible(c.window)) << "shown again before the end: " << c.window;
+		// A leave on the window shown again sends the result again.
+		manage.ExitButton(c.game);
+		host.Advance(60);
+		EXPECT_EQ(Sends("57/1"), 2) << c.window;
+		manage.UpdateGame();
 		manage.EndSport();
 		manage.UpdateGame();
 		EXPECT_FALSE(host.WindowVisible(c.window)) << c.window;
