@@ -158,6 +158,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-mail-dates", InstallHouseMailDatesScenario },
 	Scenario { "house-turn", InstallHouseTurnScenario },
 	Scenario { "house-display", InstallHouseDisplayScenario },
+	Scenario { "house-in-use", InstallHouseInUseScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
