@@ -22,6 +22,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WorldScene.h"
 #include "shell/WorldTestSupport.h"
+#include "shell/UtensilShell.h"
+#include "items/UtensilHost.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
@@ -207,6 +209,26 @@ TEST_F(WorldSceneTest, ARoomPictureGivesTheMapItsSizeAndTheSmallMapFollows)
 	EXPECT_FALSE(house->SwitchRoomPicture(10196));
 	EXPECT_EQ(house->RoomPicture(), 10193);
 	EXPECT_EQ(SceneMap()->Width, 256);
+	MainMapFrame = kept;
+}
+
+// The utensil manager's layout change (65/12) swaps the background the same way: the small
+// map follows it too.
+TEST_F(WorldSceneTest, AHouseLayoutsBackgroundRedrawsTheSmallMap)
+{
+	EnterMap(0, 10001, 400, 300);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	TJarvo_MapFrame frame;
+	TJarvo_MapFrame *const kept = MainMapFrame;
+	MainMapFrame = &frame;
+	const std::vector<test::Rgb> grey(192 * 128, test::Rgb { 90, 90, 90 });
+	cache->LoadJpgFromStream(test::JpegFile(192, 128, grey), "10191");
+	EXPECT_TRUE(UtensilShellHouse().SetMapBackground(10191));
+	EXPECT_EQ(SceneMap()->Width, 192);
+	EXPECT_EQ(frame.MapView->Map.width, 192);
+	EXPECT_EQ(SceneMap()->Height, 128);
+	EXPECT_EQ(frame.MapView->Map.height, 128);
 	MainMapFrame = kept;
 }
 
