@@ -461,6 +461,37 @@ TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
 	}
 }
 
+// 62/52: a number already taken is given the new piece only in the own house while the
+// depot stands empty; a free number only with the fill flag.
+TEST_F(UtensilTest, APieceAddedToTheHouseInventory)
+{
+	struct Case {
+		const char *what;
+		std::int32_t owner;
+		bool depotInUse;
+		std::uint16_t number;
+		std::uint8_t fill;
+		std::uint16_t kept;
+	} cases[] = {
+		{ "taken, own house, empty depot", 77, false, 1, 0, Carpet },
+		{ "taken, own house, depot in use", 77, true, 1, 0, Cot },
+		{ "taken, another's house", 5, false, 1, 0, Cot },
+		{ "free, fill flag", 5, false, 2, 1, Carpet },
+		{ "free, no fill flag", 77, false, 2, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		HouseWorld fresh;
+		fresh.LoadHouse({ Piece(Cot, 30, 40) }, c.owner);
+		fresh.house.depotInUse = c.depotInUse;
+		Body body(62, 52);
+		body.U16(c.number).U8(1).U16(Carpet).U8(c.fill);
+		fresh.Receive(body);
+		EXPECT_EQ(fresh.u.Furniture().Record(c.number).ItemId(), c.kept) << c.what;
+		EXPECT_EQ(fresh.host.notices.back().text, fresh.tables.Items()->GetItemName(Carpet) + " Added to House inventory")
+		    << c.what;
+	}
+}
+
 TEST_F(UtensilTest, LeaseTimeLeft)
 {
 	struct Case {

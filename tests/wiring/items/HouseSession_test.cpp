@@ -290,9 +290,11 @@ TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)
 	shown.I32(1).I32(kChest).U16(2).U16(kChest);
 	base::ByteWriter plates;
 	plates.I32(1).U8(3).Bytes("Ann").I32(999).U8(3).Bytes("Bob").I32(1).U8(3).Bytes("Zed");
+	base::ByteWriter added;
+	added.U16(1).U8(1).U16(kChest).U8(0);
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kGarage, 30, 40) + Piece(2, kStand, 34, 40) + Piece(3, kChest, 38, 40),
 	    { Message(62, 16, store), Message(62, 56, lease), Message(62, 54, open), vehicle(1, 2, 7), vehicle(2, 1, 5),
-	        Message(62, 55, shown), Message(62, 46, plates) }));
+	        Message(62, 55, shown), Message(62, 52, added), Message(62, 46, plates) }));
 	ASSERT_NE(UseCarCaseForm, nullptr);
 	ASSERT_NE(UseApronForm, nullptr);
 	UseCarCaseForm->UtensilNo = 1;
@@ -315,6 +317,7 @@ TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)
 	EXPECT_EQ(LocalPlayer().DoorplateText, "Ann");
 	ASSERT_NE(HudWindows().MainBtnForm, nullptr);
 	EXPECT_TRUE(HudWindows().MainBtnForm->PickupButton->Visible) << "the own house keeps the chest";
+	EXPECT_EQ(u.Furniture().Record(1).ItemId(), kGarage) << "a taken number waits while the depot is in use";
 
 	// The interruption prompt and the resume question close with the abort button.
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
