@@ -159,6 +159,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-turn", InstallHouseTurnScenario },
 	Scenario { "house-display", InstallHouseDisplayScenario },
 	Scenario { "house-in-use", InstallHouseInUseScenario },
+	Scenario { "house-depot", InstallHouseDepotScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },

@@ -33,5 +33,8 @@ void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServer
 // "house-in-use": the house of "house-life" taking the piano back while the player sits at
 // it, and two lease reports (ScenarioHouseInUse.cpp).
 void InstallHouseInUseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-depot": the house of "house-life" filling its house inventory on the chat line
+// "keep", and loaded as another player's house on "visit" (ScenarioHouseDepot.cpp).
+void InstallHouseDepotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample
