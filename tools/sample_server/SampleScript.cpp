@@ -152,6 +152,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-goods-dates", InstallHouseGoodsDatesScenario },
 	Scenario { "kept-furniture", InstallKeptFurnitureScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },
+	Scenario { "house-doorplates", InstallHouseDoorplatesScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
 	Scenario { "house-tv", InstallHouseTvScenario },
 	Scenario { "house-maid", InstallHouseMaidScenario },
