@@ -151,6 +151,7 @@ constexpr std::array Scenarios {
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "house-goods-dates", InstallHouseGoodsDatesScenario },
 	Scenario { "kept-furniture", InstallKeptFurnitureScenario },
+	Scenario { "house-order-held", InstallHouseOrderHeldScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },
 	Scenario { "house-doorplates", InstallHouseDoorplatesScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
