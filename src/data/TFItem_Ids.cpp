@@ -177,7 +177,8 @@ std::uint16_t TFItem::UtensilIdOfNo(int no)
 
 bool TFItem::IsUtensilGroupA(std::uint16_t id) { return ItemInRanges(id, ItemUtensilGroupA); }
 bool TFItem::IsUtensilGroupB(std::uint16_t id) { return ItemInRanges(id, ItemUtensilGroupB); }
-// No item numbers are known for this group; it holds none.
+// The pieces drawn among the characters: neither the item table's fields nor any message
+// of the housing names one, so the group holds none.
 bool TFItem::IsUtensilGroupD(std::uint16_t) { return false; }
 
 bool TFItem::IsInSetTable(std::uint16_t id)

@@ -137,11 +137,14 @@ void TEquipManage::RevTakeOff(net::BodyReader &body, bool store)
 	const TEquip item = *worn;
 	if (!store) PutInBag(item, bagSlot, false, true);
 	equip_->RefreshLook(0, item, false, store ? EquipHost::LeftFor::Store : EquipHost::LeftFor::Bag);
-	const std::uint8_t flightLook = equip_->PlayerFlightLook();
+	// Only the robot-or-flying state is remembered; the wings (item 25041) are held against it.
+	const bool wasRobotOrFlying = (equip_->PlayerFlightLook() & 1) != 0;
 	if (!quiet) equip_->ReportChange(0, item.ItemId, store);
 	worn->Clear();
 	const int state = equip_->BattleState();
-	if (state == 0 && equip_->PlayerFlightLook() != flightLook) equip_->RestartSkyMapMusic();
+	const std::uint8_t look = equip_->PlayerFlightLook();
+	const bool robotOrFlying = (look & 1) != 0, wings = (look & 2) != 0;
+	if (state == 0 && (robotOrFlying != wasRobotOrFlying || wings != wasRobotOrFlying)) equip_->RestartSkyMapMusic();
 	if (state != 0 && state != 4) equip_->MirrorToFighter(0, false, position);
 	equip_->ShowStatusCharacter();
 	equip_->ClearAutoTakeOffFlags();

@@ -20,6 +20,8 @@ public:
 	virtual void MidNotice(std::string_view text, int ms) = 0;
 	// A chat line of the main chat box, the local player speaking.
 	virtual void ChatLine(std::string_view text, int channel) = 0;
+	// A system line of the main chat box: no speaker, channel 0.
+	virtual void SystemLine(std::string_view text) = 0;
 	// A sound file under the program folder ("sound\\wav0152.wav").
 	virtual void PlaySound(std::string_view file) = 0;
 	// The dialogue box's question with OK and Cancel, and its timed text without buttons.

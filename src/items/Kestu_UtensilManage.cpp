@@ -117,6 +117,9 @@ TUtensilManage::TUtensilManage(const TFItem *items, ItemHost &host, UtensilHost 
 	Utensils[0] = std::make_unique<TGdUtensil>(-1, this);
 	for (int i = 1; i <= kSlots; ++i)
 		Utensils[static_cast<std::size_t>(i)] = std::make_unique<TGdUtensil>(i, this);
+	// A piece's animation clock starts with the manager; a clear leaves it running.
+	for (auto &u : Utensils)
+		u->AnimStart = host_.Now();
 	const auto makeGoods = [this](auto &list) {
 		for (std::size_t i = 0; i < list.size(); ++i)
 			list[i] = std::make_unique<TStallInFurItem>(i == 0 ? -1 : static_cast<std::int32_t>(i), this);
@@ -244,29 +247,23 @@ std::uint8_t TUtensilManage::EffectUtensilPresent(std::uint8_t mode) const
 	return 0;
 }
 
-// The own player, or the house's owner on the map, uses the piece.
-// A message that removes or moves the piece ends the own use first and applies.
-bool TUtensilManage::InUseBy(std::uint16_t number, bool serverDecided)
+// The own player, or the house's owner on the map, uses the piece: the piece stays where it
+// is, whoever asked (the server's removal or move too).
+bool TUtensilManage::InUseBy(std::uint16_t number)
 {
+	if (number == 0) return false;
 	if (OwnHouse()) {
-		if (house_.OwnPieceInUse() == number && number != 0) {
-			if (serverDecided) {
-				house_.EndPieceUse();
-				return false;
-			}
-			host_.Notice("Currently in use", 2000);
-			return true;
-		}
-		return false;
+		if (house_.OwnPieceInUse() != number) return false;
+		host_.Notice("Currently in use", 2000);
+		return true;
 	}
-	if (serverDecided) return false;
 	std::uint16_t piece = 0;
-	return OwnerId != 0 && house_.OtherPieceInUse(OwnerId, piece) && piece == number && number != 0;
+	return OwnerId != 0 && house_.OtherPieceInUse(OwnerId, piece) && piece == number;
 }
 
-bool TUtensilManage::RemoveUtensil(std::uint16_t number, bool serverDecided)
+bool TUtensilManage::RemoveUtensil(std::uint16_t number)
 {
-	if (InUseBy(number, serverDecided)) return false;
+	if (InUseBy(number)) return false;
 	if (number < 1 || number > kSlots) return false;
 	const std::uint16_t itemId = furniture_->Record(number).ItemId();
 	furniture_->RemoveFurniture(number);
@@ -284,13 +281,13 @@ bool TUtensilManage::RemoveUtensil(std::uint16_t number, bool serverDecided)
 	return true;
 }
 
-bool TUtensilManage::MoveUtensil(std::uint16_t number, const rPlacedFurnitureRec &record, bool serverDecided)
+bool TUtensilManage::MoveUtensil(std::uint16_t number, const rPlacedFurnitureRec &record)
 {
-	if (InUseBy(number, serverDecided)) return false;
+	if (InUseBy(number)) return false;
 	const std::uint16_t slot = IndexOfId(number);
 	if (slot == 0 || Utensil(slot).ItemId == 0) return false;
 	const auto goods = Utensil(slot).Goods;
-	RemoveUtensil(number, true);
+	RemoveUtensil(number);
 	AddUtensil(record, number, slot);
 	TGdUtensil &u = Utensil(slot);
 	u.Goods = goods;
@@ -551,7 +548,7 @@ void TUtensilManage::ClearRecycleRequest()
 	HourglassMachine = 0;
 }
 
-void TUtensilManage::RetainedListRefresh() { house_.RefreshFurnitureDepot(); }
+void TUtensilManage::RetainedListRefresh() { house_.RefreshFurnitureDepot(OwnHouse()); }
 
 void TUtensilManage::MaterialsRefresh() { house_.RefreshMakingMaterials(); }
 

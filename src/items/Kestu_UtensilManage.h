@@ -114,9 +114,9 @@ public:
 
 	// Placing and taking pieces.
 	std::uint16_t AddUtensil(const rPlacedFurnitureRec &record, std::uint16_t number, std::uint16_t slot);
-	// A piece in use refuses ("Currently in use") unless the server already decided.
-	bool RemoveUtensil(std::uint16_t number, bool serverDecided = false);
-	bool MoveUtensil(std::uint16_t number, const rPlacedFurnitureRec &record, bool serverDecided = false);
+	// A piece in use stays put; in the own house the player reads "Currently in use".
+	bool RemoveUtensil(std::uint16_t number);
+	bool MoveUtensil(std::uint16_t number, const rPlacedFurnitureRec &record);
 	void LayoutUtensil(std::uint16_t slot);
 	void RelayoutAll();
 	bool PlaceGoodsOnFurniture(std::uint16_t number, std::uint8_t position, const rStoredItemRec &item, int goods);
@@ -225,6 +225,10 @@ public:
 	// The goods a piece shows: Goods50 objects of its goods slots 1..5 on sales furniture
 	// of grade 1, Goods4 objects of slots 1..2 on grade 3.
 	std::vector<TStallInFurItem *> GoodsOn(const TGdUtensil &u);
+	// The goods the pointer pass tries on a piece: the sales goods of positions 1..5 of any
+	// piece without a counter grade (item 39057 aside), then the stall case's of 1..2.
+	std::vector<TStallInFurItem *> PointerGoodsOn(const TGdUtensil &u);
+	std::vector<TStallInFurItem *> GoodsOf(const TGdUtensil &u, bool pointerRule);
 	// The one hover mark of the house each frame, front to back: an object's pass places it
 	// at the view and hit-tests the pointer. Goods under a window take no pointer.
 	void ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX, std::int32_t viewY, bool goodsCovered);
@@ -272,7 +276,10 @@ public:
 	// The home computer's part of the replies while its sequence runs: an entry ended
 	// (64/4 to 64/8), the running one suspended (64/3), a partner assigned (64/10).
 	std::function<void(std::uint8_t entry)> ComputerEntryEnded;
-	std::function<void()> ComputerSuspended, ComputerPartnerAssigned;
+	// ComputerSuspended resets the computer's slots; ComputerQueueStopped clears its busy byte
+	// and slot texts; ComputerPartnerAssigned takes a partner's call, false while busy.
+	std::function<void()> ComputerSuspended, ComputerQueueStopped;
+	std::function<bool()> ComputerPartnerAssigned;
 	std::uint8_t BathRidePet = 0; // the riding pet's slot when the bath was entered riding it
 	std::array<std::uint8_t, 3> AdjustState {};
 	rPlacedFurnitureRec RecycleRecord;
@@ -292,7 +299,7 @@ private:
 	friend struct UtensilMessages;
 	friend struct UseInPlaceRows;
 	bool OwnHouse() const;
-	bool InUseBy(std::uint16_t number, bool serverDecided);
+	bool InUseBy(std::uint16_t number);
 	const rItemRec *ItemRecord(std::uint16_t itemId) const;
 	std::string ItemName(std::uint16_t itemId) const;
 	std::int32_t PictureOfWord(std::uint16_t word);

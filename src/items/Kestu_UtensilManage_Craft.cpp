@@ -101,8 +101,9 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		ReleasePartner(true);
 		player_.CraftWorkerKind = kind;
 		player_.CraftWorkerId = id;
-		if (player_.ComputerQueueOn != 0 && ComputerPartnerAssigned) ComputerPartnerAssigned();
-		house_.SendPartnerToWork(id);
+		// With the computer's queue on, only a computer not already calling a partner sends one.
+		if (player_.ComputerQueueOn == 0 || (ComputerPartnerAssigned && ComputerPartnerAssigned()))
+			house_.SendPartnerToWork(id);
 		return;
 	}
 	if (sub == 11) {
@@ -138,6 +139,7 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		c.Running = 1;
 		const bool validMachine = MachineIndex >= 1 && MachineIndex <= kSlots;
 		if (selfWorks) {
+			house_.StopWalkingAndAutoPlay();
 			const std::uint16_t seat = IndexOfId(house_.SeatedUtensil());
 			const std::int32_t seatItem = seat != 0 ? Utensil(seat).ItemId : 0;
 			if (seatItem != 39105 && seatItem != 39100) {
@@ -186,10 +188,10 @@ void TUtensilManage::RevCrafting(net::BodyReader &body)
 		const double room = static_cast<double>(std::numeric_limits<std::uint32_t>::max() - c.ElapsedMs);
 		if (player_.CraftStartTime > 0 && ran > 0) c.ElapsedMs += static_cast<std::uint32_t>(std::min(ran, room));
 		player_.CurrentCraftEntry = player_.CraftRemainSeconds = player_.CraftTimeShown = 0;
+		if (ComputerSuspended) ComputerSuspended();
 		ReleasePartner();
 		if (MachineIndex >= 1 && MachineIndex <= kSlots) Utensil(MachineIndex).Animating = 0;
 		if (const std::uint16_t other = FindCraftingUtensil(recipe.UpgradeId)) Utensil(other).Animating = 0;
-		if (player_.ComputerQueueOn != 0 && ComputerSuspended) ComputerSuspended();
 		return;
 	}
 	case 4: {
@@ -265,6 +267,7 @@ void TUtensilManage::SuspendCraft()
 	if (player_.ComputerQueueOn != 0) {
 		player_.ComputerQueueOn = 0;
 		player_.ComputerSlotTimers = {};
+		if (ComputerQueueStopped) ComputerQueueStopped();
 	}
 }
 

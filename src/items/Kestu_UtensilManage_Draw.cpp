@@ -273,7 +273,7 @@ void TUtensilManage::ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX
 	for (int slot = 1; slot <= kSlots; ++slot)
 		if (TGdUtensil &u = Utensil(slot); u.ItemId != 0) {
 			u.Hover = 0;
-			for (TStallInFurItem *g : GoodsOn(u))
+			for (TStallInFurItem *g : PointerGoodsOn(u))
 				g->Hover = 0;
 		}
 	bool found = false;
@@ -304,7 +304,7 @@ void TUtensilManage::ResolveHover(TJarvo_HInputDevice &input, std::int32_t viewX
 				if (NumberToIndex[n] == 0) continue;
 				TGdUtensil &u = Utensil(NumberToIndex[n]);
 				const TStallInFurItem *hovered = nullptr;
-				for (TStallInFurItem *g : GoodsOn(u)) {
+				for (TStallInFurItem *g : PointerGoodsOn(u)) {
 					if (!found && goodsPass(*g)) {
 						found = true;
 						hovered = g;

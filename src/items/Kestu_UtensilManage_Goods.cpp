@@ -55,21 +55,27 @@ GoodsLabel GoodsLabelText(const TFItem &items, std::uint16_t itemId, const TItem
 	return { rec.Name + upgrade + tail, 8 * static_cast<std::int32_t>(whole.size()) };
 }
 
-std::vector<TStallInFurItem *> TUtensilManage::GoodsOn(const TGdUtensil &u)
+std::vector<TStallInFurItem *> TUtensilManage::GoodsOf(const TGdUtensil &u, bool pointerRule)
 {
 	std::vector<TStallInFurItem *> goods;
 	if (items_ == nullptr || u.ItemId <= 0 || u.ItemId > 65535) return goods;
+	const auto id = static_cast<std::uint16_t>(u.ItemId);
 	const auto take = [&](auto &list, int slots) {
 		for (int p = 1; p <= slots; ++p) {
 			const std::size_t s = u.Goods[static_cast<std::size_t>(p)];
 			if (s >= 1 && s < list.size()) goods.push_back(list[s].get());
 		}
 	};
-	const std::uint8_t grade = items_->GetSubKindNGrade(static_cast<std::uint16_t>(u.ItemId));
-	if (grade == 1) take(SaleGoods, 5);
+	const std::uint8_t grade = items_->GetSubKindNGrade(id);
+	const bool sales = pointerRule ? id != 39057 && items_->GetSubKindOGrade(id) == 0 : grade == 1;
+	if (sales) take(SaleGoods, 5);
 	if (grade == 3) take(MachineGoods, 2);
 	return goods;
 }
+
+std::vector<TStallInFurItem *> TUtensilManage::GoodsOn(const TGdUtensil &u) { return GoodsOf(u, false); }
+
+std::vector<TStallInFurItem *> TUtensilManage::PointerGoodsOn(const TGdUtensil &u) { return GoodsOf(u, true); }
 
 void TStallInFurItem::Paint(TJarvo_HInputDevice &Input)
 {

@@ -59,7 +59,7 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 		return;
 	}
 	case 2:
-		RemoveUtensil(body.U16(2), true);
+		RemoveUtensil(body.U16(2));
 		RetainedListRefresh();
 		MaterialsRefresh();
 		return;
@@ -69,7 +69,7 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 		rPlacedFurnitureRec record = furniture_->Record(number);
 		record.SetCell(body.I32(4), body.I32(8), body.I32(12));
 		record.SetFacing(body.U8(16));
-		MoveUtensil(number, record, true);
+		MoveUtensil(number, record);
 		if (NumberToIndex[number] != 0) LayoutUtensil(NumberToIndex[number]);
 		return;
 	}
@@ -120,8 +120,8 @@ void TUtensilManage::RevUtensilMessage(net::BodyReader &body)
 			// At most 14 bytes, a two-byte character kept whole.
 			const std::string_view whole = body.Text(at + 5, length);
 			const std::string text(whole.substr(0, static_cast<std::size_t>(uitext::WrapCutLength(whole, 14))));
-			// An id that names nobody is skipped; the entries after it still count.
-			house_.SetDoorplate(id, text);
+			// An id that names nobody ends the list.
+			if (!house_.SetDoorplate(id, text)) return;
 			at += 5u + length;
 			if (body.Length() <= at + 1) return;
 		}
@@ -256,7 +256,7 @@ void TUtensilManage::RevTakeOutUtensil(net::BodyReader &body)
 	record.SetFacing(body.U8(16));
 	record.SetFloor(body.U8(17));
 	record.SetStored(0);
-	RemoveUtensil(n, true);
+	RemoveUtensil(n);
 	const std::uint16_t slot = AddUtensil(record, n, 0);
 	if (slot == 0) return;
 	TGdUtensil &u = Utensil(slot);
@@ -300,7 +300,8 @@ void TUtensilManage::RevHouseInventoryAdd(net::BodyReader &body)
 	if (n > kSlots) return;
 	rPlacedFurnitureRec &r = furniture_->Record(n);
 	if (r.ItemId() != 0) {
-		if (!OwnHouse()) return;
+		// A taken number is filled again only in the own house while the depot stands empty.
+		if (!OwnHouse() || house_.FurnitureDepotInUse()) return;
 		r = {};
 		r.SetItemId(itemId);
 		r.SetStored(flag);
@@ -395,12 +396,12 @@ void TUtensilManage::RevLeaseMessage(net::BodyReader &body)
 	case 1: {
 		const std::string name = ItemName(body.U16(3));
 		host_.PlaySound("sound\\wav0152.wav");
-		host_.ChatLine(Cut(Cut("Leased" + name, 20) + ", valid 30 days", 34), 0);
+		host_.SystemLine(Cut(Cut("Leased" + name, 20) + ", valid 30 days", 34));
 		host_.ChatLine("Furniture in House pickup", 0);
 		return;
 	}
 	case 2:
-		host_.ChatLine(Cut("Furniture has expired: " + ItemName(body.U16(3)), 37), 0);
+		host_.SystemLine(Cut("Furniture has expired: " + ItemName(body.U16(3)), 37));
 		return;
 	case 3:
 		host_.Notice("Funiture is full", 2000);
@@ -414,7 +415,7 @@ void TUtensilManage::RevLeaseMessage(net::BodyReader &body)
 		std::string line = Cut(Cut("Rented furniture:" + ItemName(item), 23) + " time remain ", 36);
 		if (r / 1440 > 0) line += std::to_string(r / 1440) + "Day ";
 		line += std::to_string(r / 60 % 24) + "hr " + std::to_string(r % 60) + "min";
-		host_.ChatLine(line, 0);
+		host_.SystemLine(line);
 		return;
 	}
 	default:

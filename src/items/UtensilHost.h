@@ -68,8 +68,6 @@ public:
 	// player is not on the map.
 	virtual std::uint16_t OwnPieceInUse() const = 0;
 	virtual bool OtherPieceInUse(std::int32_t playerId, std::uint16_t &piece) const = 0;
-	// The player's use of a piece ends (the server took or moved it).
-	virtual void EndPieceUse() = 0;
 	virtual std::uint16_t SeatedUtensil() const = 0;
 	virtual int PlayerAction() const = 0;
 	virtual void StartPlayerAction(int code) = 0;
@@ -146,6 +144,9 @@ public:
 	// The partner of that id (a partner slot's) stops working at the crafting furniture,
 	// standing up when asked; or goes to work there, starting from the player's place.
 	virtual void EndPartnerWork(std::int32_t partnerId, bool standUp) = 0;
+	// The player starts working a machine: a held button or hold-to-walk no longer walks,
+	// and a running auto-play stops.
+	virtual void StopWalkingAndAutoPlay() = 0;
 	virtual void SendPartnerToWork(std::int32_t partnerId) = 0;
 	// The partner of slot 1..10 takes back its record from the bed it leaves (62/44).
 	virtual void PartnerLeavesBed(std::uint8_t partnerSlot, const BedPartner &partner) = 0;
@@ -158,8 +159,11 @@ public:
 	// The car display case's window takes its stop request for the exhibit of that furniture
 	// number: its selected place 0 and the 62/49 tail built from them.
 	virtual void SetApronStopRequest(std::uint16_t exhibitNo) = 0;
-	// The furniture depot's list made again from the stored pieces, and its button.
-	virtual void RefreshFurnitureDepot() = 0;
+	// The furniture depot's list made again from the stored pieces, and its button; in
+	// another player's house the button and the window stay hidden.
+	virtual void RefreshFurnitureDepot(bool ownHouse) = 0;
+	// The depot's list holds entries or its button shows.
+	virtual bool FurnitureDepotInUse() const = 0;
 };
 
 } // namespace orvel

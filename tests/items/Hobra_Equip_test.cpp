@@ -52,8 +52,12 @@ public:
 	void ClearAutoTakeOffFlags() override { ++flagClears; }
 	void RecopyMount(int holder) override { recopied.push_back(holder); }
 	std::vector<int> recopied;
-	// Wings in the back place make the player fly.
-	std::uint8_t PlayerFlightLook() const override { return worn[0][6].ItemId != 0 ? 1 : 0; }
+	// Anything in the back place makes the player fly; item 25041 there is the wings.
+	std::uint8_t PlayerFlightLook() const override
+	{
+		const std::uint16_t back = worn[0][6].ItemId;
+		return static_cast<std::uint8_t>((back != 0 ? 1 : 0) | (back == 25041 ? 2 : 0));
+	}
 	void RestartSkyMapMusic() override { ++skyMusicRestarts; }
 	int skyMusicRestarts = 0;
 	void SaveAttributes(int) override { }
@@ -217,25 +221,31 @@ TEST_F(EquipTest, TheRobotBodyIsNotTakenOffAsAPart)
 	EXPECT_TRUE(w.host.sent.empty());
 }
 
+// The flying state is remembered before the take-off; the wings afterwards are held against
+// that same state.
 TEST_F(EquipTest, TakingOffWhatMadeThePlayerFlyRestartsTheSkyMapMusicOutsideBattles)
 {
+	constexpr std::uint16_t Wings = 25041;
 	struct Case {
 		const char *name;
+		std::uint16_t back;
 		int position;
 		int battle;
 		int restarts;
 	};
 	const Case cases[] = {
-		{ "the wings outside a battle", 6, 0, 1 },
-		{ "the wings in a battle", 6, 1, 0 },
-		{ "a sword", 3, 0, 0 },
+		{ "the flying piece outside a battle", Sword, 6, 0, 1 },
+		{ "the flying piece in a battle", Sword, 6, 1, 0 },
+		{ "a sword while the wings stay on", Wings, 3, 0, 0 },
+		{ "a sword while flying without the wings", Sword, 3, 0, 1 },
+		{ "a sword on foot", 0, 3, 0, 0 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		host.skyMusicRestarts = 0;
 		host.battleState = c.battle;
 		host.worn[0][3].ItemId = Sword;
-		host.worn[0][6].ItemId = Sword;
+		host.worn[0][6].ItemId = c.back;
 		Body off(23, 16);
 		off.U8(static_cast<std::uint8_t>(c.position)).U8(9).U8(1);
 		equip.RevTakeOff(off.Reader(), false);

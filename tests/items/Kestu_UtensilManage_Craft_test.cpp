@@ -98,6 +98,59 @@ TEST_F(CraftTest, AWorkerIsAssignedReleasedAndFreedWhenTheOrderEnds)
 	EXPECT_EQ(u.Player().CraftWorkerKind, 0);
 }
 
+// The player who works the order himself stops walking and auto-play; a partner's order
+// leaves the player as he is.
+TEST_F(CraftTest, WorkingAnOrderHimselfStopsThePlayersWalking)
+{
+	List({ { 1, Stew, Oven, 0, 1 }, { 2, Stew, Oven, 0, 1 } });
+	Reply(2, 1);
+	EXPECT_EQ(w.house.walkStops, 1);
+	u.Player().CraftWorkerKind = 1;
+	Reply(2, 2);
+	EXPECT_EQ(w.house.walkStops, 1);
+}
+
+// The home computer's part: a suspend always resets its slots, the suspend request stops
+// its queue, and an assigned partner goes to work only while the computer is not busy.
+TEST_F(CraftTest, TheComputerQueueTakesItsPart)
+{
+	int resets = 0, stops = 0;
+	bool busy = false;
+	u.ComputerSuspended = [&resets] { ++resets; };
+	u.ComputerQueueStopped = [&stops] { ++stops; };
+	u.ComputerPartnerAssigned = [&busy] {
+		if (busy) return false;
+		busy = true;
+		return true;
+	};
+	List({ { 1, Stew, Oven, 0, 1 } });
+	Reply(2, 1);
+	Reply(3, 1);
+	EXPECT_EQ(resets, 1) << "without the queue too";
+
+	u.Player().ComputerQueueOn = 1;
+	const auto assign = [this](std::int32_t id) {
+		Body body(64, 10);
+		body.U8(1).I32(id);
+		w.Receive(body);
+	};
+	assign(900);
+	EXPECT_EQ(w.house.partnerWork.back(), "work 900");
+	EXPECT_TRUE(busy);
+	assign(901);
+	EXPECT_EQ(w.house.partnerWork.back(), "stand 900") << "the busy computer sends nobody";
+	EXPECT_EQ(u.Player().CraftWorkerId, 901);
+
+	u.Player().ComputerSlotTimers = { 0, 3, 0, 0, 0, 0 };
+	u.RequestNumber = 0;
+	u.SuspendCraft();
+	EXPECT_EQ(u.RequestNumber, 1);
+	EXPECT_EQ(stops, 1);
+	EXPECT_EQ(u.Player().ComputerQueueOn, 0);
+	u.SuspendCraft();
+	EXPECT_EQ(stops, 1) << "no queue to stop";
+}
+
 TEST_F(CraftTest, TheHouseEffectsClearTheScanAndRunItAgain)
 {
 	u.Player().HouseScan = { 4, 1 };
@@ -374,6 +427,11 @@ TEST_F(FloorTest, AccessAndLayoutMessages)
 	own.U8(2).U8(1);
 	w.Receive(own);
 	EXPECT_EQ(w.house.backgrounds, (std::vector<std::uint16_t> { 10004 }));
+	// A layout without a rectangle empties the area's edges.
+	Body none(65, 12);
+	none.U8(9).U8(5);
+	w.Receive(none);
+	EXPECT_EQ(u.Furniture().FloorRect(5), HouseRect {});
 	w.house.area = 2;
 	Body ignored(65, 12);
 	ignored.U8(7).U8(2);

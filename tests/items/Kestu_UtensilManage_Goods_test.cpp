@@ -61,6 +61,21 @@ TEST_F(GoodsTest, AVendingMachineShowsTheGoodsOfItsFirstFivePlaces)
 	EXPECT_TRUE(u.GoodsOn(w.Of(2)).empty()) << "a cupboard shows no goods";
 }
 
+// The pointer pass tries the goods that the first five places name on any piece but a
+// counter or the egg machine, not only on the sales machines the goods are drawn on.
+TEST_F(GoodsTest, ThePointerPassTriesThePlacesOfEveryPieceButCounters)
+{
+	w.LoadHouse({ Piece(Wardrobe, 30, 40) });
+	TGdUtensil &piece = w.Of(1);
+	piece.Goods[1] = 3;
+	EXPECT_TRUE(u.GoodsOn(piece).empty());
+	EXPECT_EQ(u.PointerGoodsOn(piece), (std::vector<TStallInFurItem *> { u.SaleGoods[3].get() }));
+	for (const std::int32_t counter : { 39058, static_cast<int>(EggMachine) }) {
+		piece.ItemId = counter;
+		EXPECT_TRUE(u.PointerGoodsOn(piece).empty()) << counter;
+	}
+}
+
 // One hover mark a frame, front to back: the nearer row wins over the piece behind it, and
 // goods hovered on a machine take the mark from the machine and from everything behind.
 TEST_F(GoodsTest, OneHoverMarkFrontToBack)

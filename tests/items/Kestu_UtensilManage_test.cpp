@@ -154,21 +154,54 @@ TEST_F(UtensilTest, GoodsFollowTheMachineInBothOrientations)
 	}
 }
 
-TEST_F(UtensilTest, APieceInUseIsRefusedLocallyButTheServerDecides)
+// A piece in use stays where it is, even when the server removes or moves it; only the own
+// house tells the player why.
+TEST_F(UtensilTest, APieceInUseStaysPut)
 {
-	w.LoadHouse({ Piece(Cot, 30, 40) });
-	w.house.inUse = 1;
-	EXPECT_FALSE(u.RemoveUtensil(1));
-	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Currently in use", 2000 } }));
-	EXPECT_EQ(u.PlacedCount, 1);
-	// The server removed it anyway: the use ends and the piece goes.
-	Body removed(62, 2);
-	removed.U16(1);
-	w.Receive(removed);
-	EXPECT_EQ(w.house.inUse, 0);
-	EXPECT_EQ(u.PlacedCount, 0);
-	EXPECT_EQ(u.IndexOfId(1), 0);
+	const auto message = [](bool move) {
+		Body body(62, move ? 3 : 2);
+		body.U16(1);
+		if (move) body.I32(33).I32(40).I32(1).U8(0);
+		return body;
+	};
+	struct Case {
+		const char *what;
+		std::int32_t owner;
+		bool usedByOwnPlayer, usedByOwner;
+		bool refused, told;
+	} cases[] = {
+		{ "own house, own use", 77, true, false, true, true },
+		{ "another's house, the owner uses it", 5, false, true, true, false },
+		{ "another's house, nobody uses it", 5, true, false, false, false },
+	};
+	for (const Case &c : cases) {
+		for (const bool isMove : { false, true }) {
+			HouseWorld fresh;
+			fresh.LoadHouse({ Piece(Cot, 30, 40) }, c.owner);
+			fresh.house.inUse = c.usedByOwnPlayer ? 1 : 0;
+			if (c.usedByOwner) fresh.house.othersInUse[5] = 1;
+			Body body = message(isMove);
+			fresh.Receive(body);
+			const std::string what = std::string(c.what) + (isMove ? ", moved" : ", removed");
+			const std::uint16_t slot = fresh.u.IndexOfId(1);
+			if (c.refused) {
+				EXPECT_EQ(fresh.u.PlacedCount, 1) << what;
+				ASSERT_NE(slot, 0) << what;
+				EXPECT_EQ(fresh.u.Furniture().Record(1).X(), 30) << what;
+			} else if (isMove) {
+				EXPECT_EQ(fresh.u.Furniture().Record(1).X(), 33) << what;
+			} else {
+				EXPECT_EQ(slot, 0) << what;
+				EXPECT_EQ(fresh.u.PlacedCount, 0) << what;
+			}
+			const std::vector<ShownText> told { { "Currently in use", 2000 } };
+			EXPECT_EQ(fresh.host.notices, c.told ? told : std::vector<ShownText> {}) << what;
+		}
+	}
 	// A piece gone from the house may have been a counted material.
+	w.LoadHouse({ Piece(Cot, 30, 40) });
+	Body removed = message(false);
+	w.Receive(removed);
 	EXPECT_EQ(w.house.materialRefreshes, 1);
 }
 
@@ -345,14 +378,16 @@ TEST_F(UtensilTest, ItemFinderCountsAndFullIds)
 	EXPECT_EQ(w.house.removed, (std::vector<std::pair<int, int>> { { Stew, 1 } }));
 }
 
-TEST_F(UtensilTest, DoorplatesSkipAnUnknownIdAndAreCut)
+TEST_F(UtensilTest, DoorplatesEndAtAnUnknownIdAndAreCut)
 {
 	w.house.known[5] = true;
 	Body list(62, 46);
-	list.I32(77).U8(3).U8('A').U8('n').U8('n').I32(1234).U8(2).U8('X').U8('Y').I32(5).U8(16);
+	list.I32(77).U8(3).U8('A').U8('n').U8('n').I32(5).U8(16);
 	for (const char c : std::string("Sixteen letters!"))
 		list.U8(c);
+	list.I32(1234).U8(2).U8('X').U8('Y').I32(77).U8(2).U8('Z').U8('Z');
 	w.Receive(list);
+	// The unknown id ends the list: the own plate after it is not read.
 	EXPECT_EQ(w.house.doorplates, (std::map<std::int32_t, std::string> { { 77, "Ann" }, { 5, "Sixteen letter" } }));
 	// A two-byte character across the fourteenth byte is left out whole.
 	Body wide(62, 46);
@@ -426,6 +461,37 @@ TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)
 	}
 }
 
+// 62/52: a number already taken is given the new piece only in the own house while the
+// depot stands empty; a free number only with the fill flag.
+TEST_F(UtensilTest, APieceAddedToTheHouseInventory)
+{
+	struct Case {
+		const char *what;
+		std::int32_t owner;
+		bool depotInUse;
+		std::uint16_t number;
+		std::uint8_t fill;
+		std::uint16_t kept;
+	} cases[] = {
+		{ "taken, own house, empty depot", 77, false, 1, 0, Carpet },
+		{ "taken, own house, depot in use", 77, true, 1, 0, Cot },
+		{ "taken, another's house", 5, false, 1, 0, Cot },
+		{ "free, fill flag", 5, false, 2, 1, Carpet },
+		{ "free, no fill flag", 77, false, 2, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		HouseWorld fresh;
+		fresh.LoadHouse({ Piece(Cot, 30, 40) }, c.owner);
+		fresh.house.depotInUse = c.depotInUse;
+		Body body(62, 52);
+		body.U16(c.number).U8(1).U16(Carpet).U8(c.fill);
+		fresh.Receive(body);
+		EXPECT_EQ(fresh.u.Furniture().Record(c.number).ItemId(), c.kept) << c.what;
+		EXPECT_EQ(fresh.host.notices.back().text, fresh.tables.Items()->GetItemName(Carpet) + " Added to House inventory")
+		    << c.what;
+	}
+}
+
 TEST_F(UtensilTest, LeaseTimeLeft)
 {
 	struct Case {
@@ -433,14 +499,31 @@ TEST_F(UtensilTest, LeaseTimeLeft)
 		const char *ends;
 	} cases[] = { { 43100, " time remain 1hr 40min" }, { 0, " time remain 30Day 0hr 0min" } };
 	for (const Case &c : cases) {
-		w.host.chat.clear();
+		w.host.systemLines.clear();
 		Body lease(62, 56);
 		lease.U8(5).U8(1).I32(c.used);
 		w.Receive(lease);
-		ASSERT_EQ(w.host.chat.size(), 1u);
-		const std::string &line = w.host.chat[0].text;
+		ASSERT_EQ(w.host.systemLines.size(), 1u);
+		const std::string &line = w.host.systemLines[0];
 		EXPECT_TRUE(line.ends_with(c.ends)) << line;
 	}
+	EXPECT_TRUE(w.host.chat.empty());
+}
+
+// The lease lines are the system's; only the pickup hint after a delivery is the player's.
+TEST_F(UtensilTest, LeaseLinesSpeakAsTheSystem)
+{
+	Body delivered(62, 56);
+	delivered.U8(1).U16(Cot);
+	w.Receive(delivered);
+	Body ended(62, 56);
+	ended.U8(2).U16(Cot);
+	w.Receive(ended);
+	const std::string name = w.tables.Items()->GetItemName(Cot);
+	EXPECT_EQ(w.host.systemLines,
+	    (std::vector<std::string> { "Leased" + name + ", valid 30 days", "Furniture has expired: " + name }));
+	EXPECT_EQ(w.host.chat, (std::vector<ShownText> { { "Furniture in House pickup", 0 } }));
+	EXPECT_EQ(w.host.sounds, (std::vector<std::string> { "sound\\wav0152.wav" }));
 }
 
 TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)

@@ -177,8 +177,13 @@ public:
 	std::uint8_t HouseArea() const override { return area; }
 	bool InBattle() const override { return false; }
 	std::uint16_t OwnPieceInUse() const override { return inUse; }
-	bool OtherPieceInUse(std::int32_t, std::uint16_t &) const override { return false; }
-	void EndPieceUse() override { inUse = 0; }
+	bool OtherPieceInUse(std::int32_t id, std::uint16_t &piece) const override
+	{
+		const auto it = othersInUse.find(id);
+		if (it == othersInUse.end()) return false;
+		piece = it->second;
+		return true;
+	}
 	std::uint16_t SeatedUtensil() const override { return 0; }
 	int PlayerAction() const override { return action; }
 	void StartPlayerAction(int code) override { action = code; }
@@ -294,7 +299,16 @@ public:
 		return buyWindow == std::pair<std::uint16_t, std::uint8_t> { number, position };
 	}
 	void HideBuyWindow() override { buyWindow = {}; }
-	void RefreshFurnitureDepot() override { ++depotRefreshes; }
+	void StopWalkingAndAutoPlay() override { ++walkStops; }
+	int walkStops = 0;
+	void RefreshFurnitureDepot(bool ownHouse) override
+	{
+		++depotRefreshes;
+		depotInOwnHouse = ownHouse;
+	}
+	bool depotInOwnHouse = false;
+	bool FurnitureDepotInUse() const override { return depotInUse; }
+	bool depotInUse = false;
 	void SetApronStopRequest(std::uint16_t exhibitNo) override { apronStops.push_back(exhibitNo); }
 	int depotRefreshes = 0;
 	void ShowGoodsWindow(bool stallCase, const GoodsWindowFill &fill) override
@@ -307,6 +321,7 @@ public:
 	bool inHouse = true;
 	std::uint8_t area = 1;
 	std::uint16_t inUse = 0;
+	std::map<std::int32_t, std::uint16_t> othersInUse; // players on the map and their piece
 	int action = 0;
 	std::map<std::int32_t, bool> known;
 	std::map<std::int32_t, std::string> doorplates;

@@ -30,5 +30,11 @@ void InstallHouseDisplayScenario(scripted::ScriptedServer &server, const SampleS
 // "house-tv": the house of "house-life" with a game machine by a television and a video
 // player far from it (ScenarioHouseTv.cpp).
 void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-in-use": the house of "house-life" taking the piano back while the player sits at
+// it, and two lease reports (ScenarioHouseInUse.cpp).
+void InstallHouseInUseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-depot": the house of "house-life" filling its house inventory on the chat line
+// "keep", and loaded as another player's house on "visit" (ScenarioHouseDepot.cpp).
+void InstallHouseDepotScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

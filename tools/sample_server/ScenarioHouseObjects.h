@@ -35,5 +35,8 @@ void InstallHouseGoodsDatesScenario(scripted::ScriptedServer &server, const Samp
 // "kept-furniture": "house_objects" with two Furniture Crates in bag slot 3 and 40 kept
 // pieces of furniture (62/41); a stocking asked for (62/24) is answered with a 41st.
 void InstallKeptFurnitureScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-order-held": "house_objects" whose first walk (6/1) is answered with an order the
+// player works, started and done at once (64/1, 64/2, 64/4).
+void InstallHouseOrderHeldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -12,5 +12,8 @@
 namespace orvel::sample {
 
 void InstallHouseStorageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-doorplates": "house-storage" answering a door plate text with a list of three plates
+// whose second names nobody (ScenarioHouseDoorplates.cpp).
+void InstallHouseDoorplatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -282,12 +282,17 @@ void Cirva_ComputerForm::SendNextCraft(std::int32_t partnerSlot, std::int32_t pa
 	u.CraftToolSource = u.CraftToolSlot = 0;
 }
 
-void Cirva_ComputerForm::ResetSlots()
+void Cirva_ComputerForm::ClearSlots()
 {
-	HousingContext &c = HousingWindows();
 	for (int k = 1; k <= 5; ++k)
 		OrderEditors[static_cast<std::size_t>(k)]->SetText("0");
 	PartnerCalled = 0;
+}
+
+void Cirva_ComputerForm::ResetSlots()
+{
+	HousingContext &c = HousingWindows();
+	ClearSlots();
 	if (!c.Ready()) return;
 	HousePlayerState &p = c.Utensils->Player();
 	p.ComputerSlotTimers = {};

@@ -34,6 +34,8 @@ public:
 	void Refresh();
 	void ConfirmOrder();
 	void ResetSlots();
+	// The five order texts back to "0" and the busy byte clear.
+	void ClearSlots();
 	void SendNextCraft(std::int32_t partnerSlot, std::int32_t partnerId);
 	// The manager's reply that ended an entry while the sequence runs.
 	void EntryEnded(std::uint8_t entry);

@@ -231,6 +231,8 @@ void ApronPart(std::uint8_t sub, std::string_view payload)
 		UseApronForm->CaseCovered = byte(1);
 		UseApronForm->Show();
 	}
+	// The own vehicle put on or taken off display.
+	if (sub == 55) UseApronForm->Hide();
 }
 
 } // namespace

@@ -56,7 +56,9 @@ void TZello_FurnitureMng::UseFloorOrigin(int floor)
 void TZello_FurnitureMng::SetFloorRect(const HouseRect &rect, int floor)
 {
 	if (floor < 0 || floor > 7) return;
-	if (rect.Top < 1 || rect.Left < 1 || rect.Right > grid_.XCount || rect.Bottom > grid_.YCount) return;
+	// The empty rectangle (a layout without one) empties the area's edges.
+	const bool empty = rect == HouseRect {};
+	if (!empty && (rect.Top < 1 || rect.Left < 1 || rect.Right > grid_.XCount || rect.Bottom > grid_.YCount)) return;
 	floorRects_[static_cast<std::size_t>(floor)] = rect;
 }
 

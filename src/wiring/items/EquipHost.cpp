@@ -76,7 +76,9 @@ std::uint16_t RefreshHolderLook(int holder, const TEquip &item, bool robot, Equi
 	const bool byLook = reason != EquipHost::LeftFor::Removed;
 	const int body = partner ? PartnerModel(*who) : Player->BodyType;
 	// The weapon style is judged on the player, also for a partner's item.
-	if (Player->WeaponStyle(EquipLookOf(item, body, byLook)) != 2) return 0;
+	// The style is judged on the item itself unless its look goes through the body.
+	const std::uint16_t look = byLook ? EquipLookOf(item, body, true) : item.ItemId;
+	if (Player->WeaponStyle(look) != 2) return 0;
 	const TEquip &bodyItem = robot ? who->EquipSlotAt(2) : who->LookSlotAt(2);
 	const std::uint16_t source = EquipLookOf(bodyItem, body, byLook);
 	if (source == 0) return 0;

@@ -125,6 +125,10 @@ public:
 		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm)
 			chat->AddMessage(static_cast<std::int32_t>(LocalPlayer().Id), text, static_cast<std::uint8_t>(channel));
 	}
+	void SystemLine(std::string_view text) override
+	{
+		if (TTalkMsgForm *chat = HudWindows().TalkMsgForm) chat->AddMessage(0, text, 0);
+	}
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
 	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{

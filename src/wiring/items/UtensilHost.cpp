@@ -2,6 +2,7 @@
 #include "items/UtensilHost.h"
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/TRuvo_SpaForm.h"
+#include "features/travel/TravelSteps.h"
 
 #include <memory>
 #include <string>
@@ -13,12 +14,15 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "base/Log.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/crafting/MakeThingForm.h"
 #include "features/housing/FNPC_MakeForm.h"
 #include "features/party/FNpcManage.h"
 #include "features/housing/HousingStart.h"
 #include "features/housing/TUseApronForm.h"
 #include "features/housing/TMusicCenter.h"
+#include "features/housing/Zello_RetainFurForm.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
@@ -35,7 +39,10 @@
 #include "platform/Files.h"
 #include "rules/CharacterRules.h"
 #include "rules/MapNumberRules.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/CharacterStart.h"
+#include "shell/Kestu_Game.h"
+#include "shell/ShellHelpers.h"
 #include "shell/ItemShell.h"
 #include "shell/Managers.h"
 #include "shell/ShellStoreWindows.h"
@@ -44,6 +51,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -80,13 +88,6 @@ public:
 		if (p == nullptr) return false;
 		piece = p->UtensilInUse;
 		return true;
-	}
-	void EndPieceUse() override
-	{
-		TPlayer &me = LocalPlayer();
-		if (me.SittingUtensil == me.UtensilInUse) me.SittingUtensil = 0;
-		me.UtensilInUse = 0;
-		me.UtensilSeat = 0;
 	}
 	std::uint16_t SeatedUtensil() const override { return LocalPlayer().SittingUtensil; }
 	int PlayerAction() const override { return LocalPlayer().ActionCode; }
@@ -177,6 +178,7 @@ public:
 			map->Width = w;
 			map->Height = h;
 		}
+		TravelRefreshSmallMap();
 		return true;
 	}
 
@@ -186,7 +188,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		box->ShowMessage4(text, false, std::move(ok), std::move(cancel), std::move(complete), std::move(close));
-		if (const std::int32_t abort = FindPicture("btn_Abort_1"); abort != -1) box->ClosePicture = abort;
+		SetTalkButtonPicture(box->CloseButton, "btn_Abort_1");
 	}
 	void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) override
 	{
@@ -283,7 +285,11 @@ public:
 		TUseCarCaseForm *carCase = UseCarCaseForm;
 		if (carCase == nullptr) return;
 		const auto byte = [payload](std::size_t at) { return at < payload.size() ? static_cast<std::uint8_t>(payload[at]) : 0; };
-		if (sub == 47 && payload.size() >= 5) carCase->SetCellItem(byte(3), payload.substr(5));
+		// The display stand's vehicles go to its own window.
+		const auto number = static_cast<std::uint16_t>(byte(1) | byte(2) << 8);
+		const std::uint16_t slot = sub == 47 ? Utensils().IndexOfId(number) : 0;
+		const bool garage = slot != 0 && TFItem::IsItem39069(static_cast<std::uint16_t>(Utensils().Utensil(slot).ItemId));
+		if (sub == 47 && payload.size() >= 5 && garage) carCase->SetCellItem(byte(3), payload.substr(5));
 		if (sub == 48 && payload.size() >= 5) carCase->SetCellItem(byte(3), {});
 		if (sub == 51 && payload.size() >= 2) {
 			carCase->Extension = byte(1);
@@ -297,14 +303,23 @@ public:
 		orvel::ScanHouseThingKinds(ShellRulePlayer(), scan);
 		state.HouseScan = { scan.Kinds, scan.Done };
 	}
+	void StopWalkingAndAutoPlay() override
+	{
+		if (fMouse != nullptr) fMouse->Pressed = 0;
+		if (Form1 != nullptr) Form1->WalkCursorFlag = 0;
+		if (AutoPlayRunning() && Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->StopAutoPlay();
+	}
 	// The working partner is the one the followers leave in the house (CraftingPartnerId).
 	void EndPartnerWork(std::int32_t id, bool standUp) override
 	{
 		if (Player == nullptr || id <= 0) return;
 		const auto partnerId = static_cast<std::uint32_t>(id);
+		// Released from the work, it stands up and walks back to the player.
 		if (standUp)
-			if (const std::uint8_t slot = Player->PartnerSlotById(partnerId))
+			if (const std::uint8_t slot = Player->PartnerSlotById(partnerId)) {
+				Player->PartnerSlot[slot]->Returning = 1;
 				Player->PartnerSlot[slot]->StartAction(kPartnerStandAction, 255);
+			}
 		if (Player->CraftingPartnerId == partnerId) Player->CraftingPartnerId = 0;
 	}
 	void SendPartnerToWork(std::int32_t id) override
@@ -315,6 +330,7 @@ public:
 		if (slot == 0) return;
 		TFollowNpc &partner = *Player->PartnerSlot[slot];
 		Player->CraftingPartnerId = partnerId;
+		partner.Returning = 0;
 		partner.PlaceAt(Player->MapX, Player->MapY);
 		partner.WalkTargetX = Player->WalkTargetX;
 		partner.WalkTargetY = Player->WalkTargetY;
@@ -364,14 +380,20 @@ public:
 		UseApronForm->CaseSelected = 0;
 		UseApronForm->CaseRequest = net::BuildApronStopText(exhibitNo, UseApronForm->CaseSelected);
 	}
-	// The depot button shows while the house keeps stored pieces; without any the depot
-	// window goes as well.
-	void RefreshFurnitureDepot() override
+	// The depot button shows while the own house keeps stored pieces; without any, or in
+	// another's house, the depot window goes as well.
+	void RefreshFurnitureDepot(bool ownHouse) override
 	{
-		const bool any = orvel::RefreshFurnitureDepot();
+		const bool any = orvel::RefreshFurnitureDepot() && ownHouse;
 		if (TZello_MainBtnForm *bar = HudWindows().MainBtnForm; bar != nullptr && bar->PickupButton != nullptr)
 			bar->PickupButton->Visible = any;
 		if (!any) Windows().Hide("Zello_RetainFurForm");
+	}
+	bool FurnitureDepotInUse() const override
+	{
+		const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
+		const bool button = bar != nullptr && bar->PickupButton != nullptr && bar->PickupButton->Visible;
+		return button || (Zello_RetainFurForm != nullptr && Zello_RetainFurForm->DepotSlots[1] != 0);
 	}
 
 	TZello_ItemGrid finder_ { nullptr, 50, 25 };

@@ -133,6 +133,23 @@ TEST_F(ItemShellEquipTest, AWeaponDrawnOverTheBodyHandsTheBodyTintBackToTheArmou
 	EXPECT_EQ(LocalPlayer().PartColour2, NeutralLookDigits());
 }
 
+// A piece removed outright is judged by itself, not by the look it borrows: a helm shown as
+// the great axe leaves the body tint alone.
+TEST_F(ItemShellEquipTest, ARemovedPieceIsJudgedByItselfNotItsLook)
+{
+	std::string helm = WornRecord(kHelm, 0);
+	helm[17] = static_cast<char>(kGreatAxe & 0xFF);
+	helm[18] = static_cast<char>(kGreatAxe >> 8);
+	Receive(11, WornRecord(kArmour, 0) + helm);
+	ASSERT_EQ(LocalPlayer().LookSlotAt(1).ModelItemId, kGreatAxe);
+	LocalPlayer().PartColour2 = NeutralLookDigits();
+	const std::string rest { 12, 1 };
+	net::BodyReader removed(23, rest);
+	Items().Equip().RevRemove(removed, false, false);
+	EXPECT_EQ(LocalPlayer().LookSlotAt(1).ItemId, 0);
+	EXPECT_EQ(LocalPlayer().PartColour2, NeutralLookDigits());
+}
+
 TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
 {
 	Receive(11, WornRecord(kHelm, 0) + WornRecord(kArmour, 0));

@@ -10,7 +10,14 @@
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
+#include "features/crafting/MakingHost.h"
+#include "features/housing/TUseApronForm.h"
 #include "features/social/PotoBookForm.h"
+#include "features/travel/Elko_Vehicles.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
@@ -51,6 +58,13 @@ rItemRec SessionItem(std::uint16_t id, const char *name)
 	r.HouseSize = { 1, 1, 1 };
 	r.FurniturePic = 8000;
 	return r;
+}
+
+// A received body: kind, sub-code, then the fields.
+std::string Message(std::uint8_t kind, std::uint8_t sub, const base::ByteWriter &fields)
+{
+	base::ByteWriter w = fields;
+	return std::string { static_cast<char>(kind), static_cast<char>(sub) } + w.Take();
 }
 
 std::string Piece(std::uint16_t number, std::uint16_t item, std::int32_t x, std::int32_t y)
@@ -249,6 +263,104 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 		    const std::vector<std::string> missed = GetPicCache()->PicsNeverFound();
 		    return std::find(missed.begin(), missed.end(), "8033") != missed.end();
 	    }));
+}
+
+// The house windows follow the server through the running client: a vehicle for the display
+// stand stays out of the garage window, the own exhibit closes the display window, the lease
+// lines are the system's, an unknown id ends the doorplates, the piece the player uses stays
+// where it is, and the depot button of the own house does not show in another's house.
+TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)
+{
+	constexpr std::uint16_t kGarage = 39069, kStand = 39001;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec,
+	    std::vector<rItemRec> { SessionItem(kChest, "Chest"), SessionItem(kGarage, "Garage"), SessionItem(kStand, "Stand") });
+	const auto vehicle = [](std::uint16_t number, std::uint8_t record, std::uint8_t count) {
+		base::ByteWriter w;
+		w.U16(number).U8(1).U8(record);
+		w.U8(0).U16(kChest).U8(count).Zeros(46);
+		return Message(62, 47, w);
+	};
+	base::ByteWriter store;
+	store.U16(3).U8(1);
+	base::ByteWriter lease;
+	lease.U8(1).U16(kChest);
+	base::ByteWriter open;
+	open.U8(0);
+	base::ByteWriter shown;
+	shown.I32(1).I32(kChest).U16(2).U16(kChest);
+	base::ByteWriter plates;
+	plates.I32(1).U8(3).Bytes("Ann").I32(999).U8(3).Bytes("Bob").I32(1).U8(3).Bytes("Zed");
+	base::ByteWriter added;
+	added.U16(1).U8(1).U16(kChest).U8(0);
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kGarage, 30, 40) + Piece(2, kStand, 34, 40) + Piece(3, kChest, 38, 40),
+	    { Message(62, 16, store), Message(62, 56, lease), Message(62, 54, open), vehicle(1, 2, 7), vehicle(2, 1, 5),
+	        Message(62, 55, shown), Message(62, 52, added), Message(62, 46, plates) }));
+	ASSERT_NE(UseCarCaseForm, nullptr);
+	ASSERT_NE(UseApronForm, nullptr);
+	UseCarCaseForm->UtensilNo = 1;
+	UseApronForm->CaseUtensil = 2;
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return !LocalPlayer().DoorplateText.empty(); }));
+
+	// The stand's vehicle came last: the garage window keeps the garage's.
+	EXPECT_EQ(UseCarCaseForm->Cells[1]->Count, 7);
+	EXPECT_EQ(UseApronForm->Places[1]->Count, 5);
+	EXPECT_FALSE(UseApronForm->Visible) << "the own exhibit closes the display window";
+	EXPECT_EQ(u.DisplayItem.StandFlag, 1);
+	const auto chatHas = [](std::string_view text) {
+		for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
+			if (e.Text == text) return true;
+		return false;
+	};
+	EXPECT_TRUE(chatHas("(System):LeasedChest, valid 30 days"));
+	EXPECT_TRUE(chatHas("Furniture in House pickup")) << "the pickup hint is the player's own line";
+	EXPECT_EQ(LocalPlayer().DoorplateText, "Ann");
+	ASSERT_NE(HudWindows().MainBtnForm, nullptr);
+	EXPECT_TRUE(HudWindows().MainBtnForm->PickupButton->Visible) << "the own house keeps the chest";
+	EXPECT_EQ(u.Furniture().Record(1).ItemId(), kGarage) << "a taken number waits while the depot is in use";
+
+	// The interruption prompt and the resume question close with the abort button.
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	u.AskStopCrafting("Moving will stop crafting");
+	EXPECT_EQ(box->CloseButton->PicName, "btn_Abort_1");
+	box->ShowMessage3("Plain", false, [] {}, [] {}, [] {});
+	EXPECT_NE(box->CloseButton->PicName, "btn_Abort_1");
+	ASSERT_NE(MakingHostOf(), nullptr);
+	MakingHostOf()->AskResume("Resume Stew? ");
+	EXPECT_EQ(box->CloseButton->PicName, "btn_Abort_1");
+	box->Hide();
+
+	// The server takes away the piece the player sits on: it stays, and the player is told.
+	base::ByteWriter removed;
+	removed.U16(1);
+	houseServer.Answer(scripted::KindSub(65, 3), { Message(62, 2, removed) }, 1);
+	LocalPlayer().UtensilInUse = 1;
+	u.MachineIndex = u.IndexOfId(1);
+	u.AllowVisits();
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] {
+		    if (TalkBoxes().Notice != nullptr)
+			    for (const std::string &line : TalkBoxes().Notice->Lines)
+				    if (line.find("Currently in use") != std::string::npos) return true;
+		    return false;
+	    }));
+	EXPECT_NE(u.IndexOfId(1), 0);
+	LocalPlayer().UtensilInUse = 0;
+
+	// Another player's house: its stored piece shows no depot button.
+	base::ByteWriter other;
+	other.I32(5);
+	std::string kept = Piece(1, kChest, 30, 40);
+	kept[2 + 48] = 1;
+	base::ByteWriter storeSecond;
+	storeSecond.U16(2).U8(1);
+	houseServer.Answer(scripted::KindSub(65, 4),
+	    { Message(62, 4, other) + kept + Piece(2, kChest, 34, 40), Message(62, 16, storeSecond) }, 1);
+	u.ForbidVisits();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.OwnerId == 5; }));
+	headless.RunFrames(2);
+	EXPECT_FALSE(HudWindows().MainBtnForm->PickupButton->Visible);
 }
 
 } // namespace

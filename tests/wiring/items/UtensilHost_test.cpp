@@ -15,7 +15,9 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "rules/TCalculator.h"
+#include "shell/ShellHelpers.h"
 #include "shell/UtensilShell.h"
+#include "ui/Gormi_Cursor.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -64,9 +66,6 @@ TEST_F(UtensilShellHostTest, APieceInUseIsTheOneTheFurnitureUseTook)
 	player.UtensilInUse = 3;
 	player.UtensilSeat = 1;
 	EXPECT_EQ(house.OwnPieceInUse(), 3);
-	house.EndPieceUse();
-	EXPECT_EQ(house.OwnPieceInUse(), 0);
-	EXPECT_EQ(player.UtensilSeat, 0);
 
 	Players.Make(1).Id = 5;
 	Players.Make(1).UtensilInUse = 4;
@@ -137,9 +136,26 @@ TEST_F(UtensilShellHostTest, APartnerSentToWorkStaysInTheHouseUntilItStandsUp)
 	const TFollowNpc &partner = *player.PartnerSlot[2];
 	EXPECT_EQ(std::make_pair(partner.MapX, partner.MapY), std::make_pair(640, 480));
 	EXPECT_EQ(std::make_pair(partner.WalkTargetX, partner.WalkTargetY), std::make_pair(700, 500));
+	EXPECT_EQ(partner.Returning, 0);
 	house.EndPartnerWork(900, true);
 	EXPECT_EQ(player.CraftingPartnerId, 0u);
 	EXPECT_EQ(partner.ActionLock, 1);
+	EXPECT_EQ(partner.Returning, 1) << "released, it walks back to the player";
+	// Sent again, it stays at the work.
+	house.SendPartnerToWork(900);
+	EXPECT_EQ(partner.Returning, 0);
+}
+
+// Starting to work a machine ends a held button's walking, hold-to-walk and auto-play.
+TEST_F(UtensilShellHostTest, WorkingAMachineStopsTheHeldWalk)
+{
+	TfMouse pointer;
+	pointer.Pressed = 1;
+	TfMouse *saved = fMouse;
+	fMouse = &pointer;
+	house.StopWalkingAndAutoPlay();
+	fMouse = saved;
+	EXPECT_EQ(pointer.Pressed, 0);
 }
 
 TEST_F(UtensilShellHostTest, TheHouseThingScanReadsTheOwnHouseCopy)

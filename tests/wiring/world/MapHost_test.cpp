@@ -22,6 +22,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WorldScene.h"
 #include "shell/WorldTestSupport.h"
+#include "shell/UtensilShell.h"
+#include "items/UtensilHost.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
@@ -182,7 +184,7 @@ TEST_F(WorldSceneTest, AnItemArrivingByBagShowsWhenTheBagLands)
 }
 
 // A house room's picture becomes the map's background with its own size, and the small map
-// shows the map at that size.
+// shows the map at that size; so does the picture of a changed house layout.
 TEST_F(WorldSceneTest, ARoomPictureGivesTheMapItsSizeAndTheSmallMapFollows)
 {
 	EnterMap(0, 10001, 400, 300);
@@ -207,6 +209,12 @@ TEST_F(WorldSceneTest, ARoomPictureGivesTheMapItsSizeAndTheSmallMapFollows)
 	EXPECT_FALSE(house->SwitchRoomPicture(10196));
 	EXPECT_EQ(house->RoomPicture(), 10193);
 	EXPECT_EQ(SceneMap()->Width, 256);
+	// The utensil manager's layout change (65/12) swaps it the same way, the small map too.
+	const std::vector<test::Rgb> narrow(192 * 128, test::Rgb { 90, 90, 90 });
+	cache->LoadJpgFromStream(test::JpegFile(192, 128, narrow), "10191");
+	EXPECT_TRUE(UtensilShellHouse().SetMapBackground(10191));
+	EXPECT_EQ(house->RoomPicture(), 10191);
+	EXPECT_EQ(frame.MapView->Map.width, 192);
 	MainMapFrame = kept;
 }
 

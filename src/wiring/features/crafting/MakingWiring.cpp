@@ -22,6 +22,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/UtensilShell.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/village/VillageWiring.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
@@ -92,6 +93,7 @@ public:
 		if (box == nullptr) return;
 		box->ShowMessage3(
 		    text, false, [] { Utensils().ResumeCraft(); }, [] {}, [] { Utensils().AskAbortCraft(); });
+		SetTalkButtonPicture(box->CloseButton, "btn_Abort_1");
 	}
 
 	std::uint8_t SpeedUpMask() const override { return LocalPlayer().TimedEffectMask; }

@@ -118,8 +118,15 @@ void AttachHousing()
 	Utensils().ComputerSuspended = [] {
 		if (ComputerForm != nullptr) ComputerForm->ResetSlots();
 	};
+	Utensils().ComputerQueueStopped = [] {
+		if (ComputerForm != nullptr) ComputerForm->ClearSlots();
+	};
+	// The computer's busy byte: a partner is sent only when it was clear.
 	Utensils().ComputerPartnerAssigned = [] {
-		if (ComputerForm != nullptr) ComputerForm->PartnerCalled = 1;
+		if (ComputerForm == nullptr) return true;
+		if (ComputerForm->PartnerCalled != 0) return false;
+		ComputerForm->PartnerCalled = 1;
+		return true;
 	};
 	PlayerSmall().BookItemSet = [](bool desk, int slot, std::uint16_t itemId) {
 		TCirva_BookShelfForm *w = desk ? static_cast<TCirva_BookShelfForm *>(Cirva_UseBookDeskForm) : Cirva_UseBookCaseForm;
@@ -133,7 +140,8 @@ void DetachHousing()
 	Utensils().RotateSelected = nullptr;
 	PlayerSmall().BookItemSet = nullptr;
 	Utensils().ComputerEntryEnded = nullptr;
-	Utensils().ComputerSuspended = Utensils().ComputerPartnerAssigned = nullptr;
+	Utensils().ComputerSuspended = Utensils().ComputerQueueStopped = nullptr;
+	Utensils().ComputerPartnerAssigned = nullptr;
 	HousingWindows() = {};
 }
 
