@@ -117,9 +117,9 @@ void TShootingGallery::Start()
 
 void TShootingGallery::Quit()
 {
+	// The give-up goes out even after the end's result; the game runs on until the server
+	// ends it, and an end reached meanwhile still sends its own result once.
 	Ending = false;
-	// The give-up goes out even after the end's result; the game itself stops here.
-	ResultSent = true;
 	SportResultAfterPause(host_, 0, { std::string(kGalleryStart) });
 }
 

@@ -175,6 +175,26 @@ TEST_F(GalleryTest, ChargeCostsOneLifeAndTheResultGoesOutOnce)
 	EXPECT_FALSE(host.WindowVisible("Fivra_GameStartForm"));
 }
 
+// The exit gives up at once, but the game runs on until the server ends it: an end reached
+// meanwhile sends its own result as well.
+TEST_F(GalleryTest, AfterTheExitTheGameRunsOnUntilTheServersEnd)
+{
+	TSport_Hunter &g = Start<TSport_Hunter>(4);
+	Frame();
+	manage.ExitButton(4);
+	for (int f = 0; f < 5; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	const std::int32_t time = g.TimeLeft;
+	for (int f = 0; f < 100; ++f)
+		Frame();
+	EXPECT_LT(g.TimeLeft, time) << "the time still runs";
+	g.Lives = 0;
+	for (int f = 0; f < 101; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 2) << "the end's result after the give-up";
+}
+
 TEST_F(GalleryTest, TimeAndLivesEndingTogetherReportAWin)
 {
 	TSport_Hunter &g = Start<TSport_Hunter>(4);
