@@ -261,7 +261,7 @@ bool TPulvi_mansel::CheckRoleName(std::string_view Name) const
 		for (int i = 0; i <= last; ++i)
 			if (npcs->RecordAt(i).Name == Name) return false;
 	}
-	return Host().NameAllowed(Name);
+	return Host().NameWordsAllowed(Name);
 }
 
 void TPulvi_mansel::NextClick()

@@ -1,5 +1,5 @@
 // What the session tests of the running client read back: a body the scripted server got
-// and a notice the notice box holds.
+// and a notice the notice box holds (and the box emptied between cases).
 #pragma once
 
 #include <string>
@@ -31,6 +31,11 @@ inline bool NoticeQueued(std::string_view text)
 	for (std::uint8_t i = 1; i <= box->QueueCount; ++i)
 		if (box->Queue[i].Text == text) return true;
 	return false;
+}
+
+inline void ClearQueuedNotices()
+{
+	if (auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice)) box->QueueCount = 0;
 }
 
 } // namespace orvel::test

@@ -48,6 +48,7 @@ protected:
 	}
 	bool Received(const std::string &bytes) { return test::ServerReceived(headless, server, bytes); }
 	static bool Noticed(std::string_view text) { return test::NoticeQueued(text); }
+	static void ClearNotices() { test::ClearQueuedNotices(); }
 
 	scripted::ScriptedServer server;
 	TStartupLoader loader;
@@ -62,13 +63,17 @@ TEST_F(NewCharacterWizardSessionTest, ShownItRefusesAsksAndLeavesThroughTheRunni
 	wizard.Show();
 	wizard.NextClick();
 	EXPECT_TRUE(Noticed("Enter a name"));
-	wizard.NameBox->SetText("Guard"); // an NPC's name
-	wizard.NextClick();
-	EXPECT_TRUE(Noticed("Name contains illegal words"));
+	for (const char *refused : { "Guard", "GameMaster" }) { // an NPC's name, a name word
+		ClearNotices();
+		wizard.NameBox->SetText(refused);
+		wizard.NextClick();
+		EXPECT_TRUE(Noticed("Name contains illegal words")) << refused;
+	}
 
-	// The name check carries the creation window's name, as its send path builds it.
+	// The name check carries the creation window's name, as its send path builds it. The
+	// account word does not refuse a name here (the creation window's own check does).
 	login::Zello_CreateCharacter->NameEditor->SetText("Other");
-	wizard.NameBox->SetText("Hero");
+	wizard.NameBox->SetText("Hero\xB1\x62\xB8\xB9");
 	wizard.NextClick();
 	EXPECT_TRUE(Received(std::string("\x09\x02", 2) + "Other"));
 	EXPECT_EQ(wizard.Page, 0);

@@ -137,10 +137,7 @@ protected:
 	std::array<std::uint64_t, 256> handled {};
 	bool Received(const std::string &bytes) { return test::ServerReceived(headless, server, bytes); }
 	static bool Noticed(std::string_view text) { return test::NoticeQueued(text); }
-	static void ClearNotices()
-	{
-		if (auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice)) box->QueueCount = 0;
-	}
+	static void ClearNotices() { test::ClearQueuedNotices(); }
 	static int ChatLines(std::string_view text)
 	{
 		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
