@@ -58,6 +58,8 @@ public:
 	virtual void SetDelayedAction(std::uint8_t action) = 0;
 	// The name filters of FCtrl: the name words and the account word.
 	virtual bool NameAllowed(std::string_view name) const = 0;
+	// The name words alone (FCtrl's IsNameAllowed): the account word may stand in the name.
+	virtual bool NameWordsAllowed(std::string_view name) const = 0;
 	// FCtrl's plain-name login flag.
 	virtual bool PlainNameLogin() const = 0;
 	// The rename request's fields (10/3): the rename card's bag slot and the new name as

@@ -322,7 +322,7 @@ void CopySelectionToSystemWindow()
 
 void ResetNewCharacterWizard()
 {
-	if (Pulvi_mansel != nullptr) Pulvi_mansel->Reset();
+	if (Pulvi_mansel != nullptr) Pulvi_mansel->ResetChoices();
 }
 
 void PrepareServerReturn()

@@ -103,6 +103,11 @@ std::int32_t UtensilPicture(std::int32_t utensil)
 
 void SetRoleSpriteDrawer(RoleSpriteDrawer *drawer) { gRoleSpriteDrawer = drawer; }
 
+std::uint32_t RoleSpriteActionCount(std::string_view set)
+{
+	return gRoleSpriteDrawer != nullptr ? gRoleSpriteDrawer->ActionCount(set) : 0;
+}
+
 TPulvi_RoleImage::TPulvi_RoleImage(TJarvo_GrBasic *AParent)
     : TJarvo_GrBasic(AParent)
 {

@@ -55,13 +55,17 @@ std::int32_t NpcModelPicture(std::int32_t picture);
 std::int32_t UtensilPicture(std::int32_t utensil);
 
 // Draws one frame of an action of a sprite set for the figure at X, Y in the figure's colour
-// digits (the sprite engine installs it; until then nothing is drawn).
+// digits, and tells how many actions a set holds (the sprite engine installs it; until then
+// nothing is drawn and no set holds any).
 class RoleSpriteDrawer {
 public:
 	virtual ~RoleSpriteDrawer() = default;
 	virtual void Draw(const RoleSpriteDraw &draw, const RoleColourDigits &digits, std::int32_t x, std::int32_t y) = 0;
+	// 0 for a set that is not loaded.
+	virtual std::uint32_t ActionCount(std::string_view set) const = 0;
 };
 void SetRoleSpriteDrawer(RoleSpriteDrawer *drawer);
+std::uint32_t RoleSpriteActionCount(std::string_view set);
 
 class TPulvi_RoleImage : public TJarvo_GrBasic {
 public:

@@ -312,6 +312,7 @@ public:
 	{
 		draws.emplace_back(draw, digits);
 	}
+	std::uint32_t ActionCount(std::string_view) const override { return 0; }
 	std::vector<std::pair<RoleSpriteDraw, RoleColourDigits>> draws;
 };
 

@@ -61,6 +61,7 @@ public:
 	std::function<void(int)> choose;
 	void SetDelayedAction(std::uint8_t action) override { delayedAction = action; }
 	bool NameAllowed(std::string_view name) const override { return name != "Badword"; }
+	bool NameWordsAllowed(std::string_view name) const override { return name != "Badword"; }
 	bool PlainNameLogin() const override { return plainName; }
 	std::int32_t RenameItemSlot() const override { return 0; }
 	std::string RenameText() const override { return {}; }

@@ -33,6 +33,7 @@ public:
 	void After(std::uint32_t, std::function<void()>) override { }
 	void SetDelayedAction(std::uint8_t) override { }
 	bool NameAllowed(std::string_view) const override { return true; }
+	bool NameWordsAllowed(std::string_view) const override { return true; }
 	bool PlainNameLogin() const override { return false; }
 	std::int32_t RenameItemSlot() const override { return 0; }
 	std::string RenameText() const override { return {}; }

@@ -104,6 +104,7 @@ public:
 	{
 		return FCtrl == nullptr || (FCtrl->IsNameAllowed(name) && FCtrl->HasNoAccountWord(name));
 	}
+	bool NameWordsAllowed(std::string_view name) const override { return FCtrl == nullptr || FCtrl->IsNameAllowed(name); }
 	bool PlainNameLogin() const override { return FCtrl != nullptr && FCtrl->AltLogin != 0; }
 	std::int32_t RenameItemSlot() const override { return ChangeRoleName != nullptr ? ChangeRoleName->ItemSlot : 0; }
 	std::string RenameText() const override

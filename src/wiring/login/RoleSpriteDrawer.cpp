@@ -59,6 +59,11 @@ public:
 		figure_.ScreenY = y;
 		DrawFigureFrame(figure_, draw.action, draw.set, figure_.FacedMotion(8));
 	}
+	std::uint32_t ActionCount(std::string_view set) const override
+	{
+		const Trole_show *show = FindSpriteSet(set);
+		return show != nullptr ? show->ActionCount() : 0;
+	}
 
 private:
 	THuman figure_;

@@ -22,6 +22,7 @@
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -65,12 +66,7 @@ protected:
 		ASSERT_TRUE(Until([&] { return handled; }));
 		headless.RunFrames(2);
 	}
-	bool Received(const std::string &bytes)
-	{
-		return Until([&] {
-			return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1)).has_value();
-		});
-	}
+	bool Received(const std::string &bytes) { return test::ServerReceived(headless, server, bytes); }
 
 	scripted::ScriptedServer server;
 	TStartupLoader loader;

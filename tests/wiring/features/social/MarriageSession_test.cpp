@@ -34,6 +34,7 @@
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -134,24 +135,9 @@ protected:
 	}
 	std::array<bool, 256> counted {};
 	std::array<std::uint64_t, 256> handled {};
-	bool Received(const std::string &bytes)
-	{
-		return Until([&] {
-			return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1)).has_value();
-		});
-	}
-	static bool Noticed(std::string_view text)
-	{
-		const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
-		if (box == nullptr) return false;
-		for (std::uint8_t i = 1; i <= box->QueueCount; ++i)
-			if (box->Queue[i].Text == text) return true;
-		return false;
-	}
-	static void ClearNotices()
-	{
-		if (auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice)) box->QueueCount = 0;
-	}
+	bool Received(const std::string &bytes) { return test::ServerReceived(headless, server, bytes); }
+	static bool Noticed(std::string_view text) { return test::NoticeQueued(text); }
+	static void ClearNotices() { test::ClearQueuedNotices(); }
 	static int ChatLines(std::string_view text)
 	{
 		const TTalkMsgForm *chat = HudWindows().TalkMsgForm;
