@@ -79,8 +79,8 @@ public:
 	virtual std::int32_t MapNumber() const = 0;
 	// The scene map's width in pixels.
 	virtual std::int32_t MapWidth() const = 0;
-	// A character's compact look code changed (23/53 code 1, 23/103 code 2): the message
-	// board's own rows follow it.
+	// A character's compact look code changed (23/53 code 1, 23/103 code 2): the guild
+	// member rows, the friend list entry and the message board's own rows follow it.
 	virtual void LookCodeChanged(std::int32_t id, int which, std::int32_t code) = 0;
 	// The main window's pointer; the separate chat window's for overlay figures.
 	virtual std::int32_t PointerX() const = 0;

@@ -202,7 +202,6 @@ public:
 	std::uint16_t StandHeight = 0;
 	std::array<std::uint8_t, Colour1Count> PartColour1 {};
 	std::array<std::uint8_t, ColourDigitCount> PartColour2 {};
-	std::array<std::uint8_t, ColourDigitCount> PartColour3 {};
 	TEquipRow<LookSlotCount> LookSlot;
 	TEquipRow<EquipSlotCount> EquipSlot;
 
@@ -267,7 +266,6 @@ public:
 	double BobClock = 0;
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;
-	std::uint16_t DisguiseNpc = 0;
 	std::uint8_t TransformState = 0;
 	std::uint8_t SizeMode = 0;
 	std::uint8_t OutlineOnly = 0;

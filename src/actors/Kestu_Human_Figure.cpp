@@ -280,7 +280,7 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 		return;
 	}
 	if (BodyType != 0) return;
-	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
+	const rNpcRec *npc = NpcRecordOf(TransformNpcId != 0 ? TransformNpcId : Id);
 	if (npc == nullptr) return;
 	if (FigureIsPartner(Kind)) {
 		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
@@ -314,7 +314,7 @@ FrameSize BodyFrameSize(const THuman &c)
 	} else if (c.BodyType == 0) {
 		const bool master = c.Id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(c.Id));
 		// A transformed character is measured as the figure it is drawn as.
-		const std::uint32_t id = master ? kGameMasterFigureNpc : c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
+		const std::uint32_t id = master ? kGameMasterFigureNpc : c.TransformNpcId != 0 ? c.TransformNpcId : c.Id;
 		const rNpcRec *npc = NpcRecordOf(id);
 		if (npc == nullptr) return { 1, 0 };
 		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
@@ -418,7 +418,7 @@ std::int32_t THuman::DrawPlayerSprite(
 	ApplyPartnerPose();
 	ApplyCraftingPartnerPose();
 	if (DrawDownFigure(toScene) || drewRobot()) return 0;
-	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
+	const rNpcRec *npc = NpcRecordOf(TransformNpcId != 0 ? TransformNpcId : Id);
 	if (npc == nullptr) return 0;
 	const bool passenger = OnRidePet == 2 && RideCarrier == 11;
 	const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
@@ -504,10 +504,10 @@ bool THuman::DrawFormTest(bool flag) const
 	// The fixed pet of NPC 12052 with its item 19071.
 	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformState == 1 && EquipSlot.Read(12).ItemId == 19071) return true;
 	bool robotLike = UsesRobotForm(flag);
-	const bool transformed = FigureIsPlayer(Kind) && DisguiseNpc != 0;
+	const bool transformed = FigureIsPlayer(Kind) && TransformNpcId != 0;
 	if (!robotLike && flag && !ActorsWorld().InBattle() && FNpc != nullptr) {
 		if (transformed)
-			robotLike = FNpc->IsNpcType11OrWord14In2000s(DisguiseNpc);
+			robotLike = FNpc->IsNpcType11OrWord14In2000s(TransformNpcId);
 		else if (!FigureIsPlayer(Kind) && Id <= 65535)
 			robotLike = FNpc->IsNpcType11OrWord14In2000s(static_cast<std::uint16_t>(Id));
 	}
@@ -660,7 +660,7 @@ bool THuman::DrawBathFigure(const FigureOptions &o)
 		} else if (cls >= 5000 && cls <= 5999) {
 			DrawLayer("005", 5000, bathMotion, plain);
 			DrawLayer("005h", cls, bathMotion, plain);
-		} else if (const rNpcRec *shape = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id)) {
+		} else if (const rNpcRec *shape = NpcRecordOf(TransformNpcId != 0 ? TransformNpcId : Id)) {
 			DrawLayer("001", shape->PicWord, bathMotion, plain);
 		}
 		return true;

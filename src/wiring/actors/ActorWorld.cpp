@@ -18,6 +18,8 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/events/StorySteps.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/party/PartnerMenus.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -157,6 +159,12 @@ public:
 	std::int32_t MapWidth() const override { return SceneMap() != nullptr ? SceneMap()->Width : 0; }
 	void LookCodeChanged(std::int32_t id, int which, std::int32_t code) override
 	{
+		if (Hobra_OrganManage != nullptr) {
+			if (const int row = Hobra_OrganManage->FindMember(id); row > 0)
+				(which == 1 ? GuildMembers[row].LookCode1 : GuildMembers[row].LookCode2) = code;
+		}
+		if (const int entry = id != 0 ? FindFriend(id) : 0; entry > 0)
+			(which == 1 ? FriendTable[entry].LookCode1 : FriendTable[entry].LookCode2) = code;
 		if (Doska_LeaveWordForm == nullptr) return;
 		if (which == 1) Doska_LeaveWordForm->UpdateLookCode1(id, code);
 		else Doska_LeaveWordForm->UpdateLookCode2(id, code);

@@ -5,6 +5,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "actors/LookDigits.h"
 #include "actors/MovingRoutes.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Walking_Recv.h"
@@ -27,9 +28,12 @@ void Install(StartupWiring &wiring)
 		InstallShellSceneHost(&form);
 		InstallWalkingShell(&form);
 		InstallPlayerWorldEntries(true);
+		// A look code that cannot be split is noted in the main window's hidden debug memo.
+		SetLookDebugSink([&form](std::string_view line) { form.AddMemoLine(line); });
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		InstallPlayerWorldEntries(false);
+		SetLookDebugSink(nullptr);
 		InstallShellActorWorld(nullptr);
 		InstallMovingHost(false);
 		InstallShellSceneHost(nullptr);

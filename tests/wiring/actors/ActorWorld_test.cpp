@@ -2,16 +2,21 @@
 // windows that show it; the paged character window hides the figures.
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/trade/ServiceWindows.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
 #include "shell/UtensilShell.h"
@@ -24,6 +29,15 @@ class ActorWorldTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { CreateBare(); }
 	void TearDown() override { Doska_AttrRegressForm = nullptr; }
+	// A look code message after its kind: the sub-code, the player id and the code.
+	static std::string LookCodeBody(std::uint8_t sub, std::int32_t id, std::int32_t code)
+	{
+		std::string body(1, static_cast<char>(sub));
+		for (const std::int32_t v : { id, code })
+			for (int b = 0; b < 4; ++b)
+				body += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF);
+		return body;
+	}
 };
 
 // Statistics 27 to 30 reset the shown attribute-reset window; other codes, or the window
@@ -60,6 +74,54 @@ TEST_F(ActorWorldTest, TheOwnNewLevelDropsTheUnsentAttributePoints)
 	LocalPlayer().SetAttr(35, 12, 0);
 	EXPECT_EQ(form->PendingPoints, (std::array<std::uint16_t, 6> {}));
 	Jarvo_EquipForm2 = was;
+}
+
+// A compact look code of a player (23/53 the first, 23/103 the second) reaches his guild
+// member row and his friend list entry; other rows keep theirs.
+TEST_F(ActorWorldTest, ACompactLookCodeReachesTheGuildRowAndTheFriendEntry)
+{
+	ASSERT_NE(Hobra_OrganManage, nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	struct Case {
+		std::uint8_t sub;
+		bool first;
+	} cases[] = { { 53, true }, { 103, false } };
+	for (const Case &c : cases) {
+		ClearFriends();
+		FriendCount = 2;
+		FriendTable[1].PlayerId = 700;
+		FriendTable[2].PlayerId = 777;
+		GuildMemberCount = 2;
+		GuildMembers[1] = {};
+		GuildMembers[1].Id = 777;
+		GuildMembers[2] = {};
+		GuildMembers[2].Id = 700;
+		net::FConnect->ReceiveMessage(23, LookCodeBody(c.sub, 777, 111222333));
+		const auto code = [&](std::int32_t one, std::int32_t two) { return c.first ? one : two; };
+		EXPECT_EQ(code(FriendTable[2].LookCode1, FriendTable[2].LookCode2), 111222333) << int(c.sub);
+		EXPECT_EQ(code(FriendTable[2].LookCode2, FriendTable[2].LookCode1), 0) << int(c.sub);
+		EXPECT_EQ(code(GuildMembers[1].LookCode1, GuildMembers[1].LookCode2), 111222333) << int(c.sub);
+		EXPECT_EQ(FriendTable[1].LookCode1 + FriendTable[1].LookCode2, 0) << int(c.sub);
+		EXPECT_EQ(GuildMembers[2].LookCode1 + GuildMembers[2].LookCode2, 0) << int(c.sub);
+	}
+	ClearFriends();
+	GuildMemberCount = 0;
+	GuildMembers[1] = {};
+	GuildMembers[2] = {};
+}
+
+// A negative look code stops at its first negative digit and notes it in the main window's
+// hidden debug memo.
+TEST_F(ActorWorldTest, ANegativeLookCodeIsNotedInTheDebugMemo)
+{
+	ASSERT_NE(net::FConnect, nullptr);
+	LocalPlayer().Id = 42;
+	net::FConnect->ReceiveMessage(23, LookCodeBody(53, 42, -5));
+	const std::vector<std::string> memo = form->Memo1();
+	ASSERT_FALSE(memo.empty());
+	EXPECT_EQ(memo.back(), "Range check error: negative look digit In THumManage.SeparatePatt Procedure ");
+	EXPECT_EQ(LocalPlayer().PartColour2[7], 0);
+	EXPECT_EQ(LocalPlayer().PartColour2[8], 4);
 }
 
 // Every figure asks each frame whether the paged character window covers the scene: a
