@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/CraftingTime.h"
@@ -187,6 +188,11 @@ public:
 	virtual void SetCraftingTimes(std::int32_t totalSeconds, std::int32_t remainingSeconds) = 0;
 	// The connection control's battle phase (1 keeps flying figures at their own scale).
 	virtual std::uint8_t BattlePhase() const = 0;
+	// The running battle field's kind byte; -1 while no battle runs.
+	virtual std::int32_t RunningBattleKind() const = 0;
+	// The frame offset of a robot part drawn on a robot body, by motion and pose variant.
+	virtual std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const = 0;
 	// The character-information options 1..11 (on by default), the memory mode
 	// "ShortMemory", the local player in its own house and in an ordinary house area, and
 	// a seat utensil of sub-kind 'l' with a grade.

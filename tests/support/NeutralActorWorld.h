@@ -107,6 +107,11 @@ public:
 		return {};
 	}
 	std::uint8_t BattlePhase() const override { return 0; }
+	std::int32_t RunningBattleKind() const override { return -1; }
+	std::pair<std::int32_t, std::int32_t> RobotPartOffset(std::uint16_t, std::uint16_t, std::uint8_t, std::uint8_t) const override
+	{
+		return { 0, 0 };
+	}
 	bool HumInfoOption(int n) const override
 	{
 		(void)n;

@@ -32,6 +32,7 @@
 #include "hud/IngameWindows.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Gd_Utensil.h"
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
@@ -112,6 +113,13 @@ public:
 	// rules sets another), so a field that exists is in its normal state.
 	bool BattleFieldNormal() const override { return FightField != nullptr; }
 	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
+	std::int32_t RunningBattleKind() const override { return FightField != nullptr ? FightField->BattleKind : -1; }
+	std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const override
+	{
+		return { RobotPartOffsetX(FItem, bodyItem, partItem, motion, variant),
+			RobotPartOffsetY(FItem, bodyItem, partItem, motion, variant) };
+	}
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
 	std::int32_t GridOriginX() const override { return SceneMap() != nullptr ? SceneMap()->OffsetX : 0; }
