@@ -21,7 +21,7 @@ namespace {
 
 std::uint16_t NpcLooksRgb565(std::uint8_t r) { return static_cast<std::uint16_t>((r >> 3) << 11 | (100 >> 2) << 5 | (40 >> 3)); }
 
-constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010;
+constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010, kShapeSword = 1011, kShortSword = 1012;
 
 rItemRec NpcLooksWeapon(std::uint16_t id, std::uint8_t cls)
 {
@@ -71,15 +71,20 @@ protected:
 		MakeCatalogue();
 		rItemRec robotItem = NpcLooksWeapon(kRobotItem, 1);
 		robotItem.BodyPic = { 502, 0, 0, 0 }; // the robot record's key
+		// A shape's hand weapon is drawn as its word itself: 4001 of "004w".
+		rItemRec shapeSword = NpcLooksWeapon(kShapeSword, 1);
+		shapeSword.BodyPic = { 1, 1, 4001, 5001 };
+		rItemRec shortSword = NpcLooksWeapon(kShortSword, 1);
+		shortSword.BodyPic = { 1, 1, 4000, 5000 };
 		WriteTable(dir, TFItem::Spec,
-		    std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem });
+		    std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem, shapeSword, shortSword });
 		ASSERT_TRUE(items.ReadFile());
 		FItem = &items;
 		WriteTable(dir, TFNpc::Spec,
 		    std::vector<rNpcRec> { NpcLooksNpc(13001, 3, 1, 4002, 0), NpcLooksNpc(13002, 3, 1, 4000, 0),
 		        NpcLooksNpc(13003, 3, 0, 4002, 0), NpcLooksNpc(13004, 3, 1, 4002, 1),
 		        NpcLooksNpc(13005, 4, 1, 4002, 0), NpcLooksNpc(13006, 3, 0, 0, 0), RobotNpc(13007, 500),
-		        RobotNpc(13008, 501) });
+		        RobotNpc(13008, 501), NpcLooksNpc(12000, 0, 0, 0, 0) });
 		ASSERT_TRUE(npcs.ReadFile());
 		FNpc = &npcs;
 		rRobotRec robot;
@@ -199,6 +204,38 @@ TEST_F(NpcLooksTest, APartnerHoldsTheWeaponOfItsHandSlot)
 	ASSERT_EQ(world.blits.size(), 2u);
 	EXPECT_EQ(LetterOf(world.blits[0].FirstColour), 'N');
 	EXPECT_EQ(LetterOf(world.blits[1].FirstColour), 'w');
+}
+
+// A player of body 0: a game master as NPC 12000's figure, a transformed one as his shape
+// with the hand slot's weapon by the shape's model, unless a minigame's figure mode hides it.
+TEST_F(NpcLooksTest, APlayerOfNoBodyIsDrawnAsItsShapeWithItsWeapon)
+{
+	struct Case {
+		const char *what;
+		std::uint32_t id;
+		std::uint16_t shape, weapon, look;
+		std::uint8_t minigame;
+		std::string drawn;
+	} cases[] = {
+		{ "a game master", 150, 0, 0, 0, 0, "N" },
+		{ "a player id with no NPC of its own", 900000, 0, 0, 0, 0, "" },
+		{ "a model-3 shape with a sword of word 4001", 900000, 13006, kShapeSword, 0, 0, "Nw" },
+		{ "the look item's word counts", 900000, 13006, kShortSword, kShapeSword, 0, "Nw" },
+		{ "a word below 4001", 900000, 13006, kShortSword, 0, 0, "N" },
+		{ "a minigame's figure mode 2", 900000, 13006, kShapeSword, 0, 2, "N" },
+	};
+	for (const Case &c : cases) {
+		THuman player(0);
+		player.Kind = 2;
+		player.Id = c.id;
+		player.BodyType = 0;
+		player.TransformNpcId = c.shape;
+		player.Motion = 12;
+		player.MinigameFigureMode = c.minigame;
+		player.LookSlotAt(3).ItemId = c.weapon;
+		player.LookSlotAt(3).ModelItemId = c.look;
+		EXPECT_EQ(Drawn(player), c.drawn) << c.what;
+	}
 }
 
 // A robot NPC's body draws its record's body and two parts, in the order of its facing,
