@@ -130,6 +130,11 @@ public:
 	// A robot part was put into equipment slot 0..12 of the player (partner: of a partner):
 	// the status window showing such a character takes the slot's picture.
 	virtual void StatusRobotSlotChanged(bool partner, int slot, std::int32_t picture) = 0;
+	// The battle field's copy of the local player or of a partner (its fighter) takes the
+	// item, look item and icon of a worn slot (equipment or look) and the look digits
+	// first..last; nothing without a battle or such a fighter.
+	virtual void MirrorSlotToFighter(
+	    const THuman &wearer, bool equipment, std::size_t slot, std::size_t firstDigit, std::size_t lastDigit) = 0;
 	virtual void LocalLevelChanged() = 0;
 	virtual void SkillWindowRefresh() = 0;
 	virtual void AttributeResetRefresh() = 0;

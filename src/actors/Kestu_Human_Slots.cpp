@@ -90,6 +90,15 @@ void ShowInStatusWindow(const THuman &h, std::size_t slot)
 	ActorsWorld().StatusRobotSlotChanged(!player, static_cast<int>(slot), h.EquipSlotAt(slot).PicIndex);
 }
 
+// A worn change of the local player or a partner reaches its fighter while the player takes
+// part in a battle (not watching one).
+void MirrorToFighter(const THuman &h, bool equipment, std::size_t slot, std::size_t first = 0, std::size_t last = 44)
+{
+	if (Player == nullptr || Player->FightState == 0 || Player->FightState == 4) return;
+	if (SlotsIsPlayerKind(h.Kind) ? h.Kind != KindLocalPlayer || h.FightState == 0 : !SlotsIsPartnerKind(h.Kind)) return;
+	ActorsWorld().MirrorSlotToFighter(h, equipment, slot, first, last);
+}
+
 } // namespace
 
 int THuman::LookBodyType() const { return SlotsIsPlayerKind(Kind) ? BodyType : NpcModelOf(Id); }
@@ -106,6 +115,7 @@ void THuman::SetEquipItem(const TEquip &item, bool report)
 	else
 		return;
 	StoreInstance(EquipSlotAt(slot), item, Extras::None);
+	if (!SlotsIsPlayerKind(Kind) || BodyType != 0) MirrorToFighter(*this, true, slot);
 	ShowInStatusWindow(*this, slot);
 	ApplyReportRule(*this, item.ItemId, report);
 }
@@ -115,7 +125,10 @@ void THuman::SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slo
 	if (slot >= EquipSlotCount || KindOfItem(item.ItemId) != 17) return;
 	StoreInstance(EquipSlotAt(slot), item, Extras::ABCD);
 	// A partner's piece by slot shows only on a partner of a drawn model.
-	if (!SlotsIsPartnerKind(Kind) || NpcModelOf(Id) != 0) ShowInStatusWindow(*this, slot);
+	if (!SlotsIsPartnerKind(Kind) || NpcModelOf(Id) != 0) {
+		if (!SlotsIsPlayerKind(Kind) || BodyType != 0) MirrorToFighter(*this, true, slot);
+		ShowInStatusWindow(*this, slot);
+	}
 	ApplyReportRule(*this, item.ItemId, report);
 }
 
@@ -144,12 +157,16 @@ void THuman::SetLookItem(const TEquip &item, bool report)
 		if (TransformBodyType >= 1 && TransformBodyType <= 4) TintLook(TransformLook, source, TransformBodyType, 1, 4, part);
 		if (const std::uint8_t m = NpcModelOf(TransformNpcId); m != 0)
 			TintLook(PartColour2, i, m, 4, 4, static_cast<std::int8_t>(k));
+		// The shape keeps its own colours on the fighter but for the weapon's digits.
+		MirrorToFighter(*this, false, k, 27, 32);
 	}
 	if (SlotsIsPlayerKind(Kind) && BodyType != 0) {
 		TintLook(PartColour2, source, BodyType, 1, 4, part);
+		MirrorToFighter(*this, false, k);
 	} else if (SlotsIsPartnerKind(Kind)) {
 		const std::uint8_t m = NpcModelOf(Id);
 		if (m != 0 && IsNpcClass4Or5(Id)) TintLook(PartColour2, source, m, 1, 4, part);
+		MirrorToFighter(*this, false, k);
 		if (m != 0) TintLook(PartColour2, i, m, 4, 4, static_cast<std::int8_t>(k));
 	}
 	ApplyReportRule(*this, item.ItemId, report);

@@ -324,6 +324,24 @@ public:
 	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
 	// The equipment window is the status window the report rule asks about.
 	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
+	void MirrorSlotToFighter(
+	    const THuman &wearer, bool equipment, std::size_t slot, std::size_t firstDigit, std::size_t lastDigit) override
+	{
+		if (FightField == nullptr) return;
+		const bool player = wearer.Kind == KindLocalPlayer || wearer.Kind == KindOtherPlayer;
+		if (!player && wearer.MasterId == 0) return;
+		const std::int32_t index = player ? FightField->IndexOfPlayer(static_cast<std::int32_t>(wearer.Id))
+		                                  : FightField->IndexOfPartner(wearer.Id, wearer.MasterId);
+		if (index < 1 || index > 100) return;
+		TFightHum &fighter = FightField->Fighter(index);
+		const TEquip &from = equipment ? wearer.EquipSlotAt(slot) : wearer.LookSlotAt(slot);
+		TEquip &to = equipment ? fighter.EquipSlotAt(slot) : fighter.LookSlotAt(slot);
+		to.ItemId = from.ItemId;
+		to.ModelItemId = from.ModelItemId;
+		to.PicIndex = from.PicIndex;
+		for (std::size_t d = firstDigit; d <= lastDigit && d < fighter.PartColour2.size(); ++d)
+			fighter.PartColour2[d] = wearer.PartColour2[d];
+	}
 	void StatusRobotSlotChanged(bool partner, int slot, std::int32_t picture) override
 	{
 		if (Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->ShowsPlayer() != partner)

@@ -10,6 +10,10 @@
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/FriendTable.h"
 #include "features/trade/ServiceWindows.h"
@@ -19,8 +23,10 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
+#include "shell/ShellBattleField.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 
 namespace orvel {
 namespace {
@@ -122,6 +128,59 @@ TEST_F(ActorWorldTest, ANegativeLookCodeIsNotedInTheDebugMemo)
 	EXPECT_EQ(memo.back(), "Range check error: negative look digit In THumManage.SeparatePatt Procedure ");
 	EXPECT_EQ(LocalPlayer().PartColour2[7], 0);
 	EXPECT_EQ(LocalPlayer().PartColour2[8], 4);
+}
+
+// In a battle the player takes part in, what he or his partner puts on reaches his fighter
+// at once: the slot's item and icon and his look digits; watching a battle reaches nothing.
+TEST_F(ActorWorldTest, AWornChangeInABattleReachesTheFighter)
+{
+	rItemRec arm;
+	arm.Id = 511;
+	arm.Kind = 14; // equipment slot 4
+	rItemRec hat;
+	hat.Id = 501;
+	hat.Kind = 1;
+	for (auto &g : hat.LookCodes)
+		g.fill(911444444);
+	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { arm, hat });
+	TFItem items;
+	ASSERT_TRUE(items.ReadFile());
+	TFItem *savedItems = std::exchange(FItem, &items);
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	TPlayer &me = LocalPlayer();
+	me.Id = 42;
+	me.BodyType = 3;
+	me.PartColour2.fill(4);
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t slot = field.AddFighter(me, 3, 14, 0, true, v, entry);
+	ASSERT_GE(slot, 1);
+	TFightHum &fighter = field.Fighter(slot);
+	struct Case {
+		std::uint8_t fightState;
+		bool reaches;
+	} cases[] = { { 1, true }, { 4, false } };
+	for (const Case &c : cases) {
+		fighter.EquipSlotAt(4) = TEquip(4);
+		fighter.LookSlotAt(1) = TEquip(1);
+		fighter.PartColour2.fill(4);
+		me.FightState = c.fightState;
+		TEquip item(0);
+		item.ItemId = 511;
+		me.SetEquipItem(item, false);
+		item.ItemId = 501;
+		me.SetLookItem(item, false);
+		EXPECT_EQ(fighter.EquipSlotAt(4).ItemId, c.reaches ? 511 : 0) << int(c.fightState);
+		EXPECT_EQ(fighter.LookSlotAt(1).ItemId, c.reaches ? 501 : 0) << int(c.fightState);
+		EXPECT_EQ(fighter.LookSlotAt(1).PicIndex, c.reaches ? me.LookSlotAt(1).PicIndex : -1) << int(c.fightState);
+		EXPECT_EQ(fighter.PartColour2[0], c.reaches ? 9 : 4) << int(c.fightState);
+	}
+	me.FightState = 0;
+	FightField = nullptr;
+	FItem = savedItems;
 }
 
 // Every figure asks each frame whether the paged character window covers the scene: a
