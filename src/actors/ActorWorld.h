@@ -195,6 +195,8 @@ public:
 	virtual std::uint8_t BattlePhase() const = 0;
 	// The running battle field's kind byte; -1 while no battle runs.
 	virtual std::int32_t RunningBattleKind() const = 0;
+	// The battle manager's transition kind is 16: the map's characters take their battle form.
+	virtual bool BattleFormTransition() const = 0;
 	// The frame offset of a robot part drawn on a robot body, by motion and pose variant.
 	virtual std::pair<std::int32_t, std::int32_t> RobotPartOffset(
 	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const = 0;

@@ -133,7 +133,7 @@ bool THuman::UsesRobotForm(bool) const
 	const ActorWorld &world = ActorsWorld();
 	if (world.ShowRobotFigures()) return true;
 	// A battle of kind 1 shows no robots.
-	return Player->FightState != 0 && RobotForm != 0 && world.RunningBattleKind() != 1;
+	return (Player->FightState != 0 || world.BattleFormTransition()) && RobotForm != 0 && world.RunningBattleKind() != 1;
 }
 
 void THuman::DrawRobotParts(const FigureOptions &o)

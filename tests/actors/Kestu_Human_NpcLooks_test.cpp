@@ -61,6 +61,15 @@ protected:
 		weapons.Actions.resize(2);
 		weapons.Actions[1] = BlockColourAction(100); // "004w" 4001: the weapon, 'w'
 		WriteSpriteFiles(dir, "004w", weapons);
+		// "004" 4000: the body of NPCs of class 4000 to 4999, 'N'; "004h" 4102: a hair, 'h'.
+		FixtureSpriteSet bodies;
+		bodies.Actions.resize(1);
+		bodies.Actions[0] = BlockColourAction(200);
+		WriteSpriteFiles(dir, "004", bodies);
+		FixtureSpriteSet hair;
+		hair.Actions.resize(3);
+		hair.Actions[2] = BlockColourAction(80);
+		WriteSpriteFiles(dir, "004h", hair);
 		// "002" 2005: a robot body, 'R', its frame moved right by the motion drawn.
 		FixtureSpriteSet robotBodies;
 		robotBodies.Actions.resize(6);
@@ -84,7 +93,8 @@ protected:
 		    std::vector<rNpcRec> { NpcLooksNpc(13001, 3, 1, 4002, 0), NpcLooksNpc(13002, 3, 1, 4000, 0),
 		        NpcLooksNpc(13003, 3, 0, 4002, 0), NpcLooksNpc(13004, 3, 1, 4002, 1),
 		        NpcLooksNpc(13005, 4, 1, 4002, 0), NpcLooksNpc(13006, 3, 0, 0, 0), RobotNpc(13007, 500),
-		        RobotNpc(13008, 501), NpcLooksNpc(12000, 0, 0, 0, 0) });
+		        RobotNpc(13008, 501), NpcLooksNpc(12000, 0, 0, 0, 0), ClassNpc(13009, 4102, 3, 4002),
+		        ClassNpc(13010, 4102, 3, 0) });
 		ASSERT_TRUE(npcs.ReadFile());
 		FNpc = &npcs;
 		rRobotRec robot;
@@ -102,6 +112,13 @@ protected:
 		WriteTable(dir, TFRobot::Spec, std::vector<rRobotRec> { robot, wide, worn });
 		ASSERT_TRUE(robots.ReadFile());
 		FRobot = &robots;
+	}
+	// An NPC drawn with the first player body's family, its class word naming its hair.
+	static rNpcRec ClassNpc(std::uint16_t id, std::uint16_t cls, std::uint8_t model, std::uint16_t weaponPic)
+	{
+		rNpcRec n = NpcLooksNpc(id, model, 1, weaponPic, 0);
+		n.ClassCode = cls;
+		return n;
 	}
 	static rNpcRec RobotNpc(std::uint16_t id, std::uint16_t key)
 	{
@@ -131,7 +148,8 @@ protected:
 
 	static char LetterOf(std::uint16_t colour)
 	{
-		for (auto [red, letter] : { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' }, { 120, 'R' } })
+		for (auto [red, letter] :
+		    { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' }, { 120, 'R' }, { 80, 'h' } })
 			if (colour == NpcLooksRgb565(static_cast<std::uint8_t>(red))) return letter;
 		return '?';
 	}
@@ -235,6 +253,30 @@ TEST_F(NpcLooksTest, APlayerOfNoBodyIsDrawnAsItsShapeWithItsWeapon)
 		player.LookSlotAt(3).ItemId = c.weapon;
 		player.LookSlotAt(3).ModelItemId = c.look;
 		EXPECT_EQ(Drawn(player), c.drawn) << c.what;
+	}
+}
+
+// An NPC of the player bodies' class wears the hair its class word names, and without a
+// hand item holds its own weapon; hidden parts leave the hair alone to be drawn.
+TEST_F(NpcLooksTest, AnNpcOfAPlayerBodyWearsItsHairAndItsOwnWeapon)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::uint8_t partsHidden;
+		std::string drawn;
+	} cases[] = {
+		{ "its hair and its weapon of picture 4002", 13009, 0, "Nhw" },
+		{ "no weapon picture", 13010, 0, "Nh" },
+		{ "parts hidden: the hair instead of the weapon", 13009, 1, "Nh" },
+	};
+	for (const Case &c : cases) {
+		THuman npc(3);
+		npc.Kind = KindMapNpc;
+		npc.Id = c.npc;
+		npc.Motion = 12;
+		npc.PartsHidden = c.partsHidden;
+		EXPECT_EQ(Drawn(npc), c.drawn) << c.what;
 	}
 }
 

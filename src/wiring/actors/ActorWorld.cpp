@@ -114,6 +114,7 @@ public:
 	bool BattleFieldNormal() const override { return FightField != nullptr; }
 	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
 	std::int32_t RunningBattleKind() const override { return FightField != nullptr ? FightField->BattleKind : -1; }
+	bool BattleFormTransition() const override { return FightManage != nullptr && FightManage->TransitionKind == 16; }
 	std::pair<std::int32_t, std::int32_t> RobotPartOffset(
 	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const override
 	{
