@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/CraftingTime.h"
@@ -79,8 +80,8 @@ public:
 	virtual std::int32_t MapNumber() const = 0;
 	// The scene map's width in pixels.
 	virtual std::int32_t MapWidth() const = 0;
-	// A character's compact look code changed (23/53 code 1, 23/103 code 2): the message
-	// board's own rows follow it.
+	// A character's compact look code changed (23/53 code 1, 23/103 code 2): the guild
+	// member rows, the friend list entry and the message board's own rows follow it.
 	virtual void LookCodeChanged(std::int32_t id, int which, std::int32_t code) = 0;
 	// The main window's pointer; the separate chat window's for overlay figures.
 	virtual std::int32_t PointerX() const = 0;
@@ -129,6 +130,11 @@ public:
 	// A robot part was put into equipment slot 0..12 of the player (partner: of a partner):
 	// the status window showing such a character takes the slot's picture.
 	virtual void StatusRobotSlotChanged(bool partner, int slot, std::int32_t picture) = 0;
+	// The battle field's copy of the local player or of a partner (its fighter) takes the
+	// item, look item and icon of a worn slot (equipment or look) and the look digits
+	// first..last; nothing without a battle or such a fighter.
+	virtual void MirrorSlotToFighter(
+	    const THuman &wearer, bool equipment, std::size_t slot, std::size_t firstDigit, std::size_t lastDigit) = 0;
 	virtual void LocalLevelChanged() = 0;
 	virtual void SkillWindowRefresh() = 0;
 	virtual void AttributeResetRefresh() = 0;
@@ -187,6 +193,13 @@ public:
 	virtual void SetCraftingTimes(std::int32_t totalSeconds, std::int32_t remainingSeconds) = 0;
 	// The connection control's battle phase (1 keeps flying figures at their own scale).
 	virtual std::uint8_t BattlePhase() const = 0;
+	// The running battle field's kind byte; -1 while no battle runs.
+	virtual std::int32_t RunningBattleKind() const = 0;
+	// The battle manager's transition kind is 16: the map's characters take their battle form.
+	virtual bool BattleFormTransition() const = 0;
+	// The frame offset of a robot part drawn on a robot body, by motion and pose variant.
+	virtual std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const = 0;
 	// The character-information options 1..11 (on by default), the memory mode
 	// "ShortMemory", the local player in its own house and in an ordinary house area, and
 	// a seat utensil of sub-kind 'l' with a grade.

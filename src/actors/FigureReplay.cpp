@@ -74,6 +74,8 @@ void AddFigureScene(ValueSink &sink)
 	sink.Value(world.BattleFieldExists());
 	sink.Value(world.BattleRoyaleState());
 	sink.Value(world.BattlePhase());
+	sink.Value(world.RunningBattleKind());
+	sink.Value(world.BattleFormTransition());
 	for (int option = 1; option <= 11; ++option)
 		sink.Value(world.HumInfoOption(option));
 	sink.Value(world.ShortMemoryMode());

@@ -245,7 +245,7 @@ void Fivra_TTrafficManage::UseVehicle(std::uint8_t Slot)
 	if (sceneClass == 8 || sceneClass == 14) return TrafficNotice("Vehicle not available");
 	const ActorWorld &world = ActorsWorld();
 	if (world.WalkEntry(p.CellX + 1, p.CellY + 1) != 0) return TrafficNotice("Vehicle not allowed here");
-	if (p.DisguiseNpc != 0) return TrafficNotice("Can't use transport");
+	if (p.TransformNpcId != 0) return TrafficNotice("Can't use transport");
 	const bool near = v.VehicleMapX - 100 < p.MapX && p.MapX < v.VehicleMapX + 100 && v.VehicleDepthY - 150 < p.MapY
 	    && p.MapY < v.VehicleDepthY + 100;
 	if (!near) return TrafficNotice("Too far away");

@@ -45,7 +45,7 @@ std::uint16_t HumanRuleView::EquipItemId(int slot) const
 {
 	return slot >= 1 && slot <= 12 ? h_.EquipSlotAt(static_cast<std::size_t>(slot)).ItemId : 0;
 }
-std::uint16_t HumanRuleView::TransformNpcId() const { return h_.DisguiseNpc; }
+std::uint16_t HumanRuleView::TransformNpcId() const { return h_.TransformNpcId; }
 bool HumanRuleView::RobotForm() const { return h_.RobotForm != 0; }
 std::uint16_t HumanRuleView::VehicleItem() const { return h_.VehicleItem; }
 std::int32_t HumanRuleView::ScreenX() const { return h_.ScreenX; }

@@ -47,7 +47,6 @@ THuman::THuman(std::int32_t mapObjectCode)
 	PicSpRail = HumanPicIndex("icon_rail2");
 	PartColour1.fill(4);
 	PartColour2.fill(4);
-	PartColour3.fill(4);
 	const std::uint32_t now = platform::TickCount();
 	LastMoveTick = now;
 	CreatedTick = now;
@@ -85,7 +84,7 @@ void THuman::CopyFrom(const THuman &source)
 	NpcLookByte = source.NpcLookByte;
 	PartColour1 = source.PartColour1;
 	PartColour2 = source.PartColour2;
-	PartColour3 = source.PartColour3;
+	TransformLook = source.TransformLook;
 	LookSlot.CopyFrom(source.LookSlot, 1);
 	EquipSlot.CopyFrom(source.EquipSlot, 1);
 	Mounted = source.Mounted;
@@ -99,7 +98,8 @@ void THuman::CopyFrom(const THuman &source)
 	DrawScaleX = source.DrawScaleX;
 	DrawScaleY = source.DrawScaleY;
 	TransformState = source.TransformState;
-	DisguiseNpc = source.DisguiseNpc;
+	TransformNpcId = source.TransformNpcId;
+	TransformBodyType = source.TransformBodyType;
 	RobotForm = source.RobotForm;
 	CopyAttrsFrom(source);
 }

@@ -202,7 +202,6 @@ public:
 	std::uint16_t StandHeight = 0;
 	std::array<std::uint8_t, Colour1Count> PartColour1 {};
 	std::array<std::uint8_t, ColourDigitCount> PartColour2 {};
-	std::array<std::uint8_t, ColourDigitCount> PartColour3 {};
 	TEquipRow<LookSlotCount> LookSlot;
 	TEquipRow<EquipSlotCount> EquipSlot;
 
@@ -267,7 +266,6 @@ public:
 	double BobClock = 0;
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;
-	std::uint16_t DisguiseNpc = 0;
 	std::uint8_t TransformState = 0;
 	std::uint8_t SizeMode = 0;
 	std::uint8_t OutlineOnly = 0;
@@ -596,6 +594,8 @@ public:
 	// worn layers once it has acted, a partner's layers by its NPC's model.
 	// BodySet is the set the body was chosen from; a partner takes BodySetFlag from it.
 	void DrawNpcLayers(const rNpcRec &Npc, const Trole_show *BodySet, const FigureOptions &o);
+	// The weapon in the hand slot over a transformed character's shape.
+	void DrawShapeWeapon(const FigureOptions &o);
 	// A partner's back item and weapon when its NPC is not of class 4 or 5.
 	void DrawNpcLooks(std::uint8_t Model, const FigureOptions &o);
 	// An NPC's robot body: its robot record's body and two parts, or with its weapon item

@@ -48,7 +48,7 @@ bool THuman::IsEightWayAction(std::uint8_t Code)
 
 std::uint8_t THuman::ShapeSitMotion(std::uint8_t Code) const
 {
-	if (DisguiseNpc == 0 || ShapeMotionSet(DisguiseNpc) != 0) return Code;
+	if (TransformNpcId == 0 || ShapeMotionSet(TransformNpcId) != 0) return Code;
 	switch (Code) {
 	case 46:
 	case 47:

@@ -130,8 +130,10 @@ bool THuman::UsesRobotForm(bool) const
 {
 	// Without a robot part no option matters: the panel is not asked.
 	if (Player == nullptr || EquipSlotAt(12).ItemId == 0) return false;
-	if (Player->FightState == 0 && !ActorsWorld().ShowRobotFigures()) return false;
-	return RobotForm != 0 || ActorsWorld().ShowRobotFigures();
+	const ActorWorld &world = ActorsWorld();
+	if (world.ShowRobotFigures()) return true;
+	// A battle of kind 1 shows no robots.
+	return (Player->FightState != 0 || world.BattleFormTransition()) && RobotForm != 0 && world.RunningBattleKind() != 1;
 }
 
 void THuman::DrawRobotParts(const FigureOptions &o)
@@ -143,7 +145,10 @@ void THuman::DrawRobotParts(const FigureOptions &o)
 	for (std::uint8_t position = 7; position >= 1; --position) {
 		const std::uint8_t layer = RobotLayerOrderOf(*this, position, figureCode);
 		if (layer == 18) {
-			const std::uint16_t key = PicWordOf(robotPart, 0);
+			// The fixed pet on its own map shows another body outside battles.
+			const bool fixedPet = !FigureIsPlayer(Kind) && Id == 12052 && robotPart == 19071 && Player != nullptr
+			    && Player->MapNo == 11099 && Player->FightState == 0;
+			const std::uint16_t key = PicWordOf(fixedPet ? 19001 : robotPart, 0);
 			if (FRobot == nullptr || key == 0 || FRobot->IndexOfKey(key) == 0) continue;
 			const std::uint16_t body = FRobot->GetRobotRecord(key).BodyPic;
 			if (body != 0) DrawLayer("002", body, Motion, o);
@@ -154,7 +159,9 @@ void THuman::DrawRobotParts(const FigureOptions &o)
 		if (item == 0 || PartsHidden != 0) continue;
 		const std::uint16_t word = PicWordOf(item, 2);
 		if (word == 0 || word == 1000 || layer < 11 || layer > 16) continue;
-		DrawLayer(kPartSets[layer - 11], word, Motion, o);
+		const auto [dx, dy] = ActorsWorld().RobotPartOffset(robotPart, item, Motion, PoseVariant);
+		if (Trole_show *set = RoleShowForPicNo(word, kPartSets[layer - 11]))
+			set->Draw(word, Motion, FrameCount, FrameNo, *this, o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay, false, dx, dy);
 	}
 }
 
@@ -189,17 +196,17 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	const std::int32_t hairBase = three ? 4100 : 5100;
 	const std::int32_t weaponFloor = three ? 4001 : 5001;
 	int b = BodyType;
-	if (!FigureIsPlayer(Kind)) {
-		const rNpcRec *npc = NpcRecordOf(Id);
-		b = npc != nullptr ? npc->Model : 0;
-	}
+	const rNpcRec *npc = FigureIsPlayer(Kind) ? nullptr : NpcRecordOf(Id);
+	if (!FigureIsPlayer(Kind)) b = npc != nullptr ? npc->Model : 0;
+	const bool class45 = npc != nullptr && npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
+	const bool acted = ActOrder != 0 && FighterOrderReached(ActOrder);
 	const TEquip &back = LookSlot.Read(6);
 	const TEquip &head = LookSlot.Read(1);
 	const std::uint16_t backLook = LookIdWithItem(b, back.ItemId, back.ModelItemId);
 	const std::uint16_t headLook = LookIdWithItem(b, head.ItemId, head.ModelItemId);
 	std::uint16_t bodyItem = LookSlot.Read(2).ItemId;
 	if (WeaponStyle(backLook) != 0 || (three && WeaponStyle(headLook) != 0)) bodyItem = backLook;
-	const std::int32_t figureCode = PicWordOf(bodyItem, 2);
+	const std::int32_t figureCode = PicWordOf(bodyItem, word);
 	const auto flagsOf = [](std::uint16_t id) {
 		const rItemRec *r = ItemRecordOf(id);
 		return r != nullptr ? r->LookStyle : std::uint8_t { 0 };
@@ -219,10 +226,22 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	const auto drawAt = [this, &o](std::size_t place, std::int32_t picture) {
 		DrawLayerOf(RoleShowForPicNoAt(picture, place), picture, Motion, o);
 	};
+	// The hair: a player's own, an NPC body's by its class word, an acted fighter's from the
+	// start of the hair set.
+	const auto drawHair = [&](std::int32_t npcPicture, bool actedToo) {
+		if (FigureIsPlayer(Kind)) {
+			drawAt(set.h, hairBase + HairNo);
+		} else if (class45) {
+			drawAt(set.h, npcPicture);
+		} else if (acted && actedToo) {
+			const Trole_show *hair = FindSpriteSet(three ? "004h" : "005h");
+			if (hair != nullptr) drawAt(set.h, hair->FirstPicNo + HairNo);
+		}
+	};
 	for (std::uint8_t position = 7; position >= 1; --position) {
 		const std::uint8_t l = LayerOrderOf(*this, style, position, figureCode);
 		if (l == 0) {
-			if (hairShown && FigureIsPlayer(Kind)) drawAt(set.h, hairBase + HairNo);
+			if (hairShown) drawHair(npc != nullptr ? npc->ClassCode : 0, true);
 			continue;
 		}
 		if (MinigameFigureMode == 2 || l > 6) continue;
@@ -230,8 +249,16 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 		if (slot.ItemId == 0 && l != 3) continue;
 		std::uint16_t p = slot.ModelItemId != 0 ? PicWordOf(slot.ModelItemId, word) : 0;
 		if (slot.ModelItemId == 0 || p == 1000) p = PicWordOf(slot.ItemId, word);
+		// An NPC body without a hand item holds its own weapon.
+		if (l == 3 && p == 0 && npc != nullptr && !FigureIsPartner(Kind) && (npc->Byte89 == 0 || npc->Byte89 == 2)
+		    && npc->WeaponSwitch == 1)
+			p = npc->WeaponPic;
 		if (p == 0) continue;
-		if (p == 1000 || PartsHidden != 0) continue;
+		if (PartsHidden != 0) {
+			drawHair(npc != nullptr ? npc->PicWord : 0, false);
+			continue;
+		}
+		if (p == 1000) continue;
 		if (!IsLookDrawnInDirection(b, back.ItemId, back.ModelItemId, l)) continue;
 		switch (l) {
 		case 1:
@@ -267,6 +294,10 @@ void THuman::DrawLooksBody(std::uint8_t body, const FigureOptions &o)
 	}
 }
 
+namespace {
+constexpr std::uint16_t kGameMasterFigureNpc = 12000;
+} // namespace
+
 void THuman::DrawComposedFigure(const FigureOptions &o)
 {
 	if (BodyType == 3 || BodyType == 4) {
@@ -280,9 +311,9 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 		return;
 	}
 	if (BodyType != 0) return;
-	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
-	if (npc == nullptr) return;
 	if (FigureIsPartner(Kind)) {
+		const rNpcRec *npc = NpcRecordOf(TransformNpcId != 0 ? TransformNpcId : Id);
+		if (npc == nullptr) return;
 		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
 		const bool four = npc->ClassCode < 5000;
 		const char *family = class45 ? (four ? "004" : "005") : "001";
@@ -290,14 +321,42 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 		Trole_show *bodySet = RoleShowForPicNo(action, family);
 		DrawLayerOf(bodySet, action, Motion, o);
 		DrawNpcLayers(*npc, bodySet, o);
-		return;
+	} else {
+		// Game masters are drawn as their own figure.
+		const bool master = Id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(Id));
+		const rNpcRec *npc = NpcRecordOf(master ? kGameMasterFigureNpc : TransformNpcId != 0 ? TransformNpcId : Id);
+		if (npc == nullptr) return;
+		DrawLayer("001", npc->PicWord, Motion, o);
+		PictureKind = 99;
 	}
-	DrawLayer("001", npc->PicWord, Motion, o);
+	DrawShapeWeapon(o);
+}
+
+void THuman::DrawShapeWeapon(const FigureOptions &o)
+{
+	if (TransformNpcId == 0 || LayersOff != 0 || MinigameFigureMode == 1 || MinigameFigureMode == 2) return;
+	const rNpcRec *shape = NpcRecordOf(TransformNpcId);
+	if (shape == nullptr) return;
+	const TEquip &hand = LookSlot.Read(3);
+	const std::uint16_t item = hand.ModelItemId != 0 ? hand.ModelItemId : hand.ItemId;
+	const rItemRec *record = ItemRecordOf(item);
+	if (record == nullptr) return;
+	const bool seatedRiding = Motion >= 46 && Motion <= 53 && (VehicleState == 2 || OnRidePet != 0);
+	if (seatedRiding && record->Class != 6) return;
+	// By the shape's model: its word of the item, from the weapon set of that model.
+	struct ShapeWeapon {
+		const char *set;
+		std::uint16_t floor;
+	};
+	static constexpr std::array<ShapeWeapon, 4> kByModel { { { "001w", 0 }, { "003w", 3001 }, { "004w", 4001 }, { "005w", 5001 } } };
+	if (shape->Model < 1 || shape->Model > 4) return;
+	const ShapeWeapon &w = kByModel[shape->Model - 1u];
+	const std::uint16_t word = record->BodyPic[shape->Model - 1u];
+	if (word == 0 || word < w.floor) return;
+	DrawLayer(w.set, word, Motion, o);
 }
 
 namespace {
-
-constexpr std::uint16_t kGameMasterFigureNpc = 12000;
 
 struct FrameSize {
 	std::int32_t Width, Height;
@@ -314,7 +373,7 @@ FrameSize BodyFrameSize(const THuman &c)
 	} else if (c.BodyType == 0) {
 		const bool master = c.Id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(c.Id));
 		// A transformed character is measured as the figure it is drawn as.
-		const std::uint32_t id = master ? kGameMasterFigureNpc : c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
+		const std::uint32_t id = master ? kGameMasterFigureNpc : c.TransformNpcId != 0 ? c.TransformNpcId : c.Id;
 		const rNpcRec *npc = NpcRecordOf(id);
 		if (npc == nullptr) return { 1, 0 };
 		const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
@@ -411,6 +470,8 @@ std::int32_t THuman::DrawPlayerSprite(
 		if (drewRobot()) return 0;
 		DrawComposedFigure(o);
 		if (backInFront) DrawBackEffect(toScene);
+		// 9011 + BodyType stands for the effect sets' global switch on; nothing turns that
+		// switch on (searched the effect sets, the option boxes and the messages), so it is off.
 		if (ActionEffectFlag != 0 && (Motion == 16 || Motion == 17))
 			DrawEffectFigure(9001 + BodyType, Motion, toScene, false);
 		return 0;
@@ -418,7 +479,7 @@ std::int32_t THuman::DrawPlayerSprite(
 	ApplyPartnerPose();
 	ApplyCraftingPartnerPose();
 	if (DrawDownFigure(toScene) || drewRobot()) return 0;
-	const rNpcRec *npc = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id);
+	const rNpcRec *npc = NpcRecordOf(TransformNpcId != 0 ? TransformNpcId : Id);
 	if (npc == nullptr) return 0;
 	const bool passenger = OnRidePet == 2 && RideCarrier == 11;
 	const bool class45 = npc->ClassCode >= 4000 && npc->ClassCode <= 5999;
@@ -493,7 +554,7 @@ void THuman::DrawChairSeat(const FigureOptions &o)
 bool THuman::DrawDownFigure(std::uint8_t toScene)
 {
 	if (DownFlag == 0) return false;
-	const std::uint8_t group = static_cast<std::uint8_t>(Motion / 8 * 8);
+	const std::uint8_t group = MotionGroup(Motion);
 	if (DownInActionFlag != 0 ? group != 16 : group != 0 && group != 8) return false;
 	DrawEffectFigure(DrawFormTest(true) ? 9082 : 9058, Motion, toScene, true);
 	return true;
@@ -504,14 +565,21 @@ bool THuman::DrawFormTest(bool flag) const
 	// The fixed pet of NPC 12052 with its item 19071.
 	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformState == 1 && EquipSlot.Read(12).ItemId == 19071) return true;
 	bool robotLike = UsesRobotForm(flag);
-	const bool transformed = FigureIsPlayer(Kind) && DisguiseNpc != 0;
-	if (!robotLike && flag && !ActorsWorld().InBattle() && FNpc != nullptr) {
+	const bool transformed = FigureIsPlayer(Kind) && TransformNpcId != 0;
+	const std::int32_t battleKind = ActorsWorld().RunningBattleKind();
+	if (!robotLike && flag && battleKind <= 0 && FNpc != nullptr) {
 		if (transformed)
-			robotLike = FNpc->IsNpcType11OrWord14In2000s(DisguiseNpc);
+			robotLike = FNpc->IsNpcType11OrWord14In2000s(TransformNpcId);
 		else if (!FigureIsPlayer(Kind) && Id <= 65535)
 			robotLike = FNpc->IsNpcType11OrWord14In2000s(static_cast<std::uint16_t>(Id));
 	}
-	return !robotLike;
+	if (battleKind != 1) return !robotLike;
+	if (robotLike || (FigureIsPlayer(Kind) && !transformed)) return true;
+	// A figure of an NPC picture in a battle of kind 1: by the set its picture is drawn from.
+	const rNpcRec *npc = NpcRecordOf(transformed ? TransformNpcId : Id);
+	const Trole_show *set = npc != nullptr ? RoleShowForPicNo(npc->PicWord, "001") : nullptr;
+	if (set == nullptr) return false;
+	return (set == FindSpriteSet("001") && ActorsWorld().InBattle()) || set == FindSpriteSet("009sr");
 }
 
 void THuman::DrawAt(std::size_t point, std::uint8_t mode, std::uint8_t alpha)
@@ -660,7 +728,7 @@ bool THuman::DrawBathFigure(const FigureOptions &o)
 		} else if (cls >= 5000 && cls <= 5999) {
 			DrawLayer("005", 5000, bathMotion, plain);
 			DrawLayer("005h", cls, bathMotion, plain);
-		} else if (const rNpcRec *shape = NpcRecordOf(DisguiseNpc != 0 ? DisguiseNpc : Id)) {
+		} else if (const rNpcRec *shape = NpcRecordOf(TransformNpcId != 0 ? TransformNpcId : Id)) {
 			DrawLayer("001", shape->PicWord, bathMotion, plain);
 		}
 		return true;

@@ -55,7 +55,7 @@ void THuman::DrawHpBar(std::int32_t DX, std::int32_t DY, std::uint16_t *DestBits
 			if (Id == 20297 || Id == 20306) y += 150;
 			if (Id == 20332) y += 30;
 			if (Id == 20520) y += 80;
-			if (Id == 12066 && (Kind == KindFollower || Kind == 24) && RobotForm != 0) y -= 20;
+			if (Id == 12066 && (Kind == KindFollower || Kind == 14 || Kind == 24) && RobotForm != 0) y -= 20;
 		}
 	}
 	TJarvo_CachePicDB *cache = GetPicCache();

@@ -132,7 +132,7 @@ void InteractVehicle(TPlayer &p)
 			const TPlayers *member = Players.At(p.TeamMember[m - 1].Slot);
 			if (member == nullptr) continue;
 			if (member->OnRidePet == 1) return InteractNotice("Can't use vehicle when riding", 1500);
-			if (member->DisguiseNpc != 0) return InteractNotice("Teammate can't use", 1500);
+			if (member->TransformNpcId != 0) return InteractNotice("Teammate can't use", 1500);
 		}
 	}
 	InteractDropSkill();

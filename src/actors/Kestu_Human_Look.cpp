@@ -75,8 +75,8 @@ void THuman::LoadWorldPlayerLook(TWorldPlayer &record)
 	CopyWornRow(EquipSlot, record.EquipSlots);
 
 	PartColour2 = record.Look;
-	if (DisguiseNpc != 0 && FNpc != nullptr) {
-		const rNpcRec &npc = FNpc->GetNpcRecord(DisguiseNpc);
+	if (TransformNpcId != 0 && FNpc != nullptr) {
+		const rNpcRec &npc = FNpc->GetNpcRecord(TransformNpcId);
 		for (std::uint32_t mode = 1; mode <= 3; ++mode)
 			SeparatePatt(PartColour2, npc.LookCodes[mode - 1], mode, -1);
 		if (npc.Byte89 != 0) SeparatePatt(PartColour2, npc.LookCodes[3], 4, -1);

@@ -27,7 +27,10 @@ std::int32_t SlotIcon(const TEquip &slot)
 	return ItemIconPictureIndex(LookItemTables { FItem, &CachePictures() }, shown, 0);
 }
 
-void StoreInstance(TEquip &slot, const TEquip &item, bool withExtras)
+// Which of ExtraA..ExtraD (AttrE..AttrH) a setter takes; the others keep their values.
+enum class Extras { None, ABC, ABCD };
+
+void StoreInstance(TEquip &slot, const TEquip &item, Extras extras)
 {
 	slot.ItemId = item.ItemId;
 	slot.Damage = item.Damage;
@@ -40,12 +43,12 @@ void StoreInstance(TEquip &slot, const TEquip &item, bool withExtras)
 	slot.ModelItemId = item.ModelItemId;
 	slot.PlayerSet = item.PlayerSet;
 	slot.PartnerSet = item.PartnerSet;
-	if (withExtras) {
+	if (extras != Extras::None) {
 		slot.AttrE = item.AttrE;
 		slot.AttrF = item.AttrF;
 		slot.AttrG = item.AttrG;
-		slot.AttrH = item.AttrH;
 	}
+	if (extras == Extras::ABCD) slot.AttrH = item.AttrH;
 	slot.PicIndex = SlotIcon(slot);
 }
 
@@ -87,6 +90,15 @@ void ShowInStatusWindow(const THuman &h, std::size_t slot)
 	ActorsWorld().StatusRobotSlotChanged(!player, static_cast<int>(slot), h.EquipSlotAt(slot).PicIndex);
 }
 
+// A worn change of the local player or a partner reaches its fighter while the player takes
+// part in a battle (not watching one).
+void MirrorToFighter(const THuman &h, bool equipment, std::size_t slot, std::size_t first = 0, std::size_t last = 44)
+{
+	if (Player == nullptr || Player->FightState == 0 || Player->FightState == 4) return;
+	if (SlotsIsPlayerKind(h.Kind) ? h.Kind != KindLocalPlayer || h.FightState == 0 : !SlotsIsPartnerKind(h.Kind)) return;
+	ActorsWorld().MirrorSlotToFighter(h, equipment, slot, first, last);
+}
+
 } // namespace
 
 int THuman::LookBodyType() const { return SlotsIsPlayerKind(Kind) ? BodyType : NpcModelOf(Id); }
@@ -102,7 +114,8 @@ void THuman::SetEquipItem(const TEquip &item, bool report)
 		slot = 12;
 	else
 		return;
-	StoreInstance(EquipSlotAt(slot), item, false);
+	StoreInstance(EquipSlotAt(slot), item, Extras::None);
+	if (!SlotsIsPlayerKind(Kind) || BodyType != 0) MirrorToFighter(*this, true, slot);
 	ShowInStatusWindow(*this, slot);
 	ApplyReportRule(*this, item.ItemId, report);
 }
@@ -110,9 +123,12 @@ void THuman::SetEquipItem(const TEquip &item, bool report)
 void THuman::SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slot)
 {
 	if (slot >= EquipSlotCount || KindOfItem(item.ItemId) != 17) return;
-	StoreInstance(EquipSlotAt(slot), item, true);
+	StoreInstance(EquipSlotAt(slot), item, Extras::ABCD);
 	// A partner's piece by slot shows only on a partner of a drawn model.
-	if (!SlotsIsPartnerKind(Kind) || NpcModelOf(Id) != 0) ShowInStatusWindow(*this, slot);
+	if (!SlotsIsPartnerKind(Kind) || NpcModelOf(Id) != 0) {
+		if (!SlotsIsPlayerKind(Kind) || BodyType != 0) MirrorToFighter(*this, true, slot);
+		ShowInStatusWindow(*this, slot);
+	}
 	ApplyReportRule(*this, item.ItemId, report);
 }
 
@@ -121,7 +137,7 @@ void THuman::SetLookItem(const TEquip &item, bool report)
 	const std::uint8_t k = KindOfItem(item.ItemId);
 	if (k >= LookSlotCount) return;
 	TEquip &slot = LookSlotAt(k);
-	StoreInstance(slot, item, true);
+	StoreInstance(slot, item, Extras::ABC);
 
 	const int b = LookBodyType();
 	const std::uint16_t look = LookIdWithItem(FItem, b, slot.ItemId, slot.ModelItemId);
@@ -135,11 +151,22 @@ void THuman::SetLookItem(const TEquip &item, bool report)
 	else if (WeaponStyle(backLook) == k && backLook != 0)
 		source = backLook;
 
+	if (SlotsIsPlayerKind(Kind) && TransformNpcId != 0) {
+		// The own look kept while transformed takes the tint; the shape's weapon colours
+		// come from the shape's model.
+		if (TransformBodyType >= 1 && TransformBodyType <= 4) TintLook(TransformLook, source, TransformBodyType, 1, 4, part);
+		if (const std::uint8_t m = NpcModelOf(TransformNpcId); m != 0)
+			TintLook(PartColour2, i, m, 4, 4, static_cast<std::int8_t>(k));
+		// The shape keeps its own colours on the fighter but for the weapon's digits.
+		MirrorToFighter(*this, false, k, 27, 32);
+	}
 	if (SlotsIsPlayerKind(Kind) && BodyType != 0) {
 		TintLook(PartColour2, source, BodyType, 1, 4, part);
+		MirrorToFighter(*this, false, k);
 	} else if (SlotsIsPartnerKind(Kind)) {
 		const std::uint8_t m = NpcModelOf(Id);
 		if (m != 0 && IsNpcClass4Or5(Id)) TintLook(PartColour2, source, m, 1, 4, part);
+		MirrorToFighter(*this, false, k);
 		if (m != 0) TintLook(PartColour2, i, m, 4, 4, static_cast<std::int8_t>(k));
 	}
 	ApplyReportRule(*this, item.ItemId, report);

@@ -42,10 +42,14 @@ void RevPetColour(net::BodyReader &body)
 		Player->PetCodes[static_cast<std::size_t>(kind)] = code;
 		if (TFollowNpc *p = partnerIn(*Player, slot)) TakePetColours(*p, code);
 	} else if (TPlayers *other = HumManage != nullptr ? HumManage->WorldPlayerOnMap(owner) : nullptr) {
-		// Its partners of that NPC, the follower drawn beside it among them.
+		// Its pet of that NPC, and the follower when the message names the active slot.
 		for (std::size_t s = 1; s < TBasePlayer::PartnerSlotCount; ++s)
-			if (TFollowNpc *p = partnerIn(*other, s); p != nullptr && p->Id == static_cast<std::uint32_t>(npc))
+			if (TFollowNpc *p = partnerIn(*other, s); p != nullptr && p->Id == static_cast<std::uint32_t>(npc)) {
 				TakePetColours(*p, code);
+				break;
+			}
+		if (slot != 0 && slot == other->ActivePartner)
+			if (TFollowNpc *follower = other->ActivePartnerFollower()) TakePetColours(*follower, code);
 	}
 	// The record's two values preset to the neutral code are its pet codes.
 	if (TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(owner) : nullptr) {

@@ -330,6 +330,8 @@ public:
 	void ShowPartnerAtOwner(std::uint16_t id);
 	void MountPartner(std::uint32_t id);
 	void DismountPartner();
+	// The ridden copy of a partner takes the partner's looks again after a worn change.
+	void RecopyRidePet(const THuman &partner);
 	TFollowNpc &RecreatePartner(std::size_t slot);
 	void RenumberPartners(std::uint8_t no);
 	// Puts the player and its partners down at a point, the trail scattered around it.

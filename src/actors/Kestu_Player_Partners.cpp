@@ -301,6 +301,11 @@ void TBasePlayer::SetPartnerName(std::uint8_t slot, const std::string &text)
 	PartnerSlot[slot]->Name = CutBig5(text, 16);
 }
 
+void TBasePlayer::RecopyRidePet(const THuman &partner)
+{
+	if (RidePet != nullptr && OnRidePet != 0 && RidePet->Id == partner.Id) RidePet->CopyFrom(partner);
+}
+
 void TBasePlayer::RemovePartner(std::uint8_t slot)
 {
 	if (slot < kFirstPartner || slot > kLastPartner || PartnerSlot[slot] == nullptr) return;

@@ -116,10 +116,10 @@ void WalkTransport(TPlayer &p, std::int32_t tx, std::int32_t ty)
 		if (TrafficManage != nullptr
 		    && (TrafficManage->VehicleCount >= MaxParkedVehicles || TrafficManage->IsVehicleDeployed(p.Id, bag.ItemId)))
 			continue;
-		bool disguised = p.DisguiseNpc != 0;
+		bool disguised = p.TransformNpcId != 0;
 		if (!disguised && p.TeamState == 1)
 			for (std::size_t m = 1; m <= std::min<std::size_t>(p.TeamMemberCount, 3); ++m)
-				if (const TPlayers *member = Players.At(p.TeamMember[m - 1].Slot); member && member->DisguiseNpc != 0)
+				if (const TPlayers *member = Players.At(p.TeamMember[m - 1].Slot); member && member->TransformNpcId != 0)
 					disguised = true;
 		if (disguised) {
 			world.ShowNotice("Can't use transport", 2000);

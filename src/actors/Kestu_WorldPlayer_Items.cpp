@@ -120,8 +120,8 @@ void CharacterLookItem(THuman &h, bool putOn, std::uint16_t I, std::uint16_t J, 
 	slot.Position = k;
 	slot.PicIndex = WornIcon(shown, b);
 	if (b == 0) return;
-	const bool transformed = h.DisguiseNpc != 0;
-	const int m = transformed ? (FNpc != nullptr ? FNpc->GetNpcModel(h.DisguiseNpc) : 0) : b;
+	const bool transformed = h.TransformNpcId != 0;
+	const int m = transformed ? (FNpc != nullptr ? FNpc->GetNpcModel(h.TransformNpcId) : 0) : b;
 	if (m < 1 || m > 4) return;
 	const TEquip &back = h.LookSlotAt(6);
 	const LookTint t = TintSourceFor(shown, k, LookIdWithItem(FItem, b, back.ItemId, back.ModelItemId), style);
@@ -264,7 +264,7 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 			    ? static_cast<THuman *>(Player)
 			    : OnMapCharacter(id);
 			if (h != nullptr) {
-				SeparatePatt(h->DisguiseNpc != 0 ? h->PartColour3 : h->PartColour2, code, mode, -1);
+				SeparatePatt(h->TransformNpcId != 0 ? h->TransformLook : h->PartColour2, code, mode, -1);
 				// The first look item tints its part over the new code again.
 				const TEquip head = h->LookSlotAt(1);
 				if (head.ItemId != 0) h->SetLookItem(head, false);
@@ -282,6 +282,7 @@ void RegisterWornItemHandlers(net::ReceiveDispatcher &dispatcher)
 		const std::uint8_t kind = WornKindOf(item.ItemId);
 		if (partner == nullptr || kind < 1 || kind > 6) return;
 		partner->SetLookItem(item, false);
+		if (Player != nullptr) Player->RecopyRidePet(*partner);
 	});
 
 	r.Register(kItemsKind, 207, [](net::BodyReader &body) {

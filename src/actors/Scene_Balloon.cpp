@@ -239,7 +239,7 @@ void TBasePlayer::DrawGuildEmblem()
 		const NpcLabelFrame pet = host.NpcFrame(*RidePet);
 		if (pet.Byte93 == 1) dy = 68 - FigureLift;
 		if (pet.Byte93 == 0) dy = 30 - FigureLift;
-	} else if (DisguiseNpc != 0) {
+	} else if (TransformNpcId != 0) {
 		if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) dy = FigureHeight - NpcLabelHeight(f);
 	}
 

@@ -61,36 +61,36 @@ struct Cell {
 	std::int32_t Column = 0, Row = 0;
 };
 
-// Draws a seated character in its other look while it wears an NPC's figure.
+// Draws a seated character in its own saved look while it wears an NPC's figure.
 template <class Draw> void InAltLook(THuman &c, Draw &&draw)
 {
-	if (c.UtensilMark == 0 || c.DisguiseNpc == 0) {
+	if (c.UtensilMark == 0 || c.TransformNpcId == 0) {
 		draw();
 		return;
 	}
-	const std::uint16_t disguise = c.DisguiseNpc;
+	const std::uint16_t shape = c.TransformNpcId;
 	const std::uint8_t body = c.BodyType;
-	const std::uint16_t look = c.LookNo;
+	const std::uint16_t figure = c.FigureNo;
 	const auto colours = c.PartColour2;
-	c.DisguiseNpc = 0;
-	c.BodyType = static_cast<std::uint8_t>(c.AltBodyType);
-	c.LookNo = c.AltLookNo;
-	c.PartColour2 = c.PartColour3;
+	c.TransformNpcId = 0;
+	c.BodyType = c.TransformBodyType;
+	c.FigureNo = c.TransformFigureNo;
+	c.PartColour2 = c.TransformLook;
 	// Put back also when the drawing has ended the seat.
 	struct Restore {
 		THuman &c;
-		std::uint16_t disguise;
+		std::uint16_t shape;
 		std::uint8_t body;
-		std::uint16_t look;
+		std::uint16_t figure;
 		std::array<std::uint8_t, THuman::ColourDigitCount> colours;
 		~Restore()
 		{
-			c.DisguiseNpc = disguise;
+			c.TransformNpcId = shape;
 			c.BodyType = body;
-			c.LookNo = look;
+			c.FigureNo = figure;
 			c.PartColour2 = colours;
 		}
-	} restore { c, disguise, body, look, colours };
+	} restore { c, shape, body, figure, colours };
 	draw();
 }
 

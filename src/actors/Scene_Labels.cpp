@@ -149,8 +149,8 @@ std::int32_t NpcLabelHeight(const NpcLabelFrame &f)
 NpcLabelFrame DisguiseLabelFrameOf(const THuman &c, std::uint8_t motion)
 {
 	NpcLabelFrame f;
-	if (FNpc == nullptr || c.DisguiseNpc == 0) return f;
-	const rNpcRec &record = FNpc->GetNpcRecord(c.DisguiseNpc);
+	if (FNpc == nullptr || c.TransformNpcId == 0) return f;
+	const rNpcRec &record = FNpc->GetNpcRecord(c.TransformNpcId);
 	f.ClassCode = record.ClassCode;
 	f.Byte56 = record.Byte56;
 	f.Byte93 = record.Byte93;
@@ -168,7 +168,7 @@ NpcLabelFrame DisguiseLabelFrameOf(const THuman &c, std::uint8_t motion)
 NpcLabelFrame NpcLabelFrameOf(const THuman &c)
 {
 	NpcLabelFrame f;
-	const std::uint32_t npcNo = c.DisguiseNpc != 0 ? c.DisguiseNpc : c.Id;
+	const std::uint32_t npcNo = c.TransformNpcId != 0 ? c.TransformNpcId : c.Id;
 	if (FNpc == nullptr || npcNo > 65535) return f;
 	const rNpcRec &record = FNpc->GetNpcRecord(static_cast<std::uint16_t>(npcNo));
 	f.ClassCode = record.ClassCode;
@@ -256,18 +256,18 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 
 	std::int32_t labelX = ScreenX;
 	std::int32_t top = 0;
-	const std::uint32_t npcNo = DisguiseNpc != 0 ? DisguiseNpc : Id;
+	const std::uint32_t npcNo = TransformNpcId != 0 ? TransformNpcId : Id;
 	// On the battle field the fighters' own rule below places the label.
 	if (host.BattleFieldShown()) {
 	} else if (LabelsIsPlayerKind(Kind)) {
 		top = ScreenY - FigureHeight - RiderLift;
-		if (DisguiseNpc != 0)
+		if (TransformNpcId != 0)
 			if (const NpcLabelFrame f = host.DisguiseFrame(*this, 0); f.Read) {
 				std::int32_t h = NpcLabelHeightByBytes(f);
 				// Castle guards and defenders stand taller than their pictures.
 				if (f.Byte56 == 0 && f.Byte93 == 1
-				    && (host.IsCityGuardNpc(DisguiseNpc) || host.IsCastleDefenceNpc(DisguiseNpc)))
-					h = host.IsCastleGateNpc(DisguiseNpc) ? 96 : 126;
+				    && (host.IsCityGuardNpc(TransformNpcId) || host.IsCastleDefenceNpc(TransformNpcId)))
+					h = host.IsCastleGateNpc(TransformNpcId) ? 96 : 126;
 				// A motion of its own (above the standing ones) has a frame of its own.
 				if (Motion > 15)
 					if (const std::int32_t moved = NpcLabelHeightByBytes(host.DisguiseFrame(*this, Motion)); moved > 0)

@@ -196,7 +196,7 @@ bool AnyMemberDisguised(const TPlayer &p)
 	if (p.TeamState != 1 || HumManage == nullptr) return false;
 	for (std::size_t m = 0; m < std::min<std::size_t>(p.TeamMemberCount, 3); ++m)
 		if (const std::int32_t slot = HumManage->IndexOfId(p.TeamMember[m].Id); slot != 0)
-			if (const TPlayers *member = Players.At(slot); member != nullptr && member->DisguiseNpc != 0) return true;
+			if (const TPlayers *member = Players.At(slot); member != nullptr && member->TransformNpcId != 0) return true;
 	return false;
 }
 
@@ -207,7 +207,7 @@ bool TBasePlayer::UseUtensil(std::uint16_t U, std::uint8_t S)
 	if (Player == nullptr) return false;
 	SceneHost &host = Scene();
 	if (Player->AuxFigure) Player->AuxFigure->Bathing = 0;
-	if (Player->DisguiseNpc != 0 || AnyMemberDisguised(*Player)) return false;
+	if (Player->TransformNpcId != 0 || AnyMemberDisguised(*Player)) return false;
 	if (this == Player) {
 		Send(kUtensilItemKind, kUtensilStop); // the bound piece's item number goes with it
 		UtensilMark = 0;

@@ -137,7 +137,7 @@ void ComposeHeightCorrection(
 	const SpriteSetTraits &traits = set.Traits();
 	const bool player = ComposeIsPlayer(h);
 	if (traits.ComposeBody) {
-		const std::uint32_t n = player && h.DisguiseNpc != 0 ? h.DisguiseNpc : h.Id;
+		const std::uint32_t n = player && h.TransformNpcId != 0 ? h.TransformNpcId : h.Id;
 		const rNpcRec *npc = ComposeNpc(n);
 		if (npc != nullptr && npc->Byte93 == 1) {
 			y += 68;
@@ -148,7 +148,7 @@ void ComposeHeightCorrection(
 		}
 	} else if (traits.Family002) {
 		y += 68 + ComposeSizeShift(h);
-		const std::uint32_t n = h.DisguiseNpc != 0 ? h.DisguiseNpc : h.Id;
+		const std::uint32_t n = h.TransformNpcId != 0 ? h.TransformNpcId : h.Id;
 		const rNpcRec *npc = ComposeNpc(n);
 		bool takeBack = false;
 		if (!player && (h.Kind == 4 || h.Kind == 14 || h.Kind == 24)) {
@@ -297,7 +297,7 @@ void SpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, in
 	const std::uint8_t group = set.Traits().HighlightGroup;
 	const bool player = ComposeIsPlayer(h);
 	const rNpcRec *npc
-	    = player ? (h.OverlayOnly != 0 && h.DisguiseNpc != 0 ? ComposeNpc(h.DisguiseNpc) : nullptr) : ComposeNpc(h.Id);
+	    = player ? (h.OverlayOnly != 0 && h.TransformNpcId != 0 ? ComposeNpc(h.TransformNpcId) : nullptr) : ComposeNpc(h.Id);
 	const std::uint8_t npcBody = npc != nullptr ? npc->Model : 0;
 	if (outcome == 1) { // a hit
 		set.PointerHit = 1;
@@ -327,7 +327,7 @@ void SpreadHighlight(Trole_show &set, const THuman &h, std::int32_t actionId, in
 		set.Highlight = ComposeHighlightAt(k004);
 	else if (group == 5)
 		set.Highlight = ComposeHighlightAt(k005);
-	const bool applies = h.OverlayOnly != 0 ? (!player || h.DisguiseNpc != 0) : !player;
+	const bool applies = h.OverlayOnly != 0 ? (!player || h.TransformNpcId != 0) : !player;
 	if (!applies) return;
 	if (h.OverlayOnly == 0
 	    && ((npc != nullptr && npc->ClassCode >= 4000 && npc->ClassCode <= 5999)
@@ -406,9 +406,9 @@ bool Trole_show::ComposeLayers(std::int32_t actionId, THuman *character, std::ui
 	THuman &h = *character;
 	ActorWorld &world = ActorsWorld();
 	// 1. The NPC look a follower wears.
-	if (h.DisguiseNpc != 0 && (h.Kind == 4 || h.Kind == 14 || h.Kind == 24)) {
+	if (h.TransformNpcId != 0 && (h.Kind == 4 || h.Kind == 14 || h.Kind == 24)) {
 		const rNpcRec *own = ComposeNpc(h.Id);
-		const rNpcRec *worn = ComposeNpc(h.DisguiseNpc);
+		const rNpcRec *worn = ComposeNpc(h.TransformNpcId);
 		if (own != nullptr && worn != nullptr && (own->Type == 11 || own->Type == 12)) actionId = worn->PicWord;
 	}
 	// 2. Nothing to draw.

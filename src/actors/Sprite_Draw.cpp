@@ -36,7 +36,7 @@ bool DrawIsPlayer(const THuman &h) { return h.Kind == KindLocalPlayer || h.Kind 
 // players; only when the record is the character's own.
 const rNpcRec *DrawOwnNpc(const THuman &h)
 {
-	const std::uint32_t n = DrawIsPlayer(h) ? h.DisguiseNpc : h.Id;
+	const std::uint32_t n = DrawIsPlayer(h) ? h.TransformNpcId : h.Id;
 	const rNpcRec *npc = DrawNpc(n);
 	return npc != nullptr && npc->Id == h.Id ? npc : nullptr;
 }
@@ -124,7 +124,7 @@ std::uint8_t MotionPick(Trole_show &set, std::int32_t actionId, THuman &h)
 	std::uint8_t m = h.Motion;
 	// Players and map NPCs are asked by the NPC they wear, other figures by their own.
 	const bool worn = DrawIsPlayer(h) || h.Kind == KindMapNpc;
-	const rNpcRec *pickNpc = DrawNpc(worn ? h.DisguiseNpc : h.Id);
+	const rNpcRec *pickNpc = DrawNpc(worn ? h.TransformNpcId : h.Id);
 	if (const rNpcRec *npc = pickNpc != nullptr && pickNpc->Id == h.Id ? pickNpc : nullptr) {
 		// Standing NPCs that face fewer directions than a player.
 		auto keepIfFrames = [&] {

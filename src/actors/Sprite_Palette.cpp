@@ -132,7 +132,7 @@ PaletteRecipe PaletteRecipeFor(const Trole_show &set, THuman &character, std::in
 		std::uint8_t bodyType = character.BodyType;
 		if (!player && FNpc != nullptr) {
 			const std::uint16_t npc
-			    = character.DisguiseNpc != 0 ? character.DisguiseNpc : static_cast<std::uint16_t>(character.Id);
+			    = character.TransformNpcId != 0 ? character.TransformNpcId : static_cast<std::uint16_t>(character.Id);
 			bodyType = FNpc->GetNpcRecord(npc).Model;
 		}
 		const TEquip &slot = character.LookSlot.Read(6);

@@ -264,22 +264,17 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 	const int place = intoSlot ? robotSlot : robot ? (kind == 18 ? 12 : kind - 10) : kind;
 	TEquip *worn = robot || intoSlot ? equip_->Robot(holder, place) : equip_->Worn(holder, place);
 	if (worn == nullptr) return;
-	const TEquip item = WornCopyOf(thing, place);
+	TEquip item = WornCopyOf(thing, place);
+	if (partner && !robot && !intoSlot) item.AttrG = 0; // a partner's look item comes without ExtraC
 	const TEquip old = *worn;
 	lists_->DecBagItem(bagSlot, 1);
 	if (old.ItemId != 0) {
-		// The player's replies name the slot of the item taken off; a partner's goes back into the bag.
+		// The player's replies name the slot of the item taken off; a partner's goes into the
+		// very bag slot the new one came from, with the extras its slot kind carries.
 		if (partner) {
-			TItemInstance f;
-			f.Damage = old.Damage;
-			f.AttrA = old.AttrA;
-			f.ForgeLevel = old.ForgeLevel;
-			f.SocketItemId = old.SocketItemId;
-			f.ExpireTime = old.ExpireTime;
-			f.PlusLevel = old.PlusLevel;
-			f.AttrD = old.AttrD;
-			f.ModelItemId = old.ModelItemId;
-			lists_->AddBagItem(old.ItemId, 1, f, 0);
+			TEquip back = old;
+			if (robot && !intoSlot) back.AttrE = back.AttrF = back.AttrG = 0;
+			PutInBag(back, bagSlot, intoSlot, true);
 		} else if (offSlot >= 1 && offSlot <= 50) {
 			PutInBag(old, offSlot, robot || intoSlot, true);
 		}
@@ -289,6 +284,7 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 		equip_->SetEquipItem(holder, item, intoSlot ? robotSlot : -1, report);
 	else
 		equip_->SetLookItem(holder, item, report);
+	if (partner && !robot && !intoSlot) equip_->RecopyMount(holder);
 	equip_->ShowStatusCharacter();
 	lists_->AutoEquipPending = {};
 }

@@ -119,7 +119,7 @@ TEST_F(TrafficTest, UsingAParkedVehicleRefusesInOrder)
 		{ "a cell of its own kind",
 		    [](TPlayer &p, Fivra_TTrafficTool &, GridWorld &w) { w.SetWalkEntry(p.CellX + 1, p.CellY + 1, 8); },
 		    "Vehicle not allowed here 2000", false },
-		{ "disguised", [](TPlayer &p, Fivra_TTrafficTool &, GridWorld &) { p.DisguiseNpc = 12000; },
+		{ "disguised", [](TPlayer &p, Fivra_TTrafficTool &, GridWorld &) { p.TransformNpcId = 12000; },
 		    "Can't use transport 2000", false },
 		{ "100 pixels to the right", [](TPlayer &, Fivra_TTrafficTool &v, GridWorld &) { v.VehicleMapX = 505 - 100; },
 		    "Too far away 2000", false },

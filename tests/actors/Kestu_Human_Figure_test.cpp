@@ -418,9 +418,16 @@ TEST_F(FigureTest, EffectFiguresAroundAndInsteadOfTheBody)
 		{ "down in an action",
 		    [](TPlayers &p) {
 		        p.DownFlag = p.DownInActionFlag = 1;
-		        p.Motion = 18;
+		        p.Motion = 17;
 		    },
 		    "S" },
+		// Riding (18 to 25) is a group of its own, not the action of 16 and 17.
+		{ "down in an action while riding",
+		    [](TPlayers &p) {
+		        p.DownFlag = p.DownInActionFlag = 1;
+		        p.Motion = 18;
+		    },
+		    "B" },
 		{ "the walk effect", [](TPlayers &p) { p.WalkEffectFlag = 1; }, "E" },
 		{ "the stand effect", [](TPlayers &p) { p.StandEffectFlag = 1; }, "S" },
 		{ "the action effect", [](TPlayers &p) { p.ActionEffectFlag = p.Motion = 16; }, "BR" },

@@ -98,7 +98,7 @@ TEST_F(FrameSizeTest, FrameZeroOfTheMotionInTheBodysSet)
 		h.Id = c.id;
 		h.FigureNo = c.figure;
 		h.Motion = c.motion;
-		h.DisguiseNpc = c.disguise;
+		h.TransformNpcId = c.disguise;
 		EXPECT_EQ(h.FrameWidth(), c.width) << c.what;
 		EXPECT_EQ(h.FrameHeight(), c.height) << c.what;
 	}

@@ -21,7 +21,7 @@ namespace {
 
 std::uint16_t NpcLooksRgb565(std::uint8_t r) { return static_cast<std::uint16_t>((r >> 3) << 11 | (100 >> 2) << 5 | (40 >> 3)); }
 
-constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010;
+constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010, kShapeSword = 1011, kShortSword = 1012;
 
 rItemRec NpcLooksWeapon(std::uint16_t id, std::uint8_t cls)
 {
@@ -61,6 +61,15 @@ protected:
 		weapons.Actions.resize(2);
 		weapons.Actions[1] = BlockColourAction(100); // "004w" 4001: the weapon, 'w'
 		WriteSpriteFiles(dir, "004w", weapons);
+		// "004" 4000: the body of NPCs of class 4000 to 4999, 'N'; "004h" 4102: a hair, 'h'.
+		FixtureSpriteSet bodies;
+		bodies.Actions.resize(1);
+		bodies.Actions[0] = BlockColourAction(200);
+		WriteSpriteFiles(dir, "004", bodies);
+		FixtureSpriteSet hair;
+		hair.Actions.resize(3);
+		hair.Actions[2] = BlockColourAction(80);
+		WriteSpriteFiles(dir, "004h", hair);
 		// "002" 2005: a robot body, 'R', its frame moved right by the motion drawn.
 		FixtureSpriteSet robotBodies;
 		robotBodies.Actions.resize(6);
@@ -71,15 +80,21 @@ protected:
 		MakeCatalogue();
 		rItemRec robotItem = NpcLooksWeapon(kRobotItem, 1);
 		robotItem.BodyPic = { 502, 0, 0, 0 }; // the robot record's key
+		// A shape's hand weapon is drawn as its word itself: 4001 of "004w".
+		rItemRec shapeSword = NpcLooksWeapon(kShapeSword, 1);
+		shapeSword.BodyPic = { 1, 1, 4001, 5001 };
+		rItemRec shortSword = NpcLooksWeapon(kShortSword, 1);
+		shortSword.BodyPic = { 1, 1, 4000, 5000 };
 		WriteTable(dir, TFItem::Spec,
-		    std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem });
+		    std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem, shapeSword, shortSword });
 		ASSERT_TRUE(items.ReadFile());
 		FItem = &items;
 		WriteTable(dir, TFNpc::Spec,
 		    std::vector<rNpcRec> { NpcLooksNpc(13001, 3, 1, 4002, 0), NpcLooksNpc(13002, 3, 1, 4000, 0),
 		        NpcLooksNpc(13003, 3, 0, 4002, 0), NpcLooksNpc(13004, 3, 1, 4002, 1),
 		        NpcLooksNpc(13005, 4, 1, 4002, 0), NpcLooksNpc(13006, 3, 0, 0, 0), RobotNpc(13007, 500),
-		        RobotNpc(13008, 501) });
+		        RobotNpc(13008, 501), NpcLooksNpc(12000, 0, 0, 0, 0), ClassNpc(13009, 4102, 3, 4002),
+		        ClassNpc(13010, 4102, 3, 0) });
 		ASSERT_TRUE(npcs.ReadFile());
 		FNpc = &npcs;
 		rRobotRec robot;
@@ -97,6 +112,13 @@ protected:
 		WriteTable(dir, TFRobot::Spec, std::vector<rRobotRec> { robot, wide, worn });
 		ASSERT_TRUE(robots.ReadFile());
 		FRobot = &robots;
+	}
+	// An NPC drawn with the first player body's family, its class word naming its hair.
+	static rNpcRec ClassNpc(std::uint16_t id, std::uint16_t cls, std::uint8_t model, std::uint16_t weaponPic)
+	{
+		rNpcRec n = NpcLooksNpc(id, model, 1, weaponPic, 0);
+		n.ClassCode = cls;
+		return n;
 	}
 	static rNpcRec RobotNpc(std::uint16_t id, std::uint16_t key)
 	{
@@ -126,7 +148,8 @@ protected:
 
 	static char LetterOf(std::uint16_t colour)
 	{
-		for (auto [red, letter] : { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' }, { 120, 'R' } })
+		for (auto [red, letter] :
+		    { std::pair { 200, 'N' }, { 100, 'w' }, { 150, 'A' }, { 50, 'B' }, { 120, 'R' }, { 80, 'h' } })
 			if (colour == NpcLooksRgb565(static_cast<std::uint8_t>(red))) return letter;
 		return '?';
 	}
@@ -199,6 +222,62 @@ TEST_F(NpcLooksTest, APartnerHoldsTheWeaponOfItsHandSlot)
 	ASSERT_EQ(world.blits.size(), 2u);
 	EXPECT_EQ(LetterOf(world.blits[0].FirstColour), 'N');
 	EXPECT_EQ(LetterOf(world.blits[1].FirstColour), 'w');
+}
+
+// A player of body 0: a game master as NPC 12000's figure, a transformed one as his shape
+// with the hand slot's weapon by the shape's model, unless a minigame's figure mode hides it.
+TEST_F(NpcLooksTest, APlayerOfNoBodyIsDrawnAsItsShapeWithItsWeapon)
+{
+	struct Case {
+		const char *what;
+		std::uint32_t id;
+		std::uint16_t shape, weapon, look;
+		std::uint8_t minigame;
+		std::string drawn;
+	} cases[] = {
+		{ "a game master", 150, 0, 0, 0, 0, "N" },
+		{ "a player id with no NPC of its own", 900000, 0, 0, 0, 0, "" },
+		{ "a model-3 shape with a sword of word 4001", 900000, 13006, kShapeSword, 0, 0, "Nw" },
+		{ "the look item's word counts", 900000, 13006, kShortSword, kShapeSword, 0, "Nw" },
+		{ "a word below 4001", 900000, 13006, kShortSword, 0, 0, "N" },
+		{ "a minigame's figure mode 2", 900000, 13006, kShapeSword, 0, 2, "N" },
+	};
+	for (const Case &c : cases) {
+		THuman player(0);
+		player.Kind = 2;
+		player.Id = c.id;
+		player.BodyType = 0;
+		player.TransformNpcId = c.shape;
+		player.Motion = 12;
+		player.MinigameFigureMode = c.minigame;
+		player.LookSlotAt(3).ItemId = c.weapon;
+		player.LookSlotAt(3).ModelItemId = c.look;
+		EXPECT_EQ(Drawn(player), c.drawn) << c.what;
+	}
+}
+
+// An NPC of the player bodies' class wears the hair its class word names, and without a
+// hand item holds its own weapon; hidden parts leave the hair alone to be drawn.
+TEST_F(NpcLooksTest, AnNpcOfAPlayerBodyWearsItsHairAndItsOwnWeapon)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::uint8_t partsHidden;
+		std::string drawn;
+	} cases[] = {
+		{ "its hair and its weapon of picture 4002", 13009, 0, "Nhw" },
+		{ "no weapon picture", 13010, 0, "Nh" },
+		{ "parts hidden: the hair instead of the weapon", 13009, 1, "Nh" },
+	};
+	for (const Case &c : cases) {
+		THuman npc(3);
+		npc.Kind = KindMapNpc;
+		npc.Id = c.npc;
+		npc.Motion = 12;
+		npc.PartsHidden = c.partsHidden;
+		EXPECT_EQ(Drawn(npc), c.drawn) << c.what;
+	}
 }
 
 // A robot NPC's body draws its record's body and two parts, in the order of its facing,

@@ -164,6 +164,27 @@ TEST_F(WornItems, LookItemsTintTheirPartOrTheBody)
 	EXPECT_EQ(me.PartColour2[27], 4); // nothing of part 3
 }
 
+// While transformed (body 0 and the shape's colours) a look item tints the look the player
+// keeps for his own figure; a look slot takes ExtraA to ExtraC only, ExtraD stays.
+TEST_F(WornItems, ATransformedPlayersLookItemTintsTheLookHeKeeps)
+{
+	TPlayer &me = *scene.player;
+	me.BodyType = 0;
+	me.TransformNpcId = 12000;
+	me.TransformBodyType = 3;
+	me.TransformLook.fill(4);
+	me.PartColour2.fill(4);
+	me.LookSlotAt(1).AttrH = 6;
+	TEquip hat = Item(kWornHat);
+	hat.AttrE = 1, hat.AttrH = 3;
+	me.SetLookItem(hat, false);
+	EXPECT_EQ(me.TransformLook[0], 9);
+	EXPECT_EQ(me.TransformLook[1], 1);
+	EXPECT_EQ(me.PartColour2[0], 4);
+	EXPECT_EQ(me.LookSlotAt(1).AttrE, 1);
+	EXPECT_EQ(me.LookSlotAt(1).AttrH, 6);
+}
+
 TEST_F(WornItems, SwappingEquipmentSlotsLeavesTheirLastExtrasInPlace)
 {
 	TPlayer &me = *scene.player;
@@ -333,11 +354,20 @@ TEST_F(WornItems, PetsTakeTheirColoursByOwnerAndKind)
 	TPlayers &visitor = Visitor();
 	visitor.PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
 	visitor.PartnerSlot[1]->Id = 12004;
+	// A second partner of that NPC, not named by the slot byte, keeps its colours until it is
+	// the follower of the slot named.
+	visitor.PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
+	visitor.PartnerSlot[3]->Id = 12004;
+	const std::string second = colours(*visitor.PartnerSlot[3]);
 	const std::int32_t firstPetCode = WHumManage->FindById(42)->ValueA;
 	ASSERT_EQ(Receive(test::Hex("17 AA 2A 00 00 00 15 CD 5B 07 E4 2E 00 00 01 00 01")), DispatchResult::Handled);
 	EXPECT_EQ(colours(*visitor.PartnerSlot[1]), "123456789");
+	EXPECT_EQ(colours(*visitor.PartnerSlot[3]), second);
 	EXPECT_EQ(WHumManage->FindById(42)->ValueA, firstPetCode);
 	EXPECT_EQ(WHumManage->FindById(42)->ValueB, 123456789);
+	visitor.ActivePartner = 3;
+	ASSERT_EQ(Receive(test::Hex("17 AA 2A 00 00 00 15 CD 5B 07 E4 2E 00 00 03 00 00")), DispatchResult::Handled);
+	EXPECT_EQ(colours(*visitor.PartnerSlot[3]), "123456789");
 
 	// All nine codes of the local player: kind 2 is the second code.
 	std::string nine = "17 AB";

@@ -301,7 +301,7 @@ TEST_F(HouseSceneTest, TeamsDisguisesAndTrainingRefuse)
 	player->TeamState = 1;
 	player->TeamMemberCount = 1;
 	player->TeamMember[0].Id = 11;
-	AddPlayer(1, 11, 0).DisguiseNpc = 20001;
+	AddPlayer(1, 11, 0).TransformNpcId = 20001;
 	EXPECT_FALSE(player->UseUtensil(5, 1));
 	EXPECT_TRUE(houseHost.calls.empty()); // a disguised member: no message at all
 

@@ -414,7 +414,7 @@ TEST_F(LabelTest, ADisguisedPlayersNameStandsOverItsFigure)
 	TPlayers &kim = AddPlayer(1, 7, 300);
 	kim.Name = "Kim";
 	kim.FigureHeight = 90;
-	kim.DisguiseNpc = 1234;
+	kim.TransformNpcId = 1234;
 	struct Case {
 		const char *what;
 		std::uint8_t motion;

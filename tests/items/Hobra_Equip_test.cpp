@@ -463,6 +463,36 @@ TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
 	EXPECT_EQ(w.lists.Bag(5).Count, 2);
 }
 
+// A partner's old item goes into the very bag slot the new one came from, not the first
+// free one, with the extras its kind of slot carries: ExtraA to ExtraC from a look place,
+// none from a robot part's place.
+TEST_F(EquipTest, APartnerWearingABagItemLeavesItsOldItemInThatVerySlot)
+{
+	struct Case {
+		bool robot;
+		std::uint16_t oldId, newId;
+		int place;
+		std::uint8_t a, b, c;
+	} cases[] = { { false, LongSpear, Sword, 3, 7, 8, 9 }, { true, RobotArm, RobotArm, 3, 0, 0, 0 } };
+	for (const Case &k : cases) {
+		TEquip &old = k.robot ? host.robot[2][k.place] : host.worn[2][k.place];
+		old.ItemId = k.oldId;
+		old.AttrE = 7, old.AttrF = 8, old.AttrG = 9, old.AttrH = 5;
+		w.Hold(4, k.newId, 1);
+		Body b(23, k.robot ? 206 : 23);
+		b.U8(2).U8(4).U8(0);
+		equip.RevWearBagItem(b.Reader(), true, k.robot, false);
+		EXPECT_EQ(w.lists.Bag(1).Count, 0) << k.robot;
+		const TThing &back = w.lists.Bag(4);
+		EXPECT_EQ(back.ItemId, k.oldId) << k.robot;
+		EXPECT_EQ(back.SupportLock, k.a) << k.robot;
+		EXPECT_EQ(back.AttrF, k.b) << k.robot;
+		EXPECT_EQ(back.AttrG, k.c) << k.robot;
+		EXPECT_EQ(back.AttrH, 0) << k.robot;
+		w.lists.Bag(4).Clear();
+	}
+}
+
 TEST(RobotOffsetTest, OnlyMatchingBodyAndPartBytesSelectATable)
 {
 	TestItems items;

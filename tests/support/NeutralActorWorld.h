@@ -107,6 +107,13 @@ public:
 		return {};
 	}
 	std::uint8_t BattlePhase() const override { return 0; }
+	std::int32_t RunningBattleKind() const override { return -1; }
+	bool BattleFormTransition() const override { return false; }
+	void MirrorSlotToFighter(const THuman &, bool, std::size_t, std::size_t, std::size_t) override { }
+	std::pair<std::int32_t, std::int32_t> RobotPartOffset(std::uint16_t, std::uint16_t, std::uint8_t, std::uint8_t) const override
+	{
+		return { 0, 0 };
+	}
 	bool HumInfoOption(int n) const override
 	{
 		(void)n;

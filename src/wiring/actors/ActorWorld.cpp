@@ -18,6 +18,8 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/events/StorySteps.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/party/PartnerMenus.h"
 #include "features/skills/TBrManage.h"
 #include "features/skills/Zello_SkillForm.h"
@@ -30,6 +32,7 @@
 #include "hud/IngameWindows.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Gd_Utensil.h"
+#include "items/Hobra_Equip.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
@@ -110,6 +113,14 @@ public:
 	// rules sets another), so a field that exists is in its normal state.
 	bool BattleFieldNormal() const override { return FightField != nullptr; }
 	std::uint8_t BattlePhase() const override { return BattleControlPhase(); }
+	std::int32_t RunningBattleKind() const override { return FightField != nullptr ? FightField->BattleKind : -1; }
+	bool BattleFormTransition() const override { return FightManage != nullptr && FightManage->TransitionKind == 16; }
+	std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const override
+	{
+		return { RobotPartOffsetX(FItem, bodyItem, partItem, motion, variant),
+			RobotPartOffsetY(FItem, bodyItem, partItem, motion, variant) };
+	}
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }
 	std::int32_t GridOriginX() const override { return SceneMap() != nullptr ? SceneMap()->OffsetX : 0; }
@@ -157,6 +168,12 @@ public:
 	std::int32_t MapWidth() const override { return SceneMap() != nullptr ? SceneMap()->Width : 0; }
 	void LookCodeChanged(std::int32_t id, int which, std::int32_t code) override
 	{
+		if (Hobra_OrganManage != nullptr) {
+			if (const int row = Hobra_OrganManage->FindMember(id); row > 0)
+				(which == 1 ? GuildMembers[row].LookCode1 : GuildMembers[row].LookCode2) = code;
+		}
+		if (const int entry = id != 0 ? FindFriend(id) : 0; entry > 0)
+			(which == 1 ? FriendTable[entry].LookCode1 : FriendTable[entry].LookCode2) = code;
 		if (Doska_LeaveWordForm == nullptr) return;
 		if (which == 1) Doska_LeaveWordForm->UpdateLookCode1(id, code);
 		else Doska_LeaveWordForm->UpdateLookCode2(id, code);
@@ -308,6 +325,24 @@ public:
 	bool Paused() const override { return FCtrl != nullptr && FCtrl->Paused != 0; }
 	// The equipment window is the status window the report rule asks about.
 	bool StatusWindowShown() const override { return Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Visible; }
+	void MirrorSlotToFighter(
+	    const THuman &wearer, bool equipment, std::size_t slot, std::size_t firstDigit, std::size_t lastDigit) override
+	{
+		if (FightField == nullptr) return;
+		const bool player = wearer.Kind == KindLocalPlayer || wearer.Kind == KindOtherPlayer;
+		if (!player && wearer.MasterId == 0) return;
+		const std::int32_t index = player ? FightField->IndexOfPlayer(static_cast<std::int32_t>(wearer.Id))
+		                                  : FightField->IndexOfPartner(wearer.Id, wearer.MasterId);
+		if (index < 1 || index > 100) return;
+		TFightHum &fighter = FightField->Fighter(index);
+		const TEquip &from = equipment ? wearer.EquipSlotAt(slot) : wearer.LookSlotAt(slot);
+		TEquip &to = equipment ? fighter.EquipSlotAt(slot) : fighter.LookSlotAt(slot);
+		to.ItemId = from.ItemId;
+		to.ModelItemId = from.ModelItemId;
+		to.PicIndex = from.PicIndex;
+		for (std::size_t d = firstDigit; d <= lastDigit && d < fighter.PartColour2.size(); ++d)
+			fighter.PartColour2[d] = wearer.PartColour2[d];
+	}
 	void StatusRobotSlotChanged(bool partner, int slot, std::int32_t picture) override
 	{
 		if (Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->ShowsPlayer() != partner)

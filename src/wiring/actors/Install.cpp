@@ -5,6 +5,7 @@
 #include "actors/Figures_Recv.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "actors/LookDigits.h"
 #include "actors/MovingRoutes.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/Walking_Recv.h"
@@ -27,9 +28,17 @@ void Install(StartupWiring &wiring)
 		InstallShellSceneHost(&form);
 		InstallWalkingShell(&form);
 		InstallPlayerWorldEntries(true);
+		// A look code that cannot be split is noted in the main window's hidden debug memo.
+		SetLookDebugSink([&form](std::string_view line) { form.AddMemoLine(line); });
+		// The sign-in flag that would send the player state bytes (5/8) to the friend list is
+		// set by no message the client is told of (searched the friend list, social window and
+		// sign-in messages), so the states go to the world records.
+		PlayerLinks().statesToFriends = [] { return false; };
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		InstallPlayerWorldEntries(false);
+		SetLookDebugSink(nullptr);
+		PlayerLinks().statesToFriends = nullptr;
 		InstallShellActorWorld(nullptr);
 		InstallMovingHost(false);
 		InstallShellSceneHost(nullptr);

@@ -446,8 +446,7 @@ public:
 	void RecopyMount(int holder) override
 	{
 		const THuman *partner = holder >= 1 ? EquipHolder(holder) : nullptr;
-		if (partner != nullptr && Player->RidePet != nullptr && Player->RidePetSlot == holder)
-			Player->RidePet->CopyFrom(*partner);
+		if (partner != nullptr && Player->RidePetSlot == holder) Player->RecopyRidePet(*partner);
 	}
 	std::uint8_t PlayerFlightLook() const override
 	{

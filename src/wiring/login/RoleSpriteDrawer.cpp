@@ -47,7 +47,7 @@ public:
 	{
 		figure_.PartColour1.fill(4);
 		figure_.PartColour2.fill(4);
-		figure_.PartColour3.fill(4);
+		figure_.TransformLook.fill(4);
 		figure_.Motion = 4;
 	}
 	void Draw(const login::RoleSpriteDraw &draw, const login::RoleColourDigits &digits, std::int32_t x,

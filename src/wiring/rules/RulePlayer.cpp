@@ -76,7 +76,7 @@ public:
 	}
 	std::uint16_t LookItemId(int slot) const override { return LookItem(slot).ItemId; }
 	std::uint16_t EquipItemId(int slot) const override { return EquipItem(slot).ItemId; }
-	std::uint16_t TransformNpcId() const override { return H() != nullptr ? H()->DisguiseNpc : 0; }
+	std::uint16_t TransformNpcId() const override { return H() != nullptr ? H()->TransformNpcId : 0; }
 	bool RobotForm() const override { return H() != nullptr && H()->RobotForm != 0; }
 	std::uint16_t VehicleItem() const override { return H() != nullptr ? H()->VehicleItem : 0; }
 	bool DrawFormTest() const override { return H() != nullptr && H()->DrawFormTest(true); }

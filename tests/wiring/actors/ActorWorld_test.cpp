@@ -2,20 +2,31 @@
 // windows that show it; the paged character window hides the figures.
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/trade/ServiceWindows.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
+#include "shell/ShellBattleField.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 
 namespace orvel {
 namespace {
@@ -24,6 +35,15 @@ class ActorWorldTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { CreateBare(); }
 	void TearDown() override { Doska_AttrRegressForm = nullptr; }
+	// A look code message after its kind: the sub-code, the player id and the code.
+	static std::string LookCodeBody(std::uint8_t sub, std::int32_t id, std::int32_t code)
+	{
+		std::string body(1, static_cast<char>(sub));
+		for (const std::int32_t v : { id, code })
+			for (int b = 0; b < 4; ++b)
+				body += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF);
+		return body;
+	}
 };
 
 // Statistics 27 to 30 reset the shown attribute-reset window; other codes, or the window
@@ -60,6 +80,107 @@ TEST_F(ActorWorldTest, TheOwnNewLevelDropsTheUnsentAttributePoints)
 	LocalPlayer().SetAttr(35, 12, 0);
 	EXPECT_EQ(form->PendingPoints, (std::array<std::uint16_t, 6> {}));
 	Jarvo_EquipForm2 = was;
+}
+
+// A compact look code of a player (23/53 the first, 23/103 the second) reaches his guild
+// member row and his friend list entry; other rows keep theirs.
+TEST_F(ActorWorldTest, ACompactLookCodeReachesTheGuildRowAndTheFriendEntry)
+{
+	ASSERT_NE(Hobra_OrganManage, nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	struct Case {
+		std::uint8_t sub;
+		bool first;
+	} cases[] = { { 53, true }, { 103, false } };
+	for (const Case &c : cases) {
+		ClearFriends();
+		FriendCount = 2;
+		FriendTable[1].PlayerId = 700;
+		FriendTable[2].PlayerId = 777;
+		GuildMemberCount = 2;
+		GuildMembers[1] = {};
+		GuildMembers[1].Id = 777;
+		GuildMembers[2] = {};
+		GuildMembers[2].Id = 700;
+		net::FConnect->ReceiveMessage(23, LookCodeBody(c.sub, 777, 111222333));
+		const auto code = [&](std::int32_t one, std::int32_t two) { return c.first ? one : two; };
+		EXPECT_EQ(code(FriendTable[2].LookCode1, FriendTable[2].LookCode2), 111222333) << int(c.sub);
+		EXPECT_EQ(code(FriendTable[2].LookCode2, FriendTable[2].LookCode1), 0) << int(c.sub);
+		EXPECT_EQ(code(GuildMembers[1].LookCode1, GuildMembers[1].LookCode2), 111222333) << int(c.sub);
+		EXPECT_EQ(FriendTable[1].LookCode1 + FriendTable[1].LookCode2, 0) << int(c.sub);
+		EXPECT_EQ(GuildMembers[2].LookCode1 + GuildMembers[2].LookCode2, 0) << int(c.sub);
+	}
+	ClearFriends();
+	GuildMemberCount = 0;
+	GuildMembers[1] = {};
+	GuildMembers[2] = {};
+}
+
+// A negative look code stops at its first negative digit and notes it in the main window's
+// hidden debug memo.
+TEST_F(ActorWorldTest, ANegativeLookCodeIsNotedInTheDebugMemo)
+{
+	ASSERT_NE(net::FConnect, nullptr);
+	LocalPlayer().Id = 42;
+	net::FConnect->ReceiveMessage(23, LookCodeBody(53, 42, -5));
+	const std::vector<std::string> memo = form->Memo1();
+	ASSERT_FALSE(memo.empty());
+	EXPECT_EQ(memo.back(), "Range check error: negative look digit In THumManage.SeparatePatt Procedure ");
+	EXPECT_EQ(LocalPlayer().PartColour2[7], 0);
+	EXPECT_EQ(LocalPlayer().PartColour2[8], 4);
+}
+
+// In a battle the player takes part in, what he or his partner puts on reaches his fighter
+// at once: the slot's item and icon and his look digits; watching a battle reaches nothing.
+TEST_F(ActorWorldTest, AWornChangeInABattleReachesTheFighter)
+{
+	rItemRec arm;
+	arm.Id = 511;
+	arm.Kind = 14; // equipment slot 4
+	rItemRec hat;
+	hat.Id = 501;
+	hat.Kind = 1;
+	for (auto &g : hat.LookCodes)
+		g.fill(911444444);
+	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { arm, hat });
+	TFItem items;
+	ASSERT_TRUE(items.ReadFile());
+	TFItem *savedItems = std::exchange(FItem, &items);
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	TPlayer &me = LocalPlayer();
+	me.Id = 42;
+	me.BodyType = 3;
+	me.PartColour2.fill(4);
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t slot = field.AddFighter(me, 3, 14, 0, true, v, entry);
+	ASSERT_GE(slot, 1);
+	TFightHum &fighter = field.Fighter(slot);
+	struct Case {
+		std::uint8_t fightState;
+		bool reaches;
+	} cases[] = { { 1, true }, { 4, false } };
+	for (const Case &c : cases) {
+		fighter.EquipSlotAt(4) = TEquip(4);
+		fighter.LookSlotAt(1) = TEquip(1);
+		fighter.PartColour2.fill(4);
+		me.FightState = c.fightState;
+		TEquip item(0);
+		item.ItemId = 511;
+		me.SetEquipItem(item, false);
+		item.ItemId = 501;
+		me.SetLookItem(item, false);
+		EXPECT_EQ(fighter.EquipSlotAt(4).ItemId, c.reaches ? 511 : 0) << int(c.fightState);
+		EXPECT_EQ(fighter.LookSlotAt(1).ItemId, c.reaches ? 501 : 0) << int(c.fightState);
+		EXPECT_EQ(fighter.LookSlotAt(1).PicIndex, c.reaches ? me.LookSlotAt(1).PicIndex : -1) << int(c.fightState);
+		EXPECT_EQ(fighter.PartColour2[0], c.reaches ? 9 : 4) << int(c.fightState);
+	}
+	me.FightState = 0;
+	FightField = nullptr;
+	FItem = savedItems;
 }
 
 // Every figure asks each frame whether the paged character window covers the scene: a
