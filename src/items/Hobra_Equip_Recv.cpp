@@ -200,7 +200,7 @@ void TEquipManage::RevPartnerRobotTakeOff(net::BodyReader &body)
 	const TEquip item = *part;
 	PutInBag(item, bagSlot, true, false);
 	if (!quiet) equip_->ReportChange(partner, item.ItemId, false);
-	equip_->ReportActivePartnerChange(partner, item.ItemId);
+	equip_->ReportPartnerAccessory(partner, item.ItemId, 2);
 	part->Clear();
 	if (slot == 12) equip_->RobotBodyIconShown();
 	equip_->ShowStatusCharacter();
@@ -282,9 +282,10 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 		}
 	}
 	worn->Clear();
-	if (robot || intoSlot)
+	if (robot || intoSlot) {
 		equip_->SetEquipItem(holder, item, intoSlot ? robotSlot : -1, report);
-	else
+		if (partner && intoSlot) equip_->ReportPartnerAccessory(holder, item.ItemId, 1);
+	} else
 		equip_->SetLookItem(holder, item, report);
 	equip_->ShowStatusCharacter();
 	lists_->AutoEquipPending = {};
