@@ -279,6 +279,9 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 			lists_->AddBagItem(old.ItemId, 1, f, 0);
 		} else if (offSlot >= 1 && offSlot <= 50) {
 			PutInBag(old, offSlot, robot || intoSlot, true);
+			// A two-handed weapon going back hands the body's tint back to the body armour
+			// before the new item tints its own part.
+			if (!robot && !intoSlot) equip_->RefreshLook(0, old, false, EquipHost::LeftFor::Bag);
 		}
 	}
 	worn->Clear();

@@ -33,7 +33,7 @@ namespace {
 constexpr std::uint16_t kArmour = 21001, kHelm = 21002, kGreatAxe = 21003;
 // An accessory of the second group (bonus 8) and a back item giving half to attack and
 // defence.
-constexpr std::uint16_t kAccessory = 25076, kBackItem = 25049;
+constexpr std::uint16_t kAccessory = 25076, kBackItem = 25049, kOneHander = 21004;
 constexpr std::int32_t kArmourCode = 123456789;
 
 rItemRec EquipItem(std::uint16_t id, std::uint8_t kind)
@@ -70,7 +70,7 @@ protected:
 			group[0] = kArmourCode;
 		rItemRec axe = EquipItem(kGreatAxe, 3);
 		axe.LookStyle = 0x80; // drawn over the body
-		test::WriteTable<rItemRec>(dir, TFItem::Spec, { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17) });
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17), EquipItem(kOneHander, 3) });
 		CreateBare();
 		Items().Bind(FItem);
 		net::MaySend = 1;
@@ -136,6 +136,25 @@ TEST_F(ItemShellEquipTest, AWeaponDrawnOverTheBodyHandsTheBodyTintBackToTheArmou
 	LocalPlayer().PartColour2 = NeutralLookDigits();
 	Receive(16, std::string { 2, 9, 1 });
 	EXPECT_EQ(LocalPlayer().PartColour2, NeutralLookDigits());
+}
+
+// Putting on a bag weapon in place of a two-handed one (23/17 with the old weapon's bag
+// slot): the axe going back to the bag hands the body's tint back to the armour first.
+TEST_F(ItemShellEquipTest, AWeaponWornOverTheTwoHandedOneGivesTheBodyTintBack)
+{
+	Receive(11, WornRecord(kArmour, 0) + WornRecord(kGreatAxe, 0));
+	LookDigits expected = NeutralLookDigits();
+	for (std::uint32_t part = 1; part <= 4; ++part)
+		SeparatePatt(expected, kArmourCode, part, 2);
+	Items().Lists().AddBagItem(kOneHander, 1, {}, 4);
+	LocalPlayer().PartColour2 = NeutralLookDigits();
+	const std::string wearBody { 17, 4, 9, 1 };
+	net::BodyReader wear(23, wearBody);
+	Items().Equip().RevWearBagItem(wear, false, false, false);
+	EXPECT_EQ(LocalPlayer().LookSlotAt(3).ItemId, kOneHander);
+	EXPECT_EQ(Items().Lists().Bag(9).ItemId, kGreatAxe);
+	for (std::size_t i = 0; i < expected.size(); ++i)
+		if (expected[i] != 4) EXPECT_EQ(LocalPlayer().PartColour2[i], expected[i]) << "digit " << i;
 }
 
 TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
