@@ -393,7 +393,9 @@ public:
 WalkingToolsSendState gWalkingToolsSendState;
 
 // The channel name of the bottom lines: the player's server line, cut again only when
-// that line changes (both lines ask every frame).
+// that line changes (both lines ask every frame). The login line's name would be shown
+// under a system option, but the system window has no such switch (searched its settings
+// and options file keys), so the server line is always named.
 const std::string &ChannelName()
 {
 	static std::string line, cut;
