@@ -83,6 +83,13 @@ public:
 	// A character's compact look code changed (23/53 code 1, 23/103 code 2): the guild
 	// member rows, the friend list entry and the message board's own rows follow it.
 	virtual void LookCodeChanged(std::int32_t id, int which, std::int32_t code) = 0;
+	// The guild list's index of a guild id, -1 when the guild is not listed.
+	virtual std::int32_t GuildIndexOf(std::uint32_t guildId) const = 0;
+	// A player's level (world attribute 35) goes into every guild member row of that id.
+	virtual void GuildMemberLevel(std::int32_t id, std::uint8_t level) = 0;
+	// Another player's fighter while the local player is in a battle it fights in; nullptr
+	// outside battle or when the battle holds no fighter of that player.
+	virtual THuman *PlayerFighterOf(std::int32_t id) = 0;
 	// The main window's pointer; the separate chat window's for overlay figures.
 	virtual std::int32_t PointerX() const = 0;
 	virtual std::int32_t PointerY() const = 0;

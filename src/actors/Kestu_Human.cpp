@@ -74,7 +74,21 @@ void THuman::CopyFrom(const THuman &source)
 	Id = source.Id;
 	Name = source.Name;
 	MapObjectCode = source.MapObjectCode;
+	ServerNumber = source.ServerNumber;
 	BodyType = source.BodyType;
+	LabelHeight = source.LabelHeight;
+	FigureNo = source.FigureNo;
+	HairNo = source.HairNo;
+	PictureKind = source.PictureKind;
+	ProfileByte = source.ProfileByte;
+	CopyByteA = source.CopyByteA;
+	CopyByteB = source.CopyByteB;
+	HpBarHeight = source.HpBarHeight;
+	HpBarRaise = source.HpBarRaise;
+	TransformNpcId = source.TransformNpcId;
+	TransformBodyType = source.TransformBodyType;
+	TransformFigureNo = source.TransformFigureNo;
+	TransformLook = source.TransformLook;
 	LookNo = source.LookNo;
 	NpcTableIndex = source.NpcTableIndex;
 	NpcType = source.NpcType;
@@ -107,8 +121,11 @@ void THuman::CopyFrom(const THuman &source)
 void THuman::CopyLookFrom(const THuman &source)
 {
 	CopyFrom(source);
+	// A look copy takes look digits 3 to 8 and 39 to 41 alone; the rest stays neutral.
 	PartColour2.fill(4);
 	for (std::size_t i = 3; i <= 8; ++i)
+		PartColour2[i] = source.PartColour2[i];
+	for (std::size_t i = 39; i <= 41; ++i)
 		PartColour2[i] = source.PartColour2[i];
 }
 

@@ -274,8 +274,12 @@ double MountSpeedBonusOf(std::int32_t RideNo, std::uint8_t Kind, std::uint32_t N
 
 double THuman::MountSpeedBonus() const
 {
-	const std::uint8_t fight = LocalFightState();
-	if (OnRidePet == 1 && fight == 0) return MountSpeedBonusOf(RideNo, RideKind, RideNpc);
+	if (OnRidePet == 1 && FightState == 0) return MountSpeedBonusOf(RideNo, RideKind, RideNpc);
+	// A partner keeps up with its master's mount while the master rides.
+	if (Kind == KindFollower)
+		if (const auto *partner = dynamic_cast<const TFollowNpc *>(this))
+			if (const TBasePlayer *master = partner->Owner(); master != nullptr && master->OnRidePet == 1)
+				return MountSpeedBonusOf(master->RideNo, master->RideKind, master->RideNpc);
 	return 0;
 }
 

@@ -344,6 +344,8 @@ void THumManage::DrawEffectLights()
 	}
 }
 
+// Nothing in the game sets the player's follow-light flag or starts the light (searched the
+// received messages, the event steps and the casting effects), so it stays dark.
 void THumManage::DrawFollowLight()
 {
 	if (Player == nullptr || Player->FollowLightOn == 0 || !FollowLight) return;

@@ -207,12 +207,10 @@ void TPlayer::RevMarkCounts(std::string_view groups)
 		MarkEntries[entry].Number = static_cast<std::uint16_t>(
 		    static_cast<std::uint8_t>(groups[g + 1]) | static_cast<std::uint8_t>(groups[g + 2]) << 8);
 		MarkEntries[entry].Count = static_cast<std::uint8_t>(groups[g + 3]);
+		// One per group as the load comes, entry 0 and repeated entries too; the free-entry
+		// search still finds an entry whose number is 0.
+		++MarkEntriesUsed;
 	}
-	// Counted from the entries themselves: a load that repeats or skips entries must not
-	// leave the list looking full while entries are free.
-	MarkEntriesUsed = 0;
-	for (std::size_t i = 1; i <= MarkEntryCount; ++i)
-		if (MarkEntries[i].Number != 0) ++MarkEntriesUsed;
 	MarkListChanged = 1;
 }
 

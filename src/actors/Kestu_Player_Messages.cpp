@@ -54,8 +54,7 @@ void TPlayer::RevAttributes(net::BodyReader &body)
 	a[65] = body.ReadU8();
 	a[69] = body.ReadI32();
 	GuildId = body.ReadU32();
-	// Unplaced until the guild manager's emblem passes place the guild in its list.
-	GuildIndex = -1;
+	GuildIndex = ActorsWorld().GuildIndexOf(GuildId);
 	AutoHealPills = 0;
 	const std::uint16_t skills = body.ReadU16();
 	if (skills > 255) throw net::RangeError("learned-skill count out of range");
@@ -82,16 +81,21 @@ void TPlayer::RevAttributes(net::BodyReader &body)
 void TPlayer::ReleaseActivePartner()
 {
 	if (FightState != 0 && FightState != 4) {
-		PartnersSuppressed = 1;
+		ShowOnlyActivePartner();
 	} else if (ActivePartnerId != 0 && ActivePartner < PartnerSlotCount) {
+		// The released partner walks back into its owner along a two-point route.
 		if (TFollowNpc *p = PartnerSlot[ActivePartner].get(); p != nullptr && p->Id != 0) {
 			p->Returning = 1;
 			p->WalkTargetX = p->MapX;
 			p->WalkTargetY = p->MapY;
+			p->RouteIndex = 0;
+			p->RouteLength = 2;
+			p->RouteAt(2) = { MapX, MapY };
 		}
 	}
 	ActivePartnerId = 0;
 	ActivePartner = 0;
+	ActorsWorld().RefreshPartnerWindows();
 }
 
 void THumManage::ClickPointed()

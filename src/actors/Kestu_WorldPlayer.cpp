@@ -6,6 +6,7 @@
 #include <cctype>
 #include <utility>
 
+#include "actors/ActorWorld.h"
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
@@ -84,49 +85,53 @@ TWorldPlayer::TWorldPlayer()
 	Values.fill(kUnsetWorldValue);
 }
 
-void TWorldPlayer::SetAttribute(std::uint8_t code, std::int32_t value)
+bool TWorldPlayer::SetAttribute(std::uint8_t code, std::int32_t value)
 {
-	const auto u16 = [value] { return static_cast<std::uint16_t>(value); };
-	const auto u8 = [value] { return static_cast<std::uint8_t>(value); };
+	// A value that does not fit its field is refused, as a range error would; only the HP
+	// (code 25) is clamped.
+	const auto u16 = [value](std::uint16_t &field) {
+		if (value < 0 || value > 65535) return false;
+		field = static_cast<std::uint16_t>(value);
+		return true;
+	};
+	const auto u8 = [value](std::uint8_t &field) {
+		if (value < 0 || value > 255) return false;
+		field = static_cast<std::uint8_t>(value);
+		return true;
+	};
 	switch (code) {
 	case 25:
 		Attr25 = static_cast<std::uint16_t>(std::clamp<std::int32_t>(value, 0, 65535));
-		return;
+		return true;
 	case 26:
-		Attr26 = u16();
-		return;
+		return u16(Attr26);
 	case 29:
-		Attr29 = u16();
-		return;
+		return u16(Attr29);
 	case 31:
-		Job = u8();
-		return;
+		return u8(Job);
 	case 33:
-		Attr33 = u16();
-		return;
+		return u16(Attr33);
 	case 35:
-		Level = u8();
-		return;
+		if (!u8(Level)) return false;
+		ActorsWorld().GuildMemberLevel(Id, Level);
+		return true;
 	case 39:
-		SecondCareer = u8();
-		return;
+		return u8(SecondCareer);
 	case 48:
-		Attr48 = u16();
-		return;
+		return u16(Attr48);
 	case 49:
-		Attr49 = u16();
-		return;
+		return u16(Attr49);
 	case 55:
 		Attr55 = value;
-		return;
+		return true;
 	case 207:
 		Attr207 = value;
-		return;
+		return true;
 	case 208:
 		Attr208 = value;
-		return;
+		return true;
 	default:
-		return;
+		return true;
 	}
 }
 

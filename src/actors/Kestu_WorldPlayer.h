@@ -34,9 +34,11 @@ class TWorldPlayer {
 public:
 	TWorldPlayer();
 
-	// Stores one attribute the server changed (8/3) in the field of its code, at that
-	// field's width; HP (25) is held to 0..65535. Other codes are ignored.
-	void SetAttribute(std::uint8_t code, std::int32_t value);
+	// Stores one attribute the server changed (8/3) in the field of its code; HP (25) is
+	// held to 0..65535, another value that does not fit its field is refused (false) and
+	// the message's handling ends. The level (35) also goes into the guild member rows of
+	// this id. Other codes are ignored.
+	bool SetAttribute(std::uint8_t code, std::int32_t value);
 
 	std::int32_t Id = 0;
 	std::string Name;

@@ -97,10 +97,35 @@ void RecordLookItem(
 	TintPart(p.Look, t.source, b, t.part);
 }
 
+// The fighter of that player in the local player's battle takes the record's slot and,
+// unless its own transformation keeps them, the record's look digits (a put-on under an NPC
+// look without the fourth-code switch takes the digits of the fourth code's place only).
+void FighterLookItem(THuman &f, const TWorldPlayer &p, bool putOn, std::uint8_t k)
+{
+	TEquip &slot = f.LookSlotAt(k);
+	if (!putOn) {
+		EmptyLookSlot(slot);
+	} else {
+		const TEquip &from = p.LookSlots[k];
+		slot.ItemId = from.ItemId;
+		slot.ModelItemId = from.ModelItemId;
+		slot.Position = from.Position;
+		slot.PicIndex = from.PicIndex;
+	}
+	if (f.TransformNpcId == 0) {
+		f.PartColour2 = p.Look;
+	} else if (putOn && FNpc != nullptr && FNpc->GetNpcRecord(f.TransformNpcId).Byte89 == 0) {
+		for (std::size_t i = 27; i <= 32; ++i)
+			f.PartColour2[i] = p.Look[i];
+	}
+}
+
 void CharacterLookItem(THuman &h, bool putOn, std::uint16_t I, std::uint16_t J, std::uint16_t shown, std::uint8_t k)
 {
 	if (k >= kLookSlotCount) return;
-	const int b = h.BodyType;
+	// A transformed character tints for the body it had before.
+	const bool transformed = h.TransformNpcId != 0;
+	const int b = transformed ? h.TransformBodyType : h.BodyType;
 	const auto style = [&h](std::uint16_t id) { return h.WeaponStyle(id); };
 	const TEquip &body = h.LookSlotAt(2);
 	const auto retintBody = [&] {
@@ -118,9 +143,8 @@ void CharacterLookItem(THuman &h, bool putOn, std::uint16_t I, std::uint16_t J, 
 	slot.ItemId = I;
 	slot.ModelItemId = J;
 	slot.Position = k;
-	slot.PicIndex = WornIcon(shown, b);
+	slot.PicIndex = WornIcon(shown, h.BodyType);
 	if (b == 0) return;
-	const bool transformed = h.TransformNpcId != 0;
 	const int m = transformed ? (FNpc != nullptr ? FNpc->GetNpcModel(h.TransformNpcId) : 0) : b;
 	if (m < 1 || m > 4) return;
 	const TEquip &back = h.LookSlotAt(6);
@@ -137,8 +161,12 @@ void RevLookItem(net::BodyReader &body, bool putOn)
 	if (!IsOtherPlayerId(id)) return;
 	std::uint16_t shown = I;
 	std::uint8_t k = WornKindOf(I);
-	if (TWorldPlayer *p = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr)
+	if (TWorldPlayer *p = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr) {
 		RecordLookItem(*p, putOn, I, J, shown, k);
+		// A put-on for a record without a body type changes no fighter either.
+		if (k < kLookSlotCount && (!putOn || p->BodyType != 0))
+			if (THuman *fighter = ActorsWorld().PlayerFighterOf(id)) FighterLookItem(*fighter, *p, putOn, k);
+	}
 	if (TPlayers *h = OnMapCharacter(id)) CharacterLookItem(*h, putOn, I, J, shown, k);
 }
 
@@ -165,8 +193,16 @@ void RevEquipItem(net::BodyReader &body, bool putOn)
 		return;
 	if (slot >= kEquipSlotCount) throw net::RangeError("equipment slot out of range");
 	if (!IsOtherPlayerId(id)) return;
-	if (TWorldPlayer *p = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr)
+	if (TWorldPlayer *p = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr) {
 		SetWornEquip(p->EquipSlots[slot], putOn, item, kind, p->BodyType);
+		if (THuman *fighter = ActorsWorld().PlayerFighterOf(id)) {
+			TEquip &worn = fighter->EquipSlotAt(slot);
+			worn.ItemId = p->EquipSlots[slot].ItemId;
+			worn.Position = p->EquipSlots[slot].Position;
+			worn.PicIndex = p->EquipSlots[slot].PicIndex;
+			fighter->PartColour2 = p->Look;
+		}
+	}
 	if (TPlayers *h = OnMapCharacter(id)) SetWornEquip(h->EquipSlotAt(slot), putOn, item, kind, h->BodyType);
 }
 

@@ -54,8 +54,9 @@ public:
 	virtual void MarkFighterBroken(int holder, bool robot, int index, std::uint16_t itemId) = 0;
 	// The chat report of a change (mode 2 removed; store for a move to the store).
 	virtual void ReportChange(int holder, std::uint16_t itemId, bool store) = 0;
-	// The player's report of a partner's removed robot part: only for the active partner.
-	virtual void ReportActivePartnerChange(int partnerSlot, std::uint16_t itemId) = 0;
+	// The player's report of the bonus a partner's accessory gives with the partner's back
+	// item (mode 1 put on, 2 taken off); only the active partner's is shown.
+	virtual void ReportPartnerAccessory(int partnerSlot, std::uint16_t itemId, std::uint8_t mode) = 0;
 	virtual void ShowStatusCharacter() = 0;
 	virtual void RobotBodyIconShown() = 0;
 	virtual void ClearAutoTakeOffFlags() = 0;

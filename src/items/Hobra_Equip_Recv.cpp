@@ -203,7 +203,7 @@ void TEquipManage::RevPartnerRobotTakeOff(net::BodyReader &body)
 	const TEquip item = *part;
 	PutInBag(item, bagSlot, true, false);
 	if (!quiet) equip_->ReportChange(partner, item.ItemId, false);
-	equip_->ReportActivePartnerChange(partner, item.ItemId);
+	equip_->ReportPartnerAccessory(partner, item.ItemId, 2);
 	part->Clear();
 	if (slot == 12) equip_->RobotBodyIconShown();
 	equip_->ShowStatusCharacter();
@@ -277,12 +277,16 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 			PutInBag(back, bagSlot, intoSlot, true);
 		} else if (offSlot >= 1 && offSlot <= 50) {
 			PutInBag(old, offSlot, robot || intoSlot, true);
+			// A two-handed weapon going back hands the body's tint back to the body armour
+			// before the new item tints its own part.
+			if (!robot && !intoSlot) equip_->RefreshLook(0, old, false, EquipHost::LeftFor::Bag);
 		}
 	}
 	worn->Clear();
-	if (robot || intoSlot)
+	if (robot || intoSlot) {
 		equip_->SetEquipItem(holder, item, intoSlot ? robotSlot : -1, report);
-	else
+		if (partner && intoSlot) equip_->ReportPartnerAccessory(holder, item.ItemId, 1);
+	} else
 		equip_->SetLookItem(holder, item, report);
 	if (partner && !robot && !intoSlot) equip_->RecopyMount(holder);
 	equip_->ShowStatusCharacter();

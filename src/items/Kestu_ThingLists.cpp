@@ -113,12 +113,16 @@ void TPlayerItems::AddBagItem(std::uint16_t itemId, int count, const TItemInstan
 {
 	if (itemId == 0 || count <= 0) return;
 	const bool stackable = items_ != nullptr && items_->IsStackable(itemId);
-	// Each pass places at least one piece or ends, so the loop is bounded by the count.
+	// Each pass places at least one piece or ends, so the loop is bounded by the count. A
+	// given slot takes what it can in one pass; the rest stays unplaced, without a notice.
+	const bool targeted = ThingsBagSlot(targetSlot);
+	bool targetUsed = false;
 	while (count > 0) {
 		int slot = 0;
-		if (ThingsBagSlot(targetSlot)) {
+		if (targeted) {
+			if (targetUsed) return;
 			slot = targetSlot;
-			targetSlot = 0;
+			targetUsed = true;
 		} else {
 			if (stackable) slot = FindStackSlot(itemId);
 			if (slot == 0) slot = grid_.FindFreeCell(itemId);

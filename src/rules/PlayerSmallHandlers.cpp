@@ -8,6 +8,7 @@
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
+#include "net/NetErrors.h"
 #include "rules/RulesLinks.h"
 #include "rules/SkillUseCheck.h"
 
@@ -93,7 +94,8 @@ void TPlayerSmall::RevWorldAttr(net::BodyReader &body)
 	// Negated without overflow: the lowest value stays itself.
 	const std::uint32_t raw = body.U32(8);
 	const std::int32_t value = static_cast<std::int32_t>(body.U8(7) == 2 ? 0u - raw : raw);
-	if (TWorldPlayer *w = WHumManage->FindById(id)) w->SetAttribute(code, value);
+	if (TWorldPlayer *w = WHumManage->FindById(id); w != nullptr && !w->SetAttribute(code, value))
+		throw net::RangeError("world attribute out of its field's range");
 }
 
 void TPlayerSmall::RevBodyLook(net::BodyReader &body)

@@ -1,5 +1,6 @@
 // The character model's defaults and ownership, the character tables, the manager's id
 // look-ups, map object codes, clicks and the update pass.
+#include <array>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -68,6 +69,39 @@ TEST_F(CharacterModelTest, SlotRecordsAreMadeOnUse)
 		EXPECT_EQ(seen.LookSlotAt(c.slot).Position, c.slot) << c.slot;
 	}
 	EXPECT_EQ(source.LookSlot.Made(3), nullptr) << "the source is only read";
+}
+
+// A copy (a preview, a fighter, a rider) takes the source's figure, hair, labels and
+// transformation; a look copy keeps only look digits 3 to 8 and 39 to 41.
+TEST_F(CharacterModelTest, ACopyTakesTheFigureAndTheTransformation)
+{
+	THuman source(-2), copy(-2), look(-2);
+	source.FigureNo = 12;
+	source.HairNo = 3;
+	source.ServerNumber = 7;
+	source.LabelHeight = 95;
+	source.ProfileByte = 2;
+	source.CopyByteA = 5;
+	source.CopyByteB = 6;
+	source.HpBarHeight = 70;
+	source.HpBarRaise = 4;
+	source.TransformNpcId = 12009;
+	source.TransformBodyType = 2;
+	source.TransformLook[10] = 1;
+	for (std::size_t i = 0; i < source.PartColour2.size(); ++i)
+		source.PartColour2[i] = static_cast<std::uint8_t>(i % 10);
+	copy.CopyFrom(source);
+	EXPECT_EQ((std::array<int, 9> { copy.FigureNo, copy.HairNo, copy.ServerNumber, copy.LabelHeight, copy.ProfileByte,
+	              copy.CopyByteA, copy.CopyByteB, copy.HpBarHeight, copy.HpBarRaise }),
+	    (std::array<int, 9> { 12, 3, 7, 95, 2, 5, 6, 70, 4 }));
+	EXPECT_EQ(copy.TransformNpcId, 12009);
+	EXPECT_EQ(copy.TransformBodyType, 2);
+	EXPECT_EQ(copy.TransformLook, source.TransformLook);
+	look.CopyLookFrom(source);
+	for (std::size_t i = 0; i < look.PartColour2.size(); ++i) {
+		const bool taken = (i >= 3 && i <= 8) || (i >= 39 && i <= 41);
+		EXPECT_EQ(look.PartColour2[i], taken ? source.PartColour2[i] : 4) << "digit " << i;
+	}
 }
 
 TEST_F(CharacterModelTest, PlayerClassesMakeTheirParts)

@@ -188,6 +188,29 @@ TEST_F(CharacterQueries, MountSpeedsAndFrameIntervals)
 	for (const Speed &c : speeds)
 		EXPECT_DOUBLE_EQ(MountSpeedBonusOf(c.ride, c.kind, c.npc), c.bonus) << c.ride << " kind " << int(c.kind);
 
+	// A rider's own battle state counts, not the local player's; a partner takes its
+	// master's ride while the master rides.
+	test::ActorsScene scene;
+	TPlayer &me = *scene.player;
+	me.OnRidePet = 1;
+	me.RideNo = 1091;
+	me.PartnerSlot[2] = std::make_unique<TFollowNpc>(1602, 0);
+	TFollowNpc &partner = *me.PartnerSlot[2];
+	partner.Kind = KindFollower;
+	TPlayers other(3);
+	other.OnRidePet = 1;
+	other.RideNo = 1133;
+	me.FightState = 1;
+	EXPECT_DOUBLE_EQ(me.MountSpeedBonus(), 0);
+	EXPECT_DOUBLE_EQ(other.MountSpeedBonus(), 0.02);
+	EXPECT_DOUBLE_EQ(partner.MountSpeedBonus(), 0.02);
+	me.FightState = 0;
+	EXPECT_DOUBLE_EQ(me.MountSpeedBonus(), 0.02);
+	me.OnRidePet = 0;
+	EXPECT_DOUBLE_EQ(partner.MountSpeedBonus(), 0);
+	other.FightState = 4;
+	EXPECT_DOUBLE_EQ(other.MountSpeedBonus(), 0);
+
 	struct Interval {
 		std::uint16_t figure;
 		std::uint8_t kind;

@@ -121,11 +121,11 @@ TEST_F(PlayerMarks, MatchmakingMarksRaiseTheirNotices)
 
 TEST_F(PlayerMarks, WholeRecordsLoadAndCountTheirEntries)
 {
-	// Entries 3 and 5, entry 3 again: two entries in use, not three.
+	// Entries 3 and 5, entry 3 again: each group counts as a used entry, the repeat too.
 	ASSERT_EQ(Receive(test::Hex("18 06 03 F4 01 05 05 F5 01 01 03 F4 01 07 FF")), DispatchResult::Handled);
 	EXPECT_EQ(Me().MarkCount(500), 7);
 	EXPECT_EQ(Me().MarkCount(501), 1);
-	EXPECT_EQ(Me().MarkEntriesUsed, 2);
+	EXPECT_EQ(Me().MarkEntriesUsed, 3);
 	EXPECT_EQ(Me().FreeMarkEntry(), 1);
 	EXPECT_EQ(Me().MarkListChanged, 1);
 	// An entry past 200 ends the load; the groups before it stay.

@@ -112,6 +112,37 @@ TEST_F(PartnerTest, TheActivePartnerComesAndGoes)
 	EXPECT_EQ(player->ActivePartner, 0);
 }
 
+// 19/2 lets the active partner go: out of battle it walks back into its owner; in a battle
+// only the partners' shown flags are set again, nothing is hidden for later.
+TEST_F(PartnerTest, TheReleasedPartnerWalksBackOrInBattleOnlyItsShownFlagsChange)
+{
+	TFollowNpc &a = Partner(2, 12001), &b = Partner(4, 12002);
+	player->SetActivePartner(12001);
+	a.MapX = 470;
+	const int refreshes = random.partnerRefreshes;
+	player->ReleaseActivePartner();
+	EXPECT_EQ(player->ActivePartner, 0);
+	EXPECT_EQ(player->ActivePartnerId, 0u);
+	EXPECT_EQ(a.Returning, 1);
+	EXPECT_EQ(a.WalkTargetX, 470);
+	EXPECT_EQ(a.RouteLength, 2);
+	EXPECT_EQ(a.RouteIndex, 0);
+	EXPECT_EQ(a.RouteAt(2).X, 500);
+	EXPECT_EQ(random.partnerRefreshes, refreshes + 1);
+
+	player->SetActivePartner(12002);
+	b.Returning = 0;
+	a.Shown = 1;
+	player->FightState = 1;
+	player->ReleaseActivePartner();
+	EXPECT_EQ(a.Shown, 0);
+	EXPECT_EQ(b.Shown, 1);
+	EXPECT_EQ(b.Returning, 0);
+	EXPECT_EQ(player->PartnersSuppressed, 0);
+	EXPECT_EQ(player->ActivePartner, 0);
+	player->FightState = 0;
+}
+
 TEST_F(PartnerTest, MountingAPartner)
 {
 	TFollowNpc &horse = Partner(3, 12005);

@@ -46,7 +46,11 @@ public:
 	}
 	std::vector<std::array<int, 4>> brokenMarks;
 	void ReportChange(int h, std::uint16_t id, bool store) override { reports.push_back({ h, id, store ? 1 : 0 }); }
-	void ReportActivePartnerChange(int h, std::uint16_t id) override { reports.push_back({ h, id, 2 }); }
+	void ReportPartnerAccessory(int h, std::uint16_t id, std::uint8_t mode) override
+	{
+		accessoryReports.push_back({ h, id, mode });
+	}
+	std::vector<std::array<int, 3>> accessoryReports;
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { ++bodyIcons; }
 	void ClearAutoTakeOffFlags() override { ++flagClears; }
@@ -314,21 +318,35 @@ TEST_F(EquipTest, TakingOffTheRobotBodyShowsItsIconAgainAndKeepsTheContentRow)
 }
 
 // A partner's robot part taken off: the partner's report unless quiet, and the player's
-// report of the change (kept for the active partner by the host) in either case.
+// accessory bonus report (mode 2, kept for the active partner by the host) in either case.
 TEST_F(EquipTest, APartnersRobotTakeOffReportsForThePlayerToo)
 {
 	for (const std::uint8_t quiet : { 0, 1 }) {
 		host.reports.clear();
+		host.accessoryReports.clear();
 		host.robot[3][5].ItemId = Sword;
 		Body off(23, 209);
 		off.U8(3).U8(5).U8(7).U8(quiet);
 		equip.RevPartnerRobotTakeOff(off.Reader());
 		EXPECT_EQ(host.robot[3][5].ItemId, 0);
-		std::vector<std::array<int, 3>> expected { { 3, Sword, 0 }, { 3, Sword, 2 } };
-		if (quiet != 0) expected.erase(expected.begin());
+		std::vector<std::array<int, 3>> expected { { 3, Sword, 0 } };
+		if (quiet != 0) expected.clear();
 		EXPECT_EQ(host.reports, expected) << int(quiet);
+		EXPECT_EQ(host.accessoryReports, (std::vector<std::array<int, 3>> { { 3, Sword, 2 } })) << int(quiet);
 		w.lists.Bag(7).Clear();
 	}
+}
+
+// A kind-17 item fitted into a partner's robot slot from the bag: the partner wears it, then
+// the player's accessory bonus report of the new item (mode 1).
+TEST_F(EquipTest, APartnersFittedAccessoryReportsItsBonus)
+{
+	w.Hold(4, Changeover, 1);
+	Body fit(23, 219);
+	fit.U8(3).U8(4).U8(8).U8(1);
+	equip.RevWearBagItem(fit.Reader(), true, true, true);
+	EXPECT_EQ(host.robot[3][8].ItemId, Changeover);
+	EXPECT_EQ(host.accessoryReports, (std::vector<std::array<int, 3>> { { 3, Changeover, 1 } }));
 }
 
 TEST_F(EquipTest, PlacesOutOfRangeStopTheReplyBeforeAChange)

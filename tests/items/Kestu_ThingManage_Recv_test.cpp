@@ -363,6 +363,29 @@ TEST_F(ReplyTest, ForgingResultsAndThePauseBeforeTheFailureSound)
 	EXPECT_EQ(w.lists.Bag(5).ForgeLevel, 0);
 }
 
+// An arrival into a named slot (23/8) fills that slot alone: what it cannot hold is not
+// placed elsewhere and no notice is shown; an arrival without a slot spreads over stacks of
+// 50 in the first free cells.
+TEST_F(ReplyTest, AnArrivalIntoANamedSlotStaysInThatSlot)
+{
+	w.Hold(5, BlueHerb, 45);
+	Body into(23, 8);
+	into.U8(5).U16(BlueHerb).U8(10).Zeros(27);
+	w.things.RevPutItemInSlot(into.Reader());
+	EXPECT_EQ(w.lists.Bag(5).Count, 50);
+	EXPECT_EQ(w.lists.CountBagItem(BlueHerb), 50);
+	EXPECT_TRUE(w.host.notices.empty());
+	ExpectGridFollowsBag();
+
+	Body spread = ObtainBody(6, BlueHerb, 120);
+	w.things.RevObtainItem(spread.Reader(), false);
+	EXPECT_EQ(w.lists.CountBagItem(BlueHerb), 170);
+	EXPECT_EQ(w.lists.Bag(1).Count, 50);
+	EXPECT_EQ(w.lists.Bag(2).Count, 50);
+	EXPECT_EQ(w.lists.Bag(3).Count, 20);
+	ExpectGridFollowsBag();
+}
+
 TEST_F(ReplyTest, MovesAndSwapsWithTheGridFollowing)
 {
 	w.Hold(3, BlueHerb, 3);

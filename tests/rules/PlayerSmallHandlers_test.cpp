@@ -13,6 +13,8 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "net/BodyReader.h"
 #include "rules/PlayerSmallHandlers.h"
+
+#include "net/NetErrors.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
 
@@ -115,14 +117,19 @@ TEST_F(SmallHandlerTest, AWorldPlayersAttributeTakesItsSignAndWidth)
 	TWorldPlayer record;
 	record.Id = 300;
 	world.Store(record);
-	// Sign 2 with 5 applies -5; HP holds to 0..65535, the level keeps a byte.
+	// Sign 2 with 5 applies -5; HP holds to 0..65535.
 	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 25, 2, 5, 0, 0, 0, 0, 0, 0, 0 }));
 	EXPECT_EQ(world.FindById(300)->Attr25, 0);
 	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 25, 1, 0x70, 0x11, 1, 0, 0, 0, 0, 0 }));
 	EXPECT_EQ(world.FindById(300)->Attr25, 65535);
 	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 208, 2, 5, 0, 0, 0, 0, 0, 0, 0 }));
 	EXPECT_EQ(world.FindById(300)->Attr208, -5);
-	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 0x2A, 1, 0, 0, 0, 0, 0, 0 }));
+	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 0x2A, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(world.FindById(300)->Level, 0x2A);
+	// A level past a byte is refused, and the message ends there.
+	EXPECT_THROW(
+	    Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 0x2A, 1, 0, 0, 0, 0, 0, 0 })),
+	    net::RangeError);
 	EXPECT_EQ(world.FindById(300)->Level, 0x2A);
 	// A short body or an unknown player changes nothing.
 	Feed(&TPlayerSmall::RevWorldAttr, test::SubBody(3, { 0x2C, 1, 0, 0, 35, 1, 9, 0, 0, 0, 0, 0, 0 }));

@@ -10,6 +10,9 @@ class NeutralActorWorld : public ActorWorld {
 public:
 	std::int32_t ViewLeft() const override { return 0; }
 	void LookCodeChanged(std::int32_t, int, std::int32_t) override { }
+	std::int32_t GuildIndexOf(std::uint32_t) const override { return -1; }
+	void GuildMemberLevel(std::int32_t, std::uint8_t) override { }
+	THuman *PlayerFighterOf(std::int32_t) override { return nullptr; }
 	std::int32_t ViewTop() const override { return 0; }
 	std::int32_t GridOriginX() const override { return 0; }
 	std::int32_t GridOriginY() const override { return 0; }

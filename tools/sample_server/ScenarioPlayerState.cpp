@@ -9,6 +9,7 @@
 // "effect-owners": the bar's icons of the stronghold, a stat boost and a started instance.
 #include <string>
 
+#include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
@@ -66,6 +67,21 @@ void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleS
 	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
 	    { SampleOwnRecordBody(), SampleBody(39, 65, std::string { 1, 1, 5, 0 }),
 	        SampleBody(23, 119, std::string { 2, 0, 1, 0, 0, 0 }), SampleBody(85, 5, std::string { 3 }) });
+}
+
+// "bag-slot-arrival": after the world entry the bag holds 45 Red Herbs in slot 2 (23/5) and
+// the server puts 10 more into that same slot (23/8): the slot takes 5, the rest is left
+// out and nothing is announced.
+void InstallBagSlotArrivalScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server);
+	std::string bag { 2, static_cast<char>(SampleRedHerb & 0xFF), static_cast<char>(SampleRedHerb >> 8), 45 };
+	bag.append(29, '\0');
+	std::string into { 2, static_cast<char>(SampleRedHerb & 0xFF), static_cast<char>(SampleRedHerb >> 8), 10 };
+	into.append(27, '\0');
+	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
+	    { SampleOwnRecordBody(), SampleBody(SampleItemKind, 5, bag), SampleBody(SampleItemKind, 8, into) });
 }
 
 } // namespace orvel::sample

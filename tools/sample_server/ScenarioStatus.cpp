@@ -23,8 +23,10 @@ struct StatusAttributes {
 	std::uint16_t hp = 1234, maxHp = 5000, sp = 300, maxSp = 400;
 	std::uint16_t str = 12, con = 11, intel = 10, wis = 9, agi = 8;
 	std::uint16_t freePoints = 3;
+	// The client takes the level its experience reaches: 3,300 reaches 10 (3,225) on the
+	// sample curve, short of 11 (4,576).
 	std::uint8_t level = 10;
-	std::int32_t experience = 1000;
+	std::int32_t experience = 3300;
 	std::uint8_t rank = 0;
 	std::uint16_t power = 0;
 	std::int32_t rankValue = 0;

@@ -178,6 +178,22 @@ public:
 		if (which == 1) Doska_LeaveWordForm->UpdateLookCode1(id, code);
 		else Doska_LeaveWordForm->UpdateLookCode2(id, code);
 	}
+	std::int32_t GuildIndexOf(std::uint32_t guildId) const override
+	{
+		return Hobra_OrganManage != nullptr ? Hobra_OrganManage->IndexOfGuild(static_cast<std::int32_t>(guildId)) : -1;
+	}
+	void GuildMemberLevel(std::int32_t id, std::uint8_t level) override
+	{
+		if (id == 0) return;
+		for (std::size_t row = 1; row <= kGuildRows; ++row)
+			if (GuildMembers[row].Id == id) GuildMembers[row].Level = level;
+	}
+	THuman *PlayerFighterOf(std::int32_t id) override
+	{
+		if (Player == nullptr || Player->FightState == 0 || FightField == nullptr) return nullptr;
+		const std::int32_t slot = FightField->IndexOfPlayer(id);
+		return slot > 0 ? &FightField->Fighter(slot) : nullptr;
+	}
 	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
 	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }
 	SurfaceView BackBuffer() override

@@ -176,8 +176,13 @@ public:
 	}
 	void ReplaceStoredItems(std::uint16_t from, std::uint16_t to) override
 	{
-		for (int slot = 1; slot <= 50; ++slot)
-			if (TThing &thing = Items().Lists().Bag(slot); thing.ItemId == from) thing.ItemId = to;
+		TPlayerItems &lists = Items().Lists();
+		for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {
+			if (TThing &thing = lists.Bag(slot); thing.ItemId == from) thing.ItemId = to;
+			// The two extra stores of 50 slots; the third, of 10, is not named.
+			for (const TThingList list : { TThingList::Ware, TThingList::Store })
+				if (TThing *thing = lists.List(list, slot); thing != nullptr && thing->ItemId == from) thing->ItemId = to;
+		}
 	}
 	std::int32_t GroundItemCount() const override { return Items().Ground().Count; }
 	std::int32_t FreeBagSlots() const override
@@ -388,7 +393,9 @@ public:
 WalkingToolsSendState gWalkingToolsSendState;
 
 // The channel name of the bottom lines: the player's server line, cut again only when
-// that line changes (both lines ask every frame).
+// that line changes (both lines ask every frame). The login line's name would be shown
+// under a system option, but the system window has no such switch (searched its settings
+// and options file keys), so the server line is always named.
 const std::string &ChannelName()
 {
 	static std::string line, cut;
@@ -429,6 +436,8 @@ bool PositionLineHidden()
 
 void DrawPositionLine()
 {
+	// The follow light goes with the player whether or not the line is shown.
+	if (HumManage != nullptr) HumManage->DrawFollowLight();
 	if (PositionLineHidden()) return;
 	if (gWalkingForm != nullptr && gWalkingForm->UnattendedMode == 2) DrawWhiteText(600, 515, "Hanging mode");
 	// The line names the map the character manager remembers from the world entry; after a
@@ -441,7 +450,6 @@ void DrawPositionLine()
 	static PositionLineCache line;
 	for (const PositionPiece &piece : line.Pieces(ChannelName(), remembered, Player->MapX, Player->MapY, ScreenWidth - 10))
 		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
-	if (HumManage != nullptr) HumManage->DrawFollowLight();
 	Player->DrawBigCountdown();
 	Player->DrawSpecialStatePicture();
 }

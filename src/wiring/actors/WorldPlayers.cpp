@@ -10,7 +10,11 @@
 #include "actors/Kestu_Looks_Recv.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/Kestu_WorldPlayer_Recv.h"
+#include "features/trade/MoneyAccountForm.h"
+#include "features/trade/ServiceWindows.h"
+#include "actors/Kestu_Player.h"
 #include "net/Kestu_Connect.h"
+#include "rules/TCalculator.h"
 #include "shell/Managers.h"
 
 namespace orvel {
@@ -69,6 +73,17 @@ void DescribeCharacters(const std::function<void(std::string_view name, std::int
 void InstallWorldPlayers(net::SendSink &queue)
 {
 	SetLooksSendQueue(&queue);
+	// The gold notices stay away while the bank gold window or the NPC interaction window
+	// shows the sums itself.
+	// The level of the attribute record (5/3) is the one its experience reaches; the
+	// calculator lives from the game's start, before any record arrives.
+	SetLevelOfExp([](std::uint32_t exp, std::uint8_t secondCareer) -> std::uint8_t {
+		if (Calculator == nullptr) return Player != nullptr ? Player->Level : 1;
+		return static_cast<std::uint8_t>(Calculator->LevelOfExp(exp, secondCareer != 0, 1));
+	});
+	SetMoneyWindowShown([] {
+		return (MoneyAccountForm != nullptr && MoneyAccountForm->Visible) || (InterForm != nullptr && InterForm->Visible);
+	});
 	SetManagerFactory("TWHumManage", [] { return std::make_unique<WorldPlayerManager>(); });
 }
 

@@ -435,10 +435,10 @@ public:
 	{
 		ReportHolderChange(holder, itemId, store);
 	}
-	void ReportActivePartnerChange(int partnerSlot, std::uint16_t itemId) override
+	void ReportPartnerAccessory(int partnerSlot, std::uint16_t itemId, std::uint8_t mode) override
 	{
-		if (Player != nullptr && partnerSlot >= 1 && partnerSlot == Player->ActivePartner)
-			ReportHolderChange(partnerSlot, itemId, false);
+		if (Player != nullptr && partnerSlot >= 1)
+			Player->ReportPartnerAccessoryBonus(static_cast<std::size_t>(partnerSlot), itemId, mode);
 	}
 	void ShowStatusCharacter() override { RefreshStatusCharacter(); }
 	void RobotBodyIconShown() override { ShowRobotBodyIcon(); }

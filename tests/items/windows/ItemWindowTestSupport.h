@@ -262,7 +262,7 @@ public:
 	void MirrorToFighter(int, bool, int) override { }
 	void MarkFighterBroken(int, bool, int, std::uint16_t) override { }
 	void ReportChange(int, std::uint16_t, bool) override { }
-	void ReportActivePartnerChange(int, std::uint16_t) override { }
+	void ReportPartnerAccessory(int, std::uint16_t, std::uint8_t) override { }
 	void ShowStatusCharacter() override { }
 	void RobotBodyIconShown() override { }
 	void ClearAutoTakeOffFlags() override { }

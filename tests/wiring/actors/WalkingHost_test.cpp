@@ -2,6 +2,8 @@
 // window, and the discard and drop requests' pending fields kept in the equipment manager.
 #include "actors/ActorWorld.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/trade/MoneyAccountForm.h"
+#include "features/trade/ServiceWindows.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "actors/Kestu_Player.h"
 #include "actors/WalkingHost.h"
@@ -9,12 +11,15 @@
 #include "hud/IngameWindows.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
+#include "net/Kestu_Connect.h"
 #include "items/windows/Hobra_Trade.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WalkingShell.h"
 #include "shell/WorldLinks.h"
+#include "world/Kestu_Light.h"
 #include "shell/WorldTestSupport.h"
 
 namespace orvel {
@@ -103,6 +108,72 @@ TEST_F(WalkingShellTest, TheStallPurchaseWindowShowsTheAskedStall)
 	WalkingHosts().HideItemStallBuyer();
 	EXPECT_FALSE(Zello_BuyItemStallForm->Visible);
 	EXPECT_EQ(WalkingHosts().ItemStallBuyerShows(), 0u);
+}
+
+// The gold notices of 26/1 and 29/1 stay away while either window that shows the sums is
+// open.
+TEST_F(WalkingShellTest, GoldNoticesWaitForTheMoneyWindows)
+{
+	ASSERT_NE(Player, nullptr);
+	TMoneyAccountForm money;
+	TInterForm inter;
+	ASSERT_EQ(MoneyAccountForm, &money);
+	ASSERT_EQ(InterForm, &inter);
+	money.Hide();
+	inter.Hide();
+	EXPECT_TRUE(Player->MayShowMoneyNotice());
+	for (TJarvo_GrBasic *window : { static_cast<TJarvo_GrBasic *>(&money), static_cast<TJarvo_GrBasic *>(&inter) }) {
+		window->Show();
+		EXPECT_FALSE(Player->MayShowMoneyNotice()) << window->ClassText;
+		window->Hide();
+	}
+	EXPECT_TRUE(Player->MayShowMoneyNotice());
+}
+
+// 23/42 turns the three old item numbers into 20747 wherever the player holds them: the
+// bag, the two extra stores of 50 slots and the worn looks.
+TEST_F(WalkingShellTest, TheItemReplacementReachesTheBagTheStoresAndTheLooks)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	TPlayerItems &lists = Items().Lists();
+	lists.Bag(5).ItemId = 20750;
+	lists.Bag(6).ItemId = 20751;
+	lists.List(TThingList::Ware, 3)->ItemId = 20748;
+	lists.List(TThingList::Store, 50)->ItemId = 20749;
+	Player->LookSlotAt(1).ItemId = 20749;
+	EXPECT_EQ(net::FConnect->ReceiveMessage(23, std::string { '\x2A' }), net::DispatchResult::Handled);
+	EXPECT_EQ(lists.Bag(5).ItemId, 20747);
+	EXPECT_EQ(lists.Bag(6).ItemId, 20751);
+	EXPECT_EQ(lists.List(TThingList::Ware, 3)->ItemId, 20747);
+	EXPECT_EQ(lists.List(TThingList::Store, 50)->ItemId, 20747);
+	EXPECT_EQ(Player->LookSlotAt(1).ItemId, 20747);
+	for (int slot : { 5, 6 })
+		lists.Bag(slot).ItemId = 0;
+	lists.List(TThingList::Ware, 3)->ItemId = 0;
+	lists.List(TThingList::Store, 50)->ItemId = 0;
+	Player->LookSlotAt(1).ItemId = 0;
+}
+
+// The follow light is placed on the player each frame of the main timer, also while the
+// bottom position line is hidden (here by a scene that hides the player).
+TEST_F(WalkingShellTest, TheFollowLightStaysWhileThePositionLineIsHidden)
+{
+	ASSERT_NE(Player, nullptr);
+	test::MarkSceneReady(1);
+	HumManage->FollowLight = std::make_unique<TLight>();
+	Player->ScreenX = 321;
+	Player->ScreenY = 222;
+	Player->SceneHidden = 1;
+	DrawPositionLine();
+	EXPECT_EQ(HumManage->FollowLight->X, 0); // the light is off
+	Player->FollowLightOn = 1;
+	DrawPositionLine();
+	EXPECT_EQ(HumManage->FollowLight->X, 321);
+	EXPECT_EQ(HumManage->FollowLight->Y, 222);
+	Player->FollowLightOn = 0;
+	Player->SceneHidden = 0;
+	HumManage->FollowLight.reset();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // the player's fighter, and a change of equipment uses up the acting fighter's turn.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -24,11 +25,15 @@
 #include "shell/ItemShell.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 namespace {
 
 constexpr std::uint16_t kArmour = 21001, kHelm = 21002, kGreatAxe = 21003;
+// An accessory of the second group (bonus 8) and a back item giving half to attack and
+// defence.
+constexpr std::uint16_t kAccessory = 25076, kBackItem = 25049, kOneHander = 21004;
 constexpr std::int32_t kArmourCode = 123456789;
 
 rItemRec EquipItem(std::uint16_t id, std::uint8_t kind)
@@ -65,7 +70,7 @@ protected:
 			group[0] = kArmourCode;
 		rItemRec axe = EquipItem(kGreatAxe, 3);
 		axe.LookStyle = 0x80; // drawn over the body
-		test::WriteTable<rItemRec>(dir, TFItem::Spec, { armour, EquipItem(kHelm, 1), axe });
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17), EquipItem(kOneHander, 3) });
 		CreateBare();
 		Items().Bind(FItem);
 		net::MaySend = 1;
@@ -150,6 +155,25 @@ TEST_F(ItemShellEquipTest, ARemovedPieceIsJudgedByItselfNotItsLook)
 	EXPECT_EQ(LocalPlayer().PartColour2, NeutralLookDigits());
 }
 
+// Putting on a bag weapon in place of a two-handed one (23/17 with the old weapon's bag
+// slot): the axe going back to the bag hands the body's tint back to the armour first.
+TEST_F(ItemShellEquipTest, AWeaponWornOverTheTwoHandedOneGivesTheBodyTintBack)
+{
+	Receive(11, WornRecord(kArmour, 0) + WornRecord(kGreatAxe, 0));
+	LookDigits expected = NeutralLookDigits();
+	for (std::uint32_t part = 1; part <= 4; ++part)
+		SeparatePatt(expected, kArmourCode, part, 2);
+	Items().Lists().AddBagItem(kOneHander, 1, {}, 4);
+	LocalPlayer().PartColour2 = NeutralLookDigits();
+	const std::string wearBody { 17, 4, 9, 1 };
+	net::BodyReader wear(23, wearBody);
+	Items().Equip().RevWearBagItem(wear, false, false, false);
+	EXPECT_EQ(LocalPlayer().LookSlotAt(3).ItemId, kOneHander);
+	EXPECT_EQ(Items().Lists().Bag(9).ItemId, kGreatAxe);
+	for (std::size_t i = 0; i < expected.size(); ++i)
+		if (expected[i] != 4) EXPECT_EQ(LocalPlayer().PartColour2[i], expected[i]) << "digit " << i;
+}
+
 TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
 {
 	Receive(11, WornRecord(kHelm, 0) + WornRecord(kArmour, 0));
@@ -186,6 +210,40 @@ TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
 	Items().Equip().TakeOff(2, 9, 0);
 	EXPECT_EQ(Sent(12), 1u);
 	Player->FightState = 0;
+}
+
+// An accessory fitted into the active partner's robot slot (23/219) tells the player the
+// bonus it gives with the partner's back item; taking it off again (23/209) tells the drop.
+TEST_F(ItemShellEquipTest, TheActivePartnersAccessoryReportsItsBonus)
+{
+	TZello_TalkMsgFormPlus_1 box;
+	TJarvo_TalkMsgFormPlus *before = std::exchange(TalkBoxes().Notice, &box);
+	const auto shown = [&box] {
+		std::string all;
+		for (std::uint8_t i = 1; i <= box.QueueCount; ++i)
+			all += box.Queue[i].Text + "|";
+		return all;
+	};
+	Player->Name = "Me";
+	Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	TFollowNpc &partner = *Player->PartnerSlot[1];
+	partner.Id = 12009;
+	partner.LookSlotAt(6).ItemId = kBackItem;
+	Player->ActivePartner = 1;
+	Items().Lists().AddBagItem(kAccessory, 1, {}, 4);
+	const std::string fitBody { '\xDB', 1, 4, 8, 1 };
+	net::BodyReader fit(23, fitBody);
+	Items().Equip().RevWearBagItem(fit, true, true, true);
+	EXPECT_EQ(partner.EquipSlotAt(8).ItemId, kAccessory);
+	EXPECT_EQ(shown(), "MeAttack risen4|MeDefense risen4|"); // one line of the box per report line
+	const std::string offBody { '\xD1', 1, 8, 9, 1 };
+	net::BodyReader off(23, offBody);
+	Items().Equip().RevPartnerRobotTakeOff(off);
+	EXPECT_EQ(partner.EquipSlotAt(8).ItemId, 0);
+	EXPECT_EQ(shown(), "MeAttack drops 4|MeDefense drops 4|");
+	TalkBoxes().Notice = before;
+	Player->ActivePartner = 0;
+	Player->PartnerSlot[1].reset();
 }
 
 // The pop-ups' set lines read the character the status window shows: the player, or the
