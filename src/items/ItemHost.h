@@ -46,6 +46,13 @@ public:
 	virtual std::string InnRecordName(int record) const = 0;
 	virtual std::uint16_t InnWornItem(int record, int entry) const = 0;
 	virtual void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) = 0;
+	// The utensil stall buying window, when shown, clears its choice and marks the bag's
+	// items anew (after drops, moves, swaps and arrivals).
+	virtual void RefreshUtensilBuyWindow() = 0;
+	// The express window, when it exists, lets go of its send entries naming the bag slot.
+	virtual void DropExpressEntries(int slot) = 0;
+	// The item information pop-up builds its lines anew on its next showing.
+	virtual void RebuildItemPopUp() = 0;
 };
 
 // Facts of the local player and its partners the item rules read.
@@ -106,6 +113,13 @@ public:
 	virtual bool InHotSpringWater() const = 0;
 	virtual std::uint16_t OpenTentItem() const = 0;
 	virtual bool HasOnlineTime() const = 0;
+	// The points a container item of the bag holds: the HP bottle (34284), the SP bottle
+	// (34286), the memory drive (34440) and the puppet box (34453).
+	virtual std::int64_t ContainerPoints(std::uint16_t containerId) const = 0;
+	// The container's window takes the bag slot dropped on it and sends its request.
+	virtual void FillContainer(std::uint16_t containerId, std::uint8_t sourceSlot) = 0;
+	// The purse window's request text, which 23/140 carries.
+	virtual void SetPurseText(std::string text) = 0;
 };
 
 } // namespace orvel

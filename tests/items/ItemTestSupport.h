@@ -36,6 +36,12 @@ enum TestItem : std::uint16_t {
 	Heirloom = 3004, // may be destroyed only after a question
 	Purse34232 = 34232, // the container
 	GoldBag30328 = 30328,
+	HpBottle34284 = 34284, // the HP magic bottle
+	HpSupply = 4002, // a supply bottle of the HP kind (sub-kind 154, effect 25)
+	HardDrive34440 = 34440,
+	MemoryChip34237 = 34237,
+	PuppetBox34453 = 34453,
+	Puppet25074 = 25074,
 	Scroll135 = 4001, // sub-kind 135 (uses)
 	RobotBody = 5001, // kind 18, robot part byte 1
 	RobotArm = 5002, // kind 13, part byte 0
@@ -97,6 +103,12 @@ public:
 			TestRecord(Heirloom, "Heirloom", 3),
 			TestRecord(Purse34232, "Purse", 0),
 			TestRecord(GoldBag30328, "Gold Bag", 0),
+			TestRecord(HpBottle34284, "HP Bottle", 0),
+			TestRecord(HpSupply, "HP Supply", 0),
+			TestRecord(HardDrive34440, "Memory Drive", 0),
+			TestRecord(MemoryChip34237, "Memory Chip", 0),
+			TestRecord(PuppetBox34453, "Puppet Box", 0),
+			TestRecord(Puppet25074, "Puppet", 0),
 			TestRecord(Scroll135, "Scroll", 0),
 			TestRecord(RobotBody, "Robot Body", 18),
 			TestRecord(RobotArm, "Robot Arm", 13),
@@ -110,6 +122,10 @@ public:
 			if (r.Id == Chair || r.Id == Heirloom) r.Flags = 1;
 			if (r.Id == Relic) r.Flags = 0x80;
 			if (r.Id == Scroll135) r.SubKind = 135;
+			if (r.Id == HpSupply) {
+				r.SubKind = 154;
+				r.EffectKind[0] = 25;
+			}
 			if (r.Id == RobotBody) r.RobotPart = 1;
 			if (r.Id == TimedHat) r.TimeLimit = 72;
 		}
@@ -219,6 +235,12 @@ public:
 	}
 	void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) override { innWorn[{ record, entry }] = newId; }
 	std::map<std::pair<int, int>, std::uint16_t> innWorn;
+	void RefreshUtensilBuyWindow() override { ++buyWindowRefreshes; }
+	int buyWindowRefreshes = 0;
+	void DropExpressEntries(int slot) override { expressDropped.push_back(slot); }
+	std::vector<int> expressDropped;
+	void RebuildItemPopUp() override { ++popUpRebuilds; }
+	int popUpRebuilds = 0;
 	std::vector<std::uint16_t> eventFlights;
 	int wonItems = 0;
 	void After(int ms, std::function<void()> action) override { timers.emplace_back(ms, std::move(action)); }
@@ -289,7 +311,20 @@ public:
 	bool InHotSpringWater() const override { return hotSpring; }
 	std::uint16_t OpenTentItem() const override { return tent; }
 	bool HasOnlineTime() const override { return onlineTime; }
+	std::int64_t ContainerPoints(std::uint16_t containerId) const override
+	{
+		const auto it = containerPoints.find(containerId);
+		return it == containerPoints.end() ? 0 : it->second;
+	}
+	void FillContainer(std::uint16_t containerId, std::uint8_t sourceSlot) override
+	{
+		filled.emplace_back(containerId, sourceSlot);
+	}
+	void SetPurseText(std::string text) override { purseText = std::move(text); }
 
+	std::map<std::uint16_t, std::int64_t> containerPoints;
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> filled;
+	std::string purseText;
 	bool house = false;
 	int area = 0;
 	bool actionLocked = false;

@@ -87,6 +87,13 @@
 #include "wiring/features/village/VillageWiring.h"
 #include "features/village/Yorva_Architecture.h"
 #include "features/social/PotoBookForm.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/PiggyForm.h"
+#include "features/crafting/PlierForm.h"
+#include "features/crafting/RepairForm.h"
+#include "items/windows/Cirva_ExpressForm.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "wiring/items/ContainerItems.h"
 
 namespace orvel {
 
@@ -177,6 +184,22 @@ public:
 		if (INNManage == nullptr || record < 0 || entry < 0) return;
 		INNManage->SetWornItem(static_cast<std::size_t>(record), static_cast<std::size_t>(entry), newId);
 	}
+	void RefreshUtensilBuyWindow() override
+	{
+		if (Cirva_BuyUtensilForm == nullptr || !Cirva_BuyUtensilForm->Visible) return;
+		Cirva_BuyUtensilForm->ClearChoice();
+		Cirva_BuyUtensilForm->MarkBagCells();
+	}
+	void RebuildItemPopUp() override
+	{
+		if (PopInfoForm != nullptr) PopInfoForm->Rebuild = 1;
+	}
+	void DropExpressEntries(int slot) override
+	{
+		if (Cirva_ExpressForm == nullptr) return;
+		for (std::uint8_t &entry : Cirva_ExpressForm->SendEntries)
+			if (entry == slot) entry = 0;
+	}
 
 	// ItemPlayerState
 	bool InBattle() const override { return LocalFightState() != 0; }
@@ -208,6 +231,18 @@ public:
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
 	bool HasOnlineTime() const override { return LocalPlayer().OnlineTimeReached != 0; }
+	std::int64_t ContainerPoints(std::uint16_t containerId) const override
+	{
+		return wiring::items::ContainerStoredAmount(containerId);
+	}
+	void FillContainer(std::uint16_t containerId, std::uint8_t sourceSlot) override
+	{
+		wiring::items::FillContainerFromSlot(containerId, sourceSlot);
+	}
+	void SetPurseText(std::string text) override
+	{
+		if (PurseForm != nullptr) PurseForm->Command = std::move(text);
+	}
 
 	// ItemUseState
 	int PartnerSlotByNo(int no) const override
@@ -258,9 +293,10 @@ public:
 	// never counts any.
 	int BonusMinutes() const override { return 0; }
 	int TeamState() const override { return LocalPlayer().TeamState; }
-	// The same-type effect, lantern and sprint-bag flags are named by the item-use rules only;
-	// no message or Part sets them, so they stay clear.
-	bool SameTypeEffect() const override { return false; }
+	// 5/25 mode 6: a prop of the same type is in use.
+	bool SameTypeEffect() const override { return PlayerSmall().PropInUse != 0; }
+	// The lantern flag is named by the item-use rules only; no message sets it (searched the
+	// received messages' index and the player's fields), so it stays clear.
 	bool LanternOn() const override { return false; }
 	// 23/106: the island status runs.
 	bool IslandTraining() const override { return PlayerBoosts().IslandStatus != 0; }
@@ -300,7 +336,7 @@ public:
 	}
 	void SetEquipRequestSlot(int slot) override
 	{
-		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50)
+		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 125)
 			Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
 	}
 	// The tool windows that exist take their items; the others answer "not there" until
@@ -310,6 +346,10 @@ public:
 		if (bool handled = false; PartyOpenToolWindow(window, slot, mode, handled)) return handled;
 		if (bool handled = false; CraftingOpenToolWindow(window, slot, mode, handled)) return handled;
 		switch (window) {
+		case ItemToolWindow::EquipCellUse:
+			if (Jarvo_EquipForm2 == nullptr) return false;
+			Jarvo_EquipForm2->UseCellItem(slot);
+			return true;
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;
 			Player->UseJobMirror();
@@ -359,6 +399,12 @@ public:
 		default:
 			return false;
 		}
+	}
+
+	void CloseToolWindow(ItemToolWindow window) override
+	{
+		if (window == ItemToolWindow::Repair && RepairForm != nullptr) RepairForm->CloseWindow();
+		if (window == ItemToolWindow::GemPliers && Ulvo_plierForm != nullptr) Ulvo_plierForm->CancelTool();
 	}
 
 	// GroundScene
