@@ -234,6 +234,7 @@ constexpr std::array Scenarios {
 	Scenario { "partner-trade-look", InstallPartnerTradeLookScenario },
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
+	Scenario { "container-drops", InstallContainerDropsScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

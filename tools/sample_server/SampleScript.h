@@ -355,6 +355,9 @@ void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const Sam
 // "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
 // proficiency for two skill EXP share cards.
 void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "container-drops" (ScenarioContainerDrops.cpp): supplies beside the HP bottle (full),
+// the memory drive and the puppet box in the bag.
+void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stall-locks" (ScenarioStallLocks.cpp): a coat held by support lies in the bag beside
 // the red herbs.
 void InstallStallLocksScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
