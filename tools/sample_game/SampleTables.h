@@ -73,6 +73,9 @@ inline constexpr std::uint16_t SamplePotentialReset = 34389;
 // the puppet box.
 inline constexpr std::uint16_t SampleHpSupply = 2010, SampleMemoryCard = 34237, SampleMemoryDrive = 34440,
                                SamplePuppet = 25074, SamplePuppetBox = 34453;
+// A prop of sub-kind 183 (used in a city with a blue card farm), refused while a prop of
+// its type is in use.
+inline constexpr std::uint16_t SampleBlueCard = 2011;
 std::vector<rItemRec> SampleForgeItems();
 // The compounding window's items: an alchemy book (sub-kind 141), two materials whose
 // sort words put the second before the first, and the potion a compound makes; a tactics

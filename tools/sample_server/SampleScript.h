@@ -356,7 +356,8 @@ void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const Sam
 // proficiency for two skill EXP share cards.
 void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "container-drops" (ScenarioContainerDrops.cpp): supplies beside the HP bottle (full),
-// the memory drive and the puppet box in the bag.
+// the memory drive and the puppet box in the bag, and a blue card while a prop of its
+// type is in use.
 void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stall-locks" (ScenarioStallLocks.cpp): a coat held by support lies in the bag beside
 // the red herbs.
