@@ -100,6 +100,13 @@ namespace orvel {
 namespace {
 // The sky map, whose music follows whether the player flies.
 constexpr std::uint16_t kSkyMusicMap = 60016;
+
+// The dialogue box of the item model's questions, short texts and choices; the main
+// dialogue box, which the notices keep below, stays free for talk.
+TJarvo_TalkMsgFormPlus *ItemDialogue()
+{
+	return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+}
 } // namespace
 
 // What the item model asks of the client. The player, map and battle facts come from the
@@ -135,12 +142,12 @@ public:
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
 	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+		if (TJarvo_TalkMsgFormPlus *box = ItemDialogue())
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
 	}
 	void DialogueText(std::string_view text, int ms) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
+		if (TJarvo_TalkMsgFormPlus *box = ItemDialogue()) box->ShowText(text, ms, false, false);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
@@ -592,7 +599,7 @@ ItemShell::ItemShell()
 		return flag != 0 && Player->GetMarkFlag(flag) != 0;
 	});
 	parts_->things.SetChoiceBox([](std::string_view title, const std::string &lines, std::function<void(int)> chosen) {
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+		if (TJarvo_TalkMsgFormPlus *box = ItemDialogue())
 			box->ShowChoices(
 			    title, lines, [chosen = std::move(chosen)](std::int32_t line) { chosen(line); }, [] {}, false);
 	});
