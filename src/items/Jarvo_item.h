@@ -36,6 +36,13 @@ public:
 	void StepBlink() { BlinkFrame = static_cast<std::uint8_t>(BlinkFrame >= 100 ? 0 : BlinkFrame + 1); }
 };
 
+// The frame of a utensil strip for the scene's frame numbers A and B (both not 0): its left
+// edge and width in the 300-pixel-high strip.
+struct StripFrame {
+	std::int32_t X = 0, Width = 0;
+};
+StripFrame UtensilStripFrame(std::int32_t itemId, std::int32_t A, std::int32_t B);
+
 class TJarvo_DragItem final : public TJarvo_itemObject {
 public:
 	using DropHandler = std::function<void(TJarvo_DragItem &drag, TJarvo_GrBasic *target)>;

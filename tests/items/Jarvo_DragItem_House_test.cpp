@@ -51,7 +51,8 @@ TEST(HousePlacementPreview, StackingPieceTakesTheFirstFreeLayerAboveCarriers)
 		std::int32_t layer;
 	};
 	for (const Case c : { Case { "free floor", 0, Vase, 1 }, Case { "on a table", Table, Vase, 2 },
-	         Case { "on a cupboard", Wardrobe, Vase, 1 }, Case { "plain piece on a table", Table, Wardrobe, 1 } }) {
+	         Case { "on a cupboard", Wardrobe, Vase, 1 }, Case { "plain piece on a table", Table, Wardrobe, 1 },
+	         Case { "half over a table", Table, Tray, 1 } }) {
 		PreviewWorld w;
 		if (c.under != 0) {
 			ASSERT_EQ(w.u.Furniture().AddFurniture(1, Piece(c.under, 33, 25), false), 0);
