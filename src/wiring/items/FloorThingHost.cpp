@@ -524,8 +524,9 @@ bool DrawHouseGoodsLabel(std::int32_t id)
 	return u != nullptr && router != nullptr && u->DrawGoodsLabel(router->FStopObject);
 }
 
-// The house pass's dragged-furniture step: a wall piece first finds the wall pillar under
-// the pointer, then a dragged piece or item icon finds the cell it would take.
+// The house pass's drag step: whatever is dragged, the pillars take their pointer tests and
+// the wall pillar under the pointer is found, then a dragged piece or item icon finds the
+// cell it would take.
 void PreviewHouseDrag()
 {
 	TJarvo_DragItem &drag = Items().Drag(0);
@@ -533,13 +534,7 @@ void PreviewHouseDrag()
 	drag.TargetShown = false;
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (!drag.Visible || drag.Source == nullptr || router == nullptr) return;
-	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
-	const std::int32_t id = u != nullptr ? u->ItemId : drag.ItemId;
-	const TFItem *items = Pillars().ItemTable();
-	const bool wall = items != nullptr && id > 0 && id <= 0xFFFF
-	    && items->IndexOfId(static_cast<std::uint16_t>(id)) != 0
-	    && (items->GetItemRecord(static_cast<std::uint16_t>(id)).FurnitureFlags & 4) != 0;
-	if (wall) drag.UpdatePointedPillar(Pillars(), router->X, router->Y, UiPicOpaqueAt);
+	drag.UpdatePointedPillar(Pillars(), router->X, router->Y, UiPicOpaqueAt);
 	drag.SnapToHouse(Pillars(), router->X);
 }
 

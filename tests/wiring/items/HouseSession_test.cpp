@@ -24,6 +24,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
@@ -242,6 +243,12 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 	drag.SnapFlag = 0;
 	DrawHouseFloorsAndWalls();
 	EXPECT_FALSE(u.Preview.On);
+	// The house pass looks for the pointed wall pillar whatever is dragged: the chest is no
+	// wall piece, and the stale pillar of an earlier frame goes.
+	drag.Visible = true;
+	PreviewHouseDrag();
+	EXPECT_EQ(drag.PillarX, 0);
+	EXPECT_EQ(drag.PillarY, 0);
 	drag.Clear();
 	// The sample folder has no such picture: the cache notes it as asked for.
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
