@@ -86,6 +86,9 @@ public:
 	virtual std::uint16_t CellItem(int bag, int cell) const = 0;
 	virtual int CellCount(int bag, int cell) const = 0;
 	virtual bool CanUseSlot(int bag, int cell) const = 0;
+	// Takes up to n pieces of the item out of the bag's cells, first cells first; the
+	// pieces taken.
+	virtual int TakeItem(int bag, std::uint16_t itemId, int n) = 0;
 };
 
 // No bag windows: every search of them finds nothing.
@@ -95,6 +98,7 @@ public:
 	std::uint16_t CellItem(int, int) const override { return 0; }
 	int CellCount(int, int) const override { return 0; }
 	bool CanUseSlot(int, int) const override { return false; }
+	int TakeItem(int, std::uint16_t, int) override { return 0; }
 };
 
 } // namespace orvel

@@ -121,7 +121,10 @@ void TThingManage::RevRemoveItemById(net::BodyReader &body)
 {
 	const std::uint16_t itemId = body.U16(2);
 	const std::uint8_t count = body.U8(4);
-	lists_.RemoveItemById(itemId, count);
+	// What the bag lacks comes out of the tools, materials and pledges bags in turn.
+	int left = lists_.RemoveItemById(itemId, count);
+	for (int bag = 1; bag <= 3 && left > 0; ++bag)
+		left -= bags_.TakeItem(bag, itemId, left);
 	RefreshUtensilBuyWindow();
 }
 

@@ -3,6 +3,7 @@
 // and the rules.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -353,6 +354,18 @@ public:
 	std::uint16_t CellItem(int bag, int cell) const override { return At(bag, cell).item; }
 	int CellCount(int bag, int cell) const override { return At(bag, cell).count; }
 	bool CanUseSlot(int bag, int cell) const override { return At(bag, cell).usable; }
+	int TakeItem(int bag, std::uint16_t itemId, int n) override
+	{
+		int taken = 0;
+		for (int cell = 1; cell <= 25 && taken < n; ++cell) {
+			Cell &c = Set(bag, cell);
+			if (c.item != itemId || c.count == 0) continue;
+			const int take = std::min(c.count, n - taken);
+			c.count -= take;
+			taken += take;
+		}
+		return taken;
+	}
 	Cell &Set(int bag, int cell) { return content[static_cast<std::size_t>(bag - 1)][static_cast<std::size_t>(cell)]; }
 
 	std::array<int, 3> cells { 25, 25, 25 };

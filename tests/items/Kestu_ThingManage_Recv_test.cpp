@@ -159,6 +159,20 @@ TEST_F(ReplyTest, BagChangesRefreshTheUtensilBuyingWindow)
 	EXPECT_EQ(w.host.expressDropped.size(), 1u);
 }
 
+// A removal the bag cannot cover goes on into the item bags, the tools bag first.
+TEST_F(ReplyTest, ARemovalByItemTakesFromTheBagThenTheItemBags)
+{
+	w.Hold(9, BlueHerb, 2);
+	w.bags.Set(1, 4) = { BlueHerb, 3 };
+	w.bags.Set(2, 1) = { BlueHerb, 5 };
+	Body removed(23, 7);
+	removed.U16(BlueHerb).U8(6);
+	w.things.RevRemoveItemById(removed.Reader());
+	EXPECT_EQ(w.lists.Bag(9).Count, 0);
+	EXPECT_EQ(w.bags.CellCount(1, 4), 0);
+	EXPECT_EQ(w.bags.CellCount(2, 1), 4);
+}
+
 TEST_F(ReplyTest, ArrivalsOutsideTheGameChangeNothing)
 {
 	w.host.inGame = false;
