@@ -117,6 +117,7 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 {
 	WallSnap = false;
 	TargetShown = false;
+	OtherWallPic = -1;
 	const HousePoint view = pillars.ViewOrigin();
 	const TZello_FurnitureMng &grid = pillars.FurnitureGrid();
 	const HousePoint c = grid.HouseCellOfPixel(Left + Width / 2 + view.X, Top + Height / 2 + view.Y);
@@ -157,6 +158,7 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 		Facing = 0;
 		if (side == 1) x = px + 26, y = py + 15;
 		if (side == 2) x = px + 27, y = py + 14, Facing = 1;
+		if (Facing == 1) OtherWallPic = pillars.PictureNumbered(record.TurnedPic);
 	} else if ((record.FurnitureFlags & 2) != 0 && inside) {
 		layer = StackLayer(pillars, *items, record, facing, x, y);
 	}

@@ -105,6 +105,7 @@ void TJarvo_DragItem::Clear()
 	PillarX = PillarY = 0;
 	WallSnap = false;
 	TargetShown = false;
+	OtherWallPic = -1;
 	CarryA = CarryB = 0;
 	OnMouseUpTag = nullptr;
 	Tag = -1;
@@ -173,7 +174,8 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 			cache->DrawPicRect(PicIndex, px, py, src, true, true);
 		} else if (TargetShown && dynamic_cast<const TGdUtensil *>(Source) != nullptr) {
 			// A placed piece shows where it would stand: centred on the target cell, 15 lower.
-			cache->DrawPicRect(PicIndex, TargetScreenX - w / 2, TargetScreenY - h / 2 + 15, src, true, true);
+			cache->DrawPicRect(OtherWallPic >= 0 ? OtherWallPic : PicIndex, TargetScreenX - w / 2,
+			    TargetScreenY - h / 2 + 15, src, true, true);
 		} else {
 			// The dragged picture is see-through, so the cell under it shows.
 			cache->DrawPicRectAlpha(PicIndex, Left, Top, 128, src);

@@ -69,6 +69,9 @@ public:
 	// dragged placed piece is drawn there.
 	bool TargetShown = false;
 	std::int32_t TargetScreenX = 0, TargetScreenY = 0;
+	// A wall piece hung on the top wall shows the picture its record names for that wall
+	// (-1: its own picture).
+	std::int32_t OtherWallPic = -1;
 	// Whether a picture is opaque at a point of it (the wall pictures the pointer is tested on).
 	using OpaqueTest = std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)>;
 	// The router the drag item paints and drops with.

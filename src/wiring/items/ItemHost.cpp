@@ -232,9 +232,10 @@ public:
 	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
 	int HouseArea() const override { return LocalPlayer().HouseArea; }
 	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
-	// The hot-spring flags and the open tent's item are named as player fields, but no
+	// Standing in the water is the figure pass's InBath, but the other hot-spring flag (a map
+	// with baths, BathMap) and the open tent's item are named as player fields only: no
 	// message or Part sets them (searched the item-use and player Parts and the received
-	// messages' index), so they stay clear.
+	// messages' index), so the refusals never apply.
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
 	bool HasOnlineTime() const override { return LocalPlayer().OnlineTimeReached != 0; }
