@@ -235,6 +235,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
+	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
