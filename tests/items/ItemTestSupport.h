@@ -31,6 +31,7 @@ enum TestItem : std::uint16_t {
 	WidePlank = 2004, // equipment, 2 x 1
 	OddCrate = 2005, // width 2, height 0
 	TimedHat = 2006, // equipment (kind 1) with a 72-hour allowance
+	Crossbow = 2007, // equipment (kind 3) of 7 shots: a shot wears 250 / 7 points
 	Chair = 3001, // furniture (class 29), may be destroyed
 	Stool = 3002, // furniture without the destroy flag
 	Relic = 3003, // may not be discarded
@@ -98,6 +99,7 @@ public:
 			TestRecord(WidePlank, "Wide Plank", 3, 2, 1),
 			TestRecord(OddCrate, "Odd Crate", 3, 2, 0),
 			TestRecord(TimedHat, "Hat", 1),
+			TestRecord(Crossbow, "Crossbow", 3),
 			TestRecord(Chair, "Chair", 0),
 			TestRecord(Stool, "Stool", 0),
 			TestRecord(Relic, "Relic", 3),
@@ -129,6 +131,7 @@ public:
 			}
 			if (r.Id == RobotBody) r.RobotPart = 1;
 			if (r.Id == TimedHat) r.TimeLimit = 72;
+			if (r.Id == Crossbow) r.UseCount = 7;
 		}
 		Write(records);
 	}
