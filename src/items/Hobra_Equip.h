@@ -117,6 +117,10 @@ private:
 	bool ExtraFamilyAllowed(int holder, std::uint16_t itemId, std::uint8_t bagRow);
 	std::string HolderName(int holder) const;
 	void PutInBag(const TEquip &item, int bagSlot, bool withAttrH, bool grid);
+	// One piece of the bag slot worn in place of what the place held; nothing for an item
+	// of another kind.
+	void WearFromBag(int holder, int bagSlot, int offSlot, int robotSlot, bool partner, bool robot, bool intoSlot,
+	    bool report);
 
 	const TFItem *items_ = nullptr;
 	TPlayerItems *lists_ = nullptr;

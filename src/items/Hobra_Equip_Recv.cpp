@@ -1,6 +1,7 @@
 // The equipment replies: worn lists, take-offs into the bag or the store, removals, swaps,
 // wear and breakage of worn items and the forging results on them.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/TFItem.h"
@@ -256,10 +257,23 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 	// The flag goes to the character's set-item operation inverted: 1 keeps it quiet.
 	const bool report = body.U8(at) == 0;
 	if (!Ready()) return;
+	WearFromBag(holder, bagSlot, offSlot, robotSlot, partner, robot, intoSlot, report);
+	// Worn or refused, the status window shows the character anew and the automatic
+	// equipping waits no more.
+	equip_->ShowStatusCharacter();
+	lists_->AutoEquipPending = {};
+	if (partner && !intoSlot && host_ != nullptr) host_->RefreshUtensilBuyWindow();
+}
+
+void TEquipManage::WearFromBag(
+    int holder, int bagSlot, int offSlot, int robotSlot, bool partner, bool robot, bool intoSlot, bool report)
+{
 	const TThing &thing = lists_->Bag(bagSlot);
 	if (thing.Count == 0) return;
 	const std::uint8_t kind = items_->GetItemKind(thing.ItemId);
-	const bool fits = intoSlot ? kind == 17 : robot ? (kind >= 11 && kind <= 16) || kind == 18 : kind >= 1 && kind <= 6;
+	// The player's robot parts are kinds 11..18; a partner's kind 17 goes only into a slot.
+	const bool robotKind = kind >= 11 && kind <= 18 && (kind != 17 || !partner);
+	const bool fits = intoSlot ? kind == 17 : robot ? robotKind : kind >= 1 && kind <= 6;
 	if (!fits) return;
 	const int place = intoSlot ? robotSlot : robot ? (kind == 18 ? 12 : kind - 10) : kind;
 	TEquip *worn = robot || intoSlot ? equip_->Robot(holder, place) : equip_->Worn(holder, place);
@@ -289,8 +303,6 @@ void TEquipManage::RevWearBagItem(net::BodyReader &body, bool partner, bool robo
 	} else
 		equip_->SetLookItem(holder, item, report);
 	if (partner && !robot && !intoSlot) equip_->RecopyMount(holder);
-	equip_->ShowStatusCharacter();
-	lists_->AutoEquipPending = {};
 }
 
 void TEquipManage::RevEquipDamage(net::BodyReader &body, bool partner, bool robot)
@@ -305,9 +317,11 @@ void TEquipManage::RevEquipDamage(net::BodyReader &body, bool partner, bool robo
 	const std::string name = worn->GetName(items_);
 	if (!robot) {
 		const bool uses = items_->HasUseCount(worn->ItemId);
-		// A use count above 250 leaves at least one point a shot.
-		const int perShot = std::max(1, 250 / std::max<int>(1, items_->GetItemRecord(worn->ItemId).UseCount));
-		const auto left = [&](int d) { return uses ? (250 - d + perShot - 1) / perShot : (250 - d) * 100 / 250; };
+		// A shot wears 250 / uses points, a fraction when the use count does not divide 250.
+		const double perShot = 250.0 / std::max<int>(1, items_->GetItemRecord(worn->ItemId).UseCount);
+		const auto left = [&](int d) {
+			return uses ? static_cast<int>(std::ceil((250 - d) / perShot)) : (250 - d) * 100 / 250;
+		};
 		const int before = left(worn->Damage), after = left(damage);
 		if (after != before && after >= 1 && after <= 3)
 			host_->Notice(HolderName(holder) + kEquipOf + name + "\r" + (uses ? kAmmoLeft : kDurabilityLeft)

@@ -48,6 +48,13 @@ public:
 	virtual std::string InnRecordName(int record) const = 0;
 	virtual std::uint16_t InnWornItem(int record, int entry) const = 0;
 	virtual void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) = 0;
+	// The utensil stall buying window, when shown, clears its choice and marks the bag's
+	// items anew (after drops, moves, swaps and arrivals).
+	virtual void RefreshUtensilBuyWindow() = 0;
+	// The express window, when it exists, lets go of its send entries naming the bag slot.
+	virtual void DropExpressEntries(int slot) = 0;
+	// The item information pop-up builds its lines anew on its next showing.
+	virtual void RebuildItemPopUp() = 0;
 };
 
 // Facts of the local player and its partners the item rules read.
@@ -81,6 +88,9 @@ public:
 	virtual std::uint16_t CellItem(int bag, int cell) const = 0;
 	virtual int CellCount(int bag, int cell) const = 0;
 	virtual bool CanUseSlot(int bag, int cell) const = 0;
+	// Takes up to n pieces of the item out of the bag's cells, first cells first; the
+	// pieces taken.
+	virtual int TakeItem(int bag, std::uint16_t itemId, int n) = 0;
 };
 
 // No bag windows: every search of them finds nothing.
@@ -90,6 +100,7 @@ public:
 	std::uint16_t CellItem(int, int) const override { return 0; }
 	int CellCount(int, int) const override { return 0; }
 	bool CanUseSlot(int, int) const override { return false; }
+	int TakeItem(int, std::uint16_t, int) override { return 0; }
 };
 
 } // namespace orvel
@@ -108,6 +119,13 @@ public:
 	virtual bool InHotSpringWater() const = 0;
 	virtual std::uint16_t OpenTentItem() const = 0;
 	virtual bool HasOnlineTime() const = 0;
+	// The points a container item of the bag holds: the HP bottle (34284), the SP bottle
+	// (34286), the memory drive (34440) and the puppet box (34453).
+	virtual std::int64_t ContainerPoints(std::uint16_t containerId) const = 0;
+	// The container's window takes the bag slot dropped on it and sends its request.
+	virtual void FillContainer(std::uint16_t containerId, std::uint8_t sourceSlot) = 0;
+	// The purse window's request text, which 23/140 carries.
+	virtual void SetPurseText(std::string text) = 0;
 };
 
 } // namespace orvel

@@ -91,6 +91,9 @@ public:
 	virtual void SetEquipRequestSlot(int slot) = 0;
 	// Hands the slot to a tool window; false when that window refuses or does not exist.
 	virtual bool OpenToolWindow(ItemToolWindow window, int slot, int mode) = 0;
+	// The tool window lets go of its tool, which ran out of uses (the repair window and the
+	// gem pliers).
+	virtual void CloseToolWindow(ItemToolWindow window) = 0;
 };
 
 } // namespace orvel

@@ -27,7 +27,8 @@ bool PillarStandsAt(const TPillarManage &pillars, std::int32_t x, std::int32_t y
 }
 
 // The first layer 1..5 whose footprint is free, passing layers where every footprint cell
-// holds furniture that allows things on top; 1 when blocked or all five are taken.
+// holds furniture that allows things on top (an empty cell beside a taken one blocks);
+// 1 when blocked or all five are taken.
 std::int32_t StackLayer(const TPillarManage &pillars, const TFItem &items, const rItemRec &item, std::uint8_t facing,
     std::int32_t x, std::int32_t y)
 {
@@ -40,7 +41,10 @@ std::int32_t StackLayer(const TPillarManage &pillars, const TFItem &items, const
 		for (int i = 0; i < w; ++i)
 			for (int j = 0; j < d; ++j) {
 				const std::uint8_t cell = grid.GetGridCell(x + i, y + j, layer, floor);
-				if (cell == 0) continue;
+				if (cell == 0) {
+					carries = false;
+					continue;
+				}
 				free = false;
 				const bool piece = cell <= TZello_FurnitureMng::kPieces;
 				const std::uint16_t under = piece ? grid.Record(cell).ItemId() : 0;
@@ -113,6 +117,7 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 {
 	WallSnap = false;
 	TargetShown = false;
+	OtherWallPic = -1;
 	const HousePoint view = pillars.ViewOrigin();
 	const TZello_FurnitureMng &grid = pillars.FurnitureGrid();
 	const HousePoint c = grid.HouseCellOfPixel(Left + Width / 2 + view.X, Top + Height / 2 + view.Y);
@@ -153,6 +158,7 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 		Facing = 0;
 		if (side == 1) x = px + 26, y = py + 15;
 		if (side == 2) x = px + 27, y = py + 14, Facing = 1;
+		if (Facing == 1) OtherWallPic = pillars.PictureNumbered(record.TurnedPic);
 	} else if ((record.FurnitureFlags & 2) != 0 && inside) {
 		layer = StackLayer(pillars, *items, record, facing, x, y);
 	}

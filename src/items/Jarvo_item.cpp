@@ -105,6 +105,7 @@ void TJarvo_DragItem::Clear()
 	PillarX = PillarY = 0;
 	WallSnap = false;
 	TargetShown = false;
+	OtherWallPic = -1;
 	CarryA = CarryB = 0;
 	OnMouseUpTag = nullptr;
 	Tag = -1;
@@ -141,6 +142,14 @@ void TJarvo_DragItem::Paint(TJarvo_HInputDevice &AInput)
 	if (!DrawnByScene || !DrawnByScene(Source)) DrawDragged(0, 0);
 }
 
+StripFrame UtensilStripFrame(std::int32_t itemId, std::int32_t A, std::int32_t B)
+{
+	// Item 37202's frame 1 of 3 is a double-width frame further left.
+	if (itemId == 37202 && A == 1 && B == 3) return { 120 - (B - A + 1) * 30, 60 };
+	const std::int32_t w = A == 1 && B == 1 ? 60 : 30;
+	return { A > B ? 120 + (A - B + 1) * 30 : A == B ? 120 : 120 - (B - A) * 30, w };
+}
+
 void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 {
 	// The drop reads the snap of the last frame drawn, pictures or not.
@@ -156,9 +165,8 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 	if (PicIndex >= 0) {
 		TRect src { SrcX, SrcY, SrcX + Width, SrcY + Height };
 		if (A != 0 && B != 0) {
-			const std::int32_t w = A == 1 && B == 1 ? 60 : 30;
-			const std::int32_t x = A > B ? 120 + (A - B + 1) * 30 : A == B ? 120 : 120 - (B - A) * 30;
-			src = { x, 0, x + w, 300 };
+			const StripFrame frame = UtensilStripFrame(ItemId, A, B);
+			src = { frame.X, 0, frame.X + frame.Width, 300 };
 		}
 		const std::int32_t w = src.Right - src.Left, h = src.Bottom - src.Top;
 		std::int32_t px = 0, py = 0;
@@ -166,7 +174,8 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 			cache->DrawPicRect(PicIndex, px, py, src, true, true);
 		} else if (TargetShown && dynamic_cast<const TGdUtensil *>(Source) != nullptr) {
 			// A placed piece shows where it would stand: centred on the target cell, 15 lower.
-			cache->DrawPicRect(PicIndex, TargetScreenX - w / 2, TargetScreenY - h / 2 + 15, src, true, true);
+			cache->DrawPicRect(OtherWallPic >= 0 ? OtherWallPic : PicIndex, TargetScreenX - w / 2,
+			    TargetScreenY - h / 2 + 15, src, true, true);
 		} else {
 			// The dragged picture is see-through, so the cell under it shows.
 			cache->DrawPicRectAlpha(PicIndex, Left, Top, 128, src);

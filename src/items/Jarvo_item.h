@@ -36,6 +36,13 @@ public:
 	void StepBlink() { BlinkFrame = static_cast<std::uint8_t>(BlinkFrame >= 100 ? 0 : BlinkFrame + 1); }
 };
 
+// The frame of a utensil strip for the scene's frame numbers A and B (both not 0): its left
+// edge and width in the 300-pixel-high strip.
+struct StripFrame {
+	std::int32_t X = 0, Width = 0;
+};
+StripFrame UtensilStripFrame(std::int32_t itemId, std::int32_t A, std::int32_t B);
+
 class TJarvo_DragItem final : public TJarvo_itemObject {
 public:
 	using DropHandler = std::function<void(TJarvo_DragItem &drag, TJarvo_GrBasic *target)>;
@@ -62,6 +69,9 @@ public:
 	// dragged placed piece is drawn there.
 	bool TargetShown = false;
 	std::int32_t TargetScreenX = 0, TargetScreenY = 0;
+	// A wall piece hung on the top wall shows the picture its record names for that wall
+	// (-1: its own picture).
+	std::int32_t OtherWallPic = -1;
 	// Whether a picture is opaque at a point of it (the wall pictures the pointer is tested on).
 	using OpaqueTest = std::function<bool(std::int32_t pic, std::int32_t x, std::int32_t y)>;
 	// The router the drag item paints and drops with.

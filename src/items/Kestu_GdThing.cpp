@@ -115,7 +115,9 @@ void TGdThing::UpdateScreenPos(std::int32_t viewLeft, std::int32_t viewTop)
 
 std::int32_t SkyGroundScale(std::int32_t y)
 {
-	if (y < 100) return -1;
+	// Below the tallest frame (1024 x 748) nothing shows, and a huge scale would only cost
+	// memory.
+	if (y < 100 || y >= 748) return -1;
 	return static_cast<std::int32_t>(std::nearbyint((y + 299) / 29.0 * 100.0 / 29.0));
 }
 
@@ -467,6 +469,9 @@ void TGdThingManage::RevRemoveGroundItem(net::BodyReader &body)
 void TGdThingManage::RevGroundItems(net::BodyReader &body)
 {
 	const std::size_t records = body.Length() < 2 ? 0 : (body.Length() - 2) / 15;
+	// The count becomes the number of records; items of earlier lists stay in the table
+	// uncounted.
+	Count = 0;
 	for (std::size_t r = 0; r < records; ++r) {
 		const std::size_t at = 2 + r * 15;
 		const std::uint8_t kind = body.U8(at);
@@ -475,8 +480,11 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 		const std::uint16_t x = body.U16(at + 7);
 		const std::uint16_t y = body.U16(at + 9);
 		const std::int32_t depth = body.I32(at + 11);
-		// Index 0 is the placeholder, and an index past the table names no entry.
-		if (index == 0 || !GroundIndex(index)) continue;
+		// An index past the table names no entry. Index 0 counts, but its entry stays the
+		// placeholder: the scene and the pointer pass over entry 0 either way.
+		if (!GroundIndex(index)) continue;
+		++Count;
+		if (index == 0) continue;
 		// The record takes the place of whatever lies there; the pointer no longer names it.
 		TGdThing *thing = Store(index);
 		switch (kind) {
@@ -497,10 +505,6 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 			break;
 		}
 	}
-	// The count stays the number of items held.
-	Count = 0;
-	for (int i = 1; i < kEntries; ++i)
-		Count += gdThings_[static_cast<std::size_t>(i)] ? 1 : 0;
 }
 
 } // namespace orvel

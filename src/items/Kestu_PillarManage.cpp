@@ -417,6 +417,11 @@ std::int32_t TPillarManage::WallPicture(bool leftWall) const
 	return house_.FindPicture(std::to_string(leftWall ? item.TurnedPic : item.FurniturePic));
 }
 
+std::int32_t TPillarManage::PictureNumbered(std::uint16_t number) const
+{
+	return number == 0 ? -1 : house_.FindPicture(std::to_string(number));
+}
+
 const TZello_FurnitureMng &TPillarManage::FurnitureGrid() const { return const_cast<TUtensilManage &>(u_).Furniture(); }
 
 void TPillarManage::ClearHover()

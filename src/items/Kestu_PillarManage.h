@@ -149,6 +149,8 @@ public:
 	int Floor() const { return PlayerFloor(); }
 	HousePoint ViewOrigin() const;
 	std::int32_t WallPicture(bool leftWall) const;
+	// The picture named by a record's picture number, -1 for none.
+	std::int32_t PictureNumbered(std::uint16_t number) const;
 	const TFItem *ItemTable() const { return items_; }
 	const TZello_FurnitureMng &FurnitureGrid() const;
 	// Every pillar of the player's floor loses its hover mark.

@@ -152,7 +152,7 @@ void TPlayerItems::DecBagItem(int slot, int n)
 	RefreshCells();
 }
 
-void TPlayerItems::RemoveItemById(std::uint16_t itemId, int n)
+int TPlayerItems::RemoveItemById(std::uint16_t itemId, int n)
 {
 	for (int slot = 1; slot <= kBagSlots && n > 0; ++slot) {
 		TThing &thing = bag_[static_cast<std::size_t>(slot)];
@@ -160,6 +160,7 @@ void TPlayerItems::RemoveItemById(std::uint16_t itemId, int n)
 		n -= thing.DecCount(n);
 	}
 	RefreshCells();
+	return n;
 }
 
 std::int32_t TPlayerItems::CountBagItem(std::uint16_t itemId) const

@@ -72,8 +72,8 @@ public:
 	// first free grid cell; "Inventory is full" when pieces are left over.
 	void AddBagItem(std::uint16_t itemId, int count, const TItemInstance &fields, int targetSlot);
 	void DecBagItem(int slot, int n);
-	// Takes pieces of an item out of the bag slots, first slots first.
-	void RemoveItemById(std::uint16_t itemId, int n);
+	// Takes pieces of an item out of the bag slots, first slots first; the pieces not found.
+	int RemoveItemById(std::uint16_t itemId, int n);
 	// The pieces of an item over bag slots 1..50 (the bag windows are not counted).
 	std::int32_t CountBagItem(std::uint16_t itemId) const;
 	bool MoveBagItem(int from, int count, int to);

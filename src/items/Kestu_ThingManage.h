@@ -68,8 +68,6 @@ public:
 	std::uint8_t QuerySlot = 0;
 	// The bag slot of the city item 90/50 sends (0 none).
 	std::uint8_t SelectedSlot = 0;
-	// The purse window's text of a pour into a container item (23/140).
-	std::string PurseText;
 	// The server's date-time from 23/140 (the clock of the item time limits).
 	double ServerTime = 0;
 
@@ -160,7 +158,7 @@ private:
 	std::string Name(std::uint16_t itemId) const;
 	bool DestroyAsked(int Slot, int Count, const std::string &text, int AutoDiscard, std::uint16_t AutoItemId);
 	void SendDestroy(std::uint8_t sub);
-	void RefreshUtensilBuyWindow() { }
+	void RefreshUtensilBuyWindow() { host_.RefreshUtensilBuyWindow(); }
 	void ApplyBagRecords(net::BodyReader &body, bool keepHeld);
 	void UseGeneralRules(int Slot, int Count, int PartnerNo, int Mode, bool Auto);
 	bool UseEffectRefused(std::uint16_t effect, std::uint16_t id, bool partnerTarget, const UsePartner &p);

@@ -171,19 +171,35 @@ void TThingManage::DropOnSlot(std::uint8_t Source, std::uint8_t Count, std::uint
 	if (target.ItemId == 34232 && (source.ItemId == 30328 || source.ItemId == 30000)) {
 		const int units = Count * (source.ItemId == 30328 ? 50 : 1);
 		if (target.AttrC + units > 20000) return;
-		PurseText = std::string { '\x01', static_cast<char>(Target), static_cast<char>(Source),
-			static_cast<char>(Count & 0xFF), static_cast<char>(Count >> 8 & 0xFF) };
+		rules_.SetPurseText(std::string { '\x01', static_cast<char>(Target), static_cast<char>(Source),
+		    static_cast<char>(Count & 0xFF), static_cast<char>(Count >> 8 & 0xFF) });
 		host_.Send(23, 140, 0);
 		return;
 	}
-	// The bottle, memory-drive and puppet-box refills are their windows' requests; a drop on
-	// one of them ends here.
-	const bool bottle = (target.ItemId == 34284 || target.ItemId == 34286) && items_ != nullptr
-	    && items_->GetMagicBottleKind(source.ItemId) == (target.ItemId == 34284 ? 1 : 2);
-	const bool chip = target.ItemId == 34440 && items_ != nullptr
-	    && (source.ItemId == 34237 || source.ItemId == 34253 || items_->GetItem34237Grade(source.ItemId) != 255);
-	const bool puppet = target.ItemId == 34453 && TFItem::IsItem25074Or25115(source.ItemId);
-	if (bottle || chip || puppet) return;
+	// The bottle, memory-drive and puppet-box refills are their windows' requests, below
+	// each container's limit.
+	struct Refill {
+		bool fits;
+		std::int64_t limit;
+		const char *full;
+	};
+	const Refill refills[] = {
+		{ (target.ItemId == 34284 || target.ItemId == 34286) && items_ != nullptr
+		        && items_->GetMagicBottleKind(source.ItemId) == (target.ItemId == 34284 ? 1 : 2),
+		    50000000, "Bottle is full" },
+		{ target.ItemId == 34440 && items_ != nullptr
+		        && (source.ItemId == 34237 || source.ItemId == 34253 || items_->GetItem34237Grade(source.ItemId) != 255),
+		    80000000, "Hard Drive full" },
+		{ target.ItemId == 34453 && TFItem::IsItem25074Or25115(source.ItemId), 40000, "Puppet box full" },
+	};
+	for (const Refill &refill : refills) {
+		if (!refill.fits) continue;
+		if (rules_.ContainerPoints(target.ItemId) < refill.limit)
+			rules_.FillContainer(target.ItemId, Source);
+		else
+			host_.Notice(refill.full, 2000);
+		return;
+	}
 	const TGridSize sourceSize = grid.GetItemSize(source.ItemId);
 	const TGridSize targetSize = grid.GetItemSize(target.ItemId);
 	if (target.ItemId != 0 && Target != Source && sourceSize.Width == 1 && sourceSize.Height == 1

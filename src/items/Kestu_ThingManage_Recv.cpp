@@ -60,7 +60,6 @@ void TThingManage::RevObtainItem(net::BodyReader &body, bool FromEvent)
 	const TItemInstance fields = ReadItemInstance(body, 6);
 	if (!host_.InGame()) return;
 	lists_.AddBagItem(itemId, count, fields, 0);
-	if (FromEvent) host_.FlyEventItem(itemId);
 	if (lists_.BattleSpoils) {
 		for (TItemCount &entry : lists_.SpoilsEntries) {
 			if (entry.ItemId == 0) {
@@ -85,10 +84,14 @@ void TThingManage::RevObtainItem(net::BodyReader &body, bool FromEvent)
 		lists_.QuietFlag = false;
 		quiet = true;
 	}
-	if (quiet) return;
-	const char *verb = itemId == 34237 || itemId == 34253 ? "Convert " : "Obtain ";
-	host_.MidNotice(verb + std::to_string(count) + " pcs " + name, 1300);
-	host_.PlaySound("sound\\wav0152.wav");
+	// A quiet arrival still flies from the event's NPC and refreshes the stall window.
+	if (!quiet) {
+		const char *verb = itemId == 34237 || itemId == 34253 ? "Convert " : "Obtain ";
+		host_.MidNotice(verb + std::to_string(count) + " pcs " + name, 1300);
+		host_.PlaySound("sound\\wav0152.wav");
+	}
+	if (FromEvent) host_.FlyEventItem(itemId);
+	RefreshUtensilBuyWindow();
 }
 
 void TThingManage::ShowObtainedItems()
@@ -110,6 +113,7 @@ void TThingManage::RevPutItemInSlot(net::BodyReader &body)
 	const TItemInstance fields = ReadItemInstance(body, 6);
 	lists_.AddBagItem(itemId, count, fields, slot);
 	host_.PlaySound("sound\\wav0152.wav");
+	RefreshUtensilBuyWindow();
 	lists_.InventoryChanged = true;
 }
 
@@ -117,7 +121,11 @@ void TThingManage::RevRemoveItemById(net::BodyReader &body)
 {
 	const std::uint16_t itemId = body.U16(2);
 	const std::uint8_t count = body.U8(4);
-	lists_.RemoveItemById(itemId, count);
+	// What the bag lacks comes out of the tools, materials and pledges bags in turn.
+	int left = lists_.RemoveItemById(itemId, count);
+	for (int bag = 1; bag <= 3 && left > 0; ++bag)
+		left -= bags_.TakeItem(bag, itemId, left);
+	RefreshUtensilBuyWindow();
 }
 
 void TThingManage::RevTakeFromSlot(net::BodyReader &body)
@@ -125,8 +133,10 @@ void TThingManage::RevTakeFromSlot(net::BodyReader &body)
 	const std::uint8_t slot = body.U8(2);
 	const std::uint8_t count = body.U8(3);
 	if (slot < 1 || slot > TPlayerItems::kBagSlots) return;
+	if (lists_.SlotState(slot).ExpressMark != 0) host_.DropExpressEntries(slot);
 	lists_.SlotState(slot).ExpressMark = 0;
 	lists_.DecBagItem(slot, count);
+	RefreshUtensilBuyWindow();
 }
 
 void TThingManage::RevItemsUsed(net::BodyReader &body)
@@ -170,7 +180,8 @@ void TThingManage::RevDurability(net::BodyReader &body)
 	const bool bagPlace = index >= 1 && index <= TPlayerItems::kBagSlots;
 	if ((where == 1 || where == 10) && bagPlace) {
 		TThing &thing = lists_.Bag(index);
-		if (thing.Count == 0 || (items_ != nullptr && items_->IsStackable(thing.ItemId))) return;
+		// The failed upgrade's report (place 10) wears and tells whatever the slot holds.
+		if (where == 1 && (thing.Count == 0 || (items_ != nullptr && items_->IsStackable(thing.ItemId)))) return;
 		thing.Damage = damage;
 		lists_.SlotState(index).ShownWear = damage;
 		if (where == 10) {
@@ -223,6 +234,8 @@ void TThingManage::RevItemNotices(net::BodyReader &body)
 		    || id == 34207 || TFItem::IsItem34164Or34464(id)) {
 			host_.Notice(name + "Damage reset", 3000);
 			host_.ChatLine("Your [" + name + "] out of uses. Item lost", 0);
+			if (use_ != nullptr && sub == 130) use_->CloseToolWindow(ItemToolWindow::Repair);
+			if (use_ != nullptr && (id == 34152 || id == 34155)) use_->CloseToolWindow(ItemToolWindow::GemPliers);
 		}
 		thing.DecCount(thing.Count);
 		if (newId != 0) {
@@ -290,15 +303,11 @@ void TThingManage::RevForgeDemolished(net::BodyReader &body)
 void TThingManage::ApplyBagRecords(net::BodyReader &body, bool keepHeld)
 {
 	const std::size_t records = RecordsOf(body, 33);
-	std::array<bool, TPlayerItems::kBagSlots + 1> kept {};
 	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot) {
 		TThing &thing = lists_.Bag(slot);
 		const bool held
 		    = thing.StallMark != 0 || lists_.SlotState(slot).OperationMark != 0 || CheckSlotLock(slot, false, 0) != 0;
-		if (keepHeld && held && thing.Count > 0) {
-			kept[static_cast<std::size_t>(slot)] = true;
-			continue;
-		}
+		if (keepHeld && held && thing.Count > 0) continue;
 		thing.Clear();
 	}
 	for (std::size_t r = 0; r < records; ++r) {
@@ -311,8 +320,7 @@ void TThingManage::ApplyBagRecords(net::BodyReader &body, bool keepHeld)
 		fields.AttrG = body.U8(at + 32);
 		if (slot < 1 || slot > TPlayerItems::kBagSlots) continue;
 		TThing &thing = lists_.Bag(slot);
-		// A kept slot takes the record's count instead of adding it on top.
-		if (kept[static_cast<std::size_t>(slot)] && thing.ItemId == itemId) thing.Count = 0;
+		// A kept slot takes the record's pieces on top of its own.
 		thing.AddItem(items_, &host_, player_.BodyType(), itemId, count, fields);
 	}
 	lists_.RefreshCells();
@@ -341,6 +349,7 @@ void TThingManage::RevSwapItems(net::BodyReader &body)
 	const std::uint8_t a = body.U8(2);
 	const std::uint8_t b = body.U8(3);
 	lists_.SwapBagItems(a, b);
+	host_.RebuildItemPopUp();
 	lists_.AutoUsePending = false;
 	RefreshUtensilBuyWindow();
 	QuerySlot = 0;

@@ -61,12 +61,13 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
 	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
 	// card, the transfusion tool and its two bottles, the victory medal and the escape rope, the
-	// memory drive and the three city cards, the long bench, the fishing rod, the castle flag and
+	// memory drive with the HP supply, memory card, puppet, puppet box and blue card of the
+	// container drops, the three city cards, the long bench, the fishing rod, the castle flag and
 	// the city charter of the ground and work items, the maid, the game machine, video player,
 	// television and car display case, the rental hat of the vending machine's goods, the NPC
 	// stores' coin and gold bar, the furniture crate the kept furniture limits, and the mall's
 	// kitty egg.
-	EXPECT_EQ(ItemFileSize, 128 * 451);
+	EXPECT_EQ(ItemFileSize, 133 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

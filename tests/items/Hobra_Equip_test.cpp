@@ -392,6 +392,22 @@ TEST_F(EquipTest, WearWarnsWhenTheStateFallsToThreePercentOnce)
 	EXPECT_EQ(host.worn[0][3].Damage, 250);
 }
 
+// Shots left are the wear still to go over 250 / uses points a shot, rounded up: with 7
+// shots, 72 points are 3 shots (2.02) and 71 points 2 (1.99), where a whole 35 points a
+// shot would still count 3.
+TEST_F(EquipTest, ShotsLeftCountAFractionalWearPerShot)
+{
+	host.worn[0][3].ItemId = Crossbow;
+	host.worn[0][3].Damage = 178;
+	Body shot(23, 27);
+	shot.U8(3).U8(179);
+	equip.RevEquipDamage(shot.Reader(), false, false);
+	ASSERT_EQ(w.host.notices.size(), 1u);
+	const std::string &text = w.host.notices[0].text;
+	EXPECT_EQ(text.back(), '2') << "two shots left";
+	EXPECT_NE(text.find("Crossbow"), std::string::npos);
+}
+
 TEST_F(EquipTest, ABreakOutsideABattleIsQuietAndKeepsTheSocket)
 {
 	host.worn[0][3].ItemId = Sword;

@@ -3,6 +3,7 @@
 // and the rules.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,12 +31,19 @@ enum TestItem : std::uint16_t {
 	WidePlank = 2004, // equipment, 2 x 1
 	OddCrate = 2005, // width 2, height 0
 	TimedHat = 2006, // equipment (kind 1) with a 72-hour allowance
+	Crossbow = 2007, // equipment (kind 3) of 7 shots: a shot wears 250 / 7 points
 	Chair = 3001, // furniture (class 29), may be destroyed
 	Stool = 3002, // furniture without the destroy flag
 	Relic = 3003, // may not be discarded
 	Heirloom = 3004, // may be destroyed only after a question
 	Purse34232 = 34232, // the container
 	GoldBag30328 = 30328,
+	HpBottle34284 = 34284, // the HP magic bottle
+	HpSupply = 4002, // a supply bottle of the HP kind (sub-kind 154, effect 25)
+	HardDrive34440 = 34440,
+	MemoryChip34237 = 34237,
+	PuppetBox34453 = 34453,
+	Puppet25074 = 25074,
 	Scroll135 = 4001, // sub-kind 135 (uses)
 	RobotBody = 5001, // kind 18, robot part byte 1
 	RobotArm = 5002, // kind 13, part byte 0
@@ -91,12 +99,19 @@ public:
 			TestRecord(WidePlank, "Wide Plank", 3, 2, 1),
 			TestRecord(OddCrate, "Odd Crate", 3, 2, 0),
 			TestRecord(TimedHat, "Hat", 1),
+			TestRecord(Crossbow, "Crossbow", 3),
 			TestRecord(Chair, "Chair", 0),
 			TestRecord(Stool, "Stool", 0),
 			TestRecord(Relic, "Relic", 3),
 			TestRecord(Heirloom, "Heirloom", 3),
 			TestRecord(Purse34232, "Purse", 0),
 			TestRecord(GoldBag30328, "Gold Bag", 0),
+			TestRecord(HpBottle34284, "HP Bottle", 0),
+			TestRecord(HpSupply, "HP Supply", 0),
+			TestRecord(HardDrive34440, "Memory Drive", 0),
+			TestRecord(MemoryChip34237, "Memory Chip", 0),
+			TestRecord(PuppetBox34453, "Puppet Box", 0),
+			TestRecord(Puppet25074, "Puppet", 0),
 			TestRecord(Scroll135, "Scroll", 0),
 			TestRecord(RobotBody, "Robot Body", 18),
 			TestRecord(RobotArm, "Robot Arm", 13),
@@ -110,8 +125,13 @@ public:
 			if (r.Id == Chair || r.Id == Heirloom) r.Flags = 1;
 			if (r.Id == Relic) r.Flags = 0x80;
 			if (r.Id == Scroll135) r.SubKind = 135;
+			if (r.Id == HpSupply) {
+				r.SubKind = 154;
+				r.EffectKind[0] = 25;
+			}
 			if (r.Id == RobotBody) r.RobotPart = 1;
 			if (r.Id == TimedHat) r.TimeLimit = 72;
+			if (r.Id == Crossbow) r.UseCount = 7;
 		}
 		Write(records);
 	}
@@ -220,6 +240,12 @@ public:
 	}
 	void ReplaceInnWornItem(int record, int entry, std::uint16_t newId) override { innWorn[{ record, entry }] = newId; }
 	std::map<std::pair<int, int>, std::uint16_t> innWorn;
+	void RefreshUtensilBuyWindow() override { ++buyWindowRefreshes; }
+	int buyWindowRefreshes = 0;
+	void DropExpressEntries(int slot) override { expressDropped.push_back(slot); }
+	std::vector<int> expressDropped;
+	void RebuildItemPopUp() override { ++popUpRebuilds; }
+	int popUpRebuilds = 0;
 	std::vector<std::uint16_t> eventFlights;
 	int wonItems = 0;
 	void After(int ms, std::function<void()> action) override { timers.emplace_back(ms, std::move(action)); }
@@ -290,7 +316,20 @@ public:
 	bool InHotSpringWater() const override { return hotSpring; }
 	std::uint16_t OpenTentItem() const override { return tent; }
 	bool HasOnlineTime() const override { return onlineTime; }
+	std::int64_t ContainerPoints(std::uint16_t containerId) const override
+	{
+		const auto it = containerPoints.find(containerId);
+		return it == containerPoints.end() ? 0 : it->second;
+	}
+	void FillContainer(std::uint16_t containerId, std::uint8_t sourceSlot) override
+	{
+		filled.emplace_back(containerId, sourceSlot);
+	}
+	void SetPurseText(std::string text) override { purseText = std::move(text); }
 
+	std::map<std::uint16_t, std::int64_t> containerPoints;
+	std::vector<std::pair<std::uint16_t, std::uint8_t>> filled;
+	std::string purseText;
 	bool house = false;
 	int area = 0;
 	bool actionLocked = false;
@@ -319,6 +358,18 @@ public:
 	std::uint16_t CellItem(int bag, int cell) const override { return At(bag, cell).item; }
 	int CellCount(int bag, int cell) const override { return At(bag, cell).count; }
 	bool CanUseSlot(int bag, int cell) const override { return At(bag, cell).usable; }
+	int TakeItem(int bag, std::uint16_t itemId, int n) override
+	{
+		int taken = 0;
+		for (int cell = 1; cell <= 25 && taken < n; ++cell) {
+			Cell &c = Set(bag, cell);
+			if (c.item != itemId || c.count == 0) continue;
+			const int take = std::min(c.count, n - taken);
+			c.count -= take;
+			taken += take;
+		}
+		return taken;
+	}
 	Cell &Set(int bag, int cell) { return content[static_cast<std::size_t>(bag - 1)][static_cast<std::size_t>(cell)]; }
 
 	std::array<int, 3> cells { 25, 25, 25 };

@@ -51,7 +51,8 @@ TEST(HousePlacementPreview, StackingPieceTakesTheFirstFreeLayerAboveCarriers)
 		std::int32_t layer;
 	};
 	for (const Case c : { Case { "free floor", 0, Vase, 1 }, Case { "on a table", Table, Vase, 2 },
-	         Case { "on a cupboard", Wardrobe, Vase, 1 }, Case { "plain piece on a table", Table, Wardrobe, 1 } }) {
+	         Case { "on a cupboard", Wardrobe, Vase, 1 }, Case { "plain piece on a table", Table, Wardrobe, 1 },
+	         Case { "half over a table", Table, Tray, 1 } }) {
 		PreviewWorld w;
 		if (c.under != 0) {
 			ASSERT_EQ(w.u.Furniture().AddFurniture(1, Piece(c.under, 33, 25), false), 0);
@@ -82,14 +83,16 @@ TEST(HousePlacementPreview, WallPieceHangsBesideThePointedWallPosition)
 		bool pillar; // a pillar stands at the pointed position
 		std::int32_t x, y;
 		std::uint8_t wall;
+		std::int32_t pic; // the picture drawn at the target cell in place of its own, -1 none
 	};
 	for (const Case c : {
-	         Case { "no position: the cell under the picture", 0, 0, false, 33, 25, 0 },
-	         Case { "top wall line", 6, 5, false, 32, 20, 0 },
-	         Case { "left wall line", 3, 8, false, 30, 22, 1 },
-	         Case { "top wall line with a pillar", 6, 5, true, 33, 25, 0 },
+	         Case { "no position: the cell under the picture", 0, 0, false, 33, 25, 0, -1 },
+	         Case { "top wall line", 6, 5, false, 32, 20, 0, -1 },
+	         Case { "left wall line", 3, 8, false, 30, 22, 1, 582 },
+	         Case { "top wall line with a pillar", 6, 5, true, 33, 25, 0, -1 },
 	     }) {
 		PreviewWorld w;
+		w.house.pictures["5082"] = 582; // the shelf's other-wall picture
 		if (c.pillar) {
 			ASSERT_TRUE(w.pillars.PlacePillar(c.px, c.py, 1)) << c.name;
 		}
@@ -102,6 +105,7 @@ TEST(HousePlacementPreview, WallPieceHangsBesideThePointedWallPosition)
 		EXPECT_EQ(w.drag.TargetY, c.y) << c.name;
 		EXPECT_EQ(w.drag.TargetLayer, 1) << c.name;
 		EXPECT_EQ(w.drag.Facing, c.wall) << c.name;
+		EXPECT_EQ(w.drag.OtherWallPic, c.pic) << c.name;
 	}
 }
 

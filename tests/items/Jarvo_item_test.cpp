@@ -51,6 +51,19 @@ TEST(DragItemTest, ItFollowsThePointerByItsGrabOffsetWhilePressedAndHidesAMapSou
 	EXPECT_TRUE(drag.Visible);
 }
 
+TEST(DragItemTest, AUtensilStripFrameByTheScenesFrameNumbers)
+{
+	struct Case {
+		std::int32_t item, a, b, x, width;
+	};
+	for (const Case c : { Case { 39001, 1, 1, 120, 60 }, { 39001, 2, 2, 120, 30 }, { 39001, 3, 1, 210, 30 },
+	         { 39001, 1, 3, 60, 30 }, { 37202, 1, 3, 30, 60 }, { 37202, 2, 3, 90, 30 } }) {
+		const StripFrame f = UtensilStripFrame(c.item, c.a, c.b);
+		EXPECT_EQ(f.X, c.x) << c.item << " " << c.a << "/" << c.b;
+		EXPECT_EQ(f.Width, c.width) << c.item << " " << c.a << "/" << c.b;
+	}
+}
+
 TEST(DragItemTest, FurnitureIsWhatTheBagKindCallsFurniture)
 {
 	TJarvo_DragItem drag;

@@ -251,7 +251,7 @@ TEST_F(GroundTest, RemovalWithAndWithoutThePickUpFlight)
 	EXPECT_EQ(w.ground.Count, 0);
 }
 
-TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
+TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsItsRecords)
 {
 	Lay(BlueHerb, 600, 450); // index 1
 	Lay(BlueHerb, 600, 450); // index 2
@@ -262,7 +262,7 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
 	Body b(23, 4);
 	b.U8(1).U16(2).I32(Sword).U16(700).U16(500).I32(0);
 	b.U8(2).U16(9).I32(250).U16(700).U16(500).I32(3);
-	b.U8(1).U16(0).I32(Sword).U16(700).U16(500).I32(0); // the placeholder is not a ground item
+	b.U8(1).U16(0).I32(Sword).U16(700).U16(500).I32(0); // counts; the placeholder stays
 	w.ground.RevGroundItems(b.Reader());
 	EXPECT_EQ(w.ground.At(2)->ItemId, Sword);
 	EXPECT_EQ(w.ground.At(9)->Amount, 250);
@@ -272,6 +272,11 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsTheItemsHeld)
 	EXPECT_EQ(router.FStopObject, nullptr);
 	EXPECT_EQ(router.FFocusedObject, nullptr);
 	w.ground.SetInput(nullptr);
+	Body one(23, 4); // the table holds three items, the list names one
+	one.U8(1).U16(5).I32(Sword).U16(700).U16(500).I32(0);
+	w.ground.RevGroundItems(one.Reader());
+	EXPECT_EQ(w.ground.At(1)->ItemId, BlueHerb);
+	EXPECT_EQ(w.ground.Count, 1);
 }
 
 TEST_F(GroundTest, DepthOffsetsPastTheWordAddNothingAndNegativeOnesAreKept)
@@ -343,10 +348,11 @@ TEST_F(GroundTest, SparklingItemsShowElevenOfEvery101Frames)
 namespace orvel::test {
 namespace {
 
+// The large screen mode shows items down to its last line 747.
 TEST(SkyGroundScaleTest, FullSizeAt542AndNothingAbove100)
 {
 	const std::pair<std::int32_t, std::int32_t> cases[] {
-		{ 99, -1 }, { 100, 47 }, { 542, 100 }, { 300, 71 }, { 599, 107 }, { 600, 107 }, { 747, 124 },
+		{ 99, -1 }, { 100, 47 }, { 542, 100 }, { 300, 71 }, { 599, 107 }, { 600, 107 }, { 747, 124 }, { 748, -1 },
 	};
 	for (auto [y, scale] : cases)
 		EXPECT_EQ(SkyGroundScale(y), scale) << y;

@@ -166,8 +166,45 @@ TEST_F(DropTest, APourIntoTheContainerSendsOneRequestUpToTheLimit)
 		EXPECT_EQ(x.host.sent.size(), c.sent ? 1u : 0u) << c.held;
 		if (c.sent) {
 			EXPECT_EQ(x.host.sent[0], (SentMessage { 23, 140, 0 }));
+			EXPECT_EQ(x.rules.purseText, (std::string { 1, 2, 1, 50, 0 }));
 		}
 	}
+}
+
+// A supply dropped on its container is the container window's request below the limit,
+// a notice at it; neither moves nor swaps the two items.
+TEST_F(DropTest, ADropOnABottleDriveOrPuppetBoxFillsItBelowItsLimit)
+{
+	struct Case {
+		std::uint16_t source, container;
+		std::int64_t limit;
+		const char *full;
+	};
+	for (const Case c : { Case { HpSupply, HpBottle34284, 50000000, "Bottle is full" },
+	         { MemoryChip34237, HardDrive34440, 80000000, "Hard Drive full" },
+	         { Puppet25074, PuppetBox34453, 40000, "Puppet box full" } }) {
+		for (const std::int64_t held : { c.limit - 1, c.limit }) {
+			ItemWorld x;
+			x.Hold(3, c.source, 1);
+			x.Hold(7, c.container, 1);
+			x.rules.containerPoints[c.container] = held;
+			x.things.DropOnSlot(3, 1, 7, true);
+			EXPECT_TRUE(x.host.sent.empty()) << c.container;
+			if (held < c.limit) {
+				EXPECT_EQ(x.rules.filled, (std::vector<std::pair<std::uint16_t, std::uint8_t>> { { c.container, 3 } }));
+				EXPECT_TRUE(x.host.notices.empty());
+			} else {
+				EXPECT_TRUE(x.rules.filled.empty()) << c.container;
+				EXPECT_EQ(x.host.notices, (std::vector<ShownText> { { c.full, 2000 } }));
+			}
+		}
+	}
+	ItemWorld x; // a supply of no container's kind is swapped as any one-cell item
+	x.Hold(3, BlueHerb, 1);
+	x.Hold(7, HpBottle34284, 1);
+	x.things.DropOnSlot(3, 1, 7, true);
+	EXPECT_TRUE(x.rules.filled.empty());
+	EXPECT_EQ(x.host.sent, (std::vector<SentMessage> { { 23, 8, 0 } }));
 }
 
 } // namespace

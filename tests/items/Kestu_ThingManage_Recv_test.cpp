@@ -46,7 +46,7 @@ TEST_F(ReplyTest, TheBagListTwiceLeavesBagAndGridAlike)
 	EXPECT_TRUE(w.lists.BagReceived);
 }
 
-TEST_F(ReplyTest, TheBagListKeepsAHeldSlotAtTheRecordsCountAndTheReplacementEmptiesIt)
+TEST_F(ReplyTest, TheBagListKeepsAHeldSlotAddingTheRecordOnTopAndTheReplacementEmptiesIt)
 {
 	w.Hold(7, BlueHerb, 10);
 	w.lists.Bag(7).StallMark = 1;
@@ -54,7 +54,7 @@ TEST_F(ReplyTest, TheBagListKeepsAHeldSlotAtTheRecordsCountAndTheReplacementEmpt
 	Body list(23, 5);
 	BagRecord(list, 7, BlueHerb, 10);
 	w.things.RevBagList(list.Reader());
-	EXPECT_EQ(w.lists.Bag(7).Count, 10); // not 20
+	EXPECT_EQ(w.lists.Bag(7).Count, 20); // the stall's 10 stay, the record's 10 join them
 	EXPECT_EQ(w.lists.Bag(8).Count, 0);
 	ExpectGridFollowsBag();
 
@@ -117,6 +117,60 @@ TEST_F(ReplyTest, OnlyAnEventsItemFliesFromItsNpc)
 	Body given = ObtainBody(68, Sword, 1);
 	w.things.RevObtainItem(given.Reader(), true);
 	EXPECT_EQ(w.host.eventFlights, (std::vector<std::uint16_t> { Sword }));
+}
+
+// A spoil kept for the battle's end neither flies nor refreshes; a quiet arrival does both.
+TEST_F(ReplyTest, AnEventsItemKeptAsASpoilDoesNotFlyButAQuietOneDoes)
+{
+	w.lists.BattleSpoils = true;
+	Body spoil = ObtainBody(68, Sword, 1);
+	w.things.RevObtainItem(spoil.Reader(), true);
+	EXPECT_TRUE(w.host.eventFlights.empty());
+	EXPECT_EQ(w.host.buyWindowRefreshes, 0);
+	w.lists.BattleSpoils = false;
+	w.lists.QuietFlag = true;
+	Body quiet = ObtainBody(68, Sword, 1);
+	w.things.RevObtainItem(quiet.Reader(), true);
+	EXPECT_TRUE(w.host.midNotices.empty());
+	EXPECT_EQ(w.host.eventFlights, (std::vector<std::uint16_t> { Sword }));
+	EXPECT_EQ(w.host.buyWindowRefreshes, 1);
+}
+
+// Each reply that changes the bag refreshes the utensil stall buying window.
+TEST_F(ReplyTest, BagChangesRefreshTheUtensilBuyingWindow)
+{
+	w.Hold(3, BlueHerb, 5);
+	w.lists.SlotState(3).ExpressMark = 1;
+	Body put(23, 8);
+	put.U8(4).U16(Sword).U8(1).Zeros(27);
+	Body removed(23, 7);
+	removed.U16(BlueHerb).U8(1);
+	Body taken(23, 9);
+	taken.U8(3).U8(1);
+	w.things.RevPutItemInSlot(put.Reader());
+	w.things.RevRemoveItemById(removed.Reader());
+	w.things.RevTakeFromSlot(taken.Reader());
+	EXPECT_EQ(w.host.buyWindowRefreshes, 3);
+	EXPECT_EQ(w.lists.Bag(3).Count, 3);
+	EXPECT_EQ(w.host.expressDropped, (std::vector<int> { 3 })); // the slot was marked for the express
+	Body again(23, 9);
+	again.U8(3).U8(1);
+	w.things.RevTakeFromSlot(again.Reader());
+	EXPECT_EQ(w.host.expressDropped.size(), 1u);
+}
+
+// A removal the bag cannot cover goes on into the item bags, the tools bag first.
+TEST_F(ReplyTest, ARemovalByItemTakesFromTheBagThenTheItemBags)
+{
+	w.Hold(9, BlueHerb, 2);
+	w.bags.Set(1, 4) = { BlueHerb, 3 };
+	w.bags.Set(2, 1) = { BlueHerb, 5 };
+	Body removed(23, 7);
+	removed.U16(BlueHerb).U8(6);
+	w.things.RevRemoveItemById(removed.Reader());
+	EXPECT_EQ(w.lists.Bag(9).Count, 0);
+	EXPECT_EQ(w.bags.CellCount(1, 4), 0);
+	EXPECT_EQ(w.bags.CellCount(2, 1), 4);
 }
 
 TEST_F(ReplyTest, ArrivalsOutsideTheGameChangeNothing)
@@ -212,6 +266,13 @@ TEST_F(ReplyTest, DurabilityIsCutTo250AndStacksAreLeftAlone)
 	}
 	EXPECT_EQ(w.lists.Bag(3).Damage, 250);
 	EXPECT_EQ(w.lists.Bag(4).Damage, 0);
+	// The failed upgrade's report wears even a stack and tells of it.
+	Body upgrade(23, 140);
+	upgrade.U8(1).U8(10).U8(4).I32(250).U8(0);
+	w.things.RevItemTimes(upgrade.Reader());
+	EXPECT_EQ(w.lists.Bag(4).Damage, 250);
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Upgrade failed. Equip damaged by 50", 2000 },
+	                              { "Blue Herb Broken", 2000 } }));
 }
 
 TEST_F(ReplyTest, TheServerTimeIsStoredAndAShortOneIsTheClientsClock)
@@ -410,6 +471,8 @@ TEST_F(ReplyTest, MovesAndSwapsWithTheGridFollowing)
 	EXPECT_EQ(w.lists.Bag(8).ItemId, Sword);
 	EXPECT_EQ(w.lists.Bag(8).SlotNo, 8);
 	ExpectGridFollowsBag();
+	EXPECT_EQ(w.host.buyWindowRefreshes, 3);
+	EXPECT_EQ(w.host.popUpRebuilds, 1); // the swap only
 }
 
 TEST_F(ReplyTest, UsedItemsAreReportedForThePlayerAndUpToFourPartners)

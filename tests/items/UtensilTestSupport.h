@@ -25,6 +25,7 @@ enum HouseItem : std::uint16_t {
 	Cot = 39212, // bed of 2 places (L grade 2)
 	Table = 39078, // a carrier: 25 pixels for what stands on it
 	Vase = 39213, // stands on another piece (flag 2)
+	Tray = 39232, // stands on another piece, 2 wide
 	Paper = 39214, // wallpaper: top strip 6001, left strip 6002, border 39215
 	Border = 39215, // picture 6003
 	Carpet = 39216, // floor covering 2 wide, 3 deep, picture 6010
@@ -86,6 +87,7 @@ public:
 			FurnitureRecord(Cot, "Cot", 5021),
 			FurnitureRecord(Table, "Table", 5031, 2, 1),
 			FurnitureRecord(Vase, "Vase", 5041),
+			FurnitureRecord(Tray, "Tray", 5045, 1, 2),
 			FurnitureRecord(Paper, "Paper", 6001),
 			FurnitureRecord(Border, "Border", 6003),
 			FurnitureRecord(Carpet, "Carpet", 6010, 2, 3),
@@ -136,7 +138,7 @@ public:
 			if (r.Id == Wardrobe) r.SubKind = 109, r.Grade = 1;
 			if (r.Id == Cot) r.SubKind = 108, r.Grade = 2;
 			if (r.Id == Table) r.FurnitureFlags = 1;
-			if (r.Id == Vase) r.FurnitureFlags = 2;
+			if (r.Id == Vase || r.Id == Tray) r.FurnitureFlags = 2;
 			if (r.Id == Shelf) r.FurnitureFlags = 4;
 			if (r.Id == Rug) r.TurnedPic = 0;
 			if (r.Id == Paper) r.LinkedItem = Border;

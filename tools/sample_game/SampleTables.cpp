@@ -158,7 +158,16 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(34165, "Victory Medal", 3, 0, 2002));
 	items.push_back(SampleItem(34164, "Escape Rope", 3, 0, 2001));
 	// The memory drive whose menu opens the skill EXP share card window.
-	items.push_back(SampleItem(34440, "Memory Drive", 3, 9, 2001));
+	items.push_back(SampleItem(SampleMemoryDrive, "Memory Drive", 3, 9, 2001));
+	// What the bag's containers take when dropped on them.
+	items.push_back(SampleItem(SampleHpSupply, "HP Supply", 3, 9, 2001));
+	items.back().SubKind = 154;
+	items.back().EffectKind[0] = 25;
+	items.push_back(SampleItem(SampleMemoryCard, "Memory Card", 3, 9, 2002));
+	items.push_back(SampleItem(SamplePuppet, "Puppet", 3, 9, 2002));
+	items.push_back(SampleItem(SamplePuppetBox, "Puppet Box", 3, 9, 2001));
+	items.push_back(SampleItem(SampleBlueCard, "Blue Card", 3, 9, 2002));
+	items.back().SubKind = 183;
 	// The three city cards, played on another village of the strategic map.
 	items.push_back(SampleItem(34465, "Raid Card", 3, 9, 2001));
 	items.push_back(SampleItem(34466, "War Card", 3, 9, 2002));

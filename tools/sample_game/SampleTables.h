@@ -68,6 +68,14 @@ inline constexpr std::uint16_t SampleGiftCard = 2401, SampleTransfusionTool = 34
                                SampleBlueBottle = 34286;
 // The potential recovery's reset tool.
 inline constexpr std::uint16_t SamplePotentialReset = 34389;
+// The bag's containers and what is dropped on them: an HP supply bottle (sub-kind 154) for
+// the HP magic bottle (SampleRedBottle), a memory card for the memory drive, a puppet for
+// the puppet box.
+inline constexpr std::uint16_t SampleHpSupply = 2010, SampleMemoryCard = 34237, SampleMemoryDrive = 34440,
+                               SamplePuppet = 25074, SamplePuppetBox = 34453;
+// A prop of sub-kind 183 (used in a city with a blue card farm), refused while a prop of
+// its type is in use.
+inline constexpr std::uint16_t SampleBlueCard = 2011;
 std::vector<rItemRec> SampleForgeItems();
 // The compounding window's items: an alchemy book (sub-kind 141), two materials whose
 // sort words put the second before the first, and the potion a compound makes; a tactics

@@ -240,6 +240,8 @@ constexpr std::array Scenarios {
 	Scenario { "partner-trade-look", InstallPartnerTradeLookScenario },
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
+	Scenario { "container-drops", InstallContainerDropsScenario },
+	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

@@ -358,6 +358,13 @@ void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const Sam
 // "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
 // proficiency for two skill EXP share cards.
 void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "container-drops" (ScenarioContainerDrops.cpp): supplies beside the HP bottle (full),
+// the memory drive and the puppet box in the bag, and a blue card while a prop of its
+// type is in use.
+void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "bag-removal" (ScenarioBagRemoval.cpp): blue herbs in the bag and in the tools bag, and
+// a removal by item (23/7) of more than the bag holds.
+void InstallBagRemovalScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "stall-locks" (ScenarioStallLocks.cpp): a coat held by support lies in the bag beside
 // the red herbs.
 void InstallStallLocksScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -589,4 +589,21 @@ bool SarniBagWindows::CanUseSlot(int bag, int cell) const
 	return form != nullptr && form->CanUseSlot(cell);
 }
 
+int SarniBagWindows::TakeItem(int bag, std::uint16_t itemId, int n)
+{
+	// The bag record holds the pieces whether or not its window was ever set up.
+	if (bag < 1 || bag > 3 || itemId == 0) return 0;
+	int taken = 0;
+	for (BagEntry &e : PlayerBags().Entries[static_cast<std::size_t>(bag - 1)]) {
+		if (taken >= n) break;
+		if (e.ItemId != itemId || e.Count == 0) continue;
+		const int take = std::min<int>(e.Count, n - taken);
+		e.Count = static_cast<std::uint8_t>(e.Count - take);
+		if (e.Count == 0) e = {};
+		taken += take;
+	}
+	if (TSarni_Form *form = BagForm(bag); taken != 0 && form != nullptr) form->RefreshCells();
+	return taken;
+}
+
 } // namespace orvel

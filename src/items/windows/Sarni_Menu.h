@@ -102,6 +102,7 @@ public:
 	std::uint16_t CellItem(int bag, int cell) const override;
 	int CellCount(int bag, int cell) const override;
 	bool CanUseSlot(int bag, int cell) const override;
+	int TakeItem(int bag, std::uint16_t itemId, int n) override;
 };
 
 } // namespace orvel

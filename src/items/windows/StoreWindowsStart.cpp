@@ -214,6 +214,15 @@ void DescribeStoreWindows(std::string &out)
 	}
 	if (const THobra_ThrowMoenyMenu *prompt = Hobra_ThrowMoenyMenu; prompt != nullptr && prompt->Visible)
 		out += "gold-prompt " + prompt->AmountEdit->Text + "\n";
+	// The shown item bags' cells with items: bag, cell, item, pieces.
+	for (int bag = 1; bag <= 3; ++bag) {
+		const TSarni_Form *form = BagForm(bag);
+		if (form == nullptr || !form->Visible) continue;
+		for (int cell = 1; cell <= 25; ++cell)
+			if (const BagEntry *e = form->Entry(cell); e != nullptr && e->ItemId != 0)
+				out += "item-bag-cell " + std::to_string(bag) + " " + std::to_string(cell) + " "
+				    + std::to_string(e->ItemId) + " " + std::to_string(e->Count) + "\n";
+	}
 }
 
 } // namespace orvel

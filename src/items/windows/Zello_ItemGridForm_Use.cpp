@@ -105,7 +105,7 @@ void TZello_ItemGridForm::UseCellItem(int Slot)
 	if (thing.ItemId == 0 || thing.Count == 0 || c.Items->IndexOfId(thing.ItemId) == 0) return;
 	const TBagSlotState &state = c.Lists->SlotState(Slot);
 	if (state.OperationMark != 0 || state.InTransport != 0 || state.ExpressMark != 0) return;
-	if (UseRules(Slot, thing)) c.Things->AskedSlot = 0;
+	if (UseRules(Slot, thing)) c.Things->QuerySlot = 0;
 }
 
 // The item a use is about and the facts its rules read.
@@ -438,7 +438,7 @@ bool TZello_ItemGridForm::UseGiftBox(int Slot, std::uint16_t id)
 		}
 	}
 	SendUse(75, Slot);
-	c.Things->AskedSlot = static_cast<std::uint8_t>(Slot);
+	c.Things->QuerySlot = static_cast<std::uint8_t>(Slot);
 	return false;
 }
 

@@ -55,6 +55,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 #include "wiring/features/crafting/CraftingWiring.h"
+#include "wiring/items/ContainerItems.h"
 #include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/travel/TravelWindows.h"
@@ -236,18 +237,7 @@ public:
 		return f != nullptr ? f->Id : 0; // a partner's id is its NPC id
 	}
 	// The bottles' points (23/173), the memory drive's amount (104/2) and the puppet count (23/178).
-	std::int64_t StoredAmount(std::uint16_t itemId) const override
-	{
-		switch (itemId) {
-		case 34284: return LocalPlayer().HpBottle;
-		case 34286: return LocalPlayer().SpBottle;
-		case 34440:
-			return SmallWindows()->DriveAmount();
-			return 0; // before the small windows start no drive amount has come
-		case 34453: return PuppetStoreForm != nullptr ? PuppetStoreForm->StoredCount : 0;
-		default: return 0;
-		}
-	}
+	std::int64_t StoredAmount(std::uint16_t itemId) const override { return wiring::items::ContainerStoredAmount(itemId); }
 	bool CanEquip(std::uint16_t item) const override { return MallCanTryOn(item); }
 	bool PreviewHumanShown() const override { return previewHuman_.Id != 0; }
 	// Follower slot 0 never holds a partner: it is the blank figure.
@@ -534,8 +524,9 @@ bool DrawHouseGoodsLabel(std::int32_t id)
 	return u != nullptr && router != nullptr && u->DrawGoodsLabel(router->FStopObject);
 }
 
-// The house pass's dragged-furniture step: a wall piece first finds the wall pillar under
-// the pointer, then a dragged piece or item icon finds the cell it would take.
+// The house pass's drag step: whatever is dragged, the pillars take their pointer tests and
+// the wall pillar under the pointer is found, then a dragged piece or item icon finds the
+// cell it would take.
 void PreviewHouseDrag()
 {
 	TJarvo_DragItem &drag = Items().Drag(0);
@@ -543,13 +534,7 @@ void PreviewHouseDrag()
 	drag.TargetShown = false;
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (!drag.Visible || drag.Source == nullptr || router == nullptr) return;
-	const auto *u = dynamic_cast<const TGdUtensil *>(drag.Source);
-	const std::int32_t id = u != nullptr ? u->ItemId : drag.ItemId;
-	const TFItem *items = Pillars().ItemTable();
-	const bool wall = items != nullptr && id > 0 && id <= 0xFFFF
-	    && items->IndexOfId(static_cast<std::uint16_t>(id)) != 0
-	    && (items->GetItemRecord(static_cast<std::uint16_t>(id)).FurnitureFlags & 4) != 0;
-	if (wall) drag.UpdatePointedPillar(Pillars(), router->X, router->Y, UiPicOpaqueAt);
+	drag.UpdatePointedPillar(Pillars(), router->X, router->Y, UiPicOpaqueAt);
 	drag.SnapToHouse(Pillars(), router->X);
 }
 

@@ -87,12 +87,26 @@
 #include "wiring/features/village/VillageWiring.h"
 #include "features/village/Yorva_Architecture.h"
 #include "features/social/PotoBookForm.h"
+#include "features/trade/Cirva_BuyUtensilForm.h"
+#include "features/trade/PiggyForm.h"
+#include "features/crafting/PlierForm.h"
+#include "features/crafting/RepairForm.h"
+#include "items/windows/Cirva_ExpressForm.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "wiring/items/ContainerItems.h"
 
 namespace orvel {
 
 namespace {
 // The sky map, whose music follows whether the player flies.
 constexpr std::uint16_t kSkyMusicMap = 60016;
+
+// The dialogue box of the item model's questions, short texts and choices; the main
+// dialogue box, which the notices keep below, stays free for talk.
+TJarvo_TalkMsgFormPlus *ItemDialogue()
+{
+	return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+}
 } // namespace
 
 // What the item model asks of the client. The player, map and battle facts come from the
@@ -132,12 +146,12 @@ public:
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
 	void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+		if (TJarvo_TalkMsgFormPlus *box = ItemDialogue())
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
 	}
 	void DialogueText(std::string_view text, int ms) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowText(text, ms, false, false);
+		if (TJarvo_TalkMsgFormPlus *box = ItemDialogue()) box->ShowText(text, ms, false, false);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
@@ -181,6 +195,22 @@ public:
 		if (INNManage == nullptr || record < 0 || entry < 0) return;
 		INNManage->SetWornItem(static_cast<std::size_t>(record), static_cast<std::size_t>(entry), newId);
 	}
+	void RefreshUtensilBuyWindow() override
+	{
+		if (Cirva_BuyUtensilForm == nullptr || !Cirva_BuyUtensilForm->Visible) return;
+		Cirva_BuyUtensilForm->ClearChoice();
+		Cirva_BuyUtensilForm->MarkBagCells();
+	}
+	void RebuildItemPopUp() override
+	{
+		if (PopInfoForm != nullptr) PopInfoForm->Rebuild = 1;
+	}
+	void DropExpressEntries(int slot) override
+	{
+		if (Cirva_ExpressForm == nullptr) return;
+		for (std::uint8_t &entry : Cirva_ExpressForm->SendEntries)
+			if (entry == slot) entry = 0;
+	}
 
 	// ItemPlayerState
 	bool InBattle() const override { return LocalFightState() != 0; }
@@ -206,12 +236,25 @@ public:
 	bool IsHouseMap() const override { return orvel::IsHouseMap(LocalPlayer().MapNo); }
 	int HouseArea() const override { return LocalPlayer().HouseArea; }
 	bool IsItemActionLocked(int action) override { return orvel::IsItemActionLocked(action, true, 0); }
-	// The hot-spring flags and the open tent's item are named as player fields, but no
+	// Standing in the water is the figure pass's InBath, but the other hot-spring flag (a map
+	// with baths, BathMap) and the open tent's item are named as player fields only: no
 	// message or Part sets them (searched the item-use and player Parts and the received
-	// messages' index), so they stay clear.
+	// messages' index), so the refusals never apply.
 	bool InHotSpringWater() const override { return false; }
 	std::uint16_t OpenTentItem() const override { return 0; }
 	bool HasOnlineTime() const override { return LocalPlayer().OnlineTimeReached != 0; }
+	std::int64_t ContainerPoints(std::uint16_t containerId) const override
+	{
+		return wiring::items::ContainerStoredAmount(containerId);
+	}
+	void FillContainer(std::uint16_t containerId, std::uint8_t sourceSlot) override
+	{
+		wiring::items::FillContainerFromSlot(containerId, sourceSlot);
+	}
+	void SetPurseText(std::string text) override
+	{
+		if (PurseForm != nullptr) PurseForm->Command = std::move(text);
+	}
 
 	// ItemUseState
 	int PartnerSlotByNo(int no) const override
@@ -262,9 +305,10 @@ public:
 	// never counts any.
 	int BonusMinutes() const override { return 0; }
 	int TeamState() const override { return LocalPlayer().TeamState; }
-	// The same-type effect, lantern and sprint-bag flags are named by the item-use rules only;
-	// no message or Part sets them, so they stay clear.
-	bool SameTypeEffect() const override { return false; }
+	// 5/25 mode 6: a prop of the same type is in use.
+	bool SameTypeEffect() const override { return PlayerSmall().PropInUse != 0; }
+	// The lantern flag is named by the item-use rules only; no message sets it (searched the
+	// received messages' index and the player's fields), so it stays clear.
 	bool LanternOn() const override { return false; }
 	// 23/106: the island status runs.
 	bool IslandTraining() const override { return PlayerBoosts().IslandStatus != 0; }
@@ -304,7 +348,7 @@ public:
 	}
 	void SetEquipRequestSlot(int slot) override
 	{
-		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 50)
+		if (Jarvo_EquipForm2 != nullptr && slot >= 0 && slot <= 125)
 			Jarvo_EquipForm2->UseSlot = static_cast<std::uint8_t>(slot);
 	}
 	// The tool windows that exist take their items; the others answer "not there" until
@@ -314,6 +358,10 @@ public:
 		if (bool handled = false; PartyOpenToolWindow(window, slot, mode, handled)) return handled;
 		if (bool handled = false; CraftingOpenToolWindow(window, slot, mode, handled)) return handled;
 		switch (window) {
+		case ItemToolWindow::EquipCellUse:
+			if (Jarvo_EquipForm2 == nullptr) return false;
+			Jarvo_EquipForm2->UseCellItem(slot);
+			return true;
 		case ItemToolWindow::JobMirror:
 			if (Player == nullptr) return false;
 			Player->UseJobMirror();
@@ -363,6 +411,12 @@ public:
 		default:
 			return false;
 		}
+	}
+
+	void CloseToolWindow(ItemToolWindow window) override
+	{
+		if (window == ItemToolWindow::Repair && RepairForm != nullptr) RepairForm->CloseWindow();
+		if (window == ItemToolWindow::GemPliers && Ulvo_plierForm != nullptr) Ulvo_plierForm->CancelTool();
 	}
 
 	// GroundScene
@@ -549,7 +603,7 @@ ItemShell::ItemShell()
 		return flag != 0 && Player->GetMarkFlag(flag) != 0;
 	});
 	parts_->things.SetChoiceBox([](std::string_view title, const std::string &lines, std::function<void(int)> chosen) {
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+		if (TJarvo_TalkMsgFormPlus *box = ItemDialogue())
 			box->ShowChoices(
 			    title, lines, [chosen = std::move(chosen)](std::int32_t line) { chosen(line); }, [] {}, false);
 	});

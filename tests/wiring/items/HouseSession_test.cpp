@@ -21,6 +21,8 @@
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Kestu_PillarManage.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
@@ -31,12 +33,14 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
+#include "shell/HouseObjectsShell.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
@@ -256,6 +260,12 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 	drag.SnapFlag = 0;
 	DrawHouseFloorsAndWalls();
 	EXPECT_FALSE(u.Preview.On);
+	// The house pass looks for the pointed wall pillar whatever is dragged: the chest is no
+	// wall piece, and the stale pillar of an earlier frame goes.
+	drag.Visible = true;
+	PreviewHouseDrag();
+	EXPECT_EQ(drag.PillarX, 0);
+	EXPECT_EQ(drag.PillarY, 0);
 	drag.Clear();
 	// The sample folder has no such picture: the cache notes it as asked for.
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
@@ -361,6 +371,48 @@ TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.OwnerId == 5; }));
 	headless.RunFrames(2);
 	EXPECT_FALSE(HudWindows().MainBtnForm->PickupButton->Visible);
+}
+
+// A wall piece dragged to hang on the top wall takes the picture its record names for that
+// wall, looked up in the running client's picture cache.
+TEST_F(HouseSessionTest, AWallPieceTurnedToTheTopWallTakesItsOtherWallPicture)
+{
+	constexpr std::uint16_t kShelf = 39034;
+	rItemRec shelf = SessionItem(kShelf, "Shelf");
+	shelf.FurnitureFlags = 4; // a wall piece
+	shelf.FurniturePic = 8040;
+	shelf.TurnedPic = 8041;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest"), shelf });
+	dir.Write("menu/skins/default/8041.bmp", test::BmpFile24(30, 300, test::SolidPixels(30, 300, { 90, 60, 30 })));
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	ASSERT_NE(u.Pillars(), nullptr);
+	TPillarManage &pillars = *u.Pillars();
+
+	// The shelf dragged from the bag.
+	TJarvo_DragItem &drag = Items().Drag(0);
+	TJarvo_ItemImage icon;
+	drag.Source = &icon;
+	drag.ItemId = kShelf;
+	const HousePoint cell = u.Furniture().CellToPixel(33, 25, 1), view = pillars.ViewOrigin();
+	drag.SetPosition(cell.X - view.X - 1, cell.Y - view.Y + 14);
+	drag.SetSize(2, 2);
+	// A free position on the room's left wall line hangs the piece on the top wall.
+	const HouseRect room = pillars.RoomOfPlayer();
+	drag.PillarX = room.Left - 27;
+	drag.PillarY = room.Top - 15 + 3;
+	drag.SnapToHouse(pillars, 0);
+	EXPECT_EQ(drag.Facing, 1);
+	const std::int32_t turned = GetPicCache()->GetPicIndex("8041");
+	EXPECT_GE(turned, 0);
+	EXPECT_EQ(drag.OtherWallPic, turned);
+	// Off the wall line the piece keeps its own picture.
+	drag.PillarX = drag.PillarY = 0;
+	drag.SnapToHouse(pillars, 0);
+	EXPECT_EQ(drag.Facing, 0);
+	EXPECT_EQ(drag.OtherWallPic, -1);
+	drag.Clear();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Item requests of the running client: the minigame menu (the server's offer 23/254 lists
-// in the main dialogue box the games whose mark flags the player holds, and the line chosen
+// in the item model's dialogue box the games whose mark flags the player holds, and the line chosen
 // sends the code of the game shown on it, 23/155) and the tactics bag's cells (23/114, 116).
 #include <array>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -77,9 +78,10 @@ TEST_F(ItemRequestsTest, TheChosenLineSendsTheCodeOfItsGame)
 	Player->SetMarkFlag(30, 1);
 	Player->SetMarkFlag(31, 1);
 	Push("\x17\xFE");
-	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
 	ASSERT_NE(box, nullptr);
 	ASSERT_TRUE(box->Visible);
+	EXPECT_FALSE(TalkBoxes().MainDialogue->Visible) << "the main dialogue box stays free";
 	std::string shown;
 	for (const std::string &line : box->Lines)
 		shown += line;
