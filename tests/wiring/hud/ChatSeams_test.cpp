@@ -17,6 +17,7 @@
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "hud/ChatBarWorld.h"
 #include "hud/ChatWindow.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_CharMsg.h"
@@ -151,6 +152,48 @@ TEST_F(ChatSeamTest, UnknownSpeakersAreNamedFromTheFriendAndGuildListsOfAServerG
 		Box().AddMessage(c.speaker, "yo", 2);
 		EXPECT_EQ(LastLine(), c.want) << int(c.flag) << " " << c.speaker;
 	}
+}
+
+// A whisper name off this map resolves through the friend's presence byte and the guild
+// member's state: an online friend elsewhere is whispered, an offline record of the name in
+// either list wins.
+TEST_F(ChatSeamTest, AWhisperNameOffTheMapGoesByPresenceAndOfflineWins)
+{
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_TRUE(ChatWorld().SocialListsLoaded());
+	TJarvo_InputBar &bar = *MainInputBar();
+	FriendCount = 1;
+	FriendTable[1].PlayerId = 601;
+	FriendTable[1].Name = "Pal";
+	GuildMemberCount = 1;
+	GuildMembers[1].Id = 602;
+	struct Case {
+		const char *what;
+		const char *name;
+		std::uint8_t friendPresence;
+		const char *memberName;
+		std::uint8_t memberState;
+		std::int32_t target;
+		const char *line;
+	} cases[] = {
+		{ "online friend elsewhere", "Pal", 0, "Mate", 0, 601, "Whisper <<Pal>>" },
+		{ "offline friend", "Pal", 3, "Mate", 0, 0, "Player offline" },
+		{ "online friend, offline member of that name", "Pal", 0, "Pal", 3, 0, "Player offline" },
+		{ "online member", "Mate", 3, "Mate", 0, 602, "Whisper <<Mate>>" },
+		{ "offline member", "Mate", 3, "Mate", 3, 0, "Player offline" },
+	};
+	for (const Case &c : cases) {
+		Jarvo_EmotiomForm->FriendPresence[1] = c.friendPresence;
+		GuildMembers[1].Name = c.memberName;
+		GuildMembers[1].State = c.memberState;
+		bar.WhisperTarget = 0;
+		bar.SetChannel(2);
+		bar.NameEditor->SetText(c.name);
+		bar.ResolveWhisperName();
+		EXPECT_EQ(bar.WhisperTarget, c.target) << c.what;
+		EXPECT_EQ(LastLine(), c.line) << c.what;
+	}
+	GuildMembers[1] = {};
 }
 
 // Names carry their server's tag only with the system window's tag option, never from the
