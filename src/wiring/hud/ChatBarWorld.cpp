@@ -16,6 +16,8 @@
 #include "features/sceneevents/EventSteps.h"
 #include "features/housing/TFurMailForms.h"
 #include "hud/ChatWindow.h"
+#include "hud/IngameWindows.h"
+#include "hud/PlayerMenus.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Display.h"
@@ -122,6 +124,13 @@ public:
 	{
 		Windows().Hide("PlayerRBForm1");
 		Windows().Hide("PlayerRBForm2");
+	}
+	void HideSpeakerMenu() override
+	{
+		TPlayerRBForm *menu = IngameWindows().PlayerMenu2;
+		if (menu == nullptr || !menu->Open) return;
+		menu->Open = false;
+		menu->Hide();
 	}
 	void ShowMailBox() override { Windows().Show("MailSaveBoxForm"); }
 

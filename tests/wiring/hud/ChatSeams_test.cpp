@@ -13,6 +13,7 @@
 #include "features/housing/TFurMailForms.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/skills/ShopSysMsgForm.h"
+#include "gfx/TextRecord.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -20,9 +21,12 @@
 #include "hud/ChatBarWorld.h"
 #include "hud/ChatWindow.h"
 #include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
 #include "hud/Jarvo_CharMsg.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/PlayerMenus.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "hud/WenkiTalkMsgForm.h"
@@ -152,6 +156,53 @@ TEST_F(ChatSeamTest, UnknownSpeakersAreNamedFromTheFriendAndGuildListsOfAServerG
 		Box().AddMessage(c.speaker, "yo", 2);
 		EXPECT_EQ(LastLine(), c.want) << int(c.flag) << " " << c.speaker;
 	}
+}
+
+// Resizing the separate window closes only its own menu on speakers; the main window's
+// player menu stays open.
+TEST_F(ChatSeamTest, ResizingTheSeparateWindowClosesOnlyItsOwnPlayerMenu)
+{
+	ASSERT_NE(IngameWindows().PlayerMenu, nullptr);
+	ASSERT_NE(IngameWindows().PlayerMenu2, nullptr);
+	OpenPlayerMenu(false, 77, 1, 100, 100);
+	OpenPlayerMenu(true, 78, 4, 50, 50);
+	ChatWindowResized();
+	EXPECT_TRUE(IngameWindows().PlayerMenu->Open);
+	EXPECT_TRUE(IngameWindows().PlayerMenu->Visible);
+	EXPECT_FALSE(IngameWindows().PlayerMenu2->Open);
+	EXPECT_FALSE(IngameWindows().PlayerMenu2->Visible);
+	IngameWindows().PlayerMenu->Hide();
+}
+
+// The separate chat pane: a window not in front scrolls on to a new line though its thumb
+// was left dragged, and the announcement ticker runs 108 above the drawing surface's
+// bottom (142 above the whole window's).
+TEST_F(ChatSeamTest, TheSeparatePaneScrollsOnWhenInactiveAndPlacesItsTicker)
+{
+	TWenkiTalkMsgForm &pane = *ChatWindows().ChatPane;
+	ASSERT_FALSE(ChatWorld().ChatWindowActive());
+	for (int k = 0; k < 30; ++k)
+		pane.AddMessage(77, "line " + std::to_string(k), 2, 2, false);
+	pane.Lines->ScrollTo(0);
+	pane.ScrollBar->ThumbDragging = true;
+	pane.AddMessage(77, "news", 2, 2, false);
+	EXPECT_GT(pane.Lines->TopIndex, 0);
+	pane.ScrollBar->ThumbDragging = false;
+
+	SetTextRecording(true);
+	TakeDrawnTexts();
+	pane.Show();
+	pane.TickerQueue.push_back("(Announce):Sale at the harbour");
+	std::vector<DrawnText> ticker;
+	for (int frame = 0; frame < 3 && ticker.empty(); ++frame) {
+		pane.Paint(*ChatInputDevice());
+		for (DrawnText &t : TakeDrawnTexts())
+			if (t.X == 20 && !t.Text.empty()) ticker.push_back(t);
+	}
+	SetTextRecording(false);
+	pane.Hide();
+	ASSERT_FALSE(ticker.empty());
+	EXPECT_EQ(ticker.front().Y, ChatWorld().ChatSurfaceHeight() - 108);
 }
 
 // A whisper name off this map resolves through the friend's presence byte and the guild
