@@ -209,6 +209,9 @@ public:
 	virtual void EndActingFighterTurn() = 0;
 	// The battle item command of the second medal: the fighter's cell becomes the command cell.
 	virtual void CommandFromActingFighterCell() = 0;
+	// The second medal's command went out: the command bar hides its buttons and the acting
+	// fighter drops its chosen skill and pending target.
+	virtual void DropActingFighterCommand() = 0;
 	// The victory medal's question: the medal's bag slot waits in the fight test panel;
 	// its OK ends the battle as won (23/106), its Cancel clears the slot.
 	virtual void SetPendingItemSlot(std::int32_t slot) = 0;

@@ -103,6 +103,7 @@ public:
 	bool BattleSkillConsumableOk(std::uint16_t id) const override { return (void)id, true; }
 	void EndActingFighterTurn() override { }
 	void CommandFromActingFighterCell() override { }
+	void DropActingFighterCommand() override { }
 	void SetPendingItemSlot(std::int32_t slot) override { (void)slot; }
 	void ConfirmVictoryMedal() override { }
 	void ClearPendingItem() override { }

@@ -7,6 +7,7 @@
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
@@ -411,6 +412,15 @@ void ShellHotKeyWorld::CommandFromActingFighterCell()
 	f->Commanded = 1;
 	FightField->CommandCellX = f->CellX;
 	FightField->CommandCellY = f->CellY;
+}
+
+void ShellHotKeyWorld::DropActingFighterCommand()
+{
+	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(false);
+	TFightHum *f = HotKeyActingFighter();
+	if (f == nullptr) return;
+	f->ChosenSkill = 0;
+	f->PendingItem = 0;
 }
 
 } // namespace orvel

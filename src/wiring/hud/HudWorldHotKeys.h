@@ -58,6 +58,7 @@ public:
 	void ChooseBattleSkill(std::uint16_t id) override;
 	void EndActingFighterTurn() override;
 	void CommandFromActingFighterCell() override;
+	void DropActingFighterCommand() override;
 
 private:
 	std::unique_ptr<THuman> speakerFigure_; // the one figure every chat pane draws speakers with
