@@ -348,10 +348,11 @@ public:
 		if (form_.HasConnection()) form_.Connection().FlushSendQueue();
 	}
 	bool ActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
-	// The developer's story test: the movie plays with the action state held until it ends.
+	// The developer's story test: the movie plays with the action state held (3, a story)
+	// until it ends.
 	void PlayStoryFile(std::string_view path) override
 	{
-		if (FCtrl != nullptr) FCtrl->DisplayMode = 1;
+		if (FCtrl != nullptr) FCtrl->DisplayMode = 3;
 		StartStoryMovie(path);
 	}
 	void AskQuit() override { form_.RequestClose(); }

@@ -12,6 +12,8 @@
 #include "data/TFNpc.h"
 #include "features/trade/MoneyCommon.h"
 #include "hud/CharacterWindows.h"
+#include "hud/HudWindows.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "hud/HudWorld.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -21,12 +23,14 @@
 #include "items/windows/Sarni_Menu.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "rules/RouteWalk.h"
+#include "shell/Kestu_Ctrl.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "rules/TimedEffects.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
@@ -34,6 +38,7 @@
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 namespace {
@@ -42,6 +47,12 @@ class IngameAnswersTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { CreateBare(); }
 	void TearDown() override { Items().Lists().Bag(3).Clear(); }
+};
+
+class IngameStoryTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
 };
 
 TEST_F(IngameAnswersTest, TheBagAndTheMapItemComeFromTheItemModel)
@@ -308,6 +319,27 @@ TEST_F(IngameAnswersTest, TheSpaPackInUseIsTheHotSpringBag)
 		EXPECT_EQ(Hud().SprintBagUsed(), used) << int(mode);
 	}
 	PlayerEffects().SpaState = 0;
+}
+
+// The debug window's story player holds the action state as a story (3) while the script
+// plays; a second start meanwhile does nothing and the window's visible flag is off.
+TEST_F(IngameStoryTest, TheDebugStoryHoldsTheStoryStateAndRefusesASecondStart)
+{
+	TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+	ASSERT_NE(menu, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	LocalPlayer().MapNo = 10; // a developer's map, where the story rule holds
+	ASSERT_TRUE(IdAllowsAction(LocalPlayer().MapNo, 105));
+	menu->Show();
+	menu->PlayStory();
+	EXPECT_EQ(FCtrl->DisplayMode, 3);
+	EXPECT_FALSE(menu->Visible);
+	menu->Show();
+	menu->PlayStory();
+	EXPECT_TRUE(menu->Visible);
+	FCtrl->DisplayMode = DisplayMap;
+	LocalPlayer().MapNo = 0;
+	menu->Hide();
 }
 
 } // namespace
