@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
@@ -38,6 +39,7 @@
 #include "shell/ShellChatWorld.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -203,6 +205,33 @@ TEST_F(ChatSeamTest, TheSeparatePaneScrollsOnWhenInactiveAndPlacesItsTicker)
 	pane.Hide();
 	ASSERT_FALSE(ticker.empty());
 	EXPECT_EQ(ticker.front().Y, ChatWorld().ChatSurfaceHeight() - 108);
+}
+
+// The auto heal pill badge: its count beside the picture at the battle field layout's place,
+// drawn by the main bar whether the chat box is open or collapsed.
+TEST_F(ChatSeamTest, TheHealPillCountShowsInBattleWithTheChatOpenOrCollapsed)
+{
+	TJarvo_InputBar &bar = *MainInputBar();
+	test::TestBattleField battle;
+	Player->AutoHealPills = 7;
+	struct Case {
+		std::uint8_t chatMode, layout;
+		std::int32_t x;
+	} cases[] = { { 0, 0, 569 }, { 3, 0, 569 }, { 0, 1, 671 }, { 3, 1, 671 } };
+	SetTextRecording(true);
+	for (const Case &c : cases) {
+		Box().FormMode = c.chatMode;
+		battle.Field().LayoutFlag = c.layout;
+		TakeDrawnTexts();
+		bar.Draw();
+		bool shown = false;
+		for (const DrawnText &t : TakeDrawnTexts())
+			shown = shown || (t.Text == "7" && t.X == c.x && t.Y == 535);
+		EXPECT_TRUE(shown) << "chat mode " << int(c.chatMode) << ", layout " << int(c.layout);
+	}
+	SetTextRecording(false);
+	Player->AutoHealPills = 0;
+	Box().FormMode = 0;
 }
 
 // A whisper name off this map resolves through the friend's presence byte and the guild
