@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -44,6 +45,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "wiring/hud/HudWorldHotKeys.h"
 
 namespace orvel {
 namespace {
@@ -392,6 +394,80 @@ TEST_F(ChatSeamTest, TheEmojiPanelWritesWhereTheOpenLetterIs)
 }
 
 // Clearing the chat box empties the announcement ticker too.
+// A full pane's tagged row without a colon: the main chat box draws its emoji, the
+// separate window's pane keeps the whole row as text.
+TEST_F(ChatSeamTest, ATaggedRowWithoutAColonShowsEmojiOnlyInTheMainBox)
+{
+	struct Case {
+		const char *what;
+		TJarvo_CharMsg *pane;
+		const char *shown;
+	} cases[] = { { "main chat box", Box().Pane, "(Note hi   " },
+		{ "separate chat pane", ChatWindows().ChatPane->Lines, "(Note hi XD" } };
+	SetTextRecording(true);
+	for (const Case &c : cases) {
+		for (int k = 0; k < 30; ++k)
+			c.pane->AddText("line " + std::to_string(k), 2, true, 0);
+		c.pane->AddText("(Note hi XD", 10, true, 0);
+		ASSERT_GE(c.pane->GetCount(), c.pane->VisibleRows) << c.what;
+		c.pane->ScrollToEnd();
+		TakeDrawnTexts();
+		c.pane->Draw();
+		bool shown = false;
+		for (const DrawnText &t : TakeDrawnTexts())
+			shown = shown || t.Text == c.shown;
+		EXPECT_TRUE(shown) << c.what;
+		c.pane->ClearAll();
+	}
+	SetTextRecording(false);
+}
+
+// A speaker off the map gets a figure from the world player list, else on a server group
+// from an online friend's record; an offline friend, a guild member and a speaker outside
+// any list get none.
+TEST_F(ChatSeamTest, SpeakersOffTheMapAreDressedFromTheWorldAndFriendLists)
+{
+	auto *world = dynamic_cast<ShellHotKeyWorld *>(&Hud());
+	ASSERT_NE(world, nullptr);
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	TWorldPlayer listed;
+	listed.Id = 701;
+	listed.Name = "Far";
+	listed.BodyType = 4;
+	WHumManage->Store(listed);
+	FriendCount = 1;
+	FriendTable[1].PlayerId = 702;
+	FriendTable[1].Name = "Pal";
+	FriendTable[1].BodyType = 3;
+	FriendTable[1].LookStyle = 2;
+	GuildMemberCount = 1;
+	GuildMembers[1].Id = 703;
+	GuildMembers[1].Name = "Mate";
+	struct Case {
+		const char *what;
+		std::int32_t speaker;
+		std::uint8_t serverGroup, presence;
+		int body; // 0: no figure
+	} cases[] = {
+		{ "world list", 701, 0, 0, 4 },
+		{ "online friend on a server group", 702, 1, 0, 3 },
+		{ "friend without a server group", 702, 0, 0, 0 },
+		{ "offline friend", 702, 1, 3, 0 },
+		{ "guild member", 703, 1, 0, 0 },
+		{ "nobody known", 704, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		CurrentServerFlag = c.serverGroup;
+		Jarvo_EmotiomForm->FriendPresence[1] = c.presence;
+		const THuman *figure = world->DressSpeakerFigure(c.speaker, 2);
+		EXPECT_EQ(figure != nullptr ? figure->BodyType : 0, c.body) << c.what;
+		if (figure != nullptr) EXPECT_EQ(static_cast<std::int32_t>(figure->Id), c.speaker) << c.what;
+	}
+	EXPECT_EQ(world->DressSpeakerFigure(701, 10), nullptr) << "a notice's line";
+	WHumManage->Remove(701);
+	GuildMembers[1] = {};
+}
+
 TEST_F(ChatSeamTest, ClearingTheChatBoxEmptiesTheTicker)
 {
 	ASSERT_NE(ShopSysMsgForm, nullptr);
