@@ -254,6 +254,8 @@ public:
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void HideWindow(std::string_view global) = 0;
 	virtual void ShowWindow(std::string_view global) = 0;
+	// Only the window's visible flag: it is neither raised nor made active.
+	virtual void SetWindowVisibleFlag(std::string_view global, bool visible) = 0;
 	// The stage window opened on its mission page (page mode 3, then its toggle).
 	virtual void OpenStageMissionPage() = 0;
 	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).

@@ -206,6 +206,10 @@ public:
 	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+	void SetWindowVisibleFlag(std::string_view global, bool visible) override
+	{
+		Windows().SetVisibleFlag(global, visible);
+	}
 
 	// The chat input bars.
 	std::uint8_t InputChannel() const override
