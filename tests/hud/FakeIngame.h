@@ -107,6 +107,15 @@ public:
 	std::pair<std::int32_t, std::int32_t> MapSize() const override { return mapSize; }
 	void DrawWorldMapFigure(TPoint at) override { mapFigures.push_back(at); }
 	bool DrawStatusFigure(std::uint8_t, TPoint) override { return figurePointed; }
+	void DrawStatusDigits(std::int32_t x, std::int32_t y, std::int32_t value) override
+	{
+		statusDigits.push_back({ x, y, value });
+	}
+	struct Digits {
+		std::int32_t x, y, value;
+		bool operator==(const Digits &) const = default;
+	};
+	std::vector<Digits> statusDigits;
 	void SetChosenPartnerSlot(std::uint8_t slot) override { chosenPartner = slot; }
 	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
 	std::uint8_t CursorKind() const override { return cursor; }

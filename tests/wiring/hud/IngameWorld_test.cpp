@@ -71,6 +71,25 @@ TEST_F(IngameAnswersTest, TheBagAndTheMapItemComeFromTheItemModel)
 	EXPECT_EQ(game.ItemMapLink(34005), 0);
 }
 
+// A partner's page shows its own level, element and experience (attribute 36).
+TEST_F(IngameAnswersTest, APartnersElementAndExperienceAreItsOwn)
+{
+	LocalPlayer().Element = 1;
+	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	TFollowNpc &held = *LocalPlayer().PartnerSlot[2];
+	held.Id = 12009;
+	held.Level = 7;
+	held.Element = 3;
+	held.AttrValues[36] = 4321;
+	const std::optional<IngamePartner> partner = Ingame().Partner(2);
+	ASSERT_TRUE(partner.has_value());
+	EXPECT_EQ(partner->Level, 7);
+	EXPECT_EQ(partner->Element, 3);
+	EXPECT_EQ(partner->Exp, 4321u);
+	LocalPlayer().PartnerSlot[2].reset();
+	LocalPlayer().Element = 0;
+}
+
 TEST_F(IngameAnswersTest, TheMenusUseFieldsAreTheItemModels)
 {
 	Ingame().SetItemUseParams(7, 2, 1, 5);
