@@ -32,7 +32,7 @@ public:
 	std::uint8_t delayed = 0;
 	std::uint32_t now = 5000;
 	std::int32_t musicVolume = 1, effectVolume = 1;
-	int musicChannelUses = 0;
+	int musicChannelUses = 0, musicPauses = 0, musicResumes = 0;
 	std::map<std::uint16_t, std::int32_t> itemSlots;
 	std::map<std::uint16_t, std::array<std::uint16_t, 2>> effects;
 	std::map<std::uint16_t, std::uint8_t> skillClasses;
@@ -78,6 +78,8 @@ public:
 	bool VoiceInPacks(std::string_view name) const override { return voices.count(std::string(name)) != 0; }
 	void PlayVoice(std::string_view name) override { events.push_back("voice " + std::string(name)); }
 	void SetMusicVolume(std::int32_t v) override { musicVolume = v; }
+	void PauseMusic() override { ++musicPauses; }
+	void ResumeMusic() override { ++musicResumes; }
 	void UseMusicChannel() override { ++musicChannelUses; }
 	void SetEffectVolume(std::int32_t v) override { effectVolume = v; }
 	std::int32_t ItemSlotOf(std::uint16_t id) const override
