@@ -345,7 +345,8 @@ public:
 	}
 	bool ServerGroupFlag() const override { return CurrentServerFlag != 0; }
 	std::string ListedName(std::int32_t id) const override { return ListedPlayerName(id); }
-	void OfferBlacklistName(std::int32_t id) override { SocialPickBlacklistId(id); }
+	// The chat boxes offer the name as they show it, with its server tag.
+	void OfferBlacklistName(std::int32_t id) override { SocialPickBlacklistName(TaggedWorldPlayerName(id)); }
 	void ClearShopTicker() override { MoneyResetTicker(); }
 	// The main bar's city mode (eight buttons, the row reaching 43 pixels further left): the
 	// chat bar and the ticker make room for it.

@@ -366,6 +366,16 @@ TEST_F(ChatSeamTest, ADoubleClickedNameFillsTheShownBlacklist)
 	list.Show();
 	Box().OnNameDblClick(line);
 	EXPECT_EQ(list.NameEdit->Text, "Bob");
+	// With the server tags shown, the name goes with its tag, as the lines show it.
+	bob.ServerNumber = 3;
+	WHumManage->Store(bob);
+	login::ServerNames.at(4) = "Orvel";
+	SystemWindow()->ShowServerTags = 1;
+	Box().OnNameDblClick(line);
+	EXPECT_EQ(list.NameEdit->Text, "[Or]Bob");
+	SystemWindow()->ShowServerTags = 0;
+	list.Hide();
+	WHumManage->Remove(77);
 }
 
 // The emoji panel writes into the mail window's text while it is shown, into the furniture
