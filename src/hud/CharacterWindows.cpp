@@ -163,7 +163,7 @@ void TJarvo_StatusInfoForm::RefreshValues()
 	IngameWorld &game = Ingame();
 	const IngamePlayer p = game.Player();
 	std::int32_t hp = p.Hp, sp = p.Sp, loyalty = 100;
-	std::uint8_t level = p.Level, expFlag = p.ExpFlag;
+	std::uint8_t level = p.Level, expFlag = p.ExpFlag, element = p.Element;
 	std::uint32_t exp = p.Exp;
 	IngameGrowth growth = p.Growth;
 	ShownMaxHp = p.MaxHp, ShownMaxSp = p.MaxSp;
@@ -173,6 +173,7 @@ void TJarvo_StatusInfoForm::RefreshValues()
 			ShownName = partner->Name;
 			hp = partner->Hp, ShownMaxHp = partner->MaxHp, sp = partner->Sp, ShownMaxSp = partner->MaxSp;
 			loyalty = partner->Loyalty, level = partner->Level, exp = partner->Exp, growth = partner->Growth;
+			element = partner->Element;
 			expFlag = 0;
 		}
 	}
@@ -187,7 +188,7 @@ void TJarvo_StatusInfoForm::RefreshValues()
 		SetValue(static_cast<std::int32_t>(6 + row), growth.Attributes[kRowAttributes[row]]);
 	SetValue(12, loyalty);
 	SetValue(13, static_cast<std::int32_t>(exp));
-	SetValue(15, p.Element);
+	SetValue(15, element);
 	// Values 16 to 19 hold bonuses 2, 3, 1 and 4.
 	constexpr std::size_t kBonusOfValue[] = { 2, 3, 1, 4 };
 	for (std::size_t k = 0; k < 4; ++k)
@@ -218,7 +219,6 @@ void TJarvo_StatusInfoForm::Draw()
 	RefreshValues();
 	IngameWorld &game = Ingame();
 	const TPoint at = GetScreenPos();
-	FigurePointed = game.DrawStatusFigure(ShownSlot(), at);
 	UiTextBox(at.X + 20, at.Y + 40, 1, FontColor, FontColor2, 200, 16, ShownName);
 	// The player's page draws a piece of the window picture beside the career button, and
 	// beside the spouse button while that shows.
@@ -231,8 +231,8 @@ void TJarvo_StatusInfoForm::Draw()
 	auto text = [&](std::int32_t x, std::int32_t y, const std::string &s) {
 		UiTextBox(at.X + x, at.Y + y, 1, FontColor, FontColor2, 200, 16, s);
 	};
-	text(40, 65, std::to_string(v[0]));
-	text(42, 182, std::to_string(v[1]));
+	game.DrawStatusDigits(at.X + 40, at.Y + 65, v[0]);
+	game.DrawStatusDigits(at.X + 42, at.Y + 182, v[1]);
 	text(135, 200, std::to_string(v[2]) + "/" + std::to_string(ShownMaxHp));
 	text(135, 218, std::to_string(v[3]) + "/" + std::to_string(ShownMaxSp));
 	hud::DrawTextInPieces(at.X + 135, at.Y + 233, 10, StatusExpText(ShownExp), 1, FontColor);
@@ -262,6 +262,8 @@ void TJarvo_StatusInfoForm::Draw()
 	if (!horses.rest.empty()) UiDrawPic(UiPicIndex(horses.rest), at.X + 64 + 14 * k, at.Y + 413);
 	if (const std::string icon = ElementIconName(v[15]); !icon.empty())
 		UiDrawPic(UiPicIndex(icon), at.X + 120, at.Y + 64);
+	// The figure last, over the rest.
+	FigurePointed = game.DrawStatusFigure(ShownSlot(), at);
 }
 
 // ---- Character picture.

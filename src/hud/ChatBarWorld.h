@@ -96,6 +96,8 @@ public:
 	virtual std::optional<HealPillBadge> HealPills() const = 0;
 	// The player's right-click menu on players is open: it closes.
 	virtual void HidePlayerMenus() = 0;
+	// Only the separate window's menu on speakers closes; the main window's stays open.
+	virtual void HideSpeakerMenu() = 0;
 	virtual std::string ProgramFolder() const = 0;
 
 	// ---- Output.

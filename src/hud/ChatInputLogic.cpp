@@ -272,15 +272,17 @@ void ChatInputLogic::ResolveWhisperName()
 	std::int32_t found = world.WorldPlayerByName(name);
 	bool offline = false;
 	if (found == 0 && world.SocialListsLoaded()) {
+		// Both lists are asked; an offline record of the name in either wins over an online one.
+		std::int32_t online = 0;
 		for (const auto &hit : { world.FriendByName(name), world.GuildMemberByName(name) }) {
-			if (!hit || found != 0) continue;
+			if (!hit) continue;
 			if (hit->Offline)
 				offline = true;
-			else
-				found = hit->Id;
+			else if (online == 0)
+				online = hit->Id;
 		}
-		if (found != 0) {
-			SetWhisperTarget(found);
+		if (online != 0 && !offline) {
+			SetWhisperTarget(online);
 			return;
 		}
 	}

@@ -42,7 +42,7 @@ bool ChatNamePress(TWenkiTalkMsgForm *pane, std::uint8_t button, std::int32_t x,
 		if (speaker != world.PlayerId()) OpenPlayerMenu(true, speaker, kSpeakerMenu, x, y);
 	} else if (TWenki_InputBar *bar = ChatWindows().SecondBar) {
 		bar->SetWhisperTarget(speaker);
-		world.HidePlayerMenus();
+		world.HideSpeakerMenu();
 	}
 	return true;
 }
@@ -61,7 +61,7 @@ void ShowChatWindowParts()
 
 void ChatWindowResized()
 {
-	ChatWorld().HidePlayerMenus();
+	ChatWorld().HideSpeakerMenu();
 	if (TWenkiTalkMsgForm *pane = ChatWindows().ChatPane) {
 		pane->Relayout();
 		const TTalkMsgForm *main = HudWindows().TalkMsgForm;

@@ -200,11 +200,9 @@ void TDoska_GameSystem::HideMenus()
 
 void TDoska_GameSystem::ToggleVolumeWindow()
 {
+	// The flag alone: the volume window is not raised over the others.
 	HudWorld &hud = Hud();
-	if (hud.WindowVisible("Pulvi_sound_vol_Form"))
-		hud.HideWindow("Pulvi_sound_vol_Form");
-	else
-		hud.ShowWindow("Pulvi_sound_vol_Form");
+	hud.SetWindowVisibleFlag("Pulvi_sound_vol_Form", !hud.WindowVisible("Pulvi_sound_vol_Form"));
 }
 
 void TDoska_GameSystem::CloseGame()

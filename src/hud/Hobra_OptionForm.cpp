@@ -138,7 +138,7 @@ void THobra_OptionForm::SwitchClick(std::int32_t Tag)
 		Hud().Send(33, 2);
 		break;
 	case 2:
-		FireCopy(OnToggleChannels);
+		Hud().ToggleWindow("Lorvi_ChannelForm");
 		break;
 	case 3:
 		InfoDisplayA = InfoDisplayA >= 5 ? 1 : InfoDisplayA + 1;

@@ -38,8 +38,6 @@ public:
 	std::array<std::array<TJarvo_FixedButton *, 2>, 7> ColorArrows {};
 	TJarvo_panel *ColorPanel = nullptr, *BackPanel = nullptr;
 	std::uint8_t HoverRow = 255;
-	// The chat channel window's toggle (the third switch).
-	TNotifyEvent OnToggleChannels;
 
 	void Show() override;
 	void Draw() override;

@@ -237,6 +237,7 @@ void THotKeyImage::UseSecondMedal(std::int32_t slot)
 	hud.Send(23, 107, slot);
 	hud.CommandFromActingFighterCell();
 	hud.Send(50, 2);
+	hud.DropActingFighterCommand();
 	hud.SetCursorKind(0);
 	hud.EndActingFighterTurn();
 }

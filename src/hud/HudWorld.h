@@ -209,6 +209,9 @@ public:
 	virtual void EndActingFighterTurn() = 0;
 	// The battle item command of the second medal: the fighter's cell becomes the command cell.
 	virtual void CommandFromActingFighterCell() = 0;
+	// The second medal's command went out: the command bar hides its buttons and the acting
+	// fighter drops its chosen skill and pending target.
+	virtual void DropActingFighterCommand() = 0;
 	// The victory medal's question: the medal's bag slot waits in the fight test panel;
 	// its OK ends the battle as won (23/106), its Cancel clears the slot.
 	virtual void SetPendingItemSlot(std::int32_t slot) = 0;
@@ -251,6 +254,8 @@ public:
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void HideWindow(std::string_view global) = 0;
 	virtual void ShowWindow(std::string_view global) = 0;
+	// Only the window's visible flag: it is neither raised nor made active.
+	virtual void SetWindowVisibleFlag(std::string_view global, bool visible) = 0;
 	// The stage window opened on its mission page (page mode 3, then its toggle).
 	virtual void OpenStageMissionPage() = 0;
 	// The mid-screen notice window (TZello_TalkMsgFormPlus_2).

@@ -61,6 +61,7 @@ struct IngamePartner {
 	std::int32_t Sp = 0, MaxSp = 0;
 	std::uint8_t Loyalty = 0;
 	std::uint8_t Level = 0;
+	std::uint8_t Element = 0;
 	std::uint32_t Exp = 0;
 	IngameGrowth Growth {};
 	std::uint8_t PetStat2 = 0;
@@ -108,6 +109,8 @@ public:
 	// The status window's figure of the player (slot 0) or of a partner slot, for the
 	// window at that drawing position; answers whether the pointer is over the figure.
 	virtual bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window) = 0;
+	// The status window's level and player value: digit sprites of style 9 in cell layout 6.
+	virtual void DrawStatusDigits(std::int32_t x, std::int32_t y, std::int32_t value) = 0;
 	virtual IngameTradeLock TradeLock() const = 0;
 
 	// ---- Items.

@@ -147,8 +147,9 @@ std::int32_t TJarvo_CharMsg::AddText(std::string_view Text, std::uint8_t Channel
 	if (Text.empty()) return 0;
 	const std::size_t colon = Text.find(':');
 	const std::string_view body = colon == std::string_view::npos ? Text : Text.substr(colon + 1);
-	// Players' texts pass the chat filter; the system's never are filtered.
-	if (SpeakerId != 0 && !Hud().TextClean(body)) return 0;
+	// Players' texts pass the chat filter; the main box never filters the system's, the
+	// separate window's panes filter every speech part.
+	if ((SpeakerId != 0 || !MainBoxPane) && !Hud().TextClean(body)) return 0;
 	if (MainBoxPane) Hud().AddChatLog(Text);
 	Store.push_back({ Channel, SpeakerId, std::string(Text) });
 	if (Store.size() > kStoreLimit) {
@@ -328,12 +329,15 @@ void TJarvo_CharMsg::Draw()
 		std::size_t nameEnd = 0;
 		if (tagged) {
 			const std::size_t colon = text.find(':');
-			nameEnd = colon != std::string::npos ? colon : (full ? 0 : text.size());
+			// Without a colon a full main box has no name part; the separate window's panes
+			// and a main box whose rows sit at its bottom take the whole row as the name.
+			nameEnd = colon != std::string::npos ? colon : (full && MainBoxPane ? 0 : text.size());
 		}
 		const ChatLineLayout &layout = rowLayouts_.Of(static_cast<std::size_t>(row), text, nameEnd);
+		// The emoji pictures hold their two frames one above the other.
 		for (const ChatLineLayout::Emote &emote : layout.Emotes)
 			UiDrawPicPart(UiPicIndex(CharMsgEmotePicName(emote.Code)), at.X + 8 * static_cast<std::int32_t>(emote.Pos),
-			    y - 2, kEmoteSize * AnimFrame, 0, kEmoteSize, kEmoteSize);
+			    y - 2, 0, kEmoteSize * AnimFrame, kEmoteSize, kEmoteSize);
 		UiTextBox(at.X, y, style, ChannelColors[LineChannel(line) % kChatChannelCount], FontColor2, Width,
 		    kPaneLineHeight, layout.Shown);
 		if (tagged) Hud().DrawSpeakerFigure(LineSpeaker(line), LineChannel(line), at.X - 10, y + 10);

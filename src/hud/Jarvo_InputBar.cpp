@@ -386,12 +386,12 @@ void TJarvo_InputBar::Draw()
 		HideEmojiPanel();
 		return;
 	}
+	// The hovering lists, the emoji and the heal pill badge go on while the bar is collapsed too.
 	ShowChannelPicture(Channel);
-	if (mode == 2 || mode == 3) return;
 	const TPoint p = GetScreenPos();
 	const std::int32_t px = Handler != nullptr && Handler->InputDevice != nullptr ? Handler->InputDevice->X : -1;
 	const std::int32_t py = Handler != nullptr && Handler->InputDevice != nullptr ? Handler->InputDevice->Y : -1;
-	if (InRect(px, py, p.X + 28, p.Y, 40, 21)
+	if ((mode <= 1 && InRect(px, py, p.X + 28, p.Y, 40, 21))
 	    || (ChannelFrame->Visible && InRect(px, py, p.X + 28, p.Y - 127, 40, 127))) {
 		ChannelFrame->Visible = true;
 		Widgets().FillEntries();

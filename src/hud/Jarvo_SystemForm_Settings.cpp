@@ -174,8 +174,11 @@ void TJarvo_SystemForm::LoadSettings()
 		info->InfoSwitches = Settings.HumInfo.On;
 		info->ApplySwitches();
 	}
-	for (int i = 7; i <= 9; ++i)
-		ApplySwitch(i);
+	// A showing of the window only refreshes the switches' pictures: the music plays or
+	// rests as it did. The world entry's load hands a character's saved switches to the sound.
+	if (!Visible)
+		for (int i = 7; i <= 9; ++i)
+			ApplySwitch(i);
 	RefreshSwitchPictures();
 	try {
 		login::SaveConnectFile(player.Id);

@@ -173,9 +173,11 @@ void TWenkiTalkMsgForm::AddMessage(
 
 void TWenkiTalkMsgForm::ScrollAfterAdd(std::int32_t n, std::int32_t SpeakerId)
 {
-	if (ScrollBar->ThumbDragging) {
-		if (ChatWorld().ChatWindowActive() && Handler != nullptr && Handler->InputDevice != nullptr)
-			ScrollBar->GrabThumb(Handler->InputDevice->X, Handler->InputDevice->Y);
+	// Only the active window holds the list still while its thumb is dragged; an inactive
+	// one scrolls on, its drag being stale.
+	if (ScrollBar->ThumbDragging && ChatWorld().ChatWindowActive() && Handler != nullptr
+	    && Handler->InputDevice != nullptr) {
+		ScrollBar->GrabThumb(Handler->InputDevice->X, Handler->InputDevice->Y);
 		if (ScrollBar->ThumbDragging) return;
 	}
 	const bool own = SpeakerId != 0 && SpeakerId == Hud().PlayerId();
@@ -306,7 +308,8 @@ void TWenkiTalkMsgForm::Paint(TJarvo_HInputDevice &Input)
 	TJarvo_Form::Paint(Input);
 	if (TickerQueue.empty()) return;
 	TickerStep(platform::TickCount());
-	UiTextBox(20, ChatWorld().ChatSurfaceHeight() - 142, 2, kPaneTickerColour, FontColor2, Width - 37, 15, TickerText);
+	// 142 above the bottom of the whole window, whose frame and caption take 34 of it.
+	UiTextBox(20, ChatWorld().ChatSurfaceHeight() + 34 - 142, 2, kPaneTickerColour, FontColor2, Width - 37, 15, TickerText);
 }
 
 // ---- The world pane.

@@ -232,7 +232,7 @@ void TForm1::ChatWindowStep()
 	// The hints of the chat window's windows are drawn only while it is shown.
 	SetChatWindowShown(chat.IsVisible());
 	if (platform::IsAppMinimised() || !chat.IsVisible()) return;
-	if (!ChatWindowDrawDue(chat.IsActive(), FrameTime, ChatDrawTime)) return;
+	if (!ChatWindowDrawDue(chat.IsActive(), FrameClock, ChatDrawTime)) return;
 	if (ChatBuffer.size() != BackBuffer.size()) {
 		ChatBuffer.assign(BackBuffer.size(), 0);
 		ChatSurface.assign(BackBuffer.size(), 0);
@@ -270,7 +270,7 @@ void TForm1::ChatWindowStep()
 	// Its checks count with the main picture's.
 	for (; chatJournalFaults_ < journal.Faults(); ++chatJournalFaults_)
 		MainFrameJournal().AddFault();
-	ChatDrawTime = FrameTime;
+	ChatDrawTime = FrameClock;
 }
 
 bool TForm1::ReconnectStep()

@@ -184,6 +184,7 @@ public:
 	}
 	void HideWindow(std::string_view global) override { windows[std::string(global)] = false; }
 	void ShowWindow(std::string_view global) override { windows[std::string(global)] = true; }
+	void SetWindowVisibleFlag(std::string_view global, bool visible) override { windows[std::string(global)] = visible; }
 	void OpenStageMissionPage() override
 	{
 		events.emplace_back("OpenStageMissionPage");

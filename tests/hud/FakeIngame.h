@@ -32,7 +32,7 @@ public:
 	std::uint8_t delayed = 0;
 	std::uint32_t now = 5000;
 	std::int32_t musicVolume = 1, effectVolume = 1;
-	int musicChannelUses = 0;
+	int musicChannelUses = 0, musicPauses = 0, musicResumes = 0;
 	std::map<std::uint16_t, std::int32_t> itemSlots;
 	std::map<std::uint16_t, std::array<std::uint16_t, 2>> effects;
 	std::map<std::uint16_t, std::uint8_t> skillClasses;
@@ -78,6 +78,8 @@ public:
 	bool VoiceInPacks(std::string_view name) const override { return voices.count(std::string(name)) != 0; }
 	void PlayVoice(std::string_view name) override { events.push_back("voice " + std::string(name)); }
 	void SetMusicVolume(std::int32_t v) override { musicVolume = v; }
+	void PauseMusic() override { ++musicPauses; }
+	void ResumeMusic() override { ++musicResumes; }
 	void UseMusicChannel() override { ++musicChannelUses; }
 	void SetEffectVolume(std::int32_t v) override { effectVolume = v; }
 	std::int32_t ItemSlotOf(std::uint16_t id) const override
@@ -107,6 +109,15 @@ public:
 	std::pair<std::int32_t, std::int32_t> MapSize() const override { return mapSize; }
 	void DrawWorldMapFigure(TPoint at) override { mapFigures.push_back(at); }
 	bool DrawStatusFigure(std::uint8_t, TPoint) override { return figurePointed; }
+	void DrawStatusDigits(std::int32_t x, std::int32_t y, std::int32_t value) override
+	{
+		statusDigits.push_back({ x, y, value });
+	}
+	struct Digits {
+		std::int32_t x, y, value;
+		bool operator==(const Digits &) const = default;
+	};
+	std::vector<Digits> statusDigits;
 	void SetChosenPartnerSlot(std::uint8_t slot) override { chosenPartner = slot; }
 	void SetCursorKind(std::uint8_t kind) override { cursor = kind; }
 	std::uint8_t CursorKind() const override { return cursor; }

@@ -593,7 +593,8 @@ TEST(CharacterWindowTest, StatusPagesTakeTheShownCharactersGrowth)
 	} game;
 	game.player.Level = 12;
 	game.player.Growth = { 3, { 0, 11, 12, 13, 14, 15 } };
-	IngamePartner partner { .Id = 9001, .Hp = 40, .MaxHp = 80, .Loyalty = 70, .Level = 5 };
+	game.player.Element = 2;
+	IngamePartner partner { .Id = 9001, .Hp = 40, .MaxHp = 80, .Loyalty = 70, .Level = 5, .Element = 4 };
 	partner.Growth = { 0, { 0, 21, 22, 23, 24, 25 } };
 	game.partners[4] = partner;
 	TJarvo_StatusInfoForm window;
@@ -609,7 +610,14 @@ TEST(CharacterWindowTest, StatusPagesTakeTheShownCharactersGrowth)
 	EXPECT_EQ(window.Values[1][0], 5);
 	EXPECT_EQ(window.Values[1][6], 21);
 	EXPECT_EQ(window.Values[1][12], 70);
+	EXPECT_EQ(window.Values[1][15], 4) << "the partner's own element";
+	EXPECT_EQ(window.Values[0][15], 2);
 	EXPECT_EQ(window.ShownMaxHp, 80);
+	// The level and value 1 are digit sprites at their places in the window.
+	window.Setup("", 50, 80, 228, 480);
+	window.Draw();
+	EXPECT_EQ(game.statusDigits,
+	    (std::vector<test::FakeIngame::Digits> { { 50 + 40, 80 + 65, 5 }, { 50 + 42, 80 + 182, 0 } }));
 	EXPECT_FALSE(window.RaiseButtons[1]->Visible); // the partner has no free points
 	window.NextCharacter();
 	EXPECT_EQ(window.Page, 0);

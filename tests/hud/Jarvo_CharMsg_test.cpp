@@ -125,6 +125,17 @@ TEST_F(PaneFixture, FilteredPlayerTextIsDroppedButSystemTextIsNot)
 	EXPECT_EQ(pane.AddText("(System):bad", 0, true, 0), 1);
 }
 
+// The separate window's panes filter the speech part of every message, the system's too.
+TEST_F(PaneFixture, TheSeparateWindowsPanesFilterTheSystemsTextToo)
+{
+	pane.MainBoxPane = false;
+	hud.dirty.insert("bad");
+	EXPECT_EQ(pane.AddText("(System):bad", 0, true, 0), 0);
+	EXPECT_EQ(pane.AddText("(Local)Bob:bad", 2, true, 77), 0);
+	EXPECT_TRUE(pane.Store.empty());
+	EXPECT_EQ(pane.AddText("(System):fine", 0, true, 0), 1);
+}
+
 TEST_F(PaneFixture, CarriageReturnBreaksWithoutIndent)
 {
 	EXPECT_EQ(pane.AddText("one\rtwo", 2, true, 0), 2);

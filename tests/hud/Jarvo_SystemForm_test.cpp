@@ -152,6 +152,22 @@ protected:
 	TCirva_HuminfoForm info;
 };
 
+// Showing the window reloads the settings without pausing or resuming the music; the
+// world entry's load (the window hidden) applies the saved music switch.
+TEST_F(SystemFormTest, ShowingTheWindowLeavesTheMusicAsItIs)
+{
+	form.Show();
+	form.Settings.Switches[7] = 2;
+	form.Hide(); // saves music off
+	game.musicPauses = game.musicResumes = 0;
+	form.Show();
+	EXPECT_EQ(form.Settings.Switches[7], 2);
+	EXPECT_EQ(game.musicPauses + game.musicResumes, 0);
+	form.Hide();
+	form.LoadSettings();
+	EXPECT_EQ(game.musicPauses, 1);
+}
+
 TEST_F(SystemFormTest, HidingAWindowWithoutAFileWritesTheWholeSection)
 {
 	form.Settings.Levels[2] = 3;

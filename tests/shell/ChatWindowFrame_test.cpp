@@ -10,6 +10,7 @@
 #include "hud/Wenki_InputBar.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -80,6 +81,20 @@ TEST_F(ChatWindowFrameTest, ThePaceFollowsTheFocus)
 	const platform::FrameView frame = headless.Chat().Frames().View();
 	EXPECT_EQ(frame.width, headless.Chat().GetBounds().width);
 	EXPECT_EQ(frame.height, headless.Chat().GetBounds().height);
+}
+
+// The pace goes by the frame's clock, taken before anything else, so frames that end early
+// (a move between servers shows only its loading screen) still redraw an unfocused window.
+TEST_F(ChatWindowFrameTest, AnUnfocusedWindowIsRedrawnDuringAMoveBetweenServers)
+{
+	auto *window = new BoxWindow(*form);
+	ChatUIHandler()->AddWindow(window);
+	headless.Chat().Show();
+	headless.Chat().SetActive(false);
+	FCtrl->InterserverFlag = 1;
+	Presents(20);
+	FCtrl->InterserverFlag = 0;
+	EXPECT_EQ(window->paints, 3) << "the first frame, then after more than 250 ms twice";
 }
 
 // Painted every frame, the picture goes to the window only when it changed, and then is

@@ -48,6 +48,7 @@ public:
 	int ChatSurfaceWidth() const override { return 464; }
 	int ChatSurfaceHeight() const override { return 464; }
 	void HidePlayerMenus() override { }
+	void HideSpeakerMenu() override { }
 	std::string ProgramFolder() const override { return {}; }
 	void SendChat(std::uint8_t sub) override { (void)sub; }
 	void ShowNotice(std::string_view text, std::int32_t ms) override { (void)text, (void)ms; }

@@ -103,6 +103,7 @@ public:
 	bool BattleSkillConsumableOk(std::uint16_t id) const override { return (void)id, true; }
 	void EndActingFighterTurn() override { }
 	void CommandFromActingFighterCell() override { }
+	void DropActingFighterCommand() override { }
 	void SetPendingItemSlot(std::int32_t slot) override { (void)slot; }
 	void ConfirmVictoryMedal() override { }
 	void ClearPendingItem() override { }
@@ -130,6 +131,7 @@ public:
 	bool WindowVisible(std::string_view global) const override { return (void)global, false; }
 	void HideWindow(std::string_view global) override { (void)global; }
 	void ShowWindow(std::string_view global) override { (void)global; }
+	void SetWindowVisibleFlag(std::string_view global, bool visible) override { (void)global, (void)visible; }
 	void OpenStageMissionPage() override { }
 	void ShowMidNotice(std::string_view text, std::int32_t ms) override { ShowNotice(text, ms); }
 	bool AutoReconnectArmed() const override { return false; }

@@ -25,6 +25,7 @@ public:
 	std::uint8_t ChosenPartnerSlot() const override { return 0; }
 	void SetChosenPartnerSlot(std::uint8_t slot) override { (void)slot; }
 	std::optional<std::uint8_t> StatusWindowChoice() const override { return std::uint8_t { 0 }; }
+	void DrawStatusDigits(std::int32_t x, std::int32_t y, std::int32_t value) override { (void)x, (void)y, (void)value; }
 	bool DrawStatusFigure(std::uint8_t partnerSlot, TPoint window) override
 	{
 		return (void)partnerSlot, (void)window, false;

@@ -35,6 +35,13 @@ void SocialResetPresence()
 	if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ResetPresence();
 }
 
+bool SocialFriendOffline(std::int32_t k)
+{
+	if (Jarvo_EmotiomForm == nullptr || k < 1 || k >= static_cast<std::int32_t>(Jarvo_EmotiomForm->FriendPresence.size()))
+		return true;
+	return Jarvo_EmotiomForm->FriendPresence[static_cast<std::size_t>(k)] == 3;
+}
+
 void SocialEntryHotKeys()
 {
 	if (Jarvo_EmotiomForm == nullptr) return;

@@ -14,6 +14,9 @@ namespace orvel {
 // letter log.
 void SocialLoadChatBlockList();
 void SocialResetPresence();
+// The social window's presence of friend entry k (1..50) is offline (3); without the window
+// every friend still reads offline, as its reset leaves them.
+bool SocialFriendOffline(std::int32_t k);
 void SocialEntryHotKeys();
 // Entering the world: the guild member page back at its first page with nothing checked,
 // and the battle page's refresh request.

@@ -16,6 +16,8 @@
 #include "features/sceneevents/EventSteps.h"
 #include "features/housing/TFurMailForms.h"
 #include "hud/ChatWindow.h"
+#include "hud/IngameWindows.h"
+#include "hud/PlayerMenus.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Display.h"
@@ -123,6 +125,13 @@ public:
 		Windows().Hide("PlayerRBForm1");
 		Windows().Hide("PlayerRBForm2");
 	}
+	void HideSpeakerMenu() override
+	{
+		TPlayerRBForm *menu = IngameWindows().PlayerMenu2;
+		if (menu == nullptr || !menu->Open) return;
+		menu->Open = false;
+		menu->Hide();
+	}
 	void ShowMailBox() override { Windows().Show("MailSaveBoxForm"); }
 
 	void SendChat(std::uint8_t sub) override
@@ -147,22 +156,22 @@ public:
 	}
 	std::string TaggedName(std::int32_t id) const override { return TaggedWorldPlayerName(id); }
 	bool SocialListsLoaded() const override { return Brelo_ICQList != nullptr; }
-	// A friend by name; offline when the world-player list does not hold him.
+	// A friend by name; offline by the social window's presence byte, so a friend on another
+	// map (not in the world-player list) is still whispered.
 	std::optional<ChatPlayerHit> FriendByName(std::string_view name) const override
 	{
 		const int k = FindFriendByName(name);
 		if (k == 0) return std::nullopt;
-		const std::int32_t id = FriendTable[static_cast<std::size_t>(k)].PlayerId;
-		return ChatPlayerHit { id, WHumManage == nullptr || WHumManage->IndexOfId(id) == 0 };
+		return ChatPlayerHit { FriendTable[static_cast<std::size_t>(k)].PlayerId, SocialFriendOffline(k) };
 	}
-	// A member of the player's guild by name; offline as a friend is.
+	// A member of the player's guild by name; offline by the member record's state.
 	std::optional<ChatPlayerHit> GuildMemberByName(std::string_view name) const override
 	{
 		if (name.empty()) return std::nullopt;
 		for (std::int32_t k = 1; k <= std::min<std::int32_t>(GuildMemberCount, kGuildRows); ++k) {
 			const rGuildMemberRec &m = GuildMembers[static_cast<std::size_t>(k)];
 			if (m.Id == 0 || m.Name != name) continue;
-			return ChatPlayerHit { m.Id, WHumManage == nullptr || WHumManage->IndexOfId(m.Id) == 0 };
+			return ChatPlayerHit { m.Id, m.State == 3 };
 		}
 		return std::nullopt;
 	}

@@ -206,6 +206,10 @@ public:
 	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }
 	void HideWindow(std::string_view global) override { Windows().Hide(global); }
 	void ShowWindow(std::string_view global) override { Windows().Show(global); }
+	void SetWindowVisibleFlag(std::string_view global, bool visible) override
+	{
+		Windows().SetVisibleFlag(global, visible);
+	}
 
 	// The chat input bars.
 	std::uint8_t InputChannel() const override
@@ -341,7 +345,8 @@ public:
 	}
 	bool ServerGroupFlag() const override { return CurrentServerFlag != 0; }
 	std::string ListedName(std::int32_t id) const override { return ListedPlayerName(id); }
-	void OfferBlacklistName(std::int32_t id) override { SocialPickBlacklistId(id); }
+	// The chat boxes offer the name as they show it, with its server tag.
+	void OfferBlacklistName(std::int32_t id) override { SocialPickBlacklistName(TaggedWorldPlayerName(id)); }
 	void ClearShopTicker() override { MoneyResetTicker(); }
 	// The main bar's city mode (eight buttons, the row reaching 43 pixels further left): the
 	// chat bar and the ticker make room for it.

@@ -5,13 +5,18 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
+#include "actors/LookDigits.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
 #include "data/TFSkill.h"
+#include "features/social/FriendTable.h"
+#include "features/social/SocialSteps.h"
 #include "hud/CharacterWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/StatusValues.h"
@@ -23,6 +28,7 @@
 #include "rules/SkillUseCheck.h"
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/rules/RulePlayer.h"
 
@@ -75,10 +81,18 @@ CalculatorExpRules gCalculatorExpRules;
 ShellHotKeyWorld::ShellHotKeyWorld() { hud::MainStatusValues().Rules = &gCalculatorExpRules; }
 ShellHotKeyWorld::~ShellHotKeyWorld() { hud::MainStatusValues().Rules = nullptr; }
 
-// Chat channels 1..7 carry players' lines; the figure stands in one fixed pose.
+// Chat channels 1..7 carry players' lines; the figure stands in one fixed pose. Its looks
+// come from the first that knows the speaker: the local player, the map's players, the
+// world player list, then on a server group an online friend's record. A guild member's
+// record keeps no body type, so it gives no figure.
 void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
 {
-	if (channel < 1 || channel > 7 || speakerId <= 0) return;
+	if (THuman *figure = DressSpeakerFigure(speakerId, channel)) DrawRoleImageAt(*figure, x, y);
+}
+
+THuman *ShellHotKeyWorld::DressSpeakerFigure(std::int32_t speakerId, std::uint8_t channel)
+{
+	if (channel < 1 || channel > 7 || speakerId <= 0) return nullptr;
 	const THuman *source = nullptr;
 	if (Player != nullptr && static_cast<std::int32_t>(Player->Id) == speakerId) {
 		source = Player;
@@ -86,13 +100,31 @@ void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t ch
 		const std::int32_t slot = HumManage->IndexOfId(static_cast<std::uint32_t>(speakerId));
 		if (slot >= 1 && slot <= MaxOtherPlayers) source = Players.At(slot);
 	}
-	if (source == nullptr) return;
-	if (SpecialSkillCode(source->BodyType, source->NpcLookByte) == 0) return;
-	if (!speakerFigure_) speakerFigure_ = std::make_unique<THuman>(0);
-	THuman &figure = *speakerFigure_;
-	figure.CopyFrom(*source);
+	// Players off the map are dressed from records on a figure of their own, which no
+	// character's disguise or shape ever reaches.
+	std::unique_ptr<THuman> &made = source != nullptr ? speakerFigure_ : listedFigure_;
+	if (!made) made = std::make_unique<THuman>(0);
+	THuman &figure = *made;
+	if (source != nullptr) {
+		figure.CopyFrom(*source);
+	} else if (TWorldPlayer *listed = WHumManage != nullptr ? WHumManage->FindById(speakerId) : nullptr) {
+		figure.LoadWorldPlayerLook(*listed);
+		figure.NpcLookByte = 0; // the record keeps no second look byte
+	} else if (const int k = CurrentServerFlag != 0 ? FindFriend(speakerId) : 0; k != 0 && !SocialFriendOffline(k)) {
+		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
+		TWorldPlayer built;
+		built.Id = f.PlayerId;
+		built.BodyType = f.BodyType;
+		SeparatePatt(built.Look, f.LookCode1, 1, -1);
+		SeparatePatt(built.Look, f.LookCode2, 5, -1);
+		figure.LoadWorldPlayerLook(built);
+		figure.NpcLookByte = f.LookStyle;
+	} else {
+		return nullptr;
+	}
+	if (SpecialSkillCode(figure.BodyType, figure.NpcLookByte) == 0) return nullptr;
 	figure.Motion = 0;
-	DrawRoleImageAt(figure, x, y);
+	return &figure;
 }
 
 std::optional<std::uint8_t> ShellHotKeyWorld::BagItemFlag(std::uint16_t id) const
@@ -411,6 +443,15 @@ void ShellHotKeyWorld::CommandFromActingFighterCell()
 	f->Commanded = 1;
 	FightField->CommandCellX = f->CellX;
 	FightField->CommandCellY = f->CellY;
+}
+
+void ShellHotKeyWorld::DropActingFighterCommand()
+{
+	if (Zello_BattleMainForm != nullptr) Zello_BattleMainForm->ShowCommandButtons(false);
+	TFightHum *f = HotKeyActingFighter();
+	if (f == nullptr) return;
+	f->ChosenSkill = 0;
+	f->PendingItem = 0;
 }
 
 } // namespace orvel

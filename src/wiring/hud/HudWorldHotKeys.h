@@ -17,6 +17,8 @@ public:
 	ShellHotKeyWorld();
 	~ShellHotKeyWorld() override;
 	void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) override;
+	// The speaker's figure dressed for a chat line, or none when nothing knows a drawable one.
+	THuman *DressSpeakerFigure(std::int32_t speakerId, std::uint8_t channel);
 	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override;
 	std::optional<HotKeyItemInfo> ItemInfo(std::uint16_t id) const override;
 	std::optional<HotKeySkillInfo> SkillInfo(std::uint16_t id) const override;
@@ -58,9 +60,11 @@ public:
 	void ChooseBattleSkill(std::uint16_t id) override;
 	void EndActingFighterTurn() override;
 	void CommandFromActingFighterCell() override;
+	void DropActingFighterCommand() override;
 
 private:
 	std::unique_ptr<THuman> speakerFigure_; // the one figure every chat pane draws speakers with
+	std::unique_ptr<THuman> listedFigure_; // speakers known only from the world or friend list
 };
 
 } // namespace orvel

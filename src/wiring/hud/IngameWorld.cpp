@@ -8,6 +8,7 @@
 #include "features/sceneevents/EventSteps.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "rules/TimedBoosts.h"
 #include "data/TFSceneData.h"
 #include "data/TFSkill.h"
+#include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -44,6 +46,8 @@
 #include "rules/EquipChecks.h"
 #include "rules/MapNumberRules.h"
 #include "rules/MotionRules.h"
+#include "rules/PetBonds.h"
+#include "wiring/rules/RulePlayer.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "shell/CharacterStart.h"
@@ -188,7 +192,12 @@ public:
 		partner.Sp = held->Sp;
 		partner.MaxSp = held->MaxSp;
 		partner.Level = held->Level;
+		partner.Element = held->Element;
+		partner.Exp = static_cast<std::uint32_t>(held->GetAttr36());
 		partner.Growth = GrowthOf(*held);
+		partner.PetStat2 = static_cast<std::uint8_t>(std::clamp(PetStat(&ShellRulePlayer(), static_cast<std::int32_t>(held->Id), 2), 0, 255));
+		// Loyalty stays 0: no message, attribute code or field of the character model holds
+		// a partner's loyalty (searched the partner, pet bond and attribute messages).
 		partner.NpcVoiceNo = static_cast<std::uint8_t>(NpcVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		partner.NpcPlayerVoiceNo = static_cast<std::uint8_t>(NpcPlayerVoiceNo(static_cast<std::int32_t>(held->LookNo)));
 		return partner;
@@ -292,6 +301,10 @@ public:
 		figure.DrawFigure(0, 1, 0, 255);
 		return figure.PointerOver != 0;
 	}
+	void DrawStatusDigits(std::int32_t x, std::int32_t y, std::int32_t value) override
+	{
+		orvel::DrawNumber(x, y, value, 9, 6, false, false);
+	}
 	// The message skin window's choice is the main dialogue box's skin.
 	std::uint8_t DialogueSkin() const override
 	{
@@ -348,10 +361,11 @@ public:
 		if (form_.HasConnection()) form_.Connection().FlushSendQueue();
 	}
 	bool ActionLocked() const override { return FCtrl != nullptr && FCtrl->IsActionLocked(); }
-	// The developer's story test: the movie plays with the action state held until it ends.
+	// The developer's story test: the movie plays with the action state held (3, a story)
+	// until it ends.
 	void PlayStoryFile(std::string_view path) override
 	{
-		if (FCtrl != nullptr) FCtrl->DisplayMode = 1;
+		if (FCtrl != nullptr) FCtrl->DisplayMode = 3;
 		StartStoryMovie(path);
 	}
 	void AskQuit() override { form_.RequestClose(); }

@@ -9,6 +9,7 @@
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/events/Gormi_TaskView.h"
 #include "features/travel/Fivra_StarSystem.h"
+#include "hud/HudWorld.h"
 #include "hud/IngameWindows.h"
 #include "hud/PlayerMenus.h"
 #include "items/windows/Hobra_Trade.h"
@@ -86,10 +87,15 @@ void RunMenuAction(MenuAction routine)
 	case MenuAction::InviteToTeam:
 		if (Hobra_TeamManage != nullptr) Hobra_TeamManage->InviteToTeam();
 		return;
-	// The debug menu's team reset: the local player's team state cleared.
-	case MenuAction::ClearTeam:
-		if (Hobra_TeamManage != nullptr) Hobra_TeamManage->ClearTeamOf(0);
+	// The debug menu's team reset: each listed member's team state cleared, then the local
+	// player's, as the team menu's dissolving does.
+	case MenuAction::ClearTeam: {
+		HudWorld &hud = Hud();
+		for (const std::int32_t id : hud.TeamMemberIds())
+			hud.ClearTeam(id);
+		hud.ClearTeam(0);
 		return;
+	}
 	// The main status bar's team bottles: HP first, then SP.
 	case MenuAction::TeamHealFromBottles:
 		if (Tuskel_TestForm == nullptr) return;

@@ -33,9 +33,12 @@
 #include "features/skills/TBrManage.h"
 #include "features/village/Drobi_CastleEdit.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
+#include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
@@ -44,6 +47,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
@@ -88,7 +92,8 @@ protected:
 		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, skills);
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+		ConnectAndSignIn(
+		    server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
 		ASSERT_TRUE(
 		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
 		ASSERT_NE(Zello_BattleMainForm, nullptr);
@@ -407,6 +412,43 @@ TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 }
 
+// The second medal (34166) from a hot key in battle: 23/107 with its bag slot, 50/2 on the
+// fighter's own cell, then the command bar's buttons hide and the fighter's chosen skill and
+// pending target are dropped.
+TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
+{
+	constexpr std::uint16_t kMedal = 34166;
+	rItemRec medal;
+	medal.Id = kMedal;
+	medal.Name = "Medal";
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { medal });
+	scripted::ScriptedServer server;
+	Enter(server, { { 10001, 0 } });
+	Player->FightState = 1;
+	Items().Lists().Bag(7).AddItem(FItem, nullptr, 0, kMedal, 1, {});
+	Items().Lists().RefreshCells();
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	const std::int32_t me = PlayerFighter(field);
+	field.Fighter(me).ChosenSkill = 10001;
+	field.Fighter(me).PendingItem = 5;
+	Zello_BattleMainForm->ShowCommandButtons(true);
+	ASSERT_TRUE(Zello_BattleMainForm->Buttons[1]->Visible);
+	TJarvo_HotKeyForm &bar = *HudWindows().HotKeyForm;
+	bar.SetSlot(1, HotKeyKind::Item, 0, -1, kMedal);
+	bar.SlotIcons[1]->UseSlot();
+	EXPECT_TRUE(Received(server, "17 6B 07"));
+	EXPECT_TRUE(ReceivedWhere(
+	    server, [](std::string_view b) { return b.size() >= 4 && b.substr(0, 4) == test::Hex("32 02 03 0E"); }));
+	EXPECT_FALSE(Zello_BattleMainForm->Buttons[1]->Visible);
+	EXPECT_EQ(field.Fighter(me).ChosenSkill, 0);
+	EXPECT_EQ(field.Fighter(me).PendingItem, 0);
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+	Items().Lists().Bag(7).Clear();
+	Player->FightState = 0;
+}
+
 // On the attacking side (2) a skill aimed at a castle defence NPC or a city guard stops
 // with its notice through the castle manager; the plain Slime beside them takes it: the
 // first 50/1 the server gets is aimed at the Slime's cell.
@@ -521,7 +563,8 @@ TEST_F(DefaultSkillSessionTest, AClickOnAFoeUsesTheFirstRememberedSkillThePlayer
 		field.Fighter(me).ChosenSkill = 0;
 		field.Fighter(slime).DoCommand();
 		const std::string head = test::Hex(std::string("32 01 03 0E 03 0D ") + c.skill);
-		EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+		EXPECT_TRUE(
+		    ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
 	}
 }
 

@@ -7,21 +7,28 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/skills/ShopSysMsgForm.h"
+#include "gfx/TextRecord.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/FriendTable.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "hud/ChatBarWorld.h"
 #include "hud/ChatWindow.h"
 #include "hud/HudWindows.h"
+#include "hud/IngameWindows.h"
 #include "hud/Jarvo_CharMsg.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/PlayerMenus.h"
+#include "hud/SystemSwitches.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "hud/WenkiTalkMsgForm.h"
@@ -33,10 +40,12 @@
 #include "shell/ShellChatWorld.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "wiring/hud/HudWorldHotKeys.h"
 
 namespace orvel {
 namespace {
@@ -153,6 +162,122 @@ TEST_F(ChatSeamTest, UnknownSpeakersAreNamedFromTheFriendAndGuildListsOfAServerG
 	}
 }
 
+// Resizing the separate window closes only its own menu on speakers; the main window's
+// player menu stays open.
+TEST_F(ChatSeamTest, ResizingTheSeparateWindowClosesOnlyItsOwnPlayerMenu)
+{
+	ASSERT_NE(IngameWindows().PlayerMenu, nullptr);
+	ASSERT_NE(IngameWindows().PlayerMenu2, nullptr);
+	OpenPlayerMenu(false, 77, 1, 100, 100);
+	OpenPlayerMenu(true, 78, 4, 50, 50);
+	ChatWindowResized();
+	EXPECT_TRUE(IngameWindows().PlayerMenu->Open);
+	EXPECT_TRUE(IngameWindows().PlayerMenu->Visible);
+	EXPECT_FALSE(IngameWindows().PlayerMenu2->Open);
+	EXPECT_FALSE(IngameWindows().PlayerMenu2->Visible);
+	IngameWindows().PlayerMenu->Hide();
+}
+
+// The separate chat pane: a window not in front scrolls on to a new line though its thumb
+// was left dragged, and the announcement ticker runs 108 above the drawing surface's
+// bottom (142 above the whole window's).
+TEST_F(ChatSeamTest, TheSeparatePaneScrollsOnWhenInactiveAndPlacesItsTicker)
+{
+	TWenkiTalkMsgForm &pane = *ChatWindows().ChatPane;
+	ASSERT_FALSE(ChatWorld().ChatWindowActive());
+	for (int k = 0; k < 30; ++k)
+		pane.AddMessage(77, "line " + std::to_string(k), 2, 2, false);
+	pane.Lines->ScrollTo(0);
+	pane.ScrollBar->ThumbDragging = true;
+	pane.AddMessage(77, "news", 2, 2, false);
+	EXPECT_GT(pane.Lines->TopIndex, 0);
+	pane.ScrollBar->ThumbDragging = false;
+
+	SetTextRecording(true);
+	TakeDrawnTexts();
+	pane.Show();
+	pane.TickerQueue.push_back("(Announce):Sale at the harbour");
+	std::vector<DrawnText> ticker;
+	for (int frame = 0; frame < 3 && ticker.empty(); ++frame) {
+		pane.Paint(*ChatInputDevice());
+		for (DrawnText &t : TakeDrawnTexts())
+			if (t.X == 20 && !t.Text.empty()) ticker.push_back(t);
+	}
+	SetTextRecording(false);
+	pane.Hide();
+	ASSERT_FALSE(ticker.empty());
+	EXPECT_EQ(ticker.front().Y, ChatWorld().ChatSurfaceHeight() - 108);
+}
+
+// The auto heal pill badge: its count beside the picture at the battle field layout's place,
+// drawn by the main bar whether the chat box is open or collapsed.
+TEST_F(ChatSeamTest, TheHealPillCountShowsInBattleWithTheChatOpenOrCollapsed)
+{
+	TJarvo_InputBar &bar = *MainInputBar();
+	test::TestBattleField battle;
+	Player->AutoHealPills = 7;
+	struct Case {
+		std::uint8_t chatMode, layout;
+		std::int32_t x;
+	} cases[] = { { 0, 0, 569 }, { 3, 0, 569 }, { 0, 1, 671 }, { 3, 1, 671 } };
+	SetTextRecording(true);
+	for (const Case &c : cases) {
+		Box().FormMode = c.chatMode;
+		battle.Field().LayoutFlag = c.layout;
+		TakeDrawnTexts();
+		bar.Draw();
+		bool shown = false;
+		for (const DrawnText &t : TakeDrawnTexts())
+			shown = shown || (t.Text == "7" && t.X == c.x && t.Y == 535);
+		EXPECT_TRUE(shown) << "chat mode " << int(c.chatMode) << ", layout " << int(c.layout);
+	}
+	SetTextRecording(false);
+	Player->AutoHealPills = 0;
+	Box().FormMode = 0;
+}
+
+// A whisper name off this map resolves through the friend's presence byte and the guild
+// member's state: an online friend elsewhere is whispered, an offline record of the name in
+// either list wins.
+TEST_F(ChatSeamTest, AWhisperNameOffTheMapGoesByPresenceAndOfflineWins)
+{
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_TRUE(ChatWorld().SocialListsLoaded());
+	TJarvo_InputBar &bar = *MainInputBar();
+	FriendCount = 1;
+	FriendTable[1].PlayerId = 601;
+	FriendTable[1].Name = "Pal";
+	GuildMemberCount = 1;
+	GuildMembers[1].Id = 602;
+	struct Case {
+		const char *what;
+		const char *name;
+		std::uint8_t friendPresence;
+		const char *memberName;
+		std::uint8_t memberState;
+		std::int32_t target;
+		const char *line;
+	} cases[] = {
+		{ "online friend elsewhere", "Pal", 0, "Mate", 0, 601, "Whisper <<Pal>>" },
+		{ "offline friend", "Pal", 3, "Mate", 0, 0, "Player offline" },
+		{ "online friend, offline member of that name", "Pal", 0, "Pal", 3, 0, "Player offline" },
+		{ "online member", "Mate", 3, "Mate", 0, 602, "Whisper <<Mate>>" },
+		{ "offline member", "Mate", 3, "Mate", 3, 0, "Player offline" },
+	};
+	for (const Case &c : cases) {
+		Jarvo_EmotiomForm->FriendPresence[1] = c.friendPresence;
+		GuildMembers[1].Name = c.memberName;
+		GuildMembers[1].State = c.memberState;
+		bar.WhisperTarget = 0;
+		bar.SetChannel(2);
+		bar.NameEditor->SetText(c.name);
+		bar.ResolveWhisperName();
+		EXPECT_EQ(bar.WhisperTarget, c.target) << c.what;
+		EXPECT_EQ(LastLine(), c.line) << c.what;
+	}
+	GuildMembers[1] = {};
+}
+
 // Names carry their server's tag only with the system window's tag option, never from the
 // server-group flag alone: the own name, another's line and the whisper notice alike.
 TEST_F(ChatSeamTest, NamesCarryServerTagsOnlyWithTheSystemWindowsOption)
@@ -241,6 +366,16 @@ TEST_F(ChatSeamTest, ADoubleClickedNameFillsTheShownBlacklist)
 	list.Show();
 	Box().OnNameDblClick(line);
 	EXPECT_EQ(list.NameEdit->Text, "Bob");
+	// With the server tags shown, the name goes with its tag, as the lines show it.
+	bob.ServerNumber = 3;
+	WHumManage->Store(bob);
+	login::ServerNames.at(4) = "Orvel";
+	SystemWindow()->ShowServerTags = 1;
+	Box().OnNameDblClick(line);
+	EXPECT_EQ(list.NameEdit->Text, "[Or]Bob");
+	SystemWindow()->ShowServerTags = 0;
+	list.Hide();
+	WHumManage->Remove(77);
 }
 
 // The emoji panel writes into the mail window's text while it is shown, into the furniture
@@ -269,6 +404,80 @@ TEST_F(ChatSeamTest, TheEmojiPanelWritesWhereTheOpenLetterIs)
 }
 
 // Clearing the chat box empties the announcement ticker too.
+// A full pane's tagged row without a colon: the main chat box draws its emoji, the
+// separate window's pane keeps the whole row as text.
+TEST_F(ChatSeamTest, ATaggedRowWithoutAColonShowsEmojiOnlyInTheMainBox)
+{
+	struct Case {
+		const char *what;
+		TJarvo_CharMsg *pane;
+		const char *shown;
+	} cases[] = { { "main chat box", Box().Pane, "(Note hi   " },
+		{ "separate chat pane", ChatWindows().ChatPane->Lines, "(Note hi XD" } };
+	SetTextRecording(true);
+	for (const Case &c : cases) {
+		for (int k = 0; k < 30; ++k)
+			c.pane->AddText("line " + std::to_string(k), 2, true, 0);
+		c.pane->AddText("(Note hi XD", 10, true, 0);
+		ASSERT_GE(c.pane->GetCount(), c.pane->VisibleRows) << c.what;
+		c.pane->ScrollToEnd();
+		TakeDrawnTexts();
+		c.pane->Draw();
+		bool shown = false;
+		for (const DrawnText &t : TakeDrawnTexts())
+			shown = shown || t.Text == c.shown;
+		EXPECT_TRUE(shown) << c.what;
+		c.pane->ClearAll();
+	}
+	SetTextRecording(false);
+}
+
+// A speaker off the map gets a figure from the world player list, else on a server group
+// from an online friend's record; an offline friend, a guild member and a speaker outside
+// any list get none.
+TEST_F(ChatSeamTest, SpeakersOffTheMapAreDressedFromTheWorldAndFriendLists)
+{
+	auto *world = dynamic_cast<ShellHotKeyWorld *>(&Hud());
+	ASSERT_NE(world, nullptr);
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	TWorldPlayer listed;
+	listed.Id = 701;
+	listed.Name = "Far";
+	listed.BodyType = 4;
+	WHumManage->Store(listed);
+	FriendCount = 1;
+	FriendTable[1].PlayerId = 702;
+	FriendTable[1].Name = "Pal";
+	FriendTable[1].BodyType = 3;
+	FriendTable[1].LookStyle = 2;
+	GuildMemberCount = 1;
+	GuildMembers[1].Id = 703;
+	GuildMembers[1].Name = "Mate";
+	struct Case {
+		const char *what;
+		std::int32_t speaker;
+		std::uint8_t serverGroup, presence;
+		int body; // 0: no figure
+	} cases[] = {
+		{ "world list", 701, 0, 0, 4 },
+		{ "online friend on a server group", 702, 1, 0, 3 },
+		{ "friend without a server group", 702, 0, 0, 0 },
+		{ "offline friend", 702, 1, 3, 0 },
+		{ "guild member", 703, 1, 0, 0 },
+		{ "nobody known", 704, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		CurrentServerFlag = c.serverGroup;
+		Jarvo_EmotiomForm->FriendPresence[1] = c.presence;
+		const THuman *figure = world->DressSpeakerFigure(c.speaker, 2);
+		EXPECT_EQ(figure != nullptr ? figure->BodyType : 0, c.body) << c.what;
+		if (figure != nullptr) EXPECT_EQ(static_cast<std::int32_t>(figure->Id), c.speaker) << c.what;
+	}
+	EXPECT_EQ(world->DressSpeakerFigure(701, 10), nullptr) << "a notice's line";
+	WHumManage->Remove(701);
+	GuildMembers[1] = {};
+}
+
 TEST_F(ChatSeamTest, ClearingTheChatBoxEmptiesTheTicker)
 {
 	ASSERT_NE(ShopSysMsgForm, nullptr);

@@ -12,6 +12,8 @@
 #include "data/TFNpc.h"
 #include "features/trade/MoneyCommon.h"
 #include "hud/CharacterWindows.h"
+#include "hud/HudWindows.h"
+#include "hud/Kestu_DebugMenu.h"
 #include "hud/HudWorld.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
@@ -21,12 +23,14 @@
 #include "items/windows/Sarni_Menu.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "rules/RouteWalk.h"
+#include "shell/Kestu_Ctrl.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
 #include "rules/TimedEffects.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
@@ -34,6 +38,7 @@
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 namespace {
@@ -42,6 +47,12 @@ class IngameAnswersTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { CreateBare(); }
 	void TearDown() override { Items().Lists().Bag(3).Clear(); }
+};
+
+class IngameStoryTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
 };
 
 TEST_F(IngameAnswersTest, TheBagAndTheMapItemComeFromTheItemModel)
@@ -58,6 +69,25 @@ TEST_F(IngameAnswersTest, TheBagAndTheMapItemComeFromTheItemModel)
 	// The map word holds 58001 in its sixteen bits.
 	EXPECT_EQ(game.ItemMapLink(34004), 58001);
 	EXPECT_EQ(game.ItemMapLink(34005), 0);
+}
+
+// A partner's page shows its own level, element and experience (attribute 36).
+TEST_F(IngameAnswersTest, APartnersElementAndExperienceAreItsOwn)
+{
+	LocalPlayer().Element = 1;
+	LocalPlayer().PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	TFollowNpc &held = *LocalPlayer().PartnerSlot[2];
+	held.Id = 12009;
+	held.Level = 7;
+	held.Element = 3;
+	held.AttrValues[36] = 4321;
+	const std::optional<IngamePartner> partner = Ingame().Partner(2);
+	ASSERT_TRUE(partner.has_value());
+	EXPECT_EQ(partner->Level, 7);
+	EXPECT_EQ(partner->Element, 3);
+	EXPECT_EQ(partner->Exp, 4321u);
+	LocalPlayer().PartnerSlot[2].reset();
+	LocalPlayer().Element = 0;
 }
 
 TEST_F(IngameAnswersTest, TheMenusUseFieldsAreTheItemModels)
@@ -308,6 +338,27 @@ TEST_F(IngameAnswersTest, TheSpaPackInUseIsTheHotSpringBag)
 		EXPECT_EQ(Hud().SprintBagUsed(), used) << int(mode);
 	}
 	PlayerEffects().SpaState = 0;
+}
+
+// The debug window's story player holds the action state as a story (3) while the script
+// plays; a second start meanwhile does nothing and the window's visible flag is off.
+TEST_F(IngameStoryTest, TheDebugStoryHoldsTheStoryStateAndRefusesASecondStart)
+{
+	TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+	ASSERT_NE(menu, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	LocalPlayer().MapNo = 10; // a developer's map, where the story rule holds
+	ASSERT_TRUE(IdAllowsAction(LocalPlayer().MapNo, 105));
+	menu->Show();
+	menu->PlayStory();
+	EXPECT_EQ(FCtrl->DisplayMode, 3);
+	EXPECT_FALSE(menu->Visible);
+	menu->Show();
+	menu->PlayStory();
+	EXPECT_TRUE(menu->Visible);
+	FCtrl->DisplayMode = DisplayMap;
+	LocalPlayer().MapNo = 0;
+	menu->Hide();
 }
 
 } // namespace
