@@ -95,6 +95,9 @@ void TPlayer::ReleaseActivePartner()
 	}
 	ActivePartnerId = 0;
 	ActivePartner = 0;
+	// The status bar's partner field has no counterpart here: nothing in the status bar
+	// reads a partner (searched the status bar and its values).
+	if (RidingFlag != 0 && RidePet != nullptr) RidePet->Id = 0;
 	ActorsWorld().RefreshPartnerWindows();
 }
 

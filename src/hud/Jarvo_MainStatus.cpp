@@ -234,15 +234,15 @@ void TJarvo_MainStatus::Paint(TJarvo_HInputDevice &Input)
 
 void TJarvo_MainStatus::UpdateLockIcon()
 {
-	// The place follows the gold number drawn last; the height keeps the icon's bottom on its digits.
+	// The place follows the gold number drawn last.
 	hud::StatusValues &values = hud::MainStatusValues();
 	const IngameTradeLock lock = Ingame().TradeLock();
 	const bool unlocked = lock.State != 0;
 	if (!LockIconSetUp || unlocked != values.LockState || LockIcon->Left != values.LockIconPos.X
 	    || LockIcon->Top != values.LockIconPos.Y) {
 		const bool visible = LockIcon->Visible;
-		LockIcon->Setup(unlocked ? "Icon_UnSavelock" : "Icon_Savelock", values.LockIconPos.X, values.LockIconPos.Y, 14,
-		    unlocked ? 18 : 16);
+		LockIcon->Setup(unlocked ? "Icon_UnSavelock" : "Icon_Savelock", values.LockIconPos.X, values.LockIconPos.Y,
+		    unlocked ? 18 : 16, 14);
 		LockIcon->SetHint(unlocked ? "Security lock: unlocked" : "Security lock: locked");
 		LockIcon->Visible = visible;
 		values.LockState = unlocked;

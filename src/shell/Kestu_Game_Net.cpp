@@ -43,10 +43,10 @@ void TForm1::HandleServerInfo(net::BodyReader &body)
 	LocalPlayer().WelcomeFlag = 1;
 	login::OnWelcome();
 	orvel::AdvanceLoginBackground();
-	// Servers up to number 1,000 (a hundredth of 10 or less) take the alternative account
-	// check; servers of the hundreds 95 keep the one they have.
+	// Servers whose hundreds are 10 or less (up to number 1,099) take the alternative
+	// account check; servers of the hundreds 95 keep the one they have.
 	if (!login::InterserverLink() && server / 100 != 95 && ctrl_)
-		ctrl_->AltLogin = server <= 1000 ? 1 : 0;
+		ctrl_->AltLogin = server / 100 <= 10 ? 1 : 0;
 }
 
 void TForm1::StopAutoReconnect()

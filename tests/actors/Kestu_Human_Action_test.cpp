@@ -167,12 +167,13 @@ protected:
 	test::ActorsScene scene;
 };
 
-TEST_F(ActionMessages, EveryWholeRecordActsAndACutOneIsLeft)
+TEST_F(ActionMessages, WholeRecordsActUpToTheLocalPlayersAndACutOneIsLeft)
 {
 	TPlayers &other = scene.OtherPlayer(3, 42);
-	// 10 bytes: the local player first, then the other; a 12-byte body ends with two
-	// bytes too short for a record.
-	for (const char *body : { "20 02 07 00 00 00 11 2A 00 00 00 1D", "20 02 07 00 00 00 11 2A 00 00 00 1D 63 00" }) {
+	// 10 bytes: the other, then the local player; a 12-byte body ends with two bytes too
+	// short for a record; a record after the local player's is not read.
+	for (const char *body : { "20 02 2A 00 00 00 1D 07 00 00 00 11", "20 02 2A 00 00 00 1D 07 00 00 00 11 63 00",
+	         "20 02 2A 00 00 00 1D 07 00 00 00 11 2A 00 00 00 05" }) {
 		scene.player->ActionLock = 0;
 		other.ActionLock = 0;
 		scene.sink.bodies.clear();

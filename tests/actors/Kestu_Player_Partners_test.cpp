@@ -143,6 +143,23 @@ TEST_F(PartnerTest, TheReleasedPartnerWalksBackOrInBattleOnlyItsShownFlagsChange
 	player->FightState = 0;
 }
 
+// While a ridden copy or a piece of furniture is in use the release also takes the ridden
+// copy's id away; otherwise it keeps it.
+TEST_F(PartnerTest, TheReleaseClearsTheRiddenCopysIdOnlyWhileRiding)
+{
+	Partner(2, 12001);
+	player->RidePet = std::make_unique<TFollowNpc>(3450, player->MapObjectCode);
+	for (const auto &[riding, id] : { std::pair<std::uint16_t, std::uint32_t> { 0, 12001 }, { 1, 0 } }) {
+		player->RidePet->Id = 12001;
+		player->RidingFlag = riding;
+		player->SetActivePartner(12001);
+		player->ReleaseActivePartner();
+		EXPECT_EQ(player->RidePet->Id, id) << riding;
+	}
+	player->RidingFlag = 0;
+	player->RidePet.reset();
+}
+
 TEST_F(PartnerTest, MountingAPartner)
 {
 	TFollowNpc &horse = Partner(3, 12005);

@@ -350,7 +350,7 @@ TEST(StatusBarTest, TheLockIconFollowsTheLockStateAndShowsOnlyWhileTheExchangeLo
 	const struct {
 		IngameTradeLock lock;
 		std::string hint;
-		std::int32_t height;
+		std::int32_t width;
 		bool visible;
 	} cases[] = {
 		{ { 0, true, false, false }, "Security lock: locked", 16, false }, // no exchange lock window: stays as it was
@@ -363,7 +363,8 @@ TEST(StatusBarTest, TheLockIconFollowsTheLockStateAndShowsOnlyWhileTheExchangeLo
 		game.lock = c.lock;
 		bar.UpdateLockIcon();
 		EXPECT_EQ(bar.LockIcon->Hint, c.hint) << c.hint;
-		EXPECT_EQ(bar.LockIcon->Height, c.height) << c.hint;
+		EXPECT_EQ(bar.LockIcon->Width, c.width) << c.hint;
+		EXPECT_EQ(bar.LockIcon->Height, 14) << c.hint;
 		EXPECT_EQ(bar.LockIcon->Visible, c.visible) << c.hint;
 		EXPECT_EQ(hud::MainStatusValues().LockState, c.lock.State != 0) << c.hint;
 	}

@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, ServerInformationSetsTheServerAndTheAccountCheck)
 	struct Case {
 		std::uint16_t number;
 		std::uint8_t altLogin;
-	} cases[] = { { 1000, 1 }, { 1099, 0 }, { 99, 1 } };
+	} cases[] = { { 1000, 1 }, { 1099, 1 }, { 1100, 0 }, { 99, 1 } }; // a hundredth cut to a whole number
 	for (const Case &c : cases) {
 		FCtrl->AltLogin = 7;
 		EXPECT_EQ(net::FConnect->ReceiveMessage(1, info(c.number, 1, "Orvo")), net::DispatchResult::Handled);

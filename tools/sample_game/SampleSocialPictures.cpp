@@ -14,8 +14,8 @@ namespace orvel::sample {
 
 namespace {
 
-// The sample server's number and the sample character's id.
-constexpr std::int32_t kSampleSocialServer = 1001, kSampleSocialCharacter = 1;
+// The sample server's number (the one its sign-in answers with) and the sample character's id.
+constexpr std::int32_t kSampleSocialServer = 1101, kSampleSocialCharacter = 1;
 constexpr std::int32_t kSampleSocialRival = 5002;
 
 bool WriteSocialVariantFiles(SampleFolder &folder)

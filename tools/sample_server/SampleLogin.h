@@ -113,7 +113,9 @@ inline SampleSignIn ReadSampleSignIn(std::string_view body)
 inline void InstallSignIn(scripted::ScriptedServer &server, bool refuse = false,
     std::function<std::vector<std::string>()> afterEntry = {}, std::string ownRecord = {})
 {
-	server.Answer(scripted::Kind(0), { SampleServerInfoBody(1001, "Sample server") });
+	// Server 1101: its hundreds are above 10, so the client signs in with the numbered
+	// request (63/1); a server up to 1,099 gets the plain-name one (63/4).
+	server.Answer(scripted::Kind(0), { SampleServerInfoBody(1101, "Sample server") });
 	// The name the creation window asked for, for the list after the creation.
 	auto created = std::make_shared<std::string>();
 	const auto signIn = [refuse, created](std::string_view body) -> std::vector<std::string> {
