@@ -261,8 +261,10 @@ void THuman::SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra)
 		return;
 	case 26:
 		if (IsOwnOrPartner(*this) && Player != nullptr) Player->ItemUseWait = 0;
-		// The 16-bit field's own cap comes first, then the maximum.
-		Sp = static_cast<std::uint16_t>(value < 0 ? 0 : std::min({ value, 65535, static_cast<std::int32_t>(MaxSp) }));
+		// A value past the 16-bit field stops at its end whatever the maximum says; only one
+		// that fits is held to the maximum.
+		Sp = static_cast<std::uint16_t>(
+		    value < 0 ? 0 : (value > 65535 ? 65535 : std::min(value, static_cast<std::int32_t>(MaxSp))));
 		return;
 	case 65: {
 		const std::int32_t lives = std::clamp(value, 0, 5);

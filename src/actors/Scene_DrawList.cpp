@@ -131,7 +131,7 @@ void THumManage::BuildDrawList()
 	for (const auto &[slot, item] : GroundItemsSeen)
 		if (item.Exists) add(slot, KindGroundItem, item.MapY - viewTop + item.DepthOffset);
 
-	// Only a strictly greater key moves an entry, as the original bubble sort did.
+	// Only a strictly greater key moves an entry: equal keys keep the order they were gathered in.
 	SortByDepth(DrawList, DrawListScratch);
 }
 

@@ -55,7 +55,8 @@ void TForm1::AboutSound()
 	const std::int32_t x = static_cast<std::int32_t>(LocalPlayer().MapX);
 	const std::int32_t y = static_cast<std::int32_t>(LocalPlayer().MapY);
 	UpdateAmbientSounds(x, y);
-	// The original waited 50 ms here; the frame never sleeps.
+	// No 50 ms pause here: nothing moves while the frame would stall, so the area looked up
+	// afterwards is the same.
 	const std::int32_t cellX = x / kAmbientCell;
 	const std::int32_t cellY = y / kAmbientCell;
 	const std::int32_t area = SoundAreaAt(cellX, cellY);

@@ -100,10 +100,12 @@ TEST_F(AttrTest, StoredValuesAreClampedOrRefusedByTheirWidth)
 		player->SetAttr(c.code, c.value, c.extra);
 		EXPECT_EQ(player->GetAttr(c.code), c.read) << c.what;
 	}
-	// 70,000 SP on a 16-bit maximum stops at 65,535.
-	player->MaxSp = 65535;
+	// 70,000 SP stops at the field's 65,535 whatever the maximum is; 500 keeps to it.
+	player->MaxSp = 300;
 	player->SetAttr(26, 70000, 0);
 	EXPECT_EQ(player->Sp, 65535);
+	player->SetAttr(26, 500, 0);
+	EXPECT_EQ(player->Sp, 300);
 	// The maximum HP takes its extra part, and the HP follows it down.
 	player->Hp = 500;
 	player->SetAttr(205, 100, 20);
