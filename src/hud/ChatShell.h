@@ -38,7 +38,10 @@ void ChatFocusSecondEditor(TJarvo_HInputDevice &router);
 bool ChatSecondEditorFocused(const TJarvo_HInputDevice &router);
 // One of the main bar's pop-ups (recent names, channel list, emoji panel) is shown.
 bool ChatBarPopupShown();
+// The bar in use (the separate window's while it shows) whispers to the player; ...OfBoth
+// sets both bars.
 void ChatSetWhisperTarget(std::int32_t id);
+void ChatSetWhisperTargetOfBoth(std::int32_t id);
 void ChatBarMouseDown(std::int32_t x, std::int32_t y);
 void ChatBarMouseUp(std::int32_t x, std::int32_t y);
 // Alt with a battle letter: true when the bar takes the key.

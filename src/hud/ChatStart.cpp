@@ -147,6 +147,12 @@ void ChatSetWhisperTarget(std::int32_t id)
 	if (ChatInputLogic *bar = ChatBarInUse()) bar->SetWhisperTarget(id);
 }
 
+void ChatSetWhisperTargetOfBoth(std::int32_t id)
+{
+	if (TJarvo_InputBar *bar = MainInputBar()) bar->SetWhisperTarget(id);
+	if (TWenki_InputBar *bar = SecondInputBar()) bar->SetWhisperTarget(id);
+}
+
 void ChatBarMouseDown(std::int32_t x, std::int32_t y)
 {
 	if (TJarvo_InputBar *bar = MainInputBar()) bar->EmojiMouseDown(x, y);

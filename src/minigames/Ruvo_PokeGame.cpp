@@ -308,21 +308,24 @@ void TPoke::ResultStep()
 	if (PokeForm == nullptr || ShowingResult != 1) return;
 	TPokeForm &form = *PokeForm;
 	const double since = host_.Now() - ResultTime;
-	if (form.Stage == 2 && since > 2000) {
-		ShowingResult = 0;
-		if (PairMatched == 1) {
-			PokeDealtCount = 0;
-			Dealing = Waiting = 1;
-		} else {
-			form.SetCardsVisible(true);
-		}
-	} else if (form.Stage == 2 && since > 1000) {
+	// Both tests of the first try run in one frame: a miss first seen after 2 s is still
+	// turned face down and gives the cards back to the player.
+	if (form.Stage == 2 && since > 1000) {
 		if (PairMatched == 1) {
 			form.SetCardsVisible(false);
 		} else {
 			form.SetCardsVisible(true);
 			ShowingResult = 0;
 			Waiting = 0;
+		}
+	}
+	if (form.Stage == 2 && ShowingResult == 1 && since > 2000) {
+		ShowingResult = 0;
+		if (PairMatched == 1) {
+			PokeDealtCount = 0;
+			Dealing = Waiting = 1;
+		} else {
+			form.SetCardsVisible(true);
 		}
 	} else if (form.Stage == 4 && since > 2000) {
 		ShowingResult = 0;

@@ -48,6 +48,8 @@ public:
 	// ---- Chat.
 	// Both chat input bars whisper to the player.
 	virtual void SetWhisperTarget(std::uint32_t id) = 0;
+	// Only the bar in use: the separate chat window's while it shows, else the main one.
+	virtual void SetWhisperTargetInUse(std::uint32_t id) = 0;
 	virtual void AddChatLine(std::uint32_t speaker, std::string_view text) = 0;
 	// The chat box and the chat input bar, when shown, are made the active windows.
 	virtual void KeepChatActive() = 0;

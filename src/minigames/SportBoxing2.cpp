@@ -123,7 +123,7 @@ void TSportBoxing2::Quit()
 
 void TSportBoxing2::Update()
 {
-	if (left_) return;
+	// A given-up game plays on, its window shown again, until the server's end frees it.
 	if (!host_.WindowVisible(kBoxingStart) && !host_.WindowVisible(kBoxingWindow)) host_.ShowWindow(kBoxingWindow);
 	if (Started == 1) BarStep();
 }

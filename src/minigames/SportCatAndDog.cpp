@@ -218,7 +218,7 @@ void TSport_CatAndDog::MouseDown(std::uint8_t Button, std::uint8_t, std::int32_t
 			const auto &table = Sport_CatAndDogForm->Tables[static_cast<std::size_t>(t)];
 			for (const auto &[slot, id] : { std::pair { TSport_CatAndDogForm::kSeatFigure1 + t, table.Seat1Id },
 			         { TSport_CatAndDogForm::kSeatFigure2 + t, table.Seat2Id } })
-				if (id != 0 && id != me && Sport_CatAndDogForm->pointed_[static_cast<std::size_t>(slot)]) h->SetWhisperTarget(id);
+				if (id != 0 && id != me && Sport_CatAndDogForm->pointed_[static_cast<std::size_t>(slot)]) h->SetWhisperTargetInUse(id);
 		}
 		return;
 	}

@@ -169,8 +169,7 @@ void TSportCatchDoll2::CountdownStep()
 
 void TSportCatchDoll2::Update()
 {
-	// A given-up game waits for the server's end.
-	if (leaving_ && State != 0) return;
+	// A given-up game plays on, its window shown again, until the server's end frees it.
 	if (!host_.WindowVisible(kDollStart)) {
 		if (!host_.WindowVisible(kDollWindow)) host_.ShowWindow(kDollWindow);
 		CountdownStep();

@@ -177,8 +177,7 @@ void CDDR_Chack::SpawnStep()
 
 void CDDR_Chack::FrameUpdate()
 {
-	// A given-up game waits for the server's end.
-	if (leaving_ && State != 0) return;
+	// A given-up game plays on, its window shown again, until the server's end frees it.
 	if (host_.WindowVisible(kDDRStart)) return;
 	if (!host_.WindowVisible(kDDRWindow)) host_.ShowWindow(kDDRWindow);
 	CountdownStep();

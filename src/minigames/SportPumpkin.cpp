@@ -109,6 +109,10 @@ void TPumpkin::MouseDown(std::uint8_t, std::uint8_t, std::int32_t, std::int32_t)
 	if (Bomb.Active != 0) return;
 	const PumpkinAim &aim = PumpkinAimState();
 	Launch(aim.X, aim.Y);
+	// Armed during the countdown, the bomb waits at the arrow's tip and flies when play
+	// begins; in play it stands there already.
+	Bomb.X = aim.X;
+	Bomb.Y = aim.Y;
 	Bomb.Active = 1;
 }
 
@@ -360,8 +364,10 @@ void RegisterPumpkinGame(SportRegistry &games)
 	row.drawOver = SportCall(&TPumpkin::DrawAim);
 	row.describe = [](const TBaseSport &g) {
 		const auto &p = static_cast<const TPumpkin &>(g);
-		return "state " + std::to_string(p.State) + " time " + std::to_string(p.TimeLeft) + " score "
+		std::string line = "state " + std::to_string(p.State) + " time " + std::to_string(p.TimeLeft) + " score "
 		    + std::to_string(p.Score) + " lives " + std::to_string(p.Lives);
+		if (p.Bomb.Active != 0) line += " bomb " + std::to_string(p.Bomb.X) + "," + std::to_string(p.Bomb.Y);
+		return line;
 	};
 	games.Register(kPumpkinGame, std::move(row));
 }

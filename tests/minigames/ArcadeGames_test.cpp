@@ -7,6 +7,9 @@
 
 #include "minigames/Sarni_ShootBird.h"
 #include "minigames/Sarni_WaterMan.h"
+#include "minigames/SportBoxing2.h"
+#include "minigames/SportCatchDoll2.h"
+#include "minigames/SportDDR.h"
 #include "minigames/SportGames.h"
 #include "minigames/TSport_Clutchsheep.h"
 #include "minigames/TSport_MemoryGame.h"
@@ -492,6 +495,42 @@ TEST_F(MoreArcadeTest, SheepDropsIntoTheirPens)
 	EXPECT_EQ(host.Count("Send 57/1"), 1);
 	manage.EndSport();
 	ClutchsheepForm = nullptr;
+}
+
+TEST_F(MoreArcadeTest, ALeftGamePlaysOnUntilTheServersEnd)
+{
+	struct Case {
+		std::uint8_t game;
+		const char *window;
+		// What moves in play: the punching bar, the machine's or the dance's clock.
+		std::int32_t (*progress)(TSportManage &);
+	} const cases[] = {
+		{ 35, "BoxingForm2", [](TSportManage &m) { return m.GameAs<TSportBoxing2>(35)->BarLength; } },
+		{ 36, "CatchDollForm2", [](TSportManage &m) { return m.GameAs<TSportCatchDoll2>(36)->TimeLeft; } },
+		{ 40, "CDDR_Form", [](TSportManage &m) { return m.GameAs<CDDR_Chack>(40)->TimeLeft; } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(static_cast<int>(c.game));
+		host.windows[c.window] = false; // made at start-up
+		Start(c.game);
+		ASSERT_TRUE(manage.StartButton(c.game));
+		host.HideWindow("Fivra_GameStartForm");
+		for (int f = 0; f < 200; ++f)
+			Frame();
+		const int sent = host.Count("Send 57/1");
+		manage.ExitButton(c.game);
+		host.Advance(60);
+		EXPECT_EQ(host.Count("Send 57/1"), sent + 1);
+		EXPECT_FALSE(host.WindowVisible(c.window));
+		const std::int32_t before = c.progress(manage);
+		// Not a whole number of the bar's 20-frame sweeps.
+		for (int f = 0; f < 45; ++f)
+			Frame();
+		EXPECT_TRUE(host.WindowVisible(c.window));
+		EXPECT_NE(c.progress(manage), before);
+		EXPECT_EQ(host.Count("Send 57/1"), sent + 1);
+		manage.EndSport();
+	}
 }
 
 TEST_F(MoreArcadeTest, MissileLeaveSendsZeroAtOnce)

@@ -218,7 +218,8 @@ TEST_F(CatchDollTest, LeaveSendsZeroOnce)
 		Frame();
 	EXPECT_EQ(host.Count("Send 57/1"), 1);
 	EXPECT_EQ(manage.Result, 0);
-	EXPECT_FALSE(host.WindowVisible("CatchDollForm2"));
+	// The left machine shows its window again and plays on until the server's end.
+	EXPECT_TRUE(host.WindowVisible("CatchDollForm2"));
 }
 
 } // namespace

@@ -212,6 +212,29 @@ TEST_F(PokeTest, AMatchedFirstTryIsDealtAnew)
 		EXPECT_EQ(form->CardValues[static_cast<std::size_t>(i)], 0);
 }
 
+TEST_F(PokeTest, AMissedFirstTryGivesTheCardsBackHoweverLateItsNextFrame)
+{
+	// The first frame after the judgement comes 1.1 s or (a stalled tick) 2.1 s later.
+	for (const double late : { 1100.0, 2100.0 }) {
+		SCOPED_TRACE(late);
+		Dealt();
+		form->CardMouseDown(1);
+		Game("\x03\x01\x07\x01");
+		Frames(8);
+		form->CardMouseDown(2);
+		Game("\x03\x02\x09\x02");
+		ASSERT_EQ(game->PairMatched, 0);
+		host.Advance(late);
+		Frames(8);
+		EXPECT_EQ(game->ShowingResult, 0);
+		EXPECT_EQ(game->Waiting, 0);
+		EXPECT_TRUE(form->CardButtons[3]->Visible);
+		const int sent = host.Count("Send 57/9 3");
+		form->CardMouseDown(3);
+		EXPECT_EQ(host.Count("Send 57/9 3"), sent + 1);
+	}
+}
+
 TEST_F(PokeTest, LeavingAfterAPairGetsTheConsolationPrize)
 {
 	games.items = { { 1003, "Straw Hat" } };

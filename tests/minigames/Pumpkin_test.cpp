@@ -66,6 +66,23 @@ TEST_F(PumpkinTest, CountdownWaitsForTheStartWindowAndOneBombFlies)
 	EXPECT_TRUE(host.Saw("Fill "));
 }
 
+TEST_F(PumpkinTest, ABombArmedDuringTheCountdownFliesWhenPlayBegins)
+{
+	PumpkinAimState() = {}; // the arrow straight down
+	host.HideWindow("Fivra_GameStartForm");
+	Frame();
+	ASSERT_EQ(game->State, 2);
+	manage.MouseDown(0, 0, 10, 10);
+	ASSERT_EQ(game->Bomb.Active, 1);
+	for (int f = 0; f < 300 && game->State != 3; ++f)
+		Frame();
+	ASSERT_EQ(game->State, 3);
+	Frame();
+	EXPECT_EQ(game->Bomb.Active, 1);
+	EXPECT_EQ(game->Bomb.X, 400);
+	EXPECT_GT(game->Bomb.Y, 359);
+}
+
 TEST_F(PumpkinTest, Endings)
 {
 	struct Case {

@@ -57,6 +57,7 @@ public:
 		return it != items.end() ? it->second : std::string {};
 	}
 	void SetWhisperTarget(std::uint32_t who) override { calls.push_back("Whisper " + std::to_string(who)); }
+	void SetWhisperTargetInUse(std::uint32_t who) override { calls.push_back("Whisper in use " + std::to_string(who)); }
 	void AddChatLine(std::uint32_t speaker, std::string_view text) override
 	{
 		calls.push_back("Chat " + std::to_string(speaker) + " " + std::string(text));

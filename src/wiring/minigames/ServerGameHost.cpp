@@ -90,7 +90,8 @@ public:
 		return FItem != nullptr ? FItem->GetItemPicIndex(item) : -1;
 	}
 
-	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }
+	void SetWhisperTarget(std::uint32_t id) override { ChatSetWhisperTargetOfBoth(static_cast<std::int32_t>(id)); }
+	void SetWhisperTargetInUse(std::uint32_t id) override { ChatSetWhisperTarget(static_cast<std::int32_t>(id)); }
 	void AddChatLine(std::uint32_t speaker, std::string_view text) override
 	{
 		if (TTalkMsgForm *box = HudWindows().TalkMsgForm) box->AddMessage(static_cast<std::int32_t>(speaker), text, 255);
