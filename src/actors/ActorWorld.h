@@ -213,6 +213,8 @@ public:
 	virtual bool HumInfoOption(int n) const = 0;
 	virtual bool ShortMemoryMode() const = 0;
 	virtual bool InOwnHouse() const = 0;
+	// The loaded house is the local player's (kept after the player walks out of it).
+	virtual bool OwnsLoadedHouse() const = 0;
 	virtual bool InOrdinaryHouseArea() const = 0;
 	virtual bool IsGradedSeatUtensil(std::uint16_t itemId) const = 0;
 	// A random integer 0..n-1 (n above 0).

@@ -41,7 +41,8 @@ bool TFollowNpc::IsCraftingPartner() const
 void TFollowNpc::Update()
 {
 	ActorWorld &world = ActorsWorld();
-	if (IsCraftingPartner() && world.InOwnHouse()) {
+	// Away from its own house the working partner stays hidden: it is still at work there.
+	if (IsCraftingPartner() && world.OwnsLoadedHouse()) {
 		const CraftingWork work = world.Crafting();
 		Shown = work.Area == Player->HouseArea && world.InOrdinaryHouseArea() ? 1 : 0;
 		if (MapX == WalkTargetX && MapY == WalkTargetY) {

@@ -13,6 +13,7 @@ class FollowWorld : public RecordingWorld {
 public:
 	bool ShortMemoryMode() const override { return shortMemory; }
 	bool InOwnHouse() const override { return house; }
+	bool OwnsLoadedHouse() const override { return house; }
 	bool InOrdinaryHouseArea() const override { return house; }
 	bool IsSkyMap(bool, bool) const override { return sky; }
 	CraftingEntry CraftingEntryAt(std::int32_t slot) const override { return slot == 2 ? craft : CraftingEntry {}; }

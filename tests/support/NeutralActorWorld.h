@@ -124,6 +124,7 @@ public:
 	}
 	bool ShortMemoryMode() const override { return false; }
 	bool InOwnHouse() const override { return false; }
+	bool OwnsLoadedHouse() const override { return false; }
 	bool InOrdinaryHouseArea() const override { return false; }
 	bool IsGradedSeatUtensil(std::uint16_t itemId) const override
 	{

@@ -323,6 +323,10 @@ public:
 		return Player != nullptr && IsHouseMap(Player->MapNo)
 		    && Utensils().OwnerId == static_cast<std::int32_t>(Player->Id);
 	}
+	bool OwnsLoadedHouse() const override
+	{
+		return Player != nullptr && Utensils().OwnerId == static_cast<std::int32_t>(Player->Id);
+	}
 	bool InOrdinaryHouseArea() const override
 	{
 		return Player != nullptr && IsHouseMap(Player->MapNo) && IsOrdinaryHouseArea(Player->HouseArea);

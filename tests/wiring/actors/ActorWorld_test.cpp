@@ -259,7 +259,12 @@ TEST_F(ActorWorldTest, TheCraftingPanelAndItsPartnerReadTheUtensilManagersWork)
 	EXPECT_EQ(partner.ActionCode, 46);
 	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // towards the machine on the right
 
+	// Walked out of the house, the partner still works there and is not shown.
 	p.MapNo = keptMap;
+	partner.Shown = 1;
+	partner.Update();
+	EXPECT_EQ(partner.Shown, 0);
+
 	p.CraftingPartnerId = 0;
 	partner.Id = 0;
 	u.OwnerId = 0;
