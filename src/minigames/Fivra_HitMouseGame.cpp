@@ -74,10 +74,10 @@ Fivra_THitMouseGame::Fivra_THitMouseGame(std::uint16_t CreatureKind)
 	host_.SetCursorKind(13);
 }
 
+// Sends on every call: the exit button in any state, and the outcome at the end even after
+// a leave (the game plays on until the server ends it).
 void Fivra_THitMouseGame::Quit(std::uint8_t Won)
 {
-	if (sent_) return;
-	sent_ = true;
 	SportResultAfterPause(host_, Won, { std::string(kWhackExplain) });
 	host_.SetCursorKind(0);
 }

@@ -192,6 +192,34 @@ TEST_F(WhackTest, OneResultThreeSecondsAfterTheClock)
 	}
 }
 
+// The exit button gives the game up whenever it is pressed; a game left early plays on and
+// still sends its outcome when its time is up.
+TEST_F(WhackTest, ExitSendsZeroInAnyStateAndALeftGameStillSendsItsOutcome)
+{
+	Fivra_THitMouseGame &g = Playing();
+	host.calls.clear();
+	manage.ExitButton(3);
+	Frame();
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_EQ(manage.Result, 0);
+	g.TimeLeft = 1;
+	g.Score = 30;
+	for (int f = 0; f < 40 && g.State == 1; ++f)
+		Frame();
+	ASSERT_EQ(g.State, 2);
+	for (int f = 0; f < 110; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 2);
+	EXPECT_EQ(manage.Result, 1);
+	EXPECT_EQ(g.State, 3);
+	manage.ExitButton(3);
+	Frame();
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 3);
+	EXPECT_EQ(manage.Result, 0);
+}
+
 TEST_F(WhackTest, TelescopePicturesAndMask)
 {
 	struct Case {
