@@ -149,6 +149,7 @@ TEST_F(WhackTest, BombCostsThreeNotBelowZeroAndACreatureOne)
 	manage.MouseUp(0, 0, 300, 150);
 	EXPECT_EQ(g.Score, 0);
 	EXPECT_EQ(g.HoleState[1], 0);
+	EXPECT_TRUE(host.Saw("PicLight 0 -1 100 1..4/4 310,200 level 255")) << "the blast, copied";
 	manage.MouseUp(0, 0, 300, 150);
 	EXPECT_EQ(g.SwingPhase, 2) << "during a swing a click does nothing";
 	for (int f = 0; f < 5; ++f)
@@ -161,6 +162,7 @@ TEST_F(WhackTest, BombCostsThreeNotBelowZeroAndACreatureOne)
 	EXPECT_EQ(g.Score, 1);
 	EXPECT_EQ(g.HoleState[1], 4);
 	EXPECT_EQ(g.HitFrame[1], 1) << "fully up shows all five hit frames";
+	EXPECT_TRUE(host.Saw("PicLight 0 -1 70 4..9/9 300,210 level 30")) << "the hit, its last six rows added";
 }
 
 TEST_F(WhackTest, OneResultThreeSecondsAfterTheClock)
