@@ -189,7 +189,8 @@ void Fivra_TThrowGame::SetupEnemyTeam()
 void Fivra_TThrowGame::LoadStage(std::uint8_t Stage)
 {
 	const SportSceneLayers layers = host_.SceneLayers(static_cast<std::uint16_t>(59000 + Stage));
-	// Colour key 0 as for the other minigame pictures: the minigame host is handed no map key.
+	// No map key: the cache's own look-up already loads a picture the archives hold, untinted,
+	// so a load with the key would only follow a picture found nowhere.
 	LayerPics[0] = SportFindArchivePic(host_, std::to_string(layers.Pics[0]));
 	LayerPics[1] = SportFindArchivePic(host_, std::to_string(layers.Pics[1]));
 	LayerPics[2] = SportFindJpgPic(host_, std::to_string(layers.Pics[2]));
