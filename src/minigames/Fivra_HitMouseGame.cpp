@@ -74,10 +74,10 @@ Fivra_THitMouseGame::Fivra_THitMouseGame(std::uint16_t CreatureKind)
 	host_.SetCursorKind(13);
 }
 
+// Sends on every call: the exit button in any state, and the outcome at the end even after
+// a leave (the game plays on until the server ends it).
 void Fivra_THitMouseGame::Quit(std::uint8_t Won)
 {
-	if (sent_) return;
-	sent_ = true;
 	SportResultAfterPause(host_, Won, { std::string(kWhackExplain) });
 	host_.SetCursorKind(0);
 }
@@ -232,7 +232,7 @@ void Fivra_THitMouseGame::MouseUp(std::uint8_t, std::uint8_t, std::int32_t X, st
 		if (Occupant[h] == 0) {
 			HoleState[h] = 0;
 			Level[h] = 0;
-			host_.StartPicLight(0, BlastPic, 100, 4, pos.Left + 60, pos.Top + 50);
+			host_.StartPicLight(0, BlastPic, 100, 1, 4, 4, pos.Left + 60, pos.Top + 50, 255);
 			Score = std::max(0, Score - 3);
 			host_.PlaySound("Sound\\SEB0008.wav");
 			HoleTime[h] = host_.Now();
@@ -240,7 +240,7 @@ void Fivra_THitMouseGame::MouseUp(std::uint8_t, std::uint8_t, std::int32_t X, st
 			HoleState[h] = 4;
 			HitFrame[h] = static_cast<std::uint8_t>(6 - Level[h]);
 			Level[h] = 0;
-			host_.StartPicLight(0, HitEffectPic, 70, 9, X, Y + 60);
+			host_.StartPicLight(0, HitEffectPic, 70, 4, 9, 9, X, Y + 60, 30);
 			++Score;
 			host_.PlaySound("Sound\\Wav1611.wav");
 		}

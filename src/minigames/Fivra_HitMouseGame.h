@@ -52,7 +52,6 @@ private:
 	void StartHole(int hole);
 	void DrawFrameOf(std::int32_t pic, std::int32_t w, std::int32_t frameH, int n, std::int32_t x, std::int32_t y);
 	SportHost &host_;
-	bool sent_ = false;
 };
 
 void RegisterHitMouseGame(SportRegistry &games);

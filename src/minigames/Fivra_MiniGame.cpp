@@ -55,6 +55,8 @@ std::string DescribeButton(std::string_view name, const TJarvo_GrBasic &b, const
 TFivra_GameStartForm::TFivra_GameStartForm()
 {
 	ClassText = "Fivra_GameStartForm";
+	// Closable like any window, yet Escape never reaches it: while a game runs the main
+	// window's key-down hands every key to the game (and swallows Escape for the table games).
 	Movable = false;
 	Visible = false;
 	Setup("MiniGame_Explan_Form", 215, 60, 409, 525);

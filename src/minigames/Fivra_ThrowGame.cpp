@@ -189,7 +189,8 @@ void Fivra_TThrowGame::SetupEnemyTeam()
 void Fivra_TThrowGame::LoadStage(std::uint8_t Stage)
 {
 	const SportSceneLayers layers = host_.SceneLayers(static_cast<std::uint16_t>(59000 + Stage));
-	// Colour key 0 as for the other minigame pictures: the minigame host is handed no map key.
+	// No map key: the cache's own look-up already loads a picture the archives hold, untinted,
+	// so a load with the key would only follow a picture found nowhere.
 	LayerPics[0] = SportFindArchivePic(host_, std::to_string(layers.Pics[0]));
 	LayerPics[1] = SportFindArchivePic(host_, std::to_string(layers.Pics[1]));
 	LayerPics[2] = SportFindJpgPic(host_, std::to_string(layers.Pics[2]));
@@ -370,7 +371,7 @@ void Fivra_TThrowGame::Hit(throwgame::TBall &b, throwgame::TFighter &f, bool ene
 	}
 	// Every figure the ball hits in one pass starts its effect again and lowers the count.
 	b.State = 2;
-	host_.StartPicLight(static_cast<int>(&b - Balls.data()), HitEffectPic, 70, 7, b.X + 10, b.Y);
+	host_.StartPicLight(static_cast<int>(&b - Balls.data()), HitEffectPic, 70, 1, 7, 7, b.X + 10, b.Y, 30);
 	if (BallsInAir > 0) --BallsInAir;
 	host_.PlaySound("Sound\\SEB0036.Wav");
 }
@@ -489,7 +490,7 @@ void Fivra_TThrowGame::LandBalls()
 		if (b.State != 1) continue;
 		if (!(b.Side == 1 ? b.X <= b.TargetX : b.X >= b.TargetX)) continue;
 		host_.PlaySound("Sound\\SEB0051.Wav");
-		host_.StartPicLight(static_cast<int>(s), LandEffectPic, 70, 12, b.X + 10, b.Y + 100);
+		host_.StartPicLight(static_cast<int>(s), LandEffectPic, 70, 1, 12, 12, b.X + 10, b.Y + 100, 30);
 		b.X = b.Y = b.TargetX = b.TargetY = 0;
 		b.State = 3;
 		if (BallsInAir > 0) --BallsInAir;

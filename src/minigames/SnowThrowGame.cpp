@@ -230,7 +230,7 @@ void TSnowThrowGame::LandBalls()
 		snowgame::TBall &b = Balls[s];
 		if (b.State != 1 || !(b.Side == 1 ? b.X <= b.TargetX : b.X >= b.TargetX)) continue;
 		SportSoundAfterPause(host_, "Sound\\SEB0051.Wav");
-		host_.StartPicLight(static_cast<int>(s), SplashEffectPic, 10, 9, b.X, b.Y);
+		host_.StartPicLight(static_cast<int>(s), SplashEffectPic, 10, 1, 9, 9, b.X, b.Y, 30);
 		b.X = b.Y = b.StartX = b.StartY = b.TargetX = b.TargetY = 0;
 		b.State = 3;
 		if (BallsInAir > 0) --BallsInAir;
@@ -262,7 +262,7 @@ void TSnowThrowGame::Hit(std::size_t slot, throwgame::TFighter &f, bool enemy, i
 	if (!enemy && index == PlayerIndex) Holding = false;
 	f.StunTime = host_.Now();
 	b.State = 2;
-	host_.StartPicLight(static_cast<int>(slot), HitEffectPic, 5, 6, b.X, b.Y - 50);
+	host_.StartPicLight(static_cast<int>(slot), HitEffectPic, 5, 4, 9, 6, b.X, b.Y - 50, 30);
 	if (BallsInAir > 0) --BallsInAir;
 	SportSoundAfterPause(host_, "Sound\\SEB0036.Wav");
 }

@@ -160,10 +160,11 @@ public:
 	// The figure's current frame and frame count; zeros before its first drawing.
 	virtual SportFigureFrame FigureFrame(int slot) = 0;
 	virtual void SetFigureFrame(int slot, std::uint8_t frame) = 0;
-	// A strip effect of a cached picture cut into rows, played once at interval ms a frame
-	// at (x, y); its drawing steps it and answers true once it has played (or never started).
-	virtual void StartPicLight(
-	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y)
+	// A strip effect of a cached picture cut into rows: frames first..last, played once at
+	// interval ms a frame at (x, y), added at level (255 colour-keyed); its drawing steps it
+	// and answers true once it has played (or never started).
+	virtual void StartPicLight(int slot, std::int32_t pic, std::int32_t interval, std::uint8_t first,
+	    std::uint8_t last, std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level)
 	    = 0;
 	virtual bool DrawPicLight(int slot) = 0;
 	// The same slot started as a skill light (a picture missing from the cache is read from

@@ -144,10 +144,9 @@ TLuckey::~TLuckey()
 	host->HideWindow(kLuckeyWindow);
 }
 
+// Each call gives the game up again; the game plays on until the server's end frees it.
 void TLuckey::Quit()
 {
-	if (leaving_) return;
-	leaving_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kLuckeyStart), std::string(kLuckeyWindow) });
 }
 
@@ -206,8 +205,7 @@ void TLuckey::DropStep()
 
 void TLuckey::Update()
 {
-	// A given-up game waits for the server's end.
-	if (leaving_ && State != 0) return;
+	// A left game plays on, its window shown again, until the server's end.
 	if (host_.WindowVisible(kLuckeyStart)) return;
 	if (!host_.WindowVisible(kLuckeyWindow)) host_.ShowWindow(kLuckeyWindow);
 	CountdownStep();

@@ -82,7 +82,6 @@ private:
 	void Follow();
 	void DropStep();
 	SportHost &host_;
-	bool leaving_ = false;
 };
 
 } // namespace luckey

@@ -65,6 +65,27 @@ TEST_F(LuckeyTest, FigureFollowsThePointer)
 	}
 }
 
+// The close button and Leave give the game up each time they are pressed; the hidden window
+// comes back and play goes on until the server ends the game.
+TEST_F(LuckeyTest, LeavingSendsZeroEachTimeAndTheGamePlaysOn)
+{
+	game->State = 3;
+	manage.UpdateGame();
+	ASSERT_TRUE(host.WindowVisible("LuckeyForm"));
+	host.calls.clear();
+	game->Quit();
+	game->Quit();
+	host.Advance(50);
+	EXPECT_EQ(host.Count("Send 57/1 "), 2);
+	EXPECT_EQ(manage.Result, 0);
+	EXPECT_FALSE(host.WindowVisible("LuckeyForm"));
+	const std::int32_t hostX = game->HostPos.X;
+	host.randoms.push_back(10); // no drop
+	manage.UpdateGame();
+	EXPECT_TRUE(host.WindowVisible("LuckeyForm"));
+	EXPECT_EQ(game->HostPos.X, hostX + 7);
+}
+
 TEST_F(LuckeyTest, CatchesAndEndings)
 {
 	game->State = 3;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "minigames/SnowThrowGame.h"
@@ -168,6 +170,34 @@ TEST_F(SnowThrowGameTest, BothSidesOutInOneFrameLoses)
 	EXPECT_EQ(manage.Result, 0);
 	EXPECT_TRUE(host.Saw("Sound sound\\wav1607.wav"));
 	EXPECT_TRUE(host.Saw("Word You Lose 400,300"));
+}
+
+// The hit flash plays rows 4 to 9 of its six-row strip and the splash all nine rows, both
+// added onto the field at level 30.
+TEST_F(SnowThrowGameTest, HitAndSplashEffectsAreAddedAtLevelThirty)
+{
+	TSnowThrowGame &g = Playing();
+	const throwgame::TFighter &enemy = g.EnemyFigures[1];
+	snowgame::TBall &hit = g.Balls[1];
+	hit.Side = 1;
+	hit.State = 1;
+	hit.X = hit.StartX = enemy.X;
+	hit.Y = hit.StartY = enemy.Y + 30;
+	hit.TargetX = enemy.X - 300;
+	hit.Height = 65;
+	hit.ThrowTime = host.Now();
+	snowgame::TBall &lands = g.Balls[2];
+	lands.Side = 2;
+	lands.State = 1;
+	lands.X = lands.StartX = lands.TargetX = 400;
+	lands.Y = lands.StartY = 300;
+	lands.Height = 65;
+	lands.ThrowTime = host.Now();
+	host.calls.clear();
+	manage.UpdateGame();
+	EXPECT_TRUE(host.Saw("PicLight 1 -1 5 4..9/6 " + std::to_string(enemy.X) + "," + std::to_string(enemy.Y - 20)
+	    + " level 30"));
+	EXPECT_TRUE(host.Saw("PicLight 2 -1 10 1..9/9 400,300 level 30"));
 }
 
 TEST_F(SnowThrowGameTest, AlliesOutDoNotLoseAndAFallenEnemyIsNeverHitAgain)

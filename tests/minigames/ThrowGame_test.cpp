@@ -77,6 +77,7 @@ TEST_F(ThrowGameTest, BallPeaksAt166PixelsHalfway)
 	manage.UpdateGame();
 	EXPECT_EQ(g.Balls[1].State, 3) << "landed";
 	EXPECT_TRUE(host.Saw("PicLight 1"));
+	EXPECT_TRUE(host.Saw("PicLight 1 -1 70 1..12/12 350,550 level 30")) << "the splash, added";
 	EXPECT_EQ(g.BallsInAir, 0);
 }
 
@@ -146,6 +147,7 @@ TEST_F(ThrowGameTest, OneBallHitsTwoFiguresInOnePass)
 	EXPECT_EQ(g.EnemyFigures[2].Hearts, 2);
 	EXPECT_EQ(g.EnemyFigures[3].Hearts, 3);
 	EXPECT_EQ(host.Count("PicLight 1 "), 2);
+	EXPECT_EQ(host.Count("PicLight 1 -1 70 1..7/7 310,450 level 30"), 2) << "the hit flash, added";
 	EXPECT_EQ(host.Count("Sound Sound\\SEB0036.Wav"), 2);
 	EXPECT_EQ(g.BallsInAir, 0);
 	EXPECT_EQ(b.State, 2);

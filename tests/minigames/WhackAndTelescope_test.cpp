@@ -149,6 +149,7 @@ TEST_F(WhackTest, BombCostsThreeNotBelowZeroAndACreatureOne)
 	manage.MouseUp(0, 0, 300, 150);
 	EXPECT_EQ(g.Score, 0);
 	EXPECT_EQ(g.HoleState[1], 0);
+	EXPECT_TRUE(host.Saw("PicLight 0 -1 100 1..4/4 310,200 level 255")) << "the blast, copied";
 	manage.MouseUp(0, 0, 300, 150);
 	EXPECT_EQ(g.SwingPhase, 2) << "during a swing a click does nothing";
 	for (int f = 0; f < 5; ++f)
@@ -161,6 +162,7 @@ TEST_F(WhackTest, BombCostsThreeNotBelowZeroAndACreatureOne)
 	EXPECT_EQ(g.Score, 1);
 	EXPECT_EQ(g.HoleState[1], 4);
 	EXPECT_EQ(g.HitFrame[1], 1) << "fully up shows all five hit frames";
+	EXPECT_TRUE(host.Saw("PicLight 0 -1 70 4..9/9 300,210 level 30")) << "the hit, its last six rows added";
 }
 
 TEST_F(WhackTest, OneResultThreeSecondsAfterTheClock)
@@ -190,6 +192,34 @@ TEST_F(WhackTest, OneResultThreeSecondsAfterTheClock)
 		EXPECT_EQ(host.Count("Send 57/1 "), 1);
 		manage.EndSport();
 	}
+}
+
+// The exit button gives the game up whenever it is pressed; a game left early plays on and
+// still sends its outcome when its time is up.
+TEST_F(WhackTest, ExitSendsZeroInAnyStateAndALeftGameStillSendsItsOutcome)
+{
+	Fivra_THitMouseGame &g = Playing();
+	host.calls.clear();
+	manage.ExitButton(3);
+	Frame();
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 1);
+	EXPECT_EQ(manage.Result, 0);
+	g.TimeLeft = 1;
+	g.Score = 30;
+	for (int f = 0; f < 40 && g.State == 1; ++f)
+		Frame();
+	ASSERT_EQ(g.State, 2);
+	for (int f = 0; f < 110; ++f)
+		Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 2);
+	EXPECT_EQ(manage.Result, 1);
+	EXPECT_EQ(g.State, 3);
+	manage.ExitButton(3);
+	Frame();
+	Frame();
+	EXPECT_EQ(host.Count("Send 57/1 "), 3);
+	EXPECT_EQ(manage.Result, 0);
 }
 
 TEST_F(WhackTest, TelescopePicturesAndMask)

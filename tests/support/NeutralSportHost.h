@@ -154,11 +154,12 @@ public:
 		return { it != figureFrames.end() ? it->second : std::uint8_t(0), figureFrameCount };
 	}
 	void SetFigureFrame(int slot, std::uint8_t frame) override { figureFrames[slot] = frame; }
-	void StartPicLight(
-	    int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x, std::int32_t y) override
+	void StartPicLight(int slot, std::int32_t pic, std::int32_t interval, std::uint8_t first, std::uint8_t last,
+	    std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level) override
 	{
 		calls.push_back("PicLight " + std::to_string(slot) + " " + Name(pic) + " " + std::to_string(interval) + " "
-		    + std::to_string(rows) + " " + Point(x, y));
+		    + std::to_string(first) + ".." + std::to_string(last) + "/" + std::to_string(rows) + " " + Point(x, y)
+		    + " level " + std::to_string(level));
 	}
 	void StartSkillLight(int slot, std::string_view name, std::int32_t interval, std::uint8_t first,
 	    std::uint8_t last, std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level, std::int32_t targetX,

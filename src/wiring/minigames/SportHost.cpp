@@ -240,12 +240,12 @@ public:
 	{
 		if (auto it = figures_.find(slot); it != figures_.end()) it->second->FrameNo = frame;
 	}
-	void StartPicLight(int slot, std::int32_t pic, std::int32_t interval, std::uint8_t rows, std::int32_t x,
-	    std::int32_t y) override
+	void StartPicLight(int slot, std::int32_t pic, std::int32_t interval, std::uint8_t first, std::uint8_t last,
+	    std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level) override
 	{
 		std::unique_ptr<TLight> &light = picLights_[slot];
 		light = std::make_unique<TLight>();
-		light->StartByPicIndex(pic, interval, 1, rows, rows, 2, x, y, 255, false, 0, 0, 0, 0.36);
+		light->StartByPicIndex(pic, interval, first, last, rows, 2, x, y, level, false, 0, 0, 0, 0.36);
 	}
 	void StartSkillLight(int slot, std::string_view name, std::int32_t interval, std::uint8_t first,
 	    std::uint8_t last, std::uint8_t rows, std::int32_t x, std::int32_t y, std::uint8_t level, std::int32_t targetX,
