@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1097,6 +1098,40 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	reels->ExitClick();
 	host.Advance(100);
 	EXPECT_EQ(Sends("57/1"), 2);
+}
+
+TEST_F(ReelTest, AResultCutShortKeepsWhatItDidNotRead)
+{
+	struct Case {
+		std::uint8_t status;
+		std::vector<std::uint8_t> bytes; // after the status
+		bool overlay;
+		std::int32_t upperTarget;
+	};
+	const Case cases[] = {
+		{ 3, {}, false, 0 },
+		{ 4, {}, false, 0 },
+		{ 3, { 2 }, true, 0 },
+		{ 4, { 2, 3 }, false, MarioReelStop(1, 3) },
+	};
+	Open(11);
+	for (const Case &c : cases) {
+		Pay();
+		reels->StartClick();
+		const std::span<const std::uint8_t> result(c.bytes.data(), c.bytes.size());
+		if (c.status == 3)
+			reels->TakeFullResult(result);
+		else
+			reels->TakeResult(result);
+		EXPECT_TRUE(reels->Spinning) << int(c.status) << " " << c.bytes.size();
+		EXPECT_EQ(reels->Targets[1], c.upperTarget);
+		EXPECT_EQ(reels->Targets[3], 0);
+		host.calls.clear();
+		for (int f = 0; f < 2000 && !reels->PlayDone; ++f)
+			Frame();
+		EXPECT_EQ(host.Saw("DrawRect Mario_Bingo"), c.overlay) << int(c.status) << " " << c.bytes.size();
+		machine.ok = nullptr;
+	}
 }
 
 TEST_F(ReelTest, TokenPaymentsOfTheSecondMachine)
