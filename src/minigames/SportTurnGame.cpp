@@ -623,9 +623,11 @@ void TTurnGameForm::Paint()
 	}
 	for (TFrameEffect &effect : FrameEffects)
 		effect.Draw();
+	// A running light is drawn in every frame, the one whose step ends the run included.
+	const bool running = BoardState == 2;
 	StepLight();
 	const TTurnGameCell &lit = Cells[std::clamp<std::size_t>(LightPos, 1, 20)];
-	if (BoardState == 2 || BlinkPhase == 0) host->DrawPicRect(LightPic, lit.X - 8, lit.Y - 8, { 0, 0, 56, 56 }, true);
+	if (running || BlinkPhase == 0) host->DrawPicRect(LightPic, lit.X - 8, lit.Y - 8, { 0, 0, 56, 56 }, true);
 	if (WheelElapsed(*host, BlinkTime, BlinkInterval)) {
 		BlinkTime = host->Now();
 		BlinkPhase ^= 1;

@@ -616,6 +616,29 @@ TEST_F(WheelTest, RunsLandOnTheStopCell)
 	EXPECT_EQ(form->HighlightRow, 4);
 }
 
+TEST_F(WheelTest, ARunningLightShowsInEveryFrameOfItsRun)
+{
+	host.AddPic("Icon_TGGetPrize", 56, 56);
+	form->LightPic = host.FindPic("Icon_TGGetPrize");
+	Board(Plain());
+	machine.points = 50;
+	form->StartClick();
+	form->LightPos = 5;
+	form->ReceiveSpin(9, 1);
+	int frames = 0;
+	for (int frame = 0; frame < 2000 && form->BoardState == 2; ++frame, ++frames) {
+		// Kept in the blink's dark phase, where only a running light is drawn.
+		form->BlinkPhase = 1;
+		form->BlinkTime = host.Now();
+		host.calls.clear();
+		form->Paint();
+		EXPECT_TRUE(host.Saw("DrawRect Icon_TGGetPrize")) << "frame " << frame << ", " << int(form->StepsLeft) << " left";
+		host.Advance(30);
+	}
+	EXPECT_GT(frames, 60);
+	EXPECT_EQ(form->LightPos, 9);
+}
+
 TEST_F(WheelTest, TheExitAndTokenButtonsDoNothingWhileBlocked)
 {
 	Board(Plain());
