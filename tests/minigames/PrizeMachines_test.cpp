@@ -673,6 +673,31 @@ TEST_F(WheelTest, TheExitAndTokenButtonsDoNothingWhileBlocked)
 	EXPECT_TRUE(form->ExitButton->ReleaseSound);
 }
 
+TEST_F(WheelTest, EachLeaveSendsTheResult)
+{
+	Board(Plain());
+	machine.points = 50;
+	form->StartClick();
+	form->ReceiveSpin(3, 1);
+	// Leaving while the light runs names the prize, then sends 0; the window stays until the
+	// server's end, and a second leave sends 0 again.
+	form->ExitButton->OnMouseUp();
+	EXPECT_TRUE(host.Saw("Notice You won 1 pcs [Lucky Bag]"));
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1 "), 1);
+	host.calls.clear();
+	form->ExitButton->OnMouseUp();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1 "), 1);
+	EXPECT_FALSE(host.Saw("Notice"));
+	// A leave whose pause the server's end overtakes sends nothing.
+	host.calls.clear();
+	form->ExitButton->OnMouseUp();
+	manage.EndSport();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1 "), 0);
+}
+
 TEST_F(WheelTest, ThePanelSlotsAreItemIconsWithTheirCounts)
 {
 	machine.names[34226] = "Firework";
