@@ -208,8 +208,8 @@ void TKtree::Finish(std::uint8_t AResult)
 
 void TKtree::Quit()
 {
-	if (ResultSent) return;
-	ResultSent = true;
+	if (LeaveTicks >= 0 && !SportElapsed(host_, LeaveTicks, kSportPauseMs)) return;
+	LeaveTicks = host_.Now();
 	SportResultAfterPause(host_, 0, { std::string(kKtreeStart), std::string(kKtreeWindow) });
 }
 

@@ -42,8 +42,9 @@ public:
 	std::int32_t FrameCount = 0;
 	SportFigure Figure {};
 	bool Chopping = false;
-	// The exit button's leave goes out once, however often it is pressed during its pause.
-	bool ResultSent = false;
+	// When the last leave began, -1 before any: a press during its pause finds the window
+	// it hides still up and is not taken; once the window comes back, a leave sends again.
+	double LeaveTicks = -1;
 
 	void MouseDown(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseUp(std::uint8_t Button, std::uint8_t Shift, std::int32_t X, std::int32_t Y) override;

@@ -228,7 +228,6 @@ void TTurnGameForm::Prepare()
 	BoardState = 0;
 	ShowPlayButtons(false);
 	ExitButton->Visible = false;
-	Leaving = false;
 	SetVisible(true);
 }
 
@@ -424,15 +423,15 @@ std::string TTurnGameForm::WonText() const
 void TTurnGameForm::ExitClick()
 {
 	SportHost *host = SportHostOf();
-	if (Leaving) return;
-	Leaving = true;
 	if (BoardState == 2) {
 		host->Notice(WonText(), 1300);
 		host->PlaySound(PrizeSound);
 		BoardState = 1;
 		MachineHostOf()->ReportAnnounceItemUsed();
 	}
-	host->After(100, [] {
+	// Every leave sends the result, but none after the server's end has come.
+	host->After(100, [game = SportGameNo()] {
+		if (SportGameNo() != game) return;
 		SportHost *h = SportHostOf();
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(0);
@@ -623,9 +622,11 @@ void TTurnGameForm::Paint()
 	}
 	for (TFrameEffect &effect : FrameEffects)
 		effect.Draw();
+	// A running light is drawn in every frame, the one whose step ends the run included.
+	const bool running = BoardState == 2;
 	StepLight();
 	const TTurnGameCell &lit = Cells[std::clamp<std::size_t>(LightPos, 1, 20)];
-	if (BoardState == 2 || BlinkPhase == 0) host->DrawPicRect(LightPic, lit.X - 8, lit.Y - 8, { 0, 0, 56, 56 }, true);
+	if (running || BlinkPhase == 0) host->DrawPicRect(LightPic, lit.X - 8, lit.Y - 8, { 0, 0, 56, 56 }, true);
 	if (WheelElapsed(*host, BlinkTime, BlinkInterval)) {
 		BlinkTime = host->Now();
 		BlinkPhase ^= 1;

@@ -77,8 +77,6 @@ public:
 	std::int32_t OriginX = 0, OriginY = 0;
 	std::uint8_t HoverCell = 0, HoverSlot = 0, FreshPending = 0, Doubled = 0, OpenRequested = 0;
 	std::uint8_t TokenMode = 0;
-	// The leave has run; a second one would send the result again.
-	bool Leaving = false;
 
 	void Prepare();
 	void Show() override;

@@ -59,6 +59,7 @@ void Tsport_SheepDream::Start()
 {
 	SportMusicAfterPause(host_);
 	SecondStart = host_.Now();
+	SleeperPosed = false;
 }
 
 void Tsport_SheepDream::Quit()
@@ -148,12 +149,19 @@ void Tsport_SheepDream::Draw()
 	if (!Running) return;
 	if (!host_.WindowVisible(kDreamExplain)) host_.ShowWindow(kDreamExplain);
 	SportFigure sleeper { false, 0, 0, 515, 500, 26, 20, Level == 1 ? 17448u : 17450u, 475, 550 };
+	// Play starts the sleeping motion on its frame 1; from there it animates.
+	if (!SleeperPosed) {
+		sleeper.HeldFrame = 1;
+		SleeperPosed = true;
+	}
 	if (!Over || Lives > 0) {
-		const std::int32_t frame = SportElapsed(host_, SecondStart, 500) ? 1 : 0;
+		const std::int32_t frame = host_.Now() - SecondStart > 500 ? 1 : 0;
 		const std::int32_t x = Level == 1 ? 425 : 405, y = Level == 1 ? 470 : 480;
 		host_.DrawPicRect(Pics[1], x, y, { 0, frame * PicHalfHeights[1], PicWidths[1], (frame + 1) * PicHalfHeights[1] }, true);
 	} else {
+		// The lost sleeper is set on frame 0 of motion 28 in every frame: it holds still.
 		sleeper.Motion = 28;
+		sleeper.HeldFrame = 0;
 	}
 	host_.DrawFigure(kDreamSleeperSlot, sleeper);
 	const std::size_t sheep = static_cast<std::size_t>((Level - 1) * 4 + 2 + SheepKind % 4);

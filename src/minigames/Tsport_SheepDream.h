@@ -37,6 +37,7 @@ public:
 	std::int32_t Level = 2;
 	std::int32_t ScorePic = -1, TimePic = -1, LifeLabelPic = -1, DigitPic = -1;
 	double LightStart = 0; // the hit light's start; it plays 12 frames of 70 ms
+	bool SleeperPosed = false; // the sleeper's first drawing of a play has put it on frame 1
 
 	void Start();
 	void Quit();

@@ -472,7 +472,8 @@ bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 
 void TSportMario::TakeFullResult(std::span<const std::uint8_t> result)
 {
-	if (TakeReels(result)) FullWin = result[0] != 0;
+	// A result cut short after its status keeps prize index 0: no overlay.
+	if (TakeReels(result)) FullWin = !result.empty() && result[0] != 0;
 }
 
 void TSportMario::TakeResult(std::span<const std::uint8_t> result)

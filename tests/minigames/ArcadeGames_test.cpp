@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "minigames/Sarni_ShootBird.h"
@@ -304,6 +305,44 @@ TEST_F(MoreArcadeTest, SheepDreamHammerAndLevels)
 	const int sounds = host.Count("Sound");
 	manage.MouseDown(0, 0, 10, 10);
 	EXPECT_EQ(host.Count("Sound"), sounds);
+}
+
+TEST_F(MoreArcadeTest, SheepDreamSleeperPoses)
+{
+	host.AddPic("Sleepbabo", 60, 100); // two frames of 50 rows
+	Start(5, 1);
+	auto *d = manage.GameAs<Tsport_SheepDream>(5);
+	ASSERT_NE(d, nullptr);
+	manage.StartButton(5);
+	// Play starts the sleeping motion on its frame 1, then lets it run.
+	manage.DrawGame();
+	EXPECT_EQ(host.drawnFigures[0].Motion, 26);
+	EXPECT_EQ(host.drawnFigures[0].HeldFrame, 1);
+	manage.DrawGame();
+	EXPECT_EQ(host.drawnFigures[0].HeldFrame, 255);
+	// The dream picture turns to its second frame only after more than 500 ms of the second.
+	struct Case {
+		double ms;
+		const char *rows;
+	};
+	const Case cases[] = { { 499, "0..50" }, { 500, "0..50" }, { 501, "50..100" } };
+	for (const Case &c : cases) {
+		d->SecondStart = host.Now();
+		host.Advance(c.ms);
+		host.calls.clear();
+		manage.DrawGame();
+		EXPECT_TRUE(host.Saw(std::string("DrawRect Sleepbabo 425,470 ") + c.rows)) << c.ms;
+	}
+	// Lost: no dream, and the sleeper holds frame 0 of motion 28.
+	d->Over = true;
+	d->Lives = 0;
+	for (int f = 0; f < 3; ++f) {
+		host.calls.clear();
+		manage.DrawGame();
+		EXPECT_FALSE(host.Saw("DrawRect Sleepbabo"));
+		EXPECT_EQ(host.drawnFigures[0].Motion, 28);
+		EXPECT_EQ(host.drawnFigures[0].HeldFrame, 0);
+	}
 }
 
 TEST_F(MoreArcadeTest, MemoryClickOrder)

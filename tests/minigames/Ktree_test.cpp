@@ -185,6 +185,12 @@ TEST_F(KtreeTest, LeavingSendsZeroAtOnce)
 	EXPECT_EQ(host.Count("Send 57/1"), 1);
 	EXPECT_EQ(manage.Result, 0);
 	EXPECT_TRUE(host.Saw("Hide KtreeForm"));
+	// The window comes back until the server ends the game, and leaving again sends again.
+	Frame();
+	EXPECT_TRUE(host.WindowVisible("KtreeForm"));
+	tree->Quit();
+	host.Advance(50);
+	EXPECT_EQ(host.Count("Send 57/1"), 2);
 }
 
 TEST_F(KtreeTest, CountdownStartsPlayWithATree)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -615,6 +616,29 @@ TEST_F(WheelTest, RunsLandOnTheStopCell)
 	EXPECT_EQ(form->HighlightRow, 4);
 }
 
+TEST_F(WheelTest, ARunningLightShowsInEveryFrameOfItsRun)
+{
+	host.AddPic("Icon_TGGetPrize", 56, 56);
+	form->LightPic = host.FindPic("Icon_TGGetPrize");
+	Board(Plain());
+	machine.points = 50;
+	form->StartClick();
+	form->LightPos = 5;
+	form->ReceiveSpin(9, 1);
+	int frames = 0;
+	for (int frame = 0; frame < 2000 && form->BoardState == 2; ++frame, ++frames) {
+		// Kept in the blink's dark phase, where only a running light is drawn.
+		form->BlinkPhase = 1;
+		form->BlinkTime = host.Now();
+		host.calls.clear();
+		form->Paint();
+		EXPECT_TRUE(host.Saw("DrawRect Icon_TGGetPrize")) << "frame " << frame << ", " << int(form->StepsLeft) << " left";
+		host.Advance(30);
+	}
+	EXPECT_GT(frames, 60);
+	EXPECT_EQ(form->LightPos, 9);
+}
+
 TEST_F(WheelTest, TheExitAndTokenButtonsDoNothingWhileBlocked)
 {
 	Board(Plain());
@@ -647,6 +671,31 @@ TEST_F(WheelTest, TheExitAndTokenButtonsDoNothingWhileBlocked)
 	EXPECT_EQ(Sends("57/1 "), 1);
 	// Its click sound comes on the release.
 	EXPECT_TRUE(form->ExitButton->ReleaseSound);
+}
+
+TEST_F(WheelTest, EachLeaveSendsTheResult)
+{
+	Board(Plain());
+	machine.points = 50;
+	form->StartClick();
+	form->ReceiveSpin(3, 1);
+	// Leaving while the light runs names the prize, then sends 0; the window stays until the
+	// server's end, and a second leave sends 0 again.
+	form->ExitButton->OnMouseUp();
+	EXPECT_TRUE(host.Saw("Notice You won 1 pcs [Lucky Bag]"));
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1 "), 1);
+	host.calls.clear();
+	form->ExitButton->OnMouseUp();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1 "), 1);
+	EXPECT_FALSE(host.Saw("Notice"));
+	// A leave whose pause the server's end overtakes sends nothing.
+	host.calls.clear();
+	form->ExitButton->OnMouseUp();
+	manage.EndSport();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1 "), 0);
 }
 
 TEST_F(WheelTest, ThePanelSlotsAreItemIconsWithTheirCounts)
@@ -1097,6 +1146,40 @@ TEST_F(ReelTest, BadResultsAndLeavingWhileTheReelsTurn)
 	reels->ExitClick();
 	host.Advance(100);
 	EXPECT_EQ(Sends("57/1"), 2);
+}
+
+TEST_F(ReelTest, AResultCutShortKeepsWhatItDidNotRead)
+{
+	struct Case {
+		std::uint8_t status;
+		std::vector<std::uint8_t> bytes; // after the status
+		bool overlay;
+		std::int32_t upperTarget;
+	};
+	const Case cases[] = {
+		{ 3, {}, false, 0 },
+		{ 4, {}, false, 0 },
+		{ 3, { 2 }, true, 0 },
+		{ 4, { 2, 3 }, false, MarioReelStop(1, 3) },
+	};
+	Open(11);
+	for (const Case &c : cases) {
+		Pay();
+		reels->StartClick();
+		const std::span<const std::uint8_t> result(c.bytes.data(), c.bytes.size());
+		if (c.status == 3)
+			reels->TakeFullResult(result);
+		else
+			reels->TakeResult(result);
+		EXPECT_TRUE(reels->Spinning) << int(c.status) << " " << c.bytes.size();
+		EXPECT_EQ(reels->Targets[1], c.upperTarget);
+		EXPECT_EQ(reels->Targets[3], 0);
+		host.calls.clear();
+		for (int f = 0; f < 2000 && !reels->PlayDone; ++f)
+			Frame();
+		EXPECT_EQ(host.Saw("DrawRect Mario_Bingo"), c.overlay) << int(c.status) << " " << c.bytes.size();
+		machine.ok = nullptr;
+	}
 }
 
 TEST_F(ReelTest, TokenPaymentsOfTheSecondMachine)
