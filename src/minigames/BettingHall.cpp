@@ -53,13 +53,13 @@ void HallNotice(std::string_view text)
 	SportHostOf()->Notice(text, kHallNoticeMs);
 }
 
-void HallAsk(std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
+// A modal question: the tables and the hall's buttons wait for the answer.
+void HallAsk(TJarvo_TalkMsgFormPlus *box, std::string_view text, TNotifyEvent ok, TNotifyEvent cancel)
 {
-	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) {
-		// The hall stays shown under the question.
-		box->SetHideUI(false);
-		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
-	}
+	if (box == nullptr) return;
+	// The hall stays shown under the question.
+	box->SetHideUI(false);
+	box->ShowMessage(text, true, std::move(ok), std::move(cancel));
 }
 
 double HallNow()
@@ -282,9 +282,11 @@ void THallGame::SeatTaken(net::BodyReader &body)
 	if (id == me && form != nullptr) form->CurrentTable = t;
 	const std::uint32_t other = side == 1 ? table.Seat2Id : table.Seat1Id;
 	if (other == me && me != 0)
-		HallAsk("Start the game?", [this] { ConfirmStart(); }, [form] {
-			if (form != nullptr) form->BackToLobby();
-		});
+		HallAsk(ServerGameHostOf()->DialogueBox("Jarvo_TalkMsgFormPlus18"), "Start the game?",
+		    [this] { ConfirmStart(); },
+		    [form] {
+			    if (form != nullptr) form->BackToLobby();
+		    });
 }
 
 void THallGame::SeatLeft(net::BodyReader &body)
@@ -597,7 +599,8 @@ void THallForm::TableClick(std::int32_t t)
 void THallForm::ReturnClick()
 {
 	if (CurrentTable == 0 || CurrentTable > kTables) return BackToLobby();
-	HallAsk(AnteOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\nBack to lobby?",
+	HallAsk(TalkBoxes().MainDialogue,
+	    AnteOf(CurrentTable) < 1 ? "Sure back to lobby?" : "Leaving will lose bet!\nBack to lobby?",
 	    [this] { BackToLobby(); }, [this] { KeepSeat(); });
 }
 

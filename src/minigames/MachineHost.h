@@ -44,14 +44,16 @@ public:
 
 	// ---- Boxes. A question in the dialogue box named by its global ("Jarvo_TalkMsgFormPlus18"),
 	// with the local player as speaker and hide-UI mode off; a choice list there; a notice
-	// shown at once in the second notice box.
+	// shown at once in the second notice box. Questions and choices are modal, so the
+	// machine's own buttons wait for the answer; only a question asked with modal false
+	// leaves them live.
 	virtual void Ask(std::string_view box, std::string_view text, std::function<void()> ok) = 0;
-	virtual void AskOrCancel(
-	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel)
+	virtual void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel, bool modal)
 	    = 0;
 	// The same question leaving the box's hide-UI mode as it is.
-	virtual void AskOrCancelKeepingMode(
-	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel)
+	virtual void AskOrCancelKeepingMode(std::string_view box, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel, bool modal)
 	    = 0;
 	virtual void Choose(std::string_view box, std::string_view title, std::string_view lines,
 	    std::function<void(int)> chosen, std::function<void()> closed)

@@ -56,6 +56,8 @@ public:
 	virtual void SetSystemVolume(std::uint8_t mode) = 0;
 	// The dialogue box named by its global ("Jarvo_TalkMsgFormPlus19") shows the text for ms.
 	virtual void ShowBoxText(std::string_view box, std::string_view text, std::int32_t ms) = 0;
+	// The dialogue box named by its global; nullptr when there is none.
+	virtual TJarvo_TalkMsgFormPlus *DialogueBox(std::string_view box) = 0;
 
 	// ---- Figures of players, kept per slot until ForgetPlayerFigures: id 0 draws nothing,
 	// the local player's id a copy of the local player, another id the look of its record

@@ -333,7 +333,8 @@ void TSlotmach3Game::AskPoints(std::string_view box, bool keepMode)
 	    },
 	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
-	    });
+	    },
+	    false); // the points question alone leaves the machine's buttons live
 }
 
 void TSlotmach3Game::AskTokens()
@@ -348,7 +349,8 @@ void TSlotmach3Game::AskTokens()
 	    },
 	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
-	    });
+	    },
+	    true);
 }
 
 void TSlotmach3Game::AskPayment()

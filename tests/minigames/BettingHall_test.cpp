@@ -37,6 +37,7 @@ protected:
 		SetServerGameHost(&games);
 		games.world = { { kRival, "Rival" } };
 		TalkBoxes().MainDialogue = &dialogue;
+		games.boxes["Jarvo_TalkMsgFormPlus18"] = &choice;
 		SportManage = &manage;
 		water = std::make_unique<TWaterForm>();
 		touch = std::make_unique<TTouchForm>();
@@ -96,7 +97,7 @@ protected:
 	}
 	test::NeutralSportHost host;
 	test::NeutralServerGameHost games;
-	TJarvo_TalkMsgFormPlus dialogue;
+	TJarvo_TalkMsgFormPlus dialogue, choice;
 	TSportManage manage;
 	std::unique_ptr<TWaterForm> water;
 	std::unique_ptr<TTouchForm> touch;
@@ -121,7 +122,7 @@ TEST_F(HallFixture, OnlyTheFirstSeatIsAskedToStart)
 	for (const Case &c : cases) {
 		Restart();
 		Start(c.game);
-		dialogue.OnOk = nullptr;
+		choice.OnOk = nullptr;
 		Members();
 		if (c.meFirst) {
 			Seat(4, 1, games.id);
@@ -131,11 +132,11 @@ TEST_F(HallFixture, OnlyTheFirstSeatIsAskedToStart)
 			Seat(4, 2, games.id);
 		}
 		EXPECT_EQ(Form().CurrentTable, 4) << c.what;
-		EXPECT_EQ(dialogue.OnOk != nullptr, c.asked) << c.what;
+		EXPECT_EQ(choice.OnOk != nullptr, c.asked) << c.what;
 		if (c.asked) {
-			dialogue.OnOk();
+			choice.OnOk();
 			EXPECT_TRUE(host.Saw(Sent(4))) << c.what;
-			dialogue.OnCancel();
+			choice.OnCancel();
 			EXPECT_TRUE(host.Saw(Sent(6))) << c.what;
 		}
 	}

@@ -87,13 +87,13 @@ public:
 		said.push_back(std::string(box) + ": " + std::string(text));
 		ok = std::move(onOk);
 	}
-	void AskOrCancel(
-	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
+	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>,
+	    bool) override
 	{
 		Ask(box, text, std::move(onOk));
 	}
-	void AskOrCancelKeepingMode(
-	    std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>) override
+	void AskOrCancelKeepingMode(std::string_view box, std::string_view text, std::function<void()> onOk,
+	    std::function<void()>, bool) override
 	{
 		Ask(std::string(box) + " as it is", text, std::move(onOk));
 	}

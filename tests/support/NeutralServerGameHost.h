@@ -25,6 +25,8 @@ public:
 	std::vector<std::string> calls;
 	bool pointed = false;
 	std::uint8_t spriteSet = 3;
+	// The dialogue boxes by their globals.
+	std::map<std::string, TJarvo_TalkMsgFormPlus *, std::less<>> boxes;
 
 	std::uint32_t PlayerId() const override { return id; }
 	std::string PlayerName() const override { return name; }
@@ -67,6 +69,11 @@ public:
 	void ShowBoxText(std::string_view box, std::string_view text, std::int32_t ms) override
 	{
 		calls.push_back(std::string(box) + " " + std::string(text) + " " + std::to_string(ms));
+	}
+	TJarvo_TalkMsgFormPlus *DialogueBox(std::string_view box) override
+	{
+		const auto it = boxes.find(box);
+		return it != boxes.end() ? it->second : nullptr;
 	}
 	bool DrawPlayerFigure(int slot, std::uint32_t who, std::int32_t x, std::int32_t y, std::uint8_t) override
 	{

@@ -103,26 +103,26 @@ public:
 
 	void Ask(std::string_view box, std::string_view text, std::function<void()> ok) override
 	{
-		AskOrCancel(box, text, std::move(ok), nullptr);
+		AskOrCancel(box, text, std::move(ok), nullptr, true);
 	}
-	void AskOrCancel(
-	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel, bool modal) override
 	{
 		// A question without a Cancel of its own still offers one that does nothing.
 		if (!cancel) cancel = [] {};
-		if (TJarvo_TalkMsgFormPlus *b = Box(box)) b->ShowMessage(text, false, std::move(ok), std::move(cancel));
+		if (TJarvo_TalkMsgFormPlus *b = Box(box)) b->ShowMessage(text, modal, std::move(ok), std::move(cancel));
 	}
-	void AskOrCancelKeepingMode(
-	    std::string_view box, std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	void AskOrCancelKeepingMode(std::string_view box, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel, bool modal) override
 	{
 		if (!cancel) cancel = [] {};
-		if (TJarvo_TalkMsgFormPlus *b = Box(box, false)) b->ShowMessage(text, false, std::move(ok), std::move(cancel));
+		if (TJarvo_TalkMsgFormPlus *b = Box(box, false)) b->ShowMessage(text, modal, std::move(ok), std::move(cancel));
 	}
 	void Choose(std::string_view box, std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
 	{
 		if (TJarvo_TalkMsgFormPlus *b = Box(box))
-			b->ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
+			b->ShowChoices(title, lines, std::move(chosen), std::move(closed), true);
 	}
 	void NoticeNow(std::string_view text, std::int32_t ms) override
 	{

@@ -104,7 +104,11 @@ public:
 	void SetSystemVolume(std::uint8_t mode) override { form_.SetSystemVolume(mode); }
 	void ShowBoxText(std::string_view box, std::string_view text, std::int32_t ms) override
 	{
-		if (auto *b = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(box))) b->ShowText(text, ms, false, false);
+		if (TJarvo_TalkMsgFormPlus *b = DialogueBox(box)) b->ShowText(text, ms, false, false);
+	}
+	TJarvo_TalkMsgFormPlus *DialogueBox(std::string_view box) override
+	{
+		return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(box));
 	}
 
 	bool DrawPlayerFigure(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t motion) override

@@ -1,20 +1,31 @@
 // The minigames' dialogue boxes as the running client wires them (every window made): the
 // betting hall tells a table taken meanwhile in the box it names, not in the notice box,
 // and the third slot machine's points question without tokens comes in the choice box with
-// that box's hide-UI mode left as it is.
+// that box's hide-UI mode left as it is. The machines' and the hall's questions are modal,
+// so the game's own buttons wait for the answer; the third slot machine's points question
+// alone is not.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
+#include "items/Kestu_Thing.h"
+#include "items/Kestu_ThingLists.h"
 #include "minigames/BettingHall.h"
+#include "minigames/MachineHost.h"
+#include "minigames/SportBoxing.h"
+#include "minigames/SportCatchDoll.h"
 #include "minigames/SportSlotmach.h"
 #include "minigames/SportTrunEgg.h"
 #include "minigames/TSportManage.h"
 #include "minigames/TouchMain.h"
+#include "minigames/WaterMain.h"
+#include "net/BodyReader.h"
 #include "shell/CharacterStart.h"
+#include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
@@ -74,6 +85,88 @@ TEST_F(MinigameBoxTest, WithoutTokensThePointsQuestionKeepsTheChoiceBoxMode)
 	TrunEggForm->PlayClick();
 	EXPECT_TRUE(choice->Visible);
 	EXPECT_TRUE(choice->HideUIOnShow);
+}
+
+// Each question: the game started, what puts the question, the box it must show in and
+// whether it holds the other windows until it is answered.
+struct QuestionCase {
+	const char *name;
+	std::uint8_t game;
+	std::function<void()> ask;
+	const char *box;
+	bool modal;
+};
+
+TEST_F(MinigameBoxTest, QuestionsAreModalWhereTheGamesAskThem)
+{
+	ASSERT_NE(TrunEggForm, nullptr);
+	const auto crane = [] { return SportManage->GameAs<TSportCatchDoll>(TSportCatchDoll::kGame); };
+	const auto boxing = [] { return SportManage->GameAs<TSportBoxing>(TSportBoxing::kGame); };
+	const auto slot3 = [] { return SportManage->GameAs<TSlotmach3Game>(19); };
+	const std::vector<QuestionCase> cases = {
+		{ "crane payment", 7, [&] { crane()->ButtonPress(1); }, "Jarvo_TalkMsgFormPlus18", true },
+		{ "crane leave",
+		    7,
+		    [&] {
+			    crane()->Playing = true;
+			    crane()->ExitClick();
+		    },
+		    "Jarvo_TalkMsgFormPlus18", true },
+		{ "boxing leave",
+		    9,
+		    [&] {
+			    boxing()->Playing = true;
+			    boxing()->ExitClick();
+		    },
+		    "Jarvo_TalkMsgFormPlus18", true },
+		{ "slot points without tokens", 19, [] { TrunEggForm->PlayClick(); }, "Jarvo_TalkMsgFormPlus18", false },
+		{ "slot points chosen", 19, [&] { slot3()->ConfirmPayment(0); }, "Jarvo_TalkMsgFormPlus24", false },
+		{ "slot tokens chosen", 19, [&] { slot3()->ConfirmPayment(1); }, "Jarvo_TalkMsgFormPlus24", true },
+		{ "slot how to pay",
+		    19,
+		    [] {
+			    TThing &slot = Items().Lists().Bag(3);
+			    slot.ItemId = kTokenItem;
+			    slot.Count = 20;
+			    TrunEggForm->PlayClick();
+			    slot.Clear();
+		    },
+		    "Jarvo_TalkMsgFormPlus18", true },
+	};
+	for (const QuestionCase &c : cases) {
+		SCOPED_TRACE(c.name);
+		Start(c.game);
+		c.ask();
+		TJarvo_TalkMsgFormPlus *box = Box(c.box);
+		ASSERT_NE(box, nullptr);
+		EXPECT_TRUE(box->Visible);
+		EXPECT_EQ(box->Modal, c.modal);
+		box->Finish();
+		SportManage->EndSport();
+	}
+}
+
+TEST_F(MinigameBoxTest, TheFirstSeatIsAskedToStartInTheChoiceBoxModally)
+{
+	Start(41);
+	TWaterMain *game = RunningWaterMain();
+	ASSERT_NE(game, nullptr);
+	LocalPlayer().Id = 4711;
+	const std::uint32_t me = LocalPlayer().Id, other = me + 1;
+	const auto seat = [game](std::uint8_t side, std::uint32_t id) {
+		// 106/11 operation 3 at table 4: the side and the player id.
+		const std::string rest { '\x0B', '\x03', '\x04', static_cast<char>(side), static_cast<char>(id & 0xFF),
+			static_cast<char>(id >> 8 & 0xFF), static_cast<char>(id >> 16 & 0xFF), static_cast<char>(id >> 24) };
+		net::BodyReader reader(106, rest);
+		game->RevMessage(reader);
+	};
+	seat(1, me);
+	seat(2, other);
+	TJarvo_TalkMsgFormPlus *box = Box("Jarvo_TalkMsgFormPlus18");
+	ASSERT_NE(box, nullptr);
+	EXPECT_TRUE(box->Visible);
+	EXPECT_TRUE(box->Modal);
+	EXPECT_EQ(box->Lines, std::vector<std::string> { "Start the game?" });
 }
 
 } // namespace
