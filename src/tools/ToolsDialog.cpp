@@ -37,10 +37,13 @@ ToolsDialog::ToolsDialog(std::string name)
 		form_.Hide();
 		if (done) done();
 	};
-	// Closing the window answers nothing: a question's action and a message's follow-up drop.
+	// Closing the window answers nothing, a message's follow-up drops, and a question's
+	// action drops unless only No declines it.
 	form_.OnClose = [this](platform::DesktopForm &) {
+		std::function<void()> action = std::move(action_);
 		action_ = nullptr;
 		told_ = nullptr;
+		if (closingAnswers_ && action) action();
 	};
 }
 
@@ -52,7 +55,14 @@ void ToolsDialog::Ask(std::string_view text, std::function<void()> yes)
 	ok_.SetVisible(false);
 	action_ = std::move(yes);
 	told_ = nullptr;
+	closingAnswers_ = false;
 	form_.Show();
+}
+
+void ToolsDialog::AskUnlessNo(std::string_view text, std::function<void()> action)
+{
+	Ask(text, std::move(action));
+	closingAnswers_ = true;
 }
 
 void ToolsDialog::Tell(std::string_view text, std::function<void()> done)
@@ -63,6 +73,7 @@ void ToolsDialog::Tell(std::string_view text, std::function<void()> done)
 	ok_.SetVisible(true);
 	action_ = nullptr;
 	told_ = std::move(done);
+	closingAnswers_ = false;
 	form_.Show();
 }
 
