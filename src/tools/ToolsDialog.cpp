@@ -37,13 +37,15 @@ ToolsDialog::ToolsDialog(std::string name)
 		form_.Hide();
 		if (done) done();
 	};
-	// Closing the window answers nothing, a message's follow-up drops, and a question's
+	// Closing a message box reads it as OK does; closing a question answers nothing, so its
 	// action drops unless only No declines it.
 	form_.OnClose = [this](platform::DesktopForm &) {
 		std::function<void()> action = std::move(action_);
+		std::function<void()> done = std::move(told_);
 		action_ = nullptr;
 		told_ = nullptr;
 		if (closingAnswers_ && action) action();
+		if (done) done();
 	};
 }
 

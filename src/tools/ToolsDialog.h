@@ -18,7 +18,7 @@ public:
 	void Ask(std::string_view text, std::function<void()> yes);
 	// The same question where only No declines: closing the box runs the action too.
 	void AskUnlessNo(std::string_view text, std::function<void()> action);
-	// A message with OK; OK runs `done` (when given) once the box is hidden, closing drops it.
+	// A message with OK; OK or closing the box runs `done` (when given).
 	void Tell(std::string_view text, std::function<void()> done = {});
 	const platform::DesktopForm &Form() const { return form_; }
 	platform::DesktopForm &Form() { return form_; }
