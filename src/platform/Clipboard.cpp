@@ -42,7 +42,7 @@ void SetClipboardBackend(ClipboardBackend *backend) { InstalledClipboard() = bac
 std::string GetClipboardText()
 {
 	const std::optional<std::string> text = ActiveClipboard().GetUtf8();
-	return text ? Utf8ToBig5(*text) : std::string();
+	return text ? Utf8ToTypedBytes(*text) : std::string();
 }
 
 void SetClipboardText(std::string_view big5) { ActiveClipboard().SetUtf8(Big5ToUtf8(big5)); }

@@ -512,7 +512,7 @@ public:
 	void Show();
 	void Hide();
 	// Runs the close event, which may set a modal result; a modal form then ends its
-	// run (with Cancel when no result was set), a modeless one is hidden.
+	// run (with Cancel when no result was set). A modeless one is hidden before the event.
 	void Close();
 	// The user presses the window's close button.
 	void PressCloseButton();

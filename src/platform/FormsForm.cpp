@@ -182,12 +182,15 @@ void DesktopForm::Hide()
 
 void DesktopForm::Close()
 {
-	if (OnClose) OnClose(*this);
 	if (modal_) {
+		if (OnClose) OnClose(*this);
 		if (result_ == ModalResult::None) result_ = ModalResult::Cancel;
 		return; // the modal run hides the form as it ends
 	}
+	// A modeless form is hidden first, so its close event may show it again (a message
+	// box whose follow-up is the next box).
 	Hide();
+	if (OnClose) OnClose(*this);
 }
 
 void DesktopForm::PressCloseButton()

@@ -134,14 +134,14 @@ void Input::FeedText(WindowId window, std::string_view utf8)
 	const ShiftState shift = CurrentShift();
 	if ((shift & ssAlt) && !(shift & ssCtrl))
 		return; // Alt+key is a system character, not text (Ctrl+Alt is AltGr and types)
-	const std::string big5 = Utf8ToBig5(utf8);
+	const std::string bytes = Utf8ToTypedBytes(utf8);
 	InputEvent e;
 	e.kind = InputKind::Char;
 	e.window = window;
 	e.shift = shift;
 	e.x = mouse_[Index(window)].x;
 	e.y = mouse_[Index(window)].y;
-	for (char c : big5) {
+	for (char c : bytes) {
 		const auto byte = static_cast<std::uint8_t>(c);
 		if (byte < 0x20 || byte == 0x7F)
 			continue; // control characters come from the keys themselves

@@ -71,7 +71,7 @@ public:
 	// `eventVk` is what key events report (VK_SHIFT for either Shift key), `stateVk` what
 	// the key state records (VK_LSHIFT); they are the same for ordinary keys.
 	void FeedKey(WindowId window, std::uint16_t eventVk, std::uint16_t stateVk, bool down, bool repeat);
-	// Desktop text (UTF-8), delivered as Big5 bytes.
+	// Desktop text (UTF-8), delivered as the bytes the desktop types (Utf8ToTypedBytes).
 	void FeedText(WindowId window, std::string_view utf8);
 	// `clicks` is the press count of the window system (2 for a double click); a release
 	// outside the picture (the pointer was captured) ends the press without a Click.

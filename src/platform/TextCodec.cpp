@@ -1,6 +1,7 @@
 // UTF-8 and Big5 re-encoding through the C library's iconv (platform layer).
 #include "platform/TextCodec.h"
 
+#include <atomic>
 #include <cerrno>
 #include <iconv.h>
 
@@ -56,7 +57,7 @@ std::string Convert(iconv_t cd, std::string_view in, std::string_view replacemen
 	return out;
 }
 
-// Both encodings keep the bytes below 0x80 as they are, so a plain ASCII text needs no
+// The double-byte encodings keep the bytes below 0x80 as they are, so a plain ASCII text needs no
 // converter (opening one costs more than most texts' conversion).
 bool IsAscii(std::string_view text)
 {
@@ -65,17 +66,32 @@ bool IsAscii(std::string_view text)
 	return true;
 }
 
-} // namespace
-
-std::string Utf8ToBig5(std::string_view utf8)
+// UTF-8 as the bytes of a double-byte code page, dropping what it cannot hold.
+std::string FromUtf8(std::string_view utf8, const char *codePage, const char *fallbackName)
 {
 	if (IsAscii(utf8)) return std::string(utf8);
-	iconv_t cd = OpenConverter("CP950", "UTF-8", "BIG5", "UTF-8");
+	iconv_t cd = OpenConverter(codePage, "UTF-8", fallbackName, "UTF-8");
 	std::string out = Convert(cd, utf8, "", false);
 	if (cd != reinterpret_cast<iconv_t>(-1))
 		iconv_close(cd);
 	return out;
 }
+
+} // namespace
+
+std::string Utf8ToBig5(std::string_view utf8) { return FromUtf8(utf8, "CP950", "BIG5"); }
+
+std::string Utf8ToGb(std::string_view utf8) { return FromUtf8(utf8, "CP936", "GBK"); }
+
+namespace {
+std::atomic<bool> desktopTypesGb { false };
+} // namespace
+
+void SetDesktopTypesGb(bool gb) { desktopTypesGb = gb; }
+
+bool DesktopTypesGb() { return desktopTypesGb; }
+
+std::string Utf8ToTypedBytes(std::string_view utf8) { return DesktopTypesGb() ? Utf8ToGb(utf8) : Utf8ToBig5(utf8); }
 
 std::string Big5ToUtf8(std::string_view big5)
 {

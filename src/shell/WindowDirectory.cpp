@@ -6,8 +6,10 @@
 #include <string>
 
 #include "base/Log.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "platform/TextCodec.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Screenshot.h"
 #include "shell/StartupWiring.h"
@@ -17,6 +19,7 @@
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -203,6 +206,10 @@ void MakeMainUi(TForm1 &form, ManagerSet &managers)
 	if (const StartupWiring *wiring = form.Options().wiring)
 		for (const auto &step : wiring->attach)
 			step(form, managers);
+	// A simplified-Chinese desktop types GB2312; the editors turn each typed pair into Big5.
+	const bool typedGb = IsSimplifiedChineseLocale();
+	platform::SetDesktopTypesGb(typedGb);
+	SetTypedTextIsGb(typedGb);
 	// The main window's input reaches its handlers once the loader has made it ready.
 	form.GetPlatform().GetInput().SetHandler(
 	    [&form](const platform::InputEvent &event) { form.HandleInputEvent(event); });
@@ -221,6 +228,8 @@ void MakeChatUIHandler(ManagerSet &managers, std::string_view global)
 void ForgetUi(TForm1 &form)
 {
 	form.GetPlatform().GetInput().SetHandler(nullptr);
+	platform::SetDesktopTypesGb(false);
+	SetTypedTextIsGb(false);
 	if (const StartupWiring *wiring = form.Options().wiring)
 		for (const auto &step : wiring->detach)
 			step(form);

@@ -60,7 +60,8 @@ void TGmForm::BtnStartClick(int slot)
 		return;
 	}
 	const std::string question = "Msg : " + message + "\r" + interval + " 1 post a minute\rSend this message?\r";
-	dialog_.Ask(question, [this, slot] { StartSlot(slot); });
+	// Any answer but No starts the slot, closing the box among them.
+	dialog_.AskUnlessNo(question, [this, slot] { StartSlot(slot); });
 }
 
 void TGmForm::StartSlot(int slot)
@@ -75,7 +76,7 @@ void TGmForm::StartSlot(int slot)
 void TGmForm::BtnStopClick(int slot)
 {
 	if (slot < 1 || slot > kGmTimedSlots) return;
-	dialog_.Ask("Stop speaking?", [this, slot] { StopSlot(slot); });
+	dialog_.AskUnlessNo("Stop speaking?", [this, slot] { StopSlot(slot); });
 }
 
 void TGmForm::StopSlot(int slot)

@@ -136,7 +136,7 @@ void TGmManage::ShowGmChannelChat(net::BodyReader &body)
 	const std::int32_t speaker = body.I32(2);
 	body.Seek(6);
 	std::string name;
-	GmReadName(body, name);
+	if (!GmReadName(body, name)) return; // a name cut short: no chat line
 	Tools()->ChatLine(speaker, body.TextToEnd(body.Position()), 4);
 }
 

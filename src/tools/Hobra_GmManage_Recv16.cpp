@@ -158,8 +158,8 @@ void TGmManage::NoticeChatBan(net::BodyReader &body)
 	const std::int32_t byId = body.I32(7);
 	const std::string by = byId == own ? host->PlayerName() : host->WorldPlayerName(byId).value_or("");
 	if (by.empty() || (kind != 1 && kind != 2)) return;
-	// Only a ban of the local player bans the local player.
-	if (mutedId == own) host->SetChatBanned(kind == 1);
+	// Whoever the muted player is, the notice sets this client's own ban (and a lift clears it).
+	host->SetChatBanned(kind == 1);
 	// Lifted: the same sentence with "lifted" before "muted".
 	host->ChatLine(own, muted + ToolsBig5("被") + by + ToolsBig5(kind == 1 ? "禁言" : "解除禁言"), 0);
 }
@@ -213,7 +213,8 @@ void TGmManage::ShowCharacterLocks(net::BodyReader &body)
 	body.Seek(2);
 	while (GmMoreEntries(body)) {
 		std::string name;
-		if (!GmReadName(body, name) || body.Remaining() < 8) break;
+		// An entry cut short ends the handler: the list's end line is not added.
+		if (!GmReadName(body, name) || body.Remaining() < 8) return;
 		const std::int32_t gm = body.ReadI32();
 		const std::int32_t seconds = body.ReadI32();
 		GmResultLine("Name: " + ToolsShown(name) + " GMID:" + GmNum(gm) + " left:" + GmDaysHoursMinutes(seconds));
@@ -248,18 +249,16 @@ void TGmManage::ShowMatches(net::BodyReader &body, bool alert)
 		GmForm->Memo("Memo1").Clear();
 		return GmResultLine("Can't use same name");
 	}
-	// The whole list is read before the memo changes.
+	GmForm->Memo("Memo1").Clear();
 	body.Seek(4);
-	std::vector<std::string> lines;
-	for (std::uint16_t i = 0; i < count && body.Remaining() >= 5; ++i) {
+	// A list cut short keeps the lines read and leaves the window as it was.
+	for (std::uint16_t i = 0; i < count; ++i) {
+		if (body.Remaining() < 4) return;
 		const std::int32_t id = body.ReadI32();
 		std::string name;
-		if (!GmReadName(body, name)) break;
-		lines.push_back("ID:" + GmNum(id) + " Name: " + ToolsShown(name));
+		if (!GmReadName(body, name)) return;
+		GmForm->AddLine("Memo1", "ID:" + GmNum(id) + " Name: " + ToolsShown(name));
 	}
-	GmForm->Memo("Memo1").Clear();
-	for (std::string &line : lines)
-		GmForm->AddLine("Memo1", std::move(line));
 	GmForm->ShowFirstPage();
 }
 
@@ -272,7 +271,8 @@ void TGmManage::ShowLockedAccounts(net::BodyReader &body)
 {
 	GmResultLine("以下是查被鎖帳號的資料");
 	body.Seek(2);
-	while (body.Remaining() >= 12) {
+	while (GmMoreEntries(body)) {
+		if (body.Remaining() < 12) return; // cut short: no end line
 		const std::int32_t account = body.ReadI32();
 		const std::int32_t gm = body.ReadI32();
 		const std::int32_t seconds = body.ReadI32();
@@ -374,8 +374,10 @@ void TGmManage::ShowSameIpCheck(net::BodyReader &body)
 	        + "    Same IP found: " + GmNum(count));
 	if (count == 0) GmForm->AddLine("Memo11", "  returning to: " + GmNum(back) + "Check of IP didn't find ID");
 	body.Seek(18);
-	for (std::int32_t i = 0; i < count && body.Remaining() >= 4; ++i)
+	for (std::int32_t i = 0; i < count; ++i) {
+		if (body.Remaining() < 4) return; // fewer ids than the count: no closing rule
 		GmForm->AddLine("Memo11", GmNum(body.ReadI32()));
+	}
 	GmForm->AddLine("Memo11", std::string(48, '='));
 }
 
@@ -389,7 +391,8 @@ void TGmManage::ShowLockedIps(net::BodyReader &body)
 {
 	GmResultLine("以下是查被鎖IP的資料");
 	body.Seek(2);
-	while (body.Remaining() >= 12) {
+	while (GmMoreEntries(body)) {
+		if (body.Remaining() < 12) return; // cut short: no end line
 		const std::uint32_t address = body.ReadU32();
 		const std::int32_t gm = body.ReadI32();
 		const std::int32_t seconds = body.ReadI32();

@@ -301,7 +301,8 @@ void TMonitorManager::SalesRecords(net::BodyReader &body)
 	const std::uint8_t count = body.U8(3);
 	body.Seek(4);
 	ToolsHost *host = Tools();
-	for (int i = 0; i < count && body.Remaining() >= 20; ++i) {
+	for (int i = 0; i < count; ++i) {
+		if (body.Remaining() < 20) return; // a record cut short ends the decoding, without the closing line
 		const std::int32_t item = body.ReadI32();
 		const std::int32_t goldValue = body.ReadI32();
 		const std::int32_t goldCount = body.ReadI32();

@@ -37,10 +37,15 @@ ToolsDialog::ToolsDialog(std::string name)
 		form_.Hide();
 		if (done) done();
 	};
-	// Closing the window answers nothing: a question's action and a message's follow-up drop.
+	// Closing a message box reads it as OK does; closing a question answers nothing, so its
+	// action drops unless only No declines it.
 	form_.OnClose = [this](platform::DesktopForm &) {
+		std::function<void()> action = std::move(action_);
+		std::function<void()> done = std::move(told_);
 		action_ = nullptr;
 		told_ = nullptr;
+		if (closingAnswers_ && action) action();
+		if (done) done();
 	};
 }
 
@@ -52,7 +57,14 @@ void ToolsDialog::Ask(std::string_view text, std::function<void()> yes)
 	ok_.SetVisible(false);
 	action_ = std::move(yes);
 	told_ = nullptr;
+	closingAnswers_ = false;
 	form_.Show();
+}
+
+void ToolsDialog::AskUnlessNo(std::string_view text, std::function<void()> action)
+{
+	Ask(text, std::move(action));
+	closingAnswers_ = true;
 }
 
 void ToolsDialog::Tell(std::string_view text, std::function<void()> done)
@@ -63,6 +75,7 @@ void ToolsDialog::Tell(std::string_view text, std::function<void()> done)
 	ok_.SetVisible(true);
 	action_ = nullptr;
 	told_ = std::move(done);
+	closingAnswers_ = false;
 	form_.Show();
 }
 

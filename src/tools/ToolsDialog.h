@@ -16,7 +16,9 @@ public:
 	explicit ToolsDialog(std::string name);
 	// A question with Yes and No: Yes runs the action; No or closing does nothing.
 	void Ask(std::string_view text, std::function<void()> yes);
-	// A message with OK; OK runs `done` (when given) once the box is hidden, closing drops it.
+	// The same question where only No declines: closing the box runs the action too.
+	void AskUnlessNo(std::string_view text, std::function<void()> action);
+	// A message with OK; OK or closing the box runs `done` (when given).
 	void Tell(std::string_view text, std::function<void()> done = {});
 	const platform::DesktopForm &Form() const { return form_; }
 	platform::DesktopForm &Form() { return form_; }
@@ -34,6 +36,7 @@ private:
 	platform::FormButton &ok_;
 	std::function<void()> action_;
 	std::function<void()> told_;
+	bool closingAnswers_ = false;
 };
 
 } // namespace orvel

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TextCodec.h"
+
 namespace orvel::platform {
 namespace {
 
@@ -29,6 +31,18 @@ TEST(ClipboardTest, GameTextIsBig5AndDesktopTextUtf8)
 	desktop.text.reset();
 	EXPECT_EQ(GetClipboardText(), "");
 	EXPECT_FALSE(ClipboardHasText());
+}
+
+// A simplified-Chinese desktop pastes GB2312, as it types: the editors turn each pair into
+// Big5, so a simplified ideograph Big5 lacks is not dropped.
+TEST(ClipboardTest, ASimplifiedChineseDesktopPastesGb)
+{
+	DesktopClipboard desktop;
+	SetDesktopTypesGb(true);
+	desktop.text = "\xE4\xB8\xAD\xE5\x9B\xBD x";
+	EXPECT_EQ(GetClipboardText(), "\xD6\xD0\xB9\xFA x");
+	SetDesktopTypesGb(false);
+	EXPECT_EQ(GetClipboardText(), "\xA4\xA4 x");
 }
 
 TEST(ClipboardTest, BuiltInClipboardKeepsTextUntilCleared)

@@ -1,6 +1,7 @@
 // Input in the game's terms: letterbox mapping, the click sequence, shift states, key
 // state, character events for control keys and typed Big5 text.
 #include "platform/Input.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,30 @@ TEST(CharEvents, TypedTextArrivesAsBig5BytesInOrder)
 		for (const InputEvent &e : r.events)
 			EXPECT_EQ(e.window, WindowId::Chat);
 	}
+}
+
+// A simplified-Chinese desktop types GB2312 (GBK beyond it); what neither holds is dropped.
+TEST(CharEvents, ASimplifiedChineseDesktopTypesGb)
+{
+	struct Case {
+		const char *name;
+		std::string utf8;
+		std::string bytes;
+	};
+	const Case cases[] = {
+		{ "ascii", "hi 5", "hi 5" },
+		{ "a simplified ideograph Big5 lacks", "a\xE5\x9B\xBD" "b", "a\xB9\xFA" "b" },
+		{ "one GB2312 lacks, under its GBK code", "\xE5\xA6\xB3", "\x8A\x85" },
+		{ "no GB form: dropped", "x\xF0\x9F\x98\x80y", "xy" },
+	};
+	platform::SetDesktopTypesGb(true);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Recorder r;
+		r.input.FeedText(WindowId::Main, c.utf8);
+		EXPECT_EQ(r.Chars(), c.bytes);
+	}
+	platform::SetDesktopTypesGb(false);
 }
 
 TEST(CharEvents, DisabledTextInputDropsTextButNotControlKeys)

@@ -2,7 +2,10 @@
 // order (each case stops at its target and nothing after it runs), the release of a right
 // click in battle, the hot keys and the key table, typed characters finding a text box,
 // the wheel's zoom, and keyboard walking.
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "BattleFieldTestSupport.h"
@@ -534,6 +537,40 @@ TEST_F(InputTest, TypingFocusesTheFirstOpenTextBox)
 	form->WMChar('c');
 	EXPECT_TRUE(world.calls.empty());
 	EXPECT_EQ(form->SkipNextChar, 0);
+}
+
+// A simplified-Chinese desktop: the window takes typed text as GB2312, and the chat bar's
+// editor keeps the traditional Big5 form of a simplified ideograph that Big5 lacks.
+class SimplifiedChineseInputTest : public InputTest {
+protected:
+	void SetUp() override
+	{
+		const char *saved = std::getenv("LC_ALL");
+		saved_ = saved != nullptr ? std::optional<std::string>(saved) : std::nullopt;
+		::setenv("LC_ALL", "zh_CN.UTF-8", 1);
+		InputTest::SetUp();
+	}
+	void TearDown() override
+	{
+		InputTest::TearDown();
+		if (saved_)
+			::setenv("LC_ALL", saved_->c_str(), 1);
+		else
+			::unsetenv("LC_ALL");
+	}
+
+private:
+	std::optional<std::string> saved_;
+};
+
+TEST_F(SimplifiedChineseInputTest, ATypedSimplifiedIdeographIsKeptInItsTraditionalForm)
+{
+	AddWindow("Jarvo_InputBar", true);
+	TJarvo_InputBar bar;
+	bar.SetHandler(MainUIHandler());
+	headless.TypeText("a\xE5\x9B\xBD"); // "a", then guo (country) in its simplified form
+	headless.GetLoop().RunPending();
+	EXPECT_EQ(bar.Editor->Text, "a\xB0\xEA");
 }
 
 TEST_F(InputTest, CtrlWheelZoomsWithoutReadyNothing)

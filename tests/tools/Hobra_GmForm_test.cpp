@@ -187,6 +187,13 @@ TEST_F(GmBroadcasts, StartAsksAndTakesAnyInterval)
 	EXPECT_EQ(gm.Dialog().Text(), "Msg : x\r1 1 post a minute\rSend this message?\r");
 	gm.Dialog().PressNo();
 	EXPECT_FALSE(gm.SlotRunning(3));
+	// Only No declines: a question closed without an answer starts the slot, and stops it.
+	gm.BtnStartClick(3);
+	gm.Dialog().Form().PressCloseButton();
+	EXPECT_TRUE(gm.SlotRunning(3));
+	gm.BtnStopClick(3);
+	gm.Dialog().Form().PressCloseButton();
+	EXPECT_FALSE(gm.SlotRunning(3));
 	struct Case {
 		const char *minutes;
 		std::size_t sameTick, nextTick;

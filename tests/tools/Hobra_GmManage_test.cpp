@@ -163,6 +163,7 @@ TEST_F(GmResults, ChannelCopiesAndAnnouncements)
 	Receive("C7 04 06 00 00 00 77");
 	Receive("C7 06 07 00 00 00 77 6F");
 	Receive("10 12 01 00 00 00 73 79 73");
+	Receive("C7 02 05 00 00 00 04 47 4D"); // the speaker's name cut short: no line
 	EXPECT_EQ(host.chat, (Lines { "5 4 hi", "6 3 w", "7 1 wo", "0 0 sys" }));
 }
 
@@ -188,10 +189,14 @@ TEST_F(GmResults, ResultLinesOfKind16)
 		{ "10 0B", { "以下是查單一角色被鎖的資料", "清單結束" } },
 		{ "10 0B 01 41 02 00 00 00 A6 FF FF FF", { "以下是查單一角色被鎖的資料", "Name: A GMID:2 left:0Day 0hr -1min",
 		                                             "清單結束" } },
+		{ "10 0B 01 41 02 00 00 00 A6 FF", { "以下是查單一角色被鎖的資料" } },
 		{ "10 0C 01 41 02 00 00 00 03 3B 00 00 00", { "Name: A GMID:2, Forbidden:3,  remain0min" } },
 		{ "10 15", { "以下是查被鎖帳號的資料", "清單結束" } },
+		{ "10 15 09 00 00 00 02 00 00 00 CD 5F 01 00", { "以下是查被鎖帳號的資料",
+		                                                   "Acc num:9, GMID:2 left:1Day 1hr 1min", "清單結束" } },
+		// Two bytes left start another entry, which ends the list without its end line.
 		{ "10 15 09 00 00 00 02 00 00 00 CD 5F 01 00 09 00", { "以下是查被鎖帳號的資料",
-		                                                         "Acc num:9, GMID:2 left:1Day 1hr 1min", "清單結束" } },
+		                                                         "Acc num:9, GMID:2 left:1Day 1hr 1min" } },
 		{ "10 16 07 00 00 00 00 00", { "ID:7 Player offline" } },
 		{ "10 17 01 07 00 00 00 02 05 00 00 00 00", { "[禁言(Id:7, 角色:1), 種類:2, 分鐘:5]--成功" } },
 		{ "10 17 01 07 00 00 00 02 05 00 00 00 07", { "[禁言(Id:7, 角色:1), 種類:2, 分鐘:5]--" } },
@@ -210,6 +215,7 @@ TEST_F(GmResults, ResultLinesOfKind16)
 		{ "10 1C 09 00 00 00", { "Game ID:9" } },
 		{ "10 1D C0 A8 00 01 02 00 00 00 3C 00 00 00", { "以下是查被鎖IP的資料", "IP:192.168.0.1, GMID:2 left:0Day 0hr 1min",
 		                                                   "清單結束" } },
+		{ "10 1D C0 A8 00 01 02 00", { "以下是查被鎖IP的資料" } },
 	};
 	for (const Case &c : cases) {
 		gm.Memo("Memo5").Clear();
@@ -230,8 +236,14 @@ TEST_F(GmResults, PlayerMatchesShowTheWindowOnItsFirstPage)
 	EXPECT_TRUE(MemoLines("Memo1").empty());
 	EXPECT_EQ(MemoLines("Memo5"), (Lines { "Can't use same name" }));
 	EXPECT_FALSE(gm.Form().Visible());
-	// A count of 3 with two whole entries lists two.
+	// A count of 3 with two whole entries lists two and ends there, the window still hidden.
 	Receive("10 0E 03 00 02 00 00 00 03 41 6E 6E 03 00 00 00 03 42 6F 62 04 00");
+	EXPECT_EQ(MemoLines("Memo1"), (Lines { "ID:2 Name: Ann", "ID:3 Name: Bob" }));
+	EXPECT_FALSE(gm.Form().Visible());
+	Receive("10 0F 02 00 02 00 00 00 03 41 6E 6E 03 00 00 00 03 42 6F");
+	EXPECT_EQ(MemoLines("Memo1"), (Lines { "ID:2 Name: Ann" }));
+	EXPECT_FALSE(gm.Form().Visible());
+	Receive("10 0E 02 00 02 00 00 00 03 41 6E 6E 03 00 00 00 03 42 6F 62");
 	EXPECT_EQ(MemoLines("Memo1"), (Lines { "ID:2 Name: Ann", "ID:3 Name: Bob" }));
 	EXPECT_TRUE(gm.Form().Visible());
 	EXPECT_EQ(gm.Pages("PageControl1").ActivePageIndex(), 0);
@@ -241,28 +253,34 @@ TEST_F(GmResults, TheSameAddressCheck)
 {
 	Receive("10 1B 02 00 00 00 0A 00 00 01 05 00 00 00 02 00 00 00 07 00 00 00 08 00 00 00");
 	Receive("10 1B 02 00 00 00 0A 00 00 01 05 00 00 00 00 00 00 00");
+	// Fewer ids than the count: the ids there, no closing rule.
+	Receive("10 1B 02 00 00 00 0A 00 00 01 05 00 00 00 02 00 00 00 07 00 00 00");
 	const std::string rule(48, '=');
 	EXPECT_EQ(MemoLines("Memo11"),
 	    (Lines { "GM ID:2  returning to: 5    Check IP: 10.0.0.1    Same IP found: 2", "7", "8", rule,
 	        "GM ID:2  returning to: 5    Check IP: 10.0.0.1    Same IP found: 0", "  returning to: 5Check of IP didn't find ID",
-	        rule }));
+	        rule, "GM ID:2  returning to: 5    Check IP: 10.0.0.1    Same IP found: 2", "7" }));
 }
 
-// A ban of the local player sets the mail window's ban; one of another player leaves it;
-// an unknown muted player is only noted.
+// Every mute notice sets the mail window's ban and every lift clears it, whoever was muted;
+// an unknown muted player, or an unknown one who muted, changes nothing.
 TEST_F(GmResults, ChatBanNotices)
 {
 	host.worldPlayers = { { 7, "Ann" }, { 8, "Bob" } };
 	Receive("10 03 09 00 00 00 01 07 00 00 00");
 	EXPECT_EQ(MemoLines("Memo5"), (Lines { "此ID該角色不在線上" }));
-	Receive("10 03 08 00 00 00 01 07 00 00 00");
+	Receive("10 03 08 00 00 00 01 09 00 00 00");
 	EXPECT_TRUE(host.banned.empty());
+	Receive("10 03 08 00 00 00 01 07 00 00 00");
+	EXPECT_EQ(host.banned, (std::vector<bool> { true }));
+	Receive("10 03 08 00 00 00 02 07 00 00 00");
 	Receive("10 03 65 00 00 00 01 07 00 00 00");
 	Receive("10 03 65 00 00 00 02 65 00 00 00");
-	EXPECT_EQ(host.banned, (std::vector<bool> { true, false }));
-	EXPECT_EQ(host.chat, (Lines { "101 0 Bob被Ann禁言", "101 0 You被Ann禁言", "101 0 You被Tester解除禁言" }));
+	EXPECT_EQ(host.banned, (std::vector<bool> { true, false, true, false }));
+	EXPECT_EQ(host.chat, (Lines { "101 0 Bob被Ann禁言", "101 0 Bob被Ann解除禁言", "101 0 You被Ann禁言",
+	                          "101 0 You被Tester解除禁言" }));
 	Receive("10 03 65 00 00 00 03 07 00 00 00");
-	EXPECT_EQ(host.banned.size(), 2u);
+	EXPECT_EQ(host.banned.size(), 4u);
 }
 
 } // namespace

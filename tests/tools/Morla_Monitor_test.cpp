@@ -229,6 +229,10 @@ TEST_F(Monitor, SalesRecordsPadTheName)
 	        + gap + "20 (4)");
 	EXPECT_EQ(lines[3], "2     " + std::string(17, 'x') + "10 (2)" + gap + "20 (4)");
 	EXPECT_EQ(lines[4], std::string(54, '='));
+	// A second record cut short ends the decoding after the first, without the closing line.
+	ReceiveBytes(body.substr(0, body.size() - 1));
+	EXPECT_EQ(MonitorLines("Memo8").size(), 8u);
+	EXPECT_EQ(MonitorLines("Memo8").back(), lines[2]);
 }
 
 TEST_F(Monitor, SavedTracesAreTheOwnersOnly)

@@ -210,7 +210,7 @@ TEST_F(BuildPanelTest, TheRouteTestShowsItsStepsOneAfterAnother)
 	EXPECT_EQ(host.log.back(), "notice Pass 1000");
 }
 
-TEST_F(BuildPanelTest, TheRouteTestFailsWithoutARouteAndStopsWhenItsBoxIsClosed)
+TEST_F(BuildPanelTest, TheRouteTestFailsWithoutARouteAndReadsAClosedBoxAsOk)
 {
 	panel.RouteTargetEdit->SetText("letters");
 	panel.SendButton->OnMouseUp();
@@ -220,15 +220,20 @@ TEST_F(BuildPanelTest, TheRouteTestFailsWithoutARouteAndStopsWhenItsBoxIsClosed)
 	panel.RouteTargetEdit->SetText("70000");
 	panel.SendButton->OnMouseUp();
 	EXPECT_EQ(host.log, (Log { "notice Failed 1000" }));
-	// Closing a box drops the steps left and the "Pass".
+	// A box closed is read as its OK: the next step shows, and "Pass" after the last.
 	host.log.clear();
 	host.route = std::vector<TestRouteStep>(150, TestRouteStep { 1, 2, 3 });
 	panel.RouteTargetEdit->SetText("1");
 	panel.SendButton->OnMouseUp();
 	EXPECT_EQ(panel.RouteLinesLeft().size(), 99u); // the window shows at most 100 steps
 	panel.RouteDialog().Form().PressCloseButton();
-	EXPECT_FALSE(panel.RouteDialog().Form().Visible());
-	EXPECT_EQ(host.log, (Log { "find 40 1" }));
+	EXPECT_TRUE(panel.RouteDialog().Form().Visible());
+	EXPECT_EQ(panel.RouteLinesLeft().size(), 98u);
+	int closed = 1;
+	for (; panel.RouteDialog().Form().Visible(); ++closed)
+		panel.RouteDialog().Form().PressCloseButton();
+	EXPECT_EQ(closed, 100);
+	EXPECT_EQ(host.log, (Log { "find 40 1", "notice Pass 1000" }));
 }
 
 // Scene numbers such as 10142 fit both limited fields; the third has no limit.
