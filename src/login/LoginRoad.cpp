@@ -264,7 +264,7 @@ bool AnyLoginWindowShown()
 	    || (Wenki_ZabriAccChangePass != nullptr && Wenki_ZabriAccChangePass->Visible);
 }
 
-bool AccountWindowShown() { return Jarvo_IDPassored != nullptr && Jarvo_IDPassored->Visible; }
+bool AccountChangeWindowShown() { return Wenki_ZabriAccChangePass != nullptr && Wenki_ZabriAccChangePass->Visible; }
 
 void HideLoginWindows()
 {
@@ -275,11 +275,11 @@ void HideLoginWindows()
 	if (Wenki_ZabriAccChangePass != nullptr) Wenki_ZabriAccChangePass->Hide();
 }
 
-void CancelAccountWindow()
+void CancelAccountChangeWindow()
 {
 	Player().Id = 0;
 	Player().AccountNo = 0;
-	if (Jarvo_IDPassored != nullptr) Jarvo_IDPassored->Hide();
+	if (Wenki_ZabriAccChangePass != nullptr) Wenki_ZabriAccChangePass->Hide();
 }
 
 bool ServerWindowShown() { return Jarvo_SelectServer != nullptr && Jarvo_SelectServer->Visible; }

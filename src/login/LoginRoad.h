@@ -59,10 +59,11 @@ bool ReconnectFlagSet(); // the server window's reconnection flag is 1
 // The connect event of a record-driven reconnection: the check once more, then the flag.
 void ReconnectConnected();
 bool AnyLoginWindowShown();
-bool AccountWindowShown();
 void HideLoginWindows();
-// The local player's ids cleared and the account window hidden (a lost connection).
-void CancelAccountWindow();
+// The account password change window (the test account's) and, for a lost connection
+// there, the local player's ids cleared and that window hidden.
+bool AccountChangeWindowShown();
+void CancelAccountChangeWindow();
 bool ServerWindowShown();
 // A lost connection with reconnection on: the login windows hide, the automatic login is
 // set and the server window shows.

@@ -74,7 +74,7 @@ void MakeSpareFigures(ManagerSet &managers)
 	static constexpr std::array<const char *, 4> names { "TempHuman1", "TempHuman2", "TempHuman3", "TempHuman4" };
 	for (std::size_t i = 0; i < names.size(); ++i) {
 		if (managers.Find(names[i]) != nullptr) continue;
-		auto figure = std::make_unique<THuman>(-2);
+		auto figure = std::make_unique<THuman>(-1);
 		if (i == 3) figure->Kind = KindMapNpc;
 		HoldIn(managers, names[i], std::move(figure), &SpareFigures[i]);
 	}

@@ -158,10 +158,10 @@ void GameConnection::ClientSocket1Disconnect()
 	const bool lostShown = window != nullptr && window->Visible;
 	const bool shown = login::AnyLoginWindowShown() || (ctrl_.InGame == 1 && !lostShown);
 	if (shown) {
-		const bool accountWindow = login::AccountWindowShown();
+		const bool changeWindow = login::AccountChangeWindowShown();
 		login::HideLoginWindows();
-		if (accountWindow) {
-			login::CancelAccountWindow();
+		if (changeWindow) {
+			login::CancelAccountChangeWindow();
 			hooks_.ShowNotice("Account cancel", 2000);
 		}
 		if (ctrl_.DisconnectReason.empty())

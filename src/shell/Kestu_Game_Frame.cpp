@@ -403,13 +403,20 @@ void TForm1::MoviePass()
 		hooks_.StoryScreenshotStep();
 		return;
 	}
-	// The movie has ended: the interface back, the zoom open, the movie freed and the next
-	// queued one started in this same frame.
+	// The movie has ended. During a visit of the photo book only the movie goes: the book
+	// plays its next story or opens again, and the scene, the interface and the queued
+	// movies stay as they are.
+	if (LocalPlayer().PhotoBook != 0) {
+		FreeStoryMovie();
+		SocialPhotoBookAfterStory();
+		return;
+	}
+	// Otherwise the interface back, the zoom open, the movie freed and the next queued one
+	// started in this same frame.
 	ShowMainInterface(1, false);
 	for (int step = 0; step < 10 && ZoomStep > 0; ++step)
 		GrowZoomRect();
 	MovieEnded();
-	SocialPhotoBookAfterStory();
 }
 
 void TForm1::CheckKeepAlive()

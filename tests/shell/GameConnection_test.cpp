@@ -16,6 +16,7 @@
 #include "WorldTestSupport.h"
 #include "login/Jarvo_IDPassored.h"
 #include "login/Jarvo_SelectCharacter.h"
+#include "login/TestAccountForm.h"
 #include "login/LoginState.h"
 #include "net/Kestu_Connect.h"
 #include "net/NetErrors.h"
@@ -272,18 +273,36 @@ TEST_F(ConnectionTest, LosingTheConnectionShowsItAndDropsUnsentFramesAndPartialF
 	EXPECT_EQ(handed, std::vector<std::string> { notice });
 }
 
-TEST_F(ConnectionTest, LosingTheConnectionAtTheAccountWindowCancelsTheAccount)
+TEST_F(ConnectionTest, LosingTheConnectionAtTheAccountChangeWindowCancelsTheAccount)
 {
-	login::TJarvo_IDPassored account;
-	login::TJarvo_SelectCharacter characters;
-	account.Visible = true;
-	login::Player().AccountNo = 1001;
-	connection.ClientSocket1Disconnect();
-	EXPECT_FALSE(account.Visible);
-	EXPECT_FALSE(characters.Visible);
-	EXPECT_EQ(login::Player().AccountNo, 0);
-	EXPECT_EQ(hooks.calls, (std::vector<std::string> { "ShowNotice:Account cancel:2000", "SetTransition:1" }));
-	EXPECT_EQ(lostWindow.ReasonEditor->Text, "Unable to connect");
+	// Only the account password change window (the test account's) cancels the account;
+	// at the ID and password window the loss is shown as any other.
+	struct Case {
+		const char *shown;
+		bool cancels;
+	};
+	for (const Case c : { Case { "TJarvo_IDPassored", false }, Case { "TWenki_ZabriAccChangePass", true } }) {
+		SCOPED_TRACE(c.shown);
+		login::TJarvo_IDPassored account;
+		login::TJarvo_SelectCharacter characters;
+		login::TWenki_ZabriAccChangePass change;
+		TJarvo_GrBasic &window = c.cancels ? static_cast<TJarvo_GrBasic &>(change) : account;
+		window.Visible = true;
+		login::Player().Id = 7;
+		login::Player().AccountNo = 1001;
+		hooks.calls.clear();
+		lostWindow.Visible = false;
+		connection.ClientSocket1Disconnect();
+		EXPECT_FALSE(window.Visible);
+		EXPECT_FALSE(characters.Visible);
+		EXPECT_EQ(login::Player().AccountNo, c.cancels ? 0 : 1001);
+		EXPECT_EQ(login::Player().Id, c.cancels ? 0 : 7);
+		std::vector<std::string> expected { "SetTransition:1" };
+		if (c.cancels) expected.insert(expected.begin(), "ShowNotice:Account cancel:2000");
+		EXPECT_EQ(hooks.calls, expected);
+		EXPECT_TRUE(lostWindow.Visible);
+		EXPECT_EQ(lostWindow.ReasonEditor->Text, "Unable to connect");
+	}
 }
 
 TEST_F(ConnectionTest, AnErrorClosesAndNamesTheServerUnavailable)

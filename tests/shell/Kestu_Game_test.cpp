@@ -13,7 +13,9 @@
 #include "tools/Hobra_GmForm.h"
 #include "tools/ToolsHost.h"
 #include "ShellTestSupport.h"
+#include "actors/Kestu_Player.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
+#include "features/social/PotoBookForm.h"
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -223,6 +225,32 @@ TEST_F(MainWindowTest, FrameOrderInTheGameAndDuringAMovie)
 	inGame = head;
 	inGame.push_back("InGamePass");
 	EXPECT_EQ(OneFrame(), inGame);
+}
+
+// A movie that ends during a visit of the photo book hands over to the book alone: its
+// next story plays at once, while the queued movie stays queued.
+TEST_F(MainWindowTest, AMovieEndedInThePhotoBookGoesBackToTheBookAlone)
+{
+	Create();
+	FCtrl->InGame = 1;
+	ASSERT_NE(Player, nullptr);
+	TPotoBookForm book;
+	book.FollowUpStory = "next";
+	Player->PhotoBook = 1;
+	PendingMovies = { "queued" };
+	FCtrl->DisplayMode = 1;
+	Movie = std::make_unique<TMovie>();
+	Movie->Running = 1;
+	Movie->StepCount = -1; // played to its end in this frame
+	OneFrame();
+	EXPECT_TRUE(book.FollowUpStory.empty());
+	EXPECT_EQ(FCtrl->DisplayMode, 1);
+	ASSERT_NE(Movie, nullptr);
+	EXPECT_EQ(Movie->Running, 1);
+	EXPECT_EQ(PendingMovies, std::vector<std::string> { "queued" });
+	Player->PhotoBook = 0;
+	Movie.reset();
+	PendingMovies.clear();
 }
 
 // The timed broadcasts run in the frames of developer and game-master ids only.

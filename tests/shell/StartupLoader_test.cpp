@@ -6,10 +6,12 @@
 #include <set>
 
 #include "WorldTestSupport.h"
+#include "actors/Kestu_Human.h"
 #include "actors/SpriteCatalogue.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "login/Jarvo_SelectServer.h"
 #include "platform/MainLoop.h"
+#include "shell/CharacterStart.h"
 #include "shell/Lorvi_Agree.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -300,6 +302,12 @@ TEST_F(LoaderTest, SpriteSetsPictureTablesAndSpareObjects)
 	for (const char *global :
 	    { "THumManage", "TWHumManage", "TEquipManage", "TempHuman1", "TempHuman4", "TempRoleImage2", "TempItemGrid" })
 		EXPECT_NE(form->Managers().Find(global), nullptr) << global;
+	// The spare figures are made as characters of no map slot, the fourth as an NPC.
+	for (std::size_t n = 1; n <= 4; ++n) {
+		ASSERT_NE(SpareFigure(n), nullptr) << n;
+		EXPECT_EQ(SpareFigure(n)->MapObjectCode, -1) << n;
+		EXPECT_EQ(SpareFigure(n)->Kind, n == 4 ? KindMapNpc : KindPlain) << n;
+	}
 	EXPECT_NE(Gormi_Cursor, nullptr);
 	form.reset();
 	EXPECT_EQ(FindSpriteSet("001"), nullptr);

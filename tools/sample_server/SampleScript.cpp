@@ -50,6 +50,15 @@ void InstallRefusedSignIn(scripted::ScriptedServer &server, const SampleServerCo
 	InstallSignIn(server, true);
 }
 
+// The sign-in is a test account's: its password window opens (63/100), and giving the
+// account up there (63/102) ends the connection.
+void InstallTestAccountLost(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 1), { SampleBody(SampleLoginKind, 100, "\x06ZB0001") }, 1);
+	server.CloseOn(scripted::KindSub(SampleLoginKind, 102), 1);
+}
+
 // The sign-in of "create", where the account is a test account: the first 63/2 opens the
 // creation with the password step of the test-account window (1/3 with 0, 1).
 void InstallCreateTestAccount(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -110,6 +119,7 @@ constexpr std::array Scenarios {
 	Scenario { "create", InstallSampleScript },
 	Scenario { "create-test-account", InstallCreateTestAccount },
 	Scenario { "refused", InstallRefusedSignIn },
+	Scenario { "test-account-lost", InstallTestAccountLost },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },
 	Scenario { "ground-drop", InstallGroundDropScenario },
