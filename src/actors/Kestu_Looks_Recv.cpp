@@ -42,8 +42,8 @@ void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher)
 		if (THuman *h = CharacterOfId(id)) h->ShowEmote(code);
 	});
 
-	// Every whole record is applied, the local player's among them; a cut record at the
-	// end is left.
+	// Whole records are applied up to the local player's, which is the last one read; a cut
+	// record at the end is left.
 	r.Register(kEmoteKind, kEmoteActions, [](net::BodyReader &body) {
 		const std::size_t records = body.Remaining() / kActionRecordBytes;
 		for (std::size_t i = 0; i < records; ++i) {
@@ -54,6 +54,7 @@ void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher)
 			h->Motion = code;
 			h->ActionCode = THuman::MotionGroup(code);
 			h->StartAction(h->ActionCode, 255);
+			if (h == Player) break;
 		}
 	});
 
