@@ -56,6 +56,7 @@ struct PlacedUtensil {
 	std::int32_t PictureNo = 0; // its picture's name read as a number
 	std::int32_t X = 0, Y = 0, Width = 0, Height = 0; // drawing point and size
 	bool Hover = false;
+	std::int32_t Left = 0, Top = 0; // its rectangle on the screen, Width by Height
 };
 
 class ActorWorld {

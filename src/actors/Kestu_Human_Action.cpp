@@ -108,7 +108,9 @@ void THuman::StartAction(std::uint8_t Action, std::uint8_t Variant)
 		PoseHeld = 1;
 	}
 	ActionLock = 1;
-	// The house seat test has no seats to find until the house's furniture is placed.
+	// A seated action in a house would set SeatFlag when a house seat lies at the player's
+	// point, but what a house seat is is stated nowhere (searched the house, furniture and
+	// utensil rules for the seat test), and nothing reads the flag: it stays clear.
 	if (Player != nullptr) Player->SeatFlag = 0;
 	SetMotion(Action);
 

@@ -42,8 +42,8 @@ void RegisterActionHandlers(net::ReceiveDispatcher &dispatcher)
 		if (THuman *h = CharacterOfId(id)) h->ShowEmote(code);
 	});
 
-	// Whole records up to and including the local player's; the records after it are not
-	// read, nor a cut record at the end.
+	// Whole records are applied up to the local player's, which is the last one read; a cut
+	// record at the end is left.
 	r.Register(kEmoteKind, kEmoteActions, [](net::BodyReader &body) {
 		const std::size_t records = body.Remaining() / kActionRecordBytes;
 		for (std::size_t i = 0; i < records; ++i) {

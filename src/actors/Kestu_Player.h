@@ -725,6 +725,8 @@ public:
 	std::uint8_t ActivityByte = 0; // cleared by every walk request
 	std::uint16_t UsedUtensilNo = 0; // the utensil in use, with its using flag
 	std::uint8_t UsingUtensil = 0;
+	// Ends the use of UsedUtensilNo: the using flag cleared, 23/56, the number cleared.
+	void LeaveUsedUtensil();
 	// The companion whose furniture use decides who is seen seated (23/73); set by the
 	// companion's own messages.
 	std::int32_t CompanionId = 0;

@@ -136,6 +136,17 @@ void EndBurst(THuman &h)
 
 bool LightRuns(const std::unique_ptr<TLight> &l) { return l && l->Active != 0 && !l->Done; }
 
+// A utensil in use is left once the player stands outside its rectangle (a piece no longer
+// placed has none).
+void LeaveUtensilWalkedAway(TPlayer &p)
+{
+	if (p.UsingUtensil != 1 || p.UsedUtensilNo == 0) return;
+	const PlacedUtensil u = ActorsWorld().PlacedUtensilOf(p.UsedUtensilNo);
+	const bool inside = u.Found && p.ScreenX >= u.Left && p.ScreenX < u.Left + u.Width && p.ScreenY >= u.Top
+	    && p.ScreenY < u.Top + u.Height;
+	if (!inside) p.LeaveUsedUtensil();
+}
+
 } // namespace
 
 void TPlayer::StartTransmitEffect()
@@ -170,6 +181,7 @@ void TPlayer::StartDefendSmoke()
 
 void TPlayer::StepOwnEffects()
 {
+	LeaveUtensilWalkedAway(*this);
 	StepAutoWalk();
 	StepCast(*this, true);
 	StepCast(*this, false);
@@ -177,6 +189,8 @@ void TPlayer::StepOwnEffects()
 	StepTraining(*this);
 	StepVisitorA();
 	StepVisitorB();
+	// An auxiliary object stepped here with the screen point is named nowhere (searched the
+	// player's and the characters' fields and objects for one with such a step), so none is.
 	DrawCountdown();
 }
 

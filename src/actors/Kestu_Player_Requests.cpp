@@ -35,11 +35,7 @@ void LeaveActivity(TPlayer &p, bool keyboard)
 	WalkingHost &host = WalkingHosts();
 	p.PendingInteraction = 0;
 	if (keyboard) p.PendingInteractionB = 0;
-	if (p.UsedUtensilNo != 0 && p.UsingUtensil == 1) {
-		p.UsingUtensil = 0;
-		RequestSend(23, 56);
-		p.UsedUtensilNo = 0;
-	}
+	if (p.UsedUtensilNo != 0 && p.UsingUtensil == 1) p.LeaveUsedUtensil();
 	if (p.ItemUsePending != 0) {
 		p.ItemUsePending = 0;
 		if (p.ItemUseSlot >= 1 && p.ItemUseSlot <= 50) host.ClearItemUseLock(p.ItemUseSlot);
@@ -89,6 +85,13 @@ void AutoWalkTo(TPlayer &p, std::int32_t screenX, std::int32_t screenY)
 }
 
 } // namespace
+
+void TPlayer::LeaveUsedUtensil()
+{
+	UsingUtensil = 0;
+	RequestSend(23, 56);
+	UsedUtensilNo = 0;
+}
 
 void TPlayer::WalkToTarget()
 {

@@ -41,6 +41,8 @@ struct HotKeySkillInfo {
 	std::uint8_t UseTarget = 0; // the use-target byte
 	std::uint8_t PlayerLevel = 0; // the player's level byte for the skill's key (0: none)
 	std::int32_t SpNeeded = 0; // the cost for the player's maximum SP
+	// In a battle, the cost for the acting fighter's maximum SP (fighter 1 while none acts).
+	std::int32_t BattleSpNeeded = 0;
 };
 
 class HudWorld {
@@ -119,7 +121,7 @@ public:
 	// The player or one of its active partners can use the skill.
 	virtual bool SkillKnown(std::uint16_t id) const = 0;
 	// A hot key dropped onto the skill memory window's memory list (class "TMemSkillList"):
-	// the memory takes the key's skill.
+	// the memory takes the key's id.
 	virtual void DropKeyOnSkillMemory(std::uint16_t id) = 0;
 	// A skill key dropped onto an auto-play settings key: the key's window takes the skill;
 	// false when the target is no such key.
@@ -277,6 +279,8 @@ public:
 	virtual void CloseMainWindowAfter(std::uint32_t ms, bool ask) = 0;
 	// Starts the updater; false when it could not be started.
 	virtual bool StartUpdater() = 0;
+	// The main window's caption text.
+	virtual std::string MainCaption() const = 0;
 	// Tells this program's other running main windows to close.
 	virtual void CloseOtherInstances() = 0;
 

@@ -153,8 +153,16 @@ std::int32_t TJarvo_CharMsg::AddText(std::string_view Text, std::uint8_t Channel
 	if (MainBoxPane) Hud().AddChatLog(Text);
 	Store.push_back({ Channel, SpeakerId, std::string(Text) });
 	if (Store.size() > kStoreLimit) {
-		// The 50 before the new message are kept and shown again, then the new one below
-		// them; the new one is not kept, so a later rebuild leaves it out.
+		if (MainBoxPane) {
+			// A chat box keeps the newest 50, the new one among them, and shows them again.
+			Rebuild(std::vector<TChatEntry>(Store.end() - kStoreKept, Store.end()));
+			std::int32_t added = 0;
+			for (std::int32_t i = GetCount() - 1; i >= 0 && LineMsgNo(i) == MsgCounter - 1; --i)
+				++added;
+			return added;
+		}
+		// The separate window keeps the 50 before the new message and shows them again, then
+		// the new one below them; the new one is not kept, so a later rebuild leaves it out.
 		const TChatEntry fresh = Store.back();
 		Rebuild(std::vector<TChatEntry>(Store.end() - 1 - kStoreKept, Store.end() - 1));
 		return AddEntryLines(fresh, Indent);

@@ -112,8 +112,9 @@ public:
 	// Whether clicks over the left strip reach the pane (the chat box's mode 0); otherwise
 	// the pane lets every click through to its box.
 	bool StripClickable = false;
-	// The main boxes' panes write the chat log and keep above the input bar; the separate
-	// window's panes do neither.
+	// The main boxes' panes write the chat log, keep above the input bar and, past 100
+	// messages, keep the newest 50 with the new one; the separate window's panes do neither
+	// and keep the 50 before the new one.
 	bool MainBoxPane = true;
 	// Asks the box to hide the player right-click menu.
 	TNotifyEvent OnHideMenus;

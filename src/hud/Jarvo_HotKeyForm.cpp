@@ -29,9 +29,15 @@ std::string HotKeySkillHint(std::uint16_t id)
 	const std::optional<HotKeySkillInfo> skill = Hud().SkillInfo(id);
 	if (!skill) return {};
 	if (id == kPlainNameSkill) return skill->Name;
-	if (skill->SpPercent != 0)
-		return (skill->Name + " ").substr(0, 21) + std::to_string(skill->SpPercent) + "%MaxSP"
+	if (skill->SpPercent != 0) {
+		const std::uint8_t state = Hud().BattleState();
+		// In a battle the hint also tells what the acting fighter pays.
+		const std::string battleCost = state != 0 && state != 4 && Hud().BattleFieldExists()
+		    ? " (SP:" + std::to_string(skill->BattleSpNeeded) + ")"
+		    : std::string();
+		return (skill->Name + " ").substr(0, 21) + std::to_string(skill->SpPercent) + "%MaxSP" + battleCost
 		    + " Pow:" + std::to_string(skill->Power);
+	}
 	std::string hint = (skill->Name + " SP:").substr(0, 24) + std::to_string(skill->SpCost);
 	if (skill->Power != 0) hint += " Pow:" + std::to_string(skill->Power);
 	return hint;
@@ -443,11 +449,10 @@ void TJarvo_HotKeyForm::DropSlot(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
 	}
 	if (Target == nullptr) return AskRemoveSlot(source->Tag);
 	// An auto-play key takes any slot's id and its window refuses what is no skill; the skill
-	// memory takes only a skill (it would remember an item as a partner's skill). The slot
-	// keeps its link either way.
+	// memory stores whatever id the slot links, an item's too. The slot keeps its link
+	// either way.
 	const auto dragged = static_cast<std::uint16_t>(Drag.ItemId);
-	if (!Hud().DropKeyOnAutoPlayKey(*Target, dragged) && source->Kind == HotKeyKind::Skill
-	    && Target->ClassText == "TMemSkillList")
+	if (!Hud().DropKeyOnAutoPlayKey(*Target, dragged) && Target->ClassText == "TMemSkillList")
 		Hud().DropKeyOnSkillMemory(dragged);
 	source->PicIndex = Drag.PicIndex;
 	source->SetHint(Drag.Hint);

@@ -1,6 +1,7 @@
 // The disconnect window.
 #include "hud/Kestu_WillCloseForm1.h"
 
+#include "base/Log.h"
 #include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
 
@@ -25,6 +26,7 @@ TKestu_WillCloseForm1::TKestu_WillCloseForm1(TJarvo_GrBasic *AParent)
 	ReasonEditor = new TJarvo_Editor(this);
 	ReasonEditor->Setup("editorBG", 10, 25, 180, 22, true, 0, 0, 50, 20);
 	ReasonEditor->SetFontColor(0xFFFFFF);
+	ReasonEditor->SetText(Hud().MainCaption());
 	BackButton = new TJarvo_Button(this);
 	WillCloseButton(BackButton, "Btn_PrePage_2", 102, 110);
 	BackButton->OnMouseUp = [this] { BackToLoginClick(); };
@@ -131,11 +133,8 @@ void TKestu_WillCloseForm1::ExitClick()
 void TKestu_WillCloseForm1::UpdateClick()
 {
 	HudWorld &hud = Hud();
-	// A failed start leaves the program running with the window up, saying so.
-	if (!hud.StartUpdater()) {
-		ReasonEditor->SetText("Updater not started");
-		return;
-	}
+	// A missing updater tells the player nothing: the program ends all the same.
+	if (!hud.StartUpdater()) base::LogWarn("the updater did not start; the program closes anyway");
 	hud.CloseOtherInstances();
 	hud.CloseMainWindowAfter(0, false);
 }

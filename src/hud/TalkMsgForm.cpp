@@ -581,10 +581,15 @@ void TTalkMsgForm::LoadLayout()
 
 void TTalkMsgForm::SaveLayout()
 {
-	// A first save writes the layout at once (the file would otherwise stay empty and then
-	// take the defaults, keeping the real layout only from the third save on).
-	TOptionsFile file = TOptionsFile::Read(LayoutFileName()).value_or(TOptionsFile {});
-	// A garbled file keeps only what its owners can read, beside the fresh section.
+	// A first save only makes the file, empty; the next one adds the section with the
+	// keys' defaults; from then on each save writes the box's layout.
+	std::optional<TOptionsFile> read = TOptionsFile::Read(LayoutFileName());
+	if (!read) {
+		TOptionsFile {}.Write(LayoutFileName());
+		return;
+	}
+	TOptionsFile &file = *read;
+	// A garbled file keeps only what its owners can read, beside the section.
 	file.DropUnreadableLines();
 	file.EnsureLine("[Talk]");
 	file.Set("User", std::to_string(Hud().PlayerId()));
@@ -592,7 +597,8 @@ void TTalkMsgForm::SaveLayout()
 		SizeBtn->Left, SizeBtn->Top, WorldMsg ? 1 : 0 };
 	for (std::size_t i = 0; i < std::size(kTalkKeys); ++i) {
 		if (i == kWorldKeyIndex && isWorld_) break;
-		file.Set(kTalkKeys[i].Key, std::to_string(values[i]));
+		const bool present = file.Value(kTalkKeys[i].Key).has_value();
+		file.Set(kTalkKeys[i].Key, std::to_string(present ? values[i] : kTalkKeys[i].Default));
 	}
 	// Saved at each entry and at log-out: the frame hands it over; a failure is logged.
 	file.Write(LayoutFileName());

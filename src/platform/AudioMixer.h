@@ -25,7 +25,8 @@ struct PcmFormat {
 	int channels = 2;
 	int bitsPerSample = 16;
 
-	int BlockAlign() const { return channels * bitsPerSample / 8; }
+	// Wide enough for any file's 16-bit channel count and sample size.
+	int BlockAlign() const { return static_cast<int>(std::int64_t { channels } * bitsPerSample / 8); }
 	bool Playable() const;
 	bool operator==(const PcmFormat &) const = default;
 };

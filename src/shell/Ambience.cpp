@@ -6,6 +6,7 @@
 #include "hud/SystemSwitches.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
+#include "platform/Platform.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/Kestu_Game.h"
@@ -19,6 +20,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint32_t kAmbientPeriodMs = 500;
+constexpr std::uint32_t kAmbientSourceWaitMs = 50;
 constexpr std::int32_t kAmbientCell = 20;
 constexpr std::int32_t kAmbientMaxArea = 255;
 constexpr std::int32_t kDebugEventAreas = 300;
@@ -55,15 +57,15 @@ void TForm1::AboutSound()
 	const std::int32_t x = static_cast<std::int32_t>(LocalPlayer().MapX);
 	const std::int32_t y = static_cast<std::int32_t>(LocalPlayer().MapY);
 	UpdateAmbientSounds(x, y);
-	// No 50 ms pause here: nothing moves while the frame would stall, so the area looked up
-	// afterwards is the same.
-	const std::int32_t cellX = x / kAmbientCell;
-	const std::int32_t cellY = y / kAmbientCell;
-	const std::int32_t area = SoundAreaAt(cellX, cellY);
-	const TMapSoundArea *sound = area >= 1 && area <= kAmbientMaxArea ? SoundArea(area) : nullptr;
-	if (sound == nullptr) return;
-	PlayAmbientSound(AmbienceFileName(sound->SoundNo), x, y, sound->CellX * kAmbientCell, sound->CellY * kAmbientCell,
-	    sound->Range * kAmbientCell);
+	// The source at the player's cell is asked 50 ms later, a timer event of the main loop.
+	platform_.GetLoop().PostDelayed(kAmbientSourceWaitMs, [x, y] {
+		if (FCtrl == nullptr || FCtrl->InGame == 0) return;
+		const std::int32_t area = SoundAreaAt(x / kAmbientCell, y / kAmbientCell);
+		const TMapSoundArea *sound = area >= 1 && area <= kAmbientMaxArea ? SoundArea(area) : nullptr;
+		if (sound == nullptr) return;
+		PlayAmbientSound(AmbienceFileName(sound->SoundNo), x, y, sound->CellX * kAmbientCell,
+		    sound->CellY * kAmbientCell, sound->Range * kAmbientCell);
+	});
 }
 
 void TForm1::AboutTest()

@@ -280,6 +280,7 @@ public:
 	void ClearMemo();
 
 	// ---- Fields.
+	std::string Caption = "Orvel Online"; // the main window's caption
 	std::uint8_t ScreenMode = 0; // 1 full screen, 2 window
 	std::uint8_t MemoryMode = 0; // 0 full, 1 half, 2 short
 	std::uint8_t TitleMusicOn = 0;

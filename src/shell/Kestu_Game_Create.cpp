@@ -175,7 +175,7 @@ void TForm1::StepE3()
 {
 	marker_ = "e3";
 	platform::DisplayOptions display;
-	display.title = "Orvel Online";
+	display.title = Caption;
 	display.mode = ScreenMode == 2 ? platform::ScreenMode::Window : platform::ScreenMode::FullScreen;
 	display.screenSize = platform::kScreenNormal;
 	if (!platform_.GetDisplay().Open(display)) throw std::runtime_error("the main window could not be opened");

@@ -3,6 +3,7 @@
 // message builder and the sound module's host.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/ToolWindows.h"
 #include "minigames/TSportManage.h"
+#include "platform/Platform.h"
 #include "net/NoticeBox.h"
 #include "shell/Kestu_Game.h"
 #include "sound/SoundHost.h"
@@ -141,6 +143,10 @@ public:
 	void ClearVolumeFormFlag() override
 	{
 		if (TPulvi_sound_vol_Form *volume = IngameWindows().VolumeForm) volume->SoundChanged = 0;
+	}
+	void After(std::uint32_t ms, std::function<void()> step) override
+	{
+		form_.GetPlatform().GetLoop().PostDelayed(ms, std::move(step));
 	}
 
 private:

@@ -38,6 +38,14 @@ public:
 	void Play();
 	// Stops and keeps the position reached.
 	void Stop();
+	// The device's voice of the play going on, NoVoice while none: tells one play from the
+	// next on the same channel.
+	platform::VoiceId PlayingVoice() const { return Playing() ? voice_ : platform::NoVoice; }
+	// Stops the play PlayingVoice named, when it still goes on.
+	void StopPlay(platform::VoiceId voice)
+	{
+		if (voice != platform::NoVoice && PlayingVoice() == voice) Stop();
+	}
 
 	// A channel that played to its end stands at its end.
 	std::uint32_t Position() const;

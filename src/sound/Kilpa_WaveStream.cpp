@@ -15,11 +15,6 @@ constexpr std::size_t WaveChunkHeaderSize = 8;
 constexpr std::size_t WaveFmtMinSize = 16;
 constexpr std::size_t WaveConvertFrames = 4096;
 
-bool IsPlainPcm(std::uint16_t tag, const platform::PcmFormat &format)
-{
-	return tag == WaveFormatPcm && format.Playable();
-}
-
 } // namespace
 
 TKilpa_WaveStream::TKilpa_WaveStream(std::shared_ptr<ByteSource> Stream, std::int64_t headerPos)
@@ -64,20 +59,20 @@ bool TKilpa_WaveStream::ReadHeader()
 	if (fileFormat_.channels == 0 || blockAlign == 0)
 		return Fail("Wave is invalid");
 
-	if (IsPlainPcm(formatTag_, fileFormat_)) {
+	// Only Microsoft ADPCM is converted; any other data is handed out as it stands, in the
+	// file's format, which the mixer refuses when it cannot play it.
+	if (formatTag_ != WaveFormatMsAdpcm) {
 		outFormat_ = fileFormat_;
-		const auto align = static_cast<std::uint32_t>(fileFormat_.BlockAlign());
-		size_ = sourceSize_ - sourceSize_ % align;
-		sampleCount_ = sourceSize_ / align;
+		size_ = sourceSize_;
+		sampleCount_ = sourceSize_ / blockAlign;
 		return true;
 	}
 	return OpenConversion(haveFact);
 }
 
-// Walks the chunks after the RIFF header. Chunks are padded to an even size as RIFF
-// requires, with a zero byte; a writer that left the pad out has the next chunk's id
-// (never starting with a zero byte) right after an odd body, so a non-zero byte there
-// is not skipped. A chunk that claims more than the file holds is cut at the file's end.
+// Walks the chunks after the RIFF header, each skipped by exactly its size: an odd size is
+// not padded, so a pad byte after it is read as the start of the next chunk's id. A chunk
+// that claims more than the file holds is cut at the file's end.
 bool TKilpa_WaveStream::ReadChunks(std::int64_t at, std::int64_t end, std::string &format, bool &haveFact)
 {
 	bool haveFormat = false;
@@ -100,18 +95,13 @@ bool TKilpa_WaveStream::ReadChunks(std::int64_t at, std::int64_t end, std::strin
 			sourceSize_ = static_cast<std::uint32_t>(available);
 		} else if (id == "fact" && size == 4) {
 			std::string count;
-			// The frame count of compressed data; plain PCM has no use for it.
-			if (haveFormat && base::ByteReader(format).ReadU16() != WaveFormatPcm && stream_->ReadExact(body, 4, count)) {
+			// The frame count of Microsoft ADPCM; other data has no use for it.
+			if (haveFormat && base::ByteReader(format).ReadU16() == WaveFormatMsAdpcm && stream_->ReadExact(body, 4, count)) {
 				sampleCount_ = base::ByteReader(count).ReadU32();
 				haveFact = true;
 			}
 		}
 		at = body + size;
-		if ((size & 1) != 0) {
-			std::string pad;
-			if (!stream_->ReadExact(at, 1, pad) || pad[0] == '\0')
-				++at;
-		}
 	}
 	return haveFormat ? true : Fail("Wave is invalid");
 }
@@ -125,13 +115,10 @@ bool TKilpa_WaveStream::OpenConversion(bool haveFact)
 	if (converter_->Channels() != fileFormat_.channels)
 		return Fail("Open stream failed !");
 	outFormat_ = { converter_->SampleRate(), converter_->Channels(), 16 };
-	// The "fact" count says how many frames the data holds. Microsoft ADPCM without one has
-	// no frames to hand out, as the game's files expect; other compressed data the decoder
-	// reads keeps the decoder's own count.
+	// The "fact" count says how many frames the data holds; without one there are none to
+	// hand out, as the game's files expect.
 	const std::int64_t decoded = std::max<std::int64_t>(converter_->Frames(), 0);
-	const std::int64_t frames = haveFact      ? std::min<std::int64_t>(sampleCount_, decoded)
-	    : formatTag_ == WaveFormatMsAdpcm ? 0
-	                                      : decoded;
+	const std::int64_t frames = haveFact ? std::min<std::int64_t>(sampleCount_, decoded) : 0;
 	sampleCount_ = static_cast<std::uint32_t>(std::min<std::int64_t>(frames, UINT32_MAX / 4));
 	size_ = static_cast<std::uint64_t>(sampleCount_) * static_cast<std::uint64_t>(Format().BlockAlign());
 	return true;

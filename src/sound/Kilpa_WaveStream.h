@@ -1,7 +1,6 @@
 // Wave file streams (sound subsystem): a RIFF wave parsed from a byte source and
-// handed out as PCM. Plain 8- and 16-bit PCM is read as it stands; compressed data
-// (Microsoft ADPCM and the other kinds the converter reads) is turned into 16-bit
-// PCM block by block while it plays.
+// handed out as PCM. Microsoft ADPCM is turned into 16-bit PCM block by block while it
+// plays; any other data is read as it stands, in the file's format.
 #pragma once
 
 #include <cstdint>

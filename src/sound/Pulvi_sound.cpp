@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -20,6 +21,9 @@ std::array<TAmbientSource, SoundChannelCount> AmbientSources;
 namespace {
 
 SoundHost *SoundModuleHostPtr = nullptr;
+// Counts the module's starts and ends: a timer event of an earlier run finds its channels gone.
+std::uint32_t SoundRun = 0;
+constexpr std::uint32_t kStopPauseMs = 50;
 
 bool IsVoiceName(std::string_view name) { return name.size() >= 4 && name.substr(name.size() - 4) == ".ogg"; }
 
@@ -93,6 +97,7 @@ SoundHost *SoundModuleHost() { return SoundModuleHostPtr; }
 
 void InitSound(platform::AudioDevice *device, SoundHost *host)
 {
+	++SoundRun;
 	SoundInitialised = device != nullptr && host != nullptr ? 1 : 0;
 	if (!SoundInitialised)
 		return;
@@ -110,6 +115,26 @@ void FreeSound()
 	VoicePlayer.reset();
 	SoundInitialised = 0;
 	SoundModuleHostPtr = nullptr;
+	++SoundRun;
+}
+
+void SoundAfter(std::uint32_t Ms, std::function<void()> Step)
+{
+	if (SoundModuleHostPtr == nullptr) return;
+	SoundModuleHostPtr->After(Ms, [run = SoundRun, step = std::move(Step)] {
+		if (run == SoundRun && SoundInitialised) step();
+	});
+}
+
+void StopInTurn(std::span<AudioStream *const> Streams)
+{
+	std::uint32_t at = 0;
+	for (AudioStream *stream : Streams) {
+		if (stream == nullptr || !stream->Playing()) continue;
+		at += kStopPauseMs;
+		SoundAfter(at, [stream, voice = stream->PlayingVoice()] { stream->StopPlay(voice); });
+		at += kStopPauseMs;
+	}
 }
 
 void PlaySoundEffect(std::string_view FileName, int)
@@ -179,8 +204,10 @@ void StopEffectChannel(std::uint8_t Channel)
 	if (!SoundInitialised || SoundPlayer->EffectsMuted == 1)
 		return;
 	if (Channel == 0) {
+		std::vector<AudioStream *> effects;
 		for (int i = FirstEffectChannel; i <= LastEffectChannel; ++i)
-			SoundPlayer->Channels[static_cast<std::size_t>(i)]->Stop();
+			effects.push_back(SoundPlayer->Channels[static_cast<std::size_t>(i)].get());
+		StopInTurn(effects);
 	} else if (Channel >= FirstEffectChannel && Channel <= LastEffectChannel) {
 		SoundPlayer->Channels[Channel]->Stop();
 	}

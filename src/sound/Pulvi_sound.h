@@ -14,11 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/Audio.h"
+#include "sound/AudioStream.h"
 #include "sound/Kilpa_WaveStream.h"
 #include "sound/SoundHost.h"
 #include "sound/Tembra_Ogg.h"
@@ -142,6 +145,13 @@ void AllowEffectsAfter(Tsound &Sound, double DelayMs);
 // window is active. An inactive game window mutes new effects and voices; once active
 // again they stay silent for 500 ms.
 void HandleSoundWindowFocus(bool gameWindowActive);
+
+// Stops the streams that play one after another, with 50 ms before and after each stop, as
+// timer events; a stream stops only while it still plays what it played at the call, so
+// an effect started meanwhile goes on.
+void StopInTurn(std::span<AudioStream *const> Streams);
+// Runs Step Ms later while the module is still the one started now.
+void SoundAfter(std::uint32_t Ms, std::function<void()> Step);
 
 // The ambient sound file of a map source's sound number: "sound\wav0007.wav".
 std::string AmbientSoundFileName(int soundNumber);

@@ -3,6 +3,7 @@
 #include "sound/Pulvi_sound.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -84,12 +85,14 @@ void UpdateAmbientSounds(int ListenerX, int ListenerY)
 {
 	if (!SoundInitialised || SoundPlayer->EffectsMuted == 1)
 		return;
+	const bool stopAll = ListenerX == -1 && ListenerY == -1;
+	std::vector<AudioStream *> stopping;
 	for (int i = FirstAmbientChannel; i <= LastAmbientChannel; ++i) {
 		TKilpa_AudioFileStream &channel = AmbientChannel(i);
 		if (!channel.Playing())
 			continue;
-		if (ListenerX == -1 && ListenerY == -1) {
-			channel.Stop();
+		if (stopAll) {
+			stopping.push_back(&channel);
 		} else {
 			const TAmbientSource &source = AmbientSources[static_cast<std::size_t>(i)];
 			const int distance = AmbientDistance(ListenerX, ListenerY, source.SourceX, source.SourceY);
@@ -101,6 +104,7 @@ void UpdateAmbientSounds(int ListenerX, int ListenerY)
 		if (!SoundModuleHost()->SystemSoundOn())
 			channel.SetVolume(platform::VolumeSilent);
 	}
+	StopInTurn(stopping);
 }
 
 void StopAmbientSounds()

@@ -11,6 +11,12 @@ namespace {
 
 TKilpa_AudioFileStream &MusicChannelStream() { return *SoundPlayer->Channels[MusicChannel]; }
 
+// The music's pause and resume wait this long, as a timer event.
+constexpr std::uint32_t kMusicWaitMs = 100;
+// Counts the music requests; a waiting pause or resume that a later request overtook does
+// nothing.
+std::uint32_t MusicRequests = 0;
+
 bool MusicChannelPlays() { return MusicChannelStream().HasFile() && MusicChannelStream().Playing(); }
 
 // Music names compare as game names: either slash, letters in any case.
@@ -76,6 +82,7 @@ void PlayMusic(std::string_view FileName, bool FromEvent)
 	SoundHost *host = SoundModuleHost();
 	if (!SoundInitialised || host->IsShortMemory())
 		return;
+	++MusicRequests;
 	Tsound &sound = *SoundPlayer;
 	const bool battle = host->InBattle();
 	if (battle) {
@@ -122,6 +129,7 @@ void StopMusic()
 	SoundHost *host = SoundModuleHost();
 	if (!SoundInitialised || host->IsShortMemory())
 		return;
+	++MusicRequests;
 	if (MusicChannelPlays())
 		MusicChannelStream().Stop();
 	if (TMediaPlayer *player = host->MusicMediaPlayer())
@@ -149,6 +157,7 @@ void PauseMusic()
 	if (!SoundInitialised)
 		return;
 	Tsound &sound = *SoundPlayer;
+	const std::uint32_t request = ++MusicRequests;
 	if (MusicMode == MusicThroughMediaPlayer) {
 		if (TMediaPlayer *player = SoundModuleHost()->MusicMediaPlayer()) {
 			sound.SavedMusicPos = player->Position();
@@ -158,29 +167,49 @@ void PauseMusic()
 	} else if (MusicMode == MusicOnChannel && MusicChannelPlays()) {
 		sound.SavedMusicPos = MusicChannelStream().Position();
 		sound.SavedMusicName = MusicChannelStream().FileName();
-		MusicChannelStream().Stop();
+		// The stop waits 100 ms; music asked for meanwhile keeps playing.
+		SoundAfter(kMusicWaitMs, [request, voice = MusicChannelStream().PlayingVoice()] {
+			if (request == MusicRequests) MusicChannelStream().StopPlay(voice);
+		});
 	}
 }
+
+namespace {
+
+// Music mode 1's resume, after its wait.
+void ResumeOnMediaPlayer()
+{
+	Tsound &sound = *SoundPlayer;
+	TMediaPlayer *player = SoundModuleHost()->MusicMediaPlayer();
+	const std::string mapped = MappedMusicName(CurrentMusicName);
+	if (MusicChannelStream().Playing())
+		MusicChannelStream().Stop();
+	if (player == nullptr)
+		return;
+	player->FileName = mapped;
+	if (!mapped.empty() && platform::GameFileExists(mapped) && player->Open()) {
+		if (player->FileName == sound.SavedMusicName)
+			player->SetPosition(sound.SavedMusicPos);
+		player->Play();
+	}
+}
+
+} // namespace
 
 void ResumeMusic()
 {
 	if (!SoundInitialised)
 		return;
 	Tsound &sound = *SoundPlayer;
+	const std::uint32_t request = ++MusicRequests;
 	TMediaPlayer *player = SoundModuleHost()->MusicMediaPlayer();
 	const std::string mapped = MappedMusicName(CurrentMusicName);
 	const bool mappedExists = !mapped.empty() && platform::GameFileExists(mapped);
 	if (MusicMode == MusicThroughMediaPlayer) {
-		if (MusicChannelStream().Playing())
-			MusicChannelStream().Stop();
-		if (player == nullptr)
-			return;
-		player->FileName = mapped;
-		if (mappedExists && player->Open()) {
-			if (player->FileName == sound.SavedMusicName)
-				player->SetPosition(sound.SavedMusicPos);
-			player->Play();
-		}
+		// The media player's resume waits 100 ms; a later music request overtakes it.
+		SoundAfter(kMusicWaitMs, [request] {
+			if (request == MusicRequests && MusicMode == MusicThroughMediaPlayer) ResumeOnMediaPlayer();
+		});
 	} else if (MusicMode == MusicOnChannel) {
 		if (player != nullptr)
 			player->Stop();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace orvel {
 
@@ -56,6 +57,9 @@ public:
 
 	// Volume window: clears its "effects level changed" flag.
 	virtual void ClearVolumeFormFlag() = 0;
+
+	// Runs step ms later on the main loop: the module's fixed pauses are timer events.
+	virtual void After(std::uint32_t ms, std::function<void()> step) = 0;
 };
 
 } // namespace orvel

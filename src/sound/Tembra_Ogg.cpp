@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/Log.h"
 #include "platform/Files.h"
@@ -232,9 +233,10 @@ void TTembraOggPlayer::PlayFromPack(VoicePack pack, std::string_view Name)
 
 void TTembraOggPlayer::StopAll()
 {
+	std::vector<AudioStream *> voices;
 	for (auto &player : Players)
-		if (player && player->Playing())
-			player->Stop();
+		voices.push_back(player.get());
+	StopInTurn(voices);
 }
 
 } // namespace orvel

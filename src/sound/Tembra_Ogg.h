@@ -121,7 +121,7 @@ public:
 	// kin); dropped when sound is off, the name is absent, effects are muted or all
 	// nine channels play.
 	void PlayFromPack(VoicePack pack, std::string_view Name);
-	// Stops every playing voice.
+	// Stops every playing voice, one after another (50 ms before and after each stop).
 	void StopAll();
 
 	// Voice channels 1 to 9 at indexes 0 to 8.

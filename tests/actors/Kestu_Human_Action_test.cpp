@@ -167,23 +167,34 @@ protected:
 	test::ActorsScene scene;
 };
 
+// Records act in order up to the local player's, the last one read; a cut record at the
+// end is left.
 TEST_F(ActionMessages, WholeRecordsActUpToTheLocalPlayersAndACutOneIsLeft)
 {
 	TPlayers &other = scene.OtherPlayer(3, 42);
-	// 10 bytes: the other, then the local player; a 12-byte body ends with two bytes too
-	// short for a record; a record after the local player's is not read.
-	for (const char *body : { "20 02 2A 00 00 00 1D 07 00 00 00 11", "20 02 2A 00 00 00 1D 07 00 00 00 11 63 00",
-	         "20 02 2A 00 00 00 1D 07 00 00 00 11 2A 00 00 00 05" }) {
+	struct Case {
+		const char *body;
+		bool otherActs;
+	} cases[] = {
+		// 10 bytes: the other, then the local player; 12 bytes end with two too short for a record.
+		{ "20 02 2A 00 00 00 1D 07 00 00 00 11", true },
+		{ "20 02 2A 00 00 00 1D 07 00 00 00 11 63 00", true },
+		// The local player first: the other's record after it is not read.
+		{ "20 02 07 00 00 00 11 2A 00 00 00 1D", false },
+	};
+	for (const Case &c : cases) {
 		scene.player->ActionLock = 0;
 		other.ActionLock = 0;
+		other.Motion = 0;
+		other.ActionCode = 0;
 		scene.sink.bodies.clear();
-		ASSERT_EQ(Receive(test::Hex(body)), DispatchResult::Handled) << body;
-		EXPECT_EQ(scene.player->ActionLock, 1) << body;
-		EXPECT_EQ(scene.player->Motion, 17) << body;
-		EXPECT_EQ(other.ActionLock, 1) << body;
-		EXPECT_EQ(other.Motion, 29) << body;
-		EXPECT_EQ(other.ActionCode, 28) << body;
-		EXPECT_EQ(scene.SentHex(), std::vector<std::string> { "20 02 10" }) << body;
+		ASSERT_EQ(Receive(test::Hex(c.body)), DispatchResult::Handled) << c.body;
+		EXPECT_EQ(scene.player->ActionLock, 1) << c.body;
+		EXPECT_EQ(scene.player->Motion, 17) << c.body;
+		EXPECT_EQ(other.ActionLock, c.otherActs ? 1 : 0) << c.body;
+		EXPECT_EQ(other.Motion, c.otherActs ? 29 : 0) << c.body;
+		EXPECT_EQ(other.ActionCode, c.otherActs ? 28 : 0) << c.body;
+		EXPECT_EQ(scene.SentHex(), std::vector<std::string> { "20 02 10" }) << c.body;
 	}
 }
 

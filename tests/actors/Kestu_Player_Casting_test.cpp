@@ -155,5 +155,46 @@ TEST_F(CastingTest, BurstsRiseWithOneOrTwoLightsAndALongRiseEndsWithoutLanding)
 	EXPECT_EQ(Player->BurstLights[2]->Active, 0);
 }
 
+// A utensil in use ends (23/56) once the player's feet leave its rectangle, or when the piece
+// is no longer placed; inside it the use goes on.
+TEST_F(CastingTest, AUtensilInUseEndsWhenThePlayerLeavesItsRectangle)
+{
+	PlacedUtensil piece;
+	piece.Found = true;
+	piece.Left = 100;
+	piece.Top = 200;
+	piece.Width = 60;
+	piece.Height = 40;
+	struct Case {
+		std::uint16_t placedNo;
+		std::int32_t x, y;
+		bool ends;
+	} cases[] = {
+		{ 7, 100, 200, false },
+		{ 7, 159, 239, false },
+		{ 7, 160, 220, true },
+		{ 7, 130, 199, true },
+		{ 7, 130, 240, true },
+		{ 8, 130, 220, true },
+	};
+	for (const Case &c : cases) {
+		world.placed = { c.placedNo, piece };
+		Player->UsingUtensil = 1;
+		Player->UsedUtensilNo = 7;
+		Player->ScreenX = c.x;
+		Player->ScreenY = c.y;
+		sink.bodies.clear();
+		Player->StepOwnEffects();
+		EXPECT_EQ(SentCount("23/56"), c.ends ? 1 : 0) << c.x << "," << c.y;
+		EXPECT_EQ(Player->UsingUtensil, c.ends ? 0 : 1) << c.x << "," << c.y;
+		EXPECT_EQ(Player->UsedUtensilNo, c.ends ? 0 : 7) << c.x << "," << c.y;
+	}
+	// Without a use nothing is left.
+	Player->ScreenX = 0;
+	sink.bodies.clear();
+	Player->StepOwnEffects();
+	EXPECT_EQ(SentCount("23/56"), 0);
+}
+
 } // namespace
 } // namespace orvel::test

@@ -59,6 +59,7 @@ public:
 	bool armed = false, autoPlay = false, autoLogin = false;
 	std::uint8_t autoPlaySlot = 0, resumeSlot = 0;
 	bool updaterStarts = true;
+	std::string caption = "Orvel Online";
 	std::vector<std::string> events; // the session calls, in order
 	std::map<std::string, bool> windows; // shown windows by global name
 	std::vector<std::int32_t> teamMembers, clearedTeams;
@@ -171,6 +172,7 @@ public:
 	}
 	bool StartUpdater() override { return events.emplace_back("StartUpdater"), updaterStarts; }
 	void CloseOtherInstances() override { events.emplace_back("CloseOtherInstances"); }
+	std::string MainCaption() const override { return caption; }
 	bool ToggleWindow(std::string_view global) override
 	{
 		bool &shown = windows[std::string(global)];

@@ -89,20 +89,35 @@ TEST_F(PaneFixture, FiveEmotesBecomeThreeInTheLine)
 	EXPECT_EQ(Line(0), "Hi:D:D:D");
 }
 
-// The 101st message: the 50 before it and the new one are shown; the history keeps only
-// the 50, so a rebuild drops the new one.
-TEST_F(PaneFixture, StoreOverflowShowsTheFiftyBeforeAndTheNewOne)
+// The 101st message: a chat box keeps and shows the newest 50, the new one last; the
+// separate window's pane keeps the 50 before it and shows the new one below them, so a
+// rebuild there drops the new one. Rebuilding never writes the log again.
+TEST_F(PaneFixture, StoreOverflowKeepsFiftyByThePanesRule)
 {
-	for (int i = 1; i <= 101; ++i)
-		pane.AddText("m" + std::to_string(i), 2, true, 0);
-	ASSERT_EQ(pane.Store.size(), 50u);
-	EXPECT_EQ(pane.Store.front().Text, "m51");
-	EXPECT_EQ(pane.Store.back().Text, "m100");
-	ASSERT_EQ(pane.GetCount(), 51);
-	EXPECT_EQ(Line(0), "m51");
-	EXPECT_EQ(Line(50), "m101");
-	// Rebuilding does not write the log again.
-	EXPECT_EQ(hud.log.size(), 101u);
+	struct Case {
+		bool mainBox;
+		const char *firstKept, *lastKept;
+		std::int32_t lines;
+	} cases[] = {
+		{ true, "m52", "m101", 50 },
+		{ false, "m51", "m100", 51 },
+	};
+	for (const Case &c : cases) {
+		pane.ClearAll();
+		pane.MainBoxPane = c.mainBox;
+		hud.log.clear();
+		std::int32_t added = 0;
+		for (int i = 1; i <= 101; ++i)
+			added = pane.AddText("m" + std::to_string(i), 2, true, 0);
+		EXPECT_EQ(added, 1) << c.mainBox;
+		ASSERT_EQ(pane.Store.size(), 50u) << c.mainBox;
+		EXPECT_EQ(pane.Store.front().Text, c.firstKept) << c.mainBox;
+		EXPECT_EQ(pane.Store.back().Text, c.lastKept) << c.mainBox;
+		ASSERT_EQ(pane.GetCount(), c.lines) << c.mainBox;
+		EXPECT_EQ(Line(0), c.firstKept) << c.mainBox;
+		EXPECT_EQ(Line(c.lines - 1), "m101") << c.mainBox;
+		EXPECT_EQ(hud.log.size(), c.mainBox ? 101u : 0u) << c.mainBox;
+	}
 }
 
 TEST_F(PaneFixture, NinetyNineLinesAtMost)

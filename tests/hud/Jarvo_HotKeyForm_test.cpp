@@ -312,6 +312,31 @@ TEST_F(BarFixture, SkillSlotUseOutsideABattle)
 	}
 }
 
+// A skill that costs a share of the maximum SP tells, while the player takes part in a
+// battle on a field, what the acting fighter pays.
+TEST_F(BarFixture, SkillHintTellsTheFightersCostInABattle)
+{
+	HotKeySkillInfo skill { "Blast", 3, 15, 0, 80, false, 6, 1, 30 };
+	skill.BattleSpNeeded = 45;
+	hud.skills[12002] = skill;
+	struct Case {
+		std::uint8_t battle;
+		bool field;
+		const char *hint;
+	} cases[] = {
+		{ 0, false, "Blast 15%MaxSP Pow:80" },
+		{ 1, true, "Blast 15%MaxSP (SP:45) Pow:80" },
+		{ 4, true, "Blast 15%MaxSP Pow:80" },
+		{ 1, false, "Blast 15%MaxSP Pow:80" },
+	};
+	for (const Case &c : cases) {
+		hud.battle = c.battle;
+		hud.battleField = c.field;
+		bar.SetSlot(2, HotKeyKind::Skill, 0, -1, 12002);
+		EXPECT_EQ(Slot(2).Hint, c.hint) << int(c.battle) << c.field;
+	}
+}
+
 TEST_F(BarFixture, VictoryMedalWithTheLeaderDown)
 {
 	struct Case {
@@ -480,9 +505,9 @@ TEST_F(DragFixture, DropElsewhereRestoresAndOnNothingAsks)
 	EXPECT_TRUE(hud.sent.empty());
 }
 
-// On the skill memory's list a skill key gives the memory its skill and stays on the bar;
-// an item key gives nothing.
-TEST_F(DragFixture, ASkillKeyDroppedOnTheSkillMemoryIsRemembered)
+// On the skill memory's list a key gives the memory its id, an item's too, and stays on the
+// bar.
+TEST_F(DragFixture, AKeyDroppedOnTheSkillMemoryIsRemembered)
 {
 	TJarvo_GrBasic memoryList;
 	memoryList.ClassText = "TMemSkillList";
@@ -491,8 +516,9 @@ TEST_F(DragFixture, ASkillKeyDroppedOnTheSkillMemoryIsRemembered)
 	Drop(&memoryList);
 	Press(1);
 	Drop(&memoryList);
-	EXPECT_EQ(hud.droppedOnMemory, std::vector<std::uint16_t> { 12001 });
+	EXPECT_EQ(hud.droppedOnMemory, (std::vector<std::uint16_t> { 12001, 30001 }));
 	EXPECT_EQ(Slot(2).ItemId, 12001);
+	EXPECT_EQ(Slot(1).ItemId, 30001);
 	EXPECT_TRUE(hud.sent.empty());
 }
 

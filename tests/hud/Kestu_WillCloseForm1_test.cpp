@@ -89,14 +89,22 @@ TEST_F(WillCloseFixture, ExitAsksAfterTheDelayAndUpdateDoesNot)
 	    (std::vector<std::string> { "StartUpdater", "CloseOtherInstances", "Close after 0 without asking" }));
 }
 
-TEST_F(WillCloseFixture, UpdaterThatFailsToStartSaysSoAndStays)
+// A missing updater says nothing to the player, and the program ends without asking.
+TEST_F(WillCloseFixture, UpdaterThatFailsToStartStillEndsTheProgramSilently)
 {
 	hud.updaterStarts = false;
 	window.ShowNotice({ 17, "Update game files", net::DisconnectButtons::UpdateAndExit });
 	window.UpdateClick();
-	EXPECT_TRUE(window.Visible);
-	EXPECT_EQ(window.ReasonEditor->Text, "Updater not started");
-	EXPECT_EQ(hud.events, std::vector<std::string> { "StartUpdater" });
+	EXPECT_EQ(window.ReasonEditor->Text, "Update game files");
+	EXPECT_EQ(hud.events,
+	    (std::vector<std::string> { "StartUpdater", "CloseOtherInstances", "Close after 0 without asking" }));
+}
+
+TEST_F(WillCloseFixture, TheEditorStartsWithTheMainWindowsCaption)
+{
+	hud.caption = "Caption of the main window";
+	TKestu_WillCloseForm1 made;
+	EXPECT_EQ(made.ReasonEditor->Text, "Caption of the main window");
 }
 
 } // namespace

@@ -293,23 +293,46 @@ TEST_F(LayoutFixture, BadValueGivesTheDefaultLayout)
 	}
 }
 
-TEST_F(LayoutFixture, FirstSaveWithoutAFileWritesTheLayout)
+// Without a file the first save makes it empty, the second writes the section with the
+// defaults, the third the box's layout; the world box's file has no "WorldMsg".
+TEST_F(LayoutFixture, SavesFromNoFileWriteEmptyThenDefaultsThenTheLayout)
 {
-	main->Left = 30;
-	main->Width = 500;
-	main->SaveLayout();
-	const std::optional<TOptionsFile> file = TOptionsFile::Read(Name());
-	ASSERT_TRUE(file);
-	EXPECT_TRUE(file->HasLine("[Talk]"));
-	EXPECT_EQ(file->Value("User"), "1000");
-	EXPECT_EQ(file->Value("FormPositionX"), "30");
-	EXPECT_EQ(file->Value("FormSizeW"), "500");
-	EXPECT_EQ(file->Value("WorldMsg"), "0");
+	const std::string defaults = "[Talk]\r\nUser=1000\r\nFormMode=1\r\nFormPositionX=0\r\nFormPositionY=475\r\n"
+	                             "FormSizeW=520\r\nFormSizeH=100\r\nBackGroundNo=0\r\nMsgChannel=2\r\nReSizeX=496\r\n"
+	                             "ReSizeY=2\r\n";
+	struct Case {
+		bool worldBox;
+		std::string tail, defaults;
+	} cases[] = {
+		{ false, ".dat", defaults + "WorldMsg=0\r\n" },
+		{ true, "_2.dat", defaults },
+	};
+	for (const Case &c : cases) {
+		TTalkMsgForm &box = c.worldBox ? static_cast<TTalkMsgForm &>(*world) : *main;
+		std::string name = Name(c.tail);
+		for (char &ch : name)
+			if (ch == '\\') ch = '/';
+		box.FormMode = 0;
+		box.Left = 30;
+		box.Width = 500;
+		box.SaveLayout();
+		EXPECT_EQ(dir.Read(name), "") << c.tail;
+		box.SaveLayout();
+		EXPECT_EQ(dir.Read(name), c.defaults) << c.tail;
+		box.SaveLayout();
+		const std::optional<TOptionsFile> file = TOptionsFile::Read(Name(c.tail));
+		ASSERT_TRUE(file) << c.tail;
+		EXPECT_EQ(file->Value("FormMode"), "0") << c.tail;
+		EXPECT_EQ(file->Value("FormPositionX"), "30") << c.tail;
+		EXPECT_EQ(file->Value("FormSizeW"), "500") << c.tail;
+		EXPECT_EQ(file->Value("WorldMsg").has_value(), !c.worldBox) << c.tail;
+	}
 }
 
 // The save after a garbled file writes it anew: the readable lines and a fresh section.
 TEST_F(LayoutFixture, SaveAfterAGarbledFileWritesItAnew)
 {
+	main->SaveLayout();
 	main->SaveLayout();
 	const std::string fresh = dir.Read("user/save1000.dat");
 	WriteFile(kGarbled);
@@ -323,6 +346,7 @@ TEST_F(LayoutFixture, SaveAfterAGarbledFileWritesItAnew)
 TEST_F(LayoutFixture, SaveKeepsOtherOwnersKeysAndCorrectsTheUser)
 {
 	WriteFile(Layout("999", "0") + "emotion=3\r\n");
+	WriteFile("", "_2.dat"); // saved once already: this save writes the defaults
 	main->SaveLayout();
 	world->SaveLayout();
 	const std::optional<TOptionsFile> file = TOptionsFile::Read(Name());
@@ -334,7 +358,7 @@ TEST_F(LayoutFixture, SaveKeepsOtherOwnersKeysAndCorrectsTheUser)
 	const std::optional<TOptionsFile> second = TOptionsFile::Read(Name("_2.dat"));
 	ASSERT_TRUE(second);
 	EXPECT_FALSE(second->Value("WorldMsg")); // the world box has no split of its own
-	EXPECT_EQ(second->Value("ReSizeY"), "0");
+	EXPECT_EQ(second->Value("ReSizeY"), "2");
 }
 
 } // namespace

@@ -17,30 +17,47 @@ std::shared_ptr<TKilpa_WaveStream> ParsedWave(const std::string &bytes)
 
 using test::ReadAllSamples;
 
+// Chunks are skipped by exactly their size: after an odd-sized chunk written with its pad
+// byte the next chunk is not found, so such a file has no samples; without the pad byte the
+// next chunk follows at once.
 TEST(WaveStreamTest, PcmAfterOtherChunksPlaysFromItsFirstSample)
 {
 	const auto samples = test::SineSamples(440, 22050, 300, 2);
 	struct Case {
 		const char *what;
 		std::vector<test::WaveChunk> before;
+		bool plays;
 	};
 	const Case cases[] = {
-		{ "no extra chunk", {} },
-		{ "LIST chunk", { { "LIST", "INFOISFT\x05\0\0\0test\0\0" } } },
-		{ "odd-sized chunk, padded", { { "junk", "abc" } } },
-		{ "two odd chunks", { { "junk", "a" }, { "LIST", "INFOx" } } },
-		// Written without the pad byte: the next chunk follows the odd body at once.
-		{ "odd-sized chunk, unpadded", { { "junk", "abc", -1, false } } },
-		{ "padded and unpadded odd chunks", { { "junk", "a" }, { "LIST", "INFOx", -1, false } } },
+		{ "no extra chunk", {}, true },
+		{ "LIST chunk", { { "LIST", std::string("INFOISFT\x05\0\0\0test\0\0", 18) } }, true },
+		{ "odd-sized chunk, padded", { { "junk", "abc" } }, false },
+		{ "two odd chunks, padded", { { "junk", "a" }, { "LIST", "INFOx" } }, false },
+		{ "odd-sized chunk, unpadded", { { "junk", "abc", -1, false } }, true },
+		{ "padded and unpadded odd chunks", { { "junk", "a" }, { "LIST", "INFOx", -1, false } }, false },
+		{ "two odd chunks, unpadded", { { "junk", "a", -1, false }, { "LIST", "INFOx", -1, false } }, true },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		auto wave = ParsedWave(test::PcmWaveFile(2, 22050, samples, c.before));
 		EXPECT_FALSE(wave->Converting());
 		EXPECT_EQ(wave->Format(), (platform::PcmFormat { 22050, 2, 16 }));
-		EXPECT_EQ(wave->Size(), samples.size() * 2);
-		EXPECT_EQ(ReadAllSamples(*wave), samples);
+		EXPECT_EQ(wave->Size(), c.plays ? samples.size() * 2 : 0u);
+		EXPECT_EQ(ReadAllSamples(*wave), c.plays ? samples : std::vector<std::int16_t> {});
 	}
+}
+
+// A PCM data chunk that ends inside a frame is handed out whole, its last part-frame too.
+TEST(WaveStreamTest, PcmSizeIsTheDataChunksSize)
+{
+	const std::string bytes = "\x01\x02\x03\x04\x05";
+	const test::WaveChunk chunks[] = { { "fmt ", test::PcmFormatBody(1, 8000, 16) }, { "data", bytes, -1, false } };
+	auto wave = ParsedWave(test::RiffWave(chunks));
+	EXPECT_EQ(wave->Size(), 5u);
+	EXPECT_EQ(wave->SampleCount(), 2u);
+	std::vector<std::uint8_t> out(16);
+	ASSERT_EQ(wave->Read(out), 5u);
+	EXPECT_EQ(std::string(out.begin(), out.begin() + 5), bytes);
 }
 
 TEST(WaveStreamTest, BadHeadersFailWithTheirReason)
@@ -103,7 +120,6 @@ TEST(WaveStreamTest, EightBitPcmIsHandedOutAsItStands)
 
 struct AdpcmCase {
 	const char *what;
-	bool ima;
 	int channels;
 };
 
@@ -112,7 +128,7 @@ protected:
 	test::EncodedWave Encode(const std::vector<std::int16_t> &samples) const
 	{
 		const AdpcmCase &c = GetParam();
-		return c.ima ? test::EncodeImaAdpcm(samples, c.channels, 22050) : test::EncodeMsAdpcm(samples, c.channels, 22050);
+		return test::EncodeMsAdpcm(samples, c.channels, 22050);
 	}
 };
 
@@ -148,39 +164,51 @@ TEST_P(AdpcmWaveTest, ConvertsToTheExactSamplesAndRestartsOnReplay)
 	EXPECT_FALSE(wave->Seek(30001));
 }
 
-// Without a "fact" chunk Microsoft ADPCM has a PCM size of 0 and plays nothing; IMA ADPCM,
-// read by the decoder, plays what its data holds.
+// Without a "fact" chunk Microsoft ADPCM has a PCM size of 0 and plays nothing.
 TEST_P(AdpcmWaveTest, WithoutFactChunk)
 {
 	const int channels = GetParam().channels;
 	const auto samples = test::SineSamples(200, 22050, 2000, channels);
 	const test::EncodedWave encoded = Encode(samples);
 	auto wave = ParsedWave(test::CompressedWaveFile(encoded, false));
-	const auto out = ReadAllSamples(*wave);
-	if (!GetParam().ima) {
-		EXPECT_EQ(wave->Size(), 0u);
-		EXPECT_TRUE(out.empty());
-		return;
-	}
-	ASSERT_GE(out.size(), encoded.decoded.size());
-	EXPECT_TRUE(std::equal(encoded.decoded.begin(), encoded.decoded.end(), out.begin()));
+	EXPECT_EQ(wave->Size(), 0u);
+	EXPECT_TRUE(ReadAllSamples(*wave).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AdpcmWaveTest,
-    ::testing::Values(AdpcmCase { "MsMono", false, 1 }, AdpcmCase { "MsStereo", false, 2 }, AdpcmCase { "ImaMono", true, 1 },
-        AdpcmCase { "ImaStereo", true, 2 }),
+    ::testing::Values(AdpcmCase { "MsMono", 1 }, AdpcmCase { "MsStereo", 2 }),
     [](const ::testing::TestParamInfo<AdpcmCase> &info) { return std::string(info.param.what); });
 
-TEST(WaveStreamTest, CompressedDataTheConverterCannotReadFails)
+// Only Microsoft ADPCM is converted: IMA ADPCM, a tag nothing decodes and 24-bit PCM are
+// handed out as their data chunks hold them, in the file's format, "fact" or not.
+TEST(WaveStreamTest, OtherTagsAreHandedOutAsTheyStand)
 {
-	test::EncodedWave encoded = test::EncodeMsAdpcm(test::SineSamples(200, 22050, 500, 1), 1, 22050);
-	encoded.formatBody[0] = 0x55; // a format tag nothing decodes here
-	encoded.formatBody[1] = 0x77;
-	TKilpa_WaveStream wave(MakeMemorySource(test::CompressedWaveFile(encoded)));
-	EXPECT_FALSE(wave.ReadHeader());
-	EXPECT_NE(wave.Error().find("Open stream failed"), std::string::npos) << wave.Error();
-	std::vector<std::uint8_t> out(64);
-	EXPECT_EQ(wave.Read(out), 0u);
+	const auto samples = test::SineSamples(200, 22050, 500, 1);
+	test::EncodedWave unknown = test::EncodeMsAdpcm(samples, 1, 22050);
+	unknown.formatBody[0] = 0x55; // a format tag nothing decodes here
+	unknown.formatBody[1] = 0x77;
+	test::EncodedWave wide;
+	wide.formatBody = test::PcmFormatBody(1, 22050, 24);
+	wide.data = "\x01\x02\x03\x04\x05\x06";
+	struct Case {
+		const char *what;
+		test::EncodedWave wave;
+		int bits;
+	} cases[] = {
+		{ "IMA ADPCM", test::EncodeImaAdpcm(samples, 1, 22050), 4 },
+		{ "unknown tag", unknown, 4 },
+		{ "24-bit PCM", wide, 24 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		auto wave = ParsedWave(test::CompressedWaveFile(c.wave));
+		EXPECT_FALSE(wave->Converting());
+		EXPECT_EQ(wave->Format().bitsPerSample, c.bits);
+		EXPECT_EQ(wave->Size(), c.wave.data.size());
+		std::vector<std::uint8_t> out(c.wave.data.size() + 16);
+		ASSERT_EQ(wave->Read(out), c.wave.data.size());
+		EXPECT_EQ(std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(c.wave.data.size())), c.wave.data);
+	}
 }
 
 TEST(AudioFileStreamTest, SameNameKeepsTheOpenStreamAndItsPosition)

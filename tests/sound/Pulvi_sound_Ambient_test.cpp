@@ -38,6 +38,7 @@ TEST_F(AmbientTest, StartsInRangeWithPanAndVolumeByDistance)
 		SCOPED_TRACE(c.what);
 		host.optionSoundOn = c.optionSoundOn;
 		UpdateAmbientSounds(-1, -1);
+		Run(100);
 		PlayAmbientSound(file, c.listenerX, c.listenerY, c.sourceX, c.sourceY, c.range);
 		EXPECT_EQ(Channel(2).Playing(), c.starts);
 		if (!c.starts)
@@ -97,7 +98,11 @@ TEST_F(AmbientTest, StoppingAllAndMuting)
 	UpdateAmbientSounds(-1, -1); // muted: does nothing
 	EXPECT_EQ(PlayingChannels().size(), 2u);
 	SoundPlayer->EffectsMuted = 0;
-	UpdateAmbientSounds(-1, -1); // far from any listener, stopped all the same
+	UpdateAmbientSounds(-1, -1); // far from any listener, stopped all the same, one by one
+	EXPECT_EQ(PlayingChannels().size(), 2u);
+	Run(50);
+	EXPECT_EQ(PlayingChannels(), std::vector<int> { 3 });
+	Run(100);
 	EXPECT_TRUE(PlayingChannels().empty());
 
 	PlayAmbientSound(file, 0, 0, 10, 0, 100);

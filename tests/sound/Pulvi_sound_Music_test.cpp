@@ -234,13 +234,22 @@ TEST_F(MusicTest, PauseAndResumeOnChannel0)
 	PlayMusic("Sound\\BGM0013.wav", false);
 	Run(1000);
 	PauseMusic();
-	EXPECT_FALSE(Music().Playing());
 	EXPECT_EQ(SoundPlayer->SavedMusicPos, SecondBytes);
 	EXPECT_EQ(SoundPlayer->SavedMusicName, "Sound\\BGM0013.wav");
+	// The stop comes 100 ms after the position was taken.
+	Run(99);
+	EXPECT_TRUE(Music().Playing());
+	Run(1);
+	EXPECT_FALSE(Music().Playing());
 	Music().SetPosition(0);
 	ResumeMusic();
 	EXPECT_TRUE(Music().Playing());
 	EXPECT_EQ(Music().Position(), SecondBytes);
+	// A resume before the paused music stopped keeps it playing.
+	PauseMusic();
+	ResumeMusic();
+	Run(200);
+	EXPECT_TRUE(Music().Playing());
 }
 
 // The system menu's volume pass: only a battle's playing music takes the new volume at once.
@@ -291,7 +300,10 @@ TEST_F(MusicTest, MediaPlayerRoadRestartsLoopsAndStopsOutsideTheGame)
 	EXPECT_FALSE(media.Playing());
 
 	CurrentMusicName = "Sound\\BGM0011.wav";
-	ResumeMusic();
+	ResumeMusic(); // the media player's resume waits 100 ms
+	Run(99);
+	EXPECT_FALSE(media.Playing());
+	Run(1);
 	EXPECT_TRUE(media.Playing());
 	EXPECT_EQ(media.Position(), 500u);
 

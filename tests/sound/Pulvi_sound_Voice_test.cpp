@@ -110,6 +110,7 @@ TEST_F(VoiceTest, GatesThatLoadTheClipWithoutPlayingIt)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		StopAllVoices();
+		Run(100);
 		host.systemSoundOn = c.soundOn;
 		SoundPlayer->EffectsAllowed = c.allowed ? 1 : 0;
 		SoundPlayer->EffectVolume = -700;
@@ -145,9 +146,13 @@ TEST_F(VoiceTest, NineVoicesAtOnceAndTheTenthIsDropped)
 	for (int i = 0; i < 9; ++i)
 		EXPECT_EQ(Voice(i).VoiceName, std::to_string(i + 1) + ".ogg");
 
+	// One voice after another, 50 ms before and after each stop.
 	StopAllVoices();
+	EXPECT_EQ(PlayingVoices(), 9);
+	Run(50);
+	EXPECT_EQ(PlayingVoices(), 8);
+	Run(800);
 	EXPECT_EQ(PlayingVoices(), 0);
-	Run(100);
 	PlaySoundEffect("10.ogg", 0);
 	EXPECT_EQ(Voice(0).VoiceName, "10.ogg");
 }
@@ -178,6 +183,7 @@ TEST_F(VoiceTest, ClipsThatCannotPlayAreDroppedSilently)
 	EXPECT_EQ(PlayingVoices(), 1);
 	SoundPlayer->EffectsMuted = 1;
 	StopAllVoices(); // muted: leaves playing voices alone
+	Run(100);
 	EXPECT_EQ(PlayingVoices(), 1);
 }
 

@@ -98,18 +98,31 @@ TEST_F(EffectTest, LoopedEffectStopsTheChannelItReplaces)
 	}
 }
 
+// Stopping them all stops one effect channel after another, 50 ms before and after each
+// stop; an effect started meanwhile goes on.
 TEST_F(EffectTest, StopEffectChannelStopsOnlyEffectChannels)
 {
 	PlayMusic("Sound\\BGM0013.wav", false);
 	for (int i = 0; i < 3; ++i)
-		PlaySoundEffect("sound\\wav0151.wav", 0);
+		PlayLoopedSoundEffect("sound\\wav0151.wav", 0, NoEffectChannel);
 	StopEffectChannel(9);
 	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8, 10 }));
 	StopEffectChannel(3);
 	StopEffectChannel(16);
 	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8, 10 }));
 	StopEffectChannel(0);
-	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0 }));
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8, 10 }));
+	Run(49);
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8, 10 }));
+	Run(1);
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 10 }));
+	EXPECT_EQ(PlayLoopedSoundEffect("sound\\wav0151.wav", 0, NoEffectChannel), 8);
+	Run(99);
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8, 10 }));
+	Run(1);
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8 }));
+	Run(1000);
+	EXPECT_EQ(PlayingChannels(), (std::vector<int> { 0, 8 }));
 }
 
 TEST_F(EffectTest, EffectsStaySilentFor500MsAfterTheWindowIsActiveAgain)
@@ -176,6 +189,7 @@ TEST_F(EffectTest, DeviceRendersTheChannelVolumeAndLoopsPastTheEnd)
 		EXPECT_TRUE(Channel(8).Playing());
 	}
 	StopEffectChannel(0);
+	Run(100); // the stop's pauses
 	SoundPlayer->EffectVolume = -1000;
 	PlaySoundEffect("sound\\wav0151.wav", 0); // one pass only
 	std::vector<std::int16_t> out(4410 * 2 * 2);

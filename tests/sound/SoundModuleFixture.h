@@ -2,6 +2,10 @@
 // over a temporary game folder; shared by the module's tests.
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
@@ -34,6 +38,24 @@ public:
 	PlayerMusicMemory GetPlayerMusicMemory() const override { return music; }
 	void SetPlayerMusicMemory(const PlayerMusicMemory &memory) override { music = memory; }
 	void ClearVolumeFormFlag() override { volumeFlagCleared = true; }
+	// Timer events wait for the test's Run, in the order of their due times.
+	void After(std::uint32_t ms, std::function<void()> step) override
+	{
+		timers.push_back({ now + ms, order++, std::move(step) });
+	}
+	// The first timer due by `until`; timers.end() when none.
+	struct Timer {
+		std::uint64_t due, order;
+		std::function<void()> step;
+	};
+	std::vector<Timer>::iterator NextDue(std::uint64_t until)
+	{
+		auto due = std::min_element(timers.begin(), timers.end(),
+		    [](const Timer &a, const Timer &b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+		return due != timers.end() && due->due <= until ? due : timers.end();
+	}
+	std::vector<Timer> timers;
+	std::uint64_t now = 0, order = 0; // the timers' own clock, moved by Run
 
 	bool systemMusicOn = true, systemSoundOn = true, systemVoiceOn = true;
 	int musicLevel = 10, soundLevel = 10;
@@ -94,7 +116,18 @@ protected:
 	// Moves the clock on and lets the silent device play that time.
 	void Run(std::uint32_t ms)
 	{
-		clock.Advance(ms);
+		const std::uint64_t end = host.now + ms;
+		// The device plays up to each timer's time before the timer runs.
+		for (auto due = host.NextDue(end); due != host.timers.end(); due = host.NextDue(end)) {
+			clock.Advance(static_cast<std::uint32_t>(due->due - host.now));
+			device.Update();
+			host.now = due->due;
+			const std::function<void()> step = std::move(due->step);
+			host.timers.erase(due);
+			step();
+		}
+		clock.Advance(static_cast<std::uint32_t>(end - host.now));
+		host.now = end;
 		device.Update();
 	}
 	TKilpa_AudioFileStream &Channel(int i) { return *SoundPlayer->Channels[static_cast<std::size_t>(i)]; }

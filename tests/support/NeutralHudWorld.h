@@ -145,6 +145,7 @@ public:
 	void CloseMainWindowAfter(std::uint32_t ms, bool ask) override { (void)ms, (void)ask; }
 	bool StartUpdater() override { return false; }
 	void CloseOtherInstances() override { }
+	std::string MainCaption() const override { return {}; }
 	void PlaySoundEffect(std::string_view file) override { (void)file; }
 	void MarkNearbyTargets() override { }
 	std::vector<std::int32_t> TeamMemberIds() const override { return {}; }

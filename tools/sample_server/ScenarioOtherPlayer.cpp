@@ -45,15 +45,15 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 	other.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
 	const SamplePlayerRecord own = SampleOwnCharacter();
 
-	// Both act (32/2: the visitor, the own character, then the visitor again, a record the
-	// client does not read after the own one), gold (26/1).
+	// Both act (32/2: the visitor, then the own character, whose record is the last one
+	// the client reads: the visitor's second action after it stays unread), gold (26/1).
 	std::string actions { 32, 2 };
 	detail::PutU32(actions, static_cast<std::uint32_t>(kOtherPlayerId));
 	actions.push_back(29);
 	detail::PutU32(actions, static_cast<std::uint32_t>(own.id));
 	actions.push_back(17);
 	detail::PutU32(actions, static_cast<std::uint32_t>(kOtherPlayerId));
-	actions.push_back(5);
+	actions.push_back(33);
 	std::string gold { 26, 1 };
 	detail::PutU32(gold, 100);
 	// Entering the world with slot 1 (63/2) brings the visitor along.

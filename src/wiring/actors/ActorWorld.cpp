@@ -275,7 +275,7 @@ public:
 		const TGdUtensil &u = utensils.Utensil(slot);
 		if (u.ItemId <= 0 || u.ItemId > 65535) return {};
 		return { true, static_cast<std::uint16_t>(u.ItemId), static_cast<std::int32_t>(UtensilPictureNumber(u)),
-			u.DrawX, u.DrawY, u.PicWidth, u.PicHeight, u.Hover != 0 };
+			u.DrawX, u.DrawY, u.PicWidth, u.PicHeight, u.Hover != 0, u.Left, u.Top };
 	}
 	// The shower's spray: frame 1..3 of the picture's three stacked ones, copied unkeyed.
 	void DrawSpray(int digit, std::uint8_t frame, std::int32_t x, std::int32_t y) override

@@ -273,6 +273,7 @@ public:
 		return platform::StartProgram(program.string(), {});
 	}
 	void CloseOtherInstances() override { instances_.BroadcastClose(); }
+	std::string MainCaption() const override { return form_.Caption; }
 
 	// The options window's volumes, in hundredths of a decibel; the music pauses while off.
 	bool SoundAvailable() const override { return SoundInitialised != 0 && SoundPlayer != nullptr; }

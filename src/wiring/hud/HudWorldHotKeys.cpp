@@ -170,6 +170,11 @@ std::optional<HotKeySkillInfo> ShellHotKeyWorld::SkillInfo(std::uint16_t id) con
 	info.PlayerLevel = PlayerSkillLevel(IsSpecialSkillId(id) ? kHotKeySpecial : id);
 	const std::int32_t maxSp = Player != nullptr ? Player->GetAttr(kAttrMaxSp) : 0;
 	info.SpNeeded = FSkill->GetSkillSpCost(id, maxSp);
+	if (FightField != nullptr) {
+		const std::int32_t slot = FightField->ActingSlot != 0 ? FightField->ActingSlot : 1;
+		if (slot >= 1 && slot < FieldSlots)
+			info.BattleSpNeeded = FSkill->GetSkillSpCost(id, FightField->Fighter(slot).GetAttr(kAttrMaxSp));
+	}
 	return info;
 }
 
