@@ -94,6 +94,12 @@ public:
 	void Paint(TJarvo_HInputDevice &Input) override;
 	// A placed piece is pressed like a component: its press starts the drag.
 	bool TakesRouterPress() const override { return true; }
+	// The window handler's cursor rule compares a 16-bit owner mark of the piece with those
+	// of the player records; no message, table or window gives either mark (searched: the
+	// house and utensil messages, the player and character records, the furniture table),
+	// so they stay alike and every piece counts as the local player's: over a piece the
+	// cursor stays as it is.
+	THoverCursor HoverCursor() const override { return { THoverCursorRule::Keep, 0 }; }
 	void DrawPiece(std::int32_t passA, std::int32_t passB);
 	void DrawLabel();
 	// The goods on top of the piece; the label of the goods under the pointer (a window

@@ -59,6 +59,7 @@
 #include "shell/ShellRoute.h"
 #include "shell/ShellRules.h"
 #include "shell/ShellStoreWindows.h"
+#include "shell/StartupLoader.h"
 #include "shell/WalkingShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
@@ -267,6 +268,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	if (QuizWindowShown()) out += ConundrumGame->Describe() + "\n";
 	if (WaterMelonGame != nullptr && WaterMelonGame->Visible) out += WaterMelonGame->Describe() + "\n";
 	if (form.MouseInfo) fact("cursor-kind", form.MouseInfo->BaseKind);
+	// The kind the cursor set shows, after the hover rules of the frame.
+	if (Gormi_Cursor != nullptr) fact("cursor-shown", Gormi_Cursor->CurrentKind);
 	// The hot-key bar's key waiting for a click on a character: its kind (1 item, 2 skill)
 	// and id.
 	if (const TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm; bar != nullptr && bar->PendingKind != HotKeyKind::Empty)

@@ -168,9 +168,9 @@ bool TJarvo_Editor::RefuseByFilter(std::uint8_t &Code)
 	} else if (CharFilter == 2) {
 		if (!EditIsAlnum(Code)) return true;
 	}
-	// The second byte of a two-byte character is never a letter of its own.
-	if (!LeadBytePending && ClassText == "IDField" && Code >= 'a' && Code <= 'z')
-		Code = static_cast<std::uint8_t>(Code - 'a' + 'A');
+	// Every typed byte, the second byte of a two-byte character too: an account field
+	// holds capitals and digits.
+	if (ClassText == "IDField" && Code >= 'a' && Code <= 'z') Code = static_cast<std::uint8_t>(Code - 'a' + 'A');
 	return ClassText == "CreateRoleName" && Code == ' ';
 }
 

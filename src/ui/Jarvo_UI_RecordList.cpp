@@ -1,5 +1,5 @@
 // The record list TZello_ImgListItem (window and widget subsystem): a text list with one
-// line record and one check flag per line, kept in step with the lines.
+// line record and one check flag per line, added with the lines that bring them.
 #include <algorithm>
 
 #include "ui/Jarvo_UI_Tree.h"
@@ -22,38 +22,64 @@ TZello_ImgListItem::TZello_ImgListItem(TJarvo_GrBasic *AParent)
 {
 }
 
-// Every way of adding a line gives it a blank record and a cleared flag, so the records
-// never shift against the lines.
-void TZello_ImgListItem::LineInserted(std::int32_t Index)
-{
-	const auto at
-	    = static_cast<std::size_t>(std::clamp<std::int32_t>(Index, 0, static_cast<std::int32_t>(Records.size())));
-	Records.insert(Records.begin() + static_cast<std::ptrdiff_t>(at), RecordListBlank());
-	Flags.insert(Flags.begin() + static_cast<std::ptrdiff_t>(at), false);
-}
-
-void TZello_ImgListItem::LineDeleted(std::int32_t Index)
-{
-	if (Index < 0 || static_cast<std::size_t>(Index) >= Records.size()) return;
-	Records.erase(Records.begin() + Index);
-	Flags.erase(Flags.begin() + Index);
-}
-
-void TZello_ImgListItem::LinesCleared()
-{
-	Records.clear();
-	Flags.clear();
-}
-
 void TZello_ImgListItem::AddRecordItem(std::string_view Text, std::string_view BmpName, std::string_view AData)
 {
+	const std::int32_t before = GetCount();
 	AddItem(Text, BmpName, AData);
+	if (GetCount() == before) return;
+	Records.push_back(RecordListBlank());
+	Flags.push_back(false);
+}
+
+bool TZello_ImgListItem::Insert(
+    std::string_view Text, std::int32_t Index, std::string_view BmpName, std::string_view AData)
+{
+	if (!TJarvo_SelectText::Insert(Text, Index, BmpName, AData)) return false;
+	// Lines without records leave the arrays shorter than the list: the place is taken
+	// within them.
+	const auto at = static_cast<std::size_t>(std::min<std::int32_t>(Index, static_cast<std::int32_t>(Records.size())));
+	TTreeNodeRec rec = at < Records.size() ? Records[at] : TTreeNodeRec {};
+	rec.Shown = 1;
+	for (TNodePicture &p : rec.Pictures) {
+		p.PicIndex = -1;
+		p.Visible = true;
+	}
+	for (TNodeText &t : rec.Texts)
+		t.Visible = true;
+	Records.insert(Records.begin() + static_cast<std::ptrdiff_t>(at), std::move(rec));
+	const auto flagAt = std::min(at, Flags.size());
+	Flags.insert(Flags.begin() + static_cast<std::ptrdiff_t>(flagAt), false);
+	return true;
+}
+
+void TZello_ImgListItem::Delete(std::int32_t Index)
+{
+	const std::int32_t before = GetCount();
+	TJarvo_SelectText::Delete(Index);
+	if (GetCount() == before) return;
+	// The later entries move down and the arrays lose their last place, as many as
+	// there are.
+	const auto drop = [Index](auto &entries) {
+		if (entries.empty()) return;
+		const auto at = static_cast<std::size_t>(Index);
+		entries.erase(at < entries.size() ? entries.begin() + static_cast<std::ptrdiff_t>(at) : entries.end() - 1);
+	};
+	drop(Records);
+	drop(Flags);
+}
+
+void TZello_ImgListItem::Clear()
+{
+	TJarvo_SelectText::Clear();
+	Records.clear();
+	Flags.clear();
 }
 
 bool TZello_ImgListItem::SetRecord(const TTreeNodeRec &ARecord, std::int32_t Index)
 {
 	const std::int32_t count = GetCount();
 	if (count < 1 || count > 256 || Index < 0 || Index >= count) return false;
+	if (static_cast<std::size_t>(Index) >= Records.size()) return false; // a line added without a record
 	Records[static_cast<std::size_t>(Index)] = ARecord;
 	ClampTreeNodeRec(Records[static_cast<std::size_t>(Index)]);
 	return true;

@@ -103,20 +103,6 @@ void TJarvo_SelectTextPlus::Draw()
 
 // ---- TGPSList
 
-void TGPSList::LineInserted(std::int32_t Index)
-{
-	// A line put between others gets an empty second line; appended lines take theirs
-	// from AddLine.
-	if (Index < GetCount() - 1 && static_cast<std::size_t>(Index) <= SecondLines.size())
-		SecondLines.insert(SecondLines.begin() + Index, " ");
-}
-
-void TGPSList::LineDeleted(std::int32_t Index)
-{
-	if (Index >= 0 && static_cast<std::size_t>(Index) < SecondLines.size())
-		SecondLines.erase(SecondLines.begin() + Index);
-}
-
 void TGPSList::DrawLineText(std::int32_t Index, std::int32_t x, std::int32_t y)
 {
 	const TListLine &line = Lines[static_cast<std::size_t>(Index)];

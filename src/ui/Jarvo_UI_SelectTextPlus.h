@@ -56,14 +56,14 @@ public:
 	// The second line of each line, " " for none.
 	std::vector<std::string> SecondLines;
 
-	// Appends the second line of the next line (the owner pairs it with AddItem).
+	// Appends the second line of the next line (the owner pairs it with AddItem). Only
+	// this and Clear change the second lines: the text list's Insert and Delete leave them,
+	// and a line without an entry draws as one line.
 	void AddLine(std::string_view Text) { SecondLines.emplace_back(Text); }
 
 protected:
 	void DrawLineText(std::int32_t Index, std::int32_t x, std::int32_t y) override;
 	void DrawElementPicture() override { }
-	void LineInserted(std::int32_t Index) override;
-	void LineDeleted(std::int32_t Index) override;
 	void LinesCleared() override { SecondLines.clear(); }
 };
 

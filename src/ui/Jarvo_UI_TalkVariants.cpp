@@ -7,6 +7,7 @@
 
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -347,9 +348,13 @@ namespace {
 // The pointer lies neither on a choice nor on the Close button of a shown box.
 bool VariantPressMissesChoices(const TJarvo_TalkMsgFormPlus &box)
 {
-	const TJarvo_HInputDevice *router = box.Handler != nullptr ? box.Handler->InputDevice : nullptr;
-	if (router == nullptr) return false;
-	const std::int32_t x = router->X, y = router->Y;
+	// The press's own point, as the main window stored it in the pointer state; the router
+	// holds that of the last move.
+	const TJarvo_UIHandler *handler = box.Handler;
+	const TMouseInfo *mouse = handler != nullptr ? handler->MouseInfo : nullptr;
+	const TJarvo_HInputDevice *router = handler != nullptr ? handler->InputDevice : nullptr;
+	if (mouse == nullptr && router == nullptr) return false;
+	const std::int32_t x = mouse != nullptr ? mouse->X : router->X, y = mouse != nullptr ? mouse->Y : router->Y;
 	const std::int32_t lx = box.ChoicePanel->Left + box.Left, ly = box.ChoicePanel->Top + box.Top;
 	const std::int32_t lw = box.ChoiceList->Width + 2 * box.ChoiceScrollBar->Width, lh = box.ChoiceList->Height;
 	const bool onList = x >= lx && x < lx + lw && y >= ly && y < ly + lh;

@@ -169,18 +169,21 @@ public:
 	void Draw() override;
 	void MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 
-	// Adds a line with a blank record and a cleared flag.
+	// Adds a line and appends a blank record and a cleared flag. Lines added by the text
+	// list's own AddItem get none, so the records of later lines no longer match them.
 	virtual void AddRecordItem(std::string_view Text, std::string_view BmpName = {}, std::string_view AData = {});
-	// Copies a record into entry Index; false for an empty list, more than 256 lines or an
-	// index not below the count.
+	// The line before Index, and a record and flag there: the record keeps the bytes of the
+	// one that moves up, shown again, with its pictures unset and every part visible.
+	bool Insert(
+	    std::string_view Text, std::int32_t Index, std::string_view BmpName = {}, std::string_view AData = {}) override;
+	// The line, and the record and flag that a line there had.
+	void Delete(std::int32_t Index) override;
+	void Clear() override;
+	// Copies a record into entry Index; false for an empty list, more than 256 lines, an
+	// index not below the count, or a line that has no record.
 	bool SetRecord(const TTreeNodeRec &ARecord, std::int32_t Index);
 	void SetMode(std::uint8_t AMode);
 	TPoint GetItemPos(std::int32_t Index) const;
-
-protected:
-	void LineInserted(std::int32_t Index) override;
-	void LineDeleted(std::int32_t Index) override;
-	void LinesCleared() override;
 };
 
 } // namespace orvel

@@ -12,6 +12,9 @@
 
 #include "UtensilTestSupport.h"
 #include "support/LogCapture.h"
+#include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
 namespace {
@@ -111,6 +114,24 @@ TEST_F(UtensilTest, PlacementOfStoredAnimatedSwitchedAndStackedPieces)
 	EXPECT_EQ(u.Utensil(table).StackCount, 1);
 	EXPECT_EQ(u.Utensil(vase).StackCount, 200);
 	EXPECT_EQ(u.NumberToIndex[4], vase);
+}
+
+TEST_F(UtensilTest, APlacedPieceUnderThePointerLeavesTheCursorAsItWas)
+{
+	w.LoadHouse({});
+	const std::uint16_t slot = u.AddUtensil(Piece(Table, 36, 42), 3, 0);
+	ASSERT_NE(slot, 0);
+	TJarvo_HInputDevice router;
+	TJarvo_UIHandler handler(&router);
+	TMouseInfo mouse;
+	handler.MouseInfo = &mouse;
+	mouse.SetCursorKind(7); // the features' kind, over no element
+	mouse.HoverKind = 5;
+	router.FStopObject = &u.Utensil(slot); // as the scene pass found it under the pointer
+	handler.Paint();
+	EXPECT_EQ(mouse.OverElement, 0);
+	EXPECT_EQ(mouse.HoverKind, 5);
+	EXPECT_EQ(mouse.BaseKind, 7);
 }
 
 TEST_F(UtensilTest, StackOffsetsCountEachCarrierOnce)

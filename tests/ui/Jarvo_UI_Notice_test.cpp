@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "support/NeutralTalkUiHost.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -167,6 +168,18 @@ TEST(Notice, ChoiceBoxAsksToChooseOnAPressBesideItsChoices)
 	EXPECT_EQ(notice->Queue[1].Text, "Choose ");
 	EXPECT_EQ(notice->Queue[1].DurationMs, 2000);
 	EXPECT_FALSE(notice->Modal);
+	// The press's point is the pointer state's, not that of the router's last move.
+	TMouseInfo mouse;
+	rig.handler.MouseInfo = &mouse;
+	mouse.X = box->ChoicePanel->Left + box->Left + 5;
+	mouse.Y = box->ChoicePanel->Top + box->Top + 5;
+	box->CheckChoiceClick(); // the router still holds the point beside the choices
+	EXPECT_EQ(notice->QueueCount, 1);
+	rig.router.SetMousePos(mouse.X, mouse.Y);
+	mouse.X -= 55;
+	box->CheckChoiceClick();
+	EXPECT_EQ(notice->QueueCount, 2);
+	rig.handler.MouseInfo = nullptr;
 }
 
 TEST(TalkVariants, FullWidthChoiceListShowsRowsOfTwentyFourAndScrollsToTheLast)

@@ -149,22 +149,54 @@ TEST_F(TreeTest, DrawsTheFoldIconAndAlignedPictures)
 	EXPECT_EQ(At(111, 111), uitest::Blue);
 }
 
-TEST_F(TreeTest, RecordListKeepsRecordsAndFlagsInStep)
+TEST_F(TreeTest, RecordListRecordsComeWithTheirOwnAddsOnly)
 {
 	TJarvo_Form *w = Window();
 	auto *list = Make<TZello_ImgListItem>(w);
 	list->SetBounds(10, 10, 150, 100);
 	list->AddRecordItem("a");
-	list->AddItem("b"); // the list's own add gets a record too
-	list->Insert("c", 0);
+	TTreeNodeRec hidden = Rec("first");
+	hidden.Shown = 0;
+	for (TNodePicture &p : hidden.Pictures) {
+		p.PicIndex = 5;
+		p.Visible = false;
+	}
+	hidden.Texts[2].Visible = false;
+	ASSERT_TRUE(list->SetRecord(hidden, 0));
+	// The text list's own add brings no record: the record added next is the second one,
+	// on the line "b".
+	list->AddItem("b");
+	EXPECT_EQ(list->Records.size(), 1u);
+	EXPECT_FALSE(list->SetRecord(Rec("b"), 1)); // no record to take it
+	list->AddRecordItem("c");
+	EXPECT_EQ(list->GetCount(), 3);
+	ASSERT_EQ(list->Records.size(), 2u);
+	ASSERT_EQ(list->Flags.size(), 2u);
+	EXPECT_EQ(list->Records[1].Texts[2].Text, "");
+	// An inserted line's record keeps the bytes of the one that moves up, shown again with
+	// every part visible and no pictures.
+	ASSERT_TRUE(list->Insert("d", 0));
 	ASSERT_EQ(list->Records.size(), 3u);
 	ASSERT_EQ(list->Flags.size(), 3u);
-	TTreeNodeRec rec = Rec("marked");
-	EXPECT_TRUE(list->SetRecord(rec, 2));
-	EXPECT_FALSE(list->SetRecord(rec, 3));
-	list->Delete(0);
-	EXPECT_EQ(list->Records[1].Texts[2].Text, "marked");
+	const TTreeNodeRec &inserted = list->Records[0];
+	EXPECT_EQ(inserted.Texts[2].Text, "first");
+	EXPECT_EQ(inserted.Shown, 1);
+	for (const TNodePicture &p : inserted.Pictures) {
+		EXPECT_EQ(p.PicIndex, -1);
+		EXPECT_TRUE(p.Visible);
+	}
+	EXPECT_TRUE(inserted.Texts[2].Visible);
+	EXPECT_EQ(list->Records[1].Shown, 0); // the moved one as it was
+	EXPECT_EQ(list->Records[1].Pictures[0].PicIndex, 5);
+	EXPECT_NO_THROW(Frame()); // three records for four lines
+	// Deleting a line takes the record at its place; a line past the records takes the last.
+	list->Delete(3);
 	EXPECT_EQ(list->Records.size(), 2u);
+	EXPECT_EQ(list->Records[1].Texts[2].Text, "first");
+	list->Delete(0);
+	EXPECT_EQ(list->Records.size(), 1u);
+	EXPECT_EQ(list->Flags.size(), 1u);
+	EXPECT_EQ(list->Records[0].Texts[2].Text, "first");
 
 	list->SetMode(1);
 	ClickAt(120, 115);
@@ -179,7 +211,7 @@ TEST_F(TreeTest, RecordListKeepsRecordsAndFlagsInStep)
 	EXPECT_EQ(list->GetItemPos(1), (TPoint { 110, 130 }));
 	list->Clear();
 	EXPECT_TRUE(list->Records.empty());
-	EXPECT_FALSE(list->SetRecord(rec, 0));
+	EXPECT_FALSE(list->SetRecord(Rec("x"), 0));
 }
 
 TEST_F(TreeTest, LongNodeTextsAreCutToTheShortStringLength)

@@ -111,9 +111,12 @@ public:
 	{
 		if (dynamic_cast<const TGdThing *>(router.FFocusedObject) != nullptr) Items().Ground().GroundClicked = true;
 	}
-	// AfterRightRelease keeps the framework's empty step: its one use, ending a pillar's
-	// placement, has no counterpart in this client's pillar editing, whose modes (place,
-	// remove, move; items/Kestu_PillarManage.h) the main window's presses drive.
+	// A right press or release on a house pillar acts only while the pillar manager's
+	// placing state is set (the press then goes to the manager, a release at state 2 ends
+	// the placement). Nothing sets that state: the world entry clears it and no message,
+	// window, key or press of the pillar editing (items/Kestu_PillarManage.h, the main
+	// window's house presses) gives it a value, so AfterRightRelease keeps the framework's
+	// empty step and the press above does nothing for a pillar.
 
 private:
 	static bool IsEffectIconOfKind27(const TJarvo_GrBasic *element)
