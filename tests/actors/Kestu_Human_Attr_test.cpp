@@ -80,7 +80,7 @@ TEST_F(AttrTest, StoredValuesAreClampedOrRefusedByTheirWidth)
 		{ "HP above the maximum", 25, 50, 150, 0, 100 },
 		{ "HP below 0", 25, 50, -5, 0, 0 },
 		{ "SP at most the maximum", 26, 10, 500, 0, 300 },
-		{ "SP past 16 bits still at most the maximum", 26, 10, 70000, 0, 300 },
+		{ "SP past 16 bits stops at the field's end, whatever the maximum", 26, 10, 70000, 0, 65535 },
 		{ "lives at most 5", 65, 2, 9, 0, 5 },
 		{ "lives at least 0", 65, 2, -3, 0, 0 },
 		{ "code 66 at most 200", 66, 0, 250, 0, 200 },
@@ -100,12 +100,6 @@ TEST_F(AttrTest, StoredValuesAreClampedOrRefusedByTheirWidth)
 		player->SetAttr(c.code, c.value, c.extra);
 		EXPECT_EQ(player->GetAttr(c.code), c.read) << c.what;
 	}
-	// 70,000 SP stops at the field's 65,535 whatever the maximum is; 500 keeps to it.
-	player->MaxSp = 300;
-	player->SetAttr(26, 70000, 0);
-	EXPECT_EQ(player->Sp, 65535);
-	player->SetAttr(26, 500, 0);
-	EXPECT_EQ(player->Sp, 300);
 	// The maximum HP takes its extra part, and the HP follows it down.
 	player->Hp = 500;
 	player->SetAttr(205, 100, 20);
