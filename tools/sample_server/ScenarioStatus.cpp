@@ -1,6 +1,7 @@
 // The status window's scenario.
 #include "ScenarioStatus.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -166,6 +167,17 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 		StatusU8(raised, 1);
 		return std::vector<std::string> { raised, StatusBagBody(), SampleServerTimeBody(),
 			StatusAttributesBody(*attributes), StatusCareerBody() };
+	});
+	// The chat lines "sp 70000" and "sp 500" set the SP by an attribute message (8/1, code
+	// 26): past the 16-bit field and past the maximum of 400.
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+		if (line != "sp 70000" && line != "sp 500") return {};
+		std::string sp { 8, 1, 26, 1 };
+		StatusI32(sp, line == "sp 70000" ? 70000 : 500);
+		StatusI32(sp, 0);
+		StatusU8(sp, 1);
+		return { sp };
 	});
 	// A move is carried out as asked: the same fields come back.
 	server.Respond(scripted::KindSub(SampleItemKind, 10), [](std::string_view body) -> std::vector<std::string> {
