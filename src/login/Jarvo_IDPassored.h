@@ -53,6 +53,9 @@ public:
 	// The back button, and the end of a connection time-out: back to the server list.
 	void OnConnectTimeout();
 	void ToggleSaveAccount();
+	// The account list's row-delete question. Nothing calls it: the combo box has no
+	// row-delete event and no input is named to raise one (searched the combo box, its
+	// list and the window's handlers).
 	void AskDeleteRecord(std::int32_t Row);
 	void DeleteRecord();
 	void SaveRecentLogins();
