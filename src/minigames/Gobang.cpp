@@ -653,10 +653,9 @@ void TGobangForm::Draw()
 		const std::uint32_t me = h->PlayerId();
 		h->DrawPlayerPortrait(TGobang::kMyFigure, me, 638, 325, 0);
 		MyNameLabel->SetText(h->PlayerName());
-		if (const std::uint32_t opponent = OpponentId(); opponent != 0) {
-			h->DrawPlayerPortrait(TGobang::kOpponentFigure, opponent, 638, 148, 0);
-			OpponentNameLabel->SetText(CutBig5(h->WorldPlayerName(opponent), 17));
-		}
+		const std::uint32_t opponent = OpponentId();
+		game->SetOpponentPointed(opponent != 0 && h->DrawPlayerPortrait(TGobang::kOpponentFigure, opponent, 638, 148, 0));
+		if (opponent != 0) OpponentNameLabel->SetText(CutBig5(h->WorldPlayerName(opponent), 17));
 	}
 	AnteForm->SetVisible(StakeWindowOpen);
 	if (WarningPause && SportHostOf()->Now() - WarningTime > 1300) {

@@ -118,6 +118,8 @@ public:
 	std::string Describe() const;
 
 	static constexpr int kSeatFigure1 = 100, kSeatFigure2 = 200, kOpponentFigure = 300, kMyFigure = 301;
+	// The hall window tells whether its opponent portrait is under the pointer as drawn.
+	void SetOpponentPointed(bool on) { pointed_[kOpponentFigure] = on; }
 
 private:
 	// Ops 3 and 4: the table and side read, the table's Started cleared; nullptr for a

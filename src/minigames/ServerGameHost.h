@@ -64,8 +64,9 @@ public:
 	// in the world-player registry (hand look cleared). True when the pointer is over the
 	// figure as drawn.
 	virtual bool DrawPlayerFigure(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t motion) = 0;
-	// The same figure as a window portrait with the given expression frame.
-	virtual void DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) = 0;
+	// The same figure as a window portrait with the given expression frame; true when the
+	// pointer is over it as drawn.
+	virtual bool DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) = 0;
 	// The same figure as a head model: action first3 (body type 3) or first4 (body type 4)
 	// plus its look byte; other body types draw nothing.
 	virtual void DrawPlayerHeadModel(

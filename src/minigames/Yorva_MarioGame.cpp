@@ -450,19 +450,23 @@ void TSportMario::HandleStatus(std::uint8_t status)
 	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
-bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
+bool TSportMario::TakeReels(std::span<const std::uint8_t> result, bool &allStops)
 {
+	allStops = false;
 	// A prize the machine does not have: the whole result is ignored and the play stays
 	// asked, as it was.
 	if (!result.empty() && result[0] > 10) return false;
 	std::uint8_t prize = 0;
 	if (!result.empty()) prize = result[0];
-	// The stop positions are read in turn; a missing one or one past 8 ends the reading.
-	for (int reel = 1; reel <= 3; ++reel) {
+	// The stop positions are read in turn; a missing one or one past 8 ends the reading,
+	// so nothing after it is read either.
+	int reel = 1;
+	for (; reel <= 3; ++reel) {
 		const auto at = static_cast<std::size_t>(reel);
 		if (at >= result.size() || result[at] > 8) break;
 		Targets[at] = MarioReelStop(reel, result[at]);
 	}
+	allStops = reel > 3;
 	const MachineHost *m = MachineHostOf();
 	const std::string name = m->ItemName(PrizeOf(prize));
 	ResultText = MachineCut("Redeem : [ " + name, 30) + " ]";
@@ -473,12 +477,15 @@ bool TSportMario::TakeReels(std::span<const std::uint8_t> result)
 void TSportMario::TakeFullResult(std::span<const std::uint8_t> result)
 {
 	// A result cut short after its status keeps prize index 0: no overlay.
-	if (TakeReels(result)) FullWin = !result.empty() && result[0] != 0;
+	bool allStops = false;
+	if (TakeReels(result, allStops)) FullWin = !result.empty() && result[0] != 0;
 }
 
 void TSportMario::TakeResult(std::span<const std::uint8_t> result)
 {
-	if (TakeReels(result)) LineWin = result.size() > 4 && result[4] == 1;
+	// The result kind follows the three stops: a reading ended before it keeps kind 0.
+	bool allStops = false;
+	if (TakeReels(result, allStops)) LineWin = allStops && result.size() > 4 && result[4] == 1;
 }
 
 TMarioForm::TMarioForm(std::uint8_t game)

@@ -68,7 +68,7 @@ public:
 	void TakeResult(std::span<const std::uint8_t> result);
 
 private:
-	bool TakeReels(std::span<const std::uint8_t> result);
+	bool TakeReels(std::span<const std::uint8_t> result, bool &allStops);
 	void DrawLineWin(std::int32_t x, std::int32_t y);
 	void PointsQuestion(std::string_view box, std::string_view again);
 	SportHost &host_;

@@ -295,6 +295,23 @@ TEST_F(GobangTest, SeatLabelsCutWithoutSplittingABig5Character)
 	EXPECT_EQ(game->Tables[10].Player1Id, 8u);
 }
 
+// A press while the pointer is on the opponent's portrait names the opponent as the
+// whisper target; off it, nothing is named.
+TEST_F(GobangTest, ThePointedOpponentPortraitNamesTheWhisperTarget)
+{
+	Playing();
+	const auto pressAfterFrame = [this](int pointedSlot) {
+		games.pointedSlot = pointedSlot;
+		manage.DrawGame();
+		form->Draw();
+		games.calls.clear();
+		game->MouseDown(kSportLeftButton, 0, 5, 5);
+		return games.Saw("Whisper 7");
+	};
+	EXPECT_TRUE(pressAfterFrame(TGobang::kOpponentFigure));
+	EXPECT_FALSE(pressAfterFrame(-1));
+}
+
 TEST_F(GobangTest, AnOpponentWhoStandsUpMidGameLeavesNoPortraitTimerOrThinking)
 {
 	host.AddPic("Icon_TimerBar", 200, 20);

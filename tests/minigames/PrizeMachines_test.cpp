@@ -1161,6 +1161,8 @@ TEST_F(ReelTest, AResultCutShortKeepsWhatItDidNotRead)
 		{ 4, {}, false, 0 },
 		{ 3, { 2 }, true, 0 },
 		{ 4, { 2, 3 }, false, MarioReelStop(1, 3) },
+		// A stop past 8 ends the reading: the line-win kind after it is not taken.
+		{ 4, { 2, 3, 9, 5, 1 }, false, MarioReelStop(1, 3) },
 	};
 	Open(11);
 	for (const Case &c : cases) {

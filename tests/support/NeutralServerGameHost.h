@@ -24,6 +24,8 @@ public:
 	std::map<std::uint16_t, std::string> items;
 	std::vector<std::string> calls;
 	bool pointed = false;
+	// A figure slot the pointer is over besides every slot while `pointed` is set.
+	int pointedSlot = -1;
 	std::uint8_t spriteSet = 3;
 	// The dialogue boxes by their globals.
 	std::map<std::string, TJarvo_TalkMsgFormPlus *, std::less<>> boxes;
@@ -81,10 +83,11 @@ public:
 		    + std::to_string(y));
 		return pointed;
 	}
-	void DrawPlayerPortrait(int slot, std::uint32_t who, std::int32_t x, std::int32_t y, std::uint8_t frame) override
+	bool DrawPlayerPortrait(int slot, std::uint32_t who, std::int32_t x, std::int32_t y, std::uint8_t frame) override
 	{
 		calls.push_back("Portrait " + std::to_string(slot) + " " + std::to_string(who) + " " + std::to_string(x) + ","
 		    + std::to_string(y) + " frame " + std::to_string(frame));
+		return pointed || slot == pointedSlot;
 	}
 	void DrawPlayerHeadModel(
 	    int slot, std::uint32_t who, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4) override

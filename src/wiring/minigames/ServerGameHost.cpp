@@ -123,12 +123,14 @@ public:
 		human->DrawFigure(1, 1, 0, 255);
 		return human->PointerOver != 0;
 	}
-	void DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) override
+	bool DrawPlayerPortrait(int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint8_t frame) override
 	{
 		THuman *human = FigureOf(slot, id);
-		if (human == nullptr) return;
+		if (human == nullptr) return false;
 		human->FrameNo = frame;
+		human->PointerOver = 0;
 		DrawRoleImageAt(*human, x, y);
+		return human->PointerOver != 0;
 	}
 	void DrawPlayerHeadModel(
 	    int slot, std::uint32_t id, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4) override
