@@ -567,7 +567,8 @@ void RegisterMarioGames(SportRegistry &games)
 			const auto &s = static_cast<const TSportMario &>(g);
 			return "paid " + std::to_string(s.Paid ? 1 : 0) + " requested " + std::to_string(s.Requested ? 1 : 0)
 			    + " stage " + std::to_string(s.Stage) + " reels " + std::to_string(s.ReelUp.Frame) + ","
-			    + std::to_string(s.ReelMid.Frame) + "," + std::to_string(s.ReelLow.Frame) + " done "
+			    + std::to_string(s.ReelMid.Frame) + "," + std::to_string(s.ReelLow.Frame) + " line "
+			    + std::to_string(s.LineWin ? 1 : 0) + " done "
 			    + std::to_string(s.PlayDone ? 1 : 0) + " result " + s.ResultText;
 		};
 		games.Register(game, std::move(row));

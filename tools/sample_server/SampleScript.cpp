@@ -226,6 +226,7 @@ constexpr std::array Scenarios {
 	Scenario { "minigame", InstallMinigameScenario },
 	Scenario { "prize-machines", InstallPrizeMachinesScenario },
 	Scenario { "reel-bad-prize", InstallReelBadPrizeScenario },
+	Scenario { "reel-bad-stop", InstallReelBadStopScenario },
 	Scenario { "server-games", InstallServerGamesScenario },
 	Scenario { "table-chess", InstallTableChessScenario },
 	Scenario { "table-games", InstallBettingHallScenario },

@@ -295,6 +295,8 @@ void InstallPrizeMachineAnswers(scripted::ScriptedServer &server, bool answerPoi
 void InstallPrizeMachinesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "reel-bad-prize": "prize-machines", reel game 11's result naming prize 11.
 void InstallReelBadPrizeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "reel-bad-stop": "prize-machines", reel game 11's line result with a stop past 8.
+void InstallReelBadStopScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The games against the server and the quiz events (ScenarioServerGames.cpp): the
 // five-in-a-row hall, the card-pairs payment and the chat lines "quiz" and "zone".
 void InstallServerGameAnswers(scripted::ScriptedServer &server);

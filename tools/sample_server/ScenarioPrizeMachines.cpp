@@ -4,6 +4,8 @@
 // the crane's drop accepted with its reward; the wheel's board on every open or new-board
 // request (57/14 operation 1) and its play accepted (57/14 operation 4) with stop cell 3.
 // "reel-bad-prize": the same, reel game 11 answering with a prize index past its table.
+// "reel-bad-stop": the same, reel game 11 answering with a line result whose second stop
+// lies past 8, then the line-win kind.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -88,6 +90,15 @@ void InstallReelBadPrizeScenario(scripted::ScriptedServer &server, const SampleS
 	// index 11, which the machine does not have.
 	server.Answer(scripted::KindSub(kMachineKind, 11),
 	    { Body(kMachineKind, 11, Bytes({ 1 })), Body(kMachineKind, 11, Bytes({ 3, 11, 1, 2, 3 })) });
+}
+
+void InstallReelBadStopScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallPrizeMachinesScenario(server, config);
+	// The newest rule answers: reel game 11's play accepted, then a line result (status 4)
+	// with prize 2, stops 1 and 9 (past the reel's 8) and 3, and the line-win kind 1.
+	server.Answer(scripted::KindSub(kMachineKind, 11),
+	    { Body(kMachineKind, 11, Bytes({ 1 })), Body(kMachineKind, 11, Bytes({ 4, 2, 1, 9, 3, 1 })) });
 }
 
 } // namespace orvel::sample
