@@ -181,6 +181,9 @@ public:
 	virtual void DrawPiano(std::int32_t x, std::int32_t y, bool hover) = 0;
 	// The partner windows follow a change of the local player's partners.
 	virtual void RefreshPartnerWindows() = 0;
+	// The local player's partner numbered partnerNo leaves: the windows that show a follower
+	// keep it when it is that one, else let theirs go, and are refreshed.
+	virtual void PartnerLeaving(std::uint8_t partnerNo) = 0;
 	// The strategy city keeps the partners on the player; the map is a city map.
 	virtual bool PartnersStayOnPlayer() const = 0;
 	virtual bool IsCityMapNow() const = 0;

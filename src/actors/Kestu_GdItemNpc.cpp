@@ -90,17 +90,29 @@ void TGdItemNpc::MouseUp()
 	npc->Interact(true);
 }
 
-bool THumManage::GroundObjectsMouseUp()
+namespace {
+
+TGdItemNpc *PointedGroundObject()
 {
 	for (std::int32_t slot = 1; slot <= std::min(MapNpc.Count, MaxMapNpcs); ++slot) {
 		TMapNpc *npc = MapNpc.At(slot);
 		if (npc == nullptr || npc->GroundPictureMode == 0 || !npc->GroundItem) continue;
 		TGdItemNpc &ground = *npc->GroundItem;
-		if (ground.Visible == 0 || ground.MouseInside == 0) continue;
-		ground.MouseUp();
-		return true;
+		if (ground.Visible != 0 && ground.MouseInside != 0) return &ground;
 	}
-	return false;
+	return nullptr;
 }
+
+} // namespace
+
+bool THumManage::GroundObjectsMouseUp()
+{
+	TGdItemNpc *ground = PointedGroundObject();
+	if (ground == nullptr) return false;
+	ground->MouseUp();
+	return true;
+}
+
+bool THumManage::GroundObjectPointed() const { return PointedGroundObject() != nullptr; }
 
 } // namespace orvel

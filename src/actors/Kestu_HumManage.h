@@ -250,6 +250,9 @@ public:
 	// The left button released over the map: the map NPC ground object under the pointer
 	// takes it; true when one did.
 	bool GroundObjectsMouseUp();
+	// A shown map NPC ground object lay under the pointer at its last paint: the element
+	// under the pointer, so the map below it takes no press.
+	bool GroundObjectPointed() const;
 	// 22/9: a map NPC plays a one-shot action (slot, action code, facing).
 	void RevNpcAction(std::int32_t Slot, std::uint8_t Action, std::uint8_t Facing);
 	// The map mark of a point: light 10016 at 30 ms a frame.

@@ -10,6 +10,7 @@
 #include "actors/MovingHost.h"
 #include "actors/NpcFigure.h"
 #include "actors/NpcLookClasses.h"
+#include "actors/SceneHost.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Sprite_Palette.h"
 #include "actors/Trole_show.h"
@@ -145,11 +146,15 @@ std::int32_t THuman::SetNpc(std::uint32_t n)
 		    = set->CurrentFrame.Height > 65000 ? 0 : static_cast<std::int32_t>(set->CurrentFrame.Height);
 		if (canvas - top - 32 > 0) FigureLift = static_cast<std::uint16_t>(canvas - top - 32);
 		if (NpcPictureListed(picture, { 2071, 2128, 2133, 2210, 2213, 2215, 7129, 7394 })) FigureLift = 150;
+		const SceneHost &castle = Scene();
 		auto figureHeight = [&](std::uint16_t &field) {
 			if (npc.Byte56 == 0 && npc.Byte93 == 0) {
 				if (106 - top > 0) field = static_cast<std::uint16_t>(106 - top);
 			} else if (npc.Byte56 == 0 && npc.Byte93 == 1) {
 				if (166 - top > 0) field = static_cast<std::uint16_t>(166 - top);
+				// The castles' guards and defenders stand at fixed heights.
+				if (castle.IsCityGuardNpc(npc.Id)) field = 146;
+				if (castle.IsCastleDefenceNpc(npc.Id)) field = castle.IsCastleGateNpc(npc.Id) ? 96 : 126;
 			} else if (npc.Byte56 == 1) {
 				field = static_cast<std::uint16_t>(2 * height);
 			}

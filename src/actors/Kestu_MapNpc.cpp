@@ -52,8 +52,8 @@ std::uint8_t NpcWalkMode(const THuman &h)
 constexpr std::uint32_t kWideNpc = 15166;
 
 // The grid entries of a position: the cell under it and the one above, counted as
-// rounded-up cells from the grid origin; NPC 15166 also takes the 3 by 3 block around
-// its cell and the cell two rows below it.
+// rounded-up cells from the grid origin; NPC 15166 also marks the 3 by 3 block around
+// its cell and the cell two rows below it, which a release leaves marked.
 void NpcChangeCells(const THuman &h, bool mark)
 {
 	ActorWorld &world = ActorsWorld();
@@ -68,7 +68,7 @@ void NpcChangeCells(const THuman &h, bool mark)
 	};
 	change(x, y - 1);
 	change(x, y);
-	if (h.Id != kWideNpc) return;
+	if (!mark || h.Id != kWideNpc) return;
 	for (std::int32_t column = x - 1; column <= x + 1; ++column)
 		for (std::int32_t row = y - 1; row <= y + 1; ++row)
 			change(column, row);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/ActorWorld.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr std::uint16_t kFlightMap = 11099;
 constexpr std::int32_t kShowLightNo = 10251;
 constexpr std::int32_t kShowLastLightNo = 10252;
+constexpr std::string_view kRisingWordFont = "Word_Pink_55L";
 
 bool IsHiddenGmKind(const TBasePlayer &p)
 {
@@ -221,12 +223,16 @@ void THuman::DrawFloatingNumber()
 		EffectStartMs = now;
 	}
 	const std::int32_t y = ScreenY - FigureHeight - EffectRise;
+	// Followers rise in smaller letters.
+	const bool follower = Kind == KindFollower;
+	const std::int32_t size = follower ? 16 : 24;
+	const float scale = follower ? 0.3f : 0.4f;
 	if (OverlayEffectParam == 0) {
-		UiTextLine(ScreenX - static_cast<std::int32_t>(OverlayEffect.size()) * 4, y, 0, 0xC0A0FF, 0, OverlayEffect);
+		DrawBigWordByName(ScreenX, y, OverlayEffect, kRisingWordFont, scale, size, 0, true, true);
 	} else {
 		const std::string digits = std::to_string(OverlayEffectParam);
 		const std::int32_t x = ScreenX - static_cast<std::int32_t>(OverlayEffect.size() + digits.size()) * 25 / 2;
-		UiTextLine(x, y, 0, 0xC0A0FF, 0, OverlayEffect);
+		DrawBigWordByName(x, y, OverlayEffect, kRisingWordFont, scale, size, 0, false, true);
 		DrawNumber(x + static_cast<std::int32_t>(OverlayEffect.size()) * 25, y, OverlayEffectParam, 2, 0, false, true);
 	}
 	if (EffectRise > 100) {

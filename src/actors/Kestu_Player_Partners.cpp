@@ -322,6 +322,7 @@ void TBasePlayer::RemovePartner(std::uint8_t slot)
 		FigureLift = 0;
 		ShadowOn = 1;
 	}
+	if (local) ActorsWorld().PartnerLeaving(p.PartnerNo);
 	RenumberPartners(p.PartnerNo);
 	const std::string name = p.Name;
 	if (local) {

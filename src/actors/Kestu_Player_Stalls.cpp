@@ -30,12 +30,12 @@ std::int32_t StallPictureOf(bool pet, std::uint8_t entry)
 
 } // namespace
 
+// A design outside its table stops the opening at the table: what was set before stays set.
 void TBasePlayer::OpenStall(const std::string &title, std::uint8_t kind)
 {
-	// The design is checked before anything changes, so a bad one opens no half a stall.
-	if (kind > 6) return;
 	ItemStallOpen = 1;
 	StallTitle = CutBig5(title, kStallTitleBytes);
+	if (kind > 6) return;
 	StallPicture = StallPictureOf(false, kind);
 	StallKind = kind;
 	StallSign = 1;
@@ -44,8 +44,8 @@ void TBasePlayer::OpenStall(const std::string &title, std::uint8_t kind)
 
 void TBasePlayer::OpenStallC(const std::string &title, std::uint8_t kind)
 {
-	if (kind > 4) return;
 	StallTitle = CutBig5(title, kStallTitleBytes);
+	if (kind > 4) return;
 	StallPicture = StallPictureOf(true, kind);
 	StallKind = kind;
 	StallSign = 1;
@@ -55,9 +55,9 @@ void TBasePlayer::OpenStallC(const std::string &title, std::uint8_t kind)
 
 void TBasePlayer::OpenStallB(const std::string &title, std::uint8_t n)
 {
-	if (n < 1 || n > 3) return;
 	UtensilStallOpen = 1;
 	StallTitle = CutBig5(title, kStallTitleBytes);
+	if (n < 1 || n > 3) return;
 	StallKind = static_cast<std::uint8_t>(2 * n - 1);
 	StallPicture = StallPictureOf(false, StallKind);
 	StallSign = 1;

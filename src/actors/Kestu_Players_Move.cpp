@@ -113,8 +113,8 @@ void RevPlayerPlace(std::uint32_t id, std::uint16_t x, std::uint16_t y)
 		MovesWalkOther(*other, x, y);
 		return;
 	}
-	// Only the local player's own id places it; an unknown id moves nobody.
-	if (Player == nullptr || Player->Id != id) return;
+	// An id no slot holds is taken for the local player's own.
+	if (Player == nullptr) return;
 	MovesPutLocalPlayer(x, y, 0);
 }
 

@@ -212,7 +212,7 @@ void TBasePlayer::DrawGuildEmblem()
 		if ((local.MapNo == 10065 || local.MapNo == 10066 || local.MapNo == 10068) && WorkState == 5) return;
 	}
 	if (Kind != KindLocalPlayer && Kind != KindOtherPlayer) return;
-	if (GuildIndex == -1 || !host.GuildEmblemsOn() || ActionLock != 0) return;
+	if (GuildIndex == -1 || !host.GuildEmblemsOn() || world.IsActionLocked()) return;
 	if ((GroundKind == 2 && TeamState == 2) || PartnersSuppressed != 0 || (TeamState == 2 && WorkState != 0)) return;
 
 	std::int32_t dx = 0, dy = 0;

@@ -300,6 +300,9 @@ void THumManage::DrawScene()
 	for (std::int32_t slot = 1; slot <= std::min(PlayerCount, MaxOtherPlayers); ++slot)
 		if (TPlayers *other = Players.At(slot); other != nullptr && !IsBusy(*other)) other->WarRequestMark = 0;
 	host.SceneStep("ClearWarNpcSlots");
+	// A ground object lies under the pointer only by this frame's paint, as an element does.
+	for (std::int32_t slot = 1; slot <= MaxMapNpcs; ++slot)
+		if (TMapNpc *npc = MapNpc.At(slot); npc != nullptr && npc->GroundItem) npc->GroundItem->MouseInside = 0;
 	if (Player->SceneHidden != 0 || host.SceneBlocked()) return;
 	if (MapNpc.Count < 0) MapNpc.Count = 0;
 	SceneDrawPass pass { *this };

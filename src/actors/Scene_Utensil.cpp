@@ -69,14 +69,12 @@ struct UtensilUse {
 	TBasePlayer &c;
 	const HousePiece &piece;
 	SceneHost &host = Scene();
-	bool local = &c == Player;
 
-	// Dismounts a riding pet first; only the local player's own dismount is sent, since
-	// the message names the local player's partner.
+	// Dismounts a riding pet first, with the dismount message whoever sits down.
 	void ReleaseRidePet(bool setAction)
 	{
 		if (c.OnRidePet != 1) return;
-		if (local) Send(15, 12);
+		Send(15, 12);
 		c.OnRidePet = 0;
 		if (setAction) c.ActionCode = 8;
 		c.StartAction(8, 255);
@@ -93,7 +91,7 @@ struct UtensilUse {
 	bool Train()
 	{
 		const auto refuse = [this](std::string_view text) {
-			if (local) Send(kUtensilItemKind, kTrainingStop);
+			Send(kUtensilItemKind, kTrainingStop);
 			Notice(text, 1000);
 			c.UtensilInUse = 0;
 			return false;
@@ -181,9 +179,9 @@ struct UtensilUse {
 		}
 		if (item == kTransmitter) {
 			const std::int32_t x = piece.MapX + 5, y = piece.MapY + 35;
-			// Only the user's own client opens the window.
-			if (local)
-				if (SceneHouse *house = host.House()) house->ShowTransmitter(c.MapX != x || c.MapY != y);
+			// The window opens whoever steps on; it moves the local player when it is elsewhere.
+			if (SceneHouse *house = host.House())
+				house->ShowTransmitter(Player == nullptr || Player->MapX != x || Player->MapY != y);
 			Pose(c, { 5, 35, 11 }, 8);
 			ran = true;
 		}

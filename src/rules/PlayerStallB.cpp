@@ -82,7 +82,8 @@ void TPlayerSmall::RevStallBClosed(net::BodyReader &body)
 	if (body.Length() < 6) return;
 	const std::uint32_t id = body.U32(2);
 	if (Player != nullptr && id == Player->Id) return CloseOwnStallB();
-	if (TPlayers *other = OtherPlayerOfId(id)) other->CloseStallB();
+	// The closing message clears the flag alone; title, picture and plate wait for the next opening.
+	if (TPlayers *other = OtherPlayerOfId(id)) other->UtensilStallOpen = 0;
 	if (RuleWindows *windows = Links().windows; windows != nullptr && id != 0 && windows->CloseUtensilBuyerOf(id))
 		WalkingHosts().ShowNotice("Stall closed", 2000);
 }
@@ -92,7 +93,7 @@ void TPlayerSmall::CloseOwnStallB()
 	HideWindow(kUtensilStallForm);
 	if (RuleWindows *windows = Links().windows) windows->ResetUtensilStall();
 	WalkingHosts().ClearBagSaleMarks();
-	if (Player != nullptr) Player->CloseStallB();
+	if (Player != nullptr) Player->UtensilStallOpen = 0;
 }
 
 void TPlayerSmall::SendPartnerOrder()

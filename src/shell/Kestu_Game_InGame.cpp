@@ -132,7 +132,8 @@ void TForm1::InGamePass()
 	// Walking by holding the mouse button.
 	const TJarvo_HInputDevice *router = MainInputDevice();
 	if (fMouse != nullptr && fMouse->Elapsed(kPassWalkPaceMs) && !PassIs(WorldValue::PlayerBusy)
-	    && (router == nullptr || router->FStopObject == nullptr) && PassGet(WorldValue::PlayerActionState) != 2
+	    && (router == nullptr || router->FStopObject == nullptr)
+	    && !(HumManage != nullptr && HumManage->GroundObjectPointed()) && PassGet(WorldValue::PlayerActionState) != 2
 	    && !PassIs(WorldValue::PlayerWalkBlocked) && SportGameNo() == 0
 	    && !(IsHouseMap(map) && Utensils().FindCraftEntry(0) != 0)) {
 		if (Player != nullptr) Player->MouseWalking = 1;

@@ -251,7 +251,9 @@ void TForm1::DXDraw1MouseDown(std::uint8_t Button, platform::ShiftState Shift, s
 		fMouse->Shift = Shift;
 	}
 	ClearGroundClicked();
-	if (MouseRouterDown(Button, Shift, X, Y)) {
+	// A map NPC's ground object under the pointer takes the press as an element would.
+	const bool groundObject = inGame && !inBattle && HumManage != nullptr && HumManage->GroundObjectPointed();
+	if (MouseRouterDown(Button, Shift, X, Y) || (Button != kMiddle && groundObject)) {
 		World().Run(WorldStep::HideBarsUnlessPointed);
 		if (ShareCard_BtnForm != nullptr) ShareCard_BtnForm->HideUnlessPressed();
 		HidePlayerMenuUnlessPointed(X, Y);
@@ -578,7 +580,8 @@ void TForm1::DXDraw1DblClick()
 {
 	if (!IsReady() || DelayedAction != 0 || (InPlayerGame() && StarSkyPhase() != 0)) return;
 	TJarvo_HInputDevice *router = MainInputDevice();
-	if ((router == nullptr || router->FStopObject == nullptr) && !(LocalPlayer().PhotoBook != 0)) {
+	const bool groundObject = !InPlayerBattle() && HumManage != nullptr && HumManage->GroundObjectPointed();
+	if ((router == nullptr || router->FStopObject == nullptr) && !groundObject && !(LocalPlayer().PhotoBook != 0)) {
 		if (InPlayerBattle()) {
 			if (FightManage != nullptr) FightManage->DoubleClickField();
 		} else if (HumManage != nullptr) {

@@ -57,6 +57,7 @@ public:
 	void AddChatLine(const char *text) override { chat.emplace_back(text); }
 	void RefreshPartnerWindows() override { ++partnerRefreshes; }
 	bool FighterHighlightShown() const override { return fighterLit; }
+	bool IsActionLocked() const override { return actionLocked; }
 	std::uint8_t MinigameNumber() const override { return minigameNo; }
 	bool SceneHasEffect(std::uint8_t kind) const override { return kind == sceneEffect; }
 	PlacedUtensil PlacedUtensilOf(std::uint16_t number) const override
@@ -74,6 +75,7 @@ public:
 	bool walkHeld = false, minigame = false, inGame = true, useLights = true, eighty = false;
 	bool sky = false, story = false;
 	bool fighterLit = false; // the battle lets a pointed fighter be lit
+	bool actionLocked = false; // the connection control's action lock
 	std::uint8_t minigameNo = 0, sceneEffect = 0; // the minigame running, the map's scene effect
 	std::pair<std::uint16_t, PlacedUtensil> placed; // the one placed utensil by its number
 	std::vector<std::int32_t> selected; // the battle's selected targets, in order

@@ -62,6 +62,25 @@ TEST_F(GroundObjectTest, ReleasingTheButtonOverItTalksToItsNpc)
 	EXPECT_TRUE(host.calls.empty());
 }
 
+// The object under the pointer at its paint is the element there, so the map below takes no
+// press; it stays so only until the next scene pass, which paints it again if still shown.
+TEST_F(GroundObjectTest, TheObjectUnderThePointerIsPointedUntilTheNextScenePass)
+{
+	TMapNpc &npc = GroundNpc(7);
+	EXPECT_FALSE(HumManage->GroundObjectPointed());
+	world.pointerX = npc.MapX - world.viewLeft;
+	world.pointerY = npc.MapY - world.viewTop;
+	npc.GroundItem->Paint();
+	EXPECT_TRUE(HumManage->GroundObjectPointed());
+	npc.GroundPictureMode = 0; // drawn as a figure, its object is no element
+	EXPECT_FALSE(HumManage->GroundObjectPointed());
+	npc.GroundPictureMode = 1;
+	npc.CountdownState = 2; // gone: the scene pass paints it no more
+	HumManage->DrawScene();
+	EXPECT_FALSE(HumManage->GroundObjectPointed());
+	EXPECT_FALSE(HumManage->GroundObjectsMouseUp());
+}
+
 TEST_F(GroundObjectTest, AnObjectBeyondTheScenesNpcCountIgnoresClicks)
 {
 	TMapNpc &npc = GroundNpc(7);

@@ -203,14 +203,18 @@ TEST_F(InteractTest, OtherPlayersWalkAndJump)
 	EXPECT_EQ(other.Standing, 0);
 	EXPECT_GE(other.RouteLength, 2);
 	EXPECT_EQ(other.TargetCellX, 35);
-	// An unknown id moves nobody, the local player included.
-	Receive(6, std::string { 3 } + Le32(71) + Le16(50) + Le16(60));
-	EXPECT_EQ(Player->MapX, 1000);
-	// 6/3 for the player's own id puts it at the point.
+	// 6/3 for the player's own id puts it at the point, its route dropped.
+	Player->RouteLength = Player->RouteIndex = 3;
 	Receive(6, std::string { 3 } + Le32(Player->Id) + Le16(50) + Le16(60));
 	EXPECT_EQ(Player->MapX, 50);
 	EXPECT_EQ(Player->WalkTargetY, 60);
 	EXPECT_EQ(Player->ScreenX, 50);
+	EXPECT_EQ(Player->RouteLength, 0);
+	// So does one for an id that no slot holds.
+	Receive(6, std::string { 3 } + Le32(71) + Le16(80) + Le16(90));
+	EXPECT_EQ(Player->MapX, 80);
+	EXPECT_EQ(Player->MapY, 90);
+	EXPECT_EQ(other.MapX, 500);
 	// The team the local player leads: its members' moves are ignored.
 	Player->TeamState = 1;
 	Player->TeamMemberCount = 1;

@@ -227,7 +227,7 @@ TEST_F(MapNpcTest, CountdownsAndTheFixedRules)
 }
 
 // An NPC marks the cell under it and the one above; NPC 15166 its 3 by 3 block and the
-// cell two rows below its own, ten cells, and leaves them all again.
+// cell two rows below its own, ten cells, but going it releases only the two of every NPC.
 TEST_F(MapNpcTest, TheWideNpcMarksTenCells)
 {
 	const auto marked = [this] {
@@ -246,7 +246,8 @@ TEST_F(MapNpcTest, TheWideNpcMarksTenCells)
 	EXPECT_EQ(marked(), (std::vector<std::pair<std::int32_t, std::int32_t>> { { 5, 5 }, { 5, 6 }, { 5, 7 },
 	                        { 6, 5 }, { 6, 6 }, { 6, 7 }, { 6, 8 }, { 7, 5 }, { 7, 6 }, { 7, 7 } }));
 	npc.UnmarkNpcCells();
-	EXPECT_TRUE(marked().empty());
+	EXPECT_EQ(marked(), (std::vector<std::pair<std::int32_t, std::int32_t>> { { 5, 5 }, { 5, 6 }, { 5, 7 },
+	                        { 6, 7 }, { 6, 8 }, { 7, 5 }, { 7, 6 }, { 7, 7 } }));
 }
 
 TEST_F(MapNpcTest, StayingNpcsAndTypeNineKeepTheirMarks)

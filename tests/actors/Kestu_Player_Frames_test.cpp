@@ -13,6 +13,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "gfx/DigitFonts.h"
 #include "gfx/PicCacheTestKit.h"
 #include "support/FixtureTables.h"
 #include "world/FrameClock.h"
@@ -420,6 +421,42 @@ TEST_F(PlayerFrameTest, AnHpBarFoundAfterTheFigureWasMade)
 	player->DrawHpBar(0, 0, control.screen.data());
 	// The bar's left end lies 18 pixels left of the figure's foot, on the foot's row.
 	ExpectPixels({ { "the filled half", 83, 121, kFill }, { "the rail past the fill", 110, 121, kRail } });
+}
+
+// The rising word is drawn in the pink picture letters: 24 pixels a letter at four tenths of
+// the strip's size, a follower's 16 at three tenths; a word without a number is centred on
+// the figure, one with a number starts half the cells of both to its left.
+TEST_F(PlayerFrameTest, TheRisingWordInThePinkPictureLetters)
+{
+	constexpr Rgb kWordColour { 232, 80, 160 };
+	AddPicture("Word_Pink_55L", 20, 26 * 10, kWordColour); // letters 20 by 10
+	AddPicture("Word_Pink_55U", 20, 26 * 10, kWordColour);
+	InitWordFonts(&cache);
+	TFollowNpc &partner = OthersPartner();
+	partner.ScreenX = 100;
+	partner.ScreenY = 120;
+	struct Case {
+		const char *what;
+		THuman *who;
+		std::int32_t value;
+		std::vector<std::int32_t> drawn, untouched; // columns of the word's top row
+	} cases[] = {
+		{ "a player's word: 8 pixels a letter from 100 - 24", other, 0, { 76, 83, 100, 107 }, { 75, 84, 99, 108 } },
+		{ "a follower's: 6 pixels from 100 - 16", &partner, 0, { 84, 89, 100, 105 }, { 83, 90, 106 } },
+		{ "with a number: from 100 - 3 x 25 / 2", other, 7, { 63, 70, 87, 94 }, { 62, 71, 86 } },
+	};
+	for (const Case &c : cases) {
+		ClearFrame();
+		c.who->FigureHeight = 90;
+		c.who->StartEffect("ab", c.value);
+		c.who->DrawFloatingNumber();
+		for (const std::int32_t x : c.drawn)
+			EXPECT_EQ(At(x, 30), FrameRgb565(kWordColour)) << c.what << " at " << x;
+		for (const std::int32_t x : c.untouched)
+			EXPECT_EQ(At(x, 30), testkit::Untouched) << c.what << " at " << x;
+		c.who->StartEffect("", 0);
+	}
+	WordFonts = {};
 }
 
 } // namespace

@@ -39,21 +39,28 @@ TEST_F(StallTest, AStallOpensWholeOrNotAtAll)
 	EXPECT_EQ(p.StallTitle, "Twenty charact");
 	EXPECT_EQ(p.StallKind, 2);
 	EXPECT_EQ(p.StallSign, 1);
-	// A design outside its table changes nothing at all.
+	// A design outside its table stops the opening there: the flag (set first for the item
+	// and utensil stalls, last for the pet stall) and the title are set, picture, design and
+	// plate keep what they were.
 	struct Case {
 		const char *what;
 		void (*open)(TPlayers &);
+		std::uint8_t item, pet, utensil;
 	} bad[] = {
-		{ "item stall 7", [](TPlayers &q) { q.OpenStall("x", 7); } },
-		{ "pet stall 5", [](TPlayers &q) { q.OpenStallC("x", 5); } },
-		{ "utensil stall 0", [](TPlayers &q) { q.OpenStallB("x", 0); } },
-		{ "utensil stall 4", [](TPlayers &q) { q.OpenStallB("x", 4); } },
+		{ "item stall 7", [](TPlayers &q) { q.OpenStall("x", 7); }, 1, 0, 0 },
+		{ "pet stall 5", [](TPlayers &q) { q.OpenStallC("x", 5); }, 0, 0, 0 },
+		{ "utensil stall 0", [](TPlayers &q) { q.OpenStallB("x", 0); }, 0, 0, 1 },
+		{ "utensil stall 4", [](TPlayers &q) { q.OpenStallB("x", 4); }, 0, 0, 1 },
 	};
 	for (const Case &c : bad) {
 		TPlayers &q = Players.Make(4);
 		c.open(q);
-		EXPECT_EQ(q.ItemStallOpen + q.PetStallOpen + q.UtensilStallOpen, 0) << c.what;
-		EXPECT_TRUE(q.StallTitle.empty()) << c.what;
+		EXPECT_EQ(q.ItemStallOpen, c.item) << c.what;
+		EXPECT_EQ(q.PetStallOpen, c.pet) << c.what;
+		EXPECT_EQ(q.UtensilStallOpen, c.utensil) << c.what;
+		EXPECT_EQ(q.StallTitle, "x") << c.what;
+		EXPECT_EQ(q.StallPicture, -1) << c.what;
+		EXPECT_EQ(q.StallKind, 0) << c.what;
 		EXPECT_EQ(q.StallSign, 0) << c.what;
 		Players.Free(4);
 	}

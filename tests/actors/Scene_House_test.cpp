@@ -356,22 +356,38 @@ TEST_F(UtensilMessagesTest, AnotherPlayersUseMovesOnlyItsFigure)
 	EXPECT_EQ(other.UtensilInUse, 7);
 	EXPECT_EQ(other.MapX, 600);
 	EXPECT_EQ(other.OnRidePet, 0);
-	// Its dismount is its own client's business: the local player sends nothing of it.
-	for (const std::string &body : scene.SentHex())
-		EXPECT_NE(body.substr(0, 5), "0F 0C");
 	EXPECT_EQ(Player->UtensilInUse, 0);
+	// Its riding pet's release sends the dismount as the local player's own would.
+	const auto dismounts = [this] {
+		int n = 0;
+		for (const std::string &body : scene.SentHex())
+			n += body.substr(0, 5) == "0F 0C" ? 1 : 0;
+		return n;
+	};
+	EXPECT_EQ(dismounts(), 1);
 
-	// The local player's own use does dismount it through the server.
 	Player->OnRidePet = 1;
 	Receive(Hex("174b"
 	            "89130000"
 	            "0700"
 	            "01"));
 	EXPECT_EQ(Player->OnRidePet, 0);
-	bool dismounted = false;
-	for (const std::string &body : scene.SentHex())
-		dismounted = dismounted || body.substr(0, 5) == "0F 0C";
-	EXPECT_TRUE(dismounted);
+	EXPECT_EQ(dismounts(), 2);
+}
+
+// Another player stepping on the transmitter opens the window here too, and asks it to move
+// the local player, who stands elsewhere.
+TEST_F(UtensilMessagesTest, AnotherPlayerOnTheTransmitterOpensItsWindow)
+{
+	house.Place(9, 39477, 30, 30, 1, 1);
+	TPlayers &other = scene.OtherPlayer(1, 11);
+	Receive(Hex("174b"
+	            "0b000000"
+	            "0900"
+	            "01"));
+	EXPECT_EQ(other.MapX, 605);
+	EXPECT_EQ(other.MapY, 635);
+	EXPECT_EQ(houseHost.calls, (std::vector<std::string> { "transmitter move" }));
 }
 
 TEST_F(UtensilMessagesTest, TheLocalPlayersPianoTakesSeatOne)

@@ -248,6 +248,7 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 		void (*set)(EmblemHost &, TPlayer &, TPlayers &);
 		bool local; // the local player's emblem, else the other player's
 		std::string drawn;
+		bool actionLocked = false; // the connection control's action lock
 	} cases[] = {
 		// 400 - 4 x 4 - 25; 300 - 90 - 17, 38 higher while the local player's move mode is set.
 		{ "the local player", [](EmblemHost &, TPlayer &, TPlayers &) {}, true, "3 359,155" },
@@ -256,6 +257,9 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 		{ "no guild", [](EmblemHost &, TPlayer &l, TPlayers &) { l.GuildIndex = -1; }, true, "" },
 		{ "a guild without emblem", [](EmblemHost &, TPlayer &l, TPlayers &) { l.GuildIndex = 4; }, true, "" },
 		{ "emblems switched off", [](EmblemHost &h, TPlayer &, TPlayers &) { h.on = false; }, true, "" },
+		{ "the action lock", [](EmblemHost &, TPlayer &, TPlayers &) {}, true, "", true },
+		{ "the player's own one-shot action", [](EmblemHost &, TPlayer &l, TPlayers &) { l.ActionLock = 1; }, true,
+		    "3 359,155" },
 		{ "another player", [](EmblemHost &, TPlayer &, TPlayers &) {}, false, "3 259,155" },
 		{ "others' option off", [](EmblemHost &h, TPlayer &, TPlayers &) { h.humInfoOff = { 8 }; }, false, "" },
 		{ "who-shows none", [](EmblemHost &h, TPlayer &, TPlayers &) { h.playerMode = 2; }, false, "" },
@@ -295,7 +299,9 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 			p->TeamState = 0;
 			p->WorkState = 0;
 			p->PartnersSuppressed = 0;
+			p->ActionLock = 0;
 		}
+		sky.actionLocked = c.actionLocked;
 		player->MoveMode = 1;
 		other.ScreenX = 300;
 		c.set(emblems, *player, other);
@@ -305,6 +311,7 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 			other.DrawGuildEmblem();
 		EXPECT_EQ(emblems.drawn, c.drawn.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.drawn });
 	}
+	sky.actionLocked = false;
 	SetSceneHost(&host);
 }
 

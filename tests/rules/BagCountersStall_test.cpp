@@ -143,6 +143,9 @@ TEST_F(StallBTest, TheOwnThirdStallOpensWholeOrNotAtAll)
 	EXPECT_EQ(player->UtensilStallOpen, 1);
 	Feed(&TPlayerSmall::RevStallBClosed, test::SubBody(132, { 7, 0, 0, 0 }));
 	EXPECT_EQ(player->UtensilStallOpen, 0);
+	// The flag alone: the title and design stay until the next opening.
+	EXPECT_EQ(player->StallTitle, "Tools");
+	EXPECT_EQ(player->StallKind, 3);
 	// A list whose last entry is cut opens nobody and reads nothing past the body.
 	Feed(&TPlayerSmall::RevStallBList, test::SubBody(131, { 9, 0, 0, 0, 3, 'a', 'b' }));
 }

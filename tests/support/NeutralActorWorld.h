@@ -88,6 +88,7 @@ public:
 	}
 	void DrawPiano(std::int32_t x, std::int32_t y, bool hover) override { (void)x, (void)y, (void)hover; }
 	void RefreshPartnerWindows() override { }
+	void PartnerLeaving(std::uint8_t) override { }
 	bool PartnersStayOnPlayer() const override { return false; }
 	bool IsCityMapNow() const override { return false; }
 	bool PlayJoinLight(std::int32_t mapX, std::int32_t mapY) override

@@ -1,6 +1,7 @@
 // The "walk" scenario: the characters' entry (kind 5 after it); the walks the client reports
 // (6/1) are counted: the second is answered by putting the player at a point (6/3 for its
-// own id) and a move of an id nobody has (6/3), the third by the stop order 6/2 with code 1.
+// own id) and a move of an id nobody has (6/3, 20 pixels east of it, which the client takes
+// for its own), the third by the stop order 6/2 with code 1.
 // The "walk-blocked" scenario: the first walk is answered by the server's level offer that
 // blocks walking (20/58 selector 1), the second by its end (selector 2).
 #include <atomic>
@@ -37,7 +38,7 @@ void InstallWalkScenario(scripted::ScriptedServer &server, const SampleServerCon
 	auto walks = std::make_shared<std::atomic<int>>(0);
 	server.Respond(scripted::KindSub(6, 1), [walks, own](std::string_view) -> std::vector<std::string> {
 		const int n = ++*walks;
-		if (n == 2) return { WalkPlaceBody(own, 300, 500), WalkPlaceBody(kUnknownPlayerId, 100, 100) };
+		if (n == 2) return { WalkPlaceBody(own, 300, 500), WalkPlaceBody(kUnknownPlayerId, 320, 500) };
 		if (n == 3) return { SampleBody(6, 2, std::string(1, '\1')) };
 		return {};
 	});

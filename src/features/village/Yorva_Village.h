@@ -284,6 +284,17 @@ public:
 	static constexpr int MaxDefence = 20;
 
 	GridCell CellUnderPointer(std::int32_t X, std::int32_t Y) const;
+	// The position (1..100) of a training ground (building 133) on the cell; 0 for none.
+	int TrainingGroundAt(GridCell Cell) const;
+	// The map point of the placing preview of a look of the given size at a cell: centred on
+	// the cell and standing on its foot. A building of the block flag over a training ground
+	// stands 100 pixels higher, in the ground's small door light at LightX, LightY.
+	struct PlacingPreview {
+		std::int32_t MapX = 0, MapY = 0;
+		bool OverTrainingGround = false;
+		std::int32_t LightX = 0, LightY = 0;
+	};
+	PlacingPreview PreviewAt(GridCell Cell, std::int32_t Width, std::int32_t Height) const;
 	void CancelPlacement();
 	void PlaceNewStruct(std::int32_t X, std::int32_t Y);
 	void PlaceMovedDefence(std::int32_t X, std::int32_t Y);

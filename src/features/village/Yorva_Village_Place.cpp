@@ -54,6 +54,30 @@ GridCell TStructManage::CellUnderPointer(std::int32_t X, std::int32_t Y) const
 	return grid_->CellAt(X + host_->ViewLeft(), Y + host_->ViewTop());
 }
 
+int TStructManage::TrainingGroundAt(GridCell Cell) const
+{
+	if (grid_ == nullptr) return 0;
+	const int occupant = grid_->Occupancy(Cell.X, Cell.Y);
+	const rPlacedBuildingRec *under = occupant >= 1 && occupant <= MaxPos ? RecordAt(occupant) : nullptr;
+	return under != nullptr && TFBuilding::IsBuilding133(under->Id) ? occupant : 0;
+}
+
+TStructManage::PlacingPreview TStructManage::PreviewAt(GridCell Cell, std::int32_t Width, std::int32_t Height) const
+{
+	PlacingPreview p;
+	if (grid_ == nullptr) return p;
+	const ScreenPoint at = grid_->CellPixel(Cell.X, Cell.Y);
+	p.MapX = at.X - Width / 2 + 50;
+	p.MapY = at.Y - Height + 50;
+	if (buildings_ != nullptr && buildings_->HasBlockFlag(PlaceRec.Id) && TrainingGroundAt(Cell) != 0) {
+		p.OverTrainingGround = true;
+		p.MapY -= 100;
+		p.LightX = p.MapX + Width / 2;
+		p.LightY = p.MapY + Height + 35;
+	}
+	return p;
+}
+
 int TStructManage::PositionUnderPointer(std::int32_t X, std::int32_t Y) const
 {
 	if (grid_ == nullptr) return 0;
@@ -149,9 +173,7 @@ void TStructManage::PlaceNewStruct(std::int32_t X, std::int32_t Y)
 	}
 
 	if (buildings_->HasBlockFlag(id)) {
-		const int occupant = grid_->Occupancy(cell.X, cell.Y);
-		const rPlacedBuildingRec *under = occupant >= 1 && occupant <= MaxPos ? RecordAt(occupant) : nullptr;
-		if (under != nullptr && TFBuilding::IsBuilding133(under->Id)) {
+		if (const int ground = TrainingGroundAt(cell); ground != 0) {
 			if (!CanTrainMore(true)) {
 				host_->PlaySound(kPlaceRefusedSound);
 				return;
@@ -160,7 +182,7 @@ void TStructManage::PlaceNewStruct(std::int32_t X, std::int32_t Y)
 			RequestBody = std::string(1, '\x01');
 			host_->Send(kCityKind, 14);
 			if (!KeepsPlaceMode(id)) PlaceMode = 0;
-			Event(CityEvent::TrainAt, SlotOfPos(occupant));
+			Event(CityEvent::TrainAt, SlotOfPos(ground));
 			return;
 		}
 		int defence = 0;

@@ -146,6 +146,8 @@ public:
 	void SetEquipIconPicture(int position, std::int32_t picture);
 	// The character shown is the player (else a partner).
 	bool ShowsPlayer() const { return ShownNo() == 0; }
+	// The shown character's partner number: the battle one while fighting.
+	int ShownNo() const;
 
 	// ---- Attribute points.
 	void AddPendingPoint(int i);
@@ -203,8 +205,6 @@ protected:
 
 private:
 	bool Fighting() const;
-	// The shown character's partner number: the battle one while fighting.
-	int ShownNo() const;
 	void StepCharacter(int delta);
 	void UseVictoryMedal(int Slot);
 	void UseBattleItem(int Slot);

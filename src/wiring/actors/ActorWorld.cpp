@@ -396,6 +396,16 @@ public:
 	{
 		if (Hobra_FNpcManageMenu != nullptr) Hobra_FNpcManageMenu->Refresh();
 	}
+	// The status window keeps showing the leaving partner, and goes back to the player from
+	// any other. The main interface has no second character window to tell (searched the
+	// main interface's windows and the window directory).
+	void PartnerLeaving(std::uint8_t partnerNo) override
+	{
+		TJarvo_EquipForm2 *w = Jarvo_EquipForm2;
+		if (w == nullptr || !w->Visible || w->ShowsPlayer()) return;
+		if (w->ShownNo() != partnerNo) w->ShowCharacter(0);
+		w->RefreshEquipIcons();
+	}
 	// The city manager's flag that keeps the partners on the player is named only by the
 	// partner rule; no city message or city rule sets or clears it (searched the city
 	// manager, its received messages, its scene hooks and the placement rules), so it counts

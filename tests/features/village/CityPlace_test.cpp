@@ -182,6 +182,35 @@ TEST_F(CityPlaceTest, TroopsPlacedOnTheTrainingGroundTrainThere)
 	EXPECT_EQ(cityHost.sounds.back(), "sound\\wav0154.wav");
 }
 
+// The preview of troops (a building of the block flag) over the training ground stands 100
+// pixels higher in the ground's door light; elsewhere, or for another building, on the cell.
+TEST_F(CityPlaceTest, TroopsPreviewedOverTheTrainingGroundStandHigher)
+{
+	Load(7, { { 2, PlacedBytes(133, 30, 30, 1, 1, 100) } });
+	struct Case {
+		const char *what;
+		std::uint16_t id;
+		GridCell cell;
+		std::int32_t mapY;
+		bool lit;
+	} cases[] = {
+		{ "troops over the ground", kBarracks, { 30, 30 }, 300 - 60 + 50 - 100, true },
+		{ "troops beside it", kBarracks, { 31, 30 }, 300 - 60 + 50, false },
+		{ "a market over the ground", kMarket, { 30, 30 }, 300 - 60 + 50, false },
+	};
+	for (const Case &c : cases) {
+		city.PlaceRec = { c.id, 0, 0 };
+		const TStructManage::PlacingPreview p = city.PreviewAt(c.cell, 40, 60);
+		EXPECT_EQ(p.MapX, c.cell.X * 10 - 20 + 50) << c.what;
+		EXPECT_EQ(p.MapY, c.mapY) << c.what;
+		EXPECT_EQ(p.OverTrainingGround, c.lit) << c.what;
+		if (c.lit) {
+			EXPECT_EQ(p.LightX, c.cell.X * 10 + 50) << c.what;
+			EXPECT_EQ(p.LightY, c.mapY + 60 + 35) << c.what;
+		}
+	}
+}
+
 TEST_F(CityPlaceTest, AMoveByItemGoesToTheNewCell)
 {
 	Load(7, { { 1, PlacedBytes(kFort, 25, 26, 1, 1, 100) }, { 2, PlacedBytes(kMarket, 30, 30, 1, 1, 100) } });

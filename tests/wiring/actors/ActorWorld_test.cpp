@@ -295,5 +295,36 @@ TEST_F(ActorWorldTest, AJoiningPartnerStandsAtItsTrailPoint)
 	p.RemovePartner(slot);
 }
 
+// A partner leaving: the shown status window keeps showing it when it was the one shown and
+// goes back to the player from any other partner; a hidden window keeps what it showed.
+TEST_F(ActorWorldTest, ALeavingPartnerLetsTheStatusWindowGoBackToThePlayer)
+{
+	auto form = std::make_unique<TJarvo_EquipForm2>();
+	TJarvo_EquipForm2 *was = std::exchange(Jarvo_EquipForm2, form.get());
+	TPlayer &p = LocalPlayer();
+	struct Case {
+		const char *what;
+		bool visible;
+		std::uint8_t shown, leaving; // partner numbers
+		std::uint8_t after;
+	} cases[] = {
+		{ "another partner leaves", true, 2, 1, 0 },
+		{ "the shown partner leaves", true, 1, 1, 1 },
+		{ "the player shown", true, 0, 1, 0 },
+		{ "a hidden window", false, 2, 1, 2 },
+	};
+	for (const Case &c : cases) {
+		const std::uint8_t first = p.AddPartner(12001), second = p.AddPartner(12002);
+		ASSERT_NE(first, 0);
+		ASSERT_NE(second, 0);
+		form->Visible = c.visible;
+		form->PartnerNo = c.shown;
+		p.RemovePartner(c.leaving == 1 ? first : second);
+		EXPECT_EQ(form->PartnerNo, c.after) << c.what;
+		p.RemovePartner(c.leaving == 1 ? second : first);
+	}
+	Jarvo_EquipForm2 = was;
+}
+
 } // namespace
 } // namespace orvel

@@ -13,6 +13,7 @@
 #include "features/village/Yorva_Inhabitants.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
+#include "world/Hobra_Door.h"
 #include "world/Hobra_SetSceElement.h"
 #include "rules/MapNumberRules.h"
 #include "shell/WindowDirectory.h"
@@ -226,11 +227,21 @@ private:
 		if (preview_.PicIndex == -1) preview_.ReloadPicture();
 		const TPoint p = PointerPos();
 		const GridCell cell = city.CellUnderPointer(p.X, p.Y);
-		const ScreenPoint at = city.Grid()->CellPixel(cell.X, cell.Y);
-		preview_.DrawWholeAlpha(at.X - h->ViewLeft() - preview_.Width / 2 + 50, at.Y - h->ViewTop() - preview_.Height + 50, 160);
+		const TStructManage::PlacingPreview at = city.PreviewAt(cell, preview_.Width, preview_.Height);
+		std::int32_t y = at.MapY - h->ViewTop();
+		// Over a training ground the small door light is lit, and the preview bobs with its frames.
+		if (at.OverTrainingGround) {
+			if (doorLight_.PicIndex == -1) doorLight_.Setup("SmallDoorLight", 0, 0, 24, 300, 4);
+			doorLight_.X = at.LightX;
+			doorLight_.Y = at.LightY;
+			doorLight_.Draw(h->ViewLeft(), h->ViewTop());
+			y += doorLight_.Frame * 5;
+		}
+		preview_.DrawWholeAlpha(at.MapX - h->ViewLeft(), y, 160);
 	}
 	TSetSceElement preview_;
 	std::uint16_t previewLook_ = 0;
+	THobra_DoorLight doorLight_;
 };
 
 VillageSceneCity gSceneCity;
