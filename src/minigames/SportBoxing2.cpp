@@ -114,10 +114,9 @@ void TSportBoxing2::Reset()
 	Grade.Reset();
 }
 
+// Each call gives the game up again; the game plays on until the server's end frees it.
 void TSportBoxing2::Quit()
 {
-	if (left_) return;
-	left_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kBoxingStart), std::string(kBoxingWindow) });
 }
 

@@ -72,7 +72,6 @@ private:
 	void DrawFight();
 	void DrawEnd();
 	SportHost &host_;
-	bool left_ = false;
 };
 
 // Carries the exit button and the boxer's hidden hit shape; presses pass through to the game.

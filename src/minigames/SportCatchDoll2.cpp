@@ -128,10 +128,9 @@ void TSportCatchDoll2::Reset()
 	DollTable.Scatter();
 }
 
+// Each call gives the game up again; the game plays on until the server's end frees it.
 void TSportCatchDoll2::Quit()
 {
-	if (leaving_) return;
-	leaving_ = true;
 	SportResultAfterPause(host_, 0, { std::string(kDollStart), std::string(kDollWindow) });
 }
 

@@ -87,8 +87,6 @@ private:
 	void FollowCable(catchdoll2::TNpcDoll &doll);
 	void HangUnderClaw(catchdoll2::TNpcDoll &doll);
 	SportHost &host_;
-	// The game is given up or its result is on its way: nothing is sent again.
-	bool leaving_ = false;
 };
 
 class TCatchDollForm2 : public TJarvo_Form {

@@ -13,6 +13,7 @@
 #include "tools/Hobra_GmForm.h"
 #include "tools/Hobra_GmManage.h"
 #include "tools/ToolsHost.h"
+#include "tools/ToolsFields.h"
 #include "tools/ToolsText.h"
 
 namespace orvel {
@@ -150,12 +151,12 @@ std::string GmServerLineName(std::string_view serverIni, std::uint16_t stream)
 void TGmManage::NoticeChatBan(net::BodyReader &body)
 {
 	ToolsHost *host = Tools();
-	const std::int32_t mutedId = body.I32(2);
+	const std::int32_t mutedId = ToolsI32(body, 2);
 	const std::int32_t own = host->PlayerId();
 	const std::string muted = mutedId == own ? "You" : host->WorldPlayerName(mutedId).value_or("");
 	if (muted.empty()) return GmResultLine("此ID該角色不在線上");
 	const std::uint8_t kind = body.U8(6);
-	const std::int32_t byId = body.I32(7);
+	const std::int32_t byId = ToolsI32(body, 7);
 	const std::string by = byId == own ? host->PlayerName() : host->WorldPlayerName(byId).value_or("");
 	if (by.empty() || (kind != 1 && kind != 2)) return;
 	// Whoever the muted player is, the notice sets this client's own ban (and a lift clears it).
@@ -166,8 +167,11 @@ void TGmManage::NoticeChatBan(net::BodyReader &body)
 
 void TGmManage::ShowPlayerPosition(net::BodyReader &body)
 {
-	GmResultLine("Player " + GmNum(body.I32(2)) + ", maps " + GmNum(body.U16(6)) + ", X : " + GmNum(body.U16(8))
-	    + ", Y : " + GmNum(body.U16(10)));
+	const std::int32_t id = ToolsI32(body, 2);
+	const std::uint16_t map = ToolsU16(body, 6);
+	const std::uint16_t x = ToolsU16(body, 8);
+	const std::uint16_t y = ToolsU16(body, 10);
+	GmResultLine("Player " + GmNum(id) + ", maps " + GmNum(map) + ", X : " + GmNum(x) + ", Y : " + GmNum(y));
 }
 
 void TGmManage::ShowNameQuery(net::BodyReader &body)
@@ -243,7 +247,7 @@ void TGmManage::ShowPlayerMatchesOrAlert(net::BodyReader &body) { ShowMatches(bo
 void TGmManage::ShowMatches(net::BodyReader &body, bool alert)
 {
 	if (GmForm == nullptr) return;
-	const std::uint16_t count = body.U16(2);
+	const std::uint16_t count = ToolsU16(body, 2);
 	if (count == 0) {
 		if (alert) return GmForm->Dialog().Tell("Can't use same name");
 		GmForm->Memo("Memo1").Clear();
@@ -283,8 +287,8 @@ void TGmManage::ShowLockedAccounts(net::BodyReader &body)
 
 void TGmManage::ShowPlayerServerLine(net::BodyReader &body)
 {
-	const std::int32_t id = body.I32(2);
-	const std::uint16_t stream = body.U16(6);
+	const std::int32_t id = ToolsI32(body, 2);
+	const std::uint16_t stream = ToolsU16(body, 6);
 	if (stream == 0) return GmResultLine("ID:" + GmNum(id) + " Player offline");
 	if (stream / 100 > 255) return;
 	const std::optional<std::string> ini = platform::TryReadGameFile("SERVER.INI");
@@ -298,7 +302,7 @@ void TGmManage::ShowPunishmentResult(net::BodyReader &body)
 {
 	const std::uint8_t action = body.U8(2);
 	if (action == 0 || action > 15) return;
-	const std::int32_t id = body.I32(3);
+	const std::int32_t id = ToolsI32(body, 3);
 	std::string head;
 	std::size_t resultAt = 7;
 	if (action <= 13) {
@@ -306,14 +310,14 @@ void TGmManage::ShowPunishmentResult(net::BodyReader &body)
 		head = h.open;
 		if (h.subject == GmSubject::Character) head += GmLocal(id) + ", 角色:" + GmBlock(id);
 		if (h.subject == GmSubject::Account) head += GmLocal(id);
-		if (h.subject == GmSubject::Address) head += GmIpText(body.U32(3));
+		if (h.subject == GmSubject::Address) head += GmIpText(ToolsU32(body, 3));
 		head += ")";
 		if (h.extra == GmExtra::Days) {
 			head += ", 天數:" + GmNum(body.U8(7));
 			resultAt = 8;
 		}
 		if (h.extra == GmExtra::KindMinutes) {
-			head += ", 種類:" + GmNum(body.U8(7)) + ", 分鐘:" + GmNum(body.U32(8));
+			head += ", 種類:" + GmNum(body.U8(7)) + ", 分鐘:" + GmNum(ToolsU32(body, 8));
 			resultAt = 12;
 		}
 		head += "]--";
@@ -322,7 +326,7 @@ void TGmManage::ShowPunishmentResult(net::BodyReader &body)
 	}
 	const std::uint8_t result = body.U8(resultAt);
 	if (action <= 13) return GmResultLine(head + GmPunishResult(action, result));
-	const std::uint16_t count = body.Length() > 8 ? body.U16(8) : 0;
+	const std::uint16_t count = body.Length() > 8 ? ToolsU16(body, 8) : 0;
 	std::string text;
 	if (result == 0)
 		text = count != 0 ? "Player:" + GmNum(id) + " Items" + GmNum(count) + " 成功" : "成功";
@@ -336,8 +340,8 @@ void TGmManage::ShowPunishmentResult(net::BodyReader &body)
 void TGmManage::ShowPlayerIp(net::BodyReader &body)
 {
 	const std::uint8_t kind = body.U8(2);
-	const std::string id = "ID:" + GmNum(body.I32(3));
-	if (kind == 0) GmResultLine(id + "的IP位置為 " + GmIpText(body.U32(7)));
+	const std::string id = "ID:" + GmNum(ToolsI32(body, 3));
+	if (kind == 0) GmResultLine(id + "的IP位置為 " + GmIpText(ToolsU32(body, 7)));
 	if (kind == 1) GmResultLine(id + " Player offline");
 	if (kind == 2) GmResultLine(id + " 的IP位置為有誤");
 }
@@ -366,10 +370,10 @@ void TGmManage::ShowIpChatBanList(net::BodyReader &body)
 void TGmManage::ShowSameIpCheck(net::BodyReader &body)
 {
 	if (GmForm == nullptr) return;
-	const std::int32_t gm = body.I32(2);
-	const std::string address = GmIpText(body.U32(6));
-	const std::int32_t back = body.I32(10);
-	const std::int32_t count = body.I32(14);
+	const std::int32_t gm = ToolsI32(body, 2);
+	const std::string address = GmIpText(ToolsU32(body, 6));
+	const std::int32_t back = ToolsI32(body, 10);
+	const std::int32_t count = ToolsI32(body, 14);
 	GmForm->AddLine("Memo11", "GM ID:" + GmNum(gm) + "  returning to: " + GmNum(back) + "    Check IP: " + address
 	        + "    Same IP found: " + GmNum(count));
 	if (count == 0) GmForm->AddLine("Memo11", "  returning to: " + GmNum(back) + "Check of IP didn't find ID");
@@ -383,7 +387,7 @@ void TGmManage::ShowSameIpCheck(net::BodyReader &body)
 
 void TGmManage::ShowGameId(net::BodyReader &body)
 {
-	const std::int32_t id = body.I32(2);
+	const std::int32_t id = ToolsI32(body, 2);
 	GmResultLine(id != 0 ? "Game ID:" + GmNum(id) : "Unable to find");
 }
 

@@ -6,6 +6,7 @@
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "tools/Morla_Monitor.h"
+#include "tools/ToolsFields.h"
 #include "tools/ToolsHost.h"
 #include "rules/SmallFunctions.h"
 #include "tools/ToolsText.h"
@@ -129,7 +130,7 @@ void TMonitorManager::HandleReply(net::BodyReader &body)
 		case 1:
 			if (selector == 1) {
 				const std::uint8_t mode = body.U8(3);
-				const std::uint16_t items = body.U16(4);
+				const std::uint16_t items = ToolsU16(body, 4);
 				SetServerMonitorMark(items);
 				ShowServerMonitorStatus(mode, items);
 			} else if (selector == 2) {
@@ -147,25 +148,26 @@ void TMonitorManager::HandleReply(net::BodyReader &body)
 			if (selector != 1) break;
 			window_.AddLine("Memo1", kSep36);
 			window_.AddLine("Memo1", MonitorStamp());
-			window_.AddLine("Memo1", "最高連線數: " + MonitorNum(body.U16(3)));
-			window_.AddLine("Memo1", "目前連線數: " + MonitorNum(body.U16(5)));
-			window_.AddLine("Memo1", "遊戲人數: " + MonitorNum(body.U16(7)));
-			window_.AddLine("Memo1", "最大連線數: " + MonitorNum(body.U16(9)));
+			window_.AddLine("Memo1", "最高連線數: " + MonitorNum(ToolsU16(body, 3)));
+			window_.AddLine("Memo1", "目前連線數: " + MonitorNum(ToolsU16(body, 5)));
+			window_.AddLine("Memo1", "遊戲人數: " + MonitorNum(ToolsU16(body, 7)));
+			window_.AddLine("Memo1", "最大連線數: " + MonitorNum(ToolsU16(body, 9)));
 			break;
-		case 4:
+		case 4: {
 			if (selector != 1) break;
 			window_.AddLine("Memo1", kSep36);
-			window_.AddLine("Memo1",
-			    ToolsShown(body.TextToEnd(5)) + "(" + MonitorNum(body.U16(3)) + ") <" + MonitorTime() + ">");
+			const std::uint16_t count = ToolsU16(body, 3);
+			window_.AddLine("Memo1", ToolsShown(body.TextToEnd(5)) + "(" + MonitorNum(count) + ") <" + MonitorTime() + ">");
 			break;
+		}
 		case 5:
 			if (selector == 1) ScenePopulation(body);
 			break;
 		case 101:
 			if (selector == 1) ShowPlayerMonitorStatus(body.U8(3), 0, 0, 0);
 			if (selector == 2 || selector == 3) {
-				window_.AddLine("Memo5", "PlayerID: " + MonitorNum(body.I32(3)));
-				window_.AddLine("Memo5", "ServerNo: " + MonitorNum(body.U16(7)));
+				window_.AddLine("Memo5", "PlayerID: " + MonitorNum(ToolsI32(body, 3)));
+				window_.AddLine("Memo5", "ServerNo: " + MonitorNum(ToolsU16(body, 7)));
 			}
 			if (selector == 2) window_.AddLine("Memo5", "IPAddress: " + ToolsShown(body.TextToEnd(9)));
 			break;
@@ -173,7 +175,7 @@ void TMonitorManager::HandleReply(net::BodyReader &body)
 			if (selector != 1) break;
 			const std::string address = MonitorNum(body.U8(3)) + "." + MonitorNum(body.U8(4)) + "."
 			    + MonitorNum(body.U8(5)) + "." + MonitorNum(body.U8(6));
-			const std::uint16_t count = body.U16(7);
+			const std::uint16_t count = ToolsU16(body, 7);
 			window_.AddLine("Memo5", std::string(35, '='));
 			window_.AddLine("Memo5", "IP Address: " + address);
 			// A list cut short stops here, without the count and END lines.
@@ -190,8 +192,8 @@ void TMonitorManager::HandleReply(net::BodyReader &body)
 			if (selector != 1) break;
 			const std::uint8_t slot = body.U8(3);
 			if (slot < 1 || slot > kMonitorSlots) break;
-			const std::int32_t id = body.I32(4);
-			const std::uint16_t flags = body.U16(8);
+			const std::int32_t id = ToolsI32(body, 4);
+			const std::uint16_t flags = ToolsU16(body, 8);
 			Targets[slot - 1u] = id;
 			SetTargetState(slot, flags, true, id);
 			ShowPlayerMonitorStatus(id != 0 ? 2 : 3, slot, flags, id);
@@ -231,9 +233,9 @@ void TMonitorManager::ScenePopulation(net::BodyReader &body)
 {
 	window_.AddLine("Memo1", kSep36);
 	window_.AddLine("Memo1", MonitorStamp());
-	window_.AddLine("Memo1", "單一場景上限人數: " + MonitorNum(body.U16(3)));
+	window_.AddLine("Memo1", "單一場景上限人數: " + MonitorNum(ToolsU16(body, 3)));
 	window_.AddLine("Memo1", "SceneID(Player Quant)");
-	const std::int32_t count = body.I32(5);
+	const std::int32_t count = ToolsI32(body, 5);
 	body.Seek(9);
 	for (std::int32_t i = 0; i < count && body.Remaining() >= 6; ++i) {
 		const std::uint16_t scene = body.ReadU16();
@@ -246,14 +248,14 @@ void TMonitorManager::ChatTrace(net::BodyReader &body)
 {
 	const std::uint8_t slot = body.U8(3);
 	const std::uint8_t channel = body.U8(4);
-	const std::int32_t id = body.I32(5);
+	const std::int32_t id = ToolsI32(body, 5);
 	std::string head = "(--)";
 	std::size_t at = 9;
 	if (channel >= 1 && channel <= 8) {
 		const MonitorChannel &c = kMonitorChannels[channel - 1];
 		head = std::string("(") + c.name + ")" + MonitorNum(id);
 		if (c.secondId) {
-			head += " -> " + MonitorNum(body.I32(9));
+			head += " -> " + MonitorNum(ToolsI32(body, 9));
 			at = 13;
 		}
 	}
@@ -264,7 +266,7 @@ void TMonitorManager::ChatTrace(net::BodyReader &body)
 
 void TMonitorManager::DeletedItem(net::BodyReader &body)
 {
-	const std::int32_t item = body.I32(3);
+	const std::int32_t item = ToolsI32(body, 3);
 	const std::uint8_t quantity = body.U8(7);
 	if (item < 0 || item > 65535) return;
 	ToolsHost *host = Tools();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,16 @@ protected:
 		manage.UpdateGame();
 		manage.DrawGame();
 		host.Advance(30);
+	}
+	// A game with its own window, started through the start window and played for some frames.
+	void Play(std::uint8_t game, const char *window, int frames)
+	{
+		host.windows[window] = false; // made at start-up
+		Start(game);
+		ASSERT_TRUE(manage.StartButton(game));
+		host.HideWindow("Fivra_GameStartForm");
+		for (int f = 0; f < frames; ++f)
+			Frame();
 	}
 	test::NeutralSportHost host;
 	TSportManage manage;
@@ -550,12 +561,7 @@ TEST_F(MoreArcadeTest, ALeftGamePlaysOnUntilTheServersEnd)
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(static_cast<int>(c.game));
-		host.windows[c.window] = false; // made at start-up
-		Start(c.game);
-		ASSERT_TRUE(manage.StartButton(c.game));
-		host.HideWindow("Fivra_GameStartForm");
-		for (int f = 0; f < 200; ++f)
-			Frame();
+		ASSERT_NO_FATAL_FAILURE(Play(c.game, c.window, 200));
 		const int sent = host.Count("Send 57/1");
 		manage.ExitButton(c.game);
 		host.Advance(60);
@@ -568,6 +574,42 @@ TEST_F(MoreArcadeTest, ALeftGamePlaysOnUntilTheServersEnd)
 		EXPECT_TRUE(host.WindowVisible(c.window));
 		EXPECT_NE(c.progress(manage), before);
 		EXPECT_EQ(host.Count("Send 57/1"), sent + 1);
+		manage.EndSport();
+	}
+}
+
+// The exit button and the start window's Leave give the punching and doll games up on each
+// press, also once the left game's window has come back: result 0 after the pause, the music
+// stopped, both windows hidden.
+TEST_F(MoreArcadeTest, EachExitGivesThePunchingAndDollGamesUpAgain)
+{
+	struct Case {
+		std::uint8_t game;
+		const char *window;
+	} const cases[] = { { 35, "BoxingForm2" }, { 36, "CatchDollForm2" } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(static_cast<int>(c.game));
+		ASSERT_NO_FATAL_FAILURE(Play(c.game, c.window, 50));
+		const int sent = host.Count("Send 57/1");
+		const int stops = host.Count("StopMusic");
+		const std::function<void()> presses[] = { [&] { manage.ExitButton(c.game); },
+			[&] { manage.LeaveButton(c.game); }, [&] { manage.ExitButton(c.game); } };
+		int n = 0;
+		for (const auto &press : presses) {
+			++n;
+			Frame();
+			ASSERT_TRUE(host.WindowVisible(c.window)) << n;
+			host.ShowWindow("Fivra_GameStartForm");
+			press();
+			// Nothing before the pause.
+			EXPECT_EQ(host.Count("Send 57/1"), sent + n - 1) << n;
+			host.Advance(60);
+			EXPECT_EQ(host.Count("Send 57/1"), sent + n) << n;
+			EXPECT_EQ(host.Count("StopMusic"), stops + n) << n;
+			EXPECT_EQ(manage.Result, 0) << n;
+			EXPECT_FALSE(host.WindowVisible(c.window)) << n;
+			EXPECT_FALSE(host.WindowVisible("Fivra_GameStartForm")) << n;
+		}
 		manage.EndSport();
 	}
 }

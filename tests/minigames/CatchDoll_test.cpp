@@ -207,7 +207,8 @@ TEST_F(CatchDollTest, ResultEveryFrameAfterThePause)
 	EXPECT_TRUE(host.Saw("Hide Fivra_GameExplain"));
 }
 
-TEST_F(CatchDollTest, LeaveSendsZeroOnce)
+// Each press gives the machine up again, so a slow server's end is asked for once more.
+TEST_F(CatchDollTest, LeaveSendsZeroEachTime)
 {
 	Play();
 	game->Quit();
@@ -216,7 +217,7 @@ TEST_F(CatchDollTest, LeaveSendsZeroOnce)
 	host.Advance(60);
 	for (int f = 0; f < 10; ++f)
 		Frame();
-	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(host.Count("Send 57/1"), 3);
 	EXPECT_EQ(manage.Result, 0);
 	// The left machine shows its window again and plays on until the server's end.
 	EXPECT_TRUE(host.WindowVisible("CatchDollForm2"));

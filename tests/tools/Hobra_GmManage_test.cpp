@@ -177,7 +177,16 @@ TEST_F(GmResults, ResultLinesOfKind16)
 	};
 	const Case cases[] = {
 		{ "10 04 07 00 00 00 0A 00 14 00 1E 00", { "Player 7, maps 10, X : 20, Y : 30" } },
-		{ "10 04 07 00 00 00 0A", { "Player 7, maps 0, X : 0, Y : 0" } },
+		// A fixed field cut short ends the handler there, with no line made of zeros.
+		{ "10 04 07 00 00 00 0A", {} },
+		{ "10 03 09 00", {} },
+		{ "10 0E 00", {} },
+		{ "10 16 07 00 00", {} },
+		{ "10 16 07 00 00 00 00", {} },
+		{ "10 17 0E 07 00 00 00 00 03", {} },
+		{ "10 18 01 07 00", {} },
+		{ "10 18 00 07 00 00 00 0A 00", {} },
+		{ "10 1C 09 00", {} },
 		{ "10 06 03 41 6E 6E 05 00 00 00 01 58 9B AA 44 00 01 59", { "Queried name:Ann", "ID : 5, Role : 1, Name : X",
 		                                                                 "ID : 123, Role : 2, Name : Y" } },
 		{ "10 06 03 41 6E 6E 05 00", { "Queried name:Ann" } },
@@ -255,6 +264,8 @@ TEST_F(GmResults, TheSameAddressCheck)
 	Receive("10 1B 02 00 00 00 0A 00 00 01 05 00 00 00 00 00 00 00");
 	// Fewer ids than the count: the ids there, no closing rule.
 	Receive("10 1B 02 00 00 00 0A 00 00 01 05 00 00 00 02 00 00 00 07 00 00 00");
+	// A count cut short: no line at all.
+	Receive("10 1B 02 00 00 00 0A 00 00 01 05 00 00 00 02 00");
 	const std::string rule(48, '=');
 	EXPECT_EQ(MemoLines("Memo11"),
 	    (Lines { "GM ID:2  returning to: 5    Check IP: 10.0.0.1    Same IP found: 2", "7", "8", rule,

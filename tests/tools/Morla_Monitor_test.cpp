@@ -195,6 +195,46 @@ TEST_F(Monitor, PlayerReplies)
 	        "< ThingId of Index  > 5", "< ThingId of Index  > 4" }));
 }
 
+// A u16 or i32 field cut short stops the decoding at that field: what came before stays,
+// nothing is made of zeros, and a cut trace state leaves the slot as it was.
+TEST_F(Monitor, FixedFieldsCutShortStopTheDecoding)
+{
+	Receive("C8 67 01 01 07 00 00 00 03 00");
+	Receive("C8 01 01 02 01 00");
+	const std::string caption = monitor.Group("GroupBox2").Caption();
+	const std::string sep(36, '=');
+	struct Case {
+		const char *body;
+		const char *memo;
+		Lines added;
+	};
+	const Case cases[] = {
+		{ "C8 67 01 01", "Memo5", {} },
+		{ "C8 67 01 01 00 00 00 00 00", "Memo5", {} },
+		{ "C8 01 01 03 00", "Memo2", {} },
+		{ "C8 03 01 0A 00 09", "Memo1", { sep, At("<更新時間: ", ">"), "最高連線數: 10" } },
+		{ "C8 04 01 05", "Memo1", { sep } },
+		{ "C8 05 01 32", "Memo1", { sep, At("<更新時間: ", ">") } },
+		{ "C8 65 02 07 00", "Memo5", {} },
+		{ "C8 65 03 07 00 00 00 03", "Memo5", { "PlayerID: 7" } },
+		{ "C8 66 01 0A 00 00 01 02", "Memo5", {} },
+		{ "C8 68 02 01 01 07 00", "Memo3", {} },
+		{ "C8 68 02 01 03 07 00 00 00 08", "Memo3", {} },
+		{ "C8 69 02 05 00", "Memo5", {} },
+	};
+	for (const Case &c : cases) {
+		const std::size_t before = MonitorLines(c.memo).size();
+		Receive(c.body);
+		const Lines &lines = MonitorLines(c.memo);
+		EXPECT_EQ(Lines(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()), c.added) << c.body;
+	}
+	EXPECT_EQ(monitorManager.Targets[0], 7);
+	EXPECT_TRUE(monitor.Label("Label6").Visible());
+	EXPECT_TRUE(monitor.Label("Label7").Visible());
+	EXPECT_TRUE(monitor.Label("Label10").Visible());
+	EXPECT_EQ(monitor.Group("GroupBox2").Caption(), caption);
+}
+
 // The deleted item's name is cut so that the line's first part holds 32 bytes and the
 // quantity label ends at 42.
 TEST_F(Monitor, TheDeletedItemLine)

@@ -1,7 +1,8 @@
 // The "game-master" scenario of the sample server: the game master "Tester" (id 101) enters
 // the world and is sent a letter from player 2 (199/3), a player look-up with two players
 // (16/14), a question (16/1) and, for monitor slot 1, the trace of player 2 (200/103) with a
-// protocol and a chat line (200/104). A 199/1 naming a player is answered with 199/1 for
+// protocol and a chat line (200/104); then, cut short, a game-id result (16/28) and a second
+// trace state of slot 1 (200/103 ending after its slot). A 199/1 naming a player is answered with 199/1 for
 // that player; each reply 199/3 with its confirmation 199/7.
 #include <cstdint>
 #include <cstring>
@@ -72,7 +73,9 @@ std::vector<std::string> GmMonitorBodies()
 	trace += std::string { 3, 0 };
 	std::string chat = SampleBody(200, 104, std::string { 2, 1, 1 });
 	GmPut32(chat, kGmWriterId);
-	return { trace, SampleBody(200, 104, std::string { 1, 1, 5, 6 }), chat + "hi all" };
+	// Cut after the slot: the slot keeps its trace.
+	const std::string cutTrace = SampleBody(200, 103, std::string { 1, 1 });
+	return { trace, SampleBody(200, 104, std::string { 1, 1, 5, 6 }), chat + "hi all", cutTrace };
 }
 
 std::int32_t GmRead32(std::string_view body, std::size_t at)
@@ -91,7 +94,9 @@ void InstallGameMasterScenario(scripted::ScriptedServer &server, const SampleSer
 	InstallSignIn(
 	    server, false,
 	    [] {
-		    std::vector<std::string> bodies { GmLetterBody(), GmLookUpBody(), GmQuestionBody() };
+		    // The game id cut to two bytes: no result line.
+		    std::vector<std::string> bodies { GmLetterBody(), GmLookUpBody(), GmQuestionBody(),
+			    SampleBody(16, 28, std::string { 9, 0 }) };
 		    for (std::string &body : GmMonitorBodies())
 			    bodies.push_back(std::move(body));
 		    return bodies;
