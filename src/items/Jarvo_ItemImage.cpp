@@ -153,6 +153,12 @@ void TJarvo_ItemImage::Draw()
 	}
 	if (Count > 0 && (!known || ClassText == "EggItem" || ClassText == "BookCaseItem" || ClassText == "BookDeskItem"))
 		return;
+	// The compounding and express windows write their counts as text beside the icon.
+	if (Count > 0 && (ClassText == "CompoundItem_Sub" || ClassText == "Express" || ClassText == "CompoundItem_Main")) {
+		const std::int32_t down = ClassText == "CompoundItem_Main" ? 6 : 9;
+		UiTextBox(at.X + 50, at.Y + down, 0, 0xFFFFFF, 0, 100, 15, std::to_string(Count));
+		return;
+	}
 	const char *stripName = CountColour == 1 ? "Num_MainInfo_Red"
 	    : CountColour == 2                   ? "Num_MainInfo_Yellow"
 	                                         : "Num_MainInfo";

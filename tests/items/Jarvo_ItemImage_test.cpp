@@ -8,6 +8,7 @@
 #include "items/Jarvo_item.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "ui/UiTextKit.h"
 
 namespace orvel::test {
 namespace {
@@ -139,6 +140,43 @@ TEST_F(ItemImageTest, PressingStartsADragExceptOnADoubleClickOrFixedHolders)
 	EXPECT_EQ(drag.Hint, "Sword");
 	EXPECT_EQ(icon.PicIndex, -1);
 	EXPECT_TRUE(icon.Hint.empty());
+	TJarvo_ItemImage::SetShared(nullptr, nullptr, nullptr);
+}
+
+// The compounding and express icons write a positive count as text beside the icon; other
+// icons take the digit strip under it.
+class ItemImageTextTest : public uitest::UiTextFrameTest {
+protected:
+	TestItems items;
+};
+
+TEST_F(ItemImageTextTest, CompoundingAndExpressIconsWriteTheirCountBesideThem)
+{
+	struct Case {
+		const char *classText;
+		std::int32_t count;
+		TPoint dot; // (-1, -1): no text
+	} cases[] = {
+		{ "CompoundItem_Sub", 3, { 60, 29 } },
+		{ "Express", 12, { 60, 29 } },
+		{ "CompoundItem_Main", 3, { 60, 26 } },
+		{ "TJarvo_ItemImage", 3, { -1, -1 } },
+	};
+	double serverTime = 0;
+	TJarvo_ItemImage::SetShared(items.Table(), nullptr, &serverTime);
+	for (const Case &c : cases) {
+		std::fill(back.begin(), back.end(), uitest::Background);
+		TJarvo_ItemImage icon;
+		icon.Setup("", 10, 20, 32, 32, true, 0, 0, 32, 32);
+		icon.ClassText = c.classText;
+		icon.PicIndex = 0;
+		icon.ItemId = Sword;
+		icon.Count = c.count;
+		icon.Draw();
+		const TPoint dot = FirstDot(0xFFFF);
+		EXPECT_EQ(dot.X, c.dot.X) << c.classText;
+		EXPECT_EQ(dot.Y, c.dot.Y) << c.classText;
+	}
 	TJarvo_ItemImage::SetShared(nullptr, nullptr, nullptr);
 }
 
