@@ -59,7 +59,10 @@ public:
 
 	// ---- The local player's options.
 	virtual bool AutoBattleOption() const = 0;
+	// The method window's option in force: fighters step faster while it is set.
 	virtual bool FastBattleMoves() const = 0;
+	// The bar read the option from the player's method file.
+	virtual void SetSavedMethodOption(bool Option) = 0;
 	// Automatic play under remote control (both player flags).
 	virtual bool RemoteAutoPlay() const = 0;
 

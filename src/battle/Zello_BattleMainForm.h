@@ -154,8 +154,6 @@ public:
 	TJarvo_FixedButton *AutoButton = nullptr;
 	std::array<TWenki_FightTeamHead *, 5> TeamHeads {};
 	TJarvo_panel *ClassIcon = nullptr;
-	// The layout settings window's option, set from the file.
-	bool LayoutOption = false;
 
 private:
 	void CreateCommandButtons();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/DamagedSave.h"
+#include "battle/BattleCommandPorts.h"
 #include "battle/BattleCommandWorld.h"
 #include "battle/FieldMoveWay.h"
 #include "battle/Zello_BattleMainForm.h"
@@ -160,7 +161,7 @@ void TZello_BattleMainForm::LoadButtonLayout(std::uint32_t CharacterId)
 		HomePos[i + 1] = p;
 		ControlPos.fill({});
 	}
-	if (read.HasOption) LayoutOption = read.Option == 1;
+	if (read.HasOption) CommandPorts().SetSavedMethodOption(read.Option == 1);
 }
 
 // ---- Placement every frame.

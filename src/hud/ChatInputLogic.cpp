@@ -470,6 +470,8 @@ void ChatInputLogic::SendChat()
 
 namespace {
 
+constexpr std::string_view kUnableToType = "Unable to type";
+
 bool ChatRefuse(std::string_view text)
 {
 	ChatInputLogic::RefusalLine(text);
@@ -482,10 +484,12 @@ bool ChatInputLogic::SendByChannel()
 {
 	TEditor &editor = EditorBox();
 	ChatBarWorld &world = ChatWorld();
-	// No refusal text is given for a muted channel: the line stays in the box unsent.
-	if (Muted != 0 && world.ChannelMuted(Channel)) return false;
+	// The server's mute forbids typing on the channels it holds; each channel tests it at
+	// its own place among its checks.
+	const bool mayType = Muted == 0 || !world.ChannelMuted(Channel);
 	switch (Channel) {
 	case 1: {
+		if (!mayType) return ChatRefuse(kUnableToType);
 		if (!ChatSwitchesOn(1)) return ChatRefuse("World chat is off!");
 		if (world.HomeSpecialUtensil() || world.PlayerSp() < kLowSp) {
 			const double now = platform::GetClock().Now() * 86400000.0;
@@ -501,6 +505,7 @@ bool ChatInputLogic::SendByChannel()
 	}
 	case 2: {
 		if (!ChatSwitchesOn(2)) return ChatRefuse("Local chat is off!");
+		if (!mayType) return ChatRefuse(kUnableToType);
 		if (BlockHolds(GmSpeechBlock, GmSpeechBlockTick, "GM speech blocks chat for 8 sec")) return false;
 		if (BlockHolds(SystemBlock, SystemBlockTick, "System blocks chat for 8 sec")) return false;
 		if (world.SilentLocalBlock()) return false;
@@ -513,6 +518,7 @@ bool ChatInputLogic::SendByChannel()
 	}
 	case 3:
 		if (!ChatSwitchesOn(3)) return ChatRefuse("Whisper chat is off!");
+		if (!mayType) return ChatRefuse(kUnableToType);
 		if (world.PlayerMap() == kNoWhisperMap) return world.ShowNotice("Temporarily unavailable here", 1200), false;
 		if (NameBox().Text.empty()) {
 			RefusalLine("Can't whisper");
@@ -543,6 +549,7 @@ bool ChatInputLogic::SendByChannel()
 			SetChannel(2);
 			return false;
 		}
+		if (!mayType) return ChatRefuse(kUnableToType);
 		Colour(5, 4);
 		PrepareText();
 		SendOn(4);
@@ -554,17 +561,20 @@ bool ChatInputLogic::SendByChannel()
 			SetChannel(2);
 			return false;
 		}
+		if (!mayType) return ChatRefuse(kUnableToType);
 		Colour(6, 5);
 		PrepareText();
 		SendOn(5);
 		break;
 	case 6:
 		if (!ChatLorviOn(6)) return ChatRefuse("Guild chat is off!");
+		if (!mayType) return ChatRefuse(kUnableToType);
 		PrepareText();
 		SendOn(6);
 		break;
 	case 7: {
 		if (!IsGameMasterId(world.PlayerId())) return world.ShowNotice("GM chat deleted", 2000), false;
+		if (!mayType) return ChatRefuse("Can't use GM chat");
 		const std::string typed = editor.Text;
 		PrepareText();
 		SendOn(7);

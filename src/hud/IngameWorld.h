@@ -162,6 +162,7 @@ public:
 	virtual void ResetGameSession() = 0;
 	virtual void FlushSendQueue() = 0;
 	virtual void CloseWithoutAsking() = 0;
+	// The game's web window on the address; the user's own browser.
 	virtual void OpenWebPage(std::string_view address) = 0;
 	virtual void OpenBrowser(std::string_view address) = 0;
 	virtual std::string GameFolder() const = 0;

@@ -179,7 +179,7 @@ TShareWinMsgForm::TShareWinMsgForm(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TShareWinMsgForm";
 	HideUIOnShow = false;
-	CloseButton->Setup("Btn_Help_1", (Width - 70) / 2, Height - 44, 67, 25);
+	CloseButton->Setup(ClosePictureName(), (Width - 70) / 2, Height - 44, 67, 25);
 	CloseButton->OnMouseUp = [this] { HelpClick(); };
 	ToolEnter(IngameWindows().ShareWinMsgForm, this);
 }

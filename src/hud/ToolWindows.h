@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
 	~TShareWinMsgForm() override;
 	// The help button: the close handler runs, the question stays.
 	void HelpClick();
+
+protected:
+	// The box's Close button is the help button, also after each show.
+	std::string_view ClosePictureName() const override { return "Btn_Help_1"; }
 };
 
 class THelpForm : public TJarvo_Form {

@@ -45,10 +45,12 @@ void TForm2::ShowSaleNet()
 	form_.Show();
 }
 
-void TForm2::ShowWebsite(bool modal)
+void TForm2::ShowWebsite(bool modal) { ShowPage(WebsiteSetting(), modal); }
+
+void TForm2::ShowPage(std::string_view address, bool modal)
 {
 	form_.SetCaption("Orvel website is ");
-	WebBrowser1.Navigate(WebsiteSetting());
+	WebBrowser1.Navigate(std::string(address));
 	if (modal)
 		form_.ShowModal();
 	else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Forms.h"
 
@@ -36,6 +37,8 @@ public:
 	void ShowSaleNet();
 	// Opens the game's website under the caption, modally or not.
 	void ShowWebsite(bool modal);
+	// Opens an address under the same caption, modally or not.
+	void ShowPage(std::string_view address, bool modal);
 
 	platform::FormWebView &WebBrowser1;
 };

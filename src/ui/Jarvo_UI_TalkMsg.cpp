@@ -182,12 +182,14 @@ void TJarvo_TalkMsgFormPlus::ClearButtons()
 	ChoiceList->Clear();
 }
 
+std::string_view TJarvo_TalkMsgFormPlus::ClosePictureName() const { return TalkClosePic; }
+
 void TJarvo_TalkMsgFormPlus::PrepareShow(bool UseOk, bool UseCancel, bool UseClose, bool UseComplete)
 {
 	ClearButtons();
 	if (UseOk) TalkSetPicture(OkButton, TalkOkPic);
 	if (UseCancel) TalkSetPicture(CancelButton, TalkCancelPic);
-	if (UseClose) TalkSetPicture(CloseButton, TalkClosePic);
+	if (UseClose) TalkSetPicture(CloseButton, ClosePictureName());
 	if (UseComplete) TalkSetPicture(CompleteButton, TalkCompletePic);
 }
 

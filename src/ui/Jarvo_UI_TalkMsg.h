@@ -172,6 +172,8 @@ protected:
 	virtual TPoint NextIconOffset() const { return {}; }
 	// After a click on a box without answers (the story box comes back from hiding).
 	virtual void AfterBoxClick() { }
+	// The Close button's picture that every show with a Close button puts on it.
+	virtual std::string_view ClosePictureName() const;
 	// Speakers and the indicator (Jarvo_UI_TalkMsg_Speaker.cpp).
 	void DrawSpeakerFigure();
 	void DrawSpeakerPortrait();

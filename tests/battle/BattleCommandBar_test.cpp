@@ -1,6 +1,8 @@
 // The battle command bar on a fake battle: the auto-mode entries, the team frames, the
 // per-frame visibility rules and the button gates, both layouts with the opening curve on
 // the fake clock, dragging, the layout file, and the move-way menus' choices.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "FakeCommandWorld.h"
@@ -10,6 +12,7 @@
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/MethodBtnFile.h"
 #include "support/LogCapture.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/TempDir.h"
 #include "ui/UiTestKit.h"
 
@@ -376,7 +379,7 @@ TEST_F(CommandBarTest, TheLayoutFileSetsModeHomesAndOption)
 		std::string bytes;
 		bool controlsKept;
 		TPoint home1;
-		bool option;
+		std::optional<bool> option; // handed to the method window, when the file holds it
 		std::string logged; // the damaged-file line, when one is due
 	};
 	std::string moved = defaults;
@@ -386,22 +389,28 @@ TEST_F(CommandBarTest, TheLayoutFileSetsModeHomesAndOption)
 	const Case cases[] = {
 		{ "equal to the defaults", defaults, true, { 78, 16 }, true, "" },
 		{ "one point moved", moved, false, { 5, 16 }, true, "" },
-		{ "short inside a point", moved.substr(0, 13), false, { 5, 16 }, false,
+		{ "short inside a point", moved.substr(0, 13), false, { 5, 16 }, std::nullopt,
 		    damaged + "13 of 114 bytes, kept the mode and 1 of 14 points, the defaults after" },
-		{ "short after a point", moved.substr(0, 17), false, { 5, 16 }, false,
+		{ "short after a point", moved.substr(0, 17), false, { 5, 16 }, std::nullopt,
 		    damaged + "17 of 114 bytes, kept the mode and 2 of 14 points, the defaults after" },
 	};
+	struct OptionPorts final : test::NeutralCommandPorts {
+		std::optional<bool> saved;
+		void SetSavedMethodOption(bool Option) override { saved = Option; }
+	} ports;
+	SetCommandPorts(&ports);
 	for (const Case &c : cases) {
-		bar->LayoutOption = false;
+		ports.saved.reset();
 		dir.Write("user/" + std::to_string(test::kPlayerId) + "MethodBtn", c.bytes);
 		test::LogCapture log;
 		bar->LoadButtonLayout(test::kPlayerId);
 		EXPECT_EQ(bar->BarMode, 2) << c.name;
 		EXPECT_EQ(bar->HomePos[1], c.home1) << c.name;
 		EXPECT_EQ(bar->ControlPos[2] != TPoint {}, c.controlsKept) << c.name;
-		EXPECT_EQ(bar->LayoutOption, c.option) << c.name;
+		EXPECT_EQ(ports.saved, c.option) << c.name;
 		EXPECT_EQ(log.Take(), test::LogCapture::NoneOr(c.logged)) << c.name;
 	}
+	SetCommandPorts(nullptr);
 	std::filesystem::remove(dir.Path() / "user" / (std::to_string(test::kPlayerId) + "MethodBtn"));
 	test::LogCapture log;
 	bar->LoadButtonLayout(test::kPlayerId);

@@ -80,6 +80,14 @@ std::vector<SendCase> SendCases()
 			s.Bar().WhisperTarget = id;
 		};
 	};
+	// The bar on a channel that the server's mute holds.
+	const auto muted = [](std::uint8_t channel) {
+		return [channel](ChatScene &s) {
+			s.Bar().Channel = channel;
+			s.Bar().Muted = 1;
+			s.chat.muted[channel] = true;
+		};
+	};
 	return {
 		{ "not in the game", [](ChatScene &s) { s.chat.inGame = false; }, "hello", {}, "", "", false },
 		// World.
@@ -120,7 +128,13 @@ std::vector<SendCase> SendCases()
 		        s.Bar().Muted = 1;
 		        s.chat.muted[2] = true;
 		    },
-		    "hi", {}, "", "", true },
+		    "hi", {}, "Unable to type", "", true },
+		{ "local muted with its switch off",
+		    [muted](ChatScene &s) {
+		        muted(2)(s);
+		        s.applied.AppliedChannels[1] = 0;
+		    },
+		    "hi", {}, "Local chat is off!", "", true },
 		{ "local while only world is muted",
 		    [](ChatScene &s) {
 		        s.Bar().Muted = 1;
@@ -173,6 +187,43 @@ std::vector<SendCase> SendCases()
 		    },
 		    "yo", { ChatBody(3, "yo", 88) }, "", "", false },
 		{ "whisper to nobody reachable", whisperTo("Cat", 88), "yo", {}, "This player offline", "", true },
+		// The mute comes first on world, after the switch on whisper, after the team, guild or
+		// id check on those channels.
+		{ "world muted with its switch off",
+		    [muted](ChatScene &s) {
+		        muted(1)(s);
+		        s.channels.SwitchOn[5] = false;
+		    },
+		    "hi", {}, "Unable to type", "", true },
+		{ "whisper muted on the blocked map",
+		    [muted, whisperTo](ChatScene &s) {
+		        whisperTo("Bob", 77)(s);
+		        muted(3)(s);
+		        s.chat.map = 10701;
+		    },
+		    "hi", {}, "Unable to type", "", true },
+		{ "team muted without a team", muted(4), "t", {}, "(Reminder): Team chat unavailable", "", false },
+		{ "team muted in a team",
+		    [muted](ChatScene &s) {
+		        muted(4)(s);
+		        s.chat.inTeam = true;
+		    },
+		    "t", {}, "Unable to type", "", true },
+		{ "guild muted without a guild", muted(5), "g", {}, "(Reminder): Guild chat requires Guild", "", true },
+		{ "guild muted in a guild",
+		    [muted](ChatScene &s) {
+		        muted(5)(s);
+		        s.chat.guild = 9;
+		    },
+		    "g", {}, "Unable to type", "", true },
+		{ "alliance muted", muted(6), "a", {}, "Unable to type", "", true },
+		{ "game master chat muted for a player", muted(7), "x", {}, "", "GM chat deleted", true },
+		{ "game master chat muted for a game master",
+		    [muted](ChatScene &s) {
+		        muted(7)(s);
+		        s.chat.playerId = s.hud.playerId = 150;
+		    },
+		    "x", {}, "Can't use GM chat", "", true },
 		// Team, guild, alliance, game master.
 		{ "team without a team", on(4), "t", {}, "(Reminder): Team chat unavailable", "", false },
 		{ "team",

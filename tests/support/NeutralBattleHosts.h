@@ -40,6 +40,7 @@ public:
 	void ClearClockWarnings() override { }
 	bool AutoBattleOption() const override { return false; }
 	bool FastBattleMoves() const override { return false; }
+	void SetSavedMethodOption(bool) override { }
 	bool RemoteAutoPlay() const override { return false; }
 	void SendFightCommand(std::uint8_t) override { }
 };

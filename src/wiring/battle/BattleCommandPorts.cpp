@@ -12,7 +12,9 @@
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TBattleOrganForm.h"
 #include "hud/ChatBarWorld.h"
+#include "hud/IngameWindows.h"
 #include "hud/Jarvo_InputBar.h"
+#include "hud/ToolWindows.h"
 #include "hud/Wenki_InputBar.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
@@ -129,11 +131,16 @@ public:
 		const AutoPlayState *s = LocalAutoPlay();
 		return s != nullptr && s->AutoPlayOn != 0 && s->AutoOptions[1] != 0;
 	}
-	// The fast battle moves option is named only by the fighter's walk ("a flag of the battle
-	// window settings"); no window or settings Part offers it and no message sets it
-	// (searched "fast battle moves" and the system and auto-play windows), so walks keep the
-	// normal pace.
-	bool FastBattleMoves() const override { return false; }
+	// The method window holds the option in force; without the window it is off.
+	bool FastBattleMoves() const override
+	{
+		const TRuvo_MethodBtn *window = IngameWindows().MethodBtn;
+		return window != nullptr && window->SavedOption;
+	}
+	void SetSavedMethodOption(bool Option) override
+	{
+		if (TRuvo_MethodBtn *window = IngameWindows().MethodBtn) window->SavedOption = Option;
+	}
 	// The auto-play tool runs under remote control: the two flags automatic play reads.
 	bool RemoteAutoPlay() const override
 	{

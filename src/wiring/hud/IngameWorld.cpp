@@ -55,6 +55,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
@@ -386,7 +387,11 @@ public:
 		form_.CloseMode = 2;
 		form_.RequestClose();
 	}
-	void OpenWebPage(std::string_view address) override { platform::OpenUrl(address); }
+	// The web window, modal in full screen as the other pages it shows.
+	void OpenWebPage(std::string_view address) override
+	{
+		if (Form2 != nullptr) Form2->ShowPage(address, form_.ScreenMode == 1);
+	}
 	void OpenBrowser(std::string_view address) override { platform::OpenUrl(address); }
 
 	void ShowNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }

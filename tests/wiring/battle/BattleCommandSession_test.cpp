@@ -25,6 +25,7 @@
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/DataTables.h"
+#include "data/MethodBtnFile.h"
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
@@ -38,6 +39,7 @@
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/ToolWindows.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
@@ -344,6 +346,28 @@ TEST_F(BattleCommandSessionTest, TheCommandPortsReadRemotePlayAndTheRetreatMarks
 	for (const std::int32_t slot : { 0, 4, 5, 101 })
 		EXPECT_EQ(CommandPorts().SoldierOrderedBack(slot), slot == 5) << slot;
 	Wenki_SoldierRetreatBtnAry = shown;
+}
+
+// The method window's option in force comes from the player's file at the world entry, and
+// the fighters' walk reads it; OK changes it for the next walks.
+TEST_F(BattleCommandSessionTest, TheMethodFilesOptionSetsTheFightersPaceAndOkChangesIt)
+{
+	MethodBtnLayout layout;
+	layout.Mode = 1;
+	layout.Option = 1;
+	dir.Write(MethodFileName(1), EncodeMethodBtn(layout));
+	scripted::ScriptedServer server;
+	Enter(server);
+	TRuvo_MethodBtn *window = IngameWindows().MethodBtn;
+	ASSERT_NE(window, nullptr);
+	EXPECT_TRUE(window->SavedOption);
+	EXPECT_TRUE(CommandPorts().FastBattleMoves());
+	window->Show();
+	EXPECT_TRUE(window->Option); // the dialog shows the saved option checked
+	window->OptionButton->OnMouseUp();
+	window->Apply();
+	EXPECT_FALSE(window->SavedOption);
+	EXPECT_FALSE(CommandPorts().FastBattleMoves());
 }
 
 // The turn's commands against the scripted server: an item aimed at the own partner goes

@@ -17,6 +17,7 @@
 #include "hud/HudWorld.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
+#include "hud/Jarvo_SystemForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
@@ -26,12 +27,14 @@
 #include "shell/Kestu_Ctrl.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Forms.h"
 #include "rules/TimedEffects.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Browser.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
@@ -342,6 +345,46 @@ TEST_F(IngameAnswersTest, TheSpaPackInUseIsTheHotSpringBag)
 
 // The debug window's story player holds the action state as a story (3) while the script
 // plays; a second start meanwhile does nothing and the window's visible flag is off.
+// The system menu's website and top-up buttons show the game's web window under its
+// caption, modally only in full screen.
+TEST_F(IngameStoryTest, TheSystemMenusWebButtonsShowTheWebWindow)
+{
+	TJarvo_SystemForm *menu = IngameWindows().SystemForm;
+	ASSERT_NE(menu, nullptr);
+	TForm2 *const made = Form2;
+	const std::uint8_t screenMode = form->ScreenMode;
+	TForm2 web;
+	Form2 = &web;
+	struct Case {
+		std::int32_t tag;
+		std::uint8_t screenMode;
+		const char *address;
+		bool modal;
+	};
+	for (const Case c : { Case { 1, 2, "http://www.orvel.com.tw/", false },
+	         Case { 6, 2, "http://www.orvel.com.tw/left_5.asp", false },
+	         Case { 1, 1, "http://www.orvel.com.tw/", true } }) {
+		SCOPED_TRACE(c.tag);
+		web.Form().Hide();
+		web.Form().SetCaption({});
+		form->ScreenMode = c.screenMode;
+		bool shownModal = false;
+		if (c.modal)
+			platform::QueueHeadlessModalScript([&](platform::DesktopForm &f) {
+				shownModal = f.Modal() && f.Visible();
+				f.Close();
+			});
+		menu->ButtonClick(c.tag);
+		EXPECT_EQ(web.Form().Caption(), "Orvel website is ");
+		EXPECT_EQ(web.WebBrowser1.Address(), c.address);
+		EXPECT_EQ(shownModal, c.modal);
+		EXPECT_EQ(web.Form().Visible(), !c.modal); // a modal showing ends when it is closed
+	}
+	platform::ClearHeadlessModalScripts();
+	form->ScreenMode = screenMode;
+	Form2 = made;
+}
+
 TEST_F(IngameStoryTest, TheDebugStoryHoldsTheStoryStateAndRefusesASecondStart)
 {
 	TKestu_DebugMenu *menu = HudWindows().DebugMenu;

@@ -1,12 +1,17 @@
 // The travel host's "user\Map\" folder: cache files written and read back under it, and
-// names that would leave it refused.
+// names that would leave it refused; the share question it shows.
 #include "wiring/features/travel/TravelHost.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "features/travel/Jarvo_MapFrame.h"
+#include "hud/IngameWindows.h"
+#include "hud/ToolWindows.h"
 #include "platform/Files.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -27,6 +32,43 @@ TEST(TravelHostFiles, CacheFilesStayInTheMapFolder)
 		EXPECT_FALSE(host.ReadUserMapFile(name, bytes)) << name;
 	}
 	EXPECT_FALSE(platform::TryReadGameFile("user\\x.MapData").has_value());
+}
+
+// The map frame's share question in the running client: its Close button stays the help
+// button after the box's show, opens the help window beside the question, and the answers
+// still close the help window.
+class ShareQuestionTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(ShareQuestionTest, TheHelpButtonShowsTheHelpAndTheAnswersStillWork)
+{
+	TShareWinMsgForm *box = IngameWindows().ShareWinMsgForm;
+	THelpForm *help = IngameWindows().HelpForm;
+	ASSERT_NE(box, nullptr);
+	ASSERT_NE(help, nullptr);
+	ASSERT_NE(MainMapFrame, nullptr);
+	for (const bool ok : { true, false }) {
+		SCOPED_TRACE(ok ? "OK" : "Cancel");
+		MainMapFrame->ShareWinClick();
+		ASSERT_TRUE(box->Visible);
+		EXPECT_EQ(box->CloseButton->PicName, "Btn_Help_1");
+		box->CloseButton->OnMouseUp();
+		EXPECT_TRUE(help->Visible);
+		EXPECT_TRUE(box->Visible);
+		if (ok)
+			box->ClickOk();
+		else
+			box->ClickCancel();
+		EXPECT_FALSE(help->Visible);
+	}
+	// A question without a close handler ignores the help button.
+	box->ShowMessage3("Share?", false, [] {}, [] {}, nullptr);
+	box->CloseButton->OnMouseUp();
+	EXPECT_FALSE(help->Visible);
+	EXPECT_TRUE(box->Visible);
 }
 
 } // namespace
