@@ -86,8 +86,9 @@ bool SkillAreaShape(std::uint8_t areaKind, std::uint8_t mode, std::int32_t SX, s
 	case 11:
 		return IsDistanceInBand(SX, SY, TX, TY, minDistance, Range);
 	default:
-		// The other kinds answer with the test mode of the field's own range walks.
-		if (areaKind > 11 || (Range < 1 && areaKind != 9)) return false;
+		// The other kinds answer with the test mode of the field's own range walks. The
+		// side squares hold the user's own cell even at range 0; the bands need no range.
+		if (areaKind > 11 || (Range < (areaKind == 10 ? 0 : 1) && areaKind != 9)) return false;
 		return RangeWalkMeets(
 		    RangeWalk { areaKind, Range, mode, minDistance, true }, GridCell { SX, SY }, GridCell { TX, TY }, {});
 	}

@@ -90,14 +90,14 @@ std::uint8_t FacingToward16(std::int32_t X1, std::int32_t Y1, std::int32_t X2, s
 	if (dx == 0) return dy > 0 ? 8 : 16;
 	if (dy == 0) return dx > 0 ? 4 : 12;
 	// Each row: the two boundary lines of one sector; the first sector that holds the
-	// displacement answers. Every row's second test is inclusive: the line between 15
-	// and 16 left of up (dy = 4 dx) would otherwise belong to no sector and fall through
-	// to 6, turning a figure that looks almost straight up toward down-right.
+	// displacement answers. The last row's second test alone is strict, so the line
+	// between 15 and 16 left of up (dy = 4 dx) belongs to no sector and falls through to 6.
 	struct Sector {
 		double a1, b1; // first test: a1 dx + b1 dy against 0
 		double a2, b2; // second test
 		bool positive; // first > 0 and second <= 0, else first < 0 and second >= 0
 		std::uint8_t facing;
+		bool open = false; // the second test leaves out 0
 	};
 	static constexpr Sector sectors[] = {
 		{ 4, -1, 4, 1, true, 16 },
@@ -115,11 +115,12 @@ std::uint8_t FacingToward16(std::int32_t X1, std::int32_t Y1, std::int32_t X2, s
 		{ -3, 4, -4, 3, true, 6 },
 		{ -3, 4, -4, 3, false, 14 },
 		{ -4, 3, -4, 1, true, 7 },
-		{ -4, 3, -4, 1, false, 15 },
+		{ -4, 3, -4, 1, false, 15, true },
 	};
 	for (const Sector &s : sectors) {
 		const double first = s.a1 * dx + s.b1 * dy, second = s.a2 * dx + s.b2 * dy;
-		if (s.positive ? (first > 0 && second <= 0) : (first < 0 && second >= 0)) return s.facing;
+		const bool secondHolds = s.positive ? (s.open ? second < 0 : second <= 0) : (s.open ? second > 0 : second >= 0);
+		if ((s.positive ? first > 0 : first < 0) && secondHolds) return s.facing;
 	}
 	return 6;
 }

@@ -247,31 +247,26 @@ void TtyphoonLight::Start(std::int32_t FromX, std::int32_t FromY, std::int32_t T
 	TargetX = to.X;
 	TargetY = to.Y;
 	Direction = FromX <= ToX ? 2 : 1;
-	// The longer axis sets the pace: about 150 steps of whole pixels, one step a pixel on
-	// shorter trips. Each step then covers an even share of what is left on both axes, so
-	// the last step lands on the target whichever way either axis runs.
-	const std::int64_t across = std::llabs(std::int64_t { TargetX } - PosX);
-	const std::int64_t upOrDown = std::llabs(std::int64_t { TargetY } - PosY);
-	const std::int64_t longest = std::max(across, upOrDown);
-	const std::int64_t pace = std::max<std::int64_t>(1, longest / TyphoonUsualSteps);
-	StepsLeft = static_cast<std::int32_t>((longest + pace - 1) / pace);
-	StepX = static_cast<std::int32_t>(across / std::max(1, StepsLeft));
-	StepY = static_cast<std::int32_t>(upOrDown / std::max(1, StepsLeft));
+	const std::int64_t across = std::llabs(std::int64_t { PosX } - TargetX);
+	// A trip of fewer than 150 pixels across would step 0 pixels a frame and never
+	// arrive (while drifting up or down for ever): it steps at least one pixel.
+	StepX = static_cast<std::int32_t>(across == 0 ? 0 : std::max<std::int64_t>(1, across / TyphoonUsualSteps));
+	StepY = static_cast<std::int32_t>(std::llabs(std::int64_t { PosY } - TargetY) / TyphoonUsualSteps);
 }
 
 void TtyphoonLight::MoveStep()
 {
 	if (Moving != 1) return;
-	if (StepsLeft <= 1) {
-		PosX = TargetX;
-		PosY = TargetY;
-		StepsLeft = 0;
-		Moving = 0;
-		return;
+	// The trip runs by its direction alone and ends once x reaches or passes the target's
+	// x: a target the other way ends it on the first step.
+	if (Direction == 2) {
+		PosX += StepX;
+		PosY -= StepY;
+	} else {
+		PosX -= StepX;
+		PosY += StepY;
 	}
-	PosX = static_cast<std::int32_t>(PosX + (std::int64_t { TargetX } - PosX) / StepsLeft);
-	PosY = static_cast<std::int32_t>(PosY + (std::int64_t { TargetY } - PosY) / StepsLeft);
-	--StepsLeft;
+	if (Direction == 2 ? PosX >= TargetX : PosX <= TargetX) Moving = 0;
 }
 
 void TtyphoonLight::DrawOnMap()

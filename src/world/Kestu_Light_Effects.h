@@ -102,19 +102,18 @@ class TtyphoonLight : public TMLight {
 public:
 	TtyphoonLight();
 	// Travels from one cell of the village building grid to another in about 150 steps
-	// (fewer on trips under 150 pixels), in a straight line.
+	// (more on trips under 150 pixels across), by its direction: right and up, or left and down.
 	void Start(std::int32_t FromX, std::int32_t FromY, std::int32_t ToX, std::int32_t ToY);
-	// One step of the trip; the last one lands exactly on the target. Nothing once arrived.
+	// One step of the trip; the last one may pass the target's x. Nothing once arrived.
 	void MoveStep();
 	// Loops its frames at its map position, added at level 30 and 70 percent.
 	void DrawOnMap();
 
 	std::int32_t TargetX = 0;
 	std::int32_t TargetY = 0;
-	// Whole pixels a step usually covers on each axis; some steps cover one more.
+	// Whole pixels each step covers on each axis.
 	std::int32_t StepX = 0;
 	std::int32_t StepY = 0;
-	std::int32_t StepsLeft = 0;
 	std::uint8_t Moving = 0;
 	std::uint8_t Direction = 0; // 2 when the target cell's x is the start's or more, 1 when less
 };

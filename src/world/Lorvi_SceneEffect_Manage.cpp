@@ -258,7 +258,7 @@ void TLorvi_EffectManage::QueueItemBag(std::int32_t Slot, std::int32_t ItemNo, s
 {
 	BagStyle = BagStyleForItem(ItemNo);
 	BagLimit = 200;
-	if (!AddBribe(Slot, X, Y)) GetMapHost().ShowGroundItem(Slot);
+	AddBribe(Slot, X, Y); // with the pool full the item gets no bag and stays unseen
 }
 
 void TLorvi_EffectManage::TickBribes()

@@ -82,7 +82,8 @@ void TZello_Camp::Draw()
 		if (ScreenY >= 0 && ScreenY <= 1000) {
 			CampScreenPoint p = host.PerspectivePoint(plain);
 			const std::int32_t scale
-			    = static_cast<std::int32_t>(static_cast<double>(ScreenY + 299) / 29.0 * 100.0 / 29.0) - 30;
+			    = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(ScreenY + 299) / 29.0 * 100.0 / 29.0))
+			    - 30;
 			DrawScaleByte = static_cast<std::uint8_t>(std::clamp(scale, 0, 255));
 			p.Y -= 20;
 			if (scale > 100) host.DrawSprite(MapObjectCode, pic, motion, p);
@@ -142,7 +143,9 @@ void TZello_Camp::DrawName()
 	}
 	const bool plainOther = !own && !host.HumInfo9();
 	const std::int32_t left = point.X - 4 * static_cast<std::int32_t>(name.size());
-	std::int32_t top = point.Y - scale * std::max(NameHeight, 0) / 100 - 30;
+	// Kept in double and bounded: a sprite's frame height is outside data.
+	const double lift = std::nearbyint(scale * static_cast<double>(std::max(NameHeight, 0)) / 100.0);
+	std::int32_t top = static_cast<std::int32_t>(std::clamp(point.Y - lift - 30.0, -1.0e9, 1.0e9));
 	if (plainOther) top += 77;
 	if (IsHome()) name += "'s Home ";
 	if (name == host.LocalName()) {
@@ -260,11 +263,8 @@ void TZello_CampManage::ReceiveRemove(std::int32_t OwnerId, std::uint16_t ItemId
 {
 	CampHost &host = CampHosts();
 	if (OwnerId != host.LocalId()) {
-		// The camp of that item goes; an owner with a tent and a battleship must not lose
-		// the wrong one. Without a match, the owner's first camp goes.
-		std::uint16_t slot = FindByOwnerAndItem(OwnerId, ItemId);
-		if (slot == 0) slot = FindByOwner(OwnerId);
-		RemoveCamp(slot);
+		// The owner's first camp in slot order goes, whatever the item: one per message.
+		RemoveCamp(FindByOwner(OwnerId));
 		return;
 	}
 	CampHomes &homes = host.Homes();

@@ -146,10 +146,11 @@ TEST_F(CampRoutesTest, CampsComeAndGoByTheirMessages)
 	EXPECT_EQ(camps.Count, 3);
 	EXPECT_EQ(camps.At(2)->Id, 36002);
 	EXPECT_EQ(camps.At(3)->OwnerId, 43);
-	// An owner with a tent and a battleship loses the one the message names.
+	// An owner with a tent and a battleship loses the first in slot order, whatever the
+	// message names.
 	Receive(65, Body(4).U32(42).U16(36002));
-	EXPECT_EQ(camps.At(2), nullptr);
-	EXPECT_NE(camps.At(1), nullptr);
+	EXPECT_EQ(camps.At(1), nullptr);
+	EXPECT_NE(camps.At(2), nullptr);
 	Receive(65, Body(14).U32(43).U8(2).U8(5));
 	EXPECT_EQ(camps.At(3)->ShapeB, 5);
 	EXPECT_EQ(Receive(65, Body(4).U32(42)), net::DispatchResult::Failed); // the item cut short

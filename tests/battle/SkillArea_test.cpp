@@ -283,10 +283,12 @@ TEST(SkillAreaTest, SideBandsIgnoreTheRange)
 TEST(SkillAreaTest, SideSquaresIncludeTheStart)
 {
 	for (GridCell start : Starts)
-		for (std::int32_t r : { 1, 2 })
+		for (std::int32_t r : { 0, 1, 2 })
 			EXPECT_EQ(AreaOf(WorldWithArea(10), start, r), SideSquareCells(start, r)) << start.X << "," << start.Y;
 	EXPECT_EQ(SideSquareCells({ 25, 50 }, 1).size(), 7u);
-	EXPECT_TRUE(AreaOf(WorldWithArea(10), { 25, 50 }, 0).empty());
+	// Range 0 still holds the user's own cell; only a negative range holds none.
+	EXPECT_EQ(AreaOf(WorldWithArea(10), { 25, 50 }, 0), (CellSet { { 25, 50 } }));
+	EXPECT_TRUE(AreaOf(WorldWithArea(10), { 25, 50 }, -1).empty());
 }
 
 TEST(SkillAreaTest, UnknownAreaKindsRefuseEveryCell)

@@ -55,10 +55,12 @@ TEST(FacingsTest, FacingToward16CoversEveryDirectionAndItsBoundaries)
 		{ 1, -2, 1 },
 		{ 1, 4, 7 },
 		{ 1, -4, 16 },
-		// Exactly on the line between 15 and 16, left of up: the sixteenth sector, not
-		// the fall-through value 6 (down-right).
-		{ -1, -4, 15 },
-		{ -3, -12, 15 },
+		// Exactly on the line between 15 and 16, left of up: no sector holds it, so the
+		// fall-through value 6 (down-right); just off the line either way is 15 or 16.
+		{ -1, -4, 6 },
+		{ -3, -12, 6 },
+		{ -3, -13, 16 },
+		{ -4, -15, 15 },
 	};
 	for (const FacingCase &c : cases)
 		EXPECT_EQ(FacingToward16(0, 0, c.dx, c.dy), c.facing) << c.dx << "," << c.dy;

@@ -326,14 +326,18 @@ TEST_F(SceneEffectTest, BagsFallOneAFrameLandAndShowTheirItem)
 	EXPECT_EQ(effects.Bag(6), nullptr);
 }
 
-TEST_F(SceneEffectTest, AnItemFindingThePoolFullIsShownAtOnce)
+TEST_F(SceneEffectTest, AnItemFindingThePoolFullGetsNoBagAndStaysUnseen)
 {
 	TLorvi_EffectManage effects;
 	for (int slot = 0; slot < 200; ++slot)
 		effects.QueueItemBag(slot, 1, 0, 0);
-	EXPECT_TRUE(host.shownItems.empty());
 	effects.QueueItemBag(250, 1, 0, 0);
-	EXPECT_EQ(host.shownItems, (std::vector<std::int32_t> { 250 }));
+	EXPECT_EQ(effects.BagCount, 200);
+	Advance(60000); // every bag lands, one released a frame
+	for (int frame = 0; frame < 200; ++frame)
+		effects.TickBribes();
+	EXPECT_NE(std::count(host.shownItems.begin(), host.shownItems.end(), 199), 0); // the last bag landed
+	EXPECT_EQ(std::count(host.shownItems.begin(), host.shownItems.end(), 250), 0);
 	TLorvi_EffectManage unused;
 	EXPECT_FALSE(unused.AddBribe(1, 0, 0)); // before the first queued bag the limit is 0
 }

@@ -44,6 +44,7 @@ public:
 	void SendCampMessage(std::uint8_t sub) override { log.push_back("65/" + std::to_string(sub)); }
 	CampScreenPoint ViewOrigin() const override { return { 100, 50 }; }
 	bool HumInfo9() const override { return humInfo9; }
+	bool IsSkyMap() const override { return sky; }
 	void DrawSprite(std::int32_t, std::int32_t pic, std::uint8_t motion, CampScreenPoint p) override
 	{
 		log.push_back("sprite " + std::to_string(pic) + " m" + std::to_string(motion) + " " + std::to_string(p.X) + ","
@@ -65,7 +66,7 @@ public:
 
 	std::string doorplate, busy;
 	std::uint16_t map = 10001;
-	bool battle = false, humInfo9 = false;
+	bool battle = false, humInfo9 = false, sky = false;
 	std::int32_t frameHeight = 40;
 	std::uint32_t tick = 5000;
 	std::map<std::uint16_t, std::string> itemNames;
@@ -153,17 +154,18 @@ TEST_F(CampTest, TheListStopsAtTheFirstCampThatCannotBeAdded)
 	EXPECT_EQ(camps.At(300)->OwnerId, 1);
 }
 
-TEST_F(CampTest, AnotherOwnersRemovalTakesTheCampOfTheItemThenTheFirst)
+TEST_F(CampTest, AnotherOwnersRemovalTakesTheirFirstCampWhateverTheItem)
 {
 	Add(kOther, kTent);
 	Add(kOther, kBattleshipItem);
 	Add(kOther, kTent);
+	// Naming the battleship in slot 2 still takes the tent in slot 1, one per message.
 	camps.ReceiveRemove(kOther, kBattleshipItem);
-	EXPECT_NE(camps.At(1), nullptr);
-	EXPECT_EQ(camps.At(2), nullptr);
-	// No camp of that item: the owner's first goes, one per message.
-	camps.ReceiveRemove(kOther, 1);
 	EXPECT_EQ(camps.At(1), nullptr);
+	EXPECT_NE(camps.At(2), nullptr);
+	EXPECT_NE(camps.At(3), nullptr);
+	camps.ReceiveRemove(kOther, 1);
+	EXPECT_EQ(camps.At(2), nullptr);
 	EXPECT_NE(camps.At(3), nullptr);
 	EXPECT_EQ(camps.Count, 1);
 }
@@ -310,6 +312,31 @@ TEST_F(CampTest, NamesAndLabelsOverTheCamps)
 	host.log.clear();
 	camps.At(2)->DrawName();
 	EXPECT_EQ(host.log.front(), "line Bob 188,80");
+}
+
+TEST_F(CampTest, OnATiltedMapTheScaleAndTheNameLiftGoToTheNearestHalfToEven)
+{
+	host.sky = true;
+	struct Case {
+		std::int32_t screenY, frameHeight;
+		std::uint8_t scale;
+		std::int32_t nameTop;
+	} const cases[] = {
+		{ 600, 40, 77, 539 }, // 106.9 - 30; 77 x 40 / 100 = 30.8
+		{ 374, 75, 50, 306 }, // 80.02 - 30; 37.5 goes up to the even 38
+		{ 374, 73, 50, 308 }, // 36.5 goes down to the even 36
+	};
+	for (const Case &c : cases) {
+		camps.Clear();
+		host.frameHeight = c.frameHeight;
+		camps.AddCamp(kSelf, kBattleshipItem, 300, c.screenY + 50, 0, 0, 0);
+		camps.At(1)->Draw();
+		EXPECT_EQ(camps.At(1)->DrawScaleByte, c.scale) << c.screenY;
+		host.log.clear();
+		camps.At(1)->DrawName();
+		ASSERT_FALSE(host.log.empty());
+		EXPECT_EQ(host.log.front(), "line Battleship 160," + std::to_string(c.nameTop)) << c.screenY;
+	}
 }
 
 TEST_F(CampTest, NoNameForAnOwnerTheRegistryDoesNotKnow)
