@@ -13,6 +13,7 @@
 #include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel::login::testing {
@@ -270,6 +271,25 @@ TEST_F(LoginTest, TheFiguresLookCodeBySlotAndAccount)
 		EXPECT_EQ(host.figureLooks[2], c.slot2);
 	}
 	LoginBusy = 0;
+}
+
+// Each occupied slot shows its character's element (byte n+4) with the element's name as the
+// hint, among the slot's widgets: hidden during the opening and on an empty slot.
+TEST_F(LoginTest, AnOccupiedSlotShowsItsElement)
+{
+	std::string two = RoleRecordBytes(2, "Two");
+	two[2 + 3 + 1] = 3; // after slot, length and name: level, then the element
+	Receive(std::string("\x3F\x01", 2) + two);
+	TZello_ElementIconPanel &left = *characters.ElementIcons[1], &right = *characters.ElementIcons[2];
+	EXPECT_EQ(right.PicName, "Icon_Element_3_1");
+	EXPECT_EQ(right.Hint, "Fire");
+	EXPECT_FALSE(right.Visible); // the opening runs
+	characters.Door.FrameDone = true;
+	characters.Draw();
+	EXPECT_TRUE(right.Visible);
+	EXPECT_FALSE(left.Visible);
+	characters.ClearSlot(2);
+	EXPECT_FALSE(right.Visible);
 }
 
 TEST_F(LoginTest, EnteringWithoutANameVoiceSendsAtOnce)
