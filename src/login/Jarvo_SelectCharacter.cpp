@@ -190,31 +190,38 @@ void TJarvo_SelectCharacter::RevRoleList(std::string_view records)
 			account->SaveRecentLogins();
 		}
 	}
-	// The list came: the connection's time-out is over, also for an entry made at once (a
-	// start left standing would end the next move between servers as a failed connection).
-	if (account != nullptr) account->ConnectStart = 0;
+	// The time-out ends only where the list enters or shows the window, also for an entry
+	// made at once (a start left standing would end the next move between servers as a
+	// failed connection). A failed entry from the record leaves it running: it is what
+	// brings the server list back.
+	const auto endWait = [account] {
+		if (account != nullptr) account->ConnectStart = 0;
+	};
 	if (SystemForm().ReturnMode == 2) {
+		endWait();
 		EnterWorld(SystemForm().CharacterToEnter);
 		return;
 	}
 	if (SystemForm().AutoReconnect && AutoLoginFlag()) {
-		AutoEnterFromRecord();
+		if (AutoEnterFromRecord()) endWait();
 		return;
 	}
+	endWait();
 	Show();
 	SetDoorState(1);
 }
 
-void TJarvo_SelectCharacter::AutoEnterFromRecord()
+bool TJarvo_SelectCharacter::AutoEnterFromRecord()
 {
 	const std::optional<ReconnectRecord> record = ReadReconnectRecord(Player().SavedId);
 	if (!record) {
 		SystemForm().AutoReconnect = false;
-		return;
+		return false;
 	}
 	// The line must be a byte; the slot entered is the one this window entered last.
-	if (!RecordByte(record->slot)) return;
+	if (!RecordByte(record->slot)) return false;
 	EnterWorld(EnteredSlot);
+	return true;
 }
 
 bool TJarvo_SelectCharacter::PlayNameVoice(std::uint8_t Slot)

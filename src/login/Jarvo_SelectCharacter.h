@@ -44,7 +44,8 @@ public:
 	void TurnPreview(std::int32_t Tag);
 	void ClearSlot(std::uint8_t Slot);
 	void ClearAllSlots();
-	void AutoEnterFromRecord();
+	// False when the record is missing or its slot line is not a byte: nothing is entered.
+	bool AutoEnterFromRecord();
 	void SetDoorState(std::uint8_t State);
 	void ConfirmDeleteRole();
 	void CancelDeleteRole();

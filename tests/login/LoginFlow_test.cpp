@@ -504,6 +504,45 @@ TEST_F(LoginTest, ALostConnectionIsRestoredFromTheRecord)
 	EXPECT_EQ(Sent(1).substr(0, 5), "3F 01");
 }
 
+// The automatic entry after a lost connection: a record that cannot be followed (missing,
+// or its slot line not a byte) shows no window and leaves the wait running, so the time-out
+// brings the server list back; a good one enters the slot entered last and ends the wait.
+TEST_F(LoginTest, TheCharacterListsAutomaticEntryFromTheRecord)
+{
+	struct Case {
+		const char *slotLine; // nullptr: no record
+		bool enters;
+	} cases[] = { { nullptr, false }, { "300", false }, { "two", false }, { "1", true } };
+	const std::string list = std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One") + RoleRecordBytes(2, "Two");
+	Player().SavedId = 55;
+	characters.EnteredSlot = 2;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.slotLine != nullptr ? c.slotLine : "no record");
+		if (c.slotLine != nullptr) {
+			dir.Write(ReconnectRecordName(55),
+			    "0\r\n1\r\n" + ScrambleText("OR1001") + "\r\n\r\n" + c.slotLine + "\r\n");
+			test::LetOutsideChangesShow();
+		}
+		SystemForm().AutoReconnect = true;
+		account.AutoLogin = 1;
+		servers.Visible = false;
+		sink.bodies.clear();
+		account.ConnectStart = clock.TickCount();
+		Receive(list);
+		EXPECT_FALSE(characters.Visible);
+		EXPECT_EQ(SystemForm().AutoReconnect, c.slotLine != nullptr);
+		if (c.enters) {
+			EXPECT_EQ(LastSent(), "3F 02 02");
+			EXPECT_EQ(account.ConnectStart, 0u);
+			continue;
+		}
+		EXPECT_TRUE(sink.bodies.empty());
+		ConnectTimeoutStep(clock.TickCount() + ConnectTimeoutMs + 1);
+		EXPECT_TRUE(servers.Visible);
+		EXPECT_EQ(account.ConnectStart, 0u);
+	}
+}
+
 TEST_F(LoginTest, TheReloginAfterAMoveShowsNoLoginWindow)
 {
 	SystemForm().ReturnMode = 2;
