@@ -519,8 +519,8 @@ TEST_F(LoginTest, TheCharacterListsAutomaticEntryFromTheRecord)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.slotLine != nullptr ? c.slotLine : "no record");
 		if (c.slotLine != nullptr) {
-			dir.Write(ReconnectRecordName(55),
-			    "0\r\n1\r\n" + ScrambleText("OR1001") + "\r\n\r\n" + c.slotLine + "\r\n");
+			dir.Write(
+			    ReconnectRecordName(55), "0\r\n1\r\n" + ScrambleText("OR1001") + "\r\n\r\n" + c.slotLine + "\r\n");
 			test::LetOutsideChangesShow();
 		}
 		SystemForm().AutoReconnect = true;

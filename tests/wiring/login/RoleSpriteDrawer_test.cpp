@@ -72,8 +72,8 @@ TEST_F(RoleImageModelTest, TheModelByBodyTypeAndId)
 		{ 2, 7, 0, 1, 0, std::nullopt },
 	};
 	for (const Case &c : cases) {
-		SCOPED_TRACE(::testing::Message() << int(c.bodyType) << " " << c.id << " " << c.replacement << " "
-		                                << int(c.loggedIn) << " " << c.secondMap);
+		SCOPED_TRACE(::testing::Message()
+		    << int(c.bodyType) << " " << c.id << " " << c.replacement << " " << int(c.loggedIn) << " " << c.secondMap);
 		THuman figure { -2 };
 		figure.BodyType = c.bodyType;
 		figure.Id = c.id;
