@@ -23,6 +23,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Combo.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr std::int32_t kLeftPanelX = 59, kRightPanelX = 425, kPanelY = 80;
 constexpr TColor kRoleNameColour = 0xF0CAA6;
+// The element icon's place on a slot panel: left of the name.
+constexpr std::int32_t kElementDx = 140, kElementDy = 107;
 
 struct SlotButtonSpec {
 	const char *picture;
@@ -80,6 +83,9 @@ TJarvo_SelectCharacter::TJarvo_SelectCharacter()
 		JobIcons[s] = Make<TJarvo_Image>(this);
 		JobIcons[s]->PixelHitTest = false; // no picture of its own: its rectangle takes the pointer
 		JobIcons[s]->Visible = false;
+		ElementIcons[s] = Make<TZello_ElementIconPanel>(this);
+		ElementIcons[s]->Setup(std::uint8_t { 0 }, (s == 1 ? kLeftPanelX : kRightPanelX) + kElementDx,
+		    kPanelY + kElementDy, 25, 25, "", std::int8_t { 0 }, false);
 	}
 	BackButton = Make<TJarvo_Button>(this);
 	BackButton->Setup("Btn_Prev_L", 370, 550, 88, 25);
@@ -103,6 +109,7 @@ void TJarvo_SelectCharacter::HideSlotWidgets()
 		EnterButtons[s]->Visible = false;
 		CreateButtons[s]->Visible = false;
 		DeleteButtons[s]->Visible = false;
+		ElementIcons[s]->Visible = false;
 	}
 	for (TJarvo_FixedButton *button : TurnButtons)
 		button->Visible = false;
@@ -115,6 +122,7 @@ void TJarvo_SelectCharacter::SetWidgetsVisible()
 		EnterButtons[s]->Visible = occupied;
 		DeleteButtons[s]->Visible = occupied;
 		CreateButtons[s]->Visible = !occupied;
+		ElementIcons[s]->Visible = occupied;
 		TurnButtons[(s - 1) * 2]->Visible = occupied;
 		TurnButtons[(s - 1) * 2 + 1]->Visible = occupied;
 	}
@@ -149,6 +157,7 @@ void TJarvo_SelectCharacter::ClearSlot(std::uint8_t Slot)
 		Previews[Slot] = {};
 		EnterButtons[Slot]->Visible = false;
 		DeleteButtons[Slot]->Visible = false;
+		ElementIcons[Slot]->Visible = false;
 		TurnButtons[(Slot - 1u) * 2]->Visible = false;
 		TurnButtons[(Slot - 1u) * 2 + 1]->Visible = false;
 		CreateButtons[Slot]->Visible = true;
@@ -165,8 +174,12 @@ void TJarvo_SelectCharacter::RevRoleList(std::string_view records)
 {
 	ClearAllSlots();
 	const bool whole = ReadRoleList(records, Slots, FItem, GmAccount());
-	for (std::uint8_t s = 1; s <= 2; ++s)
-		if (Slots[s].Occupied()) Previews[s] = BuildRolePreview(Slots[s], FItem, GmAccount());
+	for (std::uint8_t s = 1; s <= 2; ++s) {
+		if (!Slots[s].Occupied()) continue;
+		ElementIcons[s]->Setup(Slots[s].element, -1, -1, -1, -1, "", std::int8_t { 0 }, false);
+		CreateButtons[s]->Visible = false;
+		Previews[s] = BuildRolePreview(Slots[s], FItem, GmAccount());
+	}
 	if (!whole) return; // a record past slot 3 or cut short ends the handling
 	TJarvo_IDPassored *account = Jarvo_IDPassored;
 	if (account != nullptr) {
@@ -177,31 +190,38 @@ void TJarvo_SelectCharacter::RevRoleList(std::string_view records)
 			account->SaveRecentLogins();
 		}
 	}
-	// The list came: the connection's time-out is over, also for an entry made at once (a
-	// start left standing would end the next move between servers as a failed connection).
-	if (account != nullptr) account->ConnectStart = 0;
+	// The time-out ends only where the list enters or shows the window, also for an entry
+	// made at once (a start left standing would end the next move between servers as a
+	// failed connection). A failed entry from the record leaves it running: it is what
+	// brings the server list back.
+	const auto endWait = [account] {
+		if (account != nullptr) account->ConnectStart = 0;
+	};
 	if (SystemForm().ReturnMode == 2) {
+		endWait();
 		EnterWorld(SystemForm().CharacterToEnter);
 		return;
 	}
 	if (SystemForm().AutoReconnect && AutoLoginFlag()) {
-		AutoEnterFromRecord();
+		if (AutoEnterFromRecord()) endWait();
 		return;
 	}
+	endWait();
 	Show();
 	SetDoorState(1);
 }
 
-void TJarvo_SelectCharacter::AutoEnterFromRecord()
+bool TJarvo_SelectCharacter::AutoEnterFromRecord()
 {
 	const std::optional<ReconnectRecord> record = ReadReconnectRecord(Player().SavedId);
 	if (!record) {
 		SystemForm().AutoReconnect = false;
-		return;
+		return false;
 	}
 	// The line must be a byte; the slot entered is the one this window entered last.
-	if (!RecordByte(record->slot)) return;
+	if (!RecordByte(record->slot)) return false;
 	EnterWorld(EnteredSlot);
+	return true;
 }
 
 bool TJarvo_SelectCharacter::PlayNameVoice(std::uint8_t Slot)

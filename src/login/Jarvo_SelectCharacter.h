@@ -17,6 +17,7 @@ namespace orvel {
 class TJarvo_Button;
 class TJarvo_FixedButton;
 class TJarvo_HInputDevice;
+class TZello_ElementIconPanel;
 } // namespace orvel
 
 namespace orvel::login {
@@ -43,7 +44,8 @@ public:
 	void TurnPreview(std::int32_t Tag);
 	void ClearSlot(std::uint8_t Slot);
 	void ClearAllSlots();
-	void AutoEnterFromRecord();
+	// False when the record is missing or its slot line is not a byte: nothing is entered.
+	bool AutoEnterFromRecord();
 	void SetDoorState(std::uint8_t State);
 	void ConfirmDeleteRole();
 	void CancelDeleteRole();
@@ -63,6 +65,9 @@ public:
 	// Slots 1 and 2: over the job icon, its name as the hint; shown only when the icon's
 	// picture exists.
 	std::array<TJarvo_Image *, 3> JobIcons {};
+	// Slots 1 and 2: the character's element, its name as the hint; shown with the slot's
+	// other widgets on an occupied slot.
+	std::array<TZello_ElementIconPanel *, 3> ElementIcons {};
 	TPoint Pointer; // the pointer of the last paint, for the rank icons' hints
 
 private:

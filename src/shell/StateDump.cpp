@@ -71,6 +71,7 @@
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/WindowReplay.h"
 
@@ -137,7 +138,14 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 		const std::int32_t x = left + child->Left;
 		const std::int32_t y = top + child->Top;
 		const bool pictured = child->Caption.empty() && !child->PicName.empty() && IsButton(*child);
-		if (!child->Caption.empty() || pictured) {
+		// An element icon tells its element by its picture and its hint.
+		if (dynamic_cast<const TZello_ElementIconPanel *>(child) != nullptr) {
+			out.append(static_cast<std::size_t>(depth) * 2, ' ');
+			out += "TZello_ElementIconPanel picture ";
+			AppendQuoted(out, child->PicName);
+			out += " " + Box(x, y, child->Width, child->Height) + " hint ";
+			AppendQuotedLine(out, "", child->Hint);
+		} else if (!child->Caption.empty() || pictured) {
 			out.append(static_cast<std::size_t>(depth) * 2, ' ');
 			out += child->ClassText;
 			out += pictured ? " picture " : " ";

@@ -13,6 +13,7 @@
 #include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel::login::testing {
@@ -272,6 +273,25 @@ TEST_F(LoginTest, TheFiguresLookCodeBySlotAndAccount)
 	LoginBusy = 0;
 }
 
+// Each occupied slot shows its character's element (byte n+4) with the element's name as the
+// hint, among the slot's widgets: hidden during the opening and on an empty slot.
+TEST_F(LoginTest, AnOccupiedSlotShowsItsElement)
+{
+	std::string two = RoleRecordBytes(2, "Two");
+	two[2 + 3 + 1] = 3; // after slot, length and name: level, then the element
+	Receive(std::string("\x3F\x01", 2) + two);
+	TZello_ElementIconPanel &left = *characters.ElementIcons[1], &right = *characters.ElementIcons[2];
+	EXPECT_EQ(right.PicName, "Icon_Element_3_1");
+	EXPECT_EQ(right.Hint, "Fire");
+	EXPECT_FALSE(right.Visible); // the opening runs
+	characters.Door.FrameDone = true;
+	characters.Draw();
+	EXPECT_TRUE(right.Visible);
+	EXPECT_FALSE(left.Visible);
+	characters.ClearSlot(2);
+	EXPECT_FALSE(right.Visible);
+}
+
 TEST_F(LoginTest, EnteringWithoutANameVoiceSendsAtOnce)
 {
 	Receive(std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One"));
@@ -482,6 +502,45 @@ TEST_F(LoginTest, ALostConnectionIsRestoredFromTheRecord)
 	// The welcome's account window logs in with the account of the record.
 	OnWelcome();
 	EXPECT_EQ(Sent(1).substr(0, 5), "3F 01");
+}
+
+// The automatic entry after a lost connection: a record that cannot be followed (missing,
+// or its slot line not a byte) shows no window and leaves the wait running, so the time-out
+// brings the server list back; a good one enters the slot entered last and ends the wait.
+TEST_F(LoginTest, TheCharacterListsAutomaticEntryFromTheRecord)
+{
+	struct Case {
+		const char *slotLine; // nullptr: no record
+		bool enters;
+	} cases[] = { { nullptr, false }, { "300", false }, { "two", false }, { "1", true } };
+	const std::string list = std::string("\x3F\x01", 2) + RoleRecordBytes(1, "One") + RoleRecordBytes(2, "Two");
+	Player().SavedId = 55;
+	characters.EnteredSlot = 2;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.slotLine != nullptr ? c.slotLine : "no record");
+		if (c.slotLine != nullptr) {
+			dir.Write(
+			    ReconnectRecordName(55), "0\r\n1\r\n" + ScrambleText("OR1001") + "\r\n\r\n" + c.slotLine + "\r\n");
+			test::LetOutsideChangesShow();
+		}
+		SystemForm().AutoReconnect = true;
+		account.AutoLogin = 1;
+		servers.Visible = false;
+		sink.bodies.clear();
+		account.ConnectStart = clock.TickCount();
+		Receive(list);
+		EXPECT_FALSE(characters.Visible);
+		EXPECT_EQ(SystemForm().AutoReconnect, c.slotLine != nullptr);
+		if (c.enters) {
+			EXPECT_EQ(LastSent(), "3F 02 02");
+			EXPECT_EQ(account.ConnectStart, 0u);
+			continue;
+		}
+		EXPECT_TRUE(sink.bodies.empty());
+		ConnectTimeoutStep(clock.TickCount() + ConnectTimeoutMs + 1);
+		EXPECT_TRUE(servers.Visible);
+		EXPECT_EQ(account.ConnectStart, 0u);
+	}
 }
 
 TEST_F(LoginTest, TheReloginAfterAMoveShowsNoLoginWindow)

@@ -1,10 +1,10 @@
 // The sign-in of the sample server: the hello (0/0) is answered with the server
 // information (1/9); a sign-in (63/1 or 63/4) with the sample account and password with
-// the character list (63/1: slot 1 "Sample", slot 2 empty), any other with the refusal
-// 63/102; choosing slot 1 (63/2) enters the world, an empty slot is answered with the
-// creation window (1/3), whose name check (9/2) passes (9/3 0) and whose creation (9/1)
-// brings the list back with the new character in slot 2. Header-only, so the client's
-// tests use the same answers.
+// the character list (63/1: slot 1 "Sample", of the fire element, slot 2 empty), any
+// other with the refusal 63/102; choosing slot 1 (63/2) enters the world, an empty slot is
+// answered with the creation window (1/3), whose name check (9/2) passes (9/3 0) and whose
+// creation (9/1) brings the list back with the new character in slot 2. Header-only, so
+// the client's tests use the same answers.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,7 @@ inline std::string SampleRoleRecord(std::uint8_t slot, std::string_view name, st
 	record += name;
 	std::string fields(69, '\0');
 	fields[0] = static_cast<char>(level); // level
+	fields[1] = 3; // element: fire
 	// Maximum and current HP, then maximum and current SP, 32 bits each.
 	const auto put32 = [&fields](std::size_t at, std::uint32_t v) {
 		for (std::size_t i = 0; i < 4; ++i)

@@ -19,13 +19,17 @@
 #include "actors/Trole_show.h"
 #include "base/ValueRecord.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "login/RoleImage.h"
 #include "login/RoleList.h"
 #include "platform/Clock.h"
 #include "rules/MotionRules.h"
+#include "shell/CharacterStart.h"
+#include "shell/Kestu_Ctrl.h"
 #include "ui/UiServices.h"
 #include "ui/WindowReplay.h"
+#include "world/IdKinds.h"
 
 namespace orvel {
 
@@ -77,8 +81,6 @@ struct RoleDrawerInstall {
 
 } // namespace
 
-void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y) { DrawHeadModelAt(figure, x, y, 4601, 5601); }
-
 void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y)
 {
 	figure.ScreenX = x;
@@ -88,36 +90,77 @@ void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, s
 
 namespace {
 
-// The sprite action and set of the figure's model: the head models of body types 3 and 4,
-// the NPC model of body type 0; nothing for the others.
-std::optional<std::pair<std::int32_t, std::string_view>> HeadModelOf(
-    const THuman &figure, std::int32_t first3, std::int32_t first4)
+// The NPC record's model picture of the id from the "008" family; nothing for an id the
+// table does not hold.
+std::optional<RoleModelDraw> NpcModelOf(std::uint32_t npcId)
 {
-	if (figure.BodyType == 3) return std::pair { first3 + figure.NpcLookByte, std::string_view("004f") };
-	if (figure.BodyType == 4) return std::pair { first4 + figure.NpcLookByte, std::string_view("005f") };
-	if (figure.BodyType != 0 || FNpc == nullptr || figure.Id > 0xFFFF) return std::nullopt;
-	const auto id = static_cast<std::uint16_t>(figure.Id);
+	if (FNpc == nullptr || npcId > 0xFFFF) return std::nullopt;
+	const auto id = static_cast<std::uint16_t>(npcId);
 	if (FNpc->IndexOfId(id) == 0) return std::nullopt;
 	const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(id).PicWord);
 	if (picture == 0) return std::nullopt;
-	return std::pair { picture, std::string_view("008") };
+	return RoleModelDraw { picture, "008" };
+}
+
+// The sprite action and set of the figure's model: the head models of body types 3 and 4,
+// the NPC model of body type 0; nothing for the others.
+std::optional<RoleModelDraw> HeadModelOf(const THuman &figure, std::int32_t first3, std::int32_t first4)
+{
+	if (figure.BodyType == 3) return RoleModelDraw { first3 + figure.NpcLookByte, "004f" };
+	if (figure.BodyType == 4) return RoleModelDraw { first4 + figure.NpcLookByte, "005f" };
+	if (figure.BodyType != 0) return std::nullopt;
+	return NpcModelOf(figure.Id);
+}
+
+// A game-master figure: its id, or while logged out the player's second map number, is a
+// game-master number.
+bool DrawnAsGameMaster(std::uint32_t id)
+{
+	if (id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(id))) return true;
+	return (FCtrl == nullptr || FCtrl->LoggedIn == 0) && IsGameMasterId(LocalPlayer().SecondMapNo);
+}
+
+void DrawModelFrame(THuman &figure, const RoleModelDraw &model, std::uint8_t motion, std::uint8_t frame = 255)
+{
+	if (model.AllFours) figure.PartColour2.fill(4);
+	DrawFigureFrame(figure, model.Action, model.Set, motion, frame);
 }
 
 } // namespace
+
+std::optional<RoleModelDraw> RoleImageModelOf(const THuman &figure)
+{
+	// A figure shown as another takes that one's id.
+	const std::uint32_t id = figure.TransformNpcId != 0 ? figure.TransformNpcId : figure.Id;
+	if (figure.BodyType == 250) {
+		const std::uint8_t utensil = id <= 0xFFFF ? TFItem::GetUtensilSlotNo(static_cast<std::uint16_t>(id)) : 0;
+		return RoleModelDraw { login::UtensilPicture(utensil), "009" };
+	}
+	if (figure.BodyType != 0) return HeadModelOf(figure, 4601, 5601);
+	if (DrawnAsGameMaster(id)) return RoleModelDraw { 8099, "008", true };
+	return NpcModelOf(id);
+}
+
+void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y)
+{
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	if (const auto model = RoleImageModelOf(figure)) DrawModelFrame(figure, *model, figure.FacedMotion(0));
+}
 
 void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
 	if (const auto model = HeadModelOf(figure, first3, first4))
-		DrawFigureFrame(figure, model->first, model->second, figure.FacedMotion(0));
+		DrawFigureFrame(figure, model->Action, model->Set, figure.FacedMotion(0));
 }
 
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
-	if (const auto model = HeadModelOf(figure, 4601, 5601)) DrawFigureFrame(figure, model->first, model->second, motion, frame);
+	if (const auto model = RoleImageModelOf(figure)) DrawModelFrame(figure, *model, motion, frame);
 }
 
 void DrawBodySetFrame(
@@ -166,16 +209,16 @@ std::optional<NpcPoseFrame> NpcPoseFrameOf(const THuman &figure, std::uint8_t po
 
 std::optional<RoleFrameMeasures> MeasureRoleImage(THuman &figure)
 {
-	const auto model = HeadModelOf(figure, 4601, 5601);
+	const auto model = RoleImageModelOf(figure);
 	if (!model) return std::nullopt;
-	return MeasureFrame(model->first, model->second, figure.FrameNo, figure.FacedMotion(0));
+	return MeasureFrame(model->Action, model->Set, figure.FrameNo, figure.FacedMotion(0));
 }
 
 std::optional<RoleFrameMeasures> MeasureRoleImageFrame(THuman &figure, std::uint8_t motion, std::uint8_t frame)
 {
-	const auto model = HeadModelOf(figure, 4601, 5601);
+	const auto model = RoleImageModelOf(figure);
 	if (!model) return std::nullopt;
-	return MeasureFrame(model->first, model->second, frame, motion);
+	return MeasureFrame(model->Action, model->Set, frame, motion);
 }
 
 void DrawNpcPoseAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose)

@@ -35,8 +35,18 @@ std::optional<RoleFrameMeasures> MeasureRoleImageFrame(THuman &figure, std::uint
 void DrawNpcPoseAt(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t pose);
 std::optional<RoleFrameMeasures> MeasureNpcPose(THuman &figure, std::uint8_t pose);
 
-// DrawRoleImage: one standing frame of the figure's model at (x, y): the head model of
-// body types 3 and 4, the NPC model of body type 0; other body types draw nothing.
+// The model DrawRoleImage draws for a figure: the head model of body types 3 and 4; for
+// body type 0 (by the replacement id when set) model 8099 of a game-master figure, drawn
+// with every colour digit 4, else its NPC record's model; the utensil picture of body type
+// 250. Nothing for other body types or an NPC the table does not hold.
+struct RoleModelDraw {
+	std::int32_t Action = 0;
+	std::string_view Set;
+	bool AllFours = false;
+	bool operator==(const RoleModelDraw &) const = default;
+};
+std::optional<RoleModelDraw> RoleImageModelOf(const THuman &figure);
+// DrawRoleImage: one standing frame of that model at (x, y).
 void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
 // The same in a given motion with a given frame: a portrait's pose and eyes.
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame);
