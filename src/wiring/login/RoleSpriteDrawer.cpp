@@ -31,12 +31,14 @@ namespace orvel {
 
 namespace {
 
-// Frame 255 lets the frames run; any other is drawn as it stands.
-void DrawFigureFrame(
+// Frame 255 lets the frames run; any other is drawn as it stands. True when the pointer is
+// over the drawn frame.
+bool DrawFigureFrame(
     THuman &figure, std::int32_t action, std::string_view set, std::uint8_t motion, std::uint8_t frame = 255)
 {
-	if (Trole_show *show = RoleShowForPicNo(action, set))
-		show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, frame, 1, 255, 0, false, 0, 0);
+	Trole_show *show = RoleShowForPicNo(action, set);
+	return show != nullptr
+	    && show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, frame, 1, 255, 0, false, 0, 0);
 }
 
 // The preview's sprites are drawn on one neutral figure that takes each draw's colour digits.
@@ -77,7 +79,10 @@ struct RoleDrawerInstall {
 
 } // namespace
 
-void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y) { DrawHeadModelAt(figure, x, y, 4601, 5601); }
+bool DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y)
+{
+	return DrawHeadModelAt(figure, x, y, 4601, 5601);
+}
 
 void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y)
 {
@@ -105,12 +110,12 @@ std::optional<std::pair<std::int32_t, std::string_view>> HeadModelOf(
 
 } // namespace
 
-void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
+bool DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
-	if (const auto model = HeadModelOf(figure, first3, first4))
-		DrawFigureFrame(figure, model->first, model->second, figure.FacedMotion(0));
+	const auto model = HeadModelOf(figure, first3, first4);
+	return model && DrawFigureFrame(figure, model->first, model->second, figure.FacedMotion(0));
 }
 
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame)
@@ -372,7 +377,8 @@ void CourierFigure::Draw(std::int32_t npcId, std::uint8_t motion, std::int32_t x
 	figure.ScreenY = y;
 	if (TFNpc::IsNpc17252GroupB(id)) {
 		figure.Motion = 11;
-		return DrawFigureFrame(figure, FNpc->GetNpcRecord(id).PicWord + 2000, "001", figure.Motion);
+		DrawFigureFrame(figure, FNpc->GetNpcRecord(id).PicWord + 2000, "001", figure.Motion);
+		return;
 	}
 	figure.Motion = motion;
 	DrawFigureFrame(figure, 1000 + figure.LookNo, "001", motion);
