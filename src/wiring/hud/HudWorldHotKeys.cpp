@@ -94,6 +94,9 @@ bool ShellHotKeyWorld::DrawSpeakerFigure(
 	THuman *figure = DressSpeakerFigure(speakerId, channel);
 	if (figure == nullptr) return false;
 	if (!onChatWindow) return DrawRoleImageAt(*figure, x, y);
+	// Pointing at a figure in the chat window names no one on the map or in a battle.
+	figure->MapObjectCode = -1;
+	figure->FighterSlot = 0;
 	const TJarvo_HInputDevice *router = ChatInputDevice();
 	const ScopedFigurePointer pointer(router != nullptr ? router->X : -10000, router != nullptr ? router->Y : -10000);
 	return DrawRoleImageAt(*figure, x, y);
