@@ -303,7 +303,8 @@ void TCirva_SHowHumInfoForm::Show()
 		game.HideWindow(global);
 	if (game.MemoryMode() != 2) {
 		game.HideWindow("Fivra_TMiniMapForm");
-		if (game.SceneKind() == 1 && game.WindowVisible("Morla_WorldMapForm")) game.HideWindow("Morla_WorldMapForm");
+		if (game.SceneKind() == 1 && game.WindowVisible("Fivra_TMiniMapForm_World"))
+			game.HideWindow("Fivra_TMiniMapForm_World");
 	}
 }
 

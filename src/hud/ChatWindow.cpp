@@ -33,7 +33,7 @@ bool ChatFocusInTextBox(const TJarvo_HInputDevice &router)
 bool ChatNamePress(TWenkiTalkMsgForm *pane, std::uint8_t button, std::int32_t x, std::int32_t y, bool cityWarStops)
 {
 	if (pane == nullptr) return false;
-	const std::int32_t speaker = pane->SpeakerAt(x, y);
+	const std::int32_t speaker = pane->SpeakerAt();
 	if (speaker == 0) return false;
 	pane->NameHit = true;
 	ChatBarWorld &world = ChatWorld();

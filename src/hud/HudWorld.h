@@ -83,8 +83,10 @@ public:
 	// TFCtrl.IsTextClean: the chat filter.
 	virtual bool TextClean(std::string_view text) const = 0;
 	// The small figure beside a tagged chat line: the speaker's looks from the first source
-	// that knows it, drawn only for a special-skill body at (x, y).
-	virtual void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) = 0;
+	// that knows it, drawn only for a special-skill body at (x, y). True when the pointer (the
+	// one inside the chat window for a figure drawn there) is over the drawn figure.
+	virtual bool DrawSpeakerFigure(
+	    std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y, bool onChatWindow) = 0;
 	// The player's chat log (written out by the player's own rule).
 	virtual void AddChatLog(std::string_view text) = 0;
 

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "hud/ChatWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/Wenki_InputBar.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -324,6 +326,7 @@ void TJarvo_CharMsg::Draw()
 		AnimTick = 0;
 		AnimFrame = 1 - AnimFrame;
 	}
+	HoveredSpeaker = 0;
 	const std::int32_t style = Outline ? 2 : 0;
 	const TPoint at = GetScreenPos();
 	const bool full = GetCount() >= VisibleRows;
@@ -348,7 +351,13 @@ void TJarvo_CharMsg::Draw()
 			    y - 2, 0, kEmoteSize * AnimFrame, kEmoteSize, kEmoteSize);
 		UiTextBox(at.X, y, style, ChannelColors[LineChannel(line) % kChatChannelCount], FontColor2, Width,
 		    kPaneLineHeight, layout.Shown);
-		if (tagged) Hud().DrawSpeakerFigure(LineSpeaker(line), LineChannel(line), at.X - 10, y + 10);
+		if (!tagged) continue;
+		const std::int32_t speaker = LineSpeaker(line);
+		// An emoji under the pointer takes the hover from the figure beneath it.
+		const TWenki_InputBar *bar = ChatWindows().SecondBar;
+		if (Hud().DrawSpeakerFigure(speaker, LineChannel(line), at.X - 10, y + 10, !MainBoxPane)
+		    && (bar == nullptr || !bar->EmojiHovering))
+			HoveredSpeaker = speaker;
 	}
 }
 

@@ -116,6 +116,8 @@ public:
 	// messages, keep the newest 50 with the new one; the separate window's panes do neither
 	// and keep the 50 before the new one.
 	bool MainBoxPane = true;
+	// The speaker whose figure was under the pointer at the last drawing, 0 when none.
+	std::int32_t HoveredSpeaker = 0;
 	// Asks the box to hide the player right-click menu.
 	TNotifyEvent OnHideMenus;
 	// The chat copy window's request: the line, its screen point.

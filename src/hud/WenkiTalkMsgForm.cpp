@@ -274,21 +274,10 @@ void TWenkiTalkMsgForm::Relayout()
 	LayOutControls(W);
 }
 
-std::int32_t TWenkiTalkMsgForm::SpeakerAt(std::int32_t X, std::int32_t Y) const
+std::int32_t TWenkiTalkMsgForm::SpeakerAt() const
 {
-	if (!Visible || !Lines->Visible) return 0;
-	const TJarvo_CharMsg &text = *Lines;
-	const TRect r = text.GetScreenBounds();
-	if (X < r.Left || X >= r.Right || Y < r.Top || Y >= r.Bottom) return 0;
-	const bool full = text.GetCount() >= text.VisibleRows;
-	const std::int32_t top = full ? r.Top : r.Bottom - 20 * text.GetCount();
-	if (Y < top) return 0;
-	const std::int32_t row = (full ? text.TopIndex : 0) + (Y - top) / 20;
-	const std::string item = text.GetItem(row);
-	const std::size_t colon = item.find(':');
-	if (item.empty() || item.front() != '(' || colon == std::string::npos) return 0;
-	if (X >= r.Left + 8 * static_cast<std::int32_t>(colon)) return 0;
-	return text.LineSpeaker(row);
+	// The list's last drawing found the figure under the pointer.
+	return Visible && Lines->Visible ? Lines->HoveredSpeaker : 0;
 }
 
 void TWenkiTalkMsgForm::TickerStep(std::uint32_t Now)

@@ -37,7 +37,6 @@ public:
 	std::uint8_t TickerTakes = 0;
 	bool NameHit = false;
 	bool Locked = false;
-	std::int32_t HoveredSpeaker = 0;
 
 	void AddMessage(
 	    std::int32_t SpeakerId, std::string_view Text, std::uint8_t Channel, std::int8_t ColourChannel, bool Ticker);
@@ -49,8 +48,8 @@ public:
 	virtual void Relayout();
 	// One ticker step at the time Now (the paint runs it with the clock).
 	void TickerStep(std::uint32_t Now);
-	// The speaker whose name part lies under a point of the separate window, 0 when none.
-	std::int32_t SpeakerAt(std::int32_t X, std::int32_t Y) const;
+	// The speaker whose figure the list last drew under the pointer, 0 when none.
+	std::int32_t SpeakerAt() const;
 	bool IsWorldPane() const { return isWorld_; }
 
 	void Show() override;

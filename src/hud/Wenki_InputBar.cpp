@@ -41,7 +41,7 @@ TJarvo_FixedButton *WenkiButton(TJarvo_GrBasic *parent, std::string_view pic, st
 void ClearHoveredSpeakers()
 {
 	if (TWorldMsgForm *box = HudWindows().WorldMsgForm) box->ClickedSpeaker = 0;
-	if (TWenki_WorldMsgForm *pane = ChatWindows().WorldPane) pane->HoveredSpeaker = 0;
+	if (TWenki_WorldMsgForm *pane = ChatWindows().WorldPane) pane->Lines->HoveredSpeaker = 0;
 }
 
 } // namespace

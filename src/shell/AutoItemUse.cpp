@@ -64,7 +64,7 @@ void AutoUseSlot(int slot, std::int32_t target)
 	Items().Things().UseItem(slot, 1, target, mode, true);
 }
 
-bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot) && BagSlotUsable(slot); }
+bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot, false) && BagSlotUsable(slot); }
 
 bool AutoInThrowList(const AutoPlayState &s, std::uint16_t id)
 {

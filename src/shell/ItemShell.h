@@ -70,7 +70,7 @@ void FreeGroundItems();
 void ClearGroundClicked();
 bool GroundClicked();
 bool DraggingFurniture();
-bool BagSlotLocked(int slot); // a lock code other windows must respect
+bool BagSlotLocked(int slot, bool showMessage); // a lock code other windows must respect
 bool BagSlotUsable(int slot);
 bool BagCellUsed(int cell); // cell 0..49 of the bag's grid
 // The inventory's swallow-next-release flag: true, and cleared, when it was set.

@@ -50,6 +50,7 @@ public:
 	std::uint8_t battle = 0;
 	std::uint8_t minigame = 0;
 	bool cityWar = false;
+	std::int32_t pointedFigure = 0; // the speaker whose drawn figure the pointer is over
 	std::map<std::uint16_t, std::int32_t> bagSlots; // item id to its bag slot
 	std::vector<std::int32_t> used; // bag slots used
 	std::int32_t sp = 100;
@@ -105,6 +106,10 @@ public:
 		return blacklisted.count(id) != 0;
 	}
 	bool TextClean(std::string_view text) const override { return dirty.count(std::string(text)) == 0; }
+	bool DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t, std::int32_t, std::int32_t, bool) override
+	{
+		return speakerId != 0 && speakerId == pointedFigure;
+	}
 	void AddChatLog(std::string_view text) override { log.emplace_back(text); }
 	void AddWhisperName(std::string_view name) override { whispers.emplace_back(name); }
 	void ShowNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }

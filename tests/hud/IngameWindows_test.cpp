@@ -683,7 +683,7 @@ TEST(CharacterWindowTest, ThePictureHidesTheInterfaceAndOnATownSceneTheShownWorl
 		std::uint8_t SceneKind() const override { return kind; }
 		bool WindowVisible(std::string_view global) const override
 		{
-			return global == "Morla_WorldMapForm" && worldMapShown;
+			return global == "Fivra_TMiniMapForm_World" && worldMapShown;
 		}
 		void HideWindow(std::string_view global) override { hidden.emplace_back(global); }
 	} game;
@@ -707,7 +707,7 @@ TEST(CharacterWindowTest, ThePictureHidesTheInterfaceAndOnATownSceneTheShownWorl
 		picture.Show();
 		std::vector<std::string> expected = bars;
 		if (c.minimapHidden) expected.emplace_back("Fivra_TMiniMapForm");
-		if (c.worldMapHidden) expected.emplace_back("Morla_WorldMapForm");
+		if (c.worldMapHidden) expected.emplace_back("Fivra_TMiniMapForm_World");
 		EXPECT_EQ(game.hidden, expected) << int(c.memory) << " " << int(c.kind) << " " << c.worldMapShown;
 	}
 }

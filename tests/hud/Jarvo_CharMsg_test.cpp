@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeChat.h"
 #include "FakeHud.h"
 #include "hud/Jarvo_CharMsg.h"
+#include "hud/Wenki_InputBar.h"
 
 namespace orvel {
 namespace {
@@ -240,9 +242,10 @@ TEST(CharMsgSpeakerFigures, OnlyTaggedLinesAskForTheirSpeaker)
 {
 	struct FigureHud : test::FakeHud {
 		std::vector<std::tuple<int, int, int, int>> figures;
-		void DrawSpeakerFigure(std::int32_t id, std::uint8_t channel, std::int32_t x, std::int32_t y) override
+		bool DrawSpeakerFigure(std::int32_t id, std::uint8_t channel, std::int32_t x, std::int32_t y, bool) override
 		{
 			figures.emplace_back(id, channel, x, y);
+			return false;
 		}
 	} hud;
 	TJarvo_CharMsg pane;
@@ -252,6 +255,45 @@ TEST(CharMsgSpeakerFigures, OnlyTaggedLinesAskForTheirSpeaker)
 	pane.Draw();
 	// The tagged line is the top row; its figure stands 10 left of the pane and 10 down.
 	EXPECT_EQ(hud.figures, (std::vector<std::tuple<int, int, int, int>> { { 7001, 2, 20, 10 } }));
+}
+
+// The hovered speaker is the one whose figure the last drawing found under the pointer, the
+// separate window's pointer for its panes; an emoji hovered in the bar above takes it away.
+TEST(CharMsgSpeakerFigures, TheHoveredSpeakerIsTheFigureUnderThePointer)
+{
+	struct PointedHud : test::FakeHud {
+		std::vector<bool> onChatWindow;
+		bool DrawSpeakerFigure(std::int32_t id, std::uint8_t, std::int32_t, std::int32_t, bool chatWindow) override
+		{
+			onChatWindow.push_back(chatWindow);
+			return id == pointedFigure;
+		}
+	} hud;
+	test::FakeChat chat;
+	TWenki_InputBar bar;
+	TJarvo_CharMsg pane;
+	pane.MainBoxPane = false;
+	pane.SetBounds(30, 0, 416, 100);
+	pane.AddText("(World)Ann:hi", 1, true, 7001);
+	pane.AddText("(Local)Bob:yo", 2, true, 7002);
+	pane.AddText("plain", 2, true, 7003);
+	const struct {
+		std::int32_t pointed;
+		bool emojiHovered;
+		std::int32_t hovered;
+	} cases[] = {
+		{ 7002, false, 7002 },
+		{ 0, false, 0 }, // reset at each drawing
+		{ 7001, true, 0 },
+		{ 7003, false, 0 }, // an untagged row draws no figure
+	};
+	for (const auto &c : cases) {
+		hud.pointedFigure = c.pointed;
+		bar.EmojiHovering = c.emojiHovered;
+		pane.Draw();
+		EXPECT_EQ(pane.HoveredSpeaker, c.hovered) << c.pointed << " " << c.emojiHovered;
+	}
+	EXPECT_EQ(hud.onChatWindow, std::vector<bool>(8, true));
 }
 
 TEST_F(PaneFixture, TheSeparateWindowsPanesWriteNoChatLog)

@@ -324,9 +324,17 @@ TEST_F(PanesFixture, NearTheTopThePopupReachesAboveTheScreen)
 	EXPECT_LT(popup.CopyButton->GetScreenBounds().Top, 0);
 }
 
+// A press takes the speaker whose figure the list drew under the pointer; the name text
+// alone is no speaker.
 TEST_F(PanesFixture, PressingNamesInTheWindow)
 {
 	pane.AddMessage(77, "hey", 2, -1, false);
+	pane.Lines->Draw();
+	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
+	EXPECT_EQ(menu2.TargetId, 0);
+	EXPECT_FALSE(pane.NameHit);
+	hud.pointedFigure = 77;
+	pane.Lines->Draw();
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
 	EXPECT_EQ(menu2.TargetId, 77);
 	EXPECT_EQ(menu2.MenuKind, 4);
@@ -338,10 +346,14 @@ TEST_F(PanesFixture, PressingNamesInTheWindow)
 	// One's own name does nothing; in a city war the chat pane's names do nothing.
 	menu2.TargetId = 0;
 	pane.AddMessage(hud.playerId, "me", 2, -1, false);
+	hud.pointedFigure = hud.playerId;
+	pane.Lines->Draw();
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
 	EXPECT_EQ(menu2.TargetId, 0);
 	chat.cityWar = true;
 	pane.AddMessage(77, "again", 2, -1, false);
+	hud.pointedFigure = 77;
+	pane.Lines->Draw();
 	ChatWindowMouseDown(router, 1, 0, NameX(), RowY());
 	EXPECT_EQ(menu2.TargetId, 0);
 }

@@ -25,9 +25,10 @@ public:
 	void OfferBlacklistName(std::int32_t id) override { (void)id; }
 	void ClearShopTicker() override { }
 	bool TextClean(std::string_view text) const override { return (void)text, true; }
-	void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) override
+	bool DrawSpeakerFigure(
+	    std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y, bool onChatWindow) override
 	{
-		(void)speakerId, (void)channel, (void)x, (void)y;
+		return (void)speakerId, (void)channel, (void)x, (void)y, (void)onChatWindow, false;
 	}
 	void AddChatLog(std::string_view text) override { (void)text; }
 	bool ChatWindowPasses(std::uint8_t sub) const override { return (void)sub, true; }

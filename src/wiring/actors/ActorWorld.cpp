@@ -59,12 +59,18 @@
 #include "wiring/ui/UiGameHooks.h"
 #include "world/Kestu_Map.h"
 #include "world/Lorvi_SceneEffect.h"
+#include "wiring/actors/FigurePointer.h"
 #include "wiring/features/guild/CastleAnswers.h"
 #include "platform/Clock.h"
 
 namespace orvel {
 
 namespace {
+
+struct FigurePointerOverride {
+	bool on = false;
+	std::int32_t x = 0, y = 0;
+} gFigurePointer;
 
 class ShellActorWorld final : public ActorWorld {
 public:
@@ -194,8 +200,16 @@ public:
 		const std::int32_t slot = FightField->IndexOfPlayer(id);
 		return slot > 0 ? &FightField->Fighter(slot) : nullptr;
 	}
-	std::int32_t PointerX() const override { return fMouse != nullptr ? fMouse->X : -10000; }
-	std::int32_t PointerY() const override { return fMouse != nullptr ? fMouse->Y : -10000; }
+	std::int32_t PointerX() const override
+	{
+		if (gFigurePointer.on) return gFigurePointer.x;
+		return fMouse != nullptr ? fMouse->X : -10000;
+	}
+	std::int32_t PointerY() const override
+	{
+		if (gFigurePointer.on) return gFigurePointer.y;
+		return fMouse != nullptr ? fMouse->Y : -10000;
+	}
 	SurfaceView BackBuffer() override
 	{
 		if (form == nullptr || form->BackBuffer.empty()) return {};
@@ -425,6 +439,16 @@ private:
 ShellActorWorld gShellActorWorld;
 
 } // namespace
+
+ScopedFigurePointer::ScopedFigurePointer(std::int32_t x, std::int32_t y)
+    : kept_(gFigurePointer.on)
+    , keptX_(gFigurePointer.x)
+    , keptY_(gFigurePointer.y)
+{
+	gFigurePointer = { true, x, y };
+}
+
+ScopedFigurePointer::~ScopedFigurePointer() { gFigurePointer = { kept_, keptX_, keptY_ }; }
 
 void InstallShellActorWorld(TForm1 *form)
 {

@@ -443,15 +443,18 @@ public:
 		switch (Style) {
 		case CmdPortrait::MainFrame:
 			if (DrawNpcSetPortrait(F, figure, X, Y)) return;
-			return DrawRoleImageAt(figure, X, Y);
+			DrawRoleImageAt(figure, X, Y);
+			return;
 		case CmdPortrait::FighterFrame:
 			// Only the player's own fighter draws a head model; the others their NPC's.
 			if (F.Kind != kCmdPlayer) figure.BodyType = 0;
-			return DrawHeadModelAt(figure, X, Y, 4641, 5641);
+			DrawHeadModelAt(figure, X, Y, 4641, 5641);
+			return;
 		case CmdPortrait::TeamHead:
 			if (F.Kind == 2 && figure.BodyType != 3 && figure.BodyType != 4) return;
 			if (F.Kind != 2) figure.BodyType = 0;
-			return DrawHeadModelAt(figure, X, Y, 4664, 5668);
+			DrawHeadModelAt(figure, X, Y, 4664, 5668);
+			return;
 		}
 	}
 	void DrawLevelNumber(std::uint8_t Level, std::int32_t X, std::int32_t Y) override

@@ -29,6 +29,9 @@
 #include "rules/TCalculator.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "wiring/actors/FigurePointer.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/rules/RulePlayer.h"
 
@@ -85,9 +88,18 @@ ShellHotKeyWorld::~ShellHotKeyWorld() { hud::MainStatusValues().Rules = nullptr;
 // come from the first that knows the speaker: the local player, the map's players, the
 // world player list, then on a server group an online friend's record. A guild member's
 // record keeps no body type, so it gives no figure.
-void ShellHotKeyWorld::DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y)
+bool ShellHotKeyWorld::DrawSpeakerFigure(
+    std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y, bool onChatWindow)
 {
-	if (THuman *figure = DressSpeakerFigure(speakerId, channel)) DrawRoleImageAt(*figure, x, y);
+	THuman *figure = DressSpeakerFigure(speakerId, channel);
+	if (figure == nullptr) return false;
+	if (!onChatWindow) return DrawRoleImageAt(*figure, x, y);
+	// Pointing at a figure in the chat window names no one on the map or in a battle.
+	figure->MapObjectCode = -1;
+	figure->FighterSlot = 0;
+	const TJarvo_HInputDevice *router = ChatInputDevice();
+	const ScopedFigurePointer pointer(router != nullptr ? router->X : -10000, router != nullptr ? router->Y : -10000);
+	return DrawRoleImageAt(*figure, x, y);
 }
 
 THuman *ShellHotKeyWorld::DressSpeakerFigure(std::int32_t speakerId, std::uint8_t channel)

@@ -16,7 +16,8 @@ class ShellHotKeyWorld : public HudWorld {
 public:
 	ShellHotKeyWorld();
 	~ShellHotKeyWorld() override;
-	void DrawSpeakerFigure(std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y) override;
+	bool DrawSpeakerFigure(
+	    std::int32_t speakerId, std::uint8_t channel, std::int32_t x, std::int32_t y, bool onChatWindow) override;
 	// The speaker's figure dressed for a chat line, or none when nothing knows a drawable one.
 	THuman *DressSpeakerFigure(std::int32_t speakerId, std::uint8_t channel);
 	std::optional<std::uint8_t> BagItemFlag(std::uint16_t id) const override;

@@ -240,7 +240,7 @@ public:
 	{
 		return FSkill != nullptr && id != 0 && FSkill->IndexOfId(id) != 0 ? FSkill->GetSkillByte29(id) : 0;
 	}
-	bool BagSlotLocked(std::int32_t slot) override { return orvel::BagSlotLocked(slot); }
+	bool BagSlotLocked(std::int32_t slot) override { return orvel::BagSlotLocked(slot, true); }
 	bool BagSlotUsable(std::int32_t slot) const override { return orvel::BagSlotUsable(slot); }
 	std::uint16_t ItemMapLink(std::uint16_t id) const override
 	{

@@ -699,7 +699,10 @@ bool DraggingFurniture()
 	});
 }
 
-bool BagSlotLocked(int slot) { return Items().Things().CheckSlotLock(slot, false, 0) != 0; }
+bool BagSlotLocked(int slot, bool showMessage)
+{
+	return Items().Things().CheckSlotLock(slot, showMessage, 0) != 0;
+}
 bool BagSlotUsable(int slot) { return Items().Things().CanUseSlot(slot); }
 bool BagCellUsed(int cell) { return Items().Lists().Grid().Cell(cell + 1).Anchor != 0; }
 

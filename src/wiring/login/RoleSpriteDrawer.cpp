@@ -35,12 +35,14 @@ namespace orvel {
 
 namespace {
 
-// Frame 255 lets the frames run; any other is drawn as it stands.
-void DrawFigureFrame(
+// Frame 255 lets the frames run; any other is drawn as it stands. True when the pointer is
+// over the drawn frame.
+bool DrawFigureFrame(
     THuman &figure, std::int32_t action, std::string_view set, std::uint8_t motion, std::uint8_t frame = 255)
 {
-	if (Trole_show *show = RoleShowForPicNo(action, set))
-		show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, frame, 1, 255, 0, false, 0, 0);
+	Trole_show *show = RoleShowForPicNo(action, set);
+	return show != nullptr
+	    && show->Draw(action, motion, figure.FrameCount, figure.FrameNo, figure, 0, frame, 1, 255, 0, false, 0, 0);
 }
 
 // The preview's sprites are drawn on one neutral figure that takes each draw's colour digits.
@@ -120,10 +122,10 @@ bool DrawnAsGameMaster(std::uint32_t id)
 	return (FCtrl == nullptr || FCtrl->LoggedIn == 0) && IsGameMasterId(LocalPlayer().SecondMapNo);
 }
 
-void DrawModelFrame(THuman &figure, const RoleModelDraw &model, std::uint8_t motion, std::uint8_t frame = 255)
+bool DrawModelFrame(THuman &figure, const RoleModelDraw &model, std::uint8_t motion, std::uint8_t frame = 255)
 {
 	if (model.AllFours) figure.PartColour2.fill(4);
-	DrawFigureFrame(figure, model.Action, model.Set, motion, frame);
+	return DrawFigureFrame(figure, model.Action, model.Set, motion, frame);
 }
 
 } // namespace
@@ -141,19 +143,20 @@ std::optional<RoleModelDraw> RoleImageModelOf(const THuman &figure)
 	return NpcModelOf(id);
 }
 
-void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y)
+bool DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
-	if (const auto model = RoleImageModelOf(figure)) DrawModelFrame(figure, *model, figure.FacedMotion(0));
+	const auto model = RoleImageModelOf(figure);
+	return model && DrawModelFrame(figure, *model, figure.FacedMotion(0));
 }
 
-void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
+bool DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4)
 {
 	figure.ScreenX = x;
 	figure.ScreenY = y;
-	if (const auto model = HeadModelOf(figure, first3, first4))
-		DrawFigureFrame(figure, model->Action, model->Set, figure.FacedMotion(0));
+	const auto model = HeadModelOf(figure, first3, first4);
+	return model && DrawFigureFrame(figure, model->Action, model->Set, figure.FacedMotion(0));
 }
 
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame)
@@ -415,7 +418,8 @@ void CourierFigure::Draw(std::int32_t npcId, std::uint8_t motion, std::int32_t x
 	figure.ScreenY = y;
 	if (TFNpc::IsNpc17252GroupB(id)) {
 		figure.Motion = 11;
-		return DrawFigureFrame(figure, FNpc->GetNpcRecord(id).PicWord + 2000, "001", figure.Motion);
+		DrawFigureFrame(figure, FNpc->GetNpcRecord(id).PicWord + 2000, "001", figure.Motion);
+		return;
 	}
 	figure.Motion = motion;
 	DrawFigureFrame(figure, 1000 + figure.LookNo, "001", motion);

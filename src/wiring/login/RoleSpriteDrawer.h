@@ -46,8 +46,9 @@ struct RoleModelDraw {
 	bool operator==(const RoleModelDraw &) const = default;
 };
 std::optional<RoleModelDraw> RoleImageModelOf(const THuman &figure);
-// DrawRoleImage: one standing frame of that model at (x, y).
-void DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
+// DrawRoleImage: one standing frame of that model at (x, y); true when the pointer is over
+// the drawn frame.
+bool DrawRoleImageAt(THuman &figure, std::int32_t x, std::int32_t y);
 // The same in a given motion with a given frame: a portrait's pose and eyes.
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame);
 // Frame `frame` of motion `motion` of ACTION from the sprite set of the figure's body type
@@ -62,7 +63,7 @@ void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uin
 void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y);
 // The same with the head models of body types 3 and 4 taken from their own first numbers
 // (the battle frames' and team heads' portraits have their own).
-void DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);
+bool DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);
 
 // The character window's four preview figures. Draw dresses slot 1's or 2's from its
 // record: the second figure's head model at the second place, the dressed first figure at

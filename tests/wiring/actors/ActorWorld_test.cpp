@@ -24,9 +24,12 @@
 #include "platform/Clock.h"
 #include "shell/CharacterStart.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellHelpers.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "ui/Gormi_Cursor.h"
+#include "wiring/actors/FigurePointer.h"
 
 namespace orvel {
 namespace {
@@ -45,6 +48,28 @@ protected:
 		return body;
 	}
 };
+
+// A figure drawn on the chat window is tested against the pointer inside that window; the
+// main window's pointer is back once it is drawn, also after a nested drawing.
+TEST_F(ActorWorldTest, AChatWindowFigureMeetsThatWindowsPointer)
+{
+	ASSERT_NE(fMouse, nullptr);
+	fMouse->X = 300;
+	fMouse->Y = 200;
+	ActorWorld &world = ActorsWorld();
+	{
+		const ScopedFigurePointer chat(12, 34);
+		EXPECT_EQ(world.PointerX(), 12);
+		EXPECT_EQ(world.PointerY(), 34);
+		{
+			const ScopedFigurePointer inner(5, 6);
+			EXPECT_EQ(world.PointerX(), 5);
+		}
+		EXPECT_EQ(world.PointerY(), 34);
+	}
+	EXPECT_EQ(world.PointerX(), 300);
+	EXPECT_EQ(world.PointerY(), 200);
+}
 
 // Statistics 27 to 30 reset the shown attribute-reset window; other codes, or the window
 // hidden, leave its choice.

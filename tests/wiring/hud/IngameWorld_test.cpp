@@ -39,6 +39,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkHost.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
@@ -319,6 +320,26 @@ TEST_F(IngameLoadedTest, AnItemInAnItemBagIsHeld)
 	PlayerBags().Entries[0][4].Count = 0;
 	EXPECT_EQ(Ingame().ItemSlotOf(34440), 0);
 	PlayerBags().Entries[0][4] = {};
+}
+
+// The world map opened from the hot-key bar refuses a locked map item with the lock's own
+// notice, as the bag's use does before it.
+TEST_F(IngameLoadedTest, ALockedMapItemSaysWhyTheWorldMapStaysShut)
+{
+	const auto *notice = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(notice, nullptr);
+	TThing &slot = Items().Lists().Bag(3);
+	slot.ItemId = 34004;
+	slot.Count = 1;
+	std::uint8_t &lock = Items().Lists().SlotState(3).LockCode;
+	lock = 2;
+	TMorla_WorldMapForm map;
+	map.OpenFromItem(3);
+	EXPECT_FALSE(map.Visible);
+	ASSERT_GE(notice->QueueCount, 1);
+	EXPECT_EQ(notice->Queue[notice->QueueCount].Text, "Item selected for trade");
+	lock = 0;
+	slot.Clear();
 }
 
 // The password change's reset puts back the default code a return to the login writes.

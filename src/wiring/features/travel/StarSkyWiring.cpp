@@ -112,6 +112,8 @@ public:
 	{
 		TCirva_SHowHumInfoForm *page = IngameWindows().ShowHumInfoForm;
 		if (page == nullptr) return;
+		// Showing loads the player's own picture; a star's own replaces it afterwards.
+		page->Show();
 		if (!picture.empty()) {
 			if (TJarvo_CachePicDB *cache = GetPicCache()) {
 				page->PagePicture = cache->FindJpgPic(picture);
@@ -122,7 +124,6 @@ public:
 			}
 			page->MarkPicture = -1;
 		}
-		page->Show();
 	}
 	void HideCharacterPage() override
 	{
