@@ -144,6 +144,11 @@ public:
 		return item > 0 && item <= 65535 && Utensils().IndexOfId(static_cast<std::uint16_t>(item)) != 0;
 	}
 	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
+	bool AnyElementFocused() const override
+	{
+		const TJarvo_HInputDevice *router = MainInputDevice();
+		return router != nullptr && router->FFocusedObject != nullptr;
+	}
 	std::uint16_t PlayerMapNumber() const override { return LocalPlayer().MapNo; }
 	std::uint8_t PlayerHouseArea() const override { return LocalPlayer().HouseArea; }
 	bool PlayerSkyView() const override
