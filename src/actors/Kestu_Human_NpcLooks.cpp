@@ -2,6 +2,7 @@
 // of an NPC of the two player models, the worn layers of a fighter that has acted, a
 // partner's back item and weapon by its NPC's model; and the robot body of an NPC, from
 // its robot record's three pictures or with its weapon item.
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
 #include "actors/LayerOrder.h"
 #include "actors/SpriteCatalogue.h"
