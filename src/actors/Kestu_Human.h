@@ -267,6 +267,9 @@ public:
 	std::int32_t BobOffset = 0;
 	std::uint8_t BobFalling = 0;
 	std::uint8_t TransformState = 0;
+	// How the figure was last drawn: 1 in its robot body, 2 as its shape. The drawing keeps
+	// it apart from TransformState, which only the server's change-body answers set.
+	std::uint8_t TransformMode = 0;
 	std::uint8_t SizeMode = 0;
 	std::uint8_t OutlineOnly = 0;
 	std::uint16_t UtensilInUse = 0;

@@ -128,10 +128,12 @@ bool THuman::DrawLayerOf(Trole_show *set, std::int32_t actionId, std::uint8_t mo
 
 bool THuman::UsesRobotForm(bool) const
 {
-	// Without a robot part no option matters: the panel is not asked.
-	if (Player == nullptr || EquipSlotAt(12).ItemId == 0) return false;
+	if (Player == nullptr) return false;
 	const ActorWorld &world = ActorsWorld();
+	// The robot display box shows every figure in its robot body, robot part or not: NPCs
+	// take the body of their robot record.
 	if (world.ShowRobotFigures()) return true;
+	if (EquipSlotAt(12).ItemId == 0) return false;
 	// A battle of kind 1 shows no robots.
 	return (Player->FightState != 0 || world.BattleFormTransition()) && RobotForm != 0 && world.RunningBattleKind() != 1;
 }
@@ -173,7 +175,7 @@ void THuman::DrawBody(
 	ApplyEightyPercentMode();
 	if (FigureIsPlayer(Kind) || FigureIsPartner(Kind)) {
 		PartColour2.fill(4);
-		TransformState = 1;
+		TransformMode = 1;
 		DrawRobotParts(o);
 		PartColour2 = kept;
 		return;
@@ -326,6 +328,7 @@ void THuman::DrawComposedFigure(const FigureOptions &o)
 		const bool master = Id <= 0x7FFFFFFF && IsGameMasterId(static_cast<std::int32_t>(Id));
 		const rNpcRec *npc = NpcRecordOf(master ? kGameMasterFigureNpc : TransformNpcId != 0 ? TransformNpcId : Id);
 		if (npc == nullptr) return;
+		if (TransformNpcId != 0) TransformMode = 2;
 		DrawLayer("001", npc->PicWord, Motion, o);
 		PictureKind = 99;
 	}
@@ -563,7 +566,7 @@ bool THuman::DrawDownFigure(std::uint8_t toScene)
 bool THuman::DrawFormTest(bool flag) const
 {
 	// The fixed pet of NPC 12052 with its item 19071.
-	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformState == 1 && EquipSlot.Read(12).ItemId == 19071) return true;
+	if (!FigureIsPlayer(Kind) && Id == 12052 && TransformMode == 1 && EquipSlot.Read(12).ItemId == 19071) return true;
 	bool robotLike = UsesRobotForm(flag);
 	const bool transformed = FigureIsPlayer(Kind) && TransformNpcId != 0;
 	const std::int32_t battleKind = ActorsWorld().RunningBattleKind();

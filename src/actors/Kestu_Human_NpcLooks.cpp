@@ -2,6 +2,7 @@
 // of an NPC of the two player models, the worn layers of a fighter that has acted, a
 // partner's back item and weapon by its NPC's model; and the robot body of an NPC, from
 // its robot record's three pictures or with its weapon item.
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
 #include "actors/LayerOrder.h"
 #include "actors/SpriteCatalogue.h"
@@ -169,7 +170,16 @@ void THuman::DrawNpcBody(const rNpcRec &npc, std::uint16_t key, std::int32_t pic
 				DrawLayer("002", picture, Motion, o);
 		} else if (layer == 15 && PartsHidden == 0 && npc.WeaponItem > 0 && npc.WeaponItem <= 65535) {
 			const std::uint16_t word = NpcLooksWord(weapon, 2);
-			if (word != 0 && word != 1000) DrawLayer("003w", word, Motion, o);
+			if (word == 0 || word == 1000) continue;
+			// The weapon sits on the robot body by the robot's offsets; a body without a key
+			// of its own names its robot by its picture.
+			const std::uint16_t robot = key != 0 || FRobot == nullptr || picture <= 0 || picture > 65535
+			    ? key
+			    : FRobot->FindByWord18(static_cast<std::uint16_t>(picture));
+			const auto [dx, dy] = ActorsWorld().RobotPartOffset(robot, weapon, Motion, PoseVariant);
+			if (Trole_show *set = RoleShowForPicNo(word, "003w"))
+				set->Draw(word, Motion, FrameCount, FrameNo, *this, o.ToScene, o.Layer, o.Mode, o.Alpha, o.Overlay,
+				    false, dx, dy);
 		}
 	}
 }

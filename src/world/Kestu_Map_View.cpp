@@ -238,7 +238,7 @@ void TMap::PlaceTimedEffectEntries() const
 void TMap::CastleDragScroll(MapPoint PointerDelta)
 {
 	MapHost &host = GetMapHost();
-	if (host.TextEditorFocused() || !host.IsCastleEditMap(host.PlayerMapNumber())) return;
+	if (host.AnyElementFocused() || !host.IsCastleEditMap(host.PlayerMapNumber())) return;
 	MapPoint screen = host.PlayerScreenPos();
 	const std::int32_t left = MapClamp(ViewLeft + PointerDelta.X * 4, 0, std::max(0, Width - MapScreenW));
 	const std::int32_t top = MapClamp(ViewTop + PointerDelta.Y * 4, 0, std::max(0, Height - MapScreenH));

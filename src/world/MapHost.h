@@ -79,6 +79,8 @@ public:
 	virtual std::uint8_t MinigameNumber() const = 0;
 	virtual bool QuizShown() const = 0;
 	virtual bool TextEditorFocused() const = 0;
+	// Any element at all holds the keyboard focus (a button as well as a text box).
+	virtual bool AnyElementFocused() const = 0;
 	// The developer tint of the background pictures (0 when all three bars are at 0).
 	virtual std::uint32_t DeveloperTint() const = 0;
 	// The content expansions installed (1..3).

@@ -65,6 +65,13 @@ public:
 		return number == placed.first ? placed.second : PlacedUtensil {};
 	}
 	void SelectBattleTarget(std::int32_t code) override { selected.push_back(code); }
+	bool ShowRobotFigures() const override { return showRobots; }
+	std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+	    std::uint16_t body, std::uint16_t part, std::uint8_t, std::uint8_t) const override
+	{
+		robotOffsetAsks.emplace_back(body, part);
+		return robotOffset;
+	}
 
 	// A 64 by 64 RGB565 back buffer, cleared to 0.
 	void UseSurface() { surface.assign(64 * 64, 0); }
@@ -80,6 +87,9 @@ public:
 	std::pair<std::uint16_t, PlacedUtensil> placed; // the one placed utensil by its number
 	std::vector<std::int32_t> selected; // the battle's selected targets, in order
 	std::int32_t pointerX = -10000, pointerY = -10000;
+	bool showRobots = false; // the robot display box
+	std::pair<std::int32_t, std::int32_t> robotOffset; // every robot part's frame offset
+	mutable std::vector<std::pair<std::uint16_t, std::uint16_t>> robotOffsetAsks; // (body, part)
 	std::vector<std::uint16_t> surface;
 	struct Blit {
 		TRect Dest;

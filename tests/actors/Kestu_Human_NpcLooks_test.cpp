@@ -1,8 +1,10 @@
 // What NPC-based figures wear over their body picture, read from the recorded blits of
 // small sprite sets whose actions each have a colour of their own: an NPC's weapon by its
-// model, picture and switches, a partner's weapon by its look slot, seated or not, and an
-// NPC's robot body from its robot record's three pictures.
+// model, picture and switches, a partner's weapon by its look slot, seated or not, an
+// NPC's robot body from its robot record's three pictures, a robot NPC's weapon by its
+// robot's offsets, and the robot display box.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ namespace {
 
 std::uint16_t NpcLooksRgb565(std::uint8_t r) { return static_cast<std::uint16_t>((r >> 3) << 11 | (100 >> 2) << 5 | (40 >> 3)); }
 
-constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010, kShapeSword = 1011, kShortSword = 1012;
+constexpr std::uint16_t kSword = 1001, kAxe = 1004, kRobotItem = 1010, kShapeSword = 1011, kShortSword = 1012,
+                        kRobotSword = 1013;
 
 rItemRec NpcLooksWeapon(std::uint16_t id, std::uint8_t cls)
 {
@@ -77,6 +80,10 @@ protected:
 		for (std::size_t m = 0; m < robotBodies.Actions[5].Strips.size(); ++m)
 			robotBodies.Actions[5].Strips[m].front().Left = static_cast<std::uint16_t>(m);
 		WriteSpriteFiles(dir, "002", robotBodies);
+		FixtureSpriteSet robotWeapons;
+		robotWeapons.Actions.resize(2);
+		robotWeapons.Actions[1] = BlockColourAction(100); // "003w" 3002 (its first is 3001): a robot's weapon, 'w'
+		WriteSpriteFiles(dir, "003w", robotWeapons);
 		MakeCatalogue();
 		rItemRec robotItem = NpcLooksWeapon(kRobotItem, 1);
 		robotItem.BodyPic = { 502, 0, 0, 0 }; // the robot record's key
@@ -85,8 +92,11 @@ protected:
 		shapeSword.BodyPic = { 1, 1, 4001, 5001 };
 		rItemRec shortSword = NpcLooksWeapon(kShortSword, 1);
 		shortSword.BodyPic = { 1, 1, 4000, 5000 };
+		rItemRec robotSword = NpcLooksWeapon(kRobotSword, 1);
+		robotSword.BodyPic = { 1, 1, 3002, 3002 };
 		WriteTable(dir, TFItem::Spec,
-		    std::vector<rItemRec> { NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem, shapeSword, shortSword });
+		    std::vector<rItemRec> {
+		        NpcLooksWeapon(kSword, 1), NpcLooksWeapon(kAxe, 6), robotItem, shapeSword, shortSword, robotSword });
 		ASSERT_TRUE(items.ReadFile());
 		FItem = &items;
 		WriteTable(dir, TFNpc::Spec,
@@ -94,7 +104,8 @@ protected:
 		        NpcLooksNpc(13003, 3, 0, 4002, 0), NpcLooksNpc(13004, 3, 1, 4002, 1),
 		        NpcLooksNpc(13005, 4, 1, 4002, 0), NpcLooksNpc(13006, 3, 0, 0, 0), RobotNpc(13007, 500),
 		        RobotNpc(13008, 501), NpcLooksNpc(12000, 0, 0, 0, 0), ClassNpc(13009, 4102, 3, 4002),
-		        ClassNpc(13010, 4102, 3, 0) });
+		        ClassNpc(13010, 4102, 3, 0), ArmedRobotNpc(13011, 2005, 0), ArmedRobotNpc(13012, 2005, 501),
+		        ArmedRobotNpc(13013, 2006, 0) });
 		ASSERT_TRUE(npcs.ReadFile());
 		FNpc = &npcs;
 		rRobotRec robot;
@@ -118,6 +129,23 @@ protected:
 	{
 		rNpcRec n = NpcLooksNpc(id, model, 1, weaponPic, 0);
 		n.ClassCode = cls;
+		return n;
+	}
+	// Another player of no body of its own, in the shape of an NPC when shape is set.
+	static void BodyZeroPlayer(THuman &player, std::uint32_t id, std::uint16_t shape)
+	{
+		player.Kind = 2;
+		player.Id = id;
+		player.BodyType = 0;
+		player.TransformNpcId = shape;
+		player.Motion = 12;
+	}
+	// A robot NPC holding a weapon item, drawn with the robot's own offsets.
+	static rNpcRec ArmedRobotNpc(std::uint16_t id, std::uint16_t picture, std::uint16_t key)
+	{
+		rNpcRec n = RobotNpc(id, key);
+		n.PicWord = picture;
+		n.WeaponItem = kRobotSword;
 		return n;
 	}
 	static rNpcRec RobotNpc(std::uint16_t id, std::uint16_t key)
@@ -244,15 +272,41 @@ TEST_F(NpcLooksTest, APlayerOfNoBodyIsDrawnAsItsShapeWithItsWeapon)
 	};
 	for (const Case &c : cases) {
 		THuman player(0);
-		player.Kind = 2;
-		player.Id = c.id;
-		player.BodyType = 0;
-		player.TransformNpcId = c.shape;
-		player.Motion = 12;
+		BodyZeroPlayer(player, c.id, c.shape);
 		player.MinigameFigureMode = c.minigame;
 		player.LookSlotAt(3).ItemId = c.weapon;
 		player.LookSlotAt(3).ModelItemId = c.look;
 		EXPECT_EQ(Drawn(player), c.drawn) << c.what;
+	}
+}
+
+// Drawing a player as its shape marks the transform mode 2, in its robot body 1; the
+// server's change-body state stays as the server left it, so its questions and answers
+// (turn off or use, parameter 4 or 3) are not turned by a frame.
+TEST_F(NpcLooksTest, TheDrawingMarksItsTransformModeNotTheChangeBodyState)
+{
+	struct Case {
+		const char *what;
+		std::uint32_t id;
+		std::uint16_t shape;
+		bool robotBody;
+		std::uint8_t mode;
+	} cases[] = {
+		{ "a player drawn as its shape", 900000, 13006, false, 2 },
+		{ "a game master drawn as NPC 12000", 150, 0, false, 0 },
+		{ "a player drawn in its robot body", 900000, 0, true, 1 },
+	};
+	for (const Case &c : cases) {
+		THuman player(0);
+		BodyZeroPlayer(player, c.id, c.shape);
+		player.TransformState = 2; // held by the server: the item's time kept, the look off
+		player.EquipSlotAt(12).ItemId = c.robotBody ? kRobotItem : 0;
+		if (c.robotBody)
+			player.DrawBody(1, 1, 255, 255, 0);
+		else
+			player.DrawComposedFigure({});
+		EXPECT_EQ(player.TransformMode, c.mode) << c.what;
+		EXPECT_EQ(player.TransformState, 2) << c.what;
 	}
 }
 
@@ -325,6 +379,59 @@ TEST_F(NpcLooksTest, ARobotNpcsThreePicturesByFacing)
 	npc.Motion = 0;
 	npc.DrawBody(1, 1, 255, 255, 0);
 	EXPECT_TRUE(world.blits.empty());
+}
+
+// A robot NPC's weapon item sits on its body by the robot weapon offsets, asked of its
+// robot key, or without one of the robot record whose body is the NPC's picture.
+TEST_F(NpcLooksTest, ARobotNpcsWeaponTakesTheRobotOffsets)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t npc, robot;
+	} cases[] = {
+		{ "no key: the record with body picture 2005 (the third)", 13011, 3 },
+		{ "its own robot key", 13012, 501 },
+		{ "no key and no record of its picture", 13013, 0 },
+	};
+	const auto weaponAt = [this](std::uint16_t id, std::pair<std::int32_t, std::int32_t> offset) {
+		world.blits.clear();
+		world.robotOffsetAsks.clear();
+		world.robotOffset = offset;
+		THuman npc(3);
+		npc.Kind = KindMapNpc;
+		npc.Id = id;
+		npc.Motion = 0;
+		npc.ScreenX = npc.ScreenY = 300;
+		npc.DrawBody(1, 1, 255, 255, 0);
+		std::optional<TRect> at;
+		for (const auto &b : world.blits)
+			if (LetterOf(b.FirstColour) == 'w') at = b.Dest;
+		return at;
+	};
+	for (const Case &c : cases) {
+		const std::optional<TRect> plain = weaponAt(c.npc, { 0, 0 });
+		const std::optional<TRect> moved = weaponAt(c.npc, { 7, -4 });
+		ASSERT_TRUE(plain && moved) << c.what;
+		EXPECT_EQ(moved->Left - plain->Left, 7) << c.what;
+		EXPECT_EQ(moved->Top - plain->Top, -4) << c.what;
+		ASSERT_EQ(world.robotOffsetAsks.size(), 1u) << c.what;
+		EXPECT_EQ(world.robotOffsetAsks[0], (std::pair<std::uint16_t, std::uint16_t> { c.robot, kRobotSword }))
+		    << c.what;
+	}
+}
+
+// The robot display box shows an NPC without a robot part in its robot body, outside
+// battles as well; unchecked it keeps its own picture.
+TEST_F(NpcLooksTest, TheRobotDisplayBoxShowsNpcsInTheirRobotBodies)
+{
+	for (auto [box, drawn] : { std::pair { false, "N" }, { true, "NAB" } }) {
+		world.showRobots = box;
+		THuman npc(3);
+		npc.Kind = KindMapNpc;
+		npc.Id = 13007;
+		npc.Motion = 0;
+		EXPECT_EQ(Drawn(npc), drawn) << box;
+	}
 }
 
 // The local player's crafting partner at work (action 46) stands in a facing 0..15 and is

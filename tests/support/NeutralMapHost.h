@@ -41,6 +41,7 @@ public:
 	std::uint8_t MinigameNumber() const override { return 0; }
 	bool QuizShown() const override { return false; }
 	bool TextEditorFocused() const override { return false; }
+	bool AnyElementFocused() const override { return false; }
 	std::uint32_t DeveloperTint() const override { return 0; }
 	bool ContentInstalled(int) const override { return true; }
 	void ShowNotice(std::string_view, std::int32_t) override { }

@@ -314,6 +314,37 @@ TEST_F(MapTest, KeyScrollMovesTheViewAndTheScreenPoint)
 	}
 }
 
+// The castle editor's drag pans 4 pixels a pointer pixel, within the map, the player's
+// screen point the other way; any focused element stops it, not only a text box.
+TEST_F(MapTest, CastleDragScrollPansOnlyUnfocusedCastleEditMaps)
+{
+	struct Case {
+		bool anyFocus, textFocus;
+		std::uint16_t map;
+		MapPoint delta, view, screen;
+	};
+	const Case cases[] = {
+		{ false, false, 11099, { 5, -3 }, { 120, 88 }, { 380, 312 } },
+		{ false, false, 11099, { -40, 400 }, { 0, 1400 }, { 500, -1000 } }, // held at 0 and 2000 - 600
+		{ true, false, 11099, { 5, -3 }, { 100, 100 }, { 400, 300 } }, // a focused button
+		{ true, true, 11099, { 5, -3 }, { 100, 100 }, { 400, 300 } }, // a focused text box
+		{ false, false, 10001, { 5, -3 }, { 100, 100 }, { 400, 300 } }, // not a castle-edit map
+	};
+	Write({});
+	map->Width = map->Height = 2000;
+	host.castleEditMap = 11099;
+	for (const Case &c : cases) {
+		map->SetViewPos(100, 100);
+		host.screenPos = { 400, 300 };
+		host.anyFocus = c.anyFocus;
+		host.textFocus = c.textFocus;
+		host.mapNumber = c.map;
+		map->CastleDragScroll(c.delta);
+		EXPECT_EQ((MapPoint { map->ViewLeft, map->ViewTop }), c.view) << c.anyFocus << " " << c.map;
+		EXPECT_EQ(host.screenPos, c.screen) << c.anyFocus << " " << c.map;
+	}
+}
+
 TEST_F(MapTest, KeyScrollShakesTheView)
 {
 	Write({});

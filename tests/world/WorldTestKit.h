@@ -224,6 +224,9 @@ public:
 	std::uint8_t MinigameNumber() const override { return minigame; }
 	std::uint32_t DeveloperTint() const override { return tint; }
 	bool ContentInstalled(int level) const override { return level > missingContentBelow; }
+	bool AnyElementFocused() const override { return anyFocus; }
+	bool TextEditorFocused() const override { return textFocus; }
+	bool IsCastleEditMap(std::uint16_t map) const override { return map != 0 && map == castleEditMap; }
 	void ShowNotice(std::string_view text, std::int32_t ms) override
 	{
 		notices.push_back(std::string(text) + " " + std::to_string(ms));
@@ -242,6 +245,8 @@ public:
 	std::uint16_t mapNumber = 0;
 	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0, map10500Look = 0;
 	bool sky = false, christmas = false, ceremony = false, viewShake = false;
+	bool anyFocus = false, textFocus = false;
+	std::uint16_t castleEditMap = 0;
 	std::int32_t shakeCounter = 0, sharedStructurePicture = -1;
 	std::uint32_t tint = 0;
 	struct PlacedEntry {

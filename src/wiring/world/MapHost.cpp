@@ -43,6 +43,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "world/EffectLight.h"
 #include "world/Ground.h"
@@ -144,6 +145,11 @@ public:
 		return item > 0 && item <= 65535 && Utensils().IndexOfId(static_cast<std::uint16_t>(item)) != 0;
 	}
 	bool TextEditorFocused() const override { return FocusIsTextBox(MainInputDevice()); }
+	bool AnyElementFocused() const override
+	{
+		const TJarvo_HInputDevice *router = MainInputDevice();
+		return router != nullptr && router->FFocusedObject != nullptr;
+	}
 	std::uint16_t PlayerMapNumber() const override { return LocalPlayer().MapNo; }
 	std::uint8_t PlayerHouseArea() const override { return LocalPlayer().HouseArea; }
 	bool PlayerSkyView() const override

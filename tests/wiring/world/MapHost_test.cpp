@@ -23,10 +23,14 @@
 #include "shell/WorldScene.h"
 #include "shell/WorldTestSupport.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "items/UtensilHost.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
+#include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "world/Hobra_Door.h"
 #include "world/Jarvo_CloudFloat.h"
 #include "world/Kestu_Map.h"
@@ -301,6 +305,25 @@ TEST_F(WorldSceneTest, TheDeveloperTintIsTheFirstThreeBarsPositions)
 	FreeDevPanel();
 	EXPECT_EQ(GetMapHost().DeveloperTint(), 0u);
 	if (made) MakeDevPanel(*form);
+}
+
+// The castle drag asks whether anything holds the keyboard focus, the arrow keys only
+// whether a text box does: a focused button answers the first and not the second.
+TEST_F(WorldSceneTest, TheFocusAnswersFollowTheFocusedElement)
+{
+	TJarvo_Button button;
+	TJarvo_Memo memo;
+	struct Step {
+		TJarvo_GrBasic *element;
+		bool any, textBox;
+	};
+	const Step steps[]
+	    = { { nullptr, false, false }, { &button, true, false }, { &memo, true, true }, { nullptr, false, false } };
+	for (const Step &s : steps) {
+		MainInputDevice()->SetFocus(s.element);
+		EXPECT_EQ(GetMapHost().AnyElementFocused(), s.any);
+		EXPECT_EQ(GetMapHost().TextEditorFocused(), s.textBox);
+	}
 }
 
 } // namespace
