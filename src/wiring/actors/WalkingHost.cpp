@@ -487,6 +487,7 @@ void DescribeWalking(const std::function<void(std::string_view name, std::int64_
 		fact("player-visitor-a", Player->VisitorA ? 1 : 0);
 		fact("player-visitor-b", Player->VisitorB ? 1 : 0);
 		fact("player-formation", Player->FormationShown);
+		fact("player-auto-walk", Player->AutoWalking);
 	}
 	if (CampManage == nullptr) return;
 	fact("camps", CampManage->Count);
