@@ -107,6 +107,7 @@ void THuman::CopyFrom(const THuman &source)
 	StandHeight = source.StandHeight;
 	Element = source.Element;
 	Level = source.Level;
+	MasterId = source.MasterId;
 	Shown = source.Shown;
 	ShadowOn = source.ShadowOn;
 	DrawScaleX = source.DrawScaleX;

@@ -429,6 +429,10 @@ public:
 	void SetEquipItem(const TEquip &item, bool report);
 	void SetEquipItemInSlot(const TEquip &item, bool report, std::size_t slot);
 	void SetLookItem(const TEquip &item, bool report);
+	// The look digits a look item leaving place k for the bag hands back, while it still
+	// sits there: the body's item when it was drawn over the body, else the back item when
+	// that one is drawn over part k. A partner is tinted only when built of player parts.
+	void TintAfterLookLeaves(const TEquip &item, std::size_t k);
 	// Exchanges two equipment slots' instances; AttrG, AttrH and the positions stay.
 	void SwapEquipSlots(std::size_t a, std::size_t b);
 	// The body type a worn item is drawn for: a player's own, an NPC-based figure's model.

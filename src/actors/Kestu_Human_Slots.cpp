@@ -172,6 +172,22 @@ void THuman::SetLookItem(const TEquip &item, bool report)
 	ApplyReportRule(*this, item.ItemId, report);
 }
 
+void THuman::TintAfterLookLeaves(const TEquip &item, std::size_t k)
+{
+	if (k < 1 || k >= LookSlotCount) return;
+	const bool partner = SlotsIsPartnerKind(Kind);
+	if (partner && !IsNpcClass4Or5(Id)) return;
+	const int b = LookBodyType();
+	if (b < 1 || b > 4) return;
+	const auto lookOf = [b](const TEquip &e) { return LookIdWithItem(FItem, b, e.ItemId, e.ModelItemId); };
+	if (WeaponStyle(lookOf(item)) == 2) {
+		if (const std::uint16_t body = lookOf(LookSlotAt(2)); body != 0) TintLook(PartColour2, body, b, 1, 4, 2);
+		return;
+	}
+	const std::uint16_t back = lookOf(LookSlotAt(6));
+	if (back != 0 && WeaponStyle(back) == k) TintLook(PartColour2, back, b, 1, 4, static_cast<std::int8_t>(k));
+}
+
 void THuman::SwapEquipSlots(std::size_t a, std::size_t b)
 {
 	TEquip &x = EquipSlotAt(a);

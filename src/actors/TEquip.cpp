@@ -1,6 +1,9 @@
 // Worn item instances (characters subsystem).
 #include "actors/TEquip.h"
 
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+
 namespace orvel {
 
 std::unique_ptr<TEquip> MakeWornRecord(std::uint8_t position) { return std::make_unique<TEquip>(position); }
@@ -12,7 +15,10 @@ void TEquip::CopyFrom(const TEquip &source)
 	AttrA = source.AttrA;
 	PlusLevel = source.PlusLevel;
 	AttrD = source.AttrD;
-	PicIndex = source.PicIndex;
+	// The forge levels feed the copy's grade glow.
+	ForgeLevel = source.ForgeLevel;
+	AttrG = source.AttrG;
+	PicIndex = ModelItemId != 0 && FItem != nullptr ? FItem->GetItemPicIndex(ModelItemId) : source.PicIndex;
 }
 
 } // namespace orvel

@@ -27,8 +27,8 @@ public:
 		*this = TEquip(position);
 		AttrH = h;
 	}
-	// The fields the character copies take over: item id, look override, three state bytes
-	// and the picture.
+	// The fields the character copies take over: item id, look override, three state bytes,
+	// the forge level, AttrG and the picture (the look override's icon when there is one).
 	void CopyFrom(const TEquip &source);
 	// The item's name from the item table (item model).
 	std::string GetName(const TFItem *items) const;

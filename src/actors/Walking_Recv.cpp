@@ -236,6 +236,10 @@ void RegisterWalkingRoutes(net::ReceiveRegistry &r)
 	r.Register(kItems, 86, RevStallRenamed);
 	r.Register(kItems, 32, RevStallClosed);
 	r.Register(kItems, 112, RevPetStallClosed);
+	// The server starts the auto-walk as the auto-play window does; the body carries nothing.
+	r.Register(kItems, 39, [](net::BodyReader &) {
+		if (Player != nullptr) Player->StartAutoWalk();
+	});
 	RegisterCampRoutes(r);
 	RegisterPlayerStateRoutes(r);
 	RegisterAnnouncementRoutes(r);

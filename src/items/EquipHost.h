@@ -45,8 +45,9 @@ public:
 	virtual void SetEquipItem(int holder, const TEquip &item, int slot, bool report) = 0;
 	virtual void SwapRobotSlots(int holder, int a, int b) = 0;
 	// The character's look after an item left a worn place or robot slot: removed by the
-	// server, or taken off into the bag or the store (those judge the item's look item).
-	enum class LeftFor { Removed, Bag, Store };
+	// server, taken off into the bag or the store (those judge the item's look item), or
+	// sent back to the bag for a bag item worn in its place (the item's Position names it).
+	enum class LeftFor { Removed, Bag, Store, Swapped };
 	virtual void RefreshLook(int holder, const TEquip &item, bool robot, LeftFor reason) = 0;
 	// The character's fighter follows the emptied place while a battle runs.
 	virtual void MirrorToFighter(int holder, bool robot, int index) = 0;

@@ -281,6 +281,9 @@ void TEquipManage::WearFromBag(
 	TEquip item = WornCopyOf(thing, place);
 	if (partner && !robot && !intoSlot) item.AttrG = 0; // a partner's look item comes without ExtraC
 	const TEquip old = *worn;
+	const bool look = !robot && !intoSlot;
+	// The sky map's music follows the player's flying look (see RevTakeOff).
+	const bool wasRobotOrFlying = !partner && look && (equip_->PlayerFlightLook() & 1) != 0;
 	lists_->DecBagItem(bagSlot, 1);
 	if (old.ItemId != 0) {
 		// The player's replies name the slot of the item taken off; a partner's goes into the
@@ -291,10 +294,11 @@ void TEquipManage::WearFromBag(
 			PutInBag(back, bagSlot, intoSlot, true);
 		} else if (offSlot >= 1 && offSlot <= 50) {
 			PutInBag(old, offSlot, robot || intoSlot, true);
-			// A two-handed weapon going back hands the body's tint back to the body armour
-			// before the new item tints its own part.
-			if (!robot && !intoSlot) equip_->RefreshLook(0, old, false, EquipHost::LeftFor::Bag);
 		}
+		// A two-handed weapon going back hands the body's tint back to the body armour (a
+		// back item drawn over the place tints it again) before the new item tints its part.
+		if (look && (partner || (offSlot >= 1 && offSlot <= 50)))
+			equip_->RefreshLook(holder, old, false, EquipHost::LeftFor::Swapped);
 	}
 	worn->Clear();
 	if (robot || intoSlot) {
@@ -302,7 +306,12 @@ void TEquipManage::WearFromBag(
 		if (partner && intoSlot) equip_->ReportPartnerAccessory(holder, item.ItemId, 1);
 	} else
 		equip_->SetLookItem(holder, item, report);
-	if (partner && !robot && !intoSlot) equip_->RecopyMount(holder);
+	if (partner && look) equip_->RecopyMount(holder);
+	if (!partner && look && equip_->BattleState() == 0) {
+		const std::uint8_t flight = equip_->PlayerFlightLook();
+		const bool robotOrFlying = (flight & 1) != 0, wings = (flight & 2) != 0;
+		if (robotOrFlying != wasRobotOrFlying || wings != wasRobotOrFlying) equip_->RestartSkyMapMusic();
+	}
 }
 
 void TEquipManage::RevEquipDamage(net::BodyReader &body, bool partner, bool robot)

@@ -175,7 +175,6 @@ void TForm1::InGamePass()
 		}
 	} else if (!storyPlays) {
 		MapScene(minimised, movieBackground);
-		if (!inBattle) TravelDrawInstanceStatus();
 	}
 
 	marker_ = "e9";

@@ -22,6 +22,9 @@ void DescribeWalking(const std::function<void(std::string_view name, std::int64_
 // the channel with the map name; with them the lights and pictures of the same pass.
 void DrawPositionLine();
 void DrawMapNameLine();
+// Whether the position line draws the instance status with it: the line is shown, no
+// full-screen map of the guide book is open and the player is outside battle.
+bool InstanceStatusShown();
 
 // nullptr uninstalls the hosts.
 void InstallWalkingShell(TForm1 *form);

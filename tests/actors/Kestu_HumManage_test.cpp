@@ -104,6 +104,30 @@ TEST_F(CharacterModelTest, ACopyTakesTheFigureAndTheTransformation)
 	}
 }
 
+// A fighter, preview or ridden copy keeps the forge levels its grade glow sums, each slot's
+// ExtraC and the owner of a partner.
+TEST_F(CharacterModelTest, ACopyTakesTheForgeLevelsAndTheOwner)
+{
+	THuman source(-2), copy(-2);
+	source.MasterId = 501;
+	for (std::size_t slot = 1; slot <= 6; ++slot) {
+		TEquip &worn = source.LookSlotAt(slot);
+		worn.ItemId = static_cast<std::uint16_t>(600 + slot);
+		worn.ForgeLevel = static_cast<std::uint8_t>(slot);
+		worn.AttrG = static_cast<std::uint8_t>(10 + slot);
+		worn.PicIndex = static_cast<std::int32_t>(slot);
+	}
+	source.EquipSlotAt(9).ForgeLevel = 7;
+	copy.CopyFrom(source);
+	EXPECT_EQ(copy.MasterId, 501u);
+	for (std::size_t slot = 1; slot <= 6; ++slot) {
+		EXPECT_EQ(copy.LookSlotAt(slot).ForgeLevel, slot) << slot;
+		EXPECT_EQ(copy.LookSlotAt(slot).AttrG, 10 + slot) << slot;
+		EXPECT_EQ(copy.LookSlotAt(slot).PicIndex, static_cast<std::int32_t>(slot)) << slot; // no look item
+	}
+	EXPECT_EQ(copy.EquipSlotAt(9).ForgeLevel, 7);
+}
+
 TEST_F(CharacterModelTest, PlayerClassesMakeTheirParts)
 {
 	EXPECT_EQ(Player->Kind, KindLocalPlayer);

@@ -178,6 +178,17 @@ TEST_F(RequestTest, StartingAutoWalkClosesAnItemStallAndAPassengerDoesNotWalk)
 	EXPECT_EQ(std::make_pair(Player->WalkTargetX, Player->WalkTargetY), target);
 }
 
+// The server's start reaches the same walk as the auto-play window's button.
+TEST_F(RequestTest, TheServersAutoWalkMessageStartsTheAutoWalk)
+{
+	Player->OpenStall("Shop", 1);
+	EXPECT_EQ(Receive(23, Body(39)), net::DispatchResult::Handled);
+	EXPECT_EQ(Player->AutoWalking, 1);
+	EXPECT_EQ(Player->AutoWalkStep, 2);
+	EXPECT_EQ(Player->ItemStallOpen, 0);
+	EXPECT_EQ(Sent(), (std::vector<std::string> { "23/31" }));
+}
+
 TEST_F(RequestTest, TheHoldCounterCountsDownUnlessSkipped)
 {
 	Player->HoldFlag = 1;

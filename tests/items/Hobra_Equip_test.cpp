@@ -26,7 +26,8 @@ public:
 	TEquip *Robot(int h, int s) override { return h >= 0 && h <= 10 && s >= 0 && s <= 12 ? &robot[h][s] : nullptr; }
 	void SetLookItem(int h, const TEquip &item, bool report) override
 	{
-		looks.emplace_back(h, item.ItemId), worn[h][3] = item, setReports.push_back(report);
+		looks.emplace_back(h, item.ItemId), worn[h][item.Position != 0 ? item.Position : 3] = item,
+		    setReports.push_back(report);
 	}
 	void SetEquipItem(int h, const TEquip &item, int slot, bool report) override
 	{
@@ -495,6 +496,39 @@ TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
 	herb.U8(5).U8(9).U8(0);
 	equip.RevWearBagItem(herb.Reader(), false, false, false); // not equipment
 	EXPECT_EQ(w.lists.Bag(5).Count, 2);
+}
+
+// Wearing a bag item changes the flying look as a take-off does: remembered before, the
+// wings held against it after.
+TEST_F(EquipTest, WearingWhatMakesThePlayerFlyRestartsTheSkyMapMusicOutsideBattles)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t back, worn;
+		int battle;
+		int restarts;
+	};
+	const Case cases[] = {
+		{ "a cape put on outside a battle", 0, Cape, 0, 1 },
+		{ "a cape put on in a battle", 0, Cape, 1, 0 },
+		{ "the wings for a cape", Cape, Wings25041, 0, 0 },
+		{ "a cape for the wings", Wings25041, Cape, 0, 1 },
+		{ "a sword while flying without the wings", Cape, Sword, 0, 1 },
+		{ "a sword on foot", 0, Sword, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.skyMusicRestarts = 0;
+		host.battleState = c.battle;
+		host.worn[0][6].ItemId = c.back;
+		host.worn[0][3].ItemId = 0;
+		w.Hold(4, c.worn, 1);
+		Body b(23, 17);
+		b.U8(4).U8(9).U8(1);
+		equip.RevWearBagItem(b.Reader(), false, false, false);
+		EXPECT_EQ(host.skyMusicRestarts, c.restarts);
+		w.lists.Bag(9).Clear();
+	}
 }
 
 // A partner's old item goes into the very bag slot the new one came from, not the first

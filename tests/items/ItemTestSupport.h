@@ -32,6 +32,8 @@ enum TestItem : std::uint16_t {
 	OddCrate = 2005, // width 2, height 0
 	TimedHat = 2006, // equipment (kind 1) with a 72-hour allowance
 	Crossbow = 2007, // equipment (kind 3) of 7 shots: a shot wears 250 / 7 points
+	Cape = 2008, // a back item (kind 6)
+	Wings25041 = 25041, // the wings (kind 6)
 	Chair = 3001, // furniture (class 29), may be destroyed
 	Stool = 3002, // furniture without the destroy flag
 	Relic = 3003, // may not be discarded
@@ -100,6 +102,8 @@ public:
 			TestRecord(OddCrate, "Odd Crate", 3, 2, 0),
 			TestRecord(TimedHat, "Hat", 1),
 			TestRecord(Crossbow, "Crossbow", 3),
+			TestRecord(Cape, "Cape", 6),
+			TestRecord(Wings25041, "Wings", 6),
 			TestRecord(Chair, "Chair", 0),
 			TestRecord(Stool, "Stool", 0),
 			TestRecord(Relic, "Relic", 3),

@@ -238,6 +238,7 @@ constexpr std::array Scenarios {
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },
+	Scenario { "auto-walk", InstallAutoWalkScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },
 	Scenario { "game-master", InstallGameMasterScenario },
 	Scenario { "server-dates", InstallServerDatesScenario },

@@ -262,6 +262,8 @@ void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServer
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "auto-walk": the chat line "walk" answered with 23/39, the auto-walk (ScenarioAutoWalk.cpp).
+void InstallAutoWalkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel-windows": the magic map's item use and release, and a travel through the harbour's
 // door (ScenarioTravelWindows.cpp).
 void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

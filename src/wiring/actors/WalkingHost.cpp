@@ -28,6 +28,8 @@
 #include "features/events/Wenki_MissionReviewForm.h"
 #include "features/skills/CareerForm.h"
 #include "features/travel/Fivra_StarSystem.h"
+#include "features/travel/TfirstBookForm.h"
+#include "features/travel/TravelSteps.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "hud/HudWindows.h"
@@ -450,8 +452,15 @@ void DrawPositionLine()
 	static PositionLineCache line;
 	for (const PositionPiece &piece : line.Pieces(ChannelName(), remembered, Player->MapX, Player->MapY, ScreenWidth - 10))
 		DrawWhiteText(piece.X, ScreenHeight - 75, piece.Text);
+	if (InstanceStatusShown()) TravelDrawInstanceStatus();
 	Player->DrawBigCountdown();
 	Player->DrawSpecialStatePicture();
+}
+
+bool InstanceStatusShown()
+{
+	// Not over the guide book's full-screen maps, nor in a battle (its field shows its own).
+	return !PositionLineHidden() && (firstBookForm == nullptr || !firstBookForm->Visible) && LocalFightState() == 0;
 }
 
 void DrawMapNameLine()
@@ -478,6 +487,7 @@ void DescribeWalking(const std::function<void(std::string_view name, std::int64_
 		fact("player-visitor-a", Player->VisitorA ? 1 : 0);
 		fact("player-visitor-b", Player->VisitorB ? 1 : 0);
 		fact("player-formation", Player->FormationShown);
+		fact("player-auto-walk", Player->AutoWalking);
 	}
 	if (CampManage == nullptr) return;
 	fact("camps", CampManage->Count);

@@ -72,6 +72,10 @@ std::uint16_t RefreshHolderLook(int holder, const TEquip &item, bool robot, Equi
 {
 	THuman *who = EquipHolder(holder);
 	if (who == nullptr) return 0;
+	if (reason == EquipHost::LeftFor::Swapped) {
+		if (!robot) who->TintAfterLookLeaves(item, item.Position);
+		return 0;
+	}
 	const bool partner = holder != 0;
 	const bool byLook = reason != EquipHost::LeftFor::Removed;
 	const int body = partner ? PartnerModel(*who) : Player->BodyType;

@@ -1,8 +1,11 @@
 // The walking seams of the running client: the character switches read from the options
 // window, and the discard and drop requests' pending fields kept in the equipment manager.
+#include <memory>
+
 #include "actors/ActorWorld.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/trade/MoneyAccountForm.h"
+#include "features/travel/TfirstBookForm.h"
 #include "features/trade/ServiceWindows.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "actors/Kestu_Player.h"
@@ -174,6 +177,35 @@ TEST_F(WalkingShellTest, TheFollowLightStaysWhileThePositionLineIsHidden)
 	Player->FollowLightOn = 0;
 	Player->SceneHidden = 0;
 	HumManage->FollowLight.reset();
+}
+
+// The instance status at the top right goes with the position line: not while the line is
+// hidden, not over the guide book's full-screen maps, not in a battle.
+TEST_F(WalkingShellTest, TheInstanceStatusGoesWithThePositionLine)
+{
+	ASSERT_NE(Player, nullptr);
+	test::MarkSceneReady(1);
+	TfirstBookForm *was = firstBookForm;
+	auto book = std::make_unique<TfirstBookForm>();
+	firstBookForm = book.get();
+	struct Case {
+		const char *name;
+		void (*set)(std::uint8_t on);
+	};
+	const Case cases[] = {
+		{ "a scene hiding the player", [](std::uint8_t on) { Player->SceneHidden = on; } },
+		{ "the guide book open", [](std::uint8_t on) { firstBookForm->Visible = on != 0; } },
+		{ "a battle", [](std::uint8_t on) { Player->FightState = on; } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_TRUE(InstanceStatusShown());
+		c.set(1);
+		EXPECT_FALSE(InstanceStatusShown());
+		c.set(0);
+	}
+	book.reset();
+	firstBookForm = was;
 }
 
 } // namespace

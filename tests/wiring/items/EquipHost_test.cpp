@@ -12,6 +12,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -35,6 +36,11 @@ constexpr std::uint16_t kArmour = 21001, kHelm = 21002, kGreatAxe = 21003;
 // defence.
 constexpr std::uint16_t kAccessory = 25076, kBackItem = 25049, kOneHander = 21004;
 constexpr std::int32_t kArmourCode = 123456789;
+// A back item drawn over its own place, and one drawn over the body.
+constexpr std::uint16_t kCape = 21005, kBodyCape = 21006;
+constexpr std::int32_t kCapeCode = 987654321;
+// Partners built of player parts (NPC class 4000) or not (class 3000), both of model 1.
+constexpr std::uint16_t kPartsPartner = 13001, kPlainPartner = 13002;
 
 rItemRec EquipItem(std::uint16_t id, std::uint8_t kind)
 {
@@ -70,7 +76,23 @@ protected:
 			group[0] = kArmourCode;
 		rItemRec axe = EquipItem(kGreatAxe, 3);
 		axe.LookStyle = 0x80; // drawn over the body
-		test::WriteTable<rItemRec>(dir, TFItem::Spec, { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17), EquipItem(kOneHander, 3) });
+		rItemRec cape = EquipItem(kCape, 6);
+		cape.LookStyle = 0x10;
+		for (auto &group : cape.LookCodes)
+			group[0] = kCapeCode;
+		rItemRec bodyCape = EquipItem(kBodyCape, 6);
+		bodyCape.LookStyle = 0x80;
+		test::WriteTable<rItemRec>(dir, TFItem::Spec,
+		    { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17), EquipItem(kOneHander, 3), cape, bodyCape });
+		std::vector<rNpcRec> npcs;
+		for (const auto &[id, cls] : { std::pair { kPartsPartner, 4000 }, std::pair { kPlainPartner, 3000 } }) {
+			rNpcRec n;
+			n.Id = id;
+			n.Model = 1;
+			n.ClassCode = static_cast<std::uint16_t>(cls);
+			npcs.push_back(n);
+		}
+		test::WriteTable<rNpcRec>(dir, TFNpc::Spec, npcs);
 		CreateBare();
 		Items().Bind(FItem);
 		net::MaySend = 1;
@@ -172,6 +194,55 @@ TEST_F(ItemShellEquipTest, AWeaponWornOverTheTwoHandedOneGivesTheBodyTintBack)
 	EXPECT_EQ(Items().Lists().Bag(9).ItemId, kGreatAxe);
 	for (std::size_t i = 0; i < expected.size(); ++i)
 		if (expected[i] != 4) EXPECT_EQ(LocalPlayer().PartColour2[i], expected[i]) << "digit " << i;
+}
+
+// A bag item worn in the place of another (23/17 for the player, 23/23 for a partner): the
+// item going back hands its tint back before the new one tints its own part. A two-handed
+// weapon gives the body's digits back to the body armour; a back item drawn over the place
+// tints it again. A partner not built of player parts keeps its digits.
+TEST_F(ItemShellEquipTest, AnItemSentBackForABagItemHandsItsTintBack)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t partnerNpc; // 0: the player
+		std::uint16_t worn, wearing;
+		std::int32_t code; // 0: nothing tinted again
+		std::int8_t part;
+	};
+	const Case cases[] = {
+		{ "the player's cape for one drawn over the body", 0, kCape, kBodyCape, kCapeCode, 6 },
+		{ "a parts partner's two-handed weapon", kPartsPartner, kGreatAxe, kOneHander, kArmourCode, 2 },
+		{ "a plain partner's two-handed weapon", kPlainPartner, kGreatAxe, kOneHander, 0, 2 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		THuman *who = Player;
+		if (c.partnerNpc != 0) {
+			Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+			who = Player->PartnerSlot[1].get();
+			who->Id = c.partnerNpc;
+		}
+		const std::uint8_t place = FItem->GetItemKind(c.worn);
+		who->LookSlotAt(2).ItemId = kArmour;
+		who->LookSlotAt(place).ItemId = c.worn;
+		Items().Lists().AddBagItem(c.wearing, 1, {}, 4);
+		who->PartColour2 = NeutralLookDigits();
+		const std::string wearBody = c.partnerNpc != 0 ? std::string { 23, 1, 4, 1 } : std::string { 17, 4, 9, 1 };
+		net::BodyReader wear(23, wearBody);
+		Items().Equip().RevWearBagItem(wear, c.partnerNpc != 0, false, false);
+		EXPECT_EQ(who->LookSlotAt(place).ItemId, c.wearing);
+		LookDigits expected = NeutralLookDigits();
+		for (std::uint32_t mode = 1; mode <= 4; ++mode)
+			SeparatePatt(expected, c.code != 0 ? c.code : kArmourCode, mode, c.part);
+		for (std::size_t i = 0; i < expected.size(); ++i)
+			if (expected[i] != NeutralLookDigits()[i])
+				EXPECT_EQ(who->PartColour2[i], c.code != 0 ? expected[i] : NeutralLookDigits()[i]) << "digit " << i;
+		for (int p = 0; p <= 6; ++p)
+			who->LookSlotAt(static_cast<std::size_t>(p)).Clear();
+		Items().Lists().Bag(9).Clear();
+		Items().Lists().Bag(4).Clear();
+		Player->PartnerSlot[1].reset();
+	}
 }
 
 TEST_F(ItemShellEquipTest, InABattleTheFighterFollowsAndTheChangeUsesUpTheTurn)
