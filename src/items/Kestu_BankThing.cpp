@@ -264,11 +264,10 @@ void TBankThingManage::RevTakeFromCell(net::BodyReader &body)
 
 void TBankThingManage::RevEmptyBank(net::BodyReader &)
 {
-	// The anchor marks go too, so a later placement does not skip the emptied cells.
-	for (int cell = 1; cell <= kBankCells; ++cell) {
+	// The anchor marks stay: the emptied cells of a large item are skipped by a placement
+	// until the next full load (30/1) sets the marks again.
+	for (int cell = 1; cell <= kBankCells; ++cell)
 		player_.BankCell(cell).DecCount(50);
-		player_.BankCell(cell).AnchorSlot = 0;
-	}
 }
 
 } // namespace orvel

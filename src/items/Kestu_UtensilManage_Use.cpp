@@ -509,9 +509,10 @@ struct UseInPlaceRows {
 	static Go VisitSign(Use &s)
 	{
 		TUtensilManage &m = s.m;
+		// Only the two known access states ask; any other the server sends asks nothing.
 		if (m.player_.HouseAccess == 0)
 			m.host_.Ask("House is #Ropen to visit/#R. Want to #Rforbid it/#R?", [&m] { m.ForbidVisits(); }, [] {});
-		else
+		else if (m.player_.HouseAccess == 1)
 			m.host_.Ask("House is #Rforbidden to visit/#R. Want to #Rallow it/#R?", [&m] { m.AllowVisits(); }, [] {});
 		return Go::On;
 	}

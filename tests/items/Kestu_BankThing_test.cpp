@@ -97,7 +97,9 @@ TEST_F(BankTest, TakingPiecesFromACellClearsItsMarkWhateverRemains)
 	EXPECT_EQ(w.lists.BankCell(3).ItemId, BlueHerb);
 }
 
-TEST_F(BankTest, EmptyingTheBankFreesItsCellsForTheNextPlacement)
+// Emptying the bank empties every cell but keeps the anchor marks: a wide item's former
+// cells are skipped until the next full list sets the marks again.
+TEST_F(BankTest, EmptyingTheBankKeepsTheAnchorMarksUntilTheNextList)
 {
 	List({ { 1, WidePlank } });
 	w.bank.RevEmptyBank(Body(30, 8).Reader());
@@ -105,8 +107,9 @@ TEST_F(BankTest, EmptyingTheBankFreesItsCellsForTheNextPlacement)
 		EXPECT_EQ(w.lists.BankCell(cell).Count, 0);
 		EXPECT_EQ(w.lists.BankCell(cell).PicIndex, -1);
 	}
-	Add(Sword, 1);
-	EXPECT_EQ(w.lists.BankCell(1).ItemId, Sword);
+	EXPECT_EQ(w.bank.FindFreeCell(Sword), 3);
+	List({});
+	EXPECT_EQ(w.bank.FindFreeCell(Sword), 1);
 }
 
 TEST_F(BankTest, RemovalsTakeFromTheFirstCellsAndDropWhatIsMissing)

@@ -250,6 +250,14 @@ TEST(UtensilDrop, UsedInPlaceTheSignAsksTheGiftBoxNeedsASlotAndTheOvenOpensTheCr
 		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 65, static_cast<std::uint8_t>(access == 0 ? 4 : 3), 0 } }));
 		EXPECT_TRUE(w.person.windows.empty());
 	}
+	// Any other access state the server sends asks nothing at the sign.
+	{
+		UseWorld w;
+		w.u.Player().HouseAccess = 2;
+		useInPlace(w, VisitSign);
+		EXPECT_TRUE(w.host.questions.empty());
+		EXPECT_TRUE(w.host.sent.empty());
+	}
 	UseWorld full;
 	for (int slot = 1; slot <= TPlayerItems::kBagSlots; ++slot)
 		full.lists.Bag(slot).ItemId = Herb;
