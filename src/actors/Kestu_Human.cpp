@@ -98,7 +98,6 @@ void THuman::CopyFrom(const THuman &source)
 	NpcLookByte = source.NpcLookByte;
 	PartColour1 = source.PartColour1;
 	PartColour2 = source.PartColour2;
-	TransformLook = source.TransformLook;
 	LookSlot.CopyFrom(source.LookSlot, 1);
 	EquipSlot.CopyFrom(source.EquipSlot, 1);
 	Mounted = source.Mounted;
@@ -113,8 +112,6 @@ void THuman::CopyFrom(const THuman &source)
 	DrawScaleX = source.DrawScaleX;
 	DrawScaleY = source.DrawScaleY;
 	TransformState = source.TransformState;
-	TransformNpcId = source.TransformNpcId;
-	TransformBodyType = source.TransformBodyType;
 	RobotForm = source.RobotForm;
 	CopyAttrsFrom(source);
 }

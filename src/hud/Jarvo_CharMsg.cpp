@@ -330,6 +330,7 @@ void TJarvo_CharMsg::Draw()
 	const std::int32_t style = Outline ? 2 : 0;
 	const TPoint at = GetScreenPos();
 	const bool full = GetCount() >= VisibleRows;
+	const TWenki_InputBar *bar = ChatWindows().SecondBar;
 	for (std::int32_t row = 0; row < VisibleRows; ++row) {
 		const std::int32_t line = full || FillFromTop ? TopIndex + row : row;
 		if (!LineExists(line)) continue;
@@ -354,7 +355,6 @@ void TJarvo_CharMsg::Draw()
 		if (!tagged) continue;
 		const std::int32_t speaker = LineSpeaker(line);
 		// An emoji under the pointer takes the hover from the figure beneath it.
-		const TWenki_InputBar *bar = ChatWindows().SecondBar;
 		if (Hud().DrawSpeakerFigure(speaker, LineChannel(line), at.X - 10, y + 10, !MainBoxPane)
 		    && (bar == nullptr || !bar->EmojiHovering))
 			HoveredSpeaker = speaker;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "actors/TEquip.h"
 
@@ -129,7 +130,10 @@ private:
 	EquipHost *equip_ = nullptr;
 };
 
-// The offset of a robot part drawn on a robot body, by motion 0..87 and frame 0..3.
+// The offset of a robot part drawn on a robot body, by motion 0..87 and frame 0..3; the
+// pair and each of its two halves.
+std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+    const TFItem *items, std::uint16_t BodyItemId, std::uint16_t PartItemId, int Motion, int Frame);
 std::int32_t RobotPartOffsetX(
     const TFItem *items, std::uint16_t BodyItemId, std::uint16_t PartItemId, int Motion, int Frame);
 std::int32_t RobotPartOffsetY(

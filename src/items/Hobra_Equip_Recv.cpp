@@ -470,7 +470,10 @@ int RobotOffsetTable(const TFItem *items, std::uint16_t body, std::uint16_t part
 	return -1;
 }
 
-std::pair<int, int> RobotOffset(const TFItem *items, std::uint16_t body, std::uint16_t part, int motion, int frame)
+} // namespace
+
+std::pair<std::int32_t, std::int32_t> RobotPartOffset(
+    const TFItem *items, std::uint16_t body, std::uint16_t part, int motion, int frame)
 {
 	if (motion < 0 || motion > 87 || frame < 0 || frame > 3) return { 0, 0 };
 	const int table = RobotOffsetTable(items, body, part);
@@ -480,16 +483,14 @@ std::pair<int, int> RobotOffset(const TFItem *items, std::uint16_t body, std::ui
 	return { 0, 0 };
 }
 
-} // namespace
-
 std::int32_t RobotPartOffsetX(const TFItem *items, std::uint16_t body, std::uint16_t part, int motion, int frame)
 {
-	return RobotOffset(items, body, part, motion, frame).first;
+	return RobotPartOffset(items, body, part, motion, frame).first;
 }
 
 std::int32_t RobotPartOffsetY(const TFItem *items, std::uint16_t body, std::uint16_t part, int motion, int frame)
 {
-	return RobotOffset(items, body, part, motion, frame).second;
+	return RobotPartOffset(items, body, part, motion, frame).second;
 }
 
 } // namespace orvel

@@ -9,6 +9,7 @@
 
 #include "data/TFItem.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_PillarManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
@@ -82,12 +83,10 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	TRect src { 0, 0, PicWidth, PicHeight };
 	std::int32_t x = left;
 	if (passA != 0 && passB != 0 && Animating == 0) {
-		const std::int32_t width = passA == 1 && passB == 1 ? 60 : 30;
-		std::int32_t sx = 120;
-		if (passA < passB) sx = 120 - (passB - passA) * 30;
-		if (passA > passB) sx = 120 + (passA - passB + 1) * 30;
-		src = { sx, 0, sx + width, 300 };
-		x = left + sx;
+		// Item 0: the double frame of item 37202 belongs to the dragged copy alone.
+		const StripFrame f = UtensilStripFrame(0, passA, passB);
+		src = { f.X, 0, f.X + f.Width, 300 };
+		x = left + f.X;
 	}
 	if (BeingDragged(*this)) {
 		cache->DrawPicRectAdd(PicIndex, x, top, 20, src);

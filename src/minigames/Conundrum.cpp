@@ -19,9 +19,7 @@ namespace {
 
 constexpr std::uint8_t kQuizKind = 57, kQuizSub = 8;
 constexpr std::string_view kBackName = "Form_Conundrum_1";
-// The life figure: the player's role sprite, its action by body type 1..4 (the sets hold
-// only body types 3 and 4).
-constexpr std::array<std::int32_t, 4> kLifeActions = { 2641, 3641, 4641, 5641 };
+// The life figure: the player's role sprite (SportHost::kLifeActions).
 constexpr SportFigure kLifeCopy { .CopyOfPlayer = true };
 constexpr std::int32_t kRowLeft = 250, kRowTop = 184, kRowStep = 68, kRowWidth = 288, kRowHeight = 24;
 constexpr TColor kYellow = 0x00FFFF, kWhite = 0xFFFFFF;
@@ -333,7 +331,7 @@ void TConundrumGame::Draw()
 	DrawQuestionArea(now);
 	DrawFace(now);
 	for (std::int32_t i = 1; i <= Lives; ++i)
-		host->DrawRoleSprite(kLifeFigure, kLifeCopy, 607 + 30 * (i - 1), 535, kLifeActions, 2, 0);
+		host->DrawRoleSprite(kLifeFigure, kLifeCopy, 607 + 30 * (i - 1), 535, SportHost::kLifeActions, 2, 0);
 	const std::string me = h->PlayerName();
 	for (std::int32_t k = 1; k <= NameCount && k <= kBoardNames; ++k) {
 		const std::string &name = Names[static_cast<std::size_t>(k)];

@@ -131,6 +131,9 @@ public:
 	// and the body-4 set when it is 4; other body types draw nothing.
 	virtual void DrawRoleSprite(int slot, const SportFigure &figure, std::int32_t x, std::int32_t y,
 	    const std::array<std::int32_t, 4> &firstByBody, std::uint8_t motion, std::uint8_t frame) = 0;
+	// The quiz windows' life figure: its role sprite action by body type 1..4 (the sets
+	// hold only body types 3 and 4).
+	static constexpr std::array<std::int32_t, 4> kLifeActions = { 2641, 3641, 4641, 5641 };
 	// Effect slot: started with code, frame count, first frame and interval on first use;
 	// drawn centred on (x, y), advancing on the clock.
 	virtual void DrawLight(int slot, std::string_view code, std::uint8_t frames, std::uint8_t first,

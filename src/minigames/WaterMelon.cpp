@@ -18,10 +18,8 @@ TWaterMelonGame *WaterMelonGame = nullptr;
 namespace {
 
 constexpr std::uint8_t kZoneKind = 57, kZoneSub = 10;
-// The life figure: the player's role sprite, its action by the player's body type 1..4
-// (the sets hold only body types 3 and 4), a transformed player's copy in the transform's
-// body.
-constexpr std::array<std::int32_t, 4> kLifeActions = { 2641, 3641, 4641, 5641 };
+// The life figure: the player's role sprite (SportHost::kLifeActions), a transformed
+// player's copy in the transform's body.
 constexpr SportFigure kLifeCopy { .CopyOfPlayer = true, .TransformBody = true };
 constexpr std::size_t kColumnWidth = 35, kLineWidth = 56;
 constexpr TColor kZoneYellow = 0x00FFFF, kZoneWhite = 0xFFFFFF;
@@ -223,7 +221,7 @@ void TWaterMelonGame::Draw()
 		return;
 	}
 	TJarvo_FixedForm::Draw();
-	host->DrawRoleSprite(kLifeFigure, kLifeCopy, 730, 488, kLifeActions, 2, 0);
+	host->DrawRoleSprite(kLifeFigure, kLifeCopy, 730, 488, SportHost::kLifeActions, 2, 0);
 	UiTextBox(747, 504, 0, kZoneWhite, 0, 16, 16, "x");
 	host->DrawNumber(773, 500, Lives, "Num_White5_1", 10);
 	if (QuestionStart != 0) {

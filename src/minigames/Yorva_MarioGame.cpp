@@ -450,12 +450,11 @@ void TSportMario::HandleStatus(std::uint8_t status)
 	MachineHostOf()->NoticeNow("Insufficient points!", 1300);
 }
 
-bool TSportMario::TakeReels(std::span<const std::uint8_t> result, bool &allStops)
+std::optional<bool> TSportMario::TakeReels(std::span<const std::uint8_t> result)
 {
-	allStops = false;
 	// A prize the machine does not have: the whole result is ignored and the play stays
 	// asked, as it was.
-	if (!result.empty() && result[0] > 10) return false;
+	if (!result.empty() && result[0] > 10) return std::nullopt;
 	std::uint8_t prize = 0;
 	if (!result.empty()) prize = result[0];
 	// The stop positions are read in turn; a missing one or one past 8 ends the reading,
@@ -466,26 +465,25 @@ bool TSportMario::TakeReels(std::span<const std::uint8_t> result, bool &allStops
 		if (at >= result.size() || result[at] > 8) break;
 		Targets[at] = MarioReelStop(reel, result[at]);
 	}
-	allStops = reel > 3;
+	const bool allStops = reel > 3;
 	const MachineHost *m = MachineHostOf();
 	const std::string name = m->ItemName(PrizeOf(prize));
 	ResultText = MachineCut("Redeem : [ " + name, 30) + " ]";
 	Spinning = ResultPending = true;
-	return true;
+	return allStops;
 }
 
 void TSportMario::TakeFullResult(std::span<const std::uint8_t> result)
 {
 	// A result cut short after its status keeps prize index 0: no overlay.
-	bool allStops = false;
-	if (TakeReels(result, allStops)) FullWin = !result.empty() && result[0] != 0;
+	if (TakeReels(result)) FullWin = !result.empty() && result[0] != 0;
 }
 
 void TSportMario::TakeResult(std::span<const std::uint8_t> result)
 {
 	// The result kind follows the three stops: a reading ended before it keeps kind 0.
-	bool allStops = false;
-	if (TakeReels(result, allStops)) LineWin = allStops && result.size() > 4 && result[4] == 1;
+	if (const std::optional<bool> allStops = TakeReels(result))
+		LineWin = *allStops && result.size() > 4 && result[4] == 1;
 }
 
 TMarioForm::TMarioForm(std::uint8_t game)

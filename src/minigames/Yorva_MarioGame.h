@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -68,7 +69,8 @@ public:
 	void TakeResult(std::span<const std::uint8_t> result);
 
 private:
-	bool TakeReels(std::span<const std::uint8_t> result, bool &allStops);
+	// Empty when the result is ignored; else whether all three stops were read.
+	std::optional<bool> TakeReels(std::span<const std::uint8_t> result);
 	void DrawLineWin(std::int32_t x, std::int32_t y);
 	void PointsQuestion(std::string_view box, std::string_view again);
 	SportHost &host_;

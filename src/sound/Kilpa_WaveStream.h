@@ -17,7 +17,6 @@ namespace orvel {
 
 class WaveConverter;
 
-inline constexpr std::uint16_t WaveFormatPcm = 1;
 inline constexpr std::uint16_t WaveFormatMsAdpcm = 2;
 
 class TKilpa_WaveStream : public WaveSource {

@@ -202,19 +202,17 @@ void ResumeMusic()
 		return;
 	Tsound &sound = *SoundPlayer;
 	const std::uint32_t request = ++MusicRequests;
-	TMediaPlayer *player = SoundModuleHost()->MusicMediaPlayer();
-	const std::string mapped = MappedMusicName(CurrentMusicName);
-	const bool mappedExists = !mapped.empty() && platform::GameFileExists(mapped);
 	if (MusicMode == MusicThroughMediaPlayer) {
 		// The media player's resume waits 100 ms; a later music request overtakes it.
 		SoundAfter(kMusicWaitMs, [request] {
 			if (request == MusicRequests && MusicMode == MusicThroughMediaPlayer) ResumeOnMediaPlayer();
 		});
 	} else if (MusicMode == MusicOnChannel) {
-		if (player != nullptr)
+		if (TMediaPlayer *player = SoundModuleHost()->MusicMediaPlayer())
 			player->Stop();
 		TKilpa_AudioFileStream &channel = MusicChannelStream();
-		if (mappedExists)
+		const std::string mapped = MappedMusicName(CurrentMusicName);
+		if (!mapped.empty() && platform::GameFileExists(mapped))
 			channel.SetFileName(mapped);
 		if (channel.FileName() == sound.SavedMusicName)
 			channel.SetPosition(sound.SavedMusicPos);

@@ -15,7 +15,7 @@ namespace orvel::sample {
 void InstallAutoWalkScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [] { return std::vector<std::string> {}; });
+	InstallSignIn(server);
 	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
 		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
 		if (text.find("walk") == std::string_view::npos) return {};

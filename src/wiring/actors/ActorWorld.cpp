@@ -124,8 +124,7 @@ public:
 	std::pair<std::int32_t, std::int32_t> RobotPartOffset(
 	    std::uint16_t bodyItem, std::uint16_t partItem, std::uint8_t motion, std::uint8_t variant) const override
 	{
-		return { RobotPartOffsetX(FItem, bodyItem, partItem, motion, variant),
-			RobotPartOffsetY(FItem, bodyItem, partItem, motion, variant) };
+		return orvel::RobotPartOffset(FItem, bodyItem, partItem, motion, variant);
 	}
 	std::int32_t ViewLeft() const override { return MapView().X; }
 	std::int32_t ViewTop() const override { return MapView().Y; }

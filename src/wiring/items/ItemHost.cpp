@@ -105,7 +105,7 @@ constexpr std::uint16_t kSkyMusicMap = 60016;
 // dialogue box, which the notices keep below, stays free for talk.
 TJarvo_TalkMsgFormPlus *ItemDialogue()
 {
-	return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(kSecondDialogue));
 }
 } // namespace
 
