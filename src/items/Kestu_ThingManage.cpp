@@ -178,9 +178,7 @@ void TThingManage::SendDestroy(std::uint8_t sub)
 		lists_.NoteDiscardedItem(thing.ItemId, PendingCount);
 	SendSlot = PendingSlot;
 	SendCount = PendingCount;
-	// The request carries its own auto-discard values, not those of the last immediate throw.
-	AutoDiscardFlag = pendingAutoFlag_;
-	AutoDiscardItemId = pendingAutoItem_;
+	// The auto-discard fields keep what the last immediate throw left in them.
 	host_.Send(23, sub, 0);
 }
 

@@ -156,7 +156,7 @@ public:
 
 private:
 	std::string Name(std::uint16_t itemId) const;
-	bool DestroyAsked(int Slot, int Count, const std::string &text, int AutoDiscard, std::uint16_t AutoItemId);
+	bool DestroyAsked(int Slot, int Count, const std::string &text);
 	void SendDestroy(std::uint8_t sub);
 	void RefreshUtensilBuyWindow() { host_.RefreshUtensilBuyWindow(); }
 	void ApplyBagRecords(net::BodyReader &body, bool keepHeld);
@@ -174,9 +174,6 @@ private:
 	const TGdThingManage *ground_ = nullptr;
 	TEquipManage *equip_ = nullptr;
 	ItemUseState *use_ = nullptr;
-	// The auto-discard values of the request that waits behind the destroy question.
-	std::uint8_t pendingAutoFlag_ = 0;
-	std::uint16_t pendingAutoItem_ = 0;
 	MarkFlagTest markFlag_;
 	ChoiceBox choiceBox_;
 };

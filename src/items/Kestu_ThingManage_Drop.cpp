@@ -24,12 +24,10 @@ bool DropBagSlot(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots
 
 } // namespace
 
-bool TThingManage::DestroyAsked(int Slot, int Count, const std::string &text, int AutoDiscard, std::uint16_t AutoItemId)
+bool TThingManage::DestroyAsked(int Slot, int Count, const std::string &text)
 {
 	PendingSlot = static_cast<std::uint8_t>(Slot);
 	PendingCount = static_cast<std::uint8_t>(Count);
-	pendingAutoFlag_ = AutoDiscard != 0 ? 1 : 0;
-	pendingAutoItem_ = AutoDiscard != 0 ? AutoItemId : 0;
 	host_.Ask(
 	    text, [this] { ConfirmDestroy(); }, [this] { CancelConfirm(); });
 	return true;
@@ -73,7 +71,7 @@ void TThingManage::ThrowThing(int Slot, int Count, int AutoDiscard, std::uint16_
 	}
 	if (!house && toolOrFurniture) {
 		if ((flags & kFlagMayDestroy) != 0)
-			DestroyAsked(Slot, Count, "Want to destroy this item?", AutoDiscard, AutoItemId);
+			DestroyAsked(Slot, Count, "Want to destroy this item?");
 		else
 			host_.Notice("Can't drop furniture", 1500);
 		return;
@@ -97,23 +95,23 @@ void TThingManage::ThrowThing(int Slot, int Count, int AutoDiscard, std::uint16_
 	if ((flags & kFlagNoDiscard) != 0) return host_.DialogueText("Can't discard", 1500);
 	if (id != 0 && id == rules_.OpenTentItem()) return host_.DialogueText("Tent is open", 1500);
 	if (player_.Level() < 10) {
-		DestroyAsked(Slot, Count, "Player LV below 10!" + question, AutoDiscard, AutoItemId);
+		DestroyAsked(Slot, Count, "Player LV below 10!" + question);
 		return;
 	}
 	if ((thing.ForgeLevel != 0 || thing.SocketItemId != 0) && thing.ContentItemId == 0) {
-		DestroyAsked(Slot, Count, question, AutoDiscard, AutoItemId);
+		DestroyAsked(Slot, Count, question);
 		return;
 	}
 	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != 34194) {
-		DestroyAsked(Slot, Count, question, AutoDiscard, AutoItemId);
+		DestroyAsked(Slot, Count, question);
 		return;
 	}
 	if (!rules_.HasOnlineTime()) {
-		DestroyAsked(Slot, Count, "Lacking online time" + question, AutoDiscard, AutoItemId);
+		DestroyAsked(Slot, Count, "Lacking online time" + question);
 		return;
 	}
 	if ((flags & kFlagMayDestroy) != 0) {
-		DestroyAsked(Slot, Count, question, AutoDiscard, AutoItemId);
+		DestroyAsked(Slot, Count, question);
 		return;
 	}
 	lists_.NoteDiscardedItem(id, Count);
@@ -143,8 +141,6 @@ void TThingManage::DiscardThing(int Slot, int Count)
 	if (id != 0 && id == rules_.OpenTentItem()) return host_.DialogueText("Tent is open", 1500);
 	PendingSlot = static_cast<std::uint8_t>(Slot);
 	PendingCount = static_cast<std::uint8_t>(Count);
-	pendingAutoFlag_ = 0;
-	pendingAutoItem_ = 0;
 	const std::string question
 	    = known ? DropCut(DropCut(DropCut("Want #R" + name, 22) + "/#R", 25) + " to be destroyed?", 51) : std::string();
 	host_.Ask(

@@ -31,7 +31,7 @@ TEST_F(DropTest, TheFloorTakes255ItemsButTheAutomaticDiscardIsNotLimited)
 	EXPECT_EQ(w.things.SendCount, 6);
 }
 
-TEST_F(DropTest, TheDestroyQuestionSendsItsOwnRequestsValues)
+TEST_F(DropTest, TheDestroyQuestionSendsTheAutoDiscardValuesOfTheLastImmediateThrow)
 {
 	w.Hold(1, BlueHerb, 10);
 	w.Hold(2, Heirloom, 1);
@@ -44,6 +44,15 @@ TEST_F(DropTest, TheDestroyQuestionSendsItsOwnRequestsValues)
 	ASSERT_EQ(w.host.sent.size(), 2u);
 	EXPECT_EQ(w.things.SendSlot, 2);
 	EXPECT_EQ(w.things.SendCount, 1);
+	EXPECT_EQ(w.things.AutoDiscardFlag, 1);
+	EXPECT_EQ(w.things.AutoDiscardItemId, BlueHerb);
+
+	// An automatic discard that waits for its question does not write them either.
+	w.things.ThrowThing(1, 2, 0, 0);
+	w.player.level = 9;
+	w.things.ThrowThing(1, 4, -1, BlueHerb);
+	w.host.ok();
+	EXPECT_EQ(w.things.SendCount, 4);
 	EXPECT_EQ(w.things.AutoDiscardFlag, 0);
 	EXPECT_EQ(w.things.AutoDiscardItemId, 0u);
 }
