@@ -18,6 +18,8 @@ public:
 	// The program-wide notice box (the first) and the second, mid-screen one.
 	virtual void Notice(std::string_view text, int ms) = 0;
 	virtual void MidNotice(std::string_view text, int ms) = 0;
+	// The first notice box with its first option flag set (held modal while it shows).
+	virtual void ModalNotice(std::string_view text, int ms) = 0;
 	// A chat line of the main chat box, the local player speaking.
 	virtual void ChatLine(std::string_view text, int channel) = 0;
 	// A system line of the main chat box: no speaker, channel 0.

@@ -70,32 +70,32 @@ bool TThingManage::UseEffectRefused(std::uint16_t effect, std::uint16_t id, bool
 		if (p.Mercenary) return host_.Notice("Can't use on it!", 1500), true;
 		return false;
 	case 65:
-		if (!partnerTarget) return host_.Notice("Can't apply ", 2000), true;
-		if (p.Lives >= 5) return host_.Notice(UseCut(p.Name + " has maximum Lives", 35), 2000), true;
+		if (!partnerTarget) return host_.ModalNotice("Can't apply ", 2000), true;
+		if (p.Lives >= 5) return host_.ModalNotice(UseCut(p.Name + " has maximum Lives", 35), 2000), true;
 		return false;
 	case 25:
 	case 26:
 		return items_ != nullptr && items_->GetItemClass(id) == 23 && partnerTarget && p.Lives == 0;
 	case 70: {
-		if (!partnerTarget) return host_.Notice("Can't be used by player", 2000), true;
+		if (!partnerTarget) return host_.ModalNotice("Can't be used by player", 2000), true;
 		int fatigue = 0;
 		if (p.SpecialPet) {
 			fatigue = p.OwnFatigue;
 		} else {
-			if (p.PetKind == 0) return host_.Notice(UseCut(p.Name + "Unable to apply", 31), 2000), true;
+			if (p.PetKind == 0) return host_.ModalNotice(UseCut(p.Name + "Unable to apply", 31), 2000), true;
 			fatigue = use_->PetCare(p.PetKind, 5);
 		}
-		if (fatigue == 0) return host_.Notice(UseCut(p.Name + " has no Fatigue to reduce   ", 45), 2000), true;
+		if (fatigue == 0) return host_.ModalNotice(UseCut(p.Name + " has no Fatigue to reduce   ", 45), 2000), true;
 		return false;
 	}
 	case 72:
 	case 73: {
-		if (!partnerTarget) return host_.Notice("Unable to apply", 2000), true;
-		if (p.PetKind == 0) return host_.Notice(p.Name + "Unable to apply", 2000), true;
+		if (!partnerTarget) return host_.ModalNotice("Unable to apply", 2000), true;
+		if (p.PetKind == 0) return host_.ModalNotice(p.Name + "Unable to apply", 2000), true;
 		bool full = use_->PetCare(p.PetKind, 2) >= 100;
 		for (int field = 1; effect == 73 && field <= 4; ++field)
 			full = full && use_->PetCare(p.PetKind, field) >= 100;
-		if (full) return host_.Notice(UseCut(UseCut(p.Name + "Not required", 29) + itemName, 43), 2000), true;
+		if (full) return host_.ModalNotice(UseCut(UseCut(p.Name + "Not required", 29) + itemName, 43), 2000), true;
 		return false;
 	}
 	default:

@@ -140,6 +140,8 @@ void TJarvo_ShortMsgPanel::ShowText(std::string_view Text, std::int32_t ADuratio
 	Relayout();
 	Timed = ADurationMs > 0;
 	if (Timed) DurationMs = ADurationMs;
+	// A plain text over a modal one lets the others go, or the box would hold them after it hides.
+	if (!AModal && Modal && Handler != nullptr && Handler->ModalWindow == this) Handler->SetModal(false, this);
 	Modal = AModal;
 	if (AModal)
 		ShowModal();

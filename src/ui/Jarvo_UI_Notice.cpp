@@ -123,9 +123,9 @@ TZello_TalkMsgFormPlus_2::TZello_TalkMsgFormPlus_2(TJarvo_GrBasic *AParent)
 	FollowDialogue = false;
 }
 
-void ShowNoticeText(std::string_view Text, std::int32_t DurationMs)
+void ShowNoticeText(std::string_view Text, std::int32_t DurationMs, bool AModal)
 {
-	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Notice) box->ShowText(Text, DurationMs, false, false);
+	if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Notice) box->ShowText(Text, DurationMs, AModal, false);
 }
 
 } // namespace orvel

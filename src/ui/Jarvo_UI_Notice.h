@@ -53,7 +53,8 @@ public:
 	explicit TZello_TalkMsgFormPlus_2(TJarvo_GrBasic *AParent = nullptr);
 };
 
-// Shows a notice in the program-wide notice box (nothing while there is none).
-void ShowNoticeText(std::string_view Text, std::int32_t DurationMs);
+// Shows a notice in the program-wide notice box (nothing while there is none); AModal is
+// the box's first option flag.
+void ShowNoticeText(std::string_view Text, std::int32_t DurationMs, bool AModal = false);
 
 } // namespace orvel

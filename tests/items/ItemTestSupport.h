@@ -210,6 +210,7 @@ public:
 	}
 	void Notice(std::string_view text, int ms) override { notices.push_back({ std::string(text), ms }); }
 	void MidNotice(std::string_view text, int ms) override { midNotices.push_back({ std::string(text), ms }); }
+	void ModalNotice(std::string_view text, int ms) override { modalNotices.push_back({ std::string(text), ms }); }
 	void ChatLine(std::string_view text, int channel) override { chat.push_back({ std::string(text), channel }); }
 	void SystemLine(std::string_view text) override { systemLines.emplace_back(text); }
 	void PlaySound(std::string_view file) override { sounds.emplace_back(file); }
@@ -276,7 +277,7 @@ public:
 
 	std::map<std::string, int> pictures { { "1000", 7 }, { "2001", 11 }, { "3001", 12 }, { "3002", 13 },
 		{ "GdMoney1", 21 }, { "GdMoney2", 22 }, { "GdMoney3", 23 }, { "GdMoney4", 24 }, { "GdMoney5", 25 } };
-	std::vector<ShownText> notices, midNotices, chat, dialogue;
+	std::vector<ShownText> notices, midNotices, modalNotices, chat, dialogue;
 	std::vector<std::string> sounds, questions, systemLines;
 	std::vector<SentMessage> sent;
 	std::function<void()> ok, cancel;

@@ -130,6 +130,7 @@ public:
 		return cache != nullptr ? cache->GetPicIndex(name) : -1;
 	}
 	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
+	void ModalNotice(std::string_view text, int ms) override { ShowNoticeText(text, ms, true); }
 	void MidNotice(std::string_view text, int ms) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);

@@ -46,6 +46,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -365,6 +366,11 @@ TEST_F(StoreSessionTest, ASpecialPetsFatigueAndMaidCountersComeFromItsRecord)
 	ann.Fatigue = 0;
 	Items().Things().UseItem(6, 1, no, 0, false);
 	EXPECT_NE(NoticeLines().find("Ann has no Fatigue to reduce"), std::string::npos) << NoticeLines();
+	// The effect check's refusal holds the notice box modal; any other notice lets it go.
+	TJarvo_TalkMsgFormPlus &notice = *TalkBoxes().Notice;
+	EXPECT_TRUE(notice.Modal);
+	ASSERT_NE(notice.Handler, nullptr);
+	EXPECT_EQ(notice.Handler->ModalWindow, &notice);
 	clear();
 	ann.Fatigue = 30;
 	Items().Things().UseItem(6, 1, no, 0, false);
@@ -373,6 +379,8 @@ TEST_F(StoreSessionTest, ASpecialPetsFatigueAndMaidCountersComeFromItsRecord)
 	ann.MaidCounters[0] = 20;
 	Items().Things().UseItem(7, 1, no, 0, false);
 	EXPECT_NE(NoticeLines().find("Reached limit"), std::string::npos) << NoticeLines();
+	EXPECT_FALSE(notice.Modal);
+	EXPECT_EQ(notice.Handler->ModalWindow, nullptr);
 	clear();
 	ann.MaidCounters[0] = 19;
 	Items().Things().UseItem(7, 1, no, 0, false);
