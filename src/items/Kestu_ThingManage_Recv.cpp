@@ -375,7 +375,8 @@ void TThingManage::RevObtainItems(net::BodyReader &body)
 			lists_.Bag(slot).AddItem(items_, &host_, player_.BodyType(), itemId, count, {});
 		text += Name(itemId) + std::to_string(count) + "pcs " + " ";
 	}
-	// The grid follows the bag, as after every bag list.
+	// The searches (free cell, room at a cell) read this grid; the equipment window's frame
+	// pass rebuilds only its own cells, so this one follows the bag here.
 	lists_.RefreshCells();
 	host_.Notice("Obtain " + text, 1200);
 	host_.PlaySound("sound\\wav0152.wav");
