@@ -95,12 +95,11 @@ void TSetSceElement::StageAnimation(std::int32_t X, std::int32_t Y, std::int32_t
 			LoadStagePicture(Stage);
 	} else
 		StepPlayMode();
-	if (FileName == "21490" && Frame == 0) {
-		// The character manager's shared picture drawn over this one building's first
-		// column (columns are kept from index 0).
+	if (FileName == "21490" && Frame == 1) {
+		// The character manager's shared picture drawn over this one building's first column.
 		const std::int32_t extra = GetMapHost().SharedStructurePicture();
 		const std::uint8_t level = alpha ? static_cast<std::uint8_t>(std::max(0, Alpha - 90)) : 90;
-		GetWorldPics().DrawPicRectAlpha(extra, X + Columns[0] + 35, Y + 70, level, { 49, 88, 80, 105 });
+		GetWorldPics().DrawPicRectAlpha(extra, X + Columns[1] + 35, Y + 70, level, { 49, 88, 80, 105 });
 	}
 	const std::size_t stage = std::min<std::size_t>(Stage, StageAnim.size() - 1);
 	DrawColumn(StageAnim[stage], X, Y, Frame, alpha, Alpha);

@@ -112,11 +112,11 @@ bool TSceElement::LoadFromEntry(std::string_view Name, std::string_view Entry)
 	if (!has(1)) return finish();
 	const std::uint8_t columns = r.ReadU8();
 	if (columns > MaxColumns) return finish();
-	for (std::uint8_t k = 0; k < columns; ++k) {
+	for (std::uint8_t k = 1; k <= columns; ++k) {
 		if (!has(4)) return finish();
 		Columns[k] = r.ReadI16();
 		ColumnDepths[k] = r.ReadI16();
-		ColumnCount = static_cast<std::uint8_t>(k + 1);
+		ColumnCount = k;
 	}
 	if (has(2)) MaxValue = r.ReadU16();
 	if (has(1)) SizeX = r.ReadU8();

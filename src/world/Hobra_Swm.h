@@ -69,8 +69,10 @@ public:
 	std::uint16_t FootprintCount = 0;
 	std::array<TCellOffset, 31> Footprint {}; // entries 1..FootprintCount
 	std::uint8_t ColumnCount = 0;
-	std::array<std::int16_t, 31> Columns {}; // left edges of frames 0..30
-	std::array<std::int16_t, 31> ColumnDepths {}; // each frame's depth offset on the battle field
+	// Entries 1..ColumnCount as the file lists them; entry 0 stays 0, so frame 0 draws from
+	// the picture's left edge.
+	std::array<std::int16_t, 31> Columns {}; // left edge of frame k's column
+	std::array<std::int16_t, 31> ColumnDepths {}; // frame k's depth offset
 	std::uint16_t MaxValue = 5;
 	std::uint8_t SizeX = 1, SizeY = 1, ExtraD = 1, Variant = 0;
 	std::int32_t Width = 0, Height = 0;

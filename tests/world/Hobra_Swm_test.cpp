@@ -51,7 +51,9 @@ TEST_F(SwmTest, LoadsThePackInIndexOrderWithOptionalFieldsOnlyWhileBytesRemain)
 	EXPECT_EQ(full.Width, 120);
 	EXPECT_EQ(full.FootprintCount, 2);
 	EXPECT_EQ(full.ColumnCount, 3);
-	EXPECT_EQ(full.Columns[2], 100);
+	// The file's columns are frames 1 to 3; frame 0 keeps the picture's left edge.
+	EXPECT_EQ((std::array<int, 4> { full.Columns[0], full.Columns[1], full.Columns[2], full.Columns[3] }),
+	    (std::array<int, 4> { 0, 0, 50, 100 }));
 	EXPECT_EQ(full.MaxValue, 9);
 	EXPECT_EQ((std::array<int, 4> { full.SizeX, full.SizeY, full.ExtraD, full.Variant }),
 	    (std::array<int, 4> { 2, 2, 4, 0 }));
@@ -143,9 +145,10 @@ TEST_F(SwmTest, Building21490CarriesTheSharedPictureOverItsFirstColumnOnly)
 	pics.draws.clear();
 	s.DrawFrame(0, 0, 0);
 	s.DrawFrame(0, 0, 1);
+	s.DrawFrame(0, 0, 2);
 	EXPECT_EQ(pics.draws,
-	    (std::vector<std::string> { "alpha shared (55,70) [49,88,80,105] 90", "keyed FM21490 (20,0) [20,0,70,90]",
-	        "keyed FM21490 (70,0) [70,0,120,90]" }));
+	    (std::vector<std::string> { "keyed FM21490 (0,0) [0,0,50,90]", "alpha shared (55,70) [49,88,80,105] 90",
+	        "keyed FM21490 (20,0) [20,0,70,90]", "keyed FM21490 (70,0) [70,0,120,90]" }));
 }
 
 TEST_F(SwmTest, DoorsOpenWithOneSoundAndCloseUnlessHeld)

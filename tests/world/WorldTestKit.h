@@ -314,7 +314,8 @@ protected:
 		return pack ? std::move(*pack) : THobra_WmgData();
 	}
 
-	// Sets an element up as a loaded one: its picture "FM" + number, its size and columns.
+	// Sets an element up as a loaded one: its picture "FM" + number, its size and columns
+	// (frames 1 to 3).
 	void SetUpColumns(TSetSceElement &e, const std::string &number, std::int32_t w, std::int32_t h,
 	    const std::array<std::int16_t, 3> &columns)
 	{
@@ -324,7 +325,7 @@ protected:
 		e.Width = w;
 		e.Height = h;
 		e.ColumnCount = 3;
-		std::copy(columns.begin(), columns.end(), e.Columns.begin());
+		std::copy(columns.begin(), columns.end(), e.Columns.begin() + 1);
 		e.ResolveStagePictures();
 	}
 

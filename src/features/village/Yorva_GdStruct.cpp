@@ -263,9 +263,9 @@ void TGdRoad::DrawDamage(std::int32_t X, std::int32_t Y, std::int32_t Full, std:
 	Element.DamageGate = Element.Damage;
 	Element.MaxValue = static_cast<std::uint16_t>(std::clamp(Full, 0, 65535));
 	Element.Highlight = Hovered;
-	// The piece's two passes draw its first and second columns, kept from index 0.
-	Element.DrawFrame(X, Y, 0);
+	// The piece's two passes draw its first and second columns.
 	Element.DrawFrame(X, Y, 1);
+	Element.DrawFrame(X, Y, 2);
 }
 
 } // namespace orvel

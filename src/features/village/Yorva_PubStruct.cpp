@@ -78,10 +78,10 @@ std::vector<PubLayer> TPubStruct::Layers(const TArchitectureMng &Grid) const
 	std::vector<PubLayer> layers;
 	if (Shown == 0) return layers;
 	const std::int32_t y = AnchorPoint(Grid, false, 0, 0).Y;
-	const std::size_t count = std::min<std::size_t>(Element.ColumnCount, Element.ColumnDepths.size());
-	for (std::size_t k = 0; k < count; ++k)
+	const std::size_t count = std::min<std::size_t>(Element.ColumnCount, Element.ColumnDepths.size() - 1);
+	for (std::size_t k = 1; k <= count; ++k)
 		if (Element.ColumnDepths[k] != 0)
-			layers.push_back({ static_cast<std::uint8_t>(k + 1), y + Element.ColumnDepths[k] });
+			layers.push_back({ static_cast<std::uint8_t>(k), y + Element.ColumnDepths[k] });
 	return layers;
 }
 
@@ -101,12 +101,12 @@ void TPubStruct::DrawLayer(std::int32_t X, std::int32_t Y, std::uint8_t Layer)
 	DrawY = Y;
 	Drawn = 1;
 	Element.Highlight = Hovered;
-	// The look's layers are its columns, counted from 1 here.
+	// The look's layers are its columns.
 	if (Layer != 0) {
-		Element.DrawFrame(X, Y, Layer - 1);
+		Element.DrawFrame(X, Y, Layer);
 		return;
 	}
-	for (std::int32_t k = 0; k < Element.ColumnCount; ++k)
+	for (std::int32_t k = 1; k <= Element.ColumnCount; ++k)
 		Element.DrawFrame(X, Y, k);
 }
 

@@ -357,7 +357,7 @@ public:
 		Out.Height = e->Height;
 		for (std::uint16_t k = 1; k <= e->FootprintCount && k <= TSceElement::MaxFootprint; ++k)
 			Out.FootOffsets.push_back({ e->Footprint[k].DX, e->Footprint[k].DY });
-		for (std::uint8_t k = 0; k < e->ColumnCount && k < TSceElement::MaxColumns; ++k) {
+		for (std::uint8_t k = 1; k <= e->ColumnCount && k <= TSceElement::MaxColumns; ++k) {
 			Out.ColumnLefts.push_back(e->Columns[k]);
 			Out.PartDepths.push_back(e->ColumnDepths[k]);
 		}

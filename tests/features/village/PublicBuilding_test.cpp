@@ -25,11 +25,11 @@ protected:
 		ASSERT_NE(look, nullptr);
 		look->ColumnCount = 3;
 		look->Columns = {};
-		look->Columns[1] = 50;
-		look->Columns[2] = 100;
+		look->Columns[2] = 50;
+		look->Columns[3] = 100;
 		look->ColumnDepths = {};
-		look->ColumnDepths[0] = 40;
-		look->ColumnDepths[2] = 70;
+		look->ColumnDepths[1] = 40;
+		look->ColumnDepths[3] = 70;
 	}
 	void Place() { pub.PlacePublicBuilding(m, buildings, elements, 1); }
 	// The drawing calls since the last look, without the stage pictures' look-ups.

@@ -45,7 +45,7 @@ std::vector<CityPart> PartsOf(const TGdStruct &s)
 {
 	const std::int32_t base = s.CellPixelY - (s.BuildingId == 122 || s.BuildingId == 140 ? 99999 : 0);
 	std::vector<CityPart> parts;
-	for (std::uint8_t k = 0; k < s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
+	for (std::uint8_t k = 1; k <= s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
 		if (s.Element.ColumnDepths[k] != 0) parts.push_back({ k, base + s.Element.ColumnDepths[k] });
 	if (parts.empty()) parts.push_back({ 0, base + 50 });
 	return parts;
@@ -54,7 +54,7 @@ std::vector<CityPart> PartsOf(const TGdStruct &s)
 // PartsOf(s).front().Part without making the list: each entry of the depth list asks it.
 std::uint8_t FirstPartOf(const TGdStruct &s)
 {
-	for (std::uint8_t k = 0; k < s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
+	for (std::uint8_t k = 1; k <= s.Element.ColumnCount && k < s.Element.ColumnDepths.size(); ++k)
 		if (s.Element.ColumnDepths[k] != 0) return k;
 	return 0;
 }
