@@ -68,13 +68,11 @@ THuman::~THuman() = default;
 
 bool THuman::IsLocalPlayer() const { return MapObjectCode == 0 && Player != nullptr && Id == Player->Id; }
 
-void THuman::CopyFrom(const THuman &source)
+void THuman::CopyFigureFrom(const THuman &source)
 {
 	Kind = source.Kind;
 	Id = source.Id;
 	Name = source.Name;
-	MapObjectCode = source.MapObjectCode;
-	ServerNumber = source.ServerNumber;
 	BodyType = source.BodyType;
 	LabelHeight = source.LabelHeight;
 	FigureNo = source.FigureNo;
@@ -83,8 +81,6 @@ void THuman::CopyFrom(const THuman &source)
 	ProfileByte = source.ProfileByte;
 	CopyByteA = source.CopyByteA;
 	CopyByteB = source.CopyByteB;
-	HpBarHeight = source.HpBarHeight;
-	HpBarRaise = source.HpBarRaise;
 	TransformNpcId = source.TransformNpcId;
 	TransformBodyType = source.TransformBodyType;
 	TransformFigureNo = source.TransformFigureNo;
@@ -98,27 +94,40 @@ void THuman::CopyFrom(const THuman &source)
 	NpcLookByte = source.NpcLookByte;
 	PartColour1 = source.PartColour1;
 	PartColour2 = source.PartColour2;
-	LookSlot.CopyFrom(source.LookSlot, 1);
-	EquipSlot.CopyFrom(source.EquipSlot, 1);
 	Mounted = source.Mounted;
 	RideCarrier = source.RideCarrier;
 	FigureHeight = source.FigureHeight;
 	StandHeight = source.StandHeight;
-	Element = source.Element;
 	Level = source.Level;
+	TransformState = source.TransformState;
+	RobotForm = source.RobotForm;
+}
+
+void THuman::CopyFrom(const THuman &source)
+{
+	CopyFigureFrom(source);
+	MapObjectCode = source.MapObjectCode;
+	ServerNumber = source.ServerNumber;
+	HpBarHeight = source.HpBarHeight;
+	HpBarRaise = source.HpBarRaise;
+	LookSlot.CopyFrom(source.LookSlot, 1);
+	EquipSlot.CopyFrom(source.EquipSlot, 1);
+	Element = source.Element;
 	MasterId = source.MasterId;
 	Shown = source.Shown;
 	ShadowOn = source.ShadowOn;
 	DrawScaleX = source.DrawScaleX;
 	DrawScaleY = source.DrawScaleY;
-	TransformState = source.TransformState;
-	RobotForm = source.RobotForm;
 	CopyAttrsFrom(source);
 }
 
 void THuman::CopyLookFrom(const THuman &source)
 {
-	CopyFrom(source);
+	// The figure alone: no server number, bar heights, owner, attributes or forge levels.
+	CopyFigureFrom(source);
+	Loaded = source.Loaded;
+	LookSlot.CopyLookFrom(source.LookSlot, 1);
+	EquipSlot.CopyLookFrom(source.EquipSlot, 1);
 	// A look copy takes look digits 3 to 8 and 39 to 41 alone; the rest stays neutral.
 	PartColour2.fill(4);
 	for (std::size_t i = 3; i <= 8; ++i)

@@ -70,7 +70,8 @@ public:
 	// Virtual operations, in their fixed slot order.
 	// Copies identity, look, worn items, mount, heights and display fields (slot 0).
 	virtual void CopyFrom(const THuman &source);
-	// The same fields, the look digits reset to 4 with only digits 3 to 8 taken (slot 1).
+	// The figure's fields and worn items without their forge levels, the look digits reset to
+	// 4 with only digits 3 to 8 and 39 to 41 taken (slot 1).
 	virtual void CopyLookFrom(const THuman &source);
 	// Texts over the character in the scene (slot 2); nothing in the base.
 	virtual void Draw();
@@ -555,6 +556,8 @@ public:
 	std::int32_t GetAttr36() const { return AttrValues[36]; }
 	void SetAttr36(std::uint8_t code, std::int32_t value, std::int32_t extra);
 	void CopyAttrsFrom(const THuman &source);
+	// The fields both copies take: identity, figure, look digits, mount, heights, level.
+	void CopyFigureFrom(const THuman &source);
 	// Codes 110 and 111: a skill's level or experience (extra: the skill id).
 	void SetSkillAttr(std::uint8_t code, std::int32_t value, std::int32_t extra);
 	// Fields of the codes without a named field (Element, Hp, Sp, Job, Level, MaxHp and

@@ -8,17 +8,19 @@ namespace orvel {
 
 std::unique_ptr<TEquip> MakeWornRecord(std::uint8_t position) { return std::make_unique<TEquip>(position); }
 
-void TEquip::CopyFrom(const TEquip &source)
+void TEquip::CopyLookFrom(const TEquip &source)
 {
 	ItemId = source.ItemId;
 	ModelItemId = source.ModelItemId;
-	AttrA = source.AttrA;
-	PlusLevel = source.PlusLevel;
-	AttrD = source.AttrD;
+	PicIndex = ModelItemId != 0 && FItem != nullptr ? FItem->GetItemPicIndex(ModelItemId) : source.PicIndex;
+}
+
+void TEquip::CopyFrom(const TEquip &source)
+{
+	CopyLookFrom(source);
 	// The forge levels feed the copy's grade glow.
 	ForgeLevel = source.ForgeLevel;
 	AttrG = source.AttrG;
-	PicIndex = ModelItemId != 0 && FItem != nullptr ? FItem->GetItemPicIndex(ModelItemId) : source.PicIndex;
 }
 
 } // namespace orvel

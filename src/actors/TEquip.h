@@ -27,8 +27,9 @@ public:
 		*this = TEquip(position);
 		AttrH = h;
 	}
-	// The fields the character copies take over: item id, look override, three state bytes,
-	// the forge level, AttrG and the picture (the look override's icon when there is one).
+	// The fields a look copy takes over: item id, look override and the picture (the look
+	// override's icon when there is one); a full copy takes the forge level and AttrG too.
+	void CopyLookFrom(const TEquip &source);
 	void CopyFrom(const TEquip &source);
 	// The item's name from the item table (item model).
 	std::string GetName(const TFItem *items) const;
@@ -97,6 +98,12 @@ public:
 	{
 		for (std::size_t i = from; i < N; ++i)
 			if (slots_[i] || source.slots_[i]) Use(i)->CopyFrom(source.Read(i));
+	}
+	// The same with TEquip::CopyLookFrom.
+	void CopyLookFrom(const TEquipRow &source, std::size_t from)
+	{
+		for (std::size_t i = from; i < N; ++i)
+			if (slots_[i] || source.slots_[i]) Use(i)->CopyLookFrom(source.Read(i));
 	}
 	// Iterating uses every slot.
 	Slot *begin() const

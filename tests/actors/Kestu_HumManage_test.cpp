@@ -116,16 +116,38 @@ TEST_F(CharacterModelTest, ACopyTakesTheForgeLevelsAndTheOwner)
 		worn.ForgeLevel = static_cast<std::uint8_t>(slot);
 		worn.AttrG = static_cast<std::uint8_t>(10 + slot);
 		worn.PicIndex = static_cast<std::int32_t>(slot);
+		// Instance bytes a copy leaves behind.
+		worn.AttrA = 1;
+		worn.PlusLevel = 2;
+		worn.AttrD = 3;
 	}
 	source.EquipSlotAt(9).ForgeLevel = 7;
 	copy.CopyFrom(source);
 	EXPECT_EQ(copy.MasterId, 501u);
 	for (std::size_t slot = 1; slot <= 6; ++slot) {
-		EXPECT_EQ(copy.LookSlotAt(slot).ForgeLevel, slot) << slot;
-		EXPECT_EQ(copy.LookSlotAt(slot).AttrG, 10 + slot) << slot;
-		EXPECT_EQ(copy.LookSlotAt(slot).PicIndex, static_cast<std::int32_t>(slot)) << slot; // no look item
+		const TEquip &worn = copy.LookSlotAt(slot);
+		EXPECT_EQ(worn.ForgeLevel, slot) << slot;
+		EXPECT_EQ(worn.AttrG, 10 + slot) << slot;
+		EXPECT_EQ(worn.PicIndex, static_cast<std::int32_t>(slot)) << slot; // no look item
+		EXPECT_EQ((std::array<int, 3> { worn.AttrA, worn.PlusLevel, worn.AttrD }), (std::array<int, 3> {})) << slot;
 	}
 	EXPECT_EQ(copy.EquipSlotAt(9).ForgeLevel, 7);
+
+	// A look copy takes the worn items and the figure, not the forge levels, owner or bars.
+	THuman look(-2);
+	source.ServerNumber = 12;
+	source.HpBarHeight = 30;
+	source.Job = 4;
+	look.CopyLookFrom(source);
+	for (std::size_t slot = 1; slot <= 6; ++slot) {
+		const TEquip &worn = look.LookSlotAt(slot);
+		EXPECT_EQ(worn.ItemId, 600 + slot) << slot;
+		EXPECT_EQ(worn.PicIndex, static_cast<std::int32_t>(slot)) << slot;
+		EXPECT_EQ((std::array<int, 2> { worn.ForgeLevel, worn.AttrG }), (std::array<int, 2> {})) << slot;
+	}
+	EXPECT_EQ(look.EquipSlotAt(9).ForgeLevel, 0);
+	EXPECT_EQ(look.MasterId, 0u);
+	EXPECT_EQ((std::array<int, 3> { look.ServerNumber, look.HpBarHeight, look.Job }), (std::array<int, 3> {}));
 }
 
 TEST_F(CharacterModelTest, PlayerClassesMakeTheirParts)
