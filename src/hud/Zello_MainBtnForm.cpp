@@ -34,7 +34,7 @@ TZello_MainBtnForm::TZello_MainBtnForm(TJarvo_GrBasic *AParent)
 			continue;
 		}
 		b->Tag = i;
-		b->OnMouseUpTag = [this](std::int32_t tag) { MenuChoice(tag); };
+		b->OnMouseUpTag = [this](std::int32_t tag) { ButtonClick(tag); };
 		b->Setup("Btn_1" + std::to_string(i), x0 + (i - 1) * Spacing, y0, 42, 43);
 		b->SetHint(kMainHints[i]);
 	}
@@ -86,7 +86,7 @@ void TZello_MainBtnForm::BlinkStatusButton(std::uint8_t Stop)
 	}
 }
 
-void TZello_MainBtnForm::MenuChoice(std::int32_t Tag)
+void TZello_MainBtnForm::ButtonClick(std::int32_t Tag)
 {
 	HudWorld &hud = Hud();
 	if (Tag >= 2 && Tag <= 5 && IsGameMasterId(hud.PlayerId())) return hud.ShowNotice("Unable to use", 1200);
@@ -199,8 +199,13 @@ void TZello_MainBtnForm::Draw()
 	UiDrawPicPart(bar, x + 47, y + 48, 0, 0, MasteryWidth(points, maximum, w), h);
 	const std::string &text = masteryText_.Of(points, maximum);
 	const std::int32_t t = static_cast<std::int32_t>(text.size()) * 12 / 2;
-	UiTextLine(x + 47 + w / 2 - t + 25, y + 46, 2, 0xFFFFFF, 0, text);
+	DrawMasteryText(text, x + 47 + w / 2 - t + 25, y + 46);
 	TJarvo_GrBasic::Draw();
+}
+
+void TZello_MainBtnForm::DrawMasteryText(const std::string &Text, std::int32_t X, std::int32_t Y)
+{
+	UiTextLine(X, Y, 2, 0xFFFFFF, 0, Text);
 }
 
 } // namespace orvel

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "gfx/HeldPicIndex.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -29,7 +30,8 @@ public:
 
 	void ArrangeButtons(std::uint8_t M);
 	void BlinkStatusButton(std::uint8_t Stop);
-	void MenuChoice(std::int32_t Tag);
+	// The buttons' click: refusals, then the window of the button's Tag.
+	void ButtonClick(std::int32_t Tag);
 	void ToggleSocial();
 	void ToggleStage();
 	void OpenMall();
@@ -39,6 +41,8 @@ public:
 	// The width of the mastery bar drawn for the player's points.
 	static std::int32_t MasteryWidth(std::int32_t Points, std::int32_t Maximum, std::int32_t BarWidth);
 	void Draw() override;
+	// Writes the mastery text in white on the main surface.
+	void DrawMasteryText(const std::string &Text, std::int32_t X, std::int32_t Y);
 
 private:
 	// The strip's pictures in the city's look and the other, found by name again only when

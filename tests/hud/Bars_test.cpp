@@ -64,11 +64,11 @@ TEST(MainBtnForm, MallOpensAndSendsOnlyWhenItOpens)
 		bool MallListReceived() const override { return listed; }
 	} hud;
 	TZello_MainBtnForm bar;
-	bar.MenuChoice(6);
-	bar.MenuChoice(6);
+	bar.ButtonClick(6);
+	bar.ButtonClick(6);
 	EXPECT_EQ(hud.sent, (std::vector<std::tuple<int, int, int>> { { 34, 1, 0 } }));
 	hud.listed = false;
-	bar.MenuChoice(6);
+	bar.ButtonClick(6);
 	EXPECT_EQ(hud.notices, std::vector<std::string> { "List not taken" });
 	EXPECT_EQ(std::get<0>(hud.sent.back()), 75);
 }
@@ -80,13 +80,13 @@ TEST(MainBtnForm, StageButtonOpensTheMissionPageOrHidesTheStageWindows)
 		bool IntroQuestDone() const override { return introDone; }
 	} hud;
 	TZello_MainBtnForm bar;
-	bar.MenuChoice(5);
+	bar.ButtonClick(5);
 	EXPECT_TRUE(hud.events.empty()); // "Finish intro quest!" first
 	hud.introDone = true;
-	bar.MenuChoice(5);
+	bar.ButtonClick(5);
 	EXPECT_EQ(hud.events, std::vector<std::string> { "OpenStageMissionPage" });
 	// With the stage window shown, the button hides it (and the instance windows).
-	bar.MenuChoice(5);
+	bar.ButtonClick(5);
 	EXPECT_EQ(hud.events.size(), 1u);
 	EXPECT_FALSE(hud.windows["Faspo_StageForm"]);
 }
@@ -96,8 +96,8 @@ TEST(MainBtnForm, Refusals)
 	test::FakeHud hud;
 	TZello_MainBtnForm bar;
 	hud.playerId = 150; // a game-master id
-	bar.MenuChoice(3);
-	bar.MenuChoice(7); // settings still opens
+	bar.ButtonClick(3);
+	bar.ButtonClick(7); // settings still opens
 	EXPECT_EQ(hud.notices, std::vector<std::string> { "Unable to use" });
 	EXPECT_TRUE(hud.WindowVisible("Jarvo_SystemForm"));
 }
@@ -106,12 +106,12 @@ TEST(MainBtnForm, StatusGoesThroughTheStatusWindowsOwnToggle)
 {
 	test::FakeHud hud;
 	TZello_MainBtnForm bar;
-	bar.MenuChoice(1);
+	bar.ButtonClick(1);
 	EXPECT_EQ(hud.events, std::vector<std::string> { "ToggleStatusWindow" });
 	EXPECT_TRUE(hud.windows.empty()) << "not the plain show and hide";
 }
 
-TEST(MainBtnForm, MenuChoiceRefusals)
+TEST(MainBtnForm, ButtonClickRefusals)
 {
 	struct Case {
 		std::int32_t player;
@@ -135,7 +135,7 @@ TEST(MainBtnForm, MenuChoiceRefusals)
 		hud.playerId = c.player;
 		hud.cityWar = c.cityWar;
 		TZello_MainBtnForm bar;
-		bar.MenuChoice(c.choice);
+		bar.ButtonClick(c.choice);
 		EXPECT_EQ(hud.notices.empty() ? std::string {} : hud.notices.front(), c.notice)
 		    << "choice " << c.choice << " player " << c.player;
 	}
