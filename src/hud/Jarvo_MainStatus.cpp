@@ -94,13 +94,7 @@ TJarvo_MainStatus::TJarvo_MainStatus(TJarvo_GrBasic *AParent)
 	BottleButton = new TJarvo_FixedButton(this);
 	BottleButton->Setup("Btn_AutoMagicBottle", 0, 0, 21, 21, true, 0, 0, 21, 21);
 	BottleButton->SetHint("Heal team from HP/SP bottles");
-	BottleButton->OnMouseUp = [] {
-		IngameWorld &game = Ingame();
-		if (game.Player().BattleState != 0)
-			game.ShowNotice("Can't use bottle in battle", 1200);
-		else
-			game.RunAction(MenuAction::TeamHealFromBottles);
-	};
+	BottleButton->OnMouseUp = [this] { HealTeamWithBottles(); };
 	LockIcon = new TJarvo_panel(this);
 	LockIcon->Setup("Icon_SaveLock", 5, 93, 14, 16);
 	LockIcon->Visible = false;
@@ -249,6 +243,15 @@ void TJarvo_MainStatus::UpdateLockIcon()
 		LockIconSetUp = true;
 	}
 	if (lock.WindowExists) LockIcon->Visible = lock.WindowEnabled && lock.PlayerEnabled;
+}
+
+void TJarvo_MainStatus::HealTeamWithBottles()
+{
+	IngameWorld &game = Ingame();
+	if (game.Player().BattleState != 0)
+		game.ShowNotice("Can't use bottle in battle", 1200);
+	else
+		game.RunAction(MenuAction::TeamHealFromBottles);
 }
 
 void TJarvo_MainStatus::LockIconClick()

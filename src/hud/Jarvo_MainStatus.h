@@ -66,6 +66,8 @@ public:
 	// The security-lock icon, refreshed every frame after the bar is drawn, and its click.
 	void UpdateLockIcon();
 	void LockIconClick();
+	// The bottle button's click: heals the team from the bottles outside a battle.
+	void HealTeamWithBottles();
 	// The hover text of the bars for the pointer, empty when it is over neither.
 	std::string BarHint(TPoint pointer) const;
 

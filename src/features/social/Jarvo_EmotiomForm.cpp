@@ -81,11 +81,7 @@ TJarvo_EmotiomForm::TJarvo_EmotiomForm()
 	FriendListSubButton = SocialButton(this, "Btn_FriendIcon_1", 16, 52, 66, 22);
 	FriendListSubButton->OnMouseUp = [this] { ShowFriendList(); };
 	MarrySubButton = SocialButton(this, "Btn_Marry", 82, 52, 66, 22);
-	MarrySubButton->OnMouseUp = [this] {
-		if (SocialHost *host = GetSocialHost()) host->OpenMarriagePage(Left, Top);
-		Hide();
-		SocialPage = 4;
-	};
+	MarrySubButton->OnMouseUp = [this] { MarryClick(); };
 	for (TJarvo_FixedButton *b : { GuildTabB, EmoteTabB, FriendTab, GuildTabA, EmoteTabA, EmoteSubButton,
 	         PrivateSetSubButton, GameSubButton, FriendListSubButton })
 		b->ReleaseSound = true;
@@ -274,11 +270,19 @@ void TJarvo_EmotiomForm::ToggleVisible()
 		Hide();
 		return;
 	}
+	// The card alone: the window is hidden already, and hiding it again would save its keys.
 	if (SocialPage == 4) {
 		if (SocialHost *host = GetSocialHost()) host->OpenMarriagePage(Left, Top);
 		return;
 	}
 	Show();
+}
+
+void TJarvo_EmotiomForm::MarryClick()
+{
+	if (SocialHost *host = GetSocialHost()) host->OpenMarriagePage(Left, Top);
+	Hide();
+	SocialPage = 4;
 }
 
 void TJarvo_EmotiomForm::Show()

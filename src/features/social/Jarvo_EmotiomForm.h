@@ -137,6 +137,8 @@ public:
 	void Hide() override;
 	void Draw() override;
 	void ToggleVisible();
+	// Opens the marriage card where the window stands and hides the window (page 4).
+	void MarryClick();
 
 	void OpenEmotePage();
 	void OpenFriendTab();
@@ -335,11 +337,13 @@ public:
 	TJarvo_FixedButton *EnterBattleButton = nullptr, *FortBuildButton = nullptr, *MercButton = nullptr;
 	TJarvo_panel *BattleMailIcon = nullptr;
 	TJarvo_GrBasic *EnterBattleGrey = nullptr, *FortBuildGrey = nullptr, *MercGrey = nullptr;
-	void UpdateGuildBattleButtons();
+	void SetupGuildBattleButtons();
 	void GuildGroupMailClick();
 	void ShowGuildWarSchedule();
 	void GuildBuildBarredClick();
 	void GuildMercBarredClick();
+	// Shows or hides the mercenary summon window.
+	void CallMercenaryClick();
 	void EnterGuildBattleClick();
 	void EnterGuildBattleConfirmed();
 	// The schedule of a weekday 1..7, a start (hours x 100 + minutes) and a length in minutes:

@@ -275,7 +275,7 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 	}
 	if (page == 1 || page == 6) RequestBattleRefresh();
 	if (page == 6) {
-		UpdateGuildBattleButtons();
+		SetupGuildBattleButtons();
 		const bool listed = GuildBattleListsOwnGuild();
 		EnterBattleButton->Setup(listed ? "Btn_EnterOrgDef" : "Btn_EnterOrgBattle", EnterBattleButton->Left, 470, 88, 25,
 		    true, 0, 0, 88, 25);
@@ -693,7 +693,7 @@ void TJarvo_EmotiomForm::DrawBattlePage()
 		BattleRefreshPending = 0;
 		ShowGuildPage(6);
 	}
-	UpdateGuildBattleButtons();
+	SetupGuildBattleButtons();
 	auto text = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::string_view s) {
 		UiTextBox(ScreenX() + x, ScreenY() + y, 0, kGuildPageWhite, 0, w, 16, s);
 	};
@@ -765,9 +765,7 @@ void TJarvo_EmotiomForm::BuildBattleButtons()
 	FortBuildGrey = grey("Icon_GOrBtBuild", 182, 192, 88, 25);
 	FortBuildGrey->OnMouseUp = [this] { GuildBuildBarredClick(); };
 	MercButton = TabButton(this, "Btn_CallMerc_1", 171, 470, 88, 25);
-	MercButton->OnMouseUp = [] {
-		if (SocialHost *host = GetSocialHost()) host->ToggleMercenaryWindow();
-	};
+	MercButton->OnMouseUp = [this] { CallMercenaryClick(); };
 	MercGrey = grey("Icon_GrayCallMerc", 171, 470, 88, 25);
 	MercGrey->OnMouseUp = [this] { GuildMercBarredClick(); };
 	BattleMailIcon = grey("icon_mail_1", 100, 196, 20, 15);
@@ -783,7 +781,7 @@ void TJarvo_EmotiomForm::ShowBattleButtons(bool shown)
 		if (w != nullptr) w->Visible = shown;
 }
 
-void TJarvo_EmotiomForm::UpdateGuildBattleButtons()
+void TJarvo_EmotiomForm::SetupGuildBattleButtons()
 {
 	ShowBattleButtons(false);
 	BattleMailIcon->Visible = true;
@@ -837,6 +835,11 @@ void TJarvo_EmotiomForm::ShowGuildWarSchedule()
 }
 
 void TJarvo_EmotiomForm::GuildBuildBarredClick() { TabNotice("Can't build during Guild War", 1200); }
+
+void TJarvo_EmotiomForm::CallMercenaryClick()
+{
+	if (SocialHost *host = GetSocialHost()) host->ToggleMercenaryWindow();
+}
 
 void TJarvo_EmotiomForm::GuildMercBarredClick() { TabNotice("Can use only on Guild War", 1200); }
 

@@ -613,22 +613,22 @@ TEST_F(GuildBattleButtonsTest, TheMercenaryButtonMovesTheEnterButtons)
 	CastleManage = &castle;
 	Listed(false);
 	castle.WarPhase = 3;
-	form.UpdateGuildBattleButtons();
+	form.SetupGuildBattleButtons();
 	EXPECT_TRUE(form.MercButton->Visible);
 	EXPECT_EQ(form.EnterBattleButton->Left, 81);
 	EXPECT_TRUE(form.EnterBattleButton->Visible);
 	castle.WarPhase = 1;
-	form.UpdateGuildBattleButtons();
+	form.SetupGuildBattleButtons();
 	EXPECT_TRUE(form.MercGrey->Visible && !form.MercButton->Visible);
 	EXPECT_TRUE(form.EnterBattleGrey->Visible && !form.EnterBattleButton->Visible);
 	Listed(true);
-	form.UpdateGuildBattleButtons();
+	form.SetupGuildBattleButtons();
 	EXPECT_FALSE(form.MercGrey->Visible) << "a listed guild calls no mercenaries";
 	EXPECT_EQ(form.EnterBattleButton->Left, 127);
 	EXPECT_TRUE(form.FortBuildButton->Visible);
 	EXPECT_EQ(form.FortBuildRight, 1);
 	castle.WarPhase = 2;
-	form.UpdateGuildBattleButtons();
+	form.SetupGuildBattleButtons();
 	EXPECT_TRUE(form.FortBuildGrey->Visible && !form.FortBuildButton->Visible);
 	CastleManage = nullptr;
 }
