@@ -62,7 +62,7 @@ std::int32_t StackLayer(const TPillarManage &pillars, const TFItem &items, const
 void TJarvo_DragItem::UpdatePointedPillar(
     TPillarManage &pillars, std::int32_t pointerX, std::int32_t pointerY, const OpaqueTest &opaque)
 {
-	PillarX = PillarY = 0;
+	PillarCell = {};
 	const HouseRect room = pillars.RoomOfPlayer();
 	const HousePoint view = pillars.ViewOrigin();
 	const TZello_FurnitureMng &grid = pillars.FurnitureGrid();
@@ -94,8 +94,8 @@ void TJarvo_DragItem::UpdatePointedPillar(
 			}
 			if (p->Hover != 0 && !found) {
 				found = true;
-				PillarX = x;
-				PillarY = y;
+				PillarCell.X = x;
+				PillarCell.Y = y;
 			}
 		}
 }
@@ -142,7 +142,7 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 		if (items->GetFurnitureFacing(item) == 0) return;
 		const HouseRect room = pillars.RoomOfPlayer();
 		const std::int32_t leftLine = room.Left - 27, topLine = room.Top - 15;
-		const std::int32_t px = PillarX, py = PillarY;
+		const std::int32_t px = PillarCell.X, py = PillarCell.Y;
 		int side = 0;
 		if (px != 0 || py != 0) {
 			if (px == leftLine && py > topLine) {
@@ -155,19 +155,19 @@ void TJarvo_DragItem::SnapToHouse(const TPillarManage &pillars, std::int32_t poi
 				if (side == 3) side = pointerX + view.X >= grid.CellToPixel(px + 26, py + 14, 1).X ? 2 : 1;
 			}
 		}
-		Facing = 0;
+		WallSide = 0;
 		if (side == 1) x = px + 26, y = py + 15;
-		if (side == 2) x = px + 27, y = py + 14, Facing = 1;
-		if (Facing == 1) OtherWallPic = pillars.PictureNumbered(record.TurnedPic);
+		if (side == 2) x = px + 27, y = py + 14, WallSide = 1;
+		if (WallSide == 1) OtherWallPic = pillars.PictureNumbered(record.TurnedPic);
 	} else if ((record.FurnitureFlags & 2) != 0 && inside) {
 		layer = StackLayer(pillars, *items, record, facing, x, y);
 	}
-	TargetX = x;
-	TargetY = y;
-	TargetLayer = layer;
+	TargetCell.X = x;
+	TargetCell.Y = y;
+	TargetCell.Layer = layer;
 	const HousePoint at = grid.CellToPixel(x, y, layer);
-	TargetScreenX = at.X - view.X;
-	TargetScreenY = at.Y - view.Y;
+	TargetPixel.X = at.X - view.X;
+	TargetPixel.Y = at.Y - view.Y;
 	TargetShown = true;
 }
 

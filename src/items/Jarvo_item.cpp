@@ -100,9 +100,9 @@ void TJarvo_DragItem::Clear()
 	PicIndex = -1;
 	ItemId = 0;
 	OverlayPic = -1;
-	TargetX = TargetY = TargetLayer = 0;
-	Facing = 0;
-	PillarX = PillarY = 0;
+	TargetCell = {};
+	WallSide = 0;
+	PillarCell = {};
 	WallSnap = false;
 	TargetShown = false;
 	OtherWallPic = -1;
@@ -174,8 +174,8 @@ void TJarvo_DragItem::DrawDragged(std::int32_t A, std::int32_t B)
 			cache->DrawPicRect(PicIndex, px, py, src, true, true);
 		} else if (TargetShown && dynamic_cast<const TGdUtensil *>(Source) != nullptr) {
 			// A placed piece shows where it would stand: centred on the target cell, 15 lower.
-			cache->DrawPicRect(OtherWallPic >= 0 ? OtherWallPic : PicIndex, TargetScreenX - w / 2,
-			    TargetScreenY - h / 2 + 15, src, true, true);
+			cache->DrawPicRect(OtherWallPic >= 0 ? OtherWallPic : PicIndex, TargetPixel.X - w / 2,
+			    TargetPixel.Y - h / 2 + 15, src, true, true);
 		} else {
 			// The dragged picture is see-through, so the cell under it shows.
 			cache->DrawPicRectAlpha(PicIndex, Left, Top, 128, src);

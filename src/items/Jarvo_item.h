@@ -43,6 +43,14 @@ struct StripFrame {
 };
 StripFrame UtensilStripFrame(std::int32_t itemId, std::int32_t A, std::int32_t B);
 
+// A house cell (x, y, layer) or its screen point, and a pillar's (x, y).
+struct TDragCell {
+	std::int32_t X = 0, Y = 0, Layer = 0;
+};
+struct TDragPoint {
+	std::int32_t X = 0, Y = 0;
+};
+
 class TJarvo_DragItem final : public TJarvo_itemObject {
 public:
 	using DropHandler = std::function<void(TJarvo_DragItem &drag, TJarvo_GrBasic *target)>;
@@ -57,18 +65,19 @@ public:
 	std::uint8_t OverlayMode = 0; // 1 behind the picture, 2 in front of it
 	std::uint8_t UtensilFlag = 0;
 	std::uint8_t SnapFlag = 0;
-	// The house cell a dragged piece would be placed on (0, 0, 0: none yet) and its direction.
-	std::int32_t TargetX = 0, TargetY = 0, TargetLayer = 0;
-	// The wall a wall piece hangs on (0 left, 1 top); other pieces keep their own facing.
-	std::uint8_t Facing = 0;
-	// `PillarCell`: the wall pillar under the pointer, (0, 0) none.
-	std::int32_t PillarX = 0, PillarY = 0;
+	// The house cell a dragged piece would be placed on (0, 0, 0: none yet).
+	TDragCell TargetCell;
+	// The wall a wall piece hangs on (0 left, 1 top); a dragged placed piece carries its own
+	// facing here.
+	std::uint8_t WallSide = 0;
+	// The wall pillar under the pointer, (0, 0) none.
+	TDragPoint PillarCell;
 	// The preview found a wall piece this frame: the drawing snaps it to the house grid.
 	bool WallSnap = false;
 	// The preview found a target cell this frame, and that cell's point on the screen: a
 	// dragged placed piece is drawn there.
 	bool TargetShown = false;
-	std::int32_t TargetScreenX = 0, TargetScreenY = 0;
+	TDragCell TargetPixel;
 	// A wall piece hung on the top wall shows the picture its record names for that wall
 	// (-1: its own picture).
 	std::int32_t OtherWallPic = -1;

@@ -111,10 +111,10 @@ void TUtensilManage::TakeDragPreview(const TJarvo_DragItem &drag)
 	else if (const auto *icon = dynamic_cast<const TJarvo_ItemImage *>(drag.Source))
 		item = icon->ItemId;
 	Preview.On = drag.SnapFlag != 0;
-	Preview.X = drag.PillarX;
-	Preview.Y = drag.PillarY;
+	Preview.X = drag.PillarCell.X;
+	Preview.Y = drag.PillarCell.Y;
 	Preview.ItemId = item > 0 && item <= 0xFFFF ? static_cast<std::uint16_t>(item) : 0;
-	Preview.Side = drag.Facing;
+	Preview.Side = drag.WallSide;
 }
 
 void TUtensilManage::DrawFloorsAndWalls()

@@ -263,8 +263,8 @@ void TGdUtensil::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	drag.GrabY = Y - s.Y;
 	drag.Dragging = true;
 	drag.Visible = true;
-	drag.TargetX = drag.TargetY = drag.TargetLayer = 0;
-	drag.Facing = record.Facing();
+	drag.TargetCell = {};
+	drag.WallSide = record.Facing();
 	drag.UtensilFlag = 0;
 	drag.OnDrop = [&m](TJarvo_DragItem &d, TJarvo_GrBasic *target) { m.DropItem(d, target); };
 	Hide();
@@ -427,11 +427,11 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 	}
 	const rPlacedFurnitureRec &record = furniture_->Record(u->FurnitureNo);
 	const bool wall = items_ != nullptr && (items_->GetItemRecord(id).FurnitureFlags & 4) != 0;
-	const bool noCell = drag.TargetX == 0 && drag.TargetY == 0 && drag.TargetLayer == 0;
-	const std::int32_t cx = noCell ? record.X() : drag.TargetX;
-	const std::int32_t cy = noCell ? record.Y() : drag.TargetY;
-	const std::int32_t cl = noCell ? record.Layer() : drag.TargetLayer;
-	const std::uint8_t dir = wall ? drag.Facing : record.Facing();
+	const bool noCell = drag.TargetCell.X == 0 && drag.TargetCell.Y == 0 && drag.TargetCell.Layer == 0;
+	const std::int32_t cx = noCell ? record.X() : drag.TargetCell.X;
+	const std::int32_t cy = noCell ? record.Y() : drag.TargetCell.Y;
+	const std::int32_t cl = noCell ? record.Layer() : drag.TargetCell.Layer;
+	const std::uint8_t dir = wall ? drag.WallSide : record.Facing();
 	if (cx == record.X() && cy == record.Y() && cl == record.Layer() && dir == record.Facing()) {
 		const std::int32_t mapX = p.PointerX() + p.ViewLeft(), mapY = p.PointerY() + p.ViewTop();
 		if (mapX == u->PressMapX && mapY == u->PressMapY) {

@@ -59,9 +59,9 @@ TEST(HousePlacementPreview, StackingPieceTakesTheFirstFreeLayerAboveCarriers)
 		}
 		w.DragIconOver(c.item, 33, 25);
 		w.drag.SnapToHouse(w.pillars, 0);
-		EXPECT_EQ(w.drag.TargetX, 33) << c.name;
-		EXPECT_EQ(w.drag.TargetY, 25) << c.name;
-		EXPECT_EQ(w.drag.TargetLayer, c.layer) << c.name;
+		EXPECT_EQ(w.drag.TargetCell.X, 33) << c.name;
+		EXPECT_EQ(w.drag.TargetCell.Y, 25) << c.name;
+		EXPECT_EQ(w.drag.TargetCell.Layer, c.layer) << c.name;
 	}
 }
 
@@ -72,7 +72,7 @@ TEST(HousePlacementPreview, FullStackKeepsLayerOne)
 		ASSERT_EQ(w.u.Furniture().AddFurniture(layer, Piece(Table, 33, 25, layer), false), 0);
 	w.DragIconOver(Vase, 33, 25);
 	w.drag.SnapToHouse(w.pillars, 0);
-	EXPECT_EQ(w.drag.TargetLayer, 1);
+	EXPECT_EQ(w.drag.TargetCell.Layer, 1);
 }
 
 TEST(HousePlacementPreview, WallPieceHangsBesideThePointedWallPosition)
@@ -97,14 +97,14 @@ TEST(HousePlacementPreview, WallPieceHangsBesideThePointedWallPosition)
 			ASSERT_TRUE(w.pillars.PlacePillar(c.px, c.py, 1)) << c.name;
 		}
 		w.DragIconOver(Shelf, 33, 25);
-		w.drag.PillarX = c.px;
-		w.drag.PillarY = c.py;
+		w.drag.PillarCell.X = c.px;
+		w.drag.PillarCell.Y = c.py;
 		w.drag.SnapToHouse(w.pillars, 0);
 		EXPECT_TRUE(w.drag.WallSnap) << c.name;
-		EXPECT_EQ(w.drag.TargetX, c.x) << c.name;
-		EXPECT_EQ(w.drag.TargetY, c.y) << c.name;
-		EXPECT_EQ(w.drag.TargetLayer, 1) << c.name;
-		EXPECT_EQ(w.drag.Facing, c.wall) << c.name;
+		EXPECT_EQ(w.drag.TargetCell.X, c.x) << c.name;
+		EXPECT_EQ(w.drag.TargetCell.Y, c.y) << c.name;
+		EXPECT_EQ(w.drag.TargetCell.Layer, 1) << c.name;
+		EXPECT_EQ(w.drag.WallSide, c.wall) << c.name;
 		EXPECT_EQ(w.drag.OtherWallPic, c.pic) << c.name;
 	}
 }
@@ -117,13 +117,13 @@ TEST(HousePlacementPreview, InsidePillarFreeBothWaysPicksBySideOfPointer)
 		PreviewWorld w;
 		ASSERT_TRUE(w.pillars.PlacePillar(8, 10, 1));
 		w.DragIconOver(Shelf, 33, 25);
-		w.drag.PillarX = 8;
-		w.drag.PillarY = 10;
+		w.drag.PillarCell.X = 8;
+		w.drag.PillarCell.Y = 10;
 		const std::int32_t split = w.u.Furniture().CellToPixel(34, 24, 1).X;
 		w.drag.SnapToHouse(w.pillars, right ? split : split - 1);
-		EXPECT_EQ(w.drag.TargetX, right ? 35 : 34);
-		EXPECT_EQ(w.drag.TargetY, right ? 24 : 25);
-		EXPECT_EQ(w.drag.Facing, right ? 1 : 0);
+		EXPECT_EQ(w.drag.TargetCell.X, right ? 35 : 34);
+		EXPECT_EQ(w.drag.TargetCell.Y, right ? 24 : 25);
+		EXPECT_EQ(w.drag.WallSide, right ? 1 : 0);
 	}
 }
 
@@ -134,12 +134,12 @@ TEST(HousePlacementPreview, PointedWallPositionThroughItsPicture)
 	// Only the wall picture's point under the pillar position is opaque.
 	const auto opaque = [](std::int32_t pic, std::int32_t x, std::int32_t y) { return pic == 402 && x == 150 && y == 135; };
 	w.drag.UpdatePointedPillar(w.pillars, left.X, left.Y, opaque);
-	EXPECT_EQ(w.drag.PillarX, 3);
-	EXPECT_EQ(w.drag.PillarY, 12);
+	EXPECT_EQ(w.drag.PillarCell.X, 3);
+	EXPECT_EQ(w.drag.PillarCell.Y, 12);
 	EXPECT_EQ(w.pillars.Pillar(1, 3, 12)->Hover, 1);
 	w.drag.UpdatePointedPillar(w.pillars, left.X + 1, left.Y, opaque);
-	EXPECT_EQ(w.drag.PillarX, 0);
-	EXPECT_EQ(w.drag.PillarY, 0);
+	EXPECT_EQ(w.drag.PillarCell.X, 0);
+	EXPECT_EQ(w.drag.PillarCell.Y, 0);
 	EXPECT_EQ(w.pillars.Pillar(1, 3, 12)->Hover, 0);
 }
 
@@ -149,9 +149,9 @@ TEST(HousePlacementPreview, OtherSourcesAndPiecesOutsideTheGridKeepTheCell)
 	TJarvo_GrBasic other(nullptr);
 	w.DragIconOver(Vase, 33, 25);
 	w.drag.Source = &other;
-	w.drag.TargetX = 7;
+	w.drag.TargetCell.X = 7;
 	w.drag.SnapToHouse(w.pillars, 0);
-	EXPECT_EQ(w.drag.TargetX, 7);
+	EXPECT_EQ(w.drag.TargetCell.X, 7);
 	EXPECT_FALSE(w.drag.TargetShown);
 }
 
@@ -183,8 +183,8 @@ TEST(HousePlacementPreview, TheTargetCellsScreenPointFollowsTheView)
 	w.drag.SnapToHouse(w.pillars, 0);
 	ASSERT_TRUE(w.drag.TargetShown);
 	const HousePoint cell = w.u.Furniture().CellToPixel(33, 25, 1), view = w.pillars.ViewOrigin();
-	EXPECT_EQ(w.drag.TargetScreenX, cell.X - view.X);
-	EXPECT_EQ(w.drag.TargetScreenY, cell.Y - view.Y);
+	EXPECT_EQ(w.drag.TargetPixel.X, cell.X - view.X);
+	EXPECT_EQ(w.drag.TargetPixel.Y, cell.Y - view.Y);
 	w.drag.ItemId = 0;
 	w.drag.SnapToHouse(w.pillars, 0);
 	EXPECT_FALSE(w.drag.TargetShown);

@@ -376,9 +376,9 @@ TEST_F(FloorTest, TheDraggedItemBrightensTheWallCellsItWouldCover)
 		    : c.source == OtherSource        ? static_cast<TJarvo_GrBasic *>(&other)
 		                                     : static_cast<TJarvo_GrBasic *>(&unknownIcon);
 		drag.SnapFlag = c.snap;
-		drag.Facing = c.side;
-		drag.PillarX = c.x;
-		drag.PillarY = c.y;
+		drag.WallSide = c.side;
+		drag.PillarCell.X = c.x;
+		drag.PillarCell.Y = c.y;
 		w.house.drawn.clear();
 		u.DrawFloorsAndWalls();
 		// The strips are drawn cell by cell in order; a bright copy repeats its cell additively.

@@ -338,9 +338,9 @@ TEST(UtensilDrop, AnotherCellIsAMoveRequestWithItsBytes)
 	UseWorld w;
 	TGdUtensil &table = w.Of(2);
 	table.MouseDown(platform::ssLeft, 300, 200);
-	w.drag.TargetX = 35;
-	w.drag.TargetY = 40;
-	w.drag.TargetLayer = 1;
+	w.drag.TargetCell.X = 35;
+	w.drag.TargetCell.Y = 40;
+	w.drag.TargetCell.Layer = 1;
 	w.u.DropItem(w.drag, nullptr);
 	ASSERT_EQ(w.host.sent, (std::vector<SentMessage> { { 62, 3, 0 } }));
 	EXPECT_EQ(w.u.MoveX, 35);
@@ -355,9 +355,9 @@ TEST(UtensilDrop, ACellOutsideTheAreaEndsSilently)
 {
 	UseWorld w;
 	w.Of(2).MouseDown(platform::ssLeft, 300, 200);
-	w.drag.TargetX = 35;
-	w.drag.TargetY = 25;
-	w.drag.TargetLayer = 1;
+	w.drag.TargetCell.X = 35;
+	w.drag.TargetCell.Y = 25;
+	w.drag.TargetCell.Layer = 1;
 	w.u.DropItem(w.drag, nullptr);
 	EXPECT_TRUE(w.host.sent.empty());
 	EXPECT_TRUE(w.host.notices.empty());

@@ -153,8 +153,8 @@ void TZello_RetainFurForm::PickUp(std::int32_t row)
 	drag.GrabY = drag.Height / 2;
 	drag.Left = c.Host->PointerX() - drag.GrabX;
 	drag.Top = c.Host->PointerY() - drag.GrabY;
-	drag.TargetX = drag.TargetY = drag.TargetLayer = 0;
-	drag.Facing = record.Facing();
+	drag.TargetCell = {};
+	drag.WallSide = record.Facing();
 	drag.Dragging = true;
 	drag.Visible = true;
 	drag.OnDrop = [&u](TJarvo_DragItem &d, TJarvo_GrBasic *target) { u.DropItem(d, target); };

@@ -329,7 +329,7 @@ void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage 
 	if (Drag.SnapFlag == 0) return;
 	const ItemWindowContext &c = ItemWindows();
 	if (TPillarManage *pillars = c.Utensils != nullptr ? c.Utensils->Pillars() : nullptr) pillars->ClearHover();
-	Drag.PillarX = Drag.PillarY = 0;
+	Drag.PillarCell = {};
 }
 
 void TZello_ItemGridForm::DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
@@ -374,7 +374,7 @@ bool TZello_ItemGridForm::DropInOwnHouse(TJarvo_DragItem &Drag, THobra_EquipImag
 		if (bagKind == 2) return h.Notice(CutTo(c.Items->GetItemName(id) + "Put on Work Platfrom", 34), 3000), false;
 		if (bagKind == 3) return h.Notice("Can't throw in the house", 3000), false;
 	} else if (Drag.SnapFlag != 0) {
-		u.MoveX = Drag.TargetX, u.MoveY = Drag.TargetY, u.MoveLayer = Drag.TargetLayer;
+		u.MoveX = Drag.TargetCell.X, u.MoveY = Drag.TargetCell.Y, u.MoveLayer = Drag.TargetCell.Layer;
 	} else {
 		const HousePoint cell = u.PointedCell();
 		u.MoveX = cell.X, u.MoveY = cell.Y, u.MoveLayer = 1;
@@ -451,7 +451,7 @@ bool TZello_ItemGridForm::PlaceOnFloor(TJarvo_DragItem &Drag)
 	rPlacedFurnitureRec record;
 	record.SetItemId(static_cast<std::uint16_t>(Drag.ItemId));
 	record.SetFloor(area);
-	record.SetFacing(Drag.SnapFlag != 0 ? Drag.Facing : 0);
+	record.SetFacing(Drag.SnapFlag != 0 ? Drag.WallSide : 0);
 	u.MoveDir = record.Facing();
 	const HouseRect rect = furniture.FloorRect(area);
 	if (u.MoveX < rect.Left || u.MoveX > rect.Right || u.MoveY < rect.Top || u.MoveY > rect.Bottom) return false;

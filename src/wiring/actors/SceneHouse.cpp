@@ -229,18 +229,18 @@ public:
 		    || FItem->IndexOfId(static_cast<std::uint16_t>(u->ItemId)) == 0)
 			return {};
 		// Off the grid the drag item draws itself under the pointer.
-		if (drag.TargetX < 27 || drag.TargetX > 44 || drag.TargetY < 15 || drag.TargetY > 50) return {};
+		if (drag.TargetCell.X < 27 || drag.TargetCell.X > 44 || drag.TargetCell.Y < 15 || drag.TargetCell.Y > 50) return {};
 		const auto &size = FItem->GetItemRecord(static_cast<std::uint16_t>(u->ItemId)).HouseSize;
 		HouseDrag d;
 		d.Shown = true;
-		d.Column = drag.TargetX;
-		d.Row = drag.TargetY;
-		d.Layer = static_cast<std::uint8_t>(std::clamp<std::int32_t>(drag.TargetLayer, 1, 5));
+		d.Column = drag.TargetCell.X;
+		d.Row = drag.TargetCell.Y;
+		d.Layer = static_cast<std::uint8_t>(std::clamp<std::int32_t>(drag.TargetCell.Layer, 1, 5));
 		d.Rows = std::max<std::int32_t>(1, size[0]);
 		d.Columns = std::max<std::int32_t>(1, size[1]);
 		d.Height = std::max<std::int32_t>(1, size[2]);
 		const bool turned
-		    = drag.WallSnap ? drag.Facing == 1 : Utensils().Furniture().Record(u->FurnitureNo).Facing() == 1;
+		    = drag.WallSnap ? drag.WallSide == 1 : Utensils().Furniture().Record(u->FurnitureNo).Facing() == 1;
 		if (turned) std::swap(d.Rows, d.Columns);
 		return d;
 	}

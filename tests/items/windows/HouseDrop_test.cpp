@@ -291,12 +291,12 @@ TEST(HouseDropTest, WallPillarsGoDarkAfterADropInPlacementModeOnly)
 		w.PointAt(36, 30);
 		w.drag.WallSnap = placing;
 		w.drag.DrawDragged(0, 0);
-		w.drag.PillarX = 3;
-		w.drag.PillarY = 12;
+		w.drag.PillarCell.X = 3;
+		w.drag.PillarCell.Y = 12;
 		w.DropOn(5, nullptr);
 		EXPECT_FALSE(w.Sent(62, 1));
 		EXPECT_EQ(pillars.Pillar(kArea, 3, 12)->Hover, placing ? 0 : 1) << placing;
-		EXPECT_EQ(w.drag.PillarX, placing ? 0 : 3) << placing;
+		EXPECT_EQ(w.drag.PillarCell.X, placing ? 0 : 3) << placing;
 		w.u.SetPillars(nullptr);
 	}
 }

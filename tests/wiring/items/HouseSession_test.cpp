@@ -248,9 +248,9 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 	TJarvo_DragItem &drag = Items().Drag(0);
 	drag.Source = &u.Utensil(u.IndexOfId(1));
 	drag.SnapFlag = 1;
-	drag.PillarX = 5;
-	drag.PillarY = 3;
-	drag.Facing = 1;
+	drag.PillarCell.X = 5;
+	drag.PillarCell.Y = 3;
+	drag.WallSide = 1;
 	DrawHouseFloorsAndWalls();
 	EXPECT_TRUE(u.Preview.On);
 	EXPECT_EQ(u.Preview.X, 5);
@@ -264,8 +264,8 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 	// wall piece, and the stale pillar of an earlier frame goes.
 	drag.Visible = true;
 	PreviewHouseDrag();
-	EXPECT_EQ(drag.PillarX, 0);
-	EXPECT_EQ(drag.PillarY, 0);
+	EXPECT_EQ(drag.PillarCell.X, 0);
+	EXPECT_EQ(drag.PillarCell.Y, 0);
 	drag.Clear();
 	// The sample folder has no such picture: the cache notes it as asked for.
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
@@ -400,17 +400,17 @@ TEST_F(HouseSessionTest, AWallPieceTurnedToTheTopWallTakesItsOtherWallPicture)
 	drag.SetSize(2, 2);
 	// A free position on the room's left wall line hangs the piece on the top wall.
 	const HouseRect room = pillars.RoomOfPlayer();
-	drag.PillarX = room.Left - 27;
-	drag.PillarY = room.Top - 15 + 3;
+	drag.PillarCell.X = room.Left - 27;
+	drag.PillarCell.Y = room.Top - 15 + 3;
 	drag.SnapToHouse(pillars, 0);
-	EXPECT_EQ(drag.Facing, 1);
+	EXPECT_EQ(drag.WallSide, 1);
 	const std::int32_t turned = GetPicCache()->GetPicIndex("8041");
 	EXPECT_GE(turned, 0);
 	EXPECT_EQ(drag.OtherWallPic, turned);
 	// Off the wall line the piece keeps its own picture.
-	drag.PillarX = drag.PillarY = 0;
+	drag.PillarCell = {};
 	drag.SnapToHouse(pillars, 0);
-	EXPECT_EQ(drag.Facing, 0);
+	EXPECT_EQ(drag.WallSide, 0);
 	EXPECT_EQ(drag.OtherWallPic, -1);
 	drag.Clear();
 }
