@@ -61,7 +61,7 @@ TEquip WornCopyOf(const TThing &thing, int place)
 	item.PlusLevel = thing.PlusLevel;
 	item.AttrD = thing.AttrD;
 	item.ModelItemId = thing.ModelItemId;
-	item.AttrE = thing.SupportLock;
+	item.AttrE = thing.AttrE;
 	item.AttrF = thing.AttrF;
 	item.AttrG = thing.AttrG;
 	item.AttrH = thing.AttrH;
@@ -82,7 +82,7 @@ void TEquipManage::PutInBag(const TEquip &item, int bagSlot, bool withAttrH, boo
 	f.PlusLevel = item.PlusLevel;
 	f.AttrD = item.AttrD;
 	f.ModelItemId = item.ModelItemId;
-	f.SupportLock = item.AttrE;
+	f.AttrE = item.AttrE;
 	f.AttrF = item.AttrF;
 	f.AttrG = item.AttrG;
 	f.AttrH = withAttrH ? item.AttrH : 0;

@@ -2,6 +2,7 @@
 #include "items/Kestu_Thing.h"
 
 #include "data/TFItem.h"
+#include "items/Kestu_ThingManage.h"
 
 namespace orvel {
 
@@ -22,10 +23,10 @@ void TThing::Clear()
 {
 	const std::uint8_t slot = SlotNo;
 	const std::int32_t pic2 = PicIndex2;
-	const std::uint8_t e = SupportLock, f = AttrF, h = AttrH;
+	const std::uint8_t e = AttrE, f = AttrF, h = AttrH;
 	*this = TThing(slot);
 	PicIndex2 = pic2;
-	SupportLock = e;
+	AttrE = e;
 	AttrF = f;
 	AttrH = h;
 }
@@ -33,10 +34,10 @@ void TThing::Clear()
 void TThing::Assign(const TThing &Source)
 {
 	const std::uint16_t content = ContentItemId;
-	const std::uint8_t e = SupportLock, f = AttrF, h = AttrH;
+	const std::uint8_t e = AttrE, f = AttrF, h = AttrH;
 	*this = Source;
 	ContentItemId = content;
-	SupportLock = e;
+	AttrE = e;
 	AttrF = f;
 	AttrH = h;
 }
@@ -71,7 +72,7 @@ std::uint8_t TThing::AddItem(const TFItem *items, const TItemPictures *pictures,
 	AttrD = fields.AttrD;
 	ModelItemId = fields.ModelItemId;
 	ContentItemId = fields.ContentItemId;
-	SupportLock = fields.SupportLock;
+	AttrE = fields.AttrE;
 	AttrF = fields.AttrF;
 	AttrH = fields.AttrH;
 	return 1;
@@ -97,10 +98,12 @@ std::string TThing::GetName(const TFItem *items) const
 	return items->GetItemName(ItemId);
 }
 
+void TThing::DropOne(TThingManage &Manage) const { Manage.ThrowThing(SlotNo, 1, 0, 0); }
+
 TItemInstance TThing::Instance() const
 {
 	return { Damage, AttrA, ForgeLevel, AttrB, AttrC, SocketItemId, ExpireTime, PlusLevel, AttrD, ModelItemId,
-		ContentItemId, SupportLock, AttrF, AttrH, AttrG };
+		ContentItemId, AttrE, AttrF, AttrH, AttrG };
 }
 
 } // namespace orvel

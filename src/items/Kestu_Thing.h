@@ -10,6 +10,7 @@
 namespace orvel {
 
 class TFItem;
+class TThingManage;
 
 // The instance fields the server sends with an item, in their wire order.
 struct TItemInstance {
@@ -24,7 +25,7 @@ struct TItemInstance {
 	std::uint8_t AttrD = 0;
 	std::uint16_t ModelItemId = 0;
 	std::uint16_t ContentItemId = 0;
-	std::uint8_t SupportLock = 0; // 1 while support holds the item: it may not be sold or changed
+	std::uint8_t AttrE = 0; // 1 while support holds the item: it may not be sold or changed
 	std::uint8_t AttrF = 0;
 	std::uint8_t AttrH = 0;
 	std::uint8_t AttrG = 0;
@@ -69,7 +70,7 @@ public:
 	std::uint8_t AttrD = 0;
 	std::uint16_t ModelItemId = 0;
 	std::uint16_t ContentItemId = 0;
-	std::uint8_t SupportLock = 0; // 1 while support holds the item: it may not be sold or changed
+	std::uint8_t AttrE = 0; // 1 while support holds the item: it may not be sold or changed
 	std::uint8_t AttrF = 0;
 	std::uint8_t AttrG = 0;
 	std::uint8_t AttrH = 0;
@@ -77,9 +78,9 @@ public:
 	std::uint8_t PlayerSet = 0;
 	std::uint8_t PartnerSet = 0;
 
-	// Empties the item; the slot, the second picture and SupportLock, AttrF, AttrH stay.
+	// Empties the item; the slot, the second picture and AttrE, AttrF, AttrH stay.
 	void Clear();
-	// Copies every item field but ContentItemId, SupportLock, AttrF and AttrH.
+	// Copies every item field but ContentItemId, AttrE, AttrF and AttrH.
 	void Assign(const TThing &Source);
 	// Puts pieces into this thing and answers how many it took (a stack stops at 50; any
 	// other item takes one piece and the instance fields).
@@ -89,6 +90,8 @@ public:
 	std::uint8_t DecCount(int N);
 	std::string GetName(const TFItem *items) const;
 	TItemInstance Instance() const;
+	// Drops one piece of this bag item through the manager's throw (no automatic discard).
+	void DropOne(TThingManage &Manage) const;
 	bool Empty() const { return Count == 0; }
 
 	void SetStallPrice(std::int32_t Price)

@@ -27,7 +27,7 @@ TItemInstance ReadItemInstance(net::BodyReader &body, std::size_t at)
 	f.AttrD = body.U8(at + 20);
 	f.ModelItemId = body.U16(at + 21);
 	f.ContentItemId = body.U16(at + 23);
-	f.SupportLock = body.U8(at + 25);
+	f.AttrE = body.U8(at + 25);
 	f.AttrF = body.U8(at + 26);
 	return f;
 }

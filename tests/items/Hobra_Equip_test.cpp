@@ -553,7 +553,7 @@ TEST_F(EquipTest, APartnerWearingABagItemLeavesItsOldItemInThatVerySlot)
 		EXPECT_EQ(w.lists.Bag(1).Count, 0) << k.robot;
 		const TThing &back = w.lists.Bag(4);
 		EXPECT_EQ(back.ItemId, k.oldId) << k.robot;
-		EXPECT_EQ(back.SupportLock, k.a) << k.robot;
+		EXPECT_EQ(back.AttrE, k.a) << k.robot;
 		EXPECT_EQ(back.AttrF, k.b) << k.robot;
 		EXPECT_EQ(back.AttrG, k.c) << k.robot;
 		EXPECT_EQ(back.AttrH, 0) << k.robot;

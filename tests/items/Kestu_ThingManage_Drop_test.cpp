@@ -57,6 +57,18 @@ TEST_F(DropTest, TheDestroyQuestionSendsTheAutoDiscardValuesOfTheLastImmediateTh
 	EXPECT_EQ(w.things.AutoDiscardItemId, 0u);
 }
 
+TEST_F(DropTest, DropOneThrowsOnePieceOfItsOwnSlot)
+{
+	w.Hold(3, BlueHerb, 10);
+	w.things.ThrowThing(3, 2, -1, BlueHerb);
+	w.lists.Bag(3).DropOne(w.things);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 3, 0 }, { 23, 3, 0 } }));
+	EXPECT_EQ(w.things.SendSlot, 3);
+	EXPECT_EQ(w.things.SendCount, 1);
+	EXPECT_EQ(w.things.AutoDiscardFlag, 0);
+	EXPECT_EQ(w.things.AutoDiscardItemId, 0u);
+}
+
 TEST_F(DropTest, AQuestionWhoseSlotChangedSendsNothing)
 {
 	w.Hold(2, Heirloom, 1);

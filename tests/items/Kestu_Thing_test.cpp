@@ -81,7 +81,7 @@ TEST_F(ThingTest, DecCountClearsAThingLeftEmpty)
 TEST_F(ThingTest, ClearAndAssignKeepTheFieldsTheyDoNotOwn)
 {
 	Add(Sword, 1);
-	thing.SupportLock = 4;
+	thing.AttrE = 4;
 	thing.AttrH = 5;
 	thing.PicIndex2 = 8;
 	thing.StallMark = 1;
@@ -89,7 +89,7 @@ TEST_F(ThingTest, ClearAndAssignKeepTheFieldsTheyDoNotOwn)
 	EXPECT_EQ(thing.ItemId, 0);
 	EXPECT_EQ(thing.StallMark, 0);
 	EXPECT_EQ(thing.PicIndex, -1);
-	EXPECT_EQ(thing.SupportLock, 4);
+	EXPECT_EQ(thing.AttrE, 4);
 	EXPECT_EQ(thing.AttrH, 5);
 	EXPECT_EQ(thing.PicIndex2, 8);
 

@@ -89,7 +89,7 @@ void TToolServiceForm::PlaceItem(int Slot, std::uint16_t)
 {
 	TThingManage *things = CraftThings();
 	if (things == nullptr || !IsBagSlot(Slot)) return;
-	if (layout_.RefusesSupportHold && BagThing(Slot).SupportLock == 1)
+	if (layout_.RefusesSupportHold && BagThing(Slot).AttrE == 1)
 		return CraftNotice("Item locked. Please contact support", 2000);
 	if (things->CheckSlotLock(Slot, true, 0) != 0 || !things->CanUseSlot(Slot)) return Refuse("Locked, can't use item");
 	if (BagThing(ToolSlot).Count == 0) return;

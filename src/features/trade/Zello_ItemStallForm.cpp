@@ -277,7 +277,7 @@ void TZello_ItemStallForm::CellClick(int c)
 	if (thing.ModelItemId != 0 && thing.ModelItemId != id && id != 34194) return StallNotice("Can't trade this", 2000);
 	if (w.Items->GetMagicBottleKind(id) != 0 && thing.AttrB != 0)
 		return StallNotice(Cells[static_cast<std::size_t>(c)]->Hint + "Can't trade used item!", 2000);
-	if (thing.SupportLock == 1) return StallNotice("Item locked. Please contact support", 2000);
+	if (thing.AttrE == 1) return StallNotice("Item locked. Please contact support", 2000);
 	if (w.Items->IndexOfId(id) == 0) return;
 	if (Tab == 1)
 		PutOnSupplyRow(c);

@@ -249,7 +249,7 @@ void TZello_TradeItemForm::AddSlotToOffer(int slot)
 	PlaceInOffer(slot);
 	if (PlacedAnchor != 0) {
 		TItemInstance fields = thing.Instance();
-		fields.SupportLock = fields.AttrF = fields.AttrG = fields.AttrH = 0;
+		fields.AttrE = fields.AttrF = fields.AttrG = fields.AttrH = 0;
 		TThing &offered = OwnOffer[static_cast<std::size_t>(PlacedAnchor)];
 		offered.Clear();
 		offered.AddItem(c.Items, nullptr, 0, thing.ItemId, thing.Count, fields);

@@ -234,7 +234,7 @@ void TZello_MiniThingGridForm::RevContents(net::BodyReader &body)
 		fields.AttrD = body.U8(at + 24);
 		fields.ModelItemId = body.U16(at + 25);
 		fields.ContentItemId = body.U16(at + 27);
-		fields.SupportLock = body.U8(at + 29);
+		fields.AttrE = body.U8(at + 29);
 		fields.AttrF = body.U8(at + 30);
 		fields.AttrG = body.U8(at + 31);
 		TThing &thing = Things[static_cast<std::size_t>(cell)];

@@ -159,7 +159,7 @@ public:
 	std::int32_t FindItemSlot(std::uint16_t id) const override { return Items().Things().FindItemSlot(id, false, 0); }
 	void DropOne(std::int32_t slot) override
 	{
-		if (slot >= 1 && slot <= kHostLastBagSlot) Items().Things().ThrowThing(slot, 1, 0, 0);
+		if (slot >= 1 && slot <= kHostLastBagSlot) Items().Lists().Bag(slot).DropOne(Items().Things());
 	}
 };
 

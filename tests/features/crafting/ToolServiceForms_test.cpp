@@ -29,7 +29,7 @@ TItemInstance Fields(std::uint8_t level, std::uint16_t gem, std::uint16_t model,
 // Held by support: the restore and reset windows refuse it before any other check.
 TItemInstance Held(TItemInstance f)
 {
-	f.SupportLock = 1;
+	f.AttrE = 1;
 	return f;
 }
 

@@ -322,7 +322,7 @@ TEST_F(ItemStallTest, BagClickChecksInOrder)
 		TItemInstance f;
 		f.ForgeLevel = c.forge;
 		f.ModelItemId = c.model;
-		f.SupportLock = c.support;
+		f.AttrE = c.support;
 		w.lists.Bag(7) = TThing(7);
 		w.lists.Bag(7).AddItem(w.items.Table(), &w.host, 0, WoodSword, 1, f);
 		w.lists.RefreshCells();

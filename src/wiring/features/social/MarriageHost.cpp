@@ -58,7 +58,7 @@ TItemInstance InstanceOfBlock(std::string_view block)
 	f.AttrD = byte(23);
 	f.ModelItemId = word(24);
 	f.ContentItemId = word(26);
-	f.SupportLock = byte(28);
+	f.AttrE = byte(28);
 	f.AttrF = byte(29);
 	return f;
 }
