@@ -168,6 +168,9 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(SamplePuppetBox, "Puppet Box", 3, 9, 2001));
 	items.push_back(SampleItem(SampleBlueCard, "Blue Card", 3, 9, 2002));
 	items.back().SubKind = 183;
+	items.push_back(SampleItem(SampleRestPill, "Rest Pill", 3, 9, 2001));
+	items.back().SubKind = 154;
+	items.back().EffectKind[0] = 70;
 	// The three city cards, played on another village of the strategic map.
 	items.push_back(SampleItem(34465, "Raid Card", 3, 9, 2001));
 	items.push_back(SampleItem(34466, "War Card", 3, 9, 2002));

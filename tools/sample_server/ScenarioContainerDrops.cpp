@@ -2,7 +2,7 @@
 // HP magic bottle (slots 1, 2), a memory card and the memory drive (3, 4), a puppet and the
 // puppet box (5, 6). The HP bottle is full (23/172), the drive holds 120,000 points
 // (104/2) and the puppet box 100 puppets (23/178). A blue card (sub-kind 183) lies in slot
-// 7 while a prop of its type is in use (5/25 mode 6).
+// 7 while a prop of its type is in use (5/25 mode 6); a partner's rest pill lies in slot 8.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ void InstallContainerDropsScenario(scripted::ScriptedServer &server, const Sampl
 	std::vector<std::string> entry { SampleOwnRecordBody(),
 		SampleBagBody({ { 1, SampleHpSupply, 1 }, { 2, SampleRedBottle, 1 }, { 3, SampleMemoryCard, 1 },
 		    { 4, SampleMemoryDrive, 1 }, { 5, SamplePuppet, 1 }, { 6, SamplePuppetBox, 1 },
-		    { 7, SampleBlueCard, 1 } }),
+		    { 7, SampleBlueCard, 1 }, { 8, SampleRestPill, 1 } }),
 		SampleServerTimeBody(), SampleAttributesBody(), bottles, drive, puppets, prop };
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 }
