@@ -4,6 +4,10 @@
 // and the server's courier states end it, the receiver kept in the character's file; the
 // replenish strip fills the magic bottle or the memory drive; the status window reads the
 // shown character's values and its tabs reach their windows.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
@@ -57,6 +61,8 @@ constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354;
 // A fatigue reducer (effect 70), and the first pill of the maid 12052's block.
 constexpr std::uint16_t kRestPill = 2003, kMaidPill = 36136, kSpecialPet = 12052;
 constexpr std::uint16_t kEscapeRope = 34164, kThrowItem = 33030, kSummonCard = 34301;
+// Partner items by their first effect: 64, 65 (lives), 72 and 73 (pet care).
+constexpr std::uint16_t kPartnerOnly = 2004, kLifePill = 2005, kCarePill = 2006, kFullCarePill = 2007;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -96,12 +102,19 @@ protected:
 		bottle.SubKind = 154;
 		bottle.EffectKind[0] = 25;
 		bottle.EffectValue[0] = 600;
+		std::vector<rItemRec> partnerItems;
+		for (const auto &[id, effect] : { std::pair { kPartnerOnly, 64 }, std::pair { kLifePill, 65 },
+		         std::pair { kCarePill, 72 }, std::pair { kFullCarePill, 73 } }) {
+			partnerItems.push_back(SessionItem(id, "Partner item", 9));
+			partnerItems.back().EffectKind[0] = static_cast<std::uint16_t>(effect);
+		}
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
 		    std::vector<rItemRec> { SessionItem(kStoreHerb, "Herb", 9), SessionItem(kSword, "Sword", 3),
 		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick,
 		        SessionItem(kSoother, "Soother", 9), rest, SessionItem(kMaidPill, "Maid pill", 9),
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
-		        SessionItem(kSummonCard, "Summon card", 9) });
+		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
+		        partnerItems[3] });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -366,11 +379,6 @@ TEST_F(StoreSessionTest, ASpecialPetsFatigueAndMaidCountersComeFromItsRecord)
 	ann.Fatigue = 0;
 	Items().Things().UseItem(6, 1, no, 0, false);
 	EXPECT_NE(NoticeLines().find("Ann has no Fatigue to reduce"), std::string::npos) << NoticeLines();
-	// The effect check's refusal holds the notice box modal; any other notice lets it go.
-	TJarvo_TalkMsgFormPlus &notice = *TalkBoxes().Notice;
-	EXPECT_TRUE(notice.Modal);
-	ASSERT_NE(notice.Handler, nullptr);
-	EXPECT_EQ(notice.Handler->ModalWindow, &notice);
 	clear();
 	ann.Fatigue = 30;
 	Items().Things().UseItem(6, 1, no, 0, false);
@@ -379,12 +387,42 @@ TEST_F(StoreSessionTest, ASpecialPetsFatigueAndMaidCountersComeFromItsRecord)
 	ann.MaidCounters[0] = 20;
 	Items().Things().UseItem(7, 1, no, 0, false);
 	EXPECT_NE(NoticeLines().find("Reached limit"), std::string::npos) << NoticeLines();
-	EXPECT_FALSE(notice.Modal);
-	EXPECT_EQ(notice.Handler->ModalWindow, nullptr);
 	clear();
 	ann.MaidCounters[0] = 19;
 	Items().Things().UseItem(7, 1, no, 0, false);
 	EXPECT_EQ(NoticeLines(), "");
+}
+
+// Used on the player, the lives, fatigue and pet care items are refused with the notice box
+// held modal; the partner-only item's refusal (the same text as the fatigue item's) is a plain
+// notice and lets the box go.
+TEST_F(StoreSessionTest, OnlyTheLivesFatigueAndCareRefusalsHoldTheNoticeBox)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TJarvo_TalkMsgFormPlus &notice = *TalkBoxes().Notice;
+	ASSERT_NE(notice.Handler, nullptr);
+	const struct {
+		std::uint16_t item;
+		const char *text;
+		bool modal;
+	} cases[] = {
+		{ kLifePill, "Can't apply ", true },
+		{ kPartnerOnly, "Can't be used by player", false },
+		{ kRestPill, "Can't be used by player", true },
+		{ kCarePill, "Unable to apply", true },
+		{ kPartnerOnly, "Can't be used by player", false },
+		{ kFullCarePill, "Unable to apply", true },
+	};
+	for (const auto &c : cases) {
+		notice.Lines.clear();
+		Hold(9, c.item);
+		Items().Things().UseItem(9, 1, 0, 0, false);
+		EXPECT_NE(NoticeLines().find(c.text), std::string::npos) << c.item << ": " << NoticeLines();
+		EXPECT_EQ(notice.Modal, c.modal) << c.item;
+		EXPECT_EQ(notice.Handler->ModalWindow, c.modal ? &notice : nullptr) << c.item;
+		Items().Lists().Bag(9).Clear();
+	}
 }
 
 // A partner of an NPC of type 11 without a replacement word stands as its NPC picture;
