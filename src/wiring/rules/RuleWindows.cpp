@@ -52,6 +52,7 @@
 #include "ui/UiServices.h"
 #include "wiring/features/travel/TravelWindows.h"
 #include "wiring/rules/RulePlayer.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -249,6 +250,7 @@ void InstallRulesLinks(TForm1 *form)
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
+	links.mapExists = [] { return SceneMap() != nullptr; };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
 	links.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));

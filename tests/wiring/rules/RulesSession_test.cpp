@@ -22,6 +22,7 @@
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 
@@ -219,6 +220,18 @@ TEST_F(RulesSessionTest, TheMailboxOpenedAtTheMailboxBlocksWalking)
 	writer.AtMailbox = 0;
 	EXPECT_FALSE(IsBlockingWindowShown()) << "the reader keeps no busy flag";
 	FurMailBoxForm = before;
+}
+
+// A window group hidden and the main interface shown again bring the minimap frame back
+// while the scene has its map.
+TEST_F(RulesSessionTest, TheMainInterfaceShowsTheMapFrameAgain)
+{
+	Create(&loader);
+	ASSERT_NE(Windows().Find("Jarvo_MapFrame1"), nullptr);
+	ShowMainInterface(2, false);
+	ASSERT_FALSE(Windows().Visible("Jarvo_MapFrame1"));
+	ShowMainInterface(1, false);
+	EXPECT_TRUE(Windows().Visible("Jarvo_MapFrame1"));
 }
 
 } // namespace
