@@ -100,7 +100,7 @@ std::int32_t PictureMemoryCount() { return PictureMemory; }
 void TrimPictureMemory()
 {
 	const RulesLinks &links = Links();
-	if ((links.player && links.player->BattleState() != 0) || links.battle) return;
+	if ((links.player && links.player->BattleState() != 0) || RunningBattle() != nullptr) return;
 	const int mode = links.memoryMode ? links.memoryMode() : 0;
 	const int budget = mode == 0 ? 130 : mode == 1 ? 100 : 70;
 	TJarvo_CachePicDB *pictures = GetPicCache();
@@ -118,7 +118,8 @@ void TrimPictureMemory()
 bool IsBasicBattleSkill(std::uint16_t skillId)
 {
 	const RulesLinks &links = Links();
-	if (links.battle && links.battle->ZoomSkillFlag() && links.zoomCounter && links.zoomCounter() != 0) return false;
+	const SkillBattleField *field = RunningBattle();
+	if (field && field->ZoomSkillFlag() && links.zoomCounter && links.zoomCounter() != 0) return false;
 	if ((skillId >= 10001 && skillId <= 10012) || (skillId >= 10018 && skillId <= 10020)
 	    || (skillId >= 10023 && skillId <= 10027))
 		return true;

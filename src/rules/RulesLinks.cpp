@@ -11,6 +11,12 @@ RulesLinks &Links()
 	return links;
 }
 
+const SkillBattleField *RunningBattle()
+{
+	const auto &battle = Links().battle;
+	return battle ? battle() : nullptr;
+}
+
 void RuleNotice(std::string_view text, int ms)
 {
 	if (Links().notice) Links().notice->ShowText(text, ms);

@@ -140,7 +140,8 @@ struct RulesLinks {
 	RulePlayer *player = nullptr;
 	net::NoticeBox *notice = nullptr;
 	const RuleManagers *managers = nullptr;
-	const SkillBattleField *battle = nullptr; // nullptr while no battle runs
+	// The running battle; answers nullptr while no battle runs.
+	std::function<const SkillBattleField *()> battle;
 	const SkillMotionData *motions = nullptr;
 	RuleWindows *windows = nullptr;
 	// The movement class (3 flies) of a vehicle item, from the vehicle tables.
@@ -200,6 +201,9 @@ struct RulesLinks {
 };
 
 RulesLinks &Links();
+
+// The running battle through the link, nullptr while none runs or without the link.
+const SkillBattleField *RunningBattle();
 
 // Shows text in the notice window when there is one.
 void RuleNotice(std::string_view text, int ms);

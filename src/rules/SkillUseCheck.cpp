@@ -177,7 +177,7 @@ void FinalChecks(const RuleHuman &c, std::uint8_t energy, Check &k)
 {
 	const auto sp = static_cast<std::uint16_t>(c.GetAttr(attr::Sp));
 	const auto maxSp = static_cast<std::uint16_t>(c.GetAttr(attr::MaxSp));
-	const SkillBattleField *field = Links().battle;
+	const SkillBattleField *field = RunningBattle();
 	const std::uint8_t status = field ? field->CurrentFighterStatus() : 0;
 	if (k.skill == kPlaceholder) {
 		const RulePlayer *p = Links().player;

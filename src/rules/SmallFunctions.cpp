@@ -138,7 +138,7 @@ bool IsPathDone(const RulePlayer &p) { return p.PathDoneFlag() && p.PathIndex() 
 
 bool FighterOrderReached(int n)
 {
-	const SkillBattleField *field = Links().battle;
+	const SkillBattleField *field = RunningBattle();
 	if (!field || field->OrderCounter() <= 0 || n < 1 || n > 100) return false;
 	const int order = field->FighterOrder(n);
 	return order >= 1 && order <= field->OrderCounter();

@@ -260,7 +260,7 @@ TEST_F(SkillUseTest, SpecialPartnerSkillsNeedTheirWeapons)
 TEST_F(SkillUseTest, FinalChecksOfTheBattleSkills)
 {
 	FakeField field;
-	Links().battle = &field;
+	Links().battle = [&field] { return &field; };
 	test::FakeHuman npc; // kind 3: final checks only
 	npc.attrs = { { attr::Sp, 0 }, { attr::MaxSp, 0 } };
 	std::uint16_t skill = 21018;

@@ -3,6 +3,7 @@
 
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "rules/InterfaceHooks.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
 #include "rules/Rules_Recv.h"
@@ -52,7 +53,11 @@ void Install(StartupWiring &wiring)
 		InstallRulesWorldEntries(false);
 		InstallRulesLinks(nullptr);
 	});
-	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) { RegisterRulesReceive(receiver.Registry()); });
+	wiring.routes.push_back([](net::ReceiveDispatcher &receiver) {
+		RegisterRulesReceive(receiver.Registry());
+		// A scene change drops the dragged item and closes the service windows.
+		receiver.AddMapChangeStep(CloseServiceWindows);
+	});
 	wiring.connect.push_back([](TForm1 &, net::TFConnect &connect) { InstallTravelSendState(connect); });
 }
 

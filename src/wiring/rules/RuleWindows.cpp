@@ -44,6 +44,7 @@
 #include "shell/ShellThrows.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -51,7 +52,11 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 #include "wiring/features/travel/TravelWindows.h"
+#include "wiring/rules/RuleGuildList.h"
 #include "wiring/rules/RulePlayer.h"
+#include "wiring/rules/SkillBattleField.h"
+#include "world/Hobra_Swm.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -242,6 +247,15 @@ void InstallRulesLinks(TForm1 *form)
 	links.pointerWalkBlocked = [] { return World().Is(WorldValue::PlayerWalkBlocked); };
 	links.pictureIndex = [](std::string_view name) { return UiPicIndex(name); };
 	links.partnerFighter = PartnerFighter;
+	links.battle = RunningFieldSkillRules;
+	links.guild = &ShellRuleGuildList();
+	// The map view's tilted mode byte: nothing sets it (searched the scene map's fields, its
+	// loading and "perspective" in the map and sky-map rules), so the tilted rows stay off.
+	links.perspectiveMode = [] { return std::uint8_t { 0 }; };
+	links.sceneElementIndex = [](std::uint16_t fileNo) {
+		const TSwmData *elements = SceneElements();
+		return elements != nullptr ? elements->FindIndex(fileNo) : 0;
+	};
 	// links.story is the story movie player's, installed with the scene events.
 	// A rider who fishes orders its riding pet off through the pet status window.
 	links.showRiddenPetStatus = [](std::uint8_t slot, std::uint8_t) { OrderPartnerPet(slot, 0); };
@@ -249,6 +263,7 @@ void InstallRulesLinks(TForm1 *form)
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
+	links.mapExists = [] { return SceneMap() != nullptr; };
 	links.zoomCounter = [form] { return static_cast<int>(form->ZoomStep); };
 	links.after = [form](std::uint32_t ms, std::function<void()> work) {
 		form->GetPlatform().GetLoop().PostDelayed(ms, std::move(work));

@@ -43,6 +43,8 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "login/ServerIni.h"
+#include "rules/RuleActors.h"
+#include "rules/SkillUseCheck.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -61,6 +63,7 @@
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
 namespace {
@@ -589,6 +592,63 @@ TEST_F(DefaultSkillSessionTest, AClickOnAFoeUsesTheFirstRememberedSkillThePlayer
 		const std::string head = test::Hex(std::string("32 01 03 0E 03 0D ") + c.skill);
 		EXPECT_TRUE(
 		    ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+	}
+}
+
+// The skill-use check reads the running field's commanding fighter: 21015 is refused while
+// it is invisible, 21018 too, and also while a copy of it stands on the field.
+class FieldSkillSessionTest : public BattleTurnSessionTest {
+protected:
+	void EnterWithFieldSkills(scripted::ScriptedServer &server)
+	{
+		dir.Write("Data/SkillData.MBTM", test::SkillMotionFileBytes(test::SampleMotionEntries()));
+		std::uint16_t key = 8;
+		for (const std::uint16_t id : { 21015, 21018 }) {
+			rSkillRec r;
+			r.Id = id;
+			r.Name = "Shade";
+			r.Byte29 = 1;
+			r.Class = 1;
+			r.Key = key;
+			r.MotionNo = 1;
+			r.MaxGrade = 1;
+			extraSkills.push_back(r);
+			++key;
+		}
+		Enter(server);
+		Player->FightState = 1;
+		Player->LearnedSkills[8][0] = 1;
+		Player->LearnedSkills[9][0] = 1;
+	}
+};
+
+TEST_F(FieldSkillSessionTest, TheSkillUseCheckReadsTheCommandingFighter)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t skill;
+		bool invisible, copy;
+		std::uint8_t result;
+	};
+	const Case cases[] = {
+		{ "21015 while seen", 21015, false, false, 0 },
+		{ "21015 while invisible", 21015, true, false, 5 },
+		{ "21018 while invisible", 21018, true, false, 6 },
+		{ "21018 beside a copy", 21018, false, true, 5 },
+	};
+	scripted::ScriptedServer server;
+	EnterWithFieldSkills(server);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		OwnHostField made;
+		TFightField &field = *made.field;
+		OpenGround(field);
+		const std::int32_t me = PlayerFighter(field);
+		if (c.invisible) field.Fighter(me).TimedStatusCode[7] = 53;
+		if (c.copy) PlayerFighter(field);
+		field.ActingSlot = me;
+		std::uint16_t skill = c.skill;
+		EXPECT_EQ(orvel::CheckSkillUse(ShellRulePlayer(), skill, 0, false), c.result);
 	}
 }
 

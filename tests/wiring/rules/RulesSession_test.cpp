@@ -6,6 +6,7 @@
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
@@ -22,6 +23,9 @@
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
+#include "world/Hobra_Swm.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 
@@ -219,6 +223,37 @@ TEST_F(RulesSessionTest, TheMailboxOpenedAtTheMailboxBlocksWalking)
 	writer.AtMailbox = 0;
 	EXPECT_FALSE(IsBlockingWindowShown()) << "the reader keeps no busy flag";
 	FurMailBoxForm = before;
+}
+
+// A window group hidden and the main interface shown again bring the minimap frame back
+// while the scene has its map.
+TEST_F(RulesSessionTest, TheMainInterfaceShowsTheMapFrameAgain)
+{
+	Create(&loader);
+	ASSERT_NE(Windows().Find("Jarvo_MapFrame1"), nullptr);
+	ShowMainInterface(2, false);
+	ASSERT_FALSE(Windows().Visible("Jarvo_MapFrame1"));
+	ShowMainInterface(1, false);
+	EXPECT_TRUE(Windows().Visible("Jarvo_MapFrame1"));
+}
+
+// The guild look-ups find a member by id and by name in the guild manager's member list;
+// the scene-element look-up answers the loaded element files' slot.
+TEST_F(RulesSessionTest, TheLookUpsReadTheirOwnersTables)
+{
+	CreateBare();
+	const rGuildMemberRec before = GuildMembers[7];
+	GuildMembers[7].Id = 4711;
+	GuildMembers[7].Name = "Aster";
+	EXPECT_EQ(GuildMemberSlotById(4711), 7);
+	EXPECT_EQ(GuildMemberSlotByName("Aster"), 7);
+	GuildMembers[7] = before;
+	TSwmData *elements = SceneElements();
+	ASSERT_NE(elements, nullptr);
+	const std::vector<std::string> names = elements->Names;
+	elements->Names = { "0", "20001", "21441" };
+	EXPECT_EQ(SceneElementIndexOfKind(1), 2);
+	elements->Names = names;
 }
 
 } // namespace
