@@ -128,7 +128,8 @@ void TCirva_BankItemForm::UnselectWithdraw(int slot)
 void TCirva_BankItemForm::DepositClick()
 {
 	ItemWindowHost *h = ItemWindows().Host;
-	if (h == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
+	// Only the withdrawal waits for the unanswered requests.
+	if (h == nullptr) return;
 	RequestList = MarkedSlots(DepositMarks);
 	if (RequestList.empty()) return h->Notice("Select items to store", 2000);
 	DepositPending = 1;
