@@ -223,6 +223,8 @@ void TCirva_BankItemForm::RefreshBankCells()
 		thing.ModelItemId = bank.ModelItemId;
 		thing.ContentItemId = bank.ContentItemId;
 		thing.AttrG = bank.AttrG;
+		thing.AttrB = bank.AttrB;
+		thing.AttrC = bank.AttrC;
 		THobra_EquipImage &cell = *BankCells[static_cast<std::size_t>(slot)];
 		const std::uint8_t lock = cell.LockCode;
 		ShowThingInCell(cell, thing, slot, c.Items, CellFields::Full);
