@@ -34,6 +34,7 @@ enum StoreItem : std::uint16_t {
 	Tonic = 4110,
 	Vest = 4111, // equipment: ATK +5, Bulletproof +3%, level 12
 	Flask = 4112, // a magic bottle of 500 HP points
+	Transfusion34619 = 34619, // opens the transfusion window
 };
 
 inline std::vector<rItemRec> StoreRecords()
@@ -68,6 +69,7 @@ inline std::vector<rItemRec> StoreRecords()
 		rec(Tonic, "Tonic", 9),
 		rec(Vest, "Vest", 3),
 		rec(Flask, "Flask", 9),
+		rec(Transfusion34619, "Transfusion", 9),
 	};
 	for (rItemRec &r : records) {
 		if (r.Id == Ore7) r.MaterialWord = 7, r.Grade = 2;

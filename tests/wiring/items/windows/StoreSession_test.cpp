@@ -18,6 +18,7 @@
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "features/crafting/BalanceForm.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
@@ -27,10 +28,12 @@
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Sarni_Menu.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
+#include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "rules/PetBonds.h"
 #include "sample_server/SamplePlayers.h"
@@ -56,6 +59,7 @@ constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354;
 // A fatigue reducer (effect 70), and the first pill of the maid 12052's block.
 constexpr std::uint16_t kRestPill = 2003, kMaidPill = 36136, kSpecialPet = 12052;
 constexpr std::uint16_t kEscapeRope = 34164, kThrowItem = 33030, kSummonCard = 34301;
+constexpr std::uint16_t kTransfusion = 34619;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -100,7 +104,7 @@ protected:
 		        SessionItem(kCard, "Memory card", 9), bottle, SessionItem(kGpsRecord, "GPS record", 9), home, pick,
 		        SessionItem(kSoother, "Soother", 9), rest, SessionItem(kMaidPill, "Maid pill", 9),
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
-		        SessionItem(kSummonCard, "Summon card", 9) });
+		        SessionItem(kSummonCard, "Summon card", 9), SessionItem(kTransfusion, "Transfusion", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -516,6 +520,32 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// The transfusion item double-clicked in a bag opens its window as its item does, and the
+// status window steps aside.
+TEST_F(StoreSessionTest, TheTransfusionItemOfABagOpensItsWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TSarni_Form *bag = MaterialsBagForm;
+	ASSERT_NE(bag, nullptr);
+	ASSERT_NE(BalanceForm, nullptr);
+	const auto receive = [bag](std::initializer_list<int> payload) {
+		std::string rest(1, '\xF6');
+		for (int b : payload)
+			rest += static_cast<char>(b);
+		net::BodyReader reader(23, rest);
+		bag->RevBag(reader);
+	};
+	receive({ 1, 0 });
+	receive({ 3, 2, kTransfusion & 0xFF, kTransfusion >> 8, 1 });
+	Jarvo_EquipForm2->Show();
+	bag->UseCellItem(2);
+	EXPECT_TRUE(BalanceForm->Visible);
+	EXPECT_EQ(BalanceForm->Source, 1);
+	EXPECT_FALSE(Jarvo_EquipForm2->Visible);
+	BalanceForm->Hide();
 }
 
 // The item rules ask the running client about the interserver: the GPS record refuses there.
