@@ -19,6 +19,9 @@
 #include "items/Kestu_UtensilManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/crafting/BalanceForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "shell/HouseObjectsShell.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
@@ -520,6 +523,30 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// The pointer on an item icon builds the item pop-up, but not on the utensil stall window's
+// icon of the chosen utensil: there the box keeps what it showed.
+TEST_F(StoreSessionTest, TheChosenUtensilOfTheStallWindowHasNoPopUp)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Cirva_UtensilStallForm, nullptr);
+	ASSERT_NE(PopInfoForm, nullptr);
+	THobra_EquipImage *chosen = Cirva_UtensilStallForm->CurrentImage;
+	chosen->ItemId = kSword;
+	PopupHoverDone(chosen);
+	EXPECT_FALSE(PopInfoForm->Visible);
+	Hold(4, kStoreHerb);
+	Jarvo_EquipForm2->RefreshCells();
+	PopupHoverDone(Jarvo_EquipForm2->Cells[4]);
+	ASSERT_TRUE(PopInfoForm->Visible);
+	const std::vector<std::string> herb = PopInfoForm->Lines;
+	PopupHoverDone(chosen);
+	EXPECT_TRUE(PopInfoForm->Visible);
+	EXPECT_EQ(PopInfoForm->Lines, herb);
+	PopInfoForm->Hide();
+	chosen->ItemId = 0;
 }
 
 // The transfusion item double-clicked in a bag opens its window as its item does, and the
