@@ -175,6 +175,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-depot", InstallHouseDepotScenario },
 	Scenario { "robot", InstallRobotScenario },
 	Scenario { "bank", InstallBankScenario },
+	Scenario { "bank-held", InstallBankHeldScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },

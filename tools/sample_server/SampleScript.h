@@ -164,9 +164,11 @@ void InstallStallHouseScenario(scripted::ScriptedServer &server, const SampleSer
 // A guild work with its bar and a visitor, started and ended by chat lines (ScenarioOverlays.cpp).
 void InstallOverlaysScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The item bank: a bag of three items and 1,000 gold; a gold drop answered with the gold
-// on the ground and the item bank opened, a deposit with the items stored (ScenarioBank.cpp).
-void InstallBankAnswers(scripted::ScriptedServer &server);
+// on the ground and the item bank opened, a deposit with the items stored and its end
+// (30/7), which the "bank-held" scenario never sends (ScenarioBank.cpp).
+void InstallBankAnswers(scripted::ScriptedServer &server, bool endDeposits = true);
 void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBankHeldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The default scenario's tour: the second player and the herbs on the snowfield.
 void InstallSampleTour(scripted::ScriptedServer &server);
 // The remote control in the bag, a reconnection after the first auto-play settings, 5/4

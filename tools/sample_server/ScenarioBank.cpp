@@ -89,7 +89,7 @@ std::string ExtraStoreListBody()
 
 } // namespace
 
-void InstallBankAnswers(scripted::ScriptedServer &server)
+void InstallBankAnswers(scripted::ScriptedServer &server, bool endDeposits)
 {
 	// A gold drop: the gold on the ground and out of the bag, then the bank's NPC talk
 	// opens the item bank with its list.
@@ -102,7 +102,7 @@ void InstallBankAnswers(scripted::ScriptedServer &server)
 			SampleBankBody() };
 	});
 	// A deposit: each named bag slot leaves the bag and lands in the bank; 30/7 ends it.
-	server.Respond(scripted::KindSub(SampleBankKind, 2), [](std::string_view body) -> std::vector<std::string> {
+	server.Respond(scripted::KindSub(SampleBankKind, 2), [endDeposits](std::string_view body) -> std::vector<std::string> {
 		std::vector<std::string> answers;
 		for (std::size_t i = 2; i < body.size(); ++i) {
 			const auto slot = static_cast<std::uint8_t>(body[i]);
@@ -115,19 +115,30 @@ void InstallBankAnswers(scripted::ScriptedServer &server)
 				answers.push_back(BankStoredBody(item));
 			}
 		}
-		answers.push_back(items_detail::Head(SampleBankKind, 7));
+		if (endDeposits) answers.push_back(items_detail::Head(SampleBankKind, 7));
 		return answers;
 	});
 }
 
-void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+namespace {
+
+void InstallBank(scripted::ScriptedServer &server, bool endDeposits)
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] {
 		return std::vector<std::string> { BankBagBody(), SampleServerTimeBody(), BankGoldBody(4, kBankStartGold),
 			SampleAttributesBody(), SampleOnlineTimeBody(), ExtraStoreListBody() };
 	});
-	InstallBankAnswers(server);
+	InstallBankAnswers(server, endDeposits);
+}
+
+} // namespace
+
+void InstallBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &) { InstallBank(server, true); }
+
+void InstallBankHeldScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallBank(server, false);
 }
 
 } // namespace orvel::sample

@@ -195,6 +195,9 @@ void TCirva_BuyUtensilForm::ShowStallItem(
 	image.Hint = items->GetItemName(id);
 	image.UseValue = useValue;
 	image.ExtraWord = extra;
+	// The item pop-up counts the charges from what the icon carries.
+	image.CarryA = static_cast<std::int32_t>(useValue);
+	image.CarryB = extra;
 	image.Damage = wear;
 	image.AttrA = image.ForgeLevel = 0;
 	image.PicIndex = ItemIconOf(id);

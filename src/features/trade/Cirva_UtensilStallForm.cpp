@@ -86,6 +86,8 @@ void CopyBagItem(TStallUtensil &image, int slot)
 	image.ContentItemId = thing.ContentItemId;
 	image.UseValue = static_cast<std::uint32_t>(thing.AttrB);
 	image.ExtraWord = thing.AttrC;
+	image.CarryA = thing.AttrB;
+	image.CarryB = thing.AttrC;
 	image.PicIndex = ItemIconOf(thing.ItemId);
 	image.Width = FootprintPixels(std::max<int>(1, rec.BagCellsAcross));
 	image.Height = FootprintPixels(std::max<int>(1, rec.BagCellsDown));
@@ -130,6 +132,7 @@ void TStallUtensil::Empty()
 	ModelItemId = ContentItemId = 0;
 	UseValue = 0;
 	ExtraWord = 0;
+	CarryA = CarryB = 0;
 	Width = Height = 0;
 }
 

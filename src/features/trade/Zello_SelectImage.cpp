@@ -62,6 +62,7 @@ void TZello_SelectImage::SetItem(
 	ModelItemId = fields.ModelItem;
 	ContentItemId = fields.ContentItem;
 	UseValue = AUseValue;
+	CarryA = static_cast<std::int32_t>(AUseValue);
 	PicIndex = ItemIconOf(ModelItemId != 0 && AItemId != kSelectModelExempt ? ModelItemId : AItemId);
 }
 

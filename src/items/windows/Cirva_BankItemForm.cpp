@@ -128,7 +128,8 @@ void TCirva_BankItemForm::UnselectWithdraw(int slot)
 void TCirva_BankItemForm::DepositClick()
 {
 	ItemWindowHost *h = ItemWindows().Host;
-	if (h == nullptr || WithdrawPending != 0 || DepositPending != 0) return;
+	// Only the withdrawal waits for the unanswered requests.
+	if (h == nullptr) return;
 	RequestList = MarkedSlots(DepositMarks);
 	if (RequestList.empty()) return h->Notice("Select items to store", 2000);
 	DepositPending = 1;
@@ -222,6 +223,8 @@ void TCirva_BankItemForm::RefreshBankCells()
 		thing.ModelItemId = bank.ModelItemId;
 		thing.ContentItemId = bank.ContentItemId;
 		thing.AttrG = bank.AttrG;
+		thing.AttrB = bank.AttrB;
+		thing.AttrC = bank.AttrC;
 		THobra_EquipImage &cell = *BankCells[static_cast<std::size_t>(slot)];
 		const std::uint8_t lock = cell.LockCode;
 		ShowThingInCell(cell, thing, slot, c.Items, CellFields::Full);

@@ -65,7 +65,34 @@ TCirva_ExpressForm::TCirva_ExpressForm()
 	CloseButton->OnMouseUp = [this] { CloseClick(); };
 	NamePanel = new TJarvo_panel(this);
 	NamePanel->Setup("Form_Express_2", 0, 72, 228, 322);
-	NamePanel->Visible = false;
+	for (int i = 1; i <= 3; ++i) {
+		TJarvo_FixedButton *check = StoreButton(NamePanel, "btn_Check_1", 24 + (i - 1) * 56, 49, 16, 16);
+		check->OnMouseUp = [this, i] { ToggleCheck(i); };
+		CheckButtons[static_cast<std::size_t>(i)] = check;
+	}
+	Names = new TJarvo_SelectText(NamePanel);
+	Names->SetLineHeight(20);
+	Names->SetBounds(25, 70, 164, 200);
+	Names->FontColor = 0xFFFFFF;
+	Names->OnSelect = [this](std::int32_t index) { NameSelected(index); };
+	NameBar = new TJarvo_ScrollButton(NamePanel);
+	NameBar->Setup("", 189, 84, 17, 178);
+	NameBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	NameBar->SetCapSizes(7, 16);
+	Names->SetScrollBar(NameBar);
+	NamesUp = StoreButton(NamePanel, "Btn_ArrowUp_1", 192, 73, 11, 13);
+	NamesUp->OnMouseUp = [this] { NameBar->PageUp(); };
+	NamesDown = StoreButton(NamePanel, "Btn_ArrowDn_1", 192, 258, 11, 13);
+	NamesDown->OnMouseUp = [this] { NameBar->PageDown(); };
+	// The rail after the bar and the arrows: a later child lies under the earlier ones, so
+	// it does not take their clicks.
+	NameRail = new TJarvo_panel(NamePanel);
+	NameRail->Setup("Rail_H6", 189, 71, 17, 202, true, 0, 0, 17, 202);
+	NamesCloseSmall = StoreButton(NamePanel, "Btn_Close_S_1", 203, 23, 17, 17);
+	NamesCloseSmall->OnMouseUp = [this] { CloseNamePanel(); };
+	NamesClose = StoreButton(NamePanel, "Btn_Close_1", 72, 284, 88, 25);
+	NamesClose->OnMouseUp = [this] { CloseNamePanel(); };
+	ShowNamePanel(false);
 }
 
 TCirva_ExpressForm::~TCirva_ExpressForm()
@@ -259,9 +286,17 @@ void TCirva_ExpressForm::SaveLastName()
 	platform::SaveGameFileLater(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n");
 }
 
+void TCirva_ExpressForm::ShowNamePanel(bool shown)
+{
+	ListMode = shown ? 3 : 0;
+	NamePanel->Visible = shown;
+	for (TJarvo_GrBasic *part : NamePanel->Children)
+		part->Visible = shown;
+}
+
 void TCirva_ExpressForm::NameListClick()
 {
-	ListMode = ListMode == 0 ? 3 : 0;
+	ShowNamePanel(ListMode == 0);
 	RebuildNameList();
 }
 
@@ -286,12 +321,18 @@ void TCirva_ExpressForm::RebuildNameList()
 		std::erase(guild, own);
 		add(guild);
 	}
+	Names->Clear();
+	for (const std::string &name : NameList)
+		Names->AddItem(name);
 }
 
 void TCirva_ExpressForm::ToggleCheck(int i)
 {
 	if (i < 1 || i > 3) return;
-	Checks[static_cast<std::size_t>(i)] = Checks[static_cast<std::size_t>(i)] != 0 ? 0 : 1;
+	std::uint8_t &on = Checks[static_cast<std::size_t>(i)];
+	on = on != 0 ? 0 : 1;
+	TJarvo_FixedButton *check = CheckButtons[static_cast<std::size_t>(i)];
+	check->Setup(on != 0 ? "btn_Check_1" : "btn_UnCheck_1", check->Left, check->Top, 16, 16, true, 0, 0, 16, 16);
 	RebuildNameList();
 }
 
@@ -300,7 +341,7 @@ void TCirva_ExpressForm::NameSelected(int line)
 	if (Delivering()) return ExpressNotice("Can't use for delivery", 1200);
 	if (line < 0 || line >= static_cast<int>(NameList.size())) return;
 	ReceiverEdit->Text = NameList[static_cast<std::size_t>(line)];
-	ListMode = 0;
+	ShowNamePanel(false);
 }
 
 void TCirva_ExpressForm::Show()
@@ -321,17 +362,12 @@ void TCirva_ExpressForm::Show()
 void TCirva_ExpressForm::Draw()
 {
 	TZello_ItemGridForm::Draw();
-	NamePanel->Visible = ListMode == 3;
+	if (NamePanel->Visible != (ListMode == 3)) ShowNamePanel(ListMode == 3);
 	NamePanel->Left = Left + Width + NamePanel->Width <= 800 ? Width : -NamePanel->Width;
 	Courier.Motion = Delivering() ? 3 : 11;
 	const TPoint window = GetScreenPos();
 	if (StoreWindowHost *s = StoreHost(); Courier.Id != 0)
 		s->DrawCourier(Courier.Id, Courier.Motion, window.X + 240, window.Y + 127);
-	const TPoint at = NamePanel->GetScreenPos();
-	if (ListMode == 3) {
-		for (std::size_t i = 0; i < NameList.size() && i < 10; ++i)
-			UiTextLine(at.X + 25, at.Y + 70 + 20 * static_cast<std::int32_t>(i), 0, 0xFFFFFF, 0, NameList[i]);
-	}
 }
 
 void TCirva_ExpressForm::RefreshCells()

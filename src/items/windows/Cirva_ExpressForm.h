@@ -12,6 +12,8 @@
 #include "items/windows/Zello_ItemGridForm.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
 
@@ -42,8 +44,15 @@ public:
 	TJarvo_Editor *ReceiverEdit = nullptr;
 	ExpressCourier Courier;
 	std::string Request;
-	// The name-list panel.
+	// The name-list panel: the names to pick from with their bar, rail and arrows, the
+	// three source checks and two close buttons.
 	TJarvo_panel *NamePanel = nullptr;
+	TJarvo_SelectText *Names = nullptr;
+	TJarvo_ScrollButton *NameBar = nullptr;
+	TJarvo_panel *NameRail = nullptr;
+	TJarvo_FixedButton *NamesUp = nullptr, *NamesDown = nullptr;
+	std::array<TJarvo_FixedButton *, 4> CheckButtons {};
+	TJarvo_FixedButton *NamesCloseSmall = nullptr, *NamesClose = nullptr;
 	std::vector<std::string> NameList;
 	std::uint32_t ListMode = 0; // 0 hidden, 3 shown
 	std::array<std::uint8_t, 4> Checks { 0, 1, 1, 1 }; // 1 party, 2 friends, 3 guild
@@ -73,7 +82,9 @@ public:
 	void RebuildNameList();
 	void ToggleCheck(int i);
 	void NameSelected(int line);
-	void CloseNamePanel() { ListMode = 0; }
+	void CloseNamePanel() { ShowNamePanel(false); }
+	// The panel and all its parts shown (list mode 3) or hidden (0).
+	void ShowNamePanel(bool shown);
 
 	void Show() override;
 	void Draw() override;

@@ -227,6 +227,7 @@ enum class ItemHandOff : std::uint8_t {
 	EnhanceTab, // the forging window shown on its page 3
 	RideExpConvert, // the riding-pet EXP window for the partner of number slot
 	FigureHotKey, // the pending hot-key item or skill applied to the figure (slot: the partner number, 0 the player)
+	Transfusion, // the transfusion window opened by its item, used from a bag
 };
 
 // What the furniture sale window is filled with when a bag item goes on sale in stall

@@ -49,11 +49,13 @@ PopInfoFacts *GetPopInfoFacts();
 
 // A skill element of the skill windows under the pointer: its window's place, its own place
 // and width inside it, and its Tag (an entry number, or for the partner study elements an
-// index 0..5 into that window's skill ids).
+// index 0..5 into that window's skill ids). The box may be placed from another window than
+// the element's: BoxShift is that window's place less the element's window's.
 struct SkillElementAt {
 	std::int32_t WindowLeft = 0, WindowTop = 0;
 	std::int32_t Left = 0, Top = 0, Width = 0;
 	int Tag = 0;
+	std::int32_t BoxShiftX = 0, BoxShiftY = 0;
 };
 
 // A building of the village windows under the pointer, as that window tells it: whether the

@@ -335,9 +335,11 @@ void TJarvo_PopInfoForm::AddItemPropertyLines(const ItemInfo &info)
 // The charges used and left of bottles, drives and counted items.
 void TJarvo_PopInfoForm::AddItemChargeLines(const ItemInfo &info)
 {
-	// The hovered item's own instance record gives the used amount and count of its charges.
+	// The used amount and count of the charges are those of the record the icon shows: the
+	// cells of the stores and stalls carry them, an inventory cell reads its bag slot.
 	std::int64_t usedAmount = info.icon->CarryA, usedCount = info.icon->CarryB;
-	if (info.ctx.Lists != nullptr && (info.icon->ClassText == "ItemImage" || info.icon->ClassText == "EquipItemImage")
+	if (info.ctx.Lists != nullptr && info.icon->HolderKind == 1
+	    && (info.icon->ClassText == "ItemImage" || info.icon->ClassText == "EquipItemImage")
 	    && info.icon->SlotNo >= 1 && info.icon->SlotNo <= TPlayerItems::kBagSlots) {
 		const TThing &t = info.ctx.Lists->Bag(info.icon->SlotNo);
 		usedAmount = t.AttrB;

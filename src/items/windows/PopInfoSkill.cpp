@@ -262,7 +262,8 @@ void TJarvo_SkillInfoForm::ShowSkillView(const SkillElementAt &element, const rS
 	const std::int32_t rows = 20 * static_cast<std::int32_t>(Lines.size()) + 20 + 20 * WrapRows(rec.Description, 196) + 20;
 	// A skill with a single range picture keeps room for it even when the picture is missing.
 	Height = oneRange ? rows + 80 : rows + (RangePic1 != -1 || RangePic2 != -1 ? 40 : 0);
-	PlaceBeside(element.WindowLeft + element.Left, element.WindowTop + element.Top, element.Width, 10, 196);
+	PlaceBeside(element.WindowLeft + element.BoxShiftX + element.Left, element.WindowTop + element.BoxShiftY + element.Top,
+	    element.Width, 10, 196);
 	ShowGuidance = rec.Source != 0;
 	if (ShowGuidance) Height += 25;
 	Show();
@@ -395,7 +396,7 @@ void TJarvo_SkillInfoForm::ShowForgetInfo(const SkillElementAt &element, bool pa
 	Lines.push_back(GradeLine(p.Grade, rec.MaxGrade, true));
 	if (p.Grade < rec.MaxGrade) Lines.push_back("Proficiency remain: " + std::to_string(remain));
 	Height = 20 * static_cast<std::int32_t>(Lines.size()) + 20;
-	PlaceBeside(x, y + 20, element.Width, 10, 220);
+	PlaceBeside(x + element.BoxShiftX, y + element.BoxShiftY + 20, element.Width, 10, 220);
 	Show();
 }
 

@@ -508,6 +508,11 @@ void TSarni_Form::UseCellItem(int cell)
 		h.HandTo(ItemHandOff::Gps, slot, id);
 		return Hide();
 	}
+	if (id == 34619) {
+		h.HandTo(ItemHandOff::Transfusion, slot, 0);
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
+		return;
+	}
 	if (id == 36002 || id == 36003) {
 		const FieldHouseUse use = CheckFieldHouseUse(id, [this] { HouseConfirmOk(); });
 		if (use == FieldHouseUse::Asked) RememberedCell = static_cast<std::uint32_t>(cell);

@@ -49,6 +49,8 @@ void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, con
 		cell.AttrD = thing.AttrD;
 		cell.ModelItemId = thing.ModelItemId;
 		cell.ContentItemId = thing.ContentItemId;
+		cell.CarryA = thing.AttrB;
+		cell.CarryB = thing.AttrC;
 	}
 	cell.Width = FootprintPixels(size.Width);
 	cell.Height = FootprintPixels(size.Height);

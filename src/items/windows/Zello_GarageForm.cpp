@@ -57,6 +57,9 @@ void FillGarageCells(std::array<THobra_EquipImage *, 51> &cells, TZello_ItemGrid
 			cell.ContentItemId = t.ContentItemId;
 		}
 		cell.PetClassMark = filled ? t.AttrG : 0;
+		// The charges the item pop-up counts are the garage thing's.
+		cell.CarryA = t.AttrB;
+		cell.CarryB = t.AttrC;
 		std::int32_t w = 32, h = 32;
 		if (filled) {
 			const TGridSize size = grid.GetItemSize(t.ItemId, c.Items);

@@ -22,6 +22,7 @@
 #include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeViewForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/PiggyForm.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -477,6 +478,9 @@ void PopupHoverDone(TJarvo_GrBasic *under)
 	// learn from this one whether a window element ended up under it.
 	const bool mapObject = dynamic_cast<const TJarvo_itemObject *>(under) != nullptr && under->Parent == nullptr;
 	gPointerOverWindow = under != nullptr && !mapObject;
+	// The utensil stall window's icon of the chosen utensil describes nothing: the box keeps
+	// what it showed.
+	if (Cirva_UtensilStallForm != nullptr && under == Cirva_UtensilStallForm->CurrentImage) return;
 	ShowInfoOf(under);
 }
 

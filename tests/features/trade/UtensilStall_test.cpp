@@ -5,6 +5,7 @@
 #include "features/trade/Cirva_BuyUtensilForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/StallHost.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/Kestu_Connect_Send_Stall.h"
 #include "ui/Jarvo_UI_Edit.h"
 
@@ -174,9 +175,10 @@ TEST_F(UtensilStallTest, ClosingWhilePreparingClearsEveryMark)
 
 // ---- The buyer's window.
 
-std::string UtensilGoods(std::uint8_t slot, std::uint16_t id, std::uint8_t count, std::int32_t price)
+std::string UtensilGoods(
+    std::uint8_t slot, std::uint16_t id, std::uint8_t count, std::int32_t price, std::int32_t used = 0)
 {
-	return Bytes({ slot }) + Le16(id) + Bytes({ count, 0 }) + Le32(price) + Le32(0) + Le16(0);
+	return Bytes({ slot }) + Le16(id) + Bytes({ count, 0 }) + Le32(price) + Le32(used) + Le16(0);
 }
 
 class BuyUtensilTest : public ::testing::Test {
@@ -245,6 +247,15 @@ TEST_F(BuyUtensilTest, TheCostCountsThePiecesAndTheBodyNamesTheSlots)
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 23, 68, 0 } }));
 	EXPECT_EQ(buy->BuyBody, Bytes({ 23, 68 }) + Le32(2001) + Bytes({ 9, 2 }));
 	EXPECT_FALSE(buy->Visible);
+}
+
+// The item pop-up of a bottle on sale counts the charge the seller's bottle already used.
+TEST_F(BuyUtensilTest, ABottleOnSaleShowsWhatItsChargeHasLeft)
+{
+	Receive(UtensilGoods(4, Flask, 1, 100, 120));
+	TJarvo_PopInfoForm pop;
+	pop.ShowItemInfo(buy->PositionImages[1]);
+	EXPECT_NE(std::find(pop.Lines.begin(), pop.Lines.end(), "380/500"), pop.Lines.end());
 }
 
 TEST_F(BuyUtensilTest, ALongBodyFillsThreePositionsAtMost)

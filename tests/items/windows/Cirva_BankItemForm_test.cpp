@@ -70,7 +70,8 @@ TEST_F(BankTest, AWithdrawalWaitsForThePendingRequests)
 	EXPECT_EQ(bank->BankCells[4]->LockCode, 0);
 }
 
-TEST_F(BankTest, ADepositWaitsForEitherPendingRequest)
+// Unlike the withdrawal, the deposit arrow goes out whatever request is still unanswered.
+TEST_F(BankTest, ADepositIsSentWhileEitherRequestIsPending)
 {
 	for (bool withdrawing : { true, false }) {
 		SCOPED_TRACE(withdrawing ? "withdraw pending" : "deposit pending");
@@ -79,7 +80,9 @@ TEST_F(BankTest, ADepositWaitsForEitherPendingRequest)
 		bank->ToggleDeposit(2);
 		w.Sent().clear();
 		bank->DepositClick();
-		EXPECT_TRUE(w.Sent().empty());
+		EXPECT_EQ(w.Sent(), (std::vector<SentMessage> { { 30, 2, 0 } }));
+		EXPECT_EQ(bank->RequestList, (std::vector<std::uint8_t> { 2 }));
+		EXPECT_EQ(bank->DepositPending, 1);
 		bank->ToggleDeposit(2);
 	}
 }

@@ -134,6 +134,30 @@ TEST_F(ExpressTest, TheNameListTakesEachNameOnceAndFollowsTheChecks)
 	EXPECT_EQ(express->ReceiverEdit->Text, "Eve");
 }
 
+// The player works the panel through its own parts: the name-list button opens it, a check
+// drops a source, a line picked in the list becomes the receiver and closes the panel.
+TEST_F(ExpressTest, TheNamePanelsPartsPickTheReceiverAndSwitchTheSources)
+{
+	w.store.party = { "Cid" };
+	w.store.friends = { "Dan", "Eve" };
+	express->NameListButton->OnMouseUp();
+	ASSERT_EQ(express->ListMode, 3U);
+	for (TJarvo_GrBasic *part : express->NamePanel->Children)
+		EXPECT_TRUE(part->Visible);
+	EXPECT_EQ(express->Names->GetCount(), 3);
+	express->CheckButtons[1]->OnMouseUp();
+	EXPECT_EQ(express->CheckButtons[1]->PicName, "btn_UnCheck_1");
+	ASSERT_EQ(express->Names->GetCount(), 2);
+	express->Names->CurrentRow = 1;
+	express->Names->MouseUp({}, 0, 0);
+	EXPECT_EQ(express->ReceiverEdit->Text, "Eve");
+	EXPECT_FALSE(express->NamePanel->Visible);
+	EXPECT_EQ(express->ListMode, 0U);
+	express->NameListButton->OnMouseUp();
+	express->NamesClose->OnMouseUp();
+	EXPECT_FALSE(express->NamePanel->Visible);
+}
+
 TEST_F(ExpressTest, ThePartnersCourierStates)
 {
 	w.Hold(3, RedHerb50, 5);

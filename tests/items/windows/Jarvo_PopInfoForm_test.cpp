@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowTestSupport.h"
+#include "StoreTestSupport.h"
 #include "data/TFCompound2.h"
+#include "items/GarageStore.h"
 #include "items/Gd_Utensil.h"
+#include "items/windows/Cirva_BankItemForm.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
+#include "items/windows/Zello_GarageForm.h"
+#include "items/windows/Zello_MiniThingGridForm.h"
 #include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel::test {
@@ -185,6 +190,64 @@ TEST(PopInfoLines, UsesAndState)
 	w.Show(Pistol);
 	EXPECT_TRUE(w.Has("Bullets: 16use"));
 	EXPECT_TRUE(w.Has("Material: None"));
+}
+
+// A bottle's charge line counts what the record under the icon used, whichever store shows
+// it: a cell of the garage, the pack or the bank stands for its own thing, not for the bag
+// slot of the same number (which holds a fresh bottle here).
+TEST(PopInfoLines, ABottlesChargeIsThatOfTheStoreRecordItsCellShows)
+{
+	StoreWorld w;
+	w.Hold(3, Flask, 1);
+	const auto usedFlask = [&w](TThing &thing) {
+		thing.AddItem(w.items.Table(), &w.host, 0, Flask, 1, {});
+		thing.AttrB = 120;
+	};
+	TZello_GarageForm garage;
+	TZello_MiniThingGridForm pack;
+	TCirva_BankItemForm bank;
+	struct Case {
+		const char *store;
+		std::function<const TJarvo_ItemImage *()> cell;
+	};
+	const Case cases[] {
+		{ "inventory",
+		    [&] {
+			    w.lists.Bag(3).AttrB = 120;
+			    w.form->RefreshCells();
+			    return w.form->Cells[3];
+		    } },
+		{ "garage",
+		    [&] {
+			    usedFlask(Garage().Things[3]);
+			    garage.Refresh();
+			    return garage.Cells[3];
+		    } },
+		{ "pack",
+		    [&] {
+			    usedFlask(pack.Things[3]);
+			    pack.Refresh();
+			    return pack.Cells[3];
+		    } },
+		{ "bank",
+		    [&] {
+			    TBankThing &cell = w.lists.BankCell(3);
+			    cell.ItemId = Flask;
+			    cell.Count = 1;
+			    cell.AttrB = 120;
+			    bank.RefreshBankCells();
+			    return bank.BankCells[3];
+		    } },
+	};
+	TJarvo_PopInfoForm pop;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.store);
+		w.lists.Bag(3).AttrB = 0;
+		pop.Rebuild = 1;
+		pop.ShowItemInfo(c.cell());
+		EXPECT_NE(std::find(pop.Lines.begin(), pop.Lines.end(), "380/500"), pop.Lines.end());
+	}
+	garage.Clear();
 }
 
 TEST(PopInfoLines, TimeLineCountsFromTheServersClock)

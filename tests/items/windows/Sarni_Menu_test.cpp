@@ -213,6 +213,24 @@ TEST_F(BagTest, ARodInABagIsTestedByItsOwnCellNotByTheInventorySlotOfTheSameNumb
 	EXPECT_EQ(w.store.work.size(), 1u);
 }
 
+// Double-clicked in a bag, the transfusion item opens its window, in a battle too, and the
+// status window hides; the inventory's use is not asked.
+TEST_F(BagTest, TheTransfusionItemOpensItsWindowFromTheBag)
+{
+	for (bool battle : { false, true }) {
+		SCOPED_TRACE(battle ? "in a battle" : "out of battle");
+		w.windows.handed.clear();
+		w.windows.player.InBattle = battle;
+		Put(*materials, 2, Transfusion34619, 1);
+		w.form->Show();
+		materials->UseCellItem(2);
+		const HandOff opened { ItemHandOff::Transfusion, 77, 0 };
+		EXPECT_NE(std::ranges::find(w.windows.handed, opened), w.windows.handed.end());
+		EXPECT_FALSE(w.form->Visible);
+		EXPECT_TRUE(w.Sent().empty());
+	}
+}
+
 TEST_F(BagTest, AnUnboundWindowCountsAsEmpty)
 {
 	TSarni_Form quest;

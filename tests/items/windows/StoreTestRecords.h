@@ -33,6 +33,8 @@ enum StoreItem : std::uint16_t {
 	Card34205 = 34205,
 	Tonic = 4110,
 	Vest = 4111, // equipment: ATK +5, Bulletproof +3%, level 12
+	Flask = 4112, // a magic bottle of 500 HP points
+	Transfusion34619 = 34619, // opens the transfusion window
 };
 
 inline std::vector<rItemRec> StoreRecords()
@@ -66,6 +68,8 @@ inline std::vector<rItemRec> StoreRecords()
 		rec(Card34205, "Buyer Card", 9),
 		rec(Tonic, "Tonic", 9),
 		rec(Vest, "Vest", 3),
+		rec(Flask, "Flask", 9),
+		rec(Transfusion34619, "Transfusion", 9),
 	};
 	for (rItemRec &r : records) {
 		if (r.Id == Ore7) r.MaterialWord = 7, r.Grade = 2;
@@ -77,6 +81,7 @@ inline std::vector<rItemRec> StoreRecords()
 		if (r.Id == Card34205) r.SubKind = 135;
 		if (r.Id == Tonic) r.Price = 101, r.SalePrice = 7, r.Description = "Heals a little";
 		if (r.Id == Vest) r.EffectKind = { 210, 100 }, r.EffectValue = { 105, 103 }, r.ReqLevel = 12;
+		if (r.Id == Flask) r.SubKind = 154, r.EffectKind = { 25, 0 }, r.EffectValue = { 600, 0 };
 	}
 	return records;
 }

@@ -130,9 +130,16 @@ void SkillInfoHover(TJarvo_GrBasic *under)
 		if (PopInfoForm != nullptr) PopInfoForm->ShowSkillButtonInfo(element);
 	} else if (const auto *cell = dynamic_cast<const TSkillTreeView *>(under)) {
 		if (SkillInfoForm == nullptr) return;
-		if (dynamic_cast<const TSkillNpcViewForm *>(cell->View()) != nullptr)
-			SkillInfoForm->ShowPartnerSkillViewInfo(element);
-		else
+		if (dynamic_cast<const TSkillNpcViewForm *>(cell->View()) != nullptr) {
+			// A partner's skill is described beside the player's skill view window; the forget
+			// note stays by the partner's own window.
+			SkillElementAt partner = element;
+			if (SkillTreeViewForm != nullptr) {
+				partner.BoxShiftX = SkillTreeViewForm->Left - window->Left;
+				partner.BoxShiftY = SkillTreeViewForm->Top - window->Top;
+			}
+			SkillInfoForm->ShowPartnerSkillViewInfo(partner);
+		} else
 			SkillInfoForm->ShowSkillViewInfo(element);
 	} else if (dynamic_cast<const TSkillStudy *>(under) != nullptr) {
 		if (PopInfoForm == nullptr) return;

@@ -299,9 +299,11 @@ void CityBuildingInfoHover(TJarvo_GrBasic *Under)
 			at.Id = StructProduceForm->EntryIdAt(x, y);
 			at.InPicture = at.Id != 0;
 		}
+		// The box stands beside the window by that window's width, beside the selected
+		// building's window 40 pixels lower.
 		at.X = window->Left;
-		at.Y = window->Top;
-		at.W = 144;
+		at.Y = window->Top + (window == SelectedStructForm ? 40 : 0);
+		at.W = window->Width;
 	}
 	if (at.Id != 0 || PopInfoForm->CurrentBuildingId != 0) PopInfoForm->ShowBuildingInfo(at);
 }

@@ -17,6 +17,7 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "features/crafting/BalanceForm.h"
 #include "features/guild/Castle_Manage.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/HumanRuleView.h"
@@ -413,6 +414,11 @@ public:
 		if (target == ItemHandOff::GodFeather) {
 			if (GodFeatherForm == nullptr) return false;
 			GodFeatherForm->OpenForItem(slot);
+			return true;
+		}
+		if (target == ItemHandOff::Transfusion) {
+			if (BalanceForm == nullptr) return false;
+			BalanceForm->OpenWithTool();
 			return true;
 		}
 		if (target == ItemHandOff::Gps) {

@@ -8,7 +8,9 @@
 
 #include "data/DataTables.h"
 #include "data/TFSkill.h"
+#include "data/TFNpc.h"
 #include "data/TFSkillMenu.h"
+#include "features/skills/SkillNpcViewForm.h"
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillTreeViewForm.h"
@@ -123,6 +125,35 @@ TEST_F(SkillHoverTest, TheSkillUnderThePointerShowsBesideIt)
 			EXPECT_NE(lines.front().find("Slash"), std::string::npos) << lines.front();
 		}
 	}
+}
+
+// A partner's skill of the partner view is described beside the player's skill view window,
+// wherever the partner view has been moved.
+TEST_F(SkillHoverTest, APartnersViewCellIsDescribedBesideThePlayersViewWindow)
+{
+	rNpcRec partner;
+	partner.Id = 12001;
+	partner.Name = "Ann";
+	test::WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { partner });
+	TFNpc npcs;
+	ASSERT_TRUE(npcs.ReadFile());
+	TFNpc *const before = FNpc;
+	FNpc = &npcs;
+	SkillMenuEntries[1].Words[6] = 12001;
+	auto *view = new TSkillNpcViewForm();
+	view->Setup("", 40, 300, 200, 150);
+	MainUIHandler()->AddWindow(view);
+	view->Visible = true;
+	auto *partnerCell = new TSkillTreeView(view);
+	partnerCell->Setup("", 10, 40, 40, 40);
+	partnerCell->PixelHitTest = false;
+	partnerCell->Tag = 1;
+	FrameAt(partnerCell);
+	ASSERT_EQ(MainInputDevice()->FStopObject, partnerCell);
+	EXPECT_TRUE(info.Visible);
+	EXPECT_EQ(info.Left, tree->Left + 10 + 40 + 10);
+	EXPECT_EQ(info.Top, tree->Top + 40);
+	FNpc = before;
 }
 
 } // namespace

@@ -22,6 +22,10 @@
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "features/crafting/BalanceForm.h"
+#include "features/trade/Cirva_UtensilStallForm.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
+#include "shell/HouseObjectsShell.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
@@ -31,10 +35,12 @@
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Sarni_Menu.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "items/windows/Tuskel_BtnForm.h"
 #include "login/LoginState.h"
+#include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "rules/PetBonds.h"
 #include "sample_server/SamplePlayers.h"
@@ -63,6 +69,7 @@ constexpr std::uint16_t kRestPill = 2003, kMaidPill = 36136, kSpecialPet = 12052
 constexpr std::uint16_t kEscapeRope = 34164, kThrowItem = 33030, kSummonCard = 34301;
 // Partner items by their first effect: 64, 65 (lives), 72 and 73 (pet care).
 constexpr std::uint16_t kPartnerOnly = 2004, kLifePill = 2005, kCarePill = 2006, kFullCarePill = 2007;
+constexpr std::uint16_t kTransfusion = 34619;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -114,7 +121,7 @@ protected:
 		        SessionItem(kSoother, "Soother", 9), rest, SessionItem(kMaidPill, "Maid pill", 9),
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
 		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
-		        partnerItems[3] });
+		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -562,6 +569,56 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// The pointer on an item icon builds the item pop-up, but not on the utensil stall window's
+// icon of the chosen utensil: there the box keeps what it showed.
+TEST_F(StoreSessionTest, TheChosenUtensilOfTheStallWindowHasNoPopUp)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Cirva_UtensilStallForm, nullptr);
+	ASSERT_NE(PopInfoForm, nullptr);
+	THobra_EquipImage *chosen = Cirva_UtensilStallForm->CurrentImage;
+	chosen->ItemId = kSword;
+	PopupHoverDone(chosen);
+	EXPECT_FALSE(PopInfoForm->Visible);
+	Hold(4, kStoreHerb);
+	Jarvo_EquipForm2->RefreshCells();
+	PopupHoverDone(Jarvo_EquipForm2->Cells[4]);
+	ASSERT_TRUE(PopInfoForm->Visible);
+	const std::vector<std::string> herb = PopInfoForm->Lines;
+	PopupHoverDone(chosen);
+	EXPECT_TRUE(PopInfoForm->Visible);
+	EXPECT_EQ(PopInfoForm->Lines, herb);
+	PopInfoForm->Hide();
+	chosen->ItemId = 0;
+}
+
+// The transfusion item double-clicked in a bag opens its window as its item does, and the
+// status window steps aside.
+TEST_F(StoreSessionTest, TheTransfusionItemOfABagOpensItsWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TSarni_Form *bag = MaterialsBagForm;
+	ASSERT_NE(bag, nullptr);
+	ASSERT_NE(BalanceForm, nullptr);
+	const auto receive = [bag](std::initializer_list<int> payload) {
+		std::string rest(1, '\xF6');
+		for (int b : payload)
+			rest += static_cast<char>(b);
+		net::BodyReader reader(23, rest);
+		bag->RevBag(reader);
+	};
+	receive({ 1, 0 });
+	receive({ 3, 2, kTransfusion & 0xFF, kTransfusion >> 8, 1 });
+	Jarvo_EquipForm2->Show();
+	bag->UseCellItem(2);
+	EXPECT_TRUE(BalanceForm->Visible);
+	EXPECT_EQ(BalanceForm->Source, 1);
+	EXPECT_FALSE(Jarvo_EquipForm2->Visible);
+	BalanceForm->Hide();
 }
 
 // The item rules ask the running client about the interserver: the GPS record refuses there.
