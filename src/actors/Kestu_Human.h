@@ -393,6 +393,9 @@ public:
 	static bool IsEightWayAction(std::uint8_t Code);
 	// Sets the action and keeps the facing, turned between eight and two facings.
 	void SetMotion(std::uint8_t Action);
+	// The battle's way to set a fighter's action: a figure drawn from one NPC picture keeps
+	// all eight facings for every action, with the held poses of action 80.
+	void SetActionKeepFacing(std::uint8_t Action);
 	// Seated codes of a transformed figure without seated facings fall on the diagonals.
 	std::uint8_t ShapeSitMotion(std::uint8_t Code) const;
 	// Starts a one-shot action (Variant 255: none); the local player tells the server.

@@ -23,6 +23,7 @@ namespace {
 constexpr std::uint8_t kStandAction = 0;
 constexpr std::uint8_t kRideAction = 18;
 constexpr std::uint8_t kResetAction = 99;
+constexpr std::uint8_t kHeldPoseAction = 80; // a one-picture fighter's pose that a freeze keeps
 constexpr std::uint32_t kEmoteFrameMs = 200;
 constexpr std::int32_t kEmoteFrameSize = 32;
 constexpr std::uint8_t kEmotePlays = 4;
@@ -91,6 +92,26 @@ void THuman::SetMotion(std::uint8_t Action)
 	if (Action == kResetAction) facing = 0;
 	ActionCode = Action;
 	Motion = ShapeSitMotion(static_cast<std::uint8_t>(Action + facing));
+}
+
+void THuman::SetActionKeepFacing(std::uint8_t Action)
+{
+	if (Kind != KindLocalPlayer && Kind != KindOtherPlayer && FNpc != nullptr && Id > 0 && Id <= 0xFFFF) {
+		const auto npc = static_cast<std::uint16_t>(Id);
+		if (FNpc->IsNpcType9(npc) || FNpc->IsBattleSpecialNpc(npc)) PoseVariant = 0;
+	}
+	if (DrawFormTest(true)) {
+		// Drawn with the player motions. How the pose would be rewritten together with the
+		// action is stated nowhere (searched the motion, drawing and shared character rules),
+		// so both go on as they are.
+		SetMotion(Action);
+		return;
+	}
+	if ((FighterState == 7 || FighterState == 8) && ActionCode == kHeldPoseAction) return;
+	if (PoseHeld == 0 && ActionCode == kHeldPoseAction) HeldPoseVariant = 255;
+	if (PoseHeld == 0 && Action == kHeldPoseAction) PoseVariant = 0;
+	ActionCode = Action;
+	Motion = static_cast<std::uint8_t>(Action + Facing % 8);
 }
 
 void THuman::StartAction(std::uint8_t Action, std::uint8_t Variant)

@@ -302,6 +302,11 @@ public:
 	std::array<std::uint8_t, 4> LightStage {};
 	std::array<std::uint8_t, 4> LightParam {};
 	std::uint8_t PartnersSuppressed = 0;
+	// Read by the guild emblem only: a seated pet drops the riding pet's lift, and a character
+	// marked always shown passes the who-shows option. No message, window or rule of the game
+	// sets either (searched the character, pet, team and option messages), so both stay 0.
+	std::uint8_t SeatedPetByte = 0;
+	std::uint8_t AlwaysShown = 0;
 	std::uint8_t HouseArea = 0;
 	// 1 while the story-scene player keeps the player in its help mode.
 	std::uint8_t HelpMode = 0;

@@ -235,7 +235,8 @@ void TBasePlayer::DrawGuildEmblem()
 			dy = p.Y - ScreenY - RiderLift;
 		}
 	} else if (OnRidePet != 0 && VehicleState != 2 && RobotForm == 0 && RidePet
-	    && !(world.IsSkyMap(false, false) && host.IsRobotOrFlying(*this)) && !(GroundKind == 8 && VehicleState == 0)) {
+	    && !(world.IsSkyMap(false, false) && host.IsRobotOrFlying(*this)) && SeatedPetByte == 0
+	    && !(GroundKind == 8 && VehicleState == 0)) {
 		const NpcLabelFrame pet = host.NpcFrame(*RidePet);
 		if (pet.Byte93 == 1) dy = 68 - FigureLift;
 		if (pet.Byte93 == 0) dy = 30 - FigureLift;
@@ -243,7 +244,7 @@ void TBasePlayer::DrawGuildEmblem()
 		if (const NpcLabelFrame f = host.NpcFrame(*this); f.Read) dy = FigureHeight - NpcLabelHeight(f);
 	}
 
-	if (Kind != KindLocalPlayer) {
+	if (Kind != KindLocalPlayer && AlwaysShown == 0) {
 		const std::uint8_t who = host.PlayerInfoMode();
 		const bool shows = who == 1 || (who == 4 && local.TeamLeaderId != 0 && TeamLeaderId == local.TeamLeaderId)
 		    || (who == 5 && TeamLeaderId != 0 && Id == TeamLeaderId);

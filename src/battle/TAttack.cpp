@@ -122,7 +122,7 @@ void ReturnFighterToRest(AttackField &Field, std::int32_t Slot)
 	if (f->ControlA == 0 && f->EntryPose == 0) {
 		// The set-up pose, kept as the pose to come back to.
 		f->Speed = f->SavedSpeed;
-		f->SetMotion(f->SavedFacing);
+		f->SetActionKeepFacing(f->SavedFacing);
 		f->Motion = f->SavedMotion;
 		SetFighterState(*f, f->SavedDrawMode);
 		f->SavedFacing2 = f->Facing;
@@ -131,7 +131,7 @@ void ReturnFighterToRest(AttackField &Field, std::int32_t Slot)
 		f->PoseDrawMode = f->AnimState;
 	} else {
 		f->Speed = f->PoseSpeed;
-		f->SetMotion(f->SavedFacing2);
+		f->SetActionKeepFacing(f->SavedFacing2);
 		f->Motion = f->PoseMotion;
 		SetFighterState(*f, f->PoseDrawMode);
 	}

@@ -283,7 +283,7 @@ bool SetFighterPose(TFightHum &F, std::uint8_t Action, std::uint8_t Pose, std::i
 {
 	// A check value of 0 or more must name a known motion; a refused one changes nothing.
 	if (MotionCheck >= 0 && (FightField == nullptr || FightField->Host().MotionIndex(MotionCheck) == 0)) return true;
-	F.SetMotion(Action);
+	F.SetActionKeepFacing(Action);
 	F.EntryPose = Pose;
 	return false;
 }

@@ -628,7 +628,7 @@ void TZello_Skill::PlaceIdleFighters()
 		if (f->BeingHit != 0) continue; // a target reacting keeps its reaction's place
 		// A fighter whose reaction has passed its second strike stands; any other idles.
 		if (f->MotionSets[1]->Motion.StrikeReached2 != 0)
-			f->SetMotion(0);
+			f->SetActionKeepFacing(0);
 		else
 			f->SetIdlePose();
 		field->PutOnCell(*f);
@@ -1143,7 +1143,7 @@ void TZello_Skill::StepReaction(std::int32_t Slot, TFightHum &F)
 	const TSkillMotionRec *r = F.ActionSkill > 0 && Fivra_MotionSkill != nullptr ? Fivra_MotionSkill->Find(F.ActionSkill) : nullptr;
 	if (r == nullptr) {
 		if (Slot != ActorSlot) {
-			F.SetMotion(40);
+			F.SetActionKeepFacing(40);
 			F.PoseOverride = 255;
 		}
 		return;
@@ -1183,7 +1183,7 @@ void TZello_Skill::EndReaction(std::int32_t Slot, TFightHum &F)
 			F.PosX = F.TargetX = m.FinalX;
 			F.PosY = F.TargetY = m.FinalY;
 		} else {
-			F.SetMotion(40);
+			F.SetActionKeepFacing(40);
 		}
 		F.PoseOverride = 255;
 	}
@@ -1325,7 +1325,7 @@ void TZello_Skill::StepStrikeClassic()
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || s == ActorSlot || f->AttackBusy == 0 || f->BeingHit == 0) continue;
-		f->SetMotion(40);
+		f->SetActionKeepFacing(40);
 		f->PoseOverride = 255;
 	}
 }

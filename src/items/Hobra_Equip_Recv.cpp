@@ -294,10 +294,16 @@ void TEquipManage::WearFromBag(
 			PutInBag(back, bagSlot, intoSlot, true);
 		} else if (offSlot >= 1 && offSlot <= 50) {
 			PutInBag(old, offSlot, robot || intoSlot, true);
+		} else if (look && offSlot == 0) {
+			// Slot 0 names none: the look item goes where any add to the bag would put it.
+			if (const int free = lists_->FreeBagSlot(old.ItemId); free != 0)
+				PutInBag(old, free, false, true);
+			else
+				lists_->NoteBagFull();
 		}
 		// A two-handed weapon going back hands the body's tint back to the body armour (a
 		// back item drawn over the place tints it again) before the new item tints its part.
-		if (look && (partner || (offSlot >= 1 && offSlot <= 50)))
+		if (look && (partner || offSlot <= 50))
 			equip_->RefreshLook(holder, old, false, EquipHost::LeftFor::Swapped);
 	}
 	worn->Clear();

@@ -2,7 +2,9 @@
 #include "items/Jarvo_ItemImage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "data/TFItem.h"
 #include "items/Jarvo_item.h"
@@ -17,6 +19,7 @@ namespace {
 const TFItem *gImageItems = nullptr;
 TJarvo_DragItem *gImageDrag = nullptr;
 const double *gImageServerTime = nullptr;
+const std::uint8_t *gImageAltPictures = nullptr;
 
 std::string RemainsText(long long uses) { return "(Remains: " + std::to_string(uses) + "use)"; }
 
@@ -95,6 +98,26 @@ void TJarvo_ItemImage::SetShared(const TFItem *items, TJarvo_DragItem *drag, con
 }
 
 TJarvo_DragItem *TJarvo_ItemImage::SharedDrag() { return gImageDrag; }
+
+void TJarvo_ItemImage::SetAltPictureFlag(const std::uint8_t *flag) { gImageAltPictures = flag; }
+
+std::int32_t TJarvo_ItemImage::DragPicture() const
+{
+	if (gImageAltPictures == nullptr || *gImageAltPictures == 0) return PicIndex;
+	if (ModelItemId != 0 && ModelItemId != 34194)
+		return gImageItems != nullptr ? gImageItems->GetItemPicIndex(ModelItemId) : -1;
+	const bool numbered = !PicName.empty() && std::all_of(PicName.begin(), PicName.end(), [](char c) {
+		return c >= '0' && c <= '9';
+	});
+	if (!numbered) return PicIndex;
+	long long number = 0;
+	const std::from_chars_result read = std::from_chars(PicName.data(), PicName.data() + PicName.size(), number);
+	if (read.ec != std::errc {} || number < 1000 || number > 9999) return -1;
+	if (gImageItems == nullptr || ItemId <= 0 || ItemId > 0xFFFF) return -1;
+	const std::uint16_t index = gImageItems->IndexOfId(static_cast<std::uint16_t>(ItemId));
+	// Body type 0: the local player's.
+	return index != 0 ? UiPicIndex(std::to_string(gImageItems->IconNumber(index, 0))) : -1;
+}
 
 TJarvo_ItemImage::TJarvo_ItemImage(TJarvo_GrBasic *AParent)
     : TJarvo_Component(AParent)
@@ -194,7 +217,7 @@ void TJarvo_ItemImage::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t 
 	GrabY = Y - at.Y;
 	TJarvo_DragItem &drag = *gImageDrag;
 	drag.Source = this;
-	drag.PicIndex = PicIndex;
+	drag.PicIndex = DragPicture();
 	drag.ItemId = ItemId;
 	drag.Hint = Hint;
 	drag.Tag = Tag;

@@ -77,6 +77,11 @@ public:
 	static void SetShared(const TFItem *items, TJarvo_DragItem *drag, const double *serverTime);
 	// The drag item every icon starts its drag with (nullptr before the item model is bound).
 	static TJarvo_DragItem *SharedDrag();
+	// The main window's alternative-picture flag the drag start reads (nullptr: clear).
+	static void SetAltPictureFlag(const std::uint8_t *flag);
+	// The picture a drag from this icon shows: its own, or with the alternative-picture flag
+	// set the model's icon, the body type's icon of a numbered picture, or none (-1).
+	std::int32_t DragPicture() const;
 };
 
 } // namespace orvel

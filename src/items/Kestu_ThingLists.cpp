@@ -109,10 +109,20 @@ int TPlayerItems::FindStackSlot(std::uint16_t itemId) const
 	return 0;
 }
 
+int TPlayerItems::FreeBagSlot(std::uint16_t itemId) const
+{
+	const int stack = items_ != nullptr && items_->IsStackable(itemId) ? FindStackSlot(itemId) : 0;
+	return stack != 0 ? stack : grid_.FindFreeCell(itemId);
+}
+
+void TPlayerItems::NoteBagFull() const
+{
+	if (host_ != nullptr) host_->Notice("Inventory is full", 2000);
+}
+
 void TPlayerItems::AddBagItem(std::uint16_t itemId, int count, const TItemInstance &fields, int targetSlot)
 {
 	if (itemId == 0 || count <= 0) return;
-	const bool stackable = items_ != nullptr && items_->IsStackable(itemId);
 	// Each pass places at least one piece or ends, so the loop is bounded by the count. A
 	// given slot takes what it can in one pass; the rest stays unplaced, without a notice.
 	const bool targeted = ThingsBagSlot(targetSlot);
@@ -124,16 +134,15 @@ void TPlayerItems::AddBagItem(std::uint16_t itemId, int count, const TItemInstan
 			slot = targetSlot;
 			targetUsed = true;
 		} else {
-			if (stackable) slot = FindStackSlot(itemId);
-			if (slot == 0) slot = grid_.FindFreeCell(itemId);
+			slot = FreeBagSlot(itemId);
 		}
 		if (slot == 0) {
-			if (host_ != nullptr) host_->Notice("Inventory is full", 2000);
+			NoteBagFull();
 			return;
 		}
 		TThing &thing = bag_[static_cast<std::size_t>(slot)];
 		if (thing.Count > 0 && thing.ItemId != itemId) {
-			if (host_ != nullptr) host_->Notice("Inventory is full", 2000);
+			NoteBagFull();
 			return;
 		}
 		const int taken = thing.AddItem(items_, host_, BodyType(), itemId, count, fields);

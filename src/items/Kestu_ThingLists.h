@@ -71,6 +71,11 @@ public:
 	// Puts pieces into the bag at targetSlot, or stacks them on a matching slot or the
 	// first free grid cell; "Inventory is full" when pieces are left over.
 	void AddBagItem(std::uint16_t itemId, int count, const TItemInstance &fields, int targetSlot);
+	// The slot an add without a target starts on (a stack with room, else the first free
+	// cell the item fits); 0 when the bag has none.
+	int FreeBagSlot(std::uint16_t itemId) const;
+	// "Inventory is full" for 2 s.
+	void NoteBagFull() const;
 	void DecBagItem(int slot, int n);
 	// Takes pieces of an item out of the bag slots, first slots first; the pieces not found.
 	int RemoveItemById(std::uint16_t itemId, int n);

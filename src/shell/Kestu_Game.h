@@ -287,6 +287,10 @@ public:
 	std::uint8_t CloseMode = 0; // 0 ask, 1 refused, 2 close without asking
 	std::uint8_t VolumeMode = 0;
 	std::uint8_t UnattendedMode = 0; // 2 while auto-play runs the game unattended ("Hanging mode")
+	// Makes an item icon's drag show the model's or the body type's icon. Only the drag start
+	// reads it; no option, window, message or start-up step sets it (searched them all), so
+	// it stays clear.
+	std::uint8_t AltPictureFlag = 0;
 	std::atomic<std::uint8_t> Ready { 0 };
 	std::int32_t WebPic = -1;
 	std::int32_t WebPicWidth = 0;

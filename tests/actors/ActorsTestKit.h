@@ -12,8 +12,11 @@
 #include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/SpriteCatalogue.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "platform/Clock.h"
 #include "support/FixtureSprite.h"
+#include "support/FixtureTables.h"
 #include "support/NeutralActorWorld.h"
 #include "support/TempDir.h"
 
@@ -132,6 +135,26 @@ protected:
 	RecordingWorld world;
 	std::unique_ptr<TPlayer> player;
 	std::unique_ptr<THumManage> manage;
+};
+
+// An actors test with its own game folder, whose NPC table UseNpcs writes and reads.
+class NpcTableTest : public ActorsTest {
+protected:
+	void UseNpcs(const std::vector<rNpcRec> &records)
+	{
+		WriteTable(dir, TFNpc::Spec, records);
+		ASSERT_TRUE(table.ReadFile());
+		FNpc = &table;
+	}
+	void TearDown() override
+	{
+		FNpc = nullptr;
+		ActorsTest::TearDown();
+	}
+
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	TFNpc table;
 };
 
 // Makes the catalogue's sets from the game folder (missing files give empty sets).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActorsTestKit.h"
 #include "actors/ActorsTestSupport.h"
 #include "actors/Kestu_Looks_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
@@ -65,6 +66,71 @@ TEST(CharacterMotion, FrozenFightersKeepTheirAction)
 	h.Motion = 27;
 	h.SetMotion(0);
 	EXPECT_EQ(h.Motion, 27);
+}
+
+// The battle's action keeping the facing, in a battle of kind 1 where a figure with no
+// sprite set of its own is drawn from one NPC picture.
+class KeepFacingTest : public test::NpcTableTest {
+protected:
+	static constexpr std::uint16_t kPlainNpc = 13001, kType9Npc = 13002, kSpecialNpc = 13003;
+	struct KindOneWorld : test::RecordingWorld {
+		std::int32_t RunningBattleKind() const override { return 1; }
+	};
+	void SetUp() override
+	{
+		NpcTableTest::SetUp();
+		SetActorWorld(&kindOne);
+		std::vector<rNpcRec> records(3);
+		records[0].Id = kPlainNpc;
+		records[1].Id = kType9Npc;
+		records[1].Type = 9;
+		records[2].Id = kSpecialNpc;
+		records[2].Type = 23;
+		UseNpcs(records);
+	}
+	KindOneWorld kindOne;
+};
+
+TEST_F(KeepFacingTest, OnePictureFightersKeepEightFacingsAndTheHeldPoseOfAction80)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t kind;
+		std::uint16_t id;
+		std::uint8_t facing, fighterState, fromAction, fromMotion, poseHeld, variant, held;
+		std::uint8_t action;
+		std::uint8_t motion, actionCode, variantAfter, heldAfter;
+	} cases[] = {
+		{ "a one-picture fighter facing down-right", 3, kPlainNpc, 5, 0, 8, 13, 0, 2, 3, 40, 45, 40, 2, 3 },
+		{ "the facing 8 of a new fighter counts as up", 3, kPlainNpc, 8, 0, 8, 13, 0, 0, 255, 40, 40, 40, 0, 255 },
+		{ "a player keeps two facings", 2, 2, 5, 0, 8, 13, 0, 2, 3, 40, 41, 40, 2, 3 },
+		{ "frozen in state 7 on action 80", 3, kPlainNpc, 5, 7, 80, 85, 0, 2, 3, 40, 85, 80, 2, 3 },
+		{ "frozen in state 8 on action 80", 3, kPlainNpc, 5, 8, 80, 85, 0, 2, 3, 0, 85, 80, 2, 3 },
+		{ "frozen in state 7 on another action", 3, kPlainNpc, 5, 7, 40, 45, 0, 2, 3, 0, 5, 0, 2, 3 },
+		{ "leaving action 80 drops the held pose", 3, kPlainNpc, 6, 0, 80, 86, 0, 2, 3, 0, 6, 0, 2, 255 },
+		{ "taking action 80 clears the pose", 3, kPlainNpc, 6, 0, 0, 6, 0, 2, 3, 80, 86, 80, 0, 3 },
+		{ "an action started with a pose keeps both", 3, kPlainNpc, 6, 0, 80, 86, 1, 2, 3, 80, 86, 80, 2, 3 },
+		{ "an NPC of type 9 loses its pose", 3, kType9Npc, 5, 0, 8, 13, 1, 2, 3, 40, 45, 40, 0, 3 },
+		{ "a battle-special NPC loses its pose", 3, kSpecialNpc, 5, 0, 8, 13, 1, 2, 3, 40, 45, 40, 0, 3 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		THuman h(1);
+		h.Kind = c.kind;
+		h.Id = c.id;
+		h.Facing = c.facing;
+		h.FighterState = c.fighterState;
+		h.ActionCode = c.fromAction;
+		h.Motion = c.fromMotion;
+		h.PoseHeld = c.poseHeld;
+		h.PoseVariant = c.variant;
+		h.HeldPoseVariant = c.held;
+		h.SetActionKeepFacing(c.action);
+		EXPECT_EQ(h.Motion, c.motion);
+		EXPECT_EQ(h.ActionCode, c.actionCode);
+		EXPECT_EQ(h.PoseVariant, c.variantAfter);
+		EXPECT_EQ(h.HeldPoseVariant, c.heldAfter);
+	}
 }
 
 TEST(CharacterMotion, EightWayActions)

@@ -31,11 +31,11 @@ rNpcRec SizedNpc(std::uint16_t id, std::uint16_t picture, std::uint16_t classCod
 	return n;
 }
 
-class FrameSizeTest : public ActorsTest {
+class FrameSizeTest : public NpcTableTest {
 protected:
 	void SetUp() override
 	{
-		ActorsTest::SetUp();
+		NpcTableTest::SetUp();
 		FixtureSpriteSet npcs;
 		npcs.Actions.resize(8);
 		npcs.Actions[5] = SizedAction(11, 20, 30); // "001" 1005, facing down-left walking
@@ -51,21 +51,9 @@ protected:
 		bodies4.Actions[0] = SizedAction(11, 26, 44); // "005" 5000, class-5 NPCs
 		WriteSpriteFiles(dir, "005", bodies4);
 		MakeCatalogue();
-		WriteTable(dir, TFNpc::Spec,
-		    std::vector<rNpcRec> { SizedNpc(13001, 1005, 0), SizedNpc(13002, 1005, 5100), SizedNpc(13003, 1009, 0),
-		        SizedNpc(12000, 1007, 0) });
-		ASSERT_TRUE(table.ReadFile());
-		FNpc = &table;
+		UseNpcs({ SizedNpc(13001, 1005, 0), SizedNpc(13002, 1005, 5100), SizedNpc(13003, 1009, 0),
+		    SizedNpc(12000, 1007, 0) });
 	}
-	void TearDown() override
-	{
-		FNpc = nullptr;
-		ActorsTest::TearDown();
-	}
-
-	TempDir dir;
-	ScopedGameFolder folder { dir.Path() };
-	TFNpc table;
 };
 
 TEST_F(FrameSizeTest, FrameZeroOfTheMotionInTheBodysSet)

@@ -263,6 +263,25 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 		{ "another player", [](EmblemHost &, TPlayer &, TPlayers &) {}, false, "3 259,155" },
 		{ "others' option off", [](EmblemHost &h, TPlayer &, TPlayers &) { h.humInfoOff = { 8 }; }, false, "" },
 		{ "who-shows none", [](EmblemHost &h, TPlayer &, TPlayers &) { h.playerMode = 2; }, false, "" },
+		{ "who-shows none, marked always shown",
+		    [](EmblemHost &h, TPlayer &, TPlayers &o) {
+		        h.playerMode = 2;
+		        o.AlwaysShown = 1;
+		    },
+		    false, "3 259,155" },
+		// A low riding pet lifts the emblem by 30 less the figure's lift; a seated pet does not.
+		{ "on a riding pet",
+		    [](EmblemHost &, TPlayer &, TPlayers &o) {
+		        o.OnRidePet = 1;
+		        o.FigureLift = 4;
+		    },
+		    false, "3 259,181" },
+		{ "on a riding pet, seated",
+		    [](EmblemHost &, TPlayer &, TPlayers &o) {
+		        o.OnRidePet = 1;
+		        o.SeatedPetByte = 1;
+		    },
+		    false, "3 259,155" },
 		{ "who-shows leaders, a leader",
 		    [](EmblemHost &h, TPlayer &, TPlayers &o) {
 		        h.playerMode = 5;
@@ -300,7 +319,12 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 			p->WorkState = 0;
 			p->PartnersSuppressed = 0;
 			p->ActionLock = 0;
+			p->AlwaysShown = 0;
+			p->OnRidePet = 0;
+			p->SeatedPetByte = 0;
+			p->FigureLift = 0;
 		}
+		if (!other.RidePet) other.RidePet = std::make_unique<TFollowNpc>(1901, 0);
 		sky.actionLocked = c.actionLocked;
 		player->MoveMode = 1;
 		other.ScreenX = 300;

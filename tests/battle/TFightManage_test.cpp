@@ -22,6 +22,7 @@
 #include "net/Kestu_Connect_Send_Battle.h"
 #include "platform/Clock.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralActorWorld.h"
 #include "support/TempDir.h"
 #include "world/MapHost.h"
 
@@ -850,6 +851,34 @@ TEST_F(FightManageTest, TheFightTestPoseNeedsAKnownMotion)
 		EXPECT_EQ(SetFighterPose(f, 40, 6, c.check), c.refused);
 		EXPECT_EQ(f.EntryPose, c.refused ? 0 : 6);
 	}
+}
+
+// The pose keeps the facing its figure has: in a battle of kind 1 a monster without a sprite
+// set is drawn from one picture and keeps all eight facings; a player's figure has two.
+TEST_F(FightManageTest, TheFightTestPoseKeepsAOnePictureFightersEightWayFacing)
+{
+	struct BattleKindWorld : test::NeutralActorWorld {
+		std::int32_t RunningBattleKind() const override { return FightField != nullptr ? FightField->BattleKind : -1; }
+	} world;
+	SetActorWorld(&world);
+	Entrant me { 0, 2, kFightLocalId };
+	Entrant slime { 0, 6, 10003 };
+	slime.x = 40;
+	slime.side = 2;
+	Enter(EntryBody(1, 0, false, 1, { me, slime }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &monster = F().Fighter(2);
+	ASSERT_EQ(monster.Id, 10003u);
+	TFightHum &own = F().Fighter(1);
+	monster.Facing = 5; // down-right
+	own.Facing = 5;
+	own.ActionCode = 8;
+	own.Motion = 13; // walking down-right
+	EXPECT_FALSE(SetFighterPose(monster, 40, 6, -1));
+	EXPECT_FALSE(SetFighterPose(own, 40, 6, -1));
+	EXPECT_EQ(monster.Motion, 45);
+	EXPECT_EQ(own.Motion, 41);
+	SetActorWorld(nullptr);
 }
 
 TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)

@@ -498,6 +498,45 @@ TEST_F(EquipTest, WearingABagItemTakesOnePieceAndPutsTheOldItemIntoTheNamedSlot)
 	EXPECT_EQ(w.lists.Bag(5).Count, 2);
 }
 
+// A reply naming return slot 0 leaves the place of the item taken off to the bag: the
+// first free cell it fits, the one the new item left included, or the full-bag notice.
+TEST_F(EquipTest, WearingABagItemWithReturnSlotZeroPutsTheOldItemWhereTheBagHasRoom)
+{
+	struct Case {
+		const char *name;
+		bool bagFull;
+		std::uint16_t old;
+		int backAt; // 0: not put back
+	};
+	const Case cases[] = {
+		{ "the first free cell", false, LongSpear, 2 },
+		{ "the cell the new item left", true, Crossbow, 4 },
+		{ "no cell the old item fits", true, LongSpear, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		ItemWorld world;
+		FakeEquip equipHost;
+		TEquipManage wearing { world.items.Table(), world.lists, world.host, world.player, equipHost };
+		for (int s = 1; s <= 50; ++s)
+			if (s == 1 || (c.bagFull && s != 4)) world.Hold(s, BlueHerb, 1);
+		world.Hold(4, Sword, 1);
+		equipHost.worn[0][3].ItemId = c.old;
+		Body b(23, 17);
+		b.U8(4).U8(0).U8(1);
+		wearing.RevWearBagItem(b.Reader(), false, false, false);
+		EXPECT_EQ(equipHost.looks, (std::vector<std::pair<int, int>> { { 0, Sword } }));
+		EXPECT_EQ(world.lists.CountBagItem(c.old), c.backAt != 0 ? 1 : 0);
+		if (c.backAt != 0) {
+			EXPECT_EQ(world.lists.Bag(c.backAt).ItemId, c.old);
+			EXPECT_TRUE(world.host.notices.empty());
+		} else {
+			ASSERT_EQ(world.host.notices.size(), 1U);
+			EXPECT_EQ(world.host.notices[0].text, "Inventory is full");
+		}
+	}
+}
+
 // Wearing a bag item changes the flying look as a take-off does: remembered before, the
 // wings held against it after.
 TEST_F(EquipTest, WearingWhatMakesThePlayerFlyRestartsTheSkyMapMusicOutsideBattles)

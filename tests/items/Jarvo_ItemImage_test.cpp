@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ItemTestSupport.h"
+#include "data/TableServices.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -178,6 +179,66 @@ TEST_F(ItemImageTextTest, CompoundingAndExpressIconsWriteTheirCountBesideThem)
 		EXPECT_EQ(dot.Y, c.dot.Y) << c.classText;
 	}
 	TJarvo_ItemImage::SetShared(nullptr, nullptr, nullptr);
+}
+
+// With the main window's alternative-picture flag set a drag shows the model's icon, or for
+// a numbered picture the item's icon for the player's body type; clear, the icon's own.
+class ItemImageDragPictureTest : public uitest::UiFrameTest {
+protected:
+	struct CachePictures : TablePictures {
+		int GetPicIndex(std::string_view name) const override { return UiPicIndex(name); }
+	} pictures;
+	struct BodyTwo : TablePlayer {
+		std::uint8_t BodyType() const override { return 2; }
+		std::uint8_t ElementByte() const override { return 0; }
+		int SkillGrade(std::uint16_t) const override { return 0; }
+	} player;
+	TestItems items;
+};
+
+TEST_F(ItemImageDragPictureTest, TheAlternativePictureFlagPicksTheDragPicture)
+{
+	TFItem &table = const_cast<TFItem &>(*items.Table());
+	table.SetLinks(&pictures, &player, nullptr);
+	const_cast<rItemRec &>(table.GetItemRecord(Sword)).SecondIcon = 3501;
+	const std::int32_t own = SolidPic("own", 4, 4, 1);
+	const std::int32_t spear = SolidPic("3003", 4, 4, 2); // Long Spear's icon
+	const std::int32_t swordBodyTwo = SolidPic("3501", 4, 4, 3);
+	SolidPic("3001", 4, 4, 4); // Sword's icon for the other bodies
+	struct Case {
+		const char *name;
+		std::uint8_t flag;
+		std::uint16_t model;
+		const char *picName;
+		std::int32_t dragged;
+	} cases[] = {
+		{ "flag clear", 0, LongSpear, "3001", own },
+		{ "a model", 1, LongSpear, "3001", spear },
+		{ "item 34194 is no model", 1, 34194, "own", own },
+		{ "a numbered picture", 1, 0, "3001", swordBodyTwo },
+		{ "a picture named by no number", 1, 0, "own", own },
+		{ "a number below 1000", 1, 0, "999", -1 },
+		{ "a number above 9999", 1, 0, "10000", -1 },
+	};
+	TJarvo_DragItem drag;
+	double serverTime = 0;
+	TJarvo_ItemImage::SetShared(items.Table(), &drag, &serverTime);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TJarvo_ItemImage::SetAltPictureFlag(&c.flag);
+		TJarvo_ItemImage icon;
+		icon.PicName = c.picName;
+		icon.PicIndex = own;
+		icon.ItemId = Sword;
+		icon.ModelItemId = c.model;
+		icon.MouseDown(platform::ssLeft, 3, 3);
+		EXPECT_TRUE(drag.Visible);
+		EXPECT_EQ(drag.PicIndex, c.dragged);
+		drag.Visible = false;
+	}
+	TJarvo_ItemImage::SetAltPictureFlag(nullptr);
+	TJarvo_ItemImage::SetShared(nullptr, nullptr, nullptr);
+	table.SetLinks(nullptr, nullptr, nullptr);
 }
 
 } // namespace

@@ -184,7 +184,8 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 		if (body.size() < 5) return {};
 		return { std::string(body.substr(0, 5)) };
 	});
-	// Putting on a bag item: the worn reply with that slot, nothing taken off.
+	// Putting on a bag item: the worn reply with that slot and no slot for what is taken off,
+	// which the client puts where the bag has room.
 	server.Respond(scripted::KindSub(SampleItemKind, 11), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 3) return {};
 		return { std::string { static_cast<char>(SampleItemKind), 17, body[2], 0, 0 } };

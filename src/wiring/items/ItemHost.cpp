@@ -662,6 +662,7 @@ void ItemShell::Bind(const TFItem *items)
 void ItemShell::Attach(TForm1 *form)
 {
 	parts_->host.form = form;
+	TJarvo_ItemImage::SetAltPictureFlag(form != nullptr ? &form->AltPictureFlag : nullptr);
 	// Without a main window the data tables go too.
 	if (form == nullptr) Bind(nullptr);
 	TJarvo_HInputDevice *input = form != nullptr ? MainInputDevice() : nullptr;
