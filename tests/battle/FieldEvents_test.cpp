@@ -551,9 +551,21 @@ TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
 	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
 	EXPECT_EQ(host.resultStatus, 3);
 	EXPECT_EQ(M().ApplyKind, 43);
+	// The join button: a war's own join stands alone; without one (and no side-one player)
+	// 11/11 applies as kind 5 with the target id kept from before.
+	host.sent.clear();
+	M().JoinCastleWar();
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
+	EXPECT_EQ(M().ApplyKind, 41);
 	host.castleWar = false;
 	EXPECT_FALSE(M().TryJoinWarA());
 	EXPECT_FALSE(M().TryJoinWarB());
+	host.sent.clear();
+	M().JoinCastleWar();
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 11 }));
+	EXPECT_EQ(M().ApplyKind, 5);
+	EXPECT_EQ(M().ApplyTargetId, 0x3039);
+	EXPECT_EQ(M().ApplyTargetNo, 0);
 }
 
 // ---- Overlays.
