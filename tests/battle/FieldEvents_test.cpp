@@ -2,6 +2,7 @@
 // their pick-ups, the weather and its particles, the battle clock, structure frames, goal
 // messages, the look change, the war joins, the overlays, and what a fighter's arrival shows.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -414,6 +415,54 @@ TEST_F(FieldEventsTest, StructureFramesByState)
 	EXPECT_EQ(F().Elements[2].ShowState, 5);
 	EXPECT_EQ(F().Elements[1].ShowState, 2);
 	EXPECT_EQ(F().Elements[1].AnimFrame, 1);
+}
+
+// 53/22 resolves the stage pictures "M" + the number text + "_01".. (a missing one repeats the
+// one before); the structure's drawing then shows the stage its play mode moves to, at most
+// once an interval.
+TEST_F(FieldEventsTest, StructureStagesMoveByTheirPlayMode)
+{
+	struct Step {
+		std::uint8_t frame, mode;
+	};
+	struct Case {
+		int state;
+		std::vector<Step> steps; // after each interval; three stages
+	};
+	const Case cases[] = {
+		{ 0, { { 2, 0 }, { 3, 0 }, { 1, 0 } } }, // cycling
+		{ 1, { { 3, 1 }, { 3, 1 } } }, // holding the last
+		{ 2, { { 2, 2 }, { 3, 2 }, { 1, 0 }, { 1, 0 } } }, // once, then resting with one stage
+		{ 3, { { 2, 3 }, { 3, 3 }, { 3, 1 }, { 3, 1 } } }, // once, then holding
+		{ 4, { { 2, 0 }, { 3, 0 } } }, // no mode of its own: cycling as mode 0
+		{ 5, { { 1, 0 }, { 1, 0 } } }, // back to one stage
+	};
+	FH().pics["M20500_01"] = 51;
+	FH().pics["M20500_03"] = 53;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.state);
+		FreeBattleField();
+		Field();
+		Structure(2, { { 2, 2 } });
+		FieldElement &e = F().Elements[2];
+		e.Picture = 50;
+		e.NumberText = "20500";
+		EXPECT_EQ(F().StagePicture(e), 50); // no state yet: its own picture
+		Send(Body({ 53, 22, 2, c.state, 3 }));
+		EXPECT_EQ(e.StagePics, (std::array<std::int32_t, 5> { 50, 51, 51, 53, -1 }));
+		for (std::size_t i = 0; i < c.steps.size(); ++i) {
+			SCOPED_TRACE(i);
+			FH().frameTime += 499;
+			const std::uint8_t before = e.AnimFrame;
+			F().StepStage(e);
+			if (c.state == 0 || c.state == 2 || c.state == 3) EXPECT_EQ(e.AnimFrame, before); // timed modes wait
+			FH().frameTime += 1;
+			F().StepStage(e);
+			EXPECT_EQ(e.AnimFrame, c.steps[i].frame);
+			EXPECT_EQ(e.ShowState, c.steps[i].mode);
+			EXPECT_EQ(F().StagePicture(e), e.StagePics[e.AnimFrame]);
+		}
+	}
 }
 
 // ---- Goals (86/7, 86/8).
