@@ -100,7 +100,7 @@ struct FieldElement : TStructureHit {
 	std::array<std::int32_t, 5> StagePics { -1, -1, -1, -1, -1 };
 	std::string NumberText;
 	std::uint16_t StageInterval = 500;
-	double StageTime = 0; // the frame clock when the stage last moved
+	std::uint32_t StageTime = 0; // the tick count when the stage last moved
 };
 
 // What the field copies out of a scene-element template.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "battle/TFightField.h"
+#include "platform/Clock.h"
 #include "world/Hobra_SetSceElement.h"
 
 namespace orvel {
@@ -344,7 +345,7 @@ void TFightField::ResolveStagePictures(FieldElement &E)
 void TFightField::StepStage(FieldElement &E)
 {
 	if (E.StagePics[1] == -1) return;
-	const double now = host_.FrameTime();
+	const std::uint32_t now = platform::TickCount();
 	const auto tick = [&] {
 		if (now - E.StageTime < E.StageInterval) return false;
 		E.StageTime = now;

@@ -452,11 +452,11 @@ TEST_F(FieldEventsTest, StructureStagesMoveByTheirPlayMode)
 		EXPECT_EQ(e.StagePics, (std::array<std::int32_t, 5> { 50, 51, 51, 53, -1 }));
 		for (std::size_t i = 0; i < c.steps.size(); ++i) {
 			SCOPED_TRACE(i);
-			FH().frameTime += 499;
+			clock.Advance(499);
 			const std::uint8_t before = e.AnimFrame;
 			F().StepStage(e);
 			if (c.state == 0 || c.state == 2 || c.state == 3) EXPECT_EQ(e.AnimFrame, before); // timed modes wait
-			FH().frameTime += 1;
+			clock.Advance(1);
 			F().StepStage(e);
 			EXPECT_EQ(e.AnimFrame, c.steps[i].frame);
 			EXPECT_EQ(e.ShowState, c.steps[i].mode);
