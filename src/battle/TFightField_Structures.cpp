@@ -353,7 +353,8 @@ void TFightField::StepStage(FieldElement &E)
 	};
 	switch (E.ShowState) {
 	case 0: // cycling through the stages
-		if (E.AnimFrames > 1 && tick()) E.AnimFrame = E.AnimFrame < 4 && E.AnimFrame < E.AnimFrames ? E.AnimFrame + 1 : 1;
+		if (E.AnimFrames > 1 && tick())
+			E.AnimFrame = E.AnimFrame < 4 && E.AnimFrame < E.AnimFrames ? E.AnimFrame + 1 : 1;
 		break;
 	case 1: // holding the last stage
 		E.AnimFrame = E.AnimFrames;
