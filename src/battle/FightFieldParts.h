@@ -2,6 +2,7 @@
 // them, structures, goals, start facings, and what the field asks of the rest of the client.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -89,10 +90,17 @@ struct FieldElement : TStructureHit {
 	// The explosion: its start on the frame clock; it runs ExplosionMs.
 	double ExplosionStart = 0;
 
-	// ---- The display state and frames the server sets (0..5).
+	// ---- The stage animation the server sets: the play mode (0..5), the stage count and the
+	// stage shown, with the stage pictures the setting resolves (entries 0 and 1 the own
+	// picture, then "M" + the number text + "_01".. per stage; all -1 until the server sets
+	// one, so the structure shows its own picture).
 	std::uint8_t ShowState = 0;
 	std::uint8_t AnimFrames = 1;
 	std::uint8_t AnimFrame = 1;
+	std::array<std::int32_t, 5> StagePics { -1, -1, -1, -1, -1 };
+	std::string NumberText;
+	std::uint16_t StageInterval = 500;
+	std::uint32_t StageTime = 0; // the tick count when the stage last moved
 };
 
 // What the field copies out of a scene-element template.
@@ -105,6 +113,8 @@ struct FieldElementTemplate {
 	std::vector<std::int16_t> PartDepths;
 	std::uint8_t WidthCells = 1;
 	std::uint8_t CoverHeight = 1;
+	std::string NumberText; // its picture name without the "FM"
+	std::uint16_t StageInterval = 500;
 };
 
 // The town-tactics window's command fields as the target choice reads and writes them.

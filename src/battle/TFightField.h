@@ -322,6 +322,11 @@ public:
 	    bool Solid, bool Live);
 	void SetElementDamage(std::int32_t Index, std::int32_t Id, std::int32_t Value);
 	void ChangeElementTemplate(std::int32_t Index, std::int32_t TemplateId);
+	// The stage pictures of a structure's stage count; the stage its play mode moves to on
+	// this frame, and the picture that stage shows (its own picture while no state is set).
+	void ResolveStagePictures(FieldElement &E);
+	void StepStage(FieldElement &E);
+	std::int32_t StagePicture(const FieldElement &E) const;
 	std::int32_t GetElementLift(std::int32_t Index) const;
 	void OpenDoorAt(std::int32_t X, std::int32_t Y);
 	bool IsDoorCell(std::int32_t X, std::int32_t Y) const;

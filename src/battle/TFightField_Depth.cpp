@@ -183,15 +183,18 @@ void TFightField::DrawDrawList()
 			continue;
 		}
 		if (d.EntryKind != 29 || d.Index < 1 || d.Index >= FieldElements) continue;
-		const FieldElement &e = Elements[static_cast<std::size_t>(d.Index)];
+		FieldElement &e = Elements[static_cast<std::size_t>(d.Index)];
 		if ((HideField != 0 && !e.HitInAction) || e.Live == 0) continue;
 		const ScreenPoint at = ElementScreen(e, true);
 		const PicRect column = PartColumn(e, d.Part);
 		const std::int32_t x = at.X + column.X;
+		// Each part's drawing steps the stage, which moves at most once an interval.
+		StepStage(e);
+		const std::int32_t picture = StagePicture(e);
 		// Gates and other structures alike are drawn see-through while they cover the pointer
 		// or an own fighter, unless the pointer is on them.
-		if (e.Covering && !e.Hovered) host_.DrawPicSeeThrough(e.Picture, x, at.Y, column, kSeeThrough);
-		else host_.DrawPic(e.Picture, x, at.Y, column);
+		if (e.Covering && !e.Hovered) host_.DrawPicSeeThrough(picture, x, at.Y, column, kSeeThrough);
+		else host_.DrawPic(picture, x, at.Y, column);
 	}
 	if (onMap) host_.DrawGroundMapLayer(true);
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {

@@ -2,12 +2,14 @@
 // damage the server reports with its hit display and explosion, template changes, doors, and
 // the per-frame hover and cover marks.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "battle/TFightField.h"
+#include "platform/Clock.h"
 #include "world/Hobra_SetSceElement.h"
 
 namespace orvel {
@@ -47,6 +49,8 @@ void Assign(FieldElement &E, std::int32_t TemplateId, const FieldElementTemplate
 	E.PartDepths = T.PartDepths;
 	E.WidthCells = T.WidthCells;
 	E.CoverHeight = T.CoverHeight;
+	E.NumberText = T.NumberText;
+	E.StageInterval = T.StageInterval;
 }
 
 } // namespace
@@ -317,6 +321,76 @@ void TFightField::StepElementHits()
 			e.ExplosionStart = now - kHitShowMs;
 		}
 	}
+}
+
+// ---- The stage animation.
+
+void TFightField::ResolveStagePictures(FieldElement &E)
+{
+	E.StagePics[0] = E.StagePics[1] = E.Picture;
+	// The two clock towers step once a minute through four stages.
+	if (E.NumberText == "20460" || E.NumberText == "20461") {
+		E.AnimFrames = 4;
+		E.StageInterval = 60000;
+	}
+	if (E.AnimFrames >= E.StagePics.size()) return;
+	for (std::size_t i = 1; i <= E.AnimFrames; ++i) {
+		char number[4];
+		std::snprintf(number, sizeof number, "%.2d", static_cast<int>(i));
+		const std::int32_t pic = host_.LoadPic("M" + E.NumberText + "_" + number);
+		E.StagePics[i] = pic != -1 ? pic : E.StagePics[i - 1];
+	}
+}
+
+void TFightField::StepStage(FieldElement &E)
+{
+	if (E.StagePics[1] == -1) return;
+	const std::uint32_t now = platform::TickCount();
+	const auto tick = [&] {
+		if (now - E.StageTime < E.StageInterval) return false;
+		E.StageTime = now;
+		return true;
+	};
+	switch (E.ShowState) {
+	case 0: // cycling through the stages
+		if (E.AnimFrames > 1 && tick())
+			E.AnimFrame = E.AnimFrame < 4 && E.AnimFrame < E.AnimFrames ? E.AnimFrame + 1 : 1;
+		break;
+	case 1: // holding the last stage
+		E.AnimFrame = E.AnimFrames;
+		break;
+	case 2: // once, then resting on the first
+	case 3: // once, then holding the last
+		if (!tick()) break;
+		if (E.AnimFrame < E.AnimFrames) {
+			++E.AnimFrame;
+		} else if (E.AnimFrame > E.AnimFrames) {
+			E.AnimFrame = E.AnimFrames;
+		} else if (E.ShowState == 2) {
+			E.AnimFrames = 1;
+			E.AnimFrame = 1;
+			E.ShowState = 0;
+			ResolveStagePictures(E);
+		} else {
+			E.ShowState = 1;
+		}
+		break;
+	case 5: // back to the first
+		E.AnimFrames = 1;
+		ResolveStagePictures(E);
+		E.AnimFrame = 1;
+		E.ShowState = 0;
+		break;
+	default:
+		E.ShowState = 0;
+		break;
+	}
+}
+
+std::int32_t TFightField::StagePicture(const FieldElement &E) const
+{
+	if (E.StagePics[1] == -1) return E.Picture;
+	return E.StagePics[std::min<std::size_t>(E.AnimFrame, E.StagePics.size() - 1)];
 }
 
 } // namespace orvel

@@ -111,12 +111,13 @@ void TFightManage::RevPickupEffect(net::BodyReader &Body)
 	for (auto &e : f->PickupEffects)
 		if (free == nullptr && e.Code == 0) free = &e;
 	if (free == nullptr) return;
-	const std::int32_t amount = WordAmount(Body, 4);
 	const std::int32_t value = WordAmount(Body, 8);
 	const std::uint8_t code = Body.U8(12);
 	if (code == 25) f->Hp = value;
 	if (code == 26) f->Sp = static_cast<std::uint16_t>(value);
 	if (code == 66) f->Energy = static_cast<std::uint16_t>(value);
+	// The amount is checked as the record takes it: a bad one leaves the attribute written.
+	const std::int32_t amount = WordAmount(Body, 4);
 	*free = { code, amount, static_cast<std::uint16_t>(amount), static_cast<std::uint16_t>(amount) };
 }
 
@@ -206,8 +207,11 @@ void TFightManage::SetStructureState(std::uint16_t Index, std::uint8_t State, st
 	std::size_t count = 0;
 	for (const GridCell &c : e.Footprint) {
 		if (++count > 30) break;
-		const std::int32_t x = c.X, y = c.Y, y2 = c.Y + 2 * Shift;
-		if (!IsCellInGrid(x, y) || !IsCellInGrid(x, y2)) continue;
+		const std::int32_t x = c.X, y = c.Y;
+		// The server's shift is any 32-bit value: the row it names is reckoned wide.
+		const std::int64_t wideY2 = static_cast<std::int64_t>(y) + 2 * static_cast<std::int64_t>(Shift);
+		if (!IsCellInGrid(x, y) || wideY2 < 0 || wideY2 >= GridRows) continue;
+		const auto y2 = static_cast<std::int32_t>(wideY2);
 		rFightCell &from = field.Cells.At(x, y);
 		if (from.SavedKind == 0) {
 			if (Shift < -128 || Shift > 127) throw net::RangeError("structure shift outside -128..127");

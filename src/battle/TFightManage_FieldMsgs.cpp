@@ -12,6 +12,7 @@
 #include "data/DataTables.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "platform/Clock.h"
 #include "world/CellGrid.h"
 
 namespace orvel {
@@ -55,6 +56,8 @@ void TFightManage::SetStructureFrames(std::int32_t Structure, std::uint8_t State
 	if (e.Present == 0) return;
 	e.ShowState = State;
 	e.AnimFrames = Frames != 0 ? Frames : 1;
+	f.ResolveStagePictures(e);
+	e.StageTime = platform::TickCount();
 	if (State == 2 || State == 3) e.AnimFrame = 1;
 	if (State == 1) e.AnimFrame = e.AnimFrames;
 }

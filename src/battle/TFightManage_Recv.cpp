@@ -369,8 +369,9 @@ void TFightManage::JoinCastleWar()
 	if (const std::int32_t p = FindSideOnePlayer(); p != 0) {
 		if (const TPlayers *player = Players.At(p))
 			ApplyTargetId = static_cast<std::int32_t>(player->TeamLeaderId != 0 ? player->TeamLeaderId : player->Id);
-	} else if (!TryJoinWarA()) {
-		(void)TryJoinWarB();
+	} else if (TryJoinWarA() || TryJoinWarB()) {
+		// A castle war's own join has left the watched battle and applied already.
+		return;
 	}
 	ApplyTargetNo = 0;
 	ApplyKind = 5;

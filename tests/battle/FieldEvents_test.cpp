@@ -2,6 +2,7 @@
 // their pick-ups, the weather and its particles, the battle clock, structure frames, goal
 // messages, the look change, the war joins, the overlays, and what a fighter's arrival shows.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -416,6 +417,54 @@ TEST_F(FieldEventsTest, StructureFramesByState)
 	EXPECT_EQ(F().Elements[1].AnimFrame, 1);
 }
 
+// 53/22 resolves the stage pictures "M" + the number text + "_01".. (a missing one repeats the
+// one before); the structure's drawing then shows the stage its play mode moves to, at most
+// once an interval.
+TEST_F(FieldEventsTest, StructureStagesMoveByTheirPlayMode)
+{
+	struct Step {
+		std::uint8_t frame, mode;
+	};
+	struct Case {
+		int state;
+		std::vector<Step> steps; // after each interval; three stages
+	};
+	const Case cases[] = {
+		{ 0, { { 2, 0 }, { 3, 0 }, { 1, 0 } } }, // cycling
+		{ 1, { { 3, 1 }, { 3, 1 } } }, // holding the last
+		{ 2, { { 2, 2 }, { 3, 2 }, { 1, 0 }, { 1, 0 } } }, // once, then resting with one stage
+		{ 3, { { 2, 3 }, { 3, 3 }, { 3, 1 }, { 3, 1 } } }, // once, then holding
+		{ 4, { { 2, 0 }, { 3, 0 } } }, // no mode of its own: cycling as mode 0
+		{ 5, { { 1, 0 }, { 1, 0 } } }, // back to one stage
+	};
+	FH().pics["M20500_01"] = 51;
+	FH().pics["M20500_03"] = 53;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.state);
+		FreeBattleField();
+		Field();
+		Structure(2, { { 2, 2 } });
+		FieldElement &e = F().Elements[2];
+		e.Picture = 50;
+		e.NumberText = "20500";
+		EXPECT_EQ(F().StagePicture(e), 50); // no state yet: its own picture
+		Send(Body({ 53, 22, 2, c.state, 3 }));
+		EXPECT_EQ(e.StagePics, (std::array<std::int32_t, 5> { 50, 51, 51, 53, -1 }));
+		for (std::size_t i = 0; i < c.steps.size(); ++i) {
+			SCOPED_TRACE(i);
+			clock.Advance(499);
+			const std::uint8_t before = e.AnimFrame;
+			F().StepStage(e);
+			if (c.state == 0 || c.state == 2 || c.state == 3) EXPECT_EQ(e.AnimFrame, before); // timed modes wait
+			clock.Advance(1);
+			F().StepStage(e);
+			EXPECT_EQ(e.AnimFrame, c.steps[i].frame);
+			EXPECT_EQ(e.ShowState, c.steps[i].mode);
+			EXPECT_EQ(F().StagePicture(e), e.StagePics[e.AnimFrame]);
+		}
+	}
+}
+
 // ---- Goals (86/7, 86/8).
 
 std::string GoalEntry(int kind, int sub, int v1, int v2 = 0, int group = 1)
@@ -551,9 +600,21 @@ TEST_F(FieldEventsTest, WarKeepersAndTheTwoWaysIntoARunningWar)
 	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
 	EXPECT_EQ(host.resultStatus, 3);
 	EXPECT_EQ(M().ApplyKind, 43);
+	// The join button: a war's own join stands alone; without one (and no side-one player)
+	// 11/11 applies as kind 5 with the target id kept from before.
+	host.sent.clear();
+	M().JoinCastleWar();
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 1, 2 }));
+	EXPECT_EQ(M().ApplyKind, 41);
 	host.castleWar = false;
 	EXPECT_FALSE(M().TryJoinWarA());
 	EXPECT_FALSE(M().TryJoinWarB());
+	host.sent.clear();
+	M().JoinCastleWar();
+	EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 11 }));
+	EXPECT_EQ(M().ApplyKind, 5);
+	EXPECT_EQ(M().ApplyTargetId, 0x3039);
+	EXPECT_EQ(M().ApplyTargetNo, 0);
 }
 
 // ---- Overlays.

@@ -1,6 +1,7 @@
 // The server's small battle messages through the receive dispatcher: the fighter flow (leave,
 // turns, attributes, moves), statuses, combinations, structures, joining and partner
 // equipment; the result summary; the fighter tip's HP line and the head window's colours.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -349,6 +350,13 @@ TEST_F(FightEventsTest, StructureSwitchLiftsItsCellsAndRefusesBadValues)
 	EXPECT_EQ(F().StructureEnabled[7], 0);
 	EXPECT_EQ(F().Cells.At(10, 44).Kind, 1);
 	EXPECT_EQ(Send(53, 19, Le16(201) + test::Bytes({ 1 }) + Le32(0)), net::DispatchResult::Failed);
+	// A shift whose doubled rows pass the 32-bit range names no row of the grid: nothing moves.
+	for (const std::int64_t shift : { std::int64_t { 1 } << 30, std::int64_t { std::numeric_limits<std::int32_t>::max() },
+	         std::int64_t { std::numeric_limits<std::int32_t>::min() } }) {
+		SCOPED_TRACE(shift);
+		EXPECT_EQ(Send(53, 19, Le16(7) + test::Bytes({ 1 }) + Le32(shift)), net::DispatchResult::Handled);
+		EXPECT_EQ(F().Cells.At(10, 40).Kind, 0);
+	}
 	// A list keeps the records before a failing one.
 	F().Elements[8].Present = 1;
 	const std::string list = test::Bytes({ 2 }) + Le16(8) + test::Bytes({ 1 }) + Le32(0) + Le16(300)
@@ -409,9 +417,15 @@ TEST_F(FightEventsTest, OutOfRangeValuesAreSkippedOrRefused)
 	// A battle cry for a slot past the hundred plays its sound and no voice.
 	EXPECT_EQ(Send(50, 5, test::Bytes({ 2, 200, 2 })), net::DispatchResult::Handled);
 	EXPECT_EQ(std::count(host.field.sounds.begin(), host.field.sounds.end(), "Sound\\WAV0153.wav"), 2);
-	// Pick-up amounts above 16 bits fail; a third pick-up finds both records in use.
+	// Pick-up amounts above 16 bits fail as the record takes them, after the value was written
+	// and with the record left free; a third pick-up finds both records in use.
 	EXPECT_EQ(Send(50, 8, test::Bytes({ 3, 22 }) + Le32(70000) + Le32(1) + test::Bytes({ 25 })),
 	    net::DispatchResult::Failed);
+	EXPECT_EQ(p.Hp, 1);
+	EXPECT_EQ(p.PickupEffects[0].Code, 0);
+	EXPECT_EQ(Send(50, 8, test::Bytes({ 3, 22 }) + Le32(10) + Le32(70000) + test::Bytes({ 25 })),
+	    net::DispatchResult::Failed);
+	EXPECT_EQ(p.Hp, 1);
 	for (int i = 0; i < 2; ++i)
 		Send(50, 8, test::Bytes({ 3, 22 }) + Le32(10) + Le32(60 + i) + test::Bytes({ 25 }));
 	Send(50, 8, test::Bytes({ 3, 22 }) + Le32(10) + Le32(99) + test::Bytes({ 25 }));

@@ -208,6 +208,8 @@ bool WriteWorld(SampleFolder &folder, const SampleGameOptions &options)
 		{ "FM20500", 100, 120, { 60, 160, 200 } },
 		{ "B20500_01", 100, 120, { 60, 160, 200 } },
 		{ "B20500_02", 100, 60, { 150, 70, 40 } },
+		// The tower's second stage, which the server's stage setting shows.
+		{ "M20500_02", 100, 120, { 200, 60, 160 } },
 	};
 	for (const auto &pic : pictures)
 		if (!WriteSkinPicture(folder, pic.name, pic.width, pic.height, pic.colour)) return false;

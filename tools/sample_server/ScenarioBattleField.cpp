@@ -2,9 +2,9 @@
 // sign-in and the entry of slot 1 the server starts a battle (11/250: the header and the
 // records of the local player and one enemy), begins side 1's turn (53/13), closes three
 // cells (11/19) and sends a win and a lose goal (86/3). "battle-structures": the same battle
-// with two towers (11/251), one standing and one in ruins, and a hit on the standing one
-// (11/253). "battle-scene-map": the battle on the entry 59300, whose ground is a scene map
-// with its own ground objects. "battle-goals-hidden": the battle on the tower map 59312001,
+// with two towers (11/251), one standing and one in ruins, a hit on the standing one
+// (11/253) and its two stages played once to the last (53/22). "battle-scene-map": the
+// battle on the entry 59300, whose ground is a scene map with its own ground objects. "battle-goals-hidden": the battle on the tower map 59312001,
 // whose goal window leaves out a win goal of kind 2 beside one of kind 11 and value 4.
 #include "ScenarioBattleField.h"
 
@@ -106,13 +106,16 @@ std::string StructureDamageBody()
 	return b + Bytes({ 60, 0 });
 }
 
+// 53/22: the standing tower plays its two stages once and then holds the last (play mode 3).
+std::string StructureStageBody() { return Bytes({ 53, 22, 1, 3, 2 }); }
+
 } // namespace
 
 void InstallBattleStructuresScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
-	    { SampleOwnRecordBody(), FieldEntryBody(), StructuresBody(), StructureDamageBody() });
+	    { SampleOwnRecordBody(), FieldEntryBody(), StructuresBody(), StructureDamageBody(), StructureStageBody() });
 }
 
 void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

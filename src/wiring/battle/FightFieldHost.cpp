@@ -363,6 +363,8 @@ public:
 		}
 		Out.WidthCells = e->SizeX;
 		Out.CoverHeight = e->ExtraD;
+		Out.NumberText = e->NumberText();
+		Out.StageInterval = e->StageInterval;
 		return true;
 	}
 	// The settings window's template option: named only by the battle's structure templates;
@@ -751,7 +753,11 @@ void DescribeBattleField(std::string &Out)
 		Out += "battle-structure " + std::to_string(i) + " \"" + e.Name + "\" anchor " + std::to_string(e.AnchorX) + ","
 		    + std::to_string(e.AnchorY) + " damage " + std::to_string(e.Damage) + "/" + std::to_string(e.MaxDamage)
 		    + " change " + std::to_string(e.PendingChange) + (e.Broken != 0 ? " broken" : "")
-		    + (e.Exploding ? " exploding" : "") + "\n";
+		    + (e.Exploding ? " exploding" : "")
+		    + (e.StagePics[1] != -1 ? " stage " + std::to_string(e.AnimFrame) + "/" + std::to_string(e.AnimFrames)
+		                    + " mode " + std::to_string(e.ShowState)
+		                              : "")
+		    + "\n";
 	}
 	for (std::int32_t k = 1; k < TbattleFieldItemManager::EntryCount; ++k) {
 		const TbattleFieldItemManager::Entry &e = f.FieldItems.At(k);

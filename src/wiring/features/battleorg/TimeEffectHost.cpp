@@ -311,7 +311,10 @@ public:
 		BattleCommandWorld *w = CmdWorld();
 		if (w != nullptr && LocalPlayer().FightState == 4) w->SendLeaveWatching();
 	}
-	void JoinWatchedBattle() override { Send(11, 11, 0); }
+	void JoinWatchedBattle() override
+	{
+		if (FightManage != nullptr) FightManage->JoinCastleWar();
+	}
 	// Every living fighter of the own side that is no one's soldier takes the skill as its
 	// command.
 	void CommandAllFighters(std::uint16_t skill) override
