@@ -221,6 +221,8 @@ public:
 	virtual std::int32_t PicWidth(std::int32_t Pic) const = 0;
 	virtual std::int32_t PicHeight(std::int32_t Pic) const = 0;
 	virtual void DrawPic(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Source) = 0;
+	// Source scaled into Dest, keyed.
+	virtual void StretchPic(std::int32_t Pic, const PicRect &Dest, const PicRect &Source) = 0;
 	virtual void DimScreen(std::uint8_t Alpha) = 0;
 	virtual void DrawText(std::string_view Text, std::int32_t X, std::int32_t Y, std::int32_t Colour) = 0;
 	virtual void DrawNumber(std::int32_t Value, std::int32_t X, std::int32_t Y) = 0;

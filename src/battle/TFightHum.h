@@ -602,6 +602,12 @@ struct StatusIconPlace {
 	TRect Square, Source;
 	std::string Hint;
 };
+// A status skill's icon: the linked item's picture for the item statuses, else the skill's.
+std::int32_t StatusSkillPicture(std::uint16_t Skill, const std::function<std::int32_t(const std::string &)> &Picture);
+// The head window's status icons: the limited-revival mark and the two extra statuses from
+// the right, the listed statuses from the left, each scaled into a 15-pixel square.
+std::vector<StatusIconPlace> HeadWindowStatusIcons(const TFightHum &F, std::int32_t Left, std::int32_t Top,
+    const std::function<std::int32_t(const std::string &)> &Picture);
 std::vector<StatusIconPlace> CommandBarStatusIcons(const TFightHum &F, std::int32_t Left, ScreenPoint Mouse,
     std::uint8_t LocalBattleState, const std::function<std::int32_t(const std::string &)> &Picture);
 

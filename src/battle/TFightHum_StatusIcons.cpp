@@ -1,6 +1,7 @@
 // The row of status icons the battle command bar draws for a fighter of the local
 // player's side: the limited-revival mark, then the listed status skills and the two extra
 // status skills, each with its hint under the pointer.
+#include <algorithm>
 #include <string>
 
 #include "battle/TFightField.h"
@@ -36,6 +37,35 @@ bool Inside(const TRect &R, ScreenPoint P) { return P.X >= R.Left && P.X < R.Rig
 
 } // namespace
 
+std::int32_t StatusSkillPicture(std::uint16_t Skill, const std::function<std::int32_t(const std::string &)> &Picture)
+{
+	if (IsItemStatus(Skill)) return FItem != nullptr ? FItem->GetItemPicIndex(FItem->ItemIdOfSkill(Skill)) : -1;
+	const std::uint16_t icon = FSkill != nullptr ? FSkill->GetSkillRecord(Skill).IconNo : 0;
+	return Picture("Icon_sk" + std::to_string(icon) + "s");
+}
+
+std::vector<StatusIconPlace> HeadWindowStatusIcons(const TFightHum &F, std::int32_t Left, std::int32_t Top,
+    const std::function<std::int32_t(const std::string &)> &Picture)
+{
+	std::vector<StatusIconPlace> out;
+	if (F.Slot == 0) return out;
+	const auto square = [Top](std::int32_t X) { return TRect { X, Top + 9, X + 15, Top + 24 }; };
+	std::int32_t n = F.ReviveLimited != 0 ? 1 : 0;
+	n += (F.ExtraStatusSkill1 != 0 ? 1 : 0) + (F.ExtraStatusSkill2 != 0 ? 1 : 0);
+	if (F.ReviveLimited != 0) out.push_back({ Picture("Icon_DieOverTime"), square(Left + 4), { 0, 0, 32, 32 }, {} });
+	const std::uint16_t extra[2] = { F.ExtraStatusSkill1, F.ExtraStatusSkill2 };
+	for (std::int32_t i = 1; i <= 2; ++i)
+		if (const std::uint16_t s = extra[i - 1]; s != 0)
+			out.push_back({ StatusSkillPicture(s, Picture), square(Left + 118 - 15 * (i + n - 1)), { 0, 0, 26, 26 }, {} });
+	const auto c = static_cast<std::int32_t>(std::min<std::size_t>(F.StatusSkillCount, F.StatusSkills.size()));
+	// More than two statuses squeeze together so that the row stays short.
+	const std::int32_t spacing = c > 2 ? (15 / c - 1) + 15 / c : 15;
+	for (std::int32_t k = 1; k <= c; ++k)
+		out.push_back({ StatusSkillPicture(F.StatusSkills[static_cast<std::size_t>(k - 1)], Picture),
+		    square(Left + 3 + (k - 1) * spacing), { 0, 0, 26, 26 }, {} });
+	return out;
+}
+
 std::vector<StatusIconPlace> CommandBarStatusIcons(const TFightHum &F, std::int32_t Left, ScreenPoint Mouse,
     std::uint8_t LocalBattleState, const std::function<std::int32_t(const std::string &)> &Picture)
 {
@@ -61,16 +91,10 @@ std::vector<StatusIconPlace> CommandBarStatusIcons(const TFightHum &F, std::int3
 		StatusIconPlace p;
 		p.Square = { Left + 94 + 15 * n, kIconTop, Left + 109 + 15 * n, kIconBottom };
 		p.Source = { 0, 0, 26, 26 };
-		const bool item = IsItemStatus(s);
-		const std::uint16_t linked = item && FItem != nullptr ? FItem->ItemIdOfSkill(s) : 0;
-		if (item) p.Picture = FItem != nullptr ? FItem->GetItemPicIndex(linked) : -1;
-		else {
-			const std::uint16_t icon = FSkill != nullptr ? FSkill->GetSkillRecord(s).IconNo : 0;
-			p.Picture = Picture("Icon_sk" + std::to_string(icon) + "s");
-		}
+		p.Picture = StatusSkillPicture(s, Picture);
 		const bool hovered = Inside(p.Square, Mouse);
 		if (hovered) {
-			if (item) p.Hint = FItem != nullptr ? FItem->GetItemName(linked) : std::string();
+			if (IsItemStatus(s)) p.Hint = FItem != nullptr ? FItem->GetItemName(FItem->ItemIdOfSkill(s)) : std::string();
 			else p.Hint = FSkill != nullptr ? FSkill->GetSkillName(s) : std::string();
 		}
 		// A picture index of 0 is no picture: the icon takes no place (its hint still shows).

@@ -16,6 +16,7 @@
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "rules/ItemSetRules.h"
 
 namespace orvel {
 
@@ -81,12 +82,6 @@ const ClassLook *ClassOf(std::uint8_t Code)
 std::uint8_t ClassCodeOf(const THuman &H) { return H.Job; }
 
 std::int32_t TipLocalId() { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
-
-std::string StatusIconName(std::uint16_t Skill)
-{
-	const std::uint16_t icon = FSkill != nullptr ? FSkill->GetSkillRecord(Skill).IconNo : 0;
-	return "Icon_sk" + std::to_string(icon) + "s";
-}
 
 } // namespace
 
@@ -192,8 +187,12 @@ void TFightHum::ShowInHeadWindow()
 	} else if (FNpc != nullptr && Id > 0 && Id <= 65535) {
 		const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(Id));
 		pic = npc.PicWord;
-		for (std::int8_t part = 1; part <= 3; ++part)
-			SeparatePatt(looks, npc.LookCodes[static_cast<std::size_t>(part - 1)], static_cast<std::uint32_t>(part), part);
+		if (PetKindOfNpcId(Id) != 0 && (Kind == 4 || Kind == 14 || Kind == 24)) {
+			looks = PartColour2; // the owner's pet look, taken when the pet entered
+		} else {
+			for (std::int8_t part = 1; part <= 4; ++part)
+				SeparatePatt(looks, npc.LookCodes[static_cast<std::size_t>(part - 1)], static_cast<std::uint32_t>(part), part);
+		}
 	}
 	head->SetCharacter(pic, colour, Name, looks, spriteSet);
 	head->Left = left;
@@ -210,19 +209,9 @@ void TFightHum::ShowInHeadWindow()
 	bar("icon_HP2", 109, Hp, MaxHp);
 	bar("icon_SP2", 114, Sp, MaxSp);
 	FightManage->Events().DrawLevelNumber(Level, left + 5, top + 107);
-	if (Slot != 0) {
-		std::int32_t n = ReviveLimited != 0 ? 1 : 0;
-		n += (ExtraStatusSkill1 != 0 ? 1 : 0) + (ExtraStatusSkill2 != 0 ? 1 : 0);
-		if (ReviveLimited != 0) host.DrawPic(host.PicIndex("Icon_DieOverTime"), left + 4, top + 9, { 0, 0, 15, 15 });
-		const std::uint16_t extra[2] = { ExtraStatusSkill1, ExtraStatusSkill2 };
-		for (std::int32_t i = 1; i <= 2; ++i)
-			if (extra[i - 1] != 0)
-				host.DrawPic(host.PicIndex(StatusIconName(extra[i - 1])), left + 118 - 15 * (i + n - 1), top + 9, { 0, 0, 15, 15 });
-		const auto c = static_cast<std::int32_t>(std::min<std::size_t>(StatusSkillCount, StatusSkills.size()));
-		const std::int32_t spacing = c > 2 ? (15 / c - 1) + 15 / c : 15;
-		for (std::int32_t k = 1; k <= c; ++k)
-			host.DrawPic(host.PicIndex(StatusIconName(StatusSkills[static_cast<std::size_t>(k - 1)])),
-			    left + 3 + (k - 1) * spacing, top + 9, { 0, 0, 15, 15 });
+	for (const StatusIconPlace &p : HeadWindowStatusIcons(*this, left, top, [&host](const std::string &Name) { return host.PicIndex(Name); })) {
+		const TRect &d = p.Square, &s = p.Source;
+		host.StretchPic(p.Picture, { d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top }, { s.Left, s.Top, s.Right - s.Left, s.Bottom - s.Top });
 	}
 	const bool followers = Kind == 4 || Kind == 24 || Kind == 32;
 	if (followers && (colour == 4 || colour == 5) && !(OwnerId == static_cast<std::uint32_t>(TipLocalId()) && watch != 0)) {
@@ -244,9 +233,11 @@ void TFightHum::DrawSpBar(std::int32_t Dx, std::int32_t Dy)
 	FightFieldHost &host = FightField->Host();
 	const std::int32_t x = ScreenX() + Dx;
 	std::int32_t y = ScreenY() - static_cast<std::int32_t>(FigureHeight) + Dy;
+	if (SizeMode == 2) y += 40;
 	if (Id == 20297 || Id == 20306) y += 150;
 	if (Id == 20332) y += 30;
 	if (Id == 20520) y += 80;
+	if (Id == 12066 && (Kind == 4 || Kind == 14 || Kind == 24) && IsBattleNpcForm(true)) y -= 20;
 	host.DrawPic(host.PicIndex("icon_rail2"), x - 18, y + 4, {});
 	const std::int32_t w = SpBarWidth(Sp, GetAttr(206));
 	const std::int32_t p = host.PicIndex("icon_SP2");

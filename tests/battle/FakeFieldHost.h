@@ -46,6 +46,15 @@ public:
 	{
 		if (Pic != -1) drawn.push_back({ Pic, X, Y, Rect });
 	}
+	struct Stretched {
+		std::int32_t Pic;
+		PicRect Dest, Source;
+	};
+	std::vector<Stretched> stretched;
+	void StretchPic(std::int32_t Pic, const PicRect &Dest, const PicRect &Source) override
+	{
+		if (Pic != -1) stretched.push_back({ Pic, Dest, Source });
+	}
 	void DimScreen(std::uint8_t) override { dims++; }
 	void DrawText(std::string_view Text, std::int32_t X, std::int32_t Y, std::int32_t) override
 	{

@@ -655,6 +655,23 @@ TEST(FighterTipTest, HpLineOfBarsAndTheGuardOfSmallMaxima)
 		EXPECT_EQ(FighterHpLine(c.hp, c.maxHp, c.bars), c.line);
 }
 
+TEST_F(FightEventsTest, TheSpBarOverTheHeadFollowsTheFigure)
+{
+	host.field.pics["icon_rail2"] = 7;
+	TFightHum &f = Put(2, 900, 24, 3, 20);
+	const auto railY = [&] {
+		host.field.drawn.clear();
+		f.DrawSpBar(0, 0);
+		return host.field.drawn.empty() ? -1 : host.field.drawn.front().y;
+	};
+	const std::int32_t plain = railY();
+	f.SizeMode = 2;
+	EXPECT_EQ(railY(), plain + 40);
+	f.SizeMode = 0;
+	f.Id = 12066; // drawn in its composed form here, so not lowered
+	EXPECT_EQ(railY(), plain);
+}
+
 TEST_F(FightEventsTest, HeadWindowColourBySideAndViewer)
 {
 	Put(1, kOwnFighterId, 1, 3, 20, 1);

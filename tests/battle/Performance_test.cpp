@@ -1508,6 +1508,42 @@ TEST_F(PerformanceTest, TheCommandBarStatusIconsOfTheLocalSide)
 	EXPECT_TRUE(CommandBarStatusIcons(f, left, {}, 4, picture).empty());
 }
 
+TEST_F(PerformanceTest, TheHeadWindowStatusIconsAreScaledIntoTheirSquares)
+{
+	TFightHum &f = Place(2, 1, 0, 1);
+	f.AddStatusSkill(kEven, 0);
+	f.AddStatusSkill(kOver, 0);
+	f.AddStatusSkill(kStrike, 0);
+	f.ExtraStatusSkill1 = kStrike;
+	f.ExtraStatusSkill2 = kEven;
+	const auto picture = [](const std::string &name) { return static_cast<std::int32_t>(name.size()); };
+	const std::int32_t left = 200, top = 100;
+	const auto square = [](std::int32_t x) { return TRect { x, top + 9, x + 15, top + 24 }; };
+	struct Case {
+		bool revive;
+		std::int32_t extra1, extra2;
+	} cases[] = { { true, left + 73, left + 58 }, { false, left + 88, left + 73 } };
+	for (const Case &c : cases) {
+		f.ReviveLimited = c.revive ? 1 : 0;
+		const auto icons = HeadWindowStatusIcons(f, left, top, picture);
+		const std::size_t first = c.revive ? 1 : 0;
+		ASSERT_EQ(icons.size(), first + 5) << c.revive;
+		if (c.revive) {
+			EXPECT_EQ(icons[0].Square, square(left + 4));
+			EXPECT_EQ(icons[0].Source, (TRect { 0, 0, 32, 32 })); // the mark is drawn whole, scaled down
+		}
+		EXPECT_EQ(icons[first].Square, square(c.extra1)) << c.revive;
+		EXPECT_EQ(icons[first + 1].Square, square(c.extra2)) << c.revive;
+		// Three statuses from the left, 9 pixels apart.
+		for (std::size_t k = 0; k < 3; ++k)
+			EXPECT_EQ(icons[first + 2 + k].Square, square(left + 3 + 9 * static_cast<std::int32_t>(k)));
+		for (std::size_t k = first; k < icons.size(); ++k)
+			EXPECT_EQ(icons[k].Source, (TRect { 0, 0, 26, 26 }));
+	}
+	f.Slot = 0;
+	EXPECT_TRUE(HeadWindowStatusIcons(f, left, top, picture).empty());
+}
+
 TEST(PerformanceCutIn, TheFigureSlidesInFromItsSideAndStops)
 {
 	struct Case {

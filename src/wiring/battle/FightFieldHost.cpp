@@ -173,6 +173,13 @@ public:
 		const PicRect r = Source.W > 0 ? Source : PicRect { 0, 0, cache->GetPicWidth(Pic), cache->GetPicHeight(Pic) };
 		cache->DrawPicRectToBuffer(Pic, X, Y, { r.X, r.Y, r.X + r.W, r.Y + r.H }, nullptr);
 	}
+	void StretchPic(std::int32_t Pic, const PicRect &Dest, const PicRect &Source) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr || Pic == -1) return;
+		cache->StretchDrawPic(Pic, { Dest.X, Dest.Y, Dest.X + Dest.W, Dest.Y + Dest.H },
+		    { Source.X, Source.Y, Source.X + Source.W, Source.Y + Source.H }, true, 0);
+	}
 	void DimScreen(std::uint8_t Alpha) override
 	{
 		if (Form1 == nullptr || Form1->BackBuffer.empty()) return;
