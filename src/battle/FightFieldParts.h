@@ -277,6 +277,7 @@ public:
 	virtual bool PlayerInMapGroup10507() const = 0;
 	virtual void DrawPicSeeThrough(std::int32_t Pic, std::int32_t X, std::int32_t Y, const PicRect &Source,
 	    std::uint8_t Level) = 0;
+	// Milliseconds of the date-time clock: the structures' hit and blast times count in them.
 	virtual double FrameTime() const = 0;
 	// A notice in the notice window for Ms milliseconds.
 	virtual void ShowNotice(std::string_view Text, std::int32_t Ms) = 0;

@@ -394,7 +394,7 @@ public:
 		const PicRect r = Source.W > 0 ? Source : PicRect { 0, 0, cache->GetPicWidth(Pic), cache->GetPicHeight(Pic) };
 		cache->DrawPicRectAlpha(Pic, X, Y, Level, { r.X, r.Y, r.X + r.W, r.Y + r.H });
 	}
-	double FrameTime() const override { return platform::Now(); }
+	double FrameTime() const override { return FighterNowMs(); }
 	void ShowNotice(std::string_view Text, std::int32_t Ms) override { ShowNoticeText(Text, Ms); }
 	std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const override
 	{
