@@ -158,7 +158,8 @@ void AddTeamMember(std::uint8_t Slot)
 void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_t &EntryMode, bool Joining)
 {
 	TFightField &field = *FightField;
-	const std::size_t o = Joining ? At - 1 : At; // the 11/5 record has no mode byte
+	// An 11/5 record starts with its kind: it has no mode byte, so its fields lie one earlier.
+	const std::size_t o = Joining ? At - 1 : At;
 	const std::uint8_t kind = Body.U8(o + 1);
 	const std::uint32_t id = Body.U32(o + 2);
 	const std::uint16_t sub = Body.U16(o + 6);
@@ -247,8 +248,7 @@ void TFightManage::RevEnterFighters(net::BodyReader &Body)
 	const std::size_t count = (Body.Length() - kJoinHeader) / kJoinSize;
 	for (std::size_t i = 0; i < count && FightField != nullptr; ++i) {
 		std::uint8_t mode = Body.U8(2);
-		// The record has no mode byte of its own: its fields start one byte earlier.
-		Guarded("joining entrant", [&] { AddEntrant(Body, kJoinHeader + i * kJoinSize + 1, mode, true); });
+		Guarded("joining entrant", [&] { AddEntrant(Body, kJoinHeader + i * kJoinSize, mode, true); });
 	}
 }
 

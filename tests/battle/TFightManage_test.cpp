@@ -365,6 +365,39 @@ TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
 	}
 }
 
+TEST_F(FightManageTest, JoiningRecordsLie45BytesApartFromByteThree)
+{
+	Other(3, kOtherId);
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	struct Joiner {
+		std::uint8_t kind;
+		std::uint32_t id;
+		std::uint8_t x, y, side;
+		std::int32_t hp;
+	} joiners[] = { { 6, 10003, 40, 20, 2, 50 }, { 2, kOtherId, 3, 22, 1, 70 }, { 11, 21001, 40, 24, 2, 90 } };
+	FightBody b;
+	b.U8(11).U8(5).U8(0);
+	for (const Joiner &j : joiners) {
+		b.U8(j.kind).U32(j.id).U16(0).U32(0).U8(j.x).U8(j.y);
+		b.U32(100).U16(10).U32(static_cast<std::uint32_t>(j.hp)).U16(10).U8(1).U8(0).U8(0).U8(0).U8(j.side).U8(0);
+		b.Pad(14);
+	}
+	net::BodyReader r = b.Reader();
+	M().RevEnterFighters(r);
+	ASSERT_EQ(F().FighterCount, 3);
+	for (const Joiner &j : joiners) {
+		SCOPED_TRACE(j.id);
+		const std::int32_t slot = F().CellOccupant(j.x, j.y);
+		ASSERT_NE(slot, 0);
+		const TFightHum &f = F().Fighter(slot);
+		EXPECT_EQ(f.Id, j.id);
+		EXPECT_EQ(f.Kind, j.kind);
+		EXPECT_EQ(f.Side, j.side);
+		EXPECT_EQ(f.Hp, j.hp);
+	}
+}
+
 TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)
 {
 	Other(3, kOtherId);

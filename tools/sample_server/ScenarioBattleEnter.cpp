@@ -6,7 +6,8 @@
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
 // "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
-// invitation 11/22 to join its battle.
+// invitation 11/22 to join its battle; the application to join (11/2) is answered with a
+// second Slime joining the battle (11/5) on cell 6,16.
 // "battle-turn": the same duel is answered with 11/250 (the local player, its partner
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
 // commands and sends them as 50/1 to 50/3; the partner's move (50/3) is answered with 53/12,
@@ -181,6 +182,8 @@ void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleSer
 	std::string invite = Bytes({ 11, 22 });
 	detail::PutU32(invite, static_cast<std::uint32_t>(kRivalId));
 	server.Answer(scripted::Kind(kChatKind), { invite }, 1);
+	// A second Slime joins the running battle (11/5: the mode byte, then a record without one).
+	server.Answer(scripted::KindSub(11, 2), { Bytes({ 11, 5, 0 }) + Entrant(0, 6, kSlimeNpc, 6, 16, 2).substr(1) }, 1);
 }
 
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
