@@ -398,6 +398,35 @@ TEST_F(FightManageTest, JoiningRecordsLie45BytesApartFromByteThree)
 	}
 }
 
+TEST_F(FightManageTest, PartnersAndPetsEnterDressedAsTheOwnersPartner)
+{
+	Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	TFollowNpc &partner = *Player->PartnerSlot[2];
+	partner.Id = 21001;
+	partner.PartColour2.fill(7);
+	partner.LookSlotAt(1).ItemId = 555;
+	partner.EquipSlotAt(3).ItemId = 777;
+	Player->PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
+	Player->PartnerSlot[3]->Id = 10003;
+	Player->ExtraPartners[1] = 3;
+	const Entrant me { .mode = 1, .kind = 2, .id = kFightLocalId };
+	const Entrant helper { .kind = 4, .id = 21001, .owner = kFightLocalId, .x = 3, .y = 22 };
+	const Entrant pet { .kind = 24, .id = 10003, .owner = kFightLocalId, .x = 3, .y = 24 };
+	// An NPC of the same id that is nobody's partner keeps the NPC's own look.
+	const Entrant wolf { .kind = 6, .id = 21001, .x = 40, .y = 20, .side = 2 };
+	Enter(EntryBody(1, 0, false, 3, { me, helper, pet, wolf }));
+	ASSERT_NE(FightField, nullptr);
+	const TFightHum &h = F().Fighter(F().CellOccupant(3, 22));
+	EXPECT_EQ(h.LookSlotAt(1).ItemId, 555);
+	EXPECT_EQ(h.EquipSlotAt(3).ItemId, 777);
+	EXPECT_EQ(h.PartColour2, partner.PartColour2);
+	const TFightHum &w = F().Fighter(F().CellOccupant(40, 20));
+	EXPECT_NE(w.LookSlotAt(1).ItemId, 555);
+	EXPECT_NE(w.PartColour2, partner.PartColour2);
+	// The local player's pet knows its partner slot.
+	EXPECT_EQ(F().Fighter(F().CellOccupant(3, 24)).PartnerNo, 3);
+}
+
 TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)
 {
 	Other(3, kOtherId);
