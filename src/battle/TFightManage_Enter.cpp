@@ -147,10 +147,13 @@ void TFightManage::EnterBattle(net::BodyReader &Body)
 
 namespace {
 
-// A player character that enters gets a team frame of the battle window.
-void AddTeamMember(std::uint8_t Slot)
+// A player who enters on the local player's side gets a head frame of the battle window.
+void AddTeamMember(const TFightField &Field, std::uint8_t Slot)
 {
-	if (Zello_BattleMainForm != nullptr && Slot >= 1 && Slot <= 100) Zello_BattleMainForm->AddTeamFrame(Slot);
+	if (Zello_BattleMainForm == nullptr || Slot < 1 || Slot > 100) return;
+	const std::int32_t own = Field.FirstLocalPlayerSlot();
+	if (own < 1 || own > 100 || Field.Fighter(own).Side != Field.Fighter(Slot).Side) return;
+	Zello_BattleMainForm->AddTeamFrame(Slot);
 }
 
 } // namespace
@@ -167,18 +170,19 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 	const std::uint8_t x = Body.U8(o + 12), y = Body.U8(o + 13);
 	const FighterValues values = ReadValues(Body, o + 14);
 	const bool placed = x < 255 && y < 255 && IsCellInGrid(x, y);
-	const auto addPlayer = [&](bool withOwner) {
+	const auto addPlayer = [&](bool withOwner) -> std::uint8_t {
 		if (const TPlayers *p = OtherPlayerOfId(id); p != nullptr) {
-			if (placed) AddTeamMember(field.AddFighter(*p, x, y, withOwner ? owner : 0, false, values, EntryMode));
+			if (placed) return field.AddFighter(*p, x, y, withOwner ? owner : 0, false, values, EntryMode);
 		} else if (WHumManage != nullptr) {
 			if (TWorldPlayer *w = WHumManage->FindById(static_cast<std::int32_t>(id)); w != nullptr && placed) {
 				THuman temp(-1);
 				temp.LoadWorldPlayerLook(*w);
 				temp.Id = id;
 				temp.Kind = 2;
-				AddTeamMember(field.AddFighter(temp, x, y, withOwner ? owner : 0, false, values, EntryMode));
+				return field.AddFighter(temp, x, y, withOwner ? owner : 0, false, values, EntryMode);
 			}
 		}
+		return 255;
 	};
 	switch (kind) {
 	case 2:
@@ -187,8 +191,8 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 			if (placed) {
 				if (kind == 2) host_.SetHoldFlag(1);
 				const std::uint8_t slot = field.AddFighter(*Player, x, y, kind == 9 ? owner : 0, true, values, EntryMode);
-				AddTeamMember(slot);
 				if (kind == 2) {
+					AddTeamMember(field, slot);
 					field.LocalIsFighter = 1;
 					if (slot != 255) field.FocusCameraOnFighter(true, slot);
 				}
@@ -201,8 +205,8 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 				}
 				host_.SetControlState(2);
 			}
-		} else {
-			addPlayer(kind == 9);
+		} else if (const std::uint8_t slot = addPlayer(kind == 9); kind == 2) {
+			AddTeamMember(field, slot);
 		}
 		break;
 	case 3:

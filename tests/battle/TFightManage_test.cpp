@@ -16,6 +16,7 @@
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "net/BodyReader.h"
@@ -425,6 +426,23 @@ TEST_F(FightManageTest, PartnersAndPetsEnterDressedAsTheOwnersPartner)
 	EXPECT_NE(w.PartColour2, partner.PartColour2);
 	// The local player's pet knows its partner slot.
 	EXPECT_EQ(F().Fighter(F().CellOccupant(3, 24)).PartnerNo, 3);
+}
+
+TEST_F(FightManageTest, OnlyPlayersOnTheLocalPlayersSideTakeHeadFrames)
+{
+	TZello_BattleMainForm bar;
+	Other(3, kOtherId);
+	Other(4, kOtherId + 1);
+	Other(5, kOtherId + 2);
+	const Entrant me { .mode = 1, .kind = 2, .id = kFightLocalId };
+	const Entrant enemy { .kind = 2, .id = kOtherId, .x = 40, .y = 20, .side = 2 };
+	const Entrant controlled { .kind = 9, .id = kOtherId + 1, .x = 3, .y = 24 };
+	const Entrant ally { .kind = 2, .id = kOtherId + 2, .x = 3, .y = 22 };
+	Enter(EntryBody(1, 0, false, 3, { me, enemy, controlled, ally }));
+	ASSERT_NE(FightField, nullptr);
+	EXPECT_EQ(bar.TeamFrameCount, 2);
+	EXPECT_EQ(bar.TeamFrames[1], 1);
+	EXPECT_EQ(bar.TeamFrames[2], F().CellOccupant(3, 22));
 }
 
 TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)
