@@ -503,7 +503,7 @@ void TFightManage::RevStructures(net::BodyReader &Body)
 	if (FightField == nullptr) return;
 	TFightField &f = *FightField;
 	const std::uint8_t count = Body.U8(2);
-	if (count < 1 || count > 200) return;
+	if (count > 200) return;
 	f.DoorList.clear();
 	for (std::size_t i = 0; i < count; ++i) {
 		const std::size_t at = 3 + 23 * i;

@@ -445,6 +445,18 @@ TEST_F(FightManageTest, OnlyPlayersOnTheLocalPlayersSideTakeHeadFrames)
 	EXPECT_EQ(bar.TeamFrames[2], F().CellOccupant(3, 22));
 }
 
+TEST_F(FightManageTest, AnEmptyStructureListLeavesNoStructures)
+{
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	F().ElementCount = 3;
+	FightBody b;
+	b.U8(11).U8(251).U8(0);
+	net::BodyReader r = b.Reader();
+	M().RevStructures(r);
+	EXPECT_EQ(F().ElementCount, 0);
+}
+
 TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)
 {
 	Other(3, kOtherId);
