@@ -587,6 +587,7 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	for (TFightHum *f : { &me, &foe, &ally }) {
 		f->PosX = f->DrawX = 300;
 		f->PosY = f->DrawY = 200;
+		f->LabelHeight = 90;
 	}
 	field->ActingSlot = 1;
 	field->FinalSeconds = 1;
@@ -614,6 +615,11 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	EXPECT_EQ(at(marks[3]), std::tuple(310, 0, 20, 50));
 	EXPECT_EQ(at(marks[5]), std::tuple(foe.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
 	EXPECT_EQ(at(marks[6]), std::tuple(ally.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
+	// Every mark stands over the fighter's name label, the icons 55 higher.
+	const std::int32_t lift = field->GetCellLift(me.CellX, me.CellY);
+	EXPECT_EQ(marks[0].y, 200 - 90 - field->ScrollY + lift);
+	EXPECT_EQ(marks[3].y, 200 - 90 - field->ScrollY + lift);
+	EXPECT_EQ(marks[6].y, 200 - 90 - 55 + field->GetCellLift(ally.CellX, ally.CellY) - field->ScrollY);
 
 	// In a war a soldier ordered back carries the retreat icon, last, in the same frame.
 	field->BattleKind = 13;
