@@ -326,8 +326,10 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 		f.PassMap.At(cc.X, cc.Y) = 0;
 		rFightCell &c = f.Cells.At(cc.X, cc.Y);
 		c.Kind = cc.Terrain;
-		// A doubled cost past 255 saturates; the remaining cells still load.
-		c.StepCost = static_cast<std::uint8_t>(std::min(2 * static_cast<int>(cc.MoveCost), 255));
+		// A doubled cost past a byte ends the list there: that cell keeps no cost and the
+		// cells after it stay off the map.
+		if (2 * static_cast<int>(cc.MoveCost) > 255) break;
+		c.StepCost = static_cast<std::uint8_t>(2 * cc.MoveCost);
 		c.Height = cc.Height;
 		static constexpr std::uint8_t kPassable[] = { 1, 2, 3, 5, 6, 8 };
 		if (std::find(std::begin(kPassable), std::end(kPassable), cc.Terrain) == std::end(kPassable))

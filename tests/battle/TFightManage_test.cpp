@@ -162,7 +162,8 @@ public:
 		standard.Cells[4] = { 40, 24, 3 };
 		test::WriteTable(dir_, TFightEnterInfo::Spec,
 		    std::vector<rFightEnterInfo> { standard, EnterEntry(59005, 3), EnterEntry(59003, 4) });
-		// A chip of 30 cells with heights; cell (10, 10) has a cost that doubles past 255.
+		// A chip of 30 cells with heights; cell (10, 10) has a cost that doubles past 255, so
+		// cell (12, 12) after it never loads.
 		rFightSceInfo chip;
 		chip.SceneNo = 2;
 		chip.GroundMode = 2;
@@ -171,8 +172,9 @@ public:
 		for (std::uint8_t i = 0; i < 30; ++i)
 			chip.Cells.push_back({ static_cast<std::uint8_t>(i % 2 == 0 ? 3 : 40), static_cast<std::uint8_t>(10 + i), 1,
 			    2, 0, 0, static_cast<std::int8_t>(i % 3) });
-		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
 		chip.Cells.push_back({ 11, 11, 4, 3, 0, 0, 0 });
+		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
+		chip.Cells.push_back({ 12, 12, 1, 3, 0, 0, 0 });
 		// Entry 59005's scene lies on a scene map of its own.
 		rFightSceInfo onMap;
 		onMap.SceneNo = 3;
@@ -279,8 +281,12 @@ TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 	EXPECT_EQ(F().GetCellLift(3, 12), -100);
 	EXPECT_EQ(F().PassMap.At(3, 10), 0);
 	EXPECT_EQ(F().PassMap.At(5, 5), 255); // no chip cell
-	// A cost that doubles past 255 takes 255, and the cells after it still load.
-	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 255);
+	// A cost that doubles past 255 ends the cell list: that cell is on the map without a
+	// cost, the cells after it are not.
+	EXPECT_EQ(F().PassMap.At(10, 10), 0);
+	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 0);
+	EXPECT_EQ(F().PassMap.At(12, 12), 255);
+	EXPECT_EQ(F().Cells.At(12, 12).Kind, 0);
 	EXPECT_EQ(F().Cells.At(11, 11).StepCost, 6);
 	// Terrain 4 keeps its terrain and cost but stays blocked.
 	EXPECT_EQ(F().Cells.At(11, 11).Kind, 4);
