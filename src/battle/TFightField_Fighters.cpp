@@ -515,8 +515,11 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 
 void TFightField::DrawFighterNumbers()
 {
-	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+	// Fighter by fighter: its hit numbers, then its floating numbers over them.
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
+		Fighter(s).DrawActionNumbers();
 		DrawNumbers(Fighter(s).NumberList);
+	}
 }
 
 } // namespace orvel

@@ -29,6 +29,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "battle/TNumber.h"
 #include "battle/TZello_Skill.h"
 #include "battle/TZello_Skill_Sounds.h"
 #include "data/DataTables.h"
@@ -567,6 +568,42 @@ TEST_F(PerformanceTest, AResultCutShortIsNotedOnTheDebugList)
 	FightManage->RevAttackSkill(reader);
 	FightManage->SetEventsHost(nullptr);
 	EXPECT_EQ(events.lines, std::vector<std::string> { "Error: FightManage.RevAttackSkill" });
+}
+
+// Each fighter's hit numbers come before its own floating numbers, fighter by fighter.
+TEST_F(PerformanceTest, NumbersAreDrawnFighterByFighterHitsFirst)
+{
+	std::vector<std::string> order;
+	struct Floating final : NumberPainter {
+		explicit Floating(std::vector<std::string> &Order)
+		    : order(Order)
+		{
+		}
+		void DrawNumber(std::int32_t, std::int32_t, std::int32_t Value, std::uint8_t, std::uint8_t) override
+		{
+			order.push_back("float " + std::to_string(Value));
+		}
+		void DrawNumberText(std::int32_t, std::int32_t, std::int32_t Value, std::string_view, std::uint8_t) override
+		{
+			order.push_back("float " + std::to_string(Value));
+		}
+		void DrawBigWord(std::int32_t, std::int32_t, std::string_view, std::uint8_t, float) override { }
+		std::vector<std::string> &order;
+	} painter(order);
+	Performance().DrawHitNumber = [&](std::int32_t, std::int32_t, std::int32_t Value, std::string_view, std::uint8_t,
+	                                  std::uint16_t) { order.push_back("hit " + std::to_string(Value)); };
+	for (const std::int32_t slot : { 1, 2 }) {
+		TFightHum &f = Place(slot, 3 + 2 * slot, 10, 1);
+		f.HitHp[1] = 10 * slot;
+		f.HitHpStep[1] = 20;
+		f.HitApplied[1] = 1;
+		f.HitState[1] = 1;
+		auto n = std::make_unique<TNumber>(painter);
+		n->Start(std::to_string(100 * slot), 3, 0, 0.24, {}, {}, {});
+		AddNumber(f.NumberList, std::move(n), 0);
+	}
+	field_->DrawFighterNumbers();
+	EXPECT_EQ(order, (std::vector<std::string> { "hit 10", "float 100", "hit 20", "float 200" }));
 }
 
 TEST_F(PerformanceTest, TheFirstActorMarkAndTheSkillsThatTakeIt)
