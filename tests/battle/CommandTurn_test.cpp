@@ -428,6 +428,48 @@ TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
 	}
 }
 
+// The energy a skill needs is the character's own now, the player's or the partner's.
+TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
+{
+	struct Case {
+		const char *name;
+		bool partner;
+		std::int32_t energy;
+		bool sent;
+	} cases[] = {
+		{ "the player short of energy", false, 29, false },
+		{ "the player with enough", false, 30, true },
+		{ "the partner short of energy, though its fighter entered with plenty", true, 29, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(20006, 0).Energy = 30;
+		LoadSkills();
+		TFightHum &me = Me();
+		Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+		TFollowNpc &follower = *Player->PartnerSlot[1];
+		TFightHum &helper = Partner(2, CellStepLB(kHome, 2));
+		follower.Id = helper.Id;
+		follower.PartnerInUse = 1;
+		TFightHum &acting = c.partner ? helper : me;
+		// The fighter's entry values would pay for it either way.
+		acting.Energy = 200;
+		(c.partner ? static_cast<THuman &>(follower) : *Player).SetAttr(66, c.energy, 0);
+		const GridCell next = CellStepRT({ acting.CellX, acting.CellY }, 1);
+		Place(3, next.X, next.Y, 2);
+		field->StartTurn();
+		field->ActingSlot = acting.Slot;
+		acting.ChosenSkill = 20006;
+		FightManage->CommandOnCell(next.X, next.Y);
+		EXPECT_EQ(!ports.sends.empty(), c.sent);
+		if (!c.sent) {
+			EXPECT_EQ(Notices(), std::vector<std::string> { "Low energy" });
+		}
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, AnEmptyCellOpensTheMoveRangeAndTheMoveOrderSendsTheTarget)
 {
 	LoadSkills();
